@@ -1,0 +1,46 @@
+# make run: set up, build and start the program on the default data tree.
+# make test: set up, build and run every test.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+# Debian packages the build and the tests need.
+PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
+           libpugixml-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
+           qt6-base-dev fonts-dejavu-core
+
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: run test build configure deps bench check-asan clean
+
+run: build
+	cd $(BUILD)/bin && ./vorun
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORUN_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	for b in $(BUILD)-bench/bin/bench_*; do $$b; done
+
+check-asan: deps
+	cmake -S . -B $(BUILD)-asan -G Ninja -DVORUN_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+
+# Installs only what is missing, quietly.
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing >/dev/null; \
+	fi
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan

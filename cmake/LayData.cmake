@@ -1,0 +1,9 @@
+# Copies the default data tree SRC into DST, leaving files that DST already has alone.
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+foreach(f ${files})
+  if(NOT EXISTS ${DST}/${f})
+    get_filename_component(dir ${DST}/${f} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(COPY ${SRC}/${f} DESTINATION ${dir})
+  endif()
+endforeach()

@@ -1,0 +1,55 @@
+#pragma once
+// Files and folders. Paths keep the program's Windows form ("base\\Data\\x.xml"):
+// these primitives turn backslashes into slashes, and a path component that does not
+// exist as written is looked up case-insensitively (cp1251 case) in its folder, so a
+// base tree copied from a Windows machine works.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// The path as the file system knows it: slashes, each existing component in the
+// spelling found on disk. Components that do not exist stay as written.
+std::string NativePath(const char* path);
+
+bool FileExists(const char* path);       // a regular file
+bool DirectoryExists(const char* path);  // a folder
+
+// Reads the whole file into out (cleared first); false when it cannot be read.
+bool ReadWholeFile(const char* path, std::string& out);
+// Writes through a temporary file in the same folder renamed over the target, so a
+// failed write leaves the previous file as it was; false when anything failed.
+bool WriteWholeFile(const char* path, std::string_view data);
+
+// One folder; true when it exists afterwards.
+bool CreateFolder(const char* path);
+// The folder and every missing folder above it; true when it exists afterwards.
+bool CreateFolderTree(const char* path);
+bool RemoveFolder(const char* path);  // an empty folder
+bool DeleteFileAt(const char* path);
+// Copies a file; with failIfExists an existing target is kept and false returned.
+bool CopyFileTo(const char* from, const char* to, bool failIfExists);
+// Moves a file or folder (across file systems too); an existing target file is replaced.
+bool MoveFileTo(const char* from, const char* to);
+// Copies a folder with everything below it into the target folder (created as needed).
+bool CopyTree(const char* from, const char* to);
+// Deletes a folder and everything below it; what cannot be deleted stays.
+bool DeleteFolderTree(const char* path);
+
+// One entry of a wildcard search.
+struct FindEntry {
+  CString name;  // the name within its folder
+  bool isDirectory = false;
+  int64_t size = 0;
+  int64_t modified = 0;  // seconds since 1970
+};
+
+// Entries of the pattern's folder whose names match its last component ("*.xml",
+// "??_*.xml"; "*" and "?" as the platform matches them, case-insensitively), in name
+// order; "." and ".." are not listed. A folder that cannot be listed gives none.
+std::vector<FindEntry> FindFiles(const char* pattern);
+// The platform's wildcard match of one name, case-insensitive.
+bool WildcardMatch(const char* pattern, const char* name);

@@ -1,0 +1,78 @@
+#include "platform/sys/system_info.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+bool CreateGuid(std::array<uint8_t, 16>& out) {
+  size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = getrandom(out.data() + got, out.size() - got, 0);
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  out[6] = static_cast<uint8_t>((out[6] & 0x0F) | 0x40);  // version 4
+  out[8] = static_cast<uint8_t>((out[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  return true;
+}
+
+CString GuidToString(const std::array<uint8_t, 16>& g) {
+  CString s;
+  s.Format("{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g[0], g[1],
+           g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12], g[13], g[14], g[15]);
+  return s;
+}
+
+CString GetLocalHostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return CString("localhost");
+  return CString(name);
+}
+
+namespace {
+
+// The locale name the C library would take for LC_NUMERIC from the environment.
+const char* NumericLocaleName() {
+  for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (value && *value) return value;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool LocaleDecimalSeparator(char& out) {
+  const char* name = NumericLocaleName();
+  if (!name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) return false;
+  locale_t loc = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) return false;
+  const char* point = nl_langinfo_l(RADIXCHAR, loc);
+  const bool ok = point && *point;
+  if (ok) out = point[0];
+  freelocale(loc);
+  return ok;
+}
+
+CString GetProgramFolder() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) {
+    if (!getcwd(buf, sizeof buf)) return CString("./");
+    return CString(buf) + "/";
+  }
+  buf[n] = '\0';
+  CString path(buf);
+  return path.Left(path.ReverseFind('/') + 1);
+}
+
+void Sleep(unsigned milliseconds) {
+  timespec ts{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+  while (nanosleep(&ts, &ts) != 0) {
+  }
+}

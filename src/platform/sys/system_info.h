@@ -1,0 +1,27 @@
+#pragma once
+// What the program asks of the machine it runs on.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/text/cstring.h"
+
+// A random (version 4) GUID; false when no random bytes could be had.
+bool CreateGuid(std::array<uint8_t, 16>& out);
+// The platform's text of a GUID: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case.
+CString GuidToString(const std::array<uint8_t, 16>& guid);
+
+// The machine's host name; "localhost" when it cannot be had.
+CString GetLocalHostName();
+
+// The first character of the decimal separator of the user's numeric locale, named by
+// LC_ALL, LC_NUMERIC or LANG as the C library takes them; false when it cannot be asked:
+// no locale named, "C" or "POSIX", or a locale that is not installed.
+bool LocaleDecimalSeparator(char& out);
+
+// The folder of the running executable with a closing "/", to which the program
+// appends its Windows-form folder names; the current folder when it cannot be had.
+CString GetProgramFolder();
+
+// Suspends the calling thread.
+void Sleep(unsigned milliseconds);

@@ -1,0 +1,151 @@
+#include "platform/text/cp1251.h"
+
+#include <array>
+
+namespace cp1251 {
+namespace {
+
+// Code points of the bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F in order.
+constexpr char16_t kHigh[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+// Upper and lower case pairs outside the contiguous А-Я / а-я block.
+constexpr unsigned char kPairs[][2] = {
+    {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
+    {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
+    {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
+};
+
+struct CaseTables {
+  std::array<unsigned char, 256> upper{};
+  std::array<unsigned char, 256> lower{};
+  std::array<bool, 256> alpha{};
+  CaseTables() {
+    for (int c = 0; c < 256; ++c) upper[c] = lower[c] = static_cast<unsigned char>(c);
+    for (int c = 'a'; c <= 'z'; ++c) set(c - 32, c);
+    for (int c = 0xE0; c <= 0xFF; ++c) set(c - 32, c);
+    for (const auto& p : kPairs) set(p[0], p[1]);
+  }
+  void set(int up, int low) {
+    upper[low] = static_cast<unsigned char>(up);
+    lower[up] = static_cast<unsigned char>(low);
+    alpha[up] = alpha[low] = true;
+  }
+};
+
+const CaseTables& Tables() {
+  static const CaseTables tables;
+  return tables;
+}
+
+void AppendUtf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at text[i], advancing i; a malformed byte gives U+FFFD.
+char32_t NextUtf8(std::string_view text, size_t& i) {
+  const auto b = static_cast<unsigned char>(text[i++]);
+  int extra = 0;
+  char32_t u = 0;
+  if (b < 0x80) return b;
+  if ((b & 0xE0) == 0xC0) { extra = 1; u = b & 0x1F; }
+  else if ((b & 0xF0) == 0xE0) { extra = 2; u = b & 0x0F; }
+  else if ((b & 0xF8) == 0xF0) { extra = 3; u = b & 0x07; }
+  else return 0xFFFD;
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+    u = (u << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return u;
+}
+
+}  // namespace
+
+char ToUpper(char c) { return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]); }
+char ToLower(char c) { return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]); }
+bool IsAlpha(char c) { return Tables().alpha[static_cast<unsigned char>(c)]; }
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(ToLower(a[i]));
+    const auto y = static_cast<unsigned char>(ToLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+char32_t ToUnicode(unsigned char c) {
+  if (c < 0x80) return c;
+  if (c >= 0xC0) return 0x0410 + (c - 0xC0);
+  return kHigh[c - 0x80];
+}
+
+char FromUnicode(char32_t u) {
+  if (u < 0x80) return static_cast<char>(u);
+  if (u >= 0x0410 && u <= 0x044F) return static_cast<char>(0xC0 + (u - 0x0410));
+  for (int i = 0; i < 64; ++i)
+    if (kHigh[i] == u) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+std::string FromUtf16(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t u = text[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      ++i;  // a surrogate pair is one character outside the code page
+      u = 0x10000;
+    }
+    out += FromUnicode(u);
+  }
+  return out;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char c : text) out += static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string FromUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) out += FromUnicode(NextUtf8(text, i));
+  return out;
+}
+
+std::string ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace cp1251

@@ -1,0 +1,28 @@
+#pragma once
+// Windows-1251: the code page of every narrow string of the program.
+// Case mapping and comparison that know the Cyrillic letters (Ё/ё included),
+// and conversion to and from UTF-8 and UTF-16.
+
+#include <string>
+#include <string_view>
+
+namespace cp1251 {
+
+char ToUpper(char c);
+char ToLower(char c);
+bool IsAlpha(char c);
+// Compares as the platform's case-insensitive comparison does: both sides lower-cased.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// Characters that cp1251 cannot hold become "?".
+std::string FromUtf16(std::u16string_view text);
+std::u16string ToUtf16(std::string_view text);
+std::string FromUtf8(std::string_view text);
+std::string ToUtf8(std::string_view text);
+
+// The Unicode code point of one cp1251 byte (the one unassigned byte 0x98 maps to U+0098, as on Windows).
+char32_t ToUnicode(unsigned char c);
+// The cp1251 byte of a code point, or '?' when the code page has none.
+char FromUnicode(char32_t u);
+
+}  // namespace cp1251

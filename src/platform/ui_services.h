@@ -1,0 +1,39 @@
+#pragma once
+// The plain interface through which code without windows reaches the user interface:
+// message boxes and the message pump. The window layer installs the real services at
+// start-up; tests install a recorder that logs the texts and gives scripted answers.
+
+// Message box styles and answers, with the platform's values.
+enum : unsigned {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_ABORTRETRYIGNORE = 0x2,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_RETRYCANCEL = 0x5,
+  MB_TYPEMASK = 0xF,
+  MB_ICONERROR = 0x10,
+  MB_ICONSTOP = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30,
+  MB_ICONEXCLAMATION = 0x30,
+  MB_ICONINFORMATION = 0x40,
+  MB_DEFBUTTON2 = 0x100,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+  virtual int MessageBox(const char* text, const char* caption, unsigned type) = 0;
+  // Handles the pending window messages and returns.
+  virtual void PumpMessages() = 0;
+};
+
+// Installs the services (nullptr restores the console fallback) and returns the previous ones.
+UiServices* SetUiServices(UiServices* services);
+
+// A message box over the program's active window; the answer is IDOK, IDYES ...
+int AfxMessageBox(const char* text, unsigned type = MB_OK);
+int UiMessageBox(const char* text, const char* caption, unsigned type);
+void UiPumpMessages();

@@ -1,0 +1,70 @@
+#include "platform/text/cstring.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/cp1251.h"
+
+TEST(CString, CyrillicCase) {
+  CString s("ёлка Ёж");
+  s.MakeUpper();
+  EXPECT_EQ(s, "ЁЛКА ЁЖ");
+  s.MakeLower();
+  EXPECT_EQ(s, "ёлка ёж");
+  EXPECT_EQ(CString("Ёж").CompareNoCase("ёЖ"), 0);
+}
+
+TEST(CString, Pieces) {
+  const CString s("Абв,где");
+  EXPECT_EQ(s.GetLength(), 7);
+  EXPECT_EQ(s.Left(3), "Абв");
+  EXPECT_EQ(s.Left(99), s);
+  EXPECT_EQ(s.Left(-1), "");
+  EXPECT_EQ(s.Right(3), "где");
+  EXPECT_EQ(s.Mid(4), "где");
+  EXPECT_EQ(s.Mid(2, 3), "в,г");
+  EXPECT_EQ(s.Mid(10), "");
+  EXPECT_EQ(s.Find(','), 3);
+  EXPECT_EQ(s.Find("где"), 4);
+  EXPECT_EQ(s.Find("x"), -1);
+  EXPECT_EQ(s.Find(',', 4), -1);
+  EXPECT_EQ(s.ReverseFind('д'), 5);
+  EXPECT_EQ(s.FindOneOf(",д"), 3);
+  EXPECT_EQ(CString("123abc").SpanIncluding("0123456789"), "123");
+  EXPECT_EQ(CString("abc;d").SpanExcluding(";"), "abc");
+}
+
+TEST(CString, Editing) {
+  CString s("a;b;;c");
+  EXPECT_EQ(s.Replace(";", ", "), 3);
+  EXPECT_EQ(s, "a, b, , c");
+  EXPECT_EQ(s.Remove(' '), 3);
+  EXPECT_EQ(s, "a,b,,c");
+  EXPECT_EQ(s.Replace(',', '.'), 3);
+  EXPECT_EQ(s.Insert(0, "x"), 7);
+  EXPECT_EQ(s.Delete(1, 2), 5);
+  EXPECT_EQ(s, "xb..c");
+  EXPECT_EQ(s.Delete(3, 100), 3);
+  EXPECT_EQ(s, "xb.");
+
+  CString t("  \tтекст \r\n");
+  EXPECT_EQ(t.Trim(), "текст");
+  CString z("000123");
+  EXPECT_EQ(z.TrimLeft('0'), "123");
+  CString f;
+  f.Format("%s_%.4d.xml", "007707083893", 7);
+  EXPECT_EQ(f, "007707083893_0007.xml");
+  f.AppendFormat("%.2f", 1.005);
+  EXPECT_EQ(f, "007707083893_0007.xml1.00");
+}
+
+TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
+  for (int c = 0; c < 256; ++c) {
+    const std::string one(1, static_cast<char>(c));
+    EXPECT_EQ(cp1251::FromUtf8(cp1251::ToUtf8(one)), one) << c;
+    EXPECT_EQ(cp1251::FromUtf16(cp1251::ToUtf16(one)), one) << c;
+  }
+  EXPECT_EQ(cp1251::ToUtf8("Ёё№"), "\xD0\x81\xD1\x91\xE2\x84\x96");
+  EXPECT_EQ(cp1251::FromUtf16(u"Ж€\u4E2D"), "Ж\x88?");
+  EXPECT_EQ(cp1251::FromUtf16(u"a\U0001F600b"), "a?b");
+  EXPECT_EQ(cp1251::FromUtf8("\xE4\xB8\xAD\xFFz"), "??z");
+}

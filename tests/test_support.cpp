@@ -1,0 +1,39 @@
+#include "test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+MessageRecorder::MessageRecorder() : previous_(SetUiServices(this)) {}
+
+MessageRecorder::~MessageRecorder() { SetUiServices(previous_); }
+
+int MessageRecorder::MessageBox(const char* text, const char*, unsigned type) {
+  texts.emplace_back(text ? text : "");
+  if (!answers.empty()) {
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  switch (type & MB_TYPEMASK) {
+    case MB_YESNO: return IDNO;
+    case MB_OK: return IDOK;
+    default: return IDCANCEL;
+  }
+}
+
+TempDir::TempDir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "vorun_test_XXXXXX").string();
+  if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = templ + "/";
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string FixturePath(const std::string& name) {
+  const char* root = std::getenv("VORUN_TEST_FIXTURES");
+  return std::string(root ? root : "tests/fixtures") + "/" + name;
+}

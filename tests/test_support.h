@@ -1,0 +1,42 @@
+#pragma once
+// What every test shares: the fixed environment (set up by the test main), a recorder
+// of message boxes, and temporary folders.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/ui_services.h"
+
+// Installed for its lifetime: records every message box and answers from a script
+// (the safe answer of the console fallback once the script is used up).
+class MessageRecorder : public UiServices {
+ public:
+  MessageRecorder();
+  ~MessageRecorder() override;
+  int MessageBox(const char* text, const char* caption, unsigned type) override;
+  void PumpMessages() override { ++pumps; }
+
+  std::vector<std::string> texts;  // cp1251, in the order shown
+  std::deque<int> answers;
+  int pumps = 0;
+
+ private:
+  UiServices* previous_;
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it
+// when the object goes. path() ends with "/".
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+// The folder of the shared test fixtures, with a closing "/".
+std::string FixturePath(const std::string& name);
