@@ -68,3 +68,12 @@ TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
   EXPECT_EQ(cp1251::FromUtf16(u"a\U0001F600b"), "a?b");
   EXPECT_EQ(cp1251::FromUtf8("\xE4\xB8\xAD\xFFz"), "??z");
 }
+
+#include "platform/text/exponent_form.h"
+
+TEST(ExponentForm, WidensToThreeDigits) {
+  EXPECT_EQ(ThreeDigitExponent("1.23450e-07"), "1.23450e-007");
+  EXPECT_EQ(ThreeDigitExponent("1E+20"), "1E+020");
+  EXPECT_EQ(ThreeDigitExponent("1e-300"), "1e-300");
+  EXPECT_EQ(ThreeDigitExponent("12.5"), "12.5");
+}
