@@ -1,0 +1,138 @@
+#include "common/global_state.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sys/file_system.h"
+#include "platform/sys/ini_file.h"
+#include "platform/ui_services.h"
+
+CString g_ProgramFolder;
+CString g_LogFolder;
+CString g_TempFolder;
+CString _base_patch;
+CString _template_patch;
+CString _sprav_patch;
+CString _dog_patch;
+CString _pl_fact_patch;
+CString g_UserDataFolder;
+CString _ex_data_patch;
+CString _norm_patch;
+CString _doc_patch;
+CString _task_patch;
+CString _kazn_src;
+CString _archive_patch;
+CString g_UserTempFolder;
+
+CString g_HostName;
+CString g_VersionText;
+
+CString g_CurInn;
+int32_t g_CurPeriodIndex = -1;
+uint8_t g_bDataChanged = 0;
+uint8_t g_bHeaderChanged = 0;
+
+namespace {
+
+// The ini keys of the folders, in the order they are read.
+struct FolderKey {
+  const char* key;
+  CString* folder;
+};
+const FolderKey kFolderKeys[] = {
+    {"_base_patch", &_base_patch},       {"_sprav_patch", &_sprav_patch},
+    {"_template_patch", &_template_patch}, {"_dog_patch", &_dog_patch},
+    {"_pl_fact_patch", &_pl_fact_patch}, {"_ex_data_patch", &_ex_data_patch},
+    {"_norm_patch", &_norm_patch},       {"_doc_patch", &_doc_patch},
+    {"_task_patch", &_task_patch},       {"_kazn_src", &_kazn_src},
+    {"_archive_patch", &_archive_patch},
+};
+
+// The folder as the file system knows it, without a closing slash, so that a final
+// symbolic link is seen as a link.
+std::string NativeFolder(const CString& folder) {
+  std::string path = NativePath(folder);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// The real path (no links, no "..") of an existing folder; empty when it has none.
+std::string RealPath(const std::string& path) {
+  char buffer[PATH_MAX];
+  return realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+// Deletes the plain files directly in the folder; links, subfolders and names
+// beginning with "." stay.
+void DeletePlainFiles(int folder) {
+  DIR* listing = fdopendir(dup(folder));
+  if (!listing) return;
+  while (dirent* entry = readdir(listing)) {
+    if (entry->d_name[0] == '.') continue;
+    struct stat info;
+    if (fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      unlinkat(folder, entry->d_name, 0);
+  }
+  closedir(listing);
+}
+
+}  // namespace
+
+void SetDefaultFolders(const char* programFolder) {
+  const CString base(programFolder);
+  g_ProgramFolder = base;
+  g_LogFolder = base + "log\\";
+  CreateFolder(g_LogFolder);
+  g_TempFolder = base + "DTEMP\\";
+  CreateFolder(g_TempFolder);
+  _base_patch = base + "base\\Data\\";
+  _template_patch = base + "base\\tmpl\\";
+  _sprav_patch = base + "base\\sprav\\";
+  _dog_patch = base + "base\\Dogovor\\";
+  _pl_fact_patch = base + "base\\FactPl\\";
+  g_UserDataFolder = _base_patch + "UserData\\";
+  _ex_data_patch = base + "base\\Ext\\";
+  _norm_patch = base + "base\\norm\\";
+  _doc_patch = base + "base\\doc\\";
+  _task_patch = base + "base\\task\\";
+  _kazn_src = base + "base\\kaznsrc\\";
+  _archive_patch = base + "base\\archive\\";
+}
+
+void LoadFolderSettings() {
+  const CString ini = g_ProgramFolder + "vorun.ini";
+  if (!FileExists(ini)) return;
+  for (const FolderKey& item : kFolderKeys) {
+    CString value = GetPrivateProfileString("PATCH", item.key, "", ini);
+    CString folder;
+    folder.Format("%s\\", value.Left(259).GetString());
+    // A drive letter alone ("C:") is no folder.
+    if (folder.GetLength() > 3) *item.folder = folder;
+  }
+}
+
+bool ClearTempFolder() {
+  const std::string user = RealPath(NativeFolder(g_UserTempFolder));
+  const std::string temp = RealPath(NativeFolder(g_TempFolder));
+  // The folder must be a real folder inside the temporary folder: a link there could
+  // lead the deletion anywhere.
+  const bool inside = user.empty() || (!temp.empty() && user.rfind(temp + "/", 0) == 0);
+  if (g_UserTempFolder.Find("\\DTEMP\\") < 0 || !inside) {
+    CString text;
+    text.Format("Путь к папке временных файлов не корректен!\n\n%s", g_UserTempFolder.GetString());
+    AfxMessageBox(text);
+    return false;
+  }
+  if (user.empty()) return true;
+  const int folder = open(user.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return true;
+  DeletePlainFiles(folder);
+  close(folder);
+  return true;
+}
