@@ -1,0 +1,86 @@
+#include "common/codes.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+
+#include "common/action_log.h"
+#include "platform/sys/system_info.h"
+
+CString InnSearchPrefix;
+std::vector<CString> InnSearchIgnoredInns;
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The weighted sum of the first count digits, modulo 11 and then 10, against the next
+// digit. A character that is no digit counts as 0.
+bool CheckDigitHolds(const CString& digits, const int* weights, int count) {
+  int sum = 0;
+  for (int i = 0; i < count; ++i)
+    if (IsDigit(digits[i])) sum += (digits[i] - '0') * weights[i];
+  const char check = digits[count];
+  return sum % 11 % 10 == (IsDigit(check) ? check - '0' : 0);
+}
+
+CString PadLeft(const CString& s, int length) {
+  return CString('0', length - s.GetLength()) + s;
+}
+
+}  // namespace
+
+bool CheckInn(const char* inn) {
+  static const int w10[] = {2, 4, 10, 3, 5, 9, 4, 6, 8};
+  static const int w11[] = {7, 2, 4, 10, 3, 5, 9, 4, 6, 8};
+  static const int w12[] = {3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8};
+  CString s(inn);
+  if (s.GetLength() < 9 || s.GetLength() > 12) return false;
+  if (s == "111111111111" || s == "000000000000") return false;
+  s.TrimLeft('0');
+  if (s.GetLength() > 10) {
+    s = PadLeft(s, 12);
+    return CheckDigitHolds(s, w11, 10) && CheckDigitHolds(s, w12, 11);
+  }
+  return CheckDigitHolds(PadLeft(s, 10), w10, 9);
+}
+
+bool IsAllDigits(const char* text) {
+  for (const char* p = text ? text : ""; *p; ++p)
+    if (!IsDigit(*p)) return false;
+  return true;
+}
+
+bool FindInnInText(const char* text, CString& inn) {
+  inn.Empty();
+  if (InnSearchPrefix.IsEmpty()) return false;
+  CString s(text);
+  for (const CString& ignored : InnSearchIgnoredInns) s.Replace(ignored, "000000000");
+  const int start = s.Find(InnSearchPrefix);
+  if (start < 0 || s.GetLength() - start < 9) return false;
+  for (int i = start; i < s.GetLength() && IsDigit(s[i]); ++i) inn += s[i];
+  return inn.GetLength() >= 9 && CheckInn(inn);
+}
+
+CString ToBase36(int n) {
+  static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  if (n < 0 || n >= 36 * 36) return CString();
+  return CString(digits[n / 36]) + digits[n % 36];
+}
+
+CString _ret_GUID(bool withHyphens) {
+  CString text;
+  try {
+    Sleep(3);
+    std::array<uint8_t, 16> guid;
+    if (!CreateGuid(guid)) return CString();
+    text = GuidToString(guid);
+    text.Remove('{');
+    text.Remove('}');
+    if (!withHyphens) text.Remove('-');
+    text.MakeLower();
+  } catch (const std::exception&) {
+    WriteErrorLog(1001, 0, "Err make _ret_GUID()");
+  }
+  return text;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Checks and conversions of the codes that identify enterprises (INN), the system's
+// own records (GUID texts) and exchange files (a base-36 counter).
+
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// Settings of the INN search in payment texts, filled from the deployment's settings:
+// the two-digit region code with which the region's payers' INNs begin (empty: the
+// search finds nothing), and the INNs of payees that stand in payment texts beside the
+// payer's own.
+extern CString InnSearchPrefix;
+extern std::vector<CString> InnSearchIgnoredInns;
+
+// True when the text is a valid 10- or 12-digit INN by its check digits; an INN padded
+// with "0" on the left to 12 characters (the enterprise key) is tested as itself.
+bool CheckInn(const char* inn);
+// True when every character is "0" to "9" (also for the empty text).
+bool IsAllDigits(const char* text);
+// Looks in a payment's purpose for the payer's INN: the digits from the first
+// occurrence of InnSearchPrefix on. True when they make a valid INN; inn holds the
+// digits taken either way.
+bool FindInnInText(const char* text, CString& inn);
+// Two base-36 digits ("0"-"9", "A"-"Z") of 0 to 1295; the empty text otherwise.
+CString ToBase36(int n);
+// A new GUID as 32 lower-case hexadecimal digits, or 36 characters with the hyphens
+// of the standard form; the empty text when none can be made.
+CString _ret_GUID(bool withHyphens);

@@ -1,0 +1,49 @@
+#pragma once
+// Number texts and roundings. Every amount of the system is a double; every place where
+// one becomes text or text becomes one goes through these operations. Roundings print
+// the value with the wanted decimals and read the text back, so that they agree with
+// what the texts show. The C library's numeric locale is never changed: "%f" and the
+// reading work with ".", and the user's separator is put in afterwards.
+
+#include "platform/text/cstring.h"
+
+// The first character of the user's decimal separator; "," when it cannot be asked.
+char UserDecimalSeparator();
+
+// The general number text of windows: up to 12 decimals below 10000, 9 below 1.6e7,
+// 6 from there on, trailing zeros dropped, with the user's separator.
+CString FormatNumber(double x);
+// The same text with "." as the separator.
+CString FormatNumberDot(double x);
+// Two decimals with the user's separator; values below 0.001 in magnitude print as 0.
+CString FormatMoney(double x);
+// Exchange-file texts with "," as the separator: up to 12 and up to 2 decimals,
+// a whole number without separator.
+CString FormatCommaNumber(double x);
+CString FormatCommaMoney(double x);
+// A number cell of a printed table: exactly width characters, the number right-aligned
+// on fill characters. A number whose integer part is wider than the cell shows a
+// message and gives ten blanks.
+CString FormatFixedWidth(double x, int width, char fill);
+
+// A typed number: blanks trimmed, "," read as ".". Rounded to 4 (2) decimals;
+// below 0.0001 (0.01), negatives included, 0.
+double ParseNumber(const char* text);
+double ParseMoney(const char* text);
+
+double Round2(double x);
+// Below 0.0001, negatives included, 0.
+double Round4(double x);
+double Round12(double x);
+// Below 0.01, negatives included, 0.
+double RoundMoney(double x);
+
+// The percentage by which b lies below a; -100 when a is not positive, 0 when both are
+// equal; rounded to 2 decimals when round is set.
+double PercentDrop(double a, double b, bool round);
+
+// The reading of a number text as the original's C library reads it: leading white
+// space, a sign, decimal digits with a point, an exponent; as far as they go. Texts
+// such as "inf", "nan" or "0x1A", which glibc's atof takes, read as 0 (or as their
+// leading digits).
+double AtofDecimal(const char* text);

@@ -1,0 +1,115 @@
+#include "common/codes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(Codes, CheckInn) {
+  struct Case {
+    const char* inn;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"7707083893", true},
+      {"7707083894", false},
+      {"007707083893", true},  // enterprise key: tested as the 10-digit INN
+      {"007707083894", false},
+      {"7700000070", true},  // weighted sum modulo 11 is 10: check digit 0
+      {"7700000071", false},
+      {"500100732259", true},
+      {"500100732258", false},  // eleventh digit right, twelfth wrong
+      {"500100732269", false},
+      {"123456700", true},     // nine characters: a 10-digit INN with a zero in front
+      {"12345678943", true},   // eleven characters: a 12-digit INN with a zero in front
+      {"77070838", false},
+      {"7707083893000", false},
+      {"111111111111", false},
+      {"000000000000", false},
+      {"", false},
+      {"77\xC0" "7083893", true},  // a character that is no digit counts as 0
+      {"\xC0" "707083893", false},
+      {"ABCDEFGHIJ", true},  // all count as 0; callers that need digits test IsAllDigits
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckInn(c.inn), c.valid) << c.inn;
+  EXPECT_FALSE(CheckInn(nullptr));
+}
+
+TEST(Codes, IsAllDigits) {
+  EXPECT_TRUE(IsAllDigits(""));
+  EXPECT_TRUE(IsAllDigits("0123456789"));
+  for (const char* text : {"12a", " 1", "1-2", "\xB9" "1", "1\xFF"})
+    EXPECT_FALSE(IsAllDigits(text)) << text;
+}
+
+class InnSearch : public testing::Test {
+ protected:
+  void SetUp() override {
+    InnSearchPrefix = "77";
+    InnSearchIgnoredInns = {"7702235133", "7703000001"};
+  }
+  void TearDown() override {
+    InnSearchPrefix = "";
+    InnSearchIgnoredInns.clear();
+  }
+};
+
+TEST_F(InnSearch, FindsPayerInnBesidePayees) {
+  struct Case {
+    const char* text;
+    bool found;
+    const char* inn;
+  };
+  const Case cases[] = {
+      {"Плата за НВОС ИНН 7700000070 КПП 770001001", true, "7700000070"},
+      {"Получатель 7702235133 плательщик 7707083893", true, "7707083893"},
+      {"ИНН 7707083894", false, "7707083894"},
+      {"ИНН 77070838931", false, "77070838931"},
+      {"оплата ИНН 7712345", false, ""},         // fewer than 9 characters from the prefix
+      {"ИНН 7712345 за 1 кв.", false, "7712345"},  // only seven digits
+      {"сч.40770 ИНН 7707083893", false, "770"},  // the prefix first stands inside a number
+      {"ИНН \xB9\xB9 7707083893\xFF", true, "7707083893"},
+      {"", false, ""},
+  };
+  for (const Case& c : cases) {
+    CString inn = "old";
+    EXPECT_EQ(FindInnInText(c.text, inn), c.found) << c.text;
+    EXPECT_EQ(inn, c.inn) << c.text;
+  }
+}
+
+TEST_F(InnSearch, EmptyPrefixFindsNothing) {
+  InnSearchPrefix = "";
+  CString inn = "old";
+  EXPECT_FALSE(FindInnInText("ИНН 7707083893", inn));
+  EXPECT_EQ(inn, "");
+}
+
+TEST(Codes, ToBase36) {
+  struct Case {
+    int n;
+    const char* text;
+  };
+  const Case cases[] = {{0, "00"},  {1, "01"},    {10, "0A"}, {35, "0Z"},
+                        {36, "10"}, {1295, "ZZ"}, {1296, ""}, {-1, ""}};
+  for (const Case& c : cases) EXPECT_EQ(ToBase36(c.n), c.text) << c.n;
+}
+
+TEST(Codes, GuidTexts) {
+  const CString hyphened = _ret_GUID(true);
+  ASSERT_EQ(hyphened.GetLength(), 36);
+  for (int i = 0; i < 36; ++i) {
+    const char c = hyphened[i];
+    if (i == 8 || i == 13 || i == 18 || i == 23)
+      EXPECT_EQ(c, '-') << hyphened.GetString();
+    else
+      EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << hyphened.GetString();
+  }
+  std::set<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    const CString plain = _ret_GUID(false);
+    ASSERT_EQ(plain.GetLength(), 32);
+    EXPECT_EQ(plain.FindOneOf("{}-ABCDEF"), -1) << plain.GetString();
+    seen.insert(plain.str());
+  }
+  EXPECT_EQ(seen.size(), 5u);
+}
