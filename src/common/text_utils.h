@@ -1,0 +1,21 @@
+#pragma once
+// Small text and list operations shared by the dialogs, importers and writers.
+// A blank here is the character 32 alone.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// The text without blanks at either end.
+CString TrimSpaces(CString text);
+// The part before the first semicolon; the whole text when it has none or begins with one.
+CString TextBeforeSemicolon(CString text);
+// Tidies the blanks around punctuation of a typed name or address in place. Raises
+// changed when a blank was removed or added (trimming aside) and suspicious when the text
+// is too short or has a quote or full stop that looks misplaced; never lowers either.
+void TextTidy(CString& text, bool& changed, bool& suspicious);
+// Appends the value unless an equal one is there (texts compared byte for byte);
+// true when it was appended.
+bool AddUniqueString(std::vector<CString>& list, CString text);
+bool AddUniqueInt(std::vector<int32_t>& list, int32_t value);
