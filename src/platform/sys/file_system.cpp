@@ -1,0 +1,349 @@
+#include "platform/sys/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <functional>
+#include <optional>
+
+#include "platform/text/cp1251.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A folder itself, not a link to one: trees are walked and deleted only through these.
+bool IsRealDirectory(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The names in a folder without "." and ".."; none when it cannot be listed.
+std::vector<std::string> ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+// The spelling on disk of a name in a folder, compared without case; empty when there
+// is none. Of several spellings the lowest in byte order is taken, so the choice is stable.
+std::string FindNameNoCase(const std::string& folder, const std::string& name) {
+  std::string found;
+  for (const std::string& entry : ListFolder(folder)) {
+    if (cp1251::CompareNoCase(entry, name) == 0 && (found.empty() || entry < found)) found = entry;
+  }
+  return found;
+}
+
+// The folder part of a native path, with its closing slash ("" for a bare name).
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Makes the folder and every missing folder above it.
+void MakeFolders(const std::string& path) {
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0777);
+  }
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool CopyContents(int from, int to) {
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!WriteAll(to, buffer, static_cast<size_t>(n))) return false;
+  }
+}
+
+// Creates a new, uniquely named file in the folder; -1 when none can be made.
+int CreateTempFile(const std::string& folder, std::string& tempPath) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = folder + ".~vorun" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".tmp";
+    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Fills a temporary file beside the target, flushes it to disk and renames it over the
+// target, so the target is either the old file or the complete new one. The new file
+// takes the given permissions, or the default ones for a new file.
+bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
+                        const std::function<bool(int)>& fill) {
+  std::string temp;
+  const int fd = CreateTempFile(FolderOf(target), temp);
+  if (fd < 0) return false;
+  bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+bool CopyNative(const std::string& from, const std::string& to, bool failIfExists) {
+  if (failIfExists && Exists(to)) return false;
+  const int src = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (src < 0) return false;
+  struct stat st;
+  bool ok = fstat(src, &st) == 0 && S_ISREG(st.st_mode);
+  // Like the platform's copy, the copy keeps the source's permissions and modification time.
+  ok = ok && ReplaceThroughTemp(to, st.st_mode & 07777, [&](int fd) {
+         const timespec times[2] = {st.st_atim, st.st_mtim};
+         return CopyContents(src, fd) && futimens(fd, times) == 0;
+       });
+  close(src);
+  return ok;
+}
+
+bool SameNode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Copies what lies in the folder into the existing folder `to`, leaving out the folder
+// `root` of the copy, which may lie inside the source.
+bool CopyFolderContents(const std::string& from, const std::string& to, const struct stat& root) {
+  for (const std::string& name : ListFolder(from)) {
+    const std::string source = Join(from, name);
+    const std::string target = Join(to, name);
+    struct stat st;
+    if (lstat(source.c_str(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) {
+      if (SameNode(st, root)) continue;
+      mkdir(target.c_str(), 0777);
+      if (!IsDirectory(target) || !CopyFolderContents(source, target, root)) return false;
+    } else if (IsRegularFile(source)) {
+      if (!CopyNative(source, target, false)) return false;
+    }
+  }
+  return true;
+}
+
+bool CopyTreeNative(const std::string& from, const std::string& to) {
+  if (!IsDirectory(from)) return false;
+  MakeFolders(to);
+  struct stat root;
+  return stat(to.c_str(), &root) == 0 && S_ISDIR(root.st_mode) && CopyFolderContents(from, to, root);
+}
+
+bool DeleteTreeNative(const std::string& path) {
+  if (!IsRealDirectory(path)) return false;
+  for (const std::string& name : ListFolder(path)) {
+    const std::string entry = Join(path, name);
+    if (IsRealDirectory(entry)) {
+      DeleteTreeNative(entry);
+    } else {
+      unlink(entry.c_str());
+    }
+  }
+  return rmdir(path.c_str()) == 0;
+}
+
+// Listing order: by name without case, then by bytes so that the order is stable.
+bool NameOrder(const FindEntry& a, const FindEntry& b) {
+  const int c = cp1251::CompareNoCase(a.name.str(), b.name.str());
+  return c != 0 ? c < 0 : a.name.str() < b.name.str();
+}
+
+bool SameLetter(char a, char b) { return cp1251::ToUpper(a) == cp1251::ToUpper(b); }
+
+bool Match(const char* p, const char* n) {
+  switch (*p) {
+    case '\0':
+      return *n == '\0';
+    case '*':
+      while (*p == '*') ++p;
+      if (*p == '\0') return true;
+      for (; *n; ++n) {
+        if (Match(p, n)) return true;
+      }
+      return Match(p, n);
+    case '?':
+      // One character; at a dot or at the end of the name the run of "?" matches nothing.
+      if (*n != '\0' && *n != '.') return Match(p + 1, n + 1);
+      while (*p == '?') ++p;
+      return Match(p, n);
+    case '.':
+      // A dot past the end of the name matches nothing, so "*.*" takes every name.
+      if (*n == '\0') return Match(p + 1, n);
+      return *n == '.' && Match(p + 1, n + 1);
+    default:
+      return SameLetter(*p, *n) && Match(p + 1, n + 1);
+  }
+}
+
+}  // namespace
+
+std::string NativePath(const char* path) {
+  if (!path) return std::string();
+  std::string written(path);
+  std::replace(written.begin(), written.end(), '\\', '/');
+  if (written.empty() || Exists(written)) return written;
+  std::string out;
+  bool resolving = true;
+  size_t start = 0;
+  while (true) {
+    const size_t slash = written.find('/', start);
+    std::string name = written.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (resolving && !name.empty() && name != "." && name != ".." && !Exists(out + name)) {
+      const std::string found = FindNameNoCase(out, name);
+      if (found.empty()) {
+        resolving = false;  // nothing below a missing name can exist
+      } else {
+        name = found;
+      }
+    }
+    out += name;
+    if (slash == std::string::npos) break;
+    out += '/';
+    start = slash + 1;
+  }
+  return out;
+}
+
+bool FileExists(const char* path) { return IsRegularFile(NativePath(path)); }
+
+bool DirectoryExists(const char* path) { return IsDirectory(NativePath(path)); }
+
+bool ReadWholeFile(const char* path, std::string& out) {
+  out.clear();
+  const int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[65536];
+  bool ok = true;
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (!ok) out.clear();
+  return ok;
+}
+
+bool WriteWholeFile(const char* path, std::string_view data) {
+  const std::string target = NativePath(path);
+  if (target.empty()) return false;
+  std::optional<mode_t> mode;
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  return ReplaceThroughTemp(target, mode, [&](int fd) { return WriteAll(fd, data.data(), data.size()); });
+}
+
+bool CreateFolder(const char* path) {
+  const std::string native = NativePath(path);
+  return mkdir(native.c_str(), 0777) == 0 || IsDirectory(native);
+}
+
+bool CreateFolderTree(const char* path) {
+  const std::string native = NativePath(path);
+  MakeFolders(native);
+  return IsDirectory(native);
+}
+
+bool RemoveFolder(const char* path) { return rmdir(NativePath(path).c_str()) == 0; }
+
+bool DeleteFileAt(const char* path) { return unlink(NativePath(path).c_str()) == 0; }
+
+bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
+  return CopyNative(NativePath(from), NativePath(to), failIfExists);
+}
+
+bool MoveFileTo(const char* from, const char* to) {
+  const std::string source = NativePath(from);
+  const std::string target = NativePath(to);
+  if (rename(source.c_str(), target.c_str()) == 0) return true;
+  if (errno != EXDEV) return false;
+  // Another file system: copy, then delete the source; a failed step undoes the copy.
+  if (IsRealDirectory(source)) {
+    if (Exists(target)) return false;
+    if (!CopyTreeNative(source, target)) {
+      DeleteTreeNative(target);
+      return false;
+    }
+    return DeleteTreeNative(source);
+  }
+  if (!CopyNative(source, target, false)) return false;
+  if (unlink(source.c_str()) == 0) return true;
+  unlink(target.c_str());
+  return false;
+}
+
+bool CopyTree(const char* from, const char* to) { return CopyTreeNative(NativePath(from), NativePath(to)); }
+
+bool DeleteFolderTree(const char* path) { return DeleteTreeNative(NativePath(path)); }
+
+std::vector<FindEntry> FindFiles(const char* pattern) {
+  std::vector<FindEntry> entries;
+  if (!pattern) return entries;
+  const std::string written(pattern);
+  const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
+  const std::string folder = NativePath(written.substr(0, cut).c_str());
+  const std::string mask = written.substr(cut);
+  for (const std::string& name : ListFolder(folder)) {
+    if (!WildcardMatch(mask.c_str(), name.c_str())) continue;
+    struct stat st;
+    if (stat(Join(folder, name).c_str(), &st) != 0) continue;
+    FindEntry entry;
+    entry.name = CString(name);
+    entry.isDirectory = S_ISDIR(st.st_mode);
+    entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
+    entry.modified = static_cast<int64_t>(st.st_mtime);
+    entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end(), NameOrder);
+  return entries;
+}
+
+bool WildcardMatch(const char* pattern, const char* name) {
+  if (!pattern || !name || !*pattern) return false;
+  return Match(pattern, name);
+}

@@ -1,0 +1,256 @@
+#include "platform/sys/file_system.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+void Put(const std::string& path, const std::string& text) {
+  ASSERT_TRUE(WriteWholeFile(path.c_str(), text)) << path;
+}
+
+std::string Get(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(ReadWholeFile(path.c_str(), text)) << path;
+  return text;
+}
+
+std::vector<std::string> Names(const std::string& pattern) {
+  std::vector<std::string> names;
+  for (const FindEntry& e : FindFiles(pattern.c_str())) names.push_back(e.name.str());
+  return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st;
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST(FileSystem, NativePathFindsNamesWithoutCase) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolderTree((dir.path() + "base\\Data\\Данные").c_str()));
+  Put(dir.file("base/Data/x.xml"), "<x/>");
+  Put(dir.file("base/Data/Данные/Отчёт.xml"), "r");
+
+  const struct {
+    const char* written;
+    const char* native;
+  } cases[] = {
+      {"base\\DATA\\X.xml", "base/Data/x.xml"},
+      {"BASE\\data\\", "base/Data/"},
+      {"base\\DATA\\ДАННЫЕ\\ОТЧЁТ.XML", "base/Data/Данные/Отчёт.xml"},
+      {"Base\\DATA\\New.XML", "base/Data/New.XML"},  // a new file keeps its spelling
+      {"base\\Missing\\DATA\\x.xml", "base/Missing/DATA/x.xml"},
+      {"base\\.\\DATA\\..\\Data\\x.xml", "base/./Data/../Data/x.xml"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NativePath((dir.path() + c.written).c_str()), dir.path() + c.native) << c.written;
+  }
+  EXPECT_EQ(Get(dir.path() + "base\\DATA\\X.xml"), "<x/>");
+  EXPECT_TRUE(FileExists((dir.path() + "BASE\\data\\x.XML").c_str()));
+  EXPECT_FALSE(FileExists((dir.path() + "base\\Data").c_str()));
+  EXPECT_TRUE(DirectoryExists((dir.path() + "BASE\\DATA").c_str()));
+  EXPECT_EQ(NativePath(nullptr), "");
+}
+
+TEST(FileSystem, WholeFileRoundTrip) {
+  TempDir dir;
+  const std::string path = dir.file("a.bin");
+  const std::string data("ab\0\r\n\xFF", 6);
+  Put(path, data);
+  EXPECT_EQ(Get(path), data);
+  Put(path, "");
+  EXPECT_EQ(Get(path), "");
+  EXPECT_EQ(Names(dir.path() + "*"), std::vector<std::string>{"a.bin"});  // no temporary left
+
+  std::string out = "stale";
+  EXPECT_FALSE(ReadWholeFile(dir.file("missing").c_str(), out));
+  EXPECT_EQ(out, "");
+  EXPECT_FALSE(ReadWholeFile(dir.path().c_str(), out));  // a folder
+}
+
+TEST(FileSystem, WriteKeepsPermissions) {
+  TempDir dir;
+  const mode_t previous = umask(022);
+  Put(dir.file("new.xml"), "1");
+  EXPECT_EQ(ModeOf(dir.file("new.xml")), 0644u);
+  ASSERT_EQ(chmod(dir.file("new.xml").c_str(), 0640), 0);
+  Put(dir.file("new.xml"), "2");
+  EXPECT_EQ(ModeOf(dir.file("new.xml")), 0640u);
+  umask(previous);
+}
+
+TEST(FileSystem, FailedWriteLeavesPreviousFile) {
+  TempDir dir;
+  Put(dir.file("keep.xml"), "old");
+
+  // Folders that cannot take the file: a missing one, and one that is a regular file.
+  EXPECT_FALSE(WriteWholeFile(dir.file("missing/keep.xml").c_str(), "new"));
+  EXPECT_FALSE(WriteWholeFile(dir.file("keep.xml/x.xml").c_str(), "new"));
+  EXPECT_FALSE(DirectoryExists(dir.file("missing").c_str()));
+
+  // A disk that fills up in the middle of the write, through the file-size limit.
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteWholeFile(dir.file("keep.xml").c_str(), std::string(100000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Get(dir.file("keep.xml")), "old");
+  EXPECT_EQ(Names(dir.path() + "*"), std::vector<std::string>{"keep.xml"});
+}
+
+TEST(FileSystem, WildcardMatch) {
+  const struct {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {
+      {"*.xml", "a.XML", true},
+      {"*.xml", "a.b.xml", true},
+      {"*.xml", "a.xml.bak", false},
+      {"*.xml", "xml", false},
+      {"??_*.xml", "01_Отчёт.xml", true},
+      {"??_*.xml", "1_a.xml", false},
+      {"*_????.xml", "7701234567_0001.xml", true},
+      {"*_????.xml", "7701234567_00012.xml", false},
+      // A "?" at a dot or at the end of the name may match nothing, as on the platform.
+      {"*_????.xml", "7701234567_001.xml", true},
+      {"*.zf?", "p.zf1", true},
+      {"*.zf?", "p.zf", true},
+      {"*.zf?", "p.zf12", false},
+      {"a?c", "a.c", false},
+      {"*.*", "readme", true},
+      {"*", ".hidden", true},
+      {"ОТЧЁТ*", "отчёт_1.txt", true},
+      {"abc", "ABC", true},
+      {"abc", "abcd", false},
+      {"", "a", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+  }
+}
+
+TEST(FileSystem, FindFilesInNameOrder) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolderTree(dir.file("Data/d.xml").c_str()));
+  Put(dir.file("Data/b.xml"), "12345");
+  Put(dir.file("Data/A.xml"), "");
+  Put(dir.file("Data/c.txt"), "");
+
+  const std::vector<FindEntry> found = FindFiles((dir.path() + "DATA\\*.XML").c_str());
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].name, "A.xml");
+  EXPECT_EQ(found[1].name, "b.xml");
+  EXPECT_EQ(found[1].size, 5);
+  EXPECT_FALSE(found[1].isDirectory);
+  EXPECT_GT(found[1].modified, 0);
+  EXPECT_EQ(found[2].name, "d.xml");
+  EXPECT_TRUE(found[2].isDirectory);
+
+  EXPECT_TRUE(FindFiles((dir.path() + "none\\*.xml").c_str()).empty());
+  EXPECT_TRUE(FindFiles((dir.path() + "Data\\").c_str()).empty());
+}
+
+TEST(FileSystem, FoldersAndFiles) {
+  TempDir dir;
+  EXPECT_TRUE(CreateFolder(dir.file("one").c_str()));
+  EXPECT_TRUE(CreateFolder(dir.file("ONE").c_str()));  // already there
+  EXPECT_FALSE(CreateFolder(dir.file("x/y").c_str()));
+  EXPECT_TRUE(CreateFolderTree((dir.path() + "One\\a\\b\\").c_str()));
+  EXPECT_TRUE(DirectoryExists(dir.file("one/a/b").c_str()));
+  EXPECT_FALSE(RemoveFolder(dir.file("one/a").c_str()));  // not empty
+  EXPECT_TRUE(RemoveFolder(dir.file("one/a/b").c_str()));
+
+  Put(dir.file("one/f.txt"), "f");
+  EXPECT_FALSE(DeleteFileAt(dir.file("one/a").c_str()));  // a folder
+  EXPECT_TRUE(DeleteFileAt(dir.file("ONE/F.TXT").c_str()));
+  EXPECT_FALSE(FileExists(dir.file("one/f.txt").c_str()));
+}
+
+TEST(FileSystem, CopyAndMoveFiles) {
+  TempDir dir;
+  Put(dir.file("src.xml"), "source");
+  Put(dir.file("dst.xml"), "target");
+  ASSERT_EQ(chmod(dir.file("src.xml").c_str(), 0600), 0);
+
+  EXPECT_FALSE(CopyFileTo(dir.file("src.xml").c_str(), dir.file("DST.XML").c_str(), true));
+  EXPECT_EQ(Get(dir.file("dst.xml")), "target");
+  EXPECT_TRUE(CopyFileTo(dir.file("src.xml").c_str(), dir.file("DST.XML").c_str(), false));
+  EXPECT_EQ(Get(dir.file("dst.xml")), "source");
+  EXPECT_EQ(ModeOf(dir.file("dst.xml")), 0600u);
+  EXPECT_TRUE(CopyFileTo(dir.file("src.xml").c_str(), dir.file("src.xml").c_str(), false));
+  EXPECT_EQ(Get(dir.file("src.xml")), "source");
+  EXPECT_FALSE(CopyFileTo(dir.file("none").c_str(), dir.file("x").c_str(), false));
+  EXPECT_FALSE(FileExists(dir.file("x").c_str()));
+
+  Put(dir.file("dst.xml"), "replaced");
+  EXPECT_TRUE(MoveFileTo(dir.file("dst.xml").c_str(), dir.file("src.xml").c_str()));
+  EXPECT_EQ(Get(dir.file("src.xml")), "replaced");
+  EXPECT_FALSE(FileExists(dir.file("dst.xml").c_str()));
+  EXPECT_FALSE(MoveFileTo(dir.file("dst.xml").c_str(), dir.file("src.xml").c_str()));
+}
+
+TEST(FileSystem, CopyAndDeleteTrees) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolderTree(dir.file("tree/sub/empty").c_str()));
+  Put(dir.file("tree/a.xml"), "a");
+  Put(dir.file("tree/sub/b.xml"), "b");
+
+  ASSERT_TRUE(CopyTree((dir.path() + "TREE").c_str(), dir.file("copy/of").c_str()));
+  EXPECT_EQ(Get(dir.file("copy/of/a.xml")), "a");
+  EXPECT_EQ(Get(dir.file("copy/of/sub/b.xml")), "b");
+  EXPECT_TRUE(DirectoryExists(dir.file("copy/of/sub/empty").c_str()));
+
+  // A copy into a folder of its own source leaves the copy itself out.
+  ASSERT_TRUE(CopyTree(dir.file("tree").c_str(), dir.file("tree/sub/inner").c_str()));
+  EXPECT_EQ(Get(dir.file("tree/sub/inner/sub/b.xml")), "b");
+  EXPECT_FALSE(DirectoryExists(dir.file("tree/sub/inner/sub/inner").c_str()));
+
+  EXPECT_FALSE(CopyTree(dir.file("none").c_str(), dir.file("x").c_str()));
+  EXPECT_FALSE(DeleteFolderTree(dir.file("tree/a.xml").c_str()));
+  EXPECT_TRUE(FileExists(dir.file("tree/a.xml").c_str()));
+  EXPECT_TRUE(DeleteFolderTree((dir.path() + "Copy").c_str()));
+  EXPECT_FALSE(DirectoryExists(dir.file("copy").c_str()));
+}
+
+TEST(FileSystem, MoveAcrossFileSystems) {
+  TempDir dir;
+  std::string other = "/dev/shm/vorun_test_XXXXXX";
+  struct stat here, there;
+  if (stat(dir.path().c_str(), &here) != 0 || !mkdtemp(other.data())) GTEST_SKIP() << "no /dev/shm";
+  other += "/";
+  if (stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev) {
+    DeleteFolderTree(other.c_str());
+    GTEST_SKIP() << "/dev/shm is on the same file system";
+  }
+
+  Put(dir.file("f.xml"), "file");
+  ASSERT_TRUE(CreateFolderTree(dir.file("tree/sub").c_str()));
+  Put(dir.file("tree/sub/b.xml"), "b");
+
+  EXPECT_TRUE(MoveFileTo(dir.file("f.xml").c_str(), (other + "f.xml").c_str()));
+  EXPECT_EQ(Get(other + "f.xml"), "file");
+  EXPECT_FALSE(FileExists(dir.file("f.xml").c_str()));
+
+  EXPECT_TRUE(MoveFileTo(dir.file("tree").c_str(), (other + "tree").c_str()));
+  EXPECT_EQ(Get(other + "tree/sub/b.xml"), "b");
+  EXPECT_FALSE(DirectoryExists(dir.file("tree").c_str()));
+  DeleteFolderTree(other.c_str());
+}
