@@ -1,0 +1,112 @@
+#include "common/period_dates.h"
+
+#include <algorithm>
+
+int DaysInMonth(int month, int year) {
+  switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+      return 31;
+    case 4: case 6: case 9: case 11:
+      return 30;
+    case 2:
+      return year % 4 == 0 ? 29 : 28;
+    default:
+      return 0;
+  }
+}
+
+bool MonthToQuarter(int year, int month, int16_t& outYear, int16_t& outQuarter) {
+  outYear = outQuarter = 0;
+  if (year < 1990 || year > 2035 || month < 1 || month > 12) return false;
+  outYear = static_cast<int16_t>(year);
+  outQuarter = static_cast<int16_t>((month - 1) / 3 + 1);
+  return true;
+}
+
+bool PrevQuarter(int year, int quarter, int16_t& outYear, int16_t& outQuarter) {
+  outYear = outQuarter = 0;
+  if (year < 1991 || quarter < 1 || quarter > 4) return false;
+  outYear = static_cast<int16_t>(quarter == 1 ? year - 1 : year);
+  outQuarter = static_cast<int16_t>(quarter == 1 ? 4 : quarter - 1);
+  return true;
+}
+
+bool PeriodRange::AddPeriod(PeriodKey key) {
+  if (ContainsPeriod(key.year, key.quarter)) return false;
+  periods.push_back(key);
+  return true;
+}
+
+bool PeriodRange::ContainsPeriod(int16_t year, int16_t quarter) const {
+  return std::any_of(periods.begin(), periods.end(), [&](const PeriodKey& k) {
+    return k.year == year && k.quarter == quarter;
+  });
+}
+
+int PeriodRange::BuildPeriodList(int16_t fromYear, int16_t fromQuarter, int16_t toYear,
+                                 int16_t toQuarter) {
+  periods.clear();
+  firstYear = fromYear;
+  firstQuarter = fromQuarter;
+  lastYear = toYear;
+  lastQuarter = toQuarter;
+  if (fromYear < 2000 || fromQuarter < 1 || fromQuarter > 4 || toQuarter < 1 || toQuarter > 4 ||
+      fromYear > toYear)
+    return 0;
+  if (fromYear == toYear && fromQuarter > toQuarter) return 0;
+
+  auto add = [this](int year, int quarter) {
+    AddPeriod({static_cast<int16_t>(year), static_cast<int16_t>(quarter)});
+  };
+  if (fromYear == toYear) {
+    for (int q = fromQuarter; q <= toQuarter; ++q) add(fromYear, q);
+  } else {
+    for (int q = fromQuarter; q <= 4; ++q) add(fromYear, q);
+    for (int y = fromYear + 1; y < toYear; ++y) {
+      for (int q = 1; q <= 4; ++q) add(y, q);
+      if (y > 2015) add(y, 5);
+    }
+    for (int q = 1; q <= toQuarter; ++q) add(toYear, q);
+  }
+  if (fromYear > 2015) {
+    firstQuarter = 4;
+    add(fromYear, 5);
+  }
+  if (toYear > 2015) {
+    lastQuarter = 4;
+    add(toYear, 5);
+  }
+  return static_cast<int>(periods.size());
+}
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+CTime DayStart(CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); }
+CTime DayEnd(CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 23, 59, 59); }
+
+// Whole days from a to b, the remainder dropped.
+int64_t WholeDays(int64_t a, int64_t b) { return (b - a) / kDay; }
+
+}  // namespace
+
+double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end) {
+  if (year < 1999 || year > 2036 || quarter < 1 || quarter > 5 || flag == 0) return 0.0;
+  const int firstMonth = quarter == 5 ? 1 : 3 * quarter - 2;
+  const int lastMonth = quarter == 5 ? 12 : 3 * quarter;
+  const int64_t s = CTime(year, firstMonth, 1, 0, 0, 0).GetTime();
+  const int64_t e = CTime(year, lastMonth, DaysInMonth(lastMonth, year), 23, 59, 59).GetTime();
+  const int64_t from = start.GetTime() != 0 ? DayStart(start).GetTime() : 0;
+  const int64_t to = end.GetTime() != 0 ? DayEnd(end).GetTime() : 0;
+
+  const int64_t days = WholeDays(s - 1, e);
+  if (from >= e || to < s) return 0.0;
+  if (from < s && to >= e) return 1.0;
+  int64_t uncovered = 0;
+  if (from >= s) uncovered += WholeDays(s - 1, from);
+  if (to < e) uncovered += WholeDays(to, e);
+  if (days == 0) return 0.0;
+  const double share = 1.0 - static_cast<double>(uncovered) / static_cast<double>(days);
+  return share < 0.0 ? 0.0 : share;
+}

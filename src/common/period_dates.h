@@ -1,0 +1,45 @@
+#pragma once
+// Calendar arithmetic of reporting periods. A reporting period is a quarter 1 to 4 of
+// a year, or the whole year, numbered quarter 5.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sys/ctime.h"
+
+// 28 to 31; February has 29 days in every year divisible by 4. 0 for a month outside 1 to 12.
+int DaysInMonth(int month, int year);
+// The quarter of a month; false (both outputs 0) for a year outside 1990 to 2035 or a
+// month outside 1 to 12.
+bool MonthToQuarter(int year, int month, int16_t& outYear, int16_t& outQuarter);
+// The quarter before a quarter 1 to 4; false (both outputs 0) for a year before 1991.
+bool PrevQuarter(int year, int quarter, int16_t& outYear, int16_t& outQuarter);
+
+struct PeriodKey {
+  int16_t year = 0;
+  int16_t quarter = 0;  // 1 to 4, 5 the whole year
+};
+
+// The reporting periods between two quarters.
+struct PeriodRange {
+  int16_t firstYear = 0;
+  int16_t firstQuarter = 0;
+  int16_t lastYear = 0;
+  int16_t lastQuarter = 0;
+  std::vector<PeriodKey> periods;  // in the order added, no key twice
+
+  // Lists the quarters from the first to the last one and, for every year after 2015,
+  // its whole-year period (so the list is not in calendar order); when the first or the
+  // last year is after 2015 the stored first or last quarter becomes 4. Returns the
+  // number listed; 0 with an empty list for a first year before 2000, a quarter outside
+  // 1 to 4, or a first quarter after the last.
+  int BuildPeriodList(int16_t fromYear, int16_t fromQuarter, int16_t toYear, int16_t toQuarter);
+  // False when the key is listed already.
+  bool AddPeriod(PeriodKey key);
+  bool ContainsPeriod(int16_t year, int16_t quarter) const;
+};
+
+// The share, 0.0 to 1.0 in whole days, of the period (year, quarter 1 to 5) that the
+// dates from start to end cover. 0.0 when the flag is 0, the year lies outside 1999 to
+// 2036 or end is 0; a start of 0 lies before every period.
+double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end);

@@ -1,0 +1,70 @@
+#include "common/xml_file.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/sys/file_system.h"
+#include "platform/text/exponent_form.h"
+
+namespace {
+
+const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n";
+
+// Collects the saved text; with crlf every "\n" becomes "\r\n".
+class StringWriter : public pugi::xml_writer {
+ public:
+  StringWriter(std::string& out, bool crlf) : out_(out), crlf_(crlf) {}
+  void write(const void* data, size_t size) override {
+    const char* bytes = static_cast<const char*>(data);
+    if (!crlf_) {
+      out_.append(bytes, size);
+      return;
+    }
+    for (size_t i = 0; i < size; ++i) {
+      if (bytes[i] == '\n') out_ += '\r';
+      out_ += bytes[i];
+    }
+  }
+
+ private:
+  std::string& out_;
+  bool crlf_;
+};
+
+// pugixml's own test: a declaration node before the first element.
+bool HasDeclaration(const pugi::xml_document& doc) {
+  for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_declaration) return true;
+    if (child.type() == pugi::node_element) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size) {
+  return doc.load_buffer(data, size, pugi::parse_default, pugi::encoding_utf8);
+}
+
+bool LoadXmlFile(pugi::xml_document& doc, const char* path) {
+  doc.reset();
+  std::string data;
+  if (!ReadWholeFile(path, data)) return false;
+  return LoadXmlBuffer(doc, data.data(), data.size());
+}
+
+bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent,
+                 XmlLineEnd lineEnd) {
+  std::string text;
+  StringWriter writer(text, lineEnd == XmlLineEnd::CrLf);
+  if (!HasDeclaration(doc)) writer.write(kDeclaration, sizeof kDeclaration - 1);
+  doc.save(writer, indent, pugi::format_default | pugi::format_no_declaration,
+           pugi::encoding_utf8);
+  return WriteWholeFile(path, text);
+}
+
+bool XmlSetDouble(pugi::xml_attribute attr, double value) {
+  char printed[64];
+  std::snprintf(printed, sizeof printed, "%.14g", value);
+  return attr.set_value(ThreeDigitExponent(printed).c_str());
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Typed reading of XML values. Every reader of the system's XML files goes through
+// these accessors over pugixml. Values are cp1251 bytes as they stand in the file.
+//
+// What a failed read gives: "" for texts, 0 for integers, 0.0 for doubles and the time
+// value 0 (no date) for dates. An accessor always writes its output, also when the
+// attribute or element is missing; a missing value is never reported.
+// Dates are the time values of their local midnight.
+
+#include <cstdint>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+// ---- Attribute readers: (attribute name, output, element) ----
+
+// The text as it stands; returns it.
+CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
+// C atol: leading blanks, a sign, digits up to the first other character ("12,5" gives 12).
+int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node);
+int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node);
+// strtol in base 10 kept to its low 16 bits (70000 gives 4464, -1 gives 65535);
+// returns the 32-bit value before the cut.
+int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node);
+// Accepts a decimal comma; the value is rounded to 12 decimals below 16000, to 9 below
+// 1.6e7 and to 6 from there on, so a stored "0.1" reads as the double nearest to 0.1.
+void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node);
+// ParseDateText of the text.
+void XmlAttrDate(const char* name, CTime* out, const pugi::xml_node& node);
+// dd.mm.yyyy only, exactly 10 characters; "01.01.1970" is no date. No range test: the
+// fields are normalised (31.04.2021 is 1 May), a date no time value can hold gives -1.
+void XmlAttrDateStrict(const char* name, CTime* out, const pugi::xml_node& node);
+// HH:MM:SS, exactly 8 characters: that time of day on 1 January 2000. No range test.
+void XmlAttrTime(const char* name, CTime* out, const pugi::xml_node& node);
+
+// Readers of UTF-8 documents: the name is looked up in UTF-8, the value comes back in cp1251.
+CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& node);
+int32_t XmlAttrIntUtf8(const char* name, int32_t* out, const pugi::xml_node& node);
+int32_t XmlAttrShortUtf8(const char* name, uint16_t* out, const pugi::xml_node& node);
+
+// ---- Child-element readers: the text of the first child element of that name ----
+
+// Blanks (character 32 only) trimmed at both ends; with utf8 exactly 1 the trimmed
+// text is then converted from UTF-8 to cp1251.
+CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8 = 0);
+// C atoi of the untrimmed text.
+int32_t XmlChildInt(const pugi::xml_node& parent, const char* name);
+int32_t XmlChildLong(const pugi::xml_node& parent, const char* name);
+// Blanks trimmed, "," read as ".", C atof; no rounding (" 1 234,5 " gives 1).
+double XmlChildDouble(const pugi::xml_node& parent, const char* name);
+// ParseDateText / ParseIsoDate of the untrimmed text.
+CTime XmlChildDate(const pugi::xml_node& parent, const char* name);
+CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name);
+
+// ---- Date texts ----
+
+// dd.mm.yyyy or yyyy-mm-dd, exactly 10 characters, years 1971 to 2034, months 1 to 12,
+// days 1 to 31 (31.02.2021 rolls over to 3 March); 0 when the text is no such date.
+CTime ParseDateText(const char* text);
+// yyyy-mm-dd at the start of the text (what follows is ignored), years 1990 to 2038;
+// 0 when it is none.
+CTime ParseIsoDate(const char* text);
+
+// ---- Code pages ----
+
+enum : unsigned { CP_1251 = 1251, CP_UTF8 = 65001 };
+
+// The text converted between code pages 1251 and 65001 (either direction, or the same);
+// characters cp1251 cannot hold become "?". Any other code page gives "".
+CString ConvertCodePage(const char* text, unsigned fromCodePage, unsigned toCodePage);
+// A UTF-16 text as the program's cp1251 string.
+CString WideToString(std::u16string_view text);

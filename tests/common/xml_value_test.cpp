@@ -1,0 +1,220 @@
+#include "common/xml_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+
+// Failures show the local time rather than the bytes of the value.
+static void PrintTo(const CTime& t, std::ostream* os) { *os << t.Format("%d.%m.%Y %H:%M:%S").GetString(); }
+
+namespace {
+
+CTime Midnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }
+
+// An element E whose attribute A holds the text.
+struct OneAttr {
+  explicit OneAttr(const char* text) { e = doc.append_child("E"); e.append_attribute("A").set_value(text); }
+  pugi::xml_document doc;
+  pugi::xml_node e;
+};
+
+// A document parsed from the text (UTF-8 in the literal stays as it is).
+struct Parsed {
+  explicit Parsed(const char* text) { EXPECT_TRUE(doc.load_string(text)); root = doc.document_element(); }
+  pugi::xml_document doc;
+  pugi::xml_node root;
+};
+
+const char* Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+}  // namespace
+
+TEST(XmlValue, AttrIntegers) {
+  struct Case { const char* text; int32_t asInt; uint16_t asShort; int32_t shortReturn; };
+  const Case cases[] = {
+      {"42", 42, 42, 42},
+      {" -7x", -7, 65529, -7},
+      {"+15", 15, 15, 15},
+      {"12,5", 12, 12, 12},
+      {"70000", 70000, 4464, 70000},
+      {"-1", -1, 65535, -1},
+      {"0x10", 0, 0, 0},  // decimal only
+      {"99999999999", static_cast<int32_t>(99999999999LL), 65535, INT32_MAX},
+      {"", 0, 0, 0},
+      {"abc", 0, 0, 0},
+      {"\xC0\xC1" "5", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    OneAttr a(c.text);
+    int32_t i = 99, l = 99;
+    uint16_t s = 99;
+    EXPECT_EQ(XmlAttrInt("A", &i, a.e), c.asInt) << c.text;
+    EXPECT_EQ(i, c.asInt) << c.text;
+    EXPECT_EQ(XmlAttrLong("A", &l, a.e), c.asInt) << c.text;
+    EXPECT_EQ(XmlAttrShort("A", &s, a.e), c.shortReturn) << c.text;
+    EXPECT_EQ(s, c.asShort) << c.text;
+  }
+}
+
+TEST(XmlValue, MissingAttributesOverwriteTheOutput) {
+  OneAttr a("5");
+  CString text = "old";
+  int32_t i = 9;
+  uint16_t s = 9;
+  double d = 9;
+  CTime t = 9, strict = 9, time = 9;
+  EXPECT_EQ(XmlAttrStr("B", &text, a.e), "");
+  EXPECT_EQ(text, "");
+  XmlAttrInt("B", &i, a.e);
+  XmlAttrShort("B", &s, a.e);
+  XmlAttrDouble("B", &d, a.e);
+  XmlAttrDate("B", &t, a.e);
+  XmlAttrDateStrict("B", &strict, a.e);
+  XmlAttrTime("B", &time, a.e);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(t, CTime(0));
+  EXPECT_EQ(strict, CTime(0));
+  EXPECT_EQ(time, CTime(0));
+}
+
+TEST(XmlValue, AttrDoubleAcceptsCommaAndRoundsByMagnitude) {
+  struct Case { const char* text; double expected; };
+  const Case cases[] = {
+      {"0,5", 0.5},
+      {"", 0.0},
+      {"-20000.5", -20000.5},
+      {"0.1", 0.1},
+      {"0.33333333333333", std::strtod("0.333333333333", nullptr)},     // 12 decimals
+      {"15999.1234567890123", std::strtod("15999.123456789012", nullptr)},
+      {"16000.1234567890123", std::strtod("16000.123456789", nullptr)},  // 9 decimals
+      {"16000000.123456789", std::strtod("16000000.123457", nullptr)},  // 6 decimals
+      {"1e3", 1000.0},
+      {"12abc", 12.0},
+      {"abc", 0.0},
+      {"\xCD\xEE\xEB\xFC", 0.0},
+  };
+  for (const Case& c : cases) {
+    OneAttr a(c.text);
+    double d = 9;
+    XmlAttrDouble("A", &d, a.e);
+    EXPECT_EQ(d, c.expected) << c.text;
+  }
+}
+
+TEST(XmlValue, ParseDateText) {
+  struct Case { const char* text; CTime expected; };
+  const Case cases[] = {
+      {"17.05.2021", Midnight(2021, 5, 17)},
+      {"2021-05-17", Midnight(2021, 5, 17)},
+      {"01.01.1971", Midnight(1971, 1, 1)},
+      {"31.12.2034", Midnight(2034, 12, 31)},
+      {"31.02.2021", Midnight(2021, 3, 3)},  // the day is not tested against the month
+      {"17.05.1970", 0},
+      {"1970-05-17", 0},
+      {"01.01.2035", 0},
+      {"00.05.2021", 0},
+      {"17.13.2021", 0},
+      {"-1.05.2021", 0},   // a negative piece is read as 16-bit unsigned
+      {"17.05.-021", 0},
+      {"17.5.2021", 0},
+      {"2021-05-17T00:00:00", 0},
+      {"", 0},
+      {"ab.cd.efgh", 0},
+      {"\xC0\xC1.\xC2\xC3.\xC4\xC5\xC6\xC7", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseDateText(c.text), c.expected) << c.text;
+}
+
+TEST(XmlValue, ParseIsoDate) {
+  struct Case { const char* text; CTime expected; };
+  const Case cases[] = {
+      {"2021-05-17", Midnight(2021, 5, 17)},
+      {"2021-05-17T00:00:00", Midnight(2021, 5, 17)},
+      {"1990-01-01", Midnight(1990, 1, 1)},
+      {"2021-02-31", Midnight(2021, 3, 3)},
+      {"1989-12-31", 0},
+      {"2039-01-01", 0},
+      {"2021-13-01", 0},
+      {"2021-05-00", 0},
+      {"2021", 0},
+      {"", 0},
+      {"\xC0\xC1\xC2\xC3-\xC4\xC5-\xC6\xC7", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseIsoDate(c.text), c.expected) << c.text;
+}
+
+TEST(XmlValue, AttrDatesAndTimes) {
+  struct Case { const char* text; CTime date, strict, time; };
+  const Case cases[] = {
+      {"17.05.2021", Midnight(2021, 5, 17), Midnight(2021, 5, 17), 0},
+      {"31.04.2021", Midnight(2021, 5, 1), Midnight(2021, 5, 1), 0},
+      {"01.01.1970", 0, 0, 0},
+      {"1.1.2020", 0, 0, CTime(2000, 1, 1, 1, 0, 20)},  // eight characters, read as a time
+      {"01.01.1900", 0, -1, 0},  // no time value holds it
+      {"2021-05-17", Midnight(2021, 5, 17), -1, 0},  // strict reads year 5
+      {"08:30:00", 0, 0, CTime(2000, 1, 1, 8, 30, 0)},
+      {"25:00:00", 0, 0, CTime(2000, 1, 2, 1, 0, 0)},  // no range test
+      {"8:30", 0, 0, 0},
+      {"\xC0\xC1:\xC2\xC3:\xC4\xC5", 0, 0, CTime(2000, 1, 1, 0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    OneAttr a(c.text);
+    CTime date = 9, strict = 9, time = 9;
+    XmlAttrDate("A", &date, a.e);
+    XmlAttrDateStrict("A", &strict, a.e);
+    XmlAttrTime("A", &time, a.e);
+    EXPECT_EQ(date, c.date) << c.text;
+    EXPECT_EQ(strict, c.strict) << c.text;
+    EXPECT_EQ(time, c.time) << c.text;
+  }
+}
+
+TEST(XmlValue, ChildReaders) {
+  Parsed p(
+      "<R><T>  abc  </T><Tab>\tabc\t</Tab><Empty/><I> 12,5</I><D> 1 234,5 </D><D2> 2,5 </D2>"
+      "<F>0.1234567890123456</F><Date>17.05.2021</Date><Iso>2021-05-17T10:00:00</Iso>"
+      "<T>second</T></R>");
+  EXPECT_EQ(XmlChildText(p.root, "T"), "abc");  // the first child of the name
+  EXPECT_EQ(XmlChildText(p.root, "Tab"), "\tabc\t");
+  EXPECT_EQ(XmlChildText(p.root, "Empty"), "");
+  EXPECT_EQ(XmlChildText(p.root, "None"), "");
+  EXPECT_EQ(XmlChildInt(p.root, "I"), 12);
+  EXPECT_EQ(XmlChildLong(p.root, "I"), 12);
+  EXPECT_EQ(XmlChildInt(p.root, "None"), 0);
+  EXPECT_EQ(XmlChildDouble(p.root, "D"), 1.0);
+  EXPECT_EQ(XmlChildDouble(p.root, "D2"), 2.5);
+  EXPECT_EQ(XmlChildDouble(p.root, "F"), 0.1234567890123456);  // no rounding
+  EXPECT_EQ(XmlChildDouble(p.root, "None"), 0.0);
+  EXPECT_EQ(XmlChildDate(p.root, "Date"), Midnight(2021, 5, 17));
+  EXPECT_EQ(XmlChildDate(p.root, "Iso"), CTime(0));
+  EXPECT_EQ(XmlChildIsoDate(p.root, "Iso"), Midnight(2021, 5, 17));
+  EXPECT_EQ(XmlChildIsoDate(p.root, "None"), CTime(0));
+}
+
+TEST(XmlValue, Utf8Readers) {
+  Parsed p(Utf8(u8"<R Имя=\"Ёлка \u6F22\" Н=\"70000\"><T>  Ёж  </T></R>"));
+  CString text;
+  int32_t i = 9;
+  uint16_t s = 9;
+  EXPECT_EQ(XmlAttrStrUtf8("Имя", &text, p.root), "Ёлка ?");
+  EXPECT_EQ(XmlAttrIntUtf8("Н", &i, p.root), 70000);
+  EXPECT_EQ(XmlAttrShortUtf8("Н", &s, p.root), 70000);
+  EXPECT_EQ(s, 4464);
+  EXPECT_EQ(XmlAttrStrUtf8("Нет", &text, p.root), "");
+  EXPECT_EQ(XmlChildText(p.root, "T", 1), "Ёж");
+  EXPECT_EQ(XmlChildText(p.root, "T", 2), Utf8(u8"Ёж"));  // only exactly 1 converts
+}
+
+TEST(XmlValue, CodePages) {
+  EXPECT_EQ(ConvertCodePage("Ёлка №1", CP_1251, CP_UTF8), Utf8(u8"Ёлка №1"));
+  EXPECT_EQ(ConvertCodePage(Utf8(u8"Ёлка №1 \u6F22"), CP_UTF8, CP_1251), "Ёлка №1 ?");
+  EXPECT_EQ(ConvertCodePage("\xFF\xC0", CP_UTF8, CP_1251), "??");  // malformed UTF-8
+  EXPECT_EQ(ConvertCodePage("Ёж", CP_1251, CP_1251), "Ёж");
+  EXPECT_EQ(ConvertCodePage("Ёж", 866, CP_UTF8), "");
+  EXPECT_EQ(ConvertCodePage("", CP_1251, CP_UTF8), "");
+  EXPECT_EQ(ConvertCodePage(nullptr, CP_1251, CP_UTF8), "");
+  EXPECT_EQ(WideToString(u"Ёж \u6F22"), "Ёж ?");
+}
