@@ -4,7 +4,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 # Debian packages the build and the tests need.
 PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
-           libpugixml-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
+           libpugixml-dev libssl-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
            qt6-base-dev fonts-dejavu-core
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
