@@ -6,21 +6,18 @@
 
 namespace {
 
-// C atoi of characters first .. first+count-1 of the text (fewer when it is shorter).
-int PieceValue(const CString& text, int first, int count) {
-  return std::atoi(text.Mid(first, count));
-}
-
-// C atol with the 32-bit long of the original's platform: no overflow check.
-int32_t AtoL(const char* text) { return static_cast<int32_t>(std::atol(text)); }
-
-// strtol in base 10 as a 32-bit long gives it: out-of-range values are clamped.
-int32_t StrtoL(const char* text) {
+// C atoi, atol and strtol in base 10 as the original's platform gives them, with 32-bit
+// int and long: leading blanks, a sign, digits up to the first other character;
+// values beyond 32 bits are clamped.
+int32_t ToInt32(const char* text) {
   const long v = std::strtol(text, nullptr, 10);
   if (v > INT32_MAX) return INT32_MAX;
   if (v < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(v);
 }
+
+// The value of characters first .. first+count-1 of the text (fewer when it is shorter).
+int PieceValue(const CString& text, int first, int count) { return ToInt32(text.Mid(first, count)); }
 
 CString ToUtf8Name(const char* name) { return ConvertCodePage(name, CP_1251, CP_UTF8); }
 
@@ -34,7 +31,7 @@ CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node) {
 }
 
 int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node) {
-  *out = AtoL(node.attribute(name).value());
+  *out = ToInt32(node.attribute(name).value());
   return *out;
 }
 
@@ -43,7 +40,7 @@ int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node) 
 }
 
 int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node) {
-  const int32_t v = StrtoL(node.attribute(name).value());
+  const int32_t v = ToInt32(node.attribute(name).value());
   *out = static_cast<uint16_t>(v);
   return v;
 }
@@ -86,7 +83,7 @@ CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& nod
 }
 
 int32_t XmlAttrIntUtf8(const char* name, int32_t* out, const pugi::xml_node& node) {
-  *out = std::atoi(node.attribute(ToUtf8Name(name)).value());
+  *out = ToInt32(node.attribute(ToUtf8Name(name)).value());
   return *out;
 }
 
@@ -102,11 +99,11 @@ CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8) {
 }
 
 int32_t XmlChildInt(const pugi::xml_node& parent, const char* name) {
-  return std::atoi(parent.child_value(name));
+  return ToInt32(parent.child_value(name));
 }
 
 int32_t XmlChildLong(const pugi::xml_node& parent, const char* name) {
-  return AtoL(parent.child_value(name));
+  return ToInt32(parent.child_value(name));
 }
 
 double XmlChildDouble(const pugi::xml_node& parent, const char* name) {

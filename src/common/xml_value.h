@@ -19,7 +19,8 @@
 
 // The text as it stands; returns it.
 CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
-// C atol: leading blanks, a sign, digits up to the first other character ("12,5" gives 12).
+// Integers read as C atol does: leading blanks, a sign, digits up to the first other
+// character ("12,5" gives 12); values beyond 32 bits are clamped, as by the original's C library.
 int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node);
 int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node);
 // strtol in base 10 kept to its low 16 bits (70000 gives 4464, -1 gives 65535);
