@@ -123,7 +123,10 @@ bool ClearTempFolder() {
   // The folder must be a real folder inside the temporary folder: a link there could
   // lead the deletion anywhere.
   const bool inside = user.empty() || (!temp.empty() && user.rfind(temp + "/", 0) == 0);
-  if (g_UserTempFolder.Find("\\DTEMP\\") < 0 || !inside) {
+  // The program folder ends with "/", so either separator may stand before DTEMP.
+  CString windowsForm = g_UserTempFolder;
+  windowsForm.Replace('/', '\\');
+  if (windowsForm.Find("\\DTEMP\\") < 0 || !inside) {
     CString text;
     text.Format("Путь к папке временных файлов не корректен!\n\n%s", g_UserTempFolder.GetString());
     AfxMessageBox(text);

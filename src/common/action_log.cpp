@@ -1,0 +1,106 @@
+#include "common/action_log.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "platform/sys/file_system.h"
+
+DebugTraceList* p_DebugDlg = nullptr;
+
+namespace {
+
+const size_t kMaxTraceEntries = 3000;
+
+// Appends the text to the file; a file that cannot be opened is skipped.
+void AppendToFile(const CString& path, const char* text) {
+  std::FILE* file = std::fopen(NativePath(path).c_str(), "a");
+  if (!file) return;
+  std::fputs(text, file);
+  std::fclose(file);
+}
+
+// The text with every ";" as ",", so that a log line keeps its five fields.
+CString LogField(const char* text) {
+  CString field(text);
+  field.Replace(';', ',');
+  return field;
+}
+
+uint32_t TickCount() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
+}
+
+}  // namespace
+
+void WriteActionLogAt(CTime when, int32_t user, const char* text1, int32_t action,
+                      const char* text2) {
+  CString path;
+  path.Format("%slog\\rvk_%d_%d%02d.dat", _base_patch.GetString(), user, when.GetYear(),
+              when.GetMonth());
+  CString line;
+  line.Format("%04d%02d%02d%02d%02d;%d;%s;%d;%s\n", when.GetYear(), when.GetMonth(),
+              when.GetDay(), when.GetHour(), when.GetMinute(), user, LogField(text1).GetString(),
+              action, LogField(text2).GetString());
+  AppendToFile(path, line);
+}
+
+void WriteActionLog(int32_t user, const char* text1, int32_t action, const char* text2) {
+  WriteActionLogAt(CTime::GetCurrentTime(), user, text1, action, text2);
+}
+
+void WriteErrorLogAt(const LocalTimeMs& when, uint32_t code, uint32_t subcode, const char* text) {
+  try {
+    CString path;
+    path.Format("%s%04u_%04u_%04d%02d%02d_%d%02d%02d_%04d.log", g_LogFolder.GetString(), code,
+                subcode, when.year, when.month, when.day, when.hour, when.minute, when.second,
+                when.milliseconds);
+    AppendToFile(path, text ? text : "");
+  } catch (...) {
+    // An error file must never stop the operation that reports the error.
+  }
+}
+
+void WriteErrorLog(uint32_t code, uint32_t subcode, const char* text) {
+  WriteErrorLogAt(GetLocalTimeMs(), code, subcode, text);
+}
+
+void DebugTraceList::Add(uint32_t tick, const CString& time, const char* text, int32_t value1,
+                         int32_t value2) {
+  if (m_entries.size() > kMaxTraceEntries) m_entries.clear();
+  DebugEntry entry;
+  entry.tick = tick;
+  entry.time = time;
+  entry.text = text;
+  entry.value2 = value2;
+  entry.value1 = value1;
+  m_entries.push_back(entry);
+}
+
+CString DebugTraceList::CellText(int row, int column) const {
+  CString cell;
+  if (row < 0 || row >= static_cast<int>(m_entries.size())) return cell;
+  const DebugEntry& entry = m_entries[row];
+  switch (column) {
+    case 0: cell.Format("%d", entry.value1); break;
+    case 1: cell = entry.time; break;
+    case 2: cell.Format("%u", entry.tick); break;
+    case 3: cell = entry.text; break;
+    case 4:
+      if (row > 0)
+        cell.Format("%d", static_cast<int32_t>(entry.tick - m_entries[row - 1].tick));
+      break;
+  }
+  return cell;
+}
+
+void DebugTrace(const char* text, int32_t value1, int32_t value2) {
+  if (!p_DebugDlg) return;
+  p_DebugDlg->Add(TickCount(), CTime::GetCurrentTime().Format("%d.%m. %H:%M:%S"), text, value1,
+                  value2);
+  p_DebugDlg->SetListCount(static_cast<int>(p_DebugDlg->Entries().size()));
+  PumpPendingMessages();
+}

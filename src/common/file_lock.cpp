@@ -1,0 +1,95 @@
+#include "common/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+const int kHolderTextLength = 100;
+// Attempts when the holder deletes the lock file while we open it.
+const int kLockAttempts = 3;
+
+// A write lock of the whole file, owned by this descriptor (not by the process), so a
+// second descriptor of the same program is refused as another program would be.
+bool LockWholeFile(int file) {
+  struct flock lock;
+  std::memset(&lock, 0, sizeof lock);
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return fcntl(file, F_OFD_SETLK, &lock) == 0;
+}
+
+// True when the path still names the open file: a holder that unlocked meanwhile has
+// deleted it, and a lock on the deleted file guards nothing.
+bool StillNamed(int file, const std::string& path) {
+  struct stat opened, named;
+  return fstat(file, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool WriteHolder(int file, const char* holder) {
+  const size_t length = std::strlen(holder);
+  return ftruncate(file, 0) == 0 && write(file, holder, length) == static_cast<ssize_t>(length);
+}
+
+// Shows who holds the lock: "Занят: " with the first characters of the lock file.
+void ShowHolder(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return;
+  char holder[kHolderTextLength + 1] = {};
+  const ssize_t length = read(file, holder, kHolderTextLength);
+  close(file);
+  if (length < 0) holder[0] = '\0';
+  CString text;
+  text.Format("Занят: %s", holder);
+  AfxMessageBox(text);
+}
+
+}  // namespace
+
+FileLock::~FileLock() { Close(); }
+
+void FileLock::Close() {
+  if (m_file < 0) return;
+  close(m_file);
+  m_file = -1;
+}
+
+bool FileLock::Lock(const char* path, const char* holder) {
+  Close();
+  m_lockPath.Format("%s_lock", path);
+  const std::string lockPath = NativePath(m_lockPath);
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    // Never truncated before the lock is ours: the text may be another holder's.
+    const int file = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) break;
+    if (!LockWholeFile(file)) {
+      close(file);
+      break;
+    }
+    if (!StillNamed(file, lockPath)) {
+      close(file);
+      continue;
+    }
+    // A lock file left by a program that ended without unlocking is taken over here.
+    WriteHolder(file, holder ? holder : "");
+    m_file = file;
+    return true;
+  }
+  ShowHolder(lockPath);
+  return false;
+}
+
+void FileLock::Unlock() {
+  if (m_file < 0) return;
+  // Deleted while still locked, so nobody can take a lock file that is about to go.
+  unlink(NativePath(m_lockPath).c_str());
+  Close();
+}

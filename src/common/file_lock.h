@@ -1,0 +1,27 @@
+#pragma once
+// The lock file of a file that several users share on one data tree: the file
+// F + "_lock" beside it, held open and locked by the holder's program and holding the
+// holder's text. Another holder, in this program or another, is refused while it is held.
+
+#include "platform/text/cstring.h"
+
+class FileLock {
+ public:
+  FileLock() = default;
+  // Closes a held lock file without deleting it; the next Lock takes it over.
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Takes the lock of the shared file and writes the holder text into the lock file.
+  // A held lock is refused with "Занят: " and the holder's text.
+  bool Lock(const char* path, const char* holder);
+  // Deletes the lock file and releases it; nothing when no lock is held.
+  void Unlock();
+
+ private:
+  void Close();
+
+  int m_file = -1;
+  CString m_lockPath;
+};

@@ -1,0 +1,103 @@
+#include "common/file_lock.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST(FileLock, SecondHolderInSameProgramIsRefused) {
+  TempDir dir;
+  const std::string shared = dir.file("enterprise.xml");
+  MessageRecorder messages;
+  FileLock first, second, third;
+  ASSERT_TRUE(first.Lock(shared.c_str(), "Сведения о предприятии"));
+  EXPECT_FALSE(second.Lock(shared.c_str(), "Другой"));
+  EXPECT_FALSE(third.Lock(shared.c_str(), "Третий"));
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts[0], "Занят: Сведения о предприятии");
+  EXPECT_EQ(messages.texts[1], "Занят: Сведения о предприятии");
+  EXPECT_EQ(ReadText(shared + "_lock"), "Сведения о предприятии");
+
+  first.Unlock();
+  EXPECT_FALSE(fs::exists(shared + "_lock"));
+  EXPECT_TRUE(second.Lock(shared.c_str(), "Другой"));
+  EXPECT_EQ(ReadText(shared + "_lock"), "Другой");
+  second.Unlock();
+}
+
+TEST(FileLock, HolderTextShownCutTo100Characters) {
+  TempDir dir;
+  const std::string shared = dir.file("f");
+  MessageRecorder messages;
+  FileLock first, second;
+  ASSERT_TRUE(first.Lock(shared.c_str(), std::string(150, 'x').c_str()));
+  EXPECT_FALSE(second.Lock(shared.c_str(), "y"));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "Занят: " + std::string(100, 'x'));
+}
+
+TEST(FileLock, LockingAnotherFileReleasesTheFirstWithoutDeletingIt) {
+  TempDir dir;
+  const std::string a = dir.file("a"), b = dir.file("b");
+  MessageRecorder messages;
+  FileLock holder, other;
+  ASSERT_TRUE(holder.Lock(a.c_str(), "1"));
+  ASSERT_TRUE(holder.Lock(b.c_str(), "2"));
+  EXPECT_TRUE(fs::exists(a + "_lock"));
+  EXPECT_TRUE(other.Lock(a.c_str(), "3"));
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(FileLock, LockFileOfKilledProgramIsTakenOver) {
+  TempDir dir;
+  const std::string shared = dir.file("payers.xml");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FileLock lock;
+    const char ok = lock.Lock(shared.c_str(), "Другая программа") ? '1' : '0';
+    if (write(ready[1], &ok, 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, '1');
+
+  MessageRecorder messages;
+  FileLock lock;
+  EXPECT_FALSE(lock.Lock(shared.c_str(), "Эта программа"));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "Занят: Другая программа");
+
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_TRUE(fs::exists(shared + "_lock"));
+  EXPECT_TRUE(lock.Lock(shared.c_str(), "Эта программа"));
+  EXPECT_EQ(ReadText(shared + "_lock"), "Эта программа");
+  lock.Unlock();
+}
