@@ -254,3 +254,24 @@ TEST(FileSystem, MoveAcrossFileSystems) {
   EXPECT_FALSE(DirectoryExists(dir.file("tree").c_str()));
   DeleteFolderTree(other.c_str());
 }
+
+// Names on disk are UTF-8; the program's names are cp1251. A tree copied byte for byte
+// from Windows (names in raw cp1251) is still found.
+TEST(FileSystem, CyrillicNamesAreUtf8OnDisk) {
+  TempDir dir;
+  ASSERT_TRUE(WriteWholeFile((dir.path() + "Отчёт.xml").c_str(), "x"));
+  EXPECT_TRUE(FileExists((dir.path() + "ОТЧЁТ.XML").c_str()));
+  const std::string utf8Name = "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82.xml";  // Отчёт.xml in UTF-8
+  struct stat st;
+  EXPECT_EQ(stat((dir.path() + utf8Name).c_str(), &st), 0);
+  const auto found = FindFiles((dir.path() + "*.xml").c_str());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "Отчёт.xml");
+
+  const std::string raw = "\xC4\xE0\xED\xED\xFB\xE5.xml";  // Данные.xml as cp1251 bytes
+  std::FILE* f = std::fopen((dir.path() + raw).c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_TRUE(FileExists((dir.path() + "ДАННЫЕ.XML").c_str()));
+  EXPECT_EQ(FindFiles((dir.path() + "Д*.xml").c_str()).at(0).name, "Данные.xml");
+}

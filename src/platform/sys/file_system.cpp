@@ -49,12 +49,40 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   return names;
 }
 
-// The spelling on disk of a name in a folder, compared without case; empty when there
-// is none. Of several spellings the lowest in byte order is taken, so the choice is stable.
+// The length of the UTF-8 sequence that a lead byte starts; 0 for no lead byte.
+size_t Utf8Length(unsigned char b) {
+  if (b < 0x80) return 1;
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+bool IsValidUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Names on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree
+// copied byte for byte from Windows) is taken as the cp1251 bytes it holds.
+std::string DiskNameToProgram(const std::string& name) {
+  return IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
+}
+
+// The spelling on disk of a program (cp1251) name in a folder, compared without case;
+// empty when there is none. Of several spellings the lowest in byte order is taken, so
+// the choice is stable.
 std::string FindNameNoCase(const std::string& folder, const std::string& name) {
   std::string found;
   for (const std::string& entry : ListFolder(folder)) {
-    if (cp1251::CompareNoCase(entry, name) == 0 && (found.empty() || entry < found)) found = entry;
+    if (cp1251::CompareNoCase(DiskNameToProgram(entry), name) == 0 && (found.empty() || entry < found))
+      found = entry;
   }
   return found;
 }
@@ -220,17 +248,20 @@ bool Match(const char* p, const char* n) {
 
 std::string NativePath(const char* path) {
   if (!path) return std::string();
-  std::string written(path);
-  std::replace(written.begin(), written.end(), '\\', '/');
+  std::string program(path);
+  std::replace(program.begin(), program.end(), '\\', '/');
+  const std::string written = cp1251::ToUtf8(program);
   if (written.empty() || Exists(written)) return written;
   std::string out;
   bool resolving = true;
   size_t start = 0;
   while (true) {
-    const size_t slash = written.find('/', start);
-    std::string name = written.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const size_t slash = program.find('/', start);
+    const std::string programName =
+        program.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string name = cp1251::ToUtf8(programName);
     if (resolving && !name.empty() && name != "." && name != ".." && !Exists(out + name)) {
-      const std::string found = FindNameNoCase(out, name);
+      const std::string found = FindNameNoCase(out, programName);
       if (found.empty()) {
         resolving = false;  // nothing below a missing name can exist
       } else {
@@ -328,10 +359,11 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
   const std::string folder = NativePath(written.substr(0, cut).c_str());
   const std::string mask = written.substr(cut);
-  for (const std::string& name : ListFolder(folder)) {
+  for (const std::string& diskName : ListFolder(folder)) {
+    const std::string name = DiskNameToProgram(diskName);
     if (!WildcardMatch(mask.c_str(), name.c_str())) continue;
     struct stat st;
-    if (stat(Join(folder, name).c_str(), &st) != 0) continue;
+    if (stat(Join(folder, diskName).c_str(), &st) != 0) continue;
     FindEntry entry;
     entry.name = CString(name);
     entry.isDirectory = S_ISDIR(st.st_mode);
