@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/number_format.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -48,7 +49,7 @@ int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node) {
   CString text = node.attribute(name).value();
   text.Replace(',', '.');
-  const double v = std::strtod(text, nullptr);
+  const double v = AtofDecimal(text);
   const char* format = v < 16000 ? "%.12f" : v < 16000000 ? "%.9f" : "%.6f";
   CString rounded;
   rounded.Format(format, v);
@@ -110,7 +111,7 @@ double XmlChildDouble(const pugi::xml_node& parent, const char* name) {
   CString text = parent.child_value(name);
   text.Trim(' ');
   text.Replace(',', '.');
-  return std::atof(text);
+  return AtofDecimal(text);
 }
 
 CTime XmlChildDate(const pugi::xml_node& parent, const char* name) {

@@ -218,3 +218,21 @@ TEST(XmlValue, CodePages) {
   EXPECT_EQ(ConvertCodePage(nullptr, CP_1251, CP_UTF8), "");
   EXPECT_EQ(WideToString(u"Ёж \u6F22"), "Ёж ?");
 }
+
+// Number words that glibc's strtod would take ("nan", "inf", hex) read as the original's
+// C library reads them: as far as their leading decimal digits go.
+TEST(XmlValue, DoublesReadOnlyDecimalDigits) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string("<E a=\"nan\" b=\"inf\" c=\"0x1A\" d=\"2,5e1\"><C> 0x10 </C></E>"));
+  const pugi::xml_node e = doc.child("E");
+  double v = -1;
+  XmlAttrDouble("a", &v, e);
+  EXPECT_EQ(v, 0.0);
+  XmlAttrDouble("b", &v, e);
+  EXPECT_EQ(v, 0.0);
+  XmlAttrDouble("c", &v, e);
+  EXPECT_EQ(v, 0.0);
+  XmlAttrDouble("d", &v, e);
+  EXPECT_EQ(v, 25.0);
+  EXPECT_EQ(XmlChildDouble(e, "C"), 0.0);
+}
