@@ -79,6 +79,7 @@ bool FileLock::Lock(const char* path, const char* holder) {
       continue;
     }
     // A lock file left by a program that ended without unlocking is taken over here.
+    // The lock holds even when its text cannot be written.
     WriteHolder(file, holder ? holder : "");
     m_file = file;
     return true;

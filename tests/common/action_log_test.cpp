@@ -53,9 +53,8 @@ TEST_F(LogTest, ActionLineGoesIntoUserMonthFile) {
 }
 
 TEST_F(LogTest, ErrorFileNamedByCodesAndTimeHoldsTextUnchanged) {
-  LocalTimeMs when;
-  when.year = 2024, when.month = 1, when.day = 9, when.hour = 8, when.minute = 5,
-  when.second = 3, when.milliseconds = 45;
+  LocalTimeMs when{.year = 2024, .month = 1, .day = 9, .hour = 8, .minute = 5, .second = 3,
+                   .milliseconds = 45};
   WriteErrorLogAt(when, 7, 12, "100% %s %d");
   when.milliseconds = 46;
   WriteErrorLogAt(when, 7, 12, "second");
