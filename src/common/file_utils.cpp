@@ -1,0 +1,157 @@
+#include "common/file_utils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <pugixml.hpp>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+
+namespace {
+
+const int kShellFailed = 1;
+// The platform's limit of a full path: no deeper folder is entered.
+const int kMaxPath = 260;
+
+// The home trash of the desktop, with a closing "/"; empty when no home is known.
+CString TrashFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return CString(data) + "/Trash/";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return CString(home) + "/.local/share/Trash/";
+  return CString();
+}
+
+// The path as a file URL's path: bytes other than the unreserved ones as %XX.
+CString PercentEncoded(const std::string& path) {
+  CString encoded;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+      encoded += static_cast<char>(c);
+    else
+      encoded.AppendFormat("%%%02X", c);
+  }
+  return encoded;
+}
+
+// Moves the file or folder into the trash beside an info file with its former place.
+bool MoveToTrash(const char* path) {
+  CString trash = TrashFolder();
+  std::string native = NativePath(path);
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(native, error);
+  if (trash.IsEmpty() || error || !std::filesystem::exists(absolute, error)) return false;
+  if (!CreateFolderTree(trash + "files") || !CreateFolderTree(trash + "info")) return false;
+
+  CString base(absolute.filename().string());
+  CString name = base;
+  for (int n = 2; FileExists(trash + "info/" + name + ".trashinfo") ||
+                  std::filesystem::exists((trash + "files/" + name).str(), error);
+       ++n)
+    name.Format("%s.%d", base.GetString(), n);
+
+  CString info = "[Trash Info]\nPath=" + PercentEncoded(absolute.string()) + "\nDeletionDate=" +
+                 CTime::GetCurrentTime().Format("%Y-%m-%dT%H:%M:%S") + "\n";
+  CString infoPath = trash + "info/" + name + ".trashinfo";
+  if (!WriteWholeFile(infoPath, info.str())) return false;
+  if (MoveFileTo(path, trash + "files/" + name)) return true;
+  DeleteFileAt(infoPath);
+  return false;
+}
+
+void Walk(const CString& folder, const char* extOrName, std::vector<CString>& out, bool all,
+          bool byName) {
+  for (const FindEntry& entry : FindFiles(folder + "*")) {
+    const CString& name = entry.name;
+    if (name[0] == '.') continue;
+    CString path = folder + name;
+    if (entry.isDirectory) {
+      if (path.GetLength() + 1 < kMaxPath) Walk(path + "\\", extOrName, out, all, byName);
+      continue;
+    }
+    int point = name.ReverseFind('.');
+    bool wanted = all || (byName ? name == extOrName : point >= 0 && name.Mid(point) == extOrName);
+    if (wanted) out.push_back(path);
+  }
+}
+
+}  // namespace
+
+int ShellFileOp::Delete(const char* path, bool permanently) {
+  if (!permanently) return MoveToTrash(path) ? 0 : kShellFailed;
+  bool deleted = DirectoryExists(path) ? DeleteFolderTree(path) : DeleteFileAt(path);
+  return deleted ? 0 : kShellFailed;
+}
+
+int ShellFileOp::Copy(const char* from, const char* to) {
+  bool copied = DirectoryExists(from) ? CopyTree(from, to) : CopyFileTo(from, to, false);
+  return copied ? 0 : kShellFailed;
+}
+
+int ShellFileOp::Move(const char* from, const char* to) {
+  return MoveFileTo(from, to) ? 0 : kShellFailed;
+}
+
+void WalkDirectory(const char* folder, const char* extOrName, std::vector<CString>& out,
+                   bool byName) {
+  Walk(folder, extOrName, out, false, byName);
+}
+
+void WalkDirectoryAll(const char* folder, std::vector<CString>& out) {
+  Walk(folder, "", out, true, false);
+}
+
+void DeleteTree(const char* folder) { DeleteFolderTree(folder); }
+
+CString MakeNumberedXmlName(const char* name, int32_t number) {
+  CString text;
+  text.Format("%s_%.4d.xml", name, number);
+  return text;
+}
+
+void WriteCsvFile(const char* name, uint32_t number, const std::vector<CString>& lines) {
+  if (lines.empty()) return;
+  LocalTimeMs now = GetLocalTimeMs();
+  CString path;
+  path.Format("%s%s_%04u_%04d%02d%02d_%0d%02d%02d_%04d.csv", g_LogFolder.GetString(), name,
+              number, now.year, now.month, now.day, now.hour, now.minute, now.second,
+              now.milliseconds);
+  FILE* file = std::fopen(NativePath(path).c_str(), "a");
+  if (!file) return;
+  for (const CString& line : lines) std::fwrite(line.GetString(), 1, line.GetLength(), file);
+  std::fclose(file);
+}
+
+bool ReadTaskHeader(int32_t first, int second, TaskListEntry& entry) {
+  CString path;
+  path.Format("%s%.7d_%d/task.xml", _task_patch.GetString(), first, second);
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return false;
+  pugi::xml_node root = doc.child("TASK");
+  if (!root) return false;
+  XmlAttrInt("I", &entry.number, root);
+  XmlAttrStr("N", &entry.name, root);
+  XmlAttrDateStrict("DS", &entry.start, root);
+  return true;
+}
+
+void ListTaskFolders(std::vector<TaskListEntry>& out) {
+  for (const FindEntry& folder : FindFiles(_task_patch + "*")) {
+    const CString& name = folder.name;
+    if (!folder.isDirectory || name[0] == '.' || name.GetLength() != 12) continue;
+    long first = std::atol(name.Left(7));
+    int second = std::atoi(name.Right(4));
+    if (first <= 0 || second <= 0) continue;
+    TaskListEntry entry;
+    if (!ReadTaskHeader(static_cast<int32_t>(first), second, entry)) continue;
+    entry.number = static_cast<int32_t>(first);
+    out.push_back(entry);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const TaskListEntry& a, const TaskListEntry& b) { return a.start < b.start; });
+}

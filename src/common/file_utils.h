@@ -1,0 +1,49 @@
+#pragma once
+// File operations that several subsystems share: copy, move and delete of the shell,
+// recursive listings, removal of folder trees, names of numbered XML files and of CSV
+// output files, and the list of task folders.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+// The shell's file operations, without confirmation. Each returns 0 on success.
+class ShellFileOp {
+ public:
+  // To the desktop's trash (the freedesktop home trash), or for good when permanently.
+  int Delete(const char* path, bool permanently);
+  // A file to its target path (an existing file there is replaced), or a folder tree.
+  int Copy(const char* from, const char* to);
+  int Move(const char* from, const char* to);
+};
+
+// Appends the full paths of the files below the folder (with its closing backslash)
+// whose extension (".xml", case counts) or, byName, whose whole name equals the text.
+// Entries whose names begin with "." are skipped, subfolders walked depth first.
+void WalkDirectory(const char* folder, const char* extOrName, std::vector<CString>& out,
+                   bool byName);
+// Appends the full paths of all the files below the folder.
+void WalkDirectoryAll(const char* folder, std::vector<CString>& out);
+// Deletes the folder with everything in it; what cannot be deleted stays.
+void DeleteTree(const char* folder);
+
+// name + "_" + the number with at least four digits + ".xml".
+CString MakeNumberedXmlName(const char* name, int32_t number);
+// Appends the lines (each with its own line end) to a new CSV file in the log folder
+// named after the name, the number and the local time to the millisecond.
+void WriteCsvFile(const char* name, uint32_t number, const std::vector<CString>& lines);
+
+// One task folder: its number, the task's name and its start date.
+struct TaskListEntry {
+  int32_t number = 0;
+  CString name;
+  CTime start;
+};
+
+// Reads the header (root TASK: I, N, DS) of the task in the task folder's subfolder
+// "%.7ld_%d" of the two numbers; false when task.xml cannot be read or has no TASK root.
+bool ReadTaskHeader(int32_t first, int second, TaskListEntry& entry);
+// The task folder's tasks, oldest start date first.
+void ListTaskFolders(std::vector<TaskListEntry>& out);

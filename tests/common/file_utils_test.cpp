@@ -1,0 +1,186 @@
+#include "common/file_utils.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<CString> Paths(const std::string& folder, std::initializer_list<const char*> names) {
+  std::vector<CString> paths;
+  for (const char* name : names) paths.push_back(CString(folder) + name);
+  return paths;
+}
+
+}  // namespace
+
+TEST(FileUtils, WalksFoldersDepthFirst) {
+  TempDir dir;
+  for (const char* name : {"a.xml", "DATA.XML", "b.xmlx", "noext", "sub/b.xml",
+                           "sub/deep/index_group.xml", "sub/index_group.xml", ".hidden/c.xml",
+                           "z/.d.xml", "z/z.xml"})
+    WriteText(dir.file(name), "x");
+  const std::string root = dir.path();
+
+  std::vector<CString> found;
+  WalkDirectory(root.c_str(), ".xml", found, false);
+  EXPECT_EQ(found, Paths(root, {"a.xml", "sub\\b.xml", "sub\\deep\\index_group.xml",
+                                "sub\\index_group.xml", "z\\z.xml"}));
+  found.clear();
+  WalkDirectory(root.c_str(), "index_group.xml", found, true);
+  EXPECT_EQ(found, Paths(root, {"sub\\deep\\index_group.xml", "sub\\index_group.xml"}));
+  found = {"kept"};
+  WalkDirectoryAll(root.c_str(), found);
+  EXPECT_EQ(found.front(), "kept");
+  found.erase(found.begin());
+  EXPECT_EQ(found, Paths(root, {"a.xml", "b.xmlx", "DATA.XML", "noext", "sub\\b.xml",
+                                "sub\\deep\\index_group.xml", "sub\\index_group.xml", "z\\z.xml"}));
+  found.clear();
+  WalkDirectory((root + "missing\\").c_str(), ".xml", found, false);
+  EXPECT_TRUE(found.empty());
+
+  DeleteTree((root + "sub").c_str());
+  EXPECT_FALSE(fs::exists(root + "sub"));
+  EXPECT_TRUE(fs::exists(root + "a.xml"));
+}
+
+TEST(FileUtils, WalkStopsAtThePathLimit) {
+  TempDir dir;
+  WriteText(dir.file("a.xml"), "x");
+  fs::create_directory_symlink(dir.path(), dir.file("loop"));
+  std::vector<CString> found;
+  WalkDirectoryAll(dir.path().c_str(), found);
+  ASSERT_GT(found.size(), 1u);
+  for (const CString& path : found) EXPECT_LT(path.GetLength(), 260);
+}
+
+TEST(FileUtils, NumberedXmlNames) {
+  EXPECT_EQ(MakeNumberedXmlName("7707083893", 7), "7707083893_0007.xml");
+  EXPECT_EQ(MakeNumberedXmlName("7707083893", 0), "7707083893_0000.xml");
+  EXPECT_EQ(MakeNumberedXmlName("7707083893", 12345), "7707083893_12345.xml");
+}
+
+TEST(FileUtils, CsvFileInTheLogFolder) {
+  TempDir dir;
+  CString savedLog = g_LogFolder;
+  g_LogFolder = dir.path().c_str();
+  WriteCsvFile("report", 42, {});
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  WriteCsvFile("report", 42, {"a;b\n", "Лес;2\r\n"});
+  g_LogFolder = savedLog;
+
+  std::vector<fs::path> files(fs::directory_iterator(dir.path()), fs::directory_iterator());
+  ASSERT_EQ(files.size(), 1u);
+  // Date, then the hour without a leading zero, minutes, seconds, milliseconds.
+  EXPECT_TRUE(std::regex_match(files[0].filename().string(),
+                               std::regex("report_0042_20[0-9]{6}_[1-2]?[0-9]{5}_[0-9]{4}\\.csv")))
+      << files[0];
+  EXPECT_EQ(ReadText(files[0]), "a;b\n\xCB\xE5\xF1;2\r\n");
+}
+
+TEST(FileUtils, ShellCopyMoveAndDelete) {
+  TempDir dir;
+  const std::string root = dir.path();
+  WriteText(root + "a.txt", "A");
+  WriteText(root + "b.txt", "B");
+  WriteText(root + "tree/x/y.txt", "Y");
+  ShellFileOp op;
+  EXPECT_EQ(op.Copy((root + "a.txt").c_str(), (root + "b.txt").c_str()), 0);
+  EXPECT_EQ(ReadText(root + "b.txt"), "A");
+  EXPECT_EQ(op.Copy((root + "tree").c_str(), (root + "copy").c_str()), 0);
+  EXPECT_EQ(ReadText(root + "copy/x/y.txt"), "Y");
+  EXPECT_EQ(op.Move((root + "b.txt").c_str(), (root + "c.txt").c_str()), 0);
+  EXPECT_FALSE(fs::exists(root + "b.txt"));
+  EXPECT_NE(op.Copy((root + "b.txt").c_str(), (root + "d.txt").c_str()), 0);
+  EXPECT_NE(op.Move((root + "b.txt").c_str(), (root + "d.txt").c_str()), 0);
+
+  EXPECT_EQ(op.Delete((root + "c.txt").c_str(), true), 0);
+  EXPECT_EQ(op.Delete((root + "copy").c_str(), true), 0);
+  EXPECT_FALSE(fs::exists(root + "c.txt"));
+  EXPECT_FALSE(fs::exists(root + "copy"));
+  EXPECT_NE(op.Delete((root + "c.txt").c_str(), true), 0);
+}
+
+TEST(FileUtils, DeleteToTheTrash) {
+  TempDir dir;
+  const std::string root = dir.path();
+  const char* saved = getenv("XDG_DATA_HOME");
+  std::string savedValue = saved ? saved : "";
+  setenv("XDG_DATA_HOME", (root + "share").c_str(), 1);
+  WriteText(root + "work/a b%.txt", "1");
+  WriteText(root + "work/tree/x.txt", "X");
+  ShellFileOp op;
+  EXPECT_EQ(op.Delete((root + "work\\a b%.txt").c_str(), false), 0);
+  WriteText(root + "work/a b%.txt", "2");
+  EXPECT_EQ(op.Delete((root + "work/a b%.txt").c_str(), false), 0);
+  EXPECT_EQ(op.Delete((root + "work/tree").c_str(), false), 0);
+  EXPECT_NE(op.Delete((root + "work/missing").c_str(), false), 0);
+  if (saved) setenv("XDG_DATA_HOME", savedValue.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+
+  const std::string trash = root + "share/Trash/";
+  EXPECT_FALSE(fs::exists(root + "work/a b%.txt"));
+  EXPECT_EQ(ReadText(trash + "files/a b%.txt"), "1");
+  EXPECT_EQ(ReadText(trash + "files/a b%.txt.2"), "2");
+  EXPECT_EQ(ReadText(trash + "files/tree/x.txt"), "X");
+  std::string info = ReadText(trash + "info/a b%.txt.2.trashinfo");
+  EXPECT_TRUE(std::regex_match(
+      info, std::regex("\\[Trash Info\\]\nPath=" + root + "work/a%20b%25\\.txt\n"
+                       "DeletionDate=20[0-9]{2}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\n")))
+      << info;
+  EXPECT_EQ(std::distance(fs::directory_iterator(trash + "info"), fs::directory_iterator()), 3);
+}
+
+TEST(FileUtils, ListsTaskFoldersByStartDate) {
+  TempDir dir;
+  CString savedTask = _task_patch;
+  _task_patch = (dir.path() + "task\\").c_str();
+  const std::string task = dir.path() + "task/";
+  auto header = [](const char* i, const char* n, const char* ds) {
+    return std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<TASK I=\"") + i +
+           "\" N=\"" + n + "\" DS=\"" + ds + "\"/>\n";
+  };
+  WriteText(task + "0000005_2024/task.xml", header("99", "Отчет 2024", "01.02.2024"));
+  WriteText(task + "0000003_2023/task.xml", header("3", "Отчет 2023", "05.05.2023"));
+  WriteText(task + "0000000_2024/task.xml", header("1", "zeros", "01.01.2020"));
+  WriteText(task + "000001_2024/task.xml", header("1", "eleven", "01.01.2020"));
+  WriteText(task + "00000010_2024/task.xml", header("1", "thirteen", "01.01.2020"));
+  WriteText(task + ".000001_2024/task.xml", header("1", "hidden", "01.01.2020"));
+  WriteText(task + "0000009_0000/task.xml", header("1", "second zero", "01.01.2020"));
+  WriteText(task + "0000008_2024/task.xml", "<OTHER/>");
+  WriteText(task + "0000007_2024/readme.txt", "no task");
+  WriteText(task + "0000006_2024x", "a file");
+
+  std::vector<TaskListEntry> tasks;
+  ListTaskFolders(tasks);
+  _task_patch = savedTask;
+
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_EQ(tasks[0].number, 3);
+  EXPECT_EQ(tasks[0].name, "Отчет 2023");
+  EXPECT_EQ(tasks[0].start, CTime(2023, 5, 5, 0, 0, 0));
+  EXPECT_EQ(tasks[1].number, 5);
+  EXPECT_EQ(tasks[1].name, "Отчет 2024");
+  EXPECT_EQ(tasks[1].start, CTime(2024, 2, 1, 0, 0, 0));
+}
