@@ -79,7 +79,7 @@ bool SetPasswordKey(const char* key) {
 
 bool LoadPasswordKey(const char* folder) {
   std::string text;
-  ReadWholeFile(CString(CString(folder) + "vorun.key"), text);
+  ReadWholeFile(CString(folder) + "vorun.key", text);
   return SetPasswordKey(CString(text).SpanExcluding("\r\n"));
 }
 
