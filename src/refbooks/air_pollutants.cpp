@@ -1,0 +1,88 @@
+#include "refbooks/air_pollutants.h"
+
+#include "common/xml_value.h"
+#include "platform/ui_services.h"
+#include "refbooks/sprav_file.h"
+
+std::vector<PollutantRef> vozduh_v;
+
+namespace {
+
+const char kFile[] = "vozduh.xml";
+
+PollutantRef ReadPollutant(const pugi::xml_node& e) {
+  PollutantRef r;
+  XmlAttrInt("cod", &r.cod, e);
+  XmlAttrStr("name", &r.name, e);
+  XmlAttrStr("formula", &r.formula, e);
+  XmlAttrInt("use", &r.use, e);
+  XmlAttrDouble("pdv", &r.pdv, e);
+  XmlAttrDouble("vsv", &r.vsv, e);
+  r.year = XmlAttrInt16("year", e);
+  XmlAttrDouble("p_16pdv", &r.p_16pdv, e);
+  XmlAttrDouble("p_17pdv", &r.p_17pdv, e);
+  XmlAttrDouble("p_18pdv", &r.p_18pdv, e);
+  XmlAttrDouble("pdkmr", &r.pdkmr, e);
+  XmlAttrDouble("pdkss", &r.pdkss, e);
+  XmlAttrDouble("obuv", &r.obuv, e);
+  r.kl = XmlAttrInt16("kl", e);
+  XmlAttrInt("cod_pnv", &r.cod_pnv, e);
+  XmlAttrStr("name_pnv", &r.name_pnv, e);
+  r.cod_344 = XmlAttrInt16("cod_344", e);
+  XmlAttrStr("name_344", &r.name_344, e);
+  r.cod_913 = XmlAttrInt16("cod_913", e);
+  XmlAttrStr("name_913", &r.name_913, e);
+  return r;
+}
+
+// Rates and limits that are not positive are left out; vsv and year go with pdv.
+void WritePollutant(pugi::xml_node e, const PollutantRef& r) {
+  AddAttr(e, "cod", r.cod);
+  AddAttr(e, "name", r.name);
+  if (!r.formula.IsEmpty()) AddAttr(e, "formula", r.formula);
+  if (r.use > 0) AddAttr(e, "use", r.use);
+  if (r.pdv > 0) {
+    AddDoubleAttr(e, "pdv", r.pdv);
+    AddDoubleAttr(e, "vsv", r.vsv);
+    AddAttr(e, "year", r.year);
+  }
+  if (r.p_16pdv > 0) AddDoubleAttr(e, "p_16pdv", r.p_16pdv);
+  if (r.p_17pdv > 0) AddDoubleAttr(e, "p_17pdv", r.p_17pdv);
+  if (r.p_18pdv > 0) AddDoubleAttr(e, "p_18pdv", r.p_18pdv);
+  if (r.pdkmr > 0) AddDoubleAttr(e, "pdkmr", r.pdkmr);
+  if (r.pdkss > 0) AddDoubleAttr(e, "pdkss", r.pdkss);
+  if (r.obuv > 0) AddDoubleAttr(e, "obuv", r.obuv);
+  if (r.kl != 0) AddAttr(e, "kl", r.kl);
+  if (r.cod_pnv > 0) {
+    AddAttr(e, "cod_pnv", r.cod_pnv);
+    AddAttr(e, "name_pnv", r.name_pnv);
+  }
+  if (r.cod_344 > 0) {
+    AddAttr(e, "cod_344", r.cod_344);
+    AddAttr(e, "name_344", r.name_344);
+  }
+  if (r.cod_913 > 0) {
+    AddAttr(e, "cod_913", r.cod_913);
+    AddAttr(e, "name_913", r.name_913);
+  }
+}
+
+}  // namespace
+
+void LoadVozduh() {
+  vozduh_v.clear();
+  pugi::xml_document doc;
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kFile));
+  pugi::xml_node tab = root.child("TAB");
+  if (!tab || !TabNameIs(tab, "vozduh")) return;
+  for (pugi::xml_node e : tab.children("E")) vozduh_v.push_back(ReadPollutant(e));
+  if (vozduh_v.empty()) AfxMessageBox("Не загружено: Воздух", MB_OK);
+}
+
+void SaveVozduh() {
+  pugi::xml_document doc;
+  pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "vozduh");
+  for (const PollutantRef& r : vozduh_v) WritePollutant(tab.append_child("E"), r);
+  if (!SaveSpravCrLf(doc, SpravPath(kFile)))
+    AfxMessageBox("Ошибка сохранения справочника vozduh.xml!", MB_OK);
+}

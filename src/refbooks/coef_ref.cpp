@@ -1,0 +1,135 @@
+#include "refbooks/coef_ref.h"
+
+#include "common/xml_value.h"
+#include "platform/ui_services.h"
+#include "refbooks/sprav_file.h"
+
+std::vector<EcRegCoef> ec_reg_v;
+std::vector<BasinCoef> koef_v;
+KoefDefault _KOEF_DEFAULT;
+
+namespace {
+
+const char kFile[] = "coef.xml";
+const char kNotLoaded[] = "Не загружено: Коэффициенты";
+
+OkatoToOktmo g_okatoToOktmo = nullptr;
+
+// Reads the defaults row; true when its OKATO code was converted to an OKTMO code.
+bool ReadDefaults(const pugi::xml_node& e) {
+  KoefDefault& d = _KOEF_DEFAULT;
+  XmlAttrDouble("c_town", &d.c_town, e);
+  XmlAttrDouble("c_osohr", &d.c_osohr, e);
+  XmlAttrDouble("c_oth_mesto", &d.c_oth_mesto, e);
+  d.d_ecreg = XmlAttrInt16("d_ecreg", e);
+  d.d_vtown = XmlAttrInt16("d_vtown", e);
+  d.d_osohr = XmlAttrInt16("d_osohr", e);
+  d.d_bassein = XmlAttrInt16("d_bassein", e);
+  d.d_okato_reg = XmlAttrInt16("d_okato_reg", e);
+  if (d.d_okato_reg < 1) d.d_okato_reg = kHomeRegionCode;
+  XmlAttrStr("d_ter_rtn", &d.d_ter_rtn, e);
+  XmlAttrStr("d_oktmo", &d.d_oktmo, e);
+  bool converted = false;
+  if (d.d_oktmo.IsEmpty()) {
+    XmlAttrStr("d_okato", &d.d_okato, e);
+    CString oktmo = g_okatoToOktmo ? g_okatoToOktmo(d.d_okato) : CString();
+    if (!oktmo.IsEmpty()) {
+      d.d_oktmo = oktmo;
+      d.d_okato.Empty();
+      converted = true;
+    }
+  }
+  XmlAttrInt("sprav_ver", &d.sprav_ver, e);
+  XmlAttrDateStrict("sprav_time", &d.sprav_time, e);
+  return converted;
+}
+
+EcRegCoef ReadEcReg(const pugi::xml_node& e) {
+  EcRegCoef r;
+  r.ind = XmlAttrInt16("ind", e);
+  XmlAttrStr("name", &r.name, e);
+  XmlAttrDouble("k_vozd", &r.k_vozd, e);
+  XmlAttrDouble("k_othod", &r.k_othod, e);
+  return r;
+}
+
+BasinCoef ReadBasin(const pugi::xml_node& e) {
+  BasinCoef r;
+  XmlAttrShort("ind", &r.ind, e);
+  XmlAttrStr("name_m", &r.name_m, e);
+  XmlAttrStr("name_r", &r.name_r, e);
+  XmlAttrStr("name_o", &r.name_o, e);
+  XmlAttrDouble("koef", &r.koef, e);
+  return r;
+}
+
+void WriteDefaults(pugi::xml_node e) {
+  const KoefDefault& d = _KOEF_DEFAULT;
+  AddDoubleAttr(e, "c_town", d.c_town);
+  AddDoubleAttr(e, "c_osohr", d.c_osohr);
+  AddDoubleAttr(e, "c_oth_mesto", d.c_oth_mesto);
+  AddAttr(e, "d_ecreg", d.d_ecreg);
+  AddAttr(e, "d_vtown", d.d_vtown);
+  AddAttr(e, "d_osohr", d.d_osohr);
+  AddAttr(e, "d_bassein", d.d_bassein);
+  AddAttr(e, "d_okato_reg", d.d_okato_reg);
+  AddAttr(e, "d_ter_rtn", d.d_ter_rtn);
+  AddAttr(e, "d_oktmo", d.d_oktmo);
+  AddAttr(e, "sprav_ver", d.sprav_ver);
+  AddAttr(e, "sprav_time", d.sprav_time.Format("%d.%m.%Y"));
+}
+
+}  // namespace
+
+void SetOkatoToOktmo(OkatoToOktmo convert) { g_okatoToOktmo = convert; }
+
+void LoadKoef() {
+  ec_reg_v.clear();
+  koef_v.clear();
+  _KOEF_DEFAULT.Reset();
+  pugi::xml_document doc;
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kFile));
+  if (!root) return;
+  bool converted = false;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (TabNameIs(tab, "default")) {
+      pugi::xml_node e = tab.child("E");
+      if (e) converted = ReadDefaults(e);
+    } else if (TabNameIs(tab, "ec_reg")) {
+      for (pugi::xml_node e : tab.children("E")) ec_reg_v.push_back(ReadEcReg(e));
+    } else if (TabNameIs(tab, "koef_v")) {
+      for (pugi::xml_node e : tab.children("E")) koef_v.push_back(ReadBasin(e));
+    }
+  }
+  if (ec_reg_v.empty() || koef_v.empty()) AfxMessageBox(kNotLoaded, MB_OK);
+  if (converted) SaveKoef();
+}
+
+void SaveKoef() {
+  if (ec_reg_v.empty() || koef_v.empty()) {
+    AfxMessageBox(kNotLoaded, MB_OK);
+    return;
+  }
+  pugi::xml_document doc;
+  pugi::xml_node root = NewSpravDocument(doc);
+  WriteDefaults(AppendTab(root, "default").append_child("E"));
+  pugi::xml_node tab = AppendTab(root, "ec_reg");
+  for (const EcRegCoef& r : ec_reg_v) {
+    pugi::xml_node e = tab.append_child("E");
+    AddAttr(e, "ind", r.ind);
+    AddAttr(e, "name", r.name);
+    AddDoubleAttr(e, "k_vozd", r.k_vozd);
+    AddDoubleAttr(e, "k_othod", r.k_othod);
+  }
+  tab = AppendTab(root, "koef_v");
+  for (const BasinCoef& r : koef_v) {
+    pugi::xml_node e = tab.append_child("E");
+    AddAttr(e, "ind", r.ind);
+    AddAttr(e, "name_m", r.name_m);
+    AddAttr(e, "name_r", r.name_r);
+    AddAttr(e, "name_o", r.name_o);
+    AddDoubleAttr(e, "koef", r.koef);
+  }
+  if (!SaveSpravCrLf(doc, SpravPath(kFile)))
+    AfxMessageBox("Ошибка сохранения справочника coef.xml!", MB_OK);
+}

@@ -1,0 +1,58 @@
+#include "refbooks/sprav_file.h"
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+
+CString SpravPath(const char* fileName) { return _sprav_patch + fileName; }
+
+pugi::xml_node LoadSpravRoot(pugi::xml_document& doc, const char* path) {
+  if (!LoadXmlFile(doc, path)) return pugi::xml_node();
+  return doc.child("SPRAV");
+}
+
+pugi::xml_node LoadFirstElementRoot(pugi::xml_document& doc, const char* path) {
+  if (!LoadXmlFile(doc, path)) return pugi::xml_node();
+  return doc.document_element();
+}
+
+bool TabNameIs(const pugi::xml_node& tab, const char* name) {
+  return CString(tab.attribute("NAME").value()).CompareNoCase(name) == 0;
+}
+
+bool TabNameIsExactly(const pugi::xml_node& tab, const char* name) {
+  return CString(tab.attribute("NAME").value()) == name;
+}
+
+int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node) {
+  uint16_t value = 0;
+  XmlAttrShort(name, &value, node);
+  return static_cast<int16_t>(value);
+}
+
+pugi::xml_node NewSpravDocument(pugi::xml_document& doc) {
+  doc.reset();
+  return doc.append_child("SPRAV");
+}
+
+pugi::xml_node AppendTab(pugi::xml_node root, const char* name) {
+  pugi::xml_node tab = root.append_child("TAB");
+  tab.append_attribute("NAME") = name;
+  return tab;
+}
+
+void AddAttr(pugi::xml_node node, const char* name, int value) {
+  node.append_attribute(name) = value;
+}
+
+void AddAttr(pugi::xml_node node, const char* name, const CString& value) {
+  node.append_attribute(name) = value.GetString();
+}
+
+void AddDoubleAttr(pugi::xml_node node, const char* name, double value) {
+  XmlSetDouble(node.append_attribute(name), value);
+}
+
+bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path) {
+  return SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
+}

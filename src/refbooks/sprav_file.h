@@ -1,0 +1,40 @@
+#pragma once
+// What every reference-book file shares: a windows-1251 document with the root SPRAV,
+// one TAB per table (attribute NAME) and one E per row whose attributes are the fields.
+// The books differ in which tables they take, how they compare the names and what
+// they leave out when writing; these helpers are the common part.
+
+#include <cstdint>
+
+#include <pugixml.hpp>
+
+#include "platform/text/cstring.h"
+
+// The path of a book in the reference folder.
+CString SpravPath(const char* fileName);
+
+// Parses the file; the document's child element SPRAV, or a null node when the file
+// cannot be read, is not well-formed or has no such root.
+pugi::xml_node LoadSpravRoot(pugi::xml_document& doc, const char* path);
+// The same, but the root is the document's first element whatever its name.
+pugi::xml_node LoadFirstElementRoot(pugi::xml_document& doc, const char* path);
+
+// The TAB's NAME compared without regard to letter case, or exactly.
+bool TabNameIs(const pugi::xml_node& tab, const char* name);
+bool TabNameIsExactly(const pugi::xml_node& tab, const char* name);
+
+// A 16-bit attribute (the decimal reading kept in 16 bits) as a signed value.
+int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node);
+
+// A new document with the root SPRAV; AppendTab adds a TAB with its NAME.
+pugi::xml_node NewSpravDocument(pugi::xml_document& doc);
+pugi::xml_node AppendTab(pugi::xml_node root, const char* name);
+
+// Attribute writers: integers "%d", doubles "%.14g", texts as held.
+void AddAttr(pugi::xml_node node, const char* name, int value);
+void AddAttr(pugi::xml_node node, const char* name, const CString& value);
+void AddDoubleAttr(pugi::xml_node node, const char* name, double value);
+
+// Writes a book without indentation, one element per line, lines ending CR LF;
+// false when the file could not be written.
+bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path);

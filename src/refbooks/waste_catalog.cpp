@@ -1,0 +1,297 @@
+#include "refbooks/waste_catalog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/xml_value.h"
+#include "platform/ui_services.h"
+#include "refbooks/sprav_file.h"
+
+FkkoCatalog FKKO_SPR;
+
+namespace {
+
+const char kNotFound[] = "НЕ НАЙДЕН!";
+
+// Characters of a code read as a decimal number, 0 when they are no digits.
+int16_t CodeDigits(const CString& code, int first, int count) {
+  return static_cast<int16_t>(std::atoi(code.Mid(first, count)));
+}
+
+const char* RateKindClassText(int kind) {
+  static const char* const kTexts[] = {"I", "II", "III", "IV", "V", "V", "V", "4о", "5о"};
+  return kind >= 1 && kind <= 9 ? kTexts[kind - 1] : "-";
+}
+
+const char* const kActivityLetters[] = {"С", "И", "О", "Т", "Х", "З"};
+
+void AppendLetters(const _FKKO_SUB& place, bool present[6]) {
+  for (int k = 1; k <= 6; ++k)
+    if (place.HasActivity(k)) present[k - 1] = true;
+}
+
+CString LettersText(const bool present[6]) {
+  CString text;
+  for (int k = 0; k < 6; ++k) {
+    if (!present[k]) continue;
+    if (!text.IsEmpty()) text += ",";
+    text += kActivityLetters[k];
+  }
+  return text;
+}
+
+bool IsAnyOf(double rate, std::initializer_list<double> values) {
+  return std::find(values.begin(), values.end(), rate) != values.end();
+}
+
+_FKKO_P ReadAgr(const pugi::xml_node& e) {
+  _FKKO_P p;
+  p.ind = XmlAttrInt16("C", e);
+  XmlAttrStr("N", &p.name, e);
+  return p;
+}
+
+_FKKO_P ReadRate(const pugi::xml_node& e) {
+  _FKKO_P p;
+  p.ind = XmlAttrInt16("ind", e);
+  XmlAttrStr("name", &p.name, e);
+  XmlAttrDouble("n_pl", &p.n_pl, e);
+  p.year = XmlAttrInt16("year", e);
+  XmlAttrDouble("n_16pl", &p.n_16pl, e);
+  XmlAttrDouble("n_17pl", &p.n_17pl, e);
+  XmlAttrDouble("n_18pl", &p.n_18pl, e);
+  return p;
+}
+
+// The result of a find in the current catalogue: a copy of the waste at that index.
+_FKKO_REC FoundWaste(size_t index) {
+  _FKKO_REC r = FKKO_SPR.fkko2017_v[index];
+  r.fkko_i = static_cast<int32_t>(index);
+  r.find_text = r.N;
+  r.find_code = r.F4;
+  r.find_ok = 1;
+  return r;
+}
+
+}  // namespace
+
+bool _FKKO_SUB::HasActivity(int kind) const {
+  const int16_t flags[] = {L1, L2, L3, L4, L5, L6};
+  return kind >= 1 && kind <= 6 && flags[kind - 1] != 0;
+}
+
+CString _FKKO_SUB::ActivityLetters() const {
+  bool present[6] = {};
+  AppendLetters(*this, present);
+  return LettersText(present);
+}
+
+bool _FKKO_REC::HasActivity(int kind) const {
+  for (const _FKKO_SUB& place : ai_v)
+    if (place.HasActivity(kind)) return true;
+  return false;
+}
+
+CString _FKKO_REC::ActivityLetters() const {
+  bool present[6] = {};
+  for (const _FKKO_SUB& place : ai_v) AppendLetters(place, present);
+  return LettersText(present);
+}
+
+void _FKKO_REC::ApplyRate(int kind) {
+  const std::vector<_FKKO_P>& rates = FKKO_SPR.othod_p_v;
+  for (size_t k = 0; k < rates.size(); ++k) {
+    const _FKKO_P& p = rates[k];
+    if (p.ind != kind) continue;
+    pl_i = static_cast<int32_t>(k);
+    n_pl = p.n_pl;
+    n_16pl = p.n_16pl;
+    n_17pl = p.n_17pl;
+    n_18pl = p.n_18pl;
+    year = p.year;
+    pl_name = p.name;
+    kl = RateKindClassText(kind);
+    return;
+  }
+}
+
+bool _FKKO_REC::ReadFkko(const pugi::xml_node& e) {
+  clear();
+  if (!e) return false;
+  XmlAttrStr("F4", &F4, e);
+  XmlAttrStr("N", &N, e);
+  TKO = XmlAttrInt16("TKO", e);
+  if (F4.GetLength() == 11) O = CodeDigits(F4, 10, 1);
+  agr_code = CodeDigits(F4, 8, 2);
+  for (pugi::xml_node child : e.children("OF")) {
+    _FKKO_OF old;
+    XmlAttrStr("F", &old.F, child);
+    XmlAttrInt("L", &old.L, child);
+    old.old_name = FindFkkoOld(old.F).find_text;
+    of_v.push_back(old);
+  }
+  return true;
+}
+
+void _FKKO_REC::WriteFkko(pugi::xml_node tab) const {
+  pugi::xml_node e = tab.append_child("E");
+  AddAttr(e, "F4", F4);
+  AddAttr(e, "N", N);
+  if (TKO > 0) AddAttr(e, "TKO", TKO);
+  for (const _FKKO_OF& old : of_v) {
+    pugi::xml_node child = e.append_child("OF");
+    AddAttr(child, "F", old.F);
+    if (old.L != 0) AddAttr(child, "L", old.L);
+  }
+}
+
+void LoadFkko() {
+  if (!FKKO_SPR.fkko2017_v.empty()) return;
+  pugi::xml_document doc;
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath("fcco2017.xml"));
+  if (!root) return;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (TabNameIs(tab, "fkko")) {
+      for (pugi::xml_node e : tab.children("E")) {
+        _FKKO_REC waste;
+        waste.ReadFkko(e);
+        FKKO_SPR.fkko2017_v.push_back(waste);
+      }
+    } else if (TabNameIs(tab, "agr")) {
+      for (pugi::xml_node e : tab.children("E")) FKKO_SPR.agr_v.push_back(ReadAgr(e));
+    } else if (TabNameIs(tab, "othod_p")) {
+      for (pugi::xml_node e : tab.children("E")) FKKO_SPR.othod_p_v.push_back(ReadRate(e));
+    }
+  }
+  if (FKKO_SPR.fkko2017_v.empty() || FKKO_SPR.othod_p_v.empty())
+    AfxMessageBox("Не загружено: Отходы", MB_OK);
+}
+
+void LoadFkkoOld() {
+  if (!FKKO_SPR.fkko2002_v.empty()) return;
+  pugi::xml_document doc;
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath("othod.xml"));
+  if (!root) return;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (!TabNameIs(tab, "fkko")) continue;
+    for (pugi::xml_node e : tab.children("E")) {
+      _FKKO_REC old;
+      XmlAttrStr("cod", &old.F, e);
+      XmlAttrStr("name", &old.N, e);
+      if (old.F.GetLength() == 13) old.O = CodeDigits(old.F, 12, 1);
+      FKKO_SPR.fkko2002_v.push_back(old);
+    }
+  }
+}
+
+void SaveFkko() {
+  pugi::xml_document doc;
+  pugi::xml_node root = NewSpravDocument(doc);
+  pugi::xml_node tab = AppendTab(root, "fkko");
+  for (const _FKKO_REC& waste : FKKO_SPR.fkko2017_v) waste.WriteFkko(tab);
+  tab = AppendTab(root, "agr");
+  for (const _FKKO_P& p : FKKO_SPR.agr_v) {
+    pugi::xml_node e = tab.append_child("E");
+    AddAttr(e, "C", p.ind);
+    AddAttr(e, "N", p.name);
+  }
+  tab = AppendTab(root, "othod_p");
+  for (const _FKKO_P& p : FKKO_SPR.othod_p_v) {
+    pugi::xml_node e = tab.append_child("E");
+    AddAttr(e, "ind", p.ind);
+    AddAttr(e, "name", p.name);
+    AddDoubleAttr(e, "n_pl", p.n_pl);
+    AddAttr(e, "year", p.year);
+    AddDoubleAttr(e, "n_16pl", p.n_16pl);
+    AddDoubleAttr(e, "n_17pl", p.n_17pl);
+    AddDoubleAttr(e, "n_18pl", p.n_18pl);
+  }
+  if (!SaveSpravCrLf(doc, SpravPath("fcco2017.xml")))
+    AfxMessageBox("Ошибка сохранения справочника othod.xml!", MB_OK);
+}
+
+_FKKO_REC FindFkkoOld(const CString& code) {
+  LoadFkkoOld();
+  _FKKO_REC result;
+  result.find_text = kNotFound;
+  result.find_code = code;
+  if (code.GetLength() != 13) return result;
+  for (const _FKKO_REC& old : FKKO_SPR.fkko2002_v) {
+    if (old.F != code) continue;
+    result = old;
+    result.find_text = old.N;
+    result.find_code = old.F;
+    result.find_ok = 1;
+    break;
+  }
+  return result;
+}
+
+_FKKO_REC FindFkko(const CString& code, int kind) {
+  const std::vector<_FKKO_REC>& wastes = FKKO_SPR.fkko2017_v;
+  _FKKO_REC result;
+  bool found = false;
+  if (code.GetLength() == 13) {
+    for (size_t k = 0; k < wastes.size() && !found; ++k) {
+      for (const _FKKO_OF& old : wastes[k].of_v) {
+        if (old.F != code) continue;
+        result = FoundWaste(k);
+        result.of_L = old.L;
+        result.of_name = old.old_name;
+        found = true;
+        break;
+      }
+    }
+  } else if (code.GetLength() == 11) {
+    for (size_t k = 0; k < wastes.size() && !found; ++k) {
+      if (wastes[k].F4 != code) continue;
+      result = FoundWaste(k);
+      found = true;
+    }
+  }
+  if (!found) {
+    _FKKO_REC old = FindFkkoOld(code);
+    if (old.find_ok == 1)
+      result.find_text = old.find_text;
+    else
+      result.find_text.Format("%s %s", code.GetString(), kNotFound);
+    result.find_code = code;
+  }
+  if (kind != 0) result.ApplyRate(kind);
+  return result;
+}
+
+CString GetAgrText(int16_t code) {
+  CString text;
+  for (const _FKKO_P& p : FKKO_SPR.agr_v) {
+    if (p.ind != code) continue;
+    text.Format("%d: %s", p.ind, p.name.GetString());
+    break;
+  }
+  return text;
+}
+
+int GuessRateKind(int hazardClass, double rate, bool tko) {
+  if (hazardClass < 4) return hazardClass;
+  if (FKKO_SPR.othod_p_v.empty()) return 0;
+  if (hazardClass == 6) return 6;
+  if (hazardClass == 7) return 7;
+  if (hazardClass > 7) return 1;
+  if (hazardClass == 4) {
+    if (tko && IsAnyOf(rate, {95.0, 663.2, 635.9, 248.4})) return 8;
+    if (IsAnyOf(rate, {663.2, 635.9, 248.4})) return 4;
+    return 0;
+  }
+  if (tko && IsAnyOf(rate, {17.3, 16.6, 8.0})) return 9;
+  if (IsAnyOf(rate, {8.0, 16.6, 17.3})) return 5;
+  if (IsAnyOf(rate, {0.4, 1.0, 1.1})) return 6;
+  if (IsAnyOf(rate, {38.4, 40.1, 15.0})) return 7;
+  return 0;
+}
+
+void SortFkkoByCode() {
+  std::sort(FKKO_SPR.fkko2017_v.begin(), FKKO_SPR.fkko2017_v.end(),
+            [](const _FKKO_REC& a, const _FKKO_REC& b) {
+              return std::atof(a.F4) < std::atof(b.F4);
+            });
+}
