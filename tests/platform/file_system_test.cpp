@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/text/cp1251.h"
 #include "test_support.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(FileSystem, NativePathFindsNamesWithoutCase) {
       {"base\\.\\DATA\\..\\Data\\x.xml", "base/./Data/../Data/x.xml"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NativePath((dir.path() + c.written).c_str()), dir.path() + c.native) << c.written;
+    EXPECT_EQ(NativePath((dir.path() + c.written).c_str()), dir.path() + cp1251::ToUtf8(c.native)) << c.written;
   }
   EXPECT_EQ(Get(dir.path() + "base\\DATA\\X.xml"), "<x/>");
   EXPECT_TRUE(FileExists((dir.path() + "BASE\\data\\x.XML").c_str()));
