@@ -1,6 +1,7 @@
 #include "common/file_utils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
@@ -18,12 +20,13 @@ const int kShellFailed = 1;
 // The platform's limit of a full path: no deeper folder is entered.
 const int kMaxPath = 260;
 
-// The home trash of the desktop, with a closing "/"; empty when no home is known.
+// The home trash of the desktop in the program's form, with a closing "/"; empty when no
+// home is known.
 CString TrashFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data) return CString(data) + "/Trash/";
+  if (data && *data) return CString(cp1251::FromUtf8(data)) + "/Trash/";
   const char* home = std::getenv("HOME");
-  if (home && *home) return CString(home) + "/.local/share/Trash/";
+  if (home && *home) return CString(cp1251::FromUtf8(home)) + "/.local/share/Trash/";
   return CString();
 }
 
@@ -42,16 +45,18 @@ CString PercentEncoded(const std::string& path) {
 // Moves the file or folder into the trash beside an info file with its former place.
 bool MoveToTrash(const char* path) {
   CString trash = TrashFolder();
-  std::string native = NativePath(path);
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(native, error);
+  std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), error);
   if (trash.IsEmpty() || error || !std::filesystem::exists(absolute, error)) return false;
   if (!CreateFolderTree(trash + "files") || !CreateFolderTree(trash + "info")) return false;
 
-  CString base(absolute.filename().string());
+  CString base(path);
+  base.Replace('\\', '/');
+  base.TrimRight('/');
+  base = base.Mid(base.ReverseFind('/') + 1);
   CString name = base;
   for (int n = 2; FileExists(trash + "info/" + name + ".trashinfo") ||
-                  std::filesystem::exists((trash + "files/" + name).str(), error);
+                  FileExists(trash + "files/" + name) || DirectoryExists(trash + "files/" + name);
        ++n)
     name.Format("%s.%d", base.GetString(), n);
 

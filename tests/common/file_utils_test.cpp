@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "platform/text/cp1251.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -39,15 +40,15 @@ std::vector<CString> Paths(const std::string& folder, std::initializer_list<cons
 TEST(FileUtils, WalksFoldersDepthFirst) {
   TempDir dir;
   for (const char* name : {"a.xml", "DATA.XML", "b.xmlx", "noext", "sub/b.xml",
-                           "sub/deep/index_group.xml", "sub/index_group.xml", ".hidden/c.xml",
-                           "z/.d.xml", "z/z.xml"})
-    WriteText(dir.file(name), "x");
+                           "sub/deep/index_group.xml", "sub/index_group.xml", "sub/Лес.xml",
+                           ".hidden/c.xml", "z/.d.xml", "z/z.xml"})
+    WriteText(dir.file(cp1251::ToUtf8(name)), "x");
   const std::string root = dir.path();
 
   std::vector<CString> found;
   WalkDirectory(root.c_str(), ".xml", found, false);
   EXPECT_EQ(found, Paths(root, {"a.xml", "sub\\b.xml", "sub\\deep\\index_group.xml",
-                                "sub\\index_group.xml", "z\\z.xml"}));
+                                "sub\\index_group.xml", "sub\\Лес.xml", "z\\z.xml"}));
   found.clear();
   WalkDirectory(root.c_str(), "index_group.xml", found, true);
   EXPECT_EQ(found, Paths(root, {"sub\\deep\\index_group.xml", "sub\\index_group.xml"}));
@@ -56,7 +57,8 @@ TEST(FileUtils, WalksFoldersDepthFirst) {
   EXPECT_EQ(found.front(), "kept");
   found.erase(found.begin());
   EXPECT_EQ(found, Paths(root, {"a.xml", "b.xmlx", "DATA.XML", "noext", "sub\\b.xml",
-                                "sub\\deep\\index_group.xml", "sub\\index_group.xml", "z\\z.xml"}));
+                                "sub\\deep\\index_group.xml", "sub\\index_group.xml", "sub\\Лес.xml",
+                                "z\\z.xml"}));
   found.clear();
   WalkDirectory((root + "missing\\").c_str(), ".xml", found, false);
   EXPECT_TRUE(found.empty());
@@ -136,6 +138,8 @@ TEST(FileUtils, DeleteToTheTrash) {
   WriteText(root + "work/a b%.txt", "2");
   EXPECT_EQ(op.Delete((root + "work/a b%.txt").c_str(), false), 0);
   EXPECT_EQ(op.Delete((root + "work/tree").c_str(), false), 0);
+  WriteText(root + cp1251::ToUtf8("work/Лес.txt"), "3");
+  EXPECT_EQ(op.Delete((root + "work/Лес.txt").c_str(), false), 0);
   EXPECT_NE(op.Delete((root + "work/missing").c_str(), false), 0);
   if (saved) setenv("XDG_DATA_HOME", savedValue.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 
@@ -144,12 +148,16 @@ TEST(FileUtils, DeleteToTheTrash) {
   EXPECT_EQ(ReadText(trash + "files/a b%.txt"), "1");
   EXPECT_EQ(ReadText(trash + "files/a b%.txt.2"), "2");
   EXPECT_EQ(ReadText(trash + "files/tree/x.txt"), "X");
+  EXPECT_EQ(ReadText(trash + cp1251::ToUtf8("files/Лес.txt")), "3");
+  // The former place as a file URL's path of the name's UTF-8 bytes.
+  std::string cyrillicInfo = ReadText(trash + cp1251::ToUtf8("info/Лес.txt.trashinfo"));
+  EXPECT_EQ(cyrillicInfo.find("Path=" + root + "work/%D0%9B%D0%B5%D1%81.txt\n"), 13u);
   std::string info = ReadText(trash + "info/a b%.txt.2.trashinfo");
   EXPECT_TRUE(std::regex_match(
       info, std::regex("\\[Trash Info\\]\nPath=" + root + "work/a%20b%25\\.txt\n"
                        "DeletionDate=20[0-9]{2}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\n")))
       << info;
-  EXPECT_EQ(std::distance(fs::directory_iterator(trash + "info"), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(trash + "info"), fs::directory_iterator()), 4);
 }
 
 TEST(FileUtils, ListsTaskFoldersByStartDate) {
