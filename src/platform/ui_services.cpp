@@ -40,3 +40,5 @@ int UiMessageBox(const char* text, const char* caption, unsigned type) {
 int AfxMessageBox(const char* text, unsigned type) { return UiMessageBox(text, nullptr, type); }
 
 void UiPumpMessages() { g_services->PumpMessages(); }
+
+COLORREF GetSysColor(int index) { return g_services->SysColor(index); }

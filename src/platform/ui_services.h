@@ -3,6 +3,8 @@
 // message boxes and the message pump. The window layer installs the real services at
 // start-up; tests install a recorder that logs the texts and gives scripted answers.
 
+#include <cstdint>
+
 // Message box styles and answers, with the platform's values.
 enum : unsigned {
   MB_OK = 0x0,
@@ -20,6 +22,11 @@ enum : unsigned {
   MB_ICONINFORMATION = 0x40,
   MB_DEFBUTTON2 = 0x100,
 };
+// A colour as the platform holds it: red in the low byte, blue in the high byte.
+typedef uint32_t COLORREF;
+// System colour indexes of the platform.
+enum : int { COLOR_WINDOW = 5 };
+
 enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
 class UiServices {
@@ -28,6 +35,8 @@ class UiServices {
   virtual int MessageBox(const char* text, const char* caption, unsigned type) = 0;
   // Handles the pending window messages and returns.
   virtual void PumpMessages() = 0;
+  // The platform's system colour; without a user interface the window background is white.
+  virtual COLORREF SysColor(int index) { return index == COLOR_WINDOW ? 0xFFFFFF : 0; }
 };
 
 // Installs the services (nullptr restores the console fallback) and returns the previous ones.
@@ -37,3 +46,4 @@ UiServices* SetUiServices(UiServices* services);
 int AfxMessageBox(const char* text, unsigned type = MB_OK);
 int UiMessageBox(const char* text, const char* caption, unsigned type);
 void UiPumpMessages();
+COLORREF GetSysColor(int index);

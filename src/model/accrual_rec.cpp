@@ -1,0 +1,14 @@
+#include "model/accrual_rec.h"
+
+void _ACCRUAL_REC::clear() {
+  kbk.Empty();
+  ent_k.Empty();
+  O.Empty();
+  parent_oktmo.Empty();
+  M.Empty();
+  rg.Empty();
+  subject = -1;
+  vehicles = 0;
+  total = VP = VV = VS = decl_stac = P = decl_pered = SP = SV = SS = decl_sbros = OL = OS =
+      decl_othod = tko_l = tko_s = decl_tko = payable = kor_copy = kor_stac = kor_png = kor = 0;
+}

@@ -1,0 +1,138 @@
+#include "model/enterprise_data.h"
+
+#include <cstdlib>
+
+#include "common/codes.h"
+#include "common/xml_value.h"
+#include "model/xml_attrs.h"
+
+namespace {
+
+// Periods from this year on take the enterprise's category when they have none.
+const int kFirstYearWithCategory = 2016;
+
+// The moment of a period in an export range: the first day of the quarter's first month,
+// 1 December for the whole year.
+CTime RangeMoment(int16_t year, int16_t quarter) {
+  const int month = quarter < 5 ? 3 * quarter - 2 : 12;
+  return CTime(year, month, 1, 0, 0, 0);
+}
+
+void AddIfText(pugi::xml_node& node, const char* name, const CString& text) {
+  if (!text.IsEmpty()) AddAttrText(node, name, text);
+}
+
+void MakeId(CString& id, bool& made) {
+  if (!id.IsEmpty()) return;
+  id = _ret_GUID(false);
+  if (!id.IsEmpty()) made = true;
+}
+
+}  // namespace
+
+bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
+  Clear();
+  if (node.empty()) return false;
+  srcKind = 1;
+  XmlAttrInt("___I", &___I, node);
+  CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
+  const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
+  for (int i = 0; i < 13; ++i) XmlAttrStr(names[i], texts[i], node);
+  ReadAttrShort("S", &S, node);
+  CString rg;
+  if (!XmlAttrStr("RG", &rg, node).IsEmpty()) RG = static_cast<int32_t>(std::atol(rg));
+  XmlAttrStr("O", &O, node);
+  XmlAttrStr("M", &M, node);
+  if (headerOnly) return true;
+
+  XmlAttrStr("RN", &RN, node);
+  XmlAttrStr("NP", &NP, node);
+  ReadAttrShort("KT", &KT, node);
+  XmlAttrStr("KO", &KO, node);
+  if (!NP.IsEmpty() || !KO.IsEmpty()) XmlAttrDateStrict("DP", &DP, node);
+  XmlAttrDateStrict("DV", &DV, node);
+  pugi::xml_node id = node.child("ID");
+  if (id) {
+    XmlAttrStr("ID_ORG", &ID_ORG, id);
+    XmlAttrStr("ID_EO", &ID_EO, id);
+    XmlAttrStr("ID_WO", &ID_WO, id);
+    XmlAttrStr("ID_WSO", &ID_WSO, id);
+  }
+  for (pugi::xml_node otp : node.children("OTP")) {
+    PeriodData period;
+    if (!period.read_OTP(otp)) continue;
+    if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
+    period.inn = INN;
+    OTP_v.push_back(period);
+  }
+  return true;
+}
+
+bool EnterpriseData::write_OBJ(pugi::xml_node* parent, int16_t fromY, int16_t fromK, int16_t toY,
+                               int16_t toK, bool exportMode, CTime cutoff) {
+  if (!parent) return false;
+  const bool range = fromY != 0;
+  const CTime start = range ? RangeMoment(fromY, fromK) : CTime();
+  const CTime end = range ? RangeMoment(toY, toK) : CTime();
+
+  pugi::xml_node obj = parent->append_child("OBJ");
+  if (exportMode) AddAttrInt(obj, "___I", ___I);
+  const CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
+  const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
+  for (int i = 0; i < 13; ++i) AddIfText(obj, names[i], *texts[i]);
+  if (S) AddAttrInt(obj, "S", S);
+  if (RG >= 0) AddAttrInt(obj, "RG", RG);
+  AddIfText(obj, "O", O);
+  AddIfText(obj, "M", M);
+  AddIfText(obj, "RN", RN);
+  AddIfText(obj, "NP", NP);
+  if (DP.GetTime()) AddAttrDate(obj, "DP", DP);
+  if (DV.GetTime()) AddAttrDate(obj, "DV", DV);
+  if (KT) AddAttrInt(obj, "KT", KT);
+  AddIfText(obj, "KO", KO);
+
+  pugi::xml_node id = obj.append_child("ID");
+  AddIfText(id, "ID_ORG", ID_ORG);
+  AddIfText(id, "ID_EO", ID_EO);
+  AddIfText(id, "ID_WO", ID_WO);
+  AddIfText(id, "ID_WSO", ID_WSO);
+  for (PeriodData& period : OTP_v)
+    if (!exportMode || exported(period, start, end, range, cutoff)) period.write_OTP(&obj);
+  return true;
+}
+
+bool EnterpriseData::exported(PeriodData& period, CTime start, CTime end, bool range,
+                              CTime cutoff) {
+  if (period.PARAM.NV != 0) return false;
+  if (cutoff.GetTime()) return period.DI >= cutoff;
+  if (!range) return true;
+  if (period.K < 1) period.K = 5;
+  const CTime moment = RangeMoment(period.Y, period.K);
+  return start <= moment && moment <= end;
+}
+
+bool EnterpriseData::make_IDs() {
+  bool made = false;
+  MakeId(ID_EO, made);
+  MakeId(ID_WO, made);
+  MakeId(ID_WSO, made);
+  return made;
+}
+
+int16_t EnterpriseData::next_period_N(int16_t year, int16_t quarter) const {
+  int next = 0;
+  for (const PeriodData& period : OTP_v)
+    if (period.Y == year && period.K == quarter && period.N + 1 > next) next = period.N + 1;
+  return static_cast<int16_t>(next);
+}
+
+PeriodKey EnterpriseData::last_period_key() const {
+  PeriodKey last;
+  for (const PeriodData& period : OTP_v) {
+    if (period.Y > last.Y || (period.Y == last.Y && period.K > last.K)) {
+      last.Y = period.Y;
+      last.K = period.K;
+    }
+  }
+  return last;
+}

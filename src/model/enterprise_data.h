@@ -1,0 +1,79 @@
+#pragma once
+// The record of one industrial site of an enterprise (element OBJ of its data file):
+// the requisites of the legal entity and of the site, its codes, identifiers and
+// reporting periods.
+
+#include <cstdint>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "model/period_data.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+// Year and quarter of a period.
+struct PeriodKey {
+  int16_t Y = 0;
+  int16_t K = 0;
+};
+
+struct EnterpriseData {
+  CString ID_ORG, ID_EO, ID_WO, ID_WSO;  // GUID texts of the child ID
+  CString YN;   // name of the legal entity
+  CString YA;   // legal address
+  CString YR;   // head
+  CString YRD;  // the head's position
+  CString YB;   // chief accountant
+  CString ISR;  // executor of the reports
+  int32_t ___I = 0;  // site number, from the data file's name
+  CString N;  // name of the site
+  CString A;  // actual address
+  CString R;  // head of the site
+  CString B;  // accountant of the site
+  CString T;  // telephone
+  CString K;  // KPP
+  CString INN;  // the enterprise key: the INN left-padded with "0" to 12 characters
+  int16_t S = 0;  // subject of the federation; 0 = none
+  int32_t RG = -1;  // registration number; -1 = none
+  CString O;  // OKATO
+  CString M;  // OKTMO
+  CString RN;  // territorial body of the regulator
+  CString NP;  // certificate of state registration
+  CTime DP;    // its date
+  CTime DV;    // put into operation
+  int16_t KT = 0;  // category of the object
+  CString KO;      // code of the object
+  std::vector<PeriodData> OTP_v;
+  uint8_t bMainSite = 0;  // the site with the lowest number of the enterprise
+  CString path;           // the file the record was loaded from
+  int32_t srcKind = 0;    // 1 once read from an OBJ element; other kinds set by imports
+  // Working fields of the exchange and the sites window; never saved.
+  uint8_t bSinhr = 0;
+  CString objRef;
+  int32_t sinhrI = -1;
+  uint8_t bImported = 0;
+  uint8_t bNewOBJ = 0;
+  int32_t sinhrPos = -1;
+  uint8_t bChanged = 0;
+
+  void Clear() { *this = EnterpriseData(); }
+  // Header-only reads the requisites up to M.
+  bool read_OBJ(const pugi::xml_node& node, bool headerOnly);
+  // Appends OBJ. With a from-year of 0 there is no period range; export mode writes
+  // ___I and only the periods to be exported (a period with a quarter below 1 is given
+  // quarter 5 on the way); a cut-off date other than 0 selects the periods changed
+  // since then.
+  bool write_OBJ(pugi::xml_node* parent, int16_t fromY, int16_t fromK, int16_t toY, int16_t toK,
+                 bool exportMode, CTime cutoff);
+  // Gives the empty ID_EO, ID_WO, ID_WSO new GUID texts; true when it made one.
+  bool make_IDs();
+  int16_t next_period_N(int16_t year, int16_t quarter) const;
+  PeriodKey last_period_key() const;
+  // Replaces the period, or one section of it (mode 1 ST, 2 PR, 3 VD, 4 LV, 5 OT; 0 the
+  // whole period), by the copy saved in the record's file.
+  bool LoadEnterprisePeriod(int16_t year, int16_t quarter, int16_t number, int mode);
+
+ private:
+  bool exported(PeriodData& period, CTime start, CTime end, bool range, CTime cutoff);
+};

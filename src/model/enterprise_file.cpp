@@ -1,0 +1,158 @@
+#include "model/enterprise_file.h"
+
+#include <cstring>
+
+#include "common/action_log.h"
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "common/xml_file.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "model/orderings.h"
+
+EnterpriseFile g_CurEnterpriseFile;
+EnterpriseFile g_ImportEnterpriseFile;
+
+namespace {
+
+// "<key>_<four digits>" without ".xml".
+const int kTitleLength = 17;
+const int kKeyLength = 12;
+
+// The site number of a data file: the digits among the four characters before ".xml".
+int32_t SiteNumberOfPath(const CString& filePath) {
+  if (filePath.GetLength() < 8) return 0;
+  const CString digits = filePath.Mid(filePath.GetLength() - 8, 4);
+  int32_t number = 0;
+  for (int i = 0; i < digits.GetLength() && digits[i] >= '0' && digits[i] <= '9'; ++i)
+    number = number * 10 + (digits[i] - '0');
+  return number;
+}
+
+// The search pattern of an enterprise's data files; empty for a key that cannot name one.
+CString DataFilePattern(const char* key) {
+  if (!IsSafePathKey(key, kKeyLength)) return CString();
+  return _base_patch + key + "_????.xml";
+}
+
+}  // namespace
+
+bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
+  Clear();
+  path = filePath;
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, filePath)) return false;
+  pugi::xml_node root = doc.first_child();
+  if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
+  V = root.attribute("V").value();
+  pugi::xml_node obj = root.child("OBJ");
+  if (obj && OBJ.read_OBJ(obj, headerOnly)) {
+    OBJ.path = path;
+    OBJ.___I = SiteNumberOfPath(path);
+  }
+  return true;
+}
+
+bool EnterpriseFile::SaveEnterpriseFile() {
+  if (path.IsEmpty()) return false;
+  CreateFolder(_base_patch);
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("VORUN");
+  root.append_attribute("V").set_value(g_VersionText.GetString());
+  if (!OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
+  if (SaveXmlFile(doc, path)) return true;
+  CString error;
+  error.Format("CLIENT_EDITION Ошибка записи файла %s", path.GetString());
+  WriteErrorLog(0, 0, error);
+  return false;
+}
+
+CString EnterpriseFile::EnterpriseFileName() const {
+  if (!IsSafePathKey(OBJ.INN, kKeyLength) || !IsSafeSiteNumber(OBJ.___I)) return CString();
+  CString name;
+  name.Format("%s_%.4d.xml", OBJ.INN.GetString(), OBJ.___I);
+  return name;
+}
+
+int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list) {
+  list.clear();
+  const CString pattern = DataFilePattern(key);
+  if (pattern.IsEmpty()) return 0;
+  std::vector<EnterpriseData> found;
+  for (const FindEntry& entry : FindFiles(pattern)) {
+    const CString title = entry.name.Left(entry.name.GetLength() - 4);
+    if (entry.isDirectory || title.GetLength() != kTitleLength) continue;
+    EnterpriseData site;
+    site.INN = title.Left(title.Find('_'));
+    site.___I = SiteNumberOfPath(entry.name);
+    found.push_back(site);
+  }
+  SortEnterpriseList(found);
+  for (const EnterpriseData& site : found) {
+    const CString filePath = _base_patch + MakeNumberedXmlName(site.INN, site.___I);
+    EnterpriseFile scratch;
+    if (!scratch.ReadEnterpriseXml(filePath, false)) {
+      CString error;
+      error.Format("Ошибка загрузки файла %s", filePath.GetString());
+      WriteErrorLog(0, 0, error);
+      continue;
+    }
+    scratch.OBJ.bMainSite = 0;
+    list.push_back(scratch.OBJ);
+  }
+  if (!list.empty()) list.front().bMainSite = 1;
+  return static_cast<int>(list.size());
+}
+
+int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
+  list.clear();
+  CString padded = key;
+  while (padded.GetLength() < kKeyLength) padded = "0" + padded;
+  const CString pattern = DataFilePattern(padded);
+  if (pattern.IsEmpty()) return 0;
+  for (const FindEntry& entry : FindFiles(pattern)) {
+    EnterpriseFile file;
+    if (!entry.isDirectory && file.ReadEnterpriseXml(_base_patch + entry.name, false))
+      list.push_back(file);
+  }
+  SortEnterpriseFiles(list);
+  return static_cast<int>(list.size());
+}
+
+namespace {
+
+int FindPeriodIndex(const std::vector<PeriodData>& periods, int16_t year, int16_t quarter,
+                    int16_t number) {
+  for (size_t i = 0; i < periods.size(); ++i) {
+    const PeriodData& p = periods[i];
+    if (p.Y == year && p.K == quarter && p.N == number) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool EnterpriseData::LoadEnterprisePeriod(int16_t year, int16_t quarter, int16_t number,
+                                          int mode) {
+  EnterpriseFile saved;
+  if (!saved.ReadEnterpriseXml(path, false)) {
+    AfxMessageBox("Ошибка загрузки файла");
+    return false;
+  }
+  const int from = FindPeriodIndex(saved.OBJ.OTP_v, year, quarter, number);
+  const int to = FindPeriodIndex(OTP_v, year, quarter, number);
+  if (from < 0 || to < 0) return false;
+  const PeriodData& source = saved.OBJ.OTP_v[from];
+  PeriodData& target = OTP_v[to];
+  switch (mode) {
+    case 0: target = source; break;
+    case 1: target.ST = source.ST; break;
+    case 2: target.PRB = source.PRB; break;
+    case 3: target.VD = source.VD; break;
+    case 4: target.LV = source.LV; break;
+    case 5: target.OT = source.OT; break;
+    default: break;
+  }
+  return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// One opened enterprise data file "<key>_<site>.xml" of the data folder: the root VORUN
+// with the enterprise record, and the site's history.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/enterprise_data.h"
+#include "model/history_record.h"
+#include "model/period_data.h"
+#include "platform/text/cstring.h"
+
+struct EnterpriseFile {
+  CString V;  // the root's version attribute as last loaded
+  CString path;
+  CString log_path;  // the site's history file
+  bool bLog = false;  // changes are recorded in the history
+  EnterpriseData OBJ;
+  std::vector<HistoryRecord> history;
+
+  void Clear() { *this = EnterpriseFile(); }
+  // A header-only load reads the requisites up to M, writes nothing but this object,
+  // and may run on any thread.
+  bool ReadEnterpriseXml(const char* filePath, bool headerOnly);
+  bool SaveEnterpriseFile();
+  // "%s_%.4d.xml" of INN and ___I; empty when they cannot name a file.
+  CString EnterpriseFileName() const;
+
+  // History ("%slog\\%s_%.4d_log.xml" of the data folder, INN and ___I), kept only
+  // when the data folder has a subfolder "log".
+  void load_log();
+  bool read_log();
+  bool save_log();
+  // Records one action on the period (or none) and saves the history; a save that did
+  // not change the period's amount records nothing.
+  void log_action(int32_t code, int32_t user, const PeriodData* period, const char* text);
+};
+
+// The site the user works on, and the file of an import.
+extern EnterpriseFile g_CurEnterpriseFile;
+extern EnterpriseFile g_ImportEnterpriseFile;
+
+// Loads every site of the enterprise in full, ordered by site number; the first is the
+// main site. Files that cannot be loaded are left out. Returns the count.
+int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list);
+// The same for whole file objects; the key is left-padded with "0" to 12 characters.
+int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);

@@ -1,0 +1,116 @@
+#include "model/period_params.h"
+
+#include "common/xml_value.h"
+#include "model/xml_attrs.h"
+
+namespace {
+
+// SI values above this read as 0.
+const double kMaxSI = 1000000000.0;
+
+void AddIfPositive(pugi::xml_node& node, const char* name, double value) {
+  if (value > 0) AddAttrDouble(node, name, value);
+}
+
+void WriteAccrual(pugi::xml_node& parent, const _ACCRUAL_REC& rec) {
+  pugi::xml_node op = parent.append_child("OP");
+  AddAttrText(op, "O", rec.O);
+  AddAttrText(op, "M", rec.M);
+  AddIfPositive(op, "VP", rec.VP);
+  AddIfPositive(op, "VV", rec.VV);
+  AddIfPositive(op, "VS", rec.VS);
+  AddIfPositive(op, "P", rec.P);
+  AddIfPositive(op, "SP", rec.SP);
+  AddIfPositive(op, "SV", rec.SV);
+  AddIfPositive(op, "SS", rec.SS);
+  AddIfPositive(op, "OL", rec.OL);
+  AddIfPositive(op, "OS", rec.OS);
+}
+
+_ACCRUAL_REC ReadAccrual(const pugi::xml_node& op) {
+  _ACCRUAL_REC rec;
+  rec.clear();
+  XmlAttrStr("O", &rec.O, op);
+  XmlAttrStr("M", &rec.M, op);
+  XmlAttrDouble("VP", &rec.VP, op);
+  XmlAttrDouble("VV", &rec.VV, op);
+  XmlAttrDouble("VS", &rec.VS, op);
+  XmlAttrDouble("P", &rec.P, op);
+  XmlAttrDouble("SP", &rec.SP, op);
+  XmlAttrDouble("SV", &rec.SV, op);
+  XmlAttrDouble("SS", &rec.SS, op);
+  XmlAttrDouble("OL", &rec.OL, op);
+  XmlAttrDouble("OS", &rec.OS, op);
+  return rec;
+}
+
+}  // namespace
+
+void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
+  if (!parent) return;
+  pugi::xml_node param = parent->append_child("PARAM");
+  if (!N.IsEmpty()) AddAttrText(param, "N", N);
+  if (NV) AddAttrInt(param, "NV", NV);
+  if (UID) AddAttrInt(param, "UID", UID);
+  if (LD.GetTime()) AddAttrDate(param, "LD", LD);
+  if (!LF.IsEmpty()) AddAttrText(param, "LF", LF);
+  if (!LF1.IsEmpty()) AddAttrText(param, "LF1", LF1);
+  AddIfPositive(param, "SI", SI);
+  AddIfPositive(param, "SI1", SI1);
+  const int16_t flags[] = {HVA, AST, APNG, AVSB, AVOT, ATKO};
+  const char* flagNames[] = {"HVA", "AST", "APNG", "AVSB", "AVOT", "ATKO"};
+  for (int i = 0; i < 6; ++i)
+    if (flags[i] > 0) AddAttrInt(param, flagNames[i], flags[i]);
+  for (const PeriodError& error : ERR) {
+    pugi::xml_node err = param.append_child("ERR");
+    if (!error.N.IsEmpty()) AddAttrText(err, "N", error.N);
+    if (error.T.GetTime()) AddAttrDate(err, "T", error.T);
+    if (error.UID > 0) AddAttrInt(err, "UID", error.UID);
+    if (error.I > 0) AddAttrInt(err, "I", error.I);
+  }
+  for (const _ACCRUAL_REC& rec : OP) WriteAccrual(param, rec);
+}
+
+bool PeriodParams::read_PARAM(const pugi::xml_node& node) {
+  clear();
+  if (node.empty()) return false;
+  XmlAttrStr("N", &N, node);
+  XmlAttrInt("NV", &NV, node);
+  XmlAttrInt("UID", &UID, node);
+  XmlAttrDateStrict("LD", &LD, node);
+  XmlAttrStr("LF", &LF, node);
+  XmlAttrStr("LF1", &LF1, node);
+  XmlAttrDouble("SI", &SI, node);
+  if (SI > kMaxSI) SI = 0;
+  XmlAttrDouble("SI1", &SI1, node);
+  ReadAttrShort("HVA", &HVA, node);
+  if (HVA) {
+    ReadAttrShort("AST", &AST, node);
+    ReadAttrShort("APNG", &APNG, node);
+    ReadAttrShort("AVSB", &AVSB, node);
+    ReadAttrShort("AVOT", &AVOT, node);
+    ReadAttrShort("ATKO", &ATKO, node);
+  }
+  for (pugi::xml_node err : node.children("ERR")) {
+    PeriodError error;
+    XmlAttrStr("N", &error.N, err);
+    XmlAttrDateStrict("T", &error.T, err);
+    XmlAttrInt("UID", &error.UID, err);
+    XmlAttrInt("I", &error.I, err);
+    ERR.push_back(error);
+  }
+  for (pugi::xml_node op : node.children("OP")) OP.push_back(ReadAccrual(op));
+  return true;
+}
+
+void PeriodParams::add_ERR(int32_t code, const char* text, int32_t user, CTime date, bool unique) {
+  if (unique && code > 0) {
+    for (const PeriodError& error : ERR)
+      if (error.I == code) return;
+  }
+  ERR.push_back(PeriodError{text, date, user, code});
+}
+
+void PeriodParams::add_note(int32_t code, const char* text, int32_t user, CTime date) {
+  _notes.push_back(PeriodError{text, date, user, code});
+}

@@ -1,0 +1,155 @@
+#include "model/stationary_block.h"
+
+#include "common/xml_value.h"
+#include "model/block_id.h"
+#include "model/xml_attrs.h"
+
+StationaryEmissionRow::StationaryEmissionRow() {
+  color_m = color_v = color_pay = color_p = GetSysColor(COLOR_WINDOW);
+}
+
+void StationaryEmissionRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t NER,
+                                    int16_t R, int16_t R2) const {
+  if (!parent) return;
+  pugi::xml_node e = parent->append_child("E");
+  if (NI) AddAttrInt(e, "NI", NI);
+  if (!NAMEI.IsEmpty()) AddAttrText(e, "NAMEI", NAMEI);
+  AddAttrInt(e, "C", C);
+  if (R) {
+    if (P) AddAttrDouble(e, "P", P);
+    if (V) AddAttrDouble(e, "V", V);
+  }
+  if (M) AddAttrDouble(e, "M", M);
+  if (R2) {
+    if (P2) AddAttrDouble(e, "P2", P2);
+    if (V2) AddAttrDouble(e, "V2", V2);
+  }
+  if (NER) {
+    if (M1) AddAttrDouble(e, "M1", M1);
+    if (M2) AddAttrDouble(e, "M2", M2);
+  }
+  if (H_P) {
+    AddAttrInt(e, "H_P", H_P);
+    AddAttrDouble(e, "S_P", S_P);
+  }
+  if (locked) {
+    if (_KLOP) AddAttrInt(e, "_KLOP", _KLOP);
+    if (_N > 0) {
+      AddAttrDouble(e, "_N", _N);
+      if (_Y) AddAttrInt(e, "_Y", _Y);
+    }
+  }
+}
+
+bool StationaryEmissionRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t NER,
+                                   int16_t R, int16_t R2) {
+  clear();
+  if (node.empty()) return false;
+  XmlAttrInt("NI", &NI, node);
+  XmlAttrStr("NAMEI", &NAMEI, node);
+  XmlAttrInt("C", &C, node);
+  if (R) {
+    XmlAttrDouble("P", &P, node);
+    XmlAttrDouble("V", &V, node);
+  }
+  XmlAttrDouble("M", &M, node);
+  if (R2) {
+    XmlAttrDouble("P2", &P2, node);
+    XmlAttrDouble("V2", &V2, node);
+  }
+  if (NER) {
+    XmlAttrDouble("M1", &M1, node);
+    XmlAttrDouble("M2", &M2, node);
+  }
+  ReadAttrShort("H_P", &H_P, node);
+  if (H_P) XmlAttrDouble("S_P", &S_P, node);
+  if (locked) {
+    ReadAttrShort("_KLOP", &_KLOP, node);
+    XmlAttrDouble("_N", &_N, node);
+    ReadAttrShort("_Y", &_Y, node);
+  }
+  return true;
+}
+
+void StationaryBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
+  if (!parent) return;
+  pugi::xml_node st = parent->append_child("ST");
+  if (PEK) AddAttrInt(st, "PEK", PEK);
+  if (R) {
+    AddPermitAttrs(st, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
+    if (NER) AddAttrInt(st, "NER", NER);
+  }
+  if (R2) AddPermitAttrs(st, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
+  if (SL > 0) AddAttrDouble(st, "SL", SL);
+  if (SV > 0) AddAttrDouble(st, "SV", SV);
+  if (SS > 0) AddAttrDouble(st, "SS", SS);
+  for (const StationaryEmissionRow& row : rows) row.write_E(&st, locked, NER, R, R2);
+}
+
+bool StationaryBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+  clear();
+  if (node.empty()) return false;
+  ReadAttrShort("PEK", &PEK, node);
+  ReadAttrShort("R", &R, node);
+  if (R) {
+    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
+    ReadAttrShort("NER", &NER, node);
+  }
+  ReadAttrShort("R2", &R2, node);
+  if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
+  XmlAttrDouble("SL", &SL, node);
+  XmlAttrDouble("SV", &SV, node);
+  XmlAttrDouble("SS", &SS, node);
+  for (pugi::xml_node e : node.children("E")) {
+    StationaryEmissionRow row;
+    if (row.read_E(e, locked, NER, R, R2)) rows.push_back(row);
+  }
+  return true;
+}
+
+int StationaryBlock::make_ID() { return MakeBlockId(ID); }
+
+int StationaryBlock::find_row(int32_t code, int32_t source) const {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].C == code && rows[i].NI == source) return static_cast<int>(i);
+  return -1;
+}
+
+int StationaryBlock::select_rows(std::vector<StationaryEmissionRow>& out, int32_t source) const {
+  out.clear();
+  for (const StationaryEmissionRow& row : rows)
+    if (row.NI == source) out.push_back(row);
+  return static_cast<int>(out.size());
+}
+
+// One row per pollutant, the codes in the order first met going backwards.
+void StationaryBlock::merge_by_substance() {
+  std::vector<StationaryEmissionRow> merged;
+  while (!rows.empty()) {
+    StationaryEmissionRow row = rows.back();
+    rows.pop_back();
+    StationaryEmissionRow* same = nullptr;
+    for (StationaryEmissionRow& m : merged) {
+      if (m.C == row.C) {
+        same = &m;
+        break;
+      }
+    }
+    if (!same) {
+      row.NI = 0;
+      row.NAMEI.Empty();
+      merged.push_back(row);
+      continue;
+    }
+    same->P += row.P;
+    same->V += row.V;
+    same->M += row.M;
+    same->P2 += row.P2;
+    same->V2 += row.V2;
+    same->M1 += row.M1;
+    same->M2 += row.M2;
+    same->H_P += row.H_P;
+    same->S_P += row.S_P;
+  }
+  rows = merged;
+}

@@ -1,0 +1,95 @@
+#include "model/vesh_block.h"
+
+#include "common/xml_value.h"
+#include "model/xml_attrs.h"
+
+namespace {
+
+// A date of a set block lies after 2000.
+const int kLastUnsetYear = 2000;
+
+void AddIfDate(pugi::xml_node& node, const char* name, CTime date) {
+  if (date.GetTime()) AddAttrDate(node, name, date);
+}
+
+}  // namespace
+
+void _VESH_LINE::write_E(pugi::xml_node* parent) const {
+  if (!parent) return;
+  pugi::xml_node e = parent->append_child("E");
+  AddAttrInt(e, "C", C);
+  const double values[] = {G, T, P1, P2, P3, P4, P5, VG, VT, V1, V2, V3, V4};
+  const char* names[] = {"G", "T", "P1", "P2", "P3", "P4", "P5", "VG", "VT", "V1", "V2", "V3", "V4"};
+  for (int i = 0; i < 13; ++i)
+    if (values[i]) AddAttrDouble(e, names[i], values[i]);
+}
+
+bool _VESH_LINE::read_E(const pugi::xml_node& node) {
+  *this = _VESH_LINE();
+  if (node.empty()) return false;
+  XmlAttrInt("C", &C, node);
+  double* values[] = {&G, &T, &P1, &P2, &P3, &P4, &P5, &VG, &VT, &V1, &V2, &V3, &V4};
+  const char* names[] = {"G", "T", "P1", "P2", "P3", "P4", "P5", "VG", "VT", "V1", "V2", "V3", "V4"};
+  for (int i = 0; i < 13; ++i) XmlAttrDouble(names[i], values[i], node);
+  return true;
+}
+
+bool _VESH_BLOCK::is_set() const {
+  return N != 0 || !lines.empty() || (S.GetTime() && S.GetYear() > kLastUnsetYear) ||
+         (E.GetTime() && E.GetYear() > kLastUnsetYear);
+}
+
+void _VESH_BLOCK::write_STR(pugi::xml_node* parent, bool second) const {
+  if (!parent) return;
+  pugi::xml_node str = parent->append_child(second ? "STR" : "_STR");
+  if (N) AddAttrInt(str, "N", N);
+  AddIfDate(str, "S", S);
+  AddIfDate(str, "E", E);
+  if (PYS) AddAttrInt(str, "PYS", PYS);
+  if (PYE) AddAttrInt(str, "PYE", PYE);
+  AddAttrText(str, "PN", PN);
+  AddIfDate(str, "PD", PD);
+  if (L) AddAttrInt(str, "L", L);
+  AddIfDate(str, "LS", LS);
+  AddIfDate(str, "LE", LE);
+  if (V) AddAttrInt(str, "V", V);
+  AddIfDate(str, "VS", VS);
+  if (!NO.IsEmpty()) AddAttrText(str, "NO", NO);
+  if (!IS.IsEmpty()) AddAttrText(str, "IS", IS);
+  if (!NT.IsEmpty()) AddAttrText(str, "NT", NT);
+  if (PLS > 0) {
+    AddAttrInt(str, "PLN", PLN);
+    AddAttrDate(str, "PLD", PLD);
+    AddAttrDouble(str, "PLS", PLS);
+  }
+  for (const _VESH_LINE& line : lines) line.write_E(&str);
+}
+
+bool _VESH_BLOCK::read_STR(const pugi::xml_node& node) {
+  clear();
+  if (node.empty()) return false;
+  XmlAttrInt("N", &N, node);
+  XmlAttrDateStrict("S", &S, node);
+  XmlAttrDateStrict("E", &E, node);
+  XmlAttrInt("PYS", &PYS, node);
+  XmlAttrInt("PYE", &PYE, node);
+  XmlAttrStr("PN", &PN, node);
+  XmlAttrDateStrict("PD", &PD, node);
+  ReadAttrShort("L", &L, node);
+  XmlAttrDateStrict("LS", &LS, node);
+  XmlAttrDateStrict("LE", &LE, node);
+  ReadAttrShort("V", &V, node);
+  XmlAttrDateStrict("VS", &VS, node);
+  XmlAttrStr("NO", &NO, node);
+  XmlAttrStr("IS", &IS, node);
+  XmlAttrStr("NT", &NT, node);
+  XmlAttrInt("PLN", &PLN, node);
+  XmlAttrDateStrict("PLD", &PLD, node);
+  XmlAttrDouble("PLS", &PLS, node);
+  if (PLS > 0) payment = 1;
+  for (pugi::xml_node e : node.children("E")) {
+    _VESH_LINE line;
+    if (line.read_E(e)) lines.push_back(line);
+  }
+  return true;
+}

@@ -1,0 +1,242 @@
+#include "model/enterprise_file.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string SiteFile(const std::string& obj, const std::string& version = "1") {
+  return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<VORUN V=\"" + version + "\">\n" +
+         obj + "\n</VORUN>\n";
+}
+
+class EnterpriseFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetDefaultFolders(program.path().c_str());
+    data = program.file("base/Data/");
+    fs::create_directories(data);
+    g_VersionText = "5.02.36";
+  }
+  std::string ErrorFiles() {
+    std::string all;
+    for (const auto& entry : fs::directory_iterator(program.file("log")))
+      all += ReadBytes(entry.path().string());
+    return all;
+  }
+  TempDir program;
+  std::string data;
+};
+
+}  // namespace
+
+TEST_F(EnterpriseFileTest, GoldenFileLoadsAndSavesBackByteForByte) {
+  const std::string golden = FixturePath("model/enterprise_golden_0003.xml");
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(golden.c_str(), false));
+  const EnterpriseData& obj = file.OBJ;
+  EXPECT_EQ(obj.___I, 3);
+  EXPECT_EQ(obj.path, golden.c_str());
+  EXPECT_EQ(obj.RG, 0);
+  ASSERT_EQ(obj.OTP_v.size(), 2u);
+  const PeriodData& locked = obj.OTP_v[0];
+  EXPECT_EQ(locked._V, 1.5);
+  EXPECT_EQ(locked.PRB.rows[0].UC, -1);
+  EXPECT_EQ(locked.PRB.rows[0]._N, 2.7);
+  EXPECT_EQ(locked.ST.rows[0]._N, 52);
+  EXPECT_EQ(locked.VD.rows[0].KVO, 0);
+  EXPECT_EQ(locked.VD.rows[1].KVO, 0.5);
+  EXPECT_EQ(locked.VD.rows[2].KVO, 1.3);
+  EXPECT_EQ(locked.OT.rows[0].DT.GetTime(), 0);
+  EXPECT_EQ(locked.OT.rows[1].K03, 1.0);
+  EXPECT_EQ(locked.inn, "001655012345");
+  EXPECT_EQ(obj.OTP_v[1].VK, 1.0);
+
+  file.path = (data + "001655012345_0003.xml").c_str();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  EXPECT_EQ(ReadBytes(data + "001655012345_0003.xml"), ReadBytes(golden));
+}
+
+TEST_F(EnterpriseFileTest, UnlockedPeriodDropsFrozenRatesAndCoefficients) {
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
+  file.OBJ.OTP_v[0]._B = 0;
+  file.path = (data + "x_0001.xml").c_str();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  const std::string saved = ReadBytes(data + "x_0001.xml");
+  for (const char* frozen : {"_B=", "_D=", "_UID=", "_V=", "_I2005=", "_N=", "_Y=", "_KLOP=", "_TKO="})
+    EXPECT_EQ(saved.find(frozen), std::string::npos) << frozen;
+
+  EnterpriseFile back;
+  ASSERT_TRUE(back.ReadEnterpriseXml((data + "x_0001.xml").c_str(), false));
+  EXPECT_EQ(back.OBJ.OTP_v[0]._V, 0);
+  EXPECT_EQ(back.OBJ.OTP_v[0].ST.rows[0]._N, 0);
+}
+
+TEST_F(EnterpriseFileTest, RootMustBeVorunAndObjIsOptional) {
+  struct Case {
+    const char* text;
+    bool loads;
+  } cases[] = {
+      {"<vorun V=\"1\"><OBJ INN=\"1\"/></vorun>", false},
+      {"<VORUN2 V=\"1\"><OBJ INN=\"1\"/></VORUN2>", false},
+      {"<VORUN V=\"2\"/>", true},
+      {"<VORUN", false},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(data + "a_0001.xml", c.text);
+    EnterpriseFile file;
+    file.OBJ.N = "old";
+    EXPECT_EQ(file.ReadEnterpriseXml((data + "a_0001.xml").c_str(), false), c.loads) << c.text;
+    EXPECT_TRUE(file.OBJ.N.IsEmpty());
+    EXPECT_EQ(file.OBJ.srcKind, 0);
+  }
+  EnterpriseFile missing;
+  EXPECT_FALSE(missing.ReadEnterpriseXml((data + "none_0001.xml").c_str(), false));
+}
+
+TEST_F(EnterpriseFileTest, SiteNumberComesFromTheFileName) {
+  const std::string text = SiteFile("<OBJ ___I=\"12\" INN=\"001655012345\"/>");
+  WriteBytes(data + "001655012345_0007.xml", text);
+  WriteBytes(data + "001655012345_abcd.xml", text);
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml((data + "001655012345_0007.xml").c_str(), true));
+  EXPECT_EQ(file.OBJ.___I, 7);
+  EXPECT_EQ(file.EnterpriseFileName(), "001655012345_0007.xml");
+  ASSERT_TRUE(file.ReadEnterpriseXml((data + "001655012345_abcd.xml").c_str(), true));
+  EXPECT_EQ(file.OBJ.___I, 0);
+}
+
+TEST_F(EnterpriseFileTest, FileNameNeedsASafeKeyAndSiteNumber) {
+  EnterpriseFile file;
+  file.OBJ.INN = "..\\x";
+  EXPECT_TRUE(file.EnterpriseFileName().IsEmpty());
+  file.OBJ.INN = "001655012345";
+  file.OBJ.___I = 10000;
+  EXPECT_TRUE(file.EnterpriseFileName().IsEmpty());
+}
+
+TEST_F(EnterpriseFileTest, HeaderOnlyReadsRequisitesUpToOktmo) {
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), true));
+  EXPECT_EQ(file.OBJ.INN, "001655012345");
+  EXPECT_EQ(file.OBJ.M, "92701000001");
+  EXPECT_EQ(file.OBJ.S, 16);
+  EXPECT_TRUE(file.OBJ.RN.IsEmpty());
+  EXPECT_TRUE(file.OBJ.KO.IsEmpty());
+  EXPECT_TRUE(file.OBJ.ID_EO.IsEmpty());
+  EXPECT_EQ(file.OBJ.KT, 0);
+  EXPECT_EQ(file.OBJ.DV.GetTime(), 0);
+  EXPECT_TRUE(file.OBJ.OTP_v.empty());
+}
+
+TEST_F(EnterpriseFileTest, FailedSaveKeepsTheOldFileAndWritesTheErrorFile) {
+  const std::string target = data + "001655012345_0001.xml";
+  WriteBytes(target, "old");
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
+  file.path = target.c_str();
+
+  // Files may not grow beyond a few bytes while saving.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 400;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = file.SaveEnterpriseFile();
+  setrlimit(RLIMIT_FSIZE, &previous);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_NE(ErrorFiles().find("CLIENT_EDITION Ошибка записи файла " + target), std::string::npos);
+}
+
+TEST_F(EnterpriseFileTest, SaveNeedsAPathAndCreatesTheDataFolder) {
+  EnterpriseFile file;
+  EXPECT_FALSE(file.SaveEnterpriseFile());
+  fs::remove_all(data);
+  file.path = (data + "001655012345_0001.xml").c_str();
+  EXPECT_TRUE(file.SaveEnterpriseFile());
+  EXPECT_EQ(ReadBytes(data + "001655012345_0001.xml"),
+            SiteFile("<OBJ>\n<ID />\n</OBJ>", "5.02.36"));
+}
+
+TEST_F(EnterpriseFileTest, SitesLoadInNumberOrderAndUnreadableFilesAreLeftOut) {
+  for (const char* number : {"0003", "0001", "0002"})
+    WriteBytes(data + "001655012345_" + number + ".xml",
+               SiteFile(std::string("<OBJ INN=\"001655012345\" N=\"site ") + number + "\"/>"));
+  WriteBytes(data + "001655012345_0004.xml", "<VORUN");
+  WriteBytes(data + "001655012345_1.xml", SiteFile("<OBJ INN=\"001655012345\"/>"));
+
+  std::vector<EnterpriseData> sites;
+  ASSERT_EQ(LoadEnterpriseFile("001655012345", sites), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(sites[i].___I, i + 1);
+    EXPECT_EQ(sites[i].bMainSite, i == 0 ? 1 : 0);
+    EXPECT_EQ(sites[i].INN, "001655012345");
+  }
+  EXPECT_NE(ErrorFiles().find("001655012345_0004.xml"), std::string::npos);
+
+  fs::remove(data + "001655012345_1.xml");
+  std::vector<EnterpriseFile> files;
+  ASSERT_EQ(LoadEnterpriseFiles("1655012345", files), 3);
+  EXPECT_EQ(files[2].OBJ.N, "site 0003");
+
+  EXPECT_EQ(LoadEnterpriseFile("009999999999", sites), 0);
+  EXPECT_EQ(LoadEnterpriseFile("*", sites), 0);
+}
+
+TEST_F(EnterpriseFileTest, LoadEnterprisePeriodRestoresTheSavedSection) {
+  const std::string path = data + "001655012345_0003.xml";
+  fs::copy_file(FixturePath("model/enterprise_golden_0003.xml"), path);
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(path.c_str(), false));
+  EnterpriseData& obj = file.OBJ;
+  PeriodData& period = obj.OTP_v[0];
+  period.ST.rows.clear();
+  period.VD.rows.clear();
+  period.PARAM.N = "changed";
+
+  EXPECT_TRUE(obj.LoadEnterprisePeriod(2019, 4, 0, 1));
+  EXPECT_EQ(period.ST.rows.size(), 2u);
+  EXPECT_TRUE(period.VD.rows.empty());
+  EXPECT_TRUE(obj.LoadEnterprisePeriod(2019, 4, 0, 6));
+  EXPECT_TRUE(period.VD.rows.empty());
+  EXPECT_TRUE(obj.LoadEnterprisePeriod(2019, 4, 0, 0));
+  EXPECT_EQ(period.VD.rows.size(), 3u);
+  EXPECT_EQ(period.PARAM.N, "Примечание");
+
+  obj.OTP_v.push_back(PeriodData());
+  obj.OTP_v.back().Y = 2021;
+  obj.OTP_v.back().K = 2;
+  EXPECT_FALSE(obj.LoadEnterprisePeriod(2021, 2, 0, 0));
+
+  MessageRecorder messages;
+  obj.path = (data + "gone_0001.xml").c_str();
+  EXPECT_FALSE(obj.LoadEnterprisePeriod(2019, 4, 0, 1));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "Ошибка загрузки файла");
+}
