@@ -1,0 +1,95 @@
+#include "model/enterprise_data.h"
+
+#include <gtest/gtest.h>
+
+#include "xml_text.h"
+
+namespace {
+
+PeriodData Period(int16_t year, int16_t quarter, int16_t number = 0) {
+  PeriodData period;
+  period.Y = year;
+  period.K = quarter;
+  period.N = number;
+  return period;
+}
+
+// The periods written in export mode, as "year/quarter" texts.
+std::string Exported(EnterpriseData& record, int16_t fromY, int16_t fromK, int16_t toY,
+                     int16_t toK, CTime cutoff = CTime()) {
+  pugi::xml_document doc;
+  pugi::xml_node parent = doc.append_child("VORUN");
+  record.write_OBJ(&parent, fromY, fromK, toY, toK, true, cutoff);
+  std::string list;
+  for (pugi::xml_node otp : parent.child("OBJ").children("OTP"))
+    list += std::string(otp.attribute("Y").value()) + "/" + otp.attribute("K").value() + " ";
+  return list;
+}
+
+}  // namespace
+
+TEST(EnterpriseDataTest, EmptyRecordWritesNoAttributesAndAnEmptyId) {
+  EnterpriseData record;
+  pugi::xml_document doc;
+  pugi::xml_node parent = doc.append_child("VORUN");
+  ASSERT_TRUE(record.write_OBJ(&parent, 0, 0, 0, 0, false, CTime()));
+  EXPECT_EQ(ElementText(parent.first_child()), "<OBJ>\n<ID />\n</OBJ>\n");
+  EXPECT_FALSE(record.write_OBJ(nullptr, 0, 0, 0, 0, false, CTime()));
+
+  EnterpriseData back;
+  back.RG = 7;
+  ASSERT_TRUE(back.read_OBJ(parent.first_child(), false));
+  EXPECT_EQ(back.RG, -1);
+  EXPECT_EQ(back.srcKind, 1);
+  EXPECT_TRUE(back.INN.IsEmpty());
+  EXPECT_FALSE(back.read_OBJ(pugi::xml_node(), false));
+}
+
+TEST(EnterpriseDataTest, ReadingRules) {
+  ParsedElement obj(
+      "<OBJ RG=\"0\" DP=\"01.02.2020\" KT=\"2\"><OTP Y=\"2016\" K=\"1\"/><OTP Y=\"2015\" K=\"1\"/>"
+      "<OTP Y=\"2017\" K=\"1\" KT=\"3\"/></OBJ>");
+  EnterpriseData record;
+  ASSERT_TRUE(record.read_OBJ(obj.node(), false));
+  EXPECT_EQ(record.RG, 0);
+  EXPECT_EQ(record.DP.GetTime(), 0);  // no NP and no KO
+  ASSERT_EQ(record.OTP_v.size(), 3u);
+  EXPECT_EQ(record.OTP_v[0].KT, 2);
+  EXPECT_EQ(record.OTP_v[1].KT, 0);
+  EXPECT_EQ(record.OTP_v[2].KT, 3);
+}
+
+TEST(EnterpriseDataTest, ExportFilter) {
+  EnterpriseData record;
+  for (int16_t k = 1; k <= 5; ++k) record.OTP_v.push_back(Period(2019, k));
+  record.OTP_v.push_back(Period(2019, 0));
+  record.OTP_v[1].PARAM.NV = 1;
+  EXPECT_EQ(Exported(record, 2019, 1, 2019, 4), "2019/1 2019/3 2019/4 ");
+  EXPECT_EQ(record.OTP_v[5].K, 5);
+  EXPECT_EQ(Exported(record, 2019, 1, 2019, 5), "2019/1 2019/3 2019/4 2019/5 2019/5 ");
+  EXPECT_EQ(Exported(record, 0, 0, 0, 0), "2019/1 2019/3 2019/4 2019/5 2019/5 ");
+
+  record.OTP_v[0].DI = CTime(2020, 3, 1, 0, 0, 0);
+  record.OTP_v[2].DI = CTime(2020, 2, 1, 0, 0, 0);
+  EXPECT_EQ(Exported(record, 2018, 1, 2018, 1, CTime(2020, 3, 1, 0, 0, 0)), "2019/1 ");
+}
+
+TEST(EnterpriseDataTest, IdentifiersAndPeriodQueries) {
+  EnterpriseData record;
+  record.ID_ORG = "org";
+  record.ID_WO = "wo";
+  record.ID_WSO = "wso";
+  EXPECT_TRUE(record.make_IDs());
+  EXPECT_EQ(record.ID_EO.GetLength(), 32);
+  EXPECT_EQ(record.ID_WO, "wo");
+  EXPECT_FALSE(record.make_IDs());
+
+  EXPECT_EQ(record.next_period_N(2020, 1), 0);
+  EXPECT_EQ(record.last_period_key().Y, 0);
+  for (int16_t k = 1; k <= 4; ++k) record.OTP_v.push_back(Period(2019, k));
+  record.OTP_v.push_back(Period(2020, 1));
+  record.OTP_v.push_back(Period(2020, 1, 2));
+  EXPECT_EQ(record.next_period_N(2020, 1), 3);
+  EXPECT_EQ(record.last_period_key().Y, 2020);
+  EXPECT_EQ(record.last_period_key().K, 1);
+}
