@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "common/xml_value.h"
 #include "platform/ui_services.h"
@@ -61,6 +63,59 @@ _FKKO_P ReadRate(const pugi::xml_node& e) {
   XmlAttrDouble("n_17pl", &p.n_17pl, e);
   XmlAttrDouble("n_18pl", &p.n_18pl, e);
   return p;
+}
+
+// Positions of the first waste of each code and of each old code, so that the
+// lookups called per row over a whole base need not scan the catalogue. It is
+// rebuilt when the table moves or changes its size, after loading and sorting, and
+// when a position found no longer holds its code.
+struct FkkoIndex {
+  const _FKKO_REC* data = nullptr;
+  size_t size = 0;
+  std::unordered_map<std::string, size_t> byCode;
+  std::unordered_map<std::string, size_t> byOldCode;
+};
+FkkoIndex g_index;
+
+void ResetFkkoIndex() { g_index = FkkoIndex(); }
+
+const FkkoIndex& CurrentFkkoIndex() {
+  const std::vector<_FKKO_REC>& wastes = FKKO_SPR.fkko2017_v;
+  if (g_index.data == wastes.data() && g_index.size == wastes.size()) return g_index;
+  ResetFkkoIndex();
+  g_index.data = wastes.data();
+  g_index.size = wastes.size();
+  for (size_t k = 0; k < wastes.size(); ++k) {
+    g_index.byCode.emplace(wastes[k].F4.str(), k);  // emplace keeps the first
+    for (const _FKKO_OF& old : wastes[k].of_v) g_index.byOldCode.emplace(old.F.str(), k);
+  }
+  return g_index;
+}
+
+// The old code entry of a waste equal to the code.
+const _FKKO_OF* FindOldCode(const _FKKO_REC& waste, const CString& code) {
+  for (const _FKKO_OF& old : waste.of_v)
+    if (old.F == code) return &old;
+  return nullptr;
+}
+
+bool WasteHasCode(size_t k, const CString& code, bool oldCode) {
+  const _FKKO_REC& waste = FKKO_SPR.fkko2017_v[k];
+  return oldCode ? FindOldCode(waste, code) != nullptr : waste.F4 == code;
+}
+
+// The position of the first waste whose code, or one of whose old codes, is the
+// code; -1 when none. A position that no longer fits the table rebuilds the index.
+int IndexedWaste(const CString& code, bool oldCode) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const FkkoIndex& index = CurrentFkkoIndex();
+    const auto& map = oldCode ? index.byOldCode : index.byCode;
+    auto it = map.find(code.str());
+    if (it == map.end()) return -1;
+    if (WasteHasCode(it->second, code, oldCode)) return static_cast<int>(it->second);
+    ResetFkkoIndex();
+  }
+  return -1;
 }
 
 // The result of a find in the current catalogue: a copy of the waste at that index.
@@ -163,6 +218,7 @@ void LoadFkko() {
       for (pugi::xml_node e : tab.children("E")) FKKO_SPR.othod_p_v.push_back(ReadRate(e));
     }
   }
+  ResetFkkoIndex();
   if (FKKO_SPR.fkko2017_v.empty() || FKKO_SPR.othod_p_v.empty())
     AfxMessageBox("Не загружено: Отходы", MB_OK);
 }
@@ -230,26 +286,16 @@ _FKKO_REC FindFkkoOld(const CString& code) {
 _FKKO_REC FindFkko(const CString& code, int kind) {
   const std::vector<_FKKO_REC>& wastes = FKKO_SPR.fkko2017_v;
   _FKKO_REC result;
-  bool found = false;
-  if (code.GetLength() == 13) {
-    for (size_t k = 0; k < wastes.size() && !found; ++k) {
-      for (const _FKKO_OF& old : wastes[k].of_v) {
-        if (old.F != code) continue;
-        result = FoundWaste(k);
-        result.of_L = old.L;
-        result.of_name = old.old_name;
-        found = true;
-        break;
-      }
-    }
-  } else if (code.GetLength() == 11) {
-    for (size_t k = 0; k < wastes.size() && !found; ++k) {
-      if (wastes[k].F4 != code) continue;
-      result = FoundWaste(k);
-      found = true;
-    }
-  }
-  if (!found) {
+  const bool oldCode = code.GetLength() == 13;
+  int k = oldCode || code.GetLength() == 11 ? IndexedWaste(code, oldCode) : -1;
+  if (k >= 0 && oldCode) {
+    const _FKKO_OF* old = FindOldCode(wastes[k], code);
+    result = FoundWaste(k);
+    result.of_L = old->L;
+    result.of_name = old->old_name;
+  } else if (k >= 0) {
+    result = FoundWaste(k);
+  } else {
     _FKKO_REC old = FindFkkoOld(code);
     if (old.find_ok == 1)
       result.find_text = old.find_text;
@@ -290,6 +336,7 @@ int GuessRateKind(int hazardClass, double rate, bool tko) {
 }
 
 void SortFkkoByCode() {
+  ResetFkkoIndex();
   std::sort(FKKO_SPR.fkko2017_v.begin(), FKKO_SPR.fkko2017_v.end(),
             [](const _FKKO_REC& a, const _FKKO_REC& b) {
               return std::atof(a.F4) < std::atof(b.F4);

@@ -161,6 +161,21 @@ TEST_F(WasteCatalogTest, SortByCode) {
                                              "73310001724", "73310001724"}));
 }
 
+TEST_F(WasteCatalogTest, LookupsFollowChangesOfTheCatalogue) {
+  UseFixture();
+  EXPECT_EQ(FindFkko("47110101521", 0).fkko_i, 2);
+  SortFkkoByCode();
+  EXPECT_EQ(FindFkko("47110101521", 0).fkko_i, 2);
+  EXPECT_EQ(FindFkko("1410020001004", 0).fkko_i, 1);
+  _FKKO_REC added;
+  added.F4 = "73610001305";
+  FKKO_SPR.fkko2017_v.push_back(added);
+  EXPECT_EQ(FindFkko("73610001305", 0).fkko_i, 5);
+  FKKO_SPR.fkko2017_v[2].SetF4("47110101520");
+  EXPECT_EQ(FindFkko("47110101521", 0).find_ok, 0);
+  EXPECT_EQ(FindFkko("47110101520", 0).fkko_i, 2);
+}
+
 TEST_F(WasteCatalogTest, ActivityLetters) {
   _FKKO_SUB a;
   a.L1 = 1;
