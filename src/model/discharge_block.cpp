@@ -1,5 +1,7 @@
 #include "model/discharge_block.h"
 
+#include <utility>
+
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -122,7 +124,7 @@ bool DischargeBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   XmlAttrDouble("SS", &SS, node);
   for (pugi::xml_node e : node.children("E")) {
     DischargeRow row;
-    if (row.read_E(e, locked, R, R2, R3)) rows.push_back(row);
+    if (row.read_E(e, locked, R, R2, R3)) rows.push_back(std::move(row));
   }
   return true;
 }

@@ -1,10 +1,14 @@
 #include "model/enterprise_data.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
+
+std::vector<EnterpriseData> g_EnterpriseRegister;
+std::vector<EnterpriseData> g_OpenBases;
 
 namespace {
 
@@ -63,7 +67,7 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
     if (!period.read_OTP(otp)) continue;
     if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
     period.inn = INN;
-    OTP_v.push_back(period);
+    OTP_v.push_back(std::move(period));
   }
   return true;
 }

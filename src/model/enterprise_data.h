@@ -77,3 +77,7 @@ struct EnterpriseData {
  private:
   bool exported(PeriodData& period, CTime start, CTime end, bool range, CTime cutoff);
 };
+
+// The enterprise register (one header-only record per data file) and the open bases.
+extern std::vector<EnterpriseData> g_EnterpriseRegister;
+extern std::vector<EnterpriseData> g_OpenBases;

@@ -1,6 +1,7 @@
 #include "model/enterprise_file.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/action_log.h"
 #include "common/file_utils.h"
@@ -99,7 +100,7 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list) {
       continue;
     }
     scratch.OBJ.bMainSite = 0;
-    list.push_back(scratch.OBJ);
+    list.push_back(std::move(scratch.OBJ));
   }
   if (!list.empty()) list.front().bMainSite = 1;
   return static_cast<int>(list.size());
@@ -114,7 +115,7 @@ int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
   for (const FindEntry& entry : FindFiles(pattern)) {
     EnterpriseFile file;
     if (!entry.isDirectory && file.ReadEnterpriseXml(_base_patch + entry.name, false))
-      list.push_back(file);
+      list.push_back(std::move(file));
   }
   SortEnterpriseFiles(list);
   return static_cast<int>(list.size());

@@ -1,5 +1,7 @@
 #include "model/mobile_block.h"
 
+#include <utility>
+
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
 
@@ -63,7 +65,7 @@ bool MobileBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   if (node.empty()) return false;
   for (pugi::xml_node e : node.children("E")) {
     MobileSourceRow row;
-    if (row.read_E(e, locked)) rows.push_back(row);
+    if (row.read_E(e, locked)) rows.push_back(std::move(row));
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "model/stationary_block.h"
 
+#include <utility>
+
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -102,7 +104,7 @@ bool StationaryBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   XmlAttrDouble("SS", &SS, node);
   for (pugi::xml_node e : node.children("E")) {
     StationaryEmissionRow row;
-    if (row.read_E(e, locked, NER, R, R2)) rows.push_back(row);
+    if (row.read_E(e, locked, NER, R, R2)) rows.push_back(std::move(row));
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "model/waste_block.h"
 
+#include <utility>
+
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -31,7 +33,7 @@ bool WasteBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   ReadAttrShort("P", &P, node);
   for (pugi::xml_node e : node.children("E")) {
     WasteRow row;
-    if (row.read_E(e, locked, NER)) rows.push_back(row);
+    if (row.read_E(e, locked, NER)) rows.push_back(std::move(row));
   }
   return true;
 }
@@ -65,7 +67,7 @@ bool Waste2tpBlock::read_OT2TP(const pugi::xml_node& node, int16_t locked) {
   if (node.empty()) return false;
   for (pugi::xml_node e : node.children("E")) {
     WasteRow row;
-    if (row.read_E(e, locked, 0)) rows.push_back(row);
+    if (row.read_E(e, locked, 0)) rows.push_back(std::move(row));
   }
   return true;
 }

@@ -1,0 +1,105 @@
+// Loading enterprise data files as the register scan does (header only) against loading
+// them in full, over a base of 10,000 generated files.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "common/global_state.h"
+#include "model/enterprise_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kFiles = 10000;
+
+fs::path BaseFolder() { return fs::temp_directory_path() / "vorun_bench_enterprise_load"; }
+
+// A site with a few periods, each with rows in every section.
+EnterpriseData SampleSite() {
+  EnterpriseData site;
+  site.YN = "ООО Предприятие";
+  site.N = "Площадка";
+  site.A = "г. Казань, ул. Ленина, 1";
+  site.K = "165501001";
+  site.S = 16;
+  site.O = "92401000000";
+  site.M = "92701000001";
+  site.RN = "Управление";
+  site.KO = "92-0116-001234-П";
+  for (int16_t quarter = 1; quarter <= 5; ++quarter) {
+    PeriodData period;
+    period.Y = 2023;
+    period.K = quarter;
+    period.ST.R = 1;
+    for (int i = 0; i < 20; ++i) {
+      StationaryEmissionRow row;
+      row.NI = i;
+      row.C = 300 + i;
+      row.P = 1.5;
+      row.M = 0.25 * i;
+      period.ST.rows.push_back(row);
+      DischargeRow water;
+      water.C = i;
+      water.M = 0.125;
+      period.VD.rows.push_back(water);
+      WasteRow waste;
+      waste.F = "47110101521";
+      waste.O = 1;
+      waste.OS = 2.5;
+      period.OT.rows.push_back(waste);
+    }
+    site.OTP_v.push_back(period);
+  }
+  return site;
+}
+
+// The generated base, made once for the whole run.
+const std::vector<CString>& Base() {
+  static std::vector<CString> paths;
+  if (!paths.empty()) return paths;
+  const fs::path folder = BaseFolder();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  _base_patch = (folder.string() + "/").c_str();
+  g_VersionText = "5.02.36";
+  EnterpriseFile file;
+  file.OBJ = SampleSite();
+  for (int i = 0; i < kFiles; ++i) {
+    file.OBJ.INN.Format("%012d", 100000 + i);
+    file.path = _base_patch + file.OBJ.INN + "_0001.xml";
+    file.SaveEnterpriseFile();
+    paths.push_back(file.path);
+  }
+  return paths;
+}
+
+void LoadAll(benchmark::State& state, bool headerOnly) {
+  const std::vector<CString>& paths = Base();
+  for (auto _ : state) {
+    for (const CString& path : paths) {
+      EnterpriseFile file;
+      benchmark::DoNotOptimize(file.ReadEnterpriseXml(path, headerOnly));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paths.size()));
+}
+
+void BM_HeaderOnlyLoad(benchmark::State& state) { LoadAll(state, true); }
+void BM_FullLoad(benchmark::State& state) { LoadAll(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_HeaderOnlyLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLoad)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(BaseFolder());
+  return 0;
+}
