@@ -40,10 +40,11 @@ CString DataFilePattern(const char* key) {
 }  // namespace
 
 bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
+  const CString given = filePath;  // the caller may pass this object's own path
   Clear();
-  path = filePath;
+  path = given;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, filePath)) return false;
+  if (!LoadXmlFile(doc, path)) return false;
   pugi::xml_node root = doc.first_child();
   if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   V = root.attribute("V").value();

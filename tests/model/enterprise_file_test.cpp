@@ -90,7 +90,8 @@ TEST_F(EnterpriseFileTest, UnlockedPeriodDropsFrozenRatesAndCoefficients) {
     EXPECT_EQ(saved.find(frozen), std::string::npos) << frozen;
 
   EnterpriseFile back;
-  ASSERT_TRUE(back.ReadEnterpriseXml((data + "x_0001.xml").c_str(), false));
+  back.path = (data + "x_0001.xml").c_str();
+  ASSERT_TRUE(back.ReadEnterpriseXml(back.path, false));
   EXPECT_EQ(back.OBJ.OTP_v[0]._V, 0);
   EXPECT_EQ(back.OBJ.OTP_v[0].ST.rows[0]._N, 0);
 }
