@@ -32,6 +32,9 @@ struct _FKKO_SUB {
   bool HasActivity(int kind) const;
   // The letters of the activities present, separated by commas ("С,О,Х").
   CString ActivityLetters() const;
+  // An AI element of a facility's licence (defined with the waste facilities).
+  bool Read(const pugi::xml_node& ai);
+  void Write(pugi::xml_node parent) const;
 };
 
 // One waste: of the catalogue, of a lookup result or of a facility's licence.
@@ -71,6 +74,9 @@ struct _FKKO_REC {
   // An E of the fkko table of fcco2017.xml; false for an absent node.
   bool ReadFkko(const pugi::xml_node& e);
   void WriteFkko(pugi::xml_node tab) const;
+  // A waste E of a facility's licence with its AI places (defined with the facilities).
+  bool ReadWso(const pugi::xml_node& e);
+  void WriteWso(pugi::xml_node ol) const;
 
   bool HasActivity(int kind) const;
   CString ActivityLetters() const;

@@ -1,0 +1,183 @@
+#include "refbooks/oktmo_spr.h"
+
+#include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "refbooks/sprav_file.h"
+#include "refbooks/subject_loading.h"
+
+_OKTMO_SPR OKTMO_SPR;
+
+namespace {
+
+std::vector<int16_t> g_loadingSubjects;
+
+CString SubjectFile(const char* format, int16_t S) {
+  CString name;
+  name.Format(format, static_cast<int>(S));
+  return SpravPath(name);
+}
+
+_SUBJ ReadSubject(const pugi::xml_node& e) {
+  _SUBJ s;
+  XmlAttrStr("N", &s.N, e);
+  s.S = XmlAttrInt16("S", e);
+  XmlAttrShort("P", &s.P, e);
+  return s;
+}
+
+_RAION ReadRaion(const pugi::xml_node& r) {
+  _RAION d;
+  XmlAttrStr("N", &d.N, r);
+  XmlAttrStr("M", &d.M, r);
+  XmlAttrStr("M1", &d.M1, r);
+  XmlAttrStr("M2", &d.M2, r);
+  XmlAttrStr("M3", &d.M3, r);
+  XmlAttrStr("M4", &d.M4, r);
+  XmlAttrStr("M5", &d.M5, r);
+  XmlAttrStr("O", &d.O, r);
+  return d;
+}
+
+_OKTMO_REC ReadMunicipality(const pugi::xml_node& e) {
+  _OKTMO_REC m;
+  XmlAttrStr("N", &m.N, e);
+  XmlAttrStr("M", &m.M, e);
+  XmlAttrStr("M1", &m.M1, e);
+  XmlAttrStr("M2", &m.M2, e);
+  XmlAttrStr("M3", &m.M3, e);
+  XmlAttrStr("M4", &m.M4, e);
+  XmlAttrStr("M5", &m.M5, e);
+  XmlAttrStr("O", &m.O, e);
+  XmlAttrStr("P", &m.P, e);
+  XmlAttrLong("D", &m.D, e);
+  XmlAttrInt("B", &m.B, e);
+  return m;
+}
+
+// Reads the facilities of one table of a subject's file. A missing file counts as
+// read (an empty list); a file that exists but does not load is marked, so that no
+// save replaces it with what memory holds.
+template <typename ReadFn>
+BookFileState ReadFacilities(const CString& path, const char* tabName, int16_t S,
+                             ReadFn read, std::vector<_WSO_REC>& out) {
+  pugi::xml_document doc;
+  const pugi::xml_node root = LoadSpravRoot(doc, path);
+  if (!root) return FileExists(path) ? BookFileState::Unreadable : BookFileState::Read;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (!TabNameIsExactly(tab, tabName)) continue;
+    for (pugi::xml_node e : tab.children("E")) {
+      _WSO_REC rec;
+      if (!read(rec, e)) continue;
+      rec.subj = S;
+      out.push_back(rec);
+    }
+  }
+  return BookFileState::Read;
+}
+
+// Writes one facility list.
+template <typename WriteFn>
+void SaveFacilities(_SUBJ& subject, std::vector<_WSO_REC>& list, BookFileState& state,
+                    const char* format, const char* tabName, WriteFn write) {
+  const CString path = SubjectFile(format, subject.S);
+  // The list never came from its file: an empty one says nothing about the file.
+  if (state == BookFileState::NotRead && list.empty()) return;
+  // A file that exists but was not read is never replaced with what memory holds.
+  if (state != BookFileState::Read && FileExists(path)) {
+    CString text;
+    text.Format("Справочник %s не был прочитан из файла, файл не перезаписан:\n%s", tabName,
+                path.GetString());
+    AfxMessageBox(text, MB_OK);
+    return;
+  }
+  pugi::xml_document doc;
+  const pugi::xml_node tab = AppendSubjTab(NewSpravDocument(doc), subject.S, tabName);
+  for (_WSO_REC& rec : list) write(rec, tab);
+  if (SaveSpravCrLf(doc, path)) {
+    state = BookFileState::Read;
+    return;
+  }
+  CString text;
+  text.Format("Ошибка сохранения справочника %s!", tabName);
+  AfxMessageBox(text, MB_OK);
+}
+
+}  // namespace
+
+bool _OKTMO_SPR::_loadSubjRf() {
+  if (!empty()) return true;
+  AssertReferenceThread();
+  pugi::xml_document doc;
+  const pugi::xml_node root = LoadSpravRoot(doc, SpravPath("subj_rf.xml"));
+  if (!root) return false;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (!TabNameIsExactly(tab, "subj_rf")) continue;
+    for (pugi::xml_node e : tab.children("E")) push_back(ReadSubject(e));
+  }
+  return !empty();
+}
+
+// The lazy load of a subject: it changes the shared directory without a lock, so it
+// runs on the user-interface thread only, never on the start-up scan threads.
+bool _OKTMO_SPR::_loadOktmoSpr(int16_t S) {
+  const int index = FindSubjectIndex(S);
+  if (index < 0) return false;
+  if (!(*this)[index].raion_v.empty()) return true;
+  // Asked again while its own files are being read: its lists stay as they are.
+  if (SubjectLoading::IsLoading(g_loadingSubjects, S)) return true;
+  AssertReferenceThread();
+  SubjectLoading loading(g_loadingSubjects, S);
+
+  pugi::xml_document doc;
+  const pugi::xml_node root = LoadSpravRoot(doc, SubjectFile("m%d.xml", S));
+  if (!root) return false;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (!TabNameIs(tab, "oktmo")) continue;
+    for (pugi::xml_node r : tab.children("R")) {
+      _RAION raion = ReadRaion(r);
+      for (pugi::xml_node e : r.children("E")) raion.oktmo_v.push_back(ReadMunicipality(e));
+      (*this)[index].raion_v.push_back(std::move(raion));
+    }
+  }
+  LoadPolyhon(index);
+  LoadTorg(index);
+  return true;
+}
+
+// Each list is read into a list of its own and taken over whole, since a record's
+// reader may look up other subjects (and so load them) on the way.
+void _OKTMO_SPR::LoadPolyhon(int subjectIndex) {
+  if (!(*this)[subjectIndex].polyhon_v.empty()) return;
+  const int16_t S = (*this)[subjectIndex].S;
+  std::vector<_WSO_REC> list;
+  const BookFileState state = ReadFacilities(
+      SubjectFile("p%d.xml", S), "polyhon", S,
+      [](_WSO_REC& rec, const pugi::xml_node& e) { return rec.ReadPolyhon(e); }, list);
+  _SUBJ& subject = (*this)[subjectIndex];
+  subject.polyhon_v = std::move(list);
+  subject.polyhon_file = state;
+}
+
+void _OKTMO_SPR::LoadTorg(int subjectIndex) {
+  if (!(*this)[subjectIndex].torg_v.empty()) return;
+  const int16_t S = (*this)[subjectIndex].S;
+  std::vector<_WSO_REC> list;
+  const BookFileState state = ReadFacilities(
+      SubjectFile("t%d.xml", S), "torg", S,
+      [](_WSO_REC& rec, const pugi::xml_node& e) { return rec.ReadTorg(e); }, list);
+  _SUBJ& subject = (*this)[subjectIndex];
+  subject.torg_v = std::move(list);
+  subject.torg_file = state;
+}
+
+// An emptied list is written as an empty table, so a deleted last landfill stays deleted.
+void _OKTMO_SPR::SavePolyhon(_SUBJ& subject) {
+  SaveFacilities(subject, subject.polyhon_v, subject.polyhon_file, "p%d.xml", "polyhon",
+                 [](_WSO_REC& rec, pugi::xml_node tab) { rec.WritePolyhon(tab); });
+}
+
+void _OKTMO_SPR::SaveTorg(_SUBJ& subject) {
+  SaveFacilities(subject, subject.torg_v, subject.torg_file, "t%d.xml", "torg",
+                 [](_WSO_REC& rec, pugi::xml_node tab) { rec.WriteTorg(tab); });
+}
