@@ -1,0 +1,351 @@
+#include "platform/win/control_widgets.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+#include <cstring>
+
+#include "platform/win/list_ctrl.h"
+#include "platform/win/qt_bridge.h"
+#include "platform/win/wnd.h"
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+  if (CWnd* wnd = WndOfWidget(this)) wnd->SendMessage(WM_PAINT, 0, 0);
+}
+
+// ---- list view -------------------------------------------------------------------
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return ownerData ? ownerCount_ : static_cast<int>(rows.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns.size());
+}
+
+CString ListModel::CellText(int row, int column) const {
+  if (!ownerData) {
+    if (row < 0 || row >= static_cast<int>(rows.size())) return CString();
+    const auto& texts = rows[static_cast<size_t>(row)].texts;
+    return column >= 0 && column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)] : CString();
+  }
+  CWnd* wnd = WndOfWidget(view_);
+  if (!wnd) return CString();
+  char buffer[260] = {};
+  NMLVDISPINFO info;
+  info.item.mask = LVIF_TEXT;
+  info.item.iItem = row;
+  info.item.iSubItem = column;
+  info.item.pszText = buffer;
+  info.item.cchTextMax = sizeof buffer;
+  wnd->NotifyParent(&info.hdr, LVN_GETDISPINFO);
+  if (!info.item.pszText) return CString();
+  if (info.item.pszText == buffer) return CString(buffer, static_cast<int>(strnlen(buffer, sizeof buffer)));
+  return CString(info.item.pszText);
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return QVariant();
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQt(CellText(index.row(), index.column()));
+    case Qt::TextAlignmentRole: {
+      int format = index.column() > 0 ? columns[static_cast<size_t>(index.column())].format : LVCFMT_LEFT;
+      Qt::Alignment h = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+      return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    case Qt::CheckStateRole:
+      if (checkBoxes_ && index.column() == 0 && !ownerData)
+        return rows[static_cast<size_t>(index.row())].checked ? Qt::Checked : Qt::Unchecked;
+      return QVariant();
+    default:
+      return QVariant();
+  }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns.size()))
+    return QVariant();
+  if (role == Qt::DisplayRole) return ToQt(columns[static_cast<size_t>(section)].heading);
+  if (role == Qt::TextAlignmentRole) {
+    int format = columns[static_cast<size_t>(section)].format;
+    return QVariant::fromValue((format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
+  return QVariant();
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (checkBoxes_ && index.column() == 0) f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::CheckStateRole || ownerData || index.column() != 0) return false;
+  Row& row = rows[static_cast<size_t>(index.row())];
+  bool checked = value.toInt() == Qt::Checked;
+  if (row.checked == checked) return true;
+  row.checked = checked;
+  emit dataChanged(index, index, {Qt::CheckStateRole});
+  auto* view = static_cast<ListViewWidget*>(view_);
+  CWnd* wnd = WndOfWidget(view_);
+  if (wnd && !view->quiet) {
+    NMLISTVIEW change;
+    change.iItem = index.row();
+    change.uChanged = LVIF_STATE;
+    change.uOldState = INDEXTOSTATEIMAGEMASK(checked ? 1 : 2);
+    change.uNewState = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+    change.lParam = row.data;
+    wnd->NotifyParent(&change.hdr, LVN_ITEMCHANGED);
+  }
+  return true;
+}
+
+int ListModel::InsertColumn(int at, const Column& column) {
+  int n = static_cast<int>(columns.size());
+  if (at < 0 || at > n) at = n;
+  beginInsertColumns(QModelIndex(), at, at);
+  columns.insert(columns.begin() + at, column);
+  for (Row& row : rows)
+    if (static_cast<int>(row.texts.size()) > at) row.texts.insert(row.texts.begin() + at, CString());
+  endInsertColumns();
+  return at;
+}
+
+bool ListModel::DeleteColumn(int at) {
+  if (at < 0 || at >= static_cast<int>(columns.size())) return false;
+  beginRemoveColumns(QModelIndex(), at, at);
+  columns.erase(columns.begin() + at);
+  for (Row& row : rows)
+    if (static_cast<int>(row.texts.size()) > at) row.texts.erase(row.texts.begin() + at);
+  endRemoveColumns();
+  return true;
+}
+
+int ListModel::InsertRow(int at, const CString& text) {
+  int n = static_cast<int>(rows.size());
+  if (at < 0 || at > n) at = n;
+  beginInsertRows(QModelIndex(), at, at);
+  Row row;
+  row.texts.push_back(text);
+  rows.insert(rows.begin() + at, std::move(row));
+  endInsertRows();
+  return at;
+}
+
+bool ListModel::DeleteRow(int at) {
+  if (at < 0 || at >= static_cast<int>(rows.size())) return false;
+  beginRemoveRows(QModelIndex(), at, at);
+  rows.erase(rows.begin() + at);
+  endRemoveRows();
+  return true;
+}
+
+void ListModel::Clear() {
+  beginResetModel();
+  rows.clear();
+  ownerCount_ = 0;
+  endResetModel();
+}
+
+void ListModel::SetCellText(int row, int column, const CString& text) {
+  auto& texts = rows[static_cast<size_t>(row)].texts;
+  if (static_cast<int>(texts.size()) <= column) texts.resize(static_cast<size_t>(column) + 1);
+  texts[static_cast<size_t>(column)] = text;
+  emit dataChanged(index(row, column), index(row, column));
+}
+
+void ListModel::SetOwnerCount(int count) {
+  beginResetModel();
+  ownerCount_ = count > 0 ? count : 0;
+  endResetModel();
+}
+
+void ListModel::RefreshRows(int first, int last) {
+  if (columns.empty() || first > last) return;
+  emit dataChanged(index(first, 0), index(last, static_cast<int>(columns.size()) - 1));
+}
+
+ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent), model_(new ListModel(this)) {
+  model_->ownerData = style & LVS_OWNERDATA;
+  setModel(model_);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  setShowGrid(false);
+  setCornerButtonEnabled(false);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            int current = currentIndex().row();
+            auto focus = [current](int row) { return row == current ? LVIS_FOCUSED : 0u; };
+            for (const QModelIndex& i : deselected.indexes())
+              if (i.column() == 0) SendItemChanged(i.row(), LVIS_SELECTED | focus(i.row()), focus(i.row()));
+            for (const QModelIndex& i : selected.indexes())
+              if (i.column() == 0) SendItemChanged(i.row(), focus(i.row()), LVIS_SELECTED | focus(i.row()));
+          });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged,
+          [this](const QModelIndex& now, const QModelIndex& before) {
+            auto selected = [this](int row) { return selectionModel()->isRowSelected(row, QModelIndex()) ? LVIS_SELECTED : 0u; };
+            if (before.isValid()) SendItemChanged(before.row(), LVIS_FOCUSED | selected(before.row()), selected(before.row()));
+            if (now.isValid()) SendItemChanged(now.row(), selected(now.row()), LVIS_FOCUSED | selected(now.row()));
+          });
+}
+
+void ListViewWidget::SetExtendedStyle(DWORD style) {
+  extendedStyle_ = style;
+  setShowGrid(style & LVS_EX_GRIDLINES);
+  model_->SetCheckBoxes(style & LVS_EX_CHECKBOXES);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  viewport()->update();
+}
+
+void ListViewWidget::SendItemChanged(int row, UINT oldState, UINT newState) {
+  CWnd* wnd = WndOfWidget(this);
+  if (quiet || !wnd || oldState == newState) return;
+  NMLISTVIEW change;
+  change.iItem = row;
+  change.uChanged = LVIF_STATE;
+  change.uOldState = oldState;
+  change.uNewState = newState;
+  if (!model_->ownerData && row >= 0 && row < static_cast<int>(model_->rows.size()))
+    change.lParam = model_->rows[static_cast<size_t>(row)].data;
+  wnd->NotifyParent(&change.hdr, LVN_ITEMCHANGED);
+}
+
+void ListViewWidget::SendClick(int code, QPoint point) {
+  CWnd* wnd = WndOfWidget(this);
+  if (!wnd) return;
+  QModelIndex index = indexAt(point);
+  QPoint client = mapFromGlobal(viewport()->mapToGlobal(point));
+  NMITEMACTIVATE click;
+  click.iItem = index.isValid() ? index.row() : -1;
+  click.iSubItem = index.isValid() ? index.column() : 0;
+  click.ptAction = POINT{client.x(), client.y()};
+  wnd->NotifyParent(&click.hdr, code);
+}
+
+bool ListViewWidget::viewportEvent(QEvent* event) {
+  bool handled = QTableView::viewportEvent(event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+      if (mouse->button() == Qt::LeftButton) SendClick(NM_CLICK, mouse->position().toPoint());
+      if (mouse->button() == Qt::RightButton) SendClick(NM_RCLICK, mouse->position().toPoint());
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() == Qt::LeftButton) SendClick(NM_DBLCLK, mouse->position().toPoint());
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+// ---- tab control -----------------------------------------------------------------
+
+TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), style_(style) {
+  bar_->setFocusPolicy(Qt::NoFocus);
+  bar_->setDrawBase(true);
+  bar_->setExpanding(false);
+  if (style & TCS_VERTICAL) bar_->setShape(style & TCS_RIGHT ? QTabBar::RoundedEast : QTabBar::RoundedWest);
+  else if (style & TCS_BOTTOM) bar_->setShape(QTabBar::RoundedSouth);
+  // A click on another tab asks the parent first (TCN_SELCHANGING, which may refuse),
+  // and tells it once the new tab is current (TCN_SELCHANGE).
+  connect(bar_, &QTabBar::tabBarClicked, [this](int index) {
+    CWnd* wnd = WndOfWidget(this);
+    if (index < 0 || index == current_ || !wnd) return;
+    NMHDR header;
+    userSelecting_ = wnd->NotifyParent(&header, TCN_SELCHANGING) == 0;
+    if (!userSelecting_) SelectQuietly(current_);
+    else if (index == bar_->currentIndex()) Selected(index);
+  });
+  connect(bar_, &QTabBar::currentChanged, [this](int index) {
+    // Only a click that the parent allowed changes the tab here.
+    if (userSelecting_) Selected(index);
+    else if (index != current_) SelectQuietly(current_);
+  });
+  // The mouse wheel does not switch tabs.
+  bar_->installEventFilter(this);
+}
+
+void TabWidget::SelectQuietly(int index) {
+  if (index < 0 || index >= bar_->count()) return;
+  QSignalBlocker block(bar_);
+  bar_->setCurrentIndex(index);
+  current_ = index;
+}
+
+void TabWidget::Selected(int index) {
+  userSelecting_ = false;
+  current_ = index;
+  if (CWnd* wnd = WndOfWidget(this)) {
+    NMHDR header;
+    wnd->NotifyParent(&header, TCN_SELCHANGE);
+  }
+}
+
+void TabWidget::InsertTab(int index, const QString& text) {
+  QSignalBlocker block(bar_);
+  bar_->insertTab(index, text);
+  current_ = bar_->currentIndex();
+  PlaceBar();
+}
+
+void TabWidget::RemoveTab(int index) {
+  QSignalBlocker block(bar_);
+  bar_->removeTab(index);
+  current_ = index == current_ ? -1 : current_ > index ? current_ - 1 : current_;
+}
+
+bool TabWidget::eventFilter(QObject* object, QEvent* event) {
+  return object == bar_ && event->type() == QEvent::Wheel;
+}
+
+void TabWidget::resizeEvent(QResizeEvent*) { PlaceBar(); }
+
+void TabWidget::PlaceBar() {
+  QSize hint = bar_->sizeHint();
+  if (style_ & TCS_VERTICAL) {
+    int w = hint.width();
+    bar_->setGeometry(style_ & TCS_RIGHT ? width() - w : 0, 0, w, height());
+  } else {
+    int h = hint.height();
+    bar_->setGeometry(0, style_ & TCS_BOTTOM ? height() - h : 0, width(), h);
+  }
+}
+
+// ---- date picker -----------------------------------------------------------------
+
+DateTimeWidget::DateTimeWidget(DWORD style, QWidget* parent) : QDateTimeEdit(parent), showNone_(style & DTS_SHOWNONE) {
+  setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  setCalendarPopup(!(style & DTS_UPDOWN));
+  setTimeSpec(Qt::LocalTime);
+  if (showNone_) setSpecialValueText(QStringLiteral(" "));
+  SetRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+  setDateTime(QDateTime::currentDateTime());
+}
+
+void DateTimeWidget::SetRange(const QDateTime& low, const QDateTime& high) {
+  setDateTimeRange(showNone_ ? low.addDays(-1) : low, high);
+}
+
+QDateTime DateTimeWidget::Low() const {
+  return showNone_ ? minimumDateTime().addDays(1) : minimumDateTime();
+}
+
+void DateTimeWidget::SetValue(const QDateTime* value) {
+  if (!value) {
+    if (showNone_) setDateTime(minimumDateTime());
+    return;
+  }
+  setDateTime(*value < Low() ? Low() : *value);
+}

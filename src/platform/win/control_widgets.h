@@ -1,0 +1,127 @@
+#pragma once
+// The Qt widgets behind the controls that Qt has no ready widget for, for the layer's
+// own sources: plain windows of custom classes, the report list view with its owner-data
+// mode, the tab control with its free page area, and the date picker with an empty state.
+
+#include <QAbstractTableModel>
+#include <QDateTimeEdit>
+#include <QTableView>
+#include <QTabBar>
+#include <QWidget>
+#include <vector>
+
+#include "platform/text/cstring.h"
+#include "platform/win/win_types.h"
+
+// A window whose drawing and input are its own (dialogs and custom controls): paints
+// reach it as WM_PAINT.
+class WindowWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The rows of a report list view; in owner-data mode only their number, the texts being
+// asked of the parent with LVN_GETDISPINFO for the cells in view.
+class ListModel : public QAbstractTableModel {
+ public:
+  struct Column {
+    CString heading;
+    int format = 0;
+  };
+  struct Row {
+    std::vector<CString> texts;
+    LPARAM data = 0;
+    bool checked = false;
+  };
+
+  explicit ListModel(QWidget* view) : view_(view) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  CString CellText(int row, int column) const;
+  int InsertColumn(int at, const Column& column);
+  bool DeleteColumn(int at);
+  int InsertRow(int at, const CString& text);
+  bool DeleteRow(int at);
+  void Clear();
+  void SetCellText(int row, int column, const CString& text);
+  void SetOwnerCount(int count);
+  void SetCheckBoxes(bool on) { checkBoxes_ = on; }
+  void RefreshRows(int first, int last);
+
+  bool ownerData = false;
+  std::vector<Column> columns;
+  std::vector<Row> rows;
+
+ private:
+  QWidget* view_;
+  int ownerCount_ = 0;
+  bool checkBoxes_ = false;
+};
+
+class ListViewWidget : public QTableView {
+ public:
+  ListViewWidget(DWORD style, QWidget* parent);
+  ListModel* Model() const { return model_; }
+  void SetExtendedStyle(DWORD style);
+  DWORD ExtendedStyle() const { return extendedStyle_; }
+  // Notifications are held back while the program itself changes the rows.
+  bool quiet = false;
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void SendItemChanged(int row, UINT oldState, UINT newState);
+  void SendClick(int code, QPoint point);
+  ListModel* model_;
+  DWORD extendedStyle_ = 0;
+};
+
+// The tab control: the row of tabs over a free area where the program places its pages.
+class TabWidget : public QWidget {
+ public:
+  TabWidget(DWORD style, QWidget* parent);
+  QTabBar* Bar() const { return bar_; }
+  // Selects without the notifications, as the program's own selection does.
+  void SelectQuietly(int index);
+  // Adding and removing tabs changes the current one without notifications too.
+  void InsertTab(int index, const QString& text);
+  void RemoveTab(int index);
+  // -1 once the current tab was removed, as the platform's tab control has it.
+  int Current() const { return current_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  void PlaceBar();
+  void Selected(int index);
+  QTabBar* bar_;
+  DWORD style_;
+  int current_ = -1;
+  bool userSelecting_ = false;
+};
+
+// The date picker. With DTS_SHOWNONE the day before the range stands for "no date",
+// shown as an empty field.
+class DateTimeWidget : public QDateTimeEdit {
+ public:
+  DateTimeWidget(DWORD style, QWidget* parent);
+  void SetRange(const QDateTime& low, const QDateTime& high);
+  bool HasValue() const { return !showNone_ || dateTime() != minimumDateTime(); }
+  void SetValue(const QDateTime* value);
+  // The earliest date a user can choose.
+  QDateTime Low() const;
+
+ private:
+  bool showNone_;
+};

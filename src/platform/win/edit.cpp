@@ -1,0 +1,65 @@
+#include "platform/win/edit.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "platform/win/qt_bridge.h"
+
+BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CWnd::Create("EDIT", "", style, rect, parent, id);
+}
+
+BOOL CEdit::SetReadOnly(BOOL readOnly) {
+  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) edit->setReadOnly(readOnly);
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(GetWidget())) memo->setReadOnly(readOnly);
+  else return FALSE;
+  DWORD flag = ES_READONLY;
+  ModifyStyle(readOnly ? 0 : flag, readOnly ? flag : 0);
+  return TRUE;
+}
+
+void CEdit::SetSel(int start, int end, BOOL) {
+  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) {
+    int length = static_cast<int>(edit->text().size());
+    if (start < 0) {
+      edit->deselect();
+      return;
+    }
+    if (end < 0 || end > length) end = length;
+    edit->setSelection(start, end - start);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+    QTextCursor cursor = memo->textCursor();
+    int length = static_cast<int>(memo->toPlainText().size());
+    if (end < 0 || end > length) end = length;
+    cursor.setPosition(start < 0 ? end : start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+  }
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+  start = end = 0;
+  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) {
+    start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+    start = memo->textCursor().selectionStart();
+    end = memo->textCursor().selectionEnd();
+  }
+}
+
+void CEdit::ReplaceSel(const char* text, BOOL) {
+  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) edit->insert(ToQt(text));
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(GetWidget()))
+    memo->insertPlainText(ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void CEdit::SetLimitText(UINT max) {
+  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) edit->setMaxLength(max ? static_cast<int>(max) : 32767);
+}
+
+int CEdit::GetLineCount() const {
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(GetWidget())) return memo->document()->blockCount();
+  return 1;
+}

@@ -1,0 +1,95 @@
+#include "platform/win/file_dialog.h"
+
+#include <QFileDialog>
+
+#include "platform/win/qt_bridge.h"
+#include "platform/win/ui_hooks.h"
+#include "platform/win/wnd.h"
+
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
+                         const char* filter, CWnd* parent)
+    : open_(openFileDialog), defaultExt_(defaultExt), fileName_(fileName), filter_(filter), parent_(parent) {
+  m_ofn.Flags = flags;
+}
+
+CString ConvertFileFilter(const char* filter) {
+  CString in(filter ? filter : "");
+  CString out;
+  int start = 0;
+  // Pairs of name and patterns, each ended by "|"; the patterns are ";"-separated.
+  while (start < in.GetLength()) {
+    int bar = in.Find('|', start);
+    if (bar < 0) break;
+    CString name = in.Mid(start, bar - start);
+    int next = in.Find('|', bar + 1);
+    if (next < 0) next = in.GetLength();
+    CString patterns = in.Mid(bar + 1, next - bar - 1);
+    start = next + 1;
+    if (name.IsEmpty()) break;
+    patterns.Replace(";", " ");
+    if (!out.IsEmpty()) out += ";;";
+    // Qt reads the patterns from the last brackets of a name; a name without them gets them.
+    out += name.Find('(') >= 0 ? name : name + " (" + patterns + ")";
+  }
+  return out;
+}
+
+INT_PTR CFileDialog::DoModal() {
+  FileDialogRequest request;
+  request.open = open_;
+  request.title = m_ofn.lpstrTitle;
+  request.fileName = fileName_;
+  request.defaultExt = defaultExt_;
+  request.filter = filter_;
+  request.initialDir = m_ofn.lpstrInitialDir;
+  CString chosen;
+  if (UiHooks* hooks = GetUiHooks()) {
+    if (!hooks->OnFileDialog(request, chosen)) return IDCANCEL;
+  } else {
+    QFileDialog dialog(parent_ ? parent_->GetWidget() : nullptr, ToQt(request.title));
+    dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open_ && (m_ofn.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    if (!filter_.IsEmpty()) dialog.setNameFilters(ToQt(ConvertFileFilter(filter_)).split(QStringLiteral(";;")));
+    CString ext(defaultExt_);
+    ext.TrimLeft("*.");
+    if (!ext.IsEmpty()) dialog.setDefaultSuffix(ToQt(ext));
+    if (!request.initialDir.IsEmpty()) dialog.setDirectory(ToQt(request.initialDir));
+    // A pattern in the name field ("*.xls?") is a filter, not a name.
+    if (!fileName_.IsEmpty() && fileName_.FindOneOf("*?") < 0) dialog.selectFile(ToQt(fileName_));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+    chosen = FromQt(dialog.selectedFiles().front());
+  }
+  path_ = chosen;
+  return IDOK;
+}
+
+CString CFileDialog::GetFileName() const {
+  int slash = path_.FindOneOf("/\\") < 0 ? -1 : std::max(path_.ReverseFind('/'), path_.ReverseFind('\\'));
+  return path_.Mid(slash + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind('.');
+  return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+CString CFileDialog::GetFileTitle() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind('.');
+  return dot < 0 ? name : name.Left(dot);
+}
+
+bool BrowseForFolder(CWnd* owner, const char* title, const char* startFolder, CString& folder) {
+  if (UiHooks* hooks = GetUiHooks()) {
+    CString chosen(startFolder);
+    if (!hooks->OnFolderDialog(title, chosen)) return false;
+    folder = chosen;
+    return true;
+  }
+  QString chosen = QFileDialog::getExistingDirectory(owner ? owner->GetWidget() : nullptr, ToQt(title), ToQt(startFolder));
+  if (chosen.isEmpty()) return false;
+  folder = FromQt(chosen);
+  return true;
+}

@@ -1,0 +1,175 @@
+#include "platform/win/menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "platform/win/qt_bridge.h"
+#include "platform/win/ui_hooks.h"
+#include "platform/win/wnd.h"
+
+MenuData::~MenuData() {
+  for (MenuItem& item : items) delete item.submenu;
+}
+
+CMenu::~CMenu() { DestroyMenu(); }
+
+BOOL CMenu::CreatePopupMenu() {
+  DestroyMenu();
+  m_hMenu = new MenuData;
+  owned_ = true;
+  return TRUE;
+}
+
+BOOL CMenu::DestroyMenu() {
+  if (!m_hMenu) return FALSE;
+  if (owned_ && !m_hMenu->inParent) delete m_hMenu;
+  m_hMenu = nullptr;
+  subMenus_.clear();
+  return TRUE;
+}
+
+BOOL CMenu::Attach(HMENU menu) {
+  DestroyMenu();
+  m_hMenu = menu;
+  owned_ = true;
+  return menu != nullptr;
+}
+
+HMENU CMenu::Detach() {
+  HMENU menu = m_hMenu;
+  m_hMenu = nullptr;
+  subMenus_.clear();
+  return menu;
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
+  return InsertMenu(0xFFFFFFFF, flags | MF_BYPOSITION, id, text);
+}
+
+BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR id, const char* text) {
+  if (!m_hMenu) return FALSE;
+  MenuItem item;
+  item.flags = flags & ~MF_BYPOSITION;
+  item.text = text;
+  if (flags & MF_POPUP) {
+    item.submenu = reinterpret_cast<HMENU>(id);
+    if (!item.submenu) return FALSE;
+    item.submenu->inParent = true;
+  } else {
+    item.id = static_cast<UINT>(id);
+  }
+  auto& items = m_hMenu->items;
+  size_t at = items.size();
+  if (flags & MF_BYPOSITION) {
+    if (position < items.size()) at = position;
+  } else {
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].id == position && !(items[i].flags & MF_POPUP)) at = i;
+  }
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+  return TRUE;
+}
+
+BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
+  MenuItem* item = FindItem(position, flags);
+  if (!item) return FALSE;
+  delete item->submenu;
+  m_hMenu->items.erase(m_hMenu->items.begin() + (item - m_hMenu->items.data()));
+  subMenus_.clear();
+  return TRUE;
+}
+
+MenuItem* CMenu::FindItem(UINT item, UINT flags) {
+  return const_cast<MenuItem*>(static_cast<const CMenu*>(this)->FindItem(item, flags));
+}
+
+const MenuItem* CMenu::FindItem(UINT item, UINT flags) const {
+  if (!m_hMenu) return nullptr;
+  auto& items = m_hMenu->items;
+  if (flags & MF_BYPOSITION) return item < items.size() ? &items[item] : nullptr;
+  for (const MenuItem& i : items)
+    if (i.id == item && !(i.flags & (MF_POPUP | MF_SEPARATOR))) return &i;
+  return nullptr;
+}
+
+UINT CMenu::CheckMenuItem(UINT item, UINT check) {
+  MenuItem* found = FindItem(item, check);
+  if (!found) return 0xFFFFFFFF;
+  UINT previous = found->flags & MF_CHECKED;
+  found->flags = (found->flags & ~MF_CHECKED) | (check & MF_CHECKED);
+  return previous;
+}
+
+UINT CMenu::EnableMenuItem(UINT item, UINT enable) {
+  MenuItem* found = FindItem(item, enable);
+  if (!found) return 0xFFFFFFFF;
+  UINT previous = found->flags & (MF_GRAYED | MF_DISABLED);
+  found->flags = (found->flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+  return previous;
+}
+
+UINT CMenu::GetMenuState(UINT item, UINT flags) const {
+  const MenuItem* found = FindItem(item, flags);
+  return found ? found->flags : 0xFFFFFFFF;
+}
+
+int CMenu::GetMenuItemCount() const { return m_hMenu ? static_cast<int>(m_hMenu->items.size()) : -1; }
+
+UINT CMenu::GetMenuItemID(int position) const {
+  const MenuItem* item = FindItem(static_cast<UINT>(position), MF_BYPOSITION);
+  if (!item) return 0;
+  return item->submenu ? 0xFFFFFFFF : item->id;
+}
+
+int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const {
+  const MenuItem* found = FindItem(item, flags);
+  text = found ? found->text : CString();
+  return text.GetLength();
+}
+
+CMenu* CMenu::GetSubMenu(int position) {
+  MenuItem* item = FindItem(static_cast<UINT>(position), MF_BYPOSITION);
+  if (!item || !item->submenu) return nullptr;
+  auto sub = std::make_unique<CMenu>();
+  sub->m_hMenu = item->submenu;
+  subMenus_.push_back(std::move(sub));
+  return subMenus_.back().get();
+}
+
+namespace {
+
+void FillQMenu(QMenu* menu, const MenuData& data) {
+  for (const MenuItem& item : data.items) {
+    if (item.flags & MF_SEPARATOR) {
+      menu->addSeparator();
+    } else if (item.submenu) {
+      QMenu* sub = menu->addMenu(ToQt(item.text));
+      sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+      FillQMenu(sub, *item.submenu);
+    } else {
+      QAction* action = menu->addAction(ToQt(item.text));
+      action->setData(item.id);
+      action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+      action->setCheckable(item.flags & MF_CHECKED);
+      action->setChecked(item.flags & MF_CHECKED);
+    }
+  }
+}
+
+}  // namespace
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*) {
+  if (!m_hMenu || !IsWindow(owner)) return FALSE;
+  UINT chosen = 0;
+  if (UiHooks* hooks = GetUiHooks()) {
+    chosen = hooks->OnPopupMenu(*this, owner);
+  } else {
+    QMenu menu(owner->GetWidget());
+    FillQMenu(&menu, *m_hMenu);
+    QAction* action = menu.exec(QPoint(x, y));
+    if (action) chosen = action->data().toUInt();
+  }
+  if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
+  if (chosen) owner->PostMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+  return TRUE;
+}

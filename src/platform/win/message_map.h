@@ -1,0 +1,96 @@
+#pragma once
+// Message maps: a static table per window class from command ids, (control id,
+// notification code) pairs and message numbers to member handlers. A message that a
+// class's table does not name is looked up in its base class's table, and reaches the
+// window's default handling when no table names it.
+
+#include "platform/win/win_types.h"
+
+struct DropFiles;
+using HDROP = DropFiles*;
+
+// The handler kinds a table entry can hold.
+enum AfxSig {
+  AfxSig_end = 0,
+  AfxSig_vv,        // void ()
+  AfxSig_vNMHDRpl,  // void (NMHDR*, LRESULT*)
+  AfxSig_lwl,       // LRESULT (WPARAM, LPARAM)
+  AfxSig_vwii,      // void (UINT, int, int)
+  AfxSig_vw,        // void (UINT_PTR)
+  AfxSig_vW,        // void (CWnd*)
+  AfxSig_vwl,       // void (UINT, LPARAM)
+  AfxSig_vHDROP,    // void (HDROP)
+};
+
+union AfxHandler {
+  void (CWnd::*vv)();
+  void (CWnd::*vNMHDRpl)(NMHDR*, LRESULT*);
+  LRESULT (CWnd::*lwl)(WPARAM, LPARAM);
+  void (CWnd::*vwii)(UINT, int, int);
+  void (CWnd::*vw)(UINT_PTR);
+  void (CWnd::*vW)(CWnd*);
+  void (CWnd::*vwl)(UINT, LPARAM);
+  void (CWnd::*vHDROP)(HDROP);
+};
+
+struct AFX_MSGMAP_ENTRY {
+  UINT nMessage;  // WM_COMMAND, WM_NOTIFY, a reflected one, or any other message
+  UINT nCode;     // notification code (low 16 bits compared), 0 for plain commands
+  UINT nID;       // control or command id, 0 for other messages
+  AfxSig sig;
+  AfxHandler pfn;
+};
+
+struct AFX_MSGMAP {
+  const AFX_MSGMAP* (*pfnGetBaseMap)();
+  const AFX_MSGMAP_ENTRY* lpEntries;
+};
+
+#define DECLARE_MESSAGE_MAP()                     \
+ protected:                                       \
+  static const AFX_MSGMAP* GetThisMessageMap();   \
+  const AFX_MSGMAP* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+    using ThisClass = theClass;                                                     \
+    using TheBaseClass = baseClass;                                                 \
+    static const AFX_MSGMAP_ENTRY entries[] = {
+#define END_MESSAGE_MAP()                                                  \
+      {0, 0, 0, AfxSig_end, {}}};                                          \
+    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
+    (void)sizeof(ThisClass);                                               \
+    return &map;                                                           \
+  }
+
+#define AFX_ENTRY(msg, code, id, kind, fn) \
+  {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), AfxSig_##kind, {.kind = static_cast<decltype(AfxHandler::kind)>(fn)}},
+
+// Commands and control notifications (WM_COMMAND).
+#define ON_COMMAND(id, fn) AFX_ENTRY(WM_COMMAND, 0, id, vv, fn)
+#define ON_CONTROL(code, id, fn) AFX_ENTRY(WM_COMMAND, code, id, vv, fn)
+#define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
+#define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
+#define ON_EN_SETFOCUS(id, fn) ON_CONTROL(EN_SETFOCUS, id, fn)
+#define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
+#define ON_CBN_SELCHANGE(id, fn) ON_CONTROL(CBN_SELCHANGE, id, fn)
+#define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
+#define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
+#define ON_STN_CLICKED(id, fn) ON_CONTROL(STN_CLICKED, id, fn)
+// Notifications with a record (WM_NOTIFY).
+#define ON_NOTIFY(code, id, fn) AFX_ENTRY(WM_NOTIFY, code, id, vNMHDRpl, fn)
+// A control's own notifications, handed back to it by its parent before the parent's table.
+#define ON_NOTIFY_REFLECT(code, fn) AFX_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, vNMHDRpl, fn)
+#define ON_CONTROL_REFLECT(code, fn) AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, vv, fn)
+// Any message, the program's own WM_USER and WM_APP ones among them.
+#define ON_MESSAGE(msg, fn) AFX_ENTRY(msg, 0, 0, lwl, fn)
+// Window messages with their fixed handler names.
+#define ON_WM_SIZE() AFX_ENTRY(WM_SIZE, 0, 0, vwii, &ThisClass::OnSize)
+#define ON_WM_TIMER() AFX_ENTRY(WM_TIMER, 0, 0, vw, &ThisClass::OnTimer)
+#define ON_WM_DESTROY() AFX_ENTRY(WM_DESTROY, 0, 0, vv, &ThisClass::OnDestroy)
+#define ON_WM_CLOSE() AFX_ENTRY(WM_CLOSE, 0, 0, vv, &ThisClass::OnClose)
+#define ON_WM_SETFOCUS() AFX_ENTRY(WM_SETFOCUS, 0, 0, vW, &ThisClass::OnSetFocus)
+#define ON_WM_KILLFOCUS() AFX_ENTRY(WM_KILLFOCUS, 0, 0, vW, &ThisClass::OnKillFocus)
+#define ON_WM_SYSCOMMAND() AFX_ENTRY(WM_SYSCOMMAND, 0, 0, vwl, &ThisClass::OnSysCommand)
+#define ON_WM_DROPFILES() AFX_ENTRY(WM_DROPFILES, 0, 0, vHDROP, &ThisClass::OnDropFiles)

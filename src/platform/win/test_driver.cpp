@@ -1,0 +1,205 @@
+#include "platform/win/test_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+#include "platform/win/control_widgets.h"
+#include "platform/win/dialog.h"
+#include "platform/win/qt_bridge.h"
+#include "platform/win/wnd.h"
+
+namespace {
+
+// The widget that takes the window's keys: its focus widget, or the window itself.
+QWidget* KeyTarget(CWnd* window) {
+  QWidget* top = window->GetWidget()->window();
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && top->isAncestorOf(focus)) return focus;
+  return top->focusWidget() ? top->focusWidget() : window->GetWidget();
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint point) {
+  QMouseEvent event(type, point, target->mapToGlobal(point), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void ClickAt(QWidget* target, QPoint point, bool doubleClick) {
+  SendMouse(target, QEvent::MouseButtonPress, point);
+  SendMouse(target, QEvent::MouseButtonRelease, point);
+  if (doubleClick) {
+    SendMouse(target, QEvent::MouseButtonDblClick, point);
+    SendMouse(target, QEvent::MouseButtonRelease, point);
+  }
+}
+
+Qt::Key QtKeyOf(unsigned vk) {
+  switch (vk) {
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
+    case VK_END: return Qt::Key_End;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_DELETE: return Qt::Key_Delete;
+    default: break;
+  }
+  if (vk >= VK_F1 && vk <= VK_F1 + 23) return static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(vk - VK_F1));
+  return static_cast<Qt::Key>(vk);
+}
+
+}  // namespace
+
+WinTestDriver::WinTestDriver() {
+  EnsureApplication();
+  previous_ = SetUiHooks(this);
+}
+
+WinTestDriver::~WinTestDriver() {
+  SetUiHooks(previous_);
+  Pump();
+}
+
+CWnd* WinTestDriver::Item(CWnd* window, int id) { return window ? window->GetDlgItem(id) : nullptr; }
+
+void WinTestDriver::Click(CWnd* window, int id) {
+  CWnd* item = Item(window, id);
+  auto* button = item ? qobject_cast<QAbstractButton*>(item->GetWidget()) : nullptr;
+  if (!button || !button->isEnabled()) return;
+  if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::MouseFocusReason);
+  button->click();
+}
+
+void WinTestDriver::Type(CWnd* window, int id, const char* text) {
+  CWnd* item = Item(window, id);
+  if (!item) return;
+  item->GetWidget()->setFocus(Qt::MouseFocusReason);
+  QWidget* target = KeyTarget(window);
+  for (QChar c : ToQt(text)) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+void WinTestDriver::Retype(CWnd* window, int id, const char* text) {
+  CWnd* item = Item(window, id);
+  if (!item) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(item->GetWidget())) edit->selectAll();
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(item->GetWidget())) memo->selectAll();
+  if (auto* combo = qobject_cast<QComboBox*>(item->GetWidget()); combo && combo->lineEdit())
+    combo->lineEdit()->selectAll();
+  Type(window, id, text);
+}
+
+void WinTestDriver::Choose(CWnd* window, int id, int index) {
+  CWnd* item = Item(window, id);
+  if (!item) return;
+  if (auto* combo = qobject_cast<QComboBox*>(item->GetWidget())) {
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  } else if (auto* list = qobject_cast<QListWidget*>(item->GetWidget())) {
+    QListWidgetItem* entry = list->item(index);
+    if (!entry) return;
+    ClickAt(list->viewport(), list->visualItemRect(entry).center(), false);
+  }
+}
+
+void WinTestDriver::ClickListItem(CWnd* window, int id, int row, int column, bool doubleClick) {
+  CWnd* item = Item(window, id);
+  auto* view = item ? dynamic_cast<ListViewWidget*>(item->GetWidget()) : nullptr;
+  if (!view) return;
+  QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  QPoint point = index.isValid() ? view->visualRect(index).center() : QPoint(2, view->viewport()->height() - 2);
+  view->setFocus(Qt::MouseFocusReason);
+  ClickAt(view->viewport(), point, doubleClick);
+}
+
+void WinTestDriver::ClickTab(CWnd* window, int id, int index) {
+  CWnd* item = Item(window, id);
+  auto* tabs = item ? dynamic_cast<TabWidget*>(item->GetWidget()) : nullptr;
+  if (!tabs || index < 0 || index >= tabs->Bar()->count()) return;
+  ClickAt(tabs->Bar(), tabs->Bar()->tabRect(index).center(), false);
+}
+
+void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey) {
+  QWidget* target = KeyTarget(window);
+  Qt::Key key = QtKeyOf(virtualKey);
+  QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  // The press may have closed the window.
+  if (!IsWindow(window)) return;
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(KeyTarget(window), &release);
+}
+
+CString WinTestDriver::Text(CWnd* window, int id) {
+  CString text;
+  if (CWnd* item = Item(window, id)) item->GetWindowText(text);
+  return text;
+}
+
+bool WinTestDriver::SavePng(CWnd* window, const char* path) {
+  if (!IsWindow(window)) return false;
+  return window->GetWidget()->grab().save(ToQt(path), "PNG");
+}
+
+void WinTestDriver::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void WinTestDriver::OnModal(CDialog& dialog) {
+  modalTemplates.push_back(dialog.GetTemplateId());
+  // The window system activates the new window from its queue.
+  Pump();
+  if (modals_.empty()) {
+    ++unendedModals;
+    return;
+  }
+  ModalHandler handler = std::move(modals_.front());
+  modals_.pop_front();
+  handler(dialog);
+  if (!dialog.IsEnded()) ++unendedModals;
+}
+
+UINT WinTestDriver::OnPopupMenu(CMenu&, CWnd*) {
+  if (menus_.empty()) return 0;
+  UINT id = menus_.front();
+  menus_.pop_front();
+  return id;
+}
+
+bool WinTestDriver::OnFileDialog(const FileDialogRequest& request, CString& path) {
+  fileDialogs.push_back(request);
+  if (files_.empty()) return false;
+  std::optional<CString> answer = std::move(files_.front());
+  files_.pop_front();
+  if (!answer) return false;
+  path = *answer;
+  return true;
+}
+
+bool WinTestDriver::OnFolderDialog(const CString&, CString& path) {
+  if (folders_.empty()) return false;
+  std::optional<CString> answer = std::move(folders_.front());
+  folders_.pop_front();
+  if (!answer) return false;
+  path = *answer;
+  return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The headless test driver: takes the user's place for every modal dialog, popup menu,
+// file and folder dialog and shell open, and acts on controls by id as the user would
+// (click, type, choose, press keys), through the same paths as real input. Message
+// boxes are answered by the tests' message recorder, which stands behind AfxMessageBox.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/text/cstring.h"
+#include "platform/win/ui_hooks.h"
+
+class CWnd;
+
+class WinTestDriver : public UiHooks {
+ public:
+  using ModalHandler = std::function<void(CDialog&)>;
+
+  // Creates the application (offscreen without a display) and installs itself.
+  WinTestDriver();
+  ~WinTestDriver() override;
+
+  // The next modal dialog goes to the handler, which acts on it and ends it; a dialog
+  // without a handler, or one that a handler leaves open, ends with IDCANCEL.
+  void OnNextModal(ModalHandler handler) { modals_.push_back(std::move(handler)); }
+  // The next popup menu chooses the command (0: none).
+  void ChooseNextMenuCommand(UINT id) { menus_.push_back(id); }
+  // The next file or folder dialog answers the path, or Cancel with nullopt.
+  void AnswerNextFileDialog(std::optional<CString> path) { files_.push_back(std::move(path)); }
+  void AnswerNextFolderDialog(std::optional<CString> path) { folders_.push_back(std::move(path)); }
+
+  // What the program showed.
+  std::vector<UINT> modalTemplates;  // template ids of the modal dialogs, in order
+  int unendedModals = 0;             // dialogs the driver had to end itself
+  std::vector<FileDialogRequest> fileDialogs;
+  std::vector<CString> shellOpened;
+
+  // Acting on a window's controls by id.
+  static CWnd* Item(CWnd* window, int id);
+  static void Click(CWnd* window, int id);
+  // Gives the control the focus and types the text, character by character.
+  static void Type(CWnd* window, int id, const char* text);
+  // Selects all of an edit's text and types the new one over it.
+  static void Retype(CWnd* window, int id, const char* text);
+  // A combo box or list box entry as the user picks it.
+  static void Choose(CWnd* window, int id, int index);
+  // A click (or a double click) on a list view's cell.
+  static void ClickListItem(CWnd* window, int id, int row, int column = 0, bool doubleClick = false);
+  static void ClickTab(CWnd* window, int id, int index);
+  // A key pressed and released where the window's focus is.
+  static void PressKey(CWnd* window, unsigned virtualKey);
+  static CString Text(CWnd* window, int id);
+  static bool SavePng(CWnd* window, const char* path);
+  // Lets posted messages, timers and repaints run.
+  static void Pump();
+
+  void OnModal(CDialog& dialog) override;
+  UINT OnPopupMenu(CMenu& menu, CWnd* owner) override;
+  bool OnFileDialog(const FileDialogRequest& request, CString& path) override;
+  bool OnFolderDialog(const CString& title, CString& path) override;
+  void OnShellOpen(const CString& target) override { shellOpened.push_back(target); }
+
+ private:
+  std::deque<ModalHandler> modals_;
+  std::deque<UINT> menus_;
+  std::deque<std::optional<CString>> files_;
+  std::deque<std::optional<CString>> folders_;
+  UiHooks* previous_;
+};

@@ -1,0 +1,120 @@
+#include "platform/win/tree_ctrl.h"
+
+#include <QTreeWidget>
+
+#include "platform/win/qt_bridge.h"
+
+namespace {
+
+QTreeWidgetItem* Item(HTREEITEM item) { return reinterpret_cast<QTreeWidgetItem*>(item); }
+HTREEITEM Handle(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
+
+}  // namespace
+
+QTreeWidget* CTreeCtrl::Tree() const { return qobject_cast<QTreeWidget*>(GetWidget()); }
+
+BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CWnd::Create("SysTreeView32", "", style, rect, parent, id);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM parent, HTREEITEM after) {
+  QTreeWidget* tree = Tree();
+  if (!tree) return nullptr;
+  auto* item = new QTreeWidgetItem(QStringList{ToQt(text)});
+  item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+  QTreeWidgetItem* owner = parent == TVI_ROOT || !parent ? tree->invisibleRootItem() : Item(parent);
+  int at = owner->childCount();
+  if (after == TVI_FIRST) at = 0;
+  else if (after != TVI_LAST && after) at = owner->indexOfChild(Item(after)) + 1;
+  owner->insertChild(at, item);
+  return Handle(item);
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+  if (!Tree() || !item) return FALSE;
+  if (item == TVI_ROOT) return DeleteAllItems();
+  delete Item(item);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItems() {
+  if (!Tree()) return FALSE;
+  Tree()->clear();
+  return TRUE;
+}
+
+UINT CTreeCtrl::GetCount() const {
+  UINT count = 0;
+  if (QTreeWidget* tree = Tree()) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++count;
+  }
+  return count;
+}
+
+CString CTreeCtrl::GetItemText(HTREEITEM item) const { return item ? FromQt(Item(item)->text(0)) : CString(); }
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, const char* text) {
+  if (!item) return FALSE;
+  Item(item)->setText(0, ToQt(text));
+  return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
+  if (!item) return FALSE;
+  Item(item)->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(static_cast<qlonglong>(data)));
+  return TRUE;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const {
+  return item ? static_cast<DWORD_PTR>(Item(item)->data(0, Qt::UserRole).toLongLong()) : 0;
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
+  if (!item || item == TVI_ROOT) return FALSE;
+  QTreeWidgetItem* i = Item(item);
+  bool expand = code == TVE_EXPAND || (code == TVE_TOGGLE && !i->isExpanded());
+  i->setExpanded(expand);
+  return TRUE;
+}
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
+  QTreeWidget* tree = Tree();
+  if (!tree) return FALSE;
+  tree->setCurrentItem(item ? Item(item) : nullptr);
+  return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const { return Tree() ? Handle(Tree()->currentItem()) : nullptr; }
+
+HTREEITEM CTreeCtrl::GetRootItem() const {
+  return Tree() && Tree()->topLevelItemCount() ? Handle(Tree()->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const { return item ? Handle(Item(item)->parent()) : nullptr; }
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
+  QTreeWidgetItem* owner = item == TVI_ROOT || !item ? (Tree() ? Tree()->invisibleRootItem() : nullptr) : Item(item);
+  return owner && owner->childCount() ? Handle(owner->child(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
+  if (!item || !Tree()) return nullptr;
+  QTreeWidgetItem* owner = Item(item)->parent() ? Item(item)->parent() : Tree()->invisibleRootItem();
+  int at = owner->indexOfChild(Item(item)) + 1;
+  return at < owner->childCount() ? Handle(owner->child(at)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
+  if (!item || !Tree()) return nullptr;
+  QTreeWidgetItem* owner = Item(item)->parent() ? Item(item)->parent() : Tree()->invisibleRootItem();
+  int at = owner->indexOfChild(Item(item)) - 1;
+  return at >= 0 ? Handle(owner->child(at)) : nullptr;
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const { return item && Item(item)->childCount() > 0; }
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
+  if (!item || !Tree()) return FALSE;
+  Tree()->scrollToItem(Item(item));
+  return TRUE;
+}

@@ -1,0 +1,175 @@
+#include "platform/win/window_events.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QUrl>
+
+#include "platform/win/menu.h"
+#include "platform/win/qt_bridge.h"
+#include "platform/win/shell.h"
+#include "platform/win/wnd.h"
+
+namespace {
+
+// A key event reaches the focus widget first and then its parents; the program sees
+// it once, at the first of them.
+bool IsFirstReceiver(QWidget* widget) {
+  QWidget* focus = QApplication::focusWidget();
+  if (widget == focus) return true;
+  return widget->isWindow() && !(focus && widget->isAncestorOf(focus));
+}
+
+// The dialog-level key handling: PreTranslateMessage from the target up to its window.
+bool TranslateKey(QWidget* widget, QKeyEvent* event) {
+  CWnd* target = WndOfWidgetOrAncestor(widget);
+  if (!target) return false;
+  UINT vk = VirtualKeyOf(*event);
+  if (!vk) return false;
+  bool alt = event->modifiers() & Qt::AltModifier;
+  if (event->type() == QEvent::KeyPress && alt && vk == VK_SPACE) {
+    // Alt+Space opens the window's system menu, as on the original platform.
+    CWnd* top = target->GetTopLevelParent();
+    if (CMenu* menu = top->GetSystemMenu(FALSE); menu && menu->GetMenuItemCount() > 0) {
+      RECT r;
+      top->GetWindowRect(&r);
+      UINT id = menu->TrackPopupMenu(TPM_RETURNCMD, r.left, r.top, top);
+      if (id) top->SendMessage(WM_SYSCOMMAND, id, 0);
+      return true;
+    }
+  }
+  MSG msg;
+  msg.hwnd = target;
+  msg.message = event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : WM_KEYUP;
+  msg.wParam = vk;
+  for (CWnd* w = target; w; w = w->GetParent()) {
+    if (w->PreTranslateMessage(&msg)) return true;
+    if (w->GetWidget()->isWindow()) break;
+  }
+  return false;
+}
+
+void SendFocusMessages(QWidget* widget, bool gained) {
+  CWnd* wnd = WndOfWidget(widget);
+  if (!wnd) return;
+  CWnd* other = CWnd::GetFocus();
+  if (gained) {
+    wnd->SendMessage(WM_SETFOCUS, 0, 0);
+  } else {
+    wnd->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other == wnd ? nullptr : other), 0);
+  }
+  if (!IsWindow(wnd)) return;
+  if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+    wnd->NotifyParentCommand(gained ? EN_SETFOCUS : EN_KILLFOCUS);
+  } else if (qobject_cast<QComboBox*>(widget)) {
+    wnd->NotifyParentCommand(gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
+  } else if (qobject_cast<QAbstractItemView*>(widget)) {
+    NMHDR header;
+    wnd->NotifyParent(&header, gained ? NM_SETFOCUS : NM_KILLFOCUS);
+  }
+}
+
+bool DropFilesOn(QWidget* widget, QDropEvent* event) {
+  CWnd* wnd = WndOfWidgetOrAncestor(widget);
+  while (wnd && !(wnd->GetExStyle() & WS_EX_ACCEPTFILES)) wnd = wnd->GetParent();
+  if (!wnd || !event->mimeData()->hasUrls()) return false;
+  DropFiles drop;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) drop.files.push_back(FromQt(url.toLocalFile()));
+  }
+  QPoint p = wnd->GetWidget()->mapFromGlobal(widget->mapToGlobal(event->position().toPoint()));
+  drop.point = CPoint(p.x(), p.y());
+  event->acceptProposedAction();
+  wnd->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
+  return true;
+}
+
+class WindowEvents : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!object->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(object);
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return IsFirstReceiver(widget) && TranslateKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+          SendFocusMessages(widget, event->type() == QEvent::FocusIn);
+        return false;
+      case QEvent::Resize:
+        if (CWnd* wnd = WndOfWidget(widget)) wnd->ReportSize();
+        return false;
+      case QEvent::Close:
+        if (CWnd* wnd = WndOfWidget(widget); wnd && widget->isWindow()) {
+          event->ignore();
+          wnd->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+          return true;
+        }
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (CWnd* wnd = WndOfWidget(widget);
+            wnd && qobject_cast<QLabel*>(widget) && (wnd->GetStyle() & SS_NOTIFY))
+          wnd->NotifyParentCommand(STN_CLICKED);
+        return false;
+      case QEvent::DragEnter: {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        CWnd* wnd = WndOfWidgetOrAncestor(widget);
+        while (wnd && !(wnd->GetExStyle() & WS_EX_ACCEPTFILES)) wnd = wnd->GetParent();
+        if (wnd && drag->mimeData()->hasUrls()) {
+          drag->acceptProposedAction();
+          return true;
+        }
+        return false;
+      }
+      case QEvent::Drop:
+        return DropFilesOn(widget, static_cast<QDropEvent*>(event));
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+void InstallWindowEvents(QObject* application) {
+  application->installEventFilter(new WindowEvents(application));
+}
+
+UINT VirtualKeyOf(const QKeyEvent& event) {
+  int key = event.key();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    default: break;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+    return static_cast<UINT>(key);
+  return 0;
+}

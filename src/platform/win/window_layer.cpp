@@ -1,0 +1,97 @@
+#include "platform/win/window_layer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/win/qt_bridge.h"
+#include "platform/win/ui_hooks.h"
+#include "platform/win/wnd.h"
+
+namespace {
+
+UiHooks* g_hooks = nullptr;
+
+// The platform's message boxes: the button set and icon of the type, the answer as IDOK,
+// IDYES ...; the box stays over the program's active window.
+class QtUiServices : public UiServices {
+ public:
+  int MessageBox(const char* text, const char* caption, unsigned type) override {
+    QMessageBox box(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    struct Choice {
+      QMessageBox::StandardButton button;
+      int answer;
+    };
+    std::vector<Choice> choices;
+    switch (type & MB_TYPEMASK) {
+      case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+      case MB_ABORTRETRYIGNORE:
+        choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+        break;
+      case MB_YESNOCANCEL:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+      case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+      case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+      default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (const Choice& c : choices) box.addButton(c.button);
+    size_t defaultIndex = (type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
+    box.setDefaultButton(choices[defaultIndex].button);
+    auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& c : choices)
+      if (c.button == pressed) return c.answer;
+    // The close box answers as Cancel does, or as the only button when there is no Cancel.
+    return choices.size() == 1 ? choices[0].answer : IDCANCEL;
+  }
+
+  void PumpMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+  // The colours of the scheme that the program's layouts were drawn for.
+  COLORREF SysColor(int index) override {
+    switch (index) {
+      case COLOR_WINDOW: return RGB(255, 255, 255);
+      case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
+      case COLOR_HIGHLIGHT: return RGB(51, 153, 255);
+      case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
+      case COLOR_BTNFACE: return RGB(240, 240, 240);
+      case COLOR_BTNSHADOW: return RGB(160, 160, 160);
+      case COLOR_GRAYTEXT: return RGB(109, 109, 109);
+      case COLOR_BTNTEXT: return RGB(0, 0, 0);
+      case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
+      case COLOR_ACTIVEBORDER: return RGB(180, 180, 180);
+      default: return RGB(0, 0, 0);
+    }
+}
+
+ private:
+  static QMessageBox::Icon IconOf(unsigned type) {
+    switch (type & 0xF0) {
+      case MB_ICONERROR: return QMessageBox::Critical;
+      case MB_ICONQUESTION: return QMessageBox::Question;
+      case MB_ICONWARNING: return QMessageBox::Warning;
+      case MB_ICONINFORMATION: return QMessageBox::Information;
+      default: return QMessageBox::NoIcon;
+    }
+  }
+};
+
+}  // namespace
+
+void InitWindowLayer() {
+  static QtUiServices services;
+  EnsureApplication();
+  SetUiServices(&services);
+}
+
+int RunWindowLayer() { return QApplication::exec(); }
+
+void QuitWindowLayer(int code) { QApplication::exit(code); }
+
+UiHooks* SetUiHooks(UiHooks* hooks) {
+  UiHooks* previous = g_hooks;
+  g_hooks = hooks;
+  return previous;
+}
+
+UiHooks* GetUiHooks() { return g_hooks; }

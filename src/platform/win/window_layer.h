@@ -1,0 +1,10 @@
+#pragma once
+// Start-up of the window layer: the application object, the message boxes and the
+// message pump behind the plain interface that code without windows calls.
+
+// Creates the application, keeps the C library's numbers with ".", and installs the
+// layer as the program's message boxes and pump. Once per run, before the first window.
+void InitWindowLayer();
+// Runs the event loop until QuitWindowLayer (for the program's main window).
+int RunWindowLayer();
+void QuitWindowLayer(int code = 0);

@@ -1,0 +1,604 @@
+#include "platform/win/wnd.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <unordered_map>
+
+#include "platform/win/control_factory.h"
+#include "platform/win/menu.h"
+#include "platform/win/qt_bridge.h"
+#include "platform/win/shell.h"
+
+namespace {
+
+std::unordered_map<const CWnd*, uint64_t> g_live;
+uint64_t g_nextSerial = 1;
+std::vector<MSG> g_current;  // the messages being handled, innermost last
+
+// Keeps the message being handled on the stack for Default().
+struct CurrentMessage {
+  CurrentMessage(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    g_current.push_back(MSG{wnd, message, wParam, lParam});
+  }
+  ~CurrentMessage() { g_current.pop_back(); }
+};
+
+bool CodeMatches(const AFX_MSGMAP_ENTRY& entry, UINT code) { return LOWORD(entry.nCode) == LOWORD(code); }
+
+}  // namespace
+
+uint64_t WindowSerial(const CWnd* wnd) {
+  auto it = g_live.find(wnd);
+  return it == g_live.end() ? 0 : it->second;
+}
+
+BOOL IsWindow(HWND hwnd) { return hwnd && WindowSerial(hwnd) != 0; }
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+  autoDelete_ = false;
+  DestroyWindow();
+  delete systemMenu_;
+}
+
+const AFX_MSGMAP* CWnd::GetThisMessageMap() {
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, AfxSig_end, {}}};
+  static const AFX_MSGMAP map = {nullptr, entries};
+  return &map;
+}
+
+const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+
+void CWnd::Attach(QWidget* widget, CWnd* parent, UINT id, DWORD style, DWORD exStyle) {
+  widget_ = widget;
+  m_hWnd = this;
+  parent_ = parent;
+  id_ = static_cast<int>(id);
+  style_ = style;
+  exStyle_ = exStyle;
+  lastWidth_ = lastHeight_ = -1;
+  if (parent) parent->children_.push_back(this);
+  BindWidget(widget, this);
+  g_live[this] = g_nextSerial++;
+  widget->setEnabled(!(style & WS_DISABLED));
+  if (exStyle & WS_EX_ACCEPTFILES) widget->setAcceptDrops(true);
+}
+
+void CWnd::Detach() {
+  UnbindWidget(widget_);
+  g_live.erase(this);
+  if (parent_) std::erase(parent_->children_, this);
+  widget_ = nullptr;
+  m_hWnd = nullptr;
+  parent_ = nullptr;
+}
+
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id) {
+  if (m_hWnd) return FALSE;
+  EnsureApplication();
+  QWidget* widget = CreateControlWidget(className, style, parent ? parent->GetWidget() : nullptr);
+  Attach(widget, parent, id, style, 0);
+  SetWidgetText(widget, windowName);
+  widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  SendMessage(WM_CREATE, 0, 0);
+  ReportSize();
+  if (style & WS_VISIBLE) widget->show();
+  return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  SendMessage(WM_DESTROY, 0, 0);
+  std::vector<CWnd*> children = children_;
+  for (CWnd* child : children) child->DestroyWindow();
+  for (auto& [id, timer] : timers_) delete timer;
+  timers_.clear();
+  QWidget* widget = widget_;
+  Detach();
+  // The widget may be inside one of its own signals: it goes once the event loop is back.
+  widget->hide();
+  if (widget->parentWidget()) widget->setParent(nullptr);
+  widget->deleteLater();
+  if (autoDelete_) delete this;
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+  CWnd* generic = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+  if (!generic || m_hWnd || generic == this) return FALSE;
+  // This object takes the control's place among its parent's children.
+  auto& siblings = parent->children_;
+  auto at = std::find(siblings.begin(), siblings.end(), generic);
+  widget_ = generic->widget_;
+  m_hWnd = this;
+  parent_ = parent;
+  id_ = generic->id_;
+  style_ = generic->style_;
+  exStyle_ = generic->exStyle_;
+  *at = this;
+  BindWidget(widget_, this);
+  g_live[this] = g_nextSerial++;
+  g_live.erase(generic);
+  generic->widget_ = nullptr;
+  generic->m_hWnd = nullptr;
+  generic->parent_ = nullptr;
+  if (generic->autoDelete_) delete generic;
+  PreSubclassWindow();
+  return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_hWnd) return 0;
+  CurrentMessage current(this, message, wParam, lParam);
+  return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_hWnd) return FALSE;
+  uint64_t serial = WindowSerial(this);
+  QMetaObject::invokeMethod(
+      qApp, [this, serial, message, wParam, lParam] {
+        if (WindowSerial(this) == serial) SendMessage(message, wParam, lParam);
+      },
+      Qt::QueuedConnection);
+  return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  return result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleControlMessage(widget_, message, wParam, lParam, &result)) return result;
+  switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE, 0, 0);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow();
+      return 0;
+    case WM_SETTEXT:
+      SetWindowText(reinterpret_cast<const char*>(lParam));
+      return TRUE;
+    default:
+      return 0;
+  }
+}
+
+LRESULT CWnd::Default() {
+  const MSG& msg = g_current.back();
+  return DefWindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+const MSG* CWnd::GetCurrentMessage() { return g_current.empty() ? nullptr : &g_current.back(); }
+
+const AFX_MSGMAP_ENTRY* CWnd::FindEntry(UINT message, UINT code, UINT id) const {
+  for (const AFX_MSGMAP* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->sig != AfxSig_end; ++e) {
+      if (e->nMessage == message && e->nID == id && CodeMatches(*e, code)) return e;
+    }
+  }
+  return nullptr;
+}
+
+BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* entry, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const AfxHandler& fn = entry->pfn;
+  switch (entry->sig) {
+    case AfxSig_vv: (this->*fn.vv)(); break;
+    case AfxSig_vNMHDRpl: (this->*fn.vNMHDRpl)(reinterpret_cast<NMHDR*>(lParam), result); break;
+    case AfxSig_lwl: *result = (this->*fn.lwl)(wParam, lParam); break;
+    case AfxSig_vwii:
+      (this->*fn.vwii)(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)),
+                       static_cast<short>(HIWORD(lParam)));
+      break;
+    case AfxSig_vw: (this->*fn.vw)(wParam); break;
+    case AfxSig_vW: (this->*fn.vW)(reinterpret_cast<CWnd*>(wParam)); break;
+    case AfxSig_vwl: (this->*fn.vwl)(static_cast<UINT>(wParam), lParam); break;
+    case AfxSig_vHDROP: (this->*fn.vHDROP)(reinterpret_cast<HDROP>(wParam)); break;
+    case AfxSig_end: return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_COMMAND) {
+    if (!OnCommand(wParam, lParam)) return FALSE;
+    *result = 1;
+    return TRUE;
+  }
+  if (message == WM_NOTIFY) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    return header && header->hwndFrom && OnNotify(wParam, lParam, result);
+  }
+  const AFX_MSGMAP_ENTRY* entry = FindEntry(message, 0, 0);
+  return entry && DispatchEntry(entry, wParam, lParam, result);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  UINT id = LOWORD(wParam);
+  int code = HIWORD(wParam);
+  auto* control = reinterpret_cast<CWnd*>(lParam);
+  if (control) {
+    LRESULT result = 0;
+    if (IsWindow(control) && control->OnChildNotify(WM_COMMAND, wParam, lParam, &result)) return TRUE;
+  } else {
+    code = CN_COMMAND;
+  }
+  return OnCmdMsg(id, code, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (IsWindow(header->hwndFrom) && header->hwndFrom->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
+    return TRUE;
+  AFX_NOTIFY notify{result, header};
+  return OnCmdMsg(static_cast<UINT>(header->idFrom), MAKELPARAM(LOWORD(header->code), WM_NOTIFY), &notify,
+                  nullptr);
+}
+
+BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*) {
+  UINT message = HIWORD(static_cast<UINT>(code));
+  UINT notification = LOWORD(static_cast<UINT>(code));
+  if (message == 0) message = WM_COMMAND;
+  if (message != WM_COMMAND && message != WM_NOTIFY) return FALSE;
+  const AFX_MSGMAP_ENTRY* entry = FindEntry(message, notification, id);
+  if (!entry) return FALSE;
+  if (message == WM_NOTIFY) {
+    auto* notify = static_cast<AFX_NOTIFY*>(extra);
+    (this->*entry->pfn.vNMHDRpl)(notify->pNMHDR, notify->pResult);
+  } else {
+    (this->*entry->pfn.vv)();
+  }
+  return TRUE;
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  UINT code = message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->code : HIWORD(wParam);
+  const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_REFLECT_BASE + message, code, 0);
+  if (!entry) return FALSE;
+  if (entry->sig == AfxSig_vNMHDRpl) (this->*entry->pfn.vNMHDRpl)(reinterpret_cast<NMHDR*>(lParam), result);
+  else (this->*entry->pfn.vv)();
+  return TRUE;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+CWnd* CWnd::SetParent(CWnd* parent) {
+  if (!m_hWnd || !parent || !parent->m_hWnd) return nullptr;
+  CWnd* previous = parent_;
+  if (previous == parent) return previous;
+  if (previous) std::erase(previous->children_, this);
+  parent_ = parent;
+  parent->children_.push_back(this);
+  bool visible = !widget_->isHidden();
+  QRect geometry = widget_->geometry();
+  widget_->setParent(parent->GetWidget());
+  widget_->setGeometry(geometry);
+  widget_->setVisible(visible);
+  return previous;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+  for (CWnd* child : children_)
+    if (child->id_ == id) return child;
+  return nullptr;
+}
+
+int CWnd::SetDlgCtrlID(int id) {
+  int previous = id_;
+  id_ = id;
+  return previous;
+}
+
+CWnd* CWnd::GetTopWindow() const { return children_.empty() ? nullptr : children_.front(); }
+
+CWnd* CWnd::GetNextWindow() const {
+  if (!parent_) return nullptr;
+  auto& siblings = parent_->children_;
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() || it + 1 == siblings.end() ? nullptr : *(it + 1);
+}
+
+CWnd* CWnd::GetTopLevelParent() const {
+  const CWnd* wnd = this;
+  while (wnd->parent_ && !wnd->widget_->isWindow()) wnd = wnd->parent_;
+  return const_cast<CWnd*>(wnd);
+}
+
+void CWnd::SetWindowText(const char* text) {
+  if (m_hWnd) SetWidgetText(widget_, text);
+}
+
+void CWnd::GetWindowText(CString& text) const { text = m_hWnd ? GetWidgetText(widget_) : CString(); }
+
+int CWnd::GetWindowTextLength() const {
+  CString text;
+  GetWindowText(text);
+  return text.GetLength();
+}
+
+void CWnd::SetDlgItemText(int id, const char* text) {
+  if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const {
+  text.Empty();
+  if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
+  return text.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
+  CString text;
+  if (isSigned) text.Format("%d", static_cast<int>(value));
+  else text.Format("%u", value);
+  SetDlgItemText(id, text);
+}
+
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
+  CString text;
+  GetDlgItemText(id, text);
+  text.Trim();
+  char* end = nullptr;
+  long long value = isSigned ? std::strtoll(text, &end, 10) : static_cast<long long>(std::strtoull(text, &end, 10));
+  bool ok = !text.IsEmpty() && end && *end == '\0';
+  if (translated) *translated = ok;
+  return ok ? static_cast<UINT>(value) : 0;
+}
+
+void CWnd::CheckDlgButton(int id, UINT check) {
+  if (CWnd* item = GetDlgItem(id)) item->SendMessage(BM_SETCHECK, check, 0);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const {
+  CWnd* item = GetDlgItem(id);
+  return item ? static_cast<UINT>(item->SendMessage(BM_GETCHECK, 0, 0)) : 0;
+}
+
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) {
+  for (CWnd* child : children_) {
+    if (child->id_ >= firstId && child->id_ <= lastId)
+      child->SendMessage(BM_SETCHECK, child->id_ == checkId ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
+BOOL CWnd::ShowWindow(int command) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasVisible = !widget_->isHidden();
+  switch (command) {
+    case SW_HIDE: widget_->hide(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: widget_->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: widget_->showMaximized(); break;
+    case SW_RESTORE: widget_->showNormal(); break;
+    default: widget_->show(); break;
+  }
+  ReportSize();
+  return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_hWnd && widget_->isVisible(); }
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasDisabled = (style_ & WS_DISABLED) != 0;
+  style_ = enable ? style_ & ~WS_DISABLED : style_ | WS_DISABLED;
+  widget_->setEnabled(enable);
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && !(style_ & WS_DISABLED); }
+
+CWnd* CWnd::SetFocus() {
+  CWnd* previous = GetFocus();
+  if (m_hWnd) widget_->setFocus(Qt::OtherFocusReason);
+  return previous;
+}
+
+CWnd* CWnd::GetFocus() { return WndOfWidgetOrAncestor(QApplication::focusWidget()); }
+
+CWnd* CWnd::GetActiveWindow() { return WndOfWidget(QApplication::activeWindow()); }
+
+CWnd* CWnd::SetActiveWindow() {
+  CWnd* previous = GetActiveWindow();
+  if (m_hWnd) {
+    QWidget* window = widget_->window();
+    window->activateWindow();
+  }
+  return previous;
+}
+
+DWORD CWnd::GetStyle() const {
+  if (!m_hWnd) return 0;
+  return widget_->isHidden() ? style_ & ~WS_VISIBLE : style_ | WS_VISIBLE;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
+  if (!m_hWnd) return FALSE;
+  DWORD style = (style_ & ~remove) | add;
+  if ((style ^ style_) & WS_DISABLED) EnableWindow(!(style & WS_DISABLED));
+  if ((style ^ GetStyle()) & WS_VISIBLE) ShowWindow(style & WS_VISIBLE ? SW_SHOW : SW_HIDE);
+  style_ = style;
+  return TRUE;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
+  if (!m_hWnd) return FALSE;
+  exStyle_ = (exStyle_ & ~remove) | add;
+  widget_->setAcceptDrops(exStyle_ & WS_EX_ACCEPTFILES);
+  return TRUE;
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
+  if (!m_hWnd) return;
+  widget_->setGeometry(x, y, width > 0 ? width : 0, height > 0 ? height : 0);
+  ReportSize();
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL repaint) {
+  MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
+  if (!m_hWnd) return FALSE;
+  QRect g = widget_->geometry();
+  if (!(flags & SWP_NOMOVE)) g.moveTo(x, y);
+  if (!(flags & SWP_NOSIZE)) g.setSize(QSize(cx > 0 ? cx : 0, cy > 0 ? cy : 0));
+  widget_->setGeometry(g);
+  if (flags & SWP_SHOWWINDOW) widget_->show();
+  if (flags & SWP_HIDEWINDOW) widget_->hide();
+  ReportSize();
+  return TRUE;
+}
+
+void CWnd::ReportSize() {
+  if (!m_hWnd) return;
+  int w = widget_->width(), h = widget_->height();
+  if (w == lastWidth_ && h == lastHeight_) return;
+  lastWidth_ = w;
+  lastHeight_ = h;
+  SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<unsigned>(w), static_cast<unsigned>(h)));
+}
+
+void CWnd::GetWindowRect(RECT* rect) const {
+  *rect = RECT{};
+  if (!m_hWnd) return;
+  QPoint p = widget_->mapToGlobal(QPoint(0, 0));
+  *rect = RECT{p.x(), p.y(), p.x() + widget_->width(), p.y() + widget_->height()};
+}
+
+void CWnd::GetClientRect(RECT* rect) const {
+  *rect = RECT{};
+  if (m_hWnd) *rect = RECT{0, 0, widget_->width(), widget_->height()};
+}
+
+void CWnd::ScreenToClient(POINT* point) const {
+  if (!m_hWnd) return;
+  QPoint p = widget_->mapFromGlobal(QPoint(point->x, point->y));
+  *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const {
+  POINT a{rect->left, rect->top}, b{rect->right, rect->bottom};
+  ScreenToClient(&a);
+  ScreenToClient(&b);
+  *rect = RECT{a.x, a.y, b.x, b.y};
+}
+
+void CWnd::ClientToScreen(POINT* point) const {
+  if (!m_hWnd) return;
+  QPoint p = widget_->mapToGlobal(QPoint(point->x, point->y));
+  *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const {
+  POINT a{rect->left, rect->top}, b{rect->right, rect->bottom};
+  ClientToScreen(&a);
+  ClientToScreen(&b);
+  *rect = RECT{a.x, a.y, b.x, b.y};
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+  if (!m_hWnd) return;
+  CWnd* owner = alternateOwner ? alternateOwner : parent_;
+  QRect area = owner && owner->m_hWnd ? QRect(owner->widget_->mapToGlobal(QPoint(0, 0)), owner->widget_->size())
+                                      : QGuiApplication::primaryScreen()->availableGeometry();
+  QRect g = widget_->geometry();
+  g.moveCenter(area.center());
+  widget_->move(widget_->isWindow() ? g.topLeft() : widget_->parentWidget()->mapFromGlobal(g.topLeft()));
+}
+
+void CWnd::Invalidate(BOOL) {
+  if (m_hWnd) widget_->update();
+}
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL) {
+  if (!m_hWnd) return;
+  if (rect) widget_->update(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+  else widget_->update();
+}
+
+void CWnd::UpdateWindow() {
+  if (m_hWnd && widget_->isVisible()) widget_->repaint();
+}
+
+BOOL CWnd::RedrawWindow(const RECT* rect, void*, UINT flags) {
+  if (!m_hWnd) return FALSE;
+  if (flags & RDW_INVALIDATE) InvalidateRect(rect);
+  if (flags & RDW_UPDATENOW) UpdateWindow();
+  return TRUE;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*) {
+  if (!m_hWnd) return 0;
+  KillTimer(id);
+  auto* timer = new QTimer(widget_);
+  uint64_t serial = WindowSerial(this);
+  QObject::connect(timer, &QTimer::timeout, [this, serial, id] {
+    if (WindowSerial(this) == serial) SendMessage(WM_TIMER, id, 0);
+  });
+  timer->start(static_cast<int>(elapse));
+  timers_[id] = timer;
+  return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+  auto it = timers_.find(id);
+  if (it == timers_.end()) return FALSE;
+  delete it->second;
+  timers_.erase(it);
+  return TRUE;
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
+  return UiMessageBox(text, caption, type);
+}
+
+void CWnd::DragAcceptFiles(BOOL accept) {
+  DWORD flag = WS_EX_ACCEPTFILES;
+  ModifyStyleEx(accept ? 0 : flag, accept ? flag : 0);
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+  if (revert) {
+    delete systemMenu_;
+    systemMenu_ = nullptr;
+    return nullptr;
+  }
+  if (!systemMenu_) {
+    systemMenu_ = new CMenu;
+    systemMenu_->CreatePopupMenu();
+  }
+  return systemMenu_;
+}
+
+void CWnd::NotifyParentCommand(int code) {
+  if (parent_ && m_hWnd)
+    parent_->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id_), static_cast<unsigned>(code)),
+                         reinterpret_cast<LPARAM>(this));
+}
+
+LRESULT CWnd::NotifyParent(NMHDR* header, int code) {
+  header->hwndFrom = this;
+  header->idFrom = static_cast<UINT_PTR>(id_);
+  header->code = static_cast<UINT>(code);
+  if (!parent_ || !m_hWnd) return 0;
+  return parent_->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id_), reinterpret_cast<LPARAM>(header));
+}
+
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnDropFiles(HDROP) { Default(); }

@@ -1,0 +1,181 @@
+#pragma once
+// CWnd: a window object with its parent, children, control id, text, styles,
+// visibility, enabled state, focus and geometry, and the message handling of the
+// platform: SendMessage runs the window's handler at once, PostMessage queues it,
+// WM_COMMAND and WM_NOTIFY go through the message map to member handlers, and what no
+// map names goes to DefWindowProc.
+
+#include <map>
+#include <vector>
+
+#include "platform/text/cstring.h"
+#include "platform/win/message_map.h"
+
+class QWidget;
+class QTimer;
+class CMenu;
+
+struct AFX_CMDHANDLERINFO;
+// MFC's routing codes of OnCmdMsg besides a notification code.
+enum : int { CN_COMMAND = 0, CN_EVENT = -2 };
+// What OnNotify hands to OnCmdMsg as its extra argument.
+struct AFX_NOTIFY {
+  LRESULT* pResult;
+  NMHDR* pNMHDR;
+};
+
+enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+enum : UINT { SC_CLOSE = 0xF060 };
+enum : UINT { RDW_INVALIDATE = 0x1, RDW_ERASE = 0x4, RDW_FRAME = 0x400, RDW_UPDATENOW = 0x100 };
+
+class CWnd {
+ public:
+  CWnd();
+  virtual ~CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  // The window's handle: the object itself while its window exists, else null.
+  HWND m_hWnd = nullptr;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  static CWnd* FromHandle(HWND hwnd) { return hwnd; }
+  operator HWND() const { return m_hWnd; }
+
+  // A child window of a registered or custom class (a class name the layer does not
+  // know gives a plain window whose drawing and input are its own).
+  BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
+              CWnd* parent, UINT id);
+  virtual BOOL DestroyWindow();
+  // Binds this object to the dialog's control with that id, as MFC's subclassing does.
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  virtual void PreSubclassWindow() {}
+
+  // Messages.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+  // A notification that this control sent, handed back by its parent first.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual BOOL PreTranslateMessage(MSG* msg);
+  // The default handling of the message being handled now.
+  LRESULT Default();
+  // The message being handled now, innermost first.
+  static const MSG* GetCurrentMessage();
+
+  // Family.
+  CWnd* GetParent() const { return m_hWnd ? parent_ : nullptr; }
+  CWnd* SetParent(CWnd* parent);
+  CWnd* GetDlgItem(int id) const;
+  int GetDlgCtrlID() const { return id_; }
+  int SetDlgCtrlID(int id);
+  // The first child in z-order (creation order), or null.
+  CWnd* GetTopWindow() const;
+  CWnd* GetNextWindow() const;
+  const std::vector<CWnd*>& Children() const { return children_; }
+  CWnd* GetTopLevelParent() const;
+
+  // Text.
+  void SetWindowText(const char* text);
+  void GetWindowText(CString& text) const;
+  int GetWindowTextLength() const;
+  void SetDlgItemText(int id, const char* text);
+  int GetDlgItemText(int id, CString& text) const;
+  void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+  UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+  void CheckRadioButton(int firstId, int lastId, int checkId);
+
+  // State.
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  static CWnd* GetActiveWindow();
+  CWnd* SetActiveWindow();
+  void SetForegroundWindow() { SetActiveWindow(); }
+  DWORD GetStyle() const;
+  DWORD GetExStyle() const { return exStyle_; }
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+
+  // Geometry, in pixels: a child's rectangle is in its parent's client coordinates.
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(const RECT& rect, BOOL repaint = TRUE);
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+  void GetWindowRect(RECT* rect) const;  // screen coordinates
+  void GetClientRect(RECT* rect) const;
+  void ScreenToClient(POINT* point) const;
+  void ScreenToClient(RECT* rect) const;
+  void ClientToScreen(POINT* point) const;
+  void ClientToScreen(RECT* rect) const;
+  void CenterWindow(CWnd* alternateOwner = nullptr);
+  void Invalidate(BOOL erase = TRUE);
+  void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
+  void UpdateWindow();
+  BOOL RedrawWindow(const RECT* rect = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE);
+
+  // Timers: WM_TIMER with the id every elapse milliseconds until KillTimer.
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* timerProc = nullptr);
+  BOOL KillTimer(UINT_PTR id);
+
+  int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+  // WM_DROPFILES for files dropped onto the window.
+  void DragAcceptFiles(BOOL accept = TRUE);
+  // The window's system menu, to which windows append their own commands; they come
+  // back as WM_SYSCOMMAND.
+  CMenu* GetSystemMenu(BOOL revert);
+
+  // Default message handlers (each runs the default handling).
+  void OnSize(UINT type, int cx, int cy);
+  void OnTimer(UINT_PTR id);
+  void OnDestroy();
+  void OnClose();
+  void OnSetFocus(CWnd* oldWnd);
+  void OnKillFocus(CWnd* newWnd);
+  void OnSysCommand(UINT id, LPARAM lParam);
+  void OnDropFiles(HDROP drop);
+
+  // The layer's own: the Qt widget of the window.
+  QWidget* GetWidget() const { return widget_; }
+  // Makes this object the window of a widget made by the layer; parent may be null.
+  void Attach(QWidget* widget, CWnd* parent, UINT id, DWORD style, DWORD exStyle);
+  // Objects the layer made for a template's controls are freed with their window.
+  void SetAutoDelete(bool autoDelete) { autoDelete_ = autoDelete; }
+  // Sends WM_SIZE when the client size differs from the one last reported.
+  void ReportSize();
+  // Sends the parent WM_COMMAND with this control's id and a notification code.
+  void NotifyParentCommand(int code);
+  // Sends the parent WM_NOTIFY with this control's header filled in.
+  LRESULT NotifyParent(NMHDR* header, int code);
+
+ protected:
+  static const AFX_MSGMAP* GetThisMessageMap();
+  virtual const AFX_MSGMAP* GetMessageMap() const;
+
+ private:
+  const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT code, UINT id) const;
+  BOOL DispatchEntry(const AFX_MSGMAP_ENTRY* entry, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  void Detach();
+
+  QWidget* widget_ = nullptr;
+  CWnd* parent_ = nullptr;
+  std::vector<CWnd*> children_;
+  int id_ = 0;
+  DWORD style_ = 0;
+  DWORD exStyle_ = 0;
+  bool autoDelete_ = false;
+  int lastWidth_ = -1, lastHeight_ = -1;
+  std::map<UINT_PTR, QTimer*> timers_;
+  CMenu* systemMenu_ = nullptr;
+};
+
+// True while the handle names a window that exists.
+BOOL IsWindow(HWND hwnd);
