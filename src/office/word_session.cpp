@@ -1,0 +1,76 @@
+#include "office/word_session.h"
+
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+void Destroy(WordDriver*& driver) {
+  delete driver;  // the driver releases its object
+  driver = nullptr;
+}
+
+}  // namespace
+
+WordSession::~WordSession() {
+  Destroy(Selection);
+  Destroy(Document);
+  Destroy(Documents);
+  Destroy(Application);
+}
+
+bool WordSession::Open(CString templatePath) {
+  if (!FileExists(templatePath)) {
+    AfxMessageBox("Файл шаблона отсутствует!", MB_OK);
+    return false;
+  }
+  Application = new WordDriver;
+  if (!Application->CreateDispatch("Word.Application")) return false;
+  WordDispVisible(*Application, 0);
+  Documents = new WordDriver(WordDispGet6(*Application));
+  VARIANT templ = ArgText(templatePath);
+  WordDriver added(WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
+  VariantClear(&templ);
+  VARIANT first = ArgLong(1);
+  Document = new WordDriver(WordDispItemV(*Documents, &first));
+  WordDispActivate(*Document);
+  Selection = new WordDriver(WordDispSelection(*Application));
+  return true;
+}
+
+void WordSession::GoToEnd() {
+  if (!Application) return;
+  WordDriver range(WordDispRange(*Document, &g_OptionalArg, &g_OptionalArg));
+  const long end = WordDispGetEnd(range);
+  WordDispSetStart(*Selection, end);
+  WordDispSetEnd(*Selection, end);
+  VARIANT sectionBreak = ArgLong(2);
+  WordDispCall122(*Selection, &sectionBreak);
+}
+
+void WordSession::Show() {
+  if (Application) WordDispVisible(*Application, 1);
+}
+
+void WordSession::Close(CString fileName, bool quit) {
+  if (Document) {
+    VARIANT none = ArgText("");
+    WordDispPutTemplate(*Document, &none);
+    VariantClear(&none);
+  }
+  if (Selection) Destroy(Selection);
+  if (Document) {
+    if (!fileName.IsEmpty()) {
+      VARIANT name = ArgText(fileName);
+      VARIANT* o = &g_OptionalArg;
+      WordDispSaveAs(*Document, &name, o, o, o, o, o, o, o, o, o, o);
+      VariantClear(&name);
+    }
+    Destroy(Document);
+  }
+  if (Documents) Destroy(Documents);
+  if (Application) {
+    if (quit && Application->m_lpDispatch) WordDispQuit(*Application, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+    Destroy(Application);
+  }
+}

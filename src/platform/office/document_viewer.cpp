@@ -1,0 +1,56 @@
+#include "platform/office/document_viewer.h"
+
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/global_state.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
+
+namespace {
+
+// The desktop's program for the file, started apart from the program, never through a shell.
+void OpenWithDesktop(const char* path) {
+  std::string file = path;
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), file.data(), nullptr};
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    if (fork() == 0) {
+      execvp(argv[0], argv);
+      _exit(127);
+    }
+    _exit(0);
+  }
+  if (child > 0) waitpid(child, nullptr, 0);
+}
+
+DocumentViewer g_viewer = OpenWithDesktop;
+
+std::string ShowFolder() {
+  const CString& folder = !g_UserTempFolder.IsEmpty() ? g_UserTempFolder : g_TempFolder;
+  if (!folder.IsEmpty() && CreateFolderTree(folder)) return NativePath(folder);
+  return std::filesystem::temp_directory_path().string() + "/";
+}
+
+}  // namespace
+
+DocumentViewer SetDocumentViewer(DocumentViewer viewer) {
+  DocumentViewer previous = g_viewer;
+  g_viewer = viewer ? viewer : OpenWithDesktop;
+  return previous;
+}
+
+std::string ShownDocumentPath(const char* title, const char* extension) {
+  std::string folder = ShowFolder();
+  if (folder.back() != '/') folder += '/';
+  const std::string name = cp1251::ToUtf8(title);
+  std::string path = folder + name + "." + extension;
+  for (int n = 2; std::filesystem::exists(path); ++n)
+    path = folder + name + " (" + std::to_string(n) + ")." + extension;
+  return path;
+}
+
+void OpenShownDocument(const char* path) { g_viewer(path); }

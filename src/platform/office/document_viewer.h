@@ -1,0 +1,15 @@
+#pragma once
+// Showing a document that the program leaves open for the user: the office runs
+// headless, so the document is saved under the user's temporary folder with a name
+// that says what it is, and that file is opened with the desktop's program for it.
+
+#include "platform/text/cstring.h"
+
+// Opens a shown file; tests install one that records the path.
+using DocumentViewer = void (*)(const char* path);
+DocumentViewer SetDocumentViewer(DocumentViewer viewer);
+
+// A free file name for a shown document: title and extension ("doc", "xls") in the
+// user's temporary folder (native path, UTF-8).
+std::string ShownDocumentPath(const char* title, const char* extension);
+void OpenShownDocument(const char* path);

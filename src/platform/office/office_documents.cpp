@@ -1,0 +1,89 @@
+#include "platform/office/office_documents.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
+
+#include "platform/office/automation.h"
+#include "platform/office/dispatch_object.h"
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
+#include "platform/text/cp1251.h"
+
+using namespace css;
+
+namespace {
+
+beans::PropertyValue Prop(const char* name, const uno::Any& value) {
+  beans::PropertyValue p;
+  p.Name = rtl::OUString::createFromAscii(name);
+  p.Value = value;
+  return p;
+}
+
+rtl::OUString FilterFor(const uno::Reference<lang::XComponent>& document, const std::string& path) {
+  std::string ext = path.substr(path.find_last_of('.') == std::string::npos ? path.size() : path.find_last_of('.') + 1);
+  for (char& c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  uno::Reference<lang::XServiceInfo> info(document, uno::UNO_QUERY);
+  const bool sheet = info.is() && info->supportsService("com.sun.star.sheet.SpreadsheetDocument");
+  if (ext == "docx") return "MS Word 2007 XML";
+  if (ext == "odt") return "writer8";
+  if (ext == "rtf") return "Rich Text Format";
+  if (ext == "pdf") return sheet ? rtl::OUString("calc_pdf_Export") : rtl::OUString("writer_pdf_Export");
+  if (ext == "xlsx") return "Calc MS Excel 2007 XML";
+  if (ext == "ods") return "calc8";
+  if (ext == "csv") return "Text - txt - csv (StarCalc)";
+  if (ext == "xls" || sheet) return "MS Excel 97";
+  return "MS Word 97";
+}
+
+uno::Sequence<beans::PropertyValue> StoreArgs(const uno::Reference<lang::XComponent>& document,
+                                              const std::string& path) {
+  const beans::PropertyValue args[] = {Prop("FilterName", uno::Any(FilterFor(document, path))),
+                                      Prop("Overwrite", uno::Any(true))};
+  return uno::Sequence<beans::PropertyValue>(args, 2);
+}
+
+}  // namespace
+
+uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTemplate, bool readOnly) {
+  const beans::PropertyValue args[] = {
+      Prop("Hidden", uno::Any(true)),
+      Prop("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
+      Prop("AsTemplate", uno::Any(asTemplate)),
+      Prop("ReadOnly", uno::Any(readOnly))};
+  uno::Reference<lang::XComponent> document = OfficeProcess::Get().Desktop()->loadComponentFromURL(
+      url, "_blank", 0, uno::Sequence<beans::PropertyValue>(args, 4));
+  if (!document.is()) throw AutomationError{DISP_E_EXCEPTION, "cannot open " + FromOU(url)};
+  return document;
+}
+
+void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::string& path) {
+  uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
+  storable->storeToURL(NativeFileUrl(path), StoreArgs(document, path));
+}
+
+void StoreAs(const uno::Reference<lang::XComponent>& document, const std::string& path) {
+  uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
+  storable->storeAsURL(NativeFileUrl(path), StoreArgs(document, path));
+}
+
+void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::string& title,
+                  const char* extension) {
+  const std::string path = ShownDocumentPath(title.c_str(), extension);
+  StoreCopy(document, path);
+  OpenShownDocument(path.c_str());
+}
+
+void CloseDocument(const uno::Reference<lang::XComponent>& document) {
+  try {
+    uno::Reference<util::XCloseable> closeable(document, uno::UNO_QUERY);
+    if (closeable.is()) closeable->close(true);
+    else if (document.is()) document->dispose();
+  } catch (const uno::Exception&) {
+    // Closing a document of an office that is gone has nothing left to do.
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Documents in the office: loading hidden with macros never run, saving in the format
+// that a file name's extension asks for, showing, closing.
+
+#include <string>
+
+#include <com/sun/star/lang/XComponent.hpp>
+
+// file URL or "private:factory/..."; asTemplate makes a new untitled document from it.
+css::uno::Reference<css::lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTemplate,
+                                                      bool readOnly);
+// Saves a copy (the document keeps its own location); the format follows the extension:
+// doc, docx, odt, rtf, pdf, xls, xlsx, ods, csv. False when the office refused.
+void StoreCopy(const css::uno::Reference<css::lang::XComponent>& document, const std::string& nativePath);
+// Saves as the file: the document takes the name.
+void StoreAs(const css::uno::Reference<css::lang::XComponent>& document, const std::string& nativePath);
+// Saved under the user's temporary folder as title.extension and opened for the user.
+void ShowDocument(const css::uno::Reference<css::lang::XComponent>& document, const std::string& title,
+                  const char* extension);
+void CloseDocument(const css::uno::Reference<css::lang::XComponent>& document);

@@ -1,0 +1,6 @@
+#pragma once
+// The automation object behind a ProgID, a new object with one reference.
+
+#include "platform/office/automation.h"
+
+IDispatch* NewWordApplication();   // "Word.Application" over Writer

@@ -1,0 +1,242 @@
+#include "platform/office/office_process.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <cppuhelper/bootstrap.hxx>
+
+using namespace css;
+
+namespace {
+
+const char kProgramFolder[] = "/usr/lib/libreoffice/program";
+const char kOffice[] = "/usr/lib/libreoffice/program/soffice.bin";
+const int kStartSeconds = 60;
+const int kRestartExitCode = 81;  // the office asks to be started again (new profile)
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The pipes of one office under /tmp: its accept pipe and its single-instance pipe.
+std::vector<std::string> OfficeSockets() {
+  std::vector<std::string> names;
+  const std::string prefix = "OSL_PIPE_" + std::to_string(getuid()) + "_";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/tmp", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) names.push_back(entry.path().string());
+  }
+  return names;
+}
+
+// The local UNO context that the pipe bridge runs in, made once per process.
+uno::Reference<uno::XComponentContext> LocalContext() {
+  static uno::Reference<uno::XComponentContext> context = [] {
+    setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
+    return cppu::defaultBootstrap_InitialComponentContext();
+  }();
+  return context;
+}
+
+}  // namespace
+
+OfficeProcess& OfficeProcess::Get() {
+  static OfficeProcess* office = [] {
+    auto* p = new OfficeProcess;
+    std::atexit([] { Get().Stop(); });
+    return p;
+  }();
+  return *office;
+}
+
+OfficeProcess::~OfficeProcess() { Stop(); }
+
+bool OfficeProcess::Installed() { return access(kOffice, X_OK) == 0; }
+
+bool OfficeProcess::Start() {
+  if (Running()) return true;
+  if (!Installed()) return false;
+  try {
+    if (Launch() && Connect()) return true;
+  } catch (const uno::Exception&) {
+  }
+  Stop();
+  return false;
+}
+
+bool OfficeProcess::Launch() {
+  static int launches = 0;
+  char folder[] = "/tmp/vorun-office-XXXXXX";
+  if (!mkdtemp(folder)) return false;
+  profile_ = folder;
+  pipeName_ = "vorun_office_" + std::to_string(getpid()) + "_" + std::to_string(++launches);
+  const std::vector<std::string> before = OfficeSockets();
+
+  // Everything the child needs is made before the fork.
+  std::vector<std::string> args = {
+      kOffice, "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+      "--nolockcheck", "--nofirststartwizard", "-env:UserInstallation=file://" + profile_,
+      "--accept=pipe,name=" + pipeName_ + ";urp;"};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0 || entry.rfind("HOME=", 0) == 0)
+      continue;
+    env.push_back(entry);
+  }
+  env.push_back("LANG=C.UTF-8");  // Cyrillic paths need a UTF-8 locale
+  env.push_back("HOME=" + profile_);
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+      setpgid(0, 0);
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, 0);
+      dup2(null, 1);
+      dup2(null, 2);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    setpgid(pid, pid);
+    pid_ = pid;
+    // The office may end at once asking to be started again on a fresh profile.
+    const long long deadline = NowMs() + kStartSeconds * 1000;
+    int status = 0;
+    bool restart = false;
+    while (NowMs() < deadline) {
+      if (ChildExited(&status)) {
+        restart = WIFEXITED(status) && WEXITSTATUS(status) == kRestartExitCode;
+        break;
+      }
+      if (access(("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_).c_str(), F_OK) == 0) {
+        for (const auto& s : OfficeSockets())
+          if (std::find(before.begin(), before.end(), s) == before.end()) ownSockets_.push_back(s);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    pid_ = 0;
+    if (!restart) return false;
+  }
+  return false;
+}
+
+bool OfficeProcess::Connect() {
+  uno::Reference<uno::XComponentContext> local = LocalContext();
+  uno::Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
+  const rtl::OUString url = "uno:pipe,name=" + rtl::OUString::createFromAscii(pipeName_.c_str()) +
+                       ";urp;StarOffice.ComponentContext";
+  const long long deadline = NowMs() + kStartSeconds * 1000;
+  while (NowMs() < deadline) {
+    try {
+      context_.set(resolver->resolve(url), uno::UNO_QUERY_THROW);
+      desktop_ = frame::Desktop::create(context_);
+      break;
+    } catch (const connection::NoConnectException&) {
+      int status;
+      if (ChildExited(&status)) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  if (!desktop_.is()) return false;
+  stopWatch_ = false;
+  watchdog_ = std::thread([this] { Watch(); });
+  return true;
+}
+
+bool OfficeProcess::ChildExited(int* status) {
+  if (pid_ <= 0) return true;
+  return waitpid(pid_, status, WNOHANG) == pid_;
+}
+
+void OfficeProcess::Watch() {
+  while (!stopWatch_) {
+    const long long start = callStart_;
+    if (start && NowMs() - start > timeout_ * 1000LL) {
+      Kill();
+      callStart_ = 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+void OfficeProcess::Kill() {
+  if (pid_ > 0) kill(-pid_, SIGKILL);
+}
+
+void OfficeProcess::CheckAlive() {
+  if (pid_ <= 0 || kill(-pid_, 0) != 0) {
+    Stop();
+    return;
+  }
+  int status;
+  if (ChildExited(&status)) Stop();
+}
+
+void OfficeProcess::Stop() {
+  if (watchdog_.joinable()) {
+    stopWatch_ = true;
+    watchdog_.join();
+  }
+  if (pid_ > 0) {
+    int status;
+    if (desktop_.is() && !ChildExited(&status)) {
+      try {
+        desktop_->terminate();
+      } catch (const uno::Exception&) {
+      }
+      for (int i = 0; i < 50 && !ChildExited(&status); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+  }
+  Forget();
+}
+
+// Drops the references into the office and removes its profile and pipes.
+void OfficeProcess::Forget() {
+  desktop_.clear();
+  context_.clear();
+  std::error_code ec;
+  if (!profile_.empty()) std::filesystem::remove_all(profile_, ec);
+  profile_.clear();
+  if (!pipeName_.empty())
+    std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_, ec);
+  for (const auto& s : ownSockets_) std::filesystem::remove(s, ec);
+  ownSockets_.clear();
+  pipeName_.clear();
+}
+
+OfficeProcess::Call::Call() {
+  OfficeProcess& office = Get();
+  if (office.depth_++ == 0) office.callStart_ = NowMs();
+}
+
+OfficeProcess::Call::~Call() {
+  OfficeProcess& office = Get();
+  if (--office.depth_ == 0) office.callStart_ = 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The one headless office of a program run, started on first use in a fresh profile
+// of its own and reached through a pipe. A watchdog kills it when a call takes longer
+// than the call timeout, so a hung office makes the blocked call fail instead of
+// hanging the program; an office that died is dropped and the next use starts a new one.
+
+#include <atomic>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+
+class OfficeProcess {
+ public:
+  static OfficeProcess& Get();
+  // An office suite to start is installed.
+  static bool Installed();
+
+  // Running afterwards: started and connected when it was not; false when it cannot be.
+  bool Start();
+  bool Running() const { return desktop_.is(); }
+  // Ends the office and removes its profile and pipes.
+  void Stop();
+  // Kills the office's process group at once, as the watchdog does.
+  void Kill();
+  // Called after a call failed: drops the office when it is no longer alive.
+  void CheckAlive();
+
+  const css::uno::Reference<css::uno::XComponentContext>& Context() const { return context_; }
+  const css::uno::Reference<css::frame::XDesktop2>& Desktop() const { return desktop_; }
+  pid_t Pid() const { return pid_; }
+  const std::string& ProfileFolder() const { return profile_; }
+
+  // Seconds one call may take before the watchdog kills the office.
+  void SetCallTimeout(int seconds) { timeout_ = seconds; }
+
+  // Held for the duration of every call into the office: the watchdog's clock.
+  class Call {
+   public:
+    Call();
+    ~Call();
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+  };
+
+ private:
+  OfficeProcess() = default;
+  ~OfficeProcess();
+  bool Launch();
+  bool Connect();
+  void Watch();
+  void Forget();
+  bool ChildExited(int* status);
+
+  css::uno::Reference<css::uno::XComponentContext> context_;
+  css::uno::Reference<css::frame::XDesktop2> desktop_;
+  pid_t pid_ = 0;
+  std::string profile_;
+  std::string pipeName_;
+  std::vector<std::string> ownSockets_;
+
+  std::thread watchdog_;
+  std::atomic<bool> stopWatch_{false};
+  std::atomic<long long> callStart_{0};  // steady-clock milliseconds; 0 outside calls
+  std::atomic<int> timeout_{120};
+  int depth_ = 0;
+};

@@ -1,0 +1,1043 @@
+// "Word.Application": Word's object model, by the DISPIDs the program calls, over
+// Writer documents. The selection is a text cursor of our own (or a block of table
+// cells); section breaks become page styles of their own.
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/document/XDocumentInsertable.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
+#include <com/sun/star/frame/DispatchHelper.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XDispatchProvider.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/style/BreakType.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
+#include <com/sun/star/table/TableBorder2.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
+#include <com/sun/star/text/TableColumnSeparator.hpp>
+#include <com/sun/star/text/XPageCursor.hpp>
+#include <com/sun/star/text/XParagraphCursor.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextViewCursor.hpp>
+#include <com/sun/star/text/HoriOrientation.hpp>
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/datatransfer/XTransferableSupplier.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTableCursor.hpp>
+#include <com/sun/star/text/XTextViewCursorSupplier.hpp>
+#include <com/sun/star/util/XSearchable.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
+#include <com/sun/star/awt/Point.hpp>
+#include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/awt/FontUnderline.hpp>
+#include <com/sun/star/table/XCell.hpp>
+
+#include "platform/office/dispatch_object.h"
+#include "platform/office/office_documents.h"
+#include "platform/office/office_objects.h"
+#include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
+
+using namespace css;
+using rtl::OUString;
+using uno::Any;
+using uno::Reference;
+using uno::UNO_QUERY;
+using uno::UNO_QUERY_THROW;
+
+namespace {
+
+[[noreturn]] void NoSuchItem() {
+  throw AutomationError{DISP_E_BADINDEX, "Запрошенный элемент семейства не существует."};
+}
+
+Reference<beans::XPropertySet> Props(const uno::BaseReference& object) {
+  return Reference<beans::XPropertySet>(object, UNO_QUERY_THROW);
+}
+
+// The insertion point, or the table cells selected from firstCol to lastCol of a row.
+struct Selection {
+  Reference<text::XText> text;
+  Reference<text::XTextCursor> cursor;
+  Reference<text::XTextTable> table;
+  int row = 0, firstCol = 0, lastCol = 0;  // 1-based; set while cells are selected
+  Reference<text::XTextCursor> bodyCursor;   // kept while the selection is in a header
+};
+
+struct Doc {
+  Reference<lang::XComponent> component;
+  Reference<text::XTextDocument> doc;
+  std::string title;
+  bool shown = false;
+  int sections = 0;
+  std::set<std::pair<OUString, OUString>> fitCells;  // table and cell names with FitText on
+  Selection sel;
+
+  Reference<text::XText> Body() const { return doc->getText(); }
+  Reference<frame::XController> Controller() const {
+    return Reference<frame::XModel>(doc, UNO_QUERY_THROW)->getCurrentController();
+  }
+};
+using DocPtr = std::shared_ptr<Doc>;
+
+// Word's numbering of the cells in a row: A, B, ... Z, a ... z, then AA ...
+OUString CellName(int column, int row) {
+  OUString letters;
+  int c = column - 1;
+  while (true) {
+    const int digit = c % 52;
+    letters = OUString(static_cast<sal_Unicode>(digit >= 26 ? 'a' + digit - 26 : 'A' + digit)) + letters;
+    c -= digit;
+    if (c == 0) break;
+    c = c / 52 - 1;
+  }
+  return letters + OUString::number(row);
+}
+
+int RowOfName(const OUString& name) {
+  sal_Int32 i = 0;
+  while (i < name.getLength() && !(name[i] >= '0' && name[i] <= '9')) ++i;
+  if (name.indexOf('.') >= 0) return -1;
+  return name.copy(i).toInt32();
+}
+
+int CellsInRow(const Reference<text::XTextTable>& table, int row) {
+  int count = 0;
+  for (const OUString& name : table->getCellNames())
+    if (RowOfName(name) == row) ++count;
+  return count;
+}
+
+Reference<text::XText> CellText(const Reference<text::XTextTable>& table, int row, int column) {
+  if (row < 1 || column < 1) NoSuchItem();
+  Reference<text::XText> cell(table->getCellByName(CellName(column, row)), UNO_QUERY);
+  if (!cell.is()) NoSuchItem();
+  return cell;
+}
+
+// The tables of a text in the order they stand in it, and those nested in a table.
+std::vector<Reference<text::XTextTable>> TablesIn(const Reference<text::XText>& text) {
+  std::vector<Reference<text::XTextTable>> tables;
+  if (!text.is()) return tables;
+  Reference<container::XEnumeration> items =
+      Reference<container::XEnumerationAccess>(text, UNO_QUERY_THROW)->createEnumeration();
+  while (items->hasMoreElements()) {
+    Reference<text::XTextTable> table(items->nextElement(), UNO_QUERY);
+    if (table.is()) tables.push_back(table);
+  }
+  return tables;
+}
+
+std::vector<Reference<text::XTextTable>> NestedTables(const Reference<text::XTextTable>& table) {
+  std::vector<Reference<text::XTextTable>> tables;
+  for (const OUString& name : table->getCellNames()) {
+    auto inner = TablesIn(Reference<text::XText>(table->getCellByName(name), UNO_QUERY));
+    tables.insert(tables.end(), inner.begin(), inner.end());
+  }
+  return tables;
+}
+
+// Inserts the text at the position; CR and LF start new paragraphs, as in Word.
+void InsertText(const Reference<text::XText>& text, const Reference<text::XTextRange>& at,
+                const std::string& s) {
+  Reference<text::XTextCursor> cursor = text->createTextCursorByRange(at);
+  size_t start = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != '\r' && s[i] != '\n') continue;
+    if (i > start) {
+      text->insertString(cursor.get(), ToOU(s.substr(start, i - start)), false);
+      cursor->collapseToEnd();
+    }
+    if (i < s.size()) {
+      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      text->insertControlCharacter(cursor.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+      cursor->collapseToEnd();
+    }
+    start = i + 1;
+  }
+}
+
+Reference<container::XNameContainer> PageStyles(const DocPtr& d) {
+  Reference<style::XStyleFamiliesSupplier> families(d->doc, UNO_QUERY_THROW);
+  return Reference<container::XNameContainer>(families->getStyleFamilies()->getByName("PageStyles"),
+                                              UNO_QUERY_THROW);
+}
+
+OUString PageStyleAt(const uno::BaseReference& at) {
+  OUString name;
+  Props(at)->getPropertyValue("PageStyleName") >>= name;
+  return name;
+}
+
+Reference<beans::XPropertySet> PageStyle(const DocPtr& d, const OUString& name) {
+  return Props(Reference<uno::XInterface>(PageStyles(d)->getByName(name), UNO_QUERY_THROW));
+}
+
+// A new page style with the page setup of the given one, for a new section.
+OUString CopyPageStyle(const DocPtr& d, const OUString& from) {
+  Reference<container::XNameContainer> styles = PageStyles(d);
+  OUString name;
+  do name = "Vorun Section " + OUString::number(++d->sections);
+  while (styles->hasByName(name));
+  Reference<beans::XPropertySet> copy(
+      Reference<lang::XMultiServiceFactory>(d->doc, UNO_QUERY_THROW)->createInstance("com.sun.star.style.PageStyle"),
+      UNO_QUERY_THROW);
+  styles->insertByName(name, Any(copy));
+  Reference<beans::XPropertySet> source = PageStyle(d, from);
+  for (const beans::Property& p : source->getPropertySetInfo()->getProperties()) {
+    if (p.Attributes & beans::PropertyAttribute::READONLY) continue;
+    if (p.Name == "FollowStyle" || p.Name == "DisplayName") continue;
+    try {
+      copy->setPropertyValue(p.Name, source->getPropertyValue(p.Name));
+    } catch (const uno::Exception&) {
+      // Properties that a new style does not take are left at their defaults.
+    }
+  }
+  return name;
+}
+
+// Copies the contents of one text (a footer) to the end of another, tables included,
+// through the document's own transfer.
+void CopyText(const Reference<lang::XComponent>& fromDoc, const Reference<text::XText>& from,
+              const DocPtr& to, const Reference<text::XText>& into) {
+  Reference<frame::XController> source = Reference<frame::XModel>(fromDoc, UNO_QUERY_THROW)->getCurrentController();
+  Reference<text::XTextCursor> all = from->createTextCursor();
+  all->gotoStart(false);
+  all->gotoEnd(true);
+  Reference<view::XSelectionSupplier>(source, UNO_QUERY_THROW)->select(Any(Reference<text::XTextRange>(all.get())));
+  Reference<datatransfer::XTransferable> data =
+      Reference<datatransfer::XTransferableSupplier>(source, UNO_QUERY_THROW)->getTransferable();
+  Reference<text::XTextCursor> end = into->createTextCursor();
+  end->gotoEnd(false);
+  Reference<frame::XController> target = to->Controller();
+  Reference<view::XSelectionSupplier>(target, UNO_QUERY_THROW)->select(Any(Reference<text::XTextRange>(end.get())));
+  Reference<datatransfer::XTransferableSupplier>(target, UNO_QUERY_THROW)->insertTransferable(data);
+}
+
+void SetCharProperty(const uno::BaseReference& range, const char* name, const Any& value) {
+  Props(range)->setPropertyValue(OUString::createFromAscii(name), value);
+}
+
+// Word's FitText has no counterpart: the text is narrowed until its estimated width fits the cell.
+void FitToCell(const Reference<text::XTextTable>& table, int row, int column) {
+  Reference<beans::XPropertySet> tableProps = Props(table);
+  sal_Int32 width = 0;
+  sal_Int16 relativeSum = 10000;
+  tableProps->getPropertyValue("Width") >>= width;
+  tableProps->getPropertyValue("TableColumnRelativeSum") >>= relativeSum;
+  uno::Sequence<text::TableColumnSeparator> seps;
+  Reference<container::XIndexAccess> rows(table->getRows(), UNO_QUERY_THROW);
+  Props(Reference<uno::XInterface>(rows->getByIndex(row - 1), UNO_QUERY_THROW))
+      ->getPropertyValue("TableColumnSeparators") >>= seps;
+  const int left = column > 1 && column - 2 < seps.getLength() ? seps[column - 2].Position : 0;
+  const int right = column - 1 < seps.getLength() ? seps[column - 1].Position : relativeSum;
+  const double cellWidth = double(width) * (right - left) / relativeSum - 200;  // less the padding
+  Reference<text::XText> cell = CellText(table, row, column);
+  float height = 12;
+  Props(cell->getStart())->getPropertyValue("CharHeight") >>= height;
+  const double textWidth = cell->getString().getLength() * height * 0.5 * 35.28;
+  if (textWidth <= 0 || cellWidth <= 0) return;
+  const int scale = std::clamp(int(100 * cellWidth / textWidth), 25, 100);
+  Reference<text::XTextCursor> all = cell->createTextCursor();
+  all->gotoStart(false);
+  all->gotoEnd(true);
+  SetCharProperty(all, "CharScaleWidth", Any(sal_Int16(scale)));
+}
+
+// ---- objects ---------------------------------------------------------------------
+
+class WordApp;
+
+// A text range: a found text (cursor) or a whole text (a cell, a footer, the document).
+class WordRange : public DispatchObject {
+ public:
+  WordRange(DocPtr d, Reference<text::XText> text, Reference<text::XTextCursor> cursor = {},
+            Reference<text::XTextTable> table = {}, int row = 0, int column = 0)
+      : d_(std::move(d)), text_(std::move(text)), cursor_(std::move(cursor)), table_(table),
+        row_(row), column_(column) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  Reference<text::XTextCursor> Span() const;
+  DocPtr d_;
+  Reference<text::XText> text_;
+  Reference<text::XTextCursor> cursor_;
+  Reference<text::XTextTable> table_;  // the cell's table, for a cell's range
+  int row_, column_;
+};
+
+class WordTables : public DispatchObject {
+ public:
+  WordTables(DocPtr d, std::vector<Reference<text::XTextTable>> tables, Reference<text::XText> text = {})
+      : d_(std::move(d)), tables_(std::move(tables)), text_(std::move(text)) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr d_;
+  std::vector<Reference<text::XTextTable>> tables_;
+  Reference<text::XText> text_;
+};
+
+class WordTable : public DispatchObject {
+ public:
+  WordTable(DocPtr d, Reference<text::XTextTable> t) : d_(std::move(d)), t_(std::move(t)) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr d_;
+  Reference<text::XTextTable> t_;
+};
+
+// Rows (row 0 = the collection) and Columns of a table.
+class WordRows : public DispatchObject {
+ public:
+  WordRows(DocPtr d, Reference<text::XTextTable> t, int row, bool columns)
+      : d_(std::move(d)), t_(std::move(t)), row_(row), columns_(columns) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr d_;
+  Reference<text::XTextTable> t_;
+  int row_;
+  bool columns_;
+};
+
+class WordCell : public DispatchObject {
+ public:
+  WordCell(DocPtr d, Reference<text::XTextTable> t, int row, int column)
+      : d_(std::move(d)), t_(std::move(t)), row_(row), column_(column) {
+    text_ = CellText(t_, row_, column_);
+  }
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr d_;
+  Reference<text::XTextTable> t_;
+  int row_, column_;
+  Reference<text::XText> text_;
+};
+
+// Selection.Cells, the Borders of a table, a Section, its Footers, one footer, the
+// PageSetup of the section at the selection: small objects over one thing each.
+class WordPart : public DispatchObject {
+ public:
+  enum Kind { kCells, kBorders, kSections, kSection, kFooters, kFooter, kPageSetup, kParagraphs, kParagraph };
+  WordPart(DocPtr d, Kind kind, OUString style = {}, Reference<text::XTextTable> t = {},
+           Reference<text::XTextRange> range = {})
+      : d_(std::move(d)), kind_(kind), style_(std::move(style)), t_(std::move(t)), range_(std::move(range)) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr d_;
+  Kind kind_;
+  OUString style_;
+  Reference<text::XTextTable> t_;
+  Reference<text::XTextRange> range_;
+};
+
+class WordFind : public DispatchObject {
+ public:
+  // On the selection (range null) or on a range, which the found text then becomes.
+  WordFind(DocPtr d, Reference<text::XText> text = {}) : d_(std::move(d)), text_(std::move(text)) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  bool Execute(const DispatchArgs& args);
+  DocPtr d_;
+  Reference<text::XText> text_;
+};
+
+class WordSelection : public DispatchObject {
+ public:
+  explicit WordSelection(DocPtr d) : d_(std::move(d)) {}
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  Selection& S() { return d_->sel; }
+  void Collapse();
+  void SetPosition(LONG position, bool extend);
+  void InsertBreak(LONG type);
+  void InsertFile(const CString& path);
+  void InsertRowsBelow(LONG count);
+  LONG Move(DISPID id, const DispatchArgs& args);
+  DocPtr d_;
+};
+
+class WordDocument : public DispatchObject {
+ public:
+  WordDocument(WordApp* app, DocPtr d);
+  ~WordDocument() override;
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  WordApp* app_;
+  DocPtr d_;
+};
+
+class WordApp : public DispatchObject {
+ public:
+  ~WordApp() override {
+    for (const DocPtr& d : docs) CloseDocument(d->component);
+  }
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+  void Show();
+
+  std::vector<DocPtr> docs;  // the newest first, as Word numbers them
+  DocPtr active;
+  bool visible = false;
+  bool spelling = true, grammar = true;
+};
+
+// Documents, ActiveWindow, its View and Options: they act on the application.
+class WordAppPart : public DispatchObject {
+ public:
+  enum Kind { kDocuments, kWindow, kView, kOptions };
+  WordAppPart(WordApp* app, Kind kind) : app_(app), kind_(kind) { app_->AddRef(); }
+  ~WordAppPart() override { app_->Release(); }
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr Add(const CString& path, bool asTemplate);
+  WordApp* app_;
+  Kind kind_;
+};
+
+// View.SeekView: 9 puts the selection into the header of the current page, 0 back
+// where it was in the main text.
+void SeekView(const DocPtr& d, LONG view) {
+  Selection& s = d->sel;
+  if (view == 9) {
+    Reference<beans::XPropertySet> style = PageStyle(d, PageStyleAt(s.cursor));
+    style->setPropertyValue("HeaderIsOn", Any(true));
+    if (!s.bodyCursor.is()) s.bodyCursor = s.cursor;
+    s.text.set(style->getPropertyValue("HeaderText"), UNO_QUERY_THROW);
+    s.cursor = s.text->createTextCursor();
+    s.cursor->gotoEnd(false);
+  } else if (view == 0 && s.bodyCursor.is()) {
+    s.text = d->Body();
+    s.cursor = s.bodyCursor;
+    s.bodyCursor.clear();
+  }
+  s.table.clear();
+}
+
+void RequireDoc(const DocPtr& d) {
+  if (!d) throw AutomationError{DISP_E_EXCEPTION, "Нет открытого документа."};
+}
+
+// ---- application -----------------------------------------------------------------
+
+void WordApp::Show() {
+  for (const DocPtr& d : docs)
+    if (!d->shown) {
+      ShowDocument(d->component, d->title, "doc");
+      d->shown = true;
+    }
+}
+
+void WordApp::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 6: return SetDispatch(result, new WordAppPart(this, WordAppPart::kDocuments));
+    case 4: return SetDispatch(result, new WordAppPart(this, WordAppPart::kWindow));
+    case 5: RequireDoc(active); return SetDispatch(result, new WordSelection(active));
+    case 93: return SetDispatch(result, new WordAppPart(this, WordAppPart::kOptions));
+    case 23:
+      if (kind & DISPATCH_PROPERTYPUT) {
+        const bool show = args.Bool(0);
+        if (show && !visible) Show();
+        visible = show;
+        return;
+      }
+      return SetBool(result, visible);
+    case 1105:
+      for (const DocPtr& d : docs) CloseDocument(d->component);
+      docs.clear();
+      active.reset();
+      return;
+  }
+  NoMember(id);
+}
+
+DocPtr WordAppPart::Add(const CString& path, bool asTemplate) {
+  auto d = std::make_shared<Doc>();
+  d->component = LoadHidden(FileUrl(path), asTemplate, false);
+  d->doc.set(d->component, UNO_QUERY);
+  if (!d->doc.is()) {
+    CloseDocument(d->component);
+    throw AutomationError{DISP_E_EXCEPTION, "Это не текстовый документ: " + path.str()};
+  }
+  std::string title = path.str();
+  title = title.substr(title.find_last_of("\\/") == std::string::npos ? 0 : title.find_last_of("\\/") + 1);
+  d->title = title.substr(0, title.find_last_of('.'));
+  d->sel.text = d->Body();
+  d->sel.cursor = d->sel.text->createTextCursor();
+  app_->docs.insert(app_->docs.begin(), d);
+  app_->active = d;
+  return d;
+}
+
+void WordAppPart::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  if (kind_ == kDocuments) {
+    switch (id) {
+      case 14: return SetDispatch(result, new WordDocument(app_, Add(args.Text(0), true)));
+      case 15: return SetDispatch(result, new WordDocument(app_, Add(args.Text(0), false)));
+      case 2: return SetLong(result, LONG(app_->docs.size()));
+      case 0: {
+        const LONG i = args.Long(0);
+        if (i < 1 || i > LONG(app_->docs.size())) NoSuchItem();
+        return SetDispatch(result, new WordDocument(app_, app_->docs[i - 1]));
+      }
+    }
+  } else if (kind_ == kWindow) {
+    if (id == 14) return SetDispatch(result, new WordAppPart(app_, kView));
+  } else if (kind_ == kView) {
+    if (id == 28 && (kind & DISPATCH_PROPERTYPUT)) {
+      RequireDoc(app_->active);
+      return SeekView(app_->active, args.Long(0));
+    }
+  } else if (kind_ == kOptions) {
+    bool& option = id == 276 ? app_->spelling : app_->grammar;
+    if (id == 276 || id == 277) {
+      if (kind & DISPATCH_PROPERTYPUT) option = args.Bool(0);
+      else SetBool(result, option);
+      return;
+    }
+  }
+  NoMember(id);
+}
+
+// ---- document --------------------------------------------------------------------
+
+WordDocument::WordDocument(WordApp* app, DocPtr d) : app_(app), d_(std::move(d)) { app_->AddRef(); }
+WordDocument::~WordDocument() { app_->Release(); }
+
+void WordDocument::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 6: return SetDispatch(result, new WordTables(d_, TablesIn(d_->Body()), d_->Body()));
+    case 16: return SetDispatch(result, new WordPart(d_, WordPart::kParagraphs, OUString(), Reference<text::XTextTable>(), Reference<text::XTextRange>(d_->Body(), UNO_QUERY)));
+    case 67: {
+      // Detaching the template: the document no longer names it.
+      Reference<document::XDocumentProperties> props =
+          Reference<document::XDocumentPropertiesSupplier>(d_->doc, UNO_QUERY_THROW)->getDocumentProperties();
+      props->setTemplateName(ToOU(args.Text(0).str()));
+      props->setTemplateURL("");
+      return;
+    }
+    case 102: {
+      StoreAs(d_->component, NativePath(args.Text(0)));
+      return;
+    }
+    case 2000: return SetDispatch(result, new WordRange(d_, d_->Body()));
+    case 113: app_->active = d_; return;
+    case 118: {
+      if (args.Long(0) != 2) throw AutomationError{E_INVALIDARG, "only the page count is known"};
+      Reference<text::XPageCursor> pages(
+          Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor(),
+          UNO_QUERY_THROW);
+      pages->jumpToLastPage();
+      return SetLong(result, pages->getPage());
+    }
+  }
+  NoMember(id);
+}
+
+// ---- ranges ----------------------------------------------------------------------
+
+Reference<text::XTextCursor> WordRange::Span() const {
+  if (!text_.is()) throw AutomationError{DISP_E_EXCEPTION, "Колонтитул отсутствует."};
+  if (cursor_.is()) return cursor_;
+  Reference<text::XTextCursor> all = text_->createTextCursor();
+  all->gotoStart(false);
+  all->gotoEnd(true);
+  return all;
+}
+
+void WordRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 4:  // End
+      return SetLong(result, text_.is() ? text_->getString().getLength() : 0);
+    case 0:  // Text
+      if (kind & DISPATCH_PROPERTYPUT) {
+        Span()->setString(ToOU(args.Text(0).str()));
+        return;
+      }
+      return SetText(result, CString(FromOU(Span()->getString())));
+    case 104: {  // InsertAfter
+      InsertText(text_, Span()->getEnd(), args.Text(0).str());
+      if (table_.is()) {
+        Reference<container::XNamed> named(table_, UNO_QUERY_THROW);
+        if (d_->fitCells.count({named->getName(), CellName(column_, row_)})) FitToCell(table_, row_, column_);
+      }
+      return;
+    }
+    case 161: {  // InsertParagraphAfter
+      Reference<text::XTextCursor> end = text_->createTextCursorByRange(Span()->getEnd());
+      text_->insertControlCharacter(end.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+      return;
+    }
+    case 130:
+      return SetCharProperty(Span(), "CharWeight", Any(args.Long(0) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
+    case 131:
+      return SetCharProperty(Span(), "CharPosture", Any(args.Long(0) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+    case 139:
+      return SetCharProperty(Span(), "CharUnderline",
+                             Any(sal_Int16(args.Long(0) ? awt::FontUnderline::SINGLE : awt::FontUnderline::NONE)));
+    case 50: return SetDispatch(result, new WordTables(d_, TablesIn(text_), text_));
+    case 262: return SetDispatch(result, new WordFind(d_, text_));
+  }
+  NoMember(id);
+}
+
+// ---- tables ----------------------------------------------------------------------
+
+void WordTables::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 2: return SetLong(result, LONG(tables_.size()));
+    case 0: {
+      const LONG i = args.Long(0);
+      if (i < 1 || i > LONG(tables_.size())) NoSuchItem();
+      return SetDispatch(result, new WordTable(d_, tables_[i - 1]));
+    }
+    case 200: {  // Add(Range, NumRows, NumColumns): a table in place of the range
+      Reference<text::XTextTable> table(
+          Reference<lang::XMultiServiceFactory>(d_->doc, UNO_QUERY_THROW)->createInstance("com.sun.star.text.TextTable"),
+          UNO_QUERY_THROW);
+      table->initialize(args.Long(1), args.Long(2));
+      Reference<text::XText> text = d_->sel.text;
+      text->insertTextContent(d_->sel.cursor.get(), table.get(), false);
+      return SetDispatch(result, new WordTable(d_, table));
+    }
+  }
+  NoMember(id);
+}
+
+void WordTable::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 17: return SetDispatch(result, new WordCell(d_, t_, args.Long(0), args.Long(1)));
+    case 100: return SetDispatch(result, new WordRows(d_, t_, 0, true));
+    case 101: return SetDispatch(result, new WordRows(d_, t_, 0, false));
+    case 107: return SetDispatch(result, new WordTables(d_, NestedTables(t_)));
+    case 1100: return SetDispatch(result, new WordPart(d_, WordPart::kBorders, {}, t_));
+    case 20: {  // AutoFitBehavior(1): columns as wide as their contents; kept relative here
+      Props(t_)->setPropertyValue("HoriOrient", Any(sal_Int16(text::HoriOrientation::LEFT_AND_WIDTH)));
+      return;
+    }
+  }
+  NoMember(id);
+}
+
+void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  Reference<container::XIndexAccess> rows(t_->getRows(), UNO_QUERY_THROW);
+  if (row_ == 0) {
+    if (id == 2) {
+      if (!columns_) return SetLong(result, rows->getCount());
+      int most = 0;
+      for (int r = 1; r <= rows->getCount(); ++r) most = std::max(most, CellsInRow(t_, r));
+      return SetLong(result, most);
+    }
+    if (id == 0 && !columns_) {
+      const LONG i = args.Long(0);
+      if (i < 1 || i > rows->getCount()) NoSuchItem();
+      return SetDispatch(result, new WordRows(d_, t_, i, false));
+    }
+    NoMember(id);
+  }
+  switch (id) {
+    case 65535: {  // Select the row
+      Selection& s = d_->sel;
+      s.table = t_;
+      s.row = row_;
+      s.firstCol = 1;
+      s.lastCol = CellsInRow(t_, row_);
+      s.text = CellText(t_, row_, 1);
+      s.cursor = s.text->createTextCursor();
+      return;
+    }
+    case 200: t_->getRows()->removeByIndex(row_ - 1, 1); return;
+  }
+  NoMember(id);
+}
+
+void WordCell::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 0: return SetDispatch(result, new WordRange(d_, text_, {}, t_, row_, column_));
+    case 108: return;  // WordWrap: the fitted text is kept on one line by its narrowing
+    case 110: {
+      const std::pair<OUString, OUString> key{Reference<container::XNamed>(t_, UNO_QUERY_THROW)->getName(),
+                                              CellName(column_, row_)};
+      if (args.Bool(0)) d_->fitCells.insert(key);
+      else d_->fitCells.erase(key);
+      return;
+    }
+    case 65535: {
+      Selection& s = d_->sel;
+      s.table = t_;
+      s.row = row_;
+      s.firstCol = s.lastCol = column_;
+      s.text = text_;
+      s.cursor = text_->createTextCursor();
+      return;
+    }
+  }
+  NoMember(id);
+}
+
+void WordPart::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  switch (kind_) {
+    case kCells:
+      if (id == 204) {  // Merge the selected cells
+        Selection& s = d_->sel;
+        if (!s.table.is()) throw AutomationError{DISP_E_EXCEPTION, "Ячейки не выделены."};
+        Reference<text::XTextTableCursor> cells = s.table->createCursorByCellName(CellName(s.firstCol, s.row));
+        cells->gotoCellByName(CellName(s.lastCol, s.row), true);
+        cells->mergeRange();
+        s.lastCol = s.firstCol;
+        return;
+      }
+      break;
+    case kBorders:
+      if (id == 2) {  // Enable
+        table::BorderLine2 line;
+        line.OuterLineWidth = args.Long(0) ? 18 : 0;
+        line.LineWidth = line.OuterLineWidth;
+        table::TableBorder2 border;
+        border.TopLine = border.BottomLine = border.LeftLine = border.RightLine = line;
+        border.HorizontalLine = border.VerticalLine = line;
+        border.IsTopLineValid = border.IsBottomLineValid = border.IsLeftLineValid = true;
+        border.IsRightLineValid = border.IsHorizontalLineValid = border.IsVerticalLineValid = true;
+        Props(t_)->setPropertyValue("TableBorder2", Any(border));
+        return;
+      }
+      break;
+    case kSections:
+      if (id == 0) return SetDispatch(result, new WordPart(d_, kSection, PageStyleAt(d_->sel.cursor)));
+      break;
+    case kSection:
+      if (id == 122) return SetDispatch(result, new WordPart(d_, kFooters, style_));
+      break;
+    case kFooters:
+      if (id == 0) return SetDispatch(result, new WordPart(d_, kFooter, style_));
+      break;
+    case kFooter:
+      if (id == 0) {
+        Reference<beans::XPropertySet> style = PageStyle(d_, style_);
+        Reference<text::XText> footer;
+        if (style->getPropertyValue("FooterIsOn").get<bool>()) style->getPropertyValue("FooterText") >>= footer;
+        return SetDispatch(result, new WordRange(d_, footer));
+      }
+      break;
+    case kPageSetup:
+      if (id == 107 && (kind & DISPATCH_PROPERTYPUT)) {
+        Reference<beans::XPropertySet> style = PageStyle(d_, style_);
+        const bool landscape = args.Long(0) == 1;
+        if (style->getPropertyValue("IsLandscape").get<bool>() != landscape) {
+          const Any width = style->getPropertyValue("Width");
+          style->setPropertyValue("Width", style->getPropertyValue("Height"));
+          style->setPropertyValue("Height", width);
+          style->setPropertyValue("IsLandscape", Any(landscape));
+        }
+        return;
+      }
+      break;
+    case kParagraphs:
+      if (id == 0) {
+        Reference<container::XEnumeration> items =
+            Reference<container::XEnumerationAccess>(range_, UNO_QUERY_THROW)->createEnumeration();
+        for (LONG i = args.Long(0); items->hasMoreElements();) {
+          Reference<text::XTextRange> paragraph(items->nextElement(), UNO_QUERY);
+          if (paragraph.is() && --i == 0) return SetDispatch(result, new WordPart(d_, kParagraph, {}, {}, paragraph));
+        }
+        NoSuchItem();
+      }
+      break;
+    case kParagraph:
+      if (id == 0) {
+        Reference<text::XText> text = range_->getText();
+        return SetDispatch(result, new WordRange(d_, text, text->createTextCursorByRange(range_)));
+      }
+      break;
+  }
+  NoMember(id);
+}
+
+// ---- find ------------------------------------------------------------------------
+
+bool IsWordChar(sal_Unicode c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+         (c >= 0x0400 && c <= 0x04FF);
+}
+
+// A found text that stands as a word of its own: no letter or digit joins it on either side.
+bool WholeWord(const Reference<text::XTextRange>& found) {
+  Reference<text::XTextCursor> around = found->getText()->createTextCursorByRange(found);
+  const sal_Int32 length = found->getString().getLength();
+  around->collapseToStart();
+  if (around->goLeft(1, true) && IsWordChar(around->getString()[0])) return false;
+  around->gotoRange(found->getEnd(), false);
+  if (around->goRight(1, true) && around->getString().getLength() && IsWordChar(around->getString()[0])) return false;
+  return length > 0;
+}
+
+bool WordFind::Execute(const DispatchArgs& args) {
+  Reference<util::XSearchable> searchable(d_->doc, UNO_QUERY_THROW);
+  Reference<util::XSearchDescriptor> what = searchable->createSearchDescriptor();
+  what->setSearchString(ToOU(args.Text(0).str()));
+  Props(what)->setPropertyValue("SearchCaseSensitive", Any(args.Bool(1)));
+  const bool wholeWord = args.Bool(2);
+  const bool wrap = args.Long(7) == 1;
+  Selection& s = d_->sel;
+  // On a range the search runs through its text from the start; on the selection from its end.
+  Reference<text::XTextRange> from = text_.is() ? text_->getStart() : s.cursor->getEnd();
+  bool wrapped = false;
+  Reference<text::XTextRange> found(searchable->findNext(from, what), UNO_QUERY);
+  while (true) {
+    if (!found.is()) {
+      if (!wrap || wrapped || text_.is()) return false;
+      wrapped = true;
+      found.set(searchable->findFirst(what), UNO_QUERY);
+      continue;
+    }
+    const bool inText = !text_.is() || found->getText() == text_;
+    if (inText && (!wholeWord || WholeWord(found))) break;
+    found.set(searchable->findNext(found->getEnd(), what), UNO_QUERY);
+  }
+  if (!text_.is()) {
+    s.table.clear();
+    s.text = found->getText();
+    s.cursor = s.text->createTextCursorByRange(found);
+  }
+  return true;
+}
+
+void WordFind::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  switch (id) {
+    case 31: return;  // ClearFormatting: searches here never look at formatting
+    case 33: return;  // ClearAllFuzzyOptions: nor are they fuzzy
+    case 444: return SetBool(result, Execute(args));
+  }
+  NoMember(id);
+}
+
+// ---- selection -------------------------------------------------------------------
+
+void WordSelection::Collapse() {
+  Selection& s = S();
+  if (s.table.is()) {
+    s.text = CellText(s.table, s.row, s.firstCol);
+    s.cursor = s.text->createTextCursor();
+    s.table.clear();
+  }
+}
+
+void WordSelection::SetPosition(LONG position, bool extend) {
+  Selection& s = S();
+  s.table.clear();
+  if (!extend || s.text != d_->Body()) {
+    s.text = d_->Body();
+    s.cursor = s.text->createTextCursor();
+    s.cursor->gotoStart(false);
+  }
+  if (!extend) s.cursor->gotoStart(false);
+  if (position >= s.text->getString().getLength()) {
+    s.cursor->gotoEnd(extend);
+    return;
+  }
+  if (!extend) {
+    for (LONG left = position; left > 0; left -= 10000) s.cursor->goRight(sal_Int16(std::min<LONG>(left, 10000)), false);
+  } else {
+    Reference<text::XTextCursor> to = s.text->createTextCursor();
+    to->gotoStart(false);
+    for (LONG left = position; left > 0; left -= 10000) to->goRight(sal_Int16(std::min<LONG>(left, 10000)), false);
+    s.cursor->gotoRange(to.get(), true);
+  }
+}
+
+// Type 2: a section break that starts a new page, as a paragraph with a page style of
+// its own copied from the current one; otherwise a page break.
+void WordSelection::InsertBreak(LONG type) {
+  Collapse();
+  Selection& s = S();
+  const OUString current = PageStyleAt(s.cursor);
+  s.cursor->setString("");
+  s.text->insertControlCharacter(s.cursor.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+  s.cursor->collapseToEnd();
+  if (type == 2) Props(s.cursor)->setPropertyValue("PageDescName", Any(CopyPageStyle(d_, current)));
+  else Props(s.cursor)->setPropertyValue("BreakType", Any(style::BreakType_PAGE_BEFORE));
+}
+
+// The file's contents at the insertion point; its footer becomes the section's footer.
+void WordSelection::InsertFile(const CString& path) {
+  Collapse();
+  Selection& s = S();
+  const OUString url = FileUrl(path);
+  Reference<text::XTextCursor> end = s.text->createTextCursorByRange(s.cursor->getEnd());
+  const bool atEnd = !end->goRight(1, false);
+  s.cursor->setString("");
+  Reference<document::XDocumentInsertable>(s.cursor, UNO_QUERY_THROW)->insertDocumentFromURL(url, {});
+  if (atEnd) s.cursor->gotoEnd(false);
+  s.cursor->collapseToEnd();
+
+  Reference<lang::XComponent> source = LoadHidden(url, false, true);
+  try {
+    Reference<text::XTextDocument> sourceDoc(source, UNO_QUERY_THROW);
+    Reference<style::XStyleFamiliesSupplier> families(sourceDoc, UNO_QUERY_THROW);
+    Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
+    Reference<beans::XPropertySet> from(styles->getByName(PageStyleAt(sourceDoc->getText()->getStart())), UNO_QUERY_THROW);
+    if (from->getPropertyValue("FooterIsOn").get<bool>() && s.text == d_->Body()) {
+      Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(s.cursor));
+      to->setPropertyValue("FooterIsOn", Any(true));
+      Reference<text::XText> footer(to->getPropertyValue("FooterText"), UNO_QUERY_THROW);
+      footer->setString("");
+      CopyText(source, Reference<text::XText>(from->getPropertyValue("FooterText"), UNO_QUERY_THROW), d_, footer);
+    }
+  } catch (...) {
+    CloseDocument(source);
+    throw;
+  }
+  CloseDocument(source);
+}
+
+// A row of the selected row's cells below it, through the office's own command, which
+// copies the row's structure as Word does.
+void WordSelection::InsertRowsBelow(LONG count) {
+  Selection& s = S();
+  if (!s.table.is()) {
+    Reference<text::XTextTable> table;
+    Props(s.cursor)->getPropertyValue("TextTable") >>= table;
+    if (!table.is()) throw AutomationError{DISP_E_EXCEPTION, "Выделение не в таблице."};
+    OUString cell;
+    Reference<beans::XPropertySet> cellProps(Props(s.cursor)->getPropertyValue("Cell"), UNO_QUERY_THROW);
+    cellProps->getPropertyValue("CellName") >>= cell;
+    s.table = table;
+    s.row = RowOfName(cell);
+    s.firstCol = s.lastCol = 1;
+  }
+  Reference<frame::XController> controller = d_->Controller();
+  Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
+      ->select(Any(Reference<text::XTextRange>(CellText(s.table, s.row, s.firstCol)->getStart())));
+  Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
+  uno::Sequence<beans::PropertyValue> args(1);
+  args.getArray()[0].Name = "Count";
+  args.getArray()[0].Value <<= sal_Int32(count);
+  helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
+                          ".uno:InsertRowsAfter", "", 0, args);
+  s.row += 1;
+  s.firstCol = 1;
+  s.lastCol = CellsInRow(s.table, s.row);
+  s.text = CellText(s.table, s.row, 1);
+  s.cursor = s.text->createTextCursor();
+}
+
+// MoveRight by characters extends a cell selection over the next cells of its row;
+// otherwise the moves go by characters (right) and paragraphs (up, down).
+LONG WordSelection::Move(DISPID id, const DispatchArgs& args) {
+  Selection& s = S();
+  const LONG count = args.Long(1, 1);
+  const bool extend = args.Long(2, 0) != 0;
+  if (s.table.is() && id == 501 && extend) {
+    const int last = std::min(s.lastCol + int(count), CellsInRow(s.table, s.row));
+    const LONG moved = last - s.lastCol;
+    s.lastCol = last;
+    return moved;
+  }
+  Collapse();
+  Reference<text::XParagraphCursor> cursor(s.cursor, UNO_QUERY_THROW);
+  LONG moved = 0;
+  for (; moved < count; ++moved) {
+    const bool ok = id == 501 ? cursor->goRight(1, extend)
+                    : id == 502 ? cursor->gotoPreviousParagraph(extend)
+                                : cursor->gotoNextParagraph(extend);
+    if (!ok) break;
+  }
+  return moved;
+}
+
+void WordSelection::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  Selection& s = S();
+  switch (id) {
+    case 3: return SetPosition(args.Long(0), false);
+    case 4: return SetPosition(args.Long(0), true);
+    case 0:
+      if (kind & DISPATCH_PROPERTYPUT) {
+        Collapse();
+        s.cursor->setString(ToOU(args.Text(0).str()));
+        return;
+      }
+      return SetText(result, CString(FromOU(s.cursor->getString())));
+    case 104: return InsertText(s.text, s.cursor->getEnd(), args.Text(0).str());
+    case 161: {
+      Reference<text::XTextCursor> end = s.text->createTextCursorByRange(s.cursor->getEnd());
+      s.text->insertControlCharacter(end.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+      return;
+    }
+    case 50: {
+      std::vector<Reference<text::XTextTable>> tables;
+      Reference<text::XTextTable> table = s.table;
+      if (!table.is()) Props(s.cursor)->getPropertyValue("TextTable") >>= table;
+      if (table.is()) tables.push_back(table);
+      return SetDispatch(result, new WordTables(d_, tables));
+    }
+    case 57: return SetDispatch(result, new WordPart(d_, WordPart::kCells));
+    case 58: return SetDispatch(result, new WordPart(d_, WordPart::kSections));
+    case 1101: return SetDispatch(result, new WordPart(d_, WordPart::kPageSetup, PageStyleAt(s.cursor)));
+    case 262: return SetDispatch(result, new WordFind(d_));
+    case 400: return SetDispatch(result, new WordRange(d_, s.text, s.text->createTextCursorByRange(s.cursor.get())));
+    case 401: {
+      // Information(10), the line of the first character: from its place on the laid-out page.
+      if (args.Long(0) != 10) throw AutomationError{E_INVALIDARG, "only the line number is known"};
+      Reference<text::XTextViewCursor> view =
+          Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor();
+      view->gotoRange(s.cursor->getStart(), false);
+      float height = 12;
+      Props(s.cursor->getStart())->getPropertyValue("CharHeight") >>= height;
+      const double line = height * 1.15 * 35.28;  // 1/100 mm
+      return SetLong(result, 1 + LONG(view->getPosition().Y / line));
+    }
+    case 122: return InsertBreak(args.Given(0) ? args.Long(0) : 7);
+    case 123: return InsertFile(args.Text(0));
+    case 127: {
+      Collapse();
+      if (s.cursor->isCollapsed()) s.cursor->goRight(1, true);
+      const bool any = s.cursor->getString().getLength() > 0 || !s.cursor->isCollapsed();
+      s.cursor->setString("");
+      return SetLong(result, any ? 1 : 0);
+    }
+    case 501:
+    case 502:
+    case 503: return SetLong(result, Move(id, args));
+    case 507:
+      Collapse();
+      s.cursor->setString("");
+      InsertText(s.text, s.cursor.get(), args.Text(0).str());
+      s.cursor->gotoEnd(false);
+      return;
+    case 512:
+      Collapse();
+      s.text->insertControlCharacter(s.cursor.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+      s.cursor->collapseToEnd();
+      return;
+    case 537: return InsertRowsBelow(args.Long(0, 1));
+  }
+  NoMember(id);
+}
+
+}  // namespace
+
+IDispatch* NewWordApplication() { return new WordApp; }

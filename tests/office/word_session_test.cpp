@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "office/word_cell_writers.h"
+#include "office/word_session.h"
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_process.h"
+#include "platform/text/cp1251.h"
+#include "test_support.h"
+
+namespace {
+
+std::vector<std::string> g_shown;
+void RecordShown(const char* path) { g_shown.push_back(path); }
+
+// Reopens a saved document and returns the text of the table's cell.
+CString CellText(const CString& file, int table, int row, int column) {
+  WordSession s;
+  WordDriver app;
+  EXPECT_TRUE(app.CreateDispatch("Word.Application"));
+  WordDriver docs(WordDispGet6(app));
+  VARIANT name = ArgText(file);
+  VARIANT* o = &g_OptionalArg;
+  WordDriver doc(WordDispOpen(docs, &name, o, o, o, o, o, o, o, o, o, o, o));
+  VariantClear(&name);
+  WordDriver tables(WordDispGet6(doc));
+  WordDriver t(WordDispItem(tables, table));
+  WordDriver cell(WordDispCell(t, row, column));
+  WordDriver range(WordDispGet0(cell));
+  VARIANT text = range.Invoke(0, DISPATCH_PROPERTYGET);
+  CString result = cp1251::FromUtf16(text.bstrVal);
+  VariantClear(&text);
+  WordDispQuit(app, o, o, o);
+  return result;
+}
+
+}  // namespace
+
+TEST(Overlay, TextAndNumbersOverFillers) {
+  EXPECT_EQ(OverlayText("  7701  ", CString(' ', 12)), "7701        ");
+  EXPECT_EQ(OverlayText("", "---"), "---");
+  EXPECT_EQ(OverlayText("123", CString('-', 9)), "123------");
+  EXPECT_EQ(OverlayText("12345", "---"), "123");
+  EXPECT_EQ(OverlayNumberRight(5, "    "), "   5");
+  EXPECT_EQ(OverlayNumberRight(-5, "    "), "  -5");
+  EXPECT_EQ(OverlayNumberRight(2019, "    "), "2019");
+  EXPECT_EQ(OverlayNumberRight(12345, "    "), "    ");
+}
+
+TEST(WordSession, NeverOpenedAndMissingTemplate) {
+  MessageRecorder messages;
+  WordSession s;
+  s.GoToEnd();
+  s.Show();
+  s.Close("", false);
+  EXPECT_FALSE(s.Open("/nonexistent/x.dot"));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!"});
+  EXPECT_EQ(s.Application, nullptr);
+  EXPECT_EQ(s.Document, nullptr);
+}
+
+// One office for the whole fill: a form appended twice, tables by position, rows, boxes, footers.
+TEST(WordSession, FillsFormsAndSavesThem) {
+  try {
+  MessageRecorder messages;
+  TempDir dir;
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  const CString form = VORUN_OFFICE_TEMPLATES "form.dot";
+  WordSession s;
+  ASSERT_TRUE(s.Open(form));
+  ASSERT_NE(s.Selection, nullptr);
+  {
+    WordDriver tables(WordDispGet6(*s.Document));
+    ASSERT_EQ(WordDispGetCount(tables), 2);  // nested tables are not the document's
+    WordDriver rowsTable(WordDispItem(tables, 1));
+    // A row below row 2, before the totals row, keeps row 2's cells.
+    WordDriver rows(WordDispGet101(rowsTable));
+    WordDriver row(WordDispItem2(rows, 2));
+    WordDispSelect(row);
+    VARIANT one = ArgLong(1);
+    WordDispCall537(*s.Selection, &one);
+    EXPECT_EQ(WordDispGetCount(rows), 4);
+    WordPutCell(rowsTable, "1", 1, 2, 0, 0, 0, 0, 0);
+    WordPutCell(rowsTable, "Оксид углерода", 2, 3, 0, 1, 0, 0, 0);
+    WordPutCell(rowsTable, "Сумма", 3, 1, 0, 0, 0, 0, 1);
+    WordPutCellRow1(rowsTable, "Вторая строка", 2, 0, 0);
+    WordPutCell(rowsTable, "12,50", 2, 4, 0, 0, 0, 0, 0);
+    WordDriver outer(WordDispItem(tables, 2));
+    WordDriver nested(WordDispGet107(outer));
+    EXPECT_EQ(WordDispGetCount(nested), 1);
+
+    // Boxes of the footer: 14 cells in row 2; twelve characters from column 4 do not fit.
+    WordDriver sections(WordDispGet58(*s.Selection));
+    WordDriver section(WordDispItem(sections, 1));
+    WordDriver footers(WordDispGet122(section));
+    WordDriver footer(WordDispItem(footers, 1));
+    WordDriver footerRange(WordDispGet0(footer));
+    WordDriver footerTables(WordDispGetTables(footerRange));
+    ASSERT_EQ(WordDispGetCount(footerTables), 1);
+    WordDriver boxes(WordDispItem(footerTables, 1));
+    WordPutCharsInCells(boxes, "", 1, 2);
+    EXPECT_TRUE(messages.texts.empty());
+    WordPutCharsInCells(boxes, "123456789012", 4, 2);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "количество колонок на позиции 2 меньше количества символов в строке: 123456789012");
+  }
+  // The placeholder is replaced wherever it stands.
+  {
+    WordDriver find(WordDispGetFind(*s.Selection));
+    WordDispFindClearFormatting(find);
+    WordDispCall33(find);
+    VARIANT what = ArgText("#INN#");
+    VARIANT wrap = ArgLong(1);
+    VARIANT *f = &g_FalseArg, *t = &g_TrueArg;
+    int found = 0;
+    while (WordDispFindExecute(find, &what, f, t, f, f, f, t, &wrap, f, f, f, f, f, f, f)) {
+      WordDispSetText(*s.Selection, "7701234567");
+      ++found;
+    }
+    VariantClear(&what);
+    EXPECT_EQ(found, 1);
+  }
+  // A second form behind a section break: the document's tables count on.
+  s.GoToEnd();
+  {
+    WordDriver before(WordDispGet6(*s.Document));
+    const long t0 = WordDispGetCount(before);
+    VARIANT* o = &g_OptionalArg;
+    WordDispInsertFile(*s.Selection, form, o, o, o, o);
+    WordDriver after(WordDispGet6(*s.Document));
+    EXPECT_EQ(WordDispGetCount(after), t0 + 2);
+    WordDriver second(WordDispItem(after, t0 + 1));
+    WordPutCell(second, "второй", 2, 2, 0, 0, 0, 0, 0);
+  }
+  s.Show();
+  ASSERT_EQ(g_shown.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(g_shown[0]));
+  std::filesystem::remove(g_shown[0]);
+  const CString saved = CString(dir.path().c_str()) + "расчёт.doc";
+  s.Close(saved, true);
+  EXPECT_EQ(s.Application, nullptr);
+  EXPECT_EQ(s.Selection, nullptr);
+
+  EXPECT_EQ(CellText(saved, 1, 2, 1), "1");
+  EXPECT_EQ(CellText(saved, 1, 3, 2), "Оксид углерода");
+  EXPECT_EQ(CellText(saved, 1, 4, 2), "12,50");
+  EXPECT_EQ(CellText(saved, 1, 1, 2), "НаименованиеВторая строка");
+  EXPECT_EQ(CellText(saved, 2, 1, 2), "ИНН 7701234567");
+  EXPECT_EQ(CellText(saved, 3, 2, 2), "второй");
+  SetDocumentViewer(previous);
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
+  }
+}
