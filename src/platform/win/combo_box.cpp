@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 
-#include "platform/text/cp1251.h"
 #include "platform/win/qt_bridge.h"
 
 namespace {
@@ -21,7 +20,7 @@ int CComboBox::AddString(const char* text) {
   int at = combo->count();
   if (GetStyle() & CBS_SORT) {
     at = 0;
-    while (at < combo->count() && cp1251::CompareNoCase(FromQt(combo->itemText(at)).str(), text ? text : "") <= 0) ++at;
+    while (at < combo->count() && CompareForSort(FromQt(combo->itemText(at)), CString(text)) <= 0) ++at;
   }
   return InsertString(at, text);
 }

@@ -2,7 +2,6 @@
 
 #include <QListWidget>
 
-#include "platform/text/cp1251.h"
 #include "platform/win/qt_bridge.h"
 
 namespace {
@@ -21,7 +20,7 @@ int CListBox::AddString(const char* text) {
   int at = list->count();
   if (GetStyle() & LBS_SORT) {
     at = 0;
-    while (at < list->count() && cp1251::CompareNoCase(FromQt(list->item(at)->text()).str(), text ? text : "") <= 0) ++at;
+    while (at < list->count() && CompareForSort(FromQt(list->item(at)->text()), CString(text)) <= 0) ++at;
   }
   return InsertString(at, text);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,7 +78,12 @@ void SetWidgetText(QWidget* widget, const CString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(q);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-    memo->setPlainText(q.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    {
+      // Qt reports a replaced text twice; the platform reports it once.
+      QSignalBlocker block(memo);
+      memo->setPlainText(q.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    emit memo->textChanged();
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     if (combo->isEditable()) combo->setEditText(q);
   } else {
@@ -96,6 +102,15 @@ CString GetWidgetText(const QWidget* widget) {
     return FromQt(memo->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
   if (auto* combo = qobject_cast<const QComboBox*>(widget)) return FromQt(combo->currentText());
   return FromQt(widget->property(kTextProperty).toString());
+}
+
+int CompareForSort(const CString& a, const CString& b) {
+  static QCollator collator = [] {
+    QCollator c{QLocale(QLocale::Russian, QLocale::Russia)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator.compare(ToQt(a), ToQt(b));
 }
 
 QFont DialogFont(const char* face, int points) {

@@ -31,5 +31,8 @@ void EnsureApplication();
 void SetWidgetText(QWidget* widget, const CString& text);
 CString GetWidgetText(const QWidget* widget);
 
+// The order of sorted lists and combo boxes: Russian, ignoring case, with "Ё" among "Е".
+int CompareForSort(const CString& a, const CString& b);
+
 // The Qt font for a dialog font of the program's templates.
 QFont DialogFont(const char* face, int points);

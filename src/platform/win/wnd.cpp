@@ -83,7 +83,11 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
   EnsureApplication();
   QWidget* widget = CreateControlWidget(className, style, parent ? parent->GetWidget() : nullptr);
   Attach(widget, parent, id, style, 0);
-  SetWidgetText(widget, windowName);
+  {
+    // The text a control is made with is not a change.
+    QSignalBlocker block(widget);
+    SetWidgetText(widget, windowName);
+  }
   widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   SendMessage(WM_CREATE, 0, 0);
   ReportSize();

@@ -1,0 +1,131 @@
+// Popup and system menus, the shell's open with its base-tree rule, dropped files and
+// the file dialog as the driver answers it.
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/win/file_dialog.h"
+#include "platform/win/menu.h"
+#include "platform/win/shell.h"
+#include "platform/win/test_driver.h"
+#include "platform/win/wnd.h"
+#include "test_support.h"
+
+namespace {
+
+class Owner : public CWnd {
+ public:
+  std::vector<UINT> commands;
+  std::vector<CString> dropped;
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+  void OnDropFiles(HDROP drop) {
+    UINT n = DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < n; ++i) {
+      char path[260];
+      DragQueryFile(drop, i, path, sizeof path);
+      dropped.push_back(path);
+    }
+    DragFinish(drop);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Owner, CWnd)
+  ON_WM_DROPFILES()
+END_MESSAGE_MAP()
+
+TEST(Menu, ChosenCommandIsReturnedOrPostedAndStatesAreKept) {
+  WinTestDriver driver;
+  Owner owner;
+  owner.Create("Owner", "", 0, CRect(0, 0, 50, 50), nullptr, 0);
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, 101, "Копировать");
+  menu.AppendMenu(MF_SEPARATOR);
+  CMenu sub;
+  sub.CreatePopupMenu();
+  sub.AppendMenu(MF_STRING, 201, "Вложенный");
+  menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), "Ещё");
+  menu.CheckMenuItem(101, MF_CHECKED);
+  menu.EnableMenuItem(101, MF_GRAYED);
+  EXPECT_EQ(menu.GetMenuState(101, MF_BYCOMMAND), MF_CHECKED | MF_GRAYED);
+  EXPECT_EQ(menu.GetMenuItemCount(), 3);
+  EXPECT_EQ(menu.GetSubMenu(2)->GetMenuItemID(0), 201u);
+
+  driver.ChooseNextMenuCommand(201);
+  EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 201);
+  EXPECT_TRUE(owner.commands.empty());
+  driver.ChooseNextMenuCommand(101);
+  menu.TrackPopupMenu(0, 0, 0, &owner);
+  WinTestDriver::Pump();
+  EXPECT_EQ(owner.commands, std::vector<UINT>{101});
+}
+
+TEST(Shell, OpensOnlyFilesInsideTheBaseTree) {
+  WinTestDriver driver;
+  TempDir dir;
+  std::string base = dir.file("base/");
+  std::filesystem::create_directories(base + "Data");
+  std::ofstream(base + "Data/report.xls") << "x";
+  std::ofstream(dir.file("outside.xls")) << "x";
+  SetShellOpenRoot("");
+  EXPECT_EQ(ShellExecute(nullptr, "open", (base + "Data/report.xls").c_str(), nullptr, nullptr, SW_SHOW),
+            SE_ERR_ACCESSDENIED);
+  SetShellOpenRoot(base.c_str());
+  EXPECT_GT(ShellExecute(nullptr, "open", (base + "Data\\report.xls").c_str(), nullptr, nullptr, SW_SHOW), 32);
+  EXPECT_EQ(ShellExecute(nullptr, "open", (base + "Data/../../outside.xls").c_str(), nullptr, nullptr, SW_SHOW),
+            SE_ERR_ACCESSDENIED);
+  EXPECT_EQ(ShellExecute(nullptr, "open", (base + "missing.xls").c_str(), nullptr, nullptr, SW_SHOW), SE_ERR_FNF);
+  EXPECT_GT(ShellExecute(nullptr, nullptr, "mailto:eco@example.ru", nullptr, nullptr, SW_SHOW), 32);
+  ASSERT_EQ(driver.shellOpened.size(), 2u);
+  EXPECT_EQ(driver.shellOpened[0], CString((std::filesystem::path(base) / "Data/report.xls").string()));
+  EXPECT_EQ(driver.shellOpened[1], "mailto:eco@example.ru");
+  SetShellOpenRoot("");
+}
+
+TEST(Shell, DroppedFilesReachWmDropFiles) {
+  WinTestDriver driver;
+  Owner owner;
+  owner.Create("Owner", "", 0, CRect(0, 0, 50, 50), nullptr, 0);
+  owner.DragAcceptFiles();
+  EXPECT_TRUE(owner.GetExStyle() & WS_EX_ACCEPTFILES);
+  DropFiles drop;
+  drop.files = {"/tmp/a.xml", "/tmp/б.xml"};
+  owner.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop));
+  EXPECT_EQ((std::vector<CString>{"/tmp/a.xml", "/tmp/б.xml"}), owner.dropped);
+}
+
+TEST(FileDialog, FilterConversionAndScriptedAnswers) {
+  EXPECT_EQ(ConvertFileFilter("Перечень (*.xls)|*.xls||"), "Перечень (*.xls)");
+  EXPECT_EQ(ConvertFileFilter("Форма|*.xls;*.xlsx|Все|*.*||"), "Форма (*.xls *.xlsx);;Все (*.*)");
+  WinTestDriver driver;
+  driver.AnswerNextFileDialog(CString("/data/Перечень.xls"));
+  driver.AnswerNextFileDialog(std::nullopt);
+  CFileDialog open(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST, "Перечень (*.xls)|*.xls||");
+  ASSERT_EQ(open.DoModal(), IDOK);
+  EXPECT_EQ(open.GetPathName(), "/data/Перечень.xls");
+  EXPECT_EQ(open.GetFileName(), "Перечень.xls");
+  EXPECT_EQ(open.GetFileTitle(), "Перечень");
+  EXPECT_EQ(open.GetFileExt(), "xls");
+  CFileDialog save(FALSE);
+  EXPECT_EQ(save.DoModal(), IDCANCEL);
+  ASSERT_EQ(driver.fileDialogs.size(), 2u);
+  EXPECT_EQ(driver.fileDialogs[0].filter, "Перечень (*.xls)|*.xls||");
+  EXPECT_FALSE(driver.fileDialogs[1].open);
+}
+
+TEST(Screenshot, PngOfAWindowIsWritten) {
+  WinTestDriver driver;
+  TempDir dir;
+  CWnd label;
+  label.Create("STATIC", "Промплощадки", WS_VISIBLE, CRect(0, 0, 120, 20), nullptr, 0);
+  std::string path = dir.file("label.png");
+  ASSERT_TRUE(WinTestDriver::SavePng(&label, path.c_str()));
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+}  // namespace
