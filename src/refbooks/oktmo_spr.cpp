@@ -3,6 +3,7 @@
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
+#include "refbooks/coef_ref.h"
 #include "refbooks/sprav_file.h"
 #include "refbooks/subject_loading.h"
 
@@ -11,6 +12,15 @@ _OKTMO_SPR OKTMO_SPR;
 namespace {
 
 std::vector<int16_t> g_loadingSubjects;
+
+// The coefficients book converts the OKATO code of its older files through the directory.
+CString OkatoToOktmoCode(const char* okato) {
+  return OKTMO_SPR.FindMunicipalityByOkato(okato, false).M;
+}
+
+struct InstallOkatoConverter {
+  InstallOkatoConverter() { SetOkatoToOktmo(&OkatoToOktmoCode); }
+} const g_installOkatoConverter;
 
 CString SubjectFile(const char* format, int16_t S) {
   CString name;
