@@ -49,6 +49,14 @@ struct DischargeRow {
 
   DischargeRow();
   void clear() { *this = DischargeRow(); }
+  // Mode 1: the amount entered by hand when there is one; mode 2: the computed amount
+  // less the correction; otherwise the computed amount.
+  double amount(int mode) const {
+    const double sum = pay_over + pay_temp + pay_norm;
+    if (mode == 1) return H_P != 0 ? S_P : sum;
+    if (mode == 2) return sum - KOR;
+    return sum;
+  }
   void write_E(pugi::xml_node* parent, int16_t locked, int16_t R, int16_t R2, int16_t R3) const;
   bool read_E(const pugi::xml_node& node, int16_t locked, int16_t R, int16_t R2, int16_t R3);
 };

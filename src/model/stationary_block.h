@@ -41,6 +41,8 @@ struct StationaryEmissionRow {
 
   StationaryEmissionRow();
   void clear() { *this = StationaryEmissionRow(); }
+  // The amount entered by hand when manual is set and there is one, else the computed one.
+  double amount(bool manual) const { return manual && H_P != 0 ? S_P : pay_over + pay_temp + pay_norm; }
   void write_E(pugi::xml_node* parent, int16_t locked, int16_t NER, int16_t R, int16_t R2) const;
   bool read_E(const pugi::xml_node& node, int16_t locked, int16_t NER, int16_t R, int16_t R2);
 };

@@ -1,0 +1,31 @@
+#include "calc/period_recalc.h"
+
+#include "calc/discharge_calc.h"
+#include "calc/mobile_calc.h"
+#include "calc/period_coefficients.h"
+#include "calc/stationary_calc.h"
+
+// The waste section is recalculated last, with M and S, once its row calculation is in;
+// the municipal solid waste block TKO is neither calculated nor summed here.
+void RecalcPeriod(PeriodData& period, CString /*M*/, int /*S*/) {
+  CheckPeriodCoefficients(period);
+  RecalcMobileSection(period, -1);
+  RecalcStationarySection(period, -1);
+  RecalcDischargeBlock(period, period.VD, 0, -1);
+  RecalcDischargeBlock(period, period.LV, 1, -1);
+}
+
+void SumWasteSection(PeriodData& period) {
+  WasteBlock& block = period.OT;
+  block.sum_a = block.sum_b = block.sum_c = 0;
+  block.sum_d = block.sum_e = block.sum_f = 0;
+  for (const WasteRow& row : block.rows) {
+    if (row.O < 8) {
+      block.sum_a += row.pay_lim1 + row.pay_lim2;
+      block.sum_b += row.pay_over;
+    } else {
+      block.sum_d += row.pay_lim1 + row.pay_lim2;
+      block.sum_e += row.pay_over;
+    }
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The recalculation of a whole reporting period: its coefficients and permit shares,
+// every row of every section by the rules of the period's year, and the section totals.
+
+#include "model/period_data.h"
+#include "platform/text/cstring.h"
+
+// M and S are the OKTMO code and subject code of the enterprise that owns the period;
+// they name the enterprise's own territory for the waste rows.
+void RecalcPeriod(PeriodData& period, CString M, int S);
+
+// The six waste totals of OT: sum_a, sum_b over the rows of payment category below 8,
+// sum_d, sum_e over the others; waste rows carry no correction, so sum_c and sum_f are 0.
+void SumWasteSection(PeriodData& period);
