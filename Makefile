@@ -10,7 +10,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build configure deps bench check-asan clean
+.PHONY: run test build configure deps bench screens check-asan clean
 
 run: build
 	cd $(BUILD)/bin && ./vorun
@@ -28,6 +28,11 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORUN_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	for b in $(BUILD)-bench/bin/bench_*; do $$b; done
+
+# A picture of every window that exists so far, drawn without a display.
+screens: configure
+	cmake --build $(BUILD) -j $(JOBS) --target screens
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screens $(BUILD)/screens
 
 check-asan: deps
 	cmake -S . -B $(BUILD)-asan -G Ninja -DVORUN_SANITIZE=ON
