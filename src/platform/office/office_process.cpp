@@ -57,13 +57,30 @@ uno::Reference<uno::XComponentContext> LocalContext() {
 OfficeProcess& OfficeProcess::Get() {
   static OfficeProcess* office = [] {
     auto* p = new OfficeProcess;
-    std::atexit([] { Get().Stop(); });
+    std::atexit([] { Get().EndAtExit(); });
     return p;
   }();
   return *office;
 }
 
 OfficeProcess::~OfficeProcess() { Stop(); }
+
+// At exit the bridge may already be torn down: the office is killed without a call to
+// it, and the references into it are let go without releasing them through the bridge.
+void OfficeProcess::EndAtExit() {
+  if (watchdog_.joinable()) {
+    stopWatch_ = true;
+    watchdog_.join();
+  }
+  if (pid_ > 0) {
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+  new (&desktop_) uno::Reference<frame::XDesktop2>();
+  new (&context_) uno::Reference<uno::XComponentContext>();
+  Forget();
+}
 
 bool OfficeProcess::Installed() { return access(kOffice, X_OK) == 0; }
 

@@ -49,6 +49,7 @@ class OfficeProcess {
  private:
   OfficeProcess() = default;
   ~OfficeProcess();
+  void EndAtExit();
   bool Launch();
   bool Connect();
   void Watch();
