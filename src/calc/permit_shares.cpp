@@ -59,7 +59,11 @@ void PermitPeriodShares(PeriodData& period) {
   if (t == 1.0) vd.share_none = 0;
   if (t < 1.0) vd.share_none = 1.0 - t;
 
-  period.LV.share_r = cover(period.LV.R, period.LV.RS, period.LV.RE);
+  // Storm water has one permit. Its other shares are cleared, so that the 1.0 that the
+  // non-uniform mode puts in them does not outlive that mode.
+  DischargeBlock& lv = period.LV;
+  lv.share_r = cover(lv.R, lv.RS, lv.RE);
+  lv.share_r2 = lv.share_r3 = lv.share_none = 0;
 
   WasteBlock& ot = period.OT;
   ot.share_r = cover(ot.R, ot.RS, ot.RE);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calc/permit_shares.h"
 #include "calc/row_colors.h"

@@ -76,6 +76,22 @@ TEST_F(PeriodRecalcTest, YearSelectsTheRulesOfStationaryAndDischargeRows) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+TEST_F(PeriodRecalcTest, StormWaterIsChargedOnceAfterTheNonUniformModeIsTurnedOff) {
+  PeriodData period = Period(2018);
+  period.LV.R = 1;
+  period.LV.RS = Day(2018, 1, 1);
+  period.LV.RE = Day(2018, 3, 31);
+  period.LV.NER = 1;
+  period.LV.rows[0].M1 = 1;
+  RecalcPeriod(period, "", 0);
+  EXPECT_EQ(period.LV.SS, 100 * 25);
+  period.LV.NER = 0;
+  RecalcPeriod(period, "", 0);
+  EXPECT_EQ(period.LV.rows[0].M2, 0);
+  EXPECT_EQ(period.LV.rows[0].M3, 0);
+  EXPECT_EQ(period.LV.SS, 100 * 25);
+}
+
 TEST_F(PeriodRecalcTest, PeriodWithoutRowsHasZeroTotals) {
   PeriodData period;
   period.Y = 2020;

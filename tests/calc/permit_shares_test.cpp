@@ -106,16 +106,19 @@ TEST_F(PermitSharesTest, WastePermitIsNotCutAtTheNextStart) {
   EXPECT_EQ(period.OT.share_none, 0.0);
 }
 
-TEST_F(PermitSharesTest, StormWaterGetsItsFirstShareOnly) {
+// The non-uniform mode of a row calculation sets every share to 1.0; once the mode is
+// off again, permits 2 and 3 of storm water must not take the row's mass a second time.
+TEST_F(PermitSharesTest, StormWaterHasOnePermit) {
   PeriodData period = MakePeriod(2015, 5);
   period.LV.R = 1;
   period.LV.RS = Day(2015, 7, 1);
   period.LV.RE = Day(2015, 12, 31);
-  period.LV.share_r2 = period.LV.share_none = 0.7;
+  period.LV.share_r2 = period.LV.share_r3 = period.LV.share_none = 1.0;
   PermitPeriodShares(period);
   EXPECT_DOUBLE_EQ(period.LV.share_r, 1.0 - 181 / 365.0);
-  EXPECT_EQ(period.LV.share_r2, 0.7);
-  EXPECT_EQ(period.LV.share_none, 0.7);
+  EXPECT_EQ(period.LV.share_r2, 0.0);
+  EXPECT_EQ(period.LV.share_r3, 0.0);
+  EXPECT_EQ(period.LV.share_none, 0.0);
 }
 
 }  // namespace
