@@ -14,6 +14,7 @@
 
 namespace {
 
+// The first air pollutant with that code, or -1.
 int FindPollutantIndex(int32_t code) {
   for (size_t i = 0; i < vozduh_v.size(); ++i)
     if (vozduh_v[i].cod == code) return static_cast<int>(i);
