@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/global_state.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 
@@ -28,10 +27,10 @@ void OpenWithDesktop(const char* path) {
 }
 
 DocumentViewer g_viewer = OpenWithDesktop;
+CString g_showFolder;
 
 std::string ShowFolder() {
-  const CString& folder = !g_UserTempFolder.IsEmpty() ? g_UserTempFolder : g_TempFolder;
-  if (!folder.IsEmpty() && CreateFolderTree(folder)) return NativePath(folder);
+  if (!g_showFolder.IsEmpty() && CreateFolderTree(g_showFolder)) return NativePath(g_showFolder);
   return std::filesystem::temp_directory_path().string() + "/";
 }
 
@@ -42,6 +41,8 @@ DocumentViewer SetDocumentViewer(DocumentViewer viewer) {
   g_viewer = viewer ? viewer : OpenWithDesktop;
   return previous;
 }
+
+void SetShownDocumentFolder(const char* folder) { g_showFolder = folder ? folder : ""; }
 
 std::string ShownDocumentPath(const char* title, const char* extension) {
   std::string folder = ShowFolder();

@@ -9,6 +9,11 @@
 using DocumentViewer = void (*)(const char* path);
 DocumentViewer SetDocumentViewer(DocumentViewer viewer);
 
+// The folder that shown documents are saved in (program form, cp1251): the user's
+// temporary folder, set by the program once it is known; the system's temporary
+// folder while it is empty.
+void SetShownDocumentFolder(const char* folder);
+
 // A free file name for a shown document: title and extension ("doc", "xls") in the
 // user's temporary folder (native path, UTF-8).
 std::string ShownDocumentPath(const char* title, const char* extension);
