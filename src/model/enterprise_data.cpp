@@ -62,6 +62,15 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
     XmlAttrStr("ID_WO", &ID_WO, id);
     XmlAttrStr("ID_WSO", &ID_WSO, id);
   }
+  for (pugi::xml_node inv : node.children("INV_OTH")) {
+    WasteInventoryYear year;
+    if (year.read_INV_OTH(inv)) INV_OTH.push_back(std::move(year));
+  }
+  for (pugi::xml_node inv : node.children("INV")) {
+    AirInventoryYear year;
+    if (year.read_INV(inv)) INV.push_back(std::move(year));
+  }
+  StormCatchments::read_LIVN(LIVN, node.child("LIVN"));
   for (pugi::xml_node otp : node.children("OTP")) {
     PeriodData period;
     if (!period.read_OTP(otp)) continue;
@@ -100,6 +109,9 @@ bool EnterpriseData::write_OBJ(pugi::xml_node* parent, int16_t fromY, int16_t fr
   AddIfText(id, "ID_EO", ID_EO);
   AddIfText(id, "ID_WO", ID_WO);
   AddIfText(id, "ID_WSO", ID_WSO);
+  for (const WasteInventoryYear& year : INV_OTH) year.write_INV_OTH(&obj);
+  for (const AirInventoryYear& year : INV) year.write_INV(&obj);
+  if (!LIVN.empty()) StormCatchments::write_LIVN(LIVN, &obj);
   for (PeriodData& period : OTP_v)
     if (!exportMode || exported(period, start, end, range, cutoff)) period.write_OTP(&obj);
   return true;

@@ -1,14 +1,17 @@
 #pragma once
 // The record of one industrial site of an enterprise (element OBJ of its data file):
-// the requisites of the legal entity and of the site, its codes, identifiers and
-// reporting periods.
+// the requisites of the legal entity and of the site, its codes, identifiers,
+// inventories, storm-water catchments and reporting periods.
 
 #include <cstdint>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "model/air_inventory.h"
 #include "model/period_data.h"
+#include "model/storm_catchments.h"
+#include "model/waste_inventory.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -44,6 +47,9 @@ struct EnterpriseData {
   CTime DV;    // put into operation
   int16_t KT = 0;  // category of the object
   CString KO;      // code of the object
+  std::vector<WasteInventoryYear> INV_OTH;
+  std::vector<AirInventoryYear> INV;
+  std::vector<StormCatchment> LIVN;
   std::vector<PeriodData> OTP_v;
   uint8_t bMainSite = 0;  // the site with the lowest number of the enterprise
   CString path;           // the file the record was loaded from
@@ -69,6 +75,14 @@ struct EnterpriseData {
   // Gives the empty ID_EO, ID_WO, ID_WSO new GUID texts; true when it made one.
   bool make_IDs();
   int16_t next_period_N(int16_t year, int16_t quarter) const;
+  // The position of the period in OTP_v, or -1. The number 0xFFFF asks for the latest
+  // correction; any other number wins where it stands, else the latest is given.
+  int32_t find_OTP(int16_t year, int16_t quarter, uint16_t number) const;
+  // Merges an imported record of the same INN: its non-empty identifiers and its marked
+  // periods, each replacing (accumulate 0) or added section by section to the period
+  // of the same Y, K and N, or appended. Returns the number of marked periods.
+  int32_t merge_OBJ(EnterpriseData& imported, uint8_t accumulate);
+  void sort_OTP();
   PeriodKey last_period_key() const;
   // Replaces the period, or one section of it (mode 1 ST, 2 PR, 3 VD, 4 LV, 5 OT; 0 the
   // whole period), by the copy saved in the record's file.

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "model/air_inventory.h"
 #include "model/discharge_block.h"
 #include "model/mobile_block.h"
 #include "model/period_params.h"
@@ -47,4 +48,8 @@ struct PeriodData {
   void clear() { *this = PeriodData(); }
   void write_OTP(pugi::xml_node* parent) const;
   bool read_OTP(const pugi::xml_node& node);
+  // Takes the tonnes of the inventory totals for the period's quarter into the
+  // stationary rows: added to the first row of the code, else a new row. Without the
+  // add flag the rows are removed first.
+  void take_inventory_totals(const std::vector<AirInvSubst>& totals, uint8_t add);
 };

@@ -73,6 +73,15 @@ TEST_F(EnterpriseFileTest, GoldenFileLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(locked.OT.rows[1].K03, 1.0);
   EXPECT_EQ(locked.inn, "001655012345");
   EXPECT_EQ(obj.OTP_v[1].VK, 1.0);
+  ASSERT_EQ(obj.INV_OTH.size(), 2u);
+  EXPECT_EQ(obj.INV_OTH[0].IST_v[0].E_v.size(), 2u);
+  ASSERT_EQ(obj.INV.size(), 2u);
+  const AirInvVid& vid = obj.INV[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0];
+  EXPECT_EQ(vid.kind, 4);
+  EXPECT_EQ(vid.T2, -5);
+  EXPECT_EQ(vid.E_v[0].I, 301);
+  ASSERT_EQ(obj.LIVN.size(), 2u);
+  EXPECT_EQ(obj.LIVN[1].RM, 0.0);
 
   file.path = (data + "001655012345_0003.xml").c_str();
   ASSERT_TRUE(file.SaveEnterpriseFile());
