@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 
+#include "platform/win/custom_wnd.h"
+#include "platform/win/dc.h"
+
 BOOL CButton::Create(const char* caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return CWnd::Create("BUTTON", caption, style, rect, parent, id);
 }
@@ -22,4 +25,20 @@ void CButton::SetCheck(int check) {
   } else {
     button->setChecked(check != BST_UNCHECKED);
   }
+}
+
+LRESULT CButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT || (GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) return CWnd::WindowProc(message, wParam, lParam);
+  auto* button = qobject_cast<QAbstractButton*>(GetWidget());
+  CPaintDC dc(this);
+  DRAWITEMSTRUCT item;
+  item.CtlID = static_cast<UINT>(GetDlgCtrlID());
+  item.hwndItem = this;
+  item.hDC = &dc;
+  GetClientRect(&item.rcItem);
+  if (button && button->isDown()) item.itemState |= ODS_SELECTED;
+  if (!IsWindowEnabled()) item.itemState |= ODS_DISABLED;
+  if (GetFocus() == this) item.itemState |= ODS_FOCUS;
+  DrawItem(&item);
+  return 0;
 }

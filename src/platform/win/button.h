@@ -1,11 +1,31 @@
 #pragma once
 // CButton: push buttons, check boxes, radio buttons and group boxes (BUTTON), which
-// report clicks as BN_CLICKED.
+// report clicks as BN_CLICKED. An owner-drawn one (BS_OWNERDRAW) is painted by DrawItem.
 
 #include "platform/win/wnd.h"
 
+class CDC;
+
+enum : UINT { ODT_BUTTON = 4 };
+enum : UINT { ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10 };
+enum : UINT { ODA_DRAWENTIRE = 0x1 };
+
+struct DRAWITEMSTRUCT {
+  UINT CtlType = ODT_BUTTON;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemAction = ODA_DRAWENTIRE;
+  UINT itemState = 0;
+  HWND hwndItem = nullptr;
+  CDC* hDC = nullptr;
+  RECT rcItem;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
 class CButton : public CWnd {
  public:
+  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL Create(const char* caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetCheck() const;
   void SetCheck(int check);

@@ -10,10 +10,6 @@
 #include "platform/win/qt_bridge.h"
 #include "platform/win/wnd.h"
 
-void WindowWidget::paintEvent(QPaintEvent*) {
-  if (CWnd* wnd = WndOfWidget(this)) wnd->SendMessage(WM_PAINT, 0, 0);
-}
-
 // ---- list view -------------------------------------------------------------------
 
 int ListModel::rowCount(const QModelIndex& parent) const {

@@ -13,14 +13,23 @@
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
 
-// A window whose drawing and input are its own (dialogs and custom controls): paints
-// reach it as WM_PAINT.
+class QScrollBar;
+
+// One window scroll bar of a custom window: its range, page and position as the program set them.
+struct WindowScroll {
+  QScrollBar* bar = nullptr;
+  int min = 0, max = 0, page = 0, pos = 0, trackPos = 0;
+  bool shown = false;
+};
+
+// A window whose drawing and input are its own (dialogs and custom controls): paints,
+// mouse and keys reach it as messages. Its client area lies inside the frame of
+// WS_EX_CLIENTEDGE and the window scroll bars.
 class WindowWidget : public QWidget {
  public:
   using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  int frame = 0;
+  WindowScroll scroll[2];  // SB_HORZ, SB_VERT
 };
 
 // The rows of a report list view; in owner-data mode only their number, the texts being

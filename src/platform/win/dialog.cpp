@@ -1,5 +1,7 @@
 #include "platform/win/dialog.h"
 
+#include "platform/win/custom_wnd.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -176,6 +178,9 @@ DWORD CDialog::GetDefID() const {
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN || !m_hWnd) return FALSE;
   CWnd* focus = GetFocus();
+  if ((msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) && focus &&
+      (focus->SendMessage(WM_GETDLGCODE, msg->wParam, 0) & DLGC_WANTALLKEYS))
+    return FALSE;
   if (msg->wParam == VK_RETURN) {
     if (focus && qobject_cast<QPlainTextEdit*>(focus->GetWidget()) && (focus->GetStyle() & ES_WANTRETURN))
       return FALSE;

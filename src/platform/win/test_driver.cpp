@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/win/control_widgets.h"
+#include "platform/win/custom_wnd.h"
 #include "platform/win/dialog.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/wnd.h"
@@ -139,16 +140,35 @@ void WinTestDriver::ClickTab(CWnd* window, int id, int index) {
   ClickAt(tabs->Bar(), tabs->Bar()->tabRect(index).center(), false);
 }
 
-void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey) {
+void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
   QWidget* target = KeyTarget(window);
   Qt::Key key = QtKeyOf(virtualKey);
   QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
+  QKeyEvent press(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier, text);
   QApplication::sendEvent(target, &press);
   // The press may have closed the window.
   if (!IsWindow(window)) return;
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(KeyTarget(window), &release);
+}
+
+void WinTestDriver::Mouse(CWnd* window, UINT message, int x, int y) {
+  if (!IsWindow(window)) return;
+  QWidget* target = window->GetWidget();
+  QPoint point = QPoint(x, y) + ClientArea(target).topLeft();
+  QEvent::Type type = message == WM_LBUTTONDOWN   ? QEvent::MouseButtonPress
+                      : message == WM_LBUTTONUP    ? QEvent::MouseButtonRelease
+                      : message == WM_LBUTTONDBLCLK ? QEvent::MouseButtonDblClick
+                                                    : QEvent::MouseMove;
+  Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  Qt::MouseButtons held = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, point, target->mapToGlobal(point), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void WinTestDriver::Later(std::function<void()> action) {
+  QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
 }
 
 CString WinTestDriver::Text(CWnd* window, int id) {

@@ -49,8 +49,13 @@ class WinTestDriver : public UiHooks {
   // A click (or a double click) on a list view's cell.
   static void ClickListItem(CWnd* window, int id, int row, int column = 0, bool doubleClick = false);
   static void ClickTab(CWnd* window, int id, int index);
-  // A key pressed and released where the window's focus is.
-  static void PressKey(CWnd* window, unsigned virtualKey);
+  // A key pressed and released where the window's focus is (Shift held when asked).
+  static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false);
+  // The mouse on a window at a point of its client area: WM_LBUTTONDOWN, WM_LBUTTONUP,
+  // WM_LBUTTONDBLCLK or WM_MOUSEMOVE as the user makes them.
+  static void Mouse(CWnd* window, UINT message, int x, int y);
+  // Runs the action once the event loop is running (inside a modal loop that starts now).
+  static void Later(std::function<void()> action);
   static CString Text(CWnd* window, int id);
   static bool SavePng(CWnd* window, const char* path);
   // Lets posted messages, timers and repaints run.

@@ -8,6 +8,9 @@
 #include <unordered_map>
 
 #include "platform/win/control_factory.h"
+#include "platform/win/control_widgets.h"
+#include "platform/win/custom_wnd.h"
+#include "platform/win/gdi_objects.h"
 #include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/shell.h"
@@ -43,6 +46,7 @@ CWnd::~CWnd() {
   autoDelete_ = false;
   DestroyWindow();
   delete systemMenu_;
+  delete font_;
 }
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
@@ -63,6 +67,7 @@ void CWnd::Attach(QWidget* widget, CWnd* parent, UINT id, DWORD style, DWORD exS
   lastWidth_ = lastHeight_ = -1;
   if (parent) parent->children_.push_back(this);
   BindWidget(widget, this);
+  RouteWindowInput(widget);
   g_live[this] = g_nextSerial++;
   widget->setEnabled(!(style & WS_DISABLED));
   if (exStyle & WS_EX_ACCEPTFILES) widget->setAcceptDrops(true);
@@ -161,6 +166,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
+  if (PassEventToWidget(widget_, message, wParam, lParam)) return 0;
   if (HandleControlMessage(widget_, message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_SYSCOMMAND:
@@ -438,6 +444,11 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
   if (!m_hWnd) return FALSE;
   exStyle_ = (exStyle_ & ~remove) | add;
   widget_->setAcceptDrops(exStyle_ & WS_EX_ACCEPTFILES);
+  if (auto* window = dynamic_cast<WindowWidget*>(widget_)) {
+    window->frame = exStyle_ & WS_EX_CLIENTEDGE ? 2 : 0;
+    ReportSize();
+    widget_->update();
+  }
   return TRUE;
 }
 
@@ -465,7 +476,8 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
 
 void CWnd::ReportSize() {
   if (!m_hWnd) return;
-  int w = widget_->width(), h = widget_->height();
+  QRect client = ClientArea(widget_);
+  int w = client.width(), h = client.height();
   if (w == lastWidth_ && h == lastHeight_) return;
   lastWidth_ = w;
   lastHeight_ = h;
@@ -481,12 +493,14 @@ void CWnd::GetWindowRect(RECT* rect) const {
 
 void CWnd::GetClientRect(RECT* rect) const {
   *rect = RECT{};
-  if (m_hWnd) *rect = RECT{0, 0, widget_->width(), widget_->height()};
+  if (!m_hWnd) return;
+  QRect client = ClientArea(widget_);
+  *rect = RECT{0, 0, client.width(), client.height()};
 }
 
 void CWnd::ScreenToClient(POINT* point) const {
   if (!m_hWnd) return;
-  QPoint p = widget_->mapFromGlobal(QPoint(point->x, point->y));
+  QPoint p = widget_->mapFromGlobal(QPoint(point->x, point->y)) - ClientArea(widget_).topLeft();
   *point = POINT{p.x(), p.y()};
 }
 
@@ -499,7 +513,7 @@ void CWnd::ScreenToClient(RECT* rect) const {
 
 void CWnd::ClientToScreen(POINT* point) const {
   if (!m_hWnd) return;
-  QPoint p = widget_->mapToGlobal(QPoint(point->x, point->y));
+  QPoint p = widget_->mapToGlobal(QPoint(point->x, point->y) + ClientArea(widget_).topLeft());
   *point = POINT{p.x(), p.y()};
 }
 
@@ -526,7 +540,8 @@ void CWnd::Invalidate(BOOL) {
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL) {
   if (!m_hWnd) return;
-  if (rect) widget_->update(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+  QPoint origin = ClientArea(widget_).topLeft();
+  if (rect) widget_->update(rect->left + origin.x(), rect->top + origin.y(), rect->right - rect->left, rect->bottom - rect->top);
   else widget_->update();
 }
 
@@ -582,6 +597,20 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     systemMenu_->CreatePopupMenu();
   }
   return systemMenu_;
+}
+
+CFont* CWnd::GetFont() const {
+  if (!m_hWnd) return nullptr;
+  if (!font_) font_ = new CFont;
+  LOGFONT description = CFont::DescriptionOf(widget_->font());
+  font_->CreateFontIndirect(&description);
+  return font_;
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  if (!m_hWnd || !font) return;
+  widget_->setFont(font->Font());
+  if (redraw) widget_->update();
 }
 
 void CWnd::NotifyParentCommand(int code) {

@@ -14,6 +14,8 @@
 class QWidget;
 class QTimer;
 class CMenu;
+class CFont;
+struct SCROLLINFO;
 
 struct AFX_CMDHANDLERINFO;
 // MFC's routing codes of OnCmdMsg besides a notification code.
@@ -126,6 +128,18 @@ class CWnd {
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* timerProc = nullptr);
   BOOL KillTimer(UINT_PTR id);
 
+  // The window's font (a dialog's font when it has none of its own).
+  CFont* GetFont() const;
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+
+  // Mouse capture and the window scroll bars of a custom window (custom_wnd.h).
+  CWnd* SetCapture();
+  BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
+  BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = 0x17);
+  int GetScrollPos(int bar) const;
+  int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+  void ShowScrollBar(UINT bar, BOOL show = TRUE);
+
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
   // WM_DROPFILES for files dropped onto the window.
   void DragAcceptFiles(BOOL accept = TRUE);
@@ -175,6 +189,7 @@ class CWnd {
   int lastWidth_ = -1, lastHeight_ = -1;
   std::map<UINT_PTR, QTimer*> timers_;
   CMenu* systemMenu_ = nullptr;
+  mutable CFont* font_ = nullptr;
 };
 
 // True while the handle names a window that exists.
