@@ -4,17 +4,28 @@
 #include "platform/office/office_objects.h"
 #include "platform/office/office_process.h"
 
+namespace {
+
+enum : int { kWord = 1, kExcel = 2 };
+
+int ClassOf(const std::u16string& progId) {
+  if (progId == u"Word.Application") return kWord;
+  if (progId == u"Excel.Application") return kExcel;
+  return 0;
+}
+
+}  // namespace
+
 HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
-  const std::u16string id = progId ? progId : u"";
-  clsid->id = id == u"Word.Application" ? 1 : 0;
+  clsid->id = ClassOf(progId ? progId : u"");
   if (!clsid->id || !OfficeProcess::Installed()) return REGDB_E_CLASSNOTREG;
   return S_OK;
 }
 
 HRESULT CoCreateInstance(const CLSID& clsid, IDispatch** object) {
   *object = nullptr;
-  if (clsid.id != 1) return REGDB_E_CLASSNOTREG;
+  if (clsid.id != kWord && clsid.id != kExcel) return REGDB_E_CLASSNOTREG;
   if (!OfficeProcess::Get().Start()) return CO_E_SERVER_EXEC_FAILURE;
-  *object = NewWordApplication();
+  *object = clsid.id == kWord ? NewWordApplication() : NewExcelApplication();
   return S_OK;
 }

@@ -2,6 +2,7 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
@@ -54,9 +55,10 @@ uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTem
       Prop("Hidden", uno::Any(true)),
       Prop("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
       Prop("AsTemplate", uno::Any(asTemplate)),
-      Prop("ReadOnly", uno::Any(readOnly))};
+      Prop("ReadOnly", uno::Any(readOnly)),
+      Prop("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE))};
   uno::Reference<lang::XComponent> document = OfficeProcess::Get().Desktop()->loadComponentFromURL(
-      url, "_blank", 0, uno::Sequence<beans::PropertyValue>(args, 4));
+      url, "_blank", 0, uno::Sequence<beans::PropertyValue>(args, 5));
   if (!document.is()) throw AutomationError{DISP_E_EXCEPTION, "cannot open " + FromOU(url)};
   return document;
 }

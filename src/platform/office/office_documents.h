@@ -1,6 +1,6 @@
 #pragma once
-// Documents in the office: loading hidden with macros never run, saving in the format
-// that a file name's extension asks for, showing, closing.
+// Documents in the office: loading hidden with macros never run and links not
+// updated, saving in the format that a file name's extension asks for, showing, closing.
 
 #include <string>
 

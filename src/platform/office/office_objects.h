@@ -4,3 +4,4 @@
 #include "platform/office/automation.h"
 
 IDispatch* NewWordApplication();   // "Word.Application" over Writer
+IDispatch* NewExcelApplication();  // "Excel.Application" over Calc

@@ -1,0 +1,123 @@
+#include "platform/office/sheet_buffer.h"
+
+#include <vector>
+
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/text/XText.hpp>
+
+#include "platform/office/uno_text.h"
+
+using namespace css;
+using uno::Any;
+using uno::Reference;
+using uno::Sequence;
+using uno::UNO_QUERY_THROW;
+
+namespace {
+
+// Cells of consecutive rows over the same columns, written by one call.
+struct Block {
+  int firstRow = 0, lastRow = 0, firstColumn = 0, lastColumn = 0;
+  std::vector<Sequence<Any>> rows;
+};
+
+Any ToAny(const CellValue& v) {
+  if (v.kind == CellValue::kNumber) return Any(v.number);
+  return Any(ToOU(v.text));  // an empty text leaves the cell empty
+}
+
+CellValue FromAny(const Any& a) {
+  CellValue v;
+  rtl::OUString text;
+  if (a >>= v.number) {
+    v.kind = CellValue::kNumber;
+  } else if ((a >>= text) && !text.isEmpty()) {
+    v.kind = CellValue::kText;
+    v.text.assign(reinterpret_cast<const char16_t*>(text.getStr()), text.getLength());
+  }
+  return v;
+}
+
+void Write(const Reference<sheet::XSpreadsheet>& sheet, const Block& b) {
+  Reference<sheet::XCellRangeData> range(
+      sheet->getCellRangeByPosition(b.firstColumn, b.firstRow, b.lastColumn, b.lastRow), UNO_QUERY_THROW);
+  range->setDataArray(Sequence<Sequence<Any>>(b.rows.data(), static_cast<sal_Int32>(b.rows.size())));
+}
+
+}  // namespace
+
+void SheetBuffer::Put(int row, int column, CellValue value) {
+  pending_[{row, column}] = std::move(value);
+}
+
+CellValue SheetBuffer::Get(int row, int column) {
+  const auto p = pending_.find({row, column});
+  if (p != pending_.end()) return p->second;
+  Load();
+  const auto c = cells_.find({row, column});
+  return c == cells_.end() ? CellValue() : c->second;
+}
+
+std::u16string SheetBuffer::Shown(int row, int column) {
+  const CellValue v = Get(row, column);
+  if (v.kind != CellValue::kNumber) return v.text;
+  const auto s = shown_.find({row, column});
+  if (s != shown_.end()) return s->second;
+  Flush();
+  Reference<text::XText> cell(sheet_->getCellByPosition(column, row), UNO_QUERY_THROW);
+  const rtl::OUString text = cell->getString();
+  return shown_[{row, column}] = std::u16string(reinterpret_cast<const char16_t*>(text.getStr()), text.getLength());
+}
+
+void SheetBuffer::Flush() {
+  if (pending_.empty()) return;
+  // Runs of neighbouring cells in one row; a run over the columns of the block above
+  // and in the next row joins it.
+  Block block;
+  auto run = pending_.begin();
+  while (run != pending_.end()) {
+    const int row = run->first.first;
+    const int first = run->first.second;
+    auto end = run;
+    std::vector<Any> values;
+    while (end != pending_.end() && end->first.first == row && end->first.second == first + int(values.size())) {
+      values.push_back(ToAny(end->second));
+      ++end;
+    }
+    const int last = first + int(values.size()) - 1;
+    const bool joins = !block.rows.empty() && row == block.lastRow + 1 && first == block.firstColumn &&
+                       last == block.lastColumn;
+    if (!joins) {
+      if (!block.rows.empty()) Write(sheet_, block);
+      block = Block{row, row, first, last, {}};
+    }
+    block.lastRow = row;
+    block.rows.emplace_back(values.data(), static_cast<sal_Int32>(values.size()));
+    run = end;
+  }
+  Write(sheet_, block);
+  for (auto& [key, value] : pending_) {
+    shown_.erase(key);
+    if (loaded_) cells_[key] = std::move(value);
+  }
+  pending_.clear();
+}
+
+void SheetBuffer::Load() {
+  if (loaded_) return;
+  Flush();
+  Reference<sheet::XSheetCellCursor> cursor = sheet_->createCursor();
+  Reference<sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+  const table::CellRangeAddress end = Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+  Reference<sheet::XCellRangeData> used(sheet_->getCellRangeByPosition(0, 0, end.EndColumn, end.EndRow), UNO_QUERY_THROW);
+  const Sequence<Sequence<Any>> data = used->getDataArray();
+  for (sal_Int32 r = 0; r < data.getLength(); ++r)
+    for (sal_Int32 c = 0; c < data[r].getLength(); ++c) {
+      CellValue v = FromAny(data[r][c]);
+      if (v.kind != CellValue::kEmpty) cells_[{int(r), int(c)}] = std::move(v);
+    }
+  loaded_ = true;
+}

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_documents.h"
+#include "platform/office/ole_dispatch_driver.h"
+#include "platform/office/uno_text.h"
+#include "platform/text/cp1251.h"
+#include "test_support.h"
+
+using namespace css;
+
+namespace {
+
+enum : DISPID {
+  kWorkbooks = 0x23C, kVisible = 0x22E, kQuit = 0x12E, kAdd = 0xB5, kOpen = 0x783, kItem = 0xAA,
+  kCount = 0x76, kWorksheets = 0x1EE, kClose = 0x115, kRange = 0xC5, kCells = 0xEE, kName = 0x6E,
+  kValue2 = 0x56C, kText = 0x8A, kNumberFormat = 0xC1, kResize = 0x100, kInterior = 0x81,
+  kColorIndex = 0x61, kColumnWidth = 0xF2,
+};
+
+std::vector<std::string> g_shown;
+void RecordShown(const char* path) { g_shown.push_back(path); }
+
+VARIANT Short(int16_t value) {
+  VARIANT v;
+  v.vt = VT_I2;
+  v.iVal = value;
+  return v;
+}
+
+VARIANT Double(double value) {
+  VARIANT v;
+  v.vt = VT_R8;
+  v.dblVal = value;
+  return v;
+}
+
+VARIANT Omitted() {
+  VARIANT v;
+  v.vt = VT_ERROR;
+  v.scode = DISP_E_PARAMNOTFOUND;
+  return v;
+}
+
+using Driver = COleDispatchDriver;
+
+Driver Get(const Driver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
+  VARIANT v = d.Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
+  EXPECT_EQ(v.vt, VT_DISPATCH);
+  return Driver(v.pdispVal);
+}
+
+void Put(const Driver& d, DISPID id, VARIANT value) { d.Invoke(id, DISPATCH_PROPERTYPUT, {value}); }
+
+Driver Cell(const Driver& sheet, const char* name) { return Get(sheet, kRange, {ArgText(name), Omitted()}); }
+
+// What a cell holds: its text (cp1251) or its number; "<empty>" for an empty cell.
+std::string Value(const Driver& sheet, const char* name) {
+  VARIANT v = Cell(sheet, name).Invoke(kValue2, DISPATCH_PROPERTYGET);
+  std::string out = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : v.vt == VT_R8 ? std::to_string(v.dblVal) : "<empty>";
+  VariantClear(&v);
+  return out;
+}
+
+std::string Shown(const Driver& sheet, const char* name) {
+  VARIANT v = Cell(sheet, name).Invoke(kText, DISPATCH_PROPERTYGET);
+  std::string out = cp1251::FromUtf16(v.bstrVal);
+  VariantClear(&v);
+  return out;
+}
+
+// The first sheet of the saved file straight through the office, to check its formats.
+struct SavedSheet {
+  explicit SavedSheet(const std::string& path) {
+    document = LoadHidden(NativeFileUrl(path), false, true);
+    uno::Reference<sheet::XSpreadsheetDocument> doc(document, uno::UNO_QUERY_THROW);
+    sheet.set(uno::Reference<container::XIndexAccess>(doc->getSheets(), uno::UNO_QUERY_THROW)->getByIndex(0),
+              uno::UNO_QUERY_THROW);
+    formats = uno::Reference<util::XNumberFormatsSupplier>(doc, uno::UNO_QUERY_THROW)->getNumberFormats();
+  }
+  ~SavedSheet() { CloseDocument(document); }
+  uno::Reference<beans::XPropertySet> Props(int column, int row) const {
+    return uno::Reference<beans::XPropertySet>(sheet->getCellByPosition(column, row), uno::UNO_QUERY_THROW);
+  }
+  std::string Format(int column, int row) const {
+    sal_Int32 key = 0;
+    Props(column, row)->getPropertyValue("NumberFormat") >>= key;
+    rtl::OUString code;
+    formats->getByKey(key)->getPropertyValue("FormatString") >>= code;
+    return FromOU(code);
+  }
+  sal_Int32 Colour(int column, int row) const {
+    sal_Int32 colour = 0;
+    Props(column, row)->getPropertyValue("CellBackColor") >>= colour;
+    return colour;
+  }
+  uno::Reference<lang::XComponent> document;
+  uno::Reference<sheet::XSpreadsheet> sheet;
+  uno::Reference<util::XNumberFormats> formats;
+};
+
+}  // namespace
+
+// A report written the way the report writers write one, shown, then read back from the saved file.
+TEST(ExcelApplication, WritesShowsAndReadsBackAWorkbook) {
+  try {
+    TempDir dir;
+    g_shown.clear();
+    DocumentViewer previous = SetDocumentViewer(RecordShown);
+    SetShownDocumentFolder(dir.path().c_str());
+    {
+      Driver app;
+      ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+      Put(app, kVisible, ArgBool(false));
+      Driver books = Get(app, kWorkbooks);
+      Driver book = Get(books, kAdd, {Omitted()});
+      Driver sheets = Get(book, kWorksheets);
+      EXPECT_EQ(sheets.Invoke(kCount, DISPATCH_PROPERTYGET).lVal, 3);
+      Driver sheet = Get(sheets, kItem, {Short(1)});
+      Put(sheet, kName, ArgText("Отчёт"));
+
+      Put(Cell(sheet, "A1"), kValue2, ArgText("Выбросы за 2019 год"));
+      Put(Cell(sheet, "B1"), kValue2, ArgText("=1+2"));  // a text, never a formula
+      Put(Get(sheet, kRange, {ArgText("A2"), ArgText("A4")}), kNumberFormat, ArgText("@"));
+      Put(Cell(sheet, "A2"), kValue2, ArgText("007701"));
+      Put(Cell(sheet, "B2"), kValue2, Double(12.5));
+      Put(Cell(sheet, "C2"), kValue2, ArgLong(42));
+      Put(Cell(sheet, "C3"), kNumberFormat, ArgText("0.00"));
+      Put(Cell(sheet, "C3"), kValue2, Double(3.14159));
+      // A block of rows at once, and single cells through Cells.Item.
+      const SAFEARRAYBOUND bounds[2] = {{2, 0}, {3, 0}};
+      SAFEARRAY* block = SafeArrayCreate(VT_VARIANT, 2, bounds);
+      for (LONG r = 0; r < 2; ++r)
+        for (LONG c = 0; c < 3; ++c) {
+          const LONG at[2] = {r, c};
+          VARIANT v = c == 0 ? ArgText(r ? "Оксид азота" : "Оксид углерода") : Double(r * 10 + c);
+          SafeArrayPutElement(block, at, &v);
+          VariantClear(&v);
+        }
+      VARIANT blockValue;
+      blockValue.vt = VT_ARRAY | VT_VARIANT;
+      blockValue.parray = block;
+      Put(Get(sheet, kRange, {ArgText("A5:C6"), Omitted()}), kValue2, blockValue);
+      Put(Get(Get(sheet, kCells), kItem, {ArgLong(7), ArgLong(4)}), kValue2, ArgText("D7"));
+      Driver heading = Get(Cell(sheet, "A8"), kResize, {ArgLong(1), ArgLong(3)});
+      Put(Get(heading, kInterior), kColorIndex, Short(37));
+      Put(Cell(sheet, "D1"), kColumnWidth, Double(20));
+
+      // Reads before the values reach the office, and after.
+      EXPECT_EQ(Value(sheet, "A2"), "007701");
+      EXPECT_EQ(Shown(sheet, "C3"), "3.14");
+      EXPECT_EQ(Value(sheet, "C6"), std::to_string(12.0));
+      EXPECT_EQ(Value(sheet, "F9"), "<empty>");
+
+      EXPECT_THROW(Cell(sheet, "7A"), COleDispatchException);
+      EXPECT_THROW(Get(sheets, kItem, {Short(4)}), COleDispatchException);
+      Put(app, kVisible, ArgBool(true));
+    }
+    ASSERT_EQ(g_shown.size(), 1u);
+    EXPECT_EQ(g_shown[0], cp1251::ToUtf8(dir.path() + "Книга1.xls"));
+    const std::string file = cp1251::FromUtf8(g_shown[0]);  // the program's form
+
+    Driver app;
+    ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+    Driver books = Get(app, kWorkbooks);
+    VARIANT none = Omitted();
+    Driver book = Get(books, kOpen, {ArgText(file.c_str()), none, Short(1), none, none, none, Short(1)});
+    Driver sheet = Get(Get(book, kWorksheets), kItem, {ArgText("Отчёт")});
+    EXPECT_EQ(Value(sheet, "A1"), "Выбросы за 2019 год");
+    EXPECT_EQ(Value(sheet, "B1"), "=1+2");
+    EXPECT_EQ(Value(sheet, "A2"), "007701");
+    EXPECT_EQ(Value(sheet, "B2"), std::to_string(12.5));
+    EXPECT_EQ(Shown(sheet, "B2"), "12.5");
+    EXPECT_EQ(Value(sheet, "C2"), std::to_string(42.0));
+    EXPECT_EQ(Shown(sheet, "C3"), "3.14");
+    EXPECT_EQ(Value(sheet, "A5"), "Оксид углерода");
+    EXPECT_EQ(Value(sheet, "A6"), "Оксид азота");
+    EXPECT_EQ(Value(sheet, "B6"), std::to_string(11.0));
+    EXPECT_EQ(Value(sheet, "D7"), "D7");
+    EXPECT_EQ(Value(sheet, "A3"), "<empty>");
+    Driver(Get(books, kItem, {ArgLong(1)})).Invoke(kClose, DISPATCH_METHOD, {Omitted(), Omitted(), Omitted()});
+    EXPECT_EQ(books.Invoke(kCount, DISPATCH_PROPERTYGET).lVal, 0);
+    EXPECT_THROW(Get(books, kOpen, {ArgText((dir.path() + "нет.xls").c_str())}), COleDispatchException);
+
+    {
+      SavedSheet saved(g_shown[0]);
+      EXPECT_EQ(saved.Format(0, 1), "@");
+      EXPECT_EQ(saved.Format(0, 3), "@");
+      EXPECT_EQ(saved.Colour(2, 7), 0x99CCFF);
+      EXPECT_EQ(saved.Colour(3, 7), -1);
+    }
+    // A workbook made from a file keeps the file as it was.
+    Driver copy = Get(books, kAdd, {ArgText(file.c_str())});
+    Driver copySheet = Get(Get(copy, kWorksheets), kItem, {Short(1)});
+    EXPECT_EQ(Value(copySheet, "A5"), "Оксид углерода");
+    app.Invoke(kQuit, DISPATCH_METHOD);
+    SetDocumentViewer(previous);
+    SetShownDocumentFolder("");
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
+  }
+}
