@@ -70,7 +70,12 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
     AirInventoryYear year;
     if (year.read_INV(inv)) INV.push_back(std::move(year));
   }
-  StormCatchments::read_LIVN(LIVN, node.child("LIVN"));
+  // Every LIVN element is read, so that none of a file's catchments is lost on saving.
+  for (pugi::xml_node livn : node.children("LIVN")) {
+    std::vector<StormCatchment> catchments;
+    StormCatchments::read_LIVN(catchments, livn);
+    LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
+  }
   for (pugi::xml_node otp : node.children("OTP")) {
     PeriodData period;
     if (!period.read_OTP(otp)) continue;

@@ -157,6 +157,9 @@ TEST_F(EnterpriseFileTest, HeaderOnlyReadsRequisitesUpToOktmo) {
   EXPECT_TRUE(file.OBJ.RN.IsEmpty());
   EXPECT_TRUE(file.OBJ.KO.IsEmpty());
   EXPECT_TRUE(file.OBJ.ID_EO.IsEmpty());
+  EXPECT_TRUE(file.OBJ.INV_OTH.empty());
+  EXPECT_TRUE(file.OBJ.INV.empty());
+  EXPECT_TRUE(file.OBJ.LIVN.empty());
   EXPECT_EQ(file.OBJ.KT, 0);
   EXPECT_EQ(file.OBJ.DV.GetTime(), 0);
   EXPECT_TRUE(file.OBJ.OTP_v.empty());

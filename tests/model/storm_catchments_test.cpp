@@ -1,5 +1,7 @@
 #include "model/storm_catchments.h"
 
+#include "model/enterprise_data.h"
+
 #include <gtest/gtest.h>
 
 #include "xml_text.h"
@@ -64,4 +66,19 @@ TEST(StormCatchmentsTest, ListReadAndNumbers) {
   EXPECT_EQ(StormCatchments::max_number(Numbered({-2})), 0);
   EXPECT_EQ(StormCatchments::find_number(Numbered({3, 5, 5}), 5), 1);
   EXPECT_EQ(StormCatchments::find_number(Numbered({3, 5, 5}), 4), -1);
+}
+
+TEST(StormCatchmentsTest, EveryLivnElementOfASiteIsKept) {
+  ParsedElement obj("<OBJ><LIVN><E I=\"1\"/></LIVN><LIVN><E I=\"2\"/></LIVN></OBJ>");
+  EnterpriseData site;
+  ASSERT_TRUE(site.read_OBJ(obj.node(), false));
+  ASSERT_EQ(site.LIVN.size(), 2u);
+  EXPECT_EQ(site.LIVN[1].I, 2);
+
+  EnterpriseData empty;
+  ParsedElement none("<OBJ/>");
+  ASSERT_TRUE(empty.read_OBJ(none.node(), false));
+  pugi::xml_document doc;
+  empty.write_OBJ(&doc, 0, 0, 0, 0, false, CTime());
+  EXPECT_FALSE(doc.child("OBJ").child("LIVN"));
 }
