@@ -1,5 +1,5 @@
 // The recalculation of one reporting period as the pages and reports run it: a period
-// of 500 stationary and 200 discharge rows over reference books of realistic size,
+// of 500 stationary, 200 discharge and 100 waste rows over reference books of realistic size,
 // reported per row.
 
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include "common/message_pump.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/coef_ref.h"
+#include "refbooks/waste_catalog.h"
 #include "refbooks/water_pollutants.h"
 
 namespace {
@@ -16,6 +17,14 @@ const int kAirPollutants = 400;
 const int kWaterPollutants = 250;
 const int kStationaryRows = 500;
 const int kDischargeRows = 200;
+const int kWastes = 2000;
+const int kWasteRows = 100;
+
+CString WasteCode(int n) {
+  CString code;
+  code.Format("4%09d4", n);
+  return code;
+}
 
 void FillReferenceBooks() {
   if (!vozduh_v.empty()) return;
@@ -39,6 +48,17 @@ void FillReferenceBooks() {
     water.year = 2003;
     water.p_18pdv = 2500;
     voda_v.push_back(water);
+  }
+  _FKKO_P rate;
+  rate.ind = 4;
+  rate.n_18pl = 663.2;
+  rate.n_17pl = 663.2;
+  FKKO_SPR.othod_p_v.push_back(rate);
+  for (int n = 0; n < kWastes; ++n) {
+    _FKKO_REC waste;
+    waste.F4 = WasteCode(n);
+    waste.N = "Отход";
+    FKKO_SPR.fkko2017_v.push_back(waste);
   }
 }
 
@@ -73,6 +93,20 @@ PeriodData MakePeriod(int16_t year) {
     row.M = 0.015 * (n % 9);
     period.VD.rows.push_back(row);
   }
+  period.OT.R = 1;
+  period.OT.RS = CTime(year, 1, 1, 0, 0, 0);
+  period.OT.RE = CTime(year, 12, 31, 0, 0, 0);
+  for (int n = 0; n < kWasteRows; ++n) {
+    WasteRow row;
+    row.F4 = WasteCode((n * 13) % kWastes);
+    row.O = 4;
+    row.OS = 1.5 * (n % 7);
+    row.S_Z = 0.5 * (n % 5);
+    row.P_Z = 0.25 * (n % 3);
+    row.LR = 2;
+    row.H3Y = 0.1 * (n % 2);
+    period.OT.rows.push_back(row);
+  }
   return period;
 }
 
@@ -86,7 +120,7 @@ void BM_RecalcPeriod(benchmark::State& state) {
   }
   // Time per row; the text roundings of every part and payment take most of it.
   state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) *
-                                                     (kStationaryRows + kDischargeRows),
+                                                     (kStationaryRows + kDischargeRows + kWasteRows),
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RecalcPeriod)->Arg(2018)->Arg(2022);

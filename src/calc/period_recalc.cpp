@@ -4,15 +4,17 @@
 #include "calc/mobile_calc.h"
 #include "calc/period_coefficients.h"
 #include "calc/stationary_calc.h"
+#include "calc/waste_calc.h"
 
-// The waste section is recalculated last, with M and S, once its row calculation is in;
-// the municipal solid waste block TKO is neither calculated nor summed here.
-void RecalcPeriod(PeriodData& period, CString /*M*/, int /*S*/) {
+// The waste section comes last, with M and S; the municipal solid waste block TKO is
+// neither calculated nor summed here.
+void RecalcPeriod(PeriodData& period, CString M, int S) {
   CheckPeriodCoefficients(period);
   RecalcMobileSection(period, -1);
   RecalcStationarySection(period, -1);
   RecalcDischargeBlock(period, period.VD, 0, -1);
   RecalcDischargeBlock(period, period.LV, 1, -1);
+  RecalcWasteSection(period, M, S, -1);
 }
 
 void SumWasteSection(PeriodData& period) {

@@ -30,6 +30,7 @@ struct YearIndexation {
   // By object category I to IV, then any other category.
   double mult_temp[5] = {5, 5, 5, 5, 5};
   double mult_over[5] = {25, 25, 25, 25, 25};
+  double waste_over = 5;  // over-limit multiplier of the waste rows
 };
 
 // The indexation row of the year; nullptr for a year before 2019 or past the table.

@@ -124,6 +124,8 @@ double Round2(double x) { return RoundThroughText(x, "%.2f"); }
 
 double Round4(double x) { return x < 0.0001 ? 0 : RoundThroughText(x, "%.4f"); }
 
+double Round9(double x) { return RoundThroughText(x, "%.9f"); }
+
 double Round12(double x) { return RoundThroughText(x, "%.12f"); }
 
 double RoundMoney(double x) { return x < 0.01 ? 0 : Round2(x); }

@@ -34,6 +34,7 @@ double ParseMoney(const char* text);
 double Round2(double x);
 // Below 0.0001, negatives included, 0.
 double Round4(double x);
+double Round9(double x);
 double Round12(double x);
 // Below 0.01, negatives included, 0.
 double RoundMoney(double x);

@@ -36,6 +36,16 @@ WasteRow::WasteRow() {
   _CLR_DECL = window;
 }
 
+double WasteRow::amount(bool manual) const {
+  if (manual && H_P != 0) return S_P;
+  return pay_over + pay_lim2 + pay_lim1;
+}
+
+double WasteRow::inflow() const {
+  const double sum = OP + OS;
+  return sum < 1e-10 ? 0.0 : sum;
+}
+
 void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");

@@ -65,6 +65,11 @@ struct WasteRow {
 
   WasteRow();
   void clear() { *this = WasteRow(); }
+  // The row's amount: the one entered by hand when asked for and H_P is set, else the
+  // three computed payments.
+  double amount(bool manual) const;
+  // Generated and received in the period; a sum below 1e-10 counts as none.
+  double inflow() const;
   // The sections pass the period's lock and the block's NER (0 for OT2TP); the
   // inventory and the norm store pass 0 for both.
   void write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit) const;

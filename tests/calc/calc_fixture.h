@@ -17,6 +17,11 @@ class CalcTest : public ::testing::Test {
   MessageRecorder messages;
 };
 
+// Subject 52 in the municipality directory, held in memory: district 22701 with the
+// municipalities 22701000001 (head of its group) and 22701000002, district 22702 with
+// 22702000001, and landfill 5 in 22702000001 with its special placement flag.
+void AddSubject52();
+
 // An unlocked period with neutral coefficients.
 PeriodData MakePeriod(int16_t year, int16_t quarter = 1);
 // Midnight of a day, local time.
@@ -26,3 +31,6 @@ inline constexpr COLORREF kWindow = 0xFFFFFF;
 inline constexpr COLORREF kRed = 0x0000FF;
 inline constexpr COLORREF kYellow = 0x80FFFF;
 inline constexpr COLORREF kGreen = 0xC6FAC6;
+inline constexpr COLORREF kGrey = 0xC8C8C8;
+inline constexpr COLORREF kPlaced = 0x64FFC8;
+inline constexpr COLORREF kOchre = 0x3296C8;
