@@ -1,7 +1,6 @@
-#include <utility>
+// Finding a period of a site and merging an imported record of the same enterprise.
 
 #include "model/enterprise_data.h"
-#include "model/orderings.h"
 
 namespace {
 
