@@ -63,3 +63,8 @@ int CEdit::GetLineCount() const {
   if (auto* memo = qobject_cast<QPlainTextEdit*>(GetWidget())) return memo->document()->blockCount();
   return 1;
 }
+
+void CEdit::SetMargins(UINT left, UINT right) {
+  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
+    edit->setTextMargins(static_cast<int>(left), 0, static_cast<int>(right), 0);
+}

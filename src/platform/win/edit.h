@@ -15,4 +15,6 @@ class CEdit : public CWnd {
   void SetLimitText(UINT max);
   void LimitText(int max = 0) { SetLimitText(static_cast<UINT>(max)); }
   int GetLineCount() const;
+  // The room kept free at the left and right of a single-line text, in pixels.
+  void SetMargins(UINT left, UINT right);
 };

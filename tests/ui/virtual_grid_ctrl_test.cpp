@@ -1,0 +1,221 @@
+// The virtual grid on a test page of 5 columns (one fixed) answering from its own rows:
+// what it asks, what it reports, and how the cursor and the editor behave.
+
+#include <gtest/gtest.h>
+
+#include "platform/win/test_driver.h"
+#include "ui/grid_edit.h"
+#include "ui/virtual_grid_ctrl.h"
+
+namespace {
+
+// A page that keeps the rows and answers the grid.
+class Page : public CWnd {
+ public:
+  std::vector<std::vector<CString>> rows;
+  std::vector<int> codes;
+  std::vector<GridCell> textAsked;
+  std::vector<int> refused;  // columns that refuse the cursor
+  bool readOnly = false;
+  CString rewrite;  // what -151 writes back, when set
+
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT*) override {
+    auto* r = reinterpret_cast<GridNotifyRecord*>(lParam);
+    int code = static_cast<int>(r->hdr.code);
+    if (code == GRID_GETCELLTEXT && (r->mask & GRID_MASK_TEXT)) {
+      textAsked.push_back(GridCell{r->column, r->row});
+      if (r->row < static_cast<int>(rows.size())) r->text = rows[static_cast<size_t>(r->row)][static_cast<size_t>(r->column)];
+      return TRUE;
+    }
+    if (code == GRID_GETCELLTEXT) return TRUE;
+    if (code == GRID_CELLACCEPTSCURSOR && std::count(refused.begin(), refused.end(), r->column)) r->accept = 0;
+    if (code == GRID_ISCELLREADONLY && readOnly) r->readOnly = 1;
+    if (code == GRID_SETEDITTEXT) {
+      edited = r->text;
+      if (!rewrite.IsEmpty()) r->text = rewrite;
+    }
+    if (code != GRID_CELLACCEPTSCURSOR && code != GRID_GETCELLTEXTINDENT && code != GRID_DRAWCELL &&
+        code != GRID_ISCELLREADONLY && code != GRID_GETEDITSTYLE && code != GRID_GETEDITLIST)
+      codes.push_back(code);
+    return TRUE;
+  }
+  CString edited;
+};
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    page.Create("Page", "", WS_VISIBLE, CRect(0, 0, 420, 300), nullptr, 0);
+    page.rows.resize(1000);
+    for (int r = 0; r < 1000; ++r)
+      for (int c = 0; c < 5; ++c) {
+        CString s;
+        s.Format("%d-%d", r, c);
+        page.rows[static_cast<size_t>(r)].push_back(s);
+      }
+    grid.Create(CRect(0, 0, 400, 32 + 10 * 17 + 4), &page, 1047);
+    for (int c = 0; c < 5; ++c) grid.AddColumn("", 70, 0);
+    grid.GetHeader()->SetSectionHeight(32);
+    grid.GetHeader()->SynchronizeSections();
+    grid.SetAllowEdit(TRUE);
+    grid.SetFixedCount(1);
+    grid.SetRowCount(1000);
+    page.SetActiveWindow();
+    WinTestDriver::Pump();
+    grid.SetFocus();
+    page.codes.clear();
+  }
+  void Press(UINT key, bool shift = false) { WinTestDriver::PressKey(&page, key, shift); }
+
+  WinTestDriver driver;
+  Page page;
+  CVirtualGridCtrl grid;
+};
+
+TEST_F(GridTest, SetUpClampsCountsAndTheFocusStartsOnTheFirstScrollableCell) {
+  EXPECT_EQ(grid.GetFixedCount(), 1);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{1, 0}));
+  grid.SetFixedCount(9);
+  EXPECT_EQ(grid.GetFixedCount(), 4);  // one column always scrolls
+  grid.SetFixedCount(1);
+  grid.SetRowCount(-1);
+  EXPECT_EQ(grid.GetRowCount(), 0);
+  grid.SetRowCount(2000000000);
+  EXPECT_EQ(grid.GetRowCount(), 126322565);
+}
+
+TEST_F(GridTest, CursorKeysFollowTheFocusRules) {
+  grid.SetFocusCell(GridCell{4, 0});
+  Press(VK_RIGHT);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{4, 0}));  // the last column stays put
+  grid.SetFocusCell(GridCell{4, 999});
+  Press(VK_TAB);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{4, 999}));  // no wrap to the top
+  page.refused = {2, 3};
+  grid.SetFocusCell(GridCell{1, 5});
+  Press(VK_RIGHT);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{4, 5}));
+  Press(VK_HOME);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{1, 5}));
+  grid.SetFocusCell(GridCell{1, 0});
+  ASSERT_EQ(grid.GetVisibleRowCount(), 10);
+  Press(VK_NEXT);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{1, 9}));
+  grid.SetFocusCell(GridCell{1, 995});
+  Press(VK_NEXT);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{1, 999}));
+}
+
+TEST_F(GridTest, RowChangesAreReportedOnceAndColumnChangesNever) {
+  Press(VK_RIGHT);
+  Press(VK_RIGHT);
+  EXPECT_TRUE(page.codes.empty());
+  Press(VK_DOWN);
+  EXPECT_EQ(page.codes, std::vector<int>{GRID_FOCUSCELLCHANGED});
+  EXPECT_EQ(grid.GetCurRow(), 1);
+}
+
+TEST_F(GridTest, TypingADigitOpensTheEditorWithItAndEscapeAppliesTheEdit) {
+  grid.SetFocusCell(GridCell{2, 3});
+  page.codes.clear();
+  WinTestDriver::Type(&page, 1047, "5");
+  WinTestDriver::Pump();
+  ASSERT_TRUE(grid.IsEditing());
+  CString text;
+  grid.GetEdit()->GetWindowText(text);
+  EXPECT_EQ(text, "5");
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(page.edited, "5");
+  EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+}
+
+TEST_F(GridTest, TheParentsRewrittenTextShowsInTheEditorAndReadOnlyCellsTakeNoEdit) {
+  page.rewrite = "1.5";
+  Press(VK_F2);
+  ASSERT_TRUE(grid.IsEditing());
+  grid.ApplyEdit();
+  CString text;
+  grid.GetEdit()->GetWindowText(text);
+  EXPECT_EQ(text, "1.5");
+  grid.SetEditMode(FALSE);
+
+  page.readOnly = true;
+  page.codes.clear();
+  page.edited.Empty();
+  WinTestDriver::Type(&page, 1047, "7");
+  WinTestDriver::Pump();
+  ASSERT_TRUE(grid.IsEditing());
+  grid.GetEdit()->GetWindowText(text);
+  EXPECT_EQ(text, page.rows[0][1]);  // the typed character was dropped
+  Press(VK_RETURN);
+  EXPECT_EQ(page.codes, std::vector<int>{GRID_EDITCLOSEUP});
+}
+
+TEST_F(GridTest, TabInTheEditorAppliesHidesAndMovesOn) {
+  Press(VK_F2);
+  Press(VK_TAB);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{2, 0}));
+  EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+}
+
+TEST_F(GridTest, AClickBelowTheRowsClearsTheHighlightButKeepsTheCell) {
+  grid.SetRowCount(3);
+  grid.SetFocusCell(GridCell{2, 1});
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, 150, 32 + 17 * 2 + 5);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{2, 2}));
+  EXPECT_TRUE(grid.IsFocusShown());
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, 150, 32 + 17 * 5);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{2, 2}));
+  EXPECT_FALSE(grid.IsFocusShown());
+}
+
+TEST_F(GridTest, DropDownIsAsHighAsItsEntriesUpToEight) {
+  grid.GetColumn(3)->SetEditStyle(2);
+  grid.SetFocusCell(GridCell{3, 0});
+  for (int entries : {3, 20}) {
+    grid.GetColumn(3)->pickList.assign(static_cast<size_t>(entries), CString("Значение"));
+    Press(VK_F2);
+    ASSERT_TRUE(grid.IsEditing());
+    grid.GetEdit()->DropDown();
+    CGridListBox* list = grid.GetEdit()->GetDropList();
+    CRect r;
+    list->GetWindowRect(&r);
+    int item = list->GetItemHeight(0);
+    EXPECT_EQ(r.Height(), entries == 3 ? 3 * item + 6 : 8 * item);
+    grid.SetEditMode(FALSE);
+  }
+}
+
+TEST_F(GridTest, PaintingAMillionRowsAsksOnlyForTheCellsInView) {
+  grid.SetRowCount(1000000);
+  grid.SetFocusCell(GridCell{1, 500000});
+  page.textAsked.clear();
+  grid.Invalidate();
+  grid.UpdateWindow();
+  int inView = 5 * grid.GetVisibleRowCount();
+  EXPECT_GT(static_cast<int>(page.textAsked.size()), 0);
+  EXPECT_LE(static_cast<int>(page.textAsked.size()), inView);
+  for (const GridCell& cell : page.textAsked) {
+    EXPECT_GE(cell.row, grid.GetTopRow());
+    EXPECT_LT(cell.row, grid.GetTopRow() + grid.GetVisibleRowCount());
+  }
+}
+
+TEST_F(GridTest, ALongCellTextIsDrawnWholeRightAlignedUpToItsEnd) {
+  // Far beyond any fixed text buffer: the right-aligned text shows its last characters.
+  CBitmap bitmap;
+  bitmap.CreateBitmap(100, 17);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  dc.SetTextColor(RGB(0, 0, 0));
+  grid.DrawCellText(&dc, CRect(0, 0, 100, 17), 6, 2, 1, false, false, CString(' ', 5000) + "x");
+  bool inkNearTheRight = false;
+  for (int x = 80; x < 94; ++x)
+    for (int y = 0; y < 17; ++y) inkNearTheRight |= dc.GetPixel(x, y) != RGB(255, 255, 255);
+  EXPECT_TRUE(inkNearTheRight);
+}
+
+}  // namespace
