@@ -114,6 +114,8 @@ int CBitmap::GetBitmap(BITMAP* info) const {
 
 void RegisterBitmapResource(UINT id, const QImage& image) { Resources()[id] = image; }
 
+void RegisterBitmapResource(UINT id, const char* const* xpm) { Resources()[id] = QImage(xpm); }
+
 CGdiObject* GetStockObject(int index) {
   static CPen nullPen(PS_NULL, 1, 0);
   static CBrush nullBrush = [] {

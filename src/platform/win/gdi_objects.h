@@ -93,6 +93,8 @@ class CBitmap : public CGdiObject {
 
 // The program's bitmaps by resource id, registered at start-up from images made for it.
 void RegisterBitmapResource(UINT id, const QImage& image);
+// A bitmap written as XPM text.
+void RegisterBitmapResource(UINT id, const char* const* xpm);
 
 // The system's fixed objects: stock pens, brushes and fonts.
 CGdiObject* GetStockObject(int index);
