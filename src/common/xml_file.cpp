@@ -68,3 +68,19 @@ bool XmlSetDouble(pugi::xml_attribute attr, double value) {
   std::snprintf(printed, sizeof printed, "%.14g", value);
   return attr.set_value(ThreeDigitExponent(printed).c_str());
 }
+
+void XmlAddAttr(pugi::xml_node node, const char* name, int32_t value) {
+  node.append_attribute(name).set_value(static_cast<int>(value));
+}
+
+void XmlAddAttr(pugi::xml_node node, const char* name, const char* text) {
+  node.append_attribute(name).set_value(text);
+}
+
+void XmlAddDouble(pugi::xml_node node, const char* name, double value) {
+  XmlSetDouble(node.append_attribute(name), value);
+}
+
+void XmlAddDate(pugi::xml_node node, const char* name, CTime date) {
+  node.append_attribute(name).set_value(date.Format("%d.%m.%Y").GetString());
+}

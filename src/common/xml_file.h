@@ -9,12 +9,17 @@
 //   <?xml version="1.0" encoding="windows-1251"?>
 // - each element stands on a line of its own, indented by the given indent string;
 // - a failed save leaves the previous file as it was.
-// Attributes are set through pugixml (set_value of a text or an integer gives "%d"),
-// except doubles, which are set with XmlSetDouble.
+// Writers append their attributes in the file's order with XmlAddAttr (integers with
+// "%d", texts as they are), XmlAddDouble and XmlAddDate, never with pugixml's own
+// double conversion (17 digits).
 
 #include <cstddef>
 
+#include <cstdint>
+
 #include <pugixml.hpp>
+
+#include "platform/sys/ctime.h"
 
 enum class XmlLineEnd { Lf, CrLf };
 
@@ -33,3 +38,11 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
 // Sets the attribute to the double written with "%.14g", its exponent (if any) with
 // three digits ("1e-005"), as the system's files hold doubles.
 bool XmlSetDouble(pugi::xml_attribute attr, double value);
+
+void XmlAddAttr(pugi::xml_node node, const char* name, int32_t value);
+void XmlAddAttr(pugi::xml_node node, const char* name, const char* text);
+// A double given where an integer or a text is expected is a mistake, not a conversion.
+void XmlAddAttr(pugi::xml_node node, const char* name, double value) = delete;
+void XmlAddDouble(pugi::xml_node node, const char* name, double value);
+// dd.mm.yyyy; the date 0 writes as 01.01.1970, which the strict date reader reads as 0.
+void XmlAddDate(pugi::xml_node node, const char* name, CTime date);

@@ -46,6 +46,12 @@ int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node
   return v;
 }
 
+int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node) {
+  uint16_t value = 0;
+  XmlAttrShort(name, &value, node);
+  return static_cast<int16_t>(value);
+}
+
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node) {
   CString text = node.attribute(name).value();
   text.Replace(',', '.');

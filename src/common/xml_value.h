@@ -26,6 +26,8 @@ int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node);
 // strtol in base 10 kept to its low 16 bits (70000 gives 4464, -1 gives 65535);
 // returns the 32-bit value before the cut.
 int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node);
+// XmlAttrShort kept as a signed 16-bit value ("-1" reads as -1).
+int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node);
 // Accepts a decimal comma; the value is rounded to 12 decimals below 16000, to 9 below
 // 1.6e7 and to 6 from there on, so a stored "0.1" reads as the double nearest to 0.1.
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node);

@@ -39,17 +39,17 @@ const VidInt kVidQuarterInts[] = {
     {"N3", &AirInvVid::N3}, {"N4", &AirInvVid::N4}};
 
 void AddIntIf(pugi::xml_node& node, const char* name, int32_t value) {
-  if (value) AddAttrInt(node, name, value);
+  if (value) XmlAddAttr(node, name, value);
 }
 
 void AddDoubleIf(pugi::xml_node& node, const char* name, double value) {
-  if (value != 0.0) AddAttrDouble(node, name, value);
+  if (value != 0.0) XmlAddDouble(node, name, value);
 }
 
 // Number and name of a node: both always written, both always read.
 void WriteHead(pugi::xml_node& node, const _SPR_ITEM& head) {
-  AddAttrInt(node, "I", head.I);
-  AddAttrText(node, "N", head.N);
+  XmlAddAttr(node, "I", head.I);
+  XmlAddAttr(node, "N", head.N);
 }
 
 void ReadHead(const pugi::xml_node& node, _SPR_ITEM& head) {
@@ -85,10 +85,10 @@ void MergeSubstances(std::vector<AirInvSubst>& totals, const std::vector<AirInvS
 void AirInvSubst::write_E(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  AddAttrInt(e, "C", I);
+  XmlAddAttr(e, "C", I);
   const char* names[] = {"G1", "G2", "G3", "G4", "M1", "M2", "M3", "M4"};
   const double values[] = {G1, G2, G3, G4, M1, M2, M3, M4};
-  for (int i = 0; i < 8; ++i) AddAttrDouble(e, names[i], values[i]);
+  for (int i = 0; i < 8; ++i) XmlAddDouble(e, names[i], values[i]);
 }
 
 bool AirInvSubst::read_E(const pugi::xml_node& node) {
@@ -145,7 +145,7 @@ void AirInvVid::write_VID(pugi::xml_node* parent) const {
     for (const VidDouble& f : kVidDoubles) AddDoubleIf(vid, f.name, this->*f.field);
     for (const VidInt& f : kVidQuarterInts) AddIntIf(vid, f.name, this->*f.field);
   }
-  if (!TXT.IsEmpty()) AddAttrText(vid, "TXT", TXT);
+  if (!TXT.IsEmpty()) XmlAddAttr(vid, "TXT", TXT);
   for (const AirInvSubst& s : E_v) s.write_E(&vid);
 }
 
@@ -154,7 +154,7 @@ bool AirInvVid::read_VID(const pugi::xml_node& node) {
   kind = 4;
   if (node.empty()) return false;
   ReadHead(node, *this);
-  ReadAttrShort("W", &W, node);
+  W = XmlAttrInt16("W", node);
   for (const VidInt& f : kVidModuleInts) XmlAttrInt(f.name, &(this->*f.field), node);
   for (const VidDouble& f : kVidDoubles) XmlAttrDouble(f.name, &(this->*f.field), node);
   for (const VidInt& f : kVidQuarterInts) XmlAttrInt(f.name, &(this->*f.field), node);
@@ -265,7 +265,7 @@ void AirInvCeh::collect_substances(std::vector<AirInvSubst>& totals) const {
 void AirInventoryYear::write_INV(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node inv = parent->append_child("INV");
-  AddAttrInt(inv, "Y", Y);
+  XmlAddAttr(inv, "Y", Y);
   AddIntIf(inv, "_B", _B);
   for (const AirInvCeh& ceh : CEH_v) ceh.write_CEH(&inv);
 }
@@ -273,8 +273,8 @@ void AirInventoryYear::write_INV(pugi::xml_node* parent) const {
 bool AirInventoryYear::read_INV(const pugi::xml_node& node) {
   Clear();
   if (node.empty()) return false;
-  ReadAttrShort("Y", &Y, node);
-  ReadAttrShort("_B", &_B, node);
+  Y = XmlAttrInt16("Y", node);
+  _B = XmlAttrInt16("_B", node);
   ReadChildren(node, "CEH", CEH_v, &AirInvCeh::read_CEH);
   return true;
 }

@@ -14,9 +14,9 @@ const double kOmittedKvo = 0.5;
 
 void WritePermitValues(pugi::xml_node& e, const char* mName, double m, const char* pName, double p,
                        const char* vName, double v) {
-  if (m) AddAttrDouble(e, mName, m);
-  if (p) AddAttrDouble(e, pName, p);
-  if (v) AddAttrDouble(e, vName, v);
+  if (m) XmlAddDouble(e, mName, m);
+  if (p) XmlAddDouble(e, pName, p);
+  if (v) XmlAddDouble(e, vName, v);
 }
 
 void ReadPermitValues(const pugi::xml_node& e, const char* mName, double* m, const char* pName,
@@ -34,29 +34,29 @@ void DischargeRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t R, in
                            int16_t R3) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  if (NV) AddAttrInt(e, "NV", NV);
-  if (!NAMEV.IsEmpty()) AddAttrText(e, "NAMEV", NAMEV);
-  AddAttrInt(e, "C", C);
-  if (M) AddAttrDouble(e, "M", M);
+  if (NV) XmlAddAttr(e, "NV", NV);
+  if (!NAMEV.IsEmpty()) XmlAddAttr(e, "NAMEV", NAMEV);
+  XmlAddAttr(e, "C", C);
+  if (M) XmlAddDouble(e, "M", M);
   if (R) WritePermitValues(e, "M1", M1, "P", P, "V", V);
   if (R2) WritePermitValues(e, "M2", M2, "P2", P2, "V2", V2);
   if (R3) WritePermitValues(e, "M3", M3, "P3", P3, "V3", V3);
-  if (KOR) AddAttrDouble(e, "KOR", KOR);
+  if (KOR) XmlAddDouble(e, "KOR", KOR);
   if (H_P) {
-    AddAttrInt(e, "H_P", H_P);
-    AddAttrDouble(e, "S_P", S_P);
+    XmlAddAttr(e, "H_P", H_P);
+    XmlAddDouble(e, "S_P", S_P);
   }
   if (UC) {
-    AddAttrInt(e, "UC", UC);
-    if (UK) AddAttrDouble(e, "UK", UK);
-    if (UF) AddAttrDouble(e, "UF", UF);
-    if (UO) AddAttrDouble(e, "UO", UO);
+    XmlAddAttr(e, "UC", UC);
+    if (UK) XmlAddDouble(e, "UK", UK);
+    if (UF) XmlAddDouble(e, "UF", UF);
+    if (UO) XmlAddDouble(e, "UO", UO);
   }
-  if (UV) AddAttrDouble(e, "UV", UV);
-  if (KVO != kOmittedKvo) AddAttrDouble(e, "KVO", KVO);
+  if (UV) XmlAddDouble(e, "UV", UV);
+  if (KVO != kOmittedKvo) XmlAddDouble(e, "KVO", KVO);
   if (locked) {
-    if (_N) AddAttrDouble(e, "_N", _N);
-    if (_Y) AddAttrInt(e, "_Y", _Y);
+    if (_N) XmlAddDouble(e, "_N", _N);
+    if (_Y) XmlAddAttr(e, "_Y", _Y);
   }
 }
 
@@ -72,9 +72,9 @@ bool DischargeRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t R,
   if (R2) ReadPermitValues(node, "M2", &M2, "P2", &P2, "V2", &V2);
   if (R3) ReadPermitValues(node, "M3", &M3, "P3", &P3, "V3", &V3);
   XmlAttrDouble("KOR", &KOR, node);
-  ReadAttrShort("H_P", &H_P, node);
+  H_P = XmlAttrInt16("H_P", node);
   if (H_P) XmlAttrDouble("S_P", &S_P, node);
-  ReadAttrShort("UC", &UC, node);
+  UC = XmlAttrInt16("UC", node);
   XmlAttrDouble("UV", &UV, node);
   XmlAttrDouble("UK", &UK, node);
   XmlAttrDouble("UF", &UF, node);
@@ -85,7 +85,7 @@ bool DischargeRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t R,
     KVO = kOmittedKvo;
   if (locked) {
     XmlAttrDouble("_N", &_N, node);
-    ReadAttrShort("_Y", &_Y, node);
+    _Y = XmlAttrInt16("_Y", node);
   }
   return true;
 }
@@ -93,31 +93,31 @@ bool DischargeRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t R,
 void DischargeBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind) const {
   if (!parent) return;
   pugi::xml_node block = parent->append_child(kind == 0 ? "VD" : "LV");
-  if (PEK) AddAttrInt(block, "PEK", PEK);
+  if (PEK) XmlAddAttr(block, "PEK", PEK);
   if (R) {
     AddPermitAttrs(block, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
-    if (NER) AddAttrInt(block, "NER", NER);
+    if (NER) XmlAddAttr(block, "NER", NER);
   }
   if (R2) AddPermitAttrs(block, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
   if (R3) AddPermitAttrs(block, "R3", R3, "R3N", R3N, "R3D", R3D, "R3S", R3S, "R3E", R3E, "ID3", ID3);
-  if (SL > 0) AddAttrDouble(block, "SL", SL);
-  if (SV > 0) AddAttrDouble(block, "SV", SV);
-  if (SS > 0) AddAttrDouble(block, "SS", SS);
+  if (SL > 0) XmlAddDouble(block, "SL", SL);
+  if (SV > 0) XmlAddDouble(block, "SV", SV);
+  if (SS > 0) XmlAddDouble(block, "SS", SS);
   for (const DischargeRow& row : rows) row.write_E(&block, locked, R, R2, R3);
 }
 
 bool DischargeBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   clear();
   if (node.empty()) return false;
-  ReadAttrShort("PEK", &PEK, node);
-  ReadAttrShort("R", &R, node);
+  PEK = XmlAttrInt16("PEK", node);
+  R = XmlAttrInt16("R", node);
   if (R) {
     ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
-    ReadAttrShort("NER", &NER, node);
+    NER = XmlAttrInt16("NER", node);
   }
-  ReadAttrShort("R2", &R2, node);
+  R2 = XmlAttrInt16("R2", node);
   if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
-  ReadAttrShort("R3", &R3, node);
+  R3 = XmlAttrInt16("R3", node);
   if (R3) ReadPermitAttrs(node, "R3N", &R3N, "R3D", &R3D, "R3S", &R3S, "R3E", &R3E, "ID3", &ID3);
   XmlAttrDouble("SL", &SL, node);
   XmlAttrDouble("SV", &SV, node);

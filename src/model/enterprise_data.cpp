@@ -23,7 +23,7 @@ CTime RangeMoment(int16_t year, int16_t quarter) {
 }
 
 void AddIfText(pugi::xml_node& node, const char* name, const CString& text) {
-  if (!text.IsEmpty()) AddAttrText(node, name, text);
+  if (!text.IsEmpty()) XmlAddAttr(node, name, text);
 }
 
 void MakeId(CString& id, bool& made) {
@@ -42,7 +42,7 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
   CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
   const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
   for (int i = 0; i < 13; ++i) XmlAttrStr(names[i], texts[i], node);
-  ReadAttrShort("S", &S, node);
+  S = XmlAttrInt16("S", node);
   CString rg;
   if (!XmlAttrStr("RG", &rg, node).IsEmpty()) RG = static_cast<int32_t>(std::atol(rg));
   XmlAttrStr("O", &O, node);
@@ -51,7 +51,7 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
 
   XmlAttrStr("RN", &RN, node);
   XmlAttrStr("NP", &NP, node);
-  ReadAttrShort("KT", &KT, node);
+  KT = XmlAttrInt16("KT", node);
   XmlAttrStr("KO", &KO, node);
   if (!NP.IsEmpty() || !KO.IsEmpty()) XmlAttrDateStrict("DP", &DP, node);
   XmlAttrDateStrict("DV", &DV, node);
@@ -94,19 +94,19 @@ bool EnterpriseData::write_OBJ(pugi::xml_node* parent, int16_t fromY, int16_t fr
   const CTime end = range ? RangeMoment(toY, toK) : CTime();
 
   pugi::xml_node obj = parent->append_child("OBJ");
-  if (exportMode) AddAttrInt(obj, "___I", ___I);
+  if (exportMode) XmlAddAttr(obj, "___I", ___I);
   const CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
   const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
   for (int i = 0; i < 13; ++i) AddIfText(obj, names[i], *texts[i]);
-  if (S) AddAttrInt(obj, "S", S);
-  if (RG >= 0) AddAttrInt(obj, "RG", RG);
+  if (S) XmlAddAttr(obj, "S", S);
+  if (RG >= 0) XmlAddAttr(obj, "RG", RG);
   AddIfText(obj, "O", O);
   AddIfText(obj, "M", M);
   AddIfText(obj, "RN", RN);
   AddIfText(obj, "NP", NP);
-  if (DP.GetTime()) AddAttrDate(obj, "DP", DP);
-  if (DV.GetTime()) AddAttrDate(obj, "DV", DV);
-  if (KT) AddAttrInt(obj, "KT", KT);
+  if (DP.GetTime()) XmlAddDate(obj, "DP", DP);
+  if (DV.GetTime()) XmlAddDate(obj, "DV", DV);
+  if (KT) XmlAddAttr(obj, "KT", KT);
   AddIfText(obj, "KO", KO);
 
   pugi::xml_node id = obj.append_child("ID");

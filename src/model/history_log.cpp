@@ -49,9 +49,9 @@ bool EnterpriseFile::read_log() {
     XmlAttrInt("T", &moment, e);
     entry.T = moment;
     XmlAttrInt("U", &entry.U, e);
-    ReadAttrShort("Y", &entry.Y, e);
-    ReadAttrShort("K", &entry.K, e);
-    ReadAttrShort("N", &entry.N, e);
+    entry.Y = XmlAttrInt16("Y", e);
+    entry.K = XmlAttrInt16("K", e);
+    entry.N = XmlAttrInt16("N", e);
     XmlAttrDouble("P", &entry.P, e);
     XmlAttrDouble("S", &entry.S, e);
     XmlAttrInt("C", &entry.C, e);
@@ -68,15 +68,15 @@ bool EnterpriseFile::save_log() {
   pugi::xml_node root = doc.append_child("LOG");
   for (const HistoryRecord& entry : history) {
     pugi::xml_node e = root.append_child("E");
-    AddAttrInt(e, "T", entry.T.GetTime());
-    AddAttrInt(e, "U", entry.U);
-    AddAttrInt(e, "Y", entry.Y);
-    AddAttrInt(e, "K", entry.K);
-    AddAttrInt(e, "N", entry.N);
-    if (entry.P) AddAttrDouble(e, "P", entry.P);
-    if (entry.S) AddAttrDouble(e, "S", entry.S);
-    AddAttrInt(e, "C", entry.C);
-    if (!entry.PR.IsEmpty()) AddAttrText(e, "PR", entry.PR);
+    XmlAddAttr(e, "T", entry.T.GetTime());
+    XmlAddAttr(e, "U", entry.U);
+    XmlAddAttr(e, "Y", entry.Y);
+    XmlAddAttr(e, "K", entry.K);
+    XmlAddAttr(e, "N", entry.N);
+    if (entry.P) XmlAddDouble(e, "P", entry.P);
+    if (entry.S) XmlAddDouble(e, "S", entry.S);
+    XmlAddAttr(e, "C", entry.C);
+    if (!entry.PR.IsEmpty()) XmlAddAttr(e, "PR", entry.PR);
   }
   return SaveXmlFile(doc, log_path, "", XmlLineEnd::CrLf);
 }

@@ -10,44 +10,44 @@ MobileSourceRow::MobileSourceRow() { color = GetSysColor(COLOR_WINDOW); }
 void MobileSourceRow::write_E(pugi::xml_node* parent, int16_t locked) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  AddAttrInt(e, "C", C);
-  if (M) AddAttrDouble(e, "M", M);
-  if (IKT > 0) AddAttrInt(e, "IKT", IKT);
-  if (IKL > 0) AddAttrInt(e, "IKL", IKL);
-  if (INV > 0) AddAttrInt(e, "INV", INV);
-  if (UN > 0) AddAttrInt(e, "UN", UN);
-  if (UC) AddAttrInt(e, "UC", UC);
-  if (UTS) AddAttrInt(e, "UTS", UTS);
-  if (LO) AddAttrDouble(e, "LO", LO);
-  if (LB) AddAttrDouble(e, "LB", LB);
-  if (LK) AddAttrDouble(e, "LK", LK);
-  AddAttrInt(e, "H_P", H_P);
-  if (H_P) AddAttrDouble(e, "S_P", S_P);
+  XmlAddAttr(e, "C", C);
+  if (M) XmlAddDouble(e, "M", M);
+  if (IKT > 0) XmlAddAttr(e, "IKT", IKT);
+  if (IKL > 0) XmlAddAttr(e, "IKL", IKL);
+  if (INV > 0) XmlAddAttr(e, "INV", INV);
+  if (UN > 0) XmlAddAttr(e, "UN", UN);
+  if (UC) XmlAddAttr(e, "UC", UC);
+  if (UTS) XmlAddAttr(e, "UTS", UTS);
+  if (LO) XmlAddDouble(e, "LO", LO);
+  if (LB) XmlAddDouble(e, "LB", LB);
+  if (LK) XmlAddDouble(e, "LK", LK);
+  XmlAddAttr(e, "H_P", H_P);
+  if (H_P) XmlAddDouble(e, "S_P", S_P);
   if (locked) {
-    if (_N) AddAttrDouble(e, "_N", _N);
-    if (_Y) AddAttrInt(e, "_Y", _Y);
+    if (_N) XmlAddDouble(e, "_N", _N);
+    if (_Y) XmlAddAttr(e, "_Y", _Y);
   }
 }
 
 bool MobileSourceRow::read_E(const pugi::xml_node& node, int16_t locked) {
   clear();
   if (node.empty()) return false;
-  ReadAttrShort("C", &C, node);
+  C = XmlAttrInt16("C", node);
   XmlAttrDouble("M", &M, node);
-  ReadAttrShort("IKT", &IKT, node);
-  ReadAttrShort("IKL", &IKL, node);
-  ReadAttrShort("INV", &INV, node);
-  ReadAttrShort("UN", &UN, node);
-  ReadAttrShort("UC", &UC, node);
-  ReadAttrShort("UTS", &UTS, node);
+  IKT = XmlAttrInt16("IKT", node);
+  IKL = XmlAttrInt16("IKL", node);
+  INV = XmlAttrInt16("INV", node);
+  UN = XmlAttrInt16("UN", node);
+  UC = XmlAttrInt16("UC", node);
+  UTS = XmlAttrInt16("UTS", node);
   XmlAttrDouble("LO", &LO, node);
   XmlAttrDouble("LB", &LB, node);
   XmlAttrDouble("LK", &LK, node);
-  ReadAttrShort("H_P", &H_P, node);
+  H_P = XmlAttrInt16("H_P", node);
   if (H_P) XmlAttrDouble("S_P", &S_P, node);
   if (locked) {
     XmlAttrDouble("_N", &_N, node);
-    ReadAttrShort("_Y", &_Y, node);
+    _Y = XmlAttrInt16("_Y", node);
   }
   return true;
 }
@@ -55,7 +55,7 @@ bool MobileSourceRow::read_E(const pugi::xml_node& node, int16_t locked) {
 void MobileBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
   if (!parent) return;
   pugi::xml_node pr = parent->append_child("PR");
-  if (S) AddAttrDouble(pr, "S", S);
+  if (S) XmlAddDouble(pr, "S", S);
   for (const MobileSourceRow& row : rows) row.write_E(&pr, locked);
 }
 

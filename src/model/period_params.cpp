@@ -9,13 +9,13 @@ namespace {
 const double kMaxSI = 1000000000.0;
 
 void AddIfPositive(pugi::xml_node& node, const char* name, double value) {
-  if (value > 0) AddAttrDouble(node, name, value);
+  if (value > 0) XmlAddDouble(node, name, value);
 }
 
 void WriteAccrual(pugi::xml_node& parent, const _ACCRUAL_REC& rec) {
   pugi::xml_node op = parent.append_child("OP");
-  AddAttrText(op, "O", rec.O);
-  AddAttrText(op, "M", rec.M);
+  XmlAddAttr(op, "O", rec.O);
+  XmlAddAttr(op, "M", rec.M);
   AddIfPositive(op, "VP", rec.VP);
   AddIfPositive(op, "VV", rec.VV);
   AddIfPositive(op, "VS", rec.VS);
@@ -49,24 +49,24 @@ _ACCRUAL_REC ReadAccrual(const pugi::xml_node& op) {
 void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node param = parent->append_child("PARAM");
-  if (!N.IsEmpty()) AddAttrText(param, "N", N);
-  if (NV) AddAttrInt(param, "NV", NV);
-  if (UID) AddAttrInt(param, "UID", UID);
-  if (LD.GetTime()) AddAttrDate(param, "LD", LD);
-  if (!LF.IsEmpty()) AddAttrText(param, "LF", LF);
-  if (!LF1.IsEmpty()) AddAttrText(param, "LF1", LF1);
+  if (!N.IsEmpty()) XmlAddAttr(param, "N", N);
+  if (NV) XmlAddAttr(param, "NV", NV);
+  if (UID) XmlAddAttr(param, "UID", UID);
+  if (LD.GetTime()) XmlAddDate(param, "LD", LD);
+  if (!LF.IsEmpty()) XmlAddAttr(param, "LF", LF);
+  if (!LF1.IsEmpty()) XmlAddAttr(param, "LF1", LF1);
   AddIfPositive(param, "SI", SI);
   AddIfPositive(param, "SI1", SI1);
   const int16_t flags[] = {HVA, AST, APNG, AVSB, AVOT, ATKO};
   const char* flagNames[] = {"HVA", "AST", "APNG", "AVSB", "AVOT", "ATKO"};
   for (int i = 0; i < 6; ++i)
-    if (flags[i] > 0) AddAttrInt(param, flagNames[i], flags[i]);
+    if (flags[i] > 0) XmlAddAttr(param, flagNames[i], flags[i]);
   for (const PeriodError& error : ERR) {
     pugi::xml_node err = param.append_child("ERR");
-    if (!error.N.IsEmpty()) AddAttrText(err, "N", error.N);
-    if (error.T.GetTime()) AddAttrDate(err, "T", error.T);
-    if (error.UID > 0) AddAttrInt(err, "UID", error.UID);
-    if (error.I > 0) AddAttrInt(err, "I", error.I);
+    if (!error.N.IsEmpty()) XmlAddAttr(err, "N", error.N);
+    if (error.T.GetTime()) XmlAddDate(err, "T", error.T);
+    if (error.UID > 0) XmlAddAttr(err, "UID", error.UID);
+    if (error.I > 0) XmlAddAttr(err, "I", error.I);
   }
   for (const _ACCRUAL_REC& rec : OP) WriteAccrual(param, rec);
 }
@@ -83,13 +83,13 @@ bool PeriodParams::read_PARAM(const pugi::xml_node& node) {
   XmlAttrDouble("SI", &SI, node);
   if (SI > kMaxSI) SI = 0;
   XmlAttrDouble("SI1", &SI1, node);
-  ReadAttrShort("HVA", &HVA, node);
+  HVA = XmlAttrInt16("HVA", node);
   if (HVA) {
-    ReadAttrShort("AST", &AST, node);
-    ReadAttrShort("APNG", &APNG, node);
-    ReadAttrShort("AVSB", &AVSB, node);
-    ReadAttrShort("AVOT", &AVOT, node);
-    ReadAttrShort("ATKO", &ATKO, node);
+    AST = XmlAttrInt16("AST", node);
+    APNG = XmlAttrInt16("APNG", node);
+    AVSB = XmlAttrInt16("AVSB", node);
+    AVOT = XmlAttrInt16("AVOT", node);
+    ATKO = XmlAttrInt16("ATKO", node);
   }
   for (pugi::xml_node err : node.children("ERR")) {
     PeriodError error;

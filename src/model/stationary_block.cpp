@@ -14,31 +14,31 @@ void StationaryEmissionRow::write_E(pugi::xml_node* parent, int16_t locked, int1
                                     int16_t R, int16_t R2) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  if (NI) AddAttrInt(e, "NI", NI);
-  if (!NAMEI.IsEmpty()) AddAttrText(e, "NAMEI", NAMEI);
-  AddAttrInt(e, "C", C);
+  if (NI) XmlAddAttr(e, "NI", NI);
+  if (!NAMEI.IsEmpty()) XmlAddAttr(e, "NAMEI", NAMEI);
+  XmlAddAttr(e, "C", C);
   if (R) {
-    if (P) AddAttrDouble(e, "P", P);
-    if (V) AddAttrDouble(e, "V", V);
+    if (P) XmlAddDouble(e, "P", P);
+    if (V) XmlAddDouble(e, "V", V);
   }
-  if (M) AddAttrDouble(e, "M", M);
+  if (M) XmlAddDouble(e, "M", M);
   if (R2) {
-    if (P2) AddAttrDouble(e, "P2", P2);
-    if (V2) AddAttrDouble(e, "V2", V2);
+    if (P2) XmlAddDouble(e, "P2", P2);
+    if (V2) XmlAddDouble(e, "V2", V2);
   }
   if (NER) {
-    if (M1) AddAttrDouble(e, "M1", M1);
-    if (M2) AddAttrDouble(e, "M2", M2);
+    if (M1) XmlAddDouble(e, "M1", M1);
+    if (M2) XmlAddDouble(e, "M2", M2);
   }
   if (H_P) {
-    AddAttrInt(e, "H_P", H_P);
-    AddAttrDouble(e, "S_P", S_P);
+    XmlAddAttr(e, "H_P", H_P);
+    XmlAddDouble(e, "S_P", S_P);
   }
   if (locked) {
-    if (_KLOP) AddAttrInt(e, "_KLOP", _KLOP);
+    if (_KLOP) XmlAddAttr(e, "_KLOP", _KLOP);
     if (_N > 0) {
-      AddAttrDouble(e, "_N", _N);
-      if (_Y) AddAttrInt(e, "_Y", _Y);
+      XmlAddDouble(e, "_N", _N);
+      if (_Y) XmlAddAttr(e, "_Y", _Y);
     }
   }
 }
@@ -63,12 +63,12 @@ bool StationaryEmissionRow::read_E(const pugi::xml_node& node, int16_t locked, i
     XmlAttrDouble("M1", &M1, node);
     XmlAttrDouble("M2", &M2, node);
   }
-  ReadAttrShort("H_P", &H_P, node);
+  H_P = XmlAttrInt16("H_P", node);
   if (H_P) XmlAttrDouble("S_P", &S_P, node);
   if (locked) {
-    ReadAttrShort("_KLOP", &_KLOP, node);
+    _KLOP = XmlAttrInt16("_KLOP", node);
     XmlAttrDouble("_N", &_N, node);
-    ReadAttrShort("_Y", &_Y, node);
+    _Y = XmlAttrInt16("_Y", node);
   }
   return true;
 }
@@ -76,28 +76,28 @@ bool StationaryEmissionRow::read_E(const pugi::xml_node& node, int16_t locked, i
 void StationaryBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
   if (!parent) return;
   pugi::xml_node st = parent->append_child("ST");
-  if (PEK) AddAttrInt(st, "PEK", PEK);
+  if (PEK) XmlAddAttr(st, "PEK", PEK);
   if (R) {
     AddPermitAttrs(st, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
-    if (NER) AddAttrInt(st, "NER", NER);
+    if (NER) XmlAddAttr(st, "NER", NER);
   }
   if (R2) AddPermitAttrs(st, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
-  if (SL > 0) AddAttrDouble(st, "SL", SL);
-  if (SV > 0) AddAttrDouble(st, "SV", SV);
-  if (SS > 0) AddAttrDouble(st, "SS", SS);
+  if (SL > 0) XmlAddDouble(st, "SL", SL);
+  if (SV > 0) XmlAddDouble(st, "SV", SV);
+  if (SS > 0) XmlAddDouble(st, "SS", SS);
   for (const StationaryEmissionRow& row : rows) row.write_E(&st, locked, NER, R, R2);
 }
 
 bool StationaryBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   clear();
   if (node.empty()) return false;
-  ReadAttrShort("PEK", &PEK, node);
-  ReadAttrShort("R", &R, node);
+  PEK = XmlAttrInt16("PEK", node);
+  R = XmlAttrInt16("R", node);
   if (R) {
     ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
-    ReadAttrShort("NER", &NER, node);
+    NER = XmlAttrInt16("NER", node);
   }
-  ReadAttrShort("R2", &R2, node);
+  R2 = XmlAttrInt16("R2", node);
   if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
   XmlAttrDouble("SL", &SL, node);
   XmlAttrDouble("SV", &SV, node);

@@ -6,32 +6,32 @@
 void StormCatchment::write_E(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  AddAttrInt(e, "I", I);
-  AddAttrInt(e, "IF", IF);
-  AddAttrInt(e, "IH", IH);
-  AddAttrInt(e, "IT", IT);
-  AddAttrDouble(e, "S", S);
-  AddAttrDouble(e, "SN", SN);
-  AddAttrDouble(e, "V", V);
-  if (VS != 0.0) AddAttrDouble(e, "VS", VS);
-  if (SU != 0.0) AddAttrDouble(e, "SU", SU);
-  if (RM != 0.0) AddAttrDouble(e, "RM", RM);
-  if (NM != 0.0) AddAttrDouble(e, "NM", NM);
+  XmlAddAttr(e, "I", I);
+  XmlAddAttr(e, "IF", IF);
+  XmlAddAttr(e, "IH", IH);
+  XmlAddAttr(e, "IT", IT);
+  XmlAddDouble(e, "S", S);
+  XmlAddDouble(e, "SN", SN);
+  XmlAddDouble(e, "V", V);
+  if (VS != 0.0) XmlAddDouble(e, "VS", VS);
+  if (SU != 0.0) XmlAddDouble(e, "SU", SU);
+  if (RM != 0.0) XmlAddDouble(e, "RM", RM);
+  if (NM != 0.0) XmlAddDouble(e, "NM", NM);
   if (UL) {
-    AddAttrInt(e, "UL", UL);
-    AddAttrDouble(e, "PL", PL);
+    XmlAddAttr(e, "UL", UL);
+    XmlAddDouble(e, "PL", PL);
   }
-  if (US) AddAttrInt(e, "US", US);
-  if (UP) AddAttrInt(e, "UP", UP);
+  if (US) XmlAddAttr(e, "US", US);
+  if (UP) XmlAddAttr(e, "UP", UP);
   if (U) {
-    AddAttrInt(e, "U", U);
-    AddAttrDouble(e, "UKT", UKT);
-    AddAttrDouble(e, "UKQ", UKQ);
-    AddAttrDouble(e, "UHT", UHT);
-    AddAttrDouble(e, "UHD", UHD);
+    XmlAddAttr(e, "U", U);
+    XmlAddDouble(e, "UKT", UKT);
+    XmlAddDouble(e, "UKQ", UKQ);
+    XmlAddDouble(e, "UHT", UHT);
+    XmlAddDouble(e, "UHD", UHD);
   }
-  if (UK) AddAttrInt(e, "UK", UK);
-  if (UF) AddAttrInt(e, "UF", UF);
+  if (UK) XmlAddAttr(e, "UK", UK);
+  if (UF) XmlAddAttr(e, "UF", UF);
 }
 
 bool StormCatchment::read_E(const pugi::xml_node& node) {
@@ -39,7 +39,7 @@ bool StormCatchment::read_E(const pugi::xml_node& node) {
   if (node.empty()) return false;
   const char* shortNames[] = {"I", "IF", "IH", "UL", "US", "UP", "U", "UK", "UF"};
   int16_t* shorts[] = {&I, &IF, &IH, &UL, &US, &UP, &U, &UK, &UF};
-  for (int i = 0; i < 9; ++i) ReadAttrShort(shortNames[i], shorts[i], node);
+  for (int i = 0; i < 9; ++i) *shorts[i] = XmlAttrInt16(shortNames[i], node);
   XmlAttrInt("IT", &IT, node);
   const char* doubleNames[] = {"S", "SN", "V", "VS", "SU", "RM", "NM", "PL", "UKT", "UKQ", "UHT", "UHD"};
   double* doubles[] = {&S, &SN, &V, &VS, &SU, &RM, &NM, &PL, &UKT, &UKQ, &UHT, &UHD};

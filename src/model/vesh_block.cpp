@@ -9,7 +9,7 @@ namespace {
 const int kLastUnsetYear = 2000;
 
 void AddIfDate(pugi::xml_node& node, const char* name, CTime date) {
-  if (date.GetTime()) AddAttrDate(node, name, date);
+  if (date.GetTime()) XmlAddDate(node, name, date);
 }
 
 }  // namespace
@@ -17,11 +17,11 @@ void AddIfDate(pugi::xml_node& node, const char* name, CTime date) {
 void _VESH_LINE::write_E(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  AddAttrInt(e, "C", C);
+  XmlAddAttr(e, "C", C);
   const double values[] = {G, T, P1, P2, P3, P4, P5, VG, VT, V1, V2, V3, V4};
   const char* names[] = {"G", "T", "P1", "P2", "P3", "P4", "P5", "VG", "VT", "V1", "V2", "V3", "V4"};
   for (int i = 0; i < 13; ++i)
-    if (values[i]) AddAttrDouble(e, names[i], values[i]);
+    if (values[i]) XmlAddDouble(e, names[i], values[i]);
 }
 
 bool _VESH_LINE::read_E(const pugi::xml_node& node) {
@@ -42,25 +42,25 @@ bool _VESH_BLOCK::is_set() const {
 void _VESH_BLOCK::write_STR(pugi::xml_node* parent, bool second) const {
   if (!parent) return;
   pugi::xml_node str = parent->append_child(second ? "STR" : "_STR");
-  if (N) AddAttrInt(str, "N", N);
+  if (N) XmlAddAttr(str, "N", N);
   AddIfDate(str, "S", S);
   AddIfDate(str, "E", E);
-  if (PYS) AddAttrInt(str, "PYS", PYS);
-  if (PYE) AddAttrInt(str, "PYE", PYE);
-  AddAttrText(str, "PN", PN);
+  if (PYS) XmlAddAttr(str, "PYS", PYS);
+  if (PYE) XmlAddAttr(str, "PYE", PYE);
+  XmlAddAttr(str, "PN", PN);
   AddIfDate(str, "PD", PD);
-  if (L) AddAttrInt(str, "L", L);
+  if (L) XmlAddAttr(str, "L", L);
   AddIfDate(str, "LS", LS);
   AddIfDate(str, "LE", LE);
-  if (V) AddAttrInt(str, "V", V);
+  if (V) XmlAddAttr(str, "V", V);
   AddIfDate(str, "VS", VS);
-  if (!NO.IsEmpty()) AddAttrText(str, "NO", NO);
-  if (!IS.IsEmpty()) AddAttrText(str, "IS", IS);
-  if (!NT.IsEmpty()) AddAttrText(str, "NT", NT);
+  if (!NO.IsEmpty()) XmlAddAttr(str, "NO", NO);
+  if (!IS.IsEmpty()) XmlAddAttr(str, "IS", IS);
+  if (!NT.IsEmpty()) XmlAddAttr(str, "NT", NT);
   if (PLS > 0) {
-    AddAttrInt(str, "PLN", PLN);
-    AddAttrDate(str, "PLD", PLD);
-    AddAttrDouble(str, "PLS", PLS);
+    XmlAddAttr(str, "PLN", PLN);
+    XmlAddDate(str, "PLD", PLD);
+    XmlAddDouble(str, "PLS", PLS);
   }
   for (const _VESH_LINE& line : lines) line.write_E(&str);
 }
@@ -75,10 +75,10 @@ bool _VESH_BLOCK::read_STR(const pugi::xml_node& node) {
   XmlAttrInt("PYE", &PYE, node);
   XmlAttrStr("PN", &PN, node);
   XmlAttrDateStrict("PD", &PD, node);
-  ReadAttrShort("L", &L, node);
+  L = XmlAttrInt16("L", node);
   XmlAttrDateStrict("LS", &LS, node);
   XmlAttrDateStrict("LE", &LE, node);
-  ReadAttrShort("V", &V, node);
+  V = XmlAttrInt16("V", node);
   XmlAttrDateStrict("VS", &VS, node);
   XmlAttrStr("NO", &NO, node);
   XmlAttrStr("IS", &IS, node);

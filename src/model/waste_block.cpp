@@ -11,26 +11,26 @@ void WasteBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind) con
   pugi::xml_node block = parent->append_child(kind == 0 ? "OT" : "TKO");
   if (R) {
     AddPermitAttrs(block, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
-    if (MSP) AddAttrInt(block, "MSP", MSP);
-    if (NER) AddAttrInt(block, "NER", NER);
+    if (MSP) XmlAddAttr(block, "MSP", MSP);
+    if (NER) XmlAddAttr(block, "NER", NER);
   }
   if (R2) AddPermitAttrs(block, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
-  if (P > 0) AddAttrInt(block, "P", P);
+  if (P > 0) XmlAddAttr(block, "P", P);
   for (const WasteRow& row : rows) row.write_E(&block, locked, NER);
 }
 
 bool WasteBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   clear();
   if (node.empty()) return false;
-  ReadAttrShort("R", &R, node);
+  R = XmlAttrInt16("R", node);
   if (R) {
     ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
-    ReadAttrShort("MSP", &MSP, node);
-    ReadAttrShort("NER", &NER, node);
+    MSP = XmlAttrInt16("MSP", node);
+    NER = XmlAttrInt16("NER", node);
   }
-  ReadAttrShort("R2", &R2, node);
+  R2 = XmlAttrInt16("R2", node);
   if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
-  ReadAttrShort("P", &P, node);
+  P = XmlAttrInt16("P", node);
   for (pugi::xml_node e : node.children("E")) {
     WasteRow row;
     if (row.read_E(e, locked, NER)) rows.push_back(std::move(row));

@@ -31,16 +31,16 @@ void WasteSourceRec::clear() {
 void WasteSourceRec::write_IST(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node ist = parent->append_child("IST");
-  AddAttrInt(ist, "I", I);
-  AddAttrText(ist, "N", N);
-  AddAttrInt(ist, "IM", IM);
-  AddAttrInt(ist, "IT", IT);
-  AddAttrInt(ist, "IY", IY);
-  AddAttrInt(ist, "IE", IE);
+  XmlAddAttr(ist, "I", I);
+  XmlAddAttr(ist, "N", N);
+  XmlAddAttr(ist, "IM", IM);
+  XmlAddAttr(ist, "IT", IT);
+  XmlAddAttr(ist, "IY", IY);
+  XmlAddAttr(ist, "IE", IE);
   const char* names[] = {"N1", "N2", "N3", "N4"};
   const double values[] = {N1, N2, N3, N4};
   for (int i = 0; i < 4; ++i)
-    if (values[i] > 0.0) AddAttrDouble(ist, names[i], values[i]);
+    if (values[i] > 0.0) XmlAddDouble(ist, names[i], values[i]);
   for (const WasteRow& row : E_v) row.write_E(&ist, 0, 0);
 }
 
@@ -66,16 +66,16 @@ bool WasteSourceRec::read_IST(const pugi::xml_node& node) {
 void WasteInventoryYear::write_INV_OTH(pugi::xml_node* parent) const {
   if (!parent) return;
   pugi::xml_node inv = parent->append_child("INV_OTH");
-  AddAttrInt(inv, "Y", Y);
-  if (_B) AddAttrInt(inv, "_B", _B);
+  XmlAddAttr(inv, "Y", Y);
+  if (_B) XmlAddAttr(inv, "_B", _B);
   for (const WasteSourceRec& source : IST_v) source.write_IST(&inv);
 }
 
 bool WasteInventoryYear::read_INV_OTH(const pugi::xml_node& node) {
   clear();
   if (node.empty()) return false;
-  ReadAttrShort("Y", &Y, node);
-  ReadAttrShort("_B", &_B, node);
+  Y = XmlAttrInt16("Y", node);
+  _B = XmlAttrInt16("_B", node);
   for (pugi::xml_node ist : node.children("IST")) {
     WasteSourceRec source;
     if (source.read_IST(ist)) IST_v.push_back(std::move(source));

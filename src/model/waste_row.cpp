@@ -12,11 +12,11 @@ const COLORREF kOrange = 0x3296C8;  // red 200, green 150, blue 50
 const double kReducedK03 = 0.3;
 
 void AddIfPositive(pugi::xml_node& e, const char* name, double value) {
-  if (value > 0) AddAttrDouble(e, name, value);
+  if (value > 0) XmlAddDouble(e, name, value);
 }
 
 void AddIfNotZero(pugi::xml_node& e, const char* name, double value) {
-  if (value) AddAttrDouble(e, name, value);
+  if (value) XmlAddDouble(e, name, value);
 }
 
 }  // namespace
@@ -49,22 +49,22 @@ double WasteRow::inflow() const {
 void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit) const {
   if (!parent) return;
   pugi::xml_node e = parent->append_child("E");
-  if (!F.IsEmpty()) AddAttrText(e, "F", F);
-  if (!F4.IsEmpty()) AddAttrText(e, "F4", F4);
-  AddAttrInt(e, "O", O);
-  if (!GRORO.IsEmpty()) AddAttrText(e, "GRORO", GRORO);
+  if (!F.IsEmpty()) XmlAddAttr(e, "F", F);
+  if (!F4.IsEmpty()) XmlAddAttr(e, "F4", F4);
+  XmlAddAttr(e, "O", O);
+  if (!GRORO.IsEmpty()) XmlAddAttr(e, "GRORO", GRORO);
   const int16_t flags[] = {C1, C2, C3, C4};
   const char* flagNames[] = {"C1", "C2", "C3", "C4"};
   for (int i = 0; i < 4; ++i)
-    if (flags[i]) AddAttrInt(e, flagNames[i], flags[i]);
+    if (flags[i]) XmlAddAttr(e, flagNames[i], flags[i]);
   const double masses[] = {M1, M2, M3, M4, M5, M6};
   const char* massNames[] = {"M1", "M2", "M3", "M4", "M5", "M6"};
   for (int i = 0; i < 6; ++i) AddIfPositive(e, massNames[i], masses[i]);
-  if (RT > 0) AddAttrInt(e, "RT", RT);
+  if (RT > 0) XmlAddAttr(e, "RT", RT);
   const double amounts[] = {P1, P2, P3, P4, P5, P6};
   const char* amountNames[] = {"P1", "P2", "P3", "P4", "P5", "P6"};
   for (int i = 0; i < 6; ++i) AddIfPositive(e, amountNames[i], amounts[i]);
-  if (_RT > 0) AddAttrInt(e, "_RT", _RT);
+  if (_RT > 0) XmlAddAttr(e, "_RT", _RT);
   const double volumes[] = {V1, V2, V3, V4};
   const char* volumeNames[] = {"V1", "V2", "V3", "V4"};
   for (int i = 0; i < 4; ++i) AddIfPositive(e, volumeNames[i], volumes[i]);
@@ -72,24 +72,24 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
   const char* balanceNames[] = {"OS", "OP", "S_I", "S_O", "S_Z", "P_I", "P_O", "P_H", "P_Z", "H3Y"};
   for (int i = 0; i < 10; ++i) AddIfNotZero(e, balanceNames[i], balance[i]);
   if (PI > 0) {
-    AddAttrInt(e, "PI", PI);
-    AddAttrInt(e, "PS", PS);
+    XmlAddAttr(e, "PI", PI);
+    XmlAddAttr(e, "PS", PS);
   }
-  if (RS) AddAttrInt(e, "RS", RS);
+  if (RS) XmlAddAttr(e, "RS", RS);
   if (_PI > 0) {
-    AddAttrInt(e, "_PI", _PI);
-    AddAttrInt(e, "_PS", _PS);
+    XmlAddAttr(e, "_PI", _PI);
+    XmlAddAttr(e, "_PS", _PS);
   }
-  if (_RS) AddAttrInt(e, "_RS", _RS);
-  if (K03 > 0 && K03 < 1) AddAttrDouble(e, "K03", kReducedK03);
-  if (!SN.IsEmpty()) AddAttrText(e, "SN", SN);
+  if (_RS) XmlAddAttr(e, "_RS", _RS);
+  if (K03 > 0 && K03 < 1) XmlAddDouble(e, "K03", kReducedK03);
+  if (!SN.IsEmpty()) XmlAddAttr(e, "SN", SN);
   if (H_P) {
-    AddAttrInt(e, "H_P", H_P);
-    AddAttrDouble(e, "S_P", S_P);
+    XmlAddAttr(e, "H_P", H_P);
+    XmlAddDouble(e, "S_P", S_P);
   }
   if (!DN.IsEmpty()) {
-    AddAttrText(e, "DN", DN);
-    AddAttrDate(e, "DT", DT);
+    XmlAddAttr(e, "DN", DN);
+    XmlAddDate(e, "DT", DT);
   }
   AddIfNotZero(e, "LR", LR);
   AddIfNotZero(e, "L2R", L2R);
@@ -103,8 +103,8 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
   AddIfNotZero(e, "KST", KST);
   if (locked) {
     AddIfNotZero(e, "_N", _N);
-    if (_Y) AddAttrInt(e, "_Y", _Y);
-    if (_TKO) AddAttrInt(e, "_TKO", _TKO);
+    if (_Y) XmlAddAttr(e, "_Y", _Y);
+    if (_TKO) XmlAddAttr(e, "_TKO", _TKO);
   }
 }
 
@@ -113,12 +113,12 @@ bool WasteRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t noPerm
   if (node.empty()) return false;
   XmlAttrStr("F", &F, node);
   XmlAttrStr("F4", &F4, node);
-  ReadAttrShort("O", &O, node);
+  O = XmlAttrInt16("O", node);
   XmlAttrStr("GRORO", &GRORO, node);
-  ReadAttrShort("C1", &C1, node);
-  ReadAttrShort("C2", &C2, node);
-  ReadAttrShort("C3", &C3, node);
-  ReadAttrShort("C4", &C4, node);
+  C1 = XmlAttrInt16("C1", node);
+  C2 = XmlAttrInt16("C2", node);
+  C3 = XmlAttrInt16("C3", node);
+  C4 = XmlAttrInt16("C4", node);
   XmlAttrDouble("M1", &M1, node);
   XmlAttrDouble("M2", &M2, node);
   XmlAttrDouble("M3", &M3, node);
@@ -147,16 +147,16 @@ bool WasteRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t noPerm
   XmlAttrDouble("P_H", &P_H, node);
   XmlAttrDouble("P_Z", &P_Z, node);
   XmlAttrDouble("H3Y", &H3Y, node);
-  ReadAttrShort("PI", &PI, node);
-  ReadAttrShort("PS", &PS, node);
-  ReadAttrShort("RS", &RS, node);
-  ReadAttrShort("_PI", &_PI, node);
-  ReadAttrShort("_PS", &_PS, node);
-  ReadAttrShort("_RS", &_RS, node);
+  PI = XmlAttrInt16("PI", node);
+  PS = XmlAttrInt16("PS", node);
+  RS = XmlAttrInt16("RS", node);
+  _PI = XmlAttrInt16("_PI", node);
+  _PS = XmlAttrInt16("_PS", node);
+  _RS = XmlAttrInt16("_RS", node);
   XmlAttrDouble("K03", &K03, node);
   if (K03 == 0) K03 = 1.0;
   XmlAttrStr("SN", &SN, node);
-  ReadAttrShort("H_P", &H_P, node);
+  H_P = XmlAttrInt16("H_P", node);
   if (H_P) XmlAttrDouble("S_P", &S_P, node);
   XmlAttrStr("DN", &DN, node);
   XmlAttrDateStrict("DT", &DT, node);
@@ -172,8 +172,8 @@ bool WasteRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t noPerm
   XmlAttrDouble("KST", &KST, node);
   if (locked) {
     XmlAttrDouble("_N", &_N, node);
-    ReadAttrShort("_Y", &_Y, node);
-    ReadAttrShort("_TKO", &_TKO, node);
+    _Y = XmlAttrInt16("_Y", node);
+    _TKO = XmlAttrInt16("_TKO", node);
   }
   return true;
 }

@@ -37,33 +37,33 @@ PollutantRef ReadPollutant(const pugi::xml_node& e) {
 
 // Rates and limits that are not positive are left out; vsv and year go with pdv.
 void WritePollutant(pugi::xml_node e, const PollutantRef& r) {
-  AddAttr(e, "cod", r.cod);
-  AddAttr(e, "name", r.name);
-  if (!r.formula.IsEmpty()) AddAttr(e, "formula", r.formula);
-  if (r.use > 0) AddAttr(e, "use", r.use);
+  XmlAddAttr(e, "cod", r.cod);
+  XmlAddAttr(e, "name", r.name);
+  if (!r.formula.IsEmpty()) XmlAddAttr(e, "formula", r.formula);
+  if (r.use > 0) XmlAddAttr(e, "use", r.use);
   if (r.pdv > 0) {
-    AddDoubleAttr(e, "pdv", r.pdv);
-    AddDoubleAttr(e, "vsv", r.vsv);
-    AddAttr(e, "year", r.year);
+    XmlAddDouble(e, "pdv", r.pdv);
+    XmlAddDouble(e, "vsv", r.vsv);
+    XmlAddAttr(e, "year", r.year);
   }
-  if (r.p_16pdv > 0) AddDoubleAttr(e, "p_16pdv", r.p_16pdv);
-  if (r.p_17pdv > 0) AddDoubleAttr(e, "p_17pdv", r.p_17pdv);
-  if (r.p_18pdv > 0) AddDoubleAttr(e, "p_18pdv", r.p_18pdv);
-  if (r.pdkmr > 0) AddDoubleAttr(e, "pdkmr", r.pdkmr);
-  if (r.pdkss > 0) AddDoubleAttr(e, "pdkss", r.pdkss);
-  if (r.obuv > 0) AddDoubleAttr(e, "obuv", r.obuv);
-  if (r.kl != 0) AddAttr(e, "kl", r.kl);
+  if (r.p_16pdv > 0) XmlAddDouble(e, "p_16pdv", r.p_16pdv);
+  if (r.p_17pdv > 0) XmlAddDouble(e, "p_17pdv", r.p_17pdv);
+  if (r.p_18pdv > 0) XmlAddDouble(e, "p_18pdv", r.p_18pdv);
+  if (r.pdkmr > 0) XmlAddDouble(e, "pdkmr", r.pdkmr);
+  if (r.pdkss > 0) XmlAddDouble(e, "pdkss", r.pdkss);
+  if (r.obuv > 0) XmlAddDouble(e, "obuv", r.obuv);
+  if (r.kl != 0) XmlAddAttr(e, "kl", r.kl);
   if (r.cod_pnv > 0) {
-    AddAttr(e, "cod_pnv", r.cod_pnv);
-    AddAttr(e, "name_pnv", r.name_pnv);
+    XmlAddAttr(e, "cod_pnv", r.cod_pnv);
+    XmlAddAttr(e, "name_pnv", r.name_pnv);
   }
   if (r.cod_344 > 0) {
-    AddAttr(e, "cod_344", r.cod_344);
-    AddAttr(e, "name_344", r.name_344);
+    XmlAddAttr(e, "cod_344", r.cod_344);
+    XmlAddAttr(e, "name_344", r.name_344);
   }
   if (r.cod_913 > 0) {
-    AddAttr(e, "cod_913", r.cod_913);
-    AddAttr(e, "name_913", r.name_913);
+    XmlAddAttr(e, "cod_913", r.cod_913);
+    XmlAddAttr(e, "name_913", r.name_913);
   }
 }
 

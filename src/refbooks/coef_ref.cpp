@@ -65,18 +65,18 @@ BasinCoef ReadBasin(const pugi::xml_node& e) {
 
 void WriteDefaults(pugi::xml_node e) {
   const KoefDefault& d = _KOEF_DEFAULT;
-  AddDoubleAttr(e, "c_town", d.c_town);
-  AddDoubleAttr(e, "c_osohr", d.c_osohr);
-  AddDoubleAttr(e, "c_oth_mesto", d.c_oth_mesto);
-  AddAttr(e, "d_ecreg", d.d_ecreg);
-  AddAttr(e, "d_vtown", d.d_vtown);
-  AddAttr(e, "d_osohr", d.d_osohr);
-  AddAttr(e, "d_bassein", d.d_bassein);
-  AddAttr(e, "d_okato_reg", d.d_okato_reg);
-  AddAttr(e, "d_ter_rtn", d.d_ter_rtn);
-  AddAttr(e, "d_oktmo", d.d_oktmo);
-  AddAttr(e, "sprav_ver", d.sprav_ver);
-  AddAttr(e, "sprav_time", d.sprav_time.Format("%d.%m.%Y"));
+  XmlAddDouble(e, "c_town", d.c_town);
+  XmlAddDouble(e, "c_osohr", d.c_osohr);
+  XmlAddDouble(e, "c_oth_mesto", d.c_oth_mesto);
+  XmlAddAttr(e, "d_ecreg", d.d_ecreg);
+  XmlAddAttr(e, "d_vtown", d.d_vtown);
+  XmlAddAttr(e, "d_osohr", d.d_osohr);
+  XmlAddAttr(e, "d_bassein", d.d_bassein);
+  XmlAddAttr(e, "d_okato_reg", d.d_okato_reg);
+  XmlAddAttr(e, "d_ter_rtn", d.d_ter_rtn);
+  XmlAddAttr(e, "d_oktmo", d.d_oktmo);
+  XmlAddAttr(e, "sprav_ver", d.sprav_ver);
+  XmlAddAttr(e, "sprav_time", d.sprav_time.Format("%d.%m.%Y"));
 }
 
 }  // namespace
@@ -116,19 +116,19 @@ void SaveKoef() {
   pugi::xml_node tab = AppendTab(root, "ec_reg");
   for (const EcRegCoef& r : ec_reg_v) {
     pugi::xml_node e = tab.append_child("E");
-    AddAttr(e, "ind", r.ind);
-    AddAttr(e, "name", r.name);
-    AddDoubleAttr(e, "k_vozd", r.k_vozd);
-    AddDoubleAttr(e, "k_othod", r.k_othod);
+    XmlAddAttr(e, "ind", r.ind);
+    XmlAddAttr(e, "name", r.name);
+    XmlAddDouble(e, "k_vozd", r.k_vozd);
+    XmlAddDouble(e, "k_othod", r.k_othod);
   }
   tab = AppendTab(root, "koef_v");
   for (const BasinCoef& r : koef_v) {
     pugi::xml_node e = tab.append_child("E");
-    AddAttr(e, "ind", r.ind);
-    AddAttr(e, "name_m", r.name_m);
-    AddAttr(e, "name_r", r.name_r);
-    AddAttr(e, "name_o", r.name_o);
-    AddDoubleAttr(e, "koef", r.koef);
+    XmlAddAttr(e, "ind", r.ind);
+    XmlAddAttr(e, "name_m", r.name_m);
+    XmlAddAttr(e, "name_r", r.name_r);
+    XmlAddAttr(e, "name_o", r.name_o);
+    XmlAddDouble(e, "koef", r.koef);
   }
   if (!SaveSpravCrLf(doc, SpravPath(kFile)))
     AfxMessageBox("Ошибка сохранения справочника coef.xml!", MB_OK);

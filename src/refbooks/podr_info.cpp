@@ -35,7 +35,7 @@ const TextField kSubdivision[] = {
 };
 
 void AddText(pugi::xml_node node, const char* name, const CString& value) {
-  if (!value.IsEmpty()) AddAttr(node, name, value);
+  if (!value.IsEmpty()) XmlAddAttr(node, name, value);
 }
 
 }  // namespace
@@ -55,12 +55,12 @@ void PodrInfo::ReadXml(const pugi::xml_node& node) {
 
 void PodrInfo::WriteXml(pugi::xml_node node) const {
   pugi::xml_node tab = AppendTab(node, "PODRINFO");
-  if (cod > 0) AddAttr(tab, "cod", cod);
+  if (cod > 0) XmlAddAttr(tab, "cod", cod);
   for (const TextField& f : kSubdivision) AddText(tab, f.name, this->*f.field);
-  if (id != 0) AddAttr(tab, "id", id);
-  if (open_office != 0) AddAttr(tab, "open_office", open_office);
+  if (id != 0) XmlAddAttr(tab, "id", id);
+  if (open_office != 0) XmlAddAttr(tab, "open_office", open_office);
   for (const TextField& f : kRequisites) AddText(tab, f.name, this->*f.field);
-  if (USE_ORG > 0) AddAttr(tab, "USE_ORG", USE_ORG);
+  if (USE_ORG > 0) XmlAddAttr(tab, "USE_ORG", USE_ORG);
 }
 
 void LoadPodrInfo() {

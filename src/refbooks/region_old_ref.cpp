@@ -60,9 +60,9 @@ std::vector<_WSO_REC> ReadFacilityTab(const pugi::xml_node& tab, int16_t S, Read
 }
 
 void WriteNameCode(pugi::xml_node node, const CString& N, const CString& O, int32_t D) {
-  AddAttr(node, "N", N);
-  AddAttr(node, "O", O);
-  if (D != 0) AddAttr(node, "D", D);
+  XmlAddAttr(node, "N", N);
+  XmlAddAttr(node, "O", O);
+  if (D != 0) XmlAddAttr(node, "D", D);
 }
 
 // Which stored settlement an OKATO code (padded) names: in the code's district, else

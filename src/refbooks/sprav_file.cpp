@@ -24,12 +24,6 @@ bool TabNameIsExactly(const pugi::xml_node& tab, const char* name) {
   return CString(tab.attribute("NAME").value()) == name;
 }
 
-int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node) {
-  uint16_t value = 0;
-  XmlAttrShort(name, &value, node);
-  return static_cast<int16_t>(value);
-}
-
 pugi::xml_node NewSpravDocument(pugi::xml_document& doc) {
   doc.reset();
   return doc.append_child("SPRAV");
@@ -39,18 +33,6 @@ pugi::xml_node AppendTab(pugi::xml_node root, const char* name) {
   pugi::xml_node tab = root.append_child("TAB");
   tab.append_attribute("NAME") = name;
   return tab;
-}
-
-void AddAttr(pugi::xml_node node, const char* name, int value) {
-  node.append_attribute(name) = value;
-}
-
-void AddAttr(pugi::xml_node node, const char* name, const CString& value) {
-  node.append_attribute(name) = value.GetString();
-}
-
-void AddDoubleAttr(pugi::xml_node node, const char* name, double value) {
-  XmlSetDouble(node.append_attribute(name), value);
 }
 
 bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path) {

@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include "common/xml_file.h"
+#include "common/xml_value.h"
 #include "platform/text/cstring.h"
 
 // The path of a book in the reference folder.
@@ -23,17 +25,9 @@ pugi::xml_node LoadFirstElementRoot(pugi::xml_document& doc, const char* path);
 bool TabNameIs(const pugi::xml_node& tab, const char* name);
 bool TabNameIsExactly(const pugi::xml_node& tab, const char* name);
 
-// A 16-bit attribute (the decimal reading kept in 16 bits) as a signed value.
-int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node);
-
 // A new document with the root SPRAV; AppendTab adds a TAB with its NAME.
 pugi::xml_node NewSpravDocument(pugi::xml_document& doc);
 pugi::xml_node AppendTab(pugi::xml_node root, const char* name);
-
-// Attribute writers: integers "%d", doubles "%.14g", texts as held.
-void AddAttr(pugi::xml_node node, const char* name, int value);
-void AddAttr(pugi::xml_node node, const char* name, const CString& value);
-void AddDoubleAttr(pugi::xml_node node, const char* name, double value);
 
 // Writes a book without indentation, one element per line, lines ending CR LF;
 // false when the file could not be written.

@@ -60,18 +60,18 @@ LivnTerr ReadTerr(const pugi::xml_node& e) {
 
 void WriteTerr(pugi::xml_node tab, const LivnTerr& t) {
   pugi::xml_node terr = tab.append_child("TERR");
-  AddAttr(terr, "i", t.i);
-  AddAttr(terr, "n", t.n);
+  XmlAddAttr(terr, "i", t.i);
+  XmlAddAttr(terr, "n", t.n);
   for (const LivnOtrasl& o : t.otrasl_v) {
     pugi::xml_node otrasl = terr.append_child("OTRASL");
-    AddAttr(otrasl, "i", o.i);
-    AddAttr(otrasl, "n", o.n);
+    XmlAddAttr(otrasl, "i", o.i);
+    XmlAddAttr(otrasl, "n", o.n);
     for (const LivnKonc& k : o.konc_v) {
       pugi::xml_node konc = otrasl.append_child("KONC");
-      AddAttr(konc, "i", k.i);
-      AddDoubleAttr(konc, "k", k.k);
-      AddDoubleAttr(konc, "km", k.km);
-      AddAttr(konc, "s", k.s);
+      XmlAddAttr(konc, "i", k.i);
+      XmlAddDouble(konc, "k", k.k);
+      XmlAddDouble(konc, "km", k.km);
+      XmlAddAttr(konc, "s", k.s);
     }
   }
 }
@@ -105,20 +105,20 @@ void SaveVodaLivn() {
   pugi::xml_node tab = AppendTab(root, "klimat");
   for (const LivnKlimat& r : klimat_v) {
     pugi::xml_node e = tab.append_child("E");
-    AddAttr(e, "i", r.i);
-    AddAttr(e, "n", r.n);
-    AddAttr(e, "hd", r.hd);
-    AddAttr(e, "ht", r.ht);
-    AddDoubleAttr(e, "k_q", r.k_q);
-    AddDoubleAttr(e, "k_t", r.k_t);
+    XmlAddAttr(e, "i", r.i);
+    XmlAddAttr(e, "n", r.n);
+    XmlAddAttr(e, "hd", r.hd);
+    XmlAddAttr(e, "ht", r.ht);
+    XmlAddDouble(e, "k_q", r.k_q);
+    XmlAddDouble(e, "k_t", r.k_t);
   }
   tab = AppendTab(root, "fon");
   for (const LivnFon& r : fon_v) {
     pugi::xml_node e = tab.append_child("E");
-    AddAttr(e, "i", r.i);
-    AddDoubleAttr(e, "konc_d", r.konc_d);
-    AddDoubleAttr(e, "konc_t", r.konc_t);
-    AddDoubleAttr(e, "konc_p", r.konc_p);
+    XmlAddAttr(e, "i", r.i);
+    XmlAddDouble(e, "konc_d", r.konc_d);
+    XmlAddDouble(e, "konc_t", r.konc_t);
+    XmlAddDouble(e, "konc_p", r.konc_p);
   }
   tab = AppendTab(root, "livn");
   for (const LivnTerr& t : livn_v) WriteTerr(tab, t);

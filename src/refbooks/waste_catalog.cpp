@@ -190,13 +190,13 @@ bool _FKKO_REC::ReadFkko(const pugi::xml_node& e) {
 
 void _FKKO_REC::WriteFkko(pugi::xml_node tab) const {
   pugi::xml_node e = tab.append_child("E");
-  AddAttr(e, "F4", F4);
-  AddAttr(e, "N", N);
-  if (TKO > 0) AddAttr(e, "TKO", TKO);
+  XmlAddAttr(e, "F4", F4);
+  XmlAddAttr(e, "N", N);
+  if (TKO > 0) XmlAddAttr(e, "TKO", TKO);
   for (const _FKKO_OF& old : of_v) {
     pugi::xml_node child = e.append_child("OF");
-    AddAttr(child, "F", old.F);
-    if (old.L != 0) AddAttr(child, "L", old.L);
+    XmlAddAttr(child, "F", old.F);
+    if (old.L != 0) XmlAddAttr(child, "L", old.L);
   }
 }
 
@@ -248,19 +248,19 @@ void SaveFkko() {
   tab = AppendTab(root, "agr");
   for (const _FKKO_P& p : FKKO_SPR.agr_v) {
     pugi::xml_node e = tab.append_child("E");
-    AddAttr(e, "C", p.ind);
-    AddAttr(e, "N", p.name);
+    XmlAddAttr(e, "C", p.ind);
+    XmlAddAttr(e, "N", p.name);
   }
   tab = AppendTab(root, "othod_p");
   for (const _FKKO_P& p : FKKO_SPR.othod_p_v) {
     pugi::xml_node e = tab.append_child("E");
-    AddAttr(e, "ind", p.ind);
-    AddAttr(e, "name", p.name);
-    AddDoubleAttr(e, "n_pl", p.n_pl);
-    AddAttr(e, "year", p.year);
-    AddDoubleAttr(e, "n_16pl", p.n_16pl);
-    AddDoubleAttr(e, "n_17pl", p.n_17pl);
-    AddDoubleAttr(e, "n_18pl", p.n_18pl);
+    XmlAddAttr(e, "ind", p.ind);
+    XmlAddAttr(e, "name", p.name);
+    XmlAddDouble(e, "n_pl", p.n_pl);
+    XmlAddAttr(e, "year", p.year);
+    XmlAddDouble(e, "n_16pl", p.n_16pl);
+    XmlAddDouble(e, "n_17pl", p.n_17pl);
+    XmlAddDouble(e, "n_18pl", p.n_18pl);
   }
   if (!SaveSpravCrLf(doc, SpravPath("fcco2017.xml")))
     AfxMessageBox("Ошибка сохранения справочника othod.xml!", MB_OK);

@@ -23,15 +23,15 @@ CTime ReadDate(const char* name, const pugi::xml_node& node) {
 }
 
 void AddDate(pugi::xml_node node, const char* name, CTime date) {
-  AddAttr(node, name, date.Format("%d.%m.%Y"));
+  XmlAddAttr(node, name, date.Format("%d.%m.%Y"));
 }
 
 void AddIfSet(pugi::xml_node node, const char* name, const CString& value) {
-  if (!value.IsEmpty()) AddAttr(node, name, value);
+  if (!value.IsEmpty()) XmlAddAttr(node, name, value);
 }
 
 void AddIfSet(pugi::xml_node node, const char* name, int value) {
-  if (value != 0) AddAttr(node, name, value);
+  if (value != 0) XmlAddAttr(node, name, value);
 }
 
 // An empty OKTMO code of a facility is filled from its OKATO code.
@@ -43,8 +43,8 @@ void FillOktmo(_WSO_REC& rec) {
 
 pugi::xml_node AppendSubjTab(pugi::xml_node root, int16_t subject, const char* name) {
   pugi::xml_node tab = root.append_child("TAB");
-  AddAttr(tab, "SUBJ", subject);
-  AddAttr(tab, "NAME", CString(name));
+  XmlAddAttr(tab, "SUBJ", subject);
+  XmlAddAttr(tab, "NAME", CString(name));
   return tab;
 }
 
@@ -95,9 +95,9 @@ bool _FKKO_REC::ReadWso(const pugi::xml_node& e) {
 
 void _FKKO_REC::WriteWso(pugi::xml_node ol) const {
   pugi::xml_node e = ol.append_child("E");
-  AddAttr(e, "F", F);
-  AddAttr(e, "F4", F4);
-  AddAttr(e, "O", O);
+  XmlAddAttr(e, "F", F);
+  XmlAddAttr(e, "F4", F4);
+  XmlAddAttr(e, "O", O);
   AddIfSet(e, "OZ", OZ);
   AddIfSet(e, "SN", SN);
   for (const _FKKO_SUB& place : ai_v) place.Write(e);
@@ -122,8 +122,8 @@ bool _WSO_WASTES::Read(const pugi::xml_node& ol) {
 void _WSO_WASTES::Write(pugi::xml_node parent) const {
   pugi::xml_node ol = parent.append_child("OL");
   if (!LN.IsEmpty()) {
-    AddAttr(ol, "LD", LD);
-    AddAttr(ol, "LN", LN);
+    XmlAddAttr(ol, "LD", LD);
+    XmlAddAttr(ol, "LN", LN);
     AddDate(ol, "LS", LS);
     AddDate(ol, "LE", LE);
   }
@@ -147,16 +147,16 @@ bool _WSO_PLACE::Read(const pugi::xml_node& goro) {
 }
 
 void _WSO_PLACE::Write(pugi::xml_node goro) const {
-  AddAttr(goro, "GN", GN);
-  AddAttr(goro, "NO", NO);
-  AddAttr(goro, "NZO", NZO);
-  AddAttr(goro, "NNV", NNV);
-  AddAttr(goro, "NP", NP);
-  AddAttr(goro, "NEX", NEX);
-  AddAttr(goro, "PN", PN);
+  XmlAddAttr(goro, "GN", GN);
+  XmlAddAttr(goro, "NO", NO);
+  XmlAddAttr(goro, "NZO", NZO);
+  XmlAddAttr(goro, "NNV", NNV);
+  XmlAddAttr(goro, "NP", NP);
+  XmlAddAttr(goro, "NEX", NEX);
+  XmlAddAttr(goro, "PN", PN);
   AddDate(goro, "PT", PT);
   if (PNE.IsEmpty()) return;
-  AddAttr(goro, "PNE", PNE);
+  XmlAddAttr(goro, "PNE", PNE);
   AddDate(goro, "PTE", PTE);
 }
 
@@ -215,11 +215,11 @@ void _WSO_REC::WritePolyhon(pugi::xml_node parent) {
   pugi::xml_node e = parent.append_child("E");
   for (const _WSO_PLACE& place : goro_v) place.Write(e.append_child("GORO"));
   FillOktmo(*this);
-  AddAttr(e, "i", static_cast<int16_t>(i));
+  XmlAddAttr(e, "i", static_cast<int16_t>(i));
   AddIfSet(e, "use", use);
-  AddAttr(e, "o", o);
-  AddAttr(e, "M", M);
-  AddAttr(e, "n", n);
+  XmlAddAttr(e, "o", o);
+  XmlAddAttr(e, "M", M);
+  XmlAddAttr(e, "n", n);
   AddIfSet(e, "a", a);
   AddIfSet(e, "razm_spec", razm_spec);
   AddIfSet(e, "use_03coef", use_03coef);
@@ -227,20 +227,20 @@ void _WSO_REC::WritePolyhon(pugi::xml_node parent) {
   AddIfSet(e, "ID_WSO", ID_WSO);
   AddIfSet(e, "ID_ORG", ID_ORG);
   if (IC.IsEmpty()) return;
-  AddAttr(e, "IC", IC);
-  AddAttr(e, "OC", OC);
-  AddAttr(e, "MC", MC);
-  AddAttr(e, "RC", static_cast<int16_t>(RC));
+  XmlAddAttr(e, "IC", IC);
+  XmlAddAttr(e, "OC", OC);
+  XmlAddAttr(e, "MC", MC);
+  XmlAddAttr(e, "RC", static_cast<int16_t>(RC));
 }
 
 void _WSO_REC::WriteTorg(pugi::xml_node parent) {
   pugi::xml_node e = parent.append_child("E");
   FillOktmo(*this);
   AddIfSet(e, "use", use);
-  AddAttr(e, "inn", inn);
-  AddAttr(e, "o", o);
-  AddAttr(e, "M", M);
-  AddAttr(e, "n", n);
+  XmlAddAttr(e, "inn", inn);
+  XmlAddAttr(e, "o", o);
+  XmlAddAttr(e, "M", M);
+  XmlAddAttr(e, "n", n);
   AddIfSet(e, "a", a);
   AddIfSet(e, "p", p);
   AddIfSet(e, "ID_WSO", ID_WSO);

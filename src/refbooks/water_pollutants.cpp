@@ -35,32 +35,32 @@ WaterPollutantRef ReadSubstance(const pugi::xml_node& e) {
 // Rates that are not positive are left out; vss and year go with pds. The 2-ТП pair
 // is written for any code but 0, the other pairs for positive codes.
 void WriteSubstance(pugi::xml_node e, const WaterPollutantRef& r) {
-  AddAttr(e, "ind", r.ind);
-  AddAttr(e, "name", r.name);
-  if (r.use != 0) AddAttr(e, "use", r.use);
+  XmlAddAttr(e, "ind", r.ind);
+  XmlAddAttr(e, "name", r.name);
+  if (r.use != 0) XmlAddAttr(e, "use", r.use);
   if (r.pds > 0) {
-    AddDoubleAttr(e, "pds", r.pds);
-    AddDoubleAttr(e, "vss", r.vss);
-    AddAttr(e, "year", r.year);
+    XmlAddDouble(e, "pds", r.pds);
+    XmlAddDouble(e, "vss", r.vss);
+    XmlAddAttr(e, "year", r.year);
   }
-  if (r.p_16pdv > 0) AddDoubleAttr(e, "p_16pdv", r.p_16pdv);
-  if (r.p_17pdv > 0) AddDoubleAttr(e, "p_17pdv", r.p_17pdv);
-  if (r.p_18pdv > 0) AddDoubleAttr(e, "p_18pdv", r.p_18pdv);
+  if (r.p_16pdv > 0) XmlAddDouble(e, "p_16pdv", r.p_16pdv);
+  if (r.p_17pdv > 0) XmlAddDouble(e, "p_17pdv", r.p_17pdv);
+  if (r.p_18pdv > 0) XmlAddDouble(e, "p_18pdv", r.p_18pdv);
   if (r.cod_2tp != 0) {
-    AddAttr(e, "cod_2tp", r.cod_2tp);
-    AddAttr(e, "name_2tp", r.name_2tp);
+    XmlAddAttr(e, "cod_2tp", r.cod_2tp);
+    XmlAddAttr(e, "name_2tp", r.name_2tp);
   }
   if (r.cod_pnv > 0) {
-    AddAttr(e, "cod_pnv", r.cod_pnv);
-    AddAttr(e, "name_pnv", r.name_pnv);
+    XmlAddAttr(e, "cod_pnv", r.cod_pnv);
+    XmlAddAttr(e, "name_pnv", r.name_pnv);
   }
   if (r.cod_344 > 0) {
-    AddAttr(e, "cod_344", r.cod_344);
-    AddAttr(e, "name_344", r.name_344);
+    XmlAddAttr(e, "cod_344", r.cod_344);
+    XmlAddAttr(e, "name_344", r.name_344);
   }
   if (r.cod_913 > 0) {
-    AddAttr(e, "cod_913", r.cod_913);
-    AddAttr(e, "name_913", r.name_913);
+    XmlAddAttr(e, "cod_913", r.cod_913);
+    XmlAddAttr(e, "name_913", r.name_913);
   }
 }
 
