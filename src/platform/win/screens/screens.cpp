@@ -10,6 +10,10 @@
 #include "platform/win/test_driver.h"
 #include "platform/win/window_layer.h"
 #include "sample_dialog.h"
+#include "ui/grid_edit.h"
+#include "ui/label_ctrl.h"
+#include "ui/themed_button.h"
+#include "ui/virtual_grid_ctrl.h"
 
 namespace {
 
@@ -17,6 +21,87 @@ struct Screen {
   const char* name;
   std::function<CDialog*()> make;
 };
+
+// The kit's controls on one page: a grid with a two-level header, a fixed column,
+// coloured cells and an open editor; themed buttons in each look; a gradient label.
+class KitPage : public CWnd {
+ public:
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT*) override {
+    auto* r = reinterpret_cast<GridNotifyRecord*>(lParam);
+    if (static_cast<int>(r->hdr.code) != GRID_GETCELLTEXT) return TRUE;
+    if (r->mask & GRID_MASK_TEXT) {
+      static const char* const names[] = {"Азота диоксид", "Серы диоксид", "Углерода оксид", "Бенз/а/пирен"};
+      if (r->column == 0) r->text.Format("%d", r->row + 1);
+      else if (r->column == 1) r->text = names[r->row % 4];
+      else r->text.Format("%.3f", (r->row + 1) * 1.25 * r->column);
+    }
+    if ((r->mask & GRID_MASK_COLORS) && r->column == 4) r->dc->SetBkColor(RGB(255, 255, 200));
+    return TRUE;
+  }
+};
+
+bool SaveKitPage(const std::string& path) {
+  KitPage page;
+  page.Create("KitPage", "", WS_VISIBLE, CRect(0, 0, 560, 330), nullptr, 0);
+  CVirtualGridCtrl grid;
+  grid.Create(CRect(8, 40, 552, 250), &page, 1047);
+  const int widths[] = {36, 150, 110, 110, 110};
+  for (int w : widths) grid.AddColumn("", w, 0);
+  grid.GetHeader()->SetSectionHeight(20);
+  for (int c = 0; c < 5; ++c) grid.GetColumn(c)->SetFixedSize(TRUE);
+  GridSectionList& top = grid.GetHeader()->GetSections();
+  top.GetAt(0)->SetCaption("№");
+  top.GetAt(1)->SetCaption("Загрязняющее вещество");
+  top.GetAt(1)->SetWordWrap(TRUE);
+  GridHeaderSection* mass = top.GetAt(2);
+  mass->SetCaption("Выброс за период, т");
+  mass->SetAlignment(2);
+  GridHeaderSection* a = mass->AddSection();
+  a->SetCaption("в пределах ПДВ");
+  a->SetAlignment(2);
+  GridHeaderSection* b = mass->AddSection();
+  b->SetCaption("сверх ПДВ");
+  b->SetAlignment(2);
+  grid.GetHeader()->SynchronizeSections();
+  grid.SetAllowEdit(TRUE);
+  grid.SetFixedCount(1);
+  grid.SetRowCount(40);
+  page.SetActiveWindow();
+  WinTestDriver::Pump();
+  grid.SetFocus();
+  grid.SetFocusCell(GridCell{2, 2});
+  grid.SetEditMode(TRUE);
+  LinkLabel label;
+  label.Create("Стационарные источники", WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE, CRect(8, 6, 552, 32), &page);
+  label.PreSubclassWindow();
+  label.SetBackground(RGB(128, 128, 128), RGB(198, 198, 198), TRUE).SetTextColour(RGB(0, 0, 0x62));
+  label.SetPointSize(12).SetBold(TRUE).SetEmbossed(TRUE, 1);
+  CThemeButton buttons[4];
+  const char* captions[] = {"", "Добавить", "Удалить строку", "Печать расчёта платы"};
+  const UINT bitmaps[] = {205, 192, 193, 194};
+  for (int i = 0; i < 4; ++i) {
+    buttons[i].Create(captions[i], WS_CHILD | WS_VISIBLE, CRect(8 + i * 136, 262, 136 + i * 136, 292), &page,
+                      static_cast<UINT>(100 + i));
+    buttons[i].PreSubclassWindow();
+    buttons[i].SetStyle(1);
+    buttons[i].m_bGradient = 1;
+    buttons[i].SetLook(static_cast<UINT>(i));
+    buttons[i].SetBitmap(bitmaps[i], RGB(255, 255, 255));
+  }
+  CThemeButton toggle;
+  toggle.Create("Переключатель", WS_CHILD | WS_VISIBLE, CRect(8, 296, 160, 322), &page, 110);
+  toggle.PreSubclassWindow();
+  toggle.SetStyle(7);
+  toggle.SetCheck(TRUE);
+  toggle.SetLook(2);
+  CThemeButton link;
+  link.Create("www.example.ru", WS_CHILD | WS_VISIBLE, CRect(170, 296, 320, 322), &page, 111);
+  link.PreSubclassWindow();
+  link.SetStyle(11);
+  link.SetLook(1);
+  WinTestDriver::Pump();
+  return WinTestDriver::SavePng(&page, path.c_str());
+}
 
 }  // namespace
 
@@ -29,7 +114,8 @@ int main(int argc, char** argv) {
       {"sample_dialog", [] { return new CSampleDlg; }},
       {"sample_details", [] { return new CSampleDetailsDlg(nullptr); }},
   };
-  int failures = 0;
+  int failures = SaveKitPage(folder + "/kit_controls.png") ? 0 : 1;
+  std::printf("%s/kit_controls.png\n", folder.c_str());
   for (const Screen& screen : screens) {
     std::string path = folder + "/" + screen.name + ".png";
     CDialog* dialog = screen.make();
