@@ -30,6 +30,7 @@ extern CString g_HostName;     // set at start-up
 extern CString g_VersionText;  // set by the main window
 
 // Budget classification codes of the payment kinds.
+inline constexpr char g_KbkGeneral[] = "04811201000010000120";         // one kind for all
 inline constexpr char g_KbkAirStationary[] = "04811201010016000120";   // kind 1
 inline constexpr char g_KbkAirMobile[] = "04811201020016000120";       // kind 2
 inline constexpr char g_KbkDischarge[] = "04811201030016000120";       // kind 3

@@ -1,0 +1,268 @@
+#include "calc/declaration/decl_calc.h"
+
+#include <cstdlib>
+
+#include "calc/period_amounts.h"
+#include "calc/period_recalc.h"
+#include "common/action_log.h"
+#include "refbooks/oktmo_spr.h"
+
+uint8_t split_by_kbk = 1;
+
+namespace {
+
+void TraceBadCode(const EnterpriseData& ent) {
+  CString text;
+  text.Format("Не корректный ОКАТО/ОКТМО %s/%s в ИНН: %s, ПП %ld", ent.O.GetString(), ent.M.GetString(),
+              ent.INN.GetString(), static_cast<long>(ent.___I));
+  DebugTrace(text, 0, 0);
+}
+
+// An empty OKTMO code is filled from the OKATO code; a code whose last nine characters
+// are no number other than 0 is only traced.
+void CheckEnterpriseCode(EnterpriseData& ent) {
+  if (ent.M.IsEmpty()) {
+    const _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(ent.O, false);
+    ent.M = found.M;
+    if (found._stat == 0) TraceBadCode(ent);
+  }
+  const CString tail = ent.M.GetLength() > 9 ? ent.M.Right(9) : ent.M;
+  if (std::atof(tail) == 0.0) TraceBadCode(ent);
+}
+
+// The period of that year and quarter with the number, or with the highest number.
+PeriodData* FindPeriod(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number) {
+  PeriodData* found = nullptr;
+  for (PeriodData& period : ent.OTP_v) {
+    if (period.Y != static_cast<int16_t>(year) || period.K != static_cast<int16_t>(quarter)) continue;
+    if (number >= 0) {
+      if (period.N == number) return &period;
+    } else if (found == nullptr || period.N > found->N) {
+      found = &period;
+    }
+  }
+  return found;
+}
+
+bool SamePlace(const _WSO_REC& a, const _WSO_REC& b) {
+  return a.subj == b.subj && a.i == b.i && a.razm_spec == b.razm_spec;
+}
+
+// The waste rows of OT grouped by disposal place, the place filled from the landfill
+// reference or, for the own territory, from the enterprise.
+void GroupWasteRows(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CALC& item) {
+  const WasteBlock& ot = period.OT;
+  for (const WasteRow& row : ot.rows) {
+    WasteGroup candidate;
+    WasteBlock& b = candidate.block;
+    b.R = ot.R;
+    b.RN = ot.RN;
+    b.RD = ot.RD;
+    b.RS = ot.RS;
+    b.RE = ot.RE;
+    b.ID = ot.ID;
+    b.R2 = ot.R2;
+    b.R2N = ot.R2N;
+    b.R2D = ot.R2D;
+    b.R2S = ot.R2S;
+    b.R2E = ot.R2E;
+    b.ID2 = ot.ID2;
+    candidate.place.subj = row.PS;
+    candidate.place.i = static_cast<uint16_t>(row.PI);
+    candidate.place.razm_spec = row.RS;
+    bool joined = false;
+    for (WasteGroup& group : item.waste_groups) {
+      if (!SamePlace(group.place, candidate.place)) continue;
+      group.block.rows.push_back(row);
+      joined = true;
+      break;
+    }
+    if (joined) continue;
+    b.rows.push_back(row);
+    if (row.PI != 0) {
+      int16_t number = static_cast<int16_t>(candidate.place.i);
+      const _WSO_REC landfill = OKTMO_SPR.FindPolyhon(candidate.place.subj, number);
+      candidate.place.i = static_cast<uint16_t>(number);
+      if (landfill.found == 2) candidate.place = landfill;
+    } else {
+      candidate.place.a = ent.A.IsEmpty() ? ent.YA : ent.A;
+      candidate.place.M = ent.M;
+      candidate.place.n = ent.N.IsEmpty() ? ent.YN : ent.N;
+    }
+    item.waste_groups.push_back(candidate);
+  }
+}
+
+bool IsMunicipalWaste(const WasteRow& row) { return row.O == 8 || row.O == 9; }
+
+// Moves the rows of categories 8 and 9 into groups of their own, in reverse order.
+void SplitMunicipalWaste(_DECL_OBJ_CALC& item) {
+  for (size_t k = item.waste_groups.size(); k-- > 0;) {
+    WasteGroup msw = item.waste_groups[k];
+    std::vector<WasteRow>& mswRows = msw.block.rows;
+    std::erase_if(mswRows, [](const WasteRow& r) { return !IsMunicipalWaste(r); });
+    std::erase_if(item.waste_groups[k].block.rows, IsMunicipalWaste);
+    if (item.waste_groups[k].block.rows.empty()) item.waste_groups.erase(item.waste_groups.begin() + k);
+    if (!mswRows.empty()) item.waste_groups_89.push_back(msw);
+  }
+}
+
+void SetHeader(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CALC& item) {
+  item.Y = period.Y;
+  item.K = period.K;
+  item.N = period.N;
+  item.ent_K = ent.K;
+  item.INN = ent.INN;
+  item.YN = ent.YN;
+  item.YA = ent.YA;
+  item.YR = ent.YR;
+  item.YRD = ent.YRD;
+  item.YB = ent.YB;
+  item.ID_WSO = ent.ID_WSO;
+  item.KT = period.KT;
+  item.KO = ent.KO;
+  item.site_no = ent.___I;
+  item.name = ent.N;
+  item.address = ent.A;
+  item.R = ent.R;
+  item.B = ent.B;
+  item.T = ent.T;
+  item.S = ent.S;
+  if (ent.RG >= 0) item.RG.Format("%ld", static_cast<long>(ent.RG));
+  item.O = ent.O;
+  item.M = PadCodeRight(ent.M, 11);
+  item.RN = ent.RN;
+  item._V = period._V;
+  item._A = period._A;
+  item._P = period._P;
+  item._G = period._G;
+  item._O = period._O;
+  item.UG = period.UG;
+  item.UO = period.UO;
+  item.VK = period.VK;
+  item._I2003 = period._I2003;
+  item._I2005 = period._I2005;
+  if (period._B != 0) item.lock_date = period._D;
+}
+
+}  // namespace
+
+void _DECL_OBJ_CALC::copy_header(const _DECL_OBJ_CALC& s) {
+  Y = s.Y;
+  K = s.K;
+  N = s.N;
+  KT = s.KT;
+  KO = s.KO;
+  ent_K = s.ent_K;
+  INN = s.INN;
+  YN = s.YN;
+  YA = s.YA;
+  YR = s.YR;
+  YRD = s.YRD;
+  YB = s.YB;
+  text_h = s.text_h;
+  site_no = s.site_no;
+  name = s.name;
+  address = s.address;
+  R = s.R;
+  B = s.B;
+  T = s.T;
+  own_name = s.name;
+  own_address = s.address;
+  ID_EO = s.ID_EO;
+  ID_WSO = s.ID_WSO;
+  ID_WO = s.ID_WO;
+  S = s.S;
+  RG = s.RG;
+  O = s.O;
+  M = s.M;
+  RN = s.RN;
+  _V = s._V;
+  _A = s._A;
+  _P = s._P;
+  _G = s._G;
+  _O = s._O;
+  UG = s.UG;
+  UO = s.UO;
+  VK = s.VK;
+  _I2003 = s._I2003;
+  _I2005 = s._I2005;
+  lock_date = s.lock_date;
+}
+
+int _DECL_OBJ_CALC::calc_charges(bool force) {
+  if (K > 4 && !force) return calc_charges_one_kbk();
+  return split_by_kbk ? calc_charges_by_kbk() : calc_charges_one_kbk();
+}
+
+void _DECL_CALC::clear() {
+  std::shared_ptr<void> options = std::move(word_options);
+  CString kept = text_g;
+  *this = _DECL_CALC();
+  text_g = kept;
+  word_options = std::move(options);
+}
+
+bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
+                                 int kind_arg, bool recalc) {
+  _DECL_OBJ_CALC item;
+  item.kind_arg = kind_arg;
+  CheckEnterpriseCode(ent);
+  PeriodData* found = FindPeriod(ent, year, quarter, number);
+  if (found == nullptr) return false;
+  PeriodData& period = *found;
+  if (recalc) RecalcPeriod(period, ent.M, ent.S);
+
+  item.ent_K = ent.K;
+  item.own_name = ent.N;
+  item.own_address = ent.A;
+  item.ID_EO = ent.ID_EO;
+  item.ID_WO = ent.ID_WO;
+  item.ID_WSO = ent.ID_WSO;
+  item.KO = ent.KO;
+  if (year > 2015) {
+    if (!ent.ISR.IsEmpty()) payer_name = ent.ISR;
+  } else {
+    payer_name = ent.YR.IsEmpty() ? ent.YB : ent.YR;
+  }
+  item.PARAM = period.PARAM;
+  const bool stationary = !period.ST.rows.empty();
+  const bool mobile = !period.PRB.rows.empty();
+  const bool discharge = !period.VD.rows.empty();
+  const bool storm = !period.LV.rows.empty();
+  if (stationary) item.ST = period.ST;
+  if (mobile) item.PR = period.PRB;
+  if (discharge) item.VD = period.VD;
+  if (storm) item.LV = period.LV;
+  GroupWasteRows(ent, period, item);
+  SplitMunicipalWaste(item);
+  SetHeader(ent, period, item);
+
+  n_stationary += stationary;
+  n_mobile += mobile;
+  n_discharge += discharge;
+  n_storm += storm;
+  n_waste_groups += static_cast<int>(item.waste_groups.size());
+  n_waste_groups_89 += static_cast<int>(item.waste_groups_89.size());
+  if (item.N > max_N) max_N = item.N;
+  items.push_back(std::move(item));
+
+  _DECL_CALC_LINE line;
+  line.name = ent.N;
+  line.KT = period.KT;
+  line.total = PeriodLineAmount(period, true, 0, 1);
+  line.M = ent.M;
+  line.KO = ent.KO;
+  line.HVA = period.PARAM.HVA;
+  line.AST = period.PARAM.AST;
+  line.APNG = period.PARAM.APNG;
+  line.AVSB = period.PARAM.AVSB;
+  line.AVOT = period.PARAM.AVOT;
+  line.ATKO = period.PARAM.ATKO;
+  lines.push_back(line);
+  return true;
+}
+
+void _DECL_CALC::calc_charges(bool force) {
+  for (_DECL_OBJ_CALC& item : items) item.calc_charges(force);
+}

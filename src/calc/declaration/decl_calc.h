@@ -1,0 +1,128 @@
+#pragma once
+// The payment declaration of one payer for one period: one item per site and period
+// with copies of the period's sections and its waste rows grouped by disposal place,
+// the charges of each item by municipality and budget classification code, the
+// declared amounts spread over them, the annual settlement against the payer's
+// payments, and the items split off for the landfills of other operators.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/accrual_rec.h"
+#include "model/enterprise_data.h"
+#include "model/period_data.h"
+#include "model/vesh_block.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+#include "refbooks/waste_facilities.h"
+
+// Charges split by payment kind; set at start-up, changed by the check boxes "Деление
+// по КБК" and "деление по КБК" and, for their own run, by a few operations.
+extern uint8_t split_by_kbk;
+
+// Whether two OKTMO codes name one municipality for the declared amounts: their first
+// nine characters agree (a shorter code whole).
+bool SameDeclaredOktmo(const CString& a, const CString& b);
+
+// A connection object of the printed forms, which alone know its type.
+using DispatchHandle = void*;
+
+// The summary line of one site.
+struct _DECL_CALC_LINE {
+  CString name;
+  int16_t KT = 0;
+  double total = 0;  // computed amount, net of corrections, rounded
+  CString M;
+  CString KO;
+  int16_t HVA = 0, AST = 0, APNG = 0, AVSB = 0, AVOT = 0, ATKO = 0;
+};
+
+// The waste rows of one disposal place, under the permit header of the period's OT.
+struct WasteGroup {
+  WasteBlock block;
+  _WSO_REC place;  // key: subj, i, razm_spec
+};
+
+// One site in one period.
+struct _DECL_OBJ_CALC {
+  uint8_t is_landfill_item = 0;  // split off for one landfill of another operator
+  int kind_arg = 0;
+  std::vector<_ACCRUAL_REC> charges;
+  int16_t Y = 0, K = 0, N = 0, KT = 0;
+  CString KO, ent_K, INN, YN, YA, YR, YRD, YB, text_h;
+  int32_t site_no = 0;
+  CString name, address, R, B, T, own_name, own_address, ID_EO, ID_WSO, ID_WO;
+  int16_t S = 0;
+  CString RG, O;
+  CString M;  // the site's OKTMO code padded with "0" to 11 characters
+  CString RN;
+  double _V = 0, _A = 0, _P = 0, _G = 0, _O = 0;
+  int16_t UG = 0, UO = 0;
+  double VK = 0, _I2003 = 0, _I2005 = 0;
+  CTime lock_date;
+  PeriodParams PARAM;
+  StationaryBlock ST;
+  MobileBlock PR;
+  DischargeBlock VD, LV;
+  std::vector<WasteGroup> waste_groups;     // categories other than 8 and 9
+  std::vector<WasteGroup> waste_groups_89;  // municipal solid waste
+  _VESH_BLOCK vesh;
+  std::vector<_VESH_LINE> vesh_lines_1, vesh_lines_2;
+
+  void clear() { *this = _DECL_OBJ_CALC(); }
+  // The header of another item, without its lists and blocks.
+  void copy_header(const _DECL_OBJ_CALC& source);
+  // A yearly item without force gets one code per municipality; otherwise split_by_kbk
+  // chooses. Returns the number of charge records (at least 1).
+  int calc_charges(bool force);
+  int calc_charges_one_kbk();
+  int calc_charges_by_kbk();
+  // Replaces the declared amounts of the split charges by the period's declared list.
+  void spread_declared();
+};
+
+struct _DECL_CALC {
+  std::vector<_DECL_CALC_LINE> lines;
+  uint8_t form_flag_1 = 0, form_flag_2 = 0;
+  CString form_text_1, form_text_2;
+  uint8_t form_flag_3 = 0;
+  uint8_t with_payments = 0;
+  CString payer_K_filter;
+  CString form_text_3;
+  DispatchHandle wait_window = nullptr;
+  std::vector<_DECL_OBJ_CALC> items;
+  int n_stationary = 0, n_mobile = 0, n_discharge = 0, n_storm = 0;
+  int n_waste_groups = 0, n_waste_groups_89 = 0;
+  int max_N = 0;
+  int int_a = 1, int_b = 0;
+  CString payer_name;
+  int int_c = 0, int_d = 0;
+  uint8_t flag_e = 0;
+  CString text_f, text_g;
+  // The word processor of the printed forms; cleared without release.
+  DispatchHandle word_app = nullptr, word_documents = nullptr, word_document = nullptr,
+                 word_selection = nullptr;
+  // Its options object, released with the declaration by the deleter of its owner.
+  std::shared_ptr<void> word_options;
+  int saved_opt_1 = 1, saved_opt_2 = 1;
+
+  // Everything but text_g and word_options.
+  void clear();
+  // Appends the item and the line of the period (number below 0: the highest); false
+  // when the enterprise has no such period. An empty M of the enterprise is filled
+  // from its OKATO code.
+  bool CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
+                       int kind_arg, bool recalc);
+  void calc_charges(bool force);
+  // Merges the charges of all items into the first by code and municipality and sets
+  // the payer's payments of the year against them. Runs once per declaration: later
+  // calls change nothing until the declaration is cleared.
+  void CalcDeclarationAnnual();
+  void SettleAnnualPayments(std::vector<_ACCRUAL_REC>& charges, const CString& inn, uint16_t year);
+  // Each waste group of another operator's landfill becomes an item of its own.
+  void split_landfill_items();
+
+ private:
+  bool annual_done_ = false;
+};

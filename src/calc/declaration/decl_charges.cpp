@@ -1,0 +1,273 @@
+#include "calc/declaration/decl_calc.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/action_log.h"
+#include "common/global_state.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace {
+
+_OKTMO_REC LookUp(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true); }
+
+void SetMunicipality(_ACCRUAL_REC& r, const _OKTMO_REC& m) {
+  r.O = m.O;
+  r.parent_oktmo = m.head_M;
+  r.M = m.M;
+  r.subject = static_cast<int16_t>(m.subj);
+}
+
+void Trace(const char* format, const CString& code, const _DECL_OBJ_CALC& item) {
+  CString text;
+  text.Format(format, code.GetString(), item.INN.GetString(), static_cast<long>(item.site_no));
+  DebugTrace(text, 0, 0);
+}
+
+// The codes of the groups' places other than the site's, each once, in order.
+std::vector<CString> OtherCodes(const std::vector<const std::vector<WasteGroup>*>& lists,
+                                const CString& siteCode) {
+  std::vector<CString> codes;
+  for (const std::vector<WasteGroup>* groups : lists) {
+    for (const WasteGroup& g : *groups) {
+      if (g.place.M == siteCode || std::find(codes.begin(), codes.end(), g.place.M) != codes.end()) continue;
+      codes.push_back(g.place.M);
+    }
+  }
+  return codes;
+}
+
+// Within and over the limits of a waste row that stays with the site: all of it, or
+// without the burial at a disposal place in another municipality.
+void AddSiteWaste(const WasteRow& row, const CString& siteCode, double& within, double& over) {
+  if (row.place_oktmo == siteCode) {
+    within += row.pay_lim2 + row.pay_lim1;
+    over += row.pay_over;
+  } else {
+    within += row.pay_lim2 + row.pay_lim1 - row.pay_bury_lim;
+    over += row.pay_over - row.pay_bury_over;
+  }
+}
+
+double Total(const _ACCRUAL_REC& r) {
+  return r.tko_s + r.tko_l + r.OS + r.OL + r.SS + r.SV + r.SP + r.P + r.VS + r.VV + r.VP;
+}
+
+}  // namespace
+
+int _DECL_OBJ_CALC::calc_charges_one_kbk() {
+  charges.clear();
+  const _OKTMO_REC site = LookUp(M);
+  _ACCRUAL_REC r;
+  r.kbk = g_KbkGeneral;
+  r.ent_k = ent_K;
+  SetMunicipality(r, site);
+  r.rg = RG;
+  r.site_no = site_no;
+  for (const StationaryEmissionRow& row : ST.rows) {
+    r.VP += row.pay_norm;
+    r.VV += row.pay_temp;
+    r.VS += row.pay_over;
+  }
+  for (const MobileSourceRow& row : PR.rows) {
+    r.P += row.amount;
+    r.vehicles += row.UN;
+  }
+  for (const DischargeBlock* block : {&VD, &LV}) {
+    for (const DischargeRow& row : block->rows) {
+      r.SP += row.pay_norm;
+      r.SV += row.pay_temp;
+      r.SS += row.pay_over;
+      r.kor += row.KOR;
+    }
+  }
+  r.kor_copy = r.kor;
+  for (const WasteGroup& g : waste_groups)
+    for (const WasteRow& row : g.block.rows) AddSiteWaste(row, M, r.OL, r.OS);
+  for (const WasteGroup& g : waste_groups_89)
+    for (const WasteRow& row : g.block.rows) AddSiteWaste(row, M, r.tko_l, r.tko_s);
+  r.total = Total(r);
+  r.payable = r.total - r.kor < 0 ? 0 : r.total - r.kor;
+  if (r.total > 0.005) {
+    r.site_name = name;
+    r.mun_name = site.N;
+    charges.push_back(r);
+  }
+
+  for (const CString& code : OtherCodes({&waste_groups, &waste_groups_89}, M)) {
+    _ACCRUAL_REC other;
+    other.ent_k = ent_K;
+    other.rg = RG;
+    other.site_no = site_no;
+    for (const std::vector<WasteGroup>* groups : {&waste_groups, &waste_groups_89}) {
+      const bool msw = groups == &waste_groups_89;
+      for (const WasteGroup& g : *groups) {
+        if (g.place.M != code) continue;
+        for (const WasteRow& row : g.block.rows) {
+          other.kbk = g_KbkGeneral;
+          SetMunicipality(other, LookUp(row.place_oktmo));
+          (msw ? other.tko_l : other.OL) += row.pay_bury_lim;
+          (msw ? other.tko_s : other.OS) += row.pay_bury_over;
+        }
+      }
+    }
+    other.total = Total(other);
+    other.payable = other.total;
+    if (other.total > 0.005) {
+      other.site_name = name;
+      other.mun_name = LookUp(other.M).N;
+      charges.push_back(other);
+    }
+  }
+
+  if (charges.empty()) {
+    _ACCRUAL_REC zero;
+    zero.ent_k = ent_K;
+    SetMunicipality(zero, site);
+    zero.rg = RG;
+    zero.site_no = site_no;
+    zero.site_name = name;
+    zero.mun_name = site.N;
+    charges.push_back(zero);
+  }
+  return static_cast<int>(charges.size());
+}
+
+int _DECL_OBJ_CALC::calc_charges_by_kbk() {
+  charges.clear();
+  const _OKTMO_REC site = LookUp(M);
+  if (site._stat == 0) Trace("Не корректный ОКТМО %s в ИНН: %s, ПП %ld", M, *this);
+  // A record of the site's municipality with no amounts yet.
+  auto siteRecord = [&](const char* kbk) {
+    _ACCRUAL_REC r;
+    r.kbk = kbk;
+    r.ent_k = ent_K;
+    SetMunicipality(r, site);
+    r.rg = RG;
+    r.site_no = site_no;
+    r.site_name = name;
+    r.mun_name = site.N;
+    return r;
+  };
+
+  _ACCRUAL_REC s;
+  for (const StationaryEmissionRow& row : ST.rows) {
+    s.VP += row.pay_norm;
+    s.VV += row.pay_temp;
+    s.VS += row.pay_over;
+    s.decl_stac += row.amount(true);
+  }
+  if (s.VS + s.VV + s.VP > 0.005) {
+    _ACCRUAL_REC r = siteRecord(g_KbkAirStationary);
+    r.VP = s.VP;
+    r.VV = s.VV;
+    r.VS = s.VS;
+    r.decl_stac = s.decl_stac;
+    r.total = r.payable = s.VS + s.VV + s.VP;
+    charges.push_back(r);
+  }
+
+  for (const MobileSourceRow& row : PR.rows) {
+    s.P += row.amount;
+    s.vehicles += row.UN;
+    s.decl_pered += row.H_P != 0 ? row.S_P : row.amount;
+  }
+  if (s.P > 0.005) {
+    _ACCRUAL_REC r = siteRecord(g_KbkAirMobile);
+    r.P = s.P;
+    r.decl_pered = s.decl_pered;
+    r.total = r.payable = s.P;
+    charges.push_back(r);
+  }
+
+  for (const DischargeBlock* block : {&VD, &LV}) {
+    for (const DischargeRow& row : block->rows) {
+      s.SP += row.pay_norm;
+      s.SV += row.pay_temp;
+      s.SS += row.pay_over;
+      s.kor += row.KOR;
+      s.decl_sbros += row.amount(1);
+    }
+  }
+  if (s.SS + s.SV + s.SP > 0.005) {
+    _ACCRUAL_REC r = siteRecord(g_KbkDischarge);
+    r.SP = s.SP;
+    r.SV = s.SV;
+    r.SS = s.SS;
+    r.kor = s.kor;
+    r.decl_sbros = s.decl_sbros;
+    r.total = s.SS + s.SV + s.SP;
+    r.payable = r.total - r.kor;
+    charges.push_back(r);
+  }
+
+  // Waste of the site's municipality, then of each other municipality it went to.
+  auto wasteRecords = [&](const std::vector<WasteGroup>& groups, bool msw) {
+    const char* kbk = msw ? g_KbkMunicipalWaste : g_KbkWaste;
+    double within = 0, over = 0, declared = 0;
+    for (const WasteGroup& g : groups) {
+      for (const WasteRow& row : g.block.rows) {
+        AddSiteWaste(row, M, within, over);
+        if (row.place_oktmo == M) declared += row.amount(true);
+      }
+    }
+    if (over + within >= 0.01 || declared >= 0.01) {
+      _ACCRUAL_REC r = siteRecord(kbk);
+      (msw ? r.tko_l : r.OL) = within;
+      (msw ? r.tko_s : r.OS) = over;
+      (msw ? r.decl_tko : r.decl_othod) = declared;
+      r.total = r.payable = over + within;
+      charges.push_back(r);
+    }
+    for (const CString& code : OtherCodes({&groups}, M)) {
+      _ACCRUAL_REC other;
+      other.rg = RG;
+      other.ent_k = ent_K;
+      within = over = declared = 0;
+      for (const WasteGroup& g : groups) {
+        if (g.place.M != code) continue;
+        for (const WasteRow& row : g.block.rows) {
+          const _OKTMO_REC place = LookUp(row.place_oktmo);
+          if (!msw && place._stat == 0) Trace("Не корректный ОКТМО Полигона %s в ИНН: %s, ПП %ld", row.place_oktmo, *this);
+          SetMunicipality(other, place);
+          within += row.pay_bury_lim;
+          over += row.pay_bury_over;
+          declared += row.amount(true);
+        }
+      }
+      if (over + within < 0.01 && declared < 0.01) continue;
+      const _OKTMO_REC again = LookUp(other.M);
+      if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", other.M, *this);
+      _ACCRUAL_REC r;
+      r.kbk = kbk;
+      SetMunicipality(r, again);
+      r.rg = RG;
+      r.ent_k = ent_K;
+      r.site_no = site_no;
+      r.site_name = name;
+      r.mun_name = again.N;
+      (msw ? r.tko_l : r.OL) = within;
+      (msw ? r.tko_s : r.OS) = over;
+      (msw ? r.decl_tko : r.decl_othod) = declared;
+      r.total = r.payable = over + within;
+      charges.push_back(r);
+    }
+  };
+  wasteRecords(waste_groups_89, true);
+  wasteRecords(waste_groups, false);
+
+  if (charges.empty()) {
+    const _OKTMO_REC own = LookUp(M);
+    if (own._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, *this);
+    _ACCRUAL_REC zero;
+    zero.ent_k = ent_K;
+    SetMunicipality(zero, own);
+    zero.rg = RG;
+    zero.site_no = site_no;
+    zero.site_name = name;
+    zero.mun_name = own.N;
+    charges.push_back(zero);
+  }
+  spread_declared();
+  return static_cast<int>(charges.size());
+}
