@@ -139,7 +139,7 @@ VARIANT* SafeArrayElement(SAFEARRAY* array, const LONG* indices);
 struct CLSID {
   int id = 0;
 };
-// "Word.Application" and "Excel.Application" are known
+// "Word.Application", "Excel.Application" and "com.sun.star.ServiceManager" are known
 // while an office suite is installed; REGDB_E_CLASSNOTREG otherwise.
 HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid);
 // Starts the office when it is not running; CO_E_SERVER_EXEC_FAILURE when it cannot be.

@@ -6,11 +6,12 @@
 
 namespace {
 
-enum : int { kWord = 1, kExcel = 2 };
+enum : int { kWord = 1, kExcel = 2, kServiceManager = 3 };
 
 int ClassOf(const std::u16string& progId) {
   if (progId == u"Word.Application") return kWord;
   if (progId == u"Excel.Application") return kExcel;
+  if (progId == u"com.sun.star.ServiceManager") return kServiceManager;
   return 0;
 }
 
@@ -24,8 +25,10 @@ HRESULT CLSIDFromProgID(const char16_t* progId, CLSID* clsid) {
 
 HRESULT CoCreateInstance(const CLSID& clsid, IDispatch** object) {
   *object = nullptr;
-  if (clsid.id != kWord && clsid.id != kExcel) return REGDB_E_CLASSNOTREG;
+  if (clsid.id < kWord || clsid.id > kServiceManager) return REGDB_E_CLASSNOTREG;
   if (!OfficeProcess::Get().Start()) return CO_E_SERVER_EXEC_FAILURE;
-  *object = clsid.id == kWord ? NewWordApplication() : NewExcelApplication();
+  if (clsid.id == kWord) *object = NewWordApplication();
+  else if (clsid.id == kExcel) *object = NewExcelApplication();
+  else *object = NewServiceManager();
   return S_OK;
 }

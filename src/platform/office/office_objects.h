@@ -5,3 +5,4 @@
 
 IDispatch* NewWordApplication();   // "Word.Application" over Writer
 IDispatch* NewExcelApplication();  // "Excel.Application" over Calc
+IDispatch* NewServiceManager();    // "com.sun.star.ServiceManager": the office by member name

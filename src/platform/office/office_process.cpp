@@ -1,6 +1,5 @@
 #include "platform/office/office_process.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -8,9 +7,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
@@ -31,16 +33,38 @@ long long NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The pipes of one office under /tmp: its accept pipe and its single-instance pipe.
-std::vector<std::string> OfficeSockets() {
-  std::vector<std::string> names;
+// The paths of the unix sockets that some process has bound, from the kernel's table.
+std::set<std::string> BoundSockets() {
+  std::set<std::string> paths;
+  std::ifstream table("/proc/net/unix");
+  std::string line;
+  std::getline(table, line);  // the heading
+  while (std::getline(table, line)) {
+    const size_t slash = line.find(" /");
+    if (slash != std::string::npos) paths.insert(line.substr(slash + 1));
+  }
+  return paths;
+}
+
+// Removes the office pipes under /tmp that no process listens on any more: those of
+// an office that was killed or crashed, in this run or an earlier one.
+void RemoveStaleSockets() {
   const std::string prefix = "OSL_PIPE_" + std::to_string(getuid()) + "_";
+  const std::set<std::string> bound = BoundSockets();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/tmp", ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) == 0) names.push_back(entry.path().string());
+    if (name.rfind(prefix, 0) == 0 && entry.is_socket(ec) && !bound.count(entry.path().string()))
+      std::filesystem::remove(entry.path(), ec);
   }
-  return names;
+}
+
+// Kills the office's process group and waits, a few seconds at most, until no process
+// of it is left: helpers that the office started end with it.
+void KillGroup(pid_t pid) {
+  kill(-pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  for (int i = 0; i < 200 && kill(-pid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // The local UNO context that the pipe bridge runs in, made once per process.
@@ -73,8 +97,7 @@ void OfficeProcess::EndAtExit() {
     watchdog_.join();
   }
   if (pid_ > 0) {
-    kill(-pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    KillGroup(pid_);
     pid_ = 0;
   }
   new (&desktop_) uno::Reference<frame::XDesktop2>();
@@ -101,7 +124,7 @@ bool OfficeProcess::Launch() {
   if (!mkdtemp(folder)) return false;
   profile_ = folder;
   pipeName_ = "vorun_office_" + std::to_string(getpid()) + "_" + std::to_string(++launches);
-  const std::vector<std::string> before = OfficeSockets();
+  RemoveStaleSockets();
 
   // Everything the child needs is made before the fork.
   std::vector<std::string> args = {
@@ -147,11 +170,7 @@ bool OfficeProcess::Launch() {
         restart = WIFEXITED(status) && WEXITSTATUS(status) == kRestartExitCode;
         break;
       }
-      if (access(("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_).c_str(), F_OK) == 0) {
-        for (const auto& s : OfficeSockets())
-          if (std::find(before.begin(), before.end(), s) == before.end()) ownSockets_.push_back(s);
-        return true;
-      }
+      if (access(("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_).c_str(), F_OK) == 0) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     pid_ = 0;
@@ -227,8 +246,7 @@ void OfficeProcess::Stop() {
       for (int i = 0; i < 50 && !ChildExited(&status); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    kill(-pid_, SIGKILL);
-    waitpid(pid_, &status, 0);
+    KillGroup(pid_);
     pid_ = 0;
   }
   Forget();
@@ -243,8 +261,7 @@ void OfficeProcess::Forget() {
   profile_.clear();
   if (!pipeName_.empty())
     std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_, ec);
-  for (const auto& s : ownSockets_) std::filesystem::remove(s, ec);
-  ownSockets_.clear();
+  RemoveStaleSockets();
   pipeName_.clear();
 }
 

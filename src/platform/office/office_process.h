@@ -8,7 +8,6 @@
 #include <string>
 #include <sys/types.h>
 #include <thread>
-#include <vector>
 
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -61,7 +60,6 @@ class OfficeProcess {
   pid_t pid_ = 0;
   std::string profile_;
   std::string pipeName_;
-  std::vector<std::string> ownSockets_;
 
   std::thread watchdog_;
   std::atomic<bool> stopWatch_{false};

@@ -1,0 +1,222 @@
+#include "office/calc_session.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/office/ole_dispatch_driver.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+const char kNewSpreadsheet[] = "private:factory/scalc";
+
+IDispatch* Object(const VARIANT& v) { return v.vt == VT_DISPATCH ? v.pdispVal : nullptr; }
+
+void Empty(VARIANT& v) {
+  VariantClear(&v);
+  VariantInit(&v);
+}
+
+}  // namespace
+
+CalcSession::CalcSession() {
+  for (VARIANT* v : {&desktop, &document, &sheets, &sheet, &cell}) VariantInit(v);
+}
+
+CalcSession::~CalcSession() {
+  ReleaseAll();
+  if (keptDesktop_) keptDesktop_->Release();
+}
+
+HRESULT CalcSession::AutoWrap(WORD kind, VARIANT* result, IDispatch* object, const char16_t* name,
+                              std::initializer_list<VARIANT> args) {
+  if (!object) {
+    UiMessageBox("NULL IDispatch passed to AutoWrap()", "Error", MB_ICONERROR);
+    return S_OK;
+  }
+  const std::string text = cp1251::FromUtf16(name);
+  DISPID id = DISPID_UNKNOWN;
+  HRESULT status = object->GetIDsOfNames(&name, 1, &id);
+  if (FAILED(status)) {
+    CString message;
+    message.Format("IDispatch::GetIDsOfNames(\"%s\") failed w/err 0x%08lx", text.c_str(), static_cast<unsigned long>(static_cast<uint32_t>(status)));
+    UiMessageBox(message, "AutoWrap()", MB_OK);
+    return status;
+  }
+  std::vector<VARIANT> list(args);
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS params{list.data(), nullptr, static_cast<uint32_t>(list.size()), 0};
+  if (kind & DISPATCH_PROPERTYPUT) {
+    params.cNamedArgs = 1;
+    params.rgdispidNamedArgs = &put;
+  }
+  EXCEPINFO error;
+  status = object->Invoke(id, kind, &params, result, &error);
+  if (FAILED(status)) {
+    CString message;
+    message.Format("IDispatch::Invoke(\"%s\"=%08lx) failed w/err 0x%08lx", text.c_str(), static_cast<unsigned long>(static_cast<uint32_t>(id)),
+                   static_cast<unsigned long>(static_cast<uint32_t>(status)));
+    UiMessageBox(message, "AutoWrap()", MB_OK);
+  }
+  return status;
+}
+
+bool CalcSession::Connect() {
+  CLSID clsid;
+  if (FAILED(CLSIDFromProgID(u"com.sun.star.ServiceManager", &clsid))) return false;
+  if (FAILED(CoCreateInstance(clsid, &serviceManager))) {
+    UiMessageBox("OpenOffice not registered properly", "Error", MB_ICONERROR);
+    return false;
+  }
+  Empty(desktop);
+  VARIANT name = ArgText("com.sun.star.frame.Desktop");
+  AutoWrap(DISPATCH_METHOD, &desktop, serviceManager, u"createInstance", {name});
+  VariantClear(&name);
+  if (keptDesktop_) keptDesktop_->Release();
+  keptDesktop_ = Object(desktop);
+  if (keptDesktop_) keptDesktop_->AddRef();
+  return true;
+}
+
+IDispatch* CalcSession::MakePropertyValue(const char* name, VARIANT value) {
+  VARIANT type = ArgText("com.sun.star.beans.PropertyValue");
+  VARIANT property;
+  VariantInit(&property);
+  AutoWrap(DISPATCH_METHOD, &property, serviceManager, u"Bridge_GetStruct", {type});
+  VariantClear(&type);
+  VARIANT text = ArgText(name);
+  AutoWrap(DISPATCH_PROPERTYPUT, nullptr, Object(property), u"Name", {text});
+  AutoWrap(DISPATCH_PROPERTYPUT, nullptr, Object(property), u"Value", {value});
+  VariantClear(&text);
+  VariantClear(&value);
+  return Object(property);  // the one reference goes to the caller
+}
+
+void CalcSession::Open(bool hidden, const CString& path) {
+  Empty(document);
+  VARIANT url = ArgText(path == kNewSpreadsheet ? path : MakeFileUrl(path));
+  VARIANT frame = ArgText("_blank");
+  VARIANT flags = ArgLong(0);
+  VARIANT load;
+  load.vt = VT_ARRAY | VT_DISPATCH;
+  load.parray = SafeArrayCreateVector(VT_DISPATCH, 0, hidden ? 1 : 0);
+  if (hidden) {
+    IDispatch* property = MakePropertyValue("Hidden", ArgBool(true));
+    const LONG first = 0;
+    SafeArrayPutElement(load.parray, &first, property);
+    if (property) property->Release();
+  }
+  const HRESULT status = AutoWrap(DISPATCH_METHOD, &document, Object(desktop), u"loadComponentFromURL", {load, flags, frame, url});
+  for (VARIANT* v : {&url, &frame, &flags, &load}) VariantClear(v);
+  if (FAILED(status)) {
+    AfxMessageBox(path);
+    return;
+  }
+  Empty(sheets);
+  AutoWrap(DISPATCH_METHOD, &sheets, Object(document), u"getSheets");
+}
+
+void CalcSession::SetVisible(bool visible) {
+  VARIANT controller, frame, window;
+  for (VARIANT* v : {&controller, &frame, &window}) VariantInit(v);
+  AutoWrap(DISPATCH_METHOD, &controller, Object(document), u"getCurrentController");
+  AutoWrap(DISPATCH_METHOD, &frame, Object(controller), u"getFrame");
+  AutoWrap(DISPATCH_METHOD, &window, Object(frame), u"getContainerWindow");
+  AutoWrap(DISPATCH_METHOD, nullptr, Object(window), u"setVisible", {ArgLong(visible ? 1 : 0)});
+  for (VARIANT* v : {&controller, &frame, &window}) VariantClear(v);
+}
+
+int CalcSession::GetSheetCount() {
+  VARIANT count;
+  VariantInit(&count);
+  if (FAILED(AutoWrap(DISPATCH_METHOD, &count, Object(sheets), u"getCount")) || count.vt != VT_I4) return -1;
+  return count.lVal;
+}
+
+void CalcSession::GetSheet(int index) {
+  Empty(sheet);
+  AutoWrap(DISPATCH_METHOD, &sheet, Object(sheets), u"getByIndex", {ArgLong(index)});
+}
+
+void CalcSession::ActivateSheet() {
+  VARIANT controller;
+  VariantInit(&controller);
+  AutoWrap(DISPATCH_METHOD, &controller, Object(document), u"getCurrentController");
+  VARIANT current = ArgDispatch(Object(sheet));
+  AutoWrap(DISPATCH_METHOD, nullptr, Object(controller), u"setActiveSheet", {current});
+  VariantClear(&current);
+  VariantClear(&controller);
+}
+
+void CalcSession::SelectCell(const CString& name) {
+  Empty(cell);
+  VARIANT text = ArgText(name);
+  AutoWrap(DISPATCH_METHOD, &cell, Object(sheet), u"getCellRangeByName", {text});
+  VariantClear(&text);
+}
+
+CString CalcSession::GetString() {
+  VARIANT text;
+  VariantInit(&text);
+  AutoWrap(DISPATCH_METHOD, &text, Object(cell), u"getString");
+  CString result;
+  if (text.vt == VT_BSTR && text.bstrVal) result = cp1251::FromUtf16(std::u16string_view(text.bstrVal, SysStringLen(text.bstrVal)));
+  VariantClear(&text);
+  return result;
+}
+
+double CalcSession::GetValue() {
+  VARIANT value;
+  VariantInit(&value);
+  AutoWrap(DISPATCH_METHOD, &value, Object(cell), u"getValue");
+  return value.vt == VT_R8 ? value.dblVal : 0;
+}
+
+void CalcSession::SetString(const CString& name, const CString& text) {
+  SelectCell(name);
+  VARIANT value = ArgText(text);
+  AutoWrap(DISPATCH_METHOD, nullptr, Object(cell), u"setString", {value});
+  VariantClear(&value);
+}
+
+void CalcSession::SetValue(const CString& name, double value) {
+  SelectCell(name);
+  VARIANT number;
+  number.vt = VT_R8;
+  number.dblVal = value;
+  AutoWrap(DISPATCH_METHOD, nullptr, Object(cell), u"setValue", {number});
+}
+
+void CalcSession::Close() { AutoWrap(DISPATCH_METHOD, nullptr, Object(document), u"close", {ArgLong(1)}); }
+
+void CalcSession::ReleaseAll() {
+  for (VARIANT* v : {&desktop, &document, &sheets, &sheet, &cell}) Empty(*v);
+  if (serviceManager) serviceManager->Release();
+  serviceManager = nullptr;
+}
+
+void CalcSession::Terminate() {
+  AutoWrap(DISPATCH_METHOD, nullptr, keptDesktop_, u"terminate");
+  if (keptDesktop_) keptDesktop_->Release();
+  keptDesktop_ = nullptr;
+}
+
+// Program paths are looked up as the file system has them; characters that would
+// change what the URL names ('%', '#', '?') are escaped as well.
+CString MakeFileUrl(const CString& path) {
+  const std::string native = cp1251::FromUtf8(NativePath(path));
+  std::string url = native.empty() || native[0] != '/' ? "file://localhost/" : "file://localhost";
+  for (char c : native) {
+    switch (c) {
+      case ' ': url += "%20"; break;
+      case '\\': url += '/'; break;
+      case '%': url += "%25"; break;
+      case '#': url += "%23"; break;
+      case '?': url += "%3F"; break;
+      default: url += c;
+    }
+  }
+  return url;
+}

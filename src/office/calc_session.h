@@ -1,0 +1,66 @@
+#pragma once
+// One connection to the office suite's spreadsheet through its automation bridge: the
+// service manager, the desktop, one document with its sheets, a current sheet and a
+// current cell. Every member is called by name through AutoWrap; a failing call shows
+// a message box and the caller goes on.
+
+#include <initializer_list>
+
+#include "platform/office/automation.h"
+#include "platform/text/cstring.h"
+
+class CalcSession {
+ public:
+  CalcSession();
+  // Lets go of whatever is still held, without calling the office.
+  ~CalcSession();
+  CalcSession(const CalcSession&) = delete;
+  CalcSession& operator=(const CalcSession&) = delete;
+
+  // False without a message when the suite is not installed.
+  bool Connect();
+  // "private:factory/scalc" makes a new spreadsheet; any other path is a file.
+  void Open(bool hidden, const CString& path);
+  void SetVisible(bool visible);
+  // -1 when the count cannot be had.
+  int GetSheetCount();
+  void GetSheet(int index);  // from 0
+  void ActivateSheet();
+  void SelectCell(const CString& name);
+  CString GetString();
+  double GetValue();
+  void SetString(const CString& name, const CString& text);
+  void SetValue(const CString& name, double value);
+  void Close();
+  void ReleaseAll();
+  void Terminate();
+
+  // The same operations by the names the other subsystems know them by.
+  CString GetCellString() { return GetString(); }
+  double GetCellValue() { return GetValue(); }
+  void SetCellString(const CString& name, const CString& text) { SetString(name, text); }
+  void SetCellValue(const CString& name, double value) { SetValue(name, value); }
+  void CloseDocument() { Close(); }
+  void Release() { ReleaseAll(); }
+
+  // Calls the member by name; args are the member's arguments last first, as an
+  // automation argument list holds them. The result is left empty on failure.
+  static HRESULT AutoWrap(WORD kind, VARIANT* result, IDispatch* object, const char16_t* name,
+                          std::initializer_list<VARIANT> args = {});
+
+  VARIANT desktop;
+  VARIANT document;
+  VARIANT sheets;
+  VARIANT sheet;
+  VARIANT cell;
+  IDispatch* serviceManager = nullptr;
+
+ private:
+  IDispatch* MakePropertyValue(const char* name, VARIANT value);
+
+  IDispatch* keptDesktop_ = nullptr;  // reaches the desktop for Terminate after ReleaseAll
+};
+
+// The file URL of a path for loadComponentFromURL: "file://localhost" and the path
+// with blanks as "%20" and backslashes as "/".
+CString MakeFileUrl(const CString& path);
