@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/office/office_process.h"
+#include "platform/office/ole_dispatch_driver.h"
+
+using Driver = COleDispatchDriver;
 
 TEST(OfficeProcess, StartsAndStopsCleanly) {
   OfficeProcess& office = OfficeProcess::Get();
@@ -15,4 +25,75 @@ TEST(OfficeProcess, StartsAndStopsCleanly) {
   EXPECT_FALSE(office.Running());
   EXPECT_NE(kill(-pid, 0), 0);
   EXPECT_FALSE(std::filesystem::exists(profile));
+}
+
+namespace {
+
+// A unix socket at the path, still listening or closed and left behind.
+int BindSocket(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  listen(fd, 1);
+  return fd;
+}
+
+// Waits until the process has died (a zombie until the office layer reaps it).
+void AwaitDeath(pid_t pid) {
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.find(") Z") != std::string::npos) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+Driver Get(const Driver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
+  VARIANT v = d.Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
+  return Driver(v.vt == VT_DISPATCH ? v.pdispVal : nullptr);
+}
+
+}  // namespace
+
+// The office dies while a workbook is being filled: the caller gets an error, the next
+// workbook a fresh office, and the pipes of the dead one (and older ones) are removed.
+TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
+  const std::string prefix = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_vorun_test_" + std::to_string(getpid());
+  close(BindSocket(prefix + "_stale"));
+  const int live = BindSocket(prefix + "_live");
+  OfficeProcess& office = OfficeProcess::Get();
+  pid_t first = 0;
+  {
+    Driver app;
+    ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+    Driver book = Get(Get(app, 0x23C), 0xB5);
+    Driver sheet = Get(Get(book, 0x1EE), 0xAA, {ArgLong(1)});
+    Driver cell = Get(sheet, 0xC5, {ArgText("A1")});
+    cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgText("до сбоя")});
+    first = office.Pid();
+    office.Kill();
+    AwaitDeath(first);
+    cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgText("после сбоя")});
+    EXPECT_THROW(app.Invoke(0x22E, DISPATCH_PROPERTYPUT, {ArgBool(true)}), COleDispatchException);
+    EXPECT_FALSE(office.Running());
+  }
+  EXPECT_NE(kill(-first, 0), 0);
+
+  Driver app;
+  ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+  EXPECT_NE(office.Pid(), first);
+  Driver sheet = Get(Get(Get(Get(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
+  Driver cell = Get(sheet, 0xC5, {ArgText("A1")});
+  cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgLong(7)});
+  VARIANT value = cell.Invoke(0x8A, DISPATCH_PROPERTYGET);
+  EXPECT_EQ(std::u16string(value.bstrVal), u"7");
+  VariantClear(&value);
+  app.Invoke(0x12E, DISPATCH_METHOD);
+
+  EXPECT_FALSE(std::filesystem::exists(prefix + "_stale"));
+  EXPECT_TRUE(std::filesystem::exists(prefix + "_live"));
+  close(live);
+  std::filesystem::remove(prefix + "_live");
 }
