@@ -1,0 +1,105 @@
+// A report workbook of 20 columns written cell by cell, as the report writers write
+// one, and shown: through the Excel stand-in, whose sheets keep the values and write
+// them in range calls, against one UNO call per cell. Compare the cells per second.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/text/XText.hpp>
+
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_documents.h"
+#include "platform/office/office_process.h"
+#include "platform/office/ole_dispatch_driver.h"
+#include "platform/office/uno_text.h"
+
+using namespace css;
+
+namespace {
+
+const int kColumns = 20;
+
+void Ignore(const char*) {}
+
+std::string Folder() {
+  static const std::string folder = [] {
+    const std::string f = std::filesystem::temp_directory_path().string() + "/vorun_bench_office/";
+    std::filesystem::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+std::string CellName(int row, int column) {
+  std::string name(1, char('A' + column));
+  name += std::to_string(row + 1);
+  return name;
+}
+
+COleDispatchDriver Get(const COleDispatchDriver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
+  VARIANT v = d.Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
+  return COleDispatchDriver(v.vt == VT_DISPATCH ? v.pdispVal : nullptr);
+}
+
+// Even columns hold texts, odd ones numbers.
+VARIANT CellValue(int row, int column) {
+  if (column % 2 == 0) return ArgText("Оксид углерода");
+  VARIANT v;
+  v.vt = VT_R8;
+  v.dblVal = row * 0.5 + column;
+  return v;
+}
+
+void StandIn(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  SetDocumentViewer(Ignore);
+  SetShownDocumentFolder(Folder().c_str());
+  for (auto _ : state) {
+    COleDispatchDriver app;
+    if (!app.CreateDispatch("Excel.Application")) return state.SkipWithError("no office");
+    COleDispatchDriver sheet = Get(Get(Get(Get(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < kColumns; ++c) {
+        COleDispatchDriver cell = Get(sheet, 0xC5, {ArgText(CellName(r, c).c_str())});
+        cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {CellValue(r, c)});
+      }
+    app.Invoke(0x22E, DISPATCH_PROPERTYPUT, {ArgBool(true)});
+    app.Invoke(0x12E, DISPATCH_METHOD);
+  }
+  state.SetItemsProcessed(state.iterations() * rows * kColumns);
+  std::filesystem::remove_all(Folder());
+}
+
+void UnoCellByCell(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
+  for (auto _ : state) {
+    uno::Reference<lang::XComponent> document = LoadHidden("private:factory/scalc", false, false);
+    uno::Reference<sheet::XSpreadsheetDocument> doc(document, uno::UNO_QUERY_THROW);
+    uno::Reference<sheet::XSpreadsheet> sheet(
+        uno::Reference<container::XIndexAccess>(doc->getSheets(), uno::UNO_QUERY_THROW)->getByIndex(0), uno::UNO_QUERY_THROW);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < kColumns; ++c) {
+        uno::Reference<table::XCell> cell = sheet->getCellByPosition(c, r);
+        if (c % 2) cell->setValue(r * 0.5 + c);
+        else uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->setString(ToOU(std::string("Оксид углерода")));
+      }
+    StoreCopy(document, Folder() + "uno.xls");
+    CloseDocument(document);
+  }
+  state.SetItemsProcessed(state.iterations() * rows * kColumns);
+  std::filesystem::remove_all(Folder());
+}
+
+// Cell by cell through UNO takes about a millisecond a cell: a tenth of the rows tells its rate.
+BENCHMARK(StandIn)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UnoCellByCell)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
