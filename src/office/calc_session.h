@@ -35,14 +35,6 @@ class CalcSession {
   void ReleaseAll();
   void Terminate();
 
-  // The same operations by the names the other subsystems know them by.
-  CString GetCellString() { return GetString(); }
-  double GetCellValue() { return GetValue(); }
-  void SetCellString(const CString& name, const CString& text) { SetString(name, text); }
-  void SetCellValue(const CString& name, double value) { SetValue(name, value); }
-  void CloseDocument() { Close(); }
-  void Release() { ReleaseAll(); }
-
   // Calls the member by name; args are the member's arguments last first, as an
   // automation argument list holds them. The result is left empty on failure.
   static HRESULT AutoWrap(WORD kind, VARIANT* result, IDispatch* object, const char16_t* name,
