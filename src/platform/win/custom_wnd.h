@@ -5,12 +5,7 @@
 // mouse capture, leave and hover tracking, and the window scroll bars of custom windows
 // with their WM_HSCROLL and WM_VSCROLL.
 
-#include <QRect>
-#include <QRegion>
-
 #include "platform/win/win_types.h"
-
-class QWidget;
 
 enum : UINT {
   WM_SETCURSOR = 0x0020,
@@ -78,13 +73,3 @@ struct SCROLLINFO {
   int nPos = 0;
   int nTrackPos = 0;
 };
-
-// The layer's own: routes a widget's events to its window's messages (once per widget).
-void RouteWindowInput(QWidget* widget);
-// The client area of a widget in its own coordinates (inside a frame and the scroll bars).
-QRect ClientArea(const QWidget* widget);
-// The area being repainted in the widget's paint now.
-QRegion CurrentPaintRegion(const QWidget* widget);
-// Passes the Qt event behind the message being handled on to the widget (the default
-// handling); false when the message came from the program rather than from Qt.
-bool PassEventToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,8 @@
 #include "platform/win/dc.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/win/custom_wnd.h"
@@ -13,25 +15,39 @@ QRect QRectOf(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.b
 
 COLORREF Sys(int index) { return GetSysColor(index); }
 
+QImage* BitmapImage(CBitmap* bitmap) { return bitmap ? &ImageOf(*bitmap) : nullptr; }
+
+const QFont& FontOf(CFont* font) {
+  return QFontOf(font ? *font : *static_cast<CFont*>(GetStockObject(SYSTEM_FONT)));
+}
+
 }  // namespace
 
-CDC::CDC()
-    : pen_(nullptr), brush_(nullptr), font_(nullptr) {}
+struct CDC::Surface {
+  QPainter* painter = nullptr;  // while the device can draw
+  std::unique_ptr<QPainter> own;
+  QTransform base;  // from the device's coordinates to the painter's
+  QRegion clip;     // in device coordinates
+  QRegion bounds;
+};
+
+CDC::CDC() : surface_(std::make_unique<Surface>()), pen_(nullptr), brush_(nullptr), font_(nullptr) {}
 
 CDC::~CDC() { End(); }
 
-void CDC::Begin(QPainter* painter, const QRegion& clip) {
-  painter_ = painter;
-  base_ = painter->transform();
-  bounds_ = clip;
-  clip_ = clip;
+bool CDC::CanDraw() const { return surface_->painter != nullptr; }
+
+void CDC::Begin() {
+  surface_->painter = surface_->own.get();
+  surface_->base = surface_->painter->transform();
+  surface_->clip = surface_->bounds;
   ApplyClip();
 }
 
 void CDC::End() {
-  painter_ = nullptr;
-  if (ownPainter_) ownPainter_->end();
-  ownPainter_.reset();
+  surface_->painter = nullptr;
+  if (surface_->own && surface_->own->isActive()) surface_->own->end();
+  surface_->own.reset();
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*) { return TRUE; }
@@ -64,9 +80,10 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   CBitmap* previous = bitmap_;
   End();
   bitmap_ = bitmap;
-  if (bitmap_ && !bitmap_->image.isNull()) {
-    ownPainter_ = std::make_unique<QPainter>(&bitmap_->image);
-    Begin(ownPainter_.get(), QRegion(bitmap_->image.rect()));
+  if (bitmap_ && !ImageOf(*bitmap_).isNull()) {
+    surface_->own = std::make_unique<QPainter>(&ImageOf(*bitmap_));
+    surface_->bounds = QRegion(ImageOf(*bitmap_).rect());
+    Begin();
   }
   return previous;
 }
@@ -91,46 +108,39 @@ CPoint CDC::SetViewportOrg(int x, int y) {
   return previous;
 }
 
-QRect CDC::Device(const RECT& rect) const { return QRectOf(rect).translated(origin_.x, origin_.y); }
 
 void CDC::ApplyClip() {
-  if (!painter_) return;
-  painter_->setTransform(base_);
-  painter_->setClipRegion(clip_);
-  painter_->translate(origin_.x, origin_.y);
+  if (!surface_->painter) return;
+  surface_->painter->setTransform(surface_->base);
+  surface_->painter->setClipRegion(surface_->clip);
+  surface_->painter->translate(origin_.x, origin_.y);
 }
 
 int CDC::IntersectClipRect(const RECT& rect) {
-  clip_ &= QRegion(Device(rect));
+  surface_->clip &= QRegion(QRectOf(rect).translated(origin_.x, origin_.y));
   ApplyClip();
-  return clip_.isEmpty() ? NULLREGION : COMPLEXREGION;
+  return surface_->clip.isEmpty() ? NULLREGION : COMPLEXREGION;
 }
 
 int CDC::ExcludeClipRect(const RECT& rect) {
-  clip_ -= QRegion(Device(rect));
+  surface_->clip -= QRegion(QRectOf(rect).translated(origin_.x, origin_.y));
   ApplyClip();
-  return clip_.isEmpty() ? NULLREGION : COMPLEXREGION;
-}
-
-int CDC::SelectClipRgn(const QRegion* region) {
-  clip_ = region ? (*region).translated(origin_.x, origin_.y) & bounds_ : bounds_;
-  ApplyClip();
-  return clip_.isEmpty() ? NULLREGION : COMPLEXREGION;
+  return surface_->clip.isEmpty() ? NULLREGION : COMPLEXREGION;
 }
 
 int CDC::GetClipBox(RECT* rect) const {
-  QRect box = clip_.boundingRect().translated(-origin_.x, -origin_.y);
+  QRect box = surface_->clip.boundingRect().translated(-origin_.x, -origin_.y);
   *rect = RECT{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
-  return clip_.isEmpty() ? NULLREGION : COMPLEXREGION;
+  return surface_->clip.isEmpty() ? NULLREGION : COMPLEXREGION;
 }
 
-BOOL CDC::RectVisible(const RECT* rect) const { return rect && clip_.intersects(Device(*rect)); }
+BOOL CDC::RectVisible(const RECT* rect) const { return rect && surface_->clip.intersects(QRectOf(*rect).translated(origin_.x, origin_.y)); }
 
-BOOL CDC::PtVisible(int x, int y) const { return clip_.contains(QPoint(x + origin_.x, y + origin_.y)); }
+BOOL CDC::PtVisible(int x, int y) const { return surface_->clip.contains(QPoint(x + origin_.x, y + origin_.y)); }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF color) {
   bkColor_ = color;
-  if (painter_) painter_->fillRect(QRectOf(rect), QColorOf(color));
+  if (surface_->painter) surface_->painter->fillRect(QRectOf(rect), QColorOf(color));
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
@@ -138,13 +148,13 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
 }
 
 void CDC::FillRect(const RECT* rect, CBrush* brush) {
-  if (!painter_ || !rect || !brush || brush->isNull) return;
-  if (!brush->pattern.isNull()) painter_->fillRect(QRectOf(*rect), QBrush(brush->pattern));
-  else painter_->fillRect(QRectOf(*rect), QColorOf(brush->color));
+  if (!surface_->painter || !rect || !brush || brush->isNull) return;
+  if (!!brush->hasPattern) surface_->painter->fillRect(QRectOf(*rect), QBrush(ImageOf(brush->pattern)));
+  else surface_->painter->fillRect(QRectOf(*rect), QColorOf(brush->color));
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
-  if (!painter_) return FALSE;
+  if (!surface_->painter) return FALSE;
   bool nullPen = !pen_ || pen_->style == PS_NULL;
   CBrush* brush = brush_ ? brush_ : static_cast<CBrush*>(GetStockObject(NULL_BRUSH));
   if (nullPen) {
@@ -157,10 +167,10 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
   RECT inside{left + w, top + w, right - w, bottom - w};
   if (brush_ && !brush->isNull) FillRect(&inside, brush);
   QColor c = QColorOf(pen_->color);
-  painter_->fillRect(QRect(left, top, right - left, w), c);
-  painter_->fillRect(QRect(left, bottom - w, right - left, w), c);
-  painter_->fillRect(QRect(left, top, w, bottom - top), c);
-  painter_->fillRect(QRect(right - w, top, w, bottom - top), c);
+  surface_->painter->fillRect(QRect(left, top, right - left, w), c);
+  surface_->painter->fillRect(QRect(left, bottom - w, right - left, w), c);
+  surface_->painter->fillRect(QRect(left, top, w, bottom - top), c);
+  surface_->painter->fillRect(QRect(right - w, top, w, bottom - top), c);
   return TRUE;
 }
 
@@ -169,43 +179,43 @@ CPoint CDC::MoveTo(int x, int y) { return std::exchange(position_, CPoint(x, y))
 BOOL CDC::LineTo(int x, int y) {
   CPoint from = position_;
   position_ = CPoint(x, y);
-  if (!painter_ || !pen_ || pen_->style == PS_NULL) return TRUE;
+  if (!surface_->painter || !pen_ || pen_->style == PS_NULL) return TRUE;
   QColor c = QColorOf(pen_->color);
   int w = pen_->width;
   // The end point is not drawn.
   if (from.y == y) {
     int a = std::min<int>(from.x, x), b = std::max<int>(from.x, x);
     if (x < from.x) ++a, ++b;
-    if (b > a) painter_->fillRect(QRect(a, y, b - a, w), c);
+    if (b > a) surface_->painter->fillRect(QRect(a, y, b - a, w), c);
   } else if (from.x == x) {
     int a = std::min<int>(from.y, y), b = std::max<int>(from.y, y);
     if (y < from.y) ++a, ++b;
-    if (b > a) painter_->fillRect(QRect(x, a, w, b - a), c);
+    if (b > a) surface_->painter->fillRect(QRect(x, a, w, b - a), c);
   } else {
     QPen pen(c, w);
     if (pen_->style == PS_DOT) pen.setStyle(Qt::DotLine);
-    painter_->setPen(pen);
-    painter_->drawLine(from.x, from.y, x, y);
+    surface_->painter->setPen(pen);
+    surface_->painter->drawLine(from.x, from.y, x, y);
   }
   return TRUE;
 }
 
 void CDC::SetPixel(int x, int y, COLORREF color) {
-  if (painter_) painter_->fillRect(QRect(x, y, 1, 1), QColorOf(color));
+  if (surface_->painter) surface_->painter->fillRect(QRect(x, y, 1, 1), QColorOf(color));
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {
-  QImage* image = Image();
+  QImage* image = BitmapImage(bitmap_);
   QPoint p(x + origin_.x, y + origin_.y);
   return image && image->rect().contains(p) ? ColorRefOf(image->pixelColor(p)) : 0xFFFFFFFF;
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
-  if (!painter_ || cx <= 0 || cy <= 0) return;
-  painter_->fillRect(QRect(x, y, cx - 1, 1), QColorOf(topLeft));
-  painter_->fillRect(QRect(x, y, 1, cy - 1), QColorOf(topLeft));
-  painter_->fillRect(QRect(x + cx - 1, y, 1, cy), QColorOf(bottomRight));
-  painter_->fillRect(QRect(x, y + cy - 1, cx, 1), QColorOf(bottomRight));
+  if (!surface_->painter || cx <= 0 || cy <= 0) return;
+  surface_->painter->fillRect(QRect(x, y, cx - 1, 1), QColorOf(topLeft));
+  surface_->painter->fillRect(QRect(x, y, 1, cy - 1), QColorOf(topLeft));
+  surface_->painter->fillRect(QRect(x + cx - 1, y, 1, cy), QColorOf(bottomRight));
+  surface_->painter->fillRect(QRect(x, y + cy - 1, cx, 1), QColorOf(bottomRight));
 }
 
 void CDC::Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight) {
@@ -213,7 +223,7 @@ void CDC::Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight) {
 }
 
 BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags) {
-  if (!painter_ || !rect) return FALSE;
+  if (!surface_->painter || !rect) return FALSE;
   const COLORREF light = RGB(227, 227, 227), dark = RGB(105, 105, 105);
   const COLORREF hilite = Sys(COLOR_3DHILIGHT), shadow = Sys(COLOR_3DSHADOW);
   CRect r(*rect);
@@ -230,17 +240,17 @@ BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags) {
       tl = ring == 0 ? shadow : dark;
       br = ring == 0 ? hilite : light;
     }
-    if (flags & BF_TOP) painter_->fillRect(QRect(r.left, r.top, r.Width(), 1), QColorOf(tl));
-    if (flags & BF_LEFT) painter_->fillRect(QRect(r.left, r.top, 1, r.Height()), QColorOf(tl));
-    if (flags & BF_BOTTOM) painter_->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), QColorOf(br));
-    if (flags & BF_RIGHT) painter_->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), QColorOf(br));
+    if (flags & BF_TOP) surface_->painter->fillRect(QRect(r.left, r.top, r.Width(), 1), QColorOf(tl));
+    if (flags & BF_LEFT) surface_->painter->fillRect(QRect(r.left, r.top, 1, r.Height()), QColorOf(tl));
+    if (flags & BF_BOTTOM) surface_->painter->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), QColorOf(br));
+    if (flags & BF_RIGHT) surface_->painter->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), QColorOf(br));
     r.DeflateRect(1, 1);
   }
   return TRUE;
 }
 
 BOOL CDC::DrawFrameControl(RECT* rect, UINT type, UINT state) {
-  if (!painter_ || !rect || type != DFC_BUTTON) return FALSE;
+  if (!surface_->painter || !rect || type != DFC_BUTTON) return FALSE;
   CRect r(*rect);
   if (state & DFCS_BUTTONPUSH) {
     FillSolidRect(r, Sys(COLOR_BTNFACE));
@@ -255,72 +265,72 @@ BOOL CDC::DrawFrameControl(RECT* rect, UINT type, UINT state) {
   QColor field = QColorOf(state & (DFCS_INACTIVE | DFCS_PUSHED) ? Sys(COLOR_BTNFACE) : RGB(255, 255, 255));
   QColor mark = QColorOf(state & DFCS_INACTIVE ? Sys(COLOR_GRAYTEXT) : RGB(0, 0, 0));
   if (state & DFCS_BUTTONRADIO) {
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing);
-    painter_->setPen(QColorOf(Sys(COLOR_3DSHADOW)));
-    painter_->setBrush(field);
-    painter_->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, size - 1, size - 1));
+    surface_->painter->save();
+    surface_->painter->setRenderHint(QPainter::Antialiasing);
+    surface_->painter->setPen(QColorOf(Sys(COLOR_3DSHADOW)));
+    surface_->painter->setBrush(field);
+    surface_->painter->drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, size - 1, size - 1));
     if (state & DFCS_CHECKED) {
-      painter_->setPen(Qt::NoPen);
-      painter_->setBrush(mark);
-      painter_->drawEllipse(QRectF(box.left + size / 2.0 - 2.5, box.top + size / 2.0 - 2.5, 5, 5));
+      surface_->painter->setPen(Qt::NoPen);
+      surface_->painter->setBrush(mark);
+      surface_->painter->drawEllipse(QRectF(box.left + size / 2.0 - 2.5, box.top + size / 2.0 - 2.5, 5, 5));
     }
-    painter_->restore();
+    surface_->painter->restore();
     return TRUE;
   }
-  painter_->fillRect(QRectOf(box), field);
+  surface_->painter->fillRect(QRectOf(box), field);
   DrawEdge(&box, EDGE_SUNKEN, BF_RECT);
   if (state & DFCS_CHECKED) {
     // A tick of three-pixel-thick strokes.
     int x = box.left + 3, y = box.top + size / 2 - 1;
     for (int i = 0; i < 7 && x + i < box.right - 2; ++i) {
       int dy = i < 3 ? i : 4 - i;
-      painter_->fillRect(QRect(x + i, y + dy, 1, 3), mark);
+      surface_->painter->fillRect(QRect(x + i, y + dy, 1, 3), mark);
     }
   }
   return TRUE;
 }
 
 void CDC::DrawFocusRect(const RECT* rect) {
-  if (!painter_ || !rect) return;
+  if (!surface_->painter || !rect) return;
   CRect r(*rect);
-  painter_->save();
-  painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  surface_->painter->save();
+  surface_->painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   QColor white(255, 255, 255);
   for (int x = r.left; x < r.right; x += 2) {
-    painter_->fillRect(QRect(x, r.top, 1, 1), white);
-    painter_->fillRect(QRect(x, r.bottom - 1, 1, 1), white);
+    surface_->painter->fillRect(QRect(x, r.top, 1, 1), white);
+    surface_->painter->fillRect(QRect(x, r.bottom - 1, 1, 1), white);
   }
   for (int y = r.top + 2; y < r.bottom - 1; y += 2) {
-    painter_->fillRect(QRect(r.left, y, 1, 1), white);
-    painter_->fillRect(QRect(r.right - 1, y, 1, 1), white);
+    surface_->painter->fillRect(QRect(r.left, y, 1, 1), white);
+    surface_->painter->fillRect(QRect(r.right - 1, y, 1, 1), white);
   }
-  painter_->restore();
+  surface_->painter->restore();
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
-  if (!painter_) return FALSE;
-  painter_->save();
-  painter_->setRenderHint(QPainter::Antialiasing);
-  painter_->setPen(pen_ && pen_->style != PS_NULL ? QPen(QColorOf(pen_->color), pen_->width) : QPen(Qt::NoPen));
-  painter_->setBrush(brush_ && !brush_->isNull ? QBrush(QColorOf(brush_->color)) : QBrush(Qt::NoBrush));
-  painter_->drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
-  painter_->restore();
+  if (!surface_->painter) return FALSE;
+  surface_->painter->save();
+  surface_->painter->setRenderHint(QPainter::Antialiasing);
+  surface_->painter->setPen(pen_ && pen_->style != PS_NULL ? QPen(QColorOf(pen_->color), pen_->width) : QPen(Qt::NoPen));
+  surface_->painter->setBrush(brush_ && !brush_->isNull ? QBrush(QColorOf(brush_->color)) : QBrush(Qt::NoBrush));
+  surface_->painter->drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
+  surface_->painter->restore();
   return TRUE;
 }
 
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
-  if (!painter_) return FALSE;
-  painter_->save();
-  if (rop == DSTINVERT || rop == PATINVERT) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
-  painter_->fillRect(QRect(x, y, width, height), Qt::black);
-  painter_->restore();
+  if (!surface_->painter) return FALSE;
+  surface_->painter->save();
+  if (rop == DSTINVERT || rop == PATINVERT) surface_->painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+  surface_->painter->fillRect(QRect(x, y, width, height), Qt::black);
+  surface_->painter->restore();
   return TRUE;
 }
 
 BOOL CDC::GradientFill(const TRIVERTEX* vertices, unsigned long count, const void* mesh, unsigned long meshCount,
                        unsigned long mode) {
-  if (!painter_ || !vertices || count < 2 || !mesh || meshCount < 1) return FALSE;
+  if (!surface_->painter || !vertices || count < 2 || !mesh || meshCount < 1) return FALSE;
   const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
   for (unsigned long m = 0; m < meshCount; ++m) {
     const TRIVERTEX& a = vertices[rects[m].UpperLeft];
@@ -332,22 +342,17 @@ BOOL CDC::GradientFill(const TRIVERTEX* vertices, unsigned long count, const voi
       auto mix = [&](int from, int to) { return (from + (to - from) * i / std::max(extent, 1)) >> 8; };
       QColor c(mix(a.Red, b.Red), mix(a.Green, b.Green), mix(a.Blue, b.Blue));
       QRect line = vertical ? QRect(a.x, a.y + i, b.x - a.x, 1) : QRect(a.x + i, a.y, 1, b.y - a.y);
-      painter_->fillRect(line, c);
+      surface_->painter->fillRect(line, c);
     }
   }
   return TRUE;
-}
-
-QFont CDC::CurrentQFont() const {
-  CFont* font = font_ ? font_ : static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
-  return font->Font();
 }
 
 int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
   if (!rect) return 0;
   QString s = ToQt(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QFont font = CurrentQFont();
+  QFont font = FontOf(font_);
   QFontMetrics metrics(font);
   int flags = format & DT_CENTER ? Qt::AlignHCenter : format & DT_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
   if (format & DT_SINGLELINE) {
@@ -372,15 +377,15 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
   bool singleLine = !(format & DT_WORDBREAK) && !s.contains(QChar('\n'));
   if ((format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && singleLine)
     s = metrics.elidedText(s, Qt::ElideRight, box.width(), flags & Qt::TextShowMnemonic ? Qt::TextShowMnemonic : 0);
-  if (!painter_) return 0;
+  if (!surface_->painter) return 0;
   QRect used = metrics.boundingRect(box, flags, s);
-  painter_->save();
-  if (!(format & DT_NOCLIP)) painter_->setClipRect(box, Qt::IntersectClip);
-  if (bkMode_ == OPAQUE) painter_->fillRect(used, QColorOf(bkColor_));
-  painter_->setFont(font);
-  painter_->setPen(QColorOf(textColor_));
-  painter_->drawText(box, flags, s);
-  painter_->restore();
+  surface_->painter->save();
+  if (!(format & DT_NOCLIP)) surface_->painter->setClipRect(box, Qt::IntersectClip);
+  if (bkMode_ == OPAQUE) surface_->painter->fillRect(used, QColorOf(bkColor_));
+  surface_->painter->setFont(font);
+  surface_->painter->setPen(QColorOf(textColor_));
+  surface_->painter->drawText(box, flags, s);
+  surface_->painter->restore();
   return used.height();
 }
 
@@ -392,12 +397,12 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {
-  QFontMetrics metrics(CurrentQFont());
+  QFontMetrics metrics(FontOf(font_));
   return CSize(metrics.horizontalAdvance(ToQt(text)), metrics.height());
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
-  QFontMetrics metrics(CurrentQFont());
+  QFontMetrics metrics(FontOf(font_));
   tm->tmHeight = metrics.height();
   tm->tmAscent = metrics.ascent();
   tm->tmDescent = metrics.descent();
@@ -406,26 +411,26 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop) {
-  if (!painter_) return FALSE;
+  if (!surface_->painter) return FALSE;
   if (rop == DSTINVERT) return PatBlt(x, y, width, height, rop);
   return StretchBlt(x, y, width, height, source, sx, sy, width, height, rop);
 }
 
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh, DWORD rop) {
-  if (!painter_ || !source || !source->Image()) return FALSE;
-  painter_->save();
-  if (rop == SRCAND) painter_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  else if (rop == SRCPAINT) painter_->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  if (!surface_->painter || !source || !BitmapImage(source->bitmap_)) return FALSE;
+  surface_->painter->save();
+  if (rop == SRCAND) surface_->painter->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  else if (rop == SRCPAINT) surface_->painter->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
   QRect from(sx + source->origin_.x, sy + source->origin_.y, sw, sh);
-  painter_->drawImage(QRect(x, y, width, height), *source->Image(), from);
-  painter_->restore();
+  surface_->painter->drawImage(QRect(x, y, width, height), *BitmapImage(source->bitmap_), from);
+  surface_->painter->restore();
   return TRUE;
 }
 
 BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh,
                          COLORREF transparent) {
-  if (!painter_ || !source || !source->Image()) return FALSE;
-  QImage part = source->Image()->copy(sx + source->origin_.x, sy + source->origin_.y, sw, sh)
+  if (!surface_->painter || !source || !BitmapImage(source->bitmap_)) return FALSE;
+  QImage part = BitmapImage(source->bitmap_)->copy(sx + source->origin_.x, sy + source->origin_.y, sw, sh)
                     .convertToFormat(QImage::Format_ARGB32);
   QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
   for (int row = 0; row < part.height(); ++row) {
@@ -433,20 +438,15 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* source, int s
     for (int col = 0; col < part.width(); ++col)
       if ((line[col] & 0xFFFFFF) == (key & 0xFFFFFF)) line[col] = 0;
   }
-  painter_->drawImage(QRect(x, y, width, height), part);
+  surface_->painter->drawImage(QRect(x, y, width, height), part);
   return TRUE;
 }
 
 CPaintDC::CPaintDC(CWnd* wnd) {
   QWidget* widget = wnd->GetWidget();
-  painter_.begin(widget);
+  surface_->own = std::make_unique<QPainter>(widget);
   QRect client = ClientArea(widget);
-  painter_.translate(client.topLeft());
-  QRegion area = CurrentPaintRegion(widget).translated(-client.topLeft()) & QRect(QPoint(0, 0), client.size());
-  Begin(&painter_, area);
-}
-
-CPaintDC::~CPaintDC() {
-  End();
-  painter_.end();
+  surface_->own->translate(client.topLeft());
+  surface_->bounds = CurrentPaintRegion(widget).translated(-client.topLeft()) & QRect(QPoint(0, 0), client.size());
+  Begin();
 }

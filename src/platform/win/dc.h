@@ -3,10 +3,10 @@
 // brush, font and bitmap, text and background colours, the background mode, a clipping
 // region, rectangles, lines, 3-D edges and frame controls, text with the DT_ formats,
 // gradient fills and copies between device contexts (with a transparent colour too).
-// CPaintDC draws on a window during WM_PAINT; a memory device context (CreateCompatibleDC) draws into the bitmap selected into it, the off-screen buffer.
+// CPaintDC draws on a window during WM_PAINT; a memory device context
+// (CreateCompatibleDC) draws into the bitmap selected into it, the off-screen buffer.
+// The painter and the clipping region live behind the object, in dc.cpp.
 
-#include <QPainter>
-#include <QRegion>
 #include <memory>
 
 #include "platform/win/gdi_objects.h"
@@ -61,7 +61,7 @@ class CDC {
   // A memory device context; it draws once a bitmap is selected into it.
   BOOL CreateCompatibleDC(CDC* dc);
   BOOL DeleteDC();
-  CDC* GetSafeHdc() { return painter_ ? this : nullptr; }
+  CDC* GetSafeHdc() { return CanDraw() ? this : nullptr; }
 
   // Selection returns the object selected before (the stock one at first).
   CPen* SelectObject(CPen* pen);
@@ -86,7 +86,6 @@ class CDC {
   // Clipping, in logical coordinates.
   int IntersectClipRect(const RECT& rect);
   int ExcludeClipRect(const RECT& rect);
-  int SelectClipRgn(const QRegion* region);
   int GetClipBox(RECT* rect) const;
   BOOL RectVisible(const RECT* rect) const;
   BOOL PtVisible(int x, int y) const;
@@ -130,23 +129,19 @@ class CDC {
   BOOL TransparentBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh,
                       COLORREF transparent);
 
-  // The layer's own: the painter and the image of a memory device context.
-  QPainter* Painter() const { return painter_; }
-  QImage* Image() const { return bitmap_ ? &bitmap_->image : nullptr; }
+  // The painter, its clipping and the device's transformation.
+  struct Surface;
 
  protected:
-  // Draws through a painter that another object owns; clip is the area that may be drawn.
-  void Begin(QPainter* painter, const QRegion& clip);
+  // Starts drawing through the surface's painter, within the surface's bounds.
+  void Begin();
   void End();
+  std::unique_ptr<Surface> surface_;
 
  private:
   void ApplyClip();
-  QFont CurrentQFont() const;
-  void FillText(const QRect& box);
-  QRect Device(const RECT& rect) const;
+  bool CanDraw() const;
 
-  QPainter* painter_ = nullptr;
-  std::unique_ptr<QPainter> ownPainter_;
   CBitmap* bitmap_ = nullptr;
   CPen* pen_;
   CBrush* brush_;
@@ -157,9 +152,6 @@ class CDC {
   int rop2_ = R2_COPYPEN;
   CPoint origin_;
   CPoint position_;
-  QTransform base_;  // from the device's coordinates to the painter's
-  QRegion clip_;     // in device coordinates
-  QRegion bounds_;
 };
 
 // The device context of one paint of a window's client area (WM_PAINT): its clip is the
@@ -167,8 +159,4 @@ class CDC {
 class CPaintDC : public CDC {
  public:
   explicit CPaintDC(CWnd* wnd);
-  ~CPaintDC() override;
-
- private:
-  QPainter painter_;
 };

@@ -1,6 +1,7 @@
 #include "platform/win/gdi_objects.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <cstring>
 #include <map>
 
@@ -17,6 +18,18 @@ std::map<UINT, QImage>& Resources() {
 int PixelsOfTenths(int tenths) { return (tenths * 96 + 360) / 720; }
 
 }  // namespace
+
+struct CBitmap::Pixels {
+  QImage image;
+};
+
+struct CFont::Face {
+  QFont font;
+};
+
+QImage& ImageOf(const CBitmap& bitmap) { return bitmap.GetPixels().image; }
+
+const QFont& QFontOf(const CFont& font) { return font.GetFace().font; }
 
 BOOL CGdiObject::DeleteObject() {
   BOOL was = created_;
@@ -35,30 +48,44 @@ BOOL CPen::CreatePen(int penStyle, int penWidth, COLORREF penColor) {
 BOOL CBrush::CreateSolidBrush(COLORREF brushColor) {
   color = brushColor;
   isNull = false;
-  pattern = QImage();
+  hasPattern = false;
+  pattern = CBitmap();
   created_ = true;
   return TRUE;
 }
 
 BOOL CBrush::CreatePatternBrush(const CBitmap* bitmap) {
-  if (!bitmap || bitmap->image.isNull()) return FALSE;
-  pattern = bitmap->image;
+  if (!bitmap || ImageOf(*bitmap).isNull()) return FALSE;
+  pattern = *bitmap;
+  hasPattern = true;
   isNull = false;
   created_ = true;
   return TRUE;
 }
 
+CFont::CFont() : face_(std::make_unique<Face>()) {}
+CFont::CFont(const CFont& other)
+    : CGdiObject(other), description_(other.description_), face_(std::make_unique<Face>(*other.face_)) {}
+CFont& CFont::operator=(const CFont& other) {
+  CGdiObject::operator=(other);
+  description_ = other.description_;
+  *face_ = *other.face_;
+  return *this;
+}
+CFont::~CFont() = default;
+
 BOOL CFont::CreateFontIndirect(const LOGFONT* description) {
   if (!description) return FALSE;
   description_ = *description;
-  font_ = DialogFont(description_.lfFaceName, 8);
+  QFont& font = face_->font;
+  font = DialogFont(description_.lfFaceName, 8);
   int height = description_.lfHeight < 0 ? -description_.lfHeight : description_.lfHeight;
   // A positive height counts the leading too.
   if (description_.lfHeight > 0) height = height * 4 / 5;
-  if (height > 0) font_.setPixelSize(height);
-  font_.setBold(description_.lfWeight >= 600);
-  font_.setItalic(description_.lfItalic);
-  font_.setUnderline(description_.lfUnderline);
+  if (height > 0) font.setPixelSize(height);
+  font.setBold(description_.lfWeight >= 600);
+  font.setItalic(description_.lfItalic);
+  font.setUnderline(description_.lfUnderline);
   created_ = true;
   return TRUE;
 }
@@ -76,7 +103,7 @@ int CFont::GetLogFont(LOGFONT* description) const {
   return static_cast<int>(sizeof(LOGFONT));
 }
 
-LOGFONT CFont::DescriptionOf(const QFont& font) {
+LOGFONT DescriptionOfFont(const QFont& font) {
   LOGFONT description;
   description.lfHeight = -(font.pixelSize() > 0 ? font.pixelSize() : PixelsOfTenths(static_cast<int>(font.pointSizeF() * 10)));
   description.lfWeight = font.bold() ? FW_BOLD : FW_NORMAL;
@@ -88,7 +115,19 @@ LOGFONT CFont::DescriptionOf(const QFont& font) {
   return description;
 }
 
+CBitmap::CBitmap() : pixels_(std::make_unique<Pixels>()) {}
+CBitmap::CBitmap(const CBitmap& other) : CGdiObject(other), pixels_(std::make_unique<Pixels>(*other.pixels_)) {}
+CBitmap& CBitmap::operator=(const CBitmap& other) {
+  CGdiObject::operator=(other);
+  *pixels_ = *other.pixels_;
+  return *this;
+}
+CBitmap::~CBitmap() = default;
+
+CSize CBitmap::GetSize() const { return CSize(pixels_->image.width(), pixels_->image.height()); }
+
 BOOL CBitmap::CreateBitmap(int width, int height) {
+  QImage& image = pixels_->image;
   image = QImage(width > 0 ? width : 1, height > 0 ? height : 1, QImage::Format_RGB32);
   image.fill(Qt::white);
   created_ = true;
@@ -100,19 +139,17 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) { return Creat
 BOOL CBitmap::LoadBitmap(UINT id) {
   auto it = Resources().find(id);
   if (it == Resources().end()) return FALSE;
-  image = it->second.convertToFormat(QImage::Format_RGB32);
+  pixels_->image = it->second.convertToFormat(QImage::Format_RGB32);
   created_ = true;
   return TRUE;
 }
 
 int CBitmap::GetBitmap(BITMAP* info) const {
   if (!created_ || !info) return 0;
-  info->bmWidth = image.width();
-  info->bmHeight = image.height();
+  info->bmWidth = pixels_->image.width();
+  info->bmHeight = pixels_->image.height();
   return static_cast<int>(sizeof(BITMAP));
 }
-
-void RegisterBitmapResource(UINT id, const QImage& image) { Resources()[id] = image; }
 
 void RegisterBitmapResource(UINT id, const char* const* xpm) { Resources()[id] = QImage(xpm); }
 

@@ -3,9 +3,7 @@
 // description) and bitmaps (an image in memory, made in code or loaded from the
 // program's bitmap resources by id). A device context draws with the ones selected into it.
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
+#include <memory>
 
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
@@ -30,9 +28,6 @@ struct BITMAP {
   LONG bmHeight = 0;
 };
 
-inline QColor QColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-inline COLORREF ColorRefOf(QColor c) { return RGB(c.red(), c.green(), c.blue()); }
-
 class CGdiObject {
  public:
   virtual ~CGdiObject() = default;
@@ -53,47 +48,62 @@ class CPen : public CGdiObject {
   COLORREF color = 0;
 };
 
+// The pixels live in the layer's image behind the object (qt_bridge.h reaches them).
+class CBitmap : public CGdiObject {
+ public:
+  CBitmap();
+  CBitmap(const CBitmap& other);
+  CBitmap& operator=(const CBitmap& other);
+  ~CBitmap() override;
+  BOOL CreateBitmap(int width, int height);
+  BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
+  // A bitmap of the program's resources; false when the id names none.
+  BOOL LoadBitmap(UINT id);
+  int GetBitmap(BITMAP* info) const;
+  CSize GetSize() const;
+
+  struct Pixels;
+  Pixels& GetPixels() const { return *pixels_; }
+
+ private:
+  std::unique_ptr<Pixels> pixels_;
+};
+
 class CBrush : public CGdiObject {
  public:
   CBrush() = default;
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
   BOOL CreateSolidBrush(COLORREF color);
   // A brush that repeats the bitmap.
-  BOOL CreatePatternBrush(const class CBitmap* bitmap);
+  BOOL CreatePatternBrush(const CBitmap* bitmap);
   bool isNull = false;
   COLORREF color = 0;
-  QImage pattern;
+  bool hasPattern = false;
+  CBitmap pattern;
 };
 
+// The face is the layer's font made from the description (qt_bridge.h reaches it).
 class CFont : public CGdiObject {
  public:
+  CFont();
+  CFont(const CFont& other);
+  CFont& operator=(const CFont& other);
+  ~CFont() override;
   BOOL CreateFontIndirect(const LOGFONT* description);
   // A font of the face at tenths of a point, for the screen.
   BOOL CreatePointFont(int tenthsOfPoint, const char* faceName);
   int GetLogFont(LOGFONT* description) const;
-  const QFont& Font() const { return font_; }
-  // The description of a Qt font, as a window's font is described.
-  static LOGFONT DescriptionOf(const QFont& font);
+
+  struct Face;
+  const Face& GetFace() const { return *face_; }
 
  private:
   LOGFONT description_;
-  QFont font_;
+  std::unique_ptr<Face> face_;
 };
 
-class CBitmap : public CGdiObject {
- public:
-  BOOL CreateBitmap(int width, int height);
-  BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
-  // A bitmap of the program's resources; false when the id names none.
-  BOOL LoadBitmap(UINT id);
-  int GetBitmap(BITMAP* info) const;
-  CSize GetSize() const { return CSize(image.width(), image.height()); }
-  QImage image;
-};
 
-// The program's bitmaps by resource id, registered at start-up from images made for it.
-void RegisterBitmapResource(UINT id, const QImage& image);
-// A bitmap written as XPM text.
+// The program's bitmaps by resource id, registered at start-up from XPM text made for it.
 void RegisterBitmapResource(UINT id, const char* const* xpm);
 
 // The system's fixed objects: stock pens, brushes and fonts.

@@ -3,11 +3,19 @@
 // conversion at the boundary, the map from widgets to window objects, and the
 // application object with its event filter.
 
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
+
+class CBitmap;
+class CFont;
+struct LOGFONT;
 
 // Program strings are cp1251; Qt's are UTF-16.
 QString ToQt(const char* text);
@@ -36,3 +44,22 @@ int CompareForSort(const CString& a, const CString& b);
 
 // The Qt font for a dialog font of the program's templates.
 QFont DialogFont(const char* face, int points);
+
+// The drawing objects' Qt side (gdi_objects.cpp, dc.cpp).
+inline QColor QColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF ColorRefOf(QColor c) { return RGB(c.red(), c.green(), c.blue()); }
+QImage& ImageOf(const CBitmap& bitmap);
+const QFont& QFontOf(const CFont& font);
+// The description of a Qt font, as a window's font is described.
+LOGFONT DescriptionOfFont(const QFont& font);
+
+// Custom windows (custom_wnd.cpp).
+// Routes a widget's events to its window's messages (once per widget).
+void RouteWindowInput(QWidget* widget);
+// The client area of a widget in its own coordinates (inside a frame and the scroll bars).
+QRect ClientArea(const QWidget* widget);
+// The area being repainted in the widget's paint now.
+QRegion CurrentPaintRegion(const QWidget* widget);
+// Passes the Qt event behind the message being handled on to the widget (the default
+// handling); false when the message came from the program rather than from Qt.
+bool PassEventToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);

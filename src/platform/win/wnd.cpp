@@ -602,14 +602,14 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
 CFont* CWnd::GetFont() const {
   if (!m_hWnd) return nullptr;
   if (!font_) font_ = new CFont;
-  LOGFONT description = CFont::DescriptionOf(widget_->font());
+  LOGFONT description = DescriptionOfFont(widget_->font());
   font_->CreateFontIndirect(&description);
   return font_;
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw) {
   if (!m_hWnd || !font) return;
-  widget_->setFont(font->Font());
+  widget_->setFont(QFontOf(*font));
   if (redraw) widget_->update();
 }
 
