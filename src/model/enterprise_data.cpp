@@ -6,6 +6,8 @@
 #include "common/codes.h"
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
+#include "refbooks/normalize_oktmo_okato.h"
+#include "refbooks/oktmo_spr.h"
 
 std::vector<EnterpriseData> g_EnterpriseRegister;
 std::vector<EnterpriseData> g_OpenBases;
@@ -14,6 +16,10 @@ namespace {
 
 // Periods from this year on take the enterprise's category when they have none.
 const int kFirstYearWithCategory = 2016;
+
+// Results of set_S_from_M beyond those of NormalizeOktmoOkato.
+const int32_t kCodesKept = 1;        // both codes were given and M is known
+const int32_t kSubjectFilled = 100;  // added when S was taken from M
 
 // The moment of a period in an export range: the first day of the quarter's first month,
 // 1 December for the whole year.
@@ -138,6 +144,16 @@ bool EnterpriseData::make_IDs() {
   MakeId(ID_WO, made);
   MakeId(ID_WSO, made);
   return made;
+}
+
+int32_t EnterpriseData::set_S_from_M() {
+  int32_t result = NormalizeOktmoOkato(O, M);
+  const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(M, false);
+  // Both codes given complete nothing, yet they are usable when the directory knows M.
+  if (result == 0 && !O.IsEmpty() && found._stat != 0) result = kCodesKept;
+  if (result == 0 || S != 0 || found._stat == 0) return result;
+  S = static_cast<int16_t>(found.subj);
+  return result + kSubjectFilled;
 }
 
 int16_t EnterpriseData::next_period_N(int16_t year, int16_t quarter) const {

@@ -74,6 +74,10 @@ struct EnterpriseData {
                  bool exportMode, CTime cutoff);
   // Gives the empty ID_EO, ID_WO, ID_WSO new GUID texts; true when it made one.
   bool make_IDs();
+  // Completes O and M against the municipality directory and fills a missing S from M.
+  // 0 when the codes are not usable; else 10 or 100 (the code filled), or 1 (both
+  // given, M known), plus 100 when S was filled. Main thread only.
+  int32_t set_S_from_M();
   int16_t next_period_N(int16_t year, int16_t quarter) const;
   // The position of the period in OTP_v, or -1. The number 0xFFFF asks for the latest
   // correction; any other number wins where it stands, else the latest is given.

@@ -11,6 +11,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "model/orderings.h"
+#include "refbooks/oktmo_spr.h"
 
 EnterpriseFile g_CurEnterpriseFile;
 EnterpriseFile g_ImportEnterpriseFile;
@@ -53,7 +54,21 @@ bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
     OBJ.path = path;
     OBJ.___I = SiteNumberOfPath(path);
   }
+  if (!headerOnly) translate_O();
   return true;
+}
+
+bool EnterpriseFile::translate_O() {
+  if (!OBJ.M.IsEmpty() || OBJ.O.IsEmpty()) return false;
+  const _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(OBJ.O, false);
+  if (found._stat != 0) {
+    OBJ.M = found.M;
+    return true;
+  }
+  CString error;
+  error.Format("TRANSL_O INN=%s O=%s", OBJ.INN.GetString(), OBJ.O.GetString());
+  WriteErrorLog(320, 0, error);
+  return false;
 }
 
 bool EnterpriseFile::SaveEnterpriseFile() {

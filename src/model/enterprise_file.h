@@ -20,8 +20,12 @@ struct EnterpriseFile {
 
   void Clear() { *this = EnterpriseFile(); }
   // A header-only load reads the requisites up to M, writes nothing but this object,
-  // and may run on any thread.
+  // and may run on any thread. A full load fills a missing M from O through the
+  // municipality directory, so it runs on the main thread only.
   bool ReadEnterpriseXml(const char* filePath, bool headerOnly);
+  // M from the municipality of O when M is empty; true when it was filled. An O that
+  // the directory does not know is written to the error file.
+  bool translate_O();
   bool SaveEnterpriseFile();
   // "%s_%.4d.xml" of INN and ___I; empty when they cannot name a file.
   CString EnterpriseFileName() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "refbooks/regional_fixture.h"
 #include "xml_text.h"
 
 namespace {
@@ -92,4 +93,39 @@ TEST(EnterpriseDataTest, IdentifiersAndPeriodQueries) {
   EXPECT_EQ(record.next_period_N(2020, 1), 3);
   EXPECT_EQ(record.last_period_key().Y, 2020);
   EXPECT_EQ(record.last_period_key().K, 1);
+}
+
+using EnterpriseCodesTest = RegionalTest;
+
+TEST_F(EnterpriseCodesTest, SetSFromMCompletesTheCodesAndTheSubject) {
+  struct Case {
+    const char* O;
+    const char* M;
+    int16_t S;
+    int32_t result;
+    const char* OAfter;
+    const char* MAfter;
+    int16_t SAfter;
+  } const cases[] = {
+      {"22207501", "", 0, 200, "22207501000", "22607101001", 52},
+      {"", "22607101", 0, 110, "22207501000", "22607101001", 52},
+      {"", "22607101", 33, 10, "22207501000", "22607101001", 33},
+      // Both codes given: usable when the directory knows M, which takes its full form.
+      {"22207812001", "22607444001", 0, 101, "22207812001", "22607000106", 52},
+      {"22207501000", "22607101001", 52, 1, "22207501000", "22607101001", 52},
+      {"22207501000", "22607888", 0, 0, "22207501000", "22607888", 0},
+      {"22888", "", 0, 0, "22888", "", 0},
+      {"", "", 0, 0, "", "", 0},
+  };
+  for (const Case& c : cases) {
+    EnterpriseData record;
+    record.O = c.O;
+    record.M = c.M;
+    record.S = c.S;
+    EXPECT_EQ(record.set_S_from_M(), c.result) << c.O << "/" << c.M;
+    EXPECT_EQ(record.O, c.OAfter) << c.O << "/" << c.M;
+    EXPECT_EQ(record.M, c.MAfter) << c.O << "/" << c.M;
+    EXPECT_EQ(record.S, c.SAfter) << c.O << "/" << c.M;
+  }
+  EXPECT_TRUE(messages_.texts.empty());
 }

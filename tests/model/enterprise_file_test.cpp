@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/oktmo_spr.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +165,39 @@ TEST_F(EnterpriseFileTest, HeaderOnlyReadsRequisitesUpToOktmo) {
   EXPECT_EQ(file.OBJ.KT, 0);
   EXPECT_EQ(file.OBJ.DV.GetTime(), 0);
   EXPECT_TRUE(file.OBJ.OTP_v.empty());
+}
+
+TEST_F(EnterpriseFileTest, FullLoadFillsOktmoFromOkato) {
+  CopyTree(FixturePath("regional").c_str(), _sprav_patch);
+  OKTMO_SPR.clear();
+  const std::string known = data + "001655012345_0001.xml";
+  const std::string unknown = data + "001655012345_0002.xml";
+  WriteBytes(known, SiteFile("<OBJ INN=\"001655012345\" O=\"22207501000\"/>"));
+  WriteBytes(unknown, SiteFile("<OBJ INN=\"001655012345\" O=\"22888000000\"/>"));
+
+  // The register scan's load on a worker thread: no lookup, not even the subject list.
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(known.c_str(), true));
+  EXPECT_TRUE(file.OBJ.M.IsEmpty());
+  EXPECT_TRUE(OKTMO_SPR.empty());
+
+  ASSERT_TRUE(file.ReadEnterpriseXml(known.c_str(), false));
+  EXPECT_EQ(file.OBJ.M, "22607101001");
+  EXPECT_EQ(file.OBJ.O, "22207501000");
+  file.OBJ.O = "22888000000";
+  EXPECT_FALSE(file.translate_O());  // M is kept once it is there
+  EXPECT_EQ(file.OBJ.M, "22607101001");
+  EXPECT_TRUE(fs::is_empty(program.file("log")));
+
+  ASSERT_TRUE(file.ReadEnterpriseXml(unknown.c_str(), false));
+  EXPECT_TRUE(file.OBJ.M.IsEmpty());
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(program.file("log")))
+    names.push_back(entry.path().filename().string());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].rfind("0320_0000_", 0), 0u);
+  EXPECT_EQ(ErrorFiles(), "TRANSL_O INN=001655012345 O=22888000000");
+  OKTMO_SPR.clear();
 }
 
 TEST_F(EnterpriseFileTest, FailedSaveKeepsTheOldFileAndWritesTheErrorFile) {
