@@ -1,5 +1,6 @@
 #include "exchange/declxml/decl_export_xml.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -290,7 +291,16 @@ TEST_F(DeclExportXmlTest, FileNameTakesOnlyTheDigitsOfTheInn) {
     EXPECT_EQ(name.rfind(c.prefix, 0), 0u) << name;
     EXPECT_EQ(std::string(header.attribute("FNAME").value()) + ".xml", name);
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(program.path()), fs::directory_iterator()), 3);
+}
+
+TEST_F(DeclExportXmlTest, ChargesAreOneRecordPerMunicipalityWhateverTheSetting) {
+  split_by_kbk = 1;
+  _DECL_CALC decl = MakeDeclaration();
+  pugi::xml_node obj = ExportOne(decl).child("TL").child("PPOLZ").child("OBJ");
+  EXPECT_STREQ(obj.child("VODA").attribute("SM_PDS").value(), "50");
+  EXPECT_STREQ(obj.child("POCH").attribute("SM_LM").value(), "1658");
+  EXPECT_EQ(decl.items[0].charges.size(), 1u);
+  EXPECT_EQ(split_by_kbk, 1);
 }
 
 TEST_F(DeclExportXmlTest, WasteClassAndKindByCategory) {

@@ -120,6 +120,10 @@ bool write_rasch_xml(_DECL_CALC& decl, CTime date) {
   FillHeader(rasch.HEADER, name, stamp, first.Y);
   FillTitle(rasch.TL, first, decl.max_N);
   FillPayer(rasch.TL.PPOLZ, first, date);
+  // The object sums take the first charge record for a whole section: the charges
+  // are one record per municipality under the general code, whatever the setting.
+  const uint8_t splitSetting = split_by_kbk;
+  split_by_kbk = 0;
   for (_DECL_OBJ_CALC& item : decl.items) {
     _RASCH_OBJ obj;
     obj.clear();
@@ -127,6 +131,7 @@ bool write_rasch_xml(_DECL_CALC& decl, CTime date) {
     fill_rasch_obj(item, obj);
     rasch.TL.PPOLZ.OBJ_v.push_back(std::move(obj));
   }
+  split_by_kbk = splitSetting;
   rasch.path = decl.form_text_3 + name + ".xml";
   if (!rasch.save()) {
     rasch.clear();
