@@ -8,10 +8,11 @@ namespace {
 
 double Gross(const DischargeBlock& block) { return block.SL + block.SV + block.SS; }
 
-double WaterAmount(const PeriodData& period, unsigned mode) {
-  if (mode == 1) return (Gross(period.LV) - period.LV.kor_total) + (Gross(period.VD) - period.VD.kor_total);
-  if (mode == 2) return period.LV.kor_total + period.VD.kor_total;
-  return Gross(period.LV) + Gross(period.VD);
+// A block's water amount in the mode: gross, net of its corrections, or the corrections.
+double WaterTerm(const DischargeBlock& block, unsigned mode) {
+  if (mode == 1) return Gross(block) - block.kor_total;
+  if (mode == 2) return block.kor_total;
+  return Gross(block);
 }
 
 double LineAmount(const PeriodData& period, unsigned line, unsigned mode) {
@@ -19,17 +20,20 @@ double LineAmount(const PeriodData& period, unsigned line, unsigned mode) {
   const double mobile = period.PRB.S;
   switch (line) {
     case 0: {
-      const double waste = period.OT.line_sum(0, mode) + period.TKO.line_sum(0, mode);
-      // Stationary and mobile sources have no corrections.
-      if (mode == 2) return waste + WaterAmount(period, mode);
-      return waste + WaterAmount(period, mode) + mobile + stationary;
+      // Added term by term in this order; stationary and mobile sources have no corrections.
+      double sum = period.OT.line_sum(0, mode) + period.TKO.line_sum(0, mode);
+      sum += WaterTerm(period.LV, mode);
+      sum += WaterTerm(period.VD, mode);
+      if (mode == 2) return sum;
+      sum += mobile;
+      return sum + stationary;
     }
     case 1:
       return mode == 2 ? 0 : stationary;
     case 2:
       return mode == 2 ? 0 : mobile;
     case 3:
-      return WaterAmount(period, mode);
+      return WaterTerm(period.LV, mode) + WaterTerm(period.VD, mode);
     case 4:
       return period.OT.line_sum(0, mode);
     case 41:

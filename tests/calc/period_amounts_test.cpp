@@ -37,6 +37,21 @@ TEST(PeriodAmountsTest, LinesByMode) {
   EXPECT_EQ(PeriodLineAmount(odd, true, 1, 0), 10.01);
 }
 
+// Line 0 adds its terms one by one: waste, storm water, discharges, mobile, stationary
+// (0.1 + 0.2 + 0.3 is not 0.1 + (0.2 + 0.3) in doubles).
+TEST(PeriodAmountsTest, LineZeroAddsItsTermsInOrder) {
+  PeriodData period;
+  period.OT.sum_a = 0.1;
+  period.OT.sum_c = 0.1;
+  period.LV.SL = 0.2;
+  period.VD.SL = 0.3;
+  period.LV.kor_total = 0.2;
+  period.VD.kor_total = 0.3;
+  const double gross = (0.1 + 0.2) + 0.3;
+  EXPECT_EQ(PeriodLineAmount(period, false, 0, 0), gross);
+  EXPECT_EQ(PeriodLineAmount(period, false, 0, 2), gross);
+}
+
 TEST(PeriodAmountsTest, DeclaredAmountSnapsToTheComputedOneWithin30Kopecks) {
   _ACCRUAL_REC declared;
   declared.VP = 600;
