@@ -157,14 +157,17 @@ PermitMasses EnteredMasses(WasteRow& row) {
   return {row._MZ1, row._MH1, row._MZ2, row._MH2};
 }
 
-// The uniform mode: the limits left in proportion to burial and storage, the masses by
-// the shares of the period under each permit.
-PermitMasses UniformDivision(const WasteBlock& block, WasteRow& row) {
-  const double placed = row.mass_bury + row.mass_store;
-  row.lim1_bury = ZeroIfNegative(row.lim1_rest * row.mass_bury / placed);
+// The limits left, in proportion to burial and storage, given the burial parts.
+void SetLimitParts(WasteRow& row, double lim1Bury, double lim2Bury) {
+  row.lim1_bury = ZeroIfNegative(lim1Bury);
   row.lim1_store = ZeroIfNegative(row.lim1_rest - row.lim1_bury);
-  row.lim2_bury = ZeroIfNegative(row.lim2 * row.mass_bury / placed);
+  row.lim2_bury = ZeroIfNegative(lim2Bury);
   row.lim2_store = ZeroIfNegative(row.lim2 - row.lim2_bury);
+}
+
+// The uniform mode: the masses by the shares of the period under each permit, with
+// the limit parts set before.
+PermitMasses UniformDivision(const WasteBlock& block, WasteRow& row) {
   row._MZ1 = row.mass_bury * block.share_r;
   row._MZ2 = row.mass_bury * block.share_r2;
   row.mass_bury_nopermit = row.mass_bury * block.share_none;
@@ -302,8 +305,13 @@ void RenumberLandfill2018(const PeriodData& period, WasteRow& row) {
 
 PermitMasses Divide2018(const WasteBlock& block, WasteRow& row) {
   if (block.R == 0) return AllOutsidePermits(row);
-  if (row.mass_bury + row.mass_store == 0) return {};
+  const double placed = row.mass_bury + row.mass_store;
+  if (placed == 0) return {};
   if (block.NER != 0) return EnteredMasses(row);
+  // The limits per tonne placed first, then times the burial.
+  const double a = row.lim1_rest / placed;
+  const double b = row.lim2 / placed;
+  SetLimitParts(row, a * row.mass_bury, b * row.mass_bury);
   return UniformDivision(block, row);
 }
 
@@ -349,8 +357,10 @@ void SetRate2019(const PeriodData& period, const _FKKO_REC& entry, WasteRow& row
 
 PermitMasses Divide2019(const WasteBlock& block, WasteRow& row) {
   if (block.share_r == 0 && block.share_r2 == 0) return AllOutsidePermits(row);
-  if (row.mass_bury + row.mass_store == 0) return {};
+  const double placed = row.mass_bury + row.mass_store;
+  if (placed == 0) return {};
   if (block.NER != 0) return EnteredMasses(row);
+  SetLimitParts(row, row.lim1_rest * row.mass_bury / placed, row.lim2 * row.mass_bury / placed);
   return UniformDivision(block, row);
 }
 

@@ -156,6 +156,17 @@ TEST_F(WasteCalcTest, HandWorkedRowsOfEachYearRule) {
   EXPECT_EQ(atLandfill._CLR_PLACE, kPlaced);
 }
 
+// The burial part of the limit left: before 2019 the limit per tonne placed times the
+// burial, from 2019 the limit times the burial per tonne placed. With 1 t of limit,
+// 0.3 t buried and 0.1 t stored the two orders differ in the last bit.
+TEST_F(WasteCalcTest, BurialPartOfTheLimitByTheOrderOfItsYear) {
+  WasteRow row = Row(0.4, 0.3);
+  row.LR = 1;
+  EXPECT_EQ(Calc(Period(2018), row).lim1_bury, (1 / 0.4) * 0.3);
+  EXPECT_EQ(Calc(Period(2020), row).lim1_bury, 1 * 0.3 / 0.4);
+  EXPECT_NE((1 / 0.4) * 0.3, 1 * 0.3 / 0.4);
+}
+
 TEST_F(WasteCalcTest, WithoutOwnInflowTheOutflowIsShortAndReducesTheEarlierPlacements) {
   for (int16_t year : {2018, 2019}) {
     WasteRow row = Row(1e-11, 0);
