@@ -192,6 +192,10 @@ class InputRouter : public QObject {
           return true;
         }
         return false;
+      case QEvent::WindowDeactivate:
+        if (widget->isWindow())
+          wnd->SendMessage(WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(WndOfWidget(QApplication::activeWindow())));
+        return false;
       case QEvent::Resize:
         if (auto* window = dynamic_cast<WindowWidget*>(widget)) PlaceScrollBars(window);
         return false;

@@ -21,7 +21,11 @@ enum : UINT {
   WM_MOUSEHOVER = 0x02A1,
   WM_MOUSELEAVE = 0x02A3,
   WM_SYSCOLORCHANGE = 0x0015,
+  WM_ACTIVATE = 0x0006,
 };
+// WM_ACTIVATE's wParam when a top-level window loses the activation; lParam is then the
+// window that takes it (null for none of the program's).
+enum : UINT { WA_INACTIVE = 0 };
 enum : UINT { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8 };
 enum : UINT { HTCLIENT = 1 };
 enum : UINT { DLGC_WANTARROWS = 0x1, DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4, DLGC_WANTCHARS = 0x80 };

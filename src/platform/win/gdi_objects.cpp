@@ -1,7 +1,9 @@
 #include "platform/win/gdi_objects.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <cstring>
 #include <map>
 
@@ -176,6 +178,8 @@ CGdiObject* GetStockObject(int index) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
+    case SM_CXSCREEN: return QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().width() : 0;
+    case SM_CYSCREEN: return QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height() : 0;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 17;
     case SM_CXSIZE: return 18;

@@ -13,6 +13,11 @@ enum : UINT {
   MF_GRAYED = 0x1, MF_DISABLED = 0x2, MF_CHECKED = 0x8, MF_POPUP = 0x10,
   MF_BYPOSITION = 0x400, MF_SEPARATOR = 0x800,
 };
+// What a menu tells its owner: it opens (WM_INITMENU, a submenu WM_INITMENUPOPUP), its
+// loop starts and ends, and a key matches no item (WM_MENUCHAR, answered with MNC_).
+enum : UINT { WM_INITMENU = 0x0116, WM_INITMENUPOPUP = 0x0117, WM_MENUCHAR = 0x0120, WM_ENTERMENULOOP = 0x0211,
+              WM_EXITMENULOOP = 0x0212 };
+enum : UINT { MNC_IGNORE = 0, MNC_CLOSE = 1, MNC_EXECUTE = 2 };
 enum : UINT { TPM_LEFTALIGN = 0x0, TPM_RIGHTBUTTON = 0x2, TPM_NONOTIFY = 0x80, TPM_RETURNCMD = 0x100 };
 
 struct MenuData;

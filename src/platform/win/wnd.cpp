@@ -1,6 +1,7 @@
 #include "platform/win/wnd.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QScreen>
 #include <QTimer>
@@ -87,6 +88,11 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
   if (m_hWnd) return FALSE;
   EnsureApplication();
   QWidget* widget = CreateControlWidget(className, style, parent ? parent->GetWidget() : nullptr);
+  if (style & WS_POPUP) {
+    widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget->setFocusPolicy(Qt::StrongFocus);
+  }
   Attach(widget, parent, id, style, 0);
   {
     // The text a control is made with is not a change.
@@ -597,6 +603,19 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     systemMenu_->CreatePopupMenu();
   }
   return systemMenu_;
+}
+
+int CWnd::RunModalLoop() {
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec();
+  modalLoop_ = nullptr;
+  return modalResult_;
+}
+
+void CWnd::EndModalLoop(int result) {
+  modalResult_ = result;
+  if (modalLoop_) modalLoop_->exit();
 }
 
 CFont* CWnd::GetFont() const {

@@ -13,6 +13,7 @@
 
 class QWidget;
 class QTimer;
+class QEventLoop;
 class CMenu;
 class CFont;
 struct SCROLLINFO;
@@ -44,7 +45,9 @@ class CWnd {
   operator HWND() const { return m_hWnd; }
 
   // A child window of a registered or custom class (a class name the layer does not
-  // know gives a plain window whose drawing and input are its own).
+  // know gives a plain window whose drawing and input are its own). With WS_POPUP the
+  // window is a frameless top-level tool window over the parent, placed in screen
+  // coordinates and shown without taking the activation.
   BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
               CWnd* parent, UINT id);
   virtual BOOL DestroyWindow();
@@ -140,6 +143,10 @@ class CWnd {
   int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
   void ShowScrollBar(UINT bar, BOOL show = TRUE);
 
+  // A window's own modal loop: runs until EndModalLoop and returns its result.
+  int RunModalLoop();
+  void EndModalLoop(int result);
+
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
   // WM_DROPFILES for files dropped onto the window.
   void DragAcceptFiles(BOOL accept = TRUE);
@@ -190,6 +197,8 @@ class CWnd {
   std::map<UINT_PTR, QTimer*> timers_;
   CMenu* systemMenu_ = nullptr;
   mutable CFont* font_ = nullptr;
+  QEventLoop* modalLoop_ = nullptr;
+  int modalResult_ = 0;
 };
 
 // True while the handle names a window that exists.
