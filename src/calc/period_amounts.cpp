@@ -44,8 +44,9 @@ double LineAmount(const PeriodData& period, unsigned line, unsigned mode) {
   }
 }
 
-double DeclaredSum(const _ACCRUAL_REC& r) {
-  return r.VP + r.VV + r.VS + r.P + r.SP + r.SV + r.SS + r.OL + r.OS;
+// Adds a record's declared amounts one by one to the running sum.
+void AddDeclared(const _ACCRUAL_REC& r, double& sum) {
+  for (double amount : {r.VP, r.VV, r.VS, r.P, r.SP, r.SV, r.SS, r.OL, r.OS}) sum += amount;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ double PeriodDeclaredAmount(const PeriodData& period, bool rounding, unsigned mo
   if (records.empty()) {
     declared = period.PARAM.SI1 + period.PARAM.SI;
   } else {
-    for (const _ACCRUAL_REC& r : records) declared += DeclaredSum(r);
+    for (const _ACCRUAL_REC& r : records) AddDeclared(r, declared);
   }
   if (rounding) declared = Round2(declared);
   const double computed = PeriodLineAmount(period, rounding, 0, mode);

@@ -65,6 +65,15 @@ TEST(PeriodAmountsTest, DeclaredAmountSnapsToTheComputedOneWithin30Kopecks) {
     period.PARAM.OP = {declared};
     EXPECT_DOUBLE_EQ(PeriodDeclaredAmount(period, true, 0), c.expected) << c.computed;
   }
+  // Each amount goes into the running sum: 0.1, then 0.2, then 0.3 of the next record.
+  _ACCRUAL_REC first, second;
+  first.VP = 0.1;
+  second.VP = 0.2;
+  second.VV = 0.3;
+  PeriodData far;
+  far.ST.SL = 100;
+  far.PARAM.OP = {first, second};
+  EXPECT_EQ(PeriodDeclaredAmount(far, false, 0), (0.1 + 0.2) + 0.3);
   // Without accrual records, SI1 + SI.
   PeriodData period;
   period.PARAM.SI = 500;
