@@ -1,6 +1,5 @@
 #include "model/enterprise_data.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "common/codes.h"
@@ -49,8 +48,8 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
   const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
   for (int i = 0; i < 13; ++i) XmlAttrStr(names[i], texts[i], node);
   S = XmlAttrInt16("S", node);
-  CString rg;
-  if (!XmlAttrStr("RG", &rg, node).IsEmpty()) RG = static_cast<int32_t>(std::atol(rg));
+  // A missing or empty RG keeps -1 (none); any other reads as the other 32-bit numbers.
+  if (*node.attribute("RG").value()) XmlAttrInt("RG", &RG, node);
   XmlAttrStr("O", &O, node);
   XmlAttrStr("M", &M, node);
   if (headerOnly) return true;

@@ -58,6 +58,18 @@ TEST(EnterpriseDataTest, ReadingRules) {
   EXPECT_EQ(record.OTP_v[0].KT, 2);
   EXPECT_EQ(record.OTP_v[1].KT, 0);
   EXPECT_EQ(record.OTP_v[2].KT, 3);
+
+  // A registration number beyond 32 bits clamps as every 32-bit reader does.
+  struct Case {
+    const char* text;
+    int32_t rg;
+  } cases[] = {
+      {"<OBJ RG=\"\"/>", -1}, {"<OBJ RG=\"12x\"/>", 12}, {"<OBJ RG=\"99999999999\"/>", 2147483647}};
+  for (const Case& c : cases) {
+    ParsedElement rg(c.text);
+    ASSERT_TRUE(record.read_OBJ(rg.node(), true));
+    EXPECT_EQ(record.RG, c.rg) << c.text;
+  }
 }
 
 TEST(EnterpriseDataTest, ExportFilter) {
