@@ -20,7 +20,9 @@ CVirtualGridCtrl::CVirtualGridCtrl()
       header_(this),
       columns_(this),
       rows_(this),
-      fixed_(this) {}
+      fixed_(this) {
+  titleTip_.SetOwner(this);
+}
 
 CVirtualGridCtrl::~CVirtualGridCtrl() {
   edit_.reset();
@@ -318,6 +320,8 @@ void CVirtualGridCtrl::OnPaint() {
   Paint(&memory);
   dc.BitBlt(box.left, box.top, box.Width(), box.Height(), &memory, box.left, box.top, SRCCOPY);
   memory.DeleteDC();
+  // The marker line of a column resize under way, over everything else.
+  if (resize_.active) dc.PatBlt(resize_.right, resize_.lineTop, 1, resize_.lineBottom - resize_.lineTop, DSTINVERT);
 }
 
 void CVirtualGridCtrl::Paint(CDC* dc) {
@@ -413,6 +417,11 @@ void CVirtualGridCtrl::PaintFreeArea(CDC* dc) {
   belowFixed.right = std::min<LONG>(FixedWidth(), below.right);
   dc->FillSolidRect(below, GetSysColor(COLOR_WINDOW));
   if (!belowFixed.IsRectEmpty()) dc->FillSolidRect(belowFixed, GetSysColor(COLOR_BTNFACE));
+}
+
+void CVirtualGridCtrl::InvalidateResizeLine() {
+  CRect line(resize_.right, resize_.lineTop, resize_.right + 1, resize_.lineBottom);
+  InvalidateRect(&line, FALSE);
 }
 
 void CVirtualGridCtrl::PaintFixed(CDC* dc) {
@@ -624,6 +633,7 @@ void CVirtualGridCtrl::MoveFocus(GridCell cell, bool shown, bool scroll) {
     return;
   }
   if (!(cell == focus_)) {
+    titleTip_.Hide();
     if (editing_) {
       ApplyEdit();
       HideEdit();
@@ -714,6 +724,7 @@ void CVirtualGridCtrl::UpdateEdit(bool activate) {
     edit_->UpdateStyle(readOnly_ ? 0 : GetEditStyle(editCell_));
   }
   if (activate || wasShown) {
+    titleTip_.Hide();
     bool hadFocus = GetFocus() == this;
     editing_ = true;
     focusShown_ = true;
@@ -783,6 +794,7 @@ void CVirtualGridCtrl::OnChar(UINT ch) {
 }
 
 void CVirtualGridCtrl::OnLButtonDown(CPoint point, bool doubleClick) {
+  titleTip_.Hide();
   SetFocus();
   if (!IsFocusedGrid()) {
     ReleaseCapture();
@@ -790,6 +802,11 @@ void CVirtualGridCtrl::OnLButtonDown(CPoint point, bool doubleClick) {
   }
   CRect header = GetHeaderRect();
   if (showHeader_ && header.PtInRect(point)) {
+    if (GridHeaderSection* border = ResizeSectionAt(header_.GetSections(), point)) {
+      if (doubleClick) AutoSizeColumn(border);
+      else StartColResize(border, point);
+      return;
+    }
     if (doubleClick) return;
     if (GridHeaderSection* section = SectionAt(header_.GetSections(), point)) {
       record_.section = section;
@@ -822,7 +839,94 @@ GridHeaderSection* CVirtualGridCtrl::SectionAt(GridSectionList& list, CPoint poi
   return nullptr;
 }
 
+GridHeaderSection* CVirtualGridCtrl::ResizeSectionAt(GridSectionList& list, CPoint point) {
+  for (int i = list.GetCount() - 1; i >= 0; --i) {
+    GridHeaderSection* s = list.GetAt(i);
+    if (GridHeaderSection* child = ResizeSectionAt(s->Sections(), point)) return child;
+    CRect r = SectionRect(s);
+    if (!s->IsVisible() || r.Width() <= 0 || !GetColumn(s->column) || columns_[s->column]->fixedSize) continue;
+    int width = r.Width();
+    int next = s->column + 1 < columns_.GetCount() ? columns_[s->column + 1]->VisibleWidth() : 20;
+    int a = width < 10 ? 1 : width < 20 ? 3 : 7;
+    int b = next < 10 ? 1 : next < 20 ? 3 : 5;
+    if (point.x >= r.right - a && point.x < r.right + b && point.y >= r.top && point.y < r.bottom) return s;
+  }
+  return nullptr;
+}
+
+void CVirtualGridCtrl::StartColResize(GridHeaderSection* section, CPoint point) {
+  CGridColumn* column = columns_[section->column];
+  resize_.active = true;
+  resize_.section = section;
+  resize_.column = section->column;
+  resize_.columnRect = GetCellRect(GridCell{section->column, origin_.row});
+  CRect client;
+  GetClientRect(&client);
+  resize_.lineTop = section->Level() * header_.SectionHeight();
+  resize_.lineBottom = client.bottom;
+  resize_.grabOffset = resize_.columnRect.right - point.x;
+  resize_.minWidth = column->minWidth;
+  resize_.maxWidth = column->maxWidth;
+  resize_.right = resize_.columnRect.right;
+  SetCapture();
+  InvalidateResizeLine();
+}
+
+void CVirtualGridCtrl::AutoSizeColumn(GridHeaderSection* section) {
+  CGridColumn* column = columns_[section->column];
+  int width = column->width;
+  if (visibleRows_ > 0) {
+    CDC measure;
+    measure.SelectObject(&font_);
+    width = 0;
+    for (int r = origin_.row; r < origin_.row + visibleRows_; ++r) {
+      GridCell cell{section->column, r};
+      width = std::max<int>(width, measure.GetTextExtent(GetEditText(cell)).cx + GetCellTextIndent(cell).x + textRight_);
+    }
+  }
+  column->SetWidth(std::min(width, column->maxWidth));
+}
+
+void CVirtualGridCtrl::OnMouseMove(CPoint point) {
+  lastPoint_ = point;
+  if (resize_.active) {
+    int right = std::clamp<int>(point.x + resize_.grabOffset, resize_.columnRect.left + resize_.minWidth,
+                                resize_.columnRect.left + resize_.maxWidth);
+    if (right != resize_.right) {
+      InvalidateResizeLine();
+      resize_.right = right;
+      InvalidateResizeLine();
+    }
+    return;
+  }
+  if (tips_) ShowTitleTip(point);
+}
+
+void CVirtualGridCtrl::OnLButtonUp() {
+  if (!resize_.active) {
+    Default();
+    return;
+  }
+  InvalidateResizeLine();
+  resize_.active = false;
+  ReleaseCapture();
+  columns_[resize_.column]->SetWidth(resize_.right - resize_.columnRect.left);
+}
+
+void CVirtualGridCtrl::ShowTitleTip(CPoint point) {
+  if (showHeader_ && GetHeaderRect().PtInRect(point)) {
+    GridHeaderSection* section = SectionAt(header_.GetSections(), point);
+    if (section && !section->caption.IsEmpty()) titleTip_.Show(SectionRect(section), section->caption, &font_, 2);
+    return;
+  }
+  GridCell cell = GetCellAt(point.x, point.y);
+  if (cell.column < 0 || (editing_ && cell == editCell_)) return;
+  CString text = GetEditText(cell);
+  if (!text.IsEmpty()) titleTip_.Show(GetCellRect(cell), text, &font_, GetCellTextIndent(cell).x);
+}
+
 void CVirtualGridCtrl::OnScroll(int bar, UINT code) {
+  titleTip_.Hide();
   SCROLLINFO info;
   info.fMask = SIF_ALL;
   GetScrollInfo(bar, &info);
@@ -863,12 +967,33 @@ LRESULT CVirtualGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTTAB | (allowEdit_ ? UINT{DLGC_WANTCHARS} : 0u);
     case WM_KEYDOWN:
+      titleTip_.Hide();
       OnKeyDown(static_cast<UINT>(wParam));
       return Default();
     case WM_CHAR: OnChar(static_cast<UINT>(wParam)); return 0;
     case WM_LBUTTONDOWN: OnLButtonDown(PointOf(lParam), false); return 0;
     case WM_LBUTTONDBLCLK: OnLButtonDown(PointOf(lParam), true); return 0;
-    case WM_SETCURSOR: SetCursor(LoadCursor(nullptr, IDC_ARROW)); return TRUE;
+    case WM_SETCURSOR: {
+      bool sizing = resize_.active || (showHeader_ && GetHeaderRect().PtInRect(lastPoint_) &&
+                                       ResizeSectionAt(header_.GetSections(), lastPoint_));
+      SetCursor(LoadCursor(nullptr, sizing ? IDC_SIZEWE : IDC_ARROW));
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+      OnMouseMove(PointOf(lParam));
+      SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      return Default();
+    case WM_LBUTTONUP: OnLButtonUp(); return 0;
+    case WM_CAPTURECHANGED:
+      if (resize_.active) {
+        InvalidateResizeLine();
+        resize_.active = false;
+      }
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_SYSKEYDOWN:
+      titleTip_.Hide();
+      return Default();
     case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_SETFOCUS:

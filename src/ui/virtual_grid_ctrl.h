@@ -11,6 +11,7 @@
 #include "platform/win/wnd.h"
 #include "ui/grid_column.h"
 #include "ui/grid_header.h"
+#include "ui/title_tip.h"
 
 class CGridEdit;
 
@@ -128,6 +129,8 @@ class CVirtualGridCtrl : public CWnd {
   virtual std::vector<CString> GetEditList(GridCell cell);
   virtual POINT GetCellTextIndent(GridCell cell);
   GridCell GetEditCell() const { return editCell_; }
+  ZTitleTip& GetTitleTip() { return titleTip_; }
+  bool IsColumnResizing() const { return resize_.active; }
   // Sends the record to the parent with the code and the cell.
   void Notify(int code, GridCell cell);
   GridNotifyRecord& Record() { return record_; }
@@ -166,6 +169,14 @@ class CVirtualGridCtrl : public CWnd {
   void OnChar(UINT ch);
   void OnLButtonDown(CPoint point, bool doubleClick);
   void OnScroll(int bar, UINT code);
+  void OnMouseMove(CPoint point);
+  void OnLButtonUp();
+  void ShowTitleTip(CPoint point);
+  // Column resizing by the header's section borders.
+  GridHeaderSection* ResizeSectionAt(GridSectionList& list, CPoint point);
+  void StartColResize(GridHeaderSection* section, CPoint point);
+  void InvalidateResizeLine();
+  void AutoSizeColumn(GridHeaderSection* section);
   void ScrollRows(int delta);
   void InvalidateFocus();
   bool IsFocusedGrid() const;
@@ -205,6 +216,19 @@ class CVirtualGridCtrl : public CWnd {
   std::unique_ptr<CGridEdit> edit_;
   GridCell editCell_;
   bool editing_ = false;
+  struct ColumnResize {
+    bool active = false;
+    GridHeaderSection* section = nullptr;
+    int column = -1;
+    CRect columnRect;
+    int lineTop = 0, lineBottom = 0;
+    int grabOffset = 0;
+    int minWidth = 0, maxWidth = 10000;
+    int right = 0;
+  } resize_;
+  CPoint lastPoint_;  // the latest mouse point, for the cursor
+  bool tips_ = true;
+  ZTitleTip titleTip_;
   int pageStep_ = 100;
   int lineStep_ = 8;
   CFont font_;

@@ -219,3 +219,50 @@ TEST_F(GridTest, ALongCellTextIsDrawnWholeRightAlignedUpToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, TitleTipShowsOnlyAClippedTextAndHidesWhenTheMouseLeavesTheCell) {
+  page.rows[0][2] = "Бенз/а/пирен и другие полициклические углеводороды";
+  CRect cell = grid.GetCellRect(GridCell{2, 0});
+  CRect shortCell = grid.GetCellRect(GridCell{3, 0});
+  WinTestDriver::Mouse(&grid, WM_MOUSEMOVE, shortCell.left + 5, shortCell.top + 5);
+  EXPECT_FALSE(grid.GetTitleTip().IsShown());  // "0-3" fits
+  WinTestDriver::Mouse(&grid, WM_MOUSEMOVE, cell.left + 5, cell.top + 5);
+  ASSERT_TRUE(grid.GetTitleTip().IsShown());
+  CString shown;
+  grid.GetTitleTip().GetWindowText(shown);
+  EXPECT_EQ(shown, " Бенз/а/пирен и другие полициклические углеводороды ");
+  WinTestDriver::Mouse(&grid, WM_MOUSEMOVE, cell.left + 10, cell.top + 6);
+  EXPECT_TRUE(grid.GetTitleTip().IsShown());
+  // The tip holds the mouse: the move off the cell reaches it and hides it.
+  WinTestDriver::Mouse(&grid, WM_MOUSEMOVE, cell.left + 5, cell.bottom + 5);
+  EXPECT_FALSE(grid.GetTitleTip().IsShown());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(GridTest, DraggingAHeaderBorderResizesItsColumnWithinItsLimitsUnlessItsSizeIsFixed) {
+  CRect cell = grid.GetCellRect(GridCell{2, 0});
+  int border = cell.right - 2, y = 10;
+  grid.GetColumn(2)->maxWidth = 90;
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, border, y);
+  EXPECT_TRUE(grid.IsColumnResizing());
+  WinTestDriver::Mouse(&grid, WM_MOUSEMOVE, border + 15, y);
+  WinTestDriver::Mouse(&grid, WM_LBUTTONUP, border + 15, y);
+  EXPECT_FALSE(grid.IsColumnResizing());
+  EXPECT_EQ(grid.GetColumn(2)->width, 85);
+  // Beyond the column's max width the edge stops there.
+  border = grid.GetCellRect(GridCell{2, 0}).right - 1;
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, border, y);
+  WinTestDriver::Mouse(&grid, WM_MOUSEMOVE, border + 40, y);
+  WinTestDriver::Mouse(&grid, WM_LBUTTONUP, border + 40, y);
+  EXPECT_EQ(grid.GetColumn(2)->width, 90);
+  grid.GetColumn(3)->SetFixedSize(TRUE);
+  border = grid.GetCellRect(GridCell{3, 0}).right - 2;
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, border, y);
+  EXPECT_FALSE(grid.IsColumnResizing());
+  WinTestDriver::Mouse(&grid, WM_LBUTTONUP, border, y);
+  EXPECT_EQ(grid.GetColumn(3)->width, 70);
+}
+
+}  // namespace

@@ -60,6 +60,7 @@ class QtUiServices : public UiServices {
       case COLOR_BTNTEXT: return RGB(0, 0, 0);
       case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
       case COLOR_ACTIVEBORDER: return RGB(180, 180, 180);
+      case COLOR_INFOBK: return RGB(255, 255, 225);
       default: return RGB(0, 0, 0);
     }
 }
