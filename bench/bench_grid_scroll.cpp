@@ -1,5 +1,6 @@
-// Scrolling a virtual grid of 1,000,000 rows a page at a time, each step repainted
-// (the parent answering every cell text it is asked for).
+// Scrolling a virtual grid of 1,000,000 rows, each step repainted into an off-screen
+// image (the parent answering every cell text it is asked for): a page at a time, and
+// a line at a time from the middle of the table.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ class Page : public CWnd {
   }
 };
 
-void BM_GridPageDown(benchmark::State& state) {
+void BM_GridScroll(benchmark::State& state) {
   WinTestDriver driver;
   Page page;
   page.Create("Page", "", WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0);
@@ -27,12 +28,17 @@ void BM_GridPageDown(benchmark::State& state) {
   for (int c = 0; c < 6; ++c) grid.AddColumn("", 100, 0);
   grid.SetFixedCount(1);
   grid.SetRowCount(1000000);
+  UINT code = static_cast<UINT>(state.range(0));
+  if (code == SB_LINEDOWN) {
+    grid.SetScrollPos(SB_VERT, 500000);
+    grid.UpdateVisibleArea();
+  }
   for (auto _ : state) {
-    grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
-    grid.UpdateWindow();
+    grid.SendMessage(WM_VSCROLL, code, 0);
+    benchmark::DoNotOptimize(WinTestDriver::Render(&grid));
   }
 }
-BENCHMARK(BM_GridPageDown);
+BENCHMARK(BM_GridScroll)->Arg(SB_PAGEDOWN)->Arg(SB_LINEDOWN);
 
 }  // namespace
 

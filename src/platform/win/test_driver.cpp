@@ -182,6 +182,11 @@ bool WinTestDriver::SavePng(CWnd* window, const char* path) {
   return window->GetWidget()->grab().save(ToQt(path), "PNG");
 }
 
+int WinTestDriver::Render(CWnd* window) {
+  if (!IsWindow(window)) return 0;
+  return window->GetWidget()->grab().width();
+}
+
 void WinTestDriver::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void WinTestDriver::OnModal(CDialog& dialog) {

@@ -58,6 +58,9 @@ class WinTestDriver : public UiHooks {
   static void Later(std::function<void()> action);
   static CString Text(CWnd* window, int id);
   static bool SavePng(CWnd* window, const char* path);
+  // Paints the window with its children into an off-screen image, as a repaint of the
+  // screen would; returns the image's width.
+  static int Render(CWnd* window);
   // Lets posted messages, timers and repaints run.
   static void Pump();
 
