@@ -10,6 +10,7 @@
 #include "platform/win/test_driver.h"
 #include "platform/win/window_layer.h"
 #include "sample_dialog.h"
+#include "ui/bmp_menu.h"
 #include "ui/grid_edit.h"
 #include "ui/label_ctrl.h"
 #include "ui/themed_button.h"
@@ -103,6 +104,79 @@ bool SaveKitPage(const std::string& path) {
   return WinTestDriver::SavePng(&page, path.c_str());
 }
 
+// The flat styles (2, 4, 6, 8) at rest, hovered and checked, without and with the
+// gradient, and a disabled button with its embossed bitmap and caption.
+bool SaveFlatButtons(const std::string& path) {
+  CWnd page;
+  page.Create("FlatPage", "", WS_VISIBLE, CRect(0, 0, 580, 140), nullptr, 0);
+  const UINT styles[] = {2, 4, 6, 8};
+  const char* captions[] = {"Плоская", "Со стрелкой", "Разделённая", "Переключатель"};
+  CThemeButton buttons[3][4];
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 4; ++i) {
+      CThemeButton& b = buttons[row][i];
+      b.Create(captions[i], WS_CHILD | WS_VISIBLE, CRect(8 + i * 142, 8 + row * 40, 144 + i * 142, 38 + row * 40), &page,
+               static_cast<UINT>(200 + row * 4 + i));
+      b.PreSubclassWindow();
+      b.SetStyle(styles[i]);
+      b.m_bGradient = row == 2;
+      b.SetLook(1);
+      b.SetBitmap(192, RGB(255, 255, 255));
+      if (styles[i] == 8) b.SetCheck(row != 1);
+    }
+  }
+  // The middle row is under the mouse.
+  for (CThemeButton& b : buttons[1]) WinTestDriver::Mouse(&b, WM_MOUSEMOVE, 5, 5);
+  CThemeButton disabled;
+  disabled.Create("Недоступна", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(8, 124 - 4, 144, 138), &page, 220);
+  disabled.PreSubclassWindow();
+  disabled.SetStyle(1);
+  disabled.SetLook(1);
+  disabled.SetBitmap(193, RGB(255, 255, 255));
+  WinTestDriver::Pump();
+  return WinTestDriver::SavePng(&page, path.c_str());
+}
+
+// The "Операции" menu of the waste-limits page, with a submenu and a grayed item, once
+// without a strip and once with a stretched strip bitmap drawn here.
+bool SaveBitmapMenu(const std::string& path, int stripWidth) {
+  CWnd owner;
+  owner.Create("Owner", "", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+  CMenu menu, sub;
+  sub.CreatePopupMenu();
+  sub.AppendMenu(MF_STRING, 21, "По видам отходов");
+  sub.AppendMenu(MF_STRING, 22, "По объектам размещения");
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, 11, "&Добавить лимит");
+  menu.AppendMenu(MF_STRING, 12, "&Удалить лимит");
+  menu.AppendMenu(MF_STRING | MF_GRAYED, 13, "Копировать из прошлого года");
+  menu.AppendMenu(MF_SEPARATOR);
+  menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), "&Заполнить");
+  CBitmap strip;
+  strip.CreateBitmap(24, 64);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&strip);
+  TRIVERTEX corners[2];
+  corners[0].Red = 0x3000, corners[0].Green = 0x5000, corners[0].Blue = 0x9000;
+  corners[1].x = 24, corners[1].y = 64;
+  corners[1].Red = 0xA000, corners[1].Green = 0xC000, corners[1].Blue = 0xF000;
+  GRADIENT_RECT mesh;
+  dc.GradientFill(corners, 2, &mesh, 1, GRADIENT_FILL_RECT_V);
+  dc.DeleteDC();
+  CBmpMenu bmp(stripWidth, FALSE, stripWidth ? &strip : nullptr, TRUE);
+  bmp.Attach(menu.Detach());
+  bool saved = false;
+  WinTestDriver::Later([&] {
+    bmp.GetBar()->SetHotItem(0);
+    WinTestDriver::Pump();
+    saved = WinTestDriver::SavePng(&bmp, path.c_str());
+    bmp.CloseAll();
+  });
+  bmp.TrackPopupMenu(0, 20, 20, &owner);
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +190,11 @@ int main(int argc, char** argv) {
   };
   int failures = SaveKitPage(folder + "/kit_controls.png") ? 0 : 1;
   std::printf("%s/kit_controls.png\n", folder.c_str());
+  failures += SaveFlatButtons(folder + "/kit_flat_buttons.png") ? 0 : 1;
+  std::printf("%s/kit_flat_buttons.png\n", folder.c_str());
+  failures += SaveBitmapMenu(folder + "/bitmap_menu.png", 0) ? 0 : 1;
+  failures += SaveBitmapMenu(folder + "/bitmap_menu_strip.png", 24) ? 0 : 1;
+  std::printf("%s/bitmap_menu.png\n%s/bitmap_menu_strip.png\n", folder.c_str(), folder.c_str());
   for (const Screen& screen : screens) {
     std::string path = folder + "/" + screen.name + ".png";
     CDialog* dialog = screen.make();
