@@ -1,5 +1,6 @@
 #include "common/address_split.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -33,9 +34,15 @@ void TakePiece(std::vector<CString>& pieces, std::initializer_list<Mark> marks, 
   }
 }
 
+// A whole number written plainly: its C atol, printed back, gives the piece. The value is
+// read as the original's 32-bit atol reads it, clamped beyond 32 bits, so a longer number
+// (a telephone or an account number) is no postal index.
 bool IsPlainNumber(const CString& piece) {
+  long value = std::strtol(piece, nullptr, 10);
+  if (value > INT32_MAX) value = INT32_MAX;
+  if (value < INT32_MIN) value = INT32_MIN;
   CString printed;
-  printed.Format("%ld", std::atol(piece));
+  printed.Format("%ld", value);
   return printed == piece;
 }
 
