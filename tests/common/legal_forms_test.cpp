@@ -59,3 +59,13 @@ TEST_F(LegalForms, ShortAndFullNames) {
   }
   EXPECT_GT(g_loads, 0);
 }
+
+// A form left empty in an entry is found nowhere, so the entry does not stop the search
+// before the entries after it.
+TEST_F(LegalForms, EntriesWithAnEmptyFormAreSkipped) {
+  g_LegalForms = {{1, "", "ИП"},
+                  {2, "Частное предприятие", ""},
+                  {3, "Общество с ограниченной ответственностью", "ООО"}};
+  EXPECT_EQ(FormSob_ToShort("Общество с ограниченной ответственностью «Лес»"), "ООО «Лес»");
+  EXPECT_EQ(FormSob_ToFull("ООО «Лес»"), "Общество с ограниченной ответственностью «Лес»");
+}
