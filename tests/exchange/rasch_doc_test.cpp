@@ -55,13 +55,16 @@ TEST(RaschAttrs, ValueForms) {
   RaschAddIntOrEmpty(n, "p", 0);
   RaschAddPositiveInt(n, "q", -1);
   RaschAddInt(n, "r", -1);
+  RaschAddNumber(n, "s", 100);
+  RaschAddMoney(n, "t", 100);
+  RaschAddMoney(n, "u", 0.001);
   const struct {
     const char* name;
     const char* text;
   } cases[] = {{"a", "12,5"}, {"b", "7"},   {"c", "0"},          {"d", "1234,567"}, {"e", "1234,5"},
                {"f", "-12,5"}, {"g", "1234,57"}, {"h", "-0"},     {"i", ""},        {"j", "0,1"},
                {"k", "0"},    {"l", ""},    {"m", ""},           {"o", "15.04.2020"}, {"p", ""},
-               {"q", ""},     {"r", "-1"}};
+               {"q", ""},     {"r", "-1"},  {"s", "100"},        {"t", "100"},      {"u", "0"}};
   for (const auto& c : cases) EXPECT_STREQ(n.attribute(c.name).value(), c.text) << c.name;
 }
 
@@ -103,6 +106,7 @@ TEST(RaschDoc, CorrectionNumberAndCountsAndWasteKindAreWrittenOnlyWhereTheyApply
   FillMinimal(doc, dir.file("r.xml"));
   doc.TL.VID = 0;
   doc.TL.KSTR = 4;
+  doc.HEADER.SRSS = "s";
   _RASCH_POCH_RAZR block;
   _RASCH_POCH_VESH waste;
   waste.CLASS = 4;
@@ -115,6 +119,7 @@ TEST(RaschDoc, CorrectionNumberAndCountsAndWasteKindAreWrittenOnlyWhereTheyApply
   ASSERT_TRUE(doc.save());
   pugi::xml_document read;
   ASSERT_TRUE(read.load_file(dir.file("r.xml").c_str()));
+  EXPECT_STREQ(read.child("RASCH").child("HEADER").last_attribute().name(), "SRSS");
   pugi::xml_node tl = read.child("RASCH").child("TL");
   EXPECT_STREQ(tl.attribute("NKOR").value(), "3");
   EXPECT_STREQ(tl.attribute("KSTR").value(), "4");
