@@ -700,8 +700,9 @@ bool CVirtualGridCtrl::CanShowEdit() {
 }
 
 void CVirtualGridCtrl::SetEditMode(BOOL on) {
+  titleTip_.Hide();
   if (on) {
-    if (allowEdit_) ShowEdit();
+    if (allowEdit_ && m_hWnd && IsWindowEnabled() && IsWindowVisible()) ShowEdit();
   } else if (editing_) {
     ApplyEdit();
     HideEdit();
@@ -763,7 +764,7 @@ void CVirtualGridCtrl::HideEdit() {
 
 void CVirtualGridCtrl::OnKeyDown(UINT key) {
   if (key == VK_F2 && allowEdit_) {
-    ShowEdit();
+    SetEditMode(TRUE);
     if (editing_) return;
   }
   if (!(keyOptions_ & 1)) return;
@@ -786,7 +787,7 @@ void CVirtualGridCtrl::OnKeyDown(UINT key) {
 
 void CVirtualGridCtrl::OnChar(UINT ch) {
   if (allowEdit_ && ch >= 0x20 && ch <= 0xFF) {
-    ShowEdit();
+    SetEditMode(TRUE);
     if (editing_) edit_->PostMessage(WM_CHAR, ch, 0);
     return;
   }
@@ -795,7 +796,7 @@ void CVirtualGridCtrl::OnChar(UINT ch) {
 
 void CVirtualGridCtrl::OnLButtonDown(CPoint point, bool doubleClick) {
   titleTip_.Hide();
-  SetFocus();
+  TakeFocus();
   if (!IsFocusedGrid()) {
     ReleaseCapture();
     return;
@@ -820,11 +821,14 @@ void CVirtualGridCtrl::OnLButtonDown(CPoint point, bool doubleClick) {
     if (cell.column < 0) {
       SetEditMode(FALSE);
       MoveFocus(focus_, false, false);
-    } else if (doubleClick && cell == focus_ && allowEdit_) {
-      ShowEdit();
-      if (editing_) return;
     } else {
+      // A double click opens the editor only on the cell that already had the focus.
+      bool onFocus = cell == focus_;
       MoveFocus(cell, true, true);
+      if (doubleClick && onFocus && allowEdit_) {
+        SetEditMode(TRUE);
+        if (editing_) return;
+      }
     }
   }
   Default();

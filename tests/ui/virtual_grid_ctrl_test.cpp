@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/win/test_driver.h"
 #include "ui/grid_edit.h"
 #include "ui/virtual_grid_ctrl.h"
@@ -17,7 +19,9 @@ class Page : public CWnd {
   std::vector<GridCell> textAsked;
   std::vector<int> refused;  // columns that refuse the cursor
   bool readOnly = false;
+  bool refuseEdit = false;  // -151 throws, as a page that rejects the value
   CString rewrite;  // what -151 writes back, when set
+  GridNotifyRecord last;  // the record of the latest -163 or -172
 
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT*) override {
     auto* r = reinterpret_cast<GridNotifyRecord*>(lParam);
@@ -30,7 +34,12 @@ class Page : public CWnd {
     if (code == GRID_GETCELLTEXT) return TRUE;
     if (code == GRID_CELLACCEPTSCURSOR && std::count(refused.begin(), refused.end(), r->column)) r->accept = 0;
     if (code == GRID_ISCELLREADONLY && readOnly) r->readOnly = 1;
+    if (code == GRID_EDITBUTTONCLICK || code == GRID_HEADERCLICK) last = *r;
     if (code == GRID_SETEDITTEXT) {
+      if (refuseEdit) {
+        codes.push_back(code);
+        throw std::runtime_error("rejected");
+      }
       edited = r->text;
       if (!rewrite.IsEmpty()) r->text = rewrite;
     }
@@ -263,6 +272,83 @@ TEST_F(GridTest, DraggingAHeaderBorderResizesItsColumnWithinItsLimitsUnlessItsSi
   EXPECT_FALSE(grid.IsColumnResizing());
   WinTestDriver::Mouse(&grid, WM_LBUTTONUP, border, y);
   EXPECT_EQ(grid.GetColumn(3)->width, 70);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, ADoubleClickOpensTheEditorOnlyOnTheCellThatHadTheFocus) {
+  CRect cell = grid.GetCellRect(GridCell{3, 2});
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDBLCLK, cell.left + 5, cell.top + 5);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{3, 2}));
+  EXPECT_FALSE(grid.IsEditing());
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDBLCLK, cell.left + 5, cell.top + 5);
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(grid.GetEditCell(), (GridCell{3, 2}));
+}
+
+TEST_F(GridTest, AHeaderClickReportsItsSectionAndLeavesAnOpenEditorAlone) {
+  Press(VK_F2);
+  ASSERT_TRUE(grid.IsEditing());
+  CRect cell = grid.GetCellRect(GridCell{3, 0});
+  WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, cell.left + 20, 10);
+  WinTestDriver::Pump();
+  EXPECT_EQ(page.codes, std::vector<int>{GRID_HEADERCLICK});
+  EXPECT_EQ(page.last.section, grid.FindHeaderSection(3, -1));
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(CWnd::GetFocus(), grid.GetEdit());
+}
+
+TEST_F(GridTest, TheEllipsisButtonReportsItsReleaseEvenOutsideIt) {
+  grid.GetColumn(2)->SetEditStyle(1);
+  grid.SetFocusCell(GridCell{2, 4});
+  page.last.text = "stale";
+  page.codes.clear();
+  Press(VK_F2);
+  CGridButton& button = grid.GetEdit()->Button();
+  ASSERT_TRUE(IsWindow(&button));
+  WinTestDriver::Mouse(&button, WM_LBUTTONDOWN, 3, 3);
+  EXPECT_TRUE(page.codes.empty());
+  WinTestDriver::Mouse(&button, WM_LBUTTONUP, -40, 30);
+  EXPECT_EQ(page.codes, std::vector<int>{GRID_EDITBUTTONCLICK});
+  EXPECT_EQ(page.last.column, 2);
+  EXPECT_EQ(page.last.row, 4);
+  EXPECT_EQ(page.last.hdr.idFrom, 1047u);
+  EXPECT_TRUE(page.last.text.IsEmpty());
+  EXPECT_TRUE(grid.IsEditing());
+}
+
+TEST_F(GridTest, TheEditorIsAppliedWhenTheFocusGoesToAnotherControlAndOnlyClosedOtherwise) {
+  CEdit other;
+  other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 250, 100, 270), &page, 1048);
+  WinTestDriver::Type(&page, 1047, "8");
+  WinTestDriver::Pump();
+  ASSERT_TRUE(grid.IsEditing());
+  page.codes.clear();
+  other.SetFocus();
+  WinTestDriver::Pump();
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(page.edited, "8");
+  EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+
+  // Switching editing off closes the editor without applying it.
+  grid.SetFocus();
+  Press(VK_F2);
+  page.codes.clear();
+  grid.SetAllowEdit(FALSE);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(page.codes, std::vector<int>{GRID_EDITCLOSEUP});
+}
+
+TEST_F(GridTest, AParentThatRejectsTheEditedTextDoesNotBreakTheGrid) {
+  page.refuseEdit = true;
+  Press(VK_F2);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+  Press(VK_DOWN);
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{1, 1}));
 }
 
 }  // namespace
