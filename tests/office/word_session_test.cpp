@@ -104,6 +104,21 @@ TEST(WordSession, FillsFormsAndSavesThem) {
     WordPutCharsInCells(boxes, "123456789012", 4, 2);
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0], "количество колонок на позиции 2 меньше количества символов в строке: 123456789012");
+
+    // The footer's Find narrows its range to the placeholder, so only that is replaced.
+    WordDriver find(WordDispGetFind(footerRange));
+    VARIANT what = ArgText("#PAGES#");
+    VARIANT wrap = ArgLong(1);
+    VARIANT *f = &g_FalseArg, *t = &g_TrueArg;
+    while (WordDispFindExecute(find, &what, f, t, f, f, f, t, &wrap, f, f, f, f, f, f, f))
+      WordDispSetText(footerRange, "1");
+    VariantClear(&what);
+    WordDriver wholeFooter(WordDispGet0(footer));
+    VARIANT text = wholeFooter.Invoke(0, DISPATCH_PROPERTYGET);
+    EXPECT_NE(cp1251::FromUtf16(text.bstrVal).find("Страниц: 1"), std::string::npos);
+    VariantClear(&text);
+    WordDriver footerTablesAfter(WordDispGetTables(wholeFooter));
+    EXPECT_EQ(WordDispGetCount(footerTablesAfter), 1);
   }
   // The placeholder is replaced wherever it stands.
   {
@@ -132,6 +147,17 @@ TEST(WordSession, FillsFormsAndSavesThem) {
     EXPECT_EQ(WordDispGetCount(after), t0 + 2);
     WordDriver second(WordDispItem(after, t0 + 1));
     WordPutCell(second, "второй", 2, 2, 0, 0, 0, 0, 0);
+
+    // A table added at a cell's range stands in that cell, not at the insertion point.
+    WordDriver outer(WordDispItem(after, t0 + 2));
+    WordDriver cell(WordDispCell(outer, 1, 2));
+    WordDriver cellRange(WordDispGet0(cell));
+    WordDriver cellTables(WordDispGetTables(cellRange));
+    WordDriver added(WordDispCall200B(cellTables, cellRange.m_lpDispatch, 1, 2, o, o));
+    WordDriver nested(WordDispGet107(outer));
+    EXPECT_EQ(WordDispGetCount(nested), 2);
+    WordDriver all(WordDispGet6(*s.Document));
+    EXPECT_EQ(WordDispGetCount(all), t0 + 2);
   }
   s.Show();
   ASSERT_EQ(g_shown.size(), 1u);

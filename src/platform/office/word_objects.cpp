@@ -273,9 +273,12 @@ class WordRange : public DispatchObject {
       : d_(std::move(d)), text_(std::move(text)), cursor_(std::move(cursor)), table_(table),
         row_(row), column_(column) {}
   void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+  const Reference<text::XText>& Text() const { return text_; }
+  Reference<text::XTextCursor> Span() const;
+  // The found text becomes the range, as Word redefines a range that its Find finds.
+  void Become(const Reference<text::XTextRange>& found) { cursor_ = text_->createTextCursorByRange(found); }
 
  private:
-  Reference<text::XTextCursor> Span() const;
   DocPtr d_;
   Reference<text::XText> text_;
   Reference<text::XTextCursor> cursor_;
@@ -355,13 +358,19 @@ class WordPart : public DispatchObject {
 class WordFind : public DispatchObject {
  public:
   // On the selection (range null) or on a range, which the found text then becomes.
-  WordFind(DocPtr d, Reference<text::XText> text = {}) : d_(std::move(d)), text_(std::move(text)) {}
+  WordFind(DocPtr d, WordRange* range = nullptr) : d_(std::move(d)), range_(range) {
+    if (range_) range_->AddRef();
+  }
+  ~WordFind() override {
+    if (range_) range_->Release();
+  }
   void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
 
  private:
   bool Execute(const DispatchArgs& args);
   DocPtr d_;
-  Reference<text::XText> text_;
+  WordRange* range_;
+  bool found_ = false;  // the range is a found text: the next search goes on behind it
 };
 
 class WordSelection : public DispatchObject {
@@ -600,7 +609,7 @@ void WordRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* re
       return SetCharProperty(Span(), "CharUnderline",
                              Any(sal_Int16(args.Long(0) ? awt::FontUnderline::SINGLE : awt::FontUnderline::NONE)));
     case 50: return SetDispatch(result, new WordTables(d_, TablesIn(text_), text_));
-    case 262: return SetDispatch(result, new WordFind(d_, text_));
+    case 262: return SetDispatch(result, new WordFind(d_, this));
   }
   NoMember(id);
 }
@@ -620,8 +629,9 @@ void WordTables::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result
           Reference<lang::XMultiServiceFactory>(d_->doc, UNO_QUERY_THROW)->createInstance("com.sun.star.text.TextTable"),
           UNO_QUERY_THROW);
       table->initialize(args.Long(1), args.Long(2));
-      Reference<text::XText> text = d_->sel.text;
-      text->insertTextContent(d_->sel.cursor.get(), table.get(), false);
+      auto* at = dynamic_cast<WordRange*>(args.Dispatch(0));
+      if (!at) throw AutomationError{DISP_E_TYPEMISMATCH, "Ожидался диапазон текста."};
+      at->Text()->insertTextContent(at->Span().get(), table.get(), true);
       return SetDispatch(result, new WordTable(d_, table));
     }
   }
@@ -803,22 +813,30 @@ bool WordFind::Execute(const DispatchArgs& args) {
   const bool wholeWord = args.Bool(2);
   const bool wrap = args.Long(7) == 1;
   Selection& s = d_->sel;
-  // On a range the search runs through its text from the start; on the selection from its end.
-  Reference<text::XTextRange> from = text_.is() ? text_->getStart() : s.cursor->getEnd();
+  // A range is searched from its start, or from behind the text found last; the
+  // selection from its end. Wrapping goes on from the start of the range's text.
+  const Reference<text::XText> within = range_ ? range_->Text() : Reference<text::XText>();
+  Reference<text::XTextRange> from = !range_ ? s.cursor->getEnd()
+                                     : found_ ? range_->Span()->getEnd()
+                                              : range_->Span()->getStart();
   bool wrapped = false;
   Reference<text::XTextRange> found(searchable->findNext(from, what), UNO_QUERY);
   while (true) {
     if (!found.is()) {
-      if (!wrap || wrapped || text_.is()) return false;
+      if (!wrap || wrapped) return false;
       wrapped = true;
-      found.set(searchable->findFirst(what), UNO_QUERY);
+      if (range_) found.set(searchable->findNext(within->getStart(), what), UNO_QUERY);
+      else found.set(searchable->findFirst(what), UNO_QUERY);
       continue;
     }
-    const bool inText = !text_.is() || found->getText() == text_;
+    const bool inText = !range_ || found->getText() == within;
     if (inText && (!wholeWord || WholeWord(found))) break;
     found.set(searchable->findNext(found->getEnd(), what), UNO_QUERY);
   }
-  if (!text_.is()) {
+  if (range_) {
+    range_->Become(found);
+    found_ = true;
+  } else {
     s.table.clear();
     s.text = found->getText();
     s.cursor = s.text->createTextCursorByRange(found);
