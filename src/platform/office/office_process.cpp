@@ -134,12 +134,15 @@ bool OfficeProcess::Launch() {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
-    if (entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0 || entry.rfind("HOME=", 0) == 0)
+    if (entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0 || entry.rfind("HOME=", 0) == 0 ||
+        entry.rfind("TMPDIR=", 0) == 0)
       continue;
     env.push_back(entry);
   }
   env.push_back("LANG=C.UTF-8");  // Cyrillic paths need a UTF-8 locale
   env.push_back("HOME=" + profile_);
+  // The office's temporary files go with its profile, which Stop removes even after a kill.
+  env.push_back("TMPDIR=" + profile_);
   std::vector<char*> argv, envp;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
