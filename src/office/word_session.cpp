@@ -39,7 +39,7 @@ bool WordSession::Open(CString templatePath) {
 }
 
 void WordSession::GoToEnd() {
-  if (!Application) return;
+  if (!Application || !Document) return;  // Document is missing when Word could not be started
   WordDriver range(WordDispRange(*Document, &g_OptionalArg, &g_OptionalArg));
   const long end = WordDispGetEnd(range);
   WordDispSetStart(*Selection, end);
@@ -70,7 +70,7 @@ void WordSession::Close(CString fileName, bool quit) {
   }
   if (Documents) Destroy(Documents);
   if (Application) {
-    if (quit && Application->m_lpDispatch) WordDispQuit(*Application, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+    if (quit) WordDispQuit(*Application, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
     Destroy(Application);
   }
 }

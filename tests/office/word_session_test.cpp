@@ -58,6 +58,33 @@ TEST(WordSession, NeverOpenedAndMissingTemplate) {
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!"});
   EXPECT_EQ(s.Application, nullptr);
   EXPECT_EQ(s.Document, nullptr);
+
+  // After Word could not be started the session holds an Application driver without an object.
+  s.Application = new WordDriver;
+  s.GoToEnd();
+  s.Show();
+  s.Close("", true);
+  EXPECT_EQ(s.Application, nullptr);
+}
+
+namespace {
+
+struct CountedObject : IDispatch {
+  uint32_t refs = 1;
+  uint32_t AddRef() override { return ++refs; }
+  uint32_t Release() override { return --refs; }
+  HRESULT GetIDsOfNames(const char16_t* const*, uint32_t, DISPID*) override { return E_FAIL; }
+  HRESULT Invoke(DISPID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*) override { return E_FAIL; }
+};
+
+}  // namespace
+
+TEST(WordDisp, EmptyDriverCallsNothingAndKeepsNoArgument) {
+  WordDriver none;
+  CountedObject range;
+  EXPECT_EQ(WordDispCall200B(none, &range, 1, 2, &g_OptionalArg, &g_OptionalArg), nullptr);
+  EXPECT_EQ(range.refs, 1u);
+  EXPECT_EQ(WordDispGetCount(none), 0);
 }
 
 // One office for the whole fill: a form appended twice, tables by position, rows, boxes, footers.

@@ -50,8 +50,11 @@ void COleDispatchDriver::ReleaseDispatch() {
 VARIANT COleDispatchDriver::Invoke(DISPID id, WORD kind, std::initializer_list<VARIANT> args) const {
   VARIANT result;
   VariantInit(&result);
-  if (!m_lpDispatch) return result;
   std::vector<VARIANT> list(args.begin(), args.end());
+  if (!m_lpDispatch) {
+    for (VARIANT& v : list) VariantClear(&v);  // the texts and objects made for the call
+    return result;
+  }
   std::vector<VARIANT> reversed(list.rbegin(), list.rend());
   DISPID put = DISPID_PROPERTYPUT;
   DISPPARAMS params{reversed.data(), (kind & DISPATCH_PROPERTYPUT) ? &put : nullptr,
