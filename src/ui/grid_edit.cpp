@@ -125,6 +125,8 @@ void CGridEdit::DropDown() {
 void CGridEdit::CloseUp(bool accept) {
   if (dropped_) {
     ReleaseCapture();
+    // A click in the list took the focus: it goes back to the editor, which keeps the edit.
+    if (GetFocus() == dropList_) SetFocus();
     dropList_->ShowWindow(SW_HIDE);
     dropped_ = false;
     Invalidate();

@@ -352,3 +352,27 @@ TEST_F(GridTest, AParentThatRejectsTheEditedTextDoesNotBreakTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, PickingADropDownEntryPutsItIntoTheEditorWhichKeepsTheFocus) {
+  grid.GetColumn(3)->SetEditStyle(2);
+  grid.GetColumn(3)->pickList = {"first", "second"};
+  grid.SetFocusCell(GridCell{3, 0});
+  Press(VK_F2);
+  grid.GetEdit()->DropDown();
+  CGridListBox* list = grid.GetEdit()->GetDropList();
+  int y = list->GetItemHeight(0) + 2;
+  // The press on the second entry selects it and takes the focus; the release closes the list.
+  list->SetFocus();
+  list->SetCurSel(1);
+  WinTestDriver::Mouse(list, WM_LBUTTONUP, 5, y);
+  WinTestDriver::Pump();
+  EXPECT_FALSE(grid.GetEdit()->IsDropped());
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(CWnd::GetFocus(), grid.GetEdit());
+  Press(VK_RETURN);
+  EXPECT_EQ(page.edited, "second");
+}
+
+}  // namespace
