@@ -1,4 +1,4 @@
-// Themed buttons' toggles and groups, and the label's gradient strips.
+// Themed buttons' looks, toggles and groups, and the label's gradient strips and links.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,110 @@ TEST_F(KitTest, LabelGradientIsCutIntoAtMostAHundredStrips) {
   EXPECT_NE(dc.GetPixel(197, 0), dc.GetPixel(198, 0));
   EXPECT_EQ(dc.GetPixel(198, 0), dc.GetPixel(249, 0));
   EXPECT_EQ(dc.GetPixel(0, 3), RGB(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+const COLORREF kPlusGreen = RGB(0x1E, 0x9B, 0x32);  // the ink of kit bitmap 192
+
+// Paints the button as its owner would, in the given item state, into a 60 x 24 image.
+struct Painted {
+  Painted(CThemeButton& button, UINT state) {
+    bitmap.CreateBitmap(60, 24);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    DRAWITEMSTRUCT item;
+    item.itemState = state;
+    item.hDC = &dc;
+    item.rcItem = CRect(0, 0, 60, 24);
+    button.DrawItem(&item);
+  }
+  int Count(COLORREF colour) {
+    int n = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 60; ++x) n += dc.GetPixel(x, y) == colour;
+    return n;
+  }
+  CBitmap bitmap;
+  CDC dc;
+};
+
+TEST_F(KitTest, APressedButtonShiftsItsBitmapAndDrawsItsFramePushed) {
+  CThemeButton b;
+  Make(b, 1, 0);
+  b.SetStyle(1);
+  b.SetLook(0);
+  b.m_bGradient = 1;
+  b.SetBitmap(192, RGB(255, 255, 255));
+  // The 16 x 16 bitmap is centred at (22, 4); its bar's left end is at bitmap pixel (3, 7).
+  Painted rest(b, 0), pressed(b, ODS_SELECTED);
+  EXPECT_EQ(rest.dc.GetPixel(25, 11), kPlusGreen);
+  EXPECT_NE(rest.dc.GetPixel(24, 11), kPlusGreen);  // white is left out: the gradient shows
+  EXPECT_NE(rest.dc.GetPixel(24, 11), RGB(255, 255, 255));
+  EXPECT_NE(pressed.dc.GetPixel(25, 11), kPlusGreen);
+  EXPECT_EQ(pressed.dc.GetPixel(26, 12), kPlusGreen);
+  EXPECT_EQ(rest.Count(kPlusGreen), pressed.Count(kPlusGreen));
+  EXPECT_NE(rest.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(pressed.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
+}
+
+TEST_F(KitTest, ADisabledButtonEmbossesItsBitmap) {
+  CThemeButton b;
+  Make(b, 1, 0);
+  b.SetStyle(1);
+  b.SetLook(0);
+  b.SetBitmap(192, RGB(255, 255, 255));
+  Painted off(b, ODS_DISABLED);
+  EXPECT_EQ(off.Count(kPlusGreen), 0);
+  // The bar's right end (bitmap pixel 12, 7) in shadow, its light copy one pixel right and down.
+  EXPECT_EQ(off.dc.GetPixel(34, 11), GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(off.dc.GetPixel(35, 12), GetSysColor(COLOR_3DHILIGHT));
+  EXPECT_EQ(off.dc.GetPixel(21, 11), GetSysColor(COLOR_BTNFACE));
+}
+
+// A host that records the labels' click notifications.
+class LinkHost : public CWnd {
+ public:
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT*) override {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    clicks.push_back({static_cast<UINT>(wParam), header->idFrom, header->code});
+    return TRUE;
+  }
+  struct Click {
+    UINT wParam;
+    UINT_PTR id;
+    UINT code;
+  };
+  std::vector<Click> clicks;
+};
+
+TEST_F(KitTest, LabelLinksOpenTheirTextOrOnlyNotifyTheParent) {
+  LinkHost page;
+  page.Create("Host", "", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+  LinkLabel web, mail;
+  web.Create("https://vorun.example/", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), &page, 1201);
+  mail.Create("eco@vorun.example", WS_CHILD | WS_VISIBLE, CRect(0, 30, 200, 50), &page, 1202);
+  web.PreSubclassWindow();
+  mail.PreSubclassWindow();
+  web.SetWebLink(TRUE, FALSE);
+  mail.SetMailtoLink(TRUE, FALSE);
+  EXPECT_TRUE(mail.GetStyle() & SS_NOTIFY);
+  WinTestDriver::Mouse(&web, WM_LBUTTONDOWN, 5, 5);
+  WinTestDriver::Mouse(&mail, WM_LBUTTONDOWN, 5, 5);
+  EXPECT_EQ(driver.shellOpened, (std::vector<CString>{"https://vorun.example/", "mailto:eco@vorun.example"}));
+  EXPECT_TRUE(page.clicks.empty());
+
+  mail.SetMailtoLink(TRUE, TRUE);
+  WinTestDriver::Mouse(&mail, WM_LBUTTONDOWN, 5, 5);
+  EXPECT_EQ(driver.shellOpened.size(), 2u);
+  ASSERT_EQ(page.clicks.size(), 1u);
+  EXPECT_EQ(page.clicks[0].wParam, 1202u);
+  EXPECT_EQ(page.clicks[0].id, 1202u);
+  EXPECT_EQ(page.clicks[0].code, UINT{LKN_CLICK});
+  web.SetWebLink(FALSE, FALSE);
+  EXPECT_FALSE(web.GetStyle() & SS_NOTIFY);
 }
 
 }  // namespace
