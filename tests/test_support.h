@@ -16,6 +16,8 @@ class MessageRecorder : public UiServices {
   ~MessageRecorder() override;
   int MessageBox(const char* text, const char* caption, unsigned type) override;
   void PumpMessages() override { ++pumps; }
+  // Colours are not the recorder's business: the services it replaced give them.
+  COLORREF SysColor(int index) override { return previous_->SysColor(index); }
 
   std::vector<std::string> texts;  // cp1251, in the order shown
   std::deque<int> answers;
