@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/windows_types.h"
+
 // Message box styles and answers, with the platform's values.
 enum : unsigned {
   MB_OK = 0x0,
@@ -22,8 +24,6 @@ enum : unsigned {
   MB_ICONINFORMATION = 0x40,
   MB_DEFBUTTON2 = 0x100,
 };
-// A colour as the platform holds it: red in the low byte, blue in the high byte.
-typedef uint32_t COLORREF;
 // System colour indexes of the platform.
 enum : int { COLOR_WINDOW = 5 };
 

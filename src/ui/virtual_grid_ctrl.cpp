@@ -241,7 +241,7 @@ void CVirtualGridCtrl::UpdateScrollRange() {
   SCROLLINFO h;
   h.fMask = SIF_RANGE | SIF_PAGE;
   h.nMax = ScrollableWidth();
-  h.nPage = static_cast<UINT>(std::max(0L, grid.Width() - FixedWidth()));
+  h.nPage = static_cast<UINT>(std::max<LONG>(0, grid.Width() - FixedWidth()));
   SetScrollInfo(SB_HORZ, &h, TRUE);
   hPos_ = GetScrollPos(SB_HORZ);
 }

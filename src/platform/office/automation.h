@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-// The same spellings as the window layer's, so that both can be included together.
-using BOOL = int;
-using WORD = unsigned short;
-using LONG = long;
+#include "platform/windows_types.h"
+
 typedef int32_t HRESULT;
 typedef int32_t DISPID;
 typedef uint16_t VARTYPE;

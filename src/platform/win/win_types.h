@@ -9,19 +9,12 @@
 
 class CWnd;
 
-using BOOL = int;
-using BYTE = unsigned char;
-using WORD = unsigned short;
-using UINT = unsigned int;
-using DWORD = uint32_t;
-using LONG = long;
 using UINT_PTR = uintptr_t;
 using INT_PTR = intptr_t;
 using DWORD_PTR = uintptr_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
-using COLORREF = DWORD;
 // A window handle is the window object itself.
 using HWND = CWnd*;
 enum : int { FALSE = 0, TRUE = 1 };
