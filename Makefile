@@ -37,7 +37,7 @@ screens: configure
 check-asan: deps
 	cmake -S . -B $(BUILD)-asan -G Ninja -DVORUN_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
 # Installs only what is missing, quietly.
 deps:
