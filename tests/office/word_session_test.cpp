@@ -2,10 +2,17 @@
 
 #include <filesystem>
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+
 #include "office/word_cell_writers.h"
 #include "office/word_session.h"
 #include "platform/office/document_viewer.h"
+#include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
 #include "platform/text/cp1251.h"
 #include "test_support.h"
 
@@ -33,6 +40,33 @@ CString CellText(const CString& file, int table, int row, int column) {
   VariantClear(&text);
   WordDispQuit(app, o, o, o);
   return result;
+}
+
+struct Page {
+  bool landscape = false;
+  std::string footer;
+};
+
+// The page setup where a saved document's text starts or ends, read straight through the office.
+Page PageAt(const std::string& path, bool end) {
+  using namespace css;
+  EXPECT_TRUE(OfficeProcess::Get().Start());
+  uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path), false, true);
+  uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+  uno::Reference<beans::XPropertySet> at(body->createTextCursorByRange(end ? body->getEnd() : body->getStart()),
+                                         uno::UNO_QUERY_THROW);
+  rtl::OUString name;
+  at->getPropertyValue("PageStyleName") >>= name;
+  uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+  uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                uno::UNO_QUERY_THROW);
+  uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+  Page page;
+  style->getPropertyValue("IsLandscape") >>= page.landscape;
+  uno::Reference<text::XText> footer(style->getPropertyValue("FooterText"), uno::UNO_QUERY);
+  if (footer.is()) page.footer = FromOU(footer->getString());
+  CloseDocument(document);
+  return page;
 }
 
 }  // namespace
@@ -186,6 +220,12 @@ TEST(WordSession, FillsFormsAndSavesThem) {
     WordDriver all(WordDispGet6(*s.Document));
     EXPECT_EQ(WordDispGetCount(all), t0 + 2);
   }
+  // A landscape form with a footer of its own behind another section break.
+  s.GoToEnd();
+  {
+    VARIANT* o = &g_OptionalArg;
+    WordDispInsertFile(*s.Selection, VORUN_OFFICE_TEMPLATES "summary.dot", o, o, o, o);
+  }
   s.Show();
   ASSERT_EQ(g_shown.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(g_shown[0]));
@@ -201,6 +241,12 @@ TEST(WordSession, FillsFormsAndSavesThem) {
   EXPECT_EQ(CellText(saved, 1, 1, 2), "НаименованиеВторая строка");
   EXPECT_EQ(CellText(saved, 2, 1, 2), "ИНН 7701234567");
   EXPECT_EQ(CellText(saved, 3, 2, 2), "второй");
+  const Page first = PageAt(cp1251::ToUtf8(saved.str()), false);
+  EXPECT_FALSE(first.landscape);
+  EXPECT_NE(first.footer.find("Страниц: 1"), std::string::npos) << first.footer;
+  const Page last = PageAt(cp1251::ToUtf8(saved.str()), true);
+  EXPECT_TRUE(last.landscape);
+  EXPECT_EQ(last.footer, "Сводная ведомость, лист 1");
   SetDocumentViewer(previous);
   } catch (const COleDispatchException& e) {
     FAIL() << e.m_strDescription.str();

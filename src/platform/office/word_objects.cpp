@@ -900,7 +900,7 @@ void WordSelection::InsertBreak(LONG type) {
   else Props(s.cursor)->setPropertyValue("BreakType", Any(style::BreakType_PAGE_BEFORE));
 }
 
-// The file's contents at the insertion point; its footer becomes the section's footer.
+// The file's contents at the insertion point; its page setup and footer become the section's.
 void WordSelection::InsertFile(const CString& path) {
   Collapse();
   Selection& s = S();
@@ -918,6 +918,11 @@ void WordSelection::InsertFile(const CString& path) {
     Reference<style::XStyleFamiliesSupplier> families(sourceDoc, UNO_QUERY_THROW);
     Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
     Reference<beans::XPropertySet> from(styles->getByName(PageStyleAt(sourceDoc->getText()->getStart())), UNO_QUERY_THROW);
+    if (s.text == d_->Body()) {
+      Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(s.cursor));
+      for (const char* name : {"IsLandscape", "Width", "Height", "LeftMargin", "RightMargin", "TopMargin", "BottomMargin"})
+        to->setPropertyValue(OUString::createFromAscii(name), from->getPropertyValue(OUString::createFromAscii(name)));
+    }
     if (from->getPropertyValue("FooterIsOn").get<bool>() && s.text == d_->Body()) {
       Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(s.cursor));
       to->setPropertyValue("FooterIsOn", Any(true));
