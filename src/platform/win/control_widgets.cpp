@@ -231,17 +231,15 @@ void ListViewWidget::SendClick(int code, QPoint point) {
 
 bool ListViewWidget::viewportEvent(QEvent* event) {
   bool handled = QTableView::viewportEvent(event);
+  QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) return handled;
   auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() == Qt::LeftButton) SendClick(NM_CLICK, mouse->position().toPoint());
-      if (mouse->button() == Qt::RightButton) SendClick(NM_RCLICK, mouse->position().toPoint());
-      break;
-    case QEvent::MouseButtonDblClick:
-      if (mouse->button() == Qt::LeftButton) SendClick(NM_DBLCLK, mouse->position().toPoint());
-      break;
-    default:
-      break;
+  QPoint point = mouse->position().toPoint();
+  if (type == QEvent::MouseButtonRelease) {
+    if (mouse->button() == Qt::LeftButton) SendClick(NM_CLICK, point);
+    if (mouse->button() == Qt::RightButton) SendClick(NM_RCLICK, point);
+  } else if (mouse->button() == Qt::LeftButton) {
+    SendClick(NM_DBLCLK, point);
   }
   return handled;
 }
