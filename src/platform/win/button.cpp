@@ -9,16 +9,16 @@ BOOL CButton::Create(const char* caption, DWORD style, const RECT& rect, CWnd* p
   return CWnd::Create("BUTTON", caption, style, rect, parent, id);
 }
 
-int CButton::GetCheck() const {
-  auto* button = qobject_cast<QAbstractButton*>(GetWidget());
+int GetButtonCheck(const CWnd* wnd) {
+  auto* button = qobject_cast<QAbstractButton*>(wnd->GetWidget());
   if (!button) return BST_UNCHECKED;
   if (auto* box = qobject_cast<QCheckBox*>(button); box && box->checkState() == Qt::PartiallyChecked)
     return BST_INDETERMINATE;
   return button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void CButton::SetCheck(int check) {
-  auto* button = qobject_cast<QAbstractButton*>(GetWidget());
+void SetButtonCheck(CWnd* wnd, int check) {
+  auto* button = qobject_cast<QAbstractButton*>(wnd->GetWidget());
   if (!button) return;
   if (auto* box = qobject_cast<QCheckBox*>(button)) {
     box->setCheckState(check == BST_INDETERMINATE ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked);
@@ -26,6 +26,10 @@ void CButton::SetCheck(int check) {
     button->setChecked(check != BST_UNCHECKED);
   }
 }
+
+int CButton::GetCheck() const { return GetButtonCheck(this); }
+
+void CButton::SetCheck(int check) { SetButtonCheck(this, check); }
 
 LRESULT CButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_PAINT || (GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) return CWnd::WindowProc(message, wParam, lParam);

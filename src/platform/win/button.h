@@ -22,6 +22,10 @@ struct DRAWITEMSTRUCT {
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
+// The check state of any window's button widget, for a BUTTON made as a plain CWnd too.
+int GetButtonCheck(const CWnd* wnd);
+void SetButtonCheck(CWnd* wnd, int check);
+
 class CButton : public CWnd {
  public:
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}

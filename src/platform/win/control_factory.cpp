@@ -223,8 +223,8 @@ bool HandleControlMessage(QWidget* widget, UINT message, WPARAM wParam, LPARAM l
     case BM_SETCHECK: {
       auto* button = qobject_cast<QAbstractButton*>(widget);
       if (!button || !button->isCheckable()) return false;
-      if (message == BM_GETCHECK) *result = static_cast<CButton*>(wnd)->GetCheck();
-      else static_cast<CButton*>(wnd)->SetCheck(static_cast<int>(wParam));
+      if (message == BM_GETCHECK) *result = GetButtonCheck(wnd);
+      else SetButtonCheck(wnd, static_cast<int>(wParam));
       return true;
     }
     case EM_SETREADONLY:
