@@ -76,7 +76,7 @@ void WriteDefaults(pugi::xml_node e) {
   XmlAddAttr(e, "d_ter_rtn", d.d_ter_rtn);
   XmlAddAttr(e, "d_oktmo", d.d_oktmo);
   XmlAddAttr(e, "sprav_ver", d.sprav_ver);
-  XmlAddAttr(e, "sprav_time", d.sprav_time.Format("%d.%m.%Y"));
+  XmlAddDate(e, "sprav_time", d.sprav_time);
 }
 
 }  // namespace

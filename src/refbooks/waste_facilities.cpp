@@ -22,10 +22,6 @@ CTime ReadDate(const char* name, const pugi::xml_node& node) {
   return late.GetTime() < 0 ? CTime(0) : late;  // past 19.01.2038 no time value holds it
 }
 
-void AddDate(pugi::xml_node node, const char* name, CTime date) {
-  XmlAddAttr(node, name, date.Format("%d.%m.%Y"));
-}
-
 void AddIfSet(pugi::xml_node node, const char* name, const CString& value) {
   if (!value.IsEmpty()) XmlAddAttr(node, name, value);
 }
@@ -124,8 +120,8 @@ void _WSO_WASTES::Write(pugi::xml_node parent) const {
   if (!LN.IsEmpty()) {
     XmlAddAttr(ol, "LD", LD);
     XmlAddAttr(ol, "LN", LN);
-    AddDate(ol, "LS", LS);
-    AddDate(ol, "LE", LE);
+    XmlAddDate(ol, "LS", LS);
+    XmlAddDate(ol, "LE", LE);
   }
   for (const _FKKO_REC& waste : fkko_v) waste.WriteWso(ol);
 }
@@ -154,10 +150,10 @@ void _WSO_PLACE::Write(pugi::xml_node goro) const {
   XmlAddAttr(goro, "NP", NP);
   XmlAddAttr(goro, "NEX", NEX);
   XmlAddAttr(goro, "PN", PN);
-  AddDate(goro, "PT", PT);
+  XmlAddDate(goro, "PT", PT);
   if (PNE.IsEmpty()) return;
   XmlAddAttr(goro, "PNE", PNE);
-  AddDate(goro, "PTE", PTE);
+  XmlAddDate(goro, "PTE", PTE);
 }
 
 // ---- Facilities ----
