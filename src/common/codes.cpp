@@ -12,8 +12,6 @@ std::vector<CString> InnSearchIgnoredInns;
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The weighted sum of the first count digits, modulo 11 and then 10, against the next
 // digit. A character that is no digit counts as 0.
 bool CheckDigitHolds(const CString& digits, const int* weights, int count) {
@@ -44,6 +42,8 @@ bool CheckInn(const char* inn) {
   }
   return CheckDigitHolds(PadLeft(s, 10), w10, 9);
 }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsAllDigits(const char* text) {
   for (const char* p = text ? text : ""; *p; ++p)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/codes.h"
 #include "platform/sys/system_info.h"
 #include "platform/text/exponent_form.h"
 #include "platform/ui_services.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The decimal point of the C library's "%f": "." as long as the numeric locale is "C".
 char CDecimalPoint() { return std::localeconv()->decimal_point[0]; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 CString Printed(const char* format, double x) {
   CString s;

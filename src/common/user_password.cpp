@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "common/codes.h"
 #include "platform/sys/file_system.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool VerifyPbkdf2(const CString& typed, const CString& stored) {
   CString iterationText = rest.Left(first);
   CString saltHex = rest.Mid(first + 1, second - first - 1);
   CString hashHex = rest.Mid(second + 1);
-  if (iterationText.IsEmpty() || iterationText.SpanIncluding("0123456789") != iterationText)
+  if (iterationText.IsEmpty() || !IsAllDigits(iterationText))
     return false;
   long iterations = iterationText.GetLength() > 9 ? 0 : std::atol(iterationText);
   if (iterations < kMinIterations || iterations > kMaxIterations) return false;

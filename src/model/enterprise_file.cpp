@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/action_log.h"
+#include "common/codes.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
@@ -27,7 +28,7 @@ int32_t SiteNumberOfPath(const CString& filePath) {
   if (filePath.GetLength() < 8) return 0;
   const CString digits = filePath.Mid(filePath.GetLength() - 8, 4);
   int32_t number = 0;
-  for (int i = 0; i < digits.GetLength() && digits[i] >= '0' && digits[i] <= '9'; ++i)
+  for (int i = 0; i < digits.GetLength() && IsDigit(digits[i]); ++i)
     number = number * 10 + (digits[i] - '0');
   return number;
 }

@@ -1,5 +1,6 @@
 #include "exchange/declxml/decl_export_xml.h"
 
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/xml_value.h"
@@ -11,8 +12,6 @@
 #include "refbooks/classifiers.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Only the digits of the INN make the file name, so that an INN taken from an
 // imported file can neither leave the report folder nor hold a separator.
