@@ -37,11 +37,13 @@ bool CheckInn(const char* inn) {
   if (s == "111111111111" || s == "000000000000") return false;
   s.TrimLeft('0');
   if (s.GetLength() > 10) {
-    s = PadLeft(s, 12);
+    s = PadInnLeft(s);
     return CheckDigitHolds(s, w11, 10) && CheckDigitHolds(s, w12, 11);
   }
   return CheckDigitHolds(PadLeft(s, 10), w10, 9);
 }
+
+CString PadInnLeft(const CString& inn) { return PadLeft(inn, 12); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

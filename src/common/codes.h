@@ -16,6 +16,8 @@ extern std::vector<CString> InnSearchIgnoredInns;
 // True when the text is a valid 10- or 12-digit INN by its check digits; an INN padded
 // with "0" on the left to 12 characters (the enterprise key) is tested as itself.
 bool CheckInn(const char* inn);
+// The INN padded on the left with "0" to at least 12 characters, the enterprise key.
+CString PadInnLeft(const CString& inn);
 // True for the characters "0" to "9".
 bool IsDigit(char c);
 // True when every character is "0" to "9" (also for the empty text).

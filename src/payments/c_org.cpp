@@ -1,5 +1,6 @@
 #include "payments/c_org.h"
 
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/xml_file.h"

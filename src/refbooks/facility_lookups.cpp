@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "common/codes.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace {

@@ -99,12 +99,6 @@ CString PadCodeRight(const CString& code, int length) {
   return padded;
 }
 
-CString PadInnLeft(const CString& inn) {
-  CString padded = inn;
-  while (padded.GetLength() < 12) padded = '0' + padded;
-  return padded;
-}
-
 // ---- Districts and settlements ----
 
 void _RAION::BuildIndex() const {

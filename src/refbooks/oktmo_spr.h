@@ -148,8 +148,6 @@ extern _OKTMO_SPR OKTMO_SPR;
 
 // The code padded on the right with "0" to at least that length.
 CString PadCodeRight(const CString& code, int length);
-// The INN padded on the left with "0" to at least 12 characters.
-CString PadInnLeft(const CString& inn);
 
 // The comparison key of a settlement name: lower case, without a trailing " (с/с)"
 // and without one-letter marks of the settlement's type at either end.

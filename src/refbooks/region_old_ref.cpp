@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
