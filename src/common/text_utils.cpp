@@ -36,6 +36,8 @@ CString TextBeforeSemicolon(CString text) {
   return at >= 1 ? text.Left(at) : text;
 }
 
+bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
+
 void TextTidy(CString& text, bool& changed, bool& suspicious) {
   text = TrimSpaces(text);
   if (text.GetLength() < 3) {

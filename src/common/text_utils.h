@@ -11,6 +11,8 @@
 CString TrimSpaces(CString text);
 // The part before the first semicolon; the whole text when it has none or begins with one.
 CString TextBeforeSemicolon(CString text);
+// True when the texts are equal but for the case of letters.
+bool SameNoCase(const CString& a, const CString& b);
 // Tidies the blanks around punctuation of a typed name or address in place. Raises
 // changed when a blank was removed or added (trimming aside) and suspicious when the text
 // is too short or has a quote or full stop that looks misplaced; never lowers either.

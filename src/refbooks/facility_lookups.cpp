@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/codes.h"
+#include "common/text_utils.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace {
@@ -21,8 +22,6 @@ int16_t RenumberedLandfill52(int16_t number) {
     default: return number;
   }
 }
-
-bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 
 // A register number without blanks and dashes, the form in which numbers are compared.
 CString RegisterKey(const CString& number) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/codes.h"
+#include "common/text_utils.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -125,8 +126,6 @@ _OKATO_REC SubjectOnly(const _REGION_REC& region) {
   r.level = 1;
   return r;
 }
-
-bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 
 }  // namespace
 
