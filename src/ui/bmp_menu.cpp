@@ -7,10 +7,6 @@
 
 namespace {
 
-CPoint PointOf(LPARAM lParam) {
-  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
-
 LPARAM ParamOf(CPoint point) {
   return MAKELPARAM(static_cast<unsigned>(static_cast<short>(point.x)), static_cast<unsigned>(static_cast<short>(point.y)));
 }
@@ -247,11 +243,11 @@ LRESULT CBmpMenuBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: OnPaint(); return 0;
     case WM_ERASEBKGND: return TRUE;
-    case WM_LBUTTONDOWN: OnLButtonDown(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+    case WM_LBUTTONDOWN: OnLButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return 0;
     case WM_LBUTTONUP: return 0;
-    case BMM_ITEMCLICK: OnItemClick(static_cast<UINT>(wParam), PointOf(lParam)); return 0;
+    case BMM_ITEMCLICK: OnItemClick(static_cast<UINT>(wParam), CPoint(lParam)); return 0;
     case BMM_RESETITEM: lastClicked_ = -1; return 0;
-    case WM_MOUSEMOVE: OnMouseMove(PointOf(lParam)); return Default();
+    case WM_MOUSEMOVE: OnMouseMove(CPoint(lParam)); return Default();
     case WM_MOUSEHOVER: OnMouseHover(); return 0;
     case WM_KEYDOWN:
       if (OnKeyDown(static_cast<UINT>(wParam))) return 0;
@@ -421,7 +417,7 @@ LRESULT CBmpMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       CloseAll();
       return Default();
     case BMM_RESETITEM: return bar_ ? bar_->SendMessage(message, wParam, lParam) : 0;
-    case BMM_OPENSUBMENU: OpenSubmenu(PointOf(static_cast<LPARAM>(wParam)), lParam & BMM_KEYBOARD); return 0;
+    case BMM_OPENSUBMENU: OpenSubmenu(CPoint(static_cast<LPARAM>(wParam)), lParam & BMM_KEYBOARD); return 0;
     default: return CWnd::WindowProc(message, wParam, lParam);
   }
 }

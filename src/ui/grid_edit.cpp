@@ -223,7 +223,7 @@ LRESULT CGridListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CListBox::WindowProc(message, wParam, lParam);
     CRect client;
     GetClientRect(&client);
-    CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    CPoint point(lParam);
     edit_->CloseUp(client.PtInRect(point));
     return result;
   }

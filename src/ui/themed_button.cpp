@@ -232,7 +232,7 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item) {
 }
 
 LRESULT CThemeButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  CPoint point(lParam);
   switch (message) {
     case WM_LBUTTONDOWN: {
       CRect client;

@@ -11,10 +11,6 @@ long long NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-CPoint PointOf(LPARAM lParam) {
-  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
-
 }  // namespace
 
 ZTitleTip::ZTitleTip() : doubleClickTime_(GetDoubleClickTime()) {}
@@ -66,7 +62,7 @@ void ZTitleTip::OnPaint() {
 // The message goes on to the grid, with the point in the grid's client coordinates.
 void ZTitleTip::PassToOwner(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!IsWindow(owner_)) return;
-  CPoint p = PointOf(lParam);
+  CPoint p(lParam);
   ClientToScreen(&p);
   owner_->ScreenToClient(&p);
   owner_->SendMessage(message, wParam, MAKELPARAM(static_cast<unsigned>(static_cast<short>(p.x)),
@@ -79,7 +75,7 @@ LRESULT ZTitleTip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return TRUE;
     case WM_SETCURSOR: SetCursor(LoadCursor(nullptr, IDC_ARROW)); return TRUE;
     case WM_MOUSEMOVE: {
-      CPoint p = PointOf(lParam);
+      CPoint p(lParam);
       ClientToScreen(&p);
       owner_->ScreenToClient(&p);
       if (hoverRect_.PtInRect(p)) return 0;

@@ -5,14 +5,6 @@
 
 #include "ui/grid_edit.h"
 
-namespace {
-
-CPoint PointOf(LPARAM lParam) {
-  return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
-
-}  // namespace
-
 CVirtualGridCtrl::CVirtualGridCtrl()
     : shadowPen_(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)),
       highlightPen_(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)),
@@ -975,8 +967,8 @@ LRESULT CVirtualGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       OnKeyDown(static_cast<UINT>(wParam));
       return Default();
     case WM_CHAR: OnChar(static_cast<UINT>(wParam)); return 0;
-    case WM_LBUTTONDOWN: OnLButtonDown(PointOf(lParam), false); return 0;
-    case WM_LBUTTONDBLCLK: OnLButtonDown(PointOf(lParam), true); return 0;
+    case WM_LBUTTONDOWN: OnLButtonDown(CPoint(lParam), false); return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDown(CPoint(lParam), true); return 0;
     case WM_SETCURSOR: {
       bool sizing = resize_.active || (showHeader_ && GetHeaderRect().PtInRect(lastPoint_) &&
                                        ResizeSectionAt(header_.GetSections(), lastPoint_));
@@ -984,7 +976,7 @@ LRESULT CVirtualGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       return TRUE;
     }
     case WM_MOUSEMOVE:
-      OnMouseMove(PointOf(lParam));
+      OnMouseMove(CPoint(lParam));
       SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
       return Default();
     case WM_LBUTTONUP: OnLButtonUp(); return 0;

@@ -37,6 +37,9 @@ struct RECT { LONG left = 0, top = 0, right = 0, bottom = 0; };
 struct CPoint : POINT {
   CPoint() = default;
   CPoint(LONG px, LONG py) { x = px; y = py; }
+  // The point of a mouse message: signed x in the low word of lParam, y in the high.
+  explicit CPoint(LPARAM lParam)
+      : CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))) {}
 };
 struct CSize : SIZE {
   CSize() = default;
