@@ -7,10 +7,6 @@
 
 namespace {
 
-LPARAM ParamOf(CPoint point) {
-  return MAKELPARAM(static_cast<unsigned>(static_cast<short>(point.x)), static_cast<unsigned>(static_cast<short>(point.y)));
-}
-
 // Room around a button's text, and the height of a separator.
 const int kTextPadding = 8;
 const int kSeparatorHeight = 6;
@@ -129,7 +125,7 @@ void CBmpMenuBar::OnLButtonDown(UINT flags, CPoint point) {
   int index = HitTest(point);
   if (!IsItemEnabled(index) || index == lastClicked_) return;
   menu_->CloseSubmenu();
-  PostMessage(BMM_ITEMCLICK, flags, ParamOf(point));
+  PostMessage(BMM_ITEMCLICK, flags, PointParam(point));
   lastClicked_ = index;
 }
 
@@ -138,7 +134,7 @@ void CBmpMenuBar::OnItemClick(UINT flags, CPoint point) {
   if (index < 0) return;
   const MenuItem& item = buttons_[static_cast<size_t>(index)].item;
   if (item.submenu) {
-    menu_->SendMessage(BMM_OPENSUBMENU, ParamOf(point), flags & BMM_KEYBOARD);
+    menu_->SendMessage(BMM_OPENSUBMENU, PointParam(point), flags & BMM_KEYBOARD);
     return;
   }
   menu_->GetOwner()->PostMessage(WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
@@ -172,7 +168,7 @@ void CBmpMenuBar::OnMouseHover() {
 
 void CBmpMenuBar::PressButton(int index, UINT flags) {
   CRect r = buttons_[static_cast<size_t>(index)].rect;
-  LPARAM point = ParamOf(CPoint(r.left + 1, r.top + 1));
+  LPARAM point = PointParam(CPoint(r.left + 1, r.top + 1));
   SendMessage(WM_LBUTTONDOWN, flags | MK_LBUTTON, point);
   SendMessage(WM_LBUTTONUP, flags, point);
 }

@@ -65,8 +65,7 @@ void ZTitleTip::PassToOwner(UINT message, WPARAM wParam, LPARAM lParam) {
   CPoint p(lParam);
   ClientToScreen(&p);
   owner_->ScreenToClient(&p);
-  owner_->SendMessage(message, wParam, MAKELPARAM(static_cast<unsigned>(static_cast<short>(p.x)),
-                                                  static_cast<unsigned>(static_cast<short>(p.y))));
+  owner_->SendMessage(message, wParam, PointParam(p));
 }
 
 LRESULT ZTitleTip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -48,9 +48,7 @@ const CursorData kArrow{Qt::ArrowCursor}, kHand{Qt::PointingHandCursor}, kSizeWE
 
 void Deliver(QWidget* widget, QEvent* event) { static_cast<QObject*>(widget)->event(event); }
 
-LPARAM PointParam(QPoint p) {
-  return MAKELPARAM(static_cast<unsigned>(static_cast<short>(p.x())), static_cast<unsigned>(static_cast<short>(p.y())));
-}
+LPARAM PointParam(QPoint p) { return PointParam(CPoint(p.x(), p.y())); }
 
 WPARAM MouseFlags(const QMouseEvent& m) {
   WPARAM flags = 0;

@@ -41,6 +41,10 @@ struct CPoint : POINT {
   explicit CPoint(LPARAM lParam)
       : CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))) {}
 };
+// The lParam of a mouse message at the point, the reverse of CPoint(LPARAM).
+inline LPARAM PointParam(CPoint p) {
+  return MAKELPARAM(static_cast<unsigned>(static_cast<short>(p.x)), static_cast<unsigned>(static_cast<short>(p.y)));
+}
 struct CSize : SIZE {
   CSize() = default;
   CSize(LONG w, LONG h) { cx = w; cy = h; }
