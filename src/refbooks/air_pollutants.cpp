@@ -53,18 +53,9 @@ void WritePollutant(pugi::xml_node e, const PollutantRef& r) {
   if (r.pdkss > 0) XmlAddDouble(e, "pdkss", r.pdkss);
   if (r.obuv > 0) XmlAddDouble(e, "obuv", r.obuv);
   if (r.kl != 0) XmlAddAttr(e, "kl", r.kl);
-  if (r.cod_pnv > 0) {
-    XmlAddAttr(e, "cod_pnv", r.cod_pnv);
-    XmlAddAttr(e, "name_pnv", r.name_pnv);
-  }
-  if (r.cod_344 > 0) {
-    XmlAddAttr(e, "cod_344", r.cod_344);
-    XmlAddAttr(e, "name_344", r.name_344);
-  }
-  if (r.cod_913 > 0) {
-    XmlAddAttr(e, "cod_913", r.cod_913);
-    XmlAddAttr(e, "name_913", r.name_913);
-  }
+  AddCodeName(e, "cod_pnv", r.cod_pnv, "name_pnv", r.name_pnv);
+  AddCodeName(e, "cod_344", r.cod_344, "name_344", r.name_344);
+  AddCodeName(e, "cod_913", r.cod_913, "name_913", r.name_913);
 }
 
 }  // namespace

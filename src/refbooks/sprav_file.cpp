@@ -35,6 +35,13 @@ pugi::xml_node AppendTab(pugi::xml_node root, const char* name) {
   return tab;
 }
 
+void AddCodeName(pugi::xml_node e, const char* codeAttr, int32_t code, const char* nameAttr,
+                 const char* name) {
+  if (code <= 0) return;
+  XmlAddAttr(e, codeAttr, code);
+  XmlAddAttr(e, nameAttr, name);
+}
+
 bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path) {
   return SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
 }

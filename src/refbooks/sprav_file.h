@@ -29,6 +29,10 @@ bool TabNameIsExactly(const pugi::xml_node& tab, const char* name);
 pugi::xml_node NewSpravDocument(pugi::xml_document& doc);
 pugi::xml_node AppendTab(pugi::xml_node root, const char* name);
 
+// A classifier code with its name, both written only for a positive code.
+void AddCodeName(pugi::xml_node e, const char* codeAttr, int32_t code, const char* nameAttr,
+                 const char* name);
+
 // Writes a book without indentation, one element per line, lines ending CR LF;
 // false when the file could not be written.
 bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path);

@@ -50,18 +50,9 @@ void WriteSubstance(pugi::xml_node e, const WaterPollutantRef& r) {
     XmlAddAttr(e, "cod_2tp", r.cod_2tp);
     XmlAddAttr(e, "name_2tp", r.name_2tp);
   }
-  if (r.cod_pnv > 0) {
-    XmlAddAttr(e, "cod_pnv", r.cod_pnv);
-    XmlAddAttr(e, "name_pnv", r.name_pnv);
-  }
-  if (r.cod_344 > 0) {
-    XmlAddAttr(e, "cod_344", r.cod_344);
-    XmlAddAttr(e, "name_344", r.name_344);
-  }
-  if (r.cod_913 > 0) {
-    XmlAddAttr(e, "cod_913", r.cod_913);
-    XmlAddAttr(e, "name_913", r.name_913);
-  }
+  AddCodeName(e, "cod_pnv", r.cod_pnv, "name_pnv", r.name_pnv);
+  AddCodeName(e, "cod_344", r.cod_344, "name_344", r.name_344);
+  AddCodeName(e, "cod_913", r.cod_913, "name_913", r.name_913);
 }
 
 }  // namespace
