@@ -165,9 +165,9 @@ int16_t EnterpriseData::next_period_N(int16_t year, int16_t quarter) const {
 PeriodKey EnterpriseData::last_period_key() const {
   PeriodKey last;
   for (const PeriodData& period : OTP_v) {
-    if (period.Y > last.Y || (period.Y == last.Y && period.K > last.K)) {
-      last.Y = period.Y;
-      last.K = period.K;
+    if (period.Y > last.year || (period.Y == last.year && period.K > last.quarter)) {
+      last.year = period.Y;
+      last.quarter = period.K;
     }
   }
   return last;

@@ -8,18 +8,13 @@
 
 #include <pugixml.hpp>
 
+#include "common/period_dates.h"
 #include "model/air_inventory.h"
 #include "model/period_data.h"
 #include "model/storm_catchments.h"
 #include "model/waste_inventory.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
-
-// Year and quarter of a period.
-struct PeriodKey {
-  int16_t Y = 0;
-  int16_t K = 0;
-};
 
 struct EnterpriseData {
   CString ID_ORG, ID_EO, ID_WO, ID_WSO;  // GUID texts of the child ID

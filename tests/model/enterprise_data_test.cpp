@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "refbooks/regional_fixture.h"
+#include "period_builder.h"
 #include "xml_text.h"
 
 namespace {
-
-PeriodData Period(int16_t year, int16_t quarter, int16_t number = 0) {
-  PeriodData period;
-  period.Y = year;
-  period.K = quarter;
-  period.N = number;
-  return period;
-}
 
 // The periods written in export mode, as "year/quarter" texts.
 std::string Exported(EnterpriseData& record, int16_t fromY, int16_t fromK, int16_t toY,
@@ -98,13 +91,13 @@ TEST(EnterpriseDataTest, IdentifiersAndPeriodQueries) {
   EXPECT_FALSE(record.make_IDs());
 
   EXPECT_EQ(record.next_period_N(2020, 1), 0);
-  EXPECT_EQ(record.last_period_key().Y, 0);
+  EXPECT_EQ(record.last_period_key().year, 0);
   for (int16_t k = 1; k <= 4; ++k) record.OTP_v.push_back(Period(2019, k));
   record.OTP_v.push_back(Period(2020, 1));
   record.OTP_v.push_back(Period(2020, 1, 2));
   EXPECT_EQ(record.next_period_N(2020, 1), 3);
-  EXPECT_EQ(record.last_period_key().Y, 2020);
-  EXPECT_EQ(record.last_period_key().K, 1);
+  EXPECT_EQ(record.last_period_key().year, 2020);
+  EXPECT_EQ(record.last_period_key().quarter, 1);
 }
 
 using EnterpriseCodesTest = RegionalTest;
