@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 MessageRecorder::MessageRecorder() : previous_(SetUiServices(this)) {}
@@ -36,4 +38,17 @@ TempDir::~TempDir() {
 std::string FixturePath(const std::string& name) {
   const char* root = std::getenv("VORUN_TEST_FIXTURES");
   return std::string(root ? root : "tests/fixtures") + "/" + name;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder);
+  std::ofstream(path, std::ios::binary) << bytes;
 }

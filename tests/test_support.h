@@ -1,11 +1,12 @@
 #pragma once
 // What every test shares: the fixed environment (set up by the test main), a recorder
-// of message boxes, and temporary folders.
+// of message boxes, temporary folders and whole-file reads and writes.
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/sys/ctime.h"
 #include "platform/ui_services.h"
 
 // Installed for its lifetime: records every message box and answers from a script
@@ -42,3 +43,11 @@ class TempDir {
 
 // The folder of the shared test fixtures, with a closing "/".
 std::string FixturePath(const std::string& name);
+
+// A whole file's bytes ("" when it cannot be read), and a file written with them,
+// its folders made first.
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+// Local midnight of a day.
+inline CTime Midnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }

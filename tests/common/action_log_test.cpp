@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class LogTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -45,10 +38,10 @@ TEST_F(LogTest, ActionLineGoesIntoUserMonthFile) {
   WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 59), 3, "host", 34, "second");
   WriteActionLogAt(CTime(2024, 2, 1, 0, 0, 0), 3, "host", 34, "next month");
 
-  EXPECT_EQ(ReadText(program.file("base/Data/log/rvk_3_202401.dat")),
+  EXPECT_EQ(ReadBytes(program.file("base/Data/log/rvk_3_202401.dat")),
             "202401091005;3;host,1;23;a,b\n"
             "202401091005;3;host;34;second\n");
-  EXPECT_EQ(ReadText(program.file("base/Data/log/rvk_3_202402.dat")),
+  EXPECT_EQ(ReadBytes(program.file("base/Data/log/rvk_3_202402.dat")),
             "202402010000;3;host;34;next month\n");
 }
 
@@ -59,8 +52,8 @@ TEST_F(LogTest, ErrorFileNamedByCodesAndTimeHoldsTextUnchanged) {
   when.milliseconds = 46;
   WriteErrorLogAt(when, 7, 12, "second");
 
-  EXPECT_EQ(ReadText(program.file("log/0007_0012_20240109_80503_0045.log")), "100% %s %d");
-  EXPECT_EQ(ReadText(program.file("log/0007_0012_20240109_80503_0046.log")), "second");
+  EXPECT_EQ(ReadBytes(program.file("log/0007_0012_20240109_80503_0045.log")), "100% %s %d");
+  EXPECT_EQ(ReadBytes(program.file("log/0007_0012_20240109_80503_0046.log")), "second");
 }
 
 TEST_F(LogTest, UnwritableLogFoldersAreSkippedSilently) {

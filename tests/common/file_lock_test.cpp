@@ -15,17 +15,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
 TEST(FileLock, SecondHolderInSameProgramIsRefused) {
   TempDir dir;
   const std::string shared = dir.file("enterprise.xml");
@@ -37,12 +26,12 @@ TEST(FileLock, SecondHolderInSameProgramIsRefused) {
   ASSERT_EQ(messages.texts.size(), 2u);
   EXPECT_EQ(messages.texts[0], "Занят: Сведения о предприятии");
   EXPECT_EQ(messages.texts[1], "Занят: Сведения о предприятии");
-  EXPECT_EQ(ReadText(shared + "_lock"), "Сведения о предприятии");
+  EXPECT_EQ(ReadBytes(shared + "_lock"), "Сведения о предприятии");
 
   first.Unlock();
   EXPECT_FALSE(fs::exists(shared + "_lock"));
   EXPECT_TRUE(second.Lock(shared.c_str(), "Другой"));
-  EXPECT_EQ(ReadText(shared + "_lock"), "Другой");
+  EXPECT_EQ(ReadBytes(shared + "_lock"), "Другой");
   second.Unlock();
 }
 
@@ -98,6 +87,6 @@ TEST(FileLock, LockFileOfKilledProgramIsTakenOver) {
   close(ready[1]);
   ASSERT_TRUE(fs::exists(shared + "_lock"));
   EXPECT_TRUE(lock.Lock(shared.c_str(), "Эта программа"));
-  EXPECT_EQ(ReadText(shared + "_lock"), "Эта программа");
+  EXPECT_EQ(ReadBytes(shared + "_lock"), "Эта программа");
   lock.Unlock();
 }

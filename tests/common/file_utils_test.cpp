@@ -17,18 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<CString> Paths(const std::string& folder, std::initializer_list<const char*> names) {
   std::vector<CString> paths;
   for (const char* name : names) paths.push_back(CString(folder) + name);
@@ -42,7 +30,7 @@ TEST(FileUtils, WalksFoldersDepthFirst) {
   for (const char* name : {"a.xml", "DATA.XML", "b.xmlx", "noext", "sub/b.xml",
                            "sub/deep/index_group.xml", "sub/index_group.xml", "sub/Лес.xml",
                            ".hidden/c.xml", "z/.d.xml", "z/z.xml"})
-    WriteText(dir.file(cp1251::ToUtf8(name)), "x");
+    WriteBytes(dir.file(cp1251::ToUtf8(name)), "x");
   const std::string root = dir.path();
 
   std::vector<CString> found;
@@ -70,7 +58,7 @@ TEST(FileUtils, WalksFoldersDepthFirst) {
 
 TEST(FileUtils, WalkStopsAtThePathLimit) {
   TempDir dir;
-  WriteText(dir.file("a.xml"), "x");
+  WriteBytes(dir.file("a.xml"), "x");
   fs::create_directory_symlink(dir.path(), dir.file("loop"));
   std::vector<CString> found;
   WalkDirectoryAll(dir.path().c_str(), found);
@@ -99,20 +87,20 @@ TEST(FileUtils, CsvFileInTheLogFolder) {
   EXPECT_TRUE(std::regex_match(files[0].filename().string(),
                                std::regex("report_0042_20[0-9]{6}_[1-2]?[0-9]{5}_[0-9]{4}\\.csv")))
       << files[0];
-  EXPECT_EQ(ReadText(files[0]), "a;b\n\xCB\xE5\xF1;2\r\n");
+  EXPECT_EQ(ReadBytes(files[0]), "a;b\n\xCB\xE5\xF1;2\r\n");
 }
 
 TEST(FileUtils, ShellCopyMoveAndDelete) {
   TempDir dir;
   const std::string root = dir.path();
-  WriteText(root + "a.txt", "A");
-  WriteText(root + "b.txt", "B");
-  WriteText(root + "tree/x/y.txt", "Y");
+  WriteBytes(root + "a.txt", "A");
+  WriteBytes(root + "b.txt", "B");
+  WriteBytes(root + "tree/x/y.txt", "Y");
   ShellFileOp op;
   EXPECT_EQ(op.Copy((root + "a.txt").c_str(), (root + "b.txt").c_str()), 0);
-  EXPECT_EQ(ReadText(root + "b.txt"), "A");
+  EXPECT_EQ(ReadBytes(root + "b.txt"), "A");
   EXPECT_EQ(op.Copy((root + "tree").c_str(), (root + "copy").c_str()), 0);
-  EXPECT_EQ(ReadText(root + "copy/x/y.txt"), "Y");
+  EXPECT_EQ(ReadBytes(root + "copy/x/y.txt"), "Y");
   EXPECT_EQ(op.Move((root + "b.txt").c_str(), (root + "c.txt").c_str()), 0);
   EXPECT_FALSE(fs::exists(root + "b.txt"));
   EXPECT_NE(op.Copy((root + "b.txt").c_str(), (root + "d.txt").c_str()), 0);
@@ -131,28 +119,28 @@ TEST(FileUtils, DeleteToTheTrash) {
   const char* saved = getenv("XDG_DATA_HOME");
   std::string savedValue = saved ? saved : "";
   setenv("XDG_DATA_HOME", (root + "share").c_str(), 1);
-  WriteText(root + "work/a b%.txt", "1");
-  WriteText(root + "work/tree/x.txt", "X");
+  WriteBytes(root + "work/a b%.txt", "1");
+  WriteBytes(root + "work/tree/x.txt", "X");
   ShellFileOp op;
   EXPECT_EQ(op.Delete((root + "work\\a b%.txt").c_str(), false), 0);
-  WriteText(root + "work/a b%.txt", "2");
+  WriteBytes(root + "work/a b%.txt", "2");
   EXPECT_EQ(op.Delete((root + "work/a b%.txt").c_str(), false), 0);
   EXPECT_EQ(op.Delete((root + "work/tree").c_str(), false), 0);
-  WriteText(root + cp1251::ToUtf8("work/Лес.txt"), "3");
+  WriteBytes(root + cp1251::ToUtf8("work/Лес.txt"), "3");
   EXPECT_EQ(op.Delete((root + "work/Лес.txt").c_str(), false), 0);
   EXPECT_NE(op.Delete((root + "work/missing").c_str(), false), 0);
   if (saved) setenv("XDG_DATA_HOME", savedValue.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 
   const std::string trash = root + "share/Trash/";
   EXPECT_FALSE(fs::exists(root + "work/a b%.txt"));
-  EXPECT_EQ(ReadText(trash + "files/a b%.txt"), "1");
-  EXPECT_EQ(ReadText(trash + "files/a b%.txt.2"), "2");
-  EXPECT_EQ(ReadText(trash + "files/tree/x.txt"), "X");
-  EXPECT_EQ(ReadText(trash + cp1251::ToUtf8("files/Лес.txt")), "3");
+  EXPECT_EQ(ReadBytes(trash + "files/a b%.txt"), "1");
+  EXPECT_EQ(ReadBytes(trash + "files/a b%.txt.2"), "2");
+  EXPECT_EQ(ReadBytes(trash + "files/tree/x.txt"), "X");
+  EXPECT_EQ(ReadBytes(trash + cp1251::ToUtf8("files/Лес.txt")), "3");
   // The former place as a file URL's path of the name's UTF-8 bytes.
-  std::string cyrillicInfo = ReadText(trash + cp1251::ToUtf8("info/Лес.txt.trashinfo"));
+  std::string cyrillicInfo = ReadBytes(trash + cp1251::ToUtf8("info/Лес.txt.trashinfo"));
   EXPECT_EQ(cyrillicInfo.find("Path=" + root + "work/%D0%9B%D0%B5%D1%81.txt\n"), 13u);
-  std::string info = ReadText(trash + "info/a b%.txt.2.trashinfo");
+  std::string info = ReadBytes(trash + "info/a b%.txt.2.trashinfo");
   EXPECT_TRUE(std::regex_match(
       info, std::regex("\\[Trash Info\\]\nPath=" + root + "work/a%20b%25\\.txt\n"
                        "DeletionDate=20[0-9]{2}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\n")))
@@ -169,16 +157,16 @@ TEST(FileUtils, ListsTaskFoldersByStartDate) {
     return std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<TASK I=\"") + i +
            "\" N=\"" + n + "\" DS=\"" + ds + "\"/>\n";
   };
-  WriteText(task + "0000005_2024/task.xml", header("99", "Отчет 2024", "01.02.2024"));
-  WriteText(task + "0000003_2023/task.xml", header("3", "Отчет 2023", "05.05.2023"));
-  WriteText(task + "0000000_2024/task.xml", header("1", "zeros", "01.01.2020"));
-  WriteText(task + "000001_2024/task.xml", header("1", "eleven", "01.01.2020"));
-  WriteText(task + "00000010_2024/task.xml", header("1", "thirteen", "01.01.2020"));
-  WriteText(task + ".000001_2024/task.xml", header("1", "hidden", "01.01.2020"));
-  WriteText(task + "0000009_0000/task.xml", header("1", "second zero", "01.01.2020"));
-  WriteText(task + "0000008_2024/task.xml", "<OTHER/>");
-  WriteText(task + "0000007_2024/readme.txt", "no task");
-  WriteText(task + "0000006_2024x", "a file");
+  WriteBytes(task + "0000005_2024/task.xml", header("99", "Отчет 2024", "01.02.2024"));
+  WriteBytes(task + "0000003_2023/task.xml", header("3", "Отчет 2023", "05.05.2023"));
+  WriteBytes(task + "0000000_2024/task.xml", header("1", "zeros", "01.01.2020"));
+  WriteBytes(task + "000001_2024/task.xml", header("1", "eleven", "01.01.2020"));
+  WriteBytes(task + "00000010_2024/task.xml", header("1", "thirteen", "01.01.2020"));
+  WriteBytes(task + ".000001_2024/task.xml", header("1", "hidden", "01.01.2020"));
+  WriteBytes(task + "0000009_0000/task.xml", header("1", "second zero", "01.01.2020"));
+  WriteBytes(task + "0000008_2024/task.xml", "<OTHER/>");
+  WriteBytes(task + "0000007_2024/readme.txt", "no task");
+  WriteBytes(task + "0000006_2024x", "a file");
 
   std::vector<TaskListEntry> tasks;
   ListTaskFolders(tasks);

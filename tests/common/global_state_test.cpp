@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 struct FolderCase {
   const char* ini;  // contents of vorun.ini; nullptr for no file
   // The folders the ini changes, with their new values; every other keeps its default.
@@ -80,7 +76,7 @@ TEST(GlobalState, PatchKeysOverrideFolders) {
     for (const auto& [folder, value] : c.changed)
       for (size_t i = 0; i < std::size(folders); ++i)
         if (folders[i] == folder) expected[i] = value;
-    if (c.ini) WriteText(dir.file("vorun.ini"), c.ini);
+    if (c.ini) WriteBytes(dir.file("vorun.ini"), c.ini);
     LoadFolderSettings();
     for (size_t i = 0; i < std::size(folders); ++i) EXPECT_EQ(*folders[i], expected[i]) << i;
   }
@@ -93,7 +89,7 @@ class ClearTempFolderTest : public testing::Test {
     g_UserTempFolder = g_TempFolder + "3\\";
     user = program.file("DTEMP/3/");
     fs::create_directories(user);
-    WriteText(outside.file("keep.txt"), "x");
+    WriteBytes(outside.file("keep.txt"), "x");
   }
   TempDir program;
   TempDir outside;
@@ -102,11 +98,11 @@ class ClearTempFolderTest : public testing::Test {
 };
 
 TEST_F(ClearTempFolderTest, DeletesPlainFilesOnlyAndNeverFollowsLinks) {
-  WriteText(user + "a.tmp", "1");
-  WriteText(user + "b.doc", "2");
-  WriteText(user + ".hidden", "3");
+  WriteBytes(user + "a.tmp", "1");
+  WriteBytes(user + "b.doc", "2");
+  WriteBytes(user + ".hidden", "3");
   fs::create_directory(user + "sub");
-  WriteText(user + "sub/inner.txt", "4");
+  WriteBytes(user + "sub/inner.txt", "4");
   fs::create_symlink(outside.file("keep.txt"), user + "file_link");
   fs::create_symlink(outside.path(), user + "folder_link");
 

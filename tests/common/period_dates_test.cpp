@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace {
+#include "test_support.h"
 
-CTime Midnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }
+namespace {
 
 std::vector<std::pair<int, int>> Keys(const PeriodRange& range) {
   std::vector<std::pair<int, int>> keys;

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "test_support.h"
+
 // Failures show the local time rather than the bytes of the value.
 static void PrintTo(const CTime& t, std::ostream* os) { *os << t.Format("%d.%m.%Y %H:%M:%S").GetString(); }
 
 namespace {
-
-CTime Midnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }
 
 // An element E whose attribute A holds the text.
 struct OneAttr {

@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 CTime Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }
 
 WasteRow Waste(int16_t category, const char* code, const char* name) {

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // One payer with one object whose sections are all empty.
 void FillMinimal(_RASCH_DOC& doc, const std::string& path) {
   doc.path = path.c_str();

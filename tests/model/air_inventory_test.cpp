@@ -9,10 +9,10 @@
 namespace {
 
 template <typename Record, typename Writer>
-std::string Written(const Record& record, Writer write) {
+std::string Written(const Record& record, Writer writer) {
   pugi::xml_document doc;
   pugi::xml_node parent = doc.append_child("P");
-  (record.*write)(&parent);
+  (record.*writer)(&parent);
   return ElementText(parent.first_child());
 }
 

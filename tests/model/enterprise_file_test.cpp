@@ -18,17 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 std::string SiteFile(const std::string& obj, const std::string& version = "1") {
   return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<VORUN V=\"" + version + "\">\n" +
          obj + "\n</VORUN>\n";

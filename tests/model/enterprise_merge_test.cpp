@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "model/enterprise_data.h"
+#include "period_builder.h"
 
 namespace {
 
 const char* kInn = "001655012345";
-
-PeriodData Period(int16_t y, int16_t k, int16_t n, uint8_t mark = 0) {
-  PeriodData period;
-  period.Y = y, period.K = k, period.N = n;
-  period._impMark = mark;
-  return period;
-}
 
 StationaryEmissionRow StRow(int32_t code) {
   StationaryEmissionRow row;

@@ -6,14 +6,8 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
 #include "platform/text/cp1251.h"
+#include "shown_documents.h"
 #include "test_support.h"
-
-namespace {
-
-std::vector<std::string> g_shown;
-void RecordShown(const char* path) { g_shown.push_back(path); }
-
-}  // namespace
 
 TEST(MakeFileUrl, EscapesBlanksAndWhatWouldChangeTheName) {
   const struct {

@@ -13,6 +13,7 @@
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/office/uno_text.h"
 #include "platform/text/cp1251.h"
+#include "shown_documents.h"
 #include "test_support.h"
 
 using namespace css;
@@ -25,9 +26,6 @@ enum : DISPID {
   kValue2 = 0x56C, kText = 0x8A, kNumberFormat = 0xC1, kResize = 0x100, kInterior = 0x81,
   kColorIndex = 0x61, kColumnWidth = 0xF2,
 };
-
-std::vector<std::string> g_shown;
-void RecordShown(const char* path) { g_shown.push_back(path); }
 
 VARIANT Short(int16_t value) {
   VARIANT v;

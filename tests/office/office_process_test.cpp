@@ -50,7 +50,7 @@ void AwaitDeath(pid_t pid) {
   }
 }
 
-Driver Get(const Driver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
+Driver GetOrNone(const Driver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
   VARIANT v = d.Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args);
   return Driver(v.vt == VT_DISPATCH ? v.pdispVal : nullptr);
 }
@@ -68,9 +68,9 @@ TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
   {
     Driver app;
     ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
-    Driver book = Get(Get(app, 0x23C), 0xB5);
-    Driver sheet = Get(Get(book, 0x1EE), 0xAA, {ArgLong(1)});
-    Driver cell = Get(sheet, 0xC5, {ArgText("A1")});
+    Driver book = GetOrNone(GetOrNone(app, 0x23C), 0xB5);
+    Driver sheet = GetOrNone(GetOrNone(book, 0x1EE), 0xAA, {ArgLong(1)});
+    Driver cell = GetOrNone(sheet, 0xC5, {ArgText("A1")});
     cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgText("до сбоя")});
     first = office.Pid();
     office.Kill();
@@ -84,8 +84,8 @@ TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
   Driver app;
   ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
   EXPECT_NE(office.Pid(), first);
-  Driver sheet = Get(Get(Get(Get(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
-  Driver cell = Get(sheet, 0xC5, {ArgText("A1")});
+  Driver sheet = GetOrNone(GetOrNone(GetOrNone(GetOrNone(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
+  Driver cell = GetOrNone(sheet, 0xC5, {ArgText("A1")});
   cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgLong(7)});
   VARIANT value = cell.Invoke(0x8A, DISPATCH_PROPERTYGET);
   EXPECT_EQ(std::u16string(value.bstrVal), u"7");

@@ -14,12 +14,10 @@
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
 #include "platform/text/cp1251.h"
+#include "shown_documents.h"
 #include "test_support.h"
 
 namespace {
-
-std::vector<std::string> g_shown;
-void RecordShown(const char* path) { g_shown.push_back(path); }
 
 // Reopens a saved document and returns the text of the table's cell.
 CString CellText(const CString& file, int table, int row, int column) {
@@ -126,6 +124,7 @@ TEST(WordSession, FillsFormsAndSavesThem) {
   try {
   MessageRecorder messages;
   TempDir dir;
+  g_shown.clear();
   DocumentViewer previous = SetDocumentViewer(RecordShown);
   const CString form = VORUN_OFFICE_TEMPLATES "form.dot";
   WordSession s;
