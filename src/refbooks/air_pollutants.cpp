@@ -8,7 +8,7 @@ std::vector<PollutantRef> vozduh_v;
 
 namespace {
 
-const char kFile[] = "vozduh.xml";
+const char kAirPollutantFile[] = "vozduh.xml";
 
 PollutantRef ReadPollutant(const pugi::xml_node& e) {
   PollutantRef r;
@@ -63,7 +63,7 @@ void WritePollutant(pugi::xml_node e, const PollutantRef& r) {
 void LoadVozduh() {
   vozduh_v.clear();
   pugi::xml_document doc;
-  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kFile));
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kAirPollutantFile));
   pugi::xml_node tab = root.child("TAB");
   if (!tab || !TabNameIs(tab, "vozduh")) return;
   for (pugi::xml_node e : tab.children("E")) vozduh_v.push_back(ReadPollutant(e));
@@ -74,6 +74,6 @@ void SaveVozduh() {
   pugi::xml_document doc;
   pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "vozduh");
   for (const PollutantRef& r : vozduh_v) WritePollutant(tab.append_child("E"), r);
-  if (!SaveSpravCrLf(doc, SpravPath(kFile)))
+  if (!SaveSpravCrLf(doc, SpravPath(kAirPollutantFile)))
     AfxMessageBox("Ошибка сохранения справочника vozduh.xml!", MB_OK);
 }

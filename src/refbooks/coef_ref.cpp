@@ -10,7 +10,7 @@ KoefDefault _KOEF_DEFAULT;
 
 namespace {
 
-const char kFile[] = "coef.xml";
+const char kCoefFile[] = "coef.xml";
 const char kNotLoaded[] = "Не загружено: Коэффициенты";
 
 OkatoToOktmo g_okatoToOktmo = nullptr;
@@ -88,7 +88,7 @@ void LoadKoef() {
   koef_v.clear();
   _KOEF_DEFAULT.Reset();
   pugi::xml_document doc;
-  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kFile));
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kCoefFile));
   if (!root) return;
   bool converted = false;
   for (pugi::xml_node tab : root.children("TAB")) {
@@ -130,6 +130,6 @@ void SaveKoef() {
     XmlAddAttr(e, "name_o", r.name_o);
     XmlAddDouble(e, "koef", r.koef);
   }
-  if (!SaveSpravCrLf(doc, SpravPath(kFile)))
+  if (!SaveSpravCrLf(doc, SpravPath(kCoefFile)))
     AfxMessageBox("Ошибка сохранения справочника coef.xml!", MB_OK);
 }

@@ -11,7 +11,7 @@ std::vector<LivnTerr> livn_v;
 
 namespace {
 
-const char kFile[] = "voda_livn.xml";
+const char kStormWaterFile[] = "voda_livn.xml";
 
 LivnKlimat ReadKlimat(const pugi::xml_node& e) {
   LivnKlimat r;
@@ -83,7 +83,7 @@ bool LoadVodaLivn() {
   fon_v.clear();
   livn_v.clear();
   pugi::xml_document doc;
-  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kFile));
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kStormWaterFile));
   if (!root) return false;
   for (pugi::xml_node tab : root.children("TAB")) {
     if (TabNameIs(tab, "klimat")) {
@@ -122,6 +122,6 @@ void SaveVodaLivn() {
   }
   tab = AppendTab(root, "livn");
   for (const LivnTerr& t : livn_v) WriteTerr(tab, t);
-  if (!SaveXmlFile(doc, SpravPath(kFile), "\t", XmlLineEnd::Lf))
+  if (!SaveXmlFile(doc, SpravPath(kStormWaterFile), "\t", XmlLineEnd::Lf))
     AfxMessageBox("Ошибка сохранения справочника voda_livn.xml!", MB_OK);
 }

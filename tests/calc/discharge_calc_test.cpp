@@ -121,17 +121,17 @@ TEST_F(DischargeCalcTest, NonUniformModeTakesTheEnteredMasses) {
   EXPECT_EQ(row.pay_nopermit, -2500);
 }
 
-struct RateCase {
+struct DischargeRateCase {
   int16_t year, locked;
   double storedRate, rate, payment;  // payment of 1 t within the normative, _I2003 2.0
 };
 
 TEST_F(DischargeCalcTest, RateByYearAndLock) {
-  const RateCase cases[] = {
+  const DischargeRateCase cases[] = {
       {2015, 0, 0, 40, 80},  {2017, 0, 0, 70, 70},   {2015, 1, 30, 30, 60},
       {2017, 1, 30, 30, 30}, {2021, 1, 30, 100, 108}, {2024, 0, 30, 30, 30},
   };
-  for (const RateCase& c : cases) {
+  for (const DischargeRateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << (c.locked ? " locked" : ""));
     PeriodData period = Period(c.year, 1, 0, 1);
     period._B = c.locked;
@@ -206,20 +206,20 @@ TEST_F(DischargeCalcTest, SuspendedSolidsCoefficient) {
   }
 }
 
-struct MultiplierCase {
+struct DischargeMultiplierCase {
   int16_t year, KT, NDT, SRP;
   double KVO;
   double k_year, norm, temp, over, k_vo;
 };
 
 TEST_F(DischargeCalcTest, MultipliersFrom2019) {
-  const MultiplierCase cases[] = {
+  const DischargeMultiplierCase cases[] = {
       {2020, 1, 0, 0, 0, 1.08, 1, 25, 100, 1},  {2020, 4, 1, 0, 0, 1.08, 0, 1, 1, 1},
       {2019, 1, 1, 0, 0, 1.04, 1, 5, 25, 1},    {2019, 4, 0, 0, 0, 1.04, 1, 1, 1, 1},
       {2022, 1, 1, 1, 0, 1.19, 0, 1, 1, 1},     {2023, 3, 0, 0, 0.5, 1.26, 1, 25, 25, 0.5},
       {2021, 2, 0, 0, 0.4, 1.08, 1, 25, 100, 1}, {2024, 1, 1, 1, 0.5, 1.0, 1, 1, 1, 0.5},
   };
-  for (const MultiplierCase& c : cases) {
+  for (const DischargeMultiplierCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " KT " << c.KT << " NDT " << c.NDT << " SRP " << c.SRP
                                     << " KVO " << c.KVO);
     // 1 t in each part of permit 1.

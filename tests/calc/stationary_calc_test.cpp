@@ -132,7 +132,7 @@ TEST_F(StationaryCalcTest, NoPermitShareChargesTheWholeMassAtTwentyFiveTimes) {
   EXPECT_EQ(row.pay_over, 30 * 100 * 25);
 }
 
-struct RateCase {
+struct StationaryRateCase {
   int16_t year;
   int32_t code;
   int16_t baseYear;
@@ -140,12 +140,12 @@ struct RateCase {
 };
 
 TEST_F(StationaryCalcTest, RateAndBaseYearBefore2019) {
-  const RateCase cases[] = {
+  const StationaryRateCase cases[] = {
       {2010, 301, 2003, 40 * 2.0}, {2014, 126, 2005, 40 * 3.0}, {2015, 126, 2003, 40 * 2.0},
       {2014, 322, 2003, 40 * 2.0}, {2015, 322, 2005, 40 * 3.0}, {2016, 301, 2003, 60},
       {2017, 126, 2003, 70},       {2018, 322, 2005, 100},
   };
-  for (const RateCase& c : cases) {
+  for (const StationaryRateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " code " << c.code);
     PeriodData period = Period(c.year, 1, 0, 1);
     period._I2003 = 2.0;
@@ -221,18 +221,18 @@ TEST_F(StationaryCalcTest, CellColours) {
   }
 }
 
-struct MultiplierCase {
+struct StationaryMultiplierCase {
   int16_t year, KT, NDT;
   double k_year, norm, temp, over;
 };
 
 TEST_F(StationaryCalcTest, MultipliersFrom2019ByYearCategoryAndTechnologies) {
-  const MultiplierCase cases[] = {
+  const StationaryMultiplierCase cases[] = {
       {2019, 4, 0, 1.04, 1, 1, 1},     {2019, 1, 1, 1.04, 1, 5, 25},    {2020, 1, 1, 1.08, 0, 25, 100},
       {2020, 3, 0, 1.08, 1, 25, 25},   {2021, 2, 0, 1.08, 1, 25, 100},  {2022, 4, 1, 1.19, 0, 1, 1},
       {2023, 5, 0, 1.26, 1, 25, 25},   {2024, 1, 1, 1.0, 1, 5, 25},
   };
-  for (const MultiplierCase& c : cases) {
+  for (const StationaryMultiplierCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " category " << c.KT << " NDT " << c.NDT);
     // 10 t normative, 5 t temporary, 15 t over the limit.
     PeriodData period = Period(c.year, 10, 15, 30);
