@@ -310,8 +310,11 @@ TEST(FileSystem, TreesCopyAndDeleteLinksAsLinks) {
     EXPECT_EQ(LinkText(dir.file(copy)), l.text) << copy;
   }
 
+  ASSERT_EQ(symlink(dir.file("private").c_str(), dir.file("named").c_str()), 0);
+  EXPECT_FALSE(DeleteFolderTree(dir.file("named/").c_str()));
+  EXPECT_EQ(LinkText(dir.file("named")), dir.file("private"));
   EXPECT_TRUE(DeleteFolderTree(dir.file("copy").c_str()));
-  EXPECT_TRUE(DeleteFolderTree(dir.file("tree").c_str()));
+  EXPECT_TRUE(DeleteFolderTree(dir.file("tree/").c_str()));
   EXPECT_FALSE(DirectoryExists(dir.file("tree").c_str()));
   EXPECT_EQ(Get(dir.file("private/secret.txt")), "secret");
   EXPECT_EQ(Get(dir.file("private/inner/deep.txt")), "deep");

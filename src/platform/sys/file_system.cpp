@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -303,7 +303,9 @@ void DeleteFolderContents(int folder) {
   }
 }
 
-bool DeleteTreeNative(const std::string& path) {
+bool DeleteTreeNative(std::string path) {
+  // A closing slash would make the system follow a link named as the folder.
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
   const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder < 0) return false;
   DeleteFolderContents(folder);
