@@ -21,10 +21,11 @@ void AppendToFile(const CString& path, const char* text) {
   std::fclose(file);
 }
 
-// The text with every ";" as ",", so that a log line keeps its five fields.
+// The text with every ";" and every line break (CR, LF) as ",", so that a record stays
+// one line of five fields.
 CString LogField(const char* text) {
   CString field(text);
-  field.Replace(';', ',');
+  for (char separator : {';', '\r', '\n'}) field.Replace(separator, ',');
   return field;
 }
 

@@ -15,8 +15,10 @@ namespace {
 const int kKeyLength = 45;  // 44 characters and the zero byte
 const char kPbkdf2Prefix[] = "pbkdf2-sha256$";
 const int kPbkdf2Iterations = 200000;
+// A check must stay well under a second on a slow machine: 400,000 iterations take about
+// 0.1 s on a current one.
 const long kMinIterations = 100000;
-const long kMaxIterations = 10000000;
+const long kMaxIterations = 400000;
 const int kSaltLength = 16;
 const int kHashLength = 32;
 
@@ -146,6 +148,8 @@ CString MakePbkdf2Password(const CString& password) {
 }
 
 bool VerifyUserPassword(const CString& typed, const CString& stored) {
+  // An empty stored form (the built-in user's) is no password: nothing logs in with it.
+  if (stored.IsEmpty()) return false;
   if (stored.Left(sizeof kPbkdf2Prefix - 1) == kPbkdf2Prefix) return VerifyPbkdf2(typed, stored);
   if (g_key.empty()) return false;
   return EqualInConstantTime(EncodeUserPassword(typed), stored);

@@ -6,7 +6,9 @@
 //   installation (44 printable ASCII characters and a zero byte, used cyclically), as
 //   upper-case hexadecimal digits in reverse character order;
 // - "pbkdf2-sha256$iterations$salt$hash": PBKDF2-HMAC-SHA256 of the password with a salt
-//   of its own, salt and hash in upper-case hexadecimal digits.
+//   of its own, salt and hash in upper-case hexadecimal digits, 100,000 to 400,000
+//   iterations (other counts are invalid forms).
+// An empty stored form verifies no password.
 // The key is no part of the program: it is read from the file vorun.key in the program
 // folder. Without it no reversible form verifies. A stored form is never decoded.
 

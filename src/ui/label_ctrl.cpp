@@ -3,8 +3,34 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/cp1251.h"
 #include "platform/win/custom_wnd.h"
 #include "platform/win/shell.h"
+
+namespace label_ctrl {
+
+bool IsAddressChar(char c) {
+  return cp1251::IsAlpha(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_' || c == '+';
+}
+
+// The address of a mail link's text: the text before any "?" (what follows would reach the
+// mail client as parameters, such as files to attach), when it is a name, "@" and a domain
+// with a point inside, of letters, digits and ".-_+" only; empty for any other text.
+CString MailAddress(CString text) {
+  text.Trim();
+  const int query = text.Find('?');
+  if (query >= 0) text = text.Left(query);
+  const int at = text.Find('@');
+  if (at <= 0 || text.Find('@', at + 1) >= 0) return CString();
+  const CString domain = text.Mid(at + 1);
+  const int point = domain.Find('.');
+  if (point <= 0 || domain.Right(1) == ".") return CString();
+  for (char c : text.str())
+    if (c != '@' && !IsAddressChar(c)) return CString();
+  return text;
+}
+
+}  // namespace label_ctrl
 
 LinkLabel::LinkLabel() : textColour_(GetSysColor(COLOR_WINDOWTEXT)), defaultFace_(GetSysColor(COLOR_BTNFACE)) {}
 
@@ -183,7 +209,9 @@ void LinkLabel::OnClick() {
   } else if (linkKind_ == 1) {
     ShellExecute(GetSafeHwnd(), "open", text, nullptr, nullptr, SW_SHOWNORMAL);
   } else if (linkKind_ == 2) {
-    ShellExecute(GetSafeHwnd(), nullptr, "mailto:" + text, nullptr, nullptr, SW_SHOWNORMAL);
+    const CString address = label_ctrl::MailAddress(text);
+    if (!address.IsEmpty())
+      ShellExecute(GetSafeHwnd(), nullptr, "mailto:" + address, nullptr, nullptr, SW_SHOWNORMAL);
   }
 }
 

@@ -45,6 +45,24 @@ TEST_F(LogTest, ActionLineGoesIntoUserMonthFile) {
             "202402010000;3;host;34;next month\n");
 }
 
+TEST_F(LogTest, ActionTextsKeepTheRecordOnOneLine) {
+  const struct {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"строка1\nстрока2", "строка1,строка2"},
+      {"a\r\nb", "a,,b"},
+      {"a\rb;\n", "a,b,,"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(program.file("base/Data/log/rvk_3_202401.dat"));
+    WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 0), 3, c.text, 23, c.text);
+    EXPECT_EQ(ReadText(program.file("base/Data/log/rvk_3_202401.dat")),
+              std::string("202401091005;3;") + c.field + ";23;" + c.field + "\n")
+        << c.text;
+  }
+}
+
 TEST_F(LogTest, ErrorFileNamedByCodesAndTimeHoldsTextUnchanged) {
   LocalTimeMs when{.year = 2024, .month = 1, .day = 9, .hour = 8, .minute = 5, .second = 3,
                    .milliseconds = 45};

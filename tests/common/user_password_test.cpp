@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include "common/global_state.h"
 #include "test_support.h"
@@ -12,6 +13,19 @@
 namespace {
 
 const char kTestKey[] = "Test-key-of-forty-four-printable-characters!";
+
+// A salted stored form of the password with the given count, made here by OpenSSL.
+CString Pbkdf2Form(const CString& password, int iterations) {
+  const uint8_t salt[16] = {1, 2, 3};
+  uint8_t hash[32];
+  EXPECT_EQ(PKCS5_PBKDF2_HMAC(password.GetString(), password.GetLength(), salt, sizeof salt,
+                              iterations, EVP_sha256(), sizeof hash, hash),
+            1);
+  CString form;
+  form.Format("pbkdf2-sha256$%d$%s$%s", iterations, BytesToHex(salt, sizeof salt).GetString(),
+              BytesToHex(hash, sizeof hash).GetString());
+  return form;
+}
 
 class UserPassword : public testing::Test {
  protected:
@@ -37,6 +51,8 @@ TEST(UserPasswordHex, DigitsAndBytes) {
 
 TEST_F(UserPassword, ReversibleFormWithTheInstallationKey) {
   EXPECT_EQ(EncodeUserPassword(""), "");
+  // The built-in user's empty stored form lets no password in, the empty one neither.
+  for (const char* typed : {"", "x"}) EXPECT_FALSE(VerifyUserPassword(typed, "")) << typed;
   // 'T' ^ 'a' = 0x35, 'e' ^ 'b' = 0x07: the hex text "3507" reversed.
   EXPECT_EQ(EncodeUserPassword("ab"), "7053");
   CString stored = EncodeUserPassword("Секрет1");
@@ -90,6 +106,17 @@ TEST(UserPasswordPbkdf2, SaltedFormVerifiesWithoutKey) {
                       CString("pbkdf2-sha256$200000$") + salt.MakeLower() + "$" + hash,
                       CString("pbkdf2-sha256$200000$") + hash})
     EXPECT_FALSE(VerifyUserPassword("Секрет1", bad)) << bad.GetString();
+}
+
+// Counts beyond the accepted range are invalid forms: a check may not take seconds.
+TEST(UserPasswordPbkdf2, IterationCountsOutsideTheRangeAreRefused) {
+  const struct {
+    int iterations;
+    bool accepted;
+  } cases[] = {{99999, false}, {100000, true}, {400000, true}, {400001, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(VerifyUserPassword("Секрет1", Pbkdf2Form("Секрет1", c.iterations)), c.accepted)
+        << c.iterations;
 }
 
 TEST_F(UserPassword, NothingReachesTheLogs) {

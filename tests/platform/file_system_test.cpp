@@ -1,10 +1,12 @@
 #include "platform/sys/file_system.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -35,7 +37,24 @@ mode_t ModeOf(const std::string& path) {
   return st.st_mode & 07777;
 }
 
+// The text of a symbolic link; empty when the path is no link.
+std::string LinkText(const std::string& path) {
+  char text[4096];
+  const ssize_t n = readlink(path.c_str(), text, sizeof text);
+  return n < 0 ? std::string() : std::string(text, static_cast<size_t>(n));
+}
+
+// What fsync was last asked to flush: this program's fsync records it and passes on to the
+// C library's, so a test sees whether a save flushed its folder.
+struct stat g_lastFlushed;
+
 }  // namespace
+
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  if (fstat(fd, &g_lastFlushed) != 0) g_lastFlushed = {};
+  return real(fd);
+}
 
 TEST(FileSystem, NativePathFindsNamesWithoutCase) {
   TempDir dir;
@@ -114,6 +133,39 @@ TEST(FileSystem, FailedWriteLeavesPreviousFile) {
   EXPECT_FALSE(written);
   EXPECT_EQ(Get(dir.file("keep.xml")), "old");
   EXPECT_EQ(Names(dir.path() + "*"), std::vector<std::string>{"keep.xml"});
+}
+
+TEST(FileSystem, WriteFlushesTheFolderAfterTheRename) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolder(dir.file("sub").c_str()));
+  struct stat folder;
+  ASSERT_EQ(stat(dir.file("sub").c_str(), &folder), 0);
+  for (int copy = 0; copy < 2; ++copy) {
+    g_lastFlushed = {};
+    if (copy)
+      ASSERT_TRUE(CopyFileTo(dir.file("sub/a.xml").c_str(), dir.file("sub/b.xml").c_str(), false));
+    else
+      Put(dir.file("sub/a.xml"), "a");
+    EXPECT_TRUE(S_ISDIR(g_lastFlushed.st_mode)) << copy;
+    EXPECT_EQ(g_lastFlushed.st_ino, folder.st_ino) << copy;
+  }
+}
+
+TEST(FileSystem, WriteRefusesATargetThatIsALink) {
+  TempDir dir;
+  Put(dir.file("private.txt"), "private");
+  Put(dir.file("src.xml"), "source");
+  ASSERT_EQ(symlink(dir.file("private.txt").c_str(), dir.file("link.xml").c_str()), 0);
+  ASSERT_EQ(symlink(dir.file("none.txt").c_str(), dir.file("dangling.xml").c_str()), 0);
+  for (const char* link : {"link.xml", "dangling.xml"}) {
+    const std::string before = LinkText(dir.file(link));
+    EXPECT_FALSE(WriteWholeFile(dir.file(link).c_str(), "new")) << link;
+    EXPECT_FALSE(CopyFileTo(dir.file("src.xml").c_str(), dir.file(link).c_str(), false)) << link;
+    EXPECT_EQ(LinkText(dir.file(link)), before) << link;
+  }
+  EXPECT_EQ(Get(dir.file("private.txt")), "private");
+  EXPECT_FALSE(FileExists(dir.file("none.txt").c_str()));
+  EXPECT_EQ(Names(dir.path() + "*.tmp"), std::vector<std::string>{});
 }
 
 TEST(FileSystem, WildcardMatch) {
@@ -231,6 +283,43 @@ TEST(FileSystem, CopyAndDeleteTrees) {
   EXPECT_FALSE(DirectoryExists(dir.file("copy").c_str()));
 }
 
+// Links in a tree are copied as links and deleted as links: a link planted in a shared
+// tree never carries what it points to into the copy, nor is it followed by a deletion.
+TEST(FileSystem, TreesCopyAndDeleteLinksAsLinks) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolderTree(dir.file("private/inner").c_str()));
+  Put(dir.file("private/secret.txt"), "secret");
+  Put(dir.file("private/inner/deep.txt"), "deep");
+  ASSERT_TRUE(CreateFolderTree(dir.file("tree/sub").c_str()));
+  Put(dir.file("tree/sub/b.xml"), "b");
+  const struct {
+    const char* link;
+    std::string text;
+  } links[] = {
+      {"tree/secret.txt", dir.file("private/secret.txt")},
+      {"tree/folder", dir.file("private")},
+      {"tree/sub/near.xml", "b.xml"},
+      {"tree/dangling", dir.file("none")},
+  };
+  for (const auto& l : links) ASSERT_EQ(symlink(l.text.c_str(), dir.file(l.link).c_str()), 0) << l.link;
+
+  ASSERT_TRUE(CopyTree(dir.file("tree").c_str(), dir.file("copy").c_str()));
+  EXPECT_EQ(Get(dir.file("copy/sub/b.xml")), "b");
+  for (const auto& l : links) {
+    const std::string copy = "copy" + std::string(l.link).substr(4);
+    EXPECT_EQ(LinkText(dir.file(copy)), l.text) << copy;
+  }
+
+  ASSERT_EQ(symlink(dir.file("private").c_str(), dir.file("named").c_str()), 0);
+  EXPECT_FALSE(DeleteFolderTree(dir.file("named/").c_str()));
+  EXPECT_EQ(LinkText(dir.file("named")), dir.file("private"));
+  EXPECT_TRUE(DeleteFolderTree(dir.file("copy").c_str()));
+  EXPECT_TRUE(DeleteFolderTree(dir.file("tree/").c_str()));
+  EXPECT_FALSE(DirectoryExists(dir.file("tree").c_str()));
+  EXPECT_EQ(Get(dir.file("private/secret.txt")), "secret");
+  EXPECT_EQ(Get(dir.file("private/inner/deep.txt")), "deep");
+}
+
 TEST(FileSystem, MoveAcrossFileSystems) {
   TempDir dir;
   std::string other = "/dev/shm/vorun_test_XXXXXX";
@@ -245,13 +334,19 @@ TEST(FileSystem, MoveAcrossFileSystems) {
   Put(dir.file("f.xml"), "file");
   ASSERT_TRUE(CreateFolderTree(dir.file("tree/sub").c_str()));
   Put(dir.file("tree/sub/b.xml"), "b");
+  ASSERT_EQ(symlink("b.xml", dir.file("tree/sub/link.xml").c_str()), 0);
+  ASSERT_EQ(symlink("f.xml", dir.file("link.xml").c_str()), 0);
 
   EXPECT_TRUE(MoveFileTo(dir.file("f.xml").c_str(), (other + "f.xml").c_str()));
   EXPECT_EQ(Get(other + "f.xml"), "file");
   EXPECT_FALSE(FileExists(dir.file("f.xml").c_str()));
+  EXPECT_TRUE(MoveFileTo(dir.file("link.xml").c_str(), (other + "link.xml").c_str()));
+  EXPECT_EQ(LinkText(other + "link.xml"), "f.xml");
+  EXPECT_EQ(LinkText(dir.file("link.xml")), "");
 
   EXPECT_TRUE(MoveFileTo(dir.file("tree").c_str(), (other + "tree").c_str()));
   EXPECT_EQ(Get(other + "tree/sub/b.xml"), "b");
+  EXPECT_EQ(LinkText(other + "tree/sub/link.xml"), "b.xml");
   EXPECT_FALSE(DirectoryExists(dir.file("tree").c_str()));
   DeleteFolderTree(other.c_str());
 }

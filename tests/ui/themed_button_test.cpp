@@ -167,4 +167,36 @@ TEST_F(KitTest, LabelLinksOpenTheirTextOrOnlyNotifyTheParent) {
   EXPECT_FALSE(web.GetStyle() & SS_NOTIFY);
 }
 
+// A mail link passes only an address, never a query part that the mail client would read
+// as parameters (files to attach, further recipients).
+TEST_F(KitTest, MailLinkOpensOnlyTheAddress) {
+  const struct {
+    const char* text;
+    const char* opened;  // empty: nothing is opened
+  } cases[] = {
+      {"eco@vorun.example", "mailto:eco@vorun.example"},
+      {" eco@vorun.example?attach=/home/user/.ssh/id_rsa", "mailto:eco@vorun.example"},
+      {"почта@пример.рф", "mailto:почта@пример.рф"},
+      {"eco@vorun.example&attach=x", ""},
+      {"eco@vorun.example%3Fattach=x", ""},
+      {"a@b@vorun.example", ""},
+      {"@vorun.example", ""},
+      {"eco@vorun", ""},
+      {"eco@vorun.", ""},
+      {"Написать нам", ""},
+  };
+  LinkHost page;
+  page.Create("Host", "", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+  for (const auto& c : cases) {
+    LinkLabel mail;
+    mail.Create(c.text, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), &page, 1202);
+    mail.PreSubclassWindow();
+    mail.SetMailtoLink(TRUE, FALSE);
+    driver.shellOpened.clear();
+    WinTestDriver::Mouse(&mail, WM_LBUTTONDOWN, 5, 5);
+    EXPECT_EQ(driver.shellOpened, *c.opened ? std::vector<CString>{c.opened} : std::vector<CString>{})
+        << c.text;
+  }
+}
+
 }  // namespace

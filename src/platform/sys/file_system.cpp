@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -36,10 +37,14 @@ bool IsRealDirectory(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The names in a folder without "." and ".."; none when it cannot be listed.
-std::vector<std::string> ListFolder(const std::string& folder) {
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The names in an open folder without "." and ".."; closes it. None for no folder.
+std::vector<std::string> ReadNames(DIR* dir) {
   std::vector<std::string> names;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return names;
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
@@ -47,6 +52,24 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   }
   closedir(dir);
   return names;
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+  return ReadNames(opendir(folder.empty() ? "." : folder.c_str()));
+}
+
+// The names in the folder open as fd (which stays open).
+std::vector<std::string> ListFolderAt(int fd) {
+  const int own = dup(fd);
+  if (own < 0) return {};
+  DIR* dir = fdopendir(own);
+  if (!dir) close(own);
+  return ReadNames(dir);
+}
+
+// Opens a subfolder of an open folder, never through a link; -1 when it is no folder.
+int OpenSubfolder(int folder, const std::string& name) {
+  return openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // The length of the UTF-8 sequence that a lead byte starts; 0 for no lead byte.
@@ -127,87 +150,166 @@ bool CopyContents(int from, int to) {
   }
 }
 
-// Creates a new, uniquely named file in the folder; -1 when none can be made.
-int CreateTempFile(const std::string& folder, std::string& tempPath) {
+// Makes a new, uniquely named entry in the folder through `make`, which fails with EEXIST
+// for a name already taken; false when none can be made.
+bool CreateTempEntry(const std::string& folder, std::string& tempPath,
+                     const std::function<bool(const std::string&)>& make) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = folder + ".~vorun" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".tmp";
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (make(tempPath)) return true;
+    if (errno != EEXIST) return false;
   }
-  return -1;
+  return false;
 }
 
-// Fills a temporary file beside the target, flushes it to disk and renames it over the
-// target, so the target is either the old file or the complete new one. The new file
-// takes the given permissions, or the default ones for a new file.
+// Flushes the folder's entries to disk, so that a rename in it survives a power loss. A
+// folder the program may not read cannot be flushed; a file system that cannot flush
+// folders (EINVAL) keeps its renames by itself.
+bool FlushFolder(const std::string& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES;
+  const bool ok = fsync(fd) == 0 || errno == EINVAL;
+  close(fd);
+  return ok;
+}
+
+// Fills a temporary file beside the target, flushes it to disk, renames it over the target
+// and flushes the folder, so the target is either the old file or the complete new one.
+// A target that is a symbolic link is refused: the link stays and nothing is written
+// where it points. The new file takes the given permissions, or the default ones.
 bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
                         const std::function<bool(int)>& fill) {
+  if (IsLink(target)) return false;
   std::string temp;
-  const int fd = CreateTempFile(FolderOf(target), temp);
-  if (fd < 0) return false;
+  int fd = -1;
+  if (!CreateTempEntry(FolderOf(target), temp, [&](const std::string& path) {
+        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+      }))
+    return false;
   bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  return FlushFolder(FolderOf(target));
+}
+
+// Copies an open regular file; like the platform's copy, the copy keeps the source's
+// permissions and modification time.
+bool CopyOpenFile(int src, const std::string& to) {
+  struct stat st;
+  if (fstat(src, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return ReplaceThroughTemp(to, st.st_mode & 07777, [&](int fd) {
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    return CopyContents(src, fd) && futimens(fd, times) == 0;
+  });
 }
 
 bool CopyNative(const std::string& from, const std::string& to, bool failIfExists) {
   if (failIfExists && Exists(to)) return false;
   const int src = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (src < 0) return false;
-  struct stat st;
-  bool ok = fstat(src, &st) == 0 && S_ISREG(st.st_mode);
-  // Like the platform's copy, the copy keeps the source's permissions and modification time.
-  ok = ok && ReplaceThroughTemp(to, st.st_mode & 07777, [&](int fd) {
-         const timespec times[2] = {st.st_atim, st.st_mtim};
-         return CopyContents(src, fd) && futimens(fd, times) == 0;
-       });
+  const bool ok = CopyOpenFile(src, to);
   close(src);
   return ok;
+}
+
+// Makes a link at the target with the text of the link `name` in the open folder (the
+// link's target is never read), replacing what file or link was there.
+bool CopyLinkAt(int folder, const std::string& name, const std::string& target) {
+  char text[PATH_MAX];
+  const ssize_t n = readlinkat(folder, name.c_str(), text, sizeof text);
+  if (n < 0 || n == static_cast<ssize_t>(sizeof text)) return false;
+  const std::string linkText(text, static_cast<size_t>(n));
+  std::string temp;
+  if (!CreateTempEntry(FolderOf(target), temp, [&](const std::string& path) {
+        return symlink(linkText.c_str(), path.c_str()) == 0;
+      }))
+    return false;
+  if (rename(temp.c_str(), target.c_str()) == 0) return true;
+  unlink(temp.c_str());
+  return false;
 }
 
 bool SameNode(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Copies what lies in the folder into the existing folder `to`, leaving out the folder
-// `root` of the copy, which may lie inside the source.
-bool CopyFolderContents(const std::string& from, const std::string& to, const struct stat& root) {
-  for (const std::string& name : ListFolder(from)) {
-    const std::string source = Join(from, name);
-    const std::string target = Join(to, name);
-    struct stat st;
-    if (lstat(source.c_str(), &st) != 0) return false;
-    if (S_ISDIR(st.st_mode)) {
-      if (SameNode(st, root)) continue;
-      mkdir(target.c_str(), 0777);
-      if (!IsDirectory(target) || !CopyFolderContents(source, target, root)) return false;
-    } else if (IsRegularFile(source)) {
-      if (!CopyNative(source, target, false)) return false;
-    }
+bool CopyEntryAt(int folder, const std::string& name, const std::string& target,
+                 const struct stat& root);
+
+// Copies what lies in the open folder into the existing folder `to`, leaving out the
+// folder `root` of the copy, which may lie inside the source. Entries are opened through
+// the open folder and never through a link, so a link copies as a link: no file it
+// points to is read, even one that replaces an entry while the copy runs.
+bool CopyFolderContents(int from, const std::string& to, const struct stat& root) {
+  for (const std::string& name : ListFolderAt(from)) {
+    if (!CopyEntryAt(from, name, Join(to, name), root)) return false;
   }
   return true;
 }
 
-bool CopyTreeNative(const std::string& from, const std::string& to) {
-  if (!IsDirectory(from)) return false;
-  MakeFolders(to);
-  struct stat root;
-  return stat(to.c_str(), &root) == 0 && S_ISDIR(root.st_mode) && CopyFolderContents(from, to, root);
+// Copies one entry of the open folder; other kinds than folders, files and links (pipes,
+// devices) are left out.
+bool CopyEntryAt(int folder, const std::string& name, const std::string& target,
+                 const struct stat& root) {
+  struct stat st;
+  if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (S_ISLNK(st.st_mode)) return CopyLinkAt(folder, name, target);
+  if (S_ISDIR(st.st_mode)) {
+    if (SameNode(st, root)) return true;
+    mkdir(target.c_str(), 0777);
+    if (!IsRealDirectory(target)) return false;
+    const int sub = OpenSubfolder(folder, name);
+    if (sub < 0) return false;
+    const bool ok = CopyFolderContents(sub, target, root);
+    close(sub);
+    return ok;
+  }
+  if (!S_ISREG(st.st_mode)) return true;
+  const int src = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (src < 0) return false;
+  const bool ok = CopyOpenFile(src, target);
+  close(src);
+  return ok;
 }
 
-bool DeleteTreeNative(const std::string& path) {
-  if (!IsRealDirectory(path)) return false;
-  for (const std::string& name : ListFolder(path)) {
-    const std::string entry = Join(path, name);
-    if (IsRealDirectory(entry)) {
-      DeleteTreeNative(entry);
-    } else {
-      unlink(entry.c_str());
+bool CopyTreeNative(const std::string& from, const std::string& to) {
+  const int src = open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (src < 0) return false;
+  MakeFolders(to);
+  struct stat root;
+  const bool ok =
+      stat(to.c_str(), &root) == 0 && S_ISDIR(root.st_mode) && CopyFolderContents(src, to, root);
+  close(src);
+  return ok;
+}
+
+// Deletes what lies in the open folder; a link is removed itself, never followed.
+void DeleteFolderContents(int folder) {
+  for (const std::string& name : ListFolderAt(folder)) {
+    const int sub = OpenSubfolder(folder, name);
+    if (sub < 0) {
+      unlinkat(folder, name.c_str(), 0);
+      continue;
     }
+    DeleteFolderContents(sub);
+    close(sub);
+    unlinkat(folder, name.c_str(), AT_REMOVEDIR);
   }
+}
+
+bool DeleteTreeNative(std::string path) {
+  // A closing slash would make the system follow a link named as the folder.
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return false;
+  DeleteFolderContents(folder);
+  close(folder);
   return rmdir(path.c_str()) == 0;
 }
 
@@ -334,6 +436,12 @@ bool MoveFileTo(const char* from, const char* to) {
   if (rename(source.c_str(), target.c_str()) == 0) return true;
   if (errno != EXDEV) return false;
   // Another file system: copy, then delete the source; a failed step undoes the copy.
+  if (IsLink(source)) {
+    if (!CopyLinkAt(AT_FDCWD, source, target)) return false;
+    if (unlink(source.c_str()) == 0) return true;
+    unlink(target.c_str());
+    return false;
+  }
   if (IsRealDirectory(source)) {
     if (Exists(target)) return false;
     if (!CopyTreeNative(source, target)) {

@@ -20,8 +20,9 @@ bool DirectoryExists(const char* path);  // a folder
 
 // Reads the whole file into out (cleared first); false when it cannot be read.
 bool ReadWholeFile(const char* path, std::string& out);
-// Writes through a temporary file in the same folder renamed over the target, so a
-// failed write leaves the previous file as it was; false when anything failed.
+// Writes through a temporary file in the same folder renamed over the target, then flushes
+// the folder, so a failed write or a power loss leaves the previous file as it was; false
+// when anything failed. A target that is a symbolic link is refused and stays as it is.
 bool WriteWholeFile(const char* path, std::string_view data);
 
 // One folder; true when it exists afterwards.
@@ -30,13 +31,17 @@ bool CreateFolder(const char* path);
 bool CreateFolderTree(const char* path);
 bool RemoveFolder(const char* path);  // an empty folder
 bool DeleteFileAt(const char* path);
-// Copies a file; with failIfExists an existing target is kept and false returned.
+// Copies a file; with failIfExists an existing target is kept and false returned. A target
+// that is a symbolic link is refused, as by WriteWholeFile.
 bool CopyFileTo(const char* from, const char* to, bool failIfExists);
 // Moves a file or folder (across file systems too); an existing target file is replaced.
+// Symbolic links move as links.
 bool MoveFileTo(const char* from, const char* to);
 // Copies a folder with everything below it into the target folder (created as needed).
+// Symbolic links inside it are copied as links: what they point to is never read.
 bool CopyTree(const char* from, const char* to);
-// Deletes a folder and everything below it; what cannot be deleted stays.
+// Deletes a folder and everything below it; what cannot be deleted stays. Symbolic links
+// inside it are removed themselves, never followed; a link named as the folder is refused.
 bool DeleteFolderTree(const char* path);
 
 // One entry of a wildcard search.
