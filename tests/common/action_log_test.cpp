@@ -57,7 +57,7 @@ TEST_F(LogTest, ActionTextsKeepTheRecordOnOneLine) {
   for (const auto& c : cases) {
     fs::remove(program.file("base/Data/log/rvk_3_202401.dat"));
     WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 0), 3, c.text, 23, c.text);
-    EXPECT_EQ(ReadText(program.file("base/Data/log/rvk_3_202401.dat")),
+    EXPECT_EQ(ReadBytes(program.file("base/Data/log/rvk_3_202401.dat")),
               std::string("202401091005;3;") + c.field + ";23;" + c.field + "\n")
         << c.text;
   }
