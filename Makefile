@@ -1,6 +1,14 @@
 # make run: set up, build and start the program on the default data tree.
-# make test: set up, build and run every test.
+# make test: set up, build and run every test; with SANITIZE=1 the build and the run are
+# under the address and undefined-behaviour sanitizers, in their own folder.
+SANITIZE ?=
+ifeq ($(SANITIZE),1)
+BUILD   ?= build-asan
+CMAKE_OPTIONS = -DVORUN_SANITIZE=ON
+TEST_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+else
 BUILD   ?= build
+endif
 JOBS    ?= $(shell nproc)
 # Debian packages the build and the tests need.
 PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
@@ -16,13 +24,13 @@ run: build
 	cd $(BUILD)/bin && ./vorun
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_OPTIONS)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORUN_BENCH=ON -DBUILD_TESTING=OFF
@@ -34,10 +42,8 @@ screens: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screens
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screens $(BUILD)/screens
 
-check-asan: deps
-	cmake -S . -B $(BUILD)-asan -G Ninja -DVORUN_SANITIZE=ON
-	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
+check-asan:
+	$(MAKE) test SANITIZE=1
 
 # Installs only what is missing, quietly.
 deps:
@@ -49,4 +55,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf build build-bench build-asan

@@ -105,7 +105,8 @@ HRESULT DispatchObject::Invoke(DISPID id, WORD flags, DISPPARAMS* params, VARIAN
     }
   }
   if (FAILED(status)) {
-    if (status == DISP_E_EXCEPTION) OfficeProcess::Get().CheckAlive();
+    // Any failed call may be the office's death, whatever error the bridge gave for it.
+    OfficeProcess::Get().CheckAlive();
     if (exception) {
       exception->description = text;
       exception->scode = status;
