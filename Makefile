@@ -10,7 +10,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build configure deps bench screens check-asan clean
+.PHONY: run test build configure deps bench screens check-asan check-tsan clean
 
 run: build
 	cd $(BUILD)/bin && ./vorun
@@ -39,6 +39,12 @@ check-asan: deps
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
+# The payments tests, whose payer loader runs on a thread of its own, under ThreadSanitizer.
+check-tsan: deps
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target test_payments
+	cd $(BUILD)-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_payments$$' --output-on-failure
+
 # Installs only what is missing, quietly.
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -49,4 +55,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-tsan
