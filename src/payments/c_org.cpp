@@ -8,6 +8,7 @@
 #include "common/text_utils.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "payments/payer_xml.h"
 #include "platform/sys/file_system.h"
 
 namespace c_org {
@@ -39,14 +40,6 @@ const TextAttr kCodes[] = {{"OKVED2014", &C_org::OKVED2014}, {"KPP", &C_org::KPP
 const ShortAttr kFlags[] = {{"S", &C_org::S},   {"F", &C_org::F},   {"RK", &C_org::RK},
                             {"K1", &C_org::K1}, {"K2", &C_org::K2}, {"K3", &C_org::K3},
                             {"K4", &C_org::K4}, {"PS", &C_org::PS}, {"NC", &C_org::NC}};
-
-void AddText(pugi::xml_node node, const char* name, const CString& text) {
-  if (!text.IsEmpty()) XmlAddAttr(node, name, text.GetString());
-}
-
-void AddDate(pugi::xml_node node, const char* name, CTime date) {
-  if (date.GetTime() != 0) XmlAddDate(node, name, date);
-}
 
 }  // namespace c_org
 
@@ -110,18 +103,18 @@ bool C_org::WriteXml(pugi::xml_node parent) {
   using namespace c_org;
   if (!parent) return false;
   pugi::xml_node fp = parent.append_child("FP");
-  AddText(fp, "ID_ORG", ID_ORG);
+  AddTextIfSet(fp, "ID_ORG", ID_ORG);
   INN = PadInnLeft(INN);
   XmlAddAttr(fp, "INN", INN.GetString());
-  for (const TextAttr& a : kContacts) AddText(fp, a.name, this->*a.field);
+  for (const TextAttr& a : kContacts) AddTextIfSet(fp, a.name, this->*a.field);
   for (const ShortAttr& a : kFlags)
     if (this->*a.field > 0) XmlAddAttr(fp, a.name, this->*a.field);
-  for (const TextAttr& a : kCodes) AddText(fp, a.name, this->*a.field);
-  AddDate(fp, "RD", RD);
-  AddDate(fp, "LD", LD);
-  AddText(fp, "O", O);
-  AddText(fp, "M", M);
-  AddDate(fp, "DS", DS);
+  for (const TextAttr& a : kCodes) AddTextIfSet(fp, a.name, this->*a.field);
+  AddDateIfSet(fp, "RD", RD);
+  AddDateIfSet(fp, "LD", LD);
+  AddTextIfSet(fp, "O", O);
+  AddTextIfSet(fp, "M", M);
+  AddDateIfSet(fp, "DS", DS);
   if (ZR != 0.0) XmlAddDouble(fp, "ZR", ZR);
   for (const TaskRecord& task : tasks) task.WriteXml(fp);
   for (PaymentRecord& payment : payments) payment.WriteXml(fp);

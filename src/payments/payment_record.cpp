@@ -8,19 +8,12 @@
 #include "common/number_format.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "payments/payer_xml.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/normalize_oktmo_okato.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace payment_record {
-
-void AddText(pugi::xml_node node, const char* name, const CString& text) {
-  if (!text.IsEmpty()) XmlAddAttr(node, name, text.GetString());
-}
-
-void AddDate(pugi::xml_node node, const char* name, CTime date) {
-  if (date.GetTime() != 0) XmlAddDate(node, name, date);
-}
 
 void AddPositive(pugi::xml_node node, const char* name, int32_t value) {
   if (value > 0) XmlAddAttr(node, name, value);
@@ -84,7 +77,7 @@ const TextField kClarification[] = {
 
 template <size_t n>
 void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fields)[n]) {
-  for (const TextField& f : fields) AddText(node, f.name, r.*f.field);
+  for (const TextField& f : fields) AddTextIfSet(node, f.name, r.*f.field);
 }
 
 template <size_t n>
@@ -108,7 +101,7 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
   using namespace payment_record;
   if (!parent) return;
   pugi::xml_node e = parent.append_child("E");
-  AddText(e, "N", N);
+  AddTextIfSet(e, "N", N);
   XmlAddDate(e, "T", T);
   XmlAddDouble(e, "DP", DP);
   AddAmount(e, "DPO", DPO);
@@ -116,17 +109,17 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
   AddPositive(e, "PN", PN);
   AddPositive(e, "S", S);
   AddTexts(e, *this, kRequisites);
-  AddDate(e, "DZ", DZ);
-  AddText(e, "NU", NU);
-  AddDate(e, "DU", DU);
-  AddDate(e, "PU", PU);
-  AddDate(e, "DO", DO);
+  AddDateIfSet(e, "DZ", DZ);
+  AddTextIfSet(e, "NU", NU);
+  AddDateIfSet(e, "DU", DU);
+  AddDateIfSet(e, "PU", PU);
+  AddDateIfSet(e, "DO", DO);
   AddTexts(e, *this, kImage);
   AddAmount(e, "_DP", _DP);
   AddTexts(e, *this, kClarification);
   AddAmount(e, "U_DP", U_DP);
   AddPositive(e, "FN", FN);
-  AddDate(e, "FD", FD);
+  AddDateIfSet(e, "FD", FD);
   if (U == 102) {
     U = 0;
     UR = 1;
@@ -141,18 +134,18 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
     XmlAddAttr(e, "OPI", OPI.GetString());
     AddPositive(e, "d_nom", d_nom);
     AddPositive(e, "d_type", d_type);
-    AddDate(e, "d_data", d_data);
+    AddDateIfSet(e, "d_data", d_data);
     AddPositive(e, "d_pc", d_pc);
-    AddText(e, "d_ps", d_ps);
+    AddTextIfSet(e, "d_ps", d_ps);
     AddPositive(e, "p_nom", p_nom);
-    AddDate(e, "p_data", p_data);
+    AddDateIfSet(e, "p_data", p_data);
   }
-  AddText(e, "EN", EN);
-  AddText(e, "PID", PID);
-  AddText(e, "ID", ID);
-  AddDate(e, "TV", TV);
-  AddText(e, "NOTE", NOTE);
-  AddText(e, "NOTE_UF", NOTE_UF);
+  AddTextIfSet(e, "EN", EN);
+  AddTextIfSet(e, "PID", PID);
+  AddTextIfSet(e, "ID", ID);
+  AddDateIfSet(e, "TV", TV);
+  AddTextIfSet(e, "NOTE", NOTE);
+  AddTextIfSet(e, "NOTE_UF", NOTE_UF);
 }
 
 bool PaymentRecord::ReadXml(const pugi::xml_node& node, bool* changed) {

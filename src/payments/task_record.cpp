@@ -2,6 +2,7 @@
 
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "payments/payer_xml.h"
 
 void TaskRecord::WriteXml(pugi::xml_node parent) const {
   pugi::xml_node e = parent.append_child("TASK");
@@ -10,11 +11,11 @@ void TaskRecord::WriteXml(pugi::xml_node parent) const {
   XmlAddAttr(e, "IT", IT);
   XmlAddAttr(e, "YT", YT);
   XmlAddDate(e, "DS", DS);
-  if (DE.GetTime() != 0) XmlAddDate(e, "DE", DE);
-  if (DI.GetTime() != 0) XmlAddDate(e, "DI", DI);
-  if (!N.IsEmpty()) XmlAddAttr(e, "N", N.GetString());
+  AddDateIfSet(e, "DE", DE);
+  AddDateIfSet(e, "DI", DI);
+  AddTextIfSet(e, "N", N);
   if (TI.GetTime() != 0) XmlAddAttr(e, "TI", TI.Format("%H.%M.%S").GetString());
-  if (DA.GetTime() != 0) XmlAddDate(e, "DA", DA);
+  AddDateIfSet(e, "DA", DA);
 }
 
 bool TaskRecord::ReadXml(const pugi::xml_node& node) {
