@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "platform/sys/ctime.h"
 #include "platform/ui_services.h"
 
@@ -48,6 +50,18 @@ std::string FixturePath(const std::string& name);
 // its folders made first.
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
+
+// While it lives, no file the process writes grows beyond the given size: a disk that
+// fills up in the middle of a write. The signal of the limit is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
 
 // Local midnight of a day.
 inline CTime Midnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }

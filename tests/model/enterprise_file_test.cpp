@@ -1,11 +1,9 @@
 #include "model/enterprise_file.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -197,14 +195,11 @@ TEST_F(EnterpriseFileTest, FailedSaveKeepsTheOldFileAndWritesTheErrorFile) {
   file.path = target.c_str();
 
   // Files may not grow beyond a few bytes while saving.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 400;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool saved = file.SaveEnterpriseFile();
-  setrlimit(RLIMIT_FSIZE, &previous);
+  bool saved;
+  {
+    FileSizeLimit limit(400);
+    saved = file.SaveEnterpriseFile();
+  }
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadBytes(target), "old");

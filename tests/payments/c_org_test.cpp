@@ -1,9 +1,7 @@
 #include "payments/c_org.h"
 
-#include <csignal>
 #include <filesystem>
 
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -90,14 +88,11 @@ TEST_F(PaymentsTest, FailedSaveLeavesTheOldFile) {
   ASSERT_TRUE(payer.Load("005200000001"));
   payer.N = "Новое имя";
   payer.modified = 1;
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 400;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool saved = payer.Save();
-  setrlimit(RLIMIT_FSIZE, &previous);
+  bool saved;
+  {
+    FileSizeLimit limit(400);
+    saved = payer.Save();
+  }
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadBytes(PayerFile("005200000001")),
             ReadBytes(FixturePath("payments/005200000001_fpl.xml")));

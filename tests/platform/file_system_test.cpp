@@ -2,9 +2,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,15 +118,11 @@ TEST(FileSystem, FailedWriteLeavesPreviousFile) {
   EXPECT_FALSE(DirectoryExists(dir.file("missing").c_str()));
 
   // A disk that fills up in the middle of the write, through the file-size limit.
-  rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteWholeFile(dir.file("keep.xml").c_str(), std::string(100000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+  bool written;
+  {
+    FileSizeLimit limit(4096);
+    written = WriteWholeFile(dir.file("keep.xml").c_str(), std::string(100000, 'x'));
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(Get(dir.file("keep.xml")), "old");
