@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"

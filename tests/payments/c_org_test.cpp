@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-
 #include <gtest/gtest.h>
 
 #include "payments_fixture.h"
