@@ -15,9 +15,11 @@ namespace {
 // The decimal point of the C library's "%f": "." as long as the numeric locale is "C".
 char CDecimalPoint() { return std::localeconv()->decimal_point[0]; }
 
+// An infinite or undefined value (a division by zero upstream) prints as 0, never as
+// "inf" or "nan", which no reader takes back.
 CString Printed(const char* format, double x) {
   CString s;
-  s.Format(format, x);
+  s.Format(format, std::isfinite(x) ? x : 0.0);
   return s;
 }
 
@@ -155,5 +157,7 @@ double AtofDecimal(const char* text) {
       end = p;
     }
   }
-  return std::strtod(std::string(start, end).c_str(), nullptr);
+  // A number beyond the double range ("1e999") reads as 0, as "inf" does.
+  const double v = std::strtod(std::string(start, end).c_str(), nullptr);
+  return std::isfinite(v) ? v : 0;
 }

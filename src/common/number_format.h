@@ -46,5 +46,5 @@ double PercentDrop(double a, double b, bool round);
 // The reading of a number text as the original's C library reads it: leading white
 // space, a sign, decimal digits with a point, an exponent; as far as they go. Texts
 // such as "inf", "nan" or "0x1A", which glibc's atof takes, read as 0 (or as their
-// leading digits).
+// leading digits); so does a number beyond the double range, "1e999".
 double AtofDecimal(const char* text);

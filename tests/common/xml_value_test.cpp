@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
+
+#include "common/number_format.h"
+#include "common/xml_file.h"
 
 // Failures show the local time rather than the bytes of the value.
 static void PrintTo(const CTime& t, std::ostream* os) { *os << t.Format("%d.%m.%Y %H:%M:%S").GetString(); }
@@ -235,4 +239,25 @@ TEST(XmlValue, DoublesReadOnlyDecimalDigits) {
   XmlAttrDouble("d", &v, e);
   EXPECT_EQ(v, 25.0);
   EXPECT_EQ(XmlChildDouble(e, "C"), 0.0);
+}
+
+// A number beyond the double range reads as 0, as "inf" does, and no writer puts "inf"
+// or "nan" into a file: such a value would read back as 0 anyway.
+TEST(XmlValue, NumbersBeyondTheDoubleRangeReadAndWriteAsZero) {
+  for (const char* text : {"1e999", "-1e999", "1.5e400", " 1e999 "}) {
+    SCOPED_TRACE(text);
+    OneAttr a(text);
+    double v = -1;
+    XmlAttrDouble("A", &v, a.e);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(ParseNumber(text), 0.0);
+    EXPECT_EQ(AtofDecimal(text), 0.0);
+  }
+  for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    OneAttr a("");
+    XmlSetDouble(a.e.attribute("A"), value);
+    EXPECT_STREQ(a.e.attribute("A").value(), "0");
+    EXPECT_EQ(FormatNumberDot(value), "0");
+    EXPECT_EQ(FormatCommaMoney(value), "0");
+  }
 }
