@@ -1,5 +1,6 @@
 #include "model/enterprise_file.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -31,6 +32,16 @@ int32_t SiteNumberOfPath(const CString& filePath) {
   for (int i = 0; i < digits.GetLength() && IsDigit(digits[i]); ++i)
     number = number * 10 + (digits[i] - '0');
   return number;
+}
+
+// The site number of a data file named exactly "<key>_<four digits>.xml" (".xml" in any
+// case); -1 for any other name, which the wildcard search may also find ("_1xyz.xml").
+int32_t SiteNumberOfName(const CString& name, const char* key) {
+  if (name.GetLength() != kTitleLength + 4 || name.Left(kKeyLength) != key ||
+      name[kKeyLength] != '_' || name.Right(4).CompareNoCase(".xml") != 0)
+    return -1;
+  const CString digits = name.Mid(kKeyLength + 1, 4);
+  return IsAllDigits(digits) ? std::atoi(digits) : -1;
 }
 
 // The search pattern of an enterprise's data files; empty for a key that cannot name one.
@@ -99,11 +110,11 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list) {
   if (pattern.IsEmpty()) return 0;
   std::vector<EnterpriseData> found;
   for (const FindEntry& entry : FindFiles(pattern)) {
-    const CString title = entry.name.Left(entry.name.GetLength() - 4);
-    if (entry.isDirectory || title.GetLength() != kTitleLength) continue;
+    const int32_t number = SiteNumberOfName(entry.name, key);
+    if (entry.isDirectory || number < 0) continue;
     EnterpriseData site;
-    site.INN = title.Left(title.Find('_'));
-    site.___I = SiteNumberOfPath(entry.name);
+    site.INN = key;
+    site.___I = number;
     found.push_back(site);
   }
   SortEnterpriseList(found);

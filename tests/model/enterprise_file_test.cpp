@@ -257,6 +257,29 @@ TEST_F(EnterpriseFileTest, SitesLoadInNumberOrderAndUnreadableFilesAreLeftOut) {
   EXPECT_EQ(LoadEnterpriseFile("*", sites), 0);
 }
 
+// Only "<key>_<four digits>.xml" names a site: a name the wildcard also matches, whose
+// four characters merely start with digits, is skipped, never loaded as site 1 again.
+TEST_F(EnterpriseFileTest, OnlyNamesWithFourDigitsAreSites) {
+  struct Case { const char* name; int site; };
+  const Case cases[] = {
+      {"001655012345_1xyz.xml", -1}, {"001655012345_1 23.xml", -1}, {"001655012345_1-23.xml", -1},
+      {"001655012345_1.23.xml", -1}, {"001655012345_0012.XML", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    WriteBytes(data + "001655012345_0001.xml", SiteFile("<OBJ INN=\"001655012345\" N=\"site 1\"/>"));
+    WriteBytes(data + c.name, SiteFile("<OBJ INN=\"001655012345\" N=\"other\"/>"));
+    std::vector<EnterpriseData> sites;
+    ASSERT_EQ(LoadEnterpriseFile("001655012345", sites), c.site < 0 ? 1 : 2);
+    EXPECT_EQ(sites[0].N, "site 1");
+    if (c.site < 0) continue;
+    EXPECT_EQ(sites[1].___I, c.site);
+    EXPECT_EQ(sites[1].N, "other");
+  }
+}
+
 TEST_F(EnterpriseFileTest, LoadEnterprisePeriodRestoresTheSavedSection) {
   const std::string path = data + "001655012345_0003.xml";
   fs::copy_file(FixturePath("model/enterprise_golden_0003.xml"), path);
