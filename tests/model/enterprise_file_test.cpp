@@ -90,6 +90,21 @@ TEST_F(EnterpriseFileTest, GoldenFileLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(ReadBytes(data + "001655012345_0003.xml"), ReadBytes(golden));
 }
 
+// Dates that read as no date, a damaged text or a year past the 32-bit time, are saved
+// as they were read, never as 01.01.1970; a date set since is saved as set.
+TEST_F(EnterpriseFileTest, DatesThatDoNotReadAreSavedAsTheyWereRead) {
+  const std::string fixture = FixturePath("model/damaged_dates_0001.xml");
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(fixture.c_str(), false));
+  file.path = (data + "001655012345_0001.xml").c_str();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  EXPECT_EQ(ReadBytes(data + "001655012345_0001.xml"), ReadBytes(fixture));
+
+  file.OBJ.DV = CTime(2020, 2, 1, 0, 0, 0);
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  EXPECT_NE(ReadBytes(data + "001655012345_0001.xml").find(" DV=\"01.02.2020\""), std::string::npos);
+}
+
 TEST_F(EnterpriseFileTest, UnlockedPeriodDropsFrozenRatesAndCoefficients) {
   EnterpriseFile file;
   ASSERT_TRUE(file.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
