@@ -1,10 +1,12 @@
 #include "platform/sys/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -167,6 +169,55 @@ TEST(FileSystem, FindFilesInNameOrder) {
 
   EXPECT_TRUE(FindFiles((dir.path() + "none\\*.xml").c_str()).empty());
   EXPECT_TRUE(FindFiles((dir.path() + "Data\\").c_str()).empty());
+}
+
+namespace {
+
+// Sets a folder's modification time an hour back, as a folder untouched for a while.
+void AgeFolder(const std::string& folder) {
+  struct stat st;
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+// A file made past the program's own calls, as another workstation makes it.
+void PutOutside(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  ASSERT_GE(fd, 0) << path;
+  close(fd);
+}
+
+}  // namespace
+
+// The names of a folder are kept between lookups; what the program writes there and what
+// others add or remove is still found.
+TEST(FileSystem, KeptFolderNamesFollowChanges) {
+  TempDir dir;
+  const std::string data = dir.file("Data/");
+  ASSERT_TRUE(CreateFolder(data.c_str()));
+  Put(data + "000000000001_0001.xml", "1");
+  Put(data + "000000000002_0001.xml", "2");
+  AgeFolder(data);
+  EXPECT_EQ(Names(data + "000000000001_????.XML"), std::vector<std::string>{"000000000001_0001.xml"});
+
+  // Written by the program: found at once, under the name asked for.
+  Put(data + "000000000001_0002.XML", "new");
+  EXPECT_EQ(NativePath((data + "000000000001_0002.xml").c_str()), data + "000000000001_0002.XML");
+  EXPECT_EQ(Names(data + "000000000001_????.xml"),
+            (std::vector<std::string>{"000000000001_0001.xml", "000000000001_0002.XML"}));
+  EXPECT_TRUE(DeleteFileAt((data + "000000000001_0002.xml").c_str()));
+  EXPECT_EQ(NativePath((data + "000000000001_0002.xml").c_str()), data + "000000000001_0002.xml");
+
+  // Added and removed by another program.
+  AgeFolder(data);
+  EXPECT_EQ(Names(data + "*.xml").size(), 2u);
+  PutOutside(data + "000000000003_0001.xml");
+  EXPECT_EQ(Names(data + "000000000003_????.xml"), std::vector<std::string>{"000000000003_0001.xml"});
+  EXPECT_EQ(NativePath((data + "000000000003_0001.XML").c_str()), data + "000000000003_0001.xml");
+  ASSERT_EQ(unlink((data + "000000000003_0001.xml").c_str()), 0);
+  EXPECT_EQ(NativePath((data + "000000000003_0001.XML").c_str()), data + "000000000003_0001.XML");
+  EXPECT_TRUE(Names(data + "000000000003_????.xml").empty());
 }
 
 TEST(FileSystem, FoldersAndFiles) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sys/folder_listing.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -47,44 +48,6 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   }
   closedir(dir);
   return names;
-}
-
-// The length of the UTF-8 sequence that a lead byte starts; 0 for no lead byte.
-size_t Utf8Length(unsigned char b) {
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) return 2;
-  if ((b & 0xF0) == 0xE0) return 3;
-  if ((b & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-bool IsValidUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
-    if (n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
-
-// Names on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree
-// copied byte for byte from Windows) is taken as the cp1251 bytes it holds.
-std::string DiskNameToProgram(const std::string& name) {
-  return IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
-}
-
-// The spelling on disk of a program (cp1251) name in a folder, compared without case;
-// empty when there is none. Of several spellings the lowest in byte order is taken, so
-// the choice is stable.
-std::string FindNameNoCase(const std::string& folder, const std::string& name) {
-  std::string found;
-  for (const std::string& entry : ListFolder(folder)) {
-    if (cp1251::CompareNoCase(DiskNameToProgram(entry), name) == 0 && (found.empty() || entry < found))
-      found = entry;
-  }
-  return found;
 }
 
 // The folder part of a native path, with its closing slash ("" for a bare name).
@@ -149,7 +112,11 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
   bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
+  if (ok) {
+    NoteListedName(target, true);
+  } else {
+    unlink(temp.c_str());
+  }
   return ok;
 }
 
@@ -261,7 +228,7 @@ std::string NativePath(const char* path) {
         program.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     std::string name = cp1251::ToUtf8(programName);
     if (resolving && !name.empty() && name != "." && name != ".." && !Exists(out + name)) {
-      const std::string found = FindNameNoCase(out, programName);
+      const std::string found = ListedNameNoCase(out, programName);
       if (found.empty()) {
         resolving = false;  // nothing below a missing name can exist
       } else {
@@ -311,7 +278,11 @@ bool WriteWholeFile(const char* path, std::string_view data) {
 
 bool CreateFolder(const char* path) {
   const std::string native = NativePath(path);
-  return mkdir(native.c_str(), 0777) == 0 || IsDirectory(native);
+  if (mkdir(native.c_str(), 0777) == 0) {
+    NoteListedName(native, true);
+    return true;
+  }
+  return IsDirectory(native);
 }
 
 bool CreateFolderTree(const char* path) {
@@ -322,7 +293,12 @@ bool CreateFolderTree(const char* path) {
 
 bool RemoveFolder(const char* path) { return rmdir(NativePath(path).c_str()) == 0; }
 
-bool DeleteFileAt(const char* path) { return unlink(NativePath(path).c_str()) == 0; }
+bool DeleteFileAt(const char* path) {
+  const std::string native = NativePath(path);
+  if (unlink(native.c_str()) != 0) return false;
+  NoteListedName(native, false);
+  return true;
+}
 
 bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return CopyNative(NativePath(from), NativePath(to), failIfExists);
@@ -331,7 +307,11 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
 bool MoveFileTo(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (rename(source.c_str(), target.c_str()) == 0) return true;
+  if (rename(source.c_str(), target.c_str()) == 0) {
+    NoteListedName(source, false);
+    NoteListedName(target, true);
+    return true;
+  }
   if (errno != EXDEV) return false;
   // Another file system: copy, then delete the source; a failed step undoes the copy.
   if (IsRealDirectory(source)) {
@@ -359,13 +339,15 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
   const std::string folder = NativePath(written.substr(0, cut).c_str());
   const std::string mask = written.substr(cut);
-  for (const std::string& diskName : ListFolder(folder)) {
-    const std::string name = DiskNameToProgram(diskName);
-    if (!WildcardMatch(mask.c_str(), name.c_str())) continue;
+  // Every name the mask matches begins with its characters before the first wildcard or
+  // point, compared without case.
+  const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
+  for (const ListedName& listed : ListedNamesFrom(folder, prefix)) {
+    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) continue;
     struct stat st;
-    if (stat(Join(folder, diskName).c_str(), &st) != 0) continue;
+    if (stat(Join(folder, listed.disk).c_str(), &st) != 0) continue;
     FindEntry entry;
-    entry.name = CString(name);
+    entry.name = CString(listed.program);
     entry.isDirectory = S_ISDIR(st.st_mode);
     entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = static_cast<int64_t>(st.st_mtime);

@@ -2,7 +2,8 @@
 // Files and folders. Paths keep the program's Windows form ("base\\Data\\x.xml"):
 // these primitives turn backslashes into slashes, and a path component that does not
 // exist as written is looked up case-insensitively (cp1251 case) in its folder, so a
-// base tree copied from a Windows machine works.
+// base tree copied from a Windows machine works. The names of a folder are kept between
+// lookups and searches while it does not change (folder_listing.h).
 
 #include <cstdint>
 #include <string>
