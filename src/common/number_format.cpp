@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 
 #include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -200,7 +201,9 @@ double PercentDrop(double a, double b, bool round) {
   return round ? Round2(result) : result;
 }
 
-double AtofDecimal(const char* text) {
+double AtofDecimal(const char* text) { return ReadDecimalText(text, false); }
+
+double ReadDecimalText(const char* text, bool commaIsPoint) {
   if (text == nullptr) return 0;
   const char* p = text;
   while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
@@ -208,8 +211,11 @@ double AtofDecimal(const char* text) {
   if (*p == '+' || *p == '-') ++p;
   int digits = 0;
   for (; IsDigit(*p); ++p) ++digits;
-  if (*p == '.')
+  const char* point = nullptr;
+  if (*p == '.' || (commaIsPoint && *p == ',')) {
+    point = p;
     for (++p; IsDigit(*p); ++p) ++digits;
+  }
   if (digits == 0) return 0;
   const char* end = p;
   if (*p == 'e' || *p == 'E') {
@@ -220,7 +226,16 @@ double AtofDecimal(const char* text) {
       end = p;
     }
   }
+  if (*start == '+') ++start;  // from_chars takes no plus sign
+  // from_chars reads exactly as strtod does; a comma point, or a value that leaves the
+  // double range either way, goes through strtod itself.
+  double v = 0;
+  const auto [last, error] = std::from_chars(start, end, v);
+  if (error != std::errc() || last != end || (point && *point == ',')) {
+    std::string number(start, end);
+    if (point) number[point - start] = '.';
+    v = std::strtod(number.c_str(), nullptr);
+  }
   // A number beyond the double range ("1e999") reads as 0, as "inf" does.
-  const double v = std::strtod(std::string(start, end).c_str(), nullptr);
   return std::isfinite(v) ? v : 0;
 }

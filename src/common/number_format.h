@@ -55,3 +55,6 @@ double PercentDrop(double a, double b, bool round);
 // such as "inf", "nan" or "0x1A", which glibc's atof takes, read as 0 (or as their
 // leading digits); so does a number beyond the double range, "1e999".
 double AtofDecimal(const char* text);
+// The same; with commaIsPoint a "," stands for the point too, as typed or stored texts
+// may have it.
+double ReadDecimalText(const char* text, bool commaIsPoint);

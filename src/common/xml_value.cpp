@@ -26,7 +26,7 @@ CTime LocalMidnight(int year, int month, int day) { return CTime(year, month, da
 
 }  // namespace
 
-CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node) {
+const CString& XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node) {
   *out = node.attribute(name).value();
   return *out;
 }
@@ -53,13 +53,8 @@ int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node) {
 }
 
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node) {
-  CString text = node.attribute(name).value();
-  text.Replace(',', '.');
-  const double v = AtofDecimal(text);
-  const char* format = v < 16000 ? "%.12f" : v < 16000000 ? "%.9f" : "%.6f";
-  CString rounded;
-  rounded.Format(format, v);
-  *out = std::strtod(rounded, nullptr);
+  const double v = ReadDecimalText(node.attribute(name).value(), true);
+  *out = RoundDecimals(v, v < 16000 ? 12 : v < 16000000 ? 9 : 6);
 }
 
 void XmlAttrDate(const char* name, CTime* out, const pugi::xml_node& node) {

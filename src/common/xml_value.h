@@ -18,7 +18,7 @@
 // ---- Attribute readers: (attribute name, output, element) ----
 
 // The text as it stands; returns it.
-CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
+const CString& XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
 // Integers read as C atol does: leading blanks, a sign, digits up to the first other
 // character ("12,5" gives 12); values beyond 32 bits are clamped, as by the original's C library.
 int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node);

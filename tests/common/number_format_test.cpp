@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <limits>
@@ -231,6 +233,33 @@ TEST(NumberFormat, RoundingsWithoutTextEqualTheTextForms) {
   EXPECT_EQ(Round2(0.125), 0.12);  // an exact tie goes to the even digit, as printed
   EXPECT_EQ(Round2(0.375), 0.38);
   EXPECT_TRUE(std::signbit(Round2(-0.004)));
+}
+
+// Number texts as files and users give them read exactly as strtod reads them, a decimal
+// comma taken for the point.
+TEST(NumberFormat, NumberTextsReadAsStrtod) {
+  std::mt19937_64 random(7);
+  const char* formats[] = {"%.17g", "%.12f", "%.3e", "%+.6f", " %.9g", "%.2f", "%.0f"};
+  int failures = 0;
+  for (int i = 0; i < 100000 && failures < 20; ++i) {
+    const double x = i % 2 ? std::bit_cast<double>(random()) : (random() % 100000000) / 1000.0;
+    if (!std::isfinite(x)) continue;
+    char text[400];
+    std::snprintf(text, sizeof text, formats[i % 7], x);
+    std::string comma = text;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    const double expected = std::strtod(text, nullptr);
+    for (const std::string& form : {std::string(text), comma, std::string(text) + "xyz"}) {
+      const double read = ReadDecimalText(form.c_str(), true);
+      if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected)) continue;
+      ADD_FAILURE() << form << ": " << std::setprecision(17) << read << " against " << expected;
+      ++failures;
+    }
+  }
+  EXPECT_EQ(ReadDecimalText("1,5", false), 1);
+  EXPECT_EQ(ReadDecimalText("+-5", true), 0);
+  EXPECT_EQ(ReadDecimalText("1e-400", true), 0);
+  EXPECT_EQ(ReadDecimalText("-1e999", true), 0);
 }
 
 TEST(NumberFormat, PercentDrop) {
