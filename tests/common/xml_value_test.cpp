@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 #include "common/number_format.h"
 #include "common/xml_file.h"
@@ -45,6 +46,11 @@ TEST(XmlValue, AttrIntegers) {
       {"-1", -1, 65535, -1},
       {"0x10", 0, 0, 0},  // decimal only
       {"99999999999", INT32_MAX, 65535, INT32_MAX},
+      {"-99999999999", INT32_MIN, 0, INT32_MIN},
+      {"2147483648", INT32_MAX, 65535, INT32_MAX},
+      {"-2147483648", INT32_MIN, 0, INT32_MIN},
+      {"-", 0, 0, 0},
+      {"--5", 0, 0, 0},
       {"", 0, 0, 0},
       {"abc", 0, 0, 0},
       {"\xC0\xC1" "5", 0, 0, 0},
@@ -260,4 +266,45 @@ TEST(XmlValue, NumbersBeyondTheDoubleRangeReadAndWriteAsZero) {
     EXPECT_EQ(FormatNumberDot(value), "0");
     EXPECT_EQ(FormatCommaMoney(value), "0");
   }
+}
+
+// An element's index gives what the element gives, for present, absent and repeated
+// names, and for an element with more attributes than its table takes.
+TEST(XmlValue, IndexedElementReadsAsTheElement) {
+  std::string many = "<E";
+  for (int i = 0; i < 70; ++i) many += " A" + std::to_string(i) + "=\"" + std::to_string(i) + ".5\"";
+  many += "/>";
+  Parsed few("<E N=\"abc\" I=\" -7x\" S=\"70000\" D=\"0,1\" T=\"17.05.2021\" X=\"31.04.2021\""
+             " H=\"08:30:00\" N2=\"\" />");
+  Parsed lots(many.c_str());
+  const char* names[] = {"N", "I", "S", "D", "T", "X", "H", "N2", "missing", "", "A0", "A33", "A69", "A70"};
+  for (const pugi::xml_node& e : {few.root, lots.root}) {
+    const XmlAttrIndex index(e);
+    for (const char* name : names) {
+      CString s1, s2;
+      int32_t i1, i2;
+      uint16_t u1, u2;
+      double d1, d2;
+      CTime t1, t2, t3, t4, t5, t6;
+      EXPECT_EQ(XmlAttrStr(name, &s1, e), XmlAttrStr(name, &s2, index)) << name;
+      EXPECT_EQ(XmlAttrInt(name, &i1, e), XmlAttrInt(name, &i2, index)) << name;
+      EXPECT_EQ(XmlAttrShort(name, &u1, e), XmlAttrShort(name, &u2, index)) << name;
+      EXPECT_EQ(XmlAttrInt16(name, e), XmlAttrInt16(name, index)) << name;
+      XmlAttrDouble(name, &d1, e);
+      XmlAttrDouble(name, &d2, index);
+      EXPECT_EQ(d1, d2) << name;
+      XmlAttrDate(name, &t1, e);
+      XmlAttrDate(name, &t2, index);
+      XmlAttrDateStrict(name, &t3, e);
+      XmlAttrDateStrict(name, &t4, index);
+      XmlAttrTime(name, &t5, e);
+      XmlAttrTime(name, &t6, index);
+      EXPECT_EQ(t1, t2) << name;
+      EXPECT_EQ(t3, t4) << name;
+      EXPECT_EQ(t5, t6) << name;
+    }
+  }
+  Parsed repeated("<E A=\"1\" A=\"2\"/>");
+  EXPECT_STREQ(XmlAttrIndex(repeated.root).attribute_text("A"), "1");
+  EXPECT_STREQ(XmlAttrIndex(pugi::xml_node()).attribute_text("A"), "");
 }
