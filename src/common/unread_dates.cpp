@@ -6,7 +6,14 @@
 bool IsDateSet(CTime date) { return date.GetTime() != 0 && date.GetTime() != -1; }
 
 void UnreadDates::Keep(const char* name, CTime date, const pugi::xml_node& node) {
-  const char* text = node.attribute(name).value();
+  if (!IsDateSet(date)) KeepText(name, date, node.attribute(name).value());
+}
+
+void UnreadDates::Keep(const char* name, CTime date, const XmlAttrIndex& node) {
+  if (!IsDateSet(date)) KeepText(name, date, node.attribute_text(name));
+}
+
+void UnreadDates::KeepText(const char* name, CTime date, const char* text) {
   if (IsDateSet(date) || *text == '\0') return;
   for (auto& kept : texts_)
     if (kept.first == name) {
@@ -17,6 +24,11 @@ void UnreadDates::Keep(const char* name, CTime date, const pugi::xml_node& node)
 }
 
 void UnreadDates::ReadStrict(const char* name, CTime* out, const pugi::xml_node& node) {
+  XmlAttrDateStrict(name, out, node);
+  Keep(name, *out, node);
+}
+
+void UnreadDates::ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
   XmlAttrDateStrict(name, out, node);
   Keep(name, *out, node);
 }

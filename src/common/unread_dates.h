@@ -17,18 +17,23 @@
 // the local-time conversion, a date that 32 bits cannot hold).
 bool IsDateSet(CTime date);
 
+class XmlAttrIndex;
+
 class UnreadDates {
  public:
   // Keeps the attribute's text when the date read from it is none.
   void Keep(const char* name, CTime date, const pugi::xml_node& node);
+  void Keep(const char* name, CTime date, const XmlAttrIndex& node);
   // XmlAttrDateStrict of the attribute, keeping a text that gives no date.
   void ReadStrict(const char* name, CTime* out, const pugi::xml_node& node);
+  void ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node);
   // The date when it is one, else the text kept for the name, else nothing.
   void AddIfSet(pugi::xml_node node, const char* name, CTime date) const;
   // The date when it is one, else the kept text, else the empty date "01.01.1970".
   void Add(pugi::xml_node node, const char* name, CTime date) const;
 
  private:
+  void KeepText(const char* name, CTime date, const char* text);
   const CString* Find(const char* name) const;
   std::vector<std::pair<std::string, CString>> texts_;
 };

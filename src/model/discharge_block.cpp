@@ -60,8 +60,9 @@ void DischargeRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t R, in
   }
 }
 
-bool DischargeRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t R, int16_t R2,
+bool DischargeRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t R, int16_t R2,
                           int16_t R3) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("NV", &NV, node);
@@ -110,7 +111,8 @@ void DischargeBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind)
   for (const DischargeRow& row : rows) row.write_E(&block, locked, R, R2, R3);
 }
 
-bool DischargeBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+bool DischargeBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   PEK = XmlAttrInt16("PEK", node);

@@ -39,7 +39,8 @@ void MakeId(CString& id, bool& made) {
 
 }  // namespace
 
-bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
+bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
+  const XmlAttrIndex node(element);
   Clear();
   if (node.empty()) return false;
   srcKind = 1;

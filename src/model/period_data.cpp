@@ -45,7 +45,8 @@ void PeriodData::write_OTP(pugi::xml_node* parent) const {
   if (!OT2TP.rows.empty()) OT2TP.write_OT2TP(&otp, _B);
 }
 
-bool PeriodData::read_OTP(const pugi::xml_node& node) {
+bool PeriodData::read_OTP(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("PC", &PC, node);

@@ -43,8 +43,9 @@ void StationaryEmissionRow::write_E(pugi::xml_node* parent, int16_t locked, int1
   }
 }
 
-bool StationaryEmissionRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t NER,
+bool StationaryEmissionRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t NER,
                                    int16_t R, int16_t R2) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("NI", &NI, node);
@@ -90,7 +91,8 @@ void StationaryBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
   for (const StationaryEmissionRow& row : rows) row.write_E(&st, locked, NER, R, R2);
 }
 
-bool StationaryBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+bool StationaryBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   PEK = XmlAttrInt16("PEK", node);

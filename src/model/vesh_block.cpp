@@ -20,7 +20,8 @@ void _VESH_LINE::write_E(pugi::xml_node* parent) const {
     if (values[i]) XmlAddDouble(e, names[i], values[i]);
 }
 
-bool _VESH_LINE::read_E(const pugi::xml_node& node) {
+bool _VESH_LINE::read_E(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   *this = _VESH_LINE();
   if (node.empty()) return false;
   XmlAttrInt("C", &C, node);
@@ -61,7 +62,8 @@ void _VESH_BLOCK::write_STR(pugi::xml_node* parent, bool second) const {
   for (const _VESH_LINE& line : lines) line.write_E(&str);
 }
 
-bool _VESH_BLOCK::read_STR(const pugi::xml_node& node) {
+bool _VESH_BLOCK::read_STR(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("N", &N, node);

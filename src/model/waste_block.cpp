@@ -21,7 +21,8 @@ void WasteBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind) con
   for (const WasteRow& row : rows) row.write_E(&block, locked, NER);
 }
 
-bool WasteBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+bool WasteBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   R = XmlAttrInt16("R", node);

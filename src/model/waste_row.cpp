@@ -108,7 +108,8 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
   }
 }
 
-bool WasteRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t noPermit) {
+bool WasteRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t noPermit) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrStr("F", &F, node);
