@@ -75,19 +75,27 @@ const char* TextOf(const char* name, const XmlAttrIndex& node) { return node.att
 
 XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
   size_t count = 0;
-  for (pugi::xml_attribute a = node.first_attribute(); a && indexed_; a = a.next_attribute()) {
-    indexed_ = ++count <= kSlots / 2;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) ++count;
+  size_t size = 8;
+  while (size < 2 * count) size *= 2;
+  indexed_ = size <= kMostSlots;
+  if (!indexed_) return;
+  mask_ = size - 1;
+  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
     const char* name = a.name();
-    size_t i = NameHash(name) % kSlots;
-    while (slots_[i].name && std::strcmp(slots_[i].name, name) != 0) i = (i + 1) % kSlots;
-    if (!slots_[i].name) slots_[i] = {name, a.value()};  // the first of equal names
+    const uint32_t hash = NameHash(name);
+    size_t i = hash & mask_;
+    while (slots_[i].name && (slots_[i].hash != hash || std::strcmp(slots_[i].name, name) != 0)) i = (i + 1) & mask_;
+    if (!slots_[i].name) slots_[i] = {hash, name, a.value()};  // the first of equal names
   }
 }
 
 const char* XmlAttrIndex::attribute_text(const char* name) const {
   if (!indexed_) return attribute(name).value();
-  for (size_t i = NameHash(name) % kSlots; slots_[i].name; i = (i + 1) % kSlots)
-    if (std::strcmp(slots_[i].name, name) == 0) return slots_[i].text;
+  const uint32_t hash = NameHash(name);
+  for (size_t i = hash & mask_; slots_[i].name; i = (i + 1) & mask_)
+    if (slots_[i].hash == hash && std::strcmp(slots_[i].name, name) == 0) return slots_[i].text;
   return "";
 }
 

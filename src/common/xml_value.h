@@ -30,11 +30,13 @@ class XmlAttrIndex : public pugi::xml_node {
 
  private:
   struct Slot {
-    const char* name = nullptr;
-    const char* text = nullptr;
+    uint32_t hash;
+    const char* name;  // none for a free slot
+    const char* text;
   };
-  static constexpr size_t kSlots = 128;  // for up to half as many attributes
-  Slot slots_[kSlots];
+  static constexpr size_t kMostSlots = 128;  // for up to half as many attributes
+  Slot slots_[kMostSlots];  // the first mask_ + 1 in use
+  size_t mask_ = 0;
   bool indexed_ = true;  // false for an element with more attributes than the table takes
 };
 

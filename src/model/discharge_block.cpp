@@ -19,7 +19,7 @@ void WritePermitValues(pugi::xml_node& e, const char* mName, double m, const cha
   if (v) XmlAddDouble(e, vName, v);
 }
 
-void ReadPermitValues(const pugi::xml_node& e, const char* mName, double* m, const char* pName,
+void ReadPermitValues(const XmlAttrIndex& e, const char* mName, double* m, const char* pName,
                       double* p, const char* vName, double* v) {
   XmlAttrDouble(mName, m, e);
   XmlAttrDouble(pName, p, e);

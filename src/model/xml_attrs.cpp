@@ -15,7 +15,7 @@ void AddPermitAttrs(pugi::xml_node& node, const char* flagName, int16_t flag, co
   if (!id.IsEmpty()) XmlAddAttr(node, idName, id);
 }
 
-void ReadPermitAttrs(const pugi::xml_node& node, const char* numberName, CString* number,
+void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* number,
                 const char* dateName, CTime* date, const char* startName, CTime* start,
                 const char* endName, CTime* end, const char* idName, CString* id,
                 UnreadDates* unread) {

@@ -18,7 +18,7 @@ void AddPermitAttrs(pugi::xml_node& node, const char* flagName, int16_t flag,
                     CTime date, const char* startName, CTime start, const char* endName,
                     CTime end, const char* idName, const CString& id, const UnreadDates& unread);
 // Reads the five fields of a permit; a missing date takes the start of validity.
-void ReadPermitAttrs(const pugi::xml_node& node, const char* numberName, CString* number,
+void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* number,
                      const char* dateName, CTime* date, const char* startName, CTime* start,
                      const char* endName, CTime* end, const char* idName, CString* id,
                      UnreadDates* unread);
