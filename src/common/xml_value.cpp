@@ -15,6 +15,7 @@ namespace {
 // values beyond 32 bits are clamped. Texts that begin with their digits are read here,
 // the others (leading blanks as the C library's locale knows them) by strtol.
 int32_t ToInt32(const char* text) {
+  if (*text == '\0') return 0;  // a missing attribute
   const char* p = text + (*text == '-');
   if (!IsDigit(*p)) {
     const long v = std::strtol(text, nullptr, 10);
@@ -29,6 +30,12 @@ int32_t ToInt32(const char* text) {
 // The value of characters first .. first+count-1 of a text of that length (fewer when
 // it is shorter).
 int PieceValue(const char* text, size_t length, size_t first, size_t count) {
+  if (first + count <= length && count <= 4) {
+    int value = 0;
+    size_t k = 0;
+    for (; k < count && IsDigit(text[first + k]); ++k) value = value * 10 + (text[first + k] - '0');
+    if (k == count) return value;  // digits only, as dates are written
+  }
   char piece[16] = {};
   if (first < length) std::memcpy(piece, text + first, std::min({count, length - first, sizeof piece - 1}));
   return ToInt32(piece);
@@ -44,9 +51,44 @@ int32_t ShortOfText(const char* text, uint16_t* out) {
   return v;
 }
 
+// The decimals a double read from an attribute is rounded to, by its magnitude.
+int DecimalsByMagnitude(double v) { return v < 16000 ? 12 : v < 16000000 ? 9 : 6; }
+
+// A text that is only a sign, up to 15 digits and a point (or comma): the value is its
+// digits divided by a power of ten, both exact, so the one rounding of the division is
+// the reading's. With no more decimals than it is rounded to, the value is its own
+// rounding: it lies within half a unit of the last decimal of its text. False for any
+// other text.
+bool ReadPlainDecimal(const char* text, double& out) {
+  const bool negative = *text == '-';
+  int64_t digits = 0;
+  int count = 0, decimals = -1;
+  for (const char* p = text + negative; *p; ++p) {
+    if (IsDigit(*p)) {
+      digits = digits * 10 + (*p - '0');
+      if (decimals >= 0) ++decimals;
+      if (++count > 15) return false;
+    } else if ((*p == '.' || *p == ',') && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double v = static_cast<double>(digits) / kTens[decimals < 0 ? 0 : decimals];
+  const int wanted = DecimalsByMagnitude(negative ? -v : v);
+  out = negative ? -v : v;
+  if (decimals > wanted) out = RoundDecimals(out, wanted);
+  return true;
+}
+
 double DoubleOfText(const char* text) {
+  if (*text == '\0') return 0;  // a missing attribute
+  double plain;
+  if (ReadPlainDecimal(text, plain)) return plain;
   const double v = ReadDecimalText(text, true);
-  return RoundDecimals(v, v < 16000 ? 12 : v < 16000000 ? 9 : 6);
+  return RoundDecimals(v, DecimalsByMagnitude(v));
 }
 
 CTime StrictDateOfText(const char* text) {
@@ -68,25 +110,35 @@ uint32_t NameHash(const char* name) {
   return h;
 }
 
+// Attribute names are a few characters: compared here rather than by a library call.
+bool SameName(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 const char* TextOf(const char* name, const pugi::xml_node& node) { return node.attribute(name).value(); }
 const char* TextOf(const char* name, const XmlAttrIndex& node) { return node.attribute_text(name); }
 
 }  // namespace
 
-XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
-  size_t count = 0;
-  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) ++count;
-  size_t size = 8;
-  while (size < 2 * count) size *= 2;
-  indexed_ = size <= kMostSlots;
-  if (!indexed_) return;
+XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) { Fill(kFirstSlots); }
+
+// Fills a table of that many slots; an element with more than half as many attributes
+// fills a larger one, and one with more than the largest table holds takes plain lookups.
+void XmlAttrIndex::Fill(size_t size) {
   mask_ = size - 1;
   for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
-  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+  size_t count = 0;
+  for (pugi::xml_attribute a = first_attribute(); a; a = a.next_attribute()) {
+    if (++count > size / 2) {
+      indexed_ = size < kMostSlots;
+      if (indexed_) Fill(kMostSlots);
+      return;
+    }
     const char* name = a.name();
     const uint32_t hash = NameHash(name);
     size_t i = hash & mask_;
-    while (slots_[i].name && (slots_[i].hash != hash || std::strcmp(slots_[i].name, name) != 0)) i = (i + 1) & mask_;
+    while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
     if (!slots_[i].name) slots_[i] = {hash, name, a.value()};  // the first of equal names
   }
 }
@@ -95,7 +147,7 @@ const char* XmlAttrIndex::attribute_text(const char* name) const {
   if (!indexed_) return attribute(name).value();
   const uint32_t hash = NameHash(name);
   for (size_t i = hash & mask_; slots_[i].name; i = (i + 1) & mask_)
-    if (slots_[i].hash == hash && std::strcmp(slots_[i].name, name) == 0) return slots_[i].text;
+    if (slots_[i].hash == hash && SameName(slots_[i].name, name)) return slots_[i].text;
   return "";
 }
 

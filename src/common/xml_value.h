@@ -34,7 +34,10 @@ class XmlAttrIndex : public pugi::xml_node {
     const char* name;  // none for a free slot
     const char* text;
   };
-  static constexpr size_t kMostSlots = 128;  // for up to half as many attributes
+  void Fill(size_t size);
+
+  static constexpr size_t kFirstSlots = 32;  // each table for up to half as many attributes
+  static constexpr size_t kMostSlots = 128;
   Slot slots_[kMostSlots];  // the first mask_ + 1 in use
   size_t mask_ = 0;
   bool indexed_ = true;  // false for an element with more attributes than the table takes

@@ -27,7 +27,8 @@ void WriteAccrual(pugi::xml_node& parent, const _ACCRUAL_REC& rec) {
   AddIfPositive(op, "OS", rec.OS);
 }
 
-_ACCRUAL_REC ReadAccrual(const pugi::xml_node& op) {
+_ACCRUAL_REC ReadAccrual(const pugi::xml_node& element) {
+  const XmlAttrIndex op(element);
   _ACCRUAL_REC rec;
   rec.clear();
   XmlAttrStr("O", &rec.O, op);
@@ -92,7 +93,8 @@ bool PeriodParams::read_PARAM(const pugi::xml_node& element) {
     AVOT = XmlAttrInt16("AVOT", node);
     ATKO = XmlAttrInt16("ATKO", node);
   }
-  for (pugi::xml_node err : node.children("ERR")) {
+  for (pugi::xml_node e : node.children("ERR")) {
+    const XmlAttrIndex err(e);
     PeriodError error;
     XmlAttrStr("N", &error.N, err);
     error.unread_dates.ReadStrict("T", &error.T, err);

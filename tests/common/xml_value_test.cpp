@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <iomanip>
+#include <random>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -307,4 +313,30 @@ TEST(XmlValue, IndexedElementReadsAsTheElement) {
   Parsed repeated("<E A=\"1\" A=\"2\"/>");
   EXPECT_STREQ(XmlAttrIndex(repeated.root).attribute_text("A"), "1");
   EXPECT_STREQ(XmlAttrIndex(pugi::xml_node()).attribute_text("A"), "");
+}
+
+// XmlAttrDouble of texts as files hold them gives, bit for bit, what reading the text and
+// rounding it through "%.12f", "%.9f" or "%.6f" by its magnitude gives.
+TEST(XmlValue, AttrDoubleEqualsTheTextRounding) {
+  std::mt19937_64 random(11);
+  const char* formats[] = {"%.14g", "%.3f", "%.15g", "%.17g", "%.1f", "%.13f", "%.2e", "%.0f"};
+  int failures = 0;
+  for (int i = 0; i < 300000 && failures < 20; ++i) {
+    const double scale[] = {1e-6, 1e-2, 1, 1e3, 1e5, 1e8, 1e12};
+    const double x = (static_cast<double>(random() % 2000000) - 1000000) / 997.0 * scale[i % 7];
+    char text[64];
+    std::snprintf(text, sizeof text, formats[(i / 7) % 8], x);
+    std::string comma = text;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    for (const std::string& form : {std::string(text), comma}) {
+      OneAttr a(form.c_str());
+      double read = 0;
+      XmlAttrDouble("A", &read, a.e);
+      const double v = AtofDecimal(std::string(text).c_str());
+      const double expected = RoundDecimalsThroughText(v, v < 16000 ? 12 : v < 16000000 ? 9 : 6);
+      if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected)) continue;
+      ADD_FAILURE() << form << ": " << std::setprecision(17) << read << " against " << expected;
+      ++failures;
+    }
+  }
 }
