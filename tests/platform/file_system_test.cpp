@@ -80,6 +80,20 @@ TEST(FileSystem, WholeFileRoundTrip) {
   EXPECT_FALSE(ReadWholeFile(dir.file("missing").c_str(), out));
   EXPECT_EQ(out, "");
   EXPECT_FALSE(ReadWholeFile(dir.path().c_str(), out));  // a folder
+
+  const std::string big(200000, 'x');
+  Put(path, big + "end");
+  EXPECT_EQ(Get(dir.file("A.BIN")), big + "end");
+  const struct {
+    size_t size;
+    size_t got;
+  } starts[] = {{0, 0}, {5, 5}, {4096, 4096}, {200003, 200003}, {300000, 200003}};
+  for (const auto& c : starts) {
+    EXPECT_TRUE(ReadFileStart(dir.file("A.bin").c_str(), c.size, out)) << c.size;
+    EXPECT_EQ(out, (big + "end").substr(0, c.got)) << c.size;
+  }
+  EXPECT_FALSE(ReadFileStart(dir.file("missing").c_str(), 10, out));
+  EXPECT_EQ(out, "");
 }
 
 TEST(FileSystem, WriteKeepsPermissions) {

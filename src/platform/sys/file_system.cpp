@@ -50,6 +50,37 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   return names;
 }
 
+// The path with slashes, as the file system is asked for it first.
+std::string WrittenPath(const char* path) {
+  std::string program(path);
+  std::replace(program.begin(), program.end(), '\\', '/');
+  return cp1251::ToUtf8(program);
+}
+
+// A file opened for reading: by its path as written, else as looked up without case.
+int OpenForReading(const char* path) {
+  if (!path) return -1;
+  const int fd = open(WrittenPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  return fd >= 0 ? fd : open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Reads up to limit bytes of an open file into out, straight into its room; expected is
+// the size to expect, and a file that is longer is read on to its end or the limit.
+bool ReadInto(int fd, size_t limit, size_t expected, std::string& out) {
+  size_t filled = 0;
+  out.resize(std::min(limit, expected + 1));  // one more, so the end shows at once
+  while (filled < limit) {
+    if (filled == out.size()) out.resize(std::min(limit, 2 * out.size() + 4096));
+    const ssize_t n = read(fd, out.data() + filled, out.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  out.resize(filled);
+  return true;
+}
+
 // The folder part of a native path, with its closing slash ("" for a bare name).
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -248,20 +279,18 @@ bool FileExists(const char* path) { return IsRegularFile(NativePath(path)); }
 bool DirectoryExists(const char* path) { return IsDirectory(NativePath(path)); }
 
 bool ReadWholeFile(const char* path, std::string& out) {
+  return ReadFileStart(path, std::string::npos, out);
+}
+
+bool ReadFileStart(const char* path, size_t size, std::string& out) {
   out.clear();
-  const int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(path);
   if (fd < 0) return false;
-  char buffer[65536];
-  bool ok = true;
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    out.append(buffer, static_cast<size_t>(n));
-  }
+  // The room to read into: the file's size when the whole file is wanted.
+  struct stat st;
+  size_t expected = size;
+  if (size == std::string::npos) expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  const bool ok = ReadInto(fd, size, expected, out);
   close(fd);
   if (!ok) out.clear();
   return ok;

@@ -21,6 +21,9 @@ bool DirectoryExists(const char* path);  // a folder
 
 // Reads the whole file into out (cleared first); false when it cannot be read.
 bool ReadWholeFile(const char* path, std::string& out);
+// Reads at most size bytes from the start of the file into out (cleared first; fewer for
+// a shorter file); false when it cannot be read.
+bool ReadFileStart(const char* path, size_t size, std::string& out);
 // Writes through a temporary file in the same folder renamed over the target, so a
 // failed write leaves the previous file as it was; false when anything failed.
 bool WriteWholeFile(const char* path, std::string_view data);
