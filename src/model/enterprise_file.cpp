@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "common/action_log.h"
@@ -50,6 +51,63 @@ CString DataFilePattern(const char* key) {
   return _base_patch + key + "_????.xml";
 }
 
+// The first bytes a header is looked for in; a longer header is read in larger pieces.
+const size_t kHeaderBytes = 4096;
+const size_t kMostHeaderBytes = 1 << 20;
+
+// The end of the start tag of the first element OBJ in the text (past its ">"), with
+// where the tag begins and whether it closes the element itself; npos when the text
+// holds none.
+size_t EndOfObjTag(const std::string& text, size_t& tagStart, bool& selfClosed) {
+  for (size_t at = text.find("<OBJ"); at != std::string::npos; at = text.find("<OBJ", at + 1)) {
+    const char after = at + 4 < text.size() ? text[at + 4] : '\0';
+    if (after != ' ' && after != '\t' && after != '\r' && after != '\n' && after != '/' && after != '>') continue;
+    char quote = 0;
+    for (size_t i = at + 4; i < text.size(); ++i) {
+      const char c = text[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        tagStart = at;
+        selfClosed = text[i - 1] == '/';
+        return i + 1;
+      }
+    }
+    return std::string::npos;
+  }
+  return std::string::npos;
+}
+
+// The document of a header: the file's text up to the end of the OBJ start tag, with the
+// open elements closed, parsed alone, so that the periods are neither read nor parsed
+// and a damaged period leaves the header readable. It is taken only when the parsed OBJ
+// is the tag cut at, the last node of the root and empty; otherwise, and for a file
+// without such a tag, the whole file is parsed as for a full load.
+bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath) {
+  std::string text;
+  size_t cut = std::string::npos, tag = 0;
+  bool selfClosed = false;
+  for (size_t size = kHeaderBytes; cut == std::string::npos; size *= 8) {
+    if (!ReadFileStart(filePath, size, text)) return false;
+    cut = EndOfObjTag(text, tag, selfClosed);
+    if (cut != std::string::npos) break;
+    if (text.size() < size) return LoadXmlBuffer(doc, text.data(), text.size());  // the whole file
+    if (size >= kMostHeaderBytes) return LoadXmlFile(doc, filePath);
+  }
+  text.resize(cut);
+  text += selfClosed ? "</VORUN>" : "</OBJ></VORUN>";
+  if (LoadXmlBuffer(doc, text.data(), text.size())) {
+    const pugi::xml_node root = doc.first_child();
+    const pugi::xml_node obj = root.child("OBJ");
+    if (std::strcmp(root.name(), "VORUN") == 0 && obj && obj.offset_debug() == static_cast<ptrdiff_t>(tag + 1) &&
+        !obj.first_child() && !obj.next_sibling())
+      return true;
+  }
+  return LoadXmlFile(doc, filePath);
+}
+
 }  // namespace
 
 bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
@@ -57,7 +115,7 @@ bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
   Clear();
   path = given;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return false;
+  if (!(headerOnly ? LoadHeaderDocument(doc, path) : LoadXmlFile(doc, path))) return false;
   pugi::xml_node root = doc.first_child();
   if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   V = root.attribute("V").value();

@@ -182,6 +182,65 @@ TEST_F(EnterpriseFileTest, HeaderOnlyReadsRequisitesUpToOktmo) {
   EXPECT_TRUE(file.OBJ.OTP_v.empty());
 }
 
+// A header is read from the file's beginning alone: a period damaged after it does not
+// keep the register from its requisites, while a full load of that file fails.
+TEST_F(EnterpriseFileTest, HeaderBeforeADamagedPeriodStillReads) {
+  const std::string damaged = FixturePath("model/header_damaged_period_0001.xml");
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(damaged.c_str(), true));
+  EXPECT_EQ(file.V, "5.02.36");
+  EXPECT_EQ(file.OBJ.INN, "001655012345");
+  EXPECT_EQ(file.OBJ.YN, "ООО Ромашка");
+  EXPECT_EQ(file.OBJ.M, "92701000001");
+  EXPECT_EQ(file.OBJ.___I, 1);
+  EXPECT_FALSE(file.ReadEnterpriseXml(damaged.c_str(), false));
+}
+
+namespace {
+
+// What a load gives of a file's header: its result and the fields a header holds.
+std::string HeaderOf(const std::string& path, bool headerOnly) {
+  EnterpriseFile file;
+  const bool loaded = file.ReadEnterpriseXml(path.c_str(), headerOnly);
+  const EnterpriseData& o = file.OBJ;
+  return std::string(loaded ? "loaded" : "failed") + "|" + file.V.str() + "|" + o.INN.str() + "|" + o.YN.str() +
+         "|" + o.N.str() + "|" + o.O.str() + "|" + o.M.str() + "|" + std::to_string(o.S) + "|" +
+         std::to_string(o.RG) + "|" + std::to_string(o.srcKind);
+}
+
+}  // namespace
+
+// However the beginning of a well-formed or damaged file is laid out, the header read
+// from it alone is the header of the whole file.
+TEST_F(EnterpriseFileTest, HeaderFromTheFileStartEqualsTheWholeFile) {
+  const std::string obj = "<OBJ YN=\"ООО &quot;Ромашка&quot; &amp; К&#176;\" N='a > b' INN=\"001655012345\" S=\"16\" "
+                          "RG=\"3\" O=\"92401000000\" M=\"92701000001\"";
+  const std::string periods = "<OTP Y=\"2020\" K=\"1\"><ST R=\"1\"/></OTP>";
+  const std::string cases[] = {
+      SiteFile(obj + ">" + periods + "</OBJ>"),
+      SiteFile(obj + "/>"),
+      SiteFile(obj + "\n\t>" + periods + "</OBJ>"),
+      SiteFile("<X A=\"1\"/><OBJX INN=\"000000000009\"/>" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<!-- <OBJ INN=\"000000000009\"> -->" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<X><OBJ INN=\"000000000009\"/></X>" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<![CDATA[<OBJ INN=\"000000000009\">]]>" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<OBJ YN=\"" + std::string(9000, 'x') + "\" INN=\"001655012345\">" + periods + "</OBJ>"),
+      SiteFile("<OBJ YN=\"a\tb\r\nc\" INN=\"001655012345\">" + periods + "</OBJ>"),
+      "<VORUN V=\"&lt;OBJ a='1'&gt;\" W=\"<OBJ a='1'>\">" + obj + ">" + periods + "</OBJ></VORUN>",
+      SiteFile("<X/>"),
+      SiteFile(obj + " YR=>" + periods + "</OBJ>"),
+      "<vorun V=\"1\">" + obj + "/></vorun>",
+      "<VORUN V=\"1\"/>",
+      "<VORUN V=\"1\">" + obj,
+      "",
+  };
+  const std::string path = data + "001655012345_0001.xml";
+  for (const std::string& text : cases) {
+    WriteBytes(path, text);
+    EXPECT_EQ(HeaderOf(path, true), HeaderOf(path, false)) << text;
+  }
+}
+
 TEST_F(EnterpriseFileTest, FullLoadFillsOktmoFromOkato) {
   CopyTree(FixturePath("regional").c_str(), _sprav_patch);
   OKTMO_SPR.clear();

@@ -67,7 +67,8 @@ void SaveRegion(const std::string& name) {
 // marks a file that the program only reads, or a file made for a reader's edge case
 // and not in its writer's layout: tables named in another case (p33, t33, which the
 // readers ignore), landfills before the districts and no OKTMO codes (p40, r40), a
-// subject without a municipality file, whose landfills are never loaded (p7).
+// subject without a municipality file, whose landfills are never loaded (p7), a data file
+// whose period is damaged after its header, which only a header load reads.
 using RoundTrip = std::function<void(const std::string& folder, const std::string& name)>;
 
 RoundTrip Book(void (*load)(), void (*save)()) {
@@ -79,6 +80,7 @@ RoundTrip Book(void (*load)(), void (*save)()) {
 
 const std::map<std::string, RoundTrip>& RoundTrips() {
   static const std::map<std::string, RoundTrip> trips = {
+      {"model/header_damaged_period_0001.xml", nullptr},
       {"refbooks/sprav/coef.xml", Book(LoadKoef, SaveKoef)},
       {"refbooks/sprav/fcco2017.xml", Book(LoadFkko, SaveFkko)},
       {"refbooks/sprav/voda.xml", Book(LoadVoda, SaveVoda)},
