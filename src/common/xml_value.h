@@ -36,7 +36,7 @@ class XmlAttrIndex : public pugi::xml_node {
   };
   void Fill(size_t size);
 
-  static constexpr size_t kFirstSlots = 32;  // each table for up to half as many attributes
+  static constexpr size_t kFirstSlots = 64;  // each table for up to half as many attributes
   static constexpr size_t kMostSlots = 128;
   Slot slots_[kMostSlots];  // the first mask_ + 1 in use
   size_t mask_ = 0;

@@ -52,7 +52,7 @@ CString DataFilePattern(const char* key) {
 }
 
 // The first bytes a header is looked for in; a longer header is read in larger pieces.
-const size_t kHeaderBytes = 4096;
+const size_t kHeaderBytes = 2048;
 const size_t kMostHeaderBytes = 1 << 20;
 
 // The end of the start tag of the first element OBJ in the text (past its ">"), with
@@ -62,13 +62,12 @@ size_t EndOfObjTag(const std::string& text, size_t& tagStart, bool& selfClosed) 
   for (size_t at = text.find("<OBJ"); at != std::string::npos; at = text.find("<OBJ", at + 1)) {
     const char after = at + 4 < text.size() ? text[at + 4] : '\0';
     if (after != ' ' && after != '\t' && after != '\r' && after != '\n' && after != '/' && after != '>') continue;
-    char quote = 0;
+    // Past the quoted values, which may hold ">", to the ">" that ends the tag.
     for (size_t i = at + 4; i < text.size(); ++i) {
       const char c = text[i];
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
+      if (c == '"' || c == '\'') {
+        i = text.find(c, i + 1);
+        if (i == std::string::npos) return i;
       } else if (c == '>') {
         tagStart = at;
         selfClosed = text[i - 1] == '/';
@@ -84,9 +83,9 @@ size_t EndOfObjTag(const std::string& text, size_t& tagStart, bool& selfClosed) 
 // open elements closed, parsed alone, so that the periods are neither read nor parsed
 // and a damaged period leaves the header readable. It is taken only when the parsed OBJ
 // is the tag cut at, the last node of the root and empty; otherwise, and for a file
-// without such a tag, the whole file is parsed as for a full load.
-bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath) {
-  std::string text;
+// without such a tag, the whole file is parsed as for a full load. The cut text is
+// parsed in place: it is kept in text as long as the document.
+bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath, std::string& text) {
   size_t cut = std::string::npos, tag = 0;
   bool selfClosed = false;
   for (size_t size = kHeaderBytes; cut == std::string::npos; size *= 8) {
@@ -98,7 +97,7 @@ bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath) {
   }
   text.resize(cut);
   text += selfClosed ? "</VORUN>" : "</OBJ></VORUN>";
-  if (LoadXmlBuffer(doc, text.data(), text.size())) {
+  if (doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
     const pugi::xml_node root = doc.first_child();
     const pugi::xml_node obj = root.child("OBJ");
     if (std::strcmp(root.name(), "VORUN") == 0 && obj && obj.offset_debug() == static_cast<ptrdiff_t>(tag + 1) &&
@@ -111,11 +110,12 @@ bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath) {
 }  // namespace
 
 bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
-  const CString given = filePath;  // the caller may pass this object's own path
+  CString given = filePath;  // the caller may pass this object's own path
   Clear();
-  path = given;
+  path = std::move(given);
+  std::string header;
   pugi::xml_document doc;
-  if (!(headerOnly ? LoadHeaderDocument(doc, path) : LoadXmlFile(doc, path))) return false;
+  if (!(headerOnly ? LoadHeaderDocument(doc, path, header) : LoadXmlFile(doc, path))) return false;
   pugi::xml_node root = doc.first_child();
   if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   V = root.attribute("V").value();

@@ -52,9 +52,9 @@ std::vector<std::string> ListFolder(const std::string& folder) {
 
 // The path with slashes, as the file system is asked for it first.
 std::string WrittenPath(const char* path) {
-  std::string program(path);
-  std::replace(program.begin(), program.end(), '\\', '/');
-  return cp1251::ToUtf8(program);
+  std::string written = cp1251::ToUtf8(path);
+  std::replace(written.begin(), written.end(), '\\', '/');  // the same byte in UTF-8
+  return written;
 }
 
 // A file opened for reading: by its path as written, else as looked up without case.
