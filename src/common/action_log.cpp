@@ -1,6 +1,10 @@
 #include "common/action_log.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <ctime>
 
 #include "common/global_state.h"
@@ -12,14 +16,6 @@ DebugTraceList* p_DebugDlg = nullptr;
 namespace {
 
 const size_t kMaxTraceEntries = 3000;
-
-// Appends the text to the file; a file that cannot be opened is skipped.
-void AppendToFile(const CString& path, const char* text) {
-  std::FILE* file = std::fopen(NativePath(path).c_str(), "a");
-  if (!file) return;
-  std::fputs(text, file);
-  std::fclose(file);
-}
 
 // The text with every ";" and every line break (CR, LF) as ",", so that a record stays
 // one line of five fields.
@@ -36,6 +32,18 @@ uint32_t TickCount() {
 }
 
 }  // namespace
+
+bool AppendToFile(const char* path, const char* text) {
+  const int file = open(NativePath(path).c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (file < 0) return false;
+  struct stat st;
+  const size_t length = std::strlen(text);
+  const bool written = fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
+                       write(file, text, length) == static_cast<ssize_t>(length);
+  close(file);
+  return written;
+}
 
 void WriteActionLogAt(CTime when, int32_t user, const char* text1, int32_t action,
                       const char* text2) {

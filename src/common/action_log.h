@@ -8,6 +8,10 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+// Appends the text to the file, created when missing. Only a regular file is written,
+// never what a symbolic link of that name points to: the log folders are shared.
+bool AppendToFile(const char* path, const char* text);
+
 void WriteActionLog(int32_t user, const char* text1, int32_t action, const char* text2);
 void WriteErrorLog(uint32_t code, uint32_t subcode, const char* text);
 void DebugTrace(const char* text, int32_t value1, int32_t value2);

@@ -51,9 +51,12 @@ void AppendWord(CString& text, const char* word) {
 }  // namespace
 
 int PluralForm(int64_t n) {
-  if (n < 0) n = -n;
-  if (n % 100 / 10 == 1) return 2;
-  switch (n % 10) {
+  // The last two digits of the magnitude; n itself is never negated, as the least
+  // 64-bit value has no negative.
+  int lastTwo = static_cast<int>(n % 100);
+  if (lastTwo < 0) lastTwo = -lastTwo;
+  if (lastTwo / 10 == 1) return 2;
+  switch (lastTwo % 10) {
     case 1: return 0;
     case 2: case 3: case 4: return 1;
     default: return 2;

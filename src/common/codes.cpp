@@ -45,8 +45,6 @@ bool CheckInn(const char* inn) {
 
 CString PadInnLeft(const CString& inn) { return PadLeft(inn, 12); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsAllDigits(const char* text) {
   for (const char* p = text ? text : ""; *p; ++p)
     if (!IsDigit(*p)) return false;

@@ -19,7 +19,7 @@ bool CheckInn(const char* inn);
 // The INN padded on the left with "0" to at least 12 characters, the enterprise key.
 CString PadInnLeft(const CString& inn);
 // True for the characters "0" to "9".
-bool IsDigit(char c);
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // True when every character is "0" to "9" (also for the empty text).
 bool IsAllDigits(const char* text);
 // Looks in a payment's purpose for the payer's INN: the digits from the first

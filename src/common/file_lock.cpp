@@ -16,6 +16,21 @@ const int kHolderTextLength = 100;
 // Attempts when the holder deletes the lock file while we open it.
 const int kLockAttempts = 3;
 
+// Opens the lock file itself, never what a symbolic link of that name points to, and
+// only a regular file (a planted pipe or device neither blocks nor is written); -1
+// otherwise.
+int OpenLockFile(const std::string& path, int flags) {
+  const int file =
+      open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (file < 0) return -1;
+  struct stat st;
+  if (fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(file);
+    return -1;
+  }
+  return file;
+}
+
 // A write lock of the whole file, owned by this descriptor (not by the process), so a
 // second descriptor of the same program is refused as another program would be.
 bool LockWholeFile(int file) {
@@ -30,7 +45,7 @@ bool LockWholeFile(int file) {
 // deleted it, and a lock on the deleted file guards nothing.
 bool StillNamed(int file, const std::string& path) {
   struct stat opened, named;
-  return fstat(file, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+  return fstat(file, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
@@ -41,7 +56,7 @@ bool WriteHolder(int file, const char* holder) {
 
 // Shows who holds the lock: "Занят: " with the first characters of the lock file.
 void ShowHolder(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int file = OpenLockFile(path, O_RDONLY);
   if (file < 0) return;
   char holder[kHolderTextLength + 1] = {};
   const ssize_t length = read(file, holder, kHolderTextLength);
@@ -68,7 +83,7 @@ bool FileLock::Lock(const char* path, const char* holder) {
   const std::string lockPath = NativePath(m_lockPath);
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.
-    const int file = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
     if (file < 0) break;
     if (!LockWholeFile(file)) {
       close(file);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include <pugixml.hpp>
 
+#include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
@@ -126,10 +126,9 @@ void WriteCsvFile(const char* name, uint32_t number, const std::vector<CString>&
   path.Format("%s%s_%04u_%04d%02d%02d_%0d%02d%02d_%04d.csv", g_LogFolder.GetString(), name,
               number, now.year, now.month, now.day, now.hour, now.minute, now.second,
               now.milliseconds);
-  FILE* file = std::fopen(NativePath(path).c_str(), "a");
-  if (!file) return;
-  for (const CString& line : lines) std::fwrite(line.GetString(), 1, line.GetLength(), file);
-  std::fclose(file);
+  CString text;
+  for (const CString& line : lines) text += line;
+  AppendToFile(path, text);
 }
 
 bool ReadTaskHeader(int32_t first, int second, TaskListEntry& entry) {

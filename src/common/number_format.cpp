@@ -1,7 +1,10 @@
 #include "common/number_format.h"
 
+#include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -15,13 +18,65 @@ namespace {
 // The decimal point of the C library's "%f": "." as long as the numeric locale is "C".
 char CDecimalPoint() { return std::localeconv()->decimal_point[0]; }
 
+// An infinite or undefined value (a division by zero upstream) prints as 0, never as
+// "inf" or "nan", which no reader takes back.
 CString Printed(const char* format, double x) {
   CString s;
-  s.Format(format, x);
+  s.Format(format, std::isfinite(x) ? x : 0.0);
   return s;
 }
 
-double RoundThroughText(double x, const char* format) { return AtofDecimal(Printed(format, x)); }
+// Powers of ten up to 10^15, each an exact double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMostDecimals = 15;
+
+// For each count of decimals, the smallest power of two from which neighbouring doubles
+// lie more than 10^-decimals apart: the decimal nearest to such a value is nearer to it
+// than to any other double, so the value reads back unchanged.
+constexpr std::array<double, kMostDecimals + 1> KeptFromTable() {
+  std::array<double, kMostDecimals + 1> from{};
+  for (int n = 0; n <= kMostDecimals; ++n) {
+    double t = 1;
+    while (t * kPowersOfTen[n] <= 0x1p52) t *= 2;
+    from[n] = t;
+  }
+  return from;
+}
+constexpr std::array<double, kMostDecimals + 1> kKeptFrom = KeptFromTable();
+
+// Rounding without the text. Printing x with n decimals gives the decimal nearest to x,
+// a tie going to the even last digit, and reading it back gives the double nearest to
+// that decimal. Here the product x * 10^n is held exactly as y + err, rounded to the
+// integer r, and r / 10^n is one correctly rounded division, as the reading is. False
+// for what is left to the text: values that are not finite and products that lie exactly
+// on a tie the product itself does not show.
+bool RoundWithoutText(double x, int decimals, double& out) {
+  if (!std::isfinite(x) || decimals < 0 || decimals > kMostDecimals) return false;
+  if (std::fabs(x) >= kKeptFrom[decimals]) {
+    out = x;
+    return true;
+  }
+  const double p = kPowersOfTen[decimals];
+  const double y = x * p;  // below 2^53 in magnitude
+  double r = std::nearbyint(y);  // halves to even, as printing rounds an exact tie
+  const double d = y - r;        // exact: r lies within half a unit of y
+  const double err = std::fma(x, p, -y);  // exact: x * p = y + err
+  if (std::fabs(d) >= 0.25) {
+    // The exact product lies beyond the half when err points away from r by more than
+    // the distance of y from the half.
+    const double gap = 0.5 - std::fabs(d);  // exact
+    if ((err > 0) == (d > 0) && err != 0) {
+      if (std::fabs(err) == gap) return false;
+      if (std::fabs(err) > gap) r += d > 0 ? 1 : -1;
+    }
+  } else if (std::fabs(err) >= 0.5) {
+    return false;  // |y| from 2^52 on: an integer with the exact product on its half
+  }
+  // A negative value rounded to nothing keeps its sign ("-0.00" reads back as -0).
+  out = r / p;
+  return true;
+}
 
 // Steps shared by FormatNumber and FormatNumberDot: the format by magnitude, trailing
 // zeros and then the point dropped.
@@ -119,13 +174,24 @@ double ParseMoney(const char* text) {
   return RoundMoney(AtofDecimal(s));
 }
 
-double Round2(double x) { return RoundThroughText(x, "%.2f"); }
+double RoundDecimals(double x, int decimals) {
+  double rounded;
+  return RoundWithoutText(x, decimals, rounded) ? rounded : RoundDecimalsThroughText(x, decimals);
+}
 
-double Round4(double x) { return x < 0.0001 ? 0 : RoundThroughText(x, "%.4f"); }
+double RoundDecimalsThroughText(double x, int decimals) {
+  char printed[400];  // the widest value, 1.8e308, with 15 decimals takes 326
+  std::snprintf(printed, sizeof printed, "%.*f", decimals, std::isfinite(x) ? x : 0.0);
+  return AtofDecimal(printed);
+}
 
-double Round9(double x) { return RoundThroughText(x, "%.9f"); }
+double Round2(double x) { return RoundDecimals(x, 2); }
 
-double Round12(double x) { return RoundThroughText(x, "%.12f"); }
+double Round4(double x) { return x < 0.0001 ? 0 : RoundDecimals(x, 4); }
+
+double Round9(double x) { return RoundDecimals(x, 9); }
+
+double Round12(double x) { return RoundDecimals(x, 12); }
 
 double RoundMoney(double x) { return x < 0.01 ? 0 : Round2(x); }
 
@@ -135,7 +201,9 @@ double PercentDrop(double a, double b, bool round) {
   return round ? Round2(result) : result;
 }
 
-double AtofDecimal(const char* text) {
+double AtofDecimal(const char* text) { return ReadDecimalText(text, false); }
+
+double ReadDecimalText(const char* text, bool commaIsPoint) {
   if (text == nullptr) return 0;
   const char* p = text;
   while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
@@ -143,8 +211,11 @@ double AtofDecimal(const char* text) {
   if (*p == '+' || *p == '-') ++p;
   int digits = 0;
   for (; IsDigit(*p); ++p) ++digits;
-  if (*p == '.')
+  const char* point = nullptr;
+  if (*p == '.' || (commaIsPoint && *p == ',')) {
+    point = p;
     for (++p; IsDigit(*p); ++p) ++digits;
+  }
   if (digits == 0) return 0;
   const char* end = p;
   if (*p == 'e' || *p == 'E') {
@@ -155,5 +226,16 @@ double AtofDecimal(const char* text) {
       end = p;
     }
   }
-  return std::strtod(std::string(start, end).c_str(), nullptr);
+  if (*start == '+') ++start;  // from_chars takes no plus sign
+  // from_chars reads exactly as strtod does; a comma point, or a value that leaves the
+  // double range either way, goes through strtod itself.
+  double v = 0;
+  const auto [last, error] = std::from_chars(start, end, v);
+  if (error != std::errc() || last != end || (point && *point == ',')) {
+    std::string number(start, end);
+    if (point) number[point - start] = '.';
+    v = std::strtod(number.c_str(), nullptr);
+  }
+  // A number beyond the double range ("1e999") reads as 0, as "inf" does.
+  return std::isfinite(v) ? v : 0;
 }

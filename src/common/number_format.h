@@ -1,9 +1,10 @@
 #pragma once
 // Number texts and roundings. Every amount of the system is a double; every place where
-// one becomes text or text becomes one goes through these operations. Roundings print
-// the value with the wanted decimals and read the text back, so that they agree with
-// what the texts show. The C library's numeric locale is never changed: "%f" and the
-// reading work with ".", and the user's separator is put in afterwards.
+// one becomes text or text becomes one goes through these operations. Roundings give
+// what printing the value with the wanted decimals and reading the text back gives, so
+// that they agree with what the texts show. The C library's numeric locale is never
+// changed: "%f" and the reading work with ".", and the user's separator is put in
+// afterwards.
 
 #include "platform/text/cstring.h"
 
@@ -31,6 +32,12 @@ CString FormatFixedWidth(double x, int width, char fill);
 double ParseNumber(const char* text);
 double ParseMoney(const char* text);
 
+// x rounded to that many decimals (0 to 15): the value that printing it with "%.*f" and
+// reading the text back gives, bit for bit, mostly computed without the text.
+double RoundDecimals(double x, int decimals);
+// The same through the text itself.
+double RoundDecimalsThroughText(double x, int decimals);
+
 double Round2(double x);
 // Below 0.0001, negatives included, 0.
 double Round4(double x);
@@ -46,5 +53,8 @@ double PercentDrop(double a, double b, bool round);
 // The reading of a number text as the original's C library reads it: leading white
 // space, a sign, decimal digits with a point, an exponent; as far as they go. Texts
 // such as "inf", "nan" or "0x1A", which glibc's atof takes, read as 0 (or as their
-// leading digits).
+// leading digits); so does a number beyond the double range, "1e999".
 double AtofDecimal(const char* text);
+// The same; with commaIsPoint a "," stands for the point too, as typed or stored texts
+// may have it.
+double ReadDecimalText(const char* text, bool commaIsPoint);

@@ -1,5 +1,6 @@
 #include "common/xml_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -64,6 +65,8 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
 }
 
 bool XmlSetDouble(pugi::xml_attribute attr, double value) {
+  // "inf" and "nan" would read back as 0: they are written as 0.
+  if (!std::isfinite(value)) value = 0;
   char printed[64];
   std::snprintf(printed, sizeof printed, "%.14g", value);
   return attr.set_value(ThreeDigitExponent(printed).c_str());

@@ -36,7 +36,8 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
                  XmlLineEnd lineEnd = XmlLineEnd::Lf);
 
 // Sets the attribute to the double written with "%.14g", its exponent (if any) with
-// three digits ("1e-005"), as the system's files hold doubles.
+// three digits ("1e-005"), as the system's files hold doubles; an infinite or undefined
+// value is written as 0.
 bool XmlSetDouble(pugi::xml_attribute attr, double value);
 
 void XmlAddAttr(pugi::xml_node node, const char* name, int32_t value);

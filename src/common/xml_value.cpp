@@ -1,7 +1,10 @@
 #include "common/xml_value.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "platform/text/cp1251.h"
 
@@ -9,84 +12,203 @@ namespace {
 
 // C atoi, atol and strtol in base 10 as the original's platform gives them, with 32-bit
 // int and long: leading blanks, a sign, digits up to the first other character;
-// values beyond 32 bits are clamped.
+// values beyond 32 bits are clamped. Texts that begin with their digits are read here,
+// the others (leading blanks as the C library's locale knows them) by strtol.
 int32_t ToInt32(const char* text) {
-  const long v = std::strtol(text, nullptr, 10);
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
+  if (*text == '\0') return 0;  // a missing attribute
+  const char* p = text + (*text == '-');
+  if (!IsDigit(*p)) {
+    const long v = std::strtol(text, nullptr, 10);
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+  }
+  int64_t v = 0;
+  for (; IsDigit(*p) && v <= INT32_MAX; ++p) v = v * 10 + (*p - '0');
+  if (*text == '-') v = -v;
+  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
 
-// The value of characters first .. first+count-1 of the text (fewer when it is shorter).
-int PieceValue(const CString& text, int first, int count) { return ToInt32(text.Mid(first, count)); }
+// The value of characters first .. first+count-1 of a text of that length (fewer when
+// it is shorter).
+int PieceValue(const char* text, size_t length, size_t first, size_t count) {
+  if (first + count <= length && count <= 4) {
+    int value = 0;
+    size_t k = 0;
+    for (; k < count && IsDigit(text[first + k]); ++k) value = value * 10 + (text[first + k] - '0');
+    if (k == count) return value;  // digits only, as dates are written
+  }
+  char piece[16] = {};
+  if (first < length) std::memcpy(piece, text + first, std::min({count, length - first, sizeof piece - 1}));
+  return ToInt32(piece);
+}
 
 CString ToUtf8Name(const char* name) { return ConvertCodePage(name, CP_1251, CP_UTF8); }
 
 CTime LocalMidnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }
 
-}  // namespace
-
-CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node) {
-  *out = node.attribute(name).value();
-  return *out;
-}
-
-int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node) {
-  *out = ToInt32(node.attribute(name).value());
-  return *out;
-}
-
-int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node) {
-  return XmlAttrInt(name, out, node);
-}
-
-int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node) {
-  const int32_t v = ToInt32(node.attribute(name).value());
+int32_t ShortOfText(const char* text, uint16_t* out) {
+  const int32_t v = ToInt32(text);
   *out = static_cast<uint16_t>(v);
   return v;
 }
 
+// The decimals a double read from an attribute is rounded to, by its magnitude.
+int DecimalsByMagnitude(double v) { return v < 16000 ? 12 : v < 16000000 ? 9 : 6; }
+
+// A text that is only a sign, up to 15 digits and a point (or comma): the value is its
+// digits divided by a power of ten, both exact, so the one rounding of the division is
+// the reading's. With no more decimals than it is rounded to, the value is its own
+// rounding: it lies within half a unit of the last decimal of its text. False for any
+// other text.
+bool ReadPlainDecimal(const char* text, double& out) {
+  const bool negative = *text == '-';
+  int64_t digits = 0;
+  int count = 0, decimals = -1;
+  for (const char* p = text + negative; *p; ++p) {
+    if (IsDigit(*p)) {
+      digits = digits * 10 + (*p - '0');
+      if (decimals >= 0) ++decimals;
+      if (++count > 15) return false;
+    } else if ((*p == '.' || *p == ',') && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double v = static_cast<double>(digits) / kTens[decimals < 0 ? 0 : decimals];
+  const int wanted = DecimalsByMagnitude(negative ? -v : v);
+  out = negative ? -v : v;
+  if (decimals > wanted) out = RoundDecimals(out, wanted);
+  return true;
+}
+
+double DoubleOfText(const char* text) {
+  if (*text == '\0') return 0;  // a missing attribute
+  double plain;
+  if (ReadPlainDecimal(text, plain)) return plain;
+  const double v = ReadDecimalText(text, true);
+  return RoundDecimals(v, DecimalsByMagnitude(v));
+}
+
+CTime StrictDateOfText(const char* text) {
+  const size_t n = std::strlen(text);
+  if (n != 10 || std::strcmp(text, "01.01.1970") == 0) return 0;
+  return LocalMidnight(PieceValue(text, n, 6, 4), PieceValue(text, n, 3, 2), PieceValue(text, n, 0, 2));
+}
+
+CTime TimeOfText(const char* text) {
+  const size_t n = std::strlen(text);
+  if (n != 8) return 0;
+  return CTime(2000, 1, 1, PieceValue(text, n, 0, 2), PieceValue(text, n, 3, 2), PieceValue(text, n, 6, 2));
+}
+
+// FNV-1a of an attribute name.
+uint32_t NameHash(const char* name) {
+  uint32_t h = 2166136261u;
+  for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
+  return h;
+}
+
+// Attribute names are a few characters: compared here rather than by a library call.
+bool SameName(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+const char* TextOf(const char* name, const pugi::xml_node& node) { return node.attribute(name).value(); }
+const char* TextOf(const char* name, const XmlAttrIndex& node) { return node.attribute_text(name); }
+
+}  // namespace
+
+XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) { Fill(kFirstSlots); }
+
+// Fills a table of that many slots; an element with more than half as many attributes
+// fills a larger one, and one with more than the largest table holds takes plain lookups.
+void XmlAttrIndex::Fill(size_t size) {
+  mask_ = size - 1;
+  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
+  size_t count = 0;
+  for (pugi::xml_attribute a = first_attribute(); a; a = a.next_attribute()) {
+    if (++count > size / 2) {
+      indexed_ = size < kMostSlots;
+      if (indexed_) Fill(kMostSlots);
+      return;
+    }
+    const char* name = a.name();
+    const uint32_t hash = NameHash(name);
+    size_t i = hash & mask_;
+    while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
+    if (!slots_[i].name) slots_[i] = {hash, name, a.value()};  // the first of equal names
+  }
+}
+
+const char* XmlAttrIndex::attribute_text(const char* name) const {
+  if (!indexed_) return attribute(name).value();
+  const uint32_t hash = NameHash(name);
+  for (size_t i = hash & mask_; slots_[i].name; i = (i + 1) & mask_)
+    if (slots_[i].hash == hash && SameName(slots_[i].name, name)) return slots_[i].text;
+  return "";
+}
+
+const CString& XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node) {
+  return *out = TextOf(name, node);
+}
+int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node) {
+  return *out = ToInt32(TextOf(name, node));
+}
+int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node) {
+  return *out = ToInt32(TextOf(name, node));
+}
+int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node) {
+  return ShortOfText(TextOf(name, node), out);
+}
 int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node) {
   uint16_t value = 0;
-  XmlAttrShort(name, &value, node);
+  ShortOfText(TextOf(name, node), &value);
   return static_cast<int16_t>(value);
 }
-
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node) {
-  CString text = node.attribute(name).value();
-  // Most attributes of a record are absent: no rounding through text for them.
-  if (text.IsEmpty()) {
-    *out = 0.0;
-    return;
-  }
-  text.Replace(',', '.');
-  const double v = AtofDecimal(text);
-  const char* format = v < 16000 ? "%.12f" : v < 16000000 ? "%.9f" : "%.6f";
-  CString rounded;
-  rounded.Format(format, v);
-  *out = std::strtod(rounded, nullptr);
+  *out = DoubleOfText(TextOf(name, node));
 }
-
 void XmlAttrDate(const char* name, CTime* out, const pugi::xml_node& node) {
-  *out = ParseDateText(node.attribute(name).value());
+  *out = ParseDateText(TextOf(name, node));
 }
-
 void XmlAttrDateStrict(const char* name, CTime* out, const pugi::xml_node& node) {
-  const CString text = node.attribute(name).value();
-  if (text.GetLength() != 10 || text == "01.01.1970") {
-    *out = 0;
-    return;
-  }
-  *out = LocalMidnight(PieceValue(text, 6, 4), PieceValue(text, 3, 2), PieceValue(text, 0, 2));
+  *out = StrictDateOfText(TextOf(name, node));
+}
+void XmlAttrTime(const char* name, CTime* out, const pugi::xml_node& node) {
+  *out = TimeOfText(TextOf(name, node));
 }
 
-void XmlAttrTime(const char* name, CTime* out, const pugi::xml_node& node) {
-  const CString text = node.attribute(name).value();
-  if (text.GetLength() != 8) {
-    *out = 0;
-    return;
-  }
-  *out = CTime(2000, 1, 1, PieceValue(text, 0, 2), PieceValue(text, 3, 2), PieceValue(text, 6, 2));
+const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node) {
+  return *out = TextOf(name, node);
+}
+int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node) {
+  return *out = ToInt32(TextOf(name, node));
+}
+int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node) {
+  return *out = ToInt32(TextOf(name, node));
+}
+int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node) {
+  return ShortOfText(TextOf(name, node), out);
+}
+int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node) {
+  uint16_t value = 0;
+  ShortOfText(TextOf(name, node), &value);
+  return static_cast<int16_t>(value);
+}
+void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node) {
+  *out = DoubleOfText(TextOf(name, node));
+}
+void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node) {
+  *out = ParseDateText(TextOf(name, node));
+}
+void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
+  *out = StrictDateOfText(TextOf(name, node));
+}
+void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node) {
+  *out = TimeOfText(TextOf(name, node));
 }
 
 CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& node) {
@@ -134,11 +256,10 @@ CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name) {
 }
 
 CTime ParseDateText(const char* text) {
-  const CString s = text;
-  if (s.GetLength() != 10) return 0;
+  if (!text || std::strlen(text) != 10) return 0;
   // Each piece is read as a 16-bit unsigned number, so a negative piece is far out of range.
-  auto piece = [&s](int first, int count) {
-    return static_cast<uint16_t>(PieceValue(s, first, count));
+  auto piece = [text](size_t first, size_t count) {
+    return static_cast<uint16_t>(PieceValue(text, 10, first, count));
   };
   int year = piece(6, 4), month = 0, day = 0;
   if (year > 1970) {
@@ -155,8 +276,8 @@ CTime ParseDateText(const char* text) {
 }
 
 CTime ParseIsoDate(const char* text) {
-  const CString s = text;
-  const int year = PieceValue(s, 0, 4), month = PieceValue(s, 5, 2), day = PieceValue(s, 8, 2);
+  const size_t n = text ? std::strlen(text) : 0;
+  const int year = PieceValue(text, n, 0, 4), month = PieceValue(text, n, 5, 2), day = PieceValue(text, n, 8, 2);
   if (year < 1990 || year > 2038 || month < 1 || month > 12 || day < 1 || day > 31) return 0;
   return LocalMidnight(year, month, day);
 }

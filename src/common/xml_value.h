@@ -15,29 +15,67 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+// ---- Elements with many attributes ----
+
+// An element whose attributes are looked up through a table made once, for the readers
+// of elements with many attributes: each lookup, of a present or of an absent attribute,
+// costs one probe instead of a walk through the element's attributes. It stands wherever
+// the element does; the attribute readers below take it in place of the element. It
+// holds the element's texts as they were when it was made.
+class XmlAttrIndex : public pugi::xml_node {
+ public:
+  explicit XmlAttrIndex(const pugi::xml_node& node);
+  // The attribute's text as pugixml's attribute(name).value() gives it; "" when missing.
+  const char* attribute_text(const char* name) const;
+
+ private:
+  struct Slot {
+    uint32_t hash;
+    const char* name;  // none for a free slot
+    const char* text;
+  };
+  void Fill(size_t size);
+
+  static constexpr size_t kFirstSlots = 64;  // each table for up to half as many attributes
+  static constexpr size_t kMostSlots = 128;
+  Slot slots_[kMostSlots];  // the first mask_ + 1 in use
+  size_t mask_ = 0;
+  bool indexed_ = true;  // false for an element with more attributes than the table takes
+};
+
 // ---- Attribute readers: (attribute name, output, element) ----
+// Each reader takes the element itself or its XmlAttrIndex, with the same result.
 
 // The text as it stands; returns it.
-CString XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
+const CString& XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
+const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node);
 // Integers read as C atol does: leading blanks, a sign, digits up to the first other
 // character ("12,5" gives 12); values beyond 32 bits are clamped, as by the original's C library.
 int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node);
+int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node);
 int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node);
+int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node);
 // strtol in base 10 kept to its low 16 bits (70000 gives 4464, -1 gives 65535);
 // returns the 32-bit value before the cut.
 int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node);
+int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node);
 // XmlAttrShort kept as a signed 16-bit value ("-1" reads as -1).
 int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node);
+int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node);
 // Accepts a decimal comma; the value is rounded to 12 decimals below 16000, to 9 below
 // 1.6e7 and to 6 from there on, so a stored "0.1" reads as the double nearest to 0.1.
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node);
+void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node);
 // ParseDateText of the text.
 void XmlAttrDate(const char* name, CTime* out, const pugi::xml_node& node);
+void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node);
 // dd.mm.yyyy only, exactly 10 characters; "01.01.1970" is no date. No range test: the
 // fields are normalised (31.04.2021 is 1 May), a date no time value can hold gives -1.
 void XmlAttrDateStrict(const char* name, CTime* out, const pugi::xml_node& node);
+void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node);
 // HH:MM:SS, exactly 8 characters: that time of day on 1 January 2000. No range test.
 void XmlAttrTime(const char* name, CTime* out, const pugi::xml_node& node);
+void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node);
 
 // Readers of UTF-8 documents: the name is looked up in UTF-8, the value comes back in cp1251.
 CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& node);

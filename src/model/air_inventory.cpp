@@ -91,7 +91,8 @@ void AirInvSubst::write_E(pugi::xml_node* parent) const {
   for (int i = 0; i < 8; ++i) XmlAddDouble(e, names[i], values[i]);
 }
 
-bool AirInvSubst::read_E(const pugi::xml_node& node) {
+bool AirInvSubst::read_E(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   *this = AirInvSubst();
   if (node.empty()) return false;
   XmlAttrInt("C", &I, node);
@@ -149,7 +150,8 @@ void AirInvVid::write_VID(pugi::xml_node* parent) const {
   for (const AirInvSubst& s : E_v) s.write_E(&vid);
 }
 
-bool AirInvVid::read_VID(const pugi::xml_node& node) {
+bool AirInvVid::read_VID(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   Clear();
   kind = 4;
   if (node.empty()) return false;
@@ -190,7 +192,8 @@ void AirInvVbr::write_VBR(pugi::xml_node* parent) const {
   for (const AirInvVid& vid : VID_v) vid.write_VID(&vbr);
 }
 
-bool AirInvVbr::read_VBR(const pugi::xml_node& node) {
+bool AirInvVbr::read_VBR(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   Clear();
   kind = 3;
   if (node.empty()) return false;

@@ -19,7 +19,7 @@ void WritePermitValues(pugi::xml_node& e, const char* mName, double m, const cha
   if (v) XmlAddDouble(e, vName, v);
 }
 
-void ReadPermitValues(const pugi::xml_node& e, const char* mName, double* m, const char* pName,
+void ReadPermitValues(const XmlAttrIndex& e, const char* mName, double* m, const char* pName,
                       double* p, const char* vName, double* v) {
   XmlAttrDouble(mName, m, e);
   XmlAttrDouble(pName, p, e);
@@ -60,8 +60,9 @@ void DischargeRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t R, in
   }
 }
 
-bool DischargeRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t R, int16_t R2,
+bool DischargeRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t R, int16_t R2,
                           int16_t R3) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("NV", &NV, node);
@@ -95,30 +96,39 @@ void DischargeBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind)
   pugi::xml_node block = parent->append_child(kind == 0 ? "VD" : "LV");
   if (PEK) XmlAddAttr(block, "PEK", PEK);
   if (R) {
-    AddPermitAttrs(block, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
+    AddPermitAttrs(block, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID, unread_dates);
     if (NER) XmlAddAttr(block, "NER", NER);
   }
-  if (R2) AddPermitAttrs(block, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
-  if (R3) AddPermitAttrs(block, "R3", R3, "R3N", R3N, "R3D", R3D, "R3S", R3S, "R3E", R3E, "ID3", ID3);
+  if (R2)
+    AddPermitAttrs(block, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2,
+                   unread_dates);
+  if (R3)
+    AddPermitAttrs(block, "R3", R3, "R3N", R3N, "R3D", R3D, "R3S", R3S, "R3E", R3E, "ID3", ID3,
+                   unread_dates);
   if (SL > 0) XmlAddDouble(block, "SL", SL);
   if (SV > 0) XmlAddDouble(block, "SV", SV);
   if (SS > 0) XmlAddDouble(block, "SS", SS);
   for (const DischargeRow& row : rows) row.write_E(&block, locked, R, R2, R3);
 }
 
-bool DischargeBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+bool DischargeBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   PEK = XmlAttrInt16("PEK", node);
   R = XmlAttrInt16("R", node);
   if (R) {
-    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
+    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID, &unread_dates);
     NER = XmlAttrInt16("NER", node);
   }
   R2 = XmlAttrInt16("R2", node);
-  if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
+  if (R2)
+    ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2,
+                    &unread_dates);
   R3 = XmlAttrInt16("R3", node);
-  if (R3) ReadPermitAttrs(node, "R3N", &R3N, "R3D", &R3D, "R3S", &R3S, "R3E", &R3E, "ID3", &ID3);
+  if (R3)
+    ReadPermitAttrs(node, "R3N", &R3N, "R3D", &R3D, "R3S", &R3S, "R3E", &R3E, "ID3", &ID3,
+                    &unread_dates);
   XmlAttrDouble("SL", &SL, node);
   XmlAttrDouble("SV", &SV, node);
   XmlAttrDouble("SS", &SS, node);

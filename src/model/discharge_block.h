@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 #include "platform/ui_services.h"
@@ -76,6 +77,7 @@ struct DischargeBlock {
   CString R3N;
   CTime R3D, R3S, R3E;
   CString ID3;
+  UnreadDates unread_dates;  // permit dates whose text did not read as a date
   double SL = 0, SV = 0, SS = 0;
   double kor_total = 0;  // what the net amount subtracts from the totals
   std::vector<DischargeRow> rows;

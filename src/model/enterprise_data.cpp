@@ -39,7 +39,8 @@ void MakeId(CString& id, bool& made) {
 
 }  // namespace
 
-bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
+bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
+  const XmlAttrIndex node(element);
   Clear();
   if (node.empty()) return false;
   srcKind = 1;
@@ -58,8 +59,8 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& node, bool headerOnly) {
   XmlAttrStr("NP", &NP, node);
   KT = XmlAttrInt16("KT", node);
   XmlAttrStr("KO", &KO, node);
-  if (!NP.IsEmpty() || !KO.IsEmpty()) XmlAttrDateStrict("DP", &DP, node);
-  XmlAttrDateStrict("DV", &DV, node);
+  if (!NP.IsEmpty() || !KO.IsEmpty()) unread_dates.ReadStrict("DP", &DP, node);
+  unread_dates.ReadStrict("DV", &DV, node);
   pugi::xml_node id = node.child("ID");
   if (id) {
     XmlAttrStr("ID_ORG", &ID_ORG, id);
@@ -109,8 +110,8 @@ bool EnterpriseData::write_OBJ(pugi::xml_node* parent, int16_t fromY, int16_t fr
   AddIfText(obj, "M", M);
   AddIfText(obj, "RN", RN);
   AddIfText(obj, "NP", NP);
-  if (DP.GetTime()) XmlAddDate(obj, "DP", DP);
-  if (DV.GetTime()) XmlAddDate(obj, "DV", DV);
+  unread_dates.AddIfSet(obj, "DP", DP);
+  unread_dates.AddIfSet(obj, "DV", DV);
   if (KT) XmlAddAttr(obj, "KT", KT);
   AddIfText(obj, "KO", KO);
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "common/period_dates.h"
+#include "common/unread_dates.h"
 #include "model/air_inventory.h"
 #include "model/period_data.h"
 #include "model/storm_catchments.h"
@@ -40,6 +41,7 @@ struct EnterpriseData {
   CString NP;  // certificate of state registration
   CTime DP;    // its date
   CTime DV;    // put into operation
+  UnreadDates unread_dates;  // DP and DV when their text did not read as a date
   int16_t KT = 0;  // category of the object
   CString KO;      // code of the object
   std::vector<WasteInventoryYear> INV_OTH;

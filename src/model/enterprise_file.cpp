@@ -1,6 +1,8 @@
 #include "model/enterprise_file.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "common/action_log.h"
@@ -33,20 +35,87 @@ int32_t SiteNumberOfPath(const CString& filePath) {
   return number;
 }
 
+// The site number of a data file named exactly "<key>_<four digits>.xml" (".xml" in any
+// case); -1 for any other name, which the wildcard search may also find ("_1xyz.xml").
+int32_t SiteNumberOfName(const CString& name, const char* key) {
+  if (name.GetLength() != kTitleLength + 4 || name.Left(kKeyLength) != key ||
+      name[kKeyLength] != '_' || name.Right(4).CompareNoCase(".xml") != 0)
+    return -1;
+  const CString digits = name.Mid(kKeyLength + 1, 4);
+  return IsAllDigits(digits) ? std::atoi(digits) : -1;
+}
+
 // The search pattern of an enterprise's data files; empty for a key that cannot name one.
 CString DataFilePattern(const char* key) {
   if (!IsSafePathKey(key, kKeyLength)) return CString();
   return _base_patch + key + "_????.xml";
 }
 
+// The first bytes a header is looked for in; a longer header is read in larger pieces.
+const size_t kHeaderBytes = 2048;
+const size_t kMostHeaderBytes = 1 << 20;
+
+// The end of the start tag of the first element OBJ in the text (past its ">"), with
+// where the tag begins and whether it closes the element itself; npos when the text
+// holds none.
+size_t EndOfObjTag(const std::string& text, size_t& tagStart, bool& selfClosed) {
+  for (size_t at = text.find("<OBJ"); at != std::string::npos; at = text.find("<OBJ", at + 1)) {
+    const char after = at + 4 < text.size() ? text[at + 4] : '\0';
+    if (after != ' ' && after != '\t' && after != '\r' && after != '\n' && after != '/' && after != '>') continue;
+    // Past the quoted values, which may hold ">", to the ">" that ends the tag.
+    for (size_t i = at + 4; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '"' || c == '\'') {
+        i = text.find(c, i + 1);
+        if (i == std::string::npos) return i;
+      } else if (c == '>') {
+        tagStart = at;
+        selfClosed = text[i - 1] == '/';
+        return i + 1;
+      }
+    }
+    return std::string::npos;
+  }
+  return std::string::npos;
+}
+
+// The document of a header: the file's text up to the end of the OBJ start tag, with the
+// open elements closed, parsed alone, so that the periods are neither read nor parsed
+// and a damaged period leaves the header readable. It is taken only when the parsed OBJ
+// is the tag cut at, the last node of the root and empty; otherwise, and for a file
+// without such a tag, the whole file is parsed as for a full load. The cut text is
+// parsed in place: it is kept in text as long as the document.
+bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath, std::string& text) {
+  size_t cut = std::string::npos, tag = 0;
+  bool selfClosed = false;
+  for (size_t size = kHeaderBytes; cut == std::string::npos; size *= 8) {
+    if (!ReadFileStart(filePath, size, text)) return false;
+    cut = EndOfObjTag(text, tag, selfClosed);
+    if (cut != std::string::npos) break;
+    if (text.size() < size) return LoadXmlBuffer(doc, text.data(), text.size());  // the whole file
+    if (size >= kMostHeaderBytes) return LoadXmlFile(doc, filePath);
+  }
+  text.resize(cut);
+  text += selfClosed ? "</VORUN>" : "</OBJ></VORUN>";
+  if (doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
+    const pugi::xml_node root = doc.first_child();
+    const pugi::xml_node obj = root.child("OBJ");
+    if (std::strcmp(root.name(), "VORUN") == 0 && obj && obj.offset_debug() == static_cast<ptrdiff_t>(tag + 1) &&
+        !obj.first_child() && !obj.next_sibling())
+      return true;
+  }
+  return LoadXmlFile(doc, filePath);
+}
+
 }  // namespace
 
 bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
-  const CString given = filePath;  // the caller may pass this object's own path
+  CString given = filePath;  // the caller may pass this object's own path
   Clear();
-  path = given;
+  path = std::move(given);
+  std::string header;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return false;
+  if (!(headerOnly ? LoadHeaderDocument(doc, path, header) : LoadXmlFile(doc, path))) return false;
   pugi::xml_node root = doc.first_child();
   if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   V = root.attribute("V").value();
@@ -99,11 +168,11 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list) {
   if (pattern.IsEmpty()) return 0;
   std::vector<EnterpriseData> found;
   for (const FindEntry& entry : FindFiles(pattern)) {
-    const CString title = entry.name.Left(entry.name.GetLength() - 4);
-    if (entry.isDirectory || title.GetLength() != kTitleLength) continue;
+    const int32_t number = SiteNumberOfName(entry.name, key);
+    if (entry.isDirectory || number < 0) continue;
     EnterpriseData site;
-    site.INN = title.Left(title.Find('_'));
-    site.___I = SiteNumberOfPath(entry.name);
+    site.INN = key;
+    site.___I = number;
     found.push_back(site);
   }
   SortEnterpriseList(found);

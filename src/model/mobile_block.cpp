@@ -29,7 +29,8 @@ void MobileSourceRow::write_E(pugi::xml_node* parent, int16_t locked) const {
   }
 }
 
-bool MobileSourceRow::read_E(const pugi::xml_node& node, int16_t locked) {
+bool MobileSourceRow::read_E(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   C = XmlAttrInt16("C", node);

@@ -1,8 +1,9 @@
 #include "model/orderings.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
+
+#include "common/number_format.h"
 
 namespace {
 
@@ -50,11 +51,13 @@ void SortWasteRowsByClass(std::vector<WasteRow>& list) {
             [](const WasteRow& a, const WasteRow& b) { return a.O < b.O; });
 }
 
-// The codes are read once, then the rows are put in the order of their codes.
+// The codes are read once, then the rows are put in the order of their codes. A code
+// is read as the original's C library reads a number: "nan" is 0, never a value that
+// compares neither less nor greater and so breaks the sort.
 void SortWasteRowsByCode(std::vector<WasteRow>& list) {
   std::vector<std::pair<double, size_t>> keys;
   keys.reserve(list.size());
-  for (size_t i = 0; i < list.size(); ++i) keys.emplace_back(std::atof(list[i].F), i);
+  for (size_t i = 0; i < list.size(); ++i) keys.emplace_back(AtofDecimal(list[i].F), i);
   std::sort(keys.begin(), keys.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<WasteRow> sorted;

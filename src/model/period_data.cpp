@@ -11,8 +11,8 @@ void PeriodData::write_OTP(pugi::xml_node* parent) const {
   XmlAddAttr(otp, "K", K);
   if (N) XmlAddAttr(otp, "N", N);
   XmlAddAttr(otp, "PR", PR);
-  if (DS.GetTime()) XmlAddDate(otp, "DS", DS);
-  if (DI.GetTime()) XmlAddDate(otp, "DI", DI);
+  unread_dates.AddIfSet(otp, "DS", DS);
+  unread_dates.AddIfSet(otp, "DI", DI);
   if (UID) XmlAddAttr(otp, "UID", UID);
   if (VK != 1.0) XmlAddDouble(otp, "VK", VK);
   const int16_t flags[] = {VKA, NKK, KT, N5O, PEK, NDT, SRP};
@@ -25,7 +25,7 @@ void PeriodData::write_OTP(pugi::xml_node* parent) const {
   XmlAddAttr(otp, "UO", UO);
   if (_B) {
     XmlAddAttr(otp, "_B", _B);
-    if (_D.GetTime()) XmlAddDate(otp, "_D", _D);
+    unread_dates.AddIfSet(otp, "_D", _D);
     if (_UID > 1) XmlAddAttr(otp, "_UID", _UID);
     XmlAddDouble(otp, "_V", _V);
     XmlAddDouble(otp, "_A", _A);
@@ -45,7 +45,8 @@ void PeriodData::write_OTP(pugi::xml_node* parent) const {
   if (!OT2TP.rows.empty()) OT2TP.write_OT2TP(&otp, _B);
 }
 
-bool PeriodData::read_OTP(const pugi::xml_node& node) {
+bool PeriodData::read_OTP(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("PC", &PC, node);
@@ -53,8 +54,8 @@ bool PeriodData::read_OTP(const pugi::xml_node& node) {
   K = XmlAttrInt16("K", node);
   N = XmlAttrInt16("N", node);
   PR = XmlAttrInt16("PR", node);
-  XmlAttrDateStrict("DS", &DS, node);
-  XmlAttrDateStrict("DI", &DI, node);
+  unread_dates.ReadStrict("DS", &DS, node);
+  unread_dates.ReadStrict("DI", &DI, node);
   XmlAttrInt("UID", &UID, node);
   XmlAttrDouble("VK", &VK, node);
   if (VK <= 0) VK = 1.0;
@@ -71,7 +72,7 @@ bool PeriodData::read_OTP(const pugi::xml_node& node) {
   UO = XmlAttrInt16("UO", node);
   _B = XmlAttrInt16("_B", node);
   if (_B) {
-    XmlAttrDateStrict("_D", &_D, node);
+    unread_dates.ReadStrict("_D", &_D, node);
     XmlAttrInt("_UID", &_UID, node);
     XmlAttrDouble("_V", &_V, node);
     XmlAttrDouble("_A", &_A, node);

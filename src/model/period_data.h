@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "model/air_inventory.h"
 #include "model/discharge_block.h"
 #include "model/mobile_block.h"
@@ -31,6 +32,7 @@ struct PeriodData {
   int16_t UO = 0;  // the protected-area coefficient applies
   int16_t _B = 0;  // locked
   CTime _D;
+  UnreadDates unread_dates;  // DS, DI and _D when their text did not read as a date
   int32_t _UID = 0;
   // Coefficients frozen with the lock.
   double _V = 0, _A = 0, _P = 0, _G = 0, _O = 0, _I2003 = 0, _I2005 = 0;

@@ -27,7 +27,8 @@ void WriteAccrual(pugi::xml_node& parent, const _ACCRUAL_REC& rec) {
   AddIfPositive(op, "OS", rec.OS);
 }
 
-_ACCRUAL_REC ReadAccrual(const pugi::xml_node& op) {
+_ACCRUAL_REC ReadAccrual(const pugi::xml_node& element) {
+  const XmlAttrIndex op(element);
   _ACCRUAL_REC rec;
   rec.clear();
   XmlAttrStr("O", &rec.O, op);
@@ -52,7 +53,7 @@ void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
   if (!N.IsEmpty()) XmlAddAttr(param, "N", N);
   if (NV) XmlAddAttr(param, "NV", NV);
   if (UID) XmlAddAttr(param, "UID", UID);
-  if (LD.GetTime()) XmlAddDate(param, "LD", LD);
+  unread_dates.AddIfSet(param, "LD", LD);
   if (!LF.IsEmpty()) XmlAddAttr(param, "LF", LF);
   if (!LF1.IsEmpty()) XmlAddAttr(param, "LF1", LF1);
   AddIfPositive(param, "SI", SI);
@@ -64,20 +65,21 @@ void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
   for (const PeriodError& error : ERR) {
     pugi::xml_node err = param.append_child("ERR");
     if (!error.N.IsEmpty()) XmlAddAttr(err, "N", error.N);
-    if (error.T.GetTime()) XmlAddDate(err, "T", error.T);
+    error.unread_dates.AddIfSet(err, "T", error.T);
     if (error.UID > 0) XmlAddAttr(err, "UID", error.UID);
     if (error.I > 0) XmlAddAttr(err, "I", error.I);
   }
   for (const _ACCRUAL_REC& rec : OP) WriteAccrual(param, rec);
 }
 
-bool PeriodParams::read_PARAM(const pugi::xml_node& node) {
+bool PeriodParams::read_PARAM(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrStr("N", &N, node);
   XmlAttrInt("NV", &NV, node);
   XmlAttrInt("UID", &UID, node);
-  XmlAttrDateStrict("LD", &LD, node);
+  unread_dates.ReadStrict("LD", &LD, node);
   XmlAttrStr("LF", &LF, node);
   XmlAttrStr("LF1", &LF1, node);
   XmlAttrDouble("SI", &SI, node);
@@ -91,10 +93,11 @@ bool PeriodParams::read_PARAM(const pugi::xml_node& node) {
     AVOT = XmlAttrInt16("AVOT", node);
     ATKO = XmlAttrInt16("ATKO", node);
   }
-  for (pugi::xml_node err : node.children("ERR")) {
+  for (pugi::xml_node e : node.children("ERR")) {
+    const XmlAttrIndex err(e);
     PeriodError error;
     XmlAttrStr("N", &error.N, err);
-    XmlAttrDateStrict("T", &error.T, err);
+    error.unread_dates.ReadStrict("T", &error.T, err);
     XmlAttrInt("UID", &error.UID, err);
     XmlAttrInt("I", &error.I, err);
     ERR.push_back(error);
@@ -108,9 +111,9 @@ void PeriodParams::add_ERR(int32_t code, const char* text, int32_t user, CTime d
     for (const PeriodError& error : ERR)
       if (error.I == code) return;
   }
-  ERR.push_back(PeriodError{text, date, user, code});
+  ERR.push_back(PeriodError{text, date, user, code, {}});
 }
 
 void PeriodParams::add_note(int32_t code, const char* text, int32_t user, CTime date) {
-  _notes.push_back(PeriodError{text, date, user, code});
+  _notes.push_back(PeriodError{text, date, user, code, {}});
 }

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "model/accrual_rec.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
@@ -17,6 +18,7 @@ struct PeriodError {
   CTime T;
   int32_t UID = 0;  // user
   int32_t I = 0;    // error code
+  UnreadDates unread_dates;  // T when its text did not read as a date
 };
 
 struct PeriodParams {
@@ -24,6 +26,7 @@ struct PeriodParams {
   int32_t NV = 0;  // not 0: the period is not exported
   int32_t UID = 0;
   CTime LD;
+  UnreadDates unread_dates;  // LD when its text did not read as a date
   CString LF, LF1;
   std::vector<PeriodError> ERR;
   double SI = 0, SI1 = 0;

@@ -43,8 +43,9 @@ void StationaryEmissionRow::write_E(pugi::xml_node* parent, int16_t locked, int1
   }
 }
 
-bool StationaryEmissionRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t NER,
+bool StationaryEmissionRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t NER,
                                    int16_t R, int16_t R2) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("NI", &NI, node);
@@ -78,27 +79,32 @@ void StationaryBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
   pugi::xml_node st = parent->append_child("ST");
   if (PEK) XmlAddAttr(st, "PEK", PEK);
   if (R) {
-    AddPermitAttrs(st, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
+    AddPermitAttrs(st, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID, unread_dates);
     if (NER) XmlAddAttr(st, "NER", NER);
   }
-  if (R2) AddPermitAttrs(st, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
+  if (R2)
+    AddPermitAttrs(st, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2,
+                   unread_dates);
   if (SL > 0) XmlAddDouble(st, "SL", SL);
   if (SV > 0) XmlAddDouble(st, "SV", SV);
   if (SS > 0) XmlAddDouble(st, "SS", SS);
   for (const StationaryEmissionRow& row : rows) row.write_E(&st, locked, NER, R, R2);
 }
 
-bool StationaryBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+bool StationaryBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   PEK = XmlAttrInt16("PEK", node);
   R = XmlAttrInt16("R", node);
   if (R) {
-    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
+    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID, &unread_dates);
     NER = XmlAttrInt16("NER", node);
   }
   R2 = XmlAttrInt16("R2", node);
-  if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
+  if (R2)
+    ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2,
+                    &unread_dates);
   XmlAttrDouble("SL", &SL, node);
   XmlAttrDouble("SV", &SV, node);
   XmlAttrDouble("SS", &SS, node);

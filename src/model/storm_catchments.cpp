@@ -34,7 +34,8 @@ void StormCatchment::write_E(pugi::xml_node* parent) const {
   if (UF) XmlAddAttr(e, "UF", UF);
 }
 
-bool StormCatchment::read_E(const pugi::xml_node& node) {
+bool StormCatchment::read_E(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   *this = StormCatchment();
   if (node.empty()) return false;
   const char* shortNames[] = {"I", "IF", "IH", "UL", "US", "UP", "U", "UK", "UF"};

@@ -8,10 +8,6 @@ namespace {
 // A date of a set block lies after 2000.
 const int kLastUnsetYear = 2000;
 
-void AddIfDate(pugi::xml_node& node, const char* name, CTime date) {
-  if (date.GetTime()) XmlAddDate(node, name, date);
-}
-
 }  // namespace
 
 void _VESH_LINE::write_E(pugi::xml_node* parent) const {
@@ -24,7 +20,8 @@ void _VESH_LINE::write_E(pugi::xml_node* parent) const {
     if (values[i]) XmlAddDouble(e, names[i], values[i]);
 }
 
-bool _VESH_LINE::read_E(const pugi::xml_node& node) {
+bool _VESH_LINE::read_E(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   *this = _VESH_LINE();
   if (node.empty()) return false;
   XmlAttrInt("C", &C, node);
@@ -43,48 +40,49 @@ void _VESH_BLOCK::write_STR(pugi::xml_node* parent, bool second) const {
   if (!parent) return;
   pugi::xml_node str = parent->append_child(second ? "STR" : "_STR");
   if (N) XmlAddAttr(str, "N", N);
-  AddIfDate(str, "S", S);
-  AddIfDate(str, "E", E);
+  unread_dates.AddIfSet(str, "S", S);
+  unread_dates.AddIfSet(str, "E", E);
   if (PYS) XmlAddAttr(str, "PYS", PYS);
   if (PYE) XmlAddAttr(str, "PYE", PYE);
   XmlAddAttr(str, "PN", PN);
-  AddIfDate(str, "PD", PD);
+  unread_dates.AddIfSet(str, "PD", PD);
   if (L) XmlAddAttr(str, "L", L);
-  AddIfDate(str, "LS", LS);
-  AddIfDate(str, "LE", LE);
+  unread_dates.AddIfSet(str, "LS", LS);
+  unread_dates.AddIfSet(str, "LE", LE);
   if (V) XmlAddAttr(str, "V", V);
-  AddIfDate(str, "VS", VS);
+  unread_dates.AddIfSet(str, "VS", VS);
   if (!NO.IsEmpty()) XmlAddAttr(str, "NO", NO);
   if (!IS.IsEmpty()) XmlAddAttr(str, "IS", IS);
   if (!NT.IsEmpty()) XmlAddAttr(str, "NT", NT);
   if (PLS > 0) {
     XmlAddAttr(str, "PLN", PLN);
-    XmlAddDate(str, "PLD", PLD);
+    unread_dates.Add(str, "PLD", PLD);
     XmlAddDouble(str, "PLS", PLS);
   }
   for (const _VESH_LINE& line : lines) line.write_E(&str);
 }
 
-bool _VESH_BLOCK::read_STR(const pugi::xml_node& node) {
+bool _VESH_BLOCK::read_STR(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("N", &N, node);
-  XmlAttrDateStrict("S", &S, node);
-  XmlAttrDateStrict("E", &E, node);
+  unread_dates.ReadStrict("S", &S, node);
+  unread_dates.ReadStrict("E", &E, node);
   XmlAttrInt("PYS", &PYS, node);
   XmlAttrInt("PYE", &PYE, node);
   XmlAttrStr("PN", &PN, node);
-  XmlAttrDateStrict("PD", &PD, node);
+  unread_dates.ReadStrict("PD", &PD, node);
   L = XmlAttrInt16("L", node);
-  XmlAttrDateStrict("LS", &LS, node);
-  XmlAttrDateStrict("LE", &LE, node);
+  unread_dates.ReadStrict("LS", &LS, node);
+  unread_dates.ReadStrict("LE", &LE, node);
   V = XmlAttrInt16("V", node);
-  XmlAttrDateStrict("VS", &VS, node);
+  unread_dates.ReadStrict("VS", &VS, node);
   XmlAttrStr("NO", &NO, node);
   XmlAttrStr("IS", &IS, node);
   XmlAttrStr("NT", &NT, node);
   XmlAttrInt("PLN", &PLN, node);
-  XmlAttrDateStrict("PLD", &PLD, node);
+  unread_dates.ReadStrict("PLD", &PLD, node);
   XmlAttrDouble("PLS", &PLS, node);
   if (PLS > 0) payment = 1;
   for (pugi::xml_node e : node.children("E")) {

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -37,6 +38,7 @@ struct _VESH_BLOCK {
   int32_t payment = 0;  // 1 when read with a payment sum above 0
   int32_t PLN = 0;      // payment number
   CTime PLD;
+  UnreadDates unread_dates;  // dates whose text did not read as a date
   double PLS = 0;  // payment sum
   std::vector<_VESH_LINE> lines;
   int32_t kind = 0;  // 0 for the block of _STR, 1 for that of STR

@@ -10,26 +10,31 @@ void WasteBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind) con
   if (!parent) return;
   pugi::xml_node block = parent->append_child(kind == 0 ? "OT" : "TKO");
   if (R) {
-    AddPermitAttrs(block, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID);
+    AddPermitAttrs(block, "R", R, "RN", RN, "RD", RD, "RS", RS, "RE", RE, "ID", ID, unread_dates);
     if (MSP) XmlAddAttr(block, "MSP", MSP);
     if (NER) XmlAddAttr(block, "NER", NER);
   }
-  if (R2) AddPermitAttrs(block, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2);
+  if (R2)
+    AddPermitAttrs(block, "R2", R2, "R2N", R2N, "R2D", R2D, "R2S", R2S, "R2E", R2E, "ID2", ID2,
+                   unread_dates);
   if (P > 0) XmlAddAttr(block, "P", P);
   for (const WasteRow& row : rows) row.write_E(&block, locked, NER);
 }
 
-bool WasteBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
+bool WasteBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   R = XmlAttrInt16("R", node);
   if (R) {
-    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID);
+    ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID, &unread_dates);
     MSP = XmlAttrInt16("MSP", node);
     NER = XmlAttrInt16("NER", node);
   }
   R2 = XmlAttrInt16("R2", node);
-  if (R2) ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2);
+  if (R2)
+    ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2,
+                    &unread_dates);
   P = XmlAttrInt16("P", node);
   for (pugi::xml_node e : node.children("E")) {
     WasteRow row;

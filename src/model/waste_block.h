@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "model/waste_row.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
@@ -23,6 +24,7 @@ struct WasteBlock {
   CString R2N;
   CTime R2D, R2S, R2E;
   CString ID2;
+  UnreadDates unread_dates;  // permit dates whose text did not read as a date
   int16_t P = 0;
   // Totals of the calculation: a, b, c over the rows of hazard class below 8, d, e, f
   // over the others; c and f are the amounts the lines subtract.

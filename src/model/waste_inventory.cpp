@@ -44,7 +44,8 @@ void WasteSourceRec::write_IST(pugi::xml_node* parent) const {
   for (const WasteRow& row : E_v) row.write_E(&ist, 0, 0);
 }
 
-bool WasteSourceRec::read_IST(const pugi::xml_node& node) {
+bool WasteSourceRec::read_IST(const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrInt("I", &I, node);

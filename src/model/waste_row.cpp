@@ -89,7 +89,7 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
   }
   if (!DN.IsEmpty()) {
     XmlAddAttr(e, "DN", DN);
-    XmlAddDate(e, "DT", DT);
+    unread_dates.Add(e, "DT", DT);
   }
   AddIfNotZero(e, "LR", LR);
   AddIfNotZero(e, "L2R", L2R);
@@ -108,7 +108,8 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
   }
 }
 
-bool WasteRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t noPermit) {
+bool WasteRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t noPermit) {
+  const XmlAttrIndex node(element);
   clear();
   if (node.empty()) return false;
   XmlAttrStr("F", &F, node);
@@ -159,7 +160,7 @@ bool WasteRow::read_E(const pugi::xml_node& node, int16_t locked, int16_t noPerm
   H_P = XmlAttrInt16("H_P", node);
   if (H_P) XmlAttrDouble("S_P", &S_P, node);
   XmlAttrStr("DN", &DN, node);
-  XmlAttrDateStrict("DT", &DT, node);
+  unread_dates.ReadStrict("DT", &DT, node);
   XmlAttrDouble("LR", &LR, node);
   XmlAttrDouble("L2R", &L2R, node);
   if (noPermit) {

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 #include "platform/ui_services.h"
@@ -33,6 +34,7 @@ struct WasteRow {
   double S_P = 0;
   CString DN;  // document number
   CTime DT;
+  UnreadDates unread_dates;  // DT when its text did not read as a date
   double LR = 0, L2R = 0, RP = 0, KST = 0;
   double _N = 0;  // rate frozen with the period's lock
   int16_t _Y = 0;

@@ -5,22 +5,24 @@
 
 void AddPermitAttrs(pugi::xml_node& node, const char* flagName, int16_t flag, const char* numberName,
                  const CString& number, const char* dateName, CTime date, const char* startName,
-                 CTime start, const char* endName, CTime end, const char* idName, const CString& id) {
+                 CTime start, const char* endName, CTime end, const char* idName, const CString& id,
+                 const UnreadDates& unread) {
   XmlAddAttr(node, flagName, flag);
   if (!number.IsEmpty()) XmlAddAttr(node, numberName, number);
-  if (date.GetTime()) XmlAddDate(node, dateName, date);
-  if (start.GetTime()) XmlAddDate(node, startName, start);
-  if (end.GetTime()) XmlAddDate(node, endName, end);
+  unread.AddIfSet(node, dateName, date);
+  unread.AddIfSet(node, startName, start);
+  unread.AddIfSet(node, endName, end);
   if (!id.IsEmpty()) XmlAddAttr(node, idName, id);
 }
 
-void ReadPermitAttrs(const pugi::xml_node& node, const char* numberName, CString* number,
+void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* number,
                 const char* dateName, CTime* date, const char* startName, CTime* start,
-                const char* endName, CTime* end, const char* idName, CString* id) {
+                const char* endName, CTime* end, const char* idName, CString* id,
+                UnreadDates* unread) {
   XmlAttrStr(numberName, number, node);
-  XmlAttrDateStrict(dateName, date, node);
-  XmlAttrDateStrict(startName, start, node);
-  XmlAttrDateStrict(endName, end, node);
+  unread->ReadStrict(dateName, date, node);
+  unread->ReadStrict(startName, start, node);
+  unread->ReadStrict(endName, end, node);
   XmlAttrStr(idName, id, node);
   if (!date->GetTime()) *date = *start;
 }

@@ -5,18 +5,20 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
 // A permit of a section: its flag, then number, date, start, end and identifier, each
-// only when set.
+// only when set (a date that did not read, as its text was).
 void AddPermitAttrs(pugi::xml_node& node, const char* flagName, int16_t flag,
                     const char* numberName, const CString& number, const char* dateName,
                     CTime date, const char* startName, CTime start, const char* endName,
-                    CTime end, const char* idName, const CString& id);
+                    CTime end, const char* idName, const CString& id, const UnreadDates& unread);
 // Reads the five fields of a permit; a missing date takes the start of validity.
-void ReadPermitAttrs(const pugi::xml_node& node, const char* numberName, CString* number,
+void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* number,
                      const char* dateName, CTime* date, const char* startName, CTime* start,
-                     const char* endName, CTime* end, const char* idName, CString* id);
+                     const char* endName, CTime* end, const char* idName, CString* id,
+                     UnreadDates* unread);

@@ -40,7 +40,7 @@ bool ReadDefaults(const pugi::xml_node& e) {
     }
   }
   XmlAttrInt("sprav_ver", &d.sprav_ver, e);
-  XmlAttrDateStrict("sprav_time", &d.sprav_time, e);
+  d.unread_dates.ReadStrict("sprav_time", &d.sprav_time, e);
   return converted;
 }
 
@@ -76,7 +76,7 @@ void WriteDefaults(pugi::xml_node e) {
   XmlAddAttr(e, "d_ter_rtn", d.d_ter_rtn);
   XmlAddAttr(e, "d_oktmo", d.d_oktmo);
   XmlAddAttr(e, "sprav_ver", d.sprav_ver);
-  XmlAddDate(e, "sprav_time", d.sprav_time);
+  d.unread_dates.Add(e, "sprav_time", d.sprav_time);
 }
 
 }  // namespace

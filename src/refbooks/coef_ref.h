@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -34,6 +35,7 @@ struct BasinCoef {
 struct KoefDefault {
   int32_t sprav_ver = 0;  // version of the book, carried through
   CTime sprav_time;       // date of the book, carried through
+  UnreadDates unread_dates;  // sprav_time when its text did not read as a date
   double c_town = 1.0;       // emissions into the air of towns
   double c_osohr = 1.0;      // specially protected territories
   double c_oth_mesto = 1.0;  // placement coefficient for waste

@@ -212,16 +212,20 @@ void LoadRegionFile(int16_t S) {
 void SaveRegionFile(int16_t S) {
   const int index = FindRegionIndex(static_cast<uint16_t>(S));
   if (index < 0) return;
-  _REGION_REC& region = region_v[index];
   const CString path = RegionFile(S);
   // A file that exists but was not read is never replaced with what memory holds.
-  if (region.file != BookFileState::Read && FileExists(path)) {
+  if (region_v[index].file != BookFileState::Read && FileExists(path)) {
     CString text;
     text.Format("Справочник региона не был прочитан из файла, файл не перезаписан:\n%s",
                 path.GetString());
     AfxMessageBox(text, MB_OK);
     return;
   }
+  // The facility writers fill empty OKTMO codes through the municipality directory,
+  // which may look subjects up here; the subject being saved is not read anew meanwhile
+  // (a subject without districts would be), so its lists stay the ones walked below.
+  SubjectLoading saving(g_loadingRegions, S);
+  _REGION_REC& region = region_v[index];
   pugi::xml_document doc;
   pugi::xml_node root = NewSpravDocument(doc);
   pugi::xml_node okato = AppendSubjTab(root, S, "okato");
@@ -286,10 +290,12 @@ bool FindPolyhonParamsR(const CString& code, const CString& id, const CString& g
   outNumber = outSubject = outRazm = 0;
   const uint16_t S = SubjCodeFromCodeR(code);
   if (S == 0) return false;
-  const _REGION_REC* region = FindRegionRec(S);
-  if (!region) return false;
-  const std::vector<_WSO_REC>& list = region->polyhon_v;
-  auto first = [&list](auto test) {
+  if (!FindRegionRec(S)) return false;
+  // The subject's landfills by position: the municipality lookup below may read this
+  // subject's file anew (while it has no districts), which replaces the list.
+  const int index = FindRegionIndex(S);
+  auto first = [index](auto test) {
+    const std::vector<_WSO_REC>& list = region_v[index].polyhon_v;
     for (size_t k = 0; k < list.size(); ++k)
       if (test(list[k])) return static_cast<int>(k);
     return -1;
@@ -312,7 +318,7 @@ bool FindPolyhonParamsR(const CString& code, const CString& id, const CString& g
     if (pos < 0) pos = first([&](const _WSO_REC& w) { return SameNoCase(w.o.Left(5), key.Left(5)); });
   }
   if (pos < 0) return false;
-  const _WSO_REC& landfill = list[pos];
+  const _WSO_REC& landfill = region_v[index].polyhon_v[pos];
   outNumber = landfill.i;
   outSubject = S;
   outRazm = static_cast<uint16_t>(landfill.razm_spec);

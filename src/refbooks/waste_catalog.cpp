@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/number_format.h"
 #include "common/xml_value.h"
 #include "platform/ui_services.h"
 #include "refbooks/sprav_file.h"
@@ -339,6 +340,6 @@ void SortFkkoByCode() {
   ResetFkkoIndex();
   std::sort(FKKO_SPR.fkko2017_v.begin(), FKKO_SPR.fkko2017_v.end(),
             [](const _FKKO_REC& a, const _FKKO_REC& b) {
-              return std::atof(a.F4) < std::atof(b.F4);
+              return AtofDecimal(a.F4) < AtofDecimal(b.F4);  // "nan" reads as 0
             });
 }

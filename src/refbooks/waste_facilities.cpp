@@ -10,7 +10,7 @@ namespace {
 
 // The dates of the facility files. The date pickers give dates up to 2038, past the
 // years that ParseDateText accepts, so those years are read here as well.
-CTime ReadDate(const char* name, const pugi::xml_node& node) {
+CTime ReadLateDate(const char* name, const pugi::xml_node& node) {
   const char* text = node.attribute(name).value();
   const CTime date = ParseDateText(text);
   if (date != 0) return date;
@@ -20,6 +20,13 @@ CTime ReadDate(const char* name, const pugi::xml_node& node) {
   if (year < 2035 || year > 2038 || month < 1 || month > 12 || day < 1 || day > 31) return 0;
   const CTime late(year, month, day, 0, 0, 0);
   return late.GetTime() < 0 ? CTime(0) : late;  // past 19.01.2038 no time value holds it
+}
+
+// The date; a text that gives none is kept to be written back.
+CTime ReadDate(const char* name, const pugi::xml_node& node, UnreadDates& unread) {
+  const CTime date = ReadLateDate(name, node);
+  unread.Keep(name, date, node);
+  return date;
 }
 
 void AddIfSet(pugi::xml_node node, const char* name, const CString& value) {
@@ -106,8 +113,8 @@ bool _WSO_WASTES::Read(const pugi::xml_node& ol) {
   if (!ol) return false;
   XmlAttrStr("LD", &LD, ol);
   XmlAttrStr("LN", &LN, ol);
-  LS = ReadDate("LS", ol);
-  LE = ReadDate("LE", ol);
+  LS = ReadDate("LS", ol, unread_dates);
+  LE = ReadDate("LE", ol, unread_dates);
   for (pugi::xml_node e : ol.children("E")) {
     _FKKO_REC waste;
     if (waste.ReadWso(e)) fkko_v.push_back(waste);
@@ -120,8 +127,8 @@ void _WSO_WASTES::Write(pugi::xml_node parent) const {
   if (!LN.IsEmpty()) {
     XmlAddAttr(ol, "LD", LD);
     XmlAddAttr(ol, "LN", LN);
-    XmlAddDate(ol, "LS", LS);
-    XmlAddDate(ol, "LE", LE);
+    unread_dates.Add(ol, "LS", LS);
+    unread_dates.Add(ol, "LE", LE);
   }
   for (const _FKKO_REC& waste : fkko_v) waste.WriteWso(ol);
 }
@@ -135,9 +142,9 @@ bool _WSO_PLACE::Read(const pugi::xml_node& goro) {
   XmlAttrStr("NP", &NP, goro);
   XmlAttrStr("NEX", &NEX, goro);
   XmlAttrStr("PN", &PN, goro);
-  PT = ReadDate("PT", goro);
+  PT = ReadDate("PT", goro, unread_dates);
   XmlAttrStr("PNE", &PNE, goro);
-  PTE = ReadDate("PTE", goro);
+  PTE = ReadDate("PTE", goro, unread_dates);
   XmlAttrStr("NNV", &NNV, goro);
   return true;
 }
@@ -150,10 +157,10 @@ void _WSO_PLACE::Write(pugi::xml_node goro) const {
   XmlAddAttr(goro, "NP", NP);
   XmlAddAttr(goro, "NEX", NEX);
   XmlAddAttr(goro, "PN", PN);
-  XmlAddDate(goro, "PT", PT);
+  unread_dates.Add(goro, "PT", PT);
   if (PNE.IsEmpty()) return;
   XmlAddAttr(goro, "PNE", PNE);
-  XmlAddDate(goro, "PTE", PTE);
+  unread_dates.Add(goro, "PTE", PTE);
 }
 
 // ---- Facilities ----

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 #include "refbooks/waste_catalog.h"
@@ -22,6 +23,7 @@ struct _WSO_PLACE {
   CString PNE;  // number of the exclusion order; empty while not excluded
   CTime PTE;    // its date
   CString NNV;
+  UnreadDates unread_dates;  // PT and PTE when their text did not read as a date
   CString t1, t2;  // held in memory only
 
   void clear() { *this = _WSO_PLACE(); }
@@ -37,6 +39,7 @@ struct _WSO_WASTES {
   CString LN;  // licence number
   CTime LS;    // start of validity, 0 unset
   CTime LE;    // end of validity, 0 unset
+  UnreadDates unread_dates;  // LS and LE when their text did not read as a date
   std::vector<_FKKO_REC> fkko_v;
 
   void clear() { *this = _WSO_WASTES(); }

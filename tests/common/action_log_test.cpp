@@ -85,6 +85,19 @@ TEST_F(LogTest, UnwritableLogFoldersAreSkippedSilently) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+// The log folders are shared: a symbolic link planted under a log file's name is
+// not followed, so no line lands in the file it points to.
+TEST_F(LogTest, LinksPlantedInTheLogFolderAreNotFollowed) {
+  const std::string victim = program.file("victim.txt");
+  std::ofstream(victim) << "kept";
+  fs::create_symlink(victim, program.file("base/Data/log/rvk_3_202401.dat"));
+  WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 0), 3, "host", 23, "line");
+  EXPECT_EQ(ReadText(victim), "kept");
+  EXPECT_FALSE(AppendToFile(program.file("base/Data/log/rvk_3_202401.dat").c_str(), "x"));
+  EXPECT_TRUE(AppendToFile(program.file("base/Data/log/other.dat").c_str(), "x"));
+  EXPECT_EQ(ReadText(victim), "kept");
+}
+
 TEST(DebugTrace, AddsOnlyWhileWindowExistsAndPumps) {
   MessageRecorder pump;
   p_DebugDlg = nullptr;

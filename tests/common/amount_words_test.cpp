@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 TEST(AmountWords, SpellsTheAmounts) {
   struct Case {
     double amount;
@@ -47,4 +49,15 @@ TEST(AmountWords, PluralFormsAndGenders) {
   EXPECT_EQ(NumberToWords(1000000000000000000LL, euro), "один квинтиллион евро");
   EXPECT_EQ(AmountToWords(2, 5, 1), "два доллара 05 центов");
   EXPECT_EQ(AmountToWords(-1, -121, 2), "одно евро 21 цент");
+}
+
+// Negative numbers take the form of their magnitude, the least 64-bit value too
+// (...808: form 2), without negating it.
+TEST(AmountWords, PluralFormOfNegativeNumbers) {
+  struct Case {
+    int64_t n;
+    int form;
+  } cases[] = {{-1, 0}, {-3, 1}, {-12, 2}, {-101, 0}, {INT64_MIN, 2}, {INT64_MIN + 3, 2},
+               {INT64_MIN + 7, 0}, {INT64_MAX, 2}};
+  for (const Case& c : cases) EXPECT_EQ(PluralForm(c.n), c.form) << c.n;
 }

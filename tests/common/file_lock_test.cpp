@@ -1,10 +1,12 @@
 #include "common/file_lock.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,4 +91,33 @@ TEST(FileLock, LockFileOfKilledProgramIsTakenOver) {
   EXPECT_TRUE(lock.Lock(shared.c_str(), "Эта программа"));
   EXPECT_EQ(ReadBytes(shared + "_lock"), "Эта программа");
   lock.Unlock();
+}
+
+// A symbolic link, a pipe or a folder planted under the lock file's name is refused:
+// nothing is written through it, nothing blocks, and no other file's text is shown.
+TEST(FileLock, PlantedLinksPipesAndFoldersAreRefused) {
+  TempDir dir;
+  const std::string shared = dir.file("enterprise.xml");
+  const std::string lock = shared + "_lock";
+  const std::string victim = dir.file("victim.txt");
+  std::ofstream(victim) << "secret";
+  const std::function<void()> plants[] = {
+      [&] { fs::create_symlink(victim, lock); },
+      [&] { fs::create_symlink(dir.file("absent.txt"), lock); },
+      [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+      [&] { fs::create_directory(lock); },
+  };
+  for (const auto& plant : plants) {
+    plant();
+    MessageRecorder messages;
+    FileLock holder;
+    EXPECT_FALSE(holder.Lock(shared.c_str(), "Сведения о предприятии"));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(ReadText(victim), "secret");
+    EXPECT_FALSE(fs::exists(dir.file("absent.txt")));
+    fs::remove(lock);
+  }
+  FileLock holder;
+  EXPECT_TRUE(holder.Lock(shared.c_str(), "Сведения о предприятии"));
+  EXPECT_EQ(ReadText(lock), "Сведения о предприятии");
 }

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <iomanip>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -154,6 +163,103 @@ TEST(NumberFormat, RoundingsThroughText) {
   EXPECT_EQ(RoundMoney(5.556), 5.56);
   EXPECT_EQ(RoundMoney(0.009), 0);
   EXPECT_EQ(RoundMoney(-10), 0);
+}
+
+namespace {
+
+// Values of every kind a rounding meets: all magnitudes and signs, random bit patterns
+// (subnormals, infinities and undefined values among them), decimal halves and their
+// neighbours, exact binary halves, the edges where doubles grow further apart than the
+// decimals, and sums, products and shares as the payment calculation forms them.
+std::vector<double> RoundingInputs() {
+  std::mt19937_64 random(20240521);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-18, 18);
+  std::vector<double> values;
+  auto add = [&values](double v) {
+    values.push_back(v);
+    values.push_back(-v);
+  };
+  for (int i = 0; i < 250000; ++i) add(unit(random) * std::pow(10.0, power(random)));
+  for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (int i = 0; i < 100000; ++i) {
+    const int decimals = i % 13;
+    const double half = (static_cast<double>(random() % 100000000) + 0.5) / std::pow(10.0, decimals);
+    add(half);
+    add(std::nextafter(half, 0.0));
+    add(std::nextafter(half, 1e300));
+  }
+  for (int i = 0; i < 100000; ++i) add(static_cast<double>(random() % 1000000) + (i % 64) / 64.0);
+  for (int n = 0; n <= 15; ++n) {
+    for (double edge : {0x1p52 / std::pow(10.0, n), 0x1p53 / std::pow(10.0, n)}) {
+      double v = edge;
+      for (int step = 0; step < 1500; ++step) v = std::nextafter(v, 0.0);
+      for (int step = 0; step < 3000; ++step, v = std::nextafter(v, 1e300)) add(v);
+    }
+  }
+  const double rates[] = {138.8, 2500, 663.2, 52, 1475, 0.1, 4.5, 1.08, 1.9, 2.33, 1.25, 0.7};
+  std::uniform_int_distribution<int> mass(0, 5000000);
+  for (int i = 0; i < 70000; ++i) {
+    const double m = mass(random) * 0.000001 * (1 + i % 1000);
+    const double pay = m * rates[i % 12] * rates[(i / 12) % 12] * rates[(i / 144) % 12];
+    add(pay);
+    add(pay * (1 + i % 91) / 91.0);
+    add(m + pay + 0.1 * (i % 7));
+  }
+  add(0.0);
+  values.push_back(std::numeric_limits<double>::infinity());
+  values.push_back(std::numeric_limits<double>::quiet_NaN());
+  return values;
+}
+
+}  // namespace
+
+// The test of record for the roundings without text: for every input and every count of
+// decimals the program rounds to, the very bits that printing and reading back give.
+TEST(NumberFormat, RoundingsWithoutTextEqualTheTextForms) {
+  const std::vector<double> values = RoundingInputs();
+  ASSERT_GT(values.size(), 2000000u);
+  int failures = 0;
+  for (int decimals : {2, 4, 6, 9, 12}) {
+    for (double x : values) {
+      const double fast = RoundDecimals(x, decimals);
+      const double text = RoundDecimalsThroughText(x, decimals);
+      if (std::bit_cast<uint64_t>(fast) == std::bit_cast<uint64_t>(text)) continue;
+      ADD_FAILURE() << "decimals " << decimals << " of " << std::setprecision(17) << x << ": " << fast
+                    << " against " << text;
+      if (++failures == 20) return;
+    }
+  }
+  EXPECT_EQ(Round2(0.125), 0.12);  // an exact tie goes to the even digit, as printed
+  EXPECT_EQ(Round2(0.375), 0.38);
+  EXPECT_TRUE(std::signbit(Round2(-0.004)));
+}
+
+// Number texts as files and users give them read exactly as strtod reads them, a decimal
+// comma taken for the point.
+TEST(NumberFormat, NumberTextsReadAsStrtod) {
+  std::mt19937_64 random(7);
+  const char* formats[] = {"%.17g", "%.12f", "%.3e", "%+.6f", " %.9g", "%.2f", "%.0f"};
+  int failures = 0;
+  for (int i = 0; i < 100000 && failures < 20; ++i) {
+    const double x = i % 2 ? std::bit_cast<double>(random()) : (random() % 100000000) / 1000.0;
+    if (!std::isfinite(x)) continue;
+    char text[400];
+    std::snprintf(text, sizeof text, formats[i % 7], x);
+    std::string comma = text;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    const double expected = std::strtod(text, nullptr);
+    for (const std::string& form : {std::string(text), comma, std::string(text) + "xyz"}) {
+      const double read = ReadDecimalText(form.c_str(), true);
+      if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected)) continue;
+      ADD_FAILURE() << form << ": " << std::setprecision(17) << read << " against " << expected;
+      ++failures;
+    }
+  }
+  EXPECT_EQ(ReadDecimalText("1,5", false), 1);
+  EXPECT_EQ(ReadDecimalText("+-5", true), 0);
+  EXPECT_EQ(ReadDecimalText("1e-400", true), 0);
+  EXPECT_EQ(ReadDecimalText("-1e999", true), 0);
 }
 
 TEST(NumberFormat, PercentDrop) {

@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <iomanip>
+#include <random>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
+
+#include "common/number_format.h"
+#include "common/xml_file.h"
 
 #include "test_support.h"
 
@@ -41,6 +52,11 @@ TEST(XmlValue, AttrIntegers) {
       {"-1", -1, 65535, -1},
       {"0x10", 0, 0, 0},  // decimal only
       {"99999999999", INT32_MAX, 65535, INT32_MAX},
+      {"-99999999999", INT32_MIN, 0, INT32_MIN},
+      {"2147483648", INT32_MAX, 65535, INT32_MAX},
+      {"-2147483648", INT32_MIN, 0, INT32_MIN},
+      {"-", 0, 0, 0},
+      {"--5", 0, 0, 0},
       {"", 0, 0, 0},
       {"abc", 0, 0, 0},
       {"\xC0\xC1" "5", 0, 0, 0},
@@ -235,4 +251,92 @@ TEST(XmlValue, DoublesReadOnlyDecimalDigits) {
   XmlAttrDouble("d", &v, e);
   EXPECT_EQ(v, 25.0);
   EXPECT_EQ(XmlChildDouble(e, "C"), 0.0);
+}
+
+// A number beyond the double range reads as 0, as "inf" does, and no writer puts "inf"
+// or "nan" into a file: such a value would read back as 0 anyway.
+TEST(XmlValue, NumbersBeyondTheDoubleRangeReadAndWriteAsZero) {
+  for (const char* text : {"1e999", "-1e999", "1.5e400", " 1e999 "}) {
+    SCOPED_TRACE(text);
+    OneAttr a(text);
+    double v = -1;
+    XmlAttrDouble("A", &v, a.e);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(ParseNumber(text), 0.0);
+    EXPECT_EQ(AtofDecimal(text), 0.0);
+  }
+  for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    OneAttr a("");
+    XmlSetDouble(a.e.attribute("A"), value);
+    EXPECT_STREQ(a.e.attribute("A").value(), "0");
+    EXPECT_EQ(FormatNumberDot(value), "0");
+    EXPECT_EQ(FormatCommaMoney(value), "0");
+  }
+}
+
+// An element's index gives what the element gives, for present, absent and repeated
+// names, and for an element with more attributes than its table takes.
+TEST(XmlValue, IndexedElementReadsAsTheElement) {
+  std::string many = "<E";
+  for (int i = 0; i < 70; ++i) many += " A" + std::to_string(i) + "=\"" + std::to_string(i) + ".5\"";
+  many += "/>";
+  Parsed few("<E N=\"abc\" I=\" -7x\" S=\"70000\" D=\"0,1\" T=\"17.05.2021\" X=\"31.04.2021\""
+             " H=\"08:30:00\" N2=\"\" />");
+  Parsed lots(many.c_str());
+  const char* names[] = {"N", "I", "S", "D", "T", "X", "H", "N2", "missing", "", "A0", "A33", "A69", "A70"};
+  for (const pugi::xml_node& e : {few.root, lots.root}) {
+    const XmlAttrIndex index(e);
+    for (const char* name : names) {
+      CString s1, s2;
+      int32_t i1, i2;
+      uint16_t u1, u2;
+      double d1, d2;
+      CTime t1, t2, t3, t4, t5, t6;
+      EXPECT_EQ(XmlAttrStr(name, &s1, e), XmlAttrStr(name, &s2, index)) << name;
+      EXPECT_EQ(XmlAttrInt(name, &i1, e), XmlAttrInt(name, &i2, index)) << name;
+      EXPECT_EQ(XmlAttrShort(name, &u1, e), XmlAttrShort(name, &u2, index)) << name;
+      EXPECT_EQ(XmlAttrInt16(name, e), XmlAttrInt16(name, index)) << name;
+      XmlAttrDouble(name, &d1, e);
+      XmlAttrDouble(name, &d2, index);
+      EXPECT_EQ(d1, d2) << name;
+      XmlAttrDate(name, &t1, e);
+      XmlAttrDate(name, &t2, index);
+      XmlAttrDateStrict(name, &t3, e);
+      XmlAttrDateStrict(name, &t4, index);
+      XmlAttrTime(name, &t5, e);
+      XmlAttrTime(name, &t6, index);
+      EXPECT_EQ(t1, t2) << name;
+      EXPECT_EQ(t3, t4) << name;
+      EXPECT_EQ(t5, t6) << name;
+    }
+  }
+  Parsed repeated("<E A=\"1\" A=\"2\"/>");
+  EXPECT_STREQ(XmlAttrIndex(repeated.root).attribute_text("A"), "1");
+  EXPECT_STREQ(XmlAttrIndex(pugi::xml_node()).attribute_text("A"), "");
+}
+
+// XmlAttrDouble of texts as files hold them gives, bit for bit, what reading the text and
+// rounding it through "%.12f", "%.9f" or "%.6f" by its magnitude gives.
+TEST(XmlValue, AttrDoubleEqualsTheTextRounding) {
+  std::mt19937_64 random(11);
+  const char* formats[] = {"%.14g", "%.3f", "%.15g", "%.17g", "%.1f", "%.13f", "%.2e", "%.0f"};
+  int failures = 0;
+  for (int i = 0; i < 300000 && failures < 20; ++i) {
+    const double scale[] = {1e-6, 1e-2, 1, 1e3, 1e5, 1e8, 1e12};
+    const double x = (static_cast<double>(random() % 2000000) - 1000000) / 997.0 * scale[i % 7];
+    char text[64];
+    std::snprintf(text, sizeof text, formats[(i / 7) % 8], x);
+    std::string comma = text;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    for (const std::string& form : {std::string(text), comma}) {
+      OneAttr a(form.c_str());
+      double read = 0;
+      XmlAttrDouble("A", &read, a.e);
+      const double v = AtofDecimal(std::string(text).c_str());
+      const double expected = RoundDecimalsThroughText(v, v < 16000 ? 12 : v < 16000000 ? 9 : 6);
+      if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected)) continue;
+      ADD_FAILURE() << form << ": " << std::setprecision(17) << read << " against " << expected;
+      ++failures;
+    }
+  }
 }

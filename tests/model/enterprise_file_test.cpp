@@ -76,6 +76,21 @@ TEST_F(EnterpriseFileTest, GoldenFileLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(ReadBytes(data + "001655012345_0003.xml"), ReadBytes(golden));
 }
 
+// Dates that read as no date, a damaged text or a year past the 32-bit time, are saved
+// as they were read, never as 01.01.1970; a date set since is saved as set.
+TEST_F(EnterpriseFileTest, DatesThatDoNotReadAreSavedAsTheyWereRead) {
+  const std::string fixture = FixturePath("model/damaged_dates_0001.xml");
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(fixture.c_str(), false));
+  file.path = (data + "001655012345_0001.xml").c_str();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  EXPECT_EQ(ReadBytes(data + "001655012345_0001.xml"), ReadBytes(fixture));
+
+  file.OBJ.DV = CTime(2020, 2, 1, 0, 0, 0);
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  EXPECT_NE(ReadBytes(data + "001655012345_0001.xml").find(" DV=\"01.02.2020\""), std::string::npos);
+}
+
 TEST_F(EnterpriseFileTest, UnlockedPeriodDropsFrozenRatesAndCoefficients) {
   EnterpriseFile file;
   ASSERT_TRUE(file.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
@@ -151,6 +166,65 @@ TEST_F(EnterpriseFileTest, HeaderOnlyReadsRequisitesUpToOktmo) {
   EXPECT_EQ(file.OBJ.KT, 0);
   EXPECT_EQ(file.OBJ.DV.GetTime(), 0);
   EXPECT_TRUE(file.OBJ.OTP_v.empty());
+}
+
+// A header is read from the file's beginning alone: a period damaged after it does not
+// keep the register from its requisites, while a full load of that file fails.
+TEST_F(EnterpriseFileTest, HeaderBeforeADamagedPeriodStillReads) {
+  const std::string damaged = FixturePath("model/header_damaged_period_0001.xml");
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(damaged.c_str(), true));
+  EXPECT_EQ(file.V, "5.02.36");
+  EXPECT_EQ(file.OBJ.INN, "001655012345");
+  EXPECT_EQ(file.OBJ.YN, "ООО Ромашка");
+  EXPECT_EQ(file.OBJ.M, "92701000001");
+  EXPECT_EQ(file.OBJ.___I, 1);
+  EXPECT_FALSE(file.ReadEnterpriseXml(damaged.c_str(), false));
+}
+
+namespace {
+
+// What a load gives of a file's header: its result and the fields a header holds.
+std::string HeaderOf(const std::string& path, bool headerOnly) {
+  EnterpriseFile file;
+  const bool loaded = file.ReadEnterpriseXml(path.c_str(), headerOnly);
+  const EnterpriseData& o = file.OBJ;
+  return std::string(loaded ? "loaded" : "failed") + "|" + file.V.str() + "|" + o.INN.str() + "|" + o.YN.str() +
+         "|" + o.N.str() + "|" + o.O.str() + "|" + o.M.str() + "|" + std::to_string(o.S) + "|" +
+         std::to_string(o.RG) + "|" + std::to_string(o.srcKind);
+}
+
+}  // namespace
+
+// However the beginning of a well-formed or damaged file is laid out, the header read
+// from it alone is the header of the whole file.
+TEST_F(EnterpriseFileTest, HeaderFromTheFileStartEqualsTheWholeFile) {
+  const std::string obj = "<OBJ YN=\"ООО &quot;Ромашка&quot; &amp; К&#176;\" N='a > b' INN=\"001655012345\" S=\"16\" "
+                          "RG=\"3\" O=\"92401000000\" M=\"92701000001\"";
+  const std::string periods = "<OTP Y=\"2020\" K=\"1\"><ST R=\"1\"/></OTP>";
+  const std::string cases[] = {
+      SiteFile(obj + ">" + periods + "</OBJ>"),
+      SiteFile(obj + "/>"),
+      SiteFile(obj + "\n\t>" + periods + "</OBJ>"),
+      SiteFile("<X A=\"1\"/><OBJX INN=\"000000000009\"/>" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<!-- <OBJ INN=\"000000000009\"> -->" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<X><OBJ INN=\"000000000009\"/></X>" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<![CDATA[<OBJ INN=\"000000000009\">]]>" + obj + ">" + periods + "</OBJ>"),
+      SiteFile("<OBJ YN=\"" + std::string(9000, 'x') + "\" INN=\"001655012345\">" + periods + "</OBJ>"),
+      SiteFile("<OBJ YN=\"a\tb\r\nc\" INN=\"001655012345\">" + periods + "</OBJ>"),
+      "<VORUN V=\"&lt;OBJ a='1'&gt;\" W=\"<OBJ a='1'>\">" + obj + ">" + periods + "</OBJ></VORUN>",
+      SiteFile("<X/>"),
+      SiteFile(obj + " YR=>" + periods + "</OBJ>"),
+      "<vorun V=\"1\">" + obj + "/></vorun>",
+      "<VORUN V=\"1\"/>",
+      "<VORUN V=\"1\">" + obj,
+      "",
+  };
+  const std::string path = data + "001655012345_0001.xml";
+  for (const std::string& text : cases) {
+    WriteBytes(path, text);
+    EXPECT_EQ(HeaderOf(path, true), HeaderOf(path, false)) << text;
+  }
 }
 
 TEST_F(EnterpriseFileTest, FullLoadFillsOktmoFromOkato) {
@@ -238,6 +312,29 @@ TEST_F(EnterpriseFileTest, SitesLoadInNumberOrderAndUnreadableFilesAreLeftOut) {
 
   EXPECT_EQ(LoadEnterpriseFile("009999999999", sites), 0);
   EXPECT_EQ(LoadEnterpriseFile("*", sites), 0);
+}
+
+// Only "<key>_<four digits>.xml" names a site: a name the wildcard also matches, whose
+// four characters merely start with digits, is skipped, never loaded as site 1 again.
+TEST_F(EnterpriseFileTest, OnlyNamesWithFourDigitsAreSites) {
+  struct Case { const char* name; int site; };
+  const Case cases[] = {
+      {"001655012345_1xyz.xml", -1}, {"001655012345_1 23.xml", -1}, {"001655012345_1-23.xml", -1},
+      {"001655012345_1.23.xml", -1}, {"001655012345_0012.XML", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    WriteBytes(data + "001655012345_0001.xml", SiteFile("<OBJ INN=\"001655012345\" N=\"site 1\"/>"));
+    WriteBytes(data + c.name, SiteFile("<OBJ INN=\"001655012345\" N=\"other\"/>"));
+    std::vector<EnterpriseData> sites;
+    ASSERT_EQ(LoadEnterpriseFile("001655012345", sites), c.site < 0 ? 1 : 2);
+    EXPECT_EQ(sites[0].N, "site 1");
+    if (c.site < 0) continue;
+    EXPECT_EQ(sites[1].___I, c.site);
+    EXPECT_EQ(sites[1].N, "other");
+  }
 }
 
 TEST_F(EnterpriseFileTest, LoadEnterprisePeriodRestoresTheSavedSection) {

@@ -48,6 +48,26 @@ TEST(OrderingsTest, WasteRowsByClassAndByCode) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(byCode[i].F, sorted[i]) << i;
 }
 
+// Number words that glibc's atof takes ("nan", "inf") read as 0, as in the original's C
+// library: a "nan" key compared neither less nor greater and broke the sort.
+TEST(OrderingsTest, WasteCodesThatAreNumberWordsSortAsZero) {
+  const char* codes[] = {"47110101521", "nan", "inf", "73310001724", "NAN", "40211001624"};
+  std::vector<WasteRow> rows;
+  for (int round = 0; round < 5; ++round)
+    for (const char* code : codes) {
+      WasteRow row;
+      row.F = code;
+      rows.push_back(row);
+    }
+  SortWasteRowsByCode(rows);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool word = rows[i].F == "nan" || rows[i].F == "inf" || rows[i].F == "NAN";
+    EXPECT_EQ(word, i < 15) << i << " " << rows[i].F.GetString();
+  }
+  EXPECT_EQ(rows[15].F, "40211001624");
+  EXPECT_EQ(rows.back().F, "73310001724");
+}
+
 TEST(OrderingsTest, InventoryYearsAndNodesByNumber) {
   std::vector<AirInventoryYear> years(3);
   years[0].Y = 2021, years[1].Y = -1, years[2].Y = 2019;

@@ -1,6 +1,7 @@
 #include "platform/sys/file_system.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -95,6 +96,20 @@ TEST(FileSystem, WholeFileRoundTrip) {
   EXPECT_FALSE(ReadWholeFile(dir.file("missing").c_str(), out));
   EXPECT_EQ(out, "");
   EXPECT_FALSE(ReadWholeFile(dir.path().c_str(), out));  // a folder
+
+  const std::string big(200000, 'x');
+  Put(path, big + "end");
+  EXPECT_EQ(Get(dir.file("A.BIN")), big + "end");
+  const struct {
+    size_t size;
+    size_t got;
+  } starts[] = {{0, 0}, {5, 5}, {4096, 4096}, {200003, 200003}, {300000, 200003}};
+  for (const auto& c : starts) {
+    EXPECT_TRUE(ReadFileStart(dir.file("A.bin").c_str(), c.size, out)) << c.size;
+    EXPECT_EQ(out, (big + "end").substr(0, c.got)) << c.size;
+  }
+  EXPECT_FALSE(ReadFileStart(dir.file("missing").c_str(), 10, out));
+  EXPECT_EQ(out, "");
 }
 
 TEST(FileSystem, WriteKeepsPermissions) {
@@ -213,6 +228,55 @@ TEST(FileSystem, FindFilesInNameOrder) {
 
   EXPECT_TRUE(FindFiles((dir.path() + "none\\*.xml").c_str()).empty());
   EXPECT_TRUE(FindFiles((dir.path() + "Data\\").c_str()).empty());
+}
+
+namespace {
+
+// Sets a folder's modification time an hour back, as a folder untouched for a while.
+void AgeFolder(const std::string& folder) {
+  struct stat st;
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  const timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+// A file made past the program's own calls, as another workstation makes it.
+void PutOutside(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  ASSERT_GE(fd, 0) << path;
+  close(fd);
+}
+
+}  // namespace
+
+// The names of a folder are kept between lookups; what the program writes there and what
+// others add or remove is still found.
+TEST(FileSystem, KeptFolderNamesFollowChanges) {
+  TempDir dir;
+  const std::string data = dir.file("Data/");
+  ASSERT_TRUE(CreateFolder(data.c_str()));
+  Put(data + "000000000001_0001.xml", "1");
+  Put(data + "000000000002_0001.xml", "2");
+  AgeFolder(data);
+  EXPECT_EQ(Names(data + "000000000001_????.XML"), std::vector<std::string>{"000000000001_0001.xml"});
+
+  // Written by the program: found at once, under the name asked for.
+  Put(data + "000000000001_0002.XML", "new");
+  EXPECT_EQ(NativePath((data + "000000000001_0002.xml").c_str()), data + "000000000001_0002.XML");
+  EXPECT_EQ(Names(data + "000000000001_????.xml"),
+            (std::vector<std::string>{"000000000001_0001.xml", "000000000001_0002.XML"}));
+  EXPECT_TRUE(DeleteFileAt((data + "000000000001_0002.xml").c_str()));
+  EXPECT_EQ(NativePath((data + "000000000001_0002.xml").c_str()), data + "000000000001_0002.xml");
+
+  // Added and removed by another program.
+  AgeFolder(data);
+  EXPECT_EQ(Names(data + "*.xml").size(), 2u);
+  PutOutside(data + "000000000003_0001.xml");
+  EXPECT_EQ(Names(data + "000000000003_????.xml"), std::vector<std::string>{"000000000003_0001.xml"});
+  EXPECT_EQ(NativePath((data + "000000000003_0001.XML").c_str()), data + "000000000003_0001.xml");
+  ASSERT_EQ(unlink((data + "000000000003_0001.xml").c_str()), 0);
+  EXPECT_EQ(NativePath((data + "000000000003_0001.XML").c_str()), data + "000000000003_0001.XML");
+  EXPECT_TRUE(Names(data + "000000000003_????.xml").empty());
 }
 
 TEST(FileSystem, FoldersAndFiles) {

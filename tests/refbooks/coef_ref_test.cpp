@@ -105,6 +105,9 @@ TEST_F(CoefTest, ReadingOfValues) {
   WriteBook("coef.xml", CoefWithDefault("<E sprav_time=\"1.1.2023\"/>"));
   LoadKoef();
   EXPECT_EQ(_KOEF_DEFAULT.sprav_time, CTime(0));
+  // A date that did not read is saved as it was read, not as 01.01.1970.
+  SaveKoef();
+  EXPECT_NE(ReadBook("coef.xml").find(" sprav_time=\"1.1.2023\""), std::string::npos);
 }
 
 TEST_F(CoefTest, MissingTableIsReportedAndBlocksTheSave) {

@@ -104,6 +104,8 @@ TEST_F(OktmoSprTest, FacilityFilesRoundTripByteForByte) {
   EXPECT_TRUE(messages_.texts.empty());
 }
 
+// Late dates read as far as a time value holds them; a date that does not read, late or
+// damaged, is written back as it was read, never as 01.01.1970.
 TEST_F(OktmoSprTest, LateDates) {
   struct Case {
     const char* text;
@@ -115,14 +117,20 @@ TEST_F(OktmoSprTest, LateDates) {
       {"01.01.2039", ""},
       {"2036-05-01", ""},
       {"32.01.2036", ""},
+      {"10.01.20..", ""},
   };
   for (const Case& c : cases) {
     WriteFile("p52.xml", std::string("<SPRAV><TAB NAME=\"polyhon\"><E i=\"1\"><GORO PT=\"") +
-                             c.text + "\" /></E></TAB></SPRAV>");
+                             c.text + "\" PNE=\"1\" PTE=\"" + c.text + "\" /></E></TAB></SPRAV>");
     ClearTables();
     ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
-    const CTime date = Subject(52).polyhon_v[0].goro_v[0].PT;
+    _SUBJ& s = Subject(52);
+    const CTime date = s.polyhon_v[0].goro_v[0].PT;
     EXPECT_EQ(date == 0 ? CString() : date.Format("%d.%m.%Y"), c.read) << c.text;
+    OKTMO_SPR.SavePolyhon(s);
+    const std::string saved = ReadFile("p52.xml");
+    for (const char* name : {" PT=\"", " PTE=\""})
+      EXPECT_NE(saved.find(name + std::string(c.text) + "\""), std::string::npos) << saved;
   }
 }
 

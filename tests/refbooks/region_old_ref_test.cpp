@@ -67,6 +67,33 @@ TEST_F(RegionOldRefTest, LandfillReadBeforeTheDistrictsDoesNotLoop) {
   EXPECT_EQ(region_v[2].polyhon_v[0].n, "Полигон Калуга");
 }
 
+// Writing a landfill fills its OKTMO code through the municipality directory, which
+// looks the code up in this reference; subject 40 has no districts, so that lookup
+// used to read its file anew in the middle of the save.
+TEST_F(RegionOldRefTest, SavingASubjectWithoutDistrictsWritesWhatMemoryHolds) {
+  LoadRegionFile(40);
+  const int index = FindRegionIndex(40);
+  ASSERT_EQ(region_v[index].polyhon_v.size(), 1u);
+  region_v[index].polyhon_v[0].n = "Изменено";
+  for (int i = 2; i <= 5; ++i) {
+    _WSO_REC added = region_v[index].polyhon_v[0];
+    added.i = static_cast<uint16_t>(i);
+    region_v[index].polyhon_v.push_back(added);
+  }
+  SaveRegionFile(40);
+  EXPECT_TRUE(messages_.texts.empty());
+  EXPECT_EQ(region_v[index].polyhon_v.size(), 5u);
+
+  ClearTables();
+  LoadRegionFile(40);
+  const std::vector<_WSO_REC>& saved = region_v[FindRegionIndex(40)].polyhon_v;
+  ASSERT_EQ(saved.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(saved[k].i, k + 1);
+    EXPECT_EQ(saved[k].n, "Изменено");
+  }
+}
+
 TEST_F(RegionOldRefTest, GetRegionRecord) {
   struct Case {
     uint16_t S;

@@ -2,6 +2,8 @@
 
 #include <sys/time.h>
 
+#include <climits>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -11,18 +13,91 @@ int32_t ToTime32(time_t t) {
   return static_cast<int32_t>(t);
 }
 
-}  // namespace
-
-CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst) {
+time_t CLibraryLocalTime(int64_t year, int month, int day, int hour, int minute, int second, int dst) {
   std::tm tm{};
-  tm.tm_year = year - 1900;
+  tm.tm_year = static_cast<int>(year - 1900);
   tm.tm_mon = month - 1;
   tm.tm_mday = day;
   tm.tm_hour = hour;
   tm.tm_min = minute;
   tm.tm_sec = second;
   tm.tm_isdst = dst;
-  t_ = ToTime32(std::mktime(&tm));
+  return std::mktime(&tm);
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// Days from 1 January 1970 of a date of the proleptic Gregorian calendar, and back.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = FloorDiv(y, 400);
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = FloorDiv(z, 146097);
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = yoe + era * 400 + (m <= 2);
+}
+
+long UtcOffsetAt(time_t t) {
+  std::tm tm{};
+  return localtime_r(&t, &tm) ? tm.tm_gmtoff : LONG_MIN;
+}
+
+// Local midnights already converted, per thread, by day. A day whose UTC offset stays
+// the same from three hours before it to three hours after it is plain: every time of
+// it is its midnight plus the seconds since. Days near a change of the offset are left
+// to the C library, which alone knows how it takes the missing and the repeated hour.
+struct LocalDay {
+  int64_t day = INT64_MIN;
+  time_t midnight = 0;
+  bool plain = false;
+};
+
+const LocalDay& LocalDayOf(int64_t day) {
+  thread_local LocalDay days[512];
+  LocalDay& entry = days[static_cast<uint64_t>(day) % 512];
+  if (entry.day == day) return entry;
+  int64_t y;
+  int m, d;
+  CivilFromDays(day, y, m, d);
+  entry.day = day;
+  entry.midnight = CLibraryLocalTime(y, m, d, 0, 0, 0, -1);
+  const long offset = UtcOffsetAt(entry.midnight);
+  entry.plain = entry.midnight != -1 && offset != LONG_MIN &&
+                UtcOffsetAt(entry.midnight - 3 * 3600) == offset &&
+                UtcOffsetAt(entry.midnight + 27 * 3600) == offset;
+  return entry;
+}
+
+// The local-time conversion of the C library (the moment of a local date and time,
+// out-of-range fields normalised, daylight saving decided by the zone), taken from the
+// day's midnight where the day is plain. The zone is the one the process has at its
+// first conversion; the program sets it once at start-up.
+time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  const int64_t months = static_cast<int64_t>(year) * 12 + (month - 1);
+  const int64_t days = DaysFromCivil(FloorDiv(months, 12), months - FloorDiv(months, 12) * 12 + 1, 1) + day - 1;
+  const int64_t local = days * 86400 + static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(minute) * 60 + second;
+  const LocalDay& entry = LocalDayOf(FloorDiv(local, 86400));
+  if (entry.plain) return entry.midnight + (local - FloorDiv(local, 86400) * 86400);
+  return CLibraryLocalTime(year, month, day, hour, minute, second, -1);
+}
+
+}  // namespace
+
+CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst) {
+  t_ = ToTime32(dst < 0 ? LocalTime(year, month, day, hour, minute, second)
+                        : CLibraryLocalTime(year, month, day, hour, minute, second, dst));
 }
 
 CTime CTime::GetCurrentTime() { return CTime(ToTime32(std::time(nullptr))); }

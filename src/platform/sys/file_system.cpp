@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sys/folder_listing.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -72,42 +73,35 @@ int OpenSubfolder(int folder, const std::string& name) {
   return openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// The length of the UTF-8 sequence that a lead byte starts; 0 for no lead byte.
-size_t Utf8Length(unsigned char b) {
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) return 2;
-  if ((b & 0xF0) == 0xE0) return 3;
-  if ((b & 0xF8) == 0xF0) return 4;
-  return 0;
+// The path with slashes, as the file system is asked for it first.
+std::string WrittenPath(const char* path) {
+  std::string written = cp1251::ToUtf8(path);
+  std::replace(written.begin(), written.end(), '\\', '/');  // the same byte in UTF-8
+  return written;
 }
 
-bool IsValidUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
-    if (n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
+// A file opened for reading: by its path as written, else as looked up without case.
+int OpenForReading(const char* path) {
+  if (!path) return -1;
+  const int fd = open(WrittenPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  return fd >= 0 ? fd : open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Reads up to limit bytes of an open file into out, straight into its room; expected is
+// the size to expect, and a file that is longer is read on to its end or the limit.
+bool ReadInto(int fd, size_t limit, size_t expected, std::string& out) {
+  size_t filled = 0;
+  out.resize(std::min(limit, expected + 1));  // one more, so the end shows at once
+  while (filled < limit) {
+    if (filled == out.size()) out.resize(std::min(limit, 2 * out.size() + 4096));
+    const ssize_t n = read(fd, out.data() + filled, out.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
   }
+  out.resize(filled);
   return true;
-}
-
-// Names on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree
-// copied byte for byte from Windows) is taken as the cp1251 bytes it holds.
-std::string DiskNameToProgram(const std::string& name) {
-  return IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
-}
-
-// The spelling on disk of a program (cp1251) name in a folder, compared without case;
-// empty when there is none. Of several spellings the lowest in byte order is taken, so
-// the choice is stable.
-std::string FindNameNoCase(const std::string& folder, const std::string& name) {
-  std::string found;
-  for (const std::string& entry : ListFolder(folder)) {
-    if (cp1251::CompareNoCase(DiskNameToProgram(entry), name) == 0 && (found.empty() || entry < found))
-      found = entry;
-  }
-  return found;
 }
 
 // The folder part of a native path, with its closing slash ("" for a bare name).
@@ -195,6 +189,7 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
     unlink(temp.c_str());
     return false;
   }
+  NoteListedName(target, true);
   return FlushFolder(FolderOf(target));
 }
 
@@ -363,7 +358,7 @@ std::string NativePath(const char* path) {
         program.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     std::string name = cp1251::ToUtf8(programName);
     if (resolving && !name.empty() && name != "." && name != ".." && !Exists(out + name)) {
-      const std::string found = FindNameNoCase(out, programName);
+      const std::string found = ListedNameNoCase(out, programName);
       if (found.empty()) {
         resolving = false;  // nothing below a missing name can exist
       } else {
@@ -383,20 +378,18 @@ bool FileExists(const char* path) { return IsRegularFile(NativePath(path)); }
 bool DirectoryExists(const char* path) { return IsDirectory(NativePath(path)); }
 
 bool ReadWholeFile(const char* path, std::string& out) {
+  return ReadFileStart(path, std::string::npos, out);
+}
+
+bool ReadFileStart(const char* path, size_t size, std::string& out) {
   out.clear();
-  const int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(path);
   if (fd < 0) return false;
-  char buffer[65536];
-  bool ok = true;
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    out.append(buffer, static_cast<size_t>(n));
-  }
+  // The room to read into: the file's size when the whole file is wanted.
+  struct stat st;
+  size_t expected = size;
+  if (size == std::string::npos) expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  const bool ok = ReadInto(fd, size, expected, out);
   close(fd);
   if (!ok) out.clear();
   return ok;
@@ -413,7 +406,11 @@ bool WriteWholeFile(const char* path, std::string_view data) {
 
 bool CreateFolder(const char* path) {
   const std::string native = NativePath(path);
-  return mkdir(native.c_str(), 0777) == 0 || IsDirectory(native);
+  if (mkdir(native.c_str(), 0777) == 0) {
+    NoteListedName(native, true);
+    return true;
+  }
+  return IsDirectory(native);
 }
 
 bool CreateFolderTree(const char* path) {
@@ -424,7 +421,12 @@ bool CreateFolderTree(const char* path) {
 
 bool RemoveFolder(const char* path) { return rmdir(NativePath(path).c_str()) == 0; }
 
-bool DeleteFileAt(const char* path) { return unlink(NativePath(path).c_str()) == 0; }
+bool DeleteFileAt(const char* path) {
+  const std::string native = NativePath(path);
+  if (unlink(native.c_str()) != 0) return false;
+  NoteListedName(native, false);
+  return true;
+}
 
 bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return CopyNative(NativePath(from), NativePath(to), failIfExists);
@@ -433,7 +435,11 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
 bool MoveFileTo(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (rename(source.c_str(), target.c_str()) == 0) return true;
+  if (rename(source.c_str(), target.c_str()) == 0) {
+    NoteListedName(source, false);
+    NoteListedName(target, true);
+    return true;
+  }
   if (errno != EXDEV) return false;
   // Another file system: copy, then delete the source; a failed step undoes the copy.
   if (IsLink(source)) {
@@ -467,13 +473,15 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
   const std::string folder = NativePath(written.substr(0, cut).c_str());
   const std::string mask = written.substr(cut);
-  for (const std::string& diskName : ListFolder(folder)) {
-    const std::string name = DiskNameToProgram(diskName);
-    if (!WildcardMatch(mask.c_str(), name.c_str())) continue;
+  // Every name the mask matches begins with its characters before the first wildcard or
+  // point, compared without case.
+  const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
+  for (const ListedName& listed : ListedNamesFrom(folder, prefix)) {
+    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) continue;
     struct stat st;
-    if (stat(Join(folder, diskName).c_str(), &st) != 0) continue;
+    if (stat(Join(folder, listed.disk).c_str(), &st) != 0) continue;
     FindEntry entry;
-    entry.name = CString(name);
+    entry.name = CString(listed.program);
     entry.isDirectory = S_ISDIR(st.st_mode);
     entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = static_cast<int64_t>(st.st_mtime);

@@ -2,7 +2,8 @@
 // Files and folders. Paths keep the program's Windows form ("base\\Data\\x.xml"):
 // these primitives turn backslashes into slashes, and a path component that does not
 // exist as written is looked up case-insensitively (cp1251 case) in its folder, so a
-// base tree copied from a Windows machine works.
+// base tree copied from a Windows machine works. The names of a folder are kept between
+// lookups and searches while it does not change (folder_listing.h).
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,9 @@ bool DirectoryExists(const char* path);  // a folder
 
 // Reads the whole file into out (cleared first); false when it cannot be read.
 bool ReadWholeFile(const char* path, std::string& out);
+// Reads at most size bytes from the start of the file into out (cleared first; fewer for
+// a shorter file); false when it cannot be read.
+bool ReadFileStart(const char* path, size_t size, std::string& out);
 // Writes through a temporary file in the same folder renamed over the target, then flushes
 // the folder, so a failed write or a power loss leaves the previous file as it was; false
 // when anything failed. A target that is a symbolic link is refused and stays as it is.

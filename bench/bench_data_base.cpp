@@ -1,0 +1,256 @@
+// The data folder of a regional base as the register, reports, exchange and group
+// processing meet it: 20,000 enterprise data files made with SaveEnterpriseFile from the
+// golden fixture, 1 to 53 periods each, generated for the run into a temporary folder.
+// Each figure stands beside its floor, measured in the same run:
+// - a full load against a bare pugixml parse of the same files (at most 5x);
+// - a header-only load against reading the header bytes alone (at most 1.5x);
+// - the recalculation of every period, per row (at most 1 us);
+// - LoadEnterpriseFiles and the save of a new file in the folder of 20,000 files against
+//   one of 1,000 (within 1.5x).
+// Floor and figure are taken twice each, in turn, and the lower time of each kept.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "calc/period_recalc.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/startup_loading.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kFiles = 20000;
+const int kSmallFolderFiles = 1000;
+const int kMostPeriods = 53;
+const int kFullLoadStep = 10;  // full loads take every tenth file
+const int kRecalcFiles = 500;
+const int kKeyStep = 5;        // LoadEnterpriseFiles of every fifth key of the small folder
+const int kNewFiles = 40;      // new files saved in each folder
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_data_base"; }
+std::string LargeFolder() { return (Root() / "large").string() + "/"; }
+std::string SmallFolder() { return (Root() / "small").string() + "/"; }
+
+CString Key(int i) {
+  CString key;
+  key.Format("%012d", 100000 + i);
+  return key;
+}
+
+std::string FileName(int i) { return std::string(Key(i).GetString()) + "_0001.xml"; }
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The lower of two timings of each, taken in turn: floor, figure, floor, figure.
+std::pair<double, double> FloorAndFigure(const std::function<void()>& floor, const std::function<void()>& figure) {
+  double f = Seconds(floor), g = Seconds(figure);
+  f = std::min(f, Seconds(floor));
+  g = std::min(g, Seconds(figure));
+  return {f, g};
+}
+
+void Report(benchmark::State& state, double floorSeconds, double figureSeconds, double count, double limit) {
+  state.SetIterationTime(figureSeconds);
+  state.counters["floor_us"] = floorSeconds / count * 1e6;
+  state.counters["figure_us"] = figureSeconds / count * 1e6;
+  state.counters["ratio"] = figureSeconds / floorSeconds;
+  state.counters["limit"] = limit;
+}
+
+// The golden record with n periods: its own periods again under other years and quarters.
+std::vector<PeriodData> Periods(const std::vector<PeriodData>& golden, int n) {
+  std::vector<PeriodData> periods;
+  for (int j = 0; j < n; ++j) {
+    PeriodData period = golden[j % golden.size()];
+    period.Y = static_cast<int16_t>(2010 + j / 5);
+    period.K = static_cast<int16_t>(1 + j % 5);
+    periods.push_back(period);
+  }
+  return periods;
+}
+
+struct Base {
+  std::vector<std::string> texts;  // the file of each period count, with the key 999999999999
+  std::vector<size_t> headerBytes;  // up to the end of the OBJ start tag
+  std::vector<std::string> paths;  // of the large folder
+};
+
+const Base& TheBase() {
+  static Base base;
+  if (!base.paths.empty()) return base;
+  fs::remove_all(Root());
+  fs::create_directories(LargeFolder());
+  fs::create_directories(SmallFolder());
+  g_VersionText = "5.02.36";
+  g_bBatchMode = 1;
+  EnterpriseFile golden;
+  if (!golden.ReadEnterpriseXml(VORUN_FIXTURES "model/enterprise_golden_0003.xml", false)) std::abort();
+  const std::vector<PeriodData> goldenPeriods = golden.OBJ.OTP_v;
+  _base_patch = (Root().string() + "/").c_str();
+  for (int n = 1; n <= kMostPeriods; ++n) {
+    EnterpriseFile file = golden;
+    file.OBJ.INN = "999999999999";
+    file.OBJ.OTP_v = Periods(goldenPeriods, n);
+    file.path = _base_patch + "999999999999_0001.xml";
+    if (!file.SaveEnterpriseFile()) std::abort();
+    std::ifstream in(file.path.GetString(), std::ios::binary);
+    base.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string& text = base.texts.back();
+    base.headerBytes.push_back(text.find('>', text.find("<OBJ")) + 1);
+  }
+  for (int i = 0; i < kFiles; ++i) {
+    std::string text = base.texts[i % kMostPeriods];
+    text.replace(text.find("999999999999"), 12, Key(i).GetString());
+    base.paths.push_back(LargeFolder() + FileName(i));
+    std::ofstream(base.paths.back(), std::ios::binary) << text;
+    if (i < kSmallFolderFiles) std::ofstream(SmallFolder() + FileName(i), std::ios::binary) << text;
+  }
+  return base;
+}
+
+void BareParse(const std::string& path) {
+  std::string data;
+  ReadWholeFile(path.c_str(), data);
+  pugi::xml_document doc;
+  benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+}
+
+void BM_FullLoad(benchmark::State& state) {
+  const Base& base = TheBase();
+  for (auto _ : state) {
+    auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (int i = 0; i < kFiles; i += kFullLoadStep) BareParse(base.paths[i]);
+        },
+        [&] {
+          for (int i = 0; i < kFiles; i += kFullLoadStep) {
+            EnterpriseFile file;
+            benchmark::DoNotOptimize(file.ReadEnterpriseXml(base.paths[i].c_str(), false));
+          }
+        });
+    Report(state, floor, figure, kFiles / kFullLoadStep, 5);
+  }
+}
+
+void ReadHeaderBytes(const std::string& path, size_t size) {
+  char buffer[8192];
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  benchmark::DoNotOptimize(read(fd, buffer, std::min(size, sizeof buffer)));
+  close(fd);
+}
+
+void BM_HeaderLoad(benchmark::State& state) {
+  const Base& base = TheBase();
+  for (auto _ : state) {
+    auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (int i = 0; i < kFiles; ++i) ReadHeaderBytes(base.paths[i], base.headerBytes[i % kMostPeriods]);
+        },
+        [&] {
+          for (int i = 0; i < kFiles; ++i) {
+            EnterpriseFile file;
+            benchmark::DoNotOptimize(file.ReadEnterpriseXml(base.paths[i].c_str(), true));
+          }
+        });
+    Report(state, floor, figure, kFiles, 1.5);
+  }
+}
+
+void BM_RecalcPerRow(benchmark::State& state) {
+  const Base& base = TheBase();
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  LoadStartupBooks(StartupBookSteps());
+  std::vector<EnterpriseFile> files(kRecalcFiles);
+  double rows = 0;
+  for (int i = 0; i < kRecalcFiles; ++i) {
+    files[i].ReadEnterpriseXml(base.paths[i].c_str(), false);
+    for (const PeriodData& p : files[i].OBJ.OTP_v)
+      rows += p.ST.rows.size() + p.PRB.rows.size() + p.VD.rows.size() + p.LV.rows.size() + p.OT.rows.size();
+  }
+  for (auto _ : state) {
+    const double figure = Seconds([&] {
+      for (EnterpriseFile& file : files)
+        for (PeriodData& period : file.OBJ.OTP_v) RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+    });
+    Report(state, rows * 1e-6, figure, rows, 1);
+    state.counters["ratio"] = figure / (rows * 1e-6);
+  }
+}
+
+// LoadEnterpriseFiles of the same keys, whose files are the same in both folders.
+void LoadKeys(const std::string& folder) {
+  _base_patch = folder.c_str();
+  for (int i = 0; i < kSmallFolderFiles; i += kKeyStep) {
+    std::vector<EnterpriseFile> sites;
+    if (LoadEnterpriseFiles(Key(i), sites) != 1) std::abort();
+  }
+}
+
+void BM_LoadEnterpriseFiles(benchmark::State& state) {
+  TheBase();
+  for (auto _ : state) {
+    auto [floor, figure] = FloorAndFigure([] { LoadKeys(SmallFolder()); }, [] { LoadKeys(LargeFolder()); });
+    Report(state, floor, figure, kSmallFolderFiles / kKeyStep, 1.5);
+  }
+}
+
+// Saves of a new site of an enterprise, then removed; the small and the large folder in turn.
+void BM_NewFileSave(benchmark::State& state) {
+  const Base& base = TheBase();
+  EnterpriseFile site;
+  site.ReadEnterpriseXml(base.paths[0].c_str(), false);
+  for (auto _ : state) {
+    double small = 0, large = 0;
+    for (int i = 0; i < kNewFiles; ++i) {
+      for (const std::string& folder : {SmallFolder(), LargeFolder()}) {
+        _base_patch = folder.c_str();
+        site.OBJ.INN = Key(i);
+        site.path = _base_patch + Key(i) + "_0002.xml";
+        (folder == SmallFolder() ? small : large) += Seconds([&] {
+          if (!site.SaveEnterpriseFile()) std::abort();
+        });
+      }
+    }
+    for (int i = 0; i < kNewFiles; ++i) {
+      for (const std::string& folder : {SmallFolder(), LargeFolder()})
+        DeleteFileAt((folder + Key(i).GetString() + "_0002.xml").c_str());
+    }
+    Report(state, small, large, kNewFiles, 1.5);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcPerRow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEnterpriseFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewFileSave)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(Root());
+  return 0;
+}

@@ -1,0 +1,214 @@
+#include "platform/sys/folder_listing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "platform/text/cp1251.h"
+
+namespace folder_listing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a listing of a folder that changed just before is trusted.
+const auto kTrusted = std::chrono::seconds(2);
+// Folders whose listings are kept; the least recently used beyond them is dropped.
+const size_t kKeptFolders = 32;
+
+// Names by folded name, then by the name on disk; found by a folded prefix too.
+struct ListedOrder {
+  using is_transparent = void;
+  bool operator()(const ListedName& a, const ListedName& b) const {
+    return a.folded != b.folded ? a.folded < b.folded : a.disk < b.disk;
+  }
+  bool operator()(const ListedName& a, const std::string& folded) const { return a.folded < folded; }
+  bool operator()(const std::string& folded, const ListedName& b) const { return folded < b.folded; }
+};
+
+struct KeptListing {
+  std::string folder;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  bool settled = false;  // the folder had not changed for two seconds when it was listed
+  Clock::time_point listedAt;
+  Clock::time_point usedAt;
+  std::set<ListedName, ListedOrder> names;
+};
+
+std::mutex g_mutex;
+std::vector<std::unique_ptr<KeptListing>> g_kept;
+
+// The length of the UTF-8 sequence that a lead byte starts; 0 for no lead byte.
+size_t Utf8Length(unsigned char b) {
+  if (b < 0x80) return 1;
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+bool IsValidUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Names on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree
+// copied byte for byte from Windows) is taken as the cp1251 bytes it holds.
+std::string DiskNameToProgram(const std::string& name) {
+  return IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
+}
+
+std::string Folded(const std::string& programName) {
+  std::string folded = programName;
+  for (char& c : folded) c = cp1251::ToLower(c);
+  return folded;
+}
+
+ListedName MakeListedName(const std::string& disk) {
+  ListedName name{disk, DiskNameToProgram(disk), std::string()};
+  name.folded = Folded(name.program);
+  return name;
+}
+
+const char* StatPath(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
+
+bool SameFolderState(const KeptListing& kept, const struct stat& st) {
+  return kept.device == st.st_dev && kept.inode == st.st_ino && kept.modified.tv_sec == st.st_mtim.tv_sec &&
+         kept.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+void TakeFolderState(KeptListing& kept, const struct stat& st) {
+  kept.device = st.st_dev;
+  kept.inode = st.st_ino;
+  kept.modified = st.st_mtim;
+}
+
+// Reads the folder's names into the listing; false when it cannot be listed.
+bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
+  DIR* dir = opendir(StatPath(kept.folder));
+  if (!dir) return false;
+  kept.names.clear();
+  while (const dirent* entry = readdir(dir)) {
+    const std::string disk = entry->d_name;
+    if (disk != "." && disk != "..") kept.names.insert(MakeListedName(disk));
+  }
+  closedir(dir);
+  TakeFolderState(kept, st);
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  kept.settled = wall.tv_sec - st.st_mtim.tv_sec > 2;
+  kept.listedAt = now;
+  return true;
+}
+
+void Forget(const std::string& folder) {
+  std::erase_if(g_kept, [&](const std::unique_ptr<KeptListing>& kept) { return kept->folder == folder; });
+}
+
+KeptListing& SlotFor(const std::string& folder) {
+  for (auto& kept : g_kept)
+    if (kept->folder == folder) return *kept;
+  if (g_kept.size() >= kKeptFolders) {
+    auto oldest = std::min_element(g_kept.begin(), g_kept.end(),
+                                   [](const auto& a, const auto& b) { return a->usedAt < b->usedAt; });
+    g_kept.erase(oldest);
+  }
+  g_kept.push_back(std::make_unique<KeptListing>());
+  g_kept.back()->folder = folder;
+  return *g_kept.back();
+}
+
+// The folder's listing, listed anew when it is not to be trusted (or when asked); none
+// when the folder cannot be listed. Called with the mutex held.
+KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
+  struct stat st;
+  if (stat(StatPath(folder), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    Forget(folder);
+    return nullptr;
+  }
+  const Clock::time_point now = Clock::now();
+  KeptListing& kept = SlotFor(folder);
+  kept.usedAt = now;
+  const bool listed = kept.listedAt != Clock::time_point();
+  if (listed && !listAnew && SameFolderState(kept, st) && (kept.settled || now - kept.listedAt < kTrusted))
+    return &kept;
+  if (ListInto(kept, st, now)) return &kept;
+  Forget(folder);
+  return nullptr;
+}
+
+std::string LowestSpelling(const KeptListing& kept, const std::string& folded) {
+  const auto first = kept.names.lower_bound(folded);
+  return first != kept.names.end() && first->folded == folded ? first->disk : std::string();
+}
+
+bool EntryExists(const std::string& folder, const std::string& disk) {
+  struct stat st;
+  return lstat((folder + disk).c_str(), &st) == 0;
+}
+
+}  // namespace
+}  // namespace folder_listing
+
+std::string ListedNameNoCase(const std::string& folder, const std::string& programName) {
+  using namespace folder_listing;
+  const std::string folded = Folded(programName);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  KeptListing* kept = CurrentListing(folder, false);
+  if (!kept) return std::string();
+  std::string found = LowestSpelling(*kept, folded);
+  // A kept spelling that has gone since: the folder is listed anew.
+  if (!found.empty() && !EntryExists(folder, found)) {
+    kept = CurrentListing(folder, true);
+    found = kept ? LowestSpelling(*kept, folded) : std::string();
+  }
+  return found;
+}
+
+std::vector<ListedName> ListedNamesFrom(const std::string& folder, const std::string& programPrefix) {
+  using namespace folder_listing;
+  const std::string folded = Folded(programPrefix);
+  std::vector<ListedName> names;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  const KeptListing* kept = CurrentListing(folder, false);
+  if (!kept) return names;
+  for (auto it = kept->names.lower_bound(folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
+    names.push_back(*it);
+  return names;
+}
+
+void NoteListedName(const std::string& nativePath, bool created) {
+  using namespace folder_listing;
+  const size_t slash = nativePath.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : nativePath.substr(0, slash + 1);
+  const std::string disk = nativePath.substr(folder.size());
+  struct stat st;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (g_kept.empty() || stat(StatPath(folder), &st) != 0) return;
+  for (auto& kept : g_kept) {
+    if (kept->device != st.st_dev || kept->inode != st.st_ino) continue;
+    const ListedName name = MakeListedName(disk);
+    if (created) {
+      kept->names.insert(name);
+    } else {
+      kept->names.erase(name);
+    }
+    // Another change may have come in the same moment: trusted only within the time left.
+    TakeFolderState(*kept, st);
+    kept->settled = false;
+  }
+}

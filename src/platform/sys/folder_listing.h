@@ -1,0 +1,30 @@
+#pragma once
+// The names of folders as last listed, so that looking a name up without case, or the
+// files of a pattern up, does not list a large folder each time.
+//
+// A listing is kept while the folder's modification time stays what it was when the
+// listing was taken: a name another program or workstation adds or removes changes that
+// time, and the folder is listed again. The file system's clock runs in ticks, so a
+// change in the tick of the listing (or, for the program's own changes, which the kept
+// listing follows, in the tick of one of them) may not show; a folder that changed less
+// than two seconds before it was listed is therefore trusted only for two seconds after
+// the listing and then listed once more.
+
+#include <string>
+#include <vector>
+
+struct ListedName {
+  std::string disk;     // as on disk: UTF-8, or the cp1251 bytes of a tree copied from Windows
+  std::string program;  // the program's cp1251 name
+  std::string folded;   // the program name in lower case, the key of lookups
+};
+
+// The spelling on disk of a cp1251 name in the folder (a native path, "" for the working
+// folder), compared without case; of several spellings the lowest in byte order. Empty
+// when the folder holds none or cannot be listed.
+std::string ListedNameNoCase(const std::string& folder, const std::string& programName);
+// The names of the folder whose program names begin with the prefix, compared without case.
+std::vector<ListedName> ListedNamesFrom(const std::string& folder, const std::string& programPrefix);
+// The program itself created or removed the entry at this native path: a kept listing of
+// its folder follows the change.
+void NoteListedName(const std::string& nativePath, bool created);
