@@ -1,0 +1,89 @@
+#include "ui/color_edit.h"
+
+#include "common/number_format.h"
+#include "platform/win/dc.h"
+
+namespace {
+
+const COLORREF kWhite = 0xFFFFFF;
+
+}  // namespace
+
+template <class Base>
+CColorControl<Base>::CColorControl() : m_crBackground(GetSysColor(COLOR_BTNFACE)) {
+  m_brBackground.CreateSolidBrush(m_crBackground);
+}
+
+template <class Base>
+void CColorControl<Base>::Redraw() {
+  if (this->m_hWnd) this->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+template <class Base>
+void CColorControl<Base>::SetBkColor(COLORREF colour) {
+  m_crBackground = colour;
+  m_brBackground.DeleteObject();
+  m_brBackground.CreateSolidBrush(colour);
+  Redraw();
+}
+
+template <class Base>
+void CColorControl<Base>::SetTextColor(COLORREF colour) {
+  m_crText = colour;
+  Redraw();
+}
+
+template <class Base>
+HBRUSH CColorControl<Base>::CtlColor(CDC* dc, UINT) {
+  dc->SetTextColor(m_crText);
+  dc->SetBkColor(m_crBackground);
+  return &m_brBackground;
+}
+
+template class CColorControl<CEdit>;
+template class CColorControl<CStatic>;
+
+BEGIN_MESSAGE_MAP(CColorEdit, CEdit)
+  ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CColorStatic, CStatic)
+  ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+void CColorEdit::SetReadOnlyLook(int flag) {
+  SetBkColor(flag == 1 ? m_crBackground : kWhite);
+  SendMessage(EM_SETREADONLY, static_cast<WPARAM>(flag), 0);
+}
+
+void CColorEdit::SetNumber(CColorEdit* control, double value, COLORREF colour) {
+  control->SetBkColor(colour);
+  if (value == 0.0) {
+    control->SetBkColor(kWhite);
+    control->SetWindowText("");
+    return;
+  }
+  control->SetWindowText(FormatNumber(value));
+}
+
+void CColorEdit::SetTextBk(CColorEdit* control, CString text, COLORREF colour) {
+  control->SetBkColor(colour);
+  if (text.IsEmpty()) {
+    control->SetBkColor(kWhite);
+    control->SetWindowText("");
+    return;
+  }
+  control->SetWindowText(text);
+}
+
+void CColorEdit::SetLong(CColorEdit* control, long value, COLORREF colour) {
+  control->SetBkColor(colour);
+  if (value == 0) {
+    control->SetBkColor(kWhite);
+    control->SetWindowText("");
+    return;
+  }
+  CString text;
+  text.Format("%ld", value);
+  control->SetWindowText(text);
+}
