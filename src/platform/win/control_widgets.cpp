@@ -236,9 +236,11 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   QPoint point = mouse->position().toPoint();
   if (type == QEvent::MouseButtonRelease) {
-    if (mouse->button() == Qt::LeftButton) SendClick(NM_CLICK, point);
+    if (mouse->button() == Qt::LeftButton && !releaseOfDoubleClick_) SendClick(NM_CLICK, point);
     if (mouse->button() == Qt::RightButton) SendClick(NM_RCLICK, point);
+    releaseOfDoubleClick_ = false;
   } else if (mouse->button() == Qt::LeftButton) {
+    releaseOfDoubleClick_ = true;
     SendClick(NM_DBLCLK, point);
   }
   return handled;

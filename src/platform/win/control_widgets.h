@@ -92,6 +92,8 @@ class ListViewWidget : public QTableView {
   void SendClick(int code, QPoint point);
   ListModel* model_;
   DWORD extendedStyle_ = 0;
+  // The release that ends a double click is no click of its own.
+  bool releaseOfDoubleClick_ = false;
 };
 
 // The tab control: the row of tabs over a free area where the program places its pages.
