@@ -81,7 +81,11 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent) {
   DialogBaseUnits units = GetDialogBaseUnits(tmpl->fontName, tmpl->fontSize);
   CRect r = DialogUnitsToPixels(units, tmpl->x, tmpl->y, tmpl->cx, tmpl->cy);
   widget->resize(r.Width(), r.Height());
-  if (child) widget->move(r.left, r.top);
+  // A child without WS_VISIBLE stays hidden when its parent shows, as on the platform.
+  if (child) {
+    widget->move(r.left, r.top);
+    if (!(tmpl->style & WS_VISIBLE)) widget->hide();
+  }
   Attach(widget, parent, 0, tmpl->style & ~WS_VISIBLE, 0);
   SetWindowText(tmpl->caption);
   CreateItems(this, *tmpl, units);
