@@ -146,6 +146,8 @@ void PaintNonClient(WindowWidget* widget) {
 }
 
 bool RoutePaint(CWnd* wnd, QWidget* widget, QPaintEvent* paint) {
+  RequestControlColors(wnd, widget);
+  if (!IsWindow(wnd)) return true;
   g_paintRegions[widget] = paint->region();
   SendWithEvent(wnd, widget, paint, WM_PAINT, 0, 0);
   g_paintRegions.erase(widget);

@@ -138,6 +138,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   modal_ = false;
   InitDialog();
   if (FindDialogTemplate(templateId)->style & WS_VISIBLE) ShowWindow(SW_SHOW);
+  if (UiHooks* hooks = GetUiHooks()) hooks->OnModeless(*this);
   return TRUE;
 }
 

@@ -76,6 +76,9 @@ class CBrush : public CGdiObject {
   BOOL CreateSolidBrush(COLORREF color);
   // A brush that repeats the bitmap.
   BOOL CreatePatternBrush(const CBitmap* bitmap);
+  // The handle that a colour request returns.
+  operator HBRUSH() { return this; }
+  HBRUSH GetSafeHandle() { return created_ ? this : nullptr; }
   bool isNull = false;
   COLORREF color = 0;
   bool hasPattern = false;

@@ -63,3 +63,8 @@ QRegion CurrentPaintRegion(const QWidget* widget);
 // Passes the Qt event behind the message being handled on to the widget (the default
 // handling); false when the message came from the program rather than from Qt.
 bool PassEventToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Before a control paints, its parent's colour request (WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC,
+// WM_CTLCOLORLISTBOX) gives its colours: a brush colours the control, none restores the
+// default colours (control_colors.cpp).
+void RequestControlColors(CWnd* wnd, QWidget* widget);

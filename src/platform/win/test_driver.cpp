@@ -1,6 +1,7 @@
 #include "platform/win/test_driver.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -190,17 +191,52 @@ int WinTestDriver::Render(CWnd* window) {
 void WinTestDriver::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void WinTestDriver::OnModal(CDialog& dialog) {
-  modalTemplates.push_back(dialog.GetTemplateId());
+  UINT id = dialog.GetTemplateId();
+  modalTemplates.push_back(id);
   // The window system activates the new window from its queue.
   Pump();
-  if (modals_.empty()) {
+  auto own = std::find_if(modals_.begin(), modals_.end(), [id](const Pending& p) { return p.templateId == id; });
+  auto any = std::find_if(modals_.begin(), modals_.end(), [](const Pending& p) { return p.templateId == kAnyTemplate; });
+  auto taken = own != modals_.end() ? own : any;
+  if (taken == modals_.end()) {
+    unhandledModals.push_back(id);
     ++unendedModals;
     return;
   }
-  ModalHandler handler = std::move(modals_.front());
-  modals_.pop_front();
+  ModalHandler handler = std::move(taken->handler);
+  modals_.erase(taken);
   handler(dialog);
   if (!dialog.IsEnded()) ++unendedModals;
+}
+
+void WinTestDriver::OnModeless(CDialog& dialog) {
+  modelessTemplates.push_back(dialog.GetTemplateId());
+  modeless_.push_back({&dialog, WindowSerial(&dialog)});
+}
+
+CDialog* WinTestDriver::Modeless(UINT templateId) const {
+  for (auto it = modeless_.rbegin(); it != modeless_.rend(); ++it) {
+    if (WindowSerial(it->dialog) == it->serial && it->dialog->GetTemplateId() == templateId) return it->dialog;
+  }
+  return nullptr;
+}
+
+CString WinTestDriver::Leftovers() const {
+  CString text, part;
+  for (const Pending& p : modals_) {
+    if (p.templateId == kAnyTemplate) part = "handler for any dialog not used; ";
+    else part.Format("handler for dialog %u not used; ", p.templateId);
+    text += part;
+  }
+  for (UINT id : unhandledModals) {
+    part.Format("dialog %u had no handler; ", id);
+    text += part;
+  }
+  if (int open = unendedModals - static_cast<int>(unhandledModals.size()); open > 0) {
+    part.Format("%d dialog(s) left open by their handler; ", open);
+    text += part;
+  }
+  return text;
 }
 
 UINT WinTestDriver::OnPopupMenu(CMenu&, CWnd*) {

@@ -32,6 +32,8 @@ struct CurrentMessage {
 
 bool CodeMatches(const AFX_MSGMAP_ENTRY& entry, UINT code) { return LOWORD(entry.nCode) == LOWORD(code); }
 
+bool IsColorRequest(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
+
 }  // namespace
 
 uint64_t WindowSerial(const CWnd* wnd) {
@@ -51,7 +53,7 @@ CWnd::~CWnd() {
 }
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, AfxSig_end, {}}};
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, {}}};
   static const AFX_MSGMAP map = {nullptr, entries};
   return &map;
 }
@@ -184,6 +186,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       SetWindowText(reinterpret_cast<const char*>(lParam));
       return TRUE;
+    case WM_CONTEXTMENU:
+      if (parent_ && !widget_->isWindow()) return parent_->SendMessage(message, wParam, lParam);
+      return 0;
     default:
       return 0;
   }
@@ -200,7 +205,7 @@ const AFX_MSGMAP_ENTRY* CWnd::FindEntry(UINT message, UINT code, UINT id) const 
   for (const AFX_MSGMAP* map = GetMessageMap(); map;
        map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->sig != AfxSig_end; ++e) {
-      if (e->nMessage == message && e->nID == id && CodeMatches(*e, code)) return e;
+      if (e->nMessage == message && id >= e->nID && id <= e->nLastID && CodeMatches(*e, code)) return e;
     }
   }
   return nullptr;
@@ -220,6 +225,14 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* entry, WPARAM wParam, LPARAM lP
     case AfxSig_vW: (this->*fn.vW)(reinterpret_cast<CWnd*>(wParam)); break;
     case AfxSig_vwl: (this->*fn.vwl)(static_cast<UINT>(wParam), lParam); break;
     case AfxSig_vHDROP: (this->*fn.vHDROP)(reinterpret_cast<HDROP>(wParam)); break;
+    case AfxSig_hv: *result = reinterpret_cast<LRESULT>((this->*fn.hv)()); break;
+    case AfxSig_vWp: (this->*fn.vWp)(reinterpret_cast<CWnd*>(wParam), CPoint(lParam)); break;
+    // Commands, notifications and colour requests have their own dispatch.
+    case AfxSig_hDWu:
+    case AfxSig_vu:
+    case AfxSig_vuNMHDRpl:
+    case AfxSig_vCmdUI:
+    case AfxSig_hDu:
     case AfxSig_end: return FALSE;
   }
   return TRUE;
@@ -234,6 +247,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_NOTIFY) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     return header && header->hwndFrom && OnNotify(wParam, lParam, result);
+  }
+  if (IsColorRequest(message)) {
+    auto* dc = reinterpret_cast<CDC*>(wParam);
+    auto* control = reinterpret_cast<CWnd*>(lParam);
+    UINT kind = message - WM_CTLCOLORMSGBOX;
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_CTLCOLOR, 0, 0);
+    HBRUSH brush = entry ? (this->*entry->pfn.hDWu)(dc, control, kind) : OnCtlColor(dc, control, kind);
+    *result = reinterpret_cast<LRESULT>(brush);
+    return TRUE;
   }
   const AFX_MSGMAP_ENTRY* entry = FindEntry(message, 0, 0);
   return entry && DispatchEntry(entry, wParam, lParam, result);
@@ -261,23 +283,44 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
                   nullptr);
 }
 
-BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*) {
+BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
   UINT message = HIWORD(static_cast<UINT>(code));
   UINT notification = LOWORD(static_cast<UINT>(code));
+  if (code == CN_UPDATE_COMMAND_UI) message = WM_COMMAND;
   if (message == 0) message = WM_COMMAND;
   if (message != WM_COMMAND && message != WM_NOTIFY) return FALSE;
   const AFX_MSGMAP_ENTRY* entry = FindEntry(message, notification, id);
   if (!entry) return FALSE;
-  if (message == WM_NOTIFY) {
-    auto* notify = static_cast<AFX_NOTIFY*>(extra);
-    (this->*entry->pfn.vNMHDRpl)(notify->pNMHDR, notify->pResult);
-  } else {
-    (this->*entry->pfn.vv)();
+  if (handlerInfo) {
+    handlerInfo->pTarget = this;
+    return TRUE;
+  }
+  const AfxHandler& fn = entry->pfn;
+  switch (entry->sig) {
+    case AfxSig_vNMHDRpl:
+    case AfxSig_vuNMHDRpl: {
+      auto* notify = static_cast<AFX_NOTIFY*>(extra);
+      if (entry->sig == AfxSig_vNMHDRpl) (this->*fn.vNMHDRpl)(notify->pNMHDR, notify->pResult);
+      else (this->*fn.vuNMHDRpl)(id, notify->pNMHDR, notify->pResult);
+      break;
+    }
+    case AfxSig_vCmdUI: (this->*fn.vCmdUI)(static_cast<CCmdUI*>(extra)); break;
+    case AfxSig_vu: (this->*fn.vu)(id); break;
+    default: (this->*fn.vv)(); break;
   }
   return TRUE;
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (IsColorRequest(message)) {
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0);
+    if (!entry) return FALSE;
+    HBRUSH brush = (this->*entry->pfn.hDu)(reinterpret_cast<CDC*>(wParam), message - WM_CTLCOLORMSGBOX);
+    // A control that answers with no brush leaves the colours to its parent.
+    if (!brush) return FALSE;
+    *result = reinterpret_cast<LRESULT>(brush);
+    return TRUE;
+  }
   UINT code = message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->code : HIWORD(wParam);
   const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_REFLECT_BASE + message, code, 0);
   if (!entry) return FALSE;
@@ -654,3 +697,13 @@ void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(HDROP) { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
+  const MSG* msg = GetCurrentMessage();
+  LRESULT result = 0;
+  if (msg && IsWindow(control) && control->OnChildNotify(msg->message, msg->wParam, msg->lParam, &result))
+    return reinterpret_cast<HBRUSH>(result);
+  return nullptr;
+}

@@ -18,9 +18,10 @@ class CMenu;
 class CFont;
 struct SCROLLINFO;
 
-struct AFX_CMDHANDLERINFO;
-// MFC's routing codes of OnCmdMsg besides a notification code.
-enum : int { CN_COMMAND = 0, CN_EVENT = -2 };
+// Given to OnCmdMsg, it only asks whether a handler exists.
+struct AFX_CMDHANDLERINFO {
+  CWnd* pTarget = nullptr;
+};
 // What OnNotify hands to OnCmdMsg as its extra argument.
 struct AFX_NOTIFY {
   LRESULT* pResult;
@@ -163,6 +164,13 @@ class CWnd {
   void OnKillFocus(CWnd* newWnd);
   void OnSysCommand(UINT id, LPARAM lParam);
   void OnDropFiles(HDROP drop);
+  void OnPaint();
+  // The right mouse button or the menu key: a window that does not handle it passes it
+  // on to its parent.
+  void OnContextMenu(CWnd* wnd, CPoint point);
+  // A colour request of a control: handed back to the control first (its CtlColor),
+  // else the default colours (null brush).
+  HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
 
   // The layer's own: the Qt widget of the window.
   QWidget* GetWidget() const { return widget_; }
