@@ -29,6 +29,10 @@ const bool waitPacketRegistered = RegisterDialogTemplate(DialogTemplate{
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CWaitDlg, CDialog)
+  ON_BN_CLICKED(IDC_WAIT_CANCEL, &CWaitDlg::OnCancel)
+END_MESSAGE_MAP()
+
 CWaitDlg::CWaitDlg(CWnd* parent) : CDialog(IDD_WAIT, parent) {}
 
 void CWaitDlg::DoDataExchange(CDataExchange* dx) {

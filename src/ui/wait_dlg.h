@@ -33,6 +33,9 @@ class CWaitDlg : public CDialog {
   // "Отмена": the running operation stops at its next test of g_bKeepRunning.
   void OnCancel() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 };
 
 class CDlg_WaitPacket : public CDialog {
