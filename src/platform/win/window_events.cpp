@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -55,6 +56,26 @@ bool TranslateKey(QWidget* widget, QKeyEvent* event) {
   return false;
 }
 
+// A double click goes through PreTranslateMessage from the window under the mouse up to
+// its top-level window, as the platform's message loop hands it over, before the window
+// sees it. Only the widget under the mouse translates it, not the parents it passes on to.
+bool TranslateDoubleClick(QWidget* widget, QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || widget->childAt(event->position().toPoint())) return false;
+  CWnd* target = WndOfWidgetOrAncestor(widget);
+  if (!target) return false;
+  QPoint p = target->GetWidget()->mapFromGlobal(widget->mapToGlobal(event->position().toPoint()));
+  MSG msg;
+  msg.hwnd = target;
+  msg.message = WM_LBUTTONDBLCLK;
+  msg.wParam = 0x1;  // MK_LBUTTON
+  msg.lParam = PointParam(CPoint(p.x(), p.y()));
+  for (CWnd* w = target; w; w = w->GetParent()) {
+    if (w->PreTranslateMessage(&msg)) return true;
+    if (!IsWindow(w) || w->GetWidget()->isWindow()) break;
+  }
+  return false;
+}
+
 void SendFocusMessages(QWidget* widget, bool gained) {
   CWnd* wnd = WndOfWidget(widget);
   if (!wnd) return;
@@ -100,6 +121,8 @@ class WindowEvents : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         return IsFirstReceiver(widget) && TranslateKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::MouseButtonDblClick:
+        return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
       case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
