@@ -115,29 +115,34 @@ void ListWindow::OnPrint() {
     g_bKeepRunning = 0;
     return;
   }
-  ExcelDispVisible(application, FALSE);
-  {
-    ExcelDriver workbooks(ExcelDispWorkbooks(application));
-    ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
-    ExcelDriver worksheets(ExcelDispWorksheets(workbook));
-    ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
-    PrintCell(sheet, 'A', 1, m_strTitle);
-    CString last;
-    last.Format("C%ld", static_cast<long>(m_vItems.size() + 3));
-    ExcelDriver textBlock(ExcelDispRange(sheet, "A2", last));
-    ExcelDispNumberFormat(textBlock, "@");
-    for (size_t k = 0; k < m_vItems.size(); ++k) {
-      const _ID_NAME_ITEM& item = m_vItems[k];
-      int row = static_cast<int>(k) + 3;
-      CString name;
-      name.Format("A%ld", static_cast<long>(row));
-      ExcelDriver number(ExcelDispRange(sheet, name));
-      ExcelDispValue(number, static_cast<LONG>(item.i));
-      PrintCell(sheet, 'B', row, item.ni);
-      PrintCell(sheet, 'C', row, item.nr);
-      PrintCell(sheet, 'D', row, item.n3);
-      PrintCell(sheet, 'E', row, item.n4);
+  // A call the spreadsheet refuses ends the print with its message; the window stays.
+  try {
+    ExcelDispVisible(application, FALSE);
+    {
+      ExcelDriver workbooks(ExcelDispWorkbooks(application));
+      ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
+      ExcelDriver worksheets(ExcelDispWorksheets(workbook));
+      ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
+      PrintCell(sheet, 'A', 1, m_strTitle);
+      CString last;
+      last.Format("C%ld", static_cast<long>(m_vItems.size() + 3));
+      ExcelDriver textBlock(ExcelDispRange(sheet, "A2", last));
+      ExcelDispNumberFormat(textBlock, "@");
+      for (size_t k = 0; k < m_vItems.size(); ++k) {
+        const _ID_NAME_ITEM& item = m_vItems[k];
+        int row = static_cast<int>(k) + 3;
+        CString name;
+        name.Format("A%ld", static_cast<long>(row));
+        ExcelDriver number(ExcelDispRange(sheet, name));
+        ExcelDispValue(number, static_cast<LONG>(item.i));
+        PrintCell(sheet, 'B', row, item.ni);
+        PrintCell(sheet, 'C', row, item.nr);
+        PrintCell(sheet, 'D', row, item.n3);
+        PrintCell(sheet, 'E', row, item.n4);
+      }
     }
+    ExcelDispVisible(application, TRUE);
+  } catch (const COleDispatchException& e) {
+    AfxMessageBox(e.m_strDescription);
   }
-  ExcelDispVisible(application, TRUE);
 }
