@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "platform/win/dc.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -87,3 +88,29 @@ void CColorEdit::SetLong(CColorEdit* control, long value, COLORREF colour) {
   text.Format("%ld", value);
   control->SetWindowText(text);
 }
+
+// Values on coloured fields: a number on yellow, a zero as a blank white field, a read-only
+// text, and a dark blue static on yellow.
+namespace color_edit_screen {
+
+void Take(ScreenShot& shot) {
+  CWnd page;
+  page.Create("ColorPage", "", WS_VISIBLE, CRect(0, 0, 330, 96), nullptr, 0);
+  CColorEdit number, zero, readOnly;
+  number.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_RIGHT, CRect(8, 8, 160, 30), &page, 1);
+  zero.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_RIGHT, CRect(170, 8, 322, 30), &page, 2);
+  readOnly.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(8, 38, 322, 60), &page, 3);
+  CColorEdit::SetNumber(&number, 12345.678, RGB(255, 255, 0));
+  CColorEdit::SetNumber(&zero, 0.0, RGB(255, 255, 0));
+  CColorEdit::SetTextBk(&readOnly, "Данные периода заблокированы", RGB(200, 230, 255));
+  readOnly.SetReadOnlyLook(1);
+  CColorStatic label;
+  label.Create("Итого к оплате, руб.", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE, CRect(8, 66, 322, 88), &page, 4);
+  label.SetBkColor(0x00FFFF);
+  label.SetTextColor(0x320000);
+  shot.Take(&page);
+}
+
+}  // namespace color_edit_screen
+
+REGISTER_SCREEN("color_controls", color_edit_screen::Take);

@@ -4,6 +4,7 @@
 
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -95,3 +96,25 @@ void ShowDebugWindow() {
   // Shown, and restored when it was minimised.
   window->ShowWindow(SW_RESTORE);
 }
+
+namespace debug_dlg_screen {
+
+void Take(ScreenShot& shot) {
+  ShowDebugWindow();
+  auto* window = dynamic_cast<CDebugDlg*>(p_DebugDlg);
+  if (!window) return;
+  const char* steps[] = {"Загрузка справочников", "Реестр предприятий: 1250 файлов", "Расчёт платы за 4 квартал 2019 года"};
+  for (int n = 0; n < 3; ++n) {
+    CString time;
+    time.Format("15.12. 11:02:%02d", n + 1);
+    window->Add(static_cast<uint32_t>(100000 + 137 * n), time, steps[n], n + 1, 0);
+  }
+  window->SetListCount(static_cast<int>(window->Entries().size()));
+  window->m_list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  shot.Take(window);
+  window->DestroyWindow();
+}
+
+}  // namespace debug_dlg_screen
+
+REGISTER_SCREEN("debug_dlg", debug_dlg_screen::Take);

@@ -5,6 +5,7 @@
 
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -67,3 +68,16 @@ void CDlg_Number::OnOK() {
 }
 
 void CDlg_Number::OnCancel() { EndDialog(-1); }
+
+namespace dlg_number_screen {
+
+void TakeDlgNumber(ScreenShot& shot) {
+  CDlg_Number dialog;
+  dialog.SetPrompt("Номер промплощадки.", 1, 10000);
+  dialog.SetInitialValue(2);
+  shot.TakeModal(dialog);
+}
+
+}  // namespace dlg_number_screen
+
+REGISTER_SCREEN("dlg_number", dlg_number_screen::TakeDlgNumber);

@@ -2,6 +2,7 @@
 
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -48,3 +49,15 @@ void CDlg_Text::OnChangeText() {
   m_edit.GetWindowText(m_strText);
   m_bChanged = 1;
 }
+
+namespace dlg_text_screen {
+
+void TakeDlgText(ScreenShot& shot) {
+  CDlg_Text dialog;
+  dialog.m_strText = "Расчёт выполнен по данным инвентаризации 2019 года.\r\nЛимиты на размещение отходов утверждены до 2024 года.";
+  shot.TakeModal(dialog);
+}
+
+}  // namespace dlg_text_screen
+
+REGISTER_SCREEN("dlg_text", dlg_text_screen::TakeDlgText);

@@ -6,6 +6,7 @@
 #include "office/excel_disp.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -146,3 +147,24 @@ void ListWindow::OnPrint() {
     AfxMessageBox(e.m_strDescription);
   }
 }
+
+namespace list_window_screen {
+
+void TakeListWindow(ScreenShot& shot) {
+  ListWindow dialog;
+  const char* names[] = {"Арзамасский район", "Балахнинский муниципальный округ", "Богородский муниципальный округ",
+                         "Городецкий район", "Кстовский муниципальный округ"};
+  for (int k = 0; k < 5; ++k) {
+    _ID_NAME_ITEM item;
+    item.i = 201 + k;
+    item.ni = names[k];
+    item.nr = "Нижегородская область";
+    dialog.m_vItems.push_back(item);
+  }
+  dialog.m_nPreselected = 1;
+  shot.TakeModal(dialog);
+}
+
+}  // namespace list_window_screen
+
+REGISTER_SCREEN("list_window", list_window_screen::TakeListWindow);

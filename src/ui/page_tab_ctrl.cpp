@@ -1,6 +1,9 @@
 #include "ui/page_tab_ctrl.h"
 
 #include "ui/child_page_dlg.h"
+#include "platform/win/data_exchange.h"
+#include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 BEGIN_MESSAGE_MAP(CPageTabCtrl, CTabCtrl)
   ON_WM_DESTROY()
@@ -206,3 +209,50 @@ BOOL CPageTabCtrl::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* 
   if (code == CN_EVENT && GetParent()) return GetParent()->OnCmdMsg(id, code, extra, handlerInfo);
   return CTabCtrl::OnCmdMsg(id, code, extra, handlerInfo);
 }
+
+namespace page_tab_screen {
+
+enum : UINT { IDD_SCREEN_HOST = 9900, IDD_SCREEN_PAGE = 9901 };
+
+const bool templates = RegisterDialogTemplate(DialogTemplate{
+    IDD_SCREEN_HOST, "Справочники", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 150, "MS Sans Serif", 8,
+    {{1000, "SysTabControl32", "", WS_TABSTOP, 4, 4, 292, 142}}}) &&
+    RegisterDialogTemplate(DialogTemplate{
+        IDD_SCREEN_PAGE, "", WS_CHILD, 0, 0, 280, 110, "MS Sans Serif", 8,
+        {{-1, "STATIC", "Наименование:", SS_LEFT, 7, 9, 56, 8},
+         {10, "EDIT", "Азота диоксид", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 66, 7, 150, 12},
+         {-1, "STATIC", "Код:", SS_LEFT, 7, 26, 56, 8},
+         {11, "EDIT", "0301", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 66, 24, 60, 12}}});
+
+// The usual host: a placeholder, three pages, the placeholder removed.
+class ScreenHost : public CDialog {
+ public:
+  ScreenHost() : CDialog(IDD_SCREEN_HOST) {}
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1000, tabs); }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    tabs.AddPageTemplate("", 0, IDD_EMPTY_PAGE);
+    const char* titles[] = {"Воздух", "Вода", "Отходы"};
+    for (int i = 0; i < 3; ++i) {
+      pages[i].Create(IDD_SCREEN_PAGE, this);
+      tabs.AddPage(titles[i], static_cast<DWORD>(i), &pages[i]);
+    }
+    tabs.DeletePage(0);
+    return TRUE;
+  }
+  CPageTabCtrl tabs;
+  CChildPageDlg pages[3];
+};
+
+}  // namespace page_tab_screen
+
+namespace page_tab_ctrl_screen {
+
+void TakePageTabCtrl(ScreenShot& shot) {
+  page_tab_screen::ScreenHost host;
+  shot.TakeModal(host);
+}
+
+}  // namespace page_tab_ctrl_screen
+
+REGISTER_SCREEN("page_tab_ctrl", page_tab_ctrl_screen::TakePageTabCtrl);

@@ -4,6 +4,7 @@
 
 #include "platform/win/dialog_template.h"
 #include "ui/child_page_dlg.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -48,3 +49,16 @@ void CRefBookHostDlg::OnDestroy() {
   m_pPage.reset();
   Default();
 }
+
+// Without a registered page the host shows its empty frame.
+namespace ref_book_host_dlg_screen {
+
+void TakeRefBookHost(ScreenShot& shot) {
+  CRefBookHostDlg dialog;
+  dialog.m_nMode = 0;
+  shot.TakeModal(dialog);
+}
+
+}  // namespace ref_book_host_dlg_screen
+
+REGISTER_SCREEN("ref_book_host", ref_book_host_dlg_screen::TakeRefBookHost);

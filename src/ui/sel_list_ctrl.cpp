@@ -1,4 +1,6 @@
 #include "ui/sel_list_ctrl.h"
+#include "platform/win/screen_registry.h"
+#include "platform/win/test_driver.h"
 
 BEGIN_MESSAGE_MAP(CSelListCtrl, CListCtrl)
   ON_NOTIFY_REFLECT(NM_CLICK, &CSelListCtrl::OnClick)
@@ -140,3 +142,42 @@ BOOL CSelListCtrl::PreTranslateMessage(MSG* msg) {
   }
   return CListCtrl::PreTranslateMessage(msg);
 }
+
+namespace sel_list_screen {
+
+int EditNames(int column) { return column == 1 ? 0 : 2; }
+
+}  // namespace sel_list_screen
+
+// A list with its second row selected and a name being edited in place.
+namespace sel_list_ctrl_screen {
+
+void TakeSelListCtrl(ScreenShot& shot) {
+  CWnd page;
+  page.Create("SelListPage", "", WS_VISIBLE, CRect(0, 0, 360, 150), nullptr, 0);
+  CSelListCtrl list;
+  list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+              CRect(6, 6, 354, 144), &page, 1214);
+  list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  list.InsertColumn(0, "№", LVCFMT_LEFT, 40);
+  list.InsertColumn(1, "Наименование", LVCFMT_LEFT, 200);
+  list.InsertColumn(2, "Код", LVCFMT_LEFT, 90);
+  const char* names[] = {"Азота диоксид", "Серы диоксид", "Углерода оксид", "Сажа"};
+  for (int i = 0; i < 4; ++i) {
+    CString n;
+    n.Format("%d", i + 1);
+    list.InsertItem(i, n);
+    list.SetItemText(i, 1, names[i]);
+    list.SetItemText(i, 2, i == 2 ? "0337" : "0301");
+  }
+  list.SelectItem(1);
+  list.m_bCellActions = 1;
+  list.m_pfnColumnAction = &sel_list_screen::EditNames;
+  page.SetActiveWindow();
+  WinTestDriver::ClickListItem(&page, 1214, 2, 1, true);
+  shot.Take(&page);
+}
+
+}  // namespace sel_list_ctrl_screen
+
+REGISTER_SCREEN("sel_list_ctrl", sel_list_ctrl_screen::TakeSelListCtrl);

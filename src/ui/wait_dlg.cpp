@@ -3,6 +3,7 @@
 #include "common/message_pump.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -64,3 +65,36 @@ BOOL CWaitDlg::PreTranslateMessage(MSG* msg) {
 CDlg_WaitPacket::CDlg_WaitPacket(CWnd* parent) : CDialog(IDD_WAIT_PACKET, parent) {}
 
 void CDlg_WaitPacket::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_WAIT_PACKET_TEXT, m_Text); }
+
+namespace wait_dlg_screen {
+
+void TakeWaitDlg(ScreenShot& shot) {
+  CWaitDlg wait;
+  wait.Create(IDD_WAIT, nullptr);
+  wait.ShowWindow(SW_SHOW);
+  wait.m_Title.SetWindowText("Загрузка справочников...");
+  wait.m_Detail.SetWindowText("Справочник отходов (ФККО)");
+  wait.m_Count.SetWindowText("8");
+  wait.m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 8));
+  wait.m_Progress.SendMessage(PBM_SETPOS, 3);
+  shot.Take(&wait);
+}
+
+}  // namespace wait_dlg_screen
+
+REGISTER_SCREEN("wait_dlg", wait_dlg_screen::TakeWaitDlg);
+
+namespace wait_dlg_screen {
+
+void TakeWaitPacket(ScreenShot& shot) {
+  CDlg_WaitPacket box;
+  box.Create(IDD_WAIT_PACKET, nullptr);
+  box.ShowWindow(SW_SHOW);
+  shot.Take(&box);
+  box.m_Text.SetWindowText("Запрос данных ...");
+  shot.Take(&box);
+}
+
+}  // namespace wait_dlg_screen
+
+REGISTER_SCREEN("wait_packet", wait_dlg_screen::TakeWaitPacket);
