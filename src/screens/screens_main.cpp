@@ -1,7 +1,7 @@
 // make screens: draws every window that registered a screen into the folder given as
 // the argument and lists every control whose text does not fit it; with --check it
-// writes no picture and only checks. Ends with 1 when a text does not fit or a screen
-// took no picture.
+// writes no picture and only checks. Ends with 1 when a text does not fit, a screen
+// took no picture or a dialog template names an unknown control class.
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/text/cp1251.h"
+#include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
 #include "platform/win/test_driver.h"
 #include "platform/win/window_layer.h"
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
   InitWindowLayer();
   WinTestDriver driver;
   int failures = 0;
+  for (UINT id : DialogTemplateIds()) {
+    CString problem = CheckDialogTemplate(*FindDialogTemplate(id));
+    if (problem.IsEmpty()) continue;
+    std::printf("%s\n", cp1251::ToUtf8(problem.GetString()).c_str());
+    ++failures;
+  }
   for (const RegisteredScreen& screen : RegisteredScreens()) {
     ScreenShot shot(screen.name, folder);
     screen.make(shot);

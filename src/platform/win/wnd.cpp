@@ -32,6 +32,12 @@ struct CurrentMessage {
 
 bool CodeMatches(const AFX_MSGMAP_ENTRY& entry, UINT code) { return LOWORD(entry.nCode) == LOWORD(code); }
 
+// A window the user may not resize keeps that when the program moves or sizes it.
+void SetWidgetGeometry(QWidget* widget, const QRect& g) {
+  if (widget->isWindow() && widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(g.size());
+  widget->setGeometry(g);
+}
+
 bool IsColorRequest(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
 }  // namespace
@@ -96,6 +102,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
     widget->setFocusPolicy(Qt::StrongFocus);
   }
   Attach(widget, parent, id, style, 0);
+  className_ = className;
   {
     // The text a control is made with is not a change.
     QSignalBlocker block(widget);
@@ -137,6 +144,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   id_ = generic->id_;
   style_ = generic->style_;
   exStyle_ = generic->exStyle_;
+  className_ = generic->className_;
   *at = this;
   BindWidget(widget_, this);
   g_live[this] = g_nextSerial++;
@@ -175,7 +183,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (PassEventToWidget(widget_, message, wParam, lParam)) return 0;
-  if (HandleControlMessage(widget_, message, wParam, lParam, &result)) return result;
+  if (HandleControlMessage(*this, className_, message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE, 0, 0);
@@ -503,7 +511,7 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
   if (!m_hWnd) return;
-  widget_->setGeometry(x, y, width > 0 ? width : 0, height > 0 ? height : 0);
+  SetWidgetGeometry(widget_, QRect(x, y, width > 0 ? width : 0, height > 0 ? height : 0));
   ReportSize();
 }
 
@@ -516,7 +524,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
   QRect g = widget_->geometry();
   if (!(flags & SWP_NOMOVE)) g.moveTo(x, y);
   if (!(flags & SWP_NOSIZE)) g.setSize(QSize(cx > 0 ? cx : 0, cy > 0 ? cy : 0));
-  widget_->setGeometry(g);
+  SetWidgetGeometry(widget_, g);
   if (flags & SWP_SHOWWINDOW) widget_->show();
   if (flags & SWP_HIDEWINDOW) widget_->hide();
   ReportSize();

@@ -176,6 +176,10 @@ class CWnd {
   QWidget* GetWidget() const { return widget_; }
   // Makes this object the window of a widget made by the layer; parent may be null.
   void Attach(QWidget* widget, CWnd* parent, UINT id, DWORD style, DWORD exStyle);
+  // The window's class name ("EDIT", "BUTTON" ..., "#32770" for dialogs), which decides
+  // the control messages it takes.
+  const CString& GetWindowClass() const { return className_; }
+  void SetWindowClass(const char* className) { className_ = className; }
   // Objects the layer made for a template's controls are freed with their window.
   void SetAutoDelete(bool autoDelete) { autoDelete_ = autoDelete; }
   // Sends WM_SIZE when the client size differs from the one last reported.
@@ -195,6 +199,7 @@ class CWnd {
   void Detach();
 
   QWidget* widget_ = nullptr;
+  CString className_;
   CWnd* parent_ = nullptr;
   std::vector<CWnd*> children_;
   int id_ = 0;
