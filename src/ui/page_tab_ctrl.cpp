@@ -1,5 +1,7 @@
 #include "ui/page_tab_ctrl.h"
 
+#include <memory>
+
 #include "ui/child_page_dlg.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -24,12 +26,9 @@ int CPageTabCtrl::AddPage(const char* title, DWORD pageId, CWnd* page) {
 }
 
 int CPageTabCtrl::AddPageTemplate(const char* title, DWORD pageId, UINT templateId) {
-  auto* page = new CChildPageDlg();
-  if (!page->Create(templateId, this)) {
-    delete page;
-    return -1;
-  }
-  return AddPageEntry(title, pageId, page, 1);
+  auto page = std::make_unique<CChildPageDlg>();
+  if (!page->Create(templateId, this)) return -1;
+  return AddPageEntry(title, pageId, page.release(), 1);
 }
 
 int CPageTabCtrl::AddPageEntry(const char* title, DWORD pageId, CWnd* page, int owned) {

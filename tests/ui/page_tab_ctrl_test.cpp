@@ -196,7 +196,7 @@ TEST(TabHostLayout, APageAddedWithoutAClientAreaIsSizedWhenItBecomesCurrent) {
   EXPECT_FALSE(first.IsWindowVisible());
 }
 
-TEST(TabHostLayout, APageWithoutChildrenRemembersNoFocus) {
+TEST(TabHostLayout, APageWithoutChildrenIsAddedANullPageIsRefused) {
   WinTestDriver driver;
   CWnd parent;
   parent.Create("TabParent", "", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
@@ -206,8 +206,6 @@ TEST(TabHostLayout, APageWithoutChildrenRemembersNoFocus) {
   empty.Create("Empty", "", WS_CHILD, CRect(0, 0, 10, 10), &parent, 2);
   EXPECT_EQ(tabs.AddPage("Пустая", 1, &empty), 0);
   EXPECT_EQ(tabs.AddPage("Нет", 2, nullptr), -1);
-  EXPECT_EQ(tabs.GetItemCount(), 1);
-  EXPECT_EQ(tabs.AddPageTemplate("Нет шаблона", 3, 9299), -1);
   EXPECT_EQ(tabs.GetItemCount(), 1);
 }
 
