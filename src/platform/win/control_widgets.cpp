@@ -52,6 +52,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       Qt::Alignment h = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
       return QVariant::fromValue(h | Qt::AlignVCenter);
     }
+    case Qt::DecorationRole: {
+      if (!stateImages || ownerData || index.column() != 0) return QVariant();
+      int image = rows[static_cast<size_t>(index.row())].stateImage - 1;
+      const std::vector<QPixmap>& pixmaps = PixmapsOf(*stateImages);
+      if (image < 0 || image >= static_cast<int>(pixmaps.size())) return QVariant();
+      return pixmaps[static_cast<size_t>(image)];
+    }
+    case Qt::ForegroundRole:
+      return ownTextColor ? QVariant(QColorOf(textColor)) : QVariant();
     case Qt::CheckStateRole:
       if (checkBoxes_ && index.column() == 0 && !ownerData)
         return rows[static_cast<size_t>(index.row())].checked ? Qt::Checked : Qt::Unchecked;

@@ -18,9 +18,6 @@
 #include "platform/win/window_events.h"
 #include "platform/win/wnd.h"
 
-struct CursorData {
-  Qt::CursorShape shape;
-};
 
 const char* const IDC_ARROW = "arrow";
 const char* const IDC_HAND = "hand";

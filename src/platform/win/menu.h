@@ -51,6 +51,8 @@ class CMenu {
   HMENU m_hMenu = nullptr;
   BOOL CreatePopupMenu();
   BOOL CreateMenu() { return CreatePopupMenu(); }
+  // The menu resource of the id (resources.h).
+  BOOL LoadMenu(UINT id);
   BOOL DestroyMenu();
   BOOL Attach(HMENU menu);
   HMENU Detach();

@@ -99,6 +99,7 @@ enum : UINT {
   WM_ERASEBKGND = 0x0014,
   // The common number of the colour requests below, under which message maps name them.
   WM_CTLCOLOR = 0x0019,
+  WM_ICONERASEBKGND = 0x0027,
   WM_QUERYDRAGICON = 0x0037,
   WM_CONTEXTMENU = 0x007B,
   WM_NOTIFY = 0x004E,

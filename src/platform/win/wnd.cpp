@@ -656,6 +656,15 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
   return systemMenu_;
 }
 
+HICON CWnd::SetIcon(HICON icon, BOOL) {
+  HICON previous = icon_;
+  icon_ = icon;
+  if (m_hWnd) widget_->setWindowIcon(icon ? icon->icon : QIcon());
+  return previous;
+}
+
+BOOL CWnd::IsIconic() const { return m_hWnd && widget_->isMinimized(); }
+
 int CWnd::RunModalLoop() {
   QEventLoop loop;
   modalLoop_ = &loop;

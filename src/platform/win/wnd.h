@@ -154,6 +154,10 @@ class CWnd {
   // The window's system menu, to which windows append their own commands; they come
   // back as WM_SYSCOMMAND.
   CMenu* GetSystemMenu(BOOL revert);
+  // The window's icon in its caption (both sizes come from one icon here); returns the previous one.
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  HICON GetIcon(BOOL bigIcon) const { return (void)bigIcon, icon_; }
+  BOOL IsIconic() const;
 
   // Default message handlers (each runs the default handling).
   void OnSize(UINT type, int cx, int cy);
@@ -209,6 +213,7 @@ class CWnd {
   int lastWidth_ = -1, lastHeight_ = -1;
   std::map<UINT_PTR, QTimer*> timers_;
   CMenu* systemMenu_ = nullptr;
+  HICON icon_ = nullptr;
   mutable CFont* font_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   int modalResult_ = 0;
