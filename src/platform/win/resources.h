@@ -11,9 +11,14 @@
 // One item of a menu resource: a command (id, text, MF_GRAYED / MF_CHECKED), a
 // separator (MF_SEPARATOR) or a submenu (its items, no id).
 struct MenuResourceItem {
-  const char* text = "";
+  MenuResourceItem(const char* itemText, UINT itemId, UINT itemFlags = MF_STRING)
+      : text(itemText), id(itemId), flags(itemFlags) {}
+  MenuResourceItem(const char* itemText, std::vector<MenuResourceItem> subItems, UINT itemFlags = MF_POPUP)
+      : text(itemText), flags(itemFlags), items(std::move(subItems)) {}
+  static MenuResourceItem Separator() { return MenuResourceItem("", 0, MF_SEPARATOR); }
+  const char* text;
   UINT id = 0;
-  UINT flags = MF_STRING;
+  UINT flags;
   std::vector<MenuResourceItem> items;
 };
 // Adds a menu resource, usually a bar of one or more submenus; true, for a static

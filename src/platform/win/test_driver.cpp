@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include "platform/win/control_widgets.h"
 #include "platform/win/custom_wnd.h"
 #include "platform/win/dialog.h"
+#include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/wnd.h"
 
@@ -141,6 +144,21 @@ void WinTestDriver::ClickTab(CWnd* window, int id, int index) {
   ClickAt(tabs->Bar(), tabs->Bar()->tabRect(index).center(), false);
 }
 
+void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {
+  CWnd* item = Item(window, id);
+  if (!item) return;
+  QWidget* target = item->GetWidget();
+  if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) target = view->viewport();
+  QPoint point = x < 0 || y < 0 ? target->rect().center() : QPoint(x, y);
+  QPoint global = target->mapToGlobal(point);
+  QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, point, global);
+  QApplication::sendEvent(target, &menu);
+}
+
 void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
   QWidget* target = KeyTarget(window);
   Qt::Key key = QtKeyOf(virtualKey);
@@ -239,7 +257,10 @@ CString WinTestDriver::Leftovers() const {
   return text;
 }
 
-UINT WinTestDriver::OnPopupMenu(CMenu&, CWnd*) {
+UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) {
+  std::vector<CString> texts(static_cast<size_t>(std::max(menu.GetMenuItemCount(), 0)));
+  for (size_t i = 0; i < texts.size(); ++i) menu.GetMenuString(static_cast<UINT>(i), texts[i], MF_BYPOSITION);
+  menusShown.push_back(texts);
   if (menus_.empty()) return 0;
   UINT id = menus_.front();
   menus_.pop_front();

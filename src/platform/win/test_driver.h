@@ -32,7 +32,7 @@ class WinTestDriver : public UiHooks {
   void OnModal(UINT templateId, ModalHandler handler) { modals_.push_back({templateId, std::move(handler)}); }
   // The next modal dialog that no handler of its own template waits for.
   void OnNextModal(ModalHandler handler) { modals_.push_back({kAnyTemplate, std::move(handler)}); }
-  // The next popup menu chooses the command (0: none).
+  // The next popup menu chooses the command (0: none); menusShown keeps each menu's items.
   void ChooseNextMenuCommand(UINT id) { menus_.push_back(id); }
   // The next file or folder dialog answers the path, or Cancel with nullopt.
   void AnswerNextFileDialog(std::optional<CString> path) { files_.push_back(std::move(path)); }
@@ -45,6 +45,7 @@ class WinTestDriver : public UiHooks {
   std::vector<UINT> modelessTemplates;  // template ids of the modeless dialogs created, in order
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<CString> shellOpened;
+  std::vector<std::vector<CString>> menusShown;  // the texts of each popup menu's items ("" for a separator)
 
   // Acting on a window's controls by id.
   // The modeless dialog of the template created last, while its window exists.
@@ -64,6 +65,9 @@ class WinTestDriver : public UiHooks {
   // A click (or a double click) on a list view's cell.
   static void ClickListItem(CWnd* window, int id, int row, int column = 0, bool doubleClick = false);
   static void ClickTab(CWnd* window, int id, int index);
+  // A click of the right button on the control at a point of it (its middle with x, y
+  // below 0): the press, the release and the context-menu request, as the user makes them.
+  static void RightClick(CWnd* window, int id, int x = -1, int y = -1);
   // A key pressed and released where the window's focus is (Shift held when asked).
   static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false);
   // The mouse on a window at a point of its client area: WM_LBUTTONDOWN, WM_LBUTTONUP,

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QAbstractItemView>
 #include <QUrl>
 
@@ -155,6 +156,15 @@ class WindowEvents : public QObject {
       }
       case QEvent::Drop:
         return DropFilesOn(widget, static_cast<QDropEvent*>(event));
+      case QEvent::ContextMenu: {
+        // The right button or the menu key: WM_CONTEXTMENU at the screen point, which a
+        // window that does not handle it passes on to its parent.
+        CWnd* wnd = WndOfWidgetOrAncestor(widget);
+        if (!wnd) return false;
+        QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();
+        wnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(wnd), PointParam(CPoint(p.x(), p.y())));
+        return true;
+      }
       default:
         return false;
     }
