@@ -31,14 +31,14 @@ void CDlg_Text::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlg_Text::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_btnOK.SetStyle(1);
+  m_btnOK.SetStyle(CThemeButton::stylePush);
   m_btnOK.m_bGradient = 1;
   m_btnOK.SetBitmap(205, RGB(255, 255, 255));
-  m_btnOK.SetLook(0);
-  m_btnCancel.SetStyle(1);
+  m_btnOK.SetLook(CThemeButton::lookBitmap);
+  m_btnCancel.SetStyle(CThemeButton::stylePush);
   m_btnCancel.m_bGradient = 1;
   m_btnCancel.SetBitmap(279, RGB(255, 255, 255));
-  m_btnCancel.SetLook(0);
+  m_btnCancel.SetLook(CThemeButton::lookBitmap);
   m_edit.SetWindowText(m_strText);
   return TRUE;
 }

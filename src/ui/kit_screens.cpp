@@ -72,7 +72,7 @@ void TakeKitPage(ScreenShot& shot) {
     buttons[i].Create(captions[i], WS_CHILD | WS_VISIBLE, CRect(8 + i * 136, 262, 136 + i * 136, 292), &page,
                       static_cast<UINT>(100 + i));
     buttons[i].PreSubclassWindow();
-    buttons[i].SetStyle(1);
+    buttons[i].SetStyle(CThemeButton::stylePush);
     buttons[i].m_bGradient = 1;
     buttons[i].SetLook(static_cast<UINT>(i));
     buttons[i].SetBitmap(bitmaps[i], RGB(255, 255, 255));
@@ -80,14 +80,14 @@ void TakeKitPage(ScreenShot& shot) {
   CThemeButton toggle;
   toggle.Create("Переключатель", WS_CHILD | WS_VISIBLE, CRect(8, 296, 160, 322), &page, 110);
   toggle.PreSubclassWindow();
-  toggle.SetStyle(7);
+  toggle.SetStyle(CThemeButton::styleToggle);
   toggle.SetCheck(TRUE);
-  toggle.SetLook(2);
+  toggle.SetLook(CThemeButton::lookCentred);
   CThemeButton link;
   link.Create("www.example.ru", WS_CHILD | WS_VISIBLE, CRect(170, 296, 320, 322), &page, 111);
   link.PreSubclassWindow();
-  link.SetStyle(11);
-  link.SetLook(1);
+  link.SetStyle(CThemeButton::styleLink);
+  link.SetLook(CThemeButton::lookLeft);
   shot.Take(&page);
 }
 
@@ -96,7 +96,8 @@ void TakeKitPage(ScreenShot& shot) {
 void TakeFlatButtons(ScreenShot& shot) {
   CWnd page;
   page.Create("FlatPage", "", WS_VISIBLE, CRect(0, 0, 580, 140), nullptr, 0);
-  const UINT styles[] = {2, 4, 6, 8};
+  const UINT styles[] = {CThemeButton::styleFlat, CThemeButton::styleFlatArrow, CThemeButton::styleFlatSplit,
+                         CThemeButton::styleFlatToggle};
   const char* captions[] = {"Плоская", "Со стрелкой", "Разделённая", "Переключатель"};
   CThemeButton buttons[3][4];
   for (int row = 0; row < 3; ++row) {
@@ -107,9 +108,9 @@ void TakeFlatButtons(ScreenShot& shot) {
       b.PreSubclassWindow();
       b.SetStyle(styles[i]);
       b.m_bGradient = row == 2;
-      b.SetLook(1);
+      b.SetLook(CThemeButton::lookLeft);
       b.SetBitmap(192, RGB(255, 255, 255));
-      if (styles[i] == 8) b.SetCheck(row != 1);
+      if (styles[i] == CThemeButton::styleFlatToggle) b.SetCheck(row != 1);
     }
   }
   // The middle row is under the mouse.
@@ -117,8 +118,8 @@ void TakeFlatButtons(ScreenShot& shot) {
   CThemeButton disabled;
   disabled.Create("Недоступна", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(8, 124 - 4, 144, 138), &page, 220);
   disabled.PreSubclassWindow();
-  disabled.SetStyle(1);
-  disabled.SetLook(1);
+  disabled.SetStyle(CThemeButton::stylePush);
+  disabled.SetLook(CThemeButton::lookLeft);
   disabled.SetBitmap(193, RGB(255, 255, 255));
   shot.Take(&page);
 }

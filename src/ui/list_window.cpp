@@ -24,10 +24,10 @@ const bool listWindowRegistered = RegisterDialogTemplate(DialogTemplate{
     }});
 
 void SetupButton(CThemeButton& button, UINT bitmap) {
-  button.SetStyle(1);
+  button.SetStyle(CThemeButton::stylePush);
   button.m_bGradient = 1;
   button.SetBitmap(bitmap, RGB(255, 255, 255));
-  button.SetLook(0);
+  button.SetLook(CThemeButton::lookBitmap);
 }
 
 // One cell of the print: "A3" and the like, its value through Value2.
@@ -69,7 +69,7 @@ BOOL ListWindow::OnInitDialog() {
   SetupButton(m_btnOK, 205);
   SetupButton(m_btnExit, 279);
   m_btnPrint.SetBitmap(194, RGB(255, 0, 0));
-  m_btnPrint.SetLook(1);
+  m_btnPrint.SetLook(CThemeButton::lookLeft);
   FillList();
   return TRUE;
 }

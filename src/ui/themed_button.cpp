@@ -16,8 +16,8 @@ int g_liveButtons = 0;
 }  // namespace
 
 CThemeButton::CThemeButton() {
-  SetStyle(2);
-  SetLook(2);
+  SetStyle(styleFlat);
+  SetLook(lookCentred);
   ++g_liveButtons;
 }
 
@@ -33,20 +33,20 @@ void CThemeButton::PreSubclassWindow() {
 
 void CThemeButton::SetStyle(UINT style) {
   style_ = style;
-  if (style != 7 && style != 8) checked_ = false;
-  arrow_ = style == 3 || style == 4;
-  split_ = style == 5 || style == 6;
-  plain_ = style == 0;
-  flat_ = style == 2 || style == 4 || style == 6 || style == 8;
-  link_ = style == 11;
+  if (style != styleToggle && style != styleFlatToggle) checked_ = false;
+  arrow_ = style == styleArrow || style == styleFlatArrow;
+  split_ = style == styleSplit || style == styleFlatSplit;
+  plain_ = style == stylePlain;
+  flat_ = style == styleFlat || style == styleFlatArrow || style == styleFlatSplit || style == styleFlatToggle;
+  link_ = style == styleLink;
   Redraw();
 }
 
 void CThemeButton::SetLook(UINT look) {
   look_ = look;
-  textShown_ = look != 0;
-  centred_ = look == 2;
-  wrapped_ = look == 3;
+  textShown_ = look != lookBitmap;
+  centred_ = look == lookCentred;
+  wrapped_ = look == lookWrapped;
   Redraw();
 }
 
@@ -56,8 +56,8 @@ void CThemeButton::SetBitmap(UINT id, COLORREF transparent) {
   Redraw();
 }
 
-void CThemeButton::SetCheck(BOOL checked) {
-  if (style_ < 7 || style_ > 10) return;
+void CThemeButton::SetCheck(int checked) {
+  if (!KeepsCheck()) return;
   checked_ = checked != FALSE;
   Redraw();
   if (!checked_ || group_.IsEmpty()) return;
@@ -92,8 +92,12 @@ void CThemeButton::Redraw() {
   if (m_hWnd) Invalidate();
 }
 
+bool CThemeButton::KeepsCheck() const { return style_ >= styleToggle && style_ <= styleRadio; }
+
+bool CThemeButton::Unframed() const { return style_ == styleCheckBox || style_ == styleRadio; }
+
 bool CThemeButton::Shifts(bool pressed) const {
-  return pressed && style_ != 0 && style_ != 9 && style_ != 10 && style_ != 11 && !arrowPressed_;
+  return pressed && !plain_ && !Unframed() && !link_ && !arrowPressed_;
 }
 
 void CThemeButton::DrawFrame(CDC* dc, const CRect& rect, bool pressed, bool disabled) {
@@ -131,7 +135,7 @@ int CThemeButton::DrawBitmap(CDC* dc, const CRect& rect, bool pressed, bool disa
   CBitmap bitmap;
   if (!bitmapId_ || !bitmap.LoadBitmap(bitmapId_)) return 0;
   CSize size = bitmap.GetSize();
-  int x = look_ == 0 && style_ != 9 && style_ != 10 ? (rect.Width() - size.cx) / 2 : 5;
+  int x = look_ == lookBitmap && !Unframed() ? (rect.Width() - size.cx) / 2 : 5;
   int y = (rect.Height() - size.cy) / 2;
   if (Shifts(pressed)) ++x, ++y;
   CDC memory;
@@ -161,8 +165,8 @@ void CThemeButton::DrawCaption(CDC* dc, const CRect& rect, int left, bool presse
   if (arrow_) r.right -= 6;
   if (split_) r.right -= 12;
   if (r.Width() <= 0) return;
-  UINT format = look_ == 1   ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
-                : look_ == 2 ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER
+  UINT format = look_ == lookLeft      ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
+                : look_ == lookCentred ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER
                              : DT_WORDBREAK | DT_VCENTER | DT_WORD_ELLIPSIS;
   CString text;
   GetWindowText(text);
@@ -178,7 +182,7 @@ void CThemeButton::DrawCaption(CDC* dc, const CRect& rect, int left, bool presse
   if (font) dc->SelectObject(font);
   CRect measure = rect;
   dc->DrawText(text, &measure, format | DT_CALCRECT);
-  if (look_ == 2 && r.Width() > measure.Width()) r.DeflateRect((r.Width() - measure.Width()) / 2, 0);
+  if (look_ == lookCentred && r.Width() > measure.Width()) r.DeflateRect((r.Width() - measure.Width()) / 2, 0);
   r.top = (rect.Height() - measure.Height()) / 2;
   r.bottom = r.top + measure.Height();
   if (Shifts(pressed)) r.OffsetRect(1, 1);
@@ -202,13 +206,13 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item) {
   CRect rect(item->rcItem);
   bool pressed = item->itemState & ODS_SELECTED, disabled = item->itemState & ODS_DISABLED;
   dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
-  if (style_ != 0 && style_ != 9 && style_ != 10 && style_ != 11) DrawFrame(dc, rect, pressed, disabled);
+  if (!plain_ && !Unframed() && !link_) DrawFrame(dc, rect, pressed, disabled);
   int edge = DrawBitmap(dc, rect, pressed, disabled);
-  if (style_ == 9 || style_ == 10) {
+  if (Unframed()) {
     int size = GetSystemMetrics(SM_CXSIZE) - 5;
     int left = edge ? edge + 5 : 0;
     CRect box(left, (rect.Height() - size) / 2, left + size, (rect.Height() - size) / 2 + size);
-    UINT state = style_ == 9 ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
+    UINT state = style_ == styleCheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
     if (checked_) state |= DFCS_CHECKED;
     if (pressed) state |= DFCS_PUSHED;
     if (disabled) state |= DFCS_INACTIVE;
@@ -240,8 +244,8 @@ LRESULT CThemeButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP: {
       CRect client;
       GetClientRect(&client);
-      if (style_ >= 7 && style_ <= 10 && client.PtInRect(point))
-        SetCheck(style_ == 10 || !group_.IsEmpty() || !checked_);
+      if (KeepsCheck() && client.PtInRect(point))
+        SetCheck(style_ == styleRadio || !group_.IsEmpty() || !checked_);
       LRESULT result = CButton::WindowProc(message, wParam, lParam);
       arrowPressed_ = false;
       Redraw();
@@ -262,7 +266,7 @@ LRESULT CThemeButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       Redraw();
       return 0;
     case WM_SETCURSOR:
-      if (style_ == 11) SetCursor(LoadCursor(nullptr, IDC_HAND));
+      if (link_) SetCursor(LoadCursor(nullptr, IDC_HAND));
       return TRUE;
     case WM_DESTROY:
       LeaveGroup();

@@ -181,7 +181,7 @@ TEST_F(GridTest, AClickBelowTheRowsClearsTheHighlightButKeepsTheCell) {
 }
 
 TEST_F(GridTest, DropDownIsAsHighAsItsEntriesUpToEight) {
-  grid.GetColumn(3)->SetEditStyle(2);
+  grid.GetColumn(3)->SetEditStyle(GRID_EDIT_LIST);
   grid.SetFocusCell(GridCell{3, 0});
   for (int entries : {3, 20}) {
     grid.GetColumn(3)->pickList.assign(static_cast<size_t>(entries), CString("Значение"));
@@ -301,7 +301,7 @@ TEST_F(GridTest, AHeaderClickReportsItsSectionAndLeavesAnOpenEditorAlone) {
 }
 
 TEST_F(GridTest, TheEllipsisButtonReportsItsReleaseEvenOutsideIt) {
-  grid.GetColumn(2)->SetEditStyle(1);
+  grid.GetColumn(2)->SetEditStyle(GRID_EDIT_ELLIPSIS);
   grid.SetFocusCell(GridCell{2, 4});
   page.last.text = "stale";
   page.codes.clear();
@@ -356,7 +356,7 @@ TEST_F(GridTest, AParentThatRejectsTheEditedTextDoesNotBreakTheGrid) {
 namespace {
 
 TEST_F(GridTest, PickingADropDownEntryPutsItIntoTheEditorWhichKeepsTheFocus) {
-  grid.GetColumn(3)->SetEditStyle(2);
+  grid.GetColumn(3)->SetEditStyle(GRID_EDIT_LIST);
   grid.GetColumn(3)->pickList = {"first", "second"};
   grid.SetFocusCell(GridCell{3, 0});
   Press(VK_F2);

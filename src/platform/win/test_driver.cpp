@@ -145,7 +145,7 @@ void WinTestDriver::ClickTab(CWnd* window, int id, int index) {
 }
 
 void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {
-  CWnd* item = Item(window, id);
+  CWnd* item = id ? Item(window, id) : window;
   if (!item) return;
   QWidget* target = item->GetWidget();
   if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) target = view->viewport();
@@ -257,7 +257,7 @@ CString WinTestDriver::Leftovers() const {
   return text;
 }
 
-UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) {
+UINT WinTestDriver::TakeMenuCommand(CMenu& menu) {
   std::vector<CString> texts(static_cast<size_t>(std::max(menu.GetMenuItemCount(), 0)));
   for (size_t i = 0; i < texts.size(); ++i) menu.GetMenuString(static_cast<UINT>(i), texts[i], MF_BYPOSITION);
   menusShown.push_back(texts);
@@ -265,6 +265,18 @@ UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) {
   UINT id = menus_.front();
   menus_.pop_front();
   return id;
+}
+
+UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) { return TakeMenuCommand(menu); }
+
+void WinTestDriver::OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) {
+  // Without a scripted command the test acts on the open menu itself.
+  if (menus_.empty()) {
+    TakeMenuCommand(menu);
+    return;
+  }
+  UINT id = TakeMenuCommand(menu);
+  Later([choose = std::move(choose), id] { choose(id); });
 }
 
 bool WinTestDriver::OnFileDialog(const FileDialogRequest& request, CString& path) {

@@ -32,7 +32,8 @@ class WinTestDriver : public UiHooks {
   void OnModal(UINT templateId, ModalHandler handler) { modals_.push_back({templateId, std::move(handler)}); }
   // The next modal dialog that no handler of its own template waits for.
   void OnNextModal(ModalHandler handler) { modals_.push_back({kAnyTemplate, std::move(handler)}); }
-  // The next popup menu chooses the command (0: none); menusShown keeps each menu's items.
+  // The next popup menu, the kit's bitmap menu included, chooses the command (0: none);
+  // menusShown keeps each menu's items.
   void ChooseNextMenuCommand(UINT id) { menus_.push_back(id); }
   // The next file or folder dialog answers the path, or Cancel with nullopt.
   void AnswerNextFileDialog(std::optional<CString> path) { files_.push_back(std::move(path)); }
@@ -67,6 +68,7 @@ class WinTestDriver : public UiHooks {
   static void ClickTab(CWnd* window, int id, int index);
   // A click of the right button on the control at a point of it (its middle with x, y
   // below 0): the press, the release and the context-menu request, as the user makes them.
+  // Id 0 is the window's own background.
   static void RightClick(CWnd* window, int id, int x = -1, int y = -1);
   // A key pressed and released where the window's focus is (Shift held when asked).
   static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false);
@@ -86,12 +88,15 @@ class WinTestDriver : public UiHooks {
   void OnModal(CDialog& dialog) override;
   void OnModeless(CDialog& dialog) override;
   UINT OnPopupMenu(CMenu& menu, CWnd* owner) override;
+  void OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) override;
   bool OnFileDialog(const FileDialogRequest& request, CString& path) override;
   bool OnFolderDialog(const CString& title, CString& path) override;
   void OnShellOpen(const CString& target) override { shellOpened.push_back(target); }
 
  private:
   static constexpr UINT kAnyTemplate = 0xFFFFFFFF;
+  // Keeps the menu's texts and takes the next command to choose, 0 for none.
+  UINT TakeMenuCommand(CMenu& menu);
   struct Pending {
     UINT templateId;
     ModalHandler handler;

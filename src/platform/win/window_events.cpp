@@ -38,13 +38,9 @@ bool TranslateKey(QWidget* widget, QKeyEvent* event) {
   if (event->type() == QEvent::KeyPress && alt && vk == VK_SPACE) {
     // Alt+Space opens the window's system menu, as on the original platform.
     CWnd* top = target->GetTopLevelParent();
-    if (CMenu* menu = top->GetSystemMenu(FALSE); menu && menu->GetMenuItemCount() > 0) {
-      RECT r;
-      top->GetWindowRect(&r);
-      UINT id = menu->TrackPopupMenu(TPM_RETURNCMD, r.left, r.top, top);
-      if (id) top->SendMessage(WM_SYSCOMMAND, id, 0);
-      return true;
-    }
+    RECT r;
+    top->GetWindowRect(&r);
+    if (top->TrackSystemMenu(CPoint(r.left, r.top))) return true;
   }
   MSG msg;
   msg.hwnd = target;
@@ -75,6 +71,15 @@ bool TranslateDoubleClick(QWidget* widget, QMouseEvent* event) {
     if (!IsWindow(w) || w->GetWidget()->isWindow()) break;
   }
   return false;
+}
+
+// Labels without SS_NOTIFY and group boxes let the mouse through to the window beneath,
+// so that a right click on them is one on the window's background.
+bool IsMouseTransparent(const CWnd& wnd) {
+  if (!wnd.GetParent() || wnd.GetWidget()->isWindow()) return false;
+  const CString& kind = wnd.GetWindowClass();
+  if (kind.CompareNoCase("STATIC") == 0) return !(wnd.GetStyle() & SS_NOTIFY);
+  return kind.CompareNoCase("BUTTON") == 0 && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 void SendFocusMessages(QWidget* widget, bool gained) {
@@ -161,6 +166,7 @@ class WindowEvents : public QObject {
         // window that does not handle it passes on to its parent.
         CWnd* wnd = WndOfWidgetOrAncestor(widget);
         if (!wnd) return false;
+        while (IsMouseTransparent(*wnd)) wnd = wnd->GetParent();
         QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();
         wnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(wnd), PointParam(CPoint(p.x(), p.y())));
         return true;

@@ -196,6 +196,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_CONTEXTMENU:
       if (parent_ && !widget_->isWindow()) return parent_->SendMessage(message, wParam, lParam);
+      if (reinterpret_cast<CWnd*>(wParam) == this) TrackSystemMenu(CPoint(lParam));
       return 0;
     default:
       return 0;
@@ -654,6 +655,13 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     systemMenu_->CreatePopupMenu();
   }
   return systemMenu_;
+}
+
+BOOL CWnd::TrackSystemMenu(CPoint screen) {
+  if (!systemMenu_ || systemMenu_->GetMenuItemCount() <= 0) return FALSE;
+  UINT id = systemMenu_->TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);
+  if (id) SendMessage(WM_SYSCOMMAND, id, 0);
+  return TRUE;
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL) {

@@ -154,6 +154,10 @@ class CWnd {
   // The window's system menu, to which windows append their own commands; they come
   // back as WM_SYSCOMMAND.
   CMenu* GetSystemMenu(BOOL revert);
+  // Shows the system menu's commands at the screen point and sends the chosen one as
+  // WM_SYSCOMMAND; FALSE when the window has none to show. Alt+Space and a right click on
+  // the window's own background (the caption belongs to the desktop's window manager) open it.
+  BOOL TrackSystemMenu(CPoint screen);
   // The window's icon in its caption (both sizes come from one icon here); returns the previous one.
   HICON SetIcon(HICON icon, BOOL bigIcon);
   HICON GetIcon(BOOL bigIcon) const { return (void)bigIcon, icon_; }
