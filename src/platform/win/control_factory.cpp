@@ -71,6 +71,10 @@ QWidget* CreateButton(DWORD style, QWidget* parent) {
     }
     default: {
       auto* button = new QPushButton(parent);
+      // The flat look: a one-pixel frame instead of the raised edge.
+      if (style & BS_FLAT)
+        button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(shadow); background: palette(button); }"
+                                             "QPushButton:pressed { background: palette(midlight); }"));
       button->setAutoDefault(false);
       button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
       QObject::connect(button, &QPushButton::clicked, [button] { Notify(button, BN_CLICKED); });
@@ -148,12 +152,22 @@ QWidget* CreateTree(DWORD style, QWidget* parent) {
     change.itemNew.lParam = now ? now->data(0, Qt::UserRole).toLongLong() : 0;
     wnd->NotifyParent(&change.hdr, TVN_SELCHANGED);
   });
+  // A click and a double click on an item, after the selection that the press made.
+  auto notify = [tree](int code) {
+    if (CWnd* wnd = WndOfWidget(tree)) {
+      NMHDR header;
+      wnd->NotifyParent(&header, code);
+    }
+  };
+  QObject::connect(tree, &QTreeWidget::itemClicked, [notify] { notify(NM_CLICK); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [notify] { notify(NM_DBLCLK); });
   return tree;
 }
 
 QWidget* CreateDateTime(DWORD style, QWidget* parent) {
   auto* picker = new DateTimeWidget(style, parent);
-  QObject::connect(picker, &QDateTimeEdit::dateTimeChanged, [picker](const QDateTime& value) {
+  QObject::connect(picker, &QDateTimeEdit::dateTimeChanged, [picker] {
+    QDateTime value = picker->Value();
     CWnd* wnd = WndOfWidget(picker);
     if (!wnd) return;
     NMDATETIMECHANGE change;

@@ -330,8 +330,11 @@ void TabWidget::PlaceBar() {
 
 // ---- date picker -----------------------------------------------------------------
 
-DateTimeWidget::DateTimeWidget(DWORD style, QWidget* parent) : QDateTimeEdit(parent), showNone_(style & DTS_SHOWNONE) {
-  setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+DateTimeWidget::DateTimeWidget(DWORD style, QWidget* parent)
+    : QDateTimeEdit(parent), showNone_(style & DTS_SHOWNONE), timeOnly_((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT),
+      day_(QDate::currentDate()) {
+  // DTS_TIMEFORMAT holds the up-down bit too: a time is set with the arrows, not a calendar.
+  setDisplayFormat(timeOnly_ ? QStringLiteral("H:mm:ss") : QStringLiteral("dd.MM.yyyy"));
   setCalendarPopup(!(style & DTS_UPDOWN));
   setTimeSpec(Qt::LocalTime);
   if (showNone_) setSpecialValueText(QStringLiteral(" "));
@@ -350,6 +353,12 @@ QDateTime DateTimeWidget::Low() const {
 void DateTimeWidget::SetValue(const QDateTime* value) {
   if (!value) {
     if (showNone_) setDateTime(minimumDateTime());
+    return;
+  }
+  // The editor of a time picker holds its own day, which the range does not bound.
+  if (timeOnly_) {
+    day_ = value->date();
+    setTime(value->time());
     return;
   }
   setDateTime(*value < Low() ? Low() : *value);

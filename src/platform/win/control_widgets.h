@@ -136,9 +136,13 @@ class DateTimeWidget : public QDateTimeEdit {
   void SetRange(const QDateTime& low, const QDateTime& high);
   bool HasValue() const { return !showNone_ || dateTime() != minimumDateTime(); }
   void SetValue(const QDateTime* value);
+  // The value; a time picker keeps its day itself, as the editor holds the time alone.
+  QDateTime Value() const { return timeOnly_ ? QDateTime(day_, time()) : dateTime(); }
   // The earliest date a user can choose.
   QDateTime Low() const;
 
  private:
   bool showNone_;
+  bool timeOnly_;
+  QDate day_;
 };

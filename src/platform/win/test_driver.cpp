@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 #include "platform/win/control_widgets.h"
 #include "platform/win/custom_wnd.h"
@@ -142,6 +143,37 @@ void WinTestDriver::ClickTab(CWnd* window, int id, int index) {
   auto* tabs = item ? dynamic_cast<TabWidget*>(item->GetWidget()) : nullptr;
   if (!tabs || index < 0 || index >= tabs->Bar()->count()) return;
   ClickAt(tabs->Bar(), tabs->Bar()->tabRect(index).center(), false);
+}
+
+void WinTestDriver::ClickTreeItem(CWnd* window, int id, TreeItem* item, bool doubleClick) {
+  CWnd* control = Item(window, id);
+  auto* tree = control ? qobject_cast<QTreeWidget*>(control->GetWidget()) : nullptr;
+  auto* node = reinterpret_cast<QTreeWidgetItem*>(item);
+  if (!tree || !node) return;
+  tree->scrollToItem(node);
+  tree->setFocus(Qt::MouseFocusReason);
+  ClickAt(tree->viewport(), tree->visualItemRect(node).center(), doubleClick);
+}
+
+namespace {
+
+// Sets the picker's value through its editor, as the user's typing or calendar does.
+void PickDateTime(CWnd* window, int id, const std::function<QDateTime(const QDateTime&)>& change) {
+  CWnd* control = WinTestDriver::Item(window, id);
+  auto* picker = control ? qobject_cast<QDateTimeEdit*>(control->GetWidget()) : nullptr;
+  if (!picker || !picker->isEnabled()) return;
+  picker->setFocus(Qt::MouseFocusReason);
+  picker->setDateTime(change(picker->dateTime()));
+}
+
+}  // namespace
+
+void WinTestDriver::PickDate(CWnd* window, int id, int year, int month, int day) {
+  PickDateTime(window, id, [=](const QDateTime& now) { return QDateTime(QDate(year, month, day), now.time()); });
+}
+
+void WinTestDriver::PickTime(CWnd* window, int id, int hour, int minute, int second) {
+  PickDateTime(window, id, [=](const QDateTime& now) { return QDateTime(now.date(), QTime(hour, minute, second)); });
 }
 
 void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {

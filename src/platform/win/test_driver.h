@@ -17,6 +17,7 @@
 #include "platform/win/ui_hooks.h"
 
 class CWnd;
+struct TreeItem;
 
 class WinTestDriver : public UiHooks {
  public:
@@ -66,6 +67,12 @@ class WinTestDriver : public UiHooks {
   // A click (or a double click) on a list view's cell.
   static void ClickListItem(CWnd* window, int id, int row, int column = 0, bool doubleClick = false);
   static void ClickTab(CWnd* window, int id, int index);
+  // A click (or a double click) on a tree view's item.
+  static void ClickTreeItem(CWnd* window, int id, TreeItem* item, bool doubleClick = false);
+  // A date picker's day (keeping its time of day) or time of day (keeping its day) as the
+  // user sets it, with the change reported as the user's.
+  static void PickDate(CWnd* window, int id, int year, int month, int day);
+  static void PickTime(CWnd* window, int id, int hour, int minute, int second);
   // A click of the right button on the control at a point of it (its middle with x, y
   // below 0): the press, the release and the context-menu request, as the user makes them.
   // Id 0 is the window's own background.
