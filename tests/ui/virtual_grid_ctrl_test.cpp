@@ -7,6 +7,7 @@
 
 #include "platform/win/test_driver.h"
 #include "ui/grid_edit.h"
+#include "kit_driver.h"
 #include "ui/virtual_grid_ctrl.h"
 
 namespace {
@@ -137,6 +138,21 @@ TEST_F(GridTest, TypingADigitOpensTheEditorWithItAndEscapeAppliesTheEdit) {
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(page.edited, "5");
   EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+}
+
+// The driver's cell edit: the text typed over the cell reaches the parent; a fixed
+// column takes no focus and so no edit.
+TEST_F(GridTest, TheDriverEditsACellAsTheUserDoes) {
+  const struct {
+    GridCell cell;
+    bool edits;
+  } cases[] = {{GridCell{2, 3}, true}, {GridCell{3, 7}, true}, {GridCell{0, 3}, false}};
+  for (const auto& c : cases) {
+    page.edited.Empty();
+    EXPECT_EQ(kit_driver::EditGridCell(grid, c.cell, "12,5"), c.edits) << c.cell.column;
+    EXPECT_EQ(page.edited, c.edits ? "12,5" : "") << c.cell.column;
+    EXPECT_FALSE(grid.IsEditing());
+  }
 }
 
 TEST_F(GridTest, TheParentsRewrittenTextShowsInTheEditorAndReadOnlyCellsTakeNoEdit) {

@@ -103,6 +103,17 @@ void WinTestDriver::Type(CWnd* window, int id, const char* text) {
   }
 }
 
+void WinTestDriver::TypeHere(CWnd* window, const char* text) {
+  for (QChar c : ToQt(text)) {
+    if (!IsWindow(window)) return;
+    // The focus may move with a key (a grid opens its editor on the first character).
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(KeyTarget(window), &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(KeyTarget(window), &release);
+  }
+}
+
 void WinTestDriver::Retype(CWnd* window, int id, const char* text) {
   CWnd* item = Item(window, id);
   if (!item) return;
