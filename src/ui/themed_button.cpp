@@ -232,45 +232,54 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item) {
   DrawCaption(dc, rect, edge, pressed, disabled);
 }
 
-LRESULT CThemeButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  CPoint point(lParam);
-  switch (message) {
-    case WM_LBUTTONDOWN: {
-      CRect client;
-      GetClientRect(&client);
-      arrowPressed_ = split_ && point.x >= client.right - 18;
-      return CButton::WindowProc(message, wParam, lParam);
-    }
-    case WM_LBUTTONUP: {
-      CRect client;
-      GetClientRect(&client);
-      if (KeepsCheck() && client.PtInRect(point))
-        SetCheck(style_ == styleRadio || !group_.IsEmpty() || !checked_);
-      LRESULT result = CButton::WindowProc(message, wParam, lParam);
-      arrowPressed_ = false;
-      Redraw();
-      return result;
-    }
-    case WM_MOUSEMOVE:
-      if (flat_ && !hover_) {
-        TRACKMOUSEEVENT track;
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = this;
-        hover_ = _TrackMouseEvent(&track);
-        Redraw();
-      }
-      return CButton::WindowProc(message, wParam, lParam);
-    case WM_MOUSELEAVE:
-      hover_ = FALSE;
-      arrowPressed_ = false;
-      Redraw();
-      return 0;
-    case WM_SETCURSOR:
-      if (link_) SetCursor(LoadCursor(nullptr, IDC_HAND));
-      return TRUE;
-    case WM_DESTROY:
-      LeaveGroup();
-      return CButton::WindowProc(message, wParam, lParam);
-    default: return CButton::WindowProc(message, wParam, lParam);
+BEGIN_MESSAGE_MAP(CThemeButton, CButton)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+  ON_WM_SETCURSOR()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CThemeButton::OnLButtonDown(UINT, CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  arrowPressed_ = split_ && point.x >= client.right - 18;
+  Default();
+}
+
+void CThemeButton::OnLButtonUp(UINT, CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  if (KeepsCheck() && client.PtInRect(point)) SetCheck(style_ == styleRadio || !group_.IsEmpty() || !checked_);
+  Default();
+  arrowPressed_ = false;
+  Redraw();
+}
+
+void CThemeButton::OnMouseMove(UINT, CPoint) {
+  if (flat_ && !hover_) {
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = this;
+    hover_ = _TrackMouseEvent(&track);
+    Redraw();
   }
+  Default();
+}
+
+void CThemeButton::OnMouseLeave() {
+  hover_ = FALSE;
+  arrowPressed_ = false;
+  Redraw();
+}
+
+BOOL CThemeButton::OnSetCursor(CWnd*, UINT, UINT) {
+  if (link_) SetCursor(LoadCursor(nullptr, IDC_HAND));
+  return TRUE;
+}
+
+void CThemeButton::OnDestroy() {
+  LeaveGroup();
+  Default();
 }

@@ -50,7 +50,15 @@ class CThemeButton : public CButton {
 
   void PreSubclassWindow() override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnMouseLeave();
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  void OnDestroy();
+  DECLARE_MESSAGE_MAP()
 
  private:
   void DrawFrame(CDC* dc, const CRect& rect, bool pressed, bool disabled);

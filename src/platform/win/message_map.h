@@ -32,6 +32,8 @@ enum AfxSig {
   AfxSig_vWp,       // void (CWnd*, CPoint)
   AfxSig_hDWu,      // HBRUSH (CDC*, CWnd*, UINT)
   AfxSig_hDu,       // HBRUSH (CDC*, UINT)
+  AfxSig_vwp,       // void (UINT, CPoint): a mouse message
+  AfxSig_bWuu,      // BOOL (CWnd*, UINT, UINT)
 };
 
 union AfxHandler {
@@ -50,6 +52,8 @@ union AfxHandler {
   void (CWnd::*vWp)(CWnd*, CPoint);
   HBRUSH (CWnd::*hDWu)(CDC*, CWnd*, UINT);
   HBRUSH (CWnd::*hDu)(CDC*, UINT);
+  void (CWnd::*vwp)(UINT, CPoint);
+  BOOL (CWnd::*bWuu)(CWnd*, UINT, UINT);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -127,5 +131,11 @@ struct AFX_MSGMAP {
 #define ON_WM_PAINT() AFX_ENTRY(WM_PAINT, 0, 0, vv, &ThisClass::OnPaint)
 #define ON_WM_QUERYDRAGICON() AFX_ENTRY(WM_QUERYDRAGICON, 0, 0, hv, &ThisClass::OnQueryDragIcon)
 #define ON_WM_CONTEXTMENU() AFX_ENTRY(WM_CONTEXTMENU, 0, 0, vWp, &ThisClass::OnContextMenu)
+#define ON_WM_LBUTTONDOWN() AFX_ENTRY(WM_LBUTTONDOWN, 0, 0, vwp, &ThisClass::OnLButtonDown)
+#define ON_WM_LBUTTONUP() AFX_ENTRY(WM_LBUTTONUP, 0, 0, vwp, &ThisClass::OnLButtonUp)
+#define ON_WM_MOUSEMOVE() AFX_ENTRY(WM_MOUSEMOVE, 0, 0, vwp, &ThisClass::OnMouseMove)
+// WM_MOUSELEAVE and WM_SETCURSOR (custom_wnd.h) by number.
+#define ON_WM_MOUSELEAVE() AFX_ENTRY(0x02A3, 0, 0, vv, &ThisClass::OnMouseLeave)
+#define ON_WM_SETCURSOR() AFX_ENTRY(0x0020, 0, 0, bWuu, &ThisClass::OnSetCursor)
 // Every colour request of the window's controls (WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC ...).
 #define ON_WM_CTLCOLOR() AFX_ENTRY(WM_CTLCOLOR, 0, 0, hDWu, &ThisClass::OnCtlColor)

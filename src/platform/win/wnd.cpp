@@ -236,6 +236,10 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* entry, WPARAM wParam, LPARAM lP
     case AfxSig_vHDROP: (this->*fn.vHDROP)(reinterpret_cast<HDROP>(wParam)); break;
     case AfxSig_hv: *result = reinterpret_cast<LRESULT>((this->*fn.hv)()); break;
     case AfxSig_vWp: (this->*fn.vWp)(reinterpret_cast<CWnd*>(wParam), CPoint(lParam)); break;
+    case AfxSig_vwp: (this->*fn.vwp)(static_cast<UINT>(wParam), CPoint(lParam)); break;
+    case AfxSig_bWuu:
+      *result = (this->*fn.bWuu)(reinterpret_cast<CWnd*>(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
     // Commands, notifications and colour requests have their own dispatch.
     case AfxSig_hDWu:
     case AfxSig_vu:
@@ -724,6 +728,11 @@ void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(HDROP) { Default(); }
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnMouseLeave() { Default(); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
   const MSG* msg = GetCurrentMessage();

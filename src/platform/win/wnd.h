@@ -176,6 +176,11 @@ class CWnd {
   // The right mouse button or the menu key: a window that does not handle it passes it
   // on to its parent.
   void OnContextMenu(CWnd* wnd, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnMouseLeave();
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
   // A colour request of a control: handed back to the control first (its CtlColor),
   // else the default colours (null brush).
   HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
