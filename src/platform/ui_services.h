@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/windows_types.h"
+#include "platform/base_types.h"
 
 // Message box styles and answers, with the platform's values.
 enum : unsigned {

@@ -4,6 +4,7 @@
 
 #include "platform/text/cp1251.h"
 #include "platform/win/custom_wnd.h"
+#include "platform/win/ui_hooks.h"
 
 namespace {
 
@@ -288,11 +289,26 @@ BOOL CBmpMenu::TrackPopupMenu(UINT, int x, int y, CWnd* owner, const RECT* exclu
   if (flags_ & BMM_KEYBOARD) bar_->SetHotItem(0);
   flags_ &= ~BMM_KEYBOARD;
   owner_->SendMessage(WM_ENTERMENULOOP, reinterpret_cast<WPARAM>(m_hMenu), reinterpret_cast<LPARAM>(this));
+  if (UiHooks* hooks = GetUiHooks(); hooks && !submenu) hooks->OnMenuWindow(*this, [this](UINT id) { ChooseCommand(id); });
   RunModalLoop();
   bar_->DestroyWindow();
   bar_.reset();
   DestroyWindow();
   return TRUE;
+}
+
+void CBmpMenu::ChooseCommand(UINT id) {
+  const std::vector<CBmpMenuBar::Button>& buttons = bar_->GetButtons();
+  auto it = std::find_if(buttons.begin(), buttons.end(),
+                         [id](const CBmpMenuBar::Button& b) { return id && b.item.id == id && !b.item.submenu; });
+  // A grayed item takes no click: the menu closes as after the click and Escape.
+  if (it == buttons.end() || !it->enabled) {
+    CloseAll();
+    return;
+  }
+  LPARAM point = PointParam(CPoint((it->rect.left + it->rect.right) / 2, (it->rect.top + it->rect.bottom) / 2));
+  bar_->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
+  bar_->SendMessage(WM_LBUTTONUP, 0, point);
 }
 
 void CBmpMenu::Place(int x, int y, const RECT* exclude, CSize size) {

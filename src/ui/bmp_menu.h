@@ -84,6 +84,8 @@ class CBmpMenu : public CWnd, public CMenu {
   CWnd* GetOwner() const { return owner_; }
   CBmpMenuBar* GetBar() const { return bar_.get(); }
   CBmpMenu* GetOpenSubmenu() const { return openSubmenu_; }
+  // Clicks the item of the command on this level; closes every level when none has it.
+  void ChooseCommand(UINT id);
   // The menu this one was opened from, null for the root.
   CBmpMenu* GetParentMenu() const;
   // Ends every open level, from the root down.

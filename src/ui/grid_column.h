@@ -11,6 +11,10 @@
 class CVirtualGridCtrl;
 class GridColumnList;
 
+// A cell's edit style: a plain edit, one with an ellipsis button (its click is the grid's
+// GRID_EDITBUTTONCLICK), or one with a drop-down list (the two list styles behave alike).
+enum : int { GRID_EDIT_PLAIN = 0, GRID_EDIT_ELLIPSIS = 1, GRID_EDIT_LIST = 2, GRID_EDIT_PICKLIST = 3 };
+
 class CGridColumn {
  public:
   explicit CGridColumn(GridColumnList* owner) : owner_(owner) {}
@@ -37,7 +41,7 @@ class CGridColumn {
   bool readOnly = false;
   bool multiLine = false;
   bool wordWrap = false;
-  int editStyle = 0;  // 0 edit, 1 edit with an ellipsis button, 2 and 3 edit with a drop-down list
+  int editStyle = GRID_EDIT_PLAIN;
   bool acceptCursor = true;
   bool visible = true;
   std::vector<CString> pickList;

@@ -38,7 +38,7 @@ void CGridEdit::Show(bool takeFocus) {
 }
 
 void CGridEdit::UpdateButton() {
-  if (style_ == 0 || button_.m_hWnd) return;
+  if (style_ == GRID_EDIT_PLAIN || button_.m_hWnd) return;
   CRect client;
   GetClientRect(&client);
   button_.Create("CGridButton", "", WS_CHILD | WS_VISIBLE,
@@ -63,7 +63,7 @@ void CGridEdit::UpdateBounds(bool scroll) {
   MoveWindow(r);
   ShowWindow(SW_SHOW);
   POINT indent = grid_->GetCellTextIndent(cell);
-  UINT right = style_ ? static_cast<UINT>(buttonWidth_ + 2) : 0;
+  UINT right = style_ != GRID_EDIT_PLAIN ? static_cast<UINT>(buttonWidth_ + 2) : 0;
   SetMargins(static_cast<UINT>(std::max<LONG>(indent.x - 1 + (alignment_ == 1 ? 1 : 0), 0)), right);
   if (button_.m_hWnd) button_.MoveWindow(r.Width() - buttonWidth_, 0, buttonWidth_, r.Height());
   if (scroll) SendMessage(EM_SCROLLCARET, 0, 0);
@@ -142,7 +142,7 @@ void CGridEdit::CloseUp(bool accept) {
 
 void CGridEdit::ButtonClicked() {
   GridCell cell = grid_->GetFocusCell();
-  if (style_ != 1 || cell.column < 0 || cell.row < 0) return;
+  if (style_ != GRID_EDIT_ELLIPSIS || cell.column < 0 || cell.row < 0) return;
   GridNotifyRecord record;
   record.column = cell.column;
   record.row = cell.row;
@@ -188,7 +188,7 @@ LRESULT CGridButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       pressed = true;
       Invalidate();
-      if (edit_->GetEditStyle() != 1) {
+      if (edit_->GetEditStyle() != GRID_EDIT_ELLIPSIS) {
         if (edit_->IsDropped()) edit_->CloseUp(false);
         else edit_->DropDown();
       }
@@ -210,7 +210,7 @@ void CGridButton::OnPaint() {
   int shift = pressed ? 1 : 0;
   int cx = r.Width() / 2 + shift, cy = r.Height() / 2 + shift;
   COLORREF ink = GetSysColor(COLOR_BTNTEXT);
-  if (edit_->GetEditStyle() == 1) {
+  if (edit_->GetEditStyle() == GRID_EDIT_ELLIPSIS) {
     for (int dx : {-3, 0, 3}) dc.FillSolidRect(cx + dx - 1, cy - 1, 2, 2, ink);
     return;
   }

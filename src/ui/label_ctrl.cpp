@@ -215,21 +215,27 @@ void LinkLabel::OnClick() {
   }
 }
 
-LRESULT LinkLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_SETCURSOR:
-      if (!linkCursor_) return Default();
-      SetCursor(linkCursor_);
-      return TRUE;
-    case WM_LBUTTONDOWN:
-      OnClick();
-      return Default();
-    case WM_SYSCOLORCHANGE:
-      defaultFace_.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-      Invalidate();
-      return 0;
-    default: return CStatic::WindowProc(message, wParam, lParam);
-  }
+BEGIN_MESSAGE_MAP(LinkLabel, CStatic)
+  ON_WM_PAINT()
+  ON_MESSAGE(WM_ERASEBKGND, &LinkLabel::OnEraseBackground)
+  ON_WM_SETCURSOR()
+  ON_WM_LBUTTONDOWN()
+  ON_MESSAGE(WM_SYSCOLORCHANGE, &LinkLabel::OnSysColorChange)
+END_MESSAGE_MAP()
+
+BOOL LinkLabel::OnSetCursor(CWnd*, UINT, UINT) {
+  if (!linkCursor_) return static_cast<BOOL>(Default());
+  SetCursor(linkCursor_);
+  return TRUE;
+}
+
+void LinkLabel::OnLButtonDown(UINT, CPoint) {
+  OnClick();
+  Default();
+}
+
+LRESULT LinkLabel::OnSysColorChange(WPARAM, LPARAM) {
+  defaultFace_.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  Invalidate();
+  return 0;
 }

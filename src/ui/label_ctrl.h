@@ -25,7 +25,6 @@ class LinkLabel : public CStatic {
   virtual LinkLabel& SetMailtoLink(BOOL on, BOOL notify);
 
   void PreSubclassWindow() override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The face's gradient, from the face colour at the left to the end colour at the right.
   void PaintGradient(CDC* dc, const CRect& rect) const;
   const LOGFONT& FontDescription() const { return description_; }
@@ -35,6 +34,11 @@ class LinkLabel : public CStatic {
   void MakeFont();
   void OnPaint();
   void OnClick();
+  LRESULT OnEraseBackground(WPARAM, LPARAM) { return TRUE; }
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  void OnLButtonDown(UINT flags, CPoint point);
+  LRESULT OnSysColorChange(WPARAM, LPARAM);
+  DECLARE_MESSAGE_MAP()
 
   COLORREF textColour_;
   COLORREF embossColour_ = RGB(255, 255, 255);

@@ -6,7 +6,6 @@
 
 #include "platform/win/custom_wnd.h"
 #include "platform/win/dc.h"
-#include "ui/kit_bitmaps.h"
 
 namespace {
 
@@ -14,13 +13,11 @@ namespace {
 std::map<CString, std::vector<HWND>> g_ButtonGroups;
 int g_liveButtons = 0;
 
-
 }  // namespace
 
 CThemeButton::CThemeButton() {
-  RegisterKitBitmaps();
-  SetStyle(2);
-  SetLook(2);
+  SetStyle(styleFlat);
+  SetLook(lookCentred);
   ++g_liveButtons;
 }
 
@@ -36,20 +33,20 @@ void CThemeButton::PreSubclassWindow() {
 
 void CThemeButton::SetStyle(UINT style) {
   style_ = style;
-  if (style != 7 && style != 8) checked_ = false;
-  arrow_ = style == 3 || style == 4;
-  split_ = style == 5 || style == 6;
-  plain_ = style == 0;
-  flat_ = style == 2 || style == 4 || style == 6 || style == 8;
-  link_ = style == 11;
+  if (style != styleToggle && style != styleFlatToggle) checked_ = false;
+  arrow_ = style == styleArrow || style == styleFlatArrow;
+  split_ = style == styleSplit || style == styleFlatSplit;
+  plain_ = style == stylePlain;
+  flat_ = style == styleFlat || style == styleFlatArrow || style == styleFlatSplit || style == styleFlatToggle;
+  link_ = style == styleLink;
   Redraw();
 }
 
 void CThemeButton::SetLook(UINT look) {
   look_ = look;
-  textShown_ = look != 0;
-  centred_ = look == 2;
-  wrapped_ = look == 3;
+  textShown_ = look != lookBitmap;
+  centred_ = look == lookCentred;
+  wrapped_ = look == lookWrapped;
   Redraw();
 }
 
@@ -59,8 +56,8 @@ void CThemeButton::SetBitmap(UINT id, COLORREF transparent) {
   Redraw();
 }
 
-void CThemeButton::SetCheck(BOOL checked) {
-  if (style_ < 7 || style_ > 10) return;
+void CThemeButton::SetCheck(int checked) {
+  if (!KeepsCheck()) return;
   checked_ = checked != FALSE;
   Redraw();
   if (!checked_ || group_.IsEmpty()) return;
@@ -95,8 +92,12 @@ void CThemeButton::Redraw() {
   if (m_hWnd) Invalidate();
 }
 
+bool CThemeButton::KeepsCheck() const { return style_ >= styleToggle && style_ <= styleRadio; }
+
+bool CThemeButton::Unframed() const { return style_ == styleCheckBox || style_ == styleRadio; }
+
 bool CThemeButton::Shifts(bool pressed) const {
-  return pressed && style_ != 0 && style_ != 9 && style_ != 10 && style_ != 11 && !arrowPressed_;
+  return pressed && !plain_ && !Unframed() && !link_ && !arrowPressed_;
 }
 
 void CThemeButton::DrawFrame(CDC* dc, const CRect& rect, bool pressed, bool disabled) {
@@ -134,7 +135,7 @@ int CThemeButton::DrawBitmap(CDC* dc, const CRect& rect, bool pressed, bool disa
   CBitmap bitmap;
   if (!bitmapId_ || !bitmap.LoadBitmap(bitmapId_)) return 0;
   CSize size = bitmap.GetSize();
-  int x = look_ == 0 && style_ != 9 && style_ != 10 ? (rect.Width() - size.cx) / 2 : 5;
+  int x = look_ == lookBitmap && !Unframed() ? (rect.Width() - size.cx) / 2 : 5;
   int y = (rect.Height() - size.cy) / 2;
   if (Shifts(pressed)) ++x, ++y;
   CDC memory;
@@ -164,8 +165,8 @@ void CThemeButton::DrawCaption(CDC* dc, const CRect& rect, int left, bool presse
   if (arrow_) r.right -= 6;
   if (split_) r.right -= 12;
   if (r.Width() <= 0) return;
-  UINT format = look_ == 1   ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
-                : look_ == 2 ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER
+  UINT format = look_ == lookLeft      ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
+                : look_ == lookCentred ? DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_CENTER
                              : DT_WORDBREAK | DT_VCENTER | DT_WORD_ELLIPSIS;
   CString text;
   GetWindowText(text);
@@ -181,7 +182,7 @@ void CThemeButton::DrawCaption(CDC* dc, const CRect& rect, int left, bool presse
   if (font) dc->SelectObject(font);
   CRect measure = rect;
   dc->DrawText(text, &measure, format | DT_CALCRECT);
-  if (look_ == 2 && r.Width() > measure.Width()) r.DeflateRect((r.Width() - measure.Width()) / 2, 0);
+  if (look_ == lookCentred && r.Width() > measure.Width()) r.DeflateRect((r.Width() - measure.Width()) / 2, 0);
   r.top = (rect.Height() - measure.Height()) / 2;
   r.bottom = r.top + measure.Height();
   if (Shifts(pressed)) r.OffsetRect(1, 1);
@@ -205,13 +206,13 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item) {
   CRect rect(item->rcItem);
   bool pressed = item->itemState & ODS_SELECTED, disabled = item->itemState & ODS_DISABLED;
   dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
-  if (style_ != 0 && style_ != 9 && style_ != 10 && style_ != 11) DrawFrame(dc, rect, pressed, disabled);
+  if (!plain_ && !Unframed() && !link_) DrawFrame(dc, rect, pressed, disabled);
   int edge = DrawBitmap(dc, rect, pressed, disabled);
-  if (style_ == 9 || style_ == 10) {
+  if (Unframed()) {
     int size = GetSystemMetrics(SM_CXSIZE) - 5;
     int left = edge ? edge + 5 : 0;
     CRect box(left, (rect.Height() - size) / 2, left + size, (rect.Height() - size) / 2 + size);
-    UINT state = style_ == 9 ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
+    UINT state = style_ == styleCheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
     if (checked_) state |= DFCS_CHECKED;
     if (pressed) state |= DFCS_PUSHED;
     if (disabled) state |= DFCS_INACTIVE;
@@ -231,45 +232,54 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item) {
   DrawCaption(dc, rect, edge, pressed, disabled);
 }
 
-LRESULT CThemeButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  CPoint point(lParam);
-  switch (message) {
-    case WM_LBUTTONDOWN: {
-      CRect client;
-      GetClientRect(&client);
-      arrowPressed_ = split_ && point.x >= client.right - 18;
-      return CButton::WindowProc(message, wParam, lParam);
-    }
-    case WM_LBUTTONUP: {
-      CRect client;
-      GetClientRect(&client);
-      if (style_ >= 7 && style_ <= 10 && client.PtInRect(point))
-        SetCheck(style_ == 10 || !group_.IsEmpty() || !checked_);
-      LRESULT result = CButton::WindowProc(message, wParam, lParam);
-      arrowPressed_ = false;
-      Redraw();
-      return result;
-    }
-    case WM_MOUSEMOVE:
-      if (flat_ && !hover_) {
-        TRACKMOUSEEVENT track;
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = this;
-        hover_ = _TrackMouseEvent(&track);
-        Redraw();
-      }
-      return CButton::WindowProc(message, wParam, lParam);
-    case WM_MOUSELEAVE:
-      hover_ = FALSE;
-      arrowPressed_ = false;
-      Redraw();
-      return 0;
-    case WM_SETCURSOR:
-      if (style_ == 11) SetCursor(LoadCursor(nullptr, IDC_HAND));
-      return TRUE;
-    case WM_DESTROY:
-      LeaveGroup();
-      return CButton::WindowProc(message, wParam, lParam);
-    default: return CButton::WindowProc(message, wParam, lParam);
+BEGIN_MESSAGE_MAP(CThemeButton, CButton)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
+  ON_WM_SETCURSOR()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CThemeButton::OnLButtonDown(UINT, CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  arrowPressed_ = split_ && point.x >= client.right - 18;
+  Default();
+}
+
+void CThemeButton::OnLButtonUp(UINT, CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  if (KeepsCheck() && client.PtInRect(point)) SetCheck(style_ == styleRadio || !group_.IsEmpty() || !checked_);
+  Default();
+  arrowPressed_ = false;
+  Redraw();
+}
+
+void CThemeButton::OnMouseMove(UINT, CPoint) {
+  if (flat_ && !hover_) {
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = this;
+    hover_ = _TrackMouseEvent(&track);
+    Redraw();
   }
+  Default();
+}
+
+void CThemeButton::OnMouseLeave() {
+  hover_ = FALSE;
+  arrowPressed_ = false;
+  Redraw();
+}
+
+BOOL CThemeButton::OnSetCursor(CWnd*, UINT, UINT) {
+  if (link_) SetCursor(LoadCursor(nullptr, IDC_HAND));
+  return TRUE;
+}
+
+void CThemeButton::OnDestroy() {
+  LeaveGroup();
+  Default();
 }

@@ -9,34 +9,68 @@ class CDC;
 
 class CThemeButton : public CButton {
  public:
+  // The styles: frame, arrow and check behaviour.
+  enum Style : UINT {
+    stylePlain = 0,        // no frame; the content never shifts when pressed
+    stylePush = 1,
+    styleFlat = 2,         // frame only while hovered
+    styleArrow = 3,        // push button with a drop-down arrow
+    styleFlatArrow = 4,
+    styleSplit = 5,        // arrow part pressable on its own
+    styleFlatSplit = 6,
+    styleToggle = 7,       // keeps its checked state, drawn pushed while checked
+    styleFlatToggle = 8,
+    styleCheckBox = 9,     // check box after the bitmap, no frame
+    styleRadio = 10,       // radio circle after the bitmap, no frame
+    styleLink = 11,        // underlined text, hand cursor
+  };
+  // The looks: where the caption goes.
+  enum Look : UINT {
+    lookBitmap = 0,   // no caption; the bitmap centred
+    lookLeft = 1,     // one line, left-aligned after the bitmap
+    lookCentred = 2,  // one line, centred in the room after the bitmap
+    lookWrapped = 3,  // broken into lines
+  };
+
   CThemeButton();
   ~CThemeButton() override;
 
   void SetStyle(UINT style);
   void SetLook(UINT look);
   void SetBitmap(UINT id, COLORREF transparent);
-  void SetCheck(BOOL checked);
-  BOOL GetCheck() const { return checked_; }
+  // The checked state of the toggle, check box and radio styles (other styles ignore it).
+  void SetCheck(int checked) override;
+  int GetCheck() const override { return checked_; }
   BOOL SetGroup(const char* name);
   BOOL LeaveGroup();
-  UINT GetStyle() const { return style_; }
+  UINT GetThemeStyle() const { return style_; }
   bool IsArrowPartPressed() const { return arrowPressed_; }
 
   BYTE m_bGradient = 0;
 
   void PreSubclassWindow() override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnMouseLeave();
+  BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  void OnDestroy();
+  DECLARE_MESSAGE_MAP()
 
  private:
   void DrawFrame(CDC* dc, const CRect& rect, bool pressed, bool disabled);
   int DrawBitmap(CDC* dc, const CRect& rect, bool pressed, bool disabled);
   void DrawCaption(CDC* dc, const CRect& rect, int left, bool pressed, bool disabled);
   bool Shifts(bool pressed) const;
+  bool KeepsCheck() const;  // the toggle, check box and radio styles
+  bool Unframed() const;    // the check box and radio styles, drawn with their mark instead of a frame
   void Redraw();
 
-  UINT style_ = 2;
-  UINT look_ = 2;
+  UINT style_ = styleFlat;
+  UINT look_ = lookCentred;
   COLORREF textColour_ = RGB(0, 0, 0x62);
   BOOL hover_ = FALSE;
   UINT bitmapId_ = 0;

@@ -452,8 +452,8 @@ void CVirtualGridCtrl::PaintCells(CDC* dc) {
 void CVirtualGridCtrl::PaintFocus(CDC* dc) {
   if (visibleRows_ <= 0 || !focusShown_ || !IsFocusedGrid()) return;
   CRect r = GetCellRect(focus_);
-  if (gridLines_ && (lineStyle_ & 2)) r.right -= lineWidth_;
-  if (gridLines_ && (lineStyle_ & 1)) r.bottom -= lineWidth_;
+  if (gridLines_ && (lineStyle_ & GRID_LINES_VERT)) r.right -= lineWidth_;
+  if (gridLines_ && (lineStyle_ & GRID_LINES_HORZ)) r.bottom -= lineWidth_;
   r.left = std::max<LONG>(r.left, FixedWidth());
   if (r.IsRectEmpty()) return;
   dc->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
@@ -467,7 +467,7 @@ void CVirtualGridCtrl::PaintGridLines(CDC* dc) {
   int bottom = std::min<int>(grid.bottom, grid.top + visibleRows_ * rows_.height);
   int right = std::min<int>(grid.right, ColumnLeft(columns_.GetCount()));
   dc->SelectObject(&linePen_);
-  if (lineStyle_ & 2) {
+  if (lineStyle_ & GRID_LINES_VERT) {
     for (int c = origin_.column; c < origin_.column + visibleColumns_; ++c) {
       int x = ColumnLeft(c) + columns_[c]->VisibleWidth() - 1;
       if (x < fixedRight || columns_[c]->VisibleWidth() == 0) continue;
@@ -475,7 +475,7 @@ void CVirtualGridCtrl::PaintGridLines(CDC* dc) {
       dc->LineTo(x, bottom);
     }
   }
-  if (lineStyle_ & 1) {
+  if (lineStyle_ & GRID_LINES_HORZ) {
     for (int r = 1; r <= visibleRows_; ++r) {
       int y = grid.top + r * rows_.height - 1;
       dc->MoveTo(fixedRight, y);
@@ -519,8 +519,8 @@ void CVirtualGridCtrl::GetCellColors(GridCell cell, CDC* dc) {
 }
 
 void CVirtualGridCtrl::DefaultDrawCell(CDC* dc, GridCell cell, CRect rect) {
-  if (gridLines_ && (lineStyle_ & 2)) rect.right -= lineWidth_;
-  if (gridLines_ && (lineStyle_ & 1)) rect.bottom -= lineWidth_;
+  if (gridLines_ && (lineStyle_ & GRID_LINES_VERT)) rect.right -= lineWidth_;
+  if (gridLines_ && (lineStyle_ & GRID_LINES_HORZ)) rect.bottom -= lineWidth_;
   GetCellColors(cell, dc);
   if (editing_ && cell == editCell_) return;
   if (rect.Width() <= 0) return;
@@ -714,7 +714,7 @@ void CVirtualGridCtrl::UpdateEdit(bool activate) {
     if (!edit_->m_hWnd) edit_->CreateOn(GetCellRect(focus_));
     editCell_ = focus_;
     edit_->FillContents();
-    edit_->UpdateStyle(readOnly_ ? 0 : GetEditStyle(editCell_));
+    edit_->UpdateStyle(readOnly_ ? GRID_EDIT_PLAIN : GetEditStyle(editCell_));
   }
   if (activate || wasShown) {
     titleTip_.Hide();
@@ -759,11 +759,11 @@ void CVirtualGridCtrl::OnKeyDown(UINT key) {
     SetEditMode(TRUE);
     if (editing_) return;
   }
-  if (!(keyOptions_ & 1)) return;
+  if (!(keyOptions_ & GRID_KEYS_CURSOR)) return;
   bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
   int kind = -1;
   switch (key) {
-    case VK_TAB: if (keyOptions_ & 2) kind = shift ? kPrevious : kNext; break;
+    case VK_TAB: if (keyOptions_ & GRID_KEYS_TAB) kind = shift ? kPrevious : kNext; break;
     case VK_PRIOR: kind = kPageUp; break;
     case VK_NEXT: kind = kPageDown; break;
     case VK_HOME: kind = ctrl ? kTop : kHome; break;
@@ -808,7 +808,7 @@ void CVirtualGridCtrl::OnLButtonDown(CPoint point, bool doubleClick) {
     }
     return;
   }
-  if ((keyOptions_ & 8) && GetGridRect().PtInRect(point)) {
+  if ((keyOptions_ & GRID_KEYS_MOUSE) && GetGridRect().PtInRect(point)) {
     GridCell cell = GetCellAt(point.x, point.y);
     if (cell.column < 0) {
       SetEditMode(FALSE);

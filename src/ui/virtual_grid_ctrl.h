@@ -38,6 +38,11 @@ enum : int {
   GRID_FOCUSCELLCHANGED = -179,
 };
 enum : int { GRID_MASK_TEXT = 1, GRID_MASK_COLORS = 4 };
+// The grid line style's bits.
+enum : int { GRID_LINES_HORZ = 1, GRID_LINES_VERT = 2 };
+// The key options' bits: what moves the focus cell; GRID_KEYS_RESERVED is set by default
+// and means nothing further.
+enum : int { GRID_KEYS_CURSOR = 1, GRID_KEYS_TAB = 2, GRID_KEYS_MOUSE = 8, GRID_KEYS_RESERVED = 0x20 };
 
 // The record of every notification; the grid reuses it, so a parent keeps no pointer to it.
 struct GridNotifyRecord {
@@ -207,8 +212,8 @@ class CVirtualGridCtrl : public CWnd {
   bool showHeader_ = true;
   bool gridLines_ = true;
   int lineWidth_ = 1;
-  int lineStyle_ = 3;
-  int keyOptions_ = 0x2B;
+  int lineStyle_ = GRID_LINES_HORZ | GRID_LINES_VERT;
+  int keyOptions_ = GRID_KEYS_CURSOR | GRID_KEYS_TAB | GRID_KEYS_MOUSE | GRID_KEYS_RESERVED;
   int textLeft_ = 6, textRight_ = 6, textTop_ = 2;
   int updateLock_ = 0;
   bool allowEdit_ = false;

@@ -18,15 +18,23 @@ class Owner : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
     if (message == WM_MENUCHAR) return MAKELPARAM(0, MNC_CLOSE);
+    if (message == WM_CONTEXTMENU && onContextMenu) {
+      onContextMenu(CPoint(lParam));
+      return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
   }
   std::vector<UINT> commands;
+  std::function<void(CPoint)> onContextMenu;
 };
 
 class BmpMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     owner.Create("Owner", "", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
+    BuildMenu();
+  }
+  void BuildMenu() {
     // "&Добавить", "Удалить" (grayed), "&Дублировать", a separator, "Ещё" with a submenu.
     CMenu sub;
     sub.CreatePopupMenu();
@@ -133,6 +141,32 @@ TEST_F(BmpMenuTest, ASharedMnemonicCyclesItsItemsAndAnUnknownKeyAsksTheOwner) {
   EXPECT_EQ(hot, (std::vector<int>{0, 2, 0}));
   EXPECT_FALSE(bmp.m_hWnd);
   EXPECT_TRUE(owner.commands.empty());
+}
+
+// The test driver picks a command of a bitmap menu that a right click opens, as the
+// user's click on its item; a grayed item, no command or a submenu's command (not on the
+// first level) close the menu unchosen.
+TEST_F(BmpMenuTest, TheDriverChoosesFromABitmapMenuOpenedByARightClick) {
+  const struct {
+    UINT chosen;
+    std::vector<UINT> commands;
+  } cases[] = {{13, {13}}, {12, {}}, {0, {}}, {21, {}}};
+  CWnd child;
+  child.Create("STATIC", "Список", WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 30), &owner, 5);
+  for (const auto& c : cases) {
+    CBmpMenu bmp(0, FALSE, nullptr, TRUE);
+    BuildMenu();
+    bmp.Attach(menu.Detach());
+    owner.onContextMenu = [&](CPoint at) { bmp.TrackPopupMenu(0, at.x, at.y, &owner); };
+    owner.commands.clear();
+    driver.ChooseNextMenuCommand(c.chosen);
+    WinTestDriver::RightClick(&owner, 5);
+    WinTestDriver::Pump();
+    EXPECT_FALSE(bmp.m_hWnd) << c.chosen;
+    EXPECT_EQ(owner.commands, c.commands) << c.chosen;
+    ASSERT_FALSE(driver.menusShown.empty());
+    EXPECT_EQ(driver.menusShown.back(), (std::vector<CString>{"&Добавить", "Удалить", "&Дублировать", "", "Ещё"}));
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class KitTest : public ::testing::Test {
   void Make(CThemeButton& b, int id, int x) {
     b.Create("Кнопка", WS_CHILD | WS_VISIBLE, CRect(x, 0, x + 60, 24), &host, static_cast<UINT>(id));
     b.PreSubclassWindow();
-    b.SetStyle(7);
+    b.SetStyle(CThemeButton::styleToggle);
   }
   void ClickOn(CThemeButton& b) {
     WinTestDriver::Mouse(&b, WM_LBUTTONDOWN, 5, 5);
@@ -40,11 +40,19 @@ TEST_F(KitTest, ToggleAloneFlipsInAGroupStaysCheckedAndUnchecksTheOthers) {
   ClickOn(b);
   EXPECT_TRUE(b.GetCheck());
   EXPECT_FALSE(a.GetCheck());
-  b.SetStyle(8);
+  b.SetStyle(CThemeButton::styleFlatToggle);
   EXPECT_TRUE(b.GetCheck());
-  b.SetStyle(1);
+  b.SetStyle(CThemeButton::stylePush);
   EXPECT_FALSE(b.GetCheck());
   EXPECT_FALSE(a.SetGroup(""));
+  // The check state answers through the button class and the dialog's check calls too.
+  a.LeaveGroup();
+  CButton& base = a;
+  base.SetCheck(BST_CHECKED);
+  EXPECT_TRUE(a.GetCheck());
+  host.CheckDlgButton(1, BST_UNCHECKED);
+  EXPECT_FALSE(a.GetCheck());
+  EXPECT_EQ(host.IsDlgButtonChecked(1), BST_UNCHECKED);
 }
 
 TEST_F(KitTest, LabelGradientIsCutIntoAtMostAHundredStrips) {
@@ -67,7 +75,25 @@ TEST_F(KitTest, LabelGradientIsCutIntoAtMostAHundredStrips) {
 
 namespace {
 
-const COLORREF kPlusGreen = RGB(0x1E, 0x9B, 0x32);  // the ink of kit bitmap 192
+// A top-left corner of bitmap 192's ink: a pixel that is not the white the button leaves
+// out, whose left and upper-left neighbours are white; and its colour.
+struct Ink {
+  int x = 0, y = 0;
+  COLORREF colour = 0;
+};
+Ink InkOf192() {
+  CBitmap bitmap;
+  bitmap.LoadBitmap(192);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  const COLORREF white = RGB(255, 255, 255);
+  for (int y = 1; y < 16; ++y)
+    for (int x = 1; x < 16; ++x)
+      if (dc.GetPixel(x, y) != white && dc.GetPixel(x - 1, y) == white && dc.GetPixel(x - 1, y - 1) == white)
+        return Ink{x, y, dc.GetPixel(x, y)};
+  return Ink{};
+}
 
 // Paints the button as its owner would, in the given item state, into a 60 x 24 image.
 struct Painted {
@@ -94,18 +120,21 @@ struct Painted {
 TEST_F(KitTest, APressedButtonShiftsItsBitmapAndDrawsItsFramePushed) {
   CThemeButton b;
   Make(b, 1, 0);
-  b.SetStyle(1);
-  b.SetLook(0);
+  b.SetStyle(CThemeButton::stylePush);
+  b.SetLook(CThemeButton::lookBitmap);
   b.m_bGradient = 1;
   b.SetBitmap(192, RGB(255, 255, 255));
-  // The 16 x 16 bitmap is centred at (22, 4); its bar's left end is at bitmap pixel (3, 7).
+  // The 16 x 16 bitmap is centred at (22, 4); pressed, it moves one pixel right and down.
+  Ink ink = InkOf192();
+  ASSERT_GT(ink.x, 0);
   Painted rest(b, 0), pressed(b, ODS_SELECTED);
-  EXPECT_EQ(rest.dc.GetPixel(25, 11), kPlusGreen);
-  EXPECT_NE(rest.dc.GetPixel(24, 11), kPlusGreen);  // white is left out: the gradient shows
-  EXPECT_NE(rest.dc.GetPixel(24, 11), RGB(255, 255, 255));
-  EXPECT_NE(pressed.dc.GetPixel(25, 11), kPlusGreen);
-  EXPECT_EQ(pressed.dc.GetPixel(26, 12), kPlusGreen);
-  EXPECT_EQ(rest.Count(kPlusGreen), pressed.Count(kPlusGreen));
+  int x = 22 + ink.x, y = 4 + ink.y;
+  EXPECT_EQ(rest.dc.GetPixel(x, y), ink.colour);
+  EXPECT_NE(rest.dc.GetPixel(x - 1, y), ink.colour);  // white is left out: the gradient shows
+  EXPECT_NE(rest.dc.GetPixel(x - 1, y), RGB(255, 255, 255));
+  EXPECT_NE(pressed.dc.GetPixel(x, y), ink.colour);  // the ink has left its place at rest
+  EXPECT_EQ(pressed.dc.GetPixel(x + 1, y + 1), ink.colour);
+  EXPECT_EQ(rest.Count(ink.colour), pressed.Count(ink.colour));
   EXPECT_NE(rest.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
   EXPECT_EQ(pressed.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
 }
@@ -113,11 +142,11 @@ TEST_F(KitTest, APressedButtonShiftsItsBitmapAndDrawsItsFramePushed) {
 TEST_F(KitTest, ADisabledButtonEmbossesItsBitmap) {
   CThemeButton b;
   Make(b, 1, 0);
-  b.SetStyle(1);
-  b.SetLook(0);
+  b.SetStyle(CThemeButton::stylePush);
+  b.SetLook(CThemeButton::lookBitmap);
   b.SetBitmap(192, RGB(255, 255, 255));
   Painted off(b, ODS_DISABLED);
-  EXPECT_EQ(off.Count(kPlusGreen), 0);
+  EXPECT_EQ(off.Count(InkOf192().colour), 0);
   // The bar's right end (bitmap pixel 12, 7) in shadow, its light copy one pixel right and down.
   EXPECT_EQ(off.dc.GetPixel(34, 11), GetSysColor(COLOR_3DSHADOW));
   EXPECT_EQ(off.dc.GetPixel(35, 12), GetSysColor(COLOR_3DHILIGHT));

@@ -7,6 +7,7 @@
 
 #include "platform/win/test_driver.h"
 #include "ui/grid_edit.h"
+#include "kit_driver.h"
 #include "ui/virtual_grid_ctrl.h"
 
 namespace {
@@ -139,6 +140,21 @@ TEST_F(GridTest, TypingADigitOpensTheEditorWithItAndEscapeAppliesTheEdit) {
   EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
 }
 
+// The driver's cell edit: the text typed over the cell reaches the parent; a fixed
+// column takes no focus and so no edit.
+TEST_F(GridTest, TheDriverEditsACellAsTheUserDoes) {
+  const struct {
+    GridCell cell;
+    bool edits;
+  } cases[] = {{GridCell{2, 3}, true}, {GridCell{3, 7}, true}, {GridCell{0, 3}, false}};
+  for (const auto& c : cases) {
+    page.edited.Empty();
+    EXPECT_EQ(kit_driver::EditGridCell(grid, c.cell, "12,5"), c.edits) << c.cell.column;
+    EXPECT_EQ(page.edited, c.edits ? "12,5" : "") << c.cell.column;
+    EXPECT_FALSE(grid.IsEditing());
+  }
+}
+
 TEST_F(GridTest, TheParentsRewrittenTextShowsInTheEditorAndReadOnlyCellsTakeNoEdit) {
   page.rewrite = "1.5";
   Press(VK_F2);
@@ -181,7 +197,7 @@ TEST_F(GridTest, AClickBelowTheRowsClearsTheHighlightButKeepsTheCell) {
 }
 
 TEST_F(GridTest, DropDownIsAsHighAsItsEntriesUpToEight) {
-  grid.GetColumn(3)->SetEditStyle(2);
+  grid.GetColumn(3)->SetEditStyle(GRID_EDIT_LIST);
   grid.SetFocusCell(GridCell{3, 0});
   for (int entries : {3, 20}) {
     grid.GetColumn(3)->pickList.assign(static_cast<size_t>(entries), CString("Значение"));
@@ -301,7 +317,7 @@ TEST_F(GridTest, AHeaderClickReportsItsSectionAndLeavesAnOpenEditorAlone) {
 }
 
 TEST_F(GridTest, TheEllipsisButtonReportsItsReleaseEvenOutsideIt) {
-  grid.GetColumn(2)->SetEditStyle(1);
+  grid.GetColumn(2)->SetEditStyle(GRID_EDIT_ELLIPSIS);
   grid.SetFocusCell(GridCell{2, 4});
   page.last.text = "stale";
   page.codes.clear();
@@ -356,7 +372,7 @@ TEST_F(GridTest, AParentThatRejectsTheEditedTextDoesNotBreakTheGrid) {
 namespace {
 
 TEST_F(GridTest, PickingADropDownEntryPutsItIntoTheEditorWhichKeepsTheFocus) {
-  grid.GetColumn(3)->SetEditStyle(2);
+  grid.GetColumn(3)->SetEditStyle(GRID_EDIT_LIST);
   grid.GetColumn(3)->pickList = {"first", "second"};
   grid.SetFocusCell(GridCell{3, 0});
   Press(VK_F2);

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
 #include "platform/win/combo_box.h"
+#include "platform/win/button.h"
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/edit.h"
 #include "platform/win/list_ctrl.h"
@@ -215,6 +222,57 @@ TEST_F(ControlsTest, TreeSelectionIsReportedWithItemData) {
   EXPECT_EQ(tree.GetItemData(tree.GetSelectedItem()), 5u);
   EXPECT_EQ(host.log, std::vector<CString>{"notify 17/-402"});
   EXPECT_EQ(tree.GetCount(), 3u);
+}
+
+// The user's picks in a date picker and a time picker are reported and read back; the
+// time picker shows the time alone.
+TEST_F(ControlsTest, DateAndTimePicksAreTheUsersChanges) {
+  CDateTimeCtrl date, time;
+  date.Create(WS_VISIBLE, CRect(0, 0, 120, 20), &host, 18);
+  time.Create(DTS_TIMEFORMAT | WS_VISIBLE, CRect(0, 30, 120, 50), &host, 19);
+  CTime start(2024, 3, 15, 10, 20, 30);
+  date.SetTime(&start);
+  time.SetTime(&start);
+  WinTestDriver::PickDate(&host, 18, 2025, 1, 31);
+  WinTestDriver::PickTime(&host, 19, 8, 5, 0);
+  CTime read;
+  date.GetTime(read);
+  EXPECT_EQ(read, CTime(2025, 1, 31, 10, 20, 30));
+  time.GetTime(read);
+  EXPECT_EQ(read, CTime(2024, 3, 15, 8, 5, 0));
+  EXPECT_EQ(qobject_cast<QDateTimeEdit*>(time.GetWidget())->text(), QStringLiteral("8:05:00"));
+  EXPECT_EQ(qobject_cast<QDateTimeEdit*>(date.GetWidget())->text(), QStringLiteral("31.01.2025"));
+  EXPECT_EQ(host.log, (std::vector<CString>{"notify 18/-759", "notify 19/-759"}));
+}
+
+TEST_F(ControlsTest, TreeItemClicksSelectThenNotify) {
+  CTreeCtrl tree;
+  tree.Create(TVS_HASBUTTONS | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 17);
+  HTREEITEM root = tree.InsertItem("Источники");
+  HTREEITEM leaf = tree.InsertItem("Котельная", root);
+  tree.Expand(root, TVE_EXPAND);
+  host.log.clear();
+  WinTestDriver::ClickTreeItem(&host, 17, leaf);
+  EXPECT_EQ(tree.GetSelectedItem(), leaf);
+  EXPECT_EQ(host.log, (std::vector<CString>{"notify 17/-402", "notify 17/-2"}));
+  host.log.clear();
+  WinTestDriver::ClickTreeItem(&host, 17, root, true);
+  EXPECT_EQ(tree.GetSelectedItem(), root);
+  // The release that ends a double click sends no second NM_CLICK.
+  EXPECT_EQ(host.log, (std::vector<CString>{"notify 17/-402", "notify 17/-2", "notify 17/-3"}));
+}
+
+// A flat button has a one-pixel frame in the shadow colour where a plain one has its
+// raised edge.
+TEST_F(ControlsTest, FlatButtonDrawsAThinFrame) {
+  CButton plain, flat;
+  plain.Create("Обычная", BS_PUSHBUTTON | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 20);
+  flat.Create("Плоская", BS_PUSHBUTTON | BS_FLAT | WS_VISIBLE, CRect(0, 30, 80, 54), &host, 21);
+  QImage flatImage = flat.GetWidget()->grab().toImage(), plainImage = plain.GetWidget()->grab().toImage();
+  QColor shadow = flat.GetWidget()->palette().color(QPalette::Shadow), face = flat.GetWidget()->palette().color(QPalette::Button);
+  EXPECT_EQ(QColor(flatImage.pixel(0, 12)).rgb(), shadow.rgb());
+  EXPECT_EQ(QColor(flatImage.pixel(1, 12)).rgb(), face.rgb());
+  EXPECT_NE(plainImage.pixel(0, 12), flatImage.pixel(0, 12));
 }
 
 }  // namespace

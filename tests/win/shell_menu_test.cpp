@@ -38,6 +38,21 @@ BEGIN_MESSAGE_MAP(Owner, CWnd)
   ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
+// A top-level window that appends commands to its system menu and keeps the ones chosen.
+class SystemMenuOwner : public CWnd {
+ public:
+  std::vector<UINT> commands;
+  void OnSysCommand(UINT id, LPARAM lParam) {
+    if (id == SC_CLOSE) return CWnd::OnSysCommand(id, lParam);
+    commands.push_back(id);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SystemMenuOwner, CWnd)
+  ON_WM_SYSCOMMAND()
+END_MESSAGE_MAP()
+
 TEST(Menu, ChosenCommandIsReturnedOrPostedAndStatesAreKept) {
   WinTestDriver driver;
   Owner owner;
@@ -63,6 +78,38 @@ TEST(Menu, ChosenCommandIsReturnedOrPostedAndStatesAreKept) {
   menu.TrackPopupMenu(0, 0, 0, &owner);
   WinTestDriver::Pump();
   EXPECT_EQ(owner.commands, std::vector<UINT>{101});
+}
+
+// The system menu's commands open with a right click on the window's background, a
+// label or a group box (the mouse passes through them); a right click on an edit does
+// not open them, nor does one on a window without such commands.
+TEST(Menu, SystemMenuOpensFromTheWindowBackground) {
+  WinTestDriver driver;
+  SystemMenuOwner owner;
+  owner.Create("Owner", "", WS_VISIBLE | WS_SYSMENU, CRect(0, 0, 300, 120), nullptr, 0);
+  CWnd label, frame, edit, bare;
+  label.Create("STATIC", "Подпись", WS_CHILD | WS_VISIBLE, CRect(5, 5, 95, 25), &owner, 11);
+  frame.Create("BUTTON", "Группа", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(100, 5, 200, 60), &owner, 12);
+  edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 70, 95, 90), &owner, 13);
+  CMenu* menu = owner.GetSystemMenu(FALSE);
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, 201, "О программе");
+  const struct {
+    int id;  // 0: the background
+    bool opens;
+  } cases[] = {{0, true}, {11, true}, {12, true}, {13, false}};
+  for (const auto& c : cases) {
+    owner.commands.clear();
+    driver.menusShown.clear();
+    if (c.opens) driver.ChooseNextMenuCommand(201);
+    WinTestDriver::RightClick(&owner, c.id, 5, 5);
+    EXPECT_EQ(owner.commands, c.opens ? std::vector<UINT>{201} : std::vector<UINT>{}) << c.id;
+    EXPECT_EQ(driver.menusShown.size(), c.opens ? 1u : 0u) << c.id;
+  }
+  bare.Create("Bare", "", WS_VISIBLE, CRect(0, 0, 100, 50), nullptr, 0);
+  driver.menusShown.clear();
+  WinTestDriver::RightClick(&bare, 0);
+  EXPECT_TRUE(driver.menusShown.empty());
 }
 
 TEST(Shell, OpensOnlyFilesInsideTheBaseTree) {

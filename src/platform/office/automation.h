@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows_types.h"
+#include "platform/base_types.h"
 
 typedef int32_t HRESULT;
 typedef int32_t DISPID;

@@ -55,10 +55,6 @@ std::vector<std::string> ReadNames(DIR* dir) {
   return names;
 }
 
-std::vector<std::string> ListFolder(const std::string& folder) {
-  return ReadNames(opendir(folder.empty() ? "." : folder.c_str()));
-}
-
 // The names in the folder open as fd (which stays open).
 std::vector<std::string> ListFolderAt(int fd) {
   const int own = dup(fd);

@@ -32,7 +32,14 @@ int CButton::GetCheck() const { return GetButtonCheck(this); }
 void CButton::SetCheck(int check) { SetButtonCheck(this, check); }
 
 LRESULT CButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT || (GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) return CWnd::WindowProc(message, wParam, lParam);
+  if ((GetStyle() & BS_TYPEMASK) != BS_OWNERDRAW) return CWnd::WindowProc(message, wParam, lParam);
+  // An owner-drawn button keeps its check state itself: CheckDlgButton and DDX_Check reach it.
+  if (message == BM_SETCHECK) {
+    SetCheck(static_cast<int>(wParam));
+    return 0;
+  }
+  if (message == BM_GETCHECK) return GetCheck();
+  if (message != WM_PAINT) return CWnd::WindowProc(message, wParam, lParam);
   auto* button = qobject_cast<QAbstractButton*>(GetWidget());
   CPaintDC dc(this);
   DRAWITEMSTRUCT item;

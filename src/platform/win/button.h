@@ -31,7 +31,8 @@ class CButton : public CWnd {
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL Create(const char* caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
-  int GetCheck() const;
-  void SetCheck(int check);
+  // Virtual so that an owner-drawn button keeping its own check state answers for it.
+  virtual int GetCheck() const;
+  virtual void SetCheck(int check);
   UINT GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }
 };

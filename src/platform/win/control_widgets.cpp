@@ -52,6 +52,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       Qt::Alignment h = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
       return QVariant::fromValue(h | Qt::AlignVCenter);
     }
+    case Qt::DecorationRole: {
+      if (!stateImages || ownerData || index.column() != 0) return QVariant();
+      int image = rows[static_cast<size_t>(index.row())].stateImage - 1;
+      const std::vector<QPixmap>& pixmaps = PixmapsOf(*stateImages);
+      if (image < 0 || image >= static_cast<int>(pixmaps.size())) return QVariant();
+      return pixmaps[static_cast<size_t>(image)];
+    }
+    case Qt::ForegroundRole:
+      return ownTextColor ? QVariant(QColorOf(textColor)) : QVariant();
     case Qt::CheckStateRole:
       if (checkBoxes_ && index.column() == 0 && !ownerData)
         return rows[static_cast<size_t>(index.row())].checked ? Qt::Checked : Qt::Unchecked;
@@ -236,9 +245,11 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   QPoint point = mouse->position().toPoint();
   if (type == QEvent::MouseButtonRelease) {
-    if (mouse->button() == Qt::LeftButton) SendClick(NM_CLICK, point);
+    if (mouse->button() == Qt::LeftButton && !releaseOfDoubleClick_) SendClick(NM_CLICK, point);
     if (mouse->button() == Qt::RightButton) SendClick(NM_RCLICK, point);
+    releaseOfDoubleClick_ = false;
   } else if (mouse->button() == Qt::LeftButton) {
+    releaseOfDoubleClick_ = true;
     SendClick(NM_DBLCLK, point);
   }
   return handled;
@@ -319,8 +330,11 @@ void TabWidget::PlaceBar() {
 
 // ---- date picker -----------------------------------------------------------------
 
-DateTimeWidget::DateTimeWidget(DWORD style, QWidget* parent) : QDateTimeEdit(parent), showNone_(style & DTS_SHOWNONE) {
-  setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+DateTimeWidget::DateTimeWidget(DWORD style, QWidget* parent)
+    : QDateTimeEdit(parent), showNone_(style & DTS_SHOWNONE), timeOnly_((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT),
+      day_(QDate::currentDate()) {
+  // DTS_TIMEFORMAT holds the up-down bit too: a time is set with the arrows, not a calendar.
+  setDisplayFormat(timeOnly_ ? QStringLiteral("H:mm:ss") : QStringLiteral("dd.MM.yyyy"));
   setCalendarPopup(!(style & DTS_UPDOWN));
   setTimeSpec(Qt::LocalTime);
   if (showNone_) setSpecialValueText(QStringLiteral(" "));
@@ -339,6 +353,12 @@ QDateTime DateTimeWidget::Low() const {
 void DateTimeWidget::SetValue(const QDateTime* value) {
   if (!value) {
     if (showNone_) setDateTime(minimumDateTime());
+    return;
+  }
+  // The editor of a time picker holds its own day, which the range does not bound.
+  if (timeOnly_) {
+    day_ = value->date();
+    setTime(value->time());
     return;
   }
   setDateTime(*value < Low() ? Low() : *value);

@@ -37,7 +37,7 @@ DWORD CDateTimeCtrl::GetTime(CTime& time) const {
   DateTimeWidget* picker = Picker();
   if (!picker) return GDT_ERROR;
   if (!picker->HasValue()) return GDT_NONE;
-  time = FromQt(picker->dateTime());
+  time = FromQt(picker->Value());
   return GDT_VALID;
 }
 

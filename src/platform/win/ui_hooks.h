@@ -3,6 +3,8 @@
 // OnInitDialog, every popup menu, file and folder dialog, and every document the shell
 // would open. Without hooks the layer shows the real windows.
 
+#include <functional>
+
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
 
@@ -24,8 +26,13 @@ class UiHooks {
   virtual ~UiHooks() = default;
   // The dialog is created, initialised and shown; the hook acts on it and ends it.
   virtual void OnModal(CDialog& dialog) = 0;
+  // A modeless dialog has been created and initialised (it may not be shown yet).
+  virtual void OnModeless(CDialog&) {}
   // The chosen command, or 0 for none.
   virtual UINT OnPopupMenu(CMenu& menu, CWnd* owner) = 0;
+  // A menu drawn in a window of its own is open and runs its loop; choose(id) picks the
+  // command as a click on its item would, choose(0) closes it unchosen.
+  virtual void OnMenuWindow(CMenu&, std::function<void(UINT)>) {}
   // Fills path and answers true, or answers false for Cancel.
   virtual bool OnFileDialog(const FileDialogRequest& request, CString& path) = 0;
   virtual bool OnFolderDialog(const CString& title, CString& path) = 0;

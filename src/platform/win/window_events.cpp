@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QAbstractItemView>
 #include <QUrl>
 
@@ -36,13 +38,9 @@ bool TranslateKey(QWidget* widget, QKeyEvent* event) {
   if (event->type() == QEvent::KeyPress && alt && vk == VK_SPACE) {
     // Alt+Space opens the window's system menu, as on the original platform.
     CWnd* top = target->GetTopLevelParent();
-    if (CMenu* menu = top->GetSystemMenu(FALSE); menu && menu->GetMenuItemCount() > 0) {
-      RECT r;
-      top->GetWindowRect(&r);
-      UINT id = menu->TrackPopupMenu(TPM_RETURNCMD, r.left, r.top, top);
-      if (id) top->SendMessage(WM_SYSCOMMAND, id, 0);
-      return true;
-    }
+    RECT r;
+    top->GetWindowRect(&r);
+    if (top->TrackSystemMenu(CPoint(r.left, r.top))) return true;
   }
   MSG msg;
   msg.hwnd = target;
@@ -53,6 +51,35 @@ bool TranslateKey(QWidget* widget, QKeyEvent* event) {
     if (w->GetWidget()->isWindow()) break;
   }
   return false;
+}
+
+// A double click goes through PreTranslateMessage from the window under the mouse up to
+// its top-level window, as the platform's message loop hands it over, before the window
+// sees it. Only the widget under the mouse translates it, not the parents it passes on to.
+bool TranslateDoubleClick(QWidget* widget, QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || widget->childAt(event->position().toPoint())) return false;
+  CWnd* target = WndOfWidgetOrAncestor(widget);
+  if (!target) return false;
+  QPoint p = target->GetWidget()->mapFromGlobal(widget->mapToGlobal(event->position().toPoint()));
+  MSG msg;
+  msg.hwnd = target;
+  msg.message = WM_LBUTTONDBLCLK;
+  msg.wParam = 0x1;  // MK_LBUTTON
+  msg.lParam = PointParam(CPoint(p.x(), p.y()));
+  for (CWnd* w = target; w; w = w->GetParent()) {
+    if (w->PreTranslateMessage(&msg)) return true;
+    if (!IsWindow(w) || w->GetWidget()->isWindow()) break;
+  }
+  return false;
+}
+
+// Labels without SS_NOTIFY and group boxes let the mouse through to the window beneath,
+// so that a right click on them is one on the window's background.
+bool IsMouseTransparent(const CWnd& wnd) {
+  if (!wnd.GetParent() || wnd.GetWidget()->isWindow()) return false;
+  const CString& kind = wnd.GetWindowClass();
+  if (kind.CompareNoCase("STATIC") == 0) return !(wnd.GetStyle() & SS_NOTIFY);
+  return kind.CompareNoCase("BUTTON") == 0 && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 void SendFocusMessages(QWidget* widget, bool gained) {
@@ -100,6 +127,8 @@ class WindowEvents : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         return IsFirstReceiver(widget) && TranslateKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::MouseButtonDblClick:
+        return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
       case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -132,6 +161,16 @@ class WindowEvents : public QObject {
       }
       case QEvent::Drop:
         return DropFilesOn(widget, static_cast<QDropEvent*>(event));
+      case QEvent::ContextMenu: {
+        // The right button or the menu key: WM_CONTEXTMENU at the screen point, which a
+        // window that does not handle it passes on to its parent.
+        CWnd* wnd = WndOfWidgetOrAncestor(widget);
+        if (!wnd) return false;
+        while (IsMouseTransparent(*wnd)) wnd = wnd->GetParent();
+        QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();
+        wnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(wnd), PointParam(CPoint(p.x(), p.y())));
+        return true;
+      }
       default:
         return false;
     }

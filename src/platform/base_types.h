@@ -1,7 +1,8 @@
 #pragma once
-// The platform's basic integer types, with their sizes there (LONG and DWORD are 32
-// bits), shared by the window layer and the automation stand-in so that both can be
-// included together.
+// The basic integer types with their Windows sizes (LONG and DWORD are
+// 32 bits) and COLORREF: all that the domain code, the window layer and the automation
+// stand-in share. The window layer's own types, messages and styles are in
+// platform/win/win_types.h.
 
 #include <cstdint>
 
