@@ -13,7 +13,7 @@ JOBS    ?= $(shell nproc)
 # Debian packages the build and the tests need.
 PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
            libpugixml-dev libssl-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
-           qt6-base-dev fonts-dejavu-core \
+           qt6-base-dev fonts-dejavu-core fonts-dejavu-extra tango-icon-theme \
            libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-dev fonts-liberation2
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,12 @@ MessageRecorder::~MessageRecorder() { SetUiServices(previous_); }
 
 int MessageRecorder::MessageBox(const char* text, const char*, unsigned type) {
   texts.emplace_back(text ? text : "");
+  auto own = std::find_if(byText.begin(), byText.end(), [&](const auto& entry) { return entry.first == texts.back(); });
+  if (own != byText.end()) {
+    const int answer = own->second;
+    byText.erase(own);
+    return answer;
+  }
   if (!answers.empty()) {
     const int answer = answers.front();
     answers.pop_front();

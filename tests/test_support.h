@@ -4,24 +4,29 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sys/ctime.h"
 #include "platform/ui_services.h"
 
-// Installed for its lifetime: records every message box and answers from a script
-// (the safe answer of the console fallback once the script is used up).
+// Installed for its lifetime: records every message box and answers from a script: a
+// box whose text an AnswerTo names gets that answer (once), any other the next of
+// `answers`, and once those are used up the safe answer of the console fallback.
 class MessageRecorder : public UiServices {
  public:
   MessageRecorder();
   ~MessageRecorder() override;
   int MessageBox(const char* text, const char* caption, unsigned type) override;
+  // The next box with exactly this text (cp1251) gets the answer.
+  void AnswerTo(const std::string& text, int answer) { byText.emplace_back(text, answer); }
   void PumpMessages() override { ++pumps; }
   // Colours are not the recorder's business: the services it replaced give them.
   COLORREF SysColor(int index) override { return previous_->SysColor(index); }
 
   std::vector<std::string> texts;  // cp1251, in the order shown
-  std::deque<int> answers;
+  std::deque<int> answers;                         // for any box, in order
+  std::vector<std::pair<std::string, int>> byText;  // answers by text not yet given
   int pumps = 0;
 
  private:

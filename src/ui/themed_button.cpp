@@ -6,7 +6,6 @@
 
 #include "platform/win/custom_wnd.h"
 #include "platform/win/dc.h"
-#include "ui/kit_bitmaps.h"
 
 namespace {
 
@@ -14,11 +13,9 @@ namespace {
 std::map<CString, std::vector<HWND>> g_ButtonGroups;
 int g_liveButtons = 0;
 
-
 }  // namespace
 
 CThemeButton::CThemeButton() {
-  RegisterKitBitmaps();
   SetStyle(2);
   SetLook(2);
   ++g_liveButtons;

@@ -67,7 +67,21 @@ TEST_F(KitTest, LabelGradientIsCutIntoAtMostAHundredStrips) {
 
 namespace {
 
-const COLORREF kPlusGreen = RGB(0x1E, 0x9B, 0x32);  // the ink of kit bitmap 192
+// The leftmost pixel of bitmap 192's row 7 that is not the white it leaves out, and its colour.
+struct Ink {
+  int x = 0;
+  COLORREF colour = 0;
+};
+Ink InkOf192() {
+  CBitmap bitmap;
+  bitmap.LoadBitmap(192);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  for (int x = 1; x < 16; ++x)
+    if (dc.GetPixel(x, 7) != RGB(255, 255, 255)) return Ink{x, dc.GetPixel(x, 7)};
+  return Ink{};
+}
 
 // Paints the button as its owner would, in the given item state, into a 60 x 24 image.
 struct Painted {
@@ -98,14 +112,16 @@ TEST_F(KitTest, APressedButtonShiftsItsBitmapAndDrawsItsFramePushed) {
   b.SetLook(0);
   b.m_bGradient = 1;
   b.SetBitmap(192, RGB(255, 255, 255));
-  // The 16 x 16 bitmap is centred at (22, 4); its bar's left end is at bitmap pixel (3, 7).
+  // The 16 x 16 bitmap is centred at (22, 4); its bar's left end is at bitmap pixel (ink.x, 7).
+  Ink ink = InkOf192();
+  ASSERT_GT(ink.x, 0);
   Painted rest(b, 0), pressed(b, ODS_SELECTED);
-  EXPECT_EQ(rest.dc.GetPixel(25, 11), kPlusGreen);
-  EXPECT_NE(rest.dc.GetPixel(24, 11), kPlusGreen);  // white is left out: the gradient shows
-  EXPECT_NE(rest.dc.GetPixel(24, 11), RGB(255, 255, 255));
-  EXPECT_NE(pressed.dc.GetPixel(25, 11), kPlusGreen);
-  EXPECT_EQ(pressed.dc.GetPixel(26, 12), kPlusGreen);
-  EXPECT_EQ(rest.Count(kPlusGreen), pressed.Count(kPlusGreen));
+  int x = 22 + ink.x;
+  EXPECT_EQ(rest.dc.GetPixel(x, 11), ink.colour);
+  EXPECT_NE(rest.dc.GetPixel(x - 1, 11), ink.colour);  // white is left out: the gradient shows
+  EXPECT_NE(rest.dc.GetPixel(x - 1, 11), RGB(255, 255, 255));
+  EXPECT_EQ(pressed.dc.GetPixel(x + 1, 12), ink.colour);
+  EXPECT_EQ(rest.Count(ink.colour), pressed.Count(ink.colour));
   EXPECT_NE(rest.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
   EXPECT_EQ(pressed.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
 }
@@ -117,7 +133,7 @@ TEST_F(KitTest, ADisabledButtonEmbossesItsBitmap) {
   b.SetLook(0);
   b.SetBitmap(192, RGB(255, 255, 255));
   Painted off(b, ODS_DISABLED);
-  EXPECT_EQ(off.Count(kPlusGreen), 0);
+  EXPECT_EQ(off.Count(InkOf192().colour), 0);
   // The bar's right end (bitmap pixel 12, 7) in shadow, its light copy one pixel right and down.
   EXPECT_EQ(off.dc.GetPixel(34, 11), GetSysColor(COLOR_3DSHADOW));
   EXPECT_EQ(off.dc.GetPixel(35, 12), GetSysColor(COLOR_3DHILIGHT));

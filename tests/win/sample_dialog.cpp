@@ -1,6 +1,7 @@
 #include "sample_dialog.h"
 
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 
 namespace {
 
@@ -77,3 +78,12 @@ void CSampleDlg::OnRowChanged(NMHDR* header, LRESULT* result) {
   if ((change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED)) rowsSelected.push_back(change->iItem);
   *result = 0;
 }
+
+REGISTER_SCREEN("sample_dialog", [](ScreenShot& shot) {
+  CSampleDlg dialog;
+  shot.TakeModal(dialog);
+});
+REGISTER_SCREEN("sample_details", [](ScreenShot& shot) {
+  CSampleDetailsDlg dialog(nullptr);
+  shot.TakeModal(dialog);
+});

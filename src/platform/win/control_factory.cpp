@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
+#include <vector>
 
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -177,21 +178,126 @@ QWidget* CreateProgress(QWidget* parent) {
   return bar;
 }
 
+QWidget* CreateListView(DWORD style, QWidget* parent) { return new ListViewWidget(style, parent); }
+QWidget* CreateTab(DWORD style, QWidget* parent) { return new TabWidget(style, parent); }
+QWidget* CreateProgressBar(DWORD, QWidget* parent) { return CreateProgress(parent); }
+
+template <class T>
+CWnd* NewObject() {
+  return new T;
+}
+
+bool ButtonMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
+  auto* button = qobject_cast<QAbstractButton*>(wnd.GetWidget());
+  if (!button || !button->isCheckable() || (message != BM_GETCHECK && message != BM_SETCHECK)) return false;
+  if (message == BM_GETCHECK) *result = GetButtonCheck(&wnd);
+  else SetButtonCheck(&wnd, static_cast<int>(wParam));
+  return true;
+}
+
+bool EditMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* edit = dynamic_cast<CEdit*>(&wnd);
+  if (!edit) return false;
+  switch (message) {
+    case EM_SETREADONLY: *result = edit->SetReadOnly(static_cast<BOOL>(wParam)); return true;
+    case EM_SETSEL: edit->SetSel(static_cast<int>(wParam), static_cast<int>(lParam)); return true;
+    case EM_SCROLLCARET:
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(wnd.GetWidget())) memo->ensureCursorVisible();
+      return true;
+    default: return false;
+  }
+}
+
+bool ProgressMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* progress = dynamic_cast<CProgressCtrl*>(&wnd);
+  if (!progress) return false;
+  switch (message) {
+    case PBM_SETRANGE: {
+      int low, high;
+      progress->GetRange(low, high);
+      *result = MAKELPARAM(static_cast<unsigned>(low), static_cast<unsigned>(high));
+      progress->SetRange32(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return true;
+    }
+    case PBM_SETPOS: *result = progress->SetPos(static_cast<int>(wParam)); return true;
+    case PBM_STEPIT: *result = progress->StepIt(); return true;
+    default: return false;
+  }
+}
+
+bool ListViewMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* list = dynamic_cast<CListCtrl*>(&wnd);
+  if (!list) return false;
+  switch (message) {
+    case LVM_DELETEALLITEMS: *result = list->DeleteAllItems(); return true;
+    case LVM_GETNEXTITEM: *result = list->GetNextItem(static_cast<int>(wParam), static_cast<UINT>(lParam)); return true;
+    case LVM_ENSUREVISIBLE: *result = list->EnsureVisible(static_cast<int>(wParam), static_cast<BOOL>(lParam)); return true;
+    default: return false;
+  }
+}
+
+bool TabMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* tabs = dynamic_cast<CTabCtrl*>(&wnd);
+  if (!tabs) return false;
+  switch (message) {
+    case TCM_GETCURSEL: *result = tabs->GetCurSel(); return true;
+    case TCM_SETCURSEL: *result = tabs->SetCurSel(static_cast<int>(wParam)); return true;
+    case TCM_DELETEITEM: *result = tabs->DeleteItem(static_cast<int>(wParam)); return true;
+    case TCM_GETITEMRECT: *result = tabs->GetItemRect(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam)); return true;
+    case TCM_GETROWCOUNT: *result = tabs->GetRowCount(); return true;
+    default: return false;
+  }
+}
+
+// The platform's control classes: adding one is one entry here. The message handler
+// takes the messages that programs send the class by number (null: none).
+struct ControlClass {
+  const char* name;
+  QWidget* (*createWidget)(DWORD style, QWidget* parent);
+  CWnd* (*newObject)();
+  bool (*handleMessage)(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+};
+
+const ControlClass kControlClasses[] = {
+    {"BUTTON", CreateButton, NewObject<CButton>, ButtonMessage},
+    {"EDIT", CreateEdit, NewObject<CEdit>, EditMessage},
+    {"STATIC", CreateStatic, NewObject<CStatic>, nullptr},
+    {"COMBOBOX", CreateCombo, NewObject<CComboBox>, nullptr},
+    {"LISTBOX", CreateListBox, NewObject<CListBox>, nullptr},
+    {"SysListView32", CreateListView, NewObject<CListCtrl>, ListViewMessage},
+    {"SysTreeView32", CreateTree, NewObject<CTreeCtrl>, nullptr},
+    {"SysTabControl32", CreateTab, NewObject<CTabCtrl>, TabMessage},
+    {"SysDateTimePick32", CreateDateTime, NewObject<CDateTimeCtrl>, nullptr},
+    {"msctls_progress32", CreateProgressBar, NewObject<CProgressCtrl>, ProgressMessage},
+};
+
+const ControlClass* FindControlClass(const CString& className) {
+  for (const ControlClass& c : kControlClasses)
+    if (Is(className, c.name)) return &c;
+  return nullptr;
+}
+
+std::vector<CString>& WindowClasses() {
+  static std::vector<CString> classes;
+  return classes;
+}
+
 }  // namespace
 
+void RegisterWindowClass(const char* className) {
+  if (!IsKnownWindowClass(className)) WindowClasses().push_back(className);
+}
+
+bool IsKnownWindowClass(const CString& className) {
+  if (FindControlClass(className)) return true;
+  for (const CString& c : WindowClasses())
+    if (Is(className, c)) return true;
+  return false;
+}
+
 QWidget* CreateControlWidget(const CString& className, DWORD style, QWidget* parent) {
-  QWidget* widget;
-  if (Is(className, "BUTTON")) widget = CreateButton(style, parent);
-  else if (Is(className, "EDIT")) widget = CreateEdit(style, parent);
-  else if (Is(className, "STATIC")) widget = CreateStatic(style, parent);
-  else if (Is(className, "COMBOBOX")) widget = CreateCombo(style, parent);
-  else if (Is(className, "LISTBOX")) widget = CreateListBox(style, parent);
-  else if (Is(className, "SysListView32")) widget = new ListViewWidget(style, parent);
-  else if (Is(className, "SysTreeView32")) widget = CreateTree(style, parent);
-  else if (Is(className, "SysTabControl32")) widget = new TabWidget(style, parent);
-  else if (Is(className, "SysDateTimePick32")) widget = CreateDateTime(style, parent);
-  else if (Is(className, "msctls_progress32")) widget = CreateProgress(parent);
-  else widget = new WindowWidget(parent);
+  const ControlClass* kind = FindControlClass(className);
+  QWidget* widget = kind ? kind->createWidget(style, parent) : new WindowWidget(parent);
   if (style & WS_TABSTOP) widget->setFocusPolicy(Qt::StrongFocus);
   else if (qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget) || qobject_cast<QProgressBar*>(widget))
     widget->setFocusPolicy(Qt::NoFocus);
@@ -199,87 +305,14 @@ QWidget* CreateControlWidget(const CString& className, DWORD style, QWidget* par
 }
 
 CWnd* NewControlObject(const CString& className) {
-  CWnd* wnd;
-  if (Is(className, "BUTTON")) wnd = new CButton;
-  else if (Is(className, "EDIT")) wnd = new CEdit;
-  else if (Is(className, "STATIC")) wnd = new CStatic;
-  else if (Is(className, "COMBOBOX")) wnd = new CComboBox;
-  else if (Is(className, "LISTBOX")) wnd = new CListBox;
-  else if (Is(className, "SysListView32")) wnd = new CListCtrl;
-  else if (Is(className, "SysTreeView32")) wnd = new CTreeCtrl;
-  else if (Is(className, "SysTabControl32")) wnd = new CTabCtrl;
-  else if (Is(className, "SysDateTimePick32")) wnd = new CDateTimeCtrl;
-  else if (Is(className, "msctls_progress32")) wnd = new CProgressCtrl;
-  else wnd = new CWnd;
+  const ControlClass* kind = FindControlClass(className);
+  CWnd* wnd = kind ? kind->newObject() : new CWnd;
   wnd->SetAutoDelete(true);
   return wnd;
 }
 
-bool HandleControlMessage(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  CWnd* wnd = WndOfWidget(widget);
-  if (!wnd) return false;
-  switch (message) {
-    case BM_GETCHECK:
-    case BM_SETCHECK: {
-      auto* button = qobject_cast<QAbstractButton*>(widget);
-      if (!button || !button->isCheckable()) return false;
-      if (message == BM_GETCHECK) *result = GetButtonCheck(wnd);
-      else SetButtonCheck(wnd, static_cast<int>(wParam));
-      return true;
-    }
-    case EM_SETREADONLY:
-      if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget)) return false;
-      *result = static_cast<CEdit*>(wnd)->SetReadOnly(static_cast<BOOL>(wParam));
-      return true;
-    case EM_SETSEL:
-      if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget)) return false;
-      static_cast<CEdit*>(wnd)->SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
-      return true;
-    case EM_SCROLLCARET:
-      if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->ensureCursorVisible();
-      return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
-    case PBM_SETRANGE:
-    case PBM_SETPOS:
-    case PBM_STEPIT: {
-      if (!qobject_cast<QProgressBar*>(widget)) return false;
-      auto* progress = static_cast<CProgressCtrl*>(wnd);
-      if (message == PBM_SETRANGE) {
-        int low, high;
-        progress->GetRange(low, high);
-        *result = MAKELPARAM(static_cast<unsigned>(low), static_cast<unsigned>(high));
-        progress->SetRange32(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-      } else if (message == PBM_SETPOS) {
-        *result = progress->SetPos(static_cast<int>(wParam));
-      } else {
-        *result = progress->StepIt();
-      }
-      return true;
-    }
-    case LVM_DELETEALLITEMS:
-    case LVM_GETNEXTITEM:
-    case LVM_ENSUREVISIBLE: {
-      if (!dynamic_cast<ListViewWidget*>(widget)) return false;
-      auto* list = static_cast<CListCtrl*>(wnd);
-      if (message == LVM_DELETEALLITEMS) *result = list->DeleteAllItems();
-      else if (message == LVM_GETNEXTITEM) *result = list->GetNextItem(static_cast<int>(wParam), static_cast<UINT>(lParam));
-      else *result = list->EnsureVisible(static_cast<int>(wParam), static_cast<BOOL>(lParam));
-      return true;
-    }
-    case TCM_GETCURSEL:
-    case TCM_SETCURSEL:
-    case TCM_DELETEITEM:
-    case TCM_GETITEMRECT:
-    case TCM_GETROWCOUNT: {
-      if (!dynamic_cast<TabWidget*>(widget)) return false;
-      auto* tabs = static_cast<CTabCtrl*>(wnd);
-      if (message == TCM_GETCURSEL) *result = tabs->GetCurSel();
-      else if (message == TCM_SETCURSEL) *result = tabs->SetCurSel(static_cast<int>(wParam));
-      else if (message == TCM_DELETEITEM) *result = tabs->DeleteItem(static_cast<int>(wParam));
-      else if (message == TCM_GETITEMRECT) *result = tabs->GetItemRect(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam));
-      else *result = tabs->GetRowCount();
-      return true;
-    }
-    default:
-      return false;
-  }
+bool HandleControlMessage(CWnd& wnd, const CString& className, UINT message, WPARAM wParam, LPARAM lParam,
+                          LRESULT* result) {
+  const ControlClass* kind = FindControlClass(className);
+  return kind && kind->handleMessage && kind->handleMessage(wnd, message, wParam, lParam, result);
 }

@@ -52,6 +52,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       Qt::Alignment h = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
       return QVariant::fromValue(h | Qt::AlignVCenter);
     }
+    case Qt::DecorationRole: {
+      if (!stateImages || ownerData || index.column() != 0) return QVariant();
+      int image = rows[static_cast<size_t>(index.row())].stateImage - 1;
+      const std::vector<QPixmap>& pixmaps = PixmapsOf(*stateImages);
+      if (image < 0 || image >= static_cast<int>(pixmaps.size())) return QVariant();
+      return pixmaps[static_cast<size_t>(image)];
+    }
+    case Qt::ForegroundRole:
+      return ownTextColor ? QVariant(QColorOf(textColor)) : QVariant();
     case Qt::CheckStateRole:
       if (checkBoxes_ && index.column() == 0 && !ownerData)
         return rows[static_cast<size_t>(index.row())].checked ? Qt::Checked : Qt::Unchecked;
@@ -236,9 +245,11 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   QPoint point = mouse->position().toPoint();
   if (type == QEvent::MouseButtonRelease) {
-    if (mouse->button() == Qt::LeftButton) SendClick(NM_CLICK, point);
+    if (mouse->button() == Qt::LeftButton && !releaseOfDoubleClick_) SendClick(NM_CLICK, point);
     if (mouse->button() == Qt::RightButton) SendClick(NM_RCLICK, point);
+    releaseOfDoubleClick_ = false;
   } else if (mouse->button() == Qt::LeftButton) {
+    releaseOfDoubleClick_ = true;
     SendClick(NM_DBLCLK, point);
   }
   return handled;

@@ -14,6 +14,7 @@
 #include "platform/win/win_types.h"
 
 class QScrollBar;
+class CImageList;
 
 // One window scroll bar of a custom window: its range, page and position as the program set them.
 struct WindowScroll {
@@ -44,6 +45,7 @@ class ListModel : public QAbstractTableModel {
     std::vector<CString> texts;
     LPARAM data = 0;
     bool checked = false;
+    int stateImage = 0;  // 0: none, n: image n - 1 of the state images
   };
 
   explicit ListModel(QWidget* view) : view_(view) {}
@@ -66,6 +68,10 @@ class ListModel : public QAbstractTableModel {
   void RefreshRows(int first, int last);
 
   bool ownerData = false;
+  CImageList* stateImages = nullptr;
+  CImageList* smallImages = nullptr;
+  COLORREF textColor = 0;
+  bool ownTextColor = false;
   std::vector<Column> columns;
   std::vector<Row> rows;
 
@@ -92,6 +98,8 @@ class ListViewWidget : public QTableView {
   void SendClick(int code, QPoint point);
   ListModel* model_;
   DWORD extendedStyle_ = 0;
+  // The release that ends a double click is no click of its own.
+  bool releaseOfDoubleClick_ = false;
 };
 
 // The tab control: the row of tabs over a free area where the program places its pages.

@@ -18,9 +18,6 @@
 #include "platform/win/window_events.h"
 #include "platform/win/wnd.h"
 
-struct CursorData {
-  Qt::CursorShape shape;
-};
 
 const char* const IDC_ARROW = "arrow";
 const char* const IDC_HAND = "hand";
@@ -146,6 +143,8 @@ void PaintNonClient(WindowWidget* widget) {
 }
 
 bool RoutePaint(CWnd* wnd, QWidget* widget, QPaintEvent* paint) {
+  RequestControlColors(wnd, widget);
+  if (!IsWindow(wnd)) return true;
   g_paintRegions[widget] = paint->region();
   SendWithEvent(wnd, widget, paint, WM_PAINT, 0, 0);
   g_paintRegions.erase(widget);

@@ -30,9 +30,7 @@ enum : UINT { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0
 enum : UINT { HTCLIENT = 1 };
 enum : UINT { DLGC_WANTARROWS = 0x1, DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4, DLGC_WANTCHARS = 0x80 };
 
-// Cursors.
-struct CursorData;
-using HCURSOR = const CursorData*;
+// Cursors (HCURSOR is in win_types.h).
 extern const char* const IDC_ARROW;
 extern const char* const IDC_HAND;
 extern const char* const IDC_SIZEWE;

@@ -410,6 +410,14 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
   return TRUE;
 }
 
+BOOL CDC::DrawIcon(int x, int y, HICON icon) {
+  if (!surface_->painter || !icon || icon->icon.isNull()) return FALSE;
+  QList<QSize> sizes = icon->icon.availableSizes();
+  QSize size = sizes.contains(QSize(32, 32)) || sizes.isEmpty() ? QSize(32, 32) : sizes.last();
+  surface_->painter->drawPixmap(x, y, icon->icon.pixmap(size));
+  return TRUE;
+}
+
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop) {
   if (!surface_->painter) return FALSE;
   if (rop == DSTINVERT) return PatBlt(x, y, width, height, rop);

@@ -122,6 +122,10 @@ class CDC {
   CSize GetTextExtent(const CString& text) const;
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
+  // The icon's 32-pixel picture (or its largest) with its top left corner at the point.
+  BOOL DrawIcon(int x, int y, HICON icon);
+  BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
+
   // Copies between device contexts.
   BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, DWORD rop);
   BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, int sw, int sh, DWORD rop);

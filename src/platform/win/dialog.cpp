@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <stdexcept>
 
 #include "platform/win/control_factory.h"
 #include "platform/win/control_widgets.h"
@@ -18,6 +19,24 @@
 #include "platform/win/ui_hooks.h"
 
 namespace {
+
+// The window manager's decorations for the platform's frame styles: the caption, the
+// system menu with its close box, the minimise and maximise boxes, a window without a
+// caption, and windows kept above the others.
+Qt::WindowFlags FrameFlags(Qt::WindowFlags flags, DWORD style, DWORD exStyle) {
+  flags |= Qt::CustomizeWindowHint;
+  flags &= ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+  else flags |= Qt::FramelessWindowHint;
+  if (style & WS_SYSMENU) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if ((exStyle & WS_EX_TOPMOST) || (style & DS_SYSMODAL)) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
 
 void CreateItems(CWnd* dialog, const DialogTemplate& tmpl, const DialogBaseUnits& units) {
   // Auto radio buttons of one group (from a WS_GROUP to the next) check one another out.
@@ -29,6 +48,7 @@ void CreateItems(CWnd* dialog, const DialogTemplate& tmpl, const DialogBaseUnits
     QWidget* widget = CreateControlWidget(item.className, style, dialog->GetWidget());
     CWnd* control = NewControlObject(item.className);
     control->Attach(widget, dialog, static_cast<UINT>(item.id), style, item.exStyle);
+    control->SetWindowClass(item.className);
     {
       QSignalBlocker block(widget);
       SetWidgetText(widget, item.text);
@@ -66,6 +86,7 @@ CDialog::~CDialog() {
 BOOL CDialog::CreateFromTemplate(CWnd* parent) {
   const DialogTemplate* tmpl = FindDialogTemplate(m_nIDTemplate);
   if (!tmpl || m_hWnd) return FALSE;
+  if (CString problem = CheckDialogTemplate(*tmpl); !problem.IsEmpty()) throw std::logic_error(problem.GetString());
   EnsureApplication();
   bool child = tmpl->style & WS_CHILD;
   QWidget* owner = parent ? parent->GetWidget() : nullptr;
@@ -74,15 +95,22 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent) {
     // A dialog stays over its owner; the owner is remembered as its parent, as the platform does.
     if (owner) widget->setParent(owner, Qt::Dialog);
     else widget->setWindowFlag(Qt::Dialog);
-    widget->setWindowFlag(Qt::WindowCloseButtonHint, tmpl->style & WS_SYSMENU);
+    widget->setWindowFlags(FrameFlags(widget->windowFlags(), tmpl->style, tmpl->exStyle));
   }
   widget->setAutoFillBackground(true);
   widget->setFont(DialogFont(tmpl->fontName, tmpl->fontSize));
   DialogBaseUnits units = GetDialogBaseUnits(tmpl->fontName, tmpl->fontSize);
   CRect r = DialogUnitsToPixels(units, tmpl->x, tmpl->y, tmpl->cx, tmpl->cy);
   widget->resize(r.Width(), r.Height());
-  if (child) widget->move(r.left, r.top);
-  Attach(widget, parent, 0, tmpl->style & ~WS_VISIBLE, 0);
+  // Without the sizing frame the user cannot resize the window (the program still can).
+  if (!child && !(tmpl->style & WS_THICKFRAME)) widget->setFixedSize(r.Width(), r.Height());
+  // A child without WS_VISIBLE stays hidden when its parent shows, as on the platform.
+  if (child) {
+    widget->move(r.left, r.top);
+    if (!(tmpl->style & WS_VISIBLE)) widget->hide();
+  }
+  Attach(widget, parent, 0, tmpl->style & ~WS_VISIBLE, tmpl->exStyle);
+  SetWindowClass("#32770");
   SetWindowText(tmpl->caption);
   CreateItems(this, *tmpl, units);
   if (!child) CenterWindow();
@@ -134,6 +162,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   modal_ = false;
   InitDialog();
   if (FindDialogTemplate(templateId)->style & WS_VISIBLE) ShowWindow(SW_SHOW);
+  if (UiHooks* hooks = GetUiHooks()) hooks->OnModeless(*this);
   return TRUE;
 }
 

@@ -14,7 +14,8 @@ class CDialog : public CWnd {
   explicit CDialog(UINT templateId, CWnd* parent = nullptr);
   ~CDialog() override;
 
-  // Runs the dialog in a nested event loop until EndDialog; -1 when the template is missing.
+  // Runs the dialog in a nested event loop until EndDialog; -1 when the template is
+  // missing. A template that names an unknown control class is a std::logic_error.
   virtual INT_PTR DoModal();
   // A modeless dialog; shown at once when its template has WS_VISIBLE.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);

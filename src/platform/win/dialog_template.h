@@ -26,12 +26,21 @@ struct DialogTemplate {
   const char* fontName = "MS Sans Serif";
   int fontSize = 8;
   std::vector<DialogItem> items;
+  DWORD exStyle = 0;  // WS_EX_TOPMOST, WS_EX_TOOLWINDOW ...
 };
 
 // Adds a template to the program's resources; true, so that a source file can register
-// its templates in a static initialiser.
+// its templates in a static initialiser, in the dialog's own source file (which the
+// program links because it uses the dialog). A template id registered twice, or a
+// control id used twice in one template, is a std::logic_error: a program with such a
+// template stops at start-up with the reason rather than show the wrong window.
 bool RegisterDialogTemplate(const DialogTemplate& dialog);
 const DialogTemplate* FindDialogTemplate(UINT id);
+// What is wrong with a template ("" when nothing): a control id used twice, a control
+// class that is neither a platform control nor a registered window class.
+CString CheckDialogTemplate(const DialogTemplate& dialog);
+// The ids of every registered template, in order.
+std::vector<UINT> DialogTemplateIds();
 
 // The base units of a font: the average width of its letters and its height, in pixels.
 struct DialogBaseUnits {

@@ -3,18 +3,16 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <cstring>
-#include <map>
+#include <algorithm>
+#include <vector>
 
+#include "platform/win/picture_data.h"
 #include "platform/win/qt_bridge.h"
 
 namespace {
-
-std::map<UINT, QImage>& Resources() {
-  static std::map<UINT, QImage> resources;
-  return resources;
-}
 
 // Point sizes at the platform's 96 dots per inch.
 int PixelsOfTenths(int tenths) { return (tenths * 96 + 360) / 720; }
@@ -139,9 +137,9 @@ BOOL CBitmap::CreateBitmap(int width, int height) {
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) { return CreateBitmap(width, height); }
 
 BOOL CBitmap::LoadBitmap(UINT id) {
-  auto it = Resources().find(id);
-  if (it == Resources().end()) return FALSE;
-  pixels_->image = it->second.convertToFormat(QImage::Format_RGB32);
+  QImage image = BitmapResource(id);
+  if (image.isNull()) return FALSE;
+  pixels_->image = image;
   created_ = true;
   return TRUE;
 }
@@ -153,7 +151,30 @@ int CBitmap::GetBitmap(BITMAP* info) const {
   return static_cast<int>(sizeof(BITMAP));
 }
 
-void RegisterBitmapResource(UINT id, const char* const* xpm) { Resources()[id] = QImage(xpm); }
+QImage BitmapResource(UINT id) {
+  for (int i = 0; i < kEmbeddedPictureCount; ++i) {
+    const EmbeddedPicture& picture = kEmbeddedPictures[i];
+    if (picture.id != id || picture.kind != bitmapPicture) continue;
+    // The files side by side, their see-through parts in the transparent colour.
+    std::vector<QImage> parts;
+    int width = 0, height = 0;
+    for (int f = picture.firstFile; f < picture.firstFile + picture.fileCount; ++f) {
+      parts.push_back(QImage::fromData(kEmbeddedFiles[f].data, static_cast<int>(kEmbeddedFiles[f].size)));
+      width += parts.back().width();
+      height = std::max(height, parts.back().height());
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(static_cast<QRgb>(picture.transparent)));
+    QPainter painter(&image);
+    int x = 0;
+    for (const QImage& part : parts) {
+      painter.drawImage(x, 0, part);
+      x += part.width();
+    }
+    return image;
+  }
+  return QImage();
+}
 
 CGdiObject* GetStockObject(int index) {
   static CPen nullPen(PS_NULL, 1, 0);
@@ -183,6 +204,8 @@ int GetSystemMetrics(int index) {
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 17;
     case SM_CXSIZE: return 18;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK: return 15;
     case SM_CXEDGE:

@@ -76,6 +76,9 @@ class CBrush : public CGdiObject {
   BOOL CreateSolidBrush(COLORREF color);
   // A brush that repeats the bitmap.
   BOOL CreatePatternBrush(const CBitmap* bitmap);
+  // The handle that a colour request returns.
+  operator HBRUSH() { return this; }
+  HBRUSH GetSafeHandle() { return created_ ? this : nullptr; }
   bool isNull = false;
   COLORREF color = 0;
   bool hasPattern = false;
@@ -103,12 +106,10 @@ class CFont : public CGdiObject {
 };
 
 
-// The program's bitmaps by resource id, registered at start-up from XPM text made for it.
-void RegisterBitmapResource(UINT id, const char* const* xpm);
 
 // The system's fixed objects: stock pens, brushes and fonts.
 CGdiObject* GetStockObject(int index);
 // The platform's system metrics that the controls use.
-enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CXSIZE = 30, SM_CXMENUCHECK = 71, SM_CYMENUCHECK = 72,
+enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXICON = 11, SM_CYICON = 12, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CXSIZE = 30, SM_CXMENUCHECK = 71, SM_CYMENUCHECK = 72,
              SM_CXEDGE = 45, SM_CYEDGE = 46 };
 int GetSystemMetrics(int index);

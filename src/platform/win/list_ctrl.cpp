@@ -122,9 +122,12 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
     else if (selection->currentIndex().row() == item) selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
   if ((mask & LVIS_STATEIMAGEMASK) && !model->ownerData) {
-    for (int i = item == -1 ? 0 : item; i <= (item == -1 ? GetItemCount() - 1 : item); ++i)
+    for (int i = item == -1 ? 0 : item; i <= (item == -1 ? GetItemCount() - 1 : item); ++i) {
+      model->rows[static_cast<size_t>(i)].stateImage = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
+      emit model->dataChanged(model->index(i, 0), model->index(i, 0), {Qt::DecorationRole});
       model->setData(model->index(i, 0), (state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? Qt::Checked : Qt::Unchecked,
                      Qt::CheckStateRole);
+    }
   }
   return TRUE;
 }
@@ -135,8 +138,9 @@ UINT CListCtrl::GetItemState(int item, UINT mask) const {
   UINT state = 0;
   if (view->selectionModel()->isRowSelected(item, QModelIndex())) state |= LVIS_SELECTED;
   if (view->selectionModel()->currentIndex().row() == item) state |= LVIS_FOCUSED;
-  if (!view->Model()->ownerData && (view->ExtendedStyle() & LVS_EX_CHECKBOXES))
-    state |= INDEXTOSTATEIMAGEMASK(view->Model()->rows[static_cast<size_t>(item)].checked ? 2 : 1);
+  const ListModel::Row* row = view->Model()->ownerData ? nullptr : &view->Model()->rows[static_cast<size_t>(item)];
+  if (row && (view->ExtendedStyle() & LVS_EX_CHECKBOXES)) state |= INDEXTOSTATEIMAGEMASK(row->checked ? 2 : 1);
+  else if (row) state |= INDEXTOSTATEIMAGEMASK(static_cast<UINT>(row->stateImage));
   return state & mask;
 }
 
@@ -255,4 +259,46 @@ int CListCtrl::HitTest(POINT point, UINT* flags) const {
   int item = SubItemHitTest(&info);
   if (flags) *flags = info.flags;
   return item;
+}
+
+int CListCtrl::InsertItem(const LVITEM* item) {
+  if (!item) return -1;
+  int row = InsertItem(item->iItem, item->mask & LVIF_TEXT ? item->pszText : "");
+  if (row < 0) return row;
+  if (item->mask & LVIF_PARAM) SetItemData(row, static_cast<DWORD_PTR>(item->lParam));
+  if ((item->mask & LVIF_STATE) && item->stateMask) SetItemState(row, item->state, item->stateMask);
+  return row;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
+  ListViewWidget* view = View();
+  if (!view) return nullptr;
+  ListModel* model = view->Model();
+  CImageList*& slot = kind == LVSIL_STATE ? model->stateImages : model->smallImages;
+  CImageList* previous = slot;
+  slot = images;
+  // The first column makes room for the images it shows.
+  if (kind == LVSIL_STATE && images) view->setIconSize(QSize(16, 16));
+  view->viewport()->update();
+  return previous;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const {
+  ListViewWidget* view = View();
+  if (!view) return nullptr;
+  return kind == LVSIL_STATE ? view->Model()->stateImages : view->Model()->smallImages;
+}
+
+BOOL CListCtrl::SetTextColor(COLORREF color) {
+  ListViewWidget* view = View();
+  if (!view) return FALSE;
+  view->Model()->textColor = color;
+  view->Model()->ownTextColor = true;
+  view->viewport()->update();
+  return TRUE;
+}
+
+COLORREF CListCtrl::GetTextColor() const {
+  ListViewWidget* view = View();
+  return view && view->Model()->ownTextColor ? view->Model()->textColor : GetSysColor(COLOR_WINDOWTEXT);
 }

@@ -5,11 +5,14 @@
 
 #include "platform/win/wnd.h"
 
+class CImageList;
+
 enum : UINT { LVIF_TEXT = 0x1, LVIF_IMAGE = 0x2, LVIF_PARAM = 0x4, LVIF_STATE = 0x8 };
 enum : UINT {
   LVIS_FOCUSED = 0x1, LVIS_SELECTED = 0x2, LVIS_STATEIMAGEMASK = 0xF000,
 };
 inline constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
+enum : int { LVSIL_NORMAL = 0, LVSIL_SMALL = 1, LVSIL_STATE = 2 };
 enum : UINT { LVNI_ALL = 0x0, LVNI_FOCUSED = 0x1, LVNI_SELECTED = 0x2 };
 enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
 enum : int { LVIR_BOUNDS = 0, LVIR_ICON = 1, LVIR_LABEL = 2 };
@@ -81,6 +84,9 @@ class CListCtrl : public CWnd {
   int GetColumnCount() const;
 
   int InsertItem(int item, const char* text);
+  // A row from the record: its text (LVIF_TEXT), item data (LVIF_PARAM) and state image
+  // (LVIF_STATE with LVIS_STATEIMAGEMASK) at row iItem.
+  int InsertItem(const LVITEM* item);
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();
   int GetItemCount() const;
@@ -100,6 +106,14 @@ class CListCtrl : public CWnd {
   int GetCountPerPage() const;
   BOOL GetCheck(int item) const;
   BOOL SetCheck(int item, BOOL check = TRUE);
+  // The images of the rows: with LVSIL_STATE the state images, where a row's state image
+  // n (INDEXTOSTATEIMAGEMASK(n)) shows image n - 1. The list keeps the pointer; the
+  // caller keeps the image list. Returns the previous one.
+  CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
+  // The colour of the rows' texts.
+  BOOL SetTextColor(COLORREF color);
+  COLORREF GetTextColor() const;
   DWORD SetExtendedStyle(DWORD style);
   DWORD GetExtendedStyle() const;
   // Owner-data lists: the number of rows; their texts come from LVN_GETDISPINFO.

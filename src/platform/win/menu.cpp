@@ -173,3 +173,35 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*) {
   if (chosen) owner->PostMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
   return TRUE;
 }
+
+void CCmdUI::Enable(BOOL on) {
+  m_bEnableChanged = TRUE;
+  if (m_pMenu) m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
+  else if (m_pOther) m_pOther->EnableWindow(on);
+}
+
+void CCmdUI::SetCheck(int check) {
+  if (m_pMenu) m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (check ? MF_CHECKED : MF_UNCHECKED));
+  else if (m_pOther) m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0);
+}
+
+void CCmdUI::SetText(const char* text) {
+  if (m_pMenu) {
+    UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
+    m_pMenu->DeleteMenu(m_nIndex, MF_BYPOSITION);
+    m_pMenu->InsertMenu(m_nIndex, MF_BYPOSITION | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)), m_nID, text);
+  } else if (m_pOther) {
+    m_pOther->SetWindowText(text);
+  }
+}
+
+BOOL CCmdUI::DoUpdate(CWnd* target, BOOL disableIfNoHandler) {
+  if (!target || m_nID == 0) return TRUE;
+  m_bEnableChanged = FALSE;
+  BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
+  if (disableIfNoHandler && !m_bEnableChanged) {
+    AFX_CMDHANDLERINFO info;
+    Enable(target->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
+  }
+  return handled;
+}

@@ -51,6 +51,8 @@ class CMenu {
   HMENU m_hMenu = nullptr;
   BOOL CreatePopupMenu();
   BOOL CreateMenu() { return CreatePopupMenu(); }
+  // The menu resource of the id (resources.h).
+  BOOL LoadMenu(UINT id);
   BOOL DestroyMenu();
   BOOL Attach(HMENU menu);
   HMENU Detach();
@@ -79,4 +81,29 @@ class CMenu {
   const MenuItem* FindItem(UINT item, UINT flags) const;
   std::vector<std::unique_ptr<CMenu>> subMenus_;
   bool owned_ = false;
+};
+
+// The record through which a command's update handler (ON_UPDATE_COMMAND_UI) enables,
+// checks or renames the command's menu item before the menu shows.
+class CCmdUI {
+ public:
+  virtual ~CCmdUI() = default;
+  UINT m_nID = 0;
+  UINT m_nIndex = 0;  // the item's position in m_pMenu
+  UINT m_nIndexMax = 0;
+  CMenu* m_pMenu = nullptr;
+  CMenu* m_pSubMenu = nullptr;
+  CMenu* m_pParentMenu = nullptr;
+  CWnd* m_pOther = nullptr;  // a control updated instead of a menu item
+  BOOL m_bEnableChanged = FALSE;
+  BOOL m_bContinueRouting = FALSE;
+
+  virtual void Enable(BOOL on = TRUE);
+  virtual void SetCheck(int check = 1);
+  virtual void SetRadio(BOOL on = TRUE) { SetCheck(on ? 1 : 0); }
+  virtual void SetText(const char* text);
+  void ContinueRouting() { m_bContinueRouting = TRUE; }
+  // Asks the target's update handler of m_nID; without one the item is enabled exactly
+  // when the target handles the command, if disableIfNoHandler is set, and else kept.
+  BOOL DoUpdate(CWnd* target, BOOL disableIfNoHandler);
 };

@@ -8,6 +8,11 @@
 
 struct DropFiles;
 using HDROP = DropFiles*;
+class CCmdUI;
+class CDC;
+
+// MFC's routing codes of OnCmdMsg besides a notification code.
+enum : int { CN_COMMAND = 0, CN_UPDATE_COMMAND_UI = -1, CN_EVENT = -2 };
 
 // The handler kinds a table entry can hold.
 enum AfxSig {
@@ -20,6 +25,13 @@ enum AfxSig {
   AfxSig_vW,        // void (CWnd*)
   AfxSig_vwl,       // void (UINT, LPARAM)
   AfxSig_vHDROP,    // void (HDROP)
+  AfxSig_vu,        // void (UINT): a command of a range
+  AfxSig_vuNMHDRpl, // void (UINT, NMHDR*, LRESULT*): a notification of a range
+  AfxSig_vCmdUI,    // void (CCmdUI*)
+  AfxSig_hv,        // HCURSOR ()
+  AfxSig_vWp,       // void (CWnd*, CPoint)
+  AfxSig_hDWu,      // HBRUSH (CDC*, CWnd*, UINT)
+  AfxSig_hDu,       // HBRUSH (CDC*, UINT)
 };
 
 union AfxHandler {
@@ -31,12 +43,20 @@ union AfxHandler {
   void (CWnd::*vW)(CWnd*);
   void (CWnd::*vwl)(UINT, LPARAM);
   void (CWnd::*vHDROP)(HDROP);
+  void (CWnd::*vu)(UINT);
+  void (CWnd::*vuNMHDRpl)(UINT, NMHDR*, LRESULT*);
+  void (CWnd::*vCmdUI)(CCmdUI*);
+  HCURSOR (CWnd::*hv)();
+  void (CWnd::*vWp)(CWnd*, CPoint);
+  HBRUSH (CWnd::*hDWu)(CDC*, CWnd*, UINT);
+  HBRUSH (CWnd::*hDu)(CDC*, UINT);
 };
 
 struct AFX_MSGMAP_ENTRY {
   UINT nMessage;  // WM_COMMAND, WM_NOTIFY, a reflected one, or any other message
   UINT nCode;     // notification code (low 16 bits compared), 0 for plain commands
   UINT nID;       // control or command id, 0 for other messages
+  UINT nLastID;   // the last id of a range; nID for a single id
   AfxSig sig;
   AfxHandler pfn;
 };
@@ -58,14 +78,16 @@ struct AFX_MSGMAP {
     using TheBaseClass = baseClass;                                                 \
     static const AFX_MSGMAP_ENTRY entries[] = {
 #define END_MESSAGE_MAP()                                                  \
-      {0, 0, 0, AfxSig_end, {}}};                                          \
+      {0, 0, 0, 0, AfxSig_end, {}}};                                       \
     static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
     (void)sizeof(ThisClass);                                               \
     return &map;                                                           \
   }
 
-#define AFX_ENTRY(msg, code, id, kind, fn) \
-  {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), AfxSig_##kind, {.kind = static_cast<decltype(AfxHandler::kind)>(fn)}},
+#define AFX_RANGE_ENTRY(msg, code, id, lastId, kind, fn)                                               \
+  {static_cast<UINT>(msg), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId), \
+   AfxSig_##kind, {.kind = static_cast<decltype(AfxHandler::kind)>(fn)}},
+#define AFX_ENTRY(msg, code, id, kind, fn) AFX_RANGE_ENTRY(msg, code, id, id, kind, fn)
 
 // Commands and control notifications (WM_COMMAND).
 #define ON_COMMAND(id, fn) AFX_ENTRY(WM_COMMAND, 0, id, vv, fn)
@@ -78,11 +100,19 @@ struct AFX_MSGMAP {
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
 #define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
 #define ON_STN_CLICKED(id, fn) ON_CONTROL(STN_CLICKED, id, fn)
+// The commands of ids first to last go to one handler, which gets the id.
+#define ON_COMMAND_RANGE(first, last, fn) AFX_RANGE_ENTRY(WM_COMMAND, 0, first, last, vu, fn)
+// Asks whether a command is enabled, checked or renamed now (before a menu shows it).
+#define ON_UPDATE_COMMAND_UI(id, fn) AFX_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, vCmdUI, fn)
 // Notifications with a record (WM_NOTIFY).
 #define ON_NOTIFY(code, id, fn) AFX_ENTRY(WM_NOTIFY, code, id, vNMHDRpl, fn)
+#define ON_NOTIFY_RANGE(code, first, last, fn) AFX_RANGE_ENTRY(WM_NOTIFY, code, first, last, vuNMHDRpl, fn)
 // A control's own notifications, handed back to it by its parent before the parent's table.
 #define ON_NOTIFY_REFLECT(code, fn) AFX_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, vNMHDRpl, fn)
 #define ON_CONTROL_REFLECT(code, fn) AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, vv, fn)
+// The colour request a control's parent gets before the control paints, handed back to
+// the control: HBRUSH CtlColor(CDC*, UINT kind) sets the colours and returns the brush.
+#define ON_WM_CTLCOLOR_REFLECT() AFX_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, hDu, &ThisClass::CtlColor)
 // Any message, the program's own WM_USER and WM_APP ones among them.
 #define ON_MESSAGE(msg, fn) AFX_ENTRY(msg, 0, 0, lwl, fn)
 // Window messages with their fixed handler names.
@@ -94,3 +124,8 @@ struct AFX_MSGMAP {
 #define ON_WM_KILLFOCUS() AFX_ENTRY(WM_KILLFOCUS, 0, 0, vW, &ThisClass::OnKillFocus)
 #define ON_WM_SYSCOMMAND() AFX_ENTRY(WM_SYSCOMMAND, 0, 0, vwl, &ThisClass::OnSysCommand)
 #define ON_WM_DROPFILES() AFX_ENTRY(WM_DROPFILES, 0, 0, vHDROP, &ThisClass::OnDropFiles)
+#define ON_WM_PAINT() AFX_ENTRY(WM_PAINT, 0, 0, vv, &ThisClass::OnPaint)
+#define ON_WM_QUERYDRAGICON() AFX_ENTRY(WM_QUERYDRAGICON, 0, 0, hv, &ThisClass::OnQueryDragIcon)
+#define ON_WM_CONTEXTMENU() AFX_ENTRY(WM_CONTEXTMENU, 0, 0, vWp, &ThisClass::OnContextMenu)
+// Every colour request of the window's controls (WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC ...).
+#define ON_WM_CTLCOLOR() AFX_ENTRY(WM_CTLCOLOR, 0, 0, hDWu, &ThisClass::OnCtlColor)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QRegion>
 #include <QString>
@@ -13,7 +14,14 @@
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
 
+// What a cursor or icon handle points to: a cursor shape, or the icon's picture.
+struct CursorData {
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  QIcon icon = QIcon();
+};
+
 class CBitmap;
+class CImageList;
 class CFont;
 struct LOGFONT;
 
@@ -50,6 +58,10 @@ inline QColor QColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), G
 inline COLORREF ColorRefOf(QColor c) { return RGB(c.red(), c.green(), c.blue()); }
 QImage& ImageOf(const CBitmap& bitmap);
 const QFont& QFontOf(const CFont& font);
+// The pictures of an image list (image_list.cpp), each already without its mask colour.
+const std::vector<QPixmap>& PixmapsOf(const CImageList& images);
+// The program's bitmap of the resource id, or a null image (gdi_objects.cpp).
+QImage BitmapResource(UINT id);
 // The description of a Qt font, as a window's font is described.
 LOGFONT DescriptionOfFont(const QFont& font);
 
@@ -63,3 +75,8 @@ QRegion CurrentPaintRegion(const QWidget* widget);
 // Passes the Qt event behind the message being handled on to the widget (the default
 // handling); false when the message came from the program rather than from Qt.
 bool PassEventToWidget(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Before a control paints, its parent's colour request (WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC,
+// WM_CTLCOLORLISTBOX) gives its colours: a brush colours the control, none restores the
+// default colours (control_colors.cpp).
+void RequestControlColors(CWnd* wnd, QWidget* widget);

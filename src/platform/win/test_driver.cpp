@@ -1,8 +1,11 @@
 #include "platform/win/test_driver.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +16,7 @@
 #include "platform/win/control_widgets.h"
 #include "platform/win/custom_wnd.h"
 #include "platform/win/dialog.h"
+#include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/wnd.h"
 
@@ -140,6 +144,21 @@ void WinTestDriver::ClickTab(CWnd* window, int id, int index) {
   ClickAt(tabs->Bar(), tabs->Bar()->tabRect(index).center(), false);
 }
 
+void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {
+  CWnd* item = Item(window, id);
+  if (!item) return;
+  QWidget* target = item->GetWidget();
+  if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) target = view->viewport();
+  QPoint point = x < 0 || y < 0 ? target->rect().center() : QPoint(x, y);
+  QPoint global = target->mapToGlobal(point);
+  QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, point, global);
+  QApplication::sendEvent(target, &menu);
+}
+
 void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
   QWidget* target = KeyTarget(window);
   Qt::Key key = QtKeyOf(virtualKey);
@@ -190,20 +209,58 @@ int WinTestDriver::Render(CWnd* window) {
 void WinTestDriver::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void WinTestDriver::OnModal(CDialog& dialog) {
-  modalTemplates.push_back(dialog.GetTemplateId());
+  UINT id = dialog.GetTemplateId();
+  modalTemplates.push_back(id);
   // The window system activates the new window from its queue.
   Pump();
-  if (modals_.empty()) {
+  auto own = std::find_if(modals_.begin(), modals_.end(), [id](const Pending& p) { return p.templateId == id; });
+  auto any = std::find_if(modals_.begin(), modals_.end(), [](const Pending& p) { return p.templateId == kAnyTemplate; });
+  auto taken = own != modals_.end() ? own : any;
+  if (taken == modals_.end()) {
+    unhandledModals.push_back(id);
     ++unendedModals;
     return;
   }
-  ModalHandler handler = std::move(modals_.front());
-  modals_.pop_front();
+  ModalHandler handler = std::move(taken->handler);
+  modals_.erase(taken);
   handler(dialog);
   if (!dialog.IsEnded()) ++unendedModals;
 }
 
-UINT WinTestDriver::OnPopupMenu(CMenu&, CWnd*) {
+void WinTestDriver::OnModeless(CDialog& dialog) {
+  modelessTemplates.push_back(dialog.GetTemplateId());
+  modeless_.push_back({&dialog, WindowSerial(&dialog)});
+}
+
+CDialog* WinTestDriver::Modeless(UINT templateId) const {
+  for (auto it = modeless_.rbegin(); it != modeless_.rend(); ++it) {
+    if (WindowSerial(it->dialog) == it->serial && it->dialog->GetTemplateId() == templateId) return it->dialog;
+  }
+  return nullptr;
+}
+
+CString WinTestDriver::Leftovers() const {
+  CString text, part;
+  for (const Pending& p : modals_) {
+    if (p.templateId == kAnyTemplate) part = "handler for any dialog not used; ";
+    else part.Format("handler for dialog %u not used; ", p.templateId);
+    text += part;
+  }
+  for (UINT id : unhandledModals) {
+    part.Format("dialog %u had no handler; ", id);
+    text += part;
+  }
+  if (int open = unendedModals - static_cast<int>(unhandledModals.size()); open > 0) {
+    part.Format("%d dialog(s) left open by their handler; ", open);
+    text += part;
+  }
+  return text;
+}
+
+UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) {
+  std::vector<CString> texts(static_cast<size_t>(std::max(menu.GetMenuItemCount(), 0)));
+  for (size_t i = 0; i < texts.size(); ++i) menu.GetMenuString(static_cast<UINT>(i), texts[i], MF_BYPOSITION);
+  menusShown.push_back(texts);
   if (menus_.empty()) return 0;
   UINT id = menus_.front();
   menus_.pop_front();

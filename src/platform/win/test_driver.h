@@ -1,9 +1,13 @@
 #pragma once
 // The headless test driver: takes the user's place for every modal dialog, popup menu,
 // file and folder dialog and shell open, and acts on controls by id as the user would
-// (click, type, choose, press keys), through the same paths as real input. Message
-// boxes are answered by the tests' message recorder, which stands behind AfxMessageBox.
+// (click, type, choose, press keys), through the same paths as real input. A modal
+// dialog goes to the handler given for its template id, or else to the next handler
+// given for any dialog, so that a test never acts on another dialog than it meant.
+// Message boxes are answered by the tests' message recorder (by text, or in order),
+// which stands behind AfxMessageBox.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -22,10 +26,13 @@ class WinTestDriver : public UiHooks {
   WinTestDriver();
   ~WinTestDriver() override;
 
-  // The next modal dialog goes to the handler, which acts on it and ends it; a dialog
-  // without a handler, or one that a handler leaves open, ends with IDCANCEL.
-  void OnNextModal(ModalHandler handler) { modals_.push_back(std::move(handler)); }
-  // The next popup menu chooses the command (0: none).
+  // The next modal dialog of the template goes to the handler, which acts on it and
+  // ends it; a dialog without a handler, or one that a handler leaves open, ends with
+  // IDCANCEL and is counted.
+  void OnModal(UINT templateId, ModalHandler handler) { modals_.push_back({templateId, std::move(handler)}); }
+  // The next modal dialog that no handler of its own template waits for.
+  void OnNextModal(ModalHandler handler) { modals_.push_back({kAnyTemplate, std::move(handler)}); }
+  // The next popup menu chooses the command (0: none); menusShown keeps each menu's items.
   void ChooseNextMenuCommand(UINT id) { menus_.push_back(id); }
   // The next file or folder dialog answers the path, or Cancel with nullopt.
   void AnswerNextFileDialog(std::optional<CString> path) { files_.push_back(std::move(path)); }
@@ -34,10 +41,19 @@ class WinTestDriver : public UiHooks {
   // What the program showed.
   std::vector<UINT> modalTemplates;  // template ids of the modal dialogs, in order
   int unendedModals = 0;             // dialogs the driver had to end itself
+  std::vector<UINT> unhandledModals;  // template ids of the dialogs that found no handler
+  std::vector<UINT> modelessTemplates;  // template ids of the modeless dialogs created, in order
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<CString> shellOpened;
+  std::vector<std::vector<CString>> menusShown;  // the texts of each popup menu's items ("" for a separator)
 
   // Acting on a window's controls by id.
+  // The modeless dialog of the template created last, while its window exists.
+  CDialog* Modeless(UINT templateId) const;
+  // What was left undone: handlers that no dialog took, dialogs that found none or were
+  // left open; empty when the script and the program agreed.
+  CString Leftovers() const;
+
   static CWnd* Item(CWnd* window, int id);
   static void Click(CWnd* window, int id);
   // Gives the control the focus and types the text, character by character.
@@ -49,6 +65,9 @@ class WinTestDriver : public UiHooks {
   // A click (or a double click) on a list view's cell.
   static void ClickListItem(CWnd* window, int id, int row, int column = 0, bool doubleClick = false);
   static void ClickTab(CWnd* window, int id, int index);
+  // A click of the right button on the control at a point of it (its middle with x, y
+  // below 0): the press, the release and the context-menu request, as the user makes them.
+  static void RightClick(CWnd* window, int id, int x = -1, int y = -1);
   // A key pressed and released where the window's focus is (Shift held when asked).
   static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false);
   // The mouse on a window at a point of its client area: WM_LBUTTONDOWN, WM_LBUTTONUP,
@@ -65,13 +84,24 @@ class WinTestDriver : public UiHooks {
   static void Pump();
 
   void OnModal(CDialog& dialog) override;
+  void OnModeless(CDialog& dialog) override;
   UINT OnPopupMenu(CMenu& menu, CWnd* owner) override;
   bool OnFileDialog(const FileDialogRequest& request, CString& path) override;
   bool OnFolderDialog(const CString& title, CString& path) override;
   void OnShellOpen(const CString& target) override { shellOpened.push_back(target); }
 
  private:
-  std::deque<ModalHandler> modals_;
+  static constexpr UINT kAnyTemplate = 0xFFFFFFFF;
+  struct Pending {
+    UINT templateId;
+    ModalHandler handler;
+  };
+  std::deque<Pending> modals_;
+  struct ModelessRecord {
+    CDialog* dialog;
+    uint64_t serial;  // the life of its window, so that a window made since in its place is not taken
+  };
+  std::vector<ModelessRecord> modeless_;
   std::deque<UINT> menus_;
   std::deque<std::optional<CString>> files_;
   std::deque<std::optional<CString>> folders_;

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "platform/win/image_list.h"
 #include "platform/win/qt_bridge.h"
 
 namespace {
@@ -117,4 +118,65 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
   if (!item || !Tree()) return FALSE;
   Tree()->scrollToItem(Item(item));
   return TRUE;
+}
+
+namespace tree_images {
+
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSelectedImageRole = Qt::UserRole + 2;
+
+QPixmap ImageAt(const CImageList* images, int index) {
+  if (!images || index < 0 || index >= images->GetImageCount()) return QPixmap();
+  return PixmapsOf(*images)[static_cast<size_t>(index)];
+}
+
+void ShowImages(QTreeWidgetItem* item, const CImageList* images) {
+  QIcon icon;
+  QVariant image = item->data(0, kImageRole);
+  if (images && image.isValid()) {
+    icon.addPixmap(ImageAt(images, image.toInt()), QIcon::Normal);
+    icon.addPixmap(ImageAt(images, item->data(0, kSelectedImageRole).toInt()), QIcon::Selected);
+  }
+  item->setIcon(0, icon);
+  for (int i = 0; i < item->childCount(); ++i) ShowImages(item->child(i), images);
+}
+
+}  // namespace tree_images
+
+HTREEITEM CTreeCtrl::InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after) {
+  HTREEITEM item = InsertItem(text, parent, after);
+  if (item) SetItemImage(item, image, selectedImage);
+  return item;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
+  if (!Tree() || !item || item == TVI_ROOT) return FALSE;
+  QTreeWidgetItem* node = Item(item);
+  node->setData(0, tree_images::kImageRole, image);
+  node->setData(0, tree_images::kSelectedImageRole, selectedImage);
+  tree_images::ShowImages(node, GetImageList(TVSIL_NORMAL));
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const {
+  image = selectedImage = 0;
+  if (!Tree() || !item || item == TVI_ROOT) return FALSE;
+  image = Item(item)->data(0, tree_images::kImageRole).toInt();
+  selectedImage = Item(item)->data(0, tree_images::kSelectedImageRole).toInt();
+  return TRUE;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* images, int kind) {
+  QTreeWidget* tree = Tree();
+  if (!tree || kind != TVSIL_NORMAL) return nullptr;
+  CImageList* previous = GetImageList(kind);
+  tree->setProperty("vorunImages", QVariant::fromValue(reinterpret_cast<quintptr>(images)));
+  tree_images::ShowImages(tree->invisibleRootItem(), images);
+  return previous;
+}
+
+CImageList* CTreeCtrl::GetImageList(int kind) const {
+  QTreeWidget* tree = Tree();
+  if (!tree || kind != TVSIL_NORMAL) return nullptr;
+  return reinterpret_cast<CImageList*>(tree->property("vorunImages").value<quintptr>());
 }

@@ -10,6 +10,7 @@ inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(-0x10000);
 inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(-0x0FFFF);
 inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(-0x0FFFE);
 
+enum : int { TVSIL_NORMAL = 0, TVSIL_STATE = 2 };
 enum : UINT { TVE_COLLAPSE = 0x1, TVE_EXPAND = 0x2, TVE_TOGGLE = 0x3 };
 enum : UINT { TVIF_TEXT = 0x1, TVIF_STATE = 0x8, TVIF_HANDLE = 0x10, TVIF_PARAM = 0x4 };
 enum : UINT { TVC_UNKNOWN = 0x0, TVC_BYMOUSE = 0x1, TVC_BYKEYBOARD = 0x2 };
@@ -34,11 +35,20 @@ struct NMTREEVIEW {
 };
 
 class QTreeWidget;
+class CImageList;
 
 class CTreeCtrl : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   HTREEITEM InsertItem(const char* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+  // An item with the images it shows (from the image list) when not selected and when selected.
+  HTREEITEM InsertItem(const char* text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
+  BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+  BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+  // The tree keeps the pointer; the caller keeps the image list. Returns the previous one.
+  CImageList* SetImageList(CImageList* images, int kind);
+  CImageList* GetImageList(int kind) const;
   BOOL DeleteItem(HTREEITEM item);
   BOOL DeleteAllItems();
   UINT GetCount() const;

@@ -24,6 +24,8 @@ class UiHooks {
   virtual ~UiHooks() = default;
   // The dialog is created, initialised and shown; the hook acts on it and ends it.
   virtual void OnModal(CDialog& dialog) = 0;
+  // A modeless dialog has been created and initialised (it may not be shown yet).
+  virtual void OnModeless(CDialog&) {}
   // The chosen command, or 0 for none.
   virtual UINT OnPopupMenu(CMenu& menu, CWnd* owner) = 0;
   // Fills path and answers true, or answers false for Cancel.

@@ -8,6 +8,8 @@
 #include "platform/ui_services.h"
 
 class CWnd;
+class CBrush;
+struct CursorData;
 
 using UINT_PTR = uintptr_t;
 using INT_PTR = intptr_t;
@@ -18,6 +20,10 @@ using LRESULT = intptr_t;
 // A window handle is the window object itself.
 using HWND = CWnd*;
 enum : int { FALSE = 0, TRUE = 1 };
+// A brush as colour requests return it; icons and cursors are one kind of handle here.
+using HBRUSH = CBrush*;
+using HCURSOR = const CursorData*;
+using HICON = HCURSOR;
 
 inline WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 inline WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
@@ -91,6 +97,11 @@ enum : UINT {
   WM_PAINT = 0x000F,
   WM_CLOSE = 0x0010,
   WM_ERASEBKGND = 0x0014,
+  // The common number of the colour requests below, under which message maps name them.
+  WM_CTLCOLOR = 0x0019,
+  WM_ICONERASEBKGND = 0x0027,
+  WM_QUERYDRAGICON = 0x0037,
+  WM_CONTEXTMENU = 0x007B,
   WM_NOTIFY = 0x004E,
   WM_KEYDOWN = 0x0100,
   WM_KEYUP = 0x0101,
@@ -100,6 +111,13 @@ enum : UINT {
   WM_COMMAND = 0x0111,
   WM_SYSCOMMAND = 0x0112,
   WM_TIMER = 0x0113,
+  WM_CTLCOLORMSGBOX = 0x0132,
+  WM_CTLCOLOREDIT = 0x0133,
+  WM_CTLCOLORLISTBOX = 0x0134,
+  WM_CTLCOLORBTN = 0x0135,
+  WM_CTLCOLORDLG = 0x0136,
+  WM_CTLCOLORSCROLLBAR = 0x0137,
+  WM_CTLCOLORSTATIC = 0x0138,
   WM_MOUSEMOVE = 0x0200,
   WM_LBUTTONDOWN = 0x0201,
   WM_LBUTTONUP = 0x0202,
@@ -149,20 +167,42 @@ enum : DWORD {
   WS_OVERLAPPED = 0x00000000,
   WS_TABSTOP = 0x00010000,
   WS_GROUP = 0x00020000,
+  // On a top-level window the same two bits are its maximise and minimise boxes.
+  WS_MAXIMIZEBOX = 0x00010000,
+  WS_MINIMIZEBOX = 0x00020000,
+  WS_THICKFRAME = 0x00040000,
+  WS_SIZEBOX = 0x00040000,
   WS_SYSMENU = 0x00080000,
   WS_HSCROLL = 0x00100000,
   WS_VSCROLL = 0x00200000,
   WS_DLGFRAME = 0x00400000,
   WS_BORDER = 0x00800000,
   WS_CAPTION = 0x00C00000,
+  WS_MAXIMIZE = 0x01000000,
+  WS_CLIPCHILDREN = 0x02000000,
+  WS_CLIPSIBLINGS = 0x04000000,
   WS_DISABLED = 0x08000000,
   WS_VISIBLE = 0x10000000,
+  WS_MINIMIZE = 0x20000000,
   WS_CHILD = 0x40000000,
   WS_POPUP = 0x80000000,
-  WS_EX_CLIENTEDGE = 0x00000200,
+  WS_OVERLAPPEDWINDOW = 0x00CF0000,
+  WS_EX_DLGMODALFRAME = 0x00000001,
+  WS_EX_TOPMOST = 0x00000008,
   WS_EX_ACCEPTFILES = 0x00000010,
-  DS_MODALFRAME = 0x80,
+  WS_EX_TRANSPARENT = 0x00000020,
+  WS_EX_TOOLWINDOW = 0x00000080,
+  WS_EX_WINDOWEDGE = 0x00000100,
+  WS_EX_CLIENTEDGE = 0x00000200,
+  WS_EX_CONTROLPARENT = 0x00010000,
+  WS_EX_STATICEDGE = 0x00020000,
+  WS_EX_APPWINDOW = 0x00040000,
+  DS_SYSMODAL = 0x2,
+  DS_3DLOOK = 0x4,
+  DS_FIXEDSYS = 0x8,
   DS_SETFONT = 0x40,
+  DS_MODALFRAME = 0x80,
+  DS_CONTROL = 0x400,
   DS_CENTER = 0x800,
   // Control styles, in the same set so that they combine with the window styles.
   BS_PUSHBUTTON = 0x0,
@@ -176,6 +216,19 @@ enum : DWORD {
   BS_AUTORADIOBUTTON = 0x9,
   BS_OWNERDRAW = 0xB,
   BS_TYPEMASK = 0xF,
+  BS_LEFTTEXT = 0x20,
+  BS_ICON = 0x40,
+  BS_BITMAP = 0x80,
+  BS_LEFT = 0x100,
+  BS_RIGHT = 0x200,
+  BS_CENTER = 0x300,
+  BS_TOP = 0x400,
+  BS_BOTTOM = 0x800,
+  BS_VCENTER = 0xC00,
+  BS_PUSHLIKE = 0x1000,
+  BS_MULTILINE = 0x2000,
+  BS_NOTIFY = 0x4000,
+  BS_FLAT = 0x8000,
   ES_LEFT = 0x0,
   ES_CENTER = 0x1,
   ES_RIGHT = 0x2,
@@ -191,11 +244,25 @@ enum : DWORD {
   SS_LEFT = 0x0,
   SS_CENTER = 0x1,
   SS_RIGHT = 0x2,
+  SS_ICON = 0x3,
+  SS_BLACKRECT = 0x4,
+  SS_GRAYRECT = 0x5,
+  SS_WHITERECT = 0x6,
+  SS_BLACKFRAME = 0x7,
+  SS_GRAYFRAME = 0x8,
+  SS_WHITEFRAME = 0x9,
+  SS_SIMPLE = 0xB,
   SS_LEFTNOWORDWRAP = 0xC,
+  SS_BITMAP = 0xE,
+  SS_ETCHEDHORZ = 0x10,
+  SS_ETCHEDVERT = 0x11,
+  SS_ETCHEDFRAME = 0x12,
   SS_TYPEMASK = 0x1F,
   SS_NOTIFY = 0x100,
   SS_CENTERIMAGE = 0x200,
+  SS_REALSIZEIMAGE = 0x800,
   SS_SUNKEN = 0x1000,
+  SS_ENDELLIPSIS = 0x4000,
   CBS_SIMPLE = 0x1,
   CBS_DROPDOWN = 0x2,
   CBS_DROPDOWNLIST = 0x3,
@@ -223,6 +290,10 @@ enum : DWORD {
   DTS_SHORTDATEFORMAT = 0x0,
   DTS_UPDOWN = 0x1,
   DTS_SHOWNONE = 0x2,
+  DTS_LONGDATEFORMAT = 0x4,
+  DTS_TIMEFORMAT = 0x9,
+  DTS_APPCANPARSE = 0x10,
+  DTS_RIGHTALIGN = 0x20,
 };
 
 // Control messages that windows send by number.
@@ -244,6 +315,10 @@ enum : UINT {
   TCM_GETITEMRECT = 0x130A,
   TCM_GETROWCOUNT = 0x132C,
 };
+
+// The kinds of control a colour request is for (the nCtlColor of OnCtlColor).
+enum : UINT { CTLCOLOR_MSGBOX = 0, CTLCOLOR_EDIT = 1, CTLCOLOR_LISTBOX = 2, CTLCOLOR_BTN = 3, CTLCOLOR_DLG = 4,
+              CTLCOLOR_SCROLLBAR = 5, CTLCOLOR_STATIC = 6 };
 
 enum : UINT { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
 

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QAbstractItemView>
 #include <QUrl>
 
@@ -51,6 +53,26 @@ bool TranslateKey(QWidget* widget, QKeyEvent* event) {
   for (CWnd* w = target; w; w = w->GetParent()) {
     if (w->PreTranslateMessage(&msg)) return true;
     if (w->GetWidget()->isWindow()) break;
+  }
+  return false;
+}
+
+// A double click goes through PreTranslateMessage from the window under the mouse up to
+// its top-level window, as the platform's message loop hands it over, before the window
+// sees it. Only the widget under the mouse translates it, not the parents it passes on to.
+bool TranslateDoubleClick(QWidget* widget, QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || widget->childAt(event->position().toPoint())) return false;
+  CWnd* target = WndOfWidgetOrAncestor(widget);
+  if (!target) return false;
+  QPoint p = target->GetWidget()->mapFromGlobal(widget->mapToGlobal(event->position().toPoint()));
+  MSG msg;
+  msg.hwnd = target;
+  msg.message = WM_LBUTTONDBLCLK;
+  msg.wParam = 0x1;  // MK_LBUTTON
+  msg.lParam = PointParam(CPoint(p.x(), p.y()));
+  for (CWnd* w = target; w; w = w->GetParent()) {
+    if (w->PreTranslateMessage(&msg)) return true;
+    if (!IsWindow(w) || w->GetWidget()->isWindow()) break;
   }
   return false;
 }
@@ -100,6 +122,8 @@ class WindowEvents : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         return IsFirstReceiver(widget) && TranslateKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::MouseButtonDblClick:
+        return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
       case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -132,6 +156,15 @@ class WindowEvents : public QObject {
       }
       case QEvent::Drop:
         return DropFilesOn(widget, static_cast<QDropEvent*>(event));
+      case QEvent::ContextMenu: {
+        // The right button or the menu key: WM_CONTEXTMENU at the screen point, which a
+        // window that does not handle it passes on to its parent.
+        CWnd* wnd = WndOfWidgetOrAncestor(widget);
+        if (!wnd) return false;
+        QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();
+        wnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(wnd), PointParam(CPoint(p.x(), p.y())));
+        return true;
+      }
       default:
         return false;
     }

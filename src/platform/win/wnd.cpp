@@ -32,6 +32,14 @@ struct CurrentMessage {
 
 bool CodeMatches(const AFX_MSGMAP_ENTRY& entry, UINT code) { return LOWORD(entry.nCode) == LOWORD(code); }
 
+// A window the user may not resize keeps that when the program moves or sizes it.
+void SetWidgetGeometry(QWidget* widget, const QRect& g) {
+  if (widget->isWindow() && widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(g.size());
+  widget->setGeometry(g);
+}
+
+bool IsColorRequest(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
+
 }  // namespace
 
 uint64_t WindowSerial(const CWnd* wnd) {
@@ -51,7 +59,7 @@ CWnd::~CWnd() {
 }
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, AfxSig_end, {}}};
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, {}}};
   static const AFX_MSGMAP map = {nullptr, entries};
   return &map;
 }
@@ -94,6 +102,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
     widget->setFocusPolicy(Qt::StrongFocus);
   }
   Attach(widget, parent, id, style, 0);
+  className_ = className;
   {
     // The text a control is made with is not a change.
     QSignalBlocker block(widget);
@@ -135,6 +144,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
   id_ = generic->id_;
   style_ = generic->style_;
   exStyle_ = generic->exStyle_;
+  className_ = generic->className_;
   *at = this;
   BindWidget(widget_, this);
   g_live[this] = g_nextSerial++;
@@ -173,7 +183,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (PassEventToWidget(widget_, message, wParam, lParam)) return 0;
-  if (HandleControlMessage(widget_, message, wParam, lParam, &result)) return result;
+  if (HandleControlMessage(*this, className_, message, wParam, lParam, &result)) return result;
   switch (message) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE, 0, 0);
@@ -184,6 +194,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       SetWindowText(reinterpret_cast<const char*>(lParam));
       return TRUE;
+    case WM_CONTEXTMENU:
+      if (parent_ && !widget_->isWindow()) return parent_->SendMessage(message, wParam, lParam);
+      return 0;
     default:
       return 0;
   }
@@ -200,7 +213,7 @@ const AFX_MSGMAP_ENTRY* CWnd::FindEntry(UINT message, UINT code, UINT id) const 
   for (const AFX_MSGMAP* map = GetMessageMap(); map;
        map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->sig != AfxSig_end; ++e) {
-      if (e->nMessage == message && e->nID == id && CodeMatches(*e, code)) return e;
+      if (e->nMessage == message && id >= e->nID && id <= e->nLastID && CodeMatches(*e, code)) return e;
     }
   }
   return nullptr;
@@ -220,6 +233,14 @@ BOOL CWnd::DispatchEntry(const AFX_MSGMAP_ENTRY* entry, WPARAM wParam, LPARAM lP
     case AfxSig_vW: (this->*fn.vW)(reinterpret_cast<CWnd*>(wParam)); break;
     case AfxSig_vwl: (this->*fn.vwl)(static_cast<UINT>(wParam), lParam); break;
     case AfxSig_vHDROP: (this->*fn.vHDROP)(reinterpret_cast<HDROP>(wParam)); break;
+    case AfxSig_hv: *result = reinterpret_cast<LRESULT>((this->*fn.hv)()); break;
+    case AfxSig_vWp: (this->*fn.vWp)(reinterpret_cast<CWnd*>(wParam), CPoint(lParam)); break;
+    // Commands, notifications and colour requests have their own dispatch.
+    case AfxSig_hDWu:
+    case AfxSig_vu:
+    case AfxSig_vuNMHDRpl:
+    case AfxSig_vCmdUI:
+    case AfxSig_hDu:
     case AfxSig_end: return FALSE;
   }
   return TRUE;
@@ -234,6 +255,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_NOTIFY) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     return header && header->hwndFrom && OnNotify(wParam, lParam, result);
+  }
+  if (IsColorRequest(message)) {
+    auto* dc = reinterpret_cast<CDC*>(wParam);
+    auto* control = reinterpret_cast<CWnd*>(lParam);
+    UINT kind = message - WM_CTLCOLORMSGBOX;
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_CTLCOLOR, 0, 0);
+    HBRUSH brush = entry ? (this->*entry->pfn.hDWu)(dc, control, kind) : OnCtlColor(dc, control, kind);
+    *result = reinterpret_cast<LRESULT>(brush);
+    return TRUE;
   }
   const AFX_MSGMAP_ENTRY* entry = FindEntry(message, 0, 0);
   return entry && DispatchEntry(entry, wParam, lParam, result);
@@ -261,23 +291,44 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
                   nullptr);
 }
 
-BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*) {
+BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
   UINT message = HIWORD(static_cast<UINT>(code));
   UINT notification = LOWORD(static_cast<UINT>(code));
+  if (code == CN_UPDATE_COMMAND_UI) message = WM_COMMAND;
   if (message == 0) message = WM_COMMAND;
   if (message != WM_COMMAND && message != WM_NOTIFY) return FALSE;
   const AFX_MSGMAP_ENTRY* entry = FindEntry(message, notification, id);
   if (!entry) return FALSE;
-  if (message == WM_NOTIFY) {
-    auto* notify = static_cast<AFX_NOTIFY*>(extra);
-    (this->*entry->pfn.vNMHDRpl)(notify->pNMHDR, notify->pResult);
-  } else {
-    (this->*entry->pfn.vv)();
+  if (handlerInfo) {
+    handlerInfo->pTarget = this;
+    return TRUE;
+  }
+  const AfxHandler& fn = entry->pfn;
+  switch (entry->sig) {
+    case AfxSig_vNMHDRpl:
+    case AfxSig_vuNMHDRpl: {
+      auto* notify = static_cast<AFX_NOTIFY*>(extra);
+      if (entry->sig == AfxSig_vNMHDRpl) (this->*fn.vNMHDRpl)(notify->pNMHDR, notify->pResult);
+      else (this->*fn.vuNMHDRpl)(id, notify->pNMHDR, notify->pResult);
+      break;
+    }
+    case AfxSig_vCmdUI: (this->*fn.vCmdUI)(static_cast<CCmdUI*>(extra)); break;
+    case AfxSig_vu: (this->*fn.vu)(id); break;
+    default: (this->*fn.vv)(); break;
   }
   return TRUE;
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (IsColorRequest(message)) {
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0);
+    if (!entry) return FALSE;
+    HBRUSH brush = (this->*entry->pfn.hDu)(reinterpret_cast<CDC*>(wParam), message - WM_CTLCOLORMSGBOX);
+    // A control that answers with no brush leaves the colours to its parent.
+    if (!brush) return FALSE;
+    *result = reinterpret_cast<LRESULT>(brush);
+    return TRUE;
+  }
   UINT code = message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->code : HIWORD(wParam);
   const AFX_MSGMAP_ENTRY* entry = FindEntry(WM_REFLECT_BASE + message, code, 0);
   if (!entry) return FALSE;
@@ -460,7 +511,7 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
   if (!m_hWnd) return;
-  widget_->setGeometry(x, y, width > 0 ? width : 0, height > 0 ? height : 0);
+  SetWidgetGeometry(widget_, QRect(x, y, width > 0 ? width : 0, height > 0 ? height : 0));
   ReportSize();
 }
 
@@ -473,7 +524,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
   QRect g = widget_->geometry();
   if (!(flags & SWP_NOMOVE)) g.moveTo(x, y);
   if (!(flags & SWP_NOSIZE)) g.setSize(QSize(cx > 0 ? cx : 0, cy > 0 ? cy : 0));
-  widget_->setGeometry(g);
+  SetWidgetGeometry(widget_, g);
   if (flags & SWP_SHOWWINDOW) widget_->show();
   if (flags & SWP_HIDEWINDOW) widget_->hide();
   ReportSize();
@@ -605,6 +656,15 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
   return systemMenu_;
 }
 
+HICON CWnd::SetIcon(HICON icon, BOOL) {
+  HICON previous = icon_;
+  icon_ = icon;
+  if (m_hWnd) widget_->setWindowIcon(icon ? icon->icon : QIcon());
+  return previous;
+}
+
+BOOL CWnd::IsIconic() const { return m_hWnd && widget_->isMinimized(); }
+
 int CWnd::RunModalLoop() {
   QEventLoop loop;
   modalLoop_ = &loop;
@@ -654,3 +714,13 @@ void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(HDROP) { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
+  const MSG* msg = GetCurrentMessage();
+  LRESULT result = 0;
+  if (msg && IsWindow(control) && control->OnChildNotify(msg->message, msg->wParam, msg->lParam, &result))
+    return reinterpret_cast<HBRUSH>(result);
+  return nullptr;
+}

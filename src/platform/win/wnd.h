@@ -18,9 +18,10 @@ class CMenu;
 class CFont;
 struct SCROLLINFO;
 
-struct AFX_CMDHANDLERINFO;
-// MFC's routing codes of OnCmdMsg besides a notification code.
-enum : int { CN_COMMAND = 0, CN_EVENT = -2 };
+// Given to OnCmdMsg, it only asks whether a handler exists.
+struct AFX_CMDHANDLERINFO {
+  CWnd* pTarget = nullptr;
+};
 // What OnNotify hands to OnCmdMsg as its extra argument.
 struct AFX_NOTIFY {
   LRESULT* pResult;
@@ -153,6 +154,10 @@ class CWnd {
   // The window's system menu, to which windows append their own commands; they come
   // back as WM_SYSCOMMAND.
   CMenu* GetSystemMenu(BOOL revert);
+  // The window's icon in its caption (both sizes come from one icon here); returns the previous one.
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  HICON GetIcon(BOOL bigIcon) const { return (void)bigIcon, icon_; }
+  BOOL IsIconic() const;
 
   // Default message handlers (each runs the default handling).
   void OnSize(UINT type, int cx, int cy);
@@ -163,11 +168,22 @@ class CWnd {
   void OnKillFocus(CWnd* newWnd);
   void OnSysCommand(UINT id, LPARAM lParam);
   void OnDropFiles(HDROP drop);
+  void OnPaint();
+  // The right mouse button or the menu key: a window that does not handle it passes it
+  // on to its parent.
+  void OnContextMenu(CWnd* wnd, CPoint point);
+  // A colour request of a control: handed back to the control first (its CtlColor),
+  // else the default colours (null brush).
+  HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
 
   // The layer's own: the Qt widget of the window.
   QWidget* GetWidget() const { return widget_; }
   // Makes this object the window of a widget made by the layer; parent may be null.
   void Attach(QWidget* widget, CWnd* parent, UINT id, DWORD style, DWORD exStyle);
+  // The window's class name ("EDIT", "BUTTON" ..., "#32770" for dialogs), which decides
+  // the control messages it takes.
+  const CString& GetWindowClass() const { return className_; }
+  void SetWindowClass(const char* className) { className_ = className; }
   // Objects the layer made for a template's controls are freed with their window.
   void SetAutoDelete(bool autoDelete) { autoDelete_ = autoDelete; }
   // Sends WM_SIZE when the client size differs from the one last reported.
@@ -187,6 +203,7 @@ class CWnd {
   void Detach();
 
   QWidget* widget_ = nullptr;
+  CString className_;
   CWnd* parent_ = nullptr;
   std::vector<CWnd*> children_;
   int id_ = 0;
@@ -196,6 +213,7 @@ class CWnd {
   int lastWidth_ = -1, lastHeight_ = -1;
   std::map<UINT_PTR, QTimer*> timers_;
   CMenu* systemMenu_ = nullptr;
+  HICON icon_ = nullptr;
   mutable CFont* font_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   int modalResult_ = 0;

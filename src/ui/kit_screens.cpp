@@ -1,27 +1,15 @@
-// Writes a picture of every window that exists so far into the folder given as the
-// argument, so that the windows can be looked at without running the program.
+// The kit's own screens: its controls on a page, the flat button styles and the bitmap
+// menu with and without its strip.
 
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <string>
-
-#include "platform/win/dialog.h"
+#include "platform/win/screen_registry.h"
 #include "platform/win/test_driver.h"
-#include "platform/win/window_layer.h"
-#include "sample_dialog.h"
 #include "ui/bmp_menu.h"
 #include "ui/grid_edit.h"
 #include "ui/label_ctrl.h"
 #include "ui/themed_button.h"
 #include "ui/virtual_grid_ctrl.h"
 
-namespace {
-
-struct Screen {
-  const char* name;
-  std::function<CDialog*()> make;
-};
+namespace kit_screens {
 
 // The kit's controls on one page: a grid with a two-level header, a fixed column,
 // coloured cells and an open editor; themed buttons in each look; a gradient label.
@@ -41,7 +29,7 @@ class KitPage : public CWnd {
   }
 };
 
-bool SaveKitPage(const std::string& path) {
+void TakeKitPage(ScreenShot& shot) {
   KitPage page;
   page.Create("KitPage", "", WS_VISIBLE, CRect(0, 0, 560, 330), nullptr, 0);
   CVirtualGridCtrl grid;
@@ -78,7 +66,7 @@ bool SaveKitPage(const std::string& path) {
   label.SetBackground(RGB(128, 128, 128), RGB(198, 198, 198), TRUE).SetTextColour(RGB(0, 0, 0x62));
   label.SetPointSize(12).SetBold(TRUE).SetEmbossed(TRUE, 1);
   CThemeButton buttons[4];
-  const char* captions[] = {"", "Добавить", "Удалить строку", "Печать расчёта платы"};
+  const char* captions[] = {"", "Добавить", "Удалить строку", "Печать расчёта"};
   const UINT bitmaps[] = {205, 192, 193, 194};
   for (int i = 0; i < 4; ++i) {
     buttons[i].Create(captions[i], WS_CHILD | WS_VISIBLE, CRect(8 + i * 136, 262, 136 + i * 136, 292), &page,
@@ -100,13 +88,12 @@ bool SaveKitPage(const std::string& path) {
   link.PreSubclassWindow();
   link.SetStyle(11);
   link.SetLook(1);
-  WinTestDriver::Pump();
-  return WinTestDriver::SavePng(&page, path.c_str());
+  shot.Take(&page);
 }
 
 // The flat styles (2, 4, 6, 8) at rest, hovered and checked, without and with the
 // gradient, and a disabled button with its embossed bitmap and caption.
-bool SaveFlatButtons(const std::string& path) {
+void TakeFlatButtons(ScreenShot& shot) {
   CWnd page;
   page.Create("FlatPage", "", WS_VISIBLE, CRect(0, 0, 580, 140), nullptr, 0);
   const UINT styles[] = {2, 4, 6, 8};
@@ -133,13 +120,12 @@ bool SaveFlatButtons(const std::string& path) {
   disabled.SetStyle(1);
   disabled.SetLook(1);
   disabled.SetBitmap(193, RGB(255, 255, 255));
-  WinTestDriver::Pump();
-  return WinTestDriver::SavePng(&page, path.c_str());
+  shot.Take(&page);
 }
 
 // The "Операции" menu of the waste-limits page, with a submenu and a grayed item, once
 // without a strip and once with a stretched strip bitmap drawn here.
-bool SaveBitmapMenu(const std::string& path, int stripWidth) {
+void TakeBitmapMenu(ScreenShot& shot, int stripWidth) {
   CWnd owner;
   owner.Create("Owner", "", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);
   CMenu menu, sub;
@@ -166,46 +152,17 @@ bool SaveBitmapMenu(const std::string& path, int stripWidth) {
   dc.DeleteDC();
   CBmpMenu bmp(stripWidth, FALSE, stripWidth ? &strip : nullptr, TRUE);
   bmp.Attach(menu.Detach());
-  bool saved = false;
   WinTestDriver::Later([&] {
     bmp.GetBar()->SetHotItem(0);
-    WinTestDriver::Pump();
-    saved = WinTestDriver::SavePng(&bmp, path.c_str());
+    shot.Take(&bmp);
     bmp.CloseAll();
   });
   bmp.TrackPopupMenu(0, 20, 20, &owner);
-  return saved;
 }
 
-}  // namespace
+}  // namespace kit_screens
 
-int main(int argc, char** argv) {
-  std::string folder = argc > 1 ? argv[1] : "screens";
-  std::filesystem::create_directories(folder);
-  InitWindowLayer();
-  WinTestDriver driver;
-  const Screen screens[] = {
-      {"sample_dialog", [] { return new CSampleDlg; }},
-      {"sample_details", [] { return new CSampleDetailsDlg(nullptr); }},
-  };
-  int failures = SaveKitPage(folder + "/kit_controls.png") ? 0 : 1;
-  std::printf("%s/kit_controls.png\n", folder.c_str());
-  failures += SaveFlatButtons(folder + "/kit_flat_buttons.png") ? 0 : 1;
-  std::printf("%s/kit_flat_buttons.png\n", folder.c_str());
-  failures += SaveBitmapMenu(folder + "/bitmap_menu.png", 0) ? 0 : 1;
-  failures += SaveBitmapMenu(folder + "/bitmap_menu_strip.png", 24) ? 0 : 1;
-  std::printf("%s/bitmap_menu.png\n%s/bitmap_menu_strip.png\n", folder.c_str(), folder.c_str());
-  for (const Screen& screen : screens) {
-    std::string path = folder + "/" + screen.name + ".png";
-    CDialog* dialog = screen.make();
-    driver.OnNextModal([&](CDialog& shown) {
-      WinTestDriver::Pump();
-      if (!WinTestDriver::SavePng(&shown, path.c_str())) ++failures;
-      shown.EndDialog(IDCANCEL);
-    });
-    dialog->DoModal();
-    delete dialog;
-    std::printf("%s\n", path.c_str());
-  }
-  return failures ? 1 : 0;
-}
+REGISTER_SCREEN("kit_controls", kit_screens::TakeKitPage);
+REGISTER_SCREEN("kit_flat_buttons", kit_screens::TakeFlatButtons);
+REGISTER_SCREEN("bitmap_menu", [](ScreenShot& shot) { kit_screens::TakeBitmapMenu(shot, 0); });
+REGISTER_SCREEN("bitmap_menu_strip", [](ScreenShot& shot) { kit_screens::TakeBitmapMenu(shot, 24); });

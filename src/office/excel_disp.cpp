@@ -1,0 +1,52 @@
+#include "office/excel_disp.h"
+
+#include "office/word_disp.h"
+
+namespace {
+
+enum : DISPID {
+  kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
+  kNumberFormat = 0xC1, kValue2 = 0x56C,
+};
+
+IDispatch* ExcelResult(VARIANT v) {
+  if (v.vt == VT_DISPATCH) return v.pdispVal;
+  VariantClear(&v);
+  return nullptr;
+}
+
+IDispatch* ExcelGet(ExcelDriver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
+  return ExcelResult(d.Invoke(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args));
+}
+
+void ExcelPut(ExcelDriver& d, DISPID id, VARIANT value) {
+  VARIANT v = d.Invoke(id, DISPATCH_PROPERTYPUT, {value});
+  VariantClear(&v);
+}
+
+}  // namespace
+
+void ExcelDispVisible(ExcelDriver& application, BOOL visible) { ExcelPut(application, kVisible, ArgBool(visible != 0)); }
+
+IDispatch* ExcelDispWorkbooks(ExcelDriver& application) { return ExcelGet(application, kWorkbooks); }
+
+IDispatch* ExcelDispAddWorkbook(ExcelDriver& workbooks) { return ExcelGet(workbooks, kAdd, {g_OptionalArg}); }
+
+IDispatch* ExcelDispWorksheets(ExcelDriver& workbook) { return ExcelGet(workbook, kWorksheets); }
+
+IDispatch* ExcelDispWorksheet(ExcelDriver& worksheets, int16_t number) {
+  VARIANT index;
+  index.vt = VT_I2;
+  index.iVal = number;
+  return ExcelGet(worksheets, kItem, {index});
+}
+
+IDispatch* ExcelDispRange(ExcelDriver& sheet, const char* first, const char* last) {
+  return ExcelGet(sheet, kRange, {ArgText(first), last ? ArgText(last) : g_OptionalArg});
+}
+
+void ExcelDispNumberFormat(ExcelDriver& range, const char* format) { ExcelPut(range, kNumberFormat, ArgText(format)); }
+
+void ExcelDispValue(ExcelDriver& range, const char* text) { ExcelPut(range, kValue2, ArgText(text)); }
+
+void ExcelDispValue(ExcelDriver& range, LONG value) { ExcelPut(range, kValue2, ArgLong(value)); }

@@ -1,0 +1,23 @@
+#pragma once
+// The typed calls of the spreadsheet's object model that the program makes, each by its
+// fixed DISPID on the driver given ("Excel.Application" and the objects it returns). A
+// driver without an interface makes no call; a failing call throws COleDispatchException.
+// An interface result carries one reference for the caller, who wraps it in a new driver.
+
+#include "platform/office/ole_dispatch_driver.h"
+
+using ExcelDriver = COleDispatchDriver;
+
+void ExcelDispVisible(ExcelDriver& application, BOOL visible);
+IDispatch* ExcelDispWorkbooks(ExcelDriver& application);
+// Workbooks.Add with the default template.
+IDispatch* ExcelDispAddWorkbook(ExcelDriver& workbooks);
+IDispatch* ExcelDispWorksheets(ExcelDriver& workbook);
+// Worksheets.Item(n) from 1.
+IDispatch* ExcelDispWorksheet(ExcelDriver& worksheets, int16_t number);
+// Worksheet.Range of one cell ("A1"), or of the block from the first cell to the last.
+IDispatch* ExcelDispRange(ExcelDriver& sheet, const char* first, const char* last = nullptr);
+void ExcelDispNumberFormat(ExcelDriver& range, const char* format);
+// Range.Value2: a text always goes in as a text, never as a formula.
+void ExcelDispValue(ExcelDriver& range, const char* text);
+void ExcelDispValue(ExcelDriver& range, LONG value);

@@ -1,0 +1,57 @@
+#pragma once
+// make screens: each window registers, beside its own code, how it shows itself with
+// example contents. The screens program draws every registered window (a top-level
+// window with its caption bar and frame) into a PNG, and lists every static, button,
+// check box, radio button and group box whose text does not fit its rectangle.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+class CDialog;
+class CWnd;
+
+class ScreenShot {
+ public:
+  // An empty folder only checks the texts and writes no picture.
+  ScreenShot(std::string name, std::string folder);
+
+  // Draws the window as it is now and checks its texts. A screen may take several
+  // windows: the second and later pictures get "_2", "_3" ... after the name.
+  bool Take(CWnd* window);
+  // Runs the modal dialog; once it is shown, prepare acts on it (may be empty), the
+  // picture is taken and the dialog ends with IDCANCEL. Needs the test driver installed.
+  bool TakeModal(CDialog& dialog, const std::function<void(CDialog&)>& prepare = {});
+
+  const std::string& Name() const { return name_; }
+  // The pictures written, and the texts found not to fit ("id 1057 "...": needs 190x40, has 187x30").
+  std::vector<std::string> pictures;
+  std::vector<CString> clipped;
+
+ private:
+  std::string name_;
+  std::string folder_;
+};
+
+using ScreenMaker = void (*)(ScreenShot& shot);
+struct RegisteredScreen {
+  const char* name;
+  ScreenMaker make;
+};
+
+// Adds a screen; a name used twice is a logic_error (the second would hide the first).
+bool RegisterScreen(const char* name, ScreenMaker make);
+// Every registered screen, ordered by name.
+std::vector<RegisteredScreen> RegisteredScreens();
+
+#define VORUN_SCREEN_JOIN2(a, b) a##b
+#define VORUN_SCREEN_JOIN(a, b) VORUN_SCREEN_JOIN2(a, b)
+// In a window's source file: REGISTER_SCREEN("dlg_number", [](ScreenShot& shot) { ... });
+#define REGISTER_SCREEN(name, make) \
+  static const bool VORUN_SCREEN_JOIN(registeredScreen, __COUNTER__) = RegisterScreen(name, make)
+
+// The window's statics, buttons, check boxes, radio buttons and group boxes (and those of
+// its child windows) whose text does not fit their rectangle in their font.
+std::vector<CString> FindClippedTexts(CWnd* window);

@@ -1,0 +1,46 @@
+// make screens: draws every window that registered a screen into the folder given as
+// the argument and lists every control whose text does not fit it; with --check it
+// writes no picture and only checks. Ends with 1 when a text does not fit, a screen
+// took no picture or a dialog template names an unknown control class.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/text/cp1251.h"
+#include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
+#include "platform/win/test_driver.h"
+#include "platform/win/window_layer.h"
+
+int main(int argc, char** argv) {
+  bool checkOnly = argc > 1 && std::strcmp(argv[1], "--check") == 0;
+  std::string folder = checkOnly ? "" : argc > 1 ? argv[1] : "screens";
+  if (!folder.empty()) std::filesystem::create_directories(folder);
+  InitWindowLayer();
+  WinTestDriver driver;
+  int failures = 0;
+  for (UINT id : DialogTemplateIds()) {
+    CString problem = CheckDialogTemplate(*FindDialogTemplate(id));
+    if (problem.IsEmpty()) continue;
+    std::printf("%s\n", cp1251::ToUtf8(problem.GetString()).c_str());
+    ++failures;
+  }
+  for (const RegisteredScreen& screen : RegisteredScreens()) {
+    ScreenShot shot(screen.name, folder);
+    screen.make(shot);
+    if (shot.pictures.empty()) {
+      std::printf("%s: no picture taken\n", screen.name);
+      ++failures;
+    }
+    if (!folder.empty())
+      for (const std::string& picture : shot.pictures) std::printf("%s/%s\n", folder.c_str(), picture.c_str());
+    for (const CString& line : shot.clipped) {
+      std::printf("%s: text does not fit: %s\n", screen.name, cp1251::ToUtf8(line.GetString()).c_str());
+      ++failures;
+    }
+  }
+  if (CString left = driver.Leftovers(); !left.IsEmpty()) std::printf("%s\n", left.GetString());
+  return failures ? 1 : 0;
+}

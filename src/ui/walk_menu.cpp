@@ -1,0 +1,23 @@
+#include "ui/walk_menu.h"
+
+#include "platform/win/menu.h"
+#include "platform/win/wnd.h"
+
+void WalkMenu(CWnd* target, CMenu* menu) {
+  CCmdUI state;
+  state.m_pMenu = menu;
+  state.m_pParentMenu = menu;
+  state.m_pSubMenu = nullptr;
+  state.m_nIndexMax = static_cast<UINT>(menu->GetMenuItemCount());
+  for (UINT index = 0; index < state.m_nIndexMax; ++index) {
+    UINT id = menu->GetMenuItemID(static_cast<int>(index));
+    if (id == 0) continue;  // a separator
+    if (id == 0xFFFFFFFF) {
+      if (CMenu* sub = menu->GetSubMenu(static_cast<int>(index))) WalkMenu(target, sub);
+      continue;
+    }
+    state.m_nID = id;
+    state.m_nIndex = index;
+    state.DoUpdate(target, FALSE);
+  }
+}
