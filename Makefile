@@ -18,7 +18,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build configure deps bench screens check-asan clean
+.PHONY: run test build configure deps bench screens check-asan check-tsan clean
 
 run: build
 	cd $(BUILD)/bin && ./vorun
@@ -45,6 +45,13 @@ screens: configure
 check-asan:
 	$(MAKE) test SANITIZE=1
 
+# The payments tests, whose payer loader runs on a thread of its own, under ThreadSanitizer.
+check-tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build build-tsan -j $(JOBS) --target test_payments
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_payments$$' --output-on-failure
+
 # Installs only what is missing, quietly.
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -55,4 +62,4 @@ deps:
 	fi
 
 clean:
-	rm -rf build build-bench build-asan
+	rm -rf build build-bench build-asan build-tsan

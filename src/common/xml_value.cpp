@@ -54,6 +54,11 @@ int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node) {
 
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node) {
   CString text = node.attribute(name).value();
+  // Most attributes of a record are absent: no rounding through text for them.
+  if (text.IsEmpty()) {
+    *out = 0.0;
+    return;
+  }
   text.Replace(',', '.');
   const double v = AtofDecimal(text);
   const char* format = v < 16000 ? "%.12f" : v < 16000000 ? "%.9f" : "%.6f";

@@ -1,25 +1,244 @@
 #include "payments/c_org.h"
 
+#include <algorithm>
+
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/text_utils.h"
 #include "common/xml_file.h"
-#include "refbooks/oktmo_spr.h"
+#include "common/xml_value.h"
+#include "payments/payer_xml.h"
+#include "platform/sys/file_system.h"
 
-bool C_org::Load(const CString& key) {
+namespace c_org {
+
+// The padded key when it may name a file, else empty.
+CString PathKey(const CString& inn) {
+  const CString key = PadInnLeft(inn);
+  return IsSafePathKey(key, 12) ? key : CString();
+}
+
+struct TextAttr {
+  const char* name;
+  CString C_org::*field;
+};
+
+struct ShortAttr {
+  const char* name;
+  int16_t C_org::*field;
+};
+
+// Written in this order, each when not empty.
+const TextAttr kContacts[] = {{"A", &C_org::A},   {"OY", &C_org::OY}, {"IY", &C_org::IY},
+                              {"_A", &C_org::_A}, {"T", &C_org::T},   {"_T", &C_org::_T},
+                              {"EM", &C_org::EM}, {"N", &C_org::N},   {"P", &C_org::P}};
+const TextAttr kCodes[] = {{"OKVED2014", &C_org::OKVED2014}, {"KPP", &C_org::KPP},
+                           {"OGRN", &C_org::OGRN},           {"OKPO", &C_org::OKPO},
+                           {"OKOPF", &C_org::OKOPF}};
+// Written in this order, each when above 0.
+const ShortAttr kFlags[] = {{"S", &C_org::S},   {"F", &C_org::F},   {"RK", &C_org::RK},
+                            {"K1", &C_org::K1}, {"K2", &C_org::K2}, {"K3", &C_org::K3},
+                            {"K4", &C_org::K4}, {"PS", &C_org::PS}, {"NC", &C_org::NC}};
+
+}  // namespace c_org
+
+void C_org::clear() {
+  const int32_t keep1 = work1;
+  const int32_t keep2 = work2;
   *this = C_org();
+  work1 = keep1;
+  work2 = keep2;
+}
+
+CString C_org::GetFileName() const {
+  const CString key = c_org::PathKey(INN);
+  if (key.IsEmpty()) return key;
+  CString name;
+  name.Format("%s%s_fpl.xml", _pl_fact_patch.GetString(), key.GetString());
+  return name;
+}
+
+CString C_org::GetLockFileName() const {
+  const CString key = c_org::PathKey(INN);
+  if (key.IsEmpty()) return key;
+  CString name;
+  name.Format("%s_lock_%s_fpl.xml", _pl_fact_patch.GetString(), key.GetString());
+  return name;
+}
+
+bool C_org::Load(const CString& key) { return LoadFile(key, true); }
+
+bool C_org::LoadStoredFields(const CString& key) { return LoadFile(key, false); }
+
+void C_org::CompleteAfterLoad() {
+  for (PaymentRecord& payment : payments) payment.CompleteAfterRead(nullptr);
+}
+
+bool C_org::LoadFile(const CString& key, bool complete) {
+  clear();
   INN = key;
-  const CString padded = PadInnLeft(key);
-  if (!IsSafePathKey(padded, 12)) return false;
-  CString path;
-  path.Format("%s%s_fpl.xml", _pl_fact_patch.GetString(), padded.GetString());
+  const CString path = GetFileName();
+  if (path.IsEmpty()) return false;
   pugi::xml_document doc;
   if (!LoadXmlFile(doc, path)) return false;
   const pugi::xml_node root = doc.child("FP");
   if (!root) return false;
-  for (pugi::xml_node e : root.children("E")) {
+  // Replaced OKTMO codes stay in memory; they reach the file with the next save.
+  bool changed = false;
+  return ReadFp(root, &changed, complete);
+}
+
+bool C_org::Save() {
+  const CString path = GetFileName();
+  if (path.IsEmpty()) return false;
+  CreateFolder(_pl_fact_patch);
+  pugi::xml_document doc;
+  WriteXml(doc);
+  modified = 0;
+  return SaveXmlFile(doc, path);
+}
+
+bool C_org::WriteXml(pugi::xml_node parent) {
+  using namespace c_org;
+  if (!parent) return false;
+  pugi::xml_node fp = parent.append_child("FP");
+  AddTextIfSet(fp, "ID_ORG", ID_ORG);
+  INN = PadInnLeft(INN);
+  XmlAddAttr(fp, "INN", INN.GetString());
+  for (const TextAttr& a : kContacts) AddTextIfSet(fp, a.name, this->*a.field);
+  for (const ShortAttr& a : kFlags)
+    if (this->*a.field > 0) XmlAddAttr(fp, a.name, this->*a.field);
+  for (const TextAttr& a : kCodes) AddTextIfSet(fp, a.name, this->*a.field);
+  AddDateIfSet(fp, "RD", RD);
+  AddDateIfSet(fp, "LD", LD);
+  AddTextIfSet(fp, "O", O);
+  AddTextIfSet(fp, "M", M);
+  AddDateIfSet(fp, "DS", DS);
+  if (ZR != 0.0) XmlAddDouble(fp, "ZR", ZR);
+  for (const TaskRecord& task : tasks) task.WriteXml(fp);
+  for (PaymentRecord& payment : payments) payment.WriteXml(fp);
+  return true;
+}
+
+bool C_org::ReadXml(const pugi::xml_node& node, bool* changed) { return ReadFp(node, changed, true); }
+
+bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
+  using namespace c_org;
+  if (node.empty()) return false;
+  XmlAttrStr("ID_ORG", &ID_ORG, node);
+  XmlAttrStr("INN", &INN, node);
+  INN = PadInnLeft(INN);
+  for (const TextAttr& a : kContacts) XmlAttrStr(a.name, &(this->*a.field), node);
+  for (const ShortAttr& a : kFlags) this->*a.field = XmlAttrInt16(a.name, node);
+  for (const TextAttr& a : kCodes) XmlAttrStr(a.name, &(this->*a.field), node);
+  XmlAttrDateStrict("RD", &RD, node);
+  XmlAttrDateStrict("LD", &LD, node);
+  XmlAttrStr("O", &O, node);
+  XmlAttrStr("M", &M, node);
+  XmlAttrDateStrict("DS", &DS, node);
+  XmlAttrDouble("ZR", &ZR, node);
+  for (pugi::xml_node e : node.children("TASK")) {
+    TaskRecord task;
+    if (task.ReadXml(e)) tasks.push_back(task);
+  }
+  for (pugi::xml_node e : node.children("E")) {
     PaymentRecord payment;
-    if (payment.ReadXml(e)) payments.push_back(payment);
+    const bool read = complete ? payment.ReadXml(e, changed) : payment.ReadStoredFields(e);
+    if (!read) continue;
+    payment.plat_inn = INN;
+    payments.push_back(std::move(payment));
   }
   return true;
+}
+
+CString C_org::GetName() const {
+  if (!N.IsEmpty()) return N;
+  if (!payments.empty()) return payments[0].N;
+  return CString();
+}
+
+bool C_org::update_attr(CString& stored, CString& imported, CTime importedChangeDate) {
+  stored = TrimSpaces(stored);
+  imported = TrimSpaces(imported);
+  if (stored == imported || imported.IsEmpty()) return false;
+  if (!stored.IsEmpty() && DS > importedChangeDate) return false;
+  stored = imported;
+  return true;
+}
+
+bool C_org::HasDataFiles() const {
+  const CString key = c_org::PathKey(INN);
+  if (key.IsEmpty()) return false;
+  CString pattern;
+  pattern.Format("%s%s%s", _base_patch.GetString(), key.GetString(), "_????.xml");
+  return !FindFiles(pattern).empty();
+}
+
+bool C_org::HasPaymentInYear(int16_t year, bool usePeriodRule) const {
+  for (const PaymentRecord& payment : payments) {
+    if (payment.YR == year) return true;
+    if (!usePeriodRule || payment.YR != 0) continue;
+    uint16_t y = 0;
+    uint16_t q = 0;
+    if (payment.GetPeriod(y, q) == 3 && y == static_cast<uint16_t>(year)) return true;
+  }
+  return false;
+}
+
+bool C_org::HasPaymentInQuarter(int16_t year, int16_t quarter, bool usePeriodRule) const {
+  for (const PaymentRecord& payment : payments) {
+    if (payment.YR == year && payment.KV == quarter) return true;
+    if (!usePeriodRule || payment.YR != 0) continue;
+    uint16_t y = 0;
+    uint16_t q = 0;
+    if (payment.GetPeriod(y, q) == 3 && y == static_cast<uint16_t>(year) &&
+        q == static_cast<uint16_t>(quarter))
+      return true;
+  }
+  return false;
+}
+
+bool C_org::HasDocumentOnDate(int16_t kind, CTime start, CTime end) const {
+  for (const PaymentRecord& payment : payments) {
+    if (payment.U != kind) continue;
+    if (start.GetTime() == 0 || kind > 3) return true;
+    if (kind < 0) continue;
+    const CTime dates[] = {payment.T, payment.DZ, payment.DU, payment.DO};
+    const CTime date = dates[kind];
+    if (date >= start && date <= end) return true;
+  }
+  return false;
+}
+
+bool C_org::AddTask(TaskRecord task) {
+  int32_t highest = 0;
+  for (const TaskRecord& t : tasks) {
+    if (t.IT == task.IT && t.YT == task.YT) return false;
+    highest = std::max(highest, t.I);
+  }
+  task.I = highest + 1;
+  tasks.push_back(task);
+  return true;
+}
+
+bool C_org::DeleteTask(int32_t number) {
+  for (auto it = tasks.begin(); it != tasks.end(); ++it) {
+    if (it->I != number) continue;
+    tasks.erase(it);
+    return true;
+  }
+  return false;
+}
+
+bool C_org::FindTask(int32_t type, int16_t year, int16_t& done, int16_t& marked) const {
+  done = 0;
+  marked = 0;
+  for (const TaskRecord& t : tasks) {
+    if (t.IT != type || t.YT != year) continue;
+    done = t.DI.GetTime() != 0 ? 1 : 0;
+    marked = t.DA.GetTime() != 0 ? 1 : 0;
+    return true;
+  }
+  return false;
 }

@@ -1,19 +1,96 @@
 #pragma once
-// The payer payment file ("%s_fpl.xml" in the payment-file folder, root FP): the
-// payments of one payer, read only.
+// The payer payment file ("FP_pl"): one payer's organisation attributes, payment
+// documents and tasks, in the file "<key>_fpl.xml" of the payer-file folder, root FP.
+// The payer key is the INN padded with "0" on the left to 12 characters; it names the
+// file and stays padded in the INN attribute. A key that is not a payer key (digits
+// only, at most 12 after padding) names no file: nothing is read or written for it.
 
+#include <cstdint>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "payments/payment_record.h"
+#include "payments/task_record.h"
+#include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
 class C_org {
  public:
-  // Clears the payer, keeps the key and reads the file of the key padded with "0" to
-  // 12 characters. False when the key is not a payer key or the file cannot be read;
-  // the payer then has no payments.
-  bool Load(const CString& key);
+  int16_t modified = 0;  // set by changes to a payer of the payer list, cleared by Load and Save
+  CString ID_ORG;
+  CString INN;  // payer key
+  CString A;    // address
+  CString OY;   // OKATO of the address
+  CString IY;   // postal index
+  CString _A;   // actual address
+  CString T, _T;  // telephones
+  CString EM;     // e-mail
+  CString N;      // name
+  CString P;      // note
+  int16_t S = 0;  // status: 0 and 5 are operating
+  int16_t F = 0, RK = 0;  // federal and regional control
+  int16_t K1 = 0, K2 = 0, K3 = 0, K4 = 0;  // objects of categories I to IV
+  int16_t PS = 0;  // business category 0 to 4
+  int16_t NC = 0;
+  CString OKVED2014;
+  CString KPP, OGRN, OKPO, OKOPF;
+  CTime RD, LD;  // registration and liquidation dates
+  CString O, M;  // OKATO, OKTMO
+  CTime DS;      // date of the last change of the attributes
+  double ZR = 0.0;  // opening debt
+  int32_t holder = -1;  // who holds the payer of the list: -1 none, 0 a window, 1 the attribution, ...
+  int32_t work1 = 0, work2 = 0;  // working values of the windows; kept by clear()
+  std::vector<PaymentRecord> payments;  // E, in file order
+  std::vector<TaskRecord> tasks;        // TASK, in file order
 
-  CString INN;
-  std::vector<PaymentRecord> payments;
+  // Every field as a fresh object has it, but the two working values.
+  void clear();
+
+  // The file of the key: "%s%s_fpl.xml" of the payer-file folder and the padded key;
+  // empty for a key that is not a payer key.
+  CString GetFileName() const;
+  // The name of the lock file that guards it: "%s_lock_%s_fpl.xml"; empty likewise.
+  CString GetLockFileName() const;
+  // Clears the payer, keeps the key as given and reads its file. False, without a
+  // message, when the file is missing, malformed or has no FP.
+  bool Load(const CString& key);
+  // Load without the steps of the records' reading that consult the reference books,
+  // for the payer loader thread; CompleteAfterLoad runs them on the user-interface
+  // thread.
+  bool LoadStoredFields(const CString& key);
+  void CompleteAfterLoad();
+  // Writes the whole file (the folder is created when missing) through a temporary
+  // file, so a failed save leaves the old file; clears the modified flag.
+  bool Save();
+  // Appends FP with the attributes, the tasks and then the payments; pads INN in place.
+  bool WriteXml(pugi::xml_node parent);
+  // Reads FP into the fields and appends its tasks and payments; false for an empty node.
+  bool ReadXml(const pugi::xml_node& node, bool* changed);
+  // N; else the N of the first payment; else empty.
+  CString GetName() const;
+  // Takes the imported text when it differs, is not empty and the stored text is
+  // empty or not newer (DS not later than the imported change date). Both texts are
+  // trimmed of blanks in place. True when the stored text changed.
+  bool update_attr(CString& stored, CString& imported, CTime importedChangeDate);
+  // Whether the enterprise data folder holds a data file of the key.
+  bool HasDataFiles() const;
+  bool IsActive() const { return S == 0 || S == 5; }
+  // Whether a payment of the year (and quarter) exists; with the period rule a
+  // payment without YR counts by the period worked out for it.
+  bool HasPaymentInYear(int16_t year, bool usePeriodRule) const;
+  bool HasPaymentInQuarter(int16_t year, int16_t quarter, bool usePeriodRule) const;
+  // Whether a payment of the kind has its date (kind 0 T, 1 DZ, 2 DU, 3 DO) from start
+  // to end, both included; a start of 0 or a kind above 3 asks only for the kind.
+  bool HasDocumentOnDate(int16_t kind, CTime start, CTime end) const;
+  // Appends the task numbered one above the highest; false when a task of the same
+  // type and year exists.
+  bool AddTask(TaskRecord task);
+  bool DeleteTask(int32_t number);
+  // The first task of the type and year: done and marked become 1 when it is.
+  bool FindTask(int32_t type, int16_t year, int16_t& done, int16_t& marked) const;
+
+ private:
+  bool LoadFile(const CString& key, bool complete);
+  bool ReadFp(const pugi::xml_node& node, bool* changed, bool complete);
 };

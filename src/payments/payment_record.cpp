@@ -1,49 +1,286 @@
 #include "payments/payment_record.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "common/number_format.h"
+#include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "payments/payer_xml.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/normalize_oktmo_okato.h"
+#include "refbooks/oktmo_spr.h"
 
-namespace {
+namespace payment_record {
 
-struct KbkKind {
-  const char* code;
-  int kind;
-};
-
-const KbkKind kKinds[] = {
-    {"04811201000010000120", 100}, {"04811201010016000120", 1}, {"04811201010010000120", 1},
-    {"04811201020016000120", 2},   {"04811201020010000120", 2}, {"04811201030016000120", 3},
-    {"04811201030010000120", 3},   {"04811201041016000120", 4}, {"04811201040016000120", 4},
-    {"04811201040010000120", 4},   {"04811201050016000120", 5}, {"04811201050010000120", 5},
-    {"04811201070016000120", 6},   {"04811201042016000120", 7},
-};
-
-int16_t ShortAttr(const char* name, const pugi::xml_node& node) {
-  uint16_t value = 0;
-  XmlAttrShort(name, &value, node);
-  return static_cast<int16_t>(value);
+void AddPositive(pugi::xml_node node, const char* name, int32_t value) {
+  if (value > 0) XmlAddAttr(node, name, value);
 }
 
-}  // namespace
+void AddNonZero(pugi::xml_node node, const char* name, int32_t value) {
+  if (value != 0) XmlAddAttr(node, name, value);
+}
 
-bool PaymentRecord::ReadXml(const pugi::xml_node& node) {
-  *this = PaymentRecord();
-  if (node.empty()) return false;
-  XmlAttrDouble("DP", &DP, node);
-  XmlAttrStr("K", &K, node);
-  XmlAttrStr("M", &M, node);
-  XmlAttrStr("KB", &KB, node);
-  U = ShortAttr("U", node);
-  KV = ShortAttr("KV", node);
-  YR = ShortAttr("YR", node);
-  OD = ShortAttr("OD", node);
+void AddAmount(pugi::xml_node node, const char* name, double value) {
+  if (value != 0.0) XmlAddDouble(node, name, value);
+}
+
+CString Text(const char* name, const pugi::xml_node& node) {
+  CString text;
+  return XmlAttrStr(name, &text, node);
+}
+
+CTime Date(const char* name, const pugi::xml_node& node) {
+  CTime date;
+  XmlAttrDateStrict(name, &date, node);
+  return date;
+}
+
+double Amount(const char* name, const pugi::xml_node& node) {
+  double value = 0.0;
+  XmlAttrDouble(name, &value, node);
+  return value;
+}
+
+int32_t Int(const char* name, const pugi::xml_node& node) {
+  int32_t value = 0;
+  XmlAttrInt(name, &value, node);
+  return value;
+}
+
+// Runs of text attributes that are written in this order, each when not empty.
+struct TextField {
+  const char* name;
+  CString PaymentRecord::*field;
+};
+
+const TextField kRequisites[] = {
+    {"K", &PaymentRecord::K},       {"K_", &PaymentRecord::K_},     {"I_", &PaymentRecord::I_},
+    {"BS", &PaymentRecord::BS},     {"BIK", &PaymentRecord::BIK},   {"BSP", &PaymentRecord::BSP},
+    {"BIKP", &PaymentRecord::BIKP}, {"O", &PaymentRecord::O},       {"M", &PaymentRecord::M},
+    {"KB", &PaymentRecord::KB},     {"OS", &PaymentRecord::OS},     {"SS", &PaymentRecord::SS},
+    {"IP", &PaymentRecord::IP},     {"KP", &PaymentRecord::KP},     {"NP", &PaymentRecord::NP},
+    {"NLP", &PaymentRecord::NLP},   {"GUID", &PaymentRecord::GUID}, {"GUID_FK", &PaymentRecord::GUID_FK},
+    {"NZ", &PaymentRecord::NZ}};
+
+const TextField kImage[] = {
+    {"_O", &PaymentRecord::_O},   {"_M", &PaymentRecord::_M},   {"_KB", &PaymentRecord::_KB},
+    {"_OS", &PaymentRecord::_OS}, {"_IP", &PaymentRecord::_IP}, {"_KP", &PaymentRecord::_KP},
+    {"_NP", &PaymentRecord::_NP}};
+
+const TextField kClarification[] = {
+    {"U_O", &PaymentRecord::U_O},   {"U_M", &PaymentRecord::U_M},   {"U_KB", &PaymentRecord::U_KB},
+    {"U_OS", &PaymentRecord::U_OS}, {"U_IP", &PaymentRecord::U_IP}, {"U_KP", &PaymentRecord::U_KP},
+    {"U_NP", &PaymentRecord::U_NP}, {"U_LS", &PaymentRecord::U_LS}};
+
+template <size_t n>
+void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fields)[n]) {
+  for (const TextField& f : fields) AddTextIfSet(node, f.name, r.*f.field);
+}
+
+template <size_t n>
+void ReadTexts(const pugi::xml_node& node, PaymentRecord& r, const TextField (&fields)[n]) {
+  for (const TextField& f : fields) r.*f.field = Text(f.name, node);
+}
+
+// An OKTMO code that the directory finds only through a further code of a
+// municipality (match kind 4) takes the municipality's own code.
+void ReplaceSupersededCode(CString& code, bool* changed) {
+  if (code.GetLength() <= 8) return;
+  const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(code, false);
+  if (found._stat != 4 || found.M.IsEmpty() || found.M == code) return;
+  code = found.M;
+  if (changed) *changed = true;
+}
+
+}  // namespace payment_record
+
+void PaymentRecord::WriteXml(pugi::xml_node parent) {
+  using namespace payment_record;
+  if (!parent) return;
+  pugi::xml_node e = parent.append_child("E");
+  AddTextIfSet(e, "N", N);
+  XmlAddDate(e, "T", T);
+  XmlAddDouble(e, "DP", DP);
+  AddAmount(e, "DPO", DPO);
+  AddAmount(e, "DS", DS);
+  AddPositive(e, "PN", PN);
+  AddPositive(e, "S", S);
+  AddTexts(e, *this, kRequisites);
+  AddDateIfSet(e, "DZ", DZ);
+  AddTextIfSet(e, "NU", NU);
+  AddDateIfSet(e, "DU", DU);
+  AddDateIfSet(e, "PU", PU);
+  AddDateIfSet(e, "DO", DO);
+  AddTexts(e, *this, kImage);
+  AddAmount(e, "_DP", _DP);
+  AddTexts(e, *this, kClarification);
+  AddAmount(e, "U_DP", U_DP);
+  AddPositive(e, "FN", FN);
+  AddDateIfSet(e, "FD", FD);
+  if (U == 102) {
+    U = 0;
+    UR = 1;
+  }
+  AddPositive(e, "U", U);
+  AddPositive(e, "UR", UR);
+  AddNonZero(e, "KV", KV);
+  AddNonZero(e, "YR", YR);
+  AddNonZero(e, "PDZ", PDZ);
+  if (OD > 0) {
+    XmlAddAttr(e, "OD", OD);
+    XmlAddAttr(e, "OPI", OPI.GetString());
+    AddPositive(e, "d_nom", d_nom);
+    AddPositive(e, "d_type", d_type);
+    AddDateIfSet(e, "d_data", d_data);
+    AddPositive(e, "d_pc", d_pc);
+    AddTextIfSet(e, "d_ps", d_ps);
+    AddPositive(e, "p_nom", p_nom);
+    AddDateIfSet(e, "p_data", p_data);
+  }
+  AddTextIfSet(e, "EN", EN);
+  AddTextIfSet(e, "PID", PID);
+  AddTextIfSet(e, "ID", ID);
+  AddDateIfSet(e, "TV", TV);
+  AddTextIfSet(e, "NOTE", NOTE);
+  AddTextIfSet(e, "NOTE_UF", NOTE_UF);
+}
+
+bool PaymentRecord::ReadXml(const pugi::xml_node& node, bool* changed) {
+  if (!ReadStoredFields(node)) return false;
+  CompleteAfterRead(changed);
   return true;
 }
 
-int PaymentRecord::KbkPaymentKind() const {
-  if (U == 2) return 0;
-  for (const KbkKind& k : kKinds)
-    if (KB == k.code) return k.kind;
-  return 0;
+bool PaymentRecord::ReadStoredFields(const pugi::xml_node& node) {
+  using namespace payment_record;
+  Clear();
+  if (node.empty()) return false;
+  N = Text("N", node);
+  T = Date("T", node);
+  DP = Amount("DP", node);
+  DPO = Amount("DPO", node);
+  DS = Amount("DS", node);
+  PN = Int("PN", node);
+  S = XmlAttrInt16("S", node);
+  ReadTexts(node, *this, kRequisites);
+  DZ = Date("DZ", node);
+  NU = Text("NU", node);
+  DU = Date("DU", node);
+  PU = Date("PU", node);
+  DO = Date("DO", node);
+  ReadTexts(node, *this, kImage);
+  _DP = Amount("_DP", node);
+  ReadTexts(node, *this, kClarification);
+  U_DP = Amount("U_DP", node);
+  FN = XmlAttrInt16("FN", node);
+  FD = Date("FD", node);
+  U = XmlAttrInt16("U", node);
+  UR = XmlAttrInt16("UR", node);
+  KV = XmlAttrInt16("KV", node);
+  YR = XmlAttrInt16("YR", node);
+  PDZ = XmlAttrInt16("PDZ", node);
+  OD = XmlAttrInt16("OD", node);
+  if (OD > 0) OPI = Text("OPI", node);
+  // The older attributes of the attribution, never written.
+  const CString oldTo = Text("OI", node);
+  const CString oldFrom = Text("EI", node);
+  if (!oldTo.IsEmpty()) {
+    OD = 1;
+    OPI = oldTo;
+  } else if (!oldFrom.IsEmpty()) {
+    OD = 2;
+    OPI = oldFrom;
+  }
+  if (OD != 0) {
+    d_nom = Int("d_nom", node);
+    d_type = Int("d_type", node);
+    d_data = Date("d_data", node);
+    d_pc = Int("d_pc", node);
+    d_ps = Text("d_ps", node);
+    p_nom = Int("p_nom", node);
+    p_data = Date("p_data", node);
+  }
+  EN = Text("EN", node);
+  PID = Text("PID", node);
+  ID = Text("ID", node);
+  TV = Date("TV", node);
+  NOTE = Text("NOTE", node);
+  NOTE_UF = Text("NOTE_UF", node);
+  return true;
+}
+
+void PaymentRecord::CompleteAfterRead(bool* changed) {
+  using namespace payment_record;
+  if (S == 0) S = _KOEF_DEFAULT.d_okato_reg;
+  ReplaceSupersededCode(M, changed);
+  ReplaceSupersededCode(_M, changed);
+  ReplaceSupersededCode(U_M, changed);
+}
+
+int PaymentRecord::GetClarificationState() const {
+  if (U != 1) return 1;
+  if (U_M.IsEmpty() && U_KB.IsEmpty() && U_IP.IsEmpty() && U_KP.IsEmpty() && U_DP <= 0) return 0;
+  if (U_M.IsEmpty() || U_KB.IsEmpty() || U_IP.IsEmpty() || U_KP.IsEmpty() || U_DP == 0) return 2;
+  const int inn = U_IP.GetLength();
+  const int kpp = U_KP.GetLength();
+  if (U_M.GetLength() < 8 || U_KB.GetLength() != 20 || (inn != 9 && inn != 10) ||
+      (kpp != 8 && kpp != 9))
+    return 3;
+  return 4;
+}
+
+CTime PaymentRecord::GetDate(CTime* result, int markDate) const {
+  CTime date = T;
+  if (markDate != 0) {
+    const CTime mark = (U == 3 && DO.GetTime() != 0) ? DO : TV;
+    if (mark.GetTime() != 0) date = mark;
+  }
+  if (result) *result = date;
+  return date;
+}
+
+int PaymentRecord::NormalizeCodes() {
+  return NormalizeOktmoOkato(O, M) + NormalizeOktmoOkato(_O, _M) + NormalizeOktmoOkato(U_O, U_M);
+}
+
+PaymentKind PaymentRecord::KbkPaymentKind() const { return U == 2 ? 0 : KbkKindFromCode(KB); }
+
+namespace payment_record {
+
+// The kopecks of an amount as written: "%.2f" of the fraction without any "0" or ".".
+CString KopeckDigits(double fraction) {
+  CString text;
+  text.Format("%.2f", fraction);
+  text.Remove('0');
+  text.Remove('.');
+  return text;
+}
+
+}  // namespace payment_record
+
+bool FindAmountCorrection(double imported, double stored, double* result) {
+  using payment_record::KopeckDigits;
+  *result = 0.0;
+  if (std::fabs(imported - stored) >= 1.0) return false;
+  double importedWhole = 0.0;
+  double storedWhole = 0.0;
+  const CString importedKopecks = KopeckDigits(std::modf(imported, &importedWhole));
+  const CString storedKopecks = KopeckDigits(std::modf(stored, &storedWhole));
+  double kept = 0.0;
+  if (importedKopecks.GetLength() != storedKopecks.GetLength()) {
+    kept = importedKopecks.GetLength() > storedKopecks.GetLength() ? imported : stored;
+  } else {
+    if (importedWhole != storedWhole) return false;
+    kept = std::atoi(storedKopecks) >= std::atoi(importedKopecks) ? stored : imported;
+  }
+  *result = Round2(kept);
+  return true;
+}
+
+void SortPaymentsByDate(std::vector<PaymentRecord>& payments) {
+  std::sort(payments.begin(), payments.end(),
+            [](const PaymentRecord& a, const PaymentRecord& b) { return a.T < b.T; });
 }

@@ -1,27 +1,127 @@
 #pragma once
-// One payment document of a payer (element E of the payer payment file), with the
-// fields that the payment calculation reads, and its payment kind.
+// One payment document of a payer: a payment received, a treasury request or notice,
+// a refund, a write-off. It is the element E of the payer payment file; empty texts,
+// zero numbers and absent dates are left out of the element, except T and DP.
+//
+// Kinds (U): 0 settlement document, 1 request, 2 unconfirmed notice, 3 notice,
+// 4 refund, 6 payment against the opening debt, 7 counted by the merge only,
+// 101 write-off, 102 payment from a payment-list workbook (stored as 0 with UR 1).
+// The net amount of a record in every sum is DP - DS.
 
 #include <cstdint>
+#include <vector>
 
 #include <pugixml.hpp>
 
+#include "payments/kbk_codes.h"
+#include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
 struct PaymentRecord {
-  double DP = 0;  // paid amount
-  CString K;      // KPP of the payer
-  CString M;      // OKTMO code
-  CString KB;     // budget classification code, 20 characters
-  int16_t U = 0;   // kind of record; 2 is an unconfirmed notice
-  int16_t KV = 0;  // quarter 1 to 4 of the payment period
-  int16_t YR = 0;  // year of the payment period
-  int16_t OD = 0;  // 1: attributed to another payer
+  CString N;         // payer's name as the source document gives it
+  CTime T;           // date of the document (payment order)
+  double DP = 0.0;   // amount
+  double DPO = 0.0;  // amount before its last correction; 0 = never corrected
+  double DS = 0.0;   // amount deducted (refunds, split parts)
+  int32_t PN = 0;    // document number
+  int16_t S = 0;     // subject (region) code
+  CString K;         // KPP of the payer
+  CString K_, I_;    // payer's KPP and INN as the document wrote them
+  CString BS, BIK, BSP, BIKP;  // bank requisites of the document
+  CString O, M, KB, OS;        // current OKATO, OKTMO, KBK and purpose
+  CString SS;
+  CString IP, KP, NP;  // recipient's INN, KPP and name
+  CString NLP;         // tax period "КВ.03.2019": quarter at 4-5, year at 7-10
+  CString GUID, GUID_FK;
+  CString NZ;  // request number (kind 1)
+  CTime DZ;    // request date
+  CString NU;  // notice number (kinds 2 and 3)
+  CTime DU;    // notice date
+  CTime PU;    // notice signing date
+  CTime DO;    // operation date of a notice (kind 3)
+  // Primary image: the requisites as first received.
+  CString _O, _M, _KB, _OS, _IP, _KP, _NP;
+  double _DP = 0.0;
+  // Clarification: the requisites under which the treasury is to book the payment.
+  CString U_O, U_M, U_KB, U_OS, U_IP, U_KP, U_NP, U_LS;
+  double U_DP = 0.0;
+  int16_t FN = 0;  // number of the treasury file that carried the record
+  CTime FD;        // its date
+  int16_t U = 0;    // kind of record
+  int16_t UR = 0;   // 1: taken from a payment-list workbook; its fields stay editable
+  int16_t KV = 0;   // quarter 1-4 of the payment period; 0 = not determined
+  int16_t YR = 0;   // year of the payment period; 0 = not determined
+  int16_t PDZ = 0;  // the payment repays the debt of the charge
+  int16_t OD = 0;   // attribution: 1 to the payer OPI, 2 a copy received from OPI
+  CString OPI;      // key of the other payer of the attribution
+  int32_t d_nom = 0, d_type = 0;  // document of the attribution
+  CTime d_data;
+  int32_t d_pc = 0;
+  CString d_ps;
+  int32_t p_nom = 0;  // second document of the attribution
+  CTime p_data;
+  CString EN;
+  CString plat_inn;  // key of the payer that owns the record; never stored
+  CString PID, ID;
+  CTime TV;  // date of the treasury mark ("дата ФК")
+  CString NOTE;
+  CString NOTE_UF;  // note sent to the treasury with the notice
+  // Not stored:
+  uint8_t bNewDoc = 0;  // created by hand: like UR > 0 its fields stay editable
+  uint16_t work = 0;    // work word of the windows
+  CString d_nom_str, p_nom_str, p_data_str;  // work texts of the windows
 
-  // False for an absent node.
-  bool ReadXml(const pugi::xml_node& node);
-  // 0 for an unconfirmed notice or an unknown code; otherwise 100 for the general
-  // code and 1 to 7 for stationary sources, mobile sources, discharges, waste,
-  // (5) the fifth kind, (6) associated gas and (7) municipal solid waste.
-  int KbkPaymentKind() const;
+  void Clear() { *this = PaymentRecord(); }
+
+  // Appends one E with the attributes in the file's order; a kind 102 record becomes
+  // kind 0 with UR 1, in memory too. Nothing for a null node.
+  void WriteXml(pugi::xml_node parent);
+  // Clears the record and reads an E; false for an empty node. A missing or 0 S takes
+  // the region of the installation, and an OKTMO code that the municipality directory
+  // knows only as a further code of a municipality takes that municipality's code
+  // (changed becomes true; it is never set to false).
+  bool ReadXml(const pugi::xml_node& node, bool* changed);
+  // ReadXml without the steps that consult the reference books, for readers that may
+  // not touch them (the payer loader thread); CompleteAfterRead runs those steps.
+  bool ReadStoredFields(const pugi::xml_node& node);
+  void CompleteAfterRead(bool* changed);
+
+  // A request's clarification: 1 not a request, 0 none, 2 incomplete, 3 malformed,
+  // 4 complete.
+  int GetClarificationState() const;
+  // With markDate 0 the document date T; otherwise the treasury date: DO (then TV)
+  // for a notice, TV for the others, T when that date is not set. The result is also
+  // stored into *result.
+  CTime GetDate(CTime* result, int markDate) const;
+  // Completes the pairs (O, M), (_O, _M), (U_O, U_M) through the municipality
+  // directory; the sum of the three results.
+  int NormalizeCodes();
+  // The kind of KB; 0 for an unconfirmed notice (kind 2).
+  PaymentKind KbkPaymentKind() const;
+
+  // ---- The payment period (year and quarter the payment counts for) ----
+  // Status: 0 KV/YR set but out of range, 1 KV/YR set and paid by the deadline (or a
+  // refund, with its calendar quarter), 2 KV/YR set and paid late, 3 worked out from
+  // the date or the purpose, 4 not determined (year may hold the year of the date).
+  // year and quarter are set only for 1 (refunds), 3 and 4.
+  int GetPeriod(uint16_t& year, uint16_t& quarter) const;
+  // Fills KV and YR when they are not set, from NLP or the purpose; true when both are
+  // set afterwards.
+  bool FillPeriod();
+  // The year the record counts for.
+  int GetYear() const;
+
+  // ---- Automatic clarification of a request from its primary image ----
+  // The table of the environmental payments; does nothing unless the clarification is
+  // empty. True when a row of the table matched.
+  bool AutoClarify(uint8_t fillWithoutMatch, uint8_t generalCodes);
+  // The table of fines and duties. True when a row matched.
+  bool AutoClarifyFines(uint8_t fillWithoutMatch);
 };
+
+// Whether two amounts are one amount whose kopecks were written differently; the
+// amount to keep goes to *result (0 when false).
+bool FindAmountCorrection(double imported, double stored, double* result);
+
+// By T, earliest first; the order of equal dates is not fixed.
+void SortPaymentsByDate(std::vector<PaymentRecord>& payments);

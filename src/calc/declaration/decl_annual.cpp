@@ -57,9 +57,7 @@ bool SameParent(const CString& a, const CString& b) { return a.Left(8) == b.Left
 // A payment counts against the entry of its own kind: one of its code, one under the
 // general code, or one of payments alone.
 bool TakesPaymentOfKind(const _ACCRUAL_REC& entry, int kind) {
-  PaymentRecord code;
-  code.KB = entry.kbk;
-  const int entryKind = code.KbkPaymentKind();
+  const int entryKind = KbkKindFromCode(entry.kbk);
   return entry.kbk.IsEmpty() || entryKind == 100 || entryKind == kind;
 }
 

@@ -1,0 +1,108 @@
+// The payer loader over 10,000 generated payer payment files against a bare pugixml
+// parse of the same files.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "common/global_state.h"
+#include "payments/payer_list.h"
+#include "platform/sys/file_system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kFiles = 10000;
+
+fs::path Folder() { return fs::temp_directory_path() / "vorun_bench_payer_load"; }
+
+// A payer with a task and a dozen payments of the usual kinds.
+C_org SamplePayer() {
+  C_org payer;
+  payer.N = "ООО \"Волжский завод\"";
+  payer.A = "603000, г Нижний Новгород, ул Рождественская, д 1";
+  payer.KPP = "526001001";
+  payer.OGRN = "1025200000001";
+  payer.M = "22701000";
+  payer.S = 5;
+  TaskRecord task;
+  task.IT = 2;
+  task.YT = 2022;
+  task.DS = CTime(2022, 1, 10, 0, 0, 0);
+  payer.AddTask(task);
+  for (int i = 0; i < 12; ++i) {
+    PaymentRecord p;
+    p.N = payer.N;
+    p.T = CTime(2021, 1 + i, 5, 0, 0, 0);
+    p.DP = 1500.5 + i;
+    p.PN = 100 + i;
+    p.S = 52;
+    p.K = payer.KPP;
+    p.O = "22401000000";
+    p.M = payer.M;
+    p.KB = g_KbkAirStationary;
+    p.OS = "Плата за НВОС за 4 кв. 2020 г.";
+    p.GUID = "9f1c2d3e4b5a69788796a5b4c3d2e1f0";
+    p.U = static_cast<int16_t>(i % 4);
+    p.KV = 4;
+    p.YR = 2020;
+    payer.payments.push_back(p);
+  }
+  return payer;
+}
+
+// The generated folder, made once for the whole run.
+void MakeFolder() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  const fs::path folder = Folder();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  _pl_fact_patch = (folder.string() + "/").c_str();
+  C_org payer = SamplePayer();
+  for (int i = 0; i < kFiles; ++i) {
+    payer.INN.Format("%012d", 520000000 + i);
+    payer.Save();
+  }
+}
+
+void BM_PayerLoader(benchmark::State& state) {
+  MakeFolder();
+  for (auto _ : state) {
+    StartPayerLoader();
+    while (!TakeLoadedPayers()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    benchmark::DoNotOptimize(g_Payers.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kFiles);
+}
+
+void BM_BarePugixmlParse(benchmark::State& state) {
+  MakeFolder();
+  for (auto _ : state) {
+    for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
+      pugi::xml_document doc;
+      benchmark::DoNotOptimize(doc.load_file(NativePath(_pl_fact_patch + file.name).c_str()));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kFiles);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PayerLoader)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_Payers.clear();
+  fs::remove_all(Folder());
+  return 0;
+}

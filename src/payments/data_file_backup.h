@@ -1,0 +1,12 @@
+#pragma once
+// The dated copy that the treasury documents window keeps of every treasury file it
+// imports, in the treasury source folder:
+// "<prefix>_<year>_<month><day><hour><minute><second>_<file name>".
+
+#include "platform/sys/ctime.h"
+
+// Copies the file (replacing a copy of the same name) when it exists; the folder is
+// created when missing. Every failure is swallowed: the import goes on either way.
+void BackupDataFile(const char* prefix, const char* sourcePath);
+// The same at a given local time.
+void BackupDataFileAt(const LocalTimeMs& when, const char* prefix, const char* sourcePath);

@@ -1,0 +1,31 @@
+#include "payments/list_sorts.h"
+
+#include <algorithm>
+
+namespace list_sorts {
+
+// Sorts by the key that key(row) gives; the larger first with descending.
+template <typename Row, typename Key>
+void SortByKey(std::vector<Row>& rows, Key key, bool descending = false) {
+  std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    return descending ? key(b) < key(a) : key(a) < key(b);
+  });
+}
+
+}  // namespace list_sorts
+
+void SortReportRowsByFirstNumber(std::vector<ReportRow>& rows) {
+  list_sorts::SortByKey(rows, [](const ReportRow& r) { return r.num[0]; });
+}
+
+void SortReportRowsByGroup(std::vector<ReportRow>& rows) {
+  list_sorts::SortByKey(rows, [](const ReportRow& r) { return r.num[5]; });
+}
+
+void SortReportRowsByAmountDesc(std::vector<ReportRow>& rows) {
+  list_sorts::SortByKey(rows, [](const ReportRow& r) { return r.amount[9]; }, true);
+}
+
+void SortTimelineByDate(std::vector<_HIST_ITEM>& items) {
+  list_sorts::SortByKey(items, [](const _HIST_ITEM& i) { return i.date; });
+}

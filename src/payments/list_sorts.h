@@ -1,0 +1,19 @@
+#pragma once
+// The sort orders of the record lists that the registry, the reports and the penalty
+// calculation show. Each sorts in place by a strict comparison of its key, so the
+// order of equal keys is not fixed. (The payments' sort by date is with the payment
+// record.)
+
+#include <vector>
+
+#include "payments/hist_item.h"
+#include "payments/report_row.h"
+
+// By the first integer, ascending.
+void SortReportRowsByFirstNumber(std::vector<ReportRow>& rows);
+// By the sixth integer, ascending.
+void SortReportRowsByGroup(std::vector<ReportRow>& rows);
+// By the tenth amount, largest first.
+void SortReportRowsByAmountDesc(std::vector<ReportRow>& rows);
+// By date, earliest first.
+void SortTimelineByDate(std::vector<_HIST_ITEM>& items);

@@ -1,0 +1,127 @@
+#include "payments/payer_list.h"
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_set>
+
+#include "common/action_log.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+std::vector<C_org> g_Payers;
+std::atomic<uint8_t> g_bPayersLoaded{0};
+
+namespace payer_list {
+
+const int kFileNameLength = 20;  // key + "_fpl.xml"
+const int kKeyLength = 12;
+const uint32_t kErrorCode = 21;  // error files of the loader: subcode 1 bad key, 2 repeated key
+
+std::atomic<int32_t> g_loadedCount{0};
+std::atomic<bool> g_stop{false};
+PayerLoadStep g_step = nullptr;
+
+// The finished list, from the loader to the user-interface thread.
+std::mutex g_handOverMutex;
+std::vector<C_org> g_handedOver;
+bool g_finished = false;
+
+// The loader thread; stopped and joined at the latest when the program ends.
+struct LoaderThread {
+  std::thread thread;
+  ~LoaderThread() { StopPayerLoader(); }
+} g_loader;
+
+void LeaveOut(uint32_t subcode, const char* reason, const CString& fileName, const CString& key) {
+  CString text;
+  text.Format("FP_pl: файл %s: ИНН %s %s", fileName.GetString(), key.GetString(), reason);
+  WriteErrorLog(kErrorCode, subcode, text);
+}
+
+}  // namespace payer_list
+
+void SetPayerLoadStep(PayerLoadStep step) { payer_list::g_step = step; }
+
+unsigned LoadPayersThread() {
+  using namespace payer_list;
+  std::vector<C_org> loaded;
+  std::unordered_set<std::string> keys;
+  for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
+    if (g_stop.load(std::memory_order_relaxed)) return 0;
+    if (file.isDirectory || file.name.GetLength() != kFileNameLength) continue;
+    C_org payer;
+    if (!payer.LoadStoredFields(file.name.Left(kKeyLength))) continue;
+    // The payer stands under the key of its INN: it must be able to name its file,
+    // and two files of one payer would save over each other.
+    if (!IsSafePathKey(payer.INN, kKeyLength)) {
+      LeaveOut(1, "не является ключом плательщика", file.name, payer.INN);
+      continue;
+    }
+    if (!keys.insert(payer.INN.str()).second) {
+      LeaveOut(2, "уже загружен из другого файла", file.name, payer.INN);
+      continue;
+    }
+    loaded.push_back(std::move(payer));
+    g_loadedCount.fetch_add(1, std::memory_order_relaxed);
+  }
+  std::lock_guard<std::mutex> lock(g_handOverMutex);
+  g_handedOver = std::move(loaded);
+  g_finished = true;
+  return 0;
+}
+
+void StartPayerLoader() {
+  using namespace payer_list;
+  StopPayerLoader();
+  g_Payers.clear();
+  g_bPayersLoaded.store(0, std::memory_order_release);
+  g_loadedCount.store(0, std::memory_order_relaxed);
+  g_stop.store(false, std::memory_order_relaxed);
+  {
+    std::lock_guard<std::mutex> lock(g_handOverMutex);
+    g_handedOver.clear();
+    g_finished = false;
+  }
+  g_loader.thread = std::thread(LoadPayersThread);
+}
+
+void StopPayerLoader() {
+  using namespace payer_list;
+  if (!g_loader.thread.joinable()) return;
+  g_stop.store(true, std::memory_order_relaxed);
+  g_loader.thread.join();
+}
+
+bool TakeLoadedPayers() {
+  using namespace payer_list;
+  if (g_bPayersLoaded.load(std::memory_order_acquire)) return true;
+  std::vector<C_org> list;
+  {
+    std::lock_guard<std::mutex> lock(g_handOverMutex);
+    if (!g_finished) return false;
+    list = std::move(g_handedOver);
+    g_finished = false;
+  }
+  if (g_loader.thread.joinable()) g_loader.thread.join();
+  for (C_org& payer : list) {
+    payer.CompleteAfterLoad();
+    if (g_step) g_step(payer);
+  }
+  g_Payers = std::move(list);
+  g_bPayersLoaded.store(1, std::memory_order_release);
+  return true;
+}
+
+int32_t PayersLoadedSoFar() { return payer_list::g_loadedCount.load(std::memory_order_relaxed); }
+
+bool CheckPayersLoaded() {
+  if (TakeLoadedPayers()) return true;
+  CString text;
+  text.Format("Загрузка данных еще не завершена!\n\n - пока загружено: %d предприятий\n\nПовторите запрос позже ...",
+              PayersLoadedSoFar());
+  AfxMessageBox(text, MB_OK);
+  return false;
+}

@@ -1,0 +1,139 @@
+// The payment period rule: the year and quarter a payment counts for. A quarter's
+// payment is due by the 20th of the month after the quarter, and one made in the
+// first 25 days of January, April, July or October counts for the quarter just ended.
+
+#include <cstdlib>
+
+#include "common/period_dates.h"
+#include "common/xml_value.h"
+#include "payments/payment_record.h"
+#include "payments/stuff_reference.h"
+
+namespace payment_period {
+
+const int kFirstYearNamed = 2016;  // years searched for in purposes, up to the current one
+
+// Midnight at the start of the day after which a payment for the quarter is late;
+// 0 for a quarter outside 1 to 4.
+CTime Deadline(int year, int quarter) {
+  switch (quarter) {
+    case 1: return CTime(year, 4, 20, 0, 0, 0);
+    case 2: return CTime(year, 7, 20, 0, 0, 0);
+    case 3: return CTime(year, 10, 20, 0, 0, 0);
+    case 4: return CTime(year + 1, 1, 20, 0, 0, 0);
+    default: return CTime();
+  }
+}
+
+// The first year from kFirstYearNamed to the current year whose number the text
+// holds; 0 when it names none.
+int FirstYearNamed(const CString& text) {
+  const int thisYear = CTime::GetCurrentTime().GetYear();
+  for (int y = kFirstYearNamed; y <= thisYear; ++y) {
+    CString year;
+    year.Format("%d", y);
+    if (text.Find(year) >= 0) return y;
+  }
+  return 0;
+}
+
+// The date a clarification of an unidentified payment gives at the end of its
+// purpose ("... 03.04.19"); the date itself when the purpose is another; 0 when the
+// clarification ends with no date.
+CTime WorkingDate(const CString& purpose, CTime date) {
+  CString text = purpose;
+  text.TrimRight(' ');
+  text.MakeLower();
+  if (text.Find("уточнение невыясненного платежа") < 0) return date;
+  CString written = text.Right(8);
+  written.Insert(6, "20");
+  return ParseDateText(written);
+}
+
+}  // namespace payment_period
+
+int PaymentRecord::GetPeriod(uint16_t& year, uint16_t& quarter) const {
+  using namespace payment_period;
+  year = 0;
+  quarter = 0;
+  if (KV != 0 && YR != 0) {
+    if (YR > 2038 || YR < 2000) return 0;
+    const CTime deadline = Deadline(YR, KV);
+    if (deadline.GetTime() == 0) return 0;
+    return T > deadline ? 2 : 1;
+  }
+  if (U == 4) {
+    int16_t y = 0;
+    int16_t q = 0;
+    MonthToQuarter(T.GetYear(), T.GetMonth(), y, q);
+    year = static_cast<uint16_t>(y);
+    quarter = static_cast<uint16_t>(q);
+    return 1;
+  }
+  // A record without a date has no period.
+  if (T.GetTime() == 0) return 4;
+  const CTime date = WorkingDate(OS, T);
+  if (date.GetTime() == 0) return 4;
+  const int month = date.GetMonth();
+  if (date.GetDay() <= 25 && (month == 1 || month == 4 || month == 7 || month == 10)) {
+    year = static_cast<uint16_t>(month == 1 ? date.GetYear() - 1 : date.GetYear());
+    quarter = static_cast<uint16_t>(month == 1 ? 4 : month / 3);
+    return 3;
+  }
+  year = static_cast<uint16_t>(date.GetYear());
+  if (year <= 2015) return 4;
+  if (const int named = FirstYearNamed(OS)) {
+    year = static_cast<uint16_t>(named);
+    quarter = 4;
+    return 3;
+  }
+  return 4;
+}
+
+bool PaymentRecord::FillPeriod() {
+  using namespace payment_period;
+  g_StuffReference.LoadStuffReference();
+  if (KV != 0 && YR != 0) return true;
+  if (NLP.GetLength() > 9) {
+    const int q = std::atoi(NLP.Mid(3, 2));
+    const int y = std::atoi(NLP.Mid(6, 4));
+    if (q >= 1 && q <= 4 && y >= 2001 && y <= 2036) {
+      KV = static_cast<int16_t>(q);
+      YR = static_cast<int16_t>(y);
+      return true;
+    }
+  }
+  CString purpose = OS;
+  purpose.MakeLower();
+  purpose.Remove(' ');
+  const int thisYear = CTime::GetCurrentTime().GetYear();
+  if (thisYear <= 2006) return false;
+  for (int y = 2007; y <= thisYear; ++y) {
+    CString year;
+    year.Format("%d", y);
+    for (const CodeName& pattern : g_StuffReference.per) {
+      CString text = pattern.n;
+      text.Replace("_y", year);
+      if (text.GetLength() >= 4 && purpose.Find(text) >= 0) {
+        KV = pattern.k;
+        YR = static_cast<int16_t>(y);
+        return true;
+      }
+    }
+  }
+  if (const int named = FirstYearNamed(purpose)) {
+    KV = 4;
+    YR = static_cast<int16_t>(named);
+    return true;
+  }
+  return false;
+}
+
+int PaymentRecord::GetYear() const {
+  if (KbkPaymentKind() == 0) return GetDate(nullptr, 1).GetYear();
+  if (YR != 0) return YR;
+  uint16_t year = 0;
+  uint16_t quarter = 0;
+  GetPeriod(year, quarter);
+  return year;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// One row of a report: positional fields to which each report gives its own meaning.
+// The report engine, the payment sums and the sorts of the payment side share it.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+struct ReportRow {
+  CString text[7];
+  int32_t num[7] = {};
+  double amount[22] = {};
+  int32_t ref[2] = {};
+  std::vector<CString> list1, list2, list3, list4, list5;
+
+  void Clear() { *this = ReportRow(); }
+};

@@ -1,0 +1,40 @@
+#pragma once
+// stuff.xml in the reference folder (read only): the purpose-text templates that name
+// a quarter ("per"), the budget codes the administrator handles ("kbk") and those of a
+// second administrator ("mvdkbk"), with their names, and the numbered texts of the
+// settlement documents ("rpn_str"). Root of any name, children TAB chosen by NAME
+// (compared exactly), entries E.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// One entry of any of the lists.
+struct CodeName {
+  CString kb;     // KBK (kbk, mvdkbk)
+  CString ls;     // the text that goes with the code (kbk, mvdkbk)
+  CString n;      // name or text; in per a template where "_y" stands for the year
+  int16_t k = 0;  // the quarter (per) or the text's number (rpn_str)
+};
+
+class StuffReference {
+ public:
+  // Reads the file unless the per and kbk lists both hold entries. A missing or
+  // unreadable file leaves every list empty and is reported once per run
+  // ("Отсутствует справочник stuff.xml"); later calls try again silently.
+  void LoadStuffReference();
+  // The kbk entry of the code (exact comparison), else the mvdkbk entry, else an empty
+  // entry. Loads the reference when the kbk list is empty.
+  CodeName FindStuffKbk(CString code);
+  // The text of the first rpn_str entry of that number, or "-"; loads nothing.
+  CString FindStuffRpnText(int16_t number) const;
+
+  std::vector<CodeName> per;
+  std::vector<CodeName> kbk;
+  std::vector<CodeName> mvdkbk;
+  std::vector<CodeName> rpn_str;
+};
+
+// The program's instance, filled on first use and kept to the end of the run.
+extern StuffReference g_StuffReference;

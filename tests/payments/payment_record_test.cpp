@@ -1,0 +1,236 @@
+#include "payments/payment_record.h"
+
+#include <gtest/gtest.h>
+
+#include "model/xml_text.h"
+#include "payments/c_org.h"
+#include "payments_fixture.h"
+
+namespace {
+
+PaymentRecord Read(const char* element, bool* changed = nullptr) {
+  ParsedElement parsed(element);
+  PaymentRecord record;
+  EXPECT_TRUE(record.ReadXml(parsed.node(), changed)) << element;
+  return record;
+}
+
+std::string Written(PaymentRecord& record) {
+  pugi::xml_document doc;
+  record.WriteXml(doc);
+  return ElementText(doc.first_child());
+}
+
+}  // namespace
+
+TEST_F(PaymentsTest, GoldenPayerFileSavesBackAsTheWriterWritesIt) {
+  WriteBytes(PayerFile("005200000001"), ReadBytes(FixturePath("payments/005200000001_fpl.xml")));
+  C_org payer;
+  ASSERT_TRUE(payer.Load("5200000001"));
+  EXPECT_EQ(payer.INN, "005200000001");
+  EXPECT_EQ(payer.N, "ООО \"Волжский завод\"");
+  EXPECT_EQ(payer.ZR, 15000.75);
+  EXPECT_EQ(payer.RD, CTime(2002, 3, 15, 0, 0, 0));
+  ASSERT_EQ(payer.tasks.size(), 2u);
+  EXPECT_EQ(payer.tasks[0].TI, CTime(2000, 1, 1, 14, 30, 5));
+  ASSERT_EQ(payer.payments.size(), 12u);
+  const int16_t kinds[] = {0, 1, 2, 3, 4, 6, 101, 102, 0, 0, 0, 0};
+  for (size_t i = 0; i < payer.payments.size(); ++i) {
+    EXPECT_EQ(payer.payments[i].U, kinds[i]) << i;
+    EXPECT_EQ(payer.payments[i].plat_inn, "005200000001") << i;
+  }
+  const PaymentRecord& request = payer.payments[1];
+  EXPECT_EQ(request._DP, 12000);
+  EXPECT_EQ(request.U_KB, "04811201041016000120");
+  EXPECT_EQ(request.GetClarificationState(), 4);
+  EXPECT_EQ(payer.payments[8].d_data, CTime(2021, 7, 21, 0, 0, 0));
+  EXPECT_EQ(payer.payments[10].OD, 1);
+  EXPECT_EQ(payer.payments[11].OPI, "005200000004");
+
+  ASSERT_TRUE(payer.Save());
+  const std::string saved = ReadBytes(FixturePath("payments/005200000001_fpl_saved.xml"));
+  EXPECT_EQ(ReadBytes(PayerFile("005200000001")), saved);
+  EXPECT_EQ(payer.payments[7].U, 0);
+  EXPECT_EQ(payer.payments[7].UR, 1);
+  // The saved form reads and saves back unchanged.
+  C_org again;
+  ASSERT_TRUE(again.Load("005200000001"));
+  ASSERT_TRUE(again.Save());
+  EXPECT_EQ(ReadBytes(PayerFile("005200000001")), saved);
+}
+
+TEST_F(PaymentsTest, ReadingFillsTheOlderAttributionAndTheRegion) {
+  const struct {
+    const char* element;
+    int16_t OD;
+    const char* OPI;
+    int32_t d_nom;
+    int16_t S;
+  } cases[] = {
+      {"<E OI='005200000003' />", 1, "005200000003", 0, 52},
+      {"<E EI='005200000004' S='0' />", 2, "005200000004", 0, 52},
+      {"<E OI='1' EI='2' S='33' d_nom='5' />", 1, "1", 5, 33},
+      {"<E OD='0' OPI='9' d_nom='5' />", 0, "", 0, 52},
+      {"<E OD='2' OPI='9' d_nom='5' />", 2, "9", 5, 52},
+      {"<E OD='-1' OPI='9' d_nom='5' />", -1, "", 5, 52},
+  };
+  for (const auto& c : cases) {
+    const PaymentRecord r = Read(c.element);
+    EXPECT_EQ(r.OD, c.OD) << c.element;
+    EXPECT_EQ(r.OPI, c.OPI) << c.element;
+    EXPECT_EQ(r.d_nom, c.d_nom) << c.element;
+    EXPECT_EQ(r.S, c.S) << c.element;
+  }
+  // The region of the installation, not a fixed one.
+  _KOEF_DEFAULT.d_okato_reg = 77;
+  EXPECT_EQ(Read("<E />").S, 77);
+  EXPECT_EQ(Read("<E S='0' />").S, 77);
+  EXPECT_EQ(Read("<E S='52' />").S, 52);
+  PaymentRecord empty;
+  empty.N = "x";
+  EXPECT_FALSE(empty.ReadXml(pugi::xml_node(), nullptr));
+  EXPECT_TRUE(empty.N.IsEmpty());
+}
+
+TEST_F(PaymentsTest, DatesAndAmountsReadInTheirStoredForms) {
+  const struct {
+    const char* text;
+    CTime date;
+  } dates[] = {{"05.03.2017", CTime(2017, 3, 5, 0, 0, 0)},
+               {"5.3.2017", CTime()},
+               {"01.01.1970", CTime()},
+               {"05.03.17", CTime()}};
+  for (const auto& d : dates) {
+    const std::string element = std::string("<E T='") + d.text + "' DZ='" + d.text + "' />";
+    const PaymentRecord r = Read(element.c_str());
+    EXPECT_EQ(r.T, d.date) << d.text;
+    EXPECT_EQ(r.DZ, d.date) << d.text;
+  }
+  const PaymentRecord r = Read("<E DP='1500,5' DS='0.1' PN='117x' KV='70000' />");
+  EXPECT_EQ(r.DP, 1500.5);
+  EXPECT_EQ(r.DS, 0.1);
+  EXPECT_EQ(r.PN, 117);
+  EXPECT_EQ(r.KV, 4464);  // a 16-bit field keeps its low 16 bits
+}
+
+TEST_F(PaymentsTest, SupersededOktmoCodesTakeTheMunicipalityCode) {
+  UseRegionalFixture();
+  bool changed = false;
+  PaymentRecord r = Read("<E M='22607444001' _M='22607444001' U_M='22607000106' />", &changed);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(r.M, "22607000106");
+  EXPECT_EQ(r._M, "22607000106");
+  EXPECT_EQ(r.U_M, "22607000106");
+  // Known by its own code, too short to look up, or unknown: kept, flag untouched.
+  changed = false;
+  r = Read("<E M='22607000106' _M='22607444' U_M='22999000001' />", &changed);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(r.M, "22607000106");
+  EXPECT_EQ(r._M, "22607444");
+  EXPECT_EQ(r.U_M, "22999000001");
+}
+
+TEST_F(PaymentsTest, WritingLeavesOutWhatIsNotSet) {
+  PaymentRecord r;
+  EXPECT_EQ(Written(r), "<E T=\"01.01.1970\" DP=\"0\" />\n");
+  r.U = 102;
+  r.OPI = "005200000002";
+  r.d_nom = 4;
+  EXPECT_EQ(Written(r), "<E T=\"01.01.1970\" DP=\"0\" UR=\"1\" />\n");
+  EXPECT_EQ(r.U, 0);
+  EXPECT_EQ(r.UR, 1);
+  r.Clear();
+  r.OD = 1;
+  EXPECT_EQ(Written(r), "<E T=\"01.01.1970\" DP=\"0\" OD=\"1\" OPI=\"\" />\n");
+  r.Clear();
+  r.PN = -3;
+  r.S = -1;
+  r.KV = -2;
+  r.DP = 1e-5;
+  EXPECT_EQ(Written(r), "<E T=\"01.01.1970\" DP=\"1e-005\" KV=\"-2\" />\n");
+  pugi::xml_node none;
+  r.WriteXml(none);  // nothing happens
+}
+
+TEST(PaymentRecordTest, ClarificationStateOfARequest) {
+  const struct {
+    int16_t U;
+    const char *U_M, *U_KB, *U_IP, *U_KP;
+    double U_DP;
+    int state;
+  } cases[] = {
+      {0, "", "", "", "", 0, 1},
+      {1, "", "", "", "", 0, 0},
+      {1, "", "", "", "", -5, 0},
+      {1, "", "", "", "", 5, 2},
+      {1, "22701000", "04811201010016000120", "5260000001", "", 5, 2},
+      {1, "22701000", "04811201010016000120", "5260000001", "526001001", 0, 2},
+      {1, "22701000", "04811201010016000120", "5260000001", "526001001", 5, 4},
+      {1, "22701000", "04811201010016000120", "526000000", "52600100", 5, 4},
+      {1, "2270100", "04811201010016000120", "5260000001", "526001001", 5, 3},
+      {1, "22701000", "0481120101001600012", "5260000001", "526001001", 5, 3},
+      {1, "22701000", "04811201010016000120", "526000000001", "526001001", 5, 3},
+      {1, "22701000", "04811201010016000120", "5260000001", "5260010", 5, 3},
+  };
+  for (const auto& c : cases) {
+    PaymentRecord r;
+    r.U = c.U;
+    r.U_M = c.U_M;
+    r.U_KB = c.U_KB;
+    r.U_IP = c.U_IP;
+    r.U_KP = c.U_KP;
+    r.U_DP = c.U_DP;
+    EXPECT_EQ(r.GetClarificationState(), c.state) << c.U_IP << " " << c.U_KP << " " << c.U_DP;
+  }
+}
+
+TEST(PaymentRecordTest, DateOfTheDocumentOrOfTheTreasuryMark) {
+  const CTime t(2021, 3, 1, 0, 0, 0), o(2021, 3, 2, 0, 0, 0), v(2021, 3, 3, 0, 0, 0);
+  const struct {
+    int16_t U;
+    CTime DO, TV;
+    int mark;
+    CTime date;
+  } cases[] = {
+      {3, o, v, 0, t}, {3, o, v, 1, o}, {3, CTime(), v, 1, v}, {3, CTime(), CTime(), 1, t},
+      {0, o, v, 1, v}, {0, o, CTime(), 1, t},
+  };
+  for (const auto& c : cases) {
+    PaymentRecord r;
+    r.T = t;
+    r.U = c.U;
+    r.DO = c.DO;
+    r.TV = c.TV;
+    CTime out;
+    EXPECT_EQ(r.GetDate(&out, c.mark), c.date);
+    EXPECT_EQ(out, c.date);
+  }
+}
+
+TEST(PaymentRecordTest, AmountCorrectionKeepsTheFullerKopecks) {
+  const struct {
+    double imported, stored;
+    bool same;
+    double kept;
+  } cases[] = {
+      {100.45, 100.4, true, 100.45}, {100.5, 100.05, true, 100.05}, {99.99, 100.01, true, 99.99},
+      {99.5, 100.4, false, 0},       {100.4, 100.45, true, 100.45}, {100.7, 100.3, true, 100.7},
+      {100, 101, false, 0},          {100, 100, true, 100},
+  };
+  for (const auto& c : cases) {
+    double kept = -1;
+    EXPECT_EQ(FindAmountCorrection(c.imported, c.stored, &kept), c.same) << c.imported << " " << c.stored;
+    EXPECT_EQ(kept, c.kept) << c.imported << " " << c.stored;
+  }
+}
+
+TEST(PaymentRecordTest, PaymentsSortByDate) {
+  std::vector<PaymentRecord> list(3);
+  list[0].T = CTime(2021, 5, 1, 0, 0, 0);
+  list[1].T = CTime(2020, 1, 1, 0, 0, 0);
+  list[2].T = CTime(2021, 1, 1, 0, 0, 0);
+  SortPaymentsByDate(list);
+  EXPECT_EQ(list[0].T.GetYear(), 2020);
+  EXPECT_EQ(list[1].T, CTime(2021, 1, 1, 0, 0, 0));
+  EXPECT_EQ(list[2].T.GetMonth(), 5);
+}
