@@ -18,7 +18,7 @@ DialogTemplate Make(UINT id, std::vector<DialogItem> items) {
   return DialogTemplate{id, "Шаблон", WS_POPUP | WS_CAPTION, 0, 0, 100, 40, "MS Sans Serif", 8, std::move(items)};
 }
 
-const bool registered = RegisterDialogTemplate(Make(IDD_GOOD, {{1, "EDIT"}, {-1, "STATIC", "а"}, {-1, "STATIC", "б"}})) &&
+const bool goodTemplatesRegistered = RegisterDialogTemplate(Make(IDD_GOOD, {{1, "EDIT"}, {-1, "STATIC", "а"}, {-1, "STATIC", "б"}})) &&
                         RegisterDialogTemplate(Make(IDD_BAD_CLASS, {{1, "EDIT"}, {2, "MFCGridCtrl"}}));
 
 TEST(DialogTemplates, RegistrationRefusesDuplicates) {
