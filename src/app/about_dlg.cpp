@@ -12,12 +12,12 @@ namespace about_dlg {
 enum : int { IDC_ABOUT_PRODUCT = 1010, IDC_ABOUT_VERSION = 1011 };
 
 const bool aboutRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_ABOUTBOX, "О программе Vorun", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 230, 78,
+    IDD_ABOUTBOX, "О программе Vorun", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 230, 84,
     "MS Sans Serif", 8,
     {
         {IDC_ABOUT_PRODUCT, "STATIC", "Vorun", SS_LEFT | SS_CENTERIMAGE, 40, 8, 182, 18},
-        {IDC_ABOUT_VERSION, "STATIC", "", SS_LEFT, 40, 30, 182, 20},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 172, 56, 50, 15},
+        {IDC_ABOUT_VERSION, "STATIC", "", SS_LEFT, 40, 30, 182, 28},
+        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 172, 62, 50, 15},
     }});
 
 }  // namespace about_dlg

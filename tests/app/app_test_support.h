@@ -10,6 +10,8 @@
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 
+inline constexpr char kRights[] = "Отсутствуют необходимые права.";
+
 // The installation key of the tests' stored password forms (44 printable characters).
 inline constexpr char kTestKey[] = "0123456789abcdefghijABCDEFGHIJ+-*/=!?#%&()[]";
 

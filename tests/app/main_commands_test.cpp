@@ -14,7 +14,6 @@ namespace {
 
 using D = WinTestDriver;
 
-const char kRights[] = "Отсутствуют необходимые права.";
 const char kOpens[] = "opens";
 
 enum Kind { kButton, kMenuCommand, kSystemCommand };

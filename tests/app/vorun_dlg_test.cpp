@@ -184,3 +184,24 @@ TEST(MainWindowExit, QuestionsWithAndWithoutChangesAndAFailedSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainWindowLogin, TheDefaultTreesDemonstrationUserLogsIn) {
+  AppTree tree;
+  const std::string data = FixturePath("") + "../../data/";
+  WriteBytes(tree.dir.file("param.xml"), ReadBytes(data + "param.xml"));
+  WriteBytes(tree.dir.file("podr_info.xml"), ReadBytes(data + "podr_info.xml"));
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    D::Choose(&main, IDC_USER_LIST, main.m_UserList.FindStringExact(-1, "Демо Администратор"));
+    D::Type(&main, IDC_PASSWORD, "demo");
+    D::Click(&main, IDC_LOGIN);
+    EXPECT_TRUE(boxes.texts.empty());
+    ASSERT_TRUE(main.p_USER);
+    EXPECT_EQ(main.p_USER->rol, ROLE_ADMIN);
+  });
+}
+
+}  // namespace
