@@ -7,6 +7,7 @@
 #include "common/user_password.h"
 #include "model/enterprise_file.h"
 #include "payments/stuff_reference.h"
+#include "platform/office/document_viewer.h"
 #include "platform/string_resources.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -295,6 +296,7 @@ void CVorunDlg::OnBtnLogin() {
   m_UserList.EnableWindow(FALSE);
   g_UserTempFolder.Format("%s%ld\\", g_TempFolder.GetString(), static_cast<long>(user.id));
   CreateFolder(g_UserTempFolder);
+  SetShownDocumentFolder(g_UserTempFolder);
   for (CWnd* control : {static_cast<CWnd*>(&m_UserList), static_cast<CWnd*>(&m_Password),
                         static_cast<CWnd*>(&m_Login), static_cast<CWnd*>(&m_LoginGroup)})
     control->ShowWindow(SW_HIDE);
