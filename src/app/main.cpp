@@ -1,14 +1,8 @@
-// The program's entry point.
+// The program's entry point: the application object runs the program.
 
-#include <clocale>
-#include <cstdio>
-
-#include "platform/sys/system_info.h"
+#include "app/vorun_app.h"
 
 int main() {
-  // The C library's numbers always use "."; only the character types follow the user.
-  std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_NUMERIC, "C");
-  std::printf("vorun: %s\n", GetProgramFolder().GetString());
-  return 0;
+  CVorunApp application;
+  return application.Run();
 }

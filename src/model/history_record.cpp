@@ -1,5 +1,6 @@
 #include "model/history_record.h"
 
+#include "model/user_spr.h"
 #include "refbooks/classifiers.h"
 
 CString HistoryRecord::action_text() {
@@ -12,4 +13,12 @@ CString HistoryRecord::action_text() {
     }
   }
   return actionText;
+}
+
+CString HistoryRecord::user_text() {
+  if (!userText.IsEmpty()) return userText;
+  userText.Format("%ld. ===", static_cast<long>(U));
+  const int user = g_Users.FindUserById(U);
+  if (user >= 0) userText.Format("%ld. %s", static_cast<long>(U), g_Users.users[user].name.GetString());
+  return userText;
 }

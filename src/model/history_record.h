@@ -19,6 +19,8 @@ struct HistoryRecord {
   CString actionText;
 
   void clear() { *this = HistoryRecord(); }
+  // "%ld. %s" of the user's number and name, "%ld. ===" when no user has the number.
+  CString user_text();
   // "%ld. %s" of the code and the name of its kind, "%ld. ===" when the kind is unknown.
   CString action_text();
 };

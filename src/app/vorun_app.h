@@ -1,0 +1,19 @@
+#pragma once
+// The application object: prepares the folders and the host name, starts the payer
+// loader, runs the main window and, once it has closed, stops the loader so that the
+// program never ends under a running thread.
+
+#include "platform/text/cstring.h"
+#include "platform/win/win_app.h"
+
+class CVorunApp : public CWinApp {
+ public:
+  // The program folder is the executable's unless one is given (with a closing separator).
+  explicit CVorunApp(const char* programFolder = nullptr);
+  ~CVorunApp() override;
+  // Runs the program; FALSE, so that no message loop follows.
+  BOOL InitInstance() override;
+
+ private:
+  CString programFolder_;
+};

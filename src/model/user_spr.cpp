@@ -1,0 +1,45 @@
+#include "model/user_spr.h"
+
+#include <pugixml.hpp>
+
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+
+USER_SPR g_Users;
+
+CString RoleName(int16_t rol) {
+  static const char* const names[] = {"Администратор", "Бухгалтер", "ПНВОС", "Нормирование", "Контроль"};
+  return rol >= 1 && rol <= 5 ? CString(names[rol - 1]) : CString();
+}
+
+void USER_SPR::Load(const char* folder) {
+  users.clear();
+  CString path;
+  path.Format("%sparam.xml", folder);
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return;
+  for (pugi::xml_node tab : doc.child("SPRAV").child("USER").children("TAB")) {
+    _USER_REC user;
+    XmlAttrInt("id", &user.id, tab);
+    user.rol = XmlAttrInt16("rol", tab);
+    XmlAttrStr("name", &user.name, tab);
+    XmlAttrStr("acros", &user.acros, tab);
+    XmlAttrInt("hide", &user.hide, tab);
+    users.push_back(user);
+  }
+}
+
+void USER_SPR::AppendBuiltInUser(const CString& name, int32_t id) {
+  _USER_REC user;
+  const bool own = id > 0 && !name.IsEmpty();
+  user.name = own ? name : CString("Administrator");
+  user.id = own ? id : 1;
+  user.rol = ROLE_ADMIN;
+  users.push_back(user);
+}
+
+int USER_SPR::FindUserById(int32_t id) const {
+  for (size_t i = 0; i < users.size(); ++i)
+    if (users[i].id == id) return static_cast<int>(i);
+  return -1;
+}
