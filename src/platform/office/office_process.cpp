@@ -111,8 +111,10 @@ OfficeProcess& OfficeProcess::Get() {
 OfficeProcess::~OfficeProcess() { Stop(); }
 
 // Runs before UNO's own static objects are destroyed (it is registered after they were
-// made). No call goes to the office: it is killed, and the bridge is closed here, its
-// threads joined, so none of them still runs while the process's statics go away.
+// made). No call goes to the office: it is killed, and the bridge's reader, which then
+// sees the pipe end, is waited for until it has ended the bridge, so that it does not
+// still work while the process's statics go away. The references into the office are
+// kept to the end, never released.
 void OfficeProcess::EndAtExit() {
   if (watchdog_.joinable()) {
     stopWatch_ = true;
@@ -122,8 +124,9 @@ void OfficeProcess::EndAtExit() {
     KillGroup(pid_);
     pid_ = 0;
   }
-  CloseBridge();
-  Forget();
+  for (int i = 0; i < 200 && bridgeGone_ && !*bridgeGone_; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  RemoveFiles();
 }
 
 bool OfficeProcess::Installed() { return access(kOffice, X_OK) == 0; }
@@ -292,7 +295,10 @@ void OfficeProcess::Stop() {
     pid_ = 0;
   }
   CloseBridge();
-  Forget();
+  desktop_.clear();
+  context_.clear();
+  bridge_.clear();
+  RemoveFiles();
 }
 
 // Closes the pipe and joins the bridge's threads; the references into the office that
@@ -303,13 +309,10 @@ void OfficeProcess::CloseBridge() {
     bridge_->dispose();
   } catch (const uno::Exception&) {
   }
-  bridge_.clear();
 }
 
-// Drops the references into the office and removes its profile and pipes.
-void OfficeProcess::Forget() {
-  desktop_.clear();
-  context_.clear();
+// Removes the office's profile and pipes.
+void OfficeProcess::RemoveFiles() {
   std::error_code ec;
   if (!profile_.empty()) std::filesystem::remove_all(profile_, ec);
   profile_.clear();

@@ -57,7 +57,7 @@ class OfficeProcess {
   bool Connect();
   void Watch();
   void CloseBridge();
-  void Forget();
+  void RemoveFiles();
   bool ChildExited(int* status = nullptr);
   bool Dead();
 
