@@ -1,5 +1,7 @@
 #include "platform/office/document_viewer.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,10 +50,18 @@ std::string ShownDocumentPath(const char* title, const char* extension) {
   std::string folder = ShowFolder();
   if (folder.back() != '/') folder += '/';
   const std::string name = cp1251::ToUtf8(title);
+  // The name is taken by making the file, so two programs showing at once never pick
+  // the same one; the office then saves over the empty file.
   std::string path = folder + name + "." + extension;
-  for (int n = 2; std::filesystem::exists(path); ++n)
+  for (int n = 2;; ++n) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      close(fd);
+      return path;
+    }
+    if (errno != EEXIST) return path;  // the office's save reports what is wrong
     path = folder + name + " (" + std::to_string(n) + ")." + extension;
-  return path;
+  }
 }
 
 void OpenShownDocument(const char* path) { g_viewer(path); }

@@ -14,10 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
+#include <com/sun/star/connection/Connector.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/lang/XEventListener.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <cppuhelper/implbase1.hxx>
 
 using namespace css;
 
@@ -59,6 +62,18 @@ void RemoveStaleSockets() {
   }
 }
 
+// The process has ended: it is a zombie (the state shows that before it can be reaped,
+// while its last threads are still exiting) or gone.
+bool ProcessEnded(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t name = line.rfind(") ");  // the command name may hold blanks and parentheses
+  if (name == std::string::npos || name + 2 >= line.size()) return true;
+  const char state = line[name + 2];
+  return state == 'Z' || state == 'X';
+}
+
 // Kills the office's process group and waits, a few seconds at most, until no process
 // of it is left: helpers that the office started end with it.
 void KillGroup(pid_t pid) {
@@ -76,21 +91,30 @@ uno::Reference<uno::XComponentContext> LocalContext() {
   return context;
 }
 
+// Notes that the bridge was disposed: the pipe closed, the office ended or crashed.
+class BridgeEndListener : public cppu::WeakImplHelper1<lang::XEventListener> {
+ public:
+  explicit BridgeEndListener(std::shared_ptr<std::atomic<bool>> gone) : gone_(std::move(gone)) {}
+  void SAL_CALL disposing(const lang::EventObject&) override { *gone_ = true; }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> gone_;
+};
+
 }  // namespace
 
 OfficeProcess& OfficeProcess::Get() {
-  static OfficeProcess* office = [] {
-    auto* p = new OfficeProcess;
-    std::atexit([] { Get().EndAtExit(); });
-    return p;
-  }();
+  static OfficeProcess* office = new OfficeProcess;
   return *office;
 }
 
 OfficeProcess::~OfficeProcess() { Stop(); }
 
-// At exit the bridge may already be torn down: the office is killed without a call to
-// it, and the references into it are let go without releasing them through the bridge.
+// Runs before UNO's own static objects are destroyed (it is registered after they were
+// made). No call goes to the office: it is killed, and the bridge's reader, which then
+// sees the pipe end, is waited for until it has ended the bridge, so that it does not
+// still work while the process's statics go away. The references into the office are
+// kept to the end, never released.
 void OfficeProcess::EndAtExit() {
   if (watchdog_.joinable()) {
     stopWatch_ = true;
@@ -100,15 +124,18 @@ void OfficeProcess::EndAtExit() {
     KillGroup(pid_);
     pid_ = 0;
   }
-  new (&desktop_) uno::Reference<frame::XDesktop2>();
-  new (&context_) uno::Reference<uno::XComponentContext>();
-  Forget();
+  for (int i = 0; i < 200 && bridgeGone_ && !*bridgeGone_; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  RemoveFiles();
 }
 
 bool OfficeProcess::Installed() { return access(kOffice, X_OK) == 0; }
 
 bool OfficeProcess::Start() {
-  if (Running()) return true;
+  if (Running()) {
+    if (!killed_ && !(bridgeGone_ && *bridgeGone_)) return true;
+    Stop();  // an office that died between calls: a fresh one follows
+  }
   if (!Installed()) return false;
   try {
     if (Launch() && Connect()) return true;
@@ -125,6 +152,7 @@ bool OfficeProcess::Launch() {
   profile_ = folder;
   pipeName_ = "vorun_office_" + std::to_string(getpid()) + "_" + std::to_string(++launches);
   RemoveStaleSockets();
+  killed_ = false;
 
   // Everything the child needs is made before the fork.
   std::vector<std::string> args = {
@@ -164,6 +192,7 @@ bool OfficeProcess::Launch() {
     }
     setpgid(pid, pid);
     pid_ = pid;
+    reaped_ = false;
     // The office may end at once asking to be started again on a fresh profile.
     const long long deadline = NowMs() + kStartSeconds * 1000;
     int status = 0;
@@ -182,32 +211,49 @@ bool OfficeProcess::Launch() {
   return false;
 }
 
+// The bridge is made here rather than by a URL resolver so that this object holds it:
+// it can tell when the bridge ends, and closes it itself.
 bool OfficeProcess::Connect() {
   uno::Reference<uno::XComponentContext> local = LocalContext();
-  uno::Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local);
-  const rtl::OUString url = "uno:pipe,name=" + rtl::OUString::createFromAscii(pipeName_.c_str()) +
-                       ";urp;StarOffice.ComponentContext";
+  uno::Reference<connection::XConnector> connector = connection::Connector::create(local);
+  uno::Reference<bridge::XBridgeFactory2> factory = bridge::BridgeFactory::create(local);
+  const rtl::OUString pipe = "pipe,name=" + rtl::OUString::createFromAscii(pipeName_.c_str());
   const long long deadline = NowMs() + kStartSeconds * 1000;
-  while (NowMs() < deadline) {
+  uno::Reference<connection::XConnection> connection;
+  while (!connection.is() && NowMs() < deadline) {
     try {
-      context_.set(resolver->resolve(url), uno::UNO_QUERY_THROW);
-      desktop_ = frame::Desktop::create(context_);
-      break;
+      connection = connector->connect(pipe);
     } catch (const connection::NoConnectException&) {
-      int status;
-      if (ChildExited(&status)) return false;
+      if (ChildExited()) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   }
-  if (!desktop_.is()) return false;
+  if (!connection.is()) return false;
+  uno::Reference<bridge::XBridge> bridge = factory->createBridge("", "urp", connection, nullptr);
+  bridge_.set(bridge, uno::UNO_QUERY_THROW);
+  bridgeGone_ = std::make_shared<std::atomic<bool>>(false);
+  bridge_->addEventListener(new BridgeEndListener(bridgeGone_));
+  context_.set(bridge->getInstance("StarOffice.ComponentContext"), uno::UNO_QUERY_THROW);
+  desktop_ = frame::Desktop::create(context_);
+  // Registered once UNO is up, so that it runs before UNO's static objects are destroyed.
+  static const bool endsAtExit = std::atexit([] { Get().EndAtExit(); }) == 0;
+  (void)endsAtExit;
   stopWatch_ = false;
   watchdog_ = std::thread([this] { Watch(); });
   return true;
 }
 
+// Reaps the office's main process when it has exited; remembers that it was reaped.
 bool OfficeProcess::ChildExited(int* status) {
-  if (pid_ <= 0) return true;
-  return waitpid(pid_, status, WNOHANG) == pid_;
+  if (pid_ <= 0 || reaped_) return true;
+  const pid_t result = waitpid(pid_, status, WNOHANG);
+  reaped_ = result == pid_ || (result < 0 && errno == ECHILD);
+  return reaped_;
+}
+
+// Killed here, ended, or no longer reachable through its bridge.
+bool OfficeProcess::Dead() {
+  return killed_ || (bridgeGone_ && *bridgeGone_) || ChildExited() || ProcessEnded(pid_);
 }
 
 void OfficeProcess::Watch() {
@@ -222,43 +268,51 @@ void OfficeProcess::Watch() {
 }
 
 void OfficeProcess::Kill() {
-  if (pid_ > 0) kill(-pid_, SIGKILL);
+  if (pid_ <= 0) return;
+  killed_ = true;
+  kill(-pid_, SIGKILL);
 }
 
 void OfficeProcess::CheckAlive() {
-  if (pid_ <= 0 || kill(-pid_, 0) != 0) {
-    Stop();
-    return;
-  }
-  int status;
-  if (ChildExited(&status)) Stop();
+  if (pid_ <= 0 || Dead()) Stop();
 }
 
+// A live office is asked to end and given a few seconds; a dead one is not asked.
 void OfficeProcess::Stop() {
   if (watchdog_.joinable()) {
     stopWatch_ = true;
     watchdog_.join();
   }
   if (pid_ > 0) {
-    int status;
-    if (desktop_.is() && !ChildExited(&status)) {
+    if (desktop_.is() && !Dead()) {
       try {
         desktop_->terminate();
       } catch (const uno::Exception&) {
       }
-      for (int i = 0; i < 50 && !ChildExited(&status); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (int i = 0; i < 50 && !ChildExited(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     KillGroup(pid_);
     pid_ = 0;
   }
-  Forget();
-}
-
-// Drops the references into the office and removes its profile and pipes.
-void OfficeProcess::Forget() {
+  CloseBridge();
   desktop_.clear();
   context_.clear();
+  bridge_.clear();
+  RemoveFiles();
+}
+
+// Closes the pipe and joins the bridge's threads; the references into the office that
+// are let go afterwards are released without a message to it.
+void OfficeProcess::CloseBridge() {
+  if (!bridge_.is()) return;
+  try {
+    bridge_->dispose();
+  } catch (const uno::Exception&) {
+  }
+}
+
+// Removes the office's profile and pipes.
+void OfficeProcess::RemoveFiles() {
   std::error_code ec;
   if (!profile_.empty()) std::filesystem::remove_all(profile_, ec);
   profile_.clear();

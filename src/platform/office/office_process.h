@@ -5,11 +5,13 @@
 // hanging the program; an office that died is dropped and the next use starts a new one.
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <thread>
 
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
 class OfficeProcess {
@@ -21,11 +23,13 @@ class OfficeProcess {
   // Running afterwards: started and connected when it was not; false when it cannot be.
   bool Start();
   bool Running() const { return desktop_.is(); }
-  // Ends the office and removes its profile and pipes.
+  // Ends the office, closes the pipe bridge (its threads are joined) and removes the
+  // office's profile and pipes.
   void Stop();
   // Kills the office's process group at once, as the watchdog does.
   void Kill();
-  // Called after a call failed: drops the office when it is no longer alive.
+  // Called after a call failed: drops the office when it was killed, its process has
+  // ended or its bridge is gone.
   void CheckAlive();
 
   const css::uno::Reference<css::uno::XComponentContext>& Context() const { return context_; }
@@ -52,12 +56,18 @@ class OfficeProcess {
   bool Launch();
   bool Connect();
   void Watch();
-  void Forget();
-  bool ChildExited(int* status);
+  void CloseBridge();
+  void RemoveFiles();
+  bool ChildExited(int* status = nullptr);
+  bool Dead();
 
+  css::uno::Reference<css::lang::XComponent> bridge_;
+  std::shared_ptr<std::atomic<bool>> bridgeGone_;  // set by the bridge when it is disposed
   css::uno::Reference<css::uno::XComponentContext> context_;
   css::uno::Reference<css::frame::XDesktop2> desktop_;
   pid_t pid_ = 0;
+  bool reaped_ = false;
+  std::atomic<bool> killed_{false};
   std::string profile_;
   std::string pipeName_;
 
