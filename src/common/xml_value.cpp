@@ -135,12 +135,21 @@ void XmlAttrIndex::Fill(size_t size) {
       if (indexed_) Fill(kMostSlots);
       return;
     }
-    const char* name = a.name();
-    const uint32_t hash = NameHash(name);
-    size_t i = hash & mask_;
-    while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
-    if (!slots_[i].name) slots_[i] = {hash, name, a.value()};  // the first of equal names
+    Insert(a.name(), a.value());
   }
+}
+
+XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) {
+  mask_ = (count <= kFirstSlots / 2 ? kFirstSlots : kMostSlots) - 1;
+  for (size_t i = 0; i <= mask_; ++i) slots_[i].name = nullptr;
+  for (size_t i = 0; i < count; ++i) Insert(attrs[i].name, attrs[i].text);
+}
+
+void XmlAttrIndex::Insert(const char* name, const char* text) {
+  const uint32_t hash = NameHash(name);
+  size_t i = hash & mask_;
+  while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
+  if (!slots_[i].name) slots_[i] = {hash, name, text};  // the first of equal names
 }
 
 const char* XmlAttrIndex::attribute_text(const char* name) const {

@@ -92,10 +92,10 @@ TEST_F(LogTest, LinksPlantedInTheLogFolderAreNotFollowed) {
   std::ofstream(victim) << "kept";
   fs::create_symlink(victim, program.file("base/Data/log/rvk_3_202401.dat"));
   WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 0), 3, "host", 23, "line");
-  EXPECT_EQ(ReadText(victim), "kept");
+  EXPECT_EQ(ReadBytes(victim), "kept");
   EXPECT_FALSE(AppendToFile(program.file("base/Data/log/rvk_3_202401.dat").c_str(), "x"));
   EXPECT_TRUE(AppendToFile(program.file("base/Data/log/other.dat").c_str(), "x"));
-  EXPECT_EQ(ReadText(victim), "kept");
+  EXPECT_EQ(ReadBytes(victim), "kept");
 }
 
 TEST(DebugTrace, AddsOnlyWhileWindowExistsAndPumps) {

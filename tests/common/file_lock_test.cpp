@@ -113,11 +113,11 @@ TEST(FileLock, PlantedLinksPipesAndFoldersAreRefused) {
     FileLock holder;
     EXPECT_FALSE(holder.Lock(shared.c_str(), "Сведения о предприятии"));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(ReadText(victim), "secret");
+    EXPECT_EQ(ReadBytes(victim), "secret");
     EXPECT_FALSE(fs::exists(dir.file("absent.txt")));
     fs::remove(lock);
   }
   FileLock holder;
   EXPECT_TRUE(holder.Lock(shared.c_str(), "Сведения о предприятии"));
-  EXPECT_EQ(ReadText(lock), "Сведения о предприятии");
+  EXPECT_EQ(ReadBytes(lock), "Сведения о предприятии");
 }
