@@ -121,27 +121,28 @@ const char* TextOf(const char* name, const XmlAttrIndex& node) { return node.att
 
 }  // namespace
 
-XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) { Fill(kFirstSlots); }
-
-// Fills a table of that many slots; an element with more than half as many attributes
-// fills a larger one, and one with more than the largest table holds takes plain lookups.
-void XmlAttrIndex::Fill(size_t size) {
-  mask_ = size - 1;
-  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
+// An element with more attributes than the table takes keeps plain lookups.
+XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
+  XmlAttrText attrs[kMostAttrs];
   size_t count = 0;
   for (pugi::xml_attribute a = first_attribute(); a; a = a.next_attribute()) {
-    if (++count > size / 2) {
-      indexed_ = size < kMostSlots;
-      if (indexed_) Fill(kMostSlots);
+    if (count == kMostAttrs) {
+      indexed_ = false;
       return;
     }
-    Insert(a.name(), a.value());
+    attrs[count++] = {a.name(), a.value()};
   }
+  Fill(attrs, count);
 }
 
-XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) {
-  mask_ = (count <= kFirstSlots / 2 ? kFirstSlots : kMostSlots) - 1;
-  for (size_t i = 0; i <= mask_; ++i) slots_[i].name = nullptr;
+XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) { Fill(attrs, count); }
+
+// Fills a table of at least twice as many slots as there are attributes.
+void XmlAttrIndex::Fill(const XmlAttrText* attrs, size_t count) {
+  size_t size = kFewestSlots;
+  while (size < 2 * count) size *= 2;
+  mask_ = size - 1;
+  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
   for (size_t i = 0; i < count; ++i) Insert(attrs[i].name, attrs[i].text);
 }
 

@@ -45,10 +45,10 @@ class XmlAttrIndex : public pugi::xml_node {
     const char* name;  // none for a free slot
     const char* text;
   };
-  void Fill(size_t size);
+  void Fill(const XmlAttrText* attrs, size_t count);
   void Insert(const char* name, const char* text);
 
-  static constexpr size_t kFirstSlots = 64;  // each table for up to half as many attributes
+  static constexpr size_t kFewestSlots = 8;
   static constexpr size_t kMostSlots = 2 * kMostAttrs;
   Slot slots_[kMostSlots];  // the first mask_ + 1 in use
   size_t mask_ = 0;
