@@ -97,18 +97,19 @@ const char* SkipXmlBlanks(const char* p, const char* end) {
   return p;
 }
 
-// The start tag "<name" at p, closed by ">", whose attributes are name="text" pairs of
-// ASCII names and texts without line ends, each followed by a blank or the ">". The
-// pairs point into the text, not yet ended. Past the ">"; null for any other form.
+// The start tag "<name" at p on one line, closed by ">", whose attributes are
+// name="text" pairs of ASCII names, each followed by a blank or the ">". The pairs point
+// into the text, not yet ended. Past the ">"; null for any other form.
 const char* ScanPlainTag(const char* p, const char* end, const char* name, XmlAttrText* attrs, const char** quotes,
                          size_t& count) {
   const size_t length = std::strlen(name);
   if (end - p < static_cast<ptrdiff_t>(length + 1) || *p != '<' || std::memcmp(p + 1, name, length) != 0)
     return nullptr;
+  const char* tag = p;
   p += 1 + length;
   count = 0;
   while (p < end) {
-    if (*p == '>') return p + 1;
+    if (*p == '>') return std::memchr(tag, '\n', p - tag) ? nullptr : p + 1;
     if (!IsXmlBlank(*p)) return nullptr;
     p = SkipXmlBlanks(p, end);
     if (p == end || *p == '>') continue;
@@ -117,10 +118,8 @@ const char* ScanPlainTag(const char* p, const char* end, const char* name, XmlAt
     while (p < end && IsPlainNameChar(*p)) ++p;
     if (end - p < 2 || p[0] != '=' || p[1] != '"') return nullptr;
     const char* text = p + 2;
-    const char* quote = text;
-    for (; quote < end && *quote != '"'; ++quote)
-      if (*quote == '\n') return nullptr;
-    if (quote == end) return nullptr;
+    const char* quote = static_cast<const char*>(std::memchr(text, '"', end - text));
+    if (!quote) return nullptr;
     attrs[count] = {attrName, text};
     quotes[count++] = quote;
     p = quote + 1;
