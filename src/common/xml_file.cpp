@@ -54,6 +54,12 @@ bool LoadXmlFile(pugi::xml_document& doc, const char* path) {
   return LoadXmlBuffer(doc, data.data(), data.size());
 }
 
+bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text) {
+  doc.reset();
+  if (!ReadWholeFile(path, text)) return false;
+  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+}
+
 bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent,
                  XmlLineEnd lineEnd) {
   std::string text;

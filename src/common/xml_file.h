@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include <pugixml.hpp>
 
 #include "platform/sys/ctime.h"
@@ -26,6 +28,9 @@ enum class XmlLineEnd { Lf, CrLf };
 // Parses the whole file into doc (which is reset first); false when the file cannot be
 // read or is not well-formed.
 bool LoadXmlFile(pugi::xml_document& doc, const char* path);
+// The same, the file's text read into text and parsed in place: doc holds pointers into
+// it, so text is kept as long as doc.
+bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text);
 // The same for a document held in memory.
 bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size);
 

@@ -121,26 +121,36 @@ const char* TextOf(const char* name, const XmlAttrIndex& node) { return node.att
 
 }  // namespace
 
-XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) { Fill(kFirstSlots); }
-
-// Fills a table of that many slots; an element with more than half as many attributes
-// fills a larger one, and one with more than the largest table holds takes plain lookups.
-void XmlAttrIndex::Fill(size_t size) {
-  mask_ = size - 1;
-  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
+// An element with more attributes than the table takes keeps plain lookups.
+XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
+  XmlAttrText attrs[kMostAttrs];
   size_t count = 0;
   for (pugi::xml_attribute a = first_attribute(); a; a = a.next_attribute()) {
-    if (++count > size / 2) {
-      indexed_ = size < kMostSlots;
-      if (indexed_) Fill(kMostSlots);
+    if (count == kMostAttrs) {
+      indexed_ = false;
       return;
     }
-    const char* name = a.name();
-    const uint32_t hash = NameHash(name);
-    size_t i = hash & mask_;
-    while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
-    if (!slots_[i].name) slots_[i] = {hash, name, a.value()};  // the first of equal names
+    attrs[count++] = {a.name(), a.value()};
   }
+  Fill(attrs, count);
+}
+
+XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) { Fill(attrs, count); }
+
+// Fills a table of at least twice as many slots as there are attributes.
+void XmlAttrIndex::Fill(const XmlAttrText* attrs, size_t count) {
+  size_t size = kFewestSlots;
+  while (size < 2 * count) size *= 2;
+  mask_ = size - 1;
+  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
+  for (size_t i = 0; i < count; ++i) Insert(attrs[i].name, attrs[i].text);
+}
+
+void XmlAttrIndex::Insert(const char* name, const char* text) {
+  const uint32_t hash = NameHash(name);
+  size_t i = hash & mask_;
+  while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
+  if (!slots_[i].name) slots_[i] = {hash, name, text};  // the first of equal names
 }
 
 const char* XmlAttrIndex::attribute_text(const char* name) const {

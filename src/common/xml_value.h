@@ -7,6 +7,7 @@
 // attribute or element is missing; a missing value is never reported.
 // Dates are the time values of their local midnight.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,12 @@
 
 // ---- Elements with many attributes ----
 
+// An attribute as a reader that scans a start tag itself finds it.
+struct XmlAttrText {
+  const char* name;
+  const char* text;
+};
+
 // An element whose attributes are looked up through a table made once, for the readers
 // of elements with many attributes: each lookup, of a present or of an absent attribute,
 // costs one probe instead of a walk through the element's attributes. It stands wherever
@@ -25,6 +32,10 @@
 class XmlAttrIndex : public pugi::xml_node {
  public:
   explicit XmlAttrIndex(const pugi::xml_node& node);
+  // The table of attributes found outside pugixml, at most kMostAttrs of them; the
+  // element itself is empty.
+  XmlAttrIndex(const XmlAttrText* attrs, size_t count);
+  static constexpr size_t kMostAttrs = 64;
   // The attribute's text as pugixml's attribute(name).value() gives it; "" when missing.
   const char* attribute_text(const char* name) const;
 
@@ -34,10 +45,11 @@ class XmlAttrIndex : public pugi::xml_node {
     const char* name;  // none for a free slot
     const char* text;
   };
-  void Fill(size_t size);
+  void Fill(const XmlAttrText* attrs, size_t count);
+  void Insert(const char* name, const char* text);
 
-  static constexpr size_t kFirstSlots = 64;  // each table for up to half as many attributes
-  static constexpr size_t kMostSlots = 128;
+  static constexpr size_t kFewestSlots = 8;
+  static constexpr size_t kMostSlots = 2 * kMostAttrs;
   Slot slots_[kMostSlots];  // the first mask_ + 1 in use
   size_t mask_ = 0;
   bool indexed_ = true;  // false for an element with more attributes than the table takes

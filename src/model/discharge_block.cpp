@@ -1,7 +1,5 @@
 #include "model/discharge_block.h"
 
-#include <utility>
-
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -132,10 +130,8 @@ bool DischargeBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
   XmlAttrDouble("SL", &SL, node);
   XmlAttrDouble("SV", &SV, node);
   XmlAttrDouble("SS", &SS, node);
-  for (pugi::xml_node e : node.children("E")) {
-    DischargeRow row;
-    if (row.read_E(e, locked, R, R2, R3)) rows.push_back(std::move(row));
-  }
+  ReadChildRows(node, "E", rows,
+                [&](DischargeRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, R, R2, R3); });
   return true;
 }
 

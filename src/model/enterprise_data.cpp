@@ -39,10 +39,7 @@ void MakeId(CString& id, bool& made) {
 
 }  // namespace
 
-bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
-  const XmlAttrIndex node(element);
-  Clear();
-  if (node.empty()) return false;
+void EnterpriseData::read_OBJ_header(const XmlAttrIndex& node) {
   srcKind = 1;
   XmlAttrInt("___I", &___I, node);
   CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
@@ -50,9 +47,16 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
   for (int i = 0; i < 13; ++i) XmlAttrStr(names[i], texts[i], node);
   S = XmlAttrInt16("S", node);
   // A missing or empty RG keeps -1 (none); any other reads as the other 32-bit numbers.
-  if (*node.attribute("RG").value()) XmlAttrInt("RG", &RG, node);
+  if (*node.attribute_text("RG")) XmlAttrInt("RG", &RG, node);
   XmlAttrStr("O", &O, node);
   XmlAttrStr("M", &M, node);
+}
+
+bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
+  const XmlAttrIndex node(element);
+  Clear();
+  if (node.empty()) return false;
+  read_OBJ_header(node);
   if (headerOnly) return true;
 
   XmlAttrStr("RN", &RN, node);
@@ -82,13 +86,12 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
     StormCatchments::read_LIVN(catchments, livn);
     LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
   }
-  for (pugi::xml_node otp : node.children("OTP")) {
-    PeriodData period;
-    if (!period.read_OTP(otp)) continue;
+  ReadChildRows(node, "OTP", OTP_v, [&](PeriodData& period, const pugi::xml_node& otp) {
+    if (!period.read_OTP(otp)) return false;
     if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
     period.inn = INN;
-    OTP_v.push_back(std::move(period));
-  }
+    return true;
+  });
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/period_dates.h"
 #include "common/unread_dates.h"
+#include "common/xml_value.h"
 #include "model/air_inventory.h"
 #include "model/period_data.h"
 #include "model/storm_catchments.h"
@@ -63,6 +64,8 @@ struct EnterpriseData {
   void Clear() { *this = EnterpriseData(); }
   // Header-only reads the requisites up to M.
   bool read_OBJ(const pugi::xml_node& node, bool headerOnly);
+  // The requisites up to M of a cleared record, from the OBJ element's attributes.
+  void read_OBJ_header(const XmlAttrIndex& node);
   // Appends OBJ. With a from-year of 0 there is no period range; export mode writes
   // ___I and only the periods to be exported (a period with a quarter below 1 is given
   // quarter 5 on the way); a cut-off date other than 0 selects the periods changed

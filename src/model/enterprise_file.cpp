@@ -79,21 +79,119 @@ size_t EndOfObjTag(const std::string& text, size_t& tagStart, bool& selfClosed) 
   return std::string::npos;
 }
 
-// The document of a header: the file's text up to the end of the OBJ start tag, with the
-// open elements closed, parsed alone, so that the periods are neither read nor parsed
-// and a damaged period leaves the header readable. It is taken only when the parsed OBJ
-// is the tag cut at, the last node of the root and empty; otherwise, and for a file
-// without such a tag, the whole file is parsed as for a full load. The cut text is
-// parsed in place: it is kept in text as long as the document.
-bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath, std::string& text) {
+// The attributes of the root and of OBJ of a header in the plain form a saved file has,
+// with the quote that ends each text.
+struct PlainHeader {
+  XmlAttrText root[XmlAttrIndex::kMostAttrs], obj[XmlAttrIndex::kMostAttrs];
+  const char* rootQuotes[XmlAttrIndex::kMostAttrs];
+  const char* objQuotes[XmlAttrIndex::kMostAttrs];
+  size_t rootCount = 0, objCount = 0;
+};
+
+bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsPlainNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsPlainNameChar(char c) { return IsPlainNameStart(c) || (c >= '0' && c <= '9'); }
+
+const char* SkipXmlBlanks(const char* p, const char* end) {
+  while (p < end && IsXmlBlank(*p)) ++p;
+  return p;
+}
+
+// The start tag "<name" at p on one line, closed by ">", whose attributes are
+// name="text" pairs of ASCII names, each followed by a blank or the ">". The pairs point
+// into the text, not yet ended. Past the ">"; null for any other form.
+const char* ScanPlainTag(const char* p, const char* end, const char* name, XmlAttrText* attrs, const char** quotes,
+                         size_t& count) {
+  const size_t length = std::strlen(name);
+  if (end - p < static_cast<ptrdiff_t>(length + 1) || *p != '<' || std::memcmp(p + 1, name, length) != 0)
+    return nullptr;
+  const char* tag = p;
+  p += 1 + length;
+  count = 0;
+  while (p < end) {
+    if (*p == '>') return std::memchr(tag, '\n', p - tag) ? nullptr : p + 1;
+    if (!IsXmlBlank(*p)) return nullptr;
+    p = SkipXmlBlanks(p, end);
+    if (p == end || *p == '>') continue;
+    if (!IsPlainNameStart(*p) || count == XmlAttrIndex::kMostAttrs) return nullptr;
+    const char* attrName = p;
+    while (p < end && IsPlainNameChar(*p)) ++p;
+    if (end - p < 2 || p[0] != '=' || p[1] != '"') return nullptr;
+    const char* text = p + 2;
+    const char* quote = static_cast<const char*>(std::memchr(text, '"', end - text));
+    if (!quote) return nullptr;
+    attrs[count] = {attrName, text};
+    quotes[count++] = quote;
+    p = quote + 1;
+  }
+  return nullptr;
+}
+
+// Ends the names and texts of pairs that ScanPlainTag found: at the "=" after each
+// name and at the quote after each text.
+void EndPlainPairs(XmlAttrText* attrs, const char** quotes, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    const_cast<char*>(attrs[k].text)[-2] = '\0';
+    *const_cast<char*>(quotes[k]) = '\0';
+  }
+}
+
+// The header of a text that begins with an optional "<?xml ...?>" declaration, then
+// only blanks between the plain start tags of the root VORUN and of the first OBJ of
+// the text, and that holds no reference, tab, carriage return or null character up to
+// the end of that tag: pugixml reads that beginning, closed, to exactly these names and
+// texts. They are ended in place in the text. False for any other text, which is left
+// as it was.
+bool ReadPlainHeader(std::string& text, PlainHeader& header) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* p = begin;
+  if (text.compare(0, 5, "<?xml") == 0 && text.size() > 5 && IsXmlBlank(text[5])) {
+    const size_t close = text.find("?>", 5);
+    if (close == std::string::npos) return false;
+    p = begin + close + 2;
+  }
+  p = ScanPlainTag(SkipXmlBlanks(p, end), end, "VORUN", header.root, header.rootQuotes, header.rootCount);
+  if (!p) return false;
+  p = SkipXmlBlanks(p, end);
+  if (text.find("<OBJ") != static_cast<size_t>(p - begin)) return false;
+  p = ScanPlainTag(p, end, "OBJ", header.obj, header.objQuotes, header.objCount);
+  if (!p) return false;
+  for (char changed : {'&', '\t', '\r', '\0'})
+    if (std::memchr(begin, changed, p - begin)) return false;
+  EndPlainPairs(header.root, header.rootQuotes, header.rootCount);
+  EndPlainPairs(header.obj, header.objQuotes, header.objCount);
+  return true;
+}
+
+// The text of the first attribute of that name; "" when there is none.
+const char* PlainAttrText(const XmlAttrText* attrs, size_t count, const char* name) {
+  for (size_t k = 0; k < count; ++k)
+    if (std::strcmp(attrs[k].name, name) == 0) return attrs[k].text;
+  return "";
+}
+
+// What a header read gave: nothing, the plain header, or a document.
+enum class HeaderRead { Failed, Plain, Document };
+
+// The header of a file: its text up to the end of the OBJ start tag, so that the
+// periods are neither read nor parsed and a damaged period leaves the header readable.
+// A header in the plain form of a saved file is read from its tags; any other is that
+// text with the open elements closed, parsed alone. The document is taken only when the
+// parsed OBJ is the tag cut at, the last node of the root and empty; otherwise, and for
+// a file without such a tag, the whole file is parsed as for a full load. The cut text
+// is read in place: it is kept in text as long as the header or the document.
+HeaderRead LoadHeader(pugi::xml_document& doc, const char* filePath, std::string& text, PlainHeader& plain) {
+  const auto whole = [](bool loaded) { return loaded ? HeaderRead::Document : HeaderRead::Failed; };
   size_t cut = std::string::npos, tag = 0;
   bool selfClosed = false;
   for (size_t size = kHeaderBytes; cut == std::string::npos; size *= 8) {
-    if (!ReadFileStart(filePath, size, text)) return false;
+    if (!ReadFileStart(filePath, size, text)) return HeaderRead::Failed;
+    if (ReadPlainHeader(text, plain)) return HeaderRead::Plain;
     cut = EndOfObjTag(text, tag, selfClosed);
     if (cut != std::string::npos) break;
-    if (text.size() < size) return LoadXmlBuffer(doc, text.data(), text.size());  // the whole file
-    if (size >= kMostHeaderBytes) return LoadXmlFile(doc, filePath);
+    if (text.size() < size) return whole(LoadXmlBuffer(doc, text.data(), text.size()));  // the whole file
+    if (size >= kMostHeaderBytes) return whole(LoadXmlFile(doc, filePath));
   }
   text.resize(cut);
   text += selfClosed ? "</VORUN>" : "</OBJ></VORUN>";
@@ -102,9 +200,9 @@ bool LoadHeaderDocument(pugi::xml_document& doc, const char* filePath, std::stri
     const pugi::xml_node obj = root.child("OBJ");
     if (std::strcmp(root.name(), "VORUN") == 0 && obj && obj.offset_debug() == static_cast<ptrdiff_t>(tag + 1) &&
         !obj.first_child() && !obj.next_sibling())
-      return true;
+      return HeaderRead::Document;
   }
-  return LoadXmlFile(doc, filePath);
+  return whole(LoadXmlFile(doc, filePath));
 }
 
 }  // namespace
@@ -113,9 +211,19 @@ bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
   CString given = filePath;  // the caller may pass this object's own path
   Clear();
   path = std::move(given);
-  std::string header;
+  std::string text;  // the header or the whole file, read in place
+  PlainHeader plain;
   pugi::xml_document doc;
-  if (!(headerOnly ? LoadHeaderDocument(doc, path, header) : LoadXmlFile(doc, path))) return false;
+  const HeaderRead read = headerOnly ? LoadHeader(doc, path, text, plain)
+                                     : LoadXmlFileInPlace(doc, path, text) ? HeaderRead::Document : HeaderRead::Failed;
+  if (read == HeaderRead::Failed) return false;
+  if (read == HeaderRead::Plain) {
+    V = PlainAttrText(plain.root, plain.rootCount, "V");
+    OBJ.read_OBJ_header(XmlAttrIndex(plain.obj, plain.objCount));  // OBJ is cleared above
+    OBJ.path = path;
+    OBJ.___I = SiteNumberOfPath(path);
+    return true;
+  }
   pugi::xml_node root = doc.first_child();
   if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   V = root.attribute("V").value();

@@ -1,7 +1,5 @@
 #include "model/mobile_block.h"
 
-#include <utility>
-
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
 
@@ -64,9 +62,6 @@ void MobileBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
 bool MobileBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   clear();
   if (node.empty()) return false;
-  for (pugi::xml_node e : node.children("E")) {
-    MobileSourceRow row;
-    if (row.read_E(e, locked)) rows.push_back(std::move(row));
-  }
+  ReadChildRows(node, "E", rows, [&](MobileSourceRow& row, const pugi::xml_node& e) { return row.read_E(e, locked); });
   return true;
 }

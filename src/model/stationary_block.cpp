@@ -1,7 +1,5 @@
 #include "model/stationary_block.h"
 
-#include <utility>
-
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -108,10 +106,8 @@ bool StationaryBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
   XmlAttrDouble("SL", &SL, node);
   XmlAttrDouble("SV", &SV, node);
   XmlAttrDouble("SS", &SS, node);
-  for (pugi::xml_node e : node.children("E")) {
-    StationaryEmissionRow row;
-    if (row.read_E(e, locked, NER, R, R2)) rows.push_back(std::move(row));
-  }
+  ReadChildRows(node, "E", rows,
+                [&](StationaryEmissionRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, NER, R, R2); });
   return true;
 }
 

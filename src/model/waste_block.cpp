@@ -1,7 +1,5 @@
 #include "model/waste_block.h"
 
-#include <utility>
-
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -36,10 +34,7 @@ bool WasteBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
     ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2,
                     &unread_dates);
   P = XmlAttrInt16("P", node);
-  for (pugi::xml_node e : node.children("E")) {
-    WasteRow row;
-    if (row.read_E(e, locked, NER)) rows.push_back(std::move(row));
-  }
+  ReadChildRows(node, "E", rows, [&](WasteRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, NER); });
   return true;
 }
 
@@ -70,9 +65,6 @@ void Waste2tpBlock::write_OT2TP(pugi::xml_node* parent, int16_t locked) const {
 bool Waste2tpBlock::read_OT2TP(const pugi::xml_node& node, int16_t locked) {
   rows.clear();
   if (node.empty()) return false;
-  for (pugi::xml_node e : node.children("E")) {
-    WasteRow row;
-    if (row.read_E(e, locked, 0)) rows.push_back(std::move(row));
-  }
+  ReadChildRows(node, "E", rows, [&](WasteRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, 0); });
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The permit attributes that the sections of the enterprise data file share.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -22,3 +24,16 @@ void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* 
                      const char* dateName, CTime* date, const char* startName, CTime* start,
                      const char* endName, CTime* end, const char* idName, CString* id,
                      UnreadDates* unread);
+
+// Appends a row for each child element of that name, read in place by read(row, element);
+// a row whose read fails is dropped. Room for them all is made first.
+template <class Row, class Read>
+void ReadChildRows(const pugi::xml_node& node, const char* name, std::vector<Row>& rows, Read read) {
+  size_t count = 0;
+  for (pugi::xml_node e = node.child(name); e; e = e.next_sibling(name)) ++count;
+  rows.reserve(rows.size() + count);
+  for (pugi::xml_node e = node.child(name); e; e = e.next_sibling(name)) {
+    Row& row = rows.emplace_back();
+    if (!read(row, e)) rows.pop_back();
+  }
+}

@@ -201,8 +201,19 @@ std::string HeaderOf(const std::string& path, bool headerOnly) {
 TEST_F(EnterpriseFileTest, HeaderFromTheFileStartEqualsTheWholeFile) {
   const std::string obj = "<OBJ YN=\"ООО &quot;Ромашка&quot; &amp; К&#176;\" N='a > b' INN=\"001655012345\" S=\"16\" "
                           "RG=\"3\" O=\"92401000000\" M=\"92701000001\"";
+  const std::string plain = "<OBJ YN=\"ООО Ромашка\" N=\"a > b\" INN=\"001655012345\" S=\"16\" RG=\"3\" "
+                            "O=\"92401000000\" M=\"92701000001\"";
   const std::string periods = "<OTP Y=\"2020\" K=\"1\"><ST R=\"1\"/></OTP>";
   const std::string cases[] = {
+      SiteFile(plain + ">" + periods + "</OBJ>"),
+      SiteFile(plain + "\n>" + periods + "</OBJ>"),
+      SiteFile(plain + " YN=\"second\" INN=\"000000000009\">" + periods + "</OBJ>"),
+      SiteFile("<OBJ YN = \"a\" INN='001655012345' S=\"-1\" _x1=\"\">" + periods + "</OBJ>"),
+      SiteFile("<OBJ S=\"1\"M=\"2\">" + periods + "</OBJ>"),
+      SiteFile("<OBJ YN=\"a" + std::string(1, '\0') + "b\" INN=\"001655012345\">" + periods + "</OBJ>"),
+      "<?xml version=\"1.0\"?><VORUN V=\"<OBJ x\">" + plain + ">" + periods + "</OBJ></VORUN>",
+      " <VORUN V=\"2\" V=\"3\">" + plain + ">" + periods + "</OBJ></VORUN>",
+      "\xEF\xBB\xBF" + SiteFile(plain + ">" + periods + "</OBJ>"),
       SiteFile(obj + ">" + periods + "</OBJ>"),
       SiteFile(obj + "/>"),
       SiteFile(obj + "\n\t>" + periods + "</OBJ>"),

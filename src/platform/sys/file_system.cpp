@@ -76,10 +76,19 @@ std::string WrittenPath(const char* path) {
   return written;
 }
 
+// A path of ASCII characters without backslashes, as the program's own are, is the
+// same written.
+bool IsWrittenAsIs(const char* path) {
+  for (; *path; ++path)
+    if (static_cast<unsigned char>(*path) >= 0x80 || *path == '\\') return false;
+  return true;
+}
+
 // A file opened for reading: by its path as written, else as looked up without case.
 int OpenForReading(const char* path) {
   if (!path) return -1;
-  const int fd = open(WrittenPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = IsWrittenAsIs(path) ? open(path, O_RDONLY | O_CLOEXEC)
+                                     : open(WrittenPath(path).c_str(), O_RDONLY | O_CLOEXEC);
   return fd >= 0 ? fd : open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
 }
 

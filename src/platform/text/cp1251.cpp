@@ -142,9 +142,14 @@ std::string FromUtf8(std::string_view text) {
 }
 
 std::string ToUtf8(std::string_view text) {
+  // The ASCII beginning, all of most paths and names, is the same in UTF-8.
+  size_t ascii = 0;
+  while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  if (ascii == text.size()) return std::string(text);
   std::string out;
   out.reserve(text.size() * 2);
-  for (char c : text) AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
+  out.append(text.substr(0, ascii));
+  for (char c : text.substr(ascii)) AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
   return out;
 }
 
