@@ -109,16 +109,23 @@ TEST_F(DogIndexTest, NextNumbersAcrossSubdivisionsAndYears) {
     EXPECT_EQ(dog_index.CheckContractNumber(c.group, c.pc, c.year, 0, nullptr), c.next)
         << c.group << " " << c.pc << " " << c.year;
 
-  const Case documents[] = {
-      // Cash receipts 12 (subdivision 1) and 4 (subdivision 2) of 2021.
-      {0, 1, 2021, 13}, {0, 2, 2021, 13}, {0, 5, 2021, 13}, {0, 1, 2020, 1},
+  // Cash receipts 12 (subdivision 1) and 4 (subdivision 2) of 2021; VAT invoices 40 of
+  // 2020 (subdivision 1), 41 of 2021 (subdivision 2) and 3 of 2022 (subdivision 1).
+  struct DocCase {
+    bool cash;
+    int32_t pc;
+    uint16_t year;
+    int32_t next;
   };
-  for (const Case& c : documents)
-    EXPECT_EQ(dog_index.CheckCashReceiptNumber(0, c.pc, c.year), c.next) << c.pc << " " << c.year;
-  // VAT invoices 40 of 2020, 41 of 2021 and 3 of 2022.
-  EXPECT_EQ(dog_index.CheckInvoiceNumber(0, 1, 2020), 41);
-  EXPECT_EQ(dog_index.CheckInvoiceNumber(0, 1, 2021), 42);
-  EXPECT_EQ(dog_index.CheckInvoiceNumber(0, 2, 2022), 4);
+  const DocCase documents[] = {
+      {true, 1, 2021, 13},  {true, 2, 2021, 13}, {true, 5, 2021, 13}, {true, 1, 2020, 1},
+      {false, 1, 2020, 41}, {false, 1, 2021, 42}, {false, 2, 2022, 4}, {false, 1, 2023, 1},
+  };
+  for (const DocCase& c : documents) {
+    const int32_t next = c.cash ? dog_index.CheckCashReceiptNumber(0, c.pc, c.year)
+                                : dog_index.CheckInvoiceNumber(0, c.pc, c.year);
+    EXPECT_EQ(next, c.next) << (c.cash ? "cash " : "invoice ") << c.pc << " " << c.year;
+  }
 }
 
 TEST_F(DogIndexTest, TypedNumbersClashOnlyWithinTheirKeys) {
