@@ -34,6 +34,19 @@ TEST_F(ContractTypesTest, ReferenceFileLoadsAndSavesBackByteForByte) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+TEST_F(ContractTypesTest, ShippedReferenceFileIsInTheWritersLayout) {
+  const std::string path = program.file("base/sprav/dogtype.xml");
+  const std::string shipped = ReadBytes(FixturePath("") + "../../data/base/sprav/dogtype.xml");
+  WriteBytes(path, shipped);
+  LoadContractTypes();
+  ASSERT_FALSE(dogovor_type_v.empty());
+  EXPECT_FALSE(dolgn_v.empty());
+  EXPECT_FALSE(deistv_v.empty());
+  EXPECT_EQ(FormSob_ToShort("Публичное акционерное общество \"Завод\""), "ПАО \"Завод\"");
+  SaveContractTypes();
+  EXPECT_EQ(ReadBytes(path), shipped);
+}
+
 TEST_F(ContractTypesTest, LookupsTakeTheFirstMatch) {
   EXPECT_EQ(FindContractType(3), 2);  // loads the types first
   EXPECT_EQ(FindContractType(99), -1);
