@@ -52,17 +52,6 @@ _ACCRUAL_REC KindCopy(const _ACCRUAL_REC& record, int group, double sum) {
   return copy;
 }
 
-// Adds the row's amount to the first row of the same OKTMO and KBK, or appends it.
-void MergeRow(std::vector<_HIST_ITEM>& rows, const _HIST_ITEM& row) {
-  for (_HIST_ITEM& existing : rows) {
-    if (existing.oktmo == row.oktmo && existing.kbk == row.kbk) {
-      existing.amount += row.amount;
-      return;
-    }
-  }
-  rows.push_back(row);
-}
-
 // The formation code the directory keeps for a municipality (its P), else the code.
 CString TimelineOktmo(const CString& oktmo) {
   const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(oktmo, true);
@@ -100,7 +89,7 @@ void KbkGroup::AddDeclarationRows(std::vector<_HIST_ITEM>& rows, const CString& 
     row.kbk = kbk;
     row.amount = record.payable;
     row.note.Format("Декларация %dг. За исключением авансовых платежей: ", year);
-    kbk_group::MergeRow(rows, row);
+    MergeTimelineRow(rows, row);
   }
 }
 
@@ -112,7 +101,7 @@ void KbkGroup::AddQuarterShareRows(std::vector<_HIST_ITEM>& rows, const CString&
     row.oktmo = kbk_group::TimelineOktmo(oktmo);
     row.kbk = kbk;
     row.amount = 0.25 * record.payable;
-    kbk_group::MergeRow(rows, row);
+    MergeTimelineRow(rows, row);
   }
 }
 
@@ -175,6 +164,16 @@ double KbkGroupTable::AccrualsTotal() const {
   double sum = 0;
   for (const _ACCRUAL_REC& r : accruals) sum += r.payable;
   return sum;
+}
+
+void MergeTimelineRow(std::vector<_HIST_ITEM>& rows, const _HIST_ITEM& row) {
+  for (_HIST_ITEM& existing : rows) {
+    if (existing.oktmo == row.oktmo && existing.kbk == row.kbk) {
+      existing.amount += row.amount;
+      return;
+    }
+  }
+  rows.push_back(row);
 }
 
 void MergeKbkGroupTables(std::vector<KbkGroupTable>& target, const std::vector<KbkGroupTable>& source) {

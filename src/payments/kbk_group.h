@@ -71,6 +71,9 @@ struct KbkGroupTable {
   double AccrualsTotal() const;
 };
 
+// Adds the row's amount to the first row of the same OKTMO and KBK, or appends it.
+void MergeTimelineRow(std::vector<_HIST_ITEM>& rows, const _HIST_ITEM& row);
+
 // Adds each source table's three amounts to the first target table of its OKTMO key,
 // or appends a copy of it when there is none.
 void MergeKbkGroupTables(std::vector<KbkGroupTable>& target, const std::vector<KbkGroupTable>& source);
