@@ -21,6 +21,9 @@
 #include "test_support.h"
 
 inline constexpr char kPayerKey[] = "005200000001";
+inline constexpr char kStac[] = "04811201010016000120";
+inline constexpr char kMobile[] = "04811201020016000120";
+inline constexpr char kWasteKbk[] = "04811201041016000120";
 
 class SettlementTest : public testing::Test {
  protected:

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr char kStac[] = "04811201010016000120";
-constexpr char kMobile[] = "04811201020016000120";
 
 const SettlementYear* YearOf(const KbkSummary& s, int16_t year) {
   for (const SettlementYear& y : s.year_recs)
