@@ -1,8 +1,14 @@
 #include "payments/settlement/c_as2_history.h"
 
+#include "common/action_log.h"
 #include "settlement_fixture.h"
 
 namespace {
+
+class TraceList : public DebugTraceList {
+ public:
+  void SetListCount(int) override {}
+};
 
 _HIST_ITEM Item(uint16_t type, double amount, const char* oktmo, const char* kpp = "520101001",
                 const char* kbk = kStac, uint16_t year = 2018, uint16_t quarter = 1) {
@@ -55,8 +61,13 @@ TEST_F(SettlementTest, HistoryItemsAreFiledByGroupOktmoKppAndPeriod) {
   EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22701000", "1234567"), "12", {}));
   EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22702000"), "", {"45", "22701"}));
   EXPECT_TRUE(h.push_org_pl(Item(1, 1, "22702000"), "", {"45", "22702"}));
-  // A code of no payment kind is dropped.
+  // A code of no payment kind is dropped with a trace.
+  TraceList trace;
+  p_DebugDlg = &trace;
   EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22701000", "", "18210102010011000110"), "", {}));
+  p_DebugDlg = nullptr;
+  ASSERT_EQ(trace.Entries().size(), 1u);
+  EXPECT_EQ(trace.Entries()[0].text, "КБК 18210102010011000110 не определено. C_AS2_History::push_org_pl");
   EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22701000", "", ""), "", {}));
 
   double v = 0;
