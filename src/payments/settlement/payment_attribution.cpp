@@ -161,6 +161,7 @@ CString AttributionMessage(int code) {
 bool FindAttributionCounterpart(int32_t payer, int32_t payment, int32_t& recipient, int32_t& counterpart,
                                 int16_t level) {
   using namespace payment_attribution;
+  assert(g_bPayersLoaded);
   recipient = counterpart = -1;
   if (!ValidPayer(payer)) return false;
   const C_org& from = g_Payers[payer];
@@ -188,6 +189,7 @@ bool FindAttributionCounterpart(int32_t payer, int32_t payment, int32_t& recipie
 }
 
 int32_t FindPayerByKey(CString key) {
+  assert(g_bPayersLoaded);
   for (size_t i = 0; i < g_Payers.size(); ++i) {
     if (g_Payers[i].INN == key) return static_cast<int32_t>(i);
   }
