@@ -40,7 +40,7 @@ void ConvertTotalCalc(item_PTK_TOTAL_CALC& calc, const Converter& convert) {
   }
   for (item_PTK_WASTE_PAYMENT& payment : calc._WASTE_PAYMENT_v) {
     convert.All(payment.SNAME_ORG, payment.NAME_WSO, payment.REGNUM_WSO, payment.ADDR_WSO,
-                payment.EO_OBJ_NAME, payment.EO_LOC_ADDR);
+                payment.EO_OBJ_NAME, payment.EO_LOC_ADDR, payment.OBJ_CODE);
     for (item_PTK_WASTE_FACT& fact : payment._WASTE_FACT_v) convert.All(fact.NONE_FKKO, fact.EI);
   }
 }
@@ -73,8 +73,9 @@ void ConvertOrgInfo(_PTK_ORG_INFO& org, const Converter& convert) {
     convert.All(object.NAME_EO, object.ADDR_EO, object.OBJ_CODE);
   for (item_PTK_WATER_OBJECT& object : org._WATER_OBJECT_v)
     convert.All(object.NAME_WO, object.ADDR_WO);
+  // A state-register number carries a Cyrillic letter, unlike the other codes.
   for (item_PTK_WASTE_OBJECT& object : org._WASTE_OBJECT_v)
-    convert.All(object.NAME_WSO, object.ADDR_WSO);
+    convert.All(object.NAME_WSO, object.ADDR_WSO, object.REGNUM_WSO);
   for (item_PTK_CALC_PAYMENT& report : org._CALC_PAYMENT_v) {
     convert.All(report.ROSPRIR, report.FNAME, report.ADDR_STR, report.PHONE, report.CHIEF,
                 report.ACNTG);
