@@ -40,9 +40,13 @@ TEST_F(PacketFileTest, VersionDecidesWhetherTextsAreConverted) {
     EXPECT_EQ(org.INN, "005200000001") << name;
     EXPECT_EQ(org._EMISS_OBJ_v[0].NAME_EO, "Лесопильный цех") << name;
     EXPECT_EQ(org._CALC_PAYMENT_v[0].ROSPRIR, "Волжско-Окское МУ") << name;
-    EXPECT_EQ(org._CALC_PAYMENT_v[0]._TOTAL_CALC_v[0]._WASTE_PAYMENT_v[0].SNAME_ORG,
-              "ООО \"Полигон\"")
-        << name;
+    EXPECT_EQ(org._WASTE_OBJECT_v[0].REGNUM_WSO, "52-00001-З-00592-250914") << name;
+    const item_PTK_TOTAL_CALC& calc = org._CALC_PAYMENT_v[0]._TOTAL_CALC_v[0];
+    EXPECT_EQ(calc._WASTE_PAYMENT_v[0].SNAME_ORG, "ООО \"Полигон\"") << name;
+    const item_PTK_STATOBJ_EMISS_FACT& air = calc._STATOBJ_EMISS_v[0]._STATOBJ_EMISS_FACT_v[0];
+    EXPECT_EQ(air.KDZV_REFNAME, "Азота диоксид") << name;
+    EXPECT_EQ(air.OBJ_NAME, "Котельная") << name;
+    EXPECT_EQ(calc._WATER_PAYMENT_v[0]._WATER_FACT_v[0].OBJ_NAME, "Выпуск") << name;
   }
   _PTK_PACKET old;
   old.ReadPtkPacket(PtkFixture("packet_1_2_cp1251.xml").c_str());
