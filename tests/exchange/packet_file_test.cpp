@@ -57,6 +57,10 @@ TEST_F(PacketFileTest, VersionDecidesWhetherTextsAreConverted) {
   utf8.ReadPtkPacket(PtkFixture("packet_1_3_utf8.xml").c_str());  // root in small letters
   EXPECT_EQ(utf8.Program, "Природа 1.3");
   EXPECT_EQ(utf8.ExpDate, Midnight(2016, 4, 20));
+  WriteBytes(dir.file("bom.xml"), "\xEF\xBB\xBF" + ReadBytes(PtkFixture("packet_1_3_utf8.xml")));
+  _PTK_PACKET bom;
+  ASSERT_EQ(bom.ReadPtkPacket(dir.file("bom.xml").c_str()), 1);
+  EXPECT_EQ(bom._ORG_INFO_v[0].SNAME, "ООО \"Лес\"");
 }
 
 TEST_F(PacketFileTest, UnusableFilesReadNoOrganisation) {
