@@ -1,0 +1,149 @@
+#include "exchange/packet/ptk_packet.h"
+
+#include <cstring>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "exchange/packet/ptk_xml.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/region_old_ref.h"
+
+namespace ptk_packet {
+
+const char kProgramVersion[] = "5.02.36";
+const char kWrittenVersion[] = "1.8";
+const char kRootName[] = "DATA_PACKET_NI";
+
+// The number of the program's region in the regional reference; 0 when not found.
+int16_t ProgramRegionCode() {
+  const uint16_t home = static_cast<uint16_t>(_KOEF_DEFAULT.d_okato_reg);
+  for (const _REGION_REC& region : region_v)
+    if (static_cast<uint16_t>(region.S) == home) return static_cast<int16_t>(region.P);
+  return 0;
+}
+
+// The organisation word of the file name. Besides the removals that give the word its
+// form, characters a file name cannot hold (control characters, ":?<>|") become "_",
+// since the short name comes from data.
+CString FileNameWord(const _PTK_PACKET& packet) {
+  CString word = packet.INN;
+  if (!packet._ORG_INFO_v.empty()) word = packet._ORG_INFO_v.front().SNAME.Left(26);
+  static const char kRemoved[] = "\"'\\/*+.\xBB\xAB";
+  CString kept;
+  for (int i = 0; i < word.GetLength(); ++i) {
+    const char c = word[i];
+    if (std::strchr(kRemoved, c) != nullptr) continue;
+    const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
+    kept += (control || std::strchr(":?<>|", c) != nullptr) ? '_' : c;
+  }
+  kept.TrimLeft(' ');
+  return kept.Left(32);
+}
+
+// Root attributes as written; a whole-year period is written as 0.
+void AddRootAttributes(const _PTK_PACKET& packet, pugi::xml_node root) {
+  XmlAddAttr(root, "Version", kWrittenVersion);
+  XmlAddAttr(root, "Program", packet.Program);
+  XmlAddAttr(root, "ExpDate", packet.ExpDate.Format("%Y-%m-%dT%H:%M:%SZ"));
+  XmlAddAttr(root, "DocType", 0);
+  XmlAddAttr(root, "RPN_TO", 5);
+  XmlAddAttr(root, "YEAR", packet.YEAR);
+  XmlAddAttr(root, "RPT_PERIOD", packet.RPT_PERIOD > 4 ? 0 : packet.RPT_PERIOD);
+  XmlAddAttr(root, "CALC_TYPE", packet.CALC_TYPE);
+  XmlAddAttr(root, "NUMB_COR_RPT", packet.NUMB_COR_RPT);
+  XmlAddAttr(root, "INN", packet.INN);
+  XmlAddAttr(root, "KPP", packet.KPP);
+  XmlAddAttr(root, "OGRN", packet.OGRN);
+}
+
+// Versions whose texts are UTF-8; "1.1" and "1.2" carry cp1251.
+bool CarriesUtf8(const CString& version) {
+  static const char* const kVersions[] = {"1.0", "1.3", "1.4", "1.5", "1.6", "1.7", "1.8"};
+  for (const char* v : kVersions)
+    if (version == v) return true;
+  return false;
+}
+
+}  // namespace ptk_packet
+
+void _PTK_PACKET::clear() {
+  ExpDate = CTime(0);
+  Program.Format("Vorun ПЛАТЕЖИ %s", ptk_packet::kProgramVersion);
+  _ORG_INFO_v.clear();
+  _ADD_ORG_INFO_v.clear();
+  YEAR = 0;
+  RPT_PERIOD = 0;
+  INN.Empty();
+  KPP.Empty();
+  OGRN.Empty();
+  CALC_TYPE.Empty();
+  NUMB_COR_RPT.Empty();
+  FileName.Empty();
+}
+
+CString _PTK_ORG_INFO::_ret_ADDR_JUR() const {
+  CString text;
+  if (!ADDJ_INDEX.IsEmpty()) text = ADDJ_INDEX;
+  if (!ADDR_JUR.IsEmpty()) text.Format("%s, %s", CString(text).GetString(), ADDR_JUR.GetString());
+  if (!ADDJ_STREET.IsEmpty())
+    text.Format("%s, %s", CString(text).GetString(), ADDJ_STREET.GetString());
+  return text;
+}
+
+CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now) {
+  const int code = ptk_packet::ProgramRegionCode();
+  const CString word = ptk_packet::FileNameWord(packet);
+  const CString saved = now.Format("%d-%m-%Y_%H-%M-%S");
+  CString name;
+  if (packet.RPT_PERIOD > 4)
+    name.Format("%.2d_рсч_%s_%d_год_%s.xml", code, word.GetString(), packet.YEAR,
+                saved.GetString());
+  else
+    name.Format("%.2d_рсч_%s_%d_%d_квартал_%s.xml", code, word.GetString(), packet.YEAR,
+                packet.RPT_PERIOD, saved.GetString());
+  return name;
+}
+
+CString PtkPacketFileName(const _PTK_PACKET& packet) {
+  return PtkPacketFileNameAt(packet, CTime::GetCurrentTime());
+}
+
+bool _PTK_PACKET::WritePtkPacket() {
+  if (FileName.IsEmpty()) {
+    AfxMessageBox("ОШИБКА СОХРАНЕНИЯ ФАЙЛА!", MB_OK);
+    return false;
+  }
+  // The report folder exists whatever folder the file goes to; failing to make it is
+  // the save's concern.
+  CreateFolder(_base_patch);
+  CreateFolder(_base_patch + "Xml_rep\\");
+
+  ConvertPtkPacketText(CP_1251, CP_UTF8);
+  pugi::xml_document doc;
+  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+  declaration.append_attribute("version").set_value("1.0");
+  declaration.append_attribute("encoding").set_value("UTF-8");
+  pugi::xml_node root = doc.append_child(ptk_packet::kRootName);
+  ptk_packet::AddRootAttributes(*this, root);
+  for (const _PTK_ORG_INFO& org : _ORG_INFO_v) org.put_ORG_INFO_node(root);
+  for (const _PTK_ORG_INFO& org : _ADD_ORG_INFO_v) org.put_ORG_INFO_node(root);
+  return SaveXmlFile(doc, FileName);
+}
+
+int32_t _PTK_PACKET::ReadPtkPacket(const char* path) {
+  clear();
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return 0;
+  const pugi::xml_node root = doc.document_element();
+  if (!root || CString(root.name()).CompareNoCase(ptk_packet::kRootName) != 0) return 0;
+  XmlAttrDate("ExpDate", &ExpDate, root);
+  XmlAttrStr("Program", &Program, root);
+  XmlAttrStr("Version", &Version, root);
+  if (!root.child("ORG_INFO")) return 0;
+  ptk_xml::ReadList(root, "ORG_INFO", _ORG_INFO_v, &_PTK_ORG_INFO::get_ORG_INFO_node);
+  if (ptk_packet::CarriesUtf8(Version)) ConvertPtkPacketText(CP_UTF8, CP_1251);
+  return static_cast<int32_t>(_ORG_INFO_v.size());
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The value children of the packet's elements: every value below the root is a child
+// element whose only content is its text. Written with the C library's formatting
+// (point as decimal separator); read by the typed child accessors.
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "common/xml_value.h"
+#include "platform/text/cstring.h"
+
+namespace ptk_xml {
+
+// A child with the text; an empty text gives <name></name>.
+inline void AddText(pugi::xml_node parent, const char* name, const char* text) {
+  parent.append_child(name).text().set(text);
+}
+
+inline void AddTextIfSet(pugi::xml_node parent, const char* name, const CString& text) {
+  if (!text.IsEmpty()) AddText(parent, name, text);
+}
+
+inline void AddInt(pugi::xml_node parent, const char* name, int32_t value) {
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%d", value);
+  AddText(parent, name, printed);
+}
+
+// format is one of "%.2f", "%.3f", "%.6f", "%.7f", "%.12f".
+inline void AddDouble(pugi::xml_node parent, const char* name, const char* format, double value) {
+  char printed[400];
+  std::snprintf(printed, sizeof printed, format, value);
+  AddText(parent, name, printed);
+}
+
+inline void AddMoney(pugi::xml_node parent, const char* name, double value) {
+  AddDouble(parent, name, "%.2f", value);
+}
+
+inline void AddFlag(pugi::xml_node parent, const char* name, int32_t value) {
+  AddText(parent, name, value != 0 ? "true" : "false");
+}
+
+// 1 when the child's trimmed text is "true" in any letter case, else 0.
+inline int16_t ReadFlag(const pugi::xml_node& parent, const char* name) {
+  return XmlChildText(parent, name).CompareNoCase("true") == 0 ? 1 : 0;
+}
+
+inline int16_t ReadShort(const pugi::xml_node& parent, const char* name) {
+  return static_cast<int16_t>(XmlChildInt(parent, name));
+}
+
+// Reads every child of the item's element name into a cleared work record and appends
+// those its reader accepts. The list is emptied first.
+template <typename Item, typename Reader>
+void ReadList(const pugi::xml_node& parent, const char* name, std::vector<Item>& list,
+              Reader reader) {
+  list.clear();
+  Item work;
+  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name)) {
+    work.clear();
+    if ((work.*reader)(child)) list.push_back(work);
+  }
+}
+
+// Writes one element of the item's name per record, in list order.
+template <typename Item, typename Writer>
+void WriteList(pugi::xml_node parent, const std::vector<Item>& list, Writer writer) {
+  for (const Item& item : list) (item.*writer)(parent);
+}
+
+// A reader's element: the handle refers to an element (one without children counts).
+inline bool IsElement(const pugi::xml_node& node) {
+  return node && node.type() == pugi::node_element;
+}
+
+}  // namespace ptk_xml
