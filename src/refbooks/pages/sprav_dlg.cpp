@@ -4,7 +4,6 @@
 #include "platform/win/dc.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/resources.h"
-#include "platform/win/screen_registry.h"
 #include "refbooks/pages/sprav_koef_dlg.h"
 #include "refbooks/pages/sprav_okved_dlg.h"
 #include "refbooks/pages/sprav_oktmo_dlg.h"
@@ -117,20 +116,3 @@ void RunSpravDlg(CWnd* parent) {
   auto window = std::make_unique<CSpravDlg>(parent);
   window->DoModal();
 }
-
-namespace sprav_dlg_screen {
-
-// The window with each of its tabs current in turn.
-void TakeSpravTabs(ScreenShot& shot) {
-  for (size_t i = 0; i < SpravTabs().size(); ++i) {
-    CSpravDlg window;
-    shot.TakeModal(window, [i](CDialog& dialog) {
-      auto& sprav = static_cast<CSpravDlg&>(dialog);
-      sprav.m_tabs.SelectPage(static_cast<int>(i));
-    });
-  }
-}
-
-}  // namespace sprav_dlg_screen
-
-REGISTER_SCREEN("sprav_dlg", sprav_dlg_screen::TakeSpravTabs);

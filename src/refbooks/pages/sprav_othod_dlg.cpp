@@ -31,8 +31,8 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_OTHOD_AGR, "EDIT", "", kMemo, 326, 191, 166, 30},
         {IDC_OTHOD_RATES, "SysListView32", "", kList, 22, 224, 470, 70},
         {IDC_OTHOD_USE_PROJECT, "BUTTON", "Использовать наименование отхода из проекта:", BS_AUTOCHECKBOX | WS_TABSTOP,
-         22, 299, 176, 12},
-        {IDC_OTHOD_PROJECT_NAME, "EDIT", "", WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL, 200, 297, 292, 16},
+         22, 299, 192, 12},
+        {IDC_OTHOD_PROJECT_NAME, "EDIT", "", WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL, 216, 297, 276, 16},
         {IDOK, "BUTTON", "", BS_PUSHBUTTON | WS_TABSTOP, 1, 298, 18, 16},
         {IDC_OTHOD_IMPORT, "BUTTON", "1..", BS_PUSHBUTTON, 1, 40, 18, 14, 0, true},
     }});
