@@ -60,3 +60,15 @@ int PageTest::RunHost(int mode, void* record, const std::function<void(CRefBookH
   lastTransfer_ = host.transferStruct;
   return result;
 }
+
+void PageTest::WriteOkatoBooks() {
+  WriteBook("subj_rf.xml",
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
+            "<E N=\"Область\" S=\"20\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
+  WriteBook("r20.xml",
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"20\" NAME=\"okato\">\n"
+            "<R N=\"Арзамасский район\" O=\"22203\">\n<O N=\"Арзамас\" O=\"22203501000\" />\n"
+            "<O N=\"Выездное\" O=\"22203804001\" />\n<O N=\"Заречье\" O=\"22242999001\" />\n</R>\n"
+            "<R N=\"Павловский район\" O=\"22242\">\n<O N=\"Грудцино\" O=\"22242813005\" />\n"
+            "<O N=\"Грудцино второе\" O=\"22242813005\" />\n</R>\n</TAB>\n</SPRAV>\n");
+}

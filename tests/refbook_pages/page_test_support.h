@@ -22,6 +22,9 @@ class PageTest : public testing::Test {
   // Writes a file (cp1251 as compiled) into the reference folder.
   void WriteBook(const std::string& name, const std::string& text) { WriteBytes(dir_.file(name), text); }
   std::string ReadBook(const std::string& name) { return ReadBytes(dir_.file(name)); }
+  // subj_rf.xml with subject 20 and its older regional file r20.xml, in which "Заречье"
+  // lies in a district other than its code's, so the code lookup misses it.
+  void WriteOkatoBooks();
   // Logs in a user of the role and id; role 0 logs out.
   void LogIn(int16_t role, int32_t id = 7);
   // Runs the host of the mode over the record; the handler acts on its page.

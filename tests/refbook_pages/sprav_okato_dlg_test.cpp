@@ -1,7 +1,6 @@
 // The OKATO picker: the filters act on an empty text or from three characters on, the
 // name filter also matches the district, a caller's code preselects (the later of two
-// equal codes); a rename writes the listed settlement itself into the subject's file,
-// only for an administrator.
+// equal codes); a rename writes the listed settlement itself into the subject's file.
 
 #include "page_test_support.h"
 #include "refbooks/coef_ref.h"
@@ -13,16 +12,7 @@ namespace {
 class OkatoTest : public PageTest {
  protected:
   OkatoTest() {
-    WriteBook("subj_rf.xml",
-              "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
-              "<E N=\"Область\" S=\"20\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
-    // "Заречье" lies in a district other than its code's, so the code lookup misses it.
-    WriteBook("r20.xml",
-              "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"20\" NAME=\"okato\">\n"
-              "<R N=\"Арзамасский район\" O=\"22203\">\n<O N=\"Арзамас\" O=\"22203501000\" />\n"
-              "<O N=\"Выездное\" O=\"22203804001\" />\n<O N=\"Заречье\" O=\"22242999001\" />\n</R>\n"
-              "<R N=\"Павловский район\" O=\"22242\">\n<O N=\"Грудцино\" O=\"22242813005\" />\n"
-              "<O N=\"Грудцино второе\" O=\"22242813005\" />\n</R>\n</TAB>\n</SPRAV>\n");
+    WriteOkatoBooks();
     LoadRegionList();
     _KOEF_DEFAULT.d_okato_reg = 20;
   }
@@ -75,19 +65,6 @@ TEST_F(OkatoTest, RenamesTheListedSettlementAndWritesTheSubjectsFile) {
   EXPECT_NE(file.find("N=\"Заречное\" O=\"22242999001\""), std::string::npos) << file;
   EXPECT_EQ(file.find("Заречье"), std::string::npos);
   EXPECT_EQ(region_v[0].raion_v[0].okato_v[2].N, "Заречное");
-}
-
-TEST_F(OkatoTest, OnlyAnAdministratorRenames) {
-  LogIn(ROLE_PNVOS, 1);
-  _OKATO_REC choice;
-  const std::string before = ReadBook("r20.xml");
-  RunHost(REFBOOK_OKATO, &choice, [&](CRefBookHostDlg& host) {
-    D::Click(host.GetPage(), IDC_OKATO_PROPS);
-    host.EndDialog(-1);
-  });
-  EXPECT_EQ(boxes_.texts, (std::vector<std::string>{"Отсутствуют необходимые права."}));
-  EXPECT_EQ(driver_.modalTemplates, (std::vector<UINT>{IDD_REF_BOOK_HOST}));
-  EXPECT_EQ(ReadBook("r20.xml"), before);
 }
 
 }  // namespace

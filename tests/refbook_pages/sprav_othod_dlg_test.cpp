@@ -2,6 +2,7 @@
 // confirmation with the project name, and the administrator's TKO switch written at once.
 
 #include "page_test_support.h"
+#include "platform/text/cp1251.h"
 #include "model/waste_row.h"
 #include "refbooks/pages/sprav_othod_dlg.h"
 #include "refbooks/waste_catalog.h"
@@ -134,27 +135,47 @@ TEST_F(OthodTest, TheAdministratorsF12SwitchesTheTkoFlagAndWritesTheCatalogue) {
   EXPECT_NE(file.find("TKO=\"1\""), std::string::npos);
 }
 
-// Who may run the commands that write a shared book from these pages.
-TEST_F(OthodTest, RightsOverRoles) {
-  for (int16_t role = 1; role <= 5; ++role) {
-    LogIn(role);
-    boxes_.texts.clear();
-    WasteRow row;
-    RunHost(REFBOOK_WASTE, &row, [&](CRefBookHostDlg& host) {
-      auto& page = static_cast<CSpravOthodDlg&>(*host.GetPage());
-      page.m_list.SetFocus();
-      D::PressKey(&page, VK_F12_KEY);
-      EXPECT_EQ(page._admin != 0, role == ROLE_ADMIN) << role;
-      page.ImportExcel();
-      host.EndDialog(-1);
-    });
-    const size_t refusals = role == ROLE_ADMIN ? 0 : 2;
-    EXPECT_EQ(boxes_.texts.size(), refusals) << role;
-    if (role == ROLE_ADMIN) {
-      ASSERT_EQ(driver_.fileDialogs.size(), 1u);  // the import asks for its workbook
-    }
+// A flat spreadsheet of the office: one text cell per column of each row.
+std::string FlatSheet(const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document "
+      "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" "
+      "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">\n"
+      "<office:body><office:spreadsheet><table:table table:name=\"Sheet1\">\n";
+  for (const auto& [code, name] : rows) {
+    text += "<table:table-row>";
+    for (const std::string* cell : {&code, &name})
+      text += "<table:table-cell office:value-type=\"string\"><text:p>" + cp1251::ToUtf8(*cell) +
+              "</text:p></table:table-cell>";
+    text += "</table:table-row>\n";
   }
-  EXPECT_TRUE(ReadBook("fcco2017.xml").empty());
+  return text + "</table:table></office:spreadsheet></office:body></office:document>\n";
+}
+
+TEST_F(OthodTest, ImportAddsTheMissingWastesOfAWorkbookAndWritesTheCatalogue) {
+  // Blanks and no-break spaces inside a code are dropped; the short code ends the rows.
+  const std::string sheet = FlatSheet({{"7311 1001 724", "Есть уже"},
+                                       {"91200000\xA0" "001", "  Новый отход  "},
+                                       {" 12345678901", "Первый по коду"},
+                                       {"123", "Конец"},
+                                       {"55555555555", "После конца"}});
+  WriteBytes(dir_.file("list.fods"), sheet);
+  driver_.AnswerNextFileDialog(CString(dir_.file("list.fods").c_str()));
+  WasteRow row;
+  RunHost(REFBOOK_WASTE, &row, [&](CRefBookHostDlg& host) {
+    static_cast<CSpravOthodDlg&>(*host.GetPage()).ImportExcel();
+    host.EndDialog(-1);
+  });
+  EXPECT_EQ(boxes_.texts, (std::vector<std::string>{"Прочитано строк: = 4\nДобавлено: 2"}));
+  ASSERT_EQ(FKKO_SPR.fkko2017_v.size(), 6u);
+  EXPECT_EQ(FKKO_SPR.fkko2017_v[0].F4, "12345678901");
+  EXPECT_EQ(FKKO_SPR.fkko2017_v[0].N, "Первый по коду");
+  const std::string file = ReadBook("fcco2017.xml");
+  EXPECT_NE(file.find("F4=\"91200000001\""), std::string::npos) << file;
+  EXPECT_NE(file.find("N=\"Новый отход\""), std::string::npos);
+  EXPECT_EQ(file.find("55555555555"), std::string::npos);
 }
 
 }  // namespace
