@@ -5,6 +5,8 @@
 #include "refbooks/classifiers.h"
 #include "refbooks/pages/sprav_dlg.h"
 #include "refbooks/pages/sprav_okved_dlg.h"
+#include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/fuels.h"
 
 namespace {
 
@@ -37,10 +39,18 @@ TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
     D::PressKey(okved, VK_ESCAPE);
     D::ClickListItem(okved, IDC_OKVED_LIST, 0, 1, true);
     D::Pump();
-    stillOpen = IsWindow(&window) && window.IsWindowVisible();
+    // The fuel page passes Escape on to the window, which does not close on it either.
+    window.m_tabs.SelectPage(3);
+    auto* topl = static_cast<CSpravToplDlg*>(window.m_pages[3].get());
+    topl->m_fuels.SetFocus();
+    D::PressKey(topl, VK_ESCAPE);
+    D::ClickListItem(topl, IDC_TOPL_FUELS, 0, 1, true);
+    D::Pump();
+    stillOpen = !window.IsEnded();
     window.SendMessage(WM_CLOSE);
   });
   okved2_v = {{"01", "Растениеводство"}};
+  topl_v = {{1, "Бензин", "т", 0.75, 1.3, 2018}};
   EXPECT_EQ(window.DoModal(), IDCANCEL);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(driver_.unendedModals, 0);
