@@ -9,6 +9,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "refbooks/pages/sprav_okato_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
 #include "refbooks/region_old_ref.h"
 #include "refbooks/waste_catalog.h"
@@ -120,7 +121,14 @@ void TakePickers(ScreenShot& shot) {
   }
 }
 
+void TakeOkatoProps(ScreenShot& shot) {
+  CDlg_OkatoProps box;
+  box.rec = Settlement("Выездное, село", "22203804001");
+  shot.TakeModal(box);
+}
+
 }  // namespace sprav_screens
 
 REGISTER_SCREEN("sprav_dlg", sprav_screens::TakeSpravTabs);
 REGISTER_SCREEN("sprav_pickers", sprav_screens::TakePickers);
+REGISTER_SCREEN("okato_props", sprav_screens::TakeOkatoProps);
