@@ -135,6 +135,22 @@ TEST_F(OthodTest, TheAdministratorsF12SwitchesTheTkoFlagAndWritesTheCatalogue) {
   EXPECT_NE(file.find("TKO=\"1\""), std::string::npos);
 }
 
+TEST_F(OthodTest, AFailedWriteOfTheCatalogueIsShownAndTheFlagStaysOnScreen) {
+  _sprav_patch = (dir_.path() + "missing/").c_str();
+  WasteRow row;
+  RunHost(REFBOOK_WASTE, &row, [&](CRefBookHostDlg& host) {
+    auto& page = static_cast<CSpravOthodDlg&>(*host.GetPage());
+    page.m_list.SetFocus();
+    D::PressKey(&page, VK_F12_KEY);
+    D::ClickListItem(&page, IDC_OTHOD_LIST, 1, 4, true);
+    D::Pump();
+    EXPECT_EQ(page.m_list.GetItemText(1, 4), "ТКО");
+    host.EndDialog(-1);
+  });
+  EXPECT_EQ(boxes_.texts, (std::vector<std::string>{"Ошибка сохранения справочника othod.xml!"}));
+  EXPECT_EQ(FKKO_SPR.fkko2017_v[1].TKO, 1);
+}
+
 // A flat spreadsheet of the office: one text cell per column of each row.
 std::string FlatSheet(const std::vector<std::pair<std::string, std::string>>& rows) {
   std::string text =
