@@ -1,16 +1,28 @@
 #include "app/vorun_app.h"
 
+#include "app/main_commands.h"
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "payments/payer_list.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
+#include "refbooks/pages/ref_book_pages.h"
+#include "refbooks/pages/ref_page_support.h"
+#include "refbooks/pages/sprav_dlg.h"
 
 CVorunApp::CVorunApp(const char* programFolder)
     : programFolder_(programFolder ? CString(programFolder) : GetProgramFolder()) {}
 
 CVorunApp::~CVorunApp() { StopPayerLoader(); }
+
+void RegisterRefBookWindows(const char* programFolder) {
+  LoadRefBookSettings(programFolder);
+  RegisterRefBookPages();
+  SetCurrentUserSource([]() -> const _USER_REC* { return p_MainDlg ? p_MainDlg->p_USER : nullptr; });
+  for (unsigned id : {unsigned(IDC_BTN_REFBOOKS), unsigned(IDM_ADMIN)})
+    SetCommandWindow(id, [] { RunSpravDlg(p_MainDlg); });
+}
 
 BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
@@ -20,6 +32,7 @@ BOOL CVorunApp::InitInstance() {
   // Files named in data open only inside the program's base tree.
   SetShellOpenRoot(g_ProgramFolder + "base\\");
   StartPayerLoader();
+  RegisterRefBookWindows(g_ProgramFolder);
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

@@ -6,6 +6,10 @@
 #include "platform/text/cstring.h"
 #include "platform/win/win_app.h"
 
+// The reference-book window behind the main window's "P" and system command 203, its
+// pickers, the rights it reads from the logged-in user and its settings.
+void RegisterRefBookWindows(const char* programFolder);
+
 class CVorunApp : public CWinApp {
  public:
   // The program folder is the executable's unless one is given (with a closing separator).

@@ -1,12 +1,13 @@
 #include "office/excel_disp.h"
 
 #include "office/word_disp.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
-  kNumberFormat = 0xC1, kValue2 = 0x56C,
+  kNumberFormat = 0xC1, kValue2 = 0x56C, kText = 0x8A, kUserControl = 0x4BA,
 };
 
 IDispatch* ExcelResult(VARIANT v) {
@@ -50,3 +51,18 @@ void ExcelDispNumberFormat(ExcelDriver& range, const char* format) { ExcelPut(ra
 void ExcelDispValue(ExcelDriver& range, const char* text) { ExcelPut(range, kValue2, ArgText(text)); }
 
 void ExcelDispValue(ExcelDriver& range, LONG value) { ExcelPut(range, kValue2, ArgLong(value)); }
+
+IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path) {
+  return ExcelGet(workbooks, kAdd, {ArgText(path)});
+}
+
+void ExcelDispUserControl(ExcelDriver& application, BOOL on) { ExcelPut(application, kUserControl, ArgBool(on != 0)); }
+
+CString ExcelDispText(ExcelDriver& range) {
+  VARIANT text = range.Invoke(kText, DISPATCH_PROPERTYGET, {});
+  CString result;
+  if (text.vt == VT_BSTR && text.bstrVal)
+    result = cp1251::FromUtf16(std::u16string_view(text.bstrVal, SysStringLen(text.bstrVal)));
+  VariantClear(&text);
+  return result;
+}

@@ -19,7 +19,7 @@ enum : UINT { IDD_REF_BOOK_HOST = 143 };
 using RefBookPageMaker = std::unique_ptr<CChildPageDlg> (*)(const CRefBookHostDlg& host);
 // The modes of the pages, as the callers set m_nMode.
 enum : int {
-  REFBOOK_AIR = 1, REFBOOK_WASTE = 2, REFBOOK_FUEL = 3, REFBOOK_WATER = 4, REFBOOK_LANDFILLS = 5,
+  REFBOOK_AIR = 1, REFBOOK_WASTE = 2, REFBOOK_FUEL = 3, REFBOOK_WATER = 4, REFBOOK_LANDFILLS = 5, REFBOOK_OKATO = 6,
   REFBOOK_COEFFICIENTS = 9, REFBOOK_RECEIVERS = 10, REFBOOK_OKTMO = 11, REFBOOK_OKVED = 12,
 };
 void RegisterRefBookPage(int mode, RefBookPageMaker maker);

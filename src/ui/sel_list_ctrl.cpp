@@ -18,6 +18,9 @@ void CSelListCtrl::SelectItem(int row) {
   if (row != -1) {
     NotifyParent(&m_notify.hdr, SLN_SELECT);
     if (!m_hWnd) return;
+    // The parent may have kept the old selection by writing it into the new row.
+    row = m_notify.newRow;
+    if (row == -1) return;
     EnsureVisible(row, FALSE);
     SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_nSelected = GetSelected();

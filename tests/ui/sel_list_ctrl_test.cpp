@@ -24,10 +24,12 @@ class ListParent : public CWnd {
     auto* n = reinterpret_cast<SelListNotify*>(lParam);
     int code = static_cast<int>(n->hdr.code);
     if (code == SLN_SELECT) notes.push_back({code, n->oldRow, n->newRow});
+    if (code == SLN_SELECT && keepOld) n->newRow = n->oldRow;
     else if (code == SLN_CELLEDITED || code == SLN_CELLACTION) notes.push_back({code, n->row, n->column});
     return TRUE;
   }
   std::vector<Note> notes;
+  bool keepOld = false;  // answers every selection with the old row
 };
 
 int EditSecondColumnActOnFirst(int column) { return column == 1 ? 0 : column == 0 ? 1 : 2; }
@@ -87,6 +89,16 @@ TEST_F(SelListTest, SelectingNoRowWithoutAStoredRowMarksNothing) {
   list.SelectItem(-1);  // the stored row again, silently
   EXPECT_EQ(list.GetSelected(), 1);
   EXPECT_EQ(parent.notes.size(), 2u);
+}
+
+TEST_F(SelListTest, TheParentKeepsTheOldRowByWritingItIntoTheNewOne) {
+  list.SelectItem(1);
+  parent.keepOld = true;
+  D::ClickListItem(&parent, kId, 3, 1);
+  list.SelectItem(4);
+  EXPECT_EQ(parent.notes, (std::vector<Note>{{SLN_SELECT, 0, 1}, {SLN_SELECT, 1, 3}, {SLN_SELECT, 1, 4}}));
+  EXPECT_EQ(list.GetSelected(), 1);
+  EXPECT_EQ(list.GetSelectedCount(), 1u);
 }
 
 TEST_F(SelListTest, AnEditEndsByItsKeyAndReportsOnlyAChangedText) {

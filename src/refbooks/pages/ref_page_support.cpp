@@ -1,0 +1,96 @@
+#include "refbooks/pages/ref_page_support.h"
+
+#include "common/number_format.h"
+#include "platform/string_resources.h"
+#include "platform/sys/file_system.h"
+#include "platform/sys/ini_file.h"
+#include "platform/ui_services.h"
+#include "platform/win/dialog.h"
+#include "platform/win/list_ctrl.h"
+#include "ui/themed_button.h"
+
+const char kNoRightsText[] = "Отсутствуют необходимые права.";
+
+namespace ref_page_support {
+
+const bool stringsRegistered = RegisterStrings({
+    {IDS_BAD_VALUE, "Неверное значение! Возвращается прежнее."},
+    {IDS_ENTER_PROJECT_NAME, "Введите наименование отхода из ПНООЛР!"},
+    {IDS_NO_POSITION, "Не выбрана позиция в справочнике!"},
+});
+
+CurrentUserSource userSource = nullptr;
+int cardEditorId = 1;
+
+}  // namespace ref_page_support
+
+void EndParentDialog(CWnd& page, int result) {
+  if (auto* dialog = dynamic_cast<CDialog*>(page.GetParent())) dialog->EndDialog(result);
+}
+
+bool HasFocus(const CWnd& page, int id) {
+  CWnd* control = page.GetDlgItem(id);
+  return control && CWnd::GetFocus() == control;
+}
+
+double ReadDecimal(const CString& text) {
+  CString dotted = text;
+  dotted.Replace(',', '.');
+  dotted.Trim();
+  return AtofDecimal(dotted);
+}
+
+void SetCurrentUserSource(CurrentUserSource source) { ref_page_support::userSource = source; }
+
+const _USER_REC* CurrentUser() {
+  return ref_page_support::userSource ? ref_page_support::userSource() : nullptr;
+}
+
+bool IsRefBookAdmin() {
+  const _USER_REC* user = CurrentUser();
+  return user && user->rol == ROLE_ADMIN;
+}
+
+int CardEditorUserId() { return ref_page_support::cardEditorId; }
+
+bool IsCardEditor() {
+  const _USER_REC* user = CurrentUser();
+  return user && user->id == CardEditorUserId();
+}
+
+void LoadRefBookSettings(const char* programFolder) {
+  const CString ini = CString(programFolder) + "vorun.ini";
+  ref_page_support::cardEditorId = FileExists(ini) ? GetPrivateProfileInt("SPRAV", "card_user", 1, ini) : 1;
+}
+
+bool CheckRefBookAdmin() {
+  if (IsRefBookAdmin()) return true;
+  AfxMessageBox(kNoRightsText, MB_OK);
+  return false;
+}
+
+void SetUpConfirmButton(CThemeButton& button, bool picker) {
+  button.SetStyle(CThemeButton::stylePush);
+  button.SetBitmap(205, RGB(255, 255, 255));
+  if (!picker) button.ShowWindow(SW_HIDE);
+}
+
+void SetUpRefList(CListCtrl& list) {
+  list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+}
+
+bool IsDoubleClickOn(const MSG* msg, const CWnd& window) {
+  return msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &window;
+}
+
+bool IsKey(const MSG* msg, unsigned key) { return msg->message == WM_KEYDOWN && msg->wParam == key; }
+
+bool IsKeyIn(const MSG* msg, unsigned key, const CWnd& window) {
+  return IsKey(msg, key) && CWnd::GetFocus() == &window;
+}
+
+CString IntText(long value) {
+  CString text;
+  text.Format("%ld", value);
+  return text;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What the reference-book pages share: the message by which a page confirms a row, the
+// end of a page's host, the common texts, the rights of the current user and the
+// settings the pages read.
+
+#include "model/user_spr.h"
+#include "platform/text/cstring.h"
+#include "platform/win/wnd.h"
+
+// Posted by a page to itself to confirm a row; WPARAM carries the chosen code or 0.
+enum : UINT { WM_REF_CHOSEN = 104 };
+
+// String ids of the pages' messages.
+enum : unsigned {
+  IDS_BAD_VALUE = 8,               // "Неверное значение! Возвращается прежнее."
+  IDS_ENTER_PROJECT_NAME = 32791,  // "Введите наименование отхода из ПНООЛР!"
+  IDS_NO_POSITION = 32793,         // "Не выбрана позиция в справочнике!"
+};
+
+extern const char kNoRightsText[];  // "Отсутствуют необходимые права."
+
+// Ends the page's parent as a dialog with the result; a parent that is no dialog (the
+// tab control of the reference-book window) stays open.
+void EndParentDialog(CWnd& page, int result);
+// Whether the control of the page has the keyboard focus, that is whether a change of it
+// is the user's own.
+bool HasFocus(const CWnd& page, int id);
+// A decimal typed by the user: "," counts as ".", a text that is no number reads as 0.
+double ReadDecimal(const CString& text);
+
+// The user logged in, null when nobody is; the application installs where it lives.
+using CurrentUserSource = const _USER_REC* (*)();
+void SetCurrentUserSource(CurrentUserSource source);
+const _USER_REC* CurrentUser();
+// Role 1: writes shared books (catalogue flags, landfills, receivers, settlements).
+bool IsRefBookAdmin();
+// The one user who edits the pollutant cards and the receivers' cards: a setting,
+// key "card_user" of section "SPRAV" of vorun.ini, 1 when not set.
+int CardEditorUserId();
+bool IsCardEditor();
+// Reads the settings of the pages from vorun.ini in the program folder.
+void LoadRefBookSettings(const char* programFolder);
+// Refuses an operation the user may not run: shows the refusal and returns false.
+bool CheckRefBookAdmin();
+
+class CThemeButton;
+class CListCtrl;
+// The confirm button of a page: style 1 with the confirm bitmap, shown only in a picker.
+void SetUpConfirmButton(CThemeButton& button, bool picker);
+// The extended styles of the pages' lists: grid lines, whole rows, one-click activation,
+// flat scroll bars.
+void SetUpRefList(CListCtrl& list);
+// Whether the message is a double click on the window, or a key-down of the key in it.
+bool IsDoubleClickOn(const MSG* msg, const CWnd& window);
+bool IsKeyIn(const MSG* msg, unsigned key, const CWnd& window);
+bool IsKey(const MSG* msg, unsigned key);
+enum : unsigned { VK_F12_KEY = 0x7B };
+// "%d" of a number.
+CString IntText(long value);

@@ -1,0 +1,134 @@
+// The pictures of the reference-book window and its pickers, over small example books
+// put into the tables here.
+
+#include "model/waste_row.h"
+#include "platform/win/screen_registry.h"
+#include "refbooks/classifiers.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/fuels.h"
+#include "refbooks/oktmo_spr.h"
+#include "refbooks/pages/ref_book_pages.h"
+#include "refbooks/pages/sprav_dlg.h"
+#include "refbooks/pages/sprav_okato_dlg.h"
+#include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/region_old_ref.h"
+#include "refbooks/waste_catalog.h"
+#include "ui/ref_book_host_dlg.h"
+
+namespace sprav_screens {
+
+_OKATO_REC Settlement(const char* name, const char* code) {
+  _OKATO_REC rec;
+  rec.N = name;
+  rec.O = code;
+  return rec;
+}
+
+_OKTMO_REC Municipality(const char* name, const char* code, const char* okato, int head) {
+  _OKTMO_REC rec;
+  rec.N = name;
+  rec.M = code;
+  rec.O = okato;
+  rec.B = head;
+  return rec;
+}
+
+_FKKO_REC Waste(const char* code, const char* name, int16_t hazardClass, int16_t tko) {
+  _FKKO_REC rec;
+  rec.F4 = code;
+  rec.N = name;
+  rec.O = hazardClass;
+  rec.TKO = tko;
+  return rec;
+}
+
+void FillExampleBooks() {
+  ec_reg_v = {{1, "Северный", 1.4, 1.4}, {2, "Северо-Западный", 1.5, 1.3}, {3, "Центральный", 1.9, 1.6},
+              {4, "Волго-Вятский", 1.1, 1.5}};
+  koef_v = {{1, "Балтийское", "Нева", "Ленинградская область", 1.51},
+            {2, "Каспийское", "Волга", "Нижегородская область", 1.12}};
+  topl_v = {{1, "Бензин неэтилированный", "т", 0.75, 1.3, 2018}, {2, "Дизельное топливо", "т", 0.85, 2.5, 2018},
+            {4, "Сжатый природный газ", "тыс. м3", 0, 0.7, 2018}};
+  topl_ts_v = {{1, "Легковые автомобили", 1.2, 0, 0, 0, 0}, {2, "Грузовые автомобили", 4.5, 7.3, 0, 3.1, 0},
+               {3, "Автобусы", 5.1, 8.8, 0, 0, 4.4}};
+  okved2_v = {{"01", "Растениеводство и животноводство, охота"}, {"01.1", "Выращивание однолетних культур"},
+              {"01.11", "Выращивание зерновых культур"}, {"02", "Лесоводство и лесозаготовки"}};
+  FKKO_SPR.fkko2017_v = {Waste("40211001624", "Спецодежда из хлопчатобумажного волокна, утратившая свойства", 4, 0),
+                         Waste("73111001724", "Отходы из жилищ несортированные (исключая крупногабаритные)", 4, 1),
+                         Waste("73310001725", "Мусор от офисных и бытовых помещений", 5, 1)};
+  FKKO_SPR.othod_p_v = {{1, "I класс", 4643.7, 0, 0, 0, 2018}, {4, "IV класс", 663.2, 0, 0, 0, 2018},
+                        {5, "V класс", 17.3, 0, 0, 0, 2018}, {8, "ТКО IV класса", 95, 0, 0, 0, 2018}};
+  _REGION_REC region;
+  region.N = "Нижегородская область";
+  region.S = 20;
+  region.P = 22;
+  region.file = BookFileState::Read;
+  _OKATO_RAION district;
+  district.N = "Арзамасский район";
+  district.O = "22203";
+  district.okato_v = {Settlement("Арзамас", "22203501000"), Settlement("Выездное, село", "22203804001")};
+  region.raion_v = {district};
+  region_v = {region};
+  _SUBJ subject;
+  subject.N = region.N;
+  subject.S = 20;
+  subject.P = 22;
+  _RAION raion;
+  raion.N = "Арзамасский район";
+  raion.M = "22603";
+  raion.O = "22203";
+  raion.oktmo_v = {Municipality("г Арзамас", "22603101001", "22203501000", 1),
+                   Municipality("с Выездное", "22603000111", "22203804001", 0)};
+  subject.raion_v = {raion};
+  subject.polyhon_file = subject.torg_file = BookFileState::Read;
+  OKTMO_SPR.assign(1, subject);
+}
+
+void TakeSpravTabs(ScreenShot& shot) {
+  FillExampleBooks();
+  for (size_t i = 0; i < SpravTabs().size(); ++i) {
+    CSpravDlg window;
+    shot.TakeModal(window, [i](CDialog& dialog) { static_cast<CSpravDlg&>(dialog).m_tabs.SelectPage(static_cast<int>(i)); });
+  }
+}
+
+// Each picker in the host, with a caller's record.
+void TakePickers(ScreenShot& shot) {
+  FillExampleBooks();
+  RegisterRefBookPages();
+  FuelChoice fuel{2, 1.5, 3, 1, 2};
+  WasteRow waste;
+  waste.F4 = "73111001724";
+  waste.O = 8;
+  waste.SN = "Мусор бытовой";
+  _OKATO_REC okato = Settlement("", "22203804001");
+  okato.subj = 20;
+  _OKTMO_REC oktmo;
+  KoefDefault koef;
+  koef.d_bassein = 2;
+  koef.d_ecreg = 3;
+  CString okved = "01";
+  const struct {
+    int mode;
+    void* record;
+  } pickers[] = {{REFBOOK_WASTE, &waste}, {REFBOOK_FUEL, &fuel},    {REFBOOK_OKATO, &okato},
+                 {REFBOOK_COEFFICIENTS, &koef}, {REFBOOK_OKTMO, &oktmo}, {REFBOOK_OKVED, &okved}};
+  for (const auto& picker : pickers) {
+    CRefBookHostDlg host;
+    host.m_nMode = picker.mode;
+    host.transferStruct = reinterpret_cast<DWORD_PTR>(picker.record);
+    shot.TakeModal(host);
+  }
+}
+
+void TakeOkatoProps(ScreenShot& shot) {
+  CDlg_OkatoProps box;
+  box.rec = Settlement("Выездное, село", "22203804001");
+  shot.TakeModal(box);
+}
+
+}  // namespace sprav_screens
+
+REGISTER_SCREEN("sprav_dlg", sprav_screens::TakeSpravTabs);
+REGISTER_SCREEN("sprav_pickers", sprav_screens::TakePickers);
+REGISTER_SCREEN("okato_props", sprav_screens::TakeOkatoProps);

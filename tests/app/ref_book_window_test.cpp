@@ -1,0 +1,38 @@
+// The main window's "P" and system command 203 open the reference-book window for a
+// logged-in user, and give their refusals to nobody.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "app/main_commands.h"
+#include "app/vorun_app.h"
+#include "app_test_support.h"
+#include "refbooks/pages/sprav_dlg.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+TEST(RefBookWindow, OpensFromTheButtonAndTheSystemCommand) {
+  AppTree tree;
+  tree.WriteUsers();
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    RegisterRefBookWindows(g_ProgramFolder);
+    main.p_USER = nullptr;
+    D::Click(&main, IDC_BTN_REFBOOKS);
+    main.SendMessage(WM_SYSCOMMAND, IDM_ADMIN);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{kNeedLogin, kRights}));
+    main.p_USER = &g_Users.users[2];  // role 3
+    for (int i = 0; i < 2; ++i) driver.OnModal(IDD_SPRAV, [](CDialog& window) { window.SendMessage(WM_CLOSE); });
+    D::Click(&main, IDC_BTN_REFBOOKS);
+    main.SendMessage(WM_SYSCOMMAND, IDM_ADMIN);
+    main.p_USER = nullptr;
+  });
+  EXPECT_EQ(std::count(driver.modalTemplates.begin(), driver.modalTemplates.end(), UINT(IDD_SPRAV)), 2);
+  EXPECT_EQ(boxes.texts.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The reference-book window: its eleven tabs in order, Escape and confirmed rows leave it
+// open, the close box ends it.
+
+#include "page_test_support.h"
+#include "refbooks/classifiers.h"
+#include "refbooks/pages/sprav_dlg.h"
+#include "refbooks/pages/sprav_okved_dlg.h"
+#include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/fuels.h"
+
+namespace {
+
+class SpravDlgTest : public PageTest {};
+
+CString TabTitle(CTabCtrl& tabs, int index) {
+  char text[64] = {};
+  TCITEM item;
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  tabs.GetItem(index, &item);
+  return text;
+}
+
+TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
+  CSpravDlg window;
+  bool stillOpen = false;
+  driver_.OnModal(IDD_SPRAV, [&](CDialog&) {
+    const char* titles[] = {"Параметры", "Коэф.", "Воздух", "Топливо", "Вода", "Отходы",
+                            "Принимают", "Полигоны", "ОКТМО", "Ливневка", "ОКВЭД2"};
+    ASSERT_EQ(window.m_tabs.GetItemCount(), 11);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(TabTitle(window.m_tabs, i), titles[i]) << i;
+    EXPECT_EQ(window.m_tabs.GetCurSel(), 0);
+    EXPECT_NE(window.GetIcon(TRUE), nullptr);
+    // Escape in a page, and a confirmed row of a page, leave the window open.
+    window.m_tabs.SelectPage(10);
+    auto* okved = static_cast<CSpravOkvedDlg*>(window.m_pages[10].get());
+    okved->m_list.SetFocus();
+    D::PressKey(okved, VK_ESCAPE);
+    D::ClickListItem(okved, IDC_OKVED_LIST, 0, 1, true);
+    D::Pump();
+    // The fuel page passes Escape on to the window, which does not close on it either.
+    window.m_tabs.SelectPage(3);
+    auto* topl = static_cast<CSpravToplDlg*>(window.m_pages[3].get());
+    topl->m_fuels.SetFocus();
+    D::PressKey(topl, VK_ESCAPE);
+    D::ClickListItem(topl, IDC_TOPL_FUELS, 0, 1, true);
+    D::Pump();
+    stillOpen = !window.IsEnded();
+    window.SendMessage(WM_CLOSE);
+  });
+  okved2_v = {{"01", "Растениеводство"}};
+  topl_v = {{1, "Бензин", "т", 0.75, 1.3, 2018}};
+  EXPECT_EQ(window.DoModal(), IDCANCEL);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(driver_.unendedModals, 0);
+}
+
+}  // namespace
