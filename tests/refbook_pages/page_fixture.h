@@ -13,6 +13,8 @@
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 
+using D = WinTestDriver;
+
 class PageTest : public testing::Test {
  protected:
   PageTest();

@@ -12,9 +12,9 @@
 
 namespace {
 
-using D = WinTestDriver;
 
-const char kRows[] =
+
+const char kAirRows[] =
     "<E cod=\"301\" name=\"Азота диоксид;Двуокись азота\" formula=\"NO2\" use=\"1\" pdv=\"52\" vsv=\"260\" "
     "year=\"2003\" p_16pdv=\"138.8\" pdkmr=\"0.2\" pdkss=\"0.04\" kl=\"3\" cod_344=\"5\" name_344=\"Азота диоксид "
     "(344)\" cod_913=\"7\" />\r\n"
@@ -26,7 +26,7 @@ const char kRows[] =
 class AirPageTest : public PageTest {
  protected:
   AirPageTest() {
-    WriteBook("vozduh.xml", BookText("vozduh", kRows));
+    WriteBook("vozduh.xml", BookText("vozduh", kAirRows));
     LoadVozduh();
     RegisterRefBookPage(REFBOOK_AIR, &MakeSpravVozduhPage);
   }
