@@ -298,6 +298,15 @@ TEST_F(WaterPageTest, CardFieldRules) {
 }
 
 TEST_F(WaterPageTest, PnvCodesSkipListRowsWithoutAMapRow) {
+  // Both sheets empty from their first row: nothing to take.
+  OnTab([&](CSpravVodaDlg& page) {
+    driver_.AnswerNextFileDialog(CString((dir_.path() + "empty.xls").c_str()));
+    Command(page, 1255);
+  });
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Map = 0, Pol = 0"});
+  EXPECT_EQ(voda_v[3].cod_pnv, 8);
+  messages_.texts.clear();
+
   g_cells = {{{1, "A1"}, "501"}, {{1, "B1"}, "7"}, {{1, "A2"}, " 5 02"}, {{1, "B2"}, "8"},
              {{2, "A1"}, "7"},   {{2, "B1"}, "Нефть"}, {{2, "C1"}, "80"},
              {{2, "A2"}, "9"},   {{2, "B2"}, "Азот"},  {{2, "C2"}, "10"}};

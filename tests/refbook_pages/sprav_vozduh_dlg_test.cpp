@@ -178,6 +178,20 @@ TEST_F(AirPageTest, CardEditIsSavedAndTheRowShowsThePlainYear) {
   EXPECT_EQ(driver_.Leftovers(), "");
 }
 
+TEST_F(AirPageTest, FailedSaveIsSaidAndTheEditStaysShown) {
+  _sprav_patch = (dir_.path() + "missing/").c_str();
+  OnTab([&](CSpravVozduhDlg& page) {
+    driver_.OnModal(IDD_VOZDUH_PROP, [&](CDialog& card) {
+      D::Retype(&card, 1066, "Азота диоксид новый");
+      D::Click(&card, IDOK);
+    });
+    D::Click(&page, 1088);
+    EXPECT_EQ(page.m_list.GetItemText(0, 1), "Азота диоксид новый");
+  });
+  EXPECT_EQ(vozduh_v[0].name, "Азота диоксид новый");
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Ошибка сохранения справочника vozduh.xml!"});
+}
+
 TEST_F(AirPageTest, CardIsReadOnlyForAnyOtherUserAndNothingIsWritten) {
   LogIn(2, ROLE_ADMIN);
   const std::string before = ReadBook("vozduh.xml");

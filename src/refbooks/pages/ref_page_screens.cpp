@@ -22,7 +22,7 @@
 
 namespace ref_page_screens {
 
-enum : UINT { IDD_PAGE_SCREEN = 9910 };
+enum : UINT { IDD_PAGE_SCREEN = 9922 };
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_PAGE_SCREEN, "Vorun-СПРАВОЧНИК", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 505, 340,
