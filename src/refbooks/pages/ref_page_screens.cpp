@@ -58,7 +58,7 @@ PollutantRef Air(int32_t cod, const char* name, const char* formula, double pdv,
   r.vsv = pdv * 5;
   r.year = 2003;
   r.p_16pdv = p16;
-  r.p_17pdv = p16 * 1.046;
+  r.p_17pdv = p16 + 6.4;
   r.p_18pdv = p16;
   r.pdkmr = 0.2;
   r.kl = 3;
@@ -77,7 +77,7 @@ WaterPollutantRef Water(int32_t ind, const char* name, double pds, double p16, i
   r.vss = pds * 5;
   r.year = 2003;
   r.p_16pdv = p16;
-  r.p_17pdv = p16 * 1.046;
+  r.p_17pdv = p16 + 6.4;
   r.p_18pdv = p16;
   r.cod_2tp = static_cast<int16_t>(ind);
   r.name_2tp = name;

@@ -109,8 +109,9 @@ BOOL CSpravVozduhDlg::OnInitDialog() {
   m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
   CRect client;
   m_list.GetClientRect(&client);
-  m_list.InsertColumn(0, "Код", LVCFMT_LEFT, 50);
-  m_list.InsertColumn(1, "Наименование", LVCFMT_LEFT, client.Width() - 442);
+  // The state image and a four-digit code need 58 pixels in the dialog font.
+  m_list.InsertColumn(0, "Код", LVCFMT_LEFT, 58);
+  m_list.InsertColumn(1, "Наименование", LVCFMT_LEFT, client.Width() - 450);
   m_list.InsertColumn(2, "344/ПНВ", LVCFMT_LEFT, 0);
   m_list.InsertColumn(3, "ПДВ, руб", LVCFMT_RIGHT, 65);
   m_list.InsertColumn(4, "ВСВ, руб", LVCFMT_RIGHT, 65);
