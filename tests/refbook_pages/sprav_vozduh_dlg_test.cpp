@@ -145,6 +145,14 @@ TEST_F(AirPageTest, PickerWithAnUnknownCodeSelectsRowZeroAndAnEmptyBookRefusesTo
   });
   EXPECT_EQ(host.DoModal(), IDCANCEL);
   EXPECT_EQ(choice.cod, 999);
+  // Enter in the name search confirms the selected row.
+  driver_.OnModal(IDD_REF_BOOK_HOST, [&](CDialog&) {
+    D::Type(host.GetPage(), 1053, "форм");
+    D::PressKey(host.GetPage(), VK_RETURN);
+    D::Pump();
+  });
+  EXPECT_EQ(host.DoModal(), 1325);
+  EXPECT_EQ(choice.cod, 1325);
 
   vozduh_v.clear();
   driver_.OnModal(IDD_REF_BOOK_HOST, [&](CDialog& shown) {
