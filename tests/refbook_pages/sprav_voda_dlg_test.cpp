@@ -11,6 +11,7 @@
 #include "model/discharge_block.h"
 #include "office/workbook_texts.h"
 #include "page_fixture.h"
+#include "platform/office/ole_dispatch_driver.h"
 #include "platform/win/edit.h"
 #include "refbooks/pages/sprav_voda_dlg.h"
 #include "refbooks/pages/voda_prop_dlg.h"
@@ -48,6 +49,9 @@ std::unique_ptr<WorkbookTexts> OpenFake(const CString&) {
   return std::make_unique<FakeWorkbook>();
 }
 std::unique_ptr<WorkbookTexts> OpenNone(const CString&) { return nullptr; }
+std::unique_ptr<WorkbookTexts> OpenUnreadable(const CString&) {
+  throw COleDispatchException("Это не книга Excel: /x.xls", DISP_E_EXCEPTION);
+}
 
 class WaterPageTest : public PageTest {
  protected:
@@ -346,6 +350,7 @@ TEST_F(WaterPageTest, ServiceCommandsNeedTheAdministratorAndTheSpreadsheet) {
   const Case cases[] = {
       {ROLE_PNVOS, &OpenFake, true, {"Отсутствуют необходимые права."}, 1},
       {ROLE_ADMIN, &OpenNone, true, {"Ошибка запуска: Excel."}, 0},
+      {ROLE_ADMIN, &OpenUnreadable, true, {"Это не книга Excel: /x.xls"}, 1},
       {ROLE_ADMIN, &OpenFake, false, {}, 1},
   };
   const std::string before = ReadBook("voda.xml");

@@ -80,12 +80,20 @@ const int kInputs[] = {1055, 1054, 1060, 1056, 1057};
 CString MoneyOrEmpty(double value) { return value != 0 ? FormatMoney(value) : CString(); }
 
 // The workbook the user chooses for a service command, opened for reading; null when the
-// choice is cancelled or the spreadsheet cannot be started (which is said).
+// choice is cancelled, the spreadsheet cannot be started or the file cannot be read (the
+// last two are said).
 std::unique_ptr<WorkbookTexts> ChooseWorkbook(CWnd* owner) {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||",
                      owner);
   if (dialog.DoModal() != IDOK) return nullptr;
-  std::unique_ptr<WorkbookTexts> book = OpenWorkbookTexts(dialog.GetPathName());
+  std::unique_ptr<WorkbookTexts> book;
+  try {
+    book = OpenWorkbookTexts(dialog.GetPathName());
+  } catch (const COleDispatchException& e) {
+    // A file the spreadsheet cannot read: its reason, and nothing changes.
+    AfxMessageBox(e.m_strDescription);
+    return nullptr;
+  }
   if (!book) {
     AfxMessageBox(kNoSpreadsheet);
     g_bKeepRunning = 0;
