@@ -1,5 +1,5 @@
 #pragma once
-// The layer's demonstration of a real page: the water substances page (template 155,
+// The layer's demonstration of a real page: the water substances page (laid out as template 155,
 // a child page of 493 x 315 dialog units with its controls where the page's table puts
 // them) in a reference host with the program's icon. It shows the state images of its
 // list from bitmap 151, a context menu from a menu resource, and a message by string id.
@@ -10,7 +10,7 @@
 
 enum : UINT {
   IDD_SAMPLE_HOST = 9003,
-  IDD_WATER_PAGE = 155,
+  IDD_WATER_PAGE = 9004,
   IDR_SAMPLE_ICON = 128,
   IDR_WATER_MENU = 9020,
   IDS_NO_SUBSTANCE = 9021,

@@ -1,0 +1,66 @@
+#include "office/workbook_texts.h"
+
+#include "office/excel_disp.h"
+#include "office/word_disp.h"
+#include "platform/text/cp1251.h"
+
+namespace workbook_texts {
+
+enum : DISPID { kAdd = 0xB5, kText = 0x8A, kClose = 0x115, kQuit = 0x12E };
+
+class SpreadsheetTexts : public WorkbookTexts {
+ public:
+  bool Open(const CString& path) {
+    if (!application_.CreateDispatch("Excel.Application")) return false;
+    ExcelDispVisible(application_, 0);
+    ExcelDriver workbooks(ExcelDispWorkbooks(application_));
+    VARIANT book = workbooks.Invoke(kAdd, DISPATCH_METHOD, {ArgText(path)});
+    if (book.vt == VT_DISPATCH) workbook_.AttachDispatch(book.pdispVal);
+    else VariantClear(&book);
+    return true;
+  }
+  ~SpreadsheetTexts() override {
+    try {
+      if (workbook_.m_lpDispatch) Call(workbook_, kClose);
+      if (application_.m_lpDispatch) Call(application_, kQuit);
+    } catch (const COleDispatchException&) {
+      // The workbook is left to the office, which drops it with the next start.
+    }
+  }
+  CString Text(int sheet, const char* cell) override {
+    ExcelDriver worksheets(ExcelDispWorksheets(workbook_));
+    ExcelDriver worksheet(ExcelDispWorksheet(worksheets, static_cast<int16_t>(sheet)));
+    ExcelDriver range(ExcelDispRange(worksheet, cell));
+    VARIANT shown = range.Invoke(kText, DISPATCH_PROPERTYGET);
+    CString text;
+    if (shown.vt == VT_BSTR && shown.bstrVal) text = cp1251::FromUtf16(shown.bstrVal).c_str();
+    VariantClear(&shown);
+    return text;
+  }
+
+ private:
+  static void Call(ExcelDriver& object, DISPID id) {
+    VARIANT result = object.Invoke(id, DISPATCH_METHOD);
+    VariantClear(&result);
+  }
+  ExcelDriver application_;
+  ExcelDriver workbook_;
+};
+
+std::unique_ptr<WorkbookTexts> OpenThroughSpreadsheet(const CString& path) {
+  auto texts = std::make_unique<SpreadsheetTexts>();
+  if (!texts->Open(path)) return nullptr;
+  return texts;
+}
+
+WorkbookTextsOpener g_opener = &OpenThroughSpreadsheet;
+
+}  // namespace workbook_texts
+
+std::unique_ptr<WorkbookTexts> OpenWorkbookTexts(const CString& path) { return workbook_texts::g_opener(path); }
+
+WorkbookTextsOpener SetWorkbookTextsOpener(WorkbookTextsOpener opener) {
+  WorkbookTextsOpener previous = workbook_texts::g_opener;
+  workbook_texts::g_opener = opener ? opener : &workbook_texts::OpenThroughSpreadsheet;
+  return previous;
+}
