@@ -7,7 +7,7 @@ namespace {
 
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
-  kNumberFormat = 0xC1, kValue2 = 0x56C, kText = 0x8A, kUserControl = 0x4BA,
+  kNumberFormat = 0xC1, kValue2 = 0x56C, kText = 0x8A,
 };
 
 IDispatch* ExcelResult(VARIANT v) {
@@ -55,8 +55,6 @@ void ExcelDispValue(ExcelDriver& range, LONG value) { ExcelPut(range, kValue2, A
 IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path) {
   return ExcelGet(workbooks, kAdd, {ArgText(path)});
 }
-
-void ExcelDispUserControl(ExcelDriver& application, BOOL on) { ExcelPut(application, kUserControl, ArgBool(on != 0)); }
 
 CString ExcelDispText(ExcelDriver& range) {
   VARIANT text = range.Invoke(kText, DISPATCH_PROPERTYGET, {});

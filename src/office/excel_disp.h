@@ -24,6 +24,5 @@ void ExcelDispValue(ExcelDriver& range, LONG value);
 // Workbooks.Add with a file as its template: a new workbook holding a copy of the file,
 // opened read-only with its macros never run.
 IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path);
-void ExcelDispUserControl(ExcelDriver& application, BOOL on);
 // Range.Text: what the cell shows.
 CString ExcelDispText(ExcelDriver& range);

@@ -2,11 +2,10 @@
 
 #include "office/excel_disp.h"
 #include "office/word_disp.h"
-#include "platform/text/cp1251.h"
 
 namespace workbook_texts {
 
-enum : DISPID { kAdd = 0xB5, kText = 0x8A, kClose = 0x115, kQuit = 0x12E };
+enum : DISPID { kClose = 0x115, kQuit = 0x12E };
 
 class SpreadsheetTexts : public WorkbookTexts {
  public:
@@ -14,9 +13,7 @@ class SpreadsheetTexts : public WorkbookTexts {
     if (!application_.CreateDispatch("Excel.Application")) return false;
     ExcelDispVisible(application_, 0);
     ExcelDriver workbooks(ExcelDispWorkbooks(application_));
-    VARIANT book = workbooks.Invoke(kAdd, DISPATCH_METHOD, {ArgText(path)});
-    if (book.vt == VT_DISPATCH) workbook_.AttachDispatch(book.pdispVal);
-    else VariantClear(&book);
+    workbook_.AttachDispatch(ExcelDispAddWorkbookFrom(workbooks, path));
     return true;
   }
   ~SpreadsheetTexts() override {
@@ -31,11 +28,7 @@ class SpreadsheetTexts : public WorkbookTexts {
     ExcelDriver worksheets(ExcelDispWorksheets(workbook_));
     ExcelDriver worksheet(ExcelDispWorksheet(worksheets, static_cast<int16_t>(sheet)));
     ExcelDriver range(ExcelDispRange(worksheet, cell));
-    VARIANT shown = range.Invoke(kText, DISPATCH_PROPERTYGET);
-    CString text;
-    if (shown.vt == VT_BSTR && shown.bstrVal) text = cp1251::FromUtf16(shown.bstrVal).c_str();
-    VariantClear(&shown);
-    return text;
+    return ExcelDispText(range);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "page_fixture.h"
 
 #include "refbooks/air_pollutants.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/storm_water_refs.h"
 #include "refbooks/water_pollutants.h"
 
@@ -16,7 +17,7 @@ void ClearPageBooks() {
 
 }  // namespace
 
-PageTest::PageTest() {
+BookPageTest::BookPageTest() {
   savedSprav_ = _sprav_patch;
   savedProgram_ = g_ProgramFolder;
   savedUsers_ = g_Users;
@@ -26,16 +27,18 @@ PageTest::PageTest() {
   LogIn(1, ROLE_ADMIN);
 }
 
-PageTest::~PageTest() {
+BookPageTest::~BookPageTest() {
   ClearPageBooks();
+  SetCurrentUserSource(nullptr);
+  LoadRefBookSettings("");
   g_Users = savedUsers_;
   g_ProgramFolder = savedProgram_;
   _sprav_patch = savedSprav_;
 }
 
-void PageTest::WriteBook(const std::string& name, const std::string& text) { WriteBytes(dir_.file(name), text); }
+void BookPageTest::WriteBook(const std::string& name, const std::string& text) { WriteBytes(dir_.file(name), text); }
 
-void PageTest::LogIn(int32_t id, int16_t rol) {
+void BookPageTest::LogIn(int32_t id, int16_t rol) {
   g_Users.users.clear();
   if (id == 0) return;
   _USER_REC user;
@@ -44,6 +47,7 @@ void PageTest::LogIn(int32_t id, int16_t rol) {
   user.name = "Проверка";
   user.logged_in = 1;
   g_Users.users.push_back(user);
+  SetCurrentUserSource([]() -> const _USER_REC* { return g_Users.users.empty() ? nullptr : &g_Users.users.front(); });
 }
 
 std::string BookText(const char* table, const std::string& rows) {

@@ -15,10 +15,10 @@
 
 using D = WinTestDriver;
 
-class PageTest : public testing::Test {
+class BookPageTest : public testing::Test {
  protected:
-  PageTest();
-  ~PageTest() override;
+  BookPageTest();
+  ~BookPageTest() override;
 
   // Writes a book (cp1251 text as compiled) into the reference folder.
   void WriteBook(const std::string& name, const std::string& text);

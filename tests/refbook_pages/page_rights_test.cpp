@@ -31,7 +31,7 @@ class RightsWorkbook : public WorkbookTexts {
 };
 std::unique_ptr<WorkbookTexts> OpenRightsWorkbook(const CString&) { return std::make_unique<RightsWorkbook>(); }
 
-class PageRightsTest : public PageTest {
+class PageRightsTest : public BookPageTest {
  protected:
   PageRightsTest() {
     WriteBook("vozduh.xml", BookText("vozduh", "<E cod=\"301\" name=\"Азота диоксид\" formula=\"NO2\" />\r\n"));
@@ -40,6 +40,7 @@ class PageRightsTest : public PageTest {
               "<SPRAV><TAB NAME=\"klimat\"><E i=\"1\"/></TAB><TAB NAME=\"fon\"><E i=\"1\"/></TAB>"
               "<TAB NAME=\"livn\"><TERR i=\"1\"><OTRASL i=\"1\"><KONC i=\"1\" k=\"1\"/></OTRASL></TERR></TAB></SPRAV>");
     WriteBook("vorun.ini", "[SPRAV]\r\ncard_user=5\r\n");
+    LoadRefBookSettings(g_ProgramFolder);
     // Each book as its writer writes it, so that only a change of its data shows.
     LoadVozduh();
     SaveVozduh();
@@ -130,6 +131,7 @@ TEST_F(PageRightsTest, EveryWritingCommandAgainstEveryUser) {
   }
   // The default card editor is user 1.
   WriteBook("vorun.ini", "");
+  LoadRefBookSettings(g_ProgramFolder);
   LogIn(1, ROLE_PNVOS);
   const std::string before = ReadBook("vozduh.xml");
   OnTab<CSpravVozduhDlg>([&](CSpravVozduhDlg& page) { EditCard(page, IDD_VOZDUH_PROP); });

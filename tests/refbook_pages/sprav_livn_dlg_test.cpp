@@ -32,7 +32,7 @@ const char kLivnWater[] =
 
 int g_edits = 0;
 
-class LivnPageTest : public PageTest {
+class LivnPageTest : public BookPageTest {
  protected:
   LivnPageTest() {
     WriteBook("voda_livn.xml", kLivnBook);

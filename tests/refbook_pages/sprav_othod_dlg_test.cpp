@@ -4,6 +4,7 @@
 #include "page_test_support.h"
 #include "platform/text/cp1251.h"
 #include "model/waste_row.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_othod_dlg.h"
 #include "refbooks/waste_catalog.h"
 

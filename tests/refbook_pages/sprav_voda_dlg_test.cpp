@@ -13,6 +13,7 @@
 #include "page_fixture.h"
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/win/edit.h"
+#include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/sprav_voda_dlg.h"
 #include "refbooks/pages/voda_prop_dlg.h"
 #include "refbooks/water_pollutants.h"
@@ -53,12 +54,12 @@ std::unique_ptr<WorkbookTexts> OpenUnreadable(const CString&) {
   throw COleDispatchException("Это не книга Excel: /x.xls", DISP_E_EXCEPTION);
 }
 
-class WaterPageTest : public PageTest {
+class WaterPageTest : public BookPageTest {
  protected:
   WaterPageTest() {
     WriteBook("voda.xml", BookText("voda", kWaterRows));
     LoadVoda();
-    RegisterRefBookPage(REFBOOK_WATER, &MakeSpravVodaPage);
+    RegisterRefBookPages();
     previousOpener_ = SetWorkbookTextsOpener(&OpenFake);
     g_cells.clear();
     g_opened = 0;

@@ -6,6 +6,7 @@
 #include "page_fixture.h"
 #include "platform/win/edit.h"
 #include "refbooks/air_pollutants.h"
+#include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "refbooks/pages/vozduh_prop_dlg.h"
 #include "ui/ref_book_host_dlg.h"
@@ -23,12 +24,12 @@ const char kAirRows[] =
     "<E cod=\"1325\" name=\"Формальдегид\" formula=\"CH2O\" use=\"1\" pdv=\"10\" vsv=\"50\" year=\"2003\" "
     "cod_913=\"9\" />\r\n";
 
-class AirPageTest : public PageTest {
+class AirPageTest : public BookPageTest {
  protected:
   AirPageTest() {
     WriteBook("vozduh.xml", BookText("vozduh", kAirRows));
     LoadVozduh();
-    RegisterRefBookPage(REFBOOK_AIR, &MakeSpravVozduhPage);
+    RegisterRefBookPages();
   }
   // Runs the page on a tab; the action acts on it, then the window is closed.
   void OnTab(const std::function<void(CSpravVozduhDlg&)>& action) {

@@ -6,6 +6,8 @@
 #include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/pages/sprav_othod_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/pages/sprav_voda_dlg.h"
+#include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "ui/ref_book_host_dlg.h"
 
 namespace ref_book_pages {
@@ -19,6 +21,8 @@ std::unique_ptr<CChildPageDlg> FromHost(const CRefBookHostDlg& host) {
 
 void RegisterRefBookPages() {
   using ref_book_pages::FromHost;
+  RegisterRefBookPage(REFBOOK_AIR, &FromHost<&MakeSpravVozduhPage>);
+  RegisterRefBookPage(REFBOOK_WATER, &FromHost<&MakeSpravVodaPage>);
   RegisterRefBookPage(REFBOOK_WASTE, &FromHost<&MakeSpravOthodPage>);
   RegisterRefBookPage(REFBOOK_FUEL, &FromHost<&MakeSpravToplPage>);
   RegisterRefBookPage(REFBOOK_OKATO, &FromHost<&MakeSpravOkatoPage>);

@@ -12,6 +12,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/air_pollutants.h"
+#include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/sprav_livn_dlg.h"
 #include "refbooks/pages/sprav_voda_dlg.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
@@ -152,7 +153,7 @@ void TakeStormTab(ScreenShot& shot) { TakeTab<CSpravLivnDlg>(shot, "Ливнев
 
 void TakeAirPicker(ScreenShot& shot) {
   ExampleBooks books;
-  RegisterRefBookPage(REFBOOK_AIR, &MakeSpravVozduhPage);
+  RegisterRefBookPages();
   PollutantChoice choice{1, "Котельная", 330};
   CRefBookHostDlg host;
   host.m_nMode = REFBOOK_AIR;
@@ -162,7 +163,7 @@ void TakeAirPicker(ScreenShot& shot) {
 
 void TakeWaterPicker(ScreenShot& shot) {
   ExampleBooks books;
-  RegisterRefBookPage(REFBOOK_WATER, &MakeSpravVodaPage);
+  RegisterRefBookPages();
   DischargeRow row;
   row.NV = 1;
   row.NAMEV = "Выпуск в р. Ока";

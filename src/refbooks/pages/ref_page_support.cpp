@@ -1,6 +1,9 @@
 #include "refbooks/pages/ref_page_support.h"
 
+#include <cstdlib>
+
 #include "common/number_format.h"
+#include "common/text_utils.h"
 #include "platform/string_resources.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
@@ -10,6 +13,11 @@
 #include "ui/themed_button.h"
 
 const char kNoRightsText[] = "Отсутствуют необходимые права.";
+const char kRefNothingChosen[] = "Не выбрана позиция в справочнике!";
+const char kRefBadPosition[] = "Ошибка позиционирования в векторе!";
+const char kRefBadValue[] = "Неверное значение! Возвращается прежнее.";
+const char kRefCodeTaken[] = "Вещество с таким кодом уже существует!\n\nУкажите уникальный код.";
+const char kRefNoCode[] = "Не указан код вещества!";
 
 namespace ref_page_support {
 
@@ -93,4 +101,15 @@ CString IntText(long value) {
   CString text;
   text.Format("%ld", value);
   return text;
+}
+
+void SetupPageButton(CThemeButton& button, UINT style, UINT bitmap) {
+  button.SetStyle(style);
+  button.SetBitmap(bitmap, RGB(255, 255, 255));
+}
+
+int32_t ControlInteger(CWnd& page, int id) {
+  CString text;
+  page.GetDlgItemText(id, text);
+  return std::atoi(TrimSpaces(text));
 }

@@ -3,6 +3,8 @@
 // end of a page's host, the common texts, the rights of the current user and the
 // settings the pages read.
 
+#include <cstdint>
+
 #include "model/user_spr.h"
 #include "platform/text/cstring.h"
 #include "platform/win/wnd.h"
@@ -17,7 +19,12 @@ enum : unsigned {
   IDS_NO_POSITION = 32793,         // "Не выбрана позиция в справочнике!"
 };
 
-extern const char kNoRightsText[];  // "Отсутствуют необходимые права."
+extern const char kNoRightsText[];       // "Отсутствуют необходимые права."
+extern const char kRefNothingChosen[];   // "Не выбрана позиция в справочнике!"
+extern const char kRefBadPosition[];     // "Ошибка позиционирования в векторе!"
+extern const char kRefBadValue[];        // "Неверное значение! Возвращается прежнее."
+extern const char kRefCodeTaken[];       // the duplicate-code refusal of the pollutant cards
+extern const char kRefNoCode[];          // "Не указан код вещества!"
 
 // Ends the page's parent as a dialog with the result; a parent that is no dialog (the
 // tab control of the reference-book window) stays open.
@@ -45,6 +52,10 @@ bool CheckRefBookAdmin();
 
 class CThemeButton;
 class CListCtrl;
+// A page's themed button: its style and bitmap with white as the transparent colour.
+void SetupPageButton(CThemeButton& button, UINT style, UINT bitmap);
+// The text of a control read as a whole number after trimming blanks (0 when none).
+int32_t ControlInteger(CWnd& page, int id);
 // The confirm button of a page: style 1 with the confirm bitmap, shown only in a picker.
 void SetUpConfirmButton(CThemeButton& button, bool picker);
 // The extended styles of the pages' lists: grid lines, whole rows, one-click activation,

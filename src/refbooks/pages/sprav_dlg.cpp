@@ -5,10 +5,13 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/resources.h"
 #include "refbooks/pages/sprav_koef_dlg.h"
+#include "refbooks/pages/sprav_livn_dlg.h"
 #include "refbooks/pages/sprav_okved_dlg.h"
 #include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/pages/sprav_othod_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/pages/sprav_voda_dlg.h"
+#include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "ui/child_page_dlg.h"
 
 namespace sprav_dlg {
@@ -39,14 +42,14 @@ const std::vector<SpravTab>& SpravTabs() {
   static const std::vector<SpravTab> tabs = {
       {"Параметры", IDD_SETTINGS_PAGE, &MakeSettingsPage},
       {"Коэф.", IDD_SPRAV_KOEF, &MakeSpravKoefPage},
-      {"Воздух", IDD_AIR_PAGE, nullptr},
+      {"Воздух", IDD_AIR_PAGE, &MakeSpravVozduhPage},
       {"Топливо", IDD_SPRAV_TOPL, &MakeSpravToplPage},
-      {"Вода", IDD_WATER_PAGE, nullptr},
+      {"Вода", IDD_WATER_PAGE, &MakeSpravVodaPage},
       {"Отходы", IDD_SPRAV_OTHOD, &MakeSpravOthodPage},
       {"Принимают", IDD_RECEIVERS_PAGE, nullptr},
       {"Полигоны", IDD_LANDFILLS_PAGE, nullptr},
       {"ОКТМО", IDD_SPRAV_OKTMO, &MakeSpravOktmoPage},
-      {"Ливневка", IDD_STORM_PAGE, nullptr},
+      {"Ливневка", IDD_STORM_PAGE, &MakeSpravLivnPage},
       {"ОКВЭД2", IDD_SPRAV_OKVED, &MakeSpravOkvedPage},
   };
   return tabs;

@@ -6,7 +6,7 @@
 #include "common/text_utils.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "refbooks/pages/ref_page_common.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/ref_lookups.h"
 #include "refbooks/storm_water_refs.h"
 #include "refbooks/water_pollutants.h"
@@ -227,8 +227,8 @@ void CSpravLivnDlg::EditConcentration() {
   std::vector<LivnKonc>& rows = industries[static_cast<size_t>(_pos_otr)].konc_v;
   if (_pos_konc < 0 || _pos_konc >= static_cast<int>(rows.size())) return;
   // The book is shared by every workstation: only the administrator changes it.
-  if (!LoggedInUserIsAdmin()) {
-    AfxMessageBox(kRefNoRights);
+  if (!IsRefBookAdmin()) {
+    AfxMessageBox(kNoRightsText);
     m_konc.SetFocus();
     return;
   }
@@ -244,3 +244,5 @@ void CSpravLivnDlg::EditConcentration() {
   }
   m_konc.SetFocus();
 }
+
+std::unique_ptr<CChildPageDlg> MakeSpravLivnPage(const CRefBookHostDlg*) { return std::make_unique<CSpravLivnDlg>(); }

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "ui/child_page_dlg.h"
 #include "ui/sel_list_ctrl.h"
+
+class CRefBookHostDlg;
 
 struct LivnKonc;
 
@@ -54,3 +57,6 @@ class CSpravLivnDlg : public CChildPageDlg {
  private:
   void EditConcentration();
 };
+
+// The page of the reference-book window's tab; it is no picker.
+std::unique_ptr<CChildPageDlg> MakeSpravLivnPage(const CRefBookHostDlg* host);

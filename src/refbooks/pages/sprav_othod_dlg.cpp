@@ -4,7 +4,8 @@
 
 #include "common/message_pump.h"
 #include "common/number_format.h"
-#include "office/excel_disp.h"
+#include "office/workbook_texts.h"
+#include "platform/office/ole_dispatch_driver.h"
 #include "platform/string_resources.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -335,8 +336,8 @@ void CSpravOthodDlg::ImportExcel() {
   if (!CheckRefBookAdmin()) return;
   CFileDialog dialog(TRUE, "Перечень", "*.xls?", OFN_FILEMUSTEXIST, "Перечень", this);
   if (dialog.DoModal() != IDOK) return;
-  ExcelDriver application;
-  if (!application.CreateDispatch("Excel.Application")) {
+  std::unique_ptr<WorkbookTexts> book = OpenWorkbookTexts(dialog.GetPathName());
+  if (!book) {
     AfxMessageBox("Ошибка запуска: Excel.");
     g_bKeepRunning = 0;
     return;
@@ -344,22 +345,15 @@ void CSpravOthodDlg::ImportExcel() {
   long row = 1;
   int added = 0;
   try {
-    ExcelDispUserControl(application, FALSE);
-    ExcelDriver workbooks(ExcelDispWorkbooks(application));
-    ExcelDriver workbook(ExcelDispAddWorkbookFrom(workbooks, dialog.GetPathName()));
-    ExcelDriver worksheets(ExcelDispWorksheets(workbook));
-    ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
     for (;; ++row) {
       CString cell;
       cell.Format("A%ld", row);
-      ExcelDriver codeCell(ExcelDispRange(sheet, cell));
-      CString code = ExcelDispText(codeCell);
+      CString code = book->Text(1, cell);
       code.Remove(' ');
       code.Remove('\xA0');
       if (code.GetLength() != 11) break;
       cell.Format("B%ld", row);
-      ExcelDriver nameCell(ExcelDispRange(sheet, cell));
-      CString name = ExcelDispText(nameCell);
+      CString name = book->Text(1, cell);
       name.Trim();
       _FKKO_REC waste;
       waste.F4 = code;

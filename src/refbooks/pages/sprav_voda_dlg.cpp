@@ -12,7 +12,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
-#include "refbooks/pages/ref_page_common.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/voda_prop_dlg.h"
 #include "refbooks/pollutant_page_rules.h"
 #include "refbooks/ref_lookups.h"
@@ -436,8 +436,8 @@ void CSpravVodaDlg::OnEditSubstance() {
   card._pos = pos;
   if (card.DoModal() != IDOK || !card._changed) return;
   // The card is read-only for everyone else; the write itself checks again.
-  if (!LoggedInUserEditsCards()) {
-    AfxMessageBox(kRefNoRights);
+  if (!IsCardEditor()) {
+    AfxMessageBox(kNoRightsText);
     return;
   }
   voda_v[static_cast<size_t>(pos)] = card.rec;
@@ -450,8 +450,8 @@ void CSpravVodaDlg::OnEditSubstance() {
 // given to the substances that have none.
 void CSpravVodaDlg::OnSinhr344() {
   using namespace sprav_voda_dlg;
-  if (!LoggedInUserIsAdmin()) {
-    AfxMessageBox(kRefNoRights);
+  if (!IsRefBookAdmin()) {
+    AfxMessageBox(kNoRightsText);
     return;
   }
   std::unique_ptr<WorkbookTexts> book = ChooseWorkbook(this);
@@ -479,8 +479,8 @@ void CSpravVodaDlg::OnSinhr344() {
 // order 344 on sheet 2 give each substance of a listed 344 code its ПНВ code.
 void CSpravVodaDlg::OnSinhrRnv() {
   using namespace sprav_voda_dlg;
-  if (!LoggedInUserIsAdmin()) {
-    AfxMessageBox(kRefNoRights);
+  if (!IsRefBookAdmin()) {
+    AfxMessageBox(kNoRightsText);
     return;
   }
   std::unique_ptr<WorkbookTexts> book = ChooseWorkbook(this);
@@ -516,9 +516,11 @@ void CSpravVodaDlg::OnSinhrRnv() {
   SaveVoda();
 }
 
-std::unique_ptr<CChildPageDlg> MakeSpravVodaPage(const CRefBookHostDlg& host) {
+std::unique_ptr<CChildPageDlg> MakeSpravVodaPage(const CRefBookHostDlg* host) {
   auto page = std::make_unique<CSpravVodaDlg>();
-  page->_picker = true;
-  page->p_row = reinterpret_cast<DischargeRow*>(host.transferStruct);
+  if (host) {
+    page->_picker = true;
+    page->p_row = reinterpret_cast<DischargeRow*>(host->transferStruct);
+  }
   return page;
 }

@@ -74,4 +74,4 @@ class CSpravVodaDlg : public CChildPageDlg {
 };
 
 // The host's page of mode REFBOOK_WATER; the host's transferStruct is a DischargeRow*.
-std::unique_ptr<CChildPageDlg> MakeSpravVodaPage(const CRefBookHostDlg& host);
+std::unique_ptr<CChildPageDlg> MakeSpravVodaPage(const CRefBookHostDlg* host);

@@ -8,7 +8,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/air_pollutants.h"
-#include "refbooks/pages/ref_page_common.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/vozduh_prop_dlg.h"
 #include "refbooks/pollutant_page_rules.h"
 #include "ui/ref_book_host_dlg.h"
@@ -310,8 +310,8 @@ void CSpravVozduhDlg::OnEditPollutant() {
   card._pos = pos;
   if (card.DoModal() != IDOK || !card._changed) return;
   // The card is read-only for everyone else; the write itself checks again.
-  if (!LoggedInUserEditsCards()) {
-    AfxMessageBox(kRefNoRights);
+  if (!IsCardEditor()) {
+    AfxMessageBox(kNoRightsText);
     return;
   }
   vozduh_v[static_cast<size_t>(pos)] = card.rec;
@@ -320,9 +320,11 @@ void CSpravVozduhDlg::OnEditPollutant() {
   m_list.SelectItem(row);
 }
 
-std::unique_ptr<CChildPageDlg> MakeSpravVozduhPage(const CRefBookHostDlg& host) {
+std::unique_ptr<CChildPageDlg> MakeSpravVozduhPage(const CRefBookHostDlg* host) {
   auto page = std::make_unique<CSpravVozduhDlg>();
-  page->_picker = true;
-  page->p_choice = reinterpret_cast<PollutantChoice*>(host.transferStruct);
+  if (host) {
+    page->_picker = true;
+    page->p_choice = reinterpret_cast<PollutantChoice*>(host->transferStruct);
+  }
   return page;
 }

@@ -66,4 +66,4 @@ class CSpravVozduhDlg : public CChildPageDlg {
 };
 
 // The host's page of mode REFBOOK_AIR; the host's transferStruct is a PollutantChoice*.
-std::unique_ptr<CChildPageDlg> MakeSpravVozduhPage(const CRefBookHostDlg& host);
+std::unique_ptr<CChildPageDlg> MakeSpravVozduhPage(const CRefBookHostDlg* host);

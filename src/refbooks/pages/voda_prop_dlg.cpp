@@ -7,7 +7,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/edit.h"
 #include "platform/win/screen_registry.h"
-#include "refbooks/pages/ref_page_common.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pollutant_page_rules.h"
 
 namespace voda_prop_dlg {
@@ -99,7 +99,7 @@ BOOL CVodaPropDlg::OnInitDialog() {
   SetDlgItemText(1072, rec.name_344);
   SetDlgItemText(1077, rec.name_913);
   CheckDlgButton(1079, rec.use != 0 ? BST_CHECKED : BST_UNCHECKED);
-  if (!LoggedInUserEditsCards()) SetReadOnly();
+  if (!IsCardEditor()) SetReadOnly();
   return TRUE;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/edit.h"
 #include "platform/win/screen_registry.h"
-#include "refbooks/pages/ref_page_common.h"
+#include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pollutant_page_rules.h"
 
 namespace vozduh_prop_dlg {
@@ -110,7 +110,7 @@ BOOL CVozduhPropDlg::OnInitDialog() {
       {1071, rec.cod_344}, {1076, rec.cod_913}};
   for (const auto& [id, value] : numbers) SetDlgItemText(id, FormatNumber(value));
   CheckDlgButton(1079, rec.use != 0 ? BST_CHECKED : BST_UNCHECKED);
-  if (!LoggedInUserEditsCards()) SetReadOnly();
+  if (!IsCardEditor()) SetReadOnly();
   return TRUE;
 }
 
