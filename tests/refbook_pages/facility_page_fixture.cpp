@@ -1,0 +1,69 @@
+#include "facility_page_fixture.h"
+
+#include "refbooks/pages/sprav_polyhon_dlg.h"
+#include "refbooks/pages/sprav_torg_dlg.h"
+
+FacilityPageTest::FacilityPageTest() {
+  savedSprav_ = _sprav_patch;
+  savedDefaults_ = _KOEF_DEFAULT;
+  _sprav_patch = dir_.path().c_str();
+  CopyTree(FixturePath("regional").c_str(), dir_.path().c_str());
+  WriteBytes(dir_.file("fcco2017.xml"), ReadBytes(FixturePath("refbooks/sprav") + "fcco2017.xml"));
+  ClearRegions();
+  FKKO_SPR = FkkoCatalog();
+  LoadFkko();
+  _KOEF_DEFAULT.d_okato_reg = 52;
+  _KOEF_DEFAULT.d_oktmo = "22603101001";
+  _KOEF_DEFAULT.c_oth_mesto = 0.3;
+  LogIn(1, ROLE_ADMIN);
+  RegisterRefBookPage(REFBOOK_LANDFILLS, MakeSpravPolyhonPage);
+  RegisterRefBookPage(REFBOOK_RECEIVERS, MakeSpravTorgPage);
+}
+
+FacilityPageTest::~FacilityPageTest() {
+  ClearRegions();
+  FKKO_SPR = FkkoCatalog();
+  g_Users.users.clear();
+  _KOEF_DEFAULT = savedDefaults_;
+  _sprav_patch = savedSprav_;
+}
+
+void FacilityPageTest::LogIn(int32_t id, int16_t rol) {
+  _USER_REC user;
+  user.id = id;
+  user.rol = rol;
+  user.name = "Тест";
+  user.logged_in = 1;
+  g_Users.users = {user};
+}
+
+void FacilityPageTest::ClearRegions() {
+  OKTMO_SPR.clear();
+  region_v.clear();
+}
+
+void FacilityPageTest::OnHost(int mode, std::function<void(CRefBookHostDlg&)> handler) {
+  driver_.OnModal(IDD_REF_BOOK_HOST, [mode, handler](CDialog& dialog) {
+    auto& host = static_cast<CRefBookHostDlg&>(dialog);
+    ASSERT_EQ(host.m_nMode, mode);
+    handler(host);
+  });
+}
+
+void FacilityPageTest::ChooseMunicipality(const char* oktmo, const char* okato, const char* name) {
+  const CString M = oktmo, O = okato, N = name;
+  OnHost(REFBOOK_OKTMO, [M, O, N](CRefBookHostDlg& host) {
+    auto* rec = reinterpret_cast<_OKTMO_REC*>(host.transferStruct);
+    rec->M = M;
+    rec->O = O;
+    rec->N = N;
+    rec->subj = 52;
+    host.EndDialog(1);
+  });
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
