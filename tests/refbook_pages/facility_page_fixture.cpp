@@ -1,5 +1,7 @@
 #include "facility_page_fixture.h"
 
+#include "platform/win/data_exchange.h"
+#include "platform/win/dialog_template.h"
 #include "refbooks/pages/sprav_polyhon_dlg.h"
 #include "refbooks/pages/sprav_torg_dlg.h"
 
@@ -8,7 +10,7 @@ FacilityPageTest::FacilityPageTest() {
   savedDefaults_ = _KOEF_DEFAULT;
   _sprav_patch = dir_.path().c_str();
   CopyTree(FixturePath("regional").c_str(), dir_.path().c_str());
-  WriteBytes(dir_.file("fcco2017.xml"), ReadBytes(FixturePath("refbooks/sprav") + "fcco2017.xml"));
+  WriteBytes(dir_.file("fcco2017.xml"), ReadBytes(FixturePath("refbooks/sprav/fcco2017.xml")));
   ClearRegions();
   FKKO_SPR = FkkoCatalog();
   LoadFkko();
@@ -18,6 +20,7 @@ FacilityPageTest::FacilityPageTest() {
   LogIn(1, ROLE_ADMIN);
   RegisterRefBookPage(REFBOOK_LANDFILLS, MakeSpravPolyhonPage);
   RegisterRefBookPage(REFBOOK_RECEIVERS, MakeSpravTorgPage);
+  messages_.texts.clear();
 }
 
 FacilityPageTest::~FacilityPageTest() {
@@ -66,4 +69,23 @@ int CountOf(const std::string& text, const std::string& what) {
   int count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
   return count;
+}
+
+namespace {
+
+const bool tabHostRegistered = RegisterDialogTemplate(DialogTemplate{
+    IDD_FACILITY_TAB_HOST, "Справочники", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 505, 340, "MS Sans Serif", 8,
+    {{1000, "SysTabControl32", "", WS_TABSTOP, 4, 4, 497, 332}}});
+
+}  // namespace
+
+FacilityTabHost::FacilityTabHost(CChildPageDlg& page) : CDialog(IDD_FACILITY_TAB_HOST), page_(page) {}
+
+void FacilityTabHost::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, 1000, tabs); }
+
+BOOL FacilityTabHost::OnInitDialog() {
+  CDialog::OnInitDialog();
+  page_.Create(page_.GetTemplateId(), this);
+  tabs.AddPage("Страница", 0, &page_);
+  return TRUE;
 }

@@ -17,6 +17,8 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/region_old_ref.h"
 #include "refbooks/waste_catalog.h"
+#include "ui/child_page_dlg.h"
+#include "ui/page_tab_ctrl.h"
 #include "ui/ref_book_host_dlg.h"
 #include "test_support.h"
 
@@ -46,3 +48,17 @@ class FacilityPageTest : public testing::Test {
 
 // The count of a text's occurrences in another.
 int CountOf(const std::string& text, const std::string& what);
+
+// A window with a tab control holding one page, as the reference-book window holds its
+// pages: the page's parent is the tab control, which is no dialog.
+class FacilityTabHost : public CDialog {
+ public:
+  explicit FacilityTabHost(CChildPageDlg& page);
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  CPageTabCtrl tabs;
+
+ private:
+  CChildPageDlg& page_;
+};
+enum : UINT { IDD_FACILITY_TAB_HOST = 9731 };

@@ -42,7 +42,6 @@ const char kTerritory[] = "ТЕРРИТОРИЯ ПРЕДПРИЯТИЯ";
 BEGIN_MESSAGE_MAP(CSpravPolyhonDlg, CChildPageDlg)
   ON_MESSAGE(WM_REF_CHOSEN, &CSpravPolyhonDlg::OnRefChosen)
   ON_NOTIFY(SLN_SELECT, IDC_POLYHON_LIST, &CSpravPolyhonDlg::OnSelect)
-  ON_NOTIFY(NM_DBLCLK, IDC_POLYHON_LIST, &CSpravPolyhonDlg::OnDoubleClick)
   ON_EN_CHANGE(IDC_POLYHON_SEARCH, &CSpravPolyhonDlg::OnChangeSearch)
   ON_BN_CLICKED(IDC_POLYHON_EDIT, &CSpravPolyhonDlg::OnEdit)
   ON_BN_CLICKED(IDC_POLYHON_ADD, &CSpravPolyhonDlg::OnAdd)
@@ -197,14 +196,11 @@ void CSpravPolyhonDlg::OnSelect(NMHDR* header, LRESULT* result) {
   m_Coef.Invalidate();
 }
 
-void CSpravPolyhonDlg::OnDoubleClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  PostMessage(WM_REF_CHOSEN, 0, 0);
-}
-
 BOOL CSpravPolyhonDlg::PreTranslateMessage(MSG* msg) {
   // Escape goes on without the dialog's own key handling: the page never closes itself.
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
+  // A double click in the list confirms its row, and then goes its usual way.
+  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 

@@ -50,7 +50,6 @@ class CSpravPolyhonDlg : public CChildPageDlg {
  protected:
   LRESULT OnRefChosen(WPARAM wParam, LPARAM lParam);
   void OnSelect(NMHDR* header, LRESULT* result);
-  void OnDoubleClick(NMHDR* header, LRESULT* result);
   void OnChangeSearch();
   void OnEdit();
   void OnAdd();

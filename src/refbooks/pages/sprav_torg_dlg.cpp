@@ -35,7 +35,6 @@ const char kPositionError[] = "Ошибка позиционирования в 
 
 BEGIN_MESSAGE_MAP(CSpravTorgDlg, CChildPageDlg)
   ON_MESSAGE(WM_REF_CHOSEN, &CSpravTorgDlg::OnRefChosen)
-  ON_NOTIFY(NM_DBLCLK, IDC_TORG_LIST, &CSpravTorgDlg::OnDoubleClick)
   ON_EN_CHANGE(IDC_TORG_FILTER, &CSpravTorgDlg::OnChangeFilter)
   ON_BN_CLICKED(IDC_TORG_EDIT, &CSpravTorgDlg::OnEdit)
   ON_BN_CLICKED(IDC_TORG_ADD, &CSpravTorgDlg::OnAdd)
@@ -165,12 +164,9 @@ BOOL CSpravTorgDlg::PreTranslateMessage(MSG* msg) {
     if (msg->wParam == VK_ESCAPE) return FALSE;
     if (msg->wParam == sprav_torg_dlg::kKeyF12 && LoggedInIsAdmin()) ToggleAdmin();
   }
+  // A double click in the list confirms its row, and then goes its usual way.
+  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
   return CChildPageDlg::PreTranslateMessage(msg);
-}
-
-void CSpravTorgDlg::OnDoubleClick(NMHDR*, LRESULT* result) {
-  *result = 0;
-  PostMessage(WM_REF_CHOSEN, 0, 0);
 }
 
 void CSpravTorgDlg::OnOK() { PostMessage(WM_REF_CHOSEN, 0, 0); }

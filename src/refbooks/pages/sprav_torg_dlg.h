@@ -53,7 +53,6 @@ class CSpravTorgDlg : public CChildPageDlg {
  protected:
   LRESULT OnRefChosen(WPARAM wParam, LPARAM lParam);
   void OnChangeFilter();
-  void OnDoubleClick(NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
  private:
