@@ -273,7 +273,11 @@ void CSpravTorgDlg::OnDelete() {
   owner.torg_v.erase(owner.torg_v.begin() + pos);
   SaveSubjectFacilities(owner);
   FillList("", "", "");
-  m_list.SelectItem(row);
+  // The row that took the deleted one's place; none when the deleted one was the last.
+  if (row < m_list.GetItemCount())
+    m_list.SelectItem(row);
+  else
+    m_list.SetItemState(-1, 0, LVIS_SELECTED);
 }
 
 namespace sprav_torg_dlg {
