@@ -28,6 +28,19 @@ CString PolyhonSearchKey(const CString& text) {
   return key;
 }
 
+std::vector<int> RemovePolyhonsNotListed(_SUBJ& subject, const std::vector<CString>& listed) {
+  std::vector<int> removed;
+  std::vector<_WSO_REC>& landfills = subject.polyhon_v;
+  CString number;
+  for (size_t k = landfills.size(); k-- > 0;) {
+    number.Format("%d", landfills[k].i);
+    if (std::find(listed.begin(), listed.end(), number) != listed.end()) continue;
+    if (std::find(removed.begin(), removed.end(), landfills[k].i) == removed.end()) removed.push_back(landfills[k].i);
+    landfills.erase(landfills.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return removed;
+}
+
 CString TorgFilterText(const _WSO_REC& receiver) {
   CString text;
   text.Format("%s#%s#%s#%s", receiver.inn.GetString(), receiver.M.GetString(), receiver.n.GetString(),

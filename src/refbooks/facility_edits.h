@@ -4,6 +4,7 @@
 // of both facility files of a subject after a change.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/text/cstring.h"
 #include "refbooks/oktmo_spr.h"
@@ -18,6 +19,10 @@ uint16_t NextPolyhonNumber(const _SUBJ& subject);
 CString PolyhonSearchText(const _WSO_REC& landfill, const _OKTMO_REC& municipality);
 // The search text with its hyphens left out, in lower case.
 CString PolyhonSearchKey(const CString& text);
+
+// Removes, from the last to the first, every landfill whose number ("%d") the list does
+// not hold; returns the numbers removed, each once, in that order.
+std::vector<int> RemovePolyhonsNotListed(_SUBJ& subject, const std::vector<CString>& listed);
 
 // The lower-case text the receivers filter looks in: INN, OKTMO code, name and address.
 CString TorgFilterText(const _WSO_REC& receiver);

@@ -8,6 +8,7 @@
 #include "model/enterprise_file.h"
 #include "refbooks/pages/sprav_polyhon_dlg.h"
 #include "refbooks/pages/wso_card_dlg.h"
+#include "ui/list_window.h"
 
 namespace {
 
@@ -189,6 +190,42 @@ TEST_F(SpravPolyhon, OnlyTheAdministratorAddsOrSavesTheCard) {
                                              "Отсутствуют необходимые права."};
   EXPECT_EQ(messages_.texts, expected);
   EXPECT_EQ(ReadFile("p52.xml"), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpravPolyhon, TheServiceCommandKeepsTheLandfillsTheWorkbookListsAndIsTheAdministratorsOnly) {
+  // A sheet the spreadsheet reads from text: column A lists, from A2 down, the landfills
+  // kept, up to the empty cell; what follows it is not read.
+  const std::string workbook = dir_.file("form.csv");
+  WriteBytes(workbook, "N\n55\n323\n55\n\n44\n");
+  CSpravPolyhonDlg page;
+  FacilityTabHost window(page);
+  std::vector<int> shownNumbers;
+  driver_.OnModal(IDD_FACILITY_TAB_HOST, [&](CDialog& shown) {
+    LogIn(2, ROLE_ACCOUNTANT);
+    page.SendMessage(WM_COMMAND, IDC_POLYHON_SERVICE, 0);
+    LogIn(1, ROLE_ADMIN);
+    driver_.AnswerNextFileDialog(CString(workbook.c_str()));
+    driver_.OnModal(IDD_LIST_WINDOW, [&](CDialog& list) {
+      for (const _ID_NAME_ITEM& item : static_cast<ListWindow&>(list).m_vItems) shownNumbers.push_back(item.i);
+      list.EndDialog(IDCANCEL);
+    });
+    page.SendMessage(WM_COMMAND, IDC_POLYHON_SERVICE, 0);
+    EXPECT_EQ(page.m_list.GetItemCount(), 3);
+    shown.EndDialog(IDCANCEL);
+  });
+  window.DoModal();
+  ASSERT_FALSE(messages_.texts.empty());
+  EXPECT_EQ(messages_.texts[0], "Отсутствуют необходимые права.");
+  EXPECT_EQ(shownNumbers, (std::vector<int>{44}));
+  ASSERT_EQ(driver_.fileDialogs.size(), 1u);
+  const std::string saved = ReadFile("p52.xml");
+  EXPECT_EQ(saved.find("i=\"44\""), std::string::npos);
+  EXPECT_NE(saved.find("i=\"323\""), std::string::npos);
+  EXPECT_NE(saved.find("i=\"55\""), std::string::npos);
 }
 
 }  // namespace

@@ -127,11 +127,16 @@ TEST_F(SpravTorg, RightsOverRolesAndIds) {
     EXPECT_EQ(rowsAfter, c.del ? 3u : 4u);
     const std::string saved = ReadFile("t52.xml");
     EXPECT_EQ(saved.find("ООО Арзамас") == std::string::npos, c.del);
-    if (!c.add) EXPECT_EQ(messages_.texts.front(), "Отсутствуют необходимые права.");
-    if (!c.del && c.id == 1)
+    if (!c.add) {
+      EXPECT_EQ(messages_.texts.front(), "Отсутствуют необходимые права.");
+    }
+    if (!c.del && c.id == 1) {
       EXPECT_EQ(messages_.texts.back(),
                 "Данные субъекта.\nРедактирование запрещено.\nДля изменения обратитесь к администратору.");
-    if (!c.del && c.id != 1) EXPECT_EQ(messages_.texts.back(), "Отсутствуют необходимые права.");
+    }
+    if (!c.del && c.id != 1) {
+      EXPECT_EQ(messages_.texts.back(), "Отсутствуют необходимые права.");
+    }
   }
 }
 

@@ -6,11 +6,14 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/facility_edits.h"
 #include "refbooks/pages/facility_page_rights.h"
+#include "refbooks/pages/workbook_column.h"
 #include "refbooks/pages/wso_card_dlg.h"
+#include "ui/list_window.h"
 
 namespace sprav_polyhon_dlg {
 
@@ -289,7 +292,34 @@ void CSpravPolyhonDlg::OnAdd() {
   FillPolyhon("", static_cast<int16_t>(card.rec.i), 0);
 }
 
-void CSpravPolyhonDlg::OnService() {}
+// Checks the subject's landfills against the numbers listed in column A of a workbook:
+// those not listed are removed and shown, and the landfills are written.
+void CSpravPolyhonDlg::OnService() {
+  if (!LoggedInIsAdmin()) {
+    AfxMessageBox(kNoRightsText, MB_OK);
+    return;
+  }
+  CFileDialog dialog(TRUE, "Форма", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Форма", this);
+  if (dialog.DoModal() != IDOK) return;
+  std::vector<CString> listed;
+  if (!ReadWorkbookColumn(dialog.GetPathName(), 'A', 2, listed)) return;
+  _SUBJ* subject = SelectedSubject();
+  if (!subject) return;
+  const int16_t S = subject->S;
+  OKTMO_SPR._loadOktmoSpr(S);
+  _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
+  ListWindow window(this);
+  for (int number : RemovePolyhonsNotListed(owner, listed)) {
+    _ID_NAME_ITEM item;
+    item.i = number;
+    window.m_vItems.push_back(item);
+  }
+  window.DoModal();
+  OKTMO_SPR.SavePolyhon(owner);
+  CString search;
+  m_Search.GetWindowText(search);
+  FillPolyhon(search, -1, 0);
+}
 
 namespace sprav_polyhon_dlg {
 
