@@ -1,11 +1,16 @@
 // The waste facility card: the chain of OK's refusals, the receiver's INN padded, the
 // duplicate in one district, the licence dates, the read-only card of a user without the
-// administrator role, and the landfill's operating organisation.
+// administrator role, the landfill's operating organisation, and the card's wastes and
+// documents.
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "facility_page_fixture.h"
+#include "refbooks/pages/dlg_reg_docs.h"
 #include "refbooks/pages/wso_card_dlg.h"
+#include "refbooks/pages/wso_waste_dlg.h"
 
 namespace {
 
@@ -176,6 +181,66 @@ TEST_F(WsoCard, TheOperatorChosenFromTheReceiversShowsItsData) {
   EXPECT_EQ(card.rec.IC, "001234567890");
   EXPECT_EQ(card.rec.RC, 52);
   EXPECT_EQ(card.rec.MC, "22607101001");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WsoCard, WastesAndDocumentsAreAddedAndDeletedAndALongInnIsRefusedWhileTyping) {
+  OKTMO_SPR._loadOktmoSpr(52);
+  CWsoCardDlg card;
+  card._torg = true;
+  card.rec = OKTMO_SPR.GetSubject(52)->torg_v[2];  // a licence without wastes
+  OnHost(REFBOOK_WASTE, [](CRefBookHostDlg& host) {
+    auto* row = reinterpret_cast<WasteRow*>(host.transferStruct);
+    row->F4 = "47110101521";
+    row->O = 1;
+    row->SN = "лампы из цеха";
+    host.EndDialog(1);
+  });
+  driver_.OnModal(IDD_WSO_WASTE, [](CDialog& shown) {
+    EXPECT_EQ(D::Text(&shown, IDC_WASTE_SN), "лампы из цеха");
+    D::Click(&shown, IDOK);
+  });
+  driver_.OnModal(IDD_REG_DOCS, [](CDialog& shown) {
+    Activate(shown);
+    D::Type(&shown, IDC_REGDOC_GN, "52-00009-З-00001-010120");
+    D::Type(&shown, IDC_REGDOC_NUMBER, "1");
+    D::PickDate(&shown, IDC_REGDOC_DATE, 2020, 1, 1);
+    D::Click(&shown, IDOK);
+  });
+  messages_.AnswerTo("Удалить сведения о отходе?\n\nФККО: 47110101521\n\n", IDYES);
+  messages_.AnswerTo("Удалить запись?", IDYES);
+  size_t wastesAdded = 0, docsAdded = 0;
+  CString docText;
+  driver_.OnModal(IDD_WSO_CARD, [&](CDialog& shown) {
+    D::Click(&shown, IDC_CARD_WASTE_ADD);
+    Activate(shown);
+    wastesAdded = card.rec.lic.fkko_v.size();
+    EXPECT_EQ(card.m_Wastes.GetItemText(0, 2), "лампы из цеха");
+    EXPECT_EQ(card.m_Wastes.GetItemText(0, 3), "1");
+    D::Click(&shown, IDC_CARD_WASTE_DELETE);
+    D::Click(&shown, IDC_CARD_DOC_ADD);
+    Activate(shown);
+    docsAdded = card.rec.goro_v.size();
+    docText = card.m_Docs.GetItemText(0, 2) + " " + card.m_Docs.GetItemText(0, 4);
+    D::Click(&shown, IDC_CARD_DOC_DELETE);
+    D::Type(&shown, IDC_CARD_INN, "9");
+    EXPECT_EQ(D::Text(&shown, IDC_CARD_INN), "001234567890");
+    shown.EndDialog(IDCANCEL);
+  });
+  card.DoModal();
+  EXPECT_EQ(wastesAdded, 1u);
+  EXPECT_TRUE(card.rec.lic.fkko_v.empty());
+  EXPECT_EQ(docsAdded, 1u);
+  EXPECT_EQ(docText, "01.01.2020 -");
+  EXPECT_TRUE(card.rec.goro_v.empty());
+  EXPECT_EQ(card.rec.inn, "001234567890");
+  EXPECT_TRUE(card._changed);
+  EXPECT_NE(std::find(messages_.texts.begin(), messages_.texts.end(), "Неверное значение! Возвращается прежнее."),
+            messages_.texts.end());
+  EXPECT_EQ(driver_.Leftovers(), "");
 }
 
 }  // namespace
