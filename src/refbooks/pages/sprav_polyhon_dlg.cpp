@@ -11,6 +11,7 @@
 #include "refbooks/coef_ref.h"
 #include "refbooks/facility_edits.h"
 #include "refbooks/pages/facility_page_rights.h"
+#include "refbooks/pages/facility_screen_data.h"
 #include "refbooks/pages/workbook_column.h"
 #include "refbooks/pages/wso_card_dlg.h"
 #include "ui/list_window.h"
@@ -324,6 +325,7 @@ void CSpravPolyhonDlg::OnService() {
 namespace sprav_polyhon_dlg {
 
 void TakePolyhonPage(ScreenShot& shot) {
+  FillFacilityScreenData();
   CRefBookHostDlg host;
   host.m_nMode = REFBOOK_LANDFILLS;
   WasteRow row;

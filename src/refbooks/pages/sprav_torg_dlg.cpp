@@ -7,6 +7,7 @@
 #include "refbooks/coef_ref.h"
 #include "refbooks/facility_edits.h"
 #include "refbooks/pages/facility_page_rights.h"
+#include "refbooks/pages/facility_screen_data.h"
 #include "refbooks/pages/wso_card_dlg.h"
 
 namespace sprav_torg_dlg {
@@ -17,10 +18,10 @@ const UINT kKeyF12 = VK_F1 + 11;
 const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_SPRAV_TORG, "", WS_CHILD, 0, 0, 493, 315, "MS Sans Serif", 8,
     {
-        {IDC_TORG_FILTER, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 22, 2, 150, 12},
-        {IDC_TORG_LABEL, "STATIC", "АДМИНИСТРАТОР", SS_CENTER, 176, 1, 80, 14, 0, true},
-        {-1, "STATIC", "Субъект РФ (ОКАТО)", SS_RIGHT, 258, 4, 72, 8},
-        {IDC_TORG_SUBJECT, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 332, 2, 160, 120},
+        {IDC_TORG_FILTER, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 22, 2, 120, 12},
+        {IDC_TORG_LABEL, "STATIC", "АДМИНИСТРАТОР", SS_CENTER, 146, 1, 130, 14, 0, true},
+        {-1, "STATIC", "Субъект РФ (ОКАТО)", SS_RIGHT, 278, 4, 72, 8},
+        {IDC_TORG_SUBJECT, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 352, 2, 140, 120},
         {IDC_TORG_LIST, "SysListView32", "",
          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP, 22, 16, 470, 278},
         {IDC_TORG_EDIT, "BUTTON", "", kButton, 1, 16, 18, 16},
@@ -283,6 +284,7 @@ void CSpravTorgDlg::OnDelete() {
 namespace sprav_torg_dlg {
 
 void TakeTorgPage(ScreenShot& shot) {
+  FillFacilityScreenData();
   CRefBookHostDlg host;
   host.m_nMode = REFBOOK_RECEIVERS;
   _WSO_REC choice;
@@ -291,6 +293,20 @@ void TakeTorgPage(ScreenShot& shot) {
   shot.TakeModal(host);
 }
 
+// The administrator's mode, with its label and the add and delete buttons.
+void TakeTorgPageAdmin(ScreenShot& shot) {
+  FillFacilityScreenData();
+  CRefBookHostDlg host;
+  host.m_nMode = REFBOOK_RECEIVERS;
+  _WSO_REC choice;
+  host.transferStruct = reinterpret_cast<DWORD_PTR>(&choice);
+  RegisterRefBookPage(REFBOOK_RECEIVERS, MakeSpravTorgPage);
+  shot.TakeModal(host, [](CDialog& shown) {
+    static_cast<CSpravTorgDlg*>(static_cast<CRefBookHostDlg&>(shown).GetPage())->ToggleAdmin();
+  });
+}
+
 }  // namespace sprav_torg_dlg
 
 REGISTER_SCREEN("sprav_torg", sprav_torg_dlg::TakeTorgPage);
+REGISTER_SCREEN("sprav_torg_admin", sprav_torg_dlg::TakeTorgPageAdmin);

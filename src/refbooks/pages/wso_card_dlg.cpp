@@ -12,6 +12,7 @@
 #include "refbooks/pages/dlg_reg_docs.h"
 #include "refbooks/pages/facility_page_rights.h"
 #include "refbooks/pages/facility_pickers.h"
+#include "refbooks/pages/facility_screen_data.h"
 #include "refbooks/pages/wso_waste_dlg.h"
 
 namespace wso_card_dlg {
@@ -201,6 +202,7 @@ void CWsoCardDlg::ApplyMode() {
     Show(id, landfill);
   for (int id : {IDC_CARD_ID_ORG, IDC_CARD_ORG_LABEL, IDC_CARD_WASTE_ADD, IDC_CARD_WASTE_EDIT, IDC_CARD_WASTE_DELETE})
     Show(id, !landfill);
+  if (!landfill) Show(IDC_CARD_OPERATOR_PICK, false);
   if (landfill) {
     // The licence and the organisation's codes shown on a landfill are its operator's.
     for (int id : {IDC_CARD_INN, IDC_CARD_OGRN, IDC_CARD_PHONE, IDC_CARD_LN, IDC_CARD_LD})
@@ -619,6 +621,7 @@ _WSO_REC ScreenReceiver() {
 }
 
 void TakeReceiverCard(ScreenShot& shot) {
+  FillFacilityScreenData();
   CWsoCardDlg card;
   card._torg = true;
   card.rec = ScreenReceiver();
@@ -626,6 +629,7 @@ void TakeReceiverCard(ScreenShot& shot) {
 }
 
 void TakeLandfillCard(ScreenShot& shot) {
+  FillFacilityScreenData();
   CWsoCardDlg card;
   card.rec.use = 1;
   card.rec.subj = 52;
@@ -636,6 +640,9 @@ void TakeLandfillCard(ScreenShot& shot) {
   card.rec.M = "22603101001";
   card.rec.GRORO = "52-00001-З-00479-010814";
   card.rec.razm_spec = 1;
+  card.rec.IC = "005243000001";
+  card.rec.MC = "22603101001";
+  card.rec.RC = 52;
   _WSO_PLACE doc;
   doc.GN = card.rec.GRORO;
   doc.PN = "479";

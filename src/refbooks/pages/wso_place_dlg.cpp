@@ -6,6 +6,7 @@
 #include "platform/win/screen_registry.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/pages/facility_pickers.h"
+#include "refbooks/pages/facility_screen_data.h"
 #include "refbooks/region_old_ref.h"
 
 namespace wso_place_dlg {
@@ -124,6 +125,7 @@ void CWsoPlaceDlg::OnCancel() {
 namespace wso_place_dlg {
 
 void TakePlace(ScreenShot& shot) {
+  FillFacilityScreenData();
   CWsoPlaceDlg dialog;
   dialog.place.O = "22203501000";
   dialog.place.S = 52;

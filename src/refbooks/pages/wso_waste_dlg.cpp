@@ -8,6 +8,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/pages/facility_pickers.h"
+#include "refbooks/pages/facility_screen_data.h"
 #include "refbooks/pages/wso_place_dlg.h"
 #include "refbooks/region_old_ref.h"
 
@@ -21,11 +22,11 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_WSO_WASTE, "Сведения о отходе", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 330,
     232, "MS Sans Serif", 8,
     {
-        {IDC_WASTE_CODE, "EDIT", "", kReadOnly, 7, 7, 70, 12},
-        {IDC_WASTE_CHOOSE, "BUTTON", "Выбрать ФККО ...", kButton, 7, 23, 70, 18},
-        {IDC_WASTE_NAME, "EDIT", "", kMemo, 81, 7, 242, 34},
-        {-1, "STATIC", "Класс опасности для ОПС", SS_LEFT, 7, 48, 90, 8},
-        {IDC_WASTE_CLASS, "EDIT", "", kReadOnly, 99, 46, 60, 12},
+        {IDC_WASTE_CODE, "EDIT", "", kReadOnly, 7, 7, 86, 12},
+        {IDC_WASTE_CHOOSE, "BUTTON", "Выбрать ФККО ...", kButton, 7, 23, 86, 18},
+        {IDC_WASTE_NAME, "EDIT", "", kMemo, 97, 7, 226, 34},
+        {-1, "STATIC", "Класс опасности для ОПС", SS_LEFT, 7, 48, 96, 8},
+        {IDC_WASTE_CLASS, "EDIT", "", kReadOnly, 105, 46, 56, 12},
         {-1, "STATIC", " для здоровья человека", SS_LEFT, 165, 48, 88, 8},
         {IDC_WASTE_OZ, "EDIT", "", ES_NUMBER | ES_CENTER | WS_BORDER | WS_TABSTOP, 255, 46, 30, 12},
         {IDC_WASTE_SN_LABEL, "STATIC", "Собственное наименование отхода:", SS_LEFT, 7, 63, 150, 8},
@@ -214,6 +215,7 @@ void CWsoWasteDlg::OnCancel() {
 namespace wso_waste_dlg {
 
 void TakeWaste(ScreenShot& shot) {
+  FillFacilityScreenData();
   CWsoWasteDlg dialog;
   dialog.waste.F4 = "73310001724";
   dialog.waste.O = 4;
