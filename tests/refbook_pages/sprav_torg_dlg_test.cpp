@@ -219,3 +219,22 @@ TEST_F(SpravTorg, OutsideTheAdministratorModeTheCardOnlyShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpravTorg, AFormerCodeShowsAsTheCurrentOneAndTheNextWriteStoresIt) {
+  OKTMO_SPR._loadOktmoSpr(52);
+  OKTMO_SPR.GetSubject(52)->torg_v[2].M = "22607555001";  // a further code of "х Хутор"
+  messages_.answers = {IDYES};
+  RunOnTab([&](CSpravTorgDlg& page) {
+    EXPECT_EQ(page.m_list.GetItemText(2, 2), "22607000131");
+    EXPECT_EQ(page.m_list.GetItemText(2, 3), "х Хутор");
+    PressF12(page);
+    D::ClickListItem(&page, IDC_TORG_LIST, 3);
+    D::Click(&page, IDC_TORG_DELETE);
+  });
+  EXPECT_EQ(OKTMO_SPR.GetSubject(52)->torg_v[2].M, "22607000131");
+  EXPECT_NE(ReadFile("t52.xml").find("M=\"22607000131\""), std::string::npos);
+}
+
+}  // namespace
