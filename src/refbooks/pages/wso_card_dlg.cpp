@@ -86,7 +86,6 @@ CString DateText(const CTime& date) { return date.GetTime() != 0 ? date.Format("
 
 }  // namespace wso_card_dlg
 
-using namespace wso_card_dlg;
 
 BEGIN_MESSAGE_MAP(CWsoCardDlg, CDialog)
   ON_EN_CHANGE(IDC_CARD_NAME, &CWsoCardDlg::OnChangeName)
@@ -233,7 +232,7 @@ void CWsoCardDlg::FillMunicipality() {
 }
 
 void CWsoCardDlg::ShowLicence(const _WSO_WASTES& licence, bool shown) {
-  for (int id : kLicenceControls) Show(id, shown);
+  for (int id : wso_card_dlg::kLicenceControls) Show(id, shown);
   if (!shown) return;
   SetDlgItemText(IDC_CARD_LN, licence.LN);
   SetDate(m_Ls, licence.LS);
@@ -258,7 +257,7 @@ void CWsoCardDlg::FillLandfillPart() {
   Show(IDC_CARD_OPERATOR_PICK, named);
   _WSO_REC op = named ? OKTMO_SPR.FindTorg(static_cast<int16_t>(rec.RC), rec.IC, rec.MC) : _WSO_REC();
   const bool found = op.found == 2;
-  for (int id : kOrganisationControls) Show(id, found);
+  for (int id : wso_card_dlg::kOrganisationControls) Show(id, found);
   Show(IDC_CARD_LICENCE, found);
   Show(IDC_CARD_WASTES, found);
   if (!found) {
@@ -311,10 +310,10 @@ void CWsoCardDlg::FillDocs(int select) {
     number.Format("%d", static_cast<int>(k));
     const int row = m_Docs.InsertItem(static_cast<int>(k), number);
     m_Docs.SetItemText(row, 1, doc.GN);
-    m_Docs.SetItemText(row, 2, DateText(doc.PT));
+    m_Docs.SetItemText(row, 2, wso_card_dlg::DateText(doc.PT));
     m_Docs.SetItemText(row, 3, doc.PN);
     const bool excluded = !doc.PNE.IsEmpty();
-    m_Docs.SetItemText(row, 4, excluded ? DateText(doc.PTE) : CString("-"));
+    m_Docs.SetItemText(row, 4, excluded ? wso_card_dlg::DateText(doc.PTE) : CString("-"));
     m_Docs.SetItemText(row, 5, excluded ? doc.PNE : CString("-"));
   }
   const int count = m_Docs.GetItemCount();
@@ -410,7 +409,7 @@ void CWsoCardDlg::OnOperator() {
     rec.IC.Empty();
     rec.OC.Empty();
     rec.RC = 0;
-    m_Operator.SetWindowText(kOperatorCaption);
+    m_Operator.SetWindowText(wso_card_dlg::kOperatorCaption);
   }
   FillLandfillPart();
   _changed = true;
@@ -524,7 +523,7 @@ void CWsoCardDlg::OnDocDelete() {
 
 BOOL CWsoCardDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
-  if (msg->message == WM_KEYDOWN && msg->wParam == kKeyF12) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == wso_card_dlg::kKeyF12) {
     _ids = !_ids;
     SetItemReadOnly(IDC_CARD_ID_ORG, !_ids);
     SetItemReadOnly(IDC_CARD_ID_WSO, !_ids);
