@@ -1,5 +1,7 @@
 #include "office/excel_disp.h"
 
+#include <string_view>
+
 #include "office/word_disp.h"
 #include "platform/text/cp1251.h"
 
@@ -7,7 +9,7 @@ namespace {
 
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
-  kNumberFormat = 0xC1, kValue2 = 0x56C, kText = 0x8A,
+  kNumberFormat = 0xC1, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A,
 };
 
 IDispatch* ExcelResult(VARIANT v) {
@@ -29,9 +31,17 @@ void ExcelPut(ExcelDriver& d, DISPID id, VARIANT value) {
 
 void ExcelDispVisible(ExcelDriver& application, BOOL visible) { ExcelPut(application, kVisible, ArgBool(visible != 0)); }
 
+void ExcelDispUserControl(ExcelDriver& application, BOOL control) {
+  ExcelPut(application, kUserControl, ArgBool(control != 0));
+}
+
 IDispatch* ExcelDispWorkbooks(ExcelDriver& application) { return ExcelGet(application, kWorkbooks); }
 
 IDispatch* ExcelDispAddWorkbook(ExcelDriver& workbooks) { return ExcelGet(workbooks, kAdd, {g_OptionalArg}); }
+
+IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path) {
+  return ExcelGet(workbooks, kAdd, {ArgText(path)});
+}
 
 IDispatch* ExcelDispWorksheets(ExcelDriver& workbook) { return ExcelGet(workbook, kWorksheets); }
 
@@ -52,15 +62,10 @@ void ExcelDispValue(ExcelDriver& range, const char* text) { ExcelPut(range, kVal
 
 void ExcelDispValue(ExcelDriver& range, LONG value) { ExcelPut(range, kValue2, ArgLong(value)); }
 
-IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path) {
-  return ExcelGet(workbooks, kAdd, {ArgText(path)});
-}
-
 CString ExcelDispText(ExcelDriver& range) {
-  VARIANT text = range.Invoke(kText, DISPATCH_PROPERTYGET, {});
-  CString result;
-  if (text.vt == VT_BSTR && text.bstrVal)
-    result = cp1251::FromUtf16(std::u16string_view(text.bstrVal, SysStringLen(text.bstrVal)));
-  VariantClear(&text);
-  return result;
+  VARIANT v = range.Invoke(kText, DISPATCH_PROPERTYGET);
+  CString text;
+  if (v.vt == VT_BSTR && v.bstrVal) text = cp1251::FromUtf16(std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal)));
+  VariantClear(&v);
+  return text;
 }

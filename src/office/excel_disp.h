@@ -5,13 +5,17 @@
 // An interface result carries one reference for the caller, who wraps it in a new driver.
 
 #include "platform/office/ole_dispatch_driver.h"
+#include "platform/text/cstring.h"
 
 using ExcelDriver = COleDispatchDriver;
 
 void ExcelDispVisible(ExcelDriver& application, BOOL visible);
+void ExcelDispUserControl(ExcelDriver& application, BOOL control);
 IDispatch* ExcelDispWorkbooks(ExcelDriver& application);
 // Workbooks.Add with the default template.
 IDispatch* ExcelDispAddWorkbook(ExcelDriver& workbooks);
+// Workbooks.Add with a file as the template: a new workbook holding a copy of it.
+IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path);
 IDispatch* ExcelDispWorksheets(ExcelDriver& workbook);
 // Worksheets.Item(n) from 1.
 IDispatch* ExcelDispWorksheet(ExcelDriver& worksheets, int16_t number);
@@ -21,8 +25,5 @@ void ExcelDispNumberFormat(ExcelDriver& range, const char* format);
 // Range.Value2: a text always goes in as a text, never as a formula.
 void ExcelDispValue(ExcelDriver& range, const char* text);
 void ExcelDispValue(ExcelDriver& range, LONG value);
-// Workbooks.Add with a file as its template: a new workbook holding a copy of the file,
-// opened read-only with its macros never run.
-IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path);
-// Range.Text: what the cell shows.
+// Range.Text: the cell's text as shown.
 CString ExcelDispText(ExcelDriver& range);

@@ -23,6 +23,8 @@ enum : int {
   REFBOOK_COEFFICIENTS = 9, REFBOOK_RECEIVERS = 10, REFBOOK_OKTMO = 11, REFBOOK_OKVED = 12,
 };
 void RegisterRefBookPage(int mode, RefBookPageMaker maker);
+// What a page posts to itself to confirm its chosen row (WPARAM: the row's code, or 0).
+enum : UINT { WM_REF_CHOSEN = 104 };
 
 class CRefBookHostDlg : public CDialog {
  public:

@@ -63,6 +63,17 @@ class ControlsTest : public ::testing::Test {
   Host host;
 };
 
+TEST_F(ControlsTest, AStyleChangeLeavesAHiddenControlHidden) {
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER, CRect(4, 4, 100, 24), &host, 10));
+  edit.ShowWindow(SW_HIDE);
+  edit.SetReadOnly(TRUE);
+  EXPECT_FALSE(edit.IsWindowVisible());
+  EXPECT_TRUE(edit.GetStyle() & ES_READONLY);
+  edit.ModifyStyle(0, WS_VISIBLE);
+  EXPECT_TRUE(edit.IsWindowVisible());
+}
+
 TEST_F(ControlsTest, ComboSortsCyrillicKeepsDataAndReportsOnlyTheUsersChoice) {
   CComboBox combo;
   combo.Create(CBS_DROPDOWNLIST | CBS_SORT | WS_VISIBLE, CRect(0, 0, 100, 20), &host, 10);

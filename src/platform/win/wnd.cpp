@@ -495,9 +495,11 @@ DWORD CWnd::GetStyle() const {
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
   if (!m_hWnd) return FALSE;
-  DWORD style = (style_ & ~remove) | add;
-  if ((style ^ style_) & WS_DISABLED) EnableWindow(!(style & WS_DISABLED));
-  if ((style ^ GetStyle()) & WS_VISIBLE) ShowWindow(style & WS_VISIBLE ? SW_SHOW : SW_HIDE);
+  // From the style as it is now: a window hidden since its creation stays hidden unless asked.
+  const DWORD current = GetStyle();
+  DWORD style = (current & ~remove) | add;
+  if ((style ^ current) & WS_DISABLED) EnableWindow(!(style & WS_DISABLED));
+  if ((style ^ current) & WS_VISIBLE) ShowWindow(style & WS_VISIBLE ? SW_SHOW : SW_HIDE);
   style_ = style;
   return TRUE;
 }

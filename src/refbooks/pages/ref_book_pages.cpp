@@ -5,7 +5,9 @@
 #include "refbooks/pages/sprav_okved_dlg.h"
 #include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/pages/sprav_othod_dlg.h"
+#include "refbooks/pages/sprav_polyhon_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/pages/sprav_torg_dlg.h"
 #include "refbooks/pages/sprav_voda_dlg.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "ui/ref_book_host_dlg.h"
@@ -29,4 +31,6 @@ void RegisterRefBookPages() {
   RegisterRefBookPage(REFBOOK_COEFFICIENTS, &FromHost<&MakeSpravKoefPage>);
   RegisterRefBookPage(REFBOOK_OKTMO, &FromHost<&MakeSpravOktmoPage>);
   RegisterRefBookPage(REFBOOK_OKVED, &FromHost<&MakeSpravOkvedPage>);
+  RegisterRefBookPage(REFBOOK_LANDFILLS, &FromHost<&MakeSpravPolyhonPage>);
+  RegisterRefBookPage(REFBOOK_RECEIVERS, &FromHost<&MakeSpravTorgPage>);
 }

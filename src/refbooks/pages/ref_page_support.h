@@ -8,9 +8,8 @@
 #include "model/user_spr.h"
 #include "platform/text/cstring.h"
 #include "platform/win/wnd.h"
+#include "ui/ref_book_host_dlg.h"
 
-// Posted by a page to itself to confirm a row; WPARAM carries the chosen code or 0.
-enum : UINT { WM_REF_CHOSEN = 104 };
 
 // String ids of the pages' messages.
 enum : unsigned {

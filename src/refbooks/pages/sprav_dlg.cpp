@@ -9,7 +9,9 @@
 #include "refbooks/pages/sprav_okved_dlg.h"
 #include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/pages/sprav_othod_dlg.h"
+#include "refbooks/pages/sprav_polyhon_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
+#include "refbooks/pages/sprav_torg_dlg.h"
 #include "refbooks/pages/sprav_voda_dlg.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "ui/child_page_dlg.h"
@@ -46,8 +48,8 @@ const std::vector<SpravTab>& SpravTabs() {
       {"Топливо", IDD_SPRAV_TOPL, &MakeSpravToplPage},
       {"Вода", IDD_WATER_PAGE, &MakeSpravVodaPage},
       {"Отходы", IDD_SPRAV_OTHOD, &MakeSpravOthodPage},
-      {"Принимают", IDD_RECEIVERS_PAGE, nullptr},
-      {"Полигоны", IDD_LANDFILLS_PAGE, nullptr},
+      {"Принимают", IDD_RECEIVERS_PAGE, &MakeSpravTorgPage},
+      {"Полигоны", IDD_LANDFILLS_PAGE, &MakeSpravPolyhonPage},
       {"ОКТМО", IDD_SPRAV_OKTMO, &MakeSpravOktmoPage},
       {"Ливневка", IDD_STORM_PAGE, &MakeSpravLivnPage},
       {"ОКВЭД2", IDD_SPRAV_OKVED, &MakeSpravOkvedPage},

@@ -1,0 +1,55 @@
+#include "refbooks/facility_edits.h"
+
+#include <algorithm>
+
+uint16_t NextPolyhonNumber(const _SUBJ& subject) {
+  int largest = 0;
+  for (const _WSO_REC& landfill : subject.polyhon_v) largest = std::max<int>(largest, landfill.i);
+  return static_cast<uint16_t>(largest + 1);
+}
+
+CString PolyhonSearchText(const _WSO_REC& landfill, const _OKTMO_REC& municipality) {
+  CString text;
+  text.Format("%s#%s#%s#%s#%s#%s#%s", municipality.M.GetString(), municipality.M1.GetString(),
+              municipality.O.GetString(), municipality.raion_N.GetString(), municipality.N.GetString(),
+              landfill.n.GetString(), landfill.a.GetString());
+  for (const _WSO_PLACE& doc : landfill.goro_v) {
+    CString digits = doc.GN;
+    digits.Replace("З", "3");
+    text += "#" + doc.GN + "#" + digits;
+  }
+  return PolyhonSearchKey(text);
+}
+
+CString PolyhonSearchKey(const CString& text) {
+  CString key = text;
+  key.Remove('-');
+  key.MakeLower();
+  return key;
+}
+
+std::vector<int> RemovePolyhonsNotListed(_SUBJ& subject, const std::vector<CString>& listed) {
+  std::vector<int> removed;
+  std::vector<_WSO_REC>& landfills = subject.polyhon_v;
+  CString number;
+  for (size_t k = landfills.size(); k-- > 0;) {
+    number.Format("%d", landfills[k].i);
+    if (std::find(listed.begin(), listed.end(), number) != listed.end()) continue;
+    if (std::find(removed.begin(), removed.end(), landfills[k].i) == removed.end()) removed.push_back(landfills[k].i);
+    landfills.erase(landfills.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  return removed;
+}
+
+CString TorgFilterText(const _WSO_REC& receiver) {
+  CString text;
+  text.Format("%s#%s#%s#%s", receiver.inn.GetString(), receiver.M.GetString(), receiver.n.GetString(),
+              receiver.a.GetString());
+  text.MakeLower();
+  return text;
+}
+
+void SaveSubjectFacilities(_SUBJ& subject) {
+  OKTMO_SPR.SaveTorg(subject);
+  OKTMO_SPR.SavePolyhon(subject);
+}
