@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <pugixml.hpp>
+
 #include "platform/text/cstring.h"
 
 struct _ID_NAME_ITEM {
@@ -14,4 +16,8 @@ struct _ID_NAME_ITEM {
   CString n4;
 
   void clear() { *this = _ID_NAME_ITEM(); }
+  // An element E with i, ni and nr. Reading clears the item first; false for an empty node.
+  bool ReadXml(const pugi::xml_node& node);
+  // Appends E with i, and ni and nr when not empty; nothing for a null parent.
+  void WriteXml(pugi::xml_node parent) const;
 };

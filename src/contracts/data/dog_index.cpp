@@ -1,0 +1,172 @@
+#include "contracts/data/dog_index.h"
+
+#include <algorithm>
+
+#include "common/codes.h"
+#include "common/global_state.h"
+#include "contracts/data/contract_types.h"
+#include "contracts/data/dog_list.h"
+#include "platform/sys/file_system.h"
+
+_DOG_INDEX dog_index;
+ContractKey dog_nom_req;
+NumberKey num_key;
+
+namespace dog_index_keys {
+
+uint16_t YearOf(CTime date) { return static_cast<uint16_t>(date.GetYear()); }
+
+void AddContract(_DOG_INDEX& index, const _DOG_REC& dog) {
+  const uint16_t year = YearOf(dog.data);
+  index.dog_v.push_back({dog.nom, dog.type, dog.group, dog.pc, year, dog.inn});
+  for (const _PLATA_REC& doc : dog.plata_v) {
+    if (doc.bn == 0)
+      index.pko_v.push_back({doc.nom, YearOf(doc.data), dog.nom, dog.type, dog.pc, year});
+    if (doc.sf != 0)
+      index.sf_v.push_back({doc.sf_nom, YearOf(doc.sf_data), dog.nom, dog.type, dog.pc, year});
+  }
+}
+
+// The number check shared by cash receipts and VAT invoices.
+int32_t CheckDocNumber(const std::vector<NumberKey>& list, int32_t number, int32_t pc,
+                       uint16_t year) {
+  if (number > 0) {
+    for (const NumberKey& key : list)
+      if (key.number == number && key.year == year && key.d_pc == pc) return -1;
+    return number;
+  }
+  int32_t largest = 0;
+  for (const NumberKey& key : list)
+    if (key.year == year) largest = std::max(largest, key.number);
+  return largest + 1;
+}
+
+bool RemoveDocNumber(std::vector<NumberKey>& list, const NumberKey& wanted) {
+  const auto found = std::find_if(list.begin(), list.end(), [&wanted](const NumberKey& key) {
+    return key.number == wanted.number && key.year == wanted.year && key.d_nom == wanted.d_nom &&
+           key.d_type == wanted.d_type && key.d_pc == wanted.d_pc && key.d_year == wanted.d_year;
+  });
+  if (found == list.end()) return false;
+  list.erase(found);
+  return true;
+}
+
+}  // namespace dog_index_keys
+
+void _DOG_INDEX::ReindexContracts(bool rebuild) {
+  CreateFolderTree(_dog_patch);
+  if (dogovor_type_v.empty()) LoadContractTypes();
+  if (rebuild) {
+    dog_v.clear();
+    pko_v.clear();
+    sf_v.clear();
+  }
+  if (!dog_v.empty()) return;
+  // One file at a time: the keys come in the order of the files and of their contracts
+  // sorted by date, and only one file's contents are held at once.
+  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
+    if (entry.isDirectory) continue;
+    _DOG_LIST list;
+    if (!list.LoadContracts(_dog_patch + entry.name)) continue;
+    for (const _DOG_REC& dog : list.dog_v) dog_index_keys::AddContract(*this, dog);
+  }
+}
+
+int32_t _DOG_INDEX::CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
+                                        CString* holder) const {
+  if (number > 0) {
+    for (const ContractKey& key : dog_v)
+      if (key.group == group && key.year == year && key.pc == pc && key.nom == number) {
+        if (holder) *holder = key.inn;
+        return -1;
+      }
+    return number;
+  }
+  int32_t largest = 0;
+  for (const ContractKey& key : dog_v)
+    if (key.group == group && key.year == year && key.pc == pc) largest = std::max(largest, key.nom);
+  return largest + 1;
+}
+
+int32_t _DOG_INDEX::CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const {
+  return dog_index_keys::CheckDocNumber(pko_v, number, pc, year);
+}
+
+int32_t _DOG_INDEX::CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const {
+  return dog_index_keys::CheckDocNumber(sf_v, number, pc, year);
+}
+
+int32_t _DOG_INDEX::IssueContractNumber(ContractKey& request, CString* refusal) {
+  CString holder;
+  const int32_t number =
+      CheckContractNumber(request.group, request.pc, request.year, request.nom, &holder);
+  if (number == -1) {
+    if (refusal)
+      refusal->Format(
+          "Договор с таким номером уже существует!\n\nИНН: %s\n№ %ld от %d (группа %d) "
+          "подразделение: %ld",
+          holder.GetString(), static_cast<long>(request.nom), request.year, request.group,
+          static_cast<long>(request.pc));
+    return -1;
+  }
+  request.nom = number;
+  dog_v.push_back(request);
+  return number;
+}
+
+int32_t _DOG_INDEX::IssueCashReceiptNumber(NumberKey& request, CString* refusal) {
+  const int32_t number = CheckCashReceiptNumber(request.number, request.d_pc, request.year);
+  if (number <= 0) {
+    if (refusal)
+      refusal->Format("Такой номер уже существует! (ПКО № %ld от %d года) Договор № %ld",
+                      static_cast<long>(request.number), request.year,
+                      static_cast<long>(request.d_nom));
+    return -1;
+  }
+  request.number = number;
+  pko_v.push_back(request);
+  return number;
+}
+
+int32_t _DOG_INDEX::IssueInvoiceNumber(NumberKey& request, CString* refusal) {
+  const int32_t number = CheckInvoiceNumber(request.number, request.d_pc, request.year);
+  if (number <= 0) {
+    if (refusal) *refusal = "Такой номер уже существует! (С.ф.)";
+    return -1;
+  }
+  request.number = number;
+  sf_v.push_back(request);
+  return number;
+}
+
+bool _DOG_INDEX::RemoveContractEntry(int32_t nom, int32_t type, int32_t pc, uint16_t year) {
+  const auto found = std::find_if(dog_v.begin(), dog_v.end(), [&](const ContractKey& key) {
+    return key.nom == nom && key.year == year && key.type == type && key.pc == pc;
+  });
+  if (found == dog_v.end()) return false;
+  dog_v.erase(found);
+  return true;
+}
+
+bool _DOG_INDEX::RemoveCashReceiptNumber(int32_t number, uint16_t year, int32_t d_nom,
+                                         int32_t d_type, int32_t d_pc, uint16_t d_year) {
+  return dog_index_keys::RemoveDocNumber(pko_v, {number, year, d_nom, d_type, d_pc, d_year});
+}
+
+bool _DOG_INDEX::RemoveInvoiceNumber(int32_t number, uint16_t year, int32_t d_nom, int32_t d_type,
+                                     int32_t d_pc, uint16_t d_year) {
+  return dog_index_keys::RemoveDocNumber(sf_v, {number, year, d_nom, d_type, d_pc, d_year});
+}
+
+bool _DOG_INDEX::HasContracts(const CString& inn) const {
+  const CString key = PadInnLeft(inn);
+  return std::any_of(dog_v.begin(), dog_v.end(),
+                     [&key](const ContractKey& entry) { return entry.inn == key; });
+}
+
+std::vector<ContractKey> _DOG_INDEX::FindContractsByNumber(int32_t nom) const {
+  std::vector<ContractKey> found;
+  for (const ContractKey& key : dog_v)
+    if (key.nom == nom) found.push_back(key);
+  return found;
+}

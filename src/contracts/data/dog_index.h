@@ -1,0 +1,84 @@
+#pragma once
+// The contract index: the keys of every contract, cash receipt and VAT invoice of all
+// contract files, kept in memory so that numbers are issued uniquely across clients
+// without reading every file each time. It is built at start-up, rebuilt on demand and
+// kept current by the windows that create and delete contracts and documents.
+//
+// Contract numbers run per type group, subdivision and year of the contract date.
+// Cash receipt and VAT invoice numbers are chosen above every number of their year in
+// all subdivisions, while a typed number clashes only within its year and subdivision.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// The key of one contract.
+struct ContractKey {
+  int32_t nom = 0;    // contract number
+  int32_t type = 0;   // contract type id
+  int32_t group = 0;  // group of the type; -1 when the type is unknown
+  int32_t pc = 0;     // subdivision
+  uint16_t year = 0;  // year of the contract date
+  CString inn;        // enterprise key of the client whose file holds the contract
+};
+
+// The key of one issued document number (a cash receipt or a VAT invoice).
+struct NumberKey {
+  int32_t number = 0;  // the document number
+  uint16_t year = 0;   // year of the document date
+  int32_t d_nom = 0;   // the contract that holds the document
+  int32_t d_type = 0;
+  int32_t d_pc = 0;
+  uint16_t d_year = 0;
+};
+
+class _DOG_INDEX {
+ public:
+  // Builds the lists from the contract files of the contract folder, creating that
+  // folder and loading the contract types when needed. Without rebuild an index that
+  // holds contracts stands as it is.
+  void ReindexContracts(bool rebuild);
+
+  // A number above 0: -1 when the group, subdivision and year hold it (the holder gets
+  // the client key of that contract), else the number itself. 0 or below: the next
+  // free number of the group, subdivision and year.
+  int32_t CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
+                              CString* holder) const;
+  // A number above 0: -1 when the year and subdivision hold it, else the number.
+  // 0 or below: one above the largest number of the year in every subdivision.
+  int32_t CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const;
+  int32_t CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const;
+
+  // The number service: checks or chooses the request's number against the index at
+  // this moment and, when it is free, stores it in the request, appends the request to
+  // its list and returns it. A taken number returns -1 with the refusal text to show
+  // and changes nothing.
+  int32_t IssueContractNumber(ContractKey& request, CString* refusal);
+  int32_t IssueCashReceiptNumber(NumberKey& request, CString* refusal);
+  int32_t IssueInvoiceNumber(NumberKey& request, CString* refusal);
+
+  // Each erases the first entry matching all its arguments, keeping the order of the
+  // others; false, changing nothing, when there is none.
+  bool RemoveContractEntry(int32_t nom, int32_t type, int32_t pc, uint16_t year);
+  bool RemoveCashReceiptNumber(int32_t number, uint16_t year, int32_t d_nom, int32_t d_type,
+                               int32_t d_pc, uint16_t d_year);
+  bool RemoveInvoiceNumber(int32_t number, uint16_t year, int32_t d_nom, int32_t d_type,
+                           int32_t d_pc, uint16_t d_year);
+
+  // Whether the client (an INN, padded with "0" to the 12-character key) has contracts.
+  bool HasContracts(const CString& inn) const;
+  // The contracts of that number, of any client, group, subdivision or year, in index order.
+  std::vector<ContractKey> FindContractsByNumber(int32_t nom) const;
+
+  std::vector<ContractKey> dog_v;  // contracts
+  std::vector<NumberKey> pko_v;    // cash receipt numbers
+  std::vector<NumberKey> sf_v;     // VAT invoice numbers
+};
+
+// The index of the running program, and the number requests that the windows fill
+// before they ask for a contract number (dog_nom_req) or for a cash receipt or VAT
+// invoice number (num_key).
+extern _DOG_INDEX dog_index;
+extern ContractKey dog_nom_req;
+extern NumberKey num_key;

@@ -1,0 +1,350 @@
+#include "contracts/data/dog_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/codes.h"
+#include "common/global_state.h"
+#include "common/legal_forms.h"
+#include "common/path_keys.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "contracts/data/contract_types.h"
+#include "platform/ui_services.h"
+
+namespace dog_list {
+
+void AddText(pugi::xml_node node, const char* name, const CString& text) {
+  XmlAddAttr(node, name, text.GetString());
+}
+
+void AddTextIfSet(pugi::xml_node node, const char* name, const CString& text) {
+  if (!text.IsEmpty()) AddText(node, name, text);
+}
+
+void AddSumIfPositive(pugi::xml_node node, const char* name, double value) {
+  if (value > 0.0) XmlAddDouble(node, name, value);
+}
+
+void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
+  const XmlAttrIndex attrs(node);
+  doc.Reset();
+  XmlAttrInt("bn", &doc.bn, attrs);
+  XmlAttrStr("otv", &doc.otv, attrs);
+  XmlAttrInt("iotv", &doc.iotv, attrs);
+  XmlAttrInt("nom", &doc.nom, attrs);
+  XmlAttrDate("data", &doc.data, attrs);
+  XmlAttrStr("osn", &doc.osn, attrs);
+  XmlAttrInt("sht", &doc.sht, attrs);
+  if (doc.sht < 1) doc.sht = 1;
+  XmlAttrInt("bn_pp", &doc.bn_pp, attrs);
+  if (doc.bn_pp != 0) {
+    XmlAttrInt("nom_pp", &doc.nom_pp, attrs);
+    XmlAttrDate("data_pp", &doc.data_pp, attrs);
+    XmlAttrStr("ei", &doc.ei, attrs);
+  }
+  XmlAttrDouble("sum", &doc.sum, attrs);
+  XmlAttrDouble("sum_bn", &doc.sum_bn, attrs);
+  XmlAttrInt("act", &doc.act, attrs);
+  if (doc.act != 0) XmlAttrDate("act_data", &doc.act_data, attrs);
+  XmlAttrInt("sf", &doc.sf, attrs);
+  if (doc.sf != 0) {
+    XmlAttrInt("sf_nom", &doc.sf_nom, attrs);
+    XmlAttrDate("sf_data", &doc.sf_data, attrs);
+  }
+}
+
+void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
+  const XmlAttrIndex attrs(node);
+  dog.Reset();
+  XmlAttrInt("nom", &dog.nom, attrs);
+  XmlAttrInt("type", &dog.type, attrs);
+  XmlAttrDate("data", &dog.data, attrs);
+  XmlAttrStr("nt", &dog.nt, attrs);
+  XmlAttrInt("cpl", &dog.cpl, attrs);
+  XmlAttrInt("nhd", &dog.nhd, attrs);
+  XmlAttrInt("EDO", &dog.EDO, attrs);
+  XmlAttrInt("pc", &dog.pc, attrs);
+  XmlAttrStr("ps", &dog.ps, attrs);
+  XmlAttrStr("pps", &dog.pps, attrs);
+  XmlAttrInt("usl", &dog.usl, attrs);
+  XmlAttrStr("dfn", &dog.dfn, attrs);
+  XmlAttrStr("otv", &dog.otv, attrs);
+  XmlAttrInt("iotv", &dog.iotv, attrs);
+  XmlAttrStr("kpp", &dog.kpp, attrs);
+  XmlAttrStr("phone", &dog.phone, attrs);
+  XmlAttrStr("org_name", &dog.org_name, attrs);
+  XmlAttrStr("org_ruk_dol", &dog.org_ruk_dol, attrs);
+  XmlAttrStr("org_ruk_name_ip", &dog.org_ruk_name_ip, attrs);
+  XmlAttrStr("org_ruk_name_rp", &dog.org_ruk_name_rp, attrs);
+  XmlAttrStr("org_ruk_osn", &dog.org_ruk_osn, attrs);
+  XmlAttrStr("org_fact_adr", &dog.org_fact_adr, attrs);
+  XmlAttrStr("org_ur_adr", &dog.org_ur_adr, attrs);
+  XmlAttrStr("org_rsh", &dog.org_rsh, attrs);
+  XmlAttrStr("org_ksh", &dog.org_ksh, attrs);
+  XmlAttrStr("org_bik", &dog.org_bik, attrs);
+  XmlAttrStr("org_bank", &dog.org_bank, attrs);
+  dog.d = XmlAttrInt16("d", attrs);
+  XmlAttrStr("dn", &dog.dn, attrs);
+  XmlAttrDate("dd", &dog.dd, attrs);
+  dog.ed = XmlAttrInt16("ed", attrs);
+  XmlAttrStr("edn", &dog.edn, attrs);
+  XmlAttrDate("edd", &dog.edd, attrs);
+  dog.s = XmlAttrInt16("s", attrs);
+  XmlAttrDate("ds", &dog.ds, attrs);
+  XmlAttrDouble("s1", &dog.s1, attrs);
+  XmlAttrDouble("s1a", &dog.s1a, attrs);
+  XmlAttrDouble("s1r", &dog.s1r, attrs);
+  XmlAttrDouble("s2a", &dog.s2a, attrs);
+  XmlAttrDouble("s2r", &dog.s2r, attrs);
+  XmlAttrDouble("s3a", &dog.s3a, attrs);
+  XmlAttrDouble("s3r", &dog.s3r, attrs);
+}
+
+void WritePayDoc(pugi::xml_node parent, const _PLATA_REC& doc) {
+  pugi::xml_node e = parent.append_child("PLATA");
+  XmlAddAttr(e, "bn", doc.bn);
+  AddText(e, "otv", doc.otv);
+  XmlAddAttr(e, "iotv", doc.iotv);
+  XmlAddAttr(e, "nom", doc.nom);
+  XmlAddDate(e, "data", doc.data);
+  AddText(e, "osn", doc.osn);
+  XmlAddAttr(e, "sht", doc.sht);
+  if (doc.bn_pp != 0) {
+    XmlAddAttr(e, "bn_pp", doc.bn_pp);
+    XmlAddAttr(e, "nom_pp", doc.nom_pp);
+    XmlAddDate(e, "data_pp", doc.data_pp);
+    AddTextIfSet(e, "ei", doc.ei);
+  }
+  XmlAddDouble(e, "sum", doc.sum);
+  XmlAddDouble(e, "sum_bn", doc.sum_bn);
+  if (doc.act != 0) {
+    XmlAddAttr(e, "act", doc.act);
+    XmlAddDate(e, "act_data", doc.act_data);
+  }
+  if (doc.sf != 0) {
+    XmlAddAttr(e, "sf", doc.sf);
+    XmlAddAttr(e, "sf_nom", doc.sf_nom);
+    XmlAddDate(e, "sf_data", doc.sf_data);
+  }
+}
+
+// The attributes for the readers of exported files: the type's suffix and nomenclature
+// number, and the name with its legal form shortened.
+void AddExportAttrs(pugi::xml_node e, const _DOG_REC& dog) {
+  const int type = FindContractType(dog.type);
+  if (type < 0) {
+    CString text;
+    text.Format("Не найден тип договора: %d", dog.type);
+    AfxMessageBox(text);
+  } else {
+    AddTextIfSet(e, "_ds", dogovor_type_v[type].s);
+    XmlAddAttr(e, "_nra", dogovor_type_v[type].nra);
+  }
+  AddText(e, "_sn", FormSob_ToShort(dog.org_name));
+}
+
+void WriteContract(pugi::xml_node parent, _DOG_REC& dog, const _DOG_LIST& list, bool exportMode) {
+  pugi::xml_node e = parent.append_child("DOG");
+  XmlAddAttr(e, "nom", dog.nom);
+  XmlAddAttr(e, "type", dog.type);
+  XmlAddDate(e, "data", dog.data);
+  AddTextIfSet(e, "nt", dog.nt);
+  if (dog.cpl != 0) XmlAddAttr(e, "cpl", dog.cpl);
+  if (dog.nhd != 0) XmlAddAttr(e, "nhd", dog.nhd);
+  if (dog.EDO != 0) XmlAddAttr(e, "EDO", dog.EDO);
+  if (dog.pc > 0) XmlAddAttr(e, "pc", dog.pc);
+  AddTextIfSet(e, "ps", dog.ps);
+  AddTextIfSet(e, "pps", dog.pps);
+  if (exportMode) AddExportAttrs(e, dog);
+  if (dog.usl != 0) {
+    XmlAddAttr(e, "usl", dog.usl);
+    AddText(e, "dfn", dog.dfn);
+  }
+  AddText(e, "otv", dog.otv);
+  XmlAddAttr(e, "iotv", dog.iotv);
+  AddText(e, "org_name", dog.org_name);
+  AddText(e, "org_ruk_dol", dog.org_ruk_dol);
+  AddText(e, "org_ruk_name_ip", dog.org_ruk_name_ip);
+  AddText(e, "org_ruk_name_rp", dog.org_ruk_name_rp);
+  AddText(e, "org_ruk_osn", dog.org_ruk_osn);
+  if (list.append_mode) {
+    CString inn;
+    inn.Format("%.0f", atof(list.INN));
+    AddText(e, "inn", inn);
+  }
+  AddText(e, "kpp", dog.kpp);
+  AddText(e, "phone", dog.phone);
+  AddText(e, "org_fact_adr", dog.org_fact_adr);
+  AddText(e, "org_ur_adr", dog.org_ur_adr);
+  AddText(e, "org_rsh", dog.org_rsh);
+  AddText(e, "org_ksh", dog.org_ksh);
+  AddText(e, "org_bik", dog.org_bik);
+  AddText(e, "org_bank", dog.org_bank);
+  if (dog.d != 0) {
+    XmlAddAttr(e, "d", dog.d);
+    AddText(e, "dn", dog.dn);
+    XmlAddDate(e, "dd", dog.dd);
+  }
+  if (dog.ed != 0) {
+    XmlAddAttr(e, "ed", dog.ed);
+    AddText(e, "edn", dog.edn);
+    XmlAddDate(e, "edd", dog.edd);
+  }
+  if (dog.s != 0) {
+    XmlAddAttr(e, "s", dog.s);
+    XmlAddDate(e, "ds", dog.ds);
+  }
+  AddSumIfPositive(e, "s1", dog.s1);
+  AddSumIfPositive(e, "s1a", dog.s1a);
+  AddSumIfPositive(e, "s1r", dog.s1r);
+  AddSumIfPositive(e, "s2a", dog.s2a);
+  AddSumIfPositive(e, "s2r", dog.s2r);
+  AddSumIfPositive(e, "s3a", dog.s3a);
+  AddSumIfPositive(e, "s3r", dog.s3r);
+  SortPayDocsByDate(dog);
+  for (const _PLATA_REC& doc : dog.plata_v) WritePayDoc(e, doc);
+}
+
+}  // namespace dog_list
+
+void _PLATA_REC::Reset() {
+  const int32_t nom_ = d_nom, type_ = d_type, pc_ = d_pc;
+  const double repSum = rep_sum;
+  const CString repText = rep_text;
+  *this = _PLATA_REC();
+  d_nom = nom_;
+  d_type = type_;
+  d_pc = pc_;
+  rep_sum = repSum;
+  rep_text = repText;
+}
+
+void _DOG_REC::Reset() { *this = _DOG_REC(); }
+
+void _DOG_REC::SetGroupFromType() {
+  const int k = FindContractType(type);
+  group = k < 0 ? -1 : dogovor_type_v[k].group;
+}
+
+void _DOG_LIST::Clear() {
+  file.Empty();
+  INN.Empty();
+  append_mode = 0;
+  dog_v.clear();
+  fp_v.clear();
+}
+
+bool _DOG_LIST::LoadContracts(const char* path) {
+  if (!append_mode) dog_v.clear();
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return false;
+  const pugi::xml_node root = doc.first_child();
+  if (!root || CString(root.name()) != "DOG_LIST") return false;
+  if (!ReadXml(root)) return false;
+  file = path;
+  return true;
+}
+
+bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
+  using namespace dog_list;
+  if (!append_mode) {
+    dog_v.clear();
+    fp_v.clear();
+    file.Empty();
+    INN.Empty();
+  }
+  if (node.empty()) return false;
+  XmlAttrStr("INN", &INN, node);
+  for (pugi::xml_node e = node.child("FP").child("E"); e; e = e.next_sibling("E")) {
+    PaymentRecord payment;
+    if (!payment.ReadXml(e, nullptr)) continue;
+    payment.plat_inn = INN;
+    fp_v.push_back(payment);
+  }
+  for (pugi::xml_node e = node.child("DOG"); e; e = e.next_sibling("DOG")) {
+    _DOG_REC dog;
+    ReadContract(e, dog);
+    for (pugi::xml_node p = e.child("PLATA"); p; p = p.next_sibling("PLATA")) {
+      _PLATA_REC doc;
+      ReadPayDoc(p, doc);
+      doc.d_nom = dog.nom;
+      doc.d_type = dog.type;
+      doc.d_pc = dog.pc;
+      doc.d_ps = dog.ps;
+      doc.d_pps = dog.pps;
+      doc.d_data = dog.data;
+      doc.d_inn = INN;
+      dog.plata_v.push_back(doc);
+    }
+    dog.SetGroupFromType();
+    dog.inn = INN;
+    dog_v.push_back(std::move(dog));
+  }
+  if (!append_mode && !dog_v.empty()) SortContractsByDate(*this);
+  return true;
+}
+
+bool _DOG_LIST::WriteXml(pugi::xml_node parent, int32_t filter, bool exportMode) {
+  if (!parent) return false;
+  if (exportMode && dog_v.empty()) return false;
+  const auto inFilter = [filter](const _DOG_REC& dog) { return filter == -1 || dog.pc == filter; };
+  if (filter != -1 && std::none_of(dog_v.begin(), dog_v.end(), inFilter)) return false;
+  SortContractsByDate(*this);
+  pugi::xml_node root = parent.append_child("DOG_LIST");
+  XmlAddAttr(root, "INN", INN.GetString());
+  if (!exportMode) WritePayments(root);
+  for (_DOG_REC& dog : dog_v)
+    if (inFilter(dog)) dog_list::WriteContract(root, dog, *this, exportMode);
+  return true;
+}
+
+bool _DOG_LIST::WritePayments(pugi::xml_node parent) {
+  if (!parent || fp_v.empty()) return false;
+  pugi::xml_node fp = parent.append_child("FP");
+  for (PaymentRecord& payment : fp_v) payment.WriteXml(fp);
+  return true;
+}
+
+bool _DOG_LIST::SaveContracts() {
+  if (file.IsEmpty()) {
+    AfxMessageBox("Файл не задан!");
+    return false;
+  }
+  if (INN.IsEmpty()) {
+    AfxMessageBox("Не указано ИНН!");
+    return false;
+  }
+  if (file.Find(INN) < 0) {
+    CString text;
+    text.Format("Не корректный ИНН в данных файла договора\n\n%s\n\nКОРРЕКТИРУЕМ!", file.GetString());
+    AfxMessageBox(text);
+    INN = file.Right(20).Left(12);
+  }
+  pugi::xml_document doc;
+  WriteXml(doc, -1, false);
+  return SaveXmlFile(doc, file);
+}
+
+void SortContractsByDate(_DOG_LIST& list) {
+  std::sort(list.dog_v.begin(), list.dog_v.end(),
+            [](const _DOG_REC& a, const _DOG_REC& b) { return a.data < b.data; });
+}
+
+void SortPayDocsByDate(_DOG_REC& contract) {
+  std::sort(contract.plata_v.begin(), contract.plata_v.end(),
+            [](const _PLATA_REC& a, const _PLATA_REC& b) { return a.data < b.data; });
+}
+
+void SortPayDocsByPaidDate(_DOG_REC& contract) {
+  std::sort(contract.plata_v.begin(), contract.plata_v.end(),
+            [](const _PLATA_REC& a, const _PLATA_REC& b) { return a.data_pp < b.data_pp; });
+}
+
+CString ContractFilePath(const CString& enterpriseKey) {
+  if (!IsSafePathKey(enterpriseKey)) return CString();
+  const CString key = PadInnLeft(enterpriseKey);
+  CString path;
+  path.Format("%s%s_dog.xml", _dog_patch.GetString(), key.GetString());
+  return path;
+}

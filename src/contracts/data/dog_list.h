@@ -1,0 +1,136 @@
+#pragma once
+// The contract file of one client, "%s%s_dog.xml" of the contract folder and the
+// client's enterprise key (root DOG_LIST): its contracts (DOG), their payment documents
+// (PLATA: invoices paid by bank transfer and cash receipts) and the client's payments as
+// received (FP with one E each). The whole file is read into a _DOG_LIST and written
+// back whole; callers hold the file's lock while they edit it.
+
+#include <cstdint>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "payments/payment_record.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+// One payment document under a contract.
+struct _PLATA_REC {
+  int32_t bn = 0;  // 1: paid by bank transfer (an invoice); 0: cash (a cash receipt)
+  CString otv;     // executor: name and id of the user
+  int32_t iotv = 0;
+  int32_t nom = 0;  // invoice number, or cash receipt number
+  CTime data;
+  CString osn;       // what is paid for
+  int32_t sht = 1;   // quantity, at least 1
+  int32_t bn_pp = 0;  // paid by the payment order nom_pp of data_pp
+  int32_t nom_pp = 0;
+  CTime data_pp;
+  CString ei;  // INN of the enterprise whose payment paid the document
+  double sum = 0.0;
+  double sum_bn = 0.0;  // amount paid by the payment order
+  int32_t act = 0;      // an act of work done is issued on act_data
+  CTime act_data;
+  int32_t sf = 0;  // a VAT invoice sf_nom of sf_data is issued
+  int32_t sf_nom = 0;
+  CTime sf_data;
+  // Not stored: the contract that holds the document, filled on reading.
+  int32_t d_nom = 0, d_type = 0, d_pc = 0;
+  CString d_ps, d_pps;
+  CString d_inn;
+  CTime d_data;
+  // Not stored: working values of the contract reports.
+  double rep_sum = 0.0;
+  CString rep_text;
+
+  // Clears the stored fields and the contract's texts and date (sht becomes 1); the
+  // contract's numbers and the report fields stay.
+  void Reset();
+};
+
+// One contract.
+struct _DOG_REC {
+  double pay_sum = 0.0;  // not stored: sum of a payment document to create after the card
+  int32_t nom = 0;       // unique within type group, subdivision and year (see dog_index)
+  int32_t type = 0;      // contract type id
+  CTime data;
+  CString nt;         // note: the work under the contract
+  int32_t cpl = 0;    // position of the work stage in the contract stage list
+  int32_t nhd = 0;    // 2: the client has no signed contract
+  int32_t EDO = 0;    // electronic document exchange
+  int32_t pc = 0;     // subdivision that concluded the contract
+  CString ps;         // document-number suffix of the subdivision
+  CString pps;        // cash-receipt number suffix of the subdivision
+  int32_t usl = 0;    // the contract has its own document file dfn instead of the template
+  CString dfn;
+  CString otv;        // executor: name and id of the user
+  int32_t iotv = 0;
+  int32_t group = -1;  // not stored: group of the type, -1 when the type is unknown
+  std::vector<_PLATA_REC> plata_v;
+  CString kpp;
+  CString inn;  // not stored: the client's enterprise key
+  CString phone;
+  CString org_name;
+  CString org_ruk_dol;      // position of the head
+  CString org_ruk_name_ip;  // head's name, nominative
+  CString org_ruk_name_rp;  // head's name, genitive
+  CString org_ruk_osn;      // basis on which the head acts, genitive
+  CString org_fact_adr;
+  CString org_ur_adr;
+  CString org_rsh;  // settlement account
+  CString org_ksh;  // correspondent account
+  CString org_bik;
+  CString org_bank;
+  int16_t d = 0;  // a power of attorney dn of dd is issued
+  CString dn;
+  CTime dd;
+  int16_t ed = 0;  // an electronic-signature power of attorney edn of edd is issued
+  CString edn;
+  CTime edd;
+  int16_t s = 0;  // a deadline ds is set
+  CTime ds;
+  double s1 = 0.0;  // contract sum
+  double s1a = 0.0, s1r = 0.0;  // advance and settlement of stages 1 to 3
+  double s2a = 0.0, s2r = 0.0;
+  double s3a = 0.0, s3r = 0.0;
+
+  // Every number, flag, date and sum 0, every text empty, group -1, no documents.
+  void Reset();
+  // group := the group of the first contract type of this type id, -1 when none.
+  void SetGroupFromType();
+};
+
+class _DOG_LIST {
+ public:
+  CString file;  // path of the file; set by a successful LoadContracts
+  CString INN;   // the client's enterprise key
+  // 0: reading replaces the contents and sorts the contracts by date; 1: reading appends
+  // without sorting, so that one object collects the contracts of many files.
+  uint8_t append_mode = 0;
+  std::vector<_DOG_REC> dog_v;
+  std::vector<PaymentRecord> fp_v;  // the client's payments
+
+  void Clear();
+
+  // Reads the file into this object; false, without a message, for a missing, unreadable
+  // or foreign file.
+  bool LoadContracts(const char* path);
+  // Writes this object to file; the refusals are shown.
+  bool SaveContracts();
+
+  // Fills this object from a DOG_LIST element.
+  bool ReadXml(const pugi::xml_node& node);
+  // Appends a DOG_LIST element with the contracts of subdivision filter (-1: all). The
+  // export form leaves the payments out and adds the attributes for outside readers.
+  bool WriteXml(pugi::xml_node parent, int32_t filter, bool exportMode);
+  // Appends FP with the payments; false, appending nothing, without payments.
+  bool WritePayments(pugi::xml_node parent);
+};
+
+// Unstable sorts in place, ascending.
+void SortContractsByDate(_DOG_LIST& list);
+void SortPayDocsByDate(_DOG_REC& contract);
+void SortPayDocsByPaidDate(_DOG_REC& contract);
+
+// The path of a client's contract file, "" when the key is not a safe enterprise key.
+CString ContractFilePath(const CString& enterpriseKey);
