@@ -1,5 +1,7 @@
 #include "app_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include "common/user_password.h"
 #include "model/enterprise_file.h"
 
@@ -17,6 +19,22 @@ AppTree::~AppTree() {
   g_bDataChanged = 0;
   g_SiteList.clear();
   g_CurEnterpriseFile.Clear();
+}
+
+void AppTree::WriteSite(const char* inn, int site, const char* name, std::vector<int> years) {
+  EnterpriseFile file;
+  file.OBJ.INN = inn;
+  file.OBJ.___I = site;
+  file.OBJ.N = name;
+  file.OBJ.A = CString("Адрес ") + name;
+  for (int year : years) {
+    PeriodData period;
+    period.Y = static_cast<int16_t>(year);
+    period.K = 1;
+    file.OBJ.OTP_v.push_back(period);
+  }
+  file.path = _base_patch + file.EnterpriseFileName();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
 }
 
 void AppTree::WritePodrInfo(const char* name, const char* user, int id) {
