@@ -237,6 +237,7 @@ bool CVorunDlg::_NewSite(const CString& inn, int number) {
     return false;
   }
   if (!g_NewSiteFile.SaveEnterpriseFile()) {
+    AfxMessageBox("Ошибка записи файла!");
     g_NewSiteFile.Clear();
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "common/user_password.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
 
 AppTree::AppTree() {
   SetDefaultFolders(dir.path().c_str());
@@ -33,6 +34,7 @@ void AppTree::WriteSite(const char* inn, int site, const char* name, std::vector
     period.K = 1;
     file.OBJ.OTP_v.push_back(period);
   }
+  CreateFolderTree(_base_patch);
   file.path = _base_patch + file.EnterpriseFileName();
   ASSERT_TRUE(file.SaveEnterpriseFile());
 }
