@@ -26,8 +26,8 @@ const bool searchRegistered = RegisterDialogTemplate(DialogTemplate{
     {
         {IDC_SEARCH_REGISTRY, "BUTTON", "ИНН", kButton, 7, 7, 28, 14},
         {IDC_SEARCH_INN, "EDIT", "", kDigits, 38, 7, 62, 14},
-        {-1, "STATIC", "Наименование", SS_RIGHT, 104, 10, 50, 8},
-        {IDC_SEARCH_NAME, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 157, 7, 170, 14},
+        {-1, "STATIC", "Наименование", SS_RIGHT, 102, 10, 56, 8},
+        {IDC_SEARCH_NAME, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 161, 7, 166, 14},
         {-1, "STATIC", "ПДВ", SS_RIGHT, 331, 10, 18, 8},
         {IDC_SEARCH_PDV, "EDIT", "", kDigits | WS_DISABLED, 352, 7, 40, 14},
         {-1, "STATIC", "ПНООЛР", SS_RIGHT, 396, 10, 30, 8},

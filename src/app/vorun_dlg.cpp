@@ -56,9 +56,10 @@ const bool templatesRegistered =
             {IDC_BTN_REGISTRY, "BUTTON", "R", kThemed, 311, 33, 28, 15},
             {IDC_BTN_MENU, "BUTTON", "m", kThemed, 342, 33, 28, 15},
             {IDC_BTN_IMPORT, "BUTTON", "I", kThemed, 373, 33, 28, 15},
-            {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 488, 14},
-            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_LEFT | SS_CENTERIMAGE, 6, 71, 488, 11},
-            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 84, 488, 310},
+            {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 488, 24},
+            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 488, 313},
+            // In the tab row, right of the tabs.
+            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 250, 81, 244, 11},
         }});
 
 // Menu 338: the further windows behind "m".

@@ -57,6 +57,8 @@ class CVorunDlg : public CDialog {
   LinkLabel m_PeriodCaption;
   CPageTabCtrl m_Pages;
   CThemeButton m_BtnRefBooks, m_BtnExchange, m_BtnRegistry, m_BtnMenu, m_BtnImport;
+  // The search dialog while it runs: the searches refill its list.
+  CDlg_EnterpriseSearch* m_pSearchDlg = nullptr;
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL PreTranslateMessage(MSG* msg) override;
@@ -150,7 +152,6 @@ class CVorunDlg : public CDialog {
   HICON m_hIcon = nullptr;
   CWnd* m_pXmlImportWnd = nullptr;
   CDlg_WaitPacket* m_pNotice = nullptr;
-  CDlg_EnterpriseSearch* m_pSearchDlg = nullptr;
   int m_PageCount = 0;
   struct PageSlot {
     const WorkspacePageEntry* entry;
