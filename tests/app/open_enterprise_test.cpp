@@ -48,9 +48,10 @@ class TestPage : public CChildPageDlg, public WorkspacePage {
     lockBoxes = b;
   }
   void EndGridEditing() override { ++editsEnded; }
+  void FitPage(const CRect&) override { ++fits; }
   void ForgetPeriod() override { ++forgotten; }
   UINT templateId;
-  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0;
+  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0, fits = 0;
   bool edit = false, lockBoxes = false;
 };
 
@@ -73,9 +74,11 @@ class TestPages {
     RegisterWorkspacePage(IDD_PAGE_PERIODS, MakeTestPage<IDD_PAGE_PERIODS>);
     RegisterWorkspacePage(IDD_PAGE_GENERAL, MakeTestPage<IDD_PAGE_GENERAL>);
     RegisterWorkspacePage(IDD_PAGE_STATIONARY, MakeTestPage<IDD_PAGE_STATIONARY>);
+    RegisterWorkspacePage(IDD_PAGE_MOBILE, MakeTestPage<IDD_PAGE_MOBILE>);
   }
   ~TestPages() {
-    for (UINT id : {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY}) RegisterWorkspacePage(id, nullptr);
+    for (UINT id : {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_MOBILE})
+      RegisterWorkspacePage(id, nullptr);
     Pages().clear();
   }
   TestPage& operator[](UINT id) { return *Pages().at(id); }
@@ -362,6 +365,40 @@ TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileMoved) {
   });
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0].rfind("Не удалось переместить файл промплощадки:", 0), 0u);
+}
+
+std::vector<std::string> TabTitles(CVorunDlg& main) {
+  std::vector<std::string> titles;
+  for (int i = 0; i < main.m_Pages.GetItemCount(); ++i) {
+    char text[64] = "";
+    TCITEM tab;
+    tab.mask = TCIF_TEXT;
+    tab.pszText = text;
+    tab.cchTextMax = sizeof text;
+    main.m_Pages.GetItem(i, &tab);
+    titles.push_back(text);
+  }
+  return titles;
+}
+
+TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove200) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    EXPECT_EQ(TabTitles(main),
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные"}));
+    EXPECT_EQ(Pages().count(IDD_PAGE_MOBILE), 0u);
+    const int fits = pages[IDD_PAGE_STATIONARY].fits;
+    main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 200));
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].fits, fits);
+    main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 201));
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].fits, fits + 1);
+    EXPECT_EQ(pages[IDD_PAGE_GENERAL].fits, 0);  // the general page has no grid
+  });
+  WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nmobile=1\n");
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    EXPECT_EQ(TabTitles(main),
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные"}));
+  });
+  g_bMobilePage = false;
 }
 
 }  // namespace
