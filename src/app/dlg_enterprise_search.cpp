@@ -69,7 +69,7 @@ BEGIN_MESSAGE_MAP(CDlg_EnterpriseSearch, CDialog)
   ON_EN_CHANGE(IDC_SEARCH_INN, &CDlg_EnterpriseSearch::OnInnChange)
   ON_EN_CHANGE(IDC_SEARCH_CONTRACT, &CDlg_EnterpriseSearch::OnContractChange)
   ON_NOTIFY(SLN_SELECT, IDC_SEARCH_LIST, &CDlg_EnterpriseSearch::OnSelect)
-  ON_NOTIFY(NM_DBLCLK, IDC_SEARCH_LIST, &CDlg_EnterpriseSearch::OnDoubleClick)
+  ON_NOTIFY(SLN_CELLACTION, IDC_SEARCH_LIST, &CDlg_EnterpriseSearch::OnDoubleClick)
   ON_MESSAGE(dlg_enterprise_search::kChooseMessage, &CDlg_EnterpriseSearch::OnChoose)
 END_MESSAGE_MAP()
 
@@ -97,6 +97,9 @@ BOOL CDlg_EnterpriseSearch::OnInitDialog() {
   int column = 0;
   for (const auto& c : columns) m_List.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
   m_List.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  // A double click on any cell chooses the line.
+  m_List.m_bCellActions = 1;
+  m_List.m_pfnColumnAction = [](int) { return 1; };
   m_strChosenInn.Empty();
   m_nChosenPosition = -1;
   if (g_EnterpriseRegister.size() < 50) OnFind();

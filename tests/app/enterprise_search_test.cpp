@@ -153,6 +153,29 @@ TEST_F(SearchTest, EnterInTheNameFieldChoosesTheSelectedLineAndOpensItsSites) {
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
+TEST_F(SearchTest, ADoubleClickChoosesTheLineAndAnEmptyListCancels) {
+  for (bool empty : {false, true}) {
+    int ended = 0;
+    // The chosen INN has no data file and fails the check: the main window asks, Yes stops.
+    boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDYES);
+    Run({Record("005211112345", 1, "Заря"), Record("111111111111", 3, "Луч")}, [&](CDlg_EnterpriseSearch& search) {
+      if (empty) {
+        D::Retype(&search, IDC_SEARCH_INN, "999");
+        D::Click(&search, IDC_SEARCH_FIND);
+        search.PostMessage(0x68);
+      } else {
+        D::ClickListItem(&search, IDC_SEARCH_LIST, 1, 1, true);
+      }
+      D::Pump();
+      ASSERT_TRUE(search.IsEnded());
+      ended = search.m_nChosenPosition;
+    });
+    EXPECT_EQ(ended, empty ? -1 : 1);
+    EXPECT_EQ(g_ChosenInn, "111111111111");  // left from the first round
+  }
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?"}));
+}
+
 TEST_F(SearchTest, TheWindowButtonsCheckAndPadTheInn) {
   std::vector<std::string> opened;
   SetEnterpriseWindow(IDC_SEARCH_CONTRACTS, [&](const CString& inn) { opened.push_back(inn.GetString()); });
