@@ -11,6 +11,8 @@
 #include "app_test_support.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
+#include "payments/c_org.h"
+#include "refbooks/coef_ref.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "ui/child_page_dlg.h"
@@ -330,6 +332,37 @@ TEST_F(OpenEnterprise, NewEnterpriseAndNewSites) {
     EXPECT_EQ(D::Text(&main, IDC_ENTERPRISE_CAPTION), " [пп № 3]\r\n");
   });
   EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(OpenEnterprise, ANewEnterpriseTakesTheBuildsCodesAndItsPayerFile) {
+  C_org payer;
+  payer.INN = "007702070139";
+  payer.N = "ПАО \"Луч\"";
+  payer.A = "г. Москва, ул. Правды, 1";
+  payer._A = "г. Бор, ул. Новая, 2";
+  payer.T = "111";
+  payer._T = "222";
+  ASSERT_TRUE(payer.Save());
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    _KOEF_DEFAULT.d_ter_rtn = "Волжское МУ";
+    _KOEF_DEFAULT.d_oktmo = "22701000";
+    _KOEF_DEFAULT.d_okato_reg = 52;
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, "7702070139");
+    driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(1); });
+    D::Click(&main, IDC_SITES);
+    ASSERT_EQ(main.p_USER->open_site, "007702070139_0001.xml");
+    const EnterpriseData& site = g_CurEnterpriseFile.OBJ;
+    EXPECT_EQ(site.RN, "Волжское МУ");
+    EXPECT_EQ(site.M, "22701000");
+    EXPECT_EQ(site.S, 52);
+    EXPECT_EQ(site.YN, "ПАО \"Луч\"");
+    EXPECT_EQ(site.N, "ПАО \"Луч\"");
+    EXPECT_EQ(site.YA, "г. Москва, ул. Правды, 1");
+    EXPECT_EQ(site.A, "г. Бор, ул. Новая, 2");
+    EXPECT_EQ(site.T, "222");
+  });
+  _KOEF_DEFAULT = KoefDefault();
 }
 
 TEST_F(OpenEnterprise, ANewSiteWhoseSaveFailsStaysOutOfTheRegister) {
