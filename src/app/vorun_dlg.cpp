@@ -59,7 +59,7 @@ const bool templatesRegistered =
             {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 488, 24},
             {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 488, 313},
             // In the tab row, right of the tabs.
-            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 250, 81, 244, 11},
+            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 294, 81, 200, 11},
         }});
 
 // Menu 338: the further windows behind "m".
