@@ -18,23 +18,23 @@
 
 namespace {
 
-constexpr char kKey[] = "005200000777";
+constexpr char kPacketKey[] = "005200000777";
 
 class PacketAssemblyTest : public PacketBaseTest {
  protected:
-  std::string PayerFile() const { return payers_ + kKey + "_fpl.xml"; }
+  std::string PayerFile() const { return payers_ + kPacketKey + "_fpl.xml"; }
   // The payer file with its identifier removed.
   void DropPayerId() {
     std::string text = ReadBytes(PayerFile());
     text.erase(text.find("ID_ORG=\"org-les\" "), 17);
     WriteBytes(PayerFile(), text);
   }
-  bool Build(int16_t quarter = 5, int32_t site = -1) { return packet_.BuildPtkPacket(kKey, 2023, quarter, -1, site); }
+  bool Build(int16_t quarter = 5, int32_t site = -1) { return packet_.BuildPtkPacket(kPacketKey, 2023, quarter, -1, site); }
 
   _PTK_PACKET packet_;
 };
 
-size_t Count(const std::string& text, const std::string& what) {
+size_t CountOf(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
@@ -155,7 +155,7 @@ TEST_F(PacketAssemblyTest, PermitDocumentsAndObjectsOfTheSites) {
 
   // The site completed with identifiers is saved with them.
   EnterpriseFile saved;
-  ASSERT_TRUE(saved.ReadEnterpriseXml((data_ + kKey + "_0002.xml").c_str(), false));
+  ASSERT_TRUE(saved.ReadEnterpriseXml((data_ + kPacketKey + "_0002.xml").c_str(), false));
   EXPECT_EQ(saved.OBJ.ID_EO, store.ID_EO);
   EXPECT_EQ(saved.OBJ.ID_WO, "wo-common");
 }
@@ -238,7 +238,7 @@ TEST_F(PacketAssemblyTest, SiteAndQuarterSelection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "quarter " << c.quarter << ", site " << c.site);
     _PTK_PACKET packet;
-    EXPECT_EQ(packet.BuildPtkPacket(kKey, 2023, c.quarter, -1, c.site), c.built);
+    EXPECT_EQ(packet.BuildPtkPacket(kPacketKey, 2023, c.quarter, -1, c.site), c.built);
     ASSERT_EQ(packet._ORG_INFO_v.size(), c.built ? 1u : 0u);
     if (!c.built) continue;
     const _PTK_ORG_INFO& org = packet._ORG_INFO_v[0];
@@ -270,7 +270,7 @@ TEST_F(PacketAssemblyTest, PayerWithoutIdentifierGetsOneSavedUnderItsLock) {
 
   // Known now: the next packet carries the same identifier.
   _PTK_PACKET again;
-  ASSERT_TRUE(again.BuildPtkPacket(kKey, 2023, 5, -1, -1));
+  ASSERT_TRUE(again.BuildPtkPacket(kPacketKey, 2023, 5, -1, -1));
   EXPECT_EQ(again._ORG_INFO_v[0].ID_ORG, id);
 }
 
@@ -283,7 +283,7 @@ TEST_F(PacketAssemblyTest, PayerWithoutFileIsMadeFromTheFirstSite) {
   EXPECT_EQ(org.ADDJ_OKATO, "22603000");
   EXPECT_EQ(org.REG_DATE, Midnight(2024, 1, 20));  // the first period's DS
   C_org payer;
-  ASSERT_TRUE(payer.Load(kKey));
+  ASSERT_TRUE(payer.Load(kPacketKey));
   EXPECT_EQ(payer.ID_ORG, org.ID_ORG);
   EXPECT_EQ(payer.N, "ООО \"Лес\"");
 }
@@ -308,7 +308,7 @@ TEST_F(PacketAssemblyTest, PayerLockHeldByAnotherUser) {
   messages_.texts.clear();
   g_bBatchMode = 1;
   _PTK_PACKET batch;
-  EXPECT_FALSE(batch.BuildPtkPacket(kKey, 2023, 5, -1, -1));
+  EXPECT_FALSE(batch.BuildPtkPacket(kPacketKey, 2023, 5, -1, -1));
   g_bBatchMode = 0;
   EXPECT_EQ(std::count(messages_.texts.begin(), messages_.texts.end(), question), 0);
   EXPECT_EQ(ReadBytes(PayerFile()), before);
@@ -327,14 +327,14 @@ TEST_F(PacketAssemblyTest, WrittenPacketCarriesTheAssembledElements) {
   const auto has = [&](const char* line) {
     return text.find(std::string("\n") + ConvertCodePage(line, 1251, 65001).str() + "\n") != std::string::npos;
   };
-  EXPECT_EQ(Count(text, "<ORG_INFO>"), 2u);
-  EXPECT_EQ(Count(text, "<EMISS_OBJECT>"), 2u);
-  EXPECT_EQ(Count(text, "<WATER_OBJECT>"), 1u);
-  EXPECT_EQ(Count(text, "<WASTE_OBJECT>"), 2u);
-  EXPECT_EQ(Count(text, "<TOTAL_CALC>"), 2u);
-  EXPECT_EQ(Count(text, "<STATOBJ_EMISS_FACT>"), 2u);
-  EXPECT_EQ(Count(text, "<VEHICLES_EMISS_FACT>"), 1u);
-  EXPECT_EQ(Count(text, "<WASTE_PAYMENT>"), 3u);
+  EXPECT_EQ(CountOf(text, "<ORG_INFO>"), 2u);
+  EXPECT_EQ(CountOf(text, "<EMISS_OBJECT>"), 2u);
+  EXPECT_EQ(CountOf(text, "<WATER_OBJECT>"), 1u);
+  EXPECT_EQ(CountOf(text, "<WASTE_OBJECT>"), 2u);
+  EXPECT_EQ(CountOf(text, "<TOTAL_CALC>"), 2u);
+  EXPECT_EQ(CountOf(text, "<STATOBJ_EMISS_FACT>"), 2u);
+  EXPECT_EQ(CountOf(text, "<VEHICLES_EMISS_FACT>"), 1u);
+  EXPECT_EQ(CountOf(text, "<WASTE_PAYMENT>"), 3u);
   EXPECT_TRUE(has("<SNAME>ООО \"Лес\"</SNAME>"));
   EXPECT_TRUE(has("<NOT_REG_OBJ>true</NOT_REG_OBJ>"));
   EXPECT_TRUE(has("<OBJ_CODE>22-0152-000001-П</OBJ_CODE>"));

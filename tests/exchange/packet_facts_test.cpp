@@ -22,7 +22,7 @@ class PacketFactsTest : public PacketBaseTest {
   }
 };
 
-_DECL_OBJ_CALC Object(const char* oktmo, const char* idEo) {
+_DECL_OBJ_CALC FactObject(const char* oktmo, const char* idEo) {
   _DECL_OBJ_CALC obj;
   obj.Y = 2023;
   obj.K = 5;
@@ -46,7 +46,7 @@ _DECL_OBJ_CALC Object(const char* oktmo, const char* idEo) {
   return obj;
 }
 
-StationaryEmissionRow Air(int32_t code, int16_t rateYear, double rate) {
+StationaryEmissionRow FactAir(int32_t code, int16_t rateYear, double rate) {
   StationaryEmissionRow row;
   row.C = code;
   row._Y = rateYear;
@@ -69,7 +69,7 @@ StationaryEmissionRow Air(int32_t code, int16_t rateYear, double rate) {
   return row;
 }
 
-DischargeRow Water(int32_t code, double permitted) {
+DischargeRow FactWater(int32_t code, double permitted) {
   DischargeRow row;
   row.C = code;
   row.P = permitted;
@@ -91,7 +91,7 @@ DischargeRow Water(int32_t code, double permitted) {
   return row;
 }
 
-WasteRow Waste(const char* f, const char* f4, int16_t hazard, double lr, double k03) {
+WasteRow FactWaste(const char* f, const char* f4, int16_t hazard, double lr, double k03) {
   WasteRow row;
   row.F = f;
   row.F4 = f4;
@@ -124,7 +124,7 @@ WasteRow Waste(const char* f, const char* f4, int16_t hazard, double lr, double 
   return row;
 }
 
-WasteGroup OwnSite(const char* oktmo) {
+WasteGroup FactOwnSite(const char* oktmo) {
   WasteGroup group;
   group.block.R = 1;
   group.block.ID = "ot-1";
@@ -136,10 +136,10 @@ WasteGroup OwnSite(const char* oktmo) {
 
 // Two sites of one territory with every section, and the object split off for the
 // waste that the first placed at another operator's landfill.
-_DECL_CALC Calculation() {
+_DECL_CALC FactCalculation() {
   _DECL_CALC calc;
-  _DECL_OBJ_CALC a = Object("45286560001", "eo-a");
-  a.ST.rows = {Air(301, 2010, 52), Air(9999, 2005, 1)};  // no permit; no declaration code
+  _DECL_OBJ_CALC a = FactObject("45286560001", "eo-a");
+  a.ST.rows = {FactAir(301, 2010, 52), FactAir(9999, 2005, 1)};  // no permit; no declaration code
   MobileSourceRow fuel;
   fuel.C = 4;
   fuel.M = 12.5;
@@ -153,29 +153,29 @@ _DECL_CALC Calculation() {
   a.PR.rows.push_back(fuel);
   a.LV.R = 1;
   a.LV.ID = "lv-1";
-  a.LV.rows = {Water(1, 0.5)};
+  a.LV.rows = {FactWater(1, 0.5)};
   a.VD.R = a.VD.R2 = a.VD.R3 = 1;
   a.VD.ID = "vd-1";
   a.VD.ID2 = "vd-2";
   a.VD.ID3 = "vd-3";
-  a.VD.rows = {Water(50, 0), Water(11, 1), Water(77, 1), Water(1, 0.5)};
-  WasteGroup own = OwnSite("45286560001");
-  own.block.rows = {Waste("73310001724", "", 6, 0, 0.31), Waste("", "40211001624", 3, 2, 1)};
+  a.VD.rows = {FactWater(50, 0), FactWater(11, 1), FactWater(77, 1), FactWater(1, 0.5)};
+  WasteGroup own = FactOwnSite("45286560001");
+  own.block.rows = {FactWaste("73310001724", "", 6, 0, 0.31), FactWaste("", "40211001624", 3, 2, 1)};
   a.waste_groups.push_back(own);
   calc.items.push_back(a);
 
-  _DECL_OBJ_CALC b = Object("45286560999", "eo-b");
+  _DECL_OBJ_CALC b = FactObject("45286560999", "eo-b");
   b._A = 9;
   b._P = 8;
   b.UO = 1;
   b.ST.R = b.ST.R2 = 1;
   b.ST.ID = "st-1";
   b.ST.ID2 = "st-2";
-  b.ST.rows = {Air(337, 2003, 12.5)};
-  b.waste_groups.push_back(OwnSite("45286560999"));  // a site without waste rows
+  b.ST.rows = {FactAir(337, 2003, 12.5)};
+  b.waste_groups.push_back(FactOwnSite("45286560999"));  // a site without waste rows
   calc.items.push_back(b);
 
-  _DECL_OBJ_CALC c = Object("22603101001", "eo-a");
+  _DECL_OBJ_CALC c = FactObject("22603101001", "eo-a");
   c.is_landfill_item = 1;
   c.name = "Завод, Полигон Арзамас";
   WasteGroup landfill;
@@ -188,7 +188,7 @@ _DECL_CALC Calculation() {
   landfill.place.IC = "5243000001";
   landfill.place.MC = "22603101001";
   landfill.place.razm_spec = 1;
-  landfill.block.rows = {Waste("", "73310001724", 4, 0, 0.3), Waste("", "73310001724", 4, 0, 1)};
+  landfill.block.rows = {FactWaste("", "73310001724", 4, 0, 0.3), FactWaste("", "73310001724", 4, 0, 1)};
   c.waste_groups.push_back(landfill);
   calc.items.push_back(c);
   return calc;
@@ -213,7 +213,7 @@ TEST_F(PacketFactsTest, TerritoryCodeOfTheMunicipalityGroup) {
   };
   for (const auto& c : cases) {
     _DECL_CALC calc;
-    calc.items.push_back(Object(c.oktmo, "eo"));
+    calc.items.push_back(FactObject(c.oktmo, "eo"));
     item_PTK_CALC_PAYMENT item;
     ASSERT_TRUE(push_TOTAL_CALC(item, &calc)) << c.oktmo;
     ASSERT_EQ(item._TOTAL_CALC_v.size(), 1u) << c.oktmo;
@@ -223,7 +223,7 @@ TEST_F(PacketFactsTest, TerritoryCodeOfTheMunicipalityGroup) {
 }
 
 TEST_F(PacketFactsTest, SitesOfOneTerritoryShareATotalWithTheFirstSitesCoefficients) {
-  _DECL_CALC calc = Calculation();
+  _DECL_CALC calc = FactCalculation();
   item_PTK_CALC_PAYMENT item;
   ASSERT_TRUE(push_TOTAL_CALC(item, &calc));
   ASSERT_EQ(item._TOTAL_CALC_v.size(), 2u);
@@ -254,7 +254,7 @@ TEST_F(PacketFactsTest, SitesOfOneTerritoryShareATotalWithTheFirstSitesCoefficie
 }
 
 TEST_F(PacketFactsTest, StationaryFacts) {
-  _DECL_CALC calc = Calculation();
+  _DECL_CALC calc = FactCalculation();
   item_PTK_CALC_PAYMENT item;
   ASSERT_TRUE(push_TOTAL_CALC(item, &calc));
   const std::vector<item_PTK_STATOBJ_EMISS>& payments = item._TOTAL_CALC_v[0]._STATOBJ_EMISS_v;
@@ -305,7 +305,7 @@ TEST_F(PacketFactsTest, StationaryFacts) {
 }
 
 TEST_F(PacketFactsTest, MobileFactsByFuelKind) {
-  _DECL_CALC calc = Calculation();
+  _DECL_CALC calc = FactCalculation();
   item_PTK_CALC_PAYMENT item;
   ASSERT_TRUE(push_TOTAL_CALC(item, &calc));
   const item_PTK_VEHICLES_EMISS& mobile = item._TOTAL_CALC_v[0]._VEHICLES_EMISS_v.at(0);
@@ -326,7 +326,7 @@ TEST_F(PacketFactsTest, MobileFactsByFuelKind) {
 }
 
 TEST_F(PacketFactsTest, StormWaterAndDischargeFacts) {
-  _DECL_CALC calc = Calculation();
+  _DECL_CALC calc = FactCalculation();
   item_PTK_CALC_PAYMENT item;
   ASSERT_TRUE(push_TOTAL_CALC(item, &calc));
   const std::vector<item_PTK_WATER_PAYMENT>& water = item._TOTAL_CALC_v[0]._WATER_PAYMENT_v;
@@ -371,7 +371,7 @@ TEST_F(PacketFactsTest, StormWaterAndDischargeFacts) {
 }
 
 TEST_F(PacketFactsTest, OwnAndElsewhereWastePlacement) {
-  _DECL_CALC calc = Calculation();
+  _DECL_CALC calc = FactCalculation();
   item_PTK_CALC_PAYMENT item;
   ASSERT_TRUE(push_TOTAL_CALC(item, &calc));
 
