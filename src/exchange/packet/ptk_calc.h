@@ -24,6 +24,7 @@ struct item_PTK_DOC_EMISS_FACT {
   CString ID_ED;  // the permit
 
   void clear() { *this = item_PTK_DOC_EMISS_FACT(); }
+  bool operator==(const item_PTK_DOC_EMISS_FACT&) const = default;
   bool put_DOC_EMISS_FACT_node(pugi::xml_node parent) const;
   bool get_DOC_EMISS_FACT_node(const pugi::xml_node& node);
 };
@@ -43,6 +44,7 @@ struct item_PTK_STATOBJ_EMISS_FACT {
   CString OBJ_NAME;
 
   void clear() { *this = item_PTK_STATOBJ_EMISS_FACT(); }
+  bool operator==(const item_PTK_STATOBJ_EMISS_FACT&) const = default;
   bool put_STATOBJ_EMISS_FACT_node(pugi::xml_node parent) const;
   bool get_STATOBJ_EMISS_FACT_node(const pugi::xml_node& node);
 };
@@ -63,6 +65,7 @@ struct item_PTK_STATOBJ_EMISS {
   std::vector<item_PTK_STATOBJ_EMISS_FACT> _STATOBJ_EMISS_FACT_v;
 
   void clear() { *this = item_PTK_STATOBJ_EMISS(); }
+  bool operator==(const item_PTK_STATOBJ_EMISS&) const = default;
   bool put_STATOBJ_EMISS_node(pugi::xml_node parent) const;
   bool get_STATOBJ_EMISS_node(const pugi::xml_node& node);
 };
@@ -77,6 +80,7 @@ struct item_PTK_VEHICLES_EMISS_FACT {
   double NPLATA_FU = 0, CF_PA = 0, CF_UA = 0, CF_FB = 0, S_VEMISS = 0;
 
   void clear() { *this = item_PTK_VEHICLES_EMISS_FACT(); }
+  bool operator==(const item_PTK_VEHICLES_EMISS_FACT&) const = default;
   bool put_VEHICLES_EMISS_FACT_node(pugi::xml_node parent) const;
   bool get_VEHICLES_EMISS_FACT_node(const pugi::xml_node& node);
 };
@@ -88,6 +92,7 @@ struct item_PTK_VEHICLES_EMISS {
   std::vector<item_PTK_VEHICLES_EMISS_FACT> _VEHICLES_EMISS_FACT_v;
 
   void clear() { *this = item_PTK_VEHICLES_EMISS(); }
+  bool operator==(const item_PTK_VEHICLES_EMISS&) const = default;
   bool put_VEHICLES_EMISS_node(pugi::xml_node parent) const;
   bool get_VEHICLES_EMISS_node(const pugi::xml_node& node);
 };
@@ -100,6 +105,7 @@ struct item_PTK_DOC_WATER_FACT {
   CString ID_WD;  // the permit
 
   void clear() { *this = item_PTK_DOC_WATER_FACT(); }
+  bool operator==(const item_PTK_DOC_WATER_FACT&) const = default;
   bool put_DOC_WATER_FACT_node(pugi::xml_node parent) const;
   bool get_DOC_WATER_FACT_node(const pugi::xml_node& node);
 };
@@ -117,6 +123,7 @@ struct item_PTK_WATER_FACT {
   CString OBJ_NAME;
 
   void clear() { *this = item_PTK_WATER_FACT(); }
+  bool operator==(const item_PTK_WATER_FACT&) const = default;
   bool put_WATER_FACT_node(pugi::xml_node parent) const;
   bool get_WATER_FACT_node(const pugi::xml_node& node);
 };
@@ -138,6 +145,7 @@ struct item_PTK_WATER_PAYMENT {
   std::vector<item_PTK_WATER_FACT> _WATER_FACT_v;
 
   void clear() { *this = item_PTK_WATER_PAYMENT(); }
+  bool operator==(const item_PTK_WATER_PAYMENT&) const = default;
   bool put_WATER_PAYMENT_node(pugi::xml_node parent) const;
   bool get_WATER_PAYMENT_node(const pugi::xml_node& node);
 };
@@ -150,6 +158,7 @@ struct item_PTK_DOC_WASTE_FACT {
   CString ID_WSD;  // the waste document
 
   void clear() { *this = item_PTK_DOC_WASTE_FACT(); }
+  bool operator==(const item_PTK_DOC_WASTE_FACT&) const = default;
   bool put_DOC_WASTE_FACT_node(pugi::xml_node parent) const;
   bool get_DOC_WASTE_FACT_node(const pugi::xml_node& node);
 };
@@ -172,6 +181,7 @@ struct item_PTK_WASTE_FACT {
   std::vector<item_PTK_DOC_WASTE_FACT> _DOC_WASTE_FACT_v;
 
   void clear() { *this = item_PTK_WASTE_FACT(); }
+  bool operator==(const item_PTK_WASTE_FACT&) const = default;
   bool put_WASTE_FACT_node(pugi::xml_node parent) const;
   bool get_WASTE_FACT_node(const pugi::xml_node& node);
 };
@@ -194,6 +204,7 @@ struct item_PTK_WASTE_PAYMENT {
   std::vector<item_PTK_WASTE_FACT> _WASTE_FACT_v;
 
   void clear() { *this = item_PTK_WASTE_PAYMENT(); }
+  bool operator==(const item_PTK_WASTE_PAYMENT&) const = default;
   bool put_WASTE_PAYMENT_node(pugi::xml_node parent) const;
   bool get_WASTE_PAYMENT_node(const pugi::xml_node& node);
 };
@@ -214,6 +225,7 @@ struct item_PTK_TOTAL_CALC {
   std::vector<item_PTK_WASTE_PAYMENT> _WASTE_PAYMENT_v;
 
   void clear() { *this = item_PTK_TOTAL_CALC(); }
+  bool operator==(const item_PTK_TOTAL_CALC&) const = default;
   bool put_TOTAL_CALC_node(pugi::xml_node parent) const;
   bool get_TOTAL_CALC_node(const pugi::xml_node& node);
 };
@@ -230,6 +242,7 @@ struct item_PTK_CALC_PAYMENT {
   std::vector<item_PTK_TOTAL_CALC> _TOTAL_CALC_v;
 
   void clear() { *this = item_PTK_CALC_PAYMENT(); }
+  bool operator==(const item_PTK_CALC_PAYMENT&) const = default;
   bool put_CALC_PAYMENT_node(pugi::xml_node parent) const;
   bool get_CALC_PAYMENT_node(const pugi::xml_node& node);
 };

@@ -24,6 +24,7 @@ struct item_PTK_EMISS_POLLUTANT {
   double PDVGS = 0, PDV = 0, VSV = 0;
 
   void clear() { *this = item_PTK_EMISS_POLLUTANT(); }
+  bool operator==(const item_PTK_EMISS_POLLUTANT&) const = default;
   bool get_EMISS_POLLUTANT_node(const pugi::xml_node& node);
 };
 
@@ -33,6 +34,7 @@ struct item_PTK_OBJ_EMISS_DOC {
   std::vector<item_PTK_EMISS_POLLUTANT> _EMISS_POLLUTANT_v;  // read only
 
   void clear() { *this = item_PTK_OBJ_EMISS_DOC(); }
+  bool operator==(const item_PTK_OBJ_EMISS_DOC&) const = default;
   bool put_OBJ_EMISS_DOC_node(pugi::xml_node parent) const;
   bool get_OBJ_EMISS_DOC_node(const pugi::xml_node& node);
 };
@@ -44,6 +46,7 @@ struct item_PTK_EMISSION_DOC {
   item_PTK_OBJ_EMISS_DOC _OBJ_EMISS_DOC;                    // the object as written
 
   void clear() { *this = item_PTK_EMISSION_DOC(); }
+  bool operator==(const item_PTK_EMISSION_DOC&) const = default;
   bool put_EMISSION_DOC_node(pugi::xml_node parent) const;
   bool get_EMISSION_DOC_node(const pugi::xml_node& node);
 };
@@ -56,6 +59,7 @@ struct item_PTK_WATER_POLLUTANT {
   double CPDS = 0, MPDS = 0, MVSS = 0;
 
   void clear() { *this = item_PTK_WATER_POLLUTANT(); }
+  bool operator==(const item_PTK_WATER_POLLUTANT&) const = default;
   bool get_WATER_POLLUTANT_node(const pugi::xml_node& node);
 };
 
@@ -66,6 +70,7 @@ struct item_PTK_OBJ_WATER_DOC {
   std::vector<item_PTK_WATER_POLLUTANT> _WATER_POLLUTANT_v;  // read only
 
   void clear() { *this = item_PTK_OBJ_WATER_DOC(); }
+  bool operator==(const item_PTK_OBJ_WATER_DOC&) const = default;
   bool put_OBJ_WATER_DOC_node(pugi::xml_node parent) const;
   bool get_OBJ_WATER_DOC_node(const pugi::xml_node& node);
 };
@@ -76,6 +81,7 @@ struct item_PTK_WATER_DOC {
   std::vector<item_PTK_WATER_POLLUTANT> _WATER_POLLUTANT_v;  // read only
 
   void clear() { *this = item_PTK_WATER_DOC(); }
+  bool operator==(const item_PTK_WATER_DOC&) const = default;
   bool put_WATER_DOC_node(pugi::xml_node parent) const;
   bool get_WATER_DOC_node(const pugi::xml_node& node);
 };
@@ -88,6 +94,7 @@ struct item_PTK_OBJ_YLIMIT {
   double LIMITSY = 0, LIMIT_SE = 0;
 
   void clear() { *this = item_PTK_OBJ_YLIMIT(); }
+  bool operator==(const item_PTK_OBJ_YLIMIT&) const = default;
   bool get_OBJ_YLIMIT_node(const pugi::xml_node& node);
 };
 
@@ -97,6 +104,7 @@ struct item_PTK_TRANSF_YLIMIT {
   double LIMIT_TR = 0;
 
   void clear() { *this = item_PTK_TRANSF_YLIMIT(); }
+  bool operator==(const item_PTK_TRANSF_YLIMIT&) const = default;
   bool get_TRANSF_YLIMIT_node(const pugi::xml_node& node);
 };
 
@@ -109,6 +117,7 @@ struct item_PTK_WASTE_POLLUTANT {
   std::vector<item_PTK_TRANSF_YLIMIT> _TRANSF_YLIMIT_v;
 
   void clear() { *this = item_PTK_WASTE_POLLUTANT(); }
+  bool operator==(const item_PTK_WASTE_POLLUTANT&) const = default;
   bool get_WASTE_POLLUTANT_node(const pugi::xml_node& node);
 };
 
@@ -117,6 +126,7 @@ struct item_PTK_OBJ_WASTE_DOC {
   std::vector<item_PTK_WASTE_POLLUTANT> _WASTE_POLLUTANT_v;
 
   void clear() { *this = item_PTK_OBJ_WASTE_DOC(); }
+  bool operator==(const item_PTK_OBJ_WASTE_DOC&) const = default;
   bool get_OBJ_WASTE_DOC_node(const pugi::xml_node& node);
 };
 
@@ -127,6 +137,7 @@ struct item_PTK_WASTE_DOC {
   std::vector<item_PTK_WASTE_POLLUTANT> _WASTE_POLLUTANT_v;  // read only
 
   void clear() { *this = item_PTK_WASTE_DOC(); }
+  bool operator==(const item_PTK_WASTE_DOC&) const = default;
   bool put_WASTE_DOC_node(pugi::xml_node parent) const;
   bool get_WASTE_DOC_node(const pugi::xml_node& node);
   // The WASTE_POLLUTANT children directly under the document.
@@ -149,6 +160,7 @@ struct item_PTK_EMISS_OBJECT {
   CString NOT_REG_OBJ;       // "true" or "false"
 
   void clear() { *this = item_PTK_EMISS_OBJECT(); }
+  bool operator==(const item_PTK_EMISS_OBJECT&) const = default;
   bool put_EMISS_OBJECT_node(pugi::xml_node parent) const;
   bool get_EMISS_OBJECT_node(const pugi::xml_node& node);
 };
@@ -164,6 +176,7 @@ struct item_PTK_WATER_OBJECT {
   CString ID_EO;
 
   void clear() { *this = item_PTK_WATER_OBJECT(); }
+  bool operator==(const item_PTK_WATER_OBJECT&) const = default;
   bool put_WATER_OBJECT_node(pugi::xml_node parent) const;
   bool get_WATER_OBJECT_node(const pugi::xml_node& node);
 };
@@ -179,6 +192,7 @@ struct item_PTK_WASTE_OBJECT {
   CString ID_EO;       // the object of negative impact it belongs to
 
   void clear() { *this = item_PTK_WASTE_OBJECT(); }
+  bool operator==(const item_PTK_WASTE_OBJECT&) const = default;
   bool put_WASTE_OBJECT_node(pugi::xml_node parent) const;
   bool get_WASTE_OBJECT_node(const pugi::xml_node& node);
 };

@@ -41,6 +41,7 @@ struct _PTK_ORG_INFO {
   std::vector<item_PTK_CALC_PAYMENT> _CALC_PAYMENT_v;
 
   void clear() { *this = _PTK_ORG_INFO(); }
+  bool operator==(const _PTK_ORG_INFO&) const = default;
   // Appends one ORG_INFO element under parent; false only without a parent.
   bool put_ORG_INFO_node(pugi::xml_node parent) const;
   // Fills the (cleared) record from an ORG_INFO element; false for a missing or empty one.
@@ -72,6 +73,7 @@ struct _PTK_PACKET {
   CString FileName;  // full path of the packet file
 
   _PTK_PACKET() { clear(); }
+  bool operator==(const _PTK_PACKET&) const = default;
   // Resets everything but Version; Program becomes this program's text.
   void clear();
   // Fills the packet from an enterprise's sites (site -1: all of them) for the period of

@@ -1,6 +1,7 @@
 // Code-page conversion of the packet's free texts. Identifiers, codes, dates and
-// numbers hold only digits and Latin letters and are left alone, as are the names and
-// pollutant lists that only a reader of other producers' packets fills.
+// numbers hold only digits and Latin letters and are left alone (but for the register
+// numbers and object codes, which carry a Cyrillic letter), as are the pollutant lists
+// and names that only other producers' packets fill and no import takes over.
 
 #include "common/xml_value.h"
 #include "exchange/packet/ptk_packet.h"
@@ -24,10 +25,12 @@ class Converter {
 };
 
 void ConvertTotalCalc(item_PTK_TOTAL_CALC& calc, const Converter& convert) {
+  // The source and outlet names of other producers' packets become the names of the
+  // imported rows, so they are converted with the texts this system writes.
   for (item_PTK_STATOBJ_EMISS& object : calc._STATOBJ_EMISS_v) {
-    convert.All(object.ADDR_EO, object.OBJ_CODE);
+    convert.All(object.ADDR_EO, object.OBJ_CODE, object.OBJ_NAME);
     for (item_PTK_STATOBJ_EMISS_FACT& fact : object._STATOBJ_EMISS_FACT_v)
-      convert.All(fact.EI, fact.KDZV_REFNAME);
+      convert.All(fact.EI, fact.KDZV_REFNAME, fact.OBJ_NAME);
   }
   for (item_PTK_VEHICLES_EMISS& object : calc._VEHICLES_EMISS_v) {
     convert(object.OBJ_CODE);
@@ -35,12 +38,13 @@ void ConvertTotalCalc(item_PTK_TOTAL_CALC& calc, const Converter& convert) {
       convert.All(fuel.KOD, fuel.EI);
   }
   for (item_PTK_WATER_PAYMENT& payment : calc._WATER_PAYMENT_v) {
-    convert.All(payment.ADDR_WO, payment.OBJ_CODE);
-    for (item_PTK_WATER_FACT& fact : payment._WATER_FACT_v) convert(fact.KZW_REFNAME);
+    convert.All(payment.ADDR_WO, payment.OBJ_CODE, payment.OBJ_NAME);
+    for (item_PTK_WATER_FACT& fact : payment._WATER_FACT_v)
+      convert.All(fact.KZW_REFNAME, fact.OBJ_NAME);
   }
   for (item_PTK_WASTE_PAYMENT& payment : calc._WASTE_PAYMENT_v) {
     convert.All(payment.SNAME_ORG, payment.NAME_WSO, payment.REGNUM_WSO, payment.ADDR_WSO,
-                payment.EO_OBJ_NAME, payment.EO_LOC_ADDR);
+                payment.EO_OBJ_NAME, payment.EO_LOC_ADDR, payment.OBJ_CODE);
     for (item_PTK_WASTE_FACT& fact : payment._WASTE_FACT_v) convert.All(fact.NONE_FKKO, fact.EI);
   }
 }
@@ -73,8 +77,9 @@ void ConvertOrgInfo(_PTK_ORG_INFO& org, const Converter& convert) {
     convert.All(object.NAME_EO, object.ADDR_EO, object.OBJ_CODE);
   for (item_PTK_WATER_OBJECT& object : org._WATER_OBJECT_v)
     convert.All(object.NAME_WO, object.ADDR_WO);
+  // A state-register number carries a Cyrillic letter, unlike the other codes.
   for (item_PTK_WASTE_OBJECT& object : org._WASTE_OBJECT_v)
-    convert.All(object.NAME_WSO, object.ADDR_WSO);
+    convert.All(object.NAME_WSO, object.ADDR_WSO, object.REGNUM_WSO);
   for (item_PTK_CALC_PAYMENT& report : org._CALC_PAYMENT_v) {
     convert.All(report.ROSPRIR, report.FNAME, report.ADDR_STR, report.PHONE, report.CHIEF,
                 report.ACNTG);

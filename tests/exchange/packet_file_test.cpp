@@ -1,0 +1,147 @@
+// Packet files: versions and their code pages, the text conversion, unusable files and
+// failed writes.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "common/xml_value.h"
+#include "exchange/packet/ptk_packet.h"
+#include "platform/sys/file_system.h"
+#include "test_support.h"
+
+namespace {
+
+std::string PtkFixture(const char* name) { return FixturePath(std::string("exchange/packet/") + name); }
+
+// Every code point of cp1251 but 0.
+CString AllCp1251Characters() {
+  CString text;
+  for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
+  return text;
+}
+
+class PacketFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { _base_patch = (dir.path() + "base\\").c_str(); }
+  void TearDown() override { _base_patch = ""; }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(PacketFileTest, VersionDecidesWhetherTextsAreConverted) {
+  for (const char* name : {"packet_1_2_cp1251.xml", "packet_1_3_utf8.xml"}) {
+    _PTK_PACKET packet;
+    ASSERT_EQ(packet.ReadPtkPacket(PtkFixture(name).c_str()), 1) << name;
+    const _PTK_ORG_INFO& org = packet._ORG_INFO_v[0];
+    EXPECT_EQ(org.SNAME, "ООО \"Лес\"") << name;
+    EXPECT_EQ(org.INN, "005200000001") << name;
+    EXPECT_EQ(org._EMISS_OBJ_v[0].NAME_EO, "Лесопильный цех") << name;
+    EXPECT_EQ(org._CALC_PAYMENT_v[0].ROSPRIR, "Волжско-Окское МУ") << name;
+    EXPECT_EQ(org._WASTE_OBJECT_v[0].REGNUM_WSO, "52-00001-З-00592-250914") << name;
+    const item_PTK_TOTAL_CALC& calc = org._CALC_PAYMENT_v[0]._TOTAL_CALC_v[0];
+    EXPECT_EQ(calc._WASTE_PAYMENT_v[0].SNAME_ORG, "ООО \"Полигон\"") << name;
+    const item_PTK_STATOBJ_EMISS_FACT& air = calc._STATOBJ_EMISS_v[0]._STATOBJ_EMISS_FACT_v[0];
+    EXPECT_EQ(air.KDZV_REFNAME, "Азота диоксид") << name;
+    EXPECT_EQ(air.OBJ_NAME, "Котельная") << name;
+    EXPECT_EQ(calc._WATER_PAYMENT_v[0]._WATER_FACT_v[0].OBJ_NAME, "Выпуск") << name;
+  }
+  _PTK_PACKET old;
+  old.ReadPtkPacket(PtkFixture("packet_1_2_cp1251.xml").c_str());
+  EXPECT_EQ(old.Version, "1.2");
+  EXPECT_EQ(old.Program, "Природа 1.2");
+  EXPECT_EQ(old.ExpDate, Midnight(2015, 4, 20));
+  _PTK_PACKET utf8;
+  utf8.ReadPtkPacket(PtkFixture("packet_1_3_utf8.xml").c_str());  // root in small letters
+  EXPECT_EQ(utf8.Program, "Природа 1.3");
+  EXPECT_EQ(utf8.ExpDate, Midnight(2016, 4, 20));
+  WriteBytes(dir.file("bom.xml"), "\xEF\xBB\xBF" + ReadBytes(PtkFixture("packet_1_3_utf8.xml")));
+  _PTK_PACKET bom;
+  ASSERT_EQ(bom.ReadPtkPacket(dir.file("bom.xml").c_str()), 1);
+  EXPECT_EQ(bom._ORG_INFO_v[0].SNAME, "ООО \"Лес\"");
+}
+
+TEST_F(PacketFileTest, UnusableFilesReadNoOrganisation) {
+  _PTK_PACKET packet;
+  EXPECT_EQ(packet.ReadPtkPacket(PtkFixture("packet_no_org.xml").c_str()), 0);
+  EXPECT_EQ(packet.Version, "1.7");
+  EXPECT_EQ(packet.Program, "Priroda");
+  EXPECT_EQ(packet.ExpDate, Midnight(2018, 12, 31));
+  EXPECT_EQ(packet.ReadPtkPacket(PtkFixture("other_root.xml").c_str()), 0);
+  EXPECT_EQ(packet.ReadPtkPacket(dir.file("missing.xml").c_str()), 0);
+  WriteBytes(dir.file("broken.xml"), "<DATA_PACKET_NI><ORG_INFO>");
+  EXPECT_EQ(packet.ReadPtkPacket(dir.file("broken.xml").c_str()), 0);
+  EXPECT_TRUE(packet._ORG_INFO_v.empty());
+}
+
+TEST_F(PacketFileTest, ConversionKeepsEveryCharacterAndLeavesCodesAlone) {
+  const CString all = AllCp1251Characters();
+  _PTK_PACKET packet;
+  _PTK_ORG_INFO& org = packet._ORG_INFO_v.emplace_back();
+  org.SNAME = org.ID_ORG = org.INN = all;
+  org._WASTE_OBJECT_v.emplace_back().REGNUM_WSO = all;
+  item_PTK_TOTAL_CALC& calc = org._CALC_PAYMENT_v.emplace_back()._TOTAL_CALC_v.emplace_back();
+  calc.KBK = all;
+  calc._WASTE_PAYMENT_v.emplace_back()._WASTE_FACT_v.emplace_back().NONE_FKKO = all;
+  calc._STATOBJ_EMISS_v.emplace_back()._STATOBJ_EMISS_FACT_v.emplace_back().KDZV_REFNAME = all;
+  packet._ADD_ORG_INFO_v.push_back(org);
+  const _PTK_PACKET original = packet;
+
+  packet.ConvertPtkPacketText(CP_1251, CP_UTF8);
+  const _PTK_ORG_INFO& converted = packet._ADD_ORG_INFO_v[0];
+  EXPECT_EQ(converted.SNAME, ConvertCodePage(all, CP_1251, CP_UTF8));
+  EXPECT_EQ(converted._CALC_PAYMENT_v[0]._TOTAL_CALC_v[0]._WASTE_PAYMENT_v[0]._WASTE_FACT_v[0]
+                .NONE_FKKO,
+            converted.SNAME);
+  EXPECT_EQ(converted.ID_ORG, all);
+  EXPECT_EQ(converted.INN, all);
+  EXPECT_EQ(converted._CALC_PAYMENT_v[0]._TOTAL_CALC_v[0].KBK, all);
+  packet.ConvertPtkPacketText(CP_UTF8, CP_1251);
+  EXPECT_EQ(packet, original);
+
+  _PTK_PACKET empty;
+  empty.Version = "1.8";
+  empty.INN = "ИНН";
+  empty.ConvertPtkPacketText(CP_1251, CP_UTF8);
+  EXPECT_EQ(empty.Program, ConvertCodePage("Vorun ПЛАТЕЖИ 5.02.36", CP_1251, CP_UTF8));
+  EXPECT_EQ(empty.INN, "ИНН");
+}
+
+TEST_F(PacketFileTest, ARereadPacketIsWrittenAsTheCurrentVersion) {
+  _PTK_PACKET packet;
+  WriteBytes(dir.file("old.xml"),
+             "<DATA_PACKET_NI Version=\"1.4\"><ORG_INFO><INN>1</INN></ORG_INFO></DATA_PACKET_NI>");
+  ASSERT_EQ(packet.ReadPtkPacket(dir.file("old.xml").c_str()), 1);
+  EXPECT_EQ(packet.Version, "1.4");
+  packet.FileName = dir.file("new.xml").c_str();
+  ASSERT_TRUE(packet.WritePtkPacket());
+  const std::string written = ReadBytes(dir.file("new.xml"));
+  // The file had no Program; its ExpDate was no date.
+  EXPECT_NE(written.find("<DATA_PACKET_NI Version=\"1.8\" Program=\"\" "
+                         "ExpDate=\"1970-01-01T03:00:00Z\" DocType=\"0\" RPN_TO=\"5\""),
+            std::string::npos);
+  EXPECT_NE(written.find("<INN>000000000001</INN>"), std::string::npos);
+}
+
+TEST_F(PacketFileTest, FailedWritesReportAndKeepTheOldFile) {
+  MessageRecorder messages;
+  _PTK_PACKET packet;
+  EXPECT_FALSE(packet.WritePtkPacket());
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"ОШИБКА СОХРАНЕНИЯ ФАЙЛА!"});
+  EXPECT_FALSE(DirectoryExists((dir.path() + "base").c_str()));
+
+  packet._ORG_INFO_v.emplace_back().FNAME = std::string(4000, 'x');
+  packet.FileName = dir.file("missing/p.xml").c_str();
+  EXPECT_FALSE(packet.WritePtkPacket());
+
+  WriteBytes(dir.file("p.xml"), "old");
+  packet.FileName = dir.file("p.xml").c_str();
+  {
+    FileSizeLimit full(1000);
+    EXPECT_FALSE(packet.WritePtkPacket());
+  }
+  EXPECT_EQ(ReadBytes(dir.file("p.xml")), "old");
+  EXPECT_EQ(messages.texts.size(), 1u);  // save failures show nothing
+}
