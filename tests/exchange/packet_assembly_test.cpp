@@ -250,6 +250,16 @@ TEST_F(PacketAssemblyTest, SiteAndQuarterSelection) {
   }
 }
 
+TEST_F(PacketAssemblyTest, PrimaryLockedPeriodDatesThePacketByItsLock) {
+  ASSERT_TRUE(Build(5, 1));
+  EXPECT_EQ(packet_.CALC_TYPE, "1");
+  EXPECT_TRUE(packet_.NUMB_COR_RPT.IsEmpty());
+  EXPECT_EQ(packet_.ExpDate.Format("%d.%m.%Y"), "25.01.2024");
+  const item_PTK_CALC_PAYMENT& calc = packet_._ORG_INFO_v[0]._CALC_PAYMENT_v.at(0);
+  EXPECT_EQ(calc.TYPE_DOC, 1);
+  EXPECT_EQ(calc.NUMB_COR_RPT, 0);
+}
+
 TEST_F(PacketAssemblyTest, KeysThatCannotNameFilesBuildNothing) {
   for (const char* key : {"", "../../x", "12*", "0052000007771"}) {
     _PTK_PACKET packet;
