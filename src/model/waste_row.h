@@ -70,6 +70,9 @@ struct WasteRow {
   // The row's amount: the one entered by hand when asked for and H_P is set, else the
   // three computed payments.
   double amount(bool manual) const;
+  // The mass placed within the limits of both permits, and the charges for it.
+  double get_RAZM_LIMIT() const { return mass_lim1 + mass_lim2; }
+  double get_TOTALLCOST_LIM() const { return pay_lim1 + pay_lim2; }
   // Generated and received in the period; a sum below 1e-10 counts as none.
   double inflow() const;
   // The sections pass the period's lock and the block's NER (0 for OT2TP); the
