@@ -70,6 +70,7 @@ struct PaymentRecord {
   uint8_t bNewDoc = 0;  // created by hand: like UR > 0 its fields stay editable
   uint16_t work = 0;    // work word of the windows
   CString d_nom_str, p_nom_str, p_data_str;  // work texts of the windows
+  uint8_t rtn_mark = 0;  // set by the payment-history check on payments against the opening debt
 
   void Clear() { *this = PaymentRecord(); }
 

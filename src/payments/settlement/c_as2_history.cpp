@@ -1,0 +1,317 @@
+#include "payments/settlement/c_as2_history.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/action_log.h"
+#include "common/global_state.h"
+#include "common/number_format.h"
+#include "payments/kbk_codes.h"
+#include "payments/settlement/old_oktmo_rules.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace c_as2_history {
+
+struct GroupHead {
+  uint16_t kind;
+  const char* kbk;
+  const char* name;
+  const char* short_name;
+};
+
+constexpr GroupHead kHeads[C_AS2_History::kGroupCount] = {
+    {100, g_KbkGeneral, "Плата за негативное воздействие на окружающую среду 2011", "ПНВОС 2011"},
+    {1, g_KbkAirStationary,
+     "Плата за выбросы загрязняющих веществ в атмосферный воздух стационарными объектами",
+     "Стационарные"},
+    {2, g_KbkAirMobile,
+     "Плата за выбросы загрязняющих веществ в атмосферный воздух передвижными объектами",
+     "Передвижные"},
+    {3, g_KbkDischarge, "Плата за сбросы загрязняющих веществ в водные объекты", "Сбросы"},
+    {4, g_KbkWaste, "Плата за размещение отходов производства", "Отходы"},
+    {5, kKbkOtherKinds, "Плата за иные виды негативного воздействия на окружающую среду",
+     "Иные Виды"},
+    {6, g_KbkAssociatedGas,
+     "Плата за выбросы загрязняющих веществ, образующихся при сжигании на факельных "
+     "установках и (или) рассеивании попутного нефтяного газа",
+     "ПНГ"},
+    {7, g_KbkMunicipalWaste, "Плата за размещение Твердых Коммунальных Отходов", "ТКО"},
+};
+
+constexpr int kWasteGroup = 4;
+
+// "%d%d" of a year and a quarter read as a number: year * 10 + quarter for quarters 1 to 9.
+int32_t PeriodNumber(unsigned year, unsigned quarter) {
+  CString text;
+  text.Format("%u%u", year, quarter);
+  return static_cast<int32_t>(std::atol(text));
+}
+
+bool SameFirst(const CString& a, const CString& b, int count) { return a.Left(count) == b.Left(count); }
+
+CString FormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
+
+bool ItemSum(const std::vector<_HIST_ITEM>& items, double& out, int16_t year, int16_t quarter) {
+  out = 0;
+  if (items.empty()) return false;
+  double sum = 0;
+  for (const _HIST_ITEM& item : items) {
+    if (year == 0 || (item.year == static_cast<uint16_t>(year) && item.quarter == static_cast<uint16_t>(quarter)))
+      sum += item.amount;
+  }
+  out = Round2(sum);
+  return true;
+}
+
+// The children's results summed and rounded; true when a child answered true.
+template <typename Child, typename Sum>
+bool ChildSum(const std::vector<Child>& children, double& out, Sum sum) {
+  out = 0;
+  bool any = false;
+  double total = 0;
+  for (const Child& child : children) {
+    double value = 0;
+    if (sum(child, value)) any = true;
+    total += value;
+  }
+  out = Round2(total);
+  return any;
+}
+
+// Accrued minus paid of every child; true when a child had accruals.
+template <typename Child>
+bool ChildBalance(const std::vector<Child>& children, double& out, int16_t year, int16_t quarter) {
+  out = 0;
+  bool any = false;
+  double total = 0;
+  for (const Child& child : children) {
+    double nach = 0, pl = 0;
+    if (child.sum_nach(nach, year, quarter)) any = true;
+    child.sum_pl(pl, year, quarter);
+    total += nach - pl;
+  }
+  out = Round2(total);
+  return any;
+}
+
+}  // namespace c_as2_history
+
+// ---- Cells, entries, nodes ----
+
+bool _HIST_PERIOD::sum_nach(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ItemSum(nach_items, out, y, q);
+}
+
+bool _HIST_PERIOD::sum_pl(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ItemSum(pl_items, out, y, q);
+}
+
+bool _HIST_KPP::add(const _HIST_ITEM& item) {
+  _HIST_PERIOD* cell = nullptr;
+  for (_HIST_PERIOD& p : periods) {
+    if (p.quarter == item.quarter && p.year == item.year) {
+      cell = &p;
+      break;
+    }
+  }
+  if (cell == nullptr) {
+    _HIST_PERIOD fresh;
+    fresh.year = item.year;
+    fresh.quarter = item.quarter;
+    fresh.sort_key = c_as2_history::PeriodNumber(item.year, item.quarter);
+    periods.push_back(fresh);
+    cell = &periods.back();
+  }
+  if (item.type == 1) {
+    cell->pl_items.push_back(item);
+    ++pl_count;
+  } else if (item.type == 2) {
+    cell->nach_items.push_back(item);
+    ++nach_count;
+  }
+  return true;
+}
+
+bool _HIST_KPP::sum_nach(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildSum(periods, out, [&](const _HIST_PERIOD& c, double& v) { return c.sum_nach(v, y, q); });
+}
+
+bool _HIST_KPP::sum_pl(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildSum(periods, out, [&](const _HIST_PERIOD& c, double& v) { return c.sum_pl(v, y, q); });
+}
+
+bool _HIST_KPP::sum_balance(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildBalance(periods, out, y, q);
+}
+
+bool _HIST_OKTMO::add(const _HIST_ITEM& item) {
+  if (item.type == 1)
+    pl_total += item.amount;
+  else
+    nach_total += item.amount;
+  for (_HIST_KPP& entry : kpps) {
+    if (entry.kpp == item.kpp) return entry.add(item);
+  }
+  _HIST_KPP fresh;
+  fresh.kpp = item.kpp;
+  fresh.add(item);
+  kpps.push_back(std::move(fresh));
+  return true;
+}
+
+bool _HIST_OKTMO::sum_nach(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildSum(kpps, out, [&](const _HIST_KPP& c, double& v) { return c.sum_nach(v, y, q); });
+}
+
+bool _HIST_OKTMO::sum_pl(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildSum(kpps, out, [&](const _HIST_KPP& c, double& v) { return c.sum_pl(v, y, q); });
+}
+
+bool _HIST_OKTMO::sum_balance(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildBalance(kpps, out, y, q);
+}
+
+bool _HIST_KBK::add(const _HIST_ITEM& item) {
+  for (_HIST_OKTMO& node : nodes) {
+    if (c_as2_history::SameFirst(node.oktmo, item.oktmo, 8)) return node.add(item);
+  }
+  _HIST_OKTMO fresh;
+  fresh.oktmo = item.oktmo.Left(8);
+  fresh.add(item);
+  nodes.push_back(std::move(fresh));
+  return true;
+}
+
+void _HIST_KBK::sort_periods() {
+  for (_HIST_OKTMO& node : nodes) {
+    for (_HIST_KPP& entry : node.kpps) {
+      std::stable_sort(entry.periods.begin(), entry.periods.end(),
+                       [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) { return a.sort_key > b.sort_key; });
+    }
+  }
+}
+
+void _HIST_KBK::check_period(int16_t y, int16_t q, bool& has_nach, bool& has_pl) const {
+  has_nach = has_pl = false;
+  for (const _HIST_OKTMO& node : nodes) {
+    for (const _HIST_KPP& entry : node.kpps) {
+      for (const _HIST_PERIOD& cell : entry.periods) {
+        double pl = 0, nach = 0;
+        cell.sum_pl(pl, y, q);
+        cell.sum_nach(nach, y, q);
+        if (std::abs(nach) > 0.01) has_nach = true;
+        if (std::abs(pl) > 0.01) has_pl = true;
+      }
+    }
+  }
+}
+
+bool _HIST_KBK::sum_nach(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildSum(nodes, out, [&](const _HIST_OKTMO& c, double& v) { return c.sum_nach(v, y, q); });
+}
+
+bool _HIST_KBK::sum_pl(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildSum(nodes, out, [&](const _HIST_OKTMO& c, double& v) { return c.sum_pl(v, y, q); });
+}
+
+bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
+  return c_as2_history::ChildBalance(nodes, out, y, q);
+}
+
+// ---- The table ----
+
+void C_AS2_History::init() {
+  for (int i = 0; i < kGroupCount; ++i) {
+    groups[i].clear();
+    groups[i].kind = c_as2_history::kHeads[i].kind;
+    groups[i].kbk = c_as2_history::kHeads[i].kbk;
+    groups[i].name = c_as2_history::kHeads[i].name;
+    groups[i].short_name = c_as2_history::kHeads[i].short_name;
+  }
+}
+
+bool C_AS2_History::push_org_pl(_HIST_ITEM item, CString kpp_prefix, std::vector<CString> oktmo_list) {
+  while (item.oktmo.GetLength() < 8) item.oktmo += '0';
+  while (item.kpp.GetLength() < 9) item.kpp = "0" + item.kpp;
+  if (!kpp_prefix.IsEmpty() && !c_as2_history::SameFirst(item.kpp, kpp_prefix, kpp_prefix.GetLength()))
+    return false;
+  ApplyOldOktmoRules(item.oktmo);
+  if (!oktmo_list.empty()) {
+    const bool listed = std::any_of(oktmo_list.begin(), oktmo_list.end(), [&](const CString& prefix) {
+      return item.oktmo.Left(prefix.GetLength()) == prefix;
+    });
+    if (!listed) return false;
+  }
+  const PaymentKind kind = KbkKindFromCode(item.kbk);
+  int group = -1;
+  if (kind == 100) group = 0;
+  if (kind >= 1 && kind <= 7) group = kind;
+  if (group < 0) {
+    CString text;
+    text.Format("КБК %s не определено. C_AS2_History::push_org_pl", item.kbk.GetString());
+    DebugTrace(text, 0, 0);
+    return false;
+  }
+  return groups[group].add(item);
+}
+
+void C_AS2_History::apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const {
+  if (year == 0 || quarter == 0) return;
+  if (c_as2_history::PeriodNumber(item.year, item.quarter) <= c_as2_history::PeriodNumber(year, quarter))
+    item.kbk = groups[c_as2_history::kWasteGroup].kbk;
+}
+
+bool C_AS2_History::push_pp(PaymentRecord payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                            CString kpp_prefix, std::vector<CString> oktmo_list) {
+  _HIST_ITEM item;
+  item.type = 1;
+  item.amount = payment.DP - payment.DS;
+  item.quarter = static_cast<uint16_t>(payment.KV);
+  item.year = static_cast<uint16_t>(payment.YR);
+  item.kbk = payment.KB;
+  item.oktmo = c_as2_history::FormationCode(payment.M);
+  item.kpp = payment.K;
+  item.number = payment.PN;
+  item.date = payment.T;
+  item.note = payment.OS;
+  item.doc_text = payment.U == 4 ? "Возврат. ПП № " : "ПП № ";
+  apply_waste_cutoff(item, waste_upto_year, waste_upto_quarter);
+  return push_org_pl(item, kpp_prefix, oktmo_list);
+}
+
+bool C_AS2_History::push_decl(_DECL_OBJ_CALC item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                              CString kpp_prefix, std::vector<CString> oktmo_list, uint16_t merge_kinds,
+                              uint16_t nach_detail) {
+  bool result = false;
+  for (_ACCRUAL_REC& record : item.charges) {
+    _HIST_ITEM accrual;
+    accrual.type = 2;
+    accrual.amount = nach_detail != 0 ? record.decl_stac + record.decl_pered + record.decl_sbros +
+                                            record.decl_othod + record.decl_tko
+                                      : record.payable;
+    accrual.year = static_cast<uint16_t>(item.Y);
+    accrual.quarter = static_cast<uint16_t>(item.K);
+    if (merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2) record.kbk = g_KbkAirStationary;
+    accrual.kbk = record.kbk;
+    accrual.oktmo = c_as2_history::FormationCode(record.parent_oktmo);
+    accrual.kpp = record.ent_k;
+    accrual.src_word = static_cast<uint16_t>(item.N);
+    accrual.src_number = item.site_no;
+    accrual.src_text = item.KO;
+    if (accrual.quarter == 5) accrual.quarter = 4;
+    apply_waste_cutoff(accrual, waste_upto_year, waste_upto_quarter);
+    result = push_org_pl(accrual, kpp_prefix, oktmo_list);
+  }
+  return result;
+}
+
+int32_t TextToNumber(const CString& text) {
+  CString plain = text;
+  plain.Remove(' ');
+  plain.TrimLeft('0');
+  const long n = std::strtol(text, nullptr, 10);
+  CString written;
+  written.Format("%ld", n);
+  return written == plain ? static_cast<int32_t>(n) : 0;
+}

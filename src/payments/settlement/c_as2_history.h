@@ -1,0 +1,97 @@
+#pragma once
+// The payment history of one payer by payment kind: what was accrued (from the
+// declarations of its sites) and what was paid (its payment records), filed by KBK
+// group, by the OKTMO of the budget formation (first eight characters), by KPP and by
+// period. Every sum that leaves the tree is rounded to kopecks at each level.
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/declaration/decl_calc.h"
+#include "payments/hist_item.h"
+#include "payments/payment_record.h"
+#include "platform/text/cstring.h"
+
+struct _HIST_PERIOD {
+  uint16_t year = 0;
+  uint16_t quarter = 0;  // 1 to 4; 5 the whole year
+  std::vector<_HIST_ITEM> pl_items;
+  std::vector<_HIST_ITEM> nach_items;
+  int32_t sort_key = 0;  // "%d%d" of year and quarter, read as a number
+
+  void clear() { *this = _HIST_PERIOD(); }
+  // The items of the period (every item for year 0); false when there is none of the kind.
+  bool sum_nach(double& out, int16_t year, int16_t quarter) const;
+  bool sum_pl(double& out, int16_t year, int16_t quarter) const;
+};
+
+struct _HIST_KPP {
+  CString kpp;
+  int32_t nach_count = 0;
+  int32_t pl_count = 0;
+  std::vector<_HIST_PERIOD> periods;
+
+  void clear() { *this = _HIST_KPP(); }
+  bool add(const _HIST_ITEM& item);
+  bool sum_nach(double& out, int16_t year, int16_t quarter) const;
+  bool sum_pl(double& out, int16_t year, int16_t quarter) const;
+  bool sum_balance(double& out, int16_t year, int16_t quarter) const;
+};
+
+struct _HIST_OKTMO {
+  CString oktmo;  // eight characters
+  std::vector<_HIST_KPP> kpps;
+  double nach_total = 0;
+  double pl_total = 0;
+
+  void clear() { *this = _HIST_OKTMO(); }
+  bool add(const _HIST_ITEM& item);
+  bool sum_nach(double& out, int16_t year, int16_t quarter) const;
+  bool sum_pl(double& out, int16_t year, int16_t quarter) const;
+  bool sum_balance(double& out, int16_t year, int16_t quarter) const;
+};
+
+struct _HIST_KBK {
+  CString kbk;
+  CString name;
+  CString short_name;
+  uint16_t kind = 0;  // payment kind; 100 the general code
+  std::vector<_HIST_OKTMO> nodes;
+
+  void clear() { *this = _HIST_KBK(); }
+  bool add(const _HIST_ITEM& item);
+  // Cells of every entry latest period first; nodes and entries keep their order.
+  void sort_periods();
+  // Whether the period has accrued or paid sums above a kopeck anywhere in the group.
+  void check_period(int16_t year, int16_t quarter, bool& has_nach, bool& has_pl) const;
+  bool sum_nach(double& out, int16_t year, int16_t quarter) const;
+  bool sum_pl(double& out, int16_t year, int16_t quarter) const;
+  bool sum_balance(double& out, int16_t year, int16_t quarter) const;
+};
+
+class C_AS2_History {
+ public:
+  static constexpr int kGroupCount = 8;
+  _HIST_KBK groups[kGroupCount];
+
+  C_AS2_History() { init(); }
+  // The eight groups with their codes and names, without nodes.
+  void init();
+  // Pads, filters and files one item; false when it was dropped.
+  bool push_org_pl(_HIST_ITEM item, CString kpp_prefix, std::vector<CString> oktmo_list);
+  // A payment item of the record.
+  bool push_pp(PaymentRecord payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+               CString kpp_prefix, std::vector<CString> oktmo_list);
+  // One accrual item per accrual record of the declaration item; the result of the
+  // last push, false when the item has no records.
+  bool push_decl(_DECL_OBJ_CALC item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                 CString kpp_prefix, std::vector<CString> oktmo_list, uint16_t merge_kinds,
+                 uint16_t nach_detail);
+
+ private:
+  // The waste group's code for an item of a period up to the cut-off.
+  void apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const;
+};
+
+// The value of a text that is a plain number (blanks and leading zeros aside); else 0.
+int32_t TextToNumber(const CString& text);

@@ -1,0 +1,95 @@
+// The history build of a settlement summary: one of its history tables filled from
+// the payments and the recalculated declarations of the sites, and the check for
+// quarters paid but not accrued.
+
+#include "calc/period_recalc.h"
+#include "common/global_state.h"
+#include "common/period_dates.h"
+#include "payments/settlement/declaration_scope.h"
+#include "payments/settlement/kbk_summary.h"
+
+namespace history_build {
+
+// Whether the build takes a payment of a period in or out of the range.
+bool ModeTakes(int32_t mode, const PaymentRecord& p, bool inRange) {
+  switch (mode) {
+    case 0: return p.rtn_mark != 0 || inRange;
+    case 1: return p.rtn_mark == 0 && inRange;
+    case 2: return inRange;
+    default: return true;
+  }
+}
+
+constexpr int kCheckedGroups = 6;  // the general code to the other kinds; not ПНГ, ТКО
+
+}  // namespace history_build
+
+void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_t first_quarter,
+                              uint16_t last_year, uint16_t last_quarter, uint16_t waste_upto_year,
+                              uint16_t waste_upto_quarter, CString kpp_prefix, std::vector<CString> oktmo_list,
+                              int32_t mode, uint16_t merge_kinds, uint16_t nach_detail) {
+  table.init();
+  PeriodRange range;
+  range.BuildPeriodList(static_cast<int16_t>(first_year), static_cast<int16_t>(first_quarter),
+                        static_cast<int16_t>(last_year), static_cast<int16_t>(last_quarter));
+
+  for (PaymentRecord& p : org.payments) {
+    if (p.OD == 1) continue;
+    const PaymentKind kind = p.KbkPaymentKind();
+    if (kind == 0) continue;
+    if (!history_build::ModeTakes(mode, p, range.ContainsPeriod(p.YR, p.KV))) continue;
+    if (p.U == 1 || p.U == 2) {
+      if (mode == 2) {
+        CString text;
+        text.Format("51. ПП не подтверждено № %ld от %s сумма %.2f руб.", static_cast<long>(p.PN),
+                    p.T.Format("%d.%m.%Y").GetString(), p.DP - p.DS);
+        warnings.push_back(text);
+      }
+      continue;
+    }
+    if (merge_kinds != 0) {
+      if (kind == 2) p.KB = g_KbkAirStationary;
+      if (kind == 5) p.KB = g_KbkWaste;
+    }
+    table.push_pp(p, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list);
+  }
+
+  {
+    const SplitByKbkScope byKbk(1);
+    for (EnterpriseData& site : sites) {
+      for (const PeriodKey& key : range.periods) {
+        PeriodData* period = LatestPeriod(site, key.year, key.quarter);
+        if (period == nullptr) continue;
+        RecalcPeriod(*period, site.M, site.S);
+        _DECL_CALC decl;
+        decl.CalcDeclaration(site, static_cast<uint16_t>(period->Y), static_cast<uint16_t>(period->K), period->N, 0,
+                             false);
+        decl.calc_charges(true);
+        for (const _DECL_OBJ_CALC& item : decl.items)
+          table.push_decl(item, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list, merge_kinds,
+                          nach_detail);
+      }
+    }
+  }
+  for (_HIST_KBK& group : table.groups) group.sort_periods();
+}
+
+void KbkSummary::check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year,
+                            uint16_t last_quarter) {
+  notes.clear();
+  PeriodRange range;
+  range.BuildPeriodList(static_cast<int16_t>(first_year), static_cast<int16_t>(first_quarter),
+                        static_cast<int16_t>(last_year), static_cast<int16_t>(last_quarter));
+  const C_AS2_History& table = hist_tables[2];
+  for (const PeriodKey& key : range.periods) {
+    for (int g = 0; g < history_build::kCheckedGroups; ++g) {
+      bool has_nach = false, has_pl = false;
+      table.groups[g].check_period(key.year, key.quarter, has_nach, has_pl);
+      if (!has_pl || has_nach) continue;
+      CString text;
+      text.Format("Период %d/%d кв. КБК %s %s. Нет данных начисления", key.year, key.quarter,
+                  table.groups[g].kbk.GetString(), table.groups[g].short_name.GetString());
+      notes.push_back(text);
+    }
+  }
+}

@@ -1,0 +1,282 @@
+#include "payments/settlement/kbk_summary.h"
+
+#include <algorithm>
+
+#include "calc/declaration/decl_calc.h"
+#include "calc/period_recalc.h"
+#include "common/legal_forms.h"
+#include "model/enterprise_file.h"
+#include "payments/settlement/declaration_scope.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace kbk_summary {
+
+constexpr int kKeyLength = 11;
+
+// A prefix filter: empty passes everything, else the value begins with it.
+bool PassesFilter(const CString& value, const CString& filter) {
+  return filter.IsEmpty() || (value.GetLength() >= filter.GetLength() && value.Left(filter.GetLength()) == filter);
+}
+
+void PadKey(CString& code) {
+  while (code.GetLength() < kKeyLength) code += '0';
+}
+
+CString FormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
+
+// Whether a payment takes part in the settlement at all.
+bool Counts(const PaymentRecord& payment) { return payment.KbkPaymentKind() != 0 && payment.OD != 1; }
+
+void Cut8(CString& code) {
+  if (code.GetLength() > 8) code = code.Left(8);
+}
+
+// The OKTMO and OKATO texts of the whole declaration cut to eight characters.
+void CutCodes(_DECL_CALC& result) {
+  for (_DECL_OBJ_CALC& item : result.items) {
+    Cut8(item.M);
+    for (_ACCRUAL_REC& r : item.charges) {
+      Cut8(r.M);
+      Cut8(r.O);
+      Cut8(r.parent_oktmo);
+    }
+    for (auto* groups : {&item.waste_groups, &item.waste_groups_89}) {
+      for (WasteGroup& g : *groups) {
+        Cut8(g.place.M);
+        for (WasteRow& row : g.block.rows) Cut8(row.place_oktmo);
+      }
+    }
+  }
+}
+
+}  // namespace kbk_summary
+
+// ---- Quarters ----
+
+void SettlementQuarter::AddPayment(PaymentRecord& payment) {
+  kbk_summary::PadKey(payment.M);
+  for (KbkGroupTable& table : tables) {
+    kbk_summary::PadKey(table.oktmo);
+    if (table.oktmo == payment.M) {
+      table.AddPayment(payment);
+      return;
+    }
+  }
+  KbkGroupTable table;
+  table.oktmo = payment.M;
+  table.AddPayment(payment);
+  tables.push_back(std::move(table));
+}
+
+void SettlementQuarter::AddAccrual(const _ACCRUAL_REC& record) {
+  bool filed = false;
+  for (KbkGroupTable& table : tables) {
+    if (table.oktmo == record.M) {
+      table.AddAccrual(record);
+      filed = true;
+    }
+  }
+  if (filed) return;
+  KbkGroupTable table;
+  table.oktmo = record.M;
+  table.AddAccrual(record);
+  tables.push_back(std::move(table));
+}
+
+double SumPayments(const SettlementQuarter& quarter) {
+  double sum = 0;
+  for (const KbkGroupTable& t : quarter.tables) sum += t.PaymentsTotal(0);
+  return sum;
+}
+
+double SumAccruals(const SettlementQuarter& quarter) {
+  double sum = 0;
+  for (const KbkGroupTable& t : quarter.tables) sum += t.AccrualsTotal();
+  return sum;
+}
+
+// ---- The summary ----
+
+void KbkSummary::ResetForHistory() {
+  org_key.Empty();
+  guess_period = 0;
+  org_name.Empty();
+  org_address.Empty();
+  reg_date = CTime();
+  rtn_debt = rtn_debt_left = rtn_paid = 0;
+  org_oktmo.Empty();
+  rep_first_year = rep_first_quarter = rep_last_year = rep_last_quarter = 0;
+  pay_first_year = pay_first_quarter = pay_last_year = pay_last_quarter = 0;
+  hist_first_year = hist_first_quarter = hist_last_year = hist_last_quarter = 0;
+  warnings.clear();
+  notes.clear();
+  year_recs.clear();
+  sites.clear();
+  for (C_AS2_History& t : hist_tables) t.init();
+  org.clear();
+}
+
+void KbkSummary::ResetForSettlement() {
+  ResetForHistory();
+  rep_first_year = pay_first_year = 3000;
+  rep_first_quarter = pay_first_quarter = 100;
+}
+
+void KbkSummary::PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year,
+                               int16_t& quarter) const {
+  year = quarter = 0;
+  if (payment.YR != 0 && payment.KV != 0) {
+    year = payment.YR;
+    quarter = payment.KV;
+  } else if (guessPeriod != 0) {
+    uint16_t y = 0, q = 0;
+    payment.GetPeriod(y, q);
+    year = static_cast<int16_t>(y);
+    quarter = static_cast<int16_t>(q);
+  }
+}
+
+int KbkSummary::ComputeSettlement(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
+                                  const CString& okatoFilter, const CString& kppFilter, int annual,
+                                  bool paymentsOnly) {
+  using namespace kbk_summary;
+  ResetForSettlement();
+  org_key = key;
+
+  LoadEnterpriseFile(key, sites);
+  for (EnterpriseData& site : sites) site.M = FormationCode(site.M);
+  org.Load(key);
+  for (PaymentRecord& p : org.payments) p.M = FormationCode(p.M);
+  FixPaymentCodes();
+
+  CString name = org.N;
+  if (name.GetLength() < 5 && !sites.empty()) name = sites.front().N;
+  org_name = FormSob_ToShort(name);
+
+  for (EnterpriseData& site : sites) {
+    for (PeriodData& p : site.OTP_v) {
+      if (p.Y < rep_first_year) rep_first_year = p.Y;
+      if (p.Y > hist_last_year) hist_last_year = p.Y;
+      if (p.Y > 2015 && (p.K == 0 || p.K == 5)) p.K = 5;
+    }
+  }
+  for (const EnterpriseData& site : sites) {
+    for (const PeriodData& p : site.OTP_v) {
+      if (p.Y == rep_first_year && p.K < rep_first_quarter) rep_first_quarter = p.K;
+    }
+  }
+
+  for (const PaymentRecord& p : org.payments) {
+    if (!Counts(p)) continue;
+    int16_t year = 0, quarter = 0;
+    PaymentPeriod(p, guessPeriod, year, quarter);
+    if (year <= 0) continue;
+    if (year < pay_first_year) pay_first_year = year;
+    if (year > hist_last_year) hist_last_year = year;
+  }
+  for (const PaymentRecord& p : org.payments) {
+    if (!Counts(p)) continue;
+    int16_t year = 0, quarter = 0;
+    PaymentPeriod(p, guessPeriod, year, quarter);
+    if (year == pay_first_year && quarter > 0 && quarter < pay_first_quarter) pay_first_quarter = quarter;
+  }
+  hist_first_year = std::min(rep_first_year, pay_first_year);
+
+  int undetermined = 0;
+  for (int y = hist_first_year; y <= hist_last_year; ++y) {
+    SettlementYear rec;
+    rec.year = static_cast<int16_t>(y);
+    for (PaymentRecord& p : org.payments) {
+      if (!Counts(p) || !PassesFilter(p.M, oktmoFilter) || !PassesFilter(p.O, okatoFilter) ||
+          !PassesFilter(p.K, kppFilter))
+        continue;
+      int16_t year = 0, quarter = 0;
+      PaymentPeriod(p, guessPeriod, year, quarter);
+      if (year == 0) {
+        ++undetermined;
+        continue;
+      }
+      if (year == y && quarter >= 1 && quarter <= 4) rec.quarters[quarter - 1].AddPayment(p);
+    }
+    year_recs.push_back(std::move(rec));
+  }
+
+  if (!paymentsOnly) {
+    for (SettlementYear& rec : year_recs) {
+      for (int q = 1; q <= 4; ++q)
+        ComputeAccruals(rec.year, static_cast<int16_t>(q), rec.quarters[q - 1], oktmoFilter, okatoFilter,
+                        kppFilter, annual);
+      // The whole-year declaration is settled with the fourth quarter.
+      ComputeAccruals(rec.year, 5, rec.quarters[3], oktmoFilter, okatoFilter, kppFilter, annual);
+    }
+  }
+  return undetermined;
+}
+
+bool KbkSummary::ComputeAccruals(int16_t year, int16_t quarter, SettlementQuarter& target,
+                                 const CString& oktmoFilter, const CString& okatoFilter,
+                                 const CString& kppFilter, int annual) {
+  using namespace kbk_summary;
+  const SplitByKbkScope undivided(0);
+  _DECL_CALC result;
+  for (EnterpriseData& site : sites) {
+    PeriodData* period = LatestPeriod(site, year, quarter);
+    if (period == nullptr) continue;
+    RecalcPeriod(*period, site.M, site.S);
+    const size_t before = result.items.size();
+    result.CalcDeclaration(site, static_cast<uint16_t>(period->Y), static_cast<uint16_t>(period->K), period->N, 0,
+                           false);
+    // A site without items gives nothing; the sites after it still count.
+    if (result.items.size() == before) continue;
+    CutCodes(result);
+    target.accruals_computed = true;
+    result.calc_charges(false);
+    CutCodes(result);  // the charges just made, like the rest
+  }
+  result.with_payments = annual != 0 ? 1 : 0;
+  if (annual != 0) result.CalcDeclarationAnnual();
+  if (result.items.empty()) return false;
+  for (_DECL_OBJ_CALC& item : result.items) {
+    for (_ACCRUAL_REC& r : item.charges) {
+      PadKey(r.M);
+      if (PassesFilter(r.M, oktmoFilter) && PassesFilter(r.O, okatoFilter) && PassesFilter(r.ent_k, kppFilter))
+        target.AddAccrual(r);
+    }
+  }
+  return true;
+}
+
+void KbkSummary::FixPaymentCodes() {
+  for (PaymentRecord& p : org.payments) {
+    _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(p.O, false);
+    if (found._stat == 0) found = OKTMO_SPR.FindMunicipality(p.M, false);
+    if (found._stat == 0) continue;
+    if (found.O != p.O) p.O = found.O;
+    if (p.M.IsEmpty()) p.M = found.M;
+  }
+}
+
+bool KbkSummary::HasYear(int16_t year) const {
+  return std::any_of(year_recs.begin(), year_recs.end(), [&](const SettlementYear& y) { return y.year == year; });
+}
+
+bool KbkSummary::GetQuarter(int16_t year, int16_t quarter, SettlementQuarter& out) const {
+  out = SettlementQuarter();
+  for (const SettlementYear& y : year_recs) {
+    if (y.year != year) continue;
+    if (quarter >= 1 && quarter <= 4) out = y.quarters[quarter - 1];
+    return true;
+  }
+  return false;
+}
+
+bool KbkSummary::HasZeroAccrualQuarter(int16_t year) const {
+  for (const SettlementYear& y : year_recs) {
+    if (y.year != year) continue;
+    for (int q = 0; q < 4; ++q) {
+      if (y.quarters[q].accruals_computed && SumAccruals(y.quarters[q]) == 0) return true;
+    }
+    return false;
+  }
+  return false;
+}

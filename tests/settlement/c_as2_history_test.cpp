@@ -1,0 +1,167 @@
+#include "payments/settlement/c_as2_history.h"
+
+#include "common/action_log.h"
+#include "settlement_fixture.h"
+
+namespace {
+
+class TraceList : public DebugTraceList {
+ public:
+  void SetListCount(int) override {}
+};
+
+_HIST_ITEM Item(uint16_t type, double amount, const char* oktmo, const char* kpp = "520101001",
+                const char* kbk = kStac, uint16_t year = 2018, uint16_t quarter = 1) {
+  _HIST_ITEM item;
+  item.type = type;
+  item.amount = amount;
+  item.oktmo = oktmo;
+  item.kpp = kpp;
+  item.kbk = kbk;
+  item.year = year;
+  item.quarter = quarter;
+  return item;
+}
+
+_DECL_OBJ_CALC DeclItem(int16_t year, int16_t quarter, const char* kbk, double amount) {
+  _DECL_OBJ_CALC item;
+  item.Y = year;
+  item.K = quarter;
+  _ACCRUAL_REC r;
+  r.kbk = kbk;
+  r.parent_oktmo = "22701000002";
+  r.ent_k = "520101001";
+  r.payable = amount;
+  r.decl_pered = 3;
+  r.decl_tko = 4;
+  item.charges.push_back(r);
+  return item;
+}
+
+}  // namespace
+
+TEST_F(SettlementTest, HistoryItemsAreFiledByGroupOktmoKppAndPeriod) {
+  C_AS2_History h;
+  EXPECT_EQ(h.groups[0].kind, 100);
+  EXPECT_EQ(h.groups[7].short_name, "ТКО");
+  EXPECT_TRUE(h.push_org_pl(Item(1, 100, "22701000"), "", {}));
+  EXPECT_TRUE(h.push_org_pl(Item(2, 250, "22701000002", "1234567"), "", {}));
+  EXPECT_TRUE(h.push_org_pl(Item(2, 30, "", "520101001", kStac, 2018, 2), "", {}));
+  const _HIST_KBK& stac = h.groups[1];
+  ASSERT_EQ(stac.nodes.size(), 2u);
+  EXPECT_EQ(stac.nodes[0].oktmo, "22701000");
+  EXPECT_EQ(stac.nodes[1].oktmo, "00000000");
+  ASSERT_EQ(stac.nodes[0].kpps.size(), 2u);
+  EXPECT_EQ(stac.nodes[0].kpps[1].kpp, "001234567");
+  EXPECT_EQ(stac.nodes[0].pl_total, 100);
+  EXPECT_EQ(stac.nodes[0].nach_total, 250);
+
+  // The KPP filter sees the padded KPP; the OKTMO filter any of its prefixes.
+  EXPECT_TRUE(h.push_org_pl(Item(1, 1, "22701000", "1234567"), "00123", {}));
+  EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22701000", "1234567"), "12", {}));
+  EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22702000"), "", {"45", "22701"}));
+  EXPECT_TRUE(h.push_org_pl(Item(1, 1, "22702000"), "", {"45", "22702"}));
+  // A code of no payment kind is dropped with a trace.
+  TraceList trace;
+  p_DebugDlg = &trace;
+  EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22701000", "", "18210102010011000110"), "", {}));
+  p_DebugDlg = nullptr;
+  ASSERT_EQ(trace.Entries().size(), 1u);
+  EXPECT_EQ(trace.Entries()[0].text, "КБК 18210102010011000110 не определено. C_AS2_History::push_org_pl");
+  EXPECT_FALSE(h.push_org_pl(Item(1, 1, "22701000", "", ""), "", {}));
+
+  double v = 0;
+  EXPECT_TRUE(stac.sum_nach(v, 0, 0));
+  EXPECT_EQ(v, 280);
+  EXPECT_TRUE(stac.sum_nach(v, 2018, 2));
+  EXPECT_EQ(v, 30);
+  EXPECT_TRUE(stac.sum_pl(v, 2018, 1));
+  EXPECT_EQ(v, 102);
+  // Payments alone: no accrual answered, the balance negative.
+  const _HIST_KPP& payments = h.groups[1].nodes.back().kpps[0];
+  EXPECT_FALSE(payments.sum_balance(v, 0, 0));
+  EXPECT_EQ(v, -1);
+  h.init();
+  EXPECT_TRUE(h.groups[1].nodes.empty());
+  EXPECT_FALSE(h.groups[1].sum_pl(v, 0, 0));
+}
+
+TEST_F(SettlementTest, PaymentItemsAndTheWasteCutOff) {
+  C_AS2_History h;
+  PaymentRecord p = Payment(kStac, 100, 2011, 4, "22701000002");
+  p.U = 4;
+  p.K = "520101001";
+  ASSERT_TRUE(h.push_pp(p, 2011, 4, "", {}));
+  ASSERT_TRUE(h.push_pp(Payment(kStac, 50, 2012, 1), 2011, 4, "", {}));
+  ASSERT_TRUE(h.push_pp(Payment(kStac, 20, 0, 0), 2011, 4, "", {}));
+  ASSERT_EQ(h.groups[4].nodes.size(), 1u);
+  const _HIST_OKTMO& waste = h.groups[4].nodes[0];
+  EXPECT_EQ(waste.oktmo, "22701000");  // the formation's code
+  EXPECT_EQ(waste.pl_total, 120);
+  const _HIST_ITEM& refund = waste.kpps[0].periods[0].pl_items[0];
+  EXPECT_EQ(refund.doc_text, "Возврат. ПП № ");
+  EXPECT_EQ(refund.kbk, kWasteKbk);
+  EXPECT_EQ(h.groups[1].nodes[0].pl_total, 50);
+  // Without the cut-off every payment keeps its code.
+  h.init();
+  ASSERT_TRUE(h.push_pp(Payment(kStac, 100, 2011, 4), 0, 4, "", {}));
+  EXPECT_TRUE(h.groups[4].nodes.empty());
+}
+
+TEST_F(SettlementTest, AccrualItemsOfADeclaration) {
+  C_AS2_History h;
+  EXPECT_FALSE(h.push_decl(_DECL_OBJ_CALC(), 0, 0, "", {}, 0, 0));
+  ASSERT_TRUE(h.push_decl(DeclItem(2019, 5, kMobile, 90), 0, 0, "", {}, 0, 0));
+  ASSERT_EQ(h.groups[2].nodes.size(), 1u);
+  const _HIST_PERIOD& cell = h.groups[2].nodes[0].kpps[0].periods[0];
+  EXPECT_EQ(cell.year, 2019);
+  EXPECT_EQ(cell.quarter, 4);
+  EXPECT_EQ(cell.sort_key, 20194);
+  EXPECT_EQ(cell.nach_items[0].amount, 90);
+  // Merged kinds file the mobile charge as stationary; the detail sums the extras.
+  ASSERT_TRUE(h.push_decl(DeclItem(2019, 1, kMobile, 90), 0, 0, "", {}, 1, 1));
+  ASSERT_EQ(h.groups[1].nodes.size(), 1u);
+  EXPECT_EQ(h.groups[1].nodes[0].nach_total, 7);
+  // Cells of an entry sort latest first.
+  ASSERT_TRUE(h.push_decl(DeclItem(2018, 2, kMobile, 1), 0, 0, "", {}, 0, 0));
+  ASSERT_TRUE(h.push_decl(DeclItem(2020, 1, kMobile, 1), 0, 0, "", {}, 0, 0));
+  h.groups[2].sort_periods();
+  const std::vector<_HIST_PERIOD>& cells = h.groups[2].nodes[0].kpps[0].periods;
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0].sort_key, 20201);
+  EXPECT_EQ(cells[1].sort_key, 20194);
+  EXPECT_EQ(cells[2].sort_key, 20182);
+}
+
+TEST_F(SettlementTest, OldOktmoRulesApplyInOrderBeforeTheFilter) {
+  WriteBytes(program_.file("base/sprav/old_oktmo.xml"),
+             "<SPRAV><TAB NAME=\"OLD_OKTMO\">"
+             "<E P=\"22799\" M=\"22788000\"/><E P=\"22611\" M=\"22610000\"/><E P=\"22612\" M=\"22610000\"/>"
+             "<E P=\"22613\" M=\"22610000\"/><E P=\"22614\" M=\"22610000\"/>"
+             "<E P=\"22788000\" M=\"22701000\"/><E P=\"22615\" M=\"22610000\"/>"
+             "</TAB></SPRAV>");
+  LoadOldOktmoRules();
+  CString code = "22799123";
+  ApplyOldOktmoRules(code);
+  EXPECT_EQ(code, "22701000");  // the sixth rule sees what the first made
+  code = "22615000";  // a rule after the fifth compares eight characters
+  ApplyOldOktmoRules(code);
+  EXPECT_EQ(code, "22615000");
+  C_AS2_History h;
+  EXPECT_TRUE(h.push_org_pl(Item(1, 1, "22799555"), "", {"22701"}));
+  EXPECT_EQ(h.groups[1].nodes[0].oktmo, "22701000");
+  // The shipped file holds no rules.
+  WriteBytes(program_.file("base/sprav/old_oktmo.xml"),
+             ReadBytes(FixturePath("") + "../../data/base/sprav/old_oktmo.xml"));
+  LoadOldOktmoRules();
+  code = "22799123";
+  ApplyOldOktmoRules(code);
+  EXPECT_EQ(code, "22799123");
+}
+
+TEST(TextToNumber, PlainNumbersOnly) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"007", 7}, {"0012", 12}, {"12", 12}, {"7a", 0}, {"", 0}, {"0", 0}, {"12 345", 0}, {" 42", 42}, {"-5", -5},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(TextToNumber(text), value) << text;
+}
