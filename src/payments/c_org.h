@@ -153,6 +153,8 @@ class C_org {
   void SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk) const;
 
  private:
+  // The treasury-date pass of kind 0: stamps TV on a stored document only.
+  bool StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportMismatch);
   bool MergeAttributes(C_org& imported, CReportBuilder* rep, uint16_t merge_mode);
   void AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const;
   bool LoadFile(const CString& key, bool complete);

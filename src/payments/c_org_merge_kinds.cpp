@@ -19,79 +19,69 @@ CString StampLine(const char* literal, const CString& key, const PaymentRecord& 
   return line;
 }
 
-CString CorrectionLine(const char* kind, const CString& key, const PaymentRecord& d, double stored) {
-  CString line;
-  line.Format("Отмена корректировки %s: %.2f--%.2f; ИНН: %s; пп № %ld; от: %s \n", kind, d.DP, stored,
-              CsvText(key).GetString(), static_cast<long>(d.PN), DateText(d.T).GetString());
-  return line;
-}
-
-CString KeptAmountLine(double amount) {
-  CString line;
-  line.Format("   ПРИНИМАЕТСЯ КОРРЕКТИРОВКА = %f\n", amount);
-  return line;
-}
-
 }  // namespace c_org_merge_kinds
+
+bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportMismatch) {
+  const size_t n = payments.size();
+  if (n == 0) return false;
+  bool normalised = false;
+  for (size_t i = 0; i < n; ++i) {
+    PaymentRecord& s = payments[i];
+    if (s.U != 0 || s.T != d.T || s.PN != d.PN || s.GUID != d.GUID) continue;
+    if (!(s.DP == d.DP || (s.DPO != 0.0 && s.DPO == d.DP))) continue;
+    if (s.K != d.K || s.KB != d.KB) continue;
+    bool agree = s.M == d.M;
+    if (!agree) {
+      if (!normalised) d.NormalizeCodes();
+      normalised = true;
+      agree = s.M.Left(8) == d.M.Left(8);
+    }
+    if (!agree) {
+      if (reportMismatch)
+        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s;M: %s\n", INN, d));
+      continue;
+    }
+    if (d.TV.GetTime() == 0) continue;
+    if (s.TV.GetTime() != 0) return false;
+    s.TV = d.TV;
+    rep->pay_lines.push_back(c_org_merge_kinds::StampLine("Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s\n", INN, d));
+    rep->r_changed += 1;
+    return true;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    PaymentRecord& s = payments[i];
+    if (s.U != 3 || s.T != d.T || s.PN != d.PN || s.DZ.GetTime() != 0) continue;
+    if (s.DP != d.DP) {
+      if (s.DPO == 0.0) {
+        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2.1. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
+        continue;
+      }
+      if (s.DPO != d.DP) {
+        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2.11. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
+        continue;
+      }
+    }
+    if (!(s._M.IsEmpty() || s._M == d.M) || s.K != d.K || !(s._KB.IsEmpty() || s._KB == d.KB) ||
+        d.TV.GetTime() == 0)
+      continue;
+    if (s.TV.GetTime() != 0) return false;
+    s.TV = d.TV;
+    rep->pay_lines.push_back(c_org_merge_kinds::StampLine("У. Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
+    rep->r_changed += 1;
+    return true;
+  }
+  CString line;
+  line.Format("НЕ НАЙДЕН: %s; ИНН: %s; пп № %ld; от: %s;сумма: %f; М: %s\n", DateText(d.TV).GetString(),
+              CsvText(INN).GetString(), static_cast<long>(d.PN), DateText(d.T).GetString(), d.DP,
+              CsvText(d.M).GetString());
+  rep->pay_lines.push_back(line);
+  return false;
+}
 
 bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
   rep->r_processed += 1;
+  if (merge_mode != 0) return StampTreasuryDate(d, rep, true);
   const size_t n = payments.size();
-  if (merge_mode != 0) {
-    if (n == 0) return false;
-    bool normalised = false;
-    for (size_t i = 0; i < n; ++i) {
-      PaymentRecord& s = payments[i];
-      if (s.U != 0 || s.T != d.T || s.PN != d.PN || s.GUID != d.GUID) continue;
-      if (!(s.DP == d.DP || (s.DPO != 0.0 && s.DPO == d.DP))) continue;
-      if (s.K != d.K || s.KB != d.KB) continue;
-      bool agree = s.M == d.M;
-      if (!agree) {
-        if (!normalised) d.NormalizeCodes();
-        normalised = true;
-        agree = s.M.Left(8) == d.M.Left(8);
-      }
-      if (!agree) {
-        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s;M: %s\n", INN, d));
-        continue;
-      }
-      if (d.TV.GetTime() == 0) continue;
-      if (s.TV.GetTime() != 0) return false;
-      s.TV = d.TV;
-      rep->pay_lines.push_back(c_org_merge_kinds::StampLine("Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s\n", INN, d));
-      rep->r_changed += 1;
-      return true;
-    }
-    for (size_t i = 0; i < n; ++i) {
-      PaymentRecord& s = payments[i];
-      if (s.U != 3 || s.T != d.T || s.PN != d.PN || s.DZ.GetTime() != 0) continue;
-      if (s.DP != d.DP) {
-        if (s.DPO == 0.0) {
-          rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2.1. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
-          continue;
-        }
-        if (s.DPO != d.DP) {
-          rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2.11. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
-          continue;
-        }
-      }
-      if (!(s._M.IsEmpty() || s._M == d.M) || s.K != d.K || !(s._KB.IsEmpty() || s._KB == d.KB) ||
-          d.TV.GetTime() == 0)
-        continue;
-      if (s.TV.GetTime() != 0) return false;
-      s.TV = d.TV;
-      rep->pay_lines.push_back(c_org_merge_kinds::StampLine("У. Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
-      rep->r_changed += 1;
-      return true;
-    }
-    CString line;
-    line.Format("НЕ НАЙДЕН: %s; ИНН: %s; пп № %ld; от: %s;сумма: %f; М: %s\n", DateText(d.TV).GetString(),
-                CsvText(INN).GetString(), static_cast<long>(d.PN), DateText(d.T).GetString(), d.DP,
-                CsvText(d.M).GetString());
-    rep->pay_lines.push_back(line);
-    return false;
-  }
-
   if (n == 0) {
     rep->r_new += 1;
     payments.push_back(d);
@@ -105,12 +95,12 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
     if (!SameGuid(s.GUID, d.GUID)) continue;
     double kept = 0.0;
     if (!FindAmountCorrection(d.DP, s.DP, &kept)) {
-      rep->pay_lines.push_back(c_org_merge_kinds::CorrectionLine("Р", INN, d, s.DP));
+      rep->pay_lines.push_back(RefusedCorrectionLine("Р", INN, d, s.DP));
       continue;
     }
     if (kept == s.DP) return false;
     AddDocLine(rep, "%s;Р;ИСК.СУММА тип: %d; пп № %ld; от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
-    rep->pay_lines.push_back(c_org_merge_kinds::KeptAmountLine(kept));
+    rep->pay_lines.push_back(KeptCorrectionLine(kept));
     s.DP = kept;
     rep->r_changed += 1;
     return true;
@@ -147,16 +137,9 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
 }
 
 bool C_org::sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
-  if (merge_mode != 0) {
-    // The treasury-date pass without the line of a disagreeing OKTMO.
-    const size_t before = rep->pay_lines.size();
-    const bool stamped = sinhr_R(d, rep, merge_mode);
-    for (size_t i = rep->pay_lines.size(); i > before; --i)
-      if (rep->pay_lines[i - 1].Find("2. ПРОПУСК дата ФК") == 0)
-        rep->pay_lines.erase(rep->pay_lines.begin() + static_cast<long>(i - 1));
-    return stamped;
-  }
   rep->r_processed += 1;
+  // The treasury-date pass without the line of a disagreeing OKTMO.
+  if (merge_mode != 0) return StampTreasuryDate(d, rep, false);
   if (payments.empty()) {
     rep->r_new += 1;
     payments.push_back(d);

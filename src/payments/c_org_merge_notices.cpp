@@ -28,19 +28,6 @@ void Overwrite(PaymentRecord& s, const PaymentRecord& d, unsigned keep) {
   }
 }
 
-CString RefusedLine(const char* kind, const CString& key, const PaymentRecord& d, double stored) {
-  CString line;
-  line.Format("Отмена корректировки %s: %.2f--%.2f; ИНН: %s; пп № %ld; от: %s \n", kind, d.DP, stored,
-              CsvText(key).GetString(), static_cast<long>(d.PN), DateText(d.T).GetString());
-  return line;
-}
-
-CString KeptLine(double amount) {
-  CString line;
-  line.Format("   ПРИНИМАЕТСЯ КОРРЕКТИРОВКА = %f\n", amount);
-  return line;
-}
-
 // A line of the form "тип: %d->%d" (kinds before and after an overwrite).
 CString KindChangeLine(const char* literal, const CString& key, int before, const PaymentRecord& d,
                        double base) {
@@ -76,12 +63,12 @@ bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
       if (s.DP == d.DP) return false;
       double kept = 0.0;
       if (!FindAmountCorrection(d.DP, s.DP, &kept)) {
-        rep->pay_lines.push_back(mn::RefusedLine("НУ", INN, d, s.DP));
+        rep->pay_lines.push_back(RefusedCorrectionLine("НУ", INN, d, s.DP));
         continue;
       }
       if (kept == s.DP) return false;
       AddDocLine(rep, "%s;НУ;ИСК.СУММА тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
-      rep->pay_lines.push_back(mn::KeptLine(kept));
+      rep->pay_lines.push_back(KeptCorrectionLine(kept));
       s.DP = kept;
       rep->nu_changed += 1;
       return true;
@@ -162,12 +149,12 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
     }
     double kept = 0.0;
     if (!FindAmountCorrection(d.DP, s.DP, &kept)) {
-      rep->pay_lines.push_back(mn::RefusedLine("У", INN, d, s.DP));
+      rep->pay_lines.push_back(RefusedCorrectionLine("У", INN, d, s.DP));
       continue;
     }
     if (kept == s.DP) return 0;
     AddDocLine(rep, "%s;У;ИСК.СУММА тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
-    rep->pay_lines.push_back(mn::KeptLine(kept));
+    rep->pay_lines.push_back(KeptCorrectionLine(kept));
     s.DP = kept;
     return 2;
   }

@@ -28,3 +28,16 @@ bool SameLatinNoCase(const CString& a, const CString& b) {
 }
 
 bool SameGuid(const CString& a, const CString& b) { return !a.IsEmpty() && a == b; }
+
+CString RefusedCorrectionLine(const char* kind, const CString& key, const PaymentRecord& d, double stored) {
+  CString line;
+  line.Format("Отмена корректировки %s: %.2f--%.2f; ИНН: %s; пп № %ld; от: %s \n", kind, d.DP, stored,
+              CsvText(key).GetString(), static_cast<long>(d.PN), DateText(d.T).GetString());
+  return line;
+}
+
+CString KeptCorrectionLine(double amount) {
+  CString line;
+  line.Format("   ПРИНИМАЕТСЯ КОРРЕКТИРОВКА = %f\n", amount);
+  return line;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the merges' change lines and comparisons.
 
+#include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -14,3 +15,9 @@ CString DateText(CTime date);
 bool SameLatinNoCase(const CString& a, const CString& b);
 // Two GUIDs that name the same document: both set and equal.
 bool SameGuid(const CString& a, const CString& b);
+
+// "Отмена корректировки <kind>: ..." of a refused amount correction (imported amount,
+// stored amount, payer key, imported number and date).
+CString RefusedCorrectionLine(const char* kind, const CString& key, const PaymentRecord& d, double stored);
+// "   ПРИНИМАЕТСЯ КОРРЕКТИРОВКА = %f" of the amount kept.
+CString KeptCorrectionLine(double amount);

@@ -193,7 +193,7 @@ TEST_F(PayerSelectionTest, SitesByKeyPeriodAndOktmo) {
     std::vector<SelectionEntry> list;
     SelectSitesForReport(request, list);
     EXPECT_EQ(Keys(list), c.keys) << c.what;
-    if (!list.empty()) EXPECT_EQ(list.back().extra, -1);
+    for (const SelectionEntry& entry : list) EXPECT_EQ(entry.extra, -1);
   }
   std::vector<SelectionEntry> list;
   SelectSitesForReport(Defaults(), list);

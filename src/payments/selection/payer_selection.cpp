@@ -1,6 +1,9 @@
 #include "payments/selection/payer_selection.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -44,13 +47,38 @@ bool InDateRange(CTime date, CTime from, CTime to) {
   return date.GetTime() != 0 && date >= from && date <= to;
 }
 
-// The INNs of the enterprise register, built once per selection.
-std::unordered_set<std::string> RegisterKeys() {
-  std::unordered_set<std::string> keys;
-  keys.reserve(g_EnterpriseRegister.size());
-  for (const EnterpriseData& entry : g_EnterpriseRegister) keys.insert(entry.INN.GetString());
-  return keys;
+// A key of exactly 12 digits as a number (equal numbers, equal texts), else -1.
+int64_t KeyNumber(const CString& key) {
+  if (key.GetLength() != 12) return -1;
+  int64_t number = 0;
+  for (int i = 0; i < 12; ++i) {
+    const char c = key[i];
+    if (c < '0' || c > '9') return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
 }
+
+// The INNs of the enterprise register, sorted once per selection.
+class RegisterKeys {
+ public:
+  RegisterKeys() {
+    numbers_.reserve(g_EnterpriseRegister.size());
+    for (const EnterpriseData& entry : g_EnterpriseRegister) {
+      const int64_t number = KeyNumber(entry.INN);
+      if (number >= 0) numbers_.push_back(number);
+    }
+    std::sort(numbers_.begin(), numbers_.end());
+  }
+  bool Has(const CString& key) const {
+    const int64_t number = KeyNumber(key);
+    if (number < 0) return HasEnterpriseRecord(key);
+    return std::binary_search(numbers_.begin(), numbers_.end(), number);
+  }
+
+ private:
+  std::vector<int64_t> numbers_;
+};
 
 bool PassesPayments(const _REP_FILTER& r, const C_org& payer) {
   const bool with = r.payers != 0, without = r.nonpayers != 0;
@@ -149,8 +177,8 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
   const bool innAsNumber = r.inn.GetLength() != 12 && std::atoll(r.inn) > 0;
   const std::unordered_set<std::string> keyList = payer_selection::KeySet(r.list_v);
   const bool registerTest = r.in_base || r.not_in_base;
-  const std::unordered_set<std::string> registerKeys =
-      registerTest ? ps::RegisterKeys() : std::unordered_set<std::string>();
+  std::optional<ps::RegisterKeys> registerKeys;
+  if (registerTest) registerKeys.emplace();
   const bool contractTest = (r.status & 12u) != 0;
 
   for (size_t i = 0; i < g_Payers.size(); ++i) {
@@ -164,7 +192,7 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
       if (ps::LowerCase(text).Find(r.name) < 0) continue;
     }
     if (registerTest) {
-      const bool inRegister = registerKeys.count(key.GetString()) != 0;
+      const bool inRegister = registerKeys->Has(key);
       if ((r.in_base && !inRegister) || (r.not_in_base && inRegister)) continue;
     }
     if (!(r.ul && r.ip)) {
