@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/message_pump.h"
 #include "payments/payer_import.h"
 #include "payments/payer_list.h"
 
@@ -249,6 +250,33 @@ TEST_F(PaymentsTest, UnconfirmedNoticeBesideASettlementDocumentAsks) {
             "Свойства неподтвержденного уведомления в расчетном документе!\nИНН:005200000001\nПП: 4\nОт: 01.03.2019");
   EXPECT_TRUE(rep.pay_lines.empty());
   EXPECT_EQ(payer.payments.size(), 1u);
+  g_bBatchMode = 1;
+  EXPECT_FALSE(payer.sinhr_NU(notice, &rep));
+  g_bBatchMode = 0;
+  EXPECT_EQ(messages_.texts.size(), 1u);
+}
+
+TEST_F(PaymentsTest, NoticeReplacingASettlementDocumentKeepsItsGuid) {
+  PaymentRecord settlement = MergeDoc(0, kMarch1, 6, 90.0, "pay-guid");
+  settlement.KB = "04811201010016000120";
+  settlement.O = "22203501000";
+  settlement.KV = 0;
+  settlement.YR = 2018;
+  PaymentRecord notice = MergeDoc(3, kMarch1, 6, 90.0, "notice-guid");
+  notice.KB = settlement.KB;
+  notice._KB = settlement.KB;
+  notice._O = settlement.O;
+  notice.YR = 0;
+  C_org payer = MergePayer({settlement});
+  CReportBuilder rep;
+  EXPECT_EQ(payer.sinhr_U(notice, &rep), 2);
+  ASSERT_EQ(payer.payments.size(), 1u);
+  EXPECT_EQ(payer.payments[0].U, 3);
+  EXPECT_EQ(payer.payments[0].GUID, "pay-guid");
+  EXPECT_EQ(payer.payments[0].YR, 2018);
+  EXPECT_EQ(rep.u_changed, 0.0);
+  EXPECT_EQ(Lines(rep.pay_lines), std::vector<std::string>{"005200000001;У;ИЗМЕНЕНО 6;тип: 0->3;пп № 6;от: "
+                                                           "01.03.2019;сумма имп: 90.000000;сумма база: 90.000000\n"});
 }
 
 // An unconfirmed notice, its notice, and both again, imported into a new payer.
