@@ -1,0 +1,217 @@
+#include "payments/selection/payer_selection.h"
+
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "contracts/data/dog_index.h"
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "payments/payer_list.h"
+#include "payments/stuff_reference.h"
+#include "test_support.h"
+
+namespace {
+
+class PayerSelectionTest : public testing::Test {
+ protected:
+  PayerSelectionTest() {
+    SetDefaultFolders(program_.path().c_str());
+    g_Payers.clear();
+    g_EnterpriseRegister.clear();
+    dog_index.dog_v.clear();
+    g_StuffReference.kbk = {CodeName{"04811201010016000120", "", "Стационарные", 0}};
+  }
+  ~PayerSelectionTest() override {
+    g_Payers.clear();
+    g_EnterpriseRegister.clear();
+    dog_index.dog_v.clear();
+    g_StuffReference.kbk.clear();
+  }
+
+  static C_org& AddPayer(const char* key) {
+    C_org payer;
+    payer.INN = key;
+    g_Payers.push_back(payer);
+    return g_Payers.back();
+  }
+  static PaymentRecord Payment(const char* kbk, double amount) {
+    PaymentRecord p;
+    p.KB = kbk;
+    p.DP = amount;
+    p.T = Midnight(2019, 3, 1);
+    return p;
+  }
+  static std::vector<std::string> Keys(const std::vector<SelectionEntry>& list) {
+    std::vector<std::string> keys;
+    for (const SelectionEntry& entry : list) keys.emplace_back(entry.key.GetString());
+    return keys;
+  }
+  static _REP_FILTER Defaults() {
+    _REP_FILTER request;
+    request.SetDefaultFlags();
+    return request;
+  }
+
+  TempDir program_;
+};
+
+}  // namespace
+
+TEST_F(PayerSelectionTest, FiltersOfTheRequest) {
+  C_org& a = AddPayer("000052000011");
+  a.N = "Завод";
+  a.PS = 1;
+  a.payments = {Payment("04811201010016000120", 150.0)};
+  C_org& b = AddPayer("520000000123");
+  b.PS = 7;
+  C_org& c = AddPayer("005211110000");
+  c.N = "Фабрика";
+  c.payments = {Payment("18211201010016000120", 50.0)};
+  C_org& d = AddPayer("000000530011");
+  d.RD = Midnight(2015, 1, 1);
+  d.OKVED2014 = "20.1;35.11";
+
+  struct Case {
+    const char* what;
+    std::function<void(_REP_FILTER&)> set;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"defaults: PS 7 dropped", [](_REP_FILTER&) {},
+       {"000052000011", "005211110000", "000000530011"}},
+      {"four digits without zeros", [](_REP_FILTER& r) { r.inn = "5200"; }, {"000052000011"}},
+      {"twelve characters as the key", [](_REP_FILTER& r) { r.inn = "000000530011"; }, {"000000530011"}},
+      {"name text in lower case", [](_REP_FILTER& r) { r.name = "фабр"; }, {"005211110000"}},
+      {"name text with capitals selects nobody", [](_REP_FILTER& r) { r.name = "Фабр"; }, {}},
+      {"individuals only", [](_REP_FILTER& r) { r.ul = 0; }, {}},
+      {"legal entities only", [](_REP_FILTER& r) { r.ip = 0; }, {"000052000011", "005211110000", "000000530011"}},
+      {"with payments", [](_REP_FILTER& r) { r.payers = 1; }, {"000052000011", "005211110000"}},
+      {"without payments", [](_REP_FILTER& r) { r.nonpayers = 1; }, {"000000530011"}},
+      {"registration to before from", [](_REP_FILTER& r) {
+         r.reg_from = Midnight(2020, 1, 1);
+         r.reg_to = Midnight(2019, 1, 1);
+       }, {"000052000011", "005211110000"}},
+      {"registration range", [](_REP_FILTER& r) {
+         r.reg_from = Midnight(2014, 1, 1);
+         r.reg_to = Midnight(2016, 1, 1);
+       }, {"000000530011"}},
+      {"further OKVED", [](_REP_FILTER& r) { r.okved = "35"; }, {"000000530011"}},
+      {"main OKVED only", [](_REP_FILTER& r) { r.okved = "35"; r.okved_main = 1; }, {}},
+      {"one-character KBK: a code unknown to stuff.xml", [](_REP_FILTER& r) { r.kbk = "1"; }, {"005211110000"}},
+      {"whole KBK", [](_REP_FILTER& r) { r.kbk = "04811201010016000120"; }, {"000052000011"}},
+      {"amounts 100 to 0 select nobody", [](_REP_FILTER& r) { r.pay_from = 100; r.pay_to = 0; }, {}},
+      {"amounts 100 to 200", [](_REP_FILTER& r) { r.pay_from = 100; r.pay_to = 200; }, {"000052000011"}},
+      {"category bits", [](_REP_FILTER& r) { r.size_set = 2; }, {"000052000011"}},
+      {"key list", [](_REP_FILTER& r) { r.list_v = {"000000530011"}; }, {"000000530011"}},
+  };
+  for (const Case& c : cases) {
+    _REP_FILTER request = Defaults();
+    c.set(request);
+    std::vector<SelectionEntry> list(2);
+    SelectPayersForReport(request, list, 0);
+    EXPECT_EQ(Keys(list), c.keys) << c.what;
+  }
+}
+
+TEST_F(PayerSelectionTest, RegisterContractsAndEntries) {
+  AddPayer("000052000011").N = "Завод";
+  AddPayer("005211110000").holder = 0;
+  EnterpriseData site;
+  site.INN = "000052000011";
+  site.___I = 1;
+  g_EnterpriseRegister.push_back(site);
+  ContractKey contract;
+  contract.inn = "005211110000";
+  dog_index.dog_v.push_back(contract);
+
+  _REP_FILTER request = Defaults();
+  request.in_base = 1;
+  std::vector<SelectionEntry> list;
+  SelectPayersForReport(request, list, 1);
+  ASSERT_EQ(Keys(list), std::vector<std::string>{"000052000011"});
+  EXPECT_EQ(list[0].name, "Завод");
+  EXPECT_EQ(list[0].index, 0);
+  EXPECT_EQ(list[0].site, -1);
+  EXPECT_EQ(list[0].extra, -1);
+  request = Defaults();
+  request.not_in_base = 1;
+  SelectPayersForReport(request, list, 0);
+  ASSERT_EQ(Keys(list), std::vector<std::string>{"005211110000"});
+  EXPECT_EQ(list[0].extra, 0);
+  EXPECT_TRUE(list[0].name.IsEmpty());
+
+  request = Defaults();
+  request.status |= 4;  // only with a contract
+  SelectPayersForReport(request, list, 0);
+  EXPECT_EQ(Keys(list), std::vector<std::string>{"005211110000"});
+  request.status = 3 | 8;  // only without one
+  SelectPayersForReport(request, list, 0);
+  EXPECT_EQ(Keys(list), std::vector<std::string>{"000052000011"});
+
+  EXPECT_TRUE(HasEnterpriseRecord("000052000011"));
+  EXPECT_FALSE(HasEnterpriseRecord("52000011"));
+}
+
+TEST_F(PayerSelectionTest, SitesByKeyPeriodAndOktmo) {
+  EnterpriseFile file;
+  file.OBJ.INN = "000052000011";
+  file.OBJ.___I = 1;
+  file.OBJ.M = "22701000";
+  PeriodData period;
+  period.Y = 2019;
+  period.K = 2;
+  file.OBJ.OTP_v.push_back(period);
+  std::filesystem::create_directories(program_.file("base/Data"));
+  file.path = _base_patch + file.EnterpriseFileName();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  EnterpriseData other;
+  other.INN = "000052000022";
+  other.___I = 3;
+  g_EnterpriseRegister = {file.OBJ, other};
+
+  struct Case {
+    const char* what;
+    std::function<void(_REP_FILTER&)> set;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"everything", [](_REP_FILTER&) {}, {"000052000011", "000052000022"}},
+      {"only the from year does not filter", [](_REP_FILTER& r) { r.year = 2019; }, {"000052000011", "000052000022"}},
+      {"the from period", [](_REP_FILTER& r) { r.year = 2019; r.kv = 2; }, {"000052000011"}},
+      {"a range", [](_REP_FILTER& r) { r.year = 2018; r.kv = 1; r.year2 = 2019; r.kv2 = 1; }, {}},
+      {"a range holding it", [](_REP_FILTER& r) { r.year = 2018; r.kv = 1; r.year2 = 2019; r.kv2 = 3; },
+       {"000052000011"}},
+      {"OKTMO", [](_REP_FILTER& r) { r.oktmo = "227"; }, {"000052000011"}},
+      {"key list", [](_REP_FILTER& r) { r.list_v = {"000052000022"}; }, {"000052000022"}},
+  };
+  for (const Case& c : cases) {
+    _REP_FILTER request = Defaults();
+    c.set(request);
+    std::vector<SelectionEntry> list;
+    SelectSitesForReport(request, list);
+    EXPECT_EQ(Keys(list), c.keys) << c.what;
+    for (const SelectionEntry& entry : list) EXPECT_EQ(entry.extra, -1);
+  }
+  std::vector<SelectionEntry> list;
+  SelectSitesForReport(Defaults(), list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].site, 3);
+  EXPECT_EQ(list[1].index, 1);
+}
+
+TEST_F(PayerSelectionTest, GroupKeyLists) {
+  GroupKeyLists lists;
+  lists.AddKeyToGroupList("1", 0);
+  lists.AddKeyToGroupList("1", 0);
+  lists.AddKeyToGroupList("2", 4);
+  lists.AddKeyToGroupList("3", 5);
+  lists.AddKeyToGroupList("3", -1);
+  EXPECT_EQ(lists.lists[0].size(), 1u);
+  EXPECT_EQ(lists.lists[4].size(), 1u);
+  size_t all = 0;
+  for (const auto& list : lists.lists) all += list.size();
+  EXPECT_EQ(all, 2u);
+}

@@ -1,0 +1,192 @@
+#include "payments/payer_import.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "merge_support.h"
+#include "payments/payer_list.h"
+#include "payments_fixture.h"
+
+namespace payer_import_test {
+
+class PayerImportTest : public PaymentsTest {
+ protected:
+  PayerImportTest() { g_Payers.clear(); }
+  ~PayerImportTest() override { g_Payers.clear(); }
+
+  // The names of the log folder's files that begin with the prefix.
+  std::vector<std::string> LogFiles(const std::string& prefix) const {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(program_.file("log"))) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(program_.file("log"))) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+  }
+};
+
+C_org Imported(const char* key, std::vector<PaymentRecord> docs) {
+  C_org payer = MergePayer(std::move(docs));
+  payer.INN = key;
+  return payer;
+}
+
+}  // namespace payer_import_test
+
+using payer_import_test::Imported;
+using payer_import_test::PayerImportTest;
+
+TEST_F(PayerImportTest, UnknownPayersAreSkippedWhenOnlyExistingOnesMayChange) {
+  for (uint16_t existingOnly : {1, 0}) {
+    const uint16_t mode = existingOnly ? 0 : 1;
+    std::vector<C_org> list{Imported(kMergeKey, {MergeDoc(0, Midnight(2019, 3, 1), 1, 10.0, "a")})};
+    const CReportBuilder rep = MergeImportedPayers(list, 0, existingOnly, 1, 1, mode);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(g_Payers.empty());
+    EXPECT_EQ(rep.report_no, 16);
+    EXPECT_EQ(rep.org_new, 0);
+    EXPECT_FALSE(std::filesystem::exists(PayerFile(kMergeKey)));
+  }
+}
+
+TEST_F(PayerImportTest, NewAndKnownPayersAreMergedAndSaved) {
+  C_org known = Imported("005200000002", {MergeDoc(0, Midnight(2019, 1, 1), 1, 5.0, "k")});
+  g_Payers.push_back(known);
+  g_Payers.push_back(known);  // a key listed twice merges into the first
+  g_Payers[1].N = "второй";
+  std::vector<C_org> list{Imported("5200000001", {MergeDoc(0, Midnight(2019, 3, 1), 1, 10.0, "a")}),
+                          Imported("5200000002", {MergeDoc(0, Midnight(2019, 3, 2), 2, 20.0, "b")})};
+  const CReportBuilder rep = MergeImportedPayers(list, 7, 0, 1, 1, 0);
+  ASSERT_EQ(g_Payers.size(), 3u);
+  EXPECT_EQ(g_Payers[0].payments.size(), 2u);
+  EXPECT_EQ(g_Payers[1].payments.size(), 1u);
+  EXPECT_EQ(g_Payers[2].INN, kMergeKey);
+  EXPECT_EQ(rep.org_new, 1);
+  for (const C_org& payer : g_Payers) EXPECT_EQ(payer.holder, -1);
+  C_org saved;
+  ASSERT_TRUE(saved.Load("005200000002"));
+  EXPECT_EQ(saved.payments.size(), 2u);
+  ASSERT_TRUE(saved.Load(kMergeKey));
+  EXPECT_EQ(saved.payments.size(), 1u);
+  EXPECT_EQ(LogFiles("fpl_0007_").size(), 1u);
+}
+
+TEST_F(PayerImportTest, AFileMissingFromTheListIsReloadedAndMergedInto) {
+  C_org onDisk = Imported(kMergeKey, {MergeDoc(0, Midnight(2018, 5, 1), 1, 1.0, "old")});
+  onDisk.N = "Завод";
+  ASSERT_TRUE(onDisk.Save());
+  std::vector<C_org> list{Imported(kMergeKey, {MergeDoc(0, Midnight(2019, 3, 1), 2, 10.0, "new")})};
+  MergeImportedPayers(list, 0, 0, 1, 1, 0);
+  EXPECT_EQ(LogFiles("0504_0000_").size(), 1u);
+  EXPECT_NE(ErrorFiles().find("005200000001 find: reload!"), std::string::npos);
+  ASSERT_EQ(g_Payers.size(), 1u);
+  EXPECT_EQ(g_Payers[0].payments.size(), 2u);
+  EXPECT_EQ(g_Payers[0].N, "Завод");
+}
+
+TEST_F(PayerImportTest, UnknownOkatoAndUnsafeKeys) {
+  C_org unknownOkato = Imported(kMergeKey, {});
+  unknownOkato.O = "99999999999";
+  std::vector<C_org> list{unknownOkato};
+  MergeImportedPayers(list, 0, 0, 1, 1, 0);
+  EXPECT_EQ(LogFiles("0256_0000_").size(), 1u);
+  EXPECT_NE(ErrorFiles().find("TRANSL_O INN=005200000001 O=99999999999"), std::string::npos);
+  ASSERT_EQ(g_Payers.size(), 1u);
+  EXPECT_TRUE(g_Payers[0].M.IsEmpty());
+
+  g_Payers.clear();
+  std::filesystem::remove_all(PayerFolder());
+  for (const char* key : {"../x", "12*", "1234567890123"}) {
+    std::vector<C_org> unsafe{Imported(key, {MergeDoc(0, Midnight(2019, 3, 1), 1, 1.0)})};
+    MergeImportedPayers(unsafe, 0, 0, 1, 1, 0);
+  }
+  EXPECT_TRUE(g_Payers.empty());
+  EXPECT_FALSE(std::filesystem::exists(PayerFolder()));
+  EXPECT_FALSE(LogFiles("0504_0001_").empty());
+  const std::string errors = ErrorFiles();
+  for (const char* text : {"00000000../x: bad payer key", "00000000012*: bad payer key", "1234567890123: bad payer key"})
+    EXPECT_NE(errors.find(text), std::string::npos) << text;
+}
+
+TEST_F(PayerImportTest, StatementCheckMarksEachRecord) {
+  PaymentRecord exact = MergeDoc(0, Midnight(2019, 3, 1), 1, 100.0, "abc");
+  exact.M = "22701000001";
+  exact.KB = "04811201010016000120";
+  exact.K = "520101001";
+  PaymentRecord differs = MergeDoc(0, Midnight(2019, 3, 2), 2, 200.0, "def");
+  differs.M = "22701000";
+  differs.KB = "04811201010016000120";
+  PaymentRecord notice = MergeDoc(3, Midnight(2019, 3, 3), 3, 300.0);
+  notice.GUID_FK = "n1";
+  notice.DO = Midnight(2019, 3, 4);
+  notice.KB = "04811201010016000120";
+  C_org stored = Imported(kMergeKey, {exact, differs, notice});
+  for (PaymentRecord& p : stored.payments) p.plat_inn = kMergeKey;
+  g_Payers.push_back(stored);
+
+  auto statement = [&]() {
+    PaymentRecord r1 = exact;
+    r1.GUID = "ABC";  // the letter case of a GUID plays no part
+    r1.K = "";
+    r1.TV = Midnight(2019, 3, 10);
+    PaymentRecord r2 = differs;
+    r2.DP = 250.0;
+    r2.M = "22637000";
+    r2.TV = Midnight(2019, 3, 11);
+    PaymentRecord r3 = MergeDoc(3, Midnight(2019, 3, 3), 3, 0.0, "N1");
+    r3.DPO = -300.0;
+    r3.KB = "04811201030016000120";
+    r3.M = "22637000";
+    return std::vector<C_org>{Imported("005200000009", {r1, r2, r3})};
+  };
+
+  std::vector<C_org> list = statement();
+  CReportBuilder rep = CheckStatementAgainstPayers(list, 0, 4);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(rep.report_no, 18);
+  EXPECT_EQ(rep.text2, "с 10.03.2019 по 11.03.2019");
+  ASSERT_EQ(rep.kbk_tables.size(), 4u);
+  ASSERT_EQ(rep.kbk_tables[0].payments.size(), 3u);
+  const PaymentRecord& m1 = rep.kbk_tables[0].payments[0];
+  EXPECT_EQ(m1.work, kMatchExact);
+  EXPECT_EQ(m1.K, "520101001");
+  EXPECT_EQ(m1.plat_inn, kMergeKey);
+  const PaymentRecord& m2 = rep.kbk_tables[0].payments[1];
+  EXPECT_EQ(m2.work, kMatchDiffers);
+  EXPECT_EQ(m2._OS, "ИЗМ. СУММЫ: с 200.000000 на 250.000000  ИЗМ. ОКТМО 22637000 != 22701000");
+  EXPECT_EQ(rep.kbk_tables[0].payments[2].work, kMatchNotApplied);
+  EXPECT_EQ(rep.kbk_tables[1].payments.size(), 1u);
+  EXPECT_EQ(rep.kbk_tables[2].payments.size(), 1u);
+  EXPECT_EQ(g_Payers[0].payments.size(), 3u);
+
+  list = statement();
+  rep = CheckStatementAgainstPayers(list, 1, 4);
+  EXPECT_EQ(rep.kbk_tables[0].payments[2].work, kMatchApplied);
+  ASSERT_EQ(g_Payers[0].payments.size(), 4u);
+  const PaymentRecord& copy = g_Payers[0].payments[3];
+  EXPECT_EQ(copy.DP, -300.0);
+  EXPECT_EQ(copy.KB, "04811201030016000120");
+  EXPECT_EQ(copy.M, "22637000");
+  EXPECT_EQ(g_Payers[0].modified, 1);
+
+  // One date for every record gives the period as one date.
+  std::vector<C_org> oneDay{Imported("005200000009", {exact})};
+  oneDay[0].payments[0].TV = Midnight(2019, 3, 10);
+  EXPECT_EQ(CheckStatementAgainstPayers(oneDay, 0, 4).text2, "10.03.2019");
+}
+
+TEST_F(PayerImportTest, ShortCodesAreRemovedAndSavedOnlyWhenFound) {
+  PaymentRecord empty = MergeDoc(0, Midnight(2019, 3, 1), 1, 1.0);
+  PaymentRecord seventeen = MergeDoc(0, Midnight(2019, 3, 1), 2, 2.0);
+  seventeen.KB = "04811201010016000";
+  C_org payer = Imported(kMergeKey, {empty, seventeen});
+  payer.RemoveShortKbkPayments();
+  ASSERT_EQ(payer.payments.size(), 1u);
+  EXPECT_EQ(payer.payments[0].PN, 2);
+  EXPECT_TRUE(std::filesystem::exists(PayerFile(kMergeKey)));
+  std::filesystem::remove(PayerFile(kMergeKey));
+  payer.RemoveShortKbkPayments();
+  EXPECT_FALSE(std::filesystem::exists(PayerFile(kMergeKey)));
+}
