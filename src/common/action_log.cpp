@@ -73,6 +73,22 @@ void WriteErrorLogAt(const LocalTimeMs& when, uint32_t code, uint32_t subcode, c
   }
 }
 
+void MakeCsvName(const char* prefix, uint32_t number, const std::vector<CString>& lines) {
+  if (lines.empty()) return;
+  try {
+    const LocalTimeMs when = GetLocalTimeMs();
+    CString path;
+    path.Format("%s%s_%04u_%04d%02d%02d_%d%02d%02d_%04d.csv", g_LogFolder.GetString(), prefix,
+                number, when.year, when.month, when.day, when.hour, when.minute, when.second,
+                when.milliseconds);
+    CString text;
+    for (const CString& line : lines) text += line;
+    AppendToFile(path, text);
+  } catch (...) {
+    // A change log that cannot be written is skipped without a message.
+  }
+}
+
 void WriteErrorLog(uint32_t code, uint32_t subcode, const char* text) {
   WriteErrorLogAt(GetLocalTimeMs(), code, subcode, text);
 }

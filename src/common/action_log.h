@@ -15,6 +15,9 @@ bool AppendToFile(const char* path, const char* text);
 void WriteActionLog(int32_t user, const char* text1, int32_t action, const char* text2);
 void WriteErrorLog(uint32_t code, uint32_t subcode, const char* text);
 void DebugTrace(const char* text, int32_t value1, int32_t value2);
+// Appends the lines (each with its own "\n") to the CSV file
+// "<log folder><prefix>_<number>_<date>_<time>_<ms>.csv"; nothing for an empty list.
+void MakeCsvName(const char* prefix, uint32_t number, const std::vector<CString>& lines);
 
 // The same writers at a given local time (the public ones pass the time now).
 void WriteActionLogAt(CTime when, int32_t user, const char* text1, int32_t action,

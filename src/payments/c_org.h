@@ -15,6 +15,24 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+class CReportBuilder;
+struct ReportRow;
+
+// The six sums of one payer's payments, reset to 0 by each operation.
+struct QuarterSums {
+  double quarter[4] = {};   // quarters 1 to 4
+  double no_period = 0.0;   // records without a period
+  double total = 0.0;       // the four quarters
+};
+struct KindSums {
+  double kind[5] = {};      // stationary and gas, mobile and solid waste, discharges, waste, other
+  double no_period = 0.0;
+  double total = 0.0;       // the five kind sums
+};
+struct ThreeYearSums {
+  double year[3] = {};      // Y, Y-1, Y-2
+};
+
 class C_org {
  public:
   int16_t modified = 0;  // set by changes to a payer of the payer list, cleared by Load and Save
@@ -90,7 +108,53 @@ class C_org {
   // The first task of the type and year: done and marked become 1 when it is.
   bool FindTask(int32_t type, int16_t year, int16_t& done, int16_t& marked) const;
 
+  // ---- Merging imported data into this payer ----
+  // Merges the attributes and the documents of an imported object of the same key;
+  // true when anything of this payer changed. Kinds 0 and 7 receive merge_mode; any
+  // other than 0 runs the treasury-date pass of kind 0, 200 also forces PS.
+  bool sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs, uint16_t with_docs,
+                  uint8_t payer_is_new, uint16_t merge_mode);
+  bool sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
+  bool sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
+  bool sinhr_Z(PaymentRecord d, CReportBuilder* rep);
+  bool sinhr_NU(PaymentRecord d, CReportBuilder* rep);
+  // 0 nothing stored or changed, 1 added or taking an unconfirmed notice's place,
+  // 2 a stored document changed.
+  int sinhr_U(PaymentRecord d, CReportBuilder* rep);
+  int sinhr_U2(PaymentRecord d, CReportBuilder* rep);
+  // 0 already stored, 1 appended.
+  int sinhr_V(PaymentRecord d, CReportBuilder* rep);
+  bool sinhr_K7(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
+  bool sinhr_RX(PaymentRecord d, CReportBuilder* rep);
+
+  // ---- Import of payer records ----
+  // Fills an empty M from O and completes the records' codes; true when it changed any.
+  bool FillOktmoFromOkato();
+  // Match an imported statement record against this payer's documents.
+  bool MatchStatementDocument(PaymentRecord& r, uint16_t apply);
+  bool MatchStatementNotice(PaymentRecord& r, uint16_t apply);
+  // Drops payments whose KB has fewer than 17 characters and saves when it dropped any.
+  void RemoveShortKbkPayments();
+
+  // ---- The disk copy ----
+  // Brings the records of kinds 0 to 3 into the payer's file on disk. status 1 when
+  // the disk copy does not load; then count is the number of records here and, with
+  // saveWhenMissing, this file is saved with the periods filled.
+  void MergeIntoStoredFile(int32_t& status, int32_t& count, bool saveWhenMissing);
+
+  // ---- Payment sums (net amounts DP - DS) ----
+  double SumForQuarter(int16_t year, int16_t quarter, int16_t usePeriodRule, int32_t kind) const;
+  QuarterSums SumByQuarter(int16_t year, int16_t usePeriodRule, CString oktmo) const;
+  KindSums SumByKind(int16_t year, int16_t quarter, CString oktmo) const;
+  ThreeYearSums SumThreeYears(int16_t year, int16_t usePeriodRule, CString oktmo, CString kbk) const;
+  ThreeYearSums SumThreeYearsByDate(int16_t year, CString oktmo, CString kbk) const;
+  // One row per budget recipient: values 1-3 DP of Y, Y-1, Y-2, values 4-6 minus DS;
+  // text 6 the formation's OKTMO (eight characters), text 7 its name.
+  void SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk) const;
+
  private:
+  bool MergeAttributes(C_org& imported, CReportBuilder* rep, uint16_t merge_mode);
+  void AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const;
   bool LoadFile(const CString& key, bool complete);
   bool ReadFp(const pugi::xml_node& node, bool* changed, bool complete);
 };

@@ -45,6 +45,10 @@ void LeaveOut(uint32_t subcode, const char* reason, const CString& fileName, con
 
 void SetPayerLoadStep(PayerLoadStep step) { payer_list::g_step = step; }
 
+void RunPayerLoadStep(const C_org& payer) {
+  if (payer_list::g_step) payer_list::g_step(payer);
+}
+
 unsigned LoadPayersThread() {
   using namespace payer_list;
   std::vector<C_org> loaded;

@@ -20,6 +20,9 @@ extern std::atomic<uint8_t> g_bPayersLoaded;  // 1 once the list is complete
 // A step run for every payer of the handed-over list before the flag is set.
 using PayerLoadStep = void (*)(const C_org& payer);
 void SetPayerLoadStep(PayerLoadStep step);
+// Runs the installed step for one payer; the import of payer records registers the
+// notice numbers of each imported payer so.
+void RunPayerLoadStep(const C_org& payer);
 
 // The thread procedure. A file named by a 12-character key and "_fpl.xml" (20
 // characters) is loaded; other names are skipped, and so is a file that does not

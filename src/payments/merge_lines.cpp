@@ -1,0 +1,30 @@
+#include "payments/merge_lines.h"
+
+namespace merge_lines {
+
+char LatinLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace merge_lines
+
+CString CsvText(const CString& text) {
+  CString safe = text;
+  safe.Replace(';', ' ');
+  safe.Replace('\r', ' ');
+  safe.Replace('\n', ' ');
+  if (!safe.IsEmpty()) {
+    const char first = safe[0];
+    if (first == '=' || first == '+' || first == '-' || first == '@') safe = CString("'") + safe;
+  }
+  return safe;
+}
+
+CString DateText(CTime date) { return date.Format("%d.%m.%Y"); }
+
+bool SameLatinNoCase(const CString& a, const CString& b) {
+  if (a.GetLength() != b.GetLength()) return false;
+  for (int i = 0; i < a.GetLength(); ++i)
+    if (merge_lines::LatinLower(a[i]) != merge_lines::LatinLower(b[i])) return false;
+  return true;
+}
+
+bool SameGuid(const CString& a, const CString& b) { return !a.IsEmpty() && a == b; }

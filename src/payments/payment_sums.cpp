@@ -1,0 +1,163 @@
+// The sums of one payer's payments by year, quarter and kind. Net amount DP - DS.
+
+#include <cstdint>
+
+#include "payments/c_org.h"
+#include "payments/report_row.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace payment_sums {
+
+// Kind not 0, OD not 1, the OKTMO prefix and, when it is a known code, the KBK.
+bool Counts(const PaymentRecord& p, const CString& oktmo, const CString* kbk) {
+  if (p.KbkPaymentKind() == 0 || p.OD == 1) return false;
+  if (!oktmo.IsEmpty() && p.M.Left(oktmo.GetLength()) != oktmo) return false;
+  if (p.M.GetLength() < oktmo.GetLength()) return false;
+  if (kbk && KbkKindFromCode(*kbk) != 0 && p.KB != *kbk) return false;
+  return true;
+}
+
+double Net(const PaymentRecord& p) { return p.DP - p.DS; }
+
+// (YR, KV) when both are set, else the period rule; year 0 when none.
+void PeriodOf(const PaymentRecord& p, uint16_t& year, uint16_t& quarter) {
+  if (p.YR != 0 && p.KV != 0) {
+    year = static_cast<uint16_t>(p.YR);
+    quarter = static_cast<uint16_t>(p.KV);
+    return;
+  }
+  year = 0;
+  quarter = 0;
+  p.GetPeriod(year, quarter);
+}
+
+// The local calendar year of TV, of T when TV is not set.
+int DateYear(const PaymentRecord& p) { return (p.TV.GetTime() != 0 ? p.TV : p.T).GetYear(); }
+
+// Output 0 for Y, 1 for Y-1, 2 for Y-2, else -1.
+int YearSlot(int recordYear, int year) {
+  const int slot = year - recordYear;
+  return slot >= 0 && slot <= 2 ? slot : -1;
+}
+
+}  // namespace payment_sums
+
+double C_org::SumForQuarter(int16_t year, int16_t quarter, int16_t usePeriodRule, int32_t kind) const {
+  double sum = 0.0;
+  for (const PaymentRecord& p : payments) {
+    if (p.KbkPaymentKind() == 0 || p.OD == 1) continue;
+    if (kind != 0 && p.KbkPaymentKind() != kind) continue;
+    if (p.YR != 0 && p.KV != 0) {
+      if (p.YR == year && p.KV == quarter) sum += payment_sums::Net(p);
+    } else if (usePeriodRule) {
+      uint16_t y = 0, q = 0;
+      payment_sums::PeriodOf(p, y, q);
+      if (y != 0 && y == static_cast<uint16_t>(year) && q == static_cast<uint16_t>(quarter))
+        sum += payment_sums::Net(p);
+    }
+  }
+  return sum;
+}
+
+QuarterSums C_org::SumByQuarter(int16_t year, int16_t usePeriodRule, CString oktmo) const {
+  QuarterSums sums;
+  for (const PaymentRecord& p : payments) {
+    if (!payment_sums::Counts(p, oktmo, nullptr)) continue;
+    uint16_t y = 0, q = 0;
+    if (p.YR != 0 && p.KV != 0) {
+      y = static_cast<uint16_t>(p.YR);
+      q = static_cast<uint16_t>(p.KV);
+    } else if (!usePeriodRule) {
+      sums.no_period += payment_sums::Net(p);
+      continue;
+    } else {
+      payment_sums::PeriodOf(p, y, q);
+      if (y == 0) {
+        sums.no_period += payment_sums::Net(p);
+        continue;
+      }
+    }
+    if (y == static_cast<uint16_t>(year) && q >= 1 && q <= 4) sums.quarter[q - 1] += payment_sums::Net(p);
+  }
+  sums.total = sums.quarter[0] + sums.quarter[1] + sums.quarter[2] + sums.quarter[3];
+  return sums;
+}
+
+KindSums C_org::SumByKind(int16_t year, int16_t quarter, CString oktmo) const {
+  KindSums sums;
+  for (const PaymentRecord& p : payments) {
+    if (!payment_sums::Counts(p, oktmo, nullptr)) continue;
+    uint16_t y = 0, q = 0;
+    payment_sums::PeriodOf(p, y, q);
+    if (y == 0) {
+      sums.no_period += payment_sums::Net(p);
+      continue;
+    }
+    if (y != static_cast<uint16_t>(year) || (quarter != 0 && q != static_cast<uint16_t>(quarter))) continue;
+    int slot = -1;
+    switch (p.KbkPaymentKind()) {
+      case 1: case 6: slot = 0; break;
+      case 2: case 7: slot = 1; break;
+      case 3: slot = 2; break;
+      case 4: slot = 3; break;
+      case 5: slot = 4; break;
+      default: break;  // the general code counts nowhere
+    }
+    if (slot >= 0) sums.kind[slot] += payment_sums::Net(p);
+  }
+  for (double value : sums.kind) sums.total += value;
+  return sums;
+}
+
+ThreeYearSums C_org::SumThreeYears(int16_t year, int16_t usePeriodRule, CString oktmo, CString kbk) const {
+  ThreeYearSums sums;
+  for (const PaymentRecord& p : payments) {
+    if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
+    int recordYear = p.YR;
+    if (recordYear == 0) {
+      if (!usePeriodRule) continue;
+      uint16_t y = 0, q = 0;
+      payment_sums::PeriodOf(p, y, q);
+      recordYear = y;
+      if (recordYear == 0) continue;
+    }
+    const int slot = payment_sums::YearSlot(recordYear, year);
+    if (slot >= 0) sums.year[slot] += payment_sums::Net(p);
+  }
+  return sums;
+}
+
+ThreeYearSums C_org::SumThreeYearsByDate(int16_t year, CString oktmo, CString kbk) const {
+  ThreeYearSums sums;
+  for (const PaymentRecord& p : payments) {
+    if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
+    const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year);
+    if (slot >= 0) sums.year[slot] += payment_sums::Net(p);
+  }
+  return sums;
+}
+
+void C_org::SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk) const {
+  for (const PaymentRecord& p : payments) {
+    if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
+    ReportRow row;
+    const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year);
+    if (slot >= 0) {
+      row.amount[slot] = p.DP;
+      row.amount[3 + slot] = -p.DS;
+    }
+    const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(p.M, true);
+    if (!found.head_M.IsEmpty()) {
+      row.text[5] = found.head_M.Left(8);
+      row.text[6] = found.head_N;
+    }
+    bool merged = false;
+    for (ReportRow& existing : rows) {
+      if (existing.text[5] != row.text[5]) continue;
+      for (int i = 0; i < 6; ++i) existing.amount[i] += row.amount[i];
+      merged = true;
+      break;
+    }
+    if (!merged) rows.push_back(row);
+  }
+}

@@ -1,0 +1,66 @@
+#include "payments/penalty_block.h"
+
+#include <cstdint>
+
+#include "common/action_log.h"
+#include "common/number_format.h"
+#include "payments/kbk_codes.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace penalty_block {
+
+// The number of the local calendar day of a date, so that days between two dates do
+// not depend on the time of day or on a clock change between them.
+int64_t LocalDayNumber(CTime date) {
+  int64_t y = date.GetYear();
+  const int64_t m = date.GetMonth();
+  const int64_t d = date.GetDay();
+  y -= m <= 2 ? 1 : 0;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe;
+}
+
+CString KindName(const CString& kbk) {
+  switch (KbkKindFromCode(kbk)) {
+    case 1: return "Плата за выбросы загрязняющих веществ в атмосферный воздух стационарными объектами";
+    case 3: return "Плата за сбросы загрязняющих веществ в водные объекты";
+    case 4: return "Плата за размещение отходов производства и потребления";
+    case 5: return "Плата за иные виды негативного воздействия на окружающую среду";
+    case 7: return "ТКО";
+    default: break;
+  }
+  CString text;
+  text.Format("КБК %s не определено. C_AS2_History::push_org_pl", kbk.GetString());
+  DebugTrace(text, 0, 0);
+  return text;
+}
+
+}  // namespace penalty_block
+
+void PenaltyBlock::ComputePenalty(double rate) {
+  peni_total = 0.0;
+  double accrued = 0.0;
+  double paid = 0.0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    _HIST_ITEM& row = rows[i];
+    if (row.kind == kRowAccrual) accrued += row.amount;
+    if (row.kind == kRowPayment) paid += row.amount;
+    row.nach_cum = accrued;
+    row.pl_cum = paid;
+    row.balance = accrued - paid;
+    if (row.kind == kRowClosing) final_balance = row.balance;
+    if (i > 0) {
+      const _HIST_ITEM& previous = rows[i - 1];
+      row.days = static_cast<int32_t>(penalty_block::LocalDayNumber(row.date) -
+                                      penalty_block::LocalDayNumber(previous.date));
+      row.debt = previous.balance < 0 ? 0.0 : previous.balance;
+    }
+    row.peni = Round2(row.days * row.debt * rate * (1.0 / 30000.0));
+    peni_total += row.peni;
+  }
+  budget_name = OKTMO_SPR.FindMunicipality(oktmo, true).head_N;
+  kind_name = penalty_block::KindName(kbk);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The report object that the merges, the import of payer records and the statement
+// check fill: its counters, the two lists of change lines, rows and KBK tables. The
+// report engine shows and prints it; here it only gathers.
+
+#include <cstdint>
+#include <vector>
+
+#include "payments/kbk_group.h"
+#include "payments/report_row.h"
+#include "platform/text/cstring.h"
+
+class CReportBuilder {
+ public:
+  int16_t report_no = 0;  // 16 the import of payer records, 18 the statement check
+  CString text1, text2, text3, text4;  // text2: the statement period
+
+  int32_t org_processed = 0, org_new = 0, org_changed = 0;
+  int32_t refunds_processed = 0, refunds_new = 0;
+  double r_processed = 0, r_new = 0, r_changed = 0;      // settlement documents
+  double z_processed = 0, z_new = 0, z_changed = 0;      // requests
+  double u_processed = 0, u_new = 0, u_changed = 0;      // notices
+  double nu_processed = 0, nu_new = 0, nu_changed = 0;   // unconfirmed notices
+  double k7_counted = 0;                                 // kind-7 documents, never shown
+
+  std::vector<CString> pay_lines;   // payment change lines, each ending in "\n"
+  std::vector<CString> attr_lines;  // attribute change lines
+  std::vector<ReportRow> rows;
+  std::vector<KbkGroupTable> kbk_tables;
+
+  void clear() { *this = CReportBuilder(); }
+  // "Операция завершена." with the counters, as the completion message shows them.
+  CString CompletionText() const;
+  // Shows CompletionText in a message box.
+  void ShowCompletion() const;
+};

@@ -1,0 +1,245 @@
+#include "payments/selection/payer_selection.h"
+
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/period_dates.h"
+#include "contracts/data/dog_index.h"
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "payments/kbk_codes.h"
+#include "payments/payer_list.h"
+#include "payments/stuff_reference.h"
+
+namespace payer_selection {
+
+CString WithoutLeadingZeros(const CString& key) {
+  int i = 0;
+  while (i < key.GetLength() && key[i] == '0') ++i;
+  return key.Mid(i);
+}
+
+std::unordered_set<std::string> KeySet(const std::vector<CString>& keys) {
+  std::unordered_set<std::string> set;
+  for (const CString& key : keys) set.insert(key.GetString());
+  return set;
+}
+
+bool StartsWith(const CString& text, const CString& prefix) {
+  return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()) == prefix;
+}
+
+CString LowerCase(CString text) {
+  text.MakeLower();
+  return text;
+}
+
+// A date range: unset "to" filters nothing; "to" before "from" asks for no date.
+bool InDateRange(CTime date, CTime from, CTime to) {
+  if (to.GetTime() == 0) return true;
+  if (to < from) return date.GetTime() == 0;
+  return date.GetTime() != 0 && date >= from && date <= to;
+}
+
+// The INNs of the enterprise register, built once per selection.
+std::unordered_set<std::string> RegisterKeys() {
+  std::unordered_set<std::string> keys;
+  keys.reserve(g_EnterpriseRegister.size());
+  for (const EnterpriseData& entry : g_EnterpriseRegister) keys.insert(entry.INN.GetString());
+  return keys;
+}
+
+bool PassesPayments(const _REP_FILTER& r, const C_org& payer) {
+  const bool with = r.payers != 0, without = r.nonpayers != 0;
+  const bool has = !payer.payments.empty();
+  if (with && !without) return has;
+  if (without && !with) return !has;
+  if (with && without) {
+    if (!has) return false;
+    const bool rule = r.guess_period != 0;
+    return r.np_kv != 0 ? !payer.HasPaymentInQuarter(r.np_year, r.np_kv, rule)
+                        : !payer.HasPaymentInYear(r.np_year, rule);
+  }
+  return true;
+}
+
+bool PassesCategories(const _REP_FILTER& r, const C_org& payer) {
+  if (payer.PS < 0 || payer.PS > 4 || !(r.size_set & (1u << payer.PS))) return false;
+  const int16_t flags[4] = {payer.K1, payer.K2, payer.K3, payer.K4};
+  bool any = false;
+  for (int i = 0; i < 4; ++i) {
+    if (flags[i] == 0) continue;
+    any = true;
+    if (r.kat_set & (1u << (i + 1))) return true;
+  }
+  return !any && (r.kat_set & 1u);
+}
+
+bool PassesControl(const _REP_FILTER& r, const C_org& payer) {
+  if ((r.ctrl_fed && payer.F != 0) || (r.ctrl_reg && payer.RK != 0)) return true;
+  return r.ctrl_none && payer.F == 0 && payer.RK == 0;
+}
+
+bool PassesOkved(const _REP_FILTER& r, const C_org& payer) {
+  if (r.okved.IsEmpty()) return true;
+  if (payer.OKVED2014.IsEmpty()) return false;
+  if (StartsWith(payer.OKVED2014, r.okved)) return true;
+  return !r.okved_main && payer.OKVED2014.Find(CString(";") + r.okved) >= 0;
+}
+
+bool PassesOkopf(const _REP_FILTER& r, const C_org& payer) {
+  const int16_t wanted = static_cast<int16_t>(r.okopf);  // signed: below 0 asks for none
+  const long code = std::atol(payer.OKOPF);
+  if (wanted > 0) return code == wanted;
+  if (wanted < 0) return code <= 0;
+  return true;
+}
+
+bool PassesDocuments(const _REP_FILTER& r, const C_org& payer) {
+  if (!r.kbk.IsEmpty()) {
+    if (payer.payments.empty()) return false;
+    bool found = false;
+    for (const PaymentRecord& p : payer.payments) {
+      found = r.kbk.GetLength() < 3 ? g_StuffReference.FindStuffKbk(p.KB).n.IsEmpty() : p.KB == r.kbk;
+      if (found) break;
+    }
+    if (!found) return false;
+  }
+  if (!r.zapros.IsEmpty()) {
+    bool found = false;
+    for (const PaymentRecord& p : payer.payments)
+      if (p.U != 0 && p.NZ.Find(r.zapros) >= 0) found = true;
+    if (!found) return false;
+  }
+  if (r.pay_from != 0.0 || r.pay_to != 0.0) {
+    bool found = false;
+    for (const PaymentRecord& p : payer.payments)
+      if (p.DP >= r.pay_from && p.DP <= r.pay_to) found = true;
+    if (!found) return false;
+  }
+  const uint16_t kinds[4] = {r.d_rasch, r.d_zapros, r.d_uved, r.d_utoch};
+  if (!(kinds[0] && kinds[1] && kinds[2] && kinds[3])) {
+    bool found = false;
+    for (int16_t k = 0; k < 4 && !found; ++k)
+      if (kinds[k] && payer.HasDocumentOnDate(k, r.per_from, r.per_to)) found = true;
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool PassesTask(const _REP_FILTER& r, const C_org& payer) {
+  if (!r.tasks) return true;
+  int16_t done = 0, marked = 0;
+  if (!payer.FindTask(r.t_id, static_cast<int16_t>(r.t_year), done, marked)) return false;
+  if (r.t_done && !done) return false;
+  if (r.t_cancel && !marked) return false;
+  if (r.t_open && (done || marked)) return false;
+  return true;
+}
+
+}  // namespace payer_selection
+
+void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, int16_t withNames) {
+  namespace ps = payer_selection;
+  list.clear();
+  const _REP_FILTER& r = request;
+  const bool innAsNumber = r.inn.GetLength() != 12 && std::atoll(r.inn) > 0;
+  const std::unordered_set<std::string> keyList = payer_selection::KeySet(r.list_v);
+  const bool registerTest = r.in_base || r.not_in_base;
+  const std::unordered_set<std::string> registerKeys =
+      registerTest ? ps::RegisterKeys() : std::unordered_set<std::string>();
+  const bool contractTest = (r.status & 12u) != 0;
+
+  for (size_t i = 0; i < g_Payers.size(); ++i) {
+    const C_org& payer = g_Payers[i];
+    const CString& key = payer.INN;
+    if (!keyList.empty() && !keyList.count(key.GetString())) continue;
+    if (!r.inn.IsEmpty() && !ps::StartsWith(innAsNumber ? ps::WithoutLeadingZeros(key) : key, r.inn)) continue;
+    if (!r.name.IsEmpty()) {
+      CString text;
+      text.Format("%s#%s#%s", payer.N.GetString(), payer.A.GetString(), payer._A.GetString());
+      if (ps::LowerCase(text).Find(r.name) < 0) continue;
+    }
+    if (registerTest) {
+      const bool inRegister = registerKeys.count(key.GetString()) != 0;
+      if ((r.in_base && !inRegister) || (r.not_in_base && inRegister)) continue;
+    }
+    if (!(r.ul && r.ip)) {
+      const bool individual = IsInn12(key);
+      if ((!r.ul && !individual) || (!r.ip && individual)) continue;
+    }
+    if (!ps::PassesPayments(r, payer)) continue;
+    if (!((payer.IsActive() && (r.status & 1u)) || (!payer.IsActive() && (r.status & 2u)))) continue;
+    if (!ps::InDateRange(payer.RD, r.reg_from, r.reg_to)) continue;
+    if (!ps::InDateRange(payer.LD, r.dereg_from, r.dereg_to)) continue;
+    if (r.noncommerc && payer.NC == 0) continue;
+    if (!ps::PassesCategories(r, payer)) continue;
+    if (!ps::PassesControl(r, payer)) continue;
+    if (!ps::PassesOkved(r, payer)) continue;
+    if (!ps::PassesOkopf(r, payer)) continue;
+    if (!ps::PassesDocuments(r, payer)) continue;
+    if (!ps::PassesTask(r, payer)) continue;
+    if (contractTest) {
+      const bool has = dog_index.HasContracts(key);
+      if ((has && (r.status & 8u)) || (!has && (r.status & 4u))) continue;
+    }
+    SelectionEntry entry;
+    entry.index = static_cast<int32_t>(i);
+    entry.key = key;
+    if (withNames) entry.name = payer.GetName();
+    entry.site = -1;
+    entry.extra = payer.holder;
+    list.push_back(entry);
+  }
+}
+
+void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list) {
+  list.clear();
+  const _REP_FILTER& r = request;
+  const bool fromSet = r.year != 0 && r.kv != 0;
+  const bool fullRange = fromSet && r.year2 != 0 && r.kv2 != 0;
+  PeriodRange range;
+  if (fullRange) range.BuildPeriodList(r.year, r.kv, r.year2, r.kv2);
+  const std::unordered_set<std::string> keyList = payer_selection::KeySet(r.list_v);
+  for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i) {
+    const EnterpriseData& entry = g_EnterpriseRegister[i];
+    if (!keyList.empty() && !keyList.count(entry.INN.GetString())) continue;
+    EnterpriseFile file;
+    file.OBJ.INN = entry.INN;
+    file.OBJ.___I = entry.___I;
+    const CString name = file.EnterpriseFileName();
+    if (!name.IsEmpty()) file.ReadEnterpriseXml(_base_patch + name, false);
+    const EnterpriseData& site = file.OBJ;
+    if (fullRange) {
+      bool found = false;
+      for (const PeriodKey& period : range.periods)
+        if (site.find_OTP(period.year, period.quarter, 0xFFFF) >= 0) found = true;
+      if (!found) continue;
+    } else if (fromSet && site.find_OTP(r.year, r.kv, 0xFFFF) < 0) {
+      continue;
+    }
+    if (!r.oktmo.IsEmpty() && site.M.Left(r.oktmo.GetLength()) != r.oktmo) continue;
+    SelectionEntry selected;
+    selected.index = static_cast<int32_t>(i);
+    selected.key = entry.INN;
+    selected.site = entry.___I;
+    selected.extra = -1;
+    list.push_back(selected);
+  }
+}
+
+bool HasEnterpriseRecord(CString key) {
+  for (const EnterpriseData& entry : g_EnterpriseRegister)
+    if (entry.INN == key) return true;
+  return false;
+}
+
+void GroupKeyLists::AddKeyToGroupList(const CString& key, int number) {
+  if (number < 0 || number > 4) return;
+  for (const CString& held : lists[number])
+    if (held == key) return;
+  lists[number].push_back(key);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Which payers (or which enterprise sites) a report or a window covers: the criteria
+// of a report request turned into a list of selected entries.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/rep_filter.h"
+#include "platform/text/cstring.h"
+
+// One selected payer or site.
+struct SelectionEntry {
+  int32_t index = 0;  // position in the payer list, or in the enterprise register
+  CString key;        // payer key
+  CString name;       // the payer's name when asked for
+  int32_t site = -1;  // site number of a site; -1 for a payer
+  int32_t extra = -1;  // a payer's holder number; -1 for a site
+
+  void Clear() { *this = SelectionEntry(); }
+};
+
+// Empties the list and appends every payer of the payer list that passes the
+// request's filters, in list order. Callers that may run while the payer loader works
+// ask CheckPayersLoaded first.
+void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, int16_t withNames);
+// Empties the list and appends every site of the enterprise register that passes the
+// key list, the period and the OKTMO filters, loading each site file in full.
+void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list);
+// Whether the enterprise register holds a site of the key.
+bool HasEnterpriseRecord(CString key);
+
+// The five key lists of the group-processing window (numbers 0 to 4).
+struct GroupKeyLists {
+  std::vector<CString> lists[5];
+
+  // Appends the key to list number unless it holds it; another number does nothing.
+  void AddKeyToGroupList(const CString& key, int number);
+};
