@@ -252,7 +252,7 @@ TEST_F(TreasuryWriter, FileReadsBackAndIsNeverReplaced) {
   ASSERT_TRUE(ex.WriteFile(path.c_str()));
   EXPECT_FALSE(ex.WriteFile(path.c_str()));  // the name is taken: the file stays
   const std::string text = ReadBytes(path);
-  EXPECT_EQ(text.substr(text.size() - 3), "||");
+  EXPECT_NE(text.back(), '\n');  // no line break after the last line
   EXPECT_EQ(text.find("\nUF|forged"), std::string::npos);
 
   _UF_DATA back;

@@ -10,7 +10,9 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
   payer.payments.push_back(p);
   for (C_org& listed : payers) {
     if (listed.INN == payer.INN) {
-      listed.sinhr_data(payer, rep, 0, 1, 0, 0);
+      // The merges log into a report; without one they log into a scratch report.
+      CReportBuilder scratch;
+      listed.sinhr_data(payer, rep ? rep : &scratch, 0, 1, 0, 0);
       return true;
     }
   }
