@@ -121,25 +121,25 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
     info->name[0] = 0;
     info->uncompressed_size = 0;
   }
-  if (!handle || !info) return ZIP_ERR_ARGS;
-  if (handle->kind != kReadKind) return ZIP_ERR_KIND;
+  if (!handle || !info) return kZipErrArgs;
+  if (handle->kind != kReadKind) return kZipErrKind;
   ZipArchiveReader& r = handle->reader;
-  if (index < -1 || index >= r.entries) return ZIP_ERR_ARGS;
+  if (index < -1 || index >= r.entries) return kZipErrArgs;
   CloseOpenEntry(r);
   if (index == -1) {
     *info = ZipEntryInfo();
     info->index = r.entries;
-    return ZIP_OK;
+    return kZipOk;
   }
   if (index == r.info_index) {
     *info = r.info;
-    return ZIP_OK;
+    return kZipOk;
   }
-  if (!GoToEntry(r, index)) return ZIP_ERR_READ;
+  if (!GoToEntry(r, index)) return kZipErrRead;
   unz_file_info64 fi{};
   ZipEntryInfo out;
   if (unzGetCurrentFileInfo64(r.file, &fi, out.name, sizeof out.name, nullptr, 0, nullptr, 0) != UNZ_OK)
-    return ZIP_ERR_CORRUPT;
+    return kZipErrCorrupt;
   out.name[sizeof out.name - 1] = 0;
   CleanZipEntryName(out.name);
   out.index = index;
@@ -152,38 +152,38 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
   r.info = out;
   r.info_index = index;
   *info = out;
-  return ZIP_OK;
+  return kZipOk;
 }
 
 uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t size) {
-  if (!handle || !buffer) return ZIP_ERR_ARGS;
-  if (handle->kind != kReadKind) return ZIP_ERR_KIND;
+  if (!handle || !buffer) return kZipErrArgs;
+  if (handle->kind != kReadKind) return kZipErrKind;
   ZipArchiveReader& r = handle->reader;
   if (index != r.open_entry) {
     CloseOpenEntry(r);
-    if (index < 0 || index >= r.entries) return ZIP_ERR_ARGS;
-    if (!GoToEntry(r, index)) return ZIP_ERR_READ;
-    if (unzOpenCurrentFile(r.file) != UNZ_OK) return ZIP_ERR_CORRUPT;
+    if (index < 0 || index >= r.entries) return kZipErrArgs;
+    if (!GoToEntry(r, index)) return kZipErrRead;
+    if (unzOpenCurrentFile(r.file) != UNZ_OK) return kZipErrCorrupt;
     r.open_entry = index;
   }
   const int n = size ? unzReadCurrentFile(r.file, buffer, size) : 0;
   if (n < 0 || (n == 0 && size > 0 && !unzeof(r.file))) {
     CloseOpenEntry(r);
-    return ZIP_ERR_INFLATE;
+    return kZipErrInflate;
   }
   if (unzeof(r.file)) {
     // Closing the entry read to its end checks its CRC.
     const int closed = unzCloseCurrentFile(r.file);
     r.open_entry = -1;
-    return closed == UNZ_OK ? ZIP_OK : ZIP_ERR_INFLATE;
+    return closed == UNZ_OK ? kZipOk : kZipErrInflate;
   }
-  return ZIP_MORE_DATA;
+  return kZipMoreData;
 }
 
 uint32_t ZipCloseArchive(ZipHandle handle) {
-  if (!handle) return ZIP_ERR_ARGS;
+  if (!handle) return kZipErrArgs;
   CloseOpenEntry(handle->reader);
   const int closed = unzClose(handle->reader.file);
   delete handle;
-  return closed == UNZ_OK ? ZIP_OK : ZIP_ERR_READ;
+  return closed == UNZ_OK ? kZipOk : kZipErrRead;
 }

@@ -7,15 +7,15 @@
 #include <cstdint>
 
 enum : uint32_t {
-  ZIP_OK = 0,
-  ZIP_ERR_OPEN = 0x200,
-  ZIP_ERR_WRITE = 0x400,
-  ZIP_MORE_DATA = 0x600,
-  ZIP_ERR_CORRUPT = 0x700,
-  ZIP_ERR_READ = 0x800,
-  ZIP_ERR_ARGS = 0x10000,
-  ZIP_ERR_KIND = 0x80000,
-  ZIP_ERR_INFLATE = 0x5000000,
+  kZipOk = 0,
+  kZipErrOpen = 0x200,
+  kZipErrWrite = 0x400,
+  kZipMoreData = 0x600,
+  kZipErrCorrupt = 0x700,
+  kZipErrRead = 0x800,
+  kZipErrArgs = 0x10000,
+  kZipErrKind = 0x80000,
+  kZipErrInflate = 0x5000000,
 };
 
 struct ZipHandleData;
@@ -33,7 +33,7 @@ struct ZipEntryInfo {
 ZipHandle ZipOpenArchive(const char* path);
 // Index -1 fills the number of entries, 0 and up one entry.
 uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info);
-// Unpacks the entry into the buffer: 0 at its end (its CRC checked), ZIP_MORE_DATA when
+// Unpacks the entry into the buffer: 0 at its end (its CRC checked), kZipMoreData when
 // the buffer filled first (the next call with the same index goes on).
 uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t size);
 bool ZipIsReadHandle(ZipHandle handle);

@@ -44,9 +44,9 @@ bool ReadArchived(const CString& path, std::string& bytes) {
     CString text;
     text.Format("Ошибка количества файлов в архиве: %d", info.index);
     TreasuryMessage(text);
-  } else if (ZipGetEntryInfo(zip, 0, &info) == ZIP_OK && SizeAccepted(info.uncompressed_size)) {
+  } else if (ZipGetEntryInfo(zip, 0, &info) == kZipOk && SizeAccepted(info.uncompressed_size)) {
     bytes.resize(static_cast<size_t>(info.uncompressed_size));
-    ok = ZipExtractToMemory(zip, 0, bytes.data(), static_cast<uint32_t>(bytes.size())) == ZIP_OK;
+    ok = ZipExtractToMemory(zip, 0, bytes.data(), static_cast<uint32_t>(bytes.size())) == kZipOk;
     if (!ok) {
       CString text;
       text.Format("Ошибка распаковки файла из архива:\n%s", path.GetString());
