@@ -5,6 +5,7 @@
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "payments/payer_list.h"
+#include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
 #include "refbooks/pages/ref_book_pages.h"
@@ -31,6 +32,8 @@ BOOL CVorunApp::InitInstance() {
   LoadPasswordKey(g_ProgramFolder);
   // Files named in data open only inside the program's base tree.
   SetShellOpenRoot(g_ProgramFolder + "base\\");
+  // Every payer loaded or imported registers the numbers its notices use.
+  SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
   {

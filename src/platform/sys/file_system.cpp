@@ -178,7 +178,7 @@ bool FlushFolder(const std::string& folder) {
 // A target that is a symbolic link is refused: the link stays and nothing is written
 // where it points. The new file takes the given permissions, or the default ones.
 bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
-                        const std::function<bool(int)>& fill) {
+                        const std::function<bool(int)>& fill, bool keepExisting = false) {
   if (IsLink(target)) return false;
   std::string temp;
   int fd = -1;
@@ -189,7 +189,9 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
     return false;
   bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  // A link fails when the name is taken, so an existing file is never replaced.
+  if (keepExisting) ok = ok && link(temp.c_str(), target.c_str()) == 0 && unlink(temp.c_str()) == 0;
+  else ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
     return false;
@@ -407,6 +409,13 @@ bool WriteWholeFile(const char* path, std::string_view data) {
   struct stat st;
   if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
   return ReplaceThroughTemp(target, mode, [&](int fd) { return WriteAll(fd, data.data(), data.size()); });
+}
+
+bool WriteNewFile(const char* path, std::string_view data) {
+  const std::string target = NativePath(path);
+  if (target.empty() || Exists(target)) return false;
+  return ReplaceThroughTemp(target, std::nullopt, [&](int fd) { return WriteAll(fd, data.data(), data.size()); },
+                            true);
 }
 
 bool CreateFolder(const char* path) {

@@ -28,6 +28,9 @@ bool ReadFileStart(const char* path, size_t size, std::string& out);
 // the folder, so a failed write or a power loss leaves the previous file as it was; false
 // when anything failed. A target that is a symbolic link is refused and stays as it is.
 bool WriteWholeFile(const char* path, std::string_view data);
+// Writes a new file the same way, but only under a free name: an existing file (or a
+// file made meanwhile) is kept and false returned.
+bool WriteNewFile(const char* path, std::string_view data);
 
 // One folder; true when it exists afterwards.
 bool CreateFolder(const char* path);

@@ -1,0 +1,44 @@
+#pragma once
+// The ZIP archive layer, reading half: open an archive, ask for its entries and unpack
+// an entry into memory. Every operation returns a result code (0 success) and accepts
+// a null handle (0x10000), so a failed open may be passed on untested: it then shows
+// an entry count of 0.
+
+#include <cstdint>
+
+enum : uint32_t {
+  kZipOk = 0,
+  kZipErrOpen = 0x200,
+  kZipErrWrite = 0x400,
+  kZipMoreData = 0x600,
+  kZipErrCorrupt = 0x700,
+  kZipErrRead = 0x800,
+  kZipErrArgs = 0x10000,
+  kZipErrKind = 0x80000,
+  kZipErrInflate = 0x5000000,
+};
+
+struct ZipHandleData;
+using ZipHandle = ZipHandleData*;
+
+struct ZipEntryInfo {
+  int index = 0;  // the entry's index; for the request -1 the number of entries
+  char name[260] = {};  // cleaned of drive, root and "..": never leaves its folder
+  uint32_t attributes = 0;  // read-only 0x01, hidden 0x02, system 0x04, directory 0x10, archive 0x20
+  int64_t access_time = 0, creation_time = 0, write_time = 0;  // file times, 100 ns since 1601 UTC
+  int32_t compressed_size = 0, uncompressed_size = 0;
+};
+
+// A reading handle, or null when the file cannot be opened or holds no ZIP archive.
+ZipHandle ZipOpenArchive(const char* path);
+// Index -1 fills the number of entries, 0 and up one entry.
+uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info);
+// Unpacks the entry into the buffer: 0 at its end (its CRC checked), kZipMoreData when
+// the buffer filled first (the next call with the same index goes on).
+uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t size);
+bool ZipIsReadHandle(ZipHandle handle);
+// Releases the handle, which is invalid afterwards.
+uint32_t ZipCloseArchive(ZipHandle handle);
+
+// An entry name with its drive prefix, root and every step up ("..") taken away.
+void CleanZipEntryName(char* name);

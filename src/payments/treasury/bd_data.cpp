@@ -1,0 +1,152 @@
+#include "payments/treasury/bd_data.h"
+
+#include "payments/treasury/treasury_payers.h"
+#include "payments/treasury/treasury_slots.h"
+
+namespace bd_data {
+
+// The BDPD forms by field count: 51, 50, 49, 43 to 48 (read as 43), 42.
+const SlotList& BdpdSlots(size_t count) {
+  static const SlotList k51 = MakeSlots({{1, 49}});
+  static const SlotList k50 = MakeSlots({{1, 25}, {27, 49}});
+  static const SlotList k49 = MakeSlots({{1, 25}, {27, 28}, {30, 49}});
+  static const SlotList k43 = MakeSlots({{4, 25}, {27, 28}, {30, 46}});
+  static const SlotList k42 = MakeSlots({{4, 25}, {27, 27}, {30, 46}});
+  if (count >= 51) return k51;
+  if (count == 50) return k50;
+  if (count == 49) return k49;
+  return count >= 43 ? k43 : k42;
+}
+
+// A BDPL document keeps sixteen slots of its payment-document line.
+_BD_REC FromPaymentLine(const _PL_REC& pl) {
+  _BD_REC bd;
+  bd.s[46] = pl.s[1];
+  bd.n4 = pl.n3;
+  bd.d5 = pl.d4;
+  bd.d45 = pl.d5;
+  bd.a6 = pl.a8;
+  bd.s[30] = pl.s[9];
+  bd.s[13] = !pl.s[13].IsEmpty() ? pl.s[13] : pl.s[17];
+  bd.s[11] = pl.s[15];
+  bd.s[12] = pl.s[16];
+  bd.s[14] = pl.s[19];
+  bd.s[18] = pl.s[25];
+  bd.s[19] = pl.s[26];
+  bd.s[20] = pl.s[28];
+  bd.s[32] = pl.s[37];
+  bd.s[33] = pl.s[38];
+  bd.s[35] = pl.s[41];
+  return bd;
+}
+
+}  // namespace bd_data
+
+void _BD_REC::Set(int slot, const CString& value) {
+  switch (slot) {
+    case 4: n4 = TreasuryInt(value); break;
+    case 2: d2 = TreasuryDate(value); break;
+    case 5: d5 = TreasuryDate(value); break;
+    case 8: d8 = TreasuryDate(value); break;
+    case 9: d9 = TreasuryDate(value); break;
+    case 25: d25 = TreasuryDate(value); break;
+    case 42: d42 = TreasuryDate(value); break;
+    case 45: d45 = TreasuryDate(value); break;
+    case 6: a6 = TreasuryAmount(value); break;
+    case 43: a43 = TreasuryAmount(value); break;
+    case 49: a49 = TreasuryAmount(value); break;
+    default: s[slot] = value;
+  }
+}
+
+void _PL_REC::Set(int slot, const CString& value) {
+  switch (slot) {
+    case 3: n3 = TreasuryInt(value); break;
+    case 4: d4 = TreasuryDate(value); break;
+    case 5: d5 = TreasuryDate(value); break;
+    case 6: a6 = TreasuryAmount(value); break;
+    case 8: a8 = TreasuryAmount(value); break;
+    default: s[slot] = value;
+  }
+}
+
+void _PL_REC::Fill(const TreasuryFields& fields) {
+  // In the 46-field form the eleventh value is slot 12 and the twelfth slot 11; the
+  // 45-field form lacks slot 12.
+  static const SlotList k46 = MakeSlots({{1, 10}, {12, 12}, {11, 11}, {13, 44}});
+  static const SlotList k45 = MakeSlots({{1, 11}, {13, 44}});
+  FillSlots(*this, fields, fields.size() >= 46 ? k46 : k45);
+}
+
+bool _BD_DATA::ReadTreasuryBdFile(const CString& path, uint16_t fromArchive) {
+  source_path = path;
+  return ReadTreasuryText(
+      path, fromArchive != 0,
+      [&](const TreasuryFields& h) {
+        format_id = h[1];
+        sender_version = h[3];
+      },
+      [&](TreasuryFields& f) { ParseBdLine(f); });
+}
+
+void _BD_DATA::ParseBdLine(TreasuryFields& f) {
+  if (f.empty()) return;
+  const size_t n = f.size();
+  CString text;
+  if (IsTreasuryTag(f, "BD")) {
+    if (n < 3) return;
+    const CTime date = TreasuryDate(f[2]);
+    if (date.GetTime() != 0) file_date = date;
+  } else if (IsTreasuryTag(f, "BDPD")) {
+    if (n < 42) return TreasuryMessage("err BDPD size < 42");
+    if (n > 51) return TreasuryMessage("err BDPD size > 51");
+    _BD_REC bd;
+    FillSlots(bd, f, bd_data::BdpdSlots(n));
+    BD_v.push_back(std::move(bd));
+  } else if (IsTreasuryTag(f, "BDPL")) {
+    if (n > 46) {
+      text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
+      return TreasuryMessage(text);
+    }
+    if (n < 45) {
+      text.Format("Размер блока BDPL %d < 45", static_cast<int>(n));
+      return TreasuryMessage(text);
+    }
+    _PL_REC pl;
+    pl.Fill(f);
+    BD_v.push_back(bd_data::FromPaymentLine(pl));
+  }
+}
+
+void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
+  items_converted += static_cast<int32_t>(BD_v.size());
+  for (const _BD_REC& bd : BD_v) {
+    PaymentRecord p;
+    p.plat_inn = PadPayerKey(bd.s[11]);
+    p.N = bd.s[13];
+    p.KB = bd.s[32];
+    p.BS = bd.s[14];
+    p.K = bd.s[12];
+    p.O = bd.s[33];
+    p.OS = bd.s[30];
+    p.IP = bd.s[18];
+    p.KP = bd.s[19];
+    p.NP = bd.s[20];
+    p.NLP = bd.s[35];
+    p.GUID = bd.s[46];
+    p.DP = bd.a6;
+    p.T = bd.d5;
+    p.PN = bd.n4;
+    p.TV = bd.d45.GetTime() != 0 ? bd.d45 : file_date;
+    p.FillPeriod();
+    if (!keyFilter.IsEmpty() && keyFilter != p.plat_inn) continue;
+    if (pnFilter != 0 && pnFilter != p.PN) continue;
+    if (dateFilter.GetYear() > 2000 && dateFilter != p.T) continue;
+    add_pl(p, rep);
+  }
+  BD_v.clear();
+}
+
+bool _BD_DATA::add_pl(PaymentRecord p, CReportBuilder* rep) {
+  return AddTreasuryPayment(ORG_v, payers_added, std::move(p), rep, false);
+}

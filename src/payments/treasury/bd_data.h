@@ -1,0 +1,57 @@
+#pragma once
+// Settlement-documents files ("*.bd?"): the payment documents the treasury reports, as
+// full BDPD lines or shorter BDPL payment-document lines, both kept as _BD_REC; a BD
+// line gives the file's date. Converted into ordinary payments (kind 0) under their
+// payers.
+
+#include <cstdint>
+#include <vector>
+
+#include "payments/c_org.h"
+#include "payments/treasury/treasury_text.h"
+
+class CReportBuilder;
+
+// One document, slots 1 to 49 of the 51-field BDPD form. Used: 4 number, 5 date,
+// 6 amount, 11 payer's INN, 12 KPP, 13 name, 14 account, 18-20 recipient's INN, KPP
+// and name, 30 purpose, 32 KBK, 33 OKATO, 35 tax period, 45 treasury date, 46 GUID.
+struct _BD_REC {
+  CString s[50];
+  int32_t n4 = 0;
+  CTime d2, d5, d8, d9, d25, d42, d45;
+  double a6 = 0.0, a43 = 0.0, a49 = 0.0;
+  void clear() { *this = _BD_REC(); }
+  void Set(int slot, const CString& value);
+};
+
+// One payment-document line (BDPL of settlement documents, ZF_PL of requests), slots
+// 1 to 44 of the 46-field form.
+struct _PL_REC {
+  CString s[45];
+  int32_t n3 = 0;
+  CTime d4, d5;
+  double a6 = 0.0, a8 = 0.0;
+  void clear() { *this = _PL_REC(); }
+  void Set(int slot, const CString& value);
+  // Fills the record from a line of 45 or 46 fields (44 and 47 read as 45 and 46).
+  void Fill(const TreasuryFields& fields);
+};
+
+struct _BD_DATA {
+  CString format_id, sender_version;
+  CTime file_date;  // field 2 of the last BD line with a date
+  std::vector<_BD_REC> BD_v;
+  CString source_path;
+  std::vector<C_org> ORG_v;
+  int32_t files_read = 0, items_converted = 0, payers_added = 0;
+
+  void clear() { *this = _BD_DATA(); }
+  // The file itself (fromArchive 0) or the only entry of the ZIP archive at path.
+  bool ReadTreasuryBdFile(const CString& path, uint16_t fromArchive);
+  void ParseBdLine(TreasuryFields& fields);
+  // Converts every document and empties BD_v; items_converted counts them all, the
+  // filters (payer key exact, empty = none; number, 0 = none; date, year 2000 or
+  // earlier = none) choose the ones filed.
+  void ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter);
+  bool add_pl(PaymentRecord p, CReportBuilder* rep);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The payer list of a treasury file object: the payers met in the files read so far,
+// each a C_org holding only the payments converted from those files.
+
+#include <cstdint>
+#include <vector>
+
+#include "payments/c_org.h"
+
+class CReportBuilder;
+
+// Files the payment under the payer whose key equals its plat_inn (exactly): merged
+// into a listed payer by its kind (C_org::sinhr_data, the requisites left alone), else
+// a new payer of that key (named by the payment's N when nameFromPayment) is appended
+// and counted. Always true.
+bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, PaymentRecord p, CReportBuilder* rep,
+                        bool nameFromPayment);

@@ -1,0 +1,143 @@
+#include "payments/treasury/treasury_text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "common/codes.h"
+#include "common/xml_value.h"
+#include "documents/zip/zip_archive.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace treasury_text {
+
+void NormalizeField(CString& field) {
+  field.Replace(',', '.');
+  field.Trim(' ');
+}
+
+bool SizeAccepted(int64_t size) {
+  if (size > 0 && size <= kTreasuryFileLimit) return true;
+  TreasuryMessage("Ошибка Выделения памяти!");
+  return false;
+}
+
+bool ReadPlain(const CString& path, std::string& bytes) {
+  std::ifstream in(NativePath(path), std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const int64_t size = static_cast<int64_t>(in.tellg());
+  if (!SizeAccepted(size)) return false;
+  bytes.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(bytes.data(), size));
+}
+
+bool ReadArchived(const CString& path, std::string& bytes) {
+  ZipHandle zip = ZipOpenArchive(path);
+  ZipEntryInfo info;
+  ZipGetEntryInfo(zip, -1, &info);
+  bool ok = false;
+  if (info.index != 1) {
+    CString text;
+    text.Format("Ошибка количества файлов в архиве: %d", info.index);
+    TreasuryMessage(text);
+  } else if (ZipGetEntryInfo(zip, 0, &info) == kZipOk && SizeAccepted(info.uncompressed_size)) {
+    bytes.resize(static_cast<size_t>(info.uncompressed_size));
+    ok = ZipExtractToMemory(zip, 0, bytes.data(), static_cast<uint32_t>(bytes.size())) == kZipOk;
+    if (!ok) {
+      CString text;
+      text.Format("Ошибка распаковки файла из архива:\n%s", path.GetString());
+      TreasuryMessage(text);
+    }
+  }
+  ZipCloseArchive(zip);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+}  // namespace treasury_text
+
+void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+
+void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine) {
+  TreasuryFields fields;
+  std::string field;
+  int line = 0;
+  auto endField = [&] {
+    CString text(std::move(field));
+    field.clear();
+    treasury_text::NormalizeField(text);
+    fields.push_back(std::move(text));
+  };
+  for (const char c : bytes) {
+    if (c == '|') {
+      endField();
+    } else if (c == '\n') {
+      if (!field.empty() && field.back() == '\r') field.pop_back();
+      endField();
+      if (!onLine(fields, line++)) return;
+      fields.clear();
+    } else {
+      field += c;
+    }
+  }
+  // The end of the data ends an unterminated last line like a line feed.
+  if (!field.empty() || !fields.empty()) {
+    if (!field.empty() && field.back() == '\r') field.pop_back();
+    endField();
+    onLine(fields, line);
+  }
+}
+
+bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes) {
+  return fromArchive ? treasury_text::ReadArchived(path, bytes) : treasury_text::ReadPlain(path, bytes);
+}
+
+bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function<void(const TreasuryFields&)>& onHeader,
+                      const std::function<void(TreasuryFields&)>& parse) {
+  std::string bytes;
+  if (!ReadTreasuryBytes(path, fromArchive, bytes)) return false;
+  bool accepted = true;
+  SplitTreasuryLines(bytes, [&](TreasuryFields& fields, int line) {
+    if (line == 0) {
+      accepted = fields.size() >= 4 && IsTreasuryTag(fields, "FK");
+      if (accepted) onHeader(fields);
+      return accepted;
+    }
+    if (line >= 2) parse(fields);
+    return true;
+  });
+  return accepted;
+}
+
+bool IsTreasuryTag(const TreasuryFields& fields, const char* tag) {
+  return !fields.empty() && fields[0].CompareNoCase(tag) == 0;
+}
+
+int32_t TreasuryInt(const CString& text) {
+  errno = 0;
+  const long value = strtol(text, nullptr, 10);
+  if (errno == ERANGE || value > INT32_MAX || value < INT32_MIN) return 0;
+  return static_cast<int32_t>(value);
+}
+
+double TreasuryAmount(const CString& text) {
+  const char* s = text;
+  const char* digits = (*s == '-' || *s == '+') ? s + 1 : s;
+  // Only a plain decimal number: no hexadecimal, infinity or NaN forms.
+  if (!IsDigit(*digits) && !(*digits == '.' && IsDigit(digits[1]))) return 0.0;
+  if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0.0;
+  const double value = strtod(s, nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+CTime TreasuryDate(const CString& text) { return ParseDateText(text); }
+
+CString PadPayerKey(const CString& inn) {
+  return inn.GetLength() >= 12 ? inn : CString('0', 12 - inn.GetLength()) + inn;
+}
+
+bool ReadsAsZero(const CString& text) { return TreasuryAmount(text) == 0.0; }

@@ -1,0 +1,51 @@
+#pragma once
+// Treasury text files: cp1251 lines of a tag and values, each followed by "|". A file
+// comes plain or as the only entry of a ZIP archive. One splitter serves every reader:
+// a line ends at a line feed (a carriage return just before it is dropped) or at the
+// end of the data; every "|" ends a field and the text after the last "|" is a field
+// too, so "ZV|x|yz\n" gives the tag, x and yz. Each field has "," turned into "." and
+// spaces trimmed at both ends. Line 0 is the "FK" header, line 1 is skipped, the rest
+// go to the parser of the file kind.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+using TreasuryFields = std::vector<CString>;
+
+// Files and archive entries above this size are refused like an empty one.
+constexpr int64_t kTreasuryFileLimit = 64LL << 20;
+
+// Cuts the bytes into lines and hands each with its number from 0; a false answer stops.
+void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine);
+
+// The bytes of the file, or of the only entry of the ZIP archive at path. False when the
+// file cannot be opened (no message), the archive does not hold exactly one entry
+// ("Ошибка количества файлов в архиве: %d"), the size is 0 or above the limit
+// ("Ошибка Выделения памяти!") or the entry does not unpack whole with its CRC.
+bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes);
+
+// The reading procedure of every kind: the bytes, the header (tag "FK" in any case and
+// at least four fields, handed to onHeader; else false), then lines 2 onwards to parse.
+bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function<void(const TreasuryFields&)>& onHeader,
+                      const std::function<void(TreasuryFields&)>& parse);
+
+// Whether the line's tag is the tag, in any letter case.
+bool IsTreasuryTag(const TreasuryFields& fields, const char* tag);
+
+// Field values: the leading integer (optional sign; 0 when none), the leading decimal
+// number (0 when none), a date of ParseDateText (0 when none).
+int32_t TreasuryInt(const CString& text);
+double TreasuryAmount(const CString& text);
+CTime TreasuryDate(const CString& text);
+// The text with "0" put in front up to 12 characters; a longer text is kept whole.
+CString PadPayerKey(const CString& inn);
+// Whether the text reads as the number 0 from its start (all zeros, or no number).
+bool ReadsAsZero(const CString& text);
+// Shows a warning of the readers.
+void TreasuryMessage(const char* text);

@@ -1,0 +1,283 @@
+// Conversions of treasury files into payments under their payers, the notice writer
+// and the numbering of notices and files.
+
+#include <gtest/gtest.h>
+
+#include "payments/report_builder.h"
+#include "payments/treasury/bd_data.h"
+#include "payments/treasury/uf_data.h"
+#include "payments/treasury/uf_export.h"
+#include "payments/treasury/vipiska_data.h"
+#include "payments/treasury/zf_data.h"
+#include "payments/treasury/zv_data.h"
+#include "refbooks/podr_info.h"
+#include "test_support.h"
+#include "treasury_test_support.h"
+
+namespace {
+
+const std::string kConvertHeader = "FK|a|b|c|\r\nFROM|1|x|y|\r\n";
+
+// A line of `values` values where the listed positions hold the given texts.
+std::string LineWith(const std::string& tag, int values, std::initializer_list<std::pair<int, std::string>> set) {
+  std::vector<std::string> v(static_cast<size_t>(values) + 1);
+  for (const auto& [at, text] : set) v[static_cast<size_t>(at)] = text;
+  std::string line = tag + "|";
+  for (int i = 1; i <= values; ++i) line += v[static_cast<size_t>(i)] + "|";
+  return line + "\r\n";
+}
+
+std::string Notice(const std::string& mark, const std::string& inn = "7701234567") {
+  return LineWith("UF", 34, {{1, "g1"}, {2, "7"}, {3, "01.03.2021"}, {19, inn}, {34, mark}}) +
+         LineWith("UFPP", 18, {{2, "guid"}, {5, "15"}, {6, "10.02.2021"}, {7, "Получатель"}, {14, "100,50"}}) +
+         LineWith("UFPP_N", 12, {{2, "Новый"}, {10, "90"}});
+}
+
+}  // namespace
+
+TEST(TreasuryConvert, NoticesByMarkDate) {
+  TempDir dir;
+  WriteBytes(dir.file("n.uf1"), kConvertHeader + Notice("") + Notice("05.03.2021", "500100732259"));
+  _UF_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("n.uf1").c_str(), 0));
+  CReportBuilder rep;
+  data.ConvertUfNotices(&rep, "", 0, CTime());
+  ASSERT_EQ(data.ORG_v.size(), 2u);
+  EXPECT_EQ(data.ORG_v[0].INN, "007701234567");
+  EXPECT_EQ(data.ORG_v[1].INN, "500100732259");
+  EXPECT_EQ(data.items_converted, 2);
+  const PaymentRecord& unconfirmed = data.ORG_v[0].payments[0];
+  EXPECT_EQ(unconfirmed.U, 2);
+  EXPECT_EQ(unconfirmed.NP, "Получатель");
+  EXPECT_EQ(unconfirmed.U_NP, "Новый");
+  EXPECT_DOUBLE_EQ(unconfirmed.DP, 100.5);
+  EXPECT_DOUBLE_EQ(unconfirmed.U_DP, 90);
+  EXPECT_EQ(unconfirmed.PN, 15);
+  EXPECT_TRUE(data.UF_v.empty());
+  const PaymentRecord& confirmed = data.ORG_v[1].payments[0];
+  EXPECT_EQ(confirmed.U, 3);
+  EXPECT_EQ(confirmed.NP, "Новый");
+  EXPECT_EQ(confirmed._NP, "Получатель");
+  EXPECT_DOUBLE_EQ(confirmed._DP, 100.5);
+  EXPECT_EQ(confirmed.DO, Midnight(2021, 3, 5));
+  EXPECT_EQ(data.file_date, Midnight(2021, 3, 5));
+}
+
+TEST(TreasuryConvert, UnpairedNoticeBlocksConvertNothing) {
+  TempDir dir;
+  WriteBytes(dir.file("n.uf1"), kConvertHeader + Notice("") + LineWith("UF", 34, {}) + LineWith("UFPP", 18, {}));
+  _UF_DATA data;
+  data.ORG_v.resize(1);  // a payer of an earlier file stays
+  ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("n.uf1").c_str(), 0));
+  MessageRecorder messages;
+  data.ConvertUfNotices(nullptr, "", 0, CTime());
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("Количество UF = 2 не равно UFPP = 2 не равно UFPP_N = 1"), std::string::npos);
+  EXPECT_EQ(data.ORG_v.size(), 1u);
+  EXPECT_TRUE(data.UF_v.empty() && data.UFPP_v.empty() && data.UFPP_N_v.empty());
+}
+
+TEST(TreasuryConvert, SettlementDocumentFilters) {
+  TempDir dir;
+  std::string body = "BD|x|20.04.2021|\r\n";
+  for (const char* pn : {"1", "2", "3"})
+    body += LineWith("BDPD", 41, {{1, pn}, {2, "12.04.2021"}, {3, "10"}, {8, "7701234567"}});
+  WriteBytes(dir.file("d.bd1"), kConvertHeader + body);
+  struct Case {
+    CString key;
+    int32_t pn;
+    CTime date;
+    size_t payments;
+  } cases[] = {
+      {"7701234567", 0, CTime(), 0},  // a 10-digit filter matches no padded key
+      {"007701234567", 0, CTime(), 3},
+      {"", 2, CTime(), 1},
+      {"", 0, Midnight(2000, 6, 1), 3},
+      {"", 0, Midnight(2021, 4, 13), 0},
+  };
+  for (const Case& c : cases) {
+    _BD_DATA data;
+    ASSERT_TRUE(data.ReadTreasuryBdFile(dir.file("d.bd1").c_str(), 0));
+    data.ConvertBdToPayments(nullptr, c.key, c.pn, c.date);
+    EXPECT_EQ(data.items_converted, 3);
+    EXPECT_EQ(data.ORG_v.empty() ? 0 : data.ORG_v[0].payments.size(), c.payments) << c.key << c.pn;
+    EXPECT_TRUE(data.BD_v.empty());
+    if (!data.ORG_v.empty()) {
+      EXPECT_EQ(data.ORG_v[0].payments[0].TV, Midnight(2021, 4, 20));  // slot 45 unset
+      EXPECT_EQ(data.ORG_v[0].payments[0].T, Midnight(2021, 4, 12));
+    }
+  }
+}
+
+TEST(TreasuryConvert, RequestWithoutPayerInn) {
+  TempDir dir;
+  WriteBytes(dir.file("r.zf1"), "FK|a|суфд|c|\r\nX|\r\n" + LineWith("ZF", 31, {{1, "fk"}, {2, "N1"}}) +
+                                    LineWith("ZF_PP", 40, {{1, "44"}, {16, "770101001"}, {40, "pp"}}));
+  _ZF_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryZfFile(dir.file("r.zf1").c_str()));
+  data.ConvertZfToPayments(nullptr);
+  ASSERT_EQ(data.ORG_v.size(), 1u);
+  const PaymentRecord& p = data.ORG_v[0].payments[0];
+  EXPECT_EQ(data.ORG_v[0].INN, "000000000000");
+  EXPECT_EQ(p.I_, "_");
+  EXPECT_EQ(p.K_, "_");
+  EXPECT_EQ(p.U, 1);
+  EXPECT_EQ(p.PN, 44);
+  EXPECT_EQ(p._KP, "770101001");
+  EXPECT_EQ(p.GUID, "pp");
+  EXPECT_EQ(p.GUID_FK, "fk");
+}
+
+TEST(TreasuryConvert, RefundRecipientAndBasis) {
+  TempDir dir;
+  WriteBytes(dir.file("v.zv1"), kConvertHeader + LineWith("ZV", 24, {{1, "g"}, {2, "12а"}, {19, "2019-03-05"}}) +
+                                    LineWith("ZVDOC", 11, {{2, "kbk"}, {8, "1234,50"}}) +
+                                    LineWith("ZVDOCOSN", 3, {{1, "Постановление"}, {2, "7"}, {3, "15.06.2021"}}) +
+                                    LineWith("ZVDOCPOL", 8, {{1, "ООО Ромашка"}, {2, "7701234567"}}));
+  _ZV_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryZvFile(dir.file("v.zv1").c_str()));
+  data.ConvertZvToPayments(nullptr);
+  ASSERT_EQ(data.ORG_v.size(), 1u);
+  EXPECT_EQ(data.ORG_v[0].INN, "007701234567");
+  EXPECT_EQ(data.ORG_v[0].N, data.ORG_v[0].payments[0].N);
+  const PaymentRecord& p = data.ORG_v[0].payments[0];
+  EXPECT_EQ(p.OS, "Постановление № 7 от 15.06.2021");
+  EXPECT_EQ(p.K_, "_");
+  EXPECT_EQ(p.I_, "");
+  EXPECT_EQ(p.T, Midnight(2019, 3, 5));
+  EXPECT_EQ(p.PN, 12);
+  EXPECT_DOUBLE_EQ(p.DS, 1234.5);
+  EXPECT_EQ(p.U, 4);
+}
+
+TEST(TreasuryConvert, StatementKindsAndDuplicates) {
+  TempDir dir;
+  std::string body = "VT|a|b|01.04.2021|\r\n";
+  const char* codes[] = {"PP", "uf", "SF", "UN", "SP", "RC", "XX"};
+  for (int i = 0; i < 7; ++i)
+    body += LineWith("VTOPER", 17, {{1, "G" + std::to_string(i)}, {2, codes[i]}, {3, std::to_string(i)}});
+  body += LineWith("VTOPER", 17, {{1, "g0"}, {2, "PP"}, {3, "0"}});  // the first again, GUID in lower case
+  WriteBytes(dir.file("s.vt1"), kConvertHeader + body);
+  VipiskaData data;
+  ASSERT_TRUE(data.ReadTreasuryVtFile(dir.file("s.vt1").c_str(), 0));
+  data.ConvertToPayments();
+  ASSERT_EQ(data.ORG_v.size(), 1u);
+  const auto& payments = data.ORG_v[0].payments;
+  ASSERT_EQ(payments.size(), 7u);
+  const int16_t kinds[] = {0, 3, 9, 10, 11, 12, 0};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(payments[static_cast<size_t>(i)].U, kinds[i]) << i;
+  EXPECT_EQ(payments[0].TV, Midnight(2021, 4, 1));
+  EXPECT_EQ(data.items_converted, 8);
+}
+
+class TreasuryWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = _PODRINFO;
+    _PODRINFO.ubp_kod = "40012";
+    _PODRINFO.ubp_name = "Управление";
+    _PODRINFO.orfk_kod = "4800";
+    _PODRINFO.orfk_name = "УФК по области";
+    _PODRINFO.ubp_ls = "04000000001";
+    _UF_NUMBERS::Clear();
+  }
+  void TearDown() override {
+    _PODRINFO = saved_;
+    _UF_NUMBERS::Clear();
+  }
+  PodrInfo saved_;
+};
+
+TEST_F(TreasuryWriter, NamesInnTextsAndNumbers) {
+  EXPECT_EQ(MakeUfFileName("", Midnight(2021, 3, 5), 37), "40012511.uf3");
+  EXPECT_EQ(MakeUfFileName("", Midnight(2021, 11, 22), 2), "40012m02.ufb");
+  EXPECT_EQ(MakeUfFileName("", Midnight(2021, 12, 31), 36), "40012v10.ufc");
+  EXPECT_EQ(MakeUfFileName("", Midnight(2021, 1, 1), 1296), "");
+  for (const char* bad : {"40/12", "..401", "c:401", "40\x01" "12"}) {
+    _PODRINFO.ubp_kod = bad;
+    EXPECT_EQ(MakeUfFileName("", Midnight(2021, 1, 1), 1), "") << bad;
+  }
+  EXPECT_EQ(NoticeInnText("007701234567"), "7701234567");
+  EXPECT_EQ(NoticeInnText("012345678901"), "012345678901");
+  EXPECT_EQ(NoticeInnText("0012"), "0000000012");
+  EXPECT_EQ(NoticeInnText(""), "0000000000");
+
+  const CTime day = Midnight(2021, 3, 5);
+  EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(day, 5), "5");
+  EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(day, 0), "6");
+  EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(day, 10), "10");
+  EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(Midnight(2021, 3, 6), 0), "1");
+  C_org payer;
+  PaymentRecord p;
+  p.U = 3;
+  p.DU = Midnight(2021, 3, 7);
+  p.NU = "41";
+  p.FD = p.DU;
+  p.FN = 1294;
+  payer.payments.push_back(p);
+  _UF_NUMBERS::CollectFromPayer(payer);
+  EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(p.DU, 0), "42");
+  EXPECT_EQ(_UF_NUMBERS::NextFileNumber(p.DU), 1295);
+  EXPECT_EQ(_UF_NUMBERS::NextFileNumber(p.DU), -1);
+  EXPECT_EQ(_UF_NUMBERS::NextFileNumber(day), 1);
+}
+
+TEST_F(TreasuryWriter, FileReadsBackAndIsNeverReplaced) {
+  _UF_EXPORT ex;
+  ASSERT_TRUE(ex.InitHeader());
+  EXPECT_EQ(ex.FileText(), "FK|TXUF180101|VORUN|5.02.36||\r\nFROM|1|40012|Управление|\r\nTO|4800|УФК по области|\r\nSECURE|0||");
+  PaymentRecord p;
+  p.plat_inn = "007701234567";
+  p.NU = "3";
+  p.DU = Midnight(2021, 3, 5);
+  p.NZ = "Z1";
+  p.DZ = Midnight(2021, 3, 1);
+  p.N = "ООО \"Вектор|2\"\r\nUF|forged";
+  p.PN = 17;
+  p.T = Midnight(2021, 2, 10);
+  p.KB = "04811201010016000120";
+  p.U_KB = "04811201041016000120";
+  p.DP = 1234.5;
+  p.U_DP = 1234.5;
+  p.IP = "7701234567";
+  p.U_IP = "7701234567";
+  p.BS = "40101";
+  p.PU = Midnight(2021, 3, 6);
+  ex.AddPayment(p);
+  p.KB = "10011201010016000120";
+  p.U_KB = "04811201010016000120";
+  ex.AddPayment(p);
+  TempDir dir;
+  const std::string path = dir.file("40012511.uf3");
+  ASSERT_TRUE(ex.WriteFile(path.c_str()));
+  EXPECT_FALSE(ex.WriteFile(path.c_str()));  // the name is taken: the file stays
+  const std::string text = ReadBytes(path);
+  EXPECT_NE(text.back(), '\n');  // no line break after the last line
+  EXPECT_EQ(text.find("\nUF|forged"), std::string::npos);
+
+  _UF_DATA back;
+  MessageRecorder messages;
+  ASSERT_TRUE(back.ReadTreasuryUfFile(path.c_str(), 0));
+  EXPECT_TRUE(messages.texts.empty());
+  ASSERT_EQ(back.UF_v.size(), 2u);
+  ASSERT_EQ(back.UFPP_N_v.size(), 2u);  // the last line, without a line break, is read
+  const _UF_REC& uf = back.UF_v[0];
+  const _UF_REC& written = ex.notices[0].uf;
+  EXPECT_EQ(uf.s[1], "");  // slot 1 is never written
+  EXPECT_EQ(uf.s[4], "");
+  for (int slot = 5; slot <= 35; ++slot)
+    if (slot != 19) {
+      EXPECT_EQ(uf.Field(slot), written.Field(slot)) << slot;
+    }
+  EXPECT_EQ(uf.s[19], "ООО \"Вектор 2\"  UF forged");  // separators and line breaks blanked
+  EXPECT_EQ(uf.s[20], "7701234567");
+  EXPECT_EQ(uf.s[23], "40101");  // same administrator 048: the account, no request
+  EXPECT_EQ(uf.s[17], "");
+  EXPECT_EQ(back.UFPP_N_v[0].a10, 0.0);  // an unchanged amount is not sent
+  EXPECT_EQ(back.UF_v[1].s[17], "Z1");  // another administrator
+  EXPECT_DOUBLE_EQ(back.UFPP_N_v[1].a10, 1234.5);
+  EXPECT_EQ(back.UFPP_v[0].n5, 17);
+  EXPECT_EQ(back.UFPP_v[0].s[3], "PP");
+  EXPECT_EQ(back.UFPP_v[0].s[8], "7701234567");
+  EXPECT_EQ(back.UFPP_N_v[1].s[3], "");  // equal to the paid INN
+}

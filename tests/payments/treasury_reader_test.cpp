@@ -1,0 +1,320 @@
+// The treasury line splitter, the reading frame (plain files and ZIP entries) and the
+// field-count forms of the readers.
+
+#include <gtest/gtest.h>
+
+#include "payments/report_builder.h"
+#include "payments/treasury/bd_data.h"
+#include "payments/treasury/uf_data.h"
+#include "payments/treasury/vipiska_data.h"
+#include "payments/treasury/zf_data.h"
+#include "payments/treasury/zv_data.h"
+#include "test_support.h"
+#include "treasury_test_support.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> Split(const std::string& bytes) {
+  std::vector<std::vector<std::string>> lines;
+  SplitTreasuryLines(bytes, [&](TreasuryFields& f, int) {
+    std::vector<std::string> line;
+    for (const CString& s : f) line.push_back(s.str());
+    lines.push_back(line);
+    return true;
+  });
+  return lines;
+}
+
+const std::string kHeader = "FK|TXUF180101|VORUN|5.02.36||\r\nFROM|1|x|y|\r\n";
+
+}  // namespace
+
+TEST(TreasurySplitter, LinesAndFields) {
+  using L = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(Split("ZV|x|yz\n"), (L{{"ZV", "x", "yz"}}));
+  // Only a carriage return before the line feed is dropped; a lone one stays.
+  EXPECT_EQ(Split("A|a|bc\nB|x\ry|\r\n"), (L{{"A", "a", "bc"}, {"B", "x\ry", ""}}));
+  // The end of the data ends the last line, its text after the last "|" included.
+  EXPECT_EQ(Split("A|1|\nB|2|3"), (L{{"A", "1", ""}, {"B", "2", "3"}}));
+  // Commas become points, only spaces are trimmed, tabs and NUL stay.
+  EXPECT_EQ(Split(std::string("UFPP_N| 1 | 2,5 |\tx |a\0b|\n", 26)),
+            (L{{"UFPP_N", "1", "2.5", "\tx", std::string("a\0b", 3), ""}}));
+  EXPECT_EQ(Split("\n"), (L{{""}}));
+  EXPECT_TRUE(Split("").empty());
+}
+
+TEST(TreasurySplitter, UnterminatedLastLinesKeepTheirCount) {
+  TempDir dir;
+  // A final BDPD of 51 fields without a line break reads as the 51-field form.
+  std::string bd = "FK|a|b|c|\r\nX|\r\nBD|x|01.02.2021|\r\n" + TreasuryLine("BDPD", 49);
+  WriteBytes(dir.file("a.bd1"), bd);
+  _BD_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryBdFile(dir.file("a.bd1").c_str(), 0));
+  ASSERT_EQ(data.BD_v.size(), 1u);
+  EXPECT_EQ(data.BD_v[0].s[1], "v1");
+  EXPECT_EQ(data.BD_v[0].s[26], "v26");
+  // A final VTOPER of 19 fields is taken.
+  WriteBytes(dir.file("a.vt1"), "FK|a|b|c|\r\nX|\r\n" + TreasuryLine("VTOPER", 17));
+  VipiskaData vt;
+  MessageRecorder messages;
+  ASSERT_TRUE(vt.ReadTreasuryVtFile(dir.file("a.vt1").c_str(), 0));
+  EXPECT_EQ(vt.VTOPER_v.size(), 1u);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST(TreasuryReader, HeaderRules) {
+  TempDir dir;
+  struct Case {
+    std::string bytes;
+    bool ok;
+  } cases[] = {
+      {"FK|A|B|C\r\nX|\r\n", true},   // four fields without a closing "|"
+      {"fk|A|B|C|\r\n", true},        // the tag in any case
+      {"FK|A|B\r\n", false},          // three fields
+      {"XX|A|B|C|\r\n", false},
+      {"FK|A|B|C|", true},            // no line feed: the end of the data ends the header
+      {"ZZ no line feed", false},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir.file("h.uf1"), c.bytes);
+    _UF_DATA data;
+    data.format_id = "old";
+    EXPECT_EQ(data.ReadTreasuryUfFile(dir.file("h.uf1").c_str(), 0), c.ok) << c.bytes;
+    EXPECT_EQ(data.format_id, c.ok ? "A" : "old") << c.bytes;
+    if (c.ok) {
+      EXPECT_EQ(data.sender_version, "C");
+    }
+  }
+}
+
+// Malformed inputs: each gives its result and message, and after reading and
+// converting nothing of the file is left in the object.
+TEST(TreasuryReader, MalformedInputsLeaveNothing) {
+  TempDir dir;
+  const std::string bigLine = "UF|" + std::string(1 << 20, 'x') + "\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    std::string message;  // the first message, "" for none
+  } cases[] = {
+      {"empty", "", false, "Ошибка Выделения памяти!"},
+      {"no line feed", "no line feed at all", false, ""},
+      {"header only", "FK|a|b|c|\r\n", true, ""},
+      {"3-field header", "FK|a|b\r\nX|\r\n" + TreasuryLine("UF", 34), false, ""},
+      {"control bytes", kHeader + std::string("UF|\0|\t|\r|\r\n", 12), true, "err UF size < 35"},
+      {"1 MB line", kHeader + bigLine, true, "err UF size < 35"},
+      {"100000 separators", kHeader + "UF" + std::string(100000, '|') + "\n", true, "err UF size >= 36"},
+      {"UF 34", kHeader + TreasuryLine("UF", 32) + "\r\n", true, "err UF size < 35"},
+      {"UF 38", kHeader + TreasuryLine("UF", 36) + "\r\n", true, "err UF size >= 36"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(dir.file("m.uf1"), c.bytes);
+    MessageRecorder messages;
+    _UF_DATA data;
+    EXPECT_EQ(data.ReadTreasuryUfFile(dir.file("m.uf1").c_str(), 0), c.ok) << c.name;
+    data.ConvertUfNotices(nullptr, "", 0, CTime());
+    EXPECT_EQ(messages.texts.empty() ? "" : messages.texts[0], c.message) << c.name;
+    EXPECT_TRUE(data.UF_v.empty() && data.ORG_v.empty()) << c.name;
+  }
+}
+
+TEST(TreasuryReader, MalformedBlocksOfEveryKind) {
+  TempDir dir;
+  const std::string h = kHeader;
+  struct Case {
+    const char* kind;
+    std::string body;
+    std::string message;
+  } cases[] = {
+      {"bd", TreasuryLine("BDPD", 39), "err BDPD size < 42"},
+      {"bd", TreasuryLine("BDPD", 50), "err BDPD size > 51"},
+      {"bd", TreasuryLine("BDPL", 42), "Размер блока BDPL 44 < 45"},
+      {"bd", TreasuryLine("BDPL", 45), "Размер блока BDPL 47 > 46"},
+      {"zf", TreasuryLine("ZF", 29), "err ZF size"},
+      {"zf", TreasuryLine("ZF", 34), "Не поддерживаемый размер блока ZF!"},
+      {"zf", TreasuryLine("ZF_PP", 38), "err ZF_PP size"},
+      {"zf", TreasuryLine("ZF_PP", 44), "Не поддерживаемый размер блока ZF_PP!"},
+      {"zf", TreasuryLine("ZF_PL", 41), "Не верный формат! ZF_PL < 44"},
+      {"zf", TreasuryLine("ZF_PL", 45), "Не верный формат! ZF_PL > 46"},
+      {"zv", TreasuryLine("ZV", 22), "err ZV size 24 != 24"},
+      {"zv", TreasuryLine("ZVDOCPOL", 6), "err ZVDOCPOL size 8 != 8"},
+      {"vt", TreasuryLine("VTOPER", 16), "err VTOPER size: 18 != 19"},
+      {"vt", TreasuryLine("VTOPER", 18), "err VTOPER size: 20 != 19"},
+  };
+  for (const Case& c : cases) {
+    const std::string header = c.kind == std::string("zf") ? "FK|a|СУФД|c|\r\nX|\r\n" : h;
+    const std::string path = dir.file(std::string("m.") + c.kind + "1");
+    WriteBytes(path, header + c.body + "\r\n");
+    MessageRecorder messages;
+    size_t left = 0;
+    if (c.kind == std::string("bd")) {
+      _BD_DATA d;
+      EXPECT_TRUE(d.ReadTreasuryBdFile(path.c_str(), 0));
+      left = d.BD_v.size();
+    } else if (c.kind == std::string("zf")) {
+      _ZF_DATA d;
+      EXPECT_TRUE(d.ReadTreasuryZfFile(path.c_str()));
+      left = d.ZF_v.size() + d.ZFPP_v.size();
+    } else if (c.kind == std::string("zv")) {
+      _ZV_DATA d;
+      EXPECT_TRUE(d.ReadTreasuryZvFile(path.c_str()));
+      left = d.ZV_v.size() + d.ZVDOCPOL_v.size();
+    } else {
+      VipiskaData d;
+      EXPECT_TRUE(d.ReadTreasuryVtFile(path.c_str(), 0));
+      left = d.VTOPER_v.size();
+    }
+    ASSERT_EQ(messages.texts.size(), 1u) << c.body.substr(0, 12);
+    EXPECT_EQ(messages.texts[0], c.message);
+    EXPECT_EQ(left, 0u) << c.message;
+  }
+}
+
+TEST(TreasuryReader, ArchivesOfTheWrongShapeAreRefused) {
+  TempDir dir;
+  const std::string file = kHeader + "BD|x|01.02.2021|\r\n";
+  WriteTestZip(dir.file("one.zip"), {{"a.bd1", file}});
+  WriteTestZip(dir.file("two.zip"), {{"a.bd1", file}, {"b.bd1", file}});
+  WriteTestZip(dir.file("none.zip"), {});
+  WriteTestZip(dir.file("empty.zip"), {{"a.bd1", ""}});
+  WriteBytes(dir.file("random.zip"), std::string("PK\x03\x04 random bytes that are no archive", 40));
+  const std::string good = ReadBytes(dir.file("one.zip"));
+  WriteBytes(dir.file("cut.zip"), good.substr(0, good.size() / 2));
+  // Flip a byte of the compressed data: the entry fails its CRC or does not inflate.
+  std::string bad = good;
+  bad[30 + 5 + 10] ^= 0x55;
+  WriteBytes(dir.file("crc.zip"), bad);
+  // The declared size of the central directory entry set to 2^31-1.
+  std::string huge = good;
+  const size_t central = huge.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  huge.replace(central + 24, 4, std::string("\xff\xff\xff\x7f", 4));
+  WriteBytes(dir.file("huge.zip"), huge);
+
+  struct Case {
+    const char* name;
+    bool ok;
+    std::string message;
+  } cases[] = {
+      {"one.zip", true, ""},
+      {"two.zip", false, "Ошибка количества файлов в архиве: 2"},
+      {"none.zip", false, "Ошибка количества файлов в архиве: 0"},
+      {"random.zip", false, "Ошибка количества файлов в архиве: 0"},
+      {"cut.zip", false, "Ошибка количества файлов в архиве: 0"},
+      {"empty.zip", false, "Ошибка Выделения памяти!"},
+      {"huge.zip", false, "Ошибка Выделения памяти!"},
+  };
+  for (const Case& c : cases) {
+    MessageRecorder messages;
+    _BD_DATA data;
+    EXPECT_EQ(data.ReadTreasuryBdFile(dir.file(c.name).c_str(), 1), c.ok) << c.name;
+    EXPECT_EQ(messages.texts.empty() ? "" : messages.texts[0], c.message) << c.name;
+    EXPECT_EQ(data.file_date.GetTime() != 0, c.ok) << c.name;
+  }
+  MessageRecorder messages;
+  _BD_DATA data;
+  EXPECT_FALSE(data.ReadTreasuryBdFile(dir.file("crc.zip").c_str(), 1));
+  EXPECT_EQ(data.file_date.GetTime(), 0);
+}
+
+TEST(TreasuryForms, UfByFieldCount) {
+  TempDir dir;
+  std::string body;
+  for (int values : {35, 34, 33}) body += TreasuryLine("UF", values) + "\r\n";
+  WriteBytes(dir.file("f.uf1"), kHeader + body);
+  _UF_DATA data;
+  MessageRecorder messages;
+  ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("f.uf1").c_str(), 0));
+  ASSERT_EQ(data.UF_v.size(), 3u);
+  // 37 fields: all slots; 36: no slot 4; 35: no slots 4 and 12.
+  EXPECT_EQ(data.UF_v[0].s[4], "v4");
+  EXPECT_EQ(data.UF_v[0].s[20], "v20");
+  EXPECT_EQ(data.UF_v[1].s[4], "");
+  EXPECT_EQ(data.UF_v[1].s[12], "v11");
+  EXPECT_EQ(data.UF_v[1].s[20], "v19");
+  EXPECT_EQ(data.UF_v[2].s[12], "");
+  EXPECT_EQ(data.UF_v[2].s[11], "v10");
+  EXPECT_EQ(data.UF_v[2].s[20], "v18");
+}
+
+TEST(TreasuryForms, BdpdAndBdplByFieldCount) {
+  TempDir dir;
+  std::string body;
+  for (int values : {49, 48, 47, 41, 46, 40}) body += TreasuryLine("BDPD", values) + "\r\n";
+  std::string bdpl46 = "BDPL|";
+  for (int i = 1; i <= 44; ++i) bdpl46 += (i == 13 ? std::string() : "p" + std::to_string(i)) + "|";
+  body += bdpl46 + "\r\n" + TreasuryLine("BDPL", 43) + "\r\n";
+  WriteBytes(dir.file("f.bd1"), kHeader + body);
+  _BD_DATA data;
+  MessageRecorder messages;
+  ASSERT_TRUE(data.ReadTreasuryBdFile(dir.file("f.bd1").c_str(), 0));
+  ASSERT_EQ(data.BD_v.size(), 8u);
+  struct Row {
+    const char* s1;
+    const char* s26;
+    const char* s28;
+    const char* s29;
+    const char* s11;  // payer's INN
+    const char* s47;
+  } rows[] = {
+      {"v1", "v26", "v28", "v29", "v11", "v47"},  // 51
+      {"v1", "", "v27", "v28", "v11", "v46"},     // 50
+      {"v1", "", "v27", "", "v11", "v45"},        // 49
+      {"", "", "v24", "", "v8", ""},              // 43
+      {"", "", "v24", "", "v8", ""},              // 48 reads as 43
+      {"", "", "", "", "v8", ""},                 // 42
+  };
+  for (size_t i = 0; i < 6; ++i) {
+    const _BD_REC& r = data.BD_v[i];
+    EXPECT_EQ(r.s[1], rows[i].s1) << i;
+    EXPECT_EQ(r.s[26], rows[i].s26) << i;
+    EXPECT_EQ(r.s[28], rows[i].s28) << i;
+    EXPECT_EQ(r.s[29], rows[i].s29) << i;
+    EXPECT_EQ(r.s[11], rows[i].s11) << i;
+    EXPECT_EQ(r.s[47], rows[i].s47) << i;
+  }
+  EXPECT_EQ(data.BD_v[3].n4, 0);  // "v1" is no number
+  // BDPL 46: slot 13 empty falls back on slot 17; payer INN from slot 15.
+  EXPECT_EQ(data.BD_v[6].s[13], "p17");
+  EXPECT_EQ(data.BD_v[6].s[11], "p15");
+  EXPECT_EQ(data.BD_v[6].s[46], "p1");
+  // BDPL 45: slot 13 is the twelfth value, slot 15 the fourteenth.
+  EXPECT_EQ(data.BD_v[7].s[13], "v12");
+  EXPECT_EQ(data.BD_v[7].s[11], "v14");
+}
+
+TEST(TreasuryForms, RequestsByLayoutAndFieldCount) {
+  TempDir dir;
+  const std::string body = TreasuryLine("ZF", 31) + "\r\n" + TreasuryLine("ZF", 32) + "\r\n" +
+                           TreasuryLine("ZF", 33) + "\r\n" + TreasuryLine("ZF_PP", 39) + "\r\n" +
+                           TreasuryLine("ZF_PP", 42) + "\r\n" + TreasuryLine("ZF_PP", 43) + "\r\n" +
+                           TreasuryLine("ZF_PL", 44) + "\r\n" + TreasuryLine("ZF_PL", 43) + "\r\n";
+  WriteBytes(dir.file("s.zf1"), "FK|a|СУФД|c|\r\nX|\r\n" + body);
+  _ZF_DATA sufd;
+  MessageRecorder messages;
+  ASSERT_TRUE(sufd.ReadTreasuryZfFile(dir.file("s.zf1").c_str()));
+  EXPECT_EQ(sufd.sender_system, "суфд");
+  ASSERT_EQ(sufd.ZF_v.size(), 3u);
+  EXPECT_EQ(sufd.ZF_v[0].s[32], "");   // 33 fields
+  EXPECT_EQ(sufd.ZF_v[1].s[32], "");   // 34 fields: field 32 not read
+  EXPECT_EQ(sufd.ZF_v[2].s[32], "v32");  // 35 fields
+  ASSERT_EQ(sufd.ZFPP_v.size(), 5u);
+  EXPECT_EQ(sufd.ZFPP_v[0].s[27], "v24");  // 41: purpose at 24
+  EXPECT_EQ(sufd.ZFPP_v[1].s[23], "v23");  // 44: extra texts 23, 25, number 24
+  EXPECT_EQ(sufd.ZFPP_v[1].s[27], "v26");
+  EXPECT_EQ(sufd.ZFPP_v[2].s[27], "v27");  // 45
+  EXPECT_EQ(sufd.ZFPP_v[3].s[8], "v15");   // ZF_PL 46: payer's INN at 15
+  EXPECT_EQ(sufd.ZFPP_v[4].s[8], "v14");   // ZF_PL 45: at 14
+  EXPECT_TRUE(messages.texts.empty());
+
+  // СЭД in capitals selects the СЭД layout; its ZF_PL lines are passed over.
+  WriteBytes(dir.file("e.zf1"), "FK|a|СЭД|c|\r\nX|\r\n" + TreasuryLine("ZF", 30) + "\r\n" +
+                                    TreasuryLine("ZF_PP", 40) + "\r\n" + TreasuryLine("ZF_PL", 44) + "\r\n");
+  _ZF_DATA sed;
+  ASSERT_TRUE(sed.ReadTreasuryZfFile(dir.file("e.zf1").c_str()));
+  ASSERT_EQ(sed.ZF_v.size(), 1u);
+  EXPECT_EQ(sed.ZF_v[0].s[12], "");
+  EXPECT_EQ(sed.ZF_v[0].s[15], "v14");  // payer's KPP
+  EXPECT_EQ(sed.ZFPP_v.size(), 1u);
+}

@@ -1,0 +1,61 @@
+// The reading half of the ZIP layer: entry counts, names kept inside their folder and
+// extraction into memory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <zip.h>
+
+#include "documents/zip/zip_archive.h"
+#include "test_support.h"
+
+TEST(ZipArchive, EntryNamesNeverLeaveTheirFolder) {
+  struct Case {
+    const char* name;
+    const char* cleaned;
+  } cases[] = {
+      {"a.txt", "a.txt"},         {"c:\\x\\a.txt", "x\\a.txt"}, {"/etc/passwd", "etc/passwd"},
+      {"x/../../a.txt", ""}, {"..\\..\\a.txt", "a.txt"},        {"d/..\\e/a", "e/a"},
+  };
+  for (const Case& c : cases) {
+    char name[260];
+    snprintf(name, sizeof name, "%s", c.name);
+    CleanZipEntryName(name);
+    EXPECT_STREQ(name, c.cleaned) << c.name;
+  }
+}
+
+TEST(ZipArchive, ReadsEntriesIntoMemory) {
+  TempDir dir;
+  const std::string path = dir.file("a.zip");
+  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  const std::string data(100000, 'q');
+  zipOpenNewFileInZip64(zf, "x/../b.txt", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
+  zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
+  zipCloseFileInZip(zf);
+  zipClose(zf, nullptr);
+
+  ZipHandle zip = ZipOpenArchive(path.c_str());
+  ASSERT_TRUE(ZipIsReadHandle(zip));
+  ZipEntryInfo info;
+  ASSERT_EQ(ZipGetEntryInfo(zip, -1, &info), kZipOk);
+  EXPECT_EQ(info.index, 1);
+  ASSERT_EQ(ZipGetEntryInfo(zip, 0, &info), kZipOk);
+  EXPECT_STREQ(info.name, "b.txt");
+  EXPECT_EQ(info.uncompressed_size, 100000);
+  EXPECT_EQ(ZipGetEntryInfo(zip, 1, &info), kZipErrArgs);
+  std::string out(60000, 0);
+  EXPECT_EQ(ZipExtractToMemory(zip, 0, out.data(), 60000), kZipMoreData);
+  std::string rest(40000, 0);
+  EXPECT_EQ(ZipExtractToMemory(zip, 0, rest.data(), 40000), kZipOk);
+  EXPECT_EQ(out + rest, data);
+  EXPECT_EQ(ZipCloseArchive(zip), kZipOk);
+
+  // A failed open passes on: no handle, an entry count of 0.
+  WriteBytes(dir.file("x.zip"), "not a zip");
+  ZipHandle none = ZipOpenArchive(dir.file("x.zip").c_str());
+  EXPECT_EQ(ZipGetEntryInfo(none, -1, &info), kZipErrArgs);
+  EXPECT_EQ(info.index, 0);
+  EXPECT_EQ(ZipCloseArchive(none), kZipErrArgs);
+}
