@@ -178,7 +178,7 @@ TEST(TreasuryReader, ArchivesOfTheWrongShapeAreRefused) {
   WriteTestZip(dir.file("two.zip"), {{"a.bd1", file}, {"b.bd1", file}});
   WriteTestZip(dir.file("none.zip"), {});
   WriteTestZip(dir.file("empty.zip"), {{"a.bd1", ""}});
-  WriteBytes(dir.file("random.zip"), std::string("PK\x03\x04 random bytes that are no archive", 40));
+  WriteBytes(dir.file("random.zip"), std::string("PK\x03\x04 random bytes that are no archive"));
   const std::string good = ReadBytes(dir.file("one.zip"));
   WriteBytes(dir.file("cut.zip"), good.substr(0, good.size() / 2));
   // Flip a byte of the compressed data: the entry fails its CRC or does not inflate.
