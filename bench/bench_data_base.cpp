@@ -13,10 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -30,6 +28,8 @@
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/startup_loading.h"
+
+#include "bench_floor.h"
 
 namespace fs = std::filesystem;
 
@@ -47,27 +47,7 @@ fs::path Root() { return fs::temp_directory_path() / "vorun_bench_data_base"; }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
 std::string SmallFolder() { return (Root() / "small").string() + "/"; }
 
-CString Key(int i) {
-  CString key;
-  key.Format("%012d", 100000 + i);
-  return key;
-}
-
 std::string FileName(int i) { return std::string(Key(i).GetString()) + "_0001.xml"; }
-
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The lower of two timings of each, taken in turn: floor, figure, floor, figure.
-std::pair<double, double> FloorAndFigure(const std::function<void()>& floor, const std::function<void()>& figure) {
-  double f = Seconds(floor), g = Seconds(figure);
-  f = std::min(f, Seconds(floor));
-  g = std::min(g, Seconds(figure));
-  return {f, g};
-}
 
 void Report(benchmark::State& state, double floorSeconds, double figureSeconds, double count, double limit) {
   state.SetIterationTime(figureSeconds);
@@ -247,10 +227,4 @@ BENCHMARK(BM_RecalcPerRow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 BENCHMARK(BM_LoadEnterpriseFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewFileSave)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fs::remove_all(Root());
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

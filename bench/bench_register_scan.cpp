@@ -5,12 +5,9 @@
 // the floor parses exactly what the scan reads. Goal: within 1.5x of the floor.
 // Floor and figure are taken twice each, in turn, and the lower time of each kept.
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -25,6 +22,8 @@
 #include "model/enterprise_register.h"
 #include "platform/sys/file_system.h"
 
+#include "bench_floor.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,18 +33,6 @@ const int kMostPeriods = 53;
 
 fs::path Root() { return fs::temp_directory_path() / "vorun_bench_register_scan"; }
 std::string Folder(const char* name) { return (Root() / name).string() + "/"; }
-
-CString Key(int i) {
-  CString key;
-  key.Format("%012d", 100000 + i);
-  return key;
-}
-
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The file of each period count, keyed 999999999999: the golden record's periods again
 // under other years and quarters.
@@ -123,10 +110,8 @@ void ScanAgainstFloor(benchmark::State& state, const char* name) {
   const CString folder = Folder(name).c_str();
   for (auto _ : state) {
     _base_patch = folder;
-    double floor = Seconds([&] { BareParseScan(folder); });
-    double figure = Seconds([] { ScanEnterpriseRegister({}); });
-    floor = std::min(floor, Seconds([&] { BareParseScan(folder); }));
-    figure = std::min(figure, Seconds([] { ScanEnterpriseRegister({}); }));
+    auto [floor, figure] =
+        FloorAndFigure([&] { BareParseScan(folder); }, [] { ScanEnterpriseRegister({}); });
     if (g_EnterpriseRegister.size() != static_cast<size_t>(kFiles)) std::abort();
     state.SetIterationTime(figure);
     state.counters["floor_ms"] = floor * 1e3;
@@ -144,10 +129,4 @@ void BM_ScanHeaderFiles(benchmark::State& state) { ScanAgainstFloor(state, "head
 BENCHMARK(BM_ScanBase)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanHeaderFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fs::remove_all(Root());
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

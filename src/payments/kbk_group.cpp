@@ -58,6 +58,16 @@ CString TimelineOktmo(const CString& oktmo) {
   return found._stat != 0 ? found.P : oktmo;
 }
 
+// A timeline row of the code's accrual for the year.
+_HIST_ITEM TimelineRow(const CString& kbk, const CString& oktmo, uint16_t year, double amount) {
+  _HIST_ITEM row;
+  row.year = year;
+  row.oktmo = TimelineOktmo(oktmo);
+  row.kbk = kbk;
+  row.amount = amount;
+  return row;
+}
+
 }  // namespace kbk_group
 
 void KbkGroup::clear() {
@@ -83,11 +93,7 @@ double KbkGroup::AccrualsTotal() const {
 void KbkGroup::AddDeclarationRows(std::vector<_HIST_ITEM>& rows, const CString& oktmo,
                                   uint16_t year) const {
   for (const _ACCRUAL_REC& record : accruals) {
-    _HIST_ITEM row;
-    row.year = year;
-    row.oktmo = kbk_group::TimelineOktmo(oktmo);
-    row.kbk = kbk;
-    row.amount = record.payable;
+    _HIST_ITEM row = kbk_group::TimelineRow(kbk, oktmo, year, record.payable);
     row.note.Format("Декларация %dг. За исключением авансовых платежей: ", year);
     MergeTimelineRow(rows, row);
   }
@@ -96,12 +102,7 @@ void KbkGroup::AddDeclarationRows(std::vector<_HIST_ITEM>& rows, const CString& 
 void KbkGroup::AddQuarterShareRows(std::vector<_HIST_ITEM>& rows, const CString& oktmo,
                                    uint16_t year) const {
   for (const _ACCRUAL_REC& record : accruals) {
-    _HIST_ITEM row;
-    row.year = year;
-    row.oktmo = kbk_group::TimelineOktmo(oktmo);
-    row.kbk = kbk;
-    row.amount = 0.25 * record.payable;
-    MergeTimelineRow(rows, row);
+    MergeTimelineRow(rows, kbk_group::TimelineRow(kbk, oktmo, year, 0.25 * record.payable));
   }
 }
 

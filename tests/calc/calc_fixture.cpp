@@ -1,6 +1,7 @@
 #include "calc_fixture.h"
 
 #include "common/message_pump.h"
+#include "oktmo_rows.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
@@ -20,20 +21,6 @@ void CalcTest::ClearTables() {
   OKTMO_SPR.clear();
   g_bBatchMode = 0;
 }
-
-namespace {
-
-_OKTMO_REC Municipality(const char* M, const char* O, const char* N, const char* P, int32_t B) {
-  _OKTMO_REC m;
-  m.M = M;
-  m.O = O;
-  m.N = N;
-  m.P = P;
-  m.B = B;
-  return m;
-}
-
-}  // namespace
 
 void AddSubject52() {
   _SUBJ subject;

@@ -17,6 +17,7 @@
 #include "payments/settlement/old_oktmo_rules.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
+#include "oktmo_rows.h"
 #include "refbooks/oktmo_spr.h"
 #include "test_support.h"
 
@@ -77,18 +78,6 @@ class SettlementTest : public testing::Test {
     center.oktmo_v.push_back(Municipality("45301000000", "45201000000", "Арбат", "45301000", 1, ""));
     moscow.raion_v = {center};
     OKTMO_SPR.push_back(moscow);
-  }
-
-  static _OKTMO_REC Municipality(const char* M, const char* O, const char* N, const char* P, int32_t B,
-                                 const char* older) {
-    _OKTMO_REC m;
-    m.M = M;
-    m.O = O;
-    m.N = N;
-    m.P = P;
-    m.B = B;
-    m.M1 = older;
-    return m;
   }
 
   // A period of the year and quarter with one mobile row of fuel 1.

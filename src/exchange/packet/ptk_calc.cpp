@@ -24,6 +24,16 @@ void TakeSource(std::vector<Fact>& facts, int32_t number, const CString& name) {
 
 }  // namespace ptk_calc
 
+void item_PTK_PAYMENT_OBJ::get_PAYMENT_OBJ_fields(const pugi::xml_node& node) {
+  using namespace ptk_xml;
+  OBJ_ORD_NUMB = XmlChildInt(node, "OBJ_ORD_NUMB");
+  OBJ_NAME = XmlChildText(node, "OBJ_NAME");
+  OBJ_CATEGORY = XmlChildInt(node, "OBJ_CATEGORY");
+  EO_OBJ_NAME = XmlChildText(node, "EO_OBJ_NAME");
+  OBJ_CODE = XmlChildText(node, "OBJ_CODE");
+  ID_EO_OBJ = XmlChildText(node, "ID_EO_OBJ");
+}
+
 // ---- Stationary sources ----
 
 bool item_PTK_DOC_EMISS_FACT::put_DOC_EMISS_FACT_node(pugi::xml_node parent) const {
@@ -125,12 +135,7 @@ bool item_PTK_STATOBJ_EMISS::get_STATOBJ_EMISS_node(const pugi::xml_node& node) 
   SUMRSG2 = XmlChildDouble(node, "SUMRSG2");
   SUMLIMG = XmlChildDouble(node, "SUMLIMG");
   S_EMISS = XmlChildDouble(node, "S_EMISS");
-  OBJ_ORD_NUMB = XmlChildInt(node, "OBJ_ORD_NUMB");
-  OBJ_NAME = XmlChildText(node, "OBJ_NAME");
-  OBJ_CATEGORY = XmlChildInt(node, "OBJ_CATEGORY");
-  EO_OBJ_NAME = XmlChildText(node, "EO_OBJ_NAME");
-  OBJ_CODE = XmlChildText(node, "OBJ_CODE");
-  ID_EO_OBJ = XmlChildText(node, "ID_EO_OBJ");
+  get_PAYMENT_OBJ_fields(node);
   ReadList(node, "STATOBJ_EMISS_FACT", _STATOBJ_EMISS_FACT_v,
            &item_PTK_STATOBJ_EMISS_FACT::get_STATOBJ_EMISS_FACT_node);
   ptk_calc::TakeSource(_STATOBJ_EMISS_FACT_v, OBJ_ORD_NUMB, OBJ_NAME);
@@ -293,12 +298,7 @@ bool item_PTK_WATER_PAYMENT::get_WATER_PAYMENT_node(const pugi::xml_node& node) 
   SLIM = XmlChildDouble(node, "SLIM");
   SSVLIM = XmlChildDouble(node, "SSVLIM");
   S_WATER = XmlChildDouble(node, "S_WATER");
-  OBJ_ORD_NUMB = XmlChildInt(node, "OBJ_ORD_NUMB");
-  OBJ_NAME = XmlChildText(node, "OBJ_NAME");
-  OBJ_CATEGORY = XmlChildInt(node, "OBJ_CATEGORY");
-  EO_OBJ_NAME = XmlChildText(node, "EO_OBJ_NAME");
-  OBJ_CODE = XmlChildText(node, "OBJ_CODE");
-  ID_EO_OBJ = XmlChildText(node, "ID_EO_OBJ");
+  get_PAYMENT_OBJ_fields(node);
   ReadList(node, "WATER_FACT", _WATER_FACT_v, &item_PTK_WATER_FACT::get_WATER_FACT_node);
   ptk_calc::TakeSource(_WATER_FACT_v, OBJ_ORD_NUMB, OBJ_NAME);
   return true;

@@ -16,6 +16,20 @@
 
 #include "platform/text/cstring.h"
 
+// The object of negative impact a stationary or discharge payment belongs to: read
+// with the payment; of it only OBJ_CODE is written, when set.
+struct item_PTK_PAYMENT_OBJ {
+  int32_t OBJ_ORD_NUMB = 0;
+  CString OBJ_NAME;
+  int32_t OBJ_CATEGORY = 0;
+  CString EO_OBJ_NAME;
+  CString OBJ_CODE;
+  CString ID_EO_OBJ;
+
+  bool operator==(const item_PTK_PAYMENT_OBJ&) const = default;
+  void get_PAYMENT_OBJ_fields(const pugi::xml_node& node);
+};
+
 // ---- Stationary sources ----
 
 // The part of a pollutant's amounts under one air permit.
@@ -50,18 +64,11 @@ struct item_PTK_STATOBJ_EMISS_FACT {
 };
 
 // Stationary-source payment of one object of negative impact.
-struct item_PTK_STATOBJ_EMISS {
+struct item_PTK_STATOBJ_EMISS : item_PTK_PAYMENT_OBJ {
   CString ID_EO;
   double CF_PA = 0, CF_UA = 0;
   CString ADDR_EO;
   double SUMRSG1 = 0, SUMRSG2 = 0, SUMLIMG = 0, S_EMISS = 0;
-  // Read only.
-  int32_t OBJ_ORD_NUMB = 0;
-  CString OBJ_NAME;
-  int32_t OBJ_CATEGORY = 0;
-  CString EO_OBJ_NAME;
-  CString OBJ_CODE;  // written when set
-  CString ID_EO_OBJ;  // read only
   std::vector<item_PTK_STATOBJ_EMISS_FACT> _STATOBJ_EMISS_FACT_v;
 
   void clear() { *this = item_PTK_STATOBJ_EMISS(); }
@@ -129,19 +136,12 @@ struct item_PTK_WATER_FACT {
 };
 
 // Discharge payment into one water body.
-struct item_PTK_WATER_PAYMENT {
+struct item_PTK_WATER_PAYMENT : item_PTK_PAYMENT_OBJ {
   CString ID_WO;
   double CF_ES_WT = 0, CF_PA = 0, CF_PI = 0;
   double MG_FON = 0;  // written when above 0
   CString ADDR_WO;
   double SPDS = 0, SLIM = 0, SSVLIM = 0, S_WATER = 0;
-  // Read only.
-  int32_t OBJ_ORD_NUMB = 0;
-  CString OBJ_NAME;
-  int32_t OBJ_CATEGORY = 0;
-  CString EO_OBJ_NAME;
-  CString OBJ_CODE;  // written when set
-  CString ID_EO_OBJ;  // read only
   std::vector<item_PTK_WATER_FACT> _WATER_FACT_v;
 
   void clear() { *this = item_PTK_WATER_PAYMENT(); }

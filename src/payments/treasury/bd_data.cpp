@@ -79,14 +79,7 @@ void _PL_REC::Fill(const TreasuryFields& fields) {
 }
 
 bool _BD_DATA::ReadTreasuryBdFile(const CString& path, uint16_t fromArchive) {
-  source_path = path;
-  return ReadTreasuryText(
-      path, fromArchive != 0,
-      [&](const TreasuryFields& h) {
-        format_id = h[1];
-        sender_version = h[3];
-      },
-      [&](TreasuryFields& f) { ParseBdLine(f); });
+  return ReadTreasuryFileInto(*this, path, fromArchive != 0, [&](TreasuryFields& f) { ParseBdLine(f); });
 }
 
 void _BD_DATA::ParseBdLine(TreasuryFields& f) {

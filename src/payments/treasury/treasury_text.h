@@ -35,6 +35,21 @@ bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes
 bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function<void(const TreasuryFields&)>& onHeader,
                       const std::function<void(TreasuryFields&)>& parse);
 
+// ReadTreasuryText for the kinds that keep only the path, the format (header field 1)
+// and the sender's version (field 3).
+template <class Data>
+bool ReadTreasuryFileInto(Data& data, const CString& path, bool fromArchive,
+                          const std::function<void(TreasuryFields&)>& parse) {
+  data.source_path = path;
+  return ReadTreasuryText(
+      path, fromArchive,
+      [&](const TreasuryFields& h) {
+        data.format_id = h[1];
+        data.sender_version = h[3];
+      },
+      parse);
+}
+
 // Whether the line's tag is the tag, in any letter case.
 bool IsTreasuryTag(const TreasuryFields& fields, const char* tag);
 

@@ -47,14 +47,7 @@ void FillRequisites(PaymentRecord& p, const _UFPP_REC& pp, const _UFPP_N_REC& pp
 }  // namespace uf_data
 
 bool _UF_DATA::ReadTreasuryUfFile(const CString& path, uint16_t fromArchive) {
-  source_path = path;
-  return ReadTreasuryText(
-      path, fromArchive != 0,
-      [&](const TreasuryFields& h) {
-        format_id = h[1];
-        sender_version = h[3];
-      },
-      [&](TreasuryFields& f) { ParseUfLine(f); });
+  return ReadTreasuryFileInto(*this, path, fromArchive != 0, [&](TreasuryFields& f) { ParseUfLine(f); });
 }
 
 void _UF_DATA::ParseUfLine(TreasuryFields& f) {

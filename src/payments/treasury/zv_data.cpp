@@ -55,14 +55,7 @@ void _ZVDOCOSN_REC::Set(int slot, const CString& value) {
 }
 
 bool _ZV_DATA::ReadTreasuryZvFile(const CString& path) {
-  source_path = path;
-  return ReadTreasuryText(
-      path, false,
-      [&](const TreasuryFields& h) {
-        format_id = h[1];
-        sender_version = h[3];
-      },
-      [&](TreasuryFields& f) { ParseZvLine(f); });
+  return ReadTreasuryFileInto(*this, path, false, [&](TreasuryFields& f) { ParseZvLine(f); });
 }
 
 void _ZV_DATA::ParseZvLine(TreasuryFields& f) {

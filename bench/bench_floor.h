@@ -1,0 +1,45 @@
+#pragma once
+// What the benchmarks over a generated data folder share: the key of the i-th generated
+// file, timing a piece of work, the lower of two timings of floor and figure, and a main
+// that removes the folder after the run.
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/text/cstring.h"
+
+// The twelve-digit key of the i-th generated file.
+inline CString Key(int i) {
+  CString key;
+  key.Format("%012d", 100000 + i);
+  return key;
+}
+
+inline double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The lower of two timings of each, taken in turn: floor, figure, floor, figure.
+inline std::pair<double, double> FloorAndFigure(const std::function<void()>& floor,
+                                                const std::function<void()>& figure) {
+  double f = Seconds(floor), g = Seconds(figure);
+  f = std::min(f, Seconds(floor));
+  g = std::min(g, Seconds(figure));
+  return {f, g};
+}
+
+// Runs the registered benchmarks, then removes the generated folder.
+inline int RunBenchmarksIn(int argc, char** argv, const std::filesystem::path& root) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(root);
+  return 0;
+}
