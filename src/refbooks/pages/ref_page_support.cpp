@@ -9,7 +9,9 @@
 #include "platform/sys/ini_file.h"
 #include "platform/ui_services.h"
 #include "platform/win/dialog.h"
+#include "platform/win/image_list.h"
 #include "platform/win/list_ctrl.h"
+#include "refbooks/region_old_ref.h"
 #include "ui/themed_button.h"
 
 const char kNoRightsText[] = "Отсутствуют необходимые права.";
@@ -85,6 +87,19 @@ void SetUpConfirmButton(CThemeButton& button, bool picker) {
 
 void SetUpRefList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+}
+
+void CreateStateImages(CImageList& images) { images.Create(151, 16, 1, RGB(255, 0, 0)); }
+
+void SetUpStateList(CListCtrl& list, CImageList& images) {
+  list.SetImageList(&images, LVSIL_STATE);
+  SetUpRefList(list);
+}
+
+CString RegionSubjectText(const _REGION_REC& region) {
+  CString text;
+  text.Format("%.2d. %s  (%.2d)", static_cast<int>(region.S), region.N.GetString(), static_cast<int>(region.P));
+  return text;
 }
 
 bool IsDoubleClickOn(const MSG* msg, const CWnd& window) {

@@ -56,11 +56,8 @@ void CSpravKoefDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravKoefDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  for (CSelListCtrl* list : {&m_listBasin, &m_listEcReg}) {
-    list->SetImageList(&m_images, LVSIL_STATE);
-    SetUpRefList(*list);
-  }
+  CreateStateImages(m_images);
+  for (CSelListCtrl* list : {&m_listBasin, &m_listEcReg}) SetUpStateList(*list, m_images);
   m_listEcReg.SetTextColor(RGB(0, 0, 0));
   CRect client;
   m_listEcReg.GetClientRect(&client);

@@ -79,9 +79,8 @@ void CSpravPolyhonDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravPolyhonDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   const int half = (client.Width() - 279) / 2;

@@ -83,11 +83,8 @@ void CSpravToplDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravToplDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  for (CSelListCtrl* list : {&m_fuels, &m_vehicles}) {
-    list->SetImageList(&m_images, LVSIL_STATE);
-    SetUpRefList(*list);
-  }
+  CreateStateImages(m_images);
+  for (CSelListCtrl* list : {&m_fuels, &m_vehicles}) SetUpStateList(*list, m_images);
   CRect client;
   m_fuels.GetClientRect(&client);
   m_fuels.InsertColumn(0, "#", LVCFMT_LEFT, 30);

@@ -69,9 +69,8 @@ void CSpravTorgDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravTorgDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(0x161);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, "L", LVCFMT_LEFT, 21);
@@ -84,9 +83,7 @@ BOOL CSpravTorgDlg::OnInitDialog() {
   m_Add.SetBitmap(192, white);
   m_Edit.SetBitmap(199, white);
   m_Delete.SetBitmap(193, white);
-  m_Confirm.SetStyle(CThemeButton::stylePush);
-  m_Confirm.SetBitmap(205, white);
-  if (!_picker) m_Confirm.ShowWindow(SW_HIDE);
+  SetUpConfirmButton(m_Confirm, _picker);
   OKTMO_SPR._loadSubjRf();
   CString entry;
   for (const _SUBJ& subject : OKTMO_SPR) {

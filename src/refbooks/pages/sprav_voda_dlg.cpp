@@ -146,9 +146,8 @@ BOOL CSpravVodaDlg::OnInitDialog() {
     m_btnEdit.EnableWindow(TRUE);
     m_btnOK.ShowWindow(SW_HIDE);
   }
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, "#");
@@ -163,11 +162,6 @@ BOOL CSpravVodaDlg::OnInitDialog() {
   m_list.InsertColumn(8, "В 2018 г", LVCFMT_RIGHT, 75);
   Refresh();
   return TRUE;
-}
-
-bool CSpravVodaDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
 }
 
 void CSpravVodaDlg::InsertRow(const WaterPollutantRef& rec) {
@@ -307,7 +301,7 @@ double CSpravVodaDlg::InputValue(int id) const {
 }
 
 void CSpravVodaDlg::OnVolumeYear() {
-  if (!_mass || !HasFocus(1054)) return;
+  if (!_mass || !HasFocus(*this, 1054)) return;
   vol_year = InputValue(1054);
   vol_quarter = vol_year * 0.25;
   SetDlgItemText(1055, FormatNumber(vol_quarter));
@@ -315,7 +309,7 @@ void CSpravVodaDlg::OnVolumeYear() {
 }
 
 void CSpravVodaDlg::OnVolumeQuarter() {
-  if (!_mass || !HasFocus(1055)) return;
+  if (!_mass || !HasFocus(*this, 1055)) return;
   vol_quarter = InputValue(1055);
   vol_year = vol_quarter * 4;
   SetDlgItemText(1054, FormatNumber(vol_year));
@@ -323,25 +317,25 @@ void CSpravVodaDlg::OnVolumeQuarter() {
 }
 
 void CSpravVodaDlg::OnConcentration() {
-  if (!_mass || !HasFocus(1056)) return;
+  if (!_mass || !HasFocus(*this, 1056)) return;
   conc = InputValue(1056);
   RecalcMass();
 }
 
 void CSpravVodaDlg::OnBackground() {
-  if (!_mass || !HasFocus(1057)) return;
+  if (!_mass || !HasFocus(*this, 1057)) return;
   conc_fon = InputValue(1057);
   RecalcMass();
 }
 
 void CSpravVodaDlg::OnPurification() {
-  if (!_mass || !HasFocus(1060)) return;
+  if (!_mass || !HasFocus(*this, 1060)) return;
   purif = InputValue(1060);
   RecalcMass();
 }
 
 void CSpravVodaDlg::OnExtraCoefficient() {
-  if (!p_row || !HasFocus(1130)) return;
+  if (!p_row || !HasFocus(*this, 1130)) return;
   p_row->KVO = IsDlgButtonChecked(1130) ? 0.5 : 0;
 }
 
@@ -372,18 +366,18 @@ void CSpravVodaDlg::ShowSubstance(int row) {
 }
 
 void CSpravVodaDlg::OnNameSearch() {
-  if (!HasFocus(1053)) return;
+  if (!HasFocus(*this, 1053)) return;
   CString text;
   GetDlgItemText(1053, text);
   FillList(text, 0, 0);
 }
 
 void CSpravVodaDlg::OnFilter344() {
-  if (HasFocus(1058)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1058)), 0);
+  if (HasFocus(*this, 1058)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1058)), 0);
 }
 
 void CSpravVodaDlg::OnFilter913() {
-  if (HasFocus(1059)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1059)));
+  if (HasFocus(*this, 1059)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1059)));
 }
 
 BOOL CSpravVodaDlg::PreTranslateMessage(MSG* msg) {

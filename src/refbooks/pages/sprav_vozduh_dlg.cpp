@@ -104,9 +104,8 @@ BOOL CSpravVozduhDlg::OnInitDialog() {
     m_btnEdit.EnableWindow(TRUE);
     m_btnOK.ShowWindow(SW_HIDE);
   }
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   // The state image and a four-digit code need 58 pixels in the dialog font.
@@ -121,11 +120,6 @@ BOOL CSpravVozduhDlg::OnInitDialog() {
   m_list.InsertColumn(8, "В 2018 г", LVCFMT_RIGHT, 65);
   Refresh();
   return TRUE;
-}
-
-bool CSpravVozduhDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
 }
 
 void CSpravVozduhDlg::InsertRow(const PollutantRef& rec) {
@@ -225,18 +219,18 @@ void CSpravVozduhDlg::ShowPollutant(int row) {
 }
 
 void CSpravVozduhDlg::OnNameSearch() {
-  if (!HasFocus(1053)) return;
+  if (!HasFocus(*this, 1053)) return;
   CString text;
   GetDlgItemText(1053, text);
   FillList(text, 0, 0);
 }
 
 void CSpravVozduhDlg::OnFilter344() {
-  if (HasFocus(1054)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1054)), 0);
+  if (HasFocus(*this, 1054)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1054)), 0);
 }
 
 void CSpravVozduhDlg::OnFilter913() {
-  if (HasFocus(1056)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1056)));
+  if (HasFocus(*this, 1056)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1056)));
 }
 
 // The first listed row whose code begins with the typed digits; the rows listed under an

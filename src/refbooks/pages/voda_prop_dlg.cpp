@@ -108,18 +108,13 @@ void CVodaPropDlg::SetReadOnly() {
   for (int id : voda_prop_dlg::kEdits) static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(TRUE);
 }
 
-bool CVodaPropDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
-}
-
 void CVodaPropDlg::OnUse() {
   rec.use = IsDlgButtonChecked(1079) ? 1 : 0;
   _changed = true;
 }
 
 BOOL CVodaPropDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == EN_CHANGE && HasFocus(LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
+  if (HIWORD(wParam) == EN_CHANGE && HasFocus(*this, LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
   return CDialog::OnCommand(wParam, lParam);
 }
 

@@ -37,5 +37,4 @@ class CVodaPropDlg : public CDialog {
   void OnLimitedText(int id, const CString& text, int limit, CString& field);
   void OnCode2tp(const CString& text);
   void OnYear(const CString& text);
-  bool HasFocus(int id) const;
 };

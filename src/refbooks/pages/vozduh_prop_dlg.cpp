@@ -119,11 +119,6 @@ void CVozduhPropDlg::SetReadOnly() {
   for (int id : vozduh_prop_dlg::kEdits) static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(TRUE);
 }
 
-bool CVozduhPropDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
-}
-
 void CVozduhPropDlg::OnUse() {
   rec.use = IsDlgButtonChecked(1079) ? 1 : 0;
   _changed = true;
@@ -160,7 +155,7 @@ void CVozduhPropDlg::OnClass(const CString& text) {
 }
 
 BOOL CVozduhPropDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == EN_CHANGE && HasFocus(LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
+  if (HIWORD(wParam) == EN_CHANGE && HasFocus(*this, LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
   return CDialog::OnCommand(wParam, lParam);
 }
 

@@ -35,5 +35,4 @@ class CVozduhPropDlg : public CDialog {
   void OnName(const CString& text);
   void OnFormula(const CString& text);
   void OnClass(const CString& text);
-  bool HasFocus(int id) const;
 };
