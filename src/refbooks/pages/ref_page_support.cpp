@@ -12,6 +12,7 @@
 #include "platform/win/image_list.h"
 #include "platform/win/list_ctrl.h"
 #include "refbooks/region_old_ref.h"
+#include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
 
 const char kNoRightsText[] = "Отсутствуют необходимые права.";
@@ -94,6 +95,15 @@ void CreateStateImages(CImageList& images) { images.Create(151, 16, 1, RGB(255, 
 void SetUpStateList(CListCtrl& list, CImageList& images) {
   list.SetImageList(&images, LVSIL_STATE);
   SetUpRefList(list);
+}
+
+void PostChosenCode(CWnd& page, CSelListCtrl& list) {
+  const int row = list.GetSelected();
+  if (list.GetItemCount() == 0 || row < 0) {
+    AfxMessageBox(kRefNothingChosen);
+    return;
+  }
+  page.PostMessage(WM_REF_CHOSEN, static_cast<WPARAM>(std::atoi(list.GetItemText(row, 0))), 0);
 }
 
 CString RegionSubjectText(const _REGION_REC& region) {

@@ -65,6 +65,10 @@ class CImageList;
 void CreateStateImages(CImageList& images);
 // A page's list with the state images and the pages' list styles.
 void SetUpStateList(CListCtrl& list, CImageList& images);
+class CSelListCtrl;
+// Confirms the list's selected row: posts its code (column 0) to the page as the chosen
+// one, or says that nothing is chosen.
+void PostChosenCode(CWnd& page, CSelListCtrl& list);
 struct _REGION_REC;
 // A subject of the older region reference as the pages' combo boxes show it.
 CString RegionSubjectText(const _REGION_REC& region);

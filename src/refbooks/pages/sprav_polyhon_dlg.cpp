@@ -206,9 +206,9 @@ void CSpravPolyhonDlg::OnSelect(NMHDR* header, LRESULT* result) {
 
 BOOL CSpravPolyhonDlg::PreTranslateMessage(MSG* msg) {
   // Escape goes on without the dialog's own key handling: the page never closes itself.
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
+  if (IsKey(msg, VK_ESCAPE)) return FALSE;
   // A double click in the list confirms its row, and then goes its usual way.
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
+  if (IsDoubleClickOn(msg, m_list)) PostMessage(WM_REF_CHOSEN, 0, 0);
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 

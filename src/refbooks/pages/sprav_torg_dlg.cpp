@@ -16,7 +16,6 @@
 namespace sprav_torg_dlg {
 
 const DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
-const UINT kKeyF12 = VK_F1 + 11;
 
 const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_SPRAV_TORG, "", WS_CHILD, 0, 0, 493, 315, "MS Sans Serif", 8,
@@ -165,10 +164,10 @@ BOOL CSpravTorgDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN) {
     if (msg->wParam == VK_RETURN && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
     if (msg->wParam == VK_ESCAPE) return FALSE;
-    if (msg->wParam == sprav_torg_dlg::kKeyF12 && IsRefBookAdmin()) ToggleAdmin();
+    if (msg->wParam == VK_F12_KEY && IsRefBookAdmin()) ToggleAdmin();
   }
   // A double click in the list confirms its row, and then goes its usual way.
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
+  if (IsDoubleClickOn(msg, m_list)) PostMessage(WM_REF_CHOSEN, 0, 0);
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 

@@ -381,20 +381,13 @@ void CSpravVodaDlg::OnFilter913() {
 }
 
 BOOL CSpravVodaDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) Confirm();
+  if (IsDoubleClickOn(msg, m_list)) Confirm();
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 
 void CSpravVodaDlg::OnOK() { Confirm(); }
 
-void CSpravVodaDlg::Confirm() {
-  const int row = m_list.GetSelected();
-  if (m_list.GetItemCount() == 0 || row < 0) {
-    AfxMessageBox(kRefNothingChosen);
-    return;
-  }
-  PostMessage(WM_REF_CHOSEN, static_cast<WPARAM>(std::atoi(m_list.GetItemText(row, 0))), 0);
-}
+void CSpravVodaDlg::Confirm() { PostChosenCode(*this, m_list); }
 
 LRESULT CSpravVodaDlg::OnRefChosen(WPARAM code, LPARAM) {
   const int row = m_list.GetSelected();

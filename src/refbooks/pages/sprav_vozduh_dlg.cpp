@@ -257,20 +257,13 @@ void CSpravVozduhDlg::OnNameFocus() { SetDlgItemText(1052, ""); }
 
 // A double click on the list confirms its row and then goes on as usual.
 BOOL CSpravVozduhDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) Confirm();
+  if (IsDoubleClickOn(msg, m_list)) Confirm();
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 
 void CSpravVozduhDlg::OnOK() { Confirm(); }
 
-void CSpravVozduhDlg::Confirm() {
-  const int row = m_list.GetSelected();
-  if (m_list.GetItemCount() == 0 || row < 0) {
-    AfxMessageBox(kRefNothingChosen);
-    return;
-  }
-  PostMessage(WM_REF_CHOSEN, static_cast<WPARAM>(std::atoi(m_list.GetItemText(row, 0))), 0);
-}
+void CSpravVozduhDlg::Confirm() { PostChosenCode(*this, m_list); }
 
 LRESULT CSpravVozduhDlg::OnRefChosen(WPARAM code, LPARAM) {
   const int row = m_list.GetSelected();

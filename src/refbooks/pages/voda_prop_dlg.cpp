@@ -180,7 +180,7 @@ void CVodaPropDlg::OnOK() {
 }
 
 BOOL CVodaPropDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return FALSE;
+  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }
 

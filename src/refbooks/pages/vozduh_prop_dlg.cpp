@@ -206,7 +206,7 @@ void CVozduhPropDlg::OnOK() {
 }
 
 BOOL CVozduhPropDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return FALSE;
+  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }
 
