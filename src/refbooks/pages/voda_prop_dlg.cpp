@@ -80,11 +80,11 @@ CString* NameField(WaterPollutantRef& rec, int id) {
 
 }  // namespace voda_prop_dlg
 
-BEGIN_MESSAGE_MAP(CVodaPropDlg, CDialog)
+BEGIN_MESSAGE_MAP(CVodaPropDlg, CPollutantCardDlg)
   ON_BN_CLICKED(1079, &CVodaPropDlg::OnUse)
 END_MESSAGE_MAP()
 
-CVodaPropDlg::CVodaPropDlg(CWnd* parent) : CDialog(IDD_VODA_PROP, parent) {}
+CVodaPropDlg::CVodaPropDlg(CWnd* parent) : CPollutantCardDlg(IDD_VODA_PROP, parent) {}
 
 BOOL CVodaPropDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -113,12 +113,6 @@ void CVodaPropDlg::OnUse() {
   _changed = true;
 }
 
-BOOL CVodaPropDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == EN_CHANGE && HasFocus(*this, LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
-  return CDialog::OnCommand(wParam, lParam);
-}
-
-// A user's edit of a field (the focus tells it from the card's own filling).
 void CVodaPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
@@ -132,16 +126,6 @@ void CVodaPropDlg::OnFieldChange(int id) {
   else if (id == 1071) rec.cod_344 = static_cast<int16_t>(std::atoi(text));
   else if (id == 1076) rec.cod_913 = static_cast<int16_t>(std::atoi(text));
   else return;
-  _changed = true;
-}
-
-void CVodaPropDlg::OnLimitedText(int id, const CString& text, int limit, CString& field) {
-  if (text.GetLength() >= limit) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(id, field);
-    return;
-  }
-  field = ApostrophesToQuotes(text);
   _changed = true;
 }
 
@@ -177,11 +161,6 @@ void CVodaPropDlg::OnOK() {
     return;
   }
   EndDialog(IDOK);
-}
-
-BOOL CVodaPropDlg::PreTranslateMessage(MSG* msg) {
-  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
 }
 
 namespace voda_prop_dlg {

@@ -90,11 +90,11 @@ CString* TextField(PollutantRef& rec, int id) {
 
 }  // namespace vozduh_prop_dlg
 
-BEGIN_MESSAGE_MAP(CVozduhPropDlg, CDialog)
+BEGIN_MESSAGE_MAP(CVozduhPropDlg, CPollutantCardDlg)
   ON_BN_CLICKED(1079, &CVozduhPropDlg::OnUse)
 END_MESSAGE_MAP()
 
-CVozduhPropDlg::CVozduhPropDlg(CWnd* parent) : CDialog(IDD_VOZDUH_PROP, parent) {}
+CVozduhPropDlg::CVozduhPropDlg(CWnd* parent) : CPollutantCardDlg(IDD_VOZDUH_PROP, parent) {}
 
 BOOL CVozduhPropDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -124,26 +124,6 @@ void CVozduhPropDlg::OnUse() {
   _changed = true;
 }
 
-void CVozduhPropDlg::OnName(const CString& text) {
-  if (text.GetLength() > 250) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(1066, rec.name);
-    return;
-  }
-  rec.name = ApostrophesToQuotes(text);
-  _changed = true;
-}
-
-void CVozduhPropDlg::OnFormula(const CString& text) {
-  if (text.GetLength() > 30) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(1064, rec.formula);
-    return;
-  }
-  rec.formula = ApostrophesToQuotes(text);
-  _changed = true;
-}
-
 void CVozduhPropDlg::OnClass(const CString& text) {
   if (text.GetLength() >= 2) {
     AfxMessageBox(kRefBadValue);
@@ -154,18 +134,12 @@ void CVozduhPropDlg::OnClass(const CString& text) {
   _changed = true;
 }
 
-BOOL CVozduhPropDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == EN_CHANGE && HasFocus(*this, LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
-  return CDialog::OnCommand(wParam, lParam);
-}
-
-// A user's edit of a field (the focus tells it from the card's own filling).
 void CVozduhPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
   const int value = std::atoi(text);
-  if (id == 1066) return OnName(text);
-  if (id == 1064) return OnFormula(text);
+  if (id == 1066) return OnLimitedText(id, text, 251, rec.name);
+  if (id == 1064) return OnLimitedText(id, text, 31, rec.formula);
   if (id == 1063) return OnClass(text);
   if (double* number = vozduh_prop_dlg::NumberField(rec, id)) *number = ReadShownNumber(text);
   else if (CString* name = vozduh_prop_dlg::TextField(rec, id)) *name = text;
@@ -203,11 +177,6 @@ void CVozduhPropDlg::OnOK() {
   }
   if (rec.vsv == 0 && rec.pdv == 0) rec.year = 0;
   EndDialog(IDOK);
-}
-
-BOOL CVozduhPropDlg::PreTranslateMessage(MSG* msg) {
-  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
 }
 
 namespace vozduh_prop_dlg {
