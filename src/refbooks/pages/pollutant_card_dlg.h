@@ -4,6 +4,7 @@
 // nothing, the card ends through its buttons only.
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/win/dialog.h"
 
@@ -25,3 +26,19 @@ class CPollutantCardDlg : public CDialog {
   // is refused and the stored text comes back.
   void OnLimitedText(int id, const CString& text, int limit, CString& field);
 };
+
+// The codes of the orders (ПНВ, 344, 913) and their names sit in the same controls on both
+// cards: takes a user's edit of one of them, false for any other control.
+template <class Rec>
+bool TakeOrderField(Rec& rec, int id, const CString& text) {
+  const int value = std::atoi(text);
+  switch (id) {
+    case 1069: rec.cod_pnv = value; return true;
+    case 1070: rec.name_pnv = text; return true;
+    case 1071: rec.cod_344 = static_cast<int16_t>(value); return true;
+    case 1072: rec.name_344 = text; return true;
+    case 1076: rec.cod_913 = static_cast<int16_t>(value); return true;
+    case 1077: rec.name_913 = text; return true;
+  }
+  return false;
+}

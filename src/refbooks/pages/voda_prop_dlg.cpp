@@ -69,15 +69,6 @@ double* RateField(WaterPollutantRef& rec, int id) {
   return nullptr;
 }
 
-CString* NameField(WaterPollutantRef& rec, int id) {
-  switch (id) {
-    case 1070: return &rec.name_pnv;
-    case 1072: return &rec.name_344;
-    case 1077: return &rec.name_913;
-  }
-  return nullptr;
-}
-
 }  // namespace voda_prop_dlg
 
 BEGIN_MESSAGE_MAP(CVodaPropDlg, CPollutantCardDlg)
@@ -121,11 +112,7 @@ void CVodaPropDlg::OnFieldChange(int id) {
   if (id == 1063) return OnCode2tp(text);
   if (id == 1068) return OnYear(text);
   if (double* rate = voda_prop_dlg::RateField(rec, id)) *rate = ReadShownNumber(text);
-  else if (CString* name = voda_prop_dlg::NameField(rec, id)) *name = text;
-  else if (id == 1069) rec.cod_pnv = std::atoi(text);
-  else if (id == 1071) rec.cod_344 = static_cast<int16_t>(std::atoi(text));
-  else if (id == 1076) rec.cod_913 = static_cast<int16_t>(std::atoi(text));
-  else return;
+  else if (!TakeOrderField(rec, id, text)) return;
   _changed = true;
 }
 

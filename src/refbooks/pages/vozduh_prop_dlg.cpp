@@ -79,15 +79,6 @@ double* NumberField(PollutantRef& rec, int id) {
   return nullptr;
 }
 
-CString* TextField(PollutantRef& rec, int id) {
-  switch (id) {
-    case 1070: return &rec.name_pnv;
-    case 1072: return &rec.name_344;
-    case 1077: return &rec.name_913;
-  }
-  return nullptr;
-}
-
 }  // namespace vozduh_prop_dlg
 
 BEGIN_MESSAGE_MAP(CVozduhPropDlg, CPollutantCardDlg)
@@ -137,17 +128,12 @@ void CVozduhPropDlg::OnClass(const CString& text) {
 void CVozduhPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
-  const int value = std::atoi(text);
   if (id == 1066) return OnLimitedText(id, text, 251, rec.name);
   if (id == 1064) return OnLimitedText(id, text, 31, rec.formula);
   if (id == 1063) return OnClass(text);
   if (double* number = vozduh_prop_dlg::NumberField(rec, id)) *number = ReadShownNumber(text);
-  else if (CString* name = vozduh_prop_dlg::TextField(rec, id)) *name = text;
-  else if (id == 1069) rec.cod_pnv = value;
-  else if (id == 1071) rec.cod_344 = static_cast<int16_t>(value);
-  else if (id == 1076) rec.cod_913 = static_cast<int16_t>(value);
-  else if (id == 1068) rec.year = static_cast<int16_t>(value);
-  else return;
+  else if (id == 1068) rec.year = static_cast<int16_t>(std::atoi(text));
+  else if (!TakeOrderField(rec, id, text)) return;
   _changed = true;
 }
 
