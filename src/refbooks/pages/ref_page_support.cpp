@@ -90,6 +90,16 @@ void SetUpRefList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
 }
 
+int InsertStateRow(CListCtrl& list, const CString& first, int image) {
+  LVITEM item;
+  item.mask = LVIF_TEXT | LVIF_STATE;
+  item.iItem = list.GetItemCount();
+  item.stateMask = LVIS_STATEIMAGEMASK;
+  item.state = INDEXTOSTATEIMAGEMASK(image);
+  item.pszText = const_cast<char*>(first.GetString());
+  return list.InsertItem(&item);
+}
+
 void CreateStateImages(CImageList& images) { images.Create(151, 16, 1, RGB(255, 0, 0)); }
 
 void SetUpStateList(CListCtrl& list, CImageList& images) {

@@ -60,6 +60,9 @@ void SetUpConfirmButton(CThemeButton& button, bool picker);
 // The extended styles of the pages' lists: grid lines, whole rows, one-click activation,
 // flat scroll bars.
 void SetUpRefList(CListCtrl& list);
+// Adds a row at the end of the list with its first text and state image (1 plain,
+// 2 marked); returns the row.
+int InsertStateRow(CListCtrl& list, const CString& first, int image);
 class CImageList;
 // The state images of the pages' lists: bitmap 151 in 16-pixel cells, red as transparent.
 void CreateStateImages(CImageList& images);

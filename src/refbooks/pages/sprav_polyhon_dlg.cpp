@@ -140,14 +140,7 @@ void CSpravPolyhonDlg::FillPolyhon(CString search, int16_t number, int16_t flag)
   if (!chosen) return;
   const int16_t S = chosen->S;
   OKTMO_SPR._loadOktmoSpr(S);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  CString text = "-1";
-  item.iItem = 0;
-  item.pszText = const_cast<char*>(text.GetString());
-  item.state = INDEXTOSTATEIMAGEMASK(2);
-  m_list.InsertItem(&item);
+  InsertStateRow(m_list, "-1", 2);
   if (_picker) {
     m_list.SetItemText(0, 3, sprav_polyhon_dlg::kTerritory);
     m_list.SetItemText(0, 4, g_CurEnterpriseFile.OBJ.N);
@@ -160,11 +153,7 @@ void CSpravPolyhonDlg::FillPolyhon(CString search, int16_t number, int16_t flag)
     // A further code of the municipality is replaced by its main code, in the directory.
     if (place._stat == 4) landfill.M = place.M;
     if (!key.IsEmpty() && PolyhonSearchText(landfill, place).Find(key) < 0) continue;
-    text.Format("%d", landfill.i);
-    item.iItem = m_list.GetItemCount();
-    item.pszText = const_cast<char*>(text.GetString());
-    item.state = INDEXTOSTATEIMAGEMASK(landfill.razm_spec == 1 ? 2 : 1);
-    const int row = m_list.InsertItem(&item);
+    const int row = InsertStateRow(m_list, IntText(landfill.i), landfill.razm_spec == 1 ? 2 : 1);
     m_list.SetItemText(row, 1, place.M);
     m_list.SetItemText(row, 2, place.raion_N);
     m_list.SetItemText(row, 3, place.N);

@@ -128,10 +128,6 @@ void CSpravTorgDlg::FillList(CString filter, CString inn, CString oktmo) {
   if (!chosen) return;
   const int16_t S = chosen->S;
   OKTMO_SPR._loadOktmoSpr(S);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.pszText = const_cast<char*>("");
   // By position: a municipality lookup may read other subjects into the directory.
   for (size_t k = 0; k < OKTMO_SPR.GetSubject(S)->torg_v.size(); ++k) {
     const _OKTMO_REC place = OKTMO_SPR.FindMunicipality(OKTMO_SPR.GetSubject(S)->torg_v[k].M, false);
@@ -139,9 +135,7 @@ void CSpravTorgDlg::FillList(CString filter, CString inn, CString oktmo) {
     // A former code of the municipality is replaced by its current one; the next save writes it.
     if (place._stat == 4) receiver.M = place.M;
     if (!key.IsEmpty() && TorgFilterText(receiver).Find(key) < 0) continue;
-    item.iItem = m_list.GetItemCount();
-    item.state = INDEXTOSTATEIMAGEMASK(receiver.use == 1 ? 2 : 1);
-    const int row = m_list.InsertItem(&item);
+    const int row = InsertStateRow(m_list, "", receiver.use == 1 ? 2 : 1);
     m_list.SetItemText(row, 1, receiver.inn);
     m_list.SetItemText(row, 2, receiver.M);
     m_list.SetItemText(row, 3, OKTMO_SPR.FindMunicipality(receiver.M, false).N);

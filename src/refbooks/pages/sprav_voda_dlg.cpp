@@ -167,13 +167,7 @@ BOOL CSpravVodaDlg::OnInitDialog() {
 void CSpravVodaDlg::InsertRow(const WaterPollutantRef& rec) {
   CString text;
   text.Format("%d", rec.ind);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.iItem = m_list.GetItemCount();
-  item.pszText = const_cast<char*>(text.GetString());
-  item.state = INDEXTOSTATEIMAGEMASK(rec.use == 1 ? 2 : 1);
-  const int row = m_list.InsertItem(&item);
+  const int row = InsertStateRow(m_list, text, rec.use == 1 ? 2 : 1);
   m_list.SetItemText(row, 1, TextBeforeSemicolon(rec.name));
   text.Format("%d/%d", rec.cod_344, rec.cod_pnv);
   m_list.SetItemText(row, 2, text);
