@@ -251,10 +251,7 @@ void CSpravPolyhonDlg::OnEdit() {
   card._edit = true;
   if (card.DoModal() != IDOK || !card._changed) return;
   // The card is read only for others, but the write itself is the administrator's.
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
   owner.polyhon_v[static_cast<size_t>(pos)] = card.rec;
   SaveSubjectFacilities(owner);
@@ -264,10 +261,7 @@ void CSpravPolyhonDlg::OnEdit() {
 }
 
 void CSpravPolyhonDlg::OnAdd() {
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   if (AfxMessageBox("Добавить новый полигон?", MB_YESNO) != IDYES) return;
   _SUBJ* subject = SelectedSubject();
   if (!subject) return;
@@ -289,10 +283,7 @@ void CSpravPolyhonDlg::OnAdd() {
 // Checks the subject's landfills against the numbers listed in column A of a workbook:
 // those not listed are removed and shown, and the landfills are written.
 void CSpravPolyhonDlg::OnService() {
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   CFileDialog dialog(TRUE, "Форма", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Форма", this);
   if (dialog.DoModal() != IDOK) return;
   std::vector<CString> listed;

@@ -222,10 +222,7 @@ void CSpravTorgDlg::OnEdit() {
 }
 
 void CSpravTorgDlg::OnAdd() {
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   _SUBJ* subject = SelectedSubject();
   if (!subject) {
     AfxMessageBox(sprav_torg_dlg::kPositionError, MB_OK);

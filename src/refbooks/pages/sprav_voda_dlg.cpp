@@ -431,10 +431,7 @@ void CSpravVodaDlg::OnEditSubstance() {
 // given to the substances that have none.
 void CSpravVodaDlg::OnSinhr344() {
   using namespace sprav_voda_dlg;
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   std::unique_ptr<WorkbookTexts> book = ChooseWorkbook(this);
   if (!book) return;
   std::vector<PnvNameRow> rows;
@@ -460,10 +457,7 @@ void CSpravVodaDlg::OnSinhr344() {
 // order 344 on sheet 2 give each substance of a listed 344 code its ПНВ code.
 void CSpravVodaDlg::OnSinhrRnv() {
   using namespace sprav_voda_dlg;
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   std::unique_ptr<WorkbookTexts> book = ChooseWorkbook(this);
   if (!book) return;
   std::vector<PnvKeyRow> map;
