@@ -1,5 +1,6 @@
 #include "facility_page_fixture.h"
 
+#include "page_fixture.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/pages/ref_book_pages.h"
@@ -33,15 +34,7 @@ FacilityPageTest::~FacilityPageTest() {
   _sprav_patch = savedSprav_;
 }
 
-void FacilityPageTest::LogIn(int32_t id, int16_t rol) {
-  _USER_REC user;
-  user.id = id;
-  user.rol = rol;
-  user.name = "Тест";
-  user.logged_in = 1;
-  g_Users.users = {user};
-  SetCurrentUserSource([]() -> const _USER_REC* { return g_Users.users.empty() ? nullptr : &g_Users.users.front(); });
-}
+void FacilityPageTest::LogIn(int32_t id, int16_t rol) { LogInListUser(id, rol); }
 
 void FacilityPageTest::ClearRegions() {
   OKTMO_SPR.clear();

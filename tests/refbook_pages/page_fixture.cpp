@@ -38,7 +38,9 @@ BookPageTest::~BookPageTest() {
 
 void BookPageTest::WriteBook(const std::string& name, const std::string& text) { WriteBytes(dir_.file(name), text); }
 
-void BookPageTest::LogIn(int32_t id, int16_t rol) {
+void BookPageTest::LogIn(int32_t id, int16_t rol) { LogInListUser(id, rol); }
+
+void LogInListUser(int32_t id, int16_t rol) {
   g_Users.users.clear();
   if (id == 0) return;
   _USER_REC user;

@@ -36,6 +36,10 @@ class BookPageTest : public testing::Test {
   USER_SPR savedUsers_;
 };
 
+// Makes a user of that id and role the only one of the user list and the current user;
+// id 0 logs nobody in.
+void LogInListUser(int32_t id, int16_t rol);
+
 // A saved book's frame around its rows.
 std::string BookText(const char* table, const std::string& rows);
 

@@ -9,7 +9,10 @@
 #include "platform/sys/ini_file.h"
 #include "platform/ui_services.h"
 #include "platform/win/dialog.h"
+#include "platform/win/image_list.h"
 #include "platform/win/list_ctrl.h"
+#include "refbooks/region_old_ref.h"
+#include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
 
 const char kNoRightsText[] = "Отсутствуют необходимые права.";
@@ -85,6 +88,38 @@ void SetUpConfirmButton(CThemeButton& button, bool picker) {
 
 void SetUpRefList(CListCtrl& list) {
   list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+}
+
+int InsertStateRow(CListCtrl& list, const CString& first, int image) {
+  LVITEM item;
+  item.mask = LVIF_TEXT | LVIF_STATE;
+  item.iItem = list.GetItemCount();
+  item.stateMask = LVIS_STATEIMAGEMASK;
+  item.state = INDEXTOSTATEIMAGEMASK(image);
+  item.pszText = const_cast<char*>(first.GetString());
+  return list.InsertItem(&item);
+}
+
+void CreateStateImages(CImageList& images) { images.Create(151, 16, 1, RGB(255, 0, 0)); }
+
+void SetUpStateList(CListCtrl& list, CImageList& images) {
+  list.SetImageList(&images, LVSIL_STATE);
+  SetUpRefList(list);
+}
+
+void PostChosenCode(CWnd& page, CSelListCtrl& list) {
+  const int row = list.GetSelected();
+  if (list.GetItemCount() == 0 || row < 0) {
+    AfxMessageBox(kRefNothingChosen);
+    return;
+  }
+  page.PostMessage(WM_REF_CHOSEN, static_cast<WPARAM>(std::atoi(list.GetItemText(row, 0))), 0);
+}
+
+CString RegionSubjectText(const _REGION_REC& region) {
+  CString text;
+  text.Format("%.2d. %s  (%.2d)", static_cast<int>(region.S), region.N.GetString(), static_cast<int>(region.P));
+  return text;
 }
 
 bool IsDoubleClickOn(const MSG* msg, const CWnd& window) {

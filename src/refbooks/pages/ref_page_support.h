@@ -60,6 +60,21 @@ void SetUpConfirmButton(CThemeButton& button, bool picker);
 // The extended styles of the pages' lists: grid lines, whole rows, one-click activation,
 // flat scroll bars.
 void SetUpRefList(CListCtrl& list);
+// Adds a row at the end of the list with its first text and state image (1 plain,
+// 2 marked); returns the row.
+int InsertStateRow(CListCtrl& list, const CString& first, int image);
+class CImageList;
+// The state images of the pages' lists: bitmap 151 in 16-pixel cells, red as transparent.
+void CreateStateImages(CImageList& images);
+// A page's list with the state images and the pages' list styles.
+void SetUpStateList(CListCtrl& list, CImageList& images);
+class CSelListCtrl;
+// Confirms the list's selected row: posts its code (column 0) to the page as the chosen
+// one, or says that nothing is chosen.
+void PostChosenCode(CWnd& page, CSelListCtrl& list);
+struct _REGION_REC;
+// A subject of the older region reference as the pages' combo boxes show it.
+CString RegionSubjectText(const _REGION_REC& region);
 // Whether the message is a double click on the window, or a key-down of the key in it.
 bool IsDoubleClickOn(const MSG* msg, const CWnd& window);
 bool IsKeyIn(const MSG* msg, unsigned key, const CWnd& window);

@@ -23,16 +23,6 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDOK, "BUTTON", "", BS_PUSHBUTTON | WS_TABSTOP, 1, 298, 18, 16},
     }});
 
-void InsertMarkedRow(CListCtrl& list, const CString& first) {
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.iItem = list.GetItemCount();
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.state = INDEXTOSTATEIMAGEMASK(1);
-  item.pszText = const_cast<char*>(first.GetString());
-  list.InsertItem(&item);
-}
-
 int16_t SelectedCode(const CSelListCtrl& list) {
   const int row = list.GetSelected();
   return row < 0 ? 0 : static_cast<int16_t>(std::atoi(list.GetItemText(row, 0)));
@@ -56,11 +46,8 @@ void CSpravKoefDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravKoefDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  for (CSelListCtrl* list : {&m_listBasin, &m_listEcReg}) {
-    list->SetImageList(&m_images, LVSIL_STATE);
-    SetUpRefList(*list);
-  }
+  CreateStateImages(m_images);
+  for (CSelListCtrl* list : {&m_listBasin, &m_listEcReg}) SetUpStateList(*list, m_images);
   m_listEcReg.SetTextColor(RGB(0, 0, 0));
   CRect client;
   m_listEcReg.GetClientRect(&client);
@@ -83,10 +70,9 @@ BOOL CSpravKoefDlg::OnInitDialog() {
 }
 
 void CSpravKoefDlg::FillLists() {
-  using sprav_koef_dlg::InsertMarkedRow;
   m_listEcReg.DeleteAllItems();
   for (const EcRegCoef& region : ec_reg_v) {
-    InsertMarkedRow(m_listEcReg, IntText(region.ind));
+    InsertStateRow(m_listEcReg, IntText(region.ind), 1);
     const int row = m_listEcReg.GetItemCount() - 1;
     m_listEcReg.SetItemText(row, 1, region.name);
     m_listEcReg.SetItemText(row, 2, FormatNumber(region.k_vozd));
@@ -95,7 +81,7 @@ void CSpravKoefDlg::FillLists() {
   if (!ec_reg_v.empty()) m_listEcReg.SelectItem(0);
   m_listBasin.DeleteAllItems();
   for (const BasinCoef& basin : koef_v) {
-    InsertMarkedRow(m_listBasin, IntText(basin.ind));
+    InsertStateRow(m_listBasin, IntText(basin.ind), 1);
     const int row = m_listBasin.GetItemCount() - 1;
     m_listBasin.SetItemText(row, 1, basin.name_m);
     m_listBasin.SetItemText(row, 2, basin.name_r);

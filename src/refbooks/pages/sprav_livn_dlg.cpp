@@ -227,8 +227,7 @@ void CSpravLivnDlg::EditConcentration() {
   std::vector<LivnKonc>& rows = industries[static_cast<size_t>(_pos_otr)].konc_v;
   if (_pos_konc < 0 || _pos_konc >= static_cast<int>(rows.size())) return;
   // The book is shared by every workstation: only the administrator changes it.
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText);
+  if (!CheckRefBookAdmin()) {
     m_konc.SetFocus();
     return;
   }

@@ -39,12 +39,6 @@ const bool templatesRegistered =
             {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 217, 42, 50, 14},
         }});
 
-CString SubjectText(const _REGION_REC& region) {
-  CString text;
-  text.Format("%.2d. %s  (%.2d)", static_cast<int>(region.S), region.N.GetString(), static_cast<int>(region.P));
-  return text;
-}
-
 // A filter acts on an empty text or from three characters on.
 bool FilterReady(const CString& text) { return text.IsEmpty() || text.GetLength() >= 3; }
 
@@ -73,9 +67,8 @@ void CSpravOkatoDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravOkatoDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(0x161);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, "#");
@@ -87,7 +80,7 @@ BOOL CSpravOkatoDlg::OnInitDialog() {
   m_props.SetBitmap(199, RGB(255, 255, 255));
   m_props.SetStyle(CThemeButton::styleFlat);
   SetUpConfirmButton(m_ok, _picker);
-  for (const _REGION_REC& region : region_v) m_subject.AddString(sprav_okato_dlg::SubjectText(region));
+  for (const _REGION_REC& region : region_v) m_subject.AddString(RegionSubjectText(region));
   if (_fix_subj) m_subject.EnableWindow(FALSE);
   Refresh();
   return TRUE;

@@ -83,9 +83,8 @@ void CSpravOktmoDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravOktmoDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(0x161);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, "S");
@@ -101,11 +100,7 @@ BOOL CSpravOktmoDlg::OnInitDialog() {
   m_districts.SetStyle(CThemeButton::styleFlat);
   SetUpConfirmButton(m_ok, _picker);
   // The subjects' texts come from the older reference, read from the same list file.
-  for (const _REGION_REC& region : region_v) {
-    CString text;
-    text.Format("%.2d. %s  (%.2d)", static_cast<int>(region.S), region.N.GetString(), static_cast<int>(region.P));
-    m_subject.AddString(text);
-  }
+  for (const _REGION_REC& region : region_v) m_subject.AddString(RegionSubjectText(region));
   m_subject.EnableWindow(FALSE);
   Refresh();
   return TRUE;

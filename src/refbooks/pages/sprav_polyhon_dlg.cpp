@@ -79,9 +79,8 @@ void CSpravPolyhonDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravPolyhonDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   const int half = (client.Width() - 279) / 2;
@@ -141,14 +140,7 @@ void CSpravPolyhonDlg::FillPolyhon(CString search, int16_t number, int16_t flag)
   if (!chosen) return;
   const int16_t S = chosen->S;
   OKTMO_SPR._loadOktmoSpr(S);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  CString text = "-1";
-  item.iItem = 0;
-  item.pszText = const_cast<char*>(text.GetString());
-  item.state = INDEXTOSTATEIMAGEMASK(2);
-  m_list.InsertItem(&item);
+  InsertStateRow(m_list, "-1", 2);
   if (_picker) {
     m_list.SetItemText(0, 3, sprav_polyhon_dlg::kTerritory);
     m_list.SetItemText(0, 4, g_CurEnterpriseFile.OBJ.N);
@@ -161,11 +153,7 @@ void CSpravPolyhonDlg::FillPolyhon(CString search, int16_t number, int16_t flag)
     // A further code of the municipality is replaced by its main code, in the directory.
     if (place._stat == 4) landfill.M = place.M;
     if (!key.IsEmpty() && PolyhonSearchText(landfill, place).Find(key) < 0) continue;
-    text.Format("%d", landfill.i);
-    item.iItem = m_list.GetItemCount();
-    item.pszText = const_cast<char*>(text.GetString());
-    item.state = INDEXTOSTATEIMAGEMASK(landfill.razm_spec == 1 ? 2 : 1);
-    const int row = m_list.InsertItem(&item);
+    const int row = InsertStateRow(m_list, IntText(landfill.i), landfill.razm_spec == 1 ? 2 : 1);
     m_list.SetItemText(row, 1, place.M);
     m_list.SetItemText(row, 2, place.raion_N);
     m_list.SetItemText(row, 3, place.N);
@@ -207,9 +195,9 @@ void CSpravPolyhonDlg::OnSelect(NMHDR* header, LRESULT* result) {
 
 BOOL CSpravPolyhonDlg::PreTranslateMessage(MSG* msg) {
   // Escape goes on without the dialog's own key handling: the page never closes itself.
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
+  if (IsKey(msg, VK_ESCAPE)) return FALSE;
   // A double click in the list confirms its row, and then goes its usual way.
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
+  if (IsDoubleClickOn(msg, m_list)) PostMessage(WM_REF_CHOSEN, 0, 0);
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 
@@ -263,10 +251,7 @@ void CSpravPolyhonDlg::OnEdit() {
   card._edit = true;
   if (card.DoModal() != IDOK || !card._changed) return;
   // The card is read only for others, but the write itself is the administrator's.
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
   owner.polyhon_v[static_cast<size_t>(pos)] = card.rec;
   SaveSubjectFacilities(owner);
@@ -276,10 +261,7 @@ void CSpravPolyhonDlg::OnEdit() {
 }
 
 void CSpravPolyhonDlg::OnAdd() {
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   if (AfxMessageBox("Добавить новый полигон?", MB_YESNO) != IDYES) return;
   _SUBJ* subject = SelectedSubject();
   if (!subject) return;
@@ -301,10 +283,7 @@ void CSpravPolyhonDlg::OnAdd() {
 // Checks the subject's landfills against the numbers listed in column A of a workbook:
 // those not listed are removed and shown, and the landfills are written.
 void CSpravPolyhonDlg::OnService() {
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   CFileDialog dialog(TRUE, "Форма", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Форма", this);
   if (dialog.DoModal() != IDOK) return;
   std::vector<CString> listed;

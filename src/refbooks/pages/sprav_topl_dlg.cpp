@@ -39,16 +39,6 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDOK, "BUTTON", "", BS_PUSHBUTTON | WS_TABSTOP, 1, 298, 18, 16},
     }});
 
-void InsertRow(CListCtrl& list, const CString& first) {
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.iItem = list.GetItemCount();
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.state = INDEXTOSTATEIMAGEMASK(1);
-  item.pszText = const_cast<char*>(first.GetString());
-  list.InsertItem(&item);
-}
-
 CString NumberOrEmpty(double value) { return value != 0.0 ? FormatNumber(value) : CString(); }
 
 int ReadCount(const CWnd& edit) {
@@ -83,11 +73,8 @@ void CSpravToplDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravToplDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  for (CSelListCtrl* list : {&m_fuels, &m_vehicles}) {
-    list->SetImageList(&m_images, LVSIL_STATE);
-    SetUpRefList(*list);
-  }
+  CreateStateImages(m_images);
+  for (CSelListCtrl* list : {&m_fuels, &m_vehicles}) SetUpStateList(*list, m_images);
   CRect client;
   m_fuels.GetClientRect(&client);
   m_fuels.InsertColumn(0, "#", LVCFMT_LEFT, 30);
@@ -117,7 +104,7 @@ void CSpravToplDlg::FillLists() {
   }
   m_fuels.DeleteAllItems();
   for (const FuelRef& fuel : topl_v) {
-    InsertRow(m_fuels, IntText(fuel.ind));
+    InsertStateRow(m_fuels, IntText(fuel.ind), 1);
     const int row = m_fuels.GetItemCount() - 1;
     m_fuels.SetItemText(row, 1, fuel.name);
     m_fuels.SetItemText(row, 2, fuel.ed_izm);
@@ -128,7 +115,7 @@ void CSpravToplDlg::FillLists() {
   if (!topl_v.empty()) m_fuels.SelectItem(0);
   m_vehicles.DeleteAllItems();
   for (const VehicleKindRef& kind : topl_ts_v) {
-    InsertRow(m_vehicles, IntText(kind.ind));
+    InsertStateRow(m_vehicles, IntText(kind.ind), 1);
     const int row = m_vehicles.GetItemCount() - 1;
     m_vehicles.SetItemText(row, 1, kind.name);
     const double norms[] = {kind.n_1, kind.n_2, kind.n_3, kind.n_4, kind.n_5};

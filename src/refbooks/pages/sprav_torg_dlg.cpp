@@ -16,7 +16,6 @@
 namespace sprav_torg_dlg {
 
 const DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
-const UINT kKeyF12 = VK_F1 + 11;
 
 const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_SPRAV_TORG, "", WS_CHILD, 0, 0, 493, 315, "MS Sans Serif", 8,
@@ -69,9 +68,8 @@ void CSpravTorgDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSpravTorgDlg::OnInitDialog() {
   CChildPageDlg::OnInitDialog();
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(0x161);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, "L", LVCFMT_LEFT, 21);
@@ -84,9 +82,7 @@ BOOL CSpravTorgDlg::OnInitDialog() {
   m_Add.SetBitmap(192, white);
   m_Edit.SetBitmap(199, white);
   m_Delete.SetBitmap(193, white);
-  m_Confirm.SetStyle(CThemeButton::stylePush);
-  m_Confirm.SetBitmap(205, white);
-  if (!_picker) m_Confirm.ShowWindow(SW_HIDE);
+  SetUpConfirmButton(m_Confirm, _picker);
   OKTMO_SPR._loadSubjRf();
   CString entry;
   for (const _SUBJ& subject : OKTMO_SPR) {
@@ -132,10 +128,6 @@ void CSpravTorgDlg::FillList(CString filter, CString inn, CString oktmo) {
   if (!chosen) return;
   const int16_t S = chosen->S;
   OKTMO_SPR._loadOktmoSpr(S);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.pszText = const_cast<char*>("");
   // By position: a municipality lookup may read other subjects into the directory.
   for (size_t k = 0; k < OKTMO_SPR.GetSubject(S)->torg_v.size(); ++k) {
     const _OKTMO_REC place = OKTMO_SPR.FindMunicipality(OKTMO_SPR.GetSubject(S)->torg_v[k].M, false);
@@ -143,9 +135,7 @@ void CSpravTorgDlg::FillList(CString filter, CString inn, CString oktmo) {
     // A former code of the municipality is replaced by its current one; the next save writes it.
     if (place._stat == 4) receiver.M = place.M;
     if (!key.IsEmpty() && TorgFilterText(receiver).Find(key) < 0) continue;
-    item.iItem = m_list.GetItemCount();
-    item.state = INDEXTOSTATEIMAGEMASK(receiver.use == 1 ? 2 : 1);
-    const int row = m_list.InsertItem(&item);
+    const int row = InsertStateRow(m_list, "", receiver.use == 1 ? 2 : 1);
     m_list.SetItemText(row, 1, receiver.inn);
     m_list.SetItemText(row, 2, receiver.M);
     m_list.SetItemText(row, 3, OKTMO_SPR.FindMunicipality(receiver.M, false).N);
@@ -168,10 +158,10 @@ BOOL CSpravTorgDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN) {
     if (msg->wParam == VK_RETURN && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
     if (msg->wParam == VK_ESCAPE) return FALSE;
-    if (msg->wParam == sprav_torg_dlg::kKeyF12 && IsRefBookAdmin()) ToggleAdmin();
+    if (msg->wParam == VK_F12_KEY && IsRefBookAdmin()) ToggleAdmin();
   }
   // A double click in the list confirms its row, and then goes its usual way.
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) PostMessage(WM_REF_CHOSEN, 0, 0);
+  if (IsDoubleClickOn(msg, m_list)) PostMessage(WM_REF_CHOSEN, 0, 0);
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 
@@ -232,10 +222,7 @@ void CSpravTorgDlg::OnEdit() {
 }
 
 void CSpravTorgDlg::OnAdd() {
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText, MB_OK);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   _SUBJ* subject = SelectedSubject();
   if (!subject) {
     AfxMessageBox(sprav_torg_dlg::kPositionError, MB_OK);

@@ -146,9 +146,8 @@ BOOL CSpravVodaDlg::OnInitDialog() {
     m_btnEdit.EnableWindow(TRUE);
     m_btnOK.ShowWindow(SW_HIDE);
   }
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   m_list.InsertColumn(0, "#");
@@ -165,21 +164,10 @@ BOOL CSpravVodaDlg::OnInitDialog() {
   return TRUE;
 }
 
-bool CSpravVodaDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
-}
-
 void CSpravVodaDlg::InsertRow(const WaterPollutantRef& rec) {
   CString text;
   text.Format("%d", rec.ind);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.iItem = m_list.GetItemCount();
-  item.pszText = const_cast<char*>(text.GetString());
-  item.state = INDEXTOSTATEIMAGEMASK(rec.use == 1 ? 2 : 1);
-  const int row = m_list.InsertItem(&item);
+  const int row = InsertStateRow(m_list, text, rec.use == 1 ? 2 : 1);
   m_list.SetItemText(row, 1, TextBeforeSemicolon(rec.name));
   text.Format("%d/%d", rec.cod_344, rec.cod_pnv);
   m_list.SetItemText(row, 2, text);
@@ -307,7 +295,7 @@ double CSpravVodaDlg::InputValue(int id) const {
 }
 
 void CSpravVodaDlg::OnVolumeYear() {
-  if (!_mass || !HasFocus(1054)) return;
+  if (!_mass || !HasFocus(*this, 1054)) return;
   vol_year = InputValue(1054);
   vol_quarter = vol_year * 0.25;
   SetDlgItemText(1055, FormatNumber(vol_quarter));
@@ -315,7 +303,7 @@ void CSpravVodaDlg::OnVolumeYear() {
 }
 
 void CSpravVodaDlg::OnVolumeQuarter() {
-  if (!_mass || !HasFocus(1055)) return;
+  if (!_mass || !HasFocus(*this, 1055)) return;
   vol_quarter = InputValue(1055);
   vol_year = vol_quarter * 4;
   SetDlgItemText(1054, FormatNumber(vol_year));
@@ -323,25 +311,25 @@ void CSpravVodaDlg::OnVolumeQuarter() {
 }
 
 void CSpravVodaDlg::OnConcentration() {
-  if (!_mass || !HasFocus(1056)) return;
+  if (!_mass || !HasFocus(*this, 1056)) return;
   conc = InputValue(1056);
   RecalcMass();
 }
 
 void CSpravVodaDlg::OnBackground() {
-  if (!_mass || !HasFocus(1057)) return;
+  if (!_mass || !HasFocus(*this, 1057)) return;
   conc_fon = InputValue(1057);
   RecalcMass();
 }
 
 void CSpravVodaDlg::OnPurification() {
-  if (!_mass || !HasFocus(1060)) return;
+  if (!_mass || !HasFocus(*this, 1060)) return;
   purif = InputValue(1060);
   RecalcMass();
 }
 
 void CSpravVodaDlg::OnExtraCoefficient() {
-  if (!p_row || !HasFocus(1130)) return;
+  if (!p_row || !HasFocus(*this, 1130)) return;
   p_row->KVO = IsDlgButtonChecked(1130) ? 0.5 : 0;
 }
 
@@ -372,35 +360,28 @@ void CSpravVodaDlg::ShowSubstance(int row) {
 }
 
 void CSpravVodaDlg::OnNameSearch() {
-  if (!HasFocus(1053)) return;
+  if (!HasFocus(*this, 1053)) return;
   CString text;
   GetDlgItemText(1053, text);
   FillList(text, 0, 0);
 }
 
 void CSpravVodaDlg::OnFilter344() {
-  if (HasFocus(1058)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1058)), 0);
+  if (HasFocus(*this, 1058)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1058)), 0);
 }
 
 void CSpravVodaDlg::OnFilter913() {
-  if (HasFocus(1059)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1059)));
+  if (HasFocus(*this, 1059)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1059)));
 }
 
 BOOL CSpravVodaDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) Confirm();
+  if (IsDoubleClickOn(msg, m_list)) Confirm();
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 
 void CSpravVodaDlg::OnOK() { Confirm(); }
 
-void CSpravVodaDlg::Confirm() {
-  const int row = m_list.GetSelected();
-  if (m_list.GetItemCount() == 0 || row < 0) {
-    AfxMessageBox(kRefNothingChosen);
-    return;
-  }
-  PostMessage(WM_REF_CHOSEN, static_cast<WPARAM>(std::atoi(m_list.GetItemText(row, 0))), 0);
-}
+void CSpravVodaDlg::Confirm() { PostChosenCode(*this, m_list); }
 
 LRESULT CSpravVodaDlg::OnRefChosen(WPARAM code, LPARAM) {
   const int row = m_list.GetSelected();
@@ -450,10 +431,7 @@ void CSpravVodaDlg::OnEditSubstance() {
 // given to the substances that have none.
 void CSpravVodaDlg::OnSinhr344() {
   using namespace sprav_voda_dlg;
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   std::unique_ptr<WorkbookTexts> book = ChooseWorkbook(this);
   if (!book) return;
   std::vector<PnvNameRow> rows;
@@ -479,10 +457,7 @@ void CSpravVodaDlg::OnSinhr344() {
 // order 344 on sheet 2 give each substance of a listed 344 code its ПНВ code.
 void CSpravVodaDlg::OnSinhrRnv() {
   using namespace sprav_voda_dlg;
-  if (!IsRefBookAdmin()) {
-    AfxMessageBox(kNoRightsText);
-    return;
-  }
+  if (!CheckRefBookAdmin()) return;
   std::unique_ptr<WorkbookTexts> book = ChooseWorkbook(this);
   if (!book) return;
   std::vector<PnvKeyRow> map;

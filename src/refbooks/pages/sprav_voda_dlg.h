@@ -69,7 +69,6 @@ class CSpravVodaDlg : public CChildPageDlg {
   void ShowSubstance(int row);
   void InsertRow(const WaterPollutantRef& rec);
   void RedrawRow(int row, const WaterPollutantRef& rec);
-  bool HasFocus(int id) const;
   double InputValue(int id) const;
 };
 

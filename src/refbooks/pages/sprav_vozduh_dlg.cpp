@@ -104,9 +104,8 @@ BOOL CSpravVozduhDlg::OnInitDialog() {
     m_btnEdit.EnableWindow(TRUE);
     m_btnOK.ShowWindow(SW_HIDE);
   }
-  m_images.Create(151, 16, 1, RGB(255, 0, 0));
-  m_list.SetImageList(&m_images, LVSIL_STATE);
-  m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB);
+  CreateStateImages(m_images);
+  SetUpStateList(m_list, m_images);
   CRect client;
   m_list.GetClientRect(&client);
   // The state image and a four-digit code need 58 pixels in the dialog font.
@@ -123,22 +122,11 @@ BOOL CSpravVozduhDlg::OnInitDialog() {
   return TRUE;
 }
 
-bool CSpravVozduhDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
-}
-
 void CSpravVozduhDlg::InsertRow(const PollutantRef& rec) {
   using namespace sprav_vozduh_dlg;
   CString text;
   text.Format("%d", rec.cod);
-  LVITEM item;
-  item.mask = LVIF_TEXT | LVIF_STATE;
-  item.stateMask = LVIS_STATEIMAGEMASK;
-  item.iItem = m_list.GetItemCount();
-  item.pszText = const_cast<char*>(text.GetString());
-  item.state = INDEXTOSTATEIMAGEMASK(rec.use == 1 ? 2 : 1);
-  const int row = m_list.InsertItem(&item);
+  const int row = InsertStateRow(m_list, text, rec.use == 1 ? 2 : 1);
   m_list.SetItemText(row, 1, TextBeforeSemicolon(rec.name));
   text.Format("%d/%d", rec.cod_344, rec.cod_pnv);
   m_list.SetItemText(row, 2, text);
@@ -225,18 +213,18 @@ void CSpravVozduhDlg::ShowPollutant(int row) {
 }
 
 void CSpravVozduhDlg::OnNameSearch() {
-  if (!HasFocus(1053)) return;
+  if (!HasFocus(*this, 1053)) return;
   CString text;
   GetDlgItemText(1053, text);
   FillList(text, 0, 0);
 }
 
 void CSpravVozduhDlg::OnFilter344() {
-  if (HasFocus(1054)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1054)), 0);
+  if (HasFocus(*this, 1054)) FillList("", static_cast<int16_t>(ControlInteger(*this, 1054)), 0);
 }
 
 void CSpravVozduhDlg::OnFilter913() {
-  if (HasFocus(1056)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1056)));
+  if (HasFocus(*this, 1056)) FillList("", 0, static_cast<int16_t>(ControlInteger(*this, 1056)));
 }
 
 // The first listed row whose code begins with the typed digits; the rows listed under an
@@ -263,20 +251,13 @@ void CSpravVozduhDlg::OnNameFocus() { SetDlgItemText(1052, ""); }
 
 // A double click on the list confirms its row and then goes on as usual.
 BOOL CSpravVozduhDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) Confirm();
+  if (IsDoubleClickOn(msg, m_list)) Confirm();
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 
 void CSpravVozduhDlg::OnOK() { Confirm(); }
 
-void CSpravVozduhDlg::Confirm() {
-  const int row = m_list.GetSelected();
-  if (m_list.GetItemCount() == 0 || row < 0) {
-    AfxMessageBox(kRefNothingChosen);
-    return;
-  }
-  PostMessage(WM_REF_CHOSEN, static_cast<WPARAM>(std::atoi(m_list.GetItemText(row, 0))), 0);
-}
+void CSpravVozduhDlg::Confirm() { PostChosenCode(*this, m_list); }
 
 LRESULT CSpravVozduhDlg::OnRefChosen(WPARAM code, LPARAM) {
   const int row = m_list.GetSelected();

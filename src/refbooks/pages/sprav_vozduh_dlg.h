@@ -62,7 +62,6 @@ class CSpravVozduhDlg : public CChildPageDlg {
   void ShowPollutant(int row);
   void InsertRow(const PollutantRef& rec);
   void RedrawRow(int row, const PollutantRef& rec);
-  bool HasFocus(int id) const;
 };
 
 // The host's page of mode REFBOOK_AIR; the host's transferStruct is a PollutantChoice*.

@@ -69,22 +69,13 @@ double* RateField(WaterPollutantRef& rec, int id) {
   return nullptr;
 }
 
-CString* NameField(WaterPollutantRef& rec, int id) {
-  switch (id) {
-    case 1070: return &rec.name_pnv;
-    case 1072: return &rec.name_344;
-    case 1077: return &rec.name_913;
-  }
-  return nullptr;
-}
-
 }  // namespace voda_prop_dlg
 
-BEGIN_MESSAGE_MAP(CVodaPropDlg, CDialog)
+BEGIN_MESSAGE_MAP(CVodaPropDlg, CPollutantCardDlg)
   ON_BN_CLICKED(1079, &CVodaPropDlg::OnUse)
 END_MESSAGE_MAP()
 
-CVodaPropDlg::CVodaPropDlg(CWnd* parent) : CDialog(IDD_VODA_PROP, parent) {}
+CVodaPropDlg::CVodaPropDlg(CWnd* parent) : CPollutantCardDlg(IDD_VODA_PROP, parent) {}
 
 BOOL CVodaPropDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -108,22 +99,11 @@ void CVodaPropDlg::SetReadOnly() {
   for (int id : voda_prop_dlg::kEdits) static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(TRUE);
 }
 
-bool CVodaPropDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
-}
-
 void CVodaPropDlg::OnUse() {
   rec.use = IsDlgButtonChecked(1079) ? 1 : 0;
   _changed = true;
 }
 
-BOOL CVodaPropDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == EN_CHANGE && HasFocus(LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
-  return CDialog::OnCommand(wParam, lParam);
-}
-
-// A user's edit of a field (the focus tells it from the card's own filling).
 void CVodaPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
@@ -132,21 +112,7 @@ void CVodaPropDlg::OnFieldChange(int id) {
   if (id == 1063) return OnCode2tp(text);
   if (id == 1068) return OnYear(text);
   if (double* rate = voda_prop_dlg::RateField(rec, id)) *rate = ReadShownNumber(text);
-  else if (CString* name = voda_prop_dlg::NameField(rec, id)) *name = text;
-  else if (id == 1069) rec.cod_pnv = std::atoi(text);
-  else if (id == 1071) rec.cod_344 = static_cast<int16_t>(std::atoi(text));
-  else if (id == 1076) rec.cod_913 = static_cast<int16_t>(std::atoi(text));
-  else return;
-  _changed = true;
-}
-
-void CVodaPropDlg::OnLimitedText(int id, const CString& text, int limit, CString& field) {
-  if (text.GetLength() >= limit) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(id, field);
-    return;
-  }
-  field = ApostrophesToQuotes(text);
+  else if (!TakeOrderField(rec, id, text)) return;
   _changed = true;
 }
 
@@ -182,11 +148,6 @@ void CVodaPropDlg::OnOK() {
     return;
   }
   EndDialog(IDOK);
-}
-
-BOOL CVodaPropDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
 }
 
 namespace voda_prop_dlg {

@@ -79,22 +79,13 @@ double* NumberField(PollutantRef& rec, int id) {
   return nullptr;
 }
 
-CString* TextField(PollutantRef& rec, int id) {
-  switch (id) {
-    case 1070: return &rec.name_pnv;
-    case 1072: return &rec.name_344;
-    case 1077: return &rec.name_913;
-  }
-  return nullptr;
-}
-
 }  // namespace vozduh_prop_dlg
 
-BEGIN_MESSAGE_MAP(CVozduhPropDlg, CDialog)
+BEGIN_MESSAGE_MAP(CVozduhPropDlg, CPollutantCardDlg)
   ON_BN_CLICKED(1079, &CVozduhPropDlg::OnUse)
 END_MESSAGE_MAP()
 
-CVozduhPropDlg::CVozduhPropDlg(CWnd* parent) : CDialog(IDD_VOZDUH_PROP, parent) {}
+CVozduhPropDlg::CVozduhPropDlg(CWnd* parent) : CPollutantCardDlg(IDD_VOZDUH_PROP, parent) {}
 
 BOOL CVozduhPropDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -119,33 +110,8 @@ void CVozduhPropDlg::SetReadOnly() {
   for (int id : vozduh_prop_dlg::kEdits) static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(TRUE);
 }
 
-bool CVozduhPropDlg::HasFocus(int id) const {
-  CWnd* focus = GetFocus();
-  return focus && focus == GetDlgItem(id);
-}
-
 void CVozduhPropDlg::OnUse() {
   rec.use = IsDlgButtonChecked(1079) ? 1 : 0;
-  _changed = true;
-}
-
-void CVozduhPropDlg::OnName(const CString& text) {
-  if (text.GetLength() > 250) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(1066, rec.name);
-    return;
-  }
-  rec.name = ApostrophesToQuotes(text);
-  _changed = true;
-}
-
-void CVozduhPropDlg::OnFormula(const CString& text) {
-  if (text.GetLength() > 30) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(1064, rec.formula);
-    return;
-  }
-  rec.formula = ApostrophesToQuotes(text);
   _changed = true;
 }
 
@@ -159,26 +125,15 @@ void CVozduhPropDlg::OnClass(const CString& text) {
   _changed = true;
 }
 
-BOOL CVozduhPropDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == EN_CHANGE && HasFocus(LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
-  return CDialog::OnCommand(wParam, lParam);
-}
-
-// A user's edit of a field (the focus tells it from the card's own filling).
 void CVozduhPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
-  const int value = std::atoi(text);
-  if (id == 1066) return OnName(text);
-  if (id == 1064) return OnFormula(text);
+  if (id == 1066) return OnLimitedText(id, text, 251, rec.name);
+  if (id == 1064) return OnLimitedText(id, text, 31, rec.formula);
   if (id == 1063) return OnClass(text);
   if (double* number = vozduh_prop_dlg::NumberField(rec, id)) *number = ReadShownNumber(text);
-  else if (CString* name = vozduh_prop_dlg::TextField(rec, id)) *name = text;
-  else if (id == 1069) rec.cod_pnv = value;
-  else if (id == 1071) rec.cod_344 = static_cast<int16_t>(value);
-  else if (id == 1076) rec.cod_913 = static_cast<int16_t>(value);
-  else if (id == 1068) rec.year = static_cast<int16_t>(value);
-  else return;
+  else if (id == 1068) rec.year = static_cast<int16_t>(std::atoi(text));
+  else if (!TakeOrderField(rec, id, text)) return;
   _changed = true;
 }
 
@@ -208,11 +163,6 @@ void CVozduhPropDlg::OnOK() {
   }
   if (rec.vsv == 0 && rec.pdv == 0) rec.year = 0;
   EndDialog(IDOK);
-}
-
-BOOL CVozduhPropDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
 }
 
 namespace vozduh_prop_dlg {

@@ -81,8 +81,6 @@ const int kLicenceControls[] = {IDC_CARD_LN, IDC_CARD_LS, IDC_CARD_LE, IDC_CARD_
 const int kOrganisationControls[] = {IDC_CARD_INN, IDC_CARD_INN_LABEL, IDC_CARD_OGRN, IDC_CARD_OGRN_LABEL,
                                      IDC_CARD_PHONE, IDC_CARD_PHONE_LABEL};
 
-const UINT kKeyF12 = VK_F1 + 11;
-
 CString DateText(const CTime& date) { return date.GetTime() != 0 ? date.Format("%d.%m.%Y") : CString(); }
 
 }  // namespace wso_card_dlg
@@ -523,8 +521,8 @@ void CWsoCardDlg::OnDocDelete() {
 }
 
 BOOL CWsoCardDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
-  if (msg->message == WM_KEYDOWN && msg->wParam == wso_card_dlg::kKeyF12) {
+  if (IsKey(msg, VK_ESCAPE)) return TRUE;
+  if (IsKey(msg, VK_F12_KEY)) {
     _ids = !_ids;
     SetItemReadOnly(IDC_CARD_ID_ORG, !_ids);
     SetItemReadOnly(IDC_CARD_ID_WSO, !_ids);

@@ -1,0 +1,26 @@
+#include "refbooks/pages/pollutant_card_dlg.h"
+
+#include "refbooks/pages/ref_page_support.h"
+#include "refbooks/pollutant_page_rules.h"
+
+CPollutantCardDlg::CPollutantCardDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+
+BOOL CPollutantCardDlg::PreTranslateMessage(MSG* msg) {
+  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return FALSE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CPollutantCardDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) == EN_CHANGE && HasFocus(*this, LOWORD(wParam))) OnFieldChange(LOWORD(wParam));
+  return CDialog::OnCommand(wParam, lParam);
+}
+
+void CPollutantCardDlg::OnLimitedText(int id, const CString& text, int limit, CString& field) {
+  if (text.GetLength() >= limit) {
+    AfxMessageBox(kRefBadValue);
+    SetDlgItemText(id, field);
+    return;
+  }
+  field = ApostrophesToQuotes(text);
+  _changed = true;
+}
