@@ -168,7 +168,5 @@ extern EnterpriseFile g_NewSiteFile;
 // The site chosen in the sites window or the search.
 extern CString g_ChosenInn;
 extern int32_t g_ChosenSiteNo;
-// The save filled an empty name or address from the legal requisites.
-extern uint8_t g_bRequisitesChanged;
 // The window's expanded and collapsed heights and the top of the tab control, in pixels.
 extern int g_FullHeight, g_CollapsedHeight, g_TabTop;

@@ -61,7 +61,7 @@ bool CVorunDlg::_SaveData() {
     if (fill.name.IsEmpty() && !fill.legal.IsEmpty()) {
       fill.name = fill.legal;
       g_bDataChanged = 1;
-      g_bRequisitesChanged = 1;
+      g_bHeaderChanged = 1;
     }
   }
   if (!g_bDataChanged) return true;
@@ -76,8 +76,8 @@ bool CVorunDlg::_SaveData() {
     g_CurEnterpriseFile.log_action(2, p_USER ? p_USER->id : 0, period, "");
     period->total = PeriodTotal(*period);
   }
-  if (g_bRequisitesChanged) {
-    g_bRequisitesChanged = 0;
+  if (g_bHeaderChanged) {
+    g_bHeaderChanged = 0;
     _UpdateRegisterRecord();
   }
   _UpdateCaption();

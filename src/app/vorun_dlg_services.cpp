@@ -53,7 +53,7 @@ void CVorunDlg::_UpdateRegisterRecord() {
   } else {
     _predprBase_REINDEX();
   }
-  g_bRequisitesChanged = 0;
+  g_bHeaderChanged = 0;
 }
 
 bool CVorunDlg::ScanRegister() {

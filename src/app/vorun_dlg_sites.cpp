@@ -22,7 +22,6 @@
 EnterpriseFile g_NewSiteFile;
 CString g_ChosenInn;
 int32_t g_ChosenSiteNo = 0;
-uint8_t g_bRequisitesChanged = 0;
 
 namespace vorun_dlg_sites {
 

@@ -81,7 +81,7 @@ TEST_F(MainServices, ASaveThatFillsTheNameSavesAndUpdatesTheRegister) {
     g_bDataChanged = 0;
     EXPECT_TRUE(main._SaveData());
     EXPECT_EQ(g_EnterpriseRegister[0].N, "АО \"Луч\"");
-    EXPECT_EQ(g_bRequisitesChanged, 0);
+    EXPECT_EQ(g_bHeaderChanged, 0);
     EnterpriseFile saved;
     ASSERT_TRUE(saved.ReadEnterpriseXml(_base_patch + "005200000001_0001.xml", false));
     EXPECT_EQ(saved.OBJ.N, "АО \"Луч\"");
