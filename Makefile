@@ -49,8 +49,8 @@ check-asan:
 check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
-	cmake --build build-tsan -j $(JOBS) --target test_payments
-	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_payments$$' --output-on-failure
+	cmake --build build-tsan -j $(JOBS) --target test_payments test_model
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_(payments|model)$$' --output-on-failure
 
 # Installs only what is missing, quietly.
 deps:

@@ -1,9 +1,11 @@
-// The shell's screens: the main window before and after login, the about box and the
-// history window, with example users and entries.
+// The shell's screens: the main window before and after login and with an open site,
+// the about box, the history window and the enterprise search, with example users,
+// enterprises and entries in a data tree of their own.
 
 #include <filesystem>
 
 #include "app/about_dlg.h"
+#include "app/dlg_enterprise_search.h"
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
 #include "common/file_utils.h"
@@ -17,6 +19,43 @@
 namespace app_screens {
 
 const char kScreenKey[] = "ScreensOnlyKey-0123456789abcdefghijklmnopqrs";
+
+// The program's folders in a temporary tree while the screen is taken.
+class ScreenTree {
+ public:
+  ScreenTree() : folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_screens_tree/") {
+    DeleteTree(folder_);
+    CreateFolderTree(folder_);
+    SetDefaultFolders(folder_);
+    CreateFolderTree(_base_patch);
+  }
+  ~ScreenTree() {
+    g_EnterpriseRegister.clear();
+    g_SiteList.clear();
+    g_CurEnterpriseFile.Clear();
+    g_CurPeriodIndex = -1;
+    DeleteTree(folder_);
+  }
+
+ private:
+  CString folder_;
+};
+
+// An example site with a period of the first quarter of 2024.
+void WriteExampleSite(const char* inn, int site, const char* name, const char* address) {
+  EnterpriseFile file;
+  file.OBJ.INN = inn;
+  file.OBJ.___I = site;
+  file.OBJ.N = name;
+  file.OBJ.A = address;
+  file.OBJ.KO = "22-0152-001234-П";
+  PeriodData period;
+  period.Y = 2024;
+  period.K = 1;
+  file.OBJ.OTP_v.push_back(period);
+  file.path = _base_patch + file.EnterpriseFileName();
+  file.SaveEnterpriseFile();
+}
 
 void AddExampleUser(CVorunDlg& main) {
   SetPasswordKey(kScreenKey);
@@ -33,6 +72,7 @@ void AddExampleUser(CVorunDlg& main) {
 }
 
 void TakeMainWindow(ScreenShot& shot) {
+  ScreenTree tree;
   CVorunDlg main;
   main.Create(IDD_VORUN_DIALOG, nullptr);
   main.ShowWindow(SW_SHOW);
@@ -44,6 +84,49 @@ void TakeMainWindow(ScreenShot& shot) {
   WinTestDriver::Pump();
   shot.Take(&main);
   main.p_USER = nullptr;
+  main.DestroyWindow();
+}
+
+// The expanded window with the second site of an enterprise open.
+void TakeOpenSite(ScreenShot& shot) {
+  ScreenTree tree;
+  WriteExampleSite("005260000001", 1, "ООО \"Заря\"", "г. Бор, ул. Луговая, 3");
+  WriteExampleSite("005260000001", 2, "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11");
+  CVorunDlg main;
+  main.Create(IDD_VORUN_DIALOG, nullptr);
+  main.ShowWindow(SW_SHOW);
+  AddExampleUser(main);
+  WinTestDriver::Type(&main, IDC_PASSWORD, "пароль");
+  WinTestDriver::Click(&main, IDC_LOGIN);
+  main.m_Inn.SetWindowText("005260000001");
+  LoadEnterpriseFile("005260000001", g_SiteList);
+  g_CurEnterpriseFile.OBJ = g_SiteList.back();
+  main._LoadSite();
+  g_CurPeriodIndex = 0;
+  main._UpdateCaption();
+  WinTestDriver::Pump();
+  shot.Take(&main);
+  main._CloseEnterprise();
+  main.p_USER = nullptr;
+  main.DestroyWindow();
+}
+
+// The search by name over a small register.
+void TakeSearch(ScreenShot& shot) {
+  ScreenTree tree;
+  WriteExampleSite("005260000001", 1, "ООО \"Заря\"", "г. Бор, ул. Луговая, 3");
+  WriteExampleSite("005260000001", 2, "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11");
+  WriteExampleSite("005262004417", 1, "АО \"Заречный комбинат\"", "г. Кстово, Промзона, 5");
+  WriteExampleSite("007707083893", 1, "ПАО \"Зарница\"", "г. Москва, ул. Вавилова, 19");
+  WriteExampleSite("005250000002", 1, "МУП \"Водоканал\"", "г. Дзержинск, пр. Ленина, 1");
+  CVorunDlg main;
+  main.Create(IDD_VORUN_DIALOG, nullptr);
+  CDlg_EnterpriseSearch search;
+  main.m_pSearchDlg = &search;
+  shot.TakeModal(search, [](CDialog& shown) {
+    WinTestDriver::Retype(&shown, IDC_SEARCH_NAME, "зар");
+    WinTestDriver::Click(&shown, IDC_SEARCH_FIND);
+  });
   main.DestroyWindow();
 }
 
@@ -99,5 +182,7 @@ void TakeHistory(ScreenShot& shot) {
 }  // namespace app_screens
 
 REGISTER_SCREEN("main_window", app_screens::TakeMainWindow);
+REGISTER_SCREEN("main_window_open_site", app_screens::TakeOpenSite);
+REGISTER_SCREEN("enterprise_search", app_screens::TakeSearch);
 REGISTER_SCREEN("about_box", app_screens::TakeAbout);
 REGISTER_SCREEN("history_window", app_screens::TakeHistory);

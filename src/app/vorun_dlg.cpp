@@ -5,6 +5,8 @@
 #include "app/main_commands.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
+#include "contracts/data/contract_types.h"
+#include "contracts/data/dog_index.h"
 #include "model/enterprise_file.h"
 #include "payments/stuff_reference.h"
 #include "platform/office/document_viewer.h"
@@ -22,6 +24,7 @@
 #include "ui/debug_dlg.h"
 #include "ui/wait_dlg.h"
 #include "ui/walk_menu.h"
+#include "workspace/workspace_page.h"
 
 const char kProgramVersion[] = "5.02.36";
 
@@ -53,9 +56,10 @@ const bool templatesRegistered =
             {IDC_BTN_REGISTRY, "BUTTON", "R", kThemed, 311, 33, 28, 15},
             {IDC_BTN_MENU, "BUTTON", "m", kThemed, 342, 33, 28, 15},
             {IDC_BTN_IMPORT, "BUTTON", "I", kThemed, 373, 33, 28, 15},
-            {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 488, 14},
-            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_LEFT | SS_CENTERIMAGE, 6, 71, 488, 11},
-            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 84, 488, 310},
+            {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 488, 24},
+            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 488, 313},
+            // In the tab row, right of the tabs.
+            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 250, 81, 244, 11},
         }});
 
 // Menu 338: the further windows behind "m".
@@ -88,7 +92,13 @@ BEGIN_MESSAGE_MAP(CVorunDlg, CDialog)
   ON_WM_SYSCOMMAND()
   ON_WM_PAINT()
   ON_WM_QUERYDRAGICON()
+  ON_WM_SIZE()
   ON_BN_CLICKED(IDC_LOGIN, &CVorunDlg::OnBtnLogin)
+  ON_BN_CLICKED(IDC_SITES, &CVorunDlg::OnBtnSites)
+  ON_BN_CLICKED(IDC_SEARCH, &CVorunDlg::OnBtnSearch)
+  ON_EN_CHANGE(IDC_INN, &CVorunDlg::OnChangeInn)
+  ON_NOTIFY(PTN_PAGEHIDING, IDC_PAGES, &CVorunDlg::OnTabLeave)
+  ON_NOTIFY(PTN_PAGESHOWN, IDC_PAGES, &CVorunDlg::OnTabShown)
   ON_BN_CLICKED(IDC_BTN_REFBOOKS, &CVorunDlg::OnBtnRefBooks)
   ON_BN_CLICKED(IDC_BTN_EXCHANGE, &CVorunDlg::OnBtnExchange)
   ON_BN_CLICKED(IDC_BTN_REGISTRY, &CVorunDlg::OnBtnRegistry)
@@ -101,6 +111,7 @@ CVorunDlg::CVorunDlg(CWnd* parent) : CDialog(IDD_VORUN_DIALOG, parent) { m_hIcon
 
 CVorunDlg::~CVorunDlg() {
   p_MainDlg = nullptr;
+  m_WorkspacePages.clear();
   CloseNotice();
 }
 
@@ -161,8 +172,9 @@ BOOL CVorunDlg::OnInitDialog() {
   title.Format("Vorun ПЛАТЕЖИ %s v.%s", region.name.GetString(), g_VersionText.GetString());
   SetWindowText(title);
   Invalidate();
-  // The register of enterprise files and the contract index are built by their own
-  // services; the INN field shows the register's first enterprise.
+  ScanRegister();
+  LoadContractTypes();
+  dog_index.ReindexContracts(true);
   m_Inn.SetWindowText("");
   if (!g_EnterpriseRegister.empty()) m_Inn.SetWindowText(g_EnterpriseRegister.front().INN);
   m_Search.ShowWindow(SW_SHOW);
@@ -185,15 +197,6 @@ void CVorunDlg::LoadUsers() {
   p_USER = nullptr;
   m_Password.SetWindowText("");
   m_Password.LimitText(129);
-}
-
-// The workspace pages come with their own windows; the placeholder keeps the tab
-// control's page area laid out until the first of them is added.
-void CVorunDlg::CreatePages() {
-  m_Pages.AddPageTemplate("Администрирование", 0, IDD_EMPTY_PAGE);
-  m_PageCount = 0;
-  m_Pages.DeletePage(0);
-  m_Pages.ShowWindow(SW_HIDE);
 }
 
 void CVorunDlg::SetUpButtons() {
@@ -409,50 +412,6 @@ void CVorunDlg::OnCancel() {
   if (!_SaveData()) return;
   _CloseEnterprise();
   EndDialog(IDCANCEL);
-}
-
-bool CVorunDlg::_SaveData() {
-  EnterpriseData& record = g_CurEnterpriseFile.OBJ;
-  const struct {
-    CString& name;
-    const CString& legal;
-  } fills[] = {{record.N, record.YN}, {record.A, record.YA}, {record.R, record.YR}, {record.B, record.YB}};
-  for (const auto& fill : fills) {
-    if (fill.name.IsEmpty() && !fill.legal.IsEmpty()) {
-      fill.name = fill.legal;
-      g_bDataChanged = 1;
-    }
-  }
-  if (!g_bDataChanged) return true;
-  PeriodData* period = nullptr;
-  if (g_CurPeriodIndex >= 0 && g_CurPeriodIndex < static_cast<int32_t>(record.OTP_v.size()))
-    period = &record.OTP_v[g_CurPeriodIndex];
-  if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
-  if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
-    AfxMessageBox("Ошибка записи файла!");
-    return false;
-  }
-  g_bDataChanged = 0;
-  if (period) g_CurEnterpriseFile.log_action(2, p_USER ? p_USER->id : 0, period, "");
-  return true;
-}
-
-void CVorunDlg::_CloseEnterprise() {
-  m_PeriodCaption.SetWindowText("Период: отсутствует");
-  if (p_USER && !p_USER->open_site.IsEmpty()) {
-    p_USER->open_site.Empty();
-    g_CurEnterpriseFile.Clear();
-  }
-  m_Sites.SetWindowText("Промплощадки");
-  m_Sites.SetBitmap(205, RGB(255, 255, 255));
-  m_Inn.SetReadOnly(p_USER ? FALSE : TRUE);
-  m_Search.EnableWindow(p_USER ? TRUE : FALSE);
-  const CRect window = vorun_dlg::WindowRectOf(*this);
-  SetWindowPos(nullptr, 0, 0, window.Width(), g_CollapsedHeight, SWP_NOMOVE | SWP_NOZORDER);
-  m_Pages.ShowWindow(SW_HIDE);
-  m_Inn.SetSel(0, -1);
-  Invalidate();
-  g_SiteList.clear();
 }
 
 void CVorunDlg::ShowNotice(const char* text) {

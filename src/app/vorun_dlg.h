@@ -4,9 +4,11 @@
 // workspace pages of the open enterprise and runs the further commands. Pages and other
 // windows reach its state through p_MainDlg.
 
+#include <memory>
 #include <vector>
 
 #include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
 #include "model/user_spr.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -16,9 +18,16 @@
 #include "ui/page_tab_ctrl.h"
 #include "ui/themed_button.h"
 
+class CDlg_EnterpriseSearch;
 class CDlg_WaitPacket;
+class WorkspacePage;
+struct WorkspacePageEntry;
+struct ContractKey;
+struct NumberKey;
 
-enum : UINT { IDD_VORUN_DIALOG = 102, IDD_ABOUTBOX = 100 };
+enum : UINT { IDD_VORUN_DIALOG = 102, IDD_ABOUTBOX = 100, IDD_SITES = 140 };
+// What the sites window ends with besides a proposed new number (1 to 999).
+enum : int { SITES_CHOSEN = 1000 };
 enum : int {
   IDC_USER_LIST = 1012, IDC_PASSWORD = 1001, IDC_LOGIN = 1002, IDC_LOGIN_GROUP = 1221, IDC_PRODUCT_LABEL = 1222,
   IDC_INN = 1572, IDC_SITES = 1004, IDC_SEARCH = 1005, IDC_ENTERPRISE_CAPTION = 1120, IDC_PERIOD_CAPTION = 1048,
@@ -48,6 +57,8 @@ class CVorunDlg : public CDialog {
   LinkLabel m_PeriodCaption;
   CPageTabCtrl m_Pages;
   CThemeButton m_BtnRefBooks, m_BtnExchange, m_BtnRegistry, m_BtnMenu, m_BtnImport;
+  // The search dialog while it runs: the searches refill its list.
+  CDlg_EnterpriseSearch* m_pSearchDlg = nullptr;
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL PreTranslateMessage(MSG* msg) override;
@@ -69,10 +80,53 @@ class CVorunDlg : public CDialog {
   void OnMenuCommand(UINT id);
   void _OpenGroupProcessing();
 
-  // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written.
-  bool _SaveData();
+  // Opening an enterprise: "Промплощадки" / "Закрыть", the INN field and "Поиск...".
+  void OnBtnSites();
+  void OnChangeInn();
+  void OnBtnSearch();
+  // Runs the sites window over g_SiteList.
+  void _OpenSites();
+  // Loads the site that stands in the current enterprise record; false when it did not load.
+  bool _LoadSite();
+  // Creates a new site of the INN (number -1: a new enterprise); true when made and loaded.
+  bool _NewSite(const CString& inn, int number);
   // Closes the open enterprise: captions, buttons, the collapsed window, g_SiteList emptied.
   void _CloseEnterprise();
+  // The searches of the search dialog: each fills g_SiteList and lets the dialog show it.
+  void _FindByInn(const char* text);
+  void _FindByName(const char* upperText);
+  void _FindByContract(int32_t number);
+
+  // The page protocol.
+  void _UpdatePages();
+  void _SetPagesLock();
+  // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written.
+  bool _SaveData();
+  void FormatPeriodText();
+  void _UpdateCaption();
+  void OnTabLeave(NMHDR* header, LRESULT* result);
+  void OnTabShown(NMHDR* header, LRESULT* result);
+  void OnSize(UINT type, int cx, int cy);
+  // Whether the data of the open site belong to another subdivision; never in this system.
+  bool _OtherSubdivision() const { return false; }
+  // The page made from the template, null when it is not built.
+  WorkspacePage* FindPage(UINT templateId) const;
+
+  // The register of data files.
+  int AddSiteToRegister(int unused);
+  void _UpdateRegisterRecord();
+  // Rebuilds the register behind the wait window; false when the user cancelled.
+  bool ScanRegister();
+  void _predprBase_REINDEX();
+  void _dogovorBase_REINDEX();
+  // The number services of the contract windows: the number given out (the request
+  // then holds it and the index has it), or -1 after the refusal was shown.
+  int32_t CheckContractNumber(ContractKey& request);
+  int32_t CheckInvoiceNumber(NumberKey& request);
+  int32_t CheckReceiptNumber(NumberKey& request);
+  // Sets the site's data file aside (renamed with the time) and drops its register
+  // record; false, with a message, when the file could not be moved.
+  bool _DeleteSiteFile(const CString& inn, int32_t site);
   // The modeless notice "Ожидайте" with the text; CloseNotice destroys it.
   void ShowNotice(const char* text);
   void CloseNotice();
@@ -91,15 +145,30 @@ class CVorunDlg : public CDialog {
   // Runs the command when its checks pass; false (after the refusal) when they do not.
   bool CommandAllowed(UINT id);
   void RunCommandWindow(UINT id);
+  int RunSitesDialog();
+  void ExpandWindow();
+  void ShowOpenEnterprise(bool open);
 
   HICON m_hIcon = nullptr;
   CWnd* m_pXmlImportWnd = nullptr;
   CDlg_WaitPacket* m_pNotice = nullptr;
   int m_PageCount = 0;
+  struct PageSlot {
+    const WorkspacePageEntry* entry;
+    std::unique_ptr<WorkspacePage> page;
+  };
+  std::vector<PageSlot> m_WorkspacePages;
 };
 
 extern CVorunDlg* p_MainDlg;
 // The sites of the open enterprise; empty while none is open.
 extern std::vector<EnterpriseData> g_SiteList;
+// The file in which a new site is built; its INN is the INN asked for (g_InnRequest).
+extern EnterpriseFile g_NewSiteFile;
+// The site chosen in the sites window or the search.
+extern CString g_ChosenInn;
+extern int32_t g_ChosenSiteNo;
+// The save filled an empty name or address from the legal requisites.
+extern uint8_t g_bRequisitesChanged;
 // The window's expanded and collapsed heights and the top of the tab control, in pixels.
 extern int g_FullHeight, g_CollapsedHeight, g_TabTop;

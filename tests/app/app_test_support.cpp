@@ -1,7 +1,10 @@
 #include "app_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include "common/user_password.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
 
 AppTree::AppTree() {
   SetDefaultFolders(dir.path().c_str());
@@ -17,6 +20,23 @@ AppTree::~AppTree() {
   g_bDataChanged = 0;
   g_SiteList.clear();
   g_CurEnterpriseFile.Clear();
+}
+
+void AppTree::WriteSite(const char* inn, int site, const char* name, std::vector<int> years) {
+  EnterpriseFile file;
+  file.OBJ.INN = inn;
+  file.OBJ.___I = site;
+  file.OBJ.N = name;
+  file.OBJ.A = CString("Адрес ") + name;
+  for (int year : years) {
+    PeriodData period;
+    period.Y = static_cast<int16_t>(year);
+    period.K = 1;
+    file.OBJ.OTP_v.push_back(period);
+  }
+  CreateFolderTree(_base_patch);
+  file.path = _base_patch + file.EnterpriseFileName();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
 }
 
 void AppTree::WritePodrInfo(const char* name, const char* user, int id) {

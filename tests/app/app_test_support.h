@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
@@ -23,6 +24,9 @@ class AppTree {
   void WritePodrInfo(const char* name, const char* user = "", int id = 0);
   // param.xml with one user of each role 1 to 5, named "Роль N", id 10 + N, password "пароль N".
   void WriteUsers();
+  // A data file of the site in the data folder, with the name and "Адрес <name>", and
+  // periods of the years given (quarter 1 each).
+  void WriteSite(const char* inn, int site, const char* name, std::vector<int> years = {});
   std::string folder() const { return dir.path(); }
   TempDir dir;
 };

@@ -51,8 +51,8 @@ TEST(MainWindowStartUp, FreshTreeLoadsTheBooksBehindTheWaitWindowAndWaitsCollaps
       EXPECT_EQ(system->GetMenuItemID(count - 7 + 2 * i), ids[i]);
     }
   });
-  // The placeholder page, then the wait window of the books.
-  EXPECT_EQ(driver.modelessTemplates, (std::vector<UINT>{IDD_EMPTY_PAGE, IDD_WAIT}));
+  // The placeholder page, then the wait windows of the books and of the register.
+  EXPECT_EQ(driver.modelessTemplates, (std::vector<UINT>{IDD_EMPTY_PAGE, IDD_WAIT, IDD_WAIT}));
   EXPECT_TRUE(boxes.texts.empty());  // a missing param.xml is silent
   EXPECT_FALSE(OKTMO_SPR.empty());
   EXPECT_FALSE(ec_reg_v.empty());
@@ -88,9 +88,7 @@ TEST(MainWindowStartUp, VersionTextCarriesTheSubdivisionNameAndTheTitleTheRegion
 
 TEST(MainWindowStartUp, TheInnFieldShowsTheRegistersFirstEnterprise) {
   AppTree tree;
-  EnterpriseData first;
-  first.INN = "005200000001";
-  g_EnterpriseRegister = {first, EnterpriseData()};
+  tree.WriteSite("005200000001", 1, "Первое");
   WinTestDriver driver;
   MessageRecorder boxes;
   RunMainWindow(driver, [](CVorunDlg& main) { EXPECT_EQ(D::Text(&main, IDC_INN), "005200000001"); });

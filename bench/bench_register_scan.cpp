@@ -1,0 +1,153 @@
+// The enterprise register's scan of a data folder of 20,000 generated files against its
+// floor, a bare pugixml parse of the same files by the same five threads over the same
+// ranges (the listing included in both). Two folders: files as a regional base holds
+// them (the golden fixture with 1 to 53 periods), and files of their header alone, where
+// the floor parses exactly what the scan reads. Goal: within 1.5x of the floor.
+// Floor and figure are taken twice each, in turn, and the lower time of each kept.
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
+#include "platform/sys/file_system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kFiles = 20000;
+const int kMostPeriods = 53;
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_register_scan"; }
+std::string Folder(const char* name) { return (Root() / name).string() + "/"; }
+
+CString Key(int i) {
+  CString key;
+  key.Format("%012d", 100000 + i);
+  return key;
+}
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The file of each period count, keyed 999999999999: the golden record's periods again
+// under other years and quarters.
+std::vector<std::string> FileTexts(bool headerOnly) {
+  EnterpriseFile golden;
+  if (!golden.ReadEnterpriseXml(VORUN_FIXTURES "model/enterprise_golden_0003.xml", false)) std::abort();
+  const std::vector<PeriodData> periods = golden.OBJ.OTP_v;
+  std::vector<std::string> texts;
+  for (int n = headerOnly ? 0 : 1; n <= (headerOnly ? 0 : kMostPeriods); ++n) {
+    EnterpriseFile file = golden;
+    file.OBJ.INN = "999999999999";
+    file.OBJ.OTP_v.clear();
+    file.OBJ.INV.clear();
+    file.OBJ.INV_OTH.clear();
+    file.OBJ.LIVN.clear();
+    for (int j = 0; j < n; ++j) {
+      PeriodData period = periods[j % periods.size()];
+      period.Y = static_cast<int16_t>(2010 + j / 5);
+      period.K = static_cast<int16_t>(1 + j % 5);
+      file.OBJ.OTP_v.push_back(period);
+    }
+    file.path = (Root().string() + "/999999999999_0001.xml").c_str();
+    if (!file.SaveEnterpriseFile()) std::abort();
+    std::ifstream in(file.path.GetString(), std::ios::binary);
+    texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return texts;
+}
+
+void MakeFolder(const char* name, bool headerOnly) {
+  fs::create_directories(Folder(name));
+  const std::vector<std::string> texts = FileTexts(headerOnly);
+  for (int i = 0; i < kFiles; ++i) {
+    std::string text = texts[i % texts.size()];
+    text.replace(text.find("999999999999"), 12, Key(i).GetString());
+    std::ofstream(Folder(name) + Key(i).GetString() + "_0001.xml", std::ios::binary) << text;
+  }
+}
+
+void PrepareFolders() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  fs::remove_all(Root());
+  fs::create_directories(Root());
+  g_VersionText = "5.02.36";
+  _base_patch = (Root().string() + "/").c_str();
+  MakeFolder("base", false);
+  MakeFolder("headers", true);
+}
+
+// The floor: the same listing, then each of five threads parses its range whole.
+void BareParseScan(const CString& folder) {
+  std::vector<CString> names;
+  for (const FindEntry& entry : FindFiles(folder + "*.xml"))
+    if (entry.name.GetLength() == 21) names.push_back(entry.name);
+  const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
+  std::vector<std::thread> workers;
+  for (int k = 0; k < 5; ++k) {
+    const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
+    workers.emplace_back([&, begin, k] {
+      std::string data;
+      for (uint32_t i = begin; i < bounds[k]; ++i) {
+        ReadWholeFile(folder + names[i], data);
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+}
+
+void ScanAgainstFloor(benchmark::State& state, const char* name) {
+  PrepareFolders();
+  const CString folder = Folder(name).c_str();
+  for (auto _ : state) {
+    _base_patch = folder;
+    double floor = Seconds([&] { BareParseScan(folder); });
+    double figure = Seconds([] { ScanEnterpriseRegister({}); });
+    floor = std::min(floor, Seconds([&] { BareParseScan(folder); }));
+    figure = std::min(figure, Seconds([] { ScanEnterpriseRegister({}); }));
+    if (g_EnterpriseRegister.size() != static_cast<size_t>(kFiles)) std::abort();
+    state.SetIterationTime(figure);
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["figure_ms"] = figure * 1e3;
+    state.counters["ratio"] = figure / floor;
+    state.counters["limit"] = 1.5;
+  }
+}
+
+void BM_ScanBase(benchmark::State& state) { ScanAgainstFloor(state, "base"); }
+void BM_ScanHeaderFiles(benchmark::State& state) { ScanAgainstFloor(state, "headers"); }
+
+}  // namespace
+
+BENCHMARK(BM_ScanBase)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanHeaderFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(Root());
+  return 0;
+}

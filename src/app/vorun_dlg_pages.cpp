@@ -1,0 +1,132 @@
+// The main window's page protocol: the pages of the open site, their refresh, the
+// read-only rule, the save, the two captions, the tab notifications and the resizing.
+
+#include "app/vorun_dlg.h"
+#include "common/global_state.h"
+#include "platform/ui_services.h"
+#include "ui/child_page_dlg.h"
+#include "workspace/page_rules.h"
+#include "workspace/workspace_page.h"
+
+// The placeholder keeps the tab control's page area laid out while the pages are added.
+void CVorunDlg::CreatePages() {
+  LoadPageSwitches(g_ProgramFolder);
+  m_Pages.AddPageTemplate("Администрирование", 0, IDD_EMPTY_PAGE);
+  m_PageCount = 0;
+  int count = 0;
+  const WorkspacePageEntry* table = WorkspacePageTable(&count);
+  for (int i = 0; i < count; ++i) {
+    const WorkspacePageEntry& entry = table[i];
+    if (entry.enabled && !*entry.enabled) continue;
+    const WorkspacePageMaker maker = FindWorkspacePageMaker(entry.templateId);
+    std::unique_ptr<WorkspacePage> page = maker ? maker(this) : nullptr;
+    if (!page || !page->PageWindow()) continue;
+    m_Pages.AddPage(entry.title, static_cast<DWORD>(m_PageCount++), page->PageWindow());
+    m_WorkspacePages.push_back({&entry, std::move(page)});
+  }
+  m_Pages.DeletePage(0);
+  m_Pages.ShowWindow(SW_HIDE);
+}
+
+WorkspacePage* CVorunDlg::FindPage(UINT templateId) const {
+  for (const PageSlot& slot : m_WorkspacePages)
+    if (slot.entry->templateId == templateId) return slot.page.get();
+  return nullptr;
+}
+
+void CVorunDlg::_UpdatePages() {
+  for (const PageSlot& slot : m_WorkspacePages)
+    if (slot.entry->refreshed) slot.page->RefreshPage();
+  _SetPagesLock();
+  if (PeriodData* period = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex)) period->total = PeriodTotal(*period);
+}
+
+void CVorunDlg::_SetPagesLock() {
+  const PageLockRule rule = ComputePageLock(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex, p_USER);
+  if (rule.setsControls)
+    for (const PageSlot& slot : m_WorkspacePages) slot.page->EnableRoleControls(rule.edit, rule.lockBoxes);
+  int count = 0;
+  const UINT* order = WorkspaceLockOrder(&count);
+  for (int i = 0; i < count; ++i)
+    if (WorkspacePage* page = FindPage(order[i])) page->LockPage(rule.lock);
+}
+
+bool CVorunDlg::_SaveData() {
+  EnterpriseData& record = g_CurEnterpriseFile.OBJ;
+  const struct {
+    CString& name;
+    const CString& legal;
+  } fills[] = {{record.N, record.YN}, {record.A, record.YA}, {record.R, record.YR}, {record.B, record.YB}};
+  for (const auto& fill : fills) {
+    if (fill.name.IsEmpty() && !fill.legal.IsEmpty()) {
+      fill.name = fill.legal;
+      g_bDataChanged = 1;
+      g_bRequisitesChanged = 1;
+    }
+  }
+  if (!g_bDataChanged) return true;
+  PeriodData* period = CurrentPeriod(record, g_CurPeriodIndex);
+  if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
+  if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
+    AfxMessageBox("Ошибка записи файла!");
+    return false;
+  }
+  g_bDataChanged = 0;
+  if (period) {
+    g_CurEnterpriseFile.log_action(2, p_USER ? p_USER->id : 0, period, "");
+    period->total = PeriodTotal(*period);
+  }
+  if (g_bRequisitesChanged) {
+    g_bRequisitesChanged = 0;
+    _UpdateRegisterRecord();
+  }
+  _UpdateCaption();
+  return true;
+}
+
+void CVorunDlg::FormatPeriodText() {
+  m_PeriodCaption.SetWindowText(FormatPeriodCaption(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex));
+  m_PeriodCaption.Invalidate();
+}
+
+void CVorunDlg::_UpdateCaption() {
+  m_EnterpriseCaption.ShowWindow(SW_HIDE);
+  m_EnterpriseCaption.SetWindowText(FormatEnterpriseCaption(g_CurEnterpriseFile.OBJ));
+  m_EnterpriseCaption.ShowWindow(SW_SHOW);
+  m_EnterpriseCaption.Invalidate();
+  FormatPeriodText();
+}
+
+// Leaving a declaration page ends the editing in its grids, so what was typed is kept.
+void CVorunDlg::OnTabLeave(NMHDR*, LRESULT*) {
+  if (m_Pages.GetCurSel() <= 1) return;
+  for (const PageSlot& slot : m_WorkspacePages)
+    if (slot.entry->fitted) slot.page->EndGridEditing();
+}
+
+void CVorunDlg::OnTabShown(NMHDR*, LRESULT*) {
+  const int shown = m_Pages.GetCurSel();
+  if (shown < 2 || shown > 6 || !_OtherSubdivision()) return;
+  m_Pages.SelectPage(1);
+  AfxMessageBox("Данные другого подразделения закрыты для просмотра");
+}
+
+void CVorunDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_Pages.GetSafeHwnd()) return;
+  m_Pages.MoveWindow(0, g_TabTop, cx, cy > g_TabTop ? cy - g_TabTop : 0);
+  CRect caption;
+  m_EnterpriseCaption.GetWindowRect(&caption);
+  ScreenToClient(&caption);
+  m_EnterpriseCaption.MoveWindow(caption.left, caption.top, cx, caption.Height());
+  _UpdateCaption();
+  if (cy <= 200) return;
+  CRect area;
+  m_Pages.GetClientRect(&area);
+  area.left += 4;
+  area.right -= 4;
+  area.top += 22;
+  area.bottom -= 4;
+  for (const PageSlot& slot : m_WorkspacePages)
+    if (slot.entry->fitted) slot.page->FitPage(area);
+}

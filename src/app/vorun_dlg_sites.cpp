@@ -1,0 +1,298 @@
+// Opening an enterprise and its sites: the INN field, "Промплощадки" / "Закрыть", the
+// sites window, loading a site, creating a new site and the search.
+
+#include <algorithm>
+
+#include "app/dlg_enterprise_search.h"
+#include "app/vorun_dlg.h"
+#include "common/codes.h"
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "model/enterprise_register.h"
+#include "payments/c_org.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "platform/win/gdi_objects.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/oktmo_spr.h"
+#include "ui/dlg_number.h"
+#include "workspace/workspace_page.h"
+
+EnterpriseFile g_NewSiteFile;
+CString g_ChosenInn;
+int32_t g_ChosenSiteNo = 0;
+uint8_t g_bRequisitesChanged = 0;
+
+namespace vorun_dlg_sites {
+
+constexpr int kInnLength = 12;
+
+// "<key>_<site>.xml", empty when the key or number cannot name a file.
+CString SiteFileName(const CString& inn, int32_t site) {
+  if (!IsSafePathKey(inn, kInnLength) || !IsSafeSiteNumber(site)) return CString();
+  return MakeNumberedXmlName(inn, site);
+}
+
+// The legal requisites live in the first site and show the same in every site.
+void TakeFirstSiteRequisites(EnterpriseData& site, const EnterpriseData& first) {
+  site.YN = first.YN;
+  site.YA = first.YA;
+  site.YR = first.YR;
+  site.YRD = first.YRD;
+  site.YB = first.YB;
+  site.ISR = first.ISR;
+  if (site.T.IsEmpty()) site.T = first.T;
+}
+
+// A new enterprise's names and addresses from its payer payment file, where still empty.
+void TakePayerRequisites(EnterpriseData& site) {
+  C_org payer;
+  if (!payer.Load(site.INN)) return;
+  const auto fill = [](CString& field, const CString& value) {
+    if (field.IsEmpty()) field = value;
+  };
+  fill(site.YN, payer.N);
+  fill(site.N, payer.N);
+  fill(site.YA, payer.A);
+  fill(site.A, payer._A);
+  fill(site.T, payer._T.IsEmpty() ? payer.T : payer._T);
+}
+
+}  // namespace vorun_dlg_sites
+
+void CVorunDlg::OnChangeInn() {
+  if (CWnd::GetFocus() != &m_Inn) return;
+  CString text;
+  m_Inn.GetWindowText(text);
+  if (text.GetLength() <= vorun_dlg_sites::kInnLength) return;
+  AfxMessageBox("ИНН болше 12 знаков!\nСокращаем до 12.");
+  m_Inn.SetWindowText(text.Left(vorun_dlg_sites::kInnLength));
+}
+
+void CVorunDlg::OnBtnSites() {
+  if (!p_USER) {
+    AfxMessageBox("No user!!");
+    return;
+  }
+  if (!p_USER->open_site.IsEmpty()) {
+    if (g_bDataChanged) {
+      const int answer = AfxMessageBox("Данные изменены.\n\nСохранить изменения?", MB_YESNOCANCEL);
+      if (answer == IDCANCEL) return;
+      // The enterprise closes only once its changes are on disk.
+      if (answer == IDYES && !_SaveData()) return;
+      if (answer == IDNO) g_bDataChanged = 0;
+    }
+    _CloseEnterprise();
+    return;
+  }
+  CString inn;
+  m_Inn.GetWindowText(inn);
+  if (!IsAllDigits(inn)) {
+    AfxMessageBox("Введенный номер ИНН содержин недопустимые символы!");
+    return;
+  }
+  if (inn.GetLength() > vorun_dlg_sites::kInnLength) {
+    AfxMessageBox("ИНН болше 12 знаков!\nСокращаем до 12.");
+    inn = inn.Left(vorun_dlg_sites::kInnLength);
+  }
+  inn = PadInnLeft(inn);
+  m_Inn.SetWindowText(inn);
+  g_NewSiteFile.OBJ.INN = inn;
+  if (LoadEnterpriseFile(inn, g_SiteList) > 0) {
+    _OpenSites();
+    return;
+  }
+  if (!CheckInn(inn) && AfxMessageBox("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", MB_YESNO) == IDYES) return;
+  _NewSite(inn, -1);
+}
+
+// The sites window ends with -1 (cancelled), a proposed new number below 1000, or
+// SITES_CHOSEN and more with the chosen site copied into the current record.
+int CVorunDlg::RunSitesDialog() {
+  CDialog sites(IDD_SITES, this);
+  return static_cast<int>(sites.DoModal());
+}
+
+void CVorunDlg::_OpenSites() {
+  if (g_SiteList.empty()) return;
+  const int result = RunSitesDialog();
+  if (result < 0) {
+    g_SiteList.clear();
+    return;
+  }
+  if (result < SITES_CHOSEN) {
+    _NewSite(g_SiteList.front().INN, result);
+    return;
+  }
+  if (p_USER) _LoadSite();
+}
+
+bool CVorunDlg::_LoadSite() {
+  EnterpriseData& current = g_CurEnterpriseFile.OBJ;
+  if (!CheckInn(current.INN)) AfxMessageBox("ИНН предприятия не КОРРЕКТЕН!");
+  if (!p_USER) return false;
+  const CString name = vorun_dlg_sites::SiteFileName(current.INN, current.___I);
+  EnterpriseFile loaded;
+  // The site counts as open only once its file has loaded.
+  if (name.IsEmpty() || !loaded.ReadEnterpriseXml(_base_patch + name, false)) {
+    AfxMessageBox("Ошибка загрузки файла");
+    g_CurEnterpriseFile.Clear();
+    g_SiteList.clear();
+    return false;
+  }
+  loaded.OBJ.bMainSite = current.bMainSite;
+  g_CurEnterpriseFile = std::move(loaded);
+  p_USER->open_site = name;
+  g_CurInn = current.INN;
+  if (!current.bMainSite && !g_SiteList.empty()) vorun_dlg_sites::TakeFirstSiteRequisites(current, g_SiteList.front());
+  g_CurEnterpriseFile.load_log();
+  ExpandWindow();
+  if (WorkspacePage* general = FindPage(IDD_PAGE_GENERAL)) general->RefreshPage();
+  if (WorkspacePage* periods = FindPage(IDD_PAGE_PERIODS)) periods->RefreshPage();
+  if (current.OTP_v.empty()) _SetPagesLock();
+  ShowOpenEnterprise(true);
+  _UpdateCaption();
+  m_Pages.SelectPage(1);
+  Invalidate();
+  return true;
+}
+
+void CVorunDlg::ExpandWindow() {
+  CRect window;
+  GetWindowRect(&window);
+  const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - g_FullHeight) / 2);
+  SetWindowPos(nullptr, window.left, top, window.Width(), g_FullHeight, SWP_NOZORDER);
+}
+
+// The header's controls for an open enterprise (or none).
+void CVorunDlg::ShowOpenEnterprise(bool open) {
+  m_Sites.SetWindowText(open ? "Закрыть" : "Промплощадки");
+  m_Sites.SetBitmap(open ? 279 : 205, RGB(255, 255, 255));
+  m_Inn.SetReadOnly(open || !p_USER ? TRUE : FALSE);
+  m_Search.EnableWindow(!open && p_USER ? TRUE : FALSE);
+  m_Pages.ShowWindow(open ? SW_SHOW : SW_HIDE);
+}
+
+bool CVorunDlg::_NewSite(const CString& inn, int number) {
+  g_NewSiteFile.Clear();
+  EnterpriseData& site = g_NewSiteFile.OBJ;
+  site.INN = inn;
+  if (!p_USER) {
+    AfxMessageBox("No user #2");
+    return false;
+  }
+  CDlg_Number ask(this);
+  if (number < 0) {
+    ask.SetPrompt("Предприятие не найдено!\nДля создания нового, укажите номер промплощадки.\n", 0, 1000);
+  } else {
+    ask.SetPrompt("Укажите номер новой промплощадки.\n", 0, 1000);
+    ask.SetInitialValue(number);
+  }
+  const int chosen = static_cast<int>(ask.DoModal());
+  if (chosen < 0) return false;
+  site.___I = chosen;
+  if (number < 0) {
+    site.RN = _KOEF_DEFAULT.d_ter_rtn;
+    site.M = _KOEF_DEFAULT.d_oktmo;
+    site.S = _KOEF_DEFAULT.d_okato_reg;
+    site.O = OKTMO_SPR.FindMunicipality(_KOEF_DEFAULT.d_oktmo, false).O;
+    site.bMainSite = 1;
+    vorun_dlg_sites::TakePayerRequisites(site);
+  } else {
+    const bool taken = std::any_of(g_SiteList.begin(), g_SiteList.end(),
+                                   [chosen](const EnterpriseData& s) { return s.___I == chosen; });
+    if (taken) {
+      AfxMessageBox("Промплощадка с заданным номером уже существует.");
+      return false;
+    }
+    if (!g_SiteList.empty()) {
+      const EnterpriseData& first = g_SiteList.front();
+      site.RN = first.RN;
+      site.O = first.O;
+      site.M = first.M;
+      site.S = first.S;
+      site.YN = first.YN;
+      site.YA = first.YA;
+      site.YR = first.YR;
+      site.YRD = first.YRD;
+      site.YB = first.YB;
+      site.K = first.K;
+      site.T = first.T;
+    }
+    site.bMainSite = 0;
+  }
+  const CString name = vorun_dlg_sites::SiteFileName(inn, chosen);
+  if (name.IsEmpty()) {
+    AfxMessageBox("Введенный номер ИНН содержин недопустимые символы!");
+    return false;
+  }
+  g_NewSiteFile.path = _base_patch + name;
+  g_NewSiteFile.V = kProgramVersion;
+  if (FileExists(g_NewSiteFile.path)) {
+    AfxMessageBox(
+        "Промплощадка с заданным номером уже существует!\nБаза автоматически переиндексирована.\n\nПовторите создание "
+        "площадки.");
+    ScanRegister();
+    return false;
+  }
+  if (!g_NewSiteFile.SaveEnterpriseFile()) {
+    AfxMessageBox("Ошибка записи файла!");
+    g_NewSiteFile.Clear();
+    return false;
+  }
+  // The register takes the site only once its file exists.
+  AddSiteToRegister(0);
+  p_USER->open_site = name;
+  g_CurEnterpriseFile = g_NewSiteFile;
+  g_NewSiteFile.Clear();
+  AfxMessageBox(
+      "Выполнено создание новой промплощадки предприятия.\n\n- проверьте правильность используемых коэффициентов на "
+      "закладке \"Общие сведения\"\n\n- перед началом ввода данных необходимо добавить отчетный период на закладке "
+      "\"Отчеты\"",
+      MB_ICONINFORMATION);
+  return _LoadSite();
+}
+
+void CVorunDlg::_CloseEnterprise() {
+  for (const PageSlot& slot : m_WorkspacePages) slot.page->ForgetPeriod();
+  m_PeriodCaption.SetWindowText("Период: отсутствует");
+  if (p_USER && !p_USER->open_site.IsEmpty()) {
+    p_USER->open_site.Empty();
+    g_CurEnterpriseFile.Clear();
+  }
+  ShowOpenEnterprise(false);
+  CRect window;
+  GetWindowRect(&window);
+  SetWindowPos(nullptr, 0, 0, window.Width(), g_CollapsedHeight, SWP_NOMOVE | SWP_NOZORDER);
+  m_Inn.SetSel(0, -1);
+  Invalidate();
+  g_SiteList.clear();
+}
+
+void CVorunDlg::OnBtnSearch() {
+  CDlg_EnterpriseSearch search(nullptr);
+  m_pSearchDlg = &search;
+  const INT_PTR result = search.DoModal();
+  m_pSearchDlg = nullptr;
+  const int position = search.m_nChosenPosition;
+  if (result != SEARCH_CHOSEN || position < 0 || position >= static_cast<int>(g_SiteList.size())) {
+    g_SiteList.clear();
+    return;
+  }
+  g_ChosenInn = g_SiteList[position].INN;
+  g_ChosenSiteNo = g_SiteList[position].___I;
+  if (g_ChosenInn.IsEmpty()) return;
+  m_Inn.SetWindowText(g_ChosenInn);
+  OnBtnSites();
+}
+
+void CVorunDlg::_FindByInn(const char* text) {
+  g_SiteList = FindRegisterByInn(text);
+  if (m_pSearchDlg) m_pSearchDlg->FillList();
+}
+
+void CVorunDlg::_FindByName(const char* upperText) {
+  g_SiteList = FindRegisterByName(upperText);
+  if (m_pSearchDlg) m_pSearchDlg->FillList();
+}

@@ -1,0 +1,115 @@
+#include "model/enterprise_register.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+
+namespace enterprise_register {
+
+// "<12-digit key>_<4 digits>.xml"
+constexpr int kDataFileNameLength = 21;
+constexpr int kWorkers = 5;
+constexpr int kCountStep = 500;
+
+// The INN read as a decimal number, as the site removal compares them.
+long long InnNumber(const char* inn) { return std::strtoll(inn, nullptr, 10); }
+
+}  // namespace enterprise_register
+
+std::array<uint32_t, 5> SplitRegisterBounds(uint32_t n) {
+  if (n <= 5) return {n, 0, 0, 0, 0};
+  const uint32_t q = n / 5;
+  return {q, 2 * q, 3 * q, 4 * q, n};
+}
+
+void ReadRegisterRange(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
+                       std::vector<EnterpriseData>& list) {
+  EnterpriseFile file;
+  for (uint32_t i = begin; i < end && i < names.size(); ++i) {
+    if (!file.ReadEnterpriseXml(folder + names[i], true)) continue;
+    EnterpriseData record;
+    record.INN = file.OBJ.INN;
+    record.___I = file.OBJ.___I;
+    record.N = file.OBJ.N;
+    record.A = file.OBJ.A;
+    file.Clear();
+    list.push_back(std::move(record));
+  }
+}
+
+bool ScanEnterpriseRegister(const RegisterScanView& view) {
+  using namespace enterprise_register;
+  if (view.message) view.message("Поиск данных ....");
+  g_bKeepRunning = 1;
+  std::vector<CString> names;
+  int accepted = 0;
+  bool cancelled = false;
+  for (const FindEntry& entry : FindFiles(_base_patch + "*.xml")) {
+    if (entry.isDirectory || entry.name.GetLength() != kDataFileNameLength) continue;
+    names.push_back(entry.name);
+    ++accepted;
+    PumpPendingMessages();
+    if (!g_bKeepRunning) {
+      cancelled = true;
+      break;
+    }
+    if (accepted % kCountStep == 0 && view.count) view.count(accepted);
+  }
+  if (!cancelled) {
+    const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
+    if (view.message) view.message("Чтение данных о предприятиях. Ожидайте...");
+    const CString folder = _base_patch;
+    std::array<std::vector<EnterpriseData>, kWorkers> lists;
+    std::vector<std::thread> workers;
+    for (int k = 0; k < kWorkers; ++k) {
+      const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
+      try {
+        workers.emplace_back([&, k, begin] { ReadRegisterRange(folder, names, begin, bounds[k], lists[k]); });
+      } catch (const std::system_error&) {
+        // No thread to be had: this range is read here, so the register stays whole.
+        ReadRegisterRange(folder, names, begin, bounds[k], lists[k]);
+      }
+    }
+    for (std::thread& worker : workers) worker.join();
+    g_EnterpriseRegister = std::move(lists[0]);
+    for (int k = 1; k < kWorkers; ++k)
+      g_EnterpriseRegister.insert(g_EnterpriseRegister.end(), std::make_move_iterator(lists[k].begin()),
+                                  std::make_move_iterator(lists[k].end()));
+  }
+  g_bKeepRunning = 0;
+  return !cancelled;
+}
+
+bool RemoveRegisterRecord(const char* inn, int32_t site) {
+  const long long wanted = enterprise_register::InnNumber(inn);
+  for (auto it = g_EnterpriseRegister.begin(); it != g_EnterpriseRegister.end(); ++it) {
+    if (enterprise_register::InnNumber(it->INN) == wanted && it->___I == site) {
+      g_EnterpriseRegister.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<EnterpriseData> FindRegisterByInn(const char* text) {
+  std::vector<EnterpriseData> found;
+  for (const EnterpriseData& record : g_EnterpriseRegister)
+    if (record.INN.Find(text) >= 0) found.push_back(record);
+  return found;
+}
+
+std::vector<EnterpriseData> FindRegisterByName(const char* upperText) {
+  std::vector<EnterpriseData> found;
+  for (const EnterpriseData& record : g_EnterpriseRegister) {
+    CString name = record.N;
+    name.MakeUpper();
+    if (name.Find(upperText) >= 0) found.push_back(record);
+  }
+  return found;
+}

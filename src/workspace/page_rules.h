@@ -1,0 +1,31 @@
+#pragma once
+// The rules of the workspace that need no window: the read-only rule over the user's
+// role and the current period, the two captions and the period's total.
+
+#include <cstdint>
+
+#include "model/enterprise_data.h"
+#include "model/period_data.h"
+#include "model/user_spr.h"
+#include "platform/text/cstring.h"
+
+struct PageLockRule {
+  int lock = 0;               // 1: every page read-only
+  bool setsControls = false;  // false: the role-bound controls are left as they are
+  bool edit = false;          // the general page's section buttons
+  bool lockBoxes = false;     // the periods page's "Заблокировать" and "Не выгружать"
+};
+
+// The current period of the site, or null when the index designates none.
+const PeriodData* CurrentPeriod(const EnterpriseData& site, int32_t index);
+PeriodData* CurrentPeriod(EnterpriseData& site, int32_t index);
+
+PageLockRule ComputePageLock(const EnterpriseData& site, int32_t curPeriod, const _USER_REC* user);
+
+// "Период: отсутствует", or "[KO] 2024 год, 2 кв., № 1" and its shorter forms.
+CString FormatPeriodCaption(const EnterpriseData& site, int32_t curPeriod);
+// The name (with " [пп № n]" for a site other than 0), CR LF, the address.
+CString FormatEnterpriseCaption(const EnterpriseData& site);
+
+// The amount of every section of the period, summed in the order the totals are shown.
+double PeriodTotal(const PeriodData& period);

@@ -1,0 +1,174 @@
+// The enterprise search dialog over the register and the contract index, and the road
+// from a chosen line to the enterprise's sites.
+
+#include <gtest/gtest.h>
+
+#include "app/dlg_enterprise_search.h"
+#include "app_test_support.h"
+#include "contracts/data/contract_types.h"
+#include "contracts/data/dog_index.h"
+#include "model/enterprise_file.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+EnterpriseData Record(const char* inn, int site, const char* name) {
+  EnterpriseData record;
+  record.INN = inn;
+  record.___I = site;
+  record.N = name;
+  record.A = CString("Адрес ") + name;
+  return record;
+}
+
+// Runs the search dialog from the main window (logged in as role 1) with the register
+// and contracts as the scan and the index would give them.
+class SearchTest : public ::testing::Test {
+ protected:
+  SearchTest() { tree.WriteUsers(); }
+  ~SearchTest() override {
+    dog_index = _DOG_INDEX();
+    dogovor_type_v.clear();
+  }
+  void Run(const std::vector<EnterpriseData>& records, const std::function<void(CDlg_EnterpriseSearch&)>& act) {
+    RunMainWindow(driver, [&](CVorunDlg& main) {
+      g_EnterpriseRegister = records;
+      D::Choose(&main, IDC_USER_LIST, main.m_UserList.FindStringExact(-1, "Роль 1"));
+      D::Type(&main, IDC_PASSWORD, "пароль 1");
+      D::Click(&main, IDC_LOGIN);
+      driver.OnModal(IDD_ENTERPRISE_SEARCH, [&](CDialog& shown) {
+        auto& search = static_cast<CDlg_EnterpriseSearch&>(shown);
+        act(search);
+        if (!search.IsEnded()) search.EndDialog(IDCANCEL);
+      });
+      D::Click(&main, IDC_SEARCH);
+    });
+  }
+  static std::vector<std::string> Column(CDlg_EnterpriseSearch& search, int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < search.m_List.GetItemCount(); ++row)
+      texts.push_back(search.m_List.GetItemText(row, column).GetString());
+    return texts;
+  }
+  AppTree tree;
+  WinTestDriver driver;
+  MessageRecorder boxes;
+};
+
+TEST_F(SearchTest, ASmallRegisterIsListedAtOnceALargeOneWaitsForASearch) {
+  for (size_t count : {size_t{49}, size_t{50}}) {
+    std::vector<EnterpriseData> records;
+    for (size_t i = 0; i < count; ++i) {
+      char inn[13];
+      std::snprintf(inn, sizeof inn, "%012zu", 5200000000 + i);
+      records.push_back(Record(inn, 1, "ООО \"Заря\""));
+    }
+    Run(records, [&](CDlg_EnterpriseSearch& search) {
+      if (count == 49) {
+        EXPECT_EQ(search.m_List.GetItemCount(), 49);
+        EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "005200000000");
+        EXPECT_EQ(D::Text(&search, IDC_SEARCH_COUNT), "49");
+        EXPECT_EQ(search.m_List.GetItemText(0, 5), "Адрес ООО \"Заря\"");
+      } else {
+        EXPECT_EQ(search.m_List.GetItemCount(), 0);
+        EXPECT_EQ(D::Text(&search, IDC_SEARCH_COUNT), "0");
+      }
+    });
+  }
+}
+
+TEST_F(SearchTest, ByInnAnywhereByNameAndByContract) {
+  const std::vector<EnterpriseData> records = {Record("005211112345", 1, "Заря"), Record("771234000000", 2, "Восход"),
+                                               Record("005200000009", 1, "заря-2"), Record("770099990000", 1, "Луч")};
+  Run(records, [&](CDlg_EnterpriseSearch& search) {
+    // The index as the start-up would have built it from contract files.
+    dogovor_type_v.resize(1);
+    dogovor_type_v[0].i = 3;
+    dogovor_type_v[0].n = "Разработка ПДВ";
+    dogovor_type_v[0].s = "ПДВ";
+    dog_index.dog_v = {ContractKey{17, 3, 1, 0, 2023, "005211112345"}, ContractKey{17, 9, 1, 2, 2024, "770099990000"},
+                       ContractKey{18, 3, 1, 0, 2023, "005211112345"}};
+    EXPECT_EQ(search.m_List.GetItemCount(), 4);
+    D::Retype(&search, IDC_SEARCH_INN, "1234");
+    D::Click(&search, IDC_SEARCH_FIND);
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "771234000000"}));
+    EXPECT_EQ(Column(search, 2), (std::vector<std::string>{"1", "2"}));
+
+    // Typing a name empties the INN field; the name is found in any case.
+    D::Retype(&search, IDC_SEARCH_NAME, " заря ");
+    EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "");
+    D::Click(&search, IDC_SEARCH_FIND);
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "005200000009"}));
+
+    // The INN wins over the contract when both hold text.
+    D::Retype(&search, IDC_SEARCH_CONTRACT, "17");
+    EXPECT_EQ(D::Text(&search, IDC_SEARCH_NAME), "");
+    search.m_Inn.SetWindowText("0052");
+    D::Click(&search, IDC_SEARCH_FIND);
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "005200000009"}));
+
+    search.m_Inn.SetWindowText("");
+    D::Click(&search, IDC_SEARCH_FIND);
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "770099990000"}));
+    EXPECT_EQ(Column(search, 2), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(Column(search, 4), (std::vector<std::string>{"Заря", "Луч"}));
+    EXPECT_EQ(Column(search, 5), (std::vector<std::string>{"17-ПДВ, 2023г., Разработка ПДВ",
+                                                           "17--(2), 2024г., Тип договора не определен"}));
+    EXPECT_EQ(D::Text(&search, IDC_SEARCH_COUNT), "2");
+
+    D::Retype(&search, IDC_SEARCH_CONTRACT, "99");
+    D::Click(&search, IDC_SEARCH_FIND);
+    EXPECT_EQ(search.m_List.GetItemCount(), 0);
+    EXPECT_EQ(D::Text(&search, IDC_SEARCH_COUNT), "0");
+  });
+}
+
+TEST_F(SearchTest, EnterInTheNameFieldChoosesTheSelectedLineAndOpensItsSites) {
+  tree.WriteSite("005211112345", 1, "Заря");
+  tree.WriteSite("005211112345", 4, "Заря-4");
+  std::vector<size_t> listed;
+  driver.OnModal(IDD_SITES, [&](CDialog& sites) {
+    listed.push_back(g_SiteList.size());
+    sites.EndDialog(-1);
+  });
+  Run({Record("005211112345", 1, "Заря"), Record("005211112345", 4, "Заря"), Record("770099990000", 1, "Луч")},
+      [&](CDlg_EnterpriseSearch& search) {
+        D::Retype(&search, IDC_SEARCH_NAME, "ЗАР");
+        D::Click(&search, IDC_SEARCH_FIND);
+        ASSERT_EQ(search.m_List.GetItemCount(), 2);
+        D::ClickListItem(&search, IDC_SEARCH_LIST, 1, 1);
+        EXPECT_EQ(search.m_List.GetSelected(), 1);
+        EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "005211112345");
+        search.m_Name.SetFocus();
+        D::PressKey(&search, VK_RETURN);
+        D::Pump();
+        EXPECT_TRUE(search.IsEnded());
+        EXPECT_EQ(search.m_nChosenPosition, 1);
+        EXPECT_EQ(search.m_strChosenInn, "005211112345");
+      });
+  EXPECT_EQ(g_ChosenInn, "005211112345");
+  EXPECT_EQ(g_ChosenSiteNo, 4);
+  EXPECT_EQ(listed, (std::vector<size_t>{2}));  // the enterprise's sites, loaded from the data folder
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(SearchTest, TheWindowButtonsCheckAndPadTheInn) {
+  std::vector<std::string> opened;
+  SetEnterpriseWindow(IDC_SEARCH_CONTRACTS, [&](const CString& inn) { opened.push_back(inn.GetString()); });
+  Run({}, [&](CDlg_EnterpriseSearch& search) {
+    D::Retype(&search, IDC_SEARCH_INN, "12345678");
+    D::Click(&search, IDC_SEARCH_CONTRACTS);
+    D::Retype(&search, IDC_SEARCH_INN, "123456789");
+    D::Click(&search, IDC_SEARCH_CONTRACTS);
+    D::Retype(&search, IDC_SEARCH_INN, "7707083893");
+    D::Click(&search, IDC_SEARCH_CONTRACTS);
+    D::Click(&search, IDC_SEARCH_ARCHIVE);  // no window of its own yet: nothing opens
+  });
+  SetEnterpriseWindow(IDC_SEARCH_CONTRACTS, nullptr);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"ИНН не верный!", "ИНН не корректный!"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"000123456789", "007707083893"}));
+  EXPECT_TRUE(g_CurEnterpriseFile.OBJ.INN.IsEmpty());
+}
+
+}  // namespace

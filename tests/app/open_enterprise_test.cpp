@@ -1,0 +1,404 @@
+// Opening an enterprise through the main window: the INN field, the sites window, the
+// expanded window with its captions, test pages through the page protocol, closing with
+// and without saving, failed loads and saves, new sites and the site-file removal.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <map>
+
+#include "app_test_support.h"
+#include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
+#include "platform/sys/file_system.h"
+#include "platform/win/dialog_template.h"
+#include "ui/child_page_dlg.h"
+#include "ui/dlg_number.h"
+#include "workspace/workspace_page.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+const char kInn[] = "007707083893";  // passes the INN check
+const char kAskSave[] = "Данные изменены.\n\nСохранить изменения?";
+const char kNewSiteDone[] =
+    "Выполнено создание новой промплощадки предприятия.\n\n- проверьте правильность используемых коэффициентов на "
+    "закладке \"Общие сведения\"\n\n- перед началом ввода данных необходимо добавить отчетный период на закладке "
+    "\"Отчеты\"";
+
+// The sites window stands in as an empty dialog; the tests answer it.
+const bool sitesRegistered = RegisterDialogTemplate(DialogTemplate{
+    IDD_SITES, "Промплощадки", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 120, 60, "MS Sans Serif", 8, {}});
+
+// A workspace page that records what the protocol asks of it.
+class TestPage : public CChildPageDlg, public WorkspacePage {
+ public:
+  explicit TestPage(UINT id, CWnd* parent) : templateId(id) { Create(IDD_EMPTY_PAGE, parent); }
+  CWnd* PageWindow() override { return this; }
+  void RefreshPage() override {
+    ++refreshes;
+    // The periods page makes the first period current.
+    if (templateId == IDD_PAGE_PERIODS) g_CurPeriodIndex = g_CurEnterpriseFile.OBJ.OTP_v.empty() ? -1 : 0;
+  }
+  void LockPage(int value) override { lock = value; }
+  void EnableRoleControls(bool e, bool b) override {
+    edit = e;
+    lockBoxes = b;
+  }
+  void EndGridEditing() override { ++editsEnded; }
+  void FitPage(const CRect&) override { ++fits; }
+  void ForgetPeriod() override { ++forgotten; }
+  UINT templateId;
+  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0, fits = 0;
+  bool edit = false, lockBoxes = false;
+};
+
+std::map<UINT, TestPage*>& Pages() {
+  static std::map<UINT, TestPage*> pages;
+  return pages;
+}
+
+template <UINT id>
+std::unique_ptr<WorkspacePage> MakeTestPage(CWnd* parent) {
+  auto page = std::make_unique<TestPage>(id, parent);
+  Pages()[id] = page.get();
+  return page;
+}
+
+// The periods, general and stationary pages, while the test runs.
+class TestPages {
+ public:
+  TestPages() {
+    RegisterWorkspacePage(IDD_PAGE_PERIODS, MakeTestPage<IDD_PAGE_PERIODS>);
+    RegisterWorkspacePage(IDD_PAGE_GENERAL, MakeTestPage<IDD_PAGE_GENERAL>);
+    RegisterWorkspacePage(IDD_PAGE_STATIONARY, MakeTestPage<IDD_PAGE_STATIONARY>);
+    RegisterWorkspacePage(IDD_PAGE_MOBILE, MakeTestPage<IDD_PAGE_MOBILE>);
+  }
+  ~TestPages() {
+    for (UINT id : {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_MOBILE})
+      RegisterWorkspacePage(id, nullptr);
+    Pages().clear();
+  }
+  TestPage& operator[](UINT id) { return *Pages().at(id); }
+};
+
+void LogIn(CVorunDlg& main, int role) {
+  CString user, password;
+  user.Format("Роль %d", role);
+  password.Format("пароль %d", role);
+  D::Choose(&main, IDC_USER_LIST, main.m_UserList.FindStringExact(-1, user));
+  D::Type(&main, IDC_PASSWORD, password);
+  D::Click(&main, IDC_LOGIN);
+  ASSERT_TRUE(main.p_USER);
+}
+
+// The sites window chooses the site at the position of g_SiteList.
+void ChooseSite(WinTestDriver& driver, size_t position) {
+  driver.OnModal(IDD_SITES, [position](CDialog& sites) {
+    g_CurEnterpriseFile.OBJ = g_SiteList.at(position);
+    g_ChosenInn = g_SiteList[position].INN;
+    g_ChosenSiteNo = g_SiteList[position].___I;
+    sites.EndDialog(SITES_CHOSEN + static_cast<int>(position));
+  });
+}
+
+std::string SitePath(const AppTree& tree, int site) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s_%04d.xml", kInn, site);
+  return tree.folder() + "base/Data/" + name;
+}
+
+class OpenEnterprise : public ::testing::Test {
+ protected:
+  OpenEnterprise() {
+    tree.WriteUsers();
+    CreateFolderTree(_base_patch + "log\\");
+    tree.WriteSite(kInn, 1, "Заря", {2023});
+    tree.WriteSite(kInn, 2, "Заря-2", {2024});
+  }
+  AppTree tree;
+  TestPages pages;
+  WinTestDriver driver;
+  MessageRecorder boxes;
+};
+
+TEST_F(OpenEnterprise, TheWholeRoadFromInnToSavedChange) {
+  // The first site's legal requisites show in the second.
+  EnterpriseFile first;
+  ASSERT_TRUE(first.ReadEnterpriseXml(SitePath(tree, 1).c_str(), false));
+  first.OBJ.YN = "ООО \"Заря\"";
+  first.OBJ.ISR = "Исполнитель";
+  first.path = SitePath(tree, 1).c_str();
+  ASSERT_TRUE(first.SaveEnterpriseFile());
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    EXPECT_EQ(g_EnterpriseRegister.size(), 2u);
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, "7707083893");
+    ChooseSite(driver, 1);
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(D::Text(&main, IDC_INN), kInn);
+    EXPECT_EQ(main.p_USER->open_site, "007707083893_0002.xml");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.N, "Заря-2");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.YN, "ООО \"Заря\"");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.ISR, "Исполнитель");
+    CRect window;
+    main.GetWindowRect(&window);
+    EXPECT_EQ(window.Height(), g_FullHeight);
+    EXPECT_TRUE(main.m_Pages.IsWindowVisible());
+    EXPECT_EQ(main.m_Pages.GetCurSel(), 1);
+    EXPECT_EQ(D::Text(&main, IDC_SITES), "Закрыть");
+    EXPECT_FALSE(main.m_Search.IsWindowEnabled());
+    EXPECT_EQ(D::Text(&main, IDC_ENTERPRISE_CAPTION), "Заря-2 [пп № 2]\r\nАдрес Заря-2");
+    EXPECT_EQ(D::Text(&main, IDC_PERIOD_CAPTION), "[*БЕЗ КОДА*] 2024 год, 1 кв.");
+    EXPECT_EQ(pages[IDD_PAGE_GENERAL].refreshes, 1);
+    EXPECT_EQ(pages[IDD_PAGE_PERIODS].refreshes, 1);
+
+    // A change on a page, then the page protocol's refresh keeps it marked.
+    g_CurEnterpriseFile.OBJ.T = "8-831-000-00-00";
+    g_bDataChanged = 1;
+    main._UpdatePages();
+    EXPECT_EQ(g_bDataChanged, 1);
+    g_CurEnterpriseFile.OBJ.OTP_v[0].ST.SS = 100;  // the amount changes: the save records it
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].refreshes, 1);
+    EXPECT_EQ(pages[IDD_PAGE_PERIODS].refreshes, 1);  // not refreshed by the page update
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].lock, 0);
+    EXPECT_TRUE(pages[IDD_PAGE_PERIODS].lockBoxes);
+
+    // Leaving the stationary page ends its grid editing; leaving the general page does not.
+    D::ClickTab(&main, IDC_PAGES, 2);
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].editsEnded, 0);
+    D::ClickTab(&main, IDC_PAGES, 0);
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].editsEnded, 1);
+
+    // "Закрыть": Cancel keeps everything open, Yes saves and closes.
+    boxes.AnswerTo(kAskSave, IDCANCEL);
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(main.p_USER->open_site, "007707083893_0002.xml");
+    boxes.AnswerTo(kAskSave, IDYES);
+    D::Click(&main, IDC_SITES);
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+    EXPECT_EQ(g_bDataChanged, 0);
+    EXPECT_TRUE(g_SiteList.empty());
+    EXPECT_FALSE(main.m_Pages.IsWindowVisible());
+    EXPECT_EQ(D::Text(&main, IDC_SITES), "Промплощадки");
+    EXPECT_GE(pages[IDD_PAGE_STATIONARY].forgotten, 1);
+    main.GetWindowRect(&window);
+    EXPECT_EQ(window.Height(), g_CollapsedHeight);
+
+    // Reopened: the change is there, saved once with its history entry.
+    ChooseSite(driver, 1);
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.T, "8-831-000-00-00");
+    ASSERT_EQ(g_CurEnterpriseFile.history.size(), 1u);
+    EXPECT_EQ(g_CurEnterpriseFile.history[0].C, 2);
+    EXPECT_EQ(g_CurEnterpriseFile.history[0].U, 11);
+    EXPECT_EQ(g_CurEnterpriseFile.history[0].Y, 2024);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{kAskSave, kAskSave}));
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(OpenEnterprise, NoDiscardsTheChangesAndCancellingTheSitesWindowOpensNothing) {
+  const std::string before = ReadBytes(SitePath(tree, 1));
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 3);
+    D::Type(&main, IDC_INN, kInn);
+    driver.OnModal(IDD_SITES, [](CDialog& sites) {
+      g_SiteList.clear();
+      sites.EndDialog(-1);
+    });
+    D::Click(&main, IDC_SITES);
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+    EXPECT_TRUE(g_SiteList.empty());
+    ChooseSite(driver, 0);
+    D::Click(&main, IDC_SITES);
+    g_CurEnterpriseFile.OBJ.N = "Другое";
+    g_bDataChanged = 1;
+    boxes.AnswerTo(kAskSave, IDNO);
+    D::Click(&main, IDC_SITES);
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+    EXPECT_EQ(g_bDataChanged, 0);
+  });
+  EXPECT_EQ(ReadBytes(SitePath(tree, 1)), before);
+}
+
+TEST_F(OpenEnterprise, AFailedSaveKeepsTheEnterpriseOpenAndAFailedLoadOpensNothing) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, kInn);
+    ChooseSite(driver, 0);
+    D::Click(&main, IDC_SITES);
+    ASSERT_EQ(main.p_USER->open_site, "007707083893_0001.xml");
+    const std::string before = ReadBytes(SitePath(tree, 1));
+    // The file's place is taken by a folder: the save fails.
+    g_CurEnterpriseFile.path = _base_patch + "blocked\\x.xml";
+    WriteBytes(tree.folder() + "base/Data/blocked", "a file, not a folder");
+    g_bDataChanged = 1;
+    boxes.AnswerTo(kAskSave, IDYES);
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(main.p_USER->open_site, "007707083893_0001.xml");
+    EXPECT_EQ(g_bDataChanged, 1);
+    EXPECT_TRUE(main.m_Pages.IsWindowVisible());
+    EXPECT_EQ(ReadBytes(SitePath(tree, 1)), before);
+    boxes.AnswerTo(kAskSave, IDNO);
+    D::Click(&main, IDC_SITES);
+
+    // A site file damaged after the listing: the message, and no enterprise open.
+    driver.OnModal(IDD_SITES, [&](CDialog& sites) {
+      WriteBytes(SitePath(tree, 2), "<VORUN");
+      g_CurEnterpriseFile.OBJ = g_SiteList.at(1);
+      sites.EndDialog(SITES_CHOSEN + 1);
+    });
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(boxes.texts.back(), "Ошибка загрузки файла");
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+    EXPECT_TRUE(g_SiteList.empty());
+    EXPECT_FALSE(main.m_Pages.IsWindowVisible());
+    EXPECT_EQ(ReadBytes(SitePath(tree, 2)), "<VORUN");
+  });
+}
+
+TEST_F(OpenEnterprise, InnFieldChecks) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    main.OnBtnSites();  // nobody logged in
+    LogIn(main, 1);
+    main.m_Inn.SetFocus();
+    D::Type(&main, IDC_INN, "1234567890123");
+    EXPECT_EQ(D::Text(&main, IDC_INN), "123456789012");
+    main.m_Inn.SetWindowText("12a4");
+    D::Click(&main, IDC_SITES);
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+    // An empty field is the key of zeros: it fails the check, Yes cancels.
+    main.m_Inn.SetWindowText("");
+    boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDYES);
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(D::Text(&main, IDC_INN), "000000000000");
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"No user!!", "ИНН болше 12 знаков!\nСокращаем до 12.",
+                                                   "Введенный номер ИНН содержин недопустимые символы!",
+                                                   "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?"}));
+  EXPECT_FALSE(FileExists(_base_patch + "000000000000_0000.xml"));
+}
+
+TEST_F(OpenEnterprise, NewEnterpriseAndNewSites) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    // A new enterprise: 9 digits padded, the number asked, the file made, the register told.
+    D::Type(&main, IDC_INN, "520000001");
+    boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDNO);
+    driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(0); });
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(main.p_USER->open_site, "000520000001_0000.xml");
+    EXPECT_TRUE(FileExists(_base_patch + "000520000001_0000.xml"));
+    EXPECT_EQ(g_EnterpriseRegister.back().INN, "000520000001");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.bMainSite, 1);
+    EXPECT_EQ(D::Text(&main, IDC_ENTERPRISE_CAPTION), "\r\n");
+    EXPECT_EQ(D::Text(&main, IDC_PERIOD_CAPTION), "Период: отсутствует");
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].lock, 1);  // no period: read-only
+    D::Click(&main, IDC_SITES);
+
+    // A new site of an existing enterprise: a number in use is refused.
+    D::Type(&main, IDC_INN, kInn);
+    driver.OnModal(IDD_SITES, [](CDialog& sites) { sites.EndDialog(3); });
+    driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(2); });
+    D::Click(&main, IDC_SITES);
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+    EXPECT_EQ(boxes.texts.back(), "Промплощадка с заданным номером уже существует.");
+
+    // A number free in the list but whose file exists: the register is rebuilt.
+    WriteBytes(SitePath(tree, 5), "<VORUN/>");
+    D::Type(&main, IDC_INN, kInn);
+    driver.OnModal(IDD_SITES, [](CDialog& sites) { sites.EndDialog(3); });
+    driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(5); });
+    const size_t registered = g_EnterpriseRegister.size();
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(boxes.texts.back(),
+              "Промплощадка с заданным номером уже существует!\nБаза автоматически переиндексирована.\n\nПовторите "
+              "создание площадки.");
+    EXPECT_EQ(g_EnterpriseRegister.size(), registered + 1);  // rebuilt: the file of 5 is listed
+
+    D::Type(&main, IDC_INN, kInn);
+    driver.OnModal(IDD_SITES, [](CDialog& sites) { sites.EndDialog(3); });
+    driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(3); });
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(main.p_USER->open_site, "007707083893_0003.xml");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.bMainSite, 0);
+    EXPECT_EQ(boxes.texts.back(), kNewSiteDone);
+    EXPECT_EQ(D::Text(&main, IDC_ENTERPRISE_CAPTION), " [пп № 3]\r\n");
+  });
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(OpenEnterprise, ANewSiteWhoseSaveFailsStaysOutOfTheRegister) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    // A dangling link stands where the file would go: the save refuses to write through it.
+    const std::string target = tree.folder() + "base/Data/000520000001_0007.xml";
+    ASSERT_EQ(symlink((tree.folder() + "nowhere.xml").c_str(), target.c_str()), 0);
+    const size_t registered = g_EnterpriseRegister.size();
+    D::Type(&main, IDC_INN, "000520000001");
+    boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDNO);
+    driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(7); });
+    D::Click(&main, IDC_SITES);
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(g_EnterpriseRegister.size(), registered);
+    EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
+  });
+}
+
+TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileMoved) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    ASSERT_EQ(g_EnterpriseRegister.size(), 2u);
+    g_EnterpriseRegister[1].INN = "7707083893";  // stored without leading zeros
+    EXPECT_TRUE(main._DeleteSiteFile(kInn, 2));
+    EXPECT_FALSE(FileExists(SitePath(tree, 2).c_str()));
+    EXPECT_TRUE(FileExists(SitePath(tree, 1).c_str()));
+    ASSERT_EQ(g_EnterpriseRegister.size(), 1u);
+    EXPECT_EQ(g_EnterpriseRegister[0].___I, 1);
+    // A file that cannot be moved (gone since the scan) keeps its record.
+    ASSERT_TRUE(DeleteFileAt(SitePath(tree, 1).c_str()));
+    EXPECT_FALSE(main._DeleteSiteFile(kInn, 1));
+    EXPECT_EQ(g_EnterpriseRegister.size(), 1u);
+  });
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Не удалось переместить файл промплощадки:", 0), 0u);
+}
+
+std::vector<std::string> TabTitles(CVorunDlg& main) {
+  std::vector<std::string> titles;
+  for (int i = 0; i < main.m_Pages.GetItemCount(); ++i) {
+    char text[64] = "";
+    TCITEM tab;
+    tab.mask = TCIF_TEXT;
+    tab.pszText = text;
+    tab.cchTextMax = sizeof text;
+    main.m_Pages.GetItem(i, &tab);
+    titles.push_back(text);
+  }
+  return titles;
+}
+
+TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove200) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    EXPECT_EQ(TabTitles(main),
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные"}));
+    EXPECT_EQ(Pages().count(IDD_PAGE_MOBILE), 0u);
+    const int fits = pages[IDD_PAGE_STATIONARY].fits;
+    main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 200));
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].fits, fits);
+    main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 201));
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].fits, fits + 1);
+    EXPECT_EQ(pages[IDD_PAGE_GENERAL].fits, 0);  // the general page has no grid
+  });
+  WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nmobile=1\n");
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    EXPECT_EQ(TabTitles(main),
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные"}));
+  });
+  g_bMobilePage = false;
+}
+
+}  // namespace
