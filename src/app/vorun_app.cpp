@@ -1,6 +1,7 @@
 #include "app/vorun_app.h"
 
 #include "app/vorun_dlg.h"
+#include "app/workspace_host_impl.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "payments/payer_list.h"
@@ -20,6 +21,7 @@ BOOL CVorunApp::InitInstance() {
   // Files named in data open only inside the program's base tree.
   SetShellOpenRoot(g_ProgramFolder + "base\\");
   StartPayerLoader();
+  InstallWorkspaceHost();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;
