@@ -51,17 +51,17 @@ DialogTemplate ErrorsTemplate() {
                        {IDC_PE_ADD_ACCRUAL, "BUTTON", "Добавить", kPush, 14, 153, 50, 15},
                        {IDC_PE_DELETE_ACCRUAL, "BUTTON", "Удалить", kPush, 68, 153, 50, 15},
                        {-1, "STATIC", "стационарные", SS_LEFT, 172, 80, 60, 8},
-                       {-1, "STATIC", "передвижные", SS_LEFT, 172, 126, 60, 8},
+                       {-1, "STATIC", "передвижные", SS_LEFT, 172, 131, 60, 8},
                        {-1, "STATIC", "сбросы", SS_LEFT, 292, 80, 60, 8},
-                       {-1, "STATIC", "отходы", SS_LEFT, 292, 126, 60, 8},
+                       {-1, "STATIC", "отходы", SS_LEFT, 292, 131, 60, 8},
                    }};
   // The nine amounts: a label and an edit each, by section.
   const struct {
     const char* label;
     int x, y;
-  } amounts[] = {{"ПДВ", 172, 92},  {"ВСВ", 172, 105},  {"сверхлимит", 172, 118}, {"", 172, 138},
-                 {"ПДС", 292, 92}, {"ВСС", 292, 105}, {"сверхлимит", 292, 118}, {"лимит", 292, 138},
-                 {"сверхлимит", 292, 151}};
+  } amounts[] = {{"ПДВ", 172, 92},  {"ВСВ", 172, 105},  {"сверхлимит", 172, 118}, {"", 172, 141},
+                 {"ПДС", 292, 92}, {"ВСС", 292, 105}, {"сверхлимит", 292, 118}, {"лимит", 292, 141},
+                 {"сверхлимит", 292, 155}};
   for (int i = 0; i < 9; ++i) {
     const auto& a = amounts[i];
     if (*a.label) t.items.push_back({-1, "STATIC", a.label, SS_LEFT, a.x, a.y + 2, 44, 8});
