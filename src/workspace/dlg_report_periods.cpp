@@ -537,6 +537,10 @@ void CDlg_ReportPeriods::OnBtnSubdivision() { AfxMessageBox("Отключено"
 // period's flags, the year and the category, the advance-payment modes, the check.
 
 void CDlg_ReportPeriods::OnBtnNotes() {
+  if (!MayEditPeriods(dlg_report_periods::PageUser())) {
+    AfxMessageBox(dlg_report_periods::kNoRights);
+    return;
+  }
   PeriodData* period = Current();
   if (!period) {
     AfxMessageBox(dlg_report_periods::kNoData);
@@ -607,6 +611,12 @@ void CDlg_ReportPeriods::OnBtnEnterpriseInfo() {
 }
 
 bool CDlg_ReportPeriods::TakeFlag(CButton& box, int16_t& flag) {
+  if (!MayEditPeriods(dlg_report_periods::PageUser())) {
+    // The box shows the period's flag again; nothing changes.
+    box.SetCheck(flag != 0 ? BST_CHECKED : BST_UNCHECKED);
+    AfxMessageBox(dlg_report_periods::kNoRights);
+    return false;
+  }
   flag = box.GetCheck() == BST_CHECKED ? 1 : 0;
   return true;
 }
@@ -614,14 +624,14 @@ bool CDlg_ReportPeriods::TakeFlag(CButton& box, int16_t& flag) {
 void CDlg_ReportPeriods::OnChkAllDischarges() {
   PeriodData* period = Current();
   if (GetFocus() != &m_AllDischarges || !period) return;
-  TakeFlag(m_AllDischarges, period->VKA);
+  if (!TakeFlag(m_AllDischarges, period->VKA)) return;
   dlg_report_periods::RecalcPages(kRecalcDischarge);
 }
 
 void CDlg_ReportPeriods::OnChkNoMunicipalWaste() {
   PeriodData* period = Current();
   if (GetFocus() != &m_NoMunicipal || !period) return;
-  TakeFlag(m_NoMunicipal, period->NKK);
+  if (!TakeFlag(m_NoMunicipal, period->NKK)) return;
   g_bDataChanged = 1;
   dlg_report_periods::RecalcPages(kRecalcWaste);
 }
@@ -629,14 +639,14 @@ void CDlg_ReportPeriods::OnChkNoMunicipalWaste() {
 void CDlg_ReportPeriods::OnChkNoFactor5() {
   PeriodData* period = Current();
   if (GetFocus() != &m_NoFactor5 || !period) return;
-  TakeFlag(m_NoFactor5, period->N5O);
+  if (!TakeFlag(m_NoFactor5, period->N5O)) return;
   dlg_report_periods::RecalcPages(kRecalcWaste | kRecalcWaste2);
 }
 
 void CDlg_ReportPeriods::OnChkBestTechniques() {
   PeriodData* period = Current();
   if (GetFocus() != &m_BestTechniques || !period) return;
-  TakeFlag(m_BestTechniques, period->NDT);
+  if (!TakeFlag(m_BestTechniques, period->NDT)) return;
   g_bDataChanged = 1;
   dlg_report_periods::RecalcPages(kRecalcWaste | kRecalcStationary | kRecalcDischarge | kRecalcWaste2);
 }
@@ -644,13 +654,18 @@ void CDlg_ReportPeriods::OnChkBestTechniques() {
 void CDlg_ReportPeriods::OnChkProgramPeriod() {
   PeriodData* period = Current();
   if (GetFocus() != &m_ProgramPeriod || !period) return;
-  TakeFlag(m_ProgramPeriod, period->SRP);
+  if (!TakeFlag(m_ProgramPeriod, period->SRP)) return;
   dlg_report_periods::RecalcPages(kRecalcDischarge);
 }
 
 void CDlg_ReportPeriods::OnChkDoNotExport() {
   PeriodData* period = Current();
   if (GetFocus() != &m_DoNotExport || !period) return;
+  if (!MayEditPeriods(dlg_report_periods::PageUser())) {
+    m_DoNotExport.SetCheck(period->PARAM.NV != 0 ? BST_CHECKED : BST_UNCHECKED);
+    AfxMessageBox(dlg_report_periods::kNoRights);
+    return;
+  }
   period->PARAM.NV = m_DoNotExport.GetCheck() == BST_CHECKED ? 1 : 0;
   g_bDataChanged = 1;
   m_List.SetItemText(g_CurPeriodIndex, kColQuarter, QuarterCell(*period));
@@ -680,7 +695,15 @@ void CDlg_ReportPeriods::OnYearSelChange() {
   m_Carry.Invalidate();
 }
 
-void CDlg_ReportPeriods::OnCategorySelChange() { RefreshAfterImport(); }
+void CDlg_ReportPeriods::OnCategorySelChange() {
+  PeriodData* period = Current();
+  if (period && !MayEditPeriods(dlg_report_periods::PageUser())) {
+    m_Category.SetCurSel(period->KT - 1);
+    AfxMessageBox(dlg_report_periods::kNoRights);
+    return;
+  }
+  RefreshAfterImport();
+}
 
 void CDlg_ReportPeriods::RefreshAfterImport() {
   PeriodData* period = Current();
@@ -702,6 +725,7 @@ void CDlg_ReportPeriods::OnBtnAdvanceData() {
   if (!period) return;
   CDlg_PeriodParams dialog(this);
   dialog.m_Params = period->PARAM;
+  dialog.m_bReadOnly = MayEditPeriods(dlg_report_periods::PageUser()) ? 0 : 1;
   if (dialog.DoModal() != IDOK || !dialog.m_bModified) return;
   if ((period = Current()) == nullptr) return;
   period->PARAM = dialog.m_Params;
