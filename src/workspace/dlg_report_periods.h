@@ -100,7 +100,8 @@ class CDlg_ReportPeriods : public CChildPageDlg {
 
  private:
   PeriodData* Current();
-  // The period flag of a box, set from the box while the user changes it.
+  // The period flag of a box, set from the box while the user changes it; false (after
+  // the rights message, the box showing the flag again) for a user who may not edit.
   bool TakeFlag(CButton& box, int16_t& flag);
   LRESULT OnReselect(WPARAM, LPARAM);
   // A selection is being decided (the save question may be open).
