@@ -26,7 +26,6 @@
 namespace dlg_report_periods {
 
 const DWORD kBox = BS_AUTOCHECKBOX | WS_TABSTOP;
-const DWORD kWideBox = kBox | BS_MULTILINE;
 const DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
 const DWORD kDrop = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const UINT WM_RESELECT_PERIOD = WM_APP + 0x136;
@@ -55,26 +54,26 @@ const bool pageRegistered = RegisterDialogTemplate(DialogTemplate{
         {-1, "STATIC", "Коэф. для взвешенных (сбросы):", SS_LEFT, 4, 217, 118, 8},
         {IDC_RP_FACTOR, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 122, 215, 24, 12},
         {IDC_RP_ALL_DISCHARGES, "BUTTON", "все", kBox, 148, 216, 25, 10},
-        {-1, "STATIC", "Приказ №", SS_LEFT, 4, 242, 34, 8},
-        {IDC_RP_ORDER, "STATIC", "", SS_LEFT, 40, 242, 40, 8},
-        {IDC_RP_NOTE, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_BORDER, 4, 252, 166,
-         36, 0, true},
+        {-1, "STATIC", "Приказ №", SS_LEFT, 4, 231, 34, 8},
+        {IDC_RP_ORDER, "STATIC", "", SS_LEFT, 40, 231, 40, 8},
+        {IDC_RP_NOTE, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_BORDER, 4, 241, 166,
+         22, 0, true},
         // The period's flags.
         {IDC_RP_CATEGORY_LABEL, "STATIC", "Категория объекта", SS_LEFT | SS_CENTERIMAGE, 176, 147, 76, 12},
         {IDC_RP_CATEGORY, "COMBOBOX", "", kDrop, 256, 147, 34, 90},
         {IDC_RP_NO_MUNICIPAL, "BUTTON", "Без начисления за коммунальные отходы", kBox, 176, 164, 170, 10},
-        {IDC_RP_NO_FACTOR5, "BUTTON", "Не применять коэф.5 для отходов объекта без категории", kWideBox, 176, 176,
-         170, 18},
-        {IDC_RP_BEST_TECHNIQUES, "BUTTON", "Внедрены НДТ", kBox, 176, 196, 80, 10},
-        {IDC_RP_PEK, "BUTTON", "Отчет ПЭК", kBox, 262, 196, 60, 10},
-        {IDC_RP_PROGRAM_PERIOD, "BUTTON", "Период реализации программ, мероприятий (сбросы, коэф. 1)", kBox, 4, 229,
+        {IDC_RP_NO_FACTOR5, "BUTTON", "Не применять коэф.5 для отходов объекта без категории", kBox, 4, 278,
          236, 10},
-        {IDC_RP_DO_NOT_EXPORT, "BUTTON", "Не выгружать", kBox, 176, 209, 80, 10},
-        {IDC_RP_SPLIT_KBK, "BUTTON", "Деление по КБК", kBox, 262, 209, 80, 10, 0, true},
-        {1074, "STATIC", "Отчет", SS_LEFT, 176, 243, 40, 8},
-        {IDC_RP_NOTES, "BUTTON", "Примечания", kPush, 176, 253, 84, 14},
-        {IDC_RP_ADVANCE_DATA, "BUTTON", "Данные авансирования", kPush, 262, 253, 87, 14},
-        {IDC_RP_ENTERPRISE_INFO, "BUTTON", "Сведения о предприятии", kPush, 176, 270, 110, 14},
+        {IDC_RP_BEST_TECHNIQUES, "BUTTON", "Внедрены НДТ", kBox, 176, 176, 80, 10},
+        {IDC_RP_PEK, "BUTTON", "Отчет ПЭК", kBox, 262, 176, 60, 10},
+        {IDC_RP_PROGRAM_PERIOD, "BUTTON", "Период реализации программ, мероприятий (сбросы, коэф. 1)", kBox, 4, 266,
+         236, 10},
+        {IDC_RP_DO_NOT_EXPORT, "BUTTON", "Не выгружать", kBox, 176, 188, 80, 10},
+        {IDC_RP_SPLIT_KBK, "BUTTON", "Деление по КБК", kBox, 262, 188, 80, 10, 0, true},
+        {1074, "STATIC", "Отчет", SS_LEFT, 176, 201, 40, 8},
+        {IDC_RP_NOTES, "BUTTON", "Примечания", kPush, 176, 210, 84, 14},
+        {IDC_RP_ADVANCE_DATA, "BUTTON", "Данные авансирования", kPush, 262, 210, 87, 14},
+        {IDC_RP_ENTERPRISE_INFO, "BUTTON", "Сведения о предприятии", kPush, 176, 227, 110, 14},
         // Printing, exports and the check.
         {1072, "STATIC", "Печать", SS_LEFT, 352, 147, 40, 8},
         {1022, "BUTTON", "Титульный лист", kPush, 352, 156, 64, 14},
