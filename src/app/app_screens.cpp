@@ -10,6 +10,7 @@
 #include "app/vorun_dlg.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "common/user_password.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
@@ -28,8 +29,11 @@ class ScreenTree {
     CreateFolderTree(folder_);
     SetDefaultFolders(folder_);
     CreateFolderTree(_base_patch);
+    // The screens load no reference books: their notices would wait for an answer.
+    g_bBatchMode = 1;
   }
   ~ScreenTree() {
+    g_bBatchMode = 0;
     g_EnterpriseRegister.clear();
     g_SiteList.clear();
     g_CurEnterpriseFile.Clear();

@@ -2,6 +2,7 @@
 
 #include "app/main_commands.h"
 #include "app/vorun_dlg.h"
+#include "app/workspace_host_impl.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "payments/payer_list.h"
@@ -36,6 +37,7 @@ BOOL CVorunApp::InitInstance() {
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
+  InstallWorkspaceHost();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

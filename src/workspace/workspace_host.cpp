@@ -1,0 +1,3 @@
+#include "workspace/workspace_host.h"
+
+WorkspaceHost* g_WorkspaceHost = nullptr;

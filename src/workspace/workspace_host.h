@@ -1,0 +1,61 @@
+#pragma once
+// WorkspaceHost: the services of the main window that the workspace pages and their
+// dialogs call: the page protocol (refresh, read-only rule, save, captions), the user,
+// the history window, the payer requests and the calculation re-import. The main
+// window installs its own; until then (and in tests) another may stand in.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "model/rep_filter.h"
+#include "model/user_spr.h"
+#include "payments/c_org.h"
+#include "platform/base_types.h"
+#include "platform/text/cstring.h"
+
+class CWnd;
+
+// The declaration pages whose rows a period flag recalculates.
+enum : unsigned {
+  kRecalcStationary = 1, kRecalcDischarge = 2, kRecalcWaste = 4, kRecalcWaste2 = 8,
+};
+
+class WorkspaceHost {
+ public:
+  virtual ~WorkspaceHost() = default;
+
+  // The logged-in user, null while nobody is.
+  virtual _USER_REC* CurrentUser() const = 0;
+  virtual CWnd* HostWindow() = 0;
+  virtual void UpdatePages() = 0;
+  virtual void SetPagesLock() = 0;
+  // False when the file could not be written (the save has said so).
+  virtual bool SaveData() = 0;
+  virtual void FormatPeriodText() = 0;
+  // Every declaration page drops its reference to the current period.
+  virtual void ForgetPagePeriods() = 0;
+  // The pages named recalculate all their rows when they have a period bound.
+  virtual void RecalcSectionPages(unsigned pages) = 0;
+  // The enterprise caption takes the category's face.
+  virtual void ShowCategoryFace(COLORREF face, COLORREF end, bool gradient) = 0;
+  virtual void ShowHistory() = 0;
+  // The payer search of the main window.
+  virtual void _findFP_ByINN(const _REP_FILTER& request) = 0;
+  // The main window's payer import, with the import's four options passed unchanged.
+  virtual void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
+                                  int32_t option4) = 0;
+  // The payer registry window with the INN as its start.
+  virtual void OpenPaymentRegistry(int registry, const CString& inn) = 0;
+
+  // The re-import of source calculation files. Import reads a file into the exchange set
+  // (false when it read nothing); RunImport hands the set to the import window, which
+  // links it and lets the user apply it, and gives the files it changed (false when the
+  // user did not apply it).
+  virtual bool ImportCalculation(const CString& path, std::vector<EnterpriseData>& set) = 0;
+  virtual bool RunImport(std::vector<EnterpriseData>& set, std::vector<EnterpriseFile>& applied) = 0;
+};
+
+// The host of the workspace; null until the main window installs one.
+extern WorkspaceHost* g_WorkspaceHost;

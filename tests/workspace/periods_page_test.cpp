@@ -1,0 +1,233 @@
+// The periods page driven as a user would, over a site of three periods of which the
+// first is locked: the saved data file and the history after each action.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "platform/win/dialog_template.h"
+#include "platform/win/test_driver.h"
+#include "test_support.h"
+#include "workspace/dlg_period_params.h"
+#include "workspace/dlg_report_periods.h"
+#include "workspace/workspace_host.h"
+#include "workspace/workspace_page.h"
+
+namespace {
+
+using D = WinTestDriver;
+namespace fs = std::filesystem;
+
+enum : UINT { IDD_PERIODS_TEST_FRAME = 9236 };
+
+const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
+    IDD_PERIODS_TEST_FRAME, "Отчеты", WS_POPUP | WS_CAPTION, 0, 0, 486, 294, "MS Sans Serif", 8, {}});
+
+// The main window's part: the user, and a save that writes the data file or fails.
+class PeriodsHost : public WorkspaceHost {
+ public:
+  _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
+  CWnd* HostWindow() override { return nullptr; }
+  void UpdatePages() override {}
+  void SetPagesLock() override {}
+  bool SaveData() override {
+    if (!g_bDataChanged) return true;
+    if (failSave || !g_CurEnterpriseFile.SaveEnterpriseFile()) {
+      AfxMessageBox("Ошибка записи файла!");
+      return false;
+    }
+    g_bDataChanged = 0;
+    return true;
+  }
+  void FormatPeriodText() override {}
+  void ForgetPagePeriods() override {}
+  void RecalcSectionPages(unsigned) override {}
+  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
+  void ShowHistory() override {}
+  void _findFP_ByINN(const _REP_FILTER&) override {}
+  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
+  void OpenPaymentRegistry(int, const CString&) override {}
+  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
+  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+
+  _USER_REC user;
+  bool failSave = false;
+};
+
+class PeriodsPageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetDefaultFolders(program.path().c_str());
+    fs::create_directories(program.file("base/Data/log"));
+    EnterpriseFile& file = g_CurEnterpriseFile;
+    file.Clear();
+    file.OBJ.INN = "005260000001";
+    file.OBJ.___I = 1;
+    file.OBJ.N = "ООО \"Пример\"";
+    const struct {
+      int16_t y, k, n, locked;
+    } periods[] = {{2015, 4, 0, 1}, {2021, 5, 0, 0}, {2021, 5, 1, 0}};
+    for (const auto& p : periods) {
+      PeriodData period;
+      period.Y = p.y;
+      period.K = p.k;
+      period.N = p.n;
+      period._B = p.locked;
+      period._UID = p.locked ? 9 : 0;
+      period.DS = CTime(2022, 2, 10, 0, 0, 0);
+      period.KT = 2;
+      period.VK = 1.0;
+      file.OBJ.OTP_v.push_back(period);
+    }
+    file.path = _base_patch + file.EnterpriseFileName();
+    file.OBJ.path = file.path;
+    ASSERT_TRUE(file.SaveEnterpriseFile());
+    file.load_log();
+    ASSERT_TRUE(file.bLog);
+    dataFile = NativePath(file.path);
+    host.user.id = 7;
+    host.user.rol = ROLE_PNVOS;
+    host.user.name = "Инспектор";
+    g_WorkspaceHost = &host;
+    // The example site has no region for the coefficients: their notices stay quiet.
+    g_bBatchMode = 1;
+    g_CurPeriodIndex = 2;
+    g_bDataChanged = 0;
+  }
+  void TearDown() override {
+    g_WorkspaceHost = nullptr;
+    g_bBatchMode = 0;
+    g_CurEnterpriseFile.Clear();
+    g_CurPeriodIndex = -1;
+    g_bDataChanged = 0;
+  }
+  // Opens the page in a frame, runs the actions on it and closes the frame.
+  void OnPage(const std::function<void(CDlg_ReportPeriods&)>& actions) {
+    CDialog frame(IDD_PERIODS_TEST_FRAME, nullptr);
+    driver.OnModal(IDD_PERIODS_TEST_FRAME, [&](CDialog& shown) {
+      CDlg_ReportPeriods page(&shown);
+      page.Create(IDD_PAGE_PERIODS, &shown);
+      page.ShowWindow(SW_SHOW);
+      page.Refresh();
+      actions(page);
+      shown.EndDialog(IDCANCEL);
+    });
+    frame.DoModal();
+  }
+  // The periods as the data file holds them now.
+  std::vector<PeriodData> Saved() const {
+    EnterpriseFile stored;
+    EXPECT_TRUE(stored.ReadEnterpriseXml(g_CurEnterpriseFile.path, false));
+    return stored.OBJ.OTP_v;
+  }
+  std::vector<int> SavedHistoryCodes() const {
+    EnterpriseFile stored;
+    stored.OBJ.INN = g_CurEnterpriseFile.OBJ.INN;
+    stored.OBJ.___I = 1;
+    stored.load_log();
+    std::vector<int> codes;
+    for (const HistoryRecord& r : stored.history) codes.push_back(r.C);
+    return codes;
+  }
+
+  TempDir program;
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  PeriodsHost host;
+  std::string dataFile;
+};
+
+}  // namespace
+
+TEST_F(PeriodsPageTest, LockedPeriodIsNotDeleted) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::ClickListItem(&page, IDC_RP_LIST, 0, 1);
+    ASSERT_EQ(g_CurPeriodIndex, 0);
+    D::Click(&page, IDC_RP_DELETE);
+  });
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Период заблокирован.\nУдаление запрещено!");
+  EXPECT_EQ(Saved().size(), 3u);
+  EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v.size(), 3u);
+  EXPECT_TRUE(SavedHistoryCodes().empty());
+}
+
+TEST_F(PeriodsPageTest, LockAndUnlockAreSavedWithTheirHistory) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::ClickListItem(&page, IDC_RP_LIST, 1, 1);
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_LOCK);
+    const PeriodData& locked = Saved()[1];
+    EXPECT_EQ(locked._B, 1);
+    EXPECT_EQ(locked._UID, 7);
+    EXPECT_NE(locked._D, CTime(0));
+    EXPECT_EQ(SavedHistoryCodes(), (std::vector<int>{5}));
+
+    // "Нет" to the unlock question: the box is ticked again and nothing is written.
+    const std::string lockedBytes = ReadBytes(dataFile);
+    boxes.answers = {IDNO};
+    D::Click(&page, IDC_RP_LOCK);
+    EXPECT_EQ(page.m_Lock.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[1]._B, 1);
+    EXPECT_EQ(ReadBytes(dataFile), lockedBytes);
+    EXPECT_EQ(SavedHistoryCodes(), (std::vector<int>{5}));
+
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_LOCK);
+    EXPECT_EQ(Saved()[1]._B, 0);
+    EXPECT_EQ(SavedHistoryCodes(), (std::vector<int>{5, 6}));
+  });
+}
+
+TEST_F(PeriodsPageTest, ChangingRowAfterAFailedSaveKeepsTheChanges) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::ClickListItem(&page, IDC_RP_LIST, 1, 1);
+    g_CurEnterpriseFile.OBJ.OTP_v[1].VK = 3;
+    g_bDataChanged = 1;
+    host.failSave = true;
+    boxes.AnswerTo("Сохранить изменения?", IDYES);
+    D::ClickListItem(&page, IDC_RP_LIST, 2, 1);
+    D::Pump();
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(g_bDataChanged, 1);
+    EXPECT_EQ(g_CurPeriodIndex, 1);
+    EXPECT_EQ(page.m_List.GetSelected(), 1);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[1].VK, 3);
+
+    // "Нет" reads the period back from the file and moves on.
+    boxes.AnswerTo("Сохранить изменения?", IDNO);
+    D::ClickListItem(&page, IDC_RP_LIST, 2, 1);
+    D::Pump();
+    EXPECT_EQ(g_bDataChanged, 0);
+    EXPECT_EQ(g_CurPeriodIndex, 2);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[1].VK, 1.0);
+  });
+  EXPECT_EQ(Saved()[1].VK, 1.0);
+}
+
+TEST_F(PeriodsPageTest, EditsRefusedWithoutTheRight) {
+  host.user.rol = ROLE_ACCOUNTANT;
+  bool paramsReadOnly = false;
+  driver.OnModal(IDD_PERIOD_PARAMS, [&](CDialog& shown) {
+    paramsReadOnly = static_cast<CDlg_PeriodParams&>(shown).m_bReadOnly != 0;
+    shown.EndDialog(IDCANCEL);
+  });
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Click(&page, IDC_RP_NOTES);
+    D::Click(&page, IDC_RP_BEST_TECHNIQUES);
+    EXPECT_EQ(page.m_BestTechniques.GetCheck(), BST_UNCHECKED);
+    D::Choose(&page, IDC_RP_CATEGORY, 0);
+    EXPECT_EQ(page.m_Category.GetCurSel(), 1);
+    D::Click(&page, IDC_RP_ADVANCE_DATA);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>(3, "Отсутствуют необходимые права.")));
+  EXPECT_TRUE(paramsReadOnly);
+  const PeriodData& period = g_CurEnterpriseFile.OBJ.OTP_v[2];
+  EXPECT_EQ(period.NDT, 0);
+  EXPECT_EQ(period.KT, 2);
+  EXPECT_FALSE(g_bDataChanged);
+}
