@@ -11,6 +11,7 @@
 #include "refbooks/classifiers.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
+#include "workspace/workspace_page.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/water_pollutants.h"
 #include "ui/child_page_dlg.h"
@@ -25,11 +26,17 @@ TEST(MainWindowStartUp, FreshTreeLoadsTheBooksBehindTheWaitWindowAndWaitsCollaps
   ASSERT_TRUE(CopyTree((FixturePath("") + "../../data/base/sprav").c_str(), _sprav_patch));
   WinTestDriver driver;
   MessageRecorder boxes;
+  // The pages that have makers are built at start-up, one tab each, behind the placeholder.
+  std::vector<UINT> pages;
+  int count = 0;
+  const WorkspacePageEntry* table = WorkspacePageTable(&count);
+  for (int i = 0; i < count; ++i)
+    if (FindWorkspacePageMaker(table[i].templateId)) pages.push_back(table[i].templateId);
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(p_MainDlg, &main);
     EXPECT_EQ(g_VersionText, "5.02.36");
     EXPECT_FALSE(main.m_Pages.IsWindowVisible());
-    EXPECT_EQ(main.m_Pages.GetItemCount(), 0);
+    EXPECT_EQ(main.m_Pages.GetItemCount(), static_cast<int>(pages.size()));
     CRect window;
     main.GetWindowRect(&window);
     EXPECT_EQ(window.Height(), g_CollapsedHeight);
@@ -51,8 +58,11 @@ TEST(MainWindowStartUp, FreshTreeLoadsTheBooksBehindTheWaitWindowAndWaitsCollaps
       EXPECT_EQ(system->GetMenuItemID(count - 7 + 2 * i), ids[i]);
     }
   });
-  // The placeholder page, then the wait windows of the books and of the register.
-  EXPECT_EQ(driver.modelessTemplates, (std::vector<UINT>{IDD_EMPTY_PAGE, IDD_WAIT, IDD_WAIT}));
+  // The placeholder page, the pages, then the wait windows of the books and of the register.
+  std::vector<UINT> windows{IDD_EMPTY_PAGE};
+  windows.insert(windows.end(), pages.begin(), pages.end());
+  windows.insert(windows.end(), {IDD_WAIT, IDD_WAIT});
+  EXPECT_EQ(driver.modelessTemplates, windows);
   EXPECT_TRUE(boxes.texts.empty());  // a missing param.xml is silent
   EXPECT_FALSE(OKTMO_SPR.empty());
   EXPECT_FALSE(ec_reg_v.empty());
