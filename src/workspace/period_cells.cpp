@@ -29,7 +29,8 @@ std::vector<CString> PeriodRowCells(const PeriodData& period, int index) {
   cells[kColYear].Format("%d", period.Y);
   cells[kColQuarter] = QuarterCell(period);
   cells[kColNumber].Format("%d", period.N);
-  cells[kColEntered] = period.DS.Format("%d.%m.%y");
+  // A period without an entry date (none read) shows none rather than the epoch.
+  if (period.DS.GetTime() > 0) cells[kColEntered] = period.DS.Format("%d.%m.%y");
   cells[kColLocked] = LockDateCell(period);
   cells[kColStationary] = FormatMoney(period.ST.SL + period.ST.SV + period.ST.SS);
   cells[kColMobile] = FormatMoney(period.PRB.S);

@@ -177,12 +177,15 @@ TEST(PeriodRules, CellsAndCaptions) {
   EXPECT_EQ(QuarterCell(period), "-#");
   std::vector<CString> cells = PeriodRowCells(period, 3);
   EXPECT_EQ(cells[kColIndex], "3");
+  EXPECT_EQ(cells[kColEntered], "");  // no entry date: no epoch date either
   EXPECT_EQ(cells[kColSubdivision], "");
   EXPECT_EQ(cells[kColDeclared], "");
   period.PC = 52;
   period.PARAM.OP.resize(1);
   period.PARAM.OP[0].VP = -3;
+  period.DS = CTime(2022, 2, 10, 0, 0, 0);
   cells = PeriodRowCells(period, 0);
+  EXPECT_EQ(cells[kColEntered], "10.02.22");
   EXPECT_EQ(cells[kColSubdivision], "52");
   EXPECT_EQ(cells[kColDeclared], "");
 
