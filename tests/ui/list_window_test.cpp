@@ -120,7 +120,7 @@ TEST(ListWindow, PrintWritesTheTitleAndOneRowPerEntryFromRowThree) {
                                 {"9", "=1+2", "007", "", "e"}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 5; ++c) {
-      char name[8];
+      char name[16];
       snprintf(name, sizeof name, "%c%d", 'A' + c, r + 3);
       EXPECT_EQ(CellOf(sheet, name), expected[r][c]) << name;
     }
