@@ -48,7 +48,7 @@ class PeriodsHost : public WorkspaceHost {
   void RecalcSectionPages(unsigned) override {}
   void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
   void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
+  void _findFP_ByINN(const _REP_FILTER& request) override { searched.push_back(request.inn); }
   void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
   void OpenPaymentRegistry(int, const CString&) override {}
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
@@ -56,6 +56,7 @@ class PeriodsHost : public WorkspaceHost {
 
   _USER_REC user;
   bool failSave = false;
+  std::vector<CString> searched;
 };
 
 class PeriodsPageTest : public testing::Test {
@@ -230,4 +231,105 @@ TEST_F(PeriodsPageTest, EditsRefusedWithoutTheRight) {
   EXPECT_EQ(period.NDT, 0);
   EXPECT_EQ(period.KT, 2);
   EXPECT_FALSE(g_bDataChanged);
+}
+
+TEST_F(PeriodsPageTest, CategoryShowsTheFactor5BoxOnlyWithoutACategory) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    EXPECT_FALSE(page.m_NoFactor5.IsWindowVisible());
+    D::Choose(&page, IDC_RP_CATEGORY, 4);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[2].KT, 5);
+    EXPECT_TRUE(page.m_NoFactor5.IsWindowVisible());
+    EXPECT_FALSE(page.m_Pek.IsWindowVisible());
+    D::Choose(&page, IDC_RP_CATEGORY, 1);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[2].KT, 2);
+    EXPECT_FALSE(page.m_NoFactor5.IsWindowVisible());
+    EXPECT_FALSE(page.m_Pek.IsWindowVisible());
+  });
+}
+
+TEST_F(PeriodsPageTest, CommandsWithoutACurrentPeriodChangeNothing) {
+  const std::string before = ReadBytes(dataFile);
+  OnPage([&](CDlg_ReportPeriods& page) {
+    g_CurPeriodIndex = -1;
+    D::Choose(&page, IDC_RP_CATEGORY, 4);
+    for (int box : {IDC_RP_BEST_TECHNIQUES, IDC_RP_NO_MUNICIPAL, IDC_RP_ALL_DISCHARGES, IDC_RP_DO_NOT_EXPORT})
+      D::Click(&page, box);
+    D::Click(&page, IDC_RP_ADVANCE_DATA);
+  });
+  for (const PeriodData& period : g_CurEnterpriseFile.OBJ.OTP_v) {
+    EXPECT_EQ(period.KT, 2);
+    EXPECT_EQ(period.NDT, 0);
+    EXPECT_EQ(period.NKK, 0);
+    EXPECT_EQ(period.VKA, 0);
+    EXPECT_EQ(period.PARAM.NV, 0);
+  }
+  EXPECT_FALSE(g_bDataChanged);
+  EXPECT_EQ(ReadBytes(dataFile), before);
+}
+
+TEST_F(PeriodsPageTest, EnterpriseInfoSearchesTheInnWithoutLeadingZeros) {
+  g_CurEnterpriseFile.OBJ.INN = "000123456789";
+  OnPage([&](CDlg_ReportPeriods& page) { D::Click(&page, IDC_RP_ENTERPRISE_INFO); });
+  EXPECT_EQ(host.searched, (std::vector<CString>{"123456789"}));
+}
+
+// The parameters dialog opened from the page, with the actions run on it.
+class PeriodParamsTest : public PeriodsPageTest {
+ protected:
+  void OnParams(const std::function<void(CDlg_PeriodParams&)>& actions) {
+    driver.OnModal(IDD_PERIOD_PARAMS, [&](CDialog& shown) { actions(static_cast<CDlg_PeriodParams&>(shown)); });
+    OnPage([&](CDlg_ReportPeriods& page) { D::Click(&page, IDC_RP_ADVANCE_DATA); });
+  }
+  static std::vector<int> Modes(const PeriodParams& p) { return {p.AST, p.APNG, p.AVSB, p.AVOT, p.ATKO}; }
+  PeriodParams& Params() { return g_CurEnterpriseFile.OBJ.OTP_v[2].PARAM; }
+};
+
+TEST_F(PeriodParamsTest, TickingSetsTheModesAndUntickingKeepsThem) {
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    D::Click(&dialog, IDC_PP_HAS_ADVANCES);
+    EXPECT_EQ(Modes(dialog.m_Params), (std::vector<int>{1, 0, 1, 1, 0}));
+    EXPECT_EQ(dialog.m_Modes[2].GetCurSel(), 1);
+    D::Choose(&dialog, IDC_PP_TKO, 3);
+    D::Click(&dialog, IDC_PP_HAS_ADVANCES);
+    D::Click(&dialog, IDOK);
+  });
+  EXPECT_EQ(Params().HVA, 0);
+  EXPECT_EQ(Modes(Params()), (std::vector<int>{1, 0, 1, 1, 3}));
+  EXPECT_TRUE(g_bDataChanged);
+}
+
+TEST_F(PeriodParamsTest, CancelAfterAChangeAsks) {
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    D::Click(&dialog, IDC_PP_HAS_ADVANCES);
+    boxes.answers = {IDNO};
+    D::Click(&dialog, IDCANCEL);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные изменены!\n\nВыйти без сохранения?"}));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    boxes.answers = {IDYES};
+    D::Click(&dialog, IDCANCEL);
+  });
+  EXPECT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(Params().HVA, 0);
+  EXPECT_EQ(Modes(Params()), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_FALSE(g_bDataChanged);
+}
+
+TEST_F(PeriodParamsTest, OkWithoutAChangeCopiesNothing) {
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    dialog.m_Params.AST = 3;  // a change the user did not make
+    D::Click(&dialog, IDOK);
+  });
+  EXPECT_EQ(Params().AST, 0);
+  EXPECT_FALSE(g_bDataChanged);
+}
+
+TEST_F(PeriodParamsTest, AnUnknownStoredModeShowsNoEntryAndIsKept) {
+  Params().AST = 7;
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    EXPECT_EQ(dialog.m_Modes[0].GetCurSel(), -1);
+    D::Choose(&dialog, IDC_PP_GAS, 2);
+    D::Click(&dialog, IDOK);
+  });
+  EXPECT_EQ(Params().AST, 7);
+  EXPECT_EQ(Params().APNG, 2);
 }
