@@ -165,6 +165,9 @@ BOOL CDlg_PeriodErrors::OnInitDialog() {
   m_Errors.InsertColumn(2, "Снята", LVCFMT_LEFT, 70);
   m_Errors.InsertColumn(3, "Инспектор", LVCFMT_LEFT, 170);
   FillErrors();
+  // The list starts with row 0 as its stored selection, so a first click on that row
+  // would not be reported: the dialog opens with the first error selected instead.
+  SelectError(0);
   FillAccruals();
   return TRUE;
 }

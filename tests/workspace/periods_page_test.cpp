@@ -8,10 +8,13 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
+#include "model/user_spr.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
+#include "ui/dlg_text.h"
+#include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
@@ -48,7 +51,7 @@ class PeriodsHost : public WorkspaceHost {
   void RecalcSectionPages(unsigned) override {}
   void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
   void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
+  void _findFP_ByINN(const _REP_FILTER& request) override { searched.push_back(request.inn); }
   void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
   void OpenPaymentRegistry(int, const CString&) override {}
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
@@ -56,6 +59,7 @@ class PeriodsHost : public WorkspaceHost {
 
   _USER_REC user;
   bool failSave = false;
+  std::vector<CString> searched;
 };
 
 class PeriodsPageTest : public testing::Test {
@@ -230,4 +234,238 @@ TEST_F(PeriodsPageTest, EditsRefusedWithoutTheRight) {
   EXPECT_EQ(period.NDT, 0);
   EXPECT_EQ(period.KT, 2);
   EXPECT_FALSE(g_bDataChanged);
+}
+
+TEST_F(PeriodsPageTest, CategoryShowsTheFactor5BoxOnlyWithoutACategory) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    EXPECT_FALSE(page.m_NoFactor5.IsWindowVisible());
+    D::Choose(&page, IDC_RP_CATEGORY, 4);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[2].KT, 5);
+    EXPECT_TRUE(page.m_NoFactor5.IsWindowVisible());
+    EXPECT_FALSE(page.m_Pek.IsWindowVisible());
+    D::Choose(&page, IDC_RP_CATEGORY, 1);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[2].KT, 2);
+    EXPECT_FALSE(page.m_NoFactor5.IsWindowVisible());
+    EXPECT_FALSE(page.m_Pek.IsWindowVisible());
+  });
+}
+
+TEST_F(PeriodsPageTest, CommandsWithoutACurrentPeriodChangeNothing) {
+  const std::string before = ReadBytes(dataFile);
+  OnPage([&](CDlg_ReportPeriods& page) {
+    g_CurPeriodIndex = -1;
+    D::Choose(&page, IDC_RP_CATEGORY, 4);
+    for (int box : {IDC_RP_BEST_TECHNIQUES, IDC_RP_NO_MUNICIPAL, IDC_RP_ALL_DISCHARGES, IDC_RP_DO_NOT_EXPORT})
+      D::Click(&page, box);
+    D::Click(&page, IDC_RP_ADVANCE_DATA);
+  });
+  for (const PeriodData& period : g_CurEnterpriseFile.OBJ.OTP_v) {
+    EXPECT_EQ(period.KT, 2);
+    EXPECT_EQ(period.NDT, 0);
+    EXPECT_EQ(period.NKK, 0);
+    EXPECT_EQ(period.VKA, 0);
+    EXPECT_EQ(period.PARAM.NV, 0);
+  }
+  EXPECT_FALSE(g_bDataChanged);
+  EXPECT_EQ(ReadBytes(dataFile), before);
+}
+
+TEST_F(PeriodsPageTest, EnterpriseInfoSearchesTheInnWithoutLeadingZeros) {
+  g_CurEnterpriseFile.OBJ.INN = "000123456789";
+  OnPage([&](CDlg_ReportPeriods& page) { D::Click(&page, IDC_RP_ENTERPRISE_INFO); });
+  EXPECT_EQ(host.searched, (std::vector<CString>{"123456789"}));
+}
+
+// The parameters dialog opened from the page, with the actions run on it.
+class PeriodParamsTest : public PeriodsPageTest {
+ protected:
+  void OnParams(const std::function<void(CDlg_PeriodParams&)>& actions) {
+    driver.OnModal(IDD_PERIOD_PARAMS, [&](CDialog& shown) { actions(static_cast<CDlg_PeriodParams&>(shown)); });
+    OnPage([&](CDlg_ReportPeriods& page) { D::Click(&page, IDC_RP_ADVANCE_DATA); });
+  }
+  static std::vector<int> Modes(const PeriodParams& p) { return {p.AST, p.APNG, p.AVSB, p.AVOT, p.ATKO}; }
+  PeriodParams& Params() { return g_CurEnterpriseFile.OBJ.OTP_v[2].PARAM; }
+};
+
+TEST_F(PeriodParamsTest, TickingSetsTheModesAndUntickingKeepsThem) {
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    D::Click(&dialog, IDC_PP_HAS_ADVANCES);
+    EXPECT_EQ(Modes(dialog.m_Params), (std::vector<int>{1, 0, 1, 1, 0}));
+    EXPECT_EQ(dialog.m_Modes[2].GetCurSel(), 1);
+    D::Choose(&dialog, IDC_PP_TKO, 3);
+    D::Click(&dialog, IDC_PP_HAS_ADVANCES);
+    D::Click(&dialog, IDOK);
+  });
+  EXPECT_EQ(Params().HVA, 0);
+  EXPECT_EQ(Modes(Params()), (std::vector<int>{1, 0, 1, 1, 3}));
+  EXPECT_TRUE(g_bDataChanged);
+}
+
+TEST_F(PeriodParamsTest, CancelAfterAChangeAsks) {
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    D::Click(&dialog, IDC_PP_HAS_ADVANCES);
+    boxes.answers = {IDNO};
+    D::Click(&dialog, IDCANCEL);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные изменены!\n\nВыйти без сохранения?"}));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    boxes.answers = {IDYES};
+    D::Click(&dialog, IDCANCEL);
+  });
+  EXPECT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(Params().HVA, 0);
+  EXPECT_EQ(Modes(Params()), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_FALSE(g_bDataChanged);
+}
+
+TEST_F(PeriodParamsTest, OkWithoutAChangeCopiesNothing) {
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    dialog.m_Params.AST = 3;  // a change the user did not make
+    D::Click(&dialog, IDOK);
+  });
+  EXPECT_EQ(Params().AST, 0);
+  EXPECT_FALSE(g_bDataChanged);
+}
+
+TEST_F(PeriodParamsTest, AnUnknownStoredModeShowsNoEntryAndIsKept) {
+  Params().AST = 7;
+  OnParams([&](CDlg_PeriodParams& dialog) {
+    EXPECT_EQ(dialog.m_Modes[0].GetCurSel(), -1);
+    D::Choose(&dialog, IDC_PP_GAS, 2);
+    D::Click(&dialog, IDOK);
+  });
+  EXPECT_EQ(Params().AST, 7);
+  EXPECT_EQ(Params().APNG, 2);
+}
+
+// The errors dialog opened by "Контроль" over the current period, with a creator and
+// an inspector in the user list.
+class PeriodErrorsTest : public PeriodsPageTest {
+ protected:
+  void SetUp() override {
+    PeriodsPageTest::SetUp();
+    for (const auto& [id, name] : {std::pair{7, "Инспектор"}, std::pair{9, "Создатель"}}) {
+      _USER_REC user;
+      user.id = id;
+      user.name = name;
+      g_Users.users.push_back(user);
+    }
+    Period().UID = 9;
+  }
+  void TearDown() override {
+    g_Users.users.clear();
+    PeriodsPageTest::TearDown();
+  }
+  void OnErrors(const std::function<void(CDlg_PeriodErrors&)>& actions) {
+    driver.OnModal(IDD_PERIOD_ERRORS, [&](CDialog& shown) { actions(static_cast<CDlg_PeriodErrors&>(shown)); });
+    OnPage([&](CDlg_ReportPeriods& page) { D::Click(&page, IDC_RP_CONTROL); });
+  }
+  PeriodData& Period() { return g_CurEnterpriseFile.OBJ.OTP_v[2]; }
+  static PeriodError Error(const char* text) {
+    PeriodError error;
+    error.N = text;
+    return error;
+  }
+};
+
+TEST_F(PeriodErrorsTest, DataTypedInShowsTheCreator) {
+  OnErrors([&](CDlg_PeriodErrors& dialog) {
+    EXPECT_EQ(D::Text(&dialog, IDC_PE_SOURCE_KIND), "Введен");
+    EXPECT_EQ(D::Text(&dialog, IDC_PE_USER), "Создатель");
+    D::Click(&dialog, IDCANCEL);
+  });
+}
+
+TEST_F(PeriodErrorsTest, LiftingAndRestoringAnError) {
+  Period().PARAM.ERR = {Error("Нет подписи")};
+  OnErrors([&](CDlg_PeriodErrors& dialog) {
+    D::ClickListItem(&dialog, IDC_PE_ERRORS, 0, 1);
+    EXPECT_EQ(D::Text(&dialog, IDC_PE_ERROR_TEXT), "Нет подписи");
+    D::Click(&dialog, IDC_PE_LIFT_ERROR);
+    EXPECT_EQ(dialog.m_Errors.GetItemText(0, 2), CTime::GetCurrentTime().Format("%d.%m.%Y"));
+    EXPECT_EQ(dialog.m_Errors.GetItemText(0, 3), "Инспектор");
+    EXPECT_EQ(D::Text(&dialog, IDC_PE_LIFT_ERROR), "Ошибка");
+    D::Click(&dialog, IDC_PE_LIFT_ERROR);
+    EXPECT_EQ(dialog.m_Errors.GetItemText(0, 2), "");
+    EXPECT_EQ(D::Text(&dialog, IDC_PE_LIFT_ERROR), "Снять");
+    D::Click(&dialog, IDC_PE_LIFT_ERROR);
+    D::Click(&dialog, IDOK);
+  });
+  const std::vector<PeriodError> saved = Saved()[2].PARAM.ERR;
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_NE(saved[0].T.GetTime(), 0);
+  EXPECT_EQ(saved[0].UID, 7);
+}
+
+TEST_F(PeriodErrorsTest, AnErrorEditedToEmptyIsRemoved) {
+  Period().PARAM.ERR = {Error("первая"), Error("вторая")};
+  driver.OnModal(IDD_TEXT, [&](CDialog& shown) {
+    D::Retype(&shown, IDC_TEXT_EDIT, "x");
+    D::PressKey(D::Item(&shown, IDC_TEXT_EDIT), VK_BACK);
+    D::Click(&shown, IDOK);
+  });
+  OnErrors([&](CDlg_PeriodErrors& dialog) {
+    D::ClickListItem(&dialog, IDC_PE_ERRORS, 0, 1);
+    D::Click(&dialog, IDC_PE_EDIT_ERROR);
+    EXPECT_EQ(dialog.m_Errors.GetItemCount(), 1);
+    EXPECT_EQ(dialog.m_Errors.GetItemText(0, 1), "вторая");
+    D::Click(&dialog, IDOK);
+  });
+  const std::vector<PeriodError> saved = Saved()[2].PARAM.ERR;
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].N, "вторая");
+}
+
+TEST_F(PeriodErrorsTest, AccrualAmountsReadUpToTheFirstSpace) {
+  const struct {
+    const char* typed;
+    double stored;
+  } cases[] = {{"2 500,7", 2}, {"2500,7", 2500.7}};
+  for (const auto& c : cases) {
+    _ACCRUAL_REC row;
+    row.M = "45000000";
+    Period().PARAM.OP = {row};
+    OnErrors([&](CDlg_PeriodErrors& dialog) {
+      D::ClickListItem(&dialog, IDC_PE_ACCRUALS, 0, 1);
+      D::Retype(&dialog, IDC_PE_FIRST_AMOUNT, c.typed);
+      D::Click(&dialog, IDOK);
+    });
+    const std::vector<_ACCRUAL_REC> saved = Saved()[2].PARAM.OP;
+    ASSERT_EQ(saved.size(), 1u) << c.typed;
+    EXPECT_DOUBLE_EQ(saved[0].VP, c.stored) << c.typed;
+  }
+}
+
+TEST_F(PeriodErrorsTest, RereadOfAMissingSourceFileNamesIt) {
+  const struct {
+    const char *first, *second;
+  } cases[] = {{"calc.xml", ""}, {"", "D:\\calc.xml"}};
+  const CString shown = "Файл не найден!\n\n" + _ex_data_patch + "005260000001\\calc.xml";
+  for (const auto& c : cases) {
+    Period().PARAM.LF = c.first;
+    Period().PARAM.LF1 = c.second;
+    boxes.texts.clear();
+    OnErrors([&](CDlg_PeriodErrors& dialog) {
+      D::Click(&dialog, IDC_PE_REREAD);
+      EXPECT_FALSE(dialog.m_bReread);
+      D::Click(&dialog, IDCANCEL);
+    });
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{shown.GetString()})) << c.first << c.second;
+  }
+}
+
+TEST_F(PeriodErrorsTest, EveryControlClickIsLogged) {
+  const std::string log =
+      program.file("base/Data/log/rvk_7_" + std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
+  driver.OnModal(IDD_PERIOD_ERRORS, [&](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Click(&page, IDC_RP_CONTROL);
+    host.user.rol = ROLE_ACCOUNTANT;  // refused, and still logged
+    D::Click(&page, IDC_RP_CONTROL);
+  });
+  const std::string lines = ReadBytes(log);
+  const std::string line = ";7;" + std::string(g_HostName) + ";32;005260000001\n";
+  size_t logged = 0;
+  for (size_t at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1)) ++logged;
+  EXPECT_EQ(logged, 2u);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Отсутствуют необходимые права."}));
 }
