@@ -165,7 +165,7 @@ TEST_F(PeriodsPageTest, LockAndUnlockAreSavedWithTheirHistory) {
     D::ClickListItem(&page, IDC_RP_LIST, 1, 1);
     boxes.answers = {IDYES};
     D::Click(&page, IDC_RP_LOCK);
-    const PeriodData& locked = Saved()[1];
+    const PeriodData locked = Saved()[1];
     EXPECT_EQ(locked._B, 1);
     EXPECT_EQ(locked._UID, 7);
     EXPECT_NE(locked._D, CTime(0));
