@@ -14,14 +14,14 @@ _OKTMO_REC Municipality(const char* name, const char* oktmo, const char* okato) 
   return rec;
 }
 
-_WSO_REC Landfill(uint16_t number, const char* name, const char* oktmo, const char* groro, int32_t spec) {
+_WSO_REC Landfill(uint16_t number, const char* name, const char* oktmo, const char* groro, int32_t specialised) {
   _WSO_REC rec;
   rec.use = 1;
   rec.subj = 52;
   rec.i = number;
   rec.n = name;
   rec.M = oktmo;
-  rec.razm_spec = spec;
+  rec.razm_spec = specialised;  // a specialised placement site
   _WSO_PLACE doc;
   doc.GN = groro;
   doc.PN = "479";
