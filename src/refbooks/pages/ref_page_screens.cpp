@@ -1,6 +1,6 @@
-// The screens of the air, water and storm-water pages: each on a tab, as the
-// reference-book window shows it, and the two pickers in the single-page host, over a
-// few example records that replace the tables while the pictures are taken.
+// The pictures of the air and water pickers in the single-page host, and the example
+// pollutant and storm-water books that these and the reference-book window's pictures
+// show, replacing the tables while the pictures are taken.
 
 #include <cstdlib>
 #include <string>
@@ -8,46 +8,17 @@
 #include "common/global_state.h"
 #include "model/discharge_block.h"
 #include "platform/sys/file_system.h"
-#include "platform/win/data_exchange.h"
-#include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/pages/ref_book_pages.h"
-#include "refbooks/pages/sprav_livn_dlg.h"
+#include "refbooks/pages/ref_page_screens.h"
 #include "refbooks/pages/sprav_voda_dlg.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "refbooks/storm_water_refs.h"
 #include "refbooks/water_pollutants.h"
-#include "ui/page_tab_ctrl.h"
 #include "ui/ref_book_host_dlg.h"
 
 namespace ref_page_screens {
-
-enum : UINT { IDD_PAGE_SCREEN = 9922 };
-
-const bool registered = RegisterDialogTemplate(DialogTemplate{
-    IDD_PAGE_SCREEN, "Vorun-СПРАВОЧНИК", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 505, 340,
-    "MS Sans Serif", 8, {{1074, "SysTabControl32", "", WS_TABSTOP, 2, 2, 501, 336}}});
-
-// One page on one tab.
-class TabScreen : public CDialog {
- public:
-  TabScreen(CChildPageDlg& page, const char* title) : CDialog(IDD_PAGE_SCREEN), page_(page), title_(title) {}
-  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1074, tabs_); }
-  BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    tabs_.AddPageTemplate("1", 0, IDD_EMPTY_PAGE);
-    page_.Create(page_.GetTemplateId(), this);
-    tabs_.AddPage(title_, 0, &page_);
-    tabs_.DeletePage(0);
-    return TRUE;
-  }
-
- private:
-  CPageTabCtrl tabs_;
-  CChildPageDlg& page_;
-  const char* title_;
-};
 
 PollutantRef Air(int32_t cod, const char* name, const char* formula, double pdv, double p16, int16_t c344) {
   PollutantRef r;
@@ -139,18 +110,6 @@ class ExampleBooks {
   std::string folder_;
 };
 
-template <class Page>
-void TakeTab(ScreenShot& shot, const char* title) {
-  ExampleBooks books;
-  Page page;
-  TabScreen window(page, title);
-  shot.TakeModal(window);
-}
-
-void TakeAirTab(ScreenShot& shot) { TakeTab<CSpravVozduhDlg>(shot, "Воздух"); }
-void TakeWaterTab(ScreenShot& shot) { TakeTab<CSpravVodaDlg>(shot, "Вода"); }
-void TakeStormTab(ScreenShot& shot) { TakeTab<CSpravLivnDlg>(shot, "Ливневка"); }
-
 void TakeAirPicker(ScreenShot& shot) {
   ExampleBooks books;
   RegisterRefBookPages();
@@ -181,8 +140,7 @@ void TakeWaterPicker(ScreenShot& shot) {
 
 }  // namespace ref_page_screens
 
-REGISTER_SCREEN("sprav_vozduh_tab", ref_page_screens::TakeAirTab);
+std::shared_ptr<void> HoldPollutantScreenBooks() { return std::make_shared<ref_page_screens::ExampleBooks>(); }
+
 REGISTER_SCREEN("sprav_vozduh_picker", ref_page_screens::TakeAirPicker);
-REGISTER_SCREEN("sprav_voda_tab", ref_page_screens::TakeWaterTab);
 REGISTER_SCREEN("sprav_voda_picker", ref_page_screens::TakeWaterPicker);
-REGISTER_SCREEN("sprav_livn_tab", ref_page_screens::TakeStormTab);

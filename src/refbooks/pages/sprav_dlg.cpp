@@ -81,10 +81,11 @@ BOOL CSpravDlg::OnInitDialog() {
   m_pages.clear();
   for (const SpravTab& tab : SpravTabs()) {
     std::unique_ptr<CChildPageDlg> page = tab.make ? tab.make(nullptr) : nullptr;
-    // A page not there yet keeps its tab with an empty page.
-    if (!page) page = std::make_unique<CChildPageDlg>();
+    // A page not there yet keeps its tab with an empty page, its buttons hidden.
+    const bool placeholder = !page;
+    if (placeholder) page = std::make_unique<CChildPageDlg>();
     if (!page->Create(page->GetTemplateId() ? page->GetTemplateId() : UINT(IDD_EMPTY_PAGE), this)) continue;
-    if (!tab.make) {
+    if (placeholder) {
       for (CWnd* child : page->Children()) child->ShowWindow(SW_HIDE);
     }
     m_tabs.AddPage(tab.title, static_cast<DWORD>(m_nTabs), page.get());

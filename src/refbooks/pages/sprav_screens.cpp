@@ -7,7 +7,9 @@
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
 #include "refbooks/oktmo_spr.h"
+#include "refbooks/pages/facility_screen_data.h"
 #include "refbooks/pages/ref_book_pages.h"
+#include "refbooks/pages/ref_page_screens.h"
 #include "refbooks/pages/sprav_dlg.h"
 #include "refbooks/pages/sprav_okato_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
@@ -85,7 +87,9 @@ void FillExampleBooks() {
 }
 
 void TakeSpravTabs(ScreenShot& shot) {
+  const std::shared_ptr<void> pollutants = HoldPollutantScreenBooks();
   FillExampleBooks();
+  FillFacilityScreenData();
   for (size_t i = 0; i < SpravTabs().size(); ++i) {
     CSpravDlg window;
     shot.TakeModal(window, [i](CDialog& dialog) { static_cast<CSpravDlg&>(dialog).m_tabs.SelectPage(static_cast<int>(i)); });
