@@ -55,6 +55,16 @@ class WorkspaceHost {
   // user did not apply it).
   virtual bool ImportCalculation(const CString& path, std::vector<EnterpriseData>& set) = 0;
   virtual bool RunImport(std::vector<EnterpriseData>& set, std::vector<EnterpriseFile>& applied) = 0;
+
+  // The stationary-source inventory window over the site's inventory (opened from the
+  // stationary page, or from the card with `from_card`): it edits a copy and writes it
+  // back into `site.INV` only when the user kept changes. Gives the window's result
+  // (3000: "Расчет платы"); 0 where no window is installed.
+  virtual int OpenAirInventory(EnterpriseData& site, bool from_card) {
+    (void)site;
+    (void)from_card;
+    return 0;
+  }
 };
 
 // The host of the workspace; null until the main window installs one.
