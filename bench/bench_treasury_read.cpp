@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/global_state.h"
 #include "payments/treasury/bd_data.h"
 #include "platform/sys/file_system.h"
 
@@ -27,15 +28,19 @@ const std::string& BdFile() {
 }
 
 void BM_ReadWholeFile(benchmark::State& state) {
+  const std::string& file = BdFile();
   std::string bytes;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(BdFile().c_str(), bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(file.c_str(), bytes));
 }
 BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndConvertBd(benchmark::State& state) {
+  // The payment periods are read from the purposes through the shipped stuff.xml.
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  const std::string& file = BdFile();
   for (auto _ : state) {
     _BD_DATA data;
-    data.ReadTreasuryBdFile(BdFile().c_str(), 0);
+    data.ReadTreasuryBdFile(file.c_str(), 0);
     data.ConvertBdToPayments(nullptr, "", 0, CTime());
     benchmark::DoNotOptimize(data.ORG_v.size());
   }

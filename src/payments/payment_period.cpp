@@ -3,6 +3,7 @@
 // first 25 days of January, April, July or October counts for the quarter just ended.
 
 #include <cstdlib>
+#include <string>
 
 #include "common/period_dates.h"
 #include "common/xml_value.h"
@@ -26,15 +27,19 @@ CTime Deadline(int year, int quarter) {
 }
 
 // The first year from kFirstYearNamed to the current year whose number the text
-// holds; 0 when it names none.
+// holds; 0 when it names none. The smallest such year among the text's four-digit
+// runs, found in one pass.
 int FirstYearNamed(const CString& text) {
   const int thisYear = CTime::GetCurrentTime().GetYear();
-  for (int y = kFirstYearNamed; y <= thisYear; ++y) {
-    CString year;
-    year.Format("%d", y);
-    if (text.Find(year) >= 0) return y;
+  const std::string& s = text.str();
+  int first = 0;
+  for (size_t i = 0; i + 4 <= s.size(); ++i) {
+    int value = 0;
+    size_t d = 0;
+    while (d < 4 && s[i + d] >= '0' && s[i + d] <= '9') value = value * 10 + (s[i + d++] - '0');
+    if (d == 4 && value >= kFirstYearNamed && value <= thisYear && (first == 0 || value < first)) first = value;
   }
-  return 0;
+  return first;
 }
 
 // The date a clarification of an unidentified payment gives at the end of its
@@ -106,19 +111,12 @@ bool PaymentRecord::FillPeriod() {
   CString purpose = OS;
   purpose.MakeLower();
   purpose.Remove(' ');
-  const int thisYear = CTime::GetCurrentTime().GetYear();
-  if (thisYear <= 2006) return false;
-  for (int y = 2007; y <= thisYear; ++y) {
-    CString year;
-    year.Format("%d", y);
-    for (const CodeName& pattern : g_StuffReference.per) {
-      CString text = pattern.n;
-      text.Replace("_y", year);
-      if (text.GetLength() >= 4 && purpose.Find(text) >= 0) {
-        KV = pattern.k;
-        YR = static_cast<int16_t>(y);
-        return true;
-      }
+  if (CTime::GetCurrentTime().GetYear() <= 2006) return false;
+  for (const StuffReference::PeriodText& period : g_StuffReference.PeriodTexts()) {
+    if (period.text.GetLength() >= 4 && purpose.Find(period.text) >= 0) {
+      KV = period.quarter;
+      YR = period.year;
+      return true;
     }
   }
   if (const int named = FirstYearNamed(purpose)) {

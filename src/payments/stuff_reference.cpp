@@ -5,6 +5,7 @@
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "platform/sys/ctime.h"
 #include "platform/ui_services.h"
 
 StuffReference g_StuffReference;
@@ -37,6 +38,7 @@ void StuffReference::LoadStuffReference() {
   using namespace stuff_reference;
   if (!per.empty() && !kbk.empty()) return;
   per.clear();
+  per_texts_year_ = 0;
   kbk.clear();
   mvdkbk.clear();
   rpn_str.clear();
@@ -76,6 +78,23 @@ CodeName StuffReference::FindStuffKbk(CString code) {
   if (const CodeName* entry = FindCode(kbk, code)) return *entry;
   if (const CodeName* entry = FindCode(mvdkbk, code)) return *entry;
   return CodeName();
+}
+
+const std::vector<StuffReference::PeriodText>& StuffReference::PeriodTexts() {
+  const int thisYear = CTime::GetCurrentTime().GetYear();
+  if (per_texts_year_ == thisYear) return per_texts_;
+  per_texts_.clear();
+  for (int y = 2007; y <= thisYear; ++y) {
+    CString year;
+    year.Format("%d", y);
+    for (const CodeName& pattern : per) {
+      CString text = pattern.n;
+      text.Replace("_y", year);
+      per_texts_.push_back(PeriodText{text, static_cast<int16_t>(y), pattern.k});
+    }
+  }
+  per_texts_year_ = thisYear;
+  return per_texts_;
 }
 
 CString StuffReference::FindStuffRpnText(int16_t number) const {

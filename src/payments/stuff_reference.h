@@ -30,10 +30,25 @@ class StuffReference {
   // The text of the first rpn_str entry of that number, or "-"; loads nothing.
   CString FindStuffRpnText(int16_t number) const;
 
+  // A per template with "_y" replaced by a year.
+  struct PeriodText {
+    CString text;
+    int16_t year = 0;
+    int16_t quarter = 0;
+  };
+  // The per templates for every year from 2007 to the current one, years outer and
+  // templates inner. Made once per load and year: the payment import asks for them
+  // on every document.
+  const std::vector<PeriodText>& PeriodTexts();
+
   std::vector<CodeName> per;
   std::vector<CodeName> kbk;
   std::vector<CodeName> mvdkbk;
   std::vector<CodeName> rpn_str;
+
+ private:
+  std::vector<PeriodText> per_texts_;
+  int per_texts_year_ = 0;  // the current year they were made for, 0 when not made
 };
 
 // The program's instance, filled on first use and kept to the end of the run.
