@@ -281,3 +281,105 @@ TEST_F(TreasuryWriter, FileReadsBackAndIsNeverReplaced) {
   EXPECT_EQ(back.UFPP_v[0].s[8], "7701234567");
   EXPECT_EQ(back.UFPP_N_v[1].s[3], "");  // equal to the paid INN
 }
+
+// Two notices against a file written by hand from the file layout: one refined within
+// administrator 048, one within administrator 100 (which keeps its request).
+TEST_F(TreasuryWriter, TwoNoticesMatchTheHandWrittenFile) {
+  _PODRINFO.ubp_name = "Управление Росприроднадзора";
+  _PODRINFO.gadb_name = "Федеральная служба";
+  _PODRINFO.gadb_kod = "048";
+  _PODRINFO.okpo_fo = "00083262";
+  _PODRINFO.ubp_ruk_dol = "Руководитель";
+  _PODRINFO.ubp_ruk = "Иванов И.И.";
+  _PODRINFO.ubp_isp_dol = "Специалист";
+  _PODRINFO.ubp_isp = "Петрова А.А.";
+  _PODRINFO.ubp_isp_tel = "84951234567";
+
+  PaymentRecord a;
+  a.plat_inn = "007701234567";
+  a.K = "770101001";
+  a.GUID_FK = "A1B2";
+  a.NU = "3";
+  a.DU = Midnight(2021, 3, 5);
+  a.NZ = "Z1";
+  a.DZ = Midnight(2021, 3, 1);
+  a.N = "ООО Вектор";
+  a.PU = Midnight(2021, 3, 6);
+  a.GUID = "G-1";
+  a.PN = 17;
+  a.T = Midnight(2021, 2, 10);
+  a.NP = "ООО Вектор";
+  a.IP = "7701234567";
+  a.KP = "770101001";
+  a.M = "45000000";
+  a.KB = "04811201010016000120";
+  a.DP = 1234.5;
+  a.NOTE_UF = "примечание";
+  a.U_NP = "ООО Вектор";
+  a.U_IP = "7701234567";
+  a.U_KP = "770101002";
+  a.U_M = "45380000123";
+  a.U_KB = "04811201041016000120";
+  a.U_DP = 1234.5;
+  a.BS = "40101810045250010041";
+
+  PaymentRecord b;
+  b.plat_inn = "012345678901";
+  b.I_ = "50_12345678";
+  b.K_ = "50120_1001";
+  b.GUID_FK = "C3D4";
+  b.NU = "4";
+  b.DU = Midnight(2021, 3, 5);
+  b.NZ = "Z2";
+  b.DZ = Midnight(2021, 3, 2);
+  b.N = "ИП Смирнов";
+  b.PU = Midnight(2021, 3, 6);
+  b.GUID = "G-2";
+  b.PN = 5;
+  b.T = Midnight(2021, 2, 11);
+  b.NP = "ИП Смирнов";
+  b.IP = "12345678";
+  b.M = "45000000";
+  b.KB = "10011201010016000120";
+  b.DP = 500;
+  b.U_NP = "ИП Смирнов А.";
+  b.U_IP = "012345678901";
+  b.U_M = "45000000";
+  b.U_KB = "10011201020016000120";
+  b.U_DP = 450.25;
+  b.BS = "40101810000000010001";
+
+  _UF_EXPORT ex;
+  ASSERT_TRUE(ex.InitHeader());
+  ex.AddPayment(a);
+  ex.AddPayment(b);
+  TempDir dir;
+  const std::string path = dir.file("40012511.uf3");
+  ASSERT_TRUE(ex.WriteFile(path.c_str()));
+  EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("treasury/notice_two_payments.uf3")));
+
+  _UF_DATA back;
+  MessageRecorder messages;
+  ASSERT_TRUE(back.ReadTreasuryUfFile(path.c_str(), 0));
+  ASSERT_EQ(back.UF_v.size(), 2u);
+  ASSERT_EQ(back.UFPP_v.size(), 2u);
+  ASSERT_EQ(back.UFPP_N_v.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const _UF_NOTICE& sent = ex.notices[i];
+    for (int slot = 2; slot <= 35; ++slot)
+      if (slot != 4) {
+        EXPECT_EQ(back.UF_v[i].Field(slot), sent.uf.Field(slot)) << "UF " << i << " slot " << slot;
+      }
+    for (int slot = 1; slot <= 18; ++slot)
+      if (slot != 2) {
+        EXPECT_EQ(back.UFPP_v[i].Field(slot), sent.pp.Field(slot)) << "UFPP " << i << " slot " << slot;
+      }
+    for (int slot = 1; slot <= 12; ++slot)
+      EXPECT_EQ(back.UFPP_N_v[i].Field(slot), sent.ppn.Field(slot)) << "UFPP_N " << i << " slot " << slot;
+  }
+
+  _UF_EXPORT empty;
+  ASSERT_TRUE(empty.InitHeader());
+  const std::string header = empty.FileText();
+  EXPECT_EQ(header.substr(header.size() - 10), "SECURE|0||");
+}
