@@ -218,14 +218,12 @@ TEST(TreasuryReader, ArchivesOfTheWrongShapeAreRefused) {
   EXPECT_EQ(data.file_date.GetTime(), 0);
 }
 
+// The form files in the fixtures hold one line per form, values "v1", "v2" ... by
+// position.
 TEST(TreasuryForms, UfByFieldCount) {
-  TempDir dir;
-  std::string body;
-  for (int values : {35, 34, 33}) body += TreasuryLine("UF", values) + "\r\n";
-  WriteBytes(dir.file("f.uf1"), kHeader + body);
   _UF_DATA data;
   MessageRecorder messages;
-  ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("f.uf1").c_str(), 0));
+  ASSERT_TRUE(data.ReadTreasuryUfFile(FixturePath("treasury/forms.uf1").c_str(), 0));
   ASSERT_EQ(data.UF_v.size(), 3u);
   // 37 fields: all slots; 36: no slot 4; 35: no slots 4 and 12.
   EXPECT_EQ(data.UF_v[0].s[4], "v4");
@@ -238,17 +236,12 @@ TEST(TreasuryForms, UfByFieldCount) {
   EXPECT_EQ(data.UF_v[2].s[20], "v18");
 }
 
+// BDPD of 51, 50, 49, 43, 48 and 42 fields, a BDPL of 46 (values "p1" ..., member 13
+// empty) and one of 45.
 TEST(TreasuryForms, BdpdAndBdplByFieldCount) {
-  TempDir dir;
-  std::string body;
-  for (int values : {49, 48, 47, 41, 46, 40}) body += TreasuryLine("BDPD", values) + "\r\n";
-  std::string bdpl46 = "BDPL|";
-  for (int i = 1; i <= 44; ++i) bdpl46 += (i == 13 ? std::string() : "p" + std::to_string(i)) + "|";
-  body += bdpl46 + "\r\n" + TreasuryLine("BDPL", 43) + "\r\n";
-  WriteBytes(dir.file("f.bd1"), kHeader + body);
   _BD_DATA data;
   MessageRecorder messages;
-  ASSERT_TRUE(data.ReadTreasuryBdFile(dir.file("f.bd1").c_str(), 0));
+  ASSERT_TRUE(data.ReadTreasuryBdFile(FixturePath("treasury/forms.bd1").c_str(), 0));
   ASSERT_EQ(data.BD_v.size(), 8u);
   struct Row {
     const char* s1;
@@ -284,16 +277,11 @@ TEST(TreasuryForms, BdpdAndBdplByFieldCount) {
   EXPECT_EQ(data.BD_v[7].s[11], "v14");
 }
 
+// СУФД: ZF of 33, 34, 35 fields, ZF_PP of 41, 44, 45, ZF_PL of 46 and 45.
 TEST(TreasuryForms, RequestsByLayoutAndFieldCount) {
-  TempDir dir;
-  const std::string body = TreasuryLine("ZF", 31) + "\r\n" + TreasuryLine("ZF", 32) + "\r\n" +
-                           TreasuryLine("ZF", 33) + "\r\n" + TreasuryLine("ZF_PP", 39) + "\r\n" +
-                           TreasuryLine("ZF_PP", 42) + "\r\n" + TreasuryLine("ZF_PP", 43) + "\r\n" +
-                           TreasuryLine("ZF_PL", 44) + "\r\n" + TreasuryLine("ZF_PL", 43) + "\r\n";
-  WriteBytes(dir.file("s.zf1"), "FK|a|СУФД|c|\r\nX|\r\n" + body);
   _ZF_DATA sufd;
   MessageRecorder messages;
-  ASSERT_TRUE(sufd.ReadTreasuryZfFile(dir.file("s.zf1").c_str()));
+  ASSERT_TRUE(sufd.ReadTreasuryZfFile(FixturePath("treasury/forms_sufd.zf1").c_str()));
   EXPECT_EQ(sufd.sender_system, "суфд");
   ASSERT_EQ(sufd.ZF_v.size(), 3u);
   EXPECT_EQ(sufd.ZF_v[0].s[32], "");   // 33 fields
@@ -309,10 +297,8 @@ TEST(TreasuryForms, RequestsByLayoutAndFieldCount) {
   EXPECT_TRUE(messages.texts.empty());
 
   // СЭД in capitals selects the СЭД layout; its ZF_PL lines are passed over.
-  WriteBytes(dir.file("e.zf1"), "FK|a|СЭД|c|\r\nX|\r\n" + TreasuryLine("ZF", 30) + "\r\n" +
-                                    TreasuryLine("ZF_PP", 40) + "\r\n" + TreasuryLine("ZF_PL", 44) + "\r\n");
   _ZF_DATA sed;
-  ASSERT_TRUE(sed.ReadTreasuryZfFile(dir.file("e.zf1").c_str()));
+  ASSERT_TRUE(sed.ReadTreasuryZfFile(FixturePath("treasury/forms_sed.zf1").c_str()));
   ASSERT_EQ(sed.ZF_v.size(), 1u);
   EXPECT_EQ(sed.ZF_v[0].s[12], "");
   EXPECT_EQ(sed.ZF_v[0].s[15], "v14");  // payer's KPP
