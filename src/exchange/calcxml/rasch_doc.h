@@ -21,6 +21,7 @@ struct _RASCH_HEADER {
 
   void clear() { *this = _RASCH_HEADER(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 struct _RASCH_KEZ {
@@ -29,6 +30,7 @@ struct _RASCH_KEZ {
 
   void clear() { *this = _RASCH_KEZ(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 struct _RASCH_OBJ {
@@ -43,6 +45,7 @@ struct _RASCH_OBJ {
 
   void clear() { *this = _RASCH_OBJ(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 // The payer.
@@ -67,6 +70,9 @@ struct _RASCH_PPOLZ {
   void clear() { *this = _RASCH_PPOLZ(); }
   // False, after "Отсутствуют узлы OBJ!!", when there is no object.
   bool write(pugi::xml_node parent);
+  // False without PPOLZ or its KEZ; the objects are read in file order and their sums
+  // added to the totals.
+  bool read(pugi::xml_node parent);
 };
 
 // The title of the calculation.
@@ -79,6 +85,8 @@ struct _RASCH_TL {
 
   void clear() { *this = _RASCH_TL(); }
   bool write(pugi::xml_node parent);
+  // A quarter 0 of 2016 or later reads as 5 (the whole year).
+  bool read(pugi::xml_node parent);
 };
 
 struct _RASCH_DOC {
@@ -96,4 +104,9 @@ struct _RASCH_DOC {
   // message, for an empty path or a payer without objects (no file is written then),
   // and false without one when the file cannot be written.
   bool save();
+  // Reads the file at filePath (any encoding the parser detects; texts kept as bytes).
+  // False, without a message, when it cannot be parsed, its root is not RASCH (in any
+  // case) or it lacks HEADER, TL, PPOLZ or KEZ; the path is remembered once the root
+  // is found.
+  bool load(const CString& filePath);
 };

@@ -19,6 +19,8 @@ struct _RASCH_SUML {
 
   void clear() { *this = _RASCH_SUML(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads the first child of that name; false when there is none.
+  bool read(pugi::xml_node parent);
 };
 
 // An air pollutant.
@@ -34,6 +36,8 @@ struct _RASCH_SATM_VESH {
 
   void clear() { *this = _RASCH_SATM_VESH(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_SATM_RAZR {
@@ -46,6 +50,8 @@ struct _RASCH_SATM_RAZR {
 
   void clear() { *this = _RASCH_SATM_RAZR(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_SATM {
@@ -55,6 +61,7 @@ struct _RASCH_SATM {
 
   void clear() { *this = _RASCH_SATM(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 // A fuel of the mobile sources.
@@ -67,6 +74,8 @@ struct _RASCH_TOPL_VESH {
 
   void clear() { *this = _RASCH_TOPL_VESH(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_TOPL {
@@ -76,6 +85,7 @@ struct _RASCH_TOPL {
 
   void clear() { *this = _RASCH_TOPL(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 // A water pollutant. NV is read only.
@@ -91,6 +101,8 @@ struct _RASCH_VODA_VESH {
 
   void clear() { *this = _RASCH_VODA_VESH(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_VODA_RAZR {
@@ -103,6 +115,8 @@ struct _RASCH_VODA_RAZR {
 
   void clear() { *this = _RASCH_VODA_RAZR(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_VODA {
@@ -112,6 +126,7 @@ struct _RASCH_VODA {
 
   void clear() { *this = _RASCH_VODA(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 // A waste row. OBJ_POLIG_OKATO is read only.
@@ -128,6 +143,8 @@ struct _RASCH_POCH_VESH {
 
   void clear() { *this = _RASCH_POCH_VESH(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_POCH_RAZR {
@@ -140,6 +157,8 @@ struct _RASCH_POCH_RAZR {
 
   void clear() { *this = _RASCH_POCH_RAZR(); }
   void write(pugi::xml_node parent);
+  // Clears the record and reads it from its own element (a repeated element).
+  void read(pugi::xml_node element);
 };
 
 struct _RASCH_POCH {
@@ -149,6 +168,7 @@ struct _RASCH_POCH {
 
   void clear() { *this = _RASCH_POCH(); }
   void write(pugi::xml_node parent);
+  bool read(pugi::xml_node parent);
 };
 
 // Storm-water figures: read from a file, never written.
@@ -157,4 +177,5 @@ struct _RASCH_LIVN0 {
   pugi::xml_node node;
 
   void clear() { *this = _RASCH_LIVN0(); }
+  bool read(pugi::xml_node parent);
 };
