@@ -1,0 +1,116 @@
+#pragma once
+// _VORUN_XML_EXPORT: the exchange data set every export and import works on. Its items
+// are enterprise files (imported ones in zERA_v, the base's own of the same INNs in
+// baseOBJ_v), beside waste-norm stores, payer files, contract files and the
+// subdivision record of an exchange file. It owns its lists; a copy is deep.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "contracts/data/dog_list.h"
+#include "model/enterprise_file.h"
+#include "norms/norm_store.h"
+#include "payments/c_org.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+#include "refbooks/podr_info.h"
+
+class CalcSession;
+
+// An item: an enterprise file record as the exchange holds it.
+using _ZERA_ITEM = EnterpriseFile;
+
+// Where an item came from (EnterpriseData::srcKind); any other value reads as "--".
+enum ExchangeSourceKind : int32_t {
+  kSourceOwnXml = 1,    // "vXML %ld": an OBJ element, of an exchange file or the base
+  kSourceCalcXml = 2,   // "zrXML": the payment-calculation XML
+  kSourceWorkbook = 3,  // "Excel": a calculation workbook
+  kSourcePacket = 4,    // "mXML": the declaration packet
+  kSourceLk21 = 5,      // "LK21": the personal-account response
+};
+
+struct _VORUN_XML_EXPORT {
+  CString V;    // version of the last exchange file read
+  CString INN;  // of a per-enterprise set made by SplitByINN
+  CString YN;   // its organisation name
+  uint8_t expOBJ_all = 0, expOBJ_sel = 0, expOBJ_need = 0;
+  uint16_t Y1 = 0, K1 = 0, Y2 = 0, K2 = 0;  // period range; quarter 5 or more: the year
+  CTime dtChanged;                          // not 0: only periods whose DI is not earlier
+  uint8_t expDOG = 0, expNORM = 0, expTORG = 0, expFPL = 0, expFPL_pay = 0;
+  int32_t dogID = -1;  // contract filter of the export: -1 every contract
+  std::vector<_ZERA_ITEM> zERA_v;
+  std::vector<_NORM_STORE> NORM_v;
+  std::vector<C_org> FPL_v;
+  std::vector<_ZERA_ITEM> baseOBJ_v;
+  std::vector<_DOG_LIST> DOG_v;
+  PodrInfo PODR;
+  // Checks of an imported calculation: [1] KBK errors, [2] territorial body errors.
+  uint8_t chk[13] = {};
+  CalcSession* pCalc = nullptr;  // the office spreadsheet of the workbook reader
+
+  _VORUN_XML_EXPORT() { _clear(); }
+
+  // Empties texts, options and lists and sets every check; dogID and pCalc stay.
+  void _clear();
+
+  // Reads the file into the lists by its kind (the extension, or an XML file's root
+  // name, compared ignoring case); the allow flags choose the kinds taken, a "response"
+  // is always taken. Unless quiet a wait window says "Импорт данных" meanwhile. Files
+  // of no known kind, or of a kind without a reader, are ignored.
+  void _import(CString path, int allowXls, int allowExp, int allowRasch, int allowPtk, bool quiet);
+
+  // Every data file of the INN into zERA_v (objects) and its contract file into DOG_v
+  // (contracts), setting the export options; payers the caller adds. Always true.
+  bool _loadINN(CString inn, bool objects, bool contracts, bool payers);
+  // baseOBJ_v anew: every data file of each INN among the items, once per file.
+  void _loadBase();
+
+  // Automatic matching of item pos by the rule of its source kind: 1 when it was
+  // linked to a base record or made a new file, else 0.
+  int _sinhrOBJ(int pos, int byId);
+  // Links item importPos with base record basePos by hand; 0 for a bad index.
+  int _linkOBJ(int importPos, int basePos);
+  // Marks the periods of a linked item that are to be taken; their number.
+  int _markPeriods(int pos, int onlyNew);
+  // Items found to bring nothing new are taken after all when their identifiers differ.
+  void _checkIDs();
+  // Removes the link of item pos, or of everything when pos is negative.
+  void _ClearSinhrOBJ(int pos);
+
+  // The matching rules of the source kinds.
+  int _sinhr_zERA(int pos, int byId);
+  int _sinhr_krXML(int pos, int byId);
+  int _sinhr_mXML(int pos, int byId);
+  int _sinhr_LK21(int pos, int byId);
+
+ private:
+  bool link(int pos, int base);
+  bool make_new(int pos, int32_t number);
+  int32_t next_number(const CString& inn, bool withBase) const;
+  bool has_free_base(const CString& inn) const;
+  void check_sums(EnterpriseData& item);
+  void take_period(PeriodData& period);
+};
+
+// Spreads the source's items into one data set per INN among the groups (new groups
+// appended); the source's items are consumed.
+void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& source);
+
+// The readers the dispatcher hands a file to, by kind. Each is installed by the part of
+// the program that reads that kind; an XML reader gets the document's root element.
+enum class ExchangeFileKind { Workbook, OwnXml, CalcXml, Packet, Lk21 };
+using ExchangeFileReader = void (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path);
+void SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);
+
+// The wait window of an import, installed by the window layer's side of the program.
+class ImportWaitWindow {
+ public:
+  virtual ~ImportWaitWindow() = default;
+  virtual void Show(const char* text) = 0;
+  virtual void Close() = 0;
+};
+using ImportWaitWindowMaker = std::unique_ptr<ImportWaitWindow> (*)();
+void SetImportWaitWindowMaker(ImportWaitWindowMaker maker);
