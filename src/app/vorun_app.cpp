@@ -1,5 +1,6 @@
 #include "app/vorun_app.h"
 
+#include "app/import_wait_window.h"
 #include "app/main_commands.h"
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
@@ -38,6 +39,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
   InstallWorkspaceHost();
+  InstallImportWaitWindow();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

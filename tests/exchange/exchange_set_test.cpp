@@ -40,18 +40,19 @@ class ImportDispatch : public ::testing::Test {
   void SetUp() override {
     g_calls.clear();
     g_shown = g_closed = 0;
-    SetExchangeFileReader(ExchangeFileKind::OwnXml, RecordOwn);
-    SetExchangeFileReader(ExchangeFileKind::CalcXml, RecordCalc);
-    SetExchangeFileReader(ExchangeFileKind::Lk21, RecordLk);
-    SetExchangeFileReader(ExchangeFileKind::Workbook, RecordBook);
+    const std::pair<ExchangeFileKind, ExchangeFileReader> readers[] = {
+        {ExchangeFileKind::OwnXml, RecordOwn},
+        {ExchangeFileKind::CalcXml, RecordCalc},
+        {ExchangeFileKind::Lk21, RecordLk},
+        {ExchangeFileKind::Workbook, RecordBook}};
+    for (const auto& [kind, reader] : readers) saved_.emplace_back(kind, SetExchangeFileReader(kind, reader));
     SetImportWaitWindowMaker(MakeCountingWait);
   }
   void TearDown() override {
-    for (auto kind : {ExchangeFileKind::OwnXml, ExchangeFileKind::CalcXml, ExchangeFileKind::Lk21,
-                      ExchangeFileKind::Workbook})
-      SetExchangeFileReader(kind, nullptr);
+    for (const auto& [kind, reader] : saved_) SetExchangeFileReader(kind, reader);
     SetImportWaitWindowMaker(nullptr);
   }
+  std::vector<std::pair<ExchangeFileKind, ExchangeFileReader>> saved_;
   TempDir dir;
 };
 

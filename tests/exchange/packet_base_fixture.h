@@ -12,6 +12,7 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/legal_forms.h"
+#include "contracts/data/contract_types.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/coef_ref.h"
@@ -54,6 +55,8 @@ class PacketBaseTest : public testing::Test {
     LoadFkko();
     LoadKoef();
     LoadTopl();
+    // The legal forms as the test gives them, not from a contract types file.
+    SetContractTypesLoader(nullptr);
     g_LegalForms = {{1, "Общество с ограниченной ответственностью", "ООО"}};
     p_DebugDlg = &trace_;
   }
@@ -61,6 +64,7 @@ class PacketBaseTest : public testing::Test {
     p_DebugDlg = nullptr;
     ClearBooks();
     g_LegalForms = savedForms_;
+    SetContractTypesLoader(LoadContractTypes);
     _sprav_patch = saved_[0];
     _base_patch = saved_[1];
     _pl_fact_patch = saved_[2];

@@ -11,7 +11,10 @@
 
 namespace exchange_import {
 
-ExchangeFileReader g_readers[5] = {};
+void ReadOwnFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path) { set._importEXP(root, path); }
+
+// By ExchangeFileKind: workbook, own file, calculation XML, packet, response.
+ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, nullptr, nullptr, nullptr};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
 ExchangeFileReader ReaderOf(ExchangeFileKind kind) { return g_readers[static_cast<int>(kind)]; }
@@ -45,8 +48,11 @@ void ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowExp, int 
 
 }  // namespace exchange_import
 
-void SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader) {
-  exchange_import::g_readers[static_cast<int>(kind)] = reader;
+ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader) {
+  ExchangeFileReader& slot = exchange_import::g_readers[static_cast<int>(kind)];
+  const ExchangeFileReader previous = slot;
+  slot = reader;
+  return previous;
 }
 
 void SetImportWaitWindowMaker(ImportWaitWindowMaker maker) { exchange_import::g_waitMaker = maker; }

@@ -62,6 +62,15 @@ struct _VORUN_XML_EXPORT {
   // of no known kind, or of a kind without a reader, are ignored.
   void _import(CString path, int allowXls, int allowExp, int allowRasch, int allowPtk, bool quiet);
 
+  // Writes the own exchange file (root EXP_VORUN) of the blocks whose options are set
+  // into "Xml_rep\\" of the data folder, named `name` or, when empty, by the time and
+  // the subdivision. Items without complete identifiers get them, saved to their data
+  // file first. False, silently, when the file could not be written; else true, after
+  // the final message unless quiet.
+  bool _export(CString name, bool quiet);
+  // Appends the blocks of an exchange file's root to the lists; false for no root.
+  bool _importEXP(pugi::xml_node root, CString path);
+
   // Every data file of the INN into zERA_v (objects) and its contract file into DOG_v
   // (contracts), setting the export options; payers the caller adds. Always true.
   bool _loadINN(CString inn, bool objects, bool contracts, bool payers);
@@ -93,6 +102,8 @@ struct _VORUN_XML_EXPORT {
   bool has_free_base(const CString& inn) const;
   void check_sums(EnterpriseData& item);
   void take_period(PeriodData& period);
+  bool prepare_export(_ZERA_ITEM& item, int& complete, int& given);
+  bool has_period_to_export(EnterpriseData& obj) const;
 };
 
 // Spreads the source's items into one data set per INN among the groups (new groups
@@ -103,7 +114,9 @@ void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& sourc
 // the program that reads that kind; an XML reader gets the document's root element.
 enum class ExchangeFileKind { Workbook, OwnXml, CalcXml, Packet, Lk21 };
 using ExchangeFileReader = void (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path);
-void SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);
+// Installs a reader and gives the one it replaces. The own exchange file's is there from
+// the start.
+ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);
 
 // The wait window of an import, installed by the window layer's side of the program.
 class ImportWaitWindow {

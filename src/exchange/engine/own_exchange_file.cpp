@@ -1,0 +1,147 @@
+// The own exchange file: root EXP_VORUN with the subdivision record and the blocks of
+// enterprises (BLOC_OBJ), payer files (BLOC_FPL), the empty BLOC_TORG, contract files
+// (BLOC_DOG) and waste-norm stores (BLOC_NORM). What stands inside a block is written
+// and read by the record's own element writer and reader.
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "exchange/engine/vorun_xml_export.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace own_exchange_file {
+
+// The first day of the quarter's first month; December for quarter 5 and above.
+CTime QuarterStart(int year, int quarter) {
+  const int month = quarter >= 5 ? 12 : 3 * quarter - 2;
+  return CTime(year, month, 1, 0, 0, 0);
+}
+
+// The subdivision's name (its user's when it has none) without the characters that
+// cannot stand in a file name.
+CString SubdivisionText() {
+  CString text = _PODRINFO.name.IsEmpty() ? _PODRINFO.user : _PODRINFO.name;
+  for (const char c : {' ', '"', '\'', '\\', '/', '*', '+', '.'}) text.Remove(c);
+  return text;
+}
+
+CString ExportPath(const CString& name) {
+  CString path;
+  if (!name.IsEmpty()) {
+    path.Format("%sXml_rep\\%s.xml", _base_patch.GetString(), name.GetString());
+  } else {
+    path.Format("%sXml_rep\\exp_%s_%s.xml", _base_patch.GetString(),
+                CTime::GetCurrentTime().Format("%Y%m%d_%H%M%S").GetString(), SubdivisionText().GetString());
+  }
+  return path;
+}
+
+}  // namespace own_exchange_file
+
+// Complete identifiers count in `complete`; an item that received new ones is saved
+// first, so that the base keeps what leaves in the file, and counts in `given`. An item
+// whose file cannot be saved is not exported (its identifiers would be unknown to the
+// base).
+bool _VORUN_XML_EXPORT::prepare_export(_ZERA_ITEM& item, int& complete, int& given) {
+  if (!item.OBJ.make_IDs()) {
+    ++complete;
+    return true;
+  }
+  if (!item.SaveEnterpriseFile()) return false;
+  ++given;
+  return true;
+}
+
+// Whether a period lies in the export's limit: the period range, or changed since
+// dtChanged. A period without a quarter becomes a year period on the way.
+bool _VORUN_XML_EXPORT::has_period_to_export(EnterpriseData& obj) const {
+  using own_exchange_file::QuarterStart;
+  const bool byRange = dtChanged.GetTime() == 0;
+  const CTime from = QuarterStart(Y1, K1);
+  const CTime to = QuarterStart(Y2, K2);
+  for (PeriodData& period : obj.OTP_v) {
+    if (!byRange) {
+      if (period.DI >= dtChanged) return true;
+      continue;
+    }
+    if (period.K < 1) period.K = 5;
+    const CTime start = QuarterStart(period.Y, period.K);
+    if (start >= from && start <= to) return true;
+  }
+  return false;
+}
+
+bool _VORUN_XML_EXPORT::_export(CString name, bool quiet) {
+  using namespace own_exchange_file;
+  CreateFolder(_base_patch + "Xml_rep\\");
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("EXP_VORUN");
+  XmlAddAttr(root, "V", g_VersionText);
+  _PODRINFO.WriteXml(root);
+  int complete = 0;
+  int given = 0;
+  if (expOBJ_all || expOBJ_sel) {
+    pugi::xml_node block = root.append_child("BLOC_OBJ");
+    for (_ZERA_ITEM& item : zERA_v) {
+      if (expOBJ_all) {
+        if (prepare_export(item, complete, given)) item.OBJ.write_OBJ(&block, 0, 0, 0, 0, true, CTime());
+        continue;
+      }
+      const bool inLimit = has_period_to_export(item.OBJ);
+      if (expOBJ_need && !inLimit) continue;
+      if (prepare_export(item, complete, given))
+        item.OBJ.write_OBJ(&block, static_cast<int16_t>(Y1), static_cast<int16_t>(K1), static_cast<int16_t>(Y2),
+                           static_cast<int16_t>(K2), true, dtChanged);
+    }
+  }
+  if (expFPL) {
+    pugi::xml_node block = root.append_child("BLOC_FPL");
+    for (C_org& payer : FPL_v) payer.WriteXml(block);
+  }
+  if (expTORG) root.append_child("BLOC_TORG");
+  if (expDOG) {
+    pugi::xml_node block = root.append_child("BLOC_DOG");
+    for (_DOG_LIST& list : DOG_v) list.WriteXml(block, dogID, true);
+  }
+  if (expNORM) {
+    pugi::xml_node block = root.append_child("BLOC_NORM");
+    for (_NORM_STORE& store : NORM_v) store._writeXML(block);
+  }
+  const CString path = ExportPath(name);
+  if (!SaveXmlFile(doc, path)) return false;
+  if (!quiet) {
+    CString text;
+    text.Format("Экспорт данных завершен.\n\nФайл:\n%s\n\nID = %d\nNID = %d", path.GetString(), complete, given);
+    AfxMessageBox(text, MB_OK);
+  }
+  return true;
+}
+
+bool _VORUN_XML_EXPORT::_importEXP(pugi::xml_node root, CString path) {
+  if (!root) return false;
+  XmlAttrStr("V", &V, root);
+  PODR.ReadXml(root);
+  for (pugi::xml_node element : root.child("BLOC_OBJ").children("OBJ")) {
+    _ZERA_ITEM item;
+    if (!item.OBJ.read_OBJ(element, false)) continue;
+    item.OBJ.set_S_from_M();
+    item.V = V;
+    for (PeriodData& period : item.OBJ.OTP_v) period.PARAM._srcFile = path;
+    const CString fileName = item.EnterpriseFileName();
+    if (!fileName.IsEmpty()) item.path = _base_patch + fileName;
+    zERA_v.push_back(std::move(item));
+  }
+  for (pugi::xml_node element : root.child("BLOC_FPL").children("FP")) {
+    C_org payer;
+    if (payer.ReadXml(element, nullptr)) FPL_v.push_back(std::move(payer));
+  }
+  for (pugi::xml_node element : root.child("BLOC_DOG").children("DOG_LIST")) {
+    _DOG_LIST list;
+    if (list.ReadXml(element)) DOG_v.push_back(std::move(list));
+  }
+  for (pugi::xml_node element : root.child("BLOC_NORM").children("NORM")) {
+    _NORM_STORE store;
+    if (store._readXML(element)) NORM_v.push_back(std::move(store));
+  }
+  return true;
+}

@@ -1,0 +1,178 @@
+// The own exchange file: the blocks and their conditions, the period limit, the file
+// name, the identifiers given on the way, and reading the file back.
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "exchange/engine/vorun_xml_export.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/podr_info.h"
+#include "test_support.h"
+
+namespace {
+
+class OwnExchangeFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedBase_ = _base_patch;
+    savedPodr_ = _PODRINFO;
+    _base_patch = dir.path().c_str();
+    _PODRINFO.Reset();
+    _PODRINFO.name = "Отдел";
+  }
+  void TearDown() override {
+    _base_patch = savedBase_;
+    _PODRINFO = savedPodr_;
+  }
+
+  // A site with complete identifiers and the given periods (year, quarter, entry date).
+  _ZERA_ITEM Site(int32_t number, std::initializer_list<std::tuple<int16_t, int16_t, CTime>> periods) {
+    _ZERA_ITEM item;
+    item.OBJ.INN = "007701234567";
+    item.OBJ.___I = number;
+    item.OBJ.N = "Цех";
+    item.OBJ.ID_EO = "eo";
+    item.OBJ.ID_WO = "wo";
+    item.OBJ.ID_WSO = "wso";
+    for (const auto& [year, quarter, entered] : periods) {
+      PeriodData period;
+      period.Y = year;
+      period.K = quarter;
+      period.DI = entered;
+      item.OBJ.OTP_v.push_back(period);
+    }
+    item.path = (dir.path() + item.EnterpriseFileName().str()).c_str();
+    return item;
+  }
+
+  pugi::xml_node Root(const std::string& name) {
+    EXPECT_TRUE(LoadXmlFile(read_, (dir.path() + "Xml_rep\\" + name).c_str())) << name;
+    return read_.child("EXP_VORUN");
+  }
+
+  TempDir dir;
+  pugi::xml_document read_;
+
+ private:
+  CString savedBase_;
+  PodrInfo savedPodr_;
+};
+
+}  // namespace
+
+TEST_F(OwnExchangeFile, PeriodRangeAndBlocks) {
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_sel = set.expOBJ_need = 1;
+  set.Y1 = set.Y2 = 2020;
+  set.K1 = set.K2 = 5;
+  set.expTORG = set.expNORM = 1;
+  set.zERA_v = {Site(1, {{2020, 4, CTime()}}), Site(2, {{2020, 5, CTime()}}), Site(3, {{2019, 1, CTime()}, {2020, 0, CTime()}})};
+  MessageRecorder messages;
+  ASSERT_TRUE(set._export("range", true));
+  EXPECT_TRUE(messages.texts.empty());
+  pugi::xml_node root = Root("range.xml");
+  std::vector<std::string> written;
+  for (pugi::xml_node obj : root.child("BLOC_OBJ").children("OBJ")) written.push_back(obj.attribute("___I").value());
+  EXPECT_EQ(written, (std::vector<std::string>{"2", "3"}));  // October 1st lies before December 1st
+  EXPECT_EQ(set.zERA_v[2].OBJ.OTP_v[1].K, 5);               // a period without a quarter became the year
+  EXPECT_TRUE(root.child("BLOC_TORG"));
+  EXPECT_TRUE(root.child("BLOC_NORM"));  // written, though empty
+  EXPECT_FALSE(root.child("BLOC_FPL"));
+  EXPECT_FALSE(root.child("BLOC_DOG"));
+  EXPECT_STREQ(root.child("TAB").attribute("NAME").value(), "PODRINFO");
+}
+
+TEST_F(OwnExchangeFile, ChangedSinceLeavesEveryItemOutAndReportsZeros) {
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_sel = set.expOBJ_need = 1;
+  set.dtChanged = Midnight(2022, 1, 1);
+  set.zERA_v = {Site(1, {{2021, 1, Midnight(2021, 4, 1)}})};
+  _PODRINFO.name = "Отдел №1 г. N";
+  MessageRecorder messages;
+  ASSERT_TRUE(set._export("", false));
+  std::vector<FindEntry> files = FindFiles((dir.path() + "Xml_rep/exp_*_Отдел№1гN.xml").c_str());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_FALSE(Root(files[0].name.str()).child("BLOC_OBJ").first_child());
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("\n\nID = 0\nNID = 0"), std::string::npos);
+  EXPECT_EQ(messages.texts[0].rfind("Экспорт данных завершен.\n\nФайл:\n", 0), 0u);
+}
+
+TEST_F(OwnExchangeFile, MissingIdentifiersAreSavedFirstOrTheItemStays) {
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_all = 1;
+  _ZERA_ITEM fresh = Site(1, {{2021, 1, CTime()}});
+  fresh.OBJ.ID_EO.Empty();
+  _ZERA_ITEM unsaved = Site(2, {});
+  unsaved.OBJ.ID_WO.Empty();
+  unsaved.path = (dir.path() + "missing/folder/x.xml").c_str();
+  set.zERA_v = {Site(3, {}), fresh, unsaved};
+  MessageRecorder messages;
+  ASSERT_TRUE(set._export("ids", false));
+  pugi::xml_node block = Root("ids.xml").child("BLOC_OBJ");
+  std::vector<std::string> written;
+  for (pugi::xml_node obj : block.children("OBJ")) written.push_back(obj.attribute("___I").value());
+  EXPECT_EQ(written, (std::vector<std::string>{"3", "1"}));  // the unsaved item is not sent
+  EnterpriseFile saved;
+  ASSERT_TRUE(saved.ReadEnterpriseXml(dir.file("007701234567_0001.xml").c_str(), false));
+  EXPECT_EQ(saved.OBJ.ID_EO, set.zERA_v[1].OBJ.ID_EO);
+  EXPECT_FALSE(saved.OBJ.ID_EO.IsEmpty());
+  ASSERT_FALSE(messages.texts.empty());
+  EXPECT_NE(messages.texts.back().find("ID = 1\nNID = 1"), std::string::npos);
+}
+
+TEST_F(OwnExchangeFile, ReadsBackInAnyBlockOrder) {
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_all = set.expFPL = set.expDOG = set.expNORM = 1;
+  set.zERA_v = {Site(4, {{2021, 2, CTime()}})};
+  C_org payer;
+  payer.INN = "007701234567";
+  PaymentRecord payment;
+  payment.PN = 12;
+  payment.DP = 1500.5;
+  payer.payments.push_back(payment);
+  set.FPL_v = {payer};
+  _DOG_LIST contracts;
+  contracts.INN = "007701234567";
+  contracts.dog_v.emplace_back();
+  contracts.dog_v[0].Reset();
+  set.DOG_v = {contracts};
+  _NORM_STORE norms;
+  norms.INN = "007701234567";
+  norms.N = "Нормы";
+  set.NORM_v = {norms};
+  _PODRINFO.cod = 7;
+  ASSERT_TRUE(set._export("all", true));
+  const std::string path = dir.path() + "Xml_rep/all.xml";
+
+  // The same file with BLOC_NORM moved before BLOC_OBJ.
+  pugi::xml_document moved;
+  ASSERT_TRUE(moved.load_file(path.c_str()));
+  pugi::xml_node root = moved.child("EXP_VORUN");
+  root.insert_move_before(root.child("BLOC_NORM"), root.child("BLOC_OBJ"));
+  const std::string movedPath = dir.path() + "moved.xml";
+  ASSERT_TRUE(moved.save_file(movedPath.c_str()));
+
+  for (const std::string& file : {path, movedPath}) {
+    _VORUN_XML_EXPORT back;
+    back._import(file.c_str(), 1, 1, 1, 1, true);
+    SCOPED_TRACE(file);
+    ASSERT_EQ(back.zERA_v.size(), 1u);
+    const _ZERA_ITEM& item = back.zERA_v[0];
+    EXPECT_EQ(item.OBJ.___I, 4);
+    EXPECT_EQ(item.OBJ.srcKind, kSourceOwnXml);
+    EXPECT_EQ(item.path, (dir.path() + "007701234567_0004.xml").c_str());
+    ASSERT_EQ(item.OBJ.OTP_v.size(), 1u);
+    EXPECT_EQ(item.OBJ.OTP_v[0].PARAM._srcFile, file.c_str());
+    ASSERT_EQ(back.FPL_v.size(), 1u);
+    ASSERT_EQ(back.FPL_v[0].payments.size(), 1u);
+    EXPECT_DOUBLE_EQ(back.FPL_v[0].payments[0].DP, 1500.5);
+    EXPECT_EQ(back.DOG_v.size(), 1u);
+    ASSERT_EQ(back.NORM_v.size(), 1u);
+    EXPECT_EQ(back.NORM_v[0].N, "Нормы");
+    EXPECT_EQ(back.PODR.cod, 7);
+  }
+  _VORUN_XML_EXPORT none;
+  EXPECT_FALSE(none._importEXP(pugi::xml_node(), ""));
+}
