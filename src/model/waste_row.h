@@ -60,6 +60,7 @@ struct WasteRow {
   double mass_used = 0, mass_neutr = 0, mass_neutr_out = 0, mass_place_out = 0;
   double mass_tko_free = 0;
   double FormRate = 0, FormKinf = 0;  // as stated by an imported calculation or packet
+  uint8_t OnFacility = 0;  // an imported row placed on a registered disposal facility
   // Cell colours of the waste pages.
   COLORREF _CLR_PLACED = 0, _CLR_H3Y = 0, _CLR_PAY = 0, _CLR_PLACE = 0, _CLR_AUX1 = 0,
            _CLR_AUX2 = 0, _CLR_PAY_IN = 0, _CLR_PAY_OVER = 0, _CLR_RP = 0, _CLR_PREV_REST = 0,

@@ -13,8 +13,10 @@ namespace exchange_import {
 
 void ReadOwnFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path) { set._importEXP(root, path); }
 
+void ReadCalcXml(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { set._importRASCH(path); }
+
 // By ExchangeFileKind: workbook, own file, calculation XML, packet, response.
-ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, nullptr, nullptr, nullptr};
+ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, nullptr};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
 ExchangeFileReader ReaderOf(ExchangeFileKind kind) { return g_readers[static_cast<int>(kind)]; }

@@ -71,6 +71,14 @@ struct _VORUN_XML_EXPORT {
   // Appends the blocks of an exchange file's root to the lists; false for no root.
   bool _importEXP(pugi::xml_node root, CString path);
 
+  // Every object of a payment-calculation file (root RASCH) as an item of source kind
+  // 2 with one period, checked and recalculated; false when the file does not read.
+  bool _importRASCH(CString path);
+  // Normalises and checks an imported record and its period, recalculates the period,
+  // records the findings in it, then appends the record with the period to zERA_v and
+  // clears both for the next object.
+  void _checkCalc(PeriodData& period, _ZERA_ITEM& record);
+
   // Every data file of the INN into zERA_v (objects) and its contract file into DOG_v
   // (contracts), setting the export options; payers the caller adds. Always true.
   bool _loadINN(CString inn, bool objects, bool contracts, bool payers);
@@ -114,8 +122,8 @@ void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& sourc
 // the program that reads that kind; an XML reader gets the document's root element.
 enum class ExchangeFileKind { Workbook, OwnXml, CalcXml, Packet, Lk21 };
 using ExchangeFileReader = void (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path);
-// Installs a reader and gives the one it replaces. The own exchange file's is there from
-// the start.
+// Installs a reader and gives the one it replaces. The own exchange file's and the
+// calculation XML's are there from the start.
 ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);
 
 // The wait window of an import, installed by the window layer's side of the program.
