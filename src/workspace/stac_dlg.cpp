@@ -214,7 +214,8 @@ void CStacDlg::SetupGrid() {
   m_Grid.Create(CRect(40, 50, 400, 300), this, IDC_STAC_GRID);
   const int widths[] = {35, 40, 170, 26, 45, 90, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95};
   for (int w : widths) m_Grid.AddColumn("", w, 0);
-  m_Grid.GetHeader()->SetSectionHeight(16);
+  // Two lines to a level, so that the captions of two and three lines fit.
+  m_Grid.GetHeader()->SetSectionHeight(28);
   m_Grid.SetFixedCount(1);
   for (int c : {STAC_COL_CODE, STAC_COL_NAME, STAC_COL_CLASS, STAC_COL_SOURCE, STAC_COL_SOURCE_NAME,
                 STAC_COL_OUTSIDE, STAC_COL_M1, STAC_COL_M2, STAC_COL_PAY, STAC_COL_STATED})
@@ -239,14 +240,14 @@ void CStacDlg::SetupGrid() {
     GridHeaderSection* section = top.GetAt(index++);
     section->SetCaption(g.caption);
     section->SetAlignment(2);
+    section->SetWordWrap(CString(g.caption).Find('\n') >= 0 || index == 8);
     for (const char* caption : g.below) {
       GridHeaderSection* leaf = section->AddSection();
       leaf->SetCaption(caption);
       leaf->SetAlignment(2);
-      if (g.caption == groups[7].caption) leaf->SetWordWrap(TRUE);
+      leaf->SetWordWrap(CString(caption).Find('\n') >= 0 || index == 8);
     }
   }
-  top.GetAt(7)->SetWordWrap(TRUE);
   m_Grid.GetHeader()->SynchronizeSections();
 }
 
