@@ -251,6 +251,8 @@ void CStacDlg::SetupGrid() {
   m_Grid.GetHeader()->SynchronizeSections();
 }
 
+bool CStacDlg::Editable() const { return period != nullptr && !m_bLocked; }
+
 void CStacDlg::SetColumnWidths(int first, int last, int width) {
   for (int c = first; c <= last; ++c) m_Grid.GetColumn(c)->SetWidth(width);
 }
@@ -308,6 +310,7 @@ void CStacDlg::Refresh() {
 }
 
 void CStacDlg::SetLock(bool locked) {
+  m_bLocked = locked;
   for (CWnd* button : {static_cast<CWnd*>(&m_Save), static_cast<CWnd*>(&m_Add), static_cast<CWnd*>(&m_Delete),
                        static_cast<CWnd*>(&m_Operations), static_cast<CWnd*>(&m_Inventory)})
     button->ShowWindow(locked ? SW_HIDE : SW_SHOW);
@@ -378,7 +381,7 @@ void CStacDlg::OnGridGetCellText(NMHDR* header, LRESULT* result) {
 void CStacDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
   *result = 0;
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
-  if (!period || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
+  if (!Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
   if (!field) return;
   m_Saved[record->column] = *field;
@@ -388,7 +391,7 @@ void CStacDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
 void CStacDlg::OnGridEditClosed(NMHDR* header, LRESULT* result) {
   *result = 0;
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
-  if (!period || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
+  if (!Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
   if (!field) return;
   *field = ReadGridNumber(record->text);
@@ -403,7 +406,7 @@ void CStacDlg::OnGridFocusChanged(NMHDR*, LRESULT* result) {
 // ---- rows ------------------------------------------------------------------------
 
 void CStacDlg::OnBtnAdd() {
-  if (!period) return;
+  if (!Editable()) return;
   StationaryBlock& st = period->ST;
   StationaryEmissionRow row;
   PollutantChoice choice;
@@ -434,7 +437,7 @@ void CStacDlg::SyncSourceName(int32_t source, const CString& name) {
 }
 
 void CStacDlg::OnBtnDelete() {
-  if (!period) return;
+  if (!Editable()) return;
   std::vector<StationaryEmissionRow>& rows = period->ST.rows;
   const int current = m_Grid.GetCurRow();
   if (current < 0 || current >= static_cast<int>(rows.size())) return;
@@ -550,7 +553,7 @@ void CStacDlg::SetPekMode(bool on) {
 }
 
 void CStacDlg::OnBtnMovePermit2To1() {
-  if (!period) return;
+  if (!Editable()) return;
   if (AfxMessageBox("Перенести данные ПДВ #2 в #1?", MB_YESNO) != IDYES) return;
   MovePermit2To1(period->ST);
   m_Permit2.SetCheck(BST_UNCHECKED);
@@ -560,21 +563,21 @@ void CStacDlg::OnBtnMovePermit2To1() {
 }
 
 void CStacDlg::OnPermit1NumberChange() {
-  if (!period || GetFocus() != &m_Number1) return;
+  if (!Editable() || GetFocus() != &m_Number1) return;
   m_Number1.GetWindowText(period->ST.RN);
   period->ST.RN.Trim();
   g_bDataChanged = 1;
 }
 
 void CStacDlg::OnPermit2NumberChange() {
-  if (!period || GetFocus() != &m_Number2) return;
+  if (!Editable() || GetFocus() != &m_Number2) return;
   m_Number2.GetWindowText(period->ST.R2N);
   period->ST.R2N.Trim();
   g_bDataChanged = 1;
 }
 
 bool CStacDlg::TakePickedDate(CDateTimeCtrl& picker, CTime& date) {
-  if (!period || GetFocus() != &picker) return false;
+  if (!Editable() || GetFocus() != &picker) return false;
   CTime picked;
   picker.GetTime(picked);
   date = stac_dlg::DayOf(picked);
@@ -636,20 +639,20 @@ void CStacDlg::OnBtnOperations() {
 }
 
 void CStacDlg::OnDeleteAll() {
-  if (!period || AfxMessageBox("Удалить все данные?", MB_YESNO) != IDYES) return;
+  if (!Editable() || AfxMessageBox("Удалить все данные?", MB_YESNO) != IDYES) return;
   period->ST.rows.clear();
   m_Grid.SetRowCount(0);
   Recalc(-1);
 }
 
 void CStacDlg::OnClearValues() {
-  if (!period || AfxMessageBox("Удалить введенные значения?", MB_YESNO) != IDYES) return;
+  if (!Editable() || AfxMessageBox("Удалить введенные значения?", MB_YESNO) != IDYES) return;
   ClearStationaryValues(period->ST);
   Recalc(-1);
 }
 
 void CStacDlg::OnFillTotalFromPdv() {
-  if (!period) return;
+  if (!Editable()) return;
   if (period->ST.rows.empty()) {
     AfxMessageBox("Данные отсутствуют.", MB_OK);
     return;
@@ -664,7 +667,7 @@ void CStacDlg::OnFillTotalFromPdv() {
 }
 
 void CStacDlg::OnRestoreSaved() {
-  if (!period) return;
+  if (!Editable()) return;
   const uint8_t changed = g_bDataChanged;
   if (AfxMessageBox("Восстановить сохраненные данные ?", MB_YESNO) == IDYES) {
     g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(period->Y, period->K, period->N, 1);
@@ -674,6 +677,7 @@ void CStacDlg::OnRestoreSaved() {
 }
 
 void CStacDlg::OnInventoryData() {
+  if (m_bLocked) return;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   const bool seeded = site.INV.empty();
   if (seeded)
@@ -704,7 +708,7 @@ void CStacDlg::OnInventoryData() {
 }
 
 void CStacDlg::OnMergeSources() {
-  if (!period) return;
+  if (!Editable()) return;
   StationaryBlock& st = period->ST;
   if (!st.rows.empty() &&
       AfxMessageBox("Объединить вещества из разных источников выброса? \n\n- Будет выполнено суммирование масс \n"

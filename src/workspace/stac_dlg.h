@@ -114,7 +114,12 @@ class CStacDlg : public CChildPageDlg {
   // of the periods page; false when that list shows no period.
   bool ShowInPeriodList();
 
+  // The operations that change the data check the read-only state themselves, not only
+  // through the hidden buttons and the grid's editing.
+  bool Editable() const;
+
   double m_Saved[STAC_COLUMN_COUNT] = {};
+  bool m_bLocked = false;
 };
 
 // The page as the main window holds it.

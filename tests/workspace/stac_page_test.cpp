@@ -602,6 +602,14 @@ TEST_F(StacPageTest, LockedPageAndPageWithoutPeriod) {
     EXPECT_FALSE(page.m_End1.IsWindowEnabled());
     EXPECT_FALSE(kit_driver::EditGridCell(page.m_Grid, GridCell{STAC_COL_M, 0}, "5"));
     EXPECT_EQ(Section().rows[0].M, 1);
+    // The commands refuse by themselves too.
+    boxes.answers = {IDYES, IDYES};
+    page.OnDeleteAll();
+    page.OnMergeSources();
+    page.OnInventoryData();
+    EXPECT_EQ(Section().rows.size(), 3u);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_TRUE(host.opened.empty());
     page.SetLock(false);
     EXPECT_TRUE(page.m_Add.IsWindowVisible());
 
