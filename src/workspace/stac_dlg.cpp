@@ -115,6 +115,7 @@ class StationaryPage : public WorkspacePage {
   void LockPage(int lock) override { dialog_.SetLock(lock != 0); }
   void FitPage(const CRect& area) override { dialog_.Resize(area.left, area.top, area.right, area.bottom); }
   void EndGridEditing() override { dialog_.m_Grid.SetEditMode(FALSE); }
+  void RecalcRows() override { dialog_.Recalc(-1); }
   void ForgetPeriod() override { dialog_.period = nullptr; }
 
  private:

@@ -310,8 +310,11 @@ TEST_F(StacPageTest, AddingRowsKeepsOnePollutantPerSourceAndOneNamePerSource) {
     // A new name for a known source renames each of its rows.
     PickPollutant(337, 1, " Котельная №2 ");
     D::Click(&page, IDC_STAC_ADD);
-    for (const StationaryEmissionRow& row : Section().rows)
-      if (row.NI == 1) EXPECT_EQ(row.NAMEI, "Котельная №2");
+    for (const StationaryEmissionRow& row : Section().rows) {
+      if (row.NI == 1) {
+        EXPECT_EQ(row.NAMEI, "Котельная №2");
+      }
+    }
 
     // The picker closed without a choice adds nothing.
     driver.OnModal(IDD_REF_BOOK_HOST, [](CDialog& shown) { shown.EndDialog(-1); });
