@@ -387,12 +387,16 @@ void CStacDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
   if (!field) return;
   m_Saved[record->column] = *field;
   *field = ReadGridNumber(record->text);
+  m_EditedCell = GridCell{record->column, record->row};
 }
 
 void CStacDlg::OnGridEditClosed(NMHDR* header, LRESULT* result) {
   *result = 0;
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
-  if (!Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
+  // Only an editor whose text was applied carries that text; any other closing keeps the value.
+  const bool applied = m_EditedCell == GridCell{record->column, record->row};
+  m_EditedCell = GridCell{};
+  if (!applied || !Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
   if (!field) return;
   *field = ReadGridNumber(record->text);

@@ -119,6 +119,8 @@ class CStacDlg : public CChildPageDlg {
   bool Editable() const;
 
   double m_Saved[STAC_COLUMN_COUNT] = {};
+  // The cell whose edited text was applied last, until its editor closes.
+  GridCell m_EditedCell;
   bool m_bLocked = false;
 };
 

@@ -627,3 +627,24 @@ TEST_F(StacPageTest, LockedPageAndPageWithoutPeriod) {
     EXPECT_TRUE(boxes.texts.empty());
   });
 }
+
+// An editor hidden without its text applied (editing switched off mid-edit) reports the
+// grid's last text, which belongs to no edit: the value stays.
+TEST_F(StacPageTest, EditorClosedWithoutApplyingKeepsTheValue) {
+  OnPage([&](CStacDlg& page) {
+    const CRect r = page.m_Grid.GetCellRect(GridCell{STAC_COL_M, 0});
+    D::Mouse(&page.m_Grid, WM_LBUTTONDOWN, r.left + 3, r.top + 3);
+    D::Mouse(&page.m_Grid, WM_LBUTTONUP, r.left + 3, r.top + 3);
+    D::PressKey(&page.m_Grid, VK_F2);
+    ASSERT_TRUE(page.m_Grid.IsEditing());
+    D::TypeHere(&page.m_Grid, "5");
+    page.m_Grid.InvalidateGrid();
+    D::Pump();
+    g_bDataChanged = 0;
+    page.m_Grid.SetAllowEdit(FALSE);
+    D::Pump();
+    EXPECT_FALSE(page.m_Grid.IsEditing());
+    EXPECT_EQ(Section().rows[0].M, 1);
+    EXPECT_EQ(g_bDataChanged, 0);
+  });
+}
