@@ -320,6 +320,12 @@ void CStacDlg::SetLock(bool locked) {
                  IDC_STAC_DATE1, IDC_STAC_START1, IDC_STAC_END1, IDC_STAC_DATE2, IDC_STAC_START2, IDC_STAC_END2,
                  IDC_STAC_MOVE})
     GetDlgItem(id)->EnableWindow(locked ? FALSE : TRUE);
+  // The ПЭК permit stays closed to edits on an editable page too.
+  if (!locked && period && period->ST.PEK != 0) {
+    for (int id : {IDC_STAC_PERMIT1, IDC_STAC_NUMBER1, IDC_STAC_DATE1, IDC_STAC_START1, IDC_STAC_END1,
+                   IDC_STAC_UNEVEN, IDC_STAC_PERMIT2})
+      GetDlgItem(id)->EnableWindow(FALSE);
+  }
   if (!period) {
     ShowControls(stac_dlg::kPermit1Fields, static_cast<int>(std::size(stac_dlg::kPermit1Fields)), false);
     ShowControls(stac_dlg::kPermit2Fields, static_cast<int>(std::size(stac_dlg::kPermit2Fields)), false);

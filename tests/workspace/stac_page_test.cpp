@@ -429,8 +429,16 @@ TEST_F(StacPageTest, PekReportByYear) {
       EXPECT_EQ(Section().RS, c.start) << c.year;
       EXPECT_EQ(Section().RE, c.end) << c.year;
       EXPECT_EQ(Section().RD, c.start) << c.year;
-      for (int id : {IDC_STAC_PERMIT1, IDC_STAC_NUMBER1, IDC_STAC_START1, IDC_STAC_UNEVEN, IDC_STAC_PERMIT2})
-        EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
+      // Disabled, also after the page is refreshed and made editable again.
+      for (bool refreshed : {false, true}) {
+        if (refreshed) {
+          page.Refresh();
+          page.SetLock(false);
+        }
+        for (int id : {IDC_STAC_PERMIT1, IDC_STAC_NUMBER1, IDC_STAC_START1, IDC_STAC_UNEVEN, IDC_STAC_PERMIT2})
+          EXPECT_FALSE(page.GetDlgItem(id)->IsWindowEnabled()) << id << refreshed;
+      }
+      EXPECT_TRUE(page.m_Pek.IsWindowEnabled());
       D::Click(&page, IDC_STAC_PEK);
       EXPECT_EQ(Section().PEK + Section().R + Section().R2, 0);
       EXPECT_EQ(page.m_Permit1.GetCheck(), BST_UNCHECKED);
