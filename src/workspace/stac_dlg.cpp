@@ -1,7 +1,7 @@
 #include "workspace/stac_dlg.h"
 
 #include <algorithm>
-#include <functional>
+#include <iterator>
 
 #include "calc/period_amounts.h"
 #include "calc/period_coefficients.h"
@@ -335,7 +335,7 @@ void CStacDlg::SetLock(bool locked) {
 void CStacDlg::Recalc(int row) {
   if (!period) return;
   StationaryBlock& st = period->ST;
-  const bool one = row != -1 && row >= 0 && row < static_cast<int>(st.rows.size());
+  const bool one = row >= 0 && row < static_cast<int>(st.rows.size());
   const int32_t code = one ? st.rows[static_cast<size_t>(row)].C : 0;
   const int32_t source = one ? st.rows[static_cast<size_t>(row)].NI : 0;
   RecalcStationarySection(*period, row);
