@@ -30,7 +30,17 @@ class MainWindowHost : public WorkspaceHost {
                     IDD_PAGE_TKO})
       if (WorkspacePage* page = p_MainDlg->FindPage(id)) page->ForgetPeriod();
   }
-  void RecalcSectionPages(unsigned) override {}
+  void RecalcSectionPages(unsigned pages) override {
+    if (!p_MainDlg) return;
+    const struct {
+      unsigned bit;
+      UINT page;
+    } sections[] = {{kRecalcStationary, IDD_PAGE_STATIONARY}, {kRecalcDischarge, IDD_PAGE_DISCHARGE},
+                    {kRecalcWaste, IDD_PAGE_WASTE}};
+    for (const auto& s : sections)
+      if (pages & s.bit)
+        if (WorkspacePage* page = p_MainDlg->FindPage(s.page)) page->RecalcRows();
+  }
   void ShowCategoryFace(COLORREF face, COLORREF end, bool gradient) override {
     if (p_MainDlg) p_MainDlg->m_EnterpriseCaption.SetBackground(face, end, gradient);
   }

@@ -36,6 +36,12 @@ void SortPeriods(std::vector<PeriodData>& list) {
   });
 }
 
+void SortStationaryRows(std::vector<StationaryEmissionRow>& rows) {
+  const auto key = [](const StationaryEmissionRow& r) { return static_cast<double>(r.NI) * 10000 + r.C; };
+  std::sort(rows.begin(), rows.end(),
+            [&](const StationaryEmissionRow& a, const StationaryEmissionRow& b) { return key(a) < key(b); });
+}
+
 void SortAirInventoryYears(std::vector<AirInventoryYear>& list) {
   std::sort(list.begin(), list.end(),
             [](const AirInventoryYear& a, const AirInventoryYear& b) { return a.Y < b.Y; });

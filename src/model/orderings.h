@@ -21,6 +21,8 @@ void SortAirInvCeh(std::vector<AirInvCeh>& list);
 void SortAirInvUch(std::vector<AirInvUch>& list);
 void SortAirInvVbr(std::vector<AirInvVbr>& list);
 void SortAirInvVid(std::vector<AirInvVid>& list);
+// By emission source, then pollutant: the key NI * 10000 + C, taken as a double.
+void SortStationaryRows(std::vector<StationaryEmissionRow>& rows);
 // By hazard class; by the number the waste code text starts with (C atof, so a code
 // that begins with a letter counts as 0).
 void SortWasteRowsByClass(std::vector<WasteRow>& list);

@@ -1,5 +1,7 @@
 #include "model/stationary_block.h"
 
+#include <algorithm>
+
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -127,33 +129,40 @@ int StationaryBlock::select_rows(std::vector<StationaryEmissionRow>& out, int32_
 }
 
 // One row per pollutant, the codes in the order first met going backwards.
+// A merged row keeps H_P as a flag. When any of its rows had a stated amount, it states
+// the sum of what each row paid: its stated amount or, without one, its computed payment,
+// so that the section's amount stays what it was.
 void StationaryBlock::merge_by_substance() {
-  std::vector<StationaryEmissionRow> merged;
+  struct Merged {
+    StationaryEmissionRow row;
+    double paid;
+  };
+  std::vector<Merged> merged;
   while (!rows.empty()) {
     StationaryEmissionRow row = rows.back();
     rows.pop_back();
-    StationaryEmissionRow* same = nullptr;
-    for (StationaryEmissionRow& m : merged) {
-      if (m.C == row.C) {
-        same = &m;
-        break;
-      }
-    }
-    if (!same) {
+    const double paid = row.amount(true);
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const Merged& m) { return m.row.C == row.C; });
+    if (same == merged.end()) {
       row.NI = 0;
       row.NAMEI.Empty();
-      merged.push_back(row);
+      merged.push_back({row, paid});
       continue;
     }
-    same->P += row.P;
-    same->V += row.V;
-    same->M += row.M;
-    same->P2 += row.P2;
-    same->V2 += row.V2;
-    same->M1 += row.M1;
-    same->M2 += row.M2;
-    same->H_P += row.H_P;
-    same->S_P += row.S_P;
+    StationaryEmissionRow& sum = same->row;
+    sum.P += row.P;
+    sum.V += row.V;
+    sum.M += row.M;
+    sum.P2 += row.P2;
+    sum.V2 += row.V2;
+    sum.M1 += row.M1;
+    sum.M2 += row.M2;
+    sum.H_P = (sum.H_P != 0 || row.H_P != 0) ? 1 : 0;
+    sum.S_P += row.S_P;
+    same->paid += paid;
   }
-  rows = merged;
+  for (Merged& m : merged) {
+    if (m.row.H_P != 0) m.row.S_P = m.paid;
+    rows.push_back(m.row);
+  }
 }

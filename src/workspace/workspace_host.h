@@ -65,6 +65,9 @@ class WorkspaceHost {
     (void)from_card;
     return 0;
   }
+  // The index in `site.INV` of the year whose tree the inventory window showed when it
+  // closed last, -1 for none: on "Расчет платы" that year goes into the period.
+  virtual int ShownAirInventoryYear() const { return -1; }
 };
 
 // The host of the workspace; null until the main window installs one.

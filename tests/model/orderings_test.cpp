@@ -81,3 +81,19 @@ TEST(OrderingsTest, InventoryYearsAndNodesByNumber) {
   EXPECT_EQ(nodes[0].I, 2);
   EXPECT_EQ(nodes[2].I, 10);
 }
+
+TEST(OrderingsTest, StationaryRowsBySourceThenCode) {
+  const int32_t keys[][2] = {{2, 301}, {0, 2902}, {1, 337}, {1, 301}};
+  std::vector<StationaryEmissionRow> rows;
+  for (const auto& key : keys) {
+    StationaryEmissionRow row;
+    row.NI = key[0], row.C = key[1];
+    rows.push_back(row);
+  }
+  SortStationaryRows(rows);
+  const int32_t sorted[][2] = {{0, 2902}, {1, 301}, {1, 337}, {2, 301}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rows[i].NI, sorted[i][0]) << i;
+    EXPECT_EQ(rows[i].C, sorted[i][1]) << i;
+  }
+}

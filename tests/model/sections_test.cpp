@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "model/discharge_block.h"
@@ -288,4 +290,82 @@ TEST(SectionIdTest, MadeOnlyWhenEmpty) {
   DischargeBlock discharge;
   EXPECT_EQ(discharge.make_ID(), 2);
   EXPECT_EQ(discharge.ID.GetLength(), 32);
+}
+
+namespace {
+
+StationaryEmissionRow MergeRow(int32_t source, int32_t code, double mass, int16_t stated, double amount,
+                               double computed) {
+  StationaryEmissionRow row;
+  row.NI = source;
+  row.NAMEI = "источник";
+  row.C = code;
+  row.M = mass;
+  row.P = mass * 2;
+  row.H_P = stated;
+  row.S_P = amount;
+  row.pay_norm = computed;
+  return row;
+}
+
+double SectionAmount(const StationaryBlock& block) {
+  double sum = 0;
+  for (const StationaryEmissionRow& row : block.rows) sum += row.amount(true);
+  return sum;
+}
+
+}  // namespace
+
+TEST(StationaryBlockTest, MergeTakesRowsFromTheBottomAndDropsSources) {
+  const struct {
+    std::vector<std::pair<int32_t, int32_t>> rows;  // source, code
+    std::vector<int32_t> merged;                    // codes after the merge
+  } cases[] = {
+      {{{1, 301}, {1, 330}, {2, 301}, {3, 337}}, {337, 301, 330}},
+      {{{1, 301}, {4, 330}, {7, 301}}, {301, 330}},
+      {{{1, 301}, {2, 330}, {3, 337}}, {337, 330, 301}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    StationaryBlock block;
+    for (const auto& [source, code] : c.rows) block.rows.push_back(MergeRow(source, code, source, 0, 0, 0));
+    block.merge_by_substance();
+    ASSERT_EQ(block.rows.size(), c.merged.size());
+    for (size_t i = 0; i < c.merged.size(); ++i) {
+      EXPECT_EQ(block.rows[i].C, c.merged[i]) << i;
+      EXPECT_EQ(block.rows[i].NI, 0);
+      EXPECT_TRUE(block.rows[i].NAMEI.IsEmpty());
+    }
+  }
+  StationaryBlock sum;
+  sum.rows = {MergeRow(1, 301, 1.5, 0, 0, 0), MergeRow(4, 330, 2, 0, 0, 0), MergeRow(7, 301, 4, 0, 0, 0)};
+  sum.merge_by_substance();
+  EXPECT_EQ(sum.rows[0].M, 5.5);
+  EXPECT_EQ(sum.rows[0].P, 11);
+  EXPECT_EQ(sum.rows[0].H_P, 0);
+}
+
+// A stated amount stays a flag, and the merged row states what its rows paid, stated or
+// computed, so the section's amount is the same before and after.
+TEST(StationaryBlockTest, MergeKeepsTheSectionAmountWithStatedRows) {
+  const struct {
+    std::vector<StationaryEmissionRow> rows;
+    double stated;
+  } cases[] = {
+      {{MergeRow(1, 301, 1, 1, 100, 7), MergeRow(2, 301, 1, 1, 50, 9)}, 150},
+      {{MergeRow(1, 301, 1, 1, 100, 7), MergeRow(2, 301, 1, 0, 0, 30.25), MergeRow(3, 330, 1, 0, 0, 5)}, 130.25},
+      {{MergeRow(1, 301, 1, 0, 0, 30), MergeRow(2, 301, 1, 1, 0, 12)}, 30},
+  };
+  for (const auto& c : cases) {
+    StationaryBlock block;
+    block.rows = c.rows;
+    const double before = SectionAmount(block);
+    block.merge_by_substance();
+    const auto merged = std::find_if(block.rows.begin(), block.rows.end(),
+                                     [](const StationaryEmissionRow& r) { return r.C == 301; });
+    ASSERT_NE(merged, block.rows.end());
+    EXPECT_EQ(merged->H_P, 1);
+    EXPECT_DOUBLE_EQ(merged->S_P, c.stated);
+    EXPECT_DOUBLE_EQ(SectionAmount(block), before);
+  }
 }
