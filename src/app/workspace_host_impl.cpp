@@ -2,6 +2,8 @@
 
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
+#include "platform/win/list_ctrl.h"
+#include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
 
@@ -30,7 +32,21 @@ class MainWindowHost : public WorkspaceHost {
                     IDD_PAGE_TKO})
       if (WorkspacePage* page = p_MainDlg->FindPage(id)) page->ForgetPeriod();
   }
-  void RecalcSectionPages(unsigned) override {}
+  CListCtrl* PeriodList() override {
+    WorkspacePage* page = p_MainDlg ? p_MainDlg->FindPage(IDD_PAGE_PERIODS) : nullptr;
+    CWnd* window = page ? page->PageWindow() : nullptr;
+    return window ? dynamic_cast<CListCtrl*>(window->GetDlgItem(IDC_RP_LIST)) : nullptr;
+  }
+  void RecalcSectionPages(unsigned pages) override {
+    if (!p_MainDlg) return;
+    const struct {
+      unsigned flag;
+      UINT page;
+    } sections[] = {{kRecalcDischarge, IDD_PAGE_DISCHARGE}};
+    for (const auto& s : sections)
+      if (pages & s.flag)
+        if (WorkspacePage* page = p_MainDlg->FindPage(s.page)) page->RecalcAllRows();
+  }
   void ShowCategoryFace(COLORREF face, COLORREF end, bool gradient) override {
     if (p_MainDlg) p_MainDlg->m_EnterpriseCaption.SetBackground(face, end, gradient);
   }

@@ -27,6 +27,8 @@ class WorkspacePage {
   virtual void EnableRoleControls(bool /*edit*/, bool /*lockBoxes*/) {}
   // Fits the page's grids to the area, in the tab control's client coordinates.
   virtual void FitPage(const CRect& /*area*/) {}
+  // Recalculates every row of the page's section, when a period is bound.
+  virtual void RecalcAllRows() {}
   // Ends the in-place editing of the page's grids, keeping what was typed.
   virtual void EndGridEditing() {}
   // Drops whatever the page holds of the current period or the open site, before the
