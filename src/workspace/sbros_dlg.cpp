@@ -238,8 +238,10 @@ void CSbrosDlg::UpdatePage() {
   const BYTE changed = g_bDataChanged;
   FillPermits();
   OnPermit1();
-  if (GridHeaderSection* volume = m_Grid.FindHeaderSection(kSbColVolume, 1))
+  if (GridHeaderSection* volume = m_Grid.FindHeaderSection(kSbColVolume, 1)) {
     volume->SetCaption(DischargeVolumeCaption(m_pPeriod->Y));
+    m_Grid.InvalidateHeader();
+  }
   m_Grid.SetRowCount(static_cast<int>(m_pPeriod->VD.rows.size()));
   RecalcRows(-1);
   g_bDataChanged = changed;
@@ -450,6 +452,7 @@ void CSbrosDlg::OnUneven() {
 
 void CSbrosDlg::OnPekReport() {
   if (!Block()) return;
+
   if (Focused(IDC_SB_PEK) && Editable()) {
     set_Pek(Checked(IDC_SB_PEK));
     return;
@@ -478,6 +481,7 @@ void CSbrosDlg::set_Pek(bool on) {
 // A click reaches a routine only on an editable page; a locked page shows the block's
 // flags again.
 void CSbrosDlg::OnClickPermit(UINT id) {
+
   DischargeBlock* block = Block();
   if (!block) return;
   if (m_bLocked) {
