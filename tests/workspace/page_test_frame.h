@@ -7,8 +7,12 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "model/enterprise_file.h"
+#include "platform/win/dialog.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/list_ctrl.h"
 #include "platform/win/test_driver.h"
