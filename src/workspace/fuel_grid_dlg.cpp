@@ -19,17 +19,17 @@
 
 namespace fuel_grid_dlg {
 
-const DWORD kPicture = BS_PUSHBUTTON | WS_TABSTOP;
+const DWORD kPicture = BS_PUSHBUTTON | WS_TABSTOP;  // the bitmap is the face: no caption
 
 const bool gridClassRegistered = (RegisterWindowClass("CVirtualGridCtrl"), true);
 const bool pageRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_PAGE_MOBILE, "", WS_CHILD, 0, 0, 686, 259, "MS Sans Serif", 8,
     {
         {IDC_FG_GRID, "CVirtualGridCtrl", "", WS_TABSTOP, 27, 16, 659, 226},
-        {IDC_FG_ADD, "BUTTON", "Добавить", kPicture, 0, 48, 24, 24},
-        {IDC_FG_DELETE, "BUTTON", "Удалить", kPicture, 0, 87, 24, 24},
-        {IDC_FG_OPERATIONS, "BUTTON", "Операции", kPicture, 0, 132, 24, 24},
-        {IDC_FG_SAVE, "BUTTON", "Сохранить", kPicture, 0, 214, 24, 24},
+        {IDC_FG_ADD, "BUTTON", "", kPicture, 0, 48, 24, 24},
+        {IDC_FG_DELETE, "BUTTON", "", kPicture, 0, 87, 24, 24},
+        {IDC_FG_OPERATIONS, "BUTTON", "", kPicture, 0, 132, 24, 24},
+        {IDC_FG_SAVE, "BUTTON", "", kPicture, 0, 214, 24, 24},
         {IDC_FG_SUM, "EDIT", "", ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 586, 245, 100, 13},
     }});
 

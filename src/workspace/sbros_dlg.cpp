@@ -22,7 +22,7 @@
 namespace sbros_dlg {
 
 const DWORD kBox = BS_AUTOCHECKBOX | WS_TABSTOP;
-const DWORD kPicture = BS_PUSHBUTTON | WS_TABSTOP;
+const DWORD kPicture = BS_PUSHBUTTON | WS_TABSTOP;  // the bitmap is the face: no caption
 const DWORD kNumber = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kPicker = DTS_UPDOWN | DTS_SHORTDATEFORMAT | WS_TABSTOP;
 const DWORD kIdent = ES_AUTOHSCROLL | ES_READONLY | WS_BORDER;
@@ -54,14 +54,14 @@ const PermitControls kPermits[3] = {
 std::vector<DialogItem> TemplateItems() {
   std::vector<DialogItem> items = {
       {IDC_SB_GRID, "CVirtualGridCtrl", "", WS_TABSTOP, 27, 50, 659, 190},
-      {IDC_SB_ADD, "BUTTON", "Добавить", kPicture, 0, 48, 24, 24},
-      {IDC_SB_DELETE, "BUTTON", "Удалить", kPicture, 0, 87, 24, 24},
-      {IDC_SB_OPERATIONS, "BUTTON", "Операции", kPicture, 0, 132, 24, 24},
-      {IDC_SB_SAVE, "BUTTON", "Сохранить", kPicture, 0, 214, 24, 24},
+      {IDC_SB_ADD, "BUTTON", "", kPicture, 0, 48, 24, 24},
+      {IDC_SB_DELETE, "BUTTON", "", kPicture, 0, 87, 24, 24},
+      {IDC_SB_OPERATIONS, "BUTTON", "", kPicture, 0, 132, 24, 24},
+      {IDC_SB_SAVE, "BUTTON", "", kPicture, 0, 214, 24, 24},
       {IDC_SB_WRITE, "BUTTON", "Зап", BS_PUSHBUTTON, 0, 242, 24, 12, 0, true},
       {IDC_SB_STATUS, "EDIT", "", ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, 320, 244, 366, 13},
       {IDC_SB_UNEVEN, "BUTTON", "Не равномерно", kBox, 400, 2, 70, 12},
-      {IDC_SB_PEK, "BUTTON", "Отчет ПЭК", kBox, 473, 2, 49, 12},
+      {IDC_SB_PEK, "BUTTON", "Отчет ПЭК", kBox, 473, 2, 54, 12},
   };
   const char* checks[] = {"#1 разр. №", "#2 разр.  №", "#3 разр.  №"};
   for (int p = 0; p < 3; ++p) {
