@@ -241,14 +241,13 @@ void CFuelGridDlg::OnEditClosed(NMHDR* header, LRESULT* result) {
   RefreshRows(cell.row);
 }
 
-bool CFuelGridDlg::ChooseFuel(MobileSourceRow& row) {
-  FuelChoice choice = FuelChoiceOf(row);
+bool CFuelGridDlg::ChooseFuel(FuelChoice& choice) {
   m_Fuels.m_nMode = REFBOOK_FUEL;
   m_Fuels.transferStruct = reinterpret_cast<DWORD_PTR>(&choice);
   const INT_PTR result = m_Fuels.DoModal();
   m_Fuels.transferStruct = 0;
-  if (result != 0) return false;
-  return TakeFuelChoice(row, choice);
+  // The fuel page ends with 0 on a choice; closed otherwise, the choice is not taken.
+  return result == 0;
 }
 
 void CFuelGridDlg::OnCellButton(NMHDR* header, LRESULT* result) {
@@ -257,7 +256,9 @@ void CFuelGridDlg::OnCellButton(NMHDR* header, LRESULT* result) {
   const int column = record->column, index = record->row;
   m_Grid.SetEditMode(FALSE);
   if (column != kFgColFuel || !Editable() || !ValidRow(index)) return;
-  if (ChooseFuel(Block()->rows[static_cast<size_t>(index)])) RefreshRows(index);
+  MobileSourceRow& row = Block()->rows[static_cast<size_t>(index)];
+  FuelChoice choice = FuelChoiceOf(row);
+  if (ChooseFuel(choice) && TakeFuelChoice(row, choice)) RefreshRows(index);
 }
 
 void CFuelGridDlg::OnFocusCellChanged(NMHDR*, LRESULT* result) {
@@ -273,11 +274,7 @@ void CFuelGridDlg::OnAdd() {
   row.clear();
   row.UN = 1;
   FuelChoice choice = FuelChoiceOf(row);
-  m_Fuels.m_nMode = REFBOOK_FUEL;
-  m_Fuels.transferStruct = reinterpret_cast<DWORD_PTR>(&choice);
-  const INT_PTR result = m_Fuels.DoModal();
-  m_Fuels.transferStruct = 0;
-  if (result == -1) return;
+  if (!ChooseFuel(choice)) return;
   TakeFuelChoice(row, choice);
   MobileBlock& block = *Block();
   block.rows.push_back(row);

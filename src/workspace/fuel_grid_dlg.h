@@ -11,6 +11,7 @@
 #include "ui/ref_book_host_dlg.h"
 #include "ui/themed_button.h"
 #include "ui/virtual_grid_ctrl.h"
+#include "workspace/fuel_grid_rules.h"
 #include "workspace/workspace_page.h"
 
 enum : int {
@@ -59,8 +60,8 @@ class CFuelGridDlg : public CChildPageDlg {
   MobileBlock* Block() const { return m_pPeriod ? &m_pPeriod->PRB : nullptr; }
   bool Editable() const { return m_pPeriod && !m_bLocked; }
   bool ValidRow(int row) const;
-  // Shows the fuel reference on the row; true when it ended with a choice.
-  bool ChooseFuel(MobileSourceRow& row);
+  // Shows the fuel reference on the choice; true when it ended with a choice.
+  bool ChooseFuel(FuelChoice& choice);
   void OnGetCellText(NMHDR* header, LRESULT* result);
   void OnSetEditText(NMHDR* header, LRESULT* result);
   void OnEditClosed(NMHDR* header, LRESULT* result);

@@ -194,8 +194,9 @@ void CSbrosDlg::BuildGrid() {
     m_Grid.GetColumn(c)->SetEditStyle(GRID_EDIT_ELLIPSIS);
     m_Grid.GetColumn(c)->SetReadOnly(TRUE);
   }
+  // "заявлено" shows the amount entered by hand; nothing typed there is stored.
   for (int c : {kSbColVolume, kSbColConc, kSbColBackground, kSbColPurification, kSbColMassRest, kSbColPay,
-                kSbColPayable})
+                kSbColDeclared, kSbColPayable})
     m_Grid.GetColumn(c)->SetReadOnly(TRUE);
   m_Grid.GetColumn(kSbColIndex)->SetReadOnly(TRUE);
 
@@ -595,10 +596,7 @@ void CSbrosDlg::OnGridCellButton(NMHDR* header, LRESULT* result) {
   DischargeRow& row = block->rows[static_cast<size_t>(index)];
   row.period_k = m_pPeriod->K;
   const DischargeRow before = row;
-  m_Card.m_nMode = REFBOOK_WATER;
-  m_Card.transferStruct = reinterpret_cast<DWORD_PTR>(&row);
-  m_Card.DoModal();
-  m_Card.transferStruct = 0;
+  ShowCard(row);
   if (!DischargeCardChanged(before, row)) return;
   for (size_t i = 0; i < block->rows.size(); ++i) {
     if (static_cast<int>(i) == index || block->rows[i].C != row.C || block->rows[i].NV != row.NV) continue;
@@ -608,6 +606,14 @@ void CSbrosDlg::OnGridCellButton(NMHDR* header, LRESULT* result) {
     return;
   }
   RecalcRows(index);
+}
+
+INT_PTR CSbrosDlg::ShowCard(DischargeRow& row) {
+  m_Card.m_nMode = REFBOOK_WATER;
+  m_Card.transferStruct = reinterpret_cast<DWORD_PTR>(&row);
+  const INT_PTR result = m_Card.DoModal();
+  m_Card.transferStruct = 0;
+  return result;
 }
 
 void CSbrosDlg::OnGridFocusChanged(NMHDR*, LRESULT* result) {
@@ -624,10 +630,7 @@ void CSbrosDlg::OnAdd() {
   row.clear();
   row.C = -1;
   row.period_k = m_pPeriod->K;
-  m_Card.m_nMode = REFBOOK_WATER;
-  m_Card.transferStruct = reinterpret_cast<DWORD_PTR>(&row);
-  const INT_PTR chosen = m_Card.DoModal();
-  m_Card.transferStruct = 0;
+  const INT_PTR chosen = ShowCard(row);
   // A card closed without a choice adds nothing.
   if (chosen == -1 || row.C == -1) return;
   const int found = block->find_row(row.C, row.NV);

@@ -91,6 +91,8 @@ class CSbrosDlg : public CChildPageDlg {
   void RepaintBand();
   void RecalcShares();
   void BuildGrid();
+  // The substance card on the row: the chosen pollutant's code, -1 when closed without one.
+  INT_PTR ShowCard(DischargeRow& row);
   void OnClickPermit(UINT id);
   void OnClickPek() { OnClickPermit(IDC_SB_PEK); }
   void OnPermitNumber(int permit);
