@@ -490,6 +490,11 @@ TEST(SectionPages, DischargesShowTheOpenedPeriodAndTheMobilePageWaitsForItsSwitc
       CListCtrl* list = g_WorkspaceHost->PeriodList();
       ASSERT_TRUE(list);
       EXPECT_EQ(list->GetItemText(0, kColDischarge), FormatMoney(block.SL + block.SV + block.SS));
+      // The periods page has the discharges recalculated after a change of the period.
+      list->SetItemText(0, kColDischarge, "x");
+      g_WorkspaceHost->RecalcSectionPages(kRecalcDischarge);
+      EXPECT_EQ(list->GetItemText(0, kColDischarge), FormatMoney(block.SL + block.SV + block.SS));
+      EXPECT_EQ(g_bDataChanged, 1);
       if (mobile) {
         EXPECT_TRUE(dynamic_cast<CFuelGridDlg*>(main.FindPage(IDD_PAGE_MOBILE)->PageWindow()));
       }
