@@ -1,16 +1,14 @@
 #include "workspace/sbros_dlg.h"
 
-#include <algorithm>
-
 #include "calc/discharge_calc.h"
 #include "calc/permit_shares.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
 #include "common/text_utils.h"
 #include "platform/ui_services.h"
+#include "platform/win/control_factory.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "platform/win/control_factory.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "ui/walk_menu.h"
@@ -541,7 +539,7 @@ void CSbrosDlg::OnGridGetCellText(NMHDR* header, LRESULT* result) {
   const DischargeBlock* block = Block();
   if (!block || record->row < 0 || record->row >= static_cast<int>(block->rows.size())) return;
   const DischargeRow& row = block->rows[static_cast<size_t>(record->row)];
-  if (record->mask & GRID_MASK_TEXT) record->text = DischargeCellText(*block, row, record->row, record->column);
+  if (record->mask & GRID_MASK_TEXT) record->text = DischargeCellText(row, record->row, record->column);
   COLORREF color = 0;
   if ((record->mask & GRID_MASK_COLORS) && record->dc && DischargeCellColor(*block, row, record->column, &color))
     record->dc->SetBkColor(color);

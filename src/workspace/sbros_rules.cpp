@@ -16,8 +16,7 @@ double RowPayment(const DischargeRow& row) { return row.pay_norm + row.pay_temp 
 
 }  // namespace sbros_rules
 
-CString DischargeCellText(const DischargeBlock& block, const DischargeRow& row, int index, int column) {
-  (void)block;
+CString DischargeCellText(const DischargeRow& row, int index, int column) {
   CString text;
   const bool calc = row.UC != 0;
   switch (column) {

@@ -23,7 +23,7 @@ inline constexpr COLORREF kSbGreen = RGB(200, 255, 100);
 // "Сброс, м3/кв" up to 2015, "Сброс, м3/год" from 2016.
 const char* DischargeVolumeCaption(int year);
 // The text of a cell of the row.
-CString DischargeCellText(const DischargeBlock& block, const DischargeRow& row, int index, int column);
+CString DischargeCellText(const DischargeRow& row, int index, int column);
 // The background of a cell; false when the grid's own stays.
 bool DischargeCellColor(const DischargeBlock& block, const DischargeRow& row, int column, COLORREF* color);
 // The field that a typed number goes into, null for a column that takes none.

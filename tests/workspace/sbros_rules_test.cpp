@@ -18,7 +18,6 @@ DischargeRow Row(int32_t outlet, int32_t code, const char* name = "") {
 }
 
 TEST(DischargeCells, TextsByModeHandAmountAndMoney) {
-  DischargeBlock block;
   DischargeRow calc = Row(1, 7);
   calc.UC = 1;
   calc.UV = 2000, calc.UK = 3, calc.UF = 1, calc.UO = 20;
@@ -44,7 +43,7 @@ TEST(DischargeCells, TextsByModeHandAmountAndMoney) {
       {declared, kSbColOutlet, "2"},  {declared, kSbColIndex, "5"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(DischargeCellText(block, c.row, 4, c.column), CString(c.text)) << "column " << c.column;
+    EXPECT_EQ(DischargeCellText(c.row, 4, c.column), CString(c.text)) << "column " << c.column;
 }
 
 TEST(DischargeCells, ColoursFollowTheRowAndTheUnevenSwitch) {
