@@ -398,6 +398,10 @@ TEST_F(SbrosPageTest, DeleteAskedByRowAndName) {
     EXPECT_EQ(Keys(), (std::vector<std::pair<int, int>>{{1, 9}, {3, 7}}));
     EXPECT_EQ(page.m_Grid.GetCurRow(), 0);
     EXPECT_EQ(page.m_Grid.GetRowCount(), 2);
+    // Without a current row nothing is asked.
+    page.m_Grid.SetCurRowValue(5);
+    D::Click(&page, IDC_SB_DELETE);
+    EXPECT_EQ(Block().rows.size(), 2u);
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Удалить вещество?\n\n Строка: 4\n Вещество: --",
                                                     "Удалить вещество?\n\n Строка: 4\n Вещество: --",
