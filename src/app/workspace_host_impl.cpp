@@ -2,6 +2,8 @@
 
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
+#include "platform/win/list_ctrl.h"
+#include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
 
@@ -29,6 +31,11 @@ class MainWindowHost : public WorkspaceHost {
     for (UINT id : {IDD_PAGE_STATIONARY, IDD_PAGE_MOBILE, IDD_PAGE_DISCHARGE, IDD_PAGE_WASTE, IDD_PAGE_STORM,
                     IDD_PAGE_TKO})
       if (WorkspacePage* page = p_MainDlg->FindPage(id)) page->ForgetPeriod();
+  }
+  CListCtrl* PeriodList() override {
+    WorkspacePage* page = p_MainDlg ? p_MainDlg->FindPage(IDD_PAGE_PERIODS) : nullptr;
+    CWnd* window = page ? page->PageWindow() : nullptr;
+    return window ? dynamic_cast<CListCtrl*>(window->GetDlgItem(IDC_RP_LIST)) : nullptr;
   }
   void RecalcSectionPages(unsigned pages) override {
     if (!p_MainDlg) return;

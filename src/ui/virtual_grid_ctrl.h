@@ -83,6 +83,8 @@ class CVirtualGridCtrl : public CWnd {
   void SetAllowEdit(BOOL allow);
   BOOL GetAllowEdit() const { return allowEdit_; }
   void SetReadOnly(BOOL readOnly) { readOnly_ = readOnly != FALSE; }
+  // The tips that show a clipped cell's whole text under the mouse.
+  void SetTitleTips(BOOL on) { tips_ = on != FALSE; }
   void InvalidateGrid();
   void InvalidateHeader();
   void SetEditMode(BOOL on);

@@ -15,6 +15,7 @@
 #include "platform/base_types.h"
 #include "platform/text/cstring.h"
 
+class CListCtrl;
 class CWnd;
 
 // The declaration pages whose rows a period flag recalculates.
@@ -34,6 +35,8 @@ class WorkspaceHost {
   // False when the file could not be written (the save has said so).
   virtual bool SaveData() = 0;
   virtual void FormatPeriodText() = 0;
+  // The periods list of the periods page (one row per period), null while there is none.
+  virtual CListCtrl* PeriodList() { return nullptr; }
   // Every declaration page drops its reference to the current period.
   virtual void ForgetPagePeriods() = 0;
   // The pages named recalculate all their rows when they have a period bound.

@@ -6,6 +6,8 @@
 #include "platform/sys/ini_file.h"
 #include "platform/text/cstring.h"
 #include "workspace/dlg_report_periods.h"
+#include "workspace/fuel_grid_dlg.h"
+#include "workspace/sbros_dlg.h"
 #include "workspace/stac_dlg.h"
 
 bool g_bMobilePage = false, g_bStormPage = false, g_b2TpPage = false, g_bTkoPage = false;
@@ -28,7 +30,12 @@ const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONA
                            IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM};
 
 std::map<UINT, WorkspacePageMaker>& Makers() {
-  static std::map<UINT, WorkspacePageMaker> makers = {{IDD_PAGE_PERIODS, MakeReportPeriodsPage}, {IDD_PAGE_STATIONARY, MakeStationaryPage}};
+  static std::map<UINT, WorkspacePageMaker> makers = {
+      {IDD_PAGE_PERIODS, MakeReportPeriodsPage},
+      {IDD_PAGE_STATIONARY, MakeStationaryPage},
+      {IDD_PAGE_MOBILE, MakeFuelGridPage},
+      {IDD_PAGE_DISCHARGE, MakeSbrosPage},
+  };
   return makers;
 }
 

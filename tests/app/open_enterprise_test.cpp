@@ -9,6 +9,8 @@
 #include <map>
 
 #include "app_test_support.h"
+#include "common/message_pump.h"
+#include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
 #include "payments/c_org.h"
@@ -17,6 +19,10 @@
 #include "platform/win/dialog_template.h"
 #include "ui/child_page_dlg.h"
 #include "ui/dlg_number.h"
+#include "workspace/fuel_grid_dlg.h"
+#include "workspace/period_cells.h"
+#include "workspace/sbros_dlg.h"
+#include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
 
 namespace {
@@ -72,18 +78,25 @@ std::unique_ptr<WorkspacePage> MakeTestPage(CWnd* parent) {
 // The periods, general and stationary pages, while the test runs.
 class TestPages {
  public:
+  // The stand-ins take the place of the pages' own makers, which come back afterwards.
   TestPages() {
+    for (UINT id : kIds) kept_.emplace_back(id, FindWorkspacePageMaker(id));
     RegisterWorkspacePage(IDD_PAGE_PERIODS, MakeTestPage<IDD_PAGE_PERIODS>);
     RegisterWorkspacePage(IDD_PAGE_GENERAL, MakeTestPage<IDD_PAGE_GENERAL>);
     RegisterWorkspacePage(IDD_PAGE_STATIONARY, MakeTestPage<IDD_PAGE_STATIONARY>);
     RegisterWorkspacePage(IDD_PAGE_MOBILE, MakeTestPage<IDD_PAGE_MOBILE>);
+    RegisterWorkspacePage(IDD_PAGE_DISCHARGE, MakeTestPage<IDD_PAGE_DISCHARGE>);
   }
   ~TestPages() {
-    for (UINT id : {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_MOBILE})
-      RegisterWorkspacePage(id, nullptr);
+    for (const auto& [id, maker] : kept_) RegisterWorkspacePage(id, maker);
     Pages().clear();
   }
   TestPage& operator[](UINT id) { return *Pages().at(id); }
+
+ private:
+  static constexpr UINT kIds[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_MOBILE,
+                                  IDD_PAGE_DISCHARGE};
+  std::vector<std::pair<UINT, WorkspacePageMaker>> kept_;
 };
 
 void LogIn(CVorunDlg& main, int role) {
@@ -417,7 +430,7 @@ std::vector<std::string> TabTitles(CVorunDlg& main) {
 TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove200) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(TabTitles(main),
-              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные"}));
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "2. Сбросы"}));
     EXPECT_EQ(Pages().count(IDD_PAGE_MOBILE), 0u);
     const int fits = pages[IDD_PAGE_STATIONARY].fits;
     main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 200));
@@ -429,8 +442,65 @@ TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove2
   WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nmobile=1\n");
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(TabTitles(main),
-              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные"}));
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные",
+                                        "2. Сбросы"}));
   });
+  g_bMobilePage = false;
+}
+
+// The section pages themselves in the main window: the discharges page shows the opened
+// period's rows and writes its total into the periods list; the mobile page exists only
+// behind its switch.
+TEST(SectionPages, DischargesShowTheOpenedPeriodAndTheMobilePageWaitsForItsSwitch) {
+  AppTree tree;
+  tree.WriteUsers();
+  CreateFolderTree(_base_patch + "log\\");
+  tree.WriteSite(kInn, 1, "Заря", {2020});
+  EnterpriseFile site;
+  ASSERT_TRUE(site.ReadEnterpriseXml(SitePath(tree, 1).c_str(), false));
+  for (int code : {7, 2}) {
+    DischargeRow row;
+    row.NV = 1;
+    row.C = code;
+    row.M = 1;
+    site.OBJ.OTP_v[0].VD.rows.push_back(row);
+  }
+  site.path = SitePath(tree, 1).c_str();
+  ASSERT_TRUE(site.SaveEnterpriseFile());
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  g_bBatchMode = 1;  // the example site has no region for its coefficients
+  for (const bool mobile : {false, true}) {
+    if (mobile) WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nmobile=1\n");
+    RunMainWindow(driver, [&](CVorunDlg& main) {
+      LogIn(main, 1);
+      D::Type(&main, IDC_INN, kInn);
+      ChooseSite(driver, 0);
+      D::Click(&main, IDC_SITES);
+      ASSERT_EQ(g_CurPeriodIndex, 0);
+      EXPECT_EQ(main.FindPage(IDD_PAGE_MOBILE) != nullptr, mobile);
+      WorkspacePage* page = main.FindPage(IDD_PAGE_DISCHARGE);
+      ASSERT_TRUE(page);
+      auto* discharges = dynamic_cast<CSbrosDlg*>(page->PageWindow());
+      ASSERT_TRUE(discharges);
+      EXPECT_EQ(discharges->m_Grid.GetRowCount(), 2);
+      EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[0].VD.rows[0].C, 2);  // sorted
+      EXPECT_EQ(g_bDataChanged, 0);
+      const DischargeBlock& block = g_CurEnterpriseFile.OBJ.OTP_v[0].VD;
+      CListCtrl* list = g_WorkspaceHost->PeriodList();
+      ASSERT_TRUE(list);
+      EXPECT_EQ(list->GetItemText(0, kColDischarge), FormatMoney(block.SL + block.SV + block.SS));
+      // The periods page has the discharges recalculated after a change of the period.
+      list->SetItemText(0, kColDischarge, "x");
+      g_WorkspaceHost->RecalcSectionPages(kRecalcDischarge);
+      EXPECT_EQ(list->GetItemText(0, kColDischarge), FormatMoney(block.SL + block.SV + block.SS));
+      EXPECT_EQ(g_bDataChanged, 1);
+      if (mobile) {
+        EXPECT_TRUE(dynamic_cast<CFuelGridDlg*>(main.FindPage(IDD_PAGE_MOBILE)->PageWindow()));
+      }
+    });
+  }
+  g_bBatchMode = 0;
   g_bMobilePage = false;
 }
 
