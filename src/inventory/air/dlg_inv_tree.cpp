@@ -6,7 +6,6 @@
 #include "inventory/air/dlg_inv_node_props.h"
 #include "inventory/air/dlg_inventory_stat.h"
 #include "inventory/air/dlg_substance_emission.h"
-#include "inventory/air/inventory_report.h"
 #include "model/orderings.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -521,21 +520,24 @@ void CDlg_InvTree::OnBtnDelete() {
   RebuildTree();
 }
 
-void CDlg_InvTree::OnBtnReport() {
-  int quarter = 0;
-  for (int q = 1; q <= 4; ++q)
-    if (IsDlgButtonChecked(IDC_TREE_YEAR + q)) quarter = q;
-  HTREEITEM selected = m_tree.GetSelectedItem();
-  if (!NodeOf(selected) || !m_pYear) return;
-  const InvNodePath path = PathOf(selected);
+InventoryReportRequest CDlg_InvTree::ReportRequest() const {
   InventoryReportRequest request;
-  request.quarter = quarter;
+  for (int q = 1; q <= 4; ++q)
+    if (IsDlgButtonChecked(IDC_TREE_YEAR + q)) request.quarter = q;
+  HTREEITEM selected = m_tree.GetSelectedItem();
+  if (!NodeOf(selected) || !m_pYear) return request;
+  const InvNodePath path = PathOf(selected);
   request.year = m_pYear;
   request.ceh = path.ceh ? path.ceh->I : 0;
   request.uch = path.uch ? path.uch->I : 0;
   request.vbr = path.vbr ? path.vbr->I : 0;
   request.vid = path.vid ? path.vid->I : 0;
-  RunInventoryReport(this, request);
+  return request;
+}
+
+void CDlg_InvTree::OnBtnReport() {
+  const InventoryReportRequest request = ReportRequest();
+  if (request.year) RunInventoryReport(this, request);
 }
 
 void CDlg_InvTree::OnBtnPayment() {

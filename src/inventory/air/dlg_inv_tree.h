@@ -11,6 +11,7 @@
 #include "inventory/air/air_inventory_edits.h"
 #include "inventory/air/calc_module_page.h"
 #include "inventory/air/dlg_inv_node_pages.h"
+#include "inventory/air/inventory_report.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/image_list.h"
 #include "platform/win/static.h"
@@ -74,6 +75,9 @@ class CDlg_InvTree : public CChildPageDlg {
   void OnBtnProperties();
   void OnBtnDelete();
   void OnBtnReport();
+  // What the report prints: the checked quarter and the selected node's path; no year
+  // when nothing is selected.
+  InventoryReportRequest ReportRequest() const;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
