@@ -67,7 +67,12 @@ void WriteModuleHeading(WordDriver& range, const CString& moduleName) {
   WordDispInsertParagraphAfter(range);
 }
 
-void RegisterCalcModulePage(int32_t method, CalcPageMaker maker) { calc_module_page::Makers()[method] = maker; }
+void RegisterCalcModulePage(int32_t method, CalcPageMaker maker) {
+  if (maker)
+    calc_module_page::Makers()[method] = maker;
+  else
+    calc_module_page::Makers().erase(method);
+}
 
 std::unique_ptr<CalcModulePage> MakeCalcModulePage(int32_t method) {
   auto found = calc_module_page::Makers().find(method);

@@ -74,7 +74,8 @@ class CalcModulePage : public CDialog {
 // The heading of every module's formula log.
 void WriteModuleHeading(WordDriver& range, const CString& moduleName);
 
-// The page of a method, made by the module's own code; the module registers its maker.
+// The page of a method, made by the module's own code; the module registers its maker
+// (a null maker takes it away).
 using CalcPageMaker = std::unique_ptr<CalcModulePage> (*)();
 void RegisterCalcModulePage(int32_t method, CalcPageMaker maker);
 // A new page of the method, null when no module of that number is there.
