@@ -42,7 +42,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         Value(IDC_EMIS_G1 + 2, kQuarterX[2], 67),
         Value(IDC_EMIS_G1 + 3, kQuarterX[3], 67),
         {IDC_EMIS_NOTE, "EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER, 1, 112, 284,
-         78},
+         75},  // 75 high, so that its lower border stays above the tab page's edge
     }});
 
 }  // namespace dlg_substance_emission
