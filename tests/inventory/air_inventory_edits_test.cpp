@@ -136,8 +136,7 @@ TEST(InventoryNodes, UpperNodesListTheTotalsOfTheirProcesses) {
   second.E_v = {a};
   second.E_v[0].G2 = 0.25;
   vbr.VID_v.push_back(second);
-  InvNodePath site{&year.CEH_v[0], &year.CEH_v[0].UCH_v[0]};
-  const std::vector<AirInvSubst> rows = NodeSubstances(kInvSite, site);
+  const std::vector<AirInvSubst> rows = NodeSubstances(year.CEH_v[0].UCH_v[0]);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].I, 301);
   EXPECT_DOUBLE_EQ(rows[0].sum_M(), 2.0);

@@ -101,12 +101,15 @@ CString DeleteNodeQuestion(int kind, const InvNodePath& p) {
   return text;
 }
 
-std::vector<AirInvSubst> NodeSubstances(int kind, const InvNodePath& path) {
+std::vector<AirInvSubst> NodeSubstances(const _SPR_ITEM& node) {
   std::vector<AirInvSubst> rows;
-  if (kind == kInvProcess && path.vid) rows = path.vid->E_v;
-  if (kind == kInvSource && path.vbr) path.vbr->collect_substances(rows);
-  if (kind == kInvSite && path.uch) path.uch->collect_substances(rows);
-  if (kind == kInvWorkshop && path.ceh) path.ceh->collect_substances(rows);
+  switch (node.kind) {
+    case kInvWorkshop: static_cast<const AirInvCeh&>(node).collect_substances(rows); break;
+    case kInvSite: static_cast<const AirInvUch&>(node).collect_substances(rows); break;
+    case kInvSource: static_cast<const AirInvVbr&>(node).collect_substances(rows); break;
+    case kInvProcess: rows = static_cast<const AirInvVid&>(node).E_v; break;
+    default: break;
+  }
   return rows;
 }
 

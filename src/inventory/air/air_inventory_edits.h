@@ -40,9 +40,10 @@ CString NodeHeaderText(int kind, int32_t number);
 const char* NodeDefaultName(int kind);
 // The question before a node of the kind is deleted, naming it and its ancestors.
 CString DeleteNodeQuestion(int kind, const InvNodePath& path);
-// The substances the grid lists for a node: a process's own, else the totals of every
-// process below the node (one row per code, quarters summed).
-std::vector<AirInvSubst> NodeSubstances(int kind, const InvNodePath& path);
+// The substances the grid lists for a node of the tree (its kind says which record it
+// heads): a process's own, else the totals of every process below the node (one row per
+// code, quarters summed).
+std::vector<AirInvSubst> NodeSubstances(const _SPR_ITEM& node);
 
 // The node dialog's check of the number typed for the node of the kind: "" when it is
 // accepted, else the message. `current` is the edited node's number before the edit.

@@ -333,15 +333,7 @@ void CDlg_InvTree::OpenModulePage(AirInvVid* process, bool justChosen) {
 void CDlg_InvTree::FillSubstanceGrid(const _SPR_ITEM* node, int row) {
   m_grid.DeleteAllItems();
   if (!node) return;
-  InvNodePath path;
-  switch (node->kind) {
-    case kInvWorkshop: path.ceh = const_cast<AirInvCeh*>(static_cast<const AirInvCeh*>(node)); break;
-    case kInvSite: path.uch = const_cast<AirInvUch*>(static_cast<const AirInvUch*>(node)); break;
-    case kInvSource: path.vbr = const_cast<AirInvVbr*>(static_cast<const AirInvVbr*>(node)); break;
-    case kInvProcess: path.vid = const_cast<AirInvVid*>(static_cast<const AirInvVid*>(node)); break;
-    default: break;
-  }
-  const std::vector<AirInvSubst> rows = NodeSubstances(node->kind, path);
+  const std::vector<AirInvSubst> rows = NodeSubstances(*node);
   for (size_t k = 0; k < rows.size(); ++k) {
     const AirInvSubst& s = rows[k];
     const int i = static_cast<int>(k);
