@@ -11,21 +11,25 @@ using D = WinTestDriver;
 
 TEST(InventoryWindow, OpensOnTheTreeOfTheLastYear) {
   WinTestDriver driver;
-  const InventoryRun run = RunInventory(driver, {YearWithWorkshops(2019, {1}), YearWithWorkshops(2024, {3})}, false,
-                                        [](CDlg_InventoryStat& window) {
-                                          EXPECT_EQ(window.m_tabs.GetCurSel(), 1);
-                                          EXPECT_EQ(window.m_nYear, 2024);
-                                          EXPECT_EQ(window.m_years.m_nSelected, 1);
-                                          EXPECT_EQ(D::Text(&window.m_tree, IDC_TREE_TITLE), "Инвентаризация: 2024 год");
-                                          EXPECT_EQ(window.m_tree.m_tree.GetItemText(window.m_tree.m_tree.GetSelectedItem()),
-                                                    "[3] цех");
-                                          EXPECT_EQ(D::Text(&window.m_tree, IDC_TREE_HEADER), "Цех № 3");
-                                          EXPECT_TRUE(window.m_tree.m_workshopPage.IsWindowVisible());
-                                          // Opened from the card: no payment on either page.
-                                          EXPECT_FALSE(window.m_tree.m_btnPayment.IsWindowVisible());
-                                          window.m_tabs.SelectPage(0);
-                                          EXPECT_FALSE(window.m_years.m_btnPayment.IsWindowVisible());
-                                        });
+  const auto opened = [](CDlg_InventoryStat& window) {
+    CDlg_InvTree& tree = window.m_tree;
+    EXPECT_EQ(window.m_tabs.GetCurSel(), 1);
+    EXPECT_EQ(window.m_nYear, 2024);
+    EXPECT_EQ(window.m_years.m_nSelected, 1);
+    EXPECT_EQ(D::Text(&tree, IDC_TREE_TITLE), "Инвентаризация: 2024 год");
+    EXPECT_EQ(tree.m_tree.GetItemText(tree.m_tree.GetSelectedItem()), "[3] цех");
+    EXPECT_EQ(D::Text(&tree, IDC_TREE_HEADER), "Цех № 3");
+    EXPECT_TRUE(tree.m_workshopPage.IsWindowVisible());
+    const HTREEITEM root = tree.m_tree.GetRootItem();
+    EXPECT_EQ(tree.m_tree.GetItemState(root, TVIS_BOLD), UINT(TVIS_BOLD));
+    EXPECT_EQ(tree.m_tree.GetItemState(tree.m_tree.GetChildItem(root), TVIS_BOLD), 0u);
+    // Opened from the card: no payment on either page.
+    EXPECT_FALSE(tree.m_btnPayment.IsWindowVisible());
+    window.m_tabs.SelectPage(0);
+    EXPECT_FALSE(window.m_years.m_btnPayment.IsWindowVisible());
+  };
+  const InventoryRun run =
+      RunInventory(driver, {YearWithWorkshops(2019, {1}), YearWithWorkshops(2024, {3})}, false, opened);
   EXPECT_EQ(run.result, IDCANCEL);
   EXPECT_EQ(driver.Leftovers(), "");
 }
