@@ -139,7 +139,9 @@ TEST(InventorySourcePage, TheTypeDecidesTheFieldsButRecomputesNothing) {
       int type;
       std::vector<int> visible, hidden;
     } cases[] = {
-        {0, {IDC_SRC_D, IDC_SRC_X1, IDC_SRC_TC, IDC_SRC_V, IDC_SRC_W}, {IDC_SRC_L, IDC_SRC_X2, IDC_SRC_PS, IDC_SRC_AVERAGED}},
+        {0,
+         {IDC_SRC_D, IDC_SRC_X1, IDC_SRC_TC, IDC_SRC_V, IDC_SRC_W},
+         {IDC_SRC_L, IDC_SRC_X2, IDC_SRC_PS, IDC_SRC_AVERAGED}},
         {1, {IDC_SRC_L, IDC_SRC_S, IDC_SRC_Y1}, {IDC_SRC_D, IDC_SRC_Y2}},
         {2, {IDC_SRC_X2, IDC_SRC_Y2, IDC_SRC_W}, {IDC_SRC_D, IDC_SRC_L}},
         {3, {IDC_SRC_AVERAGED, IDC_SRC_D, IDC_SRC_Y2}, {IDC_SRC_PS}},

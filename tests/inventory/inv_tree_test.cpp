@@ -182,7 +182,8 @@ ModuleLog moduleLog;
 
 enum : UINT { IDD_TEST_MODULE = 9270 };
 const bool testModuleTemplate = RegisterDialogTemplate(DialogTemplate{
-    IDD_TEST_MODULE, "", WS_CHILD, 0, 0, 100, 40, "MS Sans Serif", 8, {{-1, "STATIC", "Модуль", SS_LEFT, 4, 4, 60, 8}}});
+    IDD_TEST_MODULE, "", WS_CHILD, 0, 0, 100, 40, "MS Sans Serif", 8,
+    {{-1, "STATIC", "Модуль", SS_LEFT, 4, 4, 60, 8}}});
 
 class TestModulePage : public CalcModulePage {
  public:
@@ -255,10 +256,11 @@ TEST(InventoryTree, AMethodWithoutModuleOpensNoPage) {
     EXPECT_EQ(tree.m_module.GetCurSel(), 3);
     EXPECT_EQ(GridColumn(tree, 2), std::vector<CString>{"301"});
     // A module's refresh leaves the inventory unchanged; any other row marks it.
-    tree.SendMessage(WM_INV_PROCESS_CHANGED, kInvRefreshOnly, reinterpret_cast<LPARAM>(tree.NodeOf(tree.m_tree.GetSelectedItem())));
+    const auto process = reinterpret_cast<LPARAM>(tree.NodeOf(tree.m_tree.GetSelectedItem()));
+    tree.SendMessage(WM_INV_PROCESS_CHANGED, kInvRefreshOnly, process);
     EXPECT_EQ(window.m_bDataChanged, 0);
     EXPECT_EQ(tree.m_grid.GetItemCount(), 1);
-    tree.SendMessage(WM_INV_PROCESS_CHANGED, 0, reinterpret_cast<LPARAM>(tree.NodeOf(tree.m_tree.GetSelectedItem())));
+    tree.SendMessage(WM_INV_PROCESS_CHANGED, 0, process);
     EXPECT_EQ(window.m_bDataChanged, 1);
   });
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Необходимый расчетный модуль отсутствует!"});

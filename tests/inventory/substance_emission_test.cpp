@@ -105,8 +105,8 @@ TEST_F(HandEntry, ANewSubstanceIsAddedOnOkAndTheGridRefreshedEitherWay) {
 
 TEST_F(HandEntry, DeletingTheFirstRowSelectsTheNewFirst) {
   boxes.AnswerTo("Удалить запись? ", IDYES);
-  const InventoryRun run =
-      OnPage({Substance(301, {0.1}, {1}), Substance(337, {0.2}, {2})}, [](CDlg_InvTree& tree, CDlg_SubstanceEmission& page) {
+  const std::vector<AirInvSubst> two = {Substance(301, {0.1}, {1}), Substance(337, {0.2}, {2})};
+  const InventoryRun run = OnPage(two, [](CDlg_InvTree& tree, CDlg_SubstanceEmission& page) {
         D::ClickListItem(&tree, IDC_TREE_GRID, 1, 2);
         EXPECT_EQ(page.m_nRow, 1);
         D::ClickListItem(&tree, IDC_TREE_GRID, 0, 2);

@@ -8,6 +8,7 @@
 namespace dlg_substance_props {
 
 const DWORD kNumber = ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+const DWORD kNote = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 const int kQuarterX[] = {96, 140, 184, 228};
 
 DialogItem Number(int id, int x, int y) { return {id, "EDIT", "", kNumber, x, y, 42, 12}; }
@@ -38,8 +39,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         Number(IDC_SUBST_G1 + 2, kQuarterX[2], 64),
         Number(IDC_SUBST_G1 + 3, kQuarterX[3], 64),
         {-1, "STATIC", "Примечание:", SS_LEFT, 4, 82, 80, 8},
-        {IDC_SUBST_NOTE, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
-         4, 92, 268, 60},
+        {IDC_SUBST_NOTE, "EDIT", "", kNote, 4, 92, 268, 60},
         {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 4, 158, 60, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 212, 158, 60, 14},
     }});
