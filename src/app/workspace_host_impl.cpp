@@ -2,6 +2,10 @@
 
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
+#include "common/global_state.h"
+#include "inventory/air/air_inventory_edits.h"
+#include "inventory/air/dlg_inventory_stat.h"
+#include "platform/sys/ctime.h"
 #include "platform/win/list_ctrl.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
@@ -57,7 +61,29 @@ class MainWindowHost : public WorkspaceHost {
   void OpenPaymentRegistry(int, const CString&) override {}
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  int OpenAirInventory(EnterpriseData& site, bool from_card) override;
+  int ShownAirInventoryYear() const override { return shownYear_; }
+
+ private:
+  int shownYear_ = -1;  // the year index the inventory window showed when it closed
 };
+
+// The window edits a copy; an enterprise without inventory gets the current year's
+// skeleton in it. The copy comes back only when the user kept changes.
+int MainWindowHost::OpenAirInventory(EnterpriseData& site, bool from_card) {
+  CDlg_InventoryStat window(p_MainDlg);
+  window.m_inventory = site.INV;
+  if (window.m_inventory.empty())
+    window.m_inventory.push_back(NewInventoryYear(static_cast<int16_t>(CTime::GetCurrentTime().GetYear())));
+  window.m_bPaymentAllowed = from_card ? 0 : 1;
+  const int result = static_cast<int>(window.DoModal());
+  shownYear_ = window.m_nYear ? window.FindYear(window.m_nYear) : -1;
+  if ((result == IDOK || result == kInvPaymentResult) && window.m_bDataChanged) {
+    site.INV = window.m_inventory;
+    g_bDataChanged = 1;
+  }
+  return result;
+}
 
 }  // namespace workspace_host_impl
 

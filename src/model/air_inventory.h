@@ -95,6 +95,9 @@ struct AirInvCeh : _SPR_ITEM {
   void collect_substances(std::vector<AirInvSubst>& totals) const;
 };
 
+// The node kinds of the tree.
+enum : int { kInvWorkshop = 1, kInvSite = 2, kInvSource = 3, kInvProcess = 4 };
+
 struct AirInventoryYear {
   int16_t Y = 0;
   int16_t _B = 0;  // kept as loaded
@@ -131,3 +134,7 @@ struct AirInventoryYear {
   bool delete_VBR(int32_t ceh, int32_t uch, int32_t vbr);
   bool delete_VID(int32_t ceh, int32_t uch, int32_t vbr, int32_t vid);
 };
+
+// A year holding workshop 1 "цех" > site 1 "участок" > source 1 "источник" > process 1
+// "процесс", every other value zero: the start of a new inventory year.
+AirInventoryYear NewInventoryYear(int16_t year);

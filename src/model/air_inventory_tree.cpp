@@ -234,3 +234,30 @@ void PeriodData::take_inventory_totals(const std::vector<AirInvSubst>& totals, u
     }
   }
 }
+
+namespace air_inventory_tree {
+
+template <typename Node>
+Node MakeNode(int kind, const char* name) {
+  Node node;
+  node.kind = kind;
+  node.I = 1;
+  node.N = name;
+  return node;
+}
+
+}  // namespace air_inventory_tree
+
+AirInventoryYear NewInventoryYear(int16_t year) {
+  using air_inventory_tree::MakeNode;
+  AirInvVbr source = MakeNode<AirInvVbr>(kInvSource, "источник");
+  source.VID_v.push_back(MakeNode<AirInvVid>(kInvProcess, "процесс"));
+  AirInvUch site = MakeNode<AirInvUch>(kInvSite, "участок");
+  site.VBR_v.push_back(source);
+  AirInvCeh workshop = MakeNode<AirInvCeh>(kInvWorkshop, "цех");
+  workshop.UCH_v.push_back(site);
+  AirInventoryYear entry;
+  entry.Y = year;
+  entry.CEH_v.push_back(workshop);
+  return entry;
+}

@@ -690,16 +690,8 @@ void CStacDlg::OnRestoreSaved() {
 void CStacDlg::OnInventoryData() {
   if (m_bLocked) return;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
-  const bool seeded = site.INV.empty();
-  if (seeded)
-    site.INV.push_back(StartingAirInventoryYear(static_cast<int16_t>(CTime::GetCurrentTime().GetYear())));
+  // The window works on a copy and brings back only kept changes.
   const int result = g_WorkspaceHost ? g_WorkspaceHost->OpenAirInventory(site, false) : 0;
-  if (result != IDOK && result != kInventoryPaymentResult) {
-    // Closed without changes: an enterprise without inventory stays without.
-    if (seeded) site.INV.clear();
-    return;
-  }
-  if (result == IDOK) g_bDataChanged = 1;
   if (result != kInventoryPaymentResult || !period) return;
   const int shown = g_WorkspaceHost->ShownAirInventoryYear();
   if (shown < 0 || shown >= static_cast<int>(site.INV.size())) return;

@@ -150,32 +150,6 @@ void ClearStationaryValues(StationaryBlock& block) {
     row.M = row.P = row.V = row.M1 = row.P2 = row.V2 = row.M2 = row.mass_rest = 0;
 }
 
-AirInventoryYear StartingAirInventoryYear(int16_t year) {
-  AirInvVid process;
-  process.kind = 4;
-  process.I = 1;
-  process.N = "процесс";
-  AirInvVbr source;
-  source.kind = 3;
-  source.I = 1;
-  source.N = "источник";
-  source.VID_v.push_back(process);
-  AirInvUch area;
-  area.kind = 2;
-  area.I = 1;
-  area.N = "участок";
-  area.VBR_v.push_back(source);
-  AirInvCeh workshop;
-  workshop.kind = 1;
-  workshop.I = 1;
-  workshop.N = "цех";
-  workshop.UCH_v.push_back(area);
-  AirInventoryYear tree;
-  tree.Y = year;
-  tree.CEH_v.push_back(workshop);
-  return tree;
-}
-
 void TakeInventoryYear(PeriodData& period, const AirInventoryYear& year, bool add) {
   std::vector<AirInvSubst> substances;
   year.collect_substances(substances);

@@ -47,8 +47,5 @@ void FillTotalFromPdv(StationaryBlock& block, bool quarterOfPdv);
 // Zeroes the masses and permitted amounts of every row; sources, codes, names and the
 // stated amounts stay.
 void ClearStationaryValues(StationaryBlock& block);
-// The tree an empty inventory opens with: the year with workshop 1 "цех", area 1
-// "участок", emission source 1 "источник" and release source 1 "процесс".
-AirInventoryYear StartingAirInventoryYear(int16_t year);
 // The pollutants of the inventory year into the period's rows, replacing them or added.
 void TakeInventoryYear(PeriodData& period, const AirInventoryYear& year, bool add);

@@ -534,7 +534,7 @@ TEST_F(StacPageTest, InventoryOpensWithAStartingTreeAndClosesWithoutChanges) {
 }
 
 TEST_F(StacPageTest, InventoryPaymentTakesTheShownYear) {
-  AirInventoryYear year = StartingAirInventoryYear(2018);
+  AirInventoryYear year = NewInventoryYear(2018);
   AirInvSubst nox, soot;
   nox.I = 301;
   nox.M1 = 0.5, nox.M2 = 0.5, nox.M3 = 1, nox.M4 = 2;

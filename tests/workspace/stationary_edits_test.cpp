@@ -215,7 +215,7 @@ TEST(StationaryEditsTest, FillAndClearValues) {
 }
 
 TEST(StationaryEditsTest, StartingInventoryTreeHasFourLevels) {
-  const AirInventoryYear year = StartingAirInventoryYear(2026);
+  const AirInventoryYear year = NewInventoryYear(2026);
   EXPECT_EQ(year.Y, 2026);
   ASSERT_EQ(year.CEH_v.size(), 1u);
   const AirInvCeh& workshop = year.CEH_v[0];
@@ -239,7 +239,7 @@ TEST(StationaryEditsTest, StartingInventoryTreeHasFourLevels) {
 }
 
 TEST(StationaryEditsTest, InventoryYearIntoThePeriod) {
-  AirInventoryYear year = StartingAirInventoryYear(2021);
+  AirInventoryYear year = NewInventoryYear(2021);
   AirInvSubst nox;
   nox.I = 301;
   nox.M1 = 1, nox.M2 = 2, nox.M3 = 3, nox.M4 = 4;

@@ -106,6 +106,8 @@ struct AFX_MSGMAP {
 #define ON_STN_CLICKED(id, fn) ON_CONTROL(STN_CLICKED, id, fn)
 // The commands of ids first to last go to one handler, which gets the id.
 #define ON_COMMAND_RANGE(first, last, fn) AFX_RANGE_ENTRY(WM_COMMAND, 0, first, last, vu, fn)
+// One control notification of the controls first to last to one handler, which gets the id.
+#define ON_CONTROL_RANGE(code, first, last, fn) AFX_RANGE_ENTRY(WM_COMMAND, code, first, last, vu, fn)
 // Asks whether a command is enabled, checked or renamed now (before a menu shows it).
 #define ON_UPDATE_COMMAND_UI(id, fn) AFX_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, vCmdUI, fn)
 // Notifications with a record (WM_NOTIFY).

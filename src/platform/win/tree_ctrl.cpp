@@ -180,3 +180,18 @@ CImageList* CTreeCtrl::GetImageList(int kind) const {
   if (!tree || kind != TVSIL_NORMAL) return nullptr;
   return reinterpret_cast<CImageList*>(tree->property("vorunImages").value<quintptr>());
 }
+
+BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT stateMask) {
+  if (!Tree() || !item) return FALSE;
+  if (stateMask & TVIS_BOLD) {
+    QFont font = Item(item)->font(0);
+    font.setBold((state & TVIS_BOLD) != 0);
+    Item(item)->setFont(0, font);
+  }
+  return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT stateMask) const {
+  if (!Tree() || !item) return 0;
+  return (stateMask & TVIS_BOLD) && Item(item)->font(0).bold() ? UINT(TVIS_BOLD) : 0;
+}

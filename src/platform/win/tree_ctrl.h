@@ -13,6 +13,7 @@ inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(-0x0FFFE);
 enum : int { TVSIL_NORMAL = 0, TVSIL_STATE = 2 };
 enum : UINT { TVE_COLLAPSE = 0x1, TVE_EXPAND = 0x2, TVE_TOGGLE = 0x3 };
 enum : UINT { TVIF_TEXT = 0x1, TVIF_STATE = 0x8, TVIF_HANDLE = 0x10, TVIF_PARAM = 0x4 };
+enum : UINT { TVIS_BOLD = 0x10 };
 enum : UINT { TVC_UNKNOWN = 0x0, TVC_BYMOUSE = 0x1, TVC_BYKEYBOARD = 0x2 };
 
 struct TVITEM {
@@ -54,6 +55,9 @@ class CTreeCtrl : public CWnd {
   UINT GetCount() const;
   CString GetItemText(HTREEITEM item) const;
   BOOL SetItemText(HTREEITEM item, const char* text);
+  // The bold state (TVIS_BOLD) of an item.
+  BOOL SetItemState(HTREEITEM item, UINT state, UINT stateMask);
+  UINT GetItemState(HTREEITEM item, UINT stateMask) const;
   BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
   DWORD_PTR GetItemData(HTREEITEM item) const;
   BOOL Expand(HTREEITEM item, UINT code);

@@ -1,0 +1,31 @@
+#pragma once
+// What the inventory window tests share: small inventories and a run of the window.
+
+#include <functional>
+#include <vector>
+
+#include "inventory/air/dlg_inventory_stat.h"
+#include "platform/win/test_driver.h"
+#include "test_support.h"
+
+// A substance of a process with its quarterly values.
+AirInvSubst Substance(int32_t code, std::vector<double> g, std::vector<double> m);
+// A year whose workshops have the numbers given, each with the skeleton's one site,
+// source and process below it.
+AirInventoryYear YearWithWorkshops(int16_t year, std::vector<int32_t> workshops);
+
+struct InventoryRun {
+  int result = 0;
+  std::vector<AirInventoryYear> inventory;
+  uint8_t changed = 0;
+};
+
+// Runs the window modally on the inventory; act works on it while it is shown and the
+// window ends with IDCANCEL afterwards when act left it open.
+InventoryRun RunInventory(WinTestDriver& driver, std::vector<AirInventoryYear> inventory, bool payment,
+                          const std::function<void(CDlg_InventoryStat&)>& act);
+
+// Selects the tree item of the node with the handle (from the year's handle_ operations).
+void SelectNode(CDlg_InvTree& tree, uint32_t handle);
+// The texts of a grid column, row by row.
+std::vector<CString> GridColumn(CDlg_InvTree& tree, int column);

@@ -1,0 +1,132 @@
+// The module frame: the module list, the formula log's heading, a page without owner
+// or window shown, and the report handlers around the printing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "inventory/air/dlg_substance_emission.h"
+#include "inventory/air/inventory_report.h"
+#include "inventory_fixture.h"
+#include "platform/text/cp1251.h"
+#include "ui/wait_dlg.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+TEST(ModuleFrame, SixModulesInMethodOrder) {
+  const std::vector<CalcPageParams> list = BuildModuleList();
+  ASSERT_EQ(list.size(), 6u);
+  const char* files[] = {"", "st_1m.xml", "st_2m.xml", "st_3m.xml", "st_4m.xml", "st_5m.xml"};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(list[k].method, k);
+    EXPECT_EQ(list[k].methodFile, files[k]);
+    EXPECT_FALSE(list[k].active);
+    EXPECT_EQ(list[k].page, nullptr);
+  }
+  EXPECT_EQ(list[0].name, "Ввод данных");
+  EXPECT_EQ(list[5].name, "Механическая обработка металлов");
+  EXPECT_EQ(MakeCalcModulePage(3), nullptr);  // the calculation modules bring their own pages
+}
+
+// A Word range that keeps what is inserted after it; a paragraph mark reads "¶".
+struct RecordingRange : IDispatch {
+  std::vector<std::string> inserted;
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  HRESULT GetIDsOfNames(const char16_t* const*, uint32_t, DISPID*) override { return E_FAIL; }
+  HRESULT Invoke(DISPID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*) override {
+    if (params && params->cArgs > 0 && params->rgvarg[0].vt == VT_BSTR)
+      inserted.push_back(cp1251::FromUtf16(params->rgvarg[0].bstrVal));
+    else
+      inserted.push_back("¶");
+    if (result) result->vt = VT_EMPTY;
+    return S_OK;
+  }
+};
+
+TEST(ModuleFrame, HandEntryWorksWithoutOwnerOrWindowAndLogsOnlyTheHeading) {
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  boxes.AnswerTo("Удалить запись? ", IDYES);
+  AirInvVid process;
+  process.E_v = {Substance(301, {0.1}, {1})};
+  std::unique_ptr<CalcModulePage> page = MakeCalcModulePage(0);
+  ASSERT_NE(page, nullptr);
+  page->m_params.process = &process;
+  ASSERT_TRUE(page->Create(page->GetTemplateId(), nullptr));
+  EXPECT_FALSE(page->IsWindowVisible());
+  auto& manual = static_cast<CDlg_SubstanceEmission&>(*page);
+  manual.m_nRow = 0;
+  manual.ShowRow();
+  EXPECT_EQ(D::Text(page.get(), IDC_EMIS_ANNUAL), "1");
+  manual.OnBtnDelete();
+  EXPECT_TRUE(process.E_v.empty());
+
+  RecordingRange range;
+  WordDriver word(&range, false);
+  page->WriteFormulaLog(word);
+  EXPECT_EQ(range.inserted, (std::vector<std::string>{"Расчетный модуль: Ввод данных", "¶", "¶", "Расчетные формулы:",
+                                                      "¶", std::string(53, '='), "¶", "¶"}));
+  page->DestroyWindow();
+}
+
+InventoryReportRequest printed;
+int prints = 0;
+
+TEST(InventoryReport, TheTreeReportsTheQuarterAndTheSelectedPath) {
+  WinTestDriver driver;
+  AirInventoryYear year = YearWithWorkshops(2024, {2});
+  year.CEH_v[0].UCH_v[0].VBR_v[0].I = 6;
+  RunInventory(driver, {year}, false, [](CDlg_InventoryStat& window) {
+    CDlg_InvTree& tree = window.m_tree;
+    EXPECT_FALSE(tree.GetDlgItem(IDC_TREE_REPORT)->IsWindowVisible());
+    EXPECT_FALSE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->IsWindowVisible());
+    SelectNode(tree, tree.m_pYear->handle_VBR(2, 1, 6));
+    D::Click(&tree, IDC_TREE_Q3);
+    InventoryReportRequest request = tree.ReportRequest();
+    EXPECT_EQ(request.quarter, 3);
+    EXPECT_EQ(request.year, tree.m_pYear);
+    EXPECT_EQ(request.ceh, 2);
+    EXPECT_EQ(request.uch, 1);
+    EXPECT_EQ(request.vbr, 6);
+    EXPECT_EQ(request.vid, 0);
+    D::Click(&tree, IDC_TREE_YEAR);
+    SelectNode(tree, tree.m_pYear->handle_VID(6, 1));
+    request = tree.ReportRequest();
+    EXPECT_EQ(request.quarter, 0);
+    EXPECT_EQ(request.vid, 1);
+  });
+}
+
+TEST(InventoryReport, WithoutWordThePrintingIsSkippedAndEverythingReleased) {
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  TempDir dir;
+  const CString templates = _template_patch;
+  _template_patch = dir.path().c_str();
+  prints = 0;
+  SetInventoryReportPrinter([](WordSession&, const InventoryReportRequest& request) {
+    printed = request;
+    ++prints;
+  });
+  g_bBatchMode = 1;
+  RunInventory(driver, {YearWithWorkshops(2024, {1})}, false, [](CDlg_InventoryStat& window) {
+    window.m_tree.OnBtnReport();
+    window.m_years.OnBtnReport();
+  });
+  EXPECT_EQ(prints, 0);
+  EXPECT_EQ(g_bKeepRunning, 0);
+  EXPECT_EQ(g_bBatchMode, 0);
+  EXPECT_EQ(std::count(driver.modelessTemplates.begin(), driver.modelessTemplates.end(), IDD_WAIT), 2);
+  EXPECT_EQ(driver.Modeless(IDD_WAIT), nullptr);  // destroyed again
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл шаблона отсутствует!", "Файл шаблона отсутствует!"}));
+  SetInventoryReportPrinter(nullptr);
+  _template_patch = templates;
+  g_bKeepRunning = 1;
+}
+
+}  // namespace
