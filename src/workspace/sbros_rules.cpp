@@ -81,12 +81,6 @@ double* DischargeEditField(DischargeRow& row, int column) {
   }
 }
 
-double ReadGridNumber(const char* text) {
-  CString dotted = text;
-  dotted.Replace(",", ".");
-  return std::atof(dotted);
-}
-
 CString DischargeStatusLine(const DischargeBlock& block, int gridRows, int current) {
   const int count = static_cast<int>(block.rows.size());
   if (gridRows != count || count == 0 || current < 0 || current >= count) return "";

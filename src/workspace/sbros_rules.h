@@ -9,6 +9,7 @@
 #include "model/period_data.h"
 #include "platform/base_types.h"
 #include "platform/text/cstring.h"
+#include "workspace/grid_number.h"
 
 // The grid's columns.
 enum : int {
@@ -28,8 +29,6 @@ CString DischargeCellText(const DischargeRow& row, int index, int column);
 bool DischargeCellColor(const DischargeBlock& block, const DischargeRow& row, int column, COLORREF* color);
 // The field that a typed number goes into, null for a column that takes none.
 double* DischargeEditField(DischargeRow& row, int column);
-// A typed number: every "," read as ".", the number the text starts with, 0 for none.
-double ReadGridNumber(const char* text);
 // The status line for the current row, empty without one.
 CString DischargeStatusLine(const DischargeBlock& block, int gridRows, int current);
 // Sorts by outlet, then pollutant code.

@@ -3,6 +3,7 @@
 
 #include "calc/period_coefficients.h"
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "model/enterprise_file.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"

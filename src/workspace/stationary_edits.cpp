@@ -79,8 +79,6 @@ double* StationaryEditField(StationaryEmissionRow& row, int column) {
   }
 }
 
-double ReadGridNumber(const char* text) { return ReadDecimalText(text, true); }
-
 CString StationarySumsLine(const StationaryBlock& block, int current) {
   const StationaryEmissionRow* row = stationary_edits::RowAt(block, current);
   if (!row) return CString();

@@ -10,6 +10,7 @@
 #include "model/stationary_block.h"
 #include "platform/base_types.h"
 #include "platform/text/cstring.h"
+#include "workspace/grid_number.h"
 
 // The grid's columns that hold the numbers the user types.
 enum : int {
@@ -27,8 +28,6 @@ CString StationaryCellText(const StationaryBlock& block, int index, int column);
 bool StationaryCellColor(const StationaryBlock& block, int index, int column, COLORREF* color);
 // The row's field that a typed number goes into, null for a column without one.
 double* StationaryEditField(StationaryEmissionRow& row, int column);
-// A typed number: "," read as ".", the leading decimal number, 0 when there is none.
-double ReadGridNumber(const char* text);
 // "p =... Сумма: <row> / <section> ", or empty when `current` is no row of the block.
 CString StationarySumsLine(const StationaryBlock& block, int current);
 

@@ -520,14 +520,13 @@ TEST_F(StacPageTest, RestoreSavedBringsBackTheSectionAndKeepsTheFlag) {
   });
 }
 
-TEST_F(StacPageTest, InventoryOpensWithAStartingTreeAndClosesWithoutChanges) {
+// The host window works on its own copy (and gives an empty inventory its starting
+// tree there): a window closed without changes leaves the site as it was.
+TEST_F(StacPageTest, InventoryClosedWithoutChangesLeavesTheSite) {
   OnPage([&](CStacDlg& page) {
     D::Click(&page, ID_STAC_INVENTORY);
     ASSERT_EQ(host.opened.size(), 1u);
     EXPECT_FALSE(host.openedFromCard);
-    ASSERT_EQ(host.opened[0].size(), 1u);
-    EXPECT_EQ(host.opened[0][0].Y, CTime::GetCurrentTime().GetYear());
-    EXPECT_EQ(host.opened[0][0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].N, "процесс");
     EXPECT_TRUE(g_CurEnterpriseFile.OBJ.INV.empty());
     EXPECT_EQ(g_bDataChanged, 0);
   });
