@@ -60,6 +60,21 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM item, const char* text) {
   return TRUE;
 }
 
+BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
+  if (!item) return FALSE;
+  if (mask & TVIS_BOLD) {
+    QFont font = Item(item)->font(0);
+    font.setBold((state & TVIS_BOLD) != 0);
+    Item(item)->setFont(0, font);
+  }
+  return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
+  if (!item) return 0;
+  return (mask & TVIS_BOLD) && Item(item)->font(0).bold() ? static_cast<UINT>(TVIS_BOLD) : 0u;
+}
+
 BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
   if (!item) return FALSE;
   Item(item)->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(static_cast<qlonglong>(data)));

@@ -12,6 +12,8 @@ inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(-0x0FFFE);
 
 enum : int { TVSIL_NORMAL = 0, TVSIL_STATE = 2 };
 enum : UINT { TVE_COLLAPSE = 0x1, TVE_EXPAND = 0x2, TVE_TOGGLE = 0x3 };
+// Item states: only bold is kept.
+enum : UINT { TVIS_BOLD = 0x10 };
 enum : UINT { TVIF_TEXT = 0x1, TVIF_STATE = 0x8, TVIF_HANDLE = 0x10, TVIF_PARAM = 0x4 };
 enum : UINT { TVC_UNKNOWN = 0x0, TVC_BYMOUSE = 0x1, TVC_BYKEYBOARD = 0x2 };
 
@@ -54,6 +56,8 @@ class CTreeCtrl : public CWnd {
   UINT GetCount() const;
   CString GetItemText(HTREEITEM item) const;
   BOOL SetItemText(HTREEITEM item, const char* text);
+  BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
+  UINT GetItemState(HTREEITEM item, UINT mask) const;
   BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
   DWORD_PTR GetItemData(HTREEITEM item) const;
   BOOL Expand(HTREEITEM item, UINT code);
