@@ -53,11 +53,12 @@ bool InList(int pos, const List& list, const char* below, const char* beyond) {
   return true;
 }
 
-// A new record of the next level with the party's fields, appended to the list.
+// A new record of the level with the party's fields, appended to the list.
 template <class List>
-void AppendParty(List& list, const _KONTR_REC& party) {
+void AppendParty(List& list, const _KONTR_REC& party, int32_t level) {
   auto& rec = list.emplace_back();
   TakeParty(rec, party);
+  rec.level = level;
 }
 
 }  // namespace teho_pol_oth_dlg
@@ -235,11 +236,11 @@ void CTehoPolOthDlg::OnBtnAddLevel() {
   if (!FindPath(item, path)) return;
   const _KONTR_REC* added = nullptr;
   switch (path.level) {
-    case 0: teho_pol_oth_dlg::AppendParty(m_Kontrag._K1_v, party); break;
-    case 1: teho_pol_oth_dlg::AppendParty(path.k1->_K2_v, party); break;
-    case 2: teho_pol_oth_dlg::AppendParty(path.k2->_K3_v, party); break;
-    case 3: teho_pol_oth_dlg::AppendParty(path.k3->_K4_v, party); break;
-    default: teho_pol_oth_dlg::AppendParty(path.k4->_K5_v, party); break;
+    case 0: teho_pol_oth_dlg::AppendParty(m_Kontrag._K1_v, party, 1); break;
+    case 1: teho_pol_oth_dlg::AppendParty(path.k1->_K2_v, party, 2); break;
+    case 2: teho_pol_oth_dlg::AppendParty(path.k2->_K3_v, party, 3); break;
+    case 3: teho_pol_oth_dlg::AppendParty(path.k3->_K4_v, party, 4); break;
+    default: teho_pol_oth_dlg::AppendParty(path.k4->_K5_v, party, 5); break;
   }
   FillTree();
   switch (path.level) {
