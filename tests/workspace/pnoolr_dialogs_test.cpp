@@ -90,9 +90,6 @@ class LimitsDialogTest : public ::testing::Test {
   int16_t subject_ = 0;
 };
 
-}  // namespace pnoolr_dialogs_test
-
-using namespace pnoolr_dialogs_test;
 
 TEST_F(LimitsDialogTest, UntouchedEndsCancelledWithTheCaptionsOfThePeriod) {
   dialog.m_PNOOLR_OBJ.rows = {Row(kLamps, "", 1, 2.5)};
@@ -298,8 +295,6 @@ TEST_F(LimitsDialogTest, ReadOnlyChangesNothing) {
 
 // ---- The permit dialog ----
 
-namespace pnoolr_dialogs_test {
-
 class PermitDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -348,8 +343,6 @@ CTime TodayMidnight() {
   const CTime now = CTime::GetCurrentTime();
   return Midnight(now.GetYear(), now.GetMonth(), now.GetDay());
 }
-
-}  // namespace pnoolr_dialogs_test
 
 TEST_F(PermitDialogTest, NewPermitGetsAnIdAndTodayAndNeedsALaterEnd) {
   EXPECT_EQ(Run([&](C_Pnoolr_Param_dlg& d) {
@@ -486,3 +479,5 @@ TEST_F(PermitDialogTest, ReadOnlyChangesAndWritesNothing) {
   EXPECT_FALSE(DirectoryExists(_norm_patch));
   EXPECT_TRUE(boxes.texts.empty());
 }
+
+}  // namespace pnoolr_dialogs_test

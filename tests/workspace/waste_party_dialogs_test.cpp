@@ -69,9 +69,6 @@ void EnterParty(CDialog& shown, const char* name, const char* mass) {
   D::Click(&shown, IDOK);
 }
 
-}  // namespace waste_party_dialogs_test
-
-using namespace waste_party_dialogs_test;
 
 TEST_F(PartyDialogTest, TypedMassesAndTheirChecks) {
   const struct {
@@ -170,8 +167,6 @@ TEST_F(PartyDialogTest, ConsumerModeAndReadOnly) {
 
 // ---- The consumer tree ----
 
-namespace waste_party_dialogs_test {
-
 class ConsumerTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -197,8 +192,6 @@ class ConsumerTreeTest : public ::testing::Test {
   _NORM_STORE store;
   CTehoPolOthDlg dialog;
 };
-
-}  // namespace waste_party_dialogs_test
 
 TEST_F(ConsumerTreeTest, NewConsumerAsksForThePartyAtOnce) {
   driver.OnModal(IDD_WASTE_SUPPLIER, [](CDialog& shown) {
@@ -294,3 +287,5 @@ TEST_F(ConsumerTreeTest, MissingStoreCloses) {
   EXPECT_EQ(orphan.DoModal(), IDCANCEL);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"!CTehoPolOthDlg::p_GLOB_NORM"});
 }
+
+}  // namespace waste_party_dialogs_test
