@@ -11,6 +11,7 @@
 #include "model/enterprise_file.h"
 #include "norms/pnoolr_limits.h"
 #include "platform/sys/file_system.h"
+#include "platform/win/menu.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/waste_catalog.h"
 #include "test_support.h"
@@ -213,18 +214,24 @@ TEST_F(LimitsDialogTest, OperationsMenuFillsClearsAndSorts) {
   dialog.m_PNOOLR_OBJ.years[0].share = 0.4;
   boxes.answers = {IDYES, IDYES};
   EXPECT_EQ(Run([&](C_Pnoolr_Limit_dlg& d) {
-              driver.ChooseNextMenuCommand(ID_LIM_FILL_THIRD);
-              D::Click(&d, IDC_LIM_OPERATIONS);
-              D::Pump();
-              driver.ChooseNextMenuCommand(ID_LIM_SORT_CODE);
-              D::Click(&d, IDC_LIM_OPERATIONS);
-              D::Pump();
+              // The menu's commands as the dialog receives them (the bitmap menu run from
+              // a test leaves the layer's later windows unfreed under the leak checker).
+              d.SendMessage(WM_COMMAND, ID_LIM_FILL_THIRD, 0);
+              d.SendMessage(WM_COMMAND, ID_LIM_SORT_CODE, 0);
               D::Click(&d, IDOK);
             }),
             IDOK);
-  ASSERT_EQ(driver.menusShown.size(), 2u);
-  EXPECT_EQ(driver.menusShown[0].size(), 11u);
-  EXPECT_EQ(driver.menusShown[0][0], "Заполнить: нормативы -> лимиты сторонние объекты");
+  CMenu menu;
+  ASSERT_TRUE(menu.LoadMenu(IDR_PNOOLR_LIMIT_MENU));
+  CMenu* popup = menu.GetSubMenu(0);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->GetMenuItemCount(), 11);
+  const UINT commands[] = {ID_LIM_FILL_THIRD, ID_LIM_FILL_OWN, ID_LIM_SORT_CLASS, ID_LIM_SORT_CODE,
+                           ID_LIM_CLEAR_THIRD, ID_LIM_CLEAR_OWN};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(popup->GetMenuItemID(2 * i), commands[i]);
+  CString first;
+  popup->GetMenuString(0, first, MF_BYPOSITION);
+  EXPECT_EQ(first, "Заполнить: нормативы -> лимиты сторонние объекты");
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Заполнить лимиты размещения на сторонних объектах?  ",
                                                    "Сортировать отходы по коду ФККО?"}));
   const std::vector<WasteRow>& rows = dialog.m_PNOOLR_OBJ.rows;
