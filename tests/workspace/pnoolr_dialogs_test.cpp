@@ -487,4 +487,17 @@ TEST_F(PermitDialogTest, ReadOnlyChangesAndWritesNothing) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+TEST_F(PermitDialogTest, MissingInputsCloseAtOnce) {
+  for (int missing = 0; missing < 3; ++missing) {
+    C_Pnoolr_Param_dlg dialog;
+    dialog.p_GLOB_NORM = missing == 0 ? nullptr : &store;
+    dialog.p_curPNOOLR = missing == 1 ? nullptr : &permit();
+    dialog.p_OBJ_v = missing == 2 ? nullptr : &store.OBJ_v;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"!C_Pnoolr_Param_dlg::p_GLOB_NORM", "!C_Pnoolr_Param_dlg::p_curPNOOLR",
+                                                   "!C_Pnoolr_Param_dlg::p_OBJ_v"}));
+  EXPECT_TRUE(permit().ID.IsEmpty());
+}
+
 }  // namespace pnoolr_dialogs_test
