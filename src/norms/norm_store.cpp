@@ -1,7 +1,5 @@
 #include "norms/norm_store.h"
 
-#include <cstdio>
-
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
