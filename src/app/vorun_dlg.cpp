@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/build_region.h"
+#include "workspace/card_settings.h"
 #include "app/main_commands.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
@@ -168,6 +169,7 @@ BOOL CVorunDlg::OnInitDialog() {
   LoadReferenceBooks();
   const BuildRegion region = LoadBuildRegion(g_ProgramFolder);
   ApplyBuildRegion(region);
+  g_CardSettings = LoadCardSettings(g_ProgramFolder);
   CString title;
   title.Format("Vorun ПЛАТЕЖИ %s v.%s", region.name.GetString(), g_VersionText.GetString());
   SetWindowText(title);

@@ -2,6 +2,7 @@
 
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
+#include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
 
@@ -40,6 +41,11 @@ class MainWindowHost : public WorkspaceHost {
   void OpenPaymentRegistry(int, const CString&) override {}
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  void RecalculatePeriod() override {
+    WorkspacePage* page = p_MainDlg ? p_MainDlg->FindPage(IDD_PAGE_PERIODS) : nullptr;
+    if (auto* periods = page ? dynamic_cast<CDlg_ReportPeriods*>(page->PageWindow()) : nullptr) periods->Recalculate();
+  }
+  const EnterpriseData* FirstListedSite() const override { return g_SiteList.empty() ? nullptr : &g_SiteList.front(); }
 };
 
 }  // namespace workspace_host_impl

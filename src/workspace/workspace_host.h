@@ -65,6 +65,10 @@ class WorkspaceHost {
     (void)from_card;
     return 0;
   }
+  // The periods page's recalculation of the current period (it saves the site).
+  virtual void RecalculatePeriod() {}
+  // The first site of the open enterprise's site list, null while the list is empty.
+  virtual const EnterpriseData* FirstListedSite() const { return nullptr; }
 };
 
 // The host of the workspace; null until the main window installs one.

@@ -5,6 +5,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
 #include "platform/text/cstring.h"
+#include "workspace/dlg_enterprise_card.h"
 #include "workspace/dlg_report_periods.h"
 
 bool g_bMobilePage = false, g_bStormPage = false, g_b2TpPage = false, g_bTkoPage = false;
@@ -27,7 +28,10 @@ const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONA
                            IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM};
 
 std::map<UINT, WorkspacePageMaker>& Makers() {
-  static std::map<UINT, WorkspacePageMaker> makers = {{IDD_PAGE_PERIODS, MakeReportPeriodsPage}};
+  static std::map<UINT, WorkspacePageMaker> makers = {
+      {IDD_PAGE_PERIODS, MakeReportPeriodsPage},
+      {IDD_PAGE_GENERAL, MakeEnterpriseCardPage},
+  };
   return makers;
 }
 
