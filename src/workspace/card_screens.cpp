@@ -8,6 +8,7 @@
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
 #include "workspace/dlg_enterprise_card.h"
+#include "workspace/dlg_enterprise_info.h"
 
 namespace card_screens {
 
@@ -120,6 +121,39 @@ void TakeCard(ScreenShot& shot) {
   shot.TakeModal(frame);
 }
 
+void TakeInfo(ScreenShot& shot) {
+  CDlg_EnterpriseInfo dialog;
+  C_org& org = dialog.m_Org;
+  org.INN = "005250000001";
+  org.KPP = "525001001";
+  org.OGRN = "1025200000001";
+  org.OKOPF = "12";
+  org.OKPO = "00000001";
+  org.N = "ООО \"Кстовский завод\"";
+  org.A = "607650, Нижегородская обл., г. Кстово, ул. Промышленная, 1";
+  org._A = "607650, Нижегородская обл., г. Кстово, ул. Промышленная, 1";
+  org.T = "(83145) 2-00-00";
+  org.EM = "office@example.ru";
+  org.P = "Сверка расчетов за 2024 год проведена.";
+  org.M = "22537000106";
+  org.RD = CTime(2002, 10, 1, 0, 0, 0);
+  org.PS = 3;
+  org.K2 = 2;
+  org.F = 1;
+  org.ZR = 12500.5;
+  org.OKVED2014 = "20.14;46.71;";
+  TaskRecord task;
+  task.I = 1;
+  task.IT = 3;
+  task.YT = 2024;
+  task.DS = CTime(2025, 1, 15, 0, 0, 0);
+  task.DE = CTime(2025, 3, 1, 0, 0, 0);
+  task.DI = CTime(2025, 2, 20, 0, 0, 0);
+  org.tasks.push_back(task);
+  shot.TakeModal(dialog);
+}
+
 }  // namespace card_screens
 
 REGISTER_SCREEN("enterprise_card", card_screens::TakeCard);
+REGISTER_SCREEN("enterprise_info", card_screens::TakeInfo);
