@@ -12,6 +12,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "workspace/dlg_settings.h"
 
 CVorunApp::CVorunApp(const char* programFolder)
     : programFolder_(programFolder ? CString(programFolder) : GetProgramFolder()) {}
@@ -37,6 +38,7 @@ BOOL CVorunApp::InitInstance() {
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
+  SetSettingsPageMaker(MakeSettingsPage);
   InstallWorkspaceHost();
   {
     CVorunDlg dialog;
