@@ -33,6 +33,7 @@ bool ReassignContracts(const CString& path, int32_t newId, const CString& newNam
 
 void ReassignHistory(const CString& path, int32_t newId, int32_t oldId) {
   EnterpriseFile file;
+  file.bLog = true;
   file.log_path = path;
   if (!file.read_log()) return;
   bool changed = false;
