@@ -136,3 +136,19 @@ TEST(CardRulesTest, StateRegistrationAndSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CardRulesTest, SettingsFromTheIniFile) {
+  TempDir program;
+  EXPECT_EQ(LoadCardSettings(program.path().c_str()).offices[0].subject, 52);  // built in without the file
+  WriteBytes(program.file("vorun.ini"),
+             "[CARD]\r\nsubject1=77\r\noffice1=Управление Москвы\r\naddress_prefix=101000, г. Москва,\r\n");
+  const CardSettings settings = LoadCardSettings(program.path().c_str());
+  EXPECT_EQ(settings.offices[0].subject, 77);
+  EXPECT_EQ(settings.offices[0].name, "Управление Москвы");
+  EXPECT_EQ(settings.offices[1].subject, 33);
+  EXPECT_EQ(settings.addressPrefix, "101000, г. Москва, ");
+}
+
+}  // namespace
