@@ -2,7 +2,6 @@
 
 #include "app/about_dlg.h"
 #include "app/build_region.h"
-#include "workspace/card_settings.h"
 #include "app/main_commands.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
@@ -25,6 +24,7 @@
 #include "ui/debug_dlg.h"
 #include "ui/wait_dlg.h"
 #include "ui/walk_menu.h"
+#include "workspace/card_settings.h"
 #include "workspace/workspace_page.h"
 
 const char kProgramVersion[] = "5.02.36";

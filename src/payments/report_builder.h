@@ -19,6 +19,11 @@ void RegisterReportSteps(int16_t number, ReportStep collector, ReportStep writer
 
 class CReportBuilder {
  public:
+  CReportBuilder() = default;
+  CReportBuilder(const CReportBuilder&) = default;
+  CReportBuilder(CReportBuilder&&) = default;
+  CReportBuilder& operator=(const CReportBuilder&) = default;
+  CReportBuilder& operator=(CReportBuilder&&) = default;
   virtual ~CReportBuilder() = default;
   // Takes the request and runs the collector of its number, if one is registered.
   virtual void Fill_Rep_Data(_REP_FILTER filter);

@@ -131,6 +131,11 @@ bool IsControlRole() {
   const _USER_REC* user = InfoUser();
   return user && user->rol == ROLE_CONTROL;
 }
+// "Долг РТН:" is the administrator's, or user 1's.
+bool MayEditDebt() {
+  const _USER_REC* user = InfoUser();
+  return user && (user->rol == ROLE_ADMIN || user->id == 1);
+}
 
 class FillGuard {
  public:
@@ -236,9 +241,7 @@ BOOL CDlg_EnterpriseInfo::OnInitDialog() {
   FillActivities();
   FillTasks(-1);
   ApplyRoleLimits();
-  const _USER_REC* user = dlg_enterprise_info::InfoUser();
-  if (user && (user->rol == ROLE_ADMIN || user->id == 1))
-    static_cast<CEdit*>(GetDlgItem(IDC_EI_DEBT))->SetReadOnly(FALSE);
+  if (dlg_enterprise_info::MayEditDebt()) static_cast<CEdit*>(GetDlgItem(IDC_EI_DEBT))->SetReadOnly(FALSE);
   return TRUE;
 }
 
@@ -285,22 +288,25 @@ void CDlg_EnterpriseInfo::OnEditChange(int id) {
   if (m_bFilling || CWnd::GetFocus() != box) return;
   CString text;
   box->GetWindowText(text);
-  m_bChanged = true;
   if (id == IDC_EI_DEBT) {
-    if (!dlg_enterprise_info::IsControlRole()) m_Org.ZR = ParseDebt(text);
+    if (!dlg_enterprise_info::MayEditDebt()) return;
+    m_Org.ZR = ParseDebt(text);
+    m_bChanged = true;
     return;
   }
   for (const auto& field : dlg_enterprise_info::kFields) {
     if (field.id != id) continue;
-    // Role 5 may fill an empty field, never change a filled one.
-    if (dlg_enterprise_info::IsControlRole() && field.keptForControl && static_cast<CEdit*>(box)->GetStyle() & ES_READONLY)
-      return;
+    // The INN of a known payer stays; role 5 fills empty fields only (the filled ones
+    // were made read-only at opening).
+    if (id == IDC_EI_INN && !m_bNewPayer) return;
+    if (dlg_enterprise_info::IsControlRole() && field.keptForControl && (box->GetStyle() & ES_READONLY)) return;
     if (field.limit > 0 && CutToLimit(text, field.limit)) {
       AfxMessageBox(dlg_enterprise_info::kBadValue);
       const dlg_enterprise_info::FillGuard guard(m_bFilling);
       box->SetWindowText(text);
     }
     m_Org.*field.field = text;
+    m_bChanged = true;
   }
 }
 
