@@ -314,6 +314,7 @@ TEST_F(SettingsTest, FacilityIdsTwice) {
     EXPECT_EQ(boxes.texts.back(), "_HAVE = 1, _NEW = 1");
     EXPECT_EQ(OKTMO_SPR[0].polyhon_v[0].ID_WSO.GetLength(), 32);
     const std::vector<FindEntry> written = FindFiles(_sprav_patch + "*");
+    EXPECT_EQ(written.size(), 2u);  // the landfills and the receivers of the subject
     for (const FindEntry& entry : written) std::remove(NativePath(_sprav_patch + entry.name).c_str());
     D::Click(&page, IDC_ST_FACILITY_IDS);
     EXPECT_EQ(boxes.texts.back(), "_HAVE = 2, _NEW = 0");
