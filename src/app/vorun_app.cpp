@@ -13,6 +13,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "workspace/dlg_settings.h"
 
 CVorunApp::CVorunApp(const char* programFolder)
     : programFolder_(programFolder ? CString(programFolder) : GetProgramFolder()) {}
@@ -38,6 +39,7 @@ BOOL CVorunApp::InitInstance() {
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
+  SetSettingsPageMaker(MakeSettingsPage);
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   {

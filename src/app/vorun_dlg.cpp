@@ -24,6 +24,7 @@
 #include "ui/debug_dlg.h"
 #include "ui/wait_dlg.h"
 #include "ui/walk_menu.h"
+#include "workspace/card_settings.h"
 #include "workspace/workspace_page.h"
 
 const char kProgramVersion[] = "5.02.36";
@@ -168,6 +169,7 @@ BOOL CVorunDlg::OnInitDialog() {
   LoadReferenceBooks();
   const BuildRegion region = LoadBuildRegion(g_ProgramFolder);
   ApplyBuildRegion(region);
+  g_CardSettings = LoadCardSettings(g_ProgramFolder);
   CString title;
   title.Format("Vorun ПЛАТЕЖИ %s v.%s", region.name.GetString(), g_VersionText.GetString());
   SetWindowText(title);

@@ -9,6 +9,8 @@
 
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
+#include "model/rep_filter.h"
+#include "payments/c_org.h"
 #include "model/user_spr.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -127,6 +129,16 @@ class CVorunDlg : public CDialog {
   // Sets the site's data file aside (renamed with the time) and drops its register
   // record; false, with a message, when the file could not be moved.
   bool _DeleteSiteFile(const CString& inn, int32_t site);
+  // The report and payer requests of every window (each refuses while the payer list
+  // is still loading).
+  void _REP_req(_REP_FILTER request);
+  void _findFP_ByINN(_REP_FILTER request);
+  void _getFP_plVector(int16_t distance, int32_t payer, int32_t payment, int32_t action);
+  void _UnLockFP_pl(int16_t distance, int32_t payer, int16_t save);
+  void AssignPayment(int16_t distance, int32_t payer, int32_t payment, int32_t recipient, int32_t flag);
+  // Merges the records into the payer list and their files behind the wait window.
+  void ImportPayerRecords(std::vector<C_org> records, int32_t option1, int32_t option2, int32_t option3,
+                          int32_t option4);
   // The modeless notice "Ожидайте" with the text; CloseNotice destroys it.
   void ShowNotice(const char* text);
   void CloseNotice();

@@ -5,6 +5,7 @@
 #include "common/global_state.h"
 #include "platform/ui_services.h"
 #include "ui/child_page_dlg.h"
+#include "workspace/dlg_enterprise_card.h"
 #include "workspace/page_rules.h"
 #include "workspace/workspace_page.h"
 
@@ -79,6 +80,8 @@ bool CVorunDlg::_SaveData() {
   if (g_bHeaderChanged) {
     g_bHeaderChanged = 0;
     _UpdateRegisterRecord();
+    if (WorkspacePage* card = FindPage(IDD_PAGE_GENERAL))
+      if (auto* page = dynamic_cast<CDlg_EnterpriseCard*>(card->PageWindow())) page->FindRegionalOffice();
   }
   _UpdateCaption();
   return true;

@@ -1,5 +1,7 @@
 #include "app/workspace_host_impl.h"
 
+#include <utility>
+
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
@@ -13,9 +15,9 @@
 
 namespace workspace_host_impl {
 
-// Forwards to p_MainDlg while the main window exists. The payer requests, the registry
-// window, the waste carry-over and the calculation import belong to windows that are
-// not built yet: they do nothing and the re-import finds no record.
+// Forwards to p_MainDlg while the main window exists. The registry window, the waste
+// carry-over and the calculation import belong to windows that are not built yet: they
+// do nothing and the re-import finds no record.
 class MainWindowHost : public WorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return p_MainDlg ? p_MainDlg->p_USER : nullptr; }
@@ -56,11 +58,21 @@ class MainWindowHost : public WorkspaceHost {
     if (p_MainDlg) p_MainDlg->m_EnterpriseCaption.SetBackground(face, end, gradient);
   }
   void ShowHistory() override { ShowHistoryWindow(CurrentUser(), p_MainDlg); }
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
+  void _findFP_ByINN(const _REP_FILTER& request) override {
+    if (p_MainDlg) p_MainDlg->_findFP_ByINN(request);
+  }
+  void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
+                          int32_t option4) override {
+    if (p_MainDlg) p_MainDlg->ImportPayerRecords(std::move(payers), option1, option2, option3, option4);
+  }
   void OpenPaymentRegistry(int, const CString&) override {}
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  void RecalculatePeriod() override {
+    WorkspacePage* page = p_MainDlg ? p_MainDlg->FindPage(IDD_PAGE_PERIODS) : nullptr;
+    if (auto* periods = page ? dynamic_cast<CDlg_ReportPeriods*>(page->PageWindow()) : nullptr) periods->Recalculate();
+  }
+  const EnterpriseData* FirstListedSite() const override { return g_SiteList.empty() ? nullptr : &g_SiteList.front(); }
   int OpenAirInventory(EnterpriseData& site, bool from_card) override;
   int ShownAirInventoryYear() const override { return shownYear_; }
 

@@ -1,6 +1,38 @@
 #include "payments/report_builder.h"
 
+#include <map>
+#include <utility>
+
 #include "platform/ui_services.h"
+
+namespace report_builder {
+
+std::map<int16_t, std::pair<ReportStep, ReportStep>>& Steps() {
+  static std::map<int16_t, std::pair<ReportStep, ReportStep>> steps;
+  return steps;
+}
+
+}  // namespace report_builder
+
+void RegisterReportSteps(int16_t number, ReportStep collector, ReportStep writer) {
+  report_builder::Steps()[number] = {collector, writer};
+}
+
+void CReportBuilder::Fill_Rep_Data(_REP_FILTER filter) {
+  request = std::move(filter);
+  report_no = request.req_no;
+  const auto found = report_builder::Steps().find(report_no);
+  if (found != report_builder::Steps().end() && found->second.first) found->second.first(*this);
+}
+
+void CReportBuilder::Make_Rep() {
+  const auto found = report_builder::Steps().find(report_no);
+  if (found != report_builder::Steps().end() && found->second.second) {
+    found->second.second(*this);
+    return;
+  }
+  if (report_no == 16 || report_no == 18) ShowCompletion();
+}
 
 CString CReportBuilder::CompletionText() const {
   CString text;

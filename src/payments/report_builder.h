@@ -6,12 +6,32 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/rep_filter.h"
 #include "payments/kbk_group.h"
 #include "payments/report_row.h"
 #include "platform/text/cstring.h"
 
+class CReportBuilder;
+// One step of a numbered report: the collector fills the builder, the writer writes it.
+using ReportStep = void (*)(CReportBuilder& builder);
+// The report engine registers the steps of each report number it makes.
+void RegisterReportSteps(int16_t number, ReportStep collector, ReportStep writer);
+
 class CReportBuilder {
  public:
+  CReportBuilder() = default;
+  CReportBuilder(const CReportBuilder&) = default;
+  CReportBuilder(CReportBuilder&&) = default;
+  CReportBuilder& operator=(const CReportBuilder&) = default;
+  CReportBuilder& operator=(CReportBuilder&&) = default;
+  virtual ~CReportBuilder() = default;
+  // Takes the request and runs the collector of its number, if one is registered.
+  virtual void Fill_Rep_Data(_REP_FILTER filter);
+  // Runs the writer of the report's number; an import's report without a writer of
+  // its own shows its completion message.
+  virtual void Make_Rep();
+
+  _REP_FILTER request;    // the request the data were collected for
   int16_t report_no = 0;  // 16 the import of payer records, 18 the statement check
   CString text1, text2, text3, text4;  // text2: the statement period
 

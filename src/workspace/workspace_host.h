@@ -68,6 +68,10 @@ class WorkspaceHost {
     (void)from_card;
     return 0;
   }
+  // The periods page's recalculation of the current period (it saves the site).
+  virtual void RecalculatePeriod() {}
+  // The first site of the open enterprise's site list, null while the list is empty.
+  virtual const EnterpriseData* FirstListedSite() const { return nullptr; }
   // The index in `site.INV` of the year whose tree the inventory window showed when it
   // closed last, -1 for none: on "Расчет платы" that year goes into the period.
   virtual int ShownAirInventoryYear() const { return -1; }

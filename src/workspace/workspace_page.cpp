@@ -5,6 +5,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
 #include "platform/text/cstring.h"
+#include "workspace/dlg_enterprise_card.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/fuel_grid_dlg.h"
 #include "workspace/sbros_dlg.h"
@@ -32,6 +33,7 @@ const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONA
 std::map<UINT, WorkspacePageMaker>& Makers() {
   static std::map<UINT, WorkspacePageMaker> makers = {
       {IDD_PAGE_PERIODS, MakeReportPeriodsPage},
+      {IDD_PAGE_GENERAL, MakeEnterpriseCardPage},
       {IDD_PAGE_STATIONARY, MakeStationaryPage},
       {IDD_PAGE_MOBILE, MakeFuelGridPage},
       {IDD_PAGE_DISCHARGE, MakeSbrosPage},

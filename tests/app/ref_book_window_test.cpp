@@ -9,6 +9,8 @@
 #include "app/vorun_app.h"
 #include "app_test_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "refbooks/podr_info.h"
+#include "workspace/dlg_settings.h"
 
 namespace {
 
@@ -33,6 +35,34 @@ TEST(RefBookWindow, OpensFromTheButtonAndTheSystemCommand) {
   });
   EXPECT_EQ(std::count(driver.modalTemplates.begin(), driver.modalTemplates.end(), UINT(IDD_SPRAV)), 2);
   EXPECT_EQ(boxes.texts.size(), 2u);
+}
+
+// The settings are the window's first tab; what was typed and not saved is gone once
+// the window has closed.
+TEST(RefBookWindow, SettingsAreTheFirstTab) {
+  AppTree tree;
+  tree.WriteUsers();
+  tree.WritePodrInfo("Подразделение");
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  SetSettingsPageMaker(MakeSettingsPage);
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    RegisterRefBookWindows(g_ProgramFolder);
+    main.p_USER = &g_Users.users[0];  // role 1
+    driver.OnModal(IDD_SPRAV, [](CDialog& window) {
+      auto& books = static_cast<CSpravDlg&>(window);
+      auto* settings = dynamic_cast<CSettingsDlg*>(books.m_pages.at(0).get());
+      ASSERT_NE(settings, nullptr);
+      EXPECT_EQ(D::Text(settings, IDC_ST_NAME), "Подразделение");
+      D::Retype(settings, IDC_ST_NAME, "Другое");
+      EXPECT_EQ(_PODRINFO.name, "Другое");
+      window.SendMessage(WM_CLOSE);
+    });
+    D::Click(&main, IDC_BTN_REFBOOKS);
+    main.p_USER = nullptr;
+  });
+  SetSettingsPageMaker(nullptr);
+  EXPECT_EQ(_PODRINFO.name, "Подразделение");
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "app/payer_protocol.h"
+
+#include "payments/payer_list.h"
+#include "platform/ui_services.h"
+
+C_org g_FpWork[kPayerDistances];
+std::vector<SelectionEntry> g_FpSelection[kPayerDistances];
+
+namespace payer_protocol {
+
+bool IsPayerIndex(int32_t payer) { return payer >= 0 && payer < static_cast<int32_t>(g_Payers.size()); }
+
+}  // namespace payer_protocol
+
+bool TakePayer(int16_t distance, int32_t payer, int32_t& action) {
+  if (!CheckPayersLoaded()) return false;
+  if (!payer_protocol::IsPayerIndex(payer)) {
+    AfxMessageBox("Ошибка индекса плательщика!");
+    return false;
+  }
+  if (action <= 0) return true;
+  C_org& taken = g_Payers[static_cast<size_t>(payer)];
+  if (taken.holder < 0) {
+    taken.holder = DistanceMark(distance);
+  } else {
+    AfxMessageBox("4. Блокировано!");
+    action = 0;
+  }
+  return true;
+}
+
+void CopyPayerToWork(int16_t distance, int32_t payer) {
+  if (IsPayerDistance(distance) && payer_protocol::IsPayerIndex(payer))
+    g_FpWork[distance] = g_Payers[static_cast<size_t>(payer)];
+}
+
+bool ReleasePayer(int16_t distance, int32_t payer, bool save) {
+  if (!CheckPayersLoaded() || !payer_protocol::IsPayerIndex(payer)) return false;
+  if (!IsPayerDistance(distance)) {
+    AfxMessageBox("_UnLockFP_pl: Дистанция не определена!");
+    return false;
+  }
+  C_org& stored = g_Payers[static_cast<size_t>(payer)];
+  if (stored.holder >= 0 && stored.holder != DistanceMark(distance)) return false;
+  stored.holder = -1;
+  if (!save) return true;
+  C_org& work = g_FpWork[distance];
+  work.holder = -1;
+  stored = work;
+  stored.Save();
+  return true;
+}
+
+bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment) {
+  C_org& stored = g_Payers[static_cast<size_t>(payer)];
+  if (payment < 0 || payment >= static_cast<int32_t>(stored.payments.size())) {
+    AfxMessageBox("Ошибка индекса платежа!");
+    return false;
+  }
+  stored.holder = -1;
+  stored.payments.erase(stored.payments.begin() + payment);
+  stored.Save();
+  CopyPayerToWork(distance, payer);
+  return true;
+}
+
+ReportRoute RouteOfReport(int number) {
+  switch (number) {
+    case 14: return ReportRoute::PayDocs;
+    case 17: return ReportRoute::DistrictPlan;
+    case 18: return ReportRoute::DocGroup;
+    default: break;
+  }
+  const struct {
+    int first, last;
+  } standard[] = {{10, 13},   {15, 15},   {100, 100}, {102, 102}, {120, 120}, {130, 137}, {140, 142},
+                  {144, 148}, {200, 202}, {205, 207}, {210, 211}, {220, 220}, {230, 231}, {500, 507},
+                  {509, 509}, {511, 525}, {527, 533}};
+  for (const auto& range : standard)
+    if (number >= range.first && number <= range.last) return ReportRoute::Standard;
+  return ReportRoute::Unknown;
+}

@@ -1,0 +1,84 @@
+#include "contracts/apply_user_to_contracts.h"
+
+#include "common/file_lock.h"
+#include "common/global_state.h"
+#include "contracts/data/dog_list.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace apply_user_to_contracts {
+
+bool Matches(int32_t id, int32_t oldId) { return oldId == 0 || id == oldId; }
+
+// The executor of a contract or a payment document; true when it matched.
+template <class Record>
+bool Reassign(Record& record, int32_t newId, const CString& newName, int32_t oldId) {
+  if (!Matches(record.iotv, oldId)) return false;
+  record.iotv = newId;
+  if (!newName.IsEmpty()) record.otv = newName;
+  return true;
+}
+
+bool ReassignContracts(const CString& path, int32_t newId, const CString& newName, int32_t oldId) {
+  _DOG_LIST list;
+  if (!list.LoadContracts(path)) return true;
+  bool changed = false;
+  for (_DOG_REC& contract : list.dog_v) {
+    changed = Reassign(contract, newId, newName, oldId) || changed;
+    for (_PLATA_REC& document : contract.plata_v) changed = Reassign(document, newId, newName, oldId) || changed;
+  }
+  return !changed || list.SaveContracts();
+}
+
+void ReassignHistory(const CString& path, int32_t newId, int32_t oldId) {
+  EnterpriseFile file;
+  file.bLog = true;
+  file.log_path = path;
+  if (!file.read_log()) return;
+  bool changed = false;
+  for (HistoryRecord& entry : file.history) {
+    if (!Matches(entry.U, oldId)) continue;
+    entry.U = newId;
+    changed = true;
+  }
+  if (changed) file.save_log();
+}
+
+// Runs the step on every file of the pattern, each under its lock file.
+template <class Step>
+void ForEachFile(const CString& folder, const char* pattern, const char* label, BatchProgress* progress,
+                 BatchOutcome& outcome, Step step) {
+  int count = 0;
+  for (const FindEntry& entry : FindFiles(folder + pattern)) {
+    if (outcome.cancelled) return;
+    if (entry.isDirectory) continue;
+    UiPumpMessages();
+    CString text;
+    text.Format("%s: %s", label, entry.name.GetString());
+    if (progress) progress->Step(text, ++count);
+    const CString path = folder + entry.name;
+    FileLock lock;
+    if (!lock.Lock(path, "Смена исполнителя")) {
+      outcome.held.push_back(path);
+    } else {
+      step(path);
+      lock.Unlock();
+    }
+    if (progress && progress->Cancelled()) outcome.cancelled = true;
+  }
+}
+
+}  // namespace apply_user_to_contracts
+
+BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t oldId, BatchProgress* progress) {
+  using namespace apply_user_to_contracts;
+  BatchOutcome outcome;
+  if (progress) progress->Step("Список договоров", 0);
+  ForEachFile(_dog_patch, "????????????_dog.xml", "Договор", progress, outcome, [&](const CString& path) {
+    if (!ReassignContracts(path, newId, newName, oldId)) outcome.failed.push_back(path);
+  });
+  ForEachFile(_base_patch + "log\\", "????????????_????_log.xml", "Лог", progress, outcome,
+              [&](const CString& path) { ReassignHistory(path, newId, oldId); });
+  return outcome;
+}

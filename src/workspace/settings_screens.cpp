@@ -1,0 +1,148 @@
+// The screen of the settings page, for an administrator, over example settings held
+// in memory.
+
+#include "common/global_state.h"
+#include "model/user_spr.h"
+#include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/oktmo_spr.h"
+#include "refbooks/podr_info.h"
+#include "workspace/dlg_settings.h"
+#include "workspace/workspace_host.h"
+
+namespace settings_screens {
+
+enum : UINT { IDD_SETTINGS_FRAME = 9148 };
+
+const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
+    IDD_SETTINGS_FRAME, "Параметры", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 495, 317,
+    "MS Sans Serif", 8, {}});
+
+// The administrator the picture is taken for.
+class AdministratorHost : public WorkspaceHost {
+ public:
+  AdministratorHost() {
+    user.id = 1;
+    user.rol = ROLE_ADMIN;
+  }
+  _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
+  CWnd* HostWindow() override { return nullptr; }
+  void UpdatePages() override {}
+  void SetPagesLock() override {}
+  bool SaveData() override { return true; }
+  void FormatPeriodText() override {}
+  void ForgetPagePeriods() override {}
+  void RecalcSectionPages(unsigned) override {}
+  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
+  void ShowHistory() override {}
+  void _findFP_ByINN(const _REP_FILTER&) override {}
+  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
+  void OpenPaymentRegistry(int, const CString&) override {}
+  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
+  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  _USER_REC user;
+};
+
+class ExampleSettings {
+ public:
+  ExampleSettings() : previous_(g_WorkspaceHost) {
+    g_WorkspaceHost = &host_;
+    _KOEF_DEFAULT.d_ter_rtn = "Волжско-Окское межрегиональное управление Росприроднадзора";
+    _KOEF_DEFAULT.d_oktmo = "22701000001";
+    _KOEF_DEFAULT.d_bassein = 7;
+    _KOEF_DEFAULT.d_ecreg = 4;
+    _KOEF_DEFAULT.d_vtown = 1;
+    _KOEF_DEFAULT.c_town = 1.2;
+    _KOEF_DEFAULT.c_osohr = 2;
+    EcRegCoef region;
+    region.ind = 4;
+    region.name = "Волго-Вятский";
+    ec_reg_v.push_back(region);
+    BasinCoef basin;
+    basin.ind = 7;
+    basin.name_m = "Каспийское море";
+    basin.name_r = "Волга";
+    basin.name_o = "Нижегородская область";
+    koef_v.push_back(basin);
+    _OKTMO_REC city;
+    city.M = "22701000001";
+    city.O = "22401000000";
+    city.N = "г Нижний Новгород";
+    city.P = "1";
+    city.B = 1;
+    _RAION district;
+    district.N = "Нижний Новгород";
+    district.M = "22701";
+    district.oktmo_v.push_back(city);
+    _SUBJ subject;
+    subject.S = 52;
+    subject.P = 22;
+    subject.N = "Нижегородская область";
+    subject.raion_v.push_back(district);
+    OKTMO_SPR.push_back(subject);
+    PodrInfo& p = _PODRINFO;
+    p.cod = 3;
+    p.suf = "НН";
+    p.suf_pko = "К";
+    p.name = "Нижегородский филиал";
+    p.adr = "603000, г. Нижний Новгород, ул. Примерная, 1";
+    p.tel = "(831) 200-00-00";
+    p.mail = "office@example.ru";
+    p.user = "Иванова А.С.";
+    p.id = 2;
+    p.orfk_name = "УФК по Нижегородской области";
+    p.orfk_kod = "3200";
+    p.gadb_name = "Федеральная служба по надзору в сфере природопользования";
+    p.gadb_kod = "048";
+    p.ubp_name = "Волжско-Окское межрегиональное управление Росприроднадзора";
+    p.ubp_kod = "0000001";
+    p.inn_ubp = "5260000019";
+    p.kpp_ubp = "526001001";
+    p.bik_ubp = "012202102";
+    p.rschet_ubp = "03100643000000013200";
+    p.ubp_ls = "04321000010";
+    p.okpo_fo = "00000001";
+    p.ubp_ruk = "Петров П.П.";
+    p.ubp_ruk_dol = "Руководитель";
+    p.ubp_isp = "Сидорова Е.В.";
+    p.ubp_isp_dol = "Главный специалист";
+    p.ubp_isp_tel = "(831) 200-00-01";
+  }
+  ~ExampleSettings() {
+    g_WorkspaceHost = previous_;
+    _KOEF_DEFAULT.Reset();
+    ec_reg_v.clear();
+    koef_v.clear();
+    OKTMO_SPR.clear();
+    _PODRINFO.Reset();
+  }
+
+ private:
+  AdministratorHost host_;
+  WorkspaceHost* previous_;
+};
+
+class SettingsFrame : public CDialog {
+ public:
+  SettingsFrame() : CDialog(IDD_SETTINGS_FRAME, nullptr), page(nullptr) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    page.Create(IDD_SETTINGS, this);
+    page.ShowWindow(SW_SHOW);
+    // The picture is of the settings before they were saved: nothing is read back.
+    page.m_bInitialised = false;
+    return TRUE;
+  }
+  CSettingsDlg page;
+};
+
+void TakeSettings(ScreenShot& shot) {
+  ExampleSettings example;
+  SettingsFrame frame;
+  shot.TakeModal(frame);
+}
+
+}  // namespace settings_screens
+
+REGISTER_SCREEN("settings_page", settings_screens::TakeSettings);

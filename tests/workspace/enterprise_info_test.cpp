@@ -1,0 +1,198 @@
+// The enterprise details dialog over one payer record: what the record holds after the
+// user's edits and how the dialog ends.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "model/user_spr.h"
+#include "platform/win/test_driver.h"
+#include "test_support.h"
+#include "ui/ref_book_host_dlg.h"
+#include "workspace/dlg_enterprise_info.h"
+#include "workspace/enterprise_info_rules.h"
+#include "workspace/workspace_host.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+TEST(EnterpriseInfoRulesTest, NewPayerInn) {
+  const struct {
+    const char* typed;
+    bool accepted;
+    const char* stored;
+  } cases[] = {
+      {"52600000199", true, "052600000199"},   // padded with one '0', then checked
+      {"123456789012", true, "123456789012"},  // 12 digits skip the check digits
+      {"52600000198", false, "52600000198"},   // wrong check digit once padded
+      {"52600001", false, "52600001"},         // fewer than 9
+      {"5260000019x", false, "5260000019x"},   // not digits: names no payer file
+      {"../../000001", false, "../../000001"},
+      {"1234567890123", false, "1234567890123"},
+  };
+  for (const auto& c : cases) {
+    CString inn = c.typed;
+    EXPECT_EQ(AcceptNewPayerInn(inn), c.accepted) << c.typed;
+    EXPECT_EQ(inn, c.stored);
+  }
+  EXPECT_DOUBLE_EQ(ParseDebt(" -1 234,50 "), 1.0);  // the number ends at the blank
+  EXPECT_DOUBLE_EQ(ParseDebt(" -1234,50 "), 1234.5);
+  EXPECT_TRUE(IsKppAcceptable(""));
+  EXPECT_FALSE(IsKppAcceptable("52500100"));
+}
+
+TEST(EnterpriseInfoRulesTest, Activities) {
+  CString text = "46.71;49.41;";
+  EXPECT_FALSE(AddActivity(text, "46.71"));
+  EXPECT_TRUE(MoveActivityUp(text, 1));
+  EXPECT_EQ(text, "49.41;46.71;");
+  EXPECT_FALSE(MoveActivityUp(text, 0));
+  EXPECT_TRUE(AddActivity(text, "01.11"));
+  EXPECT_TRUE(RemoveActivity(text, "49.41"));
+  EXPECT_EQ(text, "46.71;01.11;");
+}
+
+class InfoHost : public WorkspaceHost {
+ public:
+  _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
+  CWnd* HostWindow() override { return nullptr; }
+  void UpdatePages() override {}
+  void SetPagesLock() override {}
+  bool SaveData() override { return true; }
+  void FormatPeriodText() override {}
+  void ForgetPagePeriods() override {}
+  void RecalcSectionPages(unsigned) override {}
+  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
+  void ShowHistory() override {}
+  void _findFP_ByINN(const _REP_FILTER&) override {}
+  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
+  void OpenPaymentRegistry(int, const CString&) override {}
+  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
+  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  _USER_REC user;
+};
+
+class EnterpriseInfoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    host.user.id = 7;
+    host.user.rol = ROLE_PNVOS;
+    g_WorkspaceHost = &host;
+    dialog.m_Org.INN = "005260000019";
+    dialog.m_Org.KPP = "525001001";
+    dialog.m_Org.N = "ООО \"Пример\"";
+    dialog.m_Org.OKVED2014 = "46.71;49.41;";
+  }
+  void TearDown() override { g_WorkspaceHost = nullptr; }
+  // Runs the dialog with the actions; the result of its modal run.
+  INT_PTR Run(const std::function<void(CDialog&)>& actions) {
+    driver.OnModal(IDD_ENTERPRISE_INFO, actions);
+    const INT_PTR result = dialog.DoModal();
+    EXPECT_EQ(driver.Leftovers(), "");
+    return result;
+  }
+
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  InfoHost host;
+  CDlg_EnterpriseInfo dialog;
+};
+
+}  // namespace
+
+TEST_F(EnterpriseInfoTest, StatusIsFiveOrFifteenNeverZero) {
+  EXPECT_EQ(Run([&](CDialog& shown) {
+              EXPECT_EQ(dialog.m_Active.GetCheck(), BST_CHECKED);
+              D::Click(&shown, IDC_EI_ACTIVE);
+              EXPECT_EQ(dialog.m_Org.S, 15);
+              D::Click(&shown, IDC_EI_ACTIVE);
+              EXPECT_EQ(dialog.m_Org.S, 5);
+              D::Click(&shown, IDC_EI_K3);
+              EXPECT_EQ(dialog.m_Org.K3, 3);
+              D::Click(&shown, IDOK);
+            }),
+            IDOK);
+  EXPECT_NE(dialog.m_Org.DS, CTime(0));
+}
+
+TEST_F(EnterpriseInfoTest, NewPayerWithElevenDigitsIsConfirmedAtOnce) {
+  dialog.m_Org.clear();
+  dialog.m_Org.INN = "52600000199";
+  dialog.m_bNewPayer = true;
+  EXPECT_EQ(Run([&](CDialog& shown) { D::Click(&shown, IDOK); }), IDOK);
+  EXPECT_EQ(dialog.m_Org.INN, "052600000199");
+  EXPECT_NE(dialog.m_Org.DS, CTime(0));
+
+  CDlg_EnterpriseInfo refused;
+  refused.m_Org.INN = "5260000019x";
+  refused.m_bNewPayer = true;
+  driver.OnModal(IDD_ENTERPRISE_INFO, [&](CDialog& shown) {
+    D::Click(&shown, IDOK);
+    EXPECT_EQ(boxes.texts.back(), "Введенный ИНН не КОРРЕКТЕН!");
+    shown.EndDialog(IDCANCEL);
+  });
+  refused.DoModal();
+}
+
+TEST_F(EnterpriseInfoTest, UnchangedOkIsCancelAndLimitsCut) {
+  EXPECT_EQ(Run([&](CDialog& shown) { D::Click(&shown, IDOK); }), IDCANCEL);
+  EXPECT_EQ(dialog.m_Org.DS, CTime(0));
+  EXPECT_EQ(Run([&](CDialog& shown) {
+              D::Type(&shown, IDC_EI_OGRN, "1234567890123456");
+              EXPECT_EQ(boxes.texts.back(), "Не корректное значение.");
+              EXPECT_EQ(dialog.m_Org.OGRN, "123456789012345");
+              EXPECT_EQ(D::Text(&shown, IDC_EI_OGRN), "123456789012345");
+              D::Retype(&shown, IDC_EI_KPP, "52500100");
+              D::Click(&shown, IDOK);
+              EXPECT_EQ(boxes.texts.back(), "КПП не корректен!");
+              boxes.AnswerTo("Данные изменены!\n\nВыйти без сохранения?", IDYES);
+              D::Click(&shown, IDCANCEL);
+            }),
+            IDCANCEL);
+}
+
+TEST_F(EnterpriseInfoTest, ActivitiesMoveAndRefuseDuplicates) {
+  Run([&](CDialog& shown) {
+    EXPECT_EQ(dialog.m_Activities.GetItemCount(), 2);
+    EXPECT_EQ(dialog.m_Activities.GetSelected(), 1);
+    D::Click(&shown, IDC_EI_ACT_UP);
+    EXPECT_EQ(dialog.m_Org.OKVED2014, "49.41;46.71;");
+    EXPECT_EQ(dialog.m_Activities.GetSelected(), 0);
+    driver.OnModal(IDD_REF_BOOK_HOST, [](CDialog& picker) {
+      auto& host = static_cast<CRefBookHostDlg&>(picker);
+      EXPECT_EQ(host.m_nMode, REFBOOK_OKVED);
+      *reinterpret_cast<CString*>(host.transferStruct) = "46.71";
+      picker.EndDialog(IDOK);
+    });
+    D::Click(&shown, IDC_EI_ACT_ADD);
+    EXPECT_EQ(boxes.texts.back(), "Дублирование значения!");
+    EXPECT_EQ(dialog.m_Org.OKVED2014, "49.41;46.71;");
+    shown.EndDialog(IDCANCEL);
+  });
+}
+
+TEST_F(EnterpriseInfoTest, ControlRoleKeepsWhatIsFilled) {
+  host.user.rol = ROLE_CONTROL;
+  Run([&](CDialog& shown) {
+    const auto readOnly = [&](int id) { return (D::Item(&shown, id)->GetStyle() & ES_READONLY) != 0; };
+    EXPECT_TRUE(readOnly(IDC_EI_KPP));
+    EXPECT_FALSE(readOnly(IDC_EI_OGRN));
+    EXPECT_FALSE(readOnly(IDC_EI_PHONE));
+    EXPECT_TRUE(readOnly(IDC_EI_INN));
+    EXPECT_TRUE(readOnly(IDC_EI_DEBT));
+    EXPECT_FALSE(D::Item(&shown, IDC_EI_K1)->IsWindowEnabled());
+    EXPECT_FALSE(D::Item(&shown, IDC_EI_TASK_ADD)->IsWindowEnabled());
+    EXPECT_FALSE(D::Item(&shown, IDC_EI_ACT_ADD)->IsWindowEnabled());
+    shown.EndDialog(IDCANCEL);
+  });
+  host.user.rol = ROLE_ADMIN;
+  CDlg_EnterpriseInfo admin;
+  driver.OnModal(IDD_ENTERPRISE_INFO, [&](CDialog& shown) {
+    EXPECT_EQ(D::Item(&shown, IDC_EI_DEBT)->GetStyle() & ES_READONLY, 0u);
+    D::Retype(&shown, IDC_EI_DEBT, "-1500,25");
+    EXPECT_DOUBLE_EQ(admin.m_Org.ZR, 1500.25);
+    shown.EndDialog(IDCANCEL);
+  });
+  admin.DoModal();
+}
