@@ -5,6 +5,7 @@
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
+#include "exchange/engine/vorun_xml_export.h"
 #include "inventory/air/air_inventory_edits.h"
 #include "inventory/air/dlg_inventory_stat.h"
 #include "platform/sys/ctime.h"
@@ -66,7 +67,13 @@ class MainWindowHost : public WorkspaceHost {
     if (p_MainDlg) p_MainDlg->ImportPayerRecords(std::move(payers), option1, option2, option3, option4);
   }
   void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
+  // The file through the exchange's import dispatcher, every kind allowed.
+  bool ImportCalculation(const CString& path, std::vector<EnterpriseData>& set) override {
+    _VORUN_XML_EXPORT exchange;
+    exchange._import(path, 1, 1, 1, 1, false);
+    for (const _ZERA_ITEM& item : exchange.zERA_v) set.push_back(item.OBJ);
+    return !exchange.zERA_v.empty();
+  }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   void RecalculatePeriod() override {
     WorkspacePage* page = p_MainDlg ? p_MainDlg->FindPage(IDD_PAGE_PERIODS) : nullptr;
