@@ -1,0 +1,132 @@
+#include "office/forms/form_pieces.h"
+
+#include <cstdlib>
+
+#include "common/global_state.h"
+#include "common/number_format.h"
+#include "office/word_cell_writers.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace form_pieces {
+
+WordDriver* Driver(DispatchHandle handle) { return static_cast<WordDriver*>(handle); }
+
+}  // namespace form_pieces
+
+DeclWord::DeclWord(_DECL_CALC& decl) : decl_(decl) {
+  using form_pieces::Driver;
+  session_.Application = Driver(decl.word_app);
+  session_.Documents = Driver(decl.word_documents);
+  session_.Document = Driver(decl.word_document);
+  session_.Selection = Driver(decl.word_selection);
+  session_.Options = std::static_pointer_cast<WordDriver>(decl.word_options);
+  session_.SavedSpelling = decl.saved_opt_1;
+  session_.SavedGrammar = decl.saved_opt_2;
+}
+
+DeclWord::~DeclWord() {
+  decl_.word_app = session_.Application;
+  decl_.word_documents = session_.Documents;
+  decl_.word_document = session_.Document;
+  decl_.word_selection = session_.Selection;
+  decl_.word_options = session_.Options;
+  decl_.saved_opt_1 = session_.SavedSpelling;
+  decl_.saved_opt_2 = session_.SavedGrammar;
+  // The declaration holds them now.
+  session_.Application = session_.Documents = session_.Document = session_.Selection = nullptr;
+}
+
+FormProgress* ProgressOf(_DECL_CALC& decl) { return static_cast<FormProgress*>(decl.wait_window); }
+
+bool WordConnected(const _DECL_CALC& decl) { return decl.word_app != nullptr; }
+
+void ShowWordMissing() { AfxMessageBox("Отсутствует связь с MS Word", MB_OK); }
+
+WordDriver& DocumentOf(_DECL_CALC& decl) { return *form_pieces::Driver(decl.word_document); }
+WordDriver& SelectionOf(_DECL_CALC& decl) { return *form_pieces::Driver(decl.word_selection); }
+
+FormTemplateMissing::FormTemplateMissing(const CString& path)
+    : COleDispatchException(("Файл шаблона отсутствует!\n" + path).str(), E_FAIL) {}
+
+CString FormTemplatePath(const char* name) { return _template_patch + name; }
+
+int DocumentTableCount(_DECL_CALC& decl) {
+  WordDriver tables(WordDispGet6(DocumentOf(decl)));
+  return static_cast<int>(WordDispGetCount(tables));
+}
+
+int InsertFormTemplate(_DECL_CALC& decl, const char* name) {
+  const CString path = FormTemplatePath(name);
+  if (!FileExists(path)) throw FormTemplateMissing(path);
+  const int before = DocumentTableCount(decl);
+  WordDispInsertFile(SelectionOf(decl), path, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+  return before;
+}
+
+WordDriver DocumentTable(_DECL_CALC& decl, int k) {
+  WordDriver tables(WordDispGet6(DocumentOf(decl)));
+  return WordDriver(WordDispItem(tables, k));
+}
+
+NestedTables::NestedTables(WordDriver& table) : tables_(WordDispGet107(table)) {}
+
+WordDriver NestedTables::operator[](int k) { return WordDriver(WordDispItem(tables_, k)); }
+
+void InsertRowsBelowRow(_DECL_CALC& decl, WordDriver& table, int row, int count) {
+  WordDriver rows(WordDispGet101(table));
+  WordDriver selected(WordDispItem2(rows, row));
+  WordDispSelect(selected);
+  VARIANT n = ArgLong(count);
+  WordDispCall537(SelectionOf(decl), &n);
+}
+
+void GoToDocumentEnd(_DECL_CALC& decl) {
+  WordDriver range(WordDispRange(DocumentOf(decl), &g_OptionalArg, &g_OptionalArg));
+  const long end = WordDispGetEnd(range);
+  WordDispSetStart(SelectionOf(decl), end);
+  WordDispSetEnd(SelectionOf(decl), end);
+}
+
+void InsertPageBreak(_DECL_CALC& decl) { WordDispCall122(SelectionOf(decl), &g_OptionalArg); }
+
+void FillSignature(_DECL_CALC& decl, WordDriver& table, int row) {
+  WordPutCell(table, decl.payer_name, 3, row, 0, 0, 0, 0, 0);
+  WordPutCharsInCells(table, decl.form_text_1, 5, row);
+}
+
+CString NumberCells(double value, int width) {
+  CString twoDecimals;
+  twoDecimals.Format("%.2f", value);
+  return FormatFixedWidth(std::atof(twoDecimals), width, ' ');
+}
+
+void fillColontitul_3(_DECL_CALC& decl) {
+  if (!WordConnected(decl)) return ShowWordMissing();
+  if (decl.items.empty()) {
+    AfxMessageBox("!item_v.size() fillColontitul_3()", MB_OK);
+    return;
+  }
+  WordDriver sections(WordDispGet58(SelectionOf(decl)));
+  WordDriver section(WordDispItem(sections, 1));
+  WordDriver footers(WordDispGet122(section));
+  WordDriver footer(WordDispItem(footers, 1));
+  WordDriver range(WordDispGet0(footer));
+  WordDriver tables(WordDispGetTables(range));
+  if (WordDispGetCount(tables) != 1) return;
+  WordDriver table(WordDispItem(tables, 1));
+  FillSignature(decl, table, 2);
+}
+
+bool FillTitlePageCounts(_DECL_CALC& decl) {
+  if (!WordConnected(decl)) {
+    ShowWordMissing();
+    return false;
+  }
+  WordDriver second = DocumentTable(decl, 2);
+  WordDriver field = NestedTables(second)[9];
+  if (decl.items.empty()) return false;
+  if (decl.items.front().K > 4) decl.int_a = static_cast<int>(WordDispCall118(DocumentOf(decl), 2, &g_OptionalArg));
+  WordPutCharsInCells(field, FormatFixedWidth(decl.int_a, 3, ' '), 2, 1);
+  return true;
+}

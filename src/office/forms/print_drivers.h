@@ -1,0 +1,13 @@
+#pragma once
+// The print drivers: for every item of the declaration, the form of a section that the
+// first item's period chooses (a whole year up to 2018 or from 2019), with a section
+// break between two forms. Each needs the declaration's word processor open and says
+// "Отсутствует связь с MS Word" otherwise. The quarterly forms are not among them.
+
+#include "calc/declaration/decl_calc.h"
+
+// The title page of the first item.
+void PrintTitleForms(_DECL_CALC& decl);
+// The payment calculation of every item; with the yearly step done, only the items
+// with charges, and no breaks between them.
+void PrintPaymentCalcForms(_DECL_CALC& decl);

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "office/forms/form_pieces.h"
+#include "office/forms/payment_calc_2019.h"
+#include "office/forms/print_drivers.h"
+#include "office/forms/print_job.h"
+#include "office/forms/title_pages.h"
+#include "print_forms/shown_form.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kDate = "15 03 2020";
+
+// Points the forms at the templates that the build laid.
+class Templates {
+ public:
+  Templates() : previous_(_template_patch) { _template_patch = VORUN_FORM_TEMPLATES; }
+  ~Templates() { _template_patch = previous_; }
+
+ private:
+  CString previous_;
+};
+
+_DECL_OBJ_CALC Item(int16_t year, int16_t quarter) {
+  _DECL_OBJ_CALC item;
+  item.Y = year;
+  item.K = quarter;
+  item.INN = "5260000001";
+  item.ent_K = "526001001";
+  item.YN = "ООО \"Волга\"";
+  item.YA = "603000, г. Нижний Новгород";
+  item.YR = "Иванов И. И.";
+  item.YB = "Петрова А. А.";
+  item.T = "(831) 123-45-67";
+  item.RN = "Волжское управление";
+  item.S = 52;
+  return item;
+}
+
+_DECL_CALC Declaration(int16_t year, int16_t quarter) {
+  _DECL_CALC decl;
+  decl.items.push_back(Item(year, quarter));
+  decl.form_text_1 = kDate.c_str();
+  decl.payer_name = "Сидоров С. С.";
+  return decl;
+}
+
+// Prints through the job and gives the shown document's path.
+std::string Print(_DECL_CALC& decl, const std::function<void()>& forms) {
+  ShownForms shown;
+  EXPECT_TRUE(RunPrintJob(decl, forms));
+  EXPECT_EQ(g_shownForms.size(), 1u);
+  return g_shownForms.empty() ? std::string() : g_shownForms[0];
+}
+
+// A progress display that stops the job when it reaches a record.
+class StopAt : public FormProgress {
+ public:
+  explicit StopAt(int position) : position_(position) {}
+  void SetCount(int count) override { this->count = count; }
+  void SetPosition(int position) override {
+    if (position == position_) g_bKeepRunning = 0;
+  }
+  int count = -1;
+
+ private:
+  int position_;
+};
+
+// What twelve boxes of a number show.
+std::string Cells12(const std::string& number) { return std::string(12 - number.size(), ' ') + number; }
+
+}  // namespace
+
+TEST(FormNumbers, TwoDecimalsRightAlignedInTwelveCells) {
+  MessageRecorder messages;
+  EXPECT_EQ(NumberCells(98765.43).str(), "    98765.43");
+  EXPECT_EQ(NumberCells(1234.5).str(), "      1234.5");
+  EXPECT_EQ(NumberCells(0.004).str(), "           0");
+  EXPECT_EQ(NumberCells(100).str(), "         100");
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_EQ(NumberCells(1234567890123.0).str(), "          ");
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Число превышает размер таблицы!"});
+}
+
+TEST(PrintDrivers, WithoutWordNothingIsPrinted) {
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 5);
+  PrintTitleForms(decl);
+  PrintPaymentCalcForms(decl);
+  fillColontitul_3(decl);
+  EXPECT_FALSE(FillTitlePageCounts(decl));
+  EXPECT_EQ(messages.texts, std::vector<std::string>(4, "Отсутствует связь с MS Word"));
+}
+
+// The yearly report of a correcting declaration: title page, payment calculation of
+// two records, object pages, the office's page count.
+TEST(PrintForms, YearlyTitleAndPaymentCalculation) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 5);
+  decl.max_N = 12;
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.INN = "526012345678";  // an individual's INN
+  item.ent_K = "5260010";
+  item.R = item.YR;
+  item.RG = "77";
+  item.S = 33;
+  _DECL_CALC_LINE first{"Котельная", 4, 1.5, "22701000", "22-0152-001", 1, 0, 0, 2, 0, 0};
+  _DECL_CALC_LINE second{"Склад", 0, 2.25, "", "22-0152-002", 0};
+  _DECL_CALC_LINE third{"Гараж", 5, 3, "", "22-0152-003", 0};
+  decl.lines = {first, second, third};
+  _ACCRUAL_REC a;
+  a.parent_oktmo = "22701000";
+  a.M = "22701000001";
+  a.OL = -5;               // a negative waste amount leaves its block
+  a.tko_l = 98765.43;
+  a.kor_copy = 0.009;      // not above the threshold
+  a.due_total = 0.0091;
+  a.due_stac = 7;
+  _ACCRUAL_REC b = a;
+  b.VP = 10;
+  b.parent_oktmo = "227010";
+  item.charges = {a, b};
+  g_bKeepRunning = 1;
+  int32_t printed = -1;
+  const std::string path = Print(decl, [&] {
+    PrintTitleForms(decl);
+    DeclWord(decl)->GoToEnd();
+    printed = PrintPaymentCalc2019(decl, item.charges);
+    EXPECT_EQ(decl.int_a, 5);  // two calculation pages of two pages each
+    EXPECT_TRUE(FillTitlePageCounts(decl));
+  });
+  EXPECT_EQ(printed, 2);
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  ShownForm doc(path);
+
+  // Title: kind and correction number, names by INN, boxes, signatures.
+  EXPECT_EQ(doc.Paragraph(6), "77");
+  EXPECT_EQ(doc.Cell(1, 0, 1, 3), "2019");
+  EXPECT_EQ(doc.Boxes(2, 1, 1, 2, 1) + doc.Boxes(2, 1, 1, 5, 1) + doc.Boxes(2, 1, 1, 7, 3), "-V12");
+  EXPECT_EQ(doc.Cell(2, 3, 1, 1), "");
+  EXPECT_EQ(doc.Cell(2, 4, 1, 1), "ООО \"Волга\"");
+  EXPECT_EQ(doc.Boxes(2, 7, 1, 4, 12), "526012345678");
+  EXPECT_EQ(doc.Boxes(2, 8, 1, 4, 9), "5260010--");
+  EXPECT_EQ(doc.Cell(2, 13, 1, 2), "");
+  EXPECT_EQ(doc.Boxes(2, 14, 1, 3, 10), "");
+  EXPECT_EQ(doc.Cell(2, 15, 1, 2), "Сидоров С. С.");
+  EXPECT_EQ(doc.Boxes(2, 16, 1, 3, 10), "15 03 2020");
+  EXPECT_EQ(doc.Cell(2, 17, 1, 2), "Петрова А. А.");
+  EXPECT_EQ(doc.Boxes(2, 9, 1, 2, 3), Cells12(std::to_string(doc.Pages())).substr(9));  // the office's count
+  EXPECT_NE(doc.Pages(), 5);
+
+  // The list of objects: numbered categories 4 and 0, none for 5, the total below.
+  EXPECT_EQ(doc.Rows(3, 1), 5);
+  EXPECT_EQ(doc.Cell(3, 1, 2, 1), "4 категория: [22-0152-001] Котельная");
+  EXPECT_EQ(doc.Cell(3, 1, 3, 1), "0 категория: [22-0152-002] Склад");
+  EXPECT_EQ(doc.Cell(3, 1, 4, 1), "Без категории: [22-0152-003] Гараж");
+  EXPECT_EQ(doc.Cell(3, 1, 4, 2), "3,00");
+  EXPECT_EQ(doc.Cell(3, 1, 5, 2), "6,75");
+  EXPECT_EQ(doc.Cell(3, 2, 1, 3), "Сидоров С. С.");
+
+  // The first record's page: codes, amounts as boxes, the blocks by their thresholds.
+  EXPECT_EQ(doc.Boxes(4, 1, 1, 1, 11), "22701000001");
+  EXPECT_EQ(doc.Boxes(4, 2, 1, 1, 12), Cells12("98760.43"));  // 98765.43 - 5
+  EXPECT_EQ(doc.Boxes(4, 3, 1, 1, 12), Cells12("0"));
+  EXPECT_EQ(doc.Boxes(4, 7, 1, 1, 12), Cells12("98765.43"));
+  EXPECT_EQ(doc.Cell(4, 7, 1, 4), " ");  // four blanks before the characters
+  EXPECT_EQ(doc.Cell(4, 7, 1, 5), "9");
+  EXPECT_EQ(doc.Boxes(4, 9, 1, 4, 8), "");   // no air
+  EXPECT_EQ(doc.Boxes(4, 27, 1, 4, 8), "");  // negative waste
+  EXPECT_EQ(doc.Boxes(4, 28, 1, 1, 12), "");
+  EXPECT_EQ(doc.Boxes(4, 32, 1, 4, 8), "22701000");
+  EXPECT_EQ(doc.Boxes(4, 37, 1, 1, 12), "");
+  EXPECT_EQ(doc.Boxes(4, 43, 1, 1, 12), Cells12("0.01"));
+  EXPECT_EQ(doc.Boxes(4, 44, 1, 1, 12), Cells12("7"));
+  EXPECT_EQ(doc.Boxes(4, 82, 1, 1, 12), Cells12("0"));  // the surcharge always
+  EXPECT_EQ(doc.Boxes(4, 94, 1, 5, 10), "15 03 2020");
+  // The second record's page: its air block, its short code over hyphens.
+  EXPECT_EQ(doc.Boxes(5, 9, 1, 4, 8), "227010--");
+  EXPECT_EQ(doc.Boxes(5, 10, 1, 1, 12), Cells12("10"));
+  EXPECT_EQ(doc.Boxes(5, 11, 1, 1, 12), Cells12("10"));
+
+  // One object page, for the marked line, with its answer.
+  ASSERT_EQ(doc.Tables(), 6);
+  EXPECT_EQ(doc.Cell(6, 0, 3, 4), "22-0152-001");
+  EXPECT_EQ(doc.Cell(6, 0, 4, 4), "Котельная");
+  EXPECT_EQ(doc.Boxes(6, 1, 1, 1, 11), "22701000   ");
+  EXPECT_EQ(doc.Cell(6, 0, 32, 2), "V");
+  EXPECT_EQ(doc.Cell(6, 0, 14, 2) + doc.Cell(6, 0, 30, 2) + doc.Cell(6, 0, 34, 2), "");
+  EXPECT_EQ(doc.Boxes(6, 2, 1, 5, 10), "15 03 2020");
+}
+
+// A quarterly title of a first calculation: the home subject's number stays out, the
+// page count is the form counter.
+TEST(PrintForms, QuarterlyTitleAndEmptyPaymentLists) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 2);
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.RG = "77";
+  item.R = "Смирнов В. В.";
+  item.B = item.YB;
+  decl.form_text_1 = CString(' ', 10);
+  decl.int_a = 4;
+  const std::string path = Print(decl, [&] {
+    PrintTitleForms(decl);
+    EXPECT_TRUE(FillTitlePageCounts(decl));
+    DeclWord(decl)->GoToEnd();
+    // No lines, no records, a yearly form all the same: the list, its total 0, nothing else.
+    g_bKeepRunning = 1;
+    EXPECT_EQ(PrintPaymentCalc2019(decl, {}), 0);
+  });
+  ShownForm doc(path);
+  EXPECT_EQ(doc.Paragraph(6).find("77"), std::string::npos);
+  EXPECT_EQ(doc.Boxes(2, 1, 1, 2, 1) + doc.Boxes(2, 1, 1, 5, 1) + doc.Boxes(2, 1, 1, 7, 1), "V--");
+  EXPECT_EQ(doc.Cell(1, 0, 1, 2), "2");
+  EXPECT_EQ(doc.Cell(2, 3, 1, 2), "ООО \"Волга\"");
+  EXPECT_EQ(doc.Boxes(2, 7, 1, 2, 12), "5260000001  ");
+  EXPECT_EQ(doc.Boxes(2, 8, 1, 2, 9), "526001001");
+  EXPECT_EQ(doc.Cell(2, 13, 1, 2), "Смирнов В. В.");
+  EXPECT_EQ(doc.Cell(2, 17, 1, 2), "");
+  EXPECT_EQ(doc.Boxes(2, 9, 1, 2, 3), "  4");
+  EXPECT_EQ(doc.Boxes(2, 12, 1, 3, 10), "          ");
+  ASSERT_EQ(doc.Tables(), 3);
+  EXPECT_EQ(doc.Rows(3, 1), 3);
+  EXPECT_EQ(doc.Cell(3, 1, 2, 2), "0,00");
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+// "Отмена" during the first record: the second and the object pages are not printed.
+TEST(PrintForms, CancelledPaymentCalculation) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 5);
+  decl.lines = {{"Котельная", 1, 1, "", "01", 1}};
+  decl.items[0].charges.resize(2);
+  StopAt stop(0);
+  decl.wait_window = &stop;
+  g_bKeepRunning = 1;
+  int32_t printed = -1;
+  const std::string path = Print(decl, [&] { printed = PrintPaymentCalc2019(decl, decl.items[0].charges); });
+  EXPECT_EQ(printed, 0);
+  EXPECT_EQ(stop.count, 2);
+  EXPECT_EQ(decl.int_a, 3);
+  ShownForm doc(path);
+  EXPECT_EQ(doc.Tables(), 2);  // the list and one calculation page
+  g_bKeepRunning = 0;
+}
+
+// A template without the tables a form fills: the failure is shown, the document keeps
+// what was written, the user's checks come back; a missing template names its path.
+TEST(PrintJob, FailureMidFormAndMissingTemplate) {
+  TempDir dir;
+  for (const char* name : {"vorun.dot", "titl3.dot", "cplat_pre.dot"})
+    std::filesystem::copy_file(std::string(VORUN_FORM_TEMPLATES) + name, dir.file(name));
+  std::filesystem::copy_file(std::string(VORUN_FORM_TEMPLATES) + "vorun.dot", dir.file("cplat_31.dot"));
+  const CString previous = _template_patch;
+  _template_patch = dir.path().c_str();
+  MessageRecorder messages;
+  {
+    WordDriver app;
+    ASSERT_TRUE(app.CreateDispatch("Word.Application"));
+    WordDriver options(WordDispOptions(app));
+    WordDispPut276(options, 0);
+  }
+  _DECL_CALC decl = Declaration(2019, 5);
+  decl.items[0].charges.resize(1);
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] {
+    PrintTitleForms(decl);
+    DeclWord(decl)->GoToEnd();
+    PrintPaymentCalcForms(decl);
+  });
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0].rfind("Печать прервана: ошибка MS Word.", 0), 0u) << messages.texts[0];
+  EXPECT_EQ(decl.word_app, nullptr);
+  {
+    WordDriver app;
+    ASSERT_TRUE(app.CreateDispatch("Word.Application"));
+    WordDriver options(WordDispOptions(app));
+    EXPECT_FALSE(WordDispGet276(options));
+    EXPECT_TRUE(WordDispGet277(options));
+    WordDispPut276(options, 1);
+  }
+  {
+    ShownForm doc(path);
+    EXPECT_EQ(doc.Cell(2, 15, 1, 2), "Сидоров С. С.");
+  }
+
+  messages.texts.clear();
+  std::filesystem::remove(dir.file("cplat_31.dot"));
+  const std::string second = Print(decl, [&] { PrintPaymentCalcForms(decl); });
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!\n" + dir.path() + "cplat_31.dot"});
+  EXPECT_FALSE(second.empty());
+  _template_patch = previous;
+  g_bKeepRunning = 0;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The printed document as the user got it: the print job shows the document, which
+// the office layer saves and hands to a viewer that records its path here; the file is
+// reopened and read by table, nested table, row and column.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "office/word_disp.h"
+#include "platform/office/document_viewer.h"
+#include "platform/text/cp1251.h"
+
+inline std::vector<std::string> g_shownForms;
+inline void RecordShownForm(const char* path) { g_shownForms.push_back(path); }
+
+// While it lives, shown documents are recorded instead of opened.
+class ShownForms {
+ public:
+  ShownForms() : previous_(SetDocumentViewer(RecordShownForm)) { g_shownForms.clear(); }
+  ~ShownForms() { SetDocumentViewer(previous_); }
+
+ private:
+  DocumentViewer previous_;
+};
+
+class ShownForm {
+ public:
+  explicit ShownForm(const std::string& path) {
+    EXPECT_TRUE(app_.CreateDispatch("Word.Application"));
+    WordDriver docs(WordDispGet6(app_));
+    VARIANT name = ArgText(path.c_str());
+    VARIANT* o = &g_OptionalArg;
+    doc_.AttachDispatch(WordDispOpen(docs, &name, o, o, o, o, o, o, o, o, o, o, o));
+    VariantClear(&name);
+  }
+  ~ShownForm() {
+    VARIANT* o = &g_OptionalArg;
+    WordDispQuit(app_, o, o, o);
+  }
+
+  int Tables() {
+    WordDriver tables(WordDispGet6(doc_));
+    return static_cast<int>(WordDispGetCount(tables));
+  }
+  int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
+  int NestedCount(int table) {
+    WordDriver t = Table(table, 0);
+    WordDriver nested(WordDispGet107(t));
+    return static_cast<int>(WordDispGetCount(nested));
+  }
+  int Rows(int table, int nested) {
+    WordDriver t = Table(table, nested);
+    WordDriver rows(WordDispGet101(t));
+    return static_cast<int>(WordDispGetCount(rows));
+  }
+  // The text of a cell (nested 0: of the table itself), without the cell's end mark.
+  std::string Cell(int table, int nested, int row, int column) {
+    WordDriver t = Table(table, nested);
+    WordDriver cell(WordDispCell(t, row, column));
+    WordDriver range(WordDispGet0(cell));
+    return Text(range);
+  }
+  // The characters of count cells of a row, one per cell ("" cells as nothing).
+  std::string Boxes(int table, int nested, int row, int first, int count) {
+    std::string all;
+    for (int c = first; c < first + count; ++c) all += Cell(table, nested, row, c);
+    return all;
+  }
+  std::string Paragraph(int k) {
+    WordDriver paragraphs(WordDispGet16(doc_));
+    WordDriver paragraph(WordDispItem(paragraphs, k));
+    WordDriver range(WordDispGet0(paragraph));
+    // The range takes the paragraph's mark, and what follows it when that is a table.
+    const std::string text = Text(range);
+    return text.substr(0, text.find_first_of("\r\n"));
+  }
+
+ private:
+  WordDriver Table(int table, int nested) {
+    WordDriver tables(WordDispGet6(doc_));
+    WordDriver t(WordDispItem(tables, table));
+    if (nested == 0) return t;
+    auto inner = nested_.find(table);
+    if (inner == nested_.end()) inner = nested_.emplace(table, WordDriver(WordDispGet107(t))).first;
+    return WordDriver(WordDispItem(inner->second, nested));
+  }
+  static std::string Text(WordDriver& range) {
+    VARIANT text = range.Invoke(0, DISPATCH_PROPERTYGET);
+    std::string result = cp1251::FromUtf16(text.bstrVal);
+    VariantClear(&text);
+    return result;
+  }
+
+  WordDriver app_;
+  WordDriver doc_;
+  std::map<int, WordDriver> nested_;  // the nested tables of a table, taken once
+};
