@@ -367,7 +367,74 @@ def cplat_pos():
     doc.write("cplat_pos")
 
 
+# ---- yearly section forms -------------------------------------------------------------
+
+def footer_signature(doc):
+    """The running footer of a yearly section form: one table, signer and date in row 2."""
+    table = doc.table([3.2, 0.3, 6.0, 1.0] + [0.45] * 10, [
+        [("Ответственный за составление", "free"), ("", "free"), ("(фамилия, инициалы)", "free"),
+         ("", "free")] + [("", "free")] * 10,
+        [("Подпись", "free"), ("", "free"), ("", "box"), ("Дата", "free")] + [("", "box")] * 10,
+    ])
+    return "<style:footer>%s</style:footer>" % table[0]
+
+
+def section_head(doc, title, object_rows):
+    """Category, object and permit tables of a section form: its tables 1 to 3."""
+    doc.para(title, "bold")
+    doc.add(doc.table([6.0, 4.0], [[("Категория объекта НВОС", "free"), ("", "box")]])[0])
+    doc.para()
+    doc.add(doc.table([6.0, 20.0], [[(label, "free"), ""] for label in object_rows])[0])
+    doc.para()
+
+
+def permit_table(doc, labels):
+    doc.add(doc.table([4.0, 3.0, 3.5, 5.0, 3.5, 6.0],
+                      [[(labels[0], "free"), "", (labels[1], "free"), "", (labels[2], "free"), ""]])[0])
+    doc.para()
+
+
+def line_table(doc, heads, widths):
+    """The data table: a heading row, one line row and the total row."""
+    assert len(heads) == len(widths)
+    rows = [[(h, "grid") for h in heads], [""] * len(heads), [""] + [("Итого:", "grid")] + [""] * (len(heads) - 2)]
+    doc.add(doc.table(widths, rows)[0])
+    doc.para()
+    doc.para()
+
+
+STAC_HEADS = ["№ п/п", "Наименование загрязняющего вещества",
+              "Норматив допустимых выбросов, т", "Временно разрешенный выброс, т", "Фактический выброс, т",
+              "Выброс в пределах нормативов, т", "Выброс в пределах лимитов, т", "Сверхлимитный выброс, т",
+              "Ставка платы, руб./т", "Коэф. к ставке (норматив)", "Коэф. к ставке (лимит)",
+              "Коэф. к ставке (сверхлимит)", "Коэф. особо охраняемой территории", "Коэф. года",
+              "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
+              "Сумма платы, руб."]
+
+
+def stationary(name, with_year):
+    doc = Doc(landscape=True, size=7)
+    section_head(doc, "Раздел 1. Расчет суммы платы за выбросы загрязняющих веществ в атмосферный воздух "
+                      "стационарными источниками",
+                 ["Наименование объекта", "Код объекта", "Адрес объекта"])
+    permit_table(doc, ["Разрешение на выброс: дата", "номер", "срок действия"])
+    doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
+    doc.para()
+    heads = list(STAC_HEADS) if with_year else [h for h in STAC_HEADS if h != "Коэф. года"]
+    widths = [0.8, 4.2] + [1.35] * (len(heads) - 2)
+    line_table(doc, heads, widths)
+    doc.write(name, footer_signature(doc))
+
+
+def stac31():
+    stationary("stac31", True)
+
+
+def stac3():
+    stationary("stac3", False)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos):
+    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, stac31, stac3):
         make()

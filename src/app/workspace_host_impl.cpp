@@ -40,6 +40,7 @@ class MainWindowHost : public WorkspaceHost {
   void OpenPaymentRegistry(int, const CString&) override {}
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  int SiteCount() const override { return static_cast<int>(g_SiteList.size()); }
 };
 
 }  // namespace workspace_host_impl

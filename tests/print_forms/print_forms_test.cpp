@@ -301,3 +301,130 @@ TEST(PrintJob, FailureMidFormAndMissingTemplate) {
   _template_patch = previous;
   g_bKeepRunning = 0;
 }
+
+namespace {
+
+StationaryEmissionRow Emission(int32_t source, const char* pollutant, double payNorm) {
+  StationaryEmissionRow row;
+  row.NI = source;
+  row.NAMEI = source == 12 ? "Котельная" : "Склад";
+  row.ref_name = pollutant;
+  row.P = 1.5;
+  row.V = 2;
+  row.M = 3.25;
+  row.mass_norm1 = 1.5;
+  row._N = 138.8;
+  row.mult_norm = 1;
+  row.mult_temp = 100;
+  row.mult_over = 100;
+  row.k_year = 1.08;
+  row.pay_norm = row.pay_norm1 = payNorm;
+  row.pay_temp = 10;
+  return row;
+}
+
+_DECL_CALC StationaryDeclaration(int16_t year, std::vector<int32_t> sources) {
+  _DECL_CALC decl = Declaration(year, 5);
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.ST.R = 1;
+  item.ST.RN = "77-12/2019";
+  item.ST.RD = Midnight(2019, 1, 15);
+  item.ST.RS = Midnight(2019, 1, 1);
+  item.ST.RE = Midnight(2025, 12, 31);
+  item.M = "22701000001";
+  int n = 0;
+  for (int32_t s : sources) item.ST.rows.push_back(Emission(s, n++ == 0 ? "Азота диоксид" : "Сажа", 1000.25));
+  return decl;
+}
+
+}  // namespace
+
+// Three items, the first without rows: two forms, each with its own footer; sources by
+// first appearance; the category, permit and permitted-quantity rules.
+TEST(StationaryForms, ItemsSourcesAndPermits) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = StationaryDeclaration(2019, {4, 9, 4});
+  _DECL_OBJ_CALC withRows = decl.items[0];
+  withRows.ST.R = 0;
+  withRows.ST.R2 = 1;
+  withRows.ST.rows[0].mass_norm2 = 0.75;
+  withRows.ST.rows[0].pay_norm2 = 20.5;
+  withRows.name = "Цех";
+  decl.items[0].ST.rows.clear();
+  _DECL_OBJ_CALC third = decl.items[0];
+  third.KT = 3;
+  third.address = "ул. Заводская, 1";
+  third.ST = StationaryDeclaration(2019, {5}).items[0].ST;
+  third.ST.rows[0].P = 0;
+  third.ST.rows[0].V = 2.5;
+  third.ST.rows[0].pay_norm = third.ST.rows[0].pay_norm1 = 234.25;
+  decl.items = {decl.items[0], withRows, third};
+  g_bKeepRunning = 1;
+  bool printed = false;
+  const std::string path = Print(decl, [&] {
+    printed = PrintStationaryForms(decl);
+  });
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(decl.int_a, 3);
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  ShownForm doc(path);
+  ASSERT_EQ(doc.Tables(), 10);
+  // Item 2: no category, no first permit, the second permit's values as second lines.
+  EXPECT_EQ(doc.Cell(1, 0, 1, 2), "");
+  EXPECT_EQ(doc.Cell(2, 0, 1, 2), "Цех");
+  EXPECT_EQ(doc.Cell(2, 0, 3, 2), "603000, г. Нижний Новгород");
+  EXPECT_EQ(doc.Cell(3, 0, 1, 2) + doc.Cell(3, 0, 1, 4) + doc.Cell(3, 0, 1, 6), "---");
+  EXPECT_EQ(doc.Rows(5, 0), 5);
+  EXPECT_EQ(doc.Cell(5, 0, 2, 2) + "|" + doc.Cell(5, 0, 3, 2) + "|" + doc.Cell(5, 0, 4, 2),
+            "Азота диоксид|Сажа|Сажа");
+  EXPECT_EQ(doc.Cell(5, 0, 2, 3) + doc.Cell(5, 0, 2, 4), "--");
+  EXPECT_EQ(doc.Cell(5, 0, 2, 6), "1,5\n0,75");
+  EXPECT_EQ(doc.Cell(5, 0, 2, 15), "1000,25\n20,50");
+  EXPECT_EQ(doc.Cell(5, 0, 2, 14), "1,08");
+  EXPECT_EQ(doc.Cell(5, 0, 5, 1), "4");
+  EXPECT_EQ(doc.Cell(5, 0, 5, 15), "3000,75");
+  // Item 3: category 3, the permit, "-" for a quantity of 0.
+  EXPECT_EQ(doc.Cell(6, 0, 1, 2), "3");
+  EXPECT_EQ(doc.Cell(7, 0, 3, 2), "ул. Заводская, 1");
+  EXPECT_EQ(doc.Cell(8, 0, 1, 2) + "|" + doc.Cell(8, 0, 1, 4) + "|" + doc.Cell(8, 0, 1, 6),
+            "15.01.2019|77-12/2019|01.01.2019 - 31.12.2025");
+  EXPECT_EQ(doc.Cell(10, 0, 2, 3) + "|" + doc.Cell(10, 0, 2, 4), "-|2,5");
+  EXPECT_EQ(doc.Cell(10, 0, 3, 18), "244,25");
+  EXPECT_EQ(doc.FootersWith("Сидоров С. С."), 2);
+  g_bKeepRunning = 0;
+}
+
+// By sources: a merged heading per source, its subtotal, the grand total numbered next;
+// the form up to 2018 with its fixed coefficients; a cancel in the second of three sources.
+TEST(StationaryForms, BySourcesUpTo2018AndCancel) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = StationaryDeclaration(2018, {12, 3, 12});
+  decl.form_flag_1 = 1;
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] { EXPECT_TRUE(PrintStationaryForms(decl)); });
+  {
+    ShownForm doc(path);
+    EXPECT_EQ(doc.Rows(5, 0), 9);
+    EXPECT_EQ(doc.Cell(5, 0, 2, 2),
+              "Стационарный источник: Котельная № 12 ОКТМО стационарного источника: 22701000001");
+    EXPECT_EQ(doc.Cell(5, 0, 3, 10) + doc.Cell(5, 0, 3, 11) + doc.Cell(5, 0, 3, 12), "1525");
+    EXPECT_EQ(doc.Cell(5, 0, 5, 1) + doc.Cell(5, 0, 5, 2), "4Итого:");
+    EXPECT_EQ(doc.Boxes(5, 0, 5, 3, 11), "XXXXXXXXXXX");
+    EXPECT_EQ(doc.Cell(5, 0, 5, 17), "2020,5");
+    EXPECT_EQ(doc.Cell(5, 0, 9, 1), "8");
+    EXPECT_EQ(doc.Cell(5, 0, 9, 17), "3030,75");
+  }
+  _DECL_CALC cancelled = StationaryDeclaration(2019, {1, 2, 3});
+  StopAt stop(1);
+  cancelled.wait_window = &stop;
+  g_bKeepRunning = 1;
+  const std::string second = Print(cancelled, [&] { EXPECT_FALSE(PrintStationaryForms(cancelled)); });
+  ShownForm doc(second);
+  EXPECT_EQ(doc.Rows(5, 0), 4);
+  EXPECT_EQ(doc.Cell(5, 0, 4, 1), "");
+  EXPECT_EQ(doc.FootersWith("Сидоров С. С."), 0);
+  EXPECT_TRUE(messages.texts.empty());
+  g_bKeepRunning = 0;
+}

@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+
 #include "office/word_disp.h"
+#include "platform/office/office_documents.h"
+#include "platform/office/uno_text.h"
 #include "platform/office/document_viewer.h"
 #include "platform/text/cp1251.h"
 
@@ -28,7 +37,7 @@ class ShownForms {
 
 class ShownForm {
  public:
-  explicit ShownForm(const std::string& path) {
+  explicit ShownForm(const std::string& path) : path_(path) {
     EXPECT_TRUE(app_.CreateDispatch("Word.Application"));
     WordDriver docs(WordDispGet6(app_));
     VARIANT name = ArgText(path.c_str());
@@ -44,6 +53,22 @@ class ShownForm {
   int Tables() {
     WordDriver tables(WordDispGet6(doc_));
     return static_cast<int>(WordDispGetCount(tables));
+  }
+  // The number of the document's sections whose footer holds the text (cp1251).
+  int FootersWith(const std::string& text) {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                  uno::UNO_QUERY_THROW);
+    int found = 0;
+    for (const rtl::OUString& name : styles->getElementNames()) {
+      uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+      uno::Reference<text::XText> footer(style->getPropertyValue("FooterText"), uno::UNO_QUERY);
+      if (footer.is() && TextWithTables(footer).find(text) != std::string::npos) ++found;
+    }
+    CloseDocument(document);
+    return found;
   }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {
@@ -87,6 +112,20 @@ class ShownForm {
     if (inner == nested_.end()) inner = nested_.emplace(table, WordDriver(WordDispGet107(t))).first;
     return WordDriver(WordDispItem(inner->second, nested));
   }
+  // A text's paragraphs and the cells of its tables.
+  static std::string TextWithTables(const css::uno::Reference<css::text::XText>& text) {
+    using namespace css;
+    std::string all = FromOU(text->getString());
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(text, uno::UNO_QUERY_THROW)->createEnumeration();
+    while (items->hasMoreElements()) {
+      uno::Reference<text::XTextTable> table(items->nextElement(), uno::UNO_QUERY);
+      if (!table.is()) continue;
+      for (const rtl::OUString& cell : table->getCellNames())
+        all += FromOU(uno::Reference<text::XText>(table->getCellByName(cell), uno::UNO_QUERY_THROW)->getString());
+    }
+    return all;
+  }
   static std::string Text(WordDriver& range) {
     VARIANT text = range.Invoke(0, DISPATCH_PROPERTYGET);
     std::string result = cp1251::FromUtf16(text.bstrVal);
@@ -94,6 +133,7 @@ class ShownForm {
     return result;
   }
 
+  std::string path_;
   WordDriver app_;
   WordDriver doc_;
   std::map<int, WordDriver> nested_;  // the nested tables of a table, taken once

@@ -81,6 +81,32 @@ void InsertRowsBelowRow(_DECL_CALC& decl, WordDriver& table, int row, int count)
   WordDispCall537(SelectionOf(decl), &n);
 }
 
+void AddTableRow(_DECL_CALC& decl, WordDriver& table) {
+  WordDriver rows(WordDispGet101(table));
+  InsertRowsBelowRow(decl, table, static_cast<int>(WordDispGetCount(rows)) - 1, 1);
+}
+
+void MergeCellsRight(_DECL_CALC& decl, WordDriver& table, int row, int column, int count) {
+  WordDriver cell(WordDispCell(table, row, column));
+  WordDispSelect(cell);
+  VARIANT unit = ArgLong(1), n = ArgLong(count), extend = ArgLong(1);
+  WordDispCall501(SelectionOf(decl), &unit, &n, &extend);
+  WordDriver cells(WordDispGet57(SelectionOf(decl)));
+  WordDispCall204(cells);
+}
+
+void SkipFormTail(_DECL_CALC& decl) {
+  WordDriver& selection = SelectionOf(decl);
+  VARIANT* o = &g_OptionalArg;
+  WordDispCall503(selection, o, o, o);
+  WordDispCall503(selection, o, o, o);
+  WordDispCall127(selection, o, o);
+}
+
+void ShowFormProgress(_DECL_CALC& decl, int position) {
+  if (FormProgress* progress = ProgressOf(decl)) progress->SetPosition(position);
+}
+
 void GoToDocumentEnd(_DECL_CALC& decl) {
   WordDriver range(WordDispRange(DocumentOf(decl), &g_OptionalArg, &g_OptionalArg));
   const long end = WordDispGetEnd(range);

@@ -64,6 +64,15 @@ class NestedTables {
 };
 // Selects row r of the table and inserts count empty rows below it.
 void InsertRowsBelowRow(_DECL_CALC& decl, WordDriver& table, int row, int count);
+// One row more in a data table: below its next-to-last row, so that the total row stays last.
+void AddTableRow(_DECL_CALC& decl, WordDriver& table);
+// Cell (row, column) merged with the count cells to its right.
+void MergeCellsRight(_DECL_CALC& decl, WordDriver& table, int row, int column, int count);
+// The two moves down and the delete with which a section form leaves its template.
+void SkipFormTail(_DECL_CALC& decl);
+// The progress bar of the job's wait window, when there is one, at the position.
+void ShowFormProgress(_DECL_CALC& decl, int position);
+
 // The insertion point to the end of the document; then a page break there.
 void GoToDocumentEnd(_DECL_CALC& decl);
 void InsertPageBreak(_DECL_CALC& decl);

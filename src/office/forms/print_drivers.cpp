@@ -2,12 +2,30 @@
 
 #include "office/forms/form_pieces.h"
 #include "office/forms/payment_calc_2019.h"
+#include "office/forms/stationary_forms.h"
 #include "office/forms/title_pages.h"
 
 namespace print_drivers {
 
 bool Yearly(const _DECL_CALC& decl) { return decl.items.front().K > 4; }
 bool From2019(const _DECL_CALC& decl) { return decl.items.front().Y > 2018; }
+
+// The section drivers' walk: the form of every item whose section has rows, a new
+// section before each once one has printed.
+template <typename HasRows, typename Form>
+bool PrintSection(_DECL_CALC& decl, HasRows hasRows, Form form) {
+  if (!WordConnected(decl)) {
+    ShowWordMissing();
+    return false;
+  }
+  bool printed = false;
+  for (size_t i = 0; i < decl.items.size(); ++i) {
+    if (!hasRows(decl.items[i])) continue;
+    if (i > 0 && printed) DeclWord(decl)->GoToEnd();
+    if (form(static_cast<int32_t>(i))) printed = true;
+  }
+  return printed;
+}
 
 }  // namespace print_drivers
 
@@ -29,4 +47,14 @@ void PrintPaymentCalcForms(_DECL_CALC& decl) {
     if (Yearly(decl) && From2019(decl)) PrintPaymentCalc2019(decl, charges);
     if (!decl.with_payments && i + 1 < n) DeclWord(decl)->GoToEnd();
   }
+}
+
+bool PrintStationaryForms(_DECL_CALC& decl) {
+  using namespace print_drivers;
+  return PrintSection(
+      decl, [](const _DECL_OBJ_CALC& item) { return !item.ST.rows.empty(); },
+      [&](int32_t i) {
+        if (!Yearly(decl)) return false;
+        return From2019(decl) ? PrintStationaryForm2019(decl, i) : PrintStationaryForm2018(decl, i);
+      });
 }

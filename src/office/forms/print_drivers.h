@@ -11,3 +11,5 @@ void PrintTitleForms(_DECL_CALC& decl);
 // The payment calculation of every item; with the yearly step done, only the items
 // with charges, and no breaks between them.
 void PrintPaymentCalcForms(_DECL_CALC& decl);
+// The stationary-source form of every item with stationary rows; true when one printed.
+bool PrintStationaryForms(_DECL_CALC& decl);
