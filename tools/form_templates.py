@@ -434,7 +434,39 @@ def stac3():
     stationary("stac3", False)
 
 
+SBROS_HEADS = ["№ п/п", "Наименование загрязняющего вещества",
+               "Норматив допустимых сбросов, т", "Временно разрешенный сброс, т", "Фактический сброс, т",
+               "Сброс в пределах нормативов, т", "Сброс в пределах лимитов, т", "Сверхлимитный сброс, т",
+               "Ставка платы, руб./т", "Коэф. к ставке (норматив)", "Коэф. к ставке (лимит)",
+               "Коэф. к ставке (сверхлимит)", "Коэф. для взвешенных веществ", "Коэф. особо охраняемой территории",
+               "Дополнительный коэф.", "Коэф. года",
+               "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
+               "Сумма платы, руб."]
+
+
+def discharge(name, from_2019):
+    doc = Doc(landscape=True, size=7)
+    section_head(doc, "Раздел 3. Расчет суммы платы за сбросы загрязняющих веществ в водные объекты",
+                 ["Наименование объекта", "Код объекта", "Адрес объекта"])
+    permit_table(doc, ["Разрешение на сброс: дата", "номер", "срок действия"])
+    doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
+    doc.para()
+    heads = list(SBROS_HEADS) if from_2019 else [h for h in SBROS_HEADS
+                                                 if h not in ("Дополнительный коэф.", "Коэф. года")]
+    widths = [0.8, 3.6] + [1.2] * (len(heads) - 2)
+    line_table(doc, heads, widths)
+    doc.write(name, footer_signature(doc))
+
+
+def sbros31():
+    discharge("sbros31", True)
+
+
+def sbros3():
+    discharge("sbros3", False)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, stac31, stac3):
+    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, stac31, stac3, sbros31, sbros3):
         make()

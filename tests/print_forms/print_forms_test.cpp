@@ -428,3 +428,74 @@ TEST(StationaryForms, BySourcesUpTo2018AndCancel) {
   EXPECT_TRUE(messages.texts.empty());
   g_bKeepRunning = 0;
 }
+
+namespace {
+
+DischargeRow Outflow(int32_t outlet, const char* pollutant, double payNorm, double correction = 0) {
+  DischargeRow row;
+  row.NV = outlet;
+  row.NAMEV = "Выпуск";
+  row.ref_name = pollutant;
+  row.P = 2;
+  row.V = 1;
+  row.M = 1.5;
+  row.mass_norm = 1.5;
+  row._N = 5000;
+  row.mult_norm = 1;
+  row.k_vo = 1;
+  row.k_year = 1.08;
+  row.pay_norm = payNorm;
+  row.KOR = correction;
+  return row;
+}
+
+}  // namespace
+
+// From 2019: the outlets regrouped, the corrected row after the total; the storm water
+// of the same item behind it with its suffix. Up to 2018: stored order, rows added at once.
+TEST(DischargeForms, OutletsCorrectionsAndStormWater) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 5);
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.name = "Очистные";
+  item.VD.rows = {Outflow(7, "Азот", 100), Outflow(3, "Фосфаты", 50, 20), Outflow(7, "Нефть", 10)};
+  item.LV.rows = {Outflow(1, "Взвешенные", 30)};
+  item.LV.rows[0].V = 1;  // below P: shown for storm water all the same
+  item.LV.R = 1;
+  item.LV.RN = "Л-1";
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] {
+    EXPECT_TRUE(PrintDischargeForms(decl));
+    DeclWord(decl)->GoToEnd();
+    EXPECT_TRUE(PrintStormWaterForms(decl));
+  });
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  {
+    ShownForm doc(path);
+    ASSERT_EQ(doc.Tables(), 10);
+    EXPECT_EQ(doc.Cell(3, 0, 1, 2), "-");
+    EXPECT_EQ(doc.Cell(5, 0, 2, 2) + "|" + doc.Cell(5, 0, 3, 2) + "|" + doc.Cell(5, 0, 4, 2), "Азот|Нефть|Фосфаты");
+    EXPECT_EQ(doc.Cell(5, 0, 5, 1) + "|" + doc.Cell(5, 0, 5, 20), "4|160");
+    EXPECT_EQ(doc.Cell(5, 0, 6, 1) + "|" + doc.Cell(5, 0, 6, 20), "5|30");
+    EXPECT_EQ(doc.Cell(5, 0, 7, 2) + doc.Boxes(5, 0, 7, 3, 18), "в том числе:XXXXXXXXXXXXXXXXXX");
+    EXPECT_EQ(doc.Cell(5, 0, 8, 1) + "|" + doc.Cell(5, 0, 8, 2) + "|" + doc.Cell(5, 0, 8, 20), "7|Фосфаты|30");
+    EXPECT_EQ(doc.Rows(5, 0), 8);
+    EXPECT_EQ(doc.Cell(7, 0, 1, 2), "Очистные (неорганизованный сброс на рельеф)");
+    EXPECT_EQ(doc.Cell(8, 0, 1, 4), "Л-1");
+    EXPECT_EQ(doc.Cell(10, 0, 2, 4) + "|" + doc.Cell(10, 0, 2, 13), "1|1");
+    EXPECT_EQ(doc.FootersWith("Сидоров С. С."), 2);
+  }
+  _DECL_CALC early = Declaration(2018, 5);
+  early.items[0].VD.rows = item.VD.rows;
+  early.items[0].VD.R = 1;
+  g_bKeepRunning = 1;
+  const std::string second = Print(early, [&] { EXPECT_TRUE(PrintDischargeForms(early)); });
+  ShownForm doc(second);
+  EXPECT_EQ(doc.Rows(5, 0), 5);
+  EXPECT_EQ(doc.Cell(5, 0, 2, 2) + "|" + doc.Cell(5, 0, 3, 2) + "|" + doc.Cell(5, 0, 4, 2), "Азот|Фосфаты|Нефть");
+  EXPECT_EQ(doc.Cell(5, 0, 3, 1) + doc.Cell(5, 0, 3, 3) + doc.Cell(5, 0, 3, 4), "22-");
+  EXPECT_EQ(doc.Cell(5, 0, 4, 10) + doc.Cell(5, 0, 4, 11) + doc.Cell(5, 0, 4, 12), "1525");
+  EXPECT_EQ(doc.Cell(5, 0, 5, 18), "160,00");
+  g_bKeepRunning = 0;
+}

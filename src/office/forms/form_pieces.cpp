@@ -116,6 +116,39 @@ void GoToDocumentEnd(_DECL_CALC& decl) {
 
 void InsertPageBreak(_DECL_CALC& decl) { WordDispCall122(SelectionOf(decl), &g_OptionalArg); }
 
+void PutText(WordDriver& table, int row, int column, const CString& text, int fit, bool newParagraph) {
+  WordPutCell(table, text, column, row, fit, 0, 0, 0, newParagraph ? 1 : 0);
+}
+
+CString IntText(long n) {
+  CString text;
+  text.Format("%ld", n);
+  return text;
+}
+
+void PutCategoryAndObject(_DECL_CALC& decl, int before, const _DECL_OBJ_CALC& item, const char* nameSuffix) {
+  if (item.KT != 0) {
+    WordDriver category = DocumentTable(decl, before + 1);
+    WordPutCellRow1(category, item.KT == 5 ? CString("Без категории") : IntText(item.KT), 2, 0, 0);
+  }
+  WordDriver object = DocumentTable(decl, before + 2);
+  PutText(object, 1, 2, (item.name.IsEmpty() ? item.YN : item.name) + nameSuffix, 0);
+  if (!item.KO.IsEmpty()) PutText(object, 2, 2, item.KO, 0);
+  PutText(object, 3, 2, item.address.IsEmpty() ? item.YA : item.address, 0);
+}
+
+void PutPermit(WordDriver& permits, int16_t flag, const CString& number, const CTime& date, const CTime& start,
+               const CTime& end, bool newParagraph) {
+  const unsigned char paragraph = newParagraph ? 1 : 0;
+  if (flag == 0) {
+    for (int column : {2, 4, 6}) WordPutCellRow1(permits, "-", column, 0, paragraph);
+    return;
+  }
+  WordPutCellRow1(permits, date.Format("%d.%m.%Y"), 2, 0, paragraph);
+  WordPutCellRow1(permits, number, 4, 0, paragraph);
+  WordPutCellRow1(permits, start.Format("%d.%m.%Y") + " - " + end.Format("%d.%m.%Y"), 6, 0, paragraph);
+}
+
 void FillSignature(_DECL_CALC& decl, WordDriver& table, int row) {
   WordPutCell(table, decl.payer_name, 3, row, 0, 0, 0, 0, 0);
   WordPutCharsInCells(table, decl.form_text_1, 5, row);

@@ -77,6 +77,17 @@ void ShowFormProgress(_DECL_CALC& decl, int position);
 void GoToDocumentEnd(_DECL_CALC& decl);
 void InsertPageBreak(_DECL_CALC& decl);
 
+// Text into cell (row, column) after what it holds; with newParagraph as a further paragraph.
+void PutText(WordDriver& table, int row, int column, const CString& text, int fit, bool newParagraph = false);
+CString IntText(long n);
+// The category (table before + 1, unless KT is 0) and the object (before + 2) of a
+// section form; the suffix follows the object's name.
+void PutCategoryAndObject(_DECL_CALC& decl, int before, const _DECL_OBJ_CALC& item, const char* nameSuffix = "");
+// A permit in row 1 of the permit table: date, number, validity; "-" in all three
+// without one (flag 0). The second permit of a block goes in as further paragraphs.
+void PutPermit(WordDriver& permits, int16_t flag, const CString& number, const CTime& date, const CTime& start,
+               const CTime& end, bool newParagraph);
+
 // The signature table: the signer from column 3, the date one character per cell from column 5.
 void FillSignature(_DECL_CALC& decl, WordDriver& table, int row);
 // A number as the twelve character cells of a form: two decimals at most, right-aligned.

@@ -1,5 +1,6 @@
 #include "office/forms/print_drivers.h"
 
+#include "office/forms/discharge_forms.h"
 #include "office/forms/form_pieces.h"
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/stationary_forms.h"
@@ -25,6 +26,16 @@ bool PrintSection(_DECL_CALC& decl, HasRows hasRows, Form form) {
     if (form(static_cast<int32_t>(i))) printed = true;
   }
   return printed;
+}
+
+// Discharges or storm water: the yearly form of the period's year.
+bool PrintWaterSection(_DECL_CALC& decl, bool storm) {
+  return PrintSection(
+      decl, [storm](const _DECL_OBJ_CALC& item) { return !(storm ? item.LV : item.VD).rows.empty(); },
+      [&](int32_t i) {
+        if (!Yearly(decl)) return false;
+        return From2019(decl) ? PrintDischargeForm2019(decl, i, storm) : PrintDischargeForm2018(decl, i, storm);
+      });
 }
 
 }  // namespace print_drivers
@@ -58,3 +69,7 @@ bool PrintStationaryForms(_DECL_CALC& decl) {
         return From2019(decl) ? PrintStationaryForm2019(decl, i) : PrintStationaryForm2018(decl, i);
       });
 }
+
+bool PrintDischargeForms(_DECL_CALC& decl) { return print_drivers::PrintWaterSection(decl, false); }
+
+bool PrintStormWaterForms(_DECL_CALC& decl) { return print_drivers::PrintWaterSection(decl, true); }

@@ -13,3 +13,7 @@ void PrintTitleForms(_DECL_CALC& decl);
 void PrintPaymentCalcForms(_DECL_CALC& decl);
 // The stationary-source form of every item with stationary rows; true when one printed.
 bool PrintStationaryForms(_DECL_CALC& decl);
+// The discharge forms of every item with discharge rows, and the storm-water forms of
+// every item with storm-water rows; true when one printed.
+bool PrintDischargeForms(_DECL_CALC& decl);
+bool PrintStormWaterForms(_DECL_CALC& decl);

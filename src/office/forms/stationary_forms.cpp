@@ -26,27 +26,19 @@ struct Sums {
   }
 };
 
-void Put(WordDriver& table, int row, int column, const CString& text, int fit) {
-  WordPutCell(table, text, column, row, fit, 0, 0, 0, 0);
-}
+void Put(WordDriver& table, int row, int column, const CString& text, int fit) { PutText(table, row, column, text, fit); }
 
 // The second permit's value as a further paragraph of the cell.
 void PutSecond(WordDriver& table, int row, int column, const CString& text, int fit) {
-  WordPutCell(table, text, column, row, fit, 0, 0, 0, 1);
+  PutText(table, row, column, text, fit, true);
 }
 
 CString Permitted(double value) { return value > 0 ? FormatNumber(value) : CString("-"); }
 
-CString Number(int n) {
-  CString text;
-  text.Format("%d", n);
-  return text;
-}
-
 void PutLine(WordDriver& t, int r, int line, const StationaryEmissionRow& e, const _DECL_OBJ_CALC& item,
              const Layout& layout) {
   const bool second = item.ST.R2 != 0;
-  Put(t, r, 1, Number(line), 0);
+  Put(t, r, 1, IntText(line), 0);
   Put(t, r, 2, e.ref_name, 0);
   if (item.ST.R != 0) {
     Put(t, r, 3, Permitted(e.P), 9);
@@ -93,28 +85,11 @@ void PutSums(WordDriver& t, int r, const Sums& s, const Layout& layout) {
 }
 
 void PutHead(_DECL_CALC& decl, int before, const _DECL_OBJ_CALC& item) {
-  if (item.KT != 0) {
-    WordDriver category = DocumentTable(decl, before + 1);
-    WordPutCellRow1(category, item.KT == 5 ? CString("Без категории") : Number(item.KT), 2, 0, 0);
-  }
-  WordDriver object = DocumentTable(decl, before + 2);
-  Put(object, 1, 2, item.name.IsEmpty() ? item.YN : item.name, 0);
-  if (!item.KO.IsEmpty()) Put(object, 2, 2, item.KO, 0);
-  Put(object, 3, 2, item.address.IsEmpty() ? item.YA : item.address, 0);
+  PutCategoryAndObject(decl, before, item);
   WordDriver permits = DocumentTable(decl, before + 3);
   const StationaryBlock& st = item.ST;
-  if (st.R == 0) {
-    for (int column : {2, 4, 6}) WordPutCellRow1(permits, "-", column, 0, 0);
-    return;
-  }
-  const CString period = st.RS.Format("%d.%m.%Y") + " - " + st.RE.Format("%d.%m.%Y");
-  WordPutCellRow1(permits, st.RD.Format("%d.%m.%Y"), 2, 0, 0);
-  WordPutCellRow1(permits, st.RN, 4, 0, 0);
-  WordPutCellRow1(permits, period, 6, 0, 0);
-  if (st.R2 == 0) return;
-  WordPutCellRow1(permits, st.R2D.Format("%d.%m.%Y"), 2, 0, 1);
-  WordPutCellRow1(permits, st.R2N, 4, 0, 1);
-  WordPutCellRow1(permits, st.R2S.Format("%d.%m.%Y") + " - " + st.R2E.Format("%d.%m.%Y"), 6, 0, 1);
+  PutPermit(permits, st.R, st.RN, st.RD, st.RS, st.RE, false);
+  if (st.R != 0 && st.R2 != 0) PutPermit(permits, st.R2, st.R2N, st.R2D, st.R2S, st.R2E, true);
 }
 
 bool PrintForm(_DECL_CALC& decl, int32_t index, const Layout& layout) {
@@ -140,7 +115,7 @@ bool PrintForm(_DECL_CALC& decl, int32_t index, const Layout& layout) {
     if (decl.form_flag_1) {
       if (lines > 0) AddTableRow(decl, t);
       heading = ++lines + 1;
-      Put(t, heading, 1, Number(lines), 0);
+      Put(t, heading, 1, IntText(lines), 0);
     }
     Sums source;
     item.ST.select_rows(rows, sources[s]);
@@ -159,13 +134,13 @@ bool PrintForm(_DECL_CALC& decl, int32_t index, const Layout& layout) {
     Put(t, heading, 2, text, 0);
     AddTableRow(decl, t);
     const int r = ++lines + 1;
-    Put(t, r, 1, Number(lines), 0);
+    Put(t, r, 1, IntText(lines), 0);
     Put(t, r, 2, "Итого:", 0);
     for (int column = 3; column <= 13; ++column) Put(t, r, column, "X", 0);
     PutSums(t, r, source, layout);
   }
   const int total = lines + 2;
-  Put(t, total, 1, Number(lines + 1), 0);
+  Put(t, total, 1, IntText(lines + 1), 0);
   PutSums(t, total, grand, layout);
   fillColontitul_3(decl);
   return true;

@@ -978,11 +978,10 @@ void WordSelection::InsertRowsBelow(LONG count) {
   Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
       ->select(Any(Reference<text::XTextRange>(CellText(s.table, s.row, s.firstCol)->getStart())));
   Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
-  uno::Sequence<beans::PropertyValue> args(1);
-  args.getArray()[0].Name = "Count";
-  args.getArray()[0].Value <<= sal_Int32(count);
-  helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
-                          ".uno:InsertRowsAfter", "", 0, args);
+  // One row per command: the office takes no count for it.
+  for (LONG i = 0; i < count; ++i)
+    helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
+                            ".uno:InsertRowsAfter", "", 0, {});
   s.row += 1;
   s.firstCol = 1;
   s.lastCol = CellsInRow(s.table, s.row);
