@@ -150,6 +150,31 @@ class WaitProgress : public FormProgress {
   CWaitDlg* wait_;
 };
 
+bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
+bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
+bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
+bool HasAnySection(const _DECL_CALC& d) {
+  return HasStationary(d) || HasMobile(d) || HasWater(d) || d.n_waste_groups != 0 || d.n_waste_groups_89 != 0;
+}
+
+// The sections of a full report after the payment, each behind a new section when one
+// of them came before.
+void PrintReportSections(_DECL_CALC& d) {
+  if (!HasAnySection(d)) return;
+  DeclWord(d)->GoToEnd();
+  DeclWord(d)->SetOrientationAtEnd(1);
+  // The mobile sources have no printed form yet.
+  const bool present[] = {d.n_stationary != 0, d.n_discharge != 0, d.n_storm != 0};
+  bool (*const drivers[])(_DECL_CALC&) = {PrintStationaryForms, PrintDischargeForms, PrintStormWaterForms};
+  bool before = false;
+  for (size_t i = 0; i < std::size(drivers); ++i) {
+    if (!present[i]) continue;
+    if (before) DeclWord(d)->GoToEnd();
+    drivers[i](d);
+    before = true;
+  }
+}
+
 class ReportPeriodsPage : public WorkspacePage {
  public:
   explicit ReportPeriodsPage(CWnd* parent) : dialog_(parent) { dialog_.Create(IDD_PAGE_PERIODS, parent); }
@@ -200,6 +225,9 @@ BEGIN_MESSAGE_MAP(CDlg_ReportPeriods, CChildPageDlg)
   ON_BN_CLICKED(IDC_RP_PRINT_TITLE, &CDlg_ReportPeriods::OnBtnPrintTitle)
   ON_BN_CLICKED(IDC_RP_PRINT_PAYMENT, &CDlg_ReportPeriods::OnBtnPrintPayment)
   ON_BN_CLICKED(IDC_RP_PRINT_FULL, &CDlg_ReportPeriods::OnBtnPrintFull)
+  ON_BN_CLICKED(IDC_RP_PRINT_STATIONARY, &CDlg_ReportPeriods::OnBtnPrintStationary)
+  ON_BN_CLICKED(IDC_RP_PRINT_MOBILE, &CDlg_ReportPeriods::OnBtnPrintMobile)
+  ON_BN_CLICKED(IDC_RP_PRINT_DISCHARGES, &CDlg_ReportPeriods::OnBtnPrintDischarges)
 END_MESSAGE_MAP()
 
 CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {}
@@ -888,6 +916,55 @@ void CDlg_ReportPeriods::OnBtnPrintFull() {
     PrintTitleForms(decl);
     DeclWord(decl)->GoToEnd();
     PrintPaymentCalcForms(decl);
+    PrintReportSections(decl);
     if (decl.form_flag_3) FillTitlePageCounts(decl);
+  });
+}
+
+void CDlg_ReportPeriods::PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,
+                                      bool (*hasRows)(const _DECL_CALC&),
+                                      const std::function<void(_DECL_CALC&)>& forms) {
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, nullptr)) return;
+  if (!hasRows(decl)) {
+    AfxMessageBox(dlg_report_periods::kNoData, MB_ICONINFORMATION);
+    g_bKeepRunning = 0;
+    g_bBatchMode = 0;
+    return;
+  }
+  ShowWait(waitTitle(decl));
+  RunPrint(decl, [&] {
+    DeclWord(decl)->SetOrientationAtEnd(1);
+    forms(decl);
+  });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintStationary() {
+  PrintSection([](const _DECL_CALC&) { return "Стационарные источники."; }, dlg_report_periods::HasStationary,
+               [](_DECL_CALC& d) { PrintStationaryForms(d); });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintMobile() {
+  // Only the check of the section: the mobile-sources form is not among the printed forms.
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, nullptr)) return;
+  if (!dlg_report_periods::HasMobile(decl)) AfxMessageBox(dlg_report_periods::kNoData, MB_ICONINFORMATION);
+  g_bKeepRunning = 0;
+  g_bBatchMode = 0;
+}
+
+void CDlg_ReportPeriods::OnBtnPrintDischarges() {
+  auto title = [](const _DECL_CALC& d) {
+    return d.n_discharge != 0 ? "Организованные сбросы." : "Не организованные сбросы.";
+  };
+  PrintSection(title, dlg_report_periods::HasWater, [this](_DECL_CALC& d) {
+    if (d.n_discharge != 0) {
+      PrintDischargeForms(d);
+      if (d.n_storm != 0) DeclWord(d)->GoToEnd();
+    }
+    if (d.n_storm != 0) {
+      if (d.n_discharge != 0) ShowWait("Не организованные сбросы.");
+      PrintStormWaterForms(d);
+    }
   });
 }

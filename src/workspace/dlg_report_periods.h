@@ -104,6 +104,9 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   void OnBtnPrintTitle();
   void OnBtnPrintPayment();
   void OnBtnPrintFull();
+  void OnBtnPrintStationary();
+  void OnBtnPrintMobile();
+  void OnBtnPrintDischarges();
 
  protected:
   DECLARE_MESSAGE_MAP()
@@ -122,6 +125,10 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   // The print job over the page's options and its wait window; the flags are cleared
   // and the wait window closed when it ends.
   void RunPrint(_DECL_CALC& decl, const std::function<void()>& forms);
+  // A section printout: the calculation, "Данные отсутствуют." when the section has no
+  // rows, else the forms on landscape pages.
+  void PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,
+                    bool (*hasRows)(const _DECL_CALC&), const std::function<void(_DECL_CALC&)>& forms);
   std::unique_ptr<CWaitDlg> m_pWait;
   // A selection is being decided (the save question may be open).
   bool m_bSelecting = false;

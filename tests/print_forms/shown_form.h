@@ -14,6 +14,7 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 
 #include "office/word_disp.h"
@@ -69,6 +70,23 @@ class ShownForm {
     }
     CloseDocument(document);
     return found;
+  }
+  // The orientation of the page where the document's text ends.
+  bool LandscapeAtEnd() {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<beans::XPropertySet> end(body->createTextCursorByRange(body->getEnd()), uno::UNO_QUERY_THROW);
+    rtl::OUString name;
+    end->getPropertyValue("PageStyleName") >>= name;
+    uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                  uno::UNO_QUERY_THROW);
+    uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+    bool landscape = false;
+    style->getPropertyValue("IsLandscape") >>= landscape;
+    CloseDocument(document);
+    return landscape;
   }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {
