@@ -466,7 +466,71 @@ def sbros3():
     discharge("sbros3", False)
 
 
+OTHOD_HEADS = ["№ п/п", "Наименование вида отходов", "Код по ФККО", "Класс опасности",
+               "Лимит на размещение, т", "Образовано, т", "Утилизировано, т", "Обезврежено, т",
+               "Передано другим лицам, т", "Хранение 11 месяцев, т", "ТКО, не облагаемые платой, т",
+               "Размещено, т"]
+OTHOD_PAY_HEADS = ["№ п/п", "Масса в пределах лимитов, т", "Масса сверх лимитов, т", "Ставка платы, руб./т",
+                   "Коэф. 0", "Коэф. к ставке в пределах лимитов", "Коэф. к ставке сверх лимитов",
+                   "Коэф. собственного размещения", "Коэф. 0,3", "Коэф. стимулирующий",
+                   "Коэф. особо охраняемой территории", "Коэф. года", "Плата в пределах лимитов, руб.",
+                   "Плата сверх лимитов, руб.", "Сумма платы, руб."]
+
+
+def othod_part_one(name):
+    doc = Doc(landscape=True, size=7)
+    section_head(doc, "Раздел 4. Расчет суммы платы за размещение отходов производства и потребления. Часть I",
+                 ["Наименование объекта", "Код объекта", "Адрес объекта"])
+    permit_table(doc, ["Документ об утверждении лимитов: дата", "номер", "срок действия"])
+    doc.add(doc.table([6.0, 20.0], [[("Номер объекта размещения в ГРОРО", "free"), ""],
+                                    [("Наименование объекта размещения", "free"), ""],
+                                    [("Место нахождения объекта размещения", "free"), ""]])[0])
+    doc.para()
+    doc.add(doc.table([6.0, 1.0, 6.0, 1.0], [[("Объект внесен в ГРОРО", "free"), ("", "box"),
+                                             ("Объект не внесен в ГРОРО", "free"), ("", "box")]])[0])
+    doc.para()
+    doc.add(doc.table([27.0], [[("Сведения об отходах, размещенных на объекте", "free")]])[0])
+    doc.para()
+    widths = [0.8, 6.0, 2.4, 1.4] + [2.05] * 8
+    rows = [[(h, "grid") for h in OTHOD_HEADS], [""] * len(OTHOD_HEADS)]
+    doc.add(doc.table(widths, rows)[0])
+    doc.para()
+    doc.para()
+    doc.write(name)
+
+
+def othod_part_two(name, with_year):
+    doc = Doc(landscape=True, size=7)
+    doc.para("Раздел 4. Расчет суммы платы за размещение отходов производства и потребления. Часть II", "bold")
+    doc.add(doc.table([27.0], [[("Расчет суммы платы по видам отходов, размещенных на объекте", "free")]])[0])
+    doc.para()
+    heads = list(OTHOD_PAY_HEADS) if with_year else [h for h in OTHOD_PAY_HEADS if h != "Коэф. года"]
+    widths = [0.8] + [1.9] * (len(heads) - 1)
+    rows = [[(h, "grid") for h in heads], [""] * len(heads), [("Итого:", "grid")] + [""] * (len(heads) - 1)]
+    doc.add(doc.table(widths, rows)[0])
+    doc.para()
+    doc.para()
+    doc.write(name, footer_signature(doc))
+
+
+def othod31_l():
+    othod_part_one("othod31_l")
+
+
+def othod3_l():
+    othod_part_one("othod3_l")
+
+
+def othod31_2l():
+    othod_part_two("othod31_2l", True)
+
+
+def othod3_2l():
+    othod_part_two("othod3_2l", False)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, stac31, stac3, sbros31, sbros3):
+    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, stac31, stac3, sbros31, sbros3,
+                 othod31_l, othod31_2l, othod3_l, othod3_2l):
         make()

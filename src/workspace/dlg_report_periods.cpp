@@ -145,6 +145,9 @@ class WaitProgress : public FormProgress {
   void SetPosition(int position) override {
     if (wait_ && wait_->GetSafeHwnd()) wait_->m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
   }
+  void SetText(const char* text) override {
+    if (wait_ && wait_->GetSafeHwnd()) wait_->m_Title.SetWindowText(text);
+  }
 
  private:
   CWaitDlg* wait_;
@@ -153,8 +156,9 @@ class WaitProgress : public FormProgress {
 bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
 bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
 bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
+bool HasWaste(const _DECL_CALC& d) { return d.n_waste_groups != 0 || d.n_waste_groups_89 != 0; }
 bool HasAnySection(const _DECL_CALC& d) {
-  return HasStationary(d) || HasMobile(d) || HasWater(d) || d.n_waste_groups != 0 || d.n_waste_groups_89 != 0;
+  return HasStationary(d) || HasMobile(d) || HasWater(d) || HasWaste(d);
 }
 
 // The sections of a full report after the payment, each behind a new section when one
@@ -164,8 +168,13 @@ void PrintReportSections(_DECL_CALC& d) {
   DeclWord(d)->GoToEnd();
   DeclWord(d)->SetOrientationAtEnd(1);
   // The mobile sources have no printed form yet.
-  const bool present[] = {d.n_stationary != 0, d.n_discharge != 0, d.n_storm != 0};
-  bool (*const drivers[])(_DECL_CALC&) = {PrintStationaryForms, PrintDischargeForms, PrintStormWaterForms};
+  const bool present[] = {d.n_stationary != 0, d.n_discharge != 0, d.n_storm != 0,
+                          d.n_waste_groups != 0 || d.n_waste_groups_89 != 0};
+  bool (*const drivers[])(_DECL_CALC&) = {PrintStationaryForms, PrintDischargeForms, PrintStormWaterForms,
+                                          [](_DECL_CALC& c) {
+                                            PrintWasteForms(c);
+                                            return true;
+                                          }};
   bool before = false;
   for (size_t i = 0; i < std::size(drivers); ++i) {
     if (!present[i]) continue;
@@ -228,6 +237,7 @@ BEGIN_MESSAGE_MAP(CDlg_ReportPeriods, CChildPageDlg)
   ON_BN_CLICKED(IDC_RP_PRINT_STATIONARY, &CDlg_ReportPeriods::OnBtnPrintStationary)
   ON_BN_CLICKED(IDC_RP_PRINT_MOBILE, &CDlg_ReportPeriods::OnBtnPrintMobile)
   ON_BN_CLICKED(IDC_RP_PRINT_DISCHARGES, &CDlg_ReportPeriods::OnBtnPrintDischarges)
+  ON_BN_CLICKED(IDC_RP_PRINT_WASTE, &CDlg_ReportPeriods::OnBtnPrintWaste)
 END_MESSAGE_MAP()
 
 CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {}
@@ -967,4 +977,9 @@ void CDlg_ReportPeriods::OnBtnPrintDischarges() {
       PrintStormWaterForms(d);
     }
   });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintWaste() {
+  PrintSection([](const _DECL_CALC&) { return "Отходы."; }, dlg_report_periods::HasWaste,
+               [](_DECL_CALC& d) { PrintWasteForms(d); });
 }

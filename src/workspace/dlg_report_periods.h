@@ -107,6 +107,7 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   void OnBtnPrintStationary();
   void OnBtnPrintMobile();
   void OnBtnPrintDischarges();
+  void OnBtnPrintWaste();
 
  protected:
   DECLARE_MESSAGE_MAP()

@@ -8,6 +8,7 @@
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/print_drivers.h"
 #include "office/forms/print_job.h"
+#include "refbooks/waste_catalog.h"
 #include "office/forms/title_pages.h"
 #include "print_forms/shown_form.h"
 #include "test_support.h"
@@ -66,6 +67,8 @@ class StopAt : public FormProgress {
   void SetPosition(int position) override {
     if (position == position_) g_bKeepRunning = 0;
   }
+  void SetText(const char* text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
   int count = -1;
 
  private:
@@ -497,5 +500,129 @@ TEST(DischargeForms, OutletsCorrectionsAndStormWater) {
   EXPECT_EQ(doc.Cell(5, 0, 3, 1) + doc.Cell(5, 0, 3, 3) + doc.Cell(5, 0, 3, 4), "22-");
   EXPECT_EQ(doc.Cell(5, 0, 4, 10) + doc.Cell(5, 0, 4, 11) + doc.Cell(5, 0, 4, 12), "1525");
   EXPECT_EQ(doc.Cell(5, 0, 5, 18), "160,00");
+  g_bKeepRunning = 0;
+}
+
+namespace {
+
+WasteRow Waste(const char* f4, int16_t hazard, double payLimit) {
+  WasteRow row;
+  row.F4 = f4;
+  row.O = hazard;
+  row.SN = "Отходы упаковки";
+  row.LR = 10;
+  row.L2R = 4;
+  row.OS = 12;
+  row.mass_lim1 = 6;
+  row.mass_lim2 = 2;
+  row.h3y_1 = 1;
+  row._N = 95;
+  row.k_over = 5;
+  row.K03 = 1;
+  row.k_index = 1.08;
+  row.pay_lim1 = payLimit;
+  row.pay_lim2 = 7.5;
+  return row;
+}
+
+// The catalogue knows one waste, also by its old code.
+class OneWasteCatalog {
+ public:
+  OneWasteCatalog() {
+    _FKKO_REC waste;
+    waste.F4 = "73310001724";
+    waste.N = "мусор от офисных помещений";
+    _FKKO_OF old;
+    old.F = "9120040001004";
+    waste.of_v.push_back(old);
+    FKKO_SPR.fkko2017_v = {waste};
+  }
+  ~OneWasteCatalog() { FKKO_SPR.fkko2017_v.clear(); }
+};
+
+}  // namespace
+
+// Two groups of a year from 2019: one row without permit 1, at a site excluded from the
+// register; two rows under both permits at a registered site. Municipal waste of 2018
+// on the forms from 2019; a cancel in part I leaves no part II.
+TEST(WasteForms, GroupsPermitsRegisterAndCancel) {
+  Templates templates;
+  MessageRecorder messages;
+  OneWasteCatalog catalog;
+  _DECL_CALC decl = Declaration(2019, 5);
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.name = "Цех";
+  WasteGroup lone;
+  lone.block.R2 = 1;
+  lone.block.rows = {Waste("", 7, 100)};
+  lone.block.rows[0].F = "9120040001004";
+  lone.block.rows[0].SN = "";
+  lone.block.rows[0].OS = 0;
+  lone.place.n = "Полигон";
+  lone.place.GRORO = "52-00001-З-00592-250914";
+  _WSO_PLACE entry;
+  entry.GN = "52-00002";
+  entry.PTE = Midnight(2020, 5, 1);
+  lone.place.goro_v = {entry};
+  WasteGroup pair;
+  pair.block.R = pair.block.R2 = 1;
+  pair.block.RN = "Л-12";
+  pair.block.rows = {Waste("73310001724", 8, 50), Waste("73310001724", 4, 25)};
+  pair.place.GRORO = "52-00003";
+  item.waste_groups = {lone, pair};
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] { PrintWasteForms(decl); });
+  EXPECT_EQ(decl.int_a, 5);
+  EXPECT_EQ(decl.items[0].waste_groups[0].block.rows[0].F4, "73310001724");
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  {
+    ShownForm doc(path);
+    ASSERT_EQ(doc.Tables(), 18);
+    // The lone row: the classifier's name and code, class 5, no limits of permit 1.
+    EXPECT_EQ(doc.Cell(3, 0, 1, 2) + doc.Cell(3, 0, 1, 4), "--");
+    EXPECT_EQ(doc.Cell(4, 0, 1, 2) + "|" + doc.Cell(5, 0, 1, 2) + "|" + doc.Cell(5, 0, 1, 4), "||V");
+    EXPECT_EQ(doc.Rows(7, 0), 2);
+    EXPECT_EQ(doc.Cell(7, 0, 2, 2) + "|" + doc.Cell(7, 0, 2, 3) + "|" + doc.Cell(7, 0, 2, 4),
+              "мусор от офисных помещений|73310001724|5");
+    EXPECT_EQ(doc.Cell(7, 0, 2, 5) + "|" + doc.Cell(7, 0, 2, 6) + "|" + doc.Cell(7, 0, 2, 12), "-||8");
+    EXPECT_EQ(doc.Rows(9, 0), 3);
+    EXPECT_EQ(doc.Cell(9, 0, 2, 2) + "|" + doc.Cell(9, 0, 2, 13), "-|100,00\n7,50");
+    EXPECT_EQ(doc.Cell(9, 0, 3, 15), "107,50");
+    // The pair: both permits in two lines, the register number, rows added in both parts.
+    EXPECT_EQ(doc.Cell(12, 0, 1, 4), "Л-12\n");
+    EXPECT_EQ(doc.Cell(13, 0, 1, 2) + "|" + doc.Cell(14, 0, 1, 2), "52-00003|V");
+    EXPECT_EQ(doc.Rows(16, 0), 3);
+    EXPECT_EQ(doc.Cell(16, 0, 2, 4) + doc.Cell(16, 0, 3, 4) + "|" + doc.Cell(16, 0, 3, 5), "IV4|10\n4");
+    EXPECT_EQ(doc.Rows(18, 0), 4);
+    EXPECT_EQ(doc.Cell(18, 0, 2, 2), "5\n2");
+    EXPECT_EQ(doc.Cell(18, 0, 4, 15), "90,00");
+    EXPECT_EQ(doc.FootersWith("Сидоров С. С."), 2);
+  }
+  // Up to 2018 the payments stand one column further left; municipal waste keeps the
+  // forms from 2019 with their year's coefficient.
+  _DECL_CALC early = Declaration(2018, 5);
+  WasteGroup municipal = pair;
+  municipal.block.rows.resize(1);
+  early.items[0].waste_groups = {pair};
+  early.items[0].waste_groups_89 = {municipal};
+  g_bKeepRunning = 1;
+  const std::string second = Print(early, [&] { PrintWasteForms(early); });
+  {
+    ShownForm doc(second);
+    ASSERT_EQ(doc.Tables(), 18);
+    EXPECT_EQ(doc.Cell(9, 0, 4, 14), "90,00");
+    EXPECT_EQ(doc.Cell(18, 0, 2, 12) + "|" + doc.Cell(18, 0, 2, 15), "1,08|57,50");
+  }
+  // "Отмена" at the first of two rows: part I keeps that row, no part II follows.
+  _DECL_CALC cancelled = Declaration(2019, 5);
+  cancelled.items[0].waste_groups = {pair};
+  StopAt stop(0);
+  cancelled.wait_window = &stop;
+  g_bKeepRunning = 1;
+  const std::string third = Print(cancelled, [&] { PrintWasteForms(cancelled); });
+  EXPECT_EQ(stop.texts, std::vector<std::string>{"ПЛАТЕЖИ: отходы. Часть I"});
+  ShownForm doc(third);
+  ASSERT_EQ(doc.Tables(), 7);
+  EXPECT_EQ(doc.Cell(7, 0, 2, 1) + "|" + doc.Cell(7, 0, 3, 1), "1|");
   g_bKeepRunning = 0;
 }

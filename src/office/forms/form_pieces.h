@@ -29,6 +29,7 @@ class FormProgress {
   virtual ~FormProgress() = default;
   virtual void SetCount(int count) = 0;
   virtual void SetPosition(int position) = 0;
+  virtual void SetText(const char* text) = 0;
 };
 FormProgress* ProgressOf(_DECL_CALC& decl);
 

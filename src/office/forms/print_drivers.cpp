@@ -5,6 +5,7 @@
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/stationary_forms.h"
 #include "office/forms/title_pages.h"
+#include "office/forms/waste_forms.h"
 
 namespace print_drivers {
 
@@ -73,3 +74,29 @@ bool PrintStationaryForms(_DECL_CALC& decl) {
 bool PrintDischargeForms(_DECL_CALC& decl) { return print_drivers::PrintWaterSection(decl, false); }
 
 bool PrintStormWaterForms(_DECL_CALC& decl) { return print_drivers::PrintWaterSection(decl, true); }
+
+void PrintWasteForms(_DECL_CALC& decl) {
+  using namespace print_drivers;
+  if (!WordConnected(decl)) return ShowWordMissing();
+  size_t total = 0;
+  for (const _DECL_OBJ_CALC& item : decl.items) total += item.waste_groups.size() + item.waste_groups_89.size();
+  size_t done = 0;
+  auto next = [&] {
+    if (++done < total) DeclWord(decl)->GoToEnd();
+  };
+  for (_DECL_OBJ_CALC& item : decl.items) {
+    for (WasteGroup& group : item.waste_groups) {
+      const _WSO_REC& site = group.place;
+      if (Yearly(decl) && From2019(decl))
+        PrintWasteForm2019(decl, group, item, site.i == 0, site.razm_spec != 0, site);
+      else if (Yearly(decl))
+        PrintWasteForm2018(decl, group, item, site.i == 0, site.razm_spec != 0, site);
+      next();
+    }
+    for (WasteGroup& group : item.waste_groups_89) {
+      const _WSO_REC& site = group.place;
+      PrintWasteForm2019(decl, group, item, site.i == 0, site.razm_spec != 0, site);
+      next();
+    }
+  }
+}

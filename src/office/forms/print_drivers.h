@@ -17,3 +17,5 @@ bool PrintStationaryForms(_DECL_CALC& decl);
 // every item with storm-water rows; true when one printed.
 bool PrintDischargeForms(_DECL_CALC& decl);
 bool PrintStormWaterForms(_DECL_CALC& decl);
+// The waste form of every placement group of every item, a new section between two.
+void PrintWasteForms(_DECL_CALC& decl);
