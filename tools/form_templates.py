@@ -332,6 +332,42 @@ def cplat_31():
     doc.write("cplat_31")
 
 
+CPLAT_3_ROWS = CPLAT_31_ROWS[:6] + ["Раздел 1.1"] + CPLAT_31_ROWS[8:13] + \
+    ["Раздел 1.2, строка %d" % n for n in range(1, 8)] + CPLAT_31_ROWS[20:25] + ["Раздел 1.4"] + \
+    CPLAT_31_ROWS[26:30]
+KINDS_3 = ["всего", "стационарные источники", "попутный нефтяной газ", "сбросы", "размещение отходов"]
+CPLAT_3_ROWS += ["110 Корректировка: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["120 Сумма платы с учетом корректировки: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["130 Сумма платы с учетом льгот: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["140 Сумма авансовых платежей, всего"]
+for k in KINDS_3[1:]:
+    CPLAT_3_ROWS += ["141 %s: за год" % k, "142 %s: I квартал" % k, "143 %s: II квартал" % k,
+                     "144 %s: III квартал" % k]
+CPLAT_3_ROWS += ["150 Сумма платы к доплате: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["160 Сумма платы к уменьшению: " + k for k in KINDS_3]
+
+
+def cplat_3():
+    doc = Doc(size=8)
+    doc.para("Раздел 1. Расчет суммы платы по коду ОКТМО", "bold")
+    doc.para()
+    rows = []
+    for n, label in enumerate(CPLAT_3_ROWS, start=1):
+        if n == 1:
+            nested = boxes(doc, [], 11)
+        elif n in (8, 20, 26):
+            nested = boxes(doc, ["КБК", "", ""], 8, label=0.9)
+        else:
+            nested = boxes(doc, [], 12)
+        rows.append((label, nested))
+    signer = doc.table([5.5, 1.0] + [0.45] * 10, [[("", "box"), ("Дата", "free")] + [("", "box")] * 10])
+    rows.append(("Ответственный за составление", signer))
+    assert len(rows) == 72, len(rows)
+    doc.add(framed(doc, rows, (9.0, 8.5))[0])
+    doc.para()
+    doc.write("cplat_3")
+
+
 def cplat_pos():
     doc = Doc(size=8)
     doc.para("Раздел 2. Сведения об объекте, оказывающем негативное воздействие", "bold")
@@ -531,6 +567,6 @@ def othod3_2l():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, stac31, stac3, sbros31, sbros3,
+    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, cplat_3, stac31, stac3, sbros31, sbros3,
                  othod31_l, othod31_2l, othod3_l, othod3_2l):
         make()

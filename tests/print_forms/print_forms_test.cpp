@@ -5,6 +5,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "office/forms/form_pieces.h"
+#include "office/forms/payment_calc_2018.h"
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/print_drivers.h"
 #include "office/forms/print_job.h"
@@ -624,5 +625,61 @@ TEST(WasteForms, GroupsPermitsRegisterAndCancel) {
   ShownForm doc(third);
   ASSERT_EQ(doc.Tables(), 7);
   EXPECT_EQ(doc.Cell(7, 0, 2, 1) + "|" + doc.Cell(7, 0, 3, 1), "1|");
+  g_bKeepRunning = 0;
+}
+
+// Up to 2018: no records insert nothing; one record, no break; municipal solid waste
+// inside the waste slots and nowhere on its own; a negative air sum in its total only.
+TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2018, 5);
+  _ACCRUAL_REC r;
+  r.M = "22701000001";
+  r.parent_oktmo = "22701";
+  r.VP = -3;
+  r.OL = 987.654;
+  r.tko_l = 500;
+  r.kor_copy = 1;
+  r.kor_othod = 2;
+  r.kor_tko = 3;
+  r.due_total = r.due2_total = 1;
+  r.due_othod = r.due2_othod = 4;
+  r.due_tko = r.due2_tko = 5;
+  r.paid_total = 1;
+  r.paid_othod = 6;
+  r.paid_tko = 7;
+  r.paid_othod_q3 = 8;
+  r.paid_tko_q3 = 9;
+  r.under_othod = 10;
+  r.under_tko = 11;
+  r.over_total = 1;
+  r.over_othod = 12;
+  r.over_tko = 13;
+  g_bKeepRunning = 1;
+  int32_t none = -1, one = -1;
+  const std::string path = Print(decl, [&] {
+    none = PrintPaymentCalc2018(decl, {});
+    EXPECT_EQ(DocumentTableCount(decl), 0);
+    one = PrintPaymentCalc2018(decl, {r});
+  });
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(one, 1);
+  EXPECT_EQ(decl.int_a, 3);
+  EXPECT_TRUE(messages.texts.empty());
+  ShownForm doc(path);
+  ASSERT_EQ(doc.Tables(), 1);
+  EXPECT_EQ(doc.Boxes(1, 3, 1, 1, 12), Cells12("-3"));
+  EXPECT_EQ(doc.Boxes(1, 9, 1, 1, 12), "");
+  EXPECT_EQ(doc.Boxes(1, 6, 1, 1, 12), Cells12("987.65"));
+  EXPECT_EQ(doc.Boxes(1, 2, 1, 1, 12), Cells12("984.65"));
+  EXPECT_EQ(doc.Boxes(1, 26, 1, 4, 8), "22701---");
+  const struct {
+    int nested;
+    const char* shown;
+  } sums[] = {{34, "5"}, {39, "9"}, {44, "9"}, {58, "13"}, {61, "17"}, {66, "21"}, {71, "25"}};
+  for (const auto& s : sums) EXPECT_EQ(doc.Boxes(1, s.nested, 1, 1, 12), Cells12(s.shown)) << s.nested;
+  EXPECT_EQ(doc.Cell(1, 72, 1, 1), "Сидоров С. С.");
+  EXPECT_EQ(doc.Boxes(1, 72, 1, 3, 10), "15 03 2020");
   g_bKeepRunning = 0;
 }

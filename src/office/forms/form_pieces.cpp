@@ -160,6 +160,16 @@ CString NumberCells(double value, int width) {
   return FormatFixedWidth(std::atof(twoDecimals), width, ' ');
 }
 
+void PutAmountCells(NestedTables& page, int nested, double value) {
+  WordDriver table = page[nested];
+  WordPutCharsInCells(table, NumberCells(value), 1, 1);
+}
+
+void PutMunicipalityCells(NestedTables& page, int nested, const CString& code) {
+  WordDriver table = page[nested];
+  WordPutCharsInCells(table, OverlayText(code.Left(8), "--------"), 4, 1);
+}
+
 void fillColontitul_3(_DECL_CALC& decl) {
   if (!WordConnected(decl)) return ShowWordMissing();
   if (decl.items.empty()) {

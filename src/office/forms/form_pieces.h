@@ -94,6 +94,11 @@ void FillSignature(_DECL_CALC& decl, WordDriver& table, int row);
 // A number as the twelve character cells of a form: two decimals at most, right-aligned.
 CString NumberCells(double value, int width = 12);
 
+// An amount as twelve character cells from column 1 of nested table k.
+void PutAmountCells(NestedTables& page, int nested, double value);
+// The first 8 characters of a municipality code over hyphens, from column 4 of nested table k.
+void PutMunicipalityCells(NestedTables& page, int nested, const CString& code);
+
 // The footer table of the section at the insertion point gets the signer and the date;
 // a footer without exactly one table gets nothing.
 void fillColontitul_3(_DECL_CALC& decl);

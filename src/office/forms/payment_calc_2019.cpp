@@ -12,29 +12,19 @@ using namespace form_fields;
 
 const double kPaidThreshold = 0.009;
 
-void PutAmount(NestedTables& page, int nested, double value) {
-  WordDriver table = page[nested];
-  WordPutCharsInCells(table, NumberCells(value), 1, 1);
-}
-
 // A run of nested tables from the first, one per slot of the group.
 void PutGroup(NestedTables& page, int first, const _ACCRUAL_REC& r, const AccrualAmount* slots, int count) {
-  for (int i = 0; i < count; ++i) PutAmount(page, first + i, r.*slots[i]);
-}
-
-void PutMunicipality(NestedTables& page, int nested, const _ACCRUAL_REC& r) {
-  WordDriver table = page[nested];
-  WordPutCharsInCells(table, OverlayText(Code(r).Left(8), "--------"), 4, 1);
+  for (int i = 0; i < count; ++i) PutAmountCells(page, first + i, r.*slots[i]);
 }
 
 // A kind block: the municipality code, the kind's amount and its parts, when it is above 0.
 void PutKind(NestedTables& page, int codeTable, double amount, std::initializer_list<double> parts,
              const _ACCRUAL_REC& r) {
   if (amount <= 0) return;
-  PutMunicipality(page, codeTable, r);
+  PutMunicipalityCells(page, codeTable, Code(r));
   int nested = codeTable + 1;
-  PutAmount(page, nested++, amount);
-  for (double part : parts) PutAmount(page, nested++, part);
+  PutAmountCells(page, nested++, amount);
+  for (double part : parts) PutAmountCells(page, nested++, part);
 }
 
 void FillCalculationPage(_DECL_CALC& decl, NestedTables& page, const _ACCRUAL_REC& r) {
@@ -46,12 +36,12 @@ void FillCalculationPage(_DECL_CALC& decl, NestedTables& page, const _ACCRUAL_RE
     WordDriver oktmo = page[1];
     WordPutCharsInCells(oktmo, OverlayText(r.M, CString(' ', 11)), 1, 1);
   }
-  PutAmount(page, 2, msw + waste + discharge + air);
-  PutAmount(page, 3, air);
-  PutAmount(page, 4, 0);
-  PutAmount(page, 5, discharge);
-  PutAmount(page, 6, waste);
-  PutAmount(page, 7, msw);
+  PutAmountCells(page, 2, msw + waste + discharge + air);
+  PutAmountCells(page, 3, air);
+  PutAmountCells(page, 4, 0);
+  PutAmountCells(page, 5, discharge);
+  PutAmountCells(page, 6, waste);
+  PutAmountCells(page, 7, msw);
   PutKind(page, 9, air, {r.VP, r.VV, r.VS}, r);
   PutKind(page, 21, discharge, {r.SP, r.SV, r.SS}, r);
   PutKind(page, 27, waste, {r.OL, r.OS}, r);

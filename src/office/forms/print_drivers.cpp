@@ -2,6 +2,7 @@
 
 #include "office/forms/discharge_forms.h"
 #include "office/forms/form_pieces.h"
+#include "office/forms/payment_calc_2018.h"
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/stationary_forms.h"
 #include "office/forms/title_pages.h"
@@ -57,6 +58,7 @@ void PrintPaymentCalcForms(_DECL_CALC& decl) {
     const std::vector<_ACCRUAL_REC>& charges = decl.items[i].charges;
     if (decl.with_payments && charges.empty()) continue;
     if (Yearly(decl) && From2019(decl)) PrintPaymentCalc2019(decl, charges);
+    else if (Yearly(decl)) PrintPaymentCalc2018(decl, charges);
     if (!decl.with_payments && i + 1 < n) DeclWord(decl)->GoToEnd();
   }
 }
