@@ -683,3 +683,39 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   EXPECT_EQ(doc.Boxes(1, 72, 1, 3, 10), "15 03 2020");
   g_bKeepRunning = 0;
 }
+
+// A footer of two tables gets neither the signer nor the date, and no message.
+TEST(FormFooter, TwoTablesGetNothing) {
+  TempDir dir;
+  const std::string table =
+      "<table:table><table:table-column table:number-columns-repeated=\"14\"/><table:table-row>"
+      "<table:table-cell table:number-columns-repeated=\"14\"><text:p/></table:table-cell></table:table-row>"
+      "<table:table-row><table:table-cell table:number-columns-repeated=\"14\"><text:p/></table:table-cell>"
+      "</table:table-row></table:table>";
+  WriteBytes(dir.file("footers.fodt"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document "
+             "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+             "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+             "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" office:version=\"1.3\" "
+             "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:automatic-styles>"
+             "<style:page-layout style:name=\"pm1\"/></office:automatic-styles><office:master-styles>"
+             "<style:master-page style:name=\"Standard\" style:page-layout-name=\"pm1\"><style:footer>" +
+                 table + table +
+                 "</style:footer></style:master-page></office:master-styles><office:body><office:text>"
+                 "<text:p>Form</text:p></office:text></office:body></office:document>");
+  std::filesystem::copy_file(std::string(VORUN_FORM_TEMPLATES) + "vorun.dot", dir.file("vorun.dot"));
+  const CString previous = _template_patch;
+  _template_patch = dir.path().c_str();
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 5);
+  const std::string path = Print(decl, [&] {
+    InsertFormTemplate(decl, "footers.fodt");
+    fillColontitul_3(decl);
+  });
+  _template_patch = previous;
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  ShownForm doc(path);
+  EXPECT_EQ(doc.FootersWith("Сидоров"), 0);
+  EXPECT_EQ(doc.FootersWith("15 03 2020"), 0);
+}
