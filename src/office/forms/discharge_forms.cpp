@@ -71,7 +71,7 @@ void PutCorrections(_DECL_CALC& decl, WordDriver& t, int lines, const std::vecto
   auto next = [&] {
     AddLastRow(decl, t);
     ++r;
-    PutText(t, r, 1, IntText(r - 1), 0);
+    PutText(t, r, 1, DecimalText(r - 1), 0);
   };
   next();
   PutText(t, r, 2,
@@ -121,14 +121,14 @@ bool PrintDischargeForm2019(_DECL_CALC& decl, int32_t index, bool storm) {
     if (decl.form_flag_1) {
       if (lines > 0) AddTableRow(decl, t);
       heading = ++lines + 1;
-      PutText(t, heading, 1, IntText(lines), 0);
+      PutText(t, heading, 1, DecimalText(lines), 0);
     }
     Totals outlet;
     block.select_rows(rows, outlets[s]);
     for (const DischargeRow& row : rows) {
       if (lines > 0) AddTableRow(decl, t);
       const int r = ++lines + 1;
-      PutText(t, r, 1, IntText(lines), 0);
+      PutText(t, r, 1, DecimalText(lines), 0);
       PutText(t, r, 2, row.ref_name, 0);
       PutCommon(t, r, row, item, block, storm, !storm);
       PutText(t, r, 10, FormatNumber(row.mult_norm), 9);
@@ -151,12 +151,12 @@ bool PrintDischargeForm2019(_DECL_CALC& decl, int32_t index, bool storm) {
     PutText(t, heading, 2, text, 0);
     AddTableRow(decl, t);
     const int r = ++lines + 1;
-    PutText(t, r, 1, IntText(lines), 0);
+    PutText(t, r, 1, DecimalText(lines), 0);
     PutText(t, r, 2, "Итого:", 0);
     PutXs(t, r, 3, 16);
     PutSums(t, r, 17, outlet, FormatNumber, 8);
   }
-  PutText(t, lines + 2, 1, IntText(lines + 1), 0);
+  PutText(t, lines + 2, 1, DecimalText(lines + 1), 0);
   PutSums(t, lines + 2, 17, grand, FormatNumber, 8);
   if (!corrected.empty()) PutCorrections(decl, t, lines, corrected, correctionSum);
   fillColontitul_3(decl);
@@ -179,7 +179,7 @@ bool PrintDischargeForm2018(_DECL_CALC& decl, int32_t index, bool storm) {
     ShowFormProgress(decl, i);
     const DischargeRow& row = block.rows[i];
     const int r = i + 2;
-    PutText(t, r, 1, IntText(i + 1), 0);
+    PutText(t, r, 1, DecimalText(i + 1), 0);
     PutText(t, r, 2, row.ref_name, 0);
     PutCommon(t, r, row, item, block, storm, true);
     PutText(t, r, 10, "1", 9);

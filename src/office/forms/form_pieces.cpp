@@ -120,7 +120,7 @@ void PutText(WordDriver& table, int row, int column, const CString& text, int fi
   WordPutCell(table, text, column, row, fit, 0, 0, 0, newParagraph ? 1 : 0);
 }
 
-CString IntText(long n) {
+CString DecimalText(long n) {
   CString text;
   text.Format("%ld", n);
   return text;
@@ -129,7 +129,7 @@ CString IntText(long n) {
 void PutCategoryAndObject(_DECL_CALC& decl, int before, const _DECL_OBJ_CALC& item, const char* nameSuffix) {
   if (item.KT != 0) {
     WordDriver category = DocumentTable(decl, before + 1);
-    WordPutCellRow1(category, item.KT == 5 ? CString("Без категории") : IntText(item.KT), 2, 0, 0);
+    WordPutCellRow1(category, item.KT == 5 ? CString("Без категории") : DecimalText(item.KT), 2, 0, 0);
   }
   WordDriver object = DocumentTable(decl, before + 2);
   PutText(object, 1, 2, (item.name.IsEmpty() ? item.YN : item.name) + nameSuffix, 0);

@@ -80,7 +80,7 @@ void InsertPageBreak(_DECL_CALC& decl);
 
 // Text into cell (row, column) after what it holds; with newParagraph as a further paragraph.
 void PutText(WordDriver& table, int row, int column, const CString& text, int fit, bool newParagraph = false);
-CString IntText(long n);
+CString DecimalText(long n);
 // The category (table before + 1, unless KT is 0) and the object (before + 2) of a
 // section form; the suffix follows the object's name.
 void PutCategoryAndObject(_DECL_CALC& decl, int before, const _DECL_OBJ_CALC& item, const char* nameSuffix = "");

@@ -38,7 +38,7 @@ CString Permitted(double value) { return value > 0 ? FormatNumber(value) : CStri
 void PutLine(WordDriver& t, int r, int line, const StationaryEmissionRow& e, const _DECL_OBJ_CALC& item,
              const Layout& layout) {
   const bool second = item.ST.R2 != 0;
-  Put(t, r, 1, IntText(line), 0);
+  Put(t, r, 1, DecimalText(line), 0);
   Put(t, r, 2, e.ref_name, 0);
   if (item.ST.R != 0) {
     Put(t, r, 3, Permitted(e.P), 9);
@@ -115,7 +115,7 @@ bool PrintForm(_DECL_CALC& decl, int32_t index, const Layout& layout) {
     if (decl.form_flag_1) {
       if (lines > 0) AddTableRow(decl, t);
       heading = ++lines + 1;
-      Put(t, heading, 1, IntText(lines), 0);
+      Put(t, heading, 1, DecimalText(lines), 0);
     }
     Sums source;
     item.ST.select_rows(rows, sources[s]);
@@ -134,13 +134,13 @@ bool PrintForm(_DECL_CALC& decl, int32_t index, const Layout& layout) {
     Put(t, heading, 2, text, 0);
     AddTableRow(decl, t);
     const int r = ++lines + 1;
-    Put(t, r, 1, IntText(lines), 0);
+    Put(t, r, 1, DecimalText(lines), 0);
     Put(t, r, 2, "Итого:", 0);
     for (int column = 3; column <= 13; ++column) Put(t, r, column, "X", 0);
     PutSums(t, r, source, layout);
   }
   const int total = lines + 2;
-  Put(t, total, 1, IntText(lines + 1), 0);
+  Put(t, total, 1, DecimalText(lines + 1), 0);
   PutSums(t, total, grand, layout);
   fillColontitul_3(decl);
   return true;

@@ -19,7 +19,7 @@ CString PositiveOr(double value, const char* filler) { return value > 0 ? Format
 CString HazardClass(int16_t o) {
   if (o == 8) return "IV";
   if (o == 9) return "V";
-  return o < 5 ? IntText(o) : CString("5");
+  return o < 5 ? DecimalText(o) : CString("5");
 }
 
 // The register number of the site and whether it counts as registered.
@@ -68,7 +68,7 @@ void PutPartTwoRow(WordDriver& t, int r, int line, const WasteRow& row, const Wa
   auto withinLimit = [&](double limit, double share) {
     return limit - share > 0 && charged ? FormatNumber(limit - share) : CString("-");
   };
-  PutText(t, r, 1, IntText(line), 2);
+  PutText(t, r, 1, DecimalText(line), 2);
   if (block.R != 0) {
     PutText(t, r, 2, withinLimit(row.mass_lim1, row.h3y_1), 12);
     if (block.R2 != 0) PutText(t, r, 2, withinLimit(row.mass_lim2, row.h3y_2), 12, true);
@@ -123,7 +123,7 @@ void PrintForm(_DECL_CALC& decl, WasteGroup& group, const _DECL_OBJ_CALC& item, 
     ShowFormProgress(decl, i);
     WasteRow& row = rows[i];
     const int r = i + 2;
-    PutText(first, r, 1, IntText(i + 1), 0);
+    PutText(first, r, 1, DecimalText(i + 1), 0);
     _FKKO_REC entry;
     if (row.F4.IsEmpty()) {
       entry = FindFkko(row.F, row.O);
