@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,24 @@
 
 inline std::vector<std::string> g_shownForms;
 inline void RecordShownForm(const char* path) { g_shownForms.push_back(path); }
+
+// The shown documents of the test program go into a folder of its own, removed at its end.
+class ShownFormsFolder : public testing::Environment {
+ public:
+  void SetUp() override {
+    char name[] = "/tmp/vorun_shown_XXXXXX";
+    if (mkdtemp(name)) folder_ = name;
+    SetShownDocumentFolder((folder_ + "/").c_str());
+  }
+  void TearDown() override {
+    SetShownDocumentFolder("");
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  std::string folder_;
+};
+inline testing::Environment* const g_shownFormsFolder = testing::AddGlobalTestEnvironment(new ShownFormsFolder);
 
 // While it lives, shown documents are recorded instead of opened.
 class ShownForms {
