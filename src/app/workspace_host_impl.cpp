@@ -80,6 +80,7 @@ class MainWindowHost : public WorkspaceHost {
     if (auto* periods = page ? dynamic_cast<CDlg_ReportPeriods*>(page->PageWindow()) : nullptr) periods->Recalculate();
   }
   const EnterpriseData* FirstListedSite() const override { return g_SiteList.empty() ? nullptr : &g_SiteList.front(); }
+  int SiteCount() const override { return static_cast<int>(g_SiteList.size()); }
   int OpenAirInventory(EnterpriseData& site, bool from_card) override;
   int ShownAirInventoryYear() const override { return shownYear_; }
 

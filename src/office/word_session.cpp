@@ -12,7 +12,9 @@ void Destroy(WordDriver*& driver) {
 
 }  // namespace
 
-WordSession::~WordSession() {
+WordSession::~WordSession() { ReleaseDrivers(); }
+
+void WordSession::ReleaseDrivers() {
   Destroy(Selection);
   Destroy(Document);
   Destroy(Documents);
@@ -48,8 +50,60 @@ void WordSession::GoToEnd() {
   WordDispCall122(*Selection, &sectionBreak);
 }
 
-void WordSession::Show() {
+void WordSession::ShowApp() {
   if (Application) WordDispVisible(*Application, 1);
+}
+
+bool WordSession::OpenDot(CString templatePath) {
+  Application = new WordDriver;
+  if (!Application->CreateDispatch("Word.Application")) {
+    Destroy(Application);
+    return false;
+  }
+  WordDispVisible(*Application, 0);
+  Documents = new WordDriver(WordDispGet6(*Application));
+  VARIANT templ = ArgText(templatePath);
+  WordDriver added(WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
+  VariantClear(&templ);
+  VARIANT first = ArgLong(1);
+  Document = new WordDriver(WordDispItemV(*Documents, &first));
+  WordDispActivate(*Document);
+  Selection = new WordDriver(WordDispSelection(*Application));
+  if (!Options) Options = std::make_shared<WordDriver>();
+  Options->AttachDispatch(WordDispOptions(*Application));
+  SavedSpelling = WordDispGet276(*Options);
+  SavedGrammar = WordDispGet277(*Options);
+  WordDispPut276(*Options, 0);
+  WordDispPut277(*Options, 0);
+  return true;
+}
+
+void WordSession::SetOrientationAtEnd(int orientation) {
+  if (!Application || !Document) return;
+  WordDriver range(WordDispRange(*Document, &g_OptionalArg, &g_OptionalArg));
+  const long end = WordDispGetEnd(range);
+  WordDispSetStart(*Selection, end);
+  WordDispSetEnd(*Selection, end);
+  WordDriver setup(WordDispGet1101(*Selection));
+  WordDispPut107(setup, orientation);
+}
+
+void WordSession::Release() {
+  // The drivers go even when Word fails a call here.
+  struct Drop {
+    WordSession* session;
+    ~Drop() { session->ReleaseDrivers(); }
+  } drop{this};
+  if (Document) {
+    VARIANT none = ArgText("");
+    WordDispPutTemplate(*Document, &none);
+    VariantClear(&none);
+  }
+  if (Options) {
+    WordDispPut276(*Options, SavedSpelling);
+    WordDispPut277(*Options, SavedGrammar);
+  }
+  ReleaseDrivers();
 }
 
 void WordSession::Close(CString fileName, bool quit) {

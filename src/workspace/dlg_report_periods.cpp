@@ -7,8 +7,12 @@
 #include "calc/period_recalc.h"
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "common/number_format.h"
 #include "model/enterprise_file.h"
+#include "office/forms/form_pieces.h"
+#include "office/forms/print_drivers.h"
+#include "office/forms/print_job.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -127,6 +131,59 @@ CString InnForSearch(const CString& inn) {
   return text;
 }
 
+// The page's wait window as the progress display of the forms.
+class WaitProgress : public FormProgress {
+ public:
+  explicit WaitProgress(CWaitDlg* wait) : wait_(wait) {}
+  void SetCount(int count) override {
+    if (!wait_ || !wait_->GetSafeHwnd()) return;
+    CString text;
+    text.Format("%d", count);
+    wait_->m_Count.SetWindowText(text);
+    wait_->m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, count));
+  }
+  void SetPosition(int position) override {
+    if (wait_ && wait_->GetSafeHwnd()) wait_->m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
+  }
+  void SetText(const char* text) override {
+    if (wait_ && wait_->GetSafeHwnd()) wait_->m_Title.SetWindowText(text);
+  }
+
+ private:
+  CWaitDlg* wait_;
+};
+
+bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
+bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
+bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
+bool HasWaste(const _DECL_CALC& d) { return d.n_waste_groups != 0 || d.n_waste_groups_89 != 0; }
+bool HasAnySection(const _DECL_CALC& d) {
+  return HasStationary(d) || HasMobile(d) || HasWater(d) || HasWaste(d);
+}
+
+// The sections of a full report after the payment, each behind a new section when one
+// of them came before.
+void PrintReportSections(_DECL_CALC& d) {
+  if (!HasAnySection(d)) return;
+  DeclWord(d)->GoToEnd();
+  DeclWord(d)->SetOrientationAtEnd(1);
+  // The mobile sources have no printed form yet.
+  const bool present[] = {d.n_stationary != 0, d.n_discharge != 0, d.n_storm != 0,
+                          d.n_waste_groups != 0 || d.n_waste_groups_89 != 0};
+  bool (*const drivers[])(_DECL_CALC&) = {PrintStationaryForms, PrintDischargeForms, PrintStormWaterForms,
+                                          [](_DECL_CALC& c) {
+                                            PrintWasteForms(c);
+                                            return true;
+                                          }};
+  bool before = false;
+  for (size_t i = 0; i < std::size(drivers); ++i) {
+    if (!present[i]) continue;
+    if (before) DeclWord(d)->GoToEnd();
+    drivers[i](d);
+    before = true;
+  }
+}
+
 class ReportPeriodsPage : public WorkspacePage {
  public:
   explicit ReportPeriodsPage(CWnd* parent) : dialog_(parent) { dialog_.Create(IDD_PAGE_PERIODS, parent); }
@@ -174,6 +231,13 @@ BEGIN_MESSAGE_MAP(CDlg_ReportPeriods, CChildPageDlg)
   ON_CBN_SELCHANGE(IDC_RP_CATEGORY, &CDlg_ReportPeriods::OnCategorySelChange)
   ON_BN_CLICKED(IDC_RP_ADVANCE_DATA, &CDlg_ReportPeriods::OnBtnAdvanceData)
   ON_BN_CLICKED(IDC_RP_CONTROL, &CDlg_ReportPeriods::OnBtnControl)
+  ON_BN_CLICKED(IDC_RP_PRINT_TITLE, &CDlg_ReportPeriods::OnBtnPrintTitle)
+  ON_BN_CLICKED(IDC_RP_PRINT_PAYMENT, &CDlg_ReportPeriods::OnBtnPrintPayment)
+  ON_BN_CLICKED(IDC_RP_PRINT_FULL, &CDlg_ReportPeriods::OnBtnPrintFull)
+  ON_BN_CLICKED(IDC_RP_PRINT_STATIONARY, &CDlg_ReportPeriods::OnBtnPrintStationary)
+  ON_BN_CLICKED(IDC_RP_PRINT_MOBILE, &CDlg_ReportPeriods::OnBtnPrintMobile)
+  ON_BN_CLICKED(IDC_RP_PRINT_DISCHARGES, &CDlg_ReportPeriods::OnBtnPrintDischarges)
+  ON_BN_CLICKED(IDC_RP_PRINT_WASTE, &CDlg_ReportPeriods::OnBtnPrintWaste)
 END_MESSAGE_MAP()
 
 CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {}
@@ -681,7 +745,7 @@ void CDlg_ReportPeriods::OnChkDate() {
   }
   CTime picked;
   m_PrintDate.GetTime(picked);
-  m_strPrintDate = picked.Format("%d.%m.%Y");
+  m_strPrintDate = picked.Format("%d %m %Y");
 }
 
 void CDlg_ReportPeriods::OnYearSelChange() {
@@ -762,4 +826,160 @@ void CDlg_ReportPeriods::OnBtnControl() {
     Recalculate();
     SetPeriodLock(true);
   }
+}
+
+bool CDlg_ReportPeriods::CalcPrintedPeriod(_DECL_CALC& decl, const char* waitTitle) {
+  if (!Current()) {
+    AfxMessageBox(dlg_report_periods::kNoData, MB_ICONINFORMATION);
+    return false;
+  }
+  dlg_report_periods::SavePageData();
+  g_bKeepRunning = 1;
+  g_bBatchMode = 0;
+  if (waitTitle) ShowWait(waitTitle);
+  const PeriodData& period = *Current();
+  decl.clear();
+  decl.CalcDeclaration(g_CurEnterpriseFile.OBJ, period.Y, period.K, period.N, 0, false);
+  return true;
+}
+
+void CDlg_ReportPeriods::ShowWait(const char* title) {
+  if (!m_pWait) m_pWait = std::make_unique<CWaitDlg>(this);
+  if (!m_pWait->GetSafeHwnd()) m_pWait->Create(IDD_WAIT, this);
+  m_pWait->m_Title.SetWindowText(title);
+  m_pWait->ShowWindow(SW_SHOW);
+  m_pWait->UpdateWindow();
+}
+
+void CDlg_ReportPeriods::RunPrint(_DECL_CALC& decl, const std::function<void()>& forms) {
+  dlg_report_periods::WaitProgress progress(m_pWait.get());
+  RunPrintJob(decl, [&] {
+    decl.form_flag_1 = m_bSplitBySources;
+    decl.form_flag_2 = m_bNotes;
+    decl.form_text_1 = m_strPrintDate;
+    decl.form_flag_3 = m_bPageNumbers;
+    decl.wait_window = &progress;
+    forms();
+  });
+  decl.wait_window = nullptr;
+  if (m_pWait && m_pWait->GetSafeHwnd()) m_pWait->DestroyWindow();
+  g_bKeepRunning = 0;
+  g_bBatchMode = 0;
+}
+
+void CDlg_ReportPeriods::OnBtnPrintTitle() {
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, "Титульный лист.")) return;
+  RunPrint(decl, [&] { PrintTitleForms(decl); });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintPayment() {
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, "Расчет суммы платежа.")) return;
+  decl.calc_charges(false);
+  if (Current()->K == 5) {
+    decl.with_payments = 1;
+    decl.CalcDeclarationAnnual();
+    if (g_WorkspaceHost && g_WorkspaceHost->SiteCount() > 1)
+      AfxMessageBox("У предприятия несколько объектов.\n\nАвансовые платежи в данной форме будут учтены в полном "
+                    "объеме.\n\nДля корректного учета данных авансовых платежей отчет необходимо формировать из "
+                    "перечня промплощадок!",
+                    MB_ICONINFORMATION);
+  }
+  RunPrint(decl, [&] { PrintPaymentCalcForms(decl); });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintFull() {
+  using namespace dlg_report_periods;
+  EnterpriseData& site = g_CurEnterpriseFile.OBJ;
+  WriteActionLog(PageUserId(), g_HostName, 15, site.INN);
+  if (!Current()) {
+    AfxMessageBox(kNoData, MB_ICONINFORMATION);
+    return;
+  }
+  SavePageData();
+  for (const StormCatchment& catchment : site.LIVN)
+    if (catchment.IF == 1 && catchment.IH == 15)
+      AfxMessageBox("Расчет ливневки выполнен для социальной сферы!\n\nРекомендуется: Прочие отрасли!",
+                    MB_ICONINFORMATION);
+  m_bPageNumbers = m_PageNumbers.GetCheck() == BST_CHECKED ? 1 : 0;
+  const bool yearly = Current()->K == 5;
+  const int sites = g_WorkspaceHost ? g_WorkspaceHost->SiteCount() : 1;
+  if (sites > 1) {
+    CString question;
+    question.Format("Организация имеет %d промплощадки.\nРекомендуется выполнить сводный отчет включающий все "
+                    "промплощадки.\nCводный отчет по всем промплощадкам выполняется из \"Перечня промплощадок "
+                    "организации\"\n\nПродолжить создание отчета для отдельной промплощадки?",
+                    sites);
+    if (yearly) question += "\n\nПри наличии авансовых платежей они НЕ БУДУТ включены в расчет!";
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  }
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, nullptr)) return;
+  decl.calc_charges(false);
+  ShowWait("Расчет суммы платежа.");
+  if (yearly) {
+    decl.with_payments = 1;
+    decl.CalcDeclarationAnnual();
+  }
+  RunPrint(decl, [&] {
+    PrintTitleForms(decl);
+    DeclWord(decl)->GoToEnd();
+    PrintPaymentCalcForms(decl);
+    PrintReportSections(decl);
+    if (decl.form_flag_3) FillTitlePageCounts(decl);
+  });
+}
+
+void CDlg_ReportPeriods::PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,
+                                      bool (*hasRows)(const _DECL_CALC&),
+                                      const std::function<void(_DECL_CALC&)>& forms) {
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, nullptr)) return;
+  if (!hasRows(decl)) {
+    AfxMessageBox(dlg_report_periods::kNoData, MB_ICONINFORMATION);
+    g_bKeepRunning = 0;
+    g_bBatchMode = 0;
+    return;
+  }
+  ShowWait(waitTitle(decl));
+  RunPrint(decl, [&] {
+    DeclWord(decl)->SetOrientationAtEnd(1);
+    forms(decl);
+  });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintStationary() {
+  PrintSection([](const _DECL_CALC&) { return "Стационарные источники."; }, dlg_report_periods::HasStationary,
+               [](_DECL_CALC& d) { PrintStationaryForms(d); });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintMobile() {
+  // Only the check of the section: the mobile-sources form is not among the printed forms.
+  _DECL_CALC decl;
+  if (!CalcPrintedPeriod(decl, nullptr)) return;
+  if (!dlg_report_periods::HasMobile(decl)) AfxMessageBox(dlg_report_periods::kNoData, MB_ICONINFORMATION);
+  g_bKeepRunning = 0;
+  g_bBatchMode = 0;
+}
+
+void CDlg_ReportPeriods::OnBtnPrintDischarges() {
+  auto title = [](const _DECL_CALC& d) {
+    return d.n_discharge != 0 ? "Организованные сбросы." : "Не организованные сбросы.";
+  };
+  PrintSection(title, dlg_report_periods::HasWater, [this](_DECL_CALC& d) {
+    if (d.n_discharge != 0) {
+      PrintDischargeForms(d);
+      if (d.n_storm != 0) DeclWord(d)->GoToEnd();
+    }
+    if (d.n_storm != 0) {
+      if (d.n_discharge != 0) ShowWait("Не организованные сбросы.");
+      PrintStormWaterForms(d);
+    }
+  });
+}
+
+void CDlg_ReportPeriods::OnBtnPrintWaste() {
+  PrintSection([](const _DECL_CALC&) { return "Отходы."; }, dlg_report_periods::HasWaste,
+               [](_DECL_CALC& d) { PrintWasteForms(d); });
 }

@@ -4,8 +4,10 @@
 // workspace, creates, copies, deletes, locks and recalculates periods, and edits the
 // period's flags, note, category, control data and advance-payment modes.
 
+#include <functional>
 #include <memory>
 
+#include "calc/declaration/decl_calc.h"
 #include "model/period_data.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -15,6 +17,7 @@
 #include "ui/child_page_dlg.h"
 #include "ui/label_ctrl.h"
 #include "ui/sel_list_ctrl.h"
+#include "ui/wait_dlg.h"
 #include "workspace/workspace_page.h"
 
 enum : int {
@@ -28,6 +31,8 @@ enum : int {
   IDC_RP_PAGE_NUMBERS = 1085, IDC_RP_SPLIT_SOURCES = 1083, IDC_RP_REPORT_FOLDER = 1038, IDC_RP_SUBDIVISION = 1046,
   IDC_RP_XML = 1087, IDC_RP_XML_LK = 1095, IDC_RP_CONTROL = 1037, IDC_RP_NOTES = 1036,
   IDC_RP_ENTERPRISE_INFO = 1047, IDC_RP_ADVANCE_DATA = 1056, IDC_RP_SPLIT_KBK = 1416,
+  IDC_RP_PRINT_TITLE = 1022, IDC_RP_PRINT_STATIONARY = 1039, IDC_RP_PRINT_MOBILE = 1040,
+  IDC_RP_PRINT_DISCHARGES = 1041, IDC_RP_PRINT_WASTE = 1042, IDC_RP_PRINT_FULL = 1043, IDC_RP_PRINT_PAYMENT = 1044,
 };
 
 class CDlg_ReportPeriods : public CChildPageDlg {
@@ -95,6 +100,15 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   void OnBtnAdvanceData();
   void OnBtnControl();
 
+  // The printed calculation of the current period.
+  void OnBtnPrintTitle();
+  void OnBtnPrintPayment();
+  void OnBtnPrintFull();
+  void OnBtnPrintStationary();
+  void OnBtnPrintMobile();
+  void OnBtnPrintDischarges();
+  void OnBtnPrintWaste();
+
  protected:
   DECLARE_MESSAGE_MAP()
 
@@ -104,6 +118,19 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   // the rights message, the box showing the flag again) for a user who may not edit.
   bool TakeFlag(CButton& box, int16_t& flag);
   LRESULT OnReselect(WPARAM, LPARAM);
+  // The calculation of the current period into the declaration, after the save, with
+  // the wait window shown first when a title is given; false (after "Данные
+  // отсутствуют.") without a current period.
+  bool CalcPrintedPeriod(_DECL_CALC& decl, const char* waitTitle);
+  void ShowWait(const char* title);
+  // The print job over the page's options and its wait window; the flags are cleared
+  // and the wait window closed when it ends.
+  void RunPrint(_DECL_CALC& decl, const std::function<void()>& forms);
+  // A section printout: the calculation, "Данные отсутствуют." when the section has no
+  // rows, else the forms on landscape pages.
+  void PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,
+                    bool (*hasRows)(const _DECL_CALC&), const std::function<void(_DECL_CALC&)>& forms);
+  std::unique_ptr<CWaitDlg> m_pWait;
   // A selection is being decided (the save question may be open).
   bool m_bSelecting = false;
 };

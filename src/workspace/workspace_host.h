@@ -59,6 +59,9 @@ class WorkspaceHost {
   virtual bool ImportCalculation(const CString& path, std::vector<EnterpriseData>& set) = 0;
   virtual bool RunImport(std::vector<EnterpriseData>& set, std::vector<EnterpriseFile>& applied) = 0;
 
+  // The number of sites in the open enterprise's site list.
+  virtual int SiteCount() const { return 1; }
+
   // The stationary-source inventory window over the site's inventory (opened from the
   // stationary page, or from the card with `from_card`): it edits a copy and writes it
   // back into `site.INV` only when the user kept changes. Gives the window's result

@@ -129,7 +129,13 @@ void OfficeProcess::EndAtExit() {
   RemoveFiles();
 }
 
-bool OfficeProcess::Installed() { return access(kOffice, X_OK) == 0; }
+namespace {
+bool g_officeMissing = false;
+}  // namespace
+
+bool OfficeProcess::Installed() { return !g_officeMissing && access(kOffice, X_OK) == 0; }
+
+void OfficeProcess::SetMissing(bool missing) { g_officeMissing = missing; }
 
 bool OfficeProcess::Start() {
   if (Running()) {

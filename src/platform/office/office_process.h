@@ -19,6 +19,8 @@ class OfficeProcess {
   static OfficeProcess& Get();
   // An office suite to start is installed.
   static bool Installed();
+  // While set, the program acts as on a machine without an office suite (for tests).
+  static void SetMissing(bool missing);
 
   // Running afterwards: started and connected when it was not; false when it cannot be.
   bool Start();

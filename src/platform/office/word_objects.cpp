@@ -33,7 +33,6 @@
 #include <com/sun/star/text/XTextViewCursor.hpp>
 #include <com/sun/star/text/HoriOrientation.hpp>
 #include <com/sun/star/beans/PropertyAttribute.hpp>
-#include <com/sun/star/datatransfer/XTransferableSupplier.hpp>
 #include <com/sun/star/document/XDocumentProperties.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
@@ -213,22 +212,40 @@ OUString CopyPageStyle(const DocPtr& d, const OUString& from) {
   return name;
 }
 
-// Copies the contents of one text (a footer) to the end of another, tables included,
-// through the document's own transfer.
-void CopyText(const Reference<lang::XComponent>& fromDoc, const Reference<text::XText>& from,
-              const DocPtr& to, const Reference<text::XText>& into) {
-  Reference<frame::XController> source = Reference<frame::XModel>(fromDoc, UNO_QUERY_THROW)->getCurrentController();
-  Reference<text::XTextCursor> all = from->createTextCursor();
-  all->gotoStart(false);
-  all->gotoEnd(true);
-  Reference<view::XSelectionSupplier>(source, UNO_QUERY_THROW)->select(Any(Reference<text::XTextRange>(all.get())));
-  Reference<datatransfer::XTransferable> data =
-      Reference<datatransfer::XTransferableSupplier>(source, UNO_QUERY_THROW)->getTransferable();
-  Reference<text::XTextCursor> end = into->createTextCursor();
-  end->gotoEnd(false);
-  Reference<frame::XController> target = to->Controller();
-  Reference<view::XSelectionSupplier>(target, UNO_QUERY_THROW)->select(Any(Reference<text::XTextRange>(end.get())));
-  Reference<datatransfer::XTransferableSupplier>(target, UNO_QUERY_THROW)->insertTransferable(data);
+// Copies the paragraphs and tables of one text (a footer) to the end of another: a
+// table as a grid of the same rows, columns and column widths with the cells' texts.
+void CopyText(const Reference<text::XText>& from, const DocPtr& to, const Reference<text::XText>& into) {
+  Reference<lang::XMultiServiceFactory> factory(to->doc, UNO_QUERY_THROW);
+  Reference<container::XEnumeration> items =
+      Reference<container::XEnumerationAccess>(from, UNO_QUERY_THROW)->createEnumeration();
+  bool afterParagraph = false;
+  while (items->hasMoreElements()) {
+    const Any item = items->nextElement();
+    Reference<text::XTextCursor> end = into->createTextCursor();
+    end->gotoEnd(false);
+    Reference<text::XTextTable> table(item, UNO_QUERY);
+    if (!table.is()) {
+      Reference<text::XTextRange> paragraph(item, UNO_QUERY);
+      if (!paragraph.is()) continue;
+      if (afterParagraph) into->insertControlCharacter(end.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+      into->insertString(end.get(), paragraph->getString(), false);
+      afterParagraph = true;
+      continue;
+    }
+    Reference<text::XTextTable> copy(factory->createInstance("com.sun.star.text.TextTable"), UNO_QUERY_THROW);
+    copy->initialize(table->getRows()->getCount(), table->getColumns()->getCount());
+    into->insertTextContent(end.get(), Reference<text::XTextContent>(copy, UNO_QUERY_THROW), false);
+    try {
+      Props(copy)->setPropertyValue("TableColumnSeparators", Props(table)->getPropertyValue("TableColumnSeparators"));
+    } catch (const uno::Exception&) {
+      // Columns of another count: the copy keeps equal widths.
+    }
+    for (const OUString& name : table->getCellNames()) {
+      Reference<text::XText> cell(copy->getCellByName(name), UNO_QUERY);
+      if (cell.is()) cell->setString(Reference<text::XText>(table->getCellByName(name), UNO_QUERY_THROW)->getString());
+    }
+    afterParagraph = false;
+  }
 }
 
 void SetCharProperty(const uno::BaseReference& range, const char* name, const Any& value) {
@@ -411,7 +428,8 @@ class WordApp : public DispatchObject {
   std::vector<DocPtr> docs;  // the newest first, as Word numbers them
   DocPtr active;
   bool visible = false;
-  bool spelling = true, grammar = true;
+  // The checks while typing are the user's settings, the same in every instance.
+  static inline bool spelling = true, grammar = true;
 };
 
 // Documents, ActiveWindow, its View and Options: they act on the application.
@@ -779,8 +797,12 @@ void WordPart::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* res
       break;
     case kParagraph:
       if (id == 0) {
+        // As in Word, a paragraph's range takes its mark: InsertAfter begins the next paragraph.
         Reference<text::XText> text = range_->getText();
-        return SetDispatch(result, new WordRange(d_, text, text->createTextCursorByRange(range_)));
+        Reference<text::XTextCursor> span = text->createTextCursorByRange(range_->getStart());
+        span->gotoRange(range_->getEnd(), true);
+        span->goRight(1, true);
+        return SetDispatch(result, new WordRange(d_, text, span));
       }
       break;
   }
@@ -928,7 +950,7 @@ void WordSelection::InsertFile(const CString& path) {
       to->setPropertyValue("FooterIsOn", Any(true));
       Reference<text::XText> footer(to->getPropertyValue("FooterText"), UNO_QUERY_THROW);
       footer->setString("");
-      CopyText(source, Reference<text::XText>(from->getPropertyValue("FooterText"), UNO_QUERY_THROW), d_, footer);
+      CopyText(Reference<text::XText>(from->getPropertyValue("FooterText"), UNO_QUERY_THROW), d_, footer);
     }
   } catch (...) {
     CloseDocument(source);
@@ -956,11 +978,10 @@ void WordSelection::InsertRowsBelow(LONG count) {
   Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
       ->select(Any(Reference<text::XTextRange>(CellText(s.table, s.row, s.firstCol)->getStart())));
   Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
-  uno::Sequence<beans::PropertyValue> args(1);
-  args.getArray()[0].Name = "Count";
-  args.getArray()[0].Value <<= sal_Int32(count);
-  helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
-                          ".uno:InsertRowsAfter", "", 0, args);
+  // One row per command: the office takes no count for it.
+  for (LONG i = 0; i < count; ++i)
+    helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
+                            ".uno:InsertRowsAfter", "", 0, {});
   s.row += 1;
   s.firstCol = 1;
   s.lastCol = CellsInRow(s.table, s.row);

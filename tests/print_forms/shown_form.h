@@ -1,0 +1,178 @@
+#pragma once
+// The printed document as the user got it: the print job shows the document, which
+// the office layer saves and hands to a viewer that records its path here; the file is
+// reopened and read by table, nested table, row and column.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+
+#include "office/word_disp.h"
+#include "platform/office/office_documents.h"
+#include "platform/office/uno_text.h"
+#include "platform/office/document_viewer.h"
+#include "platform/text/cp1251.h"
+
+inline std::vector<std::string> g_shownForms;
+inline void RecordShownForm(const char* path) { g_shownForms.push_back(path); }
+
+// The shown documents of the test program go into a folder of its own, removed at its end.
+class ShownFormsFolder : public testing::Environment {
+ public:
+  void SetUp() override {
+    char name[] = "/tmp/vorun_shown_XXXXXX";
+    if (mkdtemp(name)) folder_ = name;
+    SetShownDocumentFolder((folder_ + "/").c_str());
+  }
+  void TearDown() override {
+    SetShownDocumentFolder("");
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  std::string folder_;
+};
+inline testing::Environment* const g_shownFormsFolder = testing::AddGlobalTestEnvironment(new ShownFormsFolder);
+
+// While it lives, shown documents are recorded instead of opened.
+class ShownForms {
+ public:
+  ShownForms() : previous_(SetDocumentViewer(RecordShownForm)) { g_shownForms.clear(); }
+  ~ShownForms() { SetDocumentViewer(previous_); }
+
+ private:
+  DocumentViewer previous_;
+};
+
+class ShownForm {
+ public:
+  explicit ShownForm(const std::string& path) : path_(path) {
+    EXPECT_TRUE(app_.CreateDispatch("Word.Application"));
+    WordDriver docs(WordDispGet6(app_));
+    VARIANT name = ArgText(path.c_str());
+    VARIANT* o = &g_OptionalArg;
+    doc_.AttachDispatch(WordDispOpen(docs, &name, o, o, o, o, o, o, o, o, o, o, o));
+    VariantClear(&name);
+  }
+  ~ShownForm() {
+    VARIANT* o = &g_OptionalArg;
+    WordDispQuit(app_, o, o, o);
+  }
+
+  int Tables() {
+    WordDriver tables(WordDispGet6(doc_));
+    return static_cast<int>(WordDispGetCount(tables));
+  }
+  // The number of the document's sections whose footer holds the text (cp1251).
+  int FootersWith(const std::string& text) {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                  uno::UNO_QUERY_THROW);
+    int found = 0;
+    for (const rtl::OUString& name : styles->getElementNames()) {
+      uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+      uno::Reference<text::XText> footer(style->getPropertyValue("FooterText"), uno::UNO_QUERY);
+      if (footer.is() && TextWithTables(footer).find(text) != std::string::npos) ++found;
+    }
+    CloseDocument(document);
+    return found;
+  }
+  // The orientation of the page where the document's text ends.
+  bool LandscapeAtEnd() {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<beans::XPropertySet> end(body->createTextCursorByRange(body->getEnd()), uno::UNO_QUERY_THROW);
+    rtl::OUString name;
+    end->getPropertyValue("PageStyleName") >>= name;
+    uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                  uno::UNO_QUERY_THROW);
+    uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+    bool landscape = false;
+    style->getPropertyValue("IsLandscape") >>= landscape;
+    CloseDocument(document);
+    return landscape;
+  }
+  int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
+  int NestedCount(int table) {
+    WordDriver t = Table(table, 0);
+    WordDriver nested(WordDispGet107(t));
+    return static_cast<int>(WordDispGetCount(nested));
+  }
+  int Rows(int table, int nested) {
+    WordDriver t = Table(table, nested);
+    WordDriver rows(WordDispGet101(t));
+    return static_cast<int>(WordDispGetCount(rows));
+  }
+  // The text of a cell (nested 0: of the table itself), without the cell's end mark.
+  std::string Cell(int table, int nested, int row, int column) {
+    WordDriver t = Table(table, nested);
+    WordDriver cell(WordDispCell(t, row, column));
+    WordDriver range(WordDispGet0(cell));
+    return Text(range);
+  }
+  // The characters of count cells of a row, one per cell ("" cells as nothing).
+  std::string Boxes(int table, int nested, int row, int first, int count) {
+    std::string all;
+    for (int c = first; c < first + count; ++c) all += Cell(table, nested, row, c);
+    return all;
+  }
+  std::string Paragraph(int k) {
+    WordDriver paragraphs(WordDispGet16(doc_));
+    WordDriver paragraph(WordDispItem(paragraphs, k));
+    WordDriver range(WordDispGet0(paragraph));
+    // The range takes the paragraph's mark, and what follows it when that is a table.
+    const std::string text = Text(range);
+    return text.substr(0, text.find_first_of("\r\n"));
+  }
+
+ private:
+  WordDriver Table(int table, int nested) {
+    WordDriver tables(WordDispGet6(doc_));
+    WordDriver t(WordDispItem(tables, table));
+    if (nested == 0) return t;
+    auto inner = nested_.find(table);
+    if (inner == nested_.end()) inner = nested_.emplace(table, WordDriver(WordDispGet107(t))).first;
+    return WordDriver(WordDispItem(inner->second, nested));
+  }
+  // A text's paragraphs and the cells of its tables.
+  static std::string TextWithTables(const css::uno::Reference<css::text::XText>& text) {
+    using namespace css;
+    std::string all = FromOU(text->getString());
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(text, uno::UNO_QUERY_THROW)->createEnumeration();
+    while (items->hasMoreElements()) {
+      uno::Reference<text::XTextTable> table(items->nextElement(), uno::UNO_QUERY);
+      if (!table.is()) continue;
+      for (const rtl::OUString& cell : table->getCellNames())
+        all += FromOU(uno::Reference<text::XText>(table->getCellByName(cell), uno::UNO_QUERY_THROW)->getString());
+    }
+    return all;
+  }
+  static std::string Text(WordDriver& range) {
+    VARIANT text = range.Invoke(0, DISPATCH_PROPERTYGET);
+    std::string result = cp1251::FromUtf16(text.bstrVal);
+    VariantClear(&text);
+    return result;
+  }
+
+  std::string path_;
+  WordDriver app_;
+  WordDriver doc_;
+  std::map<int, WordDriver> nested_;  // the nested tables of a table, taken once
+};

@@ -1,0 +1,572 @@
+#!/usr/bin/env python3
+"""Writes the printed calculation's form templates as flat ODF into data/base/tmpl/.
+
+The build turns them into Word templates. The forms find their fields by table, nested
+table, row and column, so each template is laid out here as rows of labels beside
+tables of boxes: a label column and, beside it, the nested table that the form fills.
+Run it from the repository root after a change and commit its output.
+"""
+
+import os
+from xml.sax.saxutils import escape
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "data", "base", "tmpl")
+
+HEAD = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+ <office:font-face-decls>
+  <style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/>
+ </office:font-face-decls>
+ <office:styles>
+  <style:default-style style:family="paragraph">
+   <style:paragraph-properties fo:margin-top="0cm" fo:margin-bottom="0cm"/>
+   <style:text-properties style:font-name="Times New Roman" fo:font-size="{size}pt"/>
+  </style:default-style>
+ </office:styles>
+ <office:automatic-styles>
+  <style:page-layout style:name="pm1">
+   <style:page-layout-properties fo:page-width="{width}" fo:page-height="{height}" style:print-orientation="{orientation}"
+    fo:margin-left="1.5cm" fo:margin-right="1cm" fo:margin-top="1cm" fo:margin-bottom="1cm"/>
+  </style:page-layout>
+  <style:style style:name="box" style:family="table-cell">
+   <style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.02cm"/>
+  </style:style>
+  <style:style style:name="grid" style:family="table-cell">
+   <style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.05cm"/>
+  </style:style>
+  <style:style style:name="free" style:family="table-cell">
+   <style:table-cell-properties fo:border="none" fo:padding="0.02cm"/>
+  </style:style>
+  <style:style style:name="center" style:family="paragraph">
+   <style:paragraph-properties fo:text-align="center"/>
+  </style:style>
+  <style:style style:name="bold" style:family="paragraph">
+   <style:paragraph-properties fo:text-align="center"/>
+   <style:text-properties fo:font-weight="bold"/>
+  </style:style>
+  <style:style style:name="right" style:family="paragraph">
+   <style:paragraph-properties fo:text-align="end"/>
+  </style:style>
+{column_styles} </office:automatic-styles>
+ <office:master-styles>
+  <style:master-page style:name="Standard" style:page-layout-name="pm1">{footer}</style:master-page>
+ </office:master-styles>
+ <office:body>
+  <office:text>
+"""
+
+TAIL = """  </office:text>
+ </office:body>
+</office:document>
+"""
+
+
+class Doc:
+    """One template: paragraphs and tables, with the column widths its tables use."""
+
+    def __init__(self, landscape=False, size=9):
+        self.landscape = landscape
+        self.size = size
+        self.parts = []
+        self.widths = {}
+        self.names = 0
+
+    def column_style(self, width_cm):
+        key = "%.2f" % width_cm
+        if key not in self.widths:
+            self.widths[key] = "c%d" % (len(self.widths) + 1)
+        return self.widths[key]
+
+    def para(self, text="", style=None):
+        self.parts.append(para(text, style))
+
+    def add(self, xml):
+        self.parts.append(xml)
+
+    def table(self, widths, rows, cell_style="grid"):
+        """A table: widths in cm; rows of cells, each a text or (xml,) or (text, style)."""
+        self.names += 1
+        out = ['<table:table table:name="T%d">' % self.names]
+        for w in widths:
+            out.append('<table:table-column table:style-name="%s"/>' % self.column_style(w))
+        for row in rows:
+            out.append("<table:table-row>")
+            for cell in row:
+                style = cell_style
+                if isinstance(cell, tuple) and len(cell) == 2:
+                    cell, style = cell
+                if isinstance(cell, tuple):
+                    body = cell[0]
+                else:
+                    body = para(cell)
+                out.append('<table:table-cell table:style-name="%s" office:value-type="string">%s</table:table-cell>'
+                           % (style, body))
+            out.append("</table:table-row>")
+        out.append("</table:table>")
+        return ("".join(out),)
+
+    def write(self, name, footer=""):
+        styles = "".join(
+            '  <style:style style:name="%s" style:family="table-column">'
+            '<style:table-column-properties style:column-width="%scm"/></style:style>\n' % (n, w)
+            for w, n in self.widths.items())
+        width, height = ("29.7cm", "21cm") if self.landscape else ("21cm", "29.7cm")
+        text = HEAD.format(size=self.size, width=width, height=height,
+                           orientation="landscape" if self.landscape else "portrait",
+                           column_styles=styles, footer=footer)
+        text += "".join("   " + p + "\n" for p in self.parts) + TAIL
+        with open(os.path.join(OUT, name + ".fodt"), "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def para(text="", style=None):
+    attr = ' text:style-name="%s"' % style if style else ""
+    return "<text:p%s>%s</text:p>" % (attr, escape(text))
+
+
+def boxes(doc, labels_before, count, labels_after=(), box=0.45, label=3.0):
+    """A row of one-character boxes with labels before and after them."""
+    cells = [(l, "free") for l in labels_before] + [("", "box")] * count + [(l, "free") for l in labels_after]
+    widths = [label] * len(labels_before) + [box] * count + [label] * len(labels_after)
+    return doc.table(widths, [cells])
+
+
+def value(doc, labels, width=12.0):
+    """A one-row table whose last cell takes a text; the labels go before it."""
+    cells = [(l, "free") for l in labels] + [("", "box")]
+    return doc.table([3.0] * len(labels) + [width], [cells])
+
+
+def date_boxes(doc, label="Дата"):
+    return boxes(doc, [label, ""], 10, box=0.45, label=1.2)
+
+
+def signature(doc):
+    """Row 1: the signer in column 3, the date's ten boxes from column 5."""
+    return doc.table([3.2, 0.3, 5.5, 1.0] + [0.45] * 10,
+                     [[("Ответственный за составление", "free"), ("", "free"), ("", "box"), ("Дата", "free")]
+                      + [("", "box")] * 10])
+
+
+def framed(doc, rows, widths=(6.0, 11.5)):
+    """The frame of a form: a label column beside the nested tables."""
+    return doc.table(list(widths), [[(l, "free"), (t, "free")] for l, t in rows], cell_style="free")
+
+
+# ---- base document and title pages ----------------------------------------------------
+
+def vorun():
+    doc = Doc()
+    doc.para()
+    doc.write("vorun")
+
+
+def kind_boxes(doc, first, correction):
+    """The kind of declaration: boxes in columns 2 and 5, the correction number from 7."""
+    return doc.table([2.6, 0.45, 0.4, 2.6, 0.45, 2.2, 0.45, 0.45, 0.45],
+                     [[(first, "free"), ("", "box"), ("", "free"), (correction, "free"), ("", "box"),
+                       ("номер корректировки", "free"), ("", "box"), ("", "box"), ("", "box")]])
+
+
+def title_heading(doc, year):
+    # The document starts with the base template's empty paragraph: these four make
+    # paragraphs 2 to 5, and the sixth, empty, takes another subject's regional number.
+    doc.para("Приложение к приказу Минприроды России" if year else "Форма расчета платы", "right")
+    doc.para("")
+    doc.para("ДЕКЛАРАЦИЯ О ПЛАТЕ ЗА НЕГАТИВНОЕ ВОЗДЕЙСТВИЕ НА ОКРУЖАЮЩУЮ СРЕДУ" if year
+             else "РАСЧЕТ ПЛАТЫ ЗА НЕГАТИВНОЕ ВОЗДЕЙСТВИЕ НА ОКРУЖАЮЩУЮ СРЕДУ", "bold")
+    doc.para("Титульный лист", "center")
+    doc.para("")
+
+
+def titl3():
+    doc = Doc()
+    title_heading(doc, True)
+    doc.add(doc.table([6.0, 1.0, 1.6, 2.0],
+                      [[("Отчетный период:", "free"), ("за", "free"), ("", "box"), ("год", "free")]])[0])
+    doc.para()
+    rows = [
+        ("Вид декларации", kind_boxes(doc, "первичная", "корректирующая")),
+        ("Представляется в", value(doc, ["территориальный орган"], 8.5)),
+        ("Полное наименование юридического лица", value(doc, [], 11.5)),
+        ("Фамилия, имя, отчество индивидуального предпринимателя", value(doc, [], 11.5)),
+        ("Адрес (место нахождения)", value(doc, [], 11.5)),
+        ("Контактный телефон", doc.table([3.0, 1.0, 7.5], [[("телефон", "free"), ("", "free"), ("", "box")]])),
+        ("ИНН", boxes(doc, ["ИНН", "", ""], 12, label=1.0)),
+        ("КПП", boxes(doc, ["КПП", "", ""], 9, label=1.0)),
+        ("Декларация составлена на", boxes(doc, ["на"], 3, ["страницах"], label=2.0)),
+        ("с приложением документов", boxes(doc, ["на"], 3, ["листах"], label=2.0)),
+        ("Руководитель (должность, ФИО)", value(doc, [], 11.5)),
+        ("", date_boxes(doc)),
+        ("Ответственный за составление", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+        ("Подписавший декларацию", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+        ("Главный бухгалтер", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+    ]
+    doc.add(framed(doc, rows)[0])
+    doc.para()
+    doc.write("titl3")
+
+
+def titl182():
+    doc = Doc()
+    title_heading(doc, False)
+    doc.add(doc.table([3.0, 1.0, 3.0, 1.6, 2.0],
+                      [[("за", "free"), ("", "box"), ("квартал", "free"), ("", "box"), ("года", "free")]])[0])
+    doc.para()
+    rows = [
+        ("Вид расчета", kind_boxes(doc, "первичный", "корректирующий")),
+        ("Представляется в", value(doc, ["территориальный орган"], 8.5)),
+        ("Наименование", value(doc, ["полное"], 8.5)),
+        ("Индивидуальный предприниматель", value(doc, ["ФИО"], 8.5)),
+        ("Адрес", value(doc, ["место нахождения"], 8.5)),
+        ("Контактный телефон", value(doc, ["телефон"], 8.5)),
+        ("ИНН", boxes(doc, ["ИНН"], 12, label=1.0)),
+        ("КПП", boxes(doc, ["КПП"], 9, label=1.0)),
+        ("Расчет составлен на", boxes(doc, ["на"], 3, ["страницах"], label=2.0)),
+        ("с приложением документов", boxes(doc, ["на"], 3, ["листах"], label=2.0)),
+        ("Руководитель", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+        ("Ответственный за составление", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+        ("Главный бухгалтер", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+        ("Бухгалтер", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+        ("Представитель", value(doc, ["ФИО"], 8.5)),
+        ("", date_boxes(doc)),
+    ]
+    doc.add(framed(doc, rows)[0])
+    doc.para()
+    doc.write("titl182")
+
+
+# ---- payment calculation from 2019 ---------------------------------------------------
+
+def cplat_pre():
+    doc = Doc()
+    doc.para("Раздел 1. Расчет суммы платы, подлежащей внесению в бюджет", "bold")
+    doc.para()
+    categories = doc.table([13.0, 4.0], [
+        [("Объект, оказывающий негативное воздействие", "grid"), ("Сумма платы, руб.", "grid")],
+        ["", ""],
+        [("Итого", "grid"), ""],
+    ])
+    doc.add(doc.table([17.5], [[categories], [signature(doc)]], cell_style="free")[0])
+    doc.para()
+    doc.write("cplat_pre")
+
+
+CPLAT_31_ROWS = [
+    "Код по ОКТМО",
+    "010 Сумма платы за НВОС за отчетный период, всего",
+    "020 в том числе: за выбросы загрязняющих веществ стационарными источниками",
+    "030 за выбросы при сжигании попутного нефтяного газа",
+    "040 за сбросы загрязняющих веществ",
+    "050 за размещение отходов производства и потребления",
+    "060 за размещение твердых коммунальных отходов",
+    "Раздел 1.1",
+    "Код бюджетной классификации (стационарные источники)",
+    "070 Сумма платы за выбросы стационарными источниками",
+    "071 в пределах нормативов допустимых выбросов",
+    "072 в пределах временно разрешенных выбросов",
+    "073 превышение разрешенных выбросов",
+]
+CPLAT_31_ROWS += ["Раздел 1.2, строка %d" % n for n in range(1, 8)]
+CPLAT_31_ROWS += [
+    "Код бюджетной классификации (сбросы)",
+    "080 Сумма платы за сбросы",
+    "081 в пределах нормативов допустимых сбросов",
+    "082 в пределах временно разрешенных сбросов",
+    "083 превышение разрешенных сбросов",
+    "Раздел 1.4",
+    "Код бюджетной классификации (размещение отходов)",
+    "090 Сумма платы за размещение отходов",
+    "091 в пределах лимитов на размещение",
+    "092 превышение лимитов на размещение",
+    "Раздел 1.6",
+    "Код бюджетной классификации (ТКО)",
+    "100 Сумма платы за размещение ТКО",
+    "101 в том числе региональным оператором",
+    "Раздел 1.7",
+    "Раздел 1.7, строка 2",
+]
+KINDS = ["всего", "стационарные источники", "попутный нефтяной газ", "сбросы", "размещение отходов", "ТКО"]
+CPLAT_31_ROWS += ["110 Корректировка: " + k for k in KINDS]
+CPLAT_31_ROWS += ["120 Сумма платы за отчетный период с учетом корректировки: " + k for k in KINDS]
+CPLAT_31_ROWS += ["130 Сумма платы с учетом льгот: " + k for k in KINDS]
+CPLAT_31_ROWS += ["Раздел 2, строка %d" % n for n in range(1, 7)]
+CPLAT_31_ROWS += ["140 Сумма авансовых платежей, всего"]
+for k in KINDS[1:]:
+    CPLAT_31_ROWS += ["141 %s: за год" % k, "142 %s: I квартал" % k, "143 %s: II квартал" % k,
+                      "144 %s: III квартал" % k]
+CPLAT_31_ROWS += ["150 Сумма платы к доплате: " + k for k in KINDS]
+CPLAT_31_ROWS += ["160 Сумма платы к уменьшению (излишне уплачено): " + k for k in KINDS]
+
+
+def cplat_31():
+    doc = Doc(size=8)
+    doc.para("Раздел 1. Расчет суммы платы по коду ОКТМО", "bold")
+    doc.para()
+    rows = []
+    for n, label in enumerate(CPLAT_31_ROWS, start=1):
+        if n == 1:
+            nested = boxes(doc, [], 11)
+        elif n in (9, 21, 27, 32):
+            nested = boxes(doc, ["КБК", "", ""], 8, label=0.9)
+        else:
+            nested = boxes(doc, [], 12)
+        rows.append((label, nested))
+    rows.append(("", signature(doc)))
+    assert len(rows) == 94
+    doc.add(framed(doc, rows, (9.0, 8.5))[0])
+    doc.para()
+    doc.write("cplat_31")
+
+
+CPLAT_3_ROWS = CPLAT_31_ROWS[:6] + ["Раздел 1.1"] + CPLAT_31_ROWS[8:13] + \
+    ["Раздел 1.2, строка %d" % n for n in range(1, 8)] + CPLAT_31_ROWS[20:25] + ["Раздел 1.4"] + \
+    CPLAT_31_ROWS[26:30]
+KINDS_3 = ["всего", "стационарные источники", "попутный нефтяной газ", "сбросы", "размещение отходов"]
+CPLAT_3_ROWS += ["110 Корректировка: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["120 Сумма платы с учетом корректировки: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["130 Сумма платы с учетом льгот: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["140 Сумма авансовых платежей, всего"]
+for k in KINDS_3[1:]:
+    CPLAT_3_ROWS += ["141 %s: за год" % k, "142 %s: I квартал" % k, "143 %s: II квартал" % k,
+                     "144 %s: III квартал" % k]
+CPLAT_3_ROWS += ["150 Сумма платы к доплате: " + k for k in KINDS_3]
+CPLAT_3_ROWS += ["160 Сумма платы к уменьшению: " + k for k in KINDS_3]
+
+
+def cplat_3():
+    doc = Doc(size=8)
+    doc.para("Раздел 1. Расчет суммы платы по коду ОКТМО", "bold")
+    doc.para()
+    rows = []
+    for n, label in enumerate(CPLAT_3_ROWS, start=1):
+        if n == 1:
+            nested = boxes(doc, [], 11)
+        elif n in (8, 20, 26):
+            nested = boxes(doc, ["КБК", "", ""], 8, label=0.9)
+        else:
+            nested = boxes(doc, [], 12)
+        rows.append((label, nested))
+    signer = doc.table([5.5, 1.0] + [0.45] * 10, [[("", "box"), ("Дата", "free")] + [("", "box")] * 10])
+    rows.append(("Ответственный за составление", signer))
+    assert len(rows) == 72, len(rows)
+    doc.add(framed(doc, rows, (9.0, 8.5))[0])
+    doc.para()
+    doc.write("cplat_3")
+
+
+def cplat_pos():
+    doc = Doc(size=8)
+    doc.para("Раздел 2. Сведения об объекте, оказывающем негативное воздействие", "bold")
+    doc.para()
+    questions = [
+        "Объект оснащен автоматическими средствами измерения выбросов",
+        "Реализуется программа повышения экологической эффективности",
+        "Сбросы осуществляются в централизованную систему водоотведения",
+        "Объект размещения отходов внесен в государственный реестр",
+        "Твердые коммунальные отходы передаются региональному оператору",
+    ]
+    answers = ["да", "нет", "не применяется"]
+    rows = [
+        ["№", "", "Сведения об объекте", ""],
+        ["", "", "", ""],
+        ["1", "", "Код объекта", ""],
+        ["2", "", "Наименование объекта", ""],
+        ["3", "", "Код по ОКТМО", (boxes(doc, [], 11)[0],)],
+    ]
+    while len(rows) < 12:
+        rows.append(["", "", "", ""])
+    for k, q in enumerate(questions, start=1):
+        rows.append(["%d" % (k + 3), "", q, ""])
+        for a in answers:
+            rows.append(["", ("", "box"), a, ""])
+            rows.append(["", "", "", ""])
+        rows.append(["", "", "", ""])
+    rows = rows[:50]
+    rows.append(["", "", "", (signature(doc)[0],)])
+    styled = [[c if isinstance(c, tuple) else (c, "free") for c in r] for r in rows]
+    doc.add(doc.table([0.8, 0.6, 8.0, 8.0], styled, cell_style="free")[0])
+    doc.para()
+    doc.write("cplat_pos")
+
+
+# ---- yearly section forms -------------------------------------------------------------
+
+def footer_signature(doc):
+    """The running footer of a yearly section form: one table, signer and date in row 2."""
+    table = doc.table([3.2, 0.3, 6.0, 1.0] + [0.45] * 10, [
+        [("Ответственный за составление", "free"), ("", "free"), ("(фамилия, инициалы)", "free"),
+         ("", "free")] + [("", "free")] * 10,
+        [("Подпись", "free"), ("", "free"), ("", "box"), ("Дата", "free")] + [("", "box")] * 10,
+    ])
+    return "<style:footer>%s</style:footer>" % table[0]
+
+
+def section_head(doc, title, object_rows):
+    """Category, object and permit tables of a section form: its tables 1 to 3."""
+    doc.para(title, "bold")
+    doc.add(doc.table([6.0, 4.0], [[("Категория объекта НВОС", "free"), ("", "box")]])[0])
+    doc.para()
+    doc.add(doc.table([6.0, 20.0], [[(label, "free"), ""] for label in object_rows])[0])
+    doc.para()
+
+
+def permit_table(doc, labels):
+    doc.add(doc.table([4.0, 3.0, 3.5, 5.0, 3.5, 6.0],
+                      [[(labels[0], "free"), "", (labels[1], "free"), "", (labels[2], "free"), ""]])[0])
+    doc.para()
+
+
+def line_table(doc, heads, widths):
+    """The data table: a heading row, one line row and the total row."""
+    assert len(heads) == len(widths)
+    rows = [[(h, "grid") for h in heads], [""] * len(heads), [""] + [("Итого:", "grid")] + [""] * (len(heads) - 2)]
+    doc.add(doc.table(widths, rows)[0])
+    doc.para()
+    doc.para()
+
+
+STAC_HEADS = ["№ п/п", "Наименование загрязняющего вещества",
+              "Норматив допустимых выбросов, т", "Временно разрешенный выброс, т", "Фактический выброс, т",
+              "Выброс в пределах нормативов, т", "Выброс в пределах лимитов, т", "Сверхлимитный выброс, т",
+              "Ставка платы, руб./т", "Коэф. к ставке (норматив)", "Коэф. к ставке (лимит)",
+              "Коэф. к ставке (сверхлимит)", "Коэф. особо охраняемой территории", "Коэф. года",
+              "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
+              "Сумма платы, руб."]
+
+
+def stationary(name, with_year):
+    doc = Doc(landscape=True, size=7)
+    section_head(doc, "Раздел 1. Расчет суммы платы за выбросы загрязняющих веществ в атмосферный воздух "
+                      "стационарными источниками",
+                 ["Наименование объекта", "Код объекта", "Адрес объекта"])
+    permit_table(doc, ["Разрешение на выброс: дата", "номер", "срок действия"])
+    doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
+    doc.para()
+    heads = list(STAC_HEADS) if with_year else [h for h in STAC_HEADS if h != "Коэф. года"]
+    widths = [0.8, 4.2] + [1.35] * (len(heads) - 2)
+    line_table(doc, heads, widths)
+    doc.write(name, footer_signature(doc))
+
+
+def stac31():
+    stationary("stac31", True)
+
+
+def stac3():
+    stationary("stac3", False)
+
+
+SBROS_HEADS = ["№ п/п", "Наименование загрязняющего вещества",
+               "Норматив допустимых сбросов, т", "Временно разрешенный сброс, т", "Фактический сброс, т",
+               "Сброс в пределах нормативов, т", "Сброс в пределах лимитов, т", "Сверхлимитный сброс, т",
+               "Ставка платы, руб./т", "Коэф. к ставке (норматив)", "Коэф. к ставке (лимит)",
+               "Коэф. к ставке (сверхлимит)", "Коэф. для взвешенных веществ", "Коэф. особо охраняемой территории",
+               "Дополнительный коэф.", "Коэф. года",
+               "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
+               "Сумма платы, руб."]
+
+
+def discharge(name, from_2019):
+    doc = Doc(landscape=True, size=7)
+    section_head(doc, "Раздел 3. Расчет суммы платы за сбросы загрязняющих веществ в водные объекты",
+                 ["Наименование объекта", "Код объекта", "Адрес объекта"])
+    permit_table(doc, ["Разрешение на сброс: дата", "номер", "срок действия"])
+    doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
+    doc.para()
+    heads = list(SBROS_HEADS) if from_2019 else [h for h in SBROS_HEADS
+                                                 if h not in ("Дополнительный коэф.", "Коэф. года")]
+    widths = [0.8, 3.6] + [1.2] * (len(heads) - 2)
+    line_table(doc, heads, widths)
+    doc.write(name, footer_signature(doc))
+
+
+def sbros31():
+    discharge("sbros31", True)
+
+
+def sbros3():
+    discharge("sbros3", False)
+
+
+OTHOD_HEADS = ["№ п/п", "Наименование вида отходов", "Код по ФККО", "Класс опасности",
+               "Лимит на размещение, т", "Образовано, т", "Утилизировано, т", "Обезврежено, т",
+               "Передано другим лицам, т", "Хранение 11 месяцев, т", "ТКО, не облагаемые платой, т",
+               "Размещено, т"]
+OTHOD_PAY_HEADS = ["№ п/п", "Масса в пределах лимитов, т", "Масса сверх лимитов, т", "Ставка платы, руб./т",
+                   "Коэф. 0", "Коэф. к ставке в пределах лимитов", "Коэф. к ставке сверх лимитов",
+                   "Коэф. собственного размещения", "Коэф. 0,3", "Коэф. стимулирующий",
+                   "Коэф. особо охраняемой территории", "Коэф. года", "Плата в пределах лимитов, руб.",
+                   "Плата сверх лимитов, руб.", "Сумма платы, руб."]
+
+
+def othod_part_one(name):
+    doc = Doc(landscape=True, size=7)
+    section_head(doc, "Раздел 4. Расчет суммы платы за размещение отходов производства и потребления. Часть I",
+                 ["Наименование объекта", "Код объекта", "Адрес объекта"])
+    permit_table(doc, ["Документ об утверждении лимитов: дата", "номер", "срок действия"])
+    doc.add(doc.table([6.0, 20.0], [[("Номер объекта размещения в ГРОРО", "free"), ""],
+                                    [("Наименование объекта размещения", "free"), ""],
+                                    [("Место нахождения объекта размещения", "free"), ""]])[0])
+    doc.para()
+    doc.add(doc.table([6.0, 1.0, 6.0, 1.0], [[("Объект внесен в ГРОРО", "free"), ("", "box"),
+                                             ("Объект не внесен в ГРОРО", "free"), ("", "box")]])[0])
+    doc.para()
+    doc.add(doc.table([27.0], [[("Сведения об отходах, размещенных на объекте", "free")]])[0])
+    doc.para()
+    widths = [0.8, 6.0, 2.4, 1.4] + [2.05] * 8
+    rows = [[(h, "grid") for h in OTHOD_HEADS], [""] * len(OTHOD_HEADS)]
+    doc.add(doc.table(widths, rows)[0])
+    doc.para()
+    doc.para()
+    doc.write(name)
+
+
+def othod_part_two(name, with_year):
+    doc = Doc(landscape=True, size=7)
+    doc.para("Раздел 4. Расчет суммы платы за размещение отходов производства и потребления. Часть II", "bold")
+    doc.add(doc.table([27.0], [[("Расчет суммы платы по видам отходов, размещенных на объекте", "free")]])[0])
+    doc.para()
+    heads = list(OTHOD_PAY_HEADS) if with_year else [h for h in OTHOD_PAY_HEADS if h != "Коэф. года"]
+    widths = [0.8] + [1.9] * (len(heads) - 1)
+    rows = [[(h, "grid") for h in heads], [""] * len(heads), [("Итого:", "grid")] + [""] * (len(heads) - 1)]
+    doc.add(doc.table(widths, rows)[0])
+    doc.para()
+    doc.para()
+    doc.write(name, footer_signature(doc))
+
+
+def othod31_l():
+    othod_part_one("othod31_l")
+
+
+def othod3_l():
+    othod_part_one("othod3_l")
+
+
+def othod31_2l():
+    othod_part_two("othod31_2l", True)
+
+
+def othod3_2l():
+    othod_part_two("othod3_2l", False)
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, cplat_3, stac31, stac3, sbros31, sbros3,
+                 othod31_l, othod31_2l, othod3_l, othod3_2l):
+        make()
