@@ -21,7 +21,7 @@ namespace {
 using D = WinTestDriver;
 namespace fs = std::filesystem;
 
-enum : UINT { IDD_PRINT_TEST_FRAME = 9237 };
+enum : UINT { IDD_PRINT_TEST_FRAME = 9239 };
 
 const bool printFrameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_PRINT_TEST_FRAME, "Отчеты", WS_POPUP | WS_CAPTION, 0, 0, 486, 294, "MS Sans Serif", 8, {}});
