@@ -334,13 +334,7 @@ void CVorunDlg::OnBtnRegistry() {
 
 void CVorunDlg::OnBtnMenu() {
   if (!CommandAllowed(IDC_BTN_MENU)) return;
-  CMenu menu;
-  if (!menu.LoadMenu(IDR_MAIN_MENU)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  TrackMenuAtCursor(this, IDR_MAIN_MENU);
 }
 
 void CVorunDlg::OnMenuCommand(UINT id) {

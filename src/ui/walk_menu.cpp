@@ -1,6 +1,7 @@
 #include "ui/walk_menu.h"
 
 #include "platform/win/menu.h"
+#include "platform/win/resources.h"
 #include "platform/win/wnd.h"
 
 void WalkMenu(CWnd* target, CMenu* menu) {
@@ -20,4 +21,15 @@ void WalkMenu(CWnd* target, CMenu* menu) {
     state.m_nIndex = index;
     state.DoUpdate(target, FALSE);
   }
+}
+
+bool TrackMenuAtCursor(CWnd* target, unsigned menuId) {
+  CMenu menu;
+  if (!menu.LoadMenu(menuId)) return false;
+  CMenu* popup = menu.GetSubMenu(0);
+  WalkMenu(target, popup);
+  POINT point{};
+  GetCursorPos(&point);
+  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, target);
+  return true;
 }

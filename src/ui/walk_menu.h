@@ -7,3 +7,7 @@ class CMenu;
 class CWnd;
 
 void WalkMenu(CWnd* target, CMenu* menu);
+
+// Loads the menu resource, brings its first pop-up up to date for the target and shows
+// it at the cursor; the chosen command goes to the target. False when it cannot load.
+bool TrackMenuAtCursor(CWnd* target, unsigned menuId);

@@ -16,6 +16,7 @@
 #include "workspace/card_windows.h"
 #include "workspace/page_rules.h"
 #include "workspace/workspace_host.h"
+#include "workspace/oktmo_pick.h"
 
 CardWindows g_CardWindows;
 
@@ -536,18 +537,13 @@ void CDlg_EnterpriseCard::OnBtnOktmo() {
   preset.O = site.O;
   preset.M = site.M;
   preset.subj = static_cast<uint16_t>(site.S);
-  m_RefBook.m_nMode = REFBOOK_OKTMO;
-  m_RefBook.transferStruct = reinterpret_cast<DWORD_PTR>(&preset);
-  const INT_PTR result = m_RefBook.DoModal();
-  // The picker hands back a record of its own (the caller's to free) or none.
-  auto* handed = reinterpret_cast<_OKTMO_REC*>(m_RefBook.transferStruct);
-  std::unique_ptr<_OKTMO_REC> owned(handed != &preset ? handed : nullptr);
-  m_RefBook.transferStruct = 0;
-  if (result == -1) return;
-  if (!handed) {
+  std::optional<_OKTMO_REC> picked;
+  if (!PickOktmo(m_RefBook, preset, picked)) return;
+  if (!picked) {
     AfxMessageBox("Не найден!");
     return;
   }
+  const _OKTMO_REC* handed = &*picked;
   const _USER_REC* user = dlg_enterprise_card::CardUser();
   if (!ChangeMunicipality(g_CurEnterpriseFile, *handed, user ? user->id : 0, dlg_enterprise_card::Period())) return;
   g_bDataChanged = 1;

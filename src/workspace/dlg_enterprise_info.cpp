@@ -12,6 +12,7 @@
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
 #include "workspace/enterprise_info_rules.h"
+#include "workspace/oktmo_pick.h"
 #include "workspace/payer_windows.h"
 #include "workspace/workspace_host.h"
 
@@ -359,14 +360,9 @@ void CDlg_EnterpriseInfo::OnBtnOktmo() {
   _OKTMO_REC preset;
   preset.M = m_Org.M;
   preset.subj = static_cast<uint16_t>(_KOEF_DEFAULT.d_okato_reg);
-  m_RefBook.m_nMode = REFBOOK_OKTMO;
-  m_RefBook.transferStruct = reinterpret_cast<DWORD_PTR>(&preset);
-  const INT_PTR result = m_RefBook.DoModal();
-  auto* handed = reinterpret_cast<_OKTMO_REC*>(m_RefBook.transferStruct);
-  std::unique_ptr<_OKTMO_REC> owned(handed != &preset ? handed : nullptr);
-  m_RefBook.transferStruct = 0;
-  if (result == -1) return;
-  m_Org.M = handed ? handed->M : preset.M;
+  std::optional<_OKTMO_REC> picked;
+  if (!PickOktmo(m_RefBook, preset, picked)) return;
+  m_Org.M = picked ? picked->M : preset.M;
   SetDlgItemText(IDC_EI_OKTMO, m_Org.M);
   m_bChanged = true;
 }

@@ -20,6 +20,7 @@
 #include "workspace/period_lock.h"
 #include "workspace/period_param_edits.h"
 #include "workspace/workspace_host.h"
+#include "workspace/oktmo_pick.h"
 
 namespace dlg_period_errors {
 
@@ -246,13 +247,13 @@ void CDlg_PeriodErrors::OnSumChanged(UINT id) {
 }
 
 void CDlg_PeriodErrors::OnBtnAddAccrual() {
-  _OKTMO_REC municipality;
-  municipality.M = _KOEF_DEFAULT.d_oktmo;
-  municipality.subj = static_cast<uint16_t>(_KOEF_DEFAULT.d_okato_reg);
+  _OKTMO_REC preset;
+  preset.M = _KOEF_DEFAULT.d_oktmo;
+  preset.subj = static_cast<uint16_t>(_KOEF_DEFAULT.d_okato_reg);
   CRefBookHostDlg books(this);
-  books.m_nMode = REFBOOK_OKTMO;
-  books.transferStruct = reinterpret_cast<DWORD_PTR>(&municipality);
-  if (books.DoModal() == -1 || books.transferStruct == 0) return;
+  std::optional<_OKTMO_REC> picked;
+  if (!PickOktmo(books, preset, picked) || !picked) return;
+  const _OKTMO_REC& municipality = *picked;
   _ACCRUAL_REC row;
   row.M = municipality.O;
   row.subject = static_cast<int16_t>(municipality.subj);

@@ -20,6 +20,7 @@
 #include "workspace/outside_library.h"
 #include "workspace/settings_jobs.h"
 #include "workspace/workspace_host.h"
+#include "workspace/oktmo_pick.h"
 
 namespace dlg_settings {
 
@@ -374,14 +375,9 @@ void CSettingsDlg::OnBtnSubject() {
   preset.M = site.M;
   preset.O = site.O;
   preset.subj = static_cast<uint16_t>(site.S);
-  m_RefBook.m_nMode = REFBOOK_OKTMO;
-  m_RefBook.transferStruct = reinterpret_cast<DWORD_PTR>(&preset);
-  const INT_PTR result = m_RefBook.DoModal();
-  auto* handed = reinterpret_cast<_OKTMO_REC*>(m_RefBook.transferStruct);
-  std::unique_ptr<_OKTMO_REC> owned(handed != &preset ? handed : nullptr);
-  m_RefBook.transferStruct = 0;
-  if (result == -1) return;
-  const _OKTMO_REC& chosen = handed ? *handed : preset;
+  std::optional<_OKTMO_REC> picked;
+  if (!PickOktmo(m_RefBook, preset, picked)) return;
+  const _OKTMO_REC& chosen = picked ? *picked : preset;
   _KOEF_DEFAULT.d_oktmo = chosen.M;
   _KOEF_DEFAULT.d_okato_reg = static_cast<int16_t>(chosen.subj);
   SetDlgItemText(IDC_ST_OKTMO, chosen.M);

@@ -299,13 +299,7 @@ void CFuelGridDlg::OnDelete() {
 
 void CFuelGridDlg::OnOperations() {
   if (!Editable()) return;
-  CMenu menu;
-  if (!menu.LoadMenu(IDR_FUEL_MENU)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  TrackMenuAtCursor(this, IDR_FUEL_MENU);
 }
 
 void CFuelGridDlg::OnSave() {

@@ -661,13 +661,7 @@ void CSbrosDlg::OnDelete() {
 
 void CSbrosDlg::OnOperations() {
   if (!Editable()) return;
-  CMenu menu;
-  if (!menu.LoadMenu(IDR_SBROS_MENU)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  TrackMenuAtCursor(this, IDR_SBROS_MENU);
 }
 
 void CSbrosDlg::OnSave() {

@@ -640,13 +640,7 @@ void CStacDlg::OnBtnSave() {
 // ---- the operations menu ---------------------------------------------------------
 
 void CStacDlg::OnBtnOperations() {
-  CMenu menu;
-  if (!menu.LoadMenu(IDR_STAC_OPERATIONS)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  WalkMenu(this, popup);
-  CPoint cursor;
-  GetCursorPos(&cursor);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(this, IDR_STAC_OPERATIONS);
 }
 
 void CStacDlg::OnDeleteAll() {

@@ -1,5 +1,7 @@
 #include "refbooks/pages/facility_pickers.h"
 
+#include <memory>
+
 #include "ui/ref_book_host_dlg.h"
 
 namespace facility_pickers {
@@ -19,9 +21,11 @@ bool RunHost(CWnd* parent, int mode, DWORD_PTR& record) {
 bool PickMunicipality(CWnd* parent, _OKTMO_REC& rec) {
   DWORD_PTR record = reinterpret_cast<DWORD_PTR>(&rec);
   if (!facility_pickers::RunHost(parent, REFBOOK_OKTMO, record)) return false;
-  // The picker may hand back a record of its own in place of the one it was given.
+  // The picker may hand back a record of its own in place of the one it was given; that
+  // one is ours to free.
   const auto* chosen = reinterpret_cast<const _OKTMO_REC*>(record);
-  if (chosen && chosen != &rec) rec = *chosen;
+  const std::unique_ptr<const _OKTMO_REC> owned(chosen != &rec ? chosen : nullptr);
+  if (owned) rec = *owned;
   return true;
 }
 
