@@ -176,7 +176,19 @@ BEGIN_MESSAGE_MAP(CDlg_ReportPeriods, CChildPageDlg)
   ON_BN_CLICKED(IDC_RP_CONTROL, &CDlg_ReportPeriods::OnBtnControl)
 END_MESSAGE_MAP()
 
-CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {}
+namespace dlg_report_periods {
+CDlg_ReportPeriods* openPage = nullptr;
+}  // namespace dlg_report_periods
+
+CDlg_ReportPeriods* OpenReportPeriodsPage() { return dlg_report_periods::openPage; }
+
+CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {
+  dlg_report_periods::openPage = this;
+}
+
+CDlg_ReportPeriods::~CDlg_ReportPeriods() {
+  if (dlg_report_periods::openPage == this) dlg_report_periods::openPage = nullptr;
+}
 
 void CDlg_ReportPeriods::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_RP_LIST, m_List);

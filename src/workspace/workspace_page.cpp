@@ -6,6 +6,8 @@
 #include "platform/sys/ini_file.h"
 #include "platform/text/cstring.h"
 #include "workspace/dlg_report_periods.h"
+#include "workspace/othod_dlg.h"
+#include "workspace/othod_tko_dlg.h"
 
 bool g_bMobilePage = false, g_bStormPage = false, g_b2TpPage = false, g_bTkoPage = false;
 
@@ -20,14 +22,18 @@ const WorkspacePageEntry kPages[] = {
     {IDD_PAGE_WASTE, "3. Отходы", nullptr, true, true, true},
     {IDD_PAGE_STORM, "2.1 Ливневка", &g_bStormPage, true, true, true},
     {IDD_PAGE_WASTE_2TP, "2-ТП отходы", &g_b2TpPage, true, false, true},
-    {IDD_PAGE_TKO, "3.1 ТКО (в разработке)", &g_bTkoPage, true, false, true},
+    {IDD_PAGE_TKO, "3.1 ТКО (в разработке)", &g_bTkoPage, true, true, true},
 };
 
 const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_WASTE,
-                           IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM};
+                           IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM, IDD_PAGE_TKO};
 
 std::map<UINT, WorkspacePageMaker>& Makers() {
-  static std::map<UINT, WorkspacePageMaker> makers = {{IDD_PAGE_PERIODS, MakeReportPeriodsPage}};
+  static std::map<UINT, WorkspacePageMaker> makers = {
+      {IDD_PAGE_PERIODS, MakeReportPeriodsPage},
+      {IDD_PAGE_WASTE, MakeWastePage},
+      {IDD_PAGE_TKO, MakeTkoPage},
+  };
   return makers;
 }
 
