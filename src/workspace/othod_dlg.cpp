@@ -338,6 +338,13 @@ void COthodDlg::SetUpGrid() {
 // ---- Refresh, lock and layout ----
 
 void COthodDlg::UpdatePage() {
+  // A refresh is no change by the user: the flag ends as it was.
+  const uint8_t changed = g_bDataChanged;
+  UpdatePageContents();
+  g_bDataChanged = changed;
+}
+
+void COthodDlg::UpdatePageContents() {
   m_Grid.SetRowCount(0);
   m_pPeriod = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
   if (!m_pPeriod) return;
@@ -357,10 +364,7 @@ void COthodDlg::UpdatePage() {
   OnPermit1();
   ShowPermitCaptions(m_pPeriod->Y);
   m_Grid.SetRowCount(static_cast<int>(block.rows.size()));
-  // A refresh is no change by the user: the flag stays as it was.
-  const uint8_t changed = g_bDataChanged;
   RefreshRows(-1);
-  g_bDataChanged = changed;
   if (!m_pPeriod->OT.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
 }
 

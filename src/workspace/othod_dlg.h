@@ -142,6 +142,7 @@ class COthodDlg : public CChildPageDlg {
   int FocusedRow() const;
   bool CanChange() const;
   void SetUpGrid();
+  void UpdatePageContents();
   void ShowPermitCaptions(int16_t year);
   void ShowControls(const int* ids, int count, bool show);
   void EnableControls(const int* ids, int count, bool enable);

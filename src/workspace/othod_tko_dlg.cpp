@@ -135,6 +135,13 @@ BOOL COthodTkoDlg::OnInitDialog() {
 }
 
 void COthodTkoDlg::UpdatePage() {
+  // A refresh is no change by the user: the flag ends as it was.
+  const uint8_t changed = g_bDataChanged;
+  UpdatePageContents();
+  g_bDataChanged = changed;
+}
+
+void COthodTkoDlg::UpdatePageContents() {
   m_Grid.SetRowCount(0);
   m_pPeriod = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
   if (!m_pPeriod) return;
@@ -146,10 +153,7 @@ void COthodTkoDlg::UpdatePage() {
   m_Permit.SetCheck(block.R ? 1 : 0);
   UpdatePermitPanel();
   m_Grid.SetRowCount(static_cast<int>(block.rows.size()));
-  // A refresh is no change by the user: the flag stays as it was.
-  const uint8_t changed = g_bDataChanged;
   RefreshRows(-1);
-  g_bDataChanged = changed;
   if (!block.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
 }
 

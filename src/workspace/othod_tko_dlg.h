@@ -55,6 +55,7 @@ class COthodTkoDlg : public CChildPageDlg {
   DECLARE_MESSAGE_MAP()
 
  private:
+  void UpdatePageContents();
   bool m_bLocked = false;
 };
 
