@@ -122,7 +122,7 @@ BOOL COthodTkoDlg::OnInitDialog() {
   } columns[] = {{"#", 26}, {"Наименование отхода", 170}, {"Код ФККО", 100}, {"Кл", 26}};
   for (const auto& c : columns) m_Grid.AddColumn("", c.width, 0);
   m_Grid.GetHeader()->SetSectionHeight(32);
-  for (int c = 1; c < 4; ++c) m_Grid.GetColumn(c)->SetReadOnly(TRUE);
+  for (int c = 0; c < 4; ++c) m_Grid.GetColumn(c)->SetReadOnly(TRUE);
   m_Grid.GetColumn(2)->SetEditStyle(GRID_EDIT_ELLIPSIS);
   m_Grid.GetHeader()->SynchronizeSections();
   GridSectionList& sections = m_Grid.GetHeader()->GetSections();

@@ -417,7 +417,7 @@ std::vector<std::string> TabTitles(CVorunDlg& main) {
 TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove200) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(TabTitles(main),
-              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные"}));
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "3. Отходы"}));
     EXPECT_EQ(Pages().count(IDD_PAGE_MOBILE), 0u);
     const int fits = pages[IDD_PAGE_STATIONARY].fits;
     main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 200));
@@ -429,7 +429,8 @@ TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove2
   WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nmobile=1\n");
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(TabTitles(main),
-              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные"}));
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные",
+                                        "3. Отходы"}));
   });
   g_bMobilePage = false;
 }

@@ -26,12 +26,14 @@ TEST(MainWindowStartUp, FreshTreeLoadsTheBooksBehindTheWaitWindowAndWaitsCollaps
   ASSERT_TRUE(CopyTree((FixturePath("") + "../../data/base/sprav").c_str(), _sprav_patch));
   WinTestDriver driver;
   MessageRecorder boxes;
-  // The pages that have makers are built at start-up, one tab each, behind the placeholder.
+  // The pages that have makers and are switched on are built at start-up, one tab each,
+  // behind the placeholder.
   std::vector<UINT> pages;
   int count = 0;
   const WorkspacePageEntry* table = WorkspacePageTable(&count);
   for (int i = 0; i < count; ++i)
-    if (FindWorkspacePageMaker(table[i].templateId)) pages.push_back(table[i].templateId);
+    if (FindWorkspacePageMaker(table[i].templateId) && (!table[i].enabled || *table[i].enabled))
+      pages.push_back(table[i].templateId);
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(p_MainDlg, &main);
     EXPECT_EQ(g_VersionText, "5.02.36");
