@@ -21,6 +21,7 @@
 #include "workspace/new_period.h"
 #include "workspace/period_cells.h"
 #include "workspace/period_lock.h"
+#include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_report_periods {
@@ -497,9 +498,9 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
       break;
     }
   }
-  // The carry-over of waste remainders belongs to the waste page, which is not built:
-  // before 2016 the box is offered and has nothing to run yet.
-  (void)carry;
+  // The waste remainders of the copied rows carry over into the new period.
+  if (carry && year < 2016)
+    if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);
   Recalculate();
 }
 

@@ -323,6 +323,33 @@ TEST_F(WastePageTest, CarryOverTakesTheLastCalculationBefore2016) {
   }
 }
 
+TEST_F(WastePageTest, ANewPeriodBefore2016CarriesTheRemaindersOfItsSource) {
+  WasteRow row = Row("73310001724", 1.0);
+  row.H3Y = 2.0;
+  Period(kPeriod2014Q2).OT.rows = {row};
+  host.user.id = 7;
+  host.user.rol = ROLE_PNVOS;
+  OnFrame([&](CWnd&, CDlg_ReportPeriods& periods) {
+    D::ClickListItem(&periods, IDC_RP_LIST, kPeriod2014Q2, 1);
+    D::Choose(&periods, IDC_RP_YEAR, 2014 - 2000);
+    D::Choose(&periods, IDC_RP_QUARTER, 2);
+    boxes.AnswerTo("Создать новый отчетный период? \n\nГод: 2014\nКвартал: 3\n"
+                   "\n\n=========================\nБудут использованы данные отчета:\n\nГод: 2014\nКвартал: 2\n№ 0\n\n",
+                   IDYES);
+    D::Click(&periods, IDC_RP_ADD);
+  });
+  const EnterpriseData& site = g_CurEnterpriseFile.OBJ;
+  const int made = site.find_OTP(2014, 3, 0);
+  ASSERT_GE(made, 0);
+  ASSERT_EQ(site.OTP_v[static_cast<size_t>(made)].OT.rows.size(), 1u);
+  // The remainders as the source's rows were last computed.
+  const WasteRow& source = site.OTP_v[static_cast<size_t>(site.find_OTP(2014, 2, 0))].OT.rows[0];
+  const double rest = source.prev_net + source.mass_bury + source.mass_store;
+  EXPECT_GT(rest, 0.0);
+  EXPECT_EQ(site.OTP_v[static_cast<size_t>(made)].OT.rows[0].RP, rest);
+  EXPECT_EQ(site.OTP_v[static_cast<size_t>(made)].OT.rows[0].H3Y, 0.0);
+}
+
 TEST_F(WastePageTest, RestoreSavedKeepsTheFlag) {
   OnPage(kPeriod2021Q2, [&](COthodDlg& page, CDlg_ReportPeriods&) {
     Block(page).rows.push_back(Row("73310001724", 1.0));

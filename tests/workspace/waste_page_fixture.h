@@ -15,7 +15,7 @@
 // The main window's part: a save that writes the data file.
 class WastePagesHost : public WorkspaceHost {
  public:
-  _USER_REC* CurrentUser() const override { return nullptr; }
+  _USER_REC* CurrentUser() const override { return user.id ? const_cast<_USER_REC*>(&user) : nullptr; }
   CWnd* HostWindow() override { return nullptr; }
   void UpdatePages() override {}
   void SetPagesLock() override {}
@@ -31,6 +31,7 @@ class WastePagesHost : public WorkspaceHost {
   bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   int saves = 0;
+  _USER_REC user;  // nobody while its id is 0
 };
 
 // The periods of the example site, by index.
