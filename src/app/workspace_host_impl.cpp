@@ -8,8 +8,8 @@
 namespace workspace_host_impl {
 
 // Forwards to p_MainDlg while the main window exists. The payer requests, the registry
-// window, the waste carry-over and the calculation import belong to windows that are
-// not built yet: they do nothing and the re-import finds no record.
+// window and the calculation import belong to windows that are not built yet: they do
+// nothing and the re-import finds no record.
 class MainWindowHost : public WorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return p_MainDlg ? p_MainDlg->p_USER : nullptr; }
@@ -30,7 +30,19 @@ class MainWindowHost : public WorkspaceHost {
                     IDD_PAGE_TKO})
       if (WorkspacePage* page = p_MainDlg->FindPage(id)) page->ForgetPeriod();
   }
-  void RecalcSectionPages(unsigned) override {}
+  void RecalcSectionPages(unsigned pages) override {
+    if (!p_MainDlg) return;
+    // The municipal solid waste page goes with the waste page.
+    const struct {
+      unsigned flag;
+      UINT page;
+    } sections[] = {{kRecalcStationary, IDD_PAGE_STATIONARY}, {kRecalcDischarge, IDD_PAGE_DISCHARGE},
+                    {kRecalcWaste, IDD_PAGE_WASTE},           {kRecalcWaste, IDD_PAGE_TKO},
+                    {kRecalcWaste2, IDD_PAGE_WASTE_2TP}};
+    for (const auto& s : sections)
+      if (pages & s.flag)
+        if (WorkspacePage* page = p_MainDlg->FindPage(s.page)) page->RecalcRows();
+  }
   void ShowCategoryFace(COLORREF face, COLORREF end, bool gradient) override {
     if (p_MainDlg) p_MainDlg->m_EnterpriseCaption.SetBackground(face, end, gradient);
   }

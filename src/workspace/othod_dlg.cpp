@@ -207,6 +207,7 @@ class WastePage : public WorkspacePage {
   void FitPage(const CRect& area) override { dialog_.MovePage(area.left, area.top, area.right, area.bottom); }
   void EndGridEditing() override { dialog_.EndGridEditing(); }
   void ForgetPeriod() override { dialog_.ForgetPeriod(); }
+  void RecalcRows() override { dialog_.RefreshRows(-1); }
 
  private:
   COthodDlg dialog_;

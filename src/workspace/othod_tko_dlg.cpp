@@ -63,6 +63,7 @@ class TkoPage : public WorkspacePage {
   void LockPage(int lock) override { dialog_.SetPageLock(lock != 0); }
   void FitPage(const CRect& area) override { dialog_.MovePage(area.left, area.top, area.right, area.bottom); }
   void ForgetPeriod() override { dialog_.ForgetPeriod(); }
+  void RecalcRows() override { dialog_.RefreshRows(-1); }
 
  private:
   COthodTkoDlg dialog_;

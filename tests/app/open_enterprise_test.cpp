@@ -17,6 +17,7 @@
 #include "platform/win/dialog_template.h"
 #include "ui/child_page_dlg.h"
 #include "ui/dlg_number.h"
+#include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
 
 namespace {
@@ -52,8 +53,9 @@ class TestPage : public CChildPageDlg, public WorkspacePage {
   void EndGridEditing() override { ++editsEnded; }
   void FitPage(const CRect&) override { ++fits; }
   void ForgetPeriod() override { ++forgotten; }
+  void RecalcRows() override { ++recalcs; }
   UINT templateId;
-  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0, fits = 0;
+  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0, fits = 0, recalcs = 0;
   bool edit = false, lockBoxes = false;
 };
 
@@ -398,6 +400,17 @@ TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileMoved) {
   });
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0].rfind("Не удалось переместить файл промплощадки:", 0), 0u);
+}
+
+TEST_F(OpenEnterprise, ThePeriodsPageRecalculatesTheSectionPagesItNames) {
+  RunMainWindow(driver, [&](CVorunDlg&) {
+    ASSERT_TRUE(g_WorkspaceHost);
+    g_WorkspaceHost->RecalcSectionPages(kRecalcStationary);
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].recalcs, 1);
+    g_WorkspaceHost->RecalcSectionPages(kRecalcWaste | kRecalcDischarge);
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].recalcs, 1);
+    EXPECT_EQ(pages[IDD_PAGE_GENERAL].recalcs, 0);
+  });
 }
 
 std::vector<std::string> TabTitles(CVorunDlg& main) {

@@ -109,6 +109,25 @@ TEST_F(WastePageTest, RefreshFollowsTheYearRewritesTheListAndKeepsTheFlag) {
   });
 }
 
+TEST_F(WastePageTest, ThePageProtocolReachesTheWastePage) {
+  Period(kPeriod2021Q2).OT.rows = {Row("73310001724", 1.0)};
+  OnFrame([&](CWnd& frame, CDlg_ReportPeriods&) {
+    std::unique_ptr<WorkspacePage> page = MakeWastePage(&frame);
+    ASSERT_TRUE(page->PageWindow());
+    g_CurPeriodIndex = kPeriod2021Q2;
+    page->RefreshPage();
+    EXPECT_EQ(g_bDataChanged, 0);
+    page->RecalcRows();
+    EXPECT_EQ(g_bDataChanged, 1);
+    page->LockPage(1);
+    EXPECT_FALSE(page->PageWindow()->GetDlgItem(IDC_OT_ADD)->IsWindowVisible());
+    page->ForgetPeriod();
+    g_bDataChanged = 0;
+    page->RecalcRows();
+    EXPECT_EQ(g_bDataChanged, 0);
+  });
+}
+
 TEST_F(WastePageTest, AnIndexOutsideTheListsAnswersNothing) {
   Period(kPeriod2021Q2).OT.rows = {Row("73310001724", 1.0)};
   OnPage(kPeriod2021Q2, [&](COthodDlg& page, CDlg_ReportPeriods& periods) {
