@@ -16,9 +16,8 @@
 
 namespace workspace_host_impl {
 
-// Forwards to p_MainDlg while the main window exists. The registry window, the waste
-// carry-over and the calculation import belong to windows that are not built yet: they
-// do nothing and the re-import finds no record.
+// Forwards to p_MainDlg while the main window exists. The registry window and the
+// calculation import belong to windows that are not built yet: they do nothing.
 class MainWindowHost : public WorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return p_MainDlg ? p_MainDlg->p_USER : nullptr; }
@@ -46,13 +45,15 @@ class MainWindowHost : public WorkspaceHost {
   }
   void RecalcSectionPages(unsigned pages) override {
     if (!p_MainDlg) return;
+    // The municipal solid waste page goes with the waste page.
     const struct {
-      unsigned bit;
+      unsigned flag;
       UINT page;
     } sections[] = {{kRecalcStationary, IDD_PAGE_STATIONARY}, {kRecalcDischarge, IDD_PAGE_DISCHARGE},
-                    {kRecalcWaste, IDD_PAGE_WASTE}};
+                    {kRecalcWaste, IDD_PAGE_WASTE},           {kRecalcWaste, IDD_PAGE_TKO},
+                    {kRecalcWaste2, IDD_PAGE_WASTE_2TP}};
     for (const auto& s : sections)
-      if (pages & s.bit)
+      if (pages & s.flag)
         if (WorkspacePage* page = p_MainDlg->FindPage(s.page)) page->RecalcRows();
   }
   void ShowCategoryFace(COLORREF face, COLORREF end, bool gradient) override {

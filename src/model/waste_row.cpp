@@ -36,6 +36,14 @@ WasteRow::WasteRow() {
   _CLR_DECL = window;
 }
 
+void WasteRow::clear() {
+  const double accumulated = mass_accum_over, rest1 = lim1_rest, rest2 = lim2;
+  *this = WasteRow();
+  mass_accum_over = accumulated;
+  lim1_rest = rest1;
+  lim2 = rest2;
+}
+
 double WasteRow::amount(bool manual) const {
   if (manual && H_P != 0) return S_P;
   return pay_over + pay_lim2 + pay_lim1;

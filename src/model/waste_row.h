@@ -67,7 +67,10 @@ struct WasteRow {
            _CLR_DECL = 0;
 
   WasteRow();
-  void clear() { *this = WasteRow(); }
+  // The one reset of a row for every module: everything empty, zero or its default
+  // colour, except the accumulation and the limit remainders of the last calculation
+  // (mass_accum_over, lim1_rest, lim2), which the next calculation sets.
+  void clear();
   // The row's amount: the one entered by hand when asked for and H_P is set, else the
   // three computed payments.
   double amount(bool manual) const;

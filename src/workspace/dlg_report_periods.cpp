@@ -25,6 +25,7 @@
 #include "workspace/new_period.h"
 #include "workspace/period_cells.h"
 #include "workspace/period_lock.h"
+#include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_report_periods {
@@ -240,7 +241,19 @@ BEGIN_MESSAGE_MAP(CDlg_ReportPeriods, CChildPageDlg)
   ON_BN_CLICKED(IDC_RP_PRINT_WASTE, &CDlg_ReportPeriods::OnBtnPrintWaste)
 END_MESSAGE_MAP()
 
-CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {}
+namespace dlg_report_periods {
+CDlg_ReportPeriods* openPage = nullptr;
+}  // namespace dlg_report_periods
+
+CDlg_ReportPeriods* OpenReportPeriodsPage() { return dlg_report_periods::openPage; }
+
+CDlg_ReportPeriods::CDlg_ReportPeriods(CWnd* parent) : CChildPageDlg(IDD_PAGE_PERIODS, parent) {
+  dlg_report_periods::openPage = this;
+}
+
+CDlg_ReportPeriods::~CDlg_ReportPeriods() {
+  if (dlg_report_periods::openPage == this) dlg_report_periods::openPage = nullptr;
+}
 
 void CDlg_ReportPeriods::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_RP_LIST, m_List);
@@ -549,9 +562,9 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
       break;
     }
   }
-  // The carry-over of waste remainders belongs to the waste page, which is not built:
-  // before 2016 the box is offered and has nothing to run yet.
-  (void)carry;
+  // The waste remainders of the copied rows carry over into the new period.
+  if (carry && year < 2016)
+    if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);
   Recalculate();
 }
 

@@ -38,6 +38,7 @@ enum : int {
 class CDlg_ReportPeriods : public CChildPageDlg {
  public:
   explicit CDlg_ReportPeriods(CWnd* parent);
+  ~CDlg_ReportPeriods() override;
 
   CSelListCtrl m_List;
   CStatic m_Caption, m_Locker, m_Order, m_ErrorCount;
@@ -134,6 +135,10 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   // A selection is being decided (the save question may be open).
   bool m_bSelecting = false;
 };
+
+// The periods page made last and still alive, null while there is none: the declaration
+// pages write their totals into the current period's line of its list.
+CDlg_ReportPeriods* OpenReportPeriodsPage();
 
 // The page as the main window holds it.
 std::unique_ptr<WorkspacePage> MakeReportPeriodsPage(CWnd* parent);

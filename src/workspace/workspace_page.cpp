@@ -10,6 +10,8 @@
 #include "workspace/fuel_grid_dlg.h"
 #include "workspace/sbros_dlg.h"
 #include "workspace/stac_dlg.h"
+#include "workspace/othod_dlg.h"
+#include "workspace/othod_tko_dlg.h"
 
 bool g_bMobilePage = false, g_bStormPage = false, g_b2TpPage = false, g_bTkoPage = false;
 
@@ -24,11 +26,11 @@ const WorkspacePageEntry kPages[] = {
     {IDD_PAGE_WASTE, "3. Отходы", nullptr, true, true, true},
     {IDD_PAGE_STORM, "2.1 Ливневка", &g_bStormPage, true, true, true},
     {IDD_PAGE_WASTE_2TP, "2-ТП отходы", &g_b2TpPage, true, false, true},
-    {IDD_PAGE_TKO, "3.1 ТКО (в разработке)", &g_bTkoPage, true, false, true},
+    {IDD_PAGE_TKO, "3.1 ТКО (в разработке)", &g_bTkoPage, true, true, true},
 };
 
 const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_WASTE,
-                           IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM};
+                           IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM, IDD_PAGE_TKO};
 
 std::map<UINT, WorkspacePageMaker>& Makers() {
   static std::map<UINT, WorkspacePageMaker> makers = {
@@ -37,6 +39,8 @@ std::map<UINT, WorkspacePageMaker>& Makers() {
       {IDD_PAGE_STATIONARY, MakeStationaryPage},
       {IDD_PAGE_MOBILE, MakeFuelGridPage},
       {IDD_PAGE_DISCHARGE, MakeSbrosPage},
+      {IDD_PAGE_WASTE, MakeWastePage},
+      {IDD_PAGE_TKO, MakeTkoPage},
   };
   return makers;
 }

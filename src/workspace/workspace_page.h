@@ -34,6 +34,9 @@ class WorkspacePage {
   // Drops whatever the page holds of the current period or the open site, before the
   // site is closed or the period list changes under it.
   virtual void ForgetPeriod() {}
+  // Recalculates every row of the page's section and shows the new totals, when the
+  // page has a current period; the periods page asks for it after its operations.
+  virtual void RecalcRows() {}
 };
 
 // Makes a page with its window created as a child of the parent, or null.

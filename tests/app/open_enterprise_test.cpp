@@ -58,8 +58,9 @@ class TestPage : public CChildPageDlg, public WorkspacePage {
   void EndGridEditing() override { ++editsEnded; }
   void FitPage(const CRect&) override { ++fits; }
   void ForgetPeriod() override { ++forgotten; }
+  void RecalcRows() override { ++recalcs; }
   UINT templateId;
-  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0, fits = 0;
+  int refreshes = 0, lock = -1, editsEnded = 0, forgotten = 0, fits = 0, recalcs = 0;
   bool edit = false, lockBoxes = false;
 };
 
@@ -413,6 +414,17 @@ TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileMoved) {
   EXPECT_EQ(boxes.texts[0].rfind("Не удалось переместить файл промплощадки:", 0), 0u);
 }
 
+TEST_F(OpenEnterprise, ThePeriodsPageRecalculatesTheSectionPagesItNames) {
+  RunMainWindow(driver, [&](CVorunDlg&) {
+    ASSERT_TRUE(g_WorkspaceHost);
+    g_WorkspaceHost->RecalcSectionPages(kRecalcStationary);
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].recalcs, 1);
+    g_WorkspaceHost->RecalcSectionPages(kRecalcWaste | kRecalcDischarge);
+    EXPECT_EQ(pages[IDD_PAGE_STATIONARY].recalcs, 1);
+    EXPECT_EQ(pages[IDD_PAGE_GENERAL].recalcs, 0);
+  });
+}
+
 std::vector<std::string> TabTitles(CVorunDlg& main) {
   std::vector<std::string> titles;
   for (int i = 0; i < main.m_Pages.GetItemCount(); ++i) {
@@ -430,7 +442,7 @@ std::vector<std::string> TabTitles(CVorunDlg& main) {
 TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove200) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(TabTitles(main),
-              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "2. Сбросы"}));
+              (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "2. Сбросы", "3. Отходы"}));
     EXPECT_EQ(Pages().count(IDD_PAGE_MOBILE), 0u);
     const int fits = pages[IDD_PAGE_STATIONARY].fits;
     main.SendMessage(WM_SIZE, 0, MAKELPARAM(600, 200));
@@ -443,7 +455,7 @@ TEST_F(OpenEnterprise, PagesAreBuiltInTabOrderBehindTheirSwitchesAndFittedAbove2
   RunMainWindow(driver, [&](CVorunDlg& main) {
     EXPECT_EQ(TabTitles(main),
               (std::vector<std::string>{"Отчеты", "Общие сведения", "1. Стационарные", "1.1 Передвижные",
-                                        "2. Сбросы"}));
+                                        "2. Сбросы", "3. Отходы"}));
   });
   g_bMobilePage = false;
 }

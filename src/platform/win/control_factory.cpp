@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTreeWidget>
+#include <type_traits>
 #include <vector>
 
 #include "platform/win/button.h"
@@ -35,6 +38,35 @@ void Notify(QWidget* widget, int code) {
   if (CWnd* wnd = WndOfWidget(widget)) wnd->NotifyParentCommand(code);
 }
 
+// A check box or radio button of BS_MULTILINE: its text broken into lines beside the
+// indicator and centred on it vertically, the whole control taking the click. The
+// "wordWrap" property tells the screens' text check to measure it wrapped.
+template <class Base>
+class WrappingButton : public Base {
+ public:
+  explicit WrappingButton(QWidget* parent) : Base(parent) { this->setProperty("wordWrap", true); }
+
+ protected:
+  static constexpr bool kCheck = std::is_same_v<Base, QCheckBox>;
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QStyle* style = this->style();
+    const int w = style->pixelMetric(kCheck ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
+    const int h = style->pixelMetric(kCheck ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight);
+    const int spacing =
+        style->pixelMetric(kCheck ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+    option.rect = QRect(0, (this->height() - h) / 2, w, h);
+    painter.drawPrimitive(kCheck ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, option);
+    const QRect text(w + spacing, 0, this->width() - w - spacing, this->height());
+    style->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                        this->palette(), this->isEnabled(), this->text(), QPalette::WindowText);
+  }
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 QWidget* CreateButton(DWORD style, QWidget* parent) {
   switch (style & BS_TYPEMASK) {
     case BS_GROUPBOX:
@@ -43,7 +75,7 @@ QWidget* CreateButton(DWORD style, QWidget* parent) {
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
     case BS_AUTO3STATE: {
-      auto* box = new QCheckBox(parent);
+      QCheckBox* box = (style & BS_MULTILINE) ? new WrappingButton<QCheckBox>(parent) : new QCheckBox(parent);
       DWORD kind = style & BS_TYPEMASK;
       box->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
       QObject::connect(box, &QCheckBox::clicked, [box, kind] {
@@ -58,7 +90,8 @@ QWidget* CreateButton(DWORD style, QWidget* parent) {
     }
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON: {
-      auto* radio = new QRadioButton(parent);
+      QRadioButton* radio =
+          (style & BS_MULTILINE) ? new WrappingButton<QRadioButton>(parent) : new QRadioButton(parent);
       radio->setAutoExclusive(false);
       QObject::connect(radio, &QRadioButton::clicked, [radio] {
         radio->setChecked(true);

@@ -48,7 +48,7 @@ class ListModel : public QAbstractTableModel {
     int stateImage = 0;  // 0: none, n: image n - 1 of the state images
   };
 
-  explicit ListModel(QWidget* view) : view_(view) {}
+  explicit ListModel(QWidget* view) : QAbstractTableModel(view), view_(view) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -54,6 +54,8 @@ TextFit FitOfButton(const QAbstractButton& button) {
     int indicator = style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
     int spacing = style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
     room.setWidth(room.width() - indicator - spacing);
+    if (button.property("wordWrap").toBool())
+      need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).size();
   } else {
     // A push button keeps its edges and a little air on either side of its caption.
     room -= QSize(6, 4);
