@@ -29,8 +29,6 @@ class WorkspacePage {
   virtual void FitPage(const CRect& /*area*/) {}
   // Ends the in-place editing of the page's grids, keeping what was typed.
   virtual void EndGridEditing() {}
-  // Recalculates every row of the page's section of the current period and shows them.
-  virtual void RecalcRows() {}
   // Drops whatever the page holds of the current period or the open site, before the
   // site is closed or the period list changes under it.
   virtual void ForgetPeriod() {}
