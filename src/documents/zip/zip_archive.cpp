@@ -278,8 +278,6 @@ void CleanZipEntryName(char* name) {
       }
     }
   }
-  // A name that is only a step up names nothing inside the folder.
-  if (strcmp(name, "..") == 0 || strncmp(name, "../", 3) == 0 || strncmp(name, "..\\", 3) == 0) name[0] = 0;
 }
 
 ZipHandle ZipOpenArchive(const char* path) {

@@ -24,7 +24,8 @@ using ZipHandle = ZipHandleData*;
 
 struct ZipEntryInfo {
   int index = 0;  // the entry's index; for the request -1 the number of entries
-  char name[260] = {};  // cleaned of drive, root and "..": never leaves its folder
+  char name[260] = {};  // cleaned of its drive, root and inner steps up; callers that
+                        // make a path of it take its last component only
   uint32_t attributes = 0;  // read-only 0x01, hidden 0x02, system 0x04, directory 0x10, archive 0x20
   int64_t access_time = 0, creation_time = 0, write_time = 0;  // file times, 100 ns since 1601 UTC
   int32_t compressed_size = 0, uncompressed_size = 0;
@@ -55,5 +56,6 @@ uint32_t ZipCloseArchive(ZipHandle handle);
 
 // The DOS time stamp of a local time: time in the low, date in the high 16 bits.
 uint32_t DosTimeStamp(int year, int month, int day, int hour, int minute, int second);
-// An entry name with its drive prefix, root and every step up ("..") taken away.
+// An entry name with its drive prefix and root taken away, and everything up to an inner
+// step up ("\\..\\", "/../" and their mixtures); a leading "..\\" stays.
 void CleanZipEntryName(char* name);
