@@ -159,7 +159,8 @@ TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {
     bool directory;
   } cases[] = {
       {"a/../../x.txt", "x.txt", false}, {"..\\run.sh", "run.sh", false}, {"/etc/x", "x", false},
-      {"C:\\x\\..\\y.doc", "y.doc", false}, {"dir/", nullptr, true}, {"", nullptr, false},
+      {"C:\\x\\..\\y.doc", "y.doc", false}, {"Акт сверки.docx", "Акт сверки.docx", false},
+      {"dir/", nullptr, true}, {"", nullptr, false},
       {"..", nullptr, false}, {"a\x01.txt", nullptr, false},
   };
   for (const auto& c : cases) StoreRawEntry(g, c.entry, c.directory);
@@ -172,7 +173,7 @@ TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {
       ASSERT_EQ(driver.shellOpened.size(), 1u) << cases[i].entry;
       EXPECT_EQ(std::string(driver.shellOpened[0]), folder.temp() + cases[i].opened);
       struct stat st {};
-      ASSERT_EQ(stat((folder.temp() + cases[i].opened).c_str(), &st), 0);
+      ASSERT_EQ(stat(NativePath((folder.temp() + cases[i].opened).c_str()).c_str(), &st), 0);
       EXPECT_EQ(st.st_mode & 0111, 0u);
     } else {
       EXPECT_TRUE(driver.shellOpened.empty());

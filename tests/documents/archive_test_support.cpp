@@ -6,7 +6,6 @@
 #include "common/global_state.h"
 #include "model/user_spr.h"
 #include "platform/sys/file_system.h"
-#include "platform/win/shell.h"
 
 namespace archive_test_support {
 
@@ -29,15 +28,12 @@ ArchiveFolder::ArchiveFolder(bool withFixtures) : savedArchive_(_archive_patch),
   _archive_patch = archive().c_str();
   g_UserTempFolder = temp().c_str();
   setenv("XDG_DATA_HOME", dir.file("share").c_str(), 1);
-  savedRoot_ = GetShellOpenRoot();
-  SetShellOpenRoot(dir.path().c_str());
 }
 
 ArchiveFolder::~ArchiveFolder() {
   _archive_patch = savedArchive_;
   g_UserTempFolder = savedTemp_;
   unsetenv("XDG_DATA_HOME");
-  SetShellOpenRoot(savedRoot_);
 }
 
 void SetArchiveUsers() {

@@ -18,7 +18,7 @@ class ArchiveFolder {
   TempDir dir;
 
  private:
-  CString savedArchive_, savedTemp_, savedRoot_;
+  CString savedArchive_, savedTemp_;
 };
 
 // The installation's users: 1 administrator, 3 and 5 ordinary users, 12 another.

@@ -117,7 +117,7 @@ bool ViewStoredFile(const CString& path) {
     ShowText("Ошибка распаковки файла из архива:\n%s", target);
     return false;
   }
-  ShellExecute(nullptr, "open", target, nullptr, nullptr, SW_SHOWNORMAL);
+  ShellOpenInside(g_UserTempFolder, target);
   return true;
 }
 
