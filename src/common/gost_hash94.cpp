@@ -40,12 +40,14 @@ void TransformA(uint32_t y[8]) {
   y[7] = r;
 }
 
-// ψ: the sixteen 16-bit words move one place down; the new top word is
-// η1 ^ η2 ^ η3 ^ η4 ^ η13 ^ η16.
-void Psi(uint16_t x[16]) {
-  const uint16_t top = x[0] ^ x[1] ^ x[2] ^ x[3] ^ x[12] ^ x[15];
-  memmove(x, x + 1, 15 * sizeof(uint16_t));
-  x[15] = top;
+// ψ^n: ψ moves the sixteen 16-bit words one place down and puts
+// η1 ^ η2 ^ η3 ^ η4 ^ η13 ^ η16 on top; n steps run along a longer sequence.
+void PsiTimes(uint16_t x[16], int n) {
+  uint16_t run[16 + 61];
+  memcpy(run, x, 16 * sizeof(uint16_t));
+  for (int k = 0; k < n; ++k)
+    run[k + 16] = run[k] ^ run[k + 1] ^ run[k + 2] ^ run[k + 3] ^ run[k + 12] ^ run[k + 15];
+  memcpy(x, run + n, 16 * sizeof(uint16_t));
 }
 
 void ToHalves(const uint32_t w[8], uint16_t x[16]) {
@@ -90,31 +92,39 @@ void GostHash94::Reset() {
 void GostHash94::Compress(uint32_t h[8], const uint32_t m[8]) const {
   using namespace gost_hash94;
   uint32_t u[8], v[8], w[8], key[8], s[8];
-  memcpy(u, h, sizeof u);
-  memcpy(v, m, sizeof v);
-  for (int i = 0; i < 8; i += 2) {
-    for (int j = 0; j < 8; ++j) w[j] = u[j] ^ v[j];
-    Permute(w, key);
-    s[i] = h[i];
-    s[i + 1] = h[i + 1];
-    Encrypt(*tables, key, s[i], s[i + 1]);
-    if (i == 6) break;
-    TransformA(u);
-    if (i == 2)
-      for (int j = 0; j < 8; ++j) u[j] ^= kC3[j];
-    TransformA(v);
-    TransformA(v);
+  if (tables == &ZeroGostSubstitution()) {
+    // With zero tables every cipher step only exchanges the words of its block.
+    for (int i = 0; i < 8; i += 2) {
+      s[i] = h[i + 1];
+      s[i + 1] = h[i];
+    }
+  } else {
+    memcpy(u, h, sizeof u);
+    memcpy(v, m, sizeof v);
+    for (int i = 0; i < 8; i += 2) {
+      for (int j = 0; j < 8; ++j) w[j] = u[j] ^ v[j];
+      Permute(w, key);
+      s[i] = h[i];
+      s[i + 1] = h[i + 1];
+      Encrypt(*tables, key, s[i], s[i + 1]);
+      if (i == 6) break;
+      TransformA(u);
+      if (i == 2)
+        for (int j = 0; j < 8; ++j) u[j] ^= kC3[j];
+      TransformA(v);
+      TransformA(v);
+    }
   }
   // H' = ψ^61(H ^ ψ(M ^ ψ^12(S)))
   uint16_t x[16], y[16];
   ToHalves(s, x);
-  for (int n = 0; n < 12; ++n) Psi(x);
+  PsiTimes(x, 12);
   ToHalves(m, y);
   for (int j = 0; j < 16; ++j) x[j] ^= y[j];
-  Psi(x);
+  PsiTimes(x, 1);
   ToHalves(h, y);
   for (int j = 0; j < 16; ++j) x[j] ^= y[j];
-  for (int n = 0; n < 61; ++n) Psi(x);
+  PsiTimes(x, 61);
   FromHalves(x, h);
 }
 

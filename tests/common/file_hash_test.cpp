@@ -83,6 +83,10 @@ TEST(FileHash, ArchiveValuesWithZeroTables) {
   EXPECT_EQ(ArchiveHash("abc", 1), "616218001a62026263007b00026200007962796263001a6263001a6218007962");
   EXPECT_EQ(ArchiveHash("message digest", 3), "0C0276020A7F692563251762084215587A001A2E06056D1A155F6F5F6558695A");
   EXPECT_EQ(ArchiveHash(std::string(32, 'a'), 1), "0000616000016161616100010000616161606160616100010000000100016160");
+  // The shortcut of the zero tables gives what the full cipher gives with zero tables.
+  const GostSubstitution zeros;
+  for (const std::string& m : {std::string("abc"), std::string(100, 'x')})
+    EXPECT_EQ(GostHex(m, zeros), ArchiveHash(m, 1)) << m;
 }
 
 TEST(FileHash, AnySplitIntoUpdatesGivesOneResult) {
