@@ -59,11 +59,13 @@ TEST_F(DocArchiveWindow, ListsFillAndEscapeDoesNothing) {
     EXPECT_EQ(d.m_Docs.GetItemText(0, 1), "") << "a document without a date";
     EXPECT_EQ(d.m_Docs.GetItemText(2, 1), "04.03.2021");
     EXPECT_EQ(d.m_Groups.GetItemText(0, 4), "3");
+    // A double click opens the document: the fixture holds no stored files.
+    WinTestDriver::ClickListItem(&d, IDC_ARCH_DOCS, 1, 2, true);
     WinTestDriver::PressKey(&d, VK_ESCAPE);
     WinTestDriver::Click(&d, IDOK);
   });
   EXPECT_EQ(result, IDOK) << "Escape left the window open";
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка количества файлов в архиве: 0"}));
 }
 
 TEST_F(DocArchiveWindow, OnlyAnAdministratorDeletesAGroup) {
