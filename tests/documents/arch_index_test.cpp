@@ -135,6 +135,9 @@ TEST(ArchIndex, IndexNamingAnotherOrganisationKeepsTheKey) {
   EXPECT_EQ(a._INN, "005260000001");
   EXPECT_TRUE(a._GROUP_v.empty()) << "the other organisation's groups stay out";
   EXPECT_EQ(std::string(a.GetFolder()), folder.archive() + "005260000001\\");
+  const std::vector<FindEntry> errors = FindFiles((folder.log() + "2501_0001_*.log").c_str());
+  ASSERT_EQ(errors.size(), 1u) << "an error file names the mismatch";
+  EXPECT_NE(ReadBytes(folder.log() + errors[0].name.str()).find("index names 007707083893"), std::string::npos);
 }
 
 TEST(ArchIndex, AddGroupNumbersFoldersAndIdentity) {

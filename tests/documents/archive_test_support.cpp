@@ -21,18 +21,22 @@ std::string LineWith(const std::string& tag, int values, std::initializer_list<s
 
 }  // namespace archive_test_support
 
-ArchiveFolder::ArchiveFolder(bool withFixtures) : savedArchive_(_archive_patch), savedTemp_(g_UserTempFolder) {
+ArchiveFolder::ArchiveFolder(bool withFixtures)
+    : savedArchive_(_archive_patch), savedTemp_(g_UserTempFolder), savedLog_(g_LogFolder) {
   if (withFixtures) CopyTree(FixturePath("documents/archive").c_str(), archive().c_str());
   CreateFolderTree(archive().c_str());
   CreateFolderTree(temp().c_str());
   _archive_patch = archive().c_str();
   g_UserTempFolder = temp().c_str();
+  CreateFolderTree(log().c_str());
+  g_LogFolder = log().c_str();
   setenv("XDG_DATA_HOME", dir.file("share").c_str(), 1);
 }
 
 ArchiveFolder::~ArchiveFolder() {
   _archive_patch = savedArchive_;
   g_UserTempFolder = savedTemp_;
+  g_LogFolder = savedLog_;
   unsetenv("XDG_DATA_HOME");
 }
 

@@ -8,17 +8,19 @@
 #include "test_support.h"
 
 // While it lives, the archive folder is a fresh folder of its own, optionally filled
-// with the fixture archives; the user's temporary folder and the trash lie beside it.
+// with the fixture archives; the user's temporary folder, the log folder and the trash
+// lie beside it.
 class ArchiveFolder {
  public:
   explicit ArchiveFolder(bool withFixtures = false);
   ~ArchiveFolder();
   std::string archive() const { return dir.file("archive/"); }
   std::string temp() const { return dir.file("DTEMP/5/"); }
+  std::string log() const { return dir.file("log/"); }
   TempDir dir;
 
  private:
-  CString savedArchive_, savedTemp_;
+  CString savedArchive_, savedTemp_, savedLog_;
 };
 
 // The installation's users: 1 administrator, 3 and 5 ordinary users, 12 another.
