@@ -1,11 +1,13 @@
 #include "app/vorun_app.h"
 
+#include "app/dlg_enterprise_search.h"
 #include "app/import_wait_window.h"
 #include "app/main_commands.h"
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
+#include "documents/archive/dlg_doc_archive.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -28,6 +30,11 @@ void RegisterRefBookWindows(const char* programFolder) {
     SetCommandWindow(id, [] { RunSpravDlg(p_MainDlg); });
 }
 
+void RegisterArchiveWindows() {
+  SetEnterpriseWindow(IDC_SEARCH_ARCHIVE,
+                      [](const CString& inn) { RunDocArchive(inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+}
+
 BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
   g_HostName = GetLocalHostName();
@@ -40,6 +47,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
   SetSettingsPageMaker(MakeSettingsPage);
+  RegisterArchiveWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   {

@@ -9,6 +9,8 @@
 // The reference-book window behind the main window's "P" and system command 203, its
 // pickers, the rights it reads from the logged-in user and its settings.
 void RegisterRefBookWindows(const char* programFolder);
+// The windows that open an organisation's document archive.
+void RegisterArchiveWindows();
 
 class CVorunApp : public CWinApp {
  public:

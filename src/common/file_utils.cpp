@@ -9,6 +9,7 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "common/hash_helper.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -158,4 +159,14 @@ void ListTaskFolders(std::vector<TaskListEntry>& out) {
   }
   std::sort(out.begin(), out.end(),
             [](const TaskListEntry& a, const TaskListEntry& b) { return a.start < b.start; });
+}
+
+CString FileHashText(const char* path) {
+  if (!path || !*path) return CString();
+  HashHelper helper;
+  helper.SetSourceKind(2);
+  helper.SetFormat(3);
+  helper.SetFileName(path);
+  helper.SetAlgorithm(HashHelper::kGost94);
+  return CString(helper.Compute().c_str());
 }

@@ -47,3 +47,7 @@ struct TaskListEntry {
 bool ReadTaskHeader(int32_t first, int second, TaskListEntry& entry);
 // The task folder's tasks, oldest start date first.
 void ListTaskFolders(std::vector<TaskListEntry>& out);
+
+// The archive's hash of the file's bytes as 64 upper-case hexadecimal digits; empty for
+// an empty path or a file that cannot be read.
+CString FileHashText(const char* path);

@@ -1,7 +1,10 @@
 #include "model/user_spr.h"
 
+#include <cstdlib>
+
 #include <pugixml.hpp>
 
+#include "common/text_utils.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -42,4 +45,41 @@ int USER_SPR::FindUserById(int32_t id) const {
   for (size_t i = 0; i < users.size(); ++i)
     if (users[i].id == id) return static_cast<int>(i);
   return -1;
+}
+
+namespace user_spr {
+
+void AppendListedUser(const CString& piece, std::vector<_USER_REC>& list) {
+  _USER_REC user;
+  user.id = static_cast<int32_t>(std::atol(piece));
+  const int found = g_Users.FindUserById(user.id);
+  if (found >= 0) user.name = g_Users.users[found].name;
+  list.push_back(user);
+}
+
+}  // namespace user_spr
+
+void TextToUserList(const CString& text, std::vector<_USER_REC>& list) {
+  list.clear();
+  CString piece;
+  for (const char* p = text; *p; ++p) {
+    if (*p != ';') {
+      piece += *p;
+      continue;
+    }
+    piece = TrimSpaces(piece);
+    if (!piece.IsEmpty()) user_spr::AppendListedUser(piece, list);
+    piece.Empty();
+  }
+  piece = TrimSpaces(piece);
+  if (list.empty() && !piece.IsEmpty()) user_spr::AppendListedUser(piece, list);
+}
+
+CString UserListToText(const std::vector<_USER_REC>& list) {
+  CString text, one;
+  for (const _USER_REC& user : list) {
+    one.Format("%ld;", static_cast<long>(user.id));
+    text += one;
+  }
+  return TrimSpaces(text);
 }

@@ -43,3 +43,10 @@ class USER_SPR {
 };
 
 extern USER_SPR g_Users;
+
+// The users named by a text of user numbers, each followed by ";" ("3;12;"): one record
+// per non-empty piece (blanks trimmed), number read as decimal, name from g_Users when
+// known; a last piece without ";" counts only when no record was made before.
+void TextToUserList(const CString& text, std::vector<_USER_REC>& list);
+// "%ld;" of each user's number, in list order.
+CString UserListToText(const std::vector<_USER_REC>& list);

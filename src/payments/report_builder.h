@@ -42,6 +42,8 @@ class CReportBuilder {
   double u_processed = 0, u_new = 0, u_changed = 0;      // notices
   double nu_processed = 0, nu_new = 0, nu_changed = 0;   // unconfirmed notices
   double k7_counted = 0;                                 // kind-7 documents, never shown
+  int32_t counters[4] = {};  // the statement synchronisation's counts
+  CString count_text;        // summary line of the output: the statement's day for 19 and 20
 
   std::vector<CString> pay_lines;   // payment change lines, each ending in "\n"
   std::vector<CString> attr_lines;  // attribute change lines

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/dlg_enterprise_search.h"
+#include "app/vorun_app.h"
+#include "documents/archive/dlg_doc_archive.h"
 #include "app_test_support.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
@@ -186,12 +188,30 @@ TEST_F(SearchTest, TheWindowButtonsCheckAndPadTheInn) {
     D::Click(&search, IDC_SEARCH_CONTRACTS);
     D::Retype(&search, IDC_SEARCH_INN, "7707083893");
     D::Click(&search, IDC_SEARCH_CONTRACTS);
-    D::Click(&search, IDC_SEARCH_ARCHIVE);  // no window of its own yet: nothing opens
   });
   SetEnterpriseWindow(IDC_SEARCH_CONTRACTS, nullptr);
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"ИНН не верный!", "ИНН не корректный!"}));
   EXPECT_EQ(opened, (std::vector<std::string>{"000123456789", "007707083893"}));
   EXPECT_TRUE(g_CurEnterpriseFile.OBJ.INN.IsEmpty());
+}
+
+TEST_F(SearchTest, TheArchiveButtonOpensTheOrganisationsArchive) {
+  RegisterArchiveWindows();
+  CString key;
+  int32_t user = 0;
+  Run({}, [&](CDlg_EnterpriseSearch& search) {
+    driver.OnModal(IDD_DOC_ARCHIVE, [&](CDialog& shown) {
+      auto& archive = static_cast<CDlg_DocArchive&>(shown);
+      key = D::Text(&archive, IDC_ARCH_INN);
+      user = archive.p_USER ? archive.p_USER->id : 0;
+      archive.EndDialog(IDCANCEL);
+    });
+    D::Retype(&search, IDC_SEARCH_INN, "7707083893");
+    D::Click(&search, IDC_SEARCH_ARCHIVE);
+  });
+  SetEnterpriseWindow(IDC_SEARCH_ARCHIVE, nullptr);
+  EXPECT_EQ(key, "007707083893");
+  EXPECT_EQ(user, 11) << "the logged-in user";
 }
 
 }  // namespace

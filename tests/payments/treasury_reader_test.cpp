@@ -185,11 +185,13 @@ TEST(TreasuryReader, ArchivesOfTheWrongShapeAreRefused) {
   std::string bad = good;
   bad[30 + 5 + 10] ^= 0x55;
   WriteBytes(dir.file("crc.zip"), bad);
-  // The declared size of the central directory entry set to 2^31-1.
+  // The declared size of the entry set to 2^31-1, in its local header and in the
+  // central directory alike (a disagreement of the two is a corrupt archive).
   std::string huge = good;
   const size_t central = huge.find("PK\x01\x02");
   ASSERT_NE(central, std::string::npos);
   huge.replace(central + 24, 4, std::string("\xff\xff\xff\x7f", 4));
+  huge.replace(22, 4, std::string("\xff\xff\xff\x7f", 4));
   WriteBytes(dir.file("huge.zip"), huge);
 
   struct Case {

@@ -277,6 +277,12 @@ TEST(FileSystem, KeptFolderNamesFollowChanges) {
   ASSERT_EQ(unlink((data + "000000000003_0001.xml").c_str()), 0);
   EXPECT_EQ(NativePath((data + "000000000003_0001.XML").c_str()), data + "000000000003_0001.XML");
   EXPECT_TRUE(Names(data + "000000000003_????.xml").empty());
+
+  // A folder made by the program under a name with its closing separator.
+  AgeFolder(data);
+  EXPECT_EQ(Names(data + "*").size(), 2u);
+  ASSERT_TRUE(CreateFolder((data + "1_100\\").c_str()));
+  EXPECT_EQ(Names(data + "1_*"), std::vector<std::string>{"1_100"});
 }
 
 TEST(FileSystem, FoldersAndFiles) {

@@ -134,6 +134,22 @@ TEST(Shell, OpensOnlyFilesInsideTheBaseTree) {
   SetShellOpenRoot("");
 }
 
+TEST(Shell, OpensTheProgramsOwnCopiesOnlyInsideTheirFolder) {
+  WinTestDriver driver;
+  TempDir dir;
+  const std::string temp = dir.file("DTEMP/5/");
+  std::filesystem::create_directories(temp);
+  std::ofstream(temp + "copy.doc") << "x";
+  std::ofstream(dir.file("outside.doc")) << "x";
+  std::filesystem::create_symlink(dir.file("outside.doc"), temp + "link.doc");
+  EXPECT_GT(ShellOpenInside(temp.c_str(), (temp + "copy.doc").c_str()), 32);
+  EXPECT_EQ(ShellOpenInside(temp.c_str(), (temp + "../../outside.doc").c_str()), SE_ERR_ACCESSDENIED);
+  EXPECT_EQ(ShellOpenInside(temp.c_str(), (temp + "link.doc").c_str()), SE_ERR_ACCESSDENIED);
+  EXPECT_EQ(ShellOpenInside(temp.c_str(), (temp + "missing.doc").c_str()), SE_ERR_FNF);
+  EXPECT_EQ(ShellOpenInside("", (temp + "copy.doc").c_str()), SE_ERR_FNF);
+  EXPECT_EQ(driver.shellOpened, std::vector<CString>{CString((temp + "copy.doc").c_str())});
+}
+
 TEST(Shell, DroppedFilesReachWmDropFiles) {
   WinTestDriver driver;
   Owner owner;

@@ -1,20 +1,31 @@
 #include "documents/zip/zip_archive.h"
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 #include <unzip.h>
+#include <zlib.h>
 
 #include "platform/sys/file_system.h"
 
 namespace {
 
-enum : int { kReadKind = 1 };
+enum : int { kReadKind = 1, kWriteKind = 2 };
+constexpr size_t kPiece = 16384;
 
 struct ZipArchiveReader {
   unzFile file = nullptr;
+  std::string base;      // the current folder at opening, with its closing "/"
+  std::vector<char> buffer;  // of the extractions to files
   int entries = 0;
   int position = 0;      // the entry minizip stands on
   int open_entry = -1;   // the entry open for reading into memory
@@ -65,12 +76,186 @@ bool GoToEntry(ZipArchiveReader& r, int index) {
   return true;
 }
 
+// Seconds since 1970 of a file time.
+time_t FromFileTime(int64_t fileTime) { return static_cast<time_t>(fileTime / 10000000LL - 11644473600LL); }
+
+uint32_t ReadLe32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The "UT" block of a local extra field: modification, access and creation times, as
+// its flags name them, replace the DOS time.
+void ReadUnixTimes(const unsigned char* extra, int size, ZipEntryInfo& info) {
+  int at = 0;
+  while (size - at >= 5) {
+    const unsigned id = extra[at] | (extra[at + 1] << 8);
+    const int length = extra[at + 2];
+    at += 4;
+    if (id == 0x5455) {
+      const unsigned char flags = extra[at];
+      int p = at + 1;
+      int64_t* const times[] = {&info.write_time, &info.access_time, &info.creation_time};
+      for (int bit = 0; bit < 3; ++bit) {
+        if (!(flags & (1 << bit))) continue;
+        if (p + 4 > size) return;
+        *times[bit] = ToFileTime(static_cast<int32_t>(ReadLe32(extra + p)));
+        p += 4;
+      }
+      return;
+    }
+    at += length;
+  }
+}
+
+// One entry written, with the values of its central directory header.
+struct ZipWrittenEntry {
+  std::string name;
+  uint16_t method = 0, dos_time = 0, dos_date = 0;
+  uint32_t crc = 0, compressed = 0, size = 0, attributes = 0, offset = 0, modified = 0;
+};
+
+struct ZipArchiveWriter {
+  FILE* file = nullptr;
+  uint32_t written = 0;
+  bool finished = false;
+  std::vector<ZipWrittenEntry> entries;
+  z_stream deflater{};
+  bool deflater_ready = false;
+  std::vector<unsigned char> buffer, packed;
+};
+
+void Put16(std::string& out, unsigned v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+bool WriteAll(ZipArchiveWriter& w, const void* data, size_t size) {
+  if (size && fwrite(data, 1, size, w.file) != size) return false;
+  w.written += static_cast<uint32_t>(size);
+  return true;
+}
+
+bool IsStoredKind(const std::string& name) {
+  static const char* const kinds[] = {".Z", ".zip", ".zoo", ".arc", ".lzh", ".arj", ".gz", ".tgz"};
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  for (const char* kind : kinds)
+    if (strcasecmp(name.c_str() + dot, kind) == 0) return true;
+  return false;
+}
+
+std::string LocalHeader(const ZipWrittenEntry& e, uint16_t flags, uint32_t atime, uint32_t ctime) {
+  std::string h;
+  Put32(h, 0x04034b50);
+  Put16(h, 20);
+  Put16(h, flags);
+  Put16(h, e.method);
+  Put16(h, e.dos_time);
+  Put16(h, e.dos_date);
+  Put32(h, e.crc);
+  Put32(h, e.compressed);
+  Put32(h, e.size);
+  Put16(h, static_cast<unsigned>(e.name.size()));
+  Put16(h, 17);
+  h += e.name;
+  h += "UT";
+  Put16(h, 13);
+  h += static_cast<char>(0x07);
+  Put32(h, e.modified);
+  Put32(h, atime);
+  Put32(h, ctime);
+  return h;
+}
+
+std::string CentralHeader(const ZipWrittenEntry& e) {
+  std::string h;
+  Put32(h, 0x02014b50);
+  Put16(h, 0x0B17);
+  Put16(h, 20);
+  Put16(h, 0);
+  Put16(h, e.method);
+  Put16(h, e.dos_time);
+  Put16(h, e.dos_date);
+  Put32(h, e.crc);
+  Put32(h, e.compressed);
+  Put32(h, e.size);
+  Put16(h, static_cast<unsigned>(e.name.size()));
+  Put16(h, 9);
+  Put16(h, 0);  // comment
+  Put16(h, 0);  // disk
+  Put16(h, 0);  // internal attributes
+  Put32(h, e.attributes);
+  Put32(h, e.offset);
+  h += e.name;
+  h += "UT";
+  Put16(h, 5);
+  h += static_cast<char>(0x07);
+  Put32(h, e.modified);
+  return h;
+}
+
+// Copies or deflates the source into the archive, keeping its CRC and sizes.
+uint32_t WriteEntryData(ZipArchiveWriter& w, FILE* source, ZipWrittenEntry& e) {
+  w.buffer.resize(kPiece);
+  uLong crc = crc32(0, nullptr, 0);
+  uint32_t read = 0, packedSize = 0;
+  if (e.method == 8) {
+    if (!w.deflater_ready) {
+      if (deflateInit2(&w.deflater, 8, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return kZipErrWrite;
+      w.deflater_ready = true;
+    } else if (deflateReset(&w.deflater) != Z_OK) {
+      return kZipErrWrite;
+    }
+    w.packed.resize(kPiece);
+  }
+  for (bool end = false; !end;) {
+    const size_t n = fread(w.buffer.data(), 1, kPiece, source);
+    if (ferror(source)) return kZipErrWrite;
+    end = n < kPiece;
+    crc = crc32(crc, w.buffer.data(), static_cast<uInt>(n));
+    read += static_cast<uint32_t>(n);
+    if (e.method == 0) {
+      if (!WriteAll(w, w.buffer.data(), n)) return kZipErrWrite;
+      packedSize += static_cast<uint32_t>(n);
+      continue;
+    }
+    w.deflater.next_in = w.buffer.data();
+    w.deflater.avail_in = static_cast<uInt>(n);
+    int status = Z_OK;
+    do {
+      w.deflater.next_out = w.packed.data();
+      w.deflater.avail_out = static_cast<uInt>(kPiece);
+      status = deflate(&w.deflater, end ? Z_FINISH : Z_NO_FLUSH);
+      if (status == Z_STREAM_ERROR) return kZipErrWrite;
+      const size_t out = kPiece - w.deflater.avail_out;
+      if (!WriteAll(w, w.packed.data(), out)) return kZipErrWrite;
+      packedSize += static_cast<uint32_t>(out);
+    } while (w.deflater.avail_out == 0 || (end && status != Z_STREAM_END));
+  }
+  e.crc = static_cast<uint32_t>(crc);
+  e.size = read;
+  e.compressed = packedSize;
+  return kZipOk;
+}
+
 }  // namespace
 
 struct ZipHandleData {
   int kind = kReadKind;
   ZipArchiveReader reader;
+  std::unique_ptr<ZipArchiveWriter> writer;
 };
+
+uint32_t DosTimeStamp(int year, int month, int day, int hour, int minute, int second) {
+  const uint32_t time = hour * 2048 + minute * 32 + second / 2;
+  const uint32_t date = (year - 1980) * 512 + month * 32 + day;
+  return (date << 16) | time;
+}
 
 void CleanZipEntryName(char* name) {
   static const char* const kUps[] = {"\\..\\", "\\../", "/../", "/..\\"};
@@ -93,8 +278,6 @@ void CleanZipEntryName(char* name) {
       }
     }
   }
-  // A name that is only a step up names nothing inside the folder.
-  if (strcmp(name, "..") == 0 || strncmp(name, "../", 3) == 0 || strncmp(name, "..\\", 3) == 0) name[0] = 0;
 }
 
 ZipHandle ZipOpenArchive(const char* path) {
@@ -109,11 +292,31 @@ ZipHandle ZipOpenArchive(const char* path) {
   }
   auto handle = std::make_unique<ZipHandleData>();
   handle->reader.file = file;
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd)) {
+    handle->reader.base = cwd;
+    if (handle->reader.base.back() != '/') handle->reader.base += '/';
+  }
   handle->reader.entries = static_cast<int>(global.number_entry);
   return handle.release();
 }
 
 bool ZipIsReadHandle(ZipHandle handle) { return handle && handle->kind == kReadKind; }
+
+namespace {
+
+// The local header must agree with the directory entry; its extra field gives the times.
+uint32_t ReadLocalTimes(ZipArchiveReader& r, ZipEntryInfo& info) {
+  if (unzOpenCurrentFile(r.file) != UNZ_OK) return kZipErrCorrupt;
+  unsigned char extra[512];
+  const int size = unzGetLocalExtrafield(r.file, extra, sizeof extra);
+  unzCloseCurrentFile(r.file);
+  if (size < 0) return kZipErrRead;
+  ReadUnixTimes(extra, size, info);
+  return kZipOk;
+}
+
+}  // namespace
 
 uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
   if (info) {
@@ -149,6 +352,7 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
   out.compressed_size = static_cast<int32_t>(static_cast<uint32_t>(fi.compressed_size));
   out.uncompressed_size = static_cast<int32_t>(static_cast<uint32_t>(fi.uncompressed_size));
   if (fi.uncompressed_size > 0xFFFFFFFFULL) out.uncompressed_size = -1;
+  if (const uint32_t local = ReadLocalTimes(r, out)) return local;
   r.info = out;
   r.info_index = index;
   *info = out;
@@ -182,8 +386,174 @@ uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t 
 
 uint32_t ZipCloseArchive(ZipHandle handle) {
   if (!handle) return kZipErrArgs;
+  if (handle->kind == kWriteKind) {
+    ZipArchiveWriter& w = *handle->writer;
+    uint32_t result = kZipOk;
+    if (!w.finished) {
+      const uint32_t start = w.written;
+      for (const ZipWrittenEntry& e : w.entries) {
+        const std::string h = CentralHeader(e);
+        if (!WriteAll(w, h.data(), h.size())) {
+          result = kZipErrWrite;
+          break;
+        }
+      }
+      if (result == kZipOk) {
+        std::string end;
+        Put32(end, 0x06054b50);
+        Put16(end, 0);
+        Put16(end, 0);
+        Put16(end, static_cast<unsigned>(w.entries.size()));
+        Put16(end, static_cast<unsigned>(w.entries.size()));
+        Put32(end, w.written - start);
+        Put32(end, start);
+        Put16(end, 0);
+        if (!WriteAll(w, end.data(), end.size())) result = kZipErrWrite;
+      }
+      w.finished = true;
+    }
+    if (fclose(w.file) != 0 && result == kZipOk) result = kZipErrWrite;
+    if (w.deflater_ready) deflateEnd(&w.deflater);
+    delete handle;
+    return result;
+  }
   CloseOpenEntry(handle->reader);
   const int closed = unzClose(handle->reader.file);
   delete handle;
   return closed == UNZ_OK ? kZipOk : kZipErrRead;
+}
+
+namespace {
+
+// The folder part of a target is made below the base folder unless it is absolute.
+std::string ResolveTarget(const ZipArchiveReader& r, const char* target) {
+  std::string path = NativePath(target);
+  const bool absolute = !path.empty() && (path[0] == '/' || (path.size() > 1 && path[1] == ':'));
+  return absolute ? path : r.base + path;
+}
+
+// Creates the file for writing, replacing a plain file, never writing through a link.
+int CreateTargetFile(const std::string& path, uint32_t attributes) {
+  const mode_t mode = (attributes & 0x01) ? 0444 : 0644;
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+void SetFileTimes(const std::string& path, const ZipEntryInfo& info) {
+  timeval times[2] = {};
+  times[0].tv_sec = FromFileTime(info.access_time);
+  times[1].tv_sec = FromFileTime(info.write_time);
+  utimes(path.c_str(), times);
+}
+
+}  // namespace
+
+uint32_t ZipExtractToFile(ZipHandle handle, int index, const char* target) {
+  if (!handle || !target || !*target) return kZipErrArgs;
+  if (handle->kind != kReadKind) return kZipErrKind;
+  ZipArchiveReader& r = handle->reader;
+  CloseOpenEntry(r);
+  if (index < 0 || index >= r.entries) return kZipErrArgs;
+  ZipEntryInfo info;
+  if (const uint32_t got = ZipGetEntryInfo(handle, index, &info)) return got;
+  const std::string path = ResolveTarget(r, target);
+  if (info.attributes & 0x10) return CreateFolderTree(path.c_str()) ? kZipOk : kZipErrOpen;
+  const size_t cut = path.find_last_of('/');
+  if (cut != std::string::npos && cut > 0) CreateFolderTree(path.substr(0, cut).c_str());
+  if (!GoToEntry(r, index)) return kZipErrRead;
+  if (unzOpenCurrentFile(r.file) != UNZ_OK) return kZipErrCorrupt;
+  const int fd = CreateTargetFile(path, info.attributes);
+  if (fd < 0) {
+    unzCloseCurrentFile(r.file);
+    return kZipErrOpen;
+  }
+  r.buffer.resize(kPiece);
+  uint32_t result = kZipOk;
+  for (;;) {
+    const int n = unzReadCurrentFile(r.file, r.buffer.data(), static_cast<unsigned>(kPiece));
+    if (n < 0 || (n == 0 && !unzeof(r.file))) {
+      result = kZipErrInflate;
+      break;
+    }
+    if (n > 0 && write(fd, r.buffer.data(), n) != n) {
+      result = kZipErrWrite;
+      break;
+    }
+    if (unzeof(r.file)) break;
+  }
+  // Closing the entry read to its end checks its CRC: a damaged file does not pass.
+  const int closed = unzCloseCurrentFile(r.file);
+  if (result == kZipOk && closed != UNZ_OK) result = kZipErrInflate;
+  if (close(fd) != 0 && result == kZipOk) result = kZipErrWrite;
+  if (result == kZipOk) SetFileTimes(path, info);
+  return result;
+}
+
+ZipHandle ZipCreateArchive(const char* path) {
+  if (!path) return nullptr;
+  const int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
+  auto handle = std::make_unique<ZipHandleData>();
+  handle->kind = kWriteKind;
+  handle->writer = std::make_unique<ZipArchiveWriter>();
+  handle->writer->file = file;
+  return handle.release();
+}
+
+uint32_t ZipAddFile(ZipHandle handle, const char* name, const char* source) {
+  if (!handle || !name || !*name || !source) return kZipErrArgs;
+  if (handle->kind != kWriteKind) return kZipErrKind;
+  ZipArchiveWriter& w = *handle->writer;
+  if (w.finished) return kZipErrArgs;
+  ZipWrittenEntry e;
+  e.name = name;
+  for (char& c : e.name)
+    if (c == '\\') c = '/';
+  e.method = IsStoredKind(e.name) ? 0 : 8;
+  FILE* src = fopen(NativePath(source).c_str(), "rb");
+  if (!src) return kZipErrOpen;
+  struct stat st {};
+  std::tm local{};
+  // Sizes are 32-bit: a source of 2 GiB or more is refused before anything is written.
+  if (fstat(fileno(src), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= 0x80000000LL ||
+      !localtime_r(&st.st_mtime, &local)) {
+    fclose(src);
+    return kZipErrOpen;
+  }
+  const bool readOnly = !(st.st_mode & S_IWUSR);
+  const char* base = strrchr(source, '/');
+  const char* back = strrchr(source, '\\');
+  if (!base || (back && back > base)) base = back;
+  const bool hidden = (base ? base[1] : source[0]) == '.';
+  e.attributes = 0x80000000u | 0x1000000u | (readOnly ? 0 : 0x800000u) | 0x20u | (readOnly ? 0x01u : 0) |
+                 (hidden ? 0x02u : 0);
+  e.modified = static_cast<uint32_t>(st.st_mtime);
+  const uint32_t stamp = DosTimeStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                      local.tm_min, local.tm_sec);
+  e.dos_time = static_cast<uint16_t>(stamp & 0xFFFF);
+  e.dos_date = static_cast<uint16_t>(stamp >> 16);
+  e.size = static_cast<uint32_t>(st.st_size);
+  e.compressed = e.method == 0 ? e.size : 0;
+  e.offset = w.written;
+  const uint32_t atime = static_cast<uint32_t>(st.st_atime), ctime = static_cast<uint32_t>(st.st_mtime);
+  const std::string first = LocalHeader(e, 0x0008, atime, ctime);
+  if (!WriteAll(w, first.data(), first.size())) {
+    fclose(src);
+    return kZipErrWrite;
+  }
+  const uint32_t data = WriteEntryData(w, src, e);
+  fclose(src);
+  if (data != kZipOk) return data;
+  // The header again, now with the CRC and both sizes; writing goes on at the end.
+  const std::string final = LocalHeader(e, 0, atime, ctime);
+  const uint32_t end = w.written;
+  if (fseek(w.file, static_cast<long>(e.offset), SEEK_SET) != 0 || fwrite(final.data(), 1, final.size(), w.file) != final.size() ||
+      fseek(w.file, static_cast<long>(end), SEEK_SET) != 0)
+    return kZipErrWrite;
+  w.entries.push_back(e);
+  return kZipOk;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The ZIP archive layer, reading half: open an archive, ask for its entries and unpack
-// an entry into memory. Every operation returns a result code (0 success) and accepts
-// a null handle (0x10000), so a failed open may be passed on untested: it then shows
-// an entry count of 0.
+// The ZIP archive layer: open an archive, ask for its entries and unpack an entry into
+// memory or a file; create an archive and add files to it (stored or deflated, with
+// their Unix times in a "UT" block). Every operation returns a result code (0 success)
+// and accepts a null handle (0x10000), so a failed open may be passed on untested: it
+// then shows an entry count of 0. A handle of the other kind gives 0x80000.
 
 #include <cstdint>
 
@@ -23,7 +24,8 @@ using ZipHandle = ZipHandleData*;
 
 struct ZipEntryInfo {
   int index = 0;  // the entry's index; for the request -1 the number of entries
-  char name[260] = {};  // cleaned of drive, root and "..": never leaves its folder
+  char name[260] = {};  // cleaned of its drive, root and inner steps up; callers that
+                        // make a path of it take its last component only
   uint32_t attributes = 0;  // read-only 0x01, hidden 0x02, system 0x04, directory 0x10, archive 0x20
   int64_t access_time = 0, creation_time = 0, write_time = 0;  // file times, 100 ns since 1601 UTC
   int32_t compressed_size = 0, uncompressed_size = 0;
@@ -36,9 +38,24 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info);
 // Unpacks the entry into the buffer: 0 at its end (its CRC checked), kZipMoreData when
 // the buffer filled first (the next call with the same index goes on).
 uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t size);
+// Unpacks the entry into the target file (a relative path below the folder that was
+// current when the archive was opened), creating its folders; a directory entry
+// creates the folder. The file gets no execute bit; a link is never written through.
+uint32_t ZipExtractToFile(ZipHandle handle, int index, const char* target);
 bool ZipIsReadHandle(ZipHandle handle);
-// Releases the handle, which is invalid afterwards.
+
+// A writing handle, or null when the file cannot be created.
+ZipHandle ZipCreateArchive(const char* path);
+// Adds the source file as one entry under the name ("\\" written "/"): stored for
+// already compressed kinds, deflated otherwise. A source of 2 GiB or more is refused
+// with 0x200 before anything is written.
+uint32_t ZipAddFile(ZipHandle handle, const char* name, const char* source);
+
+// Releases the handle, which is invalid afterwards; a writer first writes its directory.
 uint32_t ZipCloseArchive(ZipHandle handle);
 
-// An entry name with its drive prefix, root and every step up ("..") taken away.
+// The DOS time stamp of a local time: time in the low, date in the high 16 bits.
+uint32_t DosTimeStamp(int year, int month, int day, int hour, int minute, int second);
+// An entry name with its drive prefix and root taken away, and everything up to an inner
+// step up ("\\..\\", "/../" and their mixtures); a leading "..\\" stays.
 void CleanZipEntryName(char* name);

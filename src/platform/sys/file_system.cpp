@@ -419,7 +419,9 @@ bool WriteNewFile(const char* path, std::string_view data) {
 }
 
 bool CreateFolder(const char* path) {
-  const std::string native = NativePath(path);
+  std::string native = NativePath(path);
+  // A closing separator would hide the new name from the kept listing of its folder.
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
   if (mkdir(native.c_str(), 0777) == 0) {
     NoteListedName(native, true);
     return true;

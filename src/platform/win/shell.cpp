@@ -1,10 +1,13 @@
 #include "platform/win/shell.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QUrl>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/sys/file_system.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/ui_hooks.h"
 
@@ -74,4 +77,22 @@ intptr_t ShellExecute(HWND, const char* verb, const char* file, const char*, con
     return 42;
   }
   return QDesktopServices::openUrl(url) ? 42 : SE_ERR_NOASSOC;
+}
+
+intptr_t ShellOpenInside(const char* folder, const char* file) {
+  if (!folder || !*folder || !file || !*file) return SE_ERR_FNF;
+  std::error_code error;
+  const std::filesystem::path native = std::filesystem::canonical(NativePath(file), error);
+  if (error || !std::filesystem::is_regular_file(native, error)) return SE_ERR_FNF;
+  const std::filesystem::path root = std::filesystem::canonical(NativePath(folder), error);
+  if (error) return SE_ERR_ACCESSDENIED;
+  const auto mismatch = std::mismatch(root.begin(), root.end(), native.begin(), native.end());
+  if (mismatch.first != root.end()) return SE_ERR_ACCESSDENIED;
+  if (UiHooks* hooks = GetUiHooks()) {
+    hooks->OnShellOpen(file);
+    return 42;
+  }
+  // The native path is the disk's spelling, UTF-8.
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(native.string().c_str()))) ? 42
+                                                                                                  : SE_ERR_NOASSOC;
 }

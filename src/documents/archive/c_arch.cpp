@@ -1,0 +1,346 @@
+#include "documents/archive/c_arch.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/action_log.h"
+#include "common/codes.h"
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace c_arch {
+
+constexpr char kArchIndex[] = "index_arh.xml";
+constexpr char kGroupIndex[] = "index_group.xml";
+// Error file code of an archive index that names another organisation.
+constexpr uint32_t kKeyMismatchError = 2501;
+
+CString PadKey(const CString& key) {
+  CString padded = key;
+  while (padded.GetLength() < 12) padded = "0" + padded;
+  return padded;
+}
+
+std::string RealPath(const char* path) {
+  std::string native = NativePath(path);
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  char resolved[PATH_MAX];
+  if (!realpath(native.c_str(), resolved)) return std::string();
+  return resolved;
+}
+
+// A validity date counts when its year is after 1980.
+bool IsSetDate(CTime t) { return t.GetTime() > 0 && t.GetYear() > 1980; }
+
+}  // namespace c_arch
+
+bool IsBareFileName(const char* name) {
+  if (!name || !*name) return false;
+  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  for (const char* p = name; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':') return false;
+  }
+  return true;
+}
+
+bool IsInsideFolder(const char* path, const char* folder) {
+  const std::string real = c_arch::RealPath(path);
+  const std::string base = c_arch::RealPath(folder);
+  if (real.empty() || base.empty()) return false;
+  return real.size() > base.size() && real.compare(0, base.size(), base) == 0 && real[base.size()] == '/';
+}
+
+// ---- C_ARCH_DOC ----
+
+void C_ARCH_DOC::Clear() {
+  const CString source = _D_SRC_PATH;
+  *this = C_ARCH_DOC();
+  _D_SRC_PATH = source;
+}
+
+bool C_ARCH_DOC::ReadXml(const pugi::xml_node& node) {
+  Clear();
+  if (!node) return false;
+  XmlAttrInt("I", &_D_ID, node);
+  XmlAttrStr("N", &_D_NAME, node);
+  XmlAttrStr("ND", &_D_NOTE, node);
+  XmlAttrDateStrict("CT", &_D_ADDED, node);
+  XmlAttrDateStrict("DT", &_D_DATE, node);
+  XmlAttrStr("F", &_D_FILE, node);
+  XmlAttrStr("SF", &_D_SRC_NAME, node);
+  XmlAttrStr("GHASH", &_D_HASH, node);
+  XmlAttrInt("S1", &_D_ST1, node);
+  XmlAttrInt("S2", &_D_ST2, node);
+  return true;
+}
+
+void C_ARCH_DOC::WriteXml(pugi::xml_node parent) const {
+  if (!parent) return;
+  pugi::xml_node node = parent.append_child("GDOC");
+  XmlAddAttr(node, "I", _D_ID);
+  XmlAddAttr(node, "N", _D_NAME);
+  if (!_D_NOTE.IsEmpty()) XmlAddAttr(node, "ND", _D_NOTE);
+  if (_D_ADDED.GetTime() != 0) XmlAddDate(node, "CT", _D_ADDED);
+  if (_D_DATE.GetTime() != 0) XmlAddDate(node, "DT", _D_DATE);
+  XmlAddAttr(node, "F", _D_FILE);
+  XmlAddAttr(node, "SF", _D_SRC_NAME);
+  XmlAddAttr(node, "GHASH", _D_HASH);
+  if (_D_ST1 != 0) XmlAddAttr(node, "S1", _D_ST1);
+  if (_D_ST2 != 0) XmlAddAttr(node, "S2", _D_ST2);
+}
+
+// ---- C_ARCH_GROUP ----
+
+void C_ARCH_GROUP::Clear() { *this = C_ARCH_GROUP(); }
+
+bool C_ARCH_GROUP::ReadXml(const pugi::xml_node& node) {
+  Clear();
+  if (!node) return false;
+  XmlAttrInt("I", &_G_ID, node);
+  XmlAttrDateStrict("CT", &_G_CREATED, node);
+  XmlAttrInt("GID", &_G_TYPE, node);
+  _G_YEAR = XmlAttrInt16("GY", node);
+  XmlAttrStr("NG", &_G_NAME, node);
+  XmlAttrStr("NOTEG", &_G_NOTE, node);
+  _G_HS = XmlAttrInt16("HS", node);
+  XmlAttrDateStrict("DS", &_G_DATE_FROM, node);
+  XmlAttrDateStrict("DE", &_G_DATE_TO, node);
+  XmlAttrStr("NOM", &_G_NOM, node);
+  XmlAttrStr("GUID", &_G_GUID, node);
+  XmlAttrStr("PU", &_G_USERS, node);
+  for (pugi::xml_node child = node.child("GDOC"); child; child = child.next_sibling("GDOC")) {
+    C_ARCH_DOC doc;
+    if (doc.ReadXml(child)) _G_DOC_v.push_back(doc);
+  }
+  return true;
+}
+
+bool C_ARCH_GROUP::EnsureGuid() {
+  if (_G_GUID.IsEmpty()) _G_GUID = _ret_GUID(false);
+  return !_G_GUID.IsEmpty();
+}
+
+void C_ARCH_GROUP::WriteXml(pugi::xml_node parent) {
+  pugi::xml_node node = parent.append_child("GROUP");
+  XmlAddAttr(node, "I", _G_ID);
+  XmlAddDate(node, "CT", _G_CREATED);
+  XmlAddAttr(node, "GID", _G_TYPE);
+  if (_G_YEAR != 0) XmlAddAttr(node, "GY", _G_YEAR);
+  XmlAddAttr(node, "NG", _G_NAME);
+  XmlAddAttr(node, "NOTEG", _G_NOTE);
+  const bool from = c_arch::IsSetDate(_G_DATE_FROM), to = c_arch::IsSetDate(_G_DATE_TO);
+  if (from || to) XmlAddAttr(node, "HS", _G_HS);
+  if (from) XmlAddDate(node, "DS", _G_DATE_FROM);
+  if (to) XmlAddDate(node, "DE", _G_DATE_TO);
+  XmlAddAttr(node, "NOM", _G_NOM);
+  EnsureGuid();
+  XmlAddAttr(node, "GUID", _G_GUID);
+  XmlAddAttr(node, "PU", _G_USERS);
+  for (const C_ARCH_DOC& doc : _G_DOC_v) doc.WriteXml(node);
+}
+
+bool C_ARCH_GROUP::_load(const CString& path) {
+  Clear();
+  if (path.IsEmpty()) return false;
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return false;
+  const pugi::xml_node root = doc.child("GROUP");
+  if (!root) return false;
+  ReadXml(root);
+  if (!FileExists(path)) return false;
+  const std::string text = path.GetString();
+  const size_t cut = text.find_last_of("\\/");
+  _G_FOLDER = CString(cut == std::string::npos ? "" : text.substr(0, cut).c_str()) + "\\";
+  return true;
+}
+
+bool C_ARCH_GROUP::_save() {
+  if (_G_FOLDER.IsEmpty()) return false;
+  CreateFolder(_G_FOLDER);
+  std::sort(_G_DOC_v.begin(), _G_DOC_v.end(),
+            [](const C_ARCH_DOC& a, const C_ARCH_DOC& b) { return a._D_ADDED < b._D_ADDED; });
+  pugi::xml_document doc;
+  WriteXml(doc);
+  if (!SaveXmlFile(doc, _G_FOLDER + c_arch::kGroupIndex, "", XmlLineEnd::CrLf)) {
+    AfxMessageBox("Ошибка сохранения данных группы документов!");
+    return false;
+  }
+  _G_CHANGED = false;
+  return true;
+}
+
+CString C_ARCH_GROUP::DocPath(const C_ARCH_DOC& doc) const {
+  if (_G_FOLDER.IsEmpty() || !IsBareFileName(doc._D_FILE)) return CString();
+  return _G_FOLDER + doc._D_FILE;
+}
+
+// ---- C_ARCH ----
+
+CString C_ARCH::GetFolder() {
+  if (_INN.IsEmpty()) return CString();  // no organisation: all zeros would name one
+  _INN = c_arch::PadKey(_INN);
+  if (_INN.GetLength() > 12 || !IsSafePathKey(_INN)) return CString();
+  CString folder;
+  folder.Format("%s%s\\", _archive_patch.GetString(), _INN.GetString());
+  return folder;
+}
+
+CString C_ARCH::GetIndexPath() {
+  const CString folder = GetFolder();
+  return folder.IsEmpty() ? CString() : folder + c_arch::kArchIndex;
+}
+
+bool C_ARCH::_load(const CString& key, int32_t user) {
+  _INN = key;
+  _USER_ID = user;
+  const CString path = GetIndexPath();
+  if (path.GetLength() < 12) return false;
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return false;
+  // The caller's key names the folders: an index that names another organisation
+  // does not move the archive elsewhere.
+  const CString callerKey = _INN;
+  _INN.Empty();
+  _NAME.Empty();
+  _ADDR.Empty();
+  _GROUP_v.clear();
+  _CHANGED = false;
+  const pugi::xml_node root = doc.child("ARCHD");
+  if (!root) {
+    _INN = callerKey;
+    return false;
+  }
+  ReadXml(root);
+  if (_INN != callerKey) {
+    CString text;
+    text.Format("%s: index names %s, key kept", path.GetString(), _INN.GetString());
+    WriteErrorLog(c_arch::kKeyMismatchError, 1, text);
+    _INN = callerKey;
+  }
+  _loadGroups();
+  return true;
+}
+
+void C_ARCH::_loadGroups() {
+  _GROUP_v.clear();
+  const CString folder = GetFolder();
+  if (folder.IsEmpty()) return;
+  std::vector<CString> paths;
+  WalkDirectory(folder, c_arch::kGroupIndex, paths, true);
+  for (const CString& path : paths) {
+    if (!IsInsideFolder(path, folder)) continue;
+    C_ARCH_GROUP group;
+    if (!group._load(path)) continue;
+    group._G_INN = _INN;
+    group._G_USER_ID = _USER_ID;
+    _GROUP_v.push_back(group);
+  }
+}
+
+bool C_ARCH::ReadXml(const pugi::xml_node& node) {
+  if (!node) return false;
+  XmlAttrStr("INN", &_INN, node);
+  XmlAttrStr("N", &_NAME, node);
+  XmlAttrStr("A", &_ADDR, node);
+  _INN = c_arch::PadKey(_INN);
+  return true;
+}
+
+bool C_ARCH::WriteXml(pugi::xml_node parent) const {
+  if (!parent) return false;
+  pugi::xml_node node = parent.append_child("ARCHD");
+  XmlAddAttr(node, "INN", c_arch::PadKey(_INN));
+  if (!_NAME.IsEmpty()) XmlAddAttr(node, "N", _NAME);
+  if (!_ADDR.IsEmpty()) XmlAddAttr(node, "A", _ADDR);
+  return true;
+}
+
+bool C_ARCH::_save() {
+  const CString folder = GetFolder();
+  const CString path = GetIndexPath();
+  if (folder.IsEmpty() || path.IsEmpty()) return false;
+  CreateFolder(_archive_patch);
+  CreateFolder(folder);
+  pugi::xml_document doc;
+  WriteXml(doc);
+  if (!SaveXmlFile(doc, path, "", XmlLineEnd::CrLf)) return false;
+  _CHANGED = false;
+  return true;
+}
+
+int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
+  const int n = static_cast<int>(_GROUP_v.size());
+  const CString folder = GetFolder();
+  if (folder.IsEmpty()) return -1;
+  CreateFolder(_archive_patch);
+  if (g._G_INN.IsEmpty()) {
+    g._G_INN = _INN;
+  } else if (g._G_INN != _INN) {
+    AfxMessageBox("ИНН документов группы различно!");
+    return -1;
+  }
+  g._G_USER_ID = _USER_ID;
+  if (!g._G_GUID.IsEmpty()) {
+    for (const C_ARCH_GROUP& other : _GROUP_v) {
+      if (other._G_GUID.CompareNoCase(g._G_GUID) == 0) {
+        AfxMessageBox("Такая группа существует! Описать процедуру синхронизации!");
+        return -1;
+      }
+    }
+  }
+  const CTime now = CTime::GetCurrentTime();
+  int32_t highest = 0;
+  for (const C_ARCH_GROUP& other : _GROUP_v) highest = std::max(highest, other._G_ID);
+  g._G_ID = highest + 1;
+  g._G_FOLDER.Format("%s%ld_%ld\\", folder.GetString(), static_cast<long>(g._G_ID), static_cast<long>(now.GetTime()));
+  g._G_CREATED = now;
+  CreateFolder(folder);
+  if (DirectoryExists(g._G_FOLDER) || !CreateFolder(g._G_FOLDER)) {
+    CString text;
+    text.Format("Ошибка создания папки документов группы:\n%s", g._G_FOLDER.GetString());
+    AfxMessageBox(text);
+    return -1;
+  }
+  // The stored copy takes the GUID its index will hold, so the group keeps one identity.
+  g.EnsureGuid();
+  _GROUP_v.push_back(g);
+  g._save();
+  if (!_save()) {
+    CString text;
+    text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", g._G_INN.GetString());
+    AfxMessageBox(text);
+    return -1;
+  }
+  return n;
+}
+
+bool C_ARCH::del_GROUP(int index) {
+  if (index < 0 || index >= static_cast<int>(_GROUP_v.size())) return false;
+  const CString groupFolder = _GROUP_v[index]._G_FOLDER;
+  const CString folder = GetFolder();
+  // Only a group folder that really lies inside the organisation folder is deleted.
+  const bool inside = !folder.IsEmpty() && IsInsideFolder(groupFolder, folder);
+  if (!inside || !DeleteFolderTree(groupFolder) || DirectoryExists(groupFolder)) {
+    CString text;
+    text.Format("Ошибка удаления папки документов группы:\n%s", groupFolder.GetString());
+    AfxMessageBox(text);
+    return false;
+  }
+  _GROUP_v.erase(_GROUP_v.begin() + index);
+  return true;
+}
+
+int C_ARCH::find_GROUP(int32_t type, int16_t year) const {
+  for (size_t i = 0; i < _GROUP_v.size(); ++i)
+    if (_GROUP_v[i]._G_TYPE == type && _GROUP_v[i]._G_YEAR == year) return static_cast<int>(i);
+  return -1;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The document archive of one organisation: a folder under the archive folder named
+// by the organisation key, its index index_arh.xml (root ARCHD) and the document
+// groups, each a folder of its own with index_group.xml (root GROUP, one GDOC per
+// document) and the stored documents, ZIP archives of one entry each. The group list
+// is never stored: it is the group folders found below the organisation folder.
+
+#include <cstdint>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "payments/payment_record.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+// Group types of the treasury files.
+enum : int32_t { ARCH_TYPE_STATEMENTS = 1000, ARCH_TYPE_SETTLEMENT_DOCS = 1001, ARCH_TYPE_NOTICES = 1002 };
+
+class C_ARCH_DOC {
+ public:
+  int32_t _D_ID = 0;          // I
+  CString _D_NAME;            // N
+  CString _D_NOTE;            // ND
+  CTime _D_ADDED;             // CT
+  CTime _D_DATE;              // DT, the treasury file's date
+  CString _D_FILE;            // F, the stored file in the group folder
+  CString _D_SRC_NAME;        // SF, also the entry name inside the stored archive
+  CString _D_HASH;            // GHASH
+  int32_t _D_ST1 = 0;         // S1, set by the statement check
+  int32_t _D_ST2 = 0;         // S2
+  CString _D_SRC_PATH;        // the source handed to add_DOC
+  std::vector<PaymentRecord> _D_ERR_PAY_v;  // unmatched payments of a statement, memory only
+
+  // Every field but the source path.
+  void Clear();
+  bool ReadXml(const pugi::xml_node& node);
+  void WriteXml(pugi::xml_node parent) const;
+};
+
+class C_ARCH_GROUP {
+ public:
+  int32_t _G_ID = 0;       // I
+  CTime _G_CREATED;        // CT
+  int32_t _G_TYPE = 0;     // GID
+  int16_t _G_YEAR = 0;     // GY
+  CString _G_NAME;         // NG
+  CString _G_NOTE;         // NOTEG
+  int16_t _G_HS = 0;       // HS, written with the validity period only
+  CTime _G_DATE_FROM;      // DS
+  CTime _G_DATE_TO;        // DE
+  CString _G_NOM;          // NOM
+  CString _G_GUID;         // GUID, 32 lower-case hexadecimal digits
+  CString _G_USERS;        // PU, the access list: "3;12;"
+  std::vector<C_ARCH_DOC> _G_DOC_v;
+  bool _G_CHANGED = false;
+  CString _G_INN;
+  CString _G_FOLDER;       // with its closing backslash
+  int32_t _G_USER_ID = 0;
+
+  void Clear();
+  bool ReadXml(const pugi::xml_node& node);
+  // Gives an empty _G_GUID a new one first.
+  void WriteXml(pugi::xml_node parent);
+  // Reads the group index at path; _G_FOLDER becomes its folder.
+  bool _load(const CString& path);
+  // Sorts the documents by the time of adding and writes index_group.xml.
+  bool _save();
+  // Gives the group a GUID when it has none; false when none could be made.
+  bool EnsureGuid();
+  // The stored file of the document, or empty when its name is no bare file name.
+  CString DocPath(const C_ARCH_DOC& doc) const;
+
+  // Stores the source file (d._D_SRC_PATH) as a new document and saves the index.
+  bool add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages);
+  // Opens the document for the user: a statement as its workbook, any other document
+  // (not of the treasury types) extracted into the user's temporary folder.
+  bool view_DOC(int index);
+  bool add_USER(int32_t number);
+  // Whether the user may open, add or delete documents: an administrator, a user on the
+  // access list, or anyone while the list is empty.
+  bool MayUse(int32_t user) const;
+  bool del_USER(int32_t number);
+};
+
+class C_ARCH {
+ public:
+  CString _INN;
+  CString _NAME;  // N
+  CString _ADDR;  // A
+  std::vector<C_ARCH_GROUP> _GROUP_v;
+  int32_t _USER_ID = -1;
+  bool _CHANGED = false;
+
+  // "<archive folder><key>\\", the key padded to 12 characters in place; empty for an
+  // empty key or one that fails the common check.
+  CString GetFolder();
+  CString GetIndexPath();
+  bool _load(const CString& key, int32_t user);
+  void _loadGroups();
+  bool ReadXml(const pugi::xml_node& node);
+  bool WriteXml(pugi::xml_node parent) const;
+  bool _save();
+  // Creates the group's folder and index; the index of the new group, or -1.
+  int add_GROUP(C_ARCH_GROUP& g);
+  // Deletes the group's folder and removes the group; a failed delete keeps it listed.
+  bool del_GROUP(int index);
+  int find_GROUP(int32_t type, int16_t year) const;
+};
+
+// A name that may be joined to its folder: not empty, no separator, no ":", no
+// control byte, not "." or "..".
+bool IsBareFileName(const char* name);
+// Whether path (a folder or a file) really lies inside the folder: their real paths,
+// links resolved.
+bool IsInsideFolder(const char* path, const char* folder);

@@ -1,0 +1,243 @@
+// The documents of a group: adding a file as a stored ZIP archive, opening a stored
+// document, and the group's access list.
+
+#include <algorithm>
+#include <string>
+
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "documents/archive/archive_hooks.h"
+#include "documents/archive/c_arch.h"
+#include "documents/zip/zip_archive.h"
+#include "model/user_spr.h"
+#include "payments/report_builder.h"
+#include "payments/treasury/bd_data.h"
+#include "payments/treasury/uf_data.h"
+#include "payments/treasury/vipiska_data.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "platform/win/shell.h"
+
+namespace c_arch_docs {
+
+constexpr int kMaxSameNames = 50;
+
+bool IsTreasuryType(int32_t type) {
+  return type == ARCH_TYPE_STATEMENTS || type == ARCH_TYPE_SETTLEMENT_DOCS || type == ARCH_TYPE_NOTICES;
+}
+
+// The date of a treasury file of the group's type; false when it cannot be read.
+bool ReadTreasuryDate(int32_t type, const CString& path, CTime& date) {
+  if (type == ARCH_TYPE_STATEMENTS) {
+    VipiskaData data;
+    if (!data.ReadTreasuryVtFile(path, 0)) return false;
+    date = data.date;
+  } else if (type == ARCH_TYPE_SETTLEMENT_DOCS) {
+    _BD_DATA data;
+    if (!data.ReadTreasuryBdFile(path, 0)) return false;
+    date = data.file_date;
+  } else {
+    _UF_DATA data;
+    if (!data.ReadTreasuryUfFile(path, 0)) return false;
+    date = data.file_date;
+  }
+  return true;
+}
+
+CString LastComponent(const CString& path) {
+  const std::string text = path.GetString();
+  const size_t cut = text.find_last_of("\\/");
+  return CString(cut == std::string::npos ? text.c_str() : text.substr(cut + 1).c_str());
+}
+
+uint32_t StoreFile(const CString& target, const CString& entryName, const CString& source) {
+  ZipHandle zip = ZipCreateArchive(target);
+  const uint32_t added = ZipAddFile(zip, entryName, source);
+  const uint32_t closed = ZipCloseArchive(zip);
+  return added != kZipOk ? added : closed;
+}
+
+void ShowText(const char* format, const char* a, const char* b = "") {
+  CString text;
+  text.Format(format, a, b);
+  AfxMessageBox(text);
+}
+
+// The statement as its workbook: every payment of every payer into one table.
+bool ViewStatement(const CString& path, const C_ARCH_DOC& doc) {
+  VipiskaData data;
+  if (path.IsEmpty() || !data.ReadTreasuryVtFile(path, 1)) return false;
+  data.ConvertToPayments();
+  CReportBuilder builder;
+  KbkGroupTable table;
+  for (const C_org& payer : data.ORG_v)
+    for (const PaymentRecord& p : payer.payments) table.payments.push_back(p);
+  builder.kbk_tables.push_back(table);
+  builder.report_no = 20;
+  builder.count_text = doc._D_DATE.Format("%d.%m.%Y");
+  WriteArchiveReport(builder);
+  return true;
+}
+
+// Extracts the only entry into the user's temporary folder under its last name
+// component and opens it there.
+bool ViewStoredFile(const CString& path) {
+  ZipHandle zip = path.IsEmpty() ? nullptr : ZipOpenArchive(path);
+  ZipEntryInfo info;
+  ZipGetEntryInfo(zip, -1, &info);
+  if (info.index != 1) {
+    CString text;
+    text.Format("Ошибка количества файлов в архиве: %d", info.index);
+    AfxMessageBox(text);
+    ZipCloseArchive(zip);
+    return false;
+  }
+  ZipGetEntryInfo(zip, 0, &info);
+  const CString name = LastComponent(info.name);
+  if ((info.attributes & 0x10) || !IsBareFileName(name) || g_UserTempFolder.IsEmpty()) {
+    ShowText("Недопустимое имя файла в архиве:\n%s", info.name);
+    ZipCloseArchive(zip);
+    return false;
+  }
+  ClearTempFolder();
+  CreateFolder(g_UserTempFolder);
+  CString target = g_UserTempFolder + name;
+  for (int n = 0; FileExists(target) || DirectoryExists(target);) {
+    ++n;
+    target.Format("%s(%d)%s", g_UserTempFolder.GetString(), n, name.GetString());
+    if (n > kMaxSameNames) {
+      ShowText("Количество открытых одноименных файлов больше 50!\n\n%s", target);
+      ZipCloseArchive(zip);
+      return false;
+    }
+  }
+  const uint32_t extracted = ZipExtractToFile(zip, 0, target);
+  ZipCloseArchive(zip);
+  if (extracted != kZipOk || !IsInsideFolder(target, g_UserTempFolder)) {
+    ShowText("Ошибка распаковки файла из архива:\n%s", target);
+    return false;
+  }
+  ShellOpenInside(g_UserTempFolder, target);
+  return true;
+}
+
+}  // namespace c_arch_docs
+
+bool C_ARCH_GROUP::MayUse(int32_t user) const {
+  const int found = g_Users.FindUserById(user);
+  if (found >= 0 && g_Users.users[found].rol == ROLE_ADMIN) return true;
+  std::vector<_USER_REC> listed;
+  TextToUserList(_G_USERS, listed);
+  if (listed.empty()) return true;
+  for (const _USER_REC& u : listed)
+    if (u.id == user) return true;
+  return false;
+}
+
+bool C_ARCH_GROUP::add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages) {
+  using namespace c_arch_docs;
+  if (_G_FOLDER.IsEmpty()) {
+    AfxMessageBox("_G_FOLDER.IsEmpty()");
+    return false;
+  }
+  if (d._D_SRC_PATH.IsEmpty()) {
+    AfxMessageBox("Не определено имя исходного файла!");
+    return false;
+  }
+  d._D_HASH = FileHashText(d._D_SRC_PATH);
+  if (!d._D_HASH.IsEmpty())
+    for (const C_ARCH_DOC& held : _G_DOC_v)
+      if (held._D_HASH.CompareNoCase(d._D_HASH) == 0) return false;
+  const CTime now = CTime::GetCurrentTime();
+  int32_t highest = 0;
+  for (const C_ARCH_DOC& held : _G_DOC_v) highest = std::max(highest, held._D_ID);
+  d._D_ID = highest + 1;
+  if (!FileExists(d._D_SRC_PATH)) {
+    ShowText("Исходный файл не найден!\n%s", d._D_SRC_PATH);
+    return false;
+  }
+  d._D_SRC_NAME = LastComponent(CString(NativePath(d._D_SRC_PATH).c_str()));
+  if (d._D_NAME.IsEmpty()) d._D_NAME = d._D_SRC_NAME;
+  d._D_FILE.Format("%ld%ld", static_cast<long>(d._D_ID), static_cast<long>(now.GetTime()));
+  const CString target = _G_FOLDER + d._D_FILE;
+  if (FileExists(target) || DirectoryExists(target)) {
+    if (showMessages) ShowText("Такой файл уже существует в папке архива!\n%s", target);
+    return false;
+  }
+  if (IsTreasuryType(_G_TYPE)) {
+    CTime date;
+    if (!ReadTreasuryDate(_G_TYPE, d._D_SRC_PATH, date) || date.GetTime() == 0) return false;
+    d._D_DATE = date;
+    if (date.GetYear() != _G_YEAR) {
+      CString text;
+      text.Format("Год документа %d не соответствует году группы %d\n\nПоместите документ в соответствующую группу!",
+                  date.GetYear(), static_cast<int>(_G_YEAR));
+      AfxMessageBox(text);
+      return false;
+    }
+  }
+  const uint32_t stored = StoreFile(target, d._D_SRC_NAME, d._D_SRC_PATH);
+  d._D_ADDED = CTime::GetCurrentTime();
+  if (stored != kZipOk) {
+    ShowText("Ошибка добавления файла в папку архива!\n%s\n%s", d._D_SRC_PATH, target);
+    return false;
+  }
+  _G_DOC_v.push_back(d);
+  // The source goes only once the index names its stored copy.
+  const bool saved = _save();
+  if (saved && deleteSource) ShellFileOp().Delete(d._D_SRC_PATH, false);
+  return saved;
+}
+
+bool C_ARCH_GROUP::view_DOC(int index) {
+  using namespace c_arch_docs;
+  if (index < 0 || index >= static_cast<int>(_G_DOC_v.size())) {
+    AfxMessageBox("C_ARCH_GROUP::view_DOC: err 1");
+    return false;
+  }
+  if (!MayUse(_G_USER_ID)) {
+    AfxMessageBox("Отсутствуют необходимые права.");
+    return false;
+  }
+  const C_ARCH_DOC& doc = _G_DOC_v[index];
+  const CString path = DocPath(doc);
+  if (_G_TYPE == ARCH_TYPE_STATEMENTS) return ViewStatement(path, doc);
+  if (_G_TYPE == ARCH_TYPE_SETTLEMENT_DOCS || _G_TYPE == ARCH_TYPE_NOTICES) return false;
+  return ViewStoredFile(path);
+}
+
+bool C_ARCH_GROUP::add_USER(int32_t number) {
+  if (number == 1) {
+    AfxMessageBox("Пользователь Администратор не требует добавления в перечень!");
+    return false;
+  }
+  std::vector<_USER_REC> listed;
+  TextToUserList(_G_USERS, listed);
+  for (const _USER_REC& u : listed) {
+    if (u.id == number) {
+      AfxMessageBox("Пользователь уже имеется в списке!");
+      return false;
+    }
+  }
+  const int found = g_Users.FindUserById(number);
+  if (found < 0) return false;
+  _USER_REC user;
+  user.id = number;
+  user.name = g_Users.users[found].name;
+  listed.push_back(user);
+  _G_USERS = UserListToText(listed);
+  return true;
+}
+
+bool C_ARCH_GROUP::del_USER(int32_t number) {
+  std::vector<_USER_REC> listed;
+  TextToUserList(_G_USERS, listed);
+  for (size_t i = 0; i < listed.size(); ++i) {
+    if (listed[i].id == number) {
+      listed.erase(listed.begin() + static_cast<long>(i));
+      _G_USERS = UserListToText(listed);
+      break;
+    }
+  }
+  return true;
+}

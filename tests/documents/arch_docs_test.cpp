@@ -1,0 +1,277 @@
+// Documents of a group: storing a file once, its stored name and entry, the treasury
+// groups' dates, the source deleted only after the index was saved, opening documents
+// only inside the user's temporary folder, and the access list.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "archive_test_support.h"
+#include "documents/archive/archive_hooks.h"
+#include "documents/archive/c_arch.h"
+#include "documents/zip/zip_archive.h"
+#include "model/user_spr.h"
+#include "payments/report_builder.h"
+#include "platform/sys/file_system.h"
+#include "platform/win/test_driver.h"
+
+namespace {
+
+// A stored group of the type in a fresh archive of the organisation.
+C_ARCH_GROUP& NewGroup(C_ARCH& a, int32_t type, int16_t year = 0) {
+  a._load("007707083893", 5);
+  C_ARCH_GROUP g;
+  g._G_TYPE = type;
+  g._G_YEAR = year;
+  const int at = a.add_GROUP(g);
+  EXPECT_GE(at, 0);
+  return a._GROUP_v[static_cast<size_t>(at)];
+}
+
+bool AddFile(C_ARCH_GROUP& g, const std::string& path, bool deleteSource = false) {
+  C_ARCH_DOC d;
+  d._D_SRC_PATH = path.c_str();
+  return g.add_DOC(d, deleteSource, true);
+}
+
+// A stored document whose only entry has the raw name, as another program may write it.
+void StoreRawEntry(C_ARCH_GROUP& g, const char* entryName, bool directory = false) {
+  C_ARCH_DOC d;
+  d._D_ID = static_cast<int32_t>(g._G_DOC_v.size()) + 1;
+  d._D_FILE.Format("%d777", d._D_ID);
+  d._D_NAME = entryName;
+  const std::string path = NativePath(g._G_FOLDER + d._D_FILE);
+  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  zip_fileinfo info{};
+  if (directory) info.external_fa = 0x10;
+  zipOpenNewFileInZip64(zf, entryName, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
+  zipWriteInFileInZip(zf, "x", 1);
+  zipCloseFileInZip(zf);
+  zipClose(zf, nullptr);
+  g._G_DOC_v.push_back(d);
+}
+
+}  // namespace
+
+TEST(ArchDocs, SameContentIsStoredOnceUnderIdAndTime) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  WriteBytes(folder.dir.file("in/Отчёт за год.docx"), "содержимое");
+  WriteBytes(folder.dir.file("in/copy.docx"), "содержимое");
+  const int32_t before = CTime::GetCurrentTime().GetTime();
+  ASSERT_TRUE(AddFile(g, folder.dir.file("in/Отчёт за год.docx")));
+  const int32_t after = CTime::GetCurrentTime().GetTime();
+  EXPECT_FALSE(AddFile(g, folder.dir.file("in/copy.docx")));
+  EXPECT_TRUE(messages.texts.empty());
+  ASSERT_EQ(g._G_DOC_v.size(), 1u);
+  const C_ARCH_DOC& d = g._G_DOC_v[0];
+  EXPECT_EQ(d._D_ID, 1);
+  EXPECT_EQ(d._D_NAME, "Отчёт за год.docx");
+  EXPECT_EQ(d._D_SRC_NAME, "Отчёт за год.docx");
+  EXPECT_EQ(d._D_HASH.GetLength(), 64);
+  const long secs = std::atol(std::string(d._D_FILE).substr(1).c_str());
+  EXPECT_EQ(std::string(d._D_FILE).substr(0, 1), "1");
+  EXPECT_GE(secs, before);
+  EXPECT_LE(secs, after);
+  ZipHandle zip = ZipOpenArchive(g._G_FOLDER + d._D_FILE);
+  ZipEntryInfo info;
+  ASSERT_EQ(ZipGetEntryInfo(zip, 0, &info), kZipOk);
+  EXPECT_STREQ(info.name, "Отчёт за год.docx");
+  ZipCloseArchive(zip);
+  // The same file in another group of the organisation is stored there too.
+  C_ARCH_GROUP other;
+  ASSERT_GE(a.add_GROUP(other), 0);
+  EXPECT_TRUE(AddFile(a._GROUP_v.back(), folder.dir.file("in/copy.docx")));
+  // The index names it after a reload.
+  C_ARCH back;
+  back._load("007707083893", 5);
+  ASSERT_EQ(back._GROUP_v.size(), 2u);
+  EXPECT_EQ(back._GROUP_v[0]._G_DOC_v.size() + back._GROUP_v[1]._G_DOC_v.size(), 2u);
+}
+
+TEST(ArchDocs, RefusalsAndTheirMessages) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH_GROUP loose;
+  EXPECT_FALSE(AddFile(loose, "x"));
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  C_ARCH_DOC none;
+  EXPECT_FALSE(g.add_DOC(none, false, true));
+  EXPECT_FALSE(AddFile(g, folder.dir.file("missing.txt")));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"_G_FOLDER.IsEmpty()", "Не определено имя исходного файла!",
+                                                      "Исходный файл не найден!\n" + folder.dir.file("missing.txt")}));
+}
+
+TEST(ArchDocs, TreasuryFilesTakeTheirDateAndYear) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, ARCH_TYPE_STATEMENTS, 2021);
+  WriteBytes(folder.dir.file("s2021.vt1"), StatementText("14.05.2021", {"G1"}));
+  WriteBytes(folder.dir.file("s2022.vt1"), StatementText("11.01.2022", {"G2"}));
+  WriteBytes(folder.dir.file("nodate.vt1"), StatementText("", {"G3"}));
+  ASSERT_TRUE(AddFile(g, folder.dir.file("s2021.vt1")));
+  EXPECT_EQ(g._G_DOC_v[0]._D_DATE, Midnight(2021, 5, 14));
+  EXPECT_FALSE(AddFile(g, folder.dir.file("s2022.vt1")));
+  EXPECT_FALSE(AddFile(g, folder.dir.file("nodate.vt1")));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{
+                "Год документа 2022 не соответствует году группы 2021\n\nПоместите документ в соответствующую группу!"}));
+  EXPECT_EQ(g._G_DOC_v.size(), 1u);
+}
+
+TEST(ArchDocs, SourceIsDeletedOnlyAfterTheIndexWasSaved) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  WriteBytes(folder.dir.file("a.txt"), "a");
+  ASSERT_TRUE(AddFile(g, folder.dir.file("a.txt"), true));
+  EXPECT_FALSE(FileExists(folder.dir.file("a.txt").c_str()));
+  EXPECT_TRUE(FileExists(folder.dir.file("share/Trash/files/a.txt").c_str())) << "to the trash, not for good";
+
+  // An index that cannot be written: the source stays.
+  const std::string index = NativePath(g._G_FOLDER + "index_group.xml");
+  DeleteFileAt(index.c_str());
+  CreateFolder(index.c_str());
+  WriteBytes(index + "/x", "");
+  WriteBytes(folder.dir.file("b.txt"), "b");
+  EXPECT_FALSE(AddFile(g, folder.dir.file("b.txt"), true));
+  EXPECT_EQ(ReadBytes(folder.dir.file("b.txt")), "b");
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка сохранения данных группы документов!"}));
+}
+
+TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {
+  WinTestDriver driver;
+  ArchiveFolder folder;
+  SetArchiveUsers();
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  const struct {
+    const char* entry;
+    const char* opened;  // nullptr: refused
+    bool directory;
+  } cases[] = {
+      {"a/../../x.txt", "x.txt", false}, {"..\\run.sh", "run.sh", false}, {"/etc/x", "x", false},
+      {"C:\\x\\..\\y.doc", "y.doc", false}, {"Акт сверки.docx", "Акт сверки.docx", false},
+      {"dir/", nullptr, true}, {"", nullptr, false},
+      {"..", nullptr, false}, {"a\x01.txt", nullptr, false},
+  };
+  for (const auto& c : cases) StoreRawEntry(g, c.entry, c.directory);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    MessageRecorder messages;
+    driver.shellOpened.clear();
+    const bool opened = g.view_DOC(static_cast<int>(i));
+    EXPECT_EQ(opened, cases[i].opened != nullptr) << cases[i].entry;
+    if (cases[i].opened) {
+      ASSERT_EQ(driver.shellOpened.size(), 1u) << cases[i].entry;
+      EXPECT_EQ(std::string(driver.shellOpened[0]), folder.temp() + cases[i].opened);
+      struct stat st {};
+      ASSERT_EQ(stat(NativePath((folder.temp() + cases[i].opened).c_str()).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0111, 0u);
+    } else {
+      EXPECT_TRUE(driver.shellOpened.empty());
+      ASSERT_EQ(messages.texts.size(), 1u) << cases[i].entry;
+      EXPECT_EQ(messages.texts[0].rfind("Недопустимое имя файла в архиве:", 0), 0u);
+    }
+  }
+  // Nothing appeared outside the temporary folder.
+  EXPECT_FALSE(FileExists(folder.dir.file("x.txt").c_str()));
+  EXPECT_FALSE(FileExists(folder.dir.file("DTEMP/run.sh").c_str()));
+  EXPECT_FALSE(FileExists(folder.dir.file("DTEMP/x.txt").c_str()));
+
+  MessageRecorder messages;
+  EXPECT_FALSE(g.view_DOC(99));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"C_ARCH_GROUP::view_DOC: err 1"}));
+}
+
+TEST(ArchDocs, OpeningByTypeAndCopiesUnderTakenNames) {
+  WinTestDriver driver;
+  ArchiveFolder folder;
+  SetArchiveUsers();
+  MessageRecorder messages;
+  std::vector<CReportBuilder> written;
+  SetArchiveReportWriter([&](CReportBuilder& b) { written.push_back(b); });
+  C_ARCH a;
+  C_ARCH_GROUP& statements = NewGroup(a, ARCH_TYPE_STATEMENTS, 2021);
+  WriteBytes(folder.dir.file("s.vt1"), StatementText("14.05.2021", {"G1", "G2"}));
+  ASSERT_TRUE(AddFile(statements, folder.dir.file("s.vt1")));
+  EXPECT_TRUE(statements.view_DOC(0));
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].report_no, 20);
+  EXPECT_EQ(written[0].count_text, "14.05.2021");
+  ASSERT_EQ(written[0].kbk_tables.size(), 1u);
+  EXPECT_EQ(written[0].kbk_tables[0].payments.size(), 2u);
+  EXPECT_TRUE(driver.shellOpened.empty());
+
+  C_ARCH_GROUP notices;
+  notices._G_TYPE = ARCH_TYPE_NOTICES;
+  notices._G_DOC_v.resize(1);
+  EXPECT_FALSE(notices.view_DOC(0));
+
+  C_ARCH_GROUP& plain = a._GROUP_v[static_cast<size_t>(a.add_GROUP(notices = C_ARCH_GROUP()))];
+  WriteBytes(folder.dir.file("note.txt"), "n");
+  ASSERT_TRUE(AddFile(plain, folder.dir.file("note.txt")));
+  // A name still taken in the folder (what the clean-up cannot delete): the copy takes (1).
+  ASSERT_TRUE(plain.view_DOC(0));
+  CreateFolder((folder.temp() + "note.txt").c_str());
+  driver.shellOpened.clear();
+  ASSERT_TRUE(plain.view_DOC(0));
+  ASSERT_EQ(driver.shellOpened.size(), 1u);
+  EXPECT_EQ(std::string(driver.shellOpened[0]), folder.temp() + "(1)note.txt");
+
+  // A stored file that is missing or no archive.
+  plain._G_DOC_v[0]._D_FILE = "nothing";
+  messages.texts.clear();
+  EXPECT_FALSE(plain.view_DOC(0));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка количества файлов в архиве: 0"}));
+  // A stored name that is no bare name is never joined to the folder.
+  plain._G_DOC_v[0]._D_FILE = "..\\..\\index_arh.xml";
+  EXPECT_EQ(plain.DocPath(plain._G_DOC_v[0]), CString());
+  SetArchiveReportWriter(nullptr);
+}
+
+TEST(ArchDocs, AccessList) {
+  ArchiveFolder folder;
+  SetArchiveUsers();
+  MessageRecorder messages;
+  C_ARCH_GROUP g;
+  EXPECT_FALSE(g.add_USER(1));
+  EXPECT_TRUE(g.add_USER(3));
+  EXPECT_TRUE(g.add_USER(12));
+  EXPECT_FALSE(g.add_USER(3));
+  EXPECT_FALSE(g.add_USER(77));  // not a user of the installation: silently
+  EXPECT_EQ(g._G_USERS, "3;12;");
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Пользователь Администратор не требует добавления в перечень!",
+                                                      "Пользователь уже имеется в списке!"}));
+  EXPECT_TRUE(g.del_USER(99));
+  EXPECT_EQ(g._G_USERS, "3;12;");
+  std::vector<_USER_REC> listed;
+  TextToUserList(" 3 ; 12;", listed);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].name, "Иванов И.И.");
+  EXPECT_EQ(listed[0].reserved, -1);
+  TextToUserList("7", listed);
+  EXPECT_EQ(listed.size(), 1u) << "a last piece counts while nothing else was read";
+  EXPECT_TRUE(g.MayUse(1));
+  EXPECT_TRUE(g.MayUse(12));
+  EXPECT_FALSE(g.MayUse(5));
+  EXPECT_TRUE(g.del_USER(3));
+  EXPECT_TRUE(g.del_USER(12));
+  EXPECT_EQ(g._G_USERS, "");
+  EXPECT_TRUE(g.MayUse(5)) << "an empty list lets everyone in";
+
+  // An unlisted user cannot open a document.
+  g._G_USERS = "3;";
+  g._G_USER_ID = 5;
+  g._G_DOC_v.resize(1);
+  messages.texts.clear();
+  EXPECT_FALSE(g.view_DOC(0));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Отсутствуют необходимые права."}));
+}

@@ -1,0 +1,208 @@
+// The archive's records and index files: the hand-made fixture archive read and written
+// back byte for byte, keys and folders, group creation, deletion and lookup.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "archive_test_support.h"
+#include "common/global_state.h"
+#include "documents/archive/c_arch.h"
+#include "platform/sys/file_system.h"
+
+namespace {
+
+const char kOrg[] = "007707083893";
+
+std::string GroupIndex(const C_ARCH_GROUP& g) { return ReadBytes(NativePath(g._G_FOLDER + "index_group.xml")); }
+
+}  // namespace
+
+TEST(ArchIndex, FixtureArchiveRoundTripsByteForByte) {
+  ArchiveFolder folder(true);
+  const std::string org = folder.archive() + kOrg + "/";
+  const std::string arch = ReadBytes(org + "index_arh.xml");
+  const std::string group1 = ReadBytes(org + "1_1609459200/index_group.xml");
+  const std::string group2 = ReadBytes(org + "2_1614632000/index_group.xml");
+
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 5));
+  EXPECT_EQ(a._NAME, "ПАО \"Зарница\"");
+  ASSERT_EQ(a._GROUP_v.size(), 3u);
+  const C_ARCH_GROUP& g = a._GROUP_v[0];
+  EXPECT_EQ(g._G_ID, 1);
+  EXPECT_EQ(g._G_INN, kOrg);
+  EXPECT_EQ(g._G_USER_ID, 5);
+  EXPECT_EQ(g._G_DATE_FROM, Midnight(2021, 1, 15));
+  EXPECT_EQ(g._G_DATE_TO.GetTime(), 0);
+  ASSERT_EQ(g._G_DOC_v.size(), 3u);
+  EXPECT_EQ(g._G_DOC_v[2]._D_DATE, Midnight(2021, 3, 4));
+  EXPECT_EQ(g._G_DOC_v[2]._D_ST2, -1);
+  EXPECT_EQ(a._GROUP_v[1]._G_USERS, "3;12;");
+  EXPECT_EQ(a.find_GROUP(1000, 2021), 1);
+  EXPECT_EQ(a.find_GROUP(1000, 2020), -1);
+
+  ASSERT_TRUE(a._save());
+  EXPECT_EQ(ReadBytes(org + "index_arh.xml"), arch);
+  ASSERT_TRUE(a._GROUP_v[0]._save());
+  ASSERT_TRUE(a._GROUP_v[1]._save());
+  EXPECT_EQ(GroupIndex(a._GROUP_v[0]), group1);
+  EXPECT_EQ(GroupIndex(a._GROUP_v[1]), group2);
+
+  // Only INN: name and address are left out.
+  C_ARCH bare;
+  ASSERT_TRUE(bare._load("005260000001", 1));
+  const std::string bareText = ReadBytes(folder.archive() + "005260000001/index_arh.xml");
+  ASSERT_TRUE(bare._save());
+  EXPECT_EQ(ReadBytes(folder.archive() + "005260000001/index_arh.xml"), bareText);
+}
+
+TEST(ArchIndex, ValidityAttributesAndGuidOfFirstSave) {
+  ArchiveFolder folder(true);
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  C_ARCH_GROUP& g = a._GROUP_v[2];  // DE only, GY -2, no GUID
+  ASSERT_TRUE(g._save());
+  const std::string text = GroupIndex(g);
+  EXPECT_NE(text.find("GY=\"-2\" NG=\"Переписка\" NOTEG=\"\" HS=\"0\" DE=\"31.12.2022\" NOM"), std::string::npos) << text;
+  EXPECT_EQ(text.find("DS="), std::string::npos);
+  EXPECT_EQ(g._G_GUID.GetLength(), 32);
+  const CString guid = g._G_GUID;
+  ASSERT_TRUE(g._save());
+  EXPECT_EQ(g._G_GUID, guid);
+  C_ARCH again;
+  again._load(kOrg, 1);
+  EXPECT_EQ(again._GROUP_v[2]._G_GUID, guid);
+
+  // Both dates unset: none of the three; a date of 1980 counts as unset.
+  g._G_DATE_TO = CTime();
+  g._G_DATE_FROM = Midnight(1980, 6, 1);
+  ASSERT_TRUE(g._save());
+  const std::string none = GroupIndex(g);
+  EXPECT_EQ(none.find("HS="), std::string::npos);
+  EXPECT_EQ(none.find("DS="), std::string::npos);
+}
+
+TEST(ArchIndex, DatesReadOnlyInTheirStrictForm) {
+  ArchiveFolder folder;
+  const std::string group = folder.archive() + "007707083893/1_1/index_group.xml";
+  WriteBytes(folder.archive() + "007707083893/index_arh.xml",
+             "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<ARCHD INN=\"007707083893\" />\r\n");
+  WriteBytes(group,
+             "<GROUP I=\"1\" CT=\"1.2.2021\" GID=\"5\"><GDOC I=\"1\" CT=\"01.01.1970\" DT=\"5.03.2021\" />"
+             "<GDOC I=\"2\" CT=\"05.03.2021\" /></GROUP>");
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  ASSERT_EQ(a._GROUP_v.size(), 1u);
+  const C_ARCH_GROUP& g = a._GROUP_v[0];
+  EXPECT_EQ(g._G_CREATED.GetTime(), 0);
+  EXPECT_EQ(g._G_DOC_v[0]._D_ADDED.GetTime(), 0);
+  EXPECT_EQ(g._G_DOC_v[0]._D_DATE.GetTime(), 0);
+  EXPECT_EQ(g._G_DOC_v[1]._D_ADDED, Midnight(2021, 3, 5));
+}
+
+TEST(ArchIndex, KeysAndFolders) {
+  ArchiveFolder folder;
+  C_ARCH a;
+  a._INN = "7707083893";
+  EXPECT_EQ(std::string(a.GetFolder()), folder.archive() + "007707083893\\");
+  EXPECT_EQ(a._INN, "007707083893");
+  EXPECT_FALSE(a._load("7707083893", 1));  // no index yet
+  EXPECT_EQ(a._INN, "007707083893");
+  ASSERT_TRUE(a._save());
+  EXPECT_NE(ReadBytes(folder.archive() + "007707083893/index_arh.xml").find("INN=\"007707083893\""), std::string::npos);
+
+  for (const char* bad : {"1234567890123", "..\\..\\etc", "12/45", ""}) {
+    C_ARCH b;
+    EXPECT_FALSE(b._load(bad, 1)) << bad;
+    EXPECT_EQ(b.GetFolder(), CString()) << bad;
+    EXPECT_EQ(b.GetIndexPath(), CString()) << bad;
+    EXPECT_FALSE(b._save()) << bad;
+    C_ARCH_GROUP g;
+    EXPECT_EQ(b.add_GROUP(g), -1) << bad;
+  }
+}
+
+TEST(ArchIndex, IndexNamingAnotherOrganisationKeepsTheKey) {
+  ArchiveFolder folder(true);
+  WriteBytes(folder.archive() + "005260000001/index_arh.xml",
+             "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<ARCHD INN=\"007707083893\" N=\"Чужой\" />\r\n");
+  C_ARCH a;
+  ASSERT_TRUE(a._load("005260000001", 1));
+  EXPECT_EQ(a._INN, "005260000001");
+  EXPECT_TRUE(a._GROUP_v.empty()) << "the other organisation's groups stay out";
+  EXPECT_EQ(std::string(a.GetFolder()), folder.archive() + "005260000001\\");
+  const std::vector<FindEntry> errors = FindFiles((folder.log() + "2501_0001_*.log").c_str());
+  ASSERT_EQ(errors.size(), 1u) << "an error file names the mismatch";
+  EXPECT_NE(ReadBytes(folder.log() + errors[0].name.str()).find("index names 007707083893"), std::string::npos);
+}
+
+TEST(ArchIndex, AddGroupNumbersFoldersAndIdentity) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  a._load(kOrg, 3);
+  const int32_t before = CTime::GetCurrentTime().GetTime();
+  C_ARCH_GROUP g;
+  g._G_TYPE = 5;
+  g._G_NAME = "Первая";
+  ASSERT_EQ(a.add_GROUP(g), 0);
+  const int32_t after = CTime::GetCurrentTime().GetTime();
+  EXPECT_EQ(g._G_ID, 1);
+  const std::string name = std::string(g._G_FOLDER);
+  const std::string prefix = folder.archive() + kOrg + "\\1_";
+  ASSERT_EQ(name.compare(0, prefix.size(), prefix), 0) << name;
+  const long secs = std::atol(name.substr(prefix.size()).c_str());
+  EXPECT_GE(secs, before);
+  EXPECT_LE(secs, after);
+  EXPECT_EQ(g._G_CREATED.GetTime(), secs);
+  EXPECT_TRUE(FileExists((folder.archive() + kOrg + "/index_arh.xml").c_str()));
+  // The listed copy carries the GUID written to its index.
+  EXPECT_EQ(a._GROUP_v[0]._G_GUID.GetLength(), 32);
+  EXPECT_EQ(a._GROUP_v[0]._G_GUID, g._G_GUID);
+  EXPECT_NE(GroupIndex(g).find(std::string(g._G_GUID)), std::string::npos);
+
+  C_ARCH_GROUP second, third;
+  ASSERT_EQ(a.add_GROUP(second), 1);
+  EXPECT_EQ(second._G_ID, 2);
+  ASSERT_TRUE(a.del_GROUP(1));
+  EXPECT_FALSE(DirectoryExists(second._G_FOLDER));
+  ASSERT_EQ(a.add_GROUP(third), 1);
+  EXPECT_EQ(third._G_ID, 2);
+
+  // Refusals: another organisation's group, a GUID already listed (any case).
+  C_ARCH_GROUP foreign;
+  foreign._G_INN = "005260000001";
+  EXPECT_EQ(a.add_GROUP(foreign), -1);
+  C_ARCH_GROUP twin;
+  twin._G_GUID = CString(g._G_GUID).MakeUpper();
+  EXPECT_EQ(a.add_GROUP(twin), -1);
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"ИНН документов группы различно!",
+                                      "Такая группа существует! Описать процедуру синхронизации!"}));
+  EXPECT_EQ(a._GROUP_v.size(), 2u);
+}
+
+TEST(ArchIndex, GroupFoldersOutsideTheOrganisationAreNeitherListedNorDeleted) {
+  ArchiveFolder folder(true);
+  MessageRecorder messages;
+  const std::string outside = folder.dir.file("outside/");
+  WriteBytes(outside + "index_group.xml", "<GROUP I=\"9\" GID=\"5\" />");
+  WriteBytes(outside + "keep.txt", "keep");
+  ASSERT_EQ(symlink(outside.c_str(), (folder.archive() + kOrg + "/9_1").c_str()), 0);
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  EXPECT_EQ(a._GROUP_v.size(), 3u) << "the linked folder is not a group";
+
+  a._GROUP_v[0]._G_FOLDER = CString((outside).c_str());
+  EXPECT_FALSE(a.del_GROUP(0));
+  EXPECT_EQ(a._GROUP_v.size(), 3u) << "a failed delete keeps the group listed";
+  EXPECT_EQ(ReadBytes(outside + "keep.txt"), "keep");
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0].rfind("Ошибка удаления папки документов группы:\n", 0), 0u);
+  EXPECT_FALSE(a.del_GROUP(3));
+  EXPECT_FALSE(a.del_GROUP(-1));
+}
