@@ -1,0 +1,94 @@
+// The import of an own exchange file of 2,000 enterprises, every section filled, read
+// quietly into an exchange data set, against a bare parse of the same file.
+
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "exchange/engine/vorun_xml_export.h"
+#include "sample_site.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kEnterprises = 2000;
+
+fs::path DataFolder() { return fs::temp_directory_path() / "vorun_bench_exchange_import"; }
+
+// The sample site with mobile sources and storm water too.
+EnterpriseData FullSite() {
+  EnterpriseData site = SampleSite();
+  site.ID_EO = "eo";
+  site.ID_WO = "wo";
+  site.ID_WSO = "wso";
+  for (PeriodData& period : site.OTP_v) {
+    for (int i = 0; i < 5; ++i) {
+      MobileSourceRow fuel;
+      fuel.C = 1;
+      fuel.M = 2.5 * i;
+      period.PRB.rows.push_back(fuel);
+      DischargeRow storm;
+      storm.C = 2;
+      storm.M = 0.5;
+      period.LV.rows.push_back(storm);
+    }
+  }
+  return site;
+}
+
+// The exchange file, written once for the whole run.
+const CString& ExchangeFile() {
+  static CString path;
+  if (!path.IsEmpty()) return path;
+  const fs::path folder = DataFolder();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  _base_patch = (folder.string() + "/").c_str();
+  g_VersionText = "5.02.36";
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_all = 1;
+  _ZERA_ITEM item;
+  item.OBJ = FullSite();
+  for (int i = 0; i < kEnterprises; ++i) {
+    item.OBJ.INN.Format("%012d", 100000 + i);
+    item.OBJ.___I = 1;
+    set.zERA_v.push_back(item);
+  }
+  set._export("bench", true);
+  path = _base_patch + "Xml_rep\\bench.xml";
+  return path;
+}
+
+void BM_ParseOnly(benchmark::State& state) {
+  const CString& path = ExchangeFile();
+  for (auto _ : state) {
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(LoadXmlFile(doc, path));
+  }
+}
+
+void BM_ImportQuiet(benchmark::State& state) {
+  const CString& path = ExchangeFile();
+  for (auto _ : state) {
+    _VORUN_XML_EXPORT set;
+    set._import(path, 1, 1, 1, 1, true);
+    benchmark::DoNotOptimize(set.zERA_v.size());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportQuiet)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(DataFolder());
+  return 0;
+}
