@@ -39,8 +39,10 @@ const DWORD kThemed = BS_PUSHBUTTON | WS_TABSTOP;
 
 const bool templatesRegistered =
     RegisterDialogTemplate(DialogTemplate{
-        IDD_VORUN_DIALOG, "Vorun - ПЛАТЕЖИ  ", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_CENTER,
-        0, 0, 500, 400, "MS Sans Serif", 8,
+        IDD_VORUN_DIALOG, "Vorun - ПЛАТЕЖИ  ",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_MODALFRAME | DS_CENTER,
+        // Wide enough for the general-information page (600 units); the pages follow a resize.
+        0, 0, 612, 400, "MS Sans Serif", 8,
         {
             {IDC_LOGIN_GROUP, "BUTTON", "Авторизация пользователя", BS_GROUPBOX, 6, 3, 186, 48},
             {IDC_USER_LIST, "COMBOBOX", "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 13, 15, 112, 100},
@@ -57,10 +59,10 @@ const bool templatesRegistered =
             {IDC_BTN_REGISTRY, "BUTTON", "R", kThemed, 311, 33, 28, 15},
             {IDC_BTN_MENU, "BUTTON", "m", kThemed, 342, 33, 28, 15},
             {IDC_BTN_IMPORT, "BUTTON", "I", kThemed, 373, 33, 28, 15},
-            {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 488, 24},
-            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 488, 313},
+            {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 600, 24},
+            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 600, 313},
             // In the tab row, right of the tabs.
-            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 294, 81, 200, 11},
+            {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 406, 81, 200, 11},
         }});
 
 // Menu 338: the further windows behind "m".
