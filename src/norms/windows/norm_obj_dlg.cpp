@@ -194,7 +194,8 @@ void CNorm_Obj_Dlg::SetupControls() {
     caption->SetEmbossed(1, 1);
     caption->SetBackground(RGB(100, 150, 240), RGB(0, 60, 150), 1);
     caption->SetFaceName("System", 204);
-    caption->SetPointSize(12);
+    // 11 points: at 12 the two longer captions do not fit the card's width.
+    caption->SetPointSize(11);
   }
   CRect client;
   m_Permits.GetClientRect(&client);

@@ -76,9 +76,12 @@ std::vector<DialogItem> Controls() {
       {296, 2, IDC_PTO_STORE_TOTAL, "28. Всего", false},   {296, 3, IDC_PTO_STORE_DEBIT, "29. Дебет", false},
   };
   for (const auto& f : fields) {
-    c.push_back({-1, "STATIC", f.label, SS_LEFT, ColumnX(f.column), f.y, 47, 8});
-    c.push_back({f.id, "EDIT", "", (f.readOnly ? kRead : kEdit) | ES_RIGHT, ColumnX(f.column), f.y + 9,
-                 f.id == IDC_PTO_PLACE_OBJECT ? 45 : 45, 12});
+    // A row that starts with an object number gives that label a wider first column.
+    const bool numbered = f.y == 114 || f.y == 235 || f.y == 296;
+    const int x = ColumnX(f.column) + (numbered && f.column > 0 ? 12 : 0);
+    const int labelWidth = numbered && f.column == 0 ? 59 : 47;
+    c.push_back({-1, "STATIC", f.label, SS_LEFT, x, f.y, labelWidth, 8});
+    c.push_back({f.id, "EDIT", "", (f.readOnly ? kRead : kEdit) | ES_RIGHT, x, f.y + 9, 45, 12});
   }
   return c;
 }
@@ -269,7 +272,8 @@ void CPnoolrToDlg::SetupGrid() {
   for (int c = TO_COL_NUMBER; c <= TO_COL_CLASS; ++c) m_grid.GetColumn(c)->SetReadOnly(TRUE);
   m_grid.GetColumn(TO_COL_NUMBER)->SetAcceptCursor(FALSE);
   m_grid.GetColumn(TO_COL_CODE)->SetEditStyle(GRID_EDIT_ELLIPSIS);
-  m_grid.GetHeader()->SetSectionHeight(21);
+  // Two lines a level: the placement caption and its columns wrap.
+  m_grid.GetHeader()->SetSectionHeight(28);
   const struct {
     const char* caption;
     std::vector<const char*> below;
