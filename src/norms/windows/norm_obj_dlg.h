@@ -6,6 +6,9 @@
 // of a report part saves the store at once.
 
 #include <cstdint>
+#include <vector>
+
+#include "common/id_name_item.h"
 
 #include "norms/norm_store.h"
 #include "platform/win/date_time_ctrl.h"
