@@ -44,7 +44,7 @@ CTime NormDay(const CTime& time);
 bool ReportPeriodValid(const CTime& S, const CTime& E);
 
 // The permit's period and six yearly entries for the limits window: entry k covers the
-// calendar year (year of S) + k clipped to the period, its share the covered days over the
+// calendar year (year of S) + k, k from 0, clipped to the period, its share the covered days over the
 // year's days; a year past E gets no dates and share 0. No permit: everything 0.
 void FillShareYears(_PNOOLR_OBJ& share, const _PNOOLR_REC* permit);
 
