@@ -1,0 +1,12 @@
+#pragma once
+// What the windows of the norms store share: the user logged in, as the workspace host
+// knows it (null while nobody is or no host is installed), and the whole-store save
+// that tells the user when the file could not be written.
+
+#include "model/user_spr.h"
+#include "norms/norm_store.h"
+
+const _USER_REC* NormUser();
+
+// SaveNorms; a failure shows "Ошибка записи файла нормативов!" and marks the store changed.
+bool SaveNormStore(_NORM_STORE& store);

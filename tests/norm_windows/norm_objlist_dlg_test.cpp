@@ -1,0 +1,334 @@
+// The objects of negative impact window driven as a user would, over a norm file in a
+// temporary folder, with the cards it opens answered here.
+
+#include <functional>
+
+#include "norm_test_frame.h"
+#include "norms/windows/dlg_teh_oth_param.h"
+#include "norms/windows/norm_obj_dlg.h"
+#include "norms/windows/norm_objlist_dlg.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/coef_ref.h"
+#include "workspace/pnoolr_param_dlg.h"
+
+namespace norm_objlist_dlg_test {
+
+using D = WinTestDriver;
+using norm_test_frame::kInn;
+
+class ObjListTest : public norm_test_frame::NormWindowTest {
+ protected:
+  int Run(std::function<void(CNorm_ObjList_Dlg&)> act) {
+    driver.OnModal(IDD_NORM_OBJLIST, [&](CDialog& shown) { act(static_cast<CNorm_ObjList_Dlg&>(shown)); });
+    return static_cast<int>(dialog.DoModal());
+  }
+  // The next object card: its object, then what the user does there.
+  void OnCard(std::function<void(CNorm_Obj_Dlg&)> act) {
+    driver.OnModal(IDD_NORM_OBJ, [act](CDialog& shown) { act(static_cast<CNorm_Obj_Dlg&>(shown)); });
+  }
+  CNorm_ObjList_Dlg dialog;
+};
+
+// A change typed into the card's name, then OK.
+void RenameAndClose(CNorm_Obj_Dlg& card, const char* name) {
+  D::Retype(&card, IDC_NOBJ_NAME, name);
+  D::Click(&card, IDOK);
+}
+
+TEST_F(ObjListTest, ShortInnLoadsNothing) {
+  dialog._INN = "12345";
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"ИНН не верный!"});
+  EXPECT_TRUE(dialog._GLOB_NORM.INN.IsEmpty());
+}
+
+TEST_F(ObjListTest, WithoutNormFileTheSiteGivesNameAndAddressAndOkWritesNothing) {
+  dialog._INN = kInn;
+  dialog._siteOBJ.YN = "ООО \"Площадка\"";
+  dialog._siteOBJ.YA = "г. Тула";
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              EXPECT_EQ(D::Text(&d, IDC_NOL_NAME), "ООО \"Площадка\"");
+              EXPECT_EQ(D::Text(&d, IDC_NOL_ADDRESS), "г. Тула");
+              EXPECT_EQ(d.m_Objects.GetItemCount(), 0);
+              EXPECT_EQ(d.m_Permits.GetItemCount(), 0);
+              EXPECT_EQ(d.m_Reports.GetItemCount(), 0);
+              EXPECT_FALSE(d.m_btnSetReg.IsWindowVisible());
+              EXPECT_FALSE(d.m_btnDelReg.IsWindowVisible());
+              EXPECT_EQ(d._GLOB_NORM._changed, 0);
+              D::Click(&d, IDOK);
+            }),
+            IDOK);
+  EXPECT_FALSE(FileExists(NormFile().c_str()));
+}
+
+TEST_F(ObjListTest, RegistrationButtonsAndTheSelectedObject) {
+  WriteStore(norm_test_frame::ExampleStore());
+  const struct {
+    BYTE regMode;
+    int32_t RG;
+    int selected;
+  } cases[] = {{1, 12, 0}, {0, 0, 1}, {1, -1, 1}, {0, 99, 1}};
+  for (const auto& c : cases) {
+    CNorm_ObjList_Dlg d;
+    d._INN = kInn;
+    d._bRegMode = c.regMode;
+    d._siteOBJ.RG = c.RG;
+    driver.OnModal(IDD_NORM_OBJLIST, [&](CDialog& shown) {
+      auto& w = static_cast<CNorm_ObjList_Dlg&>(shown);
+      EXPECT_EQ(w.m_btnSetReg.IsWindowVisible(), c.regMode == 1) << c.RG;
+      EXPECT_EQ(w.m_btnDelReg.IsWindowVisible(), c.RG >= 0) << c.RG;
+      EXPECT_EQ(w.m_Objects.GetSelected(), c.selected) << c.RG;
+      EXPECT_EQ(w._sel_Obj_vPos, c.selected);
+      D::Click(&w, IDCANCEL);
+    });
+    EXPECT_EQ(d.DoModal(), IDCANCEL);
+  }
+}
+
+TEST_F(ObjListTest, ListTextsShortYearsAndFullYearsInTheQuestion) {
+  _NORM_STORE store = norm_test_frame::ExampleStore();
+  _TEHO_REC unregistered;
+  unregistered.ID = "r2";
+  unregistered.S = Midnight(2024, 1, 1);
+  unregistered.E = Midnight(2024, 12, 31);
+  store.PNOOLR_v[0].TEHO_v.push_back(unregistered);
+  WriteStore(store);
+  dialog._INN = kInn;
+  boxes.AnswerTo("Удалить сведения о Техническом отчете?\n\nПериод с 01.01.2024 по 31.12.2024", IDNO);
+  Run([&](CNorm_ObjList_Dlg& d) {
+    EXPECT_EQ(d.m_Objects.GetItemText(0, 1), "0012");
+    EXPECT_EQ(d.m_Objects.GetItemText(0, 2), "10.03.2021");
+    EXPECT_EQ(d.m_Objects.GetItemText(1, 2), "");  // not registered
+    EXPECT_EQ(d.m_Permits.GetItemText(0, 1), "17-Р");
+    EXPECT_EQ(d.m_Permits.GetItemText(0, 2), "01.01.22");
+    EXPECT_EQ(d.m_Permits.GetItemText(0, 3), "31.12.26");
+    EXPECT_EQ(d.m_Permits.GetItemText(0, 4), "1");
+    ASSERT_EQ(d.m_Reports.GetItemCount(), 2);
+    EXPECT_EQ(d.m_Reports.GetItemText(0, 1), "15.01.24");
+    EXPECT_EQ(d.m_Reports.GetItemText(0, 4), "1");
+    EXPECT_EQ(d.m_Reports.GetItemText(1, 1), "---");
+    EXPECT_EQ(d.m_Reports.GetItemText(1, 4), "0");
+    EXPECT_EQ(d.m_Reports.GetSelected(), 1);
+    D::Click(&d, IDC_NOL_DEL_TO);
+    D::Click(&d, IDCANCEL);
+  });
+  EXPECT_EQ(boxes.texts.back(), "Удалить сведения о Техническом отчете?\n\nПериод с 01.01.2024 по 31.12.2024");
+}
+
+TEST_F(ObjListTest, NewObjectTakesTheSiteDefaultsAndIsAddedOnlyAfterAChange) {
+  const KoefDefault saved = _KOEF_DEFAULT;
+  _KOEF_DEFAULT.d_oktmo = "28701000";
+  WriteStore(norm_test_frame::ExampleStore());
+  dialog._INN = kInn;
+  dialog._RegNum = 12;  // taken: the new object gets 14
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              OnCard([](CNorm_Obj_Dlg& card) {
+                EXPECT_EQ(card._Obj_vPos, -1);
+                EXPECT_EQ(card.p_curOBJ->R, 14);
+                EXPECT_EQ(card.p_curOBJ->N, "Объект");
+                EXPECT_EQ(card.p_curOBJ->A, "Адрес");
+                EXPECT_EQ(card.p_curOBJ->M, "28701000");
+                EXPECT_EQ(card.p_curOBJ->RI, "Петрова");
+                D::Click(&card, IDOK);  // unchanged: IDOK, nothing to add
+              });
+              D::Click(&d, IDC_NOL_ADD_OBJ);
+              EXPECT_EQ(d.m_Objects.GetItemCount(), 2);
+              OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Котельная"); });
+              D::Click(&d, IDC_NOL_ADD_OBJ);
+              ASSERT_EQ(d.m_Objects.GetItemCount(), 3);
+              EXPECT_EQ(d.m_Objects.GetSelected(), 2);
+              EXPECT_EQ(d.m_Objects.GetItemText(2, 4), "Котельная");
+              EXPECT_EQ(d._RegNum, 14);
+              D::Click(&d, IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_TRUE(boxes.texts.empty());
+  const _NORM_STORE stored = StoredNorms();
+  ASSERT_EQ(stored.OBJ_v.size(), 3u);
+  EXPECT_EQ(stored.OBJ_v[2].R, 14);
+  EXPECT_EQ(stored.OBJ_v[2].N, "Котельная");
+  _KOEF_DEFAULT = saved;
+}
+
+TEST_F(ObjListTest, EditingAnObjectSavesOrPutsTheCopyBack) {
+  WriteStore(norm_test_frame::ExampleStore());
+  dialog._INN = kInn;
+  boxes.AnswerTo("Данные изменены, сохранить?", IDNO);
+  Run([&](CNorm_ObjList_Dlg& d) {
+    OnCard([](CNorm_Obj_Dlg& card) {
+      EXPECT_EQ(card._Obj_vPos, 1);
+      D::Retype(&card, IDC_NOBJ_NAME, "Забыто");
+      D::Click(&card, IDCANCEL);
+    });
+    D::Click(&d, IDC_NOL_EDIT_OBJ);
+    EXPECT_EQ(d._GLOB_NORM.OBJ_v[1].N, "Склад");
+    OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Склад № 2"); });
+    D::Click(&d, IDC_NOL_EDIT_OBJ);
+    EXPECT_EQ(d.m_Objects.GetItemText(1, 4), "Склад № 2");
+    D::Click(&d, IDCANCEL);
+  });
+  EXPECT_EQ(StoredNorms().OBJ_v[1].N, "Склад № 2");
+}
+
+TEST_F(ObjListTest, DeletionsThatAreRefusedAndAReportDeletedWithItsParts) {
+  const std::string before = WriteStore(norm_test_frame::ExampleStore());
+  dialog._INN = kInn;
+  boxes.AnswerTo("Удалить сведения о объекте?", IDYES);
+  boxes.AnswerTo("Удалить сведения о Техническом отчете?\n\nПериод с 01.01.2023 по 31.12.2023", IDYES);
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              d.m_Objects.SelectItem(0);  // registered
+              D::Click(&d, IDC_NOL_DEL_OBJ);
+              EXPECT_EQ(d._GLOB_NORM.OBJ_v.size(), 2u);
+              D::Click(&d, IDC_NOL_DEL_PNOOLR);  // object 12 is linked
+              EXPECT_EQ(d._GLOB_NORM.PNOOLR_v.size(), 1u);
+              D::Click(&d, IDC_NOL_DEL_TO);
+              EXPECT_TRUE(d._GLOB_NORM.PNOOLR_v[0].TEHO_v.empty());
+              EXPECT_EQ(d._GLOB_NORM._changed, 1);
+              D::Click(&d, IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                             "Удалить сведения о объекте?",
+                             "Для удаления необходимо снять признак регистрации объекта!",
+                             "Запрещено удалять сведения о разрешении при наличии связанных объектов.",
+                             "Удалить сведения о Техническом отчете?\n\nПериод с 01.01.2023 по 31.12.2023",
+                         }));
+  const _NORM_STORE stored = StoredNorms();
+  EXPECT_TRUE(stored.PNOOLR_v[0].TEHO_v.empty());
+  EXPECT_EQ(stored.OBJ_v[0].PNOOLR_OBJ_v[0].TO_OBJ_v.size(), 1u);  // the part stays
+  EXPECT_NE(ReadBytes(NormFile()), before);
+}
+
+TEST_F(ObjListTest, DeletionIsDroppedByTheRegistrationResultAndWrittenByTheNextAdd) {
+  const std::string before = WriteStore(norm_test_frame::ExampleStore());
+  boxes.AnswerTo("Удалить сведения о объекте?", IDYES);
+  dialog._INN = kInn;
+  dialog._bRegMode = 1;
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              D::Click(&d, IDC_NOL_DEL_OBJ);  // the unregistered last object
+              EXPECT_EQ(d._GLOB_NORM.OBJ_v.size(), 1u);
+              D::Click(&d, IDC_NOL_SET_REG);
+            }),
+            NOL_RESULT_SET_REG);
+  EXPECT_EQ(dialog._RegNum, 12);
+  EXPECT_EQ(ReadBytes(NormFile()), before);
+
+  CNorm_ObjList_Dlg again;
+  again._INN = kInn;
+  boxes.AnswerTo("Удалить сведения о объекте?", IDYES);
+  driver.OnModal(IDD_NORM_OBJLIST, [&](CDialog& shown) {
+    auto& d = static_cast<CNorm_ObjList_Dlg&>(shown);
+    D::Click(&d, IDC_NOL_DEL_OBJ);
+    OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Новый"); });
+    D::Click(&d, IDC_NOL_ADD_OBJ);
+    D::Click(&d, IDC_NOL_DEL_REG);
+  });
+  EXPECT_EQ(again.DoModal(), NOL_RESULT_DEL_REG);
+  const _NORM_STORE stored = StoredNorms();
+  ASSERT_EQ(stored.OBJ_v.size(), 2u);
+  EXPECT_EQ(stored.OBJ_v[0].R, 12);
+  EXPECT_EQ(stored.OBJ_v[1].N, "Новый");
+}
+
+TEST_F(ObjListTest, PermitsAndReportsThroughTheirWindows) {
+  dialog._INN = kInn;
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              D::Click(&d, IDC_NOL_ADD_TO);
+              driver.OnModal(IDD_PNOOLR_PARAM, [](CDialog& shown) {
+                EXPECT_EQ(static_cast<C_Pnoolr_Param_dlg&>(shown).p_curPNOOLR->ID.GetLength(), 32);
+                shown.EndDialog(IDCANCEL);
+              });
+              D::Click(&d, IDC_NOL_ADD_PNOOLR);
+              EXPECT_TRUE(d._GLOB_NORM.PNOOLR_v.empty());
+              EXPECT_EQ(d.m_Permits.GetItemCount(), 0);
+              driver.OnModal(IDD_PNOOLR_PARAM, [](CDialog& shown) { shown.EndDialog(IDOK); });
+              D::Click(&d, IDC_NOL_ADD_PNOOLR);
+              EXPECT_EQ(d.m_Permits.GetItemCount(), 1);
+              D::Click(&d, IDC_NOL_EDIT_TO);
+              driver.OnModal(IDD_TEH_OTH_PARAM, [](CDialog& shown) { shown.EndDialog(IDCANCEL); });
+              D::Click(&d, IDC_NOL_ADD_TO);
+              EXPECT_EQ(d.m_Reports.GetItemCount(), 0);
+              driver.OnModal(IDD_TEH_OTH_PARAM, [](CDialog& shown) {
+                auto& report = static_cast<CDlgTehOthParam&>(shown);
+                report.p_curTEHO->E = Midnight(2037, 12, 31);  // a valid period
+                shown.EndDialog(IDOK);
+              });
+              D::Click(&d, IDC_NOL_ADD_TO);
+              EXPECT_EQ(d.m_Reports.GetItemCount(), 1);
+              D::Click(&d, IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Лимиты отсутствуют!", "Тех. отчеты отсутствуют!"}));
+  const _NORM_STORE stored = StoredNorms();
+  ASSERT_EQ(stored.PNOOLR_v.size(), 1u);
+  EXPECT_EQ(stored.PNOOLR_v[0].TEHO_v.size(), 1u);
+}
+
+TEST_F(ObjListTest, FailedSaveKeepsTheChangeAndTheWindowOpen) {
+  dialog._INN = kInn;
+  BlockSaving();
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Котельная"); });
+              D::Click(&d, IDC_NOL_ADD_OBJ);
+              EXPECT_EQ(d._GLOB_NORM._changed, 1);
+              D::Click(&d, IDOK);
+              EXPECT_FALSE(d.IsEnded());
+              EXPECT_EQ(d._GLOB_NORM._changed, 1);
+              boxes.AnswerTo("Данные изменены, сохранить?", IDNO);
+              D::Click(&d, IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Ошибка записи файла нормативов!",
+                                                   "Ошибка записи файла нормативов!", "Данные изменены, сохранить?"}));
+}
+
+TEST_F(ObjListTest, UnreadableNormFileOpensReadOnlyAndStaysAsItWas) {
+  CreateFolderTree(_norm_patch);
+  WriteBytes(NormFile(), "<NORM INN=");
+  dialog._INN = kInn;
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              EXPECT_EQ(d.m_bReadOnly, 1);
+              D::Type(&d, IDC_NOL_NAME, "x");
+              D::Click(&d, IDOK);
+            }),
+            IDCANCEL);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Файл нормативов не прочитан: ", 0), 0u);
+  EXPECT_EQ(ReadBytes(NormFile()), "<NORM INN=");
+}
+
+TEST_F(ObjListTest, ReadOnlyUsersLookAndOpenCardsButChangeNothing) {
+  const std::string before = WriteStore(norm_test_frame::ExampleStore());
+  for (const int16_t role : {int16_t(ROLE_ACCOUNTANT), int16_t(ROLE_CONTROL), int16_t(0)}) {
+    if (role == 0) LogOut();
+    SetRole(role);
+    boxes.texts.clear();
+    CNorm_ObjList_Dlg d;
+    d._INN = kInn;
+    d._siteOBJ.RG = 12;
+    driver.OnModal(IDD_NORM_OBJLIST, [&](CDialog& shown) {
+      auto& w = static_cast<CNorm_ObjList_Dlg&>(shown);
+      EXPECT_TRUE(w.m_Name.GetStyle() & ES_READONLY);
+      EXPECT_FALSE(w.m_btnAddObj.IsWindowEnabled());
+      EXPECT_TRUE(w.m_btnEditObj.IsWindowEnabled());
+      w.OnBtnAddObj();
+      w.OnBtnDelPnoolr();
+      w.OnBtnDelTO();
+      w.m_Objects.SelectItem(1);
+      w.OnBtnDelObj();
+      EXPECT_EQ(w._GLOB_NORM.OBJ_v.size(), 2u);
+      OnCard([](CNorm_Obj_Dlg& card) {
+        EXPECT_EQ(card.m_bReadOnly, 1);
+        card.OnBtnUnregister();
+        D::Click(&card, IDOK);
+      });
+      D::Click(&w, IDC_NOL_EDIT_OBJ);
+      D::Click(&w, IDOK);
+    });
+    EXPECT_EQ(d.DoModal(), IDCANCEL) << role;
+    EXPECT_EQ(boxes.texts, std::vector<std::string>(5, "Отсутствуют необходимые права.")) << role;
+    EXPECT_EQ(ReadBytes(NormFile()), before) << role;
+  }
+}
+
+}  // namespace norm_objlist_dlg_test
