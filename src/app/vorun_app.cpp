@@ -6,6 +6,7 @@
 #include "app/workspace_host_impl.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
+#include "exchange/packet/ptk_import.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -42,6 +43,7 @@ BOOL CVorunApp::InitInstance() {
   SetSettingsPageMaker(MakeSettingsPage);
   InstallWorkspaceHost();
   InstallImportWaitWindow();
+  InstallPtkPacketImport();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;
