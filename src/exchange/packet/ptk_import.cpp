@@ -179,9 +179,12 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
     TellNoObjects(path);
     return false;
   }
-  if (header.Version == "1.0" && header.ExpDate.GetTime() != 0 && header.ExpDate.GetYear() > 2018 &&
-      ImportPtkPacketOnvos(set, header, path))
-    return true;
+  if (header.Version == "1.0" && header.ExpDate.GetTime() != 0 && header.ExpDate.GetYear() > 2018) {
+    const OnvosImport done = ImportPtkPacketOnvos(set, header, path);
+    if (done == OnvosImport::Imported) return true;
+    // A bad INN stops the file: the classic reading would meet the same organisations.
+    if (done == OnvosImport::BadInn) return false;
+  }
   _PTK_PACKET packet;
   if (packet.ReadPtkPacket(path) == 0) {
     TellNoObjects(path);

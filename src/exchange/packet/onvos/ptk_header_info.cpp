@@ -1,4 +1,4 @@
-// The root of a packet read for the choice of its layout.
+// The reader of a packet in the ONVOS layout: the root and its organisations.
 
 #include "exchange/packet/onvos/ptk_header_info.h"
 
@@ -17,22 +17,20 @@ int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const char* path) {
   XmlAttrStr("Program", &header.Program, root);
   // Only the date part counts: "2019-03-01T10:15:00" is 1 March 2019.
   header.ExpDate = ParseIsoDate(root.attribute("ExpDate").value());
-  XmlAttrStr("DocType", &header.DocType, root);
-  XmlAttrStr("RPN_TO", &header.RPN_TO, root);
+  XmlAttrInt("DocType", &header.DocType, root);
+  XmlAttrInt("RPN_TO", &header.RPN_TO, root);
   XmlAttrInt("YEAR", &header.YEAR, root);
   XmlAttrInt("RPT_PERIOD", &header.RPT_PERIOD, root);
-  XmlAttrStr("CALC_TYPE", &header.CALC_TYPE, root);
-  XmlAttrStr("NUMB_COR_RPT", &header.NUMB_COR_RPT, root);
+  XmlAttrInt("CALC_TYPE", &header.CALC_TYPE, root);
+  XmlAttrInt("NUMB_COR_RPT", &header.NUMB_COR_RPT, root);
   XmlAttrStr("INN", &header.INN, root);
   XmlAttrStr("KPP", &header.KPP, root);
   XmlAttrStr("OGRN", &header.OGRN, root);
+  _PTK_ORG_INFO_ONVOS work;
   for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO")) {
-    ++header.orgCount;
-    for (pugi::xml_node onvos = org.child("ONVOS"); onvos; onvos = onvos.next_sibling("ONVOS")) ++header.onvosCount;
+    work.clear();
+    work.get_node(org);
+    header._ORG_INFO_v.push_back(work);
   }
-  return header.orgCount;
+  return static_cast<int32_t>(header._ORG_INFO_v.size());
 }
-
-// The import of ONVOS objects is not part of this program yet: every packet goes the
-// classic way, which also takes a packet without ONVOS elements whatever its date.
-bool ImportPtkPacketOnvos(_VORUN_XML_EXPORT&, const PtkHeaderInfo&, const CString&) { return false; }

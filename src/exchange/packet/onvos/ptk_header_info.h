@@ -1,21 +1,21 @@
 #pragma once
-// The header of a packet of the ONVOS layout: the root attributes and, per organisation,
-// whether it holds ONVOS elements (objects of negative impact with their calculations).
+// A packet of the ONVOS layout: the root attributes and the organisations with their
+// objects of negative impact. Every packet file is read so first, to choose its layout.
 
 #include <cstdint>
+#include <vector>
 
 #include "exchange/engine/vorun_xml_export.h"
+#include "exchange/packet/onvos/ptk_onvos.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
 struct PtkHeaderInfo {
   CString Version, Program;
   CTime ExpDate;  // the date part of the root's ExpDate, local midnight; 0 when no date
-  CString DocType, RPN_TO;
-  int32_t YEAR = 0, RPT_PERIOD = 0;
-  CString CALC_TYPE, NUMB_COR_RPT, INN, KPP, OGRN;
-  int32_t orgCount = 0;   // ORG_INFO elements
-  int32_t onvosCount = 0;  // ONVOS elements below them
+  int32_t DocType = 0, RPN_TO = 0, YEAR = 0, RPT_PERIOD = 0, CALC_TYPE = 0, NUMB_COR_RPT = 0;
+  CString INN, KPP, OGRN;
+  std::vector<_PTK_ORG_INFO_ONVOS> _ORG_INFO_v;
 
   void clear() { *this = PtkHeaderInfo(); }
 };
@@ -24,6 +24,13 @@ struct PtkHeaderInfo {
 // the file does not load, its root is not DATA_PACKET_NI (any case) or it has none.
 int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const char* path);
 
-// Imports a packet of the ONVOS layout; false when it does not take the packet, so that
-// the caller reads it in the classic layout.
-bool ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, const PtkHeaderInfo& header, const CString& path);
+// What the ONVOS import did with a packet: refused leaves it to the classic layout.
+enum class OnvosImport { Imported, Refused, BadInn };
+
+// Every ONVOS of every organisation as an item of zERA_v with a period per calculation.
+// A packet whose organisations hold no ONVOS is refused; one with an organisation whose
+// INN fails the check imports nothing, after its message.
+OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const CString& path);
+
+// The hazard class of a waste of class 5 by its rate: 6 below 10.0, 7 from 30.0, else 5.
+int16_t OnvosWasteClassFromRate(double rate);
