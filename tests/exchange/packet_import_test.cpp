@@ -61,7 +61,8 @@ class PacketImport : public PacketBaseTest {
 }  // namespace
 
 TEST_F(PacketImport, TheVersionAndExportDateChooseTheLayout) {
-  // The ONVOS route takes nothing yet, so every supported packet lands in the classic one.
+  // A 1.0 packet of 2019 without ONVOS elements is refused by the ONVOS route and read
+  // in the classic one.
   const struct {
     const char* version;
     const char* expDate;
