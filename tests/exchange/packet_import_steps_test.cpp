@@ -28,7 +28,7 @@ class PacketSteps : public PacketBaseTest {
   item_PTK_CALC_PAYMENT& CP() { return org._CALC_PAYMENT_v[0]; }
   item_PTK_TOTAL_CALC& TC() { return CP()._TOTAL_CALC_v[0]; }
 
-  using Step = bool (*)(PtkWorkList&, _PTK_ORG_INFO, PtkStepPlace, const CString&, const CString&, CTime);
+  using Step = bool (*)(PtkWorkList&, const _PTK_ORG_INFO&, PtkStepPlace, const CString&, const CString&, CTime);
   // The one period the step made.
   PeriodData& Run(Step step, const char* version = "1.8") {
     list.clear();

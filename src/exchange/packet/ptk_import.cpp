@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "calc/period_recalc.h"
 #include "common/codes.h"
@@ -33,7 +34,7 @@ void TellNoObjects(const CString& path) {
 // step added something.
 bool ImportSections(PtkWorkList& list, const _PTK_ORG_INFO& org, const _PTK_PACKET& packet,
                     const CString& fileName) {
-  using Step = bool (*)(PtkWorkList&, _PTK_ORG_INFO, PtkStepPlace, const CString&, const CString&, CTime);
+  using Step = bool (*)(PtkWorkList&, const _PTK_ORG_INFO&, PtkStepPlace, const CString&, const CString&, CTime);
   bool any = false;
   for (size_t j = 0; j < org._CALC_PAYMENT_v.size(); ++j) {
     const item_PTK_CALC_PAYMENT& CP = org._CALC_PAYMENT_v[j];
@@ -112,8 +113,8 @@ class JoinIndex {
   explicit JoinIndex(std::vector<_ZERA_ITEM>& items) : items_(items) {
     for (size_t i = 0; i < items.size(); ++i) index_.emplace(JoinKey(items[i].OBJ), i);
   }
-  // Merges the entry into the first of its object, or appends it; an entry without an
-  // object code is always new.
+  // Merges the entry into the first of its object, or moves it in as a new item; an
+  // entry without an object code is always new.
   void Merge(EnterpriseFile& entry) {
     const std::string key = JoinKey(entry.OBJ);
     if (!entry.OBJ.KO.IsEmpty()) {
@@ -123,7 +124,7 @@ class JoinIndex {
         return;
       }
     }
-    items_.push_back(entry);
+    items_.push_back(std::move(entry));
     index_.emplace(key, items_.size() - 1);
   }
 

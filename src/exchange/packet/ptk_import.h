@@ -27,7 +27,7 @@ bool IsValidPacketInn(const CString& inn);
 // Installs ImportPtkPackets as the exchange dispatcher's reader of packet files.
 void InstallPtkPacketImport();
 
-// The section steps. Each takes the working list of the organisation, a copy of the
+// The section steps. Each takes the working list of the organisation, the
 // organisation, the positions of the CALC_PAYMENT, the TOTAL_CALC and the payment, the
 // packet's version, the packet file's name and its export time. True when an entry was
 // appended to the list or merged into one; false for a position out of range (after its
@@ -36,16 +36,16 @@ using PtkWorkList = std::vector<EnterpriseFile>;
 struct PtkStepPlace {
   int calc = 0, total = 0, item = 0;
 };
-bool ImportPtkStationary(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                          const CString& fileName, CTime expDate);
-bool ImportPtkVehicles(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                        const CString& fileName, CTime expDate);
-bool ImportPtkDischarges(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                          const CString& fileName, CTime expDate);
-bool ImportPtkWaste(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                     const CString& fileName, CTime expDate);
 // The empty period of an organisation that declares nothing.
-bool ImportPtkCalcPayment(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkCalcPayment(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                           const CString& fileName, CTime expDate);
 
 // The yearly norm of a waste (by its code or old code) that the waste document lists

@@ -236,7 +236,7 @@ void MoveToStormWater(PeriodData& period) {
 
 }  // namespace ptk_import_discharges
 
-bool ImportPtkDischarges(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                          const CString& fileName, CTime expDate) {
   using namespace ptk_import_discharges;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(OI, at,

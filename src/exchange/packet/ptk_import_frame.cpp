@@ -2,6 +2,8 @@
 
 #include "exchange/packet/ptk_import_frame.h"
 
+#include <utility>
+
 #include "common/action_log.h"
 #include "common/message_pump.h"
 #include "refbooks/coef_ref.h"
@@ -111,7 +113,7 @@ void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period) {
     return;
   }
   entry.OBJ.___I = -1;
-  list.push_back(entry);
+  list.push_back(std::move(entry));
 }
 
 const char* LookupColumn(const CString& version, bool withVersion10) {
@@ -125,7 +127,7 @@ const char* LookupColumn(const CString& version, bool withVersion10) {
 
 }  // namespace ptk_frame
 
-bool ImportPtkCalcPayment(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString&,
+bool ImportPtkCalcPayment(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString&,
                           const CString& fileName, CTime expDate) {
   using namespace ptk_frame;
   if (at.calc < 0 || static_cast<size_t>(at.calc) >= OI._CALC_PAYMENT_v.size()) {
@@ -144,6 +146,6 @@ bool ImportPtkCalcPayment(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, 
   FillPeriodHeader(period, CP, fileName, expDate);
   obj.OTP_v.push_back(period);
   obj.___I = -1;
-  list.push_back(entry);
+  list.push_back(std::move(entry));
   return true;
 }

@@ -158,7 +158,7 @@ StationaryEmissionRow MakeRow(PeriodData& period, const EnterpriseData& obj, con
 
 }  // namespace ptk_import_stationary
 
-bool ImportPtkStationary(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                          const CString& fileName, CTime expDate) {
   using namespace ptk_import_stationary;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(

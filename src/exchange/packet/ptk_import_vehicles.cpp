@@ -45,7 +45,7 @@ void MatchObject(EnterpriseData& obj, const _PTK_ORG_INFO& OI) {
 
 }  // namespace ptk_import_vehicles
 
-bool ImportPtkVehicles(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString&,
+bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString&,
                        const CString& fileName, CTime expDate) {
   using namespace ptk_import_vehicles;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(

@@ -274,7 +274,7 @@ bool FindWasteLimit(const _PTK_ORG_INFO& org, const CString& ID_WSD, const CStri
   return false;
 }
 
-bool ImportPtkWaste(PtkWorkList& list, _PTK_ORG_INFO OI, PtkStepPlace at, const CString& version,
+bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                     const CString& fileName, CTime expDate) {
   using namespace ptk_import_waste;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(

@@ -2,6 +2,7 @@
 // organisation becomes an item of the exchange set with one period per calculation.
 
 #include <cstdlib>
+#include <utility>
 
 #include "calc/period_recalc.h"
 #include "common/codes.h"
@@ -196,7 +197,7 @@ EnterpriseFile ObjectItem(const EnterpriseFile& organisation, const item_PTK_ONV
     PeriodData period = MakePeriod(calc, onvos, path, expDate);
     obj.set_S_from_M();
     RecalcPeriod(period, obj.M, obj.S);
-    obj.OTP_v.push_back(period);
+    obj.OTP_v.push_back(std::move(period));
   }
   return item;
 }
