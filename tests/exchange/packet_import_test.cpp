@@ -188,3 +188,28 @@ TEST_F(PacketImport, TheDispatcherHandsPacketsToTheImport) {
   SetExchangeFileReader(ExchangeFileKind::Packet, nullptr);
   EXPECT_EQ(set.zERA_v.size(), 1u);
 }
+
+TEST_F(PacketImport, ChargedRowsBefore2016NeedTheirRateYearsInflation) {
+  // The recalculation gives the row its rate year and charge; the packet's coefficient
+  // 9.99 is none of the period's.
+  const std::string fact =
+      "<STATOBJ_EMISS><ID_EO>eo-1</ID_EO><STATOBJ_EMISS_FACT><KDZV>3</KDZV><MOG>5</MOG><CF_FB>9.99</CF_FB>"
+      "</STATOBJ_EMISS_FACT></STATOBJ_EMISS>";
+  for (const char* year : {"2015", "2016"}) {
+    SCOPED_TRACE(year);
+    set.zERA_v.clear();
+    EXPECT_TRUE(Import(Packet("1.8", "2021-03-05", Org(kInnA, Calc(fact, year)))));
+    ASSERT_EQ(set.zERA_v.size(), 1u);
+    const PeriodData& period = set.zERA_v[0].OBJ.OTP_v.at(0);
+    ASSERT_EQ(period.ST.rows.size(), 1u);
+    const StationaryEmissionRow& row = period.ST.rows[0];
+    EXPECT_GT(row.amount(false), 0);
+    int wrong = 0;
+    for (const PeriodError& e : period.PARAM.ERR)
+      if (e.I == 307) {
+        ++wrong;
+        EXPECT_EQ(e.N.Find("Стац. Код ЗВ: 301. Не верный коэф. инфл.: 9.99 правильный: "), 0);
+      }
+    EXPECT_EQ(wrong, std::string(year) == "2015" ? 1 : 0) << row._Y;
+  }
+}
