@@ -45,7 +45,18 @@ TEST_F(OnvosPacket, ReadsTheHeaderOrganisationsAndObjects) {
   EXPECT_EQ(total._STATOBJ_EMISS_v.at(0).EMIS_FACT, 1.5);
   EXPECT_EQ(total._WATER_PAYMENT_v.at(0).ID_POLLUTANT_N, 1);
   EXPECT_EQ(total._WASTE_PAYMENT_v.size(), 4u);
-  EXPECT_EQ(org._ONVOS_v[2]._CALC_PAYMENT_v.at(0).YEAR, 4464);  // 70000 cut to 16 bits
+}
+
+TEST_F(OnvosPacket, AYearPastTheTimeRangeStopsTheFile) {
+  std::string text = ReadBytes(Path());
+  text.replace(text.find("<YEAR>2021</YEAR>"), 17, "<YEAR>70000</YEAR>");
+  WriteBytes(dir_.file("p.xml"), text);
+  PtkHeaderInfo header;
+  ASSERT_EQ(ReadPtkPacketOnvos(header, dir_.file("p.xml").c_str()), 1);
+  EXPECT_EQ(header._ORG_INFO_v[0]._ONVOS_v.at(2)._CALC_PAYMENT_v.at(0).YEAR, 4464);  // cut to 16 bits
+  EXPECT_FALSE(ImportPtkPackets(set, dir_.file("p.xml").c_str()));
+  EXPECT_TRUE(set.zERA_v.empty());
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Файл: " + dir_.file("p.xml") + "\n\nОшибочный год отчета: 4464"});
 }
 
 TEST_F(OnvosPacket, EveryObjectIsAnItemWithItsOwnPeriods) {

@@ -111,17 +111,21 @@ TEST_F(PacketImport, MalformedFilesChangeNothing) {
 }
 
 TEST_F(PacketImport, BadTextsReadWithoutHarm) {
-  // Invalid UTF-8 becomes "?", a text where a number belongs reads as 0.
-  std::string text = ConvertCodePage(Packet("1.8", "2021-03-05", Org(kInnA, Calc(Stationary("eo-1"), "две тысячи"),
-                                                                      "ООО @@ Лес")).c_str(),
-                                     CP_1251, CP_UTF8)
-                         .str();
+  // Invalid UTF-8 becomes "?".
+  std::string text =
+      ConvertCodePage(Packet("1.8", "2021-03-05", Org(kInnA, Calc(Stationary("eo-1")), "ООО @@ Лес")).c_str(), CP_1251,
+                      CP_UTF8)
+          .str();
   text.replace(text.find("@@"), 2, "\xff\xfe");
   WriteBytes(dir_.file("packet.xml"), text);
   EXPECT_TRUE(ImportPtkPackets(set, dir_.file("packet.xml").c_str()));
   ASSERT_EQ(set.zERA_v.size(), 1u);
   EXPECT_EQ(set.zERA_v[0].OBJ.YN, "ООО ?? Лес");
-  EXPECT_EQ(set.zERA_v[0].OBJ.OTP_v.at(0).Y, 0);
+  // A text where the year belongs reads as 0, and no period of year 0 is made.
+  EXPECT_FALSE(Import(Packet("1.8", "2021-03-05", Org(kInnA, Calc(Stationary("eo-1"), "две тысячи")))));
+  EXPECT_EQ(set.zERA_v.size(), 1u);
+  EXPECT_EQ(messages_.texts,
+            std::vector<std::string>{"Файл: " + dir_.file("packet.xml") + "\n\nОшибочный год отчета: 0"});
 }
 
 TEST_F(PacketImport, ABadInnAnywhereImportsNothing) {

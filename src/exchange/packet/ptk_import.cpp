@@ -151,6 +151,9 @@ bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString
     packet._ORG_INFO_v.clear();
     return false;
   }
+  for (const _PTK_ORG_INFO& org : packet._ORG_INFO_v)
+    for (const item_PTK_CALC_PAYMENT& CP : org._CALC_PAYMENT_v)
+      if (!ptk_frame::CheckReportYear(fileName, CP.YEAR)) return false;
   JoinIndex joined(set.zERA_v);
   PtkWorkList list;
   for (const _PTK_ORG_INFO& org : packet._ORG_INFO_v) {
@@ -183,8 +186,8 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   if (header.Version == "1.0" && header.ExpDate.GetTime() != 0 && header.ExpDate.GetYear() > 2018) {
     const OnvosImport done = ImportPtkPacketOnvos(set, header, path);
     if (done == OnvosImport::Imported) return true;
-    // A bad INN stops the file: the classic reading would meet the same organisations.
-    if (done == OnvosImport::BadInn) return false;
+    // A bad INN or year stops the file: the classic reading would meet the same data.
+    if (done == OnvosImport::Stopped) return false;
   }
   _PTK_PACKET packet;
   if (packet.ReadPtkPacket(path) == 0) {

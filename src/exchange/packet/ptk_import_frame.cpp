@@ -116,6 +116,14 @@ void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period) {
   list.push_back(std::move(entry));
 }
 
+bool CheckReportYear(const CString& path, int year) {
+  if (year >= 1990 && year <= 2038) return true;
+  CString text;
+  text.Format("Файл: %s\n\nОшибочный год отчета: %d", path.GetString(), year);
+  Tell(text);
+  return false;
+}
+
 const char* LookupColumn(const CString& version, bool withVersion10) {
   if (version == "1.1") return "1.1";
   if (version == "1.2") return "1.2";

@@ -44,6 +44,10 @@ void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period);
 // ("1.1", "1.2" or "1.3") of the message, or null when that version is not looked up.
 const char* LookupColumn(const CString& version, bool withVersion10);
 
+// True when the report year is one a period's dates can hold; otherwise its message.
+// A year read from a text, or cut to 16 bits, must not make nonsense periods.
+bool CheckReportYear(const CString& path, int year);
+
 // Two permit slots ordered by a date: true when the second slot goes first.
 inline bool SecondFirst(CTime first, CTime second) { return !(first < second); }
 

@@ -25,11 +25,12 @@ struct PtkHeaderInfo {
 int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const char* path);
 
 // What the ONVOS import did with a packet: refused leaves it to the classic layout.
-enum class OnvosImport { Imported, Refused, BadInn };
+enum class OnvosImport { Imported, Refused, Stopped };
 
 // Every ONVOS of every organisation as an item of zERA_v with a period per calculation.
 // A packet whose organisations hold no ONVOS is refused; one with an organisation whose
-// INN fails the check imports nothing, after its message.
+// INN fails the check, or a calculation of an impossible year, imports nothing, after
+// its message.
 OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const CString& path);
 
 // The hazard class of a waste of class 5 by its rate: 6 below 10.0, 7 from 30.0, else 5.

@@ -218,8 +218,12 @@ OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, 
     ptk_frame::Trace(text);
     ptk_frame::Tell(text);
     header._ORG_INFO_v.clear();
-    return OnvosImport::BadInn;
+    return OnvosImport::Stopped;
   }
+  for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v)
+    for (const item_PTK_ONVOS& onvos : org._ONVOS_v)
+      for (const item_PTK_CALC_PAYMENT_ONVOS& calc : onvos._CALC_PAYMENT_v)
+        if (!ptk_frame::CheckReportYear(path, calc.YEAR)) return OnvosImport::Stopped;
   if (header.ExpDate.GetTime() == 0) header.ExpDate = CTime::GetCurrentTime();
   for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) {
     const EnterpriseFile organisation = OrganisationItem(org);
