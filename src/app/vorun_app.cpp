@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "exchange/packet/ptk_import.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -50,6 +51,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterArchiveWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
+  InstallPtkPacketImport();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

@@ -84,14 +84,14 @@ void _PTK_PACKET::clear() {
   FileName.Empty();
 }
 
-CString _PTK_ORG_INFO::_ret_ADDR_JUR() const {
-  CString text;
-  if (!ADDJ_INDEX.IsEmpty()) text = ADDJ_INDEX;
-  if (!ADDR_JUR.IsEmpty()) text.Format("%s, %s", CString(text).GetString(), ADDR_JUR.GetString());
-  if (!ADDJ_STREET.IsEmpty())
-    text.Format("%s, %s", CString(text).GetString(), ADDJ_STREET.GetString());
+CString JoinLegalAddress(const CString& index, const CString& address, const CString& street) {
+  CString text = index;
+  if (!address.IsEmpty()) text.Format("%s, %s", CString(text).GetString(), address.GetString());
+  if (!street.IsEmpty()) text.Format("%s, %s", CString(text).GetString(), street.GetString());
   return text;
 }
+
+CString _PTK_ORG_INFO::_ret_ADDR_JUR() const { return JoinLegalAddress(ADDJ_INDEX, ADDR_JUR, ADDJ_STREET); }
 
 CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now) {
   const int code = ptk_packet::ProgramRegionCode();

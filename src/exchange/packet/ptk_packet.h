@@ -89,6 +89,10 @@ struct _PTK_PACKET {
   void ConvertPtkPacketText(unsigned fromCodePage, unsigned toCodePage);
 };
 
+// A legal address as one text: the parts that are not empty joined by ", ", so an
+// empty index before an address gives a text that starts with ", ".
+CString JoinLegalAddress(const CString& index, const CString& address, const CString& street);
+
 // The packet file's name (without folder) from the region, the first organisation's
 // short name, the period and the time now.
 CString PtkPacketFileName(const _PTK_PACKET& packet);

@@ -1,0 +1,163 @@
+// The declaration packet import against its floor, a bare pugixml parse of the same
+// bytes: a generated packet of each layout (several MB: 200 organisations, each with
+// objects, payments and facts) and a folder of 500 small packets imported into one set.
+// The reference books are the test fixtures' (pollutants, catalogue, coefficients and
+// the regional directory). Floor and figure are taken twice each, in turn, and the lower
+// time of each kept.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "exchange/packet/ptk_import.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/air_pollutants.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/waste_catalog.h"
+#include "refbooks/water_pollutants.h"
+
+#include "bench_floor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kOrganisations = 200;
+const int kPayments = 10;
+const int kFacts = 10;
+const int kSmallPackets = 500;
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_packet_import"; }
+
+// A valid ten-digit INN for each i: nine digits and their check digit.
+std::string Inn(int i) {
+  static const int weights[] = {2, 4, 10, 3, 5, 9, 4, 6, 8};
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "52%07d", i);
+  int sum = 0;
+  for (int k = 0; k < 9; ++k) sum += (digits[k] - '0') * weights[k];
+  return std::string(digits) + static_cast<char>('0' + sum % 11 % 10);
+}
+
+std::string Classic(int organisations, int payments, int facts) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DATA_PACKET_NI Version=\"1.8\" ExpDate=\"2021-03-05\">\n";
+  for (int o = 0; o < organisations; ++o) {
+    text += "<ORG_INFO><ID_ORG>org-" + std::to_string(o) + "</ID_ORG><FNAME>Общество №" + std::to_string(o) +
+            "</FNAME><INN>" + Inn(o) + "</INN><KPP>520001001</KPP>\n<CALC_PAYMENT><YEAR>2020</YEAR><RPT_PERIOD>2"
+            "</RPT_PERIOD><FNAME>Цех</FNAME><TOTAL_CALC><OKATO>22203501000</OKATO>\n";
+    for (int p = 0; p < payments; ++p) {
+      text += "<STATOBJ_EMISS><ID_EO>eo-" + std::to_string(p) + "</ID_EO><S_EMISS>10</S_EMISS>\n";
+      for (int f = 0; f < facts; ++f)
+        text += "<STATOBJ_EMISS_FACT><KDZV>" + std::to_string(f) +
+                "</KDZV><MOG>1.5</MOG><PDV>2</PDV><VSV>3</VSV><NPLATA_PDV>138.8</NPLATA_PDV><S_EMISS>1</S_EMISS>"
+                "<KDZV_REFNAME>Вещество</KDZV_REFNAME></STATOBJ_EMISS_FACT>\n";
+      text += "</STATOBJ_EMISS>\n<WASTE_PAYMENT><ID_EO>eo-" + std::to_string(p) + "</ID_EO>\n";
+      for (int f = 0; f < facts; ++f)
+        text += "<WASTE_FACT><ID_WASTE>7331000172" + std::to_string(f) +
+                "</ID_WASTE><WTYPE>4</WTYPE><FORMING>1</FORMING><RAZM>1</RAZM><S_WASTE>5</S_WASTE></WASTE_FACT>\n";
+      text += "</WASTE_PAYMENT>\n";
+    }
+    text += "</TOTAL_CALC></CALC_PAYMENT></ORG_INFO>\n";
+  }
+  return text + "</DATA_PACKET_NI>\n";
+}
+
+std::string Onvos(int organisations, int objects, int rows) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DATA_PACKET_NI Version=\"1.0\" ExpDate=\"2020-03-05\">\n";
+  for (int o = 0; o < organisations; ++o) {
+    text += "<ORG_INFO><ID_ORG>org-" + std::to_string(o) + "</ID_ORG><FNAME>Общество №" + std::to_string(o) +
+            "</FNAME><INN>" + Inn(o) + "</INN>\n";
+    for (int b = 0; b < objects; ++b) {
+      text += "<ONVOS><ID_ONVOS>on-" + std::to_string(b) + "</ID_ONVOS><OKTMO>22603101001</OKTMO>"
+              "<EMISS_OBJECT><ID_SOURCE>s-1</ID_SOURCE><SOURCE_NUM>1</SOURCE_NUM></EMISS_OBJECT>\n"
+              "<CALC_PAYMENT><YEAR>2019</YEAR><RPT_PERIOD>0</RPT_PERIOD><FNAME>Цех</FNAME><TOTAL_CALC>\n";
+      for (int r = 0; r < rows; ++r)
+        text += "<STATOBJ_EMISS><ID_ONVOS>on-1</ID_ONVOS><ID_SOURCE>s-1</ID_SOURCE><ID_POLLUTANT>" +
+                std::to_string(r) + "</ID_POLLUTANT><EMIS_FACT>1,5</EMIS_FACT><FEE_RATE>138.8</FEE_RATE>"
+                "<SUM_TOTAL>10</SUM_TOTAL></STATOBJ_EMISS>\n<WASTE_PAYMENT><FKKO_CODE>7331000172" +
+                std::to_string(r % 10) + "</FKKO_CODE><FKKO_CLASS>4</FKKO_CLASS><VAL_WASTE>1</VAL_WASTE>"
+                "<SUM_TOTAL>5</SUM_TOTAL></WASTE_PAYMENT>\n";
+      text += "</TOTAL_CALC></CALC_PAYMENT></ONVOS>\n";
+    }
+    text += "</ORG_INFO>\n";
+  }
+  return text + "</DATA_PACKET_NI>\n";
+}
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+void Prepare() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  fs::remove_all(Root());
+  fs::create_directories(Root() / "small");
+  g_bBatchMode = 1;  // findings never wait for an answer
+  const std::string sprav = (Root() / "sprav").string() + "/";
+  CopyTree(VORUN_FIXTURES "refbooks/sprav", sprav.c_str());
+  CopyTree(VORUN_FIXTURES "regional", sprav.c_str());
+  _sprav_patch = sprav.c_str();
+  LoadVozduh();
+  LoadVoda();
+  LoadFkko();
+  LoadKoef();
+  Write(Root() / "classic.xml", Classic(kOrganisations, kPayments, kFacts));
+  Write(Root() / "onvos.xml", Onvos(kOrganisations, kPayments, 2 * kFacts));
+  for (int i = 0; i < kSmallPackets; ++i)
+    Write(Root() / "small" / (std::to_string(i) + ".xml"), Classic(1, 1, 3));
+}
+
+std::vector<std::string> Files(const char* name) {
+  if (fs::is_regular_file(Root() / name)) return {(Root() / name).string()};
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(Root() / name)) files.push_back(entry.path().string());
+  return files;
+}
+
+void BareParse(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+  }
+}
+
+void ImportAgainstFloor(benchmark::State& state, const char* name) {
+  Prepare();
+  const std::vector<std::string> files = Files(name);
+  size_t items = 0;
+  for (auto _ : state) {
+    auto [floor, figure] = FloorAndFigure([&] { BareParse(files); },
+                                          [&] {
+                                            _VORUN_XML_EXPORT set;
+                                            for (const std::string& file : files)
+                                              ImportPtkPackets(set, file.c_str());
+                                            items = set.zERA_v.size();
+                                          });
+    if (items == 0) std::abort();
+    state.SetIterationTime(figure);
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["figure_ms"] = figure * 1e3;
+    state.counters["ratio"] = figure / floor;
+    state.counters["items"] = static_cast<double>(items);
+  }
+}
+
+void BM_ClassicPacket(benchmark::State& state) { ImportAgainstFloor(state, "classic.xml"); }
+void BM_OnvosPacket(benchmark::State& state) { ImportAgainstFloor(state, "onvos.xml"); }
+void BM_FolderOfSmallPackets(benchmark::State& state) { ImportAgainstFloor(state, "small"); }
+
+}  // namespace
+
+BENCHMARK(BM_ClassicPacket)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnvosPacket)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FolderOfSmallPackets)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

@@ -1,0 +1,270 @@
+// The readers of the ONVOS layout's elements.
+
+#include "exchange/packet/onvos/ptk_onvos.h"
+
+#include "exchange/packet/ptk_packet.h"
+#include "exchange/packet/ptk_xml.h"
+
+namespace ptk_onvos {
+
+// A free text, trimmed and taken from UTF-8; a code, trimmed and taken as it is.
+CString Text(const pugi::xml_node& node, const char* name) { return XmlChildText(node, name, 1); }
+CString Code(const pugi::xml_node& node, const char* name) { return XmlChildText(node, name); }
+int32_t Int(const pugi::xml_node& node, const char* name) { return XmlChildInt(node, name); }
+int16_t Short(const pugi::xml_node& node, const char* name) { return static_cast<int16_t>(XmlChildInt(node, name)); }
+double Real(const pugi::xml_node& node, const char* name) { return XmlChildDouble(node, name); }
+CTime Date(const pugi::xml_node& node, const char* name) { return XmlChildIsoDate(node, name); }
+
+// Every child of that name into a cleared record, appended when its reader takes it.
+template <typename Item, typename Read>
+void ReadEach(const pugi::xml_node& parent, const char* name, std::vector<Item>& list, Read read) {
+  Item work;
+  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name)) {
+    work.clear();
+    if (read(work, child)) list.push_back(work);
+  }
+}
+
+}  // namespace ptk_onvos
+
+using namespace ptk_onvos;
+
+bool item_PTK_SOURCE_ONVOS::get_node(const pugi::xml_node& node, bool convertOktmo) {
+  if (!ptk_xml::IsElement(node)) return false;
+  ID_SOURCE = Text(node, "ID_SOURCE");
+  SOURCE_NUM = Int(node, "SOURCE_NUM");
+  SOURCE_NAME = Text(node, "SOURCE_NAME");
+  OKTMO = convertOktmo ? Text(node, "OKTMO") : Code(node, "OKTMO");
+  RESERV_PRZ = Int(node, "RESERV_PRZ");
+  ESP_PRZ = Int(node, "ESP_PRZ");
+  KVO_PRZ = Int(node, "KVO_PRZ");
+  return true;
+}
+
+bool item_PTK_WASTE_OBJECT_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  ID_WASTE_OBJ = Text(node, "ID_WASTE_OBJ");
+  WASTE_OBJ_NAME = Text(node, "WASTE_OBJ_NAME");
+  OKTMO = Code(node, "OKTMO");
+  WASTE_OBJ_ADDR = Text(node, "WASTE_OBJ_ADDR");
+  PRZ_GRORO = Int(node, "PRZ_GRORO");
+  PRZ_NON_IMPACT = Int(node, "PRZ_NON_IMPACT");
+  TERR_ORG_DES = Text(node, "TERR_ORG_DES");
+  return true;
+}
+
+bool item_PTK_EMISSION_DOC_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  ID_DOC = Text(node, "ID_DOC");
+  ID_DOC_TYPE = Int(node, "ID_DOC_TYPE");
+  NUM_DOC = Text(node, "NUM_DOC");
+  DATE_DOC = Date(node, "DATE_DOC");
+  DATE_BEGIN = Date(node, "DATE_BEGIN");
+  DATE_END = Date(node, "DATE_END");
+  ID_ONVOS = Text(node, "ID_ONVOS");
+  ONVOS_CATEGORY = Int(node, "ONVOS_CATEGORY");
+  return true;
+}
+
+bool item_PTK_WASTE_DOC_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  ID_DOC = Text(node, "ID_DOC");
+  NUM_DOC = Text(node, "NUM_DOC");
+  DATE_DOC = Date(node, "DATE_DOC");
+  DATE_BEGIN = Date(node, "DATE_BEGIN");
+  DATE_END = Date(node, "DATE_END");
+  DOC_EXT_BDATE = Date(node, "DOC_EXT_BDATE");
+  DOC_EXT_EDATE = Date(node, "DOC_EXT_EDATE");
+  DOC_STOP_DATE = Date(node, "DOC_STOP_DATE");
+  // An OBJ_WASTE_DOC without ID_EO still covers an (empty) object.
+  for (pugi::xml_node child = node.child("OBJ_WASTE_DOC"); child; child = child.next_sibling("OBJ_WASTE_DOC"))
+    _ID_EO_v.push_back(Code(child, "ID_EO"));
+  return true;
+}
+
+bool item_PTK_POLLUTANT_ROW_ONVOS::get_node(const pugi::xml_node& node, bool water) {
+  if (!ptk_xml::IsElement(node)) return false;
+  KBK_CODE = Text(node, "KBK_CODE");
+  ID_ONVOS = Text(node, "ID_ONVOS");
+  ID_DOC = Text(node, "ID_DOC");
+  DOC_TYPE = Text(node, "DOC_TYPE");
+  ID_SOURCE = Text(node, "ID_SOURCE");
+  if (water) {
+    ID_POLLUTANT_N = Int(node, "ID_POLLUTANT");
+  } else {
+    ID_POLLUTANT = Text(node, "ID_POLLUTANT");
+    POLLUTANT_CODE = Text(node, "POLLUTANT_CODE");
+  }
+  POLLUTANT_NAME = Text(node, "POLLUTANT_NAME");
+  NORM_DV = Real(node, "NORM_DV");
+  NORM_VRV = Real(node, "NORM_VRV");
+  EMIS_FACT = Real(node, "EMIS_FACT");
+  EMIS_FACT_ND = Real(node, "EMIS_FACT_ND");
+  EMIS_FACT_VR = Real(node, "EMIS_FACT_VR");
+  EMIS_FACT_PR = Real(node, "EMIS_FACT_PR");
+  FEE_RATE = Real(node, "FEE_RATE");
+  COEF_ND = Real(node, "COEF_ND");
+  COEF_VR = Real(node, "COEF_VR");
+  COEF_PR = Real(node, "COEF_PR");
+  COEF_OT = Real(node, "COEF_OT");
+  COEF_KP = Real(node, "COEF_KP");
+  SUM_ND = Real(node, "SUM_ND");
+  SUM_VR = Real(node, "SUM_VR");
+  SUM_PR = Real(node, "SUM_PR");
+  SUM_TOTAL = Real(node, "SUM_TOTAL");
+  return true;
+}
+
+bool item_PTK_WASTE_PAYMENT_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  KBK_CODE = Code(node, "KBK_CODE");
+  ID_ONVOS = Text(node, "ID_ONVOS");
+  ID_DOC1 = Text(node, "ID_DOC1");
+  DOC_TYPE1 = Int(node, "DOC_TYPE1");
+  ID_DOC2 = Text(node, "ID_DOC2");
+  DOC_TYPE2 = Int(node, "DOC_TYPE2");
+  ID_WASTE_OBJ = Text(node, "ID_WASTE_OBJ");
+  FKKO_CODE = Code(node, "FKKO_CODE");
+  FKKO_NAME = Text(node, "FKKO_NAME");
+  FKKO_CLASS = Int(node, "FKKO_CLASS");
+  struct {
+    const char* name;
+    double* field;
+  } const reals[] = {
+      {"NORM_DV", &NORM_DV},
+      {"VAL_FORMED", &VAL_FORMED},
+      {"VAL_UTIL", &VAL_UTIL},
+      {"VAL_NEUTR", &VAL_NEUTR},
+      {"VAL_FACT_11", &VAL_FACT_11},
+      {"VAL_BALANCE", &VAL_BALANCE},
+      {"VAL_TRANSF_REGOP", &VAL_TRANSF_REGOP},
+      {"VAL_POSTED", &VAL_POSTED},
+      {"VAL_POSTED_NDV", &VAL_POSTED_NDV},
+      {"VAL_POSTED_PR", &VAL_POSTED_PR},
+      {"VAL_WASTE", &VAL_WASTE},
+      {"FEE_RATE", &FEE_RATE},
+      {"COEF_ISP", &COEF_ISP},
+      {"COEF_L", &COEF_L},
+      {"COEF_SL", &COEF_SL},
+      {"COEF_OD", &COEF_OD},
+      {"COEF_PO", &COEF_PO},
+      {"COEF_ST", &COEF_ST},
+      {"COEF_OT", &COEF_OT},
+      {"SUM_ND", &SUM_ND},
+      {"SUM_PR", &SUM_PR},
+      {"SUM_TOTAL", &SUM_TOTAL},
+  };
+  for (const auto& real : reals) *real.field = Real(node, real.name);
+  return true;
+}
+
+bool item_PTK_TOTAL_CALC_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  OKATO = Code(node, "OKATO");
+  CF_ES_WS = Real(node, "CF_ES_WS");
+  CF_ES_EM = Real(node, "CF_ES_EM");
+  KBK = Code(node, "KBK");
+  S_NOPRIV = Real(node, "S_NOPRIV");
+  S_PAY = Real(node, "S_PAY");
+  ReadEach(node, "STATOBJ_EMISS", _STATOBJ_EMISS_v,
+           [](item_PTK_STATOBJ_EMISS_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, false); });
+  ReadEach(node, "WATER_PAYMENT", _WATER_PAYMENT_v,
+           [](item_PTK_WATER_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, true); });
+  ReadEach(node, "WASTE_PAYMENT", _WASTE_PAYMENT_v,
+           [](item_PTK_WASTE_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child); });
+  return true;
+}
+
+bool item_PTK_CALC_PAYMENT_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  YEAR = Short(node, "YEAR");
+  RPT_PERIOD = Short(node, "RPT_PERIOD");
+  TYPE_DOC = Short(node, "TYPE_DOC");
+  NUMB_COR_RPT = Short(node, "NUMB_COR_RPT");
+  RPN_CODE = Int(node, "RPN_CODE");
+  ROSPRIR = Text(node, "ROSPRIR");
+  FNAME = Text(node, "FNAME");
+  ADDR_STR = Text(node, "ADDR_STR");
+  ORG_SCALE = Int(node, "ORG_SCALE");
+  PHONE = Text(node, "PHONE");
+  CHIEF = Text(node, "CHIEF");
+  CHIEF_SDATE = Date(node, "CHIEF_SDATE");
+  ACNTG = Text(node, "ACNTG");
+  ACNTG_SDATE = Date(node, "ACNTG_SDATE");
+  CF_ND = Real(node, "CF_ND");
+  CF_VR = Real(node, "CF_VR");
+  CF_L = Real(node, "CF_L");
+  ReadEach(node, "TOTAL_CALC", _TOTAL_CALC_v,
+           [](item_PTK_TOTAL_CALC_ONVOS& total, const pugi::xml_node& child) { return total.get_node(child); });
+  return true;
+}
+
+bool item_PTK_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  ID_ONVOS = Text(node, "ID_ONVOS");
+  ONVOS_NUMBER = Text(node, "ONVOS_NUMBER");
+  ONVOS_CATEGORY = Int(node, "ONVOS_CATEGORY");
+  OKTMO = Code(node, "OKTMO");
+  ReadEach(node, "EMISS_OBJECT", _EMISS_OBJ_v,
+           [](item_PTK_EMISS_OBJECT_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child, false); });
+  ReadEach(node, "WASTE_OBJECT", _WASTE_OBJECT_v,
+           [](item_PTK_WASTE_OBJECT_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child); });
+  ReadEach(node, "WATER_OBJECT", _WATER_OBJECT_v,
+           [](item_PTK_WATER_OBJECT_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child, true); });
+  ReadEach(node, "EMISSION_DOC", _EMISSION_DOC_v,
+           [](item_PTK_EMISSION_DOC_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child); });
+  ReadEach(node, "WATER_DOC", _WATER_DOC_v,
+           [](item_PTK_WATER_DOC_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child); });
+  ReadEach(node, "WASTE_DOC", _WASTE_DOC_v,
+           [](item_PTK_WASTE_DOC_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child); });
+  ReadEach(node, "CALC_PAYMENT", _CALC_PAYMENT_v,
+           [](item_PTK_CALC_PAYMENT_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child); });
+  return true;
+}
+
+bool _PTK_ORG_INFO_ONVOS::get_node(const pugi::xml_node& node) {
+  if (!ptk_xml::IsElement(node)) return false;
+  ID_ORG = Code(node, "ID_ORG");
+  FNAME = Text(node, "FNAME");
+  SNAME = Text(node, "SNAME");
+  FINDIVID = Int(node, "FINDIVID");
+  INN = Text(node, "INN");
+  OGRN = Text(node, "OGRN");
+  REG_DATE = Date(node, "REG_DATE");
+  struct {
+    const char* name;
+    CString* field;
+  } const texts[] = {
+      {"KPP", &KPP},           {"ADDJ_OKTMO", &ADDJ_OKTMO}, {"ADDJ_INDEX", &ADDJ_INDEX},
+      {"ADDR_JUR", &ADDR_JUR}, {"ADDJ_STREET", &ADDJ_STREET}, {"ADDF_OKTMO", &ADDF_OKTMO},
+      {"ADDF_INDEX", &ADDF_INDEX}, {"ADDR_FACT", &ADDR_FACT}, {"ADDF_STREET", &ADDF_STREET},
+      {"ADDP_OKTMO", &ADDP_OKTMO}, {"ADDP_INDEX", &ADDP_INDEX}, {"ADDR_POST", &ADDR_POST},
+      {"ADDP_STREET", &ADDP_STREET}, {"PHONE", &PHONE},      {"EMAIL", &EMAIL},
+      {"FAX", &FAX},
+  };
+  for (const auto& text : texts) *text.field = Text(node, text.name);
+  ORG_SCALE = Short(node, "ORG_SCALE");
+  struct {
+    const char* name;
+    CString* field;
+  } const people[] = {
+      {"CHIEF", &CHIEF},     {"CHIEF_POST", &CHIEF_POST}, {"PHONE_CHIEF", &PHONE_CHIEF},
+      {"ACNTG", &ACNTG},     {"PHONE_ACNTG", &PHONE_ACNTG}, {"CHSUB_DOC", &CHSUB_DOC},
+      {"ACSUB_DOC", &ACSUB_DOC}, {"CURR_ACC", &CURR_ACC},   {"BANK", &BANK},
+      {"BIC", &BIC},         {"KORR_ACC", &KORR_ACC},     {"OKPO", &OKPO},
+      {"ID_PORG", &ID_PORG},
+  };
+  for (const auto& text : people) *text.field = Text(node, text.name);
+  SEP_DIV = Short(node, "SEP_DIV");
+  _OKVED_v.clear();
+  const pugi::xml_node okved = node.child("OKVED");
+  for (pugi::xml_node child = okved.child("OKVED_CODE"); child; child = child.next_sibling("OKVED_CODE")) {
+    CString code;
+    if (get_OKVED_CODE_node(&code, child)) _OKVED_v.push_back(code);
+  }
+  ReadEach(node, "ONVOS", _ONVOS_v,
+           [](item_PTK_ONVOS& item, const pugi::xml_node& child) { return item.get_node(child); });
+  return true;
+}
+
+CString _PTK_ORG_INFO_ONVOS::JoinLegalAddress() const { return ::JoinLegalAddress(ADDJ_INDEX, ADDR_JUR, ADDJ_STREET); }

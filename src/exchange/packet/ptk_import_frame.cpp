@@ -1,0 +1,159 @@
+// The frame of the packet import's section steps and the zero calculation.
+
+#include "exchange/packet/ptk_import_frame.h"
+
+#include <utility>
+
+#include "common/action_log.h"
+#include "common/message_pump.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/ref_lookups.h"
+
+namespace ptk_frame {
+
+void Tell(const CString& text) {
+  if (!g_bBatchMode) AfxMessageBox(text, MB_OK);
+}
+
+void Trace(const CString& text) { DebugTrace(text, 0, 0); }
+
+void Error(PeriodData& period, int32_t code, const CString& text) {
+  period.PARAM.add_ERR(code, text, 0, CTime(), false);
+}
+
+bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
+
+namespace {
+bool ValidPosition(int pos, size_t count) { return pos >= 0 && static_cast<size_t>(pos) < count; }
+}  // namespace
+
+const item_PTK_TOTAL_CALC* CheckPlace(const _PTK_ORG_INFO& OI, PtkStepPlace at, const StepMessages& messages,
+                                      size_t (*itemCount)(const item_PTK_TOTAL_CALC&)) {
+  if (!ValidPosition(at.calc, OI._CALC_PAYMENT_v.size())) {
+    Tell(messages.calc);
+    return nullptr;
+  }
+  const item_PTK_CALC_PAYMENT& CP = OI._CALC_PAYMENT_v[static_cast<size_t>(at.calc)];
+  if (!ValidPosition(at.total, CP._TOTAL_CALC_v.size())) {
+    Tell(messages.total);
+    return nullptr;
+  }
+  const item_PTK_TOTAL_CALC& TC = CP._TOTAL_CALC_v[static_cast<size_t>(at.total)];
+  if (!ValidPosition(at.item, itemCount(TC))) {
+    Tell(messages.item);
+    return nullptr;
+  }
+  return &TC;
+}
+
+EnterpriseFile NewEntry() {
+  EnterpriseFile entry;
+  entry.V = "5.02.36";
+  entry.OBJ.srcKind = kSourcePacket;
+  return entry;
+}
+
+void FillOrgFields(EnterpriseData& obj, const _PTK_ORG_INFO& OI, const item_PTK_CALC_PAYMENT& CP,
+                   const CString& okato, bool nameOnlyWhenEmpty) {
+  obj.YN = OI.FNAME;
+  obj.YA = OI._ret_ADDR_JUR();
+  obj.YR = OI.CHIEF;
+  obj.YB = OI.ACNTG;
+  if (!nameOnlyWhenEmpty || obj.N.IsEmpty()) obj.N = CP.FNAME;
+  obj.A = CP.ADDR_STR;
+  obj.R = CP.CHIEF;
+  obj.B = CP.ACNTG;
+  if (!OI.PHONE.IsEmpty()) obj.T = OI.PHONE;
+  obj.K = OI.KPP;
+  obj.INN = OI.INN;
+  obj.O = okato;
+  obj.RN = CP.ROSPRIR;
+  obj.srcKind = kSourcePacket;
+}
+
+void FillPeriodHeader(PeriodData& period, const item_PTK_CALC_PAYMENT& CP, const CString& fileName, CTime expDate) {
+  period.Y = CP.YEAR;
+  period.K = CP.RPT_PERIOD >= 1 ? CP.RPT_PERIOD : 5;
+  period.N = CP.TYPE_DOC == 2 ? CP.NUMB_COR_RPT : 0;
+  period.PR = 1043;
+  period.DS = expDate;
+  period.DI = expDate;
+  period._impMark = 1;
+  period.PARAM._srcFile = fileName;
+}
+
+void SetEconomicDistrict(PeriodData& period, const item_PTK_TOTAL_CALC& TC, bool compare) {
+  period.IE = static_cast<int16_t>(EcoRegionByCoefficients(TC.CF_ES_EM, TC.CF_ES_WS));
+  if (!compare || period.Y >= 2016) return;
+  const int home = IndexOfEcoRegion(_KOEF_DEFAULT.d_ecreg);
+  if (home < 0) return;
+  const EcRegCoef& region = ec_reg_v[static_cast<size_t>(home)];
+  CString text;
+  if (region.k_vozd != TC.CF_ES_EM) {
+    text.Format("Коэф. Экономического р-на (воздух): %.2f отличается от регионального: %.2f", TC.CF_ES_EM,
+                region.k_vozd);
+    Error(period, 306, text);
+  }
+  if (region.k_othod != TC.CF_ES_WS) {
+    text.Format("Коэф. Экономического р-на (отходы): %.2f отличается от регионального: %.2f", TC.CF_ES_WS,
+                region.k_othod);
+    Error(period, 307, text);
+  }
+}
+
+void CheckProtected(PeriodData& period, double CF_PA) {
+  if (CF_PA > 1.0) period.PARAM.add_ERR(300, "Признак Особо охраняемой территории", 0, CTime(), true);
+}
+
+void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period) {
+  entry.OBJ.OTP_v.push_back(period);
+  for (EnterpriseFile& listed : list) {
+    if (!SameNoCase(listed.OBJ.ID_EO, entry.OBJ.ID_EO)) continue;
+    listed.OBJ.merge_OBJ(entry.OBJ, 1);
+    return;
+  }
+  entry.OBJ.___I = -1;
+  list.push_back(std::move(entry));
+}
+
+bool CheckReportYear(const CString& path, int year) {
+  if (year >= 1990 && year <= 2038) return true;
+  CString text;
+  text.Format("Файл: %s\n\nОшибочный год отчета: %d", path.GetString(), year);
+  Tell(text);
+  return false;
+}
+
+const char* LookupColumn(const CString& version, bool withVersion10) {
+  if (version == "1.1") return "1.1";
+  if (version == "1.2") return "1.2";
+  if (withVersion10 && version == "1.0") return "1.3";
+  for (const char* v : {"1.3", "1.4", "1.5", "1.6", "1.7", "1.8"})
+    if (version == v) return "1.3";
+  return nullptr;
+}
+
+}  // namespace ptk_frame
+
+bool ImportPtkCalcPayment(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString&,
+                          const CString& fileName, CTime expDate) {
+  using namespace ptk_frame;
+  if (at.calc < 0 || static_cast<size_t>(at.calc) >= OI._CALC_PAYMENT_v.size()) {
+    Tell("Ошибка позиции _CALC_PAYMENT_v 14!");
+    return false;
+  }
+  const item_PTK_CALC_PAYMENT& CP = OI._CALC_PAYMENT_v[static_cast<size_t>(at.calc)];
+  const bool hasTotal = at.total >= 0 && static_cast<size_t>(at.total) < CP._TOTAL_CALC_v.size();
+  const CString okato = hasTotal ? CP._TOTAL_CALC_v[static_cast<size_t>(at.total)].OKATO : OI.ADDF_OKATO;
+  EnterpriseFile entry = NewEntry();
+  EnterpriseData& obj = entry.OBJ;
+  obj.ID_EO = OI.ID_ORG;
+  FillOrgFields(obj, OI, CP, okato, false);
+  obj.set_S_from_M();
+  PeriodData period;
+  FillPeriodHeader(period, CP, fileName, expDate);
+  obj.OTP_v.push_back(period);
+  obj.___I = -1;
+  list.push_back(std::move(entry));
+  return true;
+}

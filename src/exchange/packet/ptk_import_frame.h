@@ -1,0 +1,54 @@
+#pragma once
+// What every section step of the packet import shares: the position checks, the
+// enterprise fields from the organisation and its calculation, the period header, the
+// common period checks and the hand-over into the organisation's working list.
+
+#include "exchange/packet/ptk_import.h"
+
+namespace ptk_frame {
+
+// A message box, silent in batch mode: a folder import never blocks.
+void Tell(const CString& text);
+void Trace(const CString& text);
+void Error(PeriodData& period, int32_t code, const CString& text);
+bool SameNoCase(const CString& a, const CString& b);
+
+// The three position messages of a step.
+struct StepMessages {
+  const char* calc;
+  const char* total;
+  const char* item;
+};
+// The TOTAL_CALC at the place when all three positions are valid (itemCount is the
+// length of the step's section list), else null after the message of the first bad one.
+const item_PTK_TOTAL_CALC* CheckPlace(const _PTK_ORG_INFO& OI, PtkStepPlace at, const StepMessages& messages,
+                                      size_t (*itemCount)(const item_PTK_TOTAL_CALC&));
+
+// A new entry with its version text and source kind.
+EnterpriseFile NewEntry();
+// YN, YA, YR, YB, N, A, R, B, T, K, INN, O and RN; N only when still empty if so asked.
+void FillOrgFields(EnterpriseData& obj, const _PTK_ORG_INFO& OI, const item_PTK_CALC_PAYMENT& CP,
+                   const CString& okato, bool nameOnlyWhenEmpty);
+// Year, quarter, correction number, PR 1043, DS and DI, merge mark and source file.
+void FillPeriodHeader(PeriodData& period, const item_PTK_CALC_PAYMENT& CP, const CString& fileName, CTime expDate);
+// IE from the position's coefficients; with compare, before 2016 the region's own
+// coefficients are compared (errors 306 and 307).
+void SetEconomicDistrict(PeriodData& period, const item_PTK_TOTAL_CALC& TC, bool compare);
+// Error 300, once per period, for a coefficient above 1.0.
+void CheckProtected(PeriodData& period, double CF_PA);
+// Appends the period and merges the entry into the first list entry of the same
+// ID_EO (case-blind), else appends it with site number -1.
+void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period);
+
+// Error 304 when a pollutant of the given version was not found; the version's column
+// ("1.1", "1.2" or "1.3") of the message, or null when that version is not looked up.
+const char* LookupColumn(const CString& version, bool withVersion10);
+
+// True when the report year is one a period's dates can hold; otherwise its message.
+// A year read from a text, or cut to 16 bits, must not make nonsense periods.
+bool CheckReportYear(const CString& path, int year);
+
+// Two permit slots ordered by a date: true when the second slot goes first.
+inline bool SecondFirst(CTime first, CTime second) { return !(first < second); }
+
+}  // namespace ptk_frame
