@@ -16,7 +16,9 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
+#include "workspace/payer_windows.h"
 
 CVorunApp::CVorunApp(const char* programFolder)
     : programFolder_(programFolder ? CString(programFolder) : GetProgramFolder()) {}
@@ -34,6 +36,10 @@ void RegisterRefBookWindows(const char* programFolder) {
 void RegisterArchiveWindows() {
   SetEnterpriseWindow(IDC_SEARCH_ARCHIVE,
                       [](const CString& inn) { RunDocArchive(inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+  // The general-information page's and the enterprise details' "Архив".
+  g_CardWindows.docArchive = [](CWnd*, const CString& inn, const CString& name, const CString& address,
+                                _USER_REC* user) { RunDocArchive(inn, user, name, address); };
+  g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
 }
 
 BOOL CVorunApp::InitInstance() {

@@ -10,6 +10,8 @@
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
 #include "model/enterprise_file.h"
+#include "workspace/card_windows.h"
+#include "workspace/payer_windows.h"
 
 namespace {
 
@@ -212,6 +214,32 @@ TEST_F(SearchTest, TheArchiveButtonOpensTheOrganisationsArchive) {
   SetEnterpriseWindow(IDC_SEARCH_ARCHIVE, nullptr);
   EXPECT_EQ(key, "007707083893");
   EXPECT_EQ(user, 11) << "the logged-in user";
+}
+
+// The general-information page's and the details dialog's "Архив" open the same window,
+// the page's with the first site's name and address preset.
+TEST_F(SearchTest, TheCardAndTheDetailsOpenTheArchive) {
+  RegisterArchiveWindows();
+  ASSERT_TRUE(g_CardWindows.docArchive);
+  ASSERT_TRUE(g_PayerWindows.archive);
+  _USER_REC clerk;
+  clerk.id = 4;
+  std::vector<std::string> seen;
+  const auto record = [&] {
+    driver.OnModal(IDD_DOC_ARCHIVE, [&](CDialog& shown) {
+      auto& archive = static_cast<CDlg_DocArchive&>(shown);
+      seen.push_back(std::string(D::Text(&archive, IDC_ARCH_INN)) + "|" + std::string(D::Text(&archive, IDC_ARCH_NAME)) +
+                     "|" + std::to_string(archive.p_USER ? archive.p_USER->id : 0));
+      archive.EndDialog(IDCANCEL);
+    });
+  };
+  record();
+  g_CardWindows.docArchive(nullptr, "007707083893", "ООО Лес", "г. Бор", &clerk);
+  record();
+  g_PayerWindows.archive(nullptr, "007707083893", &clerk);
+  EXPECT_EQ(seen, (std::vector<std::string>{"007707083893|ООО Лес|4", "007707083893||4"}));
+  g_CardWindows.docArchive = nullptr;
+  g_PayerWindows.archive = nullptr;
 }
 
 }  // namespace
