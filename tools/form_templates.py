@@ -594,14 +594,15 @@ CPLAT182_ROWS = [
 
 def cplat182():
     doc = Doc(size=8)
-    doc.add(sheet_boxes(doc)[0])
     doc.para("Раздел 1. Расчет суммы платы за негативное воздействие на окружающую среду за отчетный период",
              "bold")
+    doc.add(sheet_boxes(doc)[0])
+    doc.para()
     doc.para()
     rows = [(label, boxes(doc, [], count)) for label, count in CPLAT182_ROWS]
     doc.add(framed(doc, rows, (8.0, 10.0))[0])
     doc.para()
-    doc.add(doc.table([8.0, 10.0], [[("", "box"), (date_boxes(doc)[0] + para(),)]])[0])
+    doc.add(doc.table([8.0, 10.0], [[("", "box"), (para("Дата") + boxes(doc, [], 10)[0] + para(),)]])[0])
     doc.para()
     doc.add(doc.table([18.0], [[("", "free")], [("", "free")]])[0])
     doc.para()
@@ -615,9 +616,10 @@ PEREDV_HEADS = ["№ п/п", "Вид топлива", "Израсходован�
 
 def peredv182():
     doc = Doc(landscape=True, size=8)
-    doc.add(sheet_boxes(doc)[0])
     doc.para("Раздел 2. Расчет суммы платы за выбросы загрязняющих веществ в атмосферный воздух передвижными "
              "источниками", "bold")
+    doc.add(sheet_boxes(doc)[0])
+    doc.para()
     doc.add(boxes(doc, ["Код по ОКТМО"], 11)[0])
     doc.para()
     doc.add(doc.table([27.0], [[("Расчет выполнен по видам израсходованного топлива.", "free")]])[0])
@@ -648,8 +650,9 @@ SBROS182_HEADS = ["№ п/п", "Наименование загрязняюще�
 
 def section182(name, title, permit_label, marks, heads, name_width):
     doc = Doc(landscape=True, size=7)
-    doc.add(sheet_boxes(doc)[0])
     doc.para(title, "bold")
+    doc.add(sheet_boxes(doc)[0])
+    doc.para()
     permit_table(doc, [permit_label, "номер", "срок действия до"])
     doc.add(doc.table([0.6, 7.0, 0.5, 0.6, 7.0],
                       [[("", "box"), (marks[0], "free"), ("", "free"), ("", "box"), (marks[1], "free")]])[0])
@@ -692,8 +695,9 @@ OTHOD182_PAY_HEADS = ["№ п/п", "Размещено всего", "В пред
 
 def othod182_l():
     doc = Doc(landscape=True, size=7)
-    doc.add(sheet_boxes(doc)[0])
     doc.para("Раздел 4. Расчет суммы платы за размещение отходов производства и потребления. Часть I", "bold")
+    doc.add(sheet_boxes(doc)[0])
+    doc.para()
     permit = doc.table([3.0, 0.8, 4.0, 0.8, 3.0],
                        [["", ("№", "free"), "", ("до", "free"), ""]])
     marks = doc.table([0.6, 7.0, 0.5, 0.6, 7.0], [
@@ -721,8 +725,9 @@ def othod182_l():
 
 def othod182_2l():
     doc = Doc(landscape=True, size=7)
-    doc.add(sheet_boxes(doc)[0])
     doc.para("Раздел 4. Расчет суммы платы за размещение отходов производства и потребления. Часть II", "bold")
+    doc.add(sheet_boxes(doc)[0])
+    doc.para()
     doc.add(doc.table([27.0], [[("Расчет суммы платы по видам отходов, размещенных на объекте", "free")]])[0])
     doc.para()
     widths = [0.7] + [2.02] * 13
