@@ -1,6 +1,7 @@
 #include "app/vorun_app.h"
 
 #include "app/import_wait_window.h"
+#include "app/inventory_report_printer.h"
 #include "app/main_commands.h"
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
@@ -42,6 +43,7 @@ BOOL CVorunApp::InitInstance() {
   SetSettingsPageMaker(MakeSettingsPage);
   InstallWorkspaceHost();
   InstallImportWaitWindow();
+  InstallInventoryReportPrinter();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "office/forms/cplat182.h"
+#include "office/forms/inventory_calc_report.h"
 #include "office/forms/othod182.h"
 #include "office/forms/peredv182.h"
 #include "office/forms/print_drivers.h"
@@ -469,4 +470,84 @@ TEST(PrintDrivers, YearlyPaymentsWithoutBreaks) {
   ShownForm doc(path);
   EXPECT_EQ(doc.Layout(), "TT");
   g_bKeepRunning = 0;
+}
+
+namespace quarterly_forms_test {
+
+AirInvVid Process(int32_t number, const char* name, int32_t method) {
+  AirInvVid vid;
+  vid.I = number;
+  vid.N = name;
+  vid.IM = method;
+  return vid;
+}
+
+// Two workshops; the third holds a source 5 with two processes.
+AirInventoryYear Inventory() {
+  AirInventoryYear year;
+  year.CEH_v.resize(2);
+  year.CEH_v[0].I = 1;
+  year.CEH_v[0].N = "Литейный";
+  year.CEH_v[1].I = 3;
+  year.CEH_v[1].N = "Окрасочный";
+  year.CEH_v[1].UCH_v.resize(1);
+  AirInvUch& uch = year.CEH_v[1].UCH_v[0];
+  uch.I = 2;
+  uch.N = "Камера";
+  uch.VBR_v.resize(1);
+  uch.VBR_v[0].I = 5;
+  uch.VBR_v[0].N = "Труба";
+  uch.VBR_v[0].VID_v = {Process(1, "Окраска", 3), Process(2, "Сушка", 7)};
+  return year;
+}
+
+}  // namespace quarterly_forms_test
+
+// The inventory report: the year's title and a new page before every workshop; a
+// workshop whole whatever source is given; one process alone; the numbers checked.
+TEST(InventoryCalcReport, YearWorkshopProcessAndChecks) {
+  Templates templates;
+  MessageRecorder messages;
+  AirInventoryYear year = Inventory();
+  const std::string rule = std::string(49, '_');
+  // The base document's empty paragraph stays last.
+  std::vector<int32_t> modules;
+  InventoryModuleWriter module = [&](WordDriver& selection, AirInvVid& process) {
+    modules.push_back(process.IM);
+    WordDispInsertAfter(selection, "[модуль]");
+    WordDispInsertParagraphAfter(selection);
+  };
+  _DECL_CALC decl = Declaration(2020, 5);
+  auto report = [&](AirInventoryYear* y, int32_t ceh, int32_t uch, int32_t vbr, int32_t vid) {
+    DeclWord word(decl);
+    PrintInventoryCalcReport(*word.operator->(), y, ceh, uch, vbr, vid, module);
+  };
+  const std::string whole = Print(decl, [&] { report(&year, 0, 0, 0, 0); });
+  const std::string parts = Print(decl, [&] {
+    report(&year, 0, 0, 0, 2);
+    AirInventoryYear empty;
+    report(&empty, 0, 0, 0, 0);
+    report(nullptr, 0, 0, 0, 0);
+    report(&year, 9, 0, 0, 0);
+    report(&year, 3, 0, 5, 0);
+    report(&year, 3, 2, 5, 1);
+  });
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Недостаточно данных для формирования отчета!"});
+  EXPECT_EQ(modules, (std::vector<int32_t>{3, 7, 3, 7, 3}));
+  const std::string workshop3 = "Цех № 3. Окрасочный\n" + rule + "\n\nУчасток № 2. Камера\n" + rule +
+                                "\n\nИсточник № 5. Труба\n" + rule + "\n\nПроцесс № 1. Окраска\n" + rule +
+                                "\n\n[модуль]\nПроцесс № 2. Сушка\n" + rule + "\n\n[модуль]\n";
+  {
+    ShownForm doc(whole);
+    EXPECT_EQ(doc.Layout(), "SS");
+    EXPECT_EQ(doc.BodyText(), "ИНВЕНТАРИЗАЦИЯ. РАСЧЕТ.\n\n\nЦех № 1. Литейный\n" + rule + "\n\n\n" + workshop3 + "\n");
+  }
+  ShownForm doc(parts);
+  EXPECT_EQ(doc.Layout(), "");
+  EXPECT_EQ(doc.BodyText(), workshop3 + "Процесс № 1. Окраска\n" + rule + "\n\n[модуль]\n\n");
+  messages.texts.clear();
+  _DECL_CALC closed;
+  DeclWord word(closed);
+  PrintInventoryCalcReport(*word.operator->(), &year, 0, 0, 0, 0, module);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Отсутствует связь с MS Word"});
 }

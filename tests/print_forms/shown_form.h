@@ -138,6 +138,23 @@ class ShownForm {
     CloseDocument(document);
     return layout;
   }
+  // The body's text, paragraphs ended by "\n", tables left out.
+  std::string BodyText() {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(body, uno::UNO_QUERY_THROW)->createEnumeration();
+    std::string text;
+    while (items->hasMoreElements()) {
+      uno::Reference<text::XTextRange> paragraph(items->nextElement(), uno::UNO_QUERY);
+      uno::Reference<lang::XServiceInfo> info(paragraph, uno::UNO_QUERY);
+      if (paragraph.is() && info.is() && info->supportsService("com.sun.star.text.Paragraph"))
+        text += FromOU(paragraph->getString()) + "\n";
+    }
+    CloseDocument(document);
+    return text;
+  }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {
     WordDriver t = Table(table, 0);
