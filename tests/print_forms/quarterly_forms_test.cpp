@@ -9,8 +9,11 @@
 #include "office/forms/peredv182.h"
 #include "office/forms/print_drivers.h"
 #include "office/forms/section182.h"
+#include "office/forms/storm_water_calc.h"
 #include "platform/office/office_process.h"
 #include "print_forms/form_test_support.h"
+#include "refbooks/storm_water_refs.h"
+#include "refbooks/water_pollutants.h"
 #include "test_support.h"
 
 using namespace form_test;
@@ -550,4 +553,113 @@ TEST(InventoryCalcReport, YearWorkshopProcessAndChecks) {
   DeclWord word(closed);
   PrintInventoryCalcReport(*word.operator->(), &year, 0, 0, 0, 0, module);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Отсутствует связь с MS Word"});
+}
+
+namespace quarterly_forms_test {
+
+// One territory with one industry of three pollutants, the second excluded; one
+// background record; the water reference knows the first pollutant only.
+class StormReferences {
+ public:
+  StormReferences() {
+    LivnTerr kind;
+    kind.i = 1;
+    kind.n = "Селитебная территория";
+    LivnOtrasl industry;
+    industry.i = 14;
+    industry.n = "Прочие отрасли";
+    industry.konc_v = {{5, 2, 6, 0}, {7, 1, 1, 1}, {9, 1, 3, 0}};
+    kind.otrasl_v = {industry};
+    livn_v = {kind};
+    fon_v = {{5, 1, 2, 3}};
+    WaterPollutantRef suspended;
+    suspended.ind = 5;
+    suspended.name = "Взвешенные вещества;ВВ";
+    voda_v = {suspended};
+  }
+  ~StormReferences() {
+    livn_v.clear();
+    fon_v.clear();
+    voda_v.clear();
+  }
+};
+
+}  // namespace quarterly_forms_test
+
+// Two catchments into one result list: own climate data, the sewer share, the larger
+// concentrations and the discharge within its standards; then no area, the climate's
+// name and no sewer; an unknown kind prints nothing.
+TEST(StormWaterCalc, FormulasPollutantsAndQuarterMasses) {
+  Templates templates;
+  MessageRecorder messages;
+  StormReferences references;
+  StormCatchment a;
+  a.IF = 1;
+  a.IH = 14;
+  a.S = 20;
+  a.SN = 5;
+  a.U = 1;
+  a.UHD = 100;
+  a.UHT = 50;
+  a.UKQ = 0.5;
+  a.UKT = 0.6;
+  a.coefficient = 0.7;
+  a.UL = 1;
+  a.PL = 70;
+  a.UK = 3;
+  a.SU = 2;
+  a.RM = 1.2;
+  a.NM = 10;
+  a.UP = 1;
+  StormCatchment b;
+  b.IF = 1;
+  b.IH = 14;
+  b.climate_name = "Москва";
+  b.SU = 1;
+  b.RM = 1;
+  b.NM = 2;
+  StormCatchment unknown = b;
+  unknown.IF = 2;
+  std::vector<DischargeRow> results;
+  _DECL_CALC decl = Declaration(2020, 5);
+  const std::string path = Print(decl, [&] {
+    EXPECT_TRUE(PrintStormWaterCalc(decl, a, results));
+    DeclWord(decl)->GoToEnd();
+    EXPECT_TRUE(PrintStormWaterCalc(decl, b, results));
+    EXPECT_FALSE(PrintStormWaterCalc(decl, unknown, results));
+  });
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в векторе!"});
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].C, 5);
+  EXPECT_NEAR(results[0].M, 0.0010305 + 0.000005, 1e-12);
+  EXPECT_NEAR(results[0].P, 0.0010305 + 0.0000075, 1e-12);
+  EXPECT_NEAR(results[1].V, 0.00051525 + 0.0000025, 1e-12);
+  ShownForm doc(path);
+  ASSERT_EQ(doc.Tables(), 2);
+  EXPECT_EQ(doc.Cell(1, 0, 2, 3), "Селитебная территория. Прочие отрасли");
+  EXPECT_EQ(doc.Cell(1, 0, 9, 3) + "|" + doc.Cell(1, 0, 11, 3) + "|" + doc.Cell(1, 0, 14, 3), "70|?|100");
+  EXPECT_EQ(doc.Cell(1, 0, 18, 3), "Пвн = 100 * Sн / S = 100 * 5 / 20 = 25    (п.3.1.3.)");
+  EXPECT_EQ(doc.Cell(1, 0, 20, 3), "Квн = 0,2 + 2 * Sн / S = 0,2 + 2 * 5 / 20 = 0,7  (п.3.1.3.)");
+  EXPECT_EQ(doc.Cell(1, 0, 30, 3), "Wдо = S * 2,5 * Hд * Kq * Квн = 20 * 2,5 * 100 * 0,5 * 0,7 = 1750  (8)");
+  EXPECT_EQ(doc.Cell(1, 0, 31, 3), "Wдл = Wдо * Пл / 100 = 1750 * 70 / 100 = 1225");
+  EXPECT_EQ(doc.Cell(1, 0, 43, 3), "W = Wд + Wт + Wп = 525 + 126 + 36 = 687");
+  EXPECT_EQ(doc.Rows(1, 1), 3);
+  EXPECT_EQ(doc.Cell(1, 1, 2, 1) + "|" + doc.Cell(1, 1, 2, 2) + "|" + doc.Cell(1, 1, 3, 1),
+            "Взвешенные вещества|6|!отсутствует в справочнике!");
+  std::string row;
+  for (int c = 1; c <= 5; ++c) row += doc.Cell(1, 2, 2, c) + "|" + doc.Cell(1, 2, 3, c) + "|";
+  EXPECT_EQ(row, "Взвешенные вещества|!отсутствует в справочнике!|1|0|2|0|3|0|0,000885|0|");
+  EXPECT_EQ(doc.Cell(1, 3, 2, 2) + "|" + doc.Cell(1, 3, 2, 3) + "|" + doc.Cell(1, 3, 2, 4),
+            "0,0010305|0,0010305|0,0010305");
+  EXPECT_EQ(doc.Cell(1, 0, 50, 3), "* Вся масса сброса принимается в пределах допустимой");
+  // No area: no share, no impermeable runoff; the climate's name pushes the lines down.
+  EXPECT_EQ(doc.Cell(2, 0, 11, 3) + "|" + doc.Cell(2, 0, 14, 3), "Минимальная|Москва");
+  EXPECT_EQ(doc.Cell(2, 0, 19, 3), "Пвн = 100 * Sн / S = 100 * 0 / 0 = 0    (п.3.1.3.)");
+  EXPECT_EQ(doc.Cell(2, 0, 21, 3), "Квн = 0,2 + 2 * Sн / S = 0,2 + 2 * 0 / 0 = 0  (п.3.1.3.)");
+  EXPECT_EQ(doc.Cell(2, 0, 31, 3), "Wдо = S * 2,5 * Hд * Kq * Квн = 0 * 2,5 * 0 * 0 * 0 = 0  (8)");
+  EXPECT_EQ(doc.Cell(2, 0, 32, 3) + "|" + doc.Cell(2, 0, 36, 3) + "|" + doc.Cell(2, 0, 41, 3),
+            "Wдл = 0|Wтл = 0|Wпл = 0");
+  EXPECT_EQ(doc.Cell(2, 0, 44, 3), "W = Wд + Wт + Wп = 0 + 0 + 10 = 10");
+  EXPECT_EQ(doc.Cell(2, 3, 2, 2) + "|" + doc.Cell(2, 3, 2, 3), "0,000005|0,0000075");
+  EXPECT_EQ(doc.Cell(2, 0, 50, 3), "");
 }
