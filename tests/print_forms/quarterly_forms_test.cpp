@@ -513,7 +513,6 @@ TEST(InventoryCalcReport, YearWorkshopProcessAndChecks) {
   MessageRecorder messages;
   AirInventoryYear year = Inventory();
   const std::string rule = std::string(49, '_');
-  // The base document's empty paragraph stays last.
   std::vector<int32_t> modules;
   InventoryModuleWriter module = [&](WordDriver& selection, AirInvVid& process) {
     modules.push_back(process.IM);
@@ -543,6 +542,7 @@ TEST(InventoryCalcReport, YearWorkshopProcessAndChecks) {
   {
     ShownForm doc(whole);
     EXPECT_EQ(doc.Layout(), "SS");
+    // The base document's empty paragraph stays last.
     EXPECT_EQ(doc.BodyText(), "ИНВЕНТАРИЗАЦИЯ. РАСЧЕТ.\n\n\nЦех № 1. Литейный\n" + rule + "\n\n\n" + workshop3 + "\n");
   }
   ShownForm doc(parts);
