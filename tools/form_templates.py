@@ -34,6 +34,9 @@ HEAD = """<?xml version="1.0" encoding="UTF-8"?>
    <style:page-layout-properties fo:page-width="{width}" fo:page-height="{height}" style:print-orientation="{orientation}"
     fo:margin-left="1.5cm" fo:margin-right="1cm" fo:margin-top="1cm" fo:margin-bottom="1cm"/>
   </style:page-layout>
+  <style:style style:name="sheet" style:family="table">
+   <style:table-properties style:width="2.95cm" table:align="right"/>
+  </style:style>
   <style:style style:name="box" style:family="table-cell">
    <style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.02cm"/>
   </style:style>
@@ -89,10 +92,11 @@ class Doc:
     def add(self, xml):
         self.parts.append(xml)
 
-    def table(self, widths, rows, cell_style="grid"):
+    def table(self, widths, rows, cell_style="grid", table_style=None):
         """A table: widths in cm; rows of cells, each a text or (xml,) or (text, style)."""
         self.names += 1
-        out = ['<table:table table:name="T%d">' % self.names]
+        attr = ' table:style-name="%s"' % table_style if table_style else ""
+        out = ['<table:table table:name="T%d"%s>' % (self.names, attr)]
         for w in widths:
             out.append('<table:table-column table:style-name="%s"/>' % self.column_style(w))
         for row in rows:
@@ -569,7 +573,8 @@ def othod3_2l():
 
 def sheet_boxes(doc):
     """Row 1: the label, then the three boxes of the sheet number from column 2."""
-    return doc.table([1.6, 0.45, 0.45, 0.45], [[("Стр.", "free"), ("", "box"), ("", "box"), ("", "box")]])
+    return doc.table([1.6, 0.45, 0.45, 0.45], [[("Стр.", "free"), ("", "box"), ("", "box"), ("", "box")]],
+                     table_style="sheet")
 
 
 CPLAT182_ROWS = [
