@@ -2,6 +2,7 @@
 
 #include "app/dlg_enterprise_search.h"
 #include "app/import_wait_window.h"
+#include "app/inventory_report_printer.h"
 #include "app/main_commands.h"
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
@@ -58,6 +59,7 @@ BOOL CVorunApp::InitInstance() {
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();
+  InstallInventoryReportPrinter();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

@@ -158,32 +158,6 @@ bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
 bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
 bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
 bool HasWaste(const _DECL_CALC& d) { return d.n_waste_groups != 0 || d.n_waste_groups_89 != 0; }
-bool HasAnySection(const _DECL_CALC& d) {
-  return HasStationary(d) || HasMobile(d) || HasWater(d) || HasWaste(d);
-}
-
-// The sections of a full report after the payment, each behind a new section when one
-// of them came before.
-void PrintReportSections(_DECL_CALC& d) {
-  if (!HasAnySection(d)) return;
-  DeclWord(d)->GoToEnd();
-  DeclWord(d)->SetOrientationAtEnd(1);
-  // The mobile sources have no printed form yet.
-  const bool present[] = {d.n_stationary != 0, d.n_discharge != 0, d.n_storm != 0,
-                          d.n_waste_groups != 0 || d.n_waste_groups_89 != 0};
-  bool (*const drivers[])(_DECL_CALC&) = {PrintStationaryForms, PrintDischargeForms, PrintStormWaterForms,
-                                          [](_DECL_CALC& c) {
-                                            PrintWasteForms(c);
-                                            return true;
-                                          }};
-  bool before = false;
-  for (size_t i = 0; i < std::size(drivers); ++i) {
-    if (!present[i]) continue;
-    if (before) DeclWord(d)->GoToEnd();
-    drivers[i](d);
-    before = true;
-  }
-}
 
 class ReportPeriodsPage : public WorkspacePage {
  public:
@@ -935,13 +909,7 @@ void CDlg_ReportPeriods::OnBtnPrintFull() {
     decl.with_payments = 1;
     decl.CalcDeclarationAnnual();
   }
-  RunPrint(decl, [&] {
-    PrintTitleForms(decl);
-    DeclWord(decl)->GoToEnd();
-    PrintPaymentCalcForms(decl);
-    PrintReportSections(decl);
-    if (decl.form_flag_3) FillTitlePageCounts(decl);
-  });
+  RunPrint(decl, [&] { PrintFullReport(decl, false); });
 }
 
 void CDlg_ReportPeriods::PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,
@@ -968,12 +936,8 @@ void CDlg_ReportPeriods::OnBtnPrintStationary() {
 }
 
 void CDlg_ReportPeriods::OnBtnPrintMobile() {
-  // Only the check of the section: the mobile-sources form is not among the printed forms.
-  _DECL_CALC decl;
-  if (!CalcPrintedPeriod(decl, nullptr)) return;
-  if (!dlg_report_periods::HasMobile(decl)) AfxMessageBox(dlg_report_periods::kNoData, MB_ICONINFORMATION);
-  g_bKeepRunning = 0;
-  g_bBatchMode = 0;
+  PrintSection([](const _DECL_CALC&) { return "Передвижные источники."; }, dlg_report_periods::HasMobile,
+               [](_DECL_CALC& d) { PrintMobileForms(d); });
 }
 
 void CDlg_ReportPeriods::OnBtnPrintDischarges() {

@@ -14,6 +14,8 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/style/BreakType.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -91,12 +93,15 @@ class ShownForm {
     CloseDocument(document);
     return found;
   }
-  // The orientation of the page where the document's text ends.
-  bool LandscapeAtEnd() {
+  // The orientation of the page where the document's text ends, or starts.
+  bool LandscapeAtEnd() { return LandscapeAt(true); }
+  bool LandscapeAtStart() { return LandscapeAt(false); }
+  bool LandscapeAt(bool atEnd) {
     using namespace css;
     uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
     uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
-    uno::Reference<beans::XPropertySet> end(body->createTextCursorByRange(body->getEnd()), uno::UNO_QUERY_THROW);
+    uno::Reference<beans::XPropertySet> end(body->createTextCursorByRange(atEnd ? body->getEnd() : body->getStart()),
+                                            uno::UNO_QUERY_THROW);
     rtl::OUString name;
     end->getPropertyValue("PageStyleName") >>= name;
     uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
@@ -107,6 +112,48 @@ class ShownForm {
     style->getPropertyValue("IsLandscape") >>= landscape;
     CloseDocument(document);
     return landscape;
+  }
+  // The body's tables and breaks in order: "T" a table, "S" a new section, "P" a page break.
+  std::string Layout() {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(body, uno::UNO_QUERY_THROW)->createEnumeration();
+    std::string layout;
+    while (items->hasMoreElements()) {
+      uno::Reference<lang::XServiceInfo> item(items->nextElement(), uno::UNO_QUERY_THROW);
+      if (item->supportsService("com.sun.star.text.TextTable")) {
+        layout += 'T';
+        continue;
+      }
+      uno::Reference<beans::XPropertySet> paragraph(item, uno::UNO_QUERY_THROW);
+      rtl::OUString page;
+      paragraph->getPropertyValue("PageDescName") >>= page;
+      style::BreakType type = style::BreakType_NONE;
+      paragraph->getPropertyValue("BreakType") >>= type;
+      if (!page.isEmpty()) layout += 'S';
+      else if (type == style::BreakType_PAGE_BEFORE) layout += 'P';
+    }
+    CloseDocument(document);
+    return layout;
+  }
+  // The body's text, paragraphs ended by "\n", tables left out.
+  std::string BodyText() {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(body, uno::UNO_QUERY_THROW)->createEnumeration();
+    std::string text;
+    while (items->hasMoreElements()) {
+      uno::Reference<text::XTextRange> paragraph(items->nextElement(), uno::UNO_QUERY);
+      uno::Reference<lang::XServiceInfo> info(paragraph, uno::UNO_QUERY);
+      if (paragraph.is() && info.is() && info->supportsService("com.sun.star.text.Paragraph"))
+        text += FromOU(paragraph->getString()) + "\n";
+    }
+    CloseDocument(document);
+    return text;
   }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {

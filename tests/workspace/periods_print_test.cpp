@@ -217,6 +217,43 @@ TEST_F(PeriodsPrintTest, PrintsTheReportsOfTheButtons) {
   EXPECT_EQ(g_bKeepRunning, 0);
 }
 
+// A quarter: the mobile sources behind "2. Передвижные", the stationary sources, and the
+// full report with the quarter's forms, each section behind its own break.
+TEST_F(PeriodsPrintTest, QuarterlyButtons) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    PeriodData& period = AddPeriod(2021, 2);
+    MobileSourceRow fuel;
+    fuel.C = 1;
+    fuel.M = 2;
+    period.PRB.rows = {fuel};
+    StationaryEmissionRow emission;
+    emission.C = 301;
+    emission.M = 1;
+    period.ST.rows = {emission};
+    D::Click(&page, IDC_RP_PRINT_MOBILE);
+    D::Click(&page, IDC_RP_PRINT_STATIONARY);
+    D::Click(&page, IDC_RP_PRINT_FULL);
+  });
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+  ASSERT_EQ(g_shownForms.size(), 3u);
+  {
+    ShownForm doc(g_shownForms[0]);
+    EXPECT_EQ(doc.Layout(), "TTTT");
+    EXPECT_EQ(doc.Cell(4, 0, 2, 1), "1");
+    EXPECT_TRUE(doc.LandscapeAtEnd());
+  }
+  {
+    ShownForm doc(g_shownForms[1]);
+    EXPECT_EQ(doc.Layout(), "TTTTTT");
+    EXPECT_EQ(doc.Cell(6, 0, 2, 3), "тонна");
+  }
+  ShownForm doc(g_shownForms[2]);
+  const std::string layout = doc.Layout();
+  EXPECT_EQ(layout.substr(layout.find('S')), "STTTTSTTTTTTSTTTT") << layout;
+  EXPECT_EQ(doc.Cell(1, 0, 1, 2), "2");
+  EXPECT_EQ(g_bKeepRunning, 0);
+}
+
 // Without a word processor the command says so; a template missing from the folder is
 // named, and the document keeps what was written before it.
 TEST_F(PeriodsPrintTest, NoWordProcessorAndMissingTemplate) {

@@ -7,6 +7,7 @@
 
 #include "calc/declaration/decl_calc.h"
 #include "model/accrual_rec.h"
+#include "model/waste_row.h"
 
 using AccrualAmount = double _ACCRUAL_REC::*;
 
@@ -46,5 +47,25 @@ inline constexpr AccrualAmount Overpaid[6] = {&_ACCRUAL_REC::over_total, &_ACCRU
 using LineAnswer = int16_t _DECL_CALC_LINE::*;
 inline constexpr LineAnswer Answers[5] = {&_DECL_CALC_LINE::AST, &_DECL_CALC_LINE::APNG, &_DECL_CALC_LINE::AVSB,
                                           &_DECL_CALC_LINE::AVOT, &_DECL_CALC_LINE::ATKO};
+
+}  // namespace form_fields
+
+// Of a waste row, the forms' names of its computed masses and payments.
+using WasteAmount = double WasteRow::*;
+
+namespace form_fields {
+
+inline constexpr WasteAmount MassInLimit1 = &WasteRow::mass_lim1;
+inline constexpr WasteAmount MassInLimit2 = &WasteRow::mass_lim2;
+inline constexpr WasteAmount MassOverLimit = &WasteRow::mass_over;
+inline constexpr WasteAmount MassPrevInLimit = &WasteRow::prev_in_lim;
+inline constexpr WasteAmount MassPrevOverLimit = &WasteRow::prev_over_lim;
+inline constexpr WasteAmount UsedCalc = &WasteRow::mass_used;
+inline constexpr WasteAmount NeutralisedOwnCalc = &WasteRow::mass_neutr;
+inline constexpr WasteAmount NeutralisedOutCalc = &WasteRow::mass_neutr_out;
+inline constexpr WasteAmount PlacedOutCalc = &WasteRow::mass_place_out;
+inline constexpr WasteAmount PayInLimit1 = &WasteRow::pay_lim1;
+inline constexpr WasteAmount PayInLimit2 = &WasteRow::pay_lim2;
+inline constexpr WasteAmount PayOverLimit = &WasteRow::pay_over;
 
 }  // namespace form_fields

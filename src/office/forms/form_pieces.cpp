@@ -154,10 +154,10 @@ void FillSignature(_DECL_CALC& decl, WordDriver& table, int row) {
   WordPutCharsInCells(table, decl.form_text_1, 5, row);
 }
 
-CString NumberCells(double value, int width) {
+CString NumberCells(double value, int width, char fill) {
   CString twoDecimals;
   twoDecimals.Format("%.2f", value);
-  return FormatFixedWidth(std::atof(twoDecimals), width, ' ');
+  return FormatFixedWidth(std::atof(twoDecimals), width, fill);
 }
 
 void PutAmountCells(NestedTables& page, int nested, double value) {

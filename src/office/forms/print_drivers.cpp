@@ -1,9 +1,16 @@
 #include "office/forms/print_drivers.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "office/forms/cplat182.h"
 #include "office/forms/discharge_forms.h"
 #include "office/forms/form_pieces.h"
+#include "office/forms/othod182.h"
 #include "office/forms/payment_calc_2018.h"
 #include "office/forms/payment_calc_2019.h"
+#include "office/forms/peredv182.h"
+#include "office/forms/section182.h"
 #include "office/forms/stationary_forms.h"
 #include "office/forms/title_pages.h"
 #include "office/forms/waste_forms.h"
@@ -35,7 +42,7 @@ bool PrintWaterSection(_DECL_CALC& decl, bool storm) {
   return PrintSection(
       decl, [storm](const _DECL_OBJ_CALC& item) { return !(storm ? item.LV : item.VD).rows.empty(); },
       [&](int32_t i) {
-        if (!Yearly(decl)) return false;
+        if (!Yearly(decl)) return PrintSbros182(decl, i, storm);
         return From2019(decl) ? PrintDischargeForm2019(decl, i, storm) : PrintDischargeForm2018(decl, i, storm);
       });
 }
@@ -57,8 +64,9 @@ void PrintPaymentCalcForms(_DECL_CALC& decl) {
   for (size_t i = 0; i < n; ++i) {
     const std::vector<_ACCRUAL_REC>& charges = decl.items[i].charges;
     if (decl.with_payments && charges.empty()) continue;
-    if (Yearly(decl) && From2019(decl)) PrintPaymentCalc2019(decl, charges);
-    else if (Yearly(decl)) PrintPaymentCalc2018(decl, charges);
+    if (!Yearly(decl)) PrintCplat182(decl, charges);
+    else if (From2019(decl)) PrintPaymentCalc2019(decl, charges);
+    else PrintPaymentCalc2018(decl, charges);
     if (!decl.with_payments && i + 1 < n) DeclWord(decl)->GoToEnd();
   }
 }
@@ -68,9 +76,15 @@ bool PrintStationaryForms(_DECL_CALC& decl) {
   return PrintSection(
       decl, [](const _DECL_OBJ_CALC& item) { return !item.ST.rows.empty(); },
       [&](int32_t i) {
-        if (!Yearly(decl)) return false;
+        if (!Yearly(decl)) return PrintStac182(decl, i);
         return From2019(decl) ? PrintStationaryForm2019(decl, i) : PrintStationaryForm2018(decl, i);
       });
+}
+
+bool PrintMobileForms(_DECL_CALC& decl) {
+  return print_drivers::PrintSection(
+      decl, [](const _DECL_OBJ_CALC& item) { return !item.PR.rows.empty(); },
+      [&](int32_t i) { return PrintPeredv182(decl, i); });
 }
 
 bool PrintDischargeForms(_DECL_CALC& decl) { return print_drivers::PrintWaterSection(decl, false); }
@@ -89,9 +103,11 @@ void PrintWasteForms(_DECL_CALC& decl) {
   for (_DECL_OBJ_CALC& item : decl.items) {
     for (WasteGroup& group : item.waste_groups) {
       const _WSO_REC& site = group.place;
-      if (Yearly(decl) && From2019(decl))
+      if (!Yearly(decl))
+        PrintOthod182(decl, group.block, item, site.i == 0, site.razm_spec != 0, site);
+      else if (From2019(decl))
         PrintWasteForm2019(decl, group, item, site.i == 0, site.razm_spec != 0, site);
-      else if (Yearly(decl))
+      else
         PrintWasteForm2018(decl, group, item, site.i == 0, site.razm_spec != 0, site);
       next();
     }
@@ -101,4 +117,27 @@ void PrintWasteForms(_DECL_CALC& decl) {
       next();
     }
   }
+}
+
+void PrintFullReport(_DECL_CALC& decl, bool separatorAfterPrintedOnly) {
+  PrintTitleForms(decl);
+  DeclWord(decl)->GoToEnd();
+  PrintPaymentCalcForms(decl);
+  const bool waste = decl.n_waste_groups != 0 || decl.n_waste_groups_89 != 0;
+  const bool present[] = {decl.n_stationary != 0, decl.n_mobile != 0, decl.n_discharge != 0, decl.n_storm != 0,
+                          waste};
+  bool (*const drivers[])(_DECL_CALC&) = {PrintStationaryForms, PrintMobileForms, PrintDischargeForms,
+                                          PrintStormWaterForms};
+  if (std::find(std::begin(present), std::end(present), true) != std::end(present)) {
+    DeclWord(decl)->GoToEnd();
+    DeclWord(decl)->SetOrientationAtEnd(1);
+  }
+  for (size_t i = 0; i < std::size(drivers); ++i) {
+    if (!present[i]) continue;
+    const bool printed = drivers[i](decl);
+    const bool later = std::find(present + i + 1, std::end(present), true) != std::end(present);
+    if (later && (printed || !separatorAfterPrintedOnly)) DeclWord(decl)->GoToEnd();
+  }
+  if (waste) PrintWasteForms(decl);
+  if (decl.form_flag_3) FillTitlePageCounts(decl);
 }
