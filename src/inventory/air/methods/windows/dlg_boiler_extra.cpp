@@ -98,8 +98,9 @@ BOOL CDlg_BoilerExtra::OnInitDialog() {
 void CDlg_BoilerExtra::OnNumberChange(UINT id) {
   CWnd* field = GetDlgItem(static_cast<int>(id));
   if (!field || CWnd::GetFocus() != field) return;
-  double* values[] = {&m_vid.D3, &m_vid.D4, nullptr, &m_vid.D5, nullptr, nullptr, &m_vid.D6, nullptr,
-                      &m_vid.D7, nullptr, &m_vid.D8, nullptr, &m_vid.D9};
+  // By control id from IDC_BX_ALPHA; the boxes and labels between hold no number.
+  double* values[] = {&m_vid.D3, &m_vid.D4, nullptr,    nullptr, &m_vid.D5, nullptr,    nullptr,
+                      &m_vid.D6, nullptr,   &m_vid.D7, nullptr, &m_vid.D8, nullptr, &m_vid.D9};
   double* value = values[id - IDC_BX_ALPHA];
   if (!value) return;
   CString text;
