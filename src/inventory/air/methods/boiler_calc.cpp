@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "inventory/air/methods/method_rows.h"
 #include "platform/ui_services.h"
 
 namespace boiler_calc {
@@ -10,9 +11,6 @@ namespace boiler_calc {
 void Say(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 const char kWrongFuelType[] = "Не верно указан тип топлива!";
-
-// A value that is no number is kept out of the process: it would be saved into the file.
-double Finite(double x) { return std::isfinite(x) ? x : 0; }
 
 }  // namespace boiler_calc
 
@@ -156,15 +154,7 @@ double BoilerHouseCalc::VoH2O() {
 double BoilerHouseCalc::FlueGasVolume() { return Vog() + (p_.D3 - 1) * Vo() - VoH2O(); }
 
 void BoilerHouseCalc::AddRow(int32_t code, const double (&g)[4], const double (&m)[4]) {
-  AirInvSubst row;
-  row.I = code;
-  double* gs[] = {&row.G1, &row.G2, &row.G3, &row.G4};
-  double* ms[] = {&row.M1, &row.M2, &row.M3, &row.M4};
-  for (int q = 0; q < 4; ++q) {
-    *gs[q] = boiler_calc::Finite(g[q]);
-    *ms[q] = boiler_calc::Finite(m[q]);
-  }
-  p_.E_v.push_back(row);
+  p_.E_v.push_back(MethodRow(code, g, m));
 }
 
 void BoilerHouseCalc::CalcNOx() {

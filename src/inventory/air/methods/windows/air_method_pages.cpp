@@ -2,5 +2,9 @@
 
 #include "inventory/air/calc_module_page.h"
 #include "inventory/air/methods/windows/dlg_boiler_house.h"
+#include "inventory/air/methods/windows/dlg_welding.h"
 
-void RegisterAirMethodPages() { RegisterCalcModulePage(1, &MakeBoilerHousePage); }
+void RegisterAirMethodPages() {
+  RegisterCalcModulePage(1, &MakeBoilerHousePage);
+  RegisterCalcModulePage(2, &MakeWeldingPage);
+}
