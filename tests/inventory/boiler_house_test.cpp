@@ -62,16 +62,6 @@ class BoilerTest : public ::testing::Test {
   MessageRecorder boxes_;
 };
 
-void ExpectRow(const AirInvSubst& row, int32_t code, std::vector<double> g, std::vector<double> m) {
-  SCOPED_TRACE(code);
-  EXPECT_EQ(row.I, code);
-  const double gs[] = {row.G1, row.G2, row.G3, row.G4};
-  const double ms[] = {row.M1, row.M2, row.M3, row.M4};
-  for (int q = 0; q < 4; ++q) {
-    EXPECT_NEAR(gs[q], g[q], std::fabs(g[q]) * 1e-9) << "G" << q + 1;
-    EXPECT_NEAR(ms[q], m[q], std::fabs(m[q]) * 1e-9) << "M" << q + 1;
-  }
-}
 
 TEST_F(BoilerTest, TheMethodFileIsReadByItsRules) {
   WriteFile(
@@ -115,15 +105,15 @@ TEST_F(BoilerTest, AHotWaterBoilerGivesItsFourRows) {
   ASSERT_TRUE(BoilerHouseCalc(p).Calculate());
   EXPECT_TRUE(boxes_.texts.empty());
   ASSERT_EQ(p.E_v.size(), 4u);
-  ExpectRow(p.E_v[0], 301, {0.1431930198587638, 0.33542314296416736, 0.1431930198587638, 0.1431930198587638},
+  ExpectSubstanceRow(p.E_v[0], 301, {0.1431930198587638, 0.33542314296416736, 0.1431930198587638, 0.1431930198587638},
             {0.014319301985876378, 0.033542314296416735, 0.04295790595762913, 0.05727720794350551});
-  ExpectRow(p.E_v[1], 304,
+  ExpectSubstanceRow(p.E_v[1], 304,
             {0.1431930198587638 * 0.13 / 0.8, 0.33542314296416736 * 0.13 / 0.8, 0.1431930198587638 * 0.13 / 0.8,
              0.1431930198587638 * 0.13 / 0.8},
             {0.014319301985876378 * 0.13 / 0.8, 0.033542314296416735 * 0.13 / 0.8, 0.04295790595762913 * 0.13 / 0.8,
              0.05727720794350551 * 0.13 / 0.8});
-  ExpectRow(p.E_v[2], 337, {0.875, 1.75, 0.875, 0.875}, {0.0875, 0.175, 0.2625, 0.35});
-  ExpectRow(p.E_v[3], 703, {2.6098534861541078e-08, 5.2197069723082156e-08, 2.6098534861541078e-08, 2.6098534861541078e-08},
+  ExpectSubstanceRow(p.E_v[2], 337, {0.875, 1.75, 0.875, 0.875}, {0.0875, 0.175, 0.2625, 0.35});
+  ExpectSubstanceRow(p.E_v[3], 703, {2.6098534861541078e-08, 5.2197069723082156e-08, 2.6098534861541078e-08, 2.6098534861541078e-08},
             {2.6077672723362385e-09, 5.215534544672477e-09, 7.823301817008715e-09, 1.0431069089344954e-08});
 }
 
@@ -133,9 +123,9 @@ TEST_F(BoilerTest, ASteamBoilerOffItsRegimeCard) {
   p.I2 = 1, p.I5 = 3, p.I7 = 0, p.D2 = 4, p.D3 = 1.3, p.D4 = 40;
   ASSERT_TRUE(BoilerHouseCalc(p).Calculate());
   EXPECT_TRUE(boxes_.texts.empty());
-  ExpectRow(p.E_v[0], 301, {0.122451, 0.244902, 0.122451, 0.122451},
+  ExpectSubstanceRow(p.E_v[0], 301, {0.122451, 0.244902, 0.122451, 0.122451},
             {0.011588887068752333, 0.023177774137504666, 0.03476666120625701, 0.04635554827500933});
-  ExpectRow(p.E_v[3], 703, {5.536910380361025e-08, 1.107382076072205e-07, 5.536910380361025e-08, 5.536910380361025e-08},
+  ExpectSubstanceRow(p.E_v[3], 703, {5.536910380361025e-08, 1.107382076072205e-07, 5.536910380361025e-08, 5.536910380361025e-08},
             {5.532484392846747e-09, 1.1064968785693495e-08, 1.659745317854024e-08, 2.212993757138699e-08});
 }
 
@@ -185,7 +175,7 @@ TEST_F(BoilerTest, NoFurnaceVolumeGivesNoBenzpyreneRatherThanInfinity) {
   p.D9 = 0;
   ASSERT_TRUE(BoilerHouseCalc(p).Calculate());
   ASSERT_EQ(p.E_v.size(), 4u);
-  ExpectRow(p.E_v[3], 703, {0, 0, 0, 0}, {0, 0, 0, 0});
+  ExpectSubstanceRow(p.E_v[3], 703, {0, 0, 0, 0}, {0, 0, 0, 0});
   EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Не указан объем топочной камеры! Выброс бенз(а)пирена не рассчитан."});
   // With a volume the largest quarter sets the heat release rate: 35 * 0.2 * 1000 / 20 = 350.
   p.D9 = 20;

@@ -29,3 +29,6 @@ InventoryRun RunInventory(WinTestDriver& driver, std::vector<AirInventoryYear> i
 void SelectNode(CDlg_InvTree& tree, uint32_t handle);
 // The texts of a grid column, row by row.
 std::vector<CString> GridColumn(CDlg_InvTree& tree, int column);
+
+// The row has the code and, within a relative 1e-9, the quarterly g/s and t.
+void ExpectSubstanceRow(const AirInvSubst& row, int32_t code, std::vector<double> g, std::vector<double> m);
