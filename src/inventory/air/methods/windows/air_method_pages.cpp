@@ -2,9 +2,11 @@
 
 #include "inventory/air/calc_module_page.h"
 #include "inventory/air/methods/windows/dlg_boiler_house.h"
+#include "inventory/air/methods/windows/dlg_paint_coating.h"
 #include "inventory/air/methods/windows/dlg_welding.h"
 
 void RegisterAirMethodPages() {
   RegisterCalcModulePage(1, &MakeBoilerHousePage);
   RegisterCalcModulePage(2, &MakeWeldingPage);
+  RegisterCalcModulePage(3, &MakePaintCoatingPage);
 }

@@ -6,6 +6,7 @@
 #include "inventory/air/dlg_inventory_stat.h"
 #include "inventory/air/methods/welding_calc.h"
 #include "inventory/air/methods/windows/dlg_welding_process_pick.h"
+#include "inventory/air/methods/windows/method_page_rows.h"
 #include "inventory/quarter_rows.h"
 #include "inventory/typed_number.h"
 #include "model/air_inventory.h"
@@ -17,16 +18,6 @@
 namespace dlg_welding {
 
 const DWORD kNumber = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-const int kQuarterX[] = {92, 140, 188, 236};
-
-// A quarterly row from its label id: the label line, then unit, first edit and quarters.
-void AddRow(std::vector<DialogItem>& items, int labelId, const char* label, const char* unit, int y) {
-  items.push_back({labelId, "STATIC", label, SS_LEFT, 1, y, 284, 8});
-  items.push_back({labelId + 1, "STATIC", unit, SS_LEFT, 1, y + 11, 40, 8});
-  items.push_back({labelId + 2, "EDIT", "", kNumber, 44, y + 9, 44, 12});
-  for (int q = 0; q < 4; ++q) items.push_back({labelId + 3 + q, "EDIT", "", kNumber, kQuarterX[q], y + 9, 46, 12});
-}
-
 std::vector<DialogItem> Items() {
   std::vector<DialogItem> items = {
       {IDC_WD_DESC, "EDIT", "", ES_MULTILINE | ES_READONLY | WS_BORDER, 1, 1, 262, 22},
@@ -34,17 +25,14 @@ std::vector<DialogItem> Items() {
       {-1, "STATIC", "Количество оборудования, шт", SS_LEFT, 1, 28, 110, 8},
       {IDC_WD_COUNT, "EDIT", "", kNumber, 114, 26, 30, 12},
       {IDC_WD_WASTE, "BUTTON", "Учет отходов", BS_AUTOCHECKBOX | WS_TABSTOP, 200, 27, 84, 10},
-      {-1, "STATIC", "I кв", SS_CENTER, kQuarterX[0], 42, 46, 8},
-      {-1, "STATIC", "II кв", SS_CENTER, kQuarterX[1], 42, 46, 8},
-      {-1, "STATIC", "III кв", SS_CENTER, kQuarterX[2], 42, 46, 8},
-      {-1, "STATIC", "IV кв", SS_CENTER, kQuarterX[3], 42, 46, 8},
   };
-  AddRow(items, IDC_WD_K_LABEL, "Расход материала, кг", "в год", 50);
-  AddRow(items, IDC_WD_M_LABEL, "Макс. расход материала", "в час", 75);
-  AddRow(items, IDC_WD_T_LABEL, "Максимальное непрерывное время процесса - для учета периода осреднения", "секунд",
+  AddQuarterHeadings(items, 42);
+  AddQuarterRowItems(items, IDC_WD_K_LABEL, "Расход материала, кг", "в год", 50);
+  AddQuarterRowItems(items, IDC_WD_M_LABEL, "Макс. расход материала", "в час", 75);
+  AddQuarterRowItems(items, IDC_WD_T_LABEL, "Максимальное непрерывное время процесса - для учета периода осреднения", "секунд",
          100);
-  AddRow(items, IDC_WD_DT_LABEL, "Общее время процесса", "часов", 125);
-  AddRow(items, IDC_WD_N_LABEL, "Максимальное количество одновременно работающих единиц оборудования", "штук", 150);
+  AddQuarterRowItems(items, IDC_WD_DT_LABEL, "Общее время процесса", "часов", 125);
+  AddQuarterRowItems(items, IDC_WD_N_LABEL, "Максимальное количество одновременно работающих единиц оборудования", "штук", 150);
   // The power edit stands in the maximum row, the metal box and the joint area in the hours row.
   items.push_back({IDC_WD_POWER, "EDIT", "", kNumber, 44, 84, 44, 12});
   items.push_back({IDC_WD_AREA, "EDIT", "", kNumber, 44, 134, 44, 12});
@@ -57,19 +45,17 @@ std::vector<DialogItem> Items() {
 const bool templateRegistered =
     RegisterDialogTemplate(DialogTemplate{IDD_WELDING, "", WS_CHILD | DS_SETFONT, 0, 0, 286, 191, "MS Sans Serif", 8, Items()});
 
-std::array<int, 4> Quarters(int firstId) { return {firstId + 1, firstId + 2, firstId + 3, firstId + 4}; }
-
 QuarterRowFields Consumption(AirInvVid& p) {
-  return QuarterRowFields(QuarterRow(QuarterRow::kSum, p.K1, p.K2, p.K3, p.K4), IDC_WD_K, Quarters(IDC_WD_K));
+  return QuarterRowFields(QuarterRow(QuarterRow::kSum, p.K1, p.K2, p.K3, p.K4), IDC_WD_K, QuarterIds(IDC_WD_K));
 }
 QuarterRowFields Maximum(AirInvVid& p) {
-  return QuarterRowFields(QuarterRow(QuarterRow::kMaximum, p.M1, p.M2, p.M3, p.M4), IDC_WD_M, Quarters(IDC_WD_M));
+  return QuarterRowFields(QuarterRow(QuarterRow::kMaximum, p.M1, p.M2, p.M3, p.M4), IDC_WD_M, QuarterIds(IDC_WD_M));
 }
 QuarterRowFields Hours(AirInvVid& p) {
-  return QuarterRowFields(QuarterRow(QuarterRow::kSum, p.DT1, p.DT2, p.DT3, p.DT4), IDC_WD_DT, Quarters(IDC_WD_DT));
+  return QuarterRowFields(QuarterRow(QuarterRow::kSum, p.DT1, p.DT2, p.DT3, p.DT4), IDC_WD_DT, QuarterIds(IDC_WD_DT));
 }
-IntQuarterRowFields Times(AirInvVid& p) { return IntQuarterRowFields({&p.T1, &p.T2, &p.T3, &p.T4}, IDC_WD_T, Quarters(IDC_WD_T)); }
-IntQuarterRowFields Units(AirInvVid& p) { return IntQuarterRowFields({&p.N1, &p.N2, &p.N3, &p.N4}, IDC_WD_N, Quarters(IDC_WD_N)); }
+IntQuarterRowFields Times(AirInvVid& p) { return IntQuarterRowFields({&p.T1, &p.T2, &p.T3, &p.T4}, IDC_WD_T, QuarterIds(IDC_WD_T)); }
+IntQuarterRowFields Units(AirInvVid& p) { return IntQuarterRowFields({&p.N1, &p.N2, &p.N3, &p.N4}, IDC_WD_N, QuarterIds(IDC_WD_N)); }
 
 // What each formula group shows: the rows' labels (null: hidden) and the single fields.
 struct WeldingLayout {
