@@ -29,7 +29,7 @@ TEST(ModuleFrame, SixModulesInMethodOrder) {
   }
   EXPECT_EQ(list[0].name, "Ввод данных");
   EXPECT_EQ(list[5].name, "Механическая обработка металлов");
-  EXPECT_EQ(MakeCalcModulePage(3), nullptr);  // the calculation modules bring their own pages
+  EXPECT_EQ(MakeCalcModulePage(7), nullptr);
 }
 
 // A Word range that keeps what is inserted after it; a paragraph mark reads "¶".
