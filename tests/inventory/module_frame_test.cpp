@@ -10,7 +10,6 @@
 #include "inventory/air/dlg_substance_emission.h"
 #include "inventory/air/inventory_report.h"
 #include "inventory_fixture.h"
-#include "platform/text/cp1251.h"
 #include "ui/wait_dlg.h"
 
 namespace {
@@ -32,21 +31,6 @@ TEST(ModuleFrame, SixModulesInMethodOrder) {
   EXPECT_EQ(MakeCalcModulePage(7), nullptr);
 }
 
-// A Word range that keeps what is inserted after it; a paragraph mark reads "¶".
-struct RecordingRange : IDispatch {
-  std::vector<std::string> inserted;
-  uint32_t AddRef() override { return 1; }
-  uint32_t Release() override { return 1; }
-  HRESULT GetIDsOfNames(const char16_t* const*, uint32_t, DISPID*) override { return E_FAIL; }
-  HRESULT Invoke(DISPID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*) override {
-    if (params && params->cArgs > 0 && params->rgvarg[0].vt == VT_BSTR)
-      inserted.push_back(cp1251::FromUtf16(params->rgvarg[0].bstrVal));
-    else
-      inserted.push_back("¶");
-    if (result) result->vt = VT_EMPTY;
-    return S_OK;
-  }
-};
 
 TEST(ModuleFrame, HandEntryWorksWithoutOwnerOrWindowAndLogsOnlyTheHeading) {
   WinTestDriver driver;
