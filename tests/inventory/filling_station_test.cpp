@@ -255,3 +255,62 @@ TEST_F(AzsPage, WithoutTablesTheChoicesStay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The document's whole text, as the office reads it back from the file.
+std::string SavedText(const std::string& path) {
+  WordDriver app;
+  EXPECT_TRUE(app.CreateDispatch("Word.Application"));
+  WordDriver docs(WordDispGet6(app));
+  VARIANT name = ArgText(path.c_str());
+  VARIANT* o = &g_OptionalArg;
+  WordDriver doc(WordDispOpen(docs, &name, o, o, o, o, o, o, o, o, o, o, o));
+  VariantClear(&name);
+  WordDriver range(WordDispRange(doc, o, o));
+  VARIANT text = range.Invoke(0, DISPATCH_PROPERTYGET);
+  std::string result = text.vt == VT_BSTR ? cp1251::FromUtf16(text.bstrVal) : "";
+  VariantClear(&text);
+  WordDispQuit(app, o, o, o);
+  return result;
+}
+
+TEST_F(AzsTest, TheFormulaLogReadsBackFromASavedDocument) {
+  struct Case {
+    int32_t tank, dispensers;
+    bool tankLine;
+  };
+  try {
+  for (const Case& c : {Case{1, 0, true}, Case{0, 1, false}, Case{0, 0, true}}) {
+    const std::string path = dir_.file("log.odt");
+    {
+      WordDriver app;
+      ASSERT_TRUE(app.CreateDispatch("Word.Application"));
+      WordDriver docs(WordDispGet6(app));
+      VARIANT* o = &g_OptionalArg;
+      VARIANT templ = ArgText(FixturePath("inventory/report.fodt").c_str());
+      WordDriver doc(WordDispAdd(docs, &templ, o, o, o));
+      VariantClear(&templ);
+      VARIANT start = ArgLong(0);
+      WordDriver range(WordDispRange(doc, &start, &start));
+      WriteAzsFormulaLog(range, "АЗС", Inputs(c.tank, c.dispensers));
+      VARIANT name = ArgText(path.c_str());
+      WordDispSaveAs(doc, &name, o, o, o, o, o, o, o, o, o, o);
+      VariantClear(&name);
+      WordDispQuit(app, o, o, o);
+    }
+    const std::string text = SavedText(path);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.rfind("Расчетный модуль: АЗС", 0), 0u);
+    EXPECT_NE(text.find(std::string(53, '=')), std::string::npos);
+    EXPECT_NE(text.find("G = Gp + Gтрк, т/год (1.37) [3]"), std::string::npos);
+    EXPECT_NE(text.find("Gб.а. = (Cоз.б * Qоз + Cвл.б * Qвл) * 0.000001, т/год\t(1.34) [3]"), std::string::npos);
+    EXPECT_EQ(text.find("Mр = ") != std::string::npos, c.tankLine);
+    EXPECT_EQ(text.find("Мба = ") != std::string::npos, !c.tankLine);
+  }
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
+  }
+}
+
+}  // namespace
