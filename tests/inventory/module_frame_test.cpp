@@ -114,3 +114,18 @@ TEST(InventoryReport, WithoutWordThePrintingIsSkippedAndEverythingReleased) {
 }
 
 }  // namespace
+
+TEST(ModuleFrame, EachCalculationModuleLogsItsHeading) {
+  for (const CalcModuleInfo& module : CalcModules()) {
+    if (module.method == 0) continue;
+    SCOPED_TRACE(module.method);
+    std::unique_ptr<CalcModulePage> page = MakeCalcModulePage(module.method);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTemplateId(), module.templateId);
+    RecordingRange range;
+    WordDriver word(&range, false);
+    page->WriteFormulaLog(word);
+    EXPECT_EQ(range.inserted, (std::vector<std::string>{std::string("Расчетный модуль: ") + module.name, "¶", "¶",
+                                                        "Расчетные формулы:", "¶", std::string(53, '='), "¶", "¶"}));
+  }
+}
