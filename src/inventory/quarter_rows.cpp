@@ -51,3 +51,42 @@ bool QuarterRowFields::OnChange(CWnd& page, int id) {
   if (typed < 0) field->SetWindowText(FormatNumber(value));
   return true;
 }
+
+IntQuarterRowFields::IntQuarterRowFields(std::array<int32_t*, 4> values, int totalId, std::array<int, 4> quarterIds)
+    : values_(values), totalId_(totalId), quarterIds_(quarterIds) {}
+
+int32_t IntQuarterRowFields::Total() const {
+  int32_t largest = *values_[0];
+  for (int q = 1; q < 4; ++q)
+    if (*values_[q] > largest) largest = *values_[q];
+  return largest;
+}
+
+void IntQuarterRowFields::Show(CWnd& page) const {
+  page.SetDlgItemText(totalId_, FormatNumber(Total()));
+  for (int q = 0; q < 4; ++q) page.SetDlgItemText(quarterIds_[q], FormatNumber(*values_[q]));
+}
+
+bool IntQuarterRowFields::OnChange(CWnd& page, int id) {
+  CWnd* field = page.GetDlgItem(id);
+  if (!field || CWnd::GetFocus() != field) return false;
+  int quarter = -1;
+  for (int q = 0; q < 4; ++q)
+    if (quarterIds_[q] == id) quarter = q;
+  if (quarter < 0 && id != totalId_) return false;
+  CString text;
+  field->GetWindowText(text);
+  const int32_t typed = ReadTypedInteger(text);
+  const int32_t value = typed < 0 ? -typed : typed;
+  if (quarter < 0) {
+    for (int q = 0; q < 4; ++q) {
+      *values_[q] = value;
+      page.SetDlgItemText(quarterIds_[q], FormatNumber(value));
+    }
+  } else {
+    *values_[quarter] = value;
+    page.SetDlgItemText(totalId_, FormatNumber(Total()));
+  }
+  if (typed < 0) field->SetWindowText(FormatNumber(value));
+  return true;
+}

@@ -5,6 +5,7 @@
 // once) copies a typed value to every quarter and shows the largest.
 
 #include <array>
+#include <cstdint>
 
 class CWnd;
 
@@ -41,6 +42,23 @@ class QuarterRowFields {
 
  private:
   QuarterRow row_;
+  int totalId_;
+  std::array<int, 4> quarterIds_;
+};
+
+// A maximum row of whole numbers (continuous time in seconds, units at once): a typed
+// value is read as an integer and stored as its absolute value, and otherwise behaves as
+// a QuarterRowFields maximum row.
+class IntQuarterRowFields {
+ public:
+  IntQuarterRowFields(std::array<int32_t*, 4> values, int totalId, std::array<int, 4> quarterIds);
+
+  void Show(CWnd& page) const;
+  bool OnChange(CWnd& page, int id);
+  int32_t Total() const;
+
+ private:
+  std::array<int32_t*, 4> values_;
   int totalId_;
   std::array<int, 4> quarterIds_;
 };

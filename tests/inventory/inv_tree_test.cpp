@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "inventory/air/dlg_inv_node_props.h"
+#include "inventory/air/methods/windows/dlg_welding.h"
 #include "inventory_fixture.h"
 #include "platform/win/dialog_template.h"
 
@@ -236,7 +237,7 @@ TEST(InventoryTree, AProcessShowsThePageOfItsModule) {
   EXPECT_EQ(moduleLog.shown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(run.inventory[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].IM, 2);
-  RegisterCalcModulePage(2, nullptr);
+  RegisterCalcModulePage(2, &MakeWeldingPage);  // the welding page back for the other tests
 }
 
 TEST(InventoryTree, AMethodWithoutModuleOpensNoPage) {

@@ -1,5 +1,9 @@
 #include "inventory_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 AirInvSubst Substance(int32_t code, std::vector<double> g, std::vector<double> m) {
   AirInvSubst s;
   s.I = code;
@@ -46,4 +50,15 @@ std::vector<CString> GridColumn(CDlg_InvTree& tree, int column) {
   std::vector<CString> texts;
   for (int row = 0; row < tree.m_grid.GetItemCount(); ++row) texts.push_back(tree.m_grid.GetItemText(row, column));
   return texts;
+}
+
+void ExpectSubstanceRow(const AirInvSubst& row, int32_t code, std::vector<double> g, std::vector<double> m) {
+  SCOPED_TRACE(code);
+  EXPECT_EQ(row.I, code);
+  const double gs[] = {row.G1, row.G2, row.G3, row.G4};
+  const double ms[] = {row.M1, row.M2, row.M3, row.M4};
+  for (size_t q = 0; q < 4; ++q) {
+    EXPECT_NEAR(gs[q], g.at(q), std::fabs(g.at(q)) * 1e-9) << "G" << q + 1;
+    EXPECT_NEAR(ms[q], m.at(q), std::fabs(m.at(q)) * 1e-9) << "M" << q + 1;
+  }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "inventory/air/dlg_inventory_stat.h"
+#include "office/word_disp.h"
+#include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 
@@ -29,3 +31,22 @@ InventoryRun RunInventory(WinTestDriver& driver, std::vector<AirInventoryYear> i
 void SelectNode(CDlg_InvTree& tree, uint32_t handle);
 // The texts of a grid column, row by row.
 std::vector<CString> GridColumn(CDlg_InvTree& tree, int column);
+
+// The row has the code and, within a relative 1e-9, the quarterly g/s and t.
+void ExpectSubstanceRow(const AirInvSubst& row, int32_t code, std::vector<double> g, std::vector<double> m);
+
+// A Word range that keeps what is inserted after it; a paragraph mark reads "¶".
+struct RecordingRange : IDispatch {
+  std::vector<std::string> inserted;
+  uint32_t AddRef() override { return 1; }
+  uint32_t Release() override { return 1; }
+  HRESULT GetIDsOfNames(const char16_t* const*, uint32_t, DISPID*) override { return E_FAIL; }
+  HRESULT Invoke(DISPID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*) override {
+    if (params && params->cArgs > 0 && params->rgvarg[0].vt == VT_BSTR)
+      inserted.push_back(cp1251::FromUtf16(params->rgvarg[0].bstrVal));
+    else
+      inserted.push_back("¶");
+    if (result) result->vt = VT_EMPTY;
+    return S_OK;
+  }
+};

@@ -10,7 +10,6 @@
 #include "inventory/air/dlg_substance_emission.h"
 #include "inventory/air/inventory_report.h"
 #include "inventory_fixture.h"
-#include "platform/text/cp1251.h"
 #include "ui/wait_dlg.h"
 
 namespace {
@@ -29,24 +28,9 @@ TEST(ModuleFrame, SixModulesInMethodOrder) {
   }
   EXPECT_EQ(list[0].name, "Ввод данных");
   EXPECT_EQ(list[5].name, "Механическая обработка металлов");
-  EXPECT_EQ(MakeCalcModulePage(3), nullptr);  // the calculation modules bring their own pages
+  EXPECT_EQ(MakeCalcModulePage(7), nullptr);
 }
 
-// A Word range that keeps what is inserted after it; a paragraph mark reads "¶".
-struct RecordingRange : IDispatch {
-  std::vector<std::string> inserted;
-  uint32_t AddRef() override { return 1; }
-  uint32_t Release() override { return 1; }
-  HRESULT GetIDsOfNames(const char16_t* const*, uint32_t, DISPID*) override { return E_FAIL; }
-  HRESULT Invoke(DISPID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*) override {
-    if (params && params->cArgs > 0 && params->rgvarg[0].vt == VT_BSTR)
-      inserted.push_back(cp1251::FromUtf16(params->rgvarg[0].bstrVal));
-    else
-      inserted.push_back("¶");
-    if (result) result->vt = VT_EMPTY;
-    return S_OK;
-  }
-};
 
 TEST(ModuleFrame, HandEntryWorksWithoutOwnerOrWindowAndLogsOnlyTheHeading) {
   WinTestDriver driver;
@@ -130,3 +114,18 @@ TEST(InventoryReport, WithoutWordThePrintingIsSkippedAndEverythingReleased) {
 }
 
 }  // namespace
+
+TEST(ModuleFrame, EachCalculationModuleLogsItsHeading) {
+  for (const CalcModuleInfo& module : CalcModules()) {
+    if (module.method == 0) continue;
+    SCOPED_TRACE(module.method);
+    std::unique_ptr<CalcModulePage> page = MakeCalcModulePage(module.method);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTemplateId(), module.templateId);
+    RecordingRange range;
+    WordDriver word(&range, false);
+    page->WriteFormulaLog(word);
+    EXPECT_EQ(range.inserted, (std::vector<std::string>{std::string("Расчетный модуль: ") + module.name, "¶", "¶",
+                                                        "Расчетные формулы:", "¶", std::string(53, '='), "¶", "¶"}));
+  }
+}

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "inventory/air/dlg_substance_emission.h"
+#include "inventory/air/methods/windows/air_method_pages.h"
 #include "model/air_inventory.h"
 
 namespace calc_module_page {
@@ -11,6 +12,15 @@ namespace calc_module_page {
 std::map<int32_t, CalcPageMaker>& Makers() {
   static std::map<int32_t, CalcPageMaker> makers = {{0, &MakeSubstanceEmissionPage}};
   return makers;
+}
+
+// The calculation modules' pages join the first time the frame is used, so a module
+// registered later (a test's) replaces them rather than being replaced.
+void RegisterMethodPagesOnce() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterAirMethodPages();
 }
 
 }  // namespace calc_module_page
@@ -68,6 +78,7 @@ void WriteModuleHeading(WordDriver& range, const CString& moduleName) {
 }
 
 void RegisterCalcModulePage(int32_t method, CalcPageMaker maker) {
+  calc_module_page::RegisterMethodPagesOnce();
   if (maker)
     calc_module_page::Makers()[method] = maker;
   else
@@ -75,6 +86,7 @@ void RegisterCalcModulePage(int32_t method, CalcPageMaker maker) {
 }
 
 std::unique_ptr<CalcModulePage> MakeCalcModulePage(int32_t method) {
+  calc_module_page::RegisterMethodPagesOnce();
   auto found = calc_module_page::Makers().find(method);
   return found == calc_module_page::Makers().end() ? nullptr : found->second();
 }

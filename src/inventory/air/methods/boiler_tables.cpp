@@ -1,0 +1,113 @@
+#include "inventory/air/methods/boiler_tables.h"
+
+#include <cstring>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+
+std::vector<BoilerFuel> tgas_v;
+std::vector<BoilerFuel> ttv_v;
+std::vector<BoilerFurnace> topka_v;
+
+namespace boiler_tables {
+
+void ReadHead(_SPR_ITEM& item, const pugi::xml_node& e) {
+  XmlAttrInt("I", &item.I, e);
+  XmlAttrStr("N", &item.N, e);
+}
+
+void ReadFuels(std::vector<BoilerFuel>& list, const pugi::xml_node& tab, bool volumes) {
+  list.clear();
+  for (pugi::xml_node e : tab.children("E")) {
+    BoilerFuel fuel;
+    ReadHead(fuel, e);
+    XmlAttrDouble("QR", &fuel.QR, e);
+    if (volumes) {
+      XmlAttrDouble("VG", &fuel.VG, e);
+      XmlAttrDouble("VO", &fuel.VO, e);
+      XmlAttrDouble("VH", &fuel.VH, e);
+    }
+    list.push_back(fuel);
+  }
+}
+
+void ReadFurnaces(const pugi::xml_node& tab) {
+  topka_v.clear();
+  for (pugi::xml_node e : tab.children("E")) {
+    BoilerFurnace furnace;
+    ReadHead(furnace, e);
+    XmlAttrDouble("Q3", &furnace.Q3, e);
+    XmlAttrDouble("Q4", &furnace.Q4, e);
+    XmlAttrDouble("QM", &furnace.QM, e);
+    XmlAttrInt("IT", &furnace.IT, e);
+    topka_v.push_back(furnace);
+  }
+}
+
+pugi::xml_node AddRow(pugi::xml_node tab, const _SPR_ITEM& item) {
+  pugi::xml_node e = tab.append_child("E");
+  XmlAddAttr(e, "I", item.I);
+  XmlAddAttr(e, "N", item.N.GetString());
+  return e;
+}
+
+template <class List>
+int FindNumber(const List& list, int32_t number) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].I == number) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace boiler_tables
+
+CString BoilerTablesPath() { return _sprav_patch + "st_1m.xml"; }
+
+bool BoilerTablesLoaded() { return !tgas_v.empty() && !ttv_v.empty() && !topka_v.empty(); }
+
+bool LoadBoilerTables() {
+  if (BoilerTablesLoaded()) return true;
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, BoilerTablesPath().GetString())) return false;
+  for (pugi::xml_node tab : doc.child("SPRAV").children("TAB")) {
+    const char* name = tab.attribute("NAME").value();
+    if (std::strcmp(name, "TGAS") == 0)
+      boiler_tables::ReadFuels(tgas_v, tab, true);
+    else if (std::strcmp(name, "TTV") == 0)
+      boiler_tables::ReadFuels(ttv_v, tab, false);
+    else if (std::strcmp(name, "TOPKA") == 0)
+      boiler_tables::ReadFurnaces(tab);
+  }
+  return BoilerTablesLoaded();
+}
+
+bool SaveBoilerTables() {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("SPRAV");
+  pugi::xml_node tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "TGAS");
+  for (const BoilerFuel& fuel : tgas_v) {
+    pugi::xml_node e = boiler_tables::AddRow(tab, fuel);
+    XmlAddDouble(e, "QR", fuel.QR);
+    XmlAddDouble(e, "VG", fuel.VG);
+    XmlAddDouble(e, "VO", fuel.VO);
+    XmlAddDouble(e, "VH", fuel.VH);
+  }
+  tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "TTV");
+  for (const BoilerFuel& fuel : ttv_v) XmlAddDouble(boiler_tables::AddRow(tab, fuel), "QR", fuel.QR);
+  tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "TOPKA");
+  for (const BoilerFurnace& furnace : topka_v) {
+    pugi::xml_node e = boiler_tables::AddRow(tab, furnace);
+    XmlAddDouble(e, "Q3", furnace.Q3);
+    XmlAddDouble(e, "Q4", furnace.Q4);
+    XmlAddDouble(e, "QM", furnace.QM);
+    XmlAddAttr(e, "IT", furnace.IT);
+  }
+  return SaveXmlFile(doc, BoilerTablesPath().GetString());
+}
+
+int FindBoilerGasFuel(int32_t number) { return boiler_tables::FindNumber(tgas_v, number); }
+int FindBoilerSolidFuel(int32_t number) { return boiler_tables::FindNumber(ttv_v, number); }
+int FindBoilerFurnace(int32_t number) { return boiler_tables::FindNumber(topka_v, number); }

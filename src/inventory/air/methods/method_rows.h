@@ -1,0 +1,11 @@
+#pragma once
+// What the calculation modules share when they write a process's substances.
+
+#include "model/air_inventory.h"
+
+// A substance row of the code with the quarterly g/s and t; a value that is no number
+// (infinite or undefined) is written as 0, as it would be kept in the file.
+AirInvSubst MethodRow(int32_t code, const double (&g)[4], const double (&m)[4]);
+// The averaging-period correction: a quarter's g/s times T / 1200 when its longest
+// continuous run T lies strictly between 0 and 1200 seconds.
+void ApplyAveragingPeriod(const AirInvVid& process, double (&g)[4]);

@@ -1,0 +1,171 @@
+#include "inventory/air/methods/obrmet_tables.h"
+
+#include <cstring>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "inventory/air/methods/welding_tables.h"
+
+std::vector<ObrMetProcess> obrmet_v;
+std::vector<SojType> sojtype_v;
+
+namespace obrmet_tables {
+
+template <class Item>
+Item ReadHead(const pugi::xml_node& e) {
+  Item item;
+  XmlAttrInt("I", &item.I, e);
+  XmlAttrStr("N", &item.N, e);
+  return item;
+}
+
+ObrMetProcess ReadProcess(const pugi::xml_node& pe) {
+  auto process = ReadHead<ObrMetProcess>(pe);
+  for (pugi::xml_node oe : pe.children("E")) {
+    auto operation = ReadHead<ObrMetOperation>(oe);
+    for (pugi::xml_node ee : oe.children("E")) {
+      auto equipment = ReadHead<ObrMetEquipment>(ee);
+      XmlAttrInt("S", &equipment.S, ee);
+      for (pugi::xml_node ce : ee.children("E")) {
+        auto characteristic = ReadHead<ObrMetCharacteristic>(ce);
+        for (pugi::xml_node se : ce.children("E")) {
+          ObrMetSubstance substance;
+          XmlAttrInt("I", &substance.I, se);
+          XmlAttrDouble("C", &substance.C, se);
+          characteristic.substances.push_back(substance);
+        }
+        equipment.characteristics.push_back(characteristic);
+      }
+      operation.equipment.push_back(equipment);
+    }
+    process.operations.push_back(operation);
+  }
+  return process;
+}
+
+pugi::xml_node AddHead(pugi::xml_node parent, const _SPR_ITEM& item) {
+  pugi::xml_node e = parent.append_child("E");
+  XmlAddAttr(e, "I", item.I);
+  XmlAddAttr(e, "N", item.N.GetString());
+  return e;
+}
+
+template <class List>
+int FindNumber(const List& list, int32_t number) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].I == number) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace obrmet_tables
+
+bool ReloadObrMetTables(const char* fileName) {
+  obrmet_v.clear();
+  sojtype_v.clear();
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, (_sprav_patch + fileName).GetString())) return false;
+  for (pugi::xml_node tab : doc.document_element().children("TAB")) {
+    const char* name = tab.attribute("NAME").value();
+    if (std::strcmp(name, "OBRMET") == 0) {
+      for (pugi::xml_node pe : tab.children("E")) obrmet_v.push_back(obrmet_tables::ReadProcess(pe));
+    } else if (std::strcmp(name, "SOJTYPE") == 0) {
+      for (pugi::xml_node e : tab.children("E")) {
+        auto type = obrmet_tables::ReadHead<SojType>(e);
+        XmlAttrInt("V", &type.V, e);
+        XmlAttrDouble("T", &type.T, e);
+        XmlAttrDouble("S", &type.S, e);
+        sojtype_v.push_back(type);
+      }
+    }
+  }
+  return true;
+}
+
+bool LoadObrMetTables(const char* fileName) {
+  if (!SvarTablesLoaded()) LoadSvarTables("st_2m.xml");
+  if (!obrmet_v.empty() && !sojtype_v.empty()) return true;
+  return ReloadObrMetTables(fileName);
+}
+
+bool SaveObrMetTables(const char* fileName) {
+  using obrmet_tables::AddHead;
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("SPRAV");
+  pugi::xml_node tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "OBRMET");
+  for (const ObrMetProcess& process : obrmet_v) {
+    pugi::xml_node pe = AddHead(tab, process);
+    for (const ObrMetOperation& operation : process.operations) {
+      pugi::xml_node oe = AddHead(pe, operation);
+      for (const ObrMetEquipment& equipment : operation.equipment) {
+        pugi::xml_node ee = AddHead(oe, equipment);
+        XmlAddAttr(ee, "S", equipment.S);
+        for (const ObrMetCharacteristic& characteristic : equipment.characteristics) {
+          pugi::xml_node ce = AddHead(ee, characteristic);
+          for (const ObrMetSubstance& substance : characteristic.substances) {
+            pugi::xml_node se = ce.append_child("E");
+            XmlAddAttr(se, "I", substance.I);
+            XmlAddDouble(se, "C", substance.C);
+          }
+        }
+      }
+    }
+  }
+  tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "SOJTYPE");
+  for (const SojType& type : sojtype_v) {
+    pugi::xml_node e = AddHead(tab, type);
+    XmlAddAttr(e, "V", type.V);
+    XmlAddDouble(e, "T", type.T);
+    XmlAddDouble(e, "S", type.S);
+  }
+  return SaveXmlFile(doc, (_sprav_patch + fileName).GetString(), "", XmlLineEnd::CrLf);
+}
+
+int FindObrMetProcess(int32_t process) { return obrmet_tables::FindNumber(obrmet_v, process); }
+
+int FindObrMetOperation(int32_t process, int32_t operation) {
+  for (const ObrMetProcess& p : obrmet_v) {
+    if (p.I != process) continue;
+    const int found = obrmet_tables::FindNumber(p.operations, operation);
+    if (found >= 0) return found;
+  }
+  return -1;
+}
+
+ObrMetPath FindObrMetPath(int depth, int32_t process, int32_t operation, int32_t equipment, int32_t characteristic) {
+  ObrMetPath path;
+  const int p = FindObrMetProcess(process);
+  if (p < 0) return path;
+  path.process = &obrmet_v[static_cast<size_t>(p)];
+  if (depth < 2) return path;
+  const int o = FindObrMetOperation(process, operation);
+  if (o < 0 || o >= static_cast<int>(path.process->operations.size())) return path;
+  path.operation = &path.process->operations[static_cast<size_t>(o)];
+  if (depth < 3) return path;
+  const int e = obrmet_tables::FindNumber(path.operation->equipment, equipment);
+  if (e < 0) return path;
+  path.equipment = &path.operation->equipment[static_cast<size_t>(e)];
+  if (depth < 4) return path;
+  const int c = obrmet_tables::FindNumber(path.equipment->characteristics, characteristic);
+  if (c >= 0) path.characteristic = &path.equipment->characteristics[static_cast<size_t>(c)];
+  return path;
+}
+
+int FindObrMetEquipment(int32_t process, int32_t operation, int32_t equipment) {
+  const ObrMetPath path = FindObrMetPath(2, process, operation);
+  return path.operation ? obrmet_tables::FindNumber(path.operation->equipment, equipment) : -1;
+}
+
+int FindObrMetCharacteristic(int32_t process, int32_t operation, int32_t equipment, int32_t characteristic) {
+  const ObrMetPath path = FindObrMetPath(3, process, operation, equipment);
+  return path.equipment ? obrmet_tables::FindNumber(path.equipment->characteristics, characteristic) : -1;
+}
+
+int FindObrMetSubstance(int32_t process, int32_t operation, int32_t equipment, int32_t characteristic, int32_t code) {
+  const ObrMetPath path = FindObrMetPath(4, process, operation, equipment, characteristic);
+  return path.characteristic ? obrmet_tables::FindNumber(path.characteristic->substances, code) : -1;
+}
+
+int FindSojType(int32_t type) { return obrmet_tables::FindNumber(sojtype_v, type); }
