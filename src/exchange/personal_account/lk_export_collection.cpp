@@ -104,9 +104,14 @@ int CollectLkDeclaration(LkDeclData& data, CString siteFilter, int siteNumber) {
   for (EnterpriseData& site : sites) {
     if (siteNumber > -1 && site.___I != siteNumber) continue;
     if (filtered && !lk_export::SiteMatchesFilter(site, siteFilter)) continue;
-    CString zeros = data.region_oktmo;
-    zeros.Remove('0');
-    if (zeros.IsEmpty()) data.region_oktmo = site.M.Left(2);
+    // A region the caller left open is the site's, padded to the eight characters of
+    // an OKTMO code.
+    CString digits = data.region_oktmo;
+    digits.Remove('0');
+    if (digits.IsEmpty()) {
+      data.region_oktmo = site.M.Left(2);
+      while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
+    }
     calc.CalcDeclaration(site, data.report_year, 5, -1, 0, true);
   }
   data.territory_org = lk_export::TerritoryOrgCode(data.region_oktmo, true);
