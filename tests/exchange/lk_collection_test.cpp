@@ -168,3 +168,19 @@ TEST(LkApplicantTest, SeparateSubdivision) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LkApplicantTest, PlaceholderEmailIsASetting) {
+  TempDir program;
+  const CString saved = g_ProgramFolder;
+  g_ProgramFolder = program.path().c_str();
+  EXPECT_EQ(LkPlaceholderEmail(), g_LkPlaceholderEmail);
+  WriteBytes(program.file("vorun.ini"), "[EXPORT]\r\nlk_email=eco@example.org\r\n");
+  LkDeclData data;
+  FillLkApplicant(data, EnterpriseData(), C_org(), false);
+  EXPECT_EQ(data.email, CString("eco@example.org"));
+  g_ProgramFolder = saved;
+}
+
+}  // namespace

@@ -81,7 +81,7 @@ void SetContacts(LkDeclData& data, const EnterpriseData& site, const C_org& paye
     AddLkMessage(data,
                  "Заполните данные \"Телефон\" в Общих сведениях площадки или Сведениях о предприятии",
                  "");
-  data.email = !payer.EM.IsEmpty() ? payer.EM : g_LkPlaceholderEmail;
+  data.email = !payer.EM.IsEmpty() ? payer.EM : LkPlaceholderEmail();
   data.is_non_resident = "false";
   // Without a registration date both dates stay empty and are written as null, rather
   // than sent as the first day of 1970.

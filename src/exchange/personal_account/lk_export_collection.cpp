@@ -10,9 +10,16 @@
 #include "payments/c_org.h"
 #include "platform/sys/ctime.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/ini_file.h"
 #include "refbooks/oktmo_spr.h"
 
 CString g_LkPlaceholderEmail = "no-email@example.ru";
+
+CString LkPlaceholderEmail() {
+  const CString ini = g_ProgramFolder + "vorun.ini";
+  const CString set = FileExists(ini) ? GetPrivateProfileString("EXPORT", "lk_email", "", ini) : CString();
+  return set.IsEmpty() ? g_LkPlaceholderEmail : set;
+}
 
 namespace lk_export {
 

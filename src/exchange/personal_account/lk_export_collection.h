@@ -6,8 +6,10 @@
 #include "model/lk_decl_data.h"
 #include "platform/text/cstring.h"
 
-// The e-mail written when the payer file has none; a setting of the export.
+// The e-mail written when the payer file has none: key lk_email of section EXPORT of
+// vorun.ini, else this default.
 extern CString g_LkPlaceholderEmail;
+CString LkPlaceholderEmail();
 
 // The full declaration of the sites the filter (a subject code or KPP beginning, used
 // when longer than one character) and the site number (-1 for all) select; the number of
