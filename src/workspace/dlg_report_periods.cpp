@@ -9,6 +9,10 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
+#include "common/path_keys.h"
+#include "exchange/engine/vorun_xml_export.h"
+#include "exchange/personal_account/lk_declaration_writer.h"
+#include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
 #include "office/forms/form_pieces.h"
 #include "office/forms/print_drivers.h"
@@ -18,7 +22,10 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/shell.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/region_old_ref.h"
 #include "ui/dlg_text.h"
+#include "ui/list_window.h"
 #include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/discard_changes.h"
@@ -36,6 +43,7 @@ const DWORD kDrop = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const UINT WM_RESELECT_PERIOD = WM_APP + 0x136;
 const char kNoRights[] = "Отсутствуют необходимые права.";
 const char kNoData[] = "Данные отсутствуют.";
+const char kSaveFailed[] = "Ошибка сохранения файла!";
 
 const bool pageRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_PAGE_PERIODS, "", WS_CHILD, 0, 0, 484, 292, "MS Sans Serif", 8,
@@ -158,6 +166,50 @@ bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
 bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
 bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
 bool HasWaste(const _DECL_CALC& d) { return d.n_waste_groups != 0 || d.n_waste_groups_89 != 0; }
+// The number of the program's region in the subject reference, 0 when it has none.
+int RegionNumber() {
+  const uint16_t home = static_cast<uint16_t>(_KOEF_DEFAULT.d_okato_reg);
+  for (const _REGION_REC& region : region_v)
+    if (static_cast<uint16_t>(region.S) == home) return region.P;
+  return 0;
+}
+
+// "<region>_рсч_<INN>_<year>_год_<now>" or, for a quarter, "..._<quarter>_квартал_<now>".
+CString ExchangeFileName(const CString& inn, const PeriodData& period) {
+  const CTime now = CTime::GetCurrentTime();
+  CString name;
+  if (period.K > 4)
+    name.Format("%.2d_рсч_%s_%d_год_%.2d-%.2d-%d_%.2d-%.2d-%.2d", RegionNumber(), inn.GetString(), period.Y,
+                now.GetDay(), now.GetMonth(), now.GetYear(), now.GetHour(), now.GetMinute(), now.GetSecond());
+  else
+    name.Format("%.2d_рсч_%s_%d_%d_квартал_%.2d-%.2d-%d_%.2d-%.2d-%.2d", RegionNumber(), inn.GetString(),
+                period.Y, period.K, now.GetDay(), now.GetMonth(), now.GetYear(), now.GetHour(), now.GetMinute(),
+                now.GetSecond());
+  return name;
+}
+
+// The identifiers the export gave the saved open site, which its next save must keep.
+void TakeExportedIds(const _VORUN_XML_EXPORT& set) {
+  EnterpriseData& open = g_CurEnterpriseFile.OBJ;
+  for (const _ZERA_ITEM& item : set.zERA_v) {
+    if (item.OBJ.___I != open.___I) continue;
+    open.ID_EO = item.OBJ.ID_EO;
+    open.ID_WO = item.OBJ.ID_WO;
+    open.ID_WSO = item.OBJ.ID_WSO;
+  }
+}
+
+// The remarks of a collection, one entry each, in the generic list window.
+void ShowRemarks(CWnd* parent, const std::vector<CString>& remarks) {
+  if (remarks.empty()) return;
+  ListWindow window(parent);
+  for (const CString& remark : remarks) {
+    _ID_NAME_ITEM item;
+    item.nr = remark;
+    window.m_vItems.push_back(item);
+  }
+  window.DoModal();
+}
 
 class ReportPeriodsPage : public WorkspacePage {
  public:
@@ -213,6 +265,8 @@ BEGIN_MESSAGE_MAP(CDlg_ReportPeriods, CChildPageDlg)
   ON_BN_CLICKED(IDC_RP_PRINT_MOBILE, &CDlg_ReportPeriods::OnBtnPrintMobile)
   ON_BN_CLICKED(IDC_RP_PRINT_DISCHARGES, &CDlg_ReportPeriods::OnBtnPrintDischarges)
   ON_BN_CLICKED(IDC_RP_PRINT_WASTE, &CDlg_ReportPeriods::OnBtnPrintWaste)
+  ON_BN_CLICKED(IDC_RP_XML, &CDlg_ReportPeriods::OnBtnXmlExchange)
+  ON_BN_CLICKED(IDC_RP_XML_LK, &CDlg_ReportPeriods::OnBtnXmlLk)
 END_MESSAGE_MAP()
 
 namespace dlg_report_periods {
@@ -959,4 +1013,67 @@ void CDlg_ReportPeriods::OnBtnPrintDischarges() {
 void CDlg_ReportPeriods::OnBtnPrintWaste() {
   PrintSection([](const _DECL_CALC&) { return "Отходы."; }, dlg_report_periods::HasWaste,
                [](_DECL_CALC& d) { PrintWasteForms(d); });
+void CDlg_ReportPeriods::OnBtnXmlExchange() {
+  using namespace dlg_report_periods;
+  WriteActionLog(PageUserId(), g_HostName, 26, g_CurEnterpriseFile.OBJ.INN);
+  const PeriodData* period = Current();
+  if (!period) {
+    AfxMessageBox(kNoData);
+    return;
+  }
+  const PeriodData current = *period;
+  const EnterpriseData* first = g_WorkspaceHost ? g_WorkspaceHost->FirstListedSite() : nullptr;
+  const CString inn = first ? first->INN : g_CurEnterpriseFile.OBJ.INN;
+  if (!IsSafePathKey(inn)) {
+    AfxMessageBox(kSaveFailed);
+    return;
+  }
+  // The export reads the sites from disk and may give the open one identifiers: it is
+  // saved first, and takes those identifiers afterwards.
+  if (!SavePageData()) return;
+  _VORUN_XML_EXPORT set;
+  set.Y1 = set.Y2 = static_cast<uint16_t>(current.Y);
+  set.K1 = set.K2 = static_cast<uint16_t>(current.K);
+  set.expOBJ_sel = 1;
+  set.expOBJ_need = 1;
+  LoadEnterpriseFiles(inn, set.zERA_v);
+  CreateFolder(_base_patch + "Xml_rep\\");
+  const bool written = set._export(ExchangeFileName(inn, current), false);
+  TakeExportedIds(set);
+  if (!written) AfxMessageBox(kSaveFailed);
+}
+
+void CDlg_ReportPeriods::OnBtnXmlLk() {
+  using namespace dlg_report_periods;
+  const PeriodData* period = Current();
+  if (!period) return;
+  const uint16_t year = static_cast<uint16_t>(period->Y);
+  SavePageData();
+  const EnterpriseData& site = g_CurEnterpriseFile.OBJ;
+  LkDeclData data;
+  data.clear();
+  data.inn_sel = site.INN;
+  data.report_year = year;
+  data.region_oktmo = site.M.Left(2);
+  while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
+  CTime picked;
+  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) {
+    data.created_at = picked;
+    data.updated_at = CTime(picked.GetTime() + 1000);
+    data.made_at = CTime(picked.GetTime() + 2000);
+  }
+  CString text;
+  int count = 0;
+  if (!IsSafePathKey(data.inn_sel)) {
+    text = kSaveFailed;
+  } else if ((count = CollectLkDeclaration(data, "", site.___I)) == 0) {
+    text.Format("Данные за %d год отсутствуют!", data.report_year);
+  } else if (!WriteLkDeclaration(data)) {
+    text = kSaveFailed;
+  } else {
+    text.Format("Экспорт %d года завершен.\nВыгружено: %d объектов\nДанные сохранены в файл: %s", data.report_year,
+                count, LkExportFileName(data).GetString());
+  }
+  AfxMessageBox(text, MB_OK);
+  ShowRemarks(this, data.msg_v);
 }

@@ -100,6 +100,10 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   void RefreshAfterImport();
   void OnBtnAdvanceData();
   void OnBtnControl();
+  // The exports: every site's current period in the own exchange format, and the
+  // year's declaration of the open site in the personal-account format.
+  void OnBtnXmlExchange();
+  void OnBtnXmlLk();
 
   // The printed calculation of the current period.
   void OnBtnPrintTitle();

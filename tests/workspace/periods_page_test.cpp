@@ -14,6 +14,7 @@
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 #include "ui/dlg_text.h"
+#include "ui/list_window.h"
 #include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/dlg_report_periods.h"
@@ -468,4 +469,123 @@ TEST_F(PeriodErrorsTest, EveryControlClickIsLogged) {
   for (size_t at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1)) ++logged;
   EXPECT_EQ(logged, 2u);
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Отсутствуют необходимые права."}));
+}
+
+// The two exports of the page: the own exchange file of every site's current period
+// and the personal-account declaration of the open site's year.
+class PeriodExportsTest : public PeriodsPageTest {
+ protected:
+  // A further site file of the enterprise with one period.
+  void AddSite(int32_t number, int16_t year, int16_t quarter) {
+    EnterpriseFile site;
+    site.OBJ.INN = g_CurEnterpriseFile.OBJ.INN;
+    site.OBJ.___I = number;
+    site.OBJ.N = "Склад";
+    PeriodData period;
+    period.Y = year;
+    period.K = quarter;
+    site.OBJ.OTP_v.push_back(period);
+    site.path = _base_patch + site.EnterpriseFileName();
+    site.OBJ.path = site.path;
+    ASSERT_TRUE(site.SaveEnterpriseFile());
+  }
+  std::vector<std::string> ReportFiles() const {
+    std::vector<std::string> names;
+    const fs::path folder = program.file("base/Data/Xml_rep");
+    if (fs::is_directory(folder))
+      for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().string());
+    return names;
+  }
+  size_t LoggedExports() const {
+    const std::string lines = ReadBytes(program.file("base/Data/log/rvk_7_" +
+                                                     std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat"));
+    const std::string line = ";7;" + std::string(g_HostName) + ";26;005260000001\n";
+    size_t logged = 0;
+    for (size_t at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1)) ++logged;
+    return logged;
+  }
+};
+
+TEST_F(PeriodExportsTest, ExchangeFileHoldsTheSitesOfThePeriodAndTheOpenSiteKeepsItsIds) {
+  AddSite(2, 2021, 5);
+  AddSite(3, 2019, 5);
+  ASSERT_TRUE(g_CurEnterpriseFile.OBJ.ID_EO.IsEmpty());
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Click(&page, IDC_RP_XML);
+    g_CurPeriodIndex = -1;
+    D::Click(&page, IDC_RP_XML);
+  });
+  EXPECT_EQ(LoggedExports(), 2u);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0].rfind("Экспорт данных завершен.", 0), 0u) << boxes.texts[0];
+  EXPECT_EQ(boxes.texts[1], "Данные отсутствуют.");
+  const std::vector<std::string> files = ReportFiles();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_NE(files[0].find("005260000001_2021_"), std::string::npos);
+  const std::string exported = ReadBytes(files[0]);
+  size_t objects = 0;
+  for (size_t at = exported.find("<OBJ "); at != std::string::npos; at = exported.find("<OBJ ", at + 1)) ++objects;
+  EXPECT_EQ(objects, 2u);
+  // The open site took the identifiers the exchange file carries; its next save keeps them.
+  const CString id = g_CurEnterpriseFile.OBJ.ID_EO;
+  ASSERT_FALSE(id.IsEmpty());
+  EXPECT_NE(exported.find(id.GetString()), std::string::npos);
+  g_bDataChanged = 1;
+  ASSERT_TRUE(host.SaveData());
+  EnterpriseFile stored;
+  ASSERT_TRUE(stored.ReadEnterpriseXml(g_CurEnterpriseFile.path, false));
+  EXPECT_EQ(stored.OBJ.ID_EO, id);
+}
+
+TEST_F(PeriodExportsTest, ExchangeFileThatCannotBeWrittenIsReported) {
+  WriteBytes(program.file("base/Data/Xml_rep"), "a file where the folder should be");
+  OnPage([&](CDlg_ReportPeriods& page) { D::Click(&page, IDC_RP_XML); });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Ошибка сохранения файла!"}));
+}
+
+TEST_F(PeriodExportsTest, PersonalAccountDeclarationOfTheWholeYear) {
+  // A quarter of 2021 is current: the declaration is that of the year.
+  std::vector<CString> remarks;
+  driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& list) {
+    for (const _ID_NAME_ITEM& item : static_cast<ListWindow&>(list).m_vItems) remarks.push_back(item.nr);
+    list.EndDialog(IDCANCEL);
+  });
+  OnPage([&](CDlg_ReportPeriods& page) {
+    PeriodData quarter;
+    quarter.Y = 2021;
+    quarter.K = 2;
+    g_CurEnterpriseFile.OBJ.OTP_v.push_back(quarter);
+    g_CurPeriodIndex = 3;
+    g_bDataChanged = 1;
+    D::Click(&page, IDC_RP_XML_LK);
+  });
+  EXPECT_FALSE(g_bDataChanged);  // saved before the collection read the files
+  EXPECT_EQ(Saved().size(), 4u);
+  const std::string name = "00_005260000001_2021_" + std::string(CTime::GetCurrentTime().Format("%Y%m%d")) + ".xml";
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Экспорт 2021 года завершен.\nВыгружено: 1 объектов\nДанные сохранены в файл: " + name);
+  EXPECT_FALSE(ReadBytes(program.file("base/Data/Xml_rep/" + name)).empty());
+  ASSERT_FALSE(remarks.empty());
+  EXPECT_EQ(remarks[0], CString("Заполните данные ОГРН(ИП) в сведениях о предприятии: "));
+}
+
+TEST_F(PeriodExportsTest, PersonalAccountWithoutDataOrPeriod) {
+  const std::string before = ReadBytes(dataFile);
+  // A period only in memory: the files hold nothing of 2030.
+  PeriodData unsaved;
+  unsaved.Y = 2030;
+  unsaved.K = 1;
+  g_CurEnterpriseFile.OBJ.OTP_v.push_back(unsaved);
+  driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& list) { list.EndDialog(IDCANCEL); });
+  OnPage([&](CDlg_ReportPeriods& page) {
+    g_CurPeriodIndex = 3;
+    D::Click(&page, IDC_RP_XML_LK);
+    g_CurPeriodIndex = -1;
+    g_bDataChanged = 1;
+    D::Click(&page, IDC_RP_XML_LK);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные за 2030 год отсутствуют!"}));
+  EXPECT_TRUE(g_bDataChanged);  // nothing saved without a period
+  EXPECT_EQ(ReadBytes(dataFile), before);
+  EXPECT_TRUE(ReportFiles().empty());
 }
