@@ -1013,6 +1013,8 @@ void CDlg_ReportPeriods::OnBtnPrintDischarges() {
 void CDlg_ReportPeriods::OnBtnPrintWaste() {
   PrintSection([](const _DECL_CALC&) { return "Отходы."; }, dlg_report_periods::HasWaste,
                [](_DECL_CALC& d) { PrintWasteForms(d); });
+}
+
 void CDlg_ReportPeriods::OnBtnXmlExchange() {
   using namespace dlg_report_periods;
   WriteActionLog(PageUserId(), g_HostName, 26, g_CurEnterpriseFile.OBJ.INN);

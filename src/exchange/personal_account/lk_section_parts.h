@@ -1,6 +1,9 @@
 #pragma once
 // What the three sections share: the identity of an onvos and the head of a document.
 
+#include <utility>
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include "exchange/personal_account/lk_document.h"
