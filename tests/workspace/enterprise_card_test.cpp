@@ -29,27 +29,16 @@ enum : UINT { IDD_CARD_TEST_FRAME = 9229 };
 const bool cardFrameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_CARD_TEST_FRAME, "Общие сведения", WS_POPUP | WS_CAPTION, 0, 0, 602, 302, "MS Sans Serif", 8, {}});
 
-class CardHost : public WorkspaceHost {
+class CardHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return loggedIn ? const_cast<_USER_REC*>(&user) : nullptr; }
-  CWnd* HostWindow() override { return nullptr; }
   void UpdatePages() override { ++updates; }
-  void SetPagesLock() override {}
   bool SaveData() override {
     ++saves;
     g_bDataChanged = 0;
     return true;
   }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
   void _findFP_ByINN(const _REP_FILTER& request) override { requests.push_back(request); }
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   int OpenAirInventory(EnterpriseData& site, bool fromCard) override {
     EXPECT_TRUE(fromCard);
     shownInventory = site.INV;

@@ -27,27 +27,13 @@ enum : UINT { IDD_SECTION_TEST_FRAME = 9237, IDC_SECTION_TEST_LIST = 9238 };
 inline const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_SECTION_TEST_FRAME, "Страница", WS_POPUP | WS_CAPTION, 0, 0, 700, 330, "MS Sans Serif", 8, {}});
 
-class SectionHost : public WorkspaceHost {
+class SectionHost : public IdleWorkspaceHost {
  public:
-  _USER_REC* CurrentUser() const override { return nullptr; }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
   bool SaveData() override {
     ++saves;
     return true;
   }
-  void FormatPeriodText() override {}
   CListCtrl* PeriodList() override { return list; }
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
 
   CListCtrl* list = nullptr;
   int saves = 0;

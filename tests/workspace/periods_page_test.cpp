@@ -31,12 +31,9 @@ const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_PERIODS_TEST_FRAME, "Отчеты", WS_POPUP | WS_CAPTION, 0, 0, 486, 294, "MS Sans Serif", 8, {}});
 
 // The main window's part: the user, and a save that writes the data file or fails.
-class PeriodsHost : public WorkspaceHost {
+class PeriodsHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
   bool SaveData() override {
     if (!g_bDataChanged) return true;
     if (failSave || !g_CurEnterpriseFile.SaveEnterpriseFile()) {
@@ -46,16 +43,7 @@ class PeriodsHost : public WorkspaceHost {
     g_bDataChanged = 0;
     return true;
   }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
   void _findFP_ByINN(const _REP_FILTER& request) override { searched.push_back(request.inn); }
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
 
   _USER_REC user;
   bool failSave = false;

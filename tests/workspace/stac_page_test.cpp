@@ -29,32 +29,22 @@ const bool stacFrameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_STAC_TEST_FRAME, "1. Стационарные", WS_POPUP | WS_CAPTION, 0, 0, 690, 262, "MS Sans Serif", 8, {}});
 
 // The main window's part: the page refresh, the save and the inventory window.
-class StacHost : public WorkspaceHost {
+class StacHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
   CWnd* HostWindow() override { return frame; }
   void UpdatePages() override {
     if (page) page->Refresh();
   }
-  void SetPagesLock() override {}
   bool SaveData() override {
     if (!g_bDataChanged) return true;
     if (!g_CurEnterpriseFile.SaveEnterpriseFile()) return false;
     g_bDataChanged = 0;
     return true;
   }
-  void FormatPeriodText() override {}
   void ForgetPagePeriods() override {
     if (page) page->period = nullptr;
   }
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   // The window gets the inventory as the page hands it over and leaves `edited` in it.
   int OpenAirInventory(EnterpriseData& site, bool fromCard) override {
     opened.push_back(site.INV);
