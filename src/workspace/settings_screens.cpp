@@ -9,6 +9,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/podr_info.h"
 #include "workspace/dlg_settings.h"
+#include "workspace/screen_examples.h"
 #include "workspace/workspace_host.h"
 
 namespace settings_screens {
@@ -41,32 +42,12 @@ class ExampleSettings {
     _KOEF_DEFAULT.d_vtown = 1;
     _KOEF_DEFAULT.c_town = 1.2;
     _KOEF_DEFAULT.c_osohr = 2;
-    EcRegCoef region;
-    region.ind = 4;
-    region.name = "Волго-Вятский";
-    ec_reg_v.push_back(region);
-    BasinCoef basin;
-    basin.ind = 7;
-    basin.name_m = "Каспийское море";
-    basin.name_r = "Волга";
-    basin.name_o = "Нижегородская область";
-    koef_v.push_back(basin);
-    _OKTMO_REC city;
-    city.M = "22701000001";
-    city.O = "22401000000";
-    city.N = "г Нижний Новгород";
-    city.P = "1";
-    city.B = 1;
+    screen_examples::AddRegionAndBasin();
     _RAION district;
     district.N = "Нижний Новгород";
     district.M = "22701";
-    district.oktmo_v.push_back(city);
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    subject.N = "Нижегородская область";
-    subject.raion_v.push_back(district);
-    OKTMO_SPR.push_back(subject);
+    district.oktmo_v.push_back(screen_examples::Place("22701000001", "22401000000", "г Нижний Новгород", 1));
+    screen_examples::AddSubject(district);
     PodrInfo& p = _PODRINFO;
     p.cod = 3;
     p.suf = "НН";
