@@ -12,6 +12,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "ui/dlg_text.h"
 #include "workspace/dlg_period_errors.h"
@@ -55,11 +56,7 @@ class PeriodsPageTest : public testing::Test {
   void SetUp() override {
     SetDefaultFolders(program.path().c_str());
     fs::create_directories(program.file("base/Data/log"));
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     const struct {
       int16_t y, k, n, locked;
     } periods[] = {{2015, 4, 0, 1}, {2021, 5, 0, 0}, {2021, 5, 1, 0}};
@@ -75,8 +72,6 @@ class PeriodsPageTest : public testing::Test {
       period.VK = 1.0;
       file.OBJ.OTP_v.push_back(period);
     }
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
     ASSERT_TRUE(file.SaveEnterpriseFile());
     file.load_log();
     ASSERT_TRUE(file.bLog);
@@ -84,19 +79,10 @@ class PeriodsPageTest : public testing::Test {
     host.user.id = 7;
     host.user.rol = ROLE_PNVOS;
     host.user.name = "Инспектор";
-    g_WorkspaceHost = &host;
     // The example site has no region for the coefficients: their notices stay quiet.
-    g_bBatchMode = 1;
-    g_CurPeriodIndex = 2;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, 2);
   }
-  void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
-    g_bDataChanged = 0;
-  }
+  void TearDown() override { example_site::ResetWorkspace(); }
   // Opens the page in a frame, runs the actions on it and closes the frame.
   void OnPage(const std::function<void(CDlg_ReportPeriods&)>& actions) {
     CDialog frame(IDD_PERIODS_TEST_FRAME, nullptr);

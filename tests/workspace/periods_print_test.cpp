@@ -12,6 +12,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "print_forms/shown_form.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
@@ -48,26 +49,15 @@ class PeriodsPrintTest : public testing::Test {
     SetDefaultFolders(program.path().c_str());
     _template_patch = VORUN_FORM_TEMPLATES;
     fs::create_directories(program.file("base/Data/log"));
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     file.OBJ.YN = "ООО \"Пример\"";
     file.OBJ.ISR = "Сидоров С. С.";
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
     host.user.id = 7;
     host.user.rol = ROLE_PNVOS;
-    g_WorkspaceHost = &host;
-    g_bBatchMode = 1;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, -1);
   }
   void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
+    example_site::ResetWorkspace();
     OfficeProcess::SetMissing(false);
   }
   PeriodData& AddPeriod(int16_t year, int16_t quarter) {

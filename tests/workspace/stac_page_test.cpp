@@ -12,6 +12,7 @@
 #include "kit_driver.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/period_cells.h"
@@ -89,11 +90,7 @@ class StacPageTest : public testing::Test {
       ref.kl = 3;
       vozduh_v.push_back(ref);
     }
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     PeriodData period;
     period.Y = 2018;
     period.K = 5;
@@ -108,20 +105,11 @@ class StacPageTest : public testing::Test {
     st.rows = {SiteRow(2, "Сушилка", 301, 3, 4), SiteRow(1, "Котельная", 330, 0.5, 0),
                SiteRow(1, "Котельная", 301, 1, 6)};
     file.OBJ.OTP_v.push_back(period);
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
     ASSERT_TRUE(file.SaveEnterpriseFile());
-    g_WorkspaceHost = &host;
-    g_bBatchMode = 1;
-    g_CurPeriodIndex = 0;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, 0);
   }
   void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
-    g_bDataChanged = 0;
+    example_site::ResetWorkspace();
     vozduh_v.clear();
   }
   // Opens both pages in a frame, the period chosen on the periods page, runs the actions
