@@ -77,6 +77,17 @@ int _VORUN_XML_EXPORT::make_numbered(int pos, bool withBase) {
   return make_new(pos, item.___I);
 }
 
+int _VORUN_XML_EXPORT::link_by_object_code(int pos) {
+  const EnterpriseData& item = zERA_v[static_cast<size_t>(pos)].OBJ;
+  for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
+    const EnterpriseData& base = baseOBJ_v[b].OBJ;
+    if (base.INN != item.INN || base.sinhrPos >= 0 || item.KO.IsEmpty() || base.KO != item.KO) continue;
+    if (item.M.Left(5) != base.M.Left(5)) return 0;
+    return link_numbered(pos, b);
+  }
+  return -1;
+}
+
 bool _VORUN_XML_EXPORT::has_base(const CString& inn) const {
   return std::any_of(baseOBJ_v.begin(), baseOBJ_v.end(), [&](const _ZERA_ITEM& b) { return b.OBJ.INN == inn; });
 }
@@ -279,12 +290,7 @@ int _VORUN_XML_EXPORT::_sinhr_mXML(int pos, int byId) {
   check_sums(item);
   const CString inn = item.INN;
   if (!has_base(inn)) return make_numbered(pos, false);
-  for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
-    const EnterpriseData& base = baseOBJ_v[b].OBJ;
-    if (base.INN != inn || base.sinhrPos >= 0 || item.KO.IsEmpty() || base.KO != item.KO) continue;
-    if (item.M.Left(5) != base.M.Left(5)) return 0;
-    return link_numbered(pos, b);
-  }
+  if (const int linked = link_by_object_code(pos); linked >= 0) return linked;
   for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
     const EnterpriseData& base = baseOBJ_v[b].OBJ;
     if (base.INN != inn || base.sinhrPos >= 0 || base.ID_EO != item.ID_EO) continue;
@@ -304,12 +310,7 @@ int _VORUN_XML_EXPORT::_sinhr_LK21(int pos, int /*byId*/) {
   check_sums(item);
   const CString inn = item.INN;
   if (!has_base(inn)) return make_numbered(pos, false);
-  for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
-    const EnterpriseData& base = baseOBJ_v[b].OBJ;
-    if (base.INN != inn || base.sinhrPos >= 0 || item.KO.IsEmpty() || base.KO != item.KO) continue;
-    if (item.M.Left(5) != base.M.Left(5)) return 0;
-    return link_numbered(pos, b);
-  }
+  if (const int linked = link_by_object_code(pos); linked >= 0) return linked;
   for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
     EnterpriseData& base = baseOBJ_v[b].OBJ;
     if (base.INN != inn || base.sinhrPos >= 0 || base.M != item.M || base.A != item.A || base.N != item.N)

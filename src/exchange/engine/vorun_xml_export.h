@@ -110,6 +110,9 @@ struct _VORUN_XML_EXPORT {
   int link_numbered(int pos, size_t base);
   // Makes item pos a new file under the next number of its INN.
   int make_numbered(int pos, bool withBase);
+  // Links item pos to the free base file of its object code: 1 linked, 0 refused (the
+  // file lies in another district), -1 when no free file has the code.
+  int link_by_object_code(int pos);
   int32_t next_number(const CString& inn, bool withBase) const;
   bool has_base(const CString& inn) const;
   bool has_free_base(const CString& inn) const;
