@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "card_directory.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
 #include "model/user_spr.h"
-#include "oktmo_rows.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/coef_ref.h"
@@ -64,18 +64,7 @@ class EnterpriseCardTest : public testing::Test {
   void SetUp() override {
     SetDefaultFolders(program.path().c_str());
     fs::create_directories(program.file("base/Data/log"));
-    OKTMO_SPR.clear();
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    subject.N = "Нижегородская область";
-    _RAION district;
-    district.N = "Район";
-    district.M = "22702";
-    district.oktmo_v.push_back(Municipality("22702000001", "22402000001", "Посёлок", "2", 1, "22702000091"));
-    district.oktmo_v.push_back(Municipality("22702000002", "22402000002", "Деревня", "2", 0));
-    subject.raion_v = {district};
-    OKTMO_SPR.push_back(subject);
+    SetUpCardDirectory(true);
 
     EnterpriseFile& file = g_CurEnterpriseFile;
     file.Clear();
