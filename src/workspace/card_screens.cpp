@@ -9,6 +9,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "workspace/dlg_enterprise_card.h"
 #include "workspace/dlg_enterprise_info.h"
+#include "workspace/screen_examples.h"
 
 namespace card_screens {
 
@@ -18,15 +19,7 @@ const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_CARD_FRAME, "Общие сведения", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 602, 302,
     "MS Sans Serif", 8, {}});
 
-_OKTMO_REC Place(const char* m, const char* o, const char* n, int32_t head) {
-  _OKTMO_REC place;
-  place.M = m;
-  place.O = o;
-  place.N = n;
-  place.P = "1";
-  place.B = head;
-  return place;
-}
+using screen_examples::Place;
 
 class ExampleCard {
  public:
@@ -36,22 +29,8 @@ class ExampleCard {
     district.M = "22537";
     district.oktmo_v.push_back(Place("22537000001", "22237501000", "г Кстово", 1));
     district.oktmo_v.push_back(Place("22537000106", "22237000106", "д Ройка", 0));
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    subject.N = "Нижегородская область";
-    subject.raion_v.push_back(district);
-    OKTMO_SPR.push_back(subject);
-    EcRegCoef region;
-    region.ind = 4;
-    region.name = "Волго-Вятский";
-    ec_reg_v.push_back(region);
-    BasinCoef basin;
-    basin.ind = 7;
-    basin.name_m = "Каспийское море";
-    basin.name_r = "Волга";
-    basin.name_o = "Нижегородская область";
-    koef_v.push_back(basin);
+    screen_examples::AddSubject(district);
+    screen_examples::AddRegionAndBasin();
 
     EnterpriseData& site = g_CurEnterpriseFile.OBJ;
     site.INN = "005250000001";

@@ -139,11 +139,9 @@ const TypedBox kTypedBoxes[] = {
 EnterpriseData& Site() { return g_CurEnterpriseFile.OBJ; }
 PeriodData* Period() { return CurrentPeriod(Site(), g_CurPeriodIndex); }
 
-_USER_REC* CardUser() { return g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr; }
-
 // Editing is for the administrator and the officer (roles 1 and 3).
 bool MayEdit() {
-  const _USER_REC* user = CardUser();
+  const _USER_REC* user = HostUser();
   if (user && (user->rol == ROLE_ADMIN || user->rol == ROLE_PNVOS)) return true;
   AfxMessageBox(kNoRights);
   return false;
@@ -544,8 +542,7 @@ void CDlg_EnterpriseCard::OnBtnOktmo() {
     return;
   }
   const _OKTMO_REC* handed = &*picked;
-  const _USER_REC* user = dlg_enterprise_card::CardUser();
-  if (!ChangeMunicipality(g_CurEnterpriseFile, *handed, user ? user->id : 0, dlg_enterprise_card::Period())) return;
+  if (!ChangeMunicipality(g_CurEnterpriseFile, *handed, HostUserId(), dlg_enterprise_card::Period())) return;
   g_bDataChanged = 1;
   SetDlgItemText(IDC_EC_OKTMO, handed->M);
   SetDlgItemText(IDC_EC_OKATO, handed->O);
@@ -646,7 +643,7 @@ void CDlg_EnterpriseCard::OnBtnDocuments() {
 }
 
 void CDlg_EnterpriseCard::OnBtnContracts() {
-  _USER_REC* user = dlg_enterprise_card::CardUser();
+  _USER_REC* user = HostUser();
   if (!user) {
     AfxMessageBox(dlg_enterprise_card::kNoRights);
     return;
@@ -657,7 +654,7 @@ void CDlg_EnterpriseCard::OnBtnContracts() {
 void CDlg_EnterpriseCard::OnBtnArchive() {
   const EnterpriseData* first = g_WorkspaceHost ? g_WorkspaceHost->FirstListedSite() : nullptr;
   if (!first || !g_CardWindows.docArchive) return;
-  g_CardWindows.docArchive(this, first->INN, first->YN, first->YA, dlg_enterprise_card::CardUser());
+  g_CardWindows.docArchive(this, first->INN, first->YN, first->YA, HostUser());
 }
 
 void CDlg_EnterpriseCard::OnBtnInfo() {

@@ -127,14 +127,13 @@ const TickField kTicks[] = {
     {IDC_EI_K4, &C_org::K4, 4},
 };
 
-_USER_REC* InfoUser() { return g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr; }
 bool IsControlRole() {
-  const _USER_REC* user = InfoUser();
+  const _USER_REC* user = HostUser();
   return user && user->rol == ROLE_CONTROL;
 }
 // "Долг РТН:" is the administrator's, or user 1's.
 bool MayEditDebt() {
-  const _USER_REC* user = InfoUser();
+  const _USER_REC* user = HostUser();
   return user && (user->rol == ROLE_ADMIN || user->id == 1);
 }
 
@@ -483,7 +482,7 @@ void CDlg_EnterpriseInfo::OnBtnContracts() {
     AfxMessageBox(dlg_enterprise_info::kBadInn);
     return;
   }
-  if (g_PayerWindows.contracts) g_PayerWindows.contracts(this, m_Org.INN, dlg_enterprise_info::InfoUser());
+  if (g_PayerWindows.contracts) g_PayerWindows.contracts(this, m_Org.INN, HostUser());
 }
 
 void CDlg_EnterpriseInfo::OnBtnArchive() {
@@ -491,7 +490,7 @@ void CDlg_EnterpriseInfo::OnBtnArchive() {
     AfxMessageBox(dlg_enterprise_info::kBadInn);
     return;
   }
-  if (g_PayerWindows.archive) g_PayerWindows.archive(this, m_Org.INN, dlg_enterprise_info::InfoUser());
+  if (g_PayerWindows.archive) g_PayerWindows.archive(this, m_Org.INN, HostUser());
 }
 
 void CDlg_EnterpriseInfo::OnOK() {

@@ -85,11 +85,6 @@ DialogTemplate ErrorsTemplate() {
 
 const bool errorsRegistered = RegisterDialogTemplate(ErrorsTemplate());
 
-const _USER_REC* DialogUser() { return g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr; }
-int32_t DialogUserId() {
-  const _USER_REC* user = DialogUser();
-  return user ? user->id : 0;
-}
 
 const PeriodData* CurrentPeriod() {
   const auto& periods = g_CurEnterpriseFile.OBJ.OTP_v;
@@ -299,7 +294,7 @@ void CDlg_PeriodErrors::OnBtnAddError() {
   dialog.m_strText = "";
   if (dialog.DoModal() != IDOK || !dialog.m_bChanged || dialog.m_strText.IsEmpty()) return;
   m_bChanged = 1;
-  m_Params.add_ERR(0, dialog.m_strText, dlg_period_errors::DialogUserId(), CTime(0), false);
+  m_Params.add_ERR(0, dialog.m_strText, HostUserId(), CTime(0), false);
   FillErrors();
 }
 
@@ -319,7 +314,7 @@ void CDlg_PeriodErrors::OnBtnEditError() {
 void CDlg_PeriodErrors::OnBtnLiftError() {
   if (m_Errors.GetItemCount() == 0 || m_nError < 0 || m_nError >= static_cast<int>(m_Params.ERR.size())) return;
   const int selected = m_Errors.GetSelected();
-  ToggleErrorLift(m_Params.ERR[m_nError], dlg_period_errors::DialogUserId(), CTime::GetCurrentTime());
+  ToggleErrorLift(m_Params.ERR[m_nError], HostUserId(), CTime::GetCurrentTime());
   m_bChanged = 1;
   FillErrors();
   SelectError(selected);
@@ -370,7 +365,7 @@ void CDlg_PeriodErrors::OnBtnReread() {
   const PeriodData* period = CurrentPeriod();
   if (!g_WorkspaceHost || !period) return;
   // The re-read ends with the period unlocked, recalculated and locked again.
-  if (!MayUnlockPeriod(DialogUser(), *period)) {
+  if (!MayUnlockPeriod(HostUser(), *period)) {
     AfxMessageBox("Отсутствуют необходимые права.");
     return;
   }

@@ -119,12 +119,6 @@ const bool pageRegistered = RegisterDialogTemplate(DialogTemplate{
         {1054, "BUTTON", "!", kPush, 0, 0, 10, 10, 0, true},
     }});
 
-// The host's user, null while nobody is logged in or no host is installed.
-_USER_REC* PageUser() { return g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr; }
-int32_t PageUserId() {
-  const _USER_REC* user = PageUser();
-  return user ? user->id : 0;
-}
 
 bool SavePageData() { return g_WorkspaceHost ? g_WorkspaceHost->SaveData() : false; }
 
@@ -487,7 +481,7 @@ void CDlg_ReportPeriods::SetLock(bool readOnly) {
 
 bool CDlg_ReportPeriods::SetPeriodLock(bool lock) {
   if (PeriodData* period = Current()) {
-    const _USER_REC* user = dlg_report_periods::PageUser();
+    const _USER_REC* user = HostUser();
     if (!MaySetPeriodLock(user, *period, lock)) {
       AfxMessageBox(dlg_report_periods::kNoRights);
       if (g_WorkspaceHost) g_WorkspaceHost->SetPagesLock();
@@ -523,7 +517,7 @@ void CDlg_ReportPeriods::OnChkLock() {
         "квартал, № %d ?",
         y, k, n);
     if (AfxMessageBox(question, MB_YESNO) == IDYES) {
-      if (SetPeriodLock(true)) g_CurEnterpriseFile.log_action(5, dlg_report_periods::PageUserId(), Current(), "");
+      if (SetPeriodLock(true)) g_CurEnterpriseFile.log_action(5, HostUserId(), Current(), "");
     } else {
       SetPeriodLock(false);
     }
@@ -535,7 +529,7 @@ void CDlg_ReportPeriods::OnChkLock() {
       "разблокировать отчетный период за %d год, %d квартал, № %d ?",
       y, k, n);
   if (AfxMessageBox(question, MB_YESNO) == IDYES) {
-    if (SetPeriodLock(false)) g_CurEnterpriseFile.log_action(6, dlg_report_periods::PageUserId(), Current(), "");
+    if (SetPeriodLock(false)) g_CurEnterpriseFile.log_action(6, HostUserId(), Current(), "");
   } else {
     // The period stays locked as it was, by its locker: only the box is ticked again.
     m_Lock.SetCheck(BST_CHECKED);
@@ -544,7 +538,7 @@ void CDlg_ReportPeriods::OnChkLock() {
 
 void CDlg_ReportPeriods::OnBtnAddPeriod() {
   using namespace dlg_report_periods;
-  const _USER_REC* user = PageUser();
+  const _USER_REC* user = HostUser();
   if (!MayEditPeriods(user)) {
     AfxMessageBox(kNoRights);
     return;
@@ -598,7 +592,7 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
 
 void CDlg_ReportPeriods::OnBtnDeletePeriod() {
   using namespace dlg_report_periods;
-  if (!MayEditPeriods(PageUser())) {
+  if (!MayEditPeriods(HostUser())) {
     AfxMessageBox(kNoRights);
     return;
   }
@@ -613,7 +607,7 @@ void CDlg_ReportPeriods::OnBtnDeletePeriod() {
   CString question;
   question.Format("Удалить отчетный период? \n\nГод: %d\nКвартал: %d\n№ %d", period->Y, period->K, period->N);
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  g_CurEnterpriseFile.log_action(3, PageUserId(), period, "");
+  g_CurEnterpriseFile.log_action(3, HostUserId(), period, "");
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
   auto& periods = g_CurEnterpriseFile.OBJ.OTP_v;
   periods.erase(periods.begin() + g_CurPeriodIndex);
@@ -641,7 +635,7 @@ void CDlg_ReportPeriods::OnBtnSubdivision() { AfxMessageBox("Отключено"
 // period's flags, the year and the category, the advance-payment modes, the check.
 
 void CDlg_ReportPeriods::OnBtnNotes() {
-  if (!MayEditPeriods(dlg_report_periods::PageUser())) {
+  if (!MayEditPeriods(HostUser())) {
     AfxMessageBox(dlg_report_periods::kNoRights);
     return;
   }
@@ -703,7 +697,7 @@ void CDlg_ReportPeriods::ShowErrorCount(bool show) {
 
 void CDlg_ReportPeriods::OnBtnEnterpriseInfo() {
   const CString& inn = g_CurEnterpriseFile.OBJ.INN;
-  WriteActionLog(dlg_report_periods::PageUserId(), g_HostName, 22, inn);
+  WriteActionLog(HostUserId(), g_HostName, 22, inn);
   _REP_FILTER request;
   request.SetDefaultFlags();
   request.list_no = 2;
@@ -715,7 +709,7 @@ void CDlg_ReportPeriods::OnBtnEnterpriseInfo() {
 }
 
 bool CDlg_ReportPeriods::TakeFlag(CButton& box, int16_t& flag) {
-  if (!MayEditPeriods(dlg_report_periods::PageUser())) {
+  if (!MayEditPeriods(HostUser())) {
     // The box shows the period's flag again; nothing changes.
     box.SetCheck(flag != 0 ? BST_CHECKED : BST_UNCHECKED);
     AfxMessageBox(dlg_report_periods::kNoRights);
@@ -765,7 +759,7 @@ void CDlg_ReportPeriods::OnChkProgramPeriod() {
 void CDlg_ReportPeriods::OnChkDoNotExport() {
   PeriodData* period = Current();
   if (GetFocus() != &m_DoNotExport || !period) return;
-  if (!MayEditPeriods(dlg_report_periods::PageUser())) {
+  if (!MayEditPeriods(HostUser())) {
     m_DoNotExport.SetCheck(period->PARAM.NV != 0 ? BST_CHECKED : BST_UNCHECKED);
     AfxMessageBox(dlg_report_periods::kNoRights);
     return;
@@ -801,7 +795,7 @@ void CDlg_ReportPeriods::OnYearSelChange() {
 
 void CDlg_ReportPeriods::OnCategorySelChange() {
   PeriodData* period = Current();
-  if (period && !MayEditPeriods(dlg_report_periods::PageUser())) {
+  if (period && !MayEditPeriods(HostUser())) {
     m_Category.SetCurSel(period->KT - 1);
     AfxMessageBox(dlg_report_periods::kNoRights);
     return;
@@ -829,7 +823,7 @@ void CDlg_ReportPeriods::OnBtnAdvanceData() {
   if (!period) return;
   CDlg_PeriodParams dialog(this);
   dialog.m_Params = period->PARAM;
-  dialog.m_bReadOnly = MayEditPeriods(dlg_report_periods::PageUser()) ? 0 : 1;
+  dialog.m_bReadOnly = MayEditPeriods(HostUser()) ? 0 : 1;
   if (dialog.DoModal() != IDOK || !dialog.m_bModified) return;
   if ((period = Current()) == nullptr) return;
   period->PARAM = dialog.m_Params;
@@ -839,8 +833,8 @@ void CDlg_ReportPeriods::OnBtnAdvanceData() {
 void CDlg_ReportPeriods::OnBtnControl() {
   using namespace dlg_report_periods;
   const CString inn = g_CurEnterpriseFile.OBJ.INN;
-  WriteActionLog(PageUserId(), g_HostName, 32, inn);
-  if (!MayEditPeriods(PageUser())) {
+  WriteActionLog(HostUserId(), g_HostName, 32, inn);
+  if (!MayEditPeriods(HostUser())) {
     AfxMessageBox(kNoRights);
     return;
   }
@@ -933,7 +927,7 @@ void CDlg_ReportPeriods::OnBtnPrintPayment() {
 void CDlg_ReportPeriods::OnBtnPrintFull() {
   using namespace dlg_report_periods;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
-  WriteActionLog(PageUserId(), g_HostName, 15, site.INN);
+  WriteActionLog(HostUserId(), g_HostName, 15, site.INN);
   if (!Current()) {
     AfxMessageBox(kNoData, MB_ICONINFORMATION);
     return;

@@ -153,7 +153,6 @@ const PodrField kPodrFields[] = {
     {IDC_ST_USER, &PodrInfo::user},
 };
 
-const _USER_REC* SettingsUser() { return g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr; }
 
 class FillGuard {
  public:
@@ -308,7 +307,7 @@ void CSettingsDlg::ShowSubdivision() {
 }
 
 bool CSettingsDlg::IsAdministrator() const {
-  const _USER_REC* user = dlg_settings::SettingsUser();
+  const _USER_REC* user = HostUser();
   return user && user->rol == ROLE_ADMIN;
 }
 
@@ -457,10 +456,7 @@ void CSettingsDlg::OnBtnPaths() {
   AfxMessageBox(text);
 }
 
-void CSettingsDlg::OnBtnIg() {
-  const _USER_REC* user = dlg_settings::SettingsUser();
-  CallOutsideLibrary(user ? user->id : 0);
-}
+void CSettingsDlg::OnBtnIg() { CallOutsideLibrary(HostUserId()); }
 
 void CSettingsDlg::OnBtnImport() {
   if (!AdministratorOnly()) return;

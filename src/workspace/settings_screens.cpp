@@ -9,6 +9,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/podr_info.h"
 #include "workspace/dlg_settings.h"
+#include "workspace/screen_examples.h"
 #include "workspace/workspace_host.h"
 
 namespace settings_screens {
@@ -20,27 +21,13 @@ const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
     "MS Sans Serif", 8, {}});
 
 // The administrator the picture is taken for.
-class AdministratorHost : public WorkspaceHost {
+class AdministratorHost : public IdleWorkspaceHost {
  public:
   AdministratorHost() {
     user.id = 1;
     user.rol = ROLE_ADMIN;
   }
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
-  bool SaveData() override { return true; }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   _USER_REC user;
 };
 
@@ -55,32 +42,12 @@ class ExampleSettings {
     _KOEF_DEFAULT.d_vtown = 1;
     _KOEF_DEFAULT.c_town = 1.2;
     _KOEF_DEFAULT.c_osohr = 2;
-    EcRegCoef region;
-    region.ind = 4;
-    region.name = "Волго-Вятский";
-    ec_reg_v.push_back(region);
-    BasinCoef basin;
-    basin.ind = 7;
-    basin.name_m = "Каспийское море";
-    basin.name_r = "Волга";
-    basin.name_o = "Нижегородская область";
-    koef_v.push_back(basin);
-    _OKTMO_REC city;
-    city.M = "22701000001";
-    city.O = "22401000000";
-    city.N = "г Нижний Новгород";
-    city.P = "1";
-    city.B = 1;
+    screen_examples::AddRegionAndBasin();
     _RAION district;
     district.N = "Нижний Новгород";
     district.M = "22701";
-    district.oktmo_v.push_back(city);
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    subject.N = "Нижегородская область";
-    subject.raion_v.push_back(district);
-    OKTMO_SPR.push_back(subject);
+    district.oktmo_v.push_back(screen_examples::Place("22701000001", "22401000000", "г Нижний Новгород", 1));
+    screen_examples::AddSubject(district);
     PodrInfo& p = _PODRINFO;
     p.cod = 3;
     p.suf = "НН";

@@ -1,6 +1,7 @@
 #include "workspace/stationary_edits.h"
 
 #include "common/number_format.h"
+#include "workspace/permit_move.h"
 
 namespace stationary_edits {
 
@@ -107,12 +108,7 @@ void SyncStationarySourceName(StationaryBlock& block, int32_t source, CString na
 }
 
 void MovePermit2To1(StationaryBlock& block) {
-  block.RN = block.R2N;
-  block.RD = block.R2D;
-  block.RS = block.R2S;
-  block.RE = block.R2E;
-  block.ID = block.ID2;
-  block.R2 = 0;
+  MovePermitHeader2To1(block);
   for (StationaryEmissionRow& row : block.rows) {
     row.P = row.P2;
     row.V = row.V2;

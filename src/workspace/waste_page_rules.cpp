@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "refbooks/waste_catalog.h"
+#include "workspace/permit_move.h"
 
 namespace waste_page_rules {
 
@@ -183,12 +184,7 @@ void SetMspPermit(WasteBlock& block, int16_t year, int16_t quarter) {
 }
 
 void MovePermit2To1(WasteBlock& block) {
-  block.RN = block.R2N;
-  block.RD = block.R2D;
-  block.RS = block.R2S;
-  block.RE = block.R2E;
-  block.ID = block.ID2;
-  block.R2 = 0;
+  MovePermitHeader2To1(block);
   for (WasteRow& row : block.rows) row.LR = row.L2R;
 }
 

@@ -80,5 +80,32 @@ class WorkspaceHost {
   virtual int ShownAirInventoryYear() const { return -1; }
 };
 
+// A host whose services do nothing and where nobody is logged in: the stand-in for the
+// main window where pages run on their own (screen pictures, tests), which overrides
+// only what it needs.
+class IdleWorkspaceHost : public WorkspaceHost {
+ public:
+  _USER_REC* CurrentUser() const override { return nullptr; }
+  CWnd* HostWindow() override { return nullptr; }
+  void UpdatePages() override {}
+  void SetPagesLock() override {}
+  bool SaveData() override { return true; }
+  void FormatPeriodText() override {}
+  void ForgetPagePeriods() override {}
+  void RecalcSectionPages(unsigned) override {}
+  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
+  void ShowHistory() override {}
+  void _findFP_ByINN(const _REP_FILTER&) override {}
+  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
+  void OpenPaymentRegistry(int, const CString&) override {}
+  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
+  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+};
+
 // The host of the workspace; null until the main window installs one.
 extern WorkspaceHost* g_WorkspaceHost;
+
+// The logged-in user of the installed host; null without a host or a user.
+_USER_REC* HostUser();
+// Its id, 0 for nobody.
+int32_t HostUserId();

@@ -1,25 +1,11 @@
 #include "archive_test_support.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "common/global_state.h"
 #include "model/user_spr.h"
+#include "payments/treasury_test_support.h"
 #include "platform/sys/file_system.h"
-
-namespace archive_test_support {
-
-const std::string kHeader = "FK|a|b|c|\r\nFROM|1|x|y|\r\n";
-
-std::string LineWith(const std::string& tag, int values, std::initializer_list<std::pair<int, std::string>> set) {
-  std::vector<std::string> v(static_cast<size_t>(values) + 1);
-  for (const auto& [at, text] : set) v[static_cast<size_t>(at)] = text;
-  std::string line = tag + "|";
-  for (int i = 1; i <= values; ++i) line += v[static_cast<size_t>(i)] + "|";
-  return line + "\r\n";
-}
-
-}  // namespace archive_test_support
 
 ArchiveFolder::ArchiveFolder(bool withFixtures)
     : savedArchive_(_archive_patch), savedTemp_(g_UserTempFolder), savedLog_(g_LogFolder) {
@@ -57,8 +43,7 @@ void SetArchiveUsers() {
 }
 
 std::string StatementText(const std::string& day, std::initializer_list<std::string> guids, const std::string& totals) {
-  using archive_test_support::LineWith;
-  std::string body = archive_test_support::kHeader + "VT|a|b|" + day + "|\r\n";
+  std::string body = kTreasuryTestHeader + "VT|a|b|" + day + "|\r\n";
   if (!totals.empty()) body += "VTSUM|" + totals + "|\r\n";
   int n = 0;
   for (const std::string& guid : guids)
@@ -68,16 +53,14 @@ std::string StatementText(const std::string& day, std::initializer_list<std::str
 
 std::string SettlementDocsText(const std::string& day,
                                std::initializer_list<std::pair<std::string, std::string>> guidKeys) {
-  using archive_test_support::LineWith;
-  std::string body = archive_test_support::kHeader + "BD|x|" + day + "|\r\n";
+  std::string body = kTreasuryTestHeader + "BD|x|" + day + "|\r\n";
   for (const auto& [guid, key] : guidKeys)
     body += LineWith("BDPD", 49, {{1, "1"}, {2, day}, {11, key}, {12, "770101001"}, {46, guid}});
   return body;
 }
 
 std::string NoticesText(const std::string& day, std::initializer_list<std::pair<std::string, std::string>> guidKeys) {
-  using archive_test_support::LineWith;
-  std::string body = archive_test_support::kHeader;
+  std::string body = kTreasuryTestHeader;
   int n = 0;
   for (const auto& [guid, key] : guidKeys) {
     body += LineWith("UF", 35, {{1, guid}, {2, std::to_string(++n)}, {3, day}, {20, key}, {21, "770102002"}, {35, day}});

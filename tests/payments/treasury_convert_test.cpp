@@ -16,17 +16,6 @@
 
 namespace {
 
-const std::string kConvertHeader = "FK|a|b|c|\r\nFROM|1|x|y|\r\n";
-
-// A line of `values` values where the listed positions hold the given texts.
-std::string LineWith(const std::string& tag, int values, std::initializer_list<std::pair<int, std::string>> set) {
-  std::vector<std::string> v(static_cast<size_t>(values) + 1);
-  for (const auto& [at, text] : set) v[static_cast<size_t>(at)] = text;
-  std::string line = tag + "|";
-  for (int i = 1; i <= values; ++i) line += v[static_cast<size_t>(i)] + "|";
-  return line + "\r\n";
-}
-
 std::string Notice(const std::string& mark, const std::string& inn = "7701234567") {
   return LineWith("UF", 34, {{1, "g1"}, {2, "7"}, {3, "01.03.2021"}, {19, inn}, {34, mark}}) +
          LineWith("UFPP", 18, {{2, "guid"}, {5, "15"}, {6, "10.02.2021"}, {7, "Получатель"}, {14, "100,50"}}) +
@@ -37,7 +26,7 @@ std::string Notice(const std::string& mark, const std::string& inn = "7701234567
 
 TEST(TreasuryConvert, NoticesByMarkDate) {
   TempDir dir;
-  WriteBytes(dir.file("n.uf1"), kConvertHeader + Notice("") + Notice("05.03.2021", "500100732259"));
+  WriteBytes(dir.file("n.uf1"), kTreasuryTestHeader + Notice("") + Notice("05.03.2021", "500100732259"));
   _UF_DATA data;
   ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("n.uf1").c_str(), 0));
   CReportBuilder rep;
@@ -65,7 +54,7 @@ TEST(TreasuryConvert, NoticesByMarkDate) {
 
 TEST(TreasuryConvert, UnpairedNoticeBlocksConvertNothing) {
   TempDir dir;
-  WriteBytes(dir.file("n.uf1"), kConvertHeader + Notice("") + LineWith("UF", 34, {}) + LineWith("UFPP", 18, {}));
+  WriteBytes(dir.file("n.uf1"), kTreasuryTestHeader + Notice("") + LineWith("UF", 34, {}) + LineWith("UFPP", 18, {}));
   _UF_DATA data;
   data.ORG_v.resize(1);  // a payer of an earlier file stays
   ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("n.uf1").c_str(), 0));
@@ -82,7 +71,7 @@ TEST(TreasuryConvert, SettlementDocumentFilters) {
   std::string body = "BD|x|20.04.2021|\r\n";
   for (const char* pn : {"1", "2", "3"})
     body += LineWith("BDPD", 41, {{1, pn}, {2, "12.04.2021"}, {3, "10"}, {8, "7701234567"}});
-  WriteBytes(dir.file("d.bd1"), kConvertHeader + body);
+  WriteBytes(dir.file("d.bd1"), kTreasuryTestHeader + body);
   struct Case {
     CString key;
     int32_t pn;
@@ -130,7 +119,7 @@ TEST(TreasuryConvert, RequestWithoutPayerInn) {
 
 TEST(TreasuryConvert, RefundRecipientAndBasis) {
   TempDir dir;
-  WriteBytes(dir.file("v.zv1"), kConvertHeader + LineWith("ZV", 24, {{1, "g"}, {2, "12а"}, {19, "2019-03-05"}}) +
+  WriteBytes(dir.file("v.zv1"), kTreasuryTestHeader + LineWith("ZV", 24, {{1, "g"}, {2, "12а"}, {19, "2019-03-05"}}) +
                                     LineWith("ZVDOC", 11, {{2, "kbk"}, {8, "1234,50"}}) +
                                     LineWith("ZVDOCOSN", 3, {{1, "Постановление"}, {2, "7"}, {3, "15.06.2021"}}) +
                                     LineWith("ZVDOCPOL", 8, {{1, "ООО Ромашка"}, {2, "7701234567"}}));
@@ -157,7 +146,7 @@ TEST(TreasuryConvert, StatementKindsAndDuplicates) {
   for (int i = 0; i < 7; ++i)
     body += LineWith("VTOPER", 17, {{1, "G" + std::to_string(i)}, {2, codes[i]}, {3, std::to_string(i)}});
   body += LineWith("VTOPER", 17, {{1, "g0"}, {2, "PP"}, {3, "0"}});  // the first again, GUID in lower case
-  WriteBytes(dir.file("s.vt1"), kConvertHeader + body);
+  WriteBytes(dir.file("s.vt1"), kTreasuryTestHeader + body);
   VipiskaData data;
   ASSERT_TRUE(data.ReadTreasuryVtFile(dir.file("s.vt1").c_str(), 0));
   data.ConvertToPayments();

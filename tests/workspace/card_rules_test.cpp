@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "card_directory.h"
 #include "common/global_state.h"
-#include "oktmo_rows.h"
 #include "refbooks/oktmo_spr.h"
 #include "test_support.h"
 #include "workspace/card_rules.h"
@@ -62,17 +62,7 @@ TEST(CardRulesTest, AltKeyTexts) {
 class CardMunicipalityTest : public testing::Test {
  protected:
   void SetUp() override {
-    OKTMO_SPR.clear();
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    subject.N = "Нижегородская область";
-    _RAION district;
-    district.N = "Район";
-    district.M = "22702";
-    district.oktmo_v.push_back(Municipality("22702000001", "22402000001", "Посёлок", "2", 1, "22702000091"));
-    subject.raion_v = {district};
-    OKTMO_SPR.push_back(subject);
+    SetUpCardDirectory(false);
   }
   void TearDown() override { OKTMO_SPR.clear(); }
 };

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "card_directory.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
 #include "model/user_spr.h"
-#include "oktmo_rows.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/coef_ref.h"
@@ -29,27 +29,16 @@ enum : UINT { IDD_CARD_TEST_FRAME = 9229 };
 const bool cardFrameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_CARD_TEST_FRAME, "Общие сведения", WS_POPUP | WS_CAPTION, 0, 0, 602, 302, "MS Sans Serif", 8, {}});
 
-class CardHost : public WorkspaceHost {
+class CardHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return loggedIn ? const_cast<_USER_REC*>(&user) : nullptr; }
-  CWnd* HostWindow() override { return nullptr; }
   void UpdatePages() override { ++updates; }
-  void SetPagesLock() override {}
   bool SaveData() override {
     ++saves;
     g_bDataChanged = 0;
     return true;
   }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
   void _findFP_ByINN(const _REP_FILTER& request) override { requests.push_back(request); }
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   int OpenAirInventory(EnterpriseData& site, bool fromCard) override {
     EXPECT_TRUE(fromCard);
     shownInventory = site.INV;
@@ -75,18 +64,7 @@ class EnterpriseCardTest : public testing::Test {
   void SetUp() override {
     SetDefaultFolders(program.path().c_str());
     fs::create_directories(program.file("base/Data/log"));
-    OKTMO_SPR.clear();
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    subject.N = "Нижегородская область";
-    _RAION district;
-    district.N = "Район";
-    district.M = "22702";
-    district.oktmo_v.push_back(Municipality("22702000001", "22402000001", "Посёлок", "2", 1, "22702000091"));
-    district.oktmo_v.push_back(Municipality("22702000002", "22402000002", "Деревня", "2", 0));
-    subject.raion_v = {district};
-    OKTMO_SPR.push_back(subject);
+    SetUpCardDirectory(true);
 
     EnterpriseFile& file = g_CurEnterpriseFile;
     file.Clear();

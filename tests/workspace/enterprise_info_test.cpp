@@ -53,23 +53,9 @@ TEST(EnterpriseInfoRulesTest, Activities) {
   EXPECT_EQ(text, "46.71;01.11;");
 }
 
-class InfoHost : public WorkspaceHost {
+class InfoHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
-  bool SaveData() override { return true; }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   _USER_REC user;
 };
 

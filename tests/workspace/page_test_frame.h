@@ -16,6 +16,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/list_ctrl.h"
 #include "platform/win/test_driver.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "workspace/period_cells.h"
 #include "workspace/workspace_host.h"
@@ -27,27 +28,13 @@ enum : UINT { IDD_SECTION_TEST_FRAME = 9237, IDC_SECTION_TEST_LIST = 9238 };
 inline const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_SECTION_TEST_FRAME, "Страница", WS_POPUP | WS_CAPTION, 0, 0, 700, 330, "MS Sans Serif", 8, {}});
 
-class SectionHost : public WorkspaceHost {
+class SectionHost : public IdleWorkspaceHost {
  public:
-  _USER_REC* CurrentUser() const override { return nullptr; }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
   bool SaveData() override {
     ++saves;
     return true;
   }
-  void FormatPeriodText() override {}
   CListCtrl* PeriodList() override { return list; }
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
 
   CListCtrl* list = nullptr;
   int saves = 0;
@@ -58,11 +45,7 @@ class SectionPageTest : public testing::Test {
   void SetUp() override {
     SetDefaultFolders(program.path().c_str());
     std::filesystem::create_directories(program.file("base/Data/log"));
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     for (const auto& [y, k] : {std::pair{2015, 1}, std::pair{2020, 2}, std::pair{2020, 5}}) {
       PeriodData period;
       period.Y = static_cast<int16_t>(y);
@@ -71,20 +54,9 @@ class SectionPageTest : public testing::Test {
       period.VK = 1.0;
       file.OBJ.OTP_v.push_back(period);
     }
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
-    g_WorkspaceHost = &host;
-    g_bBatchMode = 1;
-    g_CurPeriodIndex = 1;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, 1);
   }
-  void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
-    g_bDataChanged = 0;
-  }
+  void TearDown() override { example_site::ResetWorkspace(); }
   PeriodData& Period(int index = 1) { return g_CurEnterpriseFile.OBJ.OTP_v[static_cast<size_t>(index)]; }
   void SaveFile() { ASSERT_TRUE(g_CurEnterpriseFile.SaveEnterpriseFile()); }
 

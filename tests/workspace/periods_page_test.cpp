@@ -12,6 +12,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "ui/dlg_text.h"
 #include "ui/list_window.h"
@@ -32,12 +33,9 @@ const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_PERIODS_TEST_FRAME, "Отчеты", WS_POPUP | WS_CAPTION, 0, 0, 486, 294, "MS Sans Serif", 8, {}});
 
 // The main window's part: the user, and a save that writes the data file or fails.
-class PeriodsHost : public WorkspaceHost {
+class PeriodsHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
   bool SaveData() override {
     if (!g_bDataChanged) return true;
     if (failSave || !g_CurEnterpriseFile.SaveEnterpriseFile()) {
@@ -47,16 +45,7 @@ class PeriodsHost : public WorkspaceHost {
     g_bDataChanged = 0;
     return true;
   }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
   void _findFP_ByINN(const _REP_FILTER& request) override { searched.push_back(request.inn); }
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
 
   _USER_REC user;
   bool failSave = false;
@@ -68,11 +57,7 @@ class PeriodsPageTest : public testing::Test {
   void SetUp() override {
     SetDefaultFolders(program.path().c_str());
     fs::create_directories(program.file("base/Data/log"));
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     const struct {
       int16_t y, k, n, locked;
     } periods[] = {{2015, 4, 0, 1}, {2021, 5, 0, 0}, {2021, 5, 1, 0}};
@@ -88,8 +73,6 @@ class PeriodsPageTest : public testing::Test {
       period.VK = 1.0;
       file.OBJ.OTP_v.push_back(period);
     }
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
     ASSERT_TRUE(file.SaveEnterpriseFile());
     file.load_log();
     ASSERT_TRUE(file.bLog);
@@ -97,19 +80,10 @@ class PeriodsPageTest : public testing::Test {
     host.user.id = 7;
     host.user.rol = ROLE_PNVOS;
     host.user.name = "Инспектор";
-    g_WorkspaceHost = &host;
     // The example site has no region for the coefficients: their notices stay quiet.
-    g_bBatchMode = 1;
-    g_CurPeriodIndex = 2;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, 2);
   }
-  void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
-    g_bDataChanged = 0;
-  }
+  void TearDown() override { example_site::ResetWorkspace(); }
   // Opens the page in a frame, runs the actions on it and closes the frame.
   void OnPage(const std::function<void(CDlg_ReportPeriods&)>& actions) {
     CDialog frame(IDD_PERIODS_TEST_FRAME, nullptr);

@@ -12,6 +12,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "print_forms/shown_form.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
@@ -28,26 +29,13 @@ const bool printFrameRegistered = RegisterDialogTemplate(DialogTemplate{
 
 const char kNoData[] = "Данные отсутствуют.";
 
-class PrintHost : public WorkspaceHost {
+class PrintHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
   bool SaveData() override {
     ++saves;
     return true;
   }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   int SiteCount() const override { return sites; }
 
   _USER_REC user;
@@ -61,26 +49,15 @@ class PeriodsPrintTest : public testing::Test {
     SetDefaultFolders(program.path().c_str());
     _template_patch = VORUN_FORM_TEMPLATES;
     fs::create_directories(program.file("base/Data/log"));
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     file.OBJ.YN = "ООО \"Пример\"";
     file.OBJ.ISR = "Сидоров С. С.";
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
     host.user.id = 7;
     host.user.rol = ROLE_PNVOS;
-    g_WorkspaceHost = &host;
-    g_bBatchMode = 1;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, -1);
   }
   void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
+    example_site::ResetWorkspace();
     OfficeProcess::SetMissing(false);
   }
   PeriodData& AddPeriod(int16_t year, int16_t quarter) {

@@ -31,23 +31,9 @@ enum : UINT { IDD_SETTINGS_TEST_FRAME = 9248 };
 const bool settingsFrameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_SETTINGS_TEST_FRAME, "Параметры", WS_POPUP | WS_CAPTION, 0, 0, 495, 317, "MS Sans Serif", 8, {}});
 
-class SettingsHost : public WorkspaceHost {
+class SettingsHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
-  bool SaveData() override { return true; }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   _USER_REC user;
 };
 

@@ -12,6 +12,7 @@
 #include "kit_driver.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
+#include "example_site.h"
 #include "test_support.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/period_cells.h"
@@ -29,32 +30,22 @@ const bool stacFrameRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_STAC_TEST_FRAME, "1. Стационарные", WS_POPUP | WS_CAPTION, 0, 0, 690, 262, "MS Sans Serif", 8, {}});
 
 // The main window's part: the page refresh, the save and the inventory window.
-class StacHost : public WorkspaceHost {
+class StacHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return const_cast<_USER_REC*>(&user); }
   CWnd* HostWindow() override { return frame; }
   void UpdatePages() override {
     if (page) page->Refresh();
   }
-  void SetPagesLock() override {}
   bool SaveData() override {
     if (!g_bDataChanged) return true;
     if (!g_CurEnterpriseFile.SaveEnterpriseFile()) return false;
     g_bDataChanged = 0;
     return true;
   }
-  void FormatPeriodText() override {}
   void ForgetPagePeriods() override {
     if (page) page->period = nullptr;
   }
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   // The window gets the inventory as the page hands it over and leaves `edited` in it.
   int OpenAirInventory(EnterpriseData& site, bool fromCard) override {
     opened.push_back(site.INV);
@@ -99,11 +90,7 @@ class StacPageTest : public testing::Test {
       ref.kl = 3;
       vozduh_v.push_back(ref);
     }
-    EnterpriseFile& file = g_CurEnterpriseFile;
-    file.Clear();
-    file.OBJ.INN = "005260000001";
-    file.OBJ.___I = 1;
-    file.OBJ.N = "ООО \"Пример\"";
+    EnterpriseFile& file = example_site::StartSite();
     PeriodData period;
     period.Y = 2018;
     period.K = 5;
@@ -118,20 +105,11 @@ class StacPageTest : public testing::Test {
     st.rows = {SiteRow(2, "Сушилка", 301, 3, 4), SiteRow(1, "Котельная", 330, 0.5, 0),
                SiteRow(1, "Котельная", 301, 1, 6)};
     file.OBJ.OTP_v.push_back(period);
-    file.path = _base_patch + file.EnterpriseFileName();
-    file.OBJ.path = file.path;
     ASSERT_TRUE(file.SaveEnterpriseFile());
-    g_WorkspaceHost = &host;
-    g_bBatchMode = 1;
-    g_CurPeriodIndex = 0;
-    g_bDataChanged = 0;
+    example_site::InstallHost(host, 0);
   }
   void TearDown() override {
-    g_WorkspaceHost = nullptr;
-    g_bBatchMode = 0;
-    g_CurEnterpriseFile.Clear();
-    g_CurPeriodIndex = -1;
-    g_bDataChanged = 0;
+    example_site::ResetWorkspace();
     vozduh_v.clear();
   }
   // Opens both pages in a frame, the period chosen on the periods page, runs the actions

@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "example_site.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/coef_ref.h"
 #include "ui/ref_book_host_dlg.h"
@@ -27,11 +28,7 @@ bool WastePagesHost::SaveData() {
 void WastePagesTest::SetUp() {
   SetDefaultFolders(program.path().c_str());
   std::filesystem::create_directories(program.file("base/Data/log"));
-  EnterpriseFile& file = g_CurEnterpriseFile;
-  file.Clear();
-  file.OBJ.INN = "005260000001";
-  file.OBJ.___I = 1;
-  file.OBJ.N = "ООО \"Пример\"";
+  EnterpriseFile& file = example_site::StartSite();
   file.OBJ.S = 52;
   file.OBJ.M = "22701000001";
   const struct {
@@ -45,24 +42,15 @@ void WastePagesTest::SetUp() {
     period.VK = 1.0;
     file.OBJ.OTP_v.push_back(period);
   }
-  file.path = _base_patch + file.EnterpriseFileName();
-  file.OBJ.path = file.path;
   ASSERT_TRUE(file.SaveEnterpriseFile());
   SetUpWasteCatalogue();
   SetUpSubject52(true);
   _KOEF_DEFAULT.c_oth_mesto = 0.3;
-  g_WorkspaceHost = &host;
-  g_bBatchMode = 1;
-  g_CurPeriodIndex = -1;
-  g_bDataChanged = 0;
+  example_site::InstallHost(host, -1);
 }
 
 void WastePagesTest::TearDown() {
-  g_WorkspaceHost = nullptr;
-  g_bBatchMode = 0;
-  g_CurEnterpriseFile.Clear();
-  g_CurPeriodIndex = -1;
-  g_bDataChanged = 0;
+  example_site::ResetWorkspace();
   ClearWasteBooks();
   _KOEF_DEFAULT.Reset();
 }

@@ -13,23 +13,10 @@
 #include "workspace/workspace_host.h"
 
 // The main window's part: a save that writes the data file.
-class WastePagesHost : public WorkspaceHost {
+class WastePagesHost : public IdleWorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return user.id ? const_cast<_USER_REC*>(&user) : nullptr; }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
   bool SaveData() override;
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
-  void _findFP_ByINN(const _REP_FILTER&) override {}
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
   int saves = 0;
   _USER_REC user;  // nobody while its id is 0
 };

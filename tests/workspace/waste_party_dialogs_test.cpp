@@ -22,23 +22,9 @@ using D = WinTestDriver;
 const char kValidInn[] = "7707083893";
 
 // The main window's payer search, recorded.
-class SearchHost : public WorkspaceHost {
+class SearchHost : public IdleWorkspaceHost {
  public:
-  _USER_REC* CurrentUser() const override { return nullptr; }
-  CWnd* HostWindow() override { return nullptr; }
-  void UpdatePages() override {}
-  void SetPagesLock() override {}
-  bool SaveData() override { return true; }
-  void FormatPeriodText() override {}
-  void ForgetPagePeriods() override {}
-  void RecalcSectionPages(unsigned) override {}
-  void ShowCategoryFace(COLORREF, COLORREF, bool) override {}
-  void ShowHistory() override {}
   void _findFP_ByINN(const _REP_FILTER& request) override { requests.push_back(request); }
-  void ImportPayerRecords(std::vector<C_org>, int32_t, int32_t, int32_t, int32_t) override {}
-  void OpenPaymentRegistry(int, const CString&) override {}
-  bool ImportCalculation(const CString&, std::vector<EnterpriseData>&) override { return false; }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
 
   std::vector<_REP_FILTER> requests;
 };

@@ -1,6 +1,5 @@
 #include "documents/archive/dlg_archive_group.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "common/number_format.h"
 #include "common/text_utils.h"
 #include "documents/archive/archive_hooks.h"
+#include "documents/archive/archive_lists.h"
 #include "documents/archive/statement_check.h"
 #include "model/rep_filter.h"
 #include "model/user_spr.h"
@@ -105,16 +105,6 @@ const int kStatementIds[] = {1584, 1585, 1586, 1587, 1588, 1589, 1590, 1607, 160
 // The edit of a statement total in the record's order.
 int TotalEdit(int total) { return total < 5 ? 2 * total : 2 * (total - 5) + 1; }
 
-int RowIndex(const CSelListCtrl& list, int row) { return std::atoi(list.GetItemText(row, 0)); }
-
-void SelectRow(CSelListCtrl& list, int selection) {
-  const int rows = list.GetItemCount();
-  if (selection < 0 && rows > 0)
-    list.SelectItem(rows - 1);
-  else if (selection >= 0 && selection < rows)
-    list.SelectItem(selection);
-}
-
 CString DateCell(CTime t) { return t.GetTime() != 0 && t.GetYear() > 1990 ? t.Format("%d.%m.%Y") : CString(); }
 
 CTime DayOf(const CDateTimeCtrl& picker) {
@@ -178,6 +168,9 @@ class WaitProgress : public StatementCheckProgress {
 };
 
 }  // namespace dlg_archive_group
+
+using archive_lists::RowIndex;
+using archive_lists::SelectRow;
 
 BEGIN_MESSAGE_MAP(CDlgArchiveGroup, CDialog)
   ON_EN_CHANGE(IDC_AG_NAME, &CDlgArchiveGroup::OnChangeName)
@@ -356,7 +349,7 @@ void CDlgArchiveGroup::FillUserList(int selection) {
     m_Users.InsertItem(row, text);
     m_Users.SetItemText(row, 1, listed[i].name);
   }
-  dlg_archive_group::SelectRow(m_Users, selection);
+  SelectRow(m_Users, selection);
 }
 
 // ---- attribute edits, each only while its control has the focus ----
@@ -431,7 +424,7 @@ void CDlgArchiveGroup::OnBtnDateTo() {
 // ---- documents ----
 
 void CDlgArchiveGroup::OnSelectDoc(NMHDR* header, LRESULT*) {
-  doc_index = dlg_archive_group::RowIndex(m_Docs, reinterpret_cast<SelListNotify*>(header)->newRow);
+  doc_index = RowIndex(m_Docs, reinterpret_cast<SelListNotify*>(header)->newRow);
   if (doc_index < 0 || doc_index >= static_cast<int>(cur_GROUP._G_DOC_v.size())) return;
   const C_ARCH_DOC& d = cur_GROUP._G_DOC_v[static_cast<size_t>(doc_index)];
   if (d._D_DATE.GetTime() != 0 && d._D_DATE.GetYear() > 1990) {
@@ -463,7 +456,7 @@ int CDlgArchiveGroup::CheckedDocument() {
     refusal = "Файлы отсутствуют! (!dCnt)";
   } else {
     const int row = m_Docs.GetSelected();
-    v_pos = row < 0 ? 0 : dlg_archive_group::RowIndex(m_Docs, row);
+    v_pos = row < 0 ? 0 : RowIndex(m_Docs, row);
     if (v_pos < 0 || v_pos >= static_cast<int>(stored->_G_DOC_v.size())) refusal = "v_pos >= dCnt";
   }
   if (refusal) {

@@ -1,8 +1,7 @@
 #include "documents/archive/dlg_doc_archive.h"
 
-#include <cstdlib>
-
 #include "common/text_utils.h"
+#include "documents/archive/archive_lists.h"
 #include "documents/archive/dlg_archive_group.h"
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
@@ -37,19 +36,10 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "Выход", kButton, 359, 297, 54, 14},
     }});
 
-int RowIndex(const CSelListCtrl& list, int row) { return std::atoi(list.GetItemText(row, 0)); }
-
-// Selects as the lists do: a negative selection the last row, one within the rows that
-// row, else none.
-void SelectRow(CSelListCtrl& list, int selection) {
-  const int rows = list.GetItemCount();
-  if (selection < 0 && rows > 0)
-    list.SelectItem(rows - 1);
-  else if (selection >= 0 && selection < rows)
-    list.SelectItem(selection);
-}
-
 }  // namespace dlg_doc_archive
+
+using archive_lists::RowIndex;
+using archive_lists::SelectRow;
 
 BEGIN_MESSAGE_MAP(CDlg_DocArchive, CDialog)
   ON_EN_CHANGE(IDC_ARCH_NAME, &CDlg_DocArchive::OnChangeName)
@@ -123,7 +113,7 @@ void CDlg_DocArchive::FillGroupList(int selection) {
     group_index = -1;
     FillDocList(-1);
   }
-  dlg_doc_archive::SelectRow(m_Groups, selection);
+  SelectRow(m_Groups, selection);
 }
 
 void CDlg_DocArchive::FillDocList(int selection) {
@@ -139,17 +129,17 @@ void CDlg_DocArchive::FillDocList(int selection) {
     m_Docs.SetItemText(row, 1, d._D_DATE.GetTime() != 0 ? d._D_DATE.Format("%d.%m.%Y") : CString());
     m_Docs.SetItemText(row, 2, d._D_NAME);
   }
-  dlg_doc_archive::SelectRow(m_Docs, selection);
+  SelectRow(m_Docs, selection);
 }
 
 void CDlg_DocArchive::OnSelectGroup(NMHDR* header, LRESULT*) {
   doc_index = -1;
-  group_index = dlg_doc_archive::RowIndex(m_Groups, reinterpret_cast<SelListNotify*>(header)->newRow);
+  group_index = RowIndex(m_Groups, reinterpret_cast<SelListNotify*>(header)->newRow);
   FillDocList(-1);
 }
 
 void CDlg_DocArchive::OnSelectDoc(NMHDR* header, LRESULT*) {
-  doc_index = dlg_doc_archive::RowIndex(m_Docs, reinterpret_cast<SelListNotify*>(header)->newRow);
+  doc_index = RowIndex(m_Docs, reinterpret_cast<SelListNotify*>(header)->newRow);
 }
 
 void CDlg_DocArchive::OnChangeName() {
@@ -184,7 +174,7 @@ void CDlg_DocArchive::OnBtnAdd() {
 void CDlg_DocArchive::OnBtnOpen() {
   if (m_Groups.GetItemCount() == 0) return;
   const int row = m_Groups.GetSelected();
-  const int i = row < 0 ? 0 : dlg_doc_archive::RowIndex(m_Groups, row);
+  const int i = row < 0 ? 0 : RowIndex(m_Groups, row);
   if (i < 0 || i >= static_cast<int>(ARCH._GROUP_v.size())) return;
   if (RunGroupWindow(i)) FillGroupList(row);
 }
@@ -194,7 +184,7 @@ void CDlg_DocArchive::OnBtnDelete() {
   if (!p_USER || p_USER->rol != ROLE_ADMIN || m_Groups.GetItemCount() == 0) return;
   const int row = m_Groups.GetSelected();
   if (row < 0) return;
-  const int i = dlg_doc_archive::RowIndex(m_Groups, row);
+  const int i = RowIndex(m_Groups, row);
   if (AfxMessageBox("Удалить Папку документов?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   ARCH.del_GROUP(i);
   FillGroupList(-1);

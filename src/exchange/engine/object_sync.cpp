@@ -65,6 +65,33 @@ int32_t _VORUN_XML_EXPORT::next_number(const CString& inn, bool withBase) const 
   return greatest + 1;
 }
 
+int _VORUN_XML_EXPORT::link_numbered(int pos, size_t base) {
+  link(pos, static_cast<int>(base));
+  zERA_v[static_cast<size_t>(pos)].OBJ.___I = baseOBJ_v[base].OBJ.___I;
+  return 1;
+}
+
+int _VORUN_XML_EXPORT::make_numbered(int pos, bool withBase) {
+  EnterpriseData& item = zERA_v[static_cast<size_t>(pos)].OBJ;
+  item.___I = next_number(item.INN, withBase);
+  return make_new(pos, item.___I);
+}
+
+int _VORUN_XML_EXPORT::link_by_object_code(int pos) {
+  const EnterpriseData& item = zERA_v[static_cast<size_t>(pos)].OBJ;
+  for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
+    const EnterpriseData& base = baseOBJ_v[b].OBJ;
+    if (base.INN != item.INN || base.sinhrPos >= 0 || item.KO.IsEmpty() || base.KO != item.KO) continue;
+    if (item.M.Left(5) != base.M.Left(5)) return 0;
+    return link_numbered(pos, b);
+  }
+  return -1;
+}
+
+bool _VORUN_XML_EXPORT::has_base(const CString& inn) const {
+  return std::any_of(baseOBJ_v.begin(), baseOBJ_v.end(), [&](const _ZERA_ITEM& b) { return b.OBJ.INN == inn; });
+}
+
 bool _VORUN_XML_EXPORT::has_free_base(const CString& inn) const {
   return std::any_of(baseOBJ_v.begin(), baseOBJ_v.end(),
                      [&](const _ZERA_ITEM& b) { return b.OBJ.INN == inn && IsFree(b); });
@@ -245,22 +272,14 @@ int _VORUN_XML_EXPORT::_sinhr_krXML(int pos, int /*byId*/) {
   item.bSinhr = 0;
   check_sums(item);
   const CString inn = item.INN;
-  const auto newObject = [&](bool withBase) {
-    const int32_t number = next_number(inn, withBase);
-    zERA_v[static_cast<size_t>(pos)].OBJ.___I = number;
-    return make_new(pos, number);
-  };
-  const auto sameInn = [&](const _ZERA_ITEM& b) { return b.OBJ.INN == inn; };
-  if (std::none_of(baseOBJ_v.begin(), baseOBJ_v.end(), sameInn)) return newObject(false);
+  if (!has_base(inn)) return make_numbered(pos, false);
   for (size_t b = 0; b < baseOBJ_v.size() && item.RG > 0; ++b) {
     const EnterpriseData& base = baseOBJ_v[b].OBJ;
     if (base.INN != inn || base.sinhrPos >= 0 || base.RG != item.RG) continue;
-    link(pos, static_cast<int>(b));
-    item.___I = base.___I;
-    return 1;
+    return link_numbered(pos, b);
   }
   if (has_free_base(inn)) return 0;
-  return newObject(true);
+  return make_numbered(pos, true);
 }
 
 // The declaration packet: by object code, then by identifier.
@@ -270,32 +289,16 @@ int _VORUN_XML_EXPORT::_sinhr_mXML(int pos, int byId) {
   for (PeriodData& period : item.OTP_v) RecalcPeriod(period, item.M, item.S);
   check_sums(item);
   const CString inn = item.INN;
-  const auto newObject = [&](bool withBase) {
-    const int32_t number = next_number(inn, withBase);
-    zERA_v[static_cast<size_t>(pos)].OBJ.___I = number;
-    return make_new(pos, number);
-  };
-  const auto linkTo = [&](size_t b) {
-    link(pos, static_cast<int>(b));
-    zERA_v[static_cast<size_t>(pos)].OBJ.___I = baseOBJ_v[b].OBJ.___I;
-    return 1;
-  };
-  const auto sameInn = [&](const _ZERA_ITEM& b) { return b.OBJ.INN == inn; };
-  if (std::none_of(baseOBJ_v.begin(), baseOBJ_v.end(), sameInn)) return newObject(false);
-  for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
-    const EnterpriseData& base = baseOBJ_v[b].OBJ;
-    if (base.INN != inn || base.sinhrPos >= 0 || item.KO.IsEmpty() || base.KO != item.KO) continue;
-    if (item.M.Left(5) != base.M.Left(5)) return 0;
-    return linkTo(b);
-  }
+  if (!has_base(inn)) return make_numbered(pos, false);
+  if (const int linked = link_by_object_code(pos); linked >= 0) return linked;
   for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
     const EnterpriseData& base = baseOBJ_v[b].OBJ;
     if (base.INN != inn || base.sinhrPos >= 0 || base.ID_EO != item.ID_EO) continue;
     if (!byId && item.M != base.M) return 0;
-    return linkTo(b);
+    return link_numbered(pos, b);
   }
   if (has_free_base(inn)) return 0;
-  return newObject(true);
+  return make_numbered(pos, true);
 }
 
 // The personal-account response: by object code, then by municipality, address and
@@ -306,30 +309,15 @@ int _VORUN_XML_EXPORT::_sinhr_LK21(int pos, int /*byId*/) {
   for (PeriodData& period : item.OTP_v) RecalcPeriod(period, item.M, item.S);
   check_sums(item);
   const CString inn = item.INN;
-  const auto linkTo = [&](size_t b) {
-    link(pos, static_cast<int>(b));
-    zERA_v[static_cast<size_t>(pos)].OBJ.___I = baseOBJ_v[b].OBJ.___I;
-    return 1;
-  };
-  const auto sameInn = [&](const _ZERA_ITEM& b) { return b.OBJ.INN == inn; };
-  if (std::none_of(baseOBJ_v.begin(), baseOBJ_v.end(), sameInn)) {
-    const int32_t number = next_number(inn, false);
-    item.___I = number;
-    return make_new(pos, number);
-  }
-  for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
-    const EnterpriseData& base = baseOBJ_v[b].OBJ;
-    if (base.INN != inn || base.sinhrPos >= 0 || item.KO.IsEmpty() || base.KO != item.KO) continue;
-    if (item.M.Left(5) != base.M.Left(5)) return 0;
-    return linkTo(b);
-  }
+  if (!has_base(inn)) return make_numbered(pos, false);
+  if (const int linked = link_by_object_code(pos); linked >= 0) return linked;
   for (size_t b = 0; b < baseOBJ_v.size(); ++b) {
     EnterpriseData& base = baseOBJ_v[b].OBJ;
     if (base.INN != inn || base.sinhrPos >= 0 || base.M != item.M || base.A != item.A || base.N != item.N)
       continue;
     if (item.KO.CompareNoCase(kNoObjectCode) == 0) item.KO.Empty();
     if (base.KO.CompareNoCase(kNoObjectCode) == 0) base.KO.Empty();
-    if (base.KO == item.KO) return linkTo(b);
+    if (base.KO == item.KO) return link_numbered(pos, b);
   }
   return 0;
 }

@@ -106,7 +106,15 @@ struct _VORUN_XML_EXPORT {
  private:
   bool link(int pos, int base);
   bool make_new(int pos, int32_t number);
+  // Links item pos to base file `base` and gives it the file's number; 1.
+  int link_numbered(int pos, size_t base);
+  // Makes item pos a new file under the next number of its INN.
+  int make_numbered(int pos, bool withBase);
+  // Links item pos to the free base file of its object code: 1 linked, 0 refused (the
+  // file lies in another district), -1 when no free file has the code.
+  int link_by_object_code(int pos);
   int32_t next_number(const CString& inn, bool withBase) const;
+  bool has_base(const CString& inn) const;
   bool has_free_base(const CString& inn) const;
   void check_sums(EnterpriseData& item);
   void take_period(PeriodData& period);
