@@ -1011,7 +1011,7 @@ void CDlg_ReportPeriods::OnBtnPrintWaste() {
 
 void CDlg_ReportPeriods::OnBtnXmlExchange() {
   using namespace dlg_report_periods;
-  WriteActionLog(PageUserId(), g_HostName, 26, g_CurEnterpriseFile.OBJ.INN);
+  WriteActionLog(HostUserId(), g_HostName, 26, g_CurEnterpriseFile.OBJ.INN);
   const PeriodData* period = Current();
   if (!period) {
     AfxMessageBox(kNoData);

@@ -30,6 +30,10 @@ class PayDocsWindow : public ReportReceiver {
 class PayerRequests : public ::testing::Test {
  protected:
   PayerRequests() {
+    // A loader that another test of the program started must neither run on nor leave
+    // its list to be taken in the middle of these tests.
+    StopPayerLoader();
+    TakeLoadedPayers();
     CreateFolderTree(_pl_fact_patch);
     for (const char* key : {"005260000001", "005260000002", "007700000003"}) {
       C_org payer;
