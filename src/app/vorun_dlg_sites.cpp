@@ -20,8 +20,6 @@
 #include "workspace/workspace_page.h"
 
 EnterpriseFile g_NewSiteFile;
-CString g_ChosenInn;
-int32_t g_ChosenSiteNo = 0;
 
 namespace vorun_dlg_sites {
 
@@ -57,6 +55,13 @@ void TakePayerRequisites(EnterpriseData& site) {
   fill(site.A, payer._A);
   fill(site.T, payer._T.IsEmpty() ? payer.T : payer._T);
 }
+
+// The sites window's commands rebuild the register through the main window.
+const bool servicesInstalled = (GetSitesServices().rebuildRegister =
+                                    [] {
+                                      if (p_MainDlg) p_MainDlg->_predprBase_REINDEX();
+                                    },
+                                true);
 
 }  // namespace vorun_dlg_sites
 
@@ -109,7 +114,7 @@ void CVorunDlg::OnBtnSites() {
 // The sites window ends with -1 (cancelled), a proposed new number below 1000, or
 // SITES_CHOSEN and more with the chosen site copied into the current record.
 int CVorunDlg::RunSitesDialog() {
-  CDialog sites(IDD_SITES, this);
+  CDlg_Sites sites(nullptr);
   return static_cast<int>(sites.DoModal());
 }
 

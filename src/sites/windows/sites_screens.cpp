@@ -1,0 +1,81 @@
+// The sites window over an enterprise of three sites and the site-change window, in a
+// data tree of their own.
+
+#include <filesystem>
+
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "platform/win/screen_registry.h"
+#include "platform/win/test_driver.h"
+#include "sites/site_list.h"
+#include "sites/windows/dlg_change_site.h"
+#include "sites/windows/dlg_sites.h"
+
+namespace sites_screens {
+
+const char kInn[] = "005260000001";
+
+// The program's folders in a temporary tree while the screen is taken.
+class ScreenTree {
+ public:
+  ScreenTree() : folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_sites_screens/") {
+    DeleteTree(folder_);
+    CreateFolderTree(folder_);
+    SetDefaultFolders(folder_);
+    CreateFolderTree(_base_patch);
+    g_bBatchMode = 1;
+  }
+  ~ScreenTree() {
+    g_bBatchMode = 0;
+    g_SiteList.clear();
+    DeleteTree(folder_);
+  }
+
+ private:
+  CString folder_;
+};
+
+void WriteSite(int number, const char* kpp, const char* oktmo, const char* name, const char* address) {
+  EnterpriseFile file;
+  file.OBJ.INN = kInn;
+  file.OBJ.___I = number;
+  file.OBJ.YN = "ООО \"Заря\"";
+  file.OBJ.K = kpp;
+  file.OBJ.M = oktmo;
+  file.OBJ.KO = "22-0152-001234-П";
+  file.OBJ.N = name;
+  file.OBJ.A = address;
+  file.path = _base_patch + file.EnterpriseFileName();
+  file.SaveEnterpriseFile();
+}
+
+void WriteEnterprise() {
+  WriteSite(1, "526001001", "22701000001", "Общество с ограниченной ответственностью \"Заря\"",
+            "г. Бор, ул. Луговая, 3");
+  WriteSite(2, "526001002", "22701000001", "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11");
+  WriteSite(5, "", "", "ООО \"Заря\", склад", "Борский р-н, д. Ивановское");
+  LoadEnterpriseFile(kInn, g_SiteList);
+}
+
+void TakeSites(ScreenShot& shot) {
+  ScreenTree tree;
+  WriteEnterprise();
+  CDlg_Sites sites;
+  shot.TakeModal(sites, [](CDialog& shown) { WinTestDriver::ClickListItem(&shown, IDC_SITES_LIST, 1, 0); });
+}
+
+void TakeChangeSite(ScreenShot& shot) {
+  ScreenTree tree;
+  WriteEnterprise();
+  CDlg_ChangeSite change;
+  change.m_site = g_SiteList.front();
+  shot.TakeModal(change);
+}
+
+}  // namespace sites_screens
+
+REGISTER_SCREEN("dlg_sites", sites_screens::TakeSites);
+REGISTER_SCREEN("dlg_change_site", sites_screens::TakeChangeSite);
