@@ -32,7 +32,7 @@ int FindSitePosition(const std::vector<EnterpriseData>& sites, int32_t number) {
   return -1;
 }
 
-bool MayCreateSites(const _USER_REC* user) { return user && (user->rol == 1 || user->rol == 3); }
+bool HasSiteRights(const _USER_REC* user) { return user && (user->rol == 1 || user->rol == 3); }
 
 int SubjectCodeOfOktmo(const CString& oktmo) { return std::atoi(oktmo.Left(2)); }
 

@@ -29,8 +29,8 @@ bool SiteMatchesFilter(const EnterpriseData& site, const CString& filter);
 int32_t LargestSiteNumber(const std::vector<EnterpriseData>& sites);
 // The position of the site with the number, -1 when none.
 int FindSitePosition(const std::vector<EnterpriseData>& sites, int32_t number);
-// Sites may be created by roles 1 and 3 only.
-bool MayCreateSites(const _USER_REC* user);
+// Creating sites and deleting or setting aside objects and calculations: roles 1 and 3.
+bool HasSiteRights(const _USER_REC* user);
 // The subject code from the first two digits of an OKTMO text; 0 when there are none.
 int SubjectCodeOfOktmo(const CString& oktmo);
 
@@ -50,10 +50,14 @@ CString SetAsideName(const CString& path, CTime now);
 struct SitesServices {
   // The main window's rebuild of the enterprise register.
   std::function<void()> rebuildRegister;
-  // The objects window for the INN; true when site files of the INN are left.
-  std::function<bool(const CString& inn)> openObjects;
-  // The site-merge window on a site given the new INN; true when it ended with OK.
+  // The main window's removal of a site: its file set aside, its register line gone;
+  // false when the file could not be moved.
+  std::function<bool(const CString& inn, int32_t site)> removeSiteFile;
+  // The site-merge window ("Импорт промплощадки") on a site; true when it ended with OK.
   std::function<bool(EnterpriseData& site)> mergeSite;
+  // The objects of negative impact window in its registration mode for the object, with
+  // the number proposed; gives its result (2000 remove, 3000 set) and the number chosen.
+  std::function<int(const EnterpriseData& object, int32_t& number)> registerObject;
   // The contract-merge window on a list of one contract under the new INN; true on OK.
   std::function<bool(_DOG_LIST& single)> mergeContract;
   // The clock of the names of files set aside.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
@@ -10,6 +12,7 @@
 #include "platform/win/test_driver.h"
 #include "sites/site_list.h"
 #include "sites/windows/dlg_change_site.h"
+#include "sites/windows/dlg_doc_list.h"
 #include "sites/windows/dlg_sites.h"
 #include "sites_test_support.h"
 #include "ui/list_window.h"
@@ -230,13 +233,11 @@ TEST(KppChoices, OnePerKppSitesFirstThenPaymentsOfTheYear) {
 }
 
 TEST_F(SitesWindow, ChargesLogsAndRefillsFromDiskUnfiltered) {
-  int opened = 0;
-  GetSitesServices().openObjects = [&](const CString& inn) {
-    ++opened;
-    EXPECT_EQ(inn, kSitesInn);
+  driver.OnModal(IDD_DOC_LIST, [&](CDialog& objects) {
+    EXPECT_EQ(static_cast<CDlg_Doc_list&>(objects)._INN, kSitesInn);
     tree.WriteSite(kSitesInn, 7, "", "", "Новая площадка");
-    return true;
-  };
+    objects.EndDialog(IDCANCEL);
+  });
   Run([](CDlg_Sites& sites) {
     D::Retype(&sites, IDC_SITES_FILTER, "склад");
     D::ClickListItem(&sites, IDC_SITES_LIST, 0, 3);
@@ -245,21 +246,21 @@ TEST_F(SitesWindow, ChargesLogsAndRefillsFromDiskUnfiltered) {
     EXPECT_EQ(Marks(), (std::vector<int>{1, 1, 1, 1}));
     sites.EndDialog(-1);
   });
-  EXPECT_EQ(opened, 1);
   const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
                                     std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
   EXPECT_NE(log.find(";23;Просмотр 007707083893"), std::string::npos) << log;
 }
 
 TEST_F(SitesWindow, ChargesWithNoSiteLeftClosesTheWindow) {
-  GetSitesServices().openObjects = [](const CString&) { return false; };
+  for (const std::string& name : tree.DataFiles()) std::remove(tree.DataPath(name.c_str()).c_str());
   EXPECT_EQ(Run([](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_CHARGES); }), -1);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Объекты предприятия отсутсвуют!"});
   EXPECT_TRUE(g_SiteList.empty());
 }
 
-TEST_F(SitesWindow, ChargesWaitsForTheObjectsWindowAndLaterCommandsAreDisabled) {
+TEST_F(SitesWindow, LaterCommandsAreDisabledOrHidden) {
   Run([](CDlg_Sites& sites) {
-    for (int id : {int(IDC_SITES_CHARGES), int(IDC_SITES_EXEC), int(IDC_SITES_WORD), int(IDC_SITES_XML),
+    for (int id : {int(IDC_SITES_EXEC), int(IDC_SITES_WORD), int(IDC_SITES_XML),
                    int(IDC_SITES_LK)})
       EXPECT_FALSE(sites.GetDlgItem(id)->IsWindowEnabled()) << id;
     for (int id : {int(IDC_SITES_DOCS), int(IDC_SITES_ARCHIVE), int(IDC_SITES_NORM), int(IDC_SITES_XML_GROUP)})

@@ -32,7 +32,7 @@ const bool changeRegistered = RegisterDialogTemplate(DialogTemplate{
 const char kBadValue[] = "Не корректное значение.";
 
 bool UserMaySetAside() {
-  return MayCreateSites(g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr);
+  return HasSiteRights(g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr);
 }
 
 // The enterprise key of a typed INN: 10 or 12 digits, padded to 12; empty otherwise.

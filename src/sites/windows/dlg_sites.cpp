@@ -256,11 +256,9 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  const SitesServices& services = GetSitesServices();
   for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_LK, IDC_SITES_XML, IDC_SITES_XML_GROUP,
                  IDC_SITES_WORD, IDC_SITES_WASTE_SHARP, IDC_SITES_WASTE_ALL, IDC_SITES_WASTE_SITE, IDC_SITES_NORM})
     GetDlgItem(id)->EnableWindow(FALSE);
-  if (!services.openObjects) m_Charges.EnableWindow(FALSE);
 }
 
 void CDlg_Sites::_fillList(const CString& filter) {
@@ -336,7 +334,7 @@ void CDlg_Sites::OnBtnOpen() {
 }
 
 void CDlg_Sites::OnBtnNew() {
-  if (!MayCreateSites(g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr)) {
+  if (!HasSiteRights(g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr)) {
     AfxMessageBox("Отсутствуют необходимые права.");
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform/win/shell.h"
 #include "sites/site_list.h"
 #include "sites/windows/dlg_change_site.h"
+#include "sites/windows/dlg_doc_list.h"
 #include "sites/windows/dlg_sites.h"
 #include "ui/list_window.h"
 #include "workspace/workspace_host.h"
@@ -46,12 +47,15 @@ void CDlg_Sites::OnBtnChange() {
 }
 
 void CDlg_Sites::OnBtnCharges() {
-  if (g_SiteList.empty() || !GetSitesServices().openObjects) return;
+  if (g_SiteList.empty()) return;
   const CString inn = g_SiteList.front().INN;
   CString text;
   text.Format("Просмотр %s", inn.GetString());
   WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 23, text);
-  if (!GetSitesServices().openObjects(inn)) {
+  CDlg_Doc_list objects(nullptr);
+  objects._INN = inn;
+  objects.DoModal();
+  if (objects.site_files_v.empty()) {
     CloseEmptied();
     return;
   }
