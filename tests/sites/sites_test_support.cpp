@@ -32,7 +32,7 @@ SitesTree::~SitesTree() {
 }
 
 void SitesTree::WriteSite(const char* inn, int number, const char* kpp, const char* oktmo, const char* name,
-                          const char* address) {
+                          const char* address, const std::vector<PeriodData>& periods) {
   EnterpriseFile file;
   file.OBJ.INN = inn;
   file.OBJ.___I = number;
@@ -41,6 +41,7 @@ void SitesTree::WriteSite(const char* inn, int number, const char* kpp, const ch
   file.OBJ.M = oktmo;
   file.OBJ.N = name;
   file.OBJ.A = address;
+  file.OBJ.OTP_v = periods;
   file.path = _base_patch + file.EnterpriseFileName();
   file.SaveEnterpriseFile();
 }

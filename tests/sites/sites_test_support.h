@@ -48,7 +48,7 @@ class SitesTree {
   ~SitesTree();
   // A site data file of the INN with its KPP, OKTMO, name and address.
   void WriteSite(const char* inn, int number, const char* kpp, const char* oktmo, const char* name,
-                 const char* address = "");
+                 const char* address = "", const std::vector<PeriodData>& periods = {});
   // The data folder's file names, sorted.
   std::vector<std::string> DataFiles() const;
   std::string DataPath(const char* name) const { return dir.path() + "base/Data/" + name; }

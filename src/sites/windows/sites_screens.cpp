@@ -12,6 +12,8 @@
 #include "platform/win/test_driver.h"
 #include "sites/site_list.h"
 #include "sites/windows/dlg_change_site.h"
+#include "sites/windows/dlg_doc_list.h"
+#include "sites/windows/dlg_move_calc.h"
 #include "sites/windows/dlg_sites.h"
 
 namespace sites_screens {
@@ -38,6 +40,14 @@ class ScreenTree {
   CString folder_;
 };
 
+PeriodData Period(int year, int quarter, int number) {
+  PeriodData period;
+  period.Y = static_cast<int16_t>(year);
+  period.K = static_cast<int16_t>(quarter);
+  period.N = static_cast<int16_t>(number);
+  return period;
+}
+
 void WriteSite(int number, const char* kpp, const char* oktmo, const char* name, const char* address) {
   EnterpriseFile file;
   file.OBJ.INN = kInn;
@@ -48,6 +58,8 @@ void WriteSite(int number, const char* kpp, const char* oktmo, const char* name,
   file.OBJ.KO = "22-0152-001234-П";
   file.OBJ.N = name;
   file.OBJ.A = address;
+  if (number == 1) file.OBJ.OTP_v = {Period(2023, 5, 0), Period(2024, 1, 0), Period(2024, 1, 1)};
+  if (number == 2) file.OBJ.OTP_v = {Period(2024, 1, 0)};
   file.path = _base_patch + file.EnterpriseFileName();
   file.SaveEnterpriseFile();
 }
@@ -75,7 +87,36 @@ void TakeChangeSite(ScreenShot& shot) {
   shot.TakeModal(change);
 }
 
+// The objects with an imported report offered to them.
+void TakeDocList(ScreenShot& shot) {
+  ScreenTree tree;
+  WriteEnterprise();
+  EnterpriseFile imported;
+  imported.OBJ.N = "ООО \"Заря\", цех № 2";
+  imported.OBJ.A = "г. Бор, ул. Заводская, 11";
+  imported.OBJ.M = "22701000001";
+  imported.OBJ.OTP_v = {Period(2024, 2, 0)};
+  imported.OBJ.OTP_v[0].PARAM.add_note(3, "Не указан КБК", 0, CTime());
+  CDlg_Doc_list objects;
+  objects._INN = kInn;
+  objects.p_IMP_OBJ = &imported;
+  shot.TakeModal(objects);
+}
+
+void TakeMoveCalc(ScreenShot& shot) {
+  ScreenTree tree;
+  WriteEnterprise();
+  CDlg_MoveCalc move;
+  LoadEnterpriseFiles(kInn, move.site_files_v);
+  move.site_files_v[0].OBJ.RG = 12;
+  move.src_pos = 0;
+  move.src_otp_pos = 1;
+  shot.TakeModal(move);
+}
+
 }  // namespace sites_screens
 
 REGISTER_SCREEN("dlg_sites", sites_screens::TakeSites);
 REGISTER_SCREEN("dlg_change_site", sites_screens::TakeChangeSite);
+REGISTER_SCREEN("dlg_doc_list", sites_screens::TakeDocList);
+REGISTER_SCREEN("dlg_move_calc", sites_screens::TakeMoveCalc);
