@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/enterprise_data.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/date_time_ctrl.h"

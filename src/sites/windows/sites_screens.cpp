@@ -14,6 +14,7 @@
 #include "sites/windows/dlg_change_site.h"
 #include "sites/windows/dlg_doc_list.h"
 #include "sites/windows/dlg_move_calc.h"
+#include "sites/windows/dlg_obj_prop.h"
 #include "sites/windows/dlg_sites.h"
 
 namespace sites_screens {
@@ -114,9 +115,26 @@ void TakeMoveCalc(ScreenShot& shot) {
   shot.TakeModal(move);
 }
 
+// An imported object beside the base object it was matched to.
+void TakeObjProp(ScreenShot& shot) {
+  CDlg_ObjProp prop;
+  prop.OBJ_imp.YN = "ООО \"Заря\"";
+  prop.OBJ_imp.N = "Цех № 2";
+  prop.OBJ_imp.A = "г. Бор, ул. Заводская, 11";
+  prop.OBJ_imp.O = "22401000000";
+  prop.OBJ_imp.ID_EO = "3f2a9c1e0b7d4e5f8a6b1c2d3e4f5a6b";
+  prop.OBJ_base.INN = kInn;
+  prop.OBJ_base.YN = "Общество с ограниченной ответственностью \"Заря\"";
+  prop.OBJ_base.N = "ООО \"Заря\", цех № 2";
+  prop.OBJ_base.A = "Нижегородская обл., г. Бор, ул. Заводская, 11";
+  prop.OBJ_base.O = "22401000000";
+  shot.TakeModal(prop);
+}
+
 }  // namespace sites_screens
 
 REGISTER_SCREEN("dlg_sites", sites_screens::TakeSites);
 REGISTER_SCREEN("dlg_change_site", sites_screens::TakeChangeSite);
 REGISTER_SCREEN("dlg_doc_list", sites_screens::TakeDocList);
 REGISTER_SCREEN("dlg_move_calc", sites_screens::TakeMoveCalc);
+REGISTER_SCREEN("dlg_obj_prop", sites_screens::TakeObjProp);
