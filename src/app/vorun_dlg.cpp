@@ -30,7 +30,6 @@
 const char kProgramVersion[] = "5.02.36";
 
 CVorunDlg* p_MainDlg = nullptr;
-std::vector<EnterpriseData> g_SiteList;
 int g_FullHeight = 0, g_CollapsedHeight = 0, g_TabTop = 0;
 
 namespace vorun_dlg {

@@ -11,6 +11,8 @@
 #include "model/enterprise_file.h"
 #include "model/rep_filter.h"
 #include "payments/c_org.h"
+#include "sites/site_list.h"
+#include "sites/windows/dlg_sites.h"
 #include "model/user_spr.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -27,7 +29,7 @@ struct WorkspacePageEntry;
 struct ContractKey;
 struct NumberKey;
 
-enum : UINT { IDD_VORUN_DIALOG = 102, IDD_ABOUTBOX = 100, IDD_SITES = 140 };
+enum : UINT { IDD_VORUN_DIALOG = 102, IDD_ABOUTBOX = 100 };
 // What the sites window ends with besides a proposed new number (1 to 999).
 enum : int { SITES_CHOSEN = 1000 };
 enum : int {
@@ -173,12 +175,7 @@ class CVorunDlg : public CDialog {
 };
 
 extern CVorunDlg* p_MainDlg;
-// The sites of the open enterprise; empty while none is open.
-extern std::vector<EnterpriseData> g_SiteList;
 // The file in which a new site is built; its INN is the INN asked for (g_InnRequest).
 extern EnterpriseFile g_NewSiteFile;
-// The site chosen in the sites window or the search.
-extern CString g_ChosenInn;
-extern int32_t g_ChosenSiteNo;
 // The window's expanded and collapsed heights and the top of the tab control, in pixels.
 extern int g_FullHeight, g_CollapsedHeight, g_TabTop;

@@ -16,12 +16,12 @@
 #include "platform/win/gdi_objects.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
+#include "sites/windows/dlg_doc_list.h"
 #include "ui/dlg_number.h"
+#include "workspace/payer_windows.h"
 #include "workspace/workspace_page.h"
 
 EnterpriseFile g_NewSiteFile;
-CString g_ChosenInn;
-int32_t g_ChosenSiteNo = 0;
 
 namespace vorun_dlg_sites {
 
@@ -57,6 +57,29 @@ void TakePayerRequisites(EnterpriseData& site) {
   fill(site.A, payer._A);
   fill(site.T, payer._T.IsEmpty() ? payer.T : payer._T);
 }
+
+// The objects window of an enterprise, from the search and the enterprise details.
+void RunObjectsWindow(const CString& inn) {
+  CDlg_Doc_list objects(nullptr);
+  objects._INN = inn;
+  objects.DoModal();
+}
+
+// The sites windows rebuild the register and set site files aside through the main window.
+bool InstallSitesServices() {
+  SitesServices& services = GetSitesServices();
+  services.rebuildRegister = [] {
+    if (p_MainDlg) p_MainDlg->_predprBase_REINDEX();
+  };
+  services.removeSiteFile = [](const CString& inn, int32_t site) {
+    return p_MainDlg && p_MainDlg->_DeleteSiteFile(inn, site);
+  };
+  SetEnterpriseWindow(IDC_SEARCH_CHARGES, RunObjectsWindow);
+  g_PayerWindows.charges = [](CWnd*, const CString& inn) { RunObjectsWindow(inn); };
+  return true;
+}
+
+const bool servicesInstalled = InstallSitesServices();
 
 }  // namespace vorun_dlg_sites
 
@@ -109,7 +132,7 @@ void CVorunDlg::OnBtnSites() {
 // The sites window ends with -1 (cancelled), a proposed new number below 1000, or
 // SITES_CHOSEN and more with the chosen site copied into the current record.
 int CVorunDlg::RunSitesDialog() {
-  CDialog sites(IDD_SITES, this);
+  CDlg_Sites sites(nullptr);
   return static_cast<int>(sites.DoModal());
 }
 

@@ -6,14 +6,8 @@
 
 namespace {
 
-double Gross(const DischargeBlock& block) { return block.SL + block.SV + block.SS; }
-
 // A block's water amount in the mode: gross, net of its corrections, or the corrections.
-double WaterTerm(const DischargeBlock& block, unsigned mode) {
-  if (mode == 1) return Gross(block) - block.kor_total;
-  if (mode == 2) return block.kor_total;
-  return Gross(block);
-}
+double WaterTerm(const DischargeBlock& block, unsigned mode) { return block.amount(static_cast<int>(mode)); }
 
 double LineAmount(const PeriodData& period, unsigned line, unsigned mode) {
   const double stationary = period.ST.SL + period.ST.SV + period.ST.SS;

@@ -60,6 +60,7 @@ struct EnterpriseData {
   uint8_t bNewOBJ = 0;
   int32_t sinhrPos = -1;
   uint8_t bChanged = 0;
+  uint8_t _bMark = 0;  // ticked in the sites window's list
 
   void Clear() { *this = EnterpriseData(); }
   // Header-only reads the requisites up to M.

@@ -33,6 +33,7 @@ struct PeriodParams {
   CString _srcFile;   // the file an import read the period from
   CString _baseFile;  // the data file the site import put the period into
   std::vector<PeriodError> _notes;  // notes of imports, never saved
+  CString _loadMark;  // the object file an imported report was added to; never saved
   std::vector<_ACCRUAL_REC> OP;
   int16_t HVA = 0;  // master flag of the five below
   int16_t AST = 0, APNG = 0, AVSB = 0, AVOT = 0, ATKO = 0;

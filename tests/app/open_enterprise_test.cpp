@@ -36,10 +36,6 @@ const char kNewSiteDone[] =
     "закладке \"Общие сведения\"\n\n- перед началом ввода данных необходимо добавить отчетный период на закладке "
     "\"Отчеты\"";
 
-// The sites window stands in as an empty dialog; the tests answer it.
-const bool sitesRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_SITES, "Промплощадки", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 120, 60, "MS Sans Serif", 8, {}});
-
 // A workspace page that records what the protocol asks of it.
 class TestPage : public CChildPageDlg, public WorkspacePage {
  public:

@@ -1,0 +1,70 @@
+#include "sites/site_objects.h"
+
+#include <cmath>
+
+#include "calc/period_amounts.h"
+
+double CalcCharge(const PeriodData& period) {
+  const StationaryBlock& st = period.ST;
+  return st.SL + st.SV + st.SS - st.kor_total + period.PRB.S + period.VD.amount(1) + period.LV.amount(1) +
+         period.OT.line_sum(0, 1);
+}
+
+CString BalanceText(const PeriodData& period) {
+  CString text;
+  if (PeriodDeclaredAmount(period, true, 0) <= 0) return text;
+  const double difference = PeriodLineAmount(period, true, 0, 1) - PeriodDeclaredAmount(period, true, 1);
+  if (std::fabs(difference) > 1.0) text.Format("%.2f", difference);
+  return text;
+}
+
+CString MessageCountText(const PeriodData& period) {
+  CString text;
+  const size_t notes = period.PARAM._notes.size(), errors = period.PARAM.ERR.size();
+  if (notes || errors) text.Format("%d  |  %d", static_cast<int>(notes), static_cast<int>(errors));
+  return text;
+}
+
+int FindSamePeriod(const EnterpriseData& object, const PeriodData& period) {
+  for (size_t i = 0; i < object.OTP_v.size(); ++i) {
+    const PeriodData& p = object.OTP_v[i];
+    if (p.Y == period.Y && p.K == period.K && p.N == period.N) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int RemovePeriods(EnterpriseFile& object, int16_t year, int16_t quarter) {
+  int removed = 0;
+  std::vector<PeriodData>& periods = object.OBJ.OTP_v;
+  for (size_t i = periods.size(); i-- > 0;) {
+    if (periods[i].Y != year || periods[i].K != quarter) continue;
+    periods.erase(periods.begin() + static_cast<std::ptrdiff_t>(i));
+    ++removed;
+    object.SaveEnterpriseFile();
+  }
+  return removed;
+}
+
+void NotesToErrors(PeriodData& period) {
+  for (const PeriodError& note : period.PARAM._notes)
+    if (note.I != 17) period.PARAM.ERR.push_back(note);
+  period.PARAM._notes.clear();
+}
+
+void AddCalculation(EnterpriseData& object, const PeriodData& period, int replaced) {
+  if (replaced >= 0) object.OTP_v.erase(object.OTP_v.begin() + replaced);
+  object.OTP_v.push_back(period);
+  object.sort_OTP();
+}
+
+void MoveCalculation(std::vector<EnterpriseFile>& objects, int source, int period, int receiver, int replaced) {
+  std::vector<PeriodData>& from = objects.at(static_cast<size_t>(source)).OBJ.OTP_v;
+  const PeriodData moved = from.at(static_cast<size_t>(period));
+  from.erase(from.begin() + period);
+  AddCalculation(objects.at(static_cast<size_t>(receiver)).OBJ, moved, replaced);
+}
+
+bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source) {
+  return objects.at(static_cast<size_t>(receiver)).SaveEnterpriseFile() &&
+         objects.at(static_cast<size_t>(source)).SaveEnterpriseFile();
+}

@@ -1,0 +1,258 @@
+// The objects window's commands over the objects and their calculations.
+
+#include "common/action_log.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "platform/sys/system_info.h"
+#include "platform/ui_services.h"
+#include "platform/win/progress_ctrl.h"
+#include "sites/site_list.h"
+#include "sites/site_objects.h"
+#include "sites/windows/dlg_doc_list.h"
+#include "sites/windows/dlg_move_calc.h"
+#include "ui/wait_dlg.h"
+#include "workspace/workspace_host.h"
+
+namespace dlg_doc_list_commands {
+
+int32_t UserId() {
+  const _USER_REC* user = g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr;
+  return user ? user->id : 0;
+}
+
+bool CheckRights() {
+  if (HasSiteRights(g_WorkspaceHost ? g_WorkspaceHost->CurrentUser() : nullptr)) return true;
+  AfxMessageBox("Отсутствуют необходимые права.");
+  return false;
+}
+
+bool Confirmed(const CString& question) { return AfxMessageBox(question, MB_YESNO) == IDYES; }
+
+void Log(const CString& text) { WriteActionLog(UserId(), g_HostName, 23, text); }
+
+// The wait window of the bulk commands, open while it lives.
+class BulkWait {
+ public:
+  explicit BulkWait(int steps) {
+    wait_.Create(IDD_WAIT, nullptr);
+    wait_.ShowWindow(SW_SHOW);
+    wait_.m_Title.SetWindowText("Удаление пустых объектов.");
+    wait_.m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, steps));
+    g_bKeepRunning = 1;
+  }
+  ~BulkWait() {
+    if (wait_.GetSafeHwnd()) wait_.DestroyWindow();
+    g_bKeepRunning = 0;
+  }
+  // Shows the step; false once "Отмена" has stopped the work.
+  bool Step(const CString& count, int position) {
+    wait_.m_Count.SetWindowText(count);
+    wait_.m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
+    wait_.UpdateWindow();
+    if (!g_bKeepRunning) return false;
+    PumpPendingMessages();
+    Sleep(10);
+    return true;
+  }
+
+ private:
+  CWaitDlg wait_;
+};
+
+}  // namespace dlg_doc_list_commands
+
+using dlg_doc_list_commands::CheckRights;
+using dlg_doc_list_commands::Confirmed;
+
+void CDlg_Doc_list::ReselectObject() {
+  if (_sel_Obj_row >= 0 && _sel_Obj_row < m_Objects.GetItemCount()) m_Objects.SelectItem(_sel_Obj_row);
+}
+
+bool CDlg_Doc_list::RemoveObject(int index) {
+  const EnterpriseData& object = site_files_v[static_cast<size_t>(index)].OBJ;
+  const SitesServices& services = GetSitesServices();
+  if (!services.removeSiteFile || !services.removeSiteFile(object.INN, object.___I)) return false;
+  site_files_v.erase(site_files_v.begin() + index);
+  return true;
+}
+
+void CDlg_Doc_list::OnBtnDelCalc() {
+  if (!CheckRights() || m_Calcs.GetItemCount() == 0) return;
+  const int i = SelectedObject(), j = SelectedCalc(i);
+  if (j < 0) return;
+  EnterpriseFile& file = site_files_v[static_cast<size_t>(i)];
+  const PeriodData& period = file.OBJ.OTP_v[static_cast<size_t>(j)];
+  CString text;
+  text.Format("Удалить расчет платы?\n\nПлощадка № %ld\nГод %d\nКвартал %d", static_cast<long>(file.OBJ.___I), period.Y,
+              period.K);
+  if (!Confirmed(text)) return;
+  text.Format("удаление расчета %s ПП %ld Год %d Кв %d № %d", file.OBJ.INN.GetString(), static_cast<long>(file.OBJ.___I),
+              period.Y, period.K, period.N);
+  dlg_doc_list_commands::Log(text);
+  file.OBJ.OTP_v.erase(file.OBJ.OTP_v.begin() + j);
+  file.SaveEnterpriseFile();
+  fill_obj_list();
+  ReselectObject();
+}
+
+void CDlg_Doc_list::OnBtnDelObj() {
+  if (!CheckRights() || m_Objects.GetItemCount() == 0) return;
+  const int i = SelectedObject();
+  if (i < 0) return;
+  const EnterpriseData& object = site_files_v[static_cast<size_t>(i)].OBJ;
+  CString text;
+  text.Format("Удалить объект?\n\nПлощадка № %ld\nРег № %ld\nОКТМО %s\nНазвание %s", static_cast<long>(object.___I),
+              static_cast<long>(object.RG), object.M.GetString(), object.N.GetString());
+  if (!Confirmed(text)) return;
+  text.Format("удаление %s ПП %ld", object.INN.GetString(), static_cast<long>(object.___I));
+  dlg_doc_list_commands::Log(text);
+  RemoveObject(i);
+  fill_obj_list();
+}
+
+void CDlg_Doc_list::OnBtnMoveCalc() {
+  if (!CheckRights() || m_Calcs.GetItemCount() == 0) return;
+  const int i = SelectedObject(), j = SelectedCalc(i);
+  if (j < 0) return;
+  if (site_files_v.size() < 2) {
+    AfxMessageBox("Одна площадка. Перенос расчета невозможен!");
+    return;
+  }
+  CDlg_MoveCalc move(this);
+  move.site_files_v = site_files_v;
+  move.src_pos = i;
+  move.src_otp_pos = j;
+  if (move.DoModal() != IDOK || move.dst_pos < 0 || move.dst_pos >= static_cast<int>(move.site_files_v.size()))
+    return;
+  site_files_v = move.site_files_v;
+  if (!SaveTransfer(site_files_v, move.dst_pos, i)) {
+    // What is on disk holds; the window shows it again.
+    AfxMessageBox("Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.");
+    LoadEnterpriseFiles(_INN, site_files_v);
+  }
+  fill_obj_list();
+  ReselectObject();
+}
+
+void CDlg_Doc_list::OnBtnDelEmptyObj() {
+  if (!CheckRights()) return;
+  const int n = static_cast<int>(site_files_v.size());
+  if (!Confirmed("Удалить объекты для которых отсутствуют расчеты платы?\n\n*единственная площадка удалена не будет. "))
+    return;
+  int removed = 0;
+  {
+    dlg_doc_list_commands::BulkWait wait(n);
+    CString count;
+    for (int k = n - 1; k >= 0; --k) {
+      count.Format("удалено %d из %d", removed, n);
+      if (!wait.Step(count, n - k)) break;
+      if (site_files_v.size() > 1 && site_files_v[static_cast<size_t>(k)].OBJ.OTP_v.empty() && RemoveObject(k))
+        ++removed;
+    }
+    fill_obj_list();
+  }
+  CString text;
+  text.Format("Удалено %d объектов", removed);
+  AfxMessageBox(text);
+}
+
+void CDlg_Doc_list::OnBtnDelPeriodCalc() {
+  if (!CheckRights() || m_Calcs.GetItemCount() == 0) return;
+  const int i = SelectedObject(), j = SelectedCalc(i);
+  if (j < 0) return;
+  const PeriodData& chosen = site_files_v[static_cast<size_t>(i)].OBJ.OTP_v[static_cast<size_t>(j)];
+  const int16_t year = chosen.Y, quarter = chosen.K;
+  CString text;
+  text.Format("Удалить расчеты выбранного периода во всех объектах: \n\nГод %d\nКвартал %d", year, quarter);
+  if (!Confirmed(text)) return;
+  int removed = 0;
+  {
+    dlg_doc_list_commands::BulkWait wait(static_cast<int>(site_files_v.size()));
+    for (size_t o = 0; o < site_files_v.size(); ++o) {
+      text.Format("удалено %d в %d площадках", removed, static_cast<int>(o));
+      if (!wait.Step(text, static_cast<int>(o) + 1)) break;
+      removed += RemovePeriods(site_files_v[o], year, quarter);
+    }
+    fill_obj_list();
+    ReselectObject();
+  }
+  text.Format("Удалено %d расчетов", removed);
+  AfxMessageBox(text);
+}
+
+void CDlg_Doc_list::OnBtnAddToObj() {
+  if (!p_IMP_OBJ || m_Imported.GetItemCount() == 0 || m_Objects.GetItemCount() == 0) return;
+  const int i = SelectedObject();
+  if (i < 0) return;
+  EnterpriseFile& file = site_files_v[static_cast<size_t>(i)];
+  EnterpriseData& object = file.OBJ;
+  CString text;
+  text.Format("Импортировать расчет в объект?\n\nПлощадка № %ld\nРег № %ld\nОКТМО %s\nНазвание %s",
+              static_cast<long>(object.___I), static_cast<long>(object.RG), object.M.GetString(), object.N.GetString());
+  if (!Confirmed(text)) return;
+  std::vector<PeriodData>& imported = p_IMP_OBJ->OBJ.OTP_v;
+  if (imported.size() != 1) {
+    AfxMessageBox("Количество отчетов больше 1\n\nНе обрабатывается!");
+    return;
+  }
+  if (object.M != p_IMP_OBJ->OBJ.M && !Confirmed("ОКТМО объектов различны!\n\nПродолжить?")) return;
+  PeriodData& period = imported.front();
+  const int same = FindSamePeriod(object, period);
+  if (same >= 0 &&
+      !Confirmed("В выбранном объекте имеется отчет за данный период.\nБудет произведена замена расчета!\n\nПродолжить?"))
+    return;
+  period.PARAM._notes.clear();
+  const std::vector<PeriodData> before = object.OTP_v;
+  AddCalculation(object, period, same);
+  if (!file.SaveEnterpriseFile()) {
+    object.OTP_v = before;
+    AfxMessageBox("Ошибка записи файла! Расчет в объект не добавлен.");
+    return;
+  }
+  period.PARAM._loadMark = file.path;
+  EndDialog(IDOK);
+}
+
+void CDlg_Doc_list::OnBtnImpNewObj() {
+  if (!p_IMP_OBJ || m_Imported.GetItemCount() == 0) return;
+  for (PeriodData& period : p_IMP_OBJ->OBJ.OTP_v) {
+    if (!period.PARAM._loadMark.IsEmpty()) {
+      AfxMessageBox("Уже импортирован!");
+      return;
+    }
+    NotesToErrors(period);
+  }
+  std::vector<EnterpriseData> objects;
+  for (const EnterpriseFile& file : site_files_v) objects.push_back(file.OBJ);
+  p_IMP_OBJ->OBJ.___I = LargestSiteNumber(objects) + 1;
+  const SitesServices& services = GetSitesServices();
+  if (services.mergeSite && services.mergeSite(p_IMP_OBJ->OBJ)) EndDialog(IDOK);
+}
+
+void CDlg_Doc_list::OnBtnNorm() {
+  if (site_files_v.empty() || m_Objects.GetItemCount() == 0) return;
+  const int i = SelectedObject();
+  const SitesServices& services = GetSitesServices();
+  if (i < 0 || !services.registerObject) return;
+  EnterpriseFile& file = site_files_v[static_cast<size_t>(i)];
+  int32_t number = file.OBJ.___I;
+  const int result = services.registerObject(file.OBJ, number);
+  if (result == 2000) {
+    file.OBJ.RG = -1;
+  } else if (result == 3000) {
+    for (const EnterpriseFile& other : site_files_v) {
+      if (other.OBJ.___I == file.OBJ.___I || other.OBJ.RG != number) continue;
+      CString text;
+      text.Format("Регистрационный № %ld\nуже присвоен площадке № %ld", static_cast<long>(number),
+                  static_cast<long>(other.OBJ.___I));
+      AfxMessageBox(text);
+      return;
+    }
+    file.OBJ.RG = number;
+  } else {
+    return;
+  }
+  file.SaveEnterpriseFile();
+  fill_obj_list();
+  ReselectObject();
+}

@@ -1,0 +1,264 @@
+// The site change: one site under another INN or number, kept or set aside, its refusals
+// and failures, and the whole enterprise merged into the right INN through the hooks.
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "contracts/data/dog_list.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "platform/win/test_driver.h"
+#include "sites/site_change.h"
+#include "sites/site_list.h"
+#include "sites/windows/dlg_change_site.h"
+#include "sites_test_support.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+constexpr int32_t kClock = 1700000000;
+const char kOtherInn[] = "500100732259";  // passes the INN check
+const char kBadValue[] = "Не корректное значение.";
+
+class ChangeSite : public ::testing::Test {
+ protected:
+  ChangeSite() {
+    tree.WriteSite(kSitesInn, 1, "770701001", "45000000001", "ООО \"Заря\"");
+    tree.WriteSite(kSitesInn, 2, "770701001", "45000000001", "Цех № 2");
+    LoadEnterpriseFile(kSitesInn, g_SiteList);
+    GetSitesServices().now = [] { return CTime(kClock); };
+  }
+
+  // Runs the window on the site; the action types and presses. Gives the result.
+  int Run(int site, const std::function<void(CDialog&)>& act) {
+    CDlg_ChangeSite change;
+    change.m_site = g_SiteList.at(site);
+    driver.OnModal(IDD_CHANGE_SITE, act);
+    const int result = static_cast<int>(change.DoModal());
+    changed = change._bChanged;
+    return result;
+  }
+
+  std::string Aside(const char* name) const { return std::string(name) + "_" + std::to_string(kClock); }
+
+  SitesTree tree;
+  FakeSitesHost host;
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  int changed = -1;
+};
+
+TEST_F(ChangeSite, NewNumberWritesTheFileAndSetsTheOldOneAside) {
+  EXPECT_EQ(Run(0,
+                [](CDialog& w) {
+                  D::Retype(&w, IDC_CHANGE_NUMBER, "9999");
+                  D::Click(&w, IDOK);
+                }),
+            IDOK);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"), "007707083893_0002.xml",
+                                                         "007707083893_9999.xml"}));
+  EnterpriseFile moved;
+  ASSERT_TRUE(moved.ReadEnterpriseXml(_base_patch + "007707083893_9999.xml", false));
+  EXPECT_EQ(moved.OBJ.N, "ООО \"Заря\"");
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(ChangeSite, CopyKeepsTheOldFile) {
+  Run(1, [](CDialog& w) {
+    D::Retype(&w, IDC_CHANGE_INN, kOtherInn);
+    D::Click(&w, IDC_CHANGE_COPY);
+    D::Click(&w, IDOK);
+  });
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0001.xml", "007707083893_0002.xml",
+                                                         "500100732259_0002.xml"}));
+}
+
+TEST_F(ChangeSite, RefusalsLeaveEveryFileAndTheWindowOpen) {
+  const std::vector<std::string> before = tree.DataFiles();
+  const struct {
+    const char* inn;
+    const char* number;
+    const char* message;
+  } cases[] = {
+      {kSitesInn, "10000", kBadValue},
+      {"7707083893", "1", kBadValue},
+      {kSitesInn, "2", "Такая площадка уже существует!"},
+  };
+  for (const auto& c : cases) {
+    boxes.texts.clear();
+    boxes.answers = {IDNO};
+    const int result = Run(0, [&](CDialog& w) {
+      D::Retype(&w, IDC_CHANGE_INN, c.inn);
+      D::Retype(&w, IDC_CHANGE_NUMBER, c.number);
+      D::Click(&w, IDOK);
+      EXPECT_TRUE(w.IsWindowVisible());
+      w.EndDialog(-5);
+    });
+    EXPECT_EQ(result, -5) << c.number;
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts.back(), c.message) << c.inn << " " << c.number;
+    EXPECT_EQ(tree.DataFiles(), before);
+  }
+}
+
+TEST_F(ChangeSite, TypedAndRestoredValuesChangeNothing) {
+  EXPECT_EQ(Run(0,
+                [](CDialog& w) {
+                  D::Retype(&w, IDC_CHANGE_NUMBER, "4");
+                  D::Retype(&w, IDC_CHANGE_NUMBER, "1");
+                  D::Click(&w, IDOK);
+                }),
+            IDCANCEL);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(tree.DataFiles().size(), 2u);
+}
+
+TEST_F(ChangeSite, AFailedInnCheckAsksAndNoGoesOnWithTheInnAsTyped) {
+  const char kAsk[] = "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?";
+  boxes.AnswerTo(kAsk, IDYES);
+  EXPECT_EQ(Run(0,
+                [](CDialog& w) {
+                  D::Retype(&w, IDC_CHANGE_INN, "111111111111");
+                  D::Click(&w, IDOK);
+                  w.EndDialog(-5);
+                }),
+            -5);
+  boxes.AnswerTo(kAsk, IDNO);
+  Run(0, [](CDialog& w) {
+    D::Retype(&w, IDC_CHANGE_INN, "111111111111");
+    D::Click(&w, IDOK);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{kAsk, kAsk}));
+  EXPECT_TRUE(FileExists(_base_patch + "111111111111_0001.xml"));
+}
+
+TEST_F(ChangeSite, SettingFilesAsideNeedsRoleOneOrThree) {
+  host.user.rol = 2;
+  Run(0, [](CDialog& w) {
+    D::Retype(&w, IDC_CHANGE_NUMBER, "3");
+    D::Click(&w, IDOK);
+    w.EndDialog(-5);
+  });
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отсутствуют необходимые права."});
+  EXPECT_EQ(tree.DataFiles().size(), 2u);
+}
+
+TEST_F(ChangeSite, AFailedWriteKeepsTheOldFile) {
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(g_SiteList[0].path, false));
+  file.OBJ.___I = 3;
+  SiteChange result;
+  {
+    FileSizeLimit full(16);
+    result = ChangeOneSite(file, g_SiteList[0].path, false, CTime(kClock));
+  }
+  EXPECT_EQ(result, SiteChange::writeFailed);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0001.xml", "007707083893_0002.xml"}));
+}
+
+// The whole-enterprise change with merge hooks that write the merged site or contract
+// file, and refuse the site number or the contract number given.
+class ChangeEnterprise : public ChangeSite {
+ protected:
+  ChangeEnterprise() {
+    GetSitesServices().mergeSite = [this](EnterpriseData& site) {
+      if (site.___I == refusedSite) return false;
+      EnterpriseFile merged;
+      merged.OBJ = site;
+      merged.path = _base_patch + merged.EnterpriseFileName();
+      return merged.SaveEnterpriseFile();
+    };
+    GetSitesServices().mergeContract = [this](_DOG_LIST& one) {
+      if (one.dog_v.at(0).nom == refusedContract) return false;
+      _DOG_LIST target;
+      if (!target.LoadContracts(ContractFilePath(one.INN))) {
+        target.INN = one.INN;
+        target.file = ContractFilePath(one.INN);
+      }
+      target.dog_v.push_back(one.dog_v[0]);
+      return target.SaveContracts();
+    };
+    _DOG_LIST contracts;
+    contracts.INN = kSitesInn;
+    contracts.file = ContractFilePath(kSitesInn);
+    for (int nom : {1, 2}) {
+      _DOG_REC contract;
+      contract.nom = nom;
+      contract.data = Midnight(2024, 2, nom);
+      contracts.dog_v.push_back(contract);
+    }
+    PaymentRecord payment;
+    payment.PN = 55;
+    contracts.fp_v.push_back(payment);
+    EXPECT_TRUE(contracts.SaveContracts());
+  }
+
+  int RunWholeEnterprise(const char* inn) {
+    return Run(0, [inn](CDialog& w) {
+      D::Retype(&w, IDC_CHANGE_INN, inn);
+      D::Click(&w, IDC_CHANGE_WRONG_INN);
+      D::Click(&w, IDOK);
+    });
+  }
+
+  int refusedSite = -1;
+  int refusedContract = -1;
+};
+
+TEST_F(ChangeEnterprise, EverythingMergedMovesTheFilesAsideAndThePaymentsAlong) {
+  EXPECT_EQ(RunWholeEnterprise(kOtherInn), IDOK);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"),
+                                                         Aside("007707083893_0002.xml"), "500100732259_0001.xml",
+                                                         "500100732259_0002.xml"}));
+  EXPECT_FALSE(FileExists(ContractFilePath(kSitesInn)));
+  EXPECT_TRUE(FileExists(ContractFilePath(kSitesInn) + "_" + std::to_string(kClock).c_str()));
+  _DOG_LIST merged;
+  ASSERT_TRUE(merged.LoadContracts(ContractFilePath(kOtherInn)));
+  EXPECT_EQ(merged.dog_v.size(), 2u);
+  ASSERT_EQ(merged.fp_v.size(), 1u);
+  EXPECT_EQ(merged.fp_v[0].PN, 55);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("Промплощадок перенесено: 2, не перенесено: 0"), std::string::npos);
+}
+
+TEST_F(ChangeEnterprise, AFailedMergeKeepsItsFileInPlace) {
+  refusedSite = 2;
+  refusedContract = 2;
+  boxes.answers = {IDOK, IDOK};
+  RunWholeEnterprise(kOtherInn);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"), "007707083893_0002.xml",
+                                                         "500100732259_0001.xml"}));
+  EXPECT_TRUE(FileExists(ContractFilePath(kSitesInn)));
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0], "NO");
+}
+
+TEST_F(ChangeEnterprise, TenDigitsArePadded) {
+  boxes.answers = {IDNO, IDOK};
+  RunWholeEnterprise("5001007322");
+  EXPECT_TRUE(FileExists(_base_patch + "005001007322_0001.xml"));
+}
+
+TEST_F(ChangeEnterprise, TheSameInnOrABadLengthChangesNothing) {
+  boxes.answers = {IDNO, IDNO};
+  EXPECT_EQ(RunWholeEnterprise(kSitesInn), IDCANCEL);
+  Run(0, [](CDialog& w) {
+    D::Retype(&w, IDC_CHANGE_INN, "50010073");
+    D::Click(&w, IDC_CHANGE_WRONG_INN);
+    D::Click(&w, IDOK);
+    w.EndDialog(-5);
+  });
+  EXPECT_EQ(boxes.texts.back(), kBadValue);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0001.xml", "007707083893_0002.xml"}));
+}
+
+TEST_F(ChangeSite, WholeEnterpriseWaitsForTheMergeWindows) {
+  Run(0, [](CDialog& w) {
+    EXPECT_FALSE(w.GetDlgItem(IDC_CHANGE_WRONG_INN)->IsWindowEnabled());
+    w.EndDialog(IDCANCEL);
+  });
+}
+
+}  // namespace

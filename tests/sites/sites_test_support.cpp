@@ -1,0 +1,55 @@
+#include "sites_test_support.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "sites/site_list.h"
+
+FakeSitesHost::FakeSitesHost() : previous_(g_WorkspaceHost) {
+  user.id = 11;
+  user.rol = 1;
+  g_WorkspaceHost = this;
+}
+
+FakeSitesHost::~FakeSitesHost() { g_WorkspaceHost = previous_; }
+
+SitesTree::SitesTree() {
+  SetDefaultFolders(CString(dir.path().c_str()));
+  CreateFolderTree(_base_patch + "log\\");
+  CreateFolderTree(_dog_patch);
+}
+
+SitesTree::~SitesTree() {
+  g_SiteList.clear();
+  g_ChosenInn.Empty();
+  g_ChosenSiteNo = 0;
+  g_CurEnterpriseFile.Clear();
+  GetSitesServices() = SitesServices();
+}
+
+void SitesTree::WriteSite(const char* inn, int number, const char* kpp, const char* oktmo, const char* name,
+                          const char* address, const std::vector<PeriodData>& periods) {
+  EnterpriseFile file;
+  file.OBJ.INN = inn;
+  file.OBJ.___I = number;
+  file.OBJ.YN = "ООО \"Заря\"";
+  file.OBJ.K = kpp;
+  file.OBJ.M = oktmo;
+  file.OBJ.N = name;
+  file.OBJ.A = address;
+  file.OBJ.OTP_v = periods;
+  file.path = _base_patch + file.EnterpriseFileName();
+  file.SaveEnterpriseFile();
+}
+
+std::vector<std::string> SitesTree::DataFiles() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "base/Data/"))
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
