@@ -14,6 +14,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
@@ -22,6 +23,7 @@
 #include "ui/walk_menu.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/page_rules.h"
+#include "workspace/stac_xls_import.h"
 #include "workspace/period_cells.h"
 #include "workspace/workspace_host.h"
 
@@ -721,7 +723,32 @@ void CStacDlg::OnMergeSources() {
   if (!st.rows.empty()) m_Grid.SetFocusCell(GridCell{STAC_COL_CODE, 0});
 }
 
-// The workbook imports are not built yet: their commands do nothing.
-void CStacDlg::OnLoadXls() {}
+// The plain list replaces the section's rows; a file that fails before its rows are read
+// leaves them as they were.
+void CStacDlg::OnLoadXls() {
+  if (!Editable()) return;
+  CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
+  if (dialog.DoModal() != IDOK) return;
+  StationaryBlock& st = period->ST;
+  if (!st.rows.empty() &&
+      AfxMessageBox("Существующие данные раздела будут удалены!\n\nПродолжить?", MB_YESNO) != IDYES)
+    return;
+  SheetTable table;
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  if (read == SheetReadResult::kNoOffice) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return;
+  }
+  std::vector<StationaryEmissionRow> rows;
+  if (read != SheetReadResult::kRead || !ReadStationaryPlainList(table, rows)) {
+    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
+    return;
+  }
+  st.rows = std::move(rows);
+  m_Grid.SetRowCount(static_cast<int>(st.rows.size()));
+  Recalc(-1);
+  if (CDlg_ReportPeriods* periods = OpenReportPeriodsPage()) periods->RefreshAfterImport();
+  if (!st.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
+}
 
 void CStacDlg::OnLoadXlsKsv() {}

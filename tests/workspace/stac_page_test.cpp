@@ -15,6 +15,7 @@
 #include "test_support.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/period_cells.h"
+#include "office/sheet_table.h"
 #include "workspace/stac_dlg.h"
 #include "workspace/stationary_edits.h"
 #include "workspace/workspace_host.h"
@@ -654,4 +655,68 @@ TEST_F(StacPageTest, EditorClosedWithoutApplyingKeepsTheValue) {
     EXPECT_EQ(Section().rows[0].M, 1);
     EXPECT_EQ(g_bDataChanged, 0);
   });
+}
+
+namespace {
+
+// What the sheet reader gives the plain-list import in the page tests.
+SheetTable g_stacSheet;
+SheetReadResult g_stacRead = SheetReadResult::kRead;
+
+SheetReadResult ReadStacSheet(const CString&, SheetTable& table) {
+  if (g_stacRead == SheetReadResult::kRead) table = g_stacSheet;
+  return g_stacRead;
+}
+
+SheetTable StacPlainList(const char* a1) {
+  SheetTable table;
+  const char* header[] = {a1, "Выброс", "ПДВ", "ВСВ"};
+  const char* columns[] = {"A", "B", "C", "D"};
+  for (int c = 0; c < 4; ++c) table.SetText(columns[c], 1, header[c]);
+  for (long r : {2L, 3L}) {
+    table.SetNumber("A", r, 0, r == 2 ? "337" : "301");
+    table.SetNumber("B", r, 0, "2,5");
+    table.SetNumber("E", r, 0, "4");
+  }
+  return table;
+}
+
+}  // namespace
+
+TEST_F(StacPageTest, PlainListReplacesRowsOnlyWhenTheFileReads) {
+  const SheetReader previous = SetSheetReader(&ReadStacSheet);
+  OnPage([&](CStacDlg& page) {
+    const std::vector<StationaryEmissionRow> before = Section().rows;
+    auto run = [&](const SheetTable& table, SheetReadResult read, int answer) {
+      g_stacSheet = table;
+      g_stacRead = read;
+      driver.AnswerNextFileDialog(CString("list.xls"));
+      boxes.answers = {answer};
+      ChooseFromMenu(page, ID_STAC_LOAD_XLS);
+    };
+    run(StacPlainList("Код"), SheetReadResult::kRead, IDNO);
+    EXPECT_EQ(boxes.texts.back(), "Существующие данные раздела будут удалены!\n\nПродолжить?");
+    EXPECT_EQ(Section().rows.size(), before.size());
+    run(StacPlainList("Код ЗВ"), SheetReadResult::kRead, IDYES);
+    EXPECT_EQ(boxes.texts.back(),
+              "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
+    EXPECT_EQ(Section().rows.size(), before.size());
+    run(StacPlainList("Код"), SheetReadResult::kNoOffice, IDYES);
+    EXPECT_EQ(boxes.texts.back(), "Ошибка запуска: Excel.");
+    EXPECT_EQ(Section().rows.size(), before.size());
+    EXPECT_FALSE(g_bDataChanged);
+
+    MarkListed();
+    run(StacPlainList("Код"), SheetReadResult::kRead, IDYES);
+    // Sorted by source and code, recalculated, the data marked changed.
+    ASSERT_EQ(Section().rows.size(), 2u);
+    EXPECT_EQ(Section().rows[0].C, 301);
+    EXPECT_EQ(Section().rows[1].C, 337);
+    EXPECT_EQ(Section().rows[0].M, 2.5);
+    EXPECT_EQ(page.m_Grid.GetRowCount(), 2);
+    EXPECT_TRUE(Recalculated());
+    EXPECT_TRUE(g_bDataChanged);
+  });
+  SetSheetReader(previous);
+  EXPECT_EQ(driver.fileDialogs.at(0).filter, "Перечень (*.xls)|*.xls||");
 }
