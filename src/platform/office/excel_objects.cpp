@@ -2,7 +2,7 @@
 // Calc documents. Cell values go through each sheet's buffer; formats act at once.
 // Outside workbooks are loaded hidden and read-only, macros never run, links not updated.
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -527,9 +527,15 @@ std::map<std::pair<int, int>, std::u16string> ShownSheetTexts(const BookPtr& boo
   args[1].Value <<= options;
   Reference<frame::XStorable>(book->component, UNO_QUERY_THROW)
       ->storeToURL(NativeFileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));
+  // The export names its file after the sheet: "<stem>-<sheet name>.csv".
   std::stringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  std::remove(path.c_str());
+  const std::string stem = "shown_" + std::to_string(exports) + "-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(OfficeProcess::Get().ProfileFolder(), error))
+    if (entry.path().filename().string().rfind(stem, 0) == 0) {
+      bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      std::filesystem::remove(entry.path(), error);
+    }
   const std::string utf8 = bytes.str();
   const OUString all = rtl::OStringToOUString(rtl::OString(utf8.data(), sal_Int32(utf8.size())), RTL_TEXTENCODING_UTF8);
   const std::u16string text(reinterpret_cast<const char16_t*>(all.getStr()), all.getLength());
