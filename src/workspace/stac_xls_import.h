@@ -20,3 +20,30 @@ double SheetCellValue(const SheetCell& cell);
 // per pollutant until a row whose A gives no code. False on a wrong header. Each row's
 // non-empty source name goes to the rows of the same source read before it.
 bool ReadStationaryPlainList(const SheetTable& table, std::vector<StationaryEmissionRow>& rows);
+
+// The emission-payment calculation workbook: cell S3 reads "установленные выбросы(тонн) врв".
+bool IsStationaryCalculationWorkbook(const SheetTable& table);
+
+// The mask of an object code that was not filled in; it counts as an empty code.
+const char kObjectCodeMask[] = "аа-0000-000000-п";
+// The code in lower case, empty for the mask.
+CString ObjectCodeKey(const CString& code);
+
+// One object of the calculation workbook: its first "расчет" row, code as written, OKTMO, name.
+struct CalculationObject {
+  long row = 0;
+  CString code, oktmo, name;
+};
+std::vector<CalculationObject> CollectCalculationObjects(const SheetTable& table);
+
+// What the rows of the chosen object give, staged before anything of the site changes.
+struct StationaryCalculationImport {
+  std::vector<StationaryEmissionRow> rows;
+  int16_t KT = 5;
+  int16_t UO = 0;
+  CString name;  // the object's name, empty when no row had one
+  bool permit = false;  // permit #1 read with an end date
+  CString RN;
+  CTime RD, RS, RE;
+};
+StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const CString& code);

@@ -639,9 +639,11 @@ void ExcelRange::GetValue(VARIANT* result) {
 void ExcelRange::SetNumberFormat(const std::string& format) {
   Reference<util::XNumberFormats> formats =
       Reference<util::XNumberFormatsSupplier>(book_->doc, UNO_QUERY_THROW)->getNumberFormats();
+  // Excel's NumberFormat is written in English notation whatever the machine's locale.
   const OUString code = ToOU(format);
-  sal_Int32 key = formats->queryKey(code, lang::Locale(), false);
-  if (key < 0) key = formats->addNew(code, lang::Locale());
+  const lang::Locale english("en", "US", "");
+  sal_Int32 key = formats->queryKey(code, english, false);
+  if (key < 0) key = formats->addNew(code, english);
   Props()->setPropertyValue("NumberFormat", Any(key));
   sheet_->buffer.FormatChanged();
 }
