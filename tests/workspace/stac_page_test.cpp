@@ -720,3 +720,55 @@ TEST_F(StacPageTest, PlainListReplacesRowsOnlyWhenTheFileReads) {
   SetSheetReader(previous);
   EXPECT_EQ(driver.fileDialogs.at(0).filter, "Перечень (*.xls)|*.xls||");
 }
+
+TEST_F(StacPageTest, CalculationWorkbookAsksForADifferentCodeAndChangesAllAtOnce) {
+  SheetTable table;
+  table.SetText("S", 3, "Установленные выбросы(тонн) ВРВ");
+  table.SetText("B", 5, "расчет");
+  table.SetText("C", 5, "52-0152-000001-П");
+  table.SetText("D", 5, "0");
+  table.SetText("F", 5, "Цех");
+  table.SetText("L", 5, "31.12.2024");
+  table.SetText("N", 5, "0003");
+  table.SetText("P", 5, "0337");
+  table.SetNumber("T", 5, 2, "2");
+  table.SetNumber("AB", 5, 2, "2");
+  g_stacSheet = table;
+  g_stacRead = SheetReadResult::kRead;
+  const SheetReader previous = SetSheetReader(&ReadStacSheet);
+  const std::string question =
+      "Код и ОКТМО в площадке:\n\n   \n\nотличается от импортируемых!:\n\n52-0152-000001-п  \n\n"
+      "Продолжить (будут применены импортируемые)?";
+  OnPage([&](CStacDlg& page) {
+    const size_t before = Section().rows.size();
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    boxes.AnswerTo(question, IDNO);
+    ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
+    EXPECT_EQ(boxes.texts.back(), question);
+    EXPECT_EQ(Section().rows.size(), before);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "");
+    EXPECT_EQ(Period().KT, 2);
+
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    boxes.AnswerTo(question, IDYES);
+    ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "52-0152-000001-П");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.N, "Цех");
+    ASSERT_EQ(Section().rows.size(), 1u);
+    EXPECT_EQ(Section().rows[0].C, 337);
+    EXPECT_EQ(Section().rows[0].NI, 3);
+    EXPECT_EQ(Period().KT, 5);
+    EXPECT_EQ(Period().UO, 1);
+    EXPECT_EQ(Section().R, 1);
+    EXPECT_EQ(Section().RE, CTime(2024, 12, 31, 0, 0, 0));
+    EXPECT_EQ(page.m_Permit1.GetCheck(), BST_CHECKED);
+    EXPECT_TRUE(g_bDataChanged);
+
+    g_stacSheet.SetText("S", 3, "Выбросы");
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
+    EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: "
+                                  "Установленные выбросы(тонн) ВРВ");
+  });
+  SetSheetReader(previous);
+}

@@ -77,4 +77,72 @@ TEST(StacXlsImport, NumbersOfShownTextsAndOfValues) {
   EXPECT_EQ(SheetCellValue(number), 3.75);
 }
 
+// A calculation-workbook row of object `code` with its source, pollutant and masses.
+void CalculationRow(SheetTable& table, long r, const char* code, const char* pollutant) {
+  table.SetText("B", r, "Расчет");
+  table.SetText("C", r, code);
+  table.SetNumber("D", r, 0, "0");
+  table.SetNumber("E", r, 22701000, "22701000");
+  table.SetText("F", r, CString("Объект ") + code);
+  table.SetText("M", r, "Котельная");
+  table.SetText("N", r, "0001-1");
+  table.SetText("P", r, pollutant);
+  table.SetNumber("R", r, 4, "4");
+  table.SetNumber("S", r, 2, "2");
+  table.SetNumber("T", r, 1, "1");
+  table.SetNumber("U", r, 1, "1");
+  table.SetNumber("V", r, 0.5, "0,5");
+  table.SetNumber("AG", r, 120.5, "120,5");
+}
+
+SheetTable CalculationWorkbook() {
+  SheetTable table;
+  table.SetText("S", 3, "Установленные выбросы(тонн) ВРВ");
+  CalculationRow(table, 5, "АА-0000-000000-П", "0301 Азота диоксид");
+  for (long r : {6L, 7L, 9L, 10L}) table.SetText("B", r, "итого");
+  CalculationRow(table, 8, "52-0152-000001-П", "0330");
+  CalculationRow(table, 11, "АА-0000-000000-П", "0337");
+  return table;
+}
+
+TEST(StacXlsImport, CalculationWorkbookObjectsAndTheirRows) {
+  SheetTable table = CalculationWorkbook();
+  EXPECT_TRUE(IsStationaryCalculationWorkbook(table));
+  EXPECT_FALSE(IsStationaryCalculationWorkbook(PlainList()));
+  const std::vector<CalculationObject> objects = CollectCalculationObjects(table);
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0].row, 5);
+  EXPECT_EQ(objects[0].oktmo, "22701000");
+  EXPECT_EQ(objects[1].code, "52-0152-000001-П");
+  EXPECT_EQ(ObjectCodeKey("АА-0000-000000-П"), "");
+
+  table.SetNumber("D", 11, 2, "2");
+  table.SetNumber("AB", 11, 2, "2");
+  table.SetText("T", 11, "2,5е-1");
+  table.SetText("I", 5, "15-В");
+  table.SetText("J", 5, "20.12.2017");
+  table.SetText("L", 5, "31.12.2022");
+  table.SetText("I", 11, "99");
+  const StationaryCalculationImport read = ReadCalculationObject(table, "аа-0000-000000-п");
+  ASSERT_EQ(read.rows.size(), 2u);  // rows 5 and 11: the mask counts as empty in any case
+  const StationaryEmissionRow& row = read.rows[0];
+  EXPECT_EQ(row.NI, 11);
+  EXPECT_EQ(row.C, 301);
+  EXPECT_EQ(row.P, 4);
+  EXPECT_EQ(row.V, 6);  // S 2 with R 4
+  EXPECT_EQ(row.M1, 1.5);  // U 1 with V 0.5
+  EXPECT_EQ(row.H_P, 1);
+  EXPECT_EQ(row.S_P, 120.5);
+  EXPECT_DOUBLE_EQ(read.rows[1].M, 0.25);
+  EXPECT_EQ(read.KT, 2);  // the last row wins; 0 alone would give 5
+  EXPECT_EQ(read.UO, 1);
+  EXPECT_TRUE(read.permit);
+  EXPECT_EQ(read.RN, "15-В");  // the first row with an end date holds the permit
+  EXPECT_EQ(read.RE, CTime(2022, 12, 31, 0, 0, 0));
+  EXPECT_EQ(ReadCalculationObject(table, "52-0152-000001-П").KT, 5);
+  table.SetText("B", 9, "");  // an empty B ends the table
+  EXPECT_EQ(CollectCalculationObjects(table).size(), 2u);
+  EXPECT_EQ(ReadCalculationObject(table, "АА-0000-000000-П").rows.size(), 1u);
+}
+
 }  // namespace
