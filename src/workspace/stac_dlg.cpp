@@ -17,14 +17,13 @@
 #include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
-#include "refbooks/oktmo_spr.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "ui/grid_column.h"
 #include "ui/grid_header.h"
-#include "ui/list_window.h"
 #include "ui/walk_menu.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/page_rules.h"
+#include "workspace/calculation_object_pick.h"
 #include "workspace/stac_xls_import.h"
 #include "workspace/period_cells.h"
 #include "workspace/workspace_host.h"
@@ -759,9 +758,6 @@ void CStacDlg::OnLoadXlsKsv() {
   if (!Editable()) return;
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
-  EnterpriseData& site = g_CurEnterpriseFile.OBJ;
-  const CString siteOktmo = OKTMO_SPR.FindMunicipality(site.M, true).M;
-  const CString siteCode = ObjectCodeKey(site.KO);
   SheetTable table;
   const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
   if (read == SheetReadResult::kNoOffice) {
@@ -773,46 +769,10 @@ void CStacDlg::OnLoadXlsKsv() {
                   "выбросы(тонн) ВРВ");
     return;
   }
-  const std::vector<CalculationObject> objects = CollectCalculationObjects(table);
-  if (objects.empty()) {
-    AfxMessageBox("Объекты отсутствуют!");
-    return;
-  }
-  size_t chosen = 0;
-  if (objects.size() > 1) {
-    ListWindow list(this);
-    for (const CalculationObject& object : objects) {
-      _ID_NAME_ITEM item;
-      item.i = static_cast<int32_t>(object.row);
-      item.ni = object.code;
-      item.nr = object.oktmo;
-      list.m_vItems.push_back(item);
-    }
-    if (list.DoModal() != IDOK) return;
-    if (list.m_nChosen < 0 || list.m_nChosen >= static_cast<int>(objects.size())) {
-      AfxMessageBox("Код не определен!");
-      return;
-    }
-    chosen = static_cast<size_t>(list.m_nChosen);
-  }
-  const CalculationObject& object = objects[chosen];
-  const _OKTMO_REC municipality = OKTMO_SPR.FindMunicipality(object.oktmo, true);
-  const bool takeSite = ObjectCodeKey(object.code) != siteCode || municipality.M != siteOktmo;
-  if (takeSite) {
-    CString question;
-    question.Format("Код и ОКТМО в площадке:\n\n%s  %s \n\nотличается от импортируемых!:\n\n%s  %s\n\n"
-                    "Продолжить (будут применены импортируемые)?",
-                    static_cast<const char*>(siteCode), static_cast<const char*>(siteOktmo),
-                    static_cast<const char*>(ObjectCodeKey(object.code)), static_cast<const char*>(municipality.M));
-    if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  }
-  StationaryCalculationImport imported = ReadCalculationObject(table, object.code);
-
-  if (takeSite) {
-    site.KO = ObjectCodeKey(object.code).IsEmpty() ? CString() : object.code;
-    site.M = municipality.M;
-  }
-  if (!imported.name.IsEmpty()) site.N = imported.name;
+  const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых!");
+  if (!picked) return;
+  StationaryCalculationImport imported = ReadCalculationObject(table, picked->code);
+  TakePickedObject(*picked, imported.name);
   StationaryBlock& st = period->ST;
   st.R = imported.permit ? 1 : 0;
   st.R2 = 0;
