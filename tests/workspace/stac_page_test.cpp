@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "kit_driver.h"
