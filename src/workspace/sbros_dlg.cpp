@@ -9,10 +9,16 @@
 #include "platform/win/control_factory.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "ui/walk_menu.h"
+#include "calc/period_coefficients.h"
+#include "model/enterprise_file.h"
+#include "workspace/calculation_object_pick.h"
+#include "workspace/dlg_report_periods.h"
 #include "workspace/page_rules.h"
+#include "workspace/sbros_xls_import.h"
 #include "workspace/period_cells.h"
 #include "workspace/period_list_totals.h"
 #include "workspace/workspace_host.h"
@@ -131,6 +137,7 @@ BEGIN_MESSAGE_MAP(CSbrosDlg, CChildPageDlg)
   ON_COMMAND(ID_SB_CLEAR_VALUES, &CSbrosDlg::OnClearValues)
   ON_COMMAND(ID_SB_RESTORE_SAVED, &CSbrosDlg::OnRestoreSaved)
   ON_COMMAND(ID_SB_FILL_FROM_PDS, &CSbrosDlg::OnFillFromPds)
+  ON_COMMAND(ID_SB_LOAD_XLS, &CSbrosDlg::OnLoadXlsKsv)
   // The three permit boxes and "Не равномерно" (1076) lie in one range.
   ON_COMMAND_RANGE(IDC_SB_PERMIT1, IDC_SB_PERMIT3, &CSbrosDlg::OnClickPermit)
   ON_BN_CLICKED(IDC_SB_PEK, &CSbrosDlg::OnClickPek)
@@ -707,4 +714,63 @@ void CSbrosDlg::OnFillFromPds() {
   if (answer != IDYES && answer != IDNO) return;
   FillMassFromPds(*block, answer == IDYES);
   RecalcRows(-1);
+}
+
+// One object's lines of the discharge calculation workbook replace the section; all is
+// read and asked first, then the period and the site change in one step.
+void CSbrosDlg::OnLoadXlsKsv() {
+  if (!Editable()) return;
+  CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
+  if (dialog.DoModal() != IDOK) return;
+  SheetTable table;
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  if (read == SheetReadResult::kNoOffice) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return;
+  }
+  if (read != SheetReadResult::kRead || !IsDischargeCalculationWorkbook(table)) {
+    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: Установленные "
+                  "сбросы (тонн), ВРС");
+    return;
+  }
+  const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых");
+  if (!picked) return;
+  DischargeCalculationImport imported = ReadDischargeObject(table, picked->code);
+  for (const CString& name : imported.unknown) {
+    CString text;
+    text.Format("Вещество: %s \nне определено.\nПередайте файл разработчикую", static_cast<const char*>(name));
+    AfxMessageBox(text, MB_OK);
+  }
+  TakePickedObject(*picked, imported.name);
+  DischargeBlock& block = m_pPeriod->VD;
+  block.R = imported.permit ? 1 : 0;
+  block.PEK = 0;
+  block.NER = 1;
+  block.R2 = 0;
+  block.R3 = 0;
+  if (!imported.RN.IsEmpty()) block.RN = imported.RN;
+  block.RD = imported.RD;
+  block.RS = imported.RS;
+  block.RE = imported.RE;
+  block.rows = std::move(imported.rows);
+  m_pPeriod->UO = imported.UO;
+  m_pPeriod->KT = imported.KT;
+  if (imported.SRP) m_pPeriod->SRP = 1;
+  if (imported.VK) m_pPeriod->VK = *imported.VK;
+  if (imported.permit) Check(IDC_SB_PERMIT1, true);
+  m_Grid.SetRowCount(static_cast<int>(block.rows.size()));
+  OnPermit1();
+  CheckPeriodCoefficients(*m_pPeriod);
+  UpdatePage();
+  if (CDlg_ReportPeriods* periods = OpenReportPeriodsPage()) {
+    if (imported.SRP) periods->CheckDlgButton(IDC_RP_PROGRAM_PERIOD, BST_CHECKED);
+    if (imported.VK) periods->SetDlgItemText(IDC_RP_FACTOR, FormatNumber(m_pPeriod->VK));
+    periods->m_Category.SetCurSel(m_pPeriod->KT - 1);
+    periods->RefreshAfterImport();
+  }
+  RecalcRows(-1);
+  g_bDataChanged = 1;
+  if (g_WorkspaceHost) g_WorkspaceHost->FormatPeriodText();
+  if (!block.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
+  RepaintBand();
 }

@@ -71,6 +71,7 @@ class CSbrosDlg : public CChildPageDlg {
   void OnClearValues();
   void OnRestoreSaved();
   void OnFillFromPds();
+  void OnLoadXlsKsv();
 
  protected:
   DECLARE_MESSAGE_MAP()

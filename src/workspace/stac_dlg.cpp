@@ -14,6 +14,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
@@ -22,6 +23,8 @@
 #include "ui/walk_menu.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/page_rules.h"
+#include "workspace/calculation_object_pick.h"
+#include "workspace/stac_xls_import.h"
 #include "workspace/period_cells.h"
 #include "workspace/workspace_host.h"
 
@@ -721,7 +724,79 @@ void CStacDlg::OnMergeSources() {
   if (!st.rows.empty()) m_Grid.SetFocusCell(GridCell{STAC_COL_CODE, 0});
 }
 
-// The workbook imports are not built yet: their commands do nothing.
-void CStacDlg::OnLoadXls() {}
+// The plain list replaces the section's rows; a file that fails before its rows are read
+// leaves them as they were.
+void CStacDlg::OnLoadXls() {
+  if (!Editable()) return;
+  CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
+  if (dialog.DoModal() != IDOK) return;
+  StationaryBlock& st = period->ST;
+  if (!st.rows.empty() &&
+      AfxMessageBox("Существующие данные раздела будут удалены!\n\nПродолжить?", MB_YESNO) != IDYES)
+    return;
+  SheetTable table;
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  if (read == SheetReadResult::kNoOffice) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return;
+  }
+  std::vector<StationaryEmissionRow> rows;
+  if (read != SheetReadResult::kRead || !ReadStationaryPlainList(table, rows)) {
+    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
+    return;
+  }
+  st.rows = std::move(rows);
+  m_Grid.SetRowCount(static_cast<int>(st.rows.size()));
+  Recalc(-1);
+  if (CDlg_ReportPeriods* periods = OpenReportPeriodsPage()) periods->RefreshAfterImport();
+  if (!st.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
+}
 
-void CStacDlg::OnLoadXlsKsv() {}
+// The calculation workbook: one object's rows, category, protected-territory flag, name
+// and permit #1. Everything is read and asked first; the site changes in one step.
+void CStacDlg::OnLoadXlsKsv() {
+  if (!Editable()) return;
+  CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
+  if (dialog.DoModal() != IDOK) return;
+  SheetTable table;
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  if (read == SheetReadResult::kNoOffice) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return;
+  }
+  if (read != SheetReadResult::kRead || !IsStationaryCalculationWorkbook(table)) {
+    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: Установленные "
+                  "выбросы(тонн) ВРВ");
+    return;
+  }
+  const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых!");
+  if (!picked) return;
+  StationaryCalculationImport imported = ReadCalculationObject(table, picked->code);
+  TakePickedObject(*picked, imported.name);
+  StationaryBlock& st = period->ST;
+  st.R = imported.permit ? 1 : 0;
+  st.R2 = 0;
+  st.PEK = 0;
+  st.NER = 1;
+  if (!imported.RN.IsEmpty()) st.RN = imported.RN;
+  st.RD = imported.RD;
+  st.RS = imported.RS;
+  st.RE = imported.RE;
+  st.rows = std::move(imported.rows);
+  period->UO = imported.UO;
+  period->KT = imported.KT;
+  if (imported.permit) m_Permit1.SetCheck(BST_CHECKED);
+  m_Grid.SetRowCount(static_cast<int>(st.rows.size()));
+  OnChkPermit1();
+  CheckPeriodCoefficients(*period);
+  Refresh();
+  if (CDlg_ReportPeriods* periods = OpenReportPeriodsPage()) {
+    periods->m_Category.SetCurSel(period->KT - 1);
+    periods->RefreshAfterImport();
+  }
+  Recalc(-1);
+  g_bDataChanged = 1;
+  if (g_WorkspaceHost) g_WorkspaceHost->FormatPeriodText();
+  if (!st.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
+  RepaintPermitBand();
+}

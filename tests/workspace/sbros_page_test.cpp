@@ -9,6 +9,8 @@
 #include "workspace/page_rules.h"
 #include "page_test_frame.h"
 #include "refbooks/water_pollutants.h"
+#include "office/sheet_table.h"
+#include "ui/list_window.h"
 #include "workspace/sbros_dlg.h"
 
 namespace {
@@ -501,3 +503,52 @@ TEST_F(SbrosPageTest, WithoutListRowsTheBlockIsRecalculatedOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+SheetTable g_sbrosSheet;
+
+SheetReadResult ReadSbrosSheet(const CString&, SheetTable& table) {
+  table = g_sbrosSheet;
+  return SheetReadResult::kRead;
+}
+
+}  // namespace
+
+TEST_F(SbrosPageTest, CalculationWorkbookTakesTheChosenObjectOnly) {
+  SheetTable& table = g_sbrosSheet;
+  table = SheetTable();
+  table.SetText("S", 3, "установленные сбросы (тонн), врс");
+  for (long r : {5L, 6L, 7L}) {
+    table.SetText("B", r, "расчет");
+    table.SetText("C", r, r == 6 ? "52-0152-000002-П" : "52-0152-000001-П");
+    table.SetText("N", r, r == 7 ? "4" : "2");
+    table.SetText("P", r, "0");
+    table.SetText("Q", r, r == 7 ? "Фенол" : "Нефтепродукты");
+    table.SetNumber("T", r, double(r), "");
+  }
+  table.SetText("B", 8, "итого");
+  const SheetReader previous = SetSheetReader(&ReadSbrosSheet);
+  OnSbros([&](CSbrosDlg& page, CListCtrl&) {
+    driver.OnModal(IDD_LIST_WINDOW, [](CDialog& shown) {
+      auto& list = static_cast<ListWindow&>(shown);
+      ASSERT_EQ(list.m_vItems.size(), 2u);
+      EXPECT_EQ(list.m_vItems[1].i, 6);
+      list.m_nChosen = 0;
+      shown.EndDialog(IDOK);
+    });
+    boxes.answers = {IDYES, IDOK};
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    driver.ChooseNextMenuCommand(ID_SB_LOAD_XLS);
+    D::Click(&page, IDC_SB_OPERATIONS);
+    D::Pump();
+    ASSERT_EQ(Block().rows.size(), 2u);
+    EXPECT_EQ(Block().rows[0].C, 7);
+    EXPECT_EQ(Block().rows[0].M, 5);
+    EXPECT_EQ(Block().rows[1].C, 0);
+    EXPECT_EQ(boxes.texts.back(), "Вещество: Фенол \nне определено.\nПередайте файл разработчикую");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "52-0152-000001-П");
+    EXPECT_EQ(page.m_Grid.GetRowCount(), 2);
+  });
+  SetSheetReader(previous);
+}

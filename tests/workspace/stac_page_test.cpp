@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "kit_driver.h"
@@ -16,6 +18,7 @@
 #include "test_support.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/period_cells.h"
+#include "office/sheet_table.h"
 #include "workspace/stac_dlg.h"
 #include "workspace/stationary_edits.h"
 #include "workspace/workspace_host.h"
@@ -632,4 +635,120 @@ TEST_F(StacPageTest, EditorClosedWithoutApplyingKeepsTheValue) {
     EXPECT_EQ(Section().rows[0].M, 1);
     EXPECT_EQ(g_bDataChanged, 0);
   });
+}
+
+namespace {
+
+// What the sheet reader gives the plain-list import in the page tests.
+SheetTable g_stacSheet;
+SheetReadResult g_stacRead = SheetReadResult::kRead;
+
+SheetReadResult ReadStacSheet(const CString&, SheetTable& table) {
+  if (g_stacRead == SheetReadResult::kRead) table = g_stacSheet;
+  return g_stacRead;
+}
+
+SheetTable StacPlainList(const char* a1) {
+  SheetTable table;
+  const char* header[] = {a1, "Выброс", "ПДВ", "ВСВ"};
+  const char* columns[] = {"A", "B", "C", "D"};
+  for (int c = 0; c < 4; ++c) table.SetText(columns[c], 1, header[c]);
+  for (long r : {2L, 3L}) {
+    table.SetNumber("A", r, 0, r == 2 ? "337" : "301");
+    table.SetNumber("B", r, 0, "2,5");
+    table.SetNumber("E", r, 0, "4");
+  }
+  return table;
+}
+
+}  // namespace
+
+TEST_F(StacPageTest, PlainListReplacesRowsOnlyWhenTheFileReads) {
+  const SheetReader previous = SetSheetReader(&ReadStacSheet);
+  OnPage([&](CStacDlg& page) {
+    const std::vector<StationaryEmissionRow> before = Section().rows;
+    auto run = [&](const SheetTable& table, SheetReadResult read, int answer) {
+      g_stacSheet = table;
+      g_stacRead = read;
+      driver.AnswerNextFileDialog(CString("list.xls"));
+      boxes.answers = {answer};
+      ChooseFromMenu(page, ID_STAC_LOAD_XLS);
+    };
+    run(StacPlainList("Код"), SheetReadResult::kRead, IDNO);
+    EXPECT_EQ(boxes.texts.back(), "Существующие данные раздела будут удалены!\n\nПродолжить?");
+    EXPECT_EQ(Section().rows.size(), before.size());
+    run(StacPlainList("Код ЗВ"), SheetReadResult::kRead, IDYES);
+    EXPECT_EQ(boxes.texts.back(),
+              "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
+    EXPECT_EQ(Section().rows.size(), before.size());
+    run(StacPlainList("Код"), SheetReadResult::kNoOffice, IDYES);
+    EXPECT_EQ(boxes.texts.back(), "Ошибка запуска: Excel.");
+    EXPECT_EQ(Section().rows.size(), before.size());
+    EXPECT_FALSE(g_bDataChanged);
+
+    MarkListed();
+    run(StacPlainList("Код"), SheetReadResult::kRead, IDYES);
+    // Sorted by source and code, recalculated, the data marked changed.
+    ASSERT_EQ(Section().rows.size(), 2u);
+    EXPECT_EQ(Section().rows[0].C, 301);
+    EXPECT_EQ(Section().rows[1].C, 337);
+    EXPECT_EQ(Section().rows[0].M, 2.5);
+    EXPECT_EQ(page.m_Grid.GetRowCount(), 2);
+    EXPECT_TRUE(Recalculated());
+    EXPECT_TRUE(g_bDataChanged);
+  });
+  SetSheetReader(previous);
+  EXPECT_EQ(driver.fileDialogs.at(0).filter, "Перечень (*.xls)|*.xls||");
+}
+
+TEST_F(StacPageTest, CalculationWorkbookAsksForADifferentCodeAndChangesAllAtOnce) {
+  SheetTable table;
+  table.SetText("S", 3, "Установленные выбросы(тонн) ВРВ");
+  table.SetText("B", 5, "расчет");
+  table.SetText("C", 5, "52-0152-000001-П");
+  table.SetText("D", 5, "0");
+  table.SetText("F", 5, "Цех");
+  table.SetText("L", 5, "31.12.2024");
+  table.SetText("N", 5, "0003");
+  table.SetText("P", 5, "0337");
+  table.SetNumber("T", 5, 2, "2");
+  table.SetNumber("AB", 5, 2, "2");
+  g_stacSheet = table;
+  g_stacRead = SheetReadResult::kRead;
+  const SheetReader previous = SetSheetReader(&ReadStacSheet);
+  const std::string question =
+      "Код и ОКТМО в площадке:\n\n   \n\nотличается от импортируемых!:\n\n52-0152-000001-п  \n\n"
+      "Продолжить (будут применены импортируемые)?";
+  OnPage([&](CStacDlg& page) {
+    const size_t before = Section().rows.size();
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    boxes.AnswerTo(question, IDNO);
+    ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
+    EXPECT_EQ(boxes.texts.back(), question);
+    EXPECT_EQ(Section().rows.size(), before);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "");
+    EXPECT_EQ(Period().KT, 2);
+
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    boxes.AnswerTo(question, IDYES);
+    ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "52-0152-000001-П");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.N, "Цех");
+    ASSERT_EQ(Section().rows.size(), 1u);
+    EXPECT_EQ(Section().rows[0].C, 337);
+    EXPECT_EQ(Section().rows[0].NI, 3);
+    EXPECT_EQ(Period().KT, 5);
+    EXPECT_EQ(Period().UO, 1);
+    EXPECT_EQ(Section().R, 1);
+    EXPECT_EQ(Section().RE, CTime(2024, 12, 31, 0, 0, 0));
+    EXPECT_EQ(page.m_Permit1.GetCheck(), BST_CHECKED);
+    EXPECT_TRUE(g_bDataChanged);
+
+    g_stacSheet.SetText("S", 3, "Выбросы");
+    driver.AnswerNextFileDialog(CString("calc.xls"));
+    ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
+    EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: "
+                                  "Установленные выбросы(тонн) ВРВ");
+  });
+  SetSheetReader(previous);
 }

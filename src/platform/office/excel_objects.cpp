@@ -2,10 +2,19 @@
 // Calc documents. Cell values go through each sheet's buffer; formats act at once.
 // Outside workbooks are loaded hidden and read-only, macros never run, links not updated.
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <vector>
 
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/lang/Locale.hpp>
@@ -18,6 +27,7 @@
 #include "platform/office/dispatch_object.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_objects.h"
+#include "platform/office/office_process.h"
 #include "platform/office/sheet_buffer.h"
 #include "platform/office/uno_text.h"
 #include "platform/text/cp1251.h"
@@ -54,6 +64,7 @@ enum : DISPID {
   kVisible = 0x22E,
   kWorkbooks = 0x23C,
   kUserControl = 0x4BA,
+  kUsedRange = 0x19C,
   kValue2 = 0x56C,
   kOpen = 0x783,
 };
@@ -223,6 +234,7 @@ class ExcelWorksheet : public ExcelPart {
   const SheetPtr& Sheet() const { return sheet_; }
 
  private:
+  Area UsedArea() const;
   BookPtr book_;
   SheetPtr sheet_;
 };
@@ -239,6 +251,7 @@ class ExcelRange : public ExcelPart {
   Reference<beans::XPropertySet> Props() const { return Reference<beans::XPropertySet>(Cells(), UNO_QUERY_THROW); }
   void PutValue(const VARIANT& v);
   void GetValue(VARIANT* result);
+  void GetShownTexts(VARIANT* result);
   void SetNumberFormat(const std::string& format);
   void SetColumnWidth(double characters);
   ExcelRange* Sub(Area a) const { return new ExcelRange(app_, book_, sheet_, a); }
@@ -456,7 +469,7 @@ void ExcelWorksheets::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* r
 }
 
 const std::vector<DispatchObject::Member>& ExcelWorksheet::Members() const {
-  static const std::vector<Member> members = {{u"Range", kRange}, {u"Cells", kCells}, {u"Name", kName}};
+  static const std::vector<Member> members = {{u"Range", kRange}, {u"Cells", kCells}, {u"Name", kName}, {u"UsedRange", kUsedRange}};
   return members;
 }
 
@@ -476,6 +489,7 @@ void ExcelWorksheet::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIAN
       return SetDispatch(result, new ExcelRange(app_, book_, sheet_, a));
     }
     case kCells: return SetDispatch(result, new ExcelRange(app_, book_, sheet_, Area{0, 0, kMaxRows, kMaxColumns}));
+    case kUsedRange: return SetDispatch(result, new ExcelRange(app_, book_, sheet_, UsedArea()));
     case kName: {
       Reference<container::XNamed> named(sheet_->buffer.Sheet(), UNO_QUERY_THROW);
       if (kind & DISPATCH_PROPERTYPUT) named->setName(ToOU(args.Text(0).str()));
@@ -486,7 +500,88 @@ void ExcelWorksheet::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIAN
   NoMember(id);
 }
 
+// From A1 to the last cell with contents, as Excel's used range of a sheet that
+// starts at A1.
+Area ExcelWorksheet::UsedArea() const {
+  book_->Flush();
+  Reference<sheet::XSheetCellCursor> cursor = sheet_->buffer.Sheet()->createCursor();
+  Reference<sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+  const table::CellRangeAddress end = Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+  return Area{0, 0, int(end.EndRow) + 1, int(end.EndColumn) + 1};
+}
+
 // ---- ranges ----------------------------------------------------------------------
+
+// The shown texts of a whole sheet, by row and column from 0: one export of the sheet
+// as text with its cells as shown, instead of a call per cell.
+std::map<std::pair<int, int>, std::u16string> ShownSheetTexts(const BookPtr& book, size_t sheetIndex) {
+  book->Flush();
+  static int exports = 0;
+  const std::string path = OfficeProcess::Get().ProfileFolder() + "/shown_" + std::to_string(++exports) + ".csv";
+  // Tab-separated, '"' quotes, UTF-8, contents as shown, the sheet by its number.
+  const OUString options = ToOU("9,34,76,1,,0,false,true,true,false,false," + std::to_string(sheetIndex + 1));
+  beans::PropertyValue args[2];
+  args[0].Name = "FilterName";
+  args[0].Value <<= OUString("Text - txt - csv (StarCalc)");
+  args[1].Name = "FilterOptions";
+  args[1].Value <<= options;
+  Reference<frame::XStorable>(book->component, UNO_QUERY_THROW)
+      ->storeToURL(NativeFileUrl(path), uno::Sequence<beans::PropertyValue>(args, 2));
+  // The export names its file after the sheet: "<stem>-<sheet name>.csv".
+  std::stringstream bytes;
+  const std::string stem = "shown_" + std::to_string(exports) + "-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(OfficeProcess::Get().ProfileFolder(), error))
+    if (entry.path().filename().string().rfind(stem, 0) == 0) {
+      bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      std::filesystem::remove(entry.path(), error);
+    }
+  const std::string utf8 = bytes.str();
+  const OUString all = rtl::OStringToOUString(rtl::OString(utf8.data(), sal_Int32(utf8.size())), RTL_TEXTENCODING_UTF8);
+  const std::u16string text(reinterpret_cast<const char16_t*>(all.getStr()), all.getLength());
+  std::map<std::pair<int, int>, std::u16string> cells;
+  int row = 0, column = 0;
+  std::u16string field;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (quoted) {
+      if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') field += text[++i];
+      else if (c == u'"') quoted = false;
+      else field += c;
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == u'\t' || c == u'\n') {
+      if (!field.empty()) cells[{row, column}] = field;
+      field.clear();
+      if (c == u'\t') ++column;
+      else ++row, column = 0;
+    } else if (c != u'\r') {
+      field += c;
+    }
+  }
+  if (!field.empty()) cells[{row, column}] = field;
+  return cells;
+}
+
+// A block's shown texts as a two-dimensional array from 1, like its values.
+void ExcelRange::GetShownTexts(VARIANT* result) {
+  size_t index = 0;
+  while (index < book_->sheets.size() && book_->sheets[index] != sheet_) ++index;
+  const auto shown = ShownSheetTexts(book_, index);
+  const SAFEARRAYBOUND bounds[2] = {{uint32_t(area_.rows), 1}, {uint32_t(area_.columns), 1}};
+  SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  for (const auto& [key, text] : shown) {
+    const int r = key.first - area_.row, c = key.second - area_.column;
+    if (r >= 0 && r < area_.rows && c >= 0 && c < area_.columns) SetWide(&array->data[size_t(r) * area_.columns + c], text);
+  }
+  if (!result) {
+    SafeArrayDestroy(array);
+    return;
+  }
+  result->vt = VT_ARRAY | VT_VARIANT;
+  result->parray = array;
+}
 
 const std::vector<DispatchObject::Member>& ExcelRange::Members() const {
   static const std::vector<Member> members = {
@@ -544,9 +639,11 @@ void ExcelRange::GetValue(VARIANT* result) {
 void ExcelRange::SetNumberFormat(const std::string& format) {
   Reference<util::XNumberFormats> formats =
       Reference<util::XNumberFormatsSupplier>(book_->doc, UNO_QUERY_THROW)->getNumberFormats();
+  // Excel's NumberFormat is written in English notation whatever the machine's locale.
   const OUString code = ToOU(format);
-  sal_Int32 key = formats->queryKey(code, lang::Locale(), false);
-  if (key < 0) key = formats->addNew(code, lang::Locale());
+  const lang::Locale english("en", "US", "");
+  sal_Int32 key = formats->queryKey(code, english, false);
+  if (key < 0) key = formats->addNew(code, english);
   Props()->setPropertyValue("NumberFormat", Any(key));
   sheet_->buffer.FormatChanged();
 }
@@ -576,7 +673,9 @@ void ExcelRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* r
     case kValue2:
       if (put) return PutValue(args.At(0));
       return GetValue(result);
-    case kText: return SetWide(result, sheet_->buffer.Shown(area_.row, area_.column));
+    case kText:
+      if (area_.rows == 1 && area_.columns == 1) return SetWide(result, sheet_->buffer.Shown(area_.row, area_.column));
+      return GetShownTexts(result);
     case kNumberFormat:
       if (put) return SetNumberFormat(args.Text(0).str());
       break;

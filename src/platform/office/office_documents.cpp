@@ -48,7 +48,11 @@ uno::Sequence<beans::PropertyValue> StoreArgs(const uno::Reference<lang::XCompon
   return uno::Sequence<beans::PropertyValue>(args, 2);
 }
 
+std::string g_lastLoad;
+
 }  // namespace
+
+std::string LastLoadArguments() { return g_lastLoad; }
 
 uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTemplate, bool readOnly) {
   const beans::PropertyValue args[] = {
@@ -57,6 +61,8 @@ uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTem
       Prop("AsTemplate", uno::Any(asTemplate)),
       Prop("ReadOnly", uno::Any(readOnly)),
       Prop("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE))};
+  g_lastLoad = std::string("Hidden=true MacroExecutionMode=never AsTemplate=") + (asTemplate ? "true" : "false") +
+               " ReadOnly=" + (readOnly ? "true" : "false") + " UpdateDocMode=none";
   uno::Reference<lang::XComponent> document = OfficeProcess::Get().Desktop()->loadComponentFromURL(
       url, "_blank", 0, uno::Sequence<beans::PropertyValue>(args, 5));
   if (!document.is()) throw AutomationError{DISP_E_EXCEPTION, "cannot open " + FromOU(url)};

@@ -17,4 +17,7 @@ void StoreAs(const css::uno::Reference<css::lang::XComponent>& document, const s
 // Saved under the user's temporary folder as title.extension and opened for the user.
 void ShowDocument(const css::uno::Reference<css::lang::XComponent>& document, const std::string& title,
                   const char* extension);
+// The load arguments of the last LoadHidden, as "Name=value" (for tests of what a
+// caller asked for).
+std::string LastLoadArguments();
 void CloseDocument(const css::uno::Reference<css::lang::XComponent>& document);

@@ -151,6 +151,26 @@ bool OfficeProcess::Start() {
   return false;
 }
 
+namespace {
+
+// The office formats numbers and dates as a Russian-locale machine shows them
+// ("1 234,5", "31.12.2024"), which is what the program reads from workbooks.
+void WriteProfileSettings(const std::string& profile) {
+  const std::string user = profile + "/user";
+  std::error_code error;
+  std::filesystem::create_directories(user, error);
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+      "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+      "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\">"
+      "<value>ru-RU</value></prop></item>\n"
+      "</oor:items>\n";
+  std::ofstream(user + "/registrymodifications.xcu") << text;
+}
+
+}  // namespace
+
 bool OfficeProcess::Launch() {
   static int launches = 0;
   char folder[] = "/tmp/vorun-office-XXXXXX";
@@ -159,6 +179,7 @@ bool OfficeProcess::Launch() {
   pipeName_ = "vorun_office_" + std::to_string(getpid()) + "_" + std::to_string(++launches);
   RemoveStaleSockets();
   killed_ = false;
+  WriteProfileSettings(profile_);
 
   // Everything the child needs is made before the fork.
   std::vector<std::string> args = {

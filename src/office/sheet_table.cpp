@@ -1,0 +1,142 @@
+#include "office/sheet_table.h"
+
+#include <string_view>
+
+#include "office/excel_disp.h"
+#include "platform/text/cp1251.h"
+
+namespace sheet_table {
+
+enum : DISPID { kOpen = 0x783, kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E, kUsedRange = 0x19C,
+                kValue2 = 0x56C, kText = 0x8A };
+
+int ColumnIndex(const char* letters) {
+  int column = 0;
+  for (; *letters; ++letters) column = column * 26 + (*letters - 'A' + 1);
+  return column - 1;
+}
+
+CString FromWide(const VARIANT& v) {
+  if (v.vt != VT_BSTR || !v.bstrVal) return CString();
+  return cp1251::FromUtf16(std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal)));
+}
+
+IDispatch* Dispatch(VARIANT v) {
+  if (v.vt == VT_DISPATCH) return v.pdispVal;
+  VariantClear(&v);
+  throw COleDispatchException("no object", DISP_E_TYPEMISMATCH);
+}
+
+void Ignore(const ExcelDriver& object, DISPID id, WORD kind, std::initializer_list<VARIANT> args = {}) {
+  VARIANT v = object.Invoke(id, kind, args);
+  VariantClear(&v);
+}
+
+// Closes the workbook unsaved, then the collection and the application, whatever
+// happened before.
+class OpenedBook {
+ public:
+  ExcelDriver application, workbooks, workbook;
+  ~OpenedBook() {
+    try {
+      if (workbook.m_lpDispatch) {
+        Ignore(workbook, kSaved, DISPATCH_PROPERTYPUT, {ArgBool(true)});
+        Ignore(workbook, kClose, DISPATCH_METHOD);
+      }
+    } catch (const COleDispatchException&) {
+    }
+    try {
+      if (workbooks.m_lpDispatch) Ignore(workbooks, kClose, DISPATCH_METHOD);
+      if (application.m_lpDispatch) Ignore(application, kQuit, DISPATCH_METHOD);
+    } catch (const COleDispatchException&) {
+      // An office that is gone holds nothing more.
+    }
+  }
+};
+
+void Fill(SheetTable& table, const VARIANT& values, const VARIANT& texts) {
+  if (!(values.vt & VT_ARRAY) || !(texts.vt & VT_ARRAY)) {
+    SheetCell cell;
+    if (values.vt == VT_R8) cell.kind = SheetCell::kNumber, cell.number = values.dblVal;
+    else if (values.vt == VT_BSTR) cell.kind = SheetCell::kText, cell.text = FromWide(values);
+    cell.shown = FromWide(texts);
+    if (cell.kind != SheetCell::kEmpty || !cell.shown.IsEmpty()) table.SetAt(0, 0, cell);
+    return;
+  }
+  const SAFEARRAY* a = values.parray;
+  const SAFEARRAY* t = texts.parray;
+  const int rows = int(a->bounds[0].cElements), columns = int(a->bounds[1].cElements);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const size_t i = size_t(r) * columns + c;
+      const VARIANT& v = a->data[i];
+      SheetCell cell;
+      if (v.vt == VT_R8) cell.kind = SheetCell::kNumber, cell.number = v.dblVal;
+      else if (v.vt == VT_BSTR) cell.kind = SheetCell::kText, cell.text = FromWide(v);
+      if (i < t->data.size()) cell.shown = FromWide(t->data[i]);
+      if (cell.kind != SheetCell::kEmpty || !cell.shown.IsEmpty()) table.SetAt(r, c, cell);
+    }
+}
+
+SheetReadResult ReadThroughSpreadsheet(const CString& path, SheetTable& table) {
+  OpenedBook book;
+  if (!book.application.CreateDispatch("Excel.Application")) return SheetReadResult::kNoOffice;
+  SheetTable read;
+  try {
+    ExcelDispVisible(book.application, 0);
+    book.workbooks.AttachDispatch(ExcelDispWorkbooks(book.application));
+    book.workbook.AttachDispatch(Dispatch(book.workbooks.Invoke(kOpen, DISPATCH_METHOD, {ArgText(path)})));
+    ExcelDriver worksheets(ExcelDispWorksheets(book.workbook));
+    ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
+    ExcelDriver used(Dispatch(sheet.Invoke(kUsedRange, DISPATCH_PROPERTYGET)));
+    VARIANT values = used.Invoke(kValue2, DISPATCH_PROPERTYGET);
+    VARIANT texts = used.Invoke(kText, DISPATCH_PROPERTYGET);
+    Fill(read, values, texts);
+    VariantClear(&values);
+    VariantClear(&texts);
+  } catch (const COleDispatchException&) {
+    return SheetReadResult::kFailed;
+  }
+  table = std::move(read);
+  return SheetReadResult::kRead;
+}
+
+SheetReader g_reader = &ReadThroughSpreadsheet;
+const SheetCell g_empty;
+
+}  // namespace sheet_table
+
+const SheetCell& SheetTable::At(const char* column, long row) const {
+  const auto c = cells_.find({int(row) - 1, sheet_table::ColumnIndex(column)});
+  return c == cells_.end() ? sheet_table::g_empty : c->second;
+}
+
+void SheetTable::Set(const char* column, long row, SheetCell cell) {
+  SetAt(int(row) - 1, sheet_table::ColumnIndex(column), std::move(cell));
+}
+
+void SheetTable::SetNumber(const char* column, long row, double value, const CString& shown) {
+  SheetCell cell;
+  cell.kind = SheetCell::kNumber;
+  cell.number = value;
+  cell.shown = shown;
+  Set(column, row, cell);
+}
+
+void SheetTable::SetText(const char* column, long row, const CString& text) {
+  SheetCell cell;
+  cell.kind = SheetCell::kText;
+  cell.text = text;
+  cell.shown = text;
+  Set(column, row, cell);
+}
+
+long SheetTable::RowCount() const { return cells_.empty() ? 0 : cells_.rbegin()->first.first + 1; }
+
+SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table) { return sheet_table::g_reader(path, table); }
+
+SheetReader SetSheetReader(SheetReader reader) {
+  SheetReader previous = sheet_table::g_reader;
+  sheet_table::g_reader = reader ? reader : &sheet_table::ReadThroughSpreadsheet;
+  return previous;
+}
