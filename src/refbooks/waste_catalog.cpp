@@ -68,11 +68,13 @@ _FKKO_P ReadRate(const pugi::xml_node& e) {
 
 // Positions of the first waste of each code and of each old code, so that the
 // lookups called per row over a whole base need not scan the catalogue. It is
-// rebuilt when the table moves or changes its size, after loading and sorting, and
-// when a position found no longer holds its code.
+// rebuilt when the table moves, changes its size or its first or last code (another
+// table of the same size may come to lie where a freed one was), after loading and
+// sorting, and when a position found no longer holds its code.
 struct FkkoIndex {
   const _FKKO_REC* data = nullptr;
   size_t size = 0;
+  std::string first, last;  // the codes at both ends of the table indexed
   std::unordered_map<std::string, size_t> byCode;
   std::unordered_map<std::string, size_t> byOldCode;
 };
@@ -82,10 +84,16 @@ void ResetFkkoIndex() { g_index = FkkoIndex(); }
 
 const FkkoIndex& CurrentFkkoIndex() {
   const std::vector<_FKKO_REC>& wastes = FKKO_SPR.fkko2017_v;
-  if (g_index.data == wastes.data() && g_index.size == wastes.size()) return g_index;
+  const bool sameEnds =
+      wastes.empty() || (g_index.first == wastes.front().F4.str() && g_index.last == wastes.back().F4.str());
+  if (g_index.data == wastes.data() && g_index.size == wastes.size() && sameEnds) return g_index;
   ResetFkkoIndex();
   g_index.data = wastes.data();
   g_index.size = wastes.size();
+  if (!wastes.empty()) {
+    g_index.first = wastes.front().F4.str();
+    g_index.last = wastes.back().F4.str();
+  }
   for (size_t k = 0; k < wastes.size(); ++k) {
     g_index.byCode.emplace(wastes[k].F4.str(), k);  // emplace keeps the first
     for (const _FKKO_OF& old : wastes[k].of_v) g_index.byOldCode.emplace(old.F.str(), k);

@@ -174,6 +174,16 @@ TEST_F(WasteCatalogTest, LookupsFollowChangesOfTheCatalogue) {
   FKKO_SPR.fkko2017_v[2].SetF4("47110101520");
   EXPECT_EQ(FindFkko("47110101521", 0).find_ok, 0);
   EXPECT_EQ(FindFkko("47110101520", 0).fkko_i, 2);
+
+  // Another catalogue of the same size assigned over it keeps the table's storage: its
+  // codes are still found.
+  std::vector<_FKKO_REC> other(FKKO_SPR.fkko2017_v.size());
+  for (size_t k = 0; k < other.size(); ++k) other[k].F4.Format("9990000%04d", static_cast<int>(k));
+  const _FKKO_REC* storage = FKKO_SPR.fkko2017_v.data();
+  FKKO_SPR.fkko2017_v = other;
+  ASSERT_EQ(FKKO_SPR.fkko2017_v.data(), storage);
+  EXPECT_EQ(FindFkko("99900000000", 0).fkko_i, 0);
+  EXPECT_EQ(FindFkko("99900000003", 0).fkko_i, 3);
 }
 
 TEST_F(WasteCatalogTest, ActivityLetters) {
