@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "model/enterprise_register.h"
+#include "norms/windows/norm_objlist_dlg.h"
 #include "payments/c_org.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -73,6 +74,10 @@ bool InstallSitesServices() {
   };
   services.removeSiteFile = [](const CString& inn, int32_t site) {
     return p_MainDlg && p_MainDlg->_DeleteSiteFile(inn, site);
+  };
+  // The objects window's "Нормирование": the objects of negative impact in registration mode.
+  services.registerObject = [](const EnterpriseData& object, int32_t& number) {
+    return RunNormObjectList(object.INN, object, true, number, p_MainDlg);
   };
   SetEnterpriseWindow(IDC_SEARCH_CHARGES, RunObjectsWindow);
   g_PayerWindows.charges = [](CWnd*, const CString& inn) { RunObjectsWindow(inn); };

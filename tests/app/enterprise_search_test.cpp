@@ -12,6 +12,8 @@
 #include "model/enterprise_file.h"
 #include "workspace/card_windows.h"
 #include "workspace/payer_windows.h"
+#include "norms/windows/norm_objlist_dlg.h"
+#include "sites/site_list.h"
 
 namespace {
 
@@ -240,6 +242,28 @@ TEST_F(SearchTest, TheCardAndTheDetailsOpenTheArchive) {
   EXPECT_EQ(seen, (std::vector<std::string>{"007707083893|ООО Лес|4", "007707083893||4"}));
   g_CardWindows.docArchive = nullptr;
   g_PayerWindows.archive = nullptr;
+}
+
+// The objects window's "Нормирование" opens the objects of negative impact of the
+// object's INN in registration mode with the number proposed.
+TEST_F(SearchTest, TheObjectsWindowRegistersThroughTheObjectsOfNegativeImpact) {
+  const SitesServices& services = GetSitesServices();
+  ASSERT_TRUE(services.registerObject);
+  EnterpriseData object;
+  object.INN = "007707083893";
+  object.___I = 2;
+  int32_t number = 2;
+  CString inn;
+  int mode = -1;
+  driver.OnModal(IDD_NORM_OBJLIST, [&](CDialog& shown) {
+    auto& list = static_cast<CNorm_ObjList_Dlg&>(shown);
+    inn = list._INN;
+    mode = list._bRegMode;
+    list.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(services.registerObject(object, number), IDCANCEL);
+  EXPECT_EQ(inn, "007707083893");
+  EXPECT_EQ(mode, 1);
 }
 
 }  // namespace
