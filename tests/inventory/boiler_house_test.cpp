@@ -206,27 +206,16 @@ TEST_F(BoilerTest, OtherFuelsGiveNoRowsAndEmptyTablesChangeNothing) {
 class BoilerPage : public BoilerTest {
  protected:
   InventoryRun OnPage(AirInvVid process, const std::function<void(CDlg_InvTree&, CDlg_BoilerHouse&)>& act) {
-    AirInventoryYear year = NewInventoryYear(2024);
-    process.kind = kInvProcess;
-    process.I = 1;
-    year.CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0] = process;
-    return RunInventory(driver_, {year}, false, [&act](CDlg_InventoryStat& window) {
-      CDlg_InvTree& tree = window.m_tree;
-      SelectNode(tree, tree.m_pYear->handle_VID(1, 1));
-      if (tree.m_pYear->CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].IM == 0) D::Choose(&tree, IDC_TREE_MODULE, 1);
-      auto* page = dynamic_cast<CDlg_BoilerHouse*>(tree.ActiveModulePage());
-      ASSERT_NE(page, nullptr);
-      act(tree, *page);
-    });
+    return RunOnMethodPage<CDlg_BoilerHouse>(driver_, 1, process, act);
   }
-  static AirInvVid& Process(InventoryRun& run) { return run.inventory[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0]; }
+  static AirInvVid& Process(InventoryRun& run) { return RunProcess(run); }
   static CString Selected(CWnd* page, int id) {
     auto* list = static_cast<CComboBox*>(page->GetDlgItem(id));
     CString text;
     if (list->GetCurSel() >= 0) list->GetLBText(list->GetCurSel(), text);
     return text;
   }
-  static bool Shown(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowVisible(); }
+  static bool Shown(CWnd* page, int id) { return IsShown(page, id); }
 
   WinTestDriver driver_;
 };

@@ -32,6 +32,30 @@ void SelectNode(CDlg_InvTree& tree, uint32_t handle);
 // The texts of a grid column, row by row.
 std::vector<CString> GridColumn(CDlg_InvTree& tree, int column);
 
+// Runs the window on a year whose only process is `process`, selects it, lets the tree
+// make the page of `method` (choosing the module when the process names none) and hands
+// the page to act.
+template <typename Page>
+InventoryRun RunOnMethodPage(WinTestDriver& driver, int method, AirInvVid process,
+                             const std::function<void(CDlg_InvTree&, Page&)>& act) {
+  AirInventoryYear year = NewInventoryYear(2024);
+  process.kind = kInvProcess;
+  process.I = 1;
+  year.CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0] = process;
+  return RunInventory(driver, {year}, false, [&](CDlg_InventoryStat& window) {
+    CDlg_InvTree& tree = window.m_tree;
+    SelectNode(tree, tree.m_pYear->handle_VID(1, 1));
+    if (tree.m_pYear->CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].IM == 0)
+      WinTestDriver::Choose(&tree, IDC_TREE_MODULE, method);
+    auto* page = dynamic_cast<Page*>(tree.ActiveModulePage());
+    ASSERT_NE(page, nullptr);
+    act(tree, *page);
+  });
+}
+// The process of such a run as the window handed it back.
+inline AirInvVid& RunProcess(InventoryRun& run) { return run.inventory[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0]; }
+inline bool IsShown(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowVisible(); }
+
 // The row has the code and, within a relative 1e-9, the quarterly g/s and t.
 void ExpectSubstanceRow(const AirInvSubst& row, int32_t code, std::vector<double> g, std::vector<double> m);
 

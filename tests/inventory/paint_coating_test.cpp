@@ -138,20 +138,9 @@ class PaintPage : public PaintTest {
  protected:
   PaintPage() { RegisterCalcModulePage(3, &MakePaintCoatingPage); }
   InventoryRun OnPage(AirInvVid process, const std::function<void(CDlg_InvTree&, CDlg_PaintCoating&)>& act) {
-    AirInventoryYear year = NewInventoryYear(2024);
-    process.kind = kInvProcess;
-    process.I = 1;
-    year.CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0] = process;
-    return RunInventory(driver_, {year}, false, [&act](CDlg_InventoryStat& window) {
-      CDlg_InvTree& tree = window.m_tree;
-      SelectNode(tree, tree.m_pYear->handle_VID(1, 1));
-      if (tree.m_pYear->CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].IM == 0) D::Choose(&tree, IDC_TREE_MODULE, 3);
-      auto* page = dynamic_cast<CDlg_PaintCoating*>(tree.ActiveModulePage());
-      ASSERT_NE(page, nullptr);
-      act(tree, *page);
-    });
+    return RunOnMethodPage<CDlg_PaintCoating>(driver_, 3, process, act);
   }
-  static AirInvVid& Process(InventoryRun& run) { return run.inventory[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0]; }
+  static AirInvVid& Process(InventoryRun& run) { return RunProcess(run); }
 
   WinTestDriver driver_;
 };

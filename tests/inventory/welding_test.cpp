@@ -156,21 +156,10 @@ class WeldingPage : public WeldingTest {
  protected:
   WeldingPage() { RegisterCalcModulePage(2, &MakeWeldingPage); }
   InventoryRun OnPage(AirInvVid process, const std::function<void(CDlg_InvTree&, CDlg_Welding&)>& act) {
-    AirInventoryYear year = NewInventoryYear(2024);
-    process.kind = kInvProcess;
-    process.I = 1;
-    year.CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0] = process;
-    return RunInventory(driver_, {year}, false, [&act](CDlg_InventoryStat& window) {
-      CDlg_InvTree& tree = window.m_tree;
-      SelectNode(tree, tree.m_pYear->handle_VID(1, 1));
-      if (tree.m_pYear->CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].IM == 0) D::Choose(&tree, IDC_TREE_MODULE, 2);
-      auto* page = dynamic_cast<CDlg_Welding*>(tree.ActiveModulePage());
-      ASSERT_NE(page, nullptr);
-      act(tree, *page);
-    });
+    return RunOnMethodPage<CDlg_Welding>(driver_, 2, process, act);
   }
-  static AirInvVid& Process(InventoryRun& run) { return run.inventory[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0]; }
-  static bool Shown(CWnd* page, int id) { return page->GetDlgItem(id)->IsWindowVisible(); }
+  static AirInvVid& Process(InventoryRun& run) { return RunProcess(run); }
+  static bool Shown(CWnd* page, int id) { return IsShown(page, id); }
 
   WinTestDriver driver_;
 };
