@@ -323,11 +323,5 @@ void CFuelGridDlg::OnClearValues() {
 
 void CFuelGridDlg::OnRestoreSaved() {
   if (!Editable()) return;
-  const BYTE changed = g_bDataChanged;
-  if (AfxMessageBox("Восстановить сохраненные данные ?", MB_YESNO) == IDYES) {
-    const PeriodData& period = *m_pPeriod;
-    g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(period.Y, period.K, period.N, 2);
-    UpdatePage();
-  }
-  g_bDataChanged = changed;
+  RestoreSavedSection(*m_pPeriod, 2, [this] { UpdatePage(); });
 }

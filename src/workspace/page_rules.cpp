@@ -1,5 +1,9 @@
 #include "workspace/page_rules.h"
 
+#include "common/global_state.h"
+#include "model/enterprise_file.h"
+#include "platform/ui_services.h"
+
 const PeriodData* CurrentPeriod(const EnterpriseData& site, int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(site.OTP_v.size())) return nullptr;
   return &site.OTP_v[index];
@@ -63,4 +67,13 @@ double PeriodTotal(const PeriodData& period) {
   const double discharge = period.VD.SS + period.VD.SV + period.VD.SL;
   const double stationary = period.ST.SS + period.ST.SV + period.ST.SL;
   return (((waste + storm) + discharge) + period.PRB.S) + stationary;
+}
+
+void RestoreSavedSection(const PeriodData& period, int mode, const std::function<void()>& refresh) {
+  const uint8_t changed = g_bDataChanged;
+  if (AfxMessageBox("Восстановить сохраненные данные ?", MB_YESNO) == IDYES) {
+    g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(period.Y, period.K, period.N, mode);
+    refresh();
+  }
+  g_bDataChanged = changed;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The rules of the workspace that need no window: the read-only rule over the user's
-// role and the current period, the two captions and the period's total.
+// role and the current period, the two captions, the period's total and the restore of a
+// section from the site's file.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/enterprise_data.h"
 #include "model/period_data.h"
@@ -29,3 +31,8 @@ CString FormatEnterpriseCaption(const EnterpriseData& site);
 
 // The amount of every section of the period, summed in the order the totals are shown.
 double PeriodTotal(const PeriodData& period);
+
+// "Восстановить сохраненные" of a section page: after the user's yes the section (a mode
+// of `LoadEnterprisePeriod`) comes back from the open site's file and the page refreshes;
+// the changed flag stays as it was either way.
+void RestoreSavedSection(const PeriodData& period, int mode, const std::function<void()>& refresh);

@@ -694,13 +694,7 @@ void CSbrosDlg::OnClearValues() {
 
 void CSbrosDlg::OnRestoreSaved() {
   if (!Editable()) return;
-  const BYTE changed = g_bDataChanged;
-  if (AfxMessageBox("Восстановить сохраненные данные ?", MB_YESNO) == IDYES) {
-    const PeriodData& period = *m_pPeriod;
-    g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(period.Y, period.K, period.N, 3);
-    UpdatePage();
-  }
-  g_bDataChanged = changed;
+  RestoreSavedSection(*m_pPeriod, 3, [this] { UpdatePage(); });
 }
 
 void CSbrosDlg::OnFillFromPds() {

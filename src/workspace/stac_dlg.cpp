@@ -676,12 +676,7 @@ void CStacDlg::OnFillTotalFromPdv() {
 
 void CStacDlg::OnRestoreSaved() {
   if (!Editable()) return;
-  const uint8_t changed = g_bDataChanged;
-  if (AfxMessageBox("Восстановить сохраненные данные ?", MB_YESNO) == IDYES) {
-    g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(period->Y, period->K, period->N, 1);
-    Refresh();
-  }
-  g_bDataChanged = changed;
+  RestoreSavedSection(*period, 1, [this] { Refresh(); });
 }
 
 void CStacDlg::OnInventoryData() {
