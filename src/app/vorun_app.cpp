@@ -43,6 +43,10 @@ void RegisterArchiveWindows() {
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
 }
 
+// The reference-book window's "Параметры" tab is the settings page; installed with the
+// program's first static objects, so that every reference-book window has it.
+const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
+
 BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
   g_HostName = GetLocalHostName();
@@ -54,7 +58,6 @@ BOOL CVorunApp::InitInstance() {
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
-  SetSettingsPageMaker(MakeSettingsPage);
   RegisterArchiveWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();

@@ -14,7 +14,7 @@
 #include "exchange/personal_account/lk_declaration_writer.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/forms/print_drivers.h"
 #include "office/forms/print_job.h"
 #include "platform/sys/file_system.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/personal_account/lk_collection_parts.h"
+#include "exchange/personal_account/lk_collection_common.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "packet_base_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/personal_account/lk_collection_parts.h"
+#include "exchange/personal_account/lk_collection_common.h"
 #include "test_support.h"
 
 namespace {

@@ -17,13 +17,16 @@ class OwnExchangeFile : public ::testing::Test {
   void SetUp() override {
     savedBase_ = _base_patch;
     savedPodr_ = _PODRINFO;
+    savedLog_ = g_LogFolder;
     _base_patch = dir.path().c_str();
+    g_LogFolder = dir.path().c_str();  // the failed save writes an error file
     _PODRINFO.Reset();
     _PODRINFO.name = "Отдел";
   }
   void TearDown() override {
     _base_patch = savedBase_;
     _PODRINFO = savedPodr_;
+    g_LogFolder = savedLog_;
   }
 
   // A site with complete identifiers and the given periods (year, quarter, entry date).
@@ -56,6 +59,7 @@ class OwnExchangeFile : public ::testing::Test {
 
  private:
   CString savedBase_;
+  CString savedLog_;
   PodrInfo savedPodr_;
 };
 

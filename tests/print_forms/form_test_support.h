@@ -9,7 +9,7 @@
 
 #include "calc/declaration/decl_calc.h"
 #include "common/global_state.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/forms/print_job.h"
 #include "print_forms/shown_form.h"
 #include "refbooks/waste_catalog.h"

@@ -4,7 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/forms/payment_calc_2018.h"
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/print_drivers.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "exchange/personal_account/lk_collection_parts.h"
+#include "exchange/personal_account/lk_collection_common.h"
 
 namespace lk_air {
 

@@ -4,7 +4,7 @@
 #include "common/address_split.h"
 #include "common/legal_forms.h"
 #include "contracts/document_text.h"
-#include "exchange/personal_account/lk_collection_parts.h"
+#include "exchange/personal_account/lk_collection_common.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "payments/kbk_codes.h"
 #include "refbooks/oktmo_spr.h"

@@ -5,7 +5,7 @@
 
 #include "calc/declaration/decl_calc.h"
 #include "common/global_state.h"
-#include "exchange/personal_account/lk_collection_parts.h"
+#include "exchange/personal_account/lk_collection_common.h"
 #include "model/enterprise_file.h"
 #include "payments/c_org.h"
 #include "platform/sys/ctime.h"

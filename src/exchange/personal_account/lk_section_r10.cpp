@@ -1,6 +1,6 @@
 // Section R10: objects that emit into the air from stationary sources.
 
-#include "exchange/personal_account/lk_section_parts.h"
+#include "exchange/personal_account/lk_section_common.h"
 #include "exchange/personal_account/lk_sections.h"
 
 namespace lk_r10 {

@@ -1,6 +1,6 @@
 // Section R20: objects that discharge into water bodies through their outlets.
 
-#include "exchange/personal_account/lk_section_parts.h"
+#include "exchange/personal_account/lk_section_common.h"
 #include "exchange/personal_account/lk_sections.h"
 
 namespace lk_r20 {

@@ -1,7 +1,7 @@
 // Section R30 (and R31 as read): objects that dispose of waste. A document holds its
 // waste rows directly, without sources.
 
-#include "exchange/personal_account/lk_section_parts.h"
+#include "exchange/personal_account/lk_section_common.h"
 #include "exchange/personal_account/lk_sections.h"
 
 namespace lk_r30 {

@@ -10,7 +10,7 @@
 //   Ksl, Kind                                        k_over, k_index
 //   payment within limit 1, limit 2, over the limits pay_lim1, pay_lim2, pay_over
 
-#include "exchange/personal_account/lk_collection_parts.h"
+#include "exchange/personal_account/lk_collection_common.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "refbooks/oktmo_spr.h"
 

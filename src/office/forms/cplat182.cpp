@@ -3,7 +3,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 #include "refbooks/oktmo_spr.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "platform/ui_services.h"
 
 namespace inventory_calc_report {

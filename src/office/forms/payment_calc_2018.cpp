@@ -2,7 +2,7 @@
 
 #include "common/message_pump.h"
 #include "office/forms/form_fields.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 
 namespace payment_calc_2018 {

@@ -3,7 +3,7 @@
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "office/forms/form_fields.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 
 namespace payment_calc_2019 {

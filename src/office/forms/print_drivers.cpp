@@ -5,7 +5,7 @@
 
 #include "office/forms/cplat182.h"
 #include "office/forms/discharge_forms.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/forms/othod182.h"
 #include "office/forms/payment_calc_2018.h"
 #include "office/forms/payment_calc_2019.h"

@@ -1,6 +1,6 @@
 #include "office/forms/print_job.h"
 
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "platform/ui_services.h"
 
 bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/number_format.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 #include "platform/ui_services.h"
 #include "refbooks/ref_lookups.h"

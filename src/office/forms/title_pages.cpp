@@ -1,6 +1,6 @@
 #include "office/forms/title_pages.h"
 
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 #include "payments/kbk_codes.h"
 #include "refbooks/coef_ref.h"

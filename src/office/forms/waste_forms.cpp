@@ -2,7 +2,7 @@
 
 #include "common/message_pump.h"
 #include "common/number_format.h"
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 #include "refbooks/waste_catalog.h"
 

@@ -1,4 +1,4 @@
-#include "office/forms/form_pieces.h"
+#include "office/forms/form_common.h"
 
 #include <cstdlib>
 
@@ -8,14 +8,14 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
-namespace form_pieces {
+namespace form_common {
 
 WordDriver* Driver(DispatchHandle handle) { return static_cast<WordDriver*>(handle); }
 
-}  // namespace form_pieces
+}  // namespace form_common
 
 DeclWord::DeclWord(_DECL_CALC& decl) : decl_(decl) {
-  using form_pieces::Driver;
+  using form_common::Driver;
   session_.Application = Driver(decl.word_app);
   session_.Documents = Driver(decl.word_documents);
   session_.Document = Driver(decl.word_document);
@@ -43,8 +43,8 @@ bool WordConnected(const _DECL_CALC& decl) { return decl.word_app != nullptr; }
 
 void ShowWordMissing() { AfxMessageBox("Отсутствует связь с MS Word", MB_OK); }
 
-WordDriver& DocumentOf(_DECL_CALC& decl) { return *form_pieces::Driver(decl.word_document); }
-WordDriver& SelectionOf(_DECL_CALC& decl) { return *form_pieces::Driver(decl.word_selection); }
+WordDriver& DocumentOf(_DECL_CALC& decl) { return *form_common::Driver(decl.word_document); }
+WordDriver& SelectionOf(_DECL_CALC& decl) { return *form_common::Driver(decl.word_selection); }
 
 FormTemplateMissing::FormTemplateMissing(const CString& path)
     : COleDispatchException(("Файл шаблона отсутствует!\n" + path).str(), E_FAIL) {}
