@@ -5,6 +5,7 @@
 
 #include "common/global_state.h"
 #include "common/xml_file.h"
+#include "contracts/data/contract_types.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/podr_info.h"
@@ -18,6 +19,7 @@ class OwnExchangeFile : public ::testing::Test {
     savedBase_ = _base_patch;
     savedPodr_ = _PODRINFO;
     savedLog_ = g_LogFolder;
+    savedVersion_ = g_VersionText;
     _base_patch = dir.path().c_str();
     g_LogFolder = dir.path().c_str();  // the failed save writes an error file
     _PODRINFO.Reset();
@@ -27,6 +29,7 @@ class OwnExchangeFile : public ::testing::Test {
     _base_patch = savedBase_;
     _PODRINFO = savedPodr_;
     g_LogFolder = savedLog_;
+    g_VersionText = savedVersion_;
   }
 
   // A site with complete identifiers and the given periods (year, quarter, entry date).
@@ -60,6 +63,7 @@ class OwnExchangeFile : public ::testing::Test {
  private:
   CString savedBase_;
   CString savedLog_;
+  CString savedVersion_;
   PodrInfo savedPodr_;
 };
 
@@ -179,4 +183,77 @@ TEST_F(OwnExchangeFile, ReadsBackInAnyBlockOrder) {
   }
   _VORUN_XML_EXPORT none;
   EXPECT_FALSE(none._importEXP(pugi::xml_node(), ""));
+}
+
+// A file of every block, composed by hand from the fixture files of a site, a payer, a
+// contract file and a norm store, with a second enterprise and contract list of its own.
+TEST_F(OwnExchangeFile, WritesTheGoldenFileAndReadsItBack) {
+  g_VersionText = "5.02.36";
+  const std::vector<ContractType> savedTypes = dogovor_type_v;
+  dogovor_type_v.assign(2, ContractType());
+  dogovor_type_v[0].i = dogovor_type_v[0].nra = 1;
+  dogovor_type_v[0].s = "НВОС";
+  dogovor_type_v[1].i = dogovor_type_v[1].nra = 2;
+  dogovor_type_v[1].s = "НООЛР";
+  _PODRINFO.cod = 12;
+  _PODRINFO.name = "Отдел \"Юг\"";
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_all = set.expFPL = set.expDOG = set.expNORM = set.expTORG = 1;
+  EnterpriseFile site;
+  ASSERT_TRUE(site.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
+  _ZERA_ITEM first;
+  first.OBJ = site.OBJ;
+  _ZERA_ITEM second = Site(1, {});
+  second.OBJ.ID_EO = "a0000000000000000000000000000001";
+  second.OBJ.ID_WO = "a0000000000000000000000000000002";
+  second.OBJ.ID_WSO = "a0000000000000000000000000000003";
+  second.OBJ.A = "г. Москва, ул. Лесная, д. 5";
+  set.zERA_v = {first, second};
+
+  pugi::xml_document payerFile;
+  ASSERT_TRUE(LoadXmlFile(payerFile, FixturePath("payments/005200000001_fpl.xml").c_str()));
+  set.FPL_v.emplace_back();
+  ASSERT_TRUE(set.FPL_v[0].ReadXml(payerFile.child("FP"), nullptr));
+  set.DOG_v.emplace_back();
+  ASSERT_TRUE(set.DOG_v[0].LoadContracts(FixturePath("contracts/007701234567_dog.xml").c_str()));
+  _DOG_LIST other;
+  other.INN = "005200000001";
+  other.dog_v.emplace_back();
+  other.dog_v[0].Reset();
+  other.dog_v[0].nom = 1;
+  other.dog_v[0].type = 1;
+  other.dog_v[0].data = Midnight(2021, 3, 1);
+  other.dog_v[0].org_name = "ООО \"Волжский завод\"";
+  set.DOG_v.push_back(other);
+  pugi::xml_document normFile;
+  ASSERT_TRUE(LoadXmlFile(normFile, FixturePath("norms/007707083893_nrm.xml").c_str()));
+  set.NORM_v.emplace_back();
+  ASSERT_TRUE(set.NORM_v[0]._readXML(normFile.child("NORM")));
+
+  ASSERT_TRUE(set._export("golden", true));
+  const std::string written = ReadBytes(dir.path() + "Xml_rep/golden.xml");
+  EXPECT_EQ(written, ReadBytes(FixturePath("exchange/exp_vorun_golden.xml")));
+
+  _VORUN_XML_EXPORT back;
+  back._import((dir.path() + "Xml_rep/golden.xml").c_str(), 1, 1, 1, 1, true);
+  ASSERT_EQ(back.zERA_v.size(), 2u);
+  EXPECT_EQ(back.zERA_v[0].OBJ.INN, "001655012345");
+  EXPECT_EQ(back.zERA_v[0].OBJ.___I, 3);
+  EXPECT_EQ(back.zERA_v[1].OBJ.A, "г. Москва, ул. Лесная, д. 5");
+  EXPECT_EQ(back.PODR.cod, 12);
+  EXPECT_EQ(back.PODR.name, "Отдел \"Юг\"");
+  ASSERT_EQ(back.FPL_v.size(), 1u);
+  EXPECT_EQ(back.FPL_v[0].payments.size(), set.FPL_v[0].payments.size());
+  ASSERT_EQ(back.DOG_v.size(), 2u);
+  EXPECT_EQ(back.DOG_v[0].dog_v.size(), 2u);
+  EXPECT_EQ(back.DOG_v[1].dog_v[0].org_name, "ООО \"Волжский завод\"");
+  ASSERT_EQ(back.NORM_v.size(), 1u);
+  EXPECT_EQ(back.NORM_v[0].INN, "007707083893");
+
+  // What was read writes the same file again.
+  back.expOBJ_all = back.expFPL = back.expDOG = back.expNORM = back.expTORG = 1;
+  _PODRINFO = back.PODR;
+  ASSERT_TRUE(back._export("again", true));
+  EXPECT_EQ(ReadBytes(dir.path() + "Xml_rep/again.xml"), written);
+  dogovor_type_v = savedTypes;
 }
