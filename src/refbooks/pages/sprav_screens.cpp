@@ -88,9 +88,9 @@ void FillExampleBooks() {
 
 void TakeSpravTabs(ScreenShot& shot) {
   const std::shared_ptr<void> pollutants = HoldPollutantScreenBooks();
-  FillExampleBooks();
   FillFacilityScreenData();
   for (size_t i = 0; i < SpravTabs().size(); ++i) {
+    FillExampleBooks();  // the settings tab reloads the coefficients from disk as it closes
     CSpravDlg window;
     shot.TakeModal(window, [i](CDialog& dialog) { static_cast<CSpravDlg&>(dialog).m_tabs.SelectPage(static_cast<int>(i)); });
   }
