@@ -19,10 +19,22 @@ _ZERA_ITEM Item(const char* inn, const char* name, int32_t number) {
 
 // Records which reader the dispatcher called, and the root it was given.
 std::vector<std::string> g_calls;
-void RecordOwn(_VORUN_XML_EXPORT&, pugi::xml_node root, const CString&) { g_calls.push_back(std::string("exp:") + root.name()); }
-void RecordCalc(_VORUN_XML_EXPORT&, pugi::xml_node root, const CString&) { g_calls.push_back(std::string("rasch:") + root.name()); }
-void RecordLk(_VORUN_XML_EXPORT&, pugi::xml_node, const CString&) { g_calls.push_back("lk"); }
-void RecordBook(_VORUN_XML_EXPORT&, pugi::xml_node, const CString&) { g_calls.push_back("book"); }
+bool RecordOwn(_VORUN_XML_EXPORT&, pugi::xml_node root, const CString&, bool) {
+  g_calls.push_back(std::string("exp:") + root.name());
+  return true;
+}
+bool RecordCalc(_VORUN_XML_EXPORT&, pugi::xml_node root, const CString&, bool) {
+  g_calls.push_back(std::string("rasch:") + root.name());
+  return true;
+}
+bool RecordLk(_VORUN_XML_EXPORT&, pugi::xml_node, const CString&, bool) {
+  g_calls.push_back("lk");
+  return false;  // refused, as a reader does that finds no data it knows
+}
+bool RecordBook(_VORUN_XML_EXPORT&, pugi::xml_node, const CString&, bool) {
+  g_calls.push_back("book");
+  return true;
+}
 
 int g_shown = 0, g_closed = 0;
 class CountingWait : public ImportWaitWindow {
@@ -106,39 +118,71 @@ TEST(ExchangeSet, SplitByInnWalksFromTheEnd) {
 }
 
 TEST_F(ImportDispatch, RoutesByExtensionAndRoot) {
+  using R = ImportResult;
+  const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   const struct {
     const char* name;
     std::string text;
     int allow;  // the four allow flags alike
     bool quiet;
     const char* call;  // "" for none
+    ImportResult result;
+    const char* message;  // the start of the one message, "" for none
+    bool opened = true;   // read at all: the wait window shows unless quiet
   } cases[] = {
-      {"REPORT.XML", "<rasch/>", 1, false, "rasch:rasch"},
-      {"e.xml", "<?xml version=\"1.0\"?><!-- c --><EXP_VORUN V=\"5\"/>", 1, true, "exp:EXP_VORUN"},
-      {"e2.xml", "<EXP_VORUN/>", 0, false, ""},
-      {"r.xml", "<Response/>", 0, false, "lk"},
-      {"p.xml", "<DATA_PACKET_NI/>", 1, false, ""},  // no packet reader installed
-      {"o.xml", "<OTHER/>", 1, false, ""},
-      {"t.xml", "<RASCH><TL>", 1, false, ""},
-      {"calc.xlsx", "PK", 1, false, "book"},
-      {"calc.ODS", "PK", 1, false, "book"},
-      {"calc.xls", "PK", 0, false, ""},
-      {"calc.xlsm", "PK", 1, false, ""},
+      {"REPORT.XML", "<rasch/>", 1, false, "rasch:rasch", R::Taken, ""},
+      {"e.xml", "<?xml version=\"1.0\"?><!-- c --><EXP_VORUN V=\"5\"/>", 1, true, "exp:EXP_VORUN", R::Taken, ""},
+      {"e2.xml", "<EXP_VORUN/>", 0, false, "", R::Ignored, ""},
+      {"r.xml", "<Response/>", 0, false, "lk", R::Refused, ""},
+      {"p.xml", "<DATA_PACKET_NI/>", 1, false, "", R::Ignored, ""},  // no packet reader installed
+      {"o.xml", "<OTHER/>", 1, false, "", R::OtherRoot, "Файл не содержит данных для импорта:\n"},
+      {"o2.xml", "<OTHER/>", 1, true, "", R::OtherRoot, ""},
+      {"t.xml", "<RASCH><TL>", 1, false, "", R::Unreadable, "Ошибка чтения файла:\n"},
+      {"b.xml", binary, 1, false, "", R::Unreadable, "Ошибка чтения файла:\n"},
+      {"calc.xlsx", "PK", 1, false, "book", R::Taken, ""},
+      {"calc.ODS", "PK", 1, false, "book", R::Taken, ""},
+      {"calc.xls", "PK", 0, false, "", R::Ignored, "", false},
+      {"calc.xlsm", "PK", 1, false, "", R::Ignored, "", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     g_calls.clear();
     g_shown = g_closed = 0;
     WriteBytes(dir.file(c.name), c.text);
+    MessageRecorder messages;
     _VORUN_XML_EXPORT set;
-    set._import(dir.file(c.name).c_str(), c.allow, c.allow, c.allow, c.allow, c.quiet);
-    EXPECT_EQ(g_calls, c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(g_shown, c.quiet ? 0 : 1) << c.name;
-    EXPECT_EQ(g_closed, g_shown) << c.name;
+    EXPECT_EQ(set._import(dir.file(c.name).c_str(), c.allow, c.allow, c.allow, c.allow, c.quiet), c.result);
+    EXPECT_EQ(g_calls, c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{});
+    EXPECT_EQ(g_shown, !c.quiet && c.opened ? 1 : 0);
+    EXPECT_EQ(g_closed, g_shown);
+    if (c.message[0]) {
+      ASSERT_EQ(messages.texts.size(), 1u);
+      EXPECT_EQ(messages.texts[0], c.message + dir.file(c.name));
+    } else {
+      EXPECT_TRUE(messages.texts.empty());
+    }
   }
   g_shown = 0;
+  MessageRecorder messages;
   _VORUN_XML_EXPORT set;
-  set._import(dir.file("missing.xml").c_str(), 1, 1, 1, 1, false);
-  EXPECT_EQ(g_shown, 0);  // a missing file shows nothing
+  EXPECT_EQ(set._import(dir.file("missing.xml").c_str(), 1, 1, 1, 1, false), R::Missing);
+  EXPECT_EQ(g_shown, 0);  // a missing file shows no wait window, only the message
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл не найден:\n" + dir.file("missing.xml")});
+}
+
+// The shipped readers refuse what they cannot read whole and name the file.
+TEST(ExchangeSet, ShippedReadersRefuseWhatDoesNotRead) {
+  TempDir dir;
+  WriteBytes(dir.file("calc.xml"), "<RASCH V=\"1\"/>");
+  MessageRecorder messages;
+  _VORUN_XML_EXPORT set;
+  EXPECT_EQ(set._import(dir.file("calc.xml").c_str(), 1, 1, 1, 1, false), ImportResult::Refused);
+  EXPECT_TRUE(set.zERA_v.empty());
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"Файл не является расчетом платы, импорт отменен:\n" + dir.file("calc.xml")});
+  messages.texts.clear();
+  EXPECT_EQ(set._import(dir.file("calc.xml").c_str(), 1, 1, 1, 1, true), ImportResult::Refused);
+  EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST(ExchangeSet, BaseFilesOfTheItemsInns) {

@@ -78,7 +78,7 @@ TEST_F(PacketImport, TheVersionAndExportDateChooseTheLayout) {
     SCOPED_TRACE(c.version + std::string(" ") + c.expDate);
     set.zERA_v.clear();
     messages_.texts.clear();
-    EXPECT_TRUE(Import(Packet(c.version, c.expDate, Org(kInnA, Calc(Stationary("eo-1"))))));
+    EXPECT_EQ(Import(Packet(c.version, c.expDate, Org(kInnA, Calc(Stationary("eo-1"))))), c.imported);
     EXPECT_EQ(set.zERA_v.size(), c.imported ? 1u : 0u);
     if (!c.imported) {
       ASSERT_EQ(messages_.texts.size(), 1u);

@@ -8,14 +8,30 @@
 #include "common/xml_file.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
 
 namespace exchange_import {
 
-void ReadOwnFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path) { set._importEXP(root, path); }
+void Tell(bool quiet, const char* format, const CString& path) {
+  if (quiet) return;
+  CString text;
+  text.Format(format, path.GetString());
+  AfxMessageBox(text, MB_OK);
+}
 
-void ReadCalcXml(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { set._importRASCH(path); }
+bool ReadOwnFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path, bool quiet) {
+  if (set._importEXP(root, path)) return true;
+  Tell(quiet, "Данные файла не прочитаны, импорт отменен:\n%s", path);
+  return false;
+}
 
-// By ExchangeFileKind: workbook, own file, calculation XML, packet, response.
+bool ReadCalcXml(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bool quiet) {
+  if (set._importRASCH(path)) return true;
+  Tell(quiet, "Файл не является расчетом платы, импорт отменен:\n%s", path);
+  return false;
+}
+
+// By kind: workbook, own exchange file, calculation XML, packet, personal-account response.
 ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, nullptr};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
@@ -26,12 +42,21 @@ bool EndsWithNoCase(const CString& path, const char* end) {
   return path.GetLength() >= n && path.Right(n).CompareNoCase(end) == 0;
 }
 
-void ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowExp, int allowRasch, int allowPtk) {
+ImportResult RunReader(ExchangeFileKind kind, _VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path,
+                       bool quiet) {
+  const ExchangeFileReader reader = ReaderOf(kind);
+  if (!reader) return ImportResult::Ignored;
+  return reader(set, root, path, quiet) ? ImportResult::Taken : ImportResult::Refused;
+}
+
+ImportResult ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowExp, int allowRasch, int allowPtk,
+                         bool quiet) {
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return;
-  const pugi::xml_node root = doc.first_child();
-  const char* name = root.name();
-  // Each name is tested on its own: a reader's result does not stop the others.
+  if (!LoadXmlFile(doc, path)) {
+    Tell(quiet, "Ошибка чтения файла:\n%s", path);
+    return ImportResult::Unreadable;
+  }
+  const pugi::xml_node root = doc.document_element();
   const struct {
     const char* root;
     bool allowed;
@@ -43,9 +68,11 @@ void ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowExp, int 
       {"response", true, ExchangeFileKind::Lk21},
   };
   for (const auto& route : routes) {
-    if (strcasecmp(name, route.root) != 0 || !route.allowed) continue;
-    if (ExchangeFileReader reader = ReaderOf(route.kind)) reader(set, root, path);
+    if (strcasecmp(root.name(), route.root) != 0) continue;
+    return route.allowed ? RunReader(route.kind, set, root, path, quiet) : ImportResult::Ignored;
   }
+  Tell(quiet, "Файл не содержит данных для импорта:\n%s", path);
+  return ImportResult::OtherRoot;
 }
 
 }  // namespace exchange_import
@@ -59,20 +86,23 @@ ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileRead
 
 void SetImportWaitWindowMaker(ImportWaitWindowMaker maker) { exchange_import::g_waitMaker = maker; }
 
-void _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp, int allowRasch, int allowPtk,
-                                bool quiet) {
+ImportResult _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp, int allowRasch, int allowPtk,
+                                        bool quiet) {
   using namespace exchange_import;
-  if (!FileExists(path)) return;
+  if (!FileExists(path)) {
+    Tell(quiet, "Файл не найден:\n%s", path);
+    return ImportResult::Missing;
+  }
+  const bool xml = EndsWithNoCase(path, ".xml");
+  const bool book = EndsWithNoCase(path, ".xls") || EndsWithNoCase(path, ".xlsx") || EndsWithNoCase(path, ".ods");
+  if (!xml && !(book && allowXls)) return ImportResult::Ignored;
   std::unique_ptr<ImportWaitWindow> wait;
   if (!quiet && g_waitMaker) {
     wait = g_waitMaker();
     wait->Show("Импорт данных");
   }
-  if (EndsWithNoCase(path, ".xml")) {
-    ReadXmlFile(*this, path, allowExp, allowRasch, allowPtk);
-  } else if ((EndsWithNoCase(path, ".xls") || EndsWithNoCase(path, ".xlsx") || EndsWithNoCase(path, ".ods")) &&
-             allowXls) {
-    if (ExchangeFileReader reader = ReaderOf(ExchangeFileKind::Workbook)) reader(*this, pugi::xml_node(), path);
-  }
+  const ImportResult result = xml ? ReadXmlFile(*this, path, allowExp, allowRasch, allowPtk, quiet)
+                                  : RunReader(ExchangeFileKind::Workbook, *this, pugi::xml_node(), path, quiet);
   if (wait) wait->Close();
+  return result;
 }

@@ -36,6 +36,11 @@ CString ExportPath(const CString& name) {
   return path;
 }
 
+template <class T>
+void AppendAll(std::vector<T>& to, std::vector<T>& from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
 }  // namespace own_exchange_file
 
 // Complete identifiers count in `complete`; an item that received new ones is saved
@@ -118,30 +123,32 @@ bool _VORUN_XML_EXPORT::_export(CString name, bool quiet) {
 }
 
 bool _VORUN_XML_EXPORT::_importEXP(pugi::xml_node root, CString path) {
+  using own_exchange_file::AppendAll;
   if (!root) return false;
-  XmlAttrStr("V", &V, root);
-  PODR.ReadXml(root);
+  // The file's blocks are read aside and join the lists only when every element read.
+  _VORUN_XML_EXPORT read;
+  XmlAttrStr("V", &read.V, root);
+  read.PODR.ReadXml(root);
   for (pugi::xml_node element : root.child("BLOC_OBJ").children("OBJ")) {
-    _ZERA_ITEM item;
-    if (!item.OBJ.read_OBJ(element, false)) continue;
+    _ZERA_ITEM& item = read.zERA_v.emplace_back();
+    if (!item.OBJ.read_OBJ(element, false)) return false;
     item.OBJ.set_S_from_M();
-    item.V = V;
+    item.V = read.V;
     for (PeriodData& period : item.OBJ.OTP_v) period.PARAM._srcFile = path;
     const CString fileName = item.EnterpriseFileName();
     if (!fileName.IsEmpty()) item.path = _base_patch + fileName;
-    zERA_v.push_back(std::move(item));
   }
-  for (pugi::xml_node element : root.child("BLOC_FPL").children("FP")) {
-    C_org payer;
-    if (payer.ReadXml(element, nullptr)) FPL_v.push_back(std::move(payer));
-  }
-  for (pugi::xml_node element : root.child("BLOC_DOG").children("DOG_LIST")) {
-    _DOG_LIST list;
-    if (list.ReadXml(element)) DOG_v.push_back(std::move(list));
-  }
-  for (pugi::xml_node element : root.child("BLOC_NORM").children("NORM")) {
-    _NORM_STORE store;
-    if (store._readXML(element)) NORM_v.push_back(std::move(store));
-  }
+  for (pugi::xml_node element : root.child("BLOC_FPL").children("FP"))
+    if (!read.FPL_v.emplace_back().ReadXml(element, nullptr)) return false;
+  for (pugi::xml_node element : root.child("BLOC_DOG").children("DOG_LIST"))
+    if (!read.DOG_v.emplace_back().ReadXml(element)) return false;
+  for (pugi::xml_node element : root.child("BLOC_NORM").children("NORM"))
+    if (!read.NORM_v.emplace_back()._readXML(element)) return false;
+  V = read.V;
+  PODR = read.PODR;
+  AppendAll(zERA_v, read.zERA_v);
+  AppendAll(FPL_v, read.FPL_v);
+  AppendAll(DOG_v, read.DOG_v);
+  AppendAll(NORM_v, read.NORM_v);
   return true;
 }

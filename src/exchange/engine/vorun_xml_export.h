@@ -32,6 +32,16 @@ enum ExchangeSourceKind : int32_t {
   kSourceLk21 = 5,      // "LK21": the personal-account response
 };
 
+// What became of a file handed to the import.
+enum class ImportResult {
+  Taken,       // read whole into the lists
+  Ignored,     // a kind not asked for or without a reader
+  Missing,     // no such file
+  Unreadable,  // not XML, cut short or damaged
+  OtherRoot,   // XML of no exchange kind
+  Refused,     // its reader refused it; nothing of it was added
+};
+
 struct _VORUN_XML_EXPORT {
   CString V;    // version of the last exchange file read
   CString INN;  // of a per-enterprise set made by SplitByINN
@@ -59,8 +69,10 @@ struct _VORUN_XML_EXPORT {
   // Reads the file into the lists by its kind (the extension, or an XML file's root
   // name, compared ignoring case); the allow flags choose the kinds taken, a "response"
   // is always taken. Unless quiet a wait window says "Импорт данных" meanwhile. Files
-  // of no known kind, or of a kind without a reader, are ignored.
-  void _import(CString path, int allowXls, int allowExp, int allowRasch, int allowPtk, bool quiet);
+  // of a kind not allowed, of no known extension, or of a kind without a reader, are
+  // ignored. A file goes in whole or not at all; one that is missing, does not read
+  // or holds no exchange data adds nothing and, unless quiet, is named in a message.
+  ImportResult _import(CString path, int allowXls, int allowExp, int allowRasch, int allowPtk, bool quiet);
 
   // Writes the own exchange file (root EXP_VORUN) of the blocks whose options are set
   // into "Xml_rep\\" of the data folder, named `name` or, when empty, by the time and
@@ -68,7 +80,8 @@ struct _VORUN_XML_EXPORT {
   // file first. False, silently, when the file could not be written; else true, after
   // the final message unless quiet.
   bool _export(CString name, bool quiet);
-  // Appends the blocks of an exchange file's root to the lists; false for no root.
+  // Appends the blocks of an exchange file's root to the lists; false, adding nothing,
+  // for no root or an element that does not read.
   bool _importEXP(pugi::xml_node root, CString path);
 
   // Every object of a payment-calculation file (root RASCH) as an item of source kind
@@ -127,9 +140,11 @@ struct _VORUN_XML_EXPORT {
 void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& source);
 
 // The readers the dispatcher hands a file to, by kind. Each is installed by the part of
-// the program that reads that kind; an XML reader gets the document's root element.
+// the program that reads that kind; an XML reader gets the document's root element. A
+// reader returns true when it took the file whole; when it refuses the file it adds
+// nothing and, unless quiet, says why.
 enum class ExchangeFileKind { Workbook, OwnXml, CalcXml, Packet, Lk21 };
-using ExchangeFileReader = void (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path);
+using ExchangeFileReader = bool (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path, bool quiet);
 // Installs a reader and gives the one it replaces. The own exchange file's and the
 // calculation XML's are there from the start.
 ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);

@@ -199,11 +199,13 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   text.Format("Файл: %s\n\nФормат: %s\n\nВерсия формата не поддерживается!", path.GetString(),
               packet.Version.GetString());
   Tell(text);
-  return true;
+  return false;
 }
 
 namespace ptk_import {
-void ReadPacketFile(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { ImportPtkPackets(set, path); }
+bool ReadPacketFile(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bool) {
+  return ImportPtkPackets(set, path);
+}
 }  // namespace ptk_import
 
 void InstallPtkPacketImport() { SetExchangeFileReader(ExchangeFileKind::Packet, ptk_import::ReadPacketFile); }

@@ -12,8 +12,8 @@
 #include "platform/text/cstring.h"
 
 // Reads the packet file and imports it by its layout. False when it holds no
-// organisations, or the organisations' INNs fail the check; true after the message on
-// an unsupported version.
+// organisations, the organisations' INNs fail the check, or its version is not
+// supported (after the message).
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path);
 
 // Every organisation of a read classic packet into zERA_v. False, with nothing imported
