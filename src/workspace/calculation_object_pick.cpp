@@ -6,10 +6,14 @@
 #include "ui/list_window.h"
 
 std::optional<PickedObject> PickCalculationObject(CWnd* parent, const SheetTable& table, const char* differs) {
+  return PickCalculationObject(parent, CollectCalculationObjects(table), differs);
+}
+
+std::optional<PickedObject> PickCalculationObject(CWnd* parent, const std::vector<CalculationObject>& objects,
+                                                  const char* differs) {
   const EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   const CString siteOktmo = OKTMO_SPR.FindMunicipality(site.M, true).M;
   const CString siteCode = ObjectCodeKey(site.KO);
-  const std::vector<CalculationObject> objects = CollectCalculationObjects(table);
   if (objects.empty()) {
     AfxMessageBox("Объекты отсутствуют!");
     return std::nullopt;
@@ -56,4 +60,11 @@ void TakePickedObject(const PickedObject& picked, const CString& name) {
     site.M = picked.municipality.M;
   }
   if (!name.IsEmpty()) site.N = name;
+}
+
+void ShowImportErrors(CWnd* parent, const std::vector<_ID_NAME_ITEM>& errors) {
+  if (errors.empty()) return;
+  ListWindow list(parent);
+  list.m_vItems = errors;
+  list.DoModal();
 }
