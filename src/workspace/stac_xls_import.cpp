@@ -154,7 +154,7 @@ StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const
   using stac_xls_import::DateOf;
   StationaryCalculationImport read;
   const CString key = ObjectCodeKey(code);
-  StationaryBlock block;
+  auto Value = [&](const char* column, long r) { return SheetValueAt(table, column, r, read.errors); };
   stac_xls_import::ForCalculationRows(table, [&](long r) {
     if (ObjectCodeKey(table.At("C", r).shown) != key) return;
     const long category = SheetIntegerFromText(table.At("D", r).shown);
@@ -174,15 +174,15 @@ StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const
     source.Remove('-');
     row.NI = static_cast<int32_t>(SheetIntegerFromText(source));
     row.C = static_cast<int32_t>(std::strtol(table.At("P", r).shown, nullptr, 10));
-    row.P = SheetCellValue(table.At("R", r));
-    const double s = SheetCellValue(table.At("S", r));
+    row.P = Value("R", r);
+    const double s = Value("S", r);
     row.V = s != 0 ? s + row.P : 0;
-    row.M = SheetCellValue(table.At("T", r));
-    const double u = SheetCellValue(table.At("U", r)), v = SheetCellValue(table.At("V", r));
+    row.M = Value("T", r);
+    const double u = Value("U", r), v = Value("V", r);
     row.M1 = v > 0 ? u + v : u;
-    if (SheetCellValue(table.At("AB", r)) == 2) read.UO = 1;
+    if (Value("AB", r) == 2) read.UO = 1;
     row.H_P = 1;
-    row.S_P = SheetCellValue(table.At("AG", r));
+    row.S_P = Value("AG", r);
     read.rows.push_back(row);
   });
   return read;

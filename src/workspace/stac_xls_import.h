@@ -51,5 +51,6 @@ struct StationaryCalculationImport {
   bool permit = false;  // permit #1 read with an end date
   CString RN;
   CTime RD, RS, RE;
+  std::vector<_ID_NAME_ITEM> errors;  // value cells without a number, for the list window
 };
 StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const CString& code);

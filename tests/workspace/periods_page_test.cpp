@@ -376,7 +376,9 @@ TEST_F(PeriodParamsTest, AdvancePaymentsGoToThePayerImportOnlyWhenTheyMakeTheTot
       D::Click(&dialog, IDOK);
     });
     EXPECT_EQ(boxes.texts, texts) << total;
-    if (!texts.empty()) EXPECT_TRUE(host.imported.empty()) << total;
+    if (!texts.empty()) {
+      EXPECT_TRUE(host.imported.empty()) << total;
+    }
   }
   SetSheetReader(previous);
   OKTMO_SPR.clear();
