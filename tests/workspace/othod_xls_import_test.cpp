@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "refbooks/waste_catalog.h"
+#include "test_support.h"
 #include "workspace/othod_xls_import.h"
 
 namespace {
@@ -159,6 +160,30 @@ TEST_F(OthodXlsImport, Y3LayoutTakesOtherColumns) {
   EXPECT_EQ(first.O, 9);
   EXPECT_EQ(read.block.rows[1]._MZ1, 3.5);  // AE on the later lines
   EXPECT_FALSE(read.protectedTerritory);
+}
+
+}  // namespace
+
+namespace {
+
+// The same reading over a workbook the office opens: the texts a Russian-locale sheet
+// shows for its dates and numbers.
+TEST(OthodXlsWorkbook, ReadThroughTheOffice) {
+  SheetTable table;
+  ASSERT_EQ(ReadFirstSheet(FixturePath("office/waste_calc.fods").c_str(), table), SheetReadResult::kRead);
+  EXPECT_TRUE(IsWasteCalculationWorkbook(table));
+  EXPECT_EQ(CollectWasteObjects(table).size(), 1u);  // the line after the empty B is not read
+  const WasteCalculationImport read = ReadWasteObject(table, "52-0152-000001-П", WasteBlock());
+  ASSERT_EQ(read.block.rows.size(), 1u);
+  const WasteRow& row = read.block.rows[0];
+  EXPECT_EQ(read.block.R, 1);
+  EXPECT_EQ(read.block.RE, CTime(2025, 12, 31, 0, 0, 0));
+  EXPECT_EQ(read.KT, 3);
+  EXPECT_EQ(row.F4, "73310001724");
+  EXPECT_EQ(row.LR, 10);
+  EXPECT_EQ(row._MZ1, 1234.5);
+  EXPECT_EQ(row.OS, 42);
+  EXPECT_TRUE(read.errors.empty());
 }
 
 }  // namespace
