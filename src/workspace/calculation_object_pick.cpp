@@ -3,13 +3,18 @@
 #include "common/id_name_item.h"
 #include "model/enterprise_file.h"
 #include "platform/ui_services.h"
+#include "platform/win/screen_registry.h"
 #include "ui/list_window.h"
 
 std::optional<PickedObject> PickCalculationObject(CWnd* parent, const SheetTable& table, const char* differs) {
+  return PickCalculationObject(parent, CollectCalculationObjects(table), differs);
+}
+
+std::optional<PickedObject> PickCalculationObject(CWnd* parent, const std::vector<CalculationObject>& objects,
+                                                  const char* differs) {
   const EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   const CString siteOktmo = OKTMO_SPR.FindMunicipality(site.M, true).M;
   const CString siteCode = ObjectCodeKey(site.KO);
-  const std::vector<CalculationObject> objects = CollectCalculationObjects(table);
   if (objects.empty()) {
     AfxMessageBox("Объекты отсутствуют!");
     return std::nullopt;
@@ -57,3 +62,33 @@ void TakePickedObject(const PickedObject& picked, const CString& name) {
   }
   if (!name.IsEmpty()) site.N = name;
 }
+
+void ShowImportErrors(CWnd* parent, const std::vector<_ID_NAME_ITEM>& errors) {
+  if (errors.empty()) return;
+  ListWindow list(parent);
+  list.m_vItems = errors;
+  list.DoModal();
+}
+
+namespace calculation_object_pick {
+
+// The list after a waste workbook's import: a facility not found and a value without a number.
+void TakeImportErrors(ScreenShot& shot) {
+  ListWindow dialog;
+  const struct {
+    int32_t row;
+    const char* text;
+  } errors[] = {{7, "ФККО 73310001724 ГРОРО не определено: 52-00001-З-00479-010814"}, {9, "AE9: нет данных"}};
+  for (const auto& e : errors) {
+    _ID_NAME_ITEM item;
+    item.i = e.row;
+    item.ni = "Ошибка";
+    item.nr = e.text;
+    dialog.m_vItems.push_back(item);
+  }
+  shot.TakeModal(dialog);
+}
+
+}  // namespace calculation_object_pick
+
+REGISTER_SCREEN("import_errors", calculation_object_pick::TakeImportErrors);

@@ -19,7 +19,13 @@ struct PickedObject {
 // differs is the question's word before the colon ("отличается от импортируемых!").
 // Empty when the sheet holds no object or the user refused or chose nothing.
 std::optional<PickedObject> PickCalculationObject(CWnd* parent, const SheetTable& table, const char* differs);
+// The same over objects the caller collected.
+std::optional<PickedObject> PickCalculationObject(CWnd* parent, const std::vector<CalculationObject>& objects,
+                                                  const char* differs);
 
 // The accepted code and municipality, and the object's name when it has one, go into
 // the site record.
 void TakePickedObject(const PickedObject& picked, const CString& name);
+
+// The error entries of an import shown in the list window; nothing when there are none.
+void ShowImportErrors(CWnd* parent, const std::vector<_ID_NAME_ITEM>& errors);

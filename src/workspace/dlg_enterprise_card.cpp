@@ -261,7 +261,19 @@ BEGIN_MESSAGE_MAP(CDlg_EnterpriseCard, CChildPageDlg)
   ON_NOTIFY(DTN_DATETIMECHANGE, IDC_EC_OPERATION_DATE, &CDlg_EnterpriseCard::OnOperationDate)
 END_MESSAGE_MAP()
 
-CDlg_EnterpriseCard::CDlg_EnterpriseCard(CWnd* parent) : CChildPageDlg(IDD_PAGE_GENERAL, parent) {}
+namespace dlg_enterprise_card {
+CDlg_EnterpriseCard* openCard = nullptr;
+}  // namespace dlg_enterprise_card
+
+CDlg_EnterpriseCard* OpenEnterpriseCardPage() { return dlg_enterprise_card::openCard; }
+
+CDlg_EnterpriseCard::CDlg_EnterpriseCard(CWnd* parent) : CChildPageDlg(IDD_PAGE_GENERAL, parent) {
+  dlg_enterprise_card::openCard = this;
+}
+
+CDlg_EnterpriseCard::~CDlg_EnterpriseCard() {
+  if (dlg_enterprise_card::openCard == this) dlg_enterprise_card::openCard = nullptr;
+}
 
 void CDlg_EnterpriseCard::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_EC_LEGAL_NAME, m_LegalName);

@@ -41,6 +41,7 @@ enum : int {
 class CDlg_EnterpriseCard : public CChildPageDlg {
  public:
   explicit CDlg_EnterpriseCard(CWnd* parent);
+  ~CDlg_EnterpriseCard() override;
 
   CColorEdit m_LegalName, m_LegalAddress, m_Name, m_Address, m_Kpp;
   LinkLabel m_LegalCaption, m_ObjectCaption, m_Badge;
@@ -101,3 +102,7 @@ class CDlg_EnterpriseCard : public CChildPageDlg {
 
 // The page as the main window holds it.
 std::unique_ptr<WorkspacePage> MakeEnterpriseCardPage(CWnd* parent);
+
+// The card page made last and still alive, null while there is none: the imports of the
+// declaration pages show the object's new municipality and flags on it.
+CDlg_EnterpriseCard* OpenEnterpriseCardPage();

@@ -2,11 +2,15 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "model/enterprise_file.h"
 #include "payments/c_org.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/file_dialog.h"
+#include "ui/wait_dlg.h"
+#include "workspace/advance_payments_import.h"
 #include "workspace/period_param_edits.h"
 #include "workspace/workspace_host.h"
 
@@ -50,6 +54,7 @@ BEGIN_MESSAGE_MAP(CDlg_PeriodParams, CDialog)
   ON_CBN_SELCHANGE(IDC_PP_WASTE, &CDlg_PeriodParams::OnWasteChange)
   ON_CBN_SELCHANGE(IDC_PP_TKO, &CDlg_PeriodParams::OnTkoChange)
   ON_BN_CLICKED(IDC_PP_REGISTRY, &CDlg_PeriodParams::OnBtnPaymentRegister)
+  ON_BN_CLICKED(IDC_PP_IMPORT, &CDlg_PeriodParams::ImportAdvancePayments)
 END_MESSAGE_MAP()
 
 CDlg_PeriodParams::CDlg_PeriodParams(CWnd* parent) : CDialog(IDD_PERIOD_PARAMS, parent) {}
@@ -124,4 +129,57 @@ void CDlg_PeriodParams::OnBtnPaymentRegister() {
     g_WorkspaceHost->ImportPayerRecords({created}, 0, 1, 0, 0);
   }
   g_WorkspaceHost->OpenPaymentRegistry(0, site.INN);
+}
+
+void CDlg_PeriodParams::ImportAdvancePayments() {
+  CFileDialog dialog(TRUE, nullptr, "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
+  if (dialog.DoModal() != IDOK) return;
+  SheetTable table;
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  if (read == SheetReadResult::kNoOffice) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return;
+  }
+  const char* const kBadFormat =
+      "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками:\n\nПП №, От, Сумма, Год, "
+      "Квартал, ОКТМО, КБК, КПП, ИНН, Назначение";
+  if (read != SheetReadResult::kRead) {
+    AfxMessageBox(kBadFormat);
+    return;
+  }
+  AdvancePaymentsList list = ReadAdvanceHeader(table);
+  for (const CString& text : list.badHeader) AfxMessageBox(text);
+  if (list.total <= 0) {
+    AfxMessageBox("Сумма авансирования 0 рублей. Загрузка данных прервана");
+    return;
+  }
+  if (!list.badHeader.empty()) {
+    AfxMessageBox(kBadFormat);
+    return;
+  }
+  const EnterpriseData& site = g_CurEnterpriseFile.OBJ;
+  CWaitDlg wait(this);
+  wait.Create(IDD_WAIT, this);
+  wait.ShowWindow(SW_SHOW);
+  ReadAdvanceRows(table, site.INN, CTime::GetCurrentTime(), list, [&wait](long row) {
+    PumpPendingMessages();
+    if (!wait.GetSafeHwnd()) return;
+    CString text;
+    text.Format("Обработано %ld строк", row);
+    wait.m_Title.SetWindowText(text);
+  });
+  if (wait.GetSafeHwnd()) wait.DestroyWindow();
+  if (!AdvanceListComplete(list)) {
+    CString text;
+    text.Format("Данные не загружены!\n\nУстраните ошибки:\n\n%s\n\n%f -- %f", static_cast<const char*>(list.stop),
+                list.sum, list.total);
+    AfxMessageBox(text);
+    return;
+  }
+  C_org payer;
+  payer.clear();
+  payer.INN = site.INN;
+  payer.payments = std::move(list.payments);
+  if (g_WorkspaceHost) g_WorkspaceHost->ImportPayerRecords({payer}, 0, 0, 1, 0);
+  WriteActionLog(HostUserId(), g_HostName, 30, site.INN);
 }

@@ -32,6 +32,9 @@ class CDlg_PeriodParams : public CDialog {
   void OnChkHasAdvances();
   void OnModeChange(UINT id);
   void OnBtnPaymentRegister();
+  // "Импорт аванс.платежей": the advance payments of a workbook into the enterprise's
+  // payer file, through the main window's payer import.
+  void ImportAdvancePayments();
 
  protected:
   DECLARE_MESSAGE_MAP()

@@ -1,6 +1,7 @@
 #include "workspace/othod_dlg.h"
 
 #include "calc/period_amounts.h"
+#include "calc/period_coefficients.h"
 #include "calc/permit_shares.h"
 #include "calc/waste_calc.h"
 #include "common/action_log.h"
@@ -10,13 +11,17 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
 #include "ui/walk_menu.h"
+#include "workspace/calculation_object_pick.h"
+#include "workspace/dlg_enterprise_card.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/kst_coef_dlg.h"
+#include "workspace/othod_xls_import.h"
 #include "workspace/page_rules.h"
 #include "workspace/period_cells.h"
 #include "workspace/waste_page_rules.h"
@@ -238,6 +243,7 @@ BEGIN_MESSAGE_MAP(COthodDlg, CChildPageDlg)
   ON_COMMAND(ID_OT_RESTORE_SAVED, &COthodDlg::OnRestoreSaved)
   ON_COMMAND(ID_OT_CARRY_OVER, &COthodDlg::OnCarryOver)
   ON_COMMAND(ID_OT_CLEAR_ROW, &COthodDlg::OnClearRow)
+  ON_COMMAND(ID_OT_IMPORT_XLS, &COthodDlg::OnLoadXlsKsv)
   ON_COMMAND(ID_OT_CLEAR_PLACE, &COthodDlg::OnClearPlacement)
   ON_COMMAND(ID_OT_CHOOSE_PLACE, &COthodDlg::OnChoosePlacement)
   ON_COMMAND(ID_OT_SITE_A, &COthodDlg::OnRegionalSiteA)
@@ -665,6 +671,60 @@ void COthodDlg::OnInventoryData() {
   m_Grid.SetRowCount(static_cast<int>(rows.size()));
   m_Grid.SetCurRowValue(0);
   RefreshRows(-1);
+}
+
+// One object's lines of the waste calculation workbook replace or follow the section's
+// rows; all is read and asked first, then the period and the site change in one step.
+void COthodDlg::OnLoadXlsKsv() {
+  if (!CanChange()) return;
+  CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
+  if (dialog.DoModal() != IDOK) return;
+  SheetTable table;
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  if (read == SheetReadResult::kNoOffice) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return;
+  }
+  if (read != SheetReadResult::kRead || !IsWasteCalculationWorkbook(table)) {
+    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку H3: Не осуществляется "
+                  "вывоз на ОРО");
+    return;
+  }
+  const std::optional<PickedObject> picked =
+      PickCalculationObject(this, CollectWasteObjects(table), "отличается от импортируемых");
+  if (!picked || !m_pPeriod) return;
+  bool append = false;
+  if (!m_pPeriod->OT.rows.empty()) {
+    const int answer = AfxMessageBox(
+        "В разделе имеются данные!\n\nВыберите действие:\n\nДа - заменить\nНет - добавить\nОтмена - отменить операцию",
+        MB_YESNOCANCEL);
+    if (answer != IDYES && answer != IDNO) return;
+    append = answer == IDNO;
+  }
+  WasteCalculationImport imported = ReadWasteObject(table, picked->code, m_pPeriod->OT);
+  TakePickedObject(*picked, imported.name);
+  if (append) {
+    std::vector<WasteRow>& rows = imported.block.rows;
+    rows.insert(rows.begin(), m_pPeriod->OT.rows.begin(), m_pPeriod->OT.rows.end());
+  }
+  m_pPeriod->OT = std::move(imported.block);
+  m_pPeriod->KT = imported.KT;
+  if (imported.protectedTerritory) m_pPeriod->UO = 1;
+  CheckPeriodCoefficients(*m_pPeriod);
+  UpdatePage();
+  if (imported.msp) set_Msp(true);
+  if (CDlg_EnterpriseCard* card = OpenEnterpriseCardPage())
+    card->m_Protected.SetCheck(m_pPeriod->UO != 0 ? BST_CHECKED : BST_UNCHECKED);
+  if (CDlg_ReportPeriods* periods = OpenReportPeriodsPage()) {
+    periods->m_Category.SetCurSel(m_pPeriod->KT - 1);
+    periods->RefreshAfterImport();
+  }
+  RefreshRows(-1);
+  g_bDataChanged = 1;
+  if (CDlg_EnterpriseCard* card = OpenEnterpriseCardPage()) card->FindRegionalOffice();
+  if (g_WorkspaceHost) g_WorkspaceHost->FormatPeriodText();
+  if (!m_pPeriod->OT.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
+  ShowImportErrors(this, imported.errors);
 }
 
 // ---- Placement ----

@@ -108,6 +108,7 @@ class COthodDlg : public CChildPageDlg {
   void OnCarryOver();
   void CarryOverRemainders();
   void OnInventoryData();
+  void OnLoadXlsKsv();
 
   // Placement.
   void OnChoosePlacement();

@@ -767,4 +767,5 @@ void CSbrosDlg::OnLoadXlsKsv() {
   if (g_WorkspaceHost) g_WorkspaceHost->FormatPeriodText();
   if (!block.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
   RepaintBand();
+  ShowImportErrors(this, imported.errors);
 }

@@ -38,6 +38,7 @@ DischargeCalculationImport ReadDischargeObject(const SheetTable& table, const CS
   DischargeCalculationImport read;
   DischargeBlock block;
   const CString key = ObjectCodeKey(code);
+  auto Value = [&](const char* column, long r) { return SheetValueAt(table, column, r, read.errors); };
   for (long r = 5;; ++r) {
     CString kind = Shown(table, "B", r);
     kind.MakeLower();
@@ -61,19 +62,19 @@ DischargeCalculationImport ReadDischargeObject(const SheetTable& table, const CS
     row.NV = static_cast<int32_t>(SheetIntegerFromText(outlet));
     const int32_t code2tp = static_cast<int32_t>(std::strtol(Shown(table, "P", r), nullptr, 10));
     const CString lookupName = Shown(table, "Q", r);
-    row.C = FindWaterSubstanceFor2tp(code2tp, lookupName, SheetCellValue(table.At("X", r))).ind;
+    row.C = FindWaterSubstanceFor2tp(code2tp, lookupName, Value("X", r)).ind;
     if (row.C == 0) read.unknown.push_back(lookupName);
-    row.P = SheetCellValue(table.At("R", r));
-    const double s = SheetCellValue(table.At("S", r));
+    row.P = Value("R", r);
+    const double s = Value("S", r);
     row.V = s != 0 ? s + row.P : 0;
-    row.M = SheetCellValue(table.At("T", r));
-    row.M1 = SheetCellValue(table.At("U", r)) + SheetCellValue(table.At("V", r));
-    if (SheetCellValue(table.At("AA", r)) == 1) read.SRP = true;
-    const double ab = SheetCellValue(table.At("AB", r));
+    row.M = Value("T", r);
+    row.M1 = Value("U", r) + Value("V", r);
+    if (Value("AA", r) == 1) read.SRP = true;
+    const double ab = Value("AB", r);
     if (code2tp == 113 && ab > 0) read.VK = ab;
     if (std::fabs(DecimalText(table, "AC", r)) == 2) read.UO = 1;
     row.KVO = DecimalText(table, "AD", r);
-    row.S_P = SheetCellValue(table.At("AI", r));
+    row.S_P = Value("AI", r);
     row.H_P = 1;
     SyncOutletName(block, row.NV, row.NAMEV);
     block.rows.push_back(row);

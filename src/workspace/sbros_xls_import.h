@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/id_name_item.h"
 #include "model/discharge_block.h"
 #include "office/sheet_table.h"
 
@@ -22,5 +23,6 @@ struct DischargeCalculationImport {
   CString RN;
   CTime RD, RS, RE;
   std::vector<CString> unknown;  // lookup names of the substances the reference lacks
+  std::vector<_ID_NAME_ITEM> errors;  // value cells without a number, for the list window
 };
 DischargeCalculationImport ReadDischargeObject(const SheetTable& table, const CString& code);

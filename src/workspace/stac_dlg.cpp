@@ -794,4 +794,5 @@ void CStacDlg::OnLoadXlsKsv() {
   if (g_WorkspaceHost) g_WorkspaceHost->FormatPeriodText();
   if (!st.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
   RepaintPermitBand();
+  ShowImportErrors(this, imported.errors);
 }

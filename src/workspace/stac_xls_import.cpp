@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/text_utils.h"
 #include "common/xml_value.h"
 #include "workspace/stationary_edits.h"
 
@@ -32,13 +33,42 @@ long SheetIntegerFromText(const CString& shown) {
   return std::strtol(stac_xls_import::WithoutBlanks(shown), nullptr, 10);
 }
 
-double SheetCellValue(const SheetCell& cell) {
-  if (cell.kind == SheetCell::kNumber) return cell.number;
-  CString text = cell.text;
+namespace stac_xls_import {
+
+// The leading number of a text value; false when the text has none.
+bool TextValue(const CString& value, double& number) {
+  CString text = value;
   text.Replace(",", ".");
   text.MakeLower();
   text.Replace("е", "e");
-  return std::strtod(text, nullptr);
+  const char* start = text;
+  char* end = nullptr;
+  number = std::strtod(start, &end);
+  return end != start;
+}
+
+}  // namespace stac_xls_import
+
+double SheetCellValue(const SheetCell& cell) {
+  if (cell.kind == SheetCell::kNumber) return cell.number;
+  double number = 0;
+  stac_xls_import::TextValue(cell.text, number);
+  return number;
+}
+
+double SheetValueAt(const SheetTable& table, const char* column, long row, std::vector<_ID_NAME_ITEM>& bad) {
+  const SheetCell& cell = table.At(column, row);
+  if (cell.kind == SheetCell::kNumber) return cell.number;
+  double number = 0;
+  if (cell.kind == SheetCell::kText && !TrimSpaces(cell.text).IsEmpty() &&
+      !stac_xls_import::TextValue(cell.text, number)) {
+    _ID_NAME_ITEM entry;
+    entry.i = static_cast<int32_t>(row);
+    entry.ni = "Ошибка";
+    entry.nr.Format("%s%ld: %s", column, row, static_cast<const char*>(cell.text));
+    bad.push_back(entry);
+  }
+  return number;
 }
 
 bool ReadStationaryPlainList(const SheetTable& table, std::vector<StationaryEmissionRow>& rows) {
@@ -71,13 +101,13 @@ CString LowerShown(const SheetTable& table, const char* column, long row) {
   return text;
 }
 
-// Rows from 5 on, until column B is empty.
+// Rows from 5 on, until column B is empty: the "расчет" lines, or the others.
 template <class Each>
-void ForCalculationRows(const SheetTable& table, Each each) {
+void ForCalculationRows(const SheetTable& table, Each each, bool calculationLines = true) {
   for (long r = 5;; ++r) {
     const CString kind = LowerShown(table, "B", r);
     if (kind.IsEmpty()) break;
-    if (kind == "расчет") each(r);
+    if ((kind == "расчет") == calculationLines) each(r);
   }
 }
 
@@ -105,15 +135,18 @@ CString ObjectCodeKey(const CString& code) {
   return key == kObjectCodeMask ? CString() : key;
 }
 
-std::vector<CalculationObject> CollectCalculationObjects(const SheetTable& table) {
+std::vector<CalculationObject> CollectCalculationObjects(const SheetTable& table, bool calculationLines) {
   std::vector<CalculationObject> objects;
-  stac_xls_import::ForCalculationRows(table, [&](long r) {
-    CalculationObject object{r, table.At("C", r).shown, stac_xls_import::OktmoOf(table.At("E", r)),
-                             table.At("F", r).shown};
-    for (const CalculationObject& known : objects)
-      if (known.code == object.code) return;
-    objects.push_back(object);
-  });
+  stac_xls_import::ForCalculationRows(
+      table,
+      [&](long r) {
+        CalculationObject object{r, table.At("C", r).shown, stac_xls_import::OktmoOf(table.At("E", r)),
+                                 table.At("F", r).shown};
+        for (const CalculationObject& known : objects)
+          if (known.code == object.code) return;
+        objects.push_back(object);
+      },
+      calculationLines);
   return objects;
 }
 
@@ -121,7 +154,7 @@ StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const
   using stac_xls_import::DateOf;
   StationaryCalculationImport read;
   const CString key = ObjectCodeKey(code);
-  StationaryBlock block;
+  auto Value = [&](const char* column, long r) { return SheetValueAt(table, column, r, read.errors); };
   stac_xls_import::ForCalculationRows(table, [&](long r) {
     if (ObjectCodeKey(table.At("C", r).shown) != key) return;
     const long category = SheetIntegerFromText(table.At("D", r).shown);
@@ -141,15 +174,15 @@ StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const
     source.Remove('-');
     row.NI = static_cast<int32_t>(SheetIntegerFromText(source));
     row.C = static_cast<int32_t>(std::strtol(table.At("P", r).shown, nullptr, 10));
-    row.P = SheetCellValue(table.At("R", r));
-    const double s = SheetCellValue(table.At("S", r));
+    row.P = Value("R", r);
+    const double s = Value("S", r);
     row.V = s != 0 ? s + row.P : 0;
-    row.M = SheetCellValue(table.At("T", r));
-    const double u = SheetCellValue(table.At("U", r)), v = SheetCellValue(table.At("V", r));
+    row.M = Value("T", r);
+    const double u = Value("U", r), v = Value("V", r);
     row.M1 = v > 0 ? u + v : u;
-    if (SheetCellValue(table.At("AB", r)) == 2) read.UO = 1;
+    if (Value("AB", r) == 2) read.UO = 1;
     row.H_P = 1;
-    row.S_P = SheetCellValue(table.At("AG", r));
+    row.S_P = Value("AG", r);
     read.rows.push_back(row);
   });
   return read;

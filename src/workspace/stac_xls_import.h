@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/id_name_item.h"
 #include "model/stationary_block.h"
 #include "office/sheet_table.h"
 
@@ -15,6 +16,9 @@ long SheetIntegerFromText(const CString& shown);
 // A cell's value: a number as it is; a text with "," as "." and the Cyrillic "е" as
 // "e" read for its leading decimal number ("1,5е-3" is 0.0015); 0 when there is none.
 double SheetCellValue(const SheetCell& cell);
+// SheetCellValue of a cell; a text that gives no number is also appended to bad as the
+// list window's error entry {row, "Ошибка", "<cell>: <text>"}.
+double SheetValueAt(const SheetTable& table, const char* column, long row, std::vector<_ID_NAME_ITEM>& bad);
 
 // The plain list: a header row "Код", "Выброс", "ПДВ", "ВСВ" (any case), then one row
 // per pollutant until a row whose A gives no code. False on a wrong header. Each row's
@@ -29,12 +33,14 @@ const char kObjectCodeMask[] = "аа-0000-000000-п";
 // The code in lower case, empty for the mask.
 CString ObjectCodeKey(const CString& code);
 
-// One object of the calculation workbook: its first "расчет" row, code as written, OKTMO, name.
+// One object of the calculation workbook: its first row, code as written, OKTMO, name.
 struct CalculationObject {
   long row = 0;
   CString code, oktmo, name;
 };
-std::vector<CalculationObject> CollectCalculationObjects(const SheetTable& table);
+// The objects of the lines from row 5 until column B is empty: of the "расчет" lines,
+// or with calculationLines false of every other line.
+std::vector<CalculationObject> CollectCalculationObjects(const SheetTable& table, bool calculationLines = true);
 
 // What the rows of the chosen object give, staged before anything of the site changes.
 struct StationaryCalculationImport {
@@ -45,5 +51,6 @@ struct StationaryCalculationImport {
   bool permit = false;  // permit #1 read with an end date
   CString RN;
   CTime RD, RS, RE;
+  std::vector<_ID_NAME_ITEM> errors;  // value cells without a number, for the list window
 };
 StationaryCalculationImport ReadCalculationObject(const SheetTable& table, const CString& code);

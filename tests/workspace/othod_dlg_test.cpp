@@ -5,8 +5,10 @@
 
 #include "common/global_state.h"
 #include "common/number_format.h"
+#include "office/sheet_table.h"
 #include "platform/win/test_driver.h"
 #include "ui/grid_edit.h"
+#include "ui/list_window.h"
 #include "waste_fixture.h"
 #include "waste_page_fixture.h"
 #include "workspace/kst_coef_dlg.h"
@@ -626,3 +628,109 @@ TEST_F(WastePageTest, PermitNumberDateAndSummary) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the sheet reader gives the waste page's import.
+SheetTable g_othodSheet;
+
+SheetReadResult ReadOthodSheet(const CString&, SheetTable& table) {
+  table = g_othodSheet;
+  return SheetReadResult::kRead;
+}
+
+// Two lines of one object, under permit #1, and one line of another object.
+SheetTable WasteWorkbook() {
+  SheetTable table;
+  table.SetText("H", 3, "не осуществляется вывоз на ОРО");
+  const struct {
+    long row;
+    const char* code;
+    const char* waste;
+  } lines[] = {{5, "52-0152-000001-П", "73310001724"}, {6, "52-0152-000001-П", "40211001624"},
+               {7, "52-0152-000002-П", "73310001724"}};
+  for (const auto& l : lines) {
+    table.SetText("B", l.row, "отход");
+    table.SetText("C", l.row, l.code);
+    table.SetText("D", l.row, "3");
+    table.SetText("F", l.row, "Котельная");
+    table.SetText("P", l.row, "Л-1");
+    table.SetText("S", l.row, "31.12.2025");
+    table.SetText("T", l.row, l.waste);
+    table.SetNumber("X", l.row, 4, "4");
+  }
+  table.SetText("H", 6, "нет");
+  table.SetText("J", 6, "52-00001-З-00479");
+  return table;
+}
+
+}  // namespace
+
+TEST_F(WastePageTest, WorkbookLinesReplaceOrFollowTheRowsAfterEveryQuestion) {
+  g_othodSheet = WasteWorkbook();
+  const SheetReader previous = SetSheetReader(&ReadOthodSheet);
+  Period(kPeriod2021Q2).OT.rows = {Row("40211001624", 7)};
+  const std::string question =
+      "Код и ОКТМО в площадке:\n\n   \n\nотличается от импортируемых:\n\n52-0152-000001-п  \n\n"
+      "Продолжить (будут применены импортируемые)?";
+  const std::string rowsQuestion =
+      "В разделе имеются данные!\n\nВыберите действие:\n\nДа - заменить\nНет - добавить\nОтмена - отменить операцию";
+  OnPage(kPeriod2021Q2, [&](COthodDlg& page, CDlg_ReportPeriods&) {
+    std::vector<_ID_NAME_ITEM> errors;
+    auto run = [&](std::initializer_list<int> answers, bool imports) {
+      driver.OnModal(IDD_LIST_WINDOW, [](CDialog& shown) {
+        auto& list = static_cast<ListWindow&>(shown);
+        EXPECT_EQ(list.m_vItems.size(), 2u);  // the line that ends the table is no object
+        list.m_nChosen = 0;
+        shown.EndDialog(IDOK);
+      });
+      if (imports)
+        driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& shown) {
+          errors = static_cast<ListWindow&>(shown).m_vItems;
+          shown.EndDialog(IDOK);
+        });
+      boxes.answers = answers;
+      driver.AnswerNextFileDialog(CString("waste.xls"));
+      ChooseCommand(page, IDC_OT_OPERATIONS, ID_OT_IMPORT_XLS);
+    };
+    // Refused at the object's code, then at the rows: nothing changes.
+    run({IDNO}, false);
+    EXPECT_EQ(boxes.texts.back(), question);
+    run({IDYES, IDCANCEL}, false);
+    EXPECT_EQ(boxes.texts.back(), rowsQuestion);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "");
+    ASSERT_EQ(Block(page).rows.size(), 1u);
+    EXPECT_EQ(Period(kPeriod2021Q2).KT, 2);
+    EXPECT_FALSE(g_bDataChanged);
+
+    run({IDYES, IDYES}, true);  // replace
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.KO, "52-0152-000001-П");
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.N, "Котельная");
+    ASSERT_EQ(Block(page).rows.size(), 2u);
+    EXPECT_EQ(Block(page).rows[0].F4, "73310001724");
+    EXPECT_EQ(Block(page).rows[1].OS, 4);
+    EXPECT_EQ(Block(page).R, 1);
+    EXPECT_EQ(Block(page).RN, "Л-1");
+    EXPECT_EQ(page.m_Permit1.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Period(kPeriod2021Q2).KT, 3);
+    EXPECT_EQ(page.m_Grid.GetRowCount(), 2);
+    EXPECT_TRUE(g_bDataChanged);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].i, 6);
+    EXPECT_EQ(errors[0].nr, "ФККО 40211001624 ГРОРО не определено: 52-00001-З-00479");
+
+    // The same code asks nothing more; No appends.
+    const size_t shown = boxes.texts.size();
+    run({IDNO}, true);
+    EXPECT_EQ(boxes.texts.size(), shown + 1);
+    EXPECT_EQ(Block(page).rows.size(), 4u);
+
+    g_othodSheet.SetText("H", 3, "Вывоз на ОРО");
+    driver.AnswerNextFileDialog(CString("waste.xls"));
+    ChooseCommand(page, IDC_OT_OPERATIONS, ID_OT_IMPORT_XLS);
+    EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку H3: Не "
+                                  "осуществляется вывоз на ОРО");
+    EXPECT_EQ(Block(page).rows.size(), 4u);
+  });
+  SetSheetReader(previous);
+}

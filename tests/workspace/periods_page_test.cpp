@@ -12,7 +12,9 @@
 #include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
+#include "card_directory.h"
 #include "example_site.h"
+#include "office/sheet_table.h"
 #include "test_support.h"
 #include "ui/dlg_text.h"
 #include "ui/list_window.h"
@@ -46,10 +48,17 @@ class PeriodsHost : public IdleWorkspaceHost {
     return true;
   }
   void _findFP_ByINN(const _REP_FILTER& request) override { searched.push_back(request.inn); }
+  void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
+                          int32_t option4) override {
+    imported = std::move(payers);
+    importOptions = {option1, option2, option3, option4};
+  }
 
   _USER_REC user;
   bool failSave = false;
   std::vector<CString> searched;
+  std::vector<C_org> imported;
+  std::vector<int32_t> importOptions;
 };
 
 class PeriodsPageTest : public testing::Test {
@@ -310,6 +319,83 @@ TEST_F(PeriodParamsTest, AnUnknownStoredModeShowsNoEntryAndIsKept) {
   });
   EXPECT_EQ(Params().AST, 7);
   EXPECT_EQ(Params().APNG, 2);
+}
+
+namespace {
+
+// What the sheet reader gives the advance payments' import.
+SheetTable g_advanceSheet;
+
+SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table) {
+  table = g_advanceSheet;
+  return SheetReadResult::kRead;
+}
+
+void AdvanceRow(long r, const char* amount) {
+  g_advanceSheet.SetText("A", r, "7");
+  g_advanceSheet.SetText("B", r, "10.04.2021");
+  g_advanceSheet.SetText("C", r, amount);
+  g_advanceSheet.SetText("D", r, "2021");
+  g_advanceSheet.SetText("E", r, "1");
+  g_advanceSheet.SetText("F", r, "22702000001");
+  g_advanceSheet.SetText("G", r, g_KbkAirStationary);
+  g_advanceSheet.SetText("J", r, "аванс");
+}
+
+}  // namespace
+
+TEST_F(PeriodParamsTest, AdvancePaymentsGoToThePayerImportOnlyWhenTheyMakeTheTotal) {
+  SetUpCardDirectory(false);
+  const SheetReader previous = SetSheetReader(&ReadAdvanceSheet);
+  g_advanceSheet = SheetTable();
+  g_advanceSheet.SetText("A", 1, "Номер");
+  g_advanceSheet.SetText("C", 1, "Сумма");
+  g_advanceSheet.SetText("E", 1, "Квартал");
+  AdvanceRow(2, "1000");
+  AdvanceRow(3, "500,5");
+  const char* const zeroTotal = "Сумма авансирования 0 рублей. Загрузка данных прервана";
+  const struct {
+    const char* a1;
+    const char* total;
+    std::vector<std::string> texts;
+  } runs[] = {
+      {"Номер", "", {"Номер", zeroTotal}},
+      {"Номер", "1500,5", {"Номер", "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками:\n\nПП №, "
+                           "От, Сумма, Год, Квартал, ОКТМО, КБК, КПП, ИНН, Назначение"}},
+      {"ПП №", "1500", {"Данные не загружены!\n\nУстраните ошибки:\n\nСчитывание прервано на строке 4\n - код БК не "
+                "корректен \n\n1500.500000 -- 1500.000000"}},
+      {"пп №", "1 500,50", {}},
+  };
+  for (const auto& [a1, total, texts] : runs) {
+    g_advanceSheet.SetText("A", 1, a1);
+    g_advanceSheet.SetText("K", 1, total);
+    boxes.texts.clear();
+    driver.AnswerNextFileDialog(CString("advances.xls"));
+    OnParams([&](CDlg_PeriodParams& dialog) {
+      D::Click(&dialog, IDC_PP_IMPORT);
+      D::Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(boxes.texts, texts) << total;
+    if (!texts.empty()) {
+      EXPECT_TRUE(host.imported.empty()) << total;
+    }
+  }
+  SetSheetReader(previous);
+  OKTMO_SPR.clear();
+
+  ASSERT_EQ(host.imported.size(), 1u);
+  EXPECT_EQ(host.importOptions, (std::vector<int32_t>{0, 0, 1, 0}));
+  const C_org& payer = host.imported[0];
+  EXPECT_EQ(payer.INN, "005260000001");
+  ASSERT_EQ(payer.payments.size(), 2u);
+  EXPECT_EQ(payer.payments[1].DP, 500.5);
+  EXPECT_EQ(payer.payments[1].U, 102);
+  EXPECT_EQ(payer.payments[1].OS, "аванс");
+  EXPECT_EQ(driver.fileDialogs.back().filter, "Перечень (*.xls)|*.xls||");
+  const std::string log =
+      ReadBytes(program.file("base/Data/log/rvk_7_" + std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat"));
+  EXPECT_NE(log.find(";7;" + std::string(g_HostName) + ";30;005260000001\n"), std::string::npos) << log;
+  EXPECT_FALSE(g_bDataChanged);  // the period is not touched
 }
 
 // The errors dialog opened by "Контроль" over the current period, with a creator and

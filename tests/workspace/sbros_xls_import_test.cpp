@@ -43,6 +43,7 @@ TEST_F(SbrosXlsImport, AmountsFlagsAndUnknownSubstances) {
   table.SetText("AC", 5, "-2");
   table.SetNumber("AA", 6, 1, "1");
   table.SetNumber("AI", 5, 12.5, "12,5");
+  table.SetText("U", 6, "н/д");  // no number: 0, and listed
   DischargeCalculationImport read = ReadDischargeObject(table, "52-0152-000001-п");
   ASSERT_EQ(read.rows.size(), 2u);
   const DischargeRow& row = read.rows[0];
@@ -58,6 +59,9 @@ TEST_F(SbrosXlsImport, AmountsFlagsAndUnknownSubstances) {
   EXPECT_EQ(*read.VK, 0.8);
   EXPECT_EQ(read.UO, 1);
   EXPECT_TRUE(read.SRP);
+  ASSERT_EQ(read.errors.size(), 1u);
+  EXPECT_EQ(read.errors[0].i, 6);
+  EXPECT_EQ(read.errors[0].nr, "U6: н/д");
 
   table.SetText("AC", 5, "1,5");
   table.SetText("AB", 5, "");
