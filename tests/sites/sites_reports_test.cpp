@@ -13,6 +13,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
+#include "print_forms/shown_form.h"
 #include "refbooks/oktmo_spr.h"
 #include "sites/site_collection.h"
 #include "sites/site_list.h"
@@ -350,6 +351,22 @@ TEST_F(SitesReports, OwnExchangeFileTakesEverySiteFileWithThePeriod) {
   Run(2015, 3, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_XML); });
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
   EXPECT_FALSE(DirectoryExists(_base_patch + "Xml_rep\\"));
+}
+
+// The real print job over the two sites of a whole year: one document made from the
+// base template, with the title page of the first site and its pages counted.
+TEST_F(SitesReports, WordReportPrintsOneDocumentFromTheBaseTemplate) {
+  SetSitesPrintJob(nullptr);
+  _template_patch = VORUN_FORM_TEMPLATES;
+  ShownForms shown;
+  Run(2016, 1, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_WORD); });
+  SetSitesPrintJob(RecordPrint);
+  EXPECT_TRUE(boxes.texts.empty());
+  ASSERT_EQ(g_shownForms.size(), 1u);
+  ShownForm doc(g_shownForms[0]);
+  EXPECT_EQ(doc.Cell(1, 0, 1, 3), "2016");
+  EXPECT_EQ(doc.Boxes(2, 9, 1, 4, 1), std::to_string(doc.Pages()));
+  EXPECT_FALSE(doc.LandscapeAtEnd());
 }
 
 }  // namespace
