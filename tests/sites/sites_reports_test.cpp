@@ -292,7 +292,7 @@ TEST_F(SitesReports, LockFollowsTheRoleRuleWithOneRefusal) {
 
 TEST_F(SitesReports, HiddenCollectionsWriteHistoryForEverySiteAndRestoreTheSplit) {
   split_by_kbk = 1;
-  Run(2015, 2, [](CDlg_Sites& sites) { sites.OnBtnExcelRpn(); });
+  Run(2015, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_EXCEL_RPN); });
   EXPECT_EQ(split_by_kbk, 1);
   EXPECT_EQ(page.splitSeen, (std::vector<int>{0, 0}));
   EXPECT_EQ(page.locks, std::vector<int>{1});
@@ -305,8 +305,8 @@ TEST_F(SitesReports, HiddenCollectionsWriteHistoryForEverySiteAndRestoreTheSplit
 
 TEST_F(SitesReports, HiddenCollectionsReportCompletionOnlyAfterALockOrAFile) {
   Run(2015, 3, [](CDlg_Sites& sites) {
-    sites.OnBtnExcelRpn();
-    sites.OnBtnXmlRegion();
+    D::Click(&sites, IDC_SITES_EXCEL_RPN);
+    D::Click(&sites, IDC_SITES_XML_ZAR);
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные отсутствуют.", "Данные отсутствуют."}));
   boxes.texts.clear();
@@ -314,21 +314,21 @@ TEST_F(SitesReports, HiddenCollectionsReportCompletionOnlyAfterALockOrAFile) {
   SetSitePeriodPage(nullptr);
   host.user.rol = 2;
   tree.WriteSite(kSitesInn, 2, "770701001", "45000000002", "Цех № 2", "г. Москва", {ReportPeriod(2015, 2, 0)});
-  Run(2015, 2, [](CDlg_Sites& sites) { sites.OnBtnExcelRpn(); });
+  Run(2015, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_EXCEL_RPN); });
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отсутствуют необходимые права."});
   SetSitePeriodPage(&page);
   boxes.texts.clear();
   // Stopped by "Отмена": no file, no completion.
   Run(2015, 2, [&](CDlg_Sites& sites) {
     page.onSelect = [&] { D::Click(sites.m_pWait.get(), IDC_WAIT_CANCEL); };
-    sites.OnBtnXmlRegion();
+    D::Click(&sites, IDC_SITES_XML_ZAR);
   });
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_FALSE(DirectoryExists(_base_patch + "Xml_rep\\"));
 }
 
 TEST_F(SitesReports, RegionXmlWritesTheDeclarationFile) {
-  Run(2015, 2, [](CDlg_Sites& sites) { sites.OnBtnXmlRegion(); });
+  Run(2015, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_XML_ZAR); });
   EXPECT_EQ(HistoryCodes(1), std::vector<int>{18});
   EXPECT_EQ(HistoryCodes(2), std::vector<int>{18});
   ASSERT_FALSE(boxes.texts.empty());
