@@ -48,7 +48,8 @@ SiteCollectResult CollectSiteDeclarations(std::vector<EnterpriseData>& sites, co
     g_bHeaderChanged = 0;
     g_CurPeriodIndex = -1;
     EnterpriseData& site = g_CurEnterpriseFile.OBJ;
-    const int32_t index = site.find_OTP(static_cast<int16_t>(request.year), static_cast<int16_t>(request.quarter), 0xFFFF);
+    const int32_t index =
+        site.find_OTP(static_cast<int16_t>(request.year), static_cast<int16_t>(request.quarter), 0xFFFF);
     if (index < 0) continue;
     g_CurPeriodIndex = index;
     page.SelectPeriod();

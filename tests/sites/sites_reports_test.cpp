@@ -66,12 +66,14 @@ struct PrintedJob {
   int bySources = 0, notes = 0, pageCount = 0, withPayments = 0;
   std::string date;
   bool progress = false;
+  bool separatorAfterPrintedOnly = false;
   int batch = 0, keepRunning = 0;
 };
 std::vector<PrintedJob> g_printed;
 
-bool RecordPrint(_DECL_CALC& decl) {
+bool RecordPrint(_DECL_CALC& decl, bool separatorAfterPrintedOnly) {
   PrintedJob job;
+  job.separatorAfterPrintedOnly = separatorAfterPrintedOnly;
   for (const _DECL_OBJ_CALC& item : decl.items) job.items.push_back({item.site_no, item.N});
   job.bySources = decl.form_flag_1;
   job.notes = decl.form_flag_2;
@@ -182,6 +184,7 @@ TEST_F(SitesReports, WordReportLocksTheGreaterReportAndPrintsTheTickedSites) {
   EXPECT_EQ(job.withPayments, 0);
   EXPECT_EQ(job.date, "07 03 2024");
   EXPECT_TRUE(job.progress);
+  EXPECT_TRUE(job.separatorAfterPrintedOnly);
   EXPECT_EQ(job.batch, 1);
   // The current enterprise is the last ticked site that loaded, here without the period.
   EXPECT_EQ(g_CurEnterpriseFile.OBJ.___I, 3);

@@ -151,8 +151,9 @@ class CDlg_Sites : public CDialog {
 };
 
 // What the payment report prints with: the print job of the base template over the
-// whole calculation. Tests put their own in place; returns the previous one.
-using SitesPrintJob = bool (*)(_DECL_CALC& decl);
+// whole calculation, where the report asks that a section which printed nothing get no
+// break after it. Tests put their own in place; returns the previous one.
+using SitesPrintJob = bool (*)(_DECL_CALC& decl, bool separatorAfterPrintedOnly);
 SitesPrintJob SetSitesPrintJob(SitesPrintJob job);
 // The periods page that the collections select and lock through; null puts back the
 // main window's periods page. Returns the previous one (null for the main window's).

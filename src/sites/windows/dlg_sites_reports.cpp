@@ -39,10 +39,9 @@ int32_t UserId() {
   return user ? user->id : 0;
 }
 
-// The title page, the payment calculation and the sections, a section that printed
-// nothing getting no break after it.
-bool PrintWholeCalculation(_DECL_CALC& decl) {
-  return RunPrintJob(decl, [&] { PrintFullReport(decl, true); });
+// The title page, the payment calculation and the sections.
+bool PrintWholeCalculation(_DECL_CALC& decl, bool separatorAfterPrintedOnly) {
+  return RunPrintJob(decl, [&] { PrintFullReport(decl, separatorAfterPrintedOnly); });
 }
 
 SitesPrintJob printJob = PrintWholeCalculation;
@@ -173,7 +172,7 @@ void CDlg_Sites::PrintCollected(_DECL_CALC& decl) {
   decl.form_text_1 = _dateText;
   decl.form_flag_3 = _bPageCount;
   decl.wait_window = &progress;
-  dlg_sites_reports::printJob(decl);
+  dlg_sites_reports::printJob(decl, true);
   decl.wait_window = nullptr;
 }
 
