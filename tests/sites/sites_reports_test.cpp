@@ -12,6 +12,7 @@
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
+#include "platform/win/dialog_template.h"
 #include "platform/win/test_driver.h"
 #include "print_forms/shown_form.h"
 #include "refbooks/oktmo_spr.h"
@@ -19,6 +20,7 @@
 #include "sites/site_list.h"
 #include "sites/windows/dlg_sites.h"
 #include "sites_test_support.h"
+#include "workspace/dlg_report_periods.h"
 
 namespace {
 
@@ -370,6 +372,40 @@ TEST_F(SitesReports, WordReportPrintsOneDocumentFromTheBaseTemplate) {
   EXPECT_EQ(doc.Cell(1, 0, 1, 3), "2016");
   EXPECT_EQ(doc.Boxes(2, 9, 1, 4, 1), std::to_string(doc.Pages()));
   EXPECT_FALSE(doc.LandscapeAtEnd());
+}
+
+enum : UINT { IDD_SITES_PAGE_FRAME = 9361 };
+
+const bool pageFrameRegistered = RegisterDialogTemplate(DialogTemplate{
+    IDD_SITES_PAGE_FRAME, "Отчеты", WS_POPUP | WS_CAPTION, 0, 0, 486, 294, "MS Sans Serif", 8, {}});
+
+// The main window's periods page lists the site just loaded, selects the collected
+// period rather than its last row, and locks it.
+TEST_F(SitesReports, MainPeriodsPageSelectsAndLocksTheCollectedPeriod) {
+  SetSitePeriodPage(nullptr);
+  CDialog frame(IDD_SITES_PAGE_FRAME, nullptr);
+  driver.OnModal(IDD_SITES_PAGE_FRAME, [&](CDialog& shown) {
+    CDlg_ReportPeriods periods(&shown);
+    periods.Create(IDD_PAGE_PERIODS, &shown);
+    Run(2015, 2, [](CDlg_Sites& sites) {
+      D::Click(&sites, IDC_SITES_INVERT);
+      D::ClickListItem(&sites, IDC_SITES_LIST, 0, 0);
+      D::Click(&sites, IDC_SITES_WORD);
+    });
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.___I, 1);
+    EXPECT_EQ(g_CurPeriodIndex, 1);
+    EXPECT_EQ(periods.m_List.GetItemCount(), 3);
+    EXPECT_EQ(periods.m_List.GetSelected(), 1);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[1]._B, 1);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.OTP_v[0]._B, 0);
+    EXPECT_EQ(periods.m_Lock.GetCheck(), BST_CHECKED);
+    shown.EndDialog(IDCANCEL);
+  });
+  frame.DoModal();
+  SetSitePeriodPage(&page);
+  ASSERT_EQ(g_printed.size(), 1u);
+  EXPECT_EQ(g_printed[0].items, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(HistoryCodes(1), std::vector<int>{5});
 }
 
 }  // namespace
