@@ -62,6 +62,13 @@ void ExcelDispValue(ExcelDriver& range, const char* text) { ExcelPut(range, kVal
 
 void ExcelDispValue(ExcelDriver& range, LONG value) { ExcelPut(range, kValue2, ArgLong(value)); }
 
+void ExcelDispValue(ExcelDriver& range, double value) {
+  VARIANT number;
+  number.vt = VT_R8;
+  number.dblVal = value;
+  ExcelPut(range, kValue2, number);
+}
+
 CString ExcelDispText(ExcelDriver& range) {
   VARIANT v = range.Invoke(kText, DISPATCH_PROPERTYGET);
   CString text;

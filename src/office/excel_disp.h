@@ -25,5 +25,6 @@ void ExcelDispNumberFormat(ExcelDriver& range, const char* format);
 // Range.Value2: a text always goes in as a text, never as a formula.
 void ExcelDispValue(ExcelDriver& range, const char* text);
 void ExcelDispValue(ExcelDriver& range, LONG value);
+void ExcelDispValue(ExcelDriver& range, double value);
 // Range.Text: the cell's text as shown.
 CString ExcelDispText(ExcelDriver& range);

@@ -30,6 +30,10 @@ class CReportBuilder {
   // Runs the writer of the report's number; an import's report without a writer of
   // its own shows its completion message.
   virtual void Make_Rep();
+  // The waste movement workbook of the rows under the title text1, left open and
+  // visible in the spreadsheet; detailed adds the OKTMO and address columns. Written
+  // by the spreadsheet side of the program (office).
+  void Make_RepOthod(bool detailed);
 
   _REP_FILTER request;    // the request the data were collected for
   int16_t report_no = 0;  // 16 the import of payer records, 18 the statement check

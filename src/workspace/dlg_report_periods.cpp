@@ -10,6 +10,7 @@
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "common/path_keys.h"
+#include "exchange/engine/exchange_file_name.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "exchange/personal_account/lk_declaration_writer.h"
 #include "exchange/personal_account/lk_export_collection.h"
@@ -23,7 +24,6 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/shell.h"
 #include "refbooks/coef_ref.h"
-#include "refbooks/region_old_ref.h"
 #include "ui/dlg_text.h"
 #include "ui/list_window.h"
 #include "workspace/dlg_period_errors.h"
@@ -32,6 +32,7 @@
 #include "workspace/new_period.h"
 #include "workspace/period_cells.h"
 #include "workspace/period_lock.h"
+#include "workspace/wait_form_progress.h"
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
 
@@ -134,54 +135,10 @@ CString InnForSearch(const CString& inn) {
   return text;
 }
 
-// The page's wait window as the progress display of the forms.
-class WaitProgress : public FormProgress {
- public:
-  explicit WaitProgress(CWaitDlg* wait) : wait_(wait) {}
-  void SetCount(int count) override {
-    if (!wait_ || !wait_->GetSafeHwnd()) return;
-    CString text;
-    text.Format("%d", count);
-    wait_->m_Count.SetWindowText(text);
-    wait_->m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, count));
-  }
-  void SetPosition(int position) override {
-    if (wait_ && wait_->GetSafeHwnd()) wait_->m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
-  }
-  void SetText(const char* text) override {
-    if (wait_ && wait_->GetSafeHwnd()) wait_->m_Title.SetWindowText(text);
-  }
-
- private:
-  CWaitDlg* wait_;
-};
-
 bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
 bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
 bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
 bool HasWaste(const _DECL_CALC& d) { return d.n_waste_groups != 0 || d.n_waste_groups_89 != 0; }
-// The number of the program's region in the subject reference, 0 when it has none.
-int RegionNumber() {
-  const uint16_t home = static_cast<uint16_t>(_KOEF_DEFAULT.d_okato_reg);
-  for (const _REGION_REC& region : region_v)
-    if (static_cast<uint16_t>(region.S) == home) return region.P;
-  return 0;
-}
-
-// "<region>_рсч_<INN>_<year>_год_<now>" or, for a quarter, "..._<quarter>_квартал_<now>".
-CString ExchangeFileName(const CString& inn, const PeriodData& period) {
-  const CTime now = CTime::GetCurrentTime();
-  CString name;
-  if (period.K > 4)
-    name.Format("%.2d_рсч_%s_%d_год_%.2d-%.2d-%d_%.2d-%.2d-%.2d", RegionNumber(), inn.GetString(), period.Y,
-                now.GetDay(), now.GetMonth(), now.GetYear(), now.GetHour(), now.GetMinute(), now.GetSecond());
-  else
-    name.Format("%.2d_рсч_%s_%d_%d_квартал_%.2d-%.2d-%d_%.2d-%.2d-%.2d", RegionNumber(), inn.GetString(),
-                period.Y, period.K, now.GetDay(), now.GetMonth(), now.GetYear(), now.GetHour(), now.GetMinute(),
-                now.GetSecond());
-  return name;
-}
-
 // The identifiers the export gave the saved open site, which its next save must keep.
 void TakeExportedIds(const _VORUN_XML_EXPORT& set) {
   EnterpriseData& open = g_CurEnterpriseFile.OBJ;
@@ -887,7 +844,7 @@ void CDlg_ReportPeriods::ShowWait(const char* title) {
 }
 
 void CDlg_ReportPeriods::RunPrint(_DECL_CALC& decl, const std::function<void()>& forms) {
-  dlg_report_periods::WaitProgress progress(m_pWait.get());
+  WaitFormProgress progress(m_pWait.get());
   RunPrintJob(decl, [&] {
     decl.form_flag_1 = m_bSplitBySources;
     decl.form_flag_2 = m_bNotes;
@@ -1034,7 +991,7 @@ void CDlg_ReportPeriods::OnBtnXmlExchange() {
   set.expOBJ_need = 1;
   LoadEnterpriseFiles(inn, set.zERA_v);
   CreateFolder(_base_patch + "Xml_rep\\");
-  const bool written = set._export(ExchangeFileName(inn, current), false);
+  const bool written = set._export(ExchangeFileName(inn, current.Y, current.K, CTime::GetCurrentTime()), false);
   TakeExportedIds(set);
   if (!written) AfxMessageBox(kSaveFailed);
 }

@@ -122,6 +122,13 @@ BEGIN_MESSAGE_MAP(CDlg_Sites, CDialog)
   ON_BN_CLICKED(IDC_SITES_KPP, &CDlg_Sites::OnBtnKpp)
   ON_BN_CLICKED(IDC_SITES_CHECK_ID, &CDlg_Sites::OnBtnCheckId)
   ON_BN_CLICKED(IDC_SITES_REP_FOLDER, &CDlg_Sites::OnBtnRepFolder)
+  ON_BN_CLICKED(IDC_SITES_WORD, &CDlg_Sites::OnBtnWord)
+  ON_BN_CLICKED(IDC_SITES_EXCEL_RPN, &CDlg_Sites::OnBtnExcelRpn)
+  ON_BN_CLICKED(IDC_SITES_XML_ZAR, &CDlg_Sites::OnBtnXmlRegion)
+  ON_BN_CLICKED(IDC_SITES_XML, &CDlg_Sites::OnBtnXml)
+  ON_BN_CLICKED(IDC_SITES_WASTE_ALL, &CDlg_Sites::OnBtnWasteOrg)
+  ON_BN_CLICKED(IDC_SITES_WASTE_SITE, &CDlg_Sites::OnBtnWasteSite)
+  ON_BN_CLICKED(IDC_SITES_WASTE_SHARP, &CDlg_Sites::OnBtnList)
   ON_BN_CLICKED(IDC_SITES_USE_DATE, &CDlg_Sites::OnUseDate)
   ON_BN_CLICKED(IDC_SITES_BY_SOURCES, &CDlg_Sites::OnBySources)
   ON_BN_CLICKED(IDC_SITES_BY_KBK, &CDlg_Sites::OnByKbk)
@@ -133,6 +140,7 @@ END_MESSAGE_MAP()
 CDlg_Sites::CDlg_Sites(CWnd* parent) : CDialog(IDD_SITES, parent) {}
 
 CDlg_Sites::~CDlg_Sites() {
+  CloseWait();
   g_bKeepRunning = 0;
   g_bBatchMode = 0;
   _bJobRunning = 0;
@@ -256,8 +264,7 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_LK, IDC_SITES_XML, IDC_SITES_XML_GROUP,
-                 IDC_SITES_WORD, IDC_SITES_WASTE_SHARP, IDC_SITES_WASTE_ALL, IDC_SITES_WASTE_SITE, IDC_SITES_NORM})
+  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_LK, IDC_SITES_XML_GROUP, IDC_SITES_NORM})
     GetDlgItem(id)->EnableWindow(FALSE);
 }
 

@@ -5,7 +5,9 @@
 // the report period and runs the commands over the enterprise and the selected site.
 
 #include <cstdint>
+#include <memory>
 
+#include "calc/declaration/decl_calc.h"
 #include "model/enterprise_data.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -16,6 +18,12 @@
 #include "ui/label_ctrl.h"
 #include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
+#include "ui/wait_dlg.h"
+
+class CReportBuilder;
+struct SiteCollectRequest;
+struct SiteCollectResult;
+class SitePeriodPage;
 
 enum : UINT { IDD_SITES = 140 };
 enum : int {
@@ -87,6 +95,18 @@ class CDlg_Sites : public CDialog {
   void OnBtnCheckId();
   void OnBtnRepFolder();
 
+  // The reports and exports over the ticked sites.
+  void OnBtnWord();
+  void OnBtnExcelRpn();
+  void OnBtnXmlRegion();
+  void OnBtnXml();
+  void OnBtnWasteOrg();
+  void OnBtnWasteSite();
+  void OnBtnList();
+
+  // The wait window of the reports, open while they gather and print.
+  std::unique_ptr<CWaitDlg> m_pWait;
+
  protected:
   DECLARE_MESSAGE_MAP()
 
@@ -113,5 +133,28 @@ class CDlg_Sites : public CDialog {
   // Empties the list of sites and ends with -1.
   void CloseEmptied();
 
+  // The reports' wait window: shown with the title and, for count 0 or more, the
+  // count and a progress range of 0..count.
+  void ShowWait(const char* title, int count);
+  void CloseWait();
+  // The collection pass over the ticked sites through the periods page in use.
+  SiteCollectResult Collect(const SiteCollectRequest& request, _DECL_CALC& decl);
+  // The payment report's printing of what was collected.
+  void PrintCollected(_DECL_CALC& decl);
+  // The hidden exports: the collection with the history kind, then the declaration file
+  // (writeXml) or nothing; the completion message after a lock or a file.
+  void RunExportCollection(int32_t historyKind, bool writeXml);
+  // The waste workbook of the builder's rows under the title.
+  void WriteWasteWorkbook(const CString& title, bool detailed, CReportBuilder& builder);
+
   CImageList m_States;
 };
+
+// What the payment report prints with: the print job of the base template over the
+// whole calculation, where the report asks that a section which printed nothing get no
+// break after it. Tests put their own in place; returns the previous one.
+using SitesPrintJob = bool (*)(_DECL_CALC& decl, bool separatorAfterPrintedOnly);
+SitesPrintJob SetSitesPrintJob(SitesPrintJob job);
+// The periods page that the collections select and lock through; null puts back the
+// main window's periods page. Returns the previous one (null for the main window's).
+SitePeriodPage* SetSitePeriodPage(SitePeriodPage* page);
