@@ -176,7 +176,15 @@ void COthInvDlg::ClosePage() {
     module.active = 0;
     module.page = nullptr;
   }
-  if (m_pPage && m_pPage->GetSafeHwnd()) m_pPage->DestroyWindow();
+  if (m_pPage && m_pPage->GetSafeHwnd()) {
+    // The focus leaves the page first, so that it does not pass to the next page's fields.
+    for (CWnd* focus = CWnd::GetFocus(); focus; focus = focus->GetParent())
+      if (focus == m_pPage.get()) {
+        m_sources.SetFocus();
+        break;
+      }
+    m_pPage->DestroyWindow();
+  }
   m_pPage.reset();
   if (m_module.GetSafeHwnd()) m_module.Invalidate();
 }
@@ -291,8 +299,8 @@ LRESULT COthInvDlg::OnWastesChanged(WPARAM wParam, LPARAM) {
 LRESULT COthInvDlg::OnSourceChanged(WPARAM, LPARAM) {
   WasteSourceRec* source = CurrentSource();
   if (!source) return 0;
-  const int selected = m_sources.GetSelected();
-  if (selected >= 0) m_sources.SetItemText(selected, 1, source->N);
+  // The row of the source shown, which the list may not have marked yet.
+  m_sources.SetItemText(_cur_ist, 1, source->N);
   _changed = 1;
   return 0;
 }
