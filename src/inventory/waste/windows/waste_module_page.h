@@ -35,6 +35,9 @@ class WasteModulePage : public CalcModulePage {
 
   // The waste row that the window selected; -1 when none.
   int m_nRow = -1;
+  std::array<CButton, 4> m_calc;
+  std::array<CEdit, 4> m_volume, m_density, m_mass;
+  CButton m_burial;
 
   WasteSourceRec* Source() const;
   // The selected row when the page has a source and the index is one of its rows.
@@ -57,10 +60,6 @@ class WasteModulePage : public CalcModulePage {
   // The landfill picker on a copy of the row; true when it ended with OK and changed the
   // placement, the copy then replacing the row.
   bool PickLandfill(WasteRow& row, WasteRow& copy);
-
-  std::array<CButton, 4> m_calc;
-  std::array<CEdit, 4> m_volume, m_density, m_mass;
-  CButton m_burial;
 
  private:
   void ShowBurialControls(bool shown);
