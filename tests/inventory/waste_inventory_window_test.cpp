@@ -247,20 +247,23 @@ TEST_F(WasteInventoryWindow, AnEmptyInventoryClosesTheWindow) {
 TEST_F(WasteInventoryWindow, TheListingCompletesCurrentCodesWithoutAChange) {
   WasteRow old = InventoryWaste(kClothes);
   old.F4 = "";
-  const Run run = RunWindow(InventoryOf(2024, {InventorySource(1, 0, {InventoryWaste(kOfficeWaste), old,
-                                                                      InventoryWaste(kOfficeWaste)})}),
-                            [](COthInvDlg& window) {
-                              EXPECT_EQ(window.m_wastes.GetItemText(1, 0), kClothes);
-                              // A page's report with row 0 selects the last of the three.
-                              window.SendMessage(WM_OTHINV_WASTES_CHANGED, 0, 0);
-                              EXPECT_EQ(window.m_wastes.GetSelected(), 2);
-                              EXPECT_EQ(PageOf<CDlg_WasteSourcePage>(window).m_nRow, 2);
-                              window._changed = 0;
-                              window.OnCancel();
-                            });
+  const std::vector<WasteInventoryYear> inventory =
+      InventoryOf(2024, {InventorySource(1, 0, {InventoryWaste(kOfficeWaste), old, InventoryWaste(kOfficeWaste)})});
+  const Run run = RunWindow(inventory, [](COthInvDlg& window) {
+    EXPECT_EQ(window.m_wastes.GetItemText(1, 0), kClothes);
+    window.OnCancel();
+  });
   EXPECT_EQ(run.result, IDCANCEL);
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(run.inventory[0].IST_v[0].E_v[1].F4, kClothes);
+  // A page's report with row 0 selects the last of the three wastes.
+  RunWindow(inventory, [](COthInvDlg& window) {
+    D::ClickListItem(&window, IDC_OI_WASTES, 0);
+    window.SendMessage(WM_OTHINV_WASTES_CHANGED, 0, 0);
+    EXPECT_EQ(window.m_wastes.GetSelected(), 2);
+    EXPECT_EQ(PageOf<CDlg_WasteSourcePage>(window).m_nRow, 2);
+    EXPECT_EQ(window._changed, 1);
+  });
 }
 
 TEST_F(WasteInventoryWindow, FromTheWastePageThePeriodsYearIsEditedAndTakenForPayment) {
