@@ -19,7 +19,10 @@
 #include "refbooks/waste_catalog.h"
 #include "test_support.h"
 #include "ui/ref_book_host_dlg.h"
+#include "model/enterprise_file.h"
+#include "platform/win/dialog_template.h"
 #include "workspace/card_windows.h"
+#include "workspace/dlg_enterprise_card.h"
 #include "workspace/othod_dlg.h"
 
 namespace {
@@ -54,9 +57,9 @@ std::vector<WasteInventoryYear> InventoryOf(int16_t year, std::vector<WasteSourc
   return {item};
 }
 
-class WasteInventoryWindow : public ::testing::Test {
+class OthInvWindow : public ::testing::Test {
  protected:
-  WasteInventoryWindow() : savedSprav_(_sprav_patch) {
+  OthInvWindow() : savedSprav_(_sprav_patch) {
     _sprav_patch = dir_.path().c_str();
     std::swap(savedCatalog_, FKKO_SPR);
     std::swap(savedRegions_, region_v);
@@ -117,7 +120,7 @@ class WasteInventoryWindow : public ::testing::Test {
     oth_norm_v = {doc};
     SaveOthNorms("oth_1m.xml");
   }
-  ~WasteInventoryWindow() override {
+  ~OthInvWindow() override {
     std::swap(savedCatalog_, FKKO_SPR);
     std::swap(savedRegions_, region_v);
     std::swap(savedSubjects_, OKTMO_SPR);
@@ -188,7 +191,7 @@ class WasteInventoryWindow : public ::testing::Test {
   MessageRecorder boxes;
 };
 
-TEST_F(WasteInventoryWindow, AddingASourceNumbersItAboveTheLargestAndShowsIt) {
+TEST_F(OthInvWindow, AddingASourceNumbersItAboveTheLargestAndShowsIt) {
   const Run run = RunWindow(InventoryOf(2024, {InventorySource(2, 0), InventorySource(7, 0), InventorySource(4, 0)}),
                             [](COthInvDlg& window) {
                               EXPECT_EQ(D::Text(&window, IDC_OI_TITLE), "Инвентаризация: 2024 год");
@@ -207,7 +210,7 @@ TEST_F(WasteInventoryWindow, AddingASourceNumbersItAboveTheLargestAndShowsIt) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(WasteInventoryWindow, DeletingAndCancellingAskFirst) {
+TEST_F(OthInvWindow, DeletingAndCancellingAskFirst) {
   const Run run = RunWindow(InventoryOf(2024, {InventorySource(1, 0, {InventoryWaste(kClothes)})}),
                             [&](COthInvDlg& window) {
                               boxes.answers = {IDYES, IDNO, IDYES};
@@ -227,7 +230,7 @@ TEST_F(WasteInventoryWindow, DeletingAndCancellingAskFirst) {
                                                    "Данные изменены!\n\nВыйти без сохранения изменений?"}));
 }
 
-TEST_F(WasteInventoryWindow, ASourceOfAnUnknownModuleIsListedWithoutAPage) {
+TEST_F(OthInvWindow, ASourceOfAnUnknownModuleIsListedWithoutAPage) {
   WasteSourceRec odd = InventorySource(1, 2, {InventoryWaste(kClothes, 1.5)});
   RunWindow(InventoryOf(2024, {odd}), [](COthInvDlg& window) {
     EXPECT_EQ(window.Page(), nullptr);
@@ -237,14 +240,14 @@ TEST_F(WasteInventoryWindow, ASourceOfAnUnknownModuleIsListedWithoutAPage) {
   EXPECT_EQ(boxes.texts.at(0), "Необходимый расчетный модуль отсутствует!");
 }
 
-TEST_F(WasteInventoryWindow, AnEmptyInventoryClosesTheWindow) {
+TEST_F(OthInvWindow, AnEmptyInventoryClosesTheWindow) {
   driver.OnModal(IDD_OTH_INV, [](CDialog&) {});
   COthInvDlg window;
   EXPECT_EQ(window.DoModal(), IDCANCEL);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"!_oth_inv.size()"});
 }
 
-TEST_F(WasteInventoryWindow, TheListingCompletesCurrentCodesWithoutAChange) {
+TEST_F(OthInvWindow, TheListingCompletesCurrentCodesWithoutAChange) {
   WasteRow old = InventoryWaste(kClothes);
   old.F4 = "";
   const std::vector<WasteInventoryYear> inventory =
@@ -266,7 +269,7 @@ TEST_F(WasteInventoryWindow, TheListingCompletesCurrentCodesWithoutAChange) {
   });
 }
 
-TEST_F(WasteInventoryWindow, FromTheWastePageThePeriodsYearIsEditedAndTakenForPayment) {
+TEST_F(OthInvWindow, FromTheWastePageThePeriodsYearIsEditedAndTakenForPayment) {
   InstallWasteInventoryWindows(dir_.path().c_str());
   EXPECT_EQ(g_CardWindows.wasteInventory, &RunWasteInventoryFromCard);
   WasteInventoryCall call;
@@ -291,7 +294,7 @@ TEST_F(WasteInventoryWindow, FromTheWastePageThePeriodsYearIsEditedAndTakenForPa
   g_CardWindows.wasteInventory = nullptr;
 }
 
-TEST_F(WasteInventoryWindow, TheCardsOpenerHandsBackTheCopyOnlyAfterOkWithAChange) {
+TEST_F(OthInvWindow, TheCardsOpenerHandsBackTheCopyOnlyAfterOkWithAChange) {
   std::vector<WasteInventoryYear> inventory = InventoryOf(2024, {InventorySource(1, 0)});
   for (int ending : {IDCANCEL, IDOK}) {
     driver.OnModal(IDD_OTH_INV, [&](CDialog& dialog) {
@@ -306,7 +309,7 @@ TEST_F(WasteInventoryWindow, TheCardsOpenerHandsBackTheCopyOnlyAfterOkWithAChang
 
 // ---- Hand entry ----
 
-TEST_F(WasteInventoryWindow, HandEntryComputesTheMassFromVolumeAndDensity) {
+TEST_F(OthInvWindow, HandEntryComputesTheMassFromVolumeAndDensity) {
   const Run run = RunWindow(InventoryOf(2024, {InventorySource(1, 0, {InventoryWaste(kClothes)})}),
                             [](COthInvDlg& window) {
                               auto& page = PageOf<CDlg_WasteSourcePage>(window);
@@ -331,7 +334,7 @@ TEST_F(WasteInventoryWindow, HandEntryComputesTheMassFromVolumeAndDensity) {
   EXPECT_EQ(run.inventory[0].IST_v[0].N, "Цех");
 }
 
-TEST_F(WasteInventoryWindow, HandEntryAddsChangesAndDeletesWastes) {
+TEST_F(OthInvWindow, HandEntryAddsChangesAndDeletesWastes) {
   AnswerRefBook(REFBOOK_WASTE, -1);
   // The picker fills another waste of the same class: that is a change.
   AnswerRefBook(REFBOOK_WASTE, 1, [](WasteRow& row) {
@@ -357,7 +360,7 @@ TEST_F(WasteInventoryWindow, HandEntryAddsChangesAndDeletesWastes) {
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
-TEST_F(WasteInventoryWindow, BurialOffersTheDefaultSiteAndUntickingKeepsTheCoefficient) {
+TEST_F(OthInvWindow, BurialOffersTheDefaultSiteAndUntickingKeepsTheCoefficient) {
   AnswerRefBook(REFBOOK_LANDFILLS, -1);
   AnswerRefBook(REFBOOK_LANDFILLS, 1, [](WasteRow& row) {
     EXPECT_EQ(row.PI, 1);
@@ -399,7 +402,7 @@ TEST_F(WasteInventoryWindow, BurialOffersTheDefaultSiteAndUntickingKeepsTheCoeff
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
-TEST_F(WasteInventoryWindow, WithoutADefaultSiteBurialIsRefusedAndALandfillGetsTheDefaultRegion) {
+TEST_F(OthInvWindow, WithoutADefaultSiteBurialIsRefusedAndALandfillGetsTheDefaultRegion) {
   g_WasteBurialSite = {};
   WasteRow placed = InventoryWaste(kClothes);
   placed.PI = 1;
@@ -419,7 +422,7 @@ TEST_F(WasteInventoryWindow, WithoutADefaultSiteBurialIsRefusedAndALandfillGetsT
 
 // ---- Generation norms ----
 
-TEST_F(WasteInventoryWindow, SwitchingToTheNormsTakesTheFirstNormAndComputesByYear) {
+TEST_F(OthInvWindow, SwitchingToTheNormsTakesTheFirstNormAndComputesByYear) {
   const Run run = RunWindow(InventoryOf(2012, {InventorySource(1, 0, {InventoryWaste(kClothes)})}),
                             [](COthInvDlg& window) {
                               D::Choose(&window, IDC_OI_MODULE, 1);
@@ -448,7 +451,7 @@ TEST_F(WasteInventoryWindow, SwitchingToTheNormsTakesTheFirstNormAndComputesByYe
   EXPECT_DOUBLE_EQ(source.E_v[0].M3, 4.5);
 }
 
-TEST_F(WasteInventoryWindow, ThePeriodsYearOverridesTheInventoryItemsOnThePage) {
+TEST_F(OthInvWindow, ThePeriodsYearOverridesTheInventoryItemsOnThePage) {
   WasteSourceRec source = InventorySource(1, 1, {InventoryWaste(kOfficeWaste)});
   source.IT = kFirstNormDoc, source.IY = kFirstNormType, source.IE = kFirstNormRec;
   source.N1 = source.N2 = source.N3 = source.N4 = 8;
@@ -459,7 +462,7 @@ TEST_F(WasteInventoryWindow, ThePeriodsYearOverridesTheInventoryItemsOnThePage) 
   EXPECT_EQ(run.inventory[0].IST_v[0].E_v[0].M1, 4.8);
 }
 
-TEST_F(WasteInventoryWindow, TheNormChooserSavesOrDropsItsEdits) {
+TEST_F(OthInvWindow, TheNormChooserSavesOrDropsItsEdits) {
   WasteSourceRec source = InventorySource(1, 1, {InventoryWaste(kOfficeWaste)});
   source.IT = kFirstNormDoc, source.IY = kFirstNormType, source.IE = kFirstNormRec;
   source.N1 = 8;
@@ -504,7 +507,7 @@ TEST_F(WasteInventoryWindow, TheNormChooserSavesOrDropsItsEdits) {
   EXPECT_EQ(run.inventory[0].IST_v[0].E_v[0].V1, 4);
 }
 
-TEST_F(WasteInventoryWindow, ANormsFileThatDoesNotLoadIsToldAndNothingIsComputed) {
+TEST_F(OthInvWindow, ANormsFileThatDoesNotLoadIsToldAndNothingIsComputed) {
   oth_norm_v.clear();
   WriteBytes(dir_.file("oth_1m.xml"), "<SPRAV>");
   WasteSourceRec source = InventorySource(1, 1, {InventoryWaste(kOfficeWaste, 3)});
@@ -521,7 +524,7 @@ TEST_F(WasteInventoryWindow, ANormsFileThatDoesNotLoadIsToldAndNothingIsComputed
 
 // ---- The norms window on its own ----
 
-TEST_F(WasteInventoryWindow, TheNormsWindowSelectsByNumberAndStoresTypedValues) {
+TEST_F(OthInvWindow, TheNormsWindowSelectsByNumberAndStoresTypedValues) {
   COthNormDlg window;
   window._doc = 9;
   window._type = kFirstNormType;
@@ -550,7 +553,7 @@ TEST_F(WasteInventoryWindow, TheNormsWindowSelectsByNumberAndStoresTypedValues) 
   EXPECT_EQ(rec.P, 0.5);
 }
 
-TEST_F(WasteInventoryWindow, TheNormsWindowsWasteComesFromTheCatalogue) {
+TEST_F(OthInvWindow, TheNormsWindowsWasteComesFromTheCatalogue) {
   oth_norm_v[0].TYPE_v[0].E_v[0].F4 = "";
   oth_norm_v[0].TYPE_v[0].E_v[0].F = std::string(kOfficeWaste) + "00";
   AnswerRefBook(REFBOOK_WASTE, -1);
@@ -571,6 +574,100 @@ TEST_F(WasteInventoryWindow, TheNormsWindowsWasteComesFromTheCatalogue) {
   });
   window.DoModal();
   EXPECT_EQ(oth_norm_v[0].TYPE_v[0].E_v[0].F4, kClothes);
+}
+
+// ---- The commands that open the window ----
+
+namespace waste_openers {
+
+enum : UINT { IDD_WASTE_OPENER_FRAME = 9421 };
+const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
+    IDD_WASTE_OPENER_FRAME, "frame", WS_POPUP | WS_CAPTION, 0, 0, 640, 420, "MS Sans Serif", 8, {}});
+
+// The site of the workspace for the lifetime of the object: one 2021 period, no inventory.
+class SiteOfOnePeriod {
+ public:
+  SiteOfOnePeriod() : savedFile_(g_CurEnterpriseFile), savedPeriod_(g_CurPeriodIndex), savedChanged_(g_bDataChanged) {
+    g_CurEnterpriseFile = EnterpriseFile();
+    g_CurEnterpriseFile.OBJ.S = 52;
+    PeriodData period;
+    period.Y = 2021;
+    period.K = 2;
+    g_CurEnterpriseFile.OBJ.OTP_v = {period};
+    g_CurPeriodIndex = 0;
+  }
+  ~SiteOfOnePeriod() {
+    g_CurEnterpriseFile = savedFile_;
+    g_CurPeriodIndex = savedPeriod_;
+    g_bDataChanged = savedChanged_;
+    g_CardWindows.wasteInventory = nullptr;
+    SetWasteInventoryWindow(nullptr);
+  }
+
+ private:
+  EnterpriseFile savedFile_;
+  int savedPeriod_;
+  uint8_t savedChanged_;
+};
+
+}  // namespace waste_openers
+
+TEST_F(OthInvWindow, TheWastePagesInventoryCommandOpensTheWindowAndTakesItsYear) {
+  waste_openers::SiteOfOnePeriod site;
+  InstallWasteInventoryWindows(dir_.path().c_str());
+  driver.OnModal(IDD_OTH_INV, [](CDialog& dialog) {
+    auto& window = static_cast<COthInvDlg&>(dialog);
+    EXPECT_EQ(D::Text(&window, IDC_OI_TITLE), "Инвентаризация: 2021 год");
+    EXPECT_TRUE(window.GetDlgItem(IDC_OI_PAYMENT)->IsWindowVisible());
+    auto& page = PageOf<CDlg_WasteSourcePage>(window);
+    D::Click(&page, IDC_WS_ADD);
+    D::Click(&window, IDC_OI_PAYMENT);
+  });
+  AnswerRefBook(REFBOOK_WASTE, 1, [](WasteRow& row) {
+    row.F4 = kClothes;
+    row.O = 4;
+    row.M2 = 0;
+  });
+  CDialog frame(waste_openers::IDD_WASTE_OPENER_FRAME, nullptr);
+  driver.OnModal(waste_openers::IDD_WASTE_OPENER_FRAME, [&](CDialog& shown) {
+    COthodDlg page(&shown);
+    page.Create(IDD_PAGE_WASTE, &shown);
+    page.UpdatePage();
+    page.SetPageLock(false);
+    D::Click(&page, IDC_OT_INVENTORY);
+    shown.EndDialog(IDCANCEL);
+  });
+  frame.DoModal();
+  const EnterpriseData& data = g_CurEnterpriseFile.OBJ;
+  // The page's seed of the current year, then the period's year that the window added.
+  ASSERT_EQ(data.INV_OTH.size(), 2u);
+  EXPECT_EQ(data.INV_OTH[1].Y, 2021);
+  ASSERT_EQ(data.OTP_v[0].OT.rows.size(), 1u);
+  EXPECT_EQ(data.OTP_v[0].OT.rows[0].F4, kClothes);
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(OthInvWindow, TheCardsWasteButtonOpensTheWindow) {
+  waste_openers::SiteOfOnePeriod site;
+  InstallWasteInventoryWindows(dir_.path().c_str());
+  driver.OnModal(IDD_OTH_INV, [](CDialog& dialog) {
+    auto& window = static_cast<COthInvDlg&>(dialog);
+    EXPECT_FALSE(window.GetDlgItem(IDC_OI_PAYMENT)->IsWindowVisible());
+    EXPECT_EQ(window.m_sources.GetItemText(0, 1), "Источник образования отходов");
+    D::Click(&window, IDC_OI_ADD);
+    D::Click(&window, IDOK);
+  });
+  CDialog frame(waste_openers::IDD_WASTE_OPENER_FRAME, nullptr);
+  driver.OnModal(waste_openers::IDD_WASTE_OPENER_FRAME, [&](CDialog& shown) {
+    CDlg_EnterpriseCard card(&shown);
+    card.Create(IDD_PAGE_GENERAL, &shown);
+    D::Click(&card, IDC_EC_WASTE_INV);
+    shown.EndDialog(IDCANCEL);
+  });
+  frame.DoModal();
+  ASSERT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH.size(), 1u);
+  EXPECT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH[0].IST_v.size(), 2u);
+  EXPECT_EQ(g_bDataChanged, 1);
 }
 
 }  // namespace
