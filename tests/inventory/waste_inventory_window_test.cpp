@@ -626,7 +626,7 @@ TEST_F(OthInvWindow, TheWastePagesInventoryCommandOpensTheWindowAndTakesItsYear)
   AnswerRefBook(REFBOOK_WASTE, 1, [](WasteRow& row) {
     row.F4 = kClothes;
     row.O = 4;
-    row.M2 = 0;
+    row.M2 = 1.5;
   });
   CDialog frame(waste_openers::IDD_WASTE_OPENER_FRAME, nullptr);
   driver.OnModal(waste_openers::IDD_WASTE_OPENER_FRAME, [&](CDialog& shown) {
