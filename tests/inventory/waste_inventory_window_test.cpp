@@ -425,6 +425,10 @@ TEST_F(OthInvWindow, WithoutADefaultSiteBurialIsRefusedAndALandfillGetsTheDefaul
 TEST_F(OthInvWindow, SwitchingToTheNormsTakesTheFirstNormAndComputesByYear) {
   const Run run = RunWindow(InventoryOf(2012, {InventorySource(1, 0, {InventoryWaste(kClothes)})}),
                             [](COthInvDlg& window) {
+                              // The module the source has: nothing changes, its wastes stay listed.
+                              D::Choose(&window, IDC_OI_MODULE, 0);
+                              EXPECT_EQ(window.m_wastes.GetItemCount(), 1);
+                              EXPECT_EQ(window._changed, 0);
                               D::Choose(&window, IDC_OI_MODULE, 1);
                               auto& page = PageOf<InvOth_1_ist>(window);
                               EXPECT_EQ(window.m_sources.GetItemText(0, 1), "Уборка помещений");

@@ -273,13 +273,14 @@ void COthInvDlg::OnBtnDelete() {
   FillSources();
 }
 
+// Choosing the module the source already has keeps its wastes listed.
 void COthInvDlg::OnSelModule() {
-  m_wastes.DeleteAllItems();
   WasteSourceRec* source = CurrentSource();
   if (!source || CWnd::GetFocus() != &m_module) return;
   const int index = m_module.GetCurSel();
   if (index < 0 || index >= static_cast<int>(_modules.size()) || _modules[static_cast<size_t>(index)].method == source->IM)
     return;
+  m_wastes.DeleteAllItems();
   source->IM = _modules[static_cast<size_t>(index)].method;
   ShowSource(*source, true);
   _changed = 1;
