@@ -96,7 +96,7 @@ void CDlg_WasteSourcePage::ShowRow() {
     ClearRow();
     return;
   }
-  ShowWasteName(*row);
+  ShowWasteName(*row, true);
   ShowQuarterValues(*row);
   m_burial.SetCheck(row->PI != 0 ? BST_CHECKED : BST_UNCHECKED);
   ShowDisposalSite();

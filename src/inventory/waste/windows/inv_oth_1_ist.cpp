@@ -125,7 +125,7 @@ void InvOth_1_ist::ShowRow() {
     ClearVvInfo();
     return;
   }
-  ShowWasteName(*row);
+  ShowWasteName(*row, false);
   Recalc();
   ShowQuarterValues(*row);
   m_burial.SetCheck(row->PI != 0 ? BST_CHECKED : BST_UNCHECKED);

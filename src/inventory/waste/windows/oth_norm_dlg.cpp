@@ -8,7 +8,6 @@
 #include "model/waste_row.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "platform/win/screen_registry.h"
 #include "refbooks/waste_catalog.h"
 #include "ui/ref_book_host_dlg.h"
 

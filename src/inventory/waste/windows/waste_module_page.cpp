@@ -7,7 +7,6 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/coef_ref.h"
-#include "refbooks/oktmo_spr.h"
 #include "refbooks/region_old_ref.h"
 #include "refbooks/waste_catalog.h"
 #include "refbooks/waste_facilities.h"
@@ -70,13 +69,11 @@ void WasteModulePage::ShowQuarterValues(const WasteRow& row) {
   }
 }
 
-// The row's own name, else the catalogue's name of its current code; a row without one
-// takes the current code of its code when the catalogue holds that as current.
-void WasteModulePage::ShowWasteName(WasteRow& row) {
+void WasteModulePage::ShowWasteName(WasteRow& row, bool currentOnly) {
   CString name = row.SN;
   if (name.IsEmpty()) {
     const _FKKO_REC entry = FindFkko(row.F4.IsEmpty() ? row.F : row.F4, 0);
-    if (row.F4.IsEmpty() && entry.find_ok == 1 && entry.of_L == 0) row.F4 = entry.get_F4();
+    if (row.F4.IsEmpty() && entry.find_ok == 1 && (!currentOnly || entry.of_L == 0)) row.F4 = entry.get_F4();
     name = entry.find_text;
   }
   SetDlgItemText(IDC_WS_WASTE_NAME, name);

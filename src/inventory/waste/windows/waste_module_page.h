@@ -5,6 +5,7 @@
 // WM_OTHINV_SOURCE_CHANGED and WM_OTHINV_WASTES_CHANGED.
 
 #include <array>
+#include <vector>
 
 #include "inventory/air/calc_module_page.h"
 #include "platform/win/button.h"
@@ -54,7 +55,10 @@ class WasteModulePage : public CalcModulePage {
   void NotifySourceChanged();
   void NotifyWastesChanged(int row);
   void ShowQuarterValues(const WasteRow& row);
-  void ShowWasteName(WasteRow& row);
+  // The row's own name, else the catalogue's name of its code. A row without a current
+  // code takes the one the catalogue gives, with currentOnly only for a code found as
+  // current (not through an old code of a changed status).
+  void ShowWasteName(WasteRow& row, bool currentOnly);
   // The default burial site in the reference the page uses; found when found == 2.
   virtual _WSO_REC FindDefaultSite() const = 0;
   // The landfill picker on a copy of the row; true when it ended with OK and changed the
