@@ -278,8 +278,8 @@ void COthInvDlg::OnSelModule() {
   WasteSourceRec* source = CurrentSource();
   if (!source || CWnd::GetFocus() != &m_module) return;
   const int index = m_module.GetCurSel();
-  if (index < 0 || index >= static_cast<int>(_modules.size()) || _modules[static_cast<size_t>(index)].method == source->IM)
-    return;
+  if (index < 0 || index >= static_cast<int>(_modules.size())) return;
+  if (_modules[static_cast<size_t>(index)].method == source->IM) return;
   m_wastes.DeleteAllItems();
   source->IM = _modules[static_cast<size_t>(index)].method;
   ShowSource(*source, true);
@@ -308,7 +308,8 @@ LRESULT COthInvDlg::OnSourceChanged(WPARAM, LPARAM) {
 
 void COthInvDlg::OnCancel() {
   if (_changed) {
-    if (AfxMessageBox("Данные изменены!\n\nВыйти без сохранения изменений?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    const char question[] = "Данные изменены!\n\nВыйти без сохранения изменений?";
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     _changed = 0;
   }
   EndDialog(IDCANCEL);

@@ -146,7 +146,8 @@ void AddWasteQuarterItems(std::vector<DialogItem>& items, int x, int step, int y
     const int left = x + q * step;
     items.push_back({-1, "STATIC", kQuarters[q], SS_CENTER, left, y, step - 4, 8});
     items.push_back({IDC_WS_CALC + q, "BUTTON", "расчет", BS_AUTOCHECKBOX | WS_TABSTOP, left + 4, calcY, step - 8, 10});
-    for (int r = 0; r < 3; ++r) items.push_back({rowIds[r] + q, "EDIT", "", kNumber, left, rowY + r * 14, step - 4, 12});
+    for (int r = 0; r < 3; ++r)
+      items.push_back({rowIds[r] + q, "EDIT", "", kNumber, left, rowY + r * 14, step - 4, 12});
   }
   for (int r = 0; r < 3; ++r) items.push_back({-1, "STATIC", labels[r], SS_LEFT, 2, rowY + 2 + r * 14, x - 4, 8});
 }
