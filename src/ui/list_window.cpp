@@ -148,6 +148,17 @@ void ListWindow::OnPrint() {
   }
 }
 
+void ShowTextList(CWnd* parent, const std::vector<CString>& texts) {
+  if (texts.empty()) return;
+  ListWindow window(parent);
+  for (const CString& text : texts) {
+    _ID_NAME_ITEM item;
+    item.nr = text;
+    window.m_vItems.push_back(item);
+  }
+  window.DoModal();
+}
+
 namespace list_window_screen {
 
 void TakeListWindow(ScreenShot& shot) {

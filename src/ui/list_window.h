@@ -44,3 +44,7 @@ class ListWindow : public CDialog {
  private:
   void FillList();
 };
+
+// The texts, one entry each and the window untitled, in the list window; nothing when
+// there are none.
+void ShowTextList(CWnd* parent, const std::vector<CString>& texts);

@@ -150,18 +150,6 @@ void TakeExportedIds(const _VORUN_XML_EXPORT& set) {
   }
 }
 
-// The remarks of a collection, one entry each, in the generic list window.
-void ShowRemarks(CWnd* parent, const std::vector<CString>& remarks) {
-  if (remarks.empty()) return;
-  ListWindow window(parent);
-  for (const CString& remark : remarks) {
-    _ID_NAME_ITEM item;
-    item.nr = remark;
-    window.m_vItems.push_back(item);
-  }
-  window.DoModal();
-}
-
 class ReportPeriodsPage : public WorkspacePage {
  public:
   explicit ReportPeriodsPage(CWnd* parent) : dialog_(parent) { dialog_.Create(IDD_PAGE_PERIODS, parent); }
@@ -1028,5 +1016,5 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
                 count, LkExportFileName(data).GetString());
   }
   AfxMessageBox(text, MB_OK);
-  ShowRemarks(this, data.msg_v);
+  ShowTextList(this, data.msg_v);
 }

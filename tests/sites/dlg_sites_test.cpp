@@ -260,9 +260,9 @@ TEST_F(SitesWindow, ChargesWithNoSiteLeftClosesTheWindow) {
 
 TEST_F(SitesWindow, LaterCommandsAreDisabledOrHidden) {
   Run([](CDlg_Sites& sites) {
-    for (int id : {int(IDC_SITES_EXEC), int(IDC_SITES_LK)})
+    for (int id : {int(IDC_SITES_EXEC)})
       EXPECT_FALSE(sites.GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {int(IDC_SITES_WORD), int(IDC_SITES_XML), int(IDC_SITES_WASTE_ALL), int(IDC_SITES_WASTE_SITE),
+    for (int id : {int(IDC_SITES_WORD), int(IDC_SITES_XML), int(IDC_SITES_LK), int(IDC_SITES_WASTE_ALL), int(IDC_SITES_WASTE_SITE),
                    int(IDC_SITES_WASTE_SHARP)})
       EXPECT_TRUE(sites.GetDlgItem(id)->IsWindowEnabled()) << id;
     for (int id : {int(IDC_SITES_DOCS), int(IDC_SITES_ARCHIVE), int(IDC_SITES_NORM), int(IDC_SITES_XML_GROUP)})

@@ -409,3 +409,26 @@ TEST_F(SitesReports, MainPeriodsPageSelectsAndLocksTheCollectedPeriod) {
 }
 
 }  // namespace
+
+TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
+  Run(2016, 0, [](CDlg_Sites& sites) {
+    ASSERT_EQ(sites.m_UseDate.GetCheck(), BST_CHECKED);  // "дата" is on when the window opens
+    sites.m_Date.SetTime(CTime(2020, 3, 15, 10, 0, 0));
+    D::Click(&sites, IDC_SITES_LK);
+  });
+  const std::vector<std::string> written = ReportFiles(tree);
+  ASSERT_EQ(written.size(), 1u) << (boxes.texts.empty() ? "" : boxes.texts[0]);
+  EXPECT_NE(written[0].find("_" + std::string(kSitesInn) + "_2016_"), std::string::npos) << written[0];
+  // The calculation's own warnings on the fixture come first; the export's message ends the run.
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back().rfind("Экспорт 2016 года завершен.\nВыгружено: ", 0), 0u) << boxes.texts.back();
+  const std::string bytes = ReadBytes(tree.dir.path() + "base/Data/Xml_rep/" + written[0]);
+  for (const char* stamp : {"ExpDate=\"2020-03-15 10:33:20\"", "created_at=\"2020-03-15 10:00:00\"",
+                            "updated_at=\"2020-03-15 10:16:40\""})
+    EXPECT_NE(bytes.find(stamp), std::string::npos) << stamp;
+
+  boxes.texts.clear();
+  Run(2014, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_LK); });
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back(), "Данные за 2014 год отсутствуют!");
+}

@@ -100,6 +100,7 @@ class CDlg_Sites : public CDialog {
   void OnBtnExcelRpn();
   void OnBtnXmlRegion();
   void OnBtnXml();
+  void OnBtnXmlLk();
   void OnBtnWasteOrg();
   void OnBtnWasteSite();
   void OnBtnList();

@@ -13,6 +13,8 @@
 #include "exchange/declxml/decl_export_xml.h"
 #include "exchange/engine/exchange_file_name.h"
 #include "exchange/engine/vorun_xml_export.h"
+#include "exchange/personal_account/lk_declaration_writer.h"
+#include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
 #include "office/forms/print_drivers.h"
 #include "office/forms/print_job.h"
@@ -247,6 +249,39 @@ void CDlg_Sites::OnBtnXml() {
   }
   CreateFolder(_base_patch + "Xml_rep\\");
   set._export(ExchangeFileName(inn, static_cast<int16_t>(_year), static_cast<int16_t>(_kv), now), false);
+}
+
+// The personal-account declaration of the chosen year for the enterprise's sites that
+// the subject code or KPP beginning selects, one file.
+void CDlg_Sites::OnBtnXmlLk() {
+  if (g_SiteList.empty()) return;
+  CreateFolder(_base_patch + "Xml_rep\\");
+  CString filter;
+  m_Subject.GetWindowText(filter);
+  _getPeriod();
+  LkDeclData data;
+  data.clear();
+  data.inn_sel = g_SiteList.front().INN;
+  data.report_year = static_cast<uint16_t>(_year);
+  while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
+  CTime picked;
+  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) {
+    data.created_at = picked;
+    data.updated_at = CTime(picked.GetTime() + 1000);
+    data.made_at = CTime(picked.GetTime() + 2000);
+  }
+  const int count = IsSafePathKey(data.inn_sel) ? CollectLkDeclaration(data, filter, -1) : 0;
+  CString text;
+  if (count == 0) {
+    text.Format("Данные за %d год отсутствуют!", data.report_year);
+  } else if (!WriteLkDeclaration(data)) {
+    text = "Ошибка сохранения файла!";
+  } else {
+    text.Format("Экспорт %d года завершен.\nВыгружено: %d объектов\nДанные сохранены в файл: %s", data.report_year,
+                count, LkExportFileName(data).GetString());
+  }
+  AfxMessageBox(text, MB_OK);
+  ShowTextList(this, data.msg_v);
 }
 
 void CDlg_Sites::WriteWasteWorkbook(const CString& title, bool detailed, CReportBuilder& builder) {
