@@ -863,6 +863,10 @@ bool WordFind::Execute(const DispatchArgs& args) {
     s.text = found->getText();
     s.cursor = s.text->createTextCursorByRange(found);
   }
+  // Replace: 1 (one) puts the replacement in place of the found text, which it becomes.
+  const LONG replace = args.Long(10, 0);
+  if (replace == 1) (range_ ? range_->Span() : s.cursor)->setString(ToOU(args.Text(9).str()));
+  else if (replace != 0) throw AutomationError{E_INVALIDARG, "Замена всех вхождений не поддерживается."};
   return true;
 }
 
