@@ -816,7 +816,7 @@ def tp2_oth():
     doc.para()
     doc.para("Организация: #ORG_NAME#")
     doc.para("Почтовый адрес: #ORG_POST_ADR#")
-    doc.para("ИНН: #INN#   ОГРН: #OGRN#   ОКПО: #OKPO#   ОКАТО: #OKATO#")
+    doc.para("ИНН: #INN#; ОГРН: #OGRN#; ОКПО: #OKPO#; ОКАТО: #OKATO#")
     doc.para()
     doc.para("Раздел 1. Образование, поступление, обработка, утилизация и обезвреживание отходов", "bold")
     doc.add(tp2_table(doc, "#T1_1#", TP2_FIRST_HEADS)[0])

@@ -698,7 +698,20 @@ void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
       s.cursor = s.text->createTextCursor();
       return;
     }
-    case 200: t_->getRows()->removeByIndex(row_ - 1, 1); return;
+    case 200: {
+      t_->getRows()->removeByIndex(row_ - 1, 1);
+      // A selection in the deleted row goes, as in Word, to the row that takes its
+      // place, or to the new last row.
+      Selection& s = d_->sel;
+      if (s.table != t_ || s.row != row_) return;
+      const int rows = Reference<container::XIndexAccess>(t_->getRows(), UNO_QUERY_THROW)->getCount();
+      s.row = std::min(row_, rows);
+      s.firstCol = s.lastCol = 1;
+      s.text = CellText(t_, s.row, 1);
+      s.cursor = s.text->createTextCursor();
+      s.table.clear();
+      return;
+    }
   }
   NoMember(id);
 }
