@@ -1,6 +1,7 @@
 #include "calc/waste_district_summary.h"
 
 #include <string>
+#include <string_view>
 
 namespace waste_district_summary {
 
@@ -20,19 +21,23 @@ double* SlotSum(WasteRow& kind, uint16_t slot) {
 std::string KindKey(const CString& code, int16_t category) {
   std::string key = code.str();
   key += '\t';
-  key += std::to_string(category);
+  key += static_cast<char>(category & 0xFF);
+  key += static_cast<char>((category >> 8) & 0xFF);
   return key;
 }
 
-// An index entry stands while its position still holds its key; otherwise the whole
-// index is made again from the list, the first position of each key winning.
-template <class Item, class KeyOf>
+// The first five characters of a text, without a copy.
+std::string_view Head5(const CString& text) { return std::string_view(text.str()).substr(0, 5); }
+
+// An index entry stands while its position still holds its key (matches); otherwise,
+// and for a key it lacks while the list grew behind it, the index is made again from the
+// list (the first position of each key wins).
+template <class Item, class KeyOf, class Matches>
 size_t Lookup(std::unordered_map<std::string, size_t>& index, const std::vector<Item>& items, const std::string& key,
-              KeyOf keyOf) {
+              KeyOf keyOf, Matches matches) {
   auto found = index.find(key);
-  if (found != index.end() && found->second < items.size() && keyOf(items[found->second]) == key)
-    return found->second;
-  if (index.size() == items.size() && found == index.end()) return kNone;
+  if (found != index.end() && found->second < items.size() && matches(items[found->second])) return found->second;
+  if (found == index.end() && index.size() == items.size()) return kNone;
   index.clear();
   for (size_t i = 0; i < items.size(); ++i) index.emplace(keyOf(items[i]), i);
   found = index.find(key);
@@ -50,7 +55,9 @@ void WasteDistrictRow::clear() {
 }
 
 size_t WasteDistrictRow::FindKind(const WasteRow& row) {
-  return Lookup(kindIndex_, kinds, KindKey(row.F, row.O), [](const WasteRow& k) { return KindKey(k.F, k.O); });
+  return Lookup(
+      kindIndex_, kinds, KindKey(row.F, row.O), [](const WasteRow& k) { return KindKey(k.F, k.O); },
+      [&row](const WasteRow& k) { return k.O == row.O && k.F == row.F; });
 }
 
 void WasteDistrictRow::merge_rows(std::vector<WasteRow> rows, uint16_t slot) {
@@ -74,7 +81,9 @@ void WasteDistrictRow::merge_rows(std::vector<WasteRow> rows, uint16_t slot) {
 }
 
 size_t WasteDistrictSummary::FindDistrict(const CString& district) {
-  return Lookup(districtIndex_, rows, district.str(), [](const WasteDistrictRow& r) { return r.district.Left(5).str(); });
+  return Lookup(
+      districtIndex_, rows, district.str(), [](const WasteDistrictRow& r) { return std::string(Head5(r.district)); },
+      [&district](const WasteDistrictRow& r) { return Head5(r.district) == district.str(); });
 }
 
 void WasteDistrictSummary::add_group(WasteGroup group, uint16_t slot) {

@@ -135,7 +135,9 @@ TEST_F(Waste2tpReportTest, AMissingTableIsNamedAndTheDocumentShown) {
   EXPECT_EQ(g_bBatchMode, 0);
   ASSERT_EQ(g_shownForms.size(), 1u);
   ShownForm form(g_shownForms[0]);
-  EXPECT_EQ(form.BodyText().substr(0, form.BodyText().find('\n')), "ИНН 5260000001, ещё раз ИНН 5260000001");
+  // Without a payer file the two codes are empty.
+  EXPECT_EQ(form.BodyText().substr(0, form.BodyText().find("\nВторой")),
+            "ИНН 5260000001, ещё раз ИНН 5260000001\nОКПО [] ОГРН []");
   ASSERT_EQ(form.Tables(), 1);
   EXPECT_EQ(form.Rows(1, 0), 3);
   EXPECT_EQ(form.Cell(1, 0, 3, 3), "73310001724");
