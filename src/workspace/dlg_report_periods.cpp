@@ -1042,8 +1042,9 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
     data.updated_at = CTime(picked.GetTime() + 1000);
     data.made_at = CTime(picked.GetTime() + 2000);
   }
-  const CString text =
-      IsSafePathKey(data.inn_sel) ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I)) : CString(kSaveFailed);
+  const CString text = IsSafePathKey(data.inn_sel)
+                           ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I))
+                           : CString(kSaveFailed);
   AfxMessageBox(text, MB_OK);
   ShowRemarks(this, data.msg_v);
 }

@@ -705,11 +705,16 @@ void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
       Selection& s = d_->sel;
       if (s.table != t_ || s.row != row_) return;
       const int rows = Reference<container::XIndexAccess>(t_->getRows(), UNO_QUERY_THROW)->getCount();
+      s.table.clear();
+      if (rows < 1) {
+        s.text = d_->Body();
+        s.cursor = s.text->createTextCursor();
+        return;
+      }
       s.row = std::min(row_, rows);
       s.firstCol = s.lastCol = 1;
       s.text = CellText(t_, s.row, 1);
       s.cursor = s.text->createTextCursor();
-      s.table.clear();
       return;
     }
   }
