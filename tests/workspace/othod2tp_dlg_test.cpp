@@ -289,39 +289,49 @@ TEST_F(Waste2tpPageTest, RefreshKeepsTheChangedFlag) {
   });
 }
 
+// The page as the main window makes it while its switch is on, locked through the page
+// protocol.
 TEST_F(Waste2tpPageTest, ALockedPeriodTakesNoChange) {
   Period(kPeriod2021Q2).OT2TP.rows = {Row("40211001624")};
   Period(kPeriod2021Q2).OT.rows = {Row("73310001724")};
-  OnPage(kPeriod2021Q2, [&](COthod2tpDlg& page) {
-    page.SetPageLock(true);
+  OnFrame([&](CWnd& frame, CDlg_ReportPeriods&) {
+    const WorkspacePageMaker maker = FindWorkspacePageMaker(IDD_PAGE_WASTE_2TP);
+    ASSERT_NE(maker, nullptr);
+    std::unique_ptr<WorkspacePage> made = maker(&frame);
+    auto* page = dynamic_cast<COthod2tpDlg*>(made->PageWindow());
+    ASSERT_NE(page, nullptr);
+    g_CurPeriodIndex = kPeriod2021Q2;
+    made->RefreshPage();
+    page->ShowWindow(SW_SHOW);
+    made->LockPage(1);
     for (int id : {IDC_2TP_ADD, IDC_2TP_DELETE, IDC_2TP_COPY, IDC_2TP_SAVE, IDC_2TP_XML})
-      EXPECT_FALSE(Visible(page, id)) << id;
-    EXPECT_TRUE(Visible(page, IDC_2TP_REPORT));
-    EXPECT_TRUE(Visible(page, IDC_2TP_ORG_INFO));
-    EXPECT_FALSE(page.m_Grid.GetAllowEdit());
+      EXPECT_FALSE(Visible(*page, id)) << id;
+    EXPECT_TRUE(Visible(*page, IDC_2TP_REPORT));
+    EXPECT_TRUE(Visible(*page, IDC_2TP_ORG_INFO));
+    EXPECT_FALSE(page->m_Grid.GetAllowEdit());
 
     boxes.answers = {IDYES, IDYES, IDYES};
-    page.OnAdd();
-    page.OnDelete();
-    page.OnCopyFromWastes();
-    page.OnSave();
-    page.OnBtnXmlYear();
+    page->OnAdd();
+    page->OnDelete();
+    page->OnCopyFromWastes();
+    page->OnSave();
+    page->OnBtnXmlYear();
     GridNotifyRecord record;
     record.column = 5;
     record.row = 0;
     record.text = "3";
     LRESULT result = 0;
-    page.OnSetEditText(&record.hdr, &result);
-    ASSERT_EQ(Rows(page).size(), 1u);
-    EXPECT_EQ(Rows(page)[0].F4, "40211001624");
-    EXPECT_EQ(Rows(page)[0].OS, 0.0);
+    page->OnSetEditText(&record.hdr, &result);
+    ASSERT_EQ(Rows(*page).size(), 1u);
+    EXPECT_EQ(Rows(*page)[0].F4, "40211001624");
+    EXPECT_EQ(Rows(*page)[0].OS, 0.0);
     EXPECT_EQ(tpHost.saves, 0);
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(driver.modalTemplates.size(), 1u);
 
-    page.SetPageLock(false);
-    EXPECT_TRUE(Visible(page, IDC_2TP_XML));
-    EXPECT_TRUE(page.m_Grid.GetAllowEdit());
+    made->LockPage(0);
+    EXPECT_TRUE(Visible(*page, IDC_2TP_XML));
+    EXPECT_TRUE(page->m_Grid.GetAllowEdit());
   });
 }
 
