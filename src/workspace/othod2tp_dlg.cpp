@@ -6,6 +6,7 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/path_keys.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
 #include "model/lk_decl_data.h"
@@ -400,5 +401,8 @@ void COthod2tpDlg::OnBtnXmlYear() {
   data.report_year = year;
   data.region_oktmo = site.M.Left(2);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
-  AfxMessageBox(LkExportOutcome(data, CollectLkApplicant(data)), MB_OK);
+  // The key names the files read and written: only a plain key goes on.
+  const CString text =
+      IsSafePathKey(data.inn_sel) ? LkExportOutcome(data, CollectLkApplicant(data)) : CString("Ошибка сохранения файла!");
+  AfxMessageBox(text, MB_OK);
 }

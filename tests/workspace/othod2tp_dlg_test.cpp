@@ -383,6 +383,14 @@ TEST_F(Waste2tpPageTest, YearExportSavesFirstAndTellsTheOutcome) {
     WriteBytes(program.file("base/Data/Xml_rep"), "");
     D::Click(&page, IDC_2TP_XML);
     EXPECT_EQ(boxes.texts.back(), "Ошибка сохранения файла!");
+
+    // A key that is no plain INN names no file.
+    fs::remove(program.file("base/Data/Xml_rep"));
+    g_CurEnterpriseFile.OBJ.INN = "../00526000";
+    boxes.texts.clear();
+    D::Click(&page, IDC_2TP_XML);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка сохранения файла!"});
+    EXPECT_FALSE(fs::exists(program.file("base/Data/Xml_rep")));
   });
 }
 
