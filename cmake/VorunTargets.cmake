@@ -31,3 +31,23 @@ function(vorun_test name dir)
     ENVIRONMENT "TZ=Europe/Moscow;QT_QPA_PLATFORM=offscreen;VORUN_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
+
+# Word templates made at build time from flat ODF sources by one office run into the
+# folder (two offices on one profile at once would collide); the target builds them.
+function(vorun_word_templates target folder)
+  set(sources ${ARGN})
+  set(profile ${CMAKE_CURRENT_BINARY_DIR}/${target}_profile)
+  set(dots)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    list(APPEND dots ${folder}/${name}.dot)
+  endforeach()
+  add_custom_command(OUTPUT ${dots}
+    COMMAND ${CMAKE_COMMAND} -E env LANG=C.UTF-8 HOME=${profile}
+            /usr/lib/libreoffice/program/soffice --headless --norestore --nolockcheck
+            -env:UserInstallation=file://${profile} --convert-to "dot:MS Word 97 Vorlage"
+            --outdir ${folder} ${sources} >/dev/null
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${profile}
+    DEPENDS ${sources})
+  add_custom_target(${target} DEPENDS ${dots})
+endfunction()

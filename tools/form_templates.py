@@ -790,10 +790,47 @@ def livn_rep():
     doc.write("livn_rep")
 
 
+# ---- statistical waste report --------------------------------------------------------
+
+TP2_FIRST_HEADS = ["Отходов на начало года, т", "Образовано отходов, т", "Поступило из других организаций, т",
+                   "в том числе по импорту, т", "Обработано отходов, т", "Утилизировано отходов, т",
+                   "в том числе рециклинг, т", "в том числе после обработки, т", "Обезврежено отходов, т"]
+TP2_SECOND_HEADS = ["Передано ТКО региональному оператору, т", "Передано для обработки, т",
+                    "Передано для утилизации, т", "Передано для обезвреживания, т", "Передано для хранения, т",
+                    "Передано для захоронения, т", "Хранение на собственных объектах, т",
+                    "Захоронение на собственных объектах, т", "Отходов на конец года, т"]
+
+
+def tp2_table(doc, tag, heads):
+    """A heading row with the table's tag in its first cell, then one empty row."""
+    widths = [0.8, 6.0, 2.2, 1.0] + [1.89] * 9
+    first = ["№ п/п " + tag, "Наименование вида отходов", "Код по ФККО", "Класс опасности"]
+    rows = [[(h, "grid") for h in first + heads], [""] * 13]
+    return doc.table(widths, rows)
+
+
+def tp2_oth():
+    doc = Doc(landscape=True, size=7)
+    doc.para("Сведения об образовании, обработке, утилизации, обезвреживании и размещении отходов "
+             "производства и потребления за #YEAR# год", "bold")
+    doc.para()
+    doc.para("Организация: #ORG_NAME#")
+    doc.para("Почтовый адрес: #ORG_POST_ADR#")
+    doc.para("ИНН: #INN#; ОГРН: #OGRN#; ОКПО: #OKPO#; ОКАТО: #OKATO#")
+    doc.para()
+    doc.para("Раздел 1. Образование, поступление, обработка, утилизация и обезвреживание отходов", "bold")
+    doc.add(tp2_table(doc, "#T1_1#", TP2_FIRST_HEADS)[0])
+    doc.para()
+    doc.para("Раздел 2. Передача и размещение отходов, наличие на конец года", "bold")
+    doc.add(tp2_table(doc, "#T1_2#", TP2_SECOND_HEADS)[0])
+    doc.para()
+    doc.write("2tp_oth")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, cplat_3, stac31, stac3, sbros31, sbros3,
                  othod31_l, othod31_2l, othod3_l, othod3_2l, cplat182, peredv182,
                  stac182, sbros182, othod182_l, othod182_2l, livn,
-                 livn_rep):
+                 livn_rep, tp2_oth):
         make()

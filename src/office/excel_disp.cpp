@@ -9,7 +9,8 @@ namespace {
 
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
-  kNumberFormat = 0xC1, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A,
+  kNumberFormat = 0xC1, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A, kResize = 0x100,
+  kInterior = 0x81, kColorIndex = 0x61,
 };
 
 IDispatch* ExcelResult(VARIANT v) {
@@ -68,6 +69,14 @@ void ExcelDispValue(ExcelDriver& range, double value) {
   number.dblVal = value;
   ExcelPut(range, kValue2, number);
 }
+
+IDispatch* ExcelDispResize(ExcelDriver& range, LONG rows, LONG columns) {
+  return ExcelGet(range, kResize, {ArgLong(rows), ArgLong(columns)});
+}
+
+IDispatch* ExcelDispInterior(ExcelDriver& range) { return ExcelGet(range, kInterior); }
+
+void ExcelDispColorIndex(ExcelDriver& interior, LONG index) { ExcelPut(interior, kColorIndex, ArgLong(index)); }
 
 CString ExcelDispText(ExcelDriver& range) {
   VARIANT v = range.Invoke(kText, DISPATCH_PROPERTYGET);

@@ -26,5 +26,10 @@ void ExcelDispNumberFormat(ExcelDriver& range, const char* format);
 void ExcelDispValue(ExcelDriver& range, const char* text);
 void ExcelDispValue(ExcelDriver& range, LONG value);
 void ExcelDispValue(ExcelDriver& range, double value);
+// Range.Resize(rows, columns) from the range's first cell.
+IDispatch* ExcelDispResize(ExcelDriver& range, LONG rows, LONG columns);
+IDispatch* ExcelDispInterior(ExcelDriver& range);
+// Interior.ColorIndex: a colour of the spreadsheet's palette of 56.
+void ExcelDispColorIndex(ExcelDriver& interior, LONG index);
 // Range.Text: the cell's text as shown.
 CString ExcelDispText(ExcelDriver& range);

@@ -27,7 +27,10 @@ bool WordSession::Open(CString templatePath) {
     return false;
   }
   Application = new WordDriver;
-  if (!Application->CreateDispatch("Word.Application")) return false;
+  if (!Application->CreateDispatch("Word.Application")) {
+    Destroy(Application);
+    return false;
+  }
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
   VARIANT templ = ArgText(templatePath);

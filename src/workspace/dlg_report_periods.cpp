@@ -12,7 +12,6 @@
 #include "common/path_keys.h"
 #include "exchange/engine/exchange_file_name.h"
 #include "exchange/engine/vorun_xml_export.h"
-#include "exchange/personal_account/lk_declaration_writer.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
 #include "office/forms/form_common.h"
@@ -31,6 +30,7 @@
 #include "workspace/discard_changes.h"
 #include "workspace/new_period.h"
 #include "workspace/period_cells.h"
+#include "workspace/page_rules.h"
 #include "workspace/period_lock.h"
 #include "workspace/wait_form_progress.h"
 #include "workspace/waste_page_rules.h"
@@ -120,20 +120,12 @@ const bool pageRegistered = RegisterDialogTemplate(DialogTemplate{
         {1054, "BUTTON", "!", kPush, 0, 0, 10, 10, 0, true},
     }});
 
-
 bool SavePageData() { return g_WorkspaceHost ? g_WorkspaceHost->SaveData() : false; }
 
 void RecalcPages(unsigned pages) {
   if (g_WorkspaceHost) g_WorkspaceHost->RecalcSectionPages(pages);
 }
 
-// The enterprise's INN without its leading zeros when it reads as a number above 0.
-CString InnForSearch(const CString& inn) {
-  if (std::atoll(inn) <= 0) return inn;
-  CString text = inn;
-  text.TrimLeft('0');
-  return text;
-}
 
 bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
 bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
@@ -643,14 +635,7 @@ void CDlg_ReportPeriods::ShowErrorCount(bool show) {
 void CDlg_ReportPeriods::OnBtnEnterpriseInfo() {
   const CString& inn = g_CurEnterpriseFile.OBJ.INN;
   WriteActionLog(HostUserId(), g_HostName, 22, inn);
-  _REP_FILTER request;
-  request.SetDefaultFlags();
-  request.list_no = 2;
-  request.req_no = 0;
-  request.title = inn;
-  request.inn = dlg_report_periods::InnForSearch(inn);
-  request.name.Empty();
-  if (g_WorkspaceHost) g_WorkspaceHost->_findFP_ByINN(request);
+  if (g_WorkspaceHost) g_WorkspaceHost->_findFP_ByINN(PayerSearchRequest(inn));
 }
 
 bool CDlg_ReportPeriods::TakeFlag(CButton& box, int16_t& flag) {
@@ -1003,18 +988,9 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
     data.updated_at = CTime(picked.GetTime() + 1000);
     data.made_at = CTime(picked.GetTime() + 2000);
   }
-  CString text;
-  int count = 0;
-  if (!IsSafePathKey(data.inn_sel)) {
-    text = kSaveFailed;
-  } else if ((count = CollectLkDeclaration(data, "", site.___I)) == 0) {
-    text.Format("Данные за %d год отсутствуют!", data.report_year);
-  } else if (!WriteLkDeclaration(data)) {
-    text = kSaveFailed;
-  } else {
-    text.Format("Экспорт %d года завершен.\nВыгружено: %d объектов\nДанные сохранены в файл: %s", data.report_year,
-                count, LkExportFileName(data).GetString());
-  }
+  const CString text = IsSafePathKey(data.inn_sel)
+                           ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I))
+                           : CString(kSaveFailed);
   AfxMessageBox(text, MB_OK);
   ShowTextList(this, data.msg_v);
 }

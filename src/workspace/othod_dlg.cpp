@@ -24,6 +24,7 @@
 #include "workspace/othod_xls_import.h"
 #include "workspace/page_rules.h"
 #include "workspace/period_cells.h"
+#include "workspace/waste_code_choice.h"
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
 
@@ -170,7 +171,6 @@ const int kUnevenColumns[] = {12, 15, 13, 16};
 WasteInventoryWindow inventoryWindow = nullptr;
 
 const char kDuplicateAdd[] = "Такой отход уже имеется в списке!\n- позиция %d\n\nДобавить новую строку?";
-const char kDuplicateChoice[] = "Такой отход уже имеется в списке!\n- позиция %d\n\nПродолжить?";
 
 bool Ask(const char* text) { return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES; }
 
@@ -511,24 +511,7 @@ void COthodDlg::OnCellButton(NMHDR* header, LRESULT* result) {
     return;
   }
   if (column != kWasteColCode) return;
-  const WasteRow& row = m_pPeriod->OT.rows[static_cast<size_t>(r)];
-  WasteRow copy = row;
-  if (copy.F4.IsEmpty()) copy.F4 = FindFkko(row.F, row.O).find_code;
-  m_RefBook.m_nMode = REFBOOK_WASTE;
-  m_RefBook.transferStruct = reinterpret_cast<DWORD_PTR>(&copy);
-  if (m_RefBook.DoModal() != 1 || !m_pPeriod || r >= static_cast<int>(m_pPeriod->OT.rows.size())) return;
-  std::vector<WasteRow>& rows = m_pPeriod->OT.rows;
-  WasteRow& target = rows[static_cast<size_t>(r)];
-  if (copy.SN == target.SN && copy.O == target.O && copy.F4 == target.F4) return;
-  const int same = FindSameWaste(rows, copy, r);
-  if (same >= 0) {
-    CString question;
-    question.Format(kDuplicateChoice, same + 1);
-    if (!Ask(question)) return;
-  }
-  if (!copy.F4.IsEmpty()) copy.F.Empty();
-  target = copy;
-  RefreshRows(r);
+  if (ChooseWasteCode(m_RefBook, m_pPeriod->OT.rows, r)) RefreshRows(r);
 }
 
 void COthodDlg::OnEditKst() {

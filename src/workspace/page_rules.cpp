@@ -1,6 +1,10 @@
 #include "workspace/page_rules.h"
 
+#include <cstdlib>
+
 #include "common/global_state.h"
+#include "exchange/personal_account/lk_declaration_writer.h"
+#include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
 #include "platform/ui_services.h"
 
@@ -76,4 +80,29 @@ void RestoreSavedSection(const PeriodData& period, int mode, const std::function
     refresh();
   }
   g_bDataChanged = changed;
+}
+
+_REP_FILTER PayerSearchRequest(const CString& inn) {
+  _REP_FILTER request;
+  request.clear();
+  request.list_no = 2;
+  request.req_no = 0;
+  request.title = inn;
+  request.inn = inn;
+  if (std::atoll(inn) > 0) request.inn.TrimLeft('0');
+  request.SetDefaultFlags();
+  return request;
+}
+
+CString LkExportOutcome(LkDeclData& data, int count) {
+  CString text;
+  if (count == 0) {
+    text.Format("Данные за %d год отсутствуют!", data.report_year);
+  } else if (!WriteLkDeclaration(data)) {
+    text = "Ошибка сохранения файла!";
+  } else {
+    text.Format("Экспорт %d года завершен.\nВыгружено: %d объектов\nДанные сохранены в файл: %s", data.report_year,
+                count, LkExportFileName(data).GetString());
+  }
+  return text;
 }

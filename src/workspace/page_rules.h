@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "model/enterprise_data.h"
+#include "model/lk_decl_data.h"
 #include "model/period_data.h"
+#include "model/rep_filter.h"
 #include "model/user_spr.h"
 #include "platform/text/cstring.h"
 
@@ -36,3 +38,12 @@ double PeriodTotal(const PeriodData& period);
 // of `LoadEnterprisePeriod`) comes back from the open site's file and the page refreshes;
 // the changed flag stays as it was either way.
 void RestoreSavedSection(const PeriodData& period, int mode, const std::function<void()>& refresh);
+
+// The main window's payer search for an enterprise: list 2, request 0, the INN as the
+// title and, when it reads as a number above 0, without its leading zeros as the INN
+// looked for; the default flags.
+_REP_FILTER PayerSearchRequest(const CString& inn);
+
+// A personal-account export after its collection gave `count` objects: nothing written
+// for 0, else the data set written; the message that tells the user the outcome.
+CString LkExportOutcome(LkDeclData& data, int count);

@@ -8,6 +8,7 @@
 #include "model/discharge_block.h"
 #include "model/period_data.h"
 #include "platform/base_types.h"
+#include "platform/win/win_types.h"
 #include "platform/text/cstring.h"
 #include "workspace/grid_number.h"
 

@@ -8,7 +8,9 @@
 #include "platform/win/screen_registry.h"
 #include "refbooks/waste_catalog.h"
 #include "workspace/othod_dlg.h"
+#include "workspace/othod2tp_dlg.h"
 #include "workspace/othod_tko_dlg.h"
+#include "workspace/waste_2tp_rules.h"
 
 namespace waste_screens {
 
@@ -92,6 +94,10 @@ class ExampleWasteSite {
     period.TKO.RS = CTime(2021, 1, 15, 0, 0, 0);
     period.TKO.RE = CTime(2026, 1, 14, 0, 0, 0);
     period.TKO.rows = {ot.rows[0], ot.rows[1]};
+    for (const WasteRow& row : ot.rows) period.OT2TP.rows.push_back(Waste2tpRowFromWaste(row));
+    period.OT2TP.rows[0].RP = 1.5;
+    period.OT2TP.rows[1].M2 = 0.35;
+    period.OT2TP.rows[2].M3 = 14.0;
     site.OTP_v.push_back(period);
     g_CurPeriodIndex = 0;
   }
@@ -146,7 +152,14 @@ void TakeTkoPage(ScreenShot& shot) {
   shot.TakeModal(frame);
 }
 
+void TakeWaste2tpPage(ScreenShot& shot) {
+  ExampleWasteSite site;
+  PageFrame<COthod2tpDlg> frame(IDD_PAGE_WASTE_2TP, "2-ТП отходы");
+  shot.TakeModal(frame);
+}
+
 }  // namespace waste_screens
 
 REGISTER_SCREEN("othod_dlg", waste_screens::TakeWastePage);
 REGISTER_SCREEN("othod_tko_dlg", waste_screens::TakeTkoPage);
+REGISTER_SCREEN("othod2tp_dlg", waste_screens::TakeWaste2tpPage);

@@ -10,6 +10,7 @@
 #include "workspace/fuel_grid_dlg.h"
 #include "workspace/sbros_dlg.h"
 #include "workspace/stac_dlg.h"
+#include "workspace/othod2tp_dlg.h"
 #include "workspace/othod_dlg.h"
 #include "workspace/othod_tko_dlg.h"
 
@@ -25,12 +26,13 @@ const WorkspacePageEntry kPages[] = {
     {IDD_PAGE_DISCHARGE, "2. Сбросы", nullptr, true, true, true},
     {IDD_PAGE_WASTE, "3. Отходы", nullptr, true, true, true},
     {IDD_PAGE_STORM, "2.1 Ливневка", &g_bStormPage, true, true, true},
-    {IDD_PAGE_WASTE_2TP, "2-ТП отходы", &g_b2TpPage, true, false, true},
+    {IDD_PAGE_WASTE_2TP, "2-ТП отходы", &g_b2TpPage, true, true, true},
     {IDD_PAGE_TKO, "3.1 ТКО (в разработке)", &g_bTkoPage, true, true, true},
 };
 
-const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL, IDD_PAGE_STATIONARY, IDD_PAGE_WASTE,
-                           IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM, IDD_PAGE_TKO};
+const UINT kLockOrder[] = {IDD_PAGE_PERIODS, IDD_PAGE_GENERAL,   IDD_PAGE_STATIONARY, IDD_PAGE_WASTE,
+                           IDD_PAGE_MOBILE,  IDD_PAGE_DISCHARGE, IDD_PAGE_STORM,      IDD_PAGE_WASTE_2TP,
+                           IDD_PAGE_TKO};
 
 std::map<UINT, WorkspacePageMaker>& Makers() {
   static std::map<UINT, WorkspacePageMaker> makers = {
@@ -40,6 +42,7 @@ std::map<UINT, WorkspacePageMaker>& Makers() {
       {IDD_PAGE_MOBILE, MakeFuelGridPage},
       {IDD_PAGE_DISCHARGE, MakeSbrosPage},
       {IDD_PAGE_WASTE, MakeWastePage},
+      {IDD_PAGE_WASTE_2TP, MakeWaste2tpPage},
       {IDD_PAGE_TKO, MakeTkoPage},
   };
   return makers;

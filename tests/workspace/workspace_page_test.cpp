@@ -20,10 +20,10 @@ TEST(WorkspacePages, TabOrderLockOrderAndSwitches) {
   }
   EXPECT_EQ(ids, (std::vector<UINT>{136, 129, 130, 131, 132, 133, 206, 376, 383}));
   EXPECT_EQ(refreshed, (std::vector<UINT>{129, 130, 131, 132, 133, 206, 376, 383}));
-  EXPECT_EQ(locked, (std::vector<UINT>{136, 129, 130, 131, 132, 133, 206, 383}));
+  EXPECT_EQ(locked, (std::vector<UINT>{136, 129, 130, 131, 132, 133, 206, 376, 383}));
   EXPECT_EQ(fitted, (std::vector<UINT>{130, 131, 132, 133, 206, 376, 383}));
   const UINT* order = WorkspaceLockOrder(&count);
-  EXPECT_EQ(std::vector<UINT>(order, order + count), (std::vector<UINT>{136, 129, 130, 133, 131, 132, 206, 383}));
+  EXPECT_EQ(std::vector<UINT>(order, order + count), (std::vector<UINT>{136, 129, 130, 133, 131, 132, 206, 376, 383}));
 
   TempDir folder;
   LoadPageSwitches(folder.path().c_str());

@@ -698,7 +698,25 @@ void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
       s.cursor = s.text->createTextCursor();
       return;
     }
-    case 200: t_->getRows()->removeByIndex(row_ - 1, 1); return;
+    case 200: {
+      t_->getRows()->removeByIndex(row_ - 1, 1);
+      // A selection in the deleted row goes, as in Word, to the row that takes its
+      // place, or to the new last row.
+      Selection& s = d_->sel;
+      if (s.table != t_ || s.row != row_) return;
+      const int rows = Reference<container::XIndexAccess>(t_->getRows(), UNO_QUERY_THROW)->getCount();
+      s.table.clear();
+      if (rows < 1) {
+        s.text = d_->Body();
+        s.cursor = s.text->createTextCursor();
+        return;
+      }
+      s.row = std::min(row_, rows);
+      s.firstCol = s.lastCol = 1;
+      s.text = CellText(t_, s.row, 1);
+      s.cursor = s.text->createTextCursor();
+      return;
+    }
   }
   NoMember(id);
 }
@@ -863,6 +881,10 @@ bool WordFind::Execute(const DispatchArgs& args) {
     s.text = found->getText();
     s.cursor = s.text->createTextCursorByRange(found);
   }
+  // Replace: 1 (one) puts the replacement in place of the found text, which it becomes.
+  const LONG replace = args.Long(10, 0);
+  if (replace == 1) (range_ ? range_->Span() : s.cursor)->setString(ToOU(args.Text(9).str()));
+  else if (replace != 0) throw AutomationError{E_INVALIDARG, "Замена всех вхождений не поддерживается."};
   return true;
 }
 

@@ -1,0 +1,120 @@
+// The district summary of the year's waste as group processing feeds it: every waste
+// group of every declaration of a generated base (10,000 files, five slots each, places
+// in 60 districts, 400 waste kinds), against a floor that adds the same masses into one
+// hash map by district and kind. Both are handed each group by value, as group
+// processing hands it over.
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_floor.h"
+#include "calc/waste_district_summary.h"
+
+namespace {
+
+const int kFiles = 10000;
+const int kSlots = 5;
+const int kDistricts = 60;
+const int kKinds = 400;
+const int kGroupsPerDeclaration = 1;
+const int kRowsPerGroup = 6;
+
+// The base in short: per group its slot and district, per row its kind and mass. The
+// groups themselves are made from it before each timing, one set at a time.
+struct Input {
+  std::vector<uint16_t> slots;
+  std::vector<unsigned> districts;
+  std::vector<unsigned> kinds;   // kRowsPerGroup per group
+  std::vector<double> formed;    // the same
+};
+
+const Input& TheBase() {
+  static const Input input = [] {
+    Input in;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 8) % range;
+    };
+    for (int f = 0; f < kFiles; ++f)
+      for (int slot = 1; slot <= kSlots; ++slot)
+        for (int g = 0; g < kGroupsPerDeclaration; ++g) {
+          in.slots.push_back(static_cast<uint16_t>(slot));
+          in.districts.push_back(next(kDistricts));
+          for (int r = 0; r < kRowsPerGroup; ++r) {
+            in.kinds.push_back(next(kKinds));
+            in.formed.push_back(0.25 * (1 + next(40)));
+          }
+        }
+    return in;
+  }();
+  return input;
+}
+
+std::vector<WasteGroup> MakeGroups(const Input& in) {
+  std::vector<WasteGroup> groups(in.slots.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    groups[g].place.M.Format("22%03u101001", 600 + in.districts[g]);
+    for (int r = 0; r < kRowsPerGroup; ++r) {
+      const size_t at = g * kRowsPerGroup + static_cast<size_t>(r);
+      WasteRow row;
+      row.F.Format("4%09u4", in.kinds[at] / 2);
+      row.O = static_cast<int16_t>(1 + in.kinds[at] % 2 * 3);
+      row.OS = in.formed[at];
+      row.OP = 0.5;
+      row.fkko_name = "отход";
+      row.class_text = "IV";
+      groups[g].block.rows.push_back(row);
+    }
+  }
+  return groups;
+}
+
+void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots) {
+  std::unordered_map<std::string, std::array<double, 5>> sums;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const WasteGroup group = std::move(groups[i]);
+    const std::string district = group.place.M.Left(5).str();
+    for (const WasteRow& row : group.block.rows) {
+      std::string key = district;
+      key += row.F.str();
+      key += static_cast<char>('0' + row.O);
+      sums[key][slots[i] - 1] += row.OS + row.OP;
+    }
+  }
+  benchmark::DoNotOptimize(sums.size());
+}
+
+void Figure(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots) {
+  WasteDistrictSummary summary;
+  for (size_t i = 0; i < groups.size(); ++i) summary.add_group(std::move(groups[i]), slots[i]);
+  benchmark::DoNotOptimize(summary.rows.size());
+}
+
+void BM_AddGroupOverABase(benchmark::State& state) {
+  const Input& in = TheBase();
+  for (auto _ : state) {
+    // Each timing gets its own copy of the groups, made before it starts.
+    auto timed = [&](void (*work)(std::vector<WasteGroup>&, const std::vector<uint16_t>&)) {
+      std::vector<WasteGroup> copy = MakeGroups(in);
+      return Seconds([&] { work(copy, in.slots); });
+    };
+    double floor = timed(Floor), figure = timed(Figure);
+    floor = std::min(floor, timed(Floor));
+    figure = std::min(figure, timed(Figure));
+    state.SetIterationTime(figure);
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["figure_ms"] = figure * 1e3;
+    state.counters["ratio"] = figure / floor;
+    state.counters["limit"] = 2;
+  }
+}
+BENCHMARK(BM_AddGroupOverABase)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
