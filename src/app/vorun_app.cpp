@@ -10,6 +10,7 @@
 #include "common/user_password.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/packet/ptk_import.h"
+#include "inventory/stormwater/windows/storm_windows.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -63,6 +64,7 @@ BOOL CVorunApp::InitInstance() {
   InstallImportWaitWindow();
   InstallPtkPacketImport();
   InstallInventoryReportPrinter();
+  InstallStormWindows();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;
