@@ -190,6 +190,7 @@ TEST_F(StormWindowTest, PaymentMergesTheRowsOfBothPages) {
 TEST_F(StormWindowTest, RunoffPageEdits) {
   StormCatchment odd = Catchment(2, 2, 12);
   odd.UK = 5;
+  odd.IT = 9;  // not in the book: climate 1
   std::vector<StormCatchment> list = {Catchment(1, 1, 12), odd};
   RunWindow(list, false, [&](CDlg_LivnInventory& window) {
     CLivnCalcPage& page = window.m_Page1;
@@ -219,6 +220,10 @@ TEST_F(StormWindowTest, RunoffPageEdits) {
     D::Click(&page, IDC_LC_OWN);
     EXPECT_EQ(list[0].UHD, 500);
     EXPECT_TRUE(page.m_Climate.IsWindowEnabled());
+    D::Choose(&page, IDC_LC_CLIMATE, 1);
+    EXPECT_EQ(list[0].IT, 2);
+    EXPECT_EQ(list[0].UHD, 400);
+    EXPECT_EQ(list[0].climate_name, "Север");
 
     // UF clear, US cleared, UK 0, UL and UP set: all five warnings.
     for (int id : {IDC_LC_UL, IDC_LC_UP, IDC_LC_US}) D::Click(&page, id);
@@ -235,6 +240,7 @@ TEST_F(StormWindowTest, RunoffPageEdits) {
     EXPECT_TRUE(window.m_Page1.IsDlgButtonChecked(IDC_LC_MAX));
     D::ClickListItem(&window, IDC_LI_LIST, 1);
     EXPECT_TRUE(window.m_Page2.IsDlgButtonChecked(IDC_LC_MIN));
+    EXPECT_EQ(list[1].IT, 1);
     EXPECT_NEAR(window.m_Page2.m_rows[0].M, 0.00513, 1e-12);
   });
 }
