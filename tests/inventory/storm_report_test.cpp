@@ -109,3 +109,12 @@ TEST_F(StormReportTest, CancelShowsTheDocumentSoFar) {
   EXPECT_EQ(doc.Tables(), 1);
   EXPECT_EQ(doc.HeadersWith("ООО \"Волга\"ООО \"Волга\""), 1);
 }
+
+// A template missing from the template folder is said; nothing else happens.
+TEST_F(StormReportTest, MissingTemplateIsSaid) {
+  TempDir empty;
+  _template_patch = CString(empty.path().c_str());
+  Report({storm_fixture::ExampleCatchment(1)});
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Печать прервана: ошибка MS Word.", 0), 0u);
+}

@@ -81,9 +81,10 @@ bool PrintLivnReport(std::vector<StormCatchment>& list, const EnterpriseData& en
                      const std::function<void(int index)>& compute) {
   using namespace livn_report;
   _DECL_CALC decl;
-  if (!DeclWord(decl)->OpenDot(FormTemplatePath("livn.dot"))) return false;
   CString failure;
   try {
+    // A template missing from its folder fails the new document, not the start.
+    if (!DeclWord(decl)->OpenDot(FormTemplatePath("livn.dot"))) return false;
     PutHeader(decl, ent);
     std::vector<DischargeRow> summary;
     bool stopped = false;

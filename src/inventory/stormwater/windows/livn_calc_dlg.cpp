@@ -1,7 +1,6 @@
 #include "inventory/stormwater/windows/livn_calc_dlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/number_format.h"
 #include "common/text_utils.h"
