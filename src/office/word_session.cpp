@@ -31,8 +31,16 @@ bool WordSession::Open(CString templatePath) {
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
   VARIANT templ = ArgText(templatePath);
-  WordDriver added(WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
+  IDispatch* document = nullptr;
+  try {
+    document = WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+  } catch (const COleDispatchException&) {
+    // A template that cannot be opened: the argument's text is freed all the same.
+    VariantClear(&templ);
+    throw;
+  }
   VariantClear(&templ);
+  WordDriver added(document);
   VARIANT first = ArgLong(1);
   Document = new WordDriver(WordDispItemV(*Documents, &first));
   WordDispActivate(*Document);
@@ -63,8 +71,16 @@ bool WordSession::OpenDot(CString templatePath) {
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
   VARIANT templ = ArgText(templatePath);
-  WordDriver added(WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
+  IDispatch* document = nullptr;
+  try {
+    document = WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+  } catch (const COleDispatchException&) {
+    // A template that cannot be opened: the argument's text is freed all the same.
+    VariantClear(&templ);
+    throw;
+  }
   VariantClear(&templ);
+  WordDriver added(document);
   VARIANT first = ArgLong(1);
   Document = new WordDriver(WordDispItemV(*Documents, &first));
   WordDispActivate(*Document);
