@@ -118,3 +118,17 @@ TEST_F(StormReportTest, MissingTemplateIsSaid) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0].rfind("Печать прервана: ошибка MS Word.", 0), 0u);
 }
+
+// A catchment whose territory has no characteristics prints nothing of its own: the
+// summary is its header row alone.
+TEST_F(StormReportTest, NoPollutantsLeaveTheSummaryHeaderAlone) {
+  StormCatchment lands = storm_fixture::ExampleCatchment(1);
+  lands.IF = 3;
+  const std::string path = Report({lands});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка позиционирования в векторе!"});
+  ASSERT_FALSE(path.empty());
+  ShownForm doc(path);
+  ASSERT_EQ(doc.Tables(), 1);
+  EXPECT_EQ(doc.Rows(1, 0), 1);
+  EXPECT_EQ(doc.Cell(1, 0, 1, 2), "Фактический сброс, т/кв");
+}
