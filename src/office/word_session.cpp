@@ -10,6 +10,21 @@ void Destroy(WordDriver*& driver) {
   driver = nullptr;
 }
 
+// Documents.Add on the template; a template that cannot be opened frees the argument's
+// text before the failure goes on.
+void AddDocument(WordDriver& documents, const CString& templatePath) {
+  VARIANT templ = ArgText(templatePath);
+  IDispatch* document = nullptr;
+  try {
+    document = WordDispAdd(documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+  } catch (const COleDispatchException&) {
+    VariantClear(&templ);
+    throw;
+  }
+  VariantClear(&templ);
+  WordDriver added(document);
+}
+
 }  // namespace
 
 WordSession::~WordSession() { ReleaseDrivers(); }
@@ -30,17 +45,7 @@ bool WordSession::Open(CString templatePath) {
   if (!Application->CreateDispatch("Word.Application")) return false;
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
-  VARIANT templ = ArgText(templatePath);
-  IDispatch* document = nullptr;
-  try {
-    document = WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
-  } catch (const COleDispatchException&) {
-    // A template that cannot be opened: the argument's text is freed all the same.
-    VariantClear(&templ);
-    throw;
-  }
-  VariantClear(&templ);
-  WordDriver added(document);
+  AddDocument(*Documents, templatePath);
   VARIANT first = ArgLong(1);
   Document = new WordDriver(WordDispItemV(*Documents, &first));
   WordDispActivate(*Document);
@@ -70,17 +75,7 @@ bool WordSession::OpenDot(CString templatePath) {
   }
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
-  VARIANT templ = ArgText(templatePath);
-  IDispatch* document = nullptr;
-  try {
-    document = WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
-  } catch (const COleDispatchException&) {
-    // A template that cannot be opened: the argument's text is freed all the same.
-    VariantClear(&templ);
-    throw;
-  }
-  VariantClear(&templ);
-  WordDriver added(document);
+  AddDocument(*Documents, templatePath);
   VARIANT first = ArgLong(1);
   Document = new WordDriver(WordDispItemV(*Documents, &first));
   WordDispActivate(*Document);
