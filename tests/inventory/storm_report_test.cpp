@@ -60,7 +60,8 @@ double Number(const std::string& text) {
   return std::atof(dotted.c_str());
 }
 
-// Two catchments of one pollutant and their summary by quarters: within the norm up to
+// Two catchments of one pollutant and their summary by quarters, the templates opened
+// with macros off: within the norm up to
 // P, the rest within the limit; the header names the enterprise by N where YN is empty.
 TEST_F(StormReportTest, CatchmentsHeaderAndSummary) {
   g_CurEnterpriseFile.OBJ.N = "Цех окраски";
@@ -70,6 +71,7 @@ TEST_F(StormReportTest, CatchmentsHeaderAndSummary) {
   const std::string path = Report({storm_fixture::ExampleCatchment(1), second});
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_NE(LastLoadArguments().find("MacroExecutionMode=never"), std::string::npos) << LastLoadArguments();
   ShownForm doc(path);
   EXPECT_EQ(doc.HeadersWith("Цех окраскиЦех окраскиг. Дзержинск"), 1);
   const int summary = doc.Tables();
