@@ -747,9 +747,14 @@ def othod182_2l():
 
 def livn():
     doc = Doc()
+    # The page header: the report writes the enterprise into row 2, columns 2 to 4.
+    header = doc.table([1.5, 5.5, 5.5, 6.0], [
+        [("", "grid"), ("Юридическое лицо", "grid"), ("Наименование", "grid"), ("Адрес", "grid")],
+        [("Предприятие", "grid"), ("", "grid"), ("", "grid"), ("", "grid")],
+    ])[0]
     doc.para("Расчет поверхностного (ливневого) стока", "bold")
     doc.para()
-    doc.write("livn")
+    doc.write("livn", "<style:header>" + header + para() + "</style:header>")
 
 
 LIVN_LABELS = {

@@ -11,6 +11,7 @@
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/packet/ptk_import.h"
 #include "inventory/waste/windows/oth_inv_dlg.h"
+#include "inventory/stormwater/windows/storm_windows.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -65,6 +66,7 @@ BOOL CVorunApp::InitInstance() {
   InstallPtkPacketImport();
   InstallInventoryReportPrinter();
   InstallWasteInventoryWindows(g_ProgramFolder);
+  InstallStormWindows();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

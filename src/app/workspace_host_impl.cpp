@@ -76,6 +76,13 @@ class MainWindowHost : public WorkspaceHost {
     return !exchange.zERA_v.empty();
   }
   bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  void PeriodCreated() override {
+    if (!p_MainDlg) return;
+    int count = 0;
+    const WorkspacePageEntry* pages = WorkspacePageTable(&count);
+    for (int i = 0; i < count; ++i)
+      if (WorkspacePage* page = p_MainDlg->FindPage(pages[i].templateId)) page->PeriodCreated();
+  }
   void RecalculatePeriod() override {
     WorkspacePage* page = p_MainDlg ? p_MainDlg->FindPage(IDD_PAGE_PERIODS) : nullptr;
     if (auto* periods = page ? dynamic_cast<CDlg_ReportPeriods*>(page->PageWindow()) : nullptr) periods->Recalculate();

@@ -10,6 +10,21 @@ void Destroy(WordDriver*& driver) {
   driver = nullptr;
 }
 
+// Documents.Add on the template; a template that cannot be opened frees the argument's
+// text before the failure goes on.
+void AddDocument(WordDriver& documents, const CString& templatePath) {
+  VARIANT templ = ArgText(templatePath);
+  IDispatch* document = nullptr;
+  try {
+    document = WordDispAdd(documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg);
+  } catch (const COleDispatchException&) {
+    VariantClear(&templ);
+    throw;
+  }
+  VariantClear(&templ);
+  WordDriver added(document);
+}
+
 }  // namespace
 
 WordSession::~WordSession() { ReleaseDrivers(); }
@@ -33,9 +48,7 @@ bool WordSession::Open(CString templatePath) {
   }
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
-  VARIANT templ = ArgText(templatePath);
-  WordDriver added(WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
-  VariantClear(&templ);
+  AddDocument(*Documents, templatePath);
   VARIANT first = ArgLong(1);
   Document = new WordDriver(WordDispItemV(*Documents, &first));
   WordDispActivate(*Document);
@@ -65,9 +78,7 @@ bool WordSession::OpenDot(CString templatePath) {
   }
   WordDispVisible(*Application, 0);
   Documents = new WordDriver(WordDispGet6(*Application));
-  VARIANT templ = ArgText(templatePath);
-  WordDriver added(WordDispAdd(*Documents, &templ, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
-  VariantClear(&templ);
+  AddDocument(*Documents, templatePath);
   VARIANT first = ArgLong(1);
   Document = new WordDriver(WordDispItemV(*Documents, &first));
   WordDispActivate(*Document);

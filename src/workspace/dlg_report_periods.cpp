@@ -524,6 +524,7 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
   // The waste remainders of the copied rows carry over into the new period.
   if (carry && year < 2016)
     if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);
+  if (g_WorkspaceHost) g_WorkspaceHost->PeriodCreated();
   Recalculate();
 }
 

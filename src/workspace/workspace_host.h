@@ -73,6 +73,9 @@ class WorkspaceHost {
   }
   // The periods page's recalculation of the current period (it saves the site).
   virtual void RecalculatePeriod() {}
+  // Tells the pages that the periods page has made a new period, now the current one,
+  // before it is recalculated.
+  virtual void PeriodCreated() {}
   // The first site of the open enterprise's site list, null while the list is empty.
   virtual const EnterpriseData* FirstListedSite() const { return nullptr; }
   // The index in `site.INV` of the year whose tree the inventory window showed when it

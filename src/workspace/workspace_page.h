@@ -35,6 +35,8 @@ class WorkspacePage {
   // Recalculates every row of the page's section and shows the new totals, when the
   // page has a current period; the periods page asks for it after its operations.
   virtual void RecalcRows() {}
+  // The periods page has just made a new period, which is now the current one.
+  virtual void PeriodCreated() {}
 };
 
 // Makes a page with its window created as a child of the parent, or null.

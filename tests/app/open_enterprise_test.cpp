@@ -6,9 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app_test_support.h"
+#include "inventory/stormwater/livn_section_rules.h"
+#include "inventory/stormwater/windows/storm_windows.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "model/enterprise_file.h"
@@ -510,6 +513,43 @@ TEST(SectionPages, DischargesShowTheOpenedPeriodAndTheMobilePageWaitsForItsSwitc
   }
   g_bBatchMode = 0;
   g_bMobilePage = false;
+}
+
+// The storm-water page is there only behind its switch; a new period reaches it through
+// the host and gets a permit over the whole period.
+TEST(SectionPages, StormWaterPageBehindItsSwitchTakesANewPeriod) {
+  AppTree tree;
+  tree.WriteUsers();
+  CreateFolderTree(_base_patch + "log\\");
+  tree.WriteSite(kInn, 1, "Заря", {2020});
+  InstallStormWindows();
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  g_bBatchMode = 1;
+  for (const bool storm : {false, true}) {
+    if (storm) WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nstorm=1\n");
+    RunMainWindow(driver, [&](CVorunDlg& main) {
+      LogIn(main, 1);
+      D::Type(&main, IDC_INN, kInn);
+      ChooseSite(driver, 0);
+      D::Click(&main, IDC_SITES);
+      const std::vector<std::string> titles = TabTitles(main);
+      EXPECT_EQ(std::count(titles.begin(), titles.end(), "2.1 Ливневка"), storm ? 1 : 0);
+      ASSERT_EQ(main.FindPage(IDD_PAGE_STORM) != nullptr, storm);
+      if (!storm) return;
+      ASSERT_EQ(g_CurPeriodIndex, 0);
+      const PeriodData& period = g_CurEnterpriseFile.OBJ.OTP_v[0];
+      EXPECT_EQ(period.LV.R, 0);
+      g_WorkspaceHost->PeriodCreated();
+      CTime start, end;
+      WholePeriodDates(period.Y, period.K, start, end);
+      EXPECT_EQ(period.LV.R, 1);
+      EXPECT_EQ(period.LV.RS, start);
+      EXPECT_EQ(period.LV.RE, end);
+    });
+  }
+  g_bBatchMode = 0;
+  g_bStormPage = false;
 }
 
 }  // namespace

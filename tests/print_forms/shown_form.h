@@ -93,6 +93,22 @@ class ShownForm {
     CloseDocument(document);
     return found;
   }
+  // The same for the page headers.
+  int HeadersWith(const std::string& text) {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                  uno::UNO_QUERY_THROW);
+    int found = 0;
+    for (const rtl::OUString& name : styles->getElementNames()) {
+      uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+      uno::Reference<text::XText> header(style->getPropertyValue("HeaderText"), uno::UNO_QUERY);
+      if (header.is() && TextWithTables(header).find(text) != std::string::npos) ++found;
+    }
+    CloseDocument(document);
+    return found;
+  }
   // The orientation of the page where the document's text ends, or starts.
   bool LandscapeAtEnd() { return LandscapeAt(true); }
   bool LandscapeAtStart() { return LandscapeAt(false); }

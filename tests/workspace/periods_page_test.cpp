@@ -18,6 +18,7 @@
 #include "test_support.h"
 #include "ui/dlg_text.h"
 #include "ui/list_window.h"
+#include "workspace/page_rules.h"
 #include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/dlg_report_periods.h"
@@ -648,4 +649,24 @@ TEST_F(PeriodExportsTest, PersonalAccountWithoutDataOrPeriod) {
   EXPECT_TRUE(g_bDataChanged);  // nothing saved without a period
   EXPECT_EQ(ReadBytes(dataFile), before);
   EXPECT_TRUE(ReportFiles().empty());
+}
+
+// A new period is announced to the pages while it is current, before its recalculation.
+TEST_F(PeriodsPageTest, NewPeriodIsAnnouncedToThePages) {
+  struct AnnouncingHost : PeriodsHost {
+    void PeriodCreated() override {
+      const PeriodData* current = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+      announced.push_back(current ? current->Y * 10 + current->K : 0);
+    }
+    std::vector<int> announced;
+  } announcing;
+  announcing.user = host.user;
+  g_WorkspaceHost = &announcing;
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Choose(&page, IDC_RP_YEAR, 2014 - 2000);
+    D::Choose(&page, IDC_RP_QUARTER, 1);
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_ADD);
+  });
+  EXPECT_EQ(announcing.announced, std::vector<int>{20142});
 }

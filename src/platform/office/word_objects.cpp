@@ -446,23 +446,29 @@ class WordAppPart : public DispatchObject {
   Kind kind_;
 };
 
-// View.SeekView: 9 puts the selection into the header of the current page, 0 back
-// where it was in the main text.
+// View.SeekView: 9 puts the selection at the start of the header of the current page,
+// as Word does (into its first table's first cell when the header starts with one), 0
+// back where it was in the main text.
 void SeekView(const DocPtr& d, LONG view) {
   Selection& s = d->sel;
+  s.table.clear();
   if (view == 9) {
     Reference<beans::XPropertySet> style = PageStyle(d, PageStyleAt(s.cursor));
     style->setPropertyValue("HeaderIsOn", Any(true));
     if (!s.bodyCursor.is()) s.bodyCursor = s.cursor;
     s.text.set(style->getPropertyValue("HeaderText"), UNO_QUERY_THROW);
     s.cursor = s.text->createTextCursor();
-    s.cursor->gotoEnd(false);
+    s.cursor->gotoStart(false);
+    // A text cursor never stands in a table: a header that starts with one has the
+    // selection in it.
+    Reference<container::XEnumeration> parts =
+        Reference<container::XEnumerationAccess>(s.text, UNO_QUERY_THROW)->createEnumeration();
+    if (parts->hasMoreElements()) s.table.set(parts->nextElement(), UNO_QUERY);
   } else if (view == 0 && s.bodyCursor.is()) {
     s.text = d->Body();
     s.cursor = s.bodyCursor;
     s.bodyCursor.clear();
   }
-  s.table.clear();
 }
 
 void RequireDoc(const DocPtr& d) {
