@@ -15,8 +15,10 @@ void ReadOwnFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& pat
 
 void ReadCalcXml(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { set._importRASCH(path); }
 
+void ReadLk21(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { set._importLK21(path); }
+
 // By ExchangeFileKind: workbook, own file, calculation XML, packet, response.
-ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, nullptr};
+ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, ReadLk21};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
 ExchangeFileReader ReaderOf(ExchangeFileKind kind) { return g_readers[static_cast<int>(kind)]; }
