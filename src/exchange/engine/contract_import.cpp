@@ -8,18 +8,27 @@ namespace contract_import {
 
 uint16_t YearOf(CTime date) { return static_cast<uint16_t>(date.GetYear()); }
 
-// The contract file of the key under its lock; false, after the message, when the key
-// names no file or another user holds it.
-bool LockContractFile(const CString& inn, const char* holder, FileLock& lock, CString& path) {
-  path = ContractFilePath(inn);
-  if (path.IsEmpty()) {
-    CString text;
-    text.Format("Ошибка в ИНН: %s", inn.GetString());
-    AfxMessageBox(text);
-    return false;
+// The contract file of the key under its lock for one import; the lock file goes on
+// every way out. Take is false, after the message, when the key names no file or
+// another user holds it.
+class ContractFileLock {
+ public:
+  ~ContractFileLock() { lock_.Unlock(); }
+  bool Take(const CString& inn, const char* holder, CString& path) {
+    path = ContractFilePath(inn);
+    if (path.IsEmpty()) {
+      CString text;
+      text.Format("Ошибка в ИНН: %s", inn.GetString());
+      AfxMessageBox(text);
+      return false;
+    }
+    return lock_.Lock(path, holder);
   }
-  return lock.Lock(path, holder);
-}
+  void Release() { lock_.Unlock(); }
+
+ private:
+  FileLock lock_;
+};
 
 template <class T>
 void TakeIf(bool condition, T& target, const T& value) {
@@ -99,9 +108,9 @@ int FindContract(const _DOG_LIST& list, const _DOG_REC& contract) {
 
 int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
   using namespace contract_import;
-  FileLock lock;
+  ContractFileLock lock;
   CString path;
-  if (!LockContractFile(contract.inn, holder, lock, path)) return IDCANCEL;
+  if (!lock.Take(contract.inn, holder, path)) return IDCANCEL;
   _DOG_LIST list;
   if (!list.LoadContracts(path)) {
     list.Clear();
@@ -142,7 +151,8 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
     if (pos < 0) dog_index.RemoveContractEntry(issued.nom, issued.type, issued.pc, issued.year);
     return IDCANCEL;
   }
-  lock.Unlock();
+  // Each payment takes the lock itself.
+  lock.Release();
   for (_PLATA_REC payment : payments) {
     payment.d_inn = contract.inn;
     payment.d_nom = contract.nom;
@@ -156,9 +166,9 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
 
 int ImportContractPayment(_PLATA_REC& payment, const char* holder) {
   using namespace contract_import;
-  FileLock lock;
+  ContractFileLock lock;
   CString path;
-  if (!LockContractFile(payment.d_inn, holder, lock, path)) return IDCANCEL;
+  if (!lock.Take(payment.d_inn, holder, path)) return IDCANCEL;
   _DOG_LIST list;
   if (!list.LoadContracts(path)) {
     AfxMessageBox("1. Отсутствует договор для внесения платежей!");
