@@ -95,7 +95,7 @@ TEST_F(ContractImportTest, MatchKeepsItsDateAndFillsOnlyEmptyRequisites) {
   imported.org_name = "";
   imported.s1 = 0;
   EXPECT_EQ(ImportContract(imported, true, "Иванов"), IDOK);
-  const _DOG_REC& synchronised = Read().dog_v[0];
+  const _DOG_REC synchronised = Read().dog_v.at(0);
   EXPECT_EQ(synchronised.otv, "");
   EXPECT_EQ(synchronised.org_name, "ООО Заря");
   EXPECT_EQ(synchronised.nt, "Другое");

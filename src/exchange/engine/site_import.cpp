@@ -38,6 +38,16 @@ CString NameKey(const EnterpriseData& site) {
   return name + site.O + site.M + site.K;
 }
 
+// The data file of the site in the data folder; empty when its INN or number cannot
+// name one.
+CString DataFilePath(const EnterpriseData& site) {
+  EnterpriseFile file;
+  file.OBJ.INN = site.INN;
+  file.OBJ.___I = site.___I;
+  const CString name = file.EnterpriseFileName();
+  return name.IsEmpty() ? CString() : _base_patch + name;
+}
+
 bool SamePeriod(const PeriodData& a, const PeriodData& b) { return a.Y == b.Y && a.K == b.K && a.N == b.N; }
 
 void NoteEveryPeriod(EnterpriseData& imported, int code, const CString& text) {
@@ -158,9 +168,7 @@ int SiteImport::MergeSite(EnterpriseData& imported) {
     }
   }
   EnterpriseData merged = match;
-  EnterpriseFile work;
-  work.OBJ = merged;
-  MergePeriods(&merged, &imported, _base_patch + work.EnterpriseFileName());
+  MergePeriods(&merged, &imported, DataFilePath(merged));
   const int result = Save(merged, imported, true, false);
   if (result == IDOK) match = merged;
   return result;
@@ -239,15 +247,14 @@ int SiteImport::Save(EnterpriseData& site, EnterpriseData& imported, bool sort, 
   EnterpriseFile work;
   work.OBJ = site;
   work.V = g_VersionText;
-  const CString name = work.EnterpriseFileName();
-  if (name.IsEmpty()) {
+  work.path = DataFilePath(site);
+  if (work.path.IsEmpty()) {
     CString text;
     text.Format("Ошибка в ИНН: %s", site.INN.GetString());
     NoteEveryPeriod(imported, kNoteInn, text);
     for (PeriodData& period : imported.OTP_v) period.PARAM._baseFile.Empty();
     return IDCANCEL;
   }
-  work.path = _base_patch + name;
   if (sort) work.OBJ.sort_OTP();
   if (!work.SaveEnterpriseFile()) {
     CString text;
