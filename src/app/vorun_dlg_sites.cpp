@@ -9,6 +9,8 @@
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "exchange/windows/dlg_imp_dogovor.h"
+#include "exchange/windows/dlg_imp_site.h"
 #include "model/enterprise_register.h"
 #include "norms/windows/norm_objlist_dlg.h"
 #include "payments/c_org.h"
@@ -66,6 +68,33 @@ void RunObjectsWindow(const CString& inn) {
   objects.DoModal();
 }
 
+// The name of the logged-in user, the holder of the files an import writes.
+CString UserName() { return p_MainDlg && p_MainDlg->p_USER ? p_MainDlg->p_USER->name : CString(); }
+
+// The site import on a site; its periods come back with their notes and file paths.
+bool MergeSite(EnterpriseData& site) {
+  EnterpriseFile file;
+  file.OBJ = site;
+  CDlg_ImpSite merge(p_MainDlg);
+  merge.p_OBJ = &file;
+  const bool done = merge.DoModal() == IDOK;
+  site = file.OBJ;
+  return done;
+}
+
+// The contract import on each contract of the list, under the list's INN.
+bool MergeContract(_DOG_LIST& single) {
+  bool done = !single.dog_v.empty();
+  for (const _DOG_REC& contract : single.dog_v) {
+    CDlg_ImpDogovor merge(p_MainDlg);
+    merge._dog = contract;
+    merge._dog.inn = single.INN;
+    merge._holder = UserName();
+    if (merge.DoModal() != IDOK) done = false;
+  }
+  return done;
+}
+
 // The sites windows rebuild the register and set site files aside through the main window.
 bool InstallSitesServices() {
   SitesServices& services = GetSitesServices();
@@ -75,6 +104,8 @@ bool InstallSitesServices() {
   services.removeSiteFile = [](const CString& inn, int32_t site) {
     return p_MainDlg && p_MainDlg->_DeleteSiteFile(inn, site);
   };
+  services.mergeSite = MergeSite;
+  services.mergeContract = MergeContract;
   // The objects window's "Нормирование": the objects of negative impact in registration mode.
   services.registerObject = [](const EnterpriseData& object, int32_t& number) {
     return RunNormObjectList(object.INN, object, true, number, p_MainDlg);

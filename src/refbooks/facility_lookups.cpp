@@ -133,6 +133,24 @@ bool _OKTMO_SPR::FindPolyhonByGroro(const CString& code, const CString& number,
   return true;
 }
 
+bool _OKTMO_SPR::FindWasteFacility(const CString& code, const CString& number, uint16_t& outSubject,
+                                    uint16_t& outNumber, uint16_t& outRazm, double& outCoef) {
+  outSubject = outNumber = outRazm = 0;
+  outCoef = 0;
+  const CString key = RegisterKey(number);
+  if (code.GetLength() < 2 || key.IsEmpty()) return false;
+  _loadSubjRf();
+  const _SUBJ* subject = GetSubjectByPrefix(static_cast<uint16_t>(std::atoi(code.Left(2))));
+  if (!subject) return false;
+  const int pos = FirstLandfill(*subject, [&key](const _WSO_REC& landfill) {
+    return !landfill.GRORO.IsEmpty() && SameNoCase(RegisterKey(landfill.GRORO), key);
+  });
+  if (pos < 0) return false;
+  outSubject = static_cast<uint16_t>(subject->S);
+  SetChoice(subject->polyhon_v[pos], outNumber, outRazm, outCoef);
+  return true;
+}
+
 bool _OKTMO_SPR::FindPolyhonParams(const CString& code, const CString& id, const CString& groro,
                                    uint16_t& outNumber, uint16_t& outSubject,
                                    uint16_t& outRazm, double& outCoef) {

@@ -134,6 +134,11 @@ class _OKTMO_SPR : public std::vector<_SUBJ> {
   // The landfill that serves a municipality, by a state-register number.
   bool FindPolyhonByGroro(const CString& code, const CString& number, uint16_t& outNumber,
                           uint16_t& outSubject, uint16_t& outRazm, double& outCoef);
+  // The landfill of the subject that the OKTMO code names whose register number GRORO
+  // equals the number (blanks and "-" not counted, letter case neither): its number,
+  // subject, size class and 0.3 or 1.0 by its coefficient flag. All 0 when none.
+  bool FindWasteFacility(const CString& code, const CString& number, uint16_t& outSubject,
+                         uint16_t& outNumber, uint16_t& outRazm, double& outCoef);
   // The landfill that serves a municipality, by ID_WSO, GRORO or the place codes.
   bool FindPolyhonParams(const CString& code, const CString& id, const CString& groro,
                          uint16_t& outNumber, uint16_t& outSubject, uint16_t& outRazm,

@@ -31,8 +31,12 @@ bool ReadCalcXml(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bo
   return false;
 }
 
+bool ReadLk21(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bool quiet) {
+  return set._importLK21(path, quiet);
+}
+
 // By kind: workbook, own exchange file, calculation XML, packet, personal-account response.
-ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, nullptr};
+ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, ReadLk21};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
 ExchangeFileReader ReaderOf(ExchangeFileKind kind) { return g_readers[static_cast<int>(kind)]; }

@@ -19,6 +19,7 @@
 #include "refbooks/podr_info.h"
 
 class CalcSession;
+struct LkDeclData;
 
 // An item: an enterprise file record as the exchange holds it.
 using _ZERA_ITEM = EnterpriseFile;
@@ -91,6 +92,13 @@ struct _VORUN_XML_EXPORT {
   // records the findings in it, then appends the record with the period to zERA_v and
   // clears both for the next object.
   void _checkCalc(PeriodData& period, _ZERA_ITEM& record);
+
+  // Every object of a personal-account response (root "response") as an item of source
+  // kind 5 with one yearly period; false, after a message unless quiet, when the file
+  // lists none.
+  bool _importLK21(CString path, bool quiet);
+  // The items of a read response, merged into zERA_v by requisites; always true.
+  bool _convertLK21(LkDeclData& data, CString path);
 
   // Every data file of the INN into zERA_v (objects) and its contract file into DOG_v
   // (contracts), setting the export options; payers the caller adds. Always true.

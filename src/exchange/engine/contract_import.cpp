@@ -1,0 +1,227 @@
+#include "exchange/engine/contract_import.h"
+
+#include "common/file_lock.h"
+#include "contracts/data/dog_index.h"
+#include "platform/ui_services.h"
+
+namespace contract_import {
+
+uint16_t YearOf(CTime date) { return static_cast<uint16_t>(date.GetYear()); }
+
+// The contract file of the key under its lock for one import; the lock file goes on
+// every way out. Take is false, after the message, when the key names no file or
+// another user holds it.
+class ContractFileLock {
+ public:
+  ~ContractFileLock() { lock_.Unlock(); }
+  bool Take(const CString& inn, const char* holder, CString& path) {
+    path = ContractFilePath(inn);
+    if (path.IsEmpty()) {
+      CString text;
+      text.Format("Ошибка в ИНН: %s", inn.GetString());
+      AfxMessageBox(text);
+      return false;
+    }
+    return lock_.Lock(path, holder);
+  }
+  void Release() { lock_.Unlock(); }
+
+ private:
+  FileLock lock_;
+};
+
+template <class T>
+void TakeIf(bool condition, T& target, const T& value) {
+  if (condition) target = value;
+}
+
+// Without the option only what the existing contract lacks is filled in.
+void FillContract(_DOG_REC& existing, const _DOG_REC& imported) {
+  TakeIf(existing.nt.IsEmpty(), existing.nt, imported.nt);
+  TakeIf(existing.cpl == 0, existing.cpl, imported.cpl);
+  if (existing.d == 0) {
+    existing.d = imported.d;
+    existing.dn = imported.dn;
+    existing.dd = imported.dd;
+  }
+}
+
+// With the option the imported requisites overwrite, except empty texts and sums.
+void SynchroniseContract(_DOG_REC& existing, const _DOG_REC& imported) {
+  TakeIf(!imported.nt.IsEmpty(), existing.nt, imported.nt);
+  TakeIf(imported.cpl != 0, existing.cpl, imported.cpl);
+  existing.s = imported.s;
+  existing.ds = imported.ds;
+  if (imported.d != 0) {
+    existing.d = imported.d;
+    existing.dn = imported.dn;
+    existing.dd = imported.dd;
+  }
+  existing.otv = imported.otv;
+  existing.iotv = imported.iotv;
+  existing.usl = imported.usl;
+  existing.dfn = imported.dfn;
+  for (auto text : {&_DOG_REC::kpp, &_DOG_REC::inn, &_DOG_REC::phone, &_DOG_REC::org_name, &_DOG_REC::org_ruk_dol,
+                    &_DOG_REC::org_ruk_name_ip, &_DOG_REC::org_ruk_name_rp, &_DOG_REC::org_ruk_osn,
+                    &_DOG_REC::org_fact_adr, &_DOG_REC::org_ur_adr, &_DOG_REC::org_rsh, &_DOG_REC::org_ksh,
+                    &_DOG_REC::org_bik, &_DOG_REC::org_bank})
+    TakeIf(!(imported.*text).IsEmpty(), existing.*text, imported.*text);
+  for (auto sum : {&_DOG_REC::s1, &_DOG_REC::s1a, &_DOG_REC::s1r, &_DOG_REC::s2a, &_DOG_REC::s2r, &_DOG_REC::s3a,
+                   &_DOG_REC::s3r})
+    TakeIf(imported.*sum > 0, existing.*sum, imported.*sum);
+}
+
+void UpdatePayment(_PLATA_REC& existing, const _PLATA_REC& imported) {
+  TakeIf(imported.sum > 0, existing.sum, imported.sum);
+  if (imported.bn_pp > 0) {
+    existing.bn_pp = imported.bn_pp;
+    existing.sum_bn = imported.sum_bn;
+    existing.nom_pp = imported.nom_pp;
+    existing.data_pp = imported.data_pp;
+  }
+  existing.iotv = imported.iotv;
+  existing.otv = imported.otv;
+  if (imported.act > 0) {
+    existing.act = imported.act;
+    existing.act_data = imported.act_data;
+  }
+  TakeIf(!imported.osn.IsEmpty(), existing.osn, imported.osn);
+  TakeIf(imported.sht != 0, existing.sht, imported.sht);
+  if (imported.sf != 0) {
+    existing.sf = imported.sf;
+    existing.sf_nom = imported.sf_nom;
+    existing.sf_data = imported.sf_data;
+  }
+}
+
+int FindContract(const _DOG_LIST& list, const _DOG_REC& contract) {
+  for (size_t i = 0; i < list.dog_v.size(); ++i) {
+    const _DOG_REC& c = list.dog_v[i];
+    if (c.nom == contract.nom && YearOf(c.data) == YearOf(contract.data) && c.type == contract.type &&
+        c.pc == contract.pc)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace contract_import
+
+int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
+  using namespace contract_import;
+  ContractFileLock lock;
+  CString path;
+  if (!lock.Take(contract.inn, holder, path)) return IDCANCEL;
+  _DOG_LIST list;
+  if (!list.LoadContracts(path)) {
+    list.Clear();
+    list.file = path;
+    list.INN = contract.inn;
+  }
+  const std::vector<_PLATA_REC> payments = contract.plata_v;
+  const int pos = FindContract(list, contract);
+  ContractKey issued;
+  if (pos >= 0) {
+    _DOG_REC& existing = list.dog_v[static_cast<size_t>(pos)];
+    // A contract's date never changes through an import.
+    contract.data = existing.data;
+    if (sinhrInfo)
+      SynchroniseContract(existing, contract);
+    else
+      FillContract(existing, contract);
+  } else {
+    contract.SetGroupFromType();
+    issued.nom = contract.nom;
+    issued.type = contract.type;
+    issued.group = contract.group;
+    issued.pc = contract.pc;
+    issued.year = YearOf(contract.data);
+    issued.inn = contract.inn;
+    CString refusal;
+    if (dog_index.IssueContractNumber(issued, &refusal) < 0) {
+      AfxMessageBox(refusal);
+      return IDCANCEL;
+    }
+    // The number the index chose is the contract's.
+    contract.nom = issued.nom;
+    _DOG_REC added = contract;
+    added.plata_v.clear();
+    list.dog_v.push_back(added);
+  }
+  if (!list.SaveContracts()) {
+    if (pos < 0) dog_index.RemoveContractEntry(issued.nom, issued.type, issued.pc, issued.year);
+    return IDCANCEL;
+  }
+  // Each payment takes the lock itself.
+  lock.Release();
+  for (_PLATA_REC payment : payments) {
+    payment.d_inn = contract.inn;
+    payment.d_nom = contract.nom;
+    payment.d_type = contract.type;
+    payment.d_pc = contract.pc;
+    payment.d_data = contract.data;
+    ImportContractPayment(payment, holder);
+  }
+  return IDOK;
+}
+
+int ImportContractPayment(_PLATA_REC& payment, const char* holder) {
+  using namespace contract_import;
+  ContractFileLock lock;
+  CString path;
+  if (!lock.Take(payment.d_inn, holder, path)) return IDCANCEL;
+  _DOG_LIST list;
+  if (!list.LoadContracts(path)) {
+    AfxMessageBox("1. Отсутствует договор для внесения платежей!");
+    return IDCANCEL;
+  }
+  int pos = -1;
+  for (size_t i = 0; i < list.dog_v.size(); ++i) {
+    const _DOG_REC& c = list.dog_v[i];
+    if (c.nom == payment.d_nom && YearOf(c.data) == YearOf(payment.d_data) && c.type == payment.d_type &&
+        c.pc == payment.d_pc)
+      pos = static_cast<int>(i);
+  }
+  if (pos < 0) {
+    AfxMessageBox("2. Отсутствует договор для внесения платежей!");
+    return IDCANCEL;
+  }
+  _DOG_REC& contract = list.dog_v[static_cast<size_t>(pos)];
+  _PLATA_REC* existing = nullptr;
+  for (_PLATA_REC& p : contract.plata_v) {
+    if (p.nom == payment.nom && p.bn == payment.bn && YearOf(p.data) == YearOf(payment.data) &&
+        p.d_pc == payment.d_pc) {
+      existing = &p;
+      break;
+    }
+  }
+  NumberKey issued;
+  const bool newReceipt = !existing && payment.bn == 0;
+  if (existing) {
+    existing->data = payment.data;
+    UpdatePayment(*existing, payment);
+  } else {
+    if (newReceipt) {
+      issued.number = payment.nom;
+      issued.year = YearOf(payment.data);
+      issued.d_nom = contract.nom;
+      issued.d_type = contract.type;
+      issued.d_pc = contract.pc;
+      issued.d_year = YearOf(contract.data);
+      CString refusal;
+      if (dog_index.IssueCashReceiptNumber(issued, &refusal) < 0) {
+        AfxMessageBox(refusal);
+        return IDCANCEL;
+      }
+      // The number the index chose is the receipt's.
+      payment.nom = issued.number;
+    }
+    contract.plata_v.push_back(payment);
+  }
+  if (!list.SaveContracts()) {
+    if (newReceipt)
+      dog_index.RemoveCashReceiptNumber(issued.number, issued.year, issued.d_nom, issued.d_type, issued.d_pc,
+                                        issued.d_year);
+    return IDCANCEL;
+  }
+  return IDOK;
+}
