@@ -349,8 +349,11 @@ TEST_F(Lk21Import, ResponseFileThroughTheDispatcher) {
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><response><data><service_request created_at=\"2023-03-15\">"
              "<report_year>2022</report_year><applicant_information><inn>5260000001</inn></applicant_information>"
              "<report><r10><enabled>false</enabled></r10></report></service_request></data></response>");
-  set._import(path.c_str(), 0, 0, 0, 0, true);
+  EXPECT_EQ(set._import(path.c_str(), 0, 0, 0, 0, false), ImportResult::Refused);
   EXPECT_TRUE(set.zERA_v.empty());
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_EQ(messages.texts[0], "Файл LK21: " + path + "\n\nОтсутствуют сведения о объектах! ");
+  messages.texts.clear();
+  EXPECT_EQ(set._import(path.c_str(), 0, 0, 0, 0, true), ImportResult::Refused);  // quiet: no message
+  EXPECT_TRUE(messages.texts.empty());
 }
