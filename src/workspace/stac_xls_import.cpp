@@ -32,15 +32,6 @@ long SheetIntegerFromText(const CString& shown) {
   return std::strtol(stac_xls_import::WithoutBlanks(shown), nullptr, 10);
 }
 
-double SheetCellValue(const SheetCell& cell) {
-  if (cell.kind == SheetCell::kNumber) return cell.number;
-  CString text = cell.text;
-  text.Replace(",", ".");
-  text.MakeLower();
-  text.Replace("е", "e");
-  return std::strtod(text, nullptr);
-}
-
 bool ReadStationaryPlainList(const SheetTable& table, std::vector<StationaryEmissionRow>& rows) {
   using stac_xls_import::HeaderIs;
   if (!HeaderIs(table, "A", "код") || !HeaderIs(table, "B", "выброс") || !HeaderIs(table, "C", "пдв") ||

@@ -15,8 +15,10 @@ void ReadOwnFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& pat
 
 void ReadCalcXml(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { set._importRASCH(path); }
 
+void ReadWorkbook(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path) { set.ReadCalcWorkbook(path); }
+
 // By ExchangeFileKind: workbook, own file, calculation XML, packet, response.
-ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, nullptr};
+ExchangeFileReader g_readers[5] = {ReadWorkbook, ReadOwnFile, ReadCalcXml, nullptr, nullptr};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
 ExchangeFileReader ReaderOf(ExchangeFileKind kind) { return g_readers[static_cast<int>(kind)]; }
@@ -63,6 +65,7 @@ void _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp, int al
                                 bool quiet) {
   using namespace exchange_import;
   if (!FileExists(path)) return;
+  quietImport = quiet;
   std::unique_ptr<ImportWaitWindow> wait;
   if (!quiet && g_waitMaker) {
     wait = g_waitMaker();
@@ -75,4 +78,5 @@ void _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp, int al
     if (ExchangeFileReader reader = ReaderOf(ExchangeFileKind::Workbook)) reader(*this, pugi::xml_node(), path);
   }
   if (wait) wait->Close();
+  quietImport = false;
 }

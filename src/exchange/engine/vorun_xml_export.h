@@ -19,6 +19,9 @@
 #include "refbooks/podr_info.h"
 
 class CalcSession;
+class CalcSheet;
+class SheetTable;
+struct WorkbookRoute;
 
 // An item: an enterprise file record as the exchange holds it.
 using _ZERA_ITEM = EnterpriseFile;
@@ -50,6 +53,11 @@ struct _VORUN_XML_EXPORT {
   // Checks of an imported calculation: [1] KBK errors, [2] territorial body errors.
   uint8_t chk[13] = {};
   CalcSession* pCalc = nullptr;  // the office spreadsheet of the workbook reader
+  // Set by a quiet import for its readers. Quiet, or in a batch job, what would stop the
+  // import in a message box goes to the period's error list or, for a file that gives
+  // nothing, to importErrors.
+  bool quietImport = false;
+  std::vector<CString> importErrors;  // texts naming the files a silent import could not read
 
   _VORUN_XML_EXPORT() { _clear(); }
 
@@ -78,6 +86,26 @@ struct _VORUN_XML_EXPORT {
   // records the findings in it, then appends the record with the period to zERA_v and
   // clears both for the next object.
   void _checkCalc(PeriodData& period, _ZERA_ITEM& record);
+
+  // A calculation workbook as one item of source kind 3, checked and recalculated: read
+  // through Excel, or through the office suite when Excel cannot be started and the
+  // subdivision allows it. A file that cannot be read adds no item and is named.
+  void ReadCalcWorkbook(CString path);
+  // The office suite's route, with pCalc connected; ends the connection.
+  void ReadCalcWorkbookOffice(CString path);
+  // The sheets of a workbook, read in workbook order, on a route: each recognised by its
+  // heading, the first of each kind read, then the record with its period checked.
+  void ReadCalcSheets(const std::vector<SheetTable>& sheets, const WorkbookRoute& route, const CString& path);
+  // The sheet readers of a calculation workbook, one per sheet kind; the sheet carries
+  // the route. Each copies fixed cells into the working period and record; always true.
+  bool ReadTitleSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadPaymentSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadStationarySheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadMobileSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadDischargeSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  // shift: 1 when the heading stands in A4 instead of A3.
+  bool ReadWasteSheet1(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record, int shift);
+  bool ReadWasteSheet2(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
 
   // Every data file of the INN into zERA_v (objects) and its contract file into DOG_v
   // (contracts), setting the export options; payers the caller adds. Always true.
@@ -118,6 +146,8 @@ struct _VORUN_XML_EXPORT {
   bool has_free_base(const CString& inn) const;
   void check_sums(EnterpriseData& item);
   void take_period(PeriodData& period);
+  // What a quiet import lists and any other shows.
+  void report_unread(const CString& text);
   bool prepare_export(_ZERA_ITEM& item, int& complete, int& given);
   bool has_period_to_export(EnterpriseData& obj) const;
 };
@@ -130,8 +160,8 @@ void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& sourc
 // the program that reads that kind; an XML reader gets the document's root element.
 enum class ExchangeFileKind { Workbook, OwnXml, CalcXml, Packet, Lk21 };
 using ExchangeFileReader = void (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path);
-// Installs a reader and gives the one it replaces. The own exchange file's and the
-// calculation XML's are there from the start.
+// Installs a reader and gives the one it replaces. The workbook's, the own exchange
+// file's and the calculation XML's are there from the start.
 ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);
 
 // The wait window of an import, installed by the window layer's side of the program.
