@@ -546,9 +546,12 @@ TEST_F(CalcWorkbook, AFileThatGivesNoWorkbookIsNamedAndAddsNoItem) {
   // Without Excel and without the office suite's permission nothing is read.
   SetWorkbookReader(NoExcel);
   _PODRINFO.open_office = 0;
-  MessageRecorder messages;
-  set._clear();
-  set._import(path.c_str(), 1, 0, 0, 0, false);
-  EXPECT_TRUE(set.zERA_v.empty());
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка запуска: Excel."});
+  for (const bool quiet : {false, true}) {
+    MessageRecorder messages;
+    set._clear();
+    set._import(path.c_str(), 1, 0, 0, 0, quiet);
+    EXPECT_TRUE(set.zERA_v.empty());
+    EXPECT_EQ(messages.texts, quiet ? std::vector<std::string>() : std::vector<std::string>{"Ошибка запуска: Excel."});
+    EXPECT_EQ(set.importErrors.size(), quiet ? 1u : 0u);
+  }
 }

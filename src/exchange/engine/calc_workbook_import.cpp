@@ -127,27 +127,33 @@ CString UnreadText(const CString& path) {
 
 using namespace calc_workbook_import;
 
-void _VORUN_XML_EXPORT::report_unread(const CString& text) {
-  if (Silent(*this)) importErrors.push_back(text);
-  else AfxMessageBox(text, MB_ICONERROR);
+void _VORUN_XML_EXPORT::report_unread(const CString& shown, const CString& path) {
+  if (Silent(*this)) importErrors.push_back(UnreadText(path));
+  else AfxMessageBox(shown, MB_ICONERROR);
 }
 
 void _VORUN_XML_EXPORT::ReadCalcWorkbook(CString path) {
   std::vector<SheetTable> sheets;
   switch (ReadWorkbookSheets(path, sheets)) {
     case SheetReadResult::kRead: return ReadCalcSheets(sheets, kExcelWorkbookRoute, path);
-    case SheetReadResult::kFailed: return report_unread(UnreadText(path));
+    case SheetReadResult::kFailed: return report_unread(UnreadText(path), path);
     case SheetReadResult::kNoOffice: break;
   }
   if (_PODRINFO.open_office != 0) {
     auto session = std::make_unique<CalcSession>();
-    pCalc = session.get();
-    const bool connected = session->Connect();
-    if (connected) ReadCalcWorkbookOffice(path);
-    pCalc = nullptr;
-    if (connected) return;
+    bool connected = false;
+    {
+      KeptMessages kept(Silent(*this));
+      connected = session->Connect();
+    }
+    if (connected) {
+      pCalc = session.get();
+      ReadCalcWorkbookOffice(path);
+      pCalc = nullptr;
+      return;
+    }
   }
-  report_unread("Ошибка запуска: Excel.");
+  report_unread("Ошибка запуска: Excel.", path);
 }
 
 void _VORUN_XML_EXPORT::ReadCalcWorkbookOffice(CString path) {
@@ -171,7 +177,7 @@ void _VORUN_XML_EXPORT::ReadCalcWorkbookOffice(CString path) {
     calc.ReleaseAll();
   }
   // A file that gives no workbook gives no item.
-  if (n < 0) return report_unread(UnreadText(path));
+  if (n < 0) return report_unread(UnreadText(path), path);
   ReadCalcSheets(sheets, kOfficeWorkbookRoute, path);
 }
 

@@ -146,8 +146,8 @@ struct _VORUN_XML_EXPORT {
   bool has_free_base(const CString& inn) const;
   void check_sums(EnterpriseData& item);
   void take_period(PeriodData& period);
-  // What a quiet import lists and any other shows.
-  void report_unread(const CString& text);
+  // A file that gave no workbook: the text shown, or, when silent, the file listed.
+  void report_unread(const CString& shown, const CString& path);
   bool prepare_export(_ZERA_ITEM& item, int& complete, int& given);
   bool has_period_to_export(EnterpriseData& obj) const;
 };
