@@ -125,14 +125,15 @@ CString UnreadText(const CString& path) {
 
 }  // namespace calc_workbook_import
 
-using namespace calc_workbook_import;
 
 void _VORUN_XML_EXPORT::report_unread(const CString& shown, const CString& path) {
+  using namespace calc_workbook_import;
   if (Silent(*this)) importErrors.push_back(UnreadText(path));
   else AfxMessageBox(shown, MB_ICONERROR);
 }
 
 void _VORUN_XML_EXPORT::ReadCalcWorkbook(CString path) {
+  using namespace calc_workbook_import;
   std::vector<SheetTable> sheets;
   switch (ReadWorkbookSheets(path, sheets)) {
     case SheetReadResult::kRead: return ReadCalcSheets(sheets, kExcelWorkbookRoute, path);
@@ -157,6 +158,7 @@ void _VORUN_XML_EXPORT::ReadCalcWorkbook(CString path) {
 }
 
 void _VORUN_XML_EXPORT::ReadCalcWorkbookOffice(CString path) {
+  using namespace calc_workbook_import;
   CalcSession& calc = *pCalc;
   std::vector<SheetTable> sheets;
   int n = -1;
@@ -183,6 +185,7 @@ void _VORUN_XML_EXPORT::ReadCalcWorkbookOffice(CString path) {
 
 void _VORUN_XML_EXPORT::ReadCalcSheets(const std::vector<SheetTable>& sheets, const WorkbookRoute& route,
                                          const CString& path) {
+  using namespace calc_workbook_import;
   _ZERA_ITEM record;
   PeriodData period;
   record.OBJ.srcKind = route.sourceKind;

@@ -103,16 +103,6 @@ void TakeMoney(const CalcSheet& sheet, const MoneyColumns& money, long r, Row& r
   row.pay_over = sheet.Number(CellName(money.pay[2], r));
 }
 
-// The bounds of the working period: the year for a yearly period or one without a
-// quarter, else the quarter's first and last day.
-void PeriodBounds(const PeriodData& period, CTime& from, CTime& to) {
-  if (period.Y < 1971) return;
-  int first = 1, last = 12;
-  if (period.K >= 1 && period.K <= 4) first = 3 * period.K - 2, last = 3 * period.K;
-  from = CTime(period.Y, first, 1, 0, 0, 0);
-  to = CTime(period.Y, last, DaysInMonth(last, period.Y), 0, 0, 0);
-}
-
 // The code of a waste row as the route accepts it.
 bool AcceptedCodeLength(const CString& code, const WorkbookRoute& route) {
   return code.GetLength() == 13 || (route.wasteClassifier && code.GetLength() == 11);
@@ -120,9 +110,9 @@ bool AcceptedCodeLength(const CString& code, const WorkbookRoute& route) {
 
 }  // namespace calc_workbook_sheets
 
-using namespace calc_workbook_sheets;
 
 bool _VORUN_XML_EXPORT::ReadTitleSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record) {
+  using namespace calc_workbook_sheets;
   period.PR = 1043;
   period.DS = period.DI = CTime::GetCurrentTime();
   period.K = int16_t(LeadingInteger(sheet.Text("AL9")));
@@ -143,6 +133,7 @@ bool _VORUN_XML_EXPORT::ReadTitleSheet(const CalcSheet& sheet, PeriodData& perio
 }
 
 bool _VORUN_XML_EXPORT::ReadPaymentSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record) {
+  using namespace calc_workbook_sheets;
   const CString kbk = Joined(sheet, kKbkColumns, 8);
   const bool wrong = kbk.GetLength() != 20 || kbk.SpanIncluding("0123456789") != kbk || KbkKindFromCode(kbk) == 0;
   CString text;
@@ -162,6 +153,7 @@ bool _VORUN_XML_EXPORT::ReadPaymentSheet(const CalcSheet& sheet, PeriodData& per
 }
 
 bool _VORUN_XML_EXPORT::ReadStationarySheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM&) {
+  using namespace calc_workbook_sheets;
   ReadPermit(sheet, period.ST, "AE7", "DJ7", "BR7");
   const MoneyColumns money = {"CC%ld", "DX%ld", "EZ%ld", {"EE%ld", "EL%ld", "ES%ld"}};
   ReadTable(20, 35, [&](long r) {
@@ -184,6 +176,7 @@ bool _VORUN_XML_EXPORT::ReadStationarySheet(const CalcSheet& sheet, PeriodData& 
 }
 
 bool _VORUN_XML_EXPORT::ReadMobileSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM&) {
+  using namespace calc_workbook_sheets;
   const MoneyColumns money = {"BT%ld", "ED%ld", "ER%ld", {}};
   ReadTable(13, 3, [&](long r) {
     const CString fuel = sheet.Text(CellName("F%ld", r));
@@ -202,6 +195,7 @@ bool _VORUN_XML_EXPORT::ReadMobileSheet(const CalcSheet& sheet, PeriodData& peri
 }
 
 bool _VORUN_XML_EXPORT::ReadDischargeSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM&) {
+  using namespace calc_workbook_sheets;
   const bool storm = sheet.Filled("AL9");
   DischargeBlock& block = storm ? period.LV : period.VD;
   block.RS = sheet.PermitDate("AD7");
@@ -213,7 +207,9 @@ bool _VORUN_XML_EXPORT::ReadDischargeSheet(const CalcSheet& sheet, PeriodData& p
     block.RN.Replace(',', '.');
   }
   if (storm) {
-    if (block.RE.GetTime() == 0) PeriodBounds(period, block.RS, block.RE);
+    // Without an end date the permit covers the working period (its year when the
+    // title sheet gave no quarter).
+    if (block.RE.GetTime() == 0 && period.Y > 1970) PeriodBounds(period.Y, period.K, block.RS, block.RE);
     block.R = 1;
   } else if (block.RE.GetTime() != 0) {
     block.R = 1;
@@ -252,6 +248,7 @@ bool _VORUN_XML_EXPORT::ReadDischargeSheet(const CalcSheet& sheet, PeriodData& p
 }
 
 bool _VORUN_XML_EXPORT::ReadWasteSheet1(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM&, int shift) {
+  using namespace calc_workbook_sheets;
   const long s = shift;
   ReadPermit(sheet, period.OT, CellName("BU%ld", 5 + s), CellName("EB%ld", 5 + s), CellName("DH%ld", 5 + s));
   const CString facility = sheet.Trimmed(CellName("BU%ld", 7 + s));
@@ -292,6 +289,7 @@ bool _VORUN_XML_EXPORT::ReadWasteSheet1(const CalcSheet& sheet, PeriodData& peri
 }
 
 bool _VORUN_XML_EXPORT::ReadWasteSheet2(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM&) {
+  using namespace calc_workbook_sheets;
   const MoneyColumns money = {"BC%ld", "CV%ld", "ET%ld", {}};
   const size_t n = period.OT.rows.size();
   for (size_t i = 0; i < n; ++i) {
