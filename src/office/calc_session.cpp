@@ -1,7 +1,6 @@
 #include "office/calc_session.h"
 
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "office/sheet_table.h"
-
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"

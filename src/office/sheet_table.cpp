@@ -9,8 +9,8 @@
 
 namespace sheet_table {
 
-enum : DISPID { kOpen = 0x783, kItem = 0xAA, kCount = 0x76, kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E, kUsedRange = 0x19C,
-                kValue2 = 0x56C, kText = 0x8A };
+enum : DISPID { kOpen = 0x783, kItem = 0xAA, kCount = 0x76, kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E,
+                kUsedRange = 0x19C, kValue2 = 0x56C, kText = 0x8A };
 
 int ColumnIndex(const char* letters) {
   int column = 0;
