@@ -348,6 +348,12 @@ TEST_F(CalcWorkbook, DischargeSheet) {
       EXPECT_EQ(block.RE.GetTime(), kind.storm ? BookDay(2020, 12, 31).GetTime() : 0);
     }
   }
+  period.clear();
+  period.Y = 2019;
+  period.K = 5;
+  set.ReadDischargeSheet(CalcSheet(table, kOfficeWorkbookRoute), period, record);
+  EXPECT_EQ(period.LV.RS.GetTime(), BookDay(2019, 1, 1).GetTime());
+  EXPECT_EQ(period.LV.RE.GetTime(), BookDay(2019, 12, 31).GetTime());
 }
 
 TEST_F(CalcWorkbook, WasteSheetsMakeAndCompleteTheRows) {
@@ -396,18 +402,24 @@ TEST_F(CalcWorkbook, WasteSheetsMakeAndCompleteTheRows) {
 
 TEST_F(CalcWorkbook, WastePassGivesClassesOnExcelAndIsSilentInABatch) {
   SheetTable first = Sheet({{"A3", kWaste1Heading}, {"Y30", "1000000000002"}, {"Y31", "1000000000005"}, {"AL31", "5"},
-                            {"Y32", "47110101521"}, {"AL32", "7"}});
+                            {"Y32", "47110101521"}, {"AL32", "7"}, {"Y33", "100000000000А"}});
   PutNumber(first, "CF32", 5, "5");
+  // Placed 2 + 1, used 4, received 3: the rest is 4.
+  for (const auto& [cell, value] : {std::pair{"BF30", 2.0}, {"BS30", 1.0}, {"DH30", 4.0}, {"CF30", 3.0}})
+    PutNumber(first, cell, value, "");
   SheetTable second = Sheet({{"A3", kWaste2Heading}});
   PutNumber(second, "BC15", 15.0, "15");
+  PutNumber(second, "BC17", 497.0, "497");
   for (const bool batch : {false, true}) {
     MessageRecorder messages;
     g_bBatchMode = batch;
     const PeriodData& excel = Read({first, second}, kExcelWorkbookRoute);
-    ASSERT_EQ(excel.OT.rows.size(), 3u);
+    ASSERT_EQ(excel.OT.rows.size(), 4u);
     EXPECT_EQ(excel.OT.rows[0].O, 2);
     EXPECT_EQ(excel.OT.rows[1].O, 7);
     EXPECT_EQ(excel.OT.rows[2].O, 7);
+    EXPECT_EQ(excel.OT.rows[3].O, 3);  // a letter at the end: the class of the rate
+    EXPECT_EQ(excel.OT.rows[0].RP, 4);
     EXPECT_EQ(excel.OT.rows[2].RP, 0);  // 5 received, nothing placed or used
     // The class 7 of the 11-digit code stays, and the code is named (the recalculation
     // after it has boxes of its own).
@@ -416,7 +428,7 @@ TEST_F(CalcWorkbook, WastePassGivesClassesOnExcelAndIsSilentInABatch) {
     EXPECT_EQ(Lists(excel.PARAM.ERR, 12, "47110101521"), batch);
   }
   const PeriodData& office = Read({first, second}, kOfficeWorkbookRoute);
-  ASSERT_EQ(office.OT.rows.size(), 2u);
+  ASSERT_EQ(office.OT.rows.size(), 3u);
   EXPECT_EQ(office.OT.rows[0].O, 0);
   EXPECT_EQ(office.OT.rows[1].O, 5);
 }
