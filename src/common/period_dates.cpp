@@ -15,6 +15,13 @@ int DaysInMonth(int month, int year) {
   }
 }
 
+void PeriodBounds(int year, int quarter, CTime& from, CTime& to) {
+  int first = 1, last = 12;
+  if (quarter >= 1 && quarter <= 4) first = 3 * quarter - 2, last = 3 * quarter;
+  from = CTime(year, first, 1, 0, 0, 0);
+  to = CTime(year, last, DaysInMonth(last, year), 0, 0, 0);
+}
+
 bool MonthToQuarter(int year, int month, int16_t& outYear, int16_t& outQuarter) {
   outYear = outQuarter = 0;
   if (year < 1990 || year > 2035 || month < 1 || month > 12) return false;

@@ -9,6 +9,9 @@
 
 // 28 to 31; February has 29 days in every year divisible by 4. 0 for a month outside 1 to 12.
 int DaysInMonth(int month, int year);
+// The first and the last day, at 00:00, of the quarter 1 to 4 of the year, or of the
+// whole year for any other quarter.
+void PeriodBounds(int year, int quarter, CTime& from, CTime& to);
 // The quarter of a month; false (both outputs 0) for a year outside 1990 to 2035 or a
 // month outside 1 to 12.
 bool MonthToQuarter(int year, int month, int16_t& outYear, int16_t& outQuarter);

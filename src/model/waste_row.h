@@ -61,6 +61,9 @@ struct WasteRow {
   double mass_tko_free = 0;
   double FormRate = 0, FormKinf = 0;  // as stated by an imported calculation or packet
   uint8_t OnFacility = 0;  // an imported row placed on a registered disposal facility
+  // Placement as an imported calculation workbook states it: the masses within and
+  // above the limit, and the two bases of its payment.
+  double PlacedInLimit = 0, PlacedOverLimit = 0, Base1 = 0, Base2 = 0;
   // Cell colours of the waste pages.
   COLORREF _CLR_PLACED = 0, _CLR_H3Y = 0, _CLR_PAY = 0, _CLR_PLACE = 0, _CLR_AUX1 = 0,
            _CLR_AUX2 = 0, _CLR_PAY_IN = 0, _CLR_PAY_OVER = 0, _CLR_RP = 0, _CLR_PREV_REST = 0,

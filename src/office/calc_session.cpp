@@ -1,8 +1,13 @@
 #include "office/calc_session.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "office/sheet_table.h"
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
@@ -172,6 +177,126 @@ double CalcSession::GetValue() {
   VariantInit(&value);
   AutoWrap(DISPATCH_METHOD, &value, Object(cell), u"getValue");
   return value.vt == VT_R8 ? value.dblVal : 0;
+}
+
+namespace {
+
+LONG FieldOf(const VARIANT& object, const char16_t* name) {
+  VARIANT v;
+  VariantInit(&v);
+  CalcSession::AutoWrap(DISPATCH_PROPERTYGET, &v, Object(object), name);
+  const LONG value = v.vt == VT_I4 ? v.lVal : -1;
+  VariantClear(&v);
+  return value;
+}
+
+SheetCell CellOf(const VARIANT& v) {
+  SheetCell cell;
+  if (v.vt == VT_R8) {
+    cell.kind = SheetCell::kNumber;
+    cell.number = v.dblVal;
+  } else if (v.vt == VT_BSTR && v.bstrVal && SysStringLen(v.bstrVal) > 0) {
+    cell.kind = SheetCell::kText;
+    cell.text = cell.shown = cp1251::FromUtf16(std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal)));
+  }
+  return cell;
+}
+
+// The shown texts of a tab-separated export with '"' quotes, by row and column from 0.
+void TakeShownTexts(const std::string& utf8, SheetTable& table) {
+  const std::string text = cp1251::FromUtf8(utf8);
+  int row = 0, column = 0;
+  std::string field;
+  bool quoted = false;
+  auto take = [&] {
+    if (!field.empty()) table.SetShownAt(row, column, field.c_str());
+    field.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+      else if (c == '"') quoted = false;
+      else field += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '\t' || c == '\n') {
+      take();
+      if (c == '\t') ++column;
+      else ++row, column = 0;
+    } else if (c != '\r') {
+      field += c;
+    }
+  }
+  take();
+}
+
+}  // namespace
+
+void CalcSession::ReadUsedArea(int index, SheetTable& table) {
+  table = SheetTable();
+  ReadUsedValues(table);
+  ReadShownTexts(index, table);
+}
+
+void CalcSession::ReadUsedValues(SheetTable& table) {
+  VARIANT cursor, address, range, data;
+  for (VARIANT* v : {&cursor, &address, &range, &data}) VariantInit(v);
+  AutoWrap(DISPATCH_METHOD, &cursor, Object(sheet), u"createCursor");
+  AutoWrap(DISPATCH_METHOD, nullptr, Object(cursor), u"gotoEndOfUsedArea", {ArgBool(false)});
+  AutoWrap(DISPATCH_METHOD, &address, Object(cursor), u"getRangeAddress");
+  const LONG lastRow = FieldOf(address, u"EndRow"), lastColumn = FieldOf(address, u"EndColumn");
+  if (lastRow >= 0 && lastColumn >= 0) {
+    AutoWrap(DISPATCH_METHOD, &range, Object(sheet), u"getCellRangeByPosition",
+             {ArgLong(lastRow), ArgLong(lastColumn), ArgLong(0), ArgLong(0)});
+    AutoWrap(DISPATCH_METHOD, &data, Object(range), u"getDataArray");
+  }
+  if ((data.vt & VT_ARRAY) && data.parray) {
+    const std::vector<VARIANT>& rows = data.parray->data;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (!(rows[r].vt & VT_ARRAY) || !rows[r].parray) continue;
+      const std::vector<VARIANT>& cells = rows[r].parray->data;
+      for (size_t c = 0; c < cells.size(); ++c) {
+        SheetCell cell = CellOf(cells[c]);
+        if (cell.kind != SheetCell::kEmpty) table.SetAt(int(r), int(c), std::move(cell));
+      }
+    }
+  }
+  for (VARIANT* v : {&cursor, &address, &range, &data}) VariantClear(v);
+}
+
+// Numbers show what their format makes of them: the sheet is exported once as text with
+// its cells as shown, into a folder of its own that is removed afterwards.
+void CalcSession::ReadShownTexts(int index, SheetTable& table) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string pattern = (fs::temp_directory_path(error) / "vorun_shown_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return;
+  const fs::path folder(pattern);
+  VARIANT url = ArgText(MakeFileUrl(cp1251::FromUtf8((folder / "sheet.csv").string())));
+  // Tab-separated, '"' quotes, UTF-8, contents as shown, the sheet by its number.
+  CString options;
+  options.Format("9,34,76,1,,0,false,true,true,false,false,%d", index + 1);
+  VARIANT store;
+  store.vt = VT_ARRAY | VT_DISPATCH;
+  store.parray = SafeArrayCreateVector(VT_DISPATCH, 0, 2);
+  IDispatch* filter = MakePropertyValue("FilterName", ArgText("Text - txt - csv (StarCalc)"));
+  IDispatch* filterOptions = MakePropertyValue("FilterOptions", ArgText(options));
+  LONG position = 0;
+  for (IDispatch* property : {filter, filterOptions}) {
+    SafeArrayPutElement(store.parray, &position, property);
+    if (property) property->Release();
+    ++position;
+  }
+  AutoWrap(DISPATCH_METHOD, nullptr, Object(document), u"storeToURL", {store, url});
+  VariantClear(&store);
+  VariantClear(&url);
+  // The export of one sheet names its file after the sheet: "sheet-<name>.csv".
+  std::stringstream bytes;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+  fs::remove_all(folder, error);
+  TakeShownTexts(bytes.str(), table);
 }
 
 void CalcSession::SetString(const CString& name, const CString& text) {

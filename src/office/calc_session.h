@@ -9,6 +9,8 @@
 #include "platform/office/automation.h"
 #include "platform/text/cstring.h"
 
+class SheetTable;
+
 class CalcSession {
  public:
   CalcSession();
@@ -29,6 +31,9 @@ class CalcSession {
   void SelectCell(const CString& name);
   CString GetString();
   double GetValue();
+  // The current sheet, number index from 0, into the table: the values of its used area
+  // in one call and the texts its cells show in one export of the sheet as text.
+  void ReadUsedArea(int index, SheetTable& table);
   void SetString(const CString& name, const CString& text);
   void SetValue(const CString& name, double value);
   void Close();
@@ -49,6 +54,8 @@ class CalcSession {
 
  private:
   IDispatch* MakePropertyValue(const char* name, VARIANT value);
+  void ReadUsedValues(SheetTable& table);
+  void ReadShownTexts(int index, SheetTable& table);
 
   IDispatch* keptDesktop_ = nullptr;  // reaches the desktop for Terminate after ReleaseAll
 };

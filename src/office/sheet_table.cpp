@@ -1,14 +1,16 @@
 #include "office/sheet_table.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "office/excel_disp.h"
+#include "office/word_disp.h"
 #include "platform/text/cp1251.h"
 
 namespace sheet_table {
 
-enum : DISPID { kOpen = 0x783, kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E, kUsedRange = 0x19C,
-                kValue2 = 0x56C, kText = 0x8A };
+enum : DISPID { kOpen = 0x783, kItem = 0xAA, kCount = 0x76, kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E,
+                kUsedRange = 0x19C, kValue2 = 0x56C, kText = 0x8A };
 
 int ColumnIndex(const char* letters) {
   int column = 0;
@@ -78,33 +80,94 @@ void Fill(SheetTable& table, const VARIANT& values, const VARIANT& texts) {
     }
 }
 
-SheetReadResult ReadThroughSpreadsheet(const CString& path, SheetTable& table) {
+VARIANT Short(int16_t value) {
+  VARIANT v;
+  v.vt = VT_I2;
+  v.iVal = value;
+  return v;
+}
+
+// Workbooks.Open read-only: links not updated, no read-only question, no list of recent
+// files; the workbook is never saved, so nothing it holds can be written back.
+IDispatch* OpenReadOnly(ExcelDriver& workbooks, const CString& path) {
+  VARIANT opened = workbooks.Invoke(
+      kOpen, DISPATCH_METHOD,
+      {ArgText(path), Short(0), Short(1), g_OptionalArg, g_OptionalArg, g_OptionalArg, Short(1), Short(1), Short(0),
+       Short(0), Short(0), Short(0), Short(0), g_OptionalArg, g_OptionalArg});
+  VariantClear(&opened);
+  VARIANT first = Short(1);
+  return Dispatch(workbooks.Invoke(kItem, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {first}));
+}
+
+// A sheet's used area: its values and its shown texts, one call each.
+void ReadUsedArea(ExcelDriver& sheet, SheetTable& table) {
+  ExcelDriver used(Dispatch(sheet.Invoke(kUsedRange, DISPATCH_PROPERTYGET)));
+  VARIANT values = used.Invoke(kValue2, DISPATCH_PROPERTYGET);
+  VARIANT texts = used.Invoke(kText, DISPATCH_PROPERTYGET);
+  Fill(table, values, texts);
+  VariantClear(&values);
+  VariantClear(&texts);
+}
+
+// The first sheet only, or every sheet in workbook order.
+SheetReadResult ReadSheets(const CString& path, bool firstOnly, std::vector<SheetTable>& tables) {
   OpenedBook book;
   if (!book.application.CreateDispatch("Excel.Application")) return SheetReadResult::kNoOffice;
-  SheetTable read;
+  std::vector<SheetTable> read;
   try {
-    ExcelDispVisible(book.application, 0);
+    ExcelDispUserControl(book.application, 0);
     book.workbooks.AttachDispatch(ExcelDispWorkbooks(book.application));
-    book.workbook.AttachDispatch(Dispatch(book.workbooks.Invoke(kOpen, DISPATCH_METHOD, {ArgText(path)})));
+    book.workbook.AttachDispatch(OpenReadOnly(book.workbooks, path));
     ExcelDriver worksheets(ExcelDispWorksheets(book.workbook));
-    ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
-    ExcelDriver used(Dispatch(sheet.Invoke(kUsedRange, DISPATCH_PROPERTYGET)));
-    VARIANT values = used.Invoke(kValue2, DISPATCH_PROPERTYGET);
-    VARIANT texts = used.Invoke(kText, DISPATCH_PROPERTYGET);
-    Fill(read, values, texts);
-    VariantClear(&values);
-    VariantClear(&texts);
+    VARIANT count = worksheets.Invoke(kCount, DISPATCH_PROPERTYGET);
+    const LONG n = firstOnly ? 1 : (count.vt == VT_I4 ? count.lVal : 0);
+    VariantClear(&count);
+    for (LONG i = 1; i <= n; ++i) {
+      ExcelDriver sheet(ExcelDispWorksheet(worksheets, int16_t(i)));
+      read.emplace_back();
+      ReadUsedArea(sheet, read.back());
+    }
   } catch (const COleDispatchException&) {
     return SheetReadResult::kFailed;
   }
-  table = std::move(read);
+  tables = std::move(read);
   return SheetReadResult::kRead;
 }
 
+SheetReadResult ReadThroughSpreadsheet(const CString& path, SheetTable& table) {
+  std::vector<SheetTable> tables;
+  const SheetReadResult result = ReadSheets(path, true, tables);
+  if (result == SheetReadResult::kRead) table = tables.empty() ? SheetTable() : std::move(tables[0]);
+  return result;
+}
+
+SheetReadResult ReadAllThroughSpreadsheet(const CString& path, std::vector<SheetTable>& tables) {
+  return ReadSheets(path, false, tables);
+}
+
 SheetReader g_reader = &ReadThroughSpreadsheet;
+WorkbookReader g_workbookReader = &ReadAllThroughSpreadsheet;
 const SheetCell g_empty;
 
 }  // namespace sheet_table
+
+bool SheetTextNumber(const CString& value, double& number) {
+  CString text = value;
+  text.Replace(",", ".");
+  text.MakeLower();
+  text.Replace("е", "e");
+  const char* start = text;
+  char* end = nullptr;
+  number = std::strtod(start, &end);
+  return end != start;
+}
+
+double SheetCellValue(const SheetCell& cell) {
+  if (cell.kind == SheetCell::kNumber) return cell.number;
+  double number = 0;
+  SheetTextNumber(cell.text, number);
+  return number;
+}
 
 const SheetCell& SheetTable::At(const char* column, long row) const {
   const auto c = cells_.find({int(row) - 1, sheet_table::ColumnIndex(column)});
@@ -138,5 +201,15 @@ SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table) { return 
 SheetReader SetSheetReader(SheetReader reader) {
   SheetReader previous = sheet_table::g_reader;
   sheet_table::g_reader = reader ? reader : &sheet_table::ReadThroughSpreadsheet;
+  return previous;
+}
+
+SheetReadResult ReadWorkbookSheets(const CString& path, std::vector<SheetTable>& sheets) {
+  return sheet_table::g_workbookReader(path, sheets);
+}
+
+WorkbookReader SetWorkbookReader(WorkbookReader reader) {
+  WorkbookReader previous = sheet_table::g_workbookReader;
+  sheet_table::g_workbookReader = reader ? reader : &sheet_table::ReadAllThroughSpreadsheet;
   return previous;
 }

@@ -33,35 +33,11 @@ long SheetIntegerFromText(const CString& shown) {
   return std::strtol(stac_xls_import::WithoutBlanks(shown), nullptr, 10);
 }
 
-namespace stac_xls_import {
-
-// The leading number of a text value; false when the text has none.
-bool TextValue(const CString& value, double& number) {
-  CString text = value;
-  text.Replace(",", ".");
-  text.MakeLower();
-  text.Replace("е", "e");
-  const char* start = text;
-  char* end = nullptr;
-  number = std::strtod(start, &end);
-  return end != start;
-}
-
-}  // namespace stac_xls_import
-
-double SheetCellValue(const SheetCell& cell) {
-  if (cell.kind == SheetCell::kNumber) return cell.number;
-  double number = 0;
-  stac_xls_import::TextValue(cell.text, number);
-  return number;
-}
-
 double SheetValueAt(const SheetTable& table, const char* column, long row, std::vector<_ID_NAME_ITEM>& bad) {
   const SheetCell& cell = table.At(column, row);
   if (cell.kind == SheetCell::kNumber) return cell.number;
   double number = 0;
-  if (cell.kind == SheetCell::kText && !TrimSpaces(cell.text).IsEmpty() &&
-      !stac_xls_import::TextValue(cell.text, number)) {
+  if (cell.kind == SheetCell::kText && !SheetTextNumber(cell.text, number) && !TrimSpaces(cell.text).IsEmpty()) {
     _ID_NAME_ITEM entry;
     entry.i = static_cast<int32_t>(row);
     entry.ni = "Ошибка";

@@ -13,9 +13,6 @@
 double SheetNumberFromText(const CString& shown);
 // The leading optionally signed integer of the shown text without blanks; 0 when none.
 long SheetIntegerFromText(const CString& shown);
-// A cell's value: a number as it is; a text with "," as "." and the Cyrillic "е" as
-// "e" read for its leading decimal number ("1,5е-3" is 0.0015); 0 when there is none.
-double SheetCellValue(const SheetCell& cell);
 // SheetCellValue of a cell; a text that gives no number is also appended to bad as the
 // list window's error entry {row, "Ошибка", "<cell>: <text>"}.
 double SheetValueAt(const SheetTable& table, const char* column, long row, std::vector<_ID_NAME_ITEM>& bad);

@@ -112,18 +112,6 @@ int32_t WaterCodeOfName(const CString& name, int16_t code) {
   return 0;
 }
 
-// The period's own bounds: the year, or the quarter's first and last day.
-void PeriodBounds(const PeriodData& period, CTime& from, CTime& to) {
-  if (period.K > 4) {
-    from = CTime(period.Y, 1, 1, 0, 0, 0);
-    to = CTime(period.Y, 12, 31, 0, 0, 0);
-    return;
-  }
-  const int last = 3 * period.K;
-  from = CTime(period.Y, last - 2, 1, 0, 0, 0);
-  to = CTime(period.Y, last, DaysInMonth(last, period.Y), 0, 0, 0);
-}
-
 void ConvertWater(const _RASCH_VODA& voda, PeriodData& period, const CString& inn) {
   for (const _RASCH_VODA_RAZR& razr : voda.RAZR_v) {
     if (sinhr_vd_v.empty()) LoadSinhrV();
@@ -135,7 +123,7 @@ void ConvertWater(const _RASCH_VODA& voda, PeriodData& period, const CString& in
       const _RASCH_VODA_VESH& first = razr.VESH_v.front();
       if (first.NV == 88 || (period.LV.R == 0 && first.FPDS > 0)) {
         CTime from, to;
-        PeriodBounds(period, from, to);
+        PeriodBounds(period.Y, period.K, from, to);
         SetPermit(period.LV, razr.NOM, from, to);
       }
     }

@@ -35,8 +35,15 @@ bool ReadLk21(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bool 
   return set._importLK21(path, quiet);
 }
 
+// A workbook that does not read adds no item; the reader has named it.
+bool ReadWorkbook(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bool) {
+  const size_t before = set.zERA_v.size();
+  set.ReadCalcWorkbook(path);
+  return set.zERA_v.size() > before;
+}
+
 // By kind: workbook, own exchange file, calculation XML, packet, personal-account response.
-ExchangeFileReader g_readers[5] = {nullptr, ReadOwnFile, ReadCalcXml, nullptr, ReadLk21};
+ExchangeFileReader g_readers[5] = {ReadWorkbook, ReadOwnFile, ReadCalcXml, nullptr, ReadLk21};
 ImportWaitWindowMaker g_waitMaker = nullptr;
 
 ExchangeFileReader ReaderOf(ExchangeFileKind kind) { return g_readers[static_cast<int>(kind)]; }
@@ -100,6 +107,7 @@ ImportResult _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp
   const bool xml = EndsWithNoCase(path, ".xml");
   const bool book = EndsWithNoCase(path, ".xls") || EndsWithNoCase(path, ".xlsx") || EndsWithNoCase(path, ".ods");
   if (!xml && !(book && allowXls)) return ImportResult::Ignored;
+  quietImport = quiet;
   std::unique_ptr<ImportWaitWindow> wait;
   if (!quiet && g_waitMaker) {
     wait = g_waitMaker();
@@ -108,5 +116,6 @@ ImportResult _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp
   const ImportResult result = xml ? ReadXmlFile(*this, path, allowExp, allowRasch, allowPtk, quiet)
                                   : RunReader(ExchangeFileKind::Workbook, *this, pugi::xml_node(), path, quiet);
   if (wait) wait->Close();
+  quietImport = false;
   return result;
 }

@@ -14,6 +14,7 @@ void _VORUN_XML_EXPORT::_clear() {
   baseOBJ_v.clear();
   DOG_v.clear();
   PODR.Reset();
+  importErrors.clear();
   for (uint8_t& check : chk) check = 1;
 }
 

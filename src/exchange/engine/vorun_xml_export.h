@@ -20,6 +20,9 @@
 
 class CalcSession;
 struct LkDeclData;
+class CalcSheet;
+class SheetTable;
+struct WorkbookRoute;
 
 // An item: an enterprise file record as the exchange holds it.
 using _ZERA_ITEM = EnterpriseFile;
@@ -61,6 +64,11 @@ struct _VORUN_XML_EXPORT {
   // Checks of an imported calculation: [1] KBK errors, [2] territorial body errors.
   uint8_t chk[13] = {};
   CalcSession* pCalc = nullptr;  // the office spreadsheet of the workbook reader
+  // Set by a quiet import for its readers. Quiet, or in a batch job, what would stop the
+  // import in a message box goes to the period's error list or, for a file that gives
+  // nothing, to importErrors.
+  bool quietImport = false;
+  std::vector<CString> importErrors;  // texts naming the files a silent import could not read
 
   _VORUN_XML_EXPORT() { _clear(); }
 
@@ -99,6 +107,25 @@ struct _VORUN_XML_EXPORT {
   bool _importLK21(CString path, bool quiet);
   // The items of a read response, merged into zERA_v by requisites; always true.
   bool _convertLK21(LkDeclData& data, CString path);
+  // A calculation workbook as one item of source kind 3, checked and recalculated: read
+  // through Excel, or through the office suite when Excel cannot be started and the
+  // subdivision allows it. A file that cannot be read adds no item and is named.
+  void ReadCalcWorkbook(CString path);
+  // The office suite's route, with pCalc connected; ends the connection.
+  void ReadCalcWorkbookOffice(CString path);
+  // The sheets of a workbook, read in workbook order, on a route: each recognised by its
+  // heading, the first of each kind read, then the record with its period checked.
+  void ReadCalcSheets(const std::vector<SheetTable>& sheets, const WorkbookRoute& route, const CString& path);
+  // The sheet readers of a calculation workbook, one per sheet kind; the sheet carries
+  // the route. Each copies fixed cells into the working period and record; always true.
+  bool ReadTitleSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadPaymentSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadStationarySheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadMobileSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  bool ReadDischargeSheet(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
+  // shift: 1 when the heading stands in A4 instead of A3.
+  bool ReadWasteSheet1(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record, int shift);
+  bool ReadWasteSheet2(const CalcSheet& sheet, PeriodData& period, _ZERA_ITEM& record);
 
   // Every data file of the INN into zERA_v (objects) and its contract file into DOG_v
   // (contracts), setting the export options; payers the caller adds. Always true.
@@ -139,6 +166,8 @@ struct _VORUN_XML_EXPORT {
   bool has_free_base(const CString& inn) const;
   void check_sums(EnterpriseData& item);
   void take_period(PeriodData& period);
+  // A file that gave no workbook: the text shown, or, when silent, the file listed.
+  void report_unread(const CString& shown, const CString& path);
   bool prepare_export(_ZERA_ITEM& item, int& complete, int& given);
   bool has_period_to_export(EnterpriseData& obj) const;
 };
@@ -153,8 +182,9 @@ void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& sourc
 // nothing and, unless quiet, says why.
 enum class ExchangeFileKind { Workbook, OwnXml, CalcXml, Packet, Lk21 };
 using ExchangeFileReader = bool (*)(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path, bool quiet);
-// Installs a reader and gives the one it replaces. The own exchange file's and the
-// calculation XML's are there from the start.
+// Installs a reader and gives the one it replaces. The workbook's, the own exchange
+// file's, the calculation XML's and the personal-account response's are there from
+// the start.
 ExchangeFileReader SetExchangeFileReader(ExchangeFileKind kind, ExchangeFileReader reader);
 
 // The wait window of an import, installed by the window layer's side of the program.

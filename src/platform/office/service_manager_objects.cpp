@@ -12,6 +12,7 @@
 #include <com/sun/star/lang/XSingleServiceFactory.hpp>
 #include <com/sun/star/reflection/XIdlField2.hpp>
 #include <com/sun/star/reflection/theCoreReflection.hpp>
+#include <com/sun/star/script/Converter.hpp>
 #include <com/sun/star/script/XInvocation.hpp>
 #include <osl/file.hxx>
 
@@ -80,6 +81,7 @@ class UnoObject : public DispatchObject {
   Reference<reflection::XIdlField2> Field(const OUString& name) const;
   Any ToAny(const VARIANT& v) const;
   void FromAny(const Any& a, VARIANT* result, const Reference<lang::XComponent>& document) const;
+  void FromSequence(const Any& a, VARIANT* result, const Reference<lang::XComponent>& document) const;
   void Load(const DispatchArgs& args, VARIANT* result);
 
   Any value_;
@@ -181,8 +183,27 @@ void UnoObject::FromAny(const Any& a, VARIANT* result, const Reference<lang::XCo
       if (!object.is()) return;
       return SetDispatch(result, new UnoObject(a, document));
     }
+    case uno::TypeClass_SEQUENCE: return FromSequence(a, result, document);
     default: throw AutomationError{DISP_E_TYPEMISMATCH, "unsupported result type"};
   }
+}
+
+// A sequence as the automation bridge gives it: a one-dimensional array of values from
+// 0, a nested sequence (a row of getDataArray) as an array inside the value.
+void UnoObject::FromSequence(const Any& a, VARIANT* result, const Reference<lang::XComponent>& document) const {
+  Sequence<Any> items;
+  if (!(a >>= items)) {
+    const Reference<script::XTypeConverter> converter = script::Converter::create(OfficeProcess::Get().Context());
+    converter->convertTo(a, cppu::UnoType<Sequence<Any>>::get()) >>= items;
+  }
+  SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, uint32_t(items.getLength()));
+  for (sal_Int32 i = 0; i < items.getLength(); ++i) FromAny(items[i], &array->data[size_t(i)], document);
+  if (!result) {
+    SafeArrayDestroy(array);
+    return;
+  }
+  result->vt = VT_ARRAY | VT_VARIANT;
+  result->parray = array;
 }
 
 // loadComponentFromURL(URL, target, flags, arguments): always hidden, with macros
