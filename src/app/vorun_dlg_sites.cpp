@@ -9,6 +9,7 @@
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "documents/archive/dlg_doc_archive.h"
 #include "exchange/windows/dlg_imp_dogovor.h"
 #include "exchange/windows/dlg_imp_site.h"
 #include "model/enterprise_register.h"
@@ -109,6 +110,17 @@ bool InstallSitesServices() {
   // The objects window's "Нормирование": the objects of negative impact in registration mode.
   services.registerObject = [](const EnterpriseData& object, int32_t& number) {
     return RunNormObjectList(object.INN, object, true, number, p_MainDlg);
+  };
+  services.openNormObjects = [](const EnterpriseData& site) {
+    EnterpriseData owner;
+    owner.INN = site.INN;
+    owner.YN = site.YN;
+    owner.YA = site.YA;
+    int32_t unused = 0;
+    RunNormObjectList(site.INN, owner, false, unused, nullptr);
+  };
+  services.openArchive = [](const EnterpriseData& site) {
+    RunDocArchive(site.INN, p_MainDlg ? p_MainDlg->p_USER : nullptr, site.YN, site.YA);
   };
   SetEnterpriseWindow(IDC_SEARCH_CHARGES, RunObjectsWindow);
   g_PayerWindows.charges = [](CWnd*, const CString& inn) { RunObjectsWindow(inn); };

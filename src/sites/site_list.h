@@ -60,6 +60,10 @@ struct SitesServices {
   std::function<int(const EnterpriseData& object, int32_t& number)> registerObject;
   // The contract-merge window on a list of one contract under the new INN; true on OK.
   std::function<bool(_DOG_LIST& single)> mergeContract;
+  // The objects of negative impact window for the enterprise of the site, not registering.
+  std::function<void(const EnterpriseData& site)> openNormObjects;
+  // The document archive of the enterprise of the site, for the logged-in user.
+  std::function<void(const EnterpriseData& site)> openArchive;
   // The clock of the names of files set aside.
   std::function<CTime()> now = [] { return CTime::GetCurrentTime(); };
 };

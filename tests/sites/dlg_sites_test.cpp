@@ -251,6 +251,26 @@ TEST_F(SitesWindow, ChargesLogsAndRefillsFromDiskUnfiltered) {
   EXPECT_NE(log.find(";23;Просмотр 007707083893"), std::string::npos) << log;
 }
 
+TEST_F(SitesWindow, HiddenNormAndArchiveOpenTheirWindowsOnTheFirstSite) {
+  std::vector<std::string> opened;
+  GetSitesServices().openNormObjects = [&](const EnterpriseData& site) { opened.push_back("norm " + site.INN.str()); };
+  GetSitesServices().openArchive = [&](const EnterpriseData& site) {
+    opened.push_back("archive " + site.INN.str() + " " + site.YN.str());
+  };
+  Run([](CDlg_Sites& sites) {
+    D::Click(&sites, IDC_SITES_NORM);
+    D::Click(&sites, IDC_SITES_ARCHIVE);
+    EXPECT_TRUE(sites.GetSafeHwnd());  // the sites window stays open
+    sites.EndDialog(-1);
+  });
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], "norm " + std::string(kSitesInn));
+  EXPECT_EQ(opened[1].rfind("archive " + std::string(kSitesInn) + " ", 0), 0u) << opened[1];
+  const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
+                                    std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
+  EXPECT_NE(log.find(";25;007707083893"), std::string::npos) << log;
+}
+
 TEST_F(SitesWindow, ChargesWithNoSiteLeftClosesTheWindow) {
   for (const std::string& name : tree.DataFiles()) std::remove(tree.DataPath(name.c_str()).c_str());
   EXPECT_EQ(Run([](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_CHARGES); }), -1);

@@ -121,6 +121,8 @@ BEGIN_MESSAGE_MAP(CDlg_Sites, CDialog)
   ON_BN_CLICKED(IDC_SITES_INVERT, &CDlg_Sites::OnBtnInvert)
   ON_BN_CLICKED(IDC_SITES_KPP, &CDlg_Sites::OnBtnKpp)
   ON_BN_CLICKED(IDC_SITES_CHECK_ID, &CDlg_Sites::OnBtnCheckId)
+  ON_BN_CLICKED(IDC_SITES_NORM, &CDlg_Sites::OnBtnNorm)
+  ON_BN_CLICKED(IDC_SITES_ARCHIVE, &CDlg_Sites::OnBtnArchive)
   ON_BN_CLICKED(IDC_SITES_REP_FOLDER, &CDlg_Sites::OnBtnRepFolder)
   ON_BN_CLICKED(IDC_SITES_WORD, &CDlg_Sites::OnBtnWord)
   ON_BN_CLICKED(IDC_SITES_EXCEL_RPN, &CDlg_Sites::OnBtnExcelRpn)
@@ -265,7 +267,7 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_XML_GROUP, IDC_SITES_NORM})
+  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_XML_GROUP})
     GetDlgItem(id)->EnableWindow(FALSE);
 }
 

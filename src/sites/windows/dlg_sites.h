@@ -93,6 +93,8 @@ class CDlg_Sites : public CDialog {
   void OnBtnInvert();
   void OnBtnKpp();
   void OnBtnCheckId();
+  void OnBtnNorm();
+  void OnBtnArchive();
   void OnBtnRepFolder();
 
   // The reports and exports over the ticked sites.

@@ -63,6 +63,18 @@ void CDlg_Sites::OnBtnCharges() {
   _fillList(CString());
 }
 
+// The hidden buttons' windows, on the enterprise of the first site; the sites window stays.
+void CDlg_Sites::OnBtnNorm() {
+  if (g_SiteList.empty() || !GetSitesServices().openNormObjects) return;
+  GetSitesServices().openNormObjects(g_SiteList.front());
+}
+
+void CDlg_Sites::OnBtnArchive() {
+  if (g_SiteList.empty()) return;
+  WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 25, g_SiteList.front().INN);
+  if (GetSitesServices().openArchive) GetSitesServices().openArchive(g_SiteList.front());
+}
+
 void CDlg_Sites::OnBtnInfo() {
   if (g_SiteList.empty()) return;
   WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 22, g_SiteList.front().INN);
