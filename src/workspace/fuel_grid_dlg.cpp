@@ -16,6 +16,7 @@
 #include "workspace/period_list_totals.h"
 #include "workspace/sbros_rules.h"
 #include "workspace/workspace_host.h"
+#include "workspace/grid_rows.h"
 
 namespace fuel_grid_dlg {
 
@@ -285,16 +286,8 @@ void CFuelGridDlg::OnAdd() {
 }
 
 void CFuelGridDlg::OnDelete() {
-  if (!Editable() || Block()->rows.empty()) return;
-  const int current = m_Grid.GetCurRow();
-  if (!ValidRow(current)) return;
-  MobileBlock& block = *Block();
-  if (AfxMessageBox(MobileDeleteQuestion(block.rows[static_cast<size_t>(current)], current), MB_YESNO) != IDYES)
-    return;
-  block.rows.erase(block.rows.begin() + current);
-  m_Grid.SetRowCount(static_cast<int>(block.rows.size()));
-  m_Grid.SetCurRowValue(current > 0 ? current - 1 : 0);
-  RefreshRows(-1);
+  if (!Editable()) return;
+  if (EraseCurrentGridRow(m_Grid, Block()->rows, MobileDeleteQuestion)) RefreshRows(-1);
 }
 
 void CFuelGridDlg::OnOperations() {

@@ -22,6 +22,7 @@
 #include "workspace/period_cells.h"
 #include "workspace/period_list_totals.h"
 #include "workspace/workspace_host.h"
+#include "workspace/grid_rows.h"
 
 namespace sbros_dlg {
 
@@ -654,16 +655,8 @@ void CSbrosDlg::OnAdd() {
 }
 
 void CSbrosDlg::OnDelete() {
-  DischargeBlock* block = Block();
-  if (!Editable() || block->rows.empty()) return;
-  const int current = m_Grid.GetCurRow();
-  if (current < 0 || current >= static_cast<int>(block->rows.size())) return;
-  if (AfxMessageBox(DischargeDeleteQuestion(block->rows[static_cast<size_t>(current)], current), MB_YESNO) != IDYES)
-    return;
-  block->rows.erase(block->rows.begin() + current);
-  m_Grid.SetRowCount(static_cast<int>(block->rows.size()));
-  m_Grid.SetCurRowValue(current > 0 ? current - 1 : 0);
-  RecalcRows(-1);
+  if (!Editable()) return;
+  if (EraseCurrentGridRow(m_Grid, Block()->rows, DischargeDeleteQuestion)) RecalcRows(-1);
 }
 
 void CSbrosDlg::OnOperations() {

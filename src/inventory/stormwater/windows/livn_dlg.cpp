@@ -19,6 +19,7 @@
 #include "workspace/period_list_totals.h"
 #include "workspace/sbros_rules.h"
 #include "workspace/workspace_host.h"
+#include "workspace/grid_rows.h"
 
 namespace livn_dlg {
 
@@ -460,16 +461,8 @@ void CLivnDlg::OnAdd() {
 }
 
 void CLivnDlg::OnDelete() {
-  DischargeBlock* block = Block();
-  if (!Editable() || block->rows.empty()) return;
-  const int current = m_Grid.GetCurRow();
-  if (current < 0 || current >= static_cast<int>(block->rows.size())) return;
-  if (AfxMessageBox(LivnDeleteQuestion(block->rows[static_cast<size_t>(current)], current), MB_YESNO) != IDYES)
-    return;
-  block->rows.erase(block->rows.begin() + current);
-  m_Grid.SetRowCount(static_cast<int>(block->rows.size()));
-  m_Grid.SetCurRowValue(current > 0 ? current - 1 : 0);
-  Recalc(-1);
+  if (!Editable()) return;
+  if (EraseCurrentGridRow(m_Grid, Block()->rows, LivnDeleteQuestion)) Recalc(-1);
 }
 
 void CLivnDlg::OnOperations() {
