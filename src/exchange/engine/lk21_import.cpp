@@ -59,6 +59,29 @@ void TakeSums(PeriodData& period, double payment, double ratioKot) {
   if (ratioKot == 2.0) period.UO = 2;
 }
 
+// Adds the row's amounts to every row of the same source and code, which take the
+// second permit's limits; without a second permit such a repeat is a situation of the
+// period. A row without a match is appended.
+template <class Row, class Same>
+void AddOrMergeRow(std::vector<Row>& rows, const Row& row, bool secondPermit, PeriodData& period, int situation,
+                   Same same) {
+  bool matched = false;
+  for (Row& other : rows) {
+    if (!same(other)) continue;
+    matched = true;
+    other.M += row.M;
+    other.S_P += row.S_P;
+    if (secondPermit) {
+      other.P2 = row.P2;
+      other.V2 = row.V2;
+      other.M2 = row.M2;
+    } else {
+      ReportSituation(period, situation);
+    }
+  }
+  if (!matched) rows.push_back(row);
+}
+
 void ConvertAirObject(LkDeclBlockA& object, PeriodData& period) {
   StationaryBlock& block = period.ST;
   for (LkDeclDocA& document : object.documents) {
@@ -85,21 +108,8 @@ void ConvertAirObject(LkDeclBlockA& object, PeriodData& period) {
           row.M1 = calc.actual_em_vsv + calc.actual_em_pvd;
         }
         TakeSums(period, row.S_P, calc.ratio_kot);
-        bool matched = false;
-        for (StationaryEmissionRow& same : block.rows) {
-          if (same.C != row.C || same.NI != row.NI) continue;
-          matched = true;
-          same.M += row.M;
-          same.S_P += row.S_P;
-          if (block.R2) {
-            same.P2 = row.P2;
-            same.V2 = row.V2;
-            same.M2 = row.M2;
-          } else {
-            ReportSituation(period, 43210);
-          }
-        }
-        if (!matched) block.rows.push_back(row);
+        AddOrMergeRow(block.rows, row, block.R2 != 0, period, 43210,
+                      [&row](const StationaryEmissionRow& same) { return same.C == row.C && same.NI == row.NI; });
       }
     }
   }
@@ -131,21 +141,8 @@ void ConvertWaterObject(LkDeclBlockB& object, PeriodData& period) {
           row.M1 = calc.actual_em_nds + calc.actual_em_vrs;
         }
         TakeSums(period, row.S_P, calc.ratio_kot);
-        bool matched = false;
-        for (DischargeRow& same : block.rows) {
-          if (same.C != row.C || same.NV != row.NV) continue;
-          matched = true;
-          same.M += row.M;
-          same.S_P += row.S_P;
-          if (block.R2) {
-            same.P2 = row.P2;
-            same.V2 = row.V2;
-            same.M2 = row.M2;
-          } else {
-            ReportSituation(period, 42210);
-          }
-        }
-        if (!matched) block.rows.push_back(row);
+        AddOrMergeRow(block.rows, row, block.R2 != 0, period, 42210,
+                      [&row](const DischargeRow& same) { return same.C == row.C && same.NV == row.NV; });
       }
     }
   }
