@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
@@ -43,6 +44,8 @@ void RegisterArchiveWindows() {
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
 }
 
+void RegisterImportWizard() { SetCommandWindow(IDC_BTN_IMPORT, RunImpWizard); }
+
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
@@ -59,6 +62,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
+  RegisterImportWizard();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();
