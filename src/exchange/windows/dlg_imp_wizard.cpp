@@ -326,6 +326,7 @@ void CDlg_ImpWizard::FillImpObjList(int index, const CString& innFilter, const C
       return;
     ShowObjectRow(_selObj, _expCl.zERA_v[static_cast<size_t>(index)].OBJ);
     m_ImpObj.SelectItem(_selObj);
+    UpdateCounters();
     return;
   }
   m_ImpObj.DeleteAllItems();
@@ -459,7 +460,9 @@ void CDlg_ImpWizard::FillImpOtpList(EnterpriseData& object) {
                               &texts.declared, &texts.balance, &texts.problems, &texts.subdivision};
     for (int c = 0; c < 8; ++c) m_ImpOtp.SetItemText(row, c + 1, *cells[c]);
   }
-  if (_selOtp >= 0 && _selOtp < m_ImpOtp.GetItemCount()) m_ImpOtp.SelectItem(_selOtp);
+  // The row selected before stays selected; a shorter list starts at its first row.
+  const int rows = m_ImpOtp.GetItemCount();
+  if (rows > 0) m_ImpOtp.SelectItem(_selOtp >= 0 && _selOtp < rows ? _selOtp : 0);
 }
 
 void CDlg_ImpWizard::FillBaseOtpList(const EnterpriseData& object) {
