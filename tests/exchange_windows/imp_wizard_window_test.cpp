@@ -240,3 +240,11 @@ TEST_F(WizardWindowTest, SingleObjectModeHandsBackTheBase) {
   ASSERT_EQ(base.size(), 1u);
   EXPECT_EQ(base[0].OBJ.OTP_v.size(), 2u);
 }
+
+TEST_F(WizardWindowTest, ReportWithoutProblemsSaysSo) {
+  CDlg_ImpWizard wizard;
+  wizard._expCl.zERA_v = {Object(kWizardInn, kSourceWorkbook, -1, {Period(2022, 2, 5)})};
+  Run(wizard, [](CDlg_ImpWizard& shown) { D::Click(&shown, IDC_IW_REPORT); });
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибки отсутствуют"});
+  EXPECT_EQ(wizard._expCl.zERA_v.size(), 1u);
+}
