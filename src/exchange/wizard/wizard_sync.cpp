@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "common/message_pump.h"
 #include "platform/sys/ctime.h"
 
+// A pass over every object: the recalculations on the way keep their messages to
+// themselves.
 void SyncAllObjects(_VORUN_XML_EXPORT& set, const WizardSyncOptions& options) {
+  const int32_t batch = g_bBatchMode;
+  g_bBatchMode = 1;
   set._ClearSinhrOBJ(-1);
   for (size_t i = 0; i < set.zERA_v.size(); ++i) {
     const int pos = static_cast<int>(i);
@@ -17,6 +22,7 @@ void SyncAllObjects(_VORUN_XML_EXPORT& set, const WizardSyncOptions& options) {
     }
   }
   if (options.generalInfo) set._checkIDs();
+  g_bBatchMode = batch;
 }
 
 CString LinkWarning(const EnterpriseData& item, const EnterpriseData& base) {
