@@ -248,3 +248,42 @@ TEST_F(WizardWindowTest, ReportWithoutProblemsSaysSo) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибки отсутствуют"});
   EXPECT_EQ(wizard._expCl.zERA_v.size(), 1u);
 }
+
+// "O" opens the source of a file this window loaded, and no path the set brought along.
+TEST_F(WizardWindowTest, OpenSourceOnlyForFilesLoadedHere) {
+  const std::string chosen = WriteExchangeFile("in/chosen.xml", {Object(kWizardInn, kSourceOwnXml, 2, {Period(2022, 1, 1)})});
+  CDlg_ImpWizard wizard;
+  wizard._expCl.zERA_v = {Object(kWizardInn, kSourceWorkbook, -1, {Period(2022, 1, 1, dir.path() + "in/chosen.xml")})};
+  Run(wizard, [&](CDlg_ImpWizard& shown) {
+    D::Click(&shown, IDC_IW_OPEN);
+    EXPECT_TRUE(driver.shellOpened.empty());
+    driver.AnswerNextFileDialog(CString(chosen.c_str()));
+    D::Click(&shown, IDC_IW_FILE);
+    ASSERT_EQ(shown.m_ImpObj.GetItemCount(), 1);
+    EXPECT_EQ(D::Text(&shown, IDC_IW_SOURCE), "chosen.xml");
+    D::Click(&shown, IDC_IW_OPEN);
+  });
+  EXPECT_EQ(driver.shellOpened, std::vector<CString>{CString(chosen.c_str())});
+}
+
+// A period's mark is removed after the question; its lock stays.
+TEST_F(WizardWindowTest, UnmarkingAPeriodAsks) {
+  CDlg_ImpWizard wizard;
+  wizard._expCl.zERA_v = {Object(kWizardInn, kSourceWorkbook, -1, {Period(2022, 1, 1), Period(2022, 2, 1)})};
+  MakeNewSite(wizard._expCl, 0);
+  wizard._expCl.zERA_v[0].OBJ.OTP_v[1]._impMark = 0;
+  boxes.AnswerTo("Удалить синхронизацию отчетного периода?", IDYES);
+  Run(wizard, [](CDlg_ImpWizard& shown) {
+    D::ClickListItem(&shown, IDC_IW_PERIODS, 1, 1);
+    D::Click(&shown, IDC_IW_UNMARK);
+    D::Click(&shown, IDC_IW_MARK);
+    EXPECT_EQ(State(shown.m_ImpOtp, 1), 2u);
+    EXPECT_EQ(D::Text(&shown, IDC_IW_MARKED_OTP), "2");
+    D::Click(&shown, IDC_IW_UNMARK);
+    EXPECT_EQ(State(shown.m_ImpOtp, 1), 1u);
+    EXPECT_EQ(D::Text(&shown, IDC_IW_MARKED_OTP), "1");
+  });
+  EXPECT_EQ(boxes.texts,
+            (std::vector<std::string>{"Синхронизация отсутствует!", "Удалить синхронизацию отчетного периода?"}));
+  EXPECT_EQ(wizard._expCl.zERA_v[0].OBJ.OTP_v[1]._B, 1);
+}
