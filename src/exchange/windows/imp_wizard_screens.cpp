@@ -36,6 +36,7 @@ PeriodData Period(int year, int quarter, double amount) {
   period.PRB.rows.resize(1);
   period.PRB.rows[0].amount = amount;
   period.PRB.S = amount;
+  period.PARAM.SI = amount;
   period.PARAM._srcFile = "/home/eco/Отчеты/2024/zr_5260000001_2024_1.xml";
   return period;
 }
