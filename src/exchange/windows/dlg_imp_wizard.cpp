@@ -3,10 +3,12 @@
 
 #include "exchange/windows/dlg_imp_wizard.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
-#include "calc/period_recalc.h"
 #include "common/legal_forms.h"
+#include "exchange/wizard/wizard_lists.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"

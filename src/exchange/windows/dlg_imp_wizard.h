@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "exchange/engine/vorun_xml_export.h"
-#include "exchange/wizard/wizard_lists.h"
 #include "platform/win/dialog.h"
 #include "platform/win/image_list.h"
 #include "ui/sel_list_ctrl.h"

@@ -2,7 +2,8 @@
 // the import, and the details, errors, lists and properties. Each needs a user of role
 // 1 or 3 when it runs; the work itself is done by the exchange's wizard operations.
 
-#include <memory>
+#include <algorithm>
+#include <cstdlib>
 
 #include "calc/period_recalc.h"
 #include "common/action_log.h"
@@ -11,6 +12,7 @@
 #include "exchange/windows/dlg_calc_info.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/wizard/wizard_import.h"
+#include "exchange/wizard/wizard_lists.h"
 #include "exchange/wizard/wizard_progress.h"
 #include "exchange/wizard/wizard_sources.h"
 #include "exchange/wizard/wizard_sync.h"
