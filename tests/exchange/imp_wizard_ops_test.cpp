@@ -335,9 +335,13 @@ TEST_F(WizardOps, ObjectsThatCannotBeImportedStayMarked) {
   EXPECT_TRUE(set.baseOBJ_v.empty());
   EXPECT_TRUE(FileExists(source.c_str()));
   EXPECT_TRUE(trace.Has("OnBtnImpData continue (FindFile)"));
+  // Nothing was written anywhere but the input: no data file, no copy.
   std::vector<CString> files;
   WalkDirectoryAll(dir.path().c_str(), files);
-  for (const CString& file : files) EXPECT_EQ(file.Find("77/"), -1) << file.GetString();
+  std::vector<std::string> written;
+  for (const CString& file : files) written.push_back(file.Mid(static_cast<int>(dir.path().size())).str());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"Data\\007707083893_0000.xml", "in\\shared.xml"}));
 }
 
 // A source still read by an unimported object stays; one no longer needed goes.
