@@ -387,10 +387,10 @@ TEST_F(WizardOps, CopiesOfOneTickGetTheNextTick) {
   WriteBytes(source, "book");
   const PeriodData period = Period(2024, 5, 0);
   const CString folder = (dir.path() + "Ext/" + kWizardInn + "/").c_str();
-  const CString first = CopySourceFile(source.c_str(), folder, kWizardInn, period, FixedTick);
-  const CString second = CopySourceFile(source.c_str(), folder, kWizardInn, period, FixedTick);
+  const CString first = CopyWizardSource(source.c_str(), folder, kWizardInn, period, FixedTick);
+  const CString second = CopyWizardSource(source.c_str(), folder, kWizardInn, period, FixedTick);
   const CString day = CTime::GetCurrentTime().Format("%d%m%y");
   EXPECT_EQ(first, "op_007707083893_2024_5_0_" + day + "_4242.ods");
   EXPECT_EQ(second, "op_007707083893_2024_5_0_" + day + "_4243.ods");
-  EXPECT_TRUE(CopySourceFile((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, FixedTick).IsEmpty());
+  EXPECT_TRUE(CopyWizardSource((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, FixedTick).IsEmpty());
 }

@@ -146,7 +146,7 @@ void CopySource(const EnterpriseData& base, PeriodData& period, SourceCopyClock 
     Trace("OnBtnImpData: копия не создана (ИНН)");
     return;
   }
-  const CString name = CopySourceFile(source, _ex_data_patch + base.INN + "\\", base.INN, period, clock);
+  const CString name = CopyWizardSource(source, _ex_data_patch + base.INN + "\\", base.INN, period, clock);
   if (name.IsEmpty()) {
     AfxMessageBox("Ошибка копирования файла!");
     return;

@@ -19,14 +19,14 @@ constexpr int kNameTries = 10000;
 
 }  // namespace wizard_source_copy
 
-CString SourceCopyName(const CString& inn, const PeriodData& period, CTime day, uint32_t tick, const CString& ext) {
+CString WizardCopyName(const CString& inn, const PeriodData& period, CTime day, uint32_t tick, const CString& ext) {
   CString name;
   name.Format("op_%s_%d_%d_%d_%s_%ld.%s", inn.GetString(), period.Y, period.K, period.N,
               day.Format("%d%m%y").GetString(), static_cast<long>(tick), ext.GetString());
   return name;
 }
 
-CString CopySourceFile(const CString& source, const CString& folder, const CString& inn, const PeriodData& period,
+CString CopyWizardSource(const CString& source, const CString& folder, const CString& inn, const PeriodData& period,
                        SourceCopyClock clock) {
   using namespace wizard_source_copy;
   std::string bytes;
@@ -34,7 +34,7 @@ CString CopySourceFile(const CString& source, const CString& folder, const CStri
   const CString ext = ExtensionOf(source);
   uint32_t tick = clock();
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    const CString name = SourceCopyName(inn, period, CTime::GetCurrentTime(), tick, ext);
+    const CString name = WizardCopyName(inn, period, CTime::GetCurrentTime(), tick, ext);
     if (WriteNewFile(folder + name, bytes)) return name;
     if (!FileExists(folder + name)) return CString();
     const uint32_t now = clock();

@@ -12,9 +12,9 @@
 // The millisecond tick of the names; tests give their own.
 using SourceCopyClock = uint32_t (*)();
 
-CString SourceCopyName(const CString& inn, const PeriodData& period, CTime day, uint32_t tick, const CString& ext);
+CString WizardCopyName(const CString& inn, const PeriodData& period, CTime day, uint32_t tick, const CString& ext);
 
 // Copies the source into the folder (made when missing, ending with a backslash) under a
 // free name and gives the name; empty when the source cannot be read or the copy failed.
-CString CopySourceFile(const CString& source, const CString& folder, const CString& inn, const PeriodData& period,
+CString CopyWizardSource(const CString& source, const CString& folder, const CString& inn, const PeriodData& period,
                        SourceCopyClock clock);
