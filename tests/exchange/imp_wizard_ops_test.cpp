@@ -394,3 +394,27 @@ TEST_F(WizardOps, CopiesOfOneTickGetTheNextTick) {
   EXPECT_EQ(second, "op_007707083893_2024_5_0_" + day + "_4243.ods");
   EXPECT_TRUE(CopyWizardSource((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, FixedTick).IsEmpty());
 }
+
+// ">>": only the object asked for is stamped and imported; the other rows are passed over.
+TEST_F(WizardOps, SingleObjectRunLeavesTheOtherRows) {
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1)}),
+                Object("001234567890", kSourceCalcXml, -1, {Period(2022, 1, 2)})};
+  MakeNewSite(set, 0);
+  MakeNewSite(set, 1);
+  WizardImportOptions options;
+  options.userId = 5;
+  const WizardImportResult result = ImportObjects(set, {0, 1}, 1, options, nullptr);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_EQ(set.zERA_v[0].OBJ.bSinhr, 1);
+  EXPECT_EQ(set.zERA_v[0].OBJ.OTP_v[0].PARAM.UID, 0);
+  EXPECT_EQ(set.zERA_v[1].OBJ.bImported, 1);
+  EXPECT_TRUE(FileExists(DataPath("001234567890", 0).c_str()));
+  EXPECT_FALSE(FileExists(DataPath(kWizardInn, 0).c_str()));
+  for (const char* skipped : {"continue 0", "continue 1", "continue 2"}) EXPECT_TRUE(trace.Has(skipped)) << skipped;
+
+  // A row that names no object stops the run without its summary.
+  const WizardImportResult stopped = ImportObjects(set, {0, 7}, -1, options, nullptr);
+  EXPECT_FALSE(stopped.summary);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"_expCl.vXML_v ошибка позиции"});
+}
