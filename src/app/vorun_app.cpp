@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
 #include "inventory/waste/windows/oth_inv_dlg.h"
 #include "inventory/stormwater/windows/storm_windows.h"
@@ -45,6 +46,8 @@ void RegisterArchiveWindows() {
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
 }
 
+void RegisterImportWizard() { SetCommandWindow(IDC_BTN_IMPORT, RunImpWizard); }
+
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
@@ -61,6 +64,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
+  RegisterImportWizard();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

@@ -11,6 +11,8 @@
 void RegisterRefBookWindows(const char* programFolder);
 // The windows that open an organisation's document archive.
 void RegisterArchiveWindows();
+// The import wizard behind the main window's "I".
+void RegisterImportWizard();
 
 class CVorunApp : public CWinApp {
  public:

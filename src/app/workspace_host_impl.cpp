@@ -6,6 +6,7 @@
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
 #include "exchange/engine/vorun_xml_export.h"
+#include "exchange/windows/dlg_imp_wizard.h"
 #include "inventory/air/air_inventory_edits.h"
 #include "inventory/air/dlg_inventory_stat.h"
 #include "platform/sys/ctime.h"
@@ -16,8 +17,8 @@
 
 namespace workspace_host_impl {
 
-// Forwards to p_MainDlg while the main window exists. The registry window and the
-// calculation import belong to windows that are not built yet: they do nothing.
+// Forwards to p_MainDlg while the main window exists. The registry window belongs to
+// a window that is not built yet: it does nothing.
 class MainWindowHost : public WorkspaceHost {
  public:
   _USER_REC* CurrentUser() const override { return p_MainDlg ? p_MainDlg->p_USER : nullptr; }
@@ -75,7 +76,10 @@ class MainWindowHost : public WorkspaceHost {
     for (const _ZERA_ITEM& item : exchange.zERA_v) set.push_back(item.OBJ);
     return !exchange.zERA_v.empty();
   }
-  bool RunImport(std::vector<EnterpriseData>&, std::vector<EnterpriseFile>&) override { return false; }
+  // The import wizard in its single-object mode.
+  bool RunImport(std::vector<EnterpriseData>& set, std::vector<EnterpriseFile>& applied) override {
+    return RunImpWizardSingle(set, applied);
+  }
   void PeriodCreated() override {
     if (!p_MainDlg) return;
     int count = 0;

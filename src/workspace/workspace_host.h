@@ -54,8 +54,8 @@ class WorkspaceHost {
 
   // The re-import of source calculation files. Import reads a file into the exchange set
   // (false when it read nothing); RunImport hands the set to the import window, which
-  // links it and lets the user apply it, and gives the files it changed (false when the
-  // user did not apply it).
+  // links it and lets the user apply it, and gives the base files of the set's INNs as
+  // the import left them (false when the user imported no report).
   virtual bool ImportCalculation(const CString& path, std::vector<EnterpriseData>& set) = 0;
   virtual bool RunImport(std::vector<EnterpriseData>& set, std::vector<EnterpriseFile>& applied) = 0;
 

@@ -26,6 +26,7 @@ void ResetLink(EnterpriseData& obj) {
   obj.bNewOBJ = 0;
   obj.sinhrPos = -1;
   obj.sinhrI = -1;
+  obj.bChanged = 0;
   for (PeriodData& period : obj.OTP_v) period._impMark = 0;
 }
 

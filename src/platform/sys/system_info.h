@@ -23,5 +23,8 @@ bool LocaleDecimalSeparator(char& out);
 // appends its Windows-form folder names; the current folder when it cannot be had.
 CString GetProgramFolder();
 
+// Milliseconds since the system started, wrapping at 2^32.
+uint32_t GetTickCount();
+
 // Suspends the calling thread.
 void Sleep(unsigned milliseconds);

@@ -1,0 +1,278 @@
+#include "exchange/wizard/wizard_import.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "common/action_log.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "common/path_keys.h"
+#include "exchange/wizard/wizard_progress.h"
+#include "model/enterprise_register.h"
+#include "model/orderings.h"
+#include "platform/sys/file_system.h"
+#include "platform/sys/system_info.h"
+#include "platform/ui_services.h"
+
+namespace wizard_import {
+
+void Trace(const char* text) { DebugTrace(text, 0, 0); }
+
+int32_t PeriodKeyNumber(const EnterpriseData& obj) {
+  const PeriodKey last = obj.last_period_key();
+  return last.year * 10 + last.quarter;
+}
+
+void LockForImport(PeriodData& period, bool keepDate) {
+  if (period._B != 0) return;
+  period._B = 1;
+  if (!keepDate || period._D.GetTime() == 0) period._D = CTime::GetCurrentTime();
+}
+
+bool NamesObject(const _VORUN_XML_EXPORT& set, int i) { return i >= 0 && static_cast<size_t>(i) < set.zERA_v.size(); }
+
+void Stamp(EnterpriseData& item, const WizardImportOptions& options) {
+  const CTime now = CTime::GetCurrentTime();
+  for (PeriodData& period : item.OTP_v) {
+    period.PARAM.UID = options.userId;
+    period.PARAM.LD = now;
+    if (!options.rpn) continue;
+    period.PC = 0;
+    period.UID = options.userId;
+    period._UID = options.userId;
+  }
+}
+
+// A new site: the object's marked periods in a file of its own, kept in memory among the
+// base records until the save. A file already there is left alone and so is the object.
+void AddNewSite(_VORUN_XML_EXPORT& set, int i) {
+  EnterpriseData& item = set.zERA_v[static_cast<size_t>(i)].OBJ;
+  if (!item.bNewOBJ || !item.bSinhr || item.bImported) return;
+  _ZERA_ITEM work;
+  work.V = set.zERA_v[static_cast<size_t>(i)].V;
+  work.OBJ = item;
+  work.OBJ.OTP_v.clear();
+  work.OBJ.___I = item.sinhrI;
+  const CString name = work.EnterpriseFileName();
+  if (!IsSafePathKey(item.INN) || name.IsEmpty()) {
+    Trace("OnBtnImpData continue (INN)");
+    return;
+  }
+  work.path = _base_patch + name;
+  if (FileExists(work.path)) {
+    Trace("OnBtnImpData continue (FindFile)");
+    return;
+  }
+  for (PeriodData& period : item.OTP_v) {
+    if (!period._impMark) continue;
+    LockForImport(period, false);
+    work.OBJ.OTP_v.push_back(period);
+    period._impMark = 0;
+  }
+  item.bImported = 1;
+  item.bSinhr = 0;
+  item.bNewOBJ = 0;
+  item.sinhrPos = i;
+  work.OBJ.bSinhr = 0;
+  work.OBJ.sinhrPos = i;
+  work.OBJ.bChanged = 1;
+  set.baseOBJ_v.push_back(std::move(work));
+}
+
+// A text requisite of the base takes the imported one when the base has none or the
+// imported data are newer, and the imported one is given.
+void TakeText(CString& base, const CString& imported, bool newer) {
+  if (!imported.IsEmpty() && (base.IsEmpty() || newer)) base = imported;
+}
+
+void TakeDate(CTime& base, CTime imported, bool newer) {
+  if (imported.GetTime() != 0 && (base.GetTime() == 0 || newer)) base = imported;
+}
+
+void TakeRequisites(EnterpriseData& base, const EnterpriseData& item) {
+  base.O = item.O;
+  base.M = item.M;
+  if (base.N != item.N) Trace("OnBtnImpData: _need_IndexChange!");
+  const bool newer = PeriodKeyNumber(item) > PeriodKeyNumber(base);
+  CString EnterpriseData::*const texts[] = {&EnterpriseData::N,  &EnterpriseData::A,   &EnterpriseData::R,
+                                            &EnterpriseData::B,  &EnterpriseData::T,   &EnterpriseData::K,
+                                            &EnterpriseData::YN, &EnterpriseData::YA,  &EnterpriseData::YR,
+                                            &EnterpriseData::YRD, &EnterpriseData::YB, &EnterpriseData::ISR,
+                                            &EnterpriseData::NP};
+  for (CString EnterpriseData::*field : texts) TakeText(base.*field, item.*field, newer);
+  TakeDate(base.DP, item.DP, newer);
+  TakeDate(base.DV, item.DV, newer);
+  if (item.KT != 0 && (base.KT == 0 || newer)) base.KT = item.KT;
+  TakeText(base.KO, item.KO, newer);
+}
+
+// A linked object into its base record. Without the record the object stays marked.
+void UpdateLinked(_VORUN_XML_EXPORT& set, int i) {
+  EnterpriseData& item = set.zERA_v[static_cast<size_t>(i)].OBJ;
+  if (!item.bSinhr) return;
+  if (item.bImported) {
+    Trace("OnBtnImpData continue (_imported)");
+    return;
+  }
+  if (item.bNewOBJ) return;
+  _ZERA_ITEM* base = nullptr;
+  for (_ZERA_ITEM& candidate : set.baseOBJ_v) {
+    if (candidate.OBJ.INN != item.INN) continue;
+    if (candidate.OBJ.___I == item.sinhrI) {
+      base = &candidate;
+      break;
+    }
+    Trace("___I != c___I");
+  }
+  if (!base) {
+    Trace("OnBtnImpData: объект в базе не найден");
+    return;
+  }
+  TakeRequisites(base->OBJ, item);
+  for (PeriodData& period : item.OTP_v)
+    if (period._impMark) LockForImport(period, true);
+  base->OBJ.merge_OBJ(item, 0);
+  base->OBJ.bChanged = 1;
+  item.bImported = 1;
+  item.bSinhr = 0;
+  for (PeriodData& period : item.OTP_v) period._impMark = 0;
+}
+
+void CopySource(const EnterpriseData& base, PeriodData& period, SourceCopyClock clock, WizardImportResult& result) {
+  const CString& source = period.PARAM._srcFile;
+  if (!FileExists(source)) return;
+  if (!IsSafePathKey(base.INN)) {
+    Trace("OnBtnImpData: копия не создана (ИНН)");
+    return;
+  }
+  const CString name = CopyWizardSource(source, _ex_data_patch + base.INN + "\\", base.INN, period, clock);
+  if (name.IsEmpty()) {
+    AfxMessageBox("Ошибка копирования файла!");
+    return;
+  }
+  period.PARAM.LF = name;
+  result.loadedFiles.push_back(source);
+}
+
+// The register entry of a newly saved site, once.
+void RegisterSite(const EnterpriseData& site) {
+  const bool listed = std::any_of(g_EnterpriseRegister.begin(), g_EnterpriseRegister.end(),
+                                  [&](const EnterpriseData& r) { return r.INN == site.INN && r.___I == site.___I; });
+  if (listed) return;
+  EnterpriseData entry = site;
+  entry.OTP_v.clear();
+  entry.INV.clear();
+  entry.INV_OTH.clear();
+  entry.LIVN.clear();
+  g_EnterpriseRegister.push_back(std::move(entry));
+  SortEnterpriseList(g_EnterpriseRegister);
+}
+
+void SaveChanged(_VORUN_XML_EXPORT& set, const WizardImportOptions& options, WizardImportResult& result) {
+  const SourceCopyClock clock = options.clock ? options.clock : GetTickCount;
+  for (_ZERA_ITEM& base : set.baseOBJ_v) {
+    if (!base.OBJ.bChanged) continue;
+    int reports = 0;
+    for (PeriodData& period : base.OBJ.OTP_v) {
+      if (!period._impMark) continue;
+      ++reports;
+      if (options.copySources || (options.single && base.OBJ.bNewOBJ)) CopySource(base.OBJ, period, clock, result);
+    }
+    if (!base.SaveEnterpriseFile()) {
+      CString text;
+      text.Format("Ошибка записи файла!\n\n%s", base.path.GetString());
+      AfxMessageBox(text);
+      continue;
+    }
+    base.OBJ.bChanged = 0;
+    if (base.OBJ.bNewOBJ) RegisterSite(base.OBJ);
+    ++result.objects;
+    result.reports += reports;
+    if (reports) result.wasImported = true;
+  }
+}
+
+// A source goes only when no object still to be imported has a period read from it.
+void DeleteLoaded(const _VORUN_XML_EXPORT& set, const std::vector<CString>& loaded) {
+  std::set<std::string> used;
+  for (const _ZERA_ITEM& item : set.zERA_v)
+    if (!item.OBJ.bImported)
+      for (const PeriodData& period : item.OBJ.OTP_v) used.insert(period.PARAM._srcFile.str());
+  for (const CString& path : loaded)
+    if (!used.count(path.str())) DeleteFileAt(path);
+}
+
+enum class Pass { kCompleted, kCancelled, kBadRow };
+
+template <typename Step>
+Pass RunRows(_VORUN_XML_EXPORT& set, const std::vector<int>& rows, int index, const char* title,
+             const char* skipped, WizardProgress* progress, Step step) {
+  if (progress) {
+    CString count;
+    count.Format("%ld", static_cast<long>(rows.size()));
+    progress->Title(title);
+    progress->Range(static_cast<int>(rows.size()));
+    progress->Count(count);
+  }
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (progress) {
+      progress->Position(static_cast<int>(k));
+      if (!progress->KeepRunning()) return Pass::kCancelled;
+    }
+    const int i = rows[k];
+    if (!NamesObject(set, i)) {
+      AfxMessageBox("_expCl.vXML_v ошибка позиции");
+      return Pass::kBadRow;
+    }
+    if (index >= 0 && i != index) {
+      Trace(skipped);
+      continue;
+    }
+    step(i);
+  }
+  return Pass::kCompleted;
+}
+
+}  // namespace wizard_import
+
+WizardImportResult ImportObjects(_VORUN_XML_EXPORT& set, const std::vector<int>& rows, int index,
+                                 const WizardImportOptions& options, WizardProgress* progress) {
+  using namespace wizard_import;
+  WizardImportResult result;
+  if (set.zERA_v.empty()) return result;
+  g_bKeepRunning = 1;
+  g_bBatchMode = 1;
+  for (int i : rows) {
+    if (!NamesObject(set, i)) continue;
+    if (index >= 0 && i != index) {
+      Trace("continue 0");
+      continue;
+    }
+    Stamp(set.zERA_v[static_cast<size_t>(i)].OBJ, options);
+  }
+  Pass pass = RunRows(set, rows, index, "Импорт новых объектов...", "continue 1", progress,
+                      [&](int i) { AddNewSite(set, i); });
+  if (pass == Pass::kCompleted)
+    pass = RunRows(set, rows, index, "Обновление объектов...", "continue 2", progress,
+                   [&](int i) { UpdateLinked(set, i); });
+  if (pass == Pass::kCompleted) {
+    SaveChanged(set, options, result);
+    if (options.deleteLoaded) DeleteLoaded(set, result.loadedFiles);
+  }
+  g_bKeepRunning = 0;
+  g_bBatchMode = 0;
+  if (pass == Pass::kBadRow) {
+    result.objects = 0;
+    return result;
+  }
+  result.summary = true;
+  return result;
+}
+
+CString ImportSummaryText(const WizardImportResult& result) {
+  CString text;
+  text.Format("Импорт завершен.\n\nИмпортировано:\n\n-%ld объектов\n-%ld отчетов", static_cast<long>(result.objects),
+              static_cast<long>(result.reports));
+  return text;
+}

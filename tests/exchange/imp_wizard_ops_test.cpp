@@ -1,0 +1,420 @@
+// The import wizard's operations without its window: the sources of a folder and the
+// merge of one object's files, synchronisation, the rows and filters of its lists, and
+// the import with its archive copies, deletions and the objects it must leave marked.
+
+#include <gtest/gtest.h>
+
+#include "common/file_utils.h"
+#include "exchange/wizard/wizard_import.h"
+#include "exchange/wizard/wizard_lists.h"
+#include "exchange/wizard/wizard_progress.h"
+#include "exchange/wizard/wizard_sources.h"
+#include "exchange/wizard/wizard_sync.h"
+#include "imp_wizard_fixture.h"
+
+namespace imp_wizard_ops_test {
+
+std::vector<std::string> Names(const std::vector<CString>& paths) {
+  std::vector<std::string> names;
+  for (const CString& path : paths) names.push_back(path.Mid(std::max(path.ReverseFind('/'), path.ReverseFind('\\')) + 1).str());
+  return names;
+}
+
+// Stops the run when the given title is shown.
+class StopAt : public WizardProgress {
+ public:
+  explicit StopAt(std::string title) : title_(std::move(title)) {}
+  void Title(const char* text) override { stop_ = stop_ || title_ == text; }
+  void Count(const char*) override {}
+  void Range(int) override {}
+  void Position(int) override {}
+  bool KeepRunning() override { return !stop_; }
+
+ private:
+  std::string title_;
+  bool stop_ = false;
+};
+
+uint32_t FixedTick() { return 4242; }
+
+std::vector<int> AllRows(const _VORUN_XML_EXPORT& set) {
+  std::vector<int> rows;
+  for (size_t i = 0; i < set.zERA_v.size(); ++i) rows.push_back(static_cast<int>(i));
+  return rows;
+}
+
+}  // namespace imp_wizard_ops_test
+
+using namespace imp_wizard_ops_test;
+
+class WizardOps : public WizardTree {};
+
+TEST_F(WizardOps, FolderSourcesByKindOrderAndNesting) {
+  const std::string folder = dir.path() + "src/";
+  for (const char* name : {"x.xml", "y.xlsx", "z.ods", "w.xls", "sub/v.xml", "note.txt"}) WriteBytes(folder + name, "-");
+  const struct {
+    bool nested, workbooks, xml;
+    std::vector<std::string> files;
+  } cases[] = {
+      {false, false, false, {}},
+      {false, true, false, {"w.xls", "z.ods", "y.xlsx"}},
+      {false, true, true, {"w.xls", "z.ods", "y.xlsx", "x.xml"}},
+      {true, false, true, {"v.xml", "x.xml"}},
+  };
+  for (const auto& c : cases) {
+    WizardSourceKinds kinds;
+    kinds.nested = c.nested;
+    kinds.workbooks = c.workbooks;
+    kinds.ownXml = kinds.packets = c.xml;
+    std::vector<std::string> names = Names(ListWizardSources(folder.c_str(), kinds));
+    std::sort(names.begin() + (c.workbooks ? 3 : 0), names.end());
+    EXPECT_EQ(names, c.files) << c.nested << c.workbooks << c.xml;
+  }
+  WizardSourceKinds all;
+  all.workbooks = all.calcXml = true;
+  EXPECT_TRUE(ListWizardSources((dir.path() + "empty/").c_str(), all).empty());
+}
+
+// Two files describe one object under one ID_EO in another case: one object with both
+// periods, a period held twice taken from the earlier object; objects without ID_EO stay.
+TEST_F(WizardOps, FolderLoadMergesTheFilesOfOneObject) {
+  _ZERA_ITEM first = Object(kWizardInn, kSourceOwnXml, 1, {Period(2022, 1, 10)});
+  first.OBJ.ID_EO = "ab12cd";
+  _ZERA_ITEM second = Object(kWizardInn, kSourceOwnXml, 1, {Period(2022, 1, 99), Period(2022, 2, 20)});
+  second.OBJ.ID_EO = "AB12CD";
+  _ZERA_ITEM plain = Object(kWizardInn, kSourceOwnXml, 2, {Period(2022, 1, 5)});
+  WriteExchangeFile("src/a.xml", {first});
+  WriteExchangeFile("src/b.xml", {second, plain});
+  _VORUN_XML_EXPORT set;
+  WizardSourceKinds kinds;
+  LoadWizardFolder(set, (dir.path() + "src/").c_str(), kinds, nullptr);
+  ASSERT_EQ(set.zERA_v.size(), 2u);
+  const EnterpriseData& merged = set.zERA_v[0].OBJ;
+  ASSERT_EQ(merged.OTP_v.size(), 2u);
+  EXPECT_EQ(merged.OTP_v[0].PRB.rows.at(0).M, 10);
+  EXPECT_EQ(merged.OTP_v[1].K, 2);
+  EXPECT_EQ(set.zERA_v[1].OBJ.___I, 2);
+  EXPECT_EQ(g_bKeepRunning, 0);
+  EXPECT_EQ(g_bBatchMode, 0);
+
+  // Of two later objects with the same period, the last one's is taken.
+  _VORUN_XML_EXPORT three;
+  three.zERA_v = {first, second, second};
+  three.zERA_v[1].OBJ.OTP_v[1].PRB.rows[0].amount = 21;
+  MergeSameObjects(three, nullptr);
+  ASSERT_EQ(three.zERA_v.size(), 1u);
+  EXPECT_EQ(three.zERA_v[0].OBJ.OTP_v.at(1).PRB.rows.at(0).amount, 20);
+}
+
+TEST_F(WizardOps, ReloadTakesOnlyAFileOfOneObject) {
+  const std::string two = WriteExchangeFile("two.xml", {Object(kWizardInn, kSourceOwnXml, 1, {Period(2023, 1, 1)}),
+                                                        Object(kWizardInn, kSourceOwnXml, 2, {Period(2023, 1, 2)})});
+  _ZERA_ITEM fresh = Object(kWizardInn, kSourceOwnXml, 7, {Period(2023, 4, 3)});
+  fresh.OBJ.N = "Новое имя";
+  const std::string one = WriteExchangeFile("one.xml", {fresh});
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceOwnXml, 1, {Period(2023, 1, 1)})};
+  MakeNewSite(set, 0);
+  CString refusal;
+  EXPECT_FALSE(ReloadObject(set, 0, two.c_str(), refusal));
+  EXPECT_EQ(refusal, "Файл содержит 2 объектов\n\nОтдельная перезагрузка не возможна!");
+  EXPECT_EQ(set.zERA_v[0].OBJ.sinhrI, -1);  // the link went first
+  EXPECT_FALSE(ReloadObject(set, 0, (dir.path() + "none.xml").c_str(), refusal));
+  EXPECT_EQ(refusal, "Ошибка чтения объектов! \n\nфайл нарушен?");
+  EXPECT_EQ(set.zERA_v[0].OBJ.N, "Котельная");
+  EXPECT_TRUE(ReloadObject(set, 0, one.c_str(), refusal));
+  EXPECT_EQ(set.zERA_v[0].OBJ.N, "Новое имя");
+  EXPECT_EQ(set.zERA_v[0].OBJ.OTP_v.at(0).PARAM._srcFile, one);
+}
+
+// Calculation files link by registration number and keep their amounts as read.
+TEST_F(WizardOps, SynchronisationLinksMarksAndFlagsWhatBringsNothing) {
+  _VORUN_XML_EXPORT set;
+  set.baseOBJ_v = {Object(kWizardInn, kSourceOwnXml, 1, {Period(2022, 1, 100), Period(2022, 2, 50)}),
+                   Object(kWizardInn, kSourceOwnXml, 2, {Period(2022, 1, 7)})};
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 100.004), Period(2022, 2, 50)}),
+                Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 8), Period(2022, 3, 1)}),
+                Object("001234567890", kSourceCalcXml, -1, {Period(2022, 1, 1)})};
+  for (int k : {0, 1}) set.baseOBJ_v[k].OBJ.RG = set.zERA_v[k].OBJ.RG = 11 + k;
+  WizardSyncOptions options;
+  SyncAllObjects(set, options);
+  const EnterpriseData &same = set.zERA_v[0].OBJ, &changed = set.zERA_v[1].OBJ, &fresh = set.zERA_v[2].OBJ;
+  EXPECT_EQ(ObjectStatusText(same), " Имп.");
+  EXPECT_EQ(same.bSinhr, 0);
+  EXPECT_EQ(changed.bSinhr, 1);
+  EXPECT_EQ(changed.OTP_v[0]._impMark, 1);
+  EXPECT_EQ(changed.OTP_v[0]._B, 1);
+  EXPECT_EQ(ObjectLinkText(changed), "2");
+  EXPECT_EQ(ObjectLinkText(fresh), "0+");
+
+  options.onlyNew = true;
+  SyncAllObjects(set, options);
+  EXPECT_EQ(changed.OTP_v[0]._impMark, 0);  // in the base, though its amount differs
+  EXPECT_EQ(changed.OTP_v[1]._impMark, 1);
+}
+
+TEST_F(WizardOps, LinkQuestionAndNewSiteNumbers) {
+  EnterpriseData item = Object(kWizardInn, kSourceCalcXml, -1).OBJ, base = item;
+  const struct {
+    const char *itemM, *itemId, *baseId, *question;
+  } cases[] = {
+      {kWizardOktmo, "", "", ""},
+      {"45000000000", "", "x", "ОКТМО объектов различаются! \n \n\nПродолжить?"},
+      {kWizardOktmo, "ab", "AB", ""},
+      {kWizardOktmo, "ab", "cd", "ID_EO объектов различаются! \n\nПродолжить?"},
+      {"45000000000", "ab", "cd", "ОКТМО объектов различаются! \nID_EO объектов различаются! \n\nПродолжить?"},
+  };
+  for (const auto& c : cases) {
+    item.M = c.itemM;
+    item.ID_EO = c.itemId;
+    base.ID_EO = c.baseId;
+    EXPECT_EQ(LinkWarning(item, base), c.question) << c.question;
+  }
+
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2024, 1, 1)}), Object(kWizardInn, kSourceCalcXml, -1),
+                Object("001234567890", kSourceCalcXml, -1)};
+  EXPECT_EQ(NextNewSiteNumber(set, "001234567890"), 0);
+  set.baseOBJ_v = {Object(kWizardInn, kSourceOwnXml, 3)};
+  set.zERA_v[1].OBJ.sinhrI = 5;
+  MakeNewSite(set, 0);
+  const EnterpriseData& made = set.zERA_v[0].OBJ;
+  EXPECT_EQ(made.sinhrI, 6);
+  EXPECT_EQ(made.___I, 6);
+  EXPECT_EQ(made.OTP_v[0]._impMark, 1);
+  EXPECT_EQ(made.OTP_v[0]._B, 0);  // marked without the lock
+}
+
+TEST_F(WizardOps, FiltersOfTheObjectList) {
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceOwnXml, 1, {Period(2022, 1, 1)}),
+                Object(kWizardInn, kSourceOwnXml, 2, {Period(2022, 1, 1)}),
+                Object("001234567890", kSourceOwnXml, 3, {Period(2022, 1, 1)}), Object("001234567891", 2, 4)};
+  set.zERA_v[0].OBJ.N = "Цех № 1 (литейный)";
+  set.zERA_v[1].OBJ.OTP_v[0].PARAM.add_ERR(1, "Сумма", 0, CTime(), false);
+  set.zERA_v[2].OBJ.OTP_v[0].PARAM.add_note(9, "Ошибка в ИНН", 0, CTime());
+  set.zERA_v[0].OBJ.sinhrI = 1;
+  set.zERA_v[2].OBJ.sinhrI = 3;
+  set.zERA_v[2].OBJ.bImported = 1;
+  const auto filter = [](const char* inn, const char* name, int flags) {
+    WizardFilter f;
+    f.inn = inn;
+    f.name = name;
+    f.notSynced = flags & 1;
+    f.toImport = flags & 2;
+    f.withErrors = flags & 4;
+    f.withoutErrors = flags & 8;
+    return f;
+  };
+  const struct {
+    WizardFilter filter;
+    std::vector<int> rows;
+  } cases[] = {
+      {filter("", "", 0), {0, 1, 2, 3}},
+      {filter("0770", "", 0), {0, 1}},
+      {filter("", "цех№1(ЛИТ", 0), {0}},
+      {filter("", "", 1), {1, 3}},
+      {filter("", "", 2), {0}},
+      {filter("", "", 4), {1, 2}},  // errors or notes; no periods at all drops too
+      {filter("", "", 8), {2, 3}},  // the other object of an INN with errors goes with it
+  };
+  for (const auto& c : cases) EXPECT_EQ(ListedObjects(set, c.filter), c.rows);
+}
+
+TEST_F(WizardOps, PeriodRowsCountersAndProblemEntries) {
+  PeriodData year = Period(2023, 5, 100.01);
+  year.PARAM.SI = 100.00;
+  year.PC = 12;
+  const WizardPeriodRow yearly = PeriodRowTexts(year);
+  EXPECT_EQ(yearly.quarter, " ");
+  EXPECT_EQ(yearly.amount, "100.01");
+  EXPECT_EQ(yearly.balance, "");  // exactly one kopeck
+  EXPECT_EQ(yearly.problems, "");
+  EXPECT_EQ(yearly.subdivision, "12");
+  PeriodData quarter = Period(2023, 2, 150.02);
+  quarter.PARAM.SI = 100.00;
+  quarter.PARAM.add_note(9, "первая", 0, CTime());
+  quarter.PARAM.add_note(21, "вторая", 0, CTime());
+  quarter.PARAM.add_ERR(1, "третья", 0, CTime(), false);
+  const WizardPeriodRow row = PeriodRowTexts(quarter);
+  EXPECT_EQ(row.quarter, "2");
+  EXPECT_EQ(row.balance, "50.02");
+  EXPECT_EQ(row.problems, "2  |  1");
+  EXPECT_EQ(row.subdivision, "");
+
+  const std::vector<_ID_NAME_ITEM> entries = PeriodProblemEntries(quarter);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].ni, "ОШИБКА: первая");
+  EXPECT_EQ(entries[1].i, 2);
+  EXPECT_EQ(entries[2].ni, "третья");
+  EXPECT_EQ(entries[2].i, 1);
+
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, 1, 1, {year, quarter}), Object(kWizardInn, 1, 2, {year})};
+  set.zERA_v[0].OBJ.bSinhr = 1;
+  set.zERA_v[0].OBJ.OTP_v[1]._impMark = 1;
+  const WizardCounters counters = CountListed(set, {0});
+  EXPECT_EQ(counters.markedObjects, 1);
+  EXPECT_EQ(counters.objects, 2);
+  EXPECT_EQ(counters.periods, 2);
+  EXPECT_EQ(counters.markedPeriods, 1);
+}
+
+// A new site and a linked one: files saved, the new one registered, the sources copied
+// under their archive names and deleted, the periods stamped and locked.
+TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
+  const std::string source = dir.path() + "in/report.xml";
+  WriteBytes(source, "<RASCH/>");
+  _VORUN_XML_EXPORT set;
+  set.baseOBJ_v = {WriteBase(kWizardInn, 1, {Period(2021, 4, 1)})};
+  set.baseOBJ_v[0].OBJ.N = "";
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 10, source)}),
+                Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 2, 20, source)})};
+  set.zERA_v[0].OBJ.N = "Котельная № 2";
+  set.zERA_v[0].OBJ.ID_EO = "eo-1";
+  LinkByHand(set, 0, 0, false);
+  MakeNewSite(set, 1);
+  WizardImportOptions options;
+  options.userId = 17;
+  options.rpn = true;
+  options.clock = FixedTick;
+  const WizardImportResult result = ImportObjects(set, AllRows(set), -1, options, nullptr);
+  EXPECT_TRUE(result.summary);
+  EXPECT_EQ(ImportSummaryText(result), "Импорт завершен.\n\nИмпортировано:\n\n-2 объектов\n-2 отчетов");
+  EXPECT_TRUE(result.wasImported);
+
+  _ZERA_ITEM linked, made;
+  ASSERT_TRUE(linked.ReadEnterpriseXml(DataPath(kWizardInn, 1).c_str(), false));
+  ASSERT_TRUE(made.ReadEnterpriseXml(DataPath(kWizardInn, 2).c_str(), false));
+  EXPECT_EQ(linked.OBJ.N, "Котельная № 2");  // the base had no name
+  EXPECT_EQ(linked.OBJ.ID_EO, "eo-1");
+  ASSERT_EQ(linked.OBJ.OTP_v.size(), 2u);
+  const PeriodData& taken = linked.OBJ.OTP_v[1];
+  EXPECT_EQ(taken._B, 1);
+  EXPECT_EQ(taken._UID, 17);
+  EXPECT_EQ(taken.PARAM.UID, 17);
+  EXPECT_EQ(taken.PC, 0);
+  const CString day = CTime::GetCurrentTime().Format("%d%m%y");
+  EXPECT_EQ(taken.PARAM.LF, "op_007707083893_2022_1_0_" + day + "_4242.xml");
+  EXPECT_EQ(made.OBJ.OTP_v.at(0).PARAM.LF, "op_007707083893_2022_2_0_" + day + "_4242.xml");
+  EXPECT_EQ(ReadBytes((_ex_data_patch + kWizardInn + "/" + taken.PARAM.LF).str()), "<RASCH/>");
+  EXPECT_FALSE(FileExists(source.c_str()));
+  ASSERT_EQ(g_EnterpriseRegister.size(), 1u);
+  EXPECT_EQ(g_EnterpriseRegister[0].___I, 2);
+  for (const _ZERA_ITEM& item : set.zERA_v) {
+    EXPECT_EQ(item.OBJ.bImported, 1);
+    EXPECT_EQ(item.OBJ.bSinhr, 0);
+  }
+}
+
+// What cannot be imported stays marked and unimported: a linked object whose base file
+// is gone from the list, a new object whose file exists (its periods keep their marks),
+// and an object whose INN cannot name a file. Their shared source is kept.
+TEST_F(WizardOps, ObjectsThatCannotBeImportedStayMarked) {
+  const std::string source = dir.path() + "in/shared.xml";
+  WriteBytes(source, "x");
+  WriteBase(kWizardInn, 0);
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1, source)}),
+                Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 2, source)}),
+                Object("77/../1", kSourceCalcXml, -1, {Period(2022, 1, 3, source)})};
+  set.zERA_v[0].OBJ.sinhrI = 9;  // linked to a site the base does not hold
+  set.zERA_v[0].OBJ.bSinhr = 1;
+  set.zERA_v[0].OBJ.OTP_v[0]._impMark = 1;
+  MakeNewSite(set, 1);  // site 0, whose file exists
+  set.zERA_v[1].OBJ.sinhrI = set.zERA_v[1].OBJ.___I = 0;
+  MakeNewSite(set, 2);
+  const WizardImportResult result = ImportObjects(set, AllRows(set), -1, WizardImportOptions(), nullptr);
+  EXPECT_EQ(result.objects, 0);
+  for (const _ZERA_ITEM& item : set.zERA_v) {
+    EXPECT_EQ(item.OBJ.bSinhr, 1) << item.OBJ.INN;
+    EXPECT_EQ(item.OBJ.bImported, 0) << item.OBJ.INN;
+    EXPECT_EQ(item.OBJ.OTP_v[0]._impMark, 1) << item.OBJ.INN;
+  }
+  EXPECT_EQ(set.zERA_v[1].OBJ.bNewOBJ, 1);
+  EXPECT_TRUE(set.baseOBJ_v.empty());
+  EXPECT_TRUE(FileExists(source.c_str()));
+  EXPECT_TRUE(trace.Has("OnBtnImpData continue (FindFile)"));
+  // Nothing was written anywhere but the input: no data file, no copy.
+  std::vector<CString> files;
+  WalkDirectoryAll(dir.path().c_str(), files);
+  std::vector<std::string> written;
+  for (const CString& file : files) written.push_back(file.Mid(static_cast<int>(dir.path().size())).str());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"Data\\007707083893_0000.xml", "in\\shared.xml"}));
+}
+
+// A source still read by an unimported object stays; one no longer needed goes.
+TEST_F(WizardOps, SourceStillUsedIsKept) {
+  const std::string shared = dir.path() + "in/shared.xml", own = dir.path() + "in/own.xml";
+  WriteBytes(shared, "s");
+  WriteBytes(own, "o");
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1, shared), Period(2022, 2, 1, own)}),
+                Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 3, 2, shared)})};
+  MakeNewSite(set, 0);
+  const WizardImportResult result = ImportObjects(set, {0}, -1, WizardImportOptions(), nullptr);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_EQ(result.loadedFiles.size(), 2u);
+  EXPECT_TRUE(FileExists(shared.c_str()));
+  EXPECT_FALSE(FileExists(own.c_str()));
+  EXPECT_EQ(set.zERA_v[1].OBJ.OTP_v[0].PARAM.UID, 0);  // not listed: not stamped
+}
+
+// "Отмена" before the save leaves nothing in the register and no file; a later run saves.
+TEST_F(WizardOps, CancelledRunRegistersNothing) {
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1)})};
+  MakeNewSite(set, 0);
+  StopAt stop("Обновление объектов...");
+  const WizardImportResult cancelled = ImportObjects(set, {0}, -1, WizardImportOptions(), &stop);
+  EXPECT_TRUE(cancelled.summary);
+  EXPECT_EQ(cancelled.objects, 0);
+  EXPECT_TRUE(g_EnterpriseRegister.empty());
+  EXPECT_FALSE(FileExists(DataPath(kWizardInn, 0).c_str()));
+  ASSERT_EQ(set.baseOBJ_v.size(), 1u);
+  set.zERA_v.push_back(Object(kWizardInn, kSourceCalcXml, -1));
+  const WizardImportResult later = ImportObjects(set, {1}, -1, WizardImportOptions(), nullptr);
+  EXPECT_EQ(later.objects, 1);
+  EXPECT_EQ(g_EnterpriseRegister.size(), 1u);
+  EXPECT_TRUE(FileExists(DataPath(kWizardInn, 0).c_str()));
+}
+
+// Copies of one second never overwrite each other: a clock that stands still gives the
+// next tick to the second copy.
+TEST_F(WizardOps, CopiesOfOneTickGetTheNextTick) {
+  const std::string source = dir.path() + "a.ods";
+  WriteBytes(source, "book");
+  const PeriodData period = Period(2024, 5, 0);
+  const CString folder = (dir.path() + "Ext/" + kWizardInn + "/").c_str();
+  const CString first = CopyWizardSource(source.c_str(), folder, kWizardInn, period, FixedTick);
+  const CString second = CopyWizardSource(source.c_str(), folder, kWizardInn, period, FixedTick);
+  const CString day = CTime::GetCurrentTime().Format("%d%m%y");
+  EXPECT_EQ(first, "op_007707083893_2024_5_0_" + day + "_4242.ods");
+  EXPECT_EQ(second, "op_007707083893_2024_5_0_" + day + "_4243.ods");
+  EXPECT_TRUE(CopyWizardSource((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, FixedTick).IsEmpty());
+}
+
+// ">>": only the object asked for is stamped and imported; the other rows are passed over.
+TEST_F(WizardOps, SingleObjectRunLeavesTheOtherRows) {
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1)}),
+                Object("001234567890", kSourceCalcXml, -1, {Period(2022, 1, 2)})};
+  MakeNewSite(set, 0);
+  MakeNewSite(set, 1);
+  WizardImportOptions options;
+  options.userId = 5;
+  const WizardImportResult result = ImportObjects(set, {0, 1}, 1, options, nullptr);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_EQ(set.zERA_v[0].OBJ.bSinhr, 1);
+  EXPECT_EQ(set.zERA_v[0].OBJ.OTP_v[0].PARAM.UID, 0);
+  EXPECT_EQ(set.zERA_v[1].OBJ.bImported, 1);
+  EXPECT_TRUE(FileExists(DataPath("001234567890", 0).c_str()));
+  EXPECT_FALSE(FileExists(DataPath(kWizardInn, 0).c_str()));
+  for (const char* skipped : {"continue 0", "continue 1", "continue 2"}) EXPECT_TRUE(trace.Has(skipped)) << skipped;
+
+  // A row that names no object stops the run without its summary.
+  const WizardImportResult stopped = ImportObjects(set, {0, 7}, -1, options, nullptr);
+  EXPECT_FALSE(stopped.summary);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"_expCl.vXML_v ошибка позиции"});
+}
