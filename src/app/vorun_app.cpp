@@ -10,6 +10,7 @@
 #include "common/user_password.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/packet/ptk_import.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "inventory/waste/windows/oth_inv_dlg.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
@@ -44,6 +45,13 @@ void RegisterArchiveWindows() {
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
 }
 
+void RegisterExchangeWindows() {
+  SetCommandWindow(IDC_BTN_EXCHANGE, [] {
+    CDlg_ExchangeXml exchange(nullptr);
+    exchange.DoModal();
+  });
+}
+
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
@@ -60,6 +68,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
+  RegisterExchangeWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

@@ -11,6 +11,8 @@
 void RegisterRefBookWindows(const char* programFolder);
 // The windows that open an organisation's document archive.
 void RegisterArchiveWindows();
+// The main window's "X" opens the data-exchange window over the whole base.
+void RegisterExchangeWindows();
 
 class CVorunApp : public CWinApp {
  public:

@@ -126,6 +126,7 @@ BEGIN_MESSAGE_MAP(CDlg_Sites, CDialog)
   ON_BN_CLICKED(IDC_SITES_EXCEL_RPN, &CDlg_Sites::OnBtnExcelRpn)
   ON_BN_CLICKED(IDC_SITES_XML_ZAR, &CDlg_Sites::OnBtnXmlRegion)
   ON_BN_CLICKED(IDC_SITES_XML, &CDlg_Sites::OnBtnXml)
+  ON_BN_CLICKED(IDC_SITES_XML_GROUP, &CDlg_Sites::OnBtnXmlGroup)
   ON_BN_CLICKED(IDC_SITES_WASTE_ALL, &CDlg_Sites::OnBtnWasteOrg)
   ON_BN_CLICKED(IDC_SITES_WASTE_SITE, &CDlg_Sites::OnBtnWasteSite)
   ON_BN_CLICKED(IDC_SITES_WASTE_SHARP, &CDlg_Sites::OnBtnList)
@@ -264,7 +265,7 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_LK, IDC_SITES_XML_GROUP, IDC_SITES_NORM})
+  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_LK, IDC_SITES_NORM})
     GetDlgItem(id)->EnableWindow(FALSE);
 }
 

@@ -94,6 +94,7 @@ class CDlg_Sites : public CDialog {
   void OnBtnKpp();
   void OnBtnCheckId();
   void OnBtnRepFolder();
+  void OnBtnXmlGroup();
 
   // The reports and exports over the ticked sites.
   void OnBtnWord();

@@ -4,6 +4,7 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "model/enterprise_file.h"
 #include "model/rep_filter.h"
 #include "payments/c_org.h"
@@ -44,6 +45,16 @@ void CDlg_Sites::OnBtnChange() {
   if (!change._bChanged) return;
   dlg_sites_commands::RebuildRegister();
   CloseEmptied();
+}
+
+// The data-exchange window for this enterprise: its exports take the enterprise alone.
+void CDlg_Sites::OnBtnXmlGroup() {
+  if (g_SiteList.empty()) return;
+  const CString inn = g_SiteList.front().INN;
+  WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 21, inn);
+  CDlg_ExchangeXml exchange(nullptr);
+  exchange._inn = inn;
+  exchange.DoModal();
 }
 
 void CDlg_Sites::OnBtnCharges() {
