@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/global_state.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/list_ctrl.h"
@@ -269,6 +270,23 @@ TEST_F(SitesWindow, LaterCommandsAreDisabledOrHidden) {
       EXPECT_FALSE(sites.GetDlgItem(id)->IsWindowVisible()) << id;
     sites.EndDialog(-1);
   });
+}
+
+// "XML Vorun Группа" stays hidden; its command opens the data-exchange window for the
+// enterprise and logs it.
+TEST_F(SitesWindow, XmlGroupOpensTheExchangeWindowForTheEnterprise) {
+  driver.OnModal(IDD_EXCHANGE_XML, [](CDialog& exchange) {
+    EXPECT_EQ(static_cast<CDlg_ExchangeXml&>(exchange)._inn, kSitesInn);
+    exchange.EndDialog(IDCANCEL);
+  });
+  Run([](CDlg_Sites& sites) {
+    D::Click(&sites, IDC_SITES_XML_GROUP);
+    sites.EndDialog(-1);
+  });
+  EXPECT_EQ(driver.modalTemplates, (std::vector<UINT>{IDD_SITES, IDD_EXCHANGE_XML}));
+  const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
+                                    std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
+  EXPECT_NE(log.find(";21;007707083893"), std::string::npos) << log;
 }
 
 TEST_F(SitesWindow, InfoAsksThePayerSearchForTheSelectedSite) {

@@ -450,6 +450,8 @@ void CDlg_ExchangeXml::OnBtnLockPeriods() {
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
   dlg_exchange_xml::WaitProgress progress(ShowWait("Блокировка периодов..."));
   if (_innReg_v.empty()) _innReg_v = CollectEnterpriseKeys();
+  // The recalculations of a long run keep their messages to themselves.
+  g_bBatchMode = 1;
   g_bKeepRunning = 1;
   const BulkLockCounts counts = LockPeriods(_innReg_v, range, HostUserId(), progress);
   CloseWait();
