@@ -134,6 +134,26 @@ TEST(SeparateExport, AFilePerSiteAndPeriodInRangeWithoutExcludedPeriods) {
   EXPECT_EQ(read.zERA_v[0].OBJ.OTP_v.size(), 1u);
 }
 
+TEST(SeparateExport, AnInnThatIsNoKeyNamesNoFile) {
+  ExchangeTree tree;
+  MessageRecorder boxes;
+  EnterpriseFile file;
+  file.OBJ.INN = "..\\..\\x";
+  file.OBJ.___I = 1;
+  file.OBJ.ID_EO = file.OBJ.ID_WO = file.OBJ.ID_WSO = "id";
+  file.OBJ.OTP_v = {T::Period(2020, 4)};
+  file.path = _base_patch + kExInn + "_0001.xml";
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  ExchangeExportOptions options;
+  options.yearFrom = options.yearTo = 2020;
+  options.quarterFrom = 1;
+  options.quarterTo = 5;
+  std::vector<CString> innList;
+  BulkProgress progress;
+  EXPECT_EQ(ExportSeparately(options, kExInn, innList, progress), 0);
+  EXPECT_TRUE(tree.Files("base/").empty());
+}
+
 TEST(FolderImport, WorkbooksFirstThenTheExchangeFiles) {
   TempDir dir;
   for (const char* name : {"x.xml", "y.xlsx", "z.ods", "w.xls", "v.txt"}) WriteBytes(dir.file(name), "");

@@ -167,6 +167,8 @@ int ExportSeparately(const ExchangeExportOptions& options, const CString& inn, s
     for (EnterpriseFile& site : sites)
       if (site.OBJ.make_IDs()) site.SaveEnterpriseFile();
     for (EnterpriseFile& site : sites) {
+      // The INN read from the file names the exported files: only a proper key may.
+      if (!IsSafePathKey(site.OBJ.INN)) continue;
       if (site.OBJ.N.IsEmpty()) site.OBJ.N = sites.front().OBJ.N;
       if (site.OBJ.A.IsEmpty()) site.OBJ.A = sites.front().OBJ.A;
       for (const PeriodData& period : site.OBJ.OTP_v) {
