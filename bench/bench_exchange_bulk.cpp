@@ -2,7 +2,7 @@
 // one site each, every figure beside its floor, reading the same files bare (a pugixml
 // parse of each):
 // - the bulk lock of the four quarters of 2023 (every file rewritten);
-// - the packet export of 2023's first quarter.
+// - the packet export of 2023's first quarter (the enterprises' names all differ).
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // twice each, in turn, and the lower time of each kept.
 
@@ -47,6 +47,8 @@ void LayBase() {
   file.OBJ = SampleSite();
   for (int i = 0; i < kEnterprises; ++i) {
     file.OBJ.INN = Key(i);
+    // Packets are named by the short name: equal names within a second wait for the next.
+    file.OBJ.YN.Format("ООО \"Предприятие %d\"", i);
     file.OBJ.___I = 1;
     file.path = _base_patch + file.EnterpriseFileName();
     file.SaveEnterpriseFile();

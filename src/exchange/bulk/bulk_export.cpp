@@ -20,11 +20,11 @@ bool HasSubdivision(const EnterpriseData& obj, int32_t subdivision) {
                      [subdivision](const PeriodData& period) { return period.PC == subdivision; });
 }
 
-// The data files of the key into the set. The region test applies to the registry's
-// keys only; "все" lifts both tests there, but not for the window's own enterprise.
-void GatherKey(_VORUN_XML_EXPORT& set, const ExchangeExportOptions& options, const CString& key, bool fromRegistry,
-               BulkProgress& progress) {
-  for (const CString& path : EnterpriseFilesOf(key)) {
+// The data files into the set. The region test applies to the registry's keys only;
+// "все" lifts both tests there, but not for the window's own enterprise.
+void GatherFiles(_VORUN_XML_EXPORT& set, const ExchangeExportOptions& options, const std::vector<CString>& paths,
+                 bool fromRegistry, BulkProgress& progress) {
+  for (const CString& path : paths) {
     if (!progress.Continue()) throw Stopped();
     progress.Count(FileNameOf(path));
     _ZERA_ITEM item;
@@ -42,9 +42,9 @@ void GatherCalculations(_VORUN_XML_EXPORT& set, const ExchangeExportOptions& opt
   progress.Title("Расчеты платы...");
   if (keys.inn.IsEmpty() && keys.registry.empty()) keys.registry = CollectEnterpriseKeys();
   if (!keys.registry.empty()) {
-    for (const CString& key : keys.registry) GatherKey(set, options, key, true, progress);
+    GatherFiles(set, options, EnterpriseFilesOfKeys(keys.registry), true, progress);
   } else if (keys.inn.GetLength() == 12) {
-    GatherKey(set, options, keys.inn, false, progress);
+    GatherFiles(set, options, EnterpriseFilesOf(keys.inn), false, progress);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/bulk/bulk_run.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <thread>
 
@@ -51,6 +52,20 @@ std::vector<CString> EnterpriseFilesOf(const CString& key) {
   pattern.Format("%s%s_????.xml", _base_patch.GetString(), key.GetString());
   for (const FindEntry& entry : FindFiles(pattern))
     if (!entry.isDirectory) paths.push_back(_base_patch + entry.name);
+  return paths;
+}
+
+std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys) {
+  std::map<std::string, std::vector<CString>> byKey;
+  for (const FindEntry& entry : FindFiles(_base_patch + "*_????.xml"))
+    if (!entry.isDirectory && entry.name.GetLength() > 12 && entry.name[12] == '_')
+      byKey[entry.name.Left(12).GetString()].push_back(_base_patch + entry.name);
+  std::vector<CString> paths;
+  for (const CString& key : keys) {
+    if (!IsSafePathKey(key)) continue;
+    const auto found = byKey.find(key.GetString());
+    if (found != byKey.end()) paths.insert(paths.end(), found->second.begin(), found->second.end());
+  }
   return paths;
 }
 

@@ -36,6 +36,9 @@ std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter
 // The data files "<key>_????.xml" of the data folder, in name order; none for a key
 // that fails the common key check.
 std::vector<CString> EnterpriseFilesOf(const CString& key);
+// The data files of each key in turn, from one listing of the data folder, so that a
+// run over the whole base does not list the folder once per key.
+std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys);
 // The site number of a data file: the four characters before ".xml".
 int32_t SiteNumberOfFile(const CString& path);
 // The file's name without its folder.

@@ -38,19 +38,17 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   const CTime from = LockQuarterStart(range.yearFrom, range.quarterFrom);
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
-  for (const CString& key : keys) {
-    for (const CString& path : EnterpriseFilesOf(key)) {
-      if (!progress.Continue()) return counts;
-      progress.Count(FileNameOf(path));
-      EnterpriseFile file;
-      if (!file.ReadEnterpriseXml(path, false)) continue;
-      file.OBJ.___I = SiteNumberOfFile(path);
-      bool changed = file.OBJ.make_IDs();
-      ++(changed ? counts.givenIds : counts.hadIds);
-      file.OBJ.set_S_from_M();
-      if (period_bulk_lock::LockFile(file, from, to, userId, clock.now(), counts)) changed = true;
-      if (changed) file.SaveEnterpriseFile();
-    }
+  for (const CString& path : EnterpriseFilesOfKeys(keys)) {
+    if (!progress.Continue()) return counts;
+    progress.Count(FileNameOf(path));
+    EnterpriseFile file;
+    if (!file.ReadEnterpriseXml(path, false)) continue;
+    file.OBJ.___I = SiteNumberOfFile(path);
+    bool changed = file.OBJ.make_IDs();
+    ++(changed ? counts.givenIds : counts.hadIds);
+    file.OBJ.set_S_from_M();
+    if (period_bulk_lock::LockFile(file, from, to, userId, clock.now(), counts)) changed = true;
+    if (changed) file.SaveEnterpriseFile();
   }
   return counts;
 }
