@@ -1,6 +1,7 @@
 #include "exchange/bulk/bulk_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <cstdlib>
 #include <thread>
