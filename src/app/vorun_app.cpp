@@ -11,6 +11,7 @@
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "inventory/waste/windows/oth_inv_dlg.h"
 #include "inventory/stormwater/windows/storm_windows.h"
 #include "payments/payer_list.h"
@@ -47,6 +48,12 @@ void RegisterArchiveWindows() {
 }
 
 void RegisterImportWizard() { SetCommandWindow(IDC_BTN_IMPORT, RunImpWizard); }
+void RegisterExchangeWindows() {
+  SetCommandWindow(IDC_BTN_EXCHANGE, [] {
+    CDlg_ExchangeXml exchange(nullptr);
+    exchange.DoModal();
+  });
+}
 
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
@@ -65,6 +72,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
   RegisterImportWizard();
+  RegisterExchangeWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

@@ -13,6 +13,8 @@ void RegisterRefBookWindows(const char* programFolder);
 void RegisterArchiveWindows();
 // The import wizard behind the main window's "I".
 void RegisterImportWizard();
+// The main window's "X" opens the data-exchange window over the whole base.
+void RegisterExchangeWindows();
 
 class CVorunApp : public CWinApp {
  public:

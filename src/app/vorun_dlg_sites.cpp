@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "exchange/windows/dlg_imp_dogovor.h"
 #include "exchange/windows/dlg_imp_site.h"
 #include "model/enterprise_register.h"
@@ -121,6 +122,11 @@ bool InstallSitesServices() {
   };
   services.openArchive = [](const EnterpriseData& site) {
     RunDocArchive(site.INN, p_MainDlg ? p_MainDlg->p_USER : nullptr, site.YN, site.YA);
+  };
+  services.openExchange = [](const CString& inn) {
+    CDlg_ExchangeXml exchange(nullptr);
+    exchange._inn = inn;
+    exchange.DoModal();
   };
   SetEnterpriseWindow(IDC_SEARCH_CHARGES, RunObjectsWindow);
   g_PayerWindows.charges = [](CWnd*, const CString& inn) { RunObjectsWindow(inn); };

@@ -64,6 +64,8 @@ struct SitesServices {
   std::function<void(const EnterpriseData& site)> openNormObjects;
   // The document archive of the enterprise of the site, for the logged-in user.
   std::function<void(const EnterpriseData& site)> openArchive;
+  // The data-exchange window for the enterprise of that INN.
+  std::function<void(const CString& inn)> openExchange;
   // The clock of the names of files set aside.
   std::function<CTime()> now = [] { return CTime::GetCurrentTime(); };
 };

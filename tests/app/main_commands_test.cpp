@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/main_commands.h"
+#include "app/vorun_app.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "platform/sys/file_system.h"
 #include "app_test_support.h"
 #include "ui/debug_dlg.h"
@@ -129,6 +132,29 @@ TEST(MainCommands, GroupProcessingWaitsUntilTheEnterpriseIsClosed) {
     EXPECT_EQ(opened, std::vector<unsigned>{ID_MENU_GROUP});
     main.p_USER = nullptr;
   });
+}
+
+// "X" opens the data-exchange window over the whole base: no registry row.
+TEST(MainCommands, ExchangeOpensTheDataExchangeWindowForTheWholeBase) {
+  AppTree tree;
+  tree.WriteUsers();
+  RegisterExchangeWindows();
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  driver.OnModal(IDD_EXCHANGE_XML, [](CDialog& exchange) {
+    EXPECT_TRUE(static_cast<CDlg_ExchangeXml&>(exchange)._inn.IsEmpty());
+    for (int id : {IDC_EX_REESTR, IDC_EX_REG_COUNT, IDC_EX_PLAT})
+      EXPECT_FALSE(D::Item(&exchange, id)->IsWindowVisible()) << id;
+    exchange.EndDialog(IDCANCEL);
+  });
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    main.p_USER = &g_Users.users[0];  // role 1
+    D::Click(&main, IDC_BTN_EXCHANGE);
+    D::Pump();
+    main.p_USER = nullptr;
+  });
+  EXPECT_EQ(std::count(driver.modalTemplates.begin(), driver.modalTemplates.end(), UINT(IDD_EXCHANGE_XML)), 1);
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST(MainCommands, DebugTwiceShowsOneWindowWithTwoEntries) {

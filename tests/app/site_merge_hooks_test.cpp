@@ -7,6 +7,7 @@
 #include "common/global_state.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
+#include "exchange/windows/dlg_exchange_xml.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
 #include "platform/sys/file_system.h"
@@ -156,4 +157,16 @@ TEST_F(SiteMergeHooks, ImportAsNewObjectWritesTheNextSite) {
   ASSERT_EQ(written.OBJ.OTP_v.size(), 1u);
   EXPECT_EQ(written.OBJ.OTP_v[0].K, 2);
   EXPECT_EQ(imported.OBJ.OTP_v[0].PARAM._baseFile, _base_patch + "007707083893_0004.xml");
+}
+
+// "XML Vorun Группа" of the sites window opens the data-exchange window for its INN.
+TEST_F(SiteMergeHooks, TheSitesWindowOpensTheExchangeWindowForItsEnterprise) {
+  WinTestDriver driver;
+  driver.OnModal(IDD_EXCHANGE_XML, [](CDialog& exchange) {
+    EXPECT_EQ(static_cast<CDlg_ExchangeXml&>(exchange)._inn, kOldInn);
+    exchange.EndDialog(IDCANCEL);
+  });
+  ASSERT_TRUE(GetSitesServices().openExchange);
+  GetSitesServices().openExchange(kOldInn);
+  EXPECT_EQ(driver.modalTemplates, std::vector<UINT>{IDD_EXCHANGE_XML});
 }

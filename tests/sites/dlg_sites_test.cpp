@@ -291,6 +291,21 @@ TEST_F(SitesWindow, LaterCommandsAreDisabledOrHidden) {
   });
 }
 
+// "XML Vorun Группа" stays hidden; its command opens the data-exchange window for the
+// enterprise and logs it.
+TEST_F(SitesWindow, XmlGroupOpensTheExchangeWindowForTheEnterprise) {
+  std::vector<std::string> opened;
+  GetSitesServices().openExchange = [&](const CString& inn) { opened.push_back(inn.str()); };
+  Run([](CDlg_Sites& sites) {
+    D::Click(&sites, IDC_SITES_XML_GROUP);
+    sites.EndDialog(-1);
+  });
+  EXPECT_EQ(opened, std::vector<std::string>{kSitesInn});
+  const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
+                                    std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
+  EXPECT_NE(log.find(";21;007707083893"), std::string::npos) << log;
+}
+
 TEST_F(SitesWindow, InfoAsksThePayerSearchForTheSelectedSite) {
   Run([](CDlg_Sites& sites) {
     D::Click(&sites, IDC_SITES_INFO);

@@ -129,6 +129,7 @@ BEGIN_MESSAGE_MAP(CDlg_Sites, CDialog)
   ON_BN_CLICKED(IDC_SITES_XML_ZAR, &CDlg_Sites::OnBtnXmlRegion)
   ON_BN_CLICKED(IDC_SITES_XML, &CDlg_Sites::OnBtnXml)
   ON_BN_CLICKED(IDC_SITES_LK, &CDlg_Sites::OnBtnXmlLk)
+  ON_BN_CLICKED(IDC_SITES_XML_GROUP, &CDlg_Sites::OnBtnXmlGroup)
   ON_BN_CLICKED(IDC_SITES_WASTE_ALL, &CDlg_Sites::OnBtnWasteOrg)
   ON_BN_CLICKED(IDC_SITES_WASTE_SITE, &CDlg_Sites::OnBtnWasteSite)
   ON_BN_CLICKED(IDC_SITES_WASTE_SHARP, &CDlg_Sites::OnBtnList)
@@ -267,7 +268,7 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS, IDC_SITES_XML_GROUP})
+  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS})
     GetDlgItem(id)->EnableWindow(FALSE);
 }
 

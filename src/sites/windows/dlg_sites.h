@@ -96,6 +96,7 @@ class CDlg_Sites : public CDialog {
   void OnBtnNorm();
   void OnBtnArchive();
   void OnBtnRepFolder();
+  void OnBtnXmlGroup();
 
   // The reports and exports over the ticked sites.
   void OnBtnWord();

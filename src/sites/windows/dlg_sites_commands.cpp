@@ -46,6 +46,14 @@ void CDlg_Sites::OnBtnChange() {
   CloseEmptied();
 }
 
+// The data-exchange window for this enterprise: its exports take the enterprise alone.
+void CDlg_Sites::OnBtnXmlGroup() {
+  if (g_SiteList.empty()) return;
+  const CString inn = g_SiteList.front().INN;
+  WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 21, inn);
+  if (GetSitesServices().openExchange) GetSitesServices().openExchange(inn);
+}
+
 void CDlg_Sites::OnBtnCharges() {
   if (g_SiteList.empty()) return;
   const CString inn = g_SiteList.front().INN;

@@ -1,0 +1,81 @@
+#include "exchange/bulk/bulk_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <cstdlib>
+#include <thread>
+
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "platform/sys/file_system.h"
+
+void BulkClock::WaitNextSecond() const {
+  if (waitNextSecond) {
+    waitNextSecond();
+    return;
+  }
+  const time_t start = now().GetTime();
+  while (now().GetTime() == start) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+namespace bulk_run {
+
+void AddKeys(const char* pattern, std::vector<CString>& keys) {
+  for (const FindEntry& entry : FindFiles(pattern)) {
+    if (entry.isDirectory || entry.name.GetLength() < 12) continue;
+    const CString key = entry.name.Left(12);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+}
+
+}  // namespace bulk_run
+
+std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter) {
+  std::vector<CString> keys;
+  if (innFilter.empty()) {
+    bulk_run::AddKeys(_base_patch + "*_????.xml", keys);
+    return keys;
+  }
+  for (const CString& inn : innFilter) {
+    if (!IsSafePathKey(inn)) continue;
+    CString pattern;
+    pattern.Format("%s%s_????.xml", _base_patch.GetString(), inn.GetString());
+    bulk_run::AddKeys(pattern, keys);
+  }
+  return keys;
+}
+
+std::vector<CString> EnterpriseFilesOf(const CString& key) {
+  std::vector<CString> paths;
+  if (!IsSafePathKey(key)) return paths;
+  CString pattern;
+  pattern.Format("%s%s_????.xml", _base_patch.GetString(), key.GetString());
+  for (const FindEntry& entry : FindFiles(pattern))
+    if (!entry.isDirectory) paths.push_back(_base_patch + entry.name);
+  return paths;
+}
+
+std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys) {
+  std::map<std::string, std::vector<CString>> byKey;
+  for (const FindEntry& entry : FindFiles(_base_patch + "*_????.xml"))
+    if (!entry.isDirectory && entry.name.GetLength() > 12 && entry.name[12] == '_')
+      byKey[entry.name.Left(12).GetString()].push_back(_base_patch + entry.name);
+  std::vector<CString> paths;
+  for (const CString& key : keys) {
+    if (!IsSafePathKey(key)) continue;
+    const auto found = byKey.find(key.GetString());
+    if (found != byKey.end()) paths.insert(paths.end(), found->second.begin(), found->second.end());
+  }
+  return paths;
+}
+
+int32_t SiteNumberOfFile(const CString& path) {
+  if (path.GetLength() < 8) return 0;
+  return std::atoi(path.Mid(path.GetLength() - 8, 4));
+}
+
+CString FileNameOf(const CString& path) {
+  const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+  return path.Mid(slash + 1);
+}

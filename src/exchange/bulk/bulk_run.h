@@ -1,0 +1,45 @@
+#pragma once
+// What the bulk operations of the data exchange share: the wait window they report to
+// and ask whether to go on, the clock they read, and the key lists they walk (enterprise
+// keys, the INN padded with "0" to 12 characters, and the data files of a key).
+
+#include <functional>
+#include <vector>
+
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+// The wait window of a run, driven by the operation; the defaults show nothing and
+// never stop.
+class BulkProgress {
+ public:
+  virtual ~BulkProgress() = default;
+  virtual void Title(const CString&) {}
+  virtual void Count(const CString&) {}
+  virtual void Range(int) {}
+  virtual void Position(int) {}
+  // Lets pending messages run; false once the user asked to stop.
+  virtual bool Continue() { return true; }
+};
+
+// The time of the run and a pause until the next second, which tests replace.
+struct BulkClock {
+  std::function<CTime()> now = [] { return CTime::GetCurrentTime(); };
+  std::function<void()> waitNextSecond;  // empty: sleeps until the second changes
+  void WaitNextSecond() const;
+};
+
+// The keys of every data file "*_????.xml" of the data folder, or of the files of the
+// INNs of the filter when it is not empty: the first 12 characters of each name, once,
+// in file order. An INN that fails the common key check adds nothing.
+std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter = {});
+// The data files "<key>_????.xml" of the data folder, in name order; none for a key
+// that fails the common key check.
+std::vector<CString> EnterpriseFilesOf(const CString& key);
+// The data files of each key in turn, from one listing of the data folder, so that a
+// run over the whole base does not list the folder once per key.
+std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys);
+// The site number of a data file: the four characters before ".xml".
+int32_t SiteNumberOfFile(const CString& path);
+// The file's name without its folder.
+CString FileNameOf(const CString& path);

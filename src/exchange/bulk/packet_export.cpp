@@ -1,0 +1,54 @@
+#include "exchange/bulk/packet_export.h"
+
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "exchange/packet/ptk_packet.h"
+#include "platform/sys/file_system.h"
+
+namespace packet_export {
+
+// The packet's name in the folder at the clock's time; while a file of that name is
+// there, the next second's.
+CString FreePacketPath(const _PTK_PACKET& packet, const CString& folder, const BulkClock& clock) {
+  CString path = folder + PtkPacketFileNameAt(packet, clock.now());
+  while (FileExists(path)) {
+    clock.WaitNextSecond();
+    path = folder + PtkPacketFileNameAt(packet, clock.now());
+  }
+  return path;
+}
+
+}  // namespace packet_export
+
+PacketExportResult ExportPackets(const CString& inn, int16_t year, int16_t quarter, BulkProgress& progress,
+                                 const BulkClock& clock) {
+  PacketExportResult result;
+  CString name;
+  name.Format("PTK_%s_%d_%d\\", clock.now().Format("%Y%m%dT%H%M%S").GetString(), year, quarter);
+  CreateFolder(_base_patch + "Xml_rep\\");
+  result.folder = _base_patch + "Xml_rep\\" + name;
+  CreateFolder(result.folder);
+  progress.Title("Сбор данных...");
+  const std::vector<CString> keys = inn.IsEmpty() ? CollectEnterpriseKeys() : std::vector<CString>{inn};
+  progress.Title("Выгрузка отчетов...");
+  const int32_t batch = g_bBatchMode;
+  g_bBatchMode = 1;
+  _PTK_PACKET packet;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (!progress.Continue()) break;
+    if (i % 10 == 0) {
+      CString count;
+      count.Format("%d / %d", static_cast<int>(i), static_cast<int>(keys.size()));
+      progress.Count(count);
+    }
+    packet.clear();
+    ++result.tried;
+    if (!packet.BuildPtkPacket(keys[i], year, quarter, -1, -1)) continue;
+    packet.FileName = packet_export::FreePacketPath(packet, result.folder, clock);
+    const bool saved = packet.WritePtkPacket();
+    packet.clear();
+    if (saved) ++result.exported;
+  }
+  g_bBatchMode = batch;
+  return result;
+}
