@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "exchange/bulk/exchange_file_import.h"
 #include "exchange/windows/dlg_exchange_xml.h"
 #include "exchange/windows/dlg_imp_dogovor.h"
 #include "exchange/windows/dlg_imp_site.h"
@@ -84,15 +85,21 @@ bool MergeSite(EnterpriseData& site) {
   return done;
 }
 
+// The contract import window on one contract, the contract file's lock held by the user.
+int RunContractImport(const _DOG_REC& contract, bool syncInfo) {
+  CDlg_ImpDogovor merge(p_MainDlg);
+  merge._dog = contract;
+  merge._sinhrInfo = syncInfo ? 1 : 0;
+  merge._holder = UserName();
+  return merge.DoModal();
+}
+
 // The contract import on each contract of the list, under the list's INN.
 bool MergeContract(_DOG_LIST& single) {
   bool done = !single.dog_v.empty();
-  for (const _DOG_REC& contract : single.dog_v) {
-    CDlg_ImpDogovor merge(p_MainDlg);
-    merge._dog = contract;
-    merge._dog.inn = single.INN;
-    merge._holder = UserName();
-    if (merge.DoModal() != IDOK) done = false;
+  for (_DOG_REC contract : single.dog_v) {
+    contract.inn = single.INN;
+    if (RunContractImport(contract, false) != IDOK) done = false;
   }
   return done;
 }
@@ -108,6 +115,10 @@ bool InstallSitesServices() {
   };
   services.mergeSite = MergeSite;
   services.mergeContract = MergeContract;
+  // The data-exchange window's contract merge opens the same window per contract.
+  GetExchangeMergeHooks().importContract = [](const _DOG_REC& contract, bool syncInfo) {
+    RunContractImport(contract, syncInfo);
+  };
   // The objects window's "Нормирование": the objects of negative impact in registration mode.
   services.registerObject = [](const EnterpriseData& object, int32_t& number) {
     return RunNormObjectList(object.INN, object, true, number, p_MainDlg);

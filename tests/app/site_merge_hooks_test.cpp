@@ -7,7 +7,9 @@
 #include "common/global_state.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
+#include "exchange/bulk/exchange_file_import.h"
 #include "exchange/windows/dlg_exchange_xml.h"
+#include "exchange/windows/dlg_imp_dogovor.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
 #include "platform/sys/file_system.h"
@@ -169,4 +171,20 @@ TEST_F(SiteMergeHooks, TheSitesWindowOpensTheExchangeWindowForItsEnterprise) {
   ASSERT_TRUE(GetSitesServices().openExchange);
   GetSitesServices().openExchange(kOldInn);
   EXPECT_EQ(driver.modalTemplates, std::vector<UINT>{IDD_EXCHANGE_XML});
+}
+
+// The data-exchange window's contract merge runs the contract import window, which
+// imports the contract as it opens.
+TEST_F(SiteMergeHooks, TheExchangeWindowsContractMergeOpensTheImportWindow) {
+  ASSERT_TRUE(GetExchangeMergeHooks().importContract);
+  _DOG_REC contract;
+  contract.Reset();
+  contract.nom = 7;
+  contract.type = 1;
+  contract.data = CTime(2021, 3, 1, 0, 0, 0);
+  contract.inn = kNewInn;
+  GetExchangeMergeHooks().importContract(contract, true);
+  _DOG_LIST merged;
+  ASSERT_TRUE(merged.LoadContracts(ContractFilePath(kNewInn)));
+  ASSERT_EQ(merged.dog_v.size(), 1u);
 }

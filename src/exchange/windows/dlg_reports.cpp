@@ -6,6 +6,7 @@
 #include "common/message_pump.h"
 #include "office/excel_disp.h"
 #include "platform/ui_services.h"
+#include "platform/win/win_types.h"
 
 void CDlg_Reports::BuildExcelReport() {
   if (entries_v.empty()) {
