@@ -11,6 +11,8 @@
 void RegisterRefBookWindows(const char* programFolder);
 // The windows that open an organisation's document archive.
 void RegisterArchiveWindows();
+// The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
+void RegisterImportWindows();
 
 class CVorunApp : public CWinApp {
  public:

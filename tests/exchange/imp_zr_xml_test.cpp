@@ -11,29 +11,12 @@
 #include "exchange/import_xml/imp_zr_xml_report.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
+#include "exchange/imp_zr_xml_files.h"
 #include "model/enterprise_file.h"
-#include "oktmo_rows.h"
 #include "platform/sys/file_system.h"
 #include "test_support.h"
 
 namespace imp_zr_xml_test {
-
-const char kInnA[] = "5260000001";  // both pass the INN check
-const char kInnB[] = "7707083893";
-
-// A calculation file of one payer with its objects ("<OBJ .../>" texts).
-std::string Rasch(const char* inn, const std::string& objects, int year = 2023, int quarter = 4) {
-  return "<?xml version=\"1.0\" encoding=\"windows-1251\"?><RASCH NPR=\"182\"><HEADER DATA=\"15.01.2024\"/>"
-         "<TL KV=\"" + std::to_string(quarter) + "\" GOD=\"" + std::to_string(year) +
-         "\" NKOR=\"0\" RNADZ=\"Департамент Росприроднадзора\"><PPOLZ NAIM=\"ООО Заря\" ADR=\"г. Бор\" "
-         "RYK=\"Иванов\" GLBUH=\"Сидорова\" INN=\"" + inn + "\" KPP=\"526001001\" TEL=\"1\"><KEZ/>" + objects +
-         "</PPOLZ></TL></RASCH>";
-}
-
-std::string Object(const char* name) {
-  return std::string("<OBJ NAIM=\"") + name + "\" ADR=\"ул. 1\" OKATO=\"22401000000\" REGN=\"7\">"
-         "<SUML SM_BL=\"100\" SMVS=\"100\" KBK=\"04811201010016000120\"/></OBJ>";
-}
 
 PeriodData Period(int year, int quarter, int number) {
   PeriodData period;
@@ -69,14 +52,7 @@ class ImpZrXml : public ::testing::Test {
     _ex_data_patch = (dir.path() + "Ext\\").c_str();
     CreateFolderTree(_base_patch);
     g_bBatchMode = 1;
-    _SUBJ subject;
-    subject.S = 52;
-    subject.P = 22;
-    _RAION district;
-    district.M = "22701";
-    district.oktmo_v.push_back(Municipality("22701000000", "22401000000", "Бор", "22701000", 1, ""));
-    subject.raion_v = {district};
-    OKTMO_SPR.push_back(subject);
+    AddImportMunicipality();
     ImpZrXmlServices& services = GetImpZrXmlServices();
     services.now = [] { return CTime(2024, 1, 15, 10, 0, 0); };
     services.tick = [] { return 98765L; };

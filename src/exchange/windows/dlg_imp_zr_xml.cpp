@@ -82,9 +82,10 @@ CString Amount(double value) {
 }
 
 // The wait window of a load or a transfer: its title, the running item in its counter.
+// While it is open inner steps show no message boxes; the flags it found come back after.
 class WaitWindow : public BatchProgress {
  public:
-  explicit WaitWindow(const CString& title) {
+  explicit WaitWindow(const CString& title) : keepRunning_(g_bKeepRunning), batch_(g_bBatchMode) {
     wait_.Create(IDD_WAIT, nullptr);
     wait_.m_Title.SetWindowText(title);
     wait_.ShowWindow(SW_SHOW);
@@ -93,8 +94,8 @@ class WaitWindow : public BatchProgress {
   }
   ~WaitWindow() override {
     if (wait_.GetSafeHwnd()) wait_.DestroyWindow();
-    g_bKeepRunning = 0;
-    g_bBatchMode = 0;
+    g_bKeepRunning = keepRunning_;
+    g_bBatchMode = batch_;
   }
   // Folder loads name the file; the transfer counts organisations.
   void Step(const CString& text, int count) override {
@@ -111,6 +112,7 @@ class WaitWindow : public BatchProgress {
 
  private:
   CWaitDlg wait_;
+  int32_t keepRunning_, batch_;
   bool showText_ = false;
 };
 
@@ -373,8 +375,8 @@ void CDlg_ImpZrXML::LoadFile(const CString& path) {
   {
     dlg_imp_zr_xml::WaitWindow wait(path);
     LoadCalcXmlFiles(_org_v, {path}, checks, nullptr);
+    FillOrgList("");
   }
-  FillOrgList("");
 }
 
 void CDlg_ImpZrXML::OnBtnFolder() {
@@ -393,8 +395,8 @@ void CDlg_ImpZrXML::LoadFolder(const CString& folder, bool subfolders) {
     dlg_imp_zr_xml::WaitWindow wait("Чтение данных...");
     wait.ShowFileNames();
     LoadCalcXmlFiles(_org_v, CalcXmlFolderFiles(folder, subfolders), checks, &wait);
+    FillOrgList("");
   }
-  FillOrgList("");
 }
 
 void CDlg_ImpZrXML::OnBtnReload() {
