@@ -1,6 +1,7 @@
 // The XML data import window over two loaded organisations: one with a report that
 // reached the base and one whose report carries notes.
 
+#include "common/message_pump.h"
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "platform/win/screen_registry.h"
@@ -32,6 +33,9 @@ void Take(ScreenShot& shot) {
   ImpZrXmlServices& services = GetImpZrXmlServices();
   const auto installed = services.mergeSite;
   if (!installed) services.mergeSite = [](_ZERA_ITEM&) {};
+  // The report list recalculates the reports; no reference books are loaded here.
+  const int32_t batch = g_bBatchMode;
+  g_bBatchMode = 1;
   CDlg_ImpZrXML window;
   window.Create(IDD_IMP_ZR_XML, nullptr);
   _VORUN_XML_EXPORT zarya;
@@ -55,6 +59,7 @@ void Take(ScreenShot& shot) {
   shot.Take(&window);
   window.DestroyWindow();
   services.mergeSite = installed;
+  g_bBatchMode = batch;
 }
 
 }  // namespace imp_zr_xml_screen
