@@ -40,9 +40,11 @@ void BM_KeysOnly(benchmark::State& state) {
 
 void BM_CheckCritical(benchmark::State& state) {
   const std::vector<_VORUN_XML_EXPORT> orgs = Organisation();
+  std::vector<_VORUN_XML_EXPORT> work;
   for (auto _ : state) {
+    // The fresh copy, and the release of the last one, stay out of the timing.
     state.PauseTiming();
-    std::vector<_VORUN_XML_EXPORT> work = orgs;
+    work = orgs;
     state.ResumeTiming();
     CheckCritical(work);
     benchmark::DoNotOptimize(work.size());

@@ -1,8 +1,9 @@
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 
-#include <map>
+#include <algorithm>
+#include <cstdint>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 
 #include "common/file_utils.h"
 #include "platform/sys/file_system.h"
@@ -56,42 +57,55 @@ void NoteEveryReport(_VORUN_XML_EXPORT& org, int32_t code, const CString& text) 
     for (PeriodData& period : object.OBJ.OTP_v) period.PARAM.add_note(code, text, 0, CTime());
 }
 
-// The objects of each key and report period, ascending and each once.
-using ReportKey = std::tuple<std::string, int, int, int>;
-
-std::map<ReportKey, std::vector<size_t>> ObjectsByReport(const _VORUN_XML_EXPORT& org) {
-  std::map<ReportKey, std::vector<size_t>> index;
-  for (size_t j = 0; j < org.zERA_v.size(); ++j) {
-    const CString key = ObjectDuplicateKey(org.zERA_v[j].OBJ);
-    for (const PeriodData& period : org.zERA_v[j].OBJ.OTP_v) {
-      std::vector<size_t>& objects = index[ReportKey(key.str(), period.K, period.Y, period.N)];
-      if (objects.empty() || objects.back() != j) objects.push_back(j);
-    }
-  }
-  return index;
+// A report of an object key in one number: the key's index, year, quarter and number.
+uint64_t ReportKey(uint32_t key, const PeriodData& period) {
+  return (static_cast<uint64_t>(key) << 40) | (static_cast<uint64_t>(static_cast<uint16_t>(period.Y)) << 24) |
+         (static_cast<uint64_t>(static_cast<uint8_t>(period.K)) << 16) | static_cast<uint16_t>(period.N);
 }
+
+// Every report of the organisation as (report key, object), sorted: the objects of one
+// report lie together, ascending.
+struct ReportIndex {
+  std::vector<uint32_t> keyOf;  // per object
+  std::vector<std::pair<uint64_t, size_t>> reports;
+
+  explicit ReportIndex(const _VORUN_XML_EXPORT& org) {
+    std::unordered_map<std::string, uint32_t> ids;
+    for (const _ZERA_ITEM& object : org.zERA_v) {
+      const auto id = ids.emplace(ObjectDuplicateKey(object.OBJ).str(), static_cast<uint32_t>(ids.size()));
+      keyOf.push_back(id.first->second);
+    }
+    for (size_t j = 0; j < org.zERA_v.size(); ++j)
+      for (const PeriodData& period : org.zERA_v[j].OBJ.OTP_v) reports.emplace_back(ReportKey(keyOf[j], period), j);
+    std::sort(reports.begin(), reports.end());
+  }
+
+  // The last object other than j with the same key and report, -1 when none.
+  long LastOther(size_t j, const PeriodData& period) const {
+    const uint64_t key = ReportKey(keyOf[j], period);
+    const auto first = std::lower_bound(reports.begin(), reports.end(), std::make_pair(key, size_t(0)));
+    auto last = std::upper_bound(first, reports.end(), std::make_pair(key, SIZE_MAX));
+    while (last != first && std::prev(last)->second == j) --last;
+    return last == first ? -1 : static_cast<long>(std::prev(last)->second);
+  }
+};
 
 }  // namespace imp_zr_xml_sets
 
 void CheckCritical(std::vector<_VORUN_XML_EXPORT>& orgs) {
   using namespace imp_zr_xml_sets;
   for (_VORUN_XML_EXPORT& org : orgs) {
-    const auto index = ObjectsByReport(org);
+    const ReportIndex index(org);
     bool duplicate = false, noted = false;
     CString duplicateName;
     for (size_t j = 0; j < org.zERA_v.size(); ++j) {
-      const EnterpriseData& object = org.zERA_v[j].OBJ;
-      const CString key = ObjectDuplicateKey(object);
-      for (const PeriodData& period : object.OTP_v) {
+      for (const PeriodData& period : org.zERA_v[j].OBJ.OTP_v) {
         if (!period.PARAM._notes.empty()) noted = true;
-        const std::vector<size_t>& same = index.at(ReportKey(key.str(), period.K, period.Y, period.N));
         // The last other object of the same report names the duplicate.
-        for (auto other = same.rbegin(); other != same.rend(); ++other) {
-          if (*other == j) continue;
-          duplicate = true;
-          duplicateName = org.zERA_v[*other].OBJ.N;
-          break;
-        }
+        const long other = index.LastOther(j, period);
+        if (other < 0) continue;
+        duplicate = true;
+        duplicateName = org.zERA_v[static_cast<size_t>(other)].OBJ.N;
       }
     }
     if (duplicate) {
