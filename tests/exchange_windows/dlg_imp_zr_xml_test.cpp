@@ -11,6 +11,8 @@
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "model/enterprise_file.h"
+#include "office_cells.h"
+#include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/test_driver.h"
 #include "sites/site_list.h"
@@ -24,6 +26,9 @@ namespace {
 using D = WinTestDriver;
 
 const char kRights[] = "Отсутствуют необходимые права.";
+
+std::string g_shownReport;
+void RecordShown(const char* path) { g_shownReport = path; }
 
 class UserHost : public IdleWorkspaceHost {
  public:
@@ -247,4 +252,24 @@ TEST_F(ImpZrXmlWindow, TheTransferLocksTheBaseAndRemovesWhatReachedIt) {
   EXPECT_EQ(window.m_Orgs.GetItemCount(), 0);
   EXPECT_FALSE(FileExists(source.c_str()));
   EXPECT_EQ(driver.modelessTemplates, (std::vector<UINT>{IDD_IMP_ZR_XML, IDD_WAIT, IDD_WAIT, IDD_WAIT}));
+}
+
+TEST_F(ImpZrXmlWindow, TheReportHandsTheUserAWorkbookOfTheErrorsAndNotes) {
+  TempDir shown;
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(shown.path().c_str());
+  g_shownReport.clear();
+  FillInMemory();
+  EnterpriseData& object = window._org_v[0].zERA_v[0].OBJ;
+  object.INN = "005260000001";
+  object.OTP_v[0].PARAM.add_note(9, "Ошибка в ИНН: 0052", 0, CTime());
+  D::Click(&window, IDC_IZX_REPORT);
+  SetDocumentViewer(previous);
+  ASSERT_FALSE(g_shownReport.empty());
+  ShownWorkbook book(g_shownReport);
+  const std::pair<const char*, const char*> cells[] = {
+      {"A9", "ИНН"},     {"A10", "005260000001"}, {"C10", "2023"},  {"D10", "4"},
+      {"C11", "ОШИБКА:"}, {"D11", "первая"},      {"D13", "третья"}, {"D14", "Ошибка в ИНН: 0052"},
+      {"A15", ""},       {"B4", "1"}};
+  for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(book.sheet, cell), text) << cell;
 }
