@@ -279,6 +279,19 @@ TEST_F(ImpZrXml, ThePassLocksTheLatestBaseReportOfTheQuarterAndKeepsACopy) {
   EXPECT_NE(again.LF1.Find("_98766.XML"), -1);
 }
 
+TEST_F(ImpZrXml, AnInnThatIsNoPathKeyGetsNoCopy) {
+  const CString base = WriteBase("005260000001", 1, {Period(2023, 4, 0)});
+  const CString source = Write("rasch.xml", "<RASCH/>").c_str();
+  std::vector<_VORUN_XML_EXPORT> orgs = Imported(base, source, 0);
+  orgs[0].zERA_v[0].OBJ.INN = "..\\..\\x";
+  ASSERT_TRUE(PostImport(orgs, false, 12, nullptr));
+  const EnterpriseFile file = ReadBase(base);
+  EXPECT_EQ(file.OBJ.OTP_v[0]._B, 1);
+  EXPECT_TRUE(file.OBJ.OTP_v[0].PARAM.LF.IsEmpty());
+  EXPECT_FALSE(DirectoryExists(_ex_data_patch));
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
 TEST_F(ImpZrXml, TheCopyNameCarriesKeyPeriodDateTickAndExtension) {
   EXPECT_EQ(SourceCopyName("C:\\Ext\\1234567890\\", "1234567890", Period(2023, 4, 0), CTime(2024, 1, 15, 9, 0, 0),
                            98765, "XML"),

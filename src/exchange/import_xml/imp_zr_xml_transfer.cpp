@@ -1,5 +1,6 @@
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -93,8 +94,9 @@ void ReconcileReport(PeriodData& imported, const EnterpriseData& object, int32_t
   }
   const CString& source = imported.PARAM._srcFile;
   if (!source.IsEmpty() && FileExists(source)) {
-    if (!IsSafePathKey(object.INN)) {
-      DebugTrace("PostImport: ИНН не годится для папки копии", 0, 0);
+    // Both INNs come from files and become part of the copy's path.
+    if (!IsSafePathKey(object.INN) || !IsSafePathKey(g_CurEnterpriseFile.OBJ.INN)) {
+      DebugTrace("PostImport: ИНН не годится для имени копии", 0, 0);
     } else {
       const CString copy = CopySource(source, object.INN, base);
       if (copy.IsEmpty())

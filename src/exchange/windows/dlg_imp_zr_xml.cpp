@@ -1,5 +1,6 @@
 #include "exchange/windows/dlg_imp_zr_xml.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "calc/period_amounts.h"
