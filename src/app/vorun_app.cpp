@@ -14,6 +14,9 @@
 #include "exchange/windows/dlg_exchange_xml.h"
 #include "inventory/waste/windows/oth_inv_dlg.h"
 #include "inventory/stormwater/windows/storm_windows.h"
+#include "exchange/import_xml/imp_zr_xml_transfer.h"
+#include "exchange/windows/dlg_imp_site.h"
+#include "exchange/windows/dlg_imp_zr_xml.h"
 #include "payments/payer_list.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -54,6 +57,17 @@ void RegisterExchangeWindows() {
     exchange.DoModal();
   });
 }
+void RegisterImportWindows() {
+  SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);
+  // Its transfer merges each object into the site of the same name, never replacing a report.
+  GetImpZrXmlServices().mergeSite = [](_ZERA_ITEM& object) {
+    CDlg_ImpSite merge(p_MainDlg);
+    merge.p_OBJ = &object;
+    merge._byName = 1;
+    merge._noReplace = 1;
+    merge.DoModal();
+  };
+}
 
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
@@ -73,6 +87,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterArchiveWindows();
   RegisterImportWizard();
   RegisterExchangeWindows();
+  RegisterImportWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

@@ -7,7 +7,9 @@
 #include "common/global_state.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
+#include "app/vorun_app.h"
 #include "exchange/bulk/exchange_file_import.h"
+#include "exchange/import_xml/imp_zr_xml_transfer.h"
 #include "exchange/windows/dlg_exchange_xml.h"
 #include "exchange/windows/dlg_imp_dogovor.h"
 #include "model/enterprise_file.h"
@@ -163,7 +165,6 @@ TEST_F(SiteMergeHooks, ImportAsNewObjectWritesTheNextSite) {
 
 // "XML Vorun Группа" of the sites window opens the data-exchange window for its INN.
 TEST_F(SiteMergeHooks, TheSitesWindowOpensTheExchangeWindowForItsEnterprise) {
-  WinTestDriver driver;
   driver.OnModal(IDD_EXCHANGE_XML, [](CDialog& exchange) {
     EXPECT_EQ(static_cast<CDlg_ExchangeXml&>(exchange)._inn, kOldInn);
     exchange.EndDialog(IDCANCEL);
@@ -187,4 +188,20 @@ TEST_F(SiteMergeHooks, TheExchangeWindowsContractMergeOpensTheImportWindow) {
   _DOG_LIST merged;
   ASSERT_TRUE(merged.LoadContracts(ContractFilePath(kNewInn)));
   ASSERT_EQ(merged.dog_v.size(), 1u);
+}
+
+// The XML data import window's transfer, as the program installs it, writes an object
+// of a new INN as that INN's first site.
+TEST_F(SiteMergeHooks, TheImportWindowsTransferMergesBySiteName) {
+  RegisterImportWindows();
+  ASSERT_TRUE(GetImpZrXmlServices().mergeSite);
+  _ZERA_ITEM object;
+  object.OBJ.INN = kNewInn;
+  object.OBJ.N = "Котельная";
+  PeriodData period;
+  period.Y = 2024;
+  period.K = 1;
+  object.OBJ.OTP_v = {period};
+  GetImpZrXmlServices().mergeSite(object);
+  EXPECT_TRUE(Exists(kNewInn, 1));
 }

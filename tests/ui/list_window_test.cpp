@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "office_cells.h"
 #include "platform/office/document_viewer.h"
-#include "platform/office/ole_dispatch_driver.h"
-#include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 #include "ui/list_window.h"
@@ -68,23 +67,6 @@ TEST(ListWindow, ADoubleClickChoosesTheRow) {
 std::string g_shown;
 void RecordShown(const char* path) { g_shown = path; }
 
-// A cell of the first sheet of the workbook: its text, or its number as "%g"; "" when empty.
-std::string CellOf(COleDispatchDriver& sheet, const char* name) {
-  VARIANT none;
-  none.vt = VT_ERROR;
-  none.scode = DISP_E_PARAMNOTFOUND;
-  COleDispatchDriver cell(sheet.Invoke(0xC5, DISPATCH_PROPERTYGET, {ArgText(name), none}).pdispVal);
-  VARIANT v = cell.Invoke(0x56C, DISPATCH_PROPERTYGET);
-  std::string text = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
-  if (v.vt == VT_R8) {
-    char number[32];
-    snprintf(number, sizeof number, "%g", v.dblVal);
-    text = number;
-  }
-  VariantClear(&v);
-  return text;
-}
-
 TEST(ListWindow, PrintWritesTheTitleAndOneRowPerEntryFromRowThree) {
   TempDir dir;
   DocumentViewer previous = SetDocumentViewer(RecordShown);
@@ -104,15 +86,8 @@ TEST(ListWindow, PrintWritesTheTitleAndOneRowPerEntryFromRowThree) {
   SetDocumentViewer(previous);
   ASSERT_FALSE(g_shown.empty());
 
-  COleDispatchDriver app;
-  ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
-  COleDispatchDriver books(app.Invoke(0x23C, DISPATCH_PROPERTYGET).pdispVal);
-  COleDispatchDriver book(books.Invoke(0x783, DISPATCH_METHOD, {ArgText(cp1251::FromUtf8(g_shown).c_str())}).pdispVal);
-  COleDispatchDriver sheets(book.Invoke(0x1EE, DISPATCH_PROPERTYGET).pdispVal);
-  VARIANT first;
-  first.vt = VT_I2;
-  first.iVal = 1;
-  COleDispatchDriver sheet(sheets.Invoke(0xAA, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {first}).pdispVal);
+  ShownWorkbook shownBook(g_shown);
+  COleDispatchDriver& sheet = shownBook.sheet;
   EXPECT_EQ(CellOf(sheet, "A1"), "Перечень районов");
   for (const char* empty : {"A2", "B2", "E2", "A6", "F3"}) EXPECT_EQ(CellOf(sheet, empty), "") << empty;
   const char* expected[3][5] = {{"7", "Арзамас", "район", "52", "00123"},
@@ -124,7 +99,6 @@ TEST(ListWindow, PrintWritesTheTitleAndOneRowPerEntryFromRowThree) {
       snprintf(name, sizeof name, "%c%d", 'A' + c, r + 3);
       EXPECT_EQ(CellOf(sheet, name), expected[r][c]) << name;
     }
-  book.Invoke(0x115, DISPATCH_METHOD);
 }
 
 }  // namespace

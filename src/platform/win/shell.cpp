@@ -79,6 +79,19 @@ intptr_t ShellExecute(HWND, const char* verb, const char* file, const char*, con
   return QDesktopServices::openUrl(url) ? 42 : SE_ERR_NOASSOC;
 }
 
+intptr_t ShellOpenChosen(const char* path) {
+  if (!path || !*path) return SE_ERR_FNF;
+  std::error_code error;
+  const std::filesystem::path native = Normal(path);
+  if (!std::filesystem::exists(native, error)) return SE_ERR_FNF;
+  const CString target = native.string().c_str();
+  if (UiHooks* hooks = GetUiHooks()) {
+    hooks->OnShellOpen(target);
+    return 42;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(target))) ? 42 : SE_ERR_NOASSOC;
+}
+
 intptr_t ShellOpenInside(const char* folder, const char* file) {
   if (!folder || !*folder || !file || !*file) return SE_ERR_FNF;
   std::error_code error;

@@ -32,6 +32,9 @@ enum : int { SE_ERR_FNF = 2, SE_ERR_ACCESSDENIED = 5, SE_ERR_NOASSOC = 31 };
 // an SE_ERR_ code otherwise.
 intptr_t ShellExecute(HWND owner, const char* verb, const char* file, const char* parameters,
                       const char* directory, int show);
+// Opens a file or folder that the user chose in the program's own file or folder dialog
+// with its associated program, wherever it lies; never a path read from data.
+intptr_t ShellOpenChosen(const char* path);
 // Opens a file that the program itself placed in the folder (the user's temporary
 // folder) with its associated program, when its real path lies inside that folder.
 intptr_t ShellOpenInside(const char* folder, const char* file);

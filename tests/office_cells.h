@@ -1,0 +1,43 @@
+#pragma once
+// Reading back a workbook the program handed to the user: its first sheet opened through
+// the spreadsheet stand-in, and a cell's text or number.
+
+#include <cstdio>
+#include <string>
+
+#include "platform/office/ole_dispatch_driver.h"
+#include "platform/text/cp1251.h"
+
+// A cell of the sheet: its text, or its number as "%g"; "" when empty.
+inline std::string CellOf(COleDispatchDriver& sheet, const char* name) {
+  VARIANT none;
+  none.vt = VT_ERROR;
+  none.scode = DISP_E_PARAMNOTFOUND;
+  COleDispatchDriver cell(sheet.Invoke(0xC5, DISPATCH_PROPERTYGET, {ArgText(name), none}).pdispVal);
+  VARIANT v = cell.Invoke(0x56C, DISPATCH_PROPERTYGET);
+  std::string text = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
+  if (v.vt == VT_R8) {
+    char number[32];
+    snprintf(number, sizeof number, "%g", v.dblVal);
+    text = number;
+  }
+  VariantClear(&v);
+  return text;
+}
+
+// The workbook of the file (UTF-8 path) opened in the spreadsheet and its first sheet;
+// close the workbook when done.
+struct ShownWorkbook {
+  explicit ShownWorkbook(const std::string& utf8Path) {
+    app.CreateDispatch("Excel.Application");
+    books.AttachDispatch(app.Invoke(0x23C, DISPATCH_PROPERTYGET).pdispVal);
+    book.AttachDispatch(books.Invoke(0x783, DISPATCH_METHOD, {ArgText(cp1251::FromUtf8(utf8Path).c_str())}).pdispVal);
+    COleDispatchDriver sheets(book.Invoke(0x1EE, DISPATCH_PROPERTYGET).pdispVal);
+    VARIANT first;
+    first.vt = VT_I2;
+    first.iVal = 1;
+    sheet.AttachDispatch(sheets.Invoke(0xAA, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {first}).pdispVal);
+  }
+  ~ShownWorkbook() { book.Invoke(0x115, DISPATCH_METHOD); }
+  COleDispatchDriver app, books, book, sheet;
+};
