@@ -191,12 +191,13 @@ TEST_F(SiteMergeHooks, TheExchangeWindowsContractMergeOpensTheImportWindow) {
 }
 
 // The XML data import window's transfer, as the program installs it, writes an object
-// of a new INN as that INN's first site.
+// of an INN without files under its own number.
 TEST_F(SiteMergeHooks, TheImportWindowsTransferMergesBySiteName) {
   RegisterImportWindows();
   ASSERT_TRUE(GetImpZrXmlServices().mergeSite);
   _ZERA_ITEM object;
   object.OBJ.INN = kNewInn;
+  object.OBJ.___I = 1;
   object.OBJ.N = "Котельная";
   PeriodData period;
   period.Y = 2024;
