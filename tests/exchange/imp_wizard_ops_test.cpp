@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_utils.h"
+#include "exchange/engine/source_copy.h"
 #include "exchange/wizard/wizard_import.h"
 #include "exchange/wizard/wizard_lists.h"
 #include "exchange/wizard/wizard_progress.h"
@@ -387,12 +388,13 @@ TEST_F(WizardOps, CopiesOfOneTickGetTheNextTick) {
   WriteBytes(source, "book");
   const PeriodData period = Period(2024, 5, 0);
   const CString folder = (dir.path() + "Ext/" + kWizardInn + "/").c_str();
-  const CString first = CopyWizardSource(source.c_str(), folder, kWizardInn, period, FixedTick);
-  const CString second = CopyWizardSource(source.c_str(), folder, kWizardInn, period, FixedTick);
-  const CString day = CTime::GetCurrentTime().Format("%d%m%y");
+  const CTime now = CTime::GetCurrentTime();
+  const CString first = CopySourceFile(source.c_str(), folder, kWizardInn, period, now, FixedTick());
+  const CString second = CopySourceFile(source.c_str(), folder, kWizardInn, period, now, FixedTick());
+  const CString day = now.Format("%d%m%y");
   EXPECT_EQ(first, "op_007707083893_2024_5_0_" + day + "_4242.ods");
   EXPECT_EQ(second, "op_007707083893_2024_5_0_" + day + "_4243.ods");
-  EXPECT_TRUE(CopyWizardSource((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, FixedTick).IsEmpty());
+  EXPECT_TRUE(CopySourceFile((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, now, FixedTick()).IsEmpty());
 }
 
 // ">>": only the object asked for is stamped and imported; the other rows are passed over.

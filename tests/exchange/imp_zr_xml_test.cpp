@@ -8,6 +8,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "exchange/engine/source_copy.h"
 #include "exchange/import_xml/imp_zr_xml_report.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
@@ -293,9 +294,8 @@ TEST_F(ImpZrXml, AnInnThatIsNoPathKeyGetsNoCopy) {
 }
 
 TEST_F(ImpZrXml, TheCopyNameCarriesKeyPeriodDateTickAndExtension) {
-  EXPECT_EQ(SourceCopyName("C:\\Ext\\1234567890\\", "1234567890", Period(2023, 4, 0), CTime(2024, 1, 15, 9, 0, 0),
-                           98765, "XML"),
-            "C:\\Ext\\1234567890\\op_1234567890_2023_4_0_150124_98765.XML");
+  EXPECT_EQ(SourceCopyName("1234567890", Period(2023, 4, 0), CTime(2024, 1, 15, 9, 0, 0), 98765, "XML"),
+            "op_1234567890_2023_4_0_150124_98765.XML");
 }
 
 TEST_F(ImpZrXml, AnAmountDifferingByMoreThanOneIsAnErrorOfTheReportAndTheBase) {

@@ -1,7 +1,6 @@
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -12,15 +11,12 @@
 #include "common/path_keys.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "model/enterprise_file.h"
+#include "exchange/engine/source_copy.h"
+#include "platform/sys/system_info.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
 namespace imp_zr_xml_transfer {
-
-long SteadyTick() {
-  using namespace std::chrono;
-  return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 bool HasNote(const EnterpriseData& object) {
   for (const PeriodData& period : object.OTP_v)
@@ -45,28 +41,13 @@ int LatestOfQuarter(const EnterpriseData& base, const PeriodData& imported) {
   return found;
 }
 
-// The file's extension without its point; empty when its name has none.
-CString Extension(const CString& path) {
-  const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-  const int point = path.ReverseFind('.');
-  return point > slash ? path.Mid(point + 1) : CString();
-}
-
-// Copies the source under a name no file has yet: while one exists, the next tick.
-// The copy's path, empty when the copy failed.
+// Copies the source under a name no file has yet; the copy's path, empty when it failed.
 CString CopySource(const CString& source, const CString& inn, const PeriodData& base) {
   const ImpZrXmlServices& services = GetImpZrXmlServices();
   const CString folder = _ex_data_patch + inn + "\\";
-  CreateFolderTree(folder);
-  const CTime now = services.now();
-  long tick = services.tick ? services.tick() : SteadyTick();
-  const CString extension = Extension(source);
-  for (int attempt = 0; attempt < 1000; ++attempt, ++tick) {
-    const CString target = SourceCopyName(folder, g_CurEnterpriseFile.OBJ.INN, base, now, tick, extension);
-    if (CopyFileTo(source, target, true)) return target;
-    if (!FileExists(target)) break;
-  }
-  return CString();
+  const long tick = services.tick ? services.tick() : static_cast<long>(GetTickCount());
+  const CString name = CopySourceFile(source, folder, g_CurEnterpriseFile.OBJ.INN, base, services.now(), tick);
+  return name.IsEmpty() ? CString() : folder + name;
 }
 
 // One report that reached the base, against the base's report of its quarter.
@@ -158,14 +139,6 @@ void TakeLoadMarks(EnterpriseData& object) {
   for (PeriodData& period : object.OTP_v)
     if (period.PARAM._baseFile.IsEmpty() && !period.PARAM._loadMark.IsEmpty())
       period.PARAM._baseFile = period.PARAM._loadMark;
-}
-
-CString SourceCopyName(const CString& folder, const CString& inn, const PeriodData& base, CTime now, long tick,
-                       const CString& extension) {
-  CString name;
-  name.Format("%sop_%s_%d_%d_%d_%s_%ld.%s", folder.GetString(), inn.GetString(), base.Y, base.K, base.N,
-              now.Format("%d%m%y").GetString(), tick, extension.GetString());
-  return name;
 }
 
 bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userId, BatchProgress* progress) {

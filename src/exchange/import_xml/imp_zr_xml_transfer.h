@@ -40,11 +40,6 @@ bool TransferMarkedOrgs(std::vector<_VORUN_XML_EXPORT>& orgs, int32_t userId, Ba
 // Reports placed by hand carry their file in _loadMark: it becomes their _baseFile.
 void TakeLoadMarks(EnterpriseData& object);
 
-// "%sop_%s_%d_%d_%d_%s_%ld.%s": the copy folder, the enterprise key, the base report's
-// year, quarter and number, the date "%d%m%y", the tick and the source's extension.
-CString SourceCopyName(const CString& folder, const CString& inn, const PeriodData& base, CTime now, long tick,
-                       const CString& extension);
-
 // For each report without notes that the merge wrote into the base: the base file is
 // loaded as the current enterprise file, its latest report of the year and quarter is
 // locked by the user, an amount differing by more than 1.00 from the base (when the base

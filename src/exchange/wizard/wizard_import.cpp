@@ -1,5 +1,7 @@
 #include "exchange/wizard/wizard_import.h"
 
+#include "exchange/engine/source_copy.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -146,7 +148,8 @@ void CopySource(const EnterpriseData& base, PeriodData& period, SourceCopyClock 
     Trace("OnBtnImpData: копия не создана (ИНН)");
     return;
   }
-  const CString name = CopyWizardSource(source, _ex_data_patch + base.INN + "\\", base.INN, period, clock);
+  const CString name =
+      CopySourceFile(source, _ex_data_patch + base.INN + "\\", base.INN, period, CTime::GetCurrentTime(), clock());
   if (name.IsEmpty()) {
     AfxMessageBox("Ошибка копирования файла!");
     return;

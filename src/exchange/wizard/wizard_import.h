@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "exchange/engine/vorun_xml_export.h"
-#include "exchange/wizard/wizard_source_copy.h"
 #include "platform/text/cstring.h"
 
 class WizardProgress;
+
+// The millisecond tick of the source copies' names; tests give their own.
+using SourceCopyClock = uint32_t (*)();
 
 struct WizardImportOptions {
   bool rpn = false;           // "Импорт в РПН": the periods go in as the regulator's
