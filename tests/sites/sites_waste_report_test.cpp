@@ -6,9 +6,8 @@
 
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
+#include "office_cells.h"
 #include "platform/office/document_viewer.h"
-#include "platform/office/ole_dispatch_driver.h"
-#include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/waste_catalog.h"
 #include "sites/site_list.h"
@@ -41,43 +40,6 @@ PeriodData WastePeriod(int year, int quarter, int number, const std::vector<Wast
 
 std::string g_shownBook;
 void RecordShownBook(const char* path) { g_shownBook = path; }
-
-// The first sheet of the workbook the report showed, opened again in the spreadsheet.
-class ShownBook {
- public:
-  ShownBook() {
-    EXPECT_TRUE(app_.CreateDispatch("Excel.Application"));
-    COleDispatchDriver books(app_.Invoke(0x23C, DISPATCH_PROPERTYGET).pdispVal);
-    book_.AttachDispatch(
-        books.Invoke(0x783, DISPATCH_METHOD, {ArgText(cp1251::FromUtf8(g_shownBook).c_str())}).pdispVal);
-    COleDispatchDriver sheets(book_.Invoke(0x1EE, DISPATCH_PROPERTYGET).pdispVal);
-    VARIANT first;
-    first.vt = VT_I2;
-    first.iVal = 1;
-    sheet_.AttachDispatch(sheets.Invoke(0xAA, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {first}).pdispVal);
-  }
-  ~ShownBook() { book_.Invoke(0x115, DISPATCH_METHOD); }
-
-  // A cell's text, or its number as "%g"; "" when empty.
-  std::string Cell(const char* name) {
-    VARIANT none;
-    none.vt = VT_ERROR;
-    none.scode = DISP_E_PARAMNOTFOUND;
-    COleDispatchDriver cell(sheet_.Invoke(0xC5, DISPATCH_PROPERTYGET, {ArgText(name), none}).pdispVal);
-    VARIANT v = cell.Invoke(0x56C, DISPATCH_PROPERTYGET);
-    std::string text = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
-    if (v.vt == VT_R8) {
-      char number[32];
-      snprintf(number, sizeof number, "%g", v.dblVal);
-      text = number;
-    }
-    VariantClear(&v);
-    return text;
-  }
-
- private:
-  COleDispatchDriver app_, book_, sheet_;
-};
 
 class SitesWasteReports : public ::testing::Test {
  protected:
@@ -219,18 +181,19 @@ TEST_F(SitesWasteReports, EnterpriseWorkbookReadBack) {
     D::Click(&sites, IDC_SITES_WASTE_ALL);
   });
   ASSERT_FALSE(g_shownBook.empty());
-  ShownBook book;
-  EXPECT_EQ(book.Cell("A1"), "Отчет:");
-  EXPECT_EQ(book.Cell("C1"), "Движение отходов за 2016 год");
-  EXPECT_EQ(book.Cell("C2"), std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")));
-  EXPECT_EQ(book.Cell("I4"), "С передачей права");
+  ShownWorkbook shown(g_shownBook);
+  const auto cell = [&shown](const char* name) { return CellOf(shown.sheet, name); };
+  EXPECT_EQ(cell("A1"), "Отчет:");
+  EXPECT_EQ(cell("C1"), "Движение отходов за 2016 год");
+  EXPECT_EQ(cell("C2"), std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")));
+  EXPECT_EQ(cell("I4"), "С передачей права");
   const struct {
     const char* cell;
     const char* text;
   } cells[] = {{"A5", "ФККО"}, {"M5", "Лимит, т"}, {"P5", "Отход"}, {"R5", "Адрес"},
                {"A6", "40101001524"}, {"B6", "3"}, {"C6", "1"}, {"M6", "-"}, {"Q6", "45000000001"},
                {"M9", "+"}, {"B8", "5"}, {"R11", "г. Москва, ул. Заводская"}, {"A12", ""}};
-  for (const auto& c : cells) EXPECT_EQ(book.Cell(c.cell), c.text) << c.cell;
+  for (const auto& c : cells) EXPECT_EQ(cell(c.cell), c.text) << c.cell;
 }
 
 TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {
@@ -240,11 +203,12 @@ TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {
     D::Click(&sites, IDC_SITES_WASTE_SITE);
   });
   ASSERT_FALSE(g_shownBook.empty());
-  ShownBook book;
-  EXPECT_EQ(book.Cell("C1"), "Объект № 2. Движение отходов за 2016 год");
-  EXPECT_EQ(book.Cell("C6"), "7");
-  EXPECT_EQ(book.Cell("Q5"), "");
-  EXPECT_EQ(book.Cell("A7"), "");
+  ShownWorkbook shown(g_shownBook);
+  const auto cell = [&shown](const char* name) { return CellOf(shown.sheet, name); };
+  EXPECT_EQ(cell("C1"), "Объект № 2. Движение отходов за 2016 год");
+  EXPECT_EQ(cell("C6"), "7");
+  EXPECT_EQ(cell("Q5"), "");
+  EXPECT_EQ(cell("A7"), "");
 }
 
 TEST_F(SitesWasteReports, SiteReportWithoutRowsAndTheSiteList) {
