@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_utils.h"
+#include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/engine/source_copy.h"
 #include "exchange/wizard/wizard_import.h"
 #include "exchange/wizard/wizard_lists.h"
@@ -243,7 +244,7 @@ TEST_F(WizardOps, PeriodRowsCountersAndProblemEntries) {
   EXPECT_EQ(row.problems, "2  |  1");
   EXPECT_EQ(row.subdivision, "");
 
-  const std::vector<_ID_NAME_ITEM> entries = PeriodProblemEntries(quarter);
+  const std::vector<_ID_NAME_ITEM> entries = PeriodMessageEntries(quarter);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].ni, "ОШИБКА: первая");
   EXPECT_EQ(entries[1].i, 2);

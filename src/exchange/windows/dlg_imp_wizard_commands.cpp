@@ -9,6 +9,7 @@
 #include "common/action_log.h"
 #include "common/codes.h"
 #include "common/message_pump.h"
+#include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/windows/dlg_calc_info.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/wizard/wizard_import.h"
@@ -344,7 +345,7 @@ void CDlg_ImpWizard::OnBtnErrors() {
     AfxMessageBox("OBJ.OTP_v ошибка позиции");
     return;
   }
-  dlg_imp_wizard_commands::ShowEntries(PeriodProblemEntries(*period));
+  dlg_imp_wizard_commands::ShowEntries(PeriodMessageEntries(*period));
 }
 
 void CDlg_ImpWizard::OnBtnImpOtpInfo() {

@@ -118,25 +118,6 @@ WizardCounters CountListed(const _VORUN_XML_EXPORT& set, const std::vector<int>&
   return counters;
 }
 
-std::vector<_ID_NAME_ITEM> PeriodProblemEntries(const PeriodData& period) {
-  std::vector<_ID_NAME_ITEM> entries;
-  int number = 0;
-  for (const PeriodError& note : period.PARAM._notes) {
-    _ID_NAME_ITEM entry;
-    entry.i = ++number;
-    entry.ni = "ОШИБКА: " + note.N;
-    entries.push_back(entry);
-  }
-  number = 0;
-  for (const PeriodError& error : period.PARAM.ERR) {
-    _ID_NAME_ITEM entry;
-    entry.i = ++number;
-    entry.ni = error.N;
-    entries.push_back(entry);
-  }
-  return entries;
-}
-
 std::vector<_ID_NAME_ITEM> ObjectListEntries(const _VORUN_XML_EXPORT& set, const std::vector<int>& rows) {
   std::vector<_ID_NAME_ITEM> entries;
   for (size_t k = 0; k < rows.size(); ++k) {

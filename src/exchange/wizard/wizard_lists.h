@@ -43,8 +43,5 @@ struct WizardCounters {
 };
 WizardCounters CountListed(const _VORUN_XML_EXPORT& set, const std::vector<int>& rows);
 
-// "Ошибки": the period's notes as "ОШИБКА: <text>" numbered from 1, then its errors
-// numbered from 1 again.
-std::vector<_ID_NAME_ITEM> PeriodProblemEntries(const PeriodData& period);
 // "#": a row's number from 1 with the INN, name and address of its object.
 std::vector<_ID_NAME_ITEM> ObjectListEntries(const _VORUN_XML_EXPORT& set, const std::vector<int>& rows);
