@@ -213,8 +213,12 @@ TEST_F(WeldingPage, TheLayoutFollowsTheGroup) {
     OnPage(process, [&c](CDlg_InvTree&, CDlg_Welding& page) {
       for (int id : c.shown) EXPECT_TRUE(Shown(&page, id)) << id;
       for (int id : c.hidden) EXPECT_FALSE(Shown(&page, id)) << id;
-      if (c.mLabel) EXPECT_EQ(D::Text(&page, IDC_WD_M_LABEL), c.mLabel);
-      if (c.dtLabel) EXPECT_EQ(D::Text(&page, IDC_WD_DT_LABEL), c.dtLabel);
+      if (c.mLabel) {
+        EXPECT_EQ(D::Text(&page, IDC_WD_M_LABEL), c.mLabel);
+      }
+      if (c.dtLabel) {
+        EXPECT_EQ(D::Text(&page, IDC_WD_DT_LABEL), c.dtLabel);
+      }
     });
   }
 }
