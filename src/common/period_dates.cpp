@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+CTime DayOf(const CTime& time) {
+  if (time.GetTime() == 0) return CTime();
+  return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
+}
+
 int DaysInMonth(int month, int year) {
   switch (month) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:

@@ -7,6 +7,8 @@
 
 #include "platform/sys/ctime.h"
 
+// Local midnight of the day of a time; the time 0 (no date) stays 0.
+CTime DayOf(const CTime& time);
 // 28 to 31; February has 29 days in every year divisible by 4. 0 for a month outside 1 to 12.
 int DaysInMonth(int month, int year);
 // The first and the last day, at 00:00, of the quarter 1 to 4 of the year, or of the

@@ -73,11 +73,6 @@ double ReadNormNumber(const CString& text) {
   return std::atof(plain.GetString());
 }
 
-CTime NormDay(const CTime& time) {
-  if (time.GetTime() == 0) return CTime();
-  return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
-}
-
 bool ReportPeriodValid(const CTime& S, const CTime& E) {
   if (S.GetTime() >= E.GetTime()) return false;
   return E.GetYear() - S.GetYear() < 2;

@@ -37,9 +37,6 @@ CString NormDayText(const CTime& day, bool fullYear);
 // is a number (0 when it does not start with one). The Cyrillic "е" counts as "e".
 double ReadNormNumber(const CString& text);
 
-// Local midnight of the day of a time; 0 stays 0.
-CTime NormDay(const CTime& time);
-
 // A report period: the start before the end, the end's year at most one after the start's.
 bool ReportPeriodValid(const CTime& S, const CTime& E);
 

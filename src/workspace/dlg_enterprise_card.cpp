@@ -11,6 +11,7 @@
 #include "platform/win/dialog_template.h"
 #include "refbooks/coef_ref.h"
 #include "ui/list_window.h"
+#include "ui/picked_day.h"
 #include "workspace/card_rules.h"
 #include "workspace/card_settings.h"
 #include "workspace/card_windows.h"
@@ -186,12 +187,6 @@ void ShowDate(CDateTimeCtrl& picker, CTime date) {
     picker.SetTime(nullptr);
   else
     picker.SetTime(date);
-}
-
-CTime PickedDay(const CDateTimeCtrl& picker) {
-  CTime picked;
-  if (picker.GetTime(picked) != GDT_VALID) return CTime(0);
-  return CTime(picked.GetYear(), picked.GetMonth(), picked.GetDay(), 0, 0, 0);
 }
 
 void UpdatePages() {
@@ -691,7 +686,7 @@ void CDlg_EnterpriseCard::OnRegistrationDate(NMHDR*, LRESULT* result) {
     dlg_enterprise_card::ShowDate(m_RegistrationDate, site.DP);
     return;
   }
-  site.DP = dlg_enterprise_card::PickedDay(m_RegistrationDate);
+  site.DP = PickedDay(m_RegistrationDate);
   g_bDataChanged = 1;
 }
 
@@ -703,6 +698,6 @@ void CDlg_EnterpriseCard::OnOperationDate(NMHDR*, LRESULT* result) {
     dlg_enterprise_card::ShowDate(m_OperationDate, site.DV);
     return;
   }
-  site.DV = dlg_enterprise_card::PickedDay(m_OperationDate);
+  site.DV = PickedDay(m_OperationDate);
   g_bDataChanged = 1;
 }

@@ -11,6 +11,7 @@
 #include "refbooks/classifiers.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
+#include "ui/picked_day.h"
 #include "workspace/enterprise_info_rules.h"
 #include "workspace/oktmo_pick.h"
 #include "workspace/payer_windows.h"
@@ -150,12 +151,6 @@ void ShowDate(CDateTimeCtrl& picker, CTime date) {
   picker.ShowWindow(date.GetTime() == 0 ? SW_HIDE : SW_SHOW);
   picker.EnableWindow(FALSE);
   if (date.GetTime() != 0) picker.SetTime(date);
-}
-
-CTime PickedDay(const CDateTimeCtrl& picker) {
-  CTime picked;
-  if (picker.GetTime(picked) != GDT_VALID) return CTime(0);
-  return CTime(picked.GetYear(), picked.GetMonth(), picked.GetDay(), 0, 0, 0);
 }
 
 CString DateText(CTime date) { return date.GetTime() == 0 ? CString() : date.Format("%d.%m.%Y"); }
@@ -336,14 +331,14 @@ void CDlg_EnterpriseInfo::OnBtnLiqDate() {
 void CDlg_EnterpriseInfo::OnRegDateChange(NMHDR*, LRESULT* result) {
   *result = 0;
   if (!m_RegDate.IsWindowEnabled()) return;
-  m_Org.RD = dlg_enterprise_info::PickedDay(m_RegDate);
+  m_Org.RD = PickedDay(m_RegDate);
   m_bChanged = true;
 }
 
 void CDlg_EnterpriseInfo::OnLiqDateChange(NMHDR*, LRESULT* result) {
   *result = 0;
   if (!m_LiqDate.IsWindowEnabled()) return;
-  m_Org.LD = dlg_enterprise_info::PickedDay(m_LiqDate);
+  m_Org.LD = PickedDay(m_LiqDate);
   m_bChanged = true;
 }
 

@@ -6,6 +6,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "contracts/apply_user_to_contracts.h"
 #include "model/enterprise_file.h"
 #include "platform/ui_services.h"
@@ -509,7 +510,7 @@ void CSettingsDlg::OnBtnApplySubdivision() {
   } else {
     CTime picked;
     m_LimitDate.GetTime(picked);
-    m_LimitDay = CTime(picked.GetYear(), picked.GetMonth(), picked.GetDay(), 0, 0, 0);
+    m_LimitDay = DayOf(picked);
     job.limitDate = m_LimitDay;
     text.Format(job.limitMode == 1 ? "%s\n\n - ограничить применение свойств к договорам заключенным до указанной даты "
                                      "(НЕ включая ее): %s\n\nУстановить новые параметры?"

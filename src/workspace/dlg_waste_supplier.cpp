@@ -4,6 +4,7 @@
 
 #include "common/codes.h"
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "common/text_utils.h"
 #include "payments/c_org.h"
 #include "platform/ui_services.h"
@@ -182,7 +183,7 @@ void CDlg_WasteSupplier::OnDateChange(NMHDR*, LRESULT* result) {
   if (!Editing(IDC_WSUP_DATE)) return;
   CTime picked;
   if (m_Date.GetTime(picked) == GDT_VALID && picked.GetTime() != 0)
-    m_Party.DT = CTime(picked.GetYear(), picked.GetMonth(), picked.GetDay(), 0, 0, 0);
+    m_Party.DT = DayOf(picked);
   else
     m_Party.DT = CTime();
   m_bChanged = 1;

@@ -7,6 +7,7 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "model/enterprise_file.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -16,6 +17,7 @@
 #include "platform/win/resources.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
+#include "ui/picked_day.h"
 #include "ui/walk_menu.h"
 #include "workspace/calculation_object_pick.h"
 #include "workspace/dlg_enterprise_card.h"
@@ -188,14 +190,6 @@ bool HasFocus(const CWnd& control) {
 // A date field shown in its picker; an empty field leaves the picker as it is.
 void ShowDate(CDateTimeCtrl& picker, const CTime& date) {
   if (date.GetTime() != 0) picker.SetTime(date);
-}
-
-// An empty field takes the date that its picker shows, at midnight.
-void TakeShownDate(CDateTimeCtrl& picker, CTime& field) {
-  if (field.GetTime() != 0) return;
-  CTime shown;
-  if (picker.GetTime(shown) == GDT_VALID)
-    field = CTime(shown.GetYear(), shown.GetMonth(), shown.GetDay(), 0, 0, 0);
 }
 
 void SetPickerRange(CDateTimeCtrl& picker) {
@@ -783,9 +777,9 @@ void COthodDlg::OnPermit1() {
   ShowControls(kPermit1Shown, static_cast<int>(std::size(kPermit1Shown)), on);
   if (on) {
     block.R = 1;
-    TakeShownDate(m_RD, block.RD);
-    TakeShownDate(m_RS, block.RS);
-    TakeShownDate(m_RE, block.RE);
+    TakePickedDayIfEmpty(m_RD, block.RD);
+    TakePickedDayIfEmpty(m_RS, block.RS);
+    TakePickedDayIfEmpty(m_RE, block.RE);
     ShowDate(m_RD, block.RD);
     ShowDate(m_RS, block.RS);
     ShowDate(m_RE, block.RE);
@@ -814,9 +808,9 @@ void COthodDlg::OnPermit2() {
   SetColumnWidths(kWasteColLimit2, on ? 70 : 0);
   if (on) {
     block.R2 = 1;
-    TakeShownDate(m_R2D, block.R2D);
-    TakeShownDate(m_R2S, block.R2S);
-    TakeShownDate(m_R2E, block.R2E);
+    TakePickedDayIfEmpty(m_R2D, block.R2D);
+    TakePickedDayIfEmpty(m_R2S, block.R2S);
+    TakePickedDayIfEmpty(m_R2E, block.R2E);
     ShowDate(m_R2D, block.R2D);
     ShowDate(m_R2S, block.R2S);
     ShowDate(m_R2E, block.R2E);
@@ -908,7 +902,7 @@ bool COthodDlg::TakePickerDate(CDateTimeCtrl& picker, CTime& field) {
   if (!m_pPeriod || !HasFocus(picker)) return false;
   CTime shown;
   if (picker.GetTime(shown) != GDT_VALID) return false;
-  field = CTime(shown.GetYear(), shown.GetMonth(), shown.GetDay(), 0, 0, 0);
+  field = DayOf(shown);
   return true;
 }
 

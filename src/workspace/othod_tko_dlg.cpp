@@ -8,6 +8,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "ui/picked_day.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/page_rules.h"
 #include "workspace/period_cells.h"
@@ -46,13 +47,6 @@ bool FocusIsOn(const CWnd& control) {
 
 void ShowPickerDate(CDateTimeCtrl& picker, const CTime& date) {
   if (date.GetTime() != 0) picker.SetTime(date);
-}
-
-void TakePickerIfEmpty(CDateTimeCtrl& picker, CTime& field) {
-  if (field.GetTime() != 0) return;
-  CTime shown;
-  if (picker.GetTime(shown) == GDT_VALID)
-    field = CTime(shown.GetYear(), shown.GetMonth(), shown.GetDay(), 0, 0, 0);
 }
 
 class TkoPage : public WorkspacePage {
@@ -168,9 +162,9 @@ void COthodTkoDlg::UpdatePermitPanel() {
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(on ? SW_SHOW : SW_HIDE);
   if (on) {
     block.R = 1;
-    TakePickerIfEmpty(m_RD, block.RD);
-    TakePickerIfEmpty(m_RS, block.RS);
-    TakePickerIfEmpty(m_RE, block.RE);
+    TakePickedDayIfEmpty(m_RD, block.RD);
+    TakePickedDayIfEmpty(m_RS, block.RS);
+    TakePickedDayIfEmpty(m_RE, block.RE);
     ShowPickerDate(m_RD, block.RD);
     ShowPickerDate(m_RS, block.RS);
     ShowPickerDate(m_RE, block.RE);

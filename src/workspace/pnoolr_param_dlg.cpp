@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "common/codes.h"
+#include "common/period_dates.h"
 #include "common/text_utils.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "ui/list_window.h"
+#include "ui/picked_day.h"
 #include "workspace/pnoolr_limit_dlg.h"
 
 namespace pnoolr_param_dlg {
@@ -47,16 +49,9 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "", kButton, 258, 224, 50, 16},
     }});
 
-// A picker's day at 00:00; 0 when it holds none.
-CTime PickedDay(const CDateTimeCtrl& picker) {
-  CTime time;
-  if (picker.GetTime(time) != GDT_VALID || time.GetTime() == 0) return CTime();
-  return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
-}
-
 CTime Today() {
   const CTime now = CTime::GetCurrentTime();
-  return CTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+  return DayOf(now);
 }
 
 }  // namespace pnoolr_param_dlg
@@ -221,7 +216,7 @@ void C_Pnoolr_Param_dlg::OnChangeNote() { TakeText(IDC_PRM_NOTE, p_curPNOOLR->NT
 
 void C_Pnoolr_Param_dlg::TakeDate(int id, CTime& field) {
   if (!Editing(id)) return;
-  field = pnoolr_param_dlg::PickedDay(*static_cast<CDateTimeCtrl*>(GetDlgItem(id)));
+  field = PickedDay(*static_cast<CDateTimeCtrl*>(GetDlgItem(id)));
   p_curPNOOLR->_changed = 1;
 }
 
@@ -244,9 +239,9 @@ void C_Pnoolr_Param_dlg::OnOrderDateChange(NMHDR*, LRESULT* result) {
 
 bool C_Pnoolr_Param_dlg::ReadPeriod() {
   _PNOOLR_REC& permit = *p_curPNOOLR;
-  permit.S = pnoolr_param_dlg::PickedDay(m_Start);
-  permit.E = pnoolr_param_dlg::PickedDay(m_End);
-  permit.PD = pnoolr_param_dlg::PickedDay(m_OrderDate);
+  permit.S = PickedDay(m_Start);
+  permit.E = PickedDay(m_End);
+  permit.PD = PickedDay(m_OrderDate);
   return permit.E.GetTime() > permit.S.GetTime();
 }
 

@@ -4,6 +4,7 @@
 #include "calc/permit_shares.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "common/text_utils.h"
 #include "platform/ui_services.h"
 #include "platform/win/control_factory.h"
@@ -106,9 +107,6 @@ const char kFillQuestion[] =
     "Копирование значений колонки \"ПДС\" в колонку \"Всего\".\n\nРазделить исходные значения на 4?\n\n\nДа - "
     "разделить\n\nНет - не делить\n\nОтмена - отменить опреацию\n\n\n* вещества с рассчитанными массами в операции "
     "не участвуют";
-
-// The day of the time, at 00:00:00.
-CTime DayOf(const CTime& time) { return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0); }
 
 class SbrosPage : public WorkspacePage {
  public:
@@ -359,7 +357,7 @@ void CSbrosDlg::TakePickerDates(int permit) {
     if (date.GetTime() == 0) {
       CTime shown = CTime::GetCurrentTime();
       picker.GetTime(shown);
-      date = sbros_dlg::DayOf(shown);
+      date = DayOf(shown);
     }
     picker.SetTime(date);
   }
@@ -527,7 +525,7 @@ void CSbrosDlg::OnPermitDate(UINT id, NMHDR*, LRESULT* result) {
       CDateTimeCtrl& picker = m_Dates[p * 3 + i];
       CTime picked;
       if (picker.GetTime(picked) != GDT_VALID) return;
-      Block()->*dates[i] = sbros_dlg::DayOf(picked);
+      Block()->*dates[i] = DayOf(picked);
       if (i == 0) {
         g_bDataChanged = 1;
         return;

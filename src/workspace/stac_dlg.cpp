@@ -9,6 +9,7 @@
 #include "calc/stationary_calc.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "model/enterprise_file.h"
 #include "model/orderings.h"
 #include "platform/ui_services.h"
@@ -94,8 +95,6 @@ const int kPermit1Fields[] = {IDC_STAC_NUMBER1, IDC_STAC_FROM1, IDC_STAC_DATE1, 
                               IDC_STAC_START1,  IDC_STAC_TO1,   IDC_STAC_END1};
 const int kPermit2Fields[] = {IDC_STAC_NUMBER2, IDC_STAC_FROM2, IDC_STAC_DATE2, IDC_STAC_VALID2,
                               IDC_STAC_START2,  IDC_STAC_TO2,   IDC_STAC_END2, IDC_STAC_MOVE};
-
-CTime DayOf(const CTime& time) { return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0); }
 
 void ShowDate(CDateTimeCtrl& picker, const CTime& date) {
   if (date.GetTime() != 0) picker.SetTime(date);
@@ -472,7 +471,7 @@ void CStacDlg::FillDateFromPicker(CDateTimeCtrl& picker, CTime& date) {
   if (date.GetTime() == 0) {
     CTime shown;
     picker.GetTime(shown);
-    date = stac_dlg::DayOf(shown);
+    date = DayOf(shown);
   }
   picker.SetTime(date);
 }
@@ -594,7 +593,7 @@ bool CStacDlg::TakePickedDate(CDateTimeCtrl& picker, CTime& date) {
   if (!Editable() || GetFocus() != &picker) return false;
   CTime picked;
   picker.GetTime(picked);
-  date = stac_dlg::DayOf(picked);
+  date = DayOf(picked);
   g_bDataChanged = 1;
   return true;
 }

@@ -5,6 +5,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "exchange/bulk/exchange_file_import.h"
 #include "exchange/bulk/packet_export.h"
 #include "exchange/bulk/payer_workbooks.h"
@@ -375,7 +376,7 @@ void CDlg_ExchangeXml::ReadPeriodOptions() {
   if (m_Changed.GetCheck() == BST_CHECKED) {
     CTime day;
     m_Date.GetTime(day);
-    _options.changedSince = CTime(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0);
+    _options.changedSince = DayOf(day);
   }
   _options.all = m_All.GetCheck() == BST_CHECKED;
   CString podr;

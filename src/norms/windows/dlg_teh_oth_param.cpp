@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "common/codes.h"
+#include "common/period_dates.h"
 #include "norms/norm_obj_rules.h"
 #include "norms/windows/norm_window_support.h"
 #include "norms/windows/pnoolr_to_dlg.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "ui/picked_day.h"
 
 namespace dlg_teh_oth_param {
 
@@ -45,7 +47,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "Cancel", kButton, 260, 176, 50, 16},
     }});
 
-CTime Today() { return NormDay(CTime::GetCurrentTime()); }
+CTime Today() { return DayOf(CTime::GetCurrentTime()); }
 
 int Column(const CSelListCtrl& list, int row, int column) { return std::atoi(list.GetItemText(row, column)); }
 
@@ -183,12 +185,6 @@ void CDlgTehOthParam::fill_list(int selection) {
 bool CDlgTehOthParam::Editing(int id) const {
   CWnd* focus = CWnd::GetFocus();
   return !m_bReadOnly && focus && focus == GetDlgItem(id);
-}
-
-CTime CDlgTehOthParam::PickedDay(const CDateTimeCtrl& picker) {
-  CTime time;
-  if (picker.GetTime(time) != GDT_VALID) return CTime();
-  return NormDay(time);
 }
 
 void CDlgTehOthParam::OnDateBegin(NMHDR*, LRESULT* result) {

@@ -60,7 +60,6 @@ class CDlgTehOthParam : public CDialog {
  private:
   bool Editing(int id) const;
   // The day a picker shows, at local midnight.
-  static CTime PickedDay(const CDateTimeCtrl& picker);
   // The object's part in the window of dialog 353; true when it ended with a change.
   bool EditPart(_TO_OBJ& part);
 };

@@ -3,6 +3,7 @@
 #include "calc/discharge_calc.h"
 #include "calc/permit_shares.h"
 #include "common/global_state.h"
+#include "common/period_dates.h"
 #include "common/text_utils.h"
 #include "inventory/stormwater/windows/dlg_livn_inventory.h"
 #include "model/enterprise_file.h"
@@ -66,8 +67,6 @@ const char kFillQuestion[] =
     "разделить\n\nНет - не делить\n\nОтмена - отменить опреацию\n\n\n* вещества с рассчитанными массами в операции "
     "не участвуют";
 const char kPresent[] = "Вещество уже имеется в списке!";
-
-CTime DayOf(const CTime& time) { return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0); }
 
 class LivnPage : public WorkspacePage {
  public:
@@ -274,9 +273,9 @@ void CLivnDlg::ShowPermit() {
   if (on) {
     block->R = 1;
     CTime shown = CTime::GetCurrentTime();
-    if (block->RS.GetTime() == 0 && m_From.GetTime(shown) == GDT_VALID) block->RS = livn_dlg::DayOf(shown);
+    if (block->RS.GetTime() == 0 && m_From.GetTime(shown) == GDT_VALID) block->RS = DayOf(shown);
     shown = CTime::GetCurrentTime();
-    if (block->RE.GetTime() == 0 && m_To.GetTime(shown) == GDT_VALID) block->RE = livn_dlg::DayOf(shown);
+    if (block->RE.GetTime() == 0 && m_To.GetTime(shown) == GDT_VALID) block->RE = DayOf(shown);
     m_From.SetTime(block->RS);
     m_To.SetTime(block->RE);
     SetDlgItemText(IDC_LV_NUMBER, block->RN);
@@ -313,7 +312,7 @@ void CLivnDlg::OnDateChange(CDateTimeCtrl& picker, CTime& date) {
   if (!Editable() || CWnd::GetFocus() != &picker) return;
   CTime picked;
   if (picker.GetTime(picked) != GDT_VALID) return;
-  date = livn_dlg::DayOf(picked);
+  date = DayOf(picked);
   PermitPeriodShares(*m_pPeriod);
   Recalc(-1);
   picker.SetFocus();
