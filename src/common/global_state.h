@@ -43,6 +43,18 @@ extern int32_t g_CurPeriodIndex;  // current period of the open file; -1 when no
 extern uint8_t g_bDataChanged;    // unsaved changes in the open enterprise file
 extern uint8_t g_bHeaderChanged;  // unsaved changes in the enterprise's own details
 
+// Keeps g_bDataChanged as it was when made: showing or reloading data is no user's change.
+class KeepDataChangedFlag {
+ public:
+  KeepDataChangedFlag() : saved_(g_bDataChanged) {}
+  ~KeepDataChangedFlag() { g_bDataChanged = saved_; }
+  KeepDataChangedFlag(const KeepDataChangedFlag&) = delete;
+  KeepDataChangedFlag& operator=(const KeepDataChangedFlag&) = delete;
+
+ private:
+  uint8_t saved_;
+};
+
 // Sets every folder to its default under the program folder (a path with a closing
 // separator) and creates the log and temporary folders.
 void SetDefaultFolders(const char* programFolder);

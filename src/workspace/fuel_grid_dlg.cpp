@@ -155,10 +155,9 @@ void CFuelGridDlg::UpdatePage() {
   m_pPeriod = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
   if (!m_pPeriod) return;
   // A refresh is no change by the user: the mark of unsaved edits stays as it was.
-  const BYTE changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;
   m_Grid.SetRowCount(static_cast<int>(m_pPeriod->PRB.rows.size()));
   RefreshRows(-1);
-  g_bDataChanged = changed;
   if (!m_pPeriod->PRB.rows.empty()) m_Grid.SetFocusCell(GridCell{kFgColFuel, 0});
 }
 

@@ -193,10 +193,8 @@ void COthod2tpDlg::SetUpGrid() {
 // ---- The page protocol ----
 
 void COthod2tpDlg::UpdatePage() {
-  // A refresh is no change by the user: the flag ends as it was.
-  const uint8_t changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;  // a refresh is no change by the user
   UpdatePageContents();
-  g_bDataChanged = changed;
 }
 
 void COthod2tpDlg::UpdatePageContents() {

@@ -339,10 +339,8 @@ void COthodDlg::SetUpGrid() {
 // ---- Refresh, lock and layout ----
 
 void COthodDlg::UpdatePage() {
-  // A refresh is no change by the user: the flag ends as it was.
-  const uint8_t changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;  // a refresh is no change by the user
   UpdatePageContents();
-  g_bDataChanged = changed;
 }
 
 void COthodDlg::UpdatePageContents() {
@@ -606,11 +604,10 @@ void COthodDlg::OnClearRow() {
 
 void COthodDlg::OnRestoreSaved() {
   if (!CanChange()) return;
-  const uint8_t changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;
   if (Ask("Восстановить сохраненные данные ?"))
     g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(m_pPeriod->Y, m_pPeriod->K, m_pPeriod->N, 5);
   UpdatePage();
-  g_bDataChanged = changed;
 }
 
 void COthodDlg::OnCarryOver() {

@@ -130,10 +130,8 @@ BOOL COthodTkoDlg::OnInitDialog() {
 }
 
 void COthodTkoDlg::UpdatePage() {
-  // A refresh is no change by the user: the flag ends as it was.
-  const uint8_t changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;  // a refresh is no change by the user
   UpdatePageContents();
-  g_bDataChanged = changed;
 }
 
 void COthodTkoDlg::UpdatePageContents() {

@@ -74,12 +74,11 @@ double PeriodTotal(const PeriodData& period) {
 }
 
 void RestoreSavedSection(const PeriodData& period, int mode, const std::function<void()>& refresh) {
-  const uint8_t changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;
   if (AfxMessageBox("Восстановить сохраненные данные ?", MB_YESNO) == IDYES) {
     g_CurEnterpriseFile.OBJ.LoadEnterprisePeriod(period.Y, period.K, period.N, mode);
     refresh();
   }
-  g_bDataChanged = changed;
 }
 
 _REP_FILTER PayerSearchRequest(const CString& inn) {

@@ -240,7 +240,7 @@ void CSbrosDlg::UpdatePage() {
   m_pPeriod = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
   if (!m_pPeriod) return;
   // A refresh is no change by the user: the mark of unsaved edits stays as it was.
-  const BYTE changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;
   FillPermits();
   OnPermit1();
   if (GridHeaderSection* volume = m_Grid.FindHeaderSection(kSbColVolume, 1)) {
@@ -249,7 +249,6 @@ void CSbrosDlg::UpdatePage() {
   }
   m_Grid.SetRowCount(static_cast<int>(m_pPeriod->VD.rows.size()));
   RecalcRows(-1);
-  g_bDataChanged = changed;
   if (!m_pPeriod->VD.rows.empty()) m_Grid.SetFocusCell(GridCell{kSbColName, 0});
 }
 

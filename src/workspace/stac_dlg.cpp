@@ -305,10 +305,9 @@ void CStacDlg::Refresh() {
   // The shares are not stored: a section read back from the file needs them again.
   PermitPeriodShares(*period);
   // Showing a period changes nothing: the flag stays as it was, also for other pages.
-  const uint8_t changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;
   m_Grid.SetRowCount(static_cast<int>(period->ST.rows.size()));
   Recalc(-1);
-  g_bDataChanged = changed;
   if (!period->ST.rows.empty()) m_Grid.SetFocusCell(GridCell{1, 0});
 }
 

@@ -192,7 +192,7 @@ void CLivnDlg::Refresh() {
     return;
   }
   // Showing the period is no change: the mark of unsaved edits stays as it was.
-  const BYTE changed = g_bDataChanged;
+  const KeepDataChangedFlag unchanged;
   const DischargeBlock& block = *Block();
   CheckDlgButton(IDC_LV_PERMIT, block.R != 0 ? BST_CHECKED : BST_UNCHECKED);
   if (block.RS.GetTime() != 0) m_From.SetTime(block.RS);
@@ -201,7 +201,6 @@ void CLivnDlg::Refresh() {
   ShowPermit();
   m_Grid.SetRowCount(static_cast<int>(block.rows.size()));
   Recalc(-1);
-  g_bDataChanged = changed;
   if (!block.rows.empty()) m_Grid.SetFocusCell(GridCell{kLvColName, 0});
 }
 
