@@ -36,7 +36,7 @@
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "documents/archive/c_arch.h"
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "exchange/engine/contract_import.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
