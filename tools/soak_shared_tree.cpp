@@ -43,7 +43,6 @@
 #include "payments/c_org.h"
 #include "payments/report_builder.h"
 #include "platform/sys/file_system.h"
-#include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -157,10 +156,9 @@ bool PrepareTree(const Options& options) {
   for (const CString& folder : {_base_patch, _sprav_patch, _dog_patch, _pl_fact_patch, _archive_patch})
     CreateFolderTree(folder);
   const std::string fixtures = options.fixtures;
-  // The contract types from the fixtures, the budget codes from the default tree laid
-  // beside the program.
+  // The contract types from the fixtures, the budget codes from the default data tree.
   if (!CopyFileTo((fixtures + "contracts/dogtype.xml").c_str(), _sprav_patch + "dogtype.xml", false) ||
-      !CopyFileTo(GetProgramFolder() + "base\\sprav\\stuff.xml", _sprav_patch + "stuff.xml", false))
+      !CopyFileTo(VORUN_SOAK_REFERENCES "stuff.xml", _sprav_patch + "stuff.xml", false))
     return false;
   Journal setup;
   setup.Open(g_journals + "0.txt");
