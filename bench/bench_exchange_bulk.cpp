@@ -1,8 +1,12 @@
 // The bulk operations of the data-exchange window over 1,000 generated enterprises of
-// one site each, every figure beside its floor, reading the same files bare (a pugixml
-// parse of each):
-// - the bulk lock of the four quarters of 2023 (every file rewritten);
-// - the packet export of 2023's first quarter (the enterprises' names all differ).
+// one site each, every figure beside its floor:
+// - the bulk lock of the four quarters of 2023 (every file rewritten), against a bare
+//   pugixml parse of each file and its save through the temporary file, with the same
+//   flushes, into a folder beside;
+// - the packet export of 2023's first quarter (the enterprises' names all differ),
+//   against a full load of each enterprise and the writing of its packet's bytes the
+//   same way. A first export, untimed, gives those bytes and the payers their
+//   identifiers, which every later export finds.
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // twice each, in turn, and the lower time of each kept.
 
@@ -14,6 +18,7 @@
 #include <pugixml.hpp>
 
 #include "common/global_state.h"
+#include "common/xml_file.h"
 #include "common/message_pump.h"
 #include "exchange/bulk/packet_export.h"
 #include "exchange/bulk/period_bulk_lock.h"
@@ -56,18 +61,38 @@ void LayBase() {
   }
 }
 
-void ReadBare() {
+CString DataFile(const CString& key) { return _base_patch + key + "_0001.xml"; }
+
+CString FloorFolder() { return _base_patch + "floor\\"; }
+
+// Parses each file bare and saves it again into the floor folder.
+void ParseAndSaveBare() {
+  CreateFolder(FloorFolder());
   for (const CString& key : Keys()) {
     pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_file(NativePath(_base_patch + key + "_0001.xml").c_str()));
+    if (!doc.load_file(NativePath(DataFile(key)).c_str())) std::abort();
+    if (!SaveXmlFile(doc, FloorFolder() + key + "_0001.xml")) std::abort();
   }
 }
 
-void Report(benchmark::State& state, std::pair<double, double> times) {
-  state.SetIterationTime(times.second);
-  state.counters["floor_ms"] = times.first * 1e3;
-  state.counters["figure_ms"] = times.second * 1e3;
-  state.counters["ratio"] = times.second / times.first;
+// The packets of one export: the bytes of each file of its folder.
+std::vector<std::string> PacketBytes(const CString& folder) {
+  std::vector<std::string> packets;
+  for (const FindEntry& entry : FindFiles(folder + "*.xml")) {
+    packets.emplace_back();
+    ReadWholeFile(folder + entry.name, packets.back());
+  }
+  return packets;
+}
+
+// Loads each enterprise whole and writes one packet's bytes beside.
+void LoadAndWritePackets(const std::vector<std::string>& packets) {
+  CreateFolder(FloorFolder());
+  for (size_t i = 0; i < Keys().size(); ++i) {
+    EnterpriseFile file;
+    if (!file.ReadEnterpriseXml(DataFile(Keys()[i]), false)) std::abort();
+    if (!WriteWholeFile(FloorFolder() + Keys()[i] + ".xml", packets[i % packets.size()])) std::abort();
+  }
 }
 
 void BM_BulkLock(benchmark::State& state) {
@@ -75,19 +100,23 @@ void BM_BulkLock(benchmark::State& state) {
     double floor = 1e9, figure = 1e9;
     for (int round = 0; round < 2; ++round) {
       LayBase();
-      floor = std::min(floor, Seconds(ReadBare));
+      floor = std::min(floor, Seconds(ParseAndSaveBare));
       BulkProgress progress;
       figure = std::min(figure, Seconds([&] { LockPeriods(Keys(), {2023, 1, 2023, 4}, 1, progress); }));
     }
-    Report(state, {floor, figure});
+    ReportAgainstFloor(state, floor, figure);
   }
 }
 
 void BM_PacketExport(benchmark::State& state) {
   LayBase();
+  BulkProgress progress;
+  const std::vector<std::string> packets = PacketBytes(ExportPackets("", 2023, 1, progress).folder);
+  if (packets.size() != Keys().size()) std::abort();
   for (auto _ : state) {
-    BulkProgress progress;
-    Report(state, FloorAndFigure(ReadBare, [&] { ExportPackets("", 2023, 1, progress); }));
+    const auto [floor, figure] =
+        FloorAndFigure([&] { LoadAndWritePackets(packets); }, [&] { ExportPackets("", 2023, 1, progress); });
+    ReportAgainstFloor(state, floor, figure);
   }
 }
 
