@@ -1,8 +1,8 @@
 // The bulk operations of the data-exchange window over 1,000 generated enterprises of
 // one site each, every figure beside its floor:
 // - the bulk lock of the four quarters of 2023 (every file rewritten), against a bare
-//   pugixml parse of each file and its save through the temporary file, with the same
-//   flushes, into a folder beside;
+//   pugixml parse of each file and its save over itself through the temporary file,
+//   with the same flushes;
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
 //   against a full load of each enterprise and the writing of its packet's bytes the
 //   same way. A first export, untimed, gives those bytes and the payers their
@@ -24,6 +24,7 @@
 #include "exchange/bulk/period_bulk_lock.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_flushes.h"
 
 #include "bench_floor.h"
 #include "sample_site.h"
@@ -63,15 +64,23 @@ void LayBase() {
 
 CString DataFile(const CString& key) { return _base_patch + key + "_0001.xml"; }
 
-CString FloorFolder() { return _base_patch + "floor\\"; }
+// A new folder beside the data files at each call, as each export makes its own.
+CString NewFloorFolder() {
+  static int made = 0;
+  CString folder;
+  folder.Format("%sfloor%d\\", _base_patch.GetString(), ++made);
+  CreateFolder(folder);
+  return folder;
+}
 
-// Parses each file bare and saves it again into the floor folder.
+// Parses each file bare and saves it over itself, as the lock does, flushing the folder
+// once at the end.
 void ParseAndSaveBare() {
-  CreateFolder(FloorFolder());
+  FolderFlushes flushes;
   for (const CString& key : Keys()) {
     pugi::xml_document doc;
     if (!doc.load_file(NativePath(DataFile(key)).c_str())) std::abort();
-    if (!SaveXmlFile(doc, FloorFolder() + key + "_0001.xml")) std::abort();
+    if (!SaveXmlFile(doc, DataFile(key))) std::abort();
   }
 }
 
@@ -85,13 +94,15 @@ std::vector<std::string> PacketBytes(const CString& folder) {
   return packets;
 }
 
-// Loads each enterprise whole and writes one packet's bytes beside.
+// Loads each enterprise whole and writes one packet's bytes into a folder of its own,
+// flushed once at the end, as the export does.
 void LoadAndWritePackets(const std::vector<std::string>& packets) {
-  CreateFolder(FloorFolder());
+  const CString folder = NewFloorFolder();
+  FolderFlushes flushes;
   for (size_t i = 0; i < Keys().size(); ++i) {
     EnterpriseFile file;
     if (!file.ReadEnterpriseXml(DataFile(Keys()[i]), false)) std::abort();
-    if (!WriteWholeFile(FloorFolder() + Keys()[i] + ".xml", packets[i % packets.size()])) std::abort();
+    if (!WriteWholeFile(folder + Keys()[i] + ".xml", packets[i % packets.size()])) std::abort();
   }
 }
 
