@@ -1,8 +1,8 @@
 // The bulk operations of the data-exchange window over 1,000 generated enterprises of
 // one site each, every figure beside its floor:
-// - the bulk lock of the four quarters of 2023 (every file rewritten), against a bare
-//   pugixml parse of each file and its save over itself through the temporary file,
-//   with the same flushes;
+// - the bulk lock of the four quarters of 2023 (every file rewritten), of files without
+//   and with their identifiers, against a bare pugixml parse of each file and its save
+//   over itself through the temporary file, with the same flushes;
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
 //   against a full load of each enterprise and the writing of its packet's bytes the
 //   same way. A first export, untimed, gives those bytes and the payers their
@@ -42,8 +42,9 @@ std::vector<CString>& Keys() {
   return keys;
 }
 
-// The program's folders under the root and the data files of every key, unlocked.
-void LayBase() {
+// The program's folders under the root and the data files of every key, unlocked; with
+// withIds each file has its identifiers, as once any run has given them.
+void LayBase(bool withIds = false) {
   fs::remove_all(Root() / "base");
   SetDefaultFolders((Root().string() + "/").c_str());
   for (const CString& folder : {_base_patch, _pl_fact_patch}) CreateFolderTree(folder);
@@ -56,6 +57,7 @@ void LayBase() {
     // Packets are named by the short name: equal names within a second wait for the next.
     file.OBJ.YN.Format("ООО \"Предприятие %d\"", i);
     file.OBJ.___I = 1;
+    if (withIds) file.OBJ.make_IDs();
     file.path = _base_patch + file.EnterpriseFileName();
     file.SaveEnterpriseFile();
     Keys().push_back(file.OBJ.INN);
@@ -106,11 +108,13 @@ void LoadAndWritePackets(const std::vector<std::string>& packets) {
   }
 }
 
-void BM_BulkLock(benchmark::State& state) {
+// The lock of files without identifiers spends most of its time in the GUID maker's
+// wait of 3 ms for each of the three identifiers it gives.
+void BulkLock(benchmark::State& state, bool withIds) {
   for (auto _ : state) {
     double floor = 1e9, figure = 1e9;
     for (int round = 0; round < 2; ++round) {
-      LayBase();
+      LayBase(withIds);
       floor = std::min(floor, Seconds(ParseAndSaveBare));
       BulkProgress progress;
       figure = std::min(figure, Seconds([&] { LockPeriods(Keys(), {2023, 1, 2023, 4}, 1, progress); }));
@@ -118,6 +122,9 @@ void BM_BulkLock(benchmark::State& state) {
     ReportAgainstFloor(state, floor, figure);
   }
 }
+
+void BM_BulkLock(benchmark::State& state) { BulkLock(state, false); }
+void BM_BulkLockOfFilesWithIds(benchmark::State& state) { BulkLock(state, true); }
 
 void BM_PacketExport(benchmark::State& state) {
   LayBase();
@@ -134,6 +141,7 @@ void BM_PacketExport(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BulkLock)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkLockOfFilesWithIds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PacketExport)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }
