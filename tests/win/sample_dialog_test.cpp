@@ -130,16 +130,25 @@ TEST(SampleDialog, NestedModalAndMessageBoxRunToTheEnd) {
   boxes.answers = {IDYES};
   CSampleDlg dlg;
   CString note;
+  CWnd* activeAfter = nullptr;
+  CWnd* focusAfter = nullptr;
   driver.OnNextModal([&](CDialog&) {
     driver.OnNextModal([&](CDialog& details) {
       note = D::Text(&details, IDC_NOTE);
       D::PressKey(&details, VK_RETURN);
     });
     D::Click(&dlg, IDC_DETAILS);
+    // The closed dialog's owner is active again, with the focus on its control.
+    D::Pump();
+    activeAfter = CWnd::GetActiveWindow();
+    CWnd* focus = CWnd::GetFocus();
+    focusAfter = focus ? focus->GetTopLevelParent() : nullptr;
     dlg.EndDialog(IDOK);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(note, "Ёмкость: 15 м3, «ёлка» №5");
+  EXPECT_EQ(activeAfter, &dlg);
+  EXPECT_EQ(focusAfter, &dlg);
   EXPECT_EQ(dlg.detailsResult, IDOK);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "Сохранить изменения?");
