@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/build_region.h"
 #include "app/main_commands.h"
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "contracts/data/contract_types.h"
@@ -179,7 +180,7 @@ BOOL CVorunDlg::OnInitDialog() {
   LoadContractTypes();
   dog_index.ReindexContracts(true);
   m_Inn.SetWindowText("");
-  if (!g_EnterpriseRegister.empty()) m_Inn.SetWindowText(g_EnterpriseRegister.front().INN);
+  if (!g_EnterpriseRegister.empty()) m_Inn.SetWindowText(InnOfKey(g_EnterpriseRegister.front().INN));
   m_Search.ShowWindow(SW_SHOW);
   SetUpProductLabel();
   m_BtnRefBooks.ShowWindow(SW_HIDE);

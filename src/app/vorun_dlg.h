@@ -104,7 +104,8 @@ class CVorunDlg : public CDialog {
   // The page protocol.
   void _UpdatePages();
   void _SetPagesLock();
-  // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written.
+  // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written,
+  // or when the user would not save it without a name.
   bool _SaveData();
   void FormatPeriodText();
   void _UpdateCaption();

@@ -52,6 +52,12 @@ void CVorunDlg::_SetPagesLock() {
     if (WorkspacePage* page = FindPage(order[i])) page->LockPage(rule.lock);
 }
 
+namespace vorun_dlg_pages {
+
+const char kAskSaveWithoutName[] = "Не указано наименование предприятия.\n\nСохранить данные без наименования?";
+
+}  // namespace vorun_dlg_pages
+
 bool CVorunDlg::_SaveData() {
   EnterpriseData& record = g_CurEnterpriseFile.OBJ;
   const struct {
@@ -66,6 +72,10 @@ bool CVorunDlg::_SaveData() {
     }
   }
   if (!g_bDataChanged) return true;
+  // Without a name the file would lose it: only on the user's word.
+  if ((record.YN.IsEmpty() || record.N.IsEmpty()) &&
+      AfxMessageBox(vorun_dlg_pages::kAskSaveWithoutName, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
   PeriodData* period = CurrentPeriod(record, g_CurPeriodIndex);
   if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
   if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {

@@ -184,7 +184,7 @@ void CVorunDlg::OnBtnSites() {
     inn = inn.Left(vorun_dlg_sites::kInnLength);
   }
   inn = PadInnLeft(inn);
-  m_Inn.SetWindowText(inn);
+  m_Inn.SetWindowText(InnOfKey(inn));
   g_NewSiteFile.OBJ.INN = inn;
   if (LoadEnterpriseFile(inn, g_SiteList) > 0) {
     _OpenSites();
@@ -370,7 +370,7 @@ void CVorunDlg::OnBtnSearch() {
   g_ChosenInn = g_SiteList[position].INN;
   g_ChosenSiteNo = g_SiteList[position].___I;
   if (g_ChosenInn.IsEmpty()) return;
-  m_Inn.SetWindowText(g_ChosenInn);
+  m_Inn.SetWindowText(InnOfKey(g_ChosenInn));
   OnBtnSites();
 }
 

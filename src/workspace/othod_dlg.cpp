@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/othod_dlg.h"
 
 #include "calc/period_amounts.h"
@@ -471,11 +472,12 @@ void COthodDlg::OnSetEditText(NMHDR* header, LRESULT* result) {
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
   if (!m_pPeriod || record->row < 0 || record->row >= static_cast<int>(m_pPeriod->OT.rows.size())) return;
   double* field = WasteTypedField(m_pPeriod->OT.rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed)) return;
   m_bEdited = true;
   m_EditCell = GridCell{record->column, record->row};
   m_EditOldValue = *field;
-  *field = ParseWasteNumber(record->text);
+  *field = typed;
 }
 
 void COthodDlg::OnEditClosed(NMHDR* header, LRESULT* result) {

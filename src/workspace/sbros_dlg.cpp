@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/sbros_dlg.h"
 
 #include "calc/discharge_calc.h"
@@ -557,9 +558,11 @@ void CSbrosDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
   m_Applied = GridCell{};
   if (!Editable() || record->row < 0 || record->row >= static_cast<int>(block->rows.size())) return;
   double* field = DischargeEditField(block->rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  // A correction of the payment may lower it; every other cell holds a quantity.
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed, record->column == kSbColKor)) return;
   m_dBefore[record->column] = *field;
-  m_dApplied = ReadGridNumber(record->text);
+  m_dApplied = typed;
   *field = m_dApplied;
   m_Applied = GridCell{record->column, record->row};
 }

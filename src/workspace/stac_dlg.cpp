@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/stac_dlg.h"
 
 #include <algorithm>
@@ -391,9 +392,10 @@ void CStacDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
   if (!Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed)) return;
   m_Saved[record->column] = *field;
-  *field = ReadGridNumber(record->text);
+  *field = typed;
   m_EditedCell = GridCell{record->column, record->row};
 }
 
@@ -406,7 +408,7 @@ void CStacDlg::OnGridEditClosed(NMHDR* header, LRESULT* result) {
   if (!applied || !Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
   if (!field) return;
-  *field = ReadGridNumber(record->text);
+  ReadTypedAmount(record->text, *field);
   if (*field != m_Saved[record->column]) Recalc(record->row);
 }
 

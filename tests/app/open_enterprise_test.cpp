@@ -153,7 +153,8 @@ TEST_F(OpenEnterprise, TheWholeRoadFromInnToSavedChange) {
     D::Type(&main, IDC_INN, "7707083893");
     ChooseSite(driver, 1);
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(D::Text(&main, IDC_INN), kInn);
+    // The field shows the 10-digit INN, not the padded file key.
+    EXPECT_EQ(D::Text(&main, IDC_INN), "7707083893");
     EXPECT_EQ(main.p_USER->open_site, "007707083893_0002.xml");
     EXPECT_EQ(g_CurEnterpriseFile.OBJ.N, "Заря-2");
     EXPECT_EQ(g_CurEnterpriseFile.OBJ.YN, "ООО \"Заря\"");
@@ -237,6 +238,30 @@ TEST_F(OpenEnterprise, NoDiscardsTheChangesAndCancellingTheSitesWindowOpensNothi
     EXPECT_EQ(g_bDataChanged, 0);
   });
   EXPECT_EQ(ReadBytes(SitePath(tree, 1)), before);
+}
+
+// A save that would drop the enterprise's name asks first; "Нет" keeps the file.
+TEST_F(OpenEnterprise, SavingWithoutANameAsksFirst) {
+  const char kAskNoName[] = "Не указано наименование предприятия.\n\nСохранить данные без наименования?";
+  const std::string before = ReadBytes(SitePath(tree, 1));
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, kInn);
+    ChooseSite(driver, 0);
+    D::Click(&main, IDC_SITES);
+    g_CurEnterpriseFile.OBJ.YN.Empty();
+    g_CurEnterpriseFile.OBJ.N.Empty();
+    g_bDataChanged = 1;
+    boxes.AnswerTo(kAskNoName, IDNO);
+    EXPECT_FALSE(main._SaveData());
+    EXPECT_EQ(boxes.texts.back(), kAskNoName);
+    EXPECT_EQ(g_bDataChanged, 1);
+    EXPECT_EQ(ReadBytes(SitePath(tree, 1)), before);
+    boxes.AnswerTo(kAskNoName, IDYES);
+    EXPECT_TRUE(main._SaveData());
+    EXPECT_EQ(g_bDataChanged, 0);
+    EXPECT_NE(ReadBytes(SitePath(tree, 1)), before);
+  });
 }
 
 TEST_F(OpenEnterprise, AFailedSaveKeepsTheEnterpriseOpenAndAFailedLoadOpensNothing) {

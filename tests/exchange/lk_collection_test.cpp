@@ -135,6 +135,38 @@ TEST_F(LkCollectionTest, WithoutAPayerFileTheMessagesComeInOrder) {
   }
 }
 
+// The stored names become the three parts the service takes, or none at all.
+TEST(LkApplicantTest, NamesSplitIntoSurnameAndInitials) {
+  const struct {
+    const char* stored;
+    const char* surname;
+    const char* name;
+    const char* patronymic;
+  } cases[] = {{"Петрова П.П.", "Петрова", "П.", "П."},
+               {"Петрова П. П.", "Петрова", "П.", "П."},
+               {"П.П. Петрова", "Петрова", "П.", "П."},
+               {"Петрова Полина Петровна", "Петрова", "Полина", "Петровна"},
+               {"  Петрова  Полина ", "Петрова", "Полина", ""},
+               {"Петрова", "", "", ""},
+               {"П.П.П. Петрова", "", "", ""},
+               {"Петрова Пол.Петровна", "", "", ""},
+               {"Петрова Полина Петровна Вторая", "", "", ""}};
+  for (const auto& c : cases) {
+    EnterpriseData site;
+    site.INN = "005200000777";
+    site.YB = c.stored;
+    site.YR = c.stored;
+    LkDeclData data;
+    FillLkApplicant(data, site, C_org(), true);
+    EXPECT_EQ(data.acc_surname, CString(c.surname)) << c.stored;
+    EXPECT_EQ(data.acc_name, CString(c.name)) << c.stored;
+    EXPECT_EQ(data.acc_patronymic, CString(c.patronymic)) << c.stored;
+    EXPECT_EQ(data.rep_surname, CString(c.surname)) << c.stored;
+    EXPECT_EQ(data.rep_name, CString(c.name)) << c.stored;
+    EXPECT_EQ(data.rep_patronymic, CString(c.patronymic)) << c.stored;
+  }
+}
+
 TEST(LkApplicantTest, SeparateSubdivision) {
   const struct {
     const char* payerKpp;
