@@ -142,7 +142,7 @@ class SitesReports : public ::testing::Test {
       CString text;
       text.Format("%d", year);
       D::Choose(&window, IDC_SITES_YEAR, window.m_Year.FindStringExact(-1, text));
-      // The subject code the window proposes would filter the sites out.
+      // Every site, whatever filter the window proposes.
       window.m_Subject.SetWindowText("");
       if (year < 2016) D::Click(&window, IDC_SITES_Q1 + quarter - 1);
       act(window);
