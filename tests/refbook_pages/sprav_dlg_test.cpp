@@ -46,6 +46,10 @@ TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
     D::PressKey(topl, VK_ESCAPE);
     D::ClickListItem(topl, IDC_TOPL_FUELS, 0, 1, true);
     D::Pump();
+    // The OKTMO page passes Escape on as well: its picker closes, this window does not.
+    window.m_tabs.SelectPage(8);
+    D::PressKey(window.m_pages[8].get(), VK_ESCAPE);
+    D::Pump();
     stillOpen = !window.IsEnded();
     window.SendMessage(WM_CLOSE);
   });
