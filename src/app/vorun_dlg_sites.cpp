@@ -20,6 +20,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "platform/win/gdi_objects.h"
+#include "platform/win/screen_registry.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
 #include "sites/windows/dlg_doc_list.h"
@@ -32,6 +33,10 @@ EnterpriseFile g_NewSiteFile;
 namespace vorun_dlg_sites {
 
 constexpr int kInnLength = 12;
+// The site-number prompts; the longer is drawn in the number dialog's screen.
+const char kNewEnterprisePrompt[] = "Предприятие не найдено!\nДля создания нового, укажите номер промплощадки.\n";
+const char kNewSitePrompt[] = "Укажите номер новой промплощадки.\n";
+constexpr int kSiteNumberLimit = 1000;
 
 // "<key>_<site>.xml", empty when the key or number cannot name a file.
 CString SiteFileName(const CString& inn, int32_t site) {
@@ -271,9 +276,9 @@ bool CVorunDlg::_NewSite(const CString& inn, int number) {
   }
   CDlg_Number ask(this);
   if (number < 0) {
-    ask.SetPrompt("Предприятие не найдено!\nДля создания нового, укажите номер промплощадки.\n", 0, 1000);
+    ask.SetPrompt(vorun_dlg_sites::kNewEnterprisePrompt, 0, vorun_dlg_sites::kSiteNumberLimit);
   } else {
-    ask.SetPrompt("Укажите номер новой промплощадки.\n", 0, 1000);
+    ask.SetPrompt(vorun_dlg_sites::kNewSitePrompt, 0, vorun_dlg_sites::kSiteNumberLimit);
     ask.SetInitialValue(number);
   }
   const int chosen = static_cast<int>(ask.DoModal());
@@ -383,3 +388,16 @@ void CVorunDlg::_FindByName(const char* upperText) {
   g_SiteList = FindRegisterByName(upperText);
   if (m_pSearchDlg) m_pSearchDlg->FillList();
 }
+
+namespace vorun_dlg_sites {
+
+// The number dialog with the longest prompt of the site numbers.
+void TakeSiteNumberPrompt(ScreenShot& shot) {
+  CDlg_Number dialog;
+  dialog.SetPrompt(kNewEnterprisePrompt, 0, kSiteNumberLimit);
+  shot.TakeModal(dialog);
+}
+
+}  // namespace vorun_dlg_sites
+
+REGISTER_SCREEN("dlg_number_new_enterprise", vorun_dlg_sites::TakeSiteNumberPrompt);

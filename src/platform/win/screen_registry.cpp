@@ -84,12 +84,27 @@ bool FitOf(const QWidget* widget, TextFit& fit) {
   return false;
 }
 
+// What of the control lies past the edges of the window it is in, the window's own
+// edges included: that part of its room is not seen.
+QSize HiddenPart(const QWidget& widget) {
+  QSize hidden(0, 0);
+  QRect shown = widget.rect();
+  for (const QWidget* w = &widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+    shown.translate(w->pos());
+    shown &= w->parentWidget()->rect();
+    if (shown.isEmpty()) return widget.size();
+  }
+  return widget.size() - shown.size();
+}
+
 void CollectClipped(CWnd* window, std::vector<CString>& found) {
   for (CWnd* child : window->Children()) {
     QWidget* widget = child->GetWidget();
     if (!widget || widget->isHidden()) continue;
     TextFit fit;
-    if (FitOf(widget, fit) && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
+    const bool hasText = FitOf(widget, fit);
+    if (hasText) fit.room -= HiddenPart(*widget);
+    if (hasText && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
       CString text, line;
       child->GetWindowText(text);
       line.Format("id %d \"%s\": needs %dx%d, has %dx%d", child->GetDlgCtrlID(), static_cast<const char*>(text),
