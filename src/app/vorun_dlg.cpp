@@ -60,7 +60,7 @@ const bool templatesRegistered =
             {IDC_BTN_MENU, "BUTTON", "m", kThemed, 342, 33, 28, 15},
             {IDC_BTN_IMPORT, "BUTTON", "I", kThemed, 373, 33, 28, 15},
             {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 600, 24},
-            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 600, 313},
+            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, kPageTabWidth, kPageTabHeight},
             // In the tab row, right of the tabs.
             {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 406, 81, 200, 11},
         }});

@@ -134,12 +134,9 @@ void CVorunDlg::OnSize(UINT type, int cx, int cy) {
   m_EnterpriseCaption.MoveWindow(caption.left, caption.top, cx, caption.Height());
   _UpdateCaption();
   if (cy <= 200) return;
-  CRect area;
-  m_Pages.GetClientRect(&area);
-  area.left += 4;
-  area.right -= 4;
-  area.top += 22;
-  area.bottom -= 4;
+  CRect client;
+  m_Pages.GetClientRect(&client);
+  const CRect area = PageAreaOfTab(client);
   for (const PageSlot& slot : m_WorkspacePages)
     if (slot.entry->fitted) slot.page->FitPage(area);
 }
