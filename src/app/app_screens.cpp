@@ -110,6 +110,12 @@ void TakeOpenSite(ScreenShot& shot) {
   main._UpdateCaption();
   WinTestDriver::Pump();
   shot.Take(&main);
+  // The section pages in the window's page area, as the user first sees them.
+  for (int page = 2; page < main.m_Pages.GetItemCount(); ++page) {
+    main.m_Pages.SelectPage(page);
+    WinTestDriver::Pump();
+    shot.Take(&main);
+  }
   main._CloseEnterprise();
   main.p_USER = nullptr;
   main.DestroyWindow();

@@ -312,6 +312,7 @@ void CSbrosDlg::ResizePage(int left, int top, int right, int bottom) {
   m_Grid.UpdateScrollRange();
   m_Grid.UpdateVisibleArea();
   m_Status.MoveWindow(w - 550, h - 22, 550, 22);
+  for (const sbros_dlg::PermitControls& permit : sbros_dlg::kPermits) StretchToRightEdge(permit.ident);
 }
 
 // ---- the permits panel -------------------------------------------------------------

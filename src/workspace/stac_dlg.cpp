@@ -280,6 +280,7 @@ void CStacDlg::Resize(int left, int top, int right, int bottom) {
   m_Grid.MoveWindow(40, 50, std::max(width - 40, 0), std::max(height - 75, 0));
   m_Grid.UpdateScrollRange();
   m_Sums.MoveWindow(width - 550, height - 22, 550, 22);
+  for (int id : {IDC_STAC_ID1, IDC_STAC_ID2}) StretchToRightEdge(id);
 }
 
 // ---- showing the period ----------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "exchange/personal_account/lk_collection_common.h"
 #include "exchange/personal_account/lk_export_collection.h"
+#include "model/enterprise_file.h"
 #include "packet_base_fixture.h"
 
 namespace {
@@ -111,6 +112,20 @@ TEST_F(LkCollectionTest, ApplicantFromTheFirstSiteAndThePayer) {
   ASSERT_EQ(CollectLkApplicant(applicant), 1);
   EXPECT_TRUE(applicant.ceo_position.IsEmpty());
   EXPECT_TRUE(applicant.acc_surname.IsEmpty());
+}
+
+// An object without its number goes out under the placeholder, with a remark that says so.
+TEST_F(LkCollectionTest, AnObjectWithoutANumberIsRemarked) {
+  EnterpriseFile site;
+  const CString path = (data_ + "000000000123_0003.xml").c_str();
+  ASSERT_TRUE(site.ReadEnterpriseXml(path, false));
+  site.OBJ.KO.Empty();
+  site.path = path;
+  ASSERT_TRUE(site.SaveEnterpriseFile());
+  LkDeclData data = Data("000000000123", "");
+  ASSERT_EQ(CollectLkDeclaration(data, "", 3), 1);
+  EXPECT_EQ(Numbers(data), std::vector<CString>{"АА-0000-000000-П"});
+  EXPECT_EQ(data.msg_v, std::vector<CString>{"Не указан код объекта НВОС, выгружается код АА-0000-000000-П: Цех 3"});
 }
 
 TEST_F(LkCollectionTest, WithoutAPayerFileTheMessagesComeInOrder) {

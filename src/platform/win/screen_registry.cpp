@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,7 +69,18 @@ TextFit FitOfGroup(const QGroupBox& group) {
   return {QSize(fm.horizontalAdvance(group.title()), fm.height()), QSize(group.width() - 16, group.height())};
 }
 
+// An edit that shows a text must be seen whole, one line high at least: a text set at
+// run time may scroll inside it, but not lie under the window's edge.
+TextFit FitOfEdit(const QLineEdit& edit) {
+  QFontMetrics fm(edit.font());
+  return {QSize(edit.width(), fm.height() + 2), edit.size()};
+}
+
 bool FitOf(const QWidget* widget, TextFit& fit) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget); edit && !edit->text().isEmpty()) {
+    fit = FitOfEdit(*edit);
+    return true;
+  }
   if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty() && label->pixmap().isNull()) {
     fit = FitOfLabel(*label);
     return true;
@@ -84,17 +96,17 @@ bool FitOf(const QWidget* widget, TextFit& fit) {
   return false;
 }
 
-// What of the control lies past the edges of the window it is in, the window's own
-// edges included: that part of its room is not seen.
-QSize HiddenPart(const QWidget& widget) {
-  QSize hidden(0, 0);
+// The part of the control within the edges of the windows it is in: the rest of its
+// room is not seen. Empty for a control wholly out of view, as below a window that
+// shows only its top.
+QSize ShownPart(const QWidget& widget) {
   QRect shown = widget.rect();
   for (const QWidget* w = &widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
     shown.translate(w->pos());
     shown &= w->parentWidget()->rect();
-    if (shown.isEmpty()) return widget.size();
+    if (shown.isEmpty()) return QSize();
   }
-  return widget.size() - shown.size();
+  return shown.size();
 }
 
 void CollectClipped(CWnd* window, std::vector<CString>& found) {
@@ -102,9 +114,10 @@ void CollectClipped(CWnd* window, std::vector<CString>& found) {
     QWidget* widget = child->GetWidget();
     if (!widget || widget->isHidden()) continue;
     TextFit fit;
-    const bool hasText = FitOf(widget, fit);
-    if (hasText) fit.room -= HiddenPart(*widget);
-    if (hasText && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
+    const QSize shown = ShownPart(*widget);
+    const bool check = FitOf(widget, fit) && !shown.isEmpty();
+    if (check) fit.room -= widget->size() - shown;
+    if (check && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
       CString text, line;
       child->GetWindowText(text);
       line.Format("id %d \"%s\": needs %dx%d, has %dx%d", child->GetDlgCtrlID(), static_cast<const char*>(text),
