@@ -1,7 +1,6 @@
 #include "refbooks/pages/sprav_othod_dlg.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 
 #include "common/message_pump.h"
