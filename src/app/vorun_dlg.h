@@ -105,7 +105,7 @@ class CVorunDlg : public CDialog {
   void _UpdatePages();
   void _SetPagesLock();
   // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written,
-  // or when the user would not save it without a name.
+  // or when the user would not have its file lose the enterprise's name.
   bool _SaveData();
   void FormatPeriodText();
   void _UpdateCaption();
@@ -173,6 +173,8 @@ class CVorunDlg : public CDialog {
     std::unique_ptr<WorkspacePage> page;
   };
   std::vector<PageSlot> m_WorkspacePages;
+  // The open site's names as its file holds them: a save that would remove one asks first.
+  CString m_SavedLegalName, m_SavedName;
 };
 
 extern CVorunDlg* p_MainDlg;

@@ -72,9 +72,10 @@ bool CVorunDlg::_SaveData() {
     }
   }
   if (!g_bDataChanged) return true;
-  // Without a name the file would lose it: only on the user's word.
-  if ((record.YN.IsEmpty() || record.N.IsEmpty()) &&
-      AfxMessageBox(vorun_dlg_pages::kAskSaveWithoutName, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  // A name the file holds is removed only on the user's word.
+  const bool nameRemoved = (!m_SavedLegalName.IsEmpty() && record.YN.IsEmpty()) ||
+                           (!m_SavedName.IsEmpty() && record.N.IsEmpty());
+  if (nameRemoved && AfxMessageBox(vorun_dlg_pages::kAskSaveWithoutName, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
   PeriodData* period = CurrentPeriod(record, g_CurPeriodIndex);
   if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
@@ -83,6 +84,8 @@ bool CVorunDlg::_SaveData() {
     return false;
   }
   g_bDataChanged = 0;
+  m_SavedLegalName = record.YN;
+  m_SavedName = record.N;
   if (period) {
     g_CurEnterpriseFile.log_action(2, p_USER ? p_USER->id : 0, period, "");
     period->total = PeriodTotal(*period);
@@ -134,9 +137,9 @@ void CVorunDlg::OnSize(UINT type, int cx, int cy) {
   m_EnterpriseCaption.MoveWindow(caption.left, caption.top, cx, caption.Height());
   _UpdateCaption();
   if (cy <= 200) return;
-  CRect client;
-  m_Pages.GetClientRect(&client);
-  const CRect area = PageAreaOfTab(client);
+  // The rectangle the tab control gives its pages, so that a page's controls are laid
+  // out for the size its window has.
+  const CRect area = m_Pages.PageRect();
   for (const PageSlot& slot : m_WorkspacePages)
     if (slot.entry->fitted) slot.page->FitPage(area);
 }

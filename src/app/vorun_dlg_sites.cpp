@@ -239,6 +239,8 @@ bool CVorunDlg::_LoadSite() {
   g_CurInn = current.INN;
   if (!current.bMainSite && !g_SiteList.empty()) vorun_dlg_sites::TakeFirstSiteRequisites(current, g_SiteList.front());
   g_CurEnterpriseFile.load_log();
+  m_SavedLegalName = current.YN;
+  m_SavedName = current.N;
   ExpandWindow();
   if (WorkspacePage* general = FindPage(IDD_PAGE_GENERAL)) general->RefreshPage();
   if (WorkspacePage* periods = FindPage(IDD_PAGE_PERIODS)) periods->RefreshPage();

@@ -214,7 +214,7 @@ TEST_F(Waste2tpPageTest, TypedAmountsRecalculateTheEndAndOtherColumnsTakeNothing
     TypeInto(page, 9, 0, "10");
     EXPECT_EQ(row.M6, -2.75);
     EXPECT_EQ(row._CLR_DECL, 0x0000FFu);
-    TypeInto(page, 4, 0, "  2.75 т");
+    TypeInto(page, 4, 0, "  2.75 ");
     EXPECT_EQ(row.RP, 2.75);
     EXPECT_EQ(row.M6, 0.0);
     EXPECT_EQ(row._CLR_DECL, 0xC8C8C8u);

@@ -295,9 +295,15 @@ TEST_F(SbrosPageTest, TypedValuesAskBeforeLeavingTheCalculatedMass) {
     ASSERT_TRUE(Edit(page, kSbColMass, 0, "1.5"));
     EXPECT_FALSE(Recalculated(list));
     EXPECT_EQ(g_bDataChanged, 0);
-    // Letters store 0.
+    // Letters are refused with a message, the value kept; a negative correction is taken.
+    const double p1 = block.rows[0].P;
     ASSERT_TRUE(Edit(page, kSbColP1, 0, "много"));
-    EXPECT_EQ(block.rows[0].P, 0);
+    EXPECT_EQ(block.rows[0].P, p1);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Недопустимое значение: \"много\".\nВведите число от 0 до 1 000 000 000 000.");
+    boxes.texts.clear();
+    ASSERT_TRUE(Edit(page, kSbColKor, 0, "-150"));
+    EXPECT_DOUBLE_EQ(block.rows[0].KOR, -150);
     // The third permit's columns as the others.
     const struct {
       int column;

@@ -69,15 +69,17 @@ TextFit FitOfGroup(const QGroupBox& group) {
   return {QSize(fm.horizontalAdvance(group.title()), fm.height()), QSize(group.width() - 16, group.height())};
 }
 
-// An edit that shows a text must be seen whole, one line high at least: a text set at
-// run time may scroll inside it, but not lie under the window's edge.
+// An edit that shows a text, or that the program writes into, must be seen whole, one
+// line high at least: a text set at run time may scroll inside it, but not lie under
+// the window's edge.
 TextFit FitOfEdit(const QLineEdit& edit) {
   QFontMetrics fm(edit.font());
   return {QSize(edit.width(), fm.height() + 2), edit.size()};
 }
 
 bool FitOf(const QWidget* widget, TextFit& fit) {
-  if (auto* edit = qobject_cast<const QLineEdit*>(widget); edit && !edit->text().isEmpty()) {
+  // A read-only edit is a line the program writes into at run time, empty or not.
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget); edit && (edit->isReadOnly() || !edit->text().isEmpty())) {
     fit = FitOfEdit(*edit);
     return true;
   }
