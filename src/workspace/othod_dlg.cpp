@@ -654,7 +654,7 @@ void COthodDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kWasteWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -664,6 +664,7 @@ void COthodDlg::OnLoadXlsKsv() {
                   "вывоз на ОРО");
     return;
   }
+  SayIfClipped(table, kWasteWorkbookLimits);
   const std::optional<PickedObject> picked =
       PickCalculationObject(this, CollectWasteObjects(table), "отличается от импортируемых");
   if (!picked || !m_pPeriod) return;

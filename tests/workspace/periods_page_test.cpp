@@ -327,7 +327,7 @@ namespace {
 // What the sheet reader gives the advance payments' import.
 SheetTable g_advanceSheet;
 
-SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table, const SheetLimits&) {
   table = g_advanceSheet;
   return SheetReadResult::kRead;
 }
