@@ -24,8 +24,6 @@ class UnreadDates {
   // Keeps the attribute's text when the date read from it is none.
   void Keep(const char* name, CTime date, const pugi::xml_node& node);
   void Keep(const char* name, CTime date, const XmlAttrIndex& node);
-  // Keeps the text, read once by the caller, when the date read from it is none.
-  void KeepText(const char* name, CTime date, const char* text);
   // XmlAttrDateStrict of the attribute, keeping a text that gives no date.
   void ReadStrict(const char* name, CTime* out, const pugi::xml_node& node);
   void ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node);
@@ -35,6 +33,7 @@ class UnreadDates {
   void Add(pugi::xml_node node, const char* name, CTime date) const;
 
  private:
+  void KeepText(const char* name, CTime date, const char* text);
   const CString* Find(const char* name) const;
   std::vector<std::pair<std::string, CString>> texts_;
 };

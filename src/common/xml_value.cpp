@@ -91,6 +91,11 @@ double DoubleOfText(const char* text) {
   return RoundDecimals(v, DecimalsByMagnitude(v));
 }
 
+CTime StrictDateOfText(const char* text) {
+  const size_t n = std::strlen(text);
+  if (n != 10 || std::strcmp(text, "01.01.1970") == 0) return 0;
+  return LocalMidnight(PieceValue(text, n, 6, 4), PieceValue(text, n, 3, 2), PieceValue(text, n, 0, 2));
+}
 
 CTime TimeOfText(const char* text) {
   const size_t n = std::strlen(text);
@@ -179,12 +184,6 @@ void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node) {
 void XmlAttrDate(const char* name, CTime* out, const pugi::xml_node& node) {
   *out = ParseDateText(TextOf(name, node));
 }
-CTime StrictDateOfText(const char* text) {
-  const size_t n = std::strlen(text);
-  if (n != 10 || std::strcmp(text, "01.01.1970") == 0) return 0;
-  return LocalMidnight(PieceValue(text, n, 6, 4), PieceValue(text, n, 3, 2), PieceValue(text, n, 0, 2));
-}
-
 void XmlAttrDateStrict(const char* name, CTime* out, const pugi::xml_node& node) {
   *out = StrictDateOfText(TextOf(name, node));
 }

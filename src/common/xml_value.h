@@ -110,9 +110,6 @@ CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name);
 
 // ---- Date texts ----
 
-// The date of XmlAttrDateStrict.
-CTime StrictDateOfText(const char* text);
-
 // dd.mm.yyyy or yyyy-mm-dd, exactly 10 characters, years 1971 to 2034, months 1 to 12,
 // days 1 to 31 (31.02.2021 rolls over to 3 March); 0 when the text is no such date.
 CTime ParseDateText(const char* text);

@@ -27,26 +27,25 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
   if (value != 0.0) XmlAddDouble(node, name, value);
 }
 
-CString Text(const char* name, const pugi::xml_node& node) {
+CString Text(const char* name, const XmlAttrIndex& node) {
   CString text;
   return XmlAttrStr(name, &text, node);
 }
 
 // The date of the attribute; a text that gives none is kept for the writer.
-CTime Date(const char* name, const pugi::xml_node& node, UnreadDates& kept) {
-  const char* text = node.attribute(name).value();
-  const CTime date = StrictDateOfText(text);
-  kept.KeepText(name, date, text);
+CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {
+  CTime date;
+  kept.ReadStrict(name, &date, node);
   return date;
 }
 
-double Amount(const char* name, const pugi::xml_node& node) {
+double Amount(const char* name, const XmlAttrIndex& node) {
   double value = 0.0;
   XmlAttrDouble(name, &value, node);
   return value;
 }
 
-int32_t Int(const char* name, const pugi::xml_node& node) {
+int32_t Int(const char* name, const XmlAttrIndex& node) {
   int32_t value = 0;
   XmlAttrInt(name, &value, node);
   return value;
@@ -83,7 +82,7 @@ void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fie
 }
 
 template <size_t n>
-void ReadTexts(const pugi::xml_node& node, PaymentRecord& r, const TextField (&fields)[n]) {
+void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
   for (const TextField& f : fields) r.*f.field = Text(f.name, node);
 }
 
@@ -156,10 +155,12 @@ bool PaymentRecord::ReadXml(const pugi::xml_node& node, bool* changed) {
   return true;
 }
 
-bool PaymentRecord::ReadStoredFields(const pugi::xml_node& node) {
+bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   using namespace payment_record;
   Clear();
-  if (node.empty()) return false;
+  if (element.empty()) return false;
+  // Some fifty attributes are looked up, most of them absent.
+  const XmlAttrIndex node(element);
   N = Text("N", node);
   T = Date("T", node, unread_dates);
   DP = Amount("DP", node);
