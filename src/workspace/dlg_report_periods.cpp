@@ -324,7 +324,7 @@ void CDlg_ReportPeriods::OnPeriodSelected(NMHDR* header, LRESULT* result) {
   m_bSelecting = true;
   const int row = reinterpret_cast<SelListNotify*>(header)->newRow;
   bool keep = false;
-  if (g_bDataChanged) {
+  if (g_bDataChanged && !m_bPlacingNew) {
     if (AfxMessageBox("Сохранить изменения?", MB_YESNO) == IDYES) {
       keep = !dlg_report_periods::SavePageData();
     } else {
@@ -513,6 +513,9 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
   site.OTP_v.push_back(made);
   site.sort_OTP();
+  // The list's own selections on the way to the new period ask nothing: what is in memory,
+  // the new period with it, is saved by the recalculation below.
+  m_bPlacingNew = true;
   FillPeriodList();
   for (size_t i = 0; i < site.OTP_v.size(); ++i) {
     const PeriodData& p = site.OTP_v[i];
@@ -521,6 +524,7 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
       break;
     }
   }
+  m_bPlacingNew = false;
   // The waste remainders of the copied rows carry over into the new period.
   if (carry && year < 2016)
     if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/period_recalc.h"
 #include "common/file_utils.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/engine/source_copy.h"
@@ -13,6 +14,7 @@
 #include "exchange/wizard/wizard_sources.h"
 #include "exchange/wizard/wizard_sync.h"
 #include "imp_wizard_fixture.h"
+#include "refbooks/waste_catalog.h"
 
 namespace imp_wizard_ops_test {
 
@@ -221,6 +223,40 @@ TEST_F(WizardOps, FiltersOfTheObjectList) {
       {filter("", "", 8), {2, 3}},  // the other object of an INN with errors goes with it
   };
   for (const auto& c : cases) EXPECT_EQ(ListedObjects(set, c.filter), c.rows);
+}
+
+// "Отчеты в базе" shows a period's computed total: the waste the stored sums leave out counts.
+TEST_F(WizardOps, ABasePeriodsRowCarriesItsComputedWaste) {
+  const FkkoCatalog savedCatalog = FKKO_SPR;
+  _FKKO_P rate;
+  rate.ind = 4;
+  rate.n_pl = rate.n_16pl = rate.n_17pl = rate.n_18pl = 100;
+  rate.year = 2016;
+  FKKO_SPR.othod_p_v = {rate};
+  _FKKO_REC waste;
+  waste.F4 = "40000000004";
+  FKKO_SPR.fkko2017_v = {waste};
+  EnterpriseData site;
+  site.M = kWizardOktmo;
+  site.S = 52;
+  PeriodData period;
+  period.Y = 2023;
+  period.K = 5;
+  WasteRow row;
+  row.F4 = waste.F4;
+  row.O = 4;
+  row.OS = row.S_Z = 10;
+  period.OT.rows = {row};
+  const WizardPeriodRow shown = BasePeriodRowTexts(site, period);
+  PeriodData computed = period;
+  RecalcPeriod(computed, site.M, site.S);
+  FKKO_SPR = savedCatalog;
+  const double wastePart = computed.OT.line_sum(0, 0);
+  ASSERT_GT(wastePart, 0);
+  CString expected;
+  expected.Format("%.2f", wastePart);
+  EXPECT_EQ(shown.amount, expected);
+  EXPECT_EQ(PeriodRowTexts(period).amount, "0.00");  // the stored sums alone
 }
 
 TEST_F(WizardOps, PeriodRowsCountersAndProblemEntries) {

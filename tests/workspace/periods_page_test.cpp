@@ -670,3 +670,28 @@ TEST_F(PeriodsPageTest, NewPeriodIsAnnouncedToThePages) {
   });
   EXPECT_EQ(announcing.announced, std::vector<int>{20142});
 }
+
+// Pages that mark the data changed as they show a period do not make the new period's
+// list ask, and the new period stays current and is saved.
+TEST_F(PeriodsPageTest, ANewPeriodStaysSelectedAndNothingAsks) {
+  struct MarkingHost : PeriodsHost {
+    void UpdatePages() override { g_bDataChanged = 1; }
+  } marking;
+  marking.user = host.user;
+  g_WorkspaceHost = &marking;
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Choose(&page, IDC_RP_YEAR, 2014 - 2000);
+    D::Choose(&page, IDC_RP_QUARTER, 1);
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_ADD);
+    const PeriodData* current = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Y * 10 + current->K, 20142);
+    EXPECT_EQ(page.m_List.GetSelected(), g_CurPeriodIndex);
+  });
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Создать новый отчетный период?", 0), 0u);
+  const std::vector<PeriodData> saved = Saved();
+  EXPECT_EQ(saved.size(), 4u);
+}
+

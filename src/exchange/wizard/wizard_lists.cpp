@@ -104,6 +104,12 @@ WizardPeriodRow PeriodRowTexts(const PeriodData& period) {
   return row;
 }
 
+WizardPeriodRow BasePeriodRowTexts(const EnterpriseData& object, const PeriodData& period) {
+  PeriodData computed = period;
+  RecalcPeriod(computed, object.M, object.S);
+  return PeriodRowTexts(computed);
+}
+
 WizardCounters CountListed(const _VORUN_XML_EXPORT& set, const std::vector<int>& rows) {
   WizardCounters counters;
   counters.objects = static_cast<long>(set.zERA_v.size());

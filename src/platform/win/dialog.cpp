@@ -136,6 +136,8 @@ INT_PTR CDialog::DoModal() {
   GetWidget()->setWindowModality(Qt::ApplicationModal);
   InitDialog();
   if (!ended_) {
+    // A dialog that grew while it opened still shows whole.
+    KeepInsideWorkArea();
     ShowWindow(SW_SHOW);
     SetActiveWindow();
     if (UiHooks* hooks = GetUiHooks()) {

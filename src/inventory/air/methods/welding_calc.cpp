@@ -1,5 +1,7 @@
 #include "inventory/air/methods/welding_calc.h"
 
+#include <algorithm>
+
 #include "inventory/air/methods/method_rows.h"
 #include "platform/ui_services.h"
 
@@ -40,6 +42,11 @@ bool CalculateWelding(AirInvVid& p) {
     return true;
   }
   const SvarMaterial& material = process->material_v.at(static_cast<size_t>(FindSvarMaterial(p.PR, p.MT)));
+  // A material whose factors are all 0 is a table not filled in: nothing is computed.
+  if (std::none_of(material.subst_v.begin(), material.subst_v.end(), [](const SvarSubstance& s) { return s.C != 0; })) {
+    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    return true;
+  }
   const WeldingGroup group = WeldingGroupOf(p.PR);
   const double k[] = {p.K1, p.K2, p.K3, p.K4};
   const double mx[] = {p.M1, p.M2, p.M3, p.M4};
