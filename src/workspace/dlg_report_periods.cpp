@@ -35,6 +35,7 @@
 #include "workspace/wait_form_progress.h"
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
+#include "workspace/workspace_page.h"
 
 namespace dlg_report_periods {
 
@@ -251,12 +252,15 @@ BOOL CDlg_ReportPeriods::OnInitDialog() {
   // "К.Сумма" takes what the other columns leave of a wide list; never less than a
   // money column, so that the list stays readable in a narrower window.
   const int declaredWidth = std::max(client.Width() - 772, 75);
+  // The mobile and storm-water amounts are shown when their pages are; otherwise their
+  // columns stay 2 pixels wide, present but out of sight.
+  const int mobileWidth = g_bMobilePage ? 75 : 2, stormWidth = g_bStormPage ? 75 : 2;
   const struct {
     const char* title;
     int width;
   } columns[] = {{"#", 0},         {"Год", 37},      {"Кв", 25},     {"№", 25},         {"Введен", 56},
-                 {"Блок.", 56},    {"Стац.", 75},    {"Передв.", 2}, {"Сбросы", 75},    {"Отходы", 75},
-                 {"TKO", 75},      {"Ливневка", 2},  {"Сумма", 75},  {"П", 25},         {"К.Сумма", declaredWidth},
+                 {"Блок.", 56},    {"Стац.", 75},    {"Передв.", mobileWidth}, {"Сбросы", 75},    {"Отходы", 75},
+                 {"TKO", 75},      {"Ливневка", stormWidth},  {"Сумма", 75},  {"П", 25},         {"К.Сумма", declaredWidth},
                  {"Коррекция", 75}, {"К оплате", 75}};
   int column = 0;
   for (const auto& c : columns) m_List.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);

@@ -232,13 +232,17 @@ TEST_F(OpenEnterprise, ThePeriodCaptionLeavesTheTabsReachable) {
       main.m_PeriodCaption.GetWindowRect(&caption);
       main.m_Pages.GetWindowRect(&tabs);
       EXPECT_LE(caption.right, tabs.right) << width;
-      main.m_Pages.SetFocus();
+      // A page shown takes the focus: the tab row gets it back before each key.
       main.m_Pages.SetCurSel(1);
-      for (int k = 0; k < main.m_Pages.GetItemCount(); ++k) D::PressKey(&main.m_Pages, VK_RIGHT);
+      for (int k = 0; k < main.m_Pages.GetItemCount(); ++k) {
+        main.m_Pages.SetFocus();
+        D::PressKey(&main.m_Pages, VK_RIGHT);
+      }
       ASSERT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 1) << width;
       CRect last;
       main.m_Pages.GetItemRect(main.m_Pages.GetCurSel(), &last);
       EXPECT_LE(tabs.left + last.right, caption.left) << width;
+      main.m_Pages.SetFocus();
       D::PressKey(&main.m_Pages, VK_LEFT);
       EXPECT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 2) << width;
     }

@@ -316,6 +316,7 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
   options.userId = 17;
   options.rpn = true;
   options.clock = FixedTick;
+  boxes.answers = {IDYES};  // the file's site name may fill the base's empty one
   const WizardImportResult result = ImportObjects(set, AllRows(set), -1, options, nullptr);
   EXPECT_TRUE(result.summary);
   EXPECT_EQ(ImportSummaryText(result), "Импорт завершен.\n\nИмпортировано:\n\n-2 объектов\n-2 отчетов");
@@ -342,6 +343,39 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
   for (const _ZERA_ITEM& item : set.zERA_v) {
     EXPECT_EQ(item.OBJ.bImported, 1);
     EXPECT_EQ(item.OBJ.bSinhr, 0);
+  }
+}
+
+// A file whose details differ from the linked enterprise's card is shown and asked about
+// before anything is taken: No keeps the card and imports the periods all the same.
+TEST_F(WizardOps, DifferingDetailsAreShownAndAskedBeforeTheCardChanges) {
+  _VORUN_XML_EXPORT set;
+  set.baseOBJ_v = {WriteBase(kWizardInn, 1, {Period(2021, 4, 1)})};
+  EnterpriseData& card = set.baseOBJ_v[0].OBJ;
+  card.YN = "ООО \"База\"";
+  card.N = "Цех базы";
+  card.K = "770701001";
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 10)})};
+  EnterpriseData& file = set.zERA_v[0].OBJ;
+  file.YN = "ООО \"Файл\"";
+  file.N = "Цех файла";
+  file.K = "770701001";
+  LinkByHand(set, 0, 0, false);
+  for (int answer : {IDNO, IDYES}) {
+    boxes.texts.clear();
+    boxes.answers = {answer};
+    _VORUN_XML_EXPORT run = set;
+    ImportObjects(run, AllRows(run), -1, WizardImportOptions(), nullptr);
+    ASSERT_EQ(boxes.texts.size(), 1u) << answer;
+    const std::string& question = boxes.texts[0];
+    EXPECT_NE(question.find("Юридическое лицо: \"ООО \"База\"\" -> \"ООО \"Файл\"\""), std::string::npos) << question;
+    EXPECT_NE(question.find("Промплощадка: \"Цех базы\" -> \"Цех файла\""), std::string::npos) << question;
+    EXPECT_EQ(question.find("КПП"), std::string::npos) << question;
+    _ZERA_ITEM saved;
+    ASSERT_TRUE(saved.ReadEnterpriseXml(DataPath(kWizardInn, 1).c_str(), false));
+    EXPECT_EQ(saved.OBJ.YN, answer == IDYES ? "ООО \"Файл\"" : "ООО \"База\"") << answer;
+    EXPECT_EQ(saved.OBJ.N, answer == IDYES ? "Цех файла" : "Цех базы") << answer;
+    EXPECT_EQ(saved.OBJ.OTP_v.size(), 2u) << answer;
   }
 }
 
@@ -380,6 +414,22 @@ TEST_F(WizardOps, ObjectsThatCannotBeImportedStayMarked) {
   for (const CString& file : files) written.push_back(file.Mid(static_cast<int>(dir.path().size())).str());
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, (std::vector<std::string>{"Data\\007707083893_0000.xml", "in\\shared.xml"}));
+}
+
+// "Удалять загруженные" removes a source only once its archive copy is there: a copy that
+// cannot be made keeps the source.
+TEST_F(WizardOps, ASourceWithoutItsCopyIsKept) {
+  const std::string source = dir.path() + "in/report.xml";
+  WriteBytes(source, "<RASCH/>");
+  WriteBytes(NativePath(_ex_data_patch + kWizardInn), "not a folder");
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1, source)})};
+  MakeNewSite(set, 0);
+  const WizardImportResult result = ImportObjects(set, {0}, -1, WizardImportOptions(), nullptr);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_TRUE(result.loadedFiles.empty());
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка копирования файла!"});
+  EXPECT_TRUE(FileExists(source.c_str()));
 }
 
 // A source still read by an unimported object stays; one no longer needed goes.

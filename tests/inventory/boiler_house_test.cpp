@@ -206,6 +206,7 @@ TEST_F(BoilerTest, OtherFuelsGiveNoRowsAndEmptyTablesChangeNothing) {
 TEST_F(BoilerTest, AGasWithoutValuesSaysTheTablesAreNotFilled) {
   WriteFile("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV><TAB NAME=\"TGAS\">"
             "<E I=\"34\" N=\"Газопровод (пример)\" QR=\"0\" VG=\"0\" VO=\"0\" VH=\"0\"/></TAB>"
+            "<TAB NAME=\"TTV\"><E I=\"1\" N=\"Месторождение\" QR=\"0\"/></TAB>"
             "<TAB NAME=\"TOPKA\"><E I=\"22\" N=\"Топка\" Q3=\"0\" Q4=\"0\" QM=\"0\" IT=\"1\"/></TAB></SPRAV>\n");
   ASSERT_TRUE(LoadBoilerTables());
   AirInvVid p = HotWater();

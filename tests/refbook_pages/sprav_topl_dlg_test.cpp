@@ -53,6 +53,17 @@ TEST_F(ToplTest, AYearlyPeriodTakesTheYearsConsumption) {
   EXPECT_DOUBLE_EQ(choice.amount, 21.0);
 }
 
+// The litres shown from the tonnes keep three decimals, so that the number fits its field.
+TEST_F(ToplTest, LitresAreShownToThreeDecimals) {
+  FuelChoice choice{1, 1.0, 1, 0, 1};
+  RunHost(REFBOOK_FUEL, &choice, [&](CRefBookHostDlg& host) {
+    auto& page = static_cast<CSpravToplDlg&>(*host.GetPage());
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_LITRES), "1333,333");
+    D::Click(&page, IDOK);
+  });
+  EXPECT_DOUBLE_EQ(choice.amount, 1.0);
+}
+
 TEST_F(ToplTest, EnteredAmountsConvertThroughTheDensity) {
   FuelChoice choice{1, 0.0, 1, 0, 1};
   RunHost(REFBOOK_FUEL, &choice, [&](CRefBookHostDlg& host) {

@@ -58,8 +58,9 @@ class DialogPlacement : public ::testing::Test {
 TEST_F(DialogPlacement, ADialogOpensCentredOnItsOwner) {
   const CRect shown = Shown(IDD_PLACE_SMALL, 200, 150);
   const CRect ownerRect = WindowRect(owner);
-  EXPECT_NEAR(shown.left + shown.right, ownerRect.left + ownerRect.right, 2);
-  EXPECT_NEAR(shown.top + shown.bottom, ownerRect.top + ownerRect.bottom, 2);
+  // Within the frames' widths: the rectangles are the client areas.
+  EXPECT_NEAR(shown.left + shown.right, ownerRect.left + ownerRect.right, 8);
+  EXPECT_NEAR(shown.top + shown.bottom, ownerRect.top + ownerRect.bottom, 8);
 }
 
 // A dialog taller than its owner at the top of the screen, or larger than the screen,
@@ -69,7 +70,9 @@ TEST_F(DialogPlacement, ADialogStaysInsideTheWorkArea) {
     const CRect shown = Shown(id, work.left, work.top);
     EXPECT_GE(shown.top, work.top) << id;
     EXPECT_GE(shown.left, work.left) << id;
-    if (shown.Height() <= work.Height()) EXPECT_LE(shown.bottom, work.bottom) << id;
+    if (shown.Height() <= work.Height()) {
+      EXPECT_LE(shown.bottom, work.bottom) << id;
+    }
   }
   const CRect atRight = Shown(IDD_PLACE_SMALL, work.right - 20, work.bottom - 20);
   EXPECT_LE(atRight.right, work.right);

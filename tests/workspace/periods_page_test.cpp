@@ -23,6 +23,7 @@
 #include "workspace/dlg_period_params.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
+#include "workspace/period_cells.h"
 #include "workspace/workspace_page.h"
 
 namespace {
@@ -695,3 +696,18 @@ TEST_F(PeriodsPageTest, ANewPeriodStaysSelectedAndNothingAsks) {
   EXPECT_EQ(saved.size(), 4u);
 }
 
+
+// With their pages on, the mobile and storm-water amounts have columns wide enough for
+// them; with the pages off the columns stay out of sight.
+TEST_F(PeriodsPageTest, TheMobileAndStormColumnsShowWithTheirPages) {
+  const bool mobile = g_bMobilePage, storm = g_bStormPage;
+  for (bool on : {true, false}) {
+    g_bMobilePage = g_bStormPage = on;
+    OnPage([&](CDlg_ReportPeriods& page) {
+      EXPECT_EQ(page.m_List.GetColumnWidth(kColMobile), on ? 75 : 2);
+      EXPECT_EQ(page.m_List.GetColumnWidth(kColStorm), on ? 75 : 2);
+    });
+  }
+  g_bMobilePage = mobile;
+  g_bStormPage = storm;
+}

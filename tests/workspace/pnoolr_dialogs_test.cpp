@@ -384,6 +384,7 @@ TEST_F(PermitDialogTest, ANewPermitTakesTheOpenPeriodsDatesAndNamesItsObjects) {
   period.K = 5;
   g_CurEnterpriseFile.OBJ.OTP_v = {period};
   g_CurPeriodIndex = 0;
+  permit().ID = "p1";
   Link(1);
   Link(2);
   EXPECT_EQ(Run([&](C_Pnoolr_Param_dlg& d) {

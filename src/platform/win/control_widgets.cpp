@@ -183,6 +183,8 @@ ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setHighlightSections(false);
+  // As on the platform, a column may be as narrow as the program sets it, down to nothing.
+  horizontalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -200,7 +200,8 @@ bool CSpravToplDlg::SelectedDensity(double& density) const {
 }
 
 void CSpravToplDlg::ShowLitres(double tonnes, double density) {
-  m_litres.SetWindowText(density != 0.0 ? FormatNumber(tonnes * 1000.0 / density) : CString());
+  // Litres to three decimals: the whole number fits the field.
+  m_litres.SetWindowText(density != 0.0 ? FormatNumber(RoundDecimals(tonnes * 1000.0 / density, 3)) : CString());
 }
 
 void CSpravToplDlg::Recalculate() {

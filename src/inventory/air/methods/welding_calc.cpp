@@ -33,11 +33,11 @@ void WriteWeldingDefaults(AirInvVid& p) {
 
 bool CalculateWelding(AirInvVid& p) {
   if (!SvarTablesLoaded()) return false;
-  p.E_v.clear();
   // The material is looked up in the first process of the number that holds it, and
   // taken from that same process.
   const SvarProcess* process = FindSvarProcessWithMaterial(p.PR, p.MT);
   if (FindSvarProcess(p.PR) < 0 || !process) {
+    p.E_v.clear();
     AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING);
     return true;
   }
@@ -47,6 +47,7 @@ bool CalculateWelding(AirInvVid& p) {
     AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
     return true;
   }
+  p.E_v.clear();
   const WeldingGroup group = WeldingGroupOf(p.PR);
   const double k[] = {p.K1, p.K2, p.K3, p.K4};
   const double mx[] = {p.M1, p.M2, p.M3, p.M4};
