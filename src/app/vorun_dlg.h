@@ -107,6 +107,9 @@ class CVorunDlg : public CDialog {
   // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written.
   bool _SaveData();
   void FormatPeriodText();
+  // The period caption at the right end of the tab row, as wide as its text, with the
+  // tab row ending before it.
+  void PlacePeriodCaption();
   void _UpdateCaption();
   void OnTabLeave(NMHDR* header, LRESULT* result);
   void OnTabShown(NMHDR* header, LRESULT* result);

@@ -20,6 +20,7 @@
 #include "ui/picked_day.h"
 #include "ui/walk_menu.h"
 #include "workspace/calculation_object_pick.h"
+#include "workspace/card_rules.h"
 #include "workspace/dlg_enterprise_card.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/kst_coef_dlg.h"
@@ -192,6 +193,12 @@ void ShowDate(CDateTimeCtrl& picker, const CTime& date) {
   if (date.GetTime() != 0) picker.SetTime(date);
 }
 
+// A validity field shown in its picker; an empty one shows the period's own day, which
+// ticking the permit then takes.
+void ShowValidity(CDateTimeCtrl& picker, const CTime& date, const CTime& periodDay) {
+  picker.SetTime(date.GetTime() != 0 ? date : periodDay);
+}
+
 void SetPickerRange(CDateTimeCtrl& picker) {
   const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
   picker.SetRange(&low, &high);
@@ -350,14 +357,16 @@ void COthodDlg::UpdatePageContents() {
   const WasteBlock& block = m_pPeriod->OT;
   m_Accumulation.SetCheck(block.P ? 1 : 0);
   m_Permit1.SetCheck(block.R ? 1 : 0);
+  CTime first, last;
+  PeriodBounds(m_pPeriod->Y, m_pPeriod->K, first, last);
   ShowDate(m_RD, block.RD);
-  ShowDate(m_RS, block.RS);
-  ShowDate(m_RE, block.RE);
+  ShowValidity(m_RS, block.RS, first);
+  ShowValidity(m_RE, block.RE, last);
   m_RN.SetWindowText(block.RN);
   m_Permit2.SetCheck(block.R2 ? 1 : 0);
   ShowDate(m_R2D, block.R2D);
-  ShowDate(m_R2S, block.R2S);
-  ShowDate(m_R2E, block.R2E);
+  ShowValidity(m_R2S, block.R2S, first);
+  ShowValidity(m_R2E, block.R2E, last);
   m_R2N.SetWindowText(block.R2N);
   m_Msp.SetCheck(block.MSP ? 1 : 0);
   OnPermit1();
@@ -627,7 +636,9 @@ void COthodDlg::OnInventoryData() {
   if (!CanChange() || !othod_dlg::inventoryWindow) return;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   WasteInventoryCall call;
-  call.years = WasteInventoryCopy(site.INV_OTH, static_cast<int16_t>(CTime::GetCurrentTime().GetYear()));
+  // The window edits the period's year: a copy with that year, seeded when it has none.
+  call.years = site.INV_OTH;
+  SeedWasteInventoryYear(call.years, m_pPeriod->Y);
   call.fromWastePage = true;
   call.year = m_pPeriod->Y;
   const int result = othod_dlg::inventoryWindow(call);
