@@ -108,6 +108,9 @@ class CVorunDlg : public CDialog {
   // or when the user would not have its file lose the enterprise's name.
   bool _SaveData();
   void FormatPeriodText();
+  // The period caption at the right end of the tab row, as wide as its text, with the
+  // tab row ending before it.
+  void PlacePeriodCaption();
   void _UpdateCaption();
   void OnTabLeave(NMHDR* header, LRESULT* result);
   void OnTabShown(NMHDR* header, LRESULT* result);

@@ -1,9 +1,13 @@
 // The main window's page protocol: the pages of the open site, their refresh, the
 // read-only rule, the save, the two captions, the tab notifications and the resizing.
 
+#include <algorithm>
+
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
 #include "platform/ui_services.h"
+#include "platform/win/dc.h"
+#include "platform/win/gdi_objects.h"
 #include "ui/child_page_dlg.h"
 #include "workspace/dlg_enterprise_card.h"
 #include "workspace/page_rules.h"
@@ -102,7 +106,25 @@ bool CVorunDlg::_SaveData() {
 
 void CVorunDlg::FormatPeriodText() {
   m_PeriodCaption.SetWindowText(FormatPeriodCaption(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex));
+  PlacePeriodCaption();
   m_PeriodCaption.Invalidate();
+}
+
+void CVorunDlg::PlacePeriodCaption() {
+  if (!m_Pages.GetSafeHwnd() || !m_PeriodCaption.GetSafeHwnd()) return;
+  CRect tabs, caption;
+  m_Pages.GetWindowRect(&tabs);
+  ScreenToClient(&tabs);
+  m_PeriodCaption.GetWindowRect(&caption);
+  CString text;
+  m_PeriodCaption.GetWindowText(text);
+  CFont font;
+  font.CreateFontIndirect(&m_PeriodCaption.FontDescription());
+  CDC measure;
+  measure.SelectObject(&font);
+  const int width = std::min<int>(measure.GetTextExtent(text).cx + 8, tabs.Width() / 2);
+  m_PeriodCaption.MoveWindow(tabs.right - width - 2, tabs.top, width, caption.Height());
+  m_Pages.SetRowReserve(width + 6);
 }
 
 void CVorunDlg::_UpdateCaption() {

@@ -34,6 +34,7 @@
 #include "workspace/wait_form_progress.h"
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
+#include "workspace/workspace_page.h"
 
 namespace dlg_report_periods {
 
@@ -258,12 +259,15 @@ BOOL CDlg_ReportPeriods::OnInitDialog() {
   // "К.Сумма" takes what the other columns leave of a wide list; never less than a
   // money column, so that the list stays readable in a narrower window.
   const int declaredWidth = std::max(client.Width() - 772, 75);
+  // The mobile and storm-water amounts are shown when their pages are; otherwise their
+  // columns stay 2 pixels wide, present but out of sight.
+  const int mobileWidth = g_bMobilePage ? 75 : 2, stormWidth = g_bStormPage ? 75 : 2;
   const struct {
     const char* title;
     int width;
   } columns[] = {{"#", 0},         {"Год", 37},      {"Кв", 25},     {"№", 25},         {"Введен", 56},
-                 {"Блок.", 56},    {"Стац.", 75},    {"Передв.", 2}, {"Сбросы", 75},    {"Отходы", 75},
-                 {"TKO", 75},      {"Ливневка", 2},  {"Сумма", 75},  {"П", 25},         {"К.Сумма", declaredWidth},
+                 {"Блок.", 56},    {"Стац.", 75},    {"Передв.", mobileWidth}, {"Сбросы", 75},    {"Отходы", 75},
+                 {"TKO", 75},      {"Ливневка", stormWidth},  {"Сумма", 75},  {"П", 25},         {"К.Сумма", declaredWidth},
                  {"Коррекция", 75}, {"К оплате", 75}};
   int column = 0;
   for (const auto& c : columns) m_List.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
@@ -331,7 +335,7 @@ void CDlg_ReportPeriods::OnPeriodSelected(NMHDR* header, LRESULT* result) {
   m_bSelecting = true;
   const int row = reinterpret_cast<SelListNotify*>(header)->newRow;
   bool keep = false;
-  if (g_bDataChanged) {
+  if (g_bDataChanged && !m_bPlacingNew) {
     if (AfxMessageBox("Сохранить изменения?", MB_YESNO) == IDYES) {
       keep = !dlg_report_periods::SavePageData();
     } else {
@@ -519,6 +523,9 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
   site.OTP_v.push_back(made);
   site.sort_OTP();
+  // The list's own selections on the way to the new period ask nothing: what is in memory,
+  // the new period with it, is saved by the recalculation below.
+  m_bPlacingNew = true;
   FillPeriodList();
   for (size_t i = 0; i < site.OTP_v.size(); ++i) {
     const PeriodData& p = site.OTP_v[i];
@@ -527,6 +534,7 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
       break;
     }
   }
+  m_bPlacingNew = false;
   // The waste remainders of the copied rows carry over into the new period.
   if (carry && year < 2016)
     if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);

@@ -260,7 +260,7 @@ void CFuelGridDlg::OnCellButton(NMHDR* header, LRESULT* result) {
   m_Grid.SetEditMode(FALSE);
   if (column != kFgColFuel || !Editable() || !ValidRow(index)) return;
   MobileSourceRow& row = Block()->rows[static_cast<size_t>(index)];
-  FuelChoice choice = FuelChoiceOf(row);
+  FuelChoice choice = FuelChoiceOf(row, m_pPeriod->K);
   if (ChooseFuel(choice) && TakeFuelChoice(row, choice)) RefreshRows(index);
 }
 
@@ -276,7 +276,7 @@ void CFuelGridDlg::OnAdd() {
   MobileSourceRow row;
   row.clear();
   row.UN = 1;
-  FuelChoice choice = FuelChoiceOf(row);
+  FuelChoice choice = FuelChoiceOf(row, m_pPeriod->K);
   if (!ChooseFuel(choice)) return;
   TakeFuelChoice(row, choice);
   MobileBlock& block = *Block();

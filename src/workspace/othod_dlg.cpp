@@ -194,6 +194,12 @@ void ShowDate(CDateTimeCtrl& picker, const CTime& date) {
   if (date.GetTime() != 0) picker.SetTime(date);
 }
 
+// A validity field shown in its picker; an empty one shows the period's own day, which
+// ticking the permit then takes.
+void ShowValidity(CDateTimeCtrl& picker, const CTime& date, const CTime& periodDay) {
+  picker.SetTime(date.GetTime() != 0 ? date : periodDay);
+}
+
 void SetPickerRange(CDateTimeCtrl& picker) {
   const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
   picker.SetRange(&low, &high);
@@ -352,14 +358,16 @@ void COthodDlg::UpdatePageContents() {
   const WasteBlock& block = m_pPeriod->OT;
   m_Accumulation.SetCheck(block.P ? 1 : 0);
   m_Permit1.SetCheck(block.R ? 1 : 0);
+  CTime first, last;
+  PeriodBounds(m_pPeriod->Y, m_pPeriod->K, first, last);
   ShowDate(m_RD, block.RD);
-  ShowDate(m_RS, block.RS);
-  ShowDate(m_RE, block.RE);
+  ShowValidity(m_RS, block.RS, first);
+  ShowValidity(m_RE, block.RE, last);
   m_RN.SetWindowText(block.RN);
   m_Permit2.SetCheck(block.R2 ? 1 : 0);
   ShowDate(m_R2D, block.R2D);
-  ShowDate(m_R2S, block.R2S);
-  ShowDate(m_R2E, block.R2E);
+  ShowValidity(m_R2S, block.R2S, first);
+  ShowValidity(m_R2E, block.R2E, last);
   m_R2N.SetWindowText(block.R2N);
   m_Msp.SetCheck(block.MSP ? 1 : 0);
   OnPermit1();
@@ -659,7 +667,7 @@ void COthodDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kWasteWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -669,6 +677,7 @@ void COthodDlg::OnLoadXlsKsv() {
                   "вывоз на ОРО");
     return;
   }
+  SayIfClipped(table, kWasteWorkbookLimits);
   const std::optional<PickedObject> picked =
       PickCalculationObject(this, CollectWasteObjects(table), "отличается от импортируемых");
   if (!picked || !m_pPeriod) return;

@@ -711,7 +711,7 @@ void CSbrosDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kDischargeWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -721,6 +721,7 @@ void CSbrosDlg::OnLoadXlsKsv() {
                   "сбросы (тонн), ВРС");
     return;
   }
+  SayIfClipped(table, kDischargeWorkbookLimits);
   const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых");
   if (!picked) return;
   DischargeCalculationImport imported = ReadDischargeObject(table, picked->code);

@@ -731,7 +731,7 @@ void CStacDlg::OnLoadXls() {
       AfxMessageBox("Существующие данные раздела будут удалены!\n\nПродолжить?", MB_YESNO) != IDYES)
     return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kStationaryWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -741,6 +741,7 @@ void CStacDlg::OnLoadXls() {
     AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
     return;
   }
+  SayIfClipped(table, kStationaryWorkbookLimits);
   st.rows = std::move(rows);
   m_Grid.SetRowCount(static_cast<int>(st.rows.size()));
   Recalc(-1);
@@ -755,7 +756,7 @@ void CStacDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kStationaryWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -765,6 +766,7 @@ void CStacDlg::OnLoadXlsKsv() {
                   "выбросы(тонн) ВРВ");
     return;
   }
+  SayIfClipped(table, kStationaryWorkbookLimits);
   const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых!");
   if (!picked) return;
   StationaryCalculationImport imported = ReadCalculationObject(table, picked->code);

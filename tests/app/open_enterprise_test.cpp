@@ -216,6 +216,42 @@ TEST_F(OpenEnterprise, TheWholeRoadFromInnToSavedChange) {
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
+// The period caption stands beside the tab row at any width; the tabs scroll within the
+// row that is left, and the arrow keys reach the last of them.
+TEST_F(OpenEnterprise, ThePeriodCaptionLeavesTheTabsReachable) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, kInn);
+    ChooseSite(driver, 1);
+    D::Click(&main, IDC_SITES);
+    CRect window;
+    main.GetWindowRect(&window);
+    for (int width : {static_cast<int>(window.Width()), 420}) {
+      main.SetWindowPos(nullptr, 0, 0, width, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+      D::Pump();
+      CRect caption, tabs;
+      main.m_PeriodCaption.GetWindowRect(&caption);
+      main.m_Pages.GetWindowRect(&tabs);
+      EXPECT_LE(caption.right, tabs.right) << width;
+      // A page shown takes the focus: the tab row gets it back before each key.
+      main.m_Pages.SetCurSel(1);
+      for (int k = 0; k < main.m_Pages.GetItemCount(); ++k) {
+        main.m_Pages.SetFocus();
+        D::PressKey(&main.m_Pages, VK_RIGHT);
+      }
+      ASSERT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 1) << width;
+      CRect last;
+      main.m_Pages.GetItemRect(main.m_Pages.GetCurSel(), &last);
+      EXPECT_LE(tabs.left + last.right, caption.left) << width;
+      main.m_Pages.SetFocus();
+      D::PressKey(&main.m_Pages, VK_LEFT);
+      EXPECT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 2) << width;
+    }
+    boxes.AnswerTo(kAskSave, IDNO);
+    D::Click(&main, IDC_SITES);
+  });
+}
+
 TEST_F(OpenEnterprise, NoDiscardsTheChangesAndCancellingTheSitesWindowOpensNothing) {
   const std::string before = ReadBytes(SitePath(tree, 1));
   RunMainWindow(driver, [&](CVorunDlg& main) {

@@ -321,8 +321,11 @@ TEST_F(SitesWindow, InfoAsksThePayerSearchForTheSelectedSite) {
     sites.EndDialog(-1);
   });
   ASSERT_EQ(host.searches.size(), 1u);
-  EXPECT_EQ(host.searches[0].inn, kSitesInn);
+  // The INN is searched as an INN, never as a name.
+  EXPECT_EQ(host.searches[0].inn, "7707083893");
+  EXPECT_EQ(host.searches[0].name, "");
   EXPECT_EQ(host.searches[0].list_no, 2);
+  EXPECT_EQ(host.searches[0].req_no, 0);
 }
 
 TEST_F(SitesWindow, ChangeRebuildsTheRegisterAndClosesOnlyAfterAChange) {

@@ -655,7 +655,7 @@ namespace {
 // What the sheet reader gives the waste page's import.
 SheetTable g_othodSheet;
 
-SheetReadResult ReadOthodSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadOthodSheet(const CString&, SheetTable& table, const SheetLimits&) {
   table = g_othodSheet;
   return SheetReadResult::kRead;
 }

@@ -22,6 +22,7 @@
 #include "workspace/dlg_period_params.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
+#include "workspace/period_cells.h"
 #include "workspace/workspace_page.h"
 
 namespace {
@@ -326,7 +327,7 @@ namespace {
 // What the sheet reader gives the advance payments' import.
 SheetTable g_advanceSheet;
 
-SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table, const SheetLimits&) {
   table = g_advanceSheet;
   return SheetReadResult::kRead;
 }
@@ -695,4 +696,44 @@ TEST_F(PeriodsPageTest, NewPeriodIsAnnouncedToThePages) {
     D::Click(&page, IDC_RP_ADD);
   });
   EXPECT_EQ(announcing.announced, std::vector<int>{20142});
+}
+
+// Pages that mark the data changed as they show a period do not make the new period's
+// list ask, and the new period stays current and is saved.
+TEST_F(PeriodsPageTest, ANewPeriodStaysSelectedAndNothingAsks) {
+  struct MarkingHost : PeriodsHost {
+    void UpdatePages() override { g_bDataChanged = 1; }
+  } marking;
+  marking.user = host.user;
+  g_WorkspaceHost = &marking;
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Choose(&page, IDC_RP_YEAR, 2014 - 2000);
+    D::Choose(&page, IDC_RP_QUARTER, 1);
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_ADD);
+    const PeriodData* current = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Y * 10 + current->K, 20142);
+    EXPECT_EQ(page.m_List.GetSelected(), g_CurPeriodIndex);
+  });
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Создать новый отчетный период?", 0), 0u);
+  const std::vector<PeriodData> saved = Saved();
+  EXPECT_EQ(saved.size(), 4u);
+}
+
+
+// With their pages on, the mobile and storm-water amounts have columns wide enough for
+// them; with the pages off the columns stay out of sight.
+TEST_F(PeriodsPageTest, TheMobileAndStormColumnsShowWithTheirPages) {
+  const bool mobile = g_bMobilePage, storm = g_bStormPage;
+  for (bool on : {true, false}) {
+    g_bMobilePage = g_bStormPage = on;
+    OnPage([&](CDlg_ReportPeriods& page) {
+      EXPECT_EQ(page.m_List.GetColumnWidth(kColMobile), on ? 75 : 2);
+      EXPECT_EQ(page.m_List.GetColumnWidth(kColStorm), on ? 75 : 2);
+    });
+  }
+  g_bMobilePage = mobile;
+  g_bStormPage = storm;
 }

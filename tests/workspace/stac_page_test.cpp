@@ -650,7 +650,7 @@ namespace {
 SheetTable g_stacSheet;
 SheetReadResult g_stacRead = SheetReadResult::kRead;
 
-SheetReadResult ReadStacSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadStacSheet(const CString&, SheetTable& table, const SheetLimits&) {
   if (g_stacRead == SheetReadResult::kRead) table = g_stacSheet;
   return g_stacRead;
 }

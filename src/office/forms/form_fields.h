@@ -57,8 +57,6 @@ namespace form_fields {
 inline constexpr WasteAmount MassInLimit1 = &WasteRow::mass_lim1;
 inline constexpr WasteAmount MassInLimit2 = &WasteRow::mass_lim2;
 inline constexpr WasteAmount MassOverLimit = &WasteRow::mass_over;
-inline constexpr WasteAmount MassPrevInLimit = &WasteRow::prev_in_lim;
-inline constexpr WasteAmount MassPrevOverLimit = &WasteRow::prev_over_lim;
 inline constexpr WasteAmount UsedCalc = &WasteRow::mass_used;
 inline constexpr WasteAmount NeutralisedOwnCalc = &WasteRow::mass_neutr;
 inline constexpr WasteAmount NeutralisedOutCalc = &WasteRow::mass_neutr_out;
