@@ -74,7 +74,7 @@ void CReportBuilder::Make_RepOthod(bool detailed) {
       ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
       ExcelDriver worksheets(ExcelDispWorksheets(workbook));
       ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
-      rep_othod::WriteHeadings(sheet, text1, detailed);
+      rep_othod::WriteHeadings(sheet, title, detailed);
       int row = rep_othod::kFirstLine;
       for (const ReportRow& line : rows) rep_othod::WriteLine(sheet, row++, line, detailed);
     }
