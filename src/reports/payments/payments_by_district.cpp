@@ -3,10 +3,11 @@
 // month of one year (report 131). The payer list is read in memory; tables and rows
 // keep the order in which their keys first occur.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "payments/payer_list.h"
@@ -30,20 +31,43 @@ bool SelectPayers(CReportBuilder& b, const _REP_FILTER& request, std::vector<Sel
 
 CString KbkName(const CString& kbk) { return g_StuffReference.FindStuffKbk(kbk).n; }
 
-// Distinct payer keys. The payments of one payer come together and carry its key, so
-// the last key added is compared first.
-class KeySet {
+// Distinct payer keys, of the whole report and of each district. The payments of one
+// payer come together and carry its key, so a key is looked up once per run of equal
+// keys and a district skips the key it took last; the pairs of district and key are
+// counted once all are known.
+class DistinctPayers {
  public:
-  void Add(const CString& key) {
-    if (!last_.empty() && last_ == key.GetString()) return;
-    last_ = key.GetString();
-    keys_.insert(last_);
+  // The number of the key, the same for equal keys; every key numbered counts for the
+  // report.
+  int32_t Id(const CString& key) {
+    if (lastId_ < 0 || last_ != key.GetString()) {
+      last_ = key.GetString();
+      lastId_ = ids_.emplace(last_, static_cast<int32_t>(ids_.size())).first->second;
+    }
+    return lastId_;
   }
-  int32_t Size() const { return static_cast<int32_t>(keys_.size()); }
+  void AddToDistrict(size_t district, int32_t id) {
+    if (district >= lastInDistrict_.size()) lastInDistrict_.resize(district + 1, -1);
+    if (lastInDistrict_[district] == id) return;
+    lastInDistrict_[district] = id;
+    pairs_.push_back(static_cast<uint64_t>(district) << 32 | static_cast<uint32_t>(id));
+  }
+  int32_t ReportCount() const { return static_cast<int32_t>(ids_.size()); }
+  // The number of distinct keys of each district.
+  std::vector<int32_t> DistrictCounts() {
+    std::sort(pairs_.begin(), pairs_.end());
+    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    std::vector<int32_t> counts(lastInDistrict_.size(), 0);
+    for (uint64_t pair : pairs_) ++counts[static_cast<size_t>(pair >> 32)];
+    return counts;
+  }
 
  private:
   std::string last_;
-  std::unordered_set<std::string> keys_;
+  int32_t lastId_ = -1;
+  std::unordered_map<std::string, int32_t> ids_;
+  std::vector<int32_t> lastInDistrict_;
+  std::vector<uint64_t> pairs_;
 };
 
 // The positions of keyed entries in their list, for the first entry of a key.
@@ -126,13 +150,12 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
   std::vector<SelectionEntry> selected;
   if (!pd::SelectPayers(*this, request, selected)) return;
 
-  pd::KeySet reportPayers;
-  std::vector<pd::KeySet> districtPayers;
+  pd::DistinctPayers payers;
   pd::KeyIndex districts;
   for (const SelectionEntry& entry : selected) {
     for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
       if (!pd::PassesFilters(p, request, pnvos)) continue;
-      reportPayers.Add(p.plat_inn);
+      const int32_t payer = payers.Id(p.plat_inn);
       if (!request.oktmo.IsEmpty() && p.M.Left(request.oktmo.GetLength()) != request.oktmo) continue;
       const std::string key = p.M.Left(5).GetString();
       long position = districts.Find(key);
@@ -141,12 +164,11 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
         districts.Add(key, groups.size());
         groups.emplace_back();
         groups.back().oktmo = key.c_str();
-        districtPayers.emplace_back();
       }
       KbkGroupTable& table = groups[static_cast<size_t>(position)];
       table.word1 += 1;
       table.amount1 += p.DP - p.DS;
-      districtPayers[static_cast<size_t>(position)].Add(p.plat_inn);
+      payers.AddToDistrict(static_cast<size_t>(position), payer);
       // The payments for negative impact are filed into their kinds' groups as well,
       // for the kind columns of their workbook.
       if (pnvos)
@@ -155,6 +177,7 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
         table.payments.push_back(p);
     }
   }
+  const std::vector<int32_t> payerCounts = payers.DistrictCounts();
   for (size_t i = 0; i < groups.size(); ++i) {
     KbkGroupTable& table = groups[i];
     amounts[0] += table.amount1;
@@ -165,10 +188,10 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
     } else {
       table.payments.clear();
     }
-    table.word2 = static_cast<uint32_t>(districtPayers[i].Size());
+    table.word2 = static_cast<uint32_t>(payerCounts[i]);
     table.text2 = pd::DistrictName(table.oktmo);
   }
-  amounts[2] = reportPayers.Size();
+  amounts[2] = payers.ReportCount();
 }
 
 void CReportBuilder::_131_Fill_Rep_Data(_REP_FILTER request) {
