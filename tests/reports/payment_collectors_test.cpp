@@ -107,6 +107,16 @@ TEST_F(PaymentCollectors, NumberPaymentsAndKindGroupsFollowTheVariant) {
   }
 }
 
+TEST_F(PaymentCollectors, PayersAreCountedByTheKeyOfTheirPayments) {
+  // A payment of the third payer's file that names the first payer, after the second's.
+  g_Payers[2].payments[0].plat_inn = g_Payers[0].INN;
+  const CReportBuilder b = Collect(Request(120));
+  ASSERT_EQ(b.groups.size(), 3u);
+  EXPECT_EQ(b.groups[0].word2, 1u);
+  EXPECT_EQ(b.groups[0].word1, 3u);
+  EXPECT_DOUBLE_EQ(b.amounts[2], 2);
+}
+
 TEST_F(PaymentCollectors, TheDetailNamesEachPaymentsPeriod) {
   _REP_FILTER request = Request(120);
   request.detail = 1;
