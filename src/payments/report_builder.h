@@ -85,6 +85,7 @@ class CReportBuilder {
   std::vector<ReportRow> rows;
   std::vector<KbkGroupTable> groups;
   std::vector<CString> texts_a;  // payment change lines, each ending in "\n"
+  bool texts_a_kept = true;      // false for a scratch report whose lines nobody reads
   std::vector<CString> texts_b;  // attribute change lines
 
   void clear() { *this = CReportBuilder(); }
