@@ -141,7 +141,10 @@ INT_PTR CDialog::DoModal() {
   GetWidget()->setWindowModality(Qt::ApplicationModal);
   InitDialog();
   if (!ended_) {
+    // A dialog that grew while it opened still shows whole; once shown, its frame is known.
+    KeepInsideWorkArea();
     ShowWindow(SW_SHOW);
+    KeepInsideWorkArea();
     SetActiveWindow();
     if (UiHooks* hooks = GetUiHooks()) {
       hooks->OnModal(*this);
