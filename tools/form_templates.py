@@ -208,9 +208,9 @@ def titl3():
         ("с приложением документов", boxes(doc, ["на"], 3, ["листах"], label=2.0)),
         ("Руководитель (должность, ФИО)", value(doc, [], 11.5)),
         ("", date_boxes(doc)),
-        ("Ответственный за составление", value(doc, ["ФИО"], 8.5)),
+        ("Руководитель площадки", value(doc, ["ФИО"], 8.5)),
         ("", date_boxes(doc)),
-        ("Подписавший декларацию", value(doc, ["ФИО"], 8.5)),
+        ("Ответственный за составление", value(doc, ["ФИО"], 8.5)),
         ("", date_boxes(doc)),
         ("Главный бухгалтер", value(doc, ["ФИО"], 8.5)),
         ("", date_boxes(doc)),
@@ -239,7 +239,7 @@ def titl182():
         ("с приложением документов", boxes(doc, ["на"], 3, ["листах"], label=2.0)),
         ("Руководитель", value(doc, ["ФИО"], 8.5)),
         ("", date_boxes(doc)),
-        ("Ответственный за составление", value(doc, ["ФИО"], 8.5)),
+        ("Руководитель площадки", value(doc, ["ФИО"], 8.5)),
         ("", date_boxes(doc)),
         ("Главный бухгалтер", value(doc, ["ФИО"], 8.5)),
         ("", date_boxes(doc)),
@@ -257,7 +257,7 @@ def titl182():
 
 def cplat_pre():
     doc = Doc()
-    doc.para("Раздел 1. Расчет суммы платы, подлежащей внесению в бюджет", "bold")
+    doc.para("Расчет суммы платы, подлежащей внесению в бюджет", "bold")
     doc.para()
     categories = doc.table([13.0, 4.0], [
         [("Объект, оказывающий негативное воздействие", "grid"), ("Сумма платы, руб.", "grid")],
@@ -318,14 +318,14 @@ CPLAT_31_ROWS += ["160 Сумма платы к уменьшению (излиш
 
 def cplat_31():
     doc = Doc(size=8)
-    doc.para("Раздел 1. Расчет суммы платы по коду ОКТМО", "bold")
+    doc.para("Расчет суммы платы по коду ОКТМО", "bold")
     doc.para()
     rows = []
     for n, label in enumerate(CPLAT_31_ROWS, start=1):
         if n == 1:
             nested = boxes(doc, [], 11)
         elif n in (9, 21, 27, 32):
-            nested = boxes(doc, ["КБК", "", ""], 8, label=0.9)
+            nested = boxes(doc, ["КБК", "", ""], 20, box=0.33, label=0.6)
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))
@@ -353,14 +353,14 @@ CPLAT_3_ROWS += ["160 Сумма платы к уменьшению: " + k for k
 
 def cplat_3():
     doc = Doc(size=8)
-    doc.para("Раздел 1. Расчет суммы платы по коду ОКТМО", "bold")
+    doc.para("Расчет суммы платы по коду ОКТМО", "bold")
     doc.para()
     rows = []
     for n, label in enumerate(CPLAT_3_ROWS, start=1):
         if n == 1:
             nested = boxes(doc, [], 11)
         elif n in (8, 20, 26):
-            nested = boxes(doc, ["КБК", "", ""], 8, label=0.9)
+            nested = boxes(doc, ["КБК", "", ""], 20, box=0.33, label=0.6)
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))
@@ -599,7 +599,7 @@ CPLAT182_ROWS = [
 
 def cplat182():
     doc = Doc(size=8)
-    doc.para("Раздел 1. Расчет суммы платы за негативное воздействие на окружающую среду за отчетный период",
+    doc.para("Расчет суммы платы за негативное воздействие на окружающую среду за отчетный период",
              "bold")
     doc.add(sheet_boxes(doc)[0])
     doc.para()

@@ -24,7 +24,6 @@
 #include "platform/win/shell.h"
 #include "refbooks/coef_ref.h"
 #include "ui/dlg_text.h"
-#include "ui/list_window.h"
 #include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/discard_changes.h"
@@ -38,6 +37,14 @@
 #include "workspace/workspace_page.h"
 
 namespace dlg_report_periods {
+
+// The year, and the quarter of a quarterly period, as the page's questions name them.
+CString PeriodLines(int year, int quarter) {
+  CString lines;
+  if (quarter == 5) lines.Format("Год: %d\n", year);
+  else lines.Format("Год: %d\nКвартал: %d\n", year, quarter);
+  return lines;
+}
 
 const DWORD kBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 const DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
@@ -498,22 +505,21 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
     return;
   }
   const PeriodData* source = copy ? Current() : nullptr;
-  CString from;
-  if (source && source->K == 5)
-    from.Format("\n\n=========================\nБудут использованы данные отчета:\n\nГод: %d\n№ %d\n\n", source->Y,
-                source->N);
-  else if (source)
-    from.Format("\n\n=========================\nБудут использованы данные отчета:\n\nГод: %d\nКвартал: %d\n№ %d\n\n",
-                source->Y, source->K, source->N);
-  CString question;
-  if (quarter == 5)
-    question.Format("Создать новый отчетный период? \n\nГод: %d\n", year);
-  else
-    question.Format("Создать новый отчетный период? \n\nГод: %d\nКвартал: %d\n", year, quarter);
-  if (AfxMessageBox(question + from, MB_YESNO) != IDYES) return;
-
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   const PeriodData made = BuildNewPeriod(site, year, quarter, source, user->id, CTime::GetCurrentTime());
+  CString from;
+  if (source)
+    from.Format("\n\n=========================\nБудут использованы данные отчета:\n\n%s№ %d\n\n",
+                PeriodLines(source->Y, source->K).GetString(), source->N);
+  CString question = "Создать новый отчетный период? \n\n" + PeriodLines(year, quarter);
+  // A period of that year and quarter is there already: the new one gets the next number.
+  if (made.N > 0) {
+    CString exists;
+    exists.Format("Такой отчетный период уже существует.\nБудет создан отчет № %d.\n\n", made.N);
+    question = exists + question;
+  }
+  if (AfxMessageBox(question + from, MB_YESNO) != IDYES) return;
+
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
   site.OTP_v.push_back(made);
   site.sort_OTP();
@@ -551,7 +557,7 @@ void CDlg_ReportPeriods::OnBtnDeletePeriod() {
   if (!SavePageData()) return;
   period = Current();
   CString question;
-  question.Format("Удалить отчетный период? \n\nГод: %d\nКвартал: %d\n№ %d", period->Y, period->K, period->N);
+  question.Format("Удалить отчетный период? \n\n%s№ %d", PeriodLines(period->Y, period->K).GetString(), period->N);
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
   g_CurEnterpriseFile.log_action(3, HostUserId(), period, "");
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
@@ -992,14 +998,9 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
   data.region_oktmo = site.M.Left(2);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) {
-    data.created_at = picked;
-    data.updated_at = CTime(picked.GetTime() + 1000);
-    data.made_at = CTime(picked.GetTime() + 2000);
-  }
+  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) data.StampAt(picked);
   const CString text = IsSafePathKey(data.inn_sel)
                            ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I))
                            : CString(kSaveFailed);
-  AfxMessageBox(text, MB_OK);
-  ShowTextList(this, data.msg_v);
+  if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
 }

@@ -274,7 +274,8 @@ TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new Q
   // and tells it once the new tab is current (TCN_SELCHANGE).
   connect(bar_, &QTabBar::tabBarClicked, [this](int index) {
     CWnd* wnd = WndOfWidget(this);
-    if (index < 0 || index == current_ || !wnd) return;
+    // The bar reports a press of any button; only the left one switches tabs.
+    if (index < 0 || index == current_ || !wnd || pressed_ != Qt::LeftButton) return;
     NMHDR header;
     userSelecting_ = wnd->NotifyParent(&header, TCN_SELCHANGING) == 0;
     if (!userSelecting_) SelectQuietly(current_);
@@ -345,6 +346,8 @@ void TabWidget::SetRowReserve(int pixels) {
 }
 
 bool TabWidget::eventFilter(QObject* object, QEvent* event) {
+  if (object == bar_ && event->type() == QEvent::MouseButtonPress)
+    pressed_ = static_cast<QMouseEvent*>(event)->button();
   return object == bar_ && event->type() == QEvent::Wheel;
 }
 

@@ -132,6 +132,7 @@ class TabWidget : public QWidget {
   int current_ = -1;
   int reserve_ = 0;
   bool userSelecting_ = false;
+  Qt::MouseButton pressed_ = Qt::NoButton;  // the button of the bar's last press
 };
 
 // The date picker. With DTS_SHOWNONE the day before the range stands for "no date",
