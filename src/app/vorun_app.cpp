@@ -18,6 +18,7 @@
 #include "exchange/windows/dlg_imp_site.h"
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "payments/payer_list.h"
+#include "payments/windows/dlg_registry.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
@@ -58,6 +59,10 @@ void RegisterExchangeWindows() {
     exchange.DoModal();
   });
 }
+void RegisterRegistryWindows() {
+  SetCommandWindow(IDC_BTN_REGISTRY, [] { RunPaymentRegistry(p_MainDlg, ""); });
+  SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
+}
 void RegisterImportWindows() {
   SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);
   // Its transfer merges each object into the site of the same name, never replacing a report.
@@ -89,6 +94,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterArchiveWindows();
   RegisterImportWizard();
   RegisterExchangeWindows();
+  RegisterRegistryWindows();
   RegisterImportWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();

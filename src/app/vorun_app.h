@@ -15,6 +15,8 @@ void RegisterArchiveWindows();
 void RegisterImportWizard();
 // The main window's "X" opens the data-exchange window over the whole base.
 void RegisterExchangeWindows();
+// The payer registry behind "R" and the enterprise search's "ИНН".
+void RegisterRegistryWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
 

@@ -2,8 +2,8 @@
 // the payer protocol of the registry windows, the payment assignment and the import of
 // payer records. All refuse while the payer list is still loading.
 
-#include "app/payer_protocol.h"
-#include "app/request_windows.h"
+#include "payments/selection/payer_protocol.h"
+#include "payments/selection/request_windows.h"
 #include "app/vorun_dlg.h"
 #include "common/action_log.h"
 #include "common/global_state.h"
@@ -18,8 +18,6 @@
 #include "ui/wait_dlg.h"
 #include "workspace/dlg_enterprise_info.h"
 
-PayerRegistryView* g_pRegistryWnd[2] = {nullptr, nullptr};
-PayerExport g_PayerExport = nullptr;
 
 namespace vorun_dlg_requests {
 
@@ -141,16 +139,16 @@ void CVorunDlg::_getFP_plVector(int16_t distance, int32_t payer, int32_t payment
   }
   switch (action) {
     case 1:
-      if (registry) registry->ReloadPayers();
+      if (registry) registry->OpenPaymentProperties();
       break;
     case 2:
-      if (registry) registry->ReloadPayments();
+      if (registry) registry->OpenPayerCard();
       break;
     case 3:
       if (DeletePayerPayment(distance, payer, payment) && registry) registry->ShowPayment(payment);
       break;
     case 4:
-      if (g_pRegistryWnd[0]) g_pRegistryWnd[0]->RunAssignment();
+      if (g_pRegistryWnd[0]) g_pRegistryWnd[0]->SplitPayment();
       break;
     case 5:
     case 6:

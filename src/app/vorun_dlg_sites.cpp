@@ -5,6 +5,7 @@
 
 #include "app/dlg_enterprise_search.h"
 #include "app/vorun_dlg.h"
+#include "payments/windows/dlg_registry.h"
 #include "common/codes.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
@@ -143,6 +144,17 @@ bool InstallSitesServices() {
     CDlg_ExchangeXml exchange(nullptr);
     exchange._inn = inn;
     exchange.DoModal();
+  };
+  services.openRegistry = [](const EnterpriseData& site) {
+    C_org payer;
+    if (!payer.Load(site.INN) && p_MainDlg) {
+      payer.clear();
+      payer.INN = site.INN;
+      payer.N = site.YN;
+      payer.A = site.YA;
+      p_MainDlg->ImportPayerRecords({payer}, 0, 1, 0, 0);
+    }
+    RunPaymentRegistry(nullptr, site.INN);
   };
   SetEnterpriseWindow(IDC_SEARCH_CHARGES, RunObjectsWindow);
   g_PayerWindows.charges = [](CWnd*, const CString& inn) { RunObjectsWindow(inn); };

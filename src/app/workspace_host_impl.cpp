@@ -9,6 +9,7 @@
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "inventory/air/air_inventory_edits.h"
 #include "inventory/air/dlg_inventory_stat.h"
+#include "payments/windows/dlg_registry.h"
 #include "platform/sys/ctime.h"
 #include "platform/win/list_ctrl.h"
 #include "workspace/dlg_report_periods.h"
@@ -67,11 +68,20 @@ class MainWindowHost : public WorkspaceHost {
   void _REP_req(const _REP_FILTER& request) override {
     if (p_MainDlg) p_MainDlg->_REP_req(request);
   }
+  void _getFP_plVector(int16_t distance, int32_t payer, int32_t payment, int32_t action) override {
+    if (p_MainDlg) p_MainDlg->_getFP_plVector(distance, payer, payment, action);
+  }
+  void _UnLockFP_pl(int16_t distance, int32_t payer, int16_t save) override {
+    if (p_MainDlg) p_MainDlg->_UnLockFP_pl(distance, payer, save);
+  }
+  void AssignPayment(int16_t distance, int32_t payer, int32_t payment, int32_t recipient, int32_t flag) override {
+    if (p_MainDlg) p_MainDlg->AssignPayment(distance, payer, payment, recipient, flag);
+  }
   void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
                           int32_t option4) override {
     if (p_MainDlg) p_MainDlg->ImportPayerRecords(std::move(payers), option1, option2, option3, option4);
   }
-  void OpenPaymentRegistry(int, const CString&) override {}
+  void OpenPaymentRegistry(int, const CString& inn) override { RunPaymentRegistry(p_MainDlg, inn); }
   // The file through the exchange's import dispatcher, every kind allowed.
   bool ImportCalculation(const CString& path, std::vector<EnterpriseData>& set) override {
     _VORUN_XML_EXPORT exchange;

@@ -64,6 +64,9 @@ struct SitesServices {
   std::function<void(const EnterpriseData& site)> openArchive;
   // The data-exchange window for the enterprise of that INN.
   std::function<void(const CString& inn)> openExchange;
+  // The payer registry on the payer of the site ("Исполнение"), which it registers
+  // first when the payer has no payment file.
+  std::function<void(const EnterpriseData& site)> openRegistry;
   // The clock of the names of files set aside.
   std::function<CTime()> now = [] { return CTime::GetCurrentTime(); };
 };

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/payer_protocol.h"
-#include "app/request_windows.h"
+#include "payments/selection/payer_protocol.h"
+#include "payments/selection/request_windows.h"
 #include "app_test_support.h"
 #include "common/message_pump.h"
 #include "payments/payer_list.h"

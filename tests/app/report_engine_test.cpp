@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/payer_protocol.h"
+#include "payments/selection/payer_protocol.h"
 #include "app_test_support.h"
 #include "office_cells.h"
 #include "payments/payer_list.h"

@@ -119,6 +119,7 @@ BEGIN_MESSAGE_MAP(CDlg_Sites, CDialog)
   ON_BN_CLICKED(IDC_SITES_CHANGE, &CDlg_Sites::OnBtnChange)
   ON_BN_CLICKED(IDC_SITES_CHARGES, &CDlg_Sites::OnBtnCharges)
   ON_BN_CLICKED(IDC_SITES_INFO, &CDlg_Sites::OnBtnInfo)
+  ON_BN_CLICKED(IDC_SITES_EXEC, &CDlg_Sites::OnBtnExec)
   ON_BN_CLICKED(IDC_SITES_INVERT, &CDlg_Sites::OnBtnInvert)
   ON_BN_CLICKED(IDC_SITES_KPP, &CDlg_Sites::OnBtnKpp)
   ON_BN_CLICKED(IDC_SITES_CHECK_ID, &CDlg_Sites::OnBtnCheckId)
@@ -268,8 +269,8 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  for (int id : {IDC_SITES_EXEC, IDC_SITES_DOCS})
-    GetDlgItem(id)->EnableWindow(FALSE);
+  GetDlgItem(IDC_SITES_DOCS)->EnableWindow(FALSE);
+  if (!GetSitesServices().openRegistry) GetDlgItem(IDC_SITES_EXEC)->EnableWindow(FALSE);
 }
 
 void CDlg_Sites::_fillList(const CString& filter) {

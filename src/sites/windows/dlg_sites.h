@@ -90,6 +90,7 @@ class CDlg_Sites : public CDialog {
   void OnBtnChange();
   void OnBtnCharges();
   void OnBtnInfo();
+  void OnBtnExec();
   void OnBtnInvert();
   void OnBtnKpp();
   void OnBtnCheckId();

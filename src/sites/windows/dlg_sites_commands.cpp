@@ -93,6 +93,14 @@ void CDlg_Sites::OnBtnInfo() {
   g_WorkspaceHost->_findFP_ByINN(PayerSearchRequest(site->INN));
 }
 
+// The payer registry on the selected site's payer.
+void CDlg_Sites::OnBtnExec() {
+  if (g_SiteList.empty()) return;
+  WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 24, g_SiteList.front().INN);
+  const EnterpriseData* site = SelectedSite();
+  if (site && GetSitesServices().openRegistry) GetSitesServices().openRegistry(*site);
+}
+
 void CDlg_Sites::OnBtnInvert() {
   for (int row = 0; row < m_List.GetItemCount(); ++row) ToggleRowTick(row);
 }

@@ -19,9 +19,13 @@ class PayerRegistryView {
   virtual void RebuildList() = 0;
   // The payment of the working copy to show (-1 none), and the list repainted.
   virtual void ShowPayment(int32_t payment) = 0;
-  virtual void ReloadPayers() = 0;
-  virtual void ReloadPayments() = 0;
-  virtual void RunAssignment() = 0;
+  // Operation 1: the payment properties of the working copy's chosen payment.
+  virtual void OpenPaymentProperties() = 0;
+  // Operation 2: the payer card of the working copy.
+  virtual void OpenPayerCard() = 0;
+  // Operation 4 (registry 0): the split of the chosen payment.
+  virtual void SplitPayment() = 0;
+  // Operations 5, 6, 101 and 102 (registry 0): a new payment of the kind.
   virtual void AddPayment(int code) = 0;
 };
 

@@ -1,10 +1,13 @@
-#include "app/payer_protocol.h"
+#include "payments/selection/payer_protocol.h"
 
 #include "payments/payer_list.h"
+#include "payments/selection/request_windows.h"
 #include "platform/ui_services.h"
 
 C_org g_FpWork[kPayerDistances];
 std::vector<SelectionEntry> g_FpSelection[kPayerDistances];
+PayerRegistryView* g_pRegistryWnd[2] = {nullptr, nullptr};
+PayerExport g_PayerExport = nullptr;
 
 namespace payer_protocol {
 
@@ -43,9 +46,10 @@ bool ReleasePayer(int16_t distance, int32_t payer, bool save) {
   C_org& stored = g_Payers[static_cast<size_t>(payer)];
   if (stored.holder >= 0 && stored.holder != DistanceMark(distance)) return false;
   stored.holder = -1;
-  if (!save) return true;
+  // The working copy carries the mark of the take: a cancelled edit frees it as well.
   C_org& work = g_FpWork[distance];
   work.holder = -1;
+  if (!save) return true;
   stored = work;
   stored.Save();
   return true;
