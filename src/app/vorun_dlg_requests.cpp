@@ -23,11 +23,6 @@ namespace vorun_dlg_requests {
 
 int32_t UserNumber(const _USER_REC* user) { return user ? user->id : 0; }
 
-// The window of a distance: the registry window of its mode; distance 2 has none.
-PayerRegistryView* RegistryOf(int16_t distance) {
-  return distance == 0 || distance == 1 ? g_pRegistryWnd[distance] : nullptr;
-}
-
 ReportReceiver* ReceiverOf(ReportRoute route) {
   switch (route) {
     case ReportRoute::PayDocs: return g_pPayDocsWnd;
@@ -73,12 +68,7 @@ void CVorunDlg::_findFP_ByINN(_REP_FILTER request) {
   if (!CheckPayersLoaded()) return;
   if (request.req_no == 0) {
     if (request.list_no == 0 || request.list_no == 1) {
-      PayerRegistryView* registry = g_pRegistryWnd[request.list_no];
-      if (!registry) return;
-      SelectPayersForReport(request, g_FpSelection[request.list_no], 1);
-      text.Format("%u", static_cast<unsigned>(g_Payers.size()));
-      registry->ShowPayerTotal(text);
-      registry->RebuildList();
+      FindRegistryPayers(request);
       return;
     }
     if (request.list_no != 2) return;
@@ -120,48 +110,14 @@ void CVorunDlg::_findFP_ByINN(_REP_FILTER request) {
 }
 
 void CVorunDlg::_getFP_plVector(int16_t distance, int32_t payer, int32_t payment, int32_t action) {
-  if (!TakePayer(distance, payer, action)) return;
-  if (!IsPayerDistance(distance)) {
-    AfxMessageBox("_getFP_plVector: Дистанция не определена!");
-    return;
-  }
-  CopyPayerToWork(distance, payer);
-  PayerRegistryView* registry = vorun_dlg_requests::RegistryOf(distance);
-  if (distance == 2) {
+  RunPayerOperation(distance, payer, payment, action, [this, payer] {
     CDlg_EnterpriseInfo dialog(this);
     dialog.m_Org = g_FpWork[2];
     const bool confirmed = dialog.DoModal() == IDOK;
     if (confirmed) g_FpWork[2] = dialog.m_Org;
     const int32_t first = g_FpSelection[2].empty() ? payer : g_FpSelection[2].front().index;
     _UnLockFP_pl(2, first, confirmed ? 1 : 0);
-  } else if (registry) {
-    registry->ShowPayment(payment);
-  }
-  switch (action) {
-    case 1:
-      if (registry) registry->OpenPaymentProperties();
-      break;
-    case 2:
-      if (registry) registry->OpenPayerCard();
-      break;
-    case 3:
-      if (DeletePayerPayment(distance, payer, payment) && registry) registry->ShowPayment(payment);
-      break;
-    case 4:
-      if (g_pRegistryWnd[0]) g_pRegistryWnd[0]->SplitPayment();
-      break;
-    case 5:
-    case 6:
-    case 101:
-    case 102:
-      if (g_pRegistryWnd[0]) {
-        g_pRegistryWnd[0]->AddPayment(action == 5 ? 4 : action);
-        g_pRegistryWnd[0]->ShowPayment(payment);
-      }
-      break;
-    default:
-      break;
-  }
+  });
 }
 
 void CVorunDlg::_UnLockFP_pl(int16_t distance, int32_t payer, int16_t save) { ReleasePayer(distance, payer, save != 0); }

@@ -68,6 +68,55 @@ bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment) {
   return true;
 }
 
+void FindRegistryPayers(const _REP_FILTER& request) {
+  if (request.list_no != 0 && request.list_no != 1) return;
+  PayerRegistryView* registry = g_pRegistryWnd[request.list_no];
+  if (!registry) return;
+  SelectPayersForReport(request, g_FpSelection[request.list_no], 1);
+  CString total;
+  total.Format("%u", static_cast<unsigned>(g_Payers.size()));
+  registry->ShowPayerTotal(total);
+  registry->RebuildList();
+}
+
+void RunPayerOperation(int16_t distance, int32_t payer, int32_t payment, int32_t action,
+                       const std::function<void()>& distanceCard) {
+  if (!TakePayer(distance, payer, action)) return;
+  if (!IsPayerDistance(distance)) {
+    AfxMessageBox("_getFP_plVector: Дистанция не определена!");
+    return;
+  }
+  CopyPayerToWork(distance, payer);
+  PayerRegistryView* registry = distance == 0 || distance == 1 ? g_pRegistryWnd[distance] : nullptr;
+  if (distance == 2 && distanceCard) distanceCard();
+  if (registry) registry->ShowPayment(payment);
+  switch (action) {
+    case 1:
+      if (registry) registry->OpenPaymentProperties();
+      break;
+    case 2:
+      if (registry) registry->OpenPayerCard();
+      break;
+    case 3:
+      if (DeletePayerPayment(distance, payer, payment) && registry) registry->ShowPayment(payment);
+      break;
+    case 4:
+      if (g_pRegistryWnd[0]) g_pRegistryWnd[0]->SplitPayment();
+      break;
+    case 5:
+    case 6:
+    case 101:
+    case 102:
+      if (g_pRegistryWnd[0]) {
+        g_pRegistryWnd[0]->AddPayment(action == 5 ? 4 : action);
+        g_pRegistryWnd[0]->ShowPayment(payment);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 ReportRoute RouteOfReport(int number) {
   switch (number) {
     case 14: return ReportRoute::PayDocs;

@@ -8,6 +8,7 @@
 // refuses (with the loader's notice) while the payer list is still loading.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "payments/c_org.h"
@@ -32,6 +33,17 @@ bool ReleasePayer(int16_t distance, int32_t payer, bool save);
 // Action 3: frees the payer, removes the payment, saves the file and refreshes the
 // working copy; false after "Ошибка индекса платежа!".
 bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment);
+
+// A search of a registry window (request type 0, list 0 or 1): the payers that pass
+// the request into the list of its mode, shown in the open window of that mode.
+void FindRegistryPayers(const _REP_FILTER& request);
+// An operation of the payer protocol: the payer taken and copied into the working copy
+// of the distance, the open registry window of the distance refilled, and the action
+// run there (1 payment properties, 2 payer card, 3 delete the payment, 4 split, 5, 6,
+// 101, 102 a new payment of registry 0). The card of distance 2, which has no window,
+// is the caller's: it runs right after the copy.
+void RunPayerOperation(int16_t distance, int32_t payer, int32_t payment, int32_t action,
+                       const std::function<void()>& distanceCard = {});
 
 // Where a report request goes.
 enum class ReportRoute { Standard, PayDocs, DistrictPlan, DocGroup, Unknown };
