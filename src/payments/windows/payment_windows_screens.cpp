@@ -1,0 +1,117 @@
+// The payer registry over two payers found, the first chosen with its payments; the
+// recipient picker of an assignment; the selection attributes window over a selection.
+
+#include "payments/payment_record.h"
+#include "payments/selection/payer_protocol.h"
+#include "payments/stuff_reference.h"
+#include "payments/windows/dlg_registry.h"
+#include "payments/windows/dlg_selection_attributes.h"
+#include "platform/win/screen_registry.h"
+
+namespace payment_windows_screens {
+
+const char kAir[] = "04811201010010000120";
+
+// The registry's global state while a screen is taken.
+class ScreenPayers {
+ public:
+  ScreenPayers() : stuff_(g_StuffReference) {
+    g_StuffReference.kbk = {{kAir, "", "Плата за выбросы стационарными объектами", 0}};
+    g_StuffReference.per = {{"", "", "за _y", 1}};
+    for (int mode : {0, 1}) {
+      g_FpSelection[mode] = {Row(0, "007707083893", "ООО \"Северная промышленная компания\""),
+                             Row(1, "500100732259", "ИП Кузнецова Александра Владимировна")};
+      C_org& payer = g_FpWork[mode];
+      payer.clear();
+      payer.INN = "007707083893";
+      payer.N = "ООО \"Северная промышленная компания\"";
+      const int16_t kinds[] = {0, 1, 3, 4, 0};
+      for (int i = 0; i < 5; ++i) {
+        PaymentRecord payment;
+        payment.U = kinds[i];
+        payment.T = CTime(2024, 1 + 2 * i, 15, 0, 0, 0);
+        payment.TV = CTime(2024, 1 + 2 * i, 17, 0, 0, 0);
+        payment.DP = 125400.5 * (i + 1);
+        payment.PN = 10245 + i;
+        payment.KB = kAir;
+        payment.M = "22701000001";
+        payment.O = "22401000000";
+        payment.OS = "Плата за негативное воздействие на окружающую среду за 4 квартал 2023 г.";
+        payer.payments.push_back(payment);
+      }
+      payer.payments[4].OD = 1;
+      payer.payments[4].OPI = "500100732259";
+    }
+  }
+  ~ScreenPayers() {
+    g_StuffReference = stuff_;
+    for (int mode : {0, 1}) {
+      g_FpSelection[mode].clear();
+      g_FpWork[mode].clear();
+    }
+  }
+
+ private:
+  static SelectionEntry Row(int32_t index, const char* key, const char* name) {
+    SelectionEntry entry;
+    entry.index = index;
+    entry.key = key;
+    entry.name = name;
+    return entry;
+  }
+  StuffReference stuff_;
+};
+
+// The texts the window sets at run time, at their longest.
+void ShowFound(CDialog& shown) {
+  auto& registry = static_cast<CDlg_Registry&>(shown);
+  registry.RebuildList();
+  registry.ShowPayment(-1);
+  registry.ShowPayerTotal("125 000");
+  registry.SetDlgItemText(IDC_REG_FOUND, "125 000");
+  registry.SetDlgItemText(IDC_REG_INN_PATH, "/home/eco/Реестр/Списки/inn_2024_нижегородская.txt");
+  registry.SetDlgItemText(IDC_REG_INN_COUNT, "12500/1250");
+  registry.SetDlgItemText(IDC_REG_KBK_NAME, "Плата за выбросы стационарными объектами");
+  registry.SetDlgItemText(IDC_REG_PAY_PLACE, "муниципальное образование городской округ город Нижний Новгород");
+  registry.SetDlgItemText(IDC_REG_PAY_SUM, "1881007.50");
+}
+
+void TakeRegistry(ScreenShot& shot) {
+  ScreenPayers payers;
+  CDlg_Registry registry;
+  registry.m_nMode = 0;
+  shot.TakeModal(registry, ShowFound);
+}
+
+void TakePicker(ScreenShot& shot) {
+  ScreenPayers payers;
+  PaymentRecord payment = g_FpWork[1].payments[0];
+  payment.plat_inn = "007707083893";
+  CDlg_Registry picker;
+  picker.m_nMode = 1;
+  picker.m_pPayment = &payment;
+  shot.TakeModal(picker, [](CDialog& shown) {
+    ShowFound(shown);
+    // The other payer chosen: the recipient that "Отнести!" confirms.
+    g_FpWork[1].INN = "500100732259";
+    g_FpWork[1].N = "ИП Кузнецова Александра Владимировна";
+    static_cast<CSelListCtrl*>(shown.GetDlgItem(IDC_REG_PAYER_LIST))->SelectItem(1);
+    static_cast<CDlg_Registry&>(shown).ShowPayment(-1);
+  });
+}
+
+void TakeSelectionAttributes(ScreenShot& shot) {
+  CDlg_SelectionAttributes window;
+  window.m_Request.list_v.assign(12500, "007707083893");
+  shot.TakeModal(window, [](CDialog& shown) {
+    for (int id : {IDC_SA_START_ON, IDC_SA_DEADLINE_ON, IDC_SA_DONE_ON}) shown.CheckDlgButton(id, BST_CHECKED);
+    static_cast<CDlg_SelectionAttributes&>(shown).UpdateDatePickers();
+    shown.SetDlgItemText(IDC_SA_TASK_TYPE, "12. Проверка сведений о постановке на учет объектов НВОС");
+  });
+}
+
+}  // namespace payment_windows_screens
+
+REGISTER_SCREEN("registry", payment_windows_screens::TakeRegistry);
+REGISTER_SCREEN("registry_picker", payment_windows_screens::TakePicker);
+REGISTER_SCREEN("selection_attributes", payment_windows_screens::TakeSelectionAttributes);
