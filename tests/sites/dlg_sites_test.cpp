@@ -315,6 +315,22 @@ TEST_F(SitesWindow, XmlGroupOpensTheExchangeWindowForTheEnterprise) {
   EXPECT_NE(log.find(";21;007707083893"), std::string::npos) << log;
 }
 
+// "Исполнение" opens the payer registry on the selected site, once its window is there.
+TEST_F(SitesWindow, ExecOpensThePayerRegistryForTheSelectedSite) {
+  std::vector<std::string> opened;
+  GetSitesServices().openRegistry = [&](const EnterpriseData& site) { opened.push_back(site.INN.str()); };
+  Run([](CDlg_Sites& sites) {
+    EXPECT_TRUE(sites.GetDlgItem(IDC_SITES_EXEC)->IsWindowEnabled());
+    D::Click(&sites, IDC_SITES_EXEC);
+    sites.EndDialog(-1);
+  });
+  GetSitesServices().openRegistry = nullptr;
+  EXPECT_EQ(opened, std::vector<std::string>{kSitesInn});
+  const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
+                                    std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
+  EXPECT_NE(log.find(";24;007707083893"), std::string::npos) << log;
+}
+
 TEST_F(SitesWindow, InfoAsksThePayerSearchForTheSelectedSite) {
   Run([](CDlg_Sites& sites) {
     D::Click(&sites, IDC_SITES_INFO);
