@@ -118,14 +118,14 @@ TEST_F(RegistryTest, SearchRequestAndItsChecks) {
 }
 
 TEST_F(RegistryTest, InnListReportsTheListedInnsNotFound) {
-  WriteBytes(dir.file("list.txt"), "ИНН\r\n7707083893\r\n500100732259\r\n7700000071\r\n123\r\n");
+  WriteBytes(dir.file("list.txt"), "ИНН\r\n7707083893\r\n500100732259\r\n7700000070\r\n7700000071\r\n");
   RunRegistry([&](CDlg_Registry& registry) {
     driver.AnswerNextFileDialog(CString(dir.file("list.txt").c_str()));
     D::Click(&registry, IDC_REG_INN_LIST);
     EXPECT_EQ(D::Text(&registry, IDC_REG_INN_PATH), dir.file("list.txt").c_str());
-    EXPECT_EQ(D::Text(&registry, IDC_REG_INN_COUNT), "2/2");
-    ASSERT_EQ(registry.ListedInns().inns.size(), 2u);
-    // Only the first payer is found by its INN: the second listed INN is missing.
+    EXPECT_EQ(D::Text(&registry, IDC_REG_INN_COUNT), "3/1");
+    ASSERT_EQ(registry.ListedInns().inns.size(), 3u);
+    // Only the first payer is found by its INN: the other two listed INNs are missing.
     std::vector<_ID_NAME_ITEM> missing;
     driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& shown) {
       missing = static_cast<ListWindow&>(shown).m_vItems;
@@ -134,10 +134,12 @@ TEST_F(RegistryTest, InnListReportsTheListedInnsNotFound) {
     D::Retype(&registry, IDC_REG_INN, "7707083893");
     D::Click(&registry, IDC_REG_FIND);
     EXPECT_EQ(host.searches.back().list_v, registry.ListedInns().inns);
-    ASSERT_EQ(missing.size(), 1u);
+    ASSERT_EQ(missing.size(), 2u);
     EXPECT_EQ(missing[0].i, 2);
     EXPECT_EQ(missing[0].ni, "500100732259");
     EXPECT_EQ(missing[0].nr, "Отсутствует в выборке");
+    EXPECT_EQ(missing[1].i, 3);
+    EXPECT_EQ(missing[1].ni, "007700000070");
     // Unticking empties the lists and both labels.
     D::Click(&registry, IDC_REG_INN_LIST);
     EXPECT_TRUE(registry.ListedInns().inns.empty());
