@@ -1,4 +1,4 @@
-// The OKTMO picker: subject 20 always, "[+] " before group heads, filters from three
+// The OKTMO picker: the installation's region always, "[+] " before group heads, filters from three
 // characters on (former codes too), the selected municipality under the list, and the
 // caller handed a new record of the confirmed row.
 
@@ -15,9 +15,13 @@ class OktmoTest : public PageTest {
   OktmoTest() {
     WriteBook("subj_rf.xml",
               "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
-              "<E N=\"Область\" S=\"52\" P=\"22\" />\n<E N=\"Республика\" S=\"20\" P=\"96\" />\n</TAB>\n</SPRAV>\n");
+              "<E N=\"Республика\" S=\"20\" P=\"96\" />\n<E N=\"Область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
     WriteBook("m20.xml",
               "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"20\" NAME=\"OKTMO\">\n"
+              "<R N=\"Чужой район\" M=\"96600\" O=\"96200\">\n"
+              "<E N=\"с Чужое\" M=\"96600000001\" O=\"96200000001\" P=\"96600000\" />\n</R>\n</TAB>\n</SPRAV>\n");
+    WriteBook("m52.xml",
+              "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"52\" NAME=\"OKTMO\">\n"
               "<R N=\"Грозненский район\" M=\"96607\" O=\"96207\">\n"
               "<E N=\"г Грозный\" M=\"96607101001\" O=\"96207501000\" P=\"96607000\" B=\"1\" />\n"
               "<E N=\"с Старое\" M=\"96607000111\" M1=\"96607444001\" M3=\"96607555001\" O=\"96207804001\" "
@@ -32,7 +36,7 @@ class OktmoTest : public PageTest {
   }
 };
 
-TEST_F(OktmoTest, ListsSubject20AndFiltersByCurrentAndFormerCodes) {
+TEST_F(OktmoTest, ListsTheInstallationsRegionAndFiltersByCurrentAndFormerCodes) {
   _OKTMO_REC choice;
   choice.M = "96607000111";
   const int result = RunHost(REFBOOK_OKTMO, &choice, [&](CRefBookHostDlg& host) {

@@ -16,6 +16,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/qt_bridge.h"
+#include "platform/win/win_app.h"
 #include "platform/win/ui_hooks.h"
 
 namespace {
@@ -133,7 +134,12 @@ void CDialog::InitDialog() {
 INT_PTR CDialog::DoModal() {
   if (!CreateFromTemplate(m_pParentWnd)) return -1;
   modal_ = true;
-  GetWidget()->setWindowModality(Qt::ApplicationModal);
+  // As on the platform, a modal dialog shuts out its owner: its parent, or else the
+  // program's main window. The main window itself has no owner and shuts out nothing,
+  // so the modeless windows it opens take input.
+  CWinApp* app = AfxGetApp();
+  CWnd* owner = m_pParentWnd ? m_pParentWnd : app ? app->m_pMainWnd : nullptr;
+  GetWidget()->setWindowModality(owner && owner != this ? Qt::ApplicationModal : Qt::NonModal);
   InitDialog();
   if (!ended_) {
     ShowWindow(SW_SHOW);
