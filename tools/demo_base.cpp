@@ -39,14 +39,18 @@ struct Enterprise {
   const char* name;
   const char* address;
   const char* oktmo;
+  const char* okato;
 };
 
 const Enterprise kMetal{"005260000011", "526001001", "(пример) ООО \"Волга-Металл\"",
-                        "603001, Нижегородская обл., г. Нижний Новгород, ул. Заводская, 1", "22701000001"};
+                        "603001, Нижегородская обл., г. Нижний Новгород, ул. Заводская, 1", "22701000001",
+                        "22401000000"};
 const Enterprise kTransport{"005260000022", "526001002", "(пример) АО \"Автобаза Север\"",
-                            "603002, Нижегородская обл., г. Нижний Новгород, ул. Шоссейная, 12", "22701000002"};
+                            "606000, Нижегородская обл., г. Дзержинск, ул. Шоссейная, 12", "22721000001",
+                            "22421000000"};
 const Enterprise kLamps{"005260000033", "526001003", "(пример) ООО \"Светотехника\"",
-                        "603003, Нижегородская обл., г. Нижний Новгород, ул. Ламповая, 7", "22701000001"};
+                        "607650, Нижегородская обл., г. Кстово, ул. Ламповая, 7", "22637101001",
+                        "22237501000"};
 
 // Permits that cover both years.
 template <typename Block>
@@ -141,7 +145,7 @@ bool WriteSite(const Enterprise& e, int32_t site, const char* siteName, bool sto
   obj.K = e.kpp;
   obj.S = 52;
   obj.M = e.oktmo;
-  obj.O = "22401000000";
+  obj.O = e.okato;
   obj.KT = 2;
   obj.KO = site == 1 ? "22-0152-000101-П" : "22-0152-000102-П";
   if (storm) {
@@ -159,6 +163,7 @@ bool WriteSite(const Enterprise& e, int32_t site, const char* siteName, bool sto
   obj.OTP_v = {Period(2023, 4, 1.0, storm), Period(2024, 1, 1.1, storm)};
   obj.make_IDs();
   file.path = _base_patch + file.EnterpriseFileName();
+  obj.path = file.path;
   return file.SaveEnterpriseFile();
 }
 
@@ -171,7 +176,7 @@ PaymentRecord Payment(const Enterprise& e, CTime date, int32_t number, double am
   p.PN = number;
   p.S = 52;
   p.K = e.kpp;
-  p.O = "22401000000";
+  p.O = e.okato;
   p.M = e.oktmo;
   p.KB = kbk;
   p.OS = "Плата за негативное воздействие на окружающую среду";
@@ -187,7 +192,7 @@ bool WritePayer(const Enterprise& e) {
   payer.A = e.address;
   payer.KPP = e.kpp;
   payer.M = e.oktmo;
-  payer.O = "22401000000";
+  payer.O = e.okato;
   const char* stationary = "04811201010016000120";
   const char* waste = "04811201041016000120";
   payer.payments = {Payment(e, Day(2023, 10, 20), 101, 1500.00, stationary, 2023, 3),

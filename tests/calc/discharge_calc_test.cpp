@@ -48,7 +48,7 @@ class DischargeCalcTest : public CalcTest {
 };
 
 TEST_F(DischargeCalcTest, HalfCoveredPeriodSplitsPermitAndUncoveredMass) {
-  for (int16_t year : {2018, 2024}) {  // the rules before and from 2019 agree here
+  for (int16_t year : {2018, 2025}) {  // the rules before and from 2019 agree here
     SCOPED_TRACE(year);
     PeriodData period = Period(year, 4, 6, 10);
     period.VD.share_r = 0.5;

@@ -222,8 +222,12 @@ void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
 }
 
 void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey) {
-  QWindow* handle = window->GetWidget()->window()->windowHandle();
+  QWidget* top = window->GetWidget()->window();
+  QWindow* handle = top->windowHandle();
   if (!handle) return;
+  // The user first brings the window to the front, as a click on it does.
+  top->activateWindow();
+  QApplication::processEvents();
   const Qt::Key key = QtKeyOf(virtualKey);
   const QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
   qt_handleKeyEvent(handle, QEvent::KeyPress, key, Qt::NoModifier, text);
