@@ -79,7 +79,7 @@ int _OKTMO_SPR::FindTorgIndex(int16_t S, const CString& inn, const CString& code
   _loadOktmoSpr(S);
   const std::vector<_WSO_REC>& torg = (*this)[index].torg_v;
   for (size_t k = 0; k < torg.size(); ++k)
-    if (torg[k].inn == key && torg[k].M.Left(5) == prefix) return static_cast<int>(k);
+    if (PadInnLeft(torg[k].inn) == key && torg[k].M.Left(5) == prefix) return static_cast<int>(k);
   return -1;
 }
 

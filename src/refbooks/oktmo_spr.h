@@ -127,8 +127,8 @@ class _OKTMO_SPR : public std::vector<_SUBJ> {
   // ---- Waste facilities ----
   // The landfill of that number; subject 52 first renumbers some old numbers in place.
   _WSO_REC FindPolyhon(int16_t S, int16_t& number);
-  // The first receiver with that INN (padded to 12 with "0") whose M begins with the
-  // code's first five characters; -1 when none.
+  // The first receiver whose INN equals that INN (both padded to 12 with "0") and whose
+  // M begins with the code's first five characters; -1 when none.
   int FindTorgIndex(int16_t S, const CString& inn, const CString& code);
   _WSO_REC FindTorg(int16_t S, const CString& inn, const CString& code);
   // The landfill that serves a municipality, by a state-register number.

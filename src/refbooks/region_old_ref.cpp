@@ -355,7 +355,7 @@ int FindTorgIndexR(uint16_t S, const CString& inn, const CString& code, bool thi
   LoadRegionFile(static_cast<int16_t>(S));
   const std::vector<_WSO_REC>& list = third ? region_v[index].torg3_v : region_v[index].torg_v;
   for (size_t k = 0; k < list.size(); ++k)
-    if (list[k].inn == key && list[k].o.Left(5) == prefix) return static_cast<int>(k);
+    if (PadInnLeft(list[k].inn) == key && list[k].o.Left(5) == prefix) return static_cast<int>(k);
   return -1;
 }
 

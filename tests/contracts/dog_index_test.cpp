@@ -90,6 +90,13 @@ TEST_F(DogIndexTest, RebuiltIndexHoldsTheKeysOfEveryFile) {
   EXPECT_FALSE(dog_index.HasContracts("7701234568"));
 }
 
+TEST_F(DogIndexTest, ClientWhoseFileHoldsTheShortInnHasContracts) {
+  Save("5000000002", {Contract(1, 1, 1, 2020)});
+  dog_index.ReindexContracts(true);
+  EXPECT_TRUE(dog_index.HasContracts("5000000002"));
+  EXPECT_TRUE(dog_index.HasContracts("005000000002"));
+}
+
 TEST_F(DogIndexTest, NextNumbersAcrossSubdivisionsAndYears) {
   SaveBase();
   struct Case {

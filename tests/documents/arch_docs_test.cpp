@@ -12,7 +12,7 @@
 #include "archive_test_support.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/c_arch.h"
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "model/user_spr.h"
 #include "payments/report_builder.h"
 #include "platform/sys/file_system.h"

@@ -9,7 +9,7 @@
 #include "common/message_pump.h"
 #include "documents/archive/c_arch.h"
 #include "documents/archive/statement_check.h"
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "payments/treasury/vipiska_data.h"
 #include "platform/sys/file_system.h"
 

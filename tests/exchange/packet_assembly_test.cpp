@@ -361,6 +361,17 @@ TEST_F(PacketAssemblyTest, WrittenPacketCarriesTheAssembledElements) {
   EXPECT_EQ(read._ORG_INFO_v[1].ID_ORG, "org-recv");
 }
 
+TEST_F(PacketAssemblyTest, ReceiverStoredWithTenDigitsJoinsThePacket) {
+  std::string receivers = ReadBytes(sprav_ + "t52.xml");
+  receivers.replace(receivers.find("inn=\"005243000001\""), 18, "inn=\"5243000001\"");
+  WriteBytes(sprav_ + "t52.xml", receivers);
+  OKTMO_SPR.clear();
+  ASSERT_TRUE(Build());
+  ASSERT_EQ(packet_._ADD_ORG_INFO_v.size(), 1u);
+  EXPECT_EQ(packet_._ADD_ORG_INFO_v[0].ID_ORG, "org-recv");
+  EXPECT_EQ(packet_._ADD_ORG_INFO_v[0].INN, "5243000001");
+}
+
 TEST_F(PacketAssemblyTest, WasteSiteOrganisationsJoinOnceWhenTheyCanBeNamed) {
   const struct {
     int16_t landfill;

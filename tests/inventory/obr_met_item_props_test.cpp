@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/number_format.h"
-#include "inventory/air/methods/dlg_obr_met_item_props.h"
+#include "inventory/air/methods/windows/dlg_obr_met_item_props.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 

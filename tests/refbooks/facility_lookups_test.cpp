@@ -43,9 +43,9 @@ TEST_F(FacilityLookupsTest, ReceiverByInnAndPlace) {
     const char* code;
     int index;
   } const cases[] = {
-      {52, "1234567890", "22603101001", 1},  // stored with two leading zeros only
+      {52, "1234567890", "22603101001", 0},  // stored as ten digits, before the padded row
       {52, "1234567890", "22607000000", 2},  // same INN, another district
-      {52, "001234567890", "22603", 1},
+      {52, "001234567890", "22603", 0},
       {52, "5200000001", "2260", 3},        // a short code matches a code equal to it
       {52, "5200000001", "22603101001", -1},
       {52, "1234567890", "", -1},

@@ -148,9 +148,10 @@ TEST_F(RegionOldRefTest, FacilityLookups) {
   EXPECT_EQ(FindPolyhonIndexR(52, 7), 2);
   EXPECT_EQ(FindPolyhonIndexR(98, 7), -1);
 
-  EXPECT_EQ(FindTorgIndexR(52, "1234567890", "22203", false), 1);
+  EXPECT_EQ(FindTorgIndexR(52, "1234567890", "22203", false), 0);  // stored as ten digits
+  EXPECT_EQ(FindTorgIndexR(52, "001234567890", "22203", false), 0);
   EXPECT_EQ(FindTorgIndexR(52, "1234567890", "22203", true), -1);
-  EXPECT_EQ(FindTorgR(52, "1234567890", "22203501000").n, "ООО С нулями");
+  EXPECT_EQ(FindTorgR(52, "1234567890", "22203501000").n, "ООО Без нулей");
   EXPECT_EQ(FindTorgR(52, "", "22203501000").found, 0);
   EXPECT_EQ(FindTorgR(0, "1234567890", "22203501000").found, 0);
 }

@@ -19,9 +19,13 @@ TEST_F(SettlementTest, BuildModesChooseThePayments) {
   request.U = 1;
   request.PN = 9;
   request.T = Midnight(2015, 5, 6);
+  PaymentRecord notice = Payment(kStac, 30, 2015, 3);
+  notice.U = 2;  // an unconfirmed notice: no payment, but warned of like a request
+  notice.PN = 10;
+  notice.T = Midnight(2015, 8, 7);
   PaymentRecord attributed = Payment(kStac, 1000, 2015, 1);
   attributed.OD = 1;
-  SavePayer({debt, request, attributed, Payment(kStac, 10, 2015, 1), Payment(kStac, 1, 2014, 4)}, "ООО Ромашка",
+  SavePayer({debt, request, notice, attributed, Payment(kStac, 10, 2015, 1), Payment(kStac, 1, 2014, 4)}, "ООО Ромашка",
             Midnight(2010, 7, 1), 100);
   KbkSummary s;
   s.CheckPaymentHistory(kPayerKey, 0);
@@ -32,7 +36,7 @@ TEST_F(SettlementTest, BuildModesChooseThePayments) {
     size_t warnings51;
   };
   // The opening record of the debt (3/2010) is no payment against it: only mode 7 takes it.
-  const Case cases[] = {{0, 50, 0}, {1, 10, 0}, {2, 10, 1}, {7, 50 - 100 + 1, 0}};
+  const Case cases[] = {{0, 50, 0}, {1, 10, 0}, {2, 10, 2}, {7, 50 - 100 + 1, 0}};
   for (const Case& c : cases) {
     s.warnings.resize(warnings);
     s.make_history(s.hist_tables[0], 2015, 1, 2015, 4, 0, 0, "", {}, c.mode, 0, 0);
@@ -40,7 +44,8 @@ TEST_F(SettlementTest, BuildModesChooseThePayments) {
     EXPECT_DOUBLE_EQ(paid, c.paid) << c.mode;
     ASSERT_EQ(s.warnings.size(), warnings + c.warnings51) << c.mode;
     if (c.warnings51 != 0) {
-      EXPECT_EQ(s.warnings.back(), "51. ПП не подтверждено № 9 от 06.05.2015 сумма 25.00 руб.");
+      EXPECT_EQ(s.warnings[warnings], "51. ПП не подтверждено № 9 от 06.05.2015 сумма 25.00 руб.");
+      EXPECT_EQ(s.warnings.back(), "51. ПП не подтверждено № 10 от 07.08.2015 сумма 30.00 руб.");
     }
   }
   // A range whose first quarter is after its last: only what mode 0 takes anyway.

@@ -7,7 +7,7 @@
 
 #include <zip.h>
 
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "test_support.h"
 
 TEST(ZipArchive, EntryNamesLoseDriveRootAndInnerStepsUp) {

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <unzip.h>
 
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "test_support.h"
 
 namespace {

@@ -161,7 +161,7 @@ bool _DOG_INDEX::RemoveInvoiceNumber(int32_t number, uint16_t year, int32_t d_no
 bool _DOG_INDEX::HasContracts(const CString& inn) const {
   const CString key = PadInnLeft(inn);
   return std::any_of(dog_v.begin(), dog_v.end(),
-                     [&key](const ContractKey& entry) { return entry.inn == key; });
+                     [&key](const ContractKey& entry) { return PadInnLeft(entry.inn) == key; });
 }
 
 std::vector<ContractKey> _DOG_INDEX::FindContractsByNumber(int32_t nom) const {

@@ -8,7 +8,7 @@
 #include "common/global_state.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/c_arch.h"
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "model/user_spr.h"
 #include "payments/report_builder.h"
 #include "payments/treasury/bd_data.h"

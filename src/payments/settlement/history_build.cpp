@@ -5,6 +5,7 @@
 #include "calc/period_recalc.h"
 #include "common/global_state.h"
 #include "common/period_dates.h"
+#include "payments/kbk_codes.h"
 #include "payments/settlement/declaration_scope.h"
 #include "payments/settlement/kbk_summary.h"
 
@@ -35,7 +36,8 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
 
   for (PaymentRecord& p : org.payments) {
     if (p.OD == 1) continue;
-    const PaymentKind kind = p.KbkPaymentKind();
+    // By the code first: requests and unconfirmed notices reach their warning below.
+    const PaymentKind kind = KbkKindFromCode(p.KB);
     if (kind == 0) continue;
     if (!history_build::ModeTakes(mode, p, range.ContainsPeriod(p.YR, p.KV))) continue;
     if (p.U == 1 || p.U == 2) {

@@ -8,6 +8,7 @@
 #include "common/period_dates.h"
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
+#include "payments/kbk_codes.h"
 #include "payments/settlement/kbk_summary.h"
 #include "refbooks/coef_ref.h"
 
@@ -24,7 +25,9 @@ void RunningMax(int16_t& bound, int16_t value) {
 
 int PeriodOrder(int16_t year, int16_t quarter) { return year * 10 + quarter; }
 
-bool Takes(const PaymentRecord& p) { return p.KbkPaymentKind() != 0 && p.OD != 1; }
+// The history sees a record by its code: an unconfirmed notice, which has no payment
+// kind for the sums, takes its period here so that the history build can warn of it.
+bool Takes(const PaymentRecord& p) { return KbkKindFromCode(p.KB) != 0 && p.OD != 1; }
 
 }  // namespace payment_history_check
 

@@ -8,7 +8,7 @@
 
 #include "common/codes.h"
 #include "common/xml_value.h"
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 

@@ -3,7 +3,7 @@
 // tree: one list per level, elements added, changed and deleted in place, numbers kept
 // unique among siblings, the method file written when the user agrees on leaving.
 
-#include "inventory/air/methods/dlg_obr_met_item_props.h"
+#include "inventory/air/methods/windows/dlg_obr_met_item_props.h"
 #include "platform/win/dialog.h"
 #include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"

@@ -1,4 +1,4 @@
-#include "documents/zip/zip_archive.h"
+#include "common/zip/zip_archive.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "inventory/air/methods/dlg_obr_met_item_props.h"
+#include "inventory/air/methods/windows/dlg_obr_met_item_props.h"
 
 #include <cstring>
 
