@@ -110,7 +110,7 @@ PeriodData Period(int16_t year, int16_t quarter, double scale, bool storm) {
   period.K = quarter;
   period.VK = 1.0;
   period.KT = 2;
-  period.DS = Day(year, 1, 10);
+  period.DS = Day(year + 1, 2, 20);
   CoverByPermit(period.ST, "ПДВ-52-001");
   period.ST.rows = {Emission(1, 301, 2.0, 1.6 * scale), Emission(1, 330, 1.5, 1.2 * scale),
                     Emission(2, 2908, 0.5, 0.7 * scale)};
@@ -160,7 +160,8 @@ bool WriteSite(const Enterprise& e, int32_t site, const char* siteName, bool sto
     catchment.NM = 20;
     obj.LIVN.push_back(catchment);
   }
-  obj.OTP_v = {Period(2023, 4, 1.0, storm), Period(2024, 1, 1.1, storm)};
+  // From 2016 a period is the whole year.
+  obj.OTP_v = {Period(2023, 5, 1.0, storm), Period(2024, 5, 1.1, storm)};
   obj.make_IDs();
   file.path = _base_patch + file.EnterpriseFileName();
   obj.path = file.path;
@@ -310,6 +311,7 @@ int main(int argc, char** argv) {
   SetUiServices(&services);
   CString folder(argv[1]);
   if (folder.Right(1) != "/") folder += "/";
+  CreateFolderTree(folder);
   SetDefaultFolders(folder);
   CreateProgramFolders();
   const bool written = WriteSite(kMetal, 1, "Основная площадка", false) &&
