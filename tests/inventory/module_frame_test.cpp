@@ -68,8 +68,8 @@ TEST(InventoryReport, TheTreeReportsTheQuarterAndTheSelectedPath) {
   year.CEH_v[0].UCH_v[0].VBR_v[0].I = 6;
   RunInventory(driver, {year}, false, [](CDlg_InventoryStat& window) {
     CDlg_InvTree& tree = window.m_tree;
-    EXPECT_TRUE(tree.GetDlgItem(IDC_TREE_REPORT)->IsWindowVisible());
-    EXPECT_TRUE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->IsWindowVisible());
+    EXPECT_TRUE(tree.GetDlgItem(IDC_TREE_REPORT)->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->GetStyle() & WS_VISIBLE);
     SelectNode(tree, tree.m_pYear->handle_VBR(2, 1, 6));
     D::Click(&tree, IDC_TREE_Q3);
     InventoryReportRequest request = tree.ReportRequest();
@@ -94,8 +94,8 @@ TEST(InventoryReport, TheReportButtonsHideOnlyWhenTheInstallationSaysSo) {
   WriteBytes(dir.file("vorun.ini"), "[COMMANDS]\nhide=Отчет\n");
   LoadHiddenCommands(dir.path().c_str());
   RunInventory(driver, {YearWithWorkshops(2024, {1})}, false, [](CDlg_InventoryStat& window) {
-    EXPECT_FALSE(window.m_tree.GetDlgItem(IDC_TREE_REPORT)->IsWindowVisible());
-    EXPECT_FALSE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->IsWindowVisible());
+    EXPECT_FALSE(window.m_tree.GetDlgItem(IDC_TREE_REPORT)->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->GetStyle() & WS_VISIBLE);
   });
   LoadHiddenCommands("");
 }
