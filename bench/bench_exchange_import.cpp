@@ -1,6 +1,9 @@
 // The import of an own exchange file of 2,000 enterprises, every section filled, read
-// quietly into an exchange data set, against a bare parse of the same file.
+// quietly into an exchange data set, against its floor in the same run: a bare parse of
+// the same file. Floor and figure are taken twice each, in turn, and the lower time of
+// each kept.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +12,8 @@
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "exchange/engine/vorun_xml_export.h"
+
+#include "bench_floor.h"
 #include "sample_site.h"
 
 namespace fs = std::filesystem;
@@ -63,27 +68,26 @@ const CString& ExchangeFile() {
   return path;
 }
 
-void BM_ParseOnly(benchmark::State& state) {
-  const CString& path = ExchangeFile();
-  for (auto _ : state) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(LoadXmlFile(doc, path));
-  }
-}
-
 void BM_ImportQuiet(benchmark::State& state) {
   const CString& path = ExchangeFile();
   for (auto _ : state) {
-    _VORUN_XML_EXPORT set;
-    set._import(path, 1, 1, 1, 1, true);
-    benchmark::DoNotOptimize(set.zERA_v.size());
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          pugi::xml_document doc;
+          if (!LoadXmlFile(doc, path)) std::abort();
+        },
+        [&] {
+          _VORUN_XML_EXPORT set;
+          set._import(path, 1, 1, 1, 1, true);
+          if (set.zERA_v.size() != kEnterprises) std::abort();
+        });
+    ReportAgainstFloor(state, floor, figure);
   }
 }
 
 }  // namespace
 
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportQuiet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportQuiet)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

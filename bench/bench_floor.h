@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks over a generated data folder share: the key of the i-th generated
-// file, timing a piece of work, the lower of two timings of floor and figure, and a main
-// that removes the folder after the run.
+// file, timing a piece of work, the lower of two timings of floor and figure, their
+// report, and a main that removes the folder after the run.
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +33,14 @@ inline std::pair<double, double> FloorAndFigure(const std::function<void()>& flo
   f = std::min(f, Seconds(floor));
   g = std::min(g, Seconds(figure));
   return {f, g};
+}
+
+// The figure as the iteration's time, with the floor and their ratio beside it.
+inline void ReportAgainstFloor(benchmark::State& state, double floor, double figure) {
+  state.SetIterationTime(figure);
+  state.counters["floor_ms"] = floor * 1e3;
+  state.counters["figure_ms"] = figure * 1e3;
+  state.counters["ratio"] = figure / floor;
 }
 
 // Runs the registered benchmarks, then removes the generated folder.

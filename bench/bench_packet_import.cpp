@@ -142,10 +142,7 @@ void ImportAgainstFloor(benchmark::State& state, const char* name) {
                                             items = set.zERA_v.size();
                                           });
     if (items == 0) std::abort();
-    state.SetIterationTime(figure);
-    state.counters["floor_ms"] = floor * 1e3;
-    state.counters["figure_ms"] = figure * 1e3;
-    state.counters["ratio"] = figure / floor;
+    ReportAgainstFloor(state, floor, figure);
     state.counters["items"] = static_cast<double>(items);
   }
 }

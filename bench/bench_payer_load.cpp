@@ -1,7 +1,9 @@
-// The payer loader over 10,000 generated payer payment files against a bare pugixml
-// parse of the same files.
+// The payer loader over 10,000 generated payer payment files, up to the list handed
+// over, against its floor in the same run: a bare pugixml parse of the same files.
+// Floor and figure are taken twice each, in turn, and the lower time of each kept.
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -12,6 +14,8 @@
 #include "common/global_state.h"
 #include "payments/payer_list.h"
 #include "platform/sys/file_system.h"
+
+#include "bench_floor.h"
 
 namespace fs = std::filesystem;
 
@@ -72,31 +76,30 @@ void MakeFolder() {
   }
 }
 
+void LoadPayers() {
+  StartPayerLoader();
+  while (!TakeLoadedPayers()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  if (g_Payers.size() != kFiles) std::abort();
+}
+
+void ParseBare() {
+  for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(doc.load_file(NativePath(_pl_fact_patch + file.name).c_str()));
+  }
+}
+
 void BM_PayerLoader(benchmark::State& state) {
   MakeFolder();
   for (auto _ : state) {
-    StartPayerLoader();
-    while (!TakeLoadedPayers()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    benchmark::DoNotOptimize(g_Payers.size());
+    const auto [floor, figure] = FloorAndFigure(ParseBare, LoadPayers);
+    ReportAgainstFloor(state, floor, figure);
   }
-  state.SetItemsProcessed(state.iterations() * kFiles);
-}
-
-void BM_BarePugixmlParse(benchmark::State& state) {
-  MakeFolder();
-  for (auto _ : state) {
-    for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
-      pugi::xml_document doc;
-      benchmark::DoNotOptimize(doc.load_file(NativePath(_pl_fact_patch + file.name).c_str()));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kFiles);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PayerLoader)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayerLoader)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -1,23 +1,51 @@
-// Reading and converting a settlement-documents file of 50,000 BDPD lines, against
-// reading the file's bytes alone.
+// Reading and converting a settlement-documents file of 50,000 BDPD lines of 500 payers,
+// against its floor in the same run: splitting the same bytes into lines and fields and
+// reading each number and date field of the form once. Floor and figure are taken twice
+// each, in turn, and the lower time of each kept.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "common/global_state.h"
+#include "common/xml_value.h"
 #include "payments/treasury/bd_data.h"
 #include "platform/sys/file_system.h"
 
+#include "bench_floor.h"
+
 namespace {
+
+const int kLines = 50000;
+const int kPayers = 500;
+
+// The value of field f (1 to 49) of the i-th document of the 51-field form.
+std::string Field(int i, int f) {
+  switch (f) {
+    case 1: return std::to_string(i);
+    case 2: case 5: case 45: return "12.04.2021";
+    case 4: return std::to_string(1000 + i);
+    case 6: return "100,50";
+    case 11: return std::to_string(7700000000 + i % kPayers);
+    case 12: return "770001001";
+    case 13: return "ООО \"Плательщик " + std::to_string(i % kPayers) + "\"";
+    case 30: return "Плата за НВОС за 1 кв. 2021 г.";
+    case 32: return "04811201010016000120";
+    case 33: return "45382000";
+    case 46: return "9f1c2d3e4b5a69788796a5b4c3" + std::to_string(100000 + i);
+    default: return "text";
+  }
+}
 
 const std::string& BdFile() {
   static const std::string path = [] {
     std::string text = "FK|TXBD|СУФД|1.0|\r\nFROM|1|x|y|\r\nBD|1|20.04.2021|\r\n";
-    for (int i = 0; i < 50000; ++i) {
-      text += "BDPD|" + std::to_string(i) + "|12.04.2021|100,50|";
-      for (int f = 4; f <= 49; ++f) text += f == 8 ? std::to_string(7700000000 + i % 500) + "|" : "text|";
+    for (int i = 0; i < kLines; ++i) {
+      text += "BDPD|";
+      for (int f = 1; f <= 49; ++f) text += Field(i, f) + "|";
       text += "\r\n";
     }
     const std::string file = std::string(P_tmpdir) + "/bench_treasury_read.bd1";
@@ -27,25 +55,49 @@ const std::string& BdFile() {
   return path;
 }
 
-void BM_ReadWholeFile(benchmark::State& state) {
-  const std::string& file = BdFile();
+// The floor: the bytes, cut into lines and fields, each number and date field of the
+// 51-field form read once.
+void SplitAndReadFields(const std::string& file) {
   std::string bytes;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(file.c_str(), bytes));
+  if (!ReadWholeFile(file.c_str(), bytes)) std::abort();
+  double sum = 0;
+  std::string_view rest(bytes);
+  std::string value;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    for (int f = 0; !line.empty(); ++f) {
+      const size_t bar = line.find('|');
+      value.assign(line.substr(0, bar));
+      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+      if (f == 4) sum += std::strtol(value.c_str(), nullptr, 10);
+      if (f == 6 || f == 43 || f == 49) sum += std::strtod(value.c_str(), nullptr);
+      if (f == 2 || f == 5 || f == 8 || f == 9 || f == 25 || f == 42 || f == 45)
+        sum += static_cast<double>(ParseDateText(value.c_str()).GetTime());
+    }
+  }
+  benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndConvertBd(benchmark::State& state) {
   // The payment periods are read from the purposes through the shipped stuff.xml.
   _sprav_patch = VORUN_DATA "base/sprav/";
   const std::string& file = BdFile();
+  size_t payers = 0;
   for (auto _ : state) {
-    _BD_DATA data;
-    data.ReadTreasuryBdFile(file.c_str(), 0);
-    data.ConvertBdToPayments(nullptr, "", 0, CTime());
-    benchmark::DoNotOptimize(data.ORG_v.size());
+    auto [floor, figure] = FloorAndFigure([&] { SplitAndReadFields(file); },
+                                          [&] {
+                                            _BD_DATA data;
+                                            data.ReadTreasuryBdFile(file.c_str(), 0);
+                                            data.ConvertBdToPayments(nullptr, "", 0, CTime());
+                                            payers = data.ORG_v.size();
+                                          });
+    if (payers != kPayers) std::abort();
+    ReportAgainstFloor(state, floor, figure);
   }
 }
-BENCHMARK(BM_ReadAndConvertBd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndConvertBd)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "common/xml_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -73,8 +74,10 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
 bool XmlSetDouble(pugi::xml_attribute attr, double value) {
   // "inf" and "nan" would read back as 0: they are written as 0.
   if (!std::isfinite(value)) value = 0;
+  // The shortest form of %.14g, without the cost of the printf machinery.
   char printed[64];
-  std::snprintf(printed, sizeof printed, "%.14g", value);
+  char* end = std::to_chars(printed, printed + sizeof printed - 1, value, std::chars_format::general, 14).ptr;
+  *end = '\0';
   return attr.set_value(ThreeDigitExponent(printed).c_str());
 }
 

@@ -165,7 +165,7 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
     d.N = FormSob_ToShort(d.N);
     bool changed = false;
     switch (d.U) {
-      case 0: changed = sinhr_R(d, rep, merge_mode); break;
+      case 0: changed = sinhr_R(std::move(d), rep, merge_mode); break;
       case 1: changed = sinhr_Z(d, rep); break;
       case 2: changed = sinhr_NU(d, rep); break;
       case 3: changed = sinhr_U(d, rep) != 0; break;
@@ -180,6 +180,7 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
 }
 
 void C_org::AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const {
+  if (!rep->pay_lines_kept) return;
   CString line;
   line.Format(literal, CsvText(INN).GetString(), static_cast<int>(d.U), static_cast<long>(d.PN),
               DateText(d.T).GetString(), d.DP, base);

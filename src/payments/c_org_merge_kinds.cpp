@@ -84,7 +84,7 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
   const size_t n = payments.size();
   if (n == 0) {
     rep->r_new += 1;
-    payments.push_back(d);
+    payments.push_back(std::move(d));
     return true;
   }
   // Correction of the amount of the same document; without GUIDs only a repeat.
@@ -131,8 +131,8 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
     }
   }
   rep->r_new += 1;
-  payments.push_back(d);
   AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
+  payments.push_back(std::move(d));
   return true;
 }
 
@@ -163,8 +163,8 @@ bool C_org::sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) 
     return true;
   }
   rep->r_new += 1;
-  payments.push_back(d);
   AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
+  payments.push_back(std::move(d));
   return true;
 }
 
@@ -183,8 +183,8 @@ bool C_org::sinhr_RX(PaymentRecord d, CReportBuilder* rep) {
     }
   }
   rep->r_new += 1;
-  payments.push_back(d);
   AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
+  payments.push_back(std::move(d));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // payment is due by the 20th of the month after the quarter, and one made in the
 // first 25 days of January, April, July or October counts for the quarter just ended.
 
+#include <bitset>
 #include <cstdlib>
 #include <string>
 
@@ -26,21 +27,34 @@ CTime Deadline(int year, int quarter) {
   }
 }
 
-// The first year from kFirstYearNamed to the current year whose number the text
-// holds; 0 when it names none. The smallest such year among the text's four-digit
-// runs, found in one pass.
-int FirstYearNamed(const CString& text) {
-  const int thisYear = CTime::GetCurrentTime().GetYear();
-  const std::string& s = text.str();
-  int first = 0;
-  for (size_t i = 0; i + 4 <= s.size(); ++i) {
-    int value = 0;
-    size_t d = 0;
-    while (d < 4 && s[i + d] >= '0' && s[i + d] <= '9') value = value * 10 + (s[i + d++] - '0');
-    if (d == 4 && value >= kFirstYearNamed && value <= thisYear && (first == 0 || value < first)) first = value;
+// The years 2000 to 2127 whose four digits stand anywhere in a text, found in one pass.
+class YearsNamed {
+ public:
+  explicit YearsNamed(const CString& text) {
+    const std::string& s = text.str();
+    for (size_t i = 0; i + 4 <= s.size(); ++i) {
+      int value = 0;
+      size_t d = 0;
+      while (d < 4 && s[i + d] >= '0' && s[i + d] <= '9') value = value * 10 + (s[i + d++] - '0');
+      if (d == 4 && value >= kFirst && value < kFirst + kYears) years_.set(static_cast<size_t>(value - kFirst));
+    }
   }
-  return first;
-}
+  // False only when the text surely lacks the year.
+  bool MayHave(int year) const {
+    return year < kFirst || year >= kFirst + kYears || years_.test(static_cast<size_t>(year - kFirst));
+  }
+  // The first year from kFirstYearNamed to the current year the text names; 0 when none.
+  int First(int thisYear) const {
+    for (int year = kFirstYearNamed; year <= thisYear && year < kFirst + kYears; ++year)
+      if (years_.test(static_cast<size_t>(year - kFirst))) return year;
+    return 0;
+  }
+
+ private:
+  static constexpr int kFirst = 2000;
+  static constexpr int kYears = 128;
+  std::bitset<kYears> years_;
+};
 
 // The date a clarification of an unidentified payment gives at the end of its
 // purpose ("... 03.04.19"); the date itself when the purpose is another; 0 when the
@@ -87,7 +101,7 @@ int PaymentRecord::GetPeriod(uint16_t& year, uint16_t& quarter) const {
   }
   year = static_cast<uint16_t>(date.GetYear());
   if (year <= 2015) return 4;
-  if (const int named = FirstYearNamed(OS)) {
+  if (const int named = YearsNamed(OS).First(CTime::GetCurrentTime().GetYear())) {
     year = static_cast<uint16_t>(named);
     quarter = 4;
     return 3;
@@ -111,17 +125,30 @@ bool PaymentRecord::FillPeriod() {
   CString purpose = OS;
   purpose.MakeLower();
   purpose.Remove(' ');
-  if (CTime::GetCurrentTime().GetYear() <= 2006) return false;
-  for (const StuffReference::PeriodText& period : g_StuffReference.PeriodTexts()) {
+  const int thisYear = CTime::GetCurrentTime().GetYear();
+  if (thisYear <= 2006) return false;
+  // A text that names its year can only be found where the purpose has those digits;
+  // a text without a year is the same in every year, so the first year tries it.
+  const YearsNamed named(purpose);
+  const std::vector<StuffReference::PeriodText>& texts = g_StuffReference.PeriodTexts(thisYear);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const StuffReference::PeriodText& period = texts[i];
+    if (!named.MayHave(period.year)) {
+      if (period.year != texts[0].year) {
+        i = period.yearEnd - 1;
+        continue;
+      }
+      if (period.namesYear) continue;
+    }
     if (period.text.GetLength() >= 4 && purpose.Find(period.text) >= 0) {
       KV = period.quarter;
       YR = period.year;
       return true;
     }
   }
-  if (const int named = FirstYearNamed(purpose)) {
+  if (const int year = named.First(thisYear)) {
     KV = 4;
-    YR = static_cast<int16_t>(named);
+    YR = static_cast<int16_t>(year);
     return true;
   }
   return false;

@@ -27,24 +27,24 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
   if (value != 0.0) XmlAddDouble(node, name, value);
 }
 
-CString Text(const char* name, const pugi::xml_node& node) {
+CString Text(const char* name, const XmlAttrIndex& node) {
   CString text;
   return XmlAttrStr(name, &text, node);
 }
 
-CTime Date(const char* name, const pugi::xml_node& node) {
+CTime Date(const char* name, const XmlAttrIndex& node) {
   CTime date;
   XmlAttrDateStrict(name, &date, node);
   return date;
 }
 
-double Amount(const char* name, const pugi::xml_node& node) {
+double Amount(const char* name, const XmlAttrIndex& node) {
   double value = 0.0;
   XmlAttrDouble(name, &value, node);
   return value;
 }
 
-int32_t Int(const char* name, const pugi::xml_node& node) {
+int32_t Int(const char* name, const XmlAttrIndex& node) {
   int32_t value = 0;
   XmlAttrInt(name, &value, node);
   return value;
@@ -81,7 +81,7 @@ void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fie
 }
 
 template <size_t n>
-void ReadTexts(const pugi::xml_node& node, PaymentRecord& r, const TextField (&fields)[n]) {
+void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
   for (const TextField& f : fields) r.*f.field = Text(f.name, node);
 }
 
@@ -154,10 +154,12 @@ bool PaymentRecord::ReadXml(const pugi::xml_node& node, bool* changed) {
   return true;
 }
 
-bool PaymentRecord::ReadStoredFields(const pugi::xml_node& node) {
+bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   using namespace payment_record;
   Clear();
-  if (node.empty()) return false;
+  if (element.empty()) return false;
+  // Some fifty attributes are looked up, most of them absent.
+  const XmlAttrIndex node(element);
   N = Text("N", node);
   T = Date("T", node);
   DP = Amount("DP", node);

@@ -50,6 +50,7 @@ class CReportBuilder {
   CString count_text;        // summary line of the output: the statement's day for 19 and 20
 
   std::vector<CString> pay_lines;   // payment change lines, each ending in "\n"
+  bool pay_lines_kept = true;       // false for a scratch report whose lines nobody reads
   std::vector<CString> attr_lines;  // attribute change lines
   std::vector<ReportRow> rows;
   std::vector<KbkGroupTable> kbk_tables;

@@ -80,8 +80,7 @@ CodeName StuffReference::FindStuffKbk(CString code) {
   return CodeName();
 }
 
-const std::vector<StuffReference::PeriodText>& StuffReference::PeriodTexts() {
-  const int thisYear = CTime::GetCurrentTime().GetYear();
+const std::vector<StuffReference::PeriodText>& StuffReference::PeriodTexts(int thisYear) {
   if (per_texts_year_ == thisYear) return per_texts_;
   per_texts_.clear();
   for (int y = 2007; y <= thisYear; ++y) {
@@ -89,9 +88,10 @@ const std::vector<StuffReference::PeriodText>& StuffReference::PeriodTexts() {
     year.Format("%d", y);
     for (const CodeName& pattern : per) {
       CString text = pattern.n;
-      text.Replace("_y", year);
-      per_texts_.push_back(PeriodText{text, static_cast<int16_t>(y), pattern.k});
+      const bool namesYear = text.Replace("_y", year) > 0;
+      per_texts_.push_back(PeriodText{text, static_cast<int16_t>(y), pattern.k, namesYear});
     }
+    for (size_t i = per_texts_.size() - per.size(); i < per_texts_.size(); ++i) per_texts_[i].yearEnd = per_texts_.size();
   }
   per_texts_year_ = thisYear;
   return per_texts_;

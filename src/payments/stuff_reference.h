@@ -30,16 +30,19 @@ class StuffReference {
   // The text of the first rpn_str entry of that number, or "-"; loads nothing.
   CString FindStuffRpnText(int16_t number) const;
 
-  // A per template with "_y" replaced by a year.
+  // A per template with "_y" replaced by a year; namesYear when it had one, yearEnd
+  // the index of the first text of the next year.
   struct PeriodText {
     CString text;
     int16_t year = 0;
     int16_t quarter = 0;
+    bool namesYear = false;
+    size_t yearEnd = 0;
   };
-  // The per templates for every year from 2007 to the current one, years outer and
-  // templates inner. Made once per load and year: the payment import asks for them
-  // on every document.
-  const std::vector<PeriodText>& PeriodTexts();
+  // The per templates for every year from 2007 to thisYear, the current one, years
+  // outer and templates inner. Made once per load and year: the payment import asks for
+  // them on every document.
+  const std::vector<PeriodText>& PeriodTexts(int thisYear);
 
   std::vector<CodeName> per;
   std::vector<CodeName> kbk;

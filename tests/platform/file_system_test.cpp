@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/sys/folder_flushes.h"
 #include "platform/text/cp1251.h"
 #include "test_support.h"
 
@@ -44,14 +45,16 @@ std::string LinkText(const std::string& path) {
 }
 
 // What fsync was last asked to flush: this program's fsync records it and passes on to the
-// C library's, so a test sees whether a save flushed its folder.
+// C library's, so a test sees whether a save flushed its folder; folders are counted.
 struct stat g_lastFlushed;
+int g_foldersFlushed = 0;
 
 }  // namespace
 
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
   if (fstat(fd, &g_lastFlushed) != 0) g_lastFlushed = {};
+  if (S_ISDIR(g_lastFlushed.st_mode)) ++g_foldersFlushed;
   return real(fd);
 }
 
@@ -158,6 +161,25 @@ TEST(FileSystem, WriteFlushesTheFolderAfterTheRename) {
     EXPECT_TRUE(S_ISDIR(g_lastFlushed.st_mode)) << copy;
     EXPECT_EQ(g_lastFlushed.st_ino, folder.st_ino) << copy;
   }
+}
+
+TEST(FileSystem, ABulkRunFlushesEachFolderOnceAtItsEnd) {
+  TempDir dir;
+  for (const char* folder : {"a", "b"}) ASSERT_TRUE(CreateFolder(dir.file(folder).c_str()));
+  {
+    FolderFlushes flushes;
+    g_foldersFlushed = 0;
+    for (const char* name : {"a/1.xml", "b/1.xml", "a/2.xml", "a/1.xml"}) {
+      Put(dir.file(name), name);
+      EXPECT_TRUE(S_ISREG(g_lastFlushed.st_mode)) << name;  // the file itself, before its rename
+    }
+    EXPECT_EQ(g_foldersFlushed, 0);
+    EXPECT_EQ(Names(dir.file("a/*")), (std::vector<std::string>{"1.xml", "2.xml"}));
+    EXPECT_EQ(Get(dir.file("a/1.xml")), "a/1.xml");
+  }
+  EXPECT_EQ(g_foldersFlushed, 2);
+  Put(dir.file("a/3.xml"), "after the run");
+  EXPECT_EQ(g_foldersFlushed, 3);
 }
 
 TEST(FileSystem, WriteRefusesATargetThatIsALink) {

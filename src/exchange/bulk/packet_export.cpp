@@ -4,6 +4,7 @@
 #include "common/message_pump.h"
 #include "exchange/packet/ptk_packet.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_flushes.h"
 
 namespace packet_export {
 
@@ -34,6 +35,7 @@ PacketExportResult ExportPackets(const CString& inn, int16_t year, int16_t quart
   const int32_t batch = g_bBatchMode;
   g_bBatchMode = 1;
   _PTK_PACKET packet;
+  FolderFlushes flushes;  // the run folder once, at the end of the run
   for (size_t i = 0; i < keys.size(); ++i) {
     if (!progress.Continue()) break;
     if (i % 10 == 0) {

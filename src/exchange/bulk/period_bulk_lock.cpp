@@ -3,6 +3,7 @@
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/folder_flushes.h"
 
 CTime LockQuarterStart(int year, int quarter) {
   const int month = quarter < 5 ? 3 * quarter - 2 : 3 * quarter - 5;
@@ -38,6 +39,7 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   const CTime from = LockQuarterStart(range.yearFrom, range.quarterFrom);
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
+  FolderFlushes flushes;  // the data folder once, at the end of the run
   for (const CString& path : EnterpriseFilesOfKeys(keys)) {
     if (!progress.Continue()) return counts;
     progress.Count(FileNameOf(path));

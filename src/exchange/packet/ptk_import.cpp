@@ -8,6 +8,7 @@
 
 #include "calc/period_recalc.h"
 #include "common/codes.h"
+#include "common/xml_file.h"
 #include "exchange/packet/onvos/ptk_header_info.h"
 #include "exchange/packet/ptk_import_frame.h"
 
@@ -178,19 +179,23 @@ bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString
 
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   using namespace ptk_import;
+  // One parse serves both layouts; the organisations are read in the layout chosen.
+  pugi::xml_document doc;
+  const pugi::xml_node root = LoadXmlFile(doc, path) ? doc.document_element() : pugi::xml_node();
   PtkHeaderInfo header;
-  if (ReadPtkPacketOnvos(header, path) == 0) {
+  if (ReadPtkPacketOnvos(header, root, false) == 0) {
     TellNoObjects(path);
     return false;
   }
   if (header.Version == "1.0" && header.ExpDate.GetTime() != 0 && header.ExpDate.GetYear() > 2018) {
+    ReadPtkPacketOnvos(header, root);
     const OnvosImport done = ImportPtkPacketOnvos(set, header, path);
     if (done == OnvosImport::Imported) return true;
     // A bad INN or year stops the file: the classic reading would meet the same data.
     if (done == OnvosImport::Stopped) return false;
   }
   _PTK_PACKET packet;
-  if (packet.ReadPtkPacket(path) == 0) {
+  if (packet.ReadPtkPacket(root) == 0) {
     TellNoObjects(path);
     return false;
   }

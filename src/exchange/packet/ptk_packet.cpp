@@ -137,7 +137,11 @@ int32_t _PTK_PACKET::ReadPtkPacket(const char* path) {
   clear();
   pugi::xml_document doc;
   if (!LoadXmlFile(doc, path)) return 0;
-  const pugi::xml_node root = doc.document_element();
+  return ReadPtkPacket(doc.document_element());
+}
+
+int32_t _PTK_PACKET::ReadPtkPacket(const pugi::xml_node& root) {
+  clear();
   if (!root || CString(root.name()).CompareNoCase(ptk_packet::kRootName) != 0) return 0;
   XmlAttrDate("ExpDate", &ExpDate, root);
   XmlAttrStr("Program", &Program, root);

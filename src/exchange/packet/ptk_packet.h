@@ -85,6 +85,8 @@ struct _PTK_PACKET {
   // Resets the packet and reads the file; the number of organisations read, 0 when the
   // file is unusable.
   int32_t ReadPtkPacket(const char* path);
+  // The same of a loaded document's root.
+  int32_t ReadPtkPacket(const pugi::xml_node& root);
   // Converts Version, Program and every free text of both organisation lists.
   void ConvertPtkPacketText(unsigned fromCodePage, unsigned toCodePage);
 };

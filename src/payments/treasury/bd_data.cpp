@@ -113,6 +113,8 @@ void _BD_DATA::ParseBdLine(TreasuryFields& f) {
 
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
+  TreasuryPayers payers(ORG_v, payers_added);
+  const bool byDate = dateFilter.GetYear() > 2000;
   for (const _BD_REC& bd : BD_v) {
     PaymentRecord p;
     p.plat_inn = PadPayerKey(bd.s[11]);
@@ -134,12 +136,8 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
     p.FillPeriod();
     if (!keyFilter.IsEmpty() && keyFilter != p.plat_inn) continue;
     if (pnFilter != 0 && pnFilter != p.PN) continue;
-    if (dateFilter.GetYear() > 2000 && dateFilter != p.T) continue;
-    add_pl(p, rep);
+    if (byDate && dateFilter != p.T) continue;
+    payers.Add(std::move(p), rep, false);
   }
   BD_v.clear();
-}
-
-bool _BD_DATA::add_pl(PaymentRecord p, CReportBuilder* rep) {
-  return AddTreasuryPayment(ORG_v, payers_added, std::move(p), rep, false);
 }

@@ -53,5 +53,4 @@ struct _BD_DATA {
   // filters (payer key exact, empty = none; number, 0 = none; date, year 2000 or
   // earlier = none) choose the ones filed.
   void ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter);
-  bool add_pl(PaymentRecord p, CReportBuilder* rep);
 };

@@ -3,6 +3,8 @@
 // each a C_org holding only the payments converted from those files.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "payments/c_org.h"
@@ -15,3 +17,17 @@ class CReportBuilder;
 // and counted. Always true.
 bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, PaymentRecord p, CReportBuilder* rep,
                         bool nameFromPayment);
+
+// AddTreasuryPayment for a conversion that files many payments into one list: the
+// payers are found by key through an index made over the list as it stands and kept
+// up as payers are appended. The list is changed only through it while it lives.
+class TreasuryPayers {
+ public:
+  TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded);
+  void Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment);
+
+ private:
+  std::vector<C_org>& payers_;
+  int32_t& payersAdded_;
+  std::unordered_map<std::string, size_t> byKey_;  // the first payer of each key
+};

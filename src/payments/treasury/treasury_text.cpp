@@ -1,5 +1,6 @@
 #include "payments/treasury/treasury_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -14,9 +15,14 @@
 
 namespace treasury_text {
 
-void NormalizeField(CString& field) {
-  field.Replace(',', '.');
-  field.Trim(' ');
+// Puts a field's text into the field, spaces trimmed at both ends and "," turned into
+// "."; the field keeps its storage from the line before.
+void PutField(std::string_view text, bool comma, CString& field) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string& stored = field.str();
+  stored.assign(text);
+  if (comma) std::replace(stored.begin(), stored.end(), ',', '.');
 }
 
 bool SizeAccepted(int64_t size) {
@@ -64,31 +70,29 @@ void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARN
 
 void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine) {
   TreasuryFields fields;
-  std::string field;
-  int line = 0;
-  auto endField = [&] {
-    CString text(std::move(field));
-    field.clear();
-    treasury_text::NormalizeField(text);
-    fields.push_back(std::move(text));
+  size_t count = 0;
+  const auto put = [&](const char* start, const char* end, bool comma) {
+    if (count == fields.size()) fields.emplace_back();
+    treasury_text::PutField(std::string_view(start, static_cast<size_t>(end - start)), comma, fields[count++]);
   };
-  for (const char c : bytes) {
-    if (c == '|') {
-      endField();
-    } else if (c == '\n') {
-      if (!field.empty() && field.back() == '\r') field.pop_back();
-      endField();
-      if (!onLine(fields, line++)) return;
-      fields.clear();
-    } else {
-      field += c;
-    }
-  }
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
   // The end of the data ends an unterminated last line like a line feed.
-  if (!field.empty() || !fields.empty()) {
-    if (!field.empty() && field.back() == '\r') field.pop_back();
-    endField();
-    onLine(fields, line);
+  for (int line = 0; p != end; ++line) {
+    count = 0;
+    const char* start = p;
+    bool comma = false;
+    for (; p != end && *p != '\n'; ++p) {
+      if (*p == ',') comma = true;
+      if (*p != '|') continue;
+      put(start, p, comma);
+      start = p + 1;
+      comma = false;
+    }
+    put(start, p > start && p[-1] == '\r' ? p - 1 : p, comma);
+    if (p != end) ++p;
+    fields.resize(count);
+    if (!onLine(fields, line)) return;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sys/folder_flushes.h"
 #include "platform/sys/folder_listing.h"
 #include "platform/text/cp1251.h"
 
@@ -173,8 +174,12 @@ bool FlushFolder(const std::string& folder) {
   return ok;
 }
 
+// The innermost bulk run of the thread, which flushes the folders itself.
+thread_local FolderFlushes* g_folderFlushes = nullptr;
+
 // Fills a temporary file beside the target, flushes it to disk, renames it over the target
-// and flushes the folder, so the target is either the old file or the complete new one.
+// and flushes the folder (or leaves that to the thread's bulk run), so the target is either
+// the old file or the complete new one.
 // A target that is a symbolic link is refused: the link stays and nothing is written
 // where it points. The new file takes the given permissions, or the default ones.
 bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
@@ -197,6 +202,10 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
     return false;
   }
   NoteListedName(target, true);
+  if (FolderFlushes* later = g_folderFlushes) {
+    later->Add(FolderOf(target));
+    return true;
+  }
   return FlushFolder(FolderOf(target));
 }
 
@@ -409,6 +418,24 @@ bool WriteWholeFile(const char* path, std::string_view data) {
   struct stat st;
   if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
   return ReplaceThroughTemp(target, mode, [&](int fd) { return WriteAll(fd, data.data(), data.size()); });
+}
+
+FolderFlushes::FolderFlushes() : outer_(g_folderFlushes) { g_folderFlushes = this; }
+
+FolderFlushes::~FolderFlushes() {
+  Flush();
+  g_folderFlushes = outer_;
+}
+
+void FolderFlushes::Add(const std::string& folder) {
+  if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+}
+
+bool FolderFlushes::Flush() {
+  bool ok = true;
+  for (const std::string& folder : folders_) ok = FlushFolder(folder) && ok;
+  folders_.clear();
+  return ok;
 }
 
 bool WriteNewFile(const char* path, std::string_view data) {

@@ -11,7 +11,11 @@ int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const char* path) {
   header.clear();
   pugi::xml_document doc;
   if (!LoadXmlFile(doc, path)) return 0;
-  const pugi::xml_node root = doc.document_element();
+  return ReadPtkPacketOnvos(header, doc.document_element());
+}
+
+int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const pugi::xml_node& root, bool organisations) {
+  header.clear();
   if (!root || CString(root.name()).CompareNoCase("DATA_PACKET_NI") != 0) return 0;
   XmlAttrStr("Version", &header.Version, root);
   XmlAttrStr("Program", &header.Program, root);
@@ -26,6 +30,11 @@ int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const char* path) {
   XmlAttrStr("INN", &header.INN, root);
   XmlAttrStr("KPP", &header.KPP, root);
   XmlAttrStr("OGRN", &header.OGRN, root);
+  if (!organisations) {
+    int32_t count = 0;
+    for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO")) ++count;
+    return count;
+  }
   _PTK_ORG_INFO_ONVOS work;
   for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO")) {
     work.clear();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "exchange/engine/vorun_xml_export.h"
 #include "exchange/packet/onvos/ptk_onvos.h"
 #include "platform/sys/ctime.h"
@@ -23,6 +25,9 @@ struct PtkHeaderInfo {
 // Loads the file and reads its root attributes; the number of ORG_INFO elements, 0 when
 // the file does not load, its root is not DATA_PACKET_NI (any case) or it has none.
 int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const char* path);
+// The same of a loaded document's root; with organisations false the ORG_INFO elements
+// are counted, not read.
+int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const pugi::xml_node& root, bool organisations = true);
 
 // What the ONVOS import did with a packet: refused leaves it to the classic layout.
 enum class OnvosImport { Imported, Refused, Stopped };
