@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "inventory/stormwater/storm_runoff.h"
+#include "calc/storm_runoff.h"
 
 namespace {
 

@@ -114,11 +114,17 @@ BOOL CSelListCtrl::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN && m_bEditing && msg->hwnd == &m_edit) {
     switch (msg->wParam) {
       case VK_TAB:
-      case VK_ESCAPE:
         m_edit.SetWindowText(m_strBefore);
         EndEdit();
         break;
+      // The key that ends the edit is the edit's: the dialog neither closes nor confirms.
+      case VK_ESCAPE:
+        m_edit.SetWindowText(m_strBefore);
+        EndEdit();
+        return TRUE;
       case VK_RETURN:
+        EndEdit();
+        return TRUE;
       case VK_F2:
       case VK_F4:
         EndEdit();

@@ -125,11 +125,16 @@ void SeedAirInventory(std::vector<AirInventoryYear>& inventory, int16_t year) {
 }
 
 void SeedWasteInventory(std::vector<WasteInventoryYear>& inventory, int16_t year) {
-  if (!inventory.empty()) return;
-  WasteInventoryYear first;
-  first.Y = year;
-  first.IST_v.push_back(card_rules::SeedItem<WasteSourceRec>(0, "Источник образования отходов"));
-  inventory.push_back(first);
+  if (inventory.empty()) SeedWasteInventoryYear(inventory, year);
+}
+
+void SeedWasteInventoryYear(std::vector<WasteInventoryYear>& inventory, int16_t year) {
+  for (const WasteInventoryYear& held : inventory)
+    if (held.Y == year) return;
+  WasteInventoryYear added;
+  added.Y = year;
+  added.IST_v.push_back(card_rules::SeedItem<WasteSourceRec>(0, "Источник образования отходов"));
+  inventory.push_back(added);
 }
 
 namespace card_rules {

@@ -73,6 +73,8 @@ CString WaterBasinText(PeriodData& period);
 // air a workshop, a section, a source and a process; for the waste one source.
 void SeedAirInventory(std::vector<AirInventoryYear>& inventory, int16_t year);
 void SeedWasteInventory(std::vector<WasteInventoryYear>& inventory, int16_t year);
+// The waste inventory gets a year of its own, with one source, when it has none of it.
+void SeedWasteInventoryYear(std::vector<WasteInventoryYear>& inventory, int16_t year);
 
 // The air inventory as its file text, to tell whether a window changed it.
 CString AirInventoryText(const std::vector<AirInventoryYear>& inventory);

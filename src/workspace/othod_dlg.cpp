@@ -20,6 +20,7 @@
 #include "ui/picked_day.h"
 #include "ui/walk_menu.h"
 #include "workspace/calculation_object_pick.h"
+#include "workspace/card_rules.h"
 #include "workspace/dlg_enterprise_card.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/kst_coef_dlg.h"
@@ -627,7 +628,9 @@ void COthodDlg::OnInventoryData() {
   if (!CanChange() || !othod_dlg::inventoryWindow) return;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   WasteInventoryCall call;
-  call.years = WasteInventoryCopy(site.INV_OTH, static_cast<int16_t>(CTime::GetCurrentTime().GetYear()));
+  // The window edits the period's year: a copy with that year, seeded when it has none.
+  call.years = site.INV_OTH;
+  SeedWasteInventoryYear(call.years, m_pPeriod->Y);
   call.fromWastePage = true;
   call.year = m_pPeriod->Y;
   const int result = othod_dlg::inventoryWindow(call);

@@ -212,20 +212,6 @@ int FindWasteCode(const std::vector<WasteRow>& rows, const CString& code) {
   return -1;
 }
 
-std::vector<WasteInventoryYear> WasteInventoryCopy(const std::vector<WasteInventoryYear>& years, int16_t currentYear) {
-  std::vector<WasteInventoryYear> copy = years;
-  if (!copy.empty()) return copy;
-  WasteInventoryYear year;
-  year.Y = currentYear;
-  WasteSourceRec source;
-  source.kind = 0;
-  source.I = 1;
-  source.N = "Источник образования отходов";
-  year.IST_v.push_back(source);
-  copy.push_back(year);
-  return copy;
-}
-
 bool WastePlacementChanged(const WasteRow& row, const WasteRow& chosen) {
   return chosen.K03 != row.K03 || chosen.PS != row.PS || chosen.RS != row.RS || chosen.PI != row.PI;
 }

@@ -67,10 +67,6 @@ int FindSameWaste(const std::vector<WasteRow>& rows, const WasteRow& row, int sk
 // The first row whose F4 equals the code; -1 when none.
 int FindWasteCode(const std::vector<WasteRow>& rows, const CString& code);
 
-// The working copy of the inventory that the inventory window edits; a site without any
-// year gets one of the current year with one source.
-std::vector<WasteInventoryYear> WasteInventoryCopy(const std::vector<WasteInventoryYear>& years, int16_t currentYear);
-
 // True when the chosen placement differs from the row's (K03, PS, RS or PI).
 bool WastePlacementChanged(const WasteRow& row, const WasteRow& chosen);
 // "Очистить сведения о месте размещения": the enterprise's own territory.

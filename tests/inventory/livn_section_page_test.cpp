@@ -59,14 +59,10 @@ class LivnPageTest : public page_test_frame::SectionPageTest {
     });
   }
   static bool Edit(CLivnDlg& page, int column, int row, const char* text) {
-    page.GetParent()->SetActiveWindow();
-    D::Pump();
     page.m_Grid.MakeCellVisible(GridCell{column, row});
     return kit_driver::EditGridCell(page.m_Grid, GridCell{column, row}, text);
   }
   static void PressNameButton(CLivnDlg& page, int row) {
-    page.GetParent()->SetActiveWindow();
-    D::Pump();
     const CRect r = page.m_Grid.GetCellRect(GridCell{kLvColName, row});
     D::Mouse(&page.m_Grid, WM_LBUTTONDOWN, r.left + 3, r.top + 3);
     D::Mouse(&page.m_Grid, WM_LBUTTONUP, r.left + 3, r.top + 3);

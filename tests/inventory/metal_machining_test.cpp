@@ -322,8 +322,6 @@ TEST_F(ObrMetEditor, NumbersStayUniqueAmongSiblingsAndNewElementsComeLast) {
     EXPECT_EQ(List(e, 1).GetItemText(3, 1), "Фрезерная");
     EXPECT_EQ(List(e, 1).GetSelected(), 3);
     EXPECT_EQ(List(e, 2).GetItemCount(), 0);
-    e.SetActiveWindow();  // as the desktop does when the dialog over it closes
-    D::Pump();
     D::ClickListItem(&e, IDC_OME_LIST, 0);
     List(e, 2).SetFocus();
     D::Click(&e, IDC_OME_ADD);

@@ -60,9 +60,10 @@ double Number(const std::string& text) {
   return std::atof(dotted.c_str());
 }
 
-// Two catchments of one pollutant and their summary by quarters, the templates opened
-// with macros off: within the norm up to
-// P, the rest within the limit; the header names the enterprise by N where YN is empty.
+// Two catchments and their summary by quarters, the templates opened with macros off:
+// the section's own quarter rows (the specific substance counted, the limit of the
+// calculation), within the norm up to P, the rest within the limit; the header names
+// the enterprise by N where YN is empty.
 TEST_F(StormReportTest, CatchmentsHeaderAndSummary) {
   g_CurEnterpriseFile.OBJ.N = "Цех окраски";
   g_CurEnterpriseFile.OBJ.A = "г. Дзержинск";
@@ -76,12 +77,16 @@ TEST_F(StormReportTest, CatchmentsHeaderAndSummary) {
   EXPECT_EQ(doc.HeadersWith("Цех окраскиЦех окраскиг. Дзержинск"), 1);
   const int summary = doc.Tables();
   ASSERT_EQ(summary, 3);
-  ASSERT_EQ(doc.Rows(summary, 0), 2);
+  ASSERT_EQ(doc.Rows(summary, 0), 3);
   EXPECT_EQ(doc.Cell(summary, 0, 1, 1) + "|" + doc.Cell(summary, 0, 1, 6),
             "Наименование вещества|Сброс в пределах  лимита, т/кв");
   EXPECT_EQ(doc.Cell(summary, 0, 2, 1), "Взвешенные вещества");
-  const double expected[5] = {0.00513, 0.004095, 0.005895, 0.004095, 0.001035};
-  for (int c = 2; c <= 6; ++c) EXPECT_NEAR(Number(doc.Cell(summary, 0, 2, c)), expected[c - 2], 1e-9) << c;
+  EXPECT_EQ(doc.Cell(summary, 0, 3, 1), "Нефтепродукты");
+  const double expected[2][5] = {{0.00513, 0.004095, 0.0038475, 0.004095, 0.001035},
+                                 {0.002565, 0, 0.002565, 0, 0.002565}};
+  for (int r = 2; r <= 3; ++r)
+    for (int c = 2; c <= 6; ++c)
+      EXPECT_NEAR(Number(doc.Cell(summary, 0, r, c)), expected[r - 2][c - 2], 1e-9) << r << " " << c;
 }
 
 // Clicks the wait window's "Отмена" at the given pump of the pending messages.

@@ -7,7 +7,7 @@
 
 #include "inventory/stormwater/livn_report.h"
 #include "inventory/stormwater/livn_section_rules.h"
-#include "inventory/stormwater/storm_runoff.h"
+#include "calc/storm_runoff.h"
 #include "storm_fixture.h"
 #include "test_support.h"
 

@@ -158,11 +158,6 @@ class OthInvWindow : public ::testing::Test {
     run.inventory = window._oth_inv;
     return run;
   }
-  // The layer does not give the window back its activation after a nested modal loop.
-  static void Activate(CWnd& window) {
-    window.SetActiveWindow();
-    D::Pump();
-  }
   template <class Page>
   static Page& PageOf(COthInvDlg& window) {
     auto* page = dynamic_cast<Page*>(window.Page());
@@ -381,11 +376,9 @@ TEST_F(OthInvWindow, BurialOffersTheDefaultSiteAndUntickingKeepsTheCoefficient) 
       WasteModulePage* page = window.Page();
       ASSERT_NE(page, nullptr);
       D::Click(page, IDC_WS_BURIAL);  // the picker cancelled: the box is unticked again
-      Activate(window);
       EXPECT_EQ(page->m_burial.GetCheck(), BST_UNCHECKED);
       EXPECT_FALSE(page->GetDlgItem(IDC_WS_LANDFILL)->IsWindowVisible());
       D::Click(page, IDC_WS_BURIAL);
-      Activate(window);
       EXPECT_TRUE(page->GetDlgItem(IDC_WS_LANDFILL)->IsWindowVisible());
       EXPECT_EQ(D::Text(page, IDC_WS_OKATO), "22237804001");
       EXPECT_EQ(D::Text(page, IDC_WS_LANDFILL_NAME), "Полигон у с. Безводное");
@@ -643,9 +636,9 @@ TEST_F(OthInvWindow, TheWastePagesInventoryCommandOpensTheWindowAndTakesItsYear)
   });
   frame.DoModal();
   const EnterpriseData& data = g_CurEnterpriseFile.OBJ;
-  // The page's seed of the current year, then the period's year that the window added.
-  ASSERT_EQ(data.INV_OTH.size(), 2u);
-  EXPECT_EQ(data.INV_OTH[1].Y, 2021);
+  // One item, of the period's year: the page seeds no other year beside it.
+  ASSERT_EQ(data.INV_OTH.size(), 1u);
+  EXPECT_EQ(data.INV_OTH[0].Y, 2021);
   ASSERT_EQ(data.OTP_v[0].OT.rows.size(), 1u);
   EXPECT_EQ(data.OTP_v[0].OT.rows[0].F4, kClothes);
   EXPECT_EQ(driver.Leftovers(), "");

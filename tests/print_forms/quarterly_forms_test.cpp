@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/storm_runoff.h"
 #include "common/global_state.h"
 #include "office/forms/cplat182.h"
 #include "office/forms/inventory_calc_report.h"
@@ -586,10 +587,12 @@ class StormReferences {
 
 }  // namespace quarterly_forms_test
 
-// Two catchments into one result list: own climate data, the sewer share, the larger
-// concentrations and the discharge within its standards; then no area, the climate's
-// name and no sewer; an unknown kind prints nothing.
-TEST(StormWaterCalc, FormulasPollutantsAndQuarterMasses) {
+// Two catchments into one result list, with the numbers of the calculation that the
+// section's payment takes: own climate data, the sewer share, the larger concentrations
+// and the discharge within its standards, with a melt-water factor left from an earlier
+// calculation; then no area, which computes nothing, the climate's name and no sewer; an
+// unknown kind prints nothing.
+TEST(StormWaterCalc, FormulasPollutantsAndQuarterMassesAreTheCalculations) {
   Templates templates;
   MessageRecorder messages;
   StormReferences references;
@@ -629,11 +632,23 @@ TEST(StormWaterCalc, FormulasPollutantsAndQuarterMasses) {
     EXPECT_FALSE(PrintStormWaterCalc(decl, unknown, results));
   });
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в векторе!"});
+  // The quarter of the section's rows: W = 525 + 1800 + 36 m3 at 6 and 3 mg/l.
+  std::vector<DischargeRow> annual;
+  StormCatchment computed = a;
+  CalcStormRunoff(computed, StormTables{fon_v, livn_v}, annual);
+  const std::vector<DischargeRow> section = QuarterRunoffRows(annual);
   ASSERT_EQ(results.size(), 2u);
+  ASSERT_EQ(section.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(results[i].C, section[i].C);
+    EXPECT_EQ(results[i].M, section[i].M);
+    EXPECT_EQ(results[i].P, section[i].P);
+    EXPECT_EQ(results[i].V, section[i].V);
+  }
   EXPECT_EQ(results[0].C, 5);
-  EXPECT_NEAR(results[0].M, 0.0010305 + 0.000005, 1e-12);
-  EXPECT_NEAR(results[0].P, 0.0010305 + 0.0000075, 1e-12);
-  EXPECT_NEAR(results[1].V, 0.00051525 + 0.0000025, 1e-12);
+  EXPECT_NEAR(results[0].M, 6 * 2361e-6 / 4, 1e-12);
+  EXPECT_NEAR(results[0].P, results[0].M, 1e-12);
+  EXPECT_NEAR(results[1].M, 3 * 2361e-6 / 4, 1e-12);
   ShownForm doc(path);
   ASSERT_EQ(doc.Tables(), 2);
   EXPECT_EQ(doc.Cell(1, 0, 2, 3), "Селитебная территория. Прочие отрасли");
@@ -642,24 +657,25 @@ TEST(StormWaterCalc, FormulasPollutantsAndQuarterMasses) {
   EXPECT_EQ(doc.Cell(1, 0, 20, 3), "Квн = 0,2 + 2 * Sн / S = 0,2 + 2 * 5 / 20 = 0,7  (п.3.1.3.)");
   EXPECT_EQ(doc.Cell(1, 0, 30, 3), "Wдо = S * 2,5 * Hд * Kq * Квн = 20 * 2,5 * 100 * 0,5 * 0,7 = 1750  (8)");
   EXPECT_EQ(doc.Cell(1, 0, 31, 3), "Wдл = Wдо * Пл / 100 = 1750 * 70 / 100 = 1225");
-  EXPECT_EQ(doc.Cell(1, 0, 43, 3), "W = Wд + Wт + Wп = 525 + 126 + 36 = 687");
+  EXPECT_EQ(doc.Cell(1, 0, 26, 3), "Кв = 10 * (1 - (Mc / Vtr)) = 10 * (1 - (0 / 6000)) = 10  (п.3.1.4.)");
+  EXPECT_EQ(doc.Cell(1, 0, 43, 3), "W = Wд + Wт + Wп = 525 + 1800 + 36 = 2361");
   EXPECT_EQ(doc.Rows(1, 1), 3);
   EXPECT_EQ(doc.Cell(1, 1, 2, 1) + "|" + doc.Cell(1, 1, 2, 2) + "|" + doc.Cell(1, 1, 3, 1),
             "Взвешенные вещества|6|!отсутствует в справочнике!");
   std::string row;
   for (int c = 1; c <= 5; ++c) row += doc.Cell(1, 2, 2, c) + "|" + doc.Cell(1, 2, 3, c) + "|";
-  EXPECT_EQ(row, "Взвешенные вещества|!отсутствует в справочнике!|1|0|2|0|3|0|0,000885|0|");
+  EXPECT_EQ(row, "Взвешенные вещества|!отсутствует в справочнике!|1|0|2|0|3|0|0,004233|0|");
   EXPECT_EQ(doc.Cell(1, 3, 2, 2) + "|" + doc.Cell(1, 3, 2, 3) + "|" + doc.Cell(1, 3, 2, 4),
-            "0,0010305|0,0010305|0,0010305");
+            "0,0035415|0,0035415|0,0035415");
   EXPECT_EQ(doc.Cell(1, 0, 50, 3), "* Вся масса сброса принимается в пределах допустимой");
-  // No area: no share, no impermeable runoff; the climate's name pushes the lines down.
+  // No area: nothing is computed, as for the section; the climate's name pushes the lines down.
   EXPECT_EQ(doc.Cell(2, 0, 11, 3) + "|" + doc.Cell(2, 0, 14, 3), "Минимальная|Москва");
   EXPECT_EQ(doc.Cell(2, 0, 19, 3), "Пвн = 100 * Sн / S = 100 * 0 / 0 = 0    (п.3.1.3.)");
   EXPECT_EQ(doc.Cell(2, 0, 21, 3), "Квн = 0,2 + 2 * Sн / S = 0,2 + 2 * 0 / 0 = 0  (п.3.1.3.)");
   EXPECT_EQ(doc.Cell(2, 0, 31, 3), "Wдо = S * 2,5 * Hд * Kq * Квн = 0 * 2,5 * 0 * 0 * 0 = 0  (8)");
   EXPECT_EQ(doc.Cell(2, 0, 32, 3) + "|" + doc.Cell(2, 0, 36, 3) + "|" + doc.Cell(2, 0, 41, 3),
             "Wдл = 0|Wтл = 0|Wпл = 0");
-  EXPECT_EQ(doc.Cell(2, 0, 44, 3), "W = Wд + Wт + Wп = 0 + 0 + 10 = 10");
-  EXPECT_EQ(doc.Cell(2, 3, 2, 2) + "|" + doc.Cell(2, 3, 2, 3), "0,000005|0,0000075");
+  EXPECT_EQ(doc.Cell(2, 0, 44, 3), "W = Wд + Wт + Wп = 0 + 0 + 0 = 0");
+  EXPECT_EQ(doc.Rows(2, 3), 1);
   EXPECT_EQ(doc.Cell(2, 0, 50, 3), "");
 }

@@ -36,11 +36,6 @@ class FacilityPageTest : public testing::Test {
   void OnHost(int mode, std::function<void(CRefBookHostDlg&)> handler);
   // The next OKTMO picker hands back the municipality of that code in subject 52.
   void ChooseMunicipality(const char* oktmo, const char* okato, const char* name);
-  // Makes the window active again, as the desktop does when a dialog over it closes.
-  static void Activate(CWnd& window) {
-    window.SetActiveWindow();
-    WinTestDriver::Pump();
-  }
 
   WinTestDriver driver_;
   MessageRecorder messages_;

@@ -145,8 +145,6 @@ TEST_F(SpravPolyhon, TheFirstRowIsNotEditedAndAnAddedLandfillIsNumberedAboveTheL
       proposed = opened->rec.i;
       ChooseMunicipality("22642101001", "22242501000", "г Павлово");
       D::Click(&card, IDC_CARD_PLACE);
-      card.SetActiveWindow();
-      D::Pump();
       D::Type(&card, IDC_CARD_NAME, "Полигон Павлово");
       D::Click(&card, IDOK);
     });

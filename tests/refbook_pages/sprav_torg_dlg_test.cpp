@@ -163,7 +163,6 @@ TEST_F(SpravTorg, TheAdministratorsCardChangesAreWrittenAndLateLicenceDatesSurvi
     PressF12(page);
     D::ClickListItem(&page, IDC_TORG_LIST, 2);
     driver_.OnModal(IDD_WSO_CARD, [&](CDialog& card) {
-      Activate(card);
       EXPECT_FALSE(static_cast<CWsoCardDlg&>(card)._view);
       D::Click(&card, IDC_CARD_LICENCE);
       D::Type(&card, IDC_CARD_LN, "052 00777");
@@ -188,7 +187,6 @@ TEST_F(SpravTorg, TheAdministratorsCardChangesAreWrittenAndLateLicenceDatesSurvi
       auto& wso = static_cast<CWsoCardDlg&>(card);
       wso.m_Ls.GetTime(shownStart);
       wso.m_Le.GetTime(shownEnd);
-      Activate(card);
       D::Type(&card, IDC_CARD_PHONE, "7");
       D::Click(&card, IDOK);
     });

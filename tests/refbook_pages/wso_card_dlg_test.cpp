@@ -31,8 +31,6 @@ TEST_F(WsoCard, OkRefusesInOrderAndStoresTheReceiverWithItsInnPadded) {
     // The district of Arzamas already has an organisation with this INN.
     ChooseMunicipality("22603000111", "22203804001", "с Выездное");
     D::Click(&shown, IDC_CARD_PLACE);
-    shown.SetActiveWindow();
-    D::Pump();
     EXPECT_EQ(D::Text(&shown, IDC_CARD_OKATO), "22203804001");
     D::Click(&shown, IDOK);
     D::Type(&shown, IDC_CARD_NAME, "ООО Новое");
@@ -44,8 +42,6 @@ TEST_F(WsoCard, OkRefusesInOrderAndStoresTheReceiverWithItsInnPadded) {
     // Another district takes it.
     ChooseMunicipality("22637000101", "22437812000", "с Безводное");
     D::Click(&shown, IDC_CARD_PLACE);
-    shown.SetActiveWindow();
-    D::Pump();
     D::Click(&shown, IDC_CARD_LICENCE);
     D::Click(&shown, IDOK);
     D::Type(&shown, IDC_CARD_LN, "052 00999");
@@ -205,7 +201,6 @@ TEST_F(WsoCard, WastesAndDocumentsAreAddedAndDeletedAndALongInnIsRefusedWhileTyp
     D::Click(&shown, IDOK);
   });
   driver_.OnModal(IDD_REG_DOCS, [](CDialog& shown) {
-    Activate(shown);
     D::Type(&shown, IDC_REGDOC_GN, "52-00009-З-00001-010120");
     D::Type(&shown, IDC_REGDOC_NUMBER, "1");
     D::PickDate(&shown, IDC_REGDOC_DATE, 2020, 1, 1);
@@ -217,13 +212,11 @@ TEST_F(WsoCard, WastesAndDocumentsAreAddedAndDeletedAndALongInnIsRefusedWhileTyp
   CString docText;
   driver_.OnModal(IDD_WSO_CARD, [&](CDialog& shown) {
     D::Click(&shown, IDC_CARD_WASTE_ADD);
-    Activate(shown);
     wastesAdded = card.rec.lic.fkko_v.size();
     EXPECT_EQ(card.m_Wastes.GetItemText(0, 2), "лампы из цеха");
     EXPECT_EQ(card.m_Wastes.GetItemText(0, 3), "1");
     D::Click(&shown, IDC_CARD_WASTE_DELETE);
     D::Click(&shown, IDC_CARD_DOC_ADD);
-    Activate(shown);
     docsAdded = card.rec.goro_v.size();
     docText = card.m_Docs.GetItemText(0, 2) + " " + card.m_Docs.GetItemText(0, 4);
     D::Click(&shown, IDC_CARD_DOC_DELETE);

@@ -86,8 +86,6 @@ TEST_F(WsoWaste, APlaceNeedsAnActivityAndACode) {
     D::Click(&shown, IDOK);
     ChooseMunicipality("22603101001", "22203501000", "г Арзамас");
     D::Click(&shown, IDC_PLACE_PICK);
-    shown.SetActiveWindow();
-    D::Pump();
     EXPECT_EQ(D::Text(&shown, IDC_PLACE_NAME), "г Арзамас");
     D::Click(&shown, IDOK);
   });

@@ -57,6 +57,41 @@ TEST(SampleDialog, UpdateDataMovesValuesBothWays) {
   dlg.DoModal();
 }
 
+// The sample dialog with its name field read as a number.
+class NumberDlg : public CDialog {
+ public:
+  NumberDlg() : CDialog(IDD_SAMPLE, nullptr) {}
+  double value = 7;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_NAME, value); }
+};
+
+TEST(SampleDialog, TheNumberFieldRefusesWhatIsNoFiniteNumber) {
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  const struct {
+    const char* typed;
+    bool taken;
+    double value;
+  } cases[] = {{" 12.5 ", true, 12.5}, {"-3e2", true, -300}, {"inf", false, 7}, {"-INFINITY", false, 7},
+               {"nan", false, 7},      {"1e999", false, 7},  {"12,5", false, 7}};
+  for (const auto& c : cases) {
+    NumberDlg dlg;
+    boxes.texts.clear();
+    bool taken = false;
+    driver.OnNextModal([&](CDialog& shown) {
+      D::Retype(&shown, IDC_NAME, c.typed);
+      taken = dlg.UpdateData(TRUE);
+      shown.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(taken, c.taken) << c.typed;
+    EXPECT_EQ(dlg.value, c.value) << c.typed;
+    EXPECT_EQ(boxes.texts, c.taken ? std::vector<std::string>{} : std::vector<std::string>{"Введите число."}) << c.typed;
+  }
+}
+
 TEST(SampleDialog, EnterEndsWithOkAndEscapeWithCancel) {
   WinTestDriver driver;
   {
@@ -95,16 +130,25 @@ TEST(SampleDialog, NestedModalAndMessageBoxRunToTheEnd) {
   boxes.answers = {IDYES};
   CSampleDlg dlg;
   CString note;
+  CWnd* activeAfter = nullptr;
+  CWnd* focusAfter = nullptr;
   driver.OnNextModal([&](CDialog&) {
     driver.OnNextModal([&](CDialog& details) {
       note = D::Text(&details, IDC_NOTE);
       D::PressKey(&details, VK_RETURN);
     });
     D::Click(&dlg, IDC_DETAILS);
+    // The closed dialog's owner is active again, with the focus on its control.
+    D::Pump();
+    activeAfter = CWnd::GetActiveWindow();
+    CWnd* focus = CWnd::GetFocus();
+    focusAfter = focus ? focus->GetTopLevelParent() : nullptr;
     dlg.EndDialog(IDOK);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(note, "Ёмкость: 15 м3, «ёлка» №5");
+  EXPECT_EQ(activeAfter, &dlg);
+  EXPECT_EQ(focusAfter, &dlg);
   EXPECT_EQ(dlg.detailsResult, IDOK);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "Сохранить изменения?");

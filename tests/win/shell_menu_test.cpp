@@ -80,6 +80,33 @@ TEST(Menu, ChosenCommandIsReturnedOrPostedAndStatesAreKept) {
   EXPECT_EQ(owner.commands, std::vector<UINT>{101});
 }
 
+// A command kept in a submenu is found by its command, as the platform searches.
+TEST(Menu, CommandsInSubmenusAreFoundByCommand) {
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, 101, "Копировать");
+  CMenu sub, inner;
+  inner.CreatePopupMenu();
+  inner.AppendMenu(MF_STRING, 301, "Глубже");
+  sub.CreatePopupMenu();
+  sub.AppendMenu(MF_STRING, 201, "Вложенный");
+  sub.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(inner.Detach()), "Ещё глубже");
+  menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), "Ещё");
+  for (UINT id : {201u, 301u}) {
+    EXPECT_EQ(menu.EnableMenuItem(id, MF_GRAYED), 0u) << id;
+    EXPECT_EQ(menu.CheckMenuItem(id, MF_CHECKED), 0u) << id;
+    EXPECT_EQ(menu.GetMenuState(id, MF_BYCOMMAND), MF_CHECKED | MF_GRAYED) << id;
+  }
+  CString text;
+  menu.GetMenuString(301, text, MF_BYCOMMAND);
+  EXPECT_EQ(text, "Глубже");
+  EXPECT_EQ(menu.GetSubMenu(1)->GetMenuState(0, MF_BYPOSITION), MF_CHECKED | MF_GRAYED);
+  EXPECT_TRUE(menu.DeleteMenu(201, MF_BYCOMMAND));
+  EXPECT_EQ(menu.GetSubMenu(1)->GetMenuItemCount(), 1);
+  EXPECT_EQ(menu.GetMenuState(201, MF_BYCOMMAND), 0xFFFFFFFFu);
+  EXPECT_EQ(menu.GetMenuState(101, MF_BYCOMMAND), 0u);
+}
+
 // The system menu's commands open with a right click on the window's background, a
 // label or a group box (the mouse passes through them); a right click on an edit does
 // not open them, nor does one on a window without such commands.

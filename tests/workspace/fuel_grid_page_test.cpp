@@ -74,16 +74,10 @@ class FuelGridPageTest : public page_test_frame::SectionPageTest {
       shown.EndDialog(answer(*reinterpret_cast<FuelChoice*>(host.transferStruct)));
     });
   }
-  static void Activate(CFuelGridDlg& page) {
-    page.GetParent()->SetActiveWindow();
-    D::Pump();
-  }
   static bool Edit(CFuelGridDlg& page, int row, const char* text) {
-    Activate(page);
     return kit_driver::EditGridCell(page.m_Grid, GridCell{kFgColAmount, row}, text);
   }
   static void PressFuelButton(CFuelGridDlg& page, int row) {
-    Activate(page);
     const CRect r = page.m_Grid.GetCellRect(GridCell{kFgColFuel, row});
     D::Mouse(&page.m_Grid, WM_LBUTTONDOWN, r.left + 3, r.top + 3);
     D::Mouse(&page.m_Grid, WM_LBUTTONUP, r.left + 3, r.top + 3);

@@ -53,8 +53,6 @@ class Waste2tpPageTest : public WastePagesTest {
   }
   static std::vector<WasteRow>& Rows(COthod2tpDlg& page) { return page.m_pPeriod->OT2TP.rows; }
   static void FocusGrid(COthod2tpDlg& page) {
-    page.GetTopLevelParent()->SetActiveWindow();
-    D::Pump();
     page.m_Grid.SetFocus();
   }
   static void TypeInto(COthod2tpDlg& page, int column, int row, const char* text) {

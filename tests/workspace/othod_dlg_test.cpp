@@ -40,10 +40,7 @@ class WastePageTest : public WastePagesTest {
     });
   }
   static WasteBlock& Block(COthodDlg& page) { return page.m_pPeriod->OT; }
-  // The frame active again (a closed modal leaves it inactive) and the grid focused.
   static void FocusGrid(COthodDlg& page) {
-    page.GetTopLevelParent()->SetActiveWindow();
-    D::Pump();
     page.m_Grid.SetFocus();
   }
   // The typed text applied to a cell with Enter.
@@ -445,24 +442,42 @@ TEST_F(WastePageTest, InventoryFillSumsEqualWastesUnlessAsked) {
   });
 }
 
-TEST_F(WastePageTest, InventoryOfASiteWithoutOneIsSeededAndKeptOnOk) {
+// A site without an inventory: the 2021 period's window gets one item, of 2021, kept on
+// OK and found again the next time; a period of the current year adds its own beside it.
+TEST_F(WastePageTest, InventoryOfASiteWithoutOneIsSeededWithThePeriodsYear) {
+  const int16_t thisYear = static_cast<int16_t>(CTime::GetCurrentTime().GetYear());
+  g_CurEnterpriseFile.OBJ.OTP_v.push_back(Period(kPeriod2021Q2));
+  g_CurEnterpriseFile.OBJ.OTP_v.back().Y = thisYear;
+  const int currentPeriod = static_cast<int>(g_CurEnterpriseFile.OBJ.OTP_v.size()) - 1;
   SetWasteInventoryWindow(&AnswerInventory);
+  const struct {
+    int period;
+    std::vector<int16_t> years;
+    const char* lastSource;
+  } runs[] = {{kPeriod2021Q2, {2021}, "Источник образования отходов"},
+              {kPeriod2021Q2, {2021}, "Цех"},
+              {currentPeriod, {2021, thisYear}, "Источник образования отходов"}};
   OnPage(kPeriod2021Q2, [&](COthodDlg& page, CDlg_ReportPeriods&) {
-    inventoryAnswer = InventoryAnswer();
-    inventoryAnswer.result = 1;
-    inventoryAnswer.change = true;
-    g_bDataChanged = 0;
-    D::Click(&page, IDC_OT_INVENTORY);
-    const std::vector<WasteInventoryYear>& given = inventoryAnswer.given.years;
-    ASSERT_EQ(given.size(), 1u);
-    EXPECT_EQ(given[0].Y, CTime::GetCurrentTime().GetYear());
-    ASSERT_EQ(given[0].IST_v.size(), 1u);
-    EXPECT_EQ(given[0].IST_v[0].I, 1);
-    EXPECT_EQ(given[0].IST_v[0].N, "Источник образования отходов");
+    for (const auto& run : runs) {
+      g_CurPeriodIndex = run.period;
+      page.UpdatePage();
+      inventoryAnswer = InventoryAnswer();
+      inventoryAnswer.result = 1;
+      inventoryAnswer.change = run.period == kPeriod2021Q2;
+      D::Click(&page, IDC_OT_INVENTORY);
+      EXPECT_TRUE(Block(page).rows.empty());
+      std::vector<int16_t> years;
+      for (const WasteInventoryYear& year : inventoryAnswer.given.years) years.push_back(year.Y);
+      EXPECT_EQ(years, run.years);
+      ASSERT_EQ(inventoryAnswer.given.years.back().IST_v.size(), 1u);
+      EXPECT_EQ(inventoryAnswer.given.years.back().IST_v[0].I, 1);
+      EXPECT_EQ(inventoryAnswer.given.years.back().IST_v[0].N, run.lastSource);
+    }
+    // The window of the current year changed nothing: only the 2021 item is kept.
     ASSERT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH.size(), 1u);
+    EXPECT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH[0].Y, 2021);
     EXPECT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH[0].IST_v[0].N, "Цех");
     EXPECT_EQ(g_bDataChanged, 1);
-    EXPECT_TRUE(Block(page).rows.empty());
   });
 }
 

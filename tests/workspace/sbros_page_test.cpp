@@ -72,18 +72,11 @@ class SbrosPageTest : public page_test_frame::SectionPageTest {
       shown.EndDialog(answer(*reinterpret_cast<DischargeRow*>(host.transferStruct)));
     });
   }
-  // The layer does not give the frame back its activation after a nested modal loop.
-  static void Activate(CSbrosDlg& page) {
-    page.GetParent()->SetActiveWindow();
-    D::Pump();
-  }
   static bool Edit(CSbrosDlg& page, int column, int row, const char* text) {
-    Activate(page);
     page.m_Grid.MakeCellVisible(GridCell{column, row});
     return kit_driver::EditGridCell(page.m_Grid, GridCell{column, row}, text);
   }
   static void PressCellButton(CSbrosDlg& page, int column, int row) {
-    Activate(page);
     page.m_Grid.MakeCellVisible(GridCell{column, row});
     const CRect r = page.m_Grid.GetCellRect(GridCell{column, row});
     D::Mouse(&page.m_Grid, WM_LBUTTONDOWN, r.left + 3, r.top + 3);

@@ -1,5 +1,6 @@
 #include "inventory/stormwater/livn_section_rules.h"
 
+#include "calc/storm_runoff.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "refbooks/ref_lookups.h"
@@ -72,15 +73,7 @@ void WholePeriodDates(int year, int quarter, CTime& start, CTime& end) {
 }
 
 void TakeInventoryRows(DischargeBlock& block, const std::vector<DischargeRow>& annual) {
-  for (const DischargeRow& source : annual) {
-    DischargeRow row = source;
-    row.P *= 0.25;
-    row.V *= 0.25;
-    row.UV *= 0.25;
-    if (row.V < 0) row.V = 0;
-    row.M *= 0.25;
-    block.rows.push_back(row);
-  }
+  for (const DischargeRow& row : QuarterRunoffRows(annual)) block.rows.push_back(row);
 }
 
 bool LivnPickerChanged(const DischargeRow& before, const DischargeRow& after) {

@@ -1,8 +1,9 @@
 #pragma once
 // The detailed calculation of one storm-water catchment, "livn_rep.dot": its parameters,
-// every step of the runoff formulas with its numbers, and the pollutants of the industry,
-// of the washing water and of the quarter. The quarter's masses are added by pollutant
-// into a list that the catchments of one report share.
+// every step of the runoff formulas with the numbers of the storm-water calculation, and
+// the pollutants of the industry, of the background and of the quarter. The quarter's
+// rows, those that the section takes, are added by pollutant into a list that the
+// catchments of one report share.
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/win/combo_box.h"
@@ -82,7 +83,8 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
     text.Trim();
     char* end = nullptr;
     double parsed = std::strtod(text, &end);
-    if (text.IsEmpty() || *end != '\0') dx->Fail("Введите число.");
+    // "inf" and "nan" read as numbers but are none.
+    if (text.IsEmpty() || *end != '\0' || !std::isfinite(parsed)) dx->Fail("Введите число.");
     value = parsed;
   } else {
     CString text;

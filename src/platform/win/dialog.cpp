@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <stdexcept>
@@ -132,6 +133,10 @@ void CDialog::InitDialog() {
 }
 
 INT_PTR CDialog::DoModal() {
+  // The window that becomes active again when the dialog closes, as on the platform: the
+  // owner's window, or for a dialog without an owner the one active before it.
+  QPointer<QWidget> owner = m_pParentWnd && IsWindow(m_pParentWnd) ? m_pParentWnd->GetWidget()->window()
+                                                                    : QApplication::activeWindow();
   if (!CreateFromTemplate(m_pParentWnd)) return -1;
   modal_ = true;
   // As on the platform, a modal dialog shuts out its owner: its parent, or else the
@@ -158,6 +163,8 @@ INT_PTR CDialog::DoModal() {
   int result = result_;
   modal_ = false;
   DestroyWindow();
+  if (owner && owner->isVisible()) owner->activateWindow();
+  if (UiHooks* hooks = GetUiHooks()) hooks->OnModalClosed();
   return result;
 }
 

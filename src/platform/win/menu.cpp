@@ -70,11 +70,33 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR id, const char* text)
   return TRUE;
 }
 
+namespace {
+
+// The menu that holds the command, searched depth first through the submenus as the
+// platform does; its position is stored into *at.
+MenuData* MenuOfCommand(MenuData* menu, UINT id, size_t* at) {
+  for (size_t i = 0; i < menu->items.size(); ++i) {
+    const MenuItem& item = menu->items[i];
+    if (item.submenu) {
+      if (MenuData* found = MenuOfCommand(item.submenu, id, at)) return found;
+    } else if (item.id == id && !(item.flags & MF_SEPARATOR)) {
+      *at = i;
+      return menu;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
-  MenuItem* item = FindItem(position, flags);
-  if (!item) return FALSE;
-  delete item->submenu;
-  m_hMenu->items.erase(m_hMenu->items.begin() + (item - m_hMenu->items.data()));
+  if (!m_hMenu) return FALSE;
+  MenuData* menu = m_hMenu;
+  size_t at = position;
+  if (!(flags & MF_BYPOSITION)) menu = MenuOfCommand(m_hMenu, position, &at);
+  if (!menu || at >= menu->items.size()) return FALSE;
+  delete menu->items[at].submenu;
+  menu->items.erase(menu->items.begin() + static_cast<std::ptrdiff_t>(at));
   subMenus_.clear();
   return TRUE;
 }
@@ -87,9 +109,9 @@ const MenuItem* CMenu::FindItem(UINT item, UINT flags) const {
   if (!m_hMenu) return nullptr;
   auto& items = m_hMenu->items;
   if (flags & MF_BYPOSITION) return item < items.size() ? &items[item] : nullptr;
-  for (const MenuItem& i : items)
-    if (i.id == item && !(i.flags & (MF_POPUP | MF_SEPARATOR))) return &i;
-  return nullptr;
+  size_t at = 0;
+  MenuData* menu = MenuOfCommand(m_hMenu, item, &at);
+  return menu ? &menu->items[at] : nullptr;
 }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT check) {

@@ -61,6 +61,7 @@ class CMenu {
   // With MF_POPUP the id is the submenu's handle, which the menu then owns.
   BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
   BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+  // An item named by its command (MF_BYCOMMAND) is looked for in the submenus too.
   BOOL DeleteMenu(UINT position, UINT flags);
   UINT CheckMenuItem(UINT item, UINT check);
   UINT EnableMenuItem(UINT item, UINT enable);

@@ -98,6 +98,8 @@ class WinTestDriver : public UiHooks {
   static void Pump();
 
   void OnModal(CDialog& dialog) override;
+  // The window system activates the closed dialog's owner from its queue.
+  void OnModalClosed() override { Pump(); }
   void OnModeless(CDialog& dialog) override;
   UINT OnPopupMenu(CMenu& menu, CWnd* owner) override;
   void OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) override;

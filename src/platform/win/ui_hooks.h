@@ -26,6 +26,8 @@ class UiHooks {
   virtual ~UiHooks() = default;
   // The dialog is created, initialised and shown; the hook acts on it and ends it.
   virtual void OnModal(CDialog& dialog) = 0;
+  // The modal dialog is gone and its owner was asked to become active again.
+  virtual void OnModalClosed() {}
   // A modeless dialog has been created and initialised (it may not be shown yet).
   virtual void OnModeless(CDialog&) {}
   // The chosen command, or 0 for none.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "inventory/stormwater/storm_runoff.h"
+#include "calc/storm_runoff.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/list_ctrl.h"
 #include "ui/child_page_dlg.h"

@@ -24,6 +24,8 @@ struct RunoffShown {
   double rain_per_ha = 0;  // Wд, m3/ha
   double vtr = 0;          // the melt water of the snow, m3
   double melt_per_ha = 0;  // Wт, m3/ha
+  // The rain, melt and washing water before the sewer's share (Wдо, Wто, Wпо), m3.
+  double rain_whole = 0, melt_whole = 0, washing_whole = 0;
   bool sn_cut = false;     // Sн was above S and became S
   bool snow_cut = false;   // Mc was above Vtr and became Vtr
 };
@@ -37,6 +39,17 @@ struct StormTables {
 // Runs the calculation on the catchment: its V, volumes and coefficient, the corrected
 // Sн, Mc and PL, and its rows rebuilt. Too much snow removed is said before Mc is cut.
 RunoffShown CalcStormRunoff(StormCatchment& c, const StormTables& tables, std::vector<DischargeRow>& rows);
+
+// Whether the calculation counts the pollutant of the territory: a specific substance
+// only when the catchment counts them.
+bool CountsRunoffPollutant(const StormCatchment& c, const LivnKonc& konc);
+// The mass of a concentration (mg/l) in a volume (m3), t.
+double RunoffMass(double concentration, double volume);
+// The background mass of the catchment's computed rain, melt and washing water, t.
+double RunoffBackgroundMass(const LivnFon& f, const StormCatchment& c);
+// The quarter's part of the annual rows, as a section takes them: M, P, V and UV a
+// quarter each, V never below 0.
+std::vector<DischargeRow> QuarterRunoffRows(const std::vector<DischargeRow>& annual);
 
 // The concentration used by the choice UK: 0 k, 1 the mean when km is larger, else the
 // larger of k and km.

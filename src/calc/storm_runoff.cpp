@@ -1,4 +1,4 @@
-#include "inventory/stormwater/storm_runoff.h"
+#include "calc/storm_runoff.h"
 
 #include "platform/ui_services.h"
 
@@ -23,15 +23,29 @@ const LivnOtrasl* FindIndustry(const std::vector<LivnTerr>& livn, int32_t use, i
   return nullptr;
 }
 
-// The background mass of the runoff's three waters, t.
-double BackgroundMass(const LivnFon& f, const StormCatchment& c) {
-  return (f.konc_p * c.washing_volume + f.konc_t * c.melt_volume + f.konc_d * c.rain_volume) * kTiny;
-}
-
 // The part that does not go to the sewer.
 double OutsideSewer(const StormCatchment& c, double volume) { return c.UL != 0 ? volume * (1 - c.PL * 0.01) : volume; }
 
 }  // namespace storm_runoff
+
+bool CountsRunoffPollutant(const StormCatchment& c, const LivnKonc& konc) { return c.US != 0 || konc.s == 0; }
+
+double RunoffMass(double concentration, double volume) { return concentration * volume * storm_runoff::kTiny; }
+
+double RunoffBackgroundMass(const LivnFon& f, const StormCatchment& c) {
+  return (f.konc_p * c.washing_volume + f.konc_t * c.melt_volume + f.konc_d * c.rain_volume) * storm_runoff::kTiny;
+}
+
+std::vector<DischargeRow> QuarterRunoffRows(const std::vector<DischargeRow>& annual) {
+  std::vector<DischargeRow> quarter = annual;
+  for (DischargeRow& row : quarter) {
+    row.M *= 0.25;
+    row.P *= 0.25;
+    row.V = row.V < 0 ? 0 : row.V * 0.25;
+    row.UV *= 0.25;
+  }
+  return quarter;
+}
 
 double CalcKvn(double S, double SN) {
   if (S <= 0 || S <= SN) return 2.2;
@@ -83,6 +97,7 @@ RunoffShown CalcStormRunoff(StormCatchment& c, const StormTables& tables, std::v
   shown.rain_per_ha = 2.5 * c.UHD * c.UKQ * shown.kvn;
   double wdo = shown.rain_per_ha * c.S;
   if (wdo < 0) wdo = 0;
+  shown.rain_whole = wdo;
   if (c.UL != 0 && (c.PL < 0 || c.PL > 100)) c.PL = 0;
   c.rain_volume = OutsideSewer(c, wdo);
 
@@ -99,12 +114,14 @@ RunoffShown CalcStormRunoff(StormCatchment& c, const StormTables& tables, std::v
   if (!(shown.melt_per_ha >= kTiny)) shown.melt_per_ha = 0;
   double wto = c.S * shown.melt_per_ha;
   if (wto < 0) wto = 0;
+  shown.melt_whole = wto;
   c.melt_volume = OutsideSewer(c, wto);
   if (c.melt_volume < kTiny) c.melt_volume = 0;
 
   // Washing water.
   double wpo = c.NM * c.RM * c.SU * 5.0;
   if (wpo < 0) wpo = 0;
+  shown.washing_whole = wpo;
   c.washing_volume = OutsideSewer(c, wpo);
 
   c.V = c.washing_volume + c.melt_volume + c.rain_volume;
@@ -115,7 +132,7 @@ RunoffShown CalcStormRunoff(StormCatchment& c, const StormTables& tables, std::v
     for (const LivnFon& f : tables.fon) {
       DischargeRow row;
       row.C = f.i;
-      row.M = row.P = BackgroundMass(f, c);
+      row.M = row.P = RunoffBackgroundMass(f, c);
       row.V = 0;
       row.UV = c.V;
       row.color_m = row.color_v = row.color_pay = window;
@@ -125,16 +142,16 @@ RunoffShown CalcStormRunoff(StormCatchment& c, const StormTables& tables, std::v
   const LivnOtrasl* industry = FindIndustry(tables.livn, c.IF, c.IH);
   if (!industry) return shown;
   for (const LivnKonc& konc : industry->konc_v) {
-    if (c.US == 0 && konc.s != 0) continue;
+    if (!CountsRunoffPollutant(c, konc)) continue;
     const double used = RunoffConcentration(konc, c.UK);
-    const double m = used * c.V * kTiny;
+    const double m = RunoffMass(used, c.V);
     double p = 0, v = 0;
     if (c.UP != 0) {
       p = m;
     } else {
       for (const LivnFon& f : tables.fon)
         if (f.i == konc.i) {
-          p = BackgroundMass(f, c);
+          p = RunoffBackgroundMass(f, c);
           break;
         }
       v = m > p ? m : 0;
