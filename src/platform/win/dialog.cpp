@@ -143,8 +143,8 @@ INT_PTR CDialog::DoModal() {
   // program's main window. The main window itself has no owner and shuts out nothing,
   // so the modeless windows it opens take input.
   CWinApp* app = AfxGetApp();
-  CWnd* owner = m_pParentWnd ? m_pParentWnd : app ? app->m_pMainWnd : nullptr;
-  GetWidget()->setWindowModality(owner && owner != this ? Qt::ApplicationModal : Qt::NonModal);
+  CWnd* shutOut = m_pParentWnd ? m_pParentWnd : app ? app->m_pMainWnd : nullptr;
+  GetWidget()->setWindowModality(shutOut && shutOut != this ? Qt::ApplicationModal : Qt::NonModal);
   InitDialog();
   if (!ended_) {
     ShowWindow(SW_SHOW);
