@@ -81,7 +81,7 @@ void TakeMainWindow(ScreenShot& shot) {
   main.Create(IDD_VORUN_DIALOG, nullptr);
   main.ShowWindow(SW_SHOW);
   AddExampleUser(main);
-  main.m_Inn.SetWindowText("005260000001");
+  main.m_Inn.SetWindowText("5260000001");
   WinTestDriver::Type(&main, IDC_PASSWORD, "пароль");
   shot.Take(&main);
   WinTestDriver::Click(&main, IDC_LOGIN);
@@ -102,7 +102,7 @@ void TakeOpenSite(ScreenShot& shot) {
   AddExampleUser(main);
   WinTestDriver::Type(&main, IDC_PASSWORD, "пароль");
   WinTestDriver::Click(&main, IDC_LOGIN);
-  main.m_Inn.SetWindowText("005260000001");
+  main.m_Inn.SetWindowText("5260000001");
   LoadEnterpriseFile("005260000001", g_SiteList);
   g_CurEnterpriseFile.OBJ = g_SiteList.back();
   main._LoadSite();
@@ -110,6 +110,12 @@ void TakeOpenSite(ScreenShot& shot) {
   main._UpdateCaption();
   WinTestDriver::Pump();
   shot.Take(&main);
+  // The section pages in the window's page area, as the user first sees them.
+  for (int page = 2; page < main.m_Pages.GetItemCount(); ++page) {
+    main.m_Pages.SelectPage(page);
+    WinTestDriver::Pump();
+    shot.Take(&main);
+  }
   main._CloseEnterprise();
   main.p_USER = nullptr;
   main.DestroyWindow();

@@ -4,6 +4,7 @@
 #include "app/build_region.h"
 #include "app/main_commands.h"
 #include "calc/year_tables.h"
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
 #include "contracts/data/contract_types.h"
@@ -61,7 +62,7 @@ const bool templatesRegistered =
             {IDC_BTN_MENU, "BUTTON", "m", kThemed, 342, 33, 28, 15},
             {IDC_BTN_IMPORT, "BUTTON", "I", kThemed, 373, 33, 28, 15},
             {IDC_ENTERPRISE_CAPTION, "STATIC", "", SS_LEFT | SS_CENTERIMAGE, 6, 55, 600, 24},
-            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, 600, 313},
+            {IDC_PAGES, "SysTabControl32", "", WS_TABSTOP, 6, 81, kPageTabWidth, kPageTabHeight},
             // In the tab row, right of the tabs.
             {IDC_PERIOD_CAPTION, "STATIC", "Период: отсутствует", SS_RIGHT | SS_CENTERIMAGE, 406, 81, 200, 11},
         }});
@@ -181,7 +182,7 @@ BOOL CVorunDlg::OnInitDialog() {
   LoadContractTypes();
   dog_index.ReindexContracts(true);
   m_Inn.SetWindowText("");
-  if (!g_EnterpriseRegister.empty()) m_Inn.SetWindowText(g_EnterpriseRegister.front().INN);
+  if (!g_EnterpriseRegister.empty()) m_Inn.SetWindowText(InnOfKey(g_EnterpriseRegister.front().INN));
   m_Search.ShowWindow(SW_SHOW);
   SetUpProductLabel();
   for (CThemeButton* button : {&m_BtnRefBooks, &m_BtnExchange, &m_BtnRegistry, &m_BtnMenu, &m_BtnImport})

@@ -104,9 +104,13 @@ class CVorunDlg : public CDialog {
   // The page protocol.
   void _UpdatePages();
   void _SetPagesLock();
-  // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written.
+  // Saves the open site; false (after "Ошибка записи файла!") when the file could not be written,
+  // or when the user would not have its file lose the enterprise's name.
   bool _SaveData();
   void FormatPeriodText();
+  // The period caption at the right end of the tab row, as wide as its text, with the
+  // tab row ending before it.
+  void PlacePeriodCaption();
   void _UpdateCaption();
   void OnTabLeave(NMHDR* header, LRESULT* result);
   void OnTabShown(NMHDR* header, LRESULT* result);
@@ -172,6 +176,8 @@ class CVorunDlg : public CDialog {
     std::unique_ptr<WorkspacePage> page;
   };
   std::vector<PageSlot> m_WorkspacePages;
+  // The open site's names as its file holds them: a save that would remove one asks first.
+  CString m_SavedLegalName, m_SavedName;
 };
 
 extern CVorunDlg* p_MainDlg;

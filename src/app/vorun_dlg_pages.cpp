@@ -1,9 +1,13 @@
 // The main window's page protocol: the pages of the open site, their refresh, the
 // read-only rule, the save, the two captions, the tab notifications and the resizing.
 
+#include <algorithm>
+
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
 #include "platform/ui_services.h"
+#include "platform/win/dc.h"
+#include "platform/win/gdi_objects.h"
 #include "ui/child_page_dlg.h"
 #include "workspace/dlg_enterprise_card.h"
 #include "workspace/page_rules.h"
@@ -52,6 +56,12 @@ void CVorunDlg::_SetPagesLock() {
     if (WorkspacePage* page = FindPage(order[i])) page->LockPage(rule.lock);
 }
 
+namespace vorun_dlg_pages {
+
+const char kAskSaveWithoutName[] = "Не указано наименование предприятия.\n\nСохранить данные без наименования?";
+
+}  // namespace vorun_dlg_pages
+
 bool CVorunDlg::_SaveData() {
   EnterpriseData& record = g_CurEnterpriseFile.OBJ;
   const struct {
@@ -66,6 +76,11 @@ bool CVorunDlg::_SaveData() {
     }
   }
   if (!g_bDataChanged) return true;
+  // A name the file holds is removed only on the user's word.
+  const bool nameRemoved = (!m_SavedLegalName.IsEmpty() && record.YN.IsEmpty()) ||
+                           (!m_SavedName.IsEmpty() && record.N.IsEmpty());
+  if (nameRemoved && AfxMessageBox(vorun_dlg_pages::kAskSaveWithoutName, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
   PeriodData* period = CurrentPeriod(record, g_CurPeriodIndex);
   if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
   if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
@@ -73,6 +88,8 @@ bool CVorunDlg::_SaveData() {
     return false;
   }
   g_bDataChanged = 0;
+  m_SavedLegalName = record.YN;
+  m_SavedName = record.N;
   if (period) {
     g_CurEnterpriseFile.log_action(2, p_USER ? p_USER->id : 0, period, "");
     period->total = PeriodTotal(*period);
@@ -89,7 +106,25 @@ bool CVorunDlg::_SaveData() {
 
 void CVorunDlg::FormatPeriodText() {
   m_PeriodCaption.SetWindowText(FormatPeriodCaption(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex));
+  PlacePeriodCaption();
   m_PeriodCaption.Invalidate();
+}
+
+void CVorunDlg::PlacePeriodCaption() {
+  if (!m_Pages.GetSafeHwnd() || !m_PeriodCaption.GetSafeHwnd()) return;
+  CRect tabs, caption;
+  m_Pages.GetWindowRect(&tabs);
+  ScreenToClient(&tabs);
+  m_PeriodCaption.GetWindowRect(&caption);
+  CString text;
+  m_PeriodCaption.GetWindowText(text);
+  CFont font;
+  font.CreateFontIndirect(&m_PeriodCaption.FontDescription());
+  CDC measure;
+  measure.SelectObject(&font);
+  const int width = std::min<int>(measure.GetTextExtent(text).cx + 8, tabs.Width() / 2);
+  m_PeriodCaption.MoveWindow(tabs.right - width - 2, tabs.top, width, caption.Height());
+  m_Pages.SetRowReserve(width + 6);
 }
 
 void CVorunDlg::_UpdateCaption() {
@@ -124,12 +159,9 @@ void CVorunDlg::OnSize(UINT type, int cx, int cy) {
   m_EnterpriseCaption.MoveWindow(caption.left, caption.top, cx, caption.Height());
   _UpdateCaption();
   if (cy <= 200) return;
-  CRect area;
-  m_Pages.GetClientRect(&area);
-  area.left += 4;
-  area.right -= 4;
-  area.top += 22;
-  area.bottom -= 4;
+  // The rectangle the tab control gives its pages, so that a page's controls are laid
+  // out for the size its window has.
+  const CRect area = m_Pages.PageRect();
   for (const PageSlot& slot : m_WorkspacePages)
     if (slot.entry->fitted) slot.page->FitPage(area);
 }

@@ -20,6 +20,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "platform/win/gdi_objects.h"
+#include "platform/win/screen_registry.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
 #include "sites/windows/dlg_doc_list.h"
@@ -32,6 +33,10 @@ EnterpriseFile g_NewSiteFile;
 namespace vorun_dlg_sites {
 
 constexpr int kInnLength = 12;
+// The site-number prompts; the longer is drawn in the number dialog's screen.
+const char kNewEnterprisePrompt[] = "Предприятие не найдено!\nДля создания нового, укажите номер промплощадки.\n";
+const char kNewSitePrompt[] = "Укажите номер новой промплощадки.\n";
+constexpr int kSiteNumberLimit = 1000;
 
 // "<key>_<site>.xml", empty when the key or number cannot name a file.
 CString SiteFileName(const CString& inn, int32_t site) {
@@ -184,7 +189,7 @@ void CVorunDlg::OnBtnSites() {
     inn = inn.Left(vorun_dlg_sites::kInnLength);
   }
   inn = PadInnLeft(inn);
-  m_Inn.SetWindowText(inn);
+  m_Inn.SetWindowText(InnOfKey(inn));
   g_NewSiteFile.OBJ.INN = inn;
   if (LoadEnterpriseFile(inn, g_SiteList) > 0) {
     _OpenSites();
@@ -234,6 +239,8 @@ bool CVorunDlg::_LoadSite() {
   g_CurInn = current.INN;
   if (!current.bMainSite && !g_SiteList.empty()) vorun_dlg_sites::TakeFirstSiteRequisites(current, g_SiteList.front());
   g_CurEnterpriseFile.load_log();
+  m_SavedLegalName = current.YN;
+  m_SavedName = current.N;
   ExpandWindow();
   if (WorkspacePage* general = FindPage(IDD_PAGE_GENERAL)) general->RefreshPage();
   if (WorkspacePage* periods = FindPage(IDD_PAGE_PERIODS)) periods->RefreshPage();
@@ -271,9 +278,9 @@ bool CVorunDlg::_NewSite(const CString& inn, int number) {
   }
   CDlg_Number ask(this);
   if (number < 0) {
-    ask.SetPrompt("Предприятие не найдено!\nДля создания нового, укажите номер промплощадки.\n", 0, 1000);
+    ask.SetPrompt(vorun_dlg_sites::kNewEnterprisePrompt, 0, vorun_dlg_sites::kSiteNumberLimit);
   } else {
-    ask.SetPrompt("Укажите номер новой промплощадки.\n", 0, 1000);
+    ask.SetPrompt(vorun_dlg_sites::kNewSitePrompt, 0, vorun_dlg_sites::kSiteNumberLimit);
     ask.SetInitialValue(number);
   }
   const int chosen = static_cast<int>(ask.DoModal());
@@ -370,7 +377,7 @@ void CVorunDlg::OnBtnSearch() {
   g_ChosenInn = g_SiteList[position].INN;
   g_ChosenSiteNo = g_SiteList[position].___I;
   if (g_ChosenInn.IsEmpty()) return;
-  m_Inn.SetWindowText(g_ChosenInn);
+  m_Inn.SetWindowText(InnOfKey(g_ChosenInn));
   OnBtnSites();
 }
 
@@ -383,3 +390,16 @@ void CVorunDlg::_FindByName(const char* upperText) {
   g_SiteList = FindRegisterByName(upperText);
   if (m_pSearchDlg) m_pSearchDlg->FillList();
 }
+
+namespace vorun_dlg_sites {
+
+// The number dialog with the longest prompt of the site numbers.
+void TakeSiteNumberPrompt(ScreenShot& shot) {
+  CDlg_Number dialog;
+  dialog.SetPrompt(kNewEnterprisePrompt, 0, kSiteNumberLimit);
+  shot.TakeModal(dialog);
+}
+
+}  // namespace vorun_dlg_sites
+
+REGISTER_SCREEN("dlg_number_new_enterprise", vorun_dlg_sites::TakeSiteNumberPrompt);

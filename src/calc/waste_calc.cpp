@@ -467,3 +467,10 @@ void RecalcWasteSection(PeriodData& period, CString M, int S, int index) {
       period.OT.rows.size(), index, [&](int i) { CalcWasteRow(period, M, S, i); },
       [&period] { SumWasteSection(period); });
 }
+
+double WasteProtectedFactor(double periodFactor, bool protectedTerritory, const WasteRow& row) {
+  if (!protectedTerritory) return 1.0;
+  return row.PI > 0 ? periodFactor / ProtectedTerritoryFactor() : periodFactor;
+}
+
+double WasteKstFactor(const WasteRow& row) { return row.KST > 0 ? row.KST : 1.0; }

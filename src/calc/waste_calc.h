@@ -26,3 +26,9 @@ void CalcWasteRow2019(PeriodData& period, CString M, int S, int index);
 void CalcWasteRow(PeriodData& period, CString M, int S, int index);
 // Index below 0: every row; the index of a row: that row; then SumWasteSection.
 void RecalcWasteSection(PeriodData& period, CString M, int S, int index);
+
+// Factors of a row's payment as the calculation applied them, for the forms to print: the
+// protected-territory factor of the period (divided out again for a row at a landfill),
+// 1 outside a protected territory; and Kst, 1 when the row has none.
+double WasteProtectedFactor(double periodFactor, bool protectedTerritory, const WasteRow& row);
+double WasteKstFactor(const WasteRow& row);

@@ -45,6 +45,13 @@ bool CheckInn(const char* inn) {
 
 CString PadInnLeft(const CString& inn) { return PadLeft(inn, 12); }
 
+CString InnOfKey(const CString& key) {
+  if (key.GetLength() == 12) return key.Left(2) == "00" ? key.Mid(2) : key;
+  CString text = key;
+  text.TrimLeft('0');
+  return PadLeft(text, 10);
+}
+
 bool IsAllDigits(const char* text) {
   for (const char* p = text ? text : ""; *p; ++p)
     if (!IsDigit(*p)) return false;

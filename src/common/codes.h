@@ -18,6 +18,10 @@ extern std::vector<CString> InnSearchIgnoredInns;
 bool CheckInn(const char* inn);
 // The INN padded on the left with "0" to at least 12 characters, the enterprise key.
 CString PadInnLeft(const CString& inn);
+// The INN that a key stands for, as forms, screens and exchange files show it: a
+// 12-character key beginning "00" gives its last 10 characters, another 12-character
+// key stays whole, any other text loses its leading zeros and is padded with "0" to 10.
+CString InnOfKey(const CString& key);
 // True for the characters "0" to "9".
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // True when every character is "0" to "9" (also for the empty text).

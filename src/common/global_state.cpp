@@ -82,6 +82,12 @@ void DeletePlainFiles(int folder) {
   closedir(listing);
 }
 
+void ShowTempFolderRefused() {
+  CString text;
+  text.Format("Путь к папке временных файлов не корректен!\n\n%s", g_UserTempFolder.GetString());
+  AfxMessageBox(text);
+}
+
 }  // namespace
 
 void SetDefaultFolders(const char* programFolder) {
@@ -127,14 +133,15 @@ bool ClearTempFolder() {
   const std::string temp = RealPath(NativeFolder(g_TempFolder));
   // The folder must be a real folder inside the temporary folder: a link there could
   // lead the deletion anywhere.
-  const bool inside = user.empty() || (!temp.empty() && user.rfind(temp + "/", 0) == 0);
+  // A link is refused even when it leads inside: it may lead to another user's folder.
+  struct stat own;
+  const bool link = lstat(NativeFolder(g_UserTempFolder).c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+  const bool inside = !link && (user.empty() || (!temp.empty() && user.rfind(temp + "/", 0) == 0));
   // The program folder ends with "/", so either separator may stand before DTEMP.
   CString windowsForm = g_UserTempFolder;
   windowsForm.Replace('/', '\\');
   if (windowsForm.Find("\\DTEMP\\") < 0 || !inside) {
-    CString text;
-    text.Format("Путь к папке временных файлов не корректен!\n\n%s", g_UserTempFolder.GetString());
-    AfxMessageBox(text);
+    ShowTempFolderRefused();
     return false;
   }
   if (user.empty()) return true;
@@ -143,4 +150,22 @@ bool ClearTempFolder() {
   DeletePlainFiles(folder);
   close(folder);
   return true;
+}
+
+int OpenUserTempFolder() {
+  const std::string path = NativeFolder(g_UserTempFolder);
+  const size_t cut = path.find_last_of('/');
+  if (cut != std::string::npos && cut > 0) CreateFolder(path.substr(0, cut).c_str());
+  mkdir(path.c_str(), 0700);
+  struct stat seen, opened;
+  int folder = -1;
+  if (lstat(path.c_str(), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_uid == geteuid())
+    folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // The folder opened must be the one looked at, not one put in its place meanwhile.
+  if (folder >= 0 && (fstat(folder, &opened) != 0 || opened.st_ino != seen.st_ino || opened.st_dev != seen.st_dev)) {
+    close(folder);
+    folder = -1;
+  }
+  if (folder < 0) ShowTempFolderRefused();
+  return folder;
 }

@@ -66,3 +66,6 @@ void CreateProgramFolders();
 // Deletes the plain files of the user's temporary folder; false when that folder is
 // refused (not under "\\DTEMP\\", or reached through a symbolic link).
 bool ClearTempFolder();
+// Opens the user's temporary folder, made (for the user alone) when missing: it must be
+// a folder of the user's own and no link. -1, with the message of the refusal, when not.
+int OpenUserTempFolder();

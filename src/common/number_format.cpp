@@ -239,3 +239,25 @@ double ReadDecimalText(const char* text, bool commaIsPoint) {
   // A number beyond the double range ("1e999") reads as 0, as "inf" does.
   return std::isfinite(v) ? v : 0;
 }
+
+bool ReadTypedAmount(const char* text, double& value, bool signedAllowed) {
+  CString typed(text ? text : "");
+  typed.Trim();
+  if (typed.IsEmpty()) {
+    value = 0;
+    return true;
+  }
+  typed.Replace(",", ".");
+  // Only digits, one point, a leading sign and an exponent: no "inf", "nan" or hex.
+  const char* p = typed.GetString();
+  const char* const last = p + typed.GetLength();
+  if (*p == '+') ++p;  // from_chars takes no plus sign
+  const char* digits = *p == '-' ? p + 1 : p;
+  if (!IsDigit(*digits) && !(*digits == '.' && IsDigit(digits[1]))) return false;
+  double read = 0;
+  const std::from_chars_result result = std::from_chars(p, last, read);
+  if (result.ec != std::errc() || result.ptr != last || !std::isfinite(read)) return false;
+  if (read > kMaxTypedAmount || read < (signedAllowed ? -kMaxTypedAmount : 0.0)) return false;
+  value = read == 0 ? 0.0 : read;
+  return true;
+}

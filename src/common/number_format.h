@@ -58,3 +58,10 @@ double AtofDecimal(const char* text);
 // The same; with commaIsPoint a "," stands for the point too, as typed or stored texts
 // may have it.
 double ReadDecimalText(const char* text, bool commaIsPoint);
+
+// The largest amount a user may type into a cell of amounts.
+inline constexpr double kMaxTypedAmount = 1e12;
+// An amount typed by a user: a whole decimal number ("," read as ".") from 0 to
+// kMaxTypedAmount, or from -kMaxTypedAmount with signedAllowed; blanks around it are
+// allowed and the empty text is 0. False, with value unchanged, for any other text.
+bool ReadTypedAmount(const char* text, double& value, bool signedAllowed = false);

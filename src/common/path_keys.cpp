@@ -1,5 +1,13 @@
 #include "common/path_keys.h"
 
+#include "common/action_log.h"
+#include "platform/text/cstring.h"
+
+namespace {
+// Error file code of a file that names another holder than its key.
+constexpr uint32_t kKeyMismatchError = 2501;
+}  // namespace
+
 bool IsSafePathKey(const char* key, int maxLength) {
   if (key == nullptr || *key == '\0') return false;
   int n = 0;
@@ -9,3 +17,11 @@ bool IsSafePathKey(const char* key, int maxLength) {
 }
 
 bool IsSafeSiteNumber(int site) { return site >= 0 && site <= 9999; }
+
+void KeepOpeningKey(CString* key, const CString& openingKey, const char* path, uint32_t subcode) {
+  if (*key == openingKey) return;
+  CString text;
+  text.Format("%s: file names %s, key kept", path, key->GetString());
+  WriteErrorLog(kKeyMismatchError, subcode, text);
+  *key = openingKey;
+}

@@ -32,8 +32,16 @@ CString TrimSpaces(CString text) {
 }
 
 CString TextBeforeSemicolon(CString text) {
-  int at = text.Find(';');
-  return at >= 1 ? text.Left(at) : text;
+  // A semicolon inside brackets belongs to the name ("Азота диоксид (Двуокись азота;
+  // пероксид азота)"); only one outside them starts the synonyms.
+  int depth = 0;
+  for (int at = 0; at < text.GetLength(); ++at) {
+    const char c = text[at];
+    if (c == '(') ++depth;
+    else if (c == ')' && depth > 0) --depth;
+    else if (c == ';' && depth == 0) return at >= 1 ? text.Left(at) : text;
+  }
+  return text;
 }
 
 bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text_utils.h"
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
 #include "refbooks/air_pollutants.h"
@@ -109,8 +110,7 @@ CString AirInvSubst::display_name() const {
   const int16_t code = static_cast<int16_t>(I);
   for (const PollutantRef& ref : vozduh_v) {
     if (ref.cod != code) continue;
-    const int cut = ref.name.Find(';');
-    return cut < 0 ? ref.name : ref.name.Left(cut);
+    return TextBeforeSemicolon(ref.name);
   }
   return "-";
 }

@@ -14,6 +14,12 @@ LkDeclData::LkDeclData() {
   updated_at = CTime(created_at.GetTime() + kUpdateDelay);
 }
 
+void LkDeclData::StampAt(CTime picked) {
+  created_at = picked;
+  updated_at = CTime(picked.GetTime() + 1);
+  made_at = CTime(picked.GetTime() + 2);
+}
+
 void LkDeclData::clear() {
   LkDeclData fresh;
   fresh.version = std::move(version);

@@ -182,4 +182,7 @@ struct LkDeclData {
   // Back to a fresh data set's state, keeping the version, the program, the enterprise
   // and the total rows.
   void clear();
+  // The stamps of an export dated by the user: the request made at the picked time,
+  // updated a second and exported two seconds after it.
+  void StampAt(CTime picked);
 };

@@ -28,7 +28,6 @@ CString Digits12(long value) {
 
 }  // namespace norm_store
 
-using norm_xml::AddDate;
 using norm_xml::AddNonZero;
 using norm_xml::AddPositive;
 using norm_xml::AddText;
@@ -42,10 +41,10 @@ void _NORM_DOC::_writeXML(pugi::xml_node parent) const {
   XmlAddAttr(node, "T", T);
   XmlAddAttr(node, "N", N);
   AddText(node, "NS", NS);
-  AddDate(node, "S", S);
-  AddDate(node, "E", E);
+  unread_dates.AddIfSet(node, "S", S);
+  unread_dates.AddIfSet(node, "E", E);
   AddText(node, "PN", PN);
-  AddDate(node, "PD", PD);
+  unread_dates.AddIfSet(node, "PD", PD);
   AddText(node, "NO", NO);
   AddText(node, "IS", IS);
   AddNonZero(node, "UID", UID);
@@ -58,10 +57,10 @@ bool _NORM_DOC::_readXML(const pugi::xml_node& element) {
   const XmlAttrIndex node(element);
   XmlAttrInt("N", &N, node);
   XmlAttrStr("NS", &NS, node);
-  XmlAttrDateStrict("S", &S, node);
-  XmlAttrDateStrict("E", &E, node);
+  unread_dates.ReadStrict("S", &S, node);
+  unread_dates.ReadStrict("E", &E, node);
   XmlAttrStr("PN", &PN, node);
-  XmlAttrDateStrict("PD", &PD, node);
+  unread_dates.ReadStrict("PD", &PD, node);
   XmlAttrStr("NO", &NO, node);
   XmlAttrStr("IS", &IS, node);
   XmlAttrInt("UID", &UID, node);
@@ -72,18 +71,18 @@ bool _NORM_DOC::_readXML(const pugi::xml_node& element) {
 void _TEHO_REC::_writeXML(pugi::xml_node parent) const {
   pugi::xml_node node = parent.append_child("TEHO");
   XmlAddAttr(node, "ID", ID);
-  AddDate(node, "S", S);
-  AddDate(node, "E", E);
-  AddDate(node, "DR", DR);
+  unread_dates.AddIfSet(node, "S", S);
+  unread_dates.AddIfSet(node, "E", E);
+  unread_dates.AddIfSet(node, "DR", DR);
 }
 
 bool _TEHO_REC::_readXML(const pugi::xml_node& node) {
   clear();
   if (!node) return false;
   XmlAttrStr("ID", &ID, node);
-  XmlAttrDateStrict("S", &S, node);
-  XmlAttrDateStrict("E", &E, node);
-  XmlAttrDateStrict("DR", &DR, node);
+  unread_dates.ReadStrict("S", &S, node);
+  unread_dates.ReadStrict("E", &E, node);
+  unread_dates.ReadStrict("DR", &DR, node);
   return true;
 }
 
@@ -92,10 +91,10 @@ void _PNOOLR_REC::_writeXML(pugi::xml_node parent) const {
   XmlAddAttr(node, "ID", ID);
   AddNonZero(node, "N", N);
   AddText(node, "N_SUF", N_SUF);
-  AddDate(node, "S", S);
-  AddDate(node, "E", E);
+  unread_dates.AddIfSet(node, "S", S);
+  unread_dates.AddIfSet(node, "E", E);
   XmlAddAttr(node, "PN", PN);
-  AddDate(node, "PD", PD);
+  unread_dates.AddIfSet(node, "PD", PD);
   AddText(node, "NO", NO);
   AddText(node, "IS", IS);
   AddText(node, "NT", NT);
@@ -109,10 +108,10 @@ bool _PNOOLR_REC::_readXML(const pugi::xml_node& element) {
   XmlAttrStr("ID", &ID, node);
   XmlAttrInt("N", &N, node);
   XmlAttrStr("N_SUF", &N_SUF, node);
-  XmlAttrDateStrict("S", &S, node);
-  XmlAttrDateStrict("E", &E, node);
+  unread_dates.ReadStrict("S", &S, node);
+  unread_dates.ReadStrict("E", &E, node);
   XmlAttrStr("PN", &PN, node);
-  XmlAttrDateStrict("PD", &PD, node);
+  unread_dates.ReadStrict("PD", &PD, node);
   XmlAttrStr("NO", &NO, node);
   XmlAttrStr("IS", &IS, node);
   XmlAttrStr("NT", &NT, node);
@@ -196,7 +195,7 @@ void _NORM_OBJ::_writeXML(pugi::xml_node parent) const {
   AddText(node, "L", L);
   AddPositive(node, "S", static_cast<int32_t>(S));
   AddPositive(node, "R", R);
-  AddDate(node, "DI", DI);
+  unread_dates.AddIfSet(node, "DI", DI);
   AddPositive(node, "UI", UI);
   AddPositive(node, "NP", NP);
   AddPositive(node, "NS", NS);
@@ -206,7 +205,7 @@ void _NORM_OBJ::_writeXML(pugi::xml_node parent) const {
   AddPositive(node, "SV", SV);
   AddText(node, "RC", RC);
   AddText(node, "RI", RI);
-  AddDate(node, "RD", RD);
+  unread_dates.AddIfSet(node, "RD", RD);
   if (_STR.is_set()) _STR.write_STR(&node, false);
   if (STR.is_set()) STR.write_STR(&node, true);
   for (const _PNOOLR_OBJ& share : PNOOLR_OBJ_v) share._writeXML(node);
@@ -224,7 +223,7 @@ bool _NORM_OBJ::_readXML(const pugi::xml_node& element) {
   XmlAttrStr("L", &L, node);
   S = XmlAttrInt16("S", node);
   XmlAttrInt("R", &R, node);
-  XmlAttrDateStrict("DI", &DI, node);
+  unread_dates.ReadStrict("DI", &DI, node);
   XmlAttrInt("UI", &UI, node);
   XmlAttrInt("NP", &NP, node);
   XmlAttrInt("NS", &NS, node);
@@ -234,7 +233,7 @@ bool _NORM_OBJ::_readXML(const pugi::xml_node& element) {
   XmlAttrDouble("SV", &SV, node);
   XmlAttrStr("RC", &RC, node);
   XmlAttrStr("RI", &RI, node);
-  XmlAttrDateStrict("RD", &RD, node);
+  unread_dates.ReadStrict("RD", &RD, node);
   if (pugi::xml_node first = element.child("_STR")) _STR.read_STR(first);
   if (pugi::xml_node second = element.child("STR")) STR.read_STR(second);
   _STR.kind = 0;
@@ -345,7 +344,9 @@ NormFileRead _NORM_STORE::ReadNorms(const CString& inn) {
   if (!LoadXmlFile(doc, path)) return NormFileRead::Unreadable;
   const pugi::xml_node root = doc.child("NORM");
   if (!root) return NormFileRead::Unreadable;
+  const CString key = norm_store::NormKey(INN);
   _readXML(root);
+  KeepOpeningKey(&INN, key, path, 2);
   return NormFileRead::Read;
 }
 

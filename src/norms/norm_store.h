@@ -29,6 +29,7 @@ struct _NORM_DOC {
   CString NO, IS;
   int32_t UID = 0;
   CString NT;
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
 
   void clear() { *this = _NORM_DOC(); }
   void _writeXML(pugi::xml_node parent) const;
@@ -39,6 +40,7 @@ struct _TEHO_REC {
   CString ID;
   CTime S, E;
   CTime DR;  // registration date, 0 while not registered
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
   uint8_t _changed = 0;  // not stored
 
   void clear() { *this = _TEHO_REC(); }
@@ -55,6 +57,7 @@ struct _PNOOLR_REC {
   CString PN;
   CTime PD;
   CString NO, IS, NT;
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
   std::vector<_TEHO_REC> TEHO_v;
   // Not stored: changed by the permit window, new for a permit just made (the permit
   // window saves the store before it adds an object to it); writing clears both.
@@ -101,6 +104,7 @@ struct _NORM_OBJ {
   double SO = 0, SV = 0;
   CString RC, RI;  // registration code (empty: not registered) and inspector
   CTime RD;
+  UnreadDates unread_dates;  // DI and RD when their texts did not read as dates
   _VESH_BLOCK _STR;
   _VESH_BLOCK STR;
   std::vector<_PNOOLR_OBJ> PNOOLR_OBJ_v;

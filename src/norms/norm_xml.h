@@ -1,23 +1,18 @@
 #pragma once
-// The attribute forms of the norm file: texts when not empty, dates when set, numbers
-// when not 0 or when above 0.
+// The attribute forms of the norm file: texts when not empty, numbers when not 0 or
+// when above 0.
 
 #include <cstdint>
 
 #include <pugixml.hpp>
 
 #include "common/xml_file.h"
-#include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
 namespace norm_xml {
 
 inline void AddText(pugi::xml_node node, const char* name, const CString& text) {
   if (!text.IsEmpty()) XmlAddAttr(node, name, text);
-}
-
-inline void AddDate(pugi::xml_node node, const char* name, CTime date) {
-  if (date.GetTime()) XmlAddDate(node, name, date);
 }
 
 inline void AddNonZero(pugi::xml_node node, const char* name, int32_t value) {

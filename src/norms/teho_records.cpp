@@ -39,7 +39,6 @@ double SumOver(const List& list, Get get) {
 
 }  // namespace teho_records
 
-using norm_xml::AddDate;
 using norm_xml::AddNonZero;
 using norm_xml::AddText;
 using teho_records::InList;
@@ -49,6 +48,7 @@ void _KONTR_REC::clear_party() {
   N.Empty();
   A.Empty();
   DT = CTime();
+  unread_dates = UnreadDates();
   DN.Empty();
   OI = OO = OH = OZ = 0;
 }
@@ -57,7 +57,7 @@ void _KONTR_REC::write_attrs(pugi::xml_node node) const {
   AddText(node, "INN", INN);
   AddText(node, "N", N);
   AddText(node, "A", A);
-  AddDate(node, "DT", DT);
+  unread_dates.AddIfSet(node, "DT", DT);
   AddText(node, "DN", DN);
   AddNonZero(node, "OI", OI);
   AddNonZero(node, "OO", OO);
@@ -70,7 +70,7 @@ void _KONTR_REC::read_attrs(const pugi::xml_node& element) {
   XmlAttrStr("INN", &INN, node);
   XmlAttrStr("N", &N, node);
   XmlAttrStr("A", &A, node);
-  XmlAttrDateStrict("DT", &DT, node);
+  unread_dates.ReadStrict("DT", &DT, node);
   XmlAttrStr("DN", &DN, node);
   XmlAttrDouble("OI", &OI, node);
   XmlAttrDouble("OO", &OO, node);

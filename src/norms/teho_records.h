@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -17,6 +18,7 @@ struct _KONTR_REC {
   CString INN, N, A;
   CTime DT;   // contract date
   CString DN;  // contract number
+  UnreadDates unread_dates;  // DT when its text did not read as a date
   double OI = 0, OO = 0, OH = 0, OZ = 0;  // for use, neutralisation, storage, burial
   // Not stored: the level in the consumer tree (0 consumer, 1 to 5 intermediaries), the
   // position in the parent's list and the handle of the node in the consumer dialog's tree.

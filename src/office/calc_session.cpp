@@ -1,5 +1,6 @@
 #include "office/calc_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -233,19 +234,39 @@ void TakeShownTexts(const std::string& utf8, SheetTable& table) {
 
 }  // namespace
 
-void CalcSession::ReadUsedArea(int index, SheetTable& table) {
+void CalcSession::ReadUsedArea(int index, SheetTable& table, const SheetLimits& limits) {
   table = SheetTable();
-  ReadUsedValues(table);
-  ReadShownTexts(index, table);
+  ReadUsedValues(table, limits);
+  // The export would take the whole sheet, far beyond the limits.
+  if (!table.Clipped()) ReadShownTexts(index, table);
 }
 
-void CalcSession::ReadUsedValues(SheetTable& table) {
+CString CalcSession::ShownAt(int row, int column) {
+  VARIANT at;
+  VariantInit(&at);
+  AutoWrap(DISPATCH_METHOD, &at, Object(sheet), u"getCellByPosition", {ArgLong(row), ArgLong(column)});
+  VARIANT text;
+  VariantInit(&text);
+  AutoWrap(DISPATCH_METHOD, &text, Object(at), u"getString");
+  CString shown;
+  if (text.vt == VT_BSTR && text.bstrVal) shown = cp1251::FromUtf16(std::u16string_view(text.bstrVal, SysStringLen(text.bstrVal)));
+  VariantClear(&text);
+  VariantClear(&at);
+  return shown;
+}
+
+void CalcSession::ReadUsedValues(SheetTable& table, const SheetLimits& limits) {
   VARIANT cursor, address, range, data;
   for (VARIANT* v : {&cursor, &address, &range, &data}) VariantInit(v);
   AutoWrap(DISPATCH_METHOD, &cursor, Object(sheet), u"createCursor");
   AutoWrap(DISPATCH_METHOD, nullptr, Object(cursor), u"gotoEndOfUsedArea", {ArgBool(false)});
   AutoWrap(DISPATCH_METHOD, &address, Object(cursor), u"getRangeAddress");
-  const LONG lastRow = FieldOf(address, u"EndRow"), lastColumn = FieldOf(address, u"EndColumn");
+  LONG lastRow = FieldOf(address, u"EndRow"), lastColumn = FieldOf(address, u"EndColumn");
+  if (lastRow >= limits.rows || lastColumn >= limits.columns) {
+    table.SetClipped();
+    lastRow = std::min<LONG>(lastRow, limits.rows - 1);
+    lastColumn = std::min<LONG>(lastColumn, limits.columns - 1);
+  }
   if (lastRow >= 0 && lastColumn >= 0) {
     AutoWrap(DISPATCH_METHOD, &range, Object(sheet), u"getCellRangeByPosition",
              {ArgLong(lastRow), ArgLong(lastColumn), ArgLong(0), ArgLong(0)});
@@ -258,6 +279,7 @@ void CalcSession::ReadUsedValues(SheetTable& table) {
       const std::vector<VARIANT>& cells = rows[r].parray->data;
       for (size_t c = 0; c < cells.size(); ++c) {
         SheetCell cell = CellOf(cells[c]);
+        if (cell.kind == SheetCell::kNumber && table.Clipped()) cell.shown = ShownAt(int(r), int(c));
         if (cell.kind != SheetCell::kEmpty) table.SetAt(int(r), int(c), std::move(cell));
       }
     }

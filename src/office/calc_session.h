@@ -10,6 +10,7 @@
 #include "platform/text/cstring.h"
 
 class SheetTable;
+struct SheetLimits;
 
 class CalcSession {
  public:
@@ -32,8 +33,10 @@ class CalcSession {
   CString GetString();
   double GetValue();
   // The current sheet, number index from 0, into the table: the values of its used area
-  // in one call and the texts its cells show in one export of the sheet as text.
-  void ReadUsedArea(int index, SheetTable& table);
+  // in one call and the texts its cells show in one export of the sheet as text. A sheet
+  // beyond the limits is read as far as they reach, the texts of its numbers cell by
+  // cell, and the table marked clipped.
+  void ReadUsedArea(int index, SheetTable& table, const SheetLimits& limits);
   void SetString(const CString& name, const CString& text);
   void SetValue(const CString& name, double value);
   void Close();
@@ -54,7 +57,8 @@ class CalcSession {
 
  private:
   IDispatch* MakePropertyValue(const char* name, VARIANT value);
-  void ReadUsedValues(SheetTable& table);
+  void ReadUsedValues(SheetTable& table, const SheetLimits& limits);
+  CString ShownAt(int row, int column);
   void ReadShownTexts(int index, SheetTable& table);
 
   IDispatch* keptDesktop_ = nullptr;  // reaches the desktop for Terminate after ReleaseAll

@@ -1,16 +1,19 @@
 #include "office/sheet_table.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include "office/excel_disp.h"
 #include "office/word_disp.h"
 #include "platform/text/cp1251.h"
+#include "platform/ui_services.h"
 
 namespace sheet_table {
 
 enum : DISPID { kOpen = 0x783, kItem = 0xAA, kCount = 0x76, kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E,
-                kUsedRange = 0x19C, kValue2 = 0x56C, kText = 0x8A };
+                kUsedRange = 0x19C, kValue2 = 0x56C, kText = 0x8A, kRows = 0x102, kColumns = 0xF1,
+                kResize = 0x100 };
 
 int ColumnIndex(const char* letters) {
   int column = 0;
@@ -57,7 +60,7 @@ class OpenedBook {
 };
 
 void Fill(SheetTable& table, const VARIANT& values, const VARIANT& texts) {
-  if (!(values.vt & VT_ARRAY) || !(texts.vt & VT_ARRAY)) {
+  if (!(values.vt & VT_ARRAY)) {
     SheetCell cell;
     if (values.vt == VT_R8) cell.kind = SheetCell::kNumber, cell.number = values.dblVal;
     else if (values.vt == VT_BSTR) cell.kind = SheetCell::kText, cell.text = FromWide(values);
@@ -66,7 +69,7 @@ void Fill(SheetTable& table, const VARIANT& values, const VARIANT& texts) {
     return;
   }
   const SAFEARRAY* a = values.parray;
-  const SAFEARRAY* t = texts.parray;
+  const SAFEARRAY* t = (texts.vt & VT_ARRAY) ? texts.parray : nullptr;
   const int rows = int(a->bounds[0].cElements), columns = int(a->bounds[1].cElements);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
@@ -75,7 +78,7 @@ void Fill(SheetTable& table, const VARIANT& values, const VARIANT& texts) {
       SheetCell cell;
       if (v.vt == VT_R8) cell.kind = SheetCell::kNumber, cell.number = v.dblVal;
       else if (v.vt == VT_BSTR) cell.kind = SheetCell::kText, cell.text = FromWide(v);
-      if (i < t->data.size()) cell.shown = FromWide(t->data[i]);
+      if (t && i < t->data.size()) cell.shown = FromWide(t->data[i]);
       if (cell.kind != SheetCell::kEmpty || !cell.shown.IsEmpty()) table.SetAt(r, c, cell);
     }
 }
@@ -99,9 +102,54 @@ IDispatch* OpenReadOnly(ExcelDriver& workbooks, const CString& path) {
   return Dispatch(workbooks.Invoke(kItem, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {first}));
 }
 
-// A sheet's used area: its values and its shown texts, one call each.
-void ReadUsedArea(ExcelDriver& sheet, SheetTable& table) {
+LONG CountOf(const ExcelDriver& range, DISPID part) {
+  ExcelDriver lines(Dispatch(range.Invoke(part, DISPATCH_PROPERTYGET)));
+  VARIANT count = lines.Invoke(kCount, DISPATCH_PROPERTYGET);
+  const LONG n = count.vt == VT_I4 ? count.lVal : 0;
+  VariantClear(&count);
+  return n;
+}
+
+// The shown text of each cell with a value, one call per cell: for a part of a sheet,
+// whose shown texts would otherwise come from an export of the whole sheet.
+void FillShownByCell(SheetTable& table, const ExcelDriver& area, const VARIANT& values) {
+  if (!(values.vt & VT_ARRAY)) {
+    VARIANT text = area.Invoke(kText, DISPATCH_PROPERTYGET);
+    Fill(table, values, text);
+    VariantClear(&text);
+    return;
+  }
+  VARIANT none;
+  VariantInit(&none);
+  Fill(table, values, none);
+  const SAFEARRAY* a = values.parray;
+  const int rows = int(a->bounds[0].cElements), columns = int(a->bounds[1].cElements);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const VARIANT& v = a->data[size_t(r) * columns + c];
+      if (v.vt != VT_R8 && v.vt != VT_BSTR) continue;
+      ExcelDriver cell(Dispatch(area.Invoke(kItem, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {ArgLong(r + 1), ArgLong(c + 1)})));
+      VARIANT text = cell.Invoke(kText, DISPATCH_PROPERTYGET);
+      table.SetShownAt(r, c, FromWide(text));
+      VariantClear(&text);
+    }
+}
+
+// A sheet's used area, from A1: its values and its shown texts, one call each. A sheet
+// beyond the limits is read as far as they reach and marked clipped.
+void ReadUsedArea(ExcelDriver& sheet, SheetTable& table, const SheetLimits& limits) {
   ExcelDriver used(Dispatch(sheet.Invoke(kUsedRange, DISPATCH_PROPERTYGET)));
+  const LONG rows = CountOf(used, kRows), columns = CountOf(used, kColumns);
+  if (rows > limits.rows || columns > limits.columns) {
+    table.SetClipped();
+    ExcelDriver part(Dispatch(used.Invoke(kResize, DISPATCH_PROPERTYGET,
+                                          {ArgLong(std::min<LONG>(rows, limits.rows)),
+                                           ArgLong(std::min<LONG>(columns, limits.columns))})));
+    VARIANT values = part.Invoke(kValue2, DISPATCH_PROPERTYGET);
+    FillShownByCell(table, part, values);
+    VariantClear(&values);
+    return;
+  }
   VARIANT values = used.Invoke(kValue2, DISPATCH_PROPERTYGET);
   VARIANT texts = used.Invoke(kText, DISPATCH_PROPERTYGET);
   Fill(table, values, texts);
@@ -110,7 +158,8 @@ void ReadUsedArea(ExcelDriver& sheet, SheetTable& table) {
 }
 
 // The first sheet only, or every sheet in workbook order.
-SheetReadResult ReadSheets(const CString& path, bool firstOnly, std::vector<SheetTable>& tables) {
+SheetReadResult ReadSheets(const CString& path, bool firstOnly, std::vector<SheetTable>& tables,
+                           const SheetLimits& limits) {
   OpenedBook book;
   if (!book.application.CreateDispatch("Excel.Application")) return SheetReadResult::kNoOffice;
   std::vector<SheetTable> read;
@@ -125,7 +174,7 @@ SheetReadResult ReadSheets(const CString& path, bool firstOnly, std::vector<Shee
     for (LONG i = 1; i <= n; ++i) {
       ExcelDriver sheet(ExcelDispWorksheet(worksheets, int16_t(i)));
       read.emplace_back();
-      ReadUsedArea(sheet, read.back());
+      ReadUsedArea(sheet, read.back(), limits);
     }
   } catch (const COleDispatchException&) {
     return SheetReadResult::kFailed;
@@ -134,15 +183,16 @@ SheetReadResult ReadSheets(const CString& path, bool firstOnly, std::vector<Shee
   return SheetReadResult::kRead;
 }
 
-SheetReadResult ReadThroughSpreadsheet(const CString& path, SheetTable& table) {
+SheetReadResult ReadThroughSpreadsheet(const CString& path, SheetTable& table, const SheetLimits& limits) {
   std::vector<SheetTable> tables;
-  const SheetReadResult result = ReadSheets(path, true, tables);
+  const SheetReadResult result = ReadSheets(path, true, tables, limits);
   if (result == SheetReadResult::kRead) table = tables.empty() ? SheetTable() : std::move(tables[0]);
   return result;
 }
 
-SheetReadResult ReadAllThroughSpreadsheet(const CString& path, std::vector<SheetTable>& tables) {
-  return ReadSheets(path, false, tables);
+SheetReadResult ReadAllThroughSpreadsheet(const CString& path, std::vector<SheetTable>& tables,
+                                          const SheetLimits& limits) {
+  return ReadSheets(path, false, tables, limits);
 }
 
 SheetReader g_reader = &ReadThroughSpreadsheet;
@@ -196,7 +246,19 @@ void SheetTable::SetText(const char* column, long row, const CString& text) {
 
 long SheetTable::RowCount() const { return cells_.empty() ? 0 : cells_.rbegin()->first.first + 1; }
 
-SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table) { return sheet_table::g_reader(path, table); }
+CString ClippedSheetText(const SheetLimits& limits) {
+  CString text;
+  text.Format("Лист больше формы: прочитаны только первые %ld строк и %d столбцов.", limits.rows, limits.columns);
+  return text;
+}
+
+void SayIfClipped(const SheetTable& table, const SheetLimits& limits) {
+  if (table.Clipped()) AfxMessageBox(ClippedSheetText(limits), MB_OK | MB_ICONWARNING);
+}
+
+SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table, const SheetLimits& limits) {
+  return sheet_table::g_reader(path, table, limits);
+}
 
 SheetReader SetSheetReader(SheetReader reader) {
   SheetReader previous = sheet_table::g_reader;
@@ -204,8 +266,8 @@ SheetReader SetSheetReader(SheetReader reader) {
   return previous;
 }
 
-SheetReadResult ReadWorkbookSheets(const CString& path, std::vector<SheetTable>& sheets) {
-  return sheet_table::g_workbookReader(path, sheets);
+SheetReadResult ReadWorkbookSheets(const CString& path, std::vector<SheetTable>& sheets, const SheetLimits& limits) {
+  return sheet_table::g_workbookReader(path, sheets, limits);
 }
 
 WorkbookReader SetWorkbookReader(WorkbookReader reader) {

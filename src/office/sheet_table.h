@@ -24,6 +24,13 @@ double SheetCellValue(const SheetCell& cell);
 // The leading decimal number of a text read so; false, with 0, when it has none.
 bool SheetTextNumber(const CString& text, double& number);
 
+// The part of a sheet an import reads, from A1: at most its form's rows and columns.
+// The import forms are sheets of the older workbook format, 65536 rows at most.
+struct SheetLimits {
+  long rows = 65536;
+  int columns = 256;
+};
+
 class SheetTable {
  public:
   // Column letters ("A", "AG") and row from 1; a cell outside the table is empty.
@@ -37,22 +44,33 @@ class SheetTable {
   // The text a cell shows, the cell made when there is none yet.
   void SetShownAt(int row, int column, const CString& shown) { cells_[{row, column}].shown = shown; }
   long RowCount() const;
+  // The sheet went beyond the limits it was read with: only their part was read.
+  bool Clipped() const { return clipped_; }
+  void SetClipped() { clipped_ = true; }
 
  private:
   std::map<std::pair<int, int>, SheetCell> cells_;
+  bool clipped_ = false;
 };
+
+// What an import says of a sheet that went beyond its form; SayIfClipped shows it for a
+// clipped table.
+CString ClippedSheetText(const SheetLimits& limits);
+void SayIfClipped(const SheetTable& table, const SheetLimits& limits);
 
 enum class SheetReadResult { kRead, kNoOffice, kFailed };
 
 // kNoOffice when the spreadsheet cannot be started; kFailed when the file cannot be
-// opened or read (the table is then left empty).
-SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table);
+// opened or read (the table is then left empty). Only the limits' part of the sheet is
+// read; a sheet beyond them gives a table marked clipped.
+SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table, const SheetLimits& limits);
 
 // What ReadFirstSheet runs; tests put their own in place. Returns the previous one.
-using SheetReader = SheetReadResult (*)(const CString& path, SheetTable& table);
+using SheetReader = SheetReadResult (*)(const CString& path, SheetTable& table, const SheetLimits& limits);
 SheetReader SetSheetReader(SheetReader reader);
 
 // Every worksheet of the workbook in workbook order, each read as the first one above.
-SheetReadResult ReadWorkbookSheets(const CString& path, std::vector<SheetTable>& sheets);
-using WorkbookReader = SheetReadResult (*)(const CString& path, std::vector<SheetTable>& sheets);
+SheetReadResult ReadWorkbookSheets(const CString& path, std::vector<SheetTable>& sheets, const SheetLimits& limits);
+using WorkbookReader = SheetReadResult (*)(const CString& path, std::vector<SheetTable>& sheets,
+                                           const SheetLimits& limits);
 WorkbookReader SetWorkbookReader(WorkbookReader reader);

@@ -86,7 +86,11 @@ bool C_org::LoadFile(const CString& key, bool complete) {
   if (!root) return false;
   // Replaced OKTMO codes stay in memory; they reach the file with the next save.
   bool changed = false;
-  return ReadFp(root, &changed, complete);
+  const CString opened = c_org::PathKey(key);
+  if (!ReadFp(root, &changed, complete)) return false;
+  KeepOpeningKey(&INN, opened, path, 3);
+  for (PaymentRecord& payment : payments) payment.plat_inn = INN;
+  return true;
 }
 
 bool C_org::Save() {
@@ -110,11 +114,11 @@ bool C_org::WriteXml(pugi::xml_node parent) {
   for (const ShortAttr& a : kFlags)
     if (this->*a.field > 0) XmlAddAttr(fp, a.name, this->*a.field);
   for (const TextAttr& a : kCodes) AddTextIfSet(fp, a.name, this->*a.field);
-  AddDateIfSet(fp, "RD", RD);
-  AddDateIfSet(fp, "LD", LD);
+  unread_dates.AddIfSet(fp, "RD", RD);
+  unread_dates.AddIfSet(fp, "LD", LD);
   AddTextIfSet(fp, "O", O);
   AddTextIfSet(fp, "M", M);
-  AddDateIfSet(fp, "DS", DS);
+  unread_dates.AddIfSet(fp, "DS", DS);
   if (ZR != 0.0) XmlAddDouble(fp, "ZR", ZR);
   for (const TaskRecord& task : tasks) task.WriteXml(fp);
   for (PaymentRecord& payment : payments) payment.WriteXml(fp);
@@ -132,11 +136,11 @@ bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
   for (const TextAttr& a : kContacts) XmlAttrStr(a.name, &(this->*a.field), node);
   for (const ShortAttr& a : kFlags) this->*a.field = XmlAttrInt16(a.name, node);
   for (const TextAttr& a : kCodes) XmlAttrStr(a.name, &(this->*a.field), node);
-  XmlAttrDateStrict("RD", &RD, node);
-  XmlAttrDateStrict("LD", &LD, node);
+  unread_dates.ReadStrict("RD", &RD, node);
+  unread_dates.ReadStrict("LD", &LD, node);
   XmlAttrStr("O", &O, node);
   XmlAttrStr("M", &M, node);
-  XmlAttrDateStrict("DS", &DS, node);
+  unread_dates.ReadStrict("DS", &DS, node);
   XmlAttrDouble("ZR", &ZR, node);
   for (pugi::xml_node e : node.children("TASK")) {
     TaskRecord task;

@@ -56,6 +56,7 @@ class C_org {
   CTime RD, LD;  // registration and liquidation dates
   CString O, M;  // OKATO, OKTMO
   CTime DS;      // date of the last change of the attributes
+  UnreadDates unread_dates;  // RD, LD and DS when their texts did not read as dates
   double ZR = 0.0;  // opening debt
   int32_t holder = -1;  // who holds the payer of the list: -1 none, 0 a window, 1 the attribution, ...
   int32_t work1 = 0, work2 = 0;  // working values of the windows; kept by clear()

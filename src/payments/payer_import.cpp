@@ -166,6 +166,7 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     } else {
       continue;
     }
+    rep.org_processed += 1;
     C_org& stored = g_Payers[target];
     stored.holder = static_cast<int32_t>(number);
     const bool changed = stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode);

@@ -7,7 +7,6 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
-#include "common/path_keys.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -58,12 +57,8 @@ unsigned LoadPayersThread() {
     if (file.isDirectory || file.name.GetLength() != kFileNameLength) continue;
     C_org payer;
     if (!payer.LoadStoredFields(file.name.Left(kKeyLength))) continue;
-    // The payer stands under the key of its INN: it must be able to name its file,
-    // and two files of one payer would save over each other.
-    if (!IsSafePathKey(payer.INN, kKeyLength)) {
-      LeaveOut(1, "не является ключом плательщика", file.name, payer.INN);
-      continue;
-    }
+    // The payer stands under the key of its file's name, whatever INN the file holds;
+    // two names of one key (differing in letter case) would save over each other.
     if (!keys.insert(payer.INN.str()).second) {
       LeaveOut(2, "уже загружен из другого файла", file.name, payer.INN);
       continue;

@@ -32,9 +32,10 @@ CString Text(const char* name, const XmlAttrIndex& node) {
   return XmlAttrStr(name, &text, node);
 }
 
-CTime Date(const char* name, const XmlAttrIndex& node) {
+// The date of the attribute; a text that gives none is kept for the writer.
+CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {
   CTime date;
-  XmlAttrDateStrict(name, &date, node);
+  kept.ReadStrict(name, &date, node);
   return date;
 }
 
@@ -102,24 +103,24 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
   if (!parent) return;
   pugi::xml_node e = parent.append_child("E");
   AddTextIfSet(e, "N", N);
-  XmlAddDate(e, "T", T);
+  unread_dates.Add(e, "T", T);
   XmlAddDouble(e, "DP", DP);
   AddAmount(e, "DPO", DPO);
   AddAmount(e, "DS", DS);
   AddPositive(e, "PN", PN);
   AddPositive(e, "S", S);
   AddTexts(e, *this, kRequisites);
-  AddDateIfSet(e, "DZ", DZ);
+  unread_dates.AddIfSet(e, "DZ", DZ);
   AddTextIfSet(e, "NU", NU);
-  AddDateIfSet(e, "DU", DU);
-  AddDateIfSet(e, "PU", PU);
-  AddDateIfSet(e, "DO", DO);
+  unread_dates.AddIfSet(e, "DU", DU);
+  unread_dates.AddIfSet(e, "PU", PU);
+  unread_dates.AddIfSet(e, "DO", DO);
   AddTexts(e, *this, kImage);
   AddAmount(e, "_DP", _DP);
   AddTexts(e, *this, kClarification);
   AddAmount(e, "U_DP", U_DP);
   AddPositive(e, "FN", FN);
-  AddDateIfSet(e, "FD", FD);
+  unread_dates.AddIfSet(e, "FD", FD);
   if (U == 102) {
     U = 0;
     UR = 1;
@@ -134,16 +135,16 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
     XmlAddAttr(e, "OPI", OPI.GetString());
     AddPositive(e, "d_nom", d_nom);
     AddPositive(e, "d_type", d_type);
-    AddDateIfSet(e, "d_data", d_data);
+    unread_dates.AddIfSet(e, "d_data", d_data);
     AddPositive(e, "d_pc", d_pc);
     AddTextIfSet(e, "d_ps", d_ps);
     AddPositive(e, "p_nom", p_nom);
-    AddDateIfSet(e, "p_data", p_data);
+    unread_dates.AddIfSet(e, "p_data", p_data);
   }
   AddTextIfSet(e, "EN", EN);
   AddTextIfSet(e, "PID", PID);
   AddTextIfSet(e, "ID", ID);
-  AddDateIfSet(e, "TV", TV);
+  unread_dates.AddIfSet(e, "TV", TV);
   AddTextIfSet(e, "NOTE", NOTE);
   AddTextIfSet(e, "NOTE_UF", NOTE_UF);
 }
@@ -161,24 +162,24 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   // Some fifty attributes are looked up, most of them absent.
   const XmlAttrIndex node(element);
   N = Text("N", node);
-  T = Date("T", node);
+  T = Date("T", node, unread_dates);
   DP = Amount("DP", node);
   DPO = Amount("DPO", node);
   DS = Amount("DS", node);
   PN = Int("PN", node);
   S = XmlAttrInt16("S", node);
   ReadTexts(node, *this, kRequisites);
-  DZ = Date("DZ", node);
+  DZ = Date("DZ", node, unread_dates);
   NU = Text("NU", node);
-  DU = Date("DU", node);
-  PU = Date("PU", node);
-  DO = Date("DO", node);
+  DU = Date("DU", node, unread_dates);
+  PU = Date("PU", node, unread_dates);
+  DO = Date("DO", node, unread_dates);
   ReadTexts(node, *this, kImage);
   _DP = Amount("_DP", node);
   ReadTexts(node, *this, kClarification);
   U_DP = Amount("U_DP", node);
   FN = XmlAttrInt16("FN", node);
-  FD = Date("FD", node);
+  FD = Date("FD", node, unread_dates);
   U = XmlAttrInt16("U", node);
   UR = XmlAttrInt16("UR", node);
   KV = XmlAttrInt16("KV", node);
@@ -199,16 +200,16 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   if (OD != 0) {
     d_nom = Int("d_nom", node);
     d_type = Int("d_type", node);
-    d_data = Date("d_data", node);
+    d_data = Date("d_data", node, unread_dates);
     d_pc = Int("d_pc", node);
     d_ps = Text("d_ps", node);
     p_nom = Int("p_nom", node);
-    p_data = Date("p_data", node);
+    p_data = Date("p_data", node, unread_dates);
   }
   EN = Text("EN", node);
   PID = Text("PID", node);
   ID = Text("ID", node);
-  TV = Date("TV", node);
+  TV = Date("TV", node, unread_dates);
   NOTE = Text("NOTE", node);
   NOTE_UF = Text("NOTE_UF", node);
   return true;

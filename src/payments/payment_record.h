@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "payments/kbk_codes.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
@@ -64,6 +65,7 @@ struct PaymentRecord {
   CString plat_inn;  // key of the payer that owns the record; never stored
   CString PID, ID;
   CTime TV;  // date of the treasury mark ("дата ФК")
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
   CString NOTE;
   CString NOTE_UF;  // note sent to the treasury with the notice
   // Not stored:

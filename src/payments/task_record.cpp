@@ -10,12 +10,12 @@ void TaskRecord::WriteXml(pugi::xml_node parent) const {
   XmlAddAttr(e, "I", I);
   XmlAddAttr(e, "IT", IT);
   XmlAddAttr(e, "YT", YT);
-  XmlAddDate(e, "DS", DS);
-  AddDateIfSet(e, "DE", DE);
-  AddDateIfSet(e, "DI", DI);
+  unread_dates.Add(e, "DS", DS);
+  unread_dates.AddIfSet(e, "DE", DE);
+  unread_dates.AddIfSet(e, "DI", DI);
   AddTextIfSet(e, "N", N);
   if (TI.GetTime() != 0) XmlAddAttr(e, "TI", TI.Format("%H.%M.%S").GetString());
-  AddDateIfSet(e, "DA", DA);
+  unread_dates.AddIfSet(e, "DA", DA);
 }
 
 bool TaskRecord::ReadXml(const pugi::xml_node& node) {
@@ -25,11 +25,11 @@ bool TaskRecord::ReadXml(const pugi::xml_node& node) {
   XmlAttrInt("I", &I, node);
   XmlAttrInt("IT", &IT, node);
   YT = XmlAttrInt16("YT", node);
-  XmlAttrDateStrict("DS", &DS, node);
-  XmlAttrDateStrict("DE", &DE, node);
-  XmlAttrDateStrict("DI", &DI, node);
+  unread_dates.ReadStrict("DS", &DS, node);
+  unread_dates.ReadStrict("DE", &DE, node);
+  unread_dates.ReadStrict("DI", &DI, node);
   XmlAttrStr("N", &N, node);
   XmlAttrTime("TI", &TI, node);
-  XmlAttrDateStrict("DA", &DA, node);
+  unread_dates.ReadStrict("DA", &DA, node);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -20,6 +21,7 @@ struct TaskRecord {
   CString N;       // note
   CTime TI;        // time of the mark, a time of day on 1 January 2000
   CTime DA;        // date of the mark; 0 = not marked
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
 
   void Clear() { *this = TaskRecord(); }
   // Appends one TASK.

@@ -185,6 +185,11 @@ double VehicleTypeNorm(int k, int32_t vehicleType) {
   return norms[k - 1];
 }
 
+double VehicleFuelForPeriod(int k, int32_t vehicleType, int count, int quarter) {
+  const double perYear = VehicleTypeNorm(k, vehicleType) * count;
+  return quarter > 4 ? perYear : perYear * 0.25;
+}
+
 int FuelIndByName(const CString& name) {
   CString key = Prepared(name, false);
   for (const FuelRef& r : topl_v)

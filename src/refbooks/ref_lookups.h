@@ -38,6 +38,9 @@ int IndexOfOkved2(const CString& code);  // exact, letter case counts
 // Annual consumption n_k (k 1 to 5) of one vehicle of that kind; 0.0 when the kind is
 // not found, k is outside 1 to 5 or either fuel table is empty.
 double VehicleTypeNorm(int k, int32_t vehicleType);
+// Fuel k burnt by count vehicles of that kind over a reporting period: a year's
+// consumption for the whole-year period (quarter above 4), a quarter's otherwise.
+double VehicleFuelForPeriod(int k, int32_t vehicleType, int count, int quarter);
 // ind of the fuel of that name (case and blanks not counted); otherwise 1 for a name
 // holding "бензин", 2 for "дизель", else -1.
 int FuelIndByName(const CString& name);

@@ -31,9 +31,15 @@ void RemoveFromIndex(const _DOG_REC& contract) {
 bool MovePayments(const _DOG_LIST& old, const CString& newInn) {
   if (old.fp_v.empty()) return true;
   _DOG_LIST target;
-  if (!target.LoadContracts(ContractFilePath(newInn))) {
+  const CString path = ContractFilePath(newInn);
+  const ContractFileRead read = target.ReadContracts(path);
+  if (read == ContractFileRead::Unreadable) {
+    ShowUnreadableContractFile(path);
+    return false;
+  }
+  if (read == ContractFileRead::Missing) {
     target.INN = newInn;
-    target.file = ContractFilePath(newInn);
+    target.file = path;
   }
   target.fp_v.insert(target.fp_v.end(), old.fp_v.begin(), old.fp_v.end());
   return target.SaveContracts();

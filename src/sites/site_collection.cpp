@@ -21,6 +21,13 @@ bool LoadCurrentSite(const EnterpriseData& site) {
 
 }  // namespace site_collection
 
+CString SubjectFilterOf(const EnterpriseData& site) {
+  const int subject = OKTMO_SPR.SubjCodeFromCode(site.M);
+  CString code;
+  if (subject > 0) code.Format("%d", subject);
+  return code;
+}
+
 bool SiteMatchesCodeFilter(const EnterpriseData& site, const CString& filter) {
   CString code = site.K;
   if (code.IsEmpty()) code.Format("%d", static_cast<int>(OKTMO_SPR.SubjCodeFromCode(site.M)));

@@ -44,6 +44,10 @@ struct SiteCollectResult {
 // True when the site's KPP, or without one its subject code "%d" from M, begins with
 // the filter; a code shorter than the filter never matches.
 bool SiteMatchesCodeFilter(const EnterpriseData& site, const CString& filter);
+// The filter the window proposes for the site: its subject code as the filter compares
+// it (the region number a KPP begins with, not the OKTMO's own prefix); empty when the
+// site's OKTMO names no known subject.
+CString SubjectFilterOf(const EnterpriseData& site);
 
 // Runs the pass over the ticked sites in list order. Before each ticked site that passes
 // the filter it pumps messages and asks keepGoing: false stops the pass there (result

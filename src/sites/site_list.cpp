@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -33,8 +32,6 @@ int FindSitePosition(const std::vector<EnterpriseData>& sites, int32_t number) {
 }
 
 bool HasSiteRights(const _USER_REC* user) { return user && (user->rol == 1 || user->rol == 3); }
-
-int SubjectCodeOfOktmo(const CString& oktmo) { return std::atoi(oktmo.Left(2)); }
 
 std::vector<_ID_NAME_ITEM> CollectKppChoices(const std::vector<EnterpriseData>& sites, const C_org* payer,
                                              int year) {

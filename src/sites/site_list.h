@@ -31,8 +31,6 @@ int32_t LargestSiteNumber(const std::vector<EnterpriseData>& sites);
 int FindSitePosition(const std::vector<EnterpriseData>& sites, int32_t number);
 // Creating sites and deleting or setting aside objects and calculations: roles 1 and 3.
 bool HasSiteRights(const _USER_REC* user);
-// The subject code from the first two digits of an OKTMO text; 0 when there are none.
-int SubjectCodeOfOktmo(const CString& oktmo);
 
 // The KPPs offered for the reports: each site's KPP longer than two characters, then the
 // KPPs of the payer's payment orders of the year not marked OD 1; each KPP once, the

@@ -1,5 +1,7 @@
 #include "ui/child_page_dlg.h"
 
+#include <algorithm>
+
 #include "platform/win/dialog_template.h"
 
 namespace {
@@ -33,4 +35,15 @@ BOOL CChildPageDlg::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*
   BOOL handled = CDialog::OnCmdMsg(id, code, extra, handlerInfo);
   if (m_bForwardEvents != 1 || code != CN_EVENT || !GetParent()) return handled;
   return GetParent()->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CChildPageDlg::StretchToRightEdge(int id) {
+  CWnd* control = GetDlgItem(id);
+  if (!control) return;
+  CRect client, rect;
+  GetClientRect(&client);
+  control->GetWindowRect(&rect);
+  ScreenToClient(&rect);
+  const int margin = 2;
+  control->MoveWindow(rect.left, rect.top, std::max(client.right - margin - rect.left, 0), rect.Height());
 }

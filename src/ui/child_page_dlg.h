@@ -23,4 +23,8 @@ class CChildPageDlg : public CDialog {
   BYTE m_bForwardCommands = 0;
   BYTE m_bForwardEvents = 0;
   BYTE m_bForwardNotifications = 0;
+
+  // Stretches the child control from its left edge to the page's right edge, so that a
+  // field at the right of a page never lies past it, whatever the page's width.
+  void StretchToRightEdge(int id);
 };

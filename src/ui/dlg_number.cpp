@@ -10,12 +10,13 @@
 namespace {
 
 const bool numberRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_NUMBER, "Добавить", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 193, 86, "MS Sans Serif", 8,
+    IDD_NUMBER, "Добавить", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 213, 100, "MS Sans Serif", 8,
     {
-        {IDC_NUMBER_PROMPT, "STATIC", "", SS_LEFT, 3, 3, 187, 51},
-        {IDC_NUMBER_EDIT, "EDIT", "", ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 3, 55, 187, 12},
-        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 3, 71, 50, 12},
-        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 140, 71, 50, 12},
+        // Room for a two-line prompt and the four lines of the bounds below it.
+        {IDC_NUMBER_PROMPT, "STATIC", "", SS_LEFT, 3, 3, 207, 64},
+        {IDC_NUMBER_EDIT, "EDIT", "", ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 3, 69, 207, 12},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 3, 85, 50, 12},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 160, 85, 50, 12},
     }});
 
 // The number at the start of the text as atoi reads it (blanks skipped, reading stops at

@@ -52,15 +52,13 @@ int CPageTabCtrl::AddPageEntry(const char* title, DWORD pageId, CWnd* page, int 
   return n;
 }
 
-void CPageTabCtrl::LayoutPage(int index) {
-  CWnd* page = GetPage(index);
-  if (!page) return;
+CRect CPageTabCtrl::PageRect() const {
   CRect client;
   GetClientRect(&client);
   CRect item;
-  GetItemRect(index, &item);
-  int rows = GetRowCount();
-  DWORD style = GetStyle();
+  GetItemRect(0, &item);
+  const int rows = GetRowCount();
+  const DWORD style = GetStyle();
   int x, y, width, height;
   if (style & TCS_VERTICAL) {
     int band = item.Width() * rows;
@@ -75,7 +73,14 @@ void CPageTabCtrl::LayoutPage(int index) {
     width = client.Width() - 8;
     height = client.Height() - band - 8;
   }
-  page->SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER);
+  return CRect(x, y, x + width, y + height);
+}
+
+void CPageTabCtrl::LayoutPage(int index) {
+  CWnd* page = GetPage(index);
+  if (!page) return;
+  const CRect area = PageRect();
+  page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER);
 }
 
 CWnd* CPageTabCtrl::GetPage(int index) const {

@@ -26,6 +26,9 @@ class CPageTabCtrl : public CTabCtrl {
 
   // The page of a tab, null for none.
   CWnd* GetPage(int index) const;
+  // Where the pages lie, in the client coordinates: beside the tabs, inside a margin.
+  // A host that lays out its pages' controls fits them to this rectangle.
+  CRect PageRect() const;
 
   // TRUE makes the page's first child its remembered focus, FALSE the focus of now.
   virtual BOOL OnPageAdded(int index, DWORD pageId);

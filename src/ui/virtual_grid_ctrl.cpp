@@ -374,20 +374,38 @@ void CVirtualGridCtrl::PaintHeader(CDC* dc, bool fixedPart) {
   if (!rest.IsRectEmpty()) dc->FillSolidRect(rest, GetSysColor(COLOR_BTNFACE));
 }
 
+namespace virtual_grid_ctrl {
+
+// A caption's word hyphenated for a narrow column ("разме- щено") is drawn whole where
+// the whole word fits the width: the hyphen stands only where the word has to break.
+CString JoinFittingHyphens(const CDC& dc, CString caption, int width) {
+  for (int at = caption.Find("- "); at > 0; at = caption.Find("- ", at + 1)) {
+    const CString before = caption.Left(at), after = caption.Mid(at + 2);
+    const int start = before.ReverseFind(' ') + 1;
+    const int end = after.Find(' ');
+    const CString word = before.Mid(start) + (end < 0 ? after : after.Left(end));
+    if (dc.GetTextExtent(word).cx <= width) caption = before + after;
+  }
+  return caption;
+}
+
+}  // namespace virtual_grid_ctrl
+
 void CVirtualGridCtrl::PaintHeaderSection(CDC* dc, GridHeaderSection* section, const CRect& rect) {
   dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
   UINT format = DT_NOPREFIX | (section->alignment == 1 ? DT_RIGHT : section->alignment == 2 ? DT_CENTER : DT_LEFT);
   if (section->wordWrap) format |= DT_WORDBREAK;
   else format |= DT_SINGLELINE;
   CRect text(rect.left + 2, rect.top, rect.right - 2, rect.bottom - 1);
+  const CString caption = section->wordWrap ? virtual_grid_ctrl::JoinFittingHyphens(*dc, section->caption, text.Width()) : section->caption;
   CRect measure(text.left, 0, text.right, 0);
-  dc->DrawText(section->caption, &measure, format | DT_CALCRECT);
+  dc->DrawText(caption, &measure, format | DT_CALCRECT);
   int height = std::min<int>(measure.Height(), text.Height());
   text.top += (text.Height() - height) / 2;
   text.bottom = text.top + height;
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));
-  dc->DrawText(section->caption, &text, format);
+  dc->DrawText(caption, &text, format);
   // Engraved right and bottom edges.
   dc->FillSolidRect(rect.right - 2, rect.top, 1, rect.Height(), GetSysColor(COLOR_BTNSHADOW));
   dc->FillSolidRect(rect.right - 1, rect.top, 1, rect.Height(), GetSysColor(COLOR_BTNHIGHLIGHT));

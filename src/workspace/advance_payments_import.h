@@ -10,6 +10,9 @@
 #include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
 
+// The advance payments list is read as far as its last column, K.
+inline constexpr SheetLimits kAdvancePaymentsLimits{65536, 11};
+
 struct AdvancePaymentsList {
   // The shown text of each of A1, C1 and E1 that does not read "пп №", "сумма" and
   // "квартал" (any case).

@@ -207,8 +207,8 @@ BOOL CDlg_EnterpriseInfo::OnInitDialog() {
   CDialog::OnInitDialog();
   if (!m_bNewPayer)
     static_cast<CEdit*>(GetDlgItem(IDC_EI_INN))->SetReadOnly(TRUE);
-  else if (!m_Org.INN.IsEmpty())
-    m_bChanged = true;
+  m_bChangedAtOpening = m_bChanged || (m_bNewPayer && !m_Org.INN.IsEmpty());
+  m_bChanged = false;
   const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
   m_RegDate.SetRange(&low, &high);
   m_LiqDate.SetRange(&low, &high);
@@ -493,10 +493,11 @@ void CDlg_EnterpriseInfo::OnOK() {
     AfxMessageBox("Введенный ИНН не КОРРЕКТЕН!");
     return;
   }
-  if (!m_bChanged) {
+  if (!m_bChanged && !m_bChangedAtOpening) {
     EndDialog(IDCANCEL);
     return;
   }
+  m_bChanged = true;
   if (!IsKppAcceptable(m_Org.KPP)) {
     AfxMessageBox("КПП не корректен!");
     return;

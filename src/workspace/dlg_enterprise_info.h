@@ -84,4 +84,7 @@ class CDlg_EnterpriseInfo : public CDialog {
   int SelectedTask() const;
   LRESULT OnTaskDoubleClick(WPARAM, LPARAM);
   bool m_bFilling = false;
+  // Set by the opener (a new payer counts as changed): OK saves it, but only the user's
+  // own changes make "Отмена" ask.
+  bool m_bChangedAtOpening = false;
 };

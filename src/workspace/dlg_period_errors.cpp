@@ -35,7 +35,7 @@ DialogTemplate ErrorsTemplate() {
                    {
                        {-1, "BUTTON", "Контрольные данные", BS_GROUPBOX, 7, 4, 406, 62},
                        {IDC_PE_SOURCE_KIND, "STATIC", "Введен", SS_LEFT, 14, 17, 40, 8},
-                       {IDC_PE_LOADED, "SysDateTimePick32", "", WS_DISABLED, 56, 15, 60, 13},
+                       {IDC_PE_LOADED, "SysDateTimePick32", "", DTS_SHOWNONE | WS_DISABLED, 56, 15, 60, 13},
                        {IDC_PE_USER, "EDIT", "", kShown, 120, 15, 150, 13},
                        {IDC_PE_DATA_FOLDER, "BUTTON", "Папка данных", kPush, 276, 14, 64, 15},
                        {IDC_PE_REREAD, "BUTTON", "Перечитать", kPush, 344, 14, 62, 15},
@@ -188,7 +188,8 @@ void CDlg_PeriodErrors::FillErrors() {
   }
   if (m_Params.SI > 0) m_Sum1.SetWindowText(FormatMoney(m_Params.SI));
   if (m_Params.SI1 > 0) m_Sum2.SetWindowText(FormatMoney(m_Params.SI1));
-  m_Loaded.SetTime(m_Params.LD);
+  // A period never checked shows an empty field, not the first day of the range.
+  m_Loaded.SetTime(m_Params.LD.GetTime() == 0 ? nullptr : &m_Params.LD);
   const int found = g_Users.FindUserById(user);
   if (found >= 0) m_User.SetWindowText(g_Users.users[found].name);
   m_ErrorText.SetWindowText("");

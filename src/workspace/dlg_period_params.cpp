@@ -135,7 +135,7 @@ void CDlg_PeriodParams::ImportAdvancePayments() {
   CFileDialog dialog(TRUE, nullptr, "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kAdvancePaymentsLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -147,6 +147,7 @@ void CDlg_PeriodParams::ImportAdvancePayments() {
     AfxMessageBox(kBadFormat);
     return;
   }
+  SayIfClipped(table, kAdvancePaymentsLimits);
   AdvancePaymentsList list = ReadAdvanceHeader(table);
   for (const CString& text : list.badHeader) AfxMessageBox(text);
   if (list.total <= 0) {

@@ -24,7 +24,6 @@
 #include "platform/win/shell.h"
 #include "refbooks/coef_ref.h"
 #include "ui/dlg_text.h"
-#include "ui/list_window.h"
 #include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/discard_changes.h"
@@ -35,8 +34,17 @@
 #include "workspace/wait_form_progress.h"
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
+#include "workspace/workspace_page.h"
 
 namespace dlg_report_periods {
+
+// The year, and the quarter of a quarterly period, as the page's questions name them.
+CString PeriodLines(int year, int quarter) {
+  CString lines;
+  if (quarter == 5) lines.Format("Год: %d\n", year);
+  else lines.Format("Год: %d\nКвартал: %d\n", year, quarter);
+  return lines;
+}
 
 const DWORD kBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 const DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
@@ -251,12 +259,15 @@ BOOL CDlg_ReportPeriods::OnInitDialog() {
   // "К.Сумма" takes what the other columns leave of a wide list; never less than a
   // money column, so that the list stays readable in a narrower window.
   const int declaredWidth = std::max(client.Width() - 772, 75);
+  // The mobile and storm-water amounts are shown when their pages are; otherwise their
+  // columns stay 2 pixels wide, present but out of sight.
+  const int mobileWidth = g_bMobilePage ? 75 : 2, stormWidth = g_bStormPage ? 75 : 2;
   const struct {
     const char* title;
     int width;
   } columns[] = {{"#", 0},         {"Год", 37},      {"Кв", 25},     {"№", 25},         {"Введен", 56},
-                 {"Блок.", 56},    {"Стац.", 75},    {"Передв.", 2}, {"Сбросы", 75},    {"Отходы", 75},
-                 {"TKO", 75},      {"Ливневка", 2},  {"Сумма", 75},  {"П", 25},         {"К.Сумма", declaredWidth},
+                 {"Блок.", 56},    {"Стац.", 75},    {"Передв.", mobileWidth}, {"Сбросы", 75},    {"Отходы", 75},
+                 {"TKO", 75},      {"Ливневка", stormWidth},  {"Сумма", 75},  {"П", 25},         {"К.Сумма", declaredWidth},
                  {"Коррекция", 75}, {"К оплате", 75}};
   int column = 0;
   for (const auto& c : columns) m_List.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
@@ -328,7 +339,7 @@ void CDlg_ReportPeriods::OnPeriodSelected(NMHDR* header, LRESULT* result) {
   m_bSelecting = true;
   const int row = reinterpret_cast<SelListNotify*>(header)->newRow;
   bool keep = false;
-  if (g_bDataChanged) {
+  if (g_bDataChanged && !m_bPlacingNew) {
     if (AfxMessageBox("Сохранить изменения?", MB_YESNO) == IDYES) {
       keep = !dlg_report_periods::SavePageData();
     } else {
@@ -500,25 +511,27 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
     return;
   }
   const PeriodData* source = copy ? Current() : nullptr;
-  CString from;
-  if (source && source->K == 5)
-    from.Format("\n\n=========================\nБудут использованы данные отчета:\n\nГод: %d\n№ %d\n\n", source->Y,
-                source->N);
-  else if (source)
-    from.Format("\n\n=========================\nБудут использованы данные отчета:\n\nГод: %d\nКвартал: %d\n№ %d\n\n",
-                source->Y, source->K, source->N);
-  CString question;
-  if (quarter == 5)
-    question.Format("Создать новый отчетный период? \n\nГод: %d\n", year);
-  else
-    question.Format("Создать новый отчетный период? \n\nГод: %d\nКвартал: %d\n", year, quarter);
-  if (AfxMessageBox(question + from, MB_YESNO) != IDYES) return;
-
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   const PeriodData made = BuildNewPeriod(site, year, quarter, source, user->id, CTime::GetCurrentTime());
+  CString from;
+  if (source)
+    from.Format("\n\n=========================\nБудут использованы данные отчета:\n\n%s№ %d\n\n",
+                PeriodLines(source->Y, source->K).GetString(), source->N);
+  CString question = "Создать новый отчетный период? \n\n" + PeriodLines(year, quarter);
+  // A period of that year and quarter is there already: the new one gets the next number.
+  if (made.N > 0) {
+    CString exists;
+    exists.Format("Такой отчетный период уже существует.\nБудет создан отчет № %d.\n\n", made.N);
+    question = exists + question;
+  }
+  if (AfxMessageBox(question + from, MB_YESNO) != IDYES) return;
+
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
   site.OTP_v.push_back(made);
   site.sort_OTP();
+  // The list's own selections on the way to the new period ask nothing: what is in memory,
+  // the new period with it, is saved by the recalculation below.
+  m_bPlacingNew = true;
   FillPeriodList();
   for (size_t i = 0; i < site.OTP_v.size(); ++i) {
     const PeriodData& p = site.OTP_v[i];
@@ -527,6 +540,7 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
       break;
     }
   }
+  m_bPlacingNew = false;
   // The waste remainders of the copied rows carry over into the new period.
   if (carry && year < 2016)
     if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);
@@ -549,7 +563,7 @@ void CDlg_ReportPeriods::OnBtnDeletePeriod() {
   if (!SavePageData()) return;
   period = Current();
   CString question;
-  question.Format("Удалить отчетный период? \n\nГод: %d\nКвартал: %d\n№ %d", period->Y, period->K, period->N);
+  question.Format("Удалить отчетный период? \n\n%s№ %d", PeriodLines(period->Y, period->K).GetString(), period->N);
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
   g_CurEnterpriseFile.log_action(3, HostUserId(), period, "");
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
@@ -993,14 +1007,9 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
   data.region_oktmo = site.M.Left(2);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) {
-    data.created_at = picked;
-    data.updated_at = CTime(picked.GetTime() + 1000);
-    data.made_at = CTime(picked.GetTime() + 2000);
-  }
+  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) data.StampAt(picked);
   const CString text = IsSafePathKey(data.inn_sel)
                            ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I))
                            : CString(kSaveFailed);
-  AfxMessageBox(text, MB_OK);
-  ShowTextList(this, data.msg_v);
+  if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
 }

@@ -139,6 +139,7 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   std::unique_ptr<CWaitDlg> m_pWait;
   // A selection is being decided (the save question may be open).
   bool m_bSelecting = false;
+  bool m_bPlacingNew = false;  // the add command is selecting its new period
 };
 
 // The periods page made last and still alive, null while there is none: the declaration

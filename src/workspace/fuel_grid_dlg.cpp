@@ -11,6 +11,7 @@
 #include "platform/win/resources.h"
 #include "ui/walk_menu.h"
 #include "workspace/fuel_grid_rules.h"
+#include "workspace/grid_number.h"
 #include "workspace/page_rules.h"
 #include "workspace/period_cells.h"
 #include "workspace/period_list_totals.h"
@@ -222,8 +223,10 @@ void CFuelGridDlg::OnSetEditText(NMHDR* header, LRESULT* result) {
   m_Applied = GridCell{};
   if (record->column != kFgColAmount || !Editable() || !ValidRow(record->row)) return;
   MobileSourceRow& row = Block()->rows[static_cast<size_t>(record->row)];
+  double typed = 0;
+  if (!ReadGridAmount(record->text, typed)) return;
   m_dPrevAmount = row.M;
-  row.M = ReadGridNumber(record->text);
+  row.M = typed;
   m_Applied = GridCell{record->column, record->row};
 }
 
@@ -257,7 +260,7 @@ void CFuelGridDlg::OnCellButton(NMHDR* header, LRESULT* result) {
   m_Grid.SetEditMode(FALSE);
   if (column != kFgColFuel || !Editable() || !ValidRow(index)) return;
   MobileSourceRow& row = Block()->rows[static_cast<size_t>(index)];
-  FuelChoice choice = FuelChoiceOf(row);
+  FuelChoice choice = FuelChoiceOf(row, m_pPeriod->K);
   if (ChooseFuel(choice) && TakeFuelChoice(row, choice)) RefreshRows(index);
 }
 
@@ -273,7 +276,7 @@ void CFuelGridDlg::OnAdd() {
   MobileSourceRow row;
   row.clear();
   row.UN = 1;
-  FuelChoice choice = FuelChoiceOf(row);
+  FuelChoice choice = FuelChoiceOf(row, m_pPeriod->K);
   if (!ChooseFuel(choice)) return;
   TakeFuelChoice(row, choice);
   MobileBlock& block = *Block();

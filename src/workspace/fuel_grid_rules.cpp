@@ -56,8 +56,9 @@ CString MobileDeleteQuestion(const MobileSourceRow& row, int index) {
   return text;
 }
 
-FuelChoice FuelChoiceOf(const MobileSourceRow& row) {
+FuelChoice FuelChoiceOf(const MobileSourceRow& row, int16_t quarter) {
   FuelChoice choice;
+  choice.quarter = quarter;
   choice.fuel = row.C;
   choice.amount = row.M;
   choice.count = row.UN;
@@ -75,6 +76,6 @@ bool TakeFuelChoice(MobileSourceRow& row, const FuelChoice& choice) {
   if (row.UC != 0) row.UTS = choice.vehicle;
   const bool changed = row.M != before.M || row.UN != before.UN || row.UTS != before.UTS || row.C != before.C ||
                        row.UC != before.UC;
-  if (changed && row.UC != 0) row.M = VehicleTypeNorm(row.C, row.UTS) * row.UN * 0.25;
+  if (changed && row.UC != 0) row.M = VehicleFuelForPeriod(row.C, row.UTS, row.UN, choice.quarter);
   return changed;
 }

@@ -22,7 +22,9 @@ CString MobileSumLine(const MobileBlock& block, int gridRows, int current);
 void ClearMobileValues(MobileBlock& block);
 // The delete question ("--" for a fuel the reference does not know).
 CString MobileDeleteQuestion(const MobileSourceRow& row, int index);
-FuelChoice FuelChoiceOf(const MobileSourceRow& row);
+// The row's fuel as a choice for the fuel page, in a period of that quarter (5 the year).
+FuelChoice FuelChoiceOf(const MobileSourceRow& row, int16_t quarter);
 // Takes the choice into the row; true when the fuel, amount, vehicles, kind or mode
-// changed. A calculated row's consumption is the kind's norm times its vehicles.
+// changed. A calculated row's consumption is the kind's norm times its vehicles over
+// the choice's period.
 bool TakeFuelChoice(MobileSourceRow& row, const FuelChoice& choice);

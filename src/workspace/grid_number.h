@@ -3,5 +3,7 @@
 
 #include "common/number_format.h"
 
-// "," read as ".", the number the text starts with, 0 when there is none.
-inline double ReadGridNumber(const char* text) { return ReadDecimalText(text, true); }
+// An amount typed into a grid cell: a text that is no amount from 0 to 10^12 (from
+// -10^12 with signedAllowed) is refused with a message, gives false and leaves the
+// value as it was.
+bool ReadGridAmount(const char* text, double& value, bool signedAllowed = false);

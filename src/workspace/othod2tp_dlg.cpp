@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/othod2tp_dlg.h"
 
 #include <vector>
@@ -264,9 +265,10 @@ void COthod2tpDlg::OnSetEditText(NMHDR* header, LRESULT* result) {
   GridNotifyRecord* record = Record2tp(header);
   if (!CanChange() || record->row < 0 || record->row >= static_cast<int>(m_pPeriod->OT2TP.rows.size())) return;
   double* field = Waste2tpTypedField(m_pPeriod->OT2TP.rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed)) return;
   m_dPrevValue[record->column - k2tpColFirstAmount] = *field;
-  *field = ParseWasteNumber(record->text);
+  *field = typed;
   RefreshRows(record->row);
 }
 
@@ -276,7 +278,7 @@ void COthod2tpDlg::OnEditClosed(NMHDR* header, LRESULT* result) {
   if (!CanChange() || record->row < 0 || record->row >= static_cast<int>(m_pPeriod->OT2TP.rows.size())) return;
   double* field = Waste2tpTypedField(m_pPeriod->OT2TP.rows[static_cast<size_t>(record->row)], record->column);
   if (!field || m_dPrevValue[record->column - k2tpColFirstAmount] == *field) return;
-  *field = ParseWasteNumber(record->text);
+  ReadTypedAmount(record->text, *field);
   RefreshRows(record->row);
 }
 
@@ -402,5 +404,5 @@ void COthod2tpDlg::OnBtnXmlYear() {
   // The key names the files read and written: only a plain key goes on.
   const CString text =
       IsSafePathKey(data.inn_sel) ? LkExportOutcome(data, CollectLkApplicant(data)) : CString("Ошибка сохранения файла!");
-  AfxMessageBox(text, MB_OK);
+  if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
 }

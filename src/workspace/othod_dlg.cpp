@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/othod_dlg.h"
 
 #include "calc/period_amounts.h"
@@ -52,7 +53,6 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_OT_RE, "SysDateTimePick32", "", kPicker, 341, 2, 56, 12},
         {IDC_OT_UNEVEN, "BUTTON", "Не равномерно", kBox, 400, 2, 70, 12},
         {IDC_OT_MSP, "BUTTON", "МСП/ПЭК", kBox, 477, 2, 52, 12},
-        {IDC_OT_ACCUMULATION, "BUTTON", "Плата за накопление", kBox, 545, 2, 88, 12},
         {IDC_OT_PERMIT2, "BUTTON", "#2 Лимит  №", kBox, 27, 17, 59, 12},
         {IDC_OT_R2N, "EDIT", "", kNumber, 87, 17, 43, 12},
         {IDC_OT_FROM2, "STATIC", "от", SS_RIGHT | SS_CENTERIMAGE, 132, 17, 12, 12},
@@ -62,6 +62,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_OT_TO2, "STATIC", "до", SS_RIGHT | SS_CENTERIMAGE, 327, 17, 12, 12},
         {IDC_OT_R2E, "SysDateTimePick32", "", kPicker, 341, 17, 56, 12},
         {IDC_OT_MOVE_PERMIT, "BUTTON", "перенести #2 в #1", BS_PUSHBUTTON | BS_FLAT | WS_TABSTOP, 400, 17, 70, 12},
+        {IDC_OT_ACCUMULATION, "BUTTON", "Плата за накопление", kBox, 477, 17, 88, 12},
         {IDC_OT_ADD, "BUTTON", "", kPush, 0, 48, 24, 24},
         {IDC_OT_DELETE, "BUTTON", "", kPush, 0, 87, 24, 24},
         {IDC_OT_OPERATIONS, "BUTTON", "", kPush, 0, 114, 24, 24},
@@ -191,6 +192,12 @@ bool HasFocus(const CWnd& control) {
 // A date field shown in its picker; an empty field leaves the picker as it is.
 void ShowDate(CDateTimeCtrl& picker, const CTime& date) {
   if (date.GetTime() != 0) picker.SetTime(date);
+}
+
+// A validity field shown in its picker; an empty one shows the period's own day, which
+// ticking the permit then takes.
+void ShowValidity(CDateTimeCtrl& picker, const CTime& date, const CTime& periodDay) {
+  picker.SetTime(date.GetTime() != 0 ? date : periodDay);
 }
 
 void SetPickerRange(CDateTimeCtrl& picker) {
@@ -351,14 +358,16 @@ void COthodDlg::UpdatePageContents() {
   const WasteBlock& block = m_pPeriod->OT;
   m_Accumulation.SetCheck(block.P ? 1 : 0);
   m_Permit1.SetCheck(block.R ? 1 : 0);
+  CTime first, last;
+  PeriodBounds(m_pPeriod->Y, m_pPeriod->K, first, last);
   ShowDate(m_RD, block.RD);
-  ShowDate(m_RS, block.RS);
-  ShowDate(m_RE, block.RE);
+  ShowValidity(m_RS, block.RS, first);
+  ShowValidity(m_RE, block.RE, last);
   m_RN.SetWindowText(block.RN);
   m_Permit2.SetCheck(block.R2 ? 1 : 0);
   ShowDate(m_R2D, block.R2D);
-  ShowDate(m_R2S, block.R2S);
-  ShowDate(m_R2E, block.R2E);
+  ShowValidity(m_R2S, block.R2S, first);
+  ShowValidity(m_R2E, block.R2E, last);
   m_R2N.SetWindowText(block.R2N);
   m_Msp.SetCheck(block.MSP ? 1 : 0);
   OnPermit1();
@@ -472,11 +481,12 @@ void COthodDlg::OnSetEditText(NMHDR* header, LRESULT* result) {
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
   if (!m_pPeriod || record->row < 0 || record->row >= static_cast<int>(m_pPeriod->OT.rows.size())) return;
   double* field = WasteTypedField(m_pPeriod->OT.rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed)) return;
   m_bEdited = true;
   m_EditCell = GridCell{record->column, record->row};
   m_EditOldValue = *field;
-  *field = ParseWasteNumber(record->text);
+  *field = typed;
 }
 
 void COthodDlg::OnEditClosed(NMHDR* header, LRESULT* result) {
@@ -657,7 +667,7 @@ void COthodDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kWasteWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -667,6 +677,7 @@ void COthodDlg::OnLoadXlsKsv() {
                   "вывоз на ОРО");
     return;
   }
+  SayIfClipped(table, kWasteWorkbookLimits);
   const std::optional<PickedObject> picked =
       PickCalculationObject(this, CollectWasteObjects(table), "отличается от импортируемых");
   if (!picked || !m_pPeriod) return;

@@ -9,6 +9,9 @@
 #include "office/sheet_table.h"
 #include "workspace/stac_xls_import.h"
 
+// The waste calculation workbook is read as far as its last column, AR.
+inline constexpr SheetLimits kWasteWorkbookLimits{65536, 44};
+
 // Cell H3 reads "не осуществляется вывоз на оро" (any case).
 bool IsWasteCalculationWorkbook(const SheetTable& table);
 // Cell Y3 reads "размещено в отчетном периоде (тонн)": the layout whose within-limit

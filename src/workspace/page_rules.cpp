@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/amount_words.h"
 #include "common/global_state.h"
 #include "exchange/personal_account/lk_declaration_writer.h"
 #include "exchange/personal_account/lk_export_collection.h"
@@ -93,15 +94,39 @@ _REP_FILTER PayerSearchRequest(const CString& inn) {
   return request;
 }
 
+namespace page_rules {
+
+// At most this many remarks are listed in the question; the rest are counted.
+const size_t kListedRemarks = 15;
+
+// The collection's remarks before anything is written: true to go on.
+bool ConfirmLkRemarks(const LkDeclData& data) {
+  if (data.msg_v.empty()) return true;
+  CString text = "Замечания к выгрузке:\n";
+  for (size_t i = 0; i < data.msg_v.size() && i < kListedRemarks; ++i) text += "\n- " + data.msg_v[i];
+  if (data.msg_v.size() > kListedRemarks) {
+    CString more;
+    more.Format("\n... и еще %d", static_cast<int>(data.msg_v.size() - kListedRemarks));
+    text += more;
+  }
+  text += "\n\nПродолжить экспорт?";
+  return AfxMessageBox(text, MB_YESNO) == IDYES;
+}
+
+}  // namespace page_rules
+
 CString LkExportOutcome(LkDeclData& data, int count) {
+  static const char* const kObjects[] = {"объект", "объекта", "объектов"};
   CString text;
   if (count == 0) {
     text.Format("Данные за %d год отсутствуют!", data.report_year);
+  } else if (!page_rules::ConfirmLkRemarks(data)) {
+    return CString();
   } else if (!WriteLkDeclaration(data)) {
     text = "Ошибка сохранения файла!";
   } else {
-    text.Format("Экспорт %d года завершен.\nВыгружено: %d объектов\nДанные сохранены в файл: %s", data.report_year,
-                count, LkExportFileName(data).GetString());
+    text.Format("Экспорт %d года завершен.\nВыгружено: %d %s\nДанные сохранены в файл: %s", data.report_year,
+                count, kObjects[PluralForm(count)], LkExportFileName(data).GetString());
   }
   return text;
 }

@@ -45,5 +45,7 @@ void RestoreSavedSection(const PeriodData& period, int mode, const std::function
 _REP_FILTER PayerSearchRequest(const CString& inn);
 
 // A personal-account export after its collection gave `count` objects: nothing written
-// for 0, else the data set written; the message that tells the user the outcome.
+// for 0; else the collection's remarks are shown first with the question whether to go
+// on, and the data set is written when the user agrees. The message that tells the user
+// the outcome, empty when the user stopped.
 CString LkExportOutcome(LkDeclData& data, int count);

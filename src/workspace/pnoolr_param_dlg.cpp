@@ -1,15 +1,19 @@
 #include "workspace/pnoolr_param_dlg.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/codes.h"
+#include "common/global_state.h"
 #include "common/period_dates.h"
 #include "common/text_utils.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "ui/list_window.h"
+#include "model/enterprise_file.h"
 #include "ui/picked_day.h"
+#include "workspace/page_rules.h"
 #include "workspace/pnoolr_limit_dlg.h"
 
 namespace pnoolr_param_dlg {
@@ -49,9 +53,14 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "", kButton, 258, 224, 50, 16},
     }});
 
-CTime Today() {
-  const CTime now = CTime::GetCurrentTime();
-  return DayOf(now);
+// The validity a permit without dates starts with: the open period's first and last
+// days, today for both without an open period.
+void DefaultValidity(CTime& start, CTime& end) {
+  if (const PeriodData* period = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex)) {
+    PeriodBounds(period->Y, period->K, start, end);
+    return;
+  }
+  start = end = DayOf(CTime::GetCurrentTime());
 }
 
 }  // namespace pnoolr_param_dlg
@@ -118,9 +127,11 @@ BOOL C_Pnoolr_Param_dlg::OnInitDialog() {
       permit.ID = _ret_GUID(false);
       permit._changed = 1;
     }
-    for (CTime* date : {&permit.S, &permit.E}) {
+    CTime start, end;
+    pnoolr_param_dlg::DefaultValidity(start, end);
+    for (auto [date, fallback] : {std::pair{&permit.S, start}, std::pair{&permit.E, end}}) {
       if (date->GetTime() != 0) continue;
-      *date = pnoolr_param_dlg::Today();
+      *date = fallback;
       permit._changed = 1;
     }
   }
@@ -156,17 +167,18 @@ void C_Pnoolr_Param_dlg::FillFields() {
   m_OrderDate.SetTime(permit.PD.GetTime() ? &permit.PD : nullptr);
   m_Start.SetTime(permit.S.GetTime() ? &permit.S : nullptr);
   m_End.SetTime(permit.E.GetTime() ? &permit.E : nullptr);
-  m_Id.SetWindowText(permit.ID);
 }
 
 void C_Pnoolr_Param_dlg::FillObjects() {
   m_Objects.DeleteAllItems();
   const std::vector<_NORM_OBJ>& objects = *p_OBJ_v;
-  CString text;
+  CString text, names;
   for (size_t i = 0; i < objects.size(); ++i) {
     const _NORM_OBJ& obj = objects[i];
     const int link = obj._findPnoolrPos(p_curPNOOLR->ID);
     if (link < 0) continue;
+    if (!names.IsEmpty()) names += "; ";
+    names += obj.N;
     const int row = m_Objects.GetItemCount();
     text.Format("%d", static_cast<int>(i));
     m_Objects.InsertItem(row, text);
@@ -177,6 +189,8 @@ void C_Pnoolr_Param_dlg::FillObjects() {
     m_Objects.SetItemText(row, 3, obj.M);
     m_Objects.SetItemText(row, 4, obj.N);
   }
+  // The permit's objects by name; its identifier is no text for the user.
+  m_Id.SetWindowText(names);
   if (m_Objects.GetItemCount() > 0) m_Objects.SelectItem(m_Objects.GetItemCount() - 1);
 }
 
@@ -247,6 +261,7 @@ bool C_Pnoolr_Param_dlg::ReadPeriod() {
 
 void C_Pnoolr_Param_dlg::CheckAndClose() {
   if (m_bReadOnly || !p_curPNOOLR || !p_curPNOOLR->_changed) {
+    m_bConfirmed = !m_bReadOnly;
     EndDialog(IDCANCEL);
     return;
   }
@@ -254,6 +269,7 @@ void C_Pnoolr_Param_dlg::CheckAndClose() {
     AfxMessageBox("Не верный период!", MB_OK);
     return;
   }
+  m_bConfirmed = true;
   EndDialog(IDOK);
 }
 

@@ -30,6 +30,9 @@ class C_Pnoolr_Param_dlg : public CDialog {
   // Set by the caller for a user who may only look: nothing is changed or written and
   // OK ends with IDCANCEL.
   BYTE m_bReadOnly = 0;
+  // Set when the dialog closed through OK or Yes to its question, whatever its result:
+  // a permit written to the file on the way is then kept by the caller.
+  bool m_bConfirmed = false;
 
   CEdit m_Number, m_Suffix, m_Order, m_Head, m_Executor, m_Note, m_Id;
   CDateTimeCtrl m_Start, m_End, m_OrderDate;

@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/sbros_dlg.h"
 
 #include "calc/discharge_calc.h"
@@ -311,6 +312,7 @@ void CSbrosDlg::ResizePage(int left, int top, int right, int bottom) {
   m_Grid.UpdateScrollRange();
   m_Grid.UpdateVisibleArea();
   m_Status.MoveWindow(w - 550, h - 22, 550, 22);
+  for (const sbros_dlg::PermitControls& permit : sbros_dlg::kPermits) StretchToRightEdge(permit.ident);
 }
 
 // ---- the permits panel -------------------------------------------------------------
@@ -557,9 +559,11 @@ void CSbrosDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
   m_Applied = GridCell{};
   if (!Editable() || record->row < 0 || record->row >= static_cast<int>(block->rows.size())) return;
   double* field = DischargeEditField(block->rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  // A correction of the payment may lower it; every other cell holds a quantity.
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed, record->column == kSbColKor)) return;
   m_dBefore[record->column] = *field;
-  m_dApplied = ReadGridNumber(record->text);
+  m_dApplied = typed;
   *field = m_dApplied;
   m_Applied = GridCell{record->column, record->row};
 }
@@ -707,7 +711,7 @@ void CSbrosDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kDischargeWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -717,6 +721,7 @@ void CSbrosDlg::OnLoadXlsKsv() {
                   "сбросы (тонн), ВРС");
     return;
   }
+  SayIfClipped(table, kDischargeWorkbookLimits);
   const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых");
   if (!picked) return;
   DischargeCalculationImport imported = ReadDischargeObject(table, picked->code);

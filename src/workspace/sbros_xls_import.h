@@ -9,6 +9,9 @@
 #include "model/discharge_block.h"
 #include "office/sheet_table.h"
 
+// The discharge calculation workbook is read as far as its last column, AI.
+inline constexpr SheetLimits kDischargeWorkbookLimits{65536, 35};
+
 // Cell S3 reads "установленные сбросы (тонн), врс".
 bool IsDischargeCalculationWorkbook(const SheetTable& table);
 

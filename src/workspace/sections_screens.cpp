@@ -11,13 +11,14 @@
 #include "refbooks/water_pollutants.h"
 #include "workspace/fuel_grid_dlg.h"
 #include "workspace/sbros_dlg.h"
+#include "workspace/workspace_page.h"
 
 namespace sections_screens {
 
 enum : UINT { IDD_SECTIONS_FRAME = 9132 };
 
 const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_SECTIONS_FRAME, "Страница", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 690, 262,
+    IDD_SECTIONS_FRAME, "Страница", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, kPageTabWidth, kPageTabHeight,
     "MS Sans Serif", 8, {}});
 
 DischargeRow ExampleDischarge(int32_t outlet, const char* name, int32_t code, double mass, double pds) {
@@ -145,7 +146,7 @@ class SectionFrame : public CDialog {
     page_.ShowWindow(SW_SHOW);
     CRect client;
     GetClientRect(&client);
-    Fit(client);
+    Fit(PageAreaOfTab(client));
     page_.UpdatePage();
     page_.SetPageLock(false);
     page_.m_Grid.SetFocusCell(GridCell{1, 1});
@@ -154,23 +155,23 @@ class SectionFrame : public CDialog {
   }
 
  private:
-  void Fit(const CRect& client);
+  void Fit(const CRect& area);
   void ShowSum();
   Page page_;
   UINT template_;
 };
 
 template <>
-void SectionFrame<CSbrosDlg>::Fit(const CRect& client) {
-  page_.ResizePage(0, 0, client.right, client.bottom);
+void SectionFrame<CSbrosDlg>::Fit(const CRect& area) {
+  page_.ResizePage(area.left, area.top, area.right, area.bottom);
 }
 template <>
 void SectionFrame<CSbrosDlg>::ShowSum() {
   page_.ShowSumLine();
 }
 template <>
-void SectionFrame<CFuelGridDlg>::Fit(const CRect& client) {
-  page_.LayoutControls(0, 0, client.right, client.bottom);
+void SectionFrame<CFuelGridDlg>::Fit(const CRect& area) {
+  page_.LayoutControls(area.left, area.top, area.right, area.bottom);
 }
 template <>
 void SectionFrame<CFuelGridDlg>::ShowSum() {

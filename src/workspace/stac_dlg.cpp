@@ -1,3 +1,4 @@
+#include "workspace/grid_number.h"
 #include "workspace/stac_dlg.h"
 
 #include <algorithm>
@@ -279,6 +280,7 @@ void CStacDlg::Resize(int left, int top, int right, int bottom) {
   m_Grid.MoveWindow(40, 50, std::max(width - 40, 0), std::max(height - 75, 0));
   m_Grid.UpdateScrollRange();
   m_Sums.MoveWindow(width - 550, height - 22, 550, 22);
+  for (int id : {IDC_STAC_ID1, IDC_STAC_ID2}) StretchToRightEdge(id);
 }
 
 // ---- showing the period ----------------------------------------------------------
@@ -391,9 +393,10 @@ void CStacDlg::OnGridSetEditText(NMHDR* header, LRESULT* result) {
   auto* record = reinterpret_cast<GridNotifyRecord*>(header);
   if (!Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
-  if (!field) return;
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed)) return;
   m_Saved[record->column] = *field;
-  *field = ReadGridNumber(record->text);
+  *field = typed;
   m_EditedCell = GridCell{record->column, record->row};
 }
 
@@ -406,7 +409,7 @@ void CStacDlg::OnGridEditClosed(NMHDR* header, LRESULT* result) {
   if (!applied || !Editable() || record->row < 0 || record->row >= static_cast<int>(period->ST.rows.size())) return;
   double* field = StationaryEditField(period->ST.rows[static_cast<size_t>(record->row)], record->column);
   if (!field) return;
-  *field = ReadGridNumber(record->text);
+  ReadTypedAmount(record->text, *field);
   if (*field != m_Saved[record->column]) Recalc(record->row);
 }
 
@@ -728,7 +731,7 @@ void CStacDlg::OnLoadXls() {
       AfxMessageBox("Существующие данные раздела будут удалены!\n\nПродолжить?", MB_YESNO) != IDYES)
     return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kStationaryWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -738,6 +741,7 @@ void CStacDlg::OnLoadXls() {
     AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
     return;
   }
+  SayIfClipped(table, kStationaryWorkbookLimits);
   st.rows = std::move(rows);
   m_Grid.SetRowCount(static_cast<int>(st.rows.size()));
   Recalc(-1);
@@ -752,7 +756,7 @@ void CStacDlg::OnLoadXlsKsv() {
   CFileDialog dialog(TRUE, "*.xls", "*.xls", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Перечень (*.xls)|*.xls||", this);
   if (dialog.DoModal() != IDOK) return;
   SheetTable table;
-  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table);
+  const SheetReadResult read = ReadFirstSheet(dialog.GetPathName(), table, kStationaryWorkbookLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox("Ошибка запуска: Excel.");
     return;
@@ -762,6 +766,7 @@ void CStacDlg::OnLoadXlsKsv() {
                   "выбросы(тонн) ВРВ");
     return;
   }
+  SayIfClipped(table, kStationaryWorkbookLimits);
   const std::optional<PickedObject> picked = PickCalculationObject(this, table, "отличается от импортируемых!");
   if (!picked) return;
   StationaryCalculationImport imported = ReadCalculationObject(table, picked->code);

@@ -9,13 +9,14 @@
 #include "platform/win/screen_registry.h"
 #include "refbooks/air_pollutants.h"
 #include "workspace/stac_dlg.h"
+#include "workspace/workspace_page.h"
 
 namespace stac_screens {
 
 enum : UINT { IDD_STAC_FRAME = 9130 };
 
 const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_STAC_FRAME, "1. Стационарные", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 686, 259,
+    IDD_STAC_FRAME, "1. Стационарные", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, kPageTabWidth, kPageTabHeight,
     "MS Sans Serif", 8, {}});
 
 // The example site while a screen is taken, with the air pollutants its rows name.
@@ -100,6 +101,10 @@ class StacFrame : public CDialog {
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     page.Create(IDD_PAGE_STATIONARY, this);
+    CRect client;
+    GetClientRect(&client);
+    const CRect area = PageAreaOfTab(client);
+    page.Resize(area.left, area.top, area.right, area.bottom);
     page.ShowWindow(SW_SHOW);
     CheckPeriodCoefficients(g_CurEnterpriseFile.OBJ.OTP_v[0]);
     page.Refresh();

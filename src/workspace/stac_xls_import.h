@@ -8,6 +8,10 @@
 #include "model/stationary_block.h"
 #include "office/sheet_table.h"
 
+// The stationary sources' list and calculation workbook are read as far as their last
+// column, AG.
+inline constexpr SheetLimits kStationaryWorkbookLimits{65536, 33};
+
 // The number a shown text gives: blanks (also the non-breaking blank of a thousands
 // separator) removed, "," read as ".", the leading decimal number; 0 when there is none.
 double SheetNumberFromText(const CString& shown);

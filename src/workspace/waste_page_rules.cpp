@@ -141,12 +141,6 @@ double* WasteTypedField(WasteRow& row, int column) {
   }
 }
 
-double ParseWasteNumber(const char* text) {
-  CString copy(text ? text : "");
-  copy.Replace(",", ".");
-  return std::strtod(copy.GetString(), nullptr);
-}
-
 void ClearWasteMovementValues(WasteRow& row) {
   row.OS = row.OP = row.H3Y = row.S_I = row.S_O = row.S_Z = 0.0;
   row.P_I = row.P_O = row.P_Z = row.P_H = row.LR = row.RP = 0.0;

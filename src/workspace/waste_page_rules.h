@@ -42,9 +42,6 @@ bool WasteCellBackground(const WasteBlock& block, const WasteRow& row, int colum
 
 // The field a typed column stores into, null for a column that stores nothing.
 double* WasteTypedField(WasteRow& row, int column);
-// A typed number: "," read as ".", leading blanks skipped, the longest number at the
-// start taken, 0 when none begins the text.
-double ParseWasteNumber(const char* text);
 
 // "Очистить значения" and "Очистить строку": the entered movement values of a row to 0;
 // the code, names, KST, K03, L2R, the limit shares and the hand-entered amount stay.

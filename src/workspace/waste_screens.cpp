@@ -11,13 +11,14 @@
 #include "workspace/othod2tp_dlg.h"
 #include "workspace/othod_tko_dlg.h"
 #include "workspace/waste_2tp_rules.h"
+#include "workspace/workspace_page.h"
 
 namespace waste_screens {
 
 enum : UINT { IDD_WASTE_FRAME = 9133 };
 
 const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_WASTE_FRAME, "3. Отходы", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 690, 262,
+    IDD_WASTE_FRAME, "3. Отходы", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, kPageTabWidth, kPageTabHeight,
     "MS Sans Serif", 8, {}});
 
 WasteRow ExampleRow(const char* code, const char* old, double formed, double buried) {
@@ -126,7 +127,8 @@ class PageFrame : public CDialog {
     page.Create(pageTemplate_, this);
     CRect client;
     GetClientRect(&client);
-    page.MovePage(0, 0, client.Width(), client.Height());
+    const CRect area = PageAreaOfTab(client);
+    page.MovePage(area.left, area.top, area.right, area.bottom);
     page.ShowWindow(SW_SHOW);
     page.UpdatePage();
     page.SetPageLock(false);

@@ -14,6 +14,15 @@
 #include "workspace/othod_dlg.h"
 #include "workspace/othod_tko_dlg.h"
 
+CRect PageAreaOfTab(const CRect& client) {
+  CRect area = client;
+  area.left += 4;
+  area.right -= 4;
+  area.top += 22;
+  area.bottom -= 4;
+  return area;
+}
+
 bool g_bMobilePage = false, g_bStormPage = false, g_b2TpPage = false, g_bTkoPage = false;
 
 namespace workspace_page {

@@ -39,6 +39,12 @@ class WorkspacePage {
   virtual void PeriodCreated() {}
 };
 
+// The main window's tab control of the pages at the size the window opens with, in
+// dialog units: the smallest the pages are shown at, and the size of their screens.
+inline constexpr int kPageTabWidth = 600, kPageTabHeight = 313;
+// The pages' area in the tab control's client rectangle: below the tabs, inside a margin.
+CRect PageAreaOfTab(const CRect& client);
+
 // Makes a page with its window created as a child of the parent, or null.
 using WorkspacePageMaker = std::unique_ptr<WorkspacePage> (*)(CWnd* parent);
 

@@ -153,7 +153,8 @@ TEST_F(OpenEnterprise, TheWholeRoadFromInnToSavedChange) {
     D::Type(&main, IDC_INN, "7707083893");
     ChooseSite(driver, 1);
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(D::Text(&main, IDC_INN), kInn);
+    // The field shows the 10-digit INN, not the padded file key.
+    EXPECT_EQ(D::Text(&main, IDC_INN), "7707083893");
     EXPECT_EQ(main.p_USER->open_site, "007707083893_0002.xml");
     EXPECT_EQ(g_CurEnterpriseFile.OBJ.N, "Заря-2");
     EXPECT_EQ(g_CurEnterpriseFile.OBJ.YN, "ООО \"Заря\"");
@@ -215,11 +216,47 @@ TEST_F(OpenEnterprise, TheWholeRoadFromInnToSavedChange) {
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
+// The period caption stands beside the tab row at any width; the tabs scroll within the
+// row that is left, and the arrow keys reach the last of them.
+TEST_F(OpenEnterprise, ThePeriodCaptionLeavesTheTabsReachable) {
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, kInn);
+    ChooseSite(driver, 1);
+    D::Click(&main, IDC_SITES);
+    CRect window;
+    main.GetWindowRect(&window);
+    for (int width : {static_cast<int>(window.Width()), 420}) {
+      main.SetWindowPos(nullptr, 0, 0, width, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+      D::Pump();
+      CRect caption, tabs;
+      main.m_PeriodCaption.GetWindowRect(&caption);
+      main.m_Pages.GetWindowRect(&tabs);
+      EXPECT_LE(caption.right, tabs.right) << width;
+      // A page shown takes the focus: the tab row gets it back before each key.
+      main.m_Pages.SetCurSel(1);
+      for (int k = 0; k < main.m_Pages.GetItemCount(); ++k) {
+        main.m_Pages.SetFocus();
+        D::PressKey(&main.m_Pages, VK_RIGHT);
+      }
+      ASSERT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 1) << width;
+      CRect last;
+      main.m_Pages.GetItemRect(main.m_Pages.GetCurSel(), &last);
+      EXPECT_LE(tabs.left + last.right, caption.left) << width;
+      main.m_Pages.SetFocus();
+      D::PressKey(&main.m_Pages, VK_LEFT);
+      EXPECT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 2) << width;
+    }
+    boxes.AnswerTo(kAskSave, IDNO);
+    D::Click(&main, IDC_SITES);
+  });
+}
+
 TEST_F(OpenEnterprise, NoDiscardsTheChangesAndCancellingTheSitesWindowOpensNothing) {
   const std::string before = ReadBytes(SitePath(tree, 1));
   RunMainWindow(driver, [&](CVorunDlg& main) {
     LogIn(main, 3);
-    D::Type(&main, IDC_INN, kInn);
+    D::Retype(&main, IDC_INN, kInn);
     driver.OnModal(IDD_SITES, [](CDialog& sites) {
       g_SiteList.clear();
       sites.EndDialog(-1);
@@ -239,10 +276,34 @@ TEST_F(OpenEnterprise, NoDiscardsTheChangesAndCancellingTheSitesWindowOpensNothi
   EXPECT_EQ(ReadBytes(SitePath(tree, 1)), before);
 }
 
+// A save that would drop the enterprise's name asks first; "Нет" keeps the file.
+TEST_F(OpenEnterprise, SavingWithoutANameAsksFirst) {
+  const char kAskNoName[] = "Не указано наименование предприятия.\n\nСохранить данные без наименования?";
+  const std::string before = ReadBytes(SitePath(tree, 1));
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    D::Retype(&main, IDC_INN, kInn);
+    ChooseSite(driver, 0);
+    D::Click(&main, IDC_SITES);
+    g_CurEnterpriseFile.OBJ.YN.Empty();
+    g_CurEnterpriseFile.OBJ.N.Empty();
+    g_bDataChanged = 1;
+    boxes.AnswerTo(kAskNoName, IDNO);
+    EXPECT_FALSE(main._SaveData());
+    EXPECT_EQ(boxes.texts.back(), kAskNoName);
+    EXPECT_EQ(g_bDataChanged, 1);
+    EXPECT_EQ(ReadBytes(SitePath(tree, 1)), before);
+    boxes.AnswerTo(kAskNoName, IDYES);
+    EXPECT_TRUE(main._SaveData());
+    EXPECT_EQ(g_bDataChanged, 0);
+    EXPECT_NE(ReadBytes(SitePath(tree, 1)), before);
+  });
+}
+
 TEST_F(OpenEnterprise, AFailedSaveKeepsTheEnterpriseOpenAndAFailedLoadOpensNothing) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     LogIn(main, 1);
-    D::Type(&main, IDC_INN, kInn);
+    D::Retype(&main, IDC_INN, kInn);
     ChooseSite(driver, 0);
     D::Click(&main, IDC_SITES);
     ASSERT_EQ(main.p_USER->open_site, "007707083893_0001.xml");
@@ -290,7 +351,7 @@ TEST_F(OpenEnterprise, InnFieldChecks) {
     main.m_Inn.SetWindowText("");
     boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDYES);
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(D::Text(&main, IDC_INN), "000000000000");
+    EXPECT_EQ(D::Text(&main, IDC_INN), "0000000000");
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"No user!!", "ИНН болше 12 знаков!\nСокращаем до 12.",
                                                    "Введенный номер ИНН содержин недопустимые символы!",
@@ -316,7 +377,7 @@ TEST_F(OpenEnterprise, NewEnterpriseAndNewSites) {
     D::Click(&main, IDC_SITES);
 
     // A new site of an existing enterprise: a number in use is refused.
-    D::Type(&main, IDC_INN, kInn);
+    D::Retype(&main, IDC_INN, kInn);
     driver.OnModal(IDD_SITES, [](CDialog& sites) { sites.EndDialog(3); });
     driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(2); });
     D::Click(&main, IDC_SITES);
@@ -325,7 +386,7 @@ TEST_F(OpenEnterprise, NewEnterpriseAndNewSites) {
 
     // A number free in the list but whose file exists: the register is rebuilt.
     WriteBytes(SitePath(tree, 5), "<VORUN/>");
-    D::Type(&main, IDC_INN, kInn);
+    D::Retype(&main, IDC_INN, kInn);
     driver.OnModal(IDD_SITES, [](CDialog& sites) { sites.EndDialog(3); });
     driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(5); });
     const size_t registered = g_EnterpriseRegister.size();
@@ -335,7 +396,7 @@ TEST_F(OpenEnterprise, NewEnterpriseAndNewSites) {
               "создание площадки.");
     EXPECT_EQ(g_EnterpriseRegister.size(), registered + 1);  // rebuilt: the file of 5 is listed
 
-    D::Type(&main, IDC_INN, kInn);
+    D::Retype(&main, IDC_INN, kInn);
     driver.OnModal(IDD_SITES, [](CDialog& sites) { sites.EndDialog(3); });
     driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(3); });
     D::Click(&main, IDC_SITES);
@@ -485,7 +546,7 @@ TEST(SectionPages, DischargesShowTheOpenedPeriodAndTheMobilePageWaitsForItsSwitc
     if (mobile) WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nmobile=1\n");
     RunMainWindow(driver, [&](CVorunDlg& main) {
       LogIn(main, 1);
-      D::Type(&main, IDC_INN, kInn);
+      D::Retype(&main, IDC_INN, kInn);
       ChooseSite(driver, 0);
       D::Click(&main, IDC_SITES);
       ASSERT_EQ(g_CurPeriodIndex, 0);
@@ -530,7 +591,7 @@ TEST(SectionPages, StormWaterPageBehindItsSwitchTakesANewPeriod) {
     if (storm) WriteBytes(tree.dir.file("vorun.ini"), "[PAGES]\nstorm=1\n");
     RunMainWindow(driver, [&](CVorunDlg& main) {
       LogIn(main, 1);
-      D::Type(&main, IDC_INN, kInn);
+      D::Retype(&main, IDC_INN, kInn);
       ChooseSite(driver, 0);
       D::Click(&main, IDC_SITES);
       const std::vector<std::string> titles = TabTitles(main);

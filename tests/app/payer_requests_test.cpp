@@ -135,6 +135,10 @@ TEST_F(PayerRequests, FindOfSeveralOrNone) {
     });
     main._findFP_ByINN(Request(2, 0, "52600000199"));
     EXPECT_EQ(g_bKeepRunning, 0);
+    // The blank card's payer is one processed, new and not changed.
+    EXPECT_EQ(boxes.texts.back().rfind("Операция завершена.\n\nОбработано предприятий: 1\n - новых: 1\n - изменено: 0\n", 0),
+              0u)
+        << boxes.texts.back();
   });
   ASSERT_EQ(g_Payers.size(), 4u);
   EXPECT_EQ(g_Payers.back().INN, "052600000199");

@@ -102,7 +102,8 @@ TEST(MainWindowStartUp, TheInnFieldShowsTheRegistersFirstEnterprise) {
   tree.WriteSite("005200000001", 1, "Первое");
   WinTestDriver driver;
   MessageRecorder boxes;
-  RunMainWindow(driver, [](CVorunDlg& main) { EXPECT_EQ(D::Text(&main, IDC_INN), "005200000001"); });
+  // The INN, not the padded key of its files.
+  RunMainWindow(driver, [](CVorunDlg& main) { EXPECT_EQ(D::Text(&main, IDC_INN), "5200000001"); });
   g_EnterpriseRegister.clear();
 }
 

@@ -34,6 +34,14 @@ TEST(Codes, CheckInn) {
   EXPECT_FALSE(CheckInn(nullptr));
 }
 
+TEST(Codes, InnOfKey) {
+  EXPECT_EQ(InnOfKey("007701234567"), "7701234567");
+  EXPECT_EQ(InnOfKey("012345678901"), "012345678901");
+  EXPECT_EQ(InnOfKey("7701234567"), "7701234567");
+  EXPECT_EQ(InnOfKey("0012"), "0000000012");
+  EXPECT_EQ(InnOfKey(""), "0000000000");
+}
+
 TEST(Codes, IsAllDigits) {
   EXPECT_TRUE(IsAllDigits(""));
   EXPECT_TRUE(IsAllDigits("0123456789"));

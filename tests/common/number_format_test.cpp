@@ -271,3 +271,29 @@ TEST(NumberFormat, PercentDrop) {
   EXPECT_EQ(PercentDrop(3, 1, true), 66.67);
   EXPECT_NEAR(PercentDrop(3, 1, false), 66.6667, 1e-4);
 }
+
+// An amount typed into a cell: whole numbers from 0 to 10^12 only; any other text is
+// refused and leaves the value as it was.
+TEST(NumberFormat, TypedAmounts) {
+  const struct {
+    const char* text;
+    bool taken;
+    double value;
+  } cases[] = {{"12,5", true, 12.5},    {" 7 ", true, 7},          {"", true, 0},
+               {"1e3", true, 1000},     {"+3", true, 3},           {".5", true, 0.5},
+               {"-0", true, 0},         {"1000000000000", true, 1e12},
+               {"-5", false, 0},        {"abc", false, 0},         {"12abc", false, 0},
+               {"1.2.3", false, 0},     {"inf", false, 0},         {"nan", false, 0},
+               {"0x1A", false, 0},      {"-", false, 0},           {"99999999999999999999", false, 0},
+               {"1e999", false, 0},     {"1000000000001", false, 0}};
+  for (const auto& c : cases) {
+    double value = 42;
+    EXPECT_EQ(ReadTypedAmount(c.text, value), c.taken) << c.text;
+    EXPECT_EQ(value, c.taken ? c.value : 42) << c.text;
+  }
+  double value = 42;
+  EXPECT_TRUE(ReadTypedAmount("-5,25", value, true));
+  EXPECT_EQ(value, -5.25);
+  EXPECT_FALSE(ReadTypedAmount("-1e13", value, true));
+  EXPECT_EQ(value, -5.25);
+}

@@ -9,6 +9,10 @@ TEST(TextUtils, TrimAndSemicolon) {
   EXPECT_EQ(TextBeforeSemicolon("ab;cd;ef"), "ab");
   EXPECT_EQ(TextBeforeSemicolon(";ab;cd"), ";ab;cd");
   EXPECT_EQ(TextBeforeSemicolon("abc"), "abc");
+  // A semicolon inside brackets is part of the name.
+  EXPECT_EQ(TextBeforeSemicolon("Азота диоксид (Двуокись азота; пероксид азота)"),
+            "Азота диоксид (Двуокись азота; пероксид азота)");
+  EXPECT_EQ(TextBeforeSemicolon("Сажа (углерод; копоть); Углерод черный"), "Сажа (углерод; копоть)");
 }
 
 TEST(TextUtils, TextTidy) {

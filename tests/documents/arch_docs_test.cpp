@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -191,6 +192,56 @@ TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"C_ARCH_GROUP::view_DOC: err 1"}));
 }
 
+// The user's temporary folder reached through a link, to a folder outside the temporary
+// folder or to another user's folder inside it, is refused: nothing is unpacked through
+// it, nothing of the other folder is deleted, nothing is opened.
+TEST(ArchDocs, LinkedTemporaryFolderIsRefused) {
+  WinTestDriver driver;
+  ArchiveFolder folder;
+  SetArchiveUsers();
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  StoreRawEntry(g, "note.txt");
+  for (const char* target : {"elsewhere", "DTEMP/7"}) {
+    SCOPED_TRACE(target);
+    const std::string other = folder.dir.file(target);
+    CreateFolder(other.c_str());
+    WriteBytes(other + "/kept.txt", "k");
+    std::filesystem::remove_all(NativePath(folder.temp().c_str()));
+    std::filesystem::create_directory_symlink(other, NativePath(folder.dir.file("DTEMP/5").c_str()));
+    MessageRecorder messages;
+    driver.shellOpened.clear();
+    EXPECT_FALSE(g.view_DOC(0));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].rfind("Путь к папке временных файлов не корректен!", 0), 0u);
+    EXPECT_TRUE(driver.shellOpened.empty());
+    EXPECT_FALSE(FileExists((other + "/note.txt").c_str()));
+    EXPECT_EQ(ReadBytes(other + "/kept.txt"), "k");
+    std::filesystem::remove(NativePath(folder.dir.file("DTEMP/5").c_str()));
+  }
+}
+
+// An entry of 2 GiB or more is refused before anything is written.
+TEST(ArchDocs, EntryOfTwoGibibytesIsRefusedBeforeWriting) {
+  WinTestDriver driver;
+  ArchiveFolder folder;
+  SetArchiveUsers();
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  StoreRawEntry(g, "big.txt");
+  const std::string path = NativePath(g._G_FOLDER + g._G_DOC_v[0]._D_FILE);
+  std::string bytes = ReadBytes(path);
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  bytes[22 + 3] = bytes[central + 24 + 3] = '\x80';  // the announced size, local and central
+  WriteBytes(path, bytes);
+  MessageRecorder messages;
+  EXPECT_FALSE(g.view_DOC(0));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Файл в архиве больше 2 ГБ, он не будет распакован:\nbig.txt"}));
+  EXPECT_TRUE(driver.shellOpened.empty());
+  EXPECT_FALSE(FileExists((folder.temp() + "big.txt").c_str()));
+}
+
 TEST(ArchDocs, OpeningByTypeAndCopiesUnderTakenNames) {
   WinTestDriver driver;
   ArchiveFolder folder;
@@ -220,6 +271,7 @@ TEST(ArchDocs, OpeningByTypeAndCopiesUnderTakenNames) {
   ASSERT_TRUE(AddFile(plain, folder.dir.file("note.txt")));
   // A name still taken in the folder (what the clean-up cannot delete): the copy takes (1).
   ASSERT_TRUE(plain.view_DOC(0));
+  std::filesystem::remove(folder.temp() + "note.txt");
   CreateFolder((folder.temp() + "note.txt").c_str());
   driver.shellOpened.clear();
   ASSERT_TRUE(plain.view_DOC(0));

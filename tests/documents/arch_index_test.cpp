@@ -104,6 +104,41 @@ TEST(ArchIndex, DatesReadOnlyInTheirStrictForm) {
   EXPECT_EQ(g._G_DOC_v[1]._D_ADDED, Midnight(2021, 3, 5));
 }
 
+// Index files that are empty, cut short or of another root are not taken and stay as
+// they are; an index naming no key keeps the opening key; a date past 2038 and a damaged
+// one are written back as read.
+TEST(ArchIndex, MalformedIndexes) {
+  ArchiveFolder folder;
+  const std::string org = folder.archive() + kOrg + "/";
+  const std::string header = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n";
+  const std::string arch = header + "<ARCHD INN=\"007707083893\" N=\"Зарница\" />\r\n";
+  const std::string group = header + "<GROUP I=\"1\" CT=\"14.12.2040\" GID=\"5\" NG=\"\" NOTEG=\"\" NOM=\"\" "
+                            "GUID=\"0f8e2a4c6b1d4e3fa5c7b9d1e2f30415\" PU=\"\">\r\n"
+                            "<GDOC I=\"1\" N=\"a\" CT=\"10.01.20..\" DT=\"31.12.2099\" F=\"1\" SF=\"a\" GHASH=\"\" />\r\n"
+                            "</GROUP>\r\n";
+  // Empty, cut short, and each index holding the other's root.
+  const std::pair<std::string, std::string> bad[] = {
+      {"", ""}, {arch.substr(0, arch.size() / 2), group.substr(0, group.size() / 2)}, {group, arch}};
+  for (const auto& [archText, groupText] : bad) {
+    WriteBytes(org + "index_arh.xml", archText);
+    WriteBytes(org + "1_1/index_group.xml", groupText);
+    C_ARCH a;
+    EXPECT_FALSE(a._load(kOrg, 1));
+    C_ARCH_GROUP g;
+    EXPECT_FALSE(g._load((org + "1_1/index_group.xml").c_str()));
+    EXPECT_EQ(ReadBytes(org + "index_arh.xml"), archText);
+    EXPECT_EQ(ReadBytes(org + "1_1/index_group.xml"), groupText);
+  }
+  WriteBytes(org + "index_arh.xml", header + "<ARCHD INN=\"0&amp;7707083893\" />\r\n");
+  WriteBytes(org + "1_1/index_group.xml", group);
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  EXPECT_EQ(a._INN, kOrg);
+  ASSERT_EQ(a._GROUP_v.size(), 1u);
+  ASSERT_TRUE(a._GROUP_v[0]._save());
+  EXPECT_EQ(ReadBytes(org + "1_1/index_group.xml"), group);
+}
+
 TEST(ArchIndex, KeysAndFolders) {
   ArchiveFolder folder;
   C_ARCH a;
@@ -137,7 +172,7 @@ TEST(ArchIndex, IndexNamingAnotherOrganisationKeepsTheKey) {
   EXPECT_EQ(std::string(a.GetFolder()), folder.archive() + "005260000001\\");
   const std::vector<FindEntry> errors = FindFiles((folder.log() + "2501_0001_*.log").c_str());
   ASSERT_EQ(errors.size(), 1u) << "an error file names the mismatch";
-  EXPECT_NE(ReadBytes(folder.log() + errors[0].name.str()).find("index names 007707083893"), std::string::npos);
+  EXPECT_NE(ReadBytes(folder.log() + errors[0].name.str()).find("file names 007707083893"), std::string::npos);
 }
 
 TEST(ArchIndex, AddGroupNumbersFoldersAndIdentity) {

@@ -8,12 +8,13 @@
 #include "platform/sys/file_system.h"
 
 ArchiveFolder::ArchiveFolder(bool withFixtures)
-    : savedArchive_(_archive_patch), savedTemp_(g_UserTempFolder), savedLog_(g_LogFolder) {
+    : savedArchive_(_archive_patch), savedTemp_(g_UserTempFolder), savedTempRoot_(g_TempFolder), savedLog_(g_LogFolder) {
   if (withFixtures) CopyTree(FixturePath("documents/archive").c_str(), archive().c_str());
   CreateFolderTree(archive().c_str());
   CreateFolderTree(temp().c_str());
   _archive_patch = archive().c_str();
   g_UserTempFolder = temp().c_str();
+  g_TempFolder = dir.file("DTEMP/").c_str();
   CreateFolderTree(log().c_str());
   g_LogFolder = log().c_str();
   setenv("XDG_DATA_HOME", dir.file("share").c_str(), 1);
@@ -22,6 +23,7 @@ ArchiveFolder::ArchiveFolder(bool withFixtures)
 ArchiveFolder::~ArchiveFolder() {
   _archive_patch = savedArchive_;
   g_UserTempFolder = savedTemp_;
+  g_TempFolder = savedTempRoot_;
   g_LogFolder = savedLog_;
   unsetenv("XDG_DATA_HOME");
 }

@@ -8,8 +8,8 @@
 #include "test_support.h"
 
 // While it lives, the archive folder is a fresh folder of its own, optionally filled
-// with the fixture archives; the user's temporary folder, the log folder and the trash
-// lie beside it.
+// with the fixture archives; the temporary folder with the user's own in it, the log
+// folder and the trash lie beside it.
 class ArchiveFolder {
  public:
   explicit ArchiveFolder(bool withFixtures = false);
@@ -20,7 +20,7 @@ class ArchiveFolder {
   TempDir dir;
 
  private:
-  CString savedArchive_, savedTemp_, savedLog_;
+  CString savedArchive_, savedTemp_, savedTempRoot_, savedLog_;
 };
 
 // The installation's users: 1 administrator, 3 and 5 ordinary users, 12 another.

@@ -52,7 +52,7 @@ SheetTable Sheet(std::initializer_list<std::pair<const char*, const char*>> text
 
 std::vector<SheetTable> g_book;
 SheetReadResult g_result = SheetReadResult::kRead;
-SheetReadResult BookInMemory(const CString&, std::vector<SheetTable>& sheets) {
+SheetReadResult BookInMemory(const CString&, std::vector<SheetTable>& sheets, const SheetLimits&) {
   if (g_result == SheetReadResult::kRead) sheets = g_book;
   return g_result;
 }
@@ -154,6 +154,16 @@ TEST_F(CalcWorkbook, TheFirstSheetOfAKindCountsAndTheNotesNameTheRest) {
   EXPECT_EQ(set.zERA_v[0].OBJ.srcKind, 0);
   EXPECT_EQ(office.Y, 0);  // the title heading with blanks is not recognised
   EXPECT_EQ(Listed(office.PARAM._notes, 8), (std::vector<std::pair<int, std::string>>{{8, "Не все листы Отходов!"}}));
+}
+
+// A sheet beyond the form (read only as far as column IV and row 65536) is still read,
+// and a note says so.
+TEST_F(CalcWorkbook, SheetBeyondTheFormIsNoted) {
+  SheetTable title = Sheet({{"A7", "РАСЧЕТ"}, {"BP9", "20"}});
+  title.SetClipped();
+  const PeriodData& read = Read({title}, kExcelWorkbookRoute);
+  EXPECT_EQ(read.Y, 2020);
+  EXPECT_TRUE(Lists(read.PARAM._notes, 18, "Лист больше формы: прочитаны только первые 65536 строк и 256 столбцов."));
 }
 
 TEST_F(CalcWorkbook, TitleSheet) {
@@ -490,7 +500,7 @@ const std::vector<Cells> kBook = {
     {{"A5", kStationaryHeading}},
 };
 
-SheetReadResult NoExcel(const CString&, std::vector<SheetTable>&) { return SheetReadResult::kNoOffice; }
+SheetReadResult NoExcel(const CString&, std::vector<SheetTable>&, const SheetLimits&) { return SheetReadResult::kNoOffice; }
 
 }  // namespace
 

@@ -167,6 +167,23 @@ TEST_F(ContractImportTest, HeldFileIsNotWritten) {
   EXPECT_TRUE(dog_index.pko_v.empty());
 }
 
+// A contract file that is there but unreadable (cut short, empty, another root) is
+// refused with its name and kept byte for byte; no number is taken from the index.
+TEST_F(ContractImportTest, UnreadableFileIsKeptAndNamed) {
+  Write({Contract(12, 0, Midnight(2024, 3, 1))});
+  const std::string whole = ReadBytes(Path());
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(), std::string("<FP />")}) {
+    WriteBytes(Path(), damaged);
+    messages.texts.clear();
+    _DOG_REC imported = Contract(13, 0, Midnight(2024, 6, 15));
+    imported.plata_v.push_back(Payment(5, 1, Midnight(2024, 6, 20), 1000));
+    EXPECT_EQ(ImportContract(imported, false, "Иванов"), IDCANCEL);
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Файл договоров не прочитан: " + Path()}));
+    EXPECT_EQ(ReadBytes(Path()), damaged);
+    EXPECT_TRUE(dog_index.dog_v.empty());
+  }
+}
+
 TEST_F(ContractImportTest, PaymentMatchByNumberKindAndYear) {
   _DOG_REC existing = Contract(12, 0, Midnight(2024, 3, 1));
   _PLATA_REC cash = Payment(5, 0, Midnight(2024, 2, 10), 1000);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/period_recalc.h"
 #include "common/file_utils.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/engine/source_copy.h"
@@ -13,6 +14,7 @@
 #include "exchange/wizard/wizard_sources.h"
 #include "exchange/wizard/wizard_sync.h"
 #include "imp_wizard_fixture.h"
+#include "refbooks/waste_catalog.h"
 
 namespace imp_wizard_ops_test {
 
@@ -223,6 +225,40 @@ TEST_F(WizardOps, FiltersOfTheObjectList) {
   for (const auto& c : cases) EXPECT_EQ(ListedObjects(set, c.filter), c.rows);
 }
 
+// "Отчеты в базе" shows a period's computed total: the waste the stored sums leave out counts.
+TEST_F(WizardOps, ABasePeriodsRowCarriesItsComputedWaste) {
+  const FkkoCatalog savedCatalog = FKKO_SPR;
+  _FKKO_P rate;
+  rate.ind = 4;
+  rate.n_pl = rate.n_16pl = rate.n_17pl = rate.n_18pl = 100;
+  rate.year = 2016;
+  FKKO_SPR.othod_p_v = {rate};
+  _FKKO_REC waste;
+  waste.F4 = "40000000004";
+  FKKO_SPR.fkko2017_v = {waste};
+  EnterpriseData site;
+  site.M = kWizardOktmo;
+  site.S = 52;
+  PeriodData period;
+  period.Y = 2023;
+  period.K = 5;
+  WasteRow row;
+  row.F4 = waste.F4;
+  row.O = 4;
+  row.OS = row.S_Z = 10;
+  period.OT.rows = {row};
+  const WizardPeriodRow shown = BasePeriodRowTexts(site, period);
+  PeriodData computed = period;
+  RecalcPeriod(computed, site.M, site.S);
+  FKKO_SPR = savedCatalog;
+  const double wastePart = computed.OT.line_sum(0, 0);
+  ASSERT_GT(wastePart, 0);
+  CString expected;
+  expected.Format("%.2f", wastePart);
+  EXPECT_EQ(shown.amount, expected);
+  EXPECT_EQ(PeriodRowTexts(period).amount, "0.00");  // the stored sums alone
+}
+
 TEST_F(WizardOps, PeriodRowsCountersAndProblemEntries) {
   PeriodData year = Period(2023, 5, 100.01);
   year.PARAM.SI = 100.00;
@@ -280,6 +316,7 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
   options.userId = 17;
   options.rpn = true;
   options.clock = FixedTick;
+  boxes.answers = {IDYES};  // the file's site name may fill the base's empty one
   const WizardImportResult result = ImportObjects(set, AllRows(set), -1, options, nullptr);
   EXPECT_TRUE(result.summary);
   EXPECT_EQ(ImportSummaryText(result), "Импорт завершен.\n\nИмпортировано:\n\n-2 объектов\n-2 отчетов");
@@ -306,6 +343,39 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
   for (const _ZERA_ITEM& item : set.zERA_v) {
     EXPECT_EQ(item.OBJ.bImported, 1);
     EXPECT_EQ(item.OBJ.bSinhr, 0);
+  }
+}
+
+// A file whose details differ from the linked enterprise's card is shown and asked about
+// before anything is taken: No keeps the card and imports the periods all the same.
+TEST_F(WizardOps, DifferingDetailsAreShownAndAskedBeforeTheCardChanges) {
+  _VORUN_XML_EXPORT set;
+  set.baseOBJ_v = {WriteBase(kWizardInn, 1, {Period(2021, 4, 1)})};
+  EnterpriseData& card = set.baseOBJ_v[0].OBJ;
+  card.YN = "ООО \"База\"";
+  card.N = "Цех базы";
+  card.K = "770701001";
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 10)})};
+  EnterpriseData& file = set.zERA_v[0].OBJ;
+  file.YN = "ООО \"Файл\"";
+  file.N = "Цех файла";
+  file.K = "770701001";
+  LinkByHand(set, 0, 0, false);
+  for (int answer : {IDNO, IDYES}) {
+    boxes.texts.clear();
+    boxes.answers = {answer};
+    _VORUN_XML_EXPORT run = set;
+    ImportObjects(run, AllRows(run), -1, WizardImportOptions(), nullptr);
+    ASSERT_EQ(boxes.texts.size(), 1u) << answer;
+    const std::string& question = boxes.texts[0];
+    EXPECT_NE(question.find("Юридическое лицо: \"ООО \"База\"\" -> \"ООО \"Файл\"\""), std::string::npos) << question;
+    EXPECT_NE(question.find("Промплощадка: \"Цех базы\" -> \"Цех файла\""), std::string::npos) << question;
+    EXPECT_EQ(question.find("КПП"), std::string::npos) << question;
+    _ZERA_ITEM saved;
+    ASSERT_TRUE(saved.ReadEnterpriseXml(DataPath(kWizardInn, 1).c_str(), false));
+    EXPECT_EQ(saved.OBJ.YN, answer == IDYES ? "ООО \"Файл\"" : "ООО \"База\"") << answer;
+    EXPECT_EQ(saved.OBJ.N, answer == IDYES ? "Цех файла" : "Цех базы") << answer;
+    EXPECT_EQ(saved.OBJ.OTP_v.size(), 2u) << answer;
   }
 }
 
@@ -344,6 +414,22 @@ TEST_F(WizardOps, ObjectsThatCannotBeImportedStayMarked) {
   for (const CString& file : files) written.push_back(file.Mid(static_cast<int>(dir.path().size())).str());
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, (std::vector<std::string>{"Data\\007707083893_0000.xml", "in\\shared.xml"}));
+}
+
+// "Удалять загруженные" removes a source only once its archive copy is there: a copy that
+// cannot be made keeps the source.
+TEST_F(WizardOps, ASourceWithoutItsCopyIsKept) {
+  const std::string source = dir.path() + "in/report.xml";
+  WriteBytes(source, "<RASCH/>");
+  WriteBytes(NativePath(_ex_data_patch + kWizardInn), "not a folder");
+  _VORUN_XML_EXPORT set;
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1, source)})};
+  MakeNewSite(set, 0);
+  const WizardImportResult result = ImportObjects(set, {0}, -1, WizardImportOptions(), nullptr);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_TRUE(result.loadedFiles.empty());
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка копирования файла!"});
+  EXPECT_TRUE(FileExists(source.c_str()));
 }
 
 // A source still read by an unimported object stays; one no longer needed goes.

@@ -5,6 +5,7 @@
 
 #include "exchange/personal_account/lk_collection_common.h"
 #include "exchange/personal_account/lk_export_collection.h"
+#include "model/enterprise_file.h"
 #include "packet_base_fixture.h"
 
 namespace {
@@ -113,6 +114,20 @@ TEST_F(LkCollectionTest, ApplicantFromTheFirstSiteAndThePayer) {
   EXPECT_TRUE(applicant.acc_surname.IsEmpty());
 }
 
+// An object without its number goes out under the placeholder, with a remark that says so.
+TEST_F(LkCollectionTest, AnObjectWithoutANumberIsRemarked) {
+  EnterpriseFile site;
+  const CString path = (data_ + "000000000123_0003.xml").c_str();
+  ASSERT_TRUE(site.ReadEnterpriseXml(path, false));
+  site.OBJ.KO.Empty();
+  site.path = path;
+  ASSERT_TRUE(site.SaveEnterpriseFile());
+  LkDeclData data = Data("000000000123", "");
+  ASSERT_EQ(CollectLkDeclaration(data, "", 3), 1);
+  EXPECT_EQ(Numbers(data), std::vector<CString>{"АА-0000-000000-П"});
+  EXPECT_EQ(data.msg_v, std::vector<CString>{"Не указан код объекта НВОС, выгружается код АА-0000-000000-П: Цех 3"});
+}
+
 TEST_F(LkCollectionTest, WithoutAPayerFileTheMessagesComeInOrder) {
   for (const bool full : {true, false}) {
     LkDeclData data = Data("005200000456", "");
@@ -132,6 +147,38 @@ TEST_F(LkCollectionTest, WithoutAPayerFileTheMessagesComeInOrder) {
     // No date from time 0: both are written as null.
     EXPECT_TRUE(data.register_date.IsEmpty());
     EXPECT_TRUE(data.egrul_date.IsEmpty());
+  }
+}
+
+// The stored names become the three parts the service takes, or none at all.
+TEST(LkApplicantTest, NamesSplitIntoSurnameAndInitials) {
+  const struct {
+    const char* stored;
+    const char* surname;
+    const char* name;
+    const char* patronymic;
+  } cases[] = {{"Петрова П.П.", "Петрова", "П.", "П."},
+               {"Петрова П. П.", "Петрова", "П.", "П."},
+               {"П.П. Петрова", "Петрова", "П.", "П."},
+               {"Петрова Полина Петровна", "Петрова", "Полина", "Петровна"},
+               {"  Петрова  Полина ", "Петрова", "Полина", ""},
+               {"Петрова", "", "", ""},
+               {"П.П.П. Петрова", "", "", ""},
+               {"Петрова Пол.Петровна", "", "", ""},
+               {"Петрова Полина Петровна Вторая", "", "", ""}};
+  for (const auto& c : cases) {
+    EnterpriseData site;
+    site.INN = "005200000777";
+    site.YB = c.stored;
+    site.YR = c.stored;
+    LkDeclData data;
+    FillLkApplicant(data, site, C_org(), true);
+    EXPECT_EQ(data.acc_surname, CString(c.surname)) << c.stored;
+    EXPECT_EQ(data.acc_name, CString(c.name)) << c.stored;
+    EXPECT_EQ(data.acc_patronymic, CString(c.patronymic)) << c.stored;
+    EXPECT_EQ(data.rep_surname, CString(c.surname)) << c.stored;
+    EXPECT_EQ(data.rep_name, CString(c.name)) << c.stored;
+    EXPECT_EQ(data.rep_patronymic, CString(c.patronymic)) << c.stored;
   }
 }
 

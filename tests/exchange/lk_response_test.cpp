@@ -15,7 +15,8 @@ std::string LkFixture(const char* name) {
 TEST(LkResponseTest, ReadsTheSectionsAndTheApplicant) {
   LkDeclData data;
   data.r10_v.resize(2);  // cleared first
-  ASSERT_EQ(ReadLk21File(data, LkFixture("lk_response.xml").c_str()), 6);
+  // One object of r10, two of r30 and one of r31, each counted once.
+  ASSERT_EQ(ReadLk21File(data, LkFixture("lk_response.xml").c_str()), 1 + 2 + 1);
   EXPECT_EQ(data.made_at, Midnight(2023, 4, 1));
   EXPECT_EQ(data.program, CString("\xD0\x9B\xD0\x9A"));  // read without conversion
   EXPECT_EQ(data.created_at, Midnight(2023, 3, 15));
@@ -106,7 +107,7 @@ TEST(LkResponseTest, WrittenFilesReadBackWithMunicipalitiesAndKinds) {
     SCOPED_TRACE(year);
     LkDeclData data;
     ASSERT_EQ(ReadLk21File(data, LkFixture((std::string("lk_") + year + ".xml").c_str()).c_str()),
-              1 + 1 + 1 + 1);
+              1 + 1 + 1);
     EXPECT_EQ(data.made_at.GetTime(), 0);  // a date with a time is no date here
     EXPECT_EQ(data.legal_oktmo, CString("22701000"));
     EXPECT_EQ(data.full_name, CString("Общество с ограниченной ответственностью «Ромашка & К»"));

@@ -187,6 +187,31 @@ TEST_F(OwnExchangeFile, ReadsBackInAnyBlockOrder) {
 
 // A file of every block, composed by hand from the fixture files of a site, a payer, a
 // contract file and a norm store, with a second enterprise and contract list of its own.
+// Malformed contents: no root reads nothing; keys that are no keys name no file and are
+// merged nowhere; dates past 2038 and damaged ones are written back as read.
+TEST_F(OwnExchangeFile, MalformedContents) {
+  _VORUN_XML_EXPORT set;
+  EXPECT_FALSE(set._importEXP(pugi::xml_node(), "x.xml"));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(
+      "<EXP_VORUN><BLOC_FPL><FP INN=\"0&amp;7\"><E T=\"14.12.2040\" TV=\"10.01.20..\" /></FP></BLOC_FPL>"
+      "<BLOC_NORM><NORM INN=\"../1\"><NDOC PD=\"14.12.2040\" /></NORM></BLOC_NORM></EXP_VORUN>"));
+  ASSERT_TRUE(set._importEXP(doc.document_element(), "x.xml"));
+  ASSERT_EQ(set.FPL_v.size(), 1u);
+  EXPECT_TRUE(set.FPL_v[0].GetFileName().IsEmpty());
+  EXPECT_FALSE(set.FPL_v[0].Save());
+  pugi::xml_document written;
+  set.FPL_v[0].WriteXml(written);
+  EXPECT_STREQ(written.child("FP").child("E").attribute("T").value(), "14.12.2040");
+  EXPECT_STREQ(written.child("FP").child("E").attribute("TV").value(), "10.01.20..");
+  ASSERT_EQ(set.NORM_v.size(), 1u);
+  EXPECT_TRUE(set.NORM_v[0]._getFileName().IsEmpty());
+  EXPECT_FALSE(set.NORM_v[0].MergeNorms());
+  pugi::xml_document norms;
+  set.NORM_v[0]._writeXML(norms);
+  EXPECT_STREQ(norms.child("NORM").child("NDOC").attribute("PD").value(), "14.12.2040");
+}
+
 TEST_F(OwnExchangeFile, WritesTheGoldenFileAndReadsItBack) {
   g_VersionText = "5.02.36";
   const std::vector<ContractType> savedTypes = dogovor_type_v;

@@ -1,5 +1,6 @@
 // Value forms, omissions and reading rules of the packet's elements.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,26 @@ TEST(PacketElements, SizeCategoriesMapDifferentlyInOrganisationAndReport) {
                      .child_value("ORG_SCALE"),
                  c.report)
         << c.scale;
+  }
+}
+
+// A code read and written again stays the code it was, in either element; a code of no
+// category comes back as "0".
+TEST(PacketElements, SizeCodesSurviveAReadAndAWrite) {
+  for (const char* code : {"0", "3", "4", "5", "6", "7", "-1"}) {
+    const std::string expected = std::atoi(code) >= 3 && std::atoi(code) <= 6 ? code : "0";
+    pugi::xml_document source, written;
+    _PTK_ORG_INFO org;
+    ASSERT_TRUE(org.get_ORG_INFO_node(
+        PtkParsed(source, std::string("<ORG_INFO><ORG_SCALE>") + code + "</ORG_SCALE></ORG_INFO>")));
+    EXPECT_EQ(PtkWritten(written, org, &_PTK_ORG_INFO::put_ORG_INFO_node).child_value("ORG_SCALE"), expected)
+        << code;
+    item_PTK_CALC_PAYMENT report;
+    ASSERT_TRUE(report.get_CALC_PAYMENT_node(
+        PtkParsed(source, std::string("<CALC_PAYMENT><ORG_SCALE>") + code + "</ORG_SCALE></CALC_PAYMENT>")));
+    EXPECT_EQ(PtkWritten(written, report, &item_PTK_CALC_PAYMENT::put_CALC_PAYMENT_node).child_value("ORG_SCALE"),
+              expected)
+        << code;
   }
 }
 
@@ -236,7 +257,7 @@ TEST(PacketElements, OrganisationReading) {
   EXPECT_EQ(org.FNAME, "Лес");  // trimmed, the first child counts
   EXPECT_EQ(org.FINDIVID, 0);
   EXPECT_EQ(org.SEP_DIV, 1);
-  EXPECT_EQ(org.ORG_SCALE, 5);
+  EXPECT_EQ(org.ORG_SCALE, 3);  // the code 5 is the category 3
   EXPECT_EQ(org._OKVED_v, (std::vector<CString>{" 02.20 ", ""}));
   ASSERT_EQ(org._EMISS_OBJ_v.size(), 2u);
   EXPECT_EQ(org._EMISS_OBJ_v[0].NOT_REG_OBJ, "true");

@@ -262,7 +262,6 @@ void ApplyReadingAsymmetries(_PTK_PACKET& packet) {
   for (_PTK_ORG_INFO& org : packet._ORG_INFO_v) {
     org.FINDIVID = org.SEP_DIV = 0;  // "true"/"false" read as integers
     org.INN = "00" + org.INN;
-    org.ORG_SCALE = org.ORG_SCALE == 2 ? 4 : 0;  // the written code
     for (item_PTK_EMISSION_DOC& doc : org._EMISSION_DOC_v) {
       doc._OBJ_EMISS_DOC_v = {{doc._OBJ_EMISS_DOC.ID_EO, {}}};
       doc._OBJ_EMISS_DOC.clear();
@@ -271,7 +270,6 @@ void ApplyReadingAsymmetries(_PTK_PACKET& packet) {
     for (item_PTK_WATER_OBJECT& river : org._WATER_OBJECT_v) river.URBAN_AIR = 0;
     for (item_PTK_WASTE_OBJECT& landfill : org._WASTE_OBJECT_v) landfill.URBAN_AIR = 0;
     for (item_PTK_CALC_PAYMENT& report : org._CALC_PAYMENT_v) {
-      report.ORG_SCALE = 5;
       for (item_PTK_TOTAL_CALC& calc : report._TOTAL_CALC_v) {
         calc.S_ACTION = calc.S_SOCIAL = calc.S_SEWAGE = 0;
         for (auto& stat : calc._STATOBJ_EMISS_v)

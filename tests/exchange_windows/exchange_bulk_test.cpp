@@ -186,7 +186,7 @@ TEST(PacketExport, TwoPacketsOfOneNameInOneSecondBothStay) {
 
 // Workbooks: the sheet as the test makes it.
 SheetTable g_sheet;
-SheetReadResult ReadTestSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadTestSheet(const CString&, SheetTable& table, const SheetLimits&) {
   table = g_sheet;
   return SheetReadResult::kRead;
 }

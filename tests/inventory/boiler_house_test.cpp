@@ -202,6 +202,31 @@ TEST_F(BoilerTest, OtherFuelsGiveNoRowsAndEmptyTablesChangeNothing) {
   EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Не верно указан тип топлива!"});
 }
 
+// A gas whose row holds no values is a table not filled in: said, and nothing computed.
+TEST_F(BoilerTest, AGasWithoutValuesSaysTheTablesAreNotFilled) {
+  WriteFile("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV><TAB NAME=\"TGAS\">"
+            "<E I=\"34\" N=\"Газопровод (пример)\" QR=\"0\" VG=\"0\" VO=\"0\" VH=\"0\"/></TAB>"
+            "<TAB NAME=\"TTV\"><E I=\"1\" N=\"Месторождение\" QR=\"0\"/></TAB>"
+            "<TAB NAME=\"TOPKA\"><E I=\"22\" N=\"Топка\" Q3=\"0\" Q4=\"0\" QM=\"0\" IT=\"1\"/></TAB></SPRAV>\n");
+  ASSERT_TRUE(LoadBoilerTables());
+  AirInvVid p = HotWater();
+  p.E_v = {AirInvSubst()};
+  EXPECT_TRUE(BoilerHouseCalc(p).Calculate());
+  EXPECT_EQ(p.E_v.size(), 1u);
+  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Таблицы методики не заполнены"});
+}
+
+// The default data tree's example tables compute the example process.
+TEST_F(BoilerTest, TheShippedExampleTablesComputeTheExample) {
+  _sprav_patch = (FixturePath("") + "../../data/base/sprav/").c_str();
+  ASSERT_TRUE(LoadBoilerTables());
+  AirInvVid p = HotWater();
+  EXPECT_TRUE(BoilerHouseCalc(p).Calculate());
+  ASSERT_EQ(p.E_v.size(), 4u);
+  EXPECT_GT(p.E_v[0].sum_M(), 0);
+  EXPECT_TRUE(boxes_.texts.empty());
+}
+
 // The boiler page of the only process of a year, opened in the inventory window.
 class BoilerPage : public BoilerTest {
  protected:

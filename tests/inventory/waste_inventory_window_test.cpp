@@ -31,6 +31,7 @@ using D = WinTestDriver;
 
 const char kOfficeWaste[] = "73310001724";
 const char kClothes[] = "40211001624";
+const char kDropWastesQuestion[] = "Введенные отходы источника будут удалены.\n\nСменить модуль?";
 
 WasteRow InventoryWaste(const char* code, double mass = 0) {
   WasteRow row;
@@ -415,13 +416,34 @@ TEST_F(OthInvWindow, WithoutADefaultSiteBurialIsRefusedAndALandfillGetsTheDefaul
 
 // ---- Generation norms ----
 
+// Entered wastes would go with the switch to the norms: the user is asked, and No keeps them.
+TEST_F(OthInvWindow, SwitchingToTheNormsAsksBeforeDroppingEnteredWastes) {
+  WasteRow entered = InventoryWaste("47110101521", 0.01);
+  entered.M2 = entered.M3 = entered.M4 = 0.01;
+  const Run run = RunWindow(InventoryOf(2023, {InventorySource(1, 0, {entered})}), [&](COthInvDlg& window) {
+    boxes.AnswerTo(kDropWastesQuestion, IDNO);
+    D::Choose(&window, IDC_OI_MODULE, 1);
+    EXPECT_EQ(window.m_module.GetCurSel(), 0);
+    EXPECT_NE(dynamic_cast<CDlg_WasteSourcePage*>(window.Page()), nullptr);
+    EXPECT_EQ(window.m_wastes.GetItemCount(), 1);
+    D::Click(&window, IDOK);
+  });
+  EXPECT_EQ(boxes.texts.front(), kDropWastesQuestion);
+  EXPECT_EQ(run.changed, 0);
+  const WasteSourceRec& source = run.inventory[0].IST_v[0];
+  EXPECT_EQ(source.IM, 0);
+  ASSERT_EQ(source.E_v.size(), 1u);
+  EXPECT_EQ(source.E_v[0].M4, 0.01);
+}
+
 TEST_F(OthInvWindow, SwitchingToTheNormsTakesTheFirstNormAndComputesByYear) {
   const Run run = RunWindow(InventoryOf(2012, {InventorySource(1, 0, {InventoryWaste(kClothes)})}),
-                            [](COthInvDlg& window) {
+                            [this](COthInvDlg& window) {
                               // The module the source has: nothing changes, its wastes stay listed.
                               D::Choose(&window, IDC_OI_MODULE, 0);
                               EXPECT_EQ(window.m_wastes.GetItemCount(), 1);
                               EXPECT_EQ(window._changed, 0);
+                              boxes.AnswerTo(kDropWastesQuestion, IDYES);
                               D::Choose(&window, IDC_OI_MODULE, 1);
                               auto& page = PageOf<InvOth_1_ist>(window);
                               EXPECT_EQ(window.m_sources.GetItemText(0, 1), "Уборка помещений");

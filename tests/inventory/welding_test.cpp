@@ -152,6 +152,30 @@ TEST_F(WeldingTest, AnUnknownPairEmptiesTheSubstancesAndEmptyTablesKeepThem) {
   ExpectSubstanceRow(p.E_v.at(0), 123, {2 / 3600.0, 4 / 3600.0, 2 / 3600.0, 2 / 3600.0}, {2e-5, 4e-5, 6e-5, 8e-5});
 }
 
+// A material whose factors are all 0 is a table not filled in: said, and nothing computed.
+TEST_F(WeldingTest, AMaterialWithoutFactorsSaysTheTablesAreNotFilled) {
+  WriteFile("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV><TAB NAME=\"SVAR\">"
+            "<E I=\"1\" N=\"Процесс\"><E I=\"84\" N=\"Материал\"><E I=\"123\" C=\"0\"/></E></E></TAB>"
+            "<TAB NAME=\"OMT\"><E IND=\"1\" I=\"123\" N=\"Металл\"/></TAB></SPRAV>\n");
+  ASSERT_TRUE(LoadSvarTables("st_2m.xml"));
+  AirInvVid p = Inputs(1, 84);
+  p.E_v = {Substance(2902, {1}, {1})};
+  EXPECT_TRUE(CalculateWelding(p));
+  EXPECT_EQ(p.E_v.size(), 1u);
+  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Таблицы методики не заполнены"});
+}
+
+// The default data tree's example tables compute the example process.
+TEST_F(WeldingTest, TheShippedExampleTablesComputeTheExample) {
+  _sprav_patch = (FixturePath("") + "../../data/base/sprav/").c_str();
+  ASSERT_TRUE(LoadSvarTables("st_2m.xml"));
+  AirInvVid p = Inputs(1, 84);
+  EXPECT_TRUE(CalculateWelding(p));
+  ASSERT_EQ(p.E_v.size(), 2u);
+  EXPECT_GT(p.E_v[0].sum_M(), 0);
+  EXPECT_TRUE(boxes_.texts.empty());
+}
+
 class WeldingPage : public WeldingTest {
  protected:
   WeldingPage() { RegisterCalcModulePage(2, &MakeWeldingPage); }

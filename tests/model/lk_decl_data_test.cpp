@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+// A date the user picked stamps the request at it, the update and the export a second
+// and two seconds later: not a quarter or half an hour ahead.
+TEST(LkDeclDataTest, PickedTimeStampsInSeconds) {
+  LkDeclData data;
+  const CTime picked(2020, 3, 15, 10, 0, 0);
+  data.StampAt(picked);
+  EXPECT_EQ(data.created_at, picked);
+  EXPECT_EQ(data.updated_at.GetTime() - picked.GetTime(), 1);
+  EXPECT_EQ(data.made_at.GetTime() - picked.GetTime(), 2);
+}
+
 TEST(LkDeclDataTest, FreshSetIsStampedAndClearKeepsTheFileKeys) {
   LkDeclData data;
   EXPECT_EQ(data.updated_at.GetTime() - data.created_at.GetTime(), 1000);

@@ -112,6 +112,24 @@ TEST_F(ObjCardTest, RegistrationNeedsAnInspector) {
   EXPECT_TRUE(store.OBJ_v[1].RC.IsEmpty());
 }
 
+// The picker shows the date the object holds: none before the registration, and the
+// registration's date after it.
+TEST_F(ObjCardTest, ThePickerShowsOnlyTheDateTheObjectHolds) {
+  _NORM_OBJ& obj = store.OBJ_v[1];
+  obj.RD = CTime();
+  Run(1, [&](CNorm_Obj_Dlg& d) {
+    CTime shown;
+    EXPECT_EQ(d.m_RegDate.GetTime(shown), static_cast<DWORD>(GDT_NONE));
+    boxes.answers = {IDYES};
+    D::Click(&d, IDC_NOBJ_REGISTER);
+    ASSERT_EQ(d.m_RegDate.GetTime(shown), static_cast<DWORD>(GDT_VALID));
+    EXPECT_EQ(shown.Format("%d.%m.%Y"), obj.RD.Format("%d.%m.%Y"));
+    D::Click(&d, IDOK);
+  });
+  EXPECT_NE(obj.RD.GetTime(), 0);
+  EXPECT_FALSE(obj.RC.IsEmpty());
+}
+
 TEST_F(ObjCardTest, NoDateShowsTodayAndNoLeavesTheObjectUnmarked) {
   _NORM_OBJ& obj = store.OBJ_v[1];
   obj.RD = CTime();

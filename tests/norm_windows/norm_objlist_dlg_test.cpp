@@ -9,6 +9,7 @@
 #include "norms/windows/norm_objlist_dlg.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/coef_ref.h"
+#include "ui/list_window.h"
 #include "workspace/pnoolr_param_dlg.h"
 
 namespace norm_objlist_dlg_test {
@@ -228,6 +229,40 @@ TEST_F(ObjListTest, DeletionIsDroppedByTheRegistrationResultAndWrittenByTheNextA
   ASSERT_EQ(stored.OBJ_v.size(), 2u);
   EXPECT_EQ(stored.OBJ_v[0].R, 12);
   EXPECT_EQ(stored.OBJ_v[1].N, "Новый");
+}
+
+// A new permit given an object (which writes the file) and then closed with the cross is
+// gone from the list, the objects and the file; confirmed, it counts its object.
+TEST_F(ObjListTest, ACancelledNewPermitLeavesNoTraceAndAConfirmedOneCountsItsObject) {
+  WriteStore(norm_test_frame::ExampleStore());
+  dialog._INN = kInn;
+  auto addWithObject = [&](CNorm_ObjList_Dlg& d, int closeWith) {
+    driver.OnModal(IDD_PNOOLR_PARAM, [&, closeWith](CDialog& shown) {
+      D::PickDate(&shown, IDC_PRM_END, 2037, 12, 31);
+      driver.OnModal(IDD_LIST_WINDOW, [](CDialog& list) {
+        static_cast<ListWindow&>(list).m_nChosen = 1;  // "0013: Склад"
+        list.EndDialog(IDOK);
+      });
+      D::Click(&shown, IDC_PRM_ADD_OBJECT);
+      if (closeWith == IDCANCEL) boxes.AnswerTo("Данные изменены, сохранить?", IDNO);
+      D::Click(&shown, closeWith);
+    });
+    D::Click(&d, IDC_NOL_ADD_PNOOLR);
+  };
+  Run([&](CNorm_ObjList_Dlg& d) {
+    addWithObject(d, IDCANCEL);
+    EXPECT_EQ(d.m_Permits.GetItemCount(), 1);
+    EXPECT_EQ(d._GLOB_NORM._countPnoolrObj(d._GLOB_NORM.PNOOLR_v[0].ID), 1);
+    EXPECT_TRUE(d._GLOB_NORM.OBJ_v[1].PNOOLR_OBJ_v.empty());
+    EXPECT_EQ(StoredNorms().PNOOLR_v.size(), 1u);
+    addWithObject(d, IDOK);
+    ASSERT_EQ(d.m_Permits.GetItemCount(), 2);
+    EXPECT_EQ(d.m_Permits.GetItemText(1, 4), "1");
+    D::Click(&d, IDCANCEL);
+  });
+  const _NORM_STORE stored = StoredNorms();
+  ASSERT_EQ(stored.PNOOLR_v.size(), 2u);
+  EXPECT_EQ(stored.OBJ_v[1].PNOOLR_OBJ_v.size(), 1u);
 }
 
 TEST_F(ObjListTest, PermitsAndReportsThroughTheirWindows) {

@@ -194,6 +194,23 @@ TEST_F(NormFileTest, LoadTellsMissingFromUnreadable) {
   EXPECT_TRUE(store.OBJ_v.empty());
 }
 
+// A copied or renamed file names another enterprise, or no key at all: the store keeps
+// the key it was opened by, so saving writes its own file and leaves the other's alone.
+TEST_F(NormFileTest, FileNamingAnotherInnKeepsTheOpeningKey) {
+  const std::string other = "<?xml version=\"1.0\"?>\r\n<NORM INN=\"005555555555\" N=\"Другое\" />\r\n";
+  WriteBytes(normFile("005555555555"), other);
+  for (const char* named : {"005555555555", "0&amp;7707083893"}) {
+    SCOPED_TRACE(named);
+    WriteBytes(normFile("007707083893"), std::string("<NORM INN=\"") + named + "\" />");
+    _NORM_STORE store;
+    ASSERT_TRUE(store.LoadNorms("7707083893"));
+    EXPECT_EQ(store.INN, "007707083893");
+    EXPECT_TRUE(store.SaveNorms());
+    EXPECT_EQ(ReadBytes(normFile("005555555555")), other);
+    EXPECT_NE(ReadBytes(normFile("007707083893")).find("INN=\"007707083893\""), std::string::npos);
+  }
+}
+
 TEST_F(NormFileTest, FailedSaveKeepsTheMarks) {
   _NORM_STORE store;
   store.INN = "007707083893";

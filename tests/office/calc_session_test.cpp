@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "office/calc_session.h"
+#include "office/sheet_table.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
 #include "platform/text/cp1251.h"
@@ -90,4 +91,26 @@ TEST(CalcSession, WritesShowsAndReadsASpreadsheet) {
   EXPECT_EQ(messages.texts[2], "NULL IDispatch passed to AutoWrap()");
   SetDocumentViewer(previous);
   SetShownDocumentFolder("");
+}
+
+// The far cell of a sheet is past the form: the values and the shown texts of the form's
+// part only, the table marked clipped.
+TEST(CalcSession, SheetBeyondTheFormIsReadOnlyAsFarAsTheForm) {
+  MessageRecorder messages;
+  CalcSession reader;
+  ASSERT_TRUE(reader.Connect());
+  reader.Open(true, FixturePath("office/far_cell.fods").c_str());
+  reader.GetSheet(0);
+  reader.ActivateSheet();
+  SheetTable table;
+  reader.ReadUsedArea(0, table, SheetLimits{3, 2});
+  reader.Close();
+  reader.ReleaseAll();
+  reader.Terminate();
+  EXPECT_TRUE(table.Clipped());
+  EXPECT_EQ(table.At("A", 1).shown, "1\xA0" "234,50");
+  EXPECT_EQ(table.At("B", 1).shown, "текст");
+  EXPECT_EQ(table.At("C", 1).kind, SheetCell::kEmpty);
+  EXPECT_EQ(table.RowCount(), 1);
+  EXPECT_TRUE(messages.texts.empty());
 }

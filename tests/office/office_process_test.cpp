@@ -57,6 +57,27 @@ Driver GetOrNone(const Driver& d, DISPID id, std::initializer_list<VARIANT> args
 
 }  // namespace
 
+// The pipe's name cannot be known in advance, and only a socket of this user's own,
+// no file or link of that name, is taken for the office's pipe.
+TEST(OfficeProcess, PipeNameIsRandomAndThePipeMustBeOwn) {
+  const std::string name = RandomPipeName(), other = RandomPipeName();
+  EXPECT_EQ(name.size(), std::strlen("vorun_office_") + 32);
+  EXPECT_NE(name, other);
+  EXPECT_EQ(name.find(std::to_string(getpid())), std::string::npos);
+  const std::string prefix = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_";
+  EXPECT_FALSE(IsOwnPipe(name));
+  std::ofstream(prefix + name) << "x";
+  EXPECT_FALSE(IsOwnPipe(name)) << "a plain file";
+  const int fd = BindSocket(prefix + other);
+  std::filesystem::remove(prefix + name);
+  std::filesystem::create_symlink(prefix + other, prefix + name);
+  EXPECT_FALSE(IsOwnPipe(name)) << "a link to a socket";
+  EXPECT_TRUE(IsOwnPipe(other));
+  close(fd);
+  std::filesystem::remove(prefix + name);
+  std::filesystem::remove(prefix + other);
+}
+
 // The office dies while a workbook is being filled: the caller gets an error, the next
 // workbook a fresh office, and the pipes of the dead one (and older ones) are removed.
 TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {

@@ -15,7 +15,7 @@ TEST(SheetTable, ReadsValuesAndShownTextsOfTheFirstSheet) {
   const std::string path = FixturePath("office/sheet.fods");
   const std::string before = ReadBytes(path);
   SheetTable table;
-  ASSERT_EQ(ReadFirstSheet(path.c_str(), table), SheetReadResult::kRead);
+  ASSERT_EQ(ReadFirstSheet(path.c_str(), table, SheetLimits()), SheetReadResult::kRead);
   const std::string load = LastLoadArguments();
   EXPECT_NE(load.find("ReadOnly=true"), std::string::npos) << load;
   EXPECT_NE(load.find("MacroExecutionMode=never"), std::string::npos) << load;
@@ -32,12 +32,31 @@ TEST(SheetTable, ReadsValuesAndShownTextsOfTheFirstSheet) {
   EXPECT_EQ(table.At("A", 2).kind, SheetCell::kEmpty);
   EXPECT_EQ(table.At("A", 3).shown, "");
   EXPECT_EQ(table.RowCount(), 2);
+  EXPECT_FALSE(table.Clipped());
   EXPECT_EQ(ReadBytes(path), before);
 
-  EXPECT_EQ(ReadFirstSheet(FixturePath("office/missing.fods").c_str(), table), SheetReadResult::kFailed);
+  EXPECT_EQ(ReadFirstSheet(FixturePath("office/missing.fods").c_str(), table, SheetLimits()), SheetReadResult::kFailed);
   OfficeProcess::SetMissing(true);
-  EXPECT_EQ(ReadFirstSheet(path.c_str(), table), SheetReadResult::kNoOffice);
+  EXPECT_EQ(ReadFirstSheet(path.c_str(), table, SheetLimits()), SheetReadResult::kNoOffice);
   OfficeProcess::SetMissing(false);
+}
+
+// A sheet whose one far cell is the last cell of the sheet is read only as far as the
+// form's rows and columns reach, its shown texts too, and marked clipped; the message
+// names the limits.
+TEST(SheetTable, SheetBeyondTheFormIsReadOnlyAsFarAsTheForm) {
+  for (const SheetLimits limits : {SheetLimits{3, 2}, SheetLimits{1, 1}}) {
+    SheetTable table;
+    ASSERT_EQ(ReadFirstSheet(FixturePath("office/far_cell.fods").c_str(), table, limits), SheetReadResult::kRead);
+    EXPECT_TRUE(table.Clipped());
+    EXPECT_EQ(table.At("A", 1).number, 1234.5);
+    EXPECT_EQ(table.At("A", 1).shown, "1\xA0" "234,50");
+    EXPECT_EQ(table.At("B", 1).shown, limits.columns > 1 ? "текст" : "");
+    EXPECT_EQ(table.At("C", 1).shown, limits.columns > 2 ? "7" : "");
+    EXPECT_EQ(table.RowCount(), 1);
+  }
+  EXPECT_EQ(ClippedSheetText(SheetLimits{65536, 35}),
+            "Лист больше формы: прочитаны только первые 65536 строк и 35 столбцов.");
 }
 
 }  // namespace

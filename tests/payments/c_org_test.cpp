@@ -36,6 +36,27 @@ TEST_F(PaymentsTest, TenDigitInnReadsAndWritesAsTheKey) {
   EXPECT_EQ(payer.INN, "000000000000");
 }
 
+// A copied file names another payer, or no key: the payer keeps the key it was loaded
+// by, so its save and its payments stay with its own file.
+TEST_F(PaymentsTest, FileNamingAnotherInnKeepsTheLoadingKey) {
+  const std::string other = std::string(kHeader) + "<FP INN=\"005555555555\" N=\"Другой\" />\n";
+  WriteBytes(PayerFile("005555555555"), other);
+  for (const char* named : {"005555555555", "0&amp;5200000001"}) {
+    SCOPED_TRACE(named);
+    WriteBytes(PayerFile("005200000001"), std::string("<FP INN=\"") + named + "\"><E U=\"1\" /></FP>");
+    C_org payer;
+    ASSERT_TRUE(payer.Load("5200000001"));
+    EXPECT_EQ(payer.INN, "005200000001");
+    ASSERT_EQ(payer.payments.size(), 1u);
+    EXPECT_EQ(payer.payments[0].plat_inn, "005200000001");
+    EXPECT_EQ(payer.GetLockFileName(), _pl_fact_patch + "_lock_005200000001_fpl.xml");
+    EXPECT_TRUE(payer.Save());
+    EXPECT_EQ(ReadBytes(PayerFile("005555555555")), other);
+    EXPECT_NE(ReadBytes(PayerFile("005200000001")).find("INN=\"005200000001\""), std::string::npos);
+  }
+  EXPECT_NE(ErrorFiles().find("file names 005555555555, key kept"), std::string::npos);
+}
+
 TEST_F(PaymentsTest, FileNamesOfThePaddedKey) {
   C_org payer;
   payer.INN = "5200000001";

@@ -64,6 +64,8 @@ TEST_F(PayerImportTest, NewAndKnownPayersAreMergedAndSaved) {
   EXPECT_EQ(g_Payers[1].payments.size(), 1u);
   EXPECT_EQ(g_Payers[2].INN, kMergeKey);
   EXPECT_EQ(rep.org_new, 1);
+  // Every merged payer counts as processed, the new one among them.
+  EXPECT_EQ(rep.org_processed, 2);
   for (const C_org& payer : g_Payers) EXPECT_EQ(payer.holder, -1);
   C_org saved;
   ASSERT_TRUE(saved.Load("005200000002"));

@@ -62,21 +62,20 @@ TEST_F(PayerListTest, LoaderTakesThePayerFilesItCanKeep) {
   WriteBytes(PayerFolder() + "readme.xml", PayerText("005200000009"));
   WriteBytes(PayerFolder() + "05200000002_fpl.xml", PayerText("05200000002"));
   WriteBytes(PayerFile("005200000003"), "<FP INN=\"005200000003\"");
+  // Files that name another payer, or no key, stand under their own file's key.
   WriteBytes(PayerFile("005200000004"), PayerText("5200000044"));
   WriteBytes(PayerFile("005200000005"), PayerText("../x"));
-  WriteBytes(PayerFile("005200000006"), PayerText("005200000001"));  // a second file of one payer
+  WriteBytes(PayerFile("005200000006"), PayerText("005200000001"));
   WriteBytes(PayerFolder() + "abcdefghijkl_fpl.xml", PayerText("005200000008"));
   StartPayerLoader();
   WaitForPayers();
-  EXPECT_EQ(Keys(), (std::vector<std::string>{"005200000001", "005200000044"}));
-  EXPECT_EQ(PayersLoadedSoFar(), 2);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"005200000001", "005200000004", "005200000005", "005200000006"}));
+  EXPECT_EQ(PayersLoadedSoFar(), 4);
   const std::string errors = ErrorFiles();
-  EXPECT_NE(errors.find("FP_pl: файл 005200000005_fpl.xml: ИНН 00000000../x не является ключом плательщика"),
-            std::string::npos);
-  EXPECT_NE(errors.find("FP_pl: файл 005200000006_fpl.xml: ИНН 005200000001 уже загружен из другого файла"),
-            std::string::npos);
+  EXPECT_NE(errors.find("005200000004_fpl.xml: file names 005200000044, key kept"), std::string::npos);
+  EXPECT_NE(errors.find("005200000005_fpl.xml: file names 00000000../x, key kept"), std::string::npos);
   // What the loader thread may not do is done on this thread after the hand-over.
-  EXPECT_EQ(g_stepCalls, 2);
+  EXPECT_EQ(g_stepCalls, 4);
   EXPECT_EQ(g_stepThread, std::this_thread::get_id());
   const PaymentRecord& payment = g_Payers[0].payments.at(0);
   EXPECT_EQ(payment.S, 77);

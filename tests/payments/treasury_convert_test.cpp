@@ -186,10 +186,6 @@ TEST_F(TreasuryWriter, NamesInnTextsAndNumbers) {
     _PODRINFO.ubp_kod = bad;
     EXPECT_EQ(MakeUfFileName("", Midnight(2021, 1, 1), 1), "") << bad;
   }
-  EXPECT_EQ(NoticeInnText("007701234567"), "7701234567");
-  EXPECT_EQ(NoticeInnText("012345678901"), "012345678901");
-  EXPECT_EQ(NoticeInnText("0012"), "0000000012");
-  EXPECT_EQ(NoticeInnText(""), "0000000000");
 
   const CTime day = Midnight(2021, 3, 5);
   EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(day, 5), "5");

@@ -32,7 +32,7 @@ inline _DECL_OBJ_CALC Item(int16_t year, int16_t quarter) {
   _DECL_OBJ_CALC item;
   item.Y = year;
   item.K = quarter;
-  item.INN = "5260000001";
+  item.INN = "005260000001";  // the file key of a legal entity
   item.ent_K = "526001001";
   item.YN = "ООО \"Волга\"";
   item.YA = "603000, г. Нижний Новгород";

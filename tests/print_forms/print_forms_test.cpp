@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -112,17 +114,17 @@ TEST(PrintForms, YearlyTitleAndPaymentCalculation) {
   EXPECT_EQ(doc.Boxes(4, 7, 1, 1, 12), Cells12("98765.43"));
   EXPECT_EQ(doc.Cell(4, 7, 1, 4), " ");  // four blanks before the characters
   EXPECT_EQ(doc.Cell(4, 7, 1, 5), "9");
-  EXPECT_EQ(doc.Boxes(4, 9, 1, 4, 8), "");   // no air
-  EXPECT_EQ(doc.Boxes(4, 27, 1, 4, 8), "");  // negative waste
+  EXPECT_EQ(doc.Boxes(4, 9, 1, 4, 20), "");   // no air
+  EXPECT_EQ(doc.Boxes(4, 27, 1, 4, 20), "");  // negative waste
   EXPECT_EQ(doc.Boxes(4, 28, 1, 1, 12), "");
-  EXPECT_EQ(doc.Boxes(4, 32, 1, 4, 8), "22701000");
+  EXPECT_EQ(doc.Boxes(4, 32, 1, 4, 20), "04811201042016000120");
   EXPECT_EQ(doc.Boxes(4, 37, 1, 1, 12), "");
   EXPECT_EQ(doc.Boxes(4, 43, 1, 1, 12), Cells12("0.01"));
   EXPECT_EQ(doc.Boxes(4, 44, 1, 1, 12), Cells12("7"));
   EXPECT_EQ(doc.Boxes(4, 82, 1, 1, 12), Cells12("0"));  // the surcharge always
   EXPECT_EQ(doc.Boxes(4, 94, 1, 5, 10), "15 03 2020");
-  // The second record's page: its air block, its short code over hyphens.
-  EXPECT_EQ(doc.Boxes(5, 9, 1, 4, 8), "227010--");
+  // The second record's page: its air block under the air's budget code.
+  EXPECT_EQ(doc.Boxes(5, 9, 1, 4, 20), "04811201010016000120");
   EXPECT_EQ(doc.Boxes(5, 10, 1, 1, 12), Cells12("10"));
   EXPECT_EQ(doc.Boxes(5, 11, 1, 1, 12), Cells12("10"));
 
@@ -595,7 +597,7 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   EXPECT_EQ(doc.Boxes(1, 9, 1, 1, 12), "");
   EXPECT_EQ(doc.Boxes(1, 6, 1, 1, 12), Cells12("987.65"));
   EXPECT_EQ(doc.Boxes(1, 2, 1, 1, 12), Cells12("984.65"));
-  EXPECT_EQ(doc.Boxes(1, 26, 1, 4, 8), "22701---");
+  EXPECT_EQ(doc.Boxes(1, 26, 1, 4, 20), "04811201041016000120");
   const struct {
     int nested;
     const char* shown;
@@ -604,6 +606,59 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   EXPECT_EQ(doc.Cell(1, 72, 1, 1), "Сидоров С. С.");
   EXPECT_EQ(doc.Boxes(1, 72, 1, 3, 10), "15 03 2020");
   g_bKeepRunning = 0;
+}
+
+// A full yearly report of a legal entity: its 10-digit INN from the padded key, the
+// budget codes of the kinds, one responsible person throughout, a heading per section,
+// an object without a number.
+TEST(PrintForms, FullReportDetails) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = StationaryDeclaration(2019, {4});
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.INN = "005260000001";
+  item.R = "Смирнов В. В.";
+  decl.lines = {{"Площадка 1", 1, 10, "22701000", "", 0}};
+  _ACCRUAL_REC r;
+  r.M = "22701000001";
+  r.VP = 10;
+  r.SP = 5;
+  item.charges = {r};
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] {
+    PrintTitleForms(decl);
+    DeclWord(decl)->GoToEnd();
+    PrintPaymentCalc2019(decl, item.charges);
+    DeclWord(decl)->GoToEnd();
+    PrintStationaryForms(decl);
+  });
+  g_bKeepRunning = 0;
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  ShownForm doc(path);
+  EXPECT_EQ(doc.Boxes(2, 7, 1, 4, 12), "5260000001  ");
+  EXPECT_EQ(doc.Cell(3, 1, 2, 1), "1 категория: Площадка 1");
+  EXPECT_EQ(doc.Boxes(4, 9, 1, 4, 20), "04811201010016000120");
+  EXPECT_EQ(doc.Boxes(4, 21, 1, 4, 20), "04811201030016000120");
+
+  const std::string responsible = "Ответственный за составление";
+  std::set<std::string> names;
+  for (int row = 1; row <= doc.Rows(2, 0); ++row)
+    if (doc.Cell(2, 0, row, 1) == responsible) names.insert(doc.Cell(2, row, 1, 2));
+  EXPECT_EQ(doc.Cell(3, 2, 1, 1), responsible);
+  names.insert(doc.Cell(3, 2, 1, 3));
+  EXPECT_EQ(doc.Cell(4, 94, 1, 1), responsible);
+  names.insert(doc.Cell(4, 94, 1, 3));
+  EXPECT_EQ(names, std::set<std::string>{"Сидоров С. С."});
+  EXPECT_EQ(doc.FootersWith(responsible), doc.FootersWith("Сидоров С. С."));
+
+  std::istringstream body(doc.BodyText());
+  std::set<std::string> sections;
+  for (std::string line; std::getline(body, line);) {
+    if (line.rfind("Раздел ", 0) != 0) continue;
+    const std::string number = line.substr(0, line.find('.'));
+    EXPECT_TRUE(sections.insert(number).second) << line;
+  }
+  EXPECT_EQ(sections, std::set<std::string>{"Раздел 1"});
 }
 
 // A footer of two tables gets neither the signer nor the date, and no message.

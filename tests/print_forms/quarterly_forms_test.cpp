@@ -4,6 +4,7 @@
 
 #include "calc/storm_runoff.h"
 #include "common/global_state.h"
+#include "common/number_format.h"
 #include "office/forms/cplat182.h"
 #include "office/forms/inventory_calc_report.h"
 #include "office/forms/othod182.h"
@@ -351,6 +352,7 @@ TEST(Othod182, PartsRowsFacilityAndCatalogue) {
   known._N = 95;
   known._Y = 2004;
   known.K03 = 1;
+  known.k_over = 5;
   known.pay_lim1 = 190;
   WasteRow named = known;
   named.SN = "Отходы очистки накопительных емкостей для хранения нефтепродуктов";
@@ -373,7 +375,7 @@ TEST(Othod182, PartsRowsFacilityAndCatalogue) {
   EXPECT_EQ(doc.Cell(2, 2, 1, 1) + doc.Cell(2, 2, 1, 4) + doc.Cell(2, 2, 4, 1) + doc.Cell(2, 2, 4, 4), "V--V");
   EXPECT_EQ(doc.Cell(2, 1, 1, 1) + doc.Cell(2, 1, 1, 3), "--");
   EXPECT_EQ(doc.Rows(4, 0), 2);
-  EXPECT_EQ(doc.Cell(7, 0, 2, 12) + doc.Cell(7, 0, 2, 13) + doc.Cell(7, 0, 2, 14), "0,000,000,00");
+  EXPECT_EQ(doc.Cell(7, 0, 2, 13) + doc.Cell(7, 0, 2, 14) + doc.Cell(7, 0, 2, 15), "0,000,000,00");
   // The rows: the last place's number, the source line, the catalogue.
   EXPECT_EQ(doc.Cell(9, 0, 2, 2) + "|" + doc.Cell(9, 0, 3, 2) + "|" + doc.Cell(9, 1, 1, 3), "52-00009|Полигон|Л-12");
   EXPECT_EQ(doc.Cell(9, 0, 6, 1) + "|" + doc.Cell(9, 0, 6, 2), "* Источник образования отходов|Цех. ул. Заводская, 1");
@@ -381,17 +383,60 @@ TEST(Othod182, PartsRowsFacilityAndCatalogue) {
   EXPECT_EQ(doc.Rows(11, 0), 4);
   std::string row;
   for (int c = 1; c <= 8; ++c) row += doc.Cell(11, 0, 2, c) + "|";
-  EXPECT_EQ(row, "1|мусор от офисных помещений|73310001724|тонна|5|-|3|-|");
+  EXPECT_EQ(row, "1|мусор от офисных помещений|73310001724|тонна|5|-|2|-|");
   EXPECT_EQ(doc.Cell(11, 0, 4, 2) + "|" + doc.Cell(11, 0, 4, 3), "99999999999 НЕ НАЙДЕН!|99999999999");
   // Part II: the coefficients, the padding of the wrapped name, the totals.
   row.clear();
-  for (int c = 1; c <= 14; ++c) row += doc.Cell(14, 0, 2, c) + "|";
-  EXPECT_EQ(row, "1|2|2|-|-|95|5|1,5|-|1|1|190,00|0,00|190,00|");
+  for (int c = 1; c <= 15; ++c) row += doc.Cell(14, 0, 2, c) + "|";
+  EXPECT_EQ(row, "1|2|2|-|-|95|5|1,5|-|1|1|1|190,00|0,00|190,00|");
   EXPECT_EQ(doc.Cell(14, 0, 3, 10), "1,1");
   EXPECT_EQ(doc.Cell(14, 0, 3, 2), "2\n\n");
   EXPECT_EQ(doc.Cell(14, 0, 4, 2), "2");
-  EXPECT_EQ(doc.Cell(14, 0, 5, 12) + "|" + doc.Cell(14, 0, 5, 14), "570,00|570,00");
+  EXPECT_EQ(doc.Cell(14, 0, 5, 13) + "|" + doc.Cell(14, 0, 5, 15), "570,00|570,00");
   g_bKeepRunning = 0;
+}
+
+// A quarter placed over the limit that the year's earlier placements used up, at a Kst of
+// 0.5: part I states the quarter's masses as part II does, and part II's rate and factors
+// multiply out to its payment.
+TEST(Othod182, TheLimitLinesAddUpAndTheFactorsGiveTheSum) {
+  Templates templates;
+  MessageRecorder messages;
+  OneWasteCatalog catalog;
+  _DECL_CALC decl = Declaration(2015, 2);
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item._P = 1.5;
+  WasteGroup group;
+  group.block.R = 1;
+  WasteRow row;
+  row.F = "9120040001004";
+  row.O = 4;
+  row.OS = 10;
+  row.LR = 10;
+  row.prev_in_lim = 10;
+  row.mass_over = 10;
+  row._N = 95;
+  row.K03 = 1;
+  row.k_over = 5;
+  row.KST = 0.5;
+  row.pay_over = 10 * 95 * 5 * 1.5 * 0.5;
+  group.block.rows = {row};
+  item.waste_groups = {group};
+  decl.n_waste_groups = 1;
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] { PrintWasteForms(decl); });
+  g_bKeepRunning = 0;
+  ShownForm doc(path);
+  // Part I: nothing within the limit this quarter, the whole 10 t over it.
+  EXPECT_EQ(doc.Cell(4, 0, 2, 7) + "|" + doc.Cell(4, 0, 2, 8) + "|" + doc.Cell(4, 0, 2, 9), "-|10|10");
+  // Part II: all placed = within + over, and rate x factors x mass = payment.
+  EXPECT_EQ(doc.Cell(7, 0, 2, 2) + "|" + doc.Cell(7, 0, 2, 3) + "|" + doc.Cell(7, 0, 2, 4), "10|-|10");
+  double product = ReadDecimalText(doc.Cell(7, 0, 2, 4).c_str(), true);
+  for (int c : {6, 7, 8, 10, 12}) product *= ReadDecimalText(doc.Cell(7, 0, 2, c).c_str(), true);
+  EXPECT_EQ(doc.Cell(7, 0, 2, 12), "0,5");
+  EXPECT_DOUBLE_EQ(product, ReadDecimalText(doc.Cell(7, 0, 2, 14).c_str(), true));
+  EXPECT_EQ(doc.Cell(7, 0, 2, 14), "3562,50");
+  EXPECT_EQ(doc.Cell(7, 0, 2, 15), "3562,50");
 }
 
 // The drivers: the first item's quarter chooses every item's forms, empty items give no

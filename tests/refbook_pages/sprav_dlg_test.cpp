@@ -46,6 +46,10 @@ TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
     D::PressKey(topl, VK_ESCAPE);
     D::ClickListItem(topl, IDC_TOPL_FUELS, 0, 1, true);
     D::Pump();
+    // The OKTMO page passes Escape on as well: its picker closes, this window does not.
+    window.m_tabs.SelectPage(8);
+    D::PressKey(window.m_pages[8].get(), VK_ESCAPE);
+    D::Pump();
     stillOpen = !window.IsEnded();
     window.SendMessage(WM_CLOSE);
   });
@@ -54,6 +58,31 @@ TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
   EXPECT_EQ(window.DoModal(), IDCANCEL);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(driver_.unendedModals, 0);
+}
+
+// A right click on the tab strip, on another tab or past the last one, neither changes
+// the tab nor hides the page shown.
+TEST_F(SpravDlgTest, RightClicksOnTheTabStripKeepThePage) {
+  CSpravDlg window;
+  driver_.OnModal(IDD_SPRAV, [&](CDialog&) {
+    D::ClickTab(&window, IDC_SPRAV_TABS, 3);
+    D::Pump();
+    ASSERT_EQ(window.m_tabs.GetCurSel(), 3);
+    CRect strip, last;
+    window.m_tabs.GetClientRect(&strip);
+    window.m_tabs.GetItemRect(window.m_tabs.GetItemCount() - 1, &last);
+    CRect other;
+    window.m_tabs.GetItemRect(5, &other);
+    const int middle = (last.top + last.bottom) / 2;
+    for (const CPoint& at : {CPoint((last.right + strip.right) / 2, middle), CPoint((other.left + other.right) / 2, middle)}) {
+      D::RightClick(&window, IDC_SPRAV_TABS, at.x, at.y);
+      D::Pump();
+      EXPECT_EQ(window.m_tabs.GetCurSel(), 3) << at.x;
+      EXPECT_TRUE(window.m_pages[3]->IsWindowVisible()) << at.x;
+    }
+    window.SendMessage(WM_CLOSE);
+  });
+  window.DoModal();
 }
 
 }  // namespace

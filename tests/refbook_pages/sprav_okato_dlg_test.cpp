@@ -45,6 +45,16 @@ TEST_F(OkatoTest, FiltersFromThreeCharactersAndByDistrictName) {
   EXPECT_EQ(choice.subj, 20);  // the region default was written into the caller's record
 }
 
+TEST_F(OkatoTest, EscapeClosesThePicker) {
+  _OKATO_REC choice;
+  const int result = RunHost(REFBOOK_OKATO, &choice, [&](CRefBookHostDlg& host) {
+    D::Item(host.GetPage(), IDC_OKATO_LIST)->SetFocus();
+    D::PressKey(D::Item(host.GetPage(), IDC_OKATO_LIST), VK_ESCAPE);
+    EXPECT_TRUE(host.IsEnded());
+  });
+  EXPECT_EQ(result, -1);
+}
+
 TEST_F(OkatoTest, RenamesTheListedSettlementAndWritesTheSubjectsFile) {
   _OKATO_REC choice;
   choice.subj = 20;

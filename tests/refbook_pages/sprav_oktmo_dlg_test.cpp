@@ -78,4 +78,18 @@ TEST_F(OktmoTest, TheHostHandsTheCallerANewRecord) {
   EXPECT_EQ(choice.M, "");
 }
 
+// Escape, in the list or in a filter, closes the picker without a choice.
+TEST_F(OktmoTest, EscapeClosesThePicker) {
+  for (const int field : {IDC_OKTMO_LIST, IDC_OKTMO_NAME}) {
+    _OKTMO_REC choice;
+    const int result = RunHost(REFBOOK_OKTMO, &choice, [&](CRefBookHostDlg& host) {
+      D::Item(host.GetPage(), field)->SetFocus();
+      D::PressKey(D::Item(host.GetPage(), field), VK_ESCAPE);
+      EXPECT_TRUE(host.IsEnded()) << field;
+    });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(lastTransfer_, reinterpret_cast<DWORD_PTR>(&choice));
+  }
+}
+
 }  // namespace

@@ -39,6 +39,31 @@ TEST_F(ToplTest, CalculatedChoiceIsPreselectedAndConfirmedFromTheNorms) {
   EXPECT_DOUBLE_EQ(choice.amount, 7.0 * 2 * 0.25);
 }
 
+// In a yearly period the page shows and confirms the year's consumption.
+TEST_F(ToplTest, AYearlyPeriodTakesTheYearsConsumption) {
+  FuelChoice choice{2, 0.0, 3, 1, 3, 5};
+  RunHost(REFBOOK_FUEL, &choice, [&](CRefBookHostDlg& host) {
+    auto& page = static_cast<CSpravToplDlg&>(*host.GetPage());
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_PER_YEAR), "21");
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_TONNES), "21");
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_UNIT), "т/год");
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_LITRES_UNIT), "литров/год");
+    D::Click(&page, IDOK);
+  });
+  EXPECT_DOUBLE_EQ(choice.amount, 21.0);
+}
+
+// The litres shown from the tonnes keep three decimals, so that the number fits its field.
+TEST_F(ToplTest, LitresAreShownToThreeDecimals) {
+  FuelChoice choice{1, 1.0, 1, 0, 1};
+  RunHost(REFBOOK_FUEL, &choice, [&](CRefBookHostDlg& host) {
+    auto& page = static_cast<CSpravToplDlg&>(*host.GetPage());
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_LITRES), "1333,333");
+    D::Click(&page, IDOK);
+  });
+  EXPECT_DOUBLE_EQ(choice.amount, 1.0);
+}
+
 TEST_F(ToplTest, EnteredAmountsConvertThroughTheDensity) {
   FuelChoice choice{1, 0.0, 1, 0, 1};
   RunHost(REFBOOK_FUEL, &choice, [&](CRefBookHostDlg& host) {

@@ -11,6 +11,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/win/list_ctrl.h"
 #include "platform/win/test_driver.h"
+#include "refbooks/oktmo_spr.h"
 #include "sites/site_list.h"
 #include "sites/windows/dlg_change_site.h"
 #include "sites/windows/dlg_doc_list.h"
@@ -54,12 +55,19 @@ class SitesWindow : public ::testing::Test {
 };
 
 TEST_F(SitesWindow, ListsTheSitesWithTitleSubjectAndLastOpenedSelected) {
+  // Moscow's OKTMO begins with 45; its subject code, which KPPs begin with, is 77.
+  OKTMO_SPR.clear();
+  _SUBJ moscow;
+  moscow.S = 77;
+  moscow.P = 45;
+  OKTMO_SPR.push_back(moscow);
   g_ChosenInn = kSitesInn;
   g_ChosenSiteNo = 2;
   const int result = Run([](CDlg_Sites& sites) {
     EXPECT_EQ(sites._maxSiteNum, 5);
     EXPECT_EQ(D::Text(&sites, IDC_SITES_TITLE), "ОРГАНИЗАЦИЯ: ООО \"Заря\", ИНН: 007707083893");
-    EXPECT_EQ(D::Text(&sites, IDC_SITES_SUBJECT), "45");
+    // The proposed filter is of the kind it is compared with: the KPP's region.
+    EXPECT_EQ(D::Text(&sites, IDC_SITES_SUBJECT), "77");
     ASSERT_EQ(sites.m_List.GetItemCount(), 3);
     EXPECT_EQ(sites.m_List.GetItemText(2, 0), "5");
     EXPECT_EQ(sites.m_List.GetItemText(2, 2), "---");
@@ -72,6 +80,7 @@ TEST_F(SitesWindow, ListsTheSitesWithTitleSubjectAndLastOpenedSelected) {
   EXPECT_EQ(g_CurEnterpriseFile.OBJ.___I, 2);
   EXPECT_EQ(g_ChosenSiteNo, 2);
   EXPECT_TRUE(g_CurEnterpriseFile.path.IsEmpty());
+  OKTMO_SPR.clear();
 }
 
 TEST_F(SitesWindow, AnotherEnterpriseSelectsTheFirstRowAndAnUnknownNumberGives5000) {
@@ -327,8 +336,11 @@ TEST_F(SitesWindow, InfoAsksThePayerSearchForTheSelectedSite) {
     sites.EndDialog(-1);
   });
   ASSERT_EQ(host.searches.size(), 1u);
-  EXPECT_EQ(host.searches[0].inn, kSitesInn);
+  // The INN is searched as an INN, never as a name.
+  EXPECT_EQ(host.searches[0].inn, "7707083893");
+  EXPECT_EQ(host.searches[0].name, "");
   EXPECT_EQ(host.searches[0].list_no, 2);
+  EXPECT_EQ(host.searches[0].req_no, 0);
 }
 
 TEST_F(SitesWindow, ChangeRebuildsTheRegisterAndClosesOnlyAfterAChange) {

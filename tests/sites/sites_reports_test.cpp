@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/action_log.h"
@@ -142,7 +143,7 @@ class SitesReports : public ::testing::Test {
       CString text;
       text.Format("%d", year);
       D::Choose(&window, IDC_SITES_YEAR, window.m_Year.FindStringExact(-1, text));
-      // The subject code the window proposes would filter the sites out.
+      // Every site, whatever filter the window proposes.
       window.m_Subject.SetWindowText("");
       if (year < 2016) D::Click(&window, IDC_SITES_Q1 + quarter - 1);
       act(window);
@@ -411,6 +412,8 @@ TEST_F(SitesReports, MainPeriodsPageSelectsAndLocksTheCollectedPeriod) {
 }  // namespace
 
 TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
+  // Every question, the one over the collection's remarks too, is answered "Да".
+  boxes.answers.assign(20, IDYES);
   Run(2016, 0, [](CDlg_Sites& sites) {
     ASSERT_EQ(sites.m_UseDate.GetCheck(), BST_CHECKED);  // "дата" is on when the window opens
     sites.m_Date.SetTime(CTime(2020, 3, 15, 10, 0, 0));
@@ -419,12 +422,16 @@ TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
   const std::vector<std::string> written = ReportFiles(tree);
   ASSERT_EQ(written.size(), 1u) << (boxes.texts.empty() ? "" : boxes.texts[0]);
   EXPECT_NE(written[0].find("_" + std::string(kSitesInn) + "_2016_"), std::string::npos) << written[0];
-  // The calculation's own warnings on the fixture come first; the export's message ends the run.
+  // The calculation's own warnings on the fixture and the export's remarks come first;
+  // the export's message ends the run.
   ASSERT_FALSE(boxes.texts.empty());
   EXPECT_EQ(boxes.texts.back().rfind("Экспорт 2016 года завершен.\nВыгружено: ", 0), 0u) << boxes.texts.back();
+  EXPECT_TRUE(std::any_of(boxes.texts.begin(), boxes.texts.end() - 1,
+                          [](const std::string& text) { return text.rfind("Замечания к выгрузке:", 0) == 0; }));
   const std::string bytes = ReadBytes(tree.dir.path() + "base/Data/Xml_rep/" + written[0]);
-  for (const char* stamp : {"ExpDate=\"2020-03-15 10:33:20\"", "created_at=\"2020-03-15 10:00:00\"",
-                            "updated_at=\"2020-03-15 10:16:40\""})
+  // The picked time, the update a second and the export two seconds after it.
+  for (const char* stamp : {"ExpDate=\"2020-03-15 10:00:02\"", "created_at=\"2020-03-15 10:00:00\"",
+                            "updated_at=\"2020-03-15 10:00:01\""})
     EXPECT_NE(bytes.find(stamp), std::string::npos) << stamp;
 
   boxes.texts.clear();

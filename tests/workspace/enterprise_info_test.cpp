@@ -121,6 +121,18 @@ TEST_F(EnterpriseInfoTest, NewPayerWithElevenDigitsIsConfirmedAtOnce) {
   refused.DoModal();
 }
 
+// "Отмена" asks only after a change of the user's: not for an opened payer, nor for a
+// new one that the opener marked changed.
+TEST_F(EnterpriseInfoTest, CancelWithoutAChangeDoesNotAsk) {
+  EXPECT_EQ(Run([&](CDialog& shown) { D::Click(&shown, IDCANCEL); }), IDCANCEL);
+  dialog.m_Org.clear();
+  dialog.m_Org.INN = "5260000019";
+  dialog.m_bNewPayer = true;
+  dialog.m_bChanged = true;
+  EXPECT_EQ(Run([&](CDialog& shown) { D::Click(&shown, IDCANCEL); }), IDCANCEL);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+}
+
 TEST_F(EnterpriseInfoTest, UnchangedOkIsCancelAndLimitsCut) {
   EXPECT_EQ(Run([&](CDialog& shown) { D::Click(&shown, IDOK); }), IDCANCEL);
   EXPECT_EQ(dialog.m_Org.DS, CTime(0));

@@ -121,8 +121,11 @@ TEST_F(FuelGridPageTest, TypedConsumptionClearsTheCalculationOnlyWhenItDiffers) 
     EXPECT_EQ(Block().rows[0].UC, 0);
     EXPECT_TRUE(Recalculated(list));
     EXPECT_EQ(g_bDataChanged, 1);
+    // What is no amount is refused with a message and the consumption stays.
+    const double before = Block().rows[1].M;
     ASSERT_TRUE(Edit(page, 1, "нет"));
-    EXPECT_EQ(Block().rows[1].M, 0);
+    EXPECT_EQ(Block().rows[1].M, before);
+    EXPECT_EQ(boxes.texts.back(), "Недопустимое значение: \"нет\".\nВведите число от 0 до 1 000 000 000 000.");
   });
 }
 

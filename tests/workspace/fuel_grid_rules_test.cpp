@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "refbooks/fuels.h"
 #include "test_support.h"
 #include "workspace/fuel_grid_rules.h"
@@ -38,9 +40,9 @@ TEST_F(FuelRulesTest, ChoiceTakenIntoTheRow) {
   row.M = 3;
   row.UN = 1;
   // Unchanged: nothing to recalculate.
-  EXPECT_FALSE(TakeFuelChoice(row, FuelChoiceOf(row)));
+  EXPECT_FALSE(TakeFuelChoice(row, FuelChoiceOf(row, 1)));
   // Calculated from five trucks: 1.6 x 5 x 0.25.
-  FuelChoice choice = FuelChoiceOf(row);
+  FuelChoice choice = FuelChoiceOf(row, 1);
   choice.calculated = 1;
   choice.vehicle = 4;
   choice.count = 5;
@@ -61,6 +63,21 @@ TEST_F(FuelRulesTest, ChoiceTakenIntoTheRow) {
   EXPECT_TRUE(TakeFuelChoice(row, choice));
   EXPECT_DOUBLE_EQ(row.M, 7);
   EXPECT_EQ(row.UTS, 9);
+}
+
+// Three trucks of 6.5 t a year burn 19.5 t in a yearly period and a quarter of it in a quarter.
+TEST_F(FuelRulesTest, ACalculatedRowBurnsTheFuelOfItsPeriod) {
+  topl_ts_v[0].n_1 = 6.5;
+  for (const auto& [quarter, tonnes] : {std::pair<int16_t, double>{5, 19.5}, {2, 4.875}}) {
+    MobileSourceRow row;
+    row.C = 1;
+    FuelChoice choice = FuelChoiceOf(row, quarter);
+    choice.calculated = 1;
+    choice.vehicle = 4;
+    choice.count = 3;
+    EXPECT_TRUE(TakeFuelChoice(row, choice));
+    EXPECT_DOUBLE_EQ(row.M, tonnes) << quarter;
+  }
 }
 
 TEST_F(FuelRulesTest, TextsSumLineClearAndQuestion) {

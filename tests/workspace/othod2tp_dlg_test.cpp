@@ -212,7 +212,7 @@ TEST_F(Waste2tpPageTest, TypedAmountsRecalculateTheEndAndOtherColumnsTakeNothing
     TypeInto(page, 9, 0, "10");
     EXPECT_EQ(row.M6, -2.75);
     EXPECT_EQ(row._CLR_DECL, 0x0000FFu);
-    TypeInto(page, 4, 0, "  2.75 т");
+    TypeInto(page, 4, 0, "  2.75 ");
     EXPECT_EQ(row.RP, 2.75);
     EXPECT_EQ(row.M6, 0.0);
     EXPECT_EQ(row._CLR_DECL, 0xC8C8C8u);
@@ -365,11 +365,13 @@ TEST_F(Waste2tpPageTest, YearExportSavesFirstAndTellsTheOutcome) {
     EXPECT_EQ(boxes.texts.back(), "Данные за 2021 год отсутствуют!");
     EXPECT_FALSE(fs::exists(program.file("base/Data/Xml_rep")));
 
-    // The save writes the file that the collection then reads.
+    // The save writes the file that the collection then reads; the collection's remarks
+    // are answered "Да" from here on.
     tpHost.writes = true;
+    boxes.answers.assign(10, IDYES);
     D::Click(&page, IDC_2TP_XML);
     EXPECT_EQ(tpHost.saves, 2);
-    EXPECT_EQ(boxes.texts.back(), "Экспорт 2021 года завершен.\nВыгружено: 1 объектов\nДанные сохранены в файл: " +
+    EXPECT_EQ(boxes.texts.back(), "Экспорт 2021 года завершен.\nВыгружено: 1 объект\nДанные сохранены в файл: " +
                                       ExportFile("22"));
     EXPECT_TRUE(fs::exists(program.file("base/Data/Xml_rep/" + ExportFile("22"))));
 

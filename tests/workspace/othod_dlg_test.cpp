@@ -181,17 +181,23 @@ TEST_F(WastePageTest, TypedValuesAreStoredAndRecalculatedWhenTheEditorCloses) {
       const double* field;
       double value;
       bool recalculated;
+      bool refused;
     } cases[] = {
-        {6, "2.5x", &r.OS, 2.5, true},   {7, "abc", &r.OP, 0.0, true},  {6, "2,5", &r.OS, 2.5, false},
-        {17, "7", &r.S_I, 7.0, true},    {10, "7", nullptr, 0.0, false},
+        {6, "2,5", &r.OS, 2.5, true, false},   {6, "2.5", &r.OS, 2.5, false, false},
+        {17, "7", &r.S_I, 7.0, true, false},   {10, "7", nullptr, 0.0, false, false},
+        // What is no amount is refused with a message and the old value stays.
+        {6, "2.5x", &r.OS, 2.5, false, true},  {7, "abc", &r.OP, 3.0, false, true},
+        {7, "-5", &r.OP, 3.0, false, true},    {7, "99999999999999999999", &r.OP, 3.0, false, true},
     };
     for (const auto& c : cases) {
       g_bDataChanged = 0;
+      boxes.texts.clear();
       TypeInto(page, c.column, 0, c.text);
       if (c.field) {
         EXPECT_EQ(*c.field, c.value) << c.text;
       }
       EXPECT_EQ(g_bDataChanged, c.recalculated ? 1 : 0) << c.column << " " << c.text;
+      EXPECT_EQ(boxes.texts.size(), c.refused ? 1u : 0u) << c.text;
     }
   });
 }
@@ -649,7 +655,7 @@ namespace {
 // What the sheet reader gives the waste page's import.
 SheetTable g_othodSheet;
 
-SheetReadResult ReadOthodSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadOthodSheet(const CString&, SheetTable& table, const SheetLimits&) {
   table = g_othodSheet;
   return SheetReadResult::kRead;
 }

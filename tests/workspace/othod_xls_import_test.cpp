@@ -170,7 +170,7 @@ namespace {
 // shows for its dates and numbers.
 TEST(OthodXlsWorkbook, ReadThroughTheOffice) {
   SheetTable table;
-  ASSERT_EQ(ReadFirstSheet(FixturePath("office/waste_calc.fods").c_str(), table), SheetReadResult::kRead);
+  ASSERT_EQ(ReadFirstSheet(FixturePath("office/waste_calc.fods").c_str(), table, kWasteWorkbookLimits), SheetReadResult::kRead);
   EXPECT_TRUE(IsWasteCalculationWorkbook(table));
   EXPECT_EQ(CollectWasteObjects(table).size(), 1u);  // the line after the empty B is not read
   const WasteCalculationImport read = ReadWasteObject(table, "52-0152-000001-П", WasteBlock());

@@ -17,12 +17,12 @@
 #include "office/sheet_table.h"
 #include "test_support.h"
 #include "ui/dlg_text.h"
-#include "ui/list_window.h"
 #include "workspace/page_rules.h"
 #include "workspace/dlg_period_errors.h"
 #include "workspace/dlg_period_params.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
+#include "workspace/period_cells.h"
 #include "workspace/workspace_page.h"
 
 namespace {
@@ -327,7 +327,7 @@ namespace {
 // What the sheet reader gives the advance payments' import.
 SheetTable g_advanceSheet;
 
-SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadAdvanceSheet(const CString&, SheetTable& table, const SheetLimits&) {
   table = g_advanceSheet;
   return SheetReadResult::kRead;
 }
@@ -433,6 +433,9 @@ TEST_F(PeriodErrorsTest, DataTypedInShowsTheCreator) {
   OnErrors([&](CDlg_PeriodErrors& dialog) {
     EXPECT_EQ(D::Text(&dialog, IDC_PE_SOURCE_KIND), "Введен");
     EXPECT_EQ(D::Text(&dialog, IDC_PE_USER), "Создатель");
+    // Never checked: the date field is empty, not the first day of its range.
+    CTime loaded;
+    EXPECT_EQ(dialog.m_Loaded.GetTime(loaded), static_cast<DWORD>(GDT_NONE));
     D::Click(&dialog, IDCANCEL);
   });
 }
@@ -606,11 +609,8 @@ TEST_F(PeriodExportsTest, ExchangeFileThatCannotBeWrittenIsReported) {
 
 TEST_F(PeriodExportsTest, PersonalAccountDeclarationOfTheWholeYear) {
   // A quarter of 2021 is current: the declaration is that of the year.
-  std::vector<CString> remarks;
-  driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& list) {
-    for (const _ID_NAME_ITEM& item : static_cast<ListWindow&>(list).m_vItems) remarks.push_back(item.nr);
-    list.EndDialog(IDCANCEL);
-  });
+  const std::string name = "00_005260000001_2021_" + std::string(CTime::GetCurrentTime().Format("%Y%m%d")) + ".xml";
+  const std::string remarks = "Замечания к выгрузке:\n\n- Заполните данные ОГРН(ИП) в сведениях о предприятии: ";
   OnPage([&](CDlg_ReportPeriods& page) {
     PeriodData quarter;
     quarter.Y = 2021;
@@ -618,16 +618,23 @@ TEST_F(PeriodExportsTest, PersonalAccountDeclarationOfTheWholeYear) {
     g_CurEnterpriseFile.OBJ.OTP_v.push_back(quarter);
     g_CurPeriodIndex = 3;
     g_bDataChanged = 1;
+    // The remarks come first, with the question whether to go on: "Нет" writes nothing.
+    boxes.answers = {IDNO};
+    D::Click(&page, IDC_RP_XML_LK);
+    EXPECT_FALSE(g_bDataChanged);  // saved before the collection read the files
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].rfind(remarks, 0), 0u) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find("\n\nПродолжить экспорт?"), std::string::npos);
+    EXPECT_TRUE(ReportFiles().empty());
+    boxes.texts.clear();
+    boxes.answers = {IDYES};
     D::Click(&page, IDC_RP_XML_LK);
   });
-  EXPECT_FALSE(g_bDataChanged);  // saved before the collection read the files
   EXPECT_EQ(Saved().size(), 4u);
-  const std::string name = "00_005260000001_2021_" + std::string(CTime::GetCurrentTime().Format("%Y%m%d")) + ".xml";
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0], "Экспорт 2021 года завершен.\nВыгружено: 1 объектов\nДанные сохранены в файл: " + name);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0].rfind(remarks, 0), 0u) << boxes.texts[0];
+  EXPECT_EQ(boxes.texts[1], "Экспорт 2021 года завершен.\nВыгружено: 1 объект\nДанные сохранены в файл: " + name);
   EXPECT_FALSE(ReadBytes(program.file("base/Data/Xml_rep/" + name)).empty());
-  ASSERT_FALSE(remarks.empty());
-  EXPECT_EQ(remarks[0], CString("Заполните данные ОГРН(ИП) в сведениях о предприятии: "));
 }
 
 TEST_F(PeriodExportsTest, PersonalAccountWithoutDataOrPeriod) {
@@ -637,7 +644,6 @@ TEST_F(PeriodExportsTest, PersonalAccountWithoutDataOrPeriod) {
   unsaved.Y = 2030;
   unsaved.K = 1;
   g_CurEnterpriseFile.OBJ.OTP_v.push_back(unsaved);
-  driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& list) { list.EndDialog(IDCANCEL); });
   OnPage([&](CDlg_ReportPeriods& page) {
     g_CurPeriodIndex = 3;
     D::Click(&page, IDC_RP_XML_LK);
@@ -649,6 +655,27 @@ TEST_F(PeriodExportsTest, PersonalAccountWithoutDataOrPeriod) {
   EXPECT_TRUE(g_bDataChanged);  // nothing saved without a period
   EXPECT_EQ(ReadBytes(dataFile), before);
   EXPECT_TRUE(ReportFiles().empty());
+}
+// The delete question names a yearly period by its year alone; adding a period that is
+// there already says so, with the number the new one gets.
+TEST_F(PeriodsPageTest, QuestionsNameTheYearAndAnExistingPeriod) {
+  OnPage([&](CDlg_ReportPeriods& page) {
+    for (int row = 0; row < 3; ++row) {
+      D::ClickListItem(&page, IDC_RP_LIST, row, 1);
+      const PeriodData* current = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+      if (current && current->K == 5 && current->N == 1) break;
+    }
+    D::Click(&page, IDC_RP_DELETE);
+    D::Choose(&page, IDC_RP_YEAR, 2015 - 2000);
+    D::Choose(&page, IDC_RP_QUARTER, 3);
+    D::Click(&page, IDC_RP_ADD);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{
+                             "Удалить отчетный период? \n\nГод: 2021\n№ 1",
+                             "Такой отчетный период уже существует.\nБудет создан отчет № 1.\n\n"
+                             "Создать новый отчетный период? \n\nГод: 2015\nКвартал: 4\n"
+                             "\n\n=========================\nБудут использованы данные отчета:\n\nГод: 2021\n№ 1\n\n"}));
+  EXPECT_EQ(Saved().size(), 3u);
 }
 
 // A new period is announced to the pages while it is current, before its recalculation.
@@ -669,4 +696,44 @@ TEST_F(PeriodsPageTest, NewPeriodIsAnnouncedToThePages) {
     D::Click(&page, IDC_RP_ADD);
   });
   EXPECT_EQ(announcing.announced, std::vector<int>{20142});
+}
+
+// Pages that mark the data changed as they show a period do not make the new period's
+// list ask, and the new period stays current and is saved.
+TEST_F(PeriodsPageTest, ANewPeriodStaysSelectedAndNothingAsks) {
+  struct MarkingHost : PeriodsHost {
+    void UpdatePages() override { g_bDataChanged = 1; }
+  } marking;
+  marking.user = host.user;
+  g_WorkspaceHost = &marking;
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Choose(&page, IDC_RP_YEAR, 2014 - 2000);
+    D::Choose(&page, IDC_RP_QUARTER, 1);
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_ADD);
+    const PeriodData* current = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Y * 10 + current->K, 20142);
+    EXPECT_EQ(page.m_List.GetSelected(), g_CurPeriodIndex);
+  });
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Создать новый отчетный период?", 0), 0u);
+  const std::vector<PeriodData> saved = Saved();
+  EXPECT_EQ(saved.size(), 4u);
+}
+
+
+// With their pages on, the mobile and storm-water amounts have columns wide enough for
+// them; with the pages off the columns stay out of sight.
+TEST_F(PeriodsPageTest, TheMobileAndStormColumnsShowWithTheirPages) {
+  const bool mobile = g_bMobilePage, storm = g_bStormPage;
+  for (bool on : {true, false}) {
+    g_bMobilePage = g_bStormPage = on;
+    OnPage([&](CDlg_ReportPeriods& page) {
+      EXPECT_EQ(page.m_List.GetColumnWidth(kColMobile), on ? 75 : 2);
+      EXPECT_EQ(page.m_List.GetColumnWidth(kColStorm), on ? 75 : 2);
+    });
+  }
+  g_bMobilePage = mobile;
+  g_bStormPage = storm;
 }

@@ -355,7 +355,7 @@ TEST_F(PermitDialogTest, NewPermitGetsAnIdAndTodayAndNeedsALaterEnd) {
   EXPECT_EQ(Run([&](C_Pnoolr_Param_dlg& d) {
               EXPECT_EQ(permit().ID.GetLength(), 32);
               EXPECT_EQ(permit().ID.SpanIncluding("0123456789abcdef"), permit().ID);
-              EXPECT_EQ(D::Text(&d, IDC_PRM_ID), permit().ID);
+              EXPECT_EQ(D::Text(&d, IDC_PRM_ID), "");  // no object yet, and no identifier shown
               EXPECT_EQ(permit().S.GetTime(), TodayMidnight().GetTime());
               EXPECT_EQ(permit().E.GetTime(), TodayMidnight().GetTime());
               EXPECT_EQ(permit()._changed, 1);
@@ -373,6 +373,30 @@ TEST_F(PermitDialogTest, NewPermitGetsAnIdAndTodayAndNeedsALaterEnd) {
   EXPECT_EQ(permit().E.GetTime(), Midnight(2037, 12, 31).GetTime());
   EXPECT_EQ(permit().N_SUF, "-Р");
   EXPECT_EQ(permit().N, 0);
+}
+
+// With a period open the new permit's validity is the period's, which the check accepts.
+TEST_F(PermitDialogTest, ANewPermitTakesTheOpenPeriodsDatesAndNamesItsObjects) {
+  const EnterpriseData savedSite = g_CurEnterpriseFile.OBJ;
+  const int32_t savedIndex = g_CurPeriodIndex;
+  PeriodData period;
+  period.Y = 2023;
+  period.K = 5;
+  g_CurEnterpriseFile.OBJ.OTP_v = {period};
+  g_CurPeriodIndex = 0;
+  permit().ID = "p1";
+  Link(1);
+  Link(2);
+  EXPECT_EQ(Run([&](C_Pnoolr_Param_dlg& d) {
+              EXPECT_EQ(permit().S.GetTime(), Midnight(2023, 1, 1).GetTime());
+              EXPECT_EQ(permit().E.GetTime(), Midnight(2023, 12, 31).GetTime());
+              EXPECT_EQ(D::Text(&d, IDC_PRM_ID), "Склад; Гараж");
+              D::Click(&d, IDOK);
+            }),
+            IDOK);
+  g_CurEnterpriseFile.OBJ = savedSite;
+  g_CurPeriodIndex = savedIndex;
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(PermitDialogTest, UnchangedPermitEndsCancelledUnchecked) {

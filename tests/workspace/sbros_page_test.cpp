@@ -288,9 +288,15 @@ TEST_F(SbrosPageTest, TypedValuesAskBeforeLeavingTheCalculatedMass) {
     ASSERT_TRUE(Edit(page, kSbColMass, 0, "1.5"));
     EXPECT_FALSE(Recalculated(list));
     EXPECT_EQ(g_bDataChanged, 0);
-    // Letters store 0.
+    // Letters are refused with a message, the value kept; a negative correction is taken.
+    const double p1 = block.rows[0].P;
     ASSERT_TRUE(Edit(page, kSbColP1, 0, "много"));
-    EXPECT_EQ(block.rows[0].P, 0);
+    EXPECT_EQ(block.rows[0].P, p1);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Недопустимое значение: \"много\".\nВведите число от 0 до 1 000 000 000 000.");
+    boxes.texts.clear();
+    ASSERT_TRUE(Edit(page, kSbColKor, 0, "-150"));
+    EXPECT_DOUBLE_EQ(block.rows[0].KOR, -150);
     // The third permit's columns as the others.
     const struct {
       int column;
@@ -500,9 +506,11 @@ TEST_F(SbrosPageTest, WithoutListRowsTheBlockIsRecalculatedOnly) {
 namespace {
 
 SheetTable g_sbrosSheet;
+SheetLimits g_sbrosLimits;
 
-SheetReadResult ReadSbrosSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadSbrosSheet(const CString&, SheetTable& table, const SheetLimits& limits) {
   table = g_sbrosSheet;
+  g_sbrosLimits = limits;
   return SheetReadResult::kRead;
 }
 
@@ -521,6 +529,9 @@ TEST_F(SbrosPageTest, CalculationWorkbookTakesTheChosenObjectOnly) {
     table.SetNumber("T", r, double(r), "");
   }
   table.SetText("B", 8, "итого");
+  // The workbook went beyond the form: the import reads the form's part and says so.
+  table.SetClipped();
+  g_sbrosLimits = SheetLimits{0, 0};
   const SheetReader previous = SetSheetReader(&ReadSbrosSheet);
   OnSbros([&](CSbrosDlg& page, CListCtrl&) {
     driver.OnModal(IDD_LIST_WINDOW, [](CDialog& shown) {
@@ -530,11 +541,15 @@ TEST_F(SbrosPageTest, CalculationWorkbookTakesTheChosenObjectOnly) {
       list.m_nChosen = 0;
       shown.EndDialog(IDOK);
     });
-    boxes.answers = {IDYES, IDOK};
+    boxes.answers = {IDOK, IDYES, IDOK};
     driver.AnswerNextFileDialog(CString("calc.xls"));
     driver.ChooseNextMenuCommand(ID_SB_LOAD_XLS);
     D::Click(&page, IDC_SB_OPERATIONS);
     D::Pump();
+    EXPECT_EQ(g_sbrosLimits.rows, 65536);
+    EXPECT_EQ(g_sbrosLimits.columns, 35);
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts[0], "Лист больше формы: прочитаны только первые 65536 строк и 35 столбцов.");
     ASSERT_EQ(Block().rows.size(), 2u);
     EXPECT_EQ(Block().rows[0].C, 7);
     EXPECT_EQ(Block().rows[0].M, 5);

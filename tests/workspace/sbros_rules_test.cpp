@@ -89,11 +89,6 @@ TEST(DischargeRows, SortStatusLineAndTypedNumbers) {
   EXPECT_EQ(DischargeStatusLine(block, 2, 0), CString(""));
   EXPECT_EQ(DischargeStatusLine(DischargeBlock(), 0, 0), CString(""));
 
-  const struct {
-    const char* text;
-    double value;
-  } numbers[] = {{"1,5", 1.5}, {" 2.25", 2.25}, {"3,5т", 3.5}, {"абв", 0}, {"", 0}, {"-4", -4}};
-  for (const auto& n : numbers) EXPECT_DOUBLE_EQ(ReadGridNumber(n.text), n.value) << n.text;
   EXPECT_STREQ(DischargeVolumeCaption(2015), "Сброс, м3/кв");
   EXPECT_STREQ(DischargeVolumeCaption(2016), "Сброс, м3/год");
 }

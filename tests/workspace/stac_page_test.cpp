@@ -257,9 +257,16 @@ TEST_F(StacPageTest, TypedAmountsAreStoredAndRecalculatedOnADifference) {
     EXPECT_EQ(Section().rows[3].M, 8);
     EXPECT_EQ(page.m_Grid.GetCurRow(), 3);
 
-    // Text that is no number stores 0; read-only columns take nothing.
-    ASSERT_TRUE(kit_driver::EditGridCell(page.m_Grid, GridCell{STAC_COL_P, 3}, "нет"));
-    EXPECT_EQ(Section().rows[3].P, 0);
+    // Text that is no amount, a negative and an absurd one are refused with a message and
+    // keep the value; read-only columns take nothing.
+    const double p = Section().rows[3].P;
+    for (const char* bad : {"нет", "-5", "99999999999999999999"}) {
+      boxes.texts.clear();
+      ASSERT_TRUE(kit_driver::EditGridCell(page.m_Grid, GridCell{STAC_COL_P, 3}, bad));
+      EXPECT_EQ(Section().rows[3].P, p) << bad;
+      ASSERT_EQ(boxes.texts.size(), 1u) << bad;
+      EXPECT_EQ(boxes.texts[0].rfind("Недопустимое значение: \"", 0), 0u) << bad;
+    }
     const double m1 = Section().rows[3].M1;
     kit_driver::EditGridCell(page.m_Grid, GridCell{STAC_COL_M1, 3}, "1");
     kit_driver::EditGridCell(page.m_Grid, GridCell{STAC_COL_CODE, 3}, "1");
@@ -643,7 +650,7 @@ namespace {
 SheetTable g_stacSheet;
 SheetReadResult g_stacRead = SheetReadResult::kRead;
 
-SheetReadResult ReadStacSheet(const CString&, SheetTable& table) {
+SheetReadResult ReadStacSheet(const CString&, SheetTable& table, const SheetLimits&) {
   if (g_stacRead == SheetReadResult::kRead) table = g_stacSheet;
   return g_stacRead;
 }

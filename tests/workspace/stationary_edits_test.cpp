@@ -79,12 +79,7 @@ TEST(StationaryEditsTest, CellColoursFollowTheRowAndTheUnevenSplit) {
   EXPECT_FALSE(StationaryCellColor(block, 1, STAC_COL_CODE, &color));
 }
 
-TEST(StationaryEditsTest, TypedNumbersAndTheirFields) {
-  const struct {
-    const char* text;
-    double value;
-  } cases[] = {{"2,75", 2.75}, {"1.5", 1.5}, {"abc", 0}, {"", 0}, {"3,5т", 3.5}, {"-1", -1}};
-  for (const auto& c : cases) EXPECT_EQ(ReadGridNumber(c.text), c.value) << c.text;
+TEST(StationaryEditsTest, TypedFields) {
   StationaryEmissionRow row;
   EXPECT_EQ(StationaryEditField(row, STAC_COL_M), &row.M);
   EXPECT_EQ(StationaryEditField(row, STAC_COL_M2), &row.M2);

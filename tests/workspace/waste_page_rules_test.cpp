@@ -87,12 +87,7 @@ TEST_F(WastePageRules, BackgroundsFollowTheRowAndTheUnevenFlag) {
   }
 }
 
-TEST_F(WastePageRules, TypedNumbersAndTheirColumns) {
-  const struct {
-    const char* text;
-    double value;
-  } numbers[] = {{"1,5", 1.5}, {"2.5x", 2.5}, {"abc", 0.0}, {"  7", 7.0}, {"", 0.0}, {"-3,25", -3.25}};
-  for (const auto& n : numbers) EXPECT_EQ(ParseWasteNumber(n.text), n.value) << n.text;
+TEST_F(WastePageRules, TypedColumns) {
   WasteRow row;
   EXPECT_EQ(WasteTypedField(row, 6), &row.OS);
   EXPECT_EQ(WasteTypedField(row, 27), &row.RP);

@@ -59,3 +59,29 @@ TEST(ZipArchive, ReadsEntriesIntoMemory) {
   EXPECT_EQ(info.index, 0);
   EXPECT_EQ(ZipCloseArchive(none), kZipErrArgs);
 }
+
+// An entry whose stream ends before the size its directory announces fails at once, not
+// on the call after a "more data".
+TEST(ZipArchive, StreamEndingBeforeItsAnnouncedSizeFailsAtOnce) {
+  TempDir dir;
+  const std::string path = dir.file("a.zip");
+  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  const std::string data(1000, 'q');
+  zipOpenNewFileInZip64(zf, "a.txt", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
+  zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
+  zipCloseFileInZip(zf);
+  zipClose(zf, nullptr);
+  std::string bytes = ReadBytes(path);
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  // The announced size, in the local and the central header, becomes 4328 bytes.
+  bytes[22 + 1] = 0x10;
+  bytes[central + 24 + 1] = 0x10;
+  WriteBytes(path, bytes);
+
+  ZipHandle zip = ZipOpenArchive(path.c_str());
+  ASSERT_TRUE(ZipIsReadHandle(zip));
+  std::string out(8000, 0);
+  EXPECT_EQ(ZipExtractToMemory(zip, 0, out.data(), 8000), kZipErrInflate);
+  EXPECT_EQ(ZipCloseArchive(zip), kZipOk);
+}

@@ -371,7 +371,9 @@ uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t 
     r.open_entry = index;
   }
   const int n = size ? unzReadCurrentFile(r.file, buffer, size) : 0;
-  if (n < 0 || (n == 0 && size > 0 && !unzeof(r.file))) {
+  // A read that leaves the buffer short of full before the entry's announced end means
+  // the stream stopped early: no later call would give the rest.
+  if (n < 0 || (static_cast<uint32_t>(n) < size && !unzeof(r.file))) {
     CloseOpenEntry(r);
     return kZipErrInflate;
   }
@@ -438,11 +440,39 @@ int CreateTargetFile(const std::string& path, uint32_t attributes) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
-void SetFileTimes(const std::string& path, const ZipEntryInfo& info) {
-  timeval times[2] = {};
-  times[0].tv_sec = FromFileTime(info.access_time);
-  times[1].tv_sec = FromFileTime(info.write_time);
-  utimes(path.c_str(), times);
+// A name of one path component, which openat keeps inside its folder.
+bool IsOneComponent(const char* name) {
+  return *name && !strchr(name, '/') && strcmp(name, ".") != 0 && strcmp(name, "..") != 0;
+}
+
+// Unpacks the entry open for reading into the file and closes both; the file takes the
+// entry's times.
+uint32_t WriteOpenEntry(ZipArchiveReader& r, int fd, const ZipEntryInfo& info) {
+  r.buffer.resize(kPiece);
+  uint32_t result = kZipOk;
+  for (;;) {
+    const int n = unzReadCurrentFile(r.file, r.buffer.data(), static_cast<unsigned>(kPiece));
+    if (n < 0 || (n == 0 && !unzeof(r.file))) {
+      result = kZipErrInflate;
+      break;
+    }
+    if (n > 0 && write(fd, r.buffer.data(), n) != n) {
+      result = kZipErrWrite;
+      break;
+    }
+    if (unzeof(r.file)) break;
+  }
+  // Closing the entry read to its end checks its CRC: a damaged file does not pass.
+  const int closed = unzCloseCurrentFile(r.file);
+  if (result == kZipOk && closed != UNZ_OK) result = kZipErrInflate;
+  if (result == kZipOk) {
+    timespec times[2] = {};
+    times[0].tv_sec = FromFileTime(info.access_time);
+    times[1].tv_sec = FromFileTime(info.write_time);
+    futimens(fd, times);
+  }
+  if (close(fd) != 0 && result == kZipOk) result = kZipErrWrite;
+  return result;
 }
 
 }  // namespace
@@ -466,26 +496,27 @@ uint32_t ZipExtractToFile(ZipHandle handle, int index, const char* target) {
     unzCloseCurrentFile(r.file);
     return kZipErrOpen;
   }
-  r.buffer.resize(kPiece);
-  uint32_t result = kZipOk;
-  for (;;) {
-    const int n = unzReadCurrentFile(r.file, r.buffer.data(), static_cast<unsigned>(kPiece));
-    if (n < 0 || (n == 0 && !unzeof(r.file))) {
-      result = kZipErrInflate;
-      break;
-    }
-    if (n > 0 && write(fd, r.buffer.data(), n) != n) {
-      result = kZipErrWrite;
-      break;
-    }
-    if (unzeof(r.file)) break;
+  return WriteOpenEntry(r, fd, info);
+}
+
+uint32_t ZipExtractToFileAt(ZipHandle handle, int index, int folder, const char* name) {
+  if (!handle || !name || !IsOneComponent(name) || folder < 0) return kZipErrArgs;
+  if (handle->kind != kReadKind) return kZipErrKind;
+  ZipArchiveReader& r = handle->reader;
+  CloseOpenEntry(r);
+  if (index < 0 || index >= r.entries) return kZipErrArgs;
+  ZipEntryInfo info;
+  if (const uint32_t got = ZipGetEntryInfo(handle, index, &info)) return got;
+  if (info.attributes & 0x10) return kZipErrArgs;
+  if (!GoToEntry(r, index)) return kZipErrRead;
+  if (unzOpenCurrentFile(r.file) != UNZ_OK) return kZipErrCorrupt;
+  const mode_t mode = (info.attributes & 0x01) ? 0444 : 0644;
+  const int fd = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) {
+    unzCloseCurrentFile(r.file);
+    return kZipErrOpen;
   }
-  // Closing the entry read to its end checks its CRC: a damaged file does not pass.
-  const int closed = unzCloseCurrentFile(r.file);
-  if (result == kZipOk && closed != UNZ_OK) result = kZipErrInflate;
-  if (close(fd) != 0 && result == kZipOk) result = kZipErrWrite;
-  if (result == kZipOk) SetFileTimes(path, info);
-  return result;
+  return WriteOpenEntry(r, fd, info);
 }
 
 ZipHandle ZipCreateArchive(const char* path) {

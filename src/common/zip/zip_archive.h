@@ -42,6 +42,9 @@ uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t 
 // current when the archive was opened), creating its folders; a directory entry
 // creates the folder. The file gets no execute bit; a link is never written through.
 uint32_t ZipExtractToFile(ZipHandle handle, int index, const char* target);
+// Unpacks the entry into a new file of the bare name in the folder open as the
+// descriptor: an existing file or link of that name is never replaced or followed.
+uint32_t ZipExtractToFileAt(ZipHandle handle, int index, int folder, const char* name);
 bool ZipIsReadHandle(ZipHandle handle);
 
 // A writing handle, or null when the file cannot be created.

@@ -10,6 +10,7 @@
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "contracts/data/contract_types.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
 namespace dog_list {
@@ -26,6 +27,12 @@ void AddSumIfPositive(pugi::xml_node node, const char* name, double value) {
   if (value > 0.0) XmlAddDouble(node, name, value);
 }
 
+// The date of the attribute; a text that gives none is kept for the writer.
+void ReadDate(const char* name, CTime* out, const XmlAttrIndex& attrs, UnreadDates& kept) {
+  XmlAttrDate(name, out, attrs);
+  kept.Keep(name, *out, attrs);
+}
+
 void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
   const XmlAttrIndex attrs(node);
   doc.Reset();
@@ -33,24 +40,24 @@ void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
   XmlAttrStr("otv", &doc.otv, attrs);
   XmlAttrInt("iotv", &doc.iotv, attrs);
   XmlAttrInt("nom", &doc.nom, attrs);
-  XmlAttrDate("data", &doc.data, attrs);
+  ReadDate("data", &doc.data, attrs, doc.unread_dates);
   XmlAttrStr("osn", &doc.osn, attrs);
   XmlAttrInt("sht", &doc.sht, attrs);
   if (doc.sht < 1) doc.sht = 1;
   XmlAttrInt("bn_pp", &doc.bn_pp, attrs);
   if (doc.bn_pp != 0) {
     XmlAttrInt("nom_pp", &doc.nom_pp, attrs);
-    XmlAttrDate("data_pp", &doc.data_pp, attrs);
+    ReadDate("data_pp", &doc.data_pp, attrs, doc.unread_dates);
     XmlAttrStr("ei", &doc.ei, attrs);
   }
   XmlAttrDouble("sum", &doc.sum, attrs);
   XmlAttrDouble("sum_bn", &doc.sum_bn, attrs);
   XmlAttrInt("act", &doc.act, attrs);
-  if (doc.act != 0) XmlAttrDate("act_data", &doc.act_data, attrs);
+  if (doc.act != 0) ReadDate("act_data", &doc.act_data, attrs, doc.unread_dates);
   XmlAttrInt("sf", &doc.sf, attrs);
   if (doc.sf != 0) {
     XmlAttrInt("sf_nom", &doc.sf_nom, attrs);
-    XmlAttrDate("sf_data", &doc.sf_data, attrs);
+    ReadDate("sf_data", &doc.sf_data, attrs, doc.unread_dates);
   }
 }
 
@@ -59,7 +66,7 @@ void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
   dog.Reset();
   XmlAttrInt("nom", &dog.nom, attrs);
   XmlAttrInt("type", &dog.type, attrs);
-  XmlAttrDate("data", &dog.data, attrs);
+  ReadDate("data", &dog.data, attrs, dog.unread_dates);
   XmlAttrStr("nt", &dog.nt, attrs);
   XmlAttrInt("cpl", &dog.cpl, attrs);
   XmlAttrInt("nhd", &dog.nhd, attrs);
@@ -86,12 +93,12 @@ void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
   XmlAttrStr("org_bank", &dog.org_bank, attrs);
   dog.d = XmlAttrInt16("d", attrs);
   XmlAttrStr("dn", &dog.dn, attrs);
-  XmlAttrDate("dd", &dog.dd, attrs);
+  ReadDate("dd", &dog.dd, attrs, dog.unread_dates);
   dog.ed = XmlAttrInt16("ed", attrs);
   XmlAttrStr("edn", &dog.edn, attrs);
-  XmlAttrDate("edd", &dog.edd, attrs);
+  ReadDate("edd", &dog.edd, attrs, dog.unread_dates);
   dog.s = XmlAttrInt16("s", attrs);
-  XmlAttrDate("ds", &dog.ds, attrs);
+  ReadDate("ds", &dog.ds, attrs, dog.unread_dates);
   XmlAttrDouble("s1", &dog.s1, attrs);
   XmlAttrDouble("s1a", &dog.s1a, attrs);
   XmlAttrDouble("s1r", &dog.s1r, attrs);
@@ -107,25 +114,25 @@ void WritePayDoc(pugi::xml_node parent, const _PLATA_REC& doc) {
   AddText(e, "otv", doc.otv);
   XmlAddAttr(e, "iotv", doc.iotv);
   XmlAddAttr(e, "nom", doc.nom);
-  XmlAddDate(e, "data", doc.data);
+  doc.unread_dates.Add(e, "data", doc.data);
   AddText(e, "osn", doc.osn);
   XmlAddAttr(e, "sht", doc.sht);
   if (doc.bn_pp != 0) {
     XmlAddAttr(e, "bn_pp", doc.bn_pp);
     XmlAddAttr(e, "nom_pp", doc.nom_pp);
-    XmlAddDate(e, "data_pp", doc.data_pp);
+    doc.unread_dates.Add(e, "data_pp", doc.data_pp);
     AddTextIfSet(e, "ei", doc.ei);
   }
   XmlAddDouble(e, "sum", doc.sum);
   XmlAddDouble(e, "sum_bn", doc.sum_bn);
   if (doc.act != 0) {
     XmlAddAttr(e, "act", doc.act);
-    XmlAddDate(e, "act_data", doc.act_data);
+    doc.unread_dates.Add(e, "act_data", doc.act_data);
   }
   if (doc.sf != 0) {
     XmlAddAttr(e, "sf", doc.sf);
     XmlAddAttr(e, "sf_nom", doc.sf_nom);
-    XmlAddDate(e, "sf_data", doc.sf_data);
+    doc.unread_dates.Add(e, "sf_data", doc.sf_data);
   }
 }
 
@@ -148,7 +155,7 @@ void WriteContract(pugi::xml_node parent, _DOG_REC& dog, const _DOG_LIST& list, 
   pugi::xml_node e = parent.append_child("DOG");
   XmlAddAttr(e, "nom", dog.nom);
   XmlAddAttr(e, "type", dog.type);
-  XmlAddDate(e, "data", dog.data);
+  dog.unread_dates.Add(e, "data", dog.data);
   AddTextIfSet(e, "nt", dog.nt);
   if (dog.cpl != 0) XmlAddAttr(e, "cpl", dog.cpl);
   if (dog.nhd != 0) XmlAddAttr(e, "nhd", dog.nhd);
@@ -184,16 +191,16 @@ void WriteContract(pugi::xml_node parent, _DOG_REC& dog, const _DOG_LIST& list, 
   if (dog.d != 0) {
     XmlAddAttr(e, "d", dog.d);
     AddText(e, "dn", dog.dn);
-    XmlAddDate(e, "dd", dog.dd);
+    dog.unread_dates.Add(e, "dd", dog.dd);
   }
   if (dog.ed != 0) {
     XmlAddAttr(e, "ed", dog.ed);
     AddText(e, "edn", dog.edn);
-    XmlAddDate(e, "edd", dog.edd);
+    dog.unread_dates.Add(e, "edd", dog.edd);
   }
   if (dog.s != 0) {
     XmlAddAttr(e, "s", dog.s);
-    XmlAddDate(e, "ds", dog.ds);
+    dog.unread_dates.Add(e, "ds", dog.ds);
   }
   AddSumIfPositive(e, "s1", dog.s1);
   AddSumIfPositive(e, "s1a", dog.s1a);
@@ -235,15 +242,18 @@ void _DOG_LIST::Clear() {
   fp_v.clear();
 }
 
-bool _DOG_LIST::LoadContracts(const char* path) {
+bool _DOG_LIST::LoadContracts(const char* path) { return ReadContracts(path) == ContractFileRead::Read; }
+
+ContractFileRead _DOG_LIST::ReadContracts(const char* path) {
   if (!append_mode) dog_v.clear();
+  if (!FileExists(path)) return ContractFileRead::Missing;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return false;
+  if (!LoadXmlFile(doc, path)) return ContractFileRead::Unreadable;
   const pugi::xml_node root = doc.first_child();
-  if (!root || CString(root.name()) != "DOG_LIST") return false;
-  if (!ReadXml(root)) return false;
+  if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
+  if (!ReadXml(root)) return ContractFileRead::Unreadable;
   file = path;
-  return true;
+  return ContractFileRead::Read;
 }
 
 bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
@@ -324,6 +334,12 @@ bool _DOG_LIST::SaveContracts() {
   pugi::xml_document doc;
   WriteXml(doc, -1, false);
   return SaveXmlFile(doc, file);
+}
+
+void ShowUnreadableContractFile(const char* path) {
+  CString text;
+  text.Format("Файл договоров не прочитан: %s", path);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
 void SortContractsByDate(_DOG_LIST& list) {

@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
@@ -34,6 +35,7 @@ struct _PLATA_REC {
   int32_t sf = 0;  // a VAT invoice sf_nom of sf_data is issued
   int32_t sf_nom = 0;
   CTime sf_data;
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
   // Not stored: the contract that holds the document, filled on reading.
   int32_t d_nom = 0, d_type = 0, d_pc = 0;
   CString d_ps, d_pps;
@@ -89,6 +91,7 @@ struct _DOG_REC {
   CTime edd;
   int16_t s = 0;  // a deadline ds is set
   CTime ds;
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
   double s1 = 0.0;  // contract sum
   double s1a = 0.0, s1r = 0.0;  // advance and settlement of stages 1 to 3
   double s2a = 0.0, s2r = 0.0;
@@ -99,6 +102,9 @@ struct _DOG_REC {
   // group := the group of the first contract type of this type id, -1 when none.
   void SetGroupFromType();
 };
+
+// What reading a contract file found.
+enum class ContractFileRead { Read, Missing, Unreadable };
 
 class _DOG_LIST {
  public:
@@ -115,6 +121,9 @@ class _DOG_LIST {
   // Reads the file into this object; false, without a message, for a missing, unreadable
   // or foreign file.
   bool LoadContracts(const char* path);
+  // LoadContracts telling a missing file from one that is there but unreadable or
+  // foreign (which no writer may replace by a fresh list).
+  ContractFileRead ReadContracts(const char* path);
   // Writes this object to file; the refusals are shown.
   bool SaveContracts();
 
@@ -131,6 +140,9 @@ class _DOG_LIST {
 void SortContractsByDate(_DOG_LIST& list);
 void SortPayDocsByDate(_DOG_REC& contract);
 void SortPayDocsByPaidDate(_DOG_REC& contract);
+
+// The message that a contract file is there but cannot be read, with its path.
+void ShowUnreadableContractFile(const char* path);
 
 // The path of a client's contract file, "" when the key is not a safe enterprise key.
 CString ContractFilePath(const CString& enterpriseKey);

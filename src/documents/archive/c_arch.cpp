@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/action_log.h"
 #include "common/codes.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
@@ -20,8 +19,6 @@ namespace c_arch {
 
 constexpr char kArchIndex[] = "index_arh.xml";
 constexpr char kGroupIndex[] = "index_group.xml";
-// Error file code of an archive index that names another organisation.
-constexpr uint32_t kKeyMismatchError = 2501;
 
 CString PadKey(const CString& key) {
   CString padded = key;
@@ -73,8 +70,8 @@ bool C_ARCH_DOC::ReadXml(const pugi::xml_node& node) {
   XmlAttrInt("I", &_D_ID, node);
   XmlAttrStr("N", &_D_NAME, node);
   XmlAttrStr("ND", &_D_NOTE, node);
-  XmlAttrDateStrict("CT", &_D_ADDED, node);
-  XmlAttrDateStrict("DT", &_D_DATE, node);
+  unread_dates.ReadStrict("CT", &_D_ADDED, node);
+  unread_dates.ReadStrict("DT", &_D_DATE, node);
   XmlAttrStr("F", &_D_FILE, node);
   XmlAttrStr("SF", &_D_SRC_NAME, node);
   XmlAttrStr("GHASH", &_D_HASH, node);
@@ -89,8 +86,8 @@ void C_ARCH_DOC::WriteXml(pugi::xml_node parent) const {
   XmlAddAttr(node, "I", _D_ID);
   XmlAddAttr(node, "N", _D_NAME);
   if (!_D_NOTE.IsEmpty()) XmlAddAttr(node, "ND", _D_NOTE);
-  if (_D_ADDED.GetTime() != 0) XmlAddDate(node, "CT", _D_ADDED);
-  if (_D_DATE.GetTime() != 0) XmlAddDate(node, "DT", _D_DATE);
+  unread_dates.AddIfSet(node, "CT", _D_ADDED);
+  unread_dates.AddIfSet(node, "DT", _D_DATE);
   XmlAddAttr(node, "F", _D_FILE);
   XmlAddAttr(node, "SF", _D_SRC_NAME);
   XmlAddAttr(node, "GHASH", _D_HASH);
@@ -106,7 +103,7 @@ bool C_ARCH_GROUP::ReadXml(const pugi::xml_node& node) {
   Clear();
   if (!node) return false;
   XmlAttrInt("I", &_G_ID, node);
-  XmlAttrDateStrict("CT", &_G_CREATED, node);
+  unread_dates.ReadStrict("CT", &_G_CREATED, node);
   XmlAttrInt("GID", &_G_TYPE, node);
   _G_YEAR = XmlAttrInt16("GY", node);
   XmlAttrStr("NG", &_G_NAME, node);
@@ -132,7 +129,7 @@ bool C_ARCH_GROUP::EnsureGuid() {
 void C_ARCH_GROUP::WriteXml(pugi::xml_node parent) {
   pugi::xml_node node = parent.append_child("GROUP");
   XmlAddAttr(node, "I", _G_ID);
-  XmlAddDate(node, "CT", _G_CREATED);
+  unread_dates.Add(node, "CT", _G_CREATED);
   XmlAddAttr(node, "GID", _G_TYPE);
   if (_G_YEAR != 0) XmlAddAttr(node, "GY", _G_YEAR);
   XmlAddAttr(node, "NG", _G_NAME);
@@ -220,12 +217,7 @@ bool C_ARCH::_load(const CString& key, int32_t user) {
     return false;
   }
   ReadXml(root);
-  if (_INN != callerKey) {
-    CString text;
-    text.Format("%s: index names %s, key kept", path.GetString(), _INN.GetString());
-    WriteErrorLog(c_arch::kKeyMismatchError, 1, text);
-    _INN = callerKey;
-  }
+  KeepOpeningKey(&_INN, callerKey, path, 1);
   _loadGroups();
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/unread_dates.h"
 #include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
@@ -30,6 +31,7 @@ class C_ARCH_DOC {
   int32_t _D_ST1 = 0;         // S1, set by the statement check
   int32_t _D_ST2 = 0;         // S2
   CString _D_SRC_PATH;        // the source handed to add_DOC
+  UnreadDates unread_dates;   // CT and DT when their texts did not read as dates
   std::vector<PaymentRecord> _D_ERR_PAY_v;  // unmatched payments of a statement, memory only
 
   // Every field but the source path.
@@ -57,6 +59,7 @@ class C_ARCH_GROUP {
   CString _G_INN;
   CString _G_FOLDER;       // with its closing backslash
   int32_t _G_USER_ID = 0;
+  UnreadDates unread_dates;  // CT when its text did not read as a date
 
   void Clear();
   bool ReadXml(const pugi::xml_node& node);

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "documents/archive/archive_hooks.h"
@@ -79,9 +84,38 @@ bool ViewStatement(const CString& path, const C_ARCH_DOC& doc) {
   return true;
 }
 
-// Extracts the only entry into the user's temporary folder under its last name
-// component and opens it there.
-bool ViewStoredFile(const CString& path) {
+// Whether the folder has room for the entry: no entry of 2 GiB or more (its size reads
+// as negative), none above the free space. The message names the refusal.
+bool RoomForEntry(int folder, const ZipEntryInfo& info) {
+  if (info.uncompressed_size < 0) {
+    ShowText("Файл в архиве больше 2 ГБ, он не будет распакован:\n%s", info.name);
+    return false;
+  }
+  struct statvfs space;
+  if (fstatvfs(folder, &space) == 0 &&
+      static_cast<uint64_t>(space.f_bavail) * space.f_frsize < static_cast<uint64_t>(info.uncompressed_size)) {
+    ShowText("Недостаточно места на диске для распаковки файла:\n%s", info.name);
+    return false;
+  }
+  return true;
+}
+
+// A name not taken in the folder: the name, else "(n)" and the name; empty past 50.
+CString FreeName(int folder, const CString& name) {
+  CString free = name;
+  for (int n = 1; n <= kMaxSameNames + 1; ++n) {
+    struct stat taken;
+    if (fstatat(folder, free, &taken, AT_SYMLINK_NOFOLLOW) != 0) return free;
+    free.Format("(%d)%s", n, name.GetString());
+  }
+  ShowText("Количество открытых одноименных файлов больше 50!\n\n%s", g_UserTempFolder + free);
+  return CString();
+}
+
+// Extracts the only entry into the user's temporary folder under the name the index
+// records (else the entry's last name component) and opens it there. The folder is
+// opened once, as a real folder of the user's own, and the file made inside it.
+bool ViewStoredFile(const CString& path, const CString& recordedName) {
   ZipHandle zip = path.IsEmpty() ? nullptr : ZipOpenArchive(path);
   ZipEntryInfo info;
   ZipGetEntryInfo(zip, -1, &info);
@@ -93,27 +127,20 @@ bool ViewStoredFile(const CString& path) {
     return false;
   }
   ZipGetEntryInfo(zip, 0, &info);
-  const CString name = LastComponent(info.name);
+  const CString name = recordedName.IsEmpty() ? LastComponent(info.name) : recordedName;
   if ((info.attributes & 0x10) || !IsBareFileName(name) || g_UserTempFolder.IsEmpty()) {
-    ShowText("Недопустимое имя файла в архиве:\n%s", info.name);
+    ShowText("Недопустимое имя файла в архиве:\n%s", recordedName.IsEmpty() ? info.name : name.GetString());
     ZipCloseArchive(zip);
     return false;
   }
-  ClearTempFolder();
-  CreateFolder(g_UserTempFolder);
-  CString target = g_UserTempFolder + name;
-  for (int n = 0; FileExists(target) || DirectoryExists(target);) {
-    ++n;
-    target.Format("%s(%d)%s", g_UserTempFolder.GetString(), n, name.GetString());
-    if (n > kMaxSameNames) {
-      ShowText("Количество открытых одноименных файлов больше 50!\n\n%s", target);
-      ZipCloseArchive(zip);
-      return false;
-    }
-  }
-  const uint32_t extracted = ZipExtractToFile(zip, 0, target);
+  const int folder = ClearTempFolder() ? OpenUserTempFolder() : -1;
+  const CString free = folder < 0 || !RoomForEntry(folder, info) ? CString() : FreeName(folder, name);
+  const uint32_t extracted = free.IsEmpty() ? kZipErrArgs : ZipExtractToFileAt(zip, 0, folder, free);
   ZipCloseArchive(zip);
-  if (extracted != kZipOk || !IsInsideFolder(target, g_UserTempFolder)) {
+  if (folder >= 0) close(folder);
+  if (free.IsEmpty()) return false;
+  const CString target = g_UserTempFolder + free;
+  if (extracted != kZipOk) {
     ShowText("Ошибка распаковки файла из архива:\n%s", target);
     return false;
   }
@@ -203,7 +230,7 @@ bool C_ARCH_GROUP::view_DOC(int index) {
   const CString path = DocPath(doc);
   if (_G_TYPE == ARCH_TYPE_STATEMENTS) return ViewStatement(path, doc);
   if (_G_TYPE == ARCH_TYPE_SETTLEMENT_DOCS || _G_TYPE == ARCH_TYPE_NOTICES) return false;
-  return ViewStoredFile(path);
+  return ViewStoredFile(path, doc._D_SRC_NAME);
 }
 
 bool C_ARCH_GROUP::add_USER(int32_t number) {

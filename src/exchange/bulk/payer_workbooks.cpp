@@ -9,16 +9,19 @@
 namespace payer_workbooks {
 
 const char kNoOffice[] = "Ошибка запуска: Excel.";
+// The payer lists are read as far as their last column, F.
+constexpr SheetLimits kPayerListLimits{65536, 6};
 
 // Reads the sheet; false, having said why, when the spreadsheet cannot be started or the
 // file not read (a file that does not read has no header either).
 bool ReadSheet(const CString& path, SheetTable& table, WorkbookRead& failure) {
-  const SheetReadResult read = ReadFirstSheet(path, table);
+  const SheetReadResult read = ReadFirstSheet(path, table, kPayerListLimits);
   if (read == SheetReadResult::kNoOffice) {
     AfxMessageBox(kNoOffice, MB_OK);
     failure = WorkbookRead::NoOffice;
     return false;
   }
+  SayIfClipped(table, kPayerListLimits);
   return true;
 }
 

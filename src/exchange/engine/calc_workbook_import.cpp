@@ -27,6 +27,11 @@ const char* const kDuplicateNotes[kKinds] = {
 
 const char kWasteHeading[] = "раздел 4. размещение отходов производства и потребления";
 
+// The form's sheets reach column DJ, some shifted: they are read as far as the older
+// workbook format's last column, IV. The note of a sheet beyond that.
+constexpr SheetLimits kCalcWorkbookLimits{65536, 256};
+constexpr int kNoteClipped = 18;
+
 // The whole text of the cell, in lower case, equals the heading.
 bool HeadingIs(const CalcSheet& sheet, const char* cell, const char* heading, bool trim = false) {
   CString text = sheet.Text(cell);
@@ -135,7 +140,7 @@ void _VORUN_XML_EXPORT::report_unread(const CString& shown, const CString& path)
 void _VORUN_XML_EXPORT::ReadCalcWorkbook(CString path) {
   using namespace calc_workbook_import;
   std::vector<SheetTable> sheets;
-  switch (ReadWorkbookSheets(path, sheets)) {
+  switch (ReadWorkbookSheets(path, sheets, kCalcWorkbookLimits)) {
     case SheetReadResult::kRead: return ReadCalcSheets(sheets, kExcelWorkbookRoute, path);
     case SheetReadResult::kFailed: return report_unread(UnreadText(path), path);
     case SheetReadResult::kNoOffice: break;
@@ -172,7 +177,7 @@ void _VORUN_XML_EXPORT::ReadCalcWorkbookOffice(CString path) {
       calc.GetSheet(i);
       calc.ActivateSheet();
       sheets.emplace_back();
-      calc.ReadUsedArea(i, sheets.back());
+      calc.ReadUsedArea(i, sheets.back(), kCalcWorkbookLimits);
     }
     if (loaded) calc.Close();
     calc.Terminate();
@@ -191,6 +196,7 @@ void _VORUN_XML_EXPORT::ReadCalcSheets(const std::vector<SheetTable>& sheets, co
   record.OBJ.srcKind = route.sourceKind;
   bool seen[kKinds] = {};
   for (const SheetTable& table : sheets) {
+    if (table.Clipped()) period.PARAM.add_note(kNoteClipped, ClippedSheetText(kCalcWorkbookLimits), 0, CTime());
     const CalcSheet sheet(table, route);
     int shift = 0;
     const int kind = KindOf(sheet, shift);

@@ -112,10 +112,18 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
   CString path;
   if (!lock.Take(contract.inn, holder, path)) return IDCANCEL;
   _DOG_LIST list;
-  if (!list.LoadContracts(path)) {
-    list.Clear();
-    list.file = path;
-    list.INN = contract.inn;
+  switch (list.ReadContracts(path)) {
+    case ContractFileRead::Read:
+      break;
+    case ContractFileRead::Missing:
+      list.Clear();
+      list.file = path;
+      list.INN = contract.inn;
+      break;
+    case ContractFileRead::Unreadable:
+      // A damaged file is never replaced by a list of the imported contract alone.
+      ShowUnreadableContractFile(path);
+      return IDCANCEL;
   }
   const std::vector<_PLATA_REC> payments = contract.plata_v;
   const int pos = FindContract(list, contract);

@@ -17,6 +17,14 @@ CString ExtensionOf(const CString& path) {
 // Ticks tried before a copy counts as failed: names are taken only by earlier copies.
 constexpr int kNameTries = 10000;
 
+// A copy counts only when it reads back as the source's bytes; one that does not is removed.
+bool CopyReadsBack(const CString& copy, const std::string& bytes) {
+  std::string written;
+  if (ReadWholeFile(copy, written) && written == bytes) return true;
+  DeleteFileAt(copy);
+  return false;
+}
+
 }  // namespace source_copy
 
 CString SourceCopyName(const CString& inn, const PeriodData& period, CTime day, long tick, const CString& ext) {
@@ -34,7 +42,7 @@ CString CopySourceFile(const CString& source, const CString& folder, const CStri
   const CString ext = ExtensionOf(source);
   for (int attempt = 0; attempt < kNameTries; ++attempt, ++tick) {
     const CString name = SourceCopyName(inn, period, day, tick, ext);
-    if (WriteNewFile(folder + name, bytes)) return name;
+    if (WriteNewFile(folder + name, bytes)) return CopyReadsBack(folder + name, bytes) ? name : CString();
     if (!FileExists(folder + name)) return CString();
   }
   return CString();

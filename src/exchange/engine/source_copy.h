@@ -11,6 +11,6 @@ CString SourceCopyName(const CString& inn, const PeriodData& period, CTime day, 
 
 // Copies the source into the folder (made when missing; its path ends with a separator)
 // under the first free copy name from that tick on; the copy's file name, empty when the
-// source cannot be read or the copy failed.
+// source cannot be read or the copy failed or does not read back as the source.
 CString CopySourceFile(const CString& source, const CString& folder, const CString& inn, const PeriodData& period,
                        CTime day, long tick);

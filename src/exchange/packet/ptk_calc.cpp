@@ -7,12 +7,6 @@
 
 namespace ptk_calc {
 
-// The report's size category 0 to 3 as the declaration's codes 3 to 6; anything else "0".
-const char* ReportSizeCode(int16_t scale) {
-  static const char* const kCodes[] = {"3", "4", "5", "6"};
-  return scale >= 0 && scale <= 3 ? kCodes[scale] : "0";
-}
-
 // The owning payment's source number goes into each fact; its name only with a number.
 template <typename Fact>
 void TakeSource(std::vector<Fact>& facts, int32_t number, const CString& name) {
@@ -532,7 +526,7 @@ bool item_PTK_CALC_PAYMENT::put_CALC_PAYMENT_node(pugi::xml_node parent) const {
   AddText(node, "ROSPRIR", ROSPRIR);
   AddText(node, "FNAME", FNAME);
   AddText(node, "ADDR_STR", ADDR_STR);
-  AddText(node, "ORG_SCALE", ptk_calc::ReportSizeCode(ORG_SCALE));
+  AddText(node, "ORG_SCALE", SizeCode(ORG_SCALE, 0));  // categories 0 to 3
   AddTextIfSet(node, "PHONE", PHONE);
   AddText(node, "CHIEF", CHIEF);
   AddTextIfSet(node, "ACNTG", ACNTG);
@@ -550,7 +544,7 @@ bool item_PTK_CALC_PAYMENT::get_CALC_PAYMENT_node(const pugi::xml_node& node) {
   ROSPRIR = XmlChildText(node, "ROSPRIR");
   FNAME = XmlChildText(node, "FNAME");
   ADDR_STR = XmlChildText(node, "ADDR_STR");
-  ORG_SCALE = ReadShort(node, "ORG_SCALE");  // the written code, not mapped back
+  ORG_SCALE = static_cast<int16_t>(SizeOfCode(ReadShort(node, "ORG_SCALE"), 0, -1));
   PHONE = XmlChildText(node, "PHONE");
   CHIEF = XmlChildText(node, "CHIEF");
   ACNTG = XmlChildText(node, "ACNTG");

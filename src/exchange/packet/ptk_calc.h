@@ -237,7 +237,7 @@ struct item_PTK_CALC_PAYMENT {
   int16_t NUMB_COR_RPT = 0;
   CString ROSPRIR;  // the regulator's office
   CString FNAME, ADDR_STR;
-  int16_t ORG_SCALE = 0;  // size category, written mapped from 0
+  int16_t ORG_SCALE = 0;  // size category 0 to 3, written as the code 3 to 6
   CString PHONE, CHIEF, ACNTG;
   std::vector<item_PTK_TOTAL_CALC> _TOTAL_CALC_v;
 

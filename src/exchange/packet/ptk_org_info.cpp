@@ -4,16 +4,6 @@
 #include "exchange/packet/ptk_packet.h"
 #include "exchange/packet/ptk_xml.h"
 
-namespace ptk_org_info {
-
-// Size category 1 to 4 as the declaration's codes 3 to 6; anything else "0".
-const char* SizeCode(int32_t scale) {
-  static const char* const kCodes[] = {"3", "4", "5", "6"};
-  return scale >= 1 && scale <= 4 ? kCodes[scale - 1] : "0";
-}
-
-}  // namespace ptk_org_info
-
 bool put_OKVED_CODE_node(const CString& code, pugi::xml_node okved) {
   if (!okved) return false;
   ptk_xml::AddText(okved, "OKVED_CODE", code);
@@ -49,7 +39,7 @@ bool _PTK_ORG_INFO::put_ORG_INFO_node(pugi::xml_node parent) const {
   AddTextIfSet(node, "PHONE", PHONE);
   AddTextIfSet(node, "EMAIL", EMAIL);
   AddTextIfSet(node, "FAX", FAX);
-  AddText(node, "ORG_SCALE", ptk_org_info::SizeCode(ORG_SCALE));
+  AddText(node, "ORG_SCALE", SizeCode(ORG_SCALE, 1));  // categories 1 to 4
   AddTextIfSet(node, "CHIEF", CHIEF);
   AddTextIfSet(node, "CHIEF_POST", CHIEF_POST);
   AddTextIfSet(node, "PHONE_CHIEF", PHONE_CHIEF);
@@ -103,7 +93,7 @@ bool _PTK_ORG_INFO::get_ORG_INFO_node(const pugi::xml_node& node) {
   PHONE = XmlChildText(node, "PHONE");
   EMAIL = XmlChildText(node, "EMAIL");
   FAX = XmlChildText(node, "FAX");
-  ORG_SCALE = XmlChildInt(node, "ORG_SCALE");  // the written code, not mapped back
+  ORG_SCALE = SizeOfCode(XmlChildInt(node, "ORG_SCALE"), 1, 0);
   CHIEF = XmlChildText(node, "CHIEF");
   CHIEF_POST = XmlChildText(node, "CHIEF_POST");
   PHONE_CHIEF = XmlChildText(node, "PHONE_CHIEF");

@@ -26,7 +26,7 @@ struct _PTK_ORG_INFO {
   CString ADDJ_OKATO, ADDJ_INDEX, ADDR_JUR, ADDJ_STREET;  // legal address
   CString ADDF_OKATO, ADDF_INDEX, ADDR_FACT, ADDF_STREET;  // actual address
   CString PHONE, EMAIL, FAX;
-  int32_t ORG_SCALE = 0;  // size category, written mapped from 1
+  int32_t ORG_SCALE = 0;  // size category 1 to 4, written as the code 3 to 6
   CString CHIEF, CHIEF_POST, PHONE_CHIEF, ACNTG, PHONE_ACG, CHSUB_DOC, ACSUB_DOC;
   CString CURR_ACC, BANK, BIC, KORR_ACC, OKPO;
   CString ID_PORG;      // parent organisation

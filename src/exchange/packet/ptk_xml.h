@@ -14,6 +14,19 @@
 
 namespace ptk_xml {
 
+// The declaration's size codes 3 to 6 for the categories first to first + 3; "0" for
+// any other category.
+inline const char* SizeCode(int32_t scale, int32_t first) {
+  static const char* const kCodes[] = {"3", "4", "5", "6"};
+  return scale >= first && scale <= first + 3 ? kCodes[scale - first] : "0";
+}
+
+// The category that SizeCode writes as the code; none for a code of no category, which
+// SizeCode writes as "0" again.
+inline int32_t SizeOfCode(int32_t code, int32_t first, int32_t none) {
+  return code >= 3 && code <= 6 ? code - 3 + first : none;
+}
+
 // A child with the text; an empty text gives <name></name>.
 inline void AddText(pugi::xml_node parent, const char* name, const char* text) {
   parent.append_child(name).text().set(text);

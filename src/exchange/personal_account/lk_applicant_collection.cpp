@@ -1,9 +1,11 @@
 // The applicant's requisites from the first site and the payer payment file, with the
 // checks the regulator's service needs reported as messages.
 
+#include <vector>
+
 #include "common/address_split.h"
+#include "common/codes.h"
 #include "common/legal_forms.h"
-#include "contracts/document_text.h"
 #include "exchange/personal_account/lk_collection_common.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "payments/kbk_codes.h"
@@ -15,14 +17,6 @@ CString PostalCode(const CString& address) {
   ParsedAddress parts;
   parts.SplitAddress(address);
   return parts.index;
-}
-
-// The INN of a key: its leading zeros dropped, then padded back to ten characters.
-CString InnOfKey(const CString& key) {
-  CString inn = key;
-  inn.TrimLeft('0');
-  while (inn.GetLength() < 10) inn = "0" + inn;
-  return inn;
 }
 
 void SetAddresses(LkDeclData& data, const EnterpriseData& site, const C_org& payer) {
@@ -61,15 +55,17 @@ void SetPeople(LkDeclData& data, const EnterpriseData& site, bool fullDeclaratio
   data.ceo_full_name = site.YR;
   data.ceo_position = site.YRD.IsEmpty() && fullDeclaration ? CString("Руководитель") : site.YRD;
   if (fullDeclaration && !site.YB.IsEmpty()) {
-    data.acc_surname = FormatInitials(site.YB, 1);
-    data.acc_name = FormatInitials(site.YB, 2);
-    data.acc_patronymic = FormatInitials(site.YB, 3);
+    const LkPersonName accountant = SplitLkPersonName(site.YB);
+    data.acc_surname = accountant.surname;
+    data.acc_name = accountant.name;
+    data.acc_patronymic = accountant.patronymic;
     data.acc_position = "Бухгалтер";
   }
   // The head signs.
-  data.rep_name = FormatInitials(site.YR, 2);
-  data.rep_surname = FormatInitials(site.YR, 1);
-  data.rep_patronymic = FormatInitials(site.YR, 3);
+  const LkPersonName head = SplitLkPersonName(site.YR);
+  data.rep_surname = head.surname;
+  data.rep_name = head.name;
+  data.rep_patronymic = head.patronymic;
   data.rep_position = site.YRD;
   data.is_ceo = "true";
 }
@@ -95,6 +91,27 @@ void SetContacts(LkDeclData& data, const EnterpriseData& site, const C_org& paye
 }
 
 }  // namespace lk_applicant
+
+LkPersonName SplitLkPersonName(const CString& text) {
+  CString spaced = text;
+  spaced.Replace(".", ". ");
+  std::vector<CString> words, initials;
+  for (int at = 0; at < spaced.GetLength();) {
+    const int blank = spaced.Find(' ', at);
+    const int end = blank < 0 ? spaced.GetLength() : blank;
+    const CString word = spaced.Mid(at, end - at);
+    at = end + 1;
+    if (word.IsEmpty()) continue;
+    if (word.GetLength() == 2 && word[1] == '.') initials.push_back(word);
+    else if (word.Find('.') < 0) words.push_back(word);
+    else return {};
+  }
+  if (initials.empty() && words.size() == 3) return {words[0], words[1], words[2]};
+  if (initials.empty() && words.size() == 2) return {words[0], words[1], ""};
+  if (words.size() == 1 && !initials.empty() && initials.size() <= 2)
+    return {words[0], initials[0], initials.size() == 2 ? initials[1] : CString()};
+  return {};
+}
 
 void FillLkApplicant(LkDeclData& data, const EnterpriseData& firstSite, const C_org& payer,
                      bool fullDeclaration) {

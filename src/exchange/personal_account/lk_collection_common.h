@@ -11,6 +11,13 @@
 // and sets a few defaults that the applicant alone does not.
 void FillLkApplicant(LkDeclData& data, const EnterpriseData& firstSite, const C_org& payer,
                      bool fullDeclaration);
+// A person's name as the service takes it: "Петрова Полина Петровна", "Петрова П.П.",
+// "Петрова П. П." or "П.П. Петрова" give the surname and the name and patronymic or
+// their initials; a text whose parts cannot be told apart gives three empty parts.
+struct LkPersonName {
+  CString surname, name, patronymic;
+};
+LkPersonName SplitLkPersonName(const CString& text);
 void AddLkAirRecord(LkDeclData& data, const _DECL_OBJ_CALC& object);
 void AddLkWaterRecord(LkDeclData& data, const _DECL_OBJ_CALC& object);
 void AddLkWasteRecords(LkDeclData& data, const _DECL_OBJ_CALC& object);
@@ -19,11 +26,13 @@ void AddLkTotalRows(LkDeclData& data, const _DECL_OBJ_CALC& object);
 namespace lk_collect {
 
 inline constexpr const char* kIssuer = "Росприроднадзор";
+// The number an object without its own is exported under.
+inline constexpr const char* kNoObjectNumber = "АА-0000-000000-П";
 
 // The identity every section gives an object; a category above 4 is none.
 template <class Block>
 void SetIdentity(Block& block, const _DECL_OBJ_CALC& object) {
-  block.number = object.KO.IsEmpty() ? CString("АА-0000-000000-П") : object.KO;
+  block.number = object.KO.IsEmpty() ? CString(kNoObjectNumber) : object.KO;
   block.name = object.name;
   block.address = object.address;
   block.oktmo = object.M.Left(8);

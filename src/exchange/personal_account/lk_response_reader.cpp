@@ -112,9 +112,8 @@ int ReadLk21File(LkDeclData& data, const char* path) {
   int count = static_cast<int>(data.r10_v.size());
   if (!lk_reader::ReadSection(report, "r20", data.r20_v, ReadR20Onvos)) return 0;
   count += static_cast<int>(data.r20_v.size());
+  // The objects of r31 join those of r30 in one list, which counts once.
   if (!lk_reader::ReadSection(report, "r30", data.r30_v, ReadR30Onvos)) return 0;
-  count += static_cast<int>(data.r30_v.size());
   if (!lk_reader::ReadSection(report, "r31", data.r30_v, ReadR30Onvos)) return 0;
-  count += static_cast<int>(data.r30_v.size());
-  return count;
+  return count + static_cast<int>(data.r30_v.size());
 }

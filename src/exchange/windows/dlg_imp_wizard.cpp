@@ -472,7 +472,7 @@ void CDlg_ImpWizard::FillBaseOtpList(const EnterpriseData& object) {
   SetDlgItemText(IDC_IW_BASE_OKTMO, object.M);
   ShowMunicipality(object.M, IDC_IW_BASE_PLACE, IDC_IW_BASE_DISTRICT);
   for (size_t k = 0; k < object.OTP_v.size(); ++k) {
-    const WizardPeriodRow texts = PeriodRowTexts(object.OTP_v[k]);
+    const WizardPeriodRow texts = BasePeriodRowTexts(object, object.OTP_v[k]);
     const int row = static_cast<int>(k);
     m_BaseOtp.InsertItem(row, dlg_imp_wizard::Number(row));
     const CString* cells[] = {&texts.year,     &texts.quarter, &texts.number, &texts.amount,

@@ -109,8 +109,61 @@ void TakeRequisites(EnterpriseData& base, const EnterpriseData& item) {
   TakeText(base.KO, item.KO, newer);
 }
 
-// A linked object into its base record. Without the record the object stays marked.
-void UpdateLinked(_VORUN_XML_EXPORT& set, int i) {
+// The base record a linked object updates: the first of its INN and linked site number.
+_ZERA_ITEM* LinkedBase(_VORUN_XML_EXPORT& set, const EnterpriseData& item, bool trace) {
+  for (_ZERA_ITEM& candidate : set.baseOBJ_v) {
+    if (candidate.OBJ.INN != item.INN) continue;
+    if (candidate.OBJ.___I == item.sinhrI) return &candidate;
+    if (trace) Trace("___I != c___I");
+  }
+  return nullptr;
+}
+
+bool WillUpdate(const EnterpriseData& item) { return item.bSinhr && !item.bImported && !item.bNewOBJ; }
+
+// The lines of the card fields that the import would change in the base record.
+CString CardChanges(const EnterpriseData& base, const EnterpriseData& item) {
+  EnterpriseData after = base;
+  TakeRequisites(after, item);
+  const struct {
+    const char* label;
+    CString EnterpriseData::*field;
+  } fields[] = {{"Юридическое лицо", &EnterpriseData::YN}, {"Юридический адрес", &EnterpriseData::YA},
+                {"Промплощадка", &EnterpriseData::N},       {"Адрес промплощадки", &EnterpriseData::A},
+                {"КПП", &EnterpriseData::K},                {"ОКТМО", &EnterpriseData::M},
+                {"ОКАТО", &EnterpriseData::O}};
+  CString lines, line;
+  for (const auto& f : fields) {
+    if (base.*f.field == after.*f.field) continue;
+    line.Format("%s: \"%s\" -> \"%s\"\n", f.label, (base.*f.field).GetString(), (after.*f.field).GetString());
+    lines += line;
+  }
+  return lines;
+}
+
+// Asks, for each object whose file would change its enterprise's card, whether the card
+// takes the file's details; the objects answered No keep their card.
+std::set<int> CardsToKeep(_VORUN_XML_EXPORT& set, const std::vector<int>& rows, int index) {
+  std::set<int> keep;
+  for (int i : rows) {
+    if (!NamesObject(set, i) || (index >= 0 && i != index)) continue;
+    const EnterpriseData& item = set.zERA_v[static_cast<size_t>(i)].OBJ;
+    const _ZERA_ITEM* base = WillUpdate(item) ? LinkedBase(set, item, false) : nullptr;
+    if (!base) continue;
+    const CString changes = CardChanges(base->OBJ, item);
+    if (changes.IsEmpty()) continue;
+    CString question;
+    question.Format("Сведения файла отличаются от сведений базы\n(ИНН %s, промплощадка № %ld):\n\n%s\n"
+                    "Заменить сведения предприятия сведениями файла?",
+                    item.INN.GetString(), static_cast<long>(base->OBJ.___I), changes.GetString());
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) keep.insert(i);
+  }
+  return keep;
+}
+
+// A linked object into its base record. Without the record the object stays marked; a
+// kept card takes nothing of the object's details.
+void UpdateLinked(_VORUN_XML_EXPORT& set, int i, bool keepCard) {
   EnterpriseData& item = set.zERA_v[static_cast<size_t>(i)].OBJ;
   if (!item.bSinhr) return;
   if (item.bImported) {
@@ -118,20 +171,12 @@ void UpdateLinked(_VORUN_XML_EXPORT& set, int i) {
     return;
   }
   if (item.bNewOBJ) return;
-  _ZERA_ITEM* base = nullptr;
-  for (_ZERA_ITEM& candidate : set.baseOBJ_v) {
-    if (candidate.OBJ.INN != item.INN) continue;
-    if (candidate.OBJ.___I == item.sinhrI) {
-      base = &candidate;
-      break;
-    }
-    Trace("___I != c___I");
-  }
+  _ZERA_ITEM* base = LinkedBase(set, item, true);
   if (!base) {
     Trace("OnBtnImpData: объект в базе не найден");
     return;
   }
-  TakeRequisites(base->OBJ, item);
+  if (!keepCard) TakeRequisites(base->OBJ, item);
   for (PeriodData& period : item.OTP_v)
     if (period._impMark) LockForImport(period, true);
   base->OBJ.merge_OBJ(item, 0);
@@ -244,6 +289,7 @@ WizardImportResult ImportObjects(_VORUN_XML_EXPORT& set, const std::vector<int>&
   using namespace wizard_import;
   WizardImportResult result;
   if (set.zERA_v.empty()) return result;
+  const std::set<int> keepCards = CardsToKeep(set, rows, index);
   g_bKeepRunning = 1;
   g_bBatchMode = 1;
   for (int i : rows) {
@@ -258,7 +304,7 @@ WizardImportResult ImportObjects(_VORUN_XML_EXPORT& set, const std::vector<int>&
                       [&](int i) { AddNewSite(set, i); });
   if (pass == Pass::kCompleted)
     pass = RunRows(set, rows, index, "Обновление объектов...", "continue 2", progress,
-                   [&](int i) { UpdateLinked(set, i); });
+                   [&](int i) { UpdateLinked(set, i, keepCards.count(i) != 0); });
   if (pass == Pass::kCompleted) {
     SaveChanged(set, options, result);
     if (options.deleteLoaded) DeleteLoaded(set, result.loadedFiles);

@@ -9,6 +9,7 @@
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "calc/stationary_calc.h"
+#include "common/message_pump.h"
 
 namespace wizard_lists {
 
@@ -102,6 +103,16 @@ WizardPeriodRow PeriodRowTexts(const PeriodData& period) {
   if (notes || errors) row.problems.Format("%d  |  %d", static_cast<int>(notes), static_cast<int>(errors));
   if (period.PC != 0) row.subdivision.Format("%d", static_cast<int>(period.PC));
   return row;
+}
+
+WizardPeriodRow BasePeriodRowTexts(const EnterpriseData& object, const PeriodData& period) {
+  PeriodData computed = period;
+  // Only the sums are wanted: the coefficients' notices stay for the periods page.
+  const int32_t batch = g_bBatchMode;
+  g_bBatchMode = 1;
+  RecalcPeriod(computed, object.M, object.S);
+  g_bBatchMode = batch;
+  return PeriodRowTexts(computed);
 }
 
 WizardCounters CountListed(const _VORUN_XML_EXPORT& set, const std::vector<int>& rows) {

@@ -33,6 +33,9 @@ struct WizardPeriodRow {
   CString year, quarter, number, amount, declared, balance, problems, subdivision;
 };
 WizardPeriodRow PeriodRowTexts(const PeriodData& period);
+// The row of a period of the base, with its amounts computed again as the periods page
+// computes them: a copy of the period is recalculated for the enterprise.
+WizardPeriodRow BasePeriodRowTexts(const EnterpriseData& object, const PeriodData& period);
 // The section totals of an imported period summed again from its rows.
 void SumPeriodSections(PeriodData& period);
 

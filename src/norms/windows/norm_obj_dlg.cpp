@@ -83,7 +83,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_NOBJ_INSPECTOR_BTN, "BUTTON", "Инспектор ...", kButton, 156, 297, 60, 13},
         {IDC_NOBJ_INSPECTOR, "EDIT", "", kEdit, 219, 297, 210, 13},
         {-1, "STATIC", "дата регистрации", SS_LEFT, 7, 317, 66, 8},
-        {IDC_NOBJ_REG_DATE, "SysDateTimePick32", "", DTS_SHORTDATEFORMAT | DTS_UPDOWN | DTS_RIGHTALIGN | WS_TABSTOP,
+        {IDC_NOBJ_REG_DATE, "SysDateTimePick32", "", DTS_SHORTDATEFORMAT | DTS_UPDOWN | DTS_RIGHTALIGN | DTS_SHOWNONE | WS_TABSTOP,
          75, 315, 72, 13},
         {IDC_NOBJ_REGISTER, "BUTTON", "Зарегистрировать", kButton, 156, 314, 90, 14},
         {IDC_NOBJ_UNREGISTER, "BUTTON", "Снять с регистрации", kButton, 156, 314, 90, 14},
@@ -189,7 +189,8 @@ void CNorm_Obj_Dlg::SetupControls() {
   }
   m_btnOK.SetBitmap(205, RGB(255, 255, 255));
   m_btnCancel.SetBitmap(279, RGB(255, 255, 255));
-  if (p_curOBJ->RD.GetTime()) m_RegDate.SetTime(&p_curOBJ->RD);
+  // An object not registered shows no date rather than a today that it does not hold.
+  m_RegDate.SetTime(p_curOBJ->RD.GetTime() ? &p_curOBJ->RD : nullptr);
   for (LinkLabel* caption : {&m_CaptionGeneral, &m_CaptionKinds, &m_CaptionReg}) {
     caption->SetEmbossed(1, 1);
     caption->SetBackground(RGB(100, 150, 240), RGB(0, 60, 150), 1);
@@ -292,8 +293,7 @@ void CNorm_Obj_Dlg::OnChangeRegDate(NMHDR*, LRESULT* result) {
   CWnd* focus = CWnd::GetFocus();
   if (!focus || focus != &m_RegDate || !MayChange()) return;
   CTime picked;
-  if (m_RegDate.GetTime(picked) != GDT_VALID) return;
-  p_curOBJ->RD = picked;
+  p_curOBJ->RD = m_RegDate.GetTime(picked) == GDT_VALID ? picked : CTime();
   MarkChanged();
 }
 
@@ -350,6 +350,7 @@ void CNorm_Obj_Dlg::OnBtnRegister() {
   if (!norm_obj_dlg::Ask(question)) return;
   CTime picked;
   if (m_RegDate.GetTime(picked) == GDT_VALID) obj.RD = picked;
+  m_RegDate.SetTime(&obj.RD);
   CString number;
   GetDlgItemText(IDC_NOBJ_REG_NUM, number);
   obj.R = static_cast<int32_t>(std::atol(number));

@@ -387,6 +387,7 @@ int CNorm_ObjList_Dlg::SelectedPermit(bool forReports) {
 
 void CNorm_ObjList_Dlg::OnBtnAddPnoolr() {
   if (!MayChange()) return;
+  const _NORM_STORE kept = _GLOB_NORM;
   _PNOOLR_REC permit;
   permit.ID = _ret_GUID(false);
   permit._changed = 1;
@@ -397,12 +398,14 @@ void CNorm_ObjList_Dlg::OnBtnAddPnoolr() {
   card.p_curPNOOLR = &_GLOB_NORM.PNOOLR_v.back();
   card.p_OBJ_v = &_GLOB_NORM.OBJ_v;
   const bool ok = card.DoModal() == IDOK;
-  if (_GLOB_NORM.PNOOLR_v.back()._changed) {
-    if (ok) {
-      SaveStore();
-    } else {
-      _GLOB_NORM.PNOOLR_v.pop_back();
-    }
+  if (ok) {
+    SaveStore();
+  } else if (!card.m_bConfirmed) {
+    // Cancelled: the permit and the objects it was given go, from the file too when the
+    // file was written on the way.
+    const bool written = _GLOB_NORM.PNOOLR_v.back()._new == 0;
+    _GLOB_NORM = kept;
+    if (written) SaveStore();
   }
   fill_PnoolrList(-1);
 }
@@ -411,7 +414,7 @@ void CNorm_ObjList_Dlg::OnBtnEditPnoolr() {
   const int row = m_Permits.GetSelected();
   const int index = SelectedPermit(false);
   if (index < 0) return;
-  const _PNOOLR_REC kept = _GLOB_NORM.PNOOLR_v[index];
+  const _NORM_STORE kept = _GLOB_NORM;
   C_Pnoolr_Param_dlg card(this);
   card.p_GLOB_NORM = &_GLOB_NORM;
   card.p_curPNOOLR = &_GLOB_NORM.PNOOLR_v[index];
@@ -420,8 +423,9 @@ void CNorm_ObjList_Dlg::OnBtnEditPnoolr() {
   const bool ok = card.DoModal() == IDOK;
   _PNOOLR_REC& permit = _GLOB_NORM.PNOOLR_v[index];
   if (ok && permit._changed) SaveStore();
+  // Cancelled edits go with the objects they added.
   if (!ok && permit._changed) {
-    permit = kept;
+    _GLOB_NORM = kept;
     return;
   }
   fill_PnoolrList(row);

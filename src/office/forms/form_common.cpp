@@ -165,9 +165,16 @@ void PutAmountCells(NestedTables& page, int nested, double value) {
   WordPutCharsInCells(table, NumberCells(value), 1, 1);
 }
 
-void PutMunicipalityCells(NestedTables& page, int nested, const CString& code) {
-  WordDriver table = page[nested];
-  WordPutCharsInCells(table, OverlayText(code.Left(8), "--------"), 4, 1);
+void PutKindBlock(NestedTables& page, int codeTable, const char* kbk, double amount,
+                  std::initializer_list<double> parts) {
+  if (amount <= 0) return;
+  {
+    WordDriver table = page[codeTable];
+    WordPutCharsInCells(table, OverlayText(kbk, CString('-', 20)), 4, 1);
+  }
+  int nested = codeTable + 1;
+  PutAmountCells(page, nested++, amount);
+  for (double part : parts) PutAmountCells(page, nested++, part);
 }
 
 void fillColontitul_3(_DECL_CALC& decl) {

@@ -4,6 +4,8 @@
 // those the document held before, the running footer of the yearly section forms and
 // the page count of the title page.
 
+#include <initializer_list>
+
 #include "calc/declaration/decl_calc.h"
 #include "office/word_session.h"
 
@@ -97,8 +99,11 @@ CString NumberCells(double value, int width = 12, char fill = ' ');
 
 // An amount as twelve character cells from column 1 of nested table k.
 void PutAmountCells(NestedTables& page, int nested, double value);
-// The first 8 characters of a municipality code over hyphens, from column 4 of nested table k.
-void PutMunicipalityCells(NestedTables& page, int nested, const CString& code);
+// A kind's block of the calculation page, when its amount is above 0: the kind's
+// 20-character budget code from column 4 of nested table k, then the amount and its
+// parts in the tables that follow.
+void PutKindBlock(NestedTables& page, int codeTable, const char* kbk, double amount,
+                  std::initializer_list<double> parts);
 
 // The footer table of the section at the insertion point gets the signer and the date;
 // a footer without exactly one table gets nothing.

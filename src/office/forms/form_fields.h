@@ -13,9 +13,8 @@ using AccrualAmount = double _ACCRUAL_REC::*;
 
 namespace form_fields {
 
-// Code: the municipality code of the line; Kind4A, Kind4B: the two parts of the
-// municipal-solid-waste charge; Kind4Part: its declared amount.
-inline const CString& Code(const _ACCRUAL_REC& r) { return r.parent_oktmo; }
+// Kind4A, Kind4B: the two parts of the municipal-solid-waste charge; Kind4Part: its
+// declared amount.
 inline constexpr AccrualAmount Kind4A = &_ACCRUAL_REC::tko_l;
 inline constexpr AccrualAmount Kind4B = &_ACCRUAL_REC::tko_s;
 inline constexpr AccrualAmount Kind4Part = &_ACCRUAL_REC::decl_tko;
@@ -58,8 +57,6 @@ namespace form_fields {
 inline constexpr WasteAmount MassInLimit1 = &WasteRow::mass_lim1;
 inline constexpr WasteAmount MassInLimit2 = &WasteRow::mass_lim2;
 inline constexpr WasteAmount MassOverLimit = &WasteRow::mass_over;
-inline constexpr WasteAmount MassPrevInLimit = &WasteRow::prev_in_lim;
-inline constexpr WasteAmount MassPrevOverLimit = &WasteRow::prev_over_lim;
 inline constexpr WasteAmount UsedCalc = &WasteRow::mass_used;
 inline constexpr WasteAmount NeutralisedOwnCalc = &WasteRow::mass_neutr;
 inline constexpr WasteAmount NeutralisedOutCalc = &WasteRow::mass_neutr_out;

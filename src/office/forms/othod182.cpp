@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calc/waste_calc.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
@@ -13,6 +14,9 @@
 namespace othod182 {
 
 using namespace form_fields;
+
+// Part II's first payment column, after the rate and the seven factors.
+const int kPayColumn = 13;
 
 CString NumberOrDash(double value) { return value > 0 ? FormatNumber(value) : CString("-"); }
 
@@ -93,8 +97,9 @@ int PutPartOneRow(_DECL_CALC& decl, WordDriver& t, int r, bool last, WasteRow& r
   PutText(t, r, 5, row.O >= 5 ? CString("5") : DecimalText(row.O), 0);
   if (block.R == 0) PutText(t, r, 6, "-", 0);
   else PutText(t, r, 6, NumberOrDash(row.LR), 10);
-  const double values[] = {row.*MassPrevInLimit + row.*MassInLimit2 + row.*MassInLimit1,
-                           row.*MassPrevOverLimit + row.*MassOverLimit,
+  // The quarter's masses as its payment charged them, the same as part II's.
+  const double values[] = {row.*MassInLimit2 + row.*MassInLimit1,
+                           row.*MassOverLimit,
                            row.OS,
                            row.OP,
                            row.*UsedCalc,
@@ -123,14 +128,16 @@ void PutPartTwoRow(WordDriver& t, int r, int grownLines, const WasteRow& row, co
   PutText(t, r, 4, NumberOrDash(row.*MassOverLimit), 10);
   PutText(t, r, 5, NumberOrDash(row.H3Y), 10);
   PutText(t, r, 6, NumberOrDash(row._N), 10);
-  PutText(t, r, 7, "5", 0);
+  // The factors the payment was computed with, so that they give the row's sums.
+  PutText(t, r, 7, FormatNumber(row.k_over), 0);
   PutText(t, r, 8, FormatNumber(item._P), 5);
-  PutText(t, r, 9, item.UO != 0 ? FormatNumber(item._O) : CString("-"), 5);
+  PutText(t, r, 9, item.UO != 0 ? FormatNumber(WasteProtectedFactor(item._O, true, row)) : CString("-"), 5);
   PutText(t, r, 10, YearIndex(item, row._Y), 5);
   PutText(t, r, 11, FormatNumber(row.K03), 5);
-  PutText(t, r, 12, FormatMoney(row.*PayInLimit1 + row.*PayInLimit2), 10);
-  PutText(t, r, 13, FormatMoney(row.*PayOverLimit), 10);
-  PutText(t, r, 14, FormatMoney(row.amount(false)), 10);
+  PutText(t, r, 12, FormatNumber(WasteKstFactor(row)), 5);
+  PutText(t, r, kPayColumn, FormatMoney(row.*PayInLimit1 + row.*PayInLimit2), 10);
+  PutText(t, r, kPayColumn + 1, FormatMoney(row.*PayOverLimit), 10);
+  PutText(t, r, kPayColumn + 2, FormatMoney(row.amount(false)), 10);
 }
 
 }  // namespace othod182
@@ -172,5 +179,5 @@ void PrintOthod182(_DECL_CALC& decl, WasteBlock& block, const _DECL_OBJ_CALC& it
     totals[1] += row.*PayOverLimit;
     totals[2] += row.amount(false);
   }
-  for (int k = 0; k < 3; ++k) PutText(second, n + 2, 12 + k, FormatMoney(totals[k]), 10);
+  for (int k = 0; k < 3; ++k) PutText(second, n + 2, kPayColumn + k, FormatMoney(totals[k]), 10);
 }

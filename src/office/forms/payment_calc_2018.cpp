@@ -1,5 +1,6 @@
 #include "office/forms/payment_calc_2018.h"
 
+#include "common/global_state.h"
 #include "common/message_pump.h"
 #include "office/forms/form_fields.h"
 #include "office/forms/form_common.h"
@@ -17,15 +18,6 @@ void PutSixSlots(NestedTables& page, int first, const _ACCRUAL_REC& r, const Acc
   PutAmountCells(page, first + 4, r.*slots[4] + r.*slots[5]);
 }
 
-void PutKind(NestedTables& page, int codeTable, double amount, std::initializer_list<double> parts,
-             const _ACCRUAL_REC& r) {
-  if (amount <= 0) return;
-  PutMunicipalityCells(page, codeTable, Code(r));
-  int nested = codeTable + 1;
-  PutAmountCells(page, nested++, amount);
-  for (double part : parts) PutAmountCells(page, nested++, part);
-}
-
 void FillPage(_DECL_CALC& decl, NestedTables& page, const _ACCRUAL_REC& r) {
   const double air = r.VP + r.VV + r.VS;
   const double discharge = r.SP + r.SV + r.SS;
@@ -39,9 +31,9 @@ void FillPage(_DECL_CALC& decl, NestedTables& page, const _ACCRUAL_REC& r) {
   PutAmountCells(page, 4, 0);
   PutAmountCells(page, 5, discharge);
   PutAmountCells(page, 6, waste);
-  PutKind(page, 8, air, {r.VP, r.VV, r.VS}, r);
-  PutKind(page, 20, discharge, {r.SP, r.SV, r.SS}, r);
-  PutKind(page, 26, waste, {r.OL, r.OS}, r);
+  PutKindBlock(page, 8, g_KbkAirStationary, air, {r.VP, r.VV, r.VS});
+  PutKindBlock(page, 20, g_KbkDischarge, discharge, {r.SP, r.SV, r.SS});
+  PutKindBlock(page, 26, g_KbkWaste, waste, {r.OL, r.OS});
   if (r.*Deduction[0] > kPaidThreshold) PutSixSlots(page, 30, r, Deduction);
   if (r.*Due1[0] > kPaidThreshold) PutSixSlots(page, 35, r, Due1);
   if (r.*Due2[0] > kPaidThreshold) PutSixSlots(page, 40, r, Due2);

@@ -1,5 +1,6 @@
 #include "office/forms/payment_calc_2019.h"
 
+#include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "office/forms/form_fields.h"
@@ -17,16 +18,6 @@ void PutGroup(NestedTables& page, int first, const _ACCRUAL_REC& r, const Accrua
   for (int i = 0; i < count; ++i) PutAmountCells(page, first + i, r.*slots[i]);
 }
 
-// A kind block: the municipality code, the kind's amount and its parts, when it is above 0.
-void PutKind(NestedTables& page, int codeTable, double amount, std::initializer_list<double> parts,
-             const _ACCRUAL_REC& r) {
-  if (amount <= 0) return;
-  PutMunicipalityCells(page, codeTable, Code(r));
-  int nested = codeTable + 1;
-  PutAmountCells(page, nested++, amount);
-  for (double part : parts) PutAmountCells(page, nested++, part);
-}
-
 void FillCalculationPage(_DECL_CALC& decl, NestedTables& page, const _ACCRUAL_REC& r) {
   const double air = r.VP + r.VV + r.VS;
   const double discharge = r.SP + r.SV + r.SS;
@@ -42,10 +33,10 @@ void FillCalculationPage(_DECL_CALC& decl, NestedTables& page, const _ACCRUAL_RE
   PutAmountCells(page, 5, discharge);
   PutAmountCells(page, 6, waste);
   PutAmountCells(page, 7, msw);
-  PutKind(page, 9, air, {r.VP, r.VV, r.VS}, r);
-  PutKind(page, 21, discharge, {r.SP, r.SV, r.SS}, r);
-  PutKind(page, 27, waste, {r.OL, r.OS}, r);
-  PutKind(page, 32, msw, {r.*Kind4Part}, r);
+  PutKindBlock(page, 9, g_KbkAirStationary, air, {r.VP, r.VV, r.VS});
+  PutKindBlock(page, 21, g_KbkDischarge, discharge, {r.SP, r.SV, r.SS});
+  PutKindBlock(page, 27, g_KbkWaste, waste, {r.OL, r.OS});
+  PutKindBlock(page, 32, g_KbkMunicipalWaste, msw, {r.*Kind4Part});
   if (r.*Deduction[0] > kPaidThreshold) PutGroup(page, 37, r, Deduction, 6);
   if (r.*Due1[0] > kPaidThreshold) PutGroup(page, 43, r, Due1, 6);
   if (r.*Due2[0] > kPaidThreshold) PutGroup(page, 49, r, Due2, 6);
@@ -98,9 +89,13 @@ void FillPaymentCalcCategories(_DECL_CALC& decl, WordDriver& table) {
   for (int i = 0; i < m; ++i) {
     const _DECL_CALC_LINE& line = decl.lines[i];
     row = i + 2;
+    // An object without a number shows no empty brackets.
+    CString category, code;
+    if (line.KT <= 4) category.Format("%d категория", line.KT);
+    else category = "Без категории";
+    if (!line.KO.IsEmpty()) code.Format("[%s] ", line.KO.GetString());
     CString text;
-    if (line.KT <= 4) text.Format("%d категория: [%s] %s", line.KT, line.KO.GetString(), line.name.GetString());
-    else text.Format("Без категории: [%s] %s", line.KO.GetString(), line.name.GetString());
+    text.Format("%s: %s%s", category.GetString(), code.GetString(), line.name.GetString());
     WordPutCell(list, text, 1, row, 0, 0, 0, 0, 0);
     WordPutCell(list, FormatMoney(line.total), 2, row, 0, 0, 0, 0, 0);
     total += line.total;

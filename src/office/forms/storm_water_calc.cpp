@@ -4,6 +4,7 @@
 
 #include "calc/storm_runoff.h"
 #include "common/number_format.h"
+#include "common/text_utils.h"
 #include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 #include "platform/ui_services.h"
@@ -74,9 +75,7 @@ void PutFormulas(WordDriver& t, int r, const StormCatchment& c, const RunoffShow
 CString PollutantName(int32_t code) {
   const int i = IndexOfWaterSubstance(code);
   if (i < 0) return "!отсутствует в справочнике!";
-  const CString& name = voda_v[static_cast<size_t>(i)].name;
-  const int end = name.Find(';');
-  return end < 0 ? name : name.Left(end);
+  return TextBeforeSemicolon(voda_v[static_cast<size_t>(i)].name);
 }
 
 // One row more below the nested table's last; gives its number.

@@ -1,5 +1,6 @@
 #include "office/forms/title_pages.h"
 
+#include "common/codes.h"
 #include "office/forms/form_common.h"
 #include "office/word_cell_writers.h"
 #include "payments/kbk_codes.h"
@@ -66,7 +67,7 @@ void PrintTitlePageYear(_DECL_CALC& decl, const _DECL_OBJ_CALC& item) {
   PutRow1(second, IsInn12(item.INN) ? 4 : 3, item.YN, 1);
   PutRow1(second, 5, item.YA, 1);
   PutRow1(second, 6, item.T, 3, 58);
-  PutChars(second, 7, OverlayText(item.INN, kInnFiller), 4);
+  PutChars(second, 7, OverlayText(InnOfKey(item.INN), kInnFiller), 4);
   PutChars(second, 8, OverlayText(item.ent_K, kKppFiller), 4);
   CString head = item.YR;
   if (!item.YRD.IsEmpty()) head.Format("%s, %s", item.YR.GetString(), item.YRD.GetString());
@@ -88,7 +89,7 @@ void PrintTitlePageQuarter(_DECL_CALC& decl, const _DECL_OBJ_CALC& item) {
   PutRow1(second, 4, item.text_h, 2, 39);
   PutRow1(second, 5, item.YA, 2);
   PutRow1(second, 6, item.T, 2, 58);
-  PutChars(second, 7, OverlayText(item.INN, kInnFiller), 2);
+  PutChars(second, 7, OverlayText(InnOfKey(item.INN), kInnFiller), 2);
   PutChars(second, 8, OverlayText(item.ent_K, kKppFiller), 2);
   PutSigned(decl, second, 11, item.YR);
   if (item.R != item.YR) PutSigned(decl, second, 13, item.R);

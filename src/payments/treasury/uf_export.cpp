@@ -51,13 +51,6 @@ bool SafeSenderCode(const CString& code) {
 
 }  // namespace uf_export
 
-CString NoticeInnText(const CString& inn) {
-  if (inn.GetLength() == 12) return inn.Left(2) == "00" ? inn.Mid(2) : inn;
-  CString text = inn;
-  text.TrimLeft('0');
-  return text.GetLength() >= 10 ? text : CString('0', 10 - text.GetLength()) + text;
-}
-
 bool _UF_EXPORT::InitHeader() {
   fk[0] = "TXUF180101";
   fk[1] = "VORUN";
@@ -76,7 +69,7 @@ bool _UF_EXPORT::InitHeader() {
 
 bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   const PodrInfo& pi = _PODRINFO;
-  CString inn = NoticeInnText(p.plat_inn);
+  CString inn = InnOfKey(p.plat_inn);
   if (!p.I_.IsEmpty()) {
     inn = p.I_;
     inn.Remove('_');
@@ -114,7 +107,7 @@ bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   pp.n5 = p.PN;
   pp.d6 = p.T;
   pp.s[7] = p.NP;
-  pp.s[8] = NoticeInnText(p.IP);
+  pp.s[8] = InnOfKey(p.IP);
   pp.s[9] = p.KP;
   pp.s[10] = p.M;
   pp.s[11] = p.KB;
@@ -125,7 +118,7 @@ bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   _UFPP_N_REC& ppn = n.ppn;
   ppn.n1 = 1;
   ppn.s[2] = p.U_NP;
-  ppn.s[3] = NoticeInnText(p.U_IP);
+  ppn.s[3] = InnOfKey(p.U_IP);
   ppn.s[4] = p.U_KP;
   ppn.s[5] = p.U_M.Left(8);
   ppn.s[7] = p.U_KB;

@@ -38,11 +38,6 @@ class _UF_EXPORT {
 // holds a path separator, "..", ":" or a control character.
 CString MakeUfFileName(const CString& folder, CTime date, int16_t fileNumber);
 
-// The INN as a notice writes it: a 12-character key beginning "00" gives its last 10
-// characters, another 12-character key stays whole, any other text loses its leading
-// zeros and is padded with "0" to 10 characters.
-CString NoticeInnText(const CString& inn);
-
 class _UF_NUMBERS {
  public:
   // Raises the numbers of the dates by the payer's notices (kinds above 1): NU on DU,

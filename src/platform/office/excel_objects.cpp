@@ -2,8 +2,11 @@
 // Calc documents. Cell values go through each sheet's buffer; formats act at once.
 // Outside workbooks are loaded hidden and read-only, macros never run, links not updated.
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -52,10 +55,12 @@ enum : DISPID {
   kNumberFormat = 0xC1,
   kRange = 0xC5,
   kCells = 0xEE,
+  kColumns = 0xF1,
   kColumnWidth = 0xF2,
   kName = 0x6E,
   kColorIndex = 0x61,
   kResize = 0x100,
+  kRows = 0x102,
   kWrapText = 0x114,
   kClose = 0x115,
   kSaved = 0x12A,
@@ -241,8 +246,10 @@ class ExcelWorksheet : public ExcelPart {
 
 class ExcelRange : public ExcelPart {
  public:
-  ExcelRange(ExcelApp* app, BookPtr book, SheetPtr sheet, Area area)
-      : ExcelPart(app), book_(std::move(book)), sheet_(std::move(sheet)), area_(area) {}
+  // What Count counts: the cells, or (the range's Rows or Columns) its rows or columns.
+  enum class Counted { kCells, kRows, kColumns };
+  ExcelRange(ExcelApp* app, BookPtr book, SheetPtr sheet, Area area, Counted counted = Counted::kCells)
+      : ExcelPart(app), book_(std::move(book)), sheet_(std::move(sheet)), area_(area), counted_(counted) {}
   void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
   const std::vector<Member>& Members() const override;
 
@@ -259,6 +266,7 @@ class ExcelRange : public ExcelPart {
   BookPtr book_;
   SheetPtr sheet_;
   Area area_;
+  Counted counted_;
 };
 
 class ExcelInterior : public ExcelPart {
@@ -587,7 +595,8 @@ const std::vector<DispatchObject::Member>& ExcelRange::Members() const {
   static const std::vector<Member> members = {
       {u"Value2", kValue2}, {u"Text", kText}, {u"NumberFormat", kNumberFormat}, {u"Resize", kResize},
       {u"Interior", kInterior}, {u"Item", kItem}, {u"ColumnWidth", kColumnWidth},
-      {u"VerticalAlignment", kVerticalAlignment}, {u"WrapText", kWrapText}};
+      {u"VerticalAlignment", kVerticalAlignment}, {u"WrapText", kWrapText}, {u"Rows", kRows},
+      {u"Columns", kColumns}, {u"Count", kCount}};
   return members;
 }
 
@@ -623,6 +632,7 @@ void ExcelRange::PutValue(const VARIANT& v) {
 void ExcelRange::GetValue(VARIANT* result) {
   SheetBuffer& buffer = sheet_->buffer;
   if (area_.rows == 1 && area_.columns == 1) return SetValue(result, buffer.Get(area_.row, area_.column));
+  buffer.Prefetch(area_.row, area_.column, area_.rows, area_.columns);
   const SAFEARRAYBOUND bounds[2] = {{uint32_t(area_.rows), 1}, {uint32_t(area_.columns), 1}};
   SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
   for (int r = 0; r < area_.rows; ++r)
@@ -679,6 +689,13 @@ void ExcelRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* r
     case kNumberFormat:
       if (put) return SetNumberFormat(args.Text(0).str());
       break;
+    case kRows: return SetDispatch(result, new ExcelRange(app_, book_, sheet_, area_, Counted::kRows));
+    case kColumns: return SetDispatch(result, new ExcelRange(app_, book_, sheet_, area_, Counted::kColumns));
+    case kCount: {
+      const int64_t cells = int64_t(area_.rows) * area_.columns;
+      const int64_t n = counted_ == Counted::kRows ? area_.rows : counted_ == Counted::kColumns ? area_.columns : cells;
+      return SetLong(result, LONG(std::min<int64_t>(n, std::numeric_limits<int32_t>::max())));
+    }
     case kResize: {
       Area a = area_;
       a.rows = args.Long(0, area_.rows);

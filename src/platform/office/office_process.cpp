@@ -10,6 +10,8 @@
 #include <fstream>
 #include <set>
 #include <sys/prctl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -171,12 +173,30 @@ void WriteProfileSettings(const std::string& profile) {
 
 }  // namespace
 
+std::string RandomPipeName() {
+  unsigned char bytes[16];
+  if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return std::string();
+  std::string name = "vorun_office_";
+  static const char kHex[] = "0123456789abcdef";
+  for (unsigned char b : bytes) {
+    name += kHex[b >> 4];
+    name += kHex[b & 15];
+  }
+  return name;
+}
+
+bool IsOwnPipe(const std::string& name) {
+  struct stat info;
+  const std::string path = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + name;
+  return lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == getuid();
+}
+
 bool OfficeProcess::Launch() {
-  static int launches = 0;
   char folder[] = "/tmp/vorun-office-XXXXXX";
   if (!mkdtemp(folder)) return false;
   profile_ = folder;
-  pipeName_ = "vorun_office_" + std::to_string(getpid()) + "_" + std::to_string(++launches);
+  pipeName_ = RandomPipeName();
+  if (pipeName_.empty()) return false;
   RemoveStaleSockets();
   killed_ = false;
   WriteProfileSettings(profile_);
@@ -229,7 +249,7 @@ bool OfficeProcess::Launch() {
         restart = WIFEXITED(status) && WEXITSTATUS(status) == kRestartExitCode;
         break;
       }
-      if (access(("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_).c_str(), F_OK) == 0) return true;
+      if (IsOwnPipe(pipeName_)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     pid_ = 0;

@@ -14,6 +14,13 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
+// A pipe name no one can know in advance: "vorun_office_" and 32 random hexadecimal
+// digits; empty when no random bytes could be had.
+std::string RandomPipeName();
+// The office's pipe of the name is there: a socket under /tmp owned by this user, no
+// link, so a pipe another local user made first is never taken for the office's.
+bool IsOwnPipe(const std::string& name);
+
 class OfficeProcess {
  public:
   static OfficeProcess& Get();

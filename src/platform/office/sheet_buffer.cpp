@@ -1,5 +1,6 @@
 #include "platform/office/sheet_buffer.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -17,6 +18,9 @@ using uno::Sequence;
 using uno::UNO_QUERY_THROW;
 
 namespace {
+
+// The largest used area that the first read takes whole.
+const int64_t kLoadCells = int64_t(1) << 20;
 
 // Cells of consecutive rows over the same columns, written by one call.
 struct Block {
@@ -41,6 +45,14 @@ CellValue FromAny(const Any& a) {
   return v;
 }
 
+// The values of a block of the sheet, by row, then column.
+Sequence<Sequence<Any>> Read(const Reference<sheet::XSpreadsheet>& sheet, int lastRow, int lastColumn,
+                             int firstRow = 0, int firstColumn = 0) {
+  Reference<sheet::XCellRangeData> range(sheet->getCellRangeByPosition(firstColumn, firstRow, lastColumn, lastRow),
+                                         UNO_QUERY_THROW);
+  return range->getDataArray();
+}
+
 void Write(const Reference<sheet::XSpreadsheet>& sheet, const Block& b) {
   Reference<sheet::XCellRangeData> range(
       sheet->getCellRangeByPosition(b.firstColumn, b.firstRow, b.lastColumn, b.lastRow), UNO_QUERY_THROW);
@@ -57,6 +69,7 @@ CellValue SheetBuffer::Get(int row, int column) {
   const auto p = pending_.find({row, column});
   if (p != pending_.end()) return p->second;
   Load();
+  if (!Fetched({row, column, 1, 1})) Fetch({row, column, 1, 1});
   const auto c = cells_.find({row, column});
   return c == cells_.end() ? CellValue() : c->second;
 }
@@ -101,23 +114,42 @@ void SheetBuffer::Flush() {
   Write(sheet_, block);
   for (auto& [key, value] : pending_) {
     shown_.erase(key);
-    if (loaded_) cells_[key] = std::move(value);
+    cells_[key] = std::move(value);
   }
   pending_.clear();
 }
 
 void SheetBuffer::Load() {
   if (loaded_) return;
+  loaded_ = true;
   Flush();
   Reference<sheet::XSheetCellCursor> cursor = sheet_->createCursor();
   Reference<sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
   const table::CellRangeAddress end = Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
-  Reference<sheet::XCellRangeData> used(sheet_->getCellRangeByPosition(0, 0, end.EndColumn, end.EndRow), UNO_QUERY_THROW);
-  const Sequence<Sequence<Any>> data = used->getDataArray();
+  if (int64_t(end.EndRow + 1) * (end.EndColumn + 1) <= kLoadCells) Fetch({0, 0, end.EndRow + 1, end.EndColumn + 1});
+}
+
+void SheetBuffer::Prefetch(int row, int column, int rows, int columns) {
+  Load();
+  if (!Fetched({row, column, rows, columns})) Fetch({row, column, rows, columns});
+}
+
+void SheetBuffer::Fetch(const Span& block) {
+  Flush();
+  const Sequence<Sequence<Any>> data =
+      Read(sheet_, block.row + block.rows - 1, block.column + block.columns - 1, block.row, block.column);
   for (sal_Int32 r = 0; r < data.getLength(); ++r)
     for (sal_Int32 c = 0; c < data[r].getLength(); ++c) {
       CellValue v = FromAny(data[r][c]);
-      if (v.kind != CellValue::kEmpty) cells_[{int(r), int(c)}] = std::move(v);
+      if (v.kind != CellValue::kEmpty) cells_[{block.row + int(r), block.column + int(c)}] = std::move(v);
     }
-  loaded_ = true;
+  fetched_.push_back(block);
+}
+
+bool SheetBuffer::Fetched(const Span& block) const {
+  for (const Span& s : fetched_)
+    if (block.row >= s.row && block.column >= s.column && block.row + block.rows <= s.row + s.rows &&
+        block.column + block.columns <= s.column + s.columns)
+      return true;
+  return false;
 }

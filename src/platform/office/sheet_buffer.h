@@ -2,11 +2,13 @@
 // One Calc sheet as the spreadsheet stand-in sees it. A call into the office costs far
 // more than the work it does, so values written are kept here and written in range
 // calls (rows of the same columns together) when the sheet is next read or shown, and
-// the first read takes the whole used area at once.
+// the first read takes the used area at once when it is of a form's size. Of a larger
+// sheet (one far cell makes it so) only the blocks asked for are read.
 
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 
@@ -25,6 +27,8 @@ class SheetBuffer {
   // Rows and columns from 0.
   void Put(int row, int column, CellValue value);
   CellValue Get(int row, int column);
+  // Reads the block at once, unless it is read already: for a range about to be read.
+  void Prefetch(int row, int column, int rows, int columns);
   // The text the cell shows: a number as its format makes it.
   std::u16string Shown(int row, int column);
   // Writes what is kept; texts go in as texts, never as formulas.
@@ -34,11 +38,17 @@ class SheetBuffer {
 
  private:
   using Key = std::pair<int, int>;
+  struct Span {
+    int row, column, rows, columns;
+  };
   void Load();
+  void Fetch(const Span& block);
+  bool Fetched(const Span& block) const;
 
   css::uno::Reference<css::sheet::XSpreadsheet> sheet_;
   std::map<Key, CellValue> pending_;  // written, not yet in the office
   bool loaded_ = false;
-  std::map<Key, CellValue> cells_;    // the office's contents, once read
+  std::vector<Span> fetched_;         // the blocks read
+  std::map<Key, CellValue> cells_;    // the office's contents in them
   std::map<Key, std::u16string> shown_;
 };

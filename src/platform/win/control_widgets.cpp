@@ -1,6 +1,9 @@
 #include "platform/win/control_widgets.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -180,6 +183,8 @@ ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setHighlightSections(false);
+  // As on the platform, a column may be as narrow as the program sets it, down to nothing.
+  horizontalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -259,6 +264,8 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
 
 TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), style_(style) {
   bar_->setFocusPolicy(Qt::NoFocus);
+  // With WS_TABSTOP the control takes the focus, and the arrow keys choose the tabs.
+  setFocusPolicy(style & WS_TABSTOP ? Qt::TabFocus : Qt::NoFocus);
   bar_->setDrawBase(true);
   bar_->setExpanding(false);
   if (style & TCS_VERTICAL) bar_->setShape(style & TCS_RIGHT ? QTabBar::RoundedEast : QTabBar::RoundedWest);
@@ -267,7 +274,8 @@ TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new Q
   // and tells it once the new tab is current (TCN_SELCHANGE).
   connect(bar_, &QTabBar::tabBarClicked, [this](int index) {
     CWnd* wnd = WndOfWidget(this);
-    if (index < 0 || index == current_ || !wnd) return;
+    // The bar reports a press of any button; only the left one switches tabs.
+    if (index < 0 || index == current_ || !wnd || pressed_ != Qt::LeftButton) return;
     NMHDR header;
     userSelecting_ = wnd->NotifyParent(&header, TCN_SELCHANGING) == 0;
     if (!userSelecting_) SelectQuietly(current_);
@@ -311,7 +319,35 @@ void TabWidget::RemoveTab(int index) {
   current_ = index == current_ ? -1 : current_ > index ? current_ - 1 : current_;
 }
 
+void TabWidget::UserSelects(int index) {
+  CWnd* wnd = WndOfWidget(this);
+  if (index < 0 || index >= bar_->count() || index == current_ || !wnd) return;
+  NMHDR header;
+  userSelecting_ = wnd->NotifyParent(&header, TCN_SELCHANGING) == 0;
+  if (userSelecting_) bar_->setCurrentIndex(index);
+}
+
+void TabWidget::keyPressEvent(QKeyEvent* event) {
+  const bool horizontal = !(style_ & TCS_VERTICAL);
+  const int key = event->key();
+  int step = 0;
+  if (key == (horizontal ? Qt::Key_Right : Qt::Key_Down)) step = 1;
+  if (key == (horizontal ? Qt::Key_Left : Qt::Key_Up)) step = -1;
+  if (step == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  UserSelects(current_ + step);
+}
+
+void TabWidget::SetRowReserve(int pixels) {
+  reserve_ = std::max(0, pixels);
+  PlaceBar();
+}
+
 bool TabWidget::eventFilter(QObject* object, QEvent* event) {
+  if (object == bar_ && event->type() == QEvent::MouseButtonPress)
+    pressed_ = static_cast<QMouseEvent*>(event)->button();
   return object == bar_ && event->type() == QEvent::Wheel;
 }
 
@@ -324,7 +360,7 @@ void TabWidget::PlaceBar() {
     bar_->setGeometry(style_ & TCS_RIGHT ? width() - w : 0, 0, w, height());
   } else {
     int h = hint.height();
-    bar_->setGeometry(0, style_ & TCS_BOTTOM ? height() - h : 0, width(), h);
+    bar_->setGeometry(0, style_ & TCS_BOTTOM ? height() - h : 0, std::max(0, width() - reserve_), h);
   }
 }
 

@@ -114,18 +114,25 @@ class TabWidget : public QWidget {
   void RemoveTab(int index);
   // -1 once the current tab was removed, as the platform's tab control has it.
   int Current() const { return current_; }
+  // The pixels the tab row leaves free at its right end, for a caption beside it.
+  void SetRowReserve(int pixels);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void PlaceBar();
   void Selected(int index);
+  // The user's choice of a tab: the parent may refuse it (TCN_SELCHANGING).
+  void UserSelects(int index);
   QTabBar* bar_;
   DWORD style_;
   int current_ = -1;
+  int reserve_ = 0;
   bool userSelecting_ = false;
+  Qt::MouseButton pressed_ = Qt::NoButton;  // the button of the bar's last press
 };
 
 // The date picker. With DTS_SHOWNONE the day before the range stands for "no date",

@@ -147,7 +147,10 @@ INT_PTR CDialog::DoModal() {
   GetWidget()->setWindowModality(shutOut && shutOut != this ? Qt::ApplicationModal : Qt::NonModal);
   InitDialog();
   if (!ended_) {
+    // A dialog that grew while it opened still shows whole; once shown, its frame is known.
+    KeepInsideWorkArea();
     ShowWindow(SW_SHOW);
+    KeepInsideWorkArea();
     SetActiveWindow();
     if (UiHooks* hooks = GetUiHooks()) {
       hooks->OnModal(*this);

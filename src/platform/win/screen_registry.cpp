@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,7 +69,20 @@ TextFit FitOfGroup(const QGroupBox& group) {
   return {QSize(fm.horizontalAdvance(group.title()), fm.height()), QSize(group.width() - 16, group.height())};
 }
 
+// An edit that shows a text, or that the program writes into, must be seen whole, one
+// line high at least: a text set at run time may scroll inside it, but not lie under
+// the window's edge.
+TextFit FitOfEdit(const QLineEdit& edit) {
+  QFontMetrics fm(edit.font());
+  return {QSize(edit.width(), fm.height() + 2), edit.size()};
+}
+
 bool FitOf(const QWidget* widget, TextFit& fit) {
+  // A read-only edit is a line the program writes into at run time, empty or not.
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget); edit && (edit->isReadOnly() || !edit->text().isEmpty())) {
+    fit = FitOfEdit(*edit);
+    return true;
+  }
   if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty() && label->pixmap().isNull()) {
     fit = FitOfLabel(*label);
     return true;
@@ -84,12 +98,28 @@ bool FitOf(const QWidget* widget, TextFit& fit) {
   return false;
 }
 
+// The part of the control within the edges of the windows it is in: the rest of its
+// room is not seen. Empty for a control wholly out of view, as below a window that
+// shows only its top.
+QSize ShownPart(const QWidget& widget) {
+  QRect shown = widget.rect();
+  for (const QWidget* w = &widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+    shown.translate(w->pos());
+    shown &= w->parentWidget()->rect();
+    if (shown.isEmpty()) return QSize();
+  }
+  return shown.size();
+}
+
 void CollectClipped(CWnd* window, std::vector<CString>& found) {
   for (CWnd* child : window->Children()) {
     QWidget* widget = child->GetWidget();
     if (!widget || widget->isHidden()) continue;
     TextFit fit;
-    if (FitOf(widget, fit) && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
+    const QSize shown = ShownPart(*widget);
+    const bool check = FitOf(widget, fit) && !shown.isEmpty();
+    if (check) fit.room -= widget->size() - shown;
+    if (check && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
       CString text, line;
       child->GetWindowText(text);
       line.Format("id %d \"%s\": needs %dx%d, has %dx%d", child->GetDlgCtrlID(), static_cast<const char*>(text),

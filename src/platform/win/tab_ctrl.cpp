@@ -78,4 +78,8 @@ BOOL CTabCtrl::GetItemRect(int item, RECT* rect) const {
   return TRUE;
 }
 
+void CTabCtrl::SetRowReserve(int pixels) {
+  if (TabWidget* tabs = Tabs()) tabs->SetRowReserve(pixels);
+}
+
 int CTabCtrl::GetRowCount() const { return Tabs() && Tabs()->Bar()->count() ? 1 : 0; }

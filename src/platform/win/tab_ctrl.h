@@ -34,6 +34,9 @@ class CTabCtrl : public CWnd {
   int SetCurSel(int item);
   BOOL GetItemRect(int item, RECT* rect) const;
   int GetRowCount() const;
+  // Keeps the tab row that many pixels short of the control's right edge, where the
+  // program places a caption of its own; the tabs scroll within the shorter row.
+  void SetRowReserve(int pixels);
 
  private:
   TabWidget* Tabs() const;

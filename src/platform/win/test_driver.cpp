@@ -198,6 +198,8 @@ void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {
   if (!item) return;
   QWidget* target = item->GetWidget();
   if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) target = view->viewport();
+  // A tab control's strip is its bar, which lies at its top left.
+  if (auto* tabs = dynamic_cast<TabWidget*>(target); tabs && y >= 0 && y < tabs->Bar()->height()) target = tabs->Bar();
   QPoint point = x < 0 || y < 0 ? target->rect().center() : QPoint(x, y);
   QPoint global = target->mapToGlobal(point);
   QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);

@@ -1,5 +1,7 @@
 #include "platform/win/wnd.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -594,14 +596,51 @@ void CWnd::ClientToScreen(RECT* rect) const {
   *rect = RECT{a.x, a.y, b.x, b.y};
 }
 
+namespace wnd_placement {
+
+// The work area of the screen a widget's window is on; the primary screen's without one.
+QRect WorkAreaOf(const QWidget* widget) {
+  QScreen* screen = widget ? widget->window()->screen() : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+// The top left corner that keeps the rectangle inside the area, its top left corner
+// first when it is larger.
+QPoint InsideWorkArea(const QRect& frame, const QRect& work) {
+  return QPoint(std::max(work.left(), std::min(frame.left(), work.right() + 1 - frame.width())),
+                std::max(work.top(), std::min(frame.top(), work.bottom() + 1 - frame.height())));
+}
+
+}  // namespace wnd_placement
+
+// A window is centred on its owner's window, the platform's owner being always a window
+// of its own; a window is then kept inside the work area of the owner's screen, its top
+// left corner first when it is larger.
 void CWnd::CenterWindow(CWnd* alternateOwner) {
   if (!m_hWnd) return;
   CWnd* owner = alternateOwner ? alternateOwner : parent_;
-  QRect area = owner && owner->m_hWnd ? QRect(owner->widget_->mapToGlobal(QPoint(0, 0)), owner->widget_->size())
-                                      : QGuiApplication::primaryScreen()->availableGeometry();
-  QRect g = widget_->geometry();
-  g.moveCenter(area.center());
-  widget_->move(widget_->isWindow() ? g.topLeft() : widget_->parentWidget()->mapFromGlobal(g.topLeft()));
+  QWidget* ownerWidget = owner && owner->m_hWnd ? owner->widget_ : nullptr;
+  if (!widget_->isWindow()) {
+    QRect area = ownerWidget ? QRect(ownerWidget->mapToGlobal(QPoint(0, 0)), ownerWidget->size())
+                             : QGuiApplication::primaryScreen()->availableGeometry();
+    QRect g = widget_->geometry();
+    g.moveCenter(area.center());
+    widget_->move(widget_->parentWidget()->mapFromGlobal(g.topLeft()));
+    return;
+  }
+  const QRect area = ownerWidget ? ownerWidget->window()->frameGeometry() : wnd_placement::WorkAreaOf(ownerWidget);
+  // For a window, move() places its frame: the frame is what is centred and kept inside.
+  QRect frame = widget_->frameGeometry();
+  frame.moveCenter(area.center());
+  widget_->move(wnd_placement::InsideWorkArea(frame, wnd_placement::WorkAreaOf(ownerWidget)));
+}
+
+void CWnd::KeepInsideWorkArea() {
+  if (!m_hWnd || !widget_->isWindow()) return;
+  const QRect frame = widget_->frameGeometry();
+  const QPoint inside = wnd_placement::InsideWorkArea(frame, wnd_placement::WorkAreaOf(widget_));
+  if (inside != frame.topLeft()) widget_->move(inside);
 }
 
 void CWnd::Invalidate(BOOL) {

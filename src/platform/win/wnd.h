@@ -126,6 +126,8 @@ class CWnd {
   void ClientToScreen(POINT* point) const;
   void ClientToScreen(RECT* rect) const;
   void CenterWindow(CWnd* alternateOwner = nullptr);
+  // Moves a window that reaches past the work area of its screen back inside it.
+  void KeepInsideWorkArea();
   void Invalidate(BOOL erase = TRUE);
   void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
   void UpdateWindow();

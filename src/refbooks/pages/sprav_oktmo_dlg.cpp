@@ -248,7 +248,10 @@ void CSpravOktmoDlg::OnSetFocusName() { ClearFields(IDC_OKTMO_NAME); }
 
 BOOL CSpravOktmoDlg::PreTranslateMessage(MSG* msg) {
   if (IsDoubleClickOn(msg, m_list) || IsKeyIn(msg, VK_RETURN, m_list)) PostMessage(WM_REF_CHOSEN, 0, 0);
-  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return TRUE;
+  // Neither key goes to the page's own dialog handling; Escape goes on to the window
+  // around the page, so the picker closes on it and the reference-book window does not.
+  if (IsKey(msg, VK_RETURN)) return TRUE;
+  if (IsKey(msg, VK_ESCAPE)) return FALSE;
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 

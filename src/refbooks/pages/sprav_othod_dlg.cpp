@@ -1,5 +1,6 @@
 #include "refbooks/pages/sprav_othod_dlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/message_pump.h"
@@ -99,10 +100,15 @@ BOOL CSpravOthodDlg::OnInitDialog() {
   m_list.InsertColumn(2, "Наименование отхода", LVCFMT_LEFT, client.Width() - 179);
   m_list.InsertColumn(3, "Кл.", LVCFMT_LEFT, 30);
   m_list.InsertColumn(4, "TKO", LVCFMT_LEFT, 40);
+  // The class takes what the five number columns leave: its names ("I класс опасности")
+  // are the longest texts of the list.
+  CRect rates;
+  m_rates.GetClientRect(&rates);
   const struct {
     const char* title;
     int width;
-  } rateColumns[] = {{"Класс", 79}, {"Плата, р/т", 65}, {"Год", 40}, {"В 2016 г", 65}, {"В 2017 г", 65}, {"В 2018 г", 65}};
+  } rateColumns[] = {{"Класс", std::max(79, rates.Width() - 320)}, {"Плата, р/т", 65}, {"Год", 40},
+                     {"В 2016 г", 65}, {"В 2017 г", 65}, {"В 2018 г", 65}};
   for (int i = 0; i < 6; ++i) m_rates.InsertColumn(1 + i, rateColumns[i].title, LVCFMT_LEFT, rateColumns[i].width);
   m_ok.SetStyle(CThemeButton::stylePush);
   m_ok.SetBitmap(205, RGB(255, 255, 255));

@@ -24,7 +24,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_TOPL_FUELS, "SysListView32", "", kList, 22, 2, 282, 67},
         {IDC_TOPL_UNIT, "STATIC", "т/кв", SS_CENTER, 318, 12, 70, 8},
         {IDC_TOPL_TONNES, "EDIT", "", kNumber, 318, 22, 70, 12},
-        {-1, "STATIC", "литров/кв", SS_CENTER, 396, 12, 70, 8},
+        {IDC_TOPL_LITRES_UNIT, "STATIC", "литров/кв", SS_CENTER, 396, 12, 70, 8},
         {IDC_TOPL_LITRES, "EDIT", "", kNumber, 396, 22, 70, 12},
         {-1, "STATIC", "ЗАПОЛНЯЕТСЯ ТОЛЬКО ДЛЯ РАСЧЕТА РАСХОДА ТОПЛИВА (В СЛУЧАЕ ОТСУТСТВИЯ УЧЕТА):", SS_LEFT, 22, 74,
          400, 8},
@@ -200,7 +200,8 @@ bool CSpravToplDlg::SelectedDensity(double& density) const {
 }
 
 void CSpravToplDlg::ShowLitres(double tonnes, double density) {
-  m_litres.SetWindowText(density != 0.0 ? FormatNumber(tonnes * 1000.0 / density) : CString());
+  // Litres to three decimals: the whole number fits the field.
+  m_litres.SetWindowText(density != 0.0 ? FormatNumber(RoundDecimals(tonnes * 1000.0 / density, 3)) : CString());
 }
 
 void CSpravToplDlg::Recalculate() {
@@ -218,14 +219,15 @@ void CSpravToplDlg::Recalculate() {
     const double perYear = VehicleTypeNorm(fuel, vehicle) * count;
     SetDlgItemText(IDC_TOPL_PER_YEAR, FormatNumber(perYear));
     SetDlgItemText(IDC_TOPL_PER_QUARTER, FormatNumber(perYear * 0.25));
-    m_tonnes.SetWindowText(FormatNumber(perYear * 0.25));
+    m_tonnes.SetWindowText(FormatNumber(YearPeriod() ? perYear : perYear * 0.25));
   }
   const int index = IndexOfFuel(fuel);
   if (index < 0) return;
   const FuelRef& ref = topl_v[static_cast<size_t>(index)];
   CString unit;
-  unit.Format("%s/кв", ref.ed_izm.GetString());
+  unit.Format(YearPeriod() ? "%s/год" : "%s/кв", ref.ed_izm.GetString());
   SetDlgItemText(IDC_TOPL_UNIT, unit);
+  SetDlgItemText(IDC_TOPL_LITRES_UNIT, YearPeriod() ? "литров/год" : "литров/кв");
   if (m_calcBox.GetCheck() != BST_CHECKED) {
     m_litres.ShowWindow(ref.p != 0.0 ? SW_SHOW : SW_HIDE);
     m_litres.Invalidate();
@@ -282,7 +284,7 @@ LRESULT CSpravToplDlg::OnRefChosen(WPARAM wParam, LPARAM) {
     p_choice->count = static_cast<int16_t>(sprav_topl_dlg::ReadCount(m_count));
     if (_calc) {
       p_choice->vehicle = static_cast<int16_t>(SelectedInd(m_vehicles));
-      p_choice->amount = VehicleTypeNorm(p_choice->fuel, p_choice->vehicle) * p_choice->count * 0.25;
+      p_choice->amount = VehicleFuelForPeriod(p_choice->fuel, p_choice->vehicle, p_choice->count, p_choice->quarter);
     }
   }
   EndParentDialog(*this, static_cast<int>(wParam));

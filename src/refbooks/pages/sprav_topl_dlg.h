@@ -18,16 +18,17 @@ enum : UINT { IDD_SPRAV_TOPL = 153 };
 enum : int {
   IDC_TOPL_FUELS = 1099, IDC_TOPL_VEHICLES = 1100, IDC_TOPL_TONNES = 1062, IDC_TOPL_UNIT = 1366,
   IDC_TOPL_LITRES = 1055, IDC_TOPL_CALC = 1072, IDC_TOPL_COUNT = 1070, IDC_TOPL_PER_YEAR = 1071,
-  IDC_TOPL_PER_QUARTER = 1073,
+  IDC_TOPL_PER_QUARTER = 1073, IDC_TOPL_LITRES_UNIT = 1367,
 };
 
-// The fuel a caller chooses and its amount per quarter.
+// The fuel a caller chooses and its amount over the caller's period.
 struct FuelChoice {
   int16_t fuel = 0;       // ind of the fuel
-  double amount = 0.0;    // tonnes per quarter
+  double amount = 0.0;    // tonnes over the period
   int16_t count = 0;      // vehicles of the chosen kind
   uint16_t calculated = 0;  // 1: the amount comes from the vehicles
   int16_t vehicle = 0;    // ind of the vehicle kind
+  int16_t quarter = 1;    // the period: quarter 1 to 4, 5 the whole year
 };
 
 class CSpravToplDlg : public CChildPageDlg {
@@ -67,6 +68,7 @@ class CSpravToplDlg : public CChildPageDlg {
   // The density of the selected fuel; false when no known fuel is selected.
   bool SelectedDensity(double& density) const;
   void ShowLitres(double tonnes, double density);
+  bool YearPeriod() const { return p_choice && p_choice->quarter > 4; }
 };
 
 std::unique_ptr<CChildPageDlg> MakeSpravToplPage(const CRefBookHostDlg* host);

@@ -14,7 +14,7 @@ const DWORD kShown = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER;
 const DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
 
 const bool propRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_OBJ_PROP, "Свойства объекта", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 467, 188,
+    IDD_OBJ_PROP, "Свойства объекта", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 467, 204,
     "MS Sans Serif", 8,
     {
         {IDC_PROP_ORG_COPY, "BUTTON", "Организация ->", kButton, 6, 7, 70, 14},
@@ -36,14 +36,15 @@ const bool propRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_PROP_BASE_PLACE, "EDIT", "", kShown, 150, 131, 220, 13},
         {-1, "STATIC", "окато:", SS_RIGHT, 373, 133, 26, 8},
         {IDC_PROP_BASE_OKATO, "EDIT", "", kShown, 402, 131, 59, 13},
+        // The identifiers are wide enough for a whole GUID with its braces.
         {-1, "STATIC", "ID_EO", SS_RIGHT, 6, 152, 28, 8},
-        {IDC_PROP_ID_EO, "EDIT", "", kShown, 37, 150, 115, 13},
-        {-1, "STATIC", "ID_WO", SS_RIGHT, 155, 152, 28, 8},
-        {IDC_PROP_ID_WO, "EDIT", "", kShown, 186, 150, 115, 13},
-        {-1, "STATIC", "ID_WSO", SS_RIGHT, 304, 152, 36, 8},
-        {IDC_PROP_ID_WSO, "EDIT", "", kShown, 343, 150, 118, 13},
-        {IDOK, "BUTTON", "OK", kButton | BS_DEFPUSHBUTTON, 6, 169, 60, 14},
-        {IDCANCEL, "BUTTON", "Отмена", kButton, 401, 169, 60, 14},
+        {IDC_PROP_ID_EO, "EDIT", "", kShown, 37, 150, 190, 13},
+        {-1, "STATIC", "ID_WO", SS_RIGHT, 235, 152, 28, 8},
+        {IDC_PROP_ID_WO, "EDIT", "", kShown, 266, 150, 195, 13},
+        {-1, "STATIC", "ID_WSO", SS_RIGHT, 0, 168, 34, 8},
+        {IDC_PROP_ID_WSO, "EDIT", "", kShown, 37, 166, 190, 13},
+        {IDOK, "BUTTON", "OK", kButton | BS_DEFPUSHBUTTON, 6, 185, 60, 14},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 401, 185, 60, 14},
     }});
 
 }  // namespace dlg_obj_prop

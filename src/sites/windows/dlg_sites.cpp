@@ -9,6 +9,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "sites/site_collection.h"
 #include "sites/site_list.h"
 #include "ui/command_button.h"
 #include "workspace/workspace_host.h"
@@ -210,8 +211,7 @@ BOOL CDlg_Sites::OnInitDialog() {
   CString text;
   text.Format("ОРГАНИЗАЦИЯ: %s, ИНН: %s", first.YN.GetString(), first.INN.GetString());
   m_Title.SetWindowText(text);
-  text.Format("%d", SubjectCodeOfOktmo(first.M));
-  m_Subject.SetWindowText(text);
+  m_Subject.SetWindowText(SubjectFilterOf(first));
   _fillList(CString());
   CheckDlgButton(IDC_SITES_NOTES, BST_CHECKED);
   m_BySources.SetCheck(BST_CHECKED);

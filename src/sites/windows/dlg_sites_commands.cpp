@@ -15,6 +15,7 @@
 #include "sites/windows/dlg_doc_list.h"
 #include "sites/windows/dlg_sites.h"
 #include "ui/list_window.h"
+#include "workspace/page_rules.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_sites_commands {
@@ -88,14 +89,8 @@ void CDlg_Sites::OnBtnInfo() {
   WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 22, g_SiteList.front().INN);
   const EnterpriseData* site = SelectedSite();
   if (!site || !g_WorkspaceHost) return;
-  _REP_FILTER request;
-  request.SetDefaultFlags();
-  request.list_no = 2;
-  request.req_no = 0;
-  request.title = site->INN;
-  request.inn = site->INN;
-  request.name = site->INN;
-  g_WorkspaceHost->_findFP_ByINN(request);
+  // The INN is searched as the INN: the name filter stays empty.
+  g_WorkspaceHost->_findFP_ByINN(PayerSearchRequest(site->INN));
 }
 
 void CDlg_Sites::OnBtnInvert() {

@@ -13,7 +13,6 @@
 #include "exchange/declxml/decl_export_xml.h"
 #include "exchange/engine/exchange_file_name.h"
 #include "exchange/engine/vorun_xml_export.h"
-#include "exchange/personal_account/lk_declaration_writer.h"
 #include "exchange/personal_account/lk_export_collection.h"
 #include "model/enterprise_file.h"
 #include "office/forms/print_drivers.h"
@@ -26,6 +25,7 @@
 #include "sites/windows/dlg_sites.h"
 #include "ui/list_window.h"
 #include "workspace/dlg_report_periods.h"
+#include "workspace/page_rules.h"
 #include "workspace/period_lock.h"
 #include "workspace/wait_form_progress.h"
 #include "workspace/workspace_host.h"
@@ -265,23 +265,10 @@ void CDlg_Sites::OnBtnXmlLk() {
   data.report_year = static_cast<uint16_t>(_year);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) {
-    data.created_at = picked;
-    data.updated_at = CTime(picked.GetTime() + 1000);
-    data.made_at = CTime(picked.GetTime() + 2000);
-  }
+  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) data.StampAt(picked);
   const int count = IsSafePathKey(data.inn_sel) ? CollectLkDeclaration(data, filter, -1) : 0;
-  CString text;
-  if (count == 0) {
-    text.Format("Данные за %d год отсутствуют!", data.report_year);
-  } else if (!WriteLkDeclaration(data)) {
-    text = "Ошибка сохранения файла!";
-  } else {
-    text.Format("Экспорт %d года завершен.\nВыгружено: %d объектов\nДанные сохранены в файл: %s", data.report_year,
-                count, LkExportFileName(data).GetString());
-  }
-  AfxMessageBox(text, MB_OK);
-  ShowTextList(this, data.msg_v);
+  const CString text = LkExportOutcome(data, count);
+  if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
 }
 
 void CDlg_Sites::WriteWasteWorkbook(const CString& title, bool detailed, CReportBuilder& builder) {

@@ -18,6 +18,11 @@ using boiler_calc::Say;
 
 bool BoilerHouseCalc::Calculate() {
   if (!BoilerTablesLoaded()) return false;
+  // A gas without its heat of combustion is a table not filled in: nothing is computed.
+  if (const BoilerFuel* fuel = p_.I1 == 1 ? Fuel() : nullptr; fuel && fuel->QR == 0) {
+    Say(kMethodTablesEmpty);
+    return true;
+  }
   p_.E_v.clear();
   if (p_.I1 == 1) {
     CalcNOx();

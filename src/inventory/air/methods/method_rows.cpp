@@ -25,3 +25,5 @@ void ApplyAveragingPeriod(const AirInvVid& process, double (&g)[4]) {
   for (int q = 0; q < 4; ++q)
     if (t[q] > 0 && t[q] < 1200) g[q] = t[q] * g[q] * 0.0008333333333333334;
 }
+
+const char kMethodTablesEmpty[] = "Таблицы методики не заполнены";

@@ -9,3 +9,7 @@ AirInvSubst MethodRow(int32_t code, const double (&g)[4], const double (&m)[4]);
 // The averaging-period correction: a quarter's g/s times T / 1200 when its longest
 // continuous run T lies strictly between 0 and 1200 seconds.
 void ApplyAveragingPeriod(const AirInvVid& process, double (&g)[4]);
+
+// The word of a module whose method tables hold no values for the chosen entry: it
+// computes nothing then, rather than emissions of 0.
+extern const char kMethodTablesEmpty[];

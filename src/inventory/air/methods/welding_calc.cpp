@@ -1,5 +1,7 @@
 #include "inventory/air/methods/welding_calc.h"
 
+#include <algorithm>
+
 #include "inventory/air/methods/method_rows.h"
 #include "platform/ui_services.h"
 
@@ -31,15 +33,21 @@ void WriteWeldingDefaults(AirInvVid& p) {
 
 bool CalculateWelding(AirInvVid& p) {
   if (!SvarTablesLoaded()) return false;
-  p.E_v.clear();
   // The material is looked up in the first process of the number that holds it, and
   // taken from that same process.
   const SvarProcess* process = FindSvarProcessWithMaterial(p.PR, p.MT);
   if (FindSvarProcess(p.PR) < 0 || !process) {
+    p.E_v.clear();
     AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING);
     return true;
   }
   const SvarMaterial& material = process->material_v.at(static_cast<size_t>(FindSvarMaterial(p.PR, p.MT)));
+  // A material whose factors are all 0 is a table not filled in: nothing is computed.
+  if (std::none_of(material.subst_v.begin(), material.subst_v.end(), [](const SvarSubstance& s) { return s.C != 0; })) {
+    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    return true;
+  }
+  p.E_v.clear();
   const WeldingGroup group = WeldingGroupOf(p.PR);
   const double k[] = {p.K1, p.K2, p.K3, p.K4};
   const double mx[] = {p.M1, p.M2, p.M3, p.M4};

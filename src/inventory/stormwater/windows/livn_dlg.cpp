@@ -357,11 +357,12 @@ void CLivnDlg::OnGridSetText(NMHDR* header, LRESULT* result) {
   if (!Editable() || record->row < 0 || record->row >= static_cast<int>(block->rows.size())) return;
   DischargeRow& row = block->rows[static_cast<size_t>(record->row)];
   double* field = LivnEditField(row, record->column);
-  if (!field) return;
+  double typed = 0;
+  if (!field || !ReadGridAmount(record->text, typed)) return;
   m_dBeforeP = row.P;
   m_dBeforeV = row.V;
   m_dBeforeM = row.M;
-  *field = ReadGridNumber(record->text);
+  *field = typed;
   m_Applied = GridCell{record->column, record->row};
 }
 

@@ -17,13 +17,14 @@
 #include "platform/win/screen_registry.h"
 #include "refbooks/storm_water_refs.h"
 #include "refbooks/water_pollutants.h"
+#include "workspace/workspace_page.h"
 
 namespace storm_screens {
 
 enum : UINT { IDD_STORM_SECTION_FRAME = 9427 };
 
 const bool frameRegistered = RegisterDialogTemplate(DialogTemplate{
-    IDD_STORM_SECTION_FRAME, "Страница", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 690, 262,
+    IDD_STORM_SECTION_FRAME, "Страница", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, kPageTabWidth, kPageTabHeight,
     "MS Sans Serif", 8, {}});
 
 LivnKlimat Climate(int32_t i, const char* n, int32_t hd, int32_t ht, double kq, double kt) {
@@ -141,7 +142,8 @@ class SectionFrame : public CDialog {
     page_.ShowWindow(SW_SHOW);
     CRect client;
     GetClientRect(&client);
-    page_.Layout(0, 0, client.Width(), client.Height());
+    const CRect area = PageAreaOfTab(client);
+    page_.Layout(area.left, area.top, area.Width(), area.Height());
     page_.Refresh();
     page_.SetLock(false);
     page_.m_Grid.SetFocusCell(GridCell{1, 1});

@@ -35,6 +35,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
     }});
 
 const char kNoModule[] = "Необходимый расчетный модуль отсутствует!";
+const char kDropWastes[] = "Введенные отходы источника будут удалены.\n\nСменить модуль?";
 
 }  // namespace oth_inv_dlg
 
@@ -279,9 +280,17 @@ void COthInvDlg::OnSelModule() {
   if (!source || CWnd::GetFocus() != &m_module) return;
   const int index = m_module.GetCurSel();
   if (index < 0 || index >= static_cast<int>(_modules.size())) return;
-  if (_modules[static_cast<size_t>(index)].method == source->IM) return;
+  const int32_t method = _modules[static_cast<size_t>(index)].method;
+  if (method == source->IM) return;
+  // The norms module starts its source afresh: entered wastes go only when the user agrees.
+  if (method != 0 && !source->E_v.empty() &&
+      AfxMessageBox(oth_inv_dlg::kDropWastes, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    for (size_t k = 0; k < _modules.size(); ++k)
+      if (_modules[k].method == source->IM) m_module.SetCurSel(static_cast<int>(k));
+    return;
+  }
   m_wastes.DeleteAllItems();
-  source->IM = _modules[static_cast<size_t>(index)].method;
+  source->IM = method;
   ShowSource(*source, true);
   _changed = 1;
 }

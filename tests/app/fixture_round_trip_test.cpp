@@ -1,7 +1,8 @@
 // Every fixture that the program both reads and writes, loaded and saved by its own
 // reader and writer, comes back byte for byte: the enterprise data files, the reference
-// books and the regional files. A fixture the table does not name fails the test, so
-// a new one is covered or said to be read-only.
+// books, the regional files, the norm, payer and contract files and the archive indexes
+// (among them files with dates after 2038 and damaged dates). A fixture the table does
+// not name fails the test, so a new one is covered or said to be read-only.
 
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "contracts/data/contract_types.h"
+#include "contracts/data/dog_list.h"
+#include "documents/archive/c_arch.h"
 #include "model/enterprise_file.h"
+#include "norms/norm_store.h"
+#include "payments/c_org.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/air_pollutants.h"
 #include "refbooks/coef_ref.h"
@@ -63,6 +69,41 @@ void SaveRegion(const std::string& name) {
   SaveRegionFile(SubjectOf(name));
 }
 
+// The twelve-digit key that starts a file name such as "005200000001_fpl.xml".
+CString KeyOf(const std::string& name) { return name.substr(0, 12).c_str(); }
+
+void SavePayer(const std::string& name) {
+  C_org payer;
+  ASSERT_TRUE(payer.Load(KeyOf(name)));
+  ASSERT_TRUE(payer.Save());
+}
+
+void SaveNormFile(const std::string& name) {
+  _NORM_STORE store;
+  ASSERT_TRUE(store.LoadNorms(KeyOf(name)));
+  ASSERT_TRUE(store.SaveNorms());
+}
+
+void SaveContractFile(const std::string& path) {
+  _DOG_LIST list;
+  ASSERT_TRUE(list.LoadContracts(path.c_str()));
+  ASSERT_TRUE(list.SaveContracts());
+}
+
+// An organisation index by its folder's key, or a group index by its path.
+void SaveArchiveIndex(const std::string& folder, const std::string& name) {
+  const fs::path relative(name);
+  if (relative.filename() == "index_arh.xml") {
+    C_ARCH archive;
+    ASSERT_TRUE(archive._load(relative.parent_path().string().c_str(), 1));
+    ASSERT_TRUE(archive._save());
+    return;
+  }
+  C_ARCH_GROUP group;
+  ASSERT_TRUE(group._load((folder + name).c_str()));
+  ASSERT_TRUE(group._save());
+}
+
 // What loads and saves each fixture in place, by folder and name. An empty action
 // marks a file that the program only reads, or a file made for a reader's edge case
 // and not in its writer's layout: tables named in another case (p33, t33, which the
@@ -81,6 +122,18 @@ RoundTrip Book(void (*load)(), void (*save)()) {
 const std::map<std::string, RoundTrip>& RoundTrips() {
   static const std::map<std::string, RoundTrip> trips = {
       {"model/header_damaged_period_0001.xml", nullptr},
+      // The older forms of the payer file, and the form they are saved in.
+      {"payments/005200000001_fpl.xml", nullptr},
+      {"payments/005200000001_fpl_saved.xml",
+       [](const std::string& folder, const std::string& name) {
+         CopyFileTo((folder + name).c_str(), (folder + "005200000001_fpl.xml").c_str(), false);
+         SavePayer("005200000001_fpl.xml");
+         CopyFileTo((folder + "005200000001_fpl.xml").c_str(), (folder + name).c_str(), false);
+       }},
+      {"payments/notice_change_log.csv", nullptr},
+      // A group without its GUID, which its first save gives it.
+      {"documents/archive/007707083893/7_1620000000/index_group.xml", nullptr},
+      {"contracts/dogtype.xml", nullptr},
       {"refbooks/sprav/coef.xml", Book(LoadKoef, SaveKoef)},
       {"refbooks/sprav/fcco2017.xml", Book(LoadFkko, SaveFkko)},
       {"refbooks/sprav/voda.xml", Book(LoadVoda, SaveVoda)},
@@ -108,6 +161,11 @@ RoundTrip RoundTripOf(const std::string& key) {
   const std::string name = fs::path(key).filename().string();
   if (key.rfind("regional/", 0) == 0 && (name[0] == 'p' || name[0] == 't'))
     return [](auto&, auto& file) { SaveFacilities(file); };
+  if (key.rfind("payments/", 0) == 0) return [](auto&, auto& file) { SavePayer(file); };
+  if (key.rfind("norms/", 0) == 0) return [](auto&, auto& file) { SaveNormFile(file); };
+  if (key.rfind("contracts/", 0) == 0)
+    return [](const std::string& folder, const std::string& file) { SaveContractFile(folder + file); };
+  if (key.rfind("documents/archive/", 0) == 0) return SaveArchiveIndex;
   if (key.rfind("model/", 0) == 0)
     return [](const std::string& folder, const std::string& file) {
       EnterpriseFile data;
@@ -122,10 +180,13 @@ RoundTrip RoundTripOf(const std::string& key) {
 
 TEST(FixtureRoundTrip, EveryReadAndWrittenFixtureSavesBackByteForByte) {
   const CString savedSprav = _sprav_patch, savedBase = _base_patch, savedVersion = g_VersionText;
+  const CString savedNorms = _norm_patch, savedPayers = _pl_fact_patch, savedArchive = _archive_patch;
   g_VersionText = "5.02.36";
-  for (const char* folder : {"model", "refbooks/sprav", "regional"}) {
-    for (const auto& entry : fs::directory_iterator(FixturePath(folder))) {
-      const std::string name = entry.path().filename().string();
+  for (const char* folder :
+       {"model", "refbooks/sprav", "regional", "norms", "payments", "contracts", "documents/archive"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(FixturePath(folder))) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = fs::relative(entry.path(), FixturePath(folder)).string();
       const std::string key = std::string(folder) + "/" + name;
       const RoundTrip trip = RoundTripOf(key);
       if (!trip) continue;
@@ -133,8 +194,7 @@ TEST(FixtureRoundTrip, EveryReadAndWrittenFixtureSavesBackByteForByte) {
       // A copy of the fixture's folder, so that the readers find the files beside it.
       TempDir dir;
       CopyTree(FixturePath(folder).c_str(), dir.path().c_str());
-      _sprav_patch = dir.path().c_str();
-      _base_patch = dir.path().c_str();
+      _sprav_patch = _base_patch = _norm_patch = _pl_fact_patch = _archive_patch = dir.path().c_str();
       ClearTables();
       MessageRecorder messages;
       const std::string copy = dir.file(name);
@@ -147,5 +207,8 @@ TEST(FixtureRoundTrip, EveryReadAndWrittenFixtureSavesBackByteForByte) {
   ClearTables();
   _sprav_patch = savedSprav;
   _base_patch = savedBase;
+  _norm_patch = savedNorms;
+  _pl_fact_patch = savedPayers;
+  _archive_patch = savedArchive;
   g_VersionText = savedVersion;
 }
