@@ -19,7 +19,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build configure deps bench screens check-asan check-tsan clean
+.PHONY: run test build configure deps bench screens soak check-asan check-tsan clean
 
 run: build
 	cd $(BUILD)/bin && ./vorun
@@ -42,6 +42,11 @@ bench: deps
 screens: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screens
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screens $(BUILD)/screens
+
+# Four programs on one data tree for ten minutes, one killed every five seconds.
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target soak_shared_tree
+	$(BUILD)/bin/soak_shared_tree --workers 4 --seconds 600 --kill-every 5 --tree $(BUILD)/soak_tree
 
 check-asan:
 	$(MAKE) test SANITIZE=1

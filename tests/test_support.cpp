@@ -1,12 +1,18 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 MessageRecorder::MessageRecorder() : previous_(SetUiServices(this)) {}
 
@@ -72,4 +78,32 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
   setrlimit(RLIMIT_FSIZE, &previous_);
   std::signal(SIGXFSZ, previousHandler_);
+}
+
+OtherProgram::OtherProgram(std::function<void(int round)> step) {
+  void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error("mmap failed");
+  rounds_ = new (shared) std::atomic<int>(0);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    for (int round = 0;; ++round) {
+      step(round);
+      rounds_->store(round + 1);
+    }
+  }
+}
+
+OtherProgram::~OtherProgram() {
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  munmap(rounds_, sizeof(std::atomic<int>));
+}
+
+bool OtherProgram::WaitForRounds(int rounds) const {
+  for (int i = 0; i < 60000 && rounds_->load() < rounds; ++i) {
+    if (waitpid(pid_, nullptr, WNOHANG) != 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return rounds_->load() >= rounds;
 }

@@ -2,12 +2,15 @@
 // What every test shares: the fixed environment (set up by the test main), a recorder
 // of message boxes, temporary folders and whole-file reads and writes.
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include "platform/sys/ctime.h"
 #include "platform/ui_services.h"
@@ -66,6 +69,24 @@ class FileSizeLimit {
  private:
   rlimit previous_{};
   void (*previousHandler_)(int) = nullptr;
+};
+
+// Another program on the same data tree: a child process that runs the step with the
+// round number 0, 1, 2 ... until the object goes, when it is killed with SIGKILL
+// wherever it is. Start it before any thread of the test runs.
+class OtherProgram {
+ public:
+  explicit OtherProgram(std::function<void(int round)> step);
+  ~OtherProgram();
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+  // Waits until the child has finished at least the given number of rounds; false when
+  // it ended or took more than a minute.
+  bool WaitForRounds(int rounds) const;
+
+ private:
+  pid_t pid_ = -1;
+  std::atomic<int>* rounds_ = nullptr;  // shared with the child
 };
 
 // Local midnight of a day.

@@ -74,8 +74,8 @@ ReportRoute RouteOfReport(int number) {
   const struct {
     int first, last;
   } standard[] = {{10, 13},   {15, 15},   {100, 100}, {102, 102}, {120, 120}, {130, 137}, {140, 142},
-                  {144, 148}, {200, 202}, {205, 207}, {210, 211}, {220, 220}, {230, 231}, {500, 507},
-                  {509, 509}, {511, 525}, {527, 533}};
+                  {144, 148}, {200, 202}, {205, 207}, {210, 211}, {220, 220}, {230, 231}, {500, 533},
+                  {535, 541}};
   for (const auto& range : standard)
     if (number >= range.first && number <= range.last) return ReportRoute::Standard;
   return ReportRoute::Unknown;

@@ -1,12 +1,12 @@
 #pragma once
-// The windows that the main window's report and payer requests talk to. Each window
-// sets its pointer while it is open and clears it when it closes; a null pointer is a
-// closed window. The payer export is installed by the exchange's own code.
+// The windows that the main window's payer requests talk to. Each window sets its
+// pointer while it is open and clears it when it closes; a null pointer is a closed
+// window. The payer export is installed by the exchange's own code. The windows that
+// take a report's data are the report engine's (payments/report_builder.h).
 
 #include <vector>
 
 #include "payments/c_org.h"
-#include "payments/report_builder.h"
 #include "platform/text/cstring.h"
 
 // What the payer protocol asks of a registry window (modes 0 and 1).
@@ -25,17 +25,7 @@ class PayerRegistryView {
   virtual void AddPayment(int code) = 0;
 };
 
-// A window that takes the collected data of its report.
-class ReportReceiver {
- public:
-  virtual ~ReportReceiver() = default;
-  virtual void ReceiveReport(CReportBuilder builder) = 0;
-};
-
 extern PayerRegistryView* g_pRegistryWnd[2];
-extern ReportReceiver* g_pPayDocsWnd;
-extern ReportReceiver* g_pDistrictPlanWnd;
-extern ReportReceiver* g_pDocGroupWnd;
 
 // Writes the payers into an exchange file of the folder "Xml_rep\" under the data
 // folder, named by the description; false when nothing was written.

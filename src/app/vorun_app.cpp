@@ -25,6 +25,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/register_reports.h"
 #include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
 #include "workspace/payer_windows.h"
@@ -86,6 +87,7 @@ BOOL CVorunApp::InitInstance() {
   // Every payer loaded or imported registers the numbers its notices use.
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
+  RegisterReports();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
   RegisterImportWizard();

@@ -10,6 +10,7 @@
 #include "common/message_pump.h"
 #include "payments/payer_import.h"
 #include "payments/payer_list.h"
+#include "payments/report_builder.h"
 #include "payments/settlement/payment_attribution.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -18,9 +19,6 @@
 #include "workspace/dlg_enterprise_info.h"
 
 PayerRegistryView* g_pRegistryWnd[2] = {nullptr, nullptr};
-ReportReceiver* g_pPayDocsWnd = nullptr;
-ReportReceiver* g_pDistrictPlanWnd = nullptr;
-ReportReceiver* g_pDocGroupWnd = nullptr;
 PayerExport g_PayerExport = nullptr;
 
 namespace vorun_dlg_requests {
@@ -47,6 +45,10 @@ void CVorunDlg::_REP_req(_REP_FILTER request) {
   CString text;
   text.Format("Отчет %d: %s", request.req_no, request.title.GetString());
   WriteActionLog(vorun_dlg_requests::UserNumber(p_USER), g_HostName, 34, text);
+  if (!MayRunReport(request.req_no, p_USER ? p_USER->rol : 0)) {
+    AfxMessageBox("Отсутствуют необходимые права.");
+    return;
+  }
   if (!CheckPayersLoaded()) return;
   ShowNotice("Запрос данных ...");
   const ReportRoute route = RouteOfReport(request.req_no);

@@ -64,6 +64,9 @@ class MainWindowHost : public WorkspaceHost {
   void _findFP_ByINN(const _REP_FILTER& request) override {
     if (p_MainDlg) p_MainDlg->_findFP_ByINN(request);
   }
+  void _REP_req(const _REP_FILTER& request) override {
+    if (p_MainDlg) p_MainDlg->_REP_req(request);
+  }
   void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
                           int32_t option4) override {
     if (p_MainDlg) p_MainDlg->ImportPayerRecords(std::move(payers), option1, option2, option3, option4);

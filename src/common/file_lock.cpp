@@ -78,6 +78,12 @@ void FileLock::Close() {
 }
 
 bool FileLock::Lock(const char* path, const char* holder) {
+  if (TryLock(path, holder)) return true;
+  ShowHolder(NativePath(m_lockPath));
+  return false;
+}
+
+bool FileLock::TryLock(const char* path, const char* holder) {
   Close();
   m_lockPath.Format("%s_lock", path);
   const std::string lockPath = NativePath(m_lockPath);
@@ -99,7 +105,6 @@ bool FileLock::Lock(const char* path, const char* holder) {
     m_file = file;
     return true;
   }
-  ShowHolder(lockPath);
   return false;
 }
 

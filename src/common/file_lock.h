@@ -16,6 +16,8 @@ class FileLock {
   // Takes the lock of the shared file and writes the holder text into the lock file.
   // A held lock is refused with "Занят: " and the holder's text.
   bool Lock(const char* path, const char* holder);
+  // Lock without the message: for a lock that its holders keep only for a moment.
+  bool TryLock(const char* path, const char* holder);
   // Deletes the lock file and releases it; nothing when no lock is held.
   void Unlock();
 

@@ -10,7 +10,7 @@ namespace {
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
   kNumberFormat = 0xC1, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A, kResize = 0x100,
-  kInterior = 0x81, kColorIndex = 0x61,
+  kInterior = 0x81, kColorIndex = 0x61, kName = 0x6E,
 };
 
 IDispatch* ExcelResult(VARIANT v) {
@@ -69,6 +69,15 @@ void ExcelDispValue(ExcelDriver& range, double value) {
   number.dblVal = value;
   ExcelPut(range, kValue2, number);
 }
+
+void ExcelDispValue(ExcelDriver& range, SAFEARRAY* block) {
+  VARIANT array;
+  array.vt = VT_ARRAY | VT_VARIANT;
+  array.parray = block;
+  ExcelPut(range, kValue2, array);
+}
+
+void ExcelDispName(ExcelDriver& sheet, const char* name) { ExcelPut(sheet, kName, ArgText(name)); }
 
 IDispatch* ExcelDispResize(ExcelDriver& range, LONG rows, LONG columns) {
   return ExcelGet(range, kResize, {ArgLong(rows), ArgLong(columns)});

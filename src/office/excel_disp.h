@@ -26,6 +26,12 @@ void ExcelDispNumberFormat(ExcelDriver& range, const char* format);
 void ExcelDispValue(ExcelDriver& range, const char* text);
 void ExcelDispValue(ExcelDriver& range, LONG value);
 void ExcelDispValue(ExcelDriver& range, double value);
+// Range.Value2 of a block in one call: a two-dimensional array of VARIANTs (rows by
+// columns, lower bounds 1) holding texts, 32-bit integers and doubles. The call owns
+// the array and destroys it.
+void ExcelDispValue(ExcelDriver& range, SAFEARRAY* block);
+// Worksheet.Name.
+void ExcelDispName(ExcelDriver& sheet, const char* name);
 // Range.Resize(rows, columns) from the range's first cell.
 IDispatch* ExcelDispResize(ExcelDriver& range, LONG rows, LONG columns);
 IDispatch* ExcelDispInterior(ExcelDriver& range);

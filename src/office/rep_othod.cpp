@@ -1,85 +1,49 @@
 // The waste movement workbook of the sites window's waste reports.
 
-#include "office/excel_disp.h"
+#include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "platform/sys/ctime.h"
-#include "platform/ui_services.h"
 
 namespace rep_othod {
 
 // The first row of the report lines.
 constexpr int kFirstLine = 6;
 
-void PutText(ExcelDriver& sheet, char column, int row, const char* text) {
-  CString cell;
-  cell.Format("%c%d", column, row);
-  ExcelDriver range(ExcelDispRange(sheet, cell));
-  ExcelDispValue(range, text);
-}
-
-void PutNumber(ExcelDriver& sheet, char column, int row, double value) {
-  CString cell;
-  cell.Format("%c%d", column, row);
-  ExcelDriver range(ExcelDispRange(sheet, cell));
-  ExcelDispValue(range, value);
-}
-
-void WriteHeadings(ExcelDriver& sheet, const CString& title, bool detailed) {
-  PutText(sheet, 'A', 1, "Отчет:");
-  PutText(sheet, 'C', 1, title);
-  PutText(sheet, 'A', 2, "Сформирован:");
-  PutText(sheet, 'C', 2, CTime::GetCurrentTime().Format("%d.%m.%Y"));
-  PutText(sheet, 'C', 4, "За год:");
-  PutText(sheet, 'E', 4, "Собственные отходы");
-  PutText(sheet, 'I', 4, "С передачей права");
-  PutText(sheet, 'N', 4, "Плата");
-  const char* headings[] = {"ФККО",    "Кл.Оп.",   "Обр, т",     "Пост, т",  "Исп.",     "Обезвр.",
-                            "Захор.",  "Хранен.",  "На исп.",    "На обезвр.", "На захор.", "На хран.",
-                            "Лимит, т", "Лимит, р", "Св.Лимит, р", "Отход",    "ОКТМО",    "Адрес"};
-  const int count = detailed ? 18 : 16;
-  for (int k = 0; k < count; ++k) PutText(sheet, static_cast<char>('A' + k), 5, headings[k]);
+void WriteHeadings(ReportSheet& sheet, const CString& title, bool detailed) {
+  sheet.Text(1, 1, "Отчет:");
+  sheet.Text(1, 3, title);
+  sheet.Text(2, 1, "Сформирован:");
+  sheet.Text(2, 3, CTime::GetCurrentTime().Format("%d.%m.%Y"));
+  sheet.Text(4, 3, "За год:");
+  sheet.Text(4, 5, "Собственные отходы");
+  sheet.Text(4, 9, "С передачей права");
+  sheet.Text(4, 14, "Плата");
+  sheet.Texts(5, 1, {"ФККО", "Кл.Оп.", "Обр, т", "Пост, т", "Исп.", "Обезвр.", "Захор.", "Хранен.", "На исп.",
+                     "На обезвр.", "На захор.", "На хран.", "Лимит, т", "Лимит, р", "Св.Лимит, р", "Отход"});
+  if (detailed) sheet.Texts(5, 17, {"ОКТМО", "Адрес"});
 }
 
 // A report line: code, class, the ten amounts, the limit as "+" or "-", the two
 // payments, the name and, detailed, the OKTMO and the address.
-void WriteLine(ExcelDriver& sheet, int row, const ReportRow& line, bool detailed) {
-  PutText(sheet, 'A', row, line.text[0]);
-  CString cell;
-  cell.Format("B%d", row);
-  ExcelDriver hazard(ExcelDispRange(sheet, cell));
-  ExcelDispValue(hazard, static_cast<LONG>(line.num[0]));
-  for (int k = 0; k < 10; ++k) PutNumber(sheet, static_cast<char>('C' + k), row, line.amount[k]);
-  PutText(sheet, 'M', row, line.amount[10] > 0 ? "+" : "-");
-  PutNumber(sheet, 'N', row, line.amount[11]);
-  PutNumber(sheet, 'O', row, line.amount[12]);
-  PutText(sheet, 'P', row, line.text[1]);
+void WriteLine(ReportSheet& sheet, long row, const ReportRow& line, bool detailed) {
+  sheet.Text(row, 1, line.text[0]);
+  sheet.Integer(row, 2, line.num[0]);
+  for (int k = 0; k < 10; ++k) sheet.Number(row, 3 + k, line.amount[k]);
+  sheet.Text(row, 13, line.amount[10] > 0 ? "+" : "-");
+  sheet.Number(row, 14, line.amount[11]);
+  sheet.Number(row, 15, line.amount[12]);
+  sheet.Text(row, 16, line.text[1]);
   if (!detailed) return;
-  PutText(sheet, 'Q', row, line.text[2]);
-  PutText(sheet, 'R', row, line.text[3]);
+  sheet.Text(row, 17, line.text[2]);
+  sheet.Text(row, 18, line.text[3]);
 }
 
 }  // namespace rep_othod
 
 void CReportBuilder::Make_RepOthod(bool detailed) {
-  ExcelDriver application;
-  if (!application.CreateDispatch("Excel.Application")) {
-    AfxMessageBox("Ошибка запуска: Excel.");
-    return;
-  }
-  // A call the spreadsheet refuses ends the workbook with its message.
-  try {
-    ExcelDispVisible(application, 0);
-    {
-      ExcelDriver workbooks(ExcelDispWorkbooks(application));
-      ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
-      ExcelDriver worksheets(ExcelDispWorksheets(workbook));
-      ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
-      rep_othod::WriteHeadings(sheet, text1, detailed);
-      int row = rep_othod::kFirstLine;
-      for (const ReportRow& line : rows) rep_othod::WriteLine(sheet, row++, line, detailed);
-    }
-    ExcelDispVisible(application, 1);
-  } catch (const COleDispatchException& e) {
-    AfxMessageBox(e.m_strDescription);
-  }
+  ReportSheet sheet(rep_othod::kFirstLine - 1 + static_cast<long>(rows.size()), detailed ? 18 : 16);
+  rep_othod::WriteHeadings(sheet, title, detailed);
+  long row = rep_othod::kFirstLine;
+  for (const ReportRow& line : rows) rep_othod::WriteLine(sheet, row++, line, detailed);
+  sheet.Show();
 }

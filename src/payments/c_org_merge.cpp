@@ -42,7 +42,7 @@ class AttrLog {
 
  private:
   void Add(const CString& line) {
-    rep_->attr_lines.push_back(line);
+    rep_->texts_b.push_back(line);
     changed = true;
   }
   CString key_;
@@ -156,7 +156,7 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
   bool result = false;
   if (with_attrs && MergeAttributes(imported, rep, merge_mode)) {
     result = true;
-    if (!payer_is_new) rep->org_changed += 1;
+    if (!payer_is_new) rep->counters[kOrgChanged] += 1;
   }
   if (!with_docs) return result;
   for (PaymentRecord& d : imported.payments) {
@@ -180,9 +180,9 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
 }
 
 void C_org::AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const {
-  if (!rep->pay_lines_kept) return;
+  if (!rep->texts_a_kept) return;
   CString line;
   line.Format(literal, CsvText(INN).GetString(), static_cast<int>(d.U), static_cast<long>(d.PN),
               DateText(d.T).GetString(), d.DP, base);
-  rep->pay_lines.push_back(line);
+  rep->texts_a.push_back(line);
 }

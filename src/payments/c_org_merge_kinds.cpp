@@ -38,14 +38,14 @@ bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportM
     }
     if (!agree) {
       if (reportMismatch)
-        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s;M: %s\n", INN, d));
+        rep->texts_a.push_back(c_org_merge_kinds::StampLine("2. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s;M: %s\n", INN, d));
       continue;
     }
     if (d.TV.GetTime() == 0) continue;
     if (s.TV.GetTime() != 0) return false;
     s.TV = d.TV;
-    rep->pay_lines.push_back(c_org_merge_kinds::StampLine("Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s\n", INN, d));
-    rep->r_changed += 1;
+    rep->texts_a.push_back(c_org_merge_kinds::StampLine("Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s\n", INN, d));
+    rep->amounts[kDocsChanged] += 1;
     return true;
   }
   for (size_t i = 0; i < n; ++i) {
@@ -53,11 +53,11 @@ bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportM
     if (s.U != 3 || s.T != d.T || s.PN != d.PN || s.DZ.GetTime() != 0) continue;
     if (s.DP != d.DP) {
       if (s.DPO == 0.0) {
-        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2.1. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
+        rep->texts_a.push_back(c_org_merge_kinds::StampLine("2.1. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
         continue;
       }
       if (s.DPO != d.DP) {
-        rep->pay_lines.push_back(c_org_merge_kinds::StampLine("2.11. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
+        rep->texts_a.push_back(c_org_merge_kinds::StampLine("2.11. У. ПРОПУСК дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
         continue;
       }
     }
@@ -66,24 +66,24 @@ bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportM
       continue;
     if (s.TV.GetTime() != 0) return false;
     s.TV = d.TV;
-    rep->pay_lines.push_back(c_org_merge_kinds::StampLine("У. Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
-    rep->r_changed += 1;
+    rep->texts_a.push_back(c_org_merge_kinds::StampLine("У. Уст. дата ФК: %s; ИНН: %s; пп № %ld; от: %s \n", INN, d));
+    rep->amounts[kDocsChanged] += 1;
     return true;
   }
   CString line;
   line.Format("НЕ НАЙДЕН: %s; ИНН: %s; пп № %ld; от: %s;сумма: %f; М: %s\n", DateText(d.TV).GetString(),
               CsvText(INN).GetString(), static_cast<long>(d.PN), DateText(d.T).GetString(), d.DP,
               CsvText(d.M).GetString());
-  rep->pay_lines.push_back(line);
+  rep->texts_a.push_back(line);
   return false;
 }
 
 bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
-  rep->r_processed += 1;
+  rep->amounts[kDocsProcessed] += 1;
   if (merge_mode != 0) return StampTreasuryDate(d, rep, true);
   const size_t n = payments.size();
   if (n == 0) {
-    rep->r_new += 1;
+    rep->amounts[kDocsNew] += 1;
     payments.push_back(std::move(d));
     return true;
   }
@@ -95,14 +95,14 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
     if (!SameGuid(s.GUID, d.GUID)) continue;
     double kept = 0.0;
     if (!FindAmountCorrection(d.DP, s.DP, &kept)) {
-      rep->pay_lines.push_back(RefusedCorrectionLine("Р", INN, d, s.DP));
+      rep->texts_a.push_back(RefusedCorrectionLine("Р", INN, d, s.DP));
       continue;
     }
     if (kept == s.DP) return false;
     AddDocLine(rep, "%s;Р;ИСК.СУММА тип: %d; пп № %ld; от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
-    rep->pay_lines.push_back(KeptCorrectionLine(kept));
+    rep->texts_a.push_back(KeptCorrectionLine(kept));
     s.DP = kept;
-    rep->r_changed += 1;
+    rep->amounts[kDocsChanged] += 1;
     return true;
   }
   if (d.OD == 2) {
@@ -115,7 +115,7 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
       PaymentRecord& s = payments[i];
       if (s.U == 0 && SameGuid(s.GUID, d.GUID)) {
         if (s.T == d.T && s.BS == d.BS) return false;
-        rep->r_changed += 1;
+        rep->amounts[kDocsChanged] += 1;
         if (!d.BS.IsEmpty()) s.BS = d.BS;
         s.T = d.T;
         AddDocLine(rep, "%s;Р;ИЗМЕНЕНО 1;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
@@ -124,24 +124,24 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
       if (s.U == 3 && s._O == d.O && s._DP == d.DP && s.T == d.T && s.PN == d.PN && s.DP == d.DP) {
         if (!s.OS.IsEmpty() || d.OS.IsEmpty()) return false;
         s.OS = d.OS;
-        rep->r_changed += 1;
+        rep->amounts[kDocsChanged] += 1;
         AddDocLine(rep, "%s;Р;КОРР.OS У;тип: %d;пп № %ld;от: %s; сумма имп: %f;сумма база: %f\n", d, s.DP);
         return true;
       }
     }
   }
-  rep->r_new += 1;
+  rep->amounts[kDocsNew] += 1;
   AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
   payments.push_back(std::move(d));
   return true;
 }
 
 bool C_org::sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
-  rep->r_processed += 1;
+  rep->amounts[kDocsProcessed] += 1;
   // The treasury-date pass without the line of a disagreeing OKTMO.
   if (merge_mode != 0) return StampTreasuryDate(d, rep, false);
   if (payments.empty()) {
-    rep->r_new += 1;
+    rep->amounts[kDocsNew] += 1;
     payments.push_back(d);
     return true;
   }
@@ -162,16 +162,16 @@ bool C_org::sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) 
     AddDocLine(rep, "%s;Р;ИЗМЕНЕНО 1;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
     return true;
   }
-  rep->r_new += 1;
+  rep->amounts[kDocsNew] += 1;
   AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
   payments.push_back(std::move(d));
   return true;
 }
 
 bool C_org::sinhr_RX(PaymentRecord d, CReportBuilder* rep) {
-  rep->r_processed += 1;
+  rep->amounts[kDocsProcessed] += 1;
   if (payments.empty()) {
-    rep->r_new += 1;
+    rep->amounts[kDocsNew] += 1;
     payments.push_back(d);
     return true;
   }
@@ -182,25 +182,25 @@ bool C_org::sinhr_RX(PaymentRecord d, CReportBuilder* rep) {
       return false;
     }
   }
-  rep->r_new += 1;
+  rep->amounts[kDocsNew] += 1;
   AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
   payments.push_back(std::move(d));
   return true;
 }
 
 bool C_org::sinhr_K7(PaymentRecord, CReportBuilder* rep, uint16_t) {
-  rep->k7_counted += 1;
+  rep->amounts[kKind7Counted] += 1;
   return true;
 }
 
 bool C_org::sinhr_Z(PaymentRecord d, CReportBuilder* rep) {
-  rep->z_processed += 1;
+  rep->amounts[kRequestsProcessed] += 1;
   const size_t n = payments.size();
   for (size_t i = 0; i < n; ++i) {
     PaymentRecord& s = payments[i];
     if (s.U != 1 || !SameGuid(s.GUID, d.GUID)) continue;
     if (d.DZ > s.DZ) {
-      rep->z_changed += 1;
+      rep->amounts[kRequestsChanged] += 1;
       s = d;
       AddDocLine(rep, "%s;З;ИЗМЕНЕН 1;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
       return true;
@@ -227,7 +227,7 @@ bool C_org::sinhr_Z(PaymentRecord d, CReportBuilder* rep) {
     AddDocLine(rep, "%s;З;ПРОПУСК 31;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
     return false;
   }
-  rep->z_new += 1;
+  rep->amounts[kRequestsNew] += 1;
   payments.push_back(d);
   AddDocLine(rep, "%s;З;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
   return true;

@@ -52,7 +52,7 @@ void Normalise(PaymentRecord& d) {
 
 bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
   namespace mn = c_org_merge_notices;
-  rep->nu_processed += 1;
+  rep->amounts[kUnconfirmedProcessed] += 1;
   const size_t n = payments.size();
   if (!d.GUID_FK.IsEmpty()) {
     for (size_t i = 0; i < n; ++i) {
@@ -63,14 +63,14 @@ bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
       if (s.DP == d.DP) return false;
       double kept = 0.0;
       if (!FindAmountCorrection(d.DP, s.DP, &kept)) {
-        rep->pay_lines.push_back(RefusedCorrectionLine("НУ", INN, d, s.DP));
+        rep->texts_a.push_back(RefusedCorrectionLine("НУ", INN, d, s.DP));
         continue;
       }
       if (kept == s.DP) return false;
       AddDocLine(rep, "%s;НУ;ИСК.СУММА тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
-      rep->pay_lines.push_back(KeptCorrectionLine(kept));
+      rep->texts_a.push_back(KeptCorrectionLine(kept));
       s.DP = kept;
-      rep->nu_changed += 1;
+      rep->amounts[kUnconfirmedChanged] += 1;
       return true;
     }
   }
@@ -79,21 +79,21 @@ bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
     if (s.T != d.T || s.PN != d.PN || s.NZ != d.NZ || s.DZ != d.DZ) continue;
     if (s.U == 1) {
       mn::Overwrite(s, d, mn::kKeepOS);
-      rep->nu_changed += 1;
+      rep->amounts[kUnconfirmedChanged] += 1;
       AddDocLine(rep, "%s;НУ;ИЗМЕНЕНО 1;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return true;
     }
     if (s.U == 2) {
       if (!(d.DU > s.DU)) return false;
       mn::Overwrite(s, d, mn::kKeepOS);
-      rep->nu_changed += 1;
+      rep->amounts[kUnconfirmedChanged] += 1;
       AddDocLine(rep, "%s;НУ;ИЗМЕНЕНО 2;тип: %d; пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return true;
     }
     if (s.U == 3 && d.U_DP == s.DP) {
       if (!s.OS.IsEmpty() || d.OS.IsEmpty()) return false;
       s.OS = d.OS;
-      rep->nu_changed += 1;
+      rep->amounts[kUnconfirmedChanged] += 1;
       AddDocLine(rep, "%s;НУ;ИЗМЕНЕНО 3 тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return true;
     }
@@ -113,20 +113,20 @@ bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
     if (s.U == 1) {
       if (!(d.DZ > s.DZ)) continue;
       mn::Overwrite(s, d, mn::kKeepOS);
-      rep->nu_changed += 1;
+      rep->amounts[kUnconfirmedChanged] += 1;
       AddDocLine(rep, "%s;НУ;ИЗМЕНЕНО 4;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return true;
     }
     if (s.U == 2) {
       if (!(d.DU > s.DU)) return false;
       mn::Overwrite(s, d, mn::kKeepOS);
-      rep->nu_changed += 1;
+      rep->amounts[kUnconfirmedChanged] += 1;
       AddDocLine(rep, "%s;НУ;ИЗМЕНЕНО 5;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return true;
     }
     if (s.U == 3) return false;
   }
-  rep->nu_new += 1;
+  rep->amounts[kUnconfirmedNew] += 1;
   payments.push_back(d);
   AddDocLine(rep, "%s;НУ;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
   return true;
@@ -134,7 +134,7 @@ bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
 
 int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
   namespace mn = c_org_merge_notices;
-  rep->u_processed += 1;
+  rep->amounts[kNoticesProcessed] += 1;
   mn::Normalise(d);
   const size_t n = payments.size();
   // Repeat or amount correction of a notice of the same request.
@@ -149,12 +149,12 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
     }
     double kept = 0.0;
     if (!FindAmountCorrection(d.DP, s.DP, &kept)) {
-      rep->pay_lines.push_back(RefusedCorrectionLine("У", INN, d, s.DP));
+      rep->texts_a.push_back(RefusedCorrectionLine("У", INN, d, s.DP));
       continue;
     }
     if (kept == s.DP) return 0;
     AddDocLine(rep, "%s;У;ИСК.СУММА тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
-    rep->pay_lines.push_back(KeptCorrectionLine(kept));
+    rep->texts_a.push_back(KeptCorrectionLine(kept));
     s.DP = kept;
     return 2;
   }
@@ -169,23 +169,23 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
         if (s.OS.IsEmpty()) s.OS = notice.OS;
         if (notice.OS.IsEmpty()) notice.OS = s.OS;
         if (kept == s.DP) notice.DP = kept;
-        rep->u_changed += 1;
+        rep->amounts[kNoticesChanged] += 1;
         const int before = s.U;
         s = notice;
-        rep->pay_lines.push_back(mn::KindChangeLine(
+        rep->texts_a.push_back(mn::KindChangeLine(
             "%s;У;ИЗМЕНЕНО 0;тип: %d->%d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", INN, before, d, s.DP));
         return 1;
       }
       if (s.U == 1 || s.U == 2) {
         mn::Overwrite(s, d, mn::kKeepOS | mn::kKeepNOTE);
-        rep->u_changed += 1;
+        rep->amounts[kNoticesChanged] += 1;
         AddDocLine(rep, "%s;У;ИЗМЕНЕНО 1;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
         return 2;
       }
       if (s.U == 3) {
         if (d.DU > s.DU) {
           mn::Overwrite(s, d, mn::kKeepOS);
-          rep->u_changed += 1;
+          rep->amounts[kNoticesChanged] += 1;
           AddDocLine(rep, "%s;У;ИЗМЕНЕНО 3;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
           return 2;
         }
@@ -201,7 +201,7 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
       if (s.T != d.T || s.PN != d.PN || !s.NZ.IsEmpty() || s.NU != d.NU || s.DU != d.DU) continue;
       if (s.U == 1 || s.U == 2) {
         mn::Overwrite(s, d, mn::kKeepOS | mn::kKeepNOTE);
-        rep->u_changed += 1;
+        rep->amounts[kNoticesChanged] += 1;
         AddDocLine(rep, "%s;У;ИЗМЕНЕНО 4;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
         return 2;
       }
@@ -222,20 +222,20 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
       if (notice.KV == 0 && s.KV != 0) notice.KV = s.KV;
       if (notice.YR == 0 && s.YR != 0) notice.YR = s.YR;
       mn::Overwrite(s, notice, keepAll);
-      rep->pay_lines.push_back(mn::KindChangeLine(
+      rep->texts_a.push_back(mn::KindChangeLine(
           "%s;У;ИЗМЕНЕНО 6;тип: %d->%d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", INN, 0, d, s.DP));
       return 2;
     }
     if (s.U == 1 || s.U == 2) {
       mn::Overwrite(s, d, keepAll);
-      rep->u_changed += 1;
+      rep->amounts[kNoticesChanged] += 1;
       AddDocLine(rep, "%s;У;ИЗМЕНЕНО 7;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return 2;
     }
     if (s.U == 3) {
       if (d.DU > s.DU) {
         mn::Overwrite(s, d, keepAll);
-        rep->u_changed += 1;
+        rep->amounts[kNoticesChanged] += 1;
         AddDocLine(rep, "%s;У;ИЗМЕНЕНО 811;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
         return 2;
       }
@@ -250,7 +250,7 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
     if (s.U == 0 && s.T == d.T && s.PN == d.PN && s.DP != d.DP && s.DP == d._DP)
       DebugTrace("если сумма не равна (Т.е. это уточнение с выделением суммы)", 0, 0);
   }
-  rep->u_new += 1;
+  rep->amounts[kNoticesNew] += 1;
   payments.push_back(d);
   AddDocLine(rep, "%s;У;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f; сумма база: %f\n", d, d.DP);
   return 1;
@@ -258,14 +258,14 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
 
 int C_org::sinhr_U2(PaymentRecord d, CReportBuilder* rep) {
   namespace mn = c_org_merge_notices;
-  rep->u_processed += 1;
+  rep->amounts[kNoticesProcessed] += 1;
   mn::Normalise(d);
   const unsigned keep = mn::kKeepOS | mn::kKeepNLP;
   for (PaymentRecord& s : payments) {
     if (s.U != 3 || s.T != d.T || s.PN != d.PN || !SameLatinNoCase(s.GUID_FK, d.GUID_FK)) continue;
     if (!d.GUID_FK.IsEmpty() && d.DP != 0.0 && s.DP != d.DP) {
       mn::Overwrite(s, d, keep);
-      rep->u_changed += 1;
+      rep->amounts[kNoticesChanged] += 1;
       AddDocLine(rep, "%s;У;ИЗМЕНЕНО 1;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return 2;
     }
@@ -288,19 +288,19 @@ int C_org::sinhr_U2(PaymentRecord d, CReportBuilder* rep) {
       if (s.U != pass.kind || s.T != d.T || s.PN != d.PN) continue;
       if (pass.byRequest ? (s.NZ != d.NZ || s.DZ != d.DZ) : (s.NU != d.NU || s.DU != d.DU)) continue;
       mn::Overwrite(s, d, keep);
-      rep->u_changed += 1;
+      rep->amounts[kNoticesChanged] += 1;
       AddDocLine(rep, pass.literal, d, s.DP);
       return 2;
     }
   }
-  rep->u_new += 1;
+  rep->amounts[kNoticesNew] += 1;
   payments.push_back(d);
   AddDocLine(rep, "%s;У;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f; сумма база: %f\n", d, d.DP);
   return 1;
 }
 
 int C_org::sinhr_V(PaymentRecord d, CReportBuilder* rep) {
-  rep->refunds_processed += 1;
+  rep->counters[kRefundsProcessed] += 1;
   const size_t n = payments.size();
   for (size_t i = 0; i < n; ++i) {
     const PaymentRecord& s = payments[i];
@@ -314,7 +314,7 @@ int C_org::sinhr_V(PaymentRecord d, CReportBuilder* rep) {
       return 0;
     }
   }
-  rep->refunds_new += 1;
+  rep->counters[kRefundsNew] += 1;
   payments.push_back(d);
   AddDocLine(rep, "%s;В;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
   return 1;

@@ -131,7 +131,7 @@ void C_org::RemoveShortKbkPayments() {
 CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number, uint16_t existingOnly,
                                    uint16_t withAttrs, uint16_t withDocs, uint16_t mode) {
   CReportBuilder rep;
-  rep.report_no = 16;
+  rep.number = 16;
   if (mode == 2) return CheckStatementAgainstPayers(imported, withDocs, number);
   std::unordered_map<std::string, size_t> index = payer_import::IndexPayersByKey();
   for (C_org& payer : imported) {
@@ -158,7 +158,7 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
         WriteErrorLog(504, 0, text);
       }
       fresh.INN = key;
-      rep.org_new += 1;
+      rep.counters[kOrgNew] += 1;
       g_Payers.push_back(fresh);
       target = g_Payers.size() - 1;
       index.emplace(key.GetString(), target);
@@ -166,22 +166,22 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     } else {
       continue;
     }
-    rep.org_processed += 1;
+    rep.counters[kOrgProcessed] += 1;
     C_org& stored = g_Payers[target];
     stored.holder = static_cast<int32_t>(number);
     const bool changed = stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode);
     if (changed || isNew) stored.Save();
     stored.holder = -1;
   }
-  MakeCsvName("fpl", number, rep.pay_lines);
-  MakeCsvName("fp", number, rep.attr_lines);
+  MakeCsvName("fpl", number, rep.texts_a);
+  MakeCsvName("fp", number, rep.texts_b);
   imported.clear();
   return rep;
 }
 
 CReportBuilder CheckStatementAgainstPayers(std::vector<C_org>& imported, uint16_t apply, uint32_t number) {
   CReportBuilder rep;
-  rep.report_no = 18;
+  rep.number = 18;
   std::vector<KbkGroupTable> blocks(4);
   payer_import::GuidIndex documents, notices;
   for (size_t i = 0; i < g_Payers.size(); ++i) {
@@ -223,11 +223,11 @@ CReportBuilder CheckStatementAgainstPayers(std::vector<C_org>& imported, uint16_
     }
   }
   if (first == last)
-    rep.text2.Format("%s", DateText(first).GetString());
+    rep.count_text.Format("%s", DateText(first).GetString());
   else
-    rep.text2.Format("с %s по %s", DateText(first).GetString(), DateText(last).GetString());
-  for (KbkGroupTable& block : blocks) rep.kbk_tables.push_back(block);
-  MakeCsvName("vip", number, rep.pay_lines);
+    rep.count_text.Format("с %s по %s", DateText(first).GetString(), DateText(last).GetString());
+  for (KbkGroupTable& block : blocks) rep.groups.push_back(block);
+  MakeCsvName("vip", number, rep.texts_a);
   imported.clear();
   return rep;
 }

@@ -5,36 +5,66 @@
 
 #include "platform/ui_services.h"
 
+ReportReceiver* g_pPayDocsWnd = nullptr;
+ReportReceiver* g_pDistrictPlanWnd = nullptr;
+ReportReceiver* g_pDocGroupWnd = nullptr;
+
 namespace report_builder {
 
-std::map<int16_t, std::pair<ReportStep, ReportStep>>& Steps() {
-  static std::map<int16_t, std::pair<ReportStep, ReportStep>> steps;
+struct Steps {
+  ReportCollector collector;
+  ReportWriter writer;
+};
+
+// The payment side's own: the import's summary and the statement check, whose result
+// goes to the document group window.
+std::map<int16_t, Steps>& Registered() {
+  static std::map<int16_t, Steps> steps = {{16, {nullptr, &CReportBuilder::Make_ImportSummary}},
+                                           {18, {nullptr, &CReportBuilder::_18_Make_Rep}}};
   return steps;
+}
+
+const Steps* Find(int16_t number) {
+  const auto found = Registered().find(number);
+  return found == Registered().end() ? nullptr : &found->second;
 }
 
 }  // namespace report_builder
 
-void RegisterReportSteps(int16_t number, ReportStep collector, ReportStep writer) {
-  report_builder::Steps()[number] = {collector, writer};
+void RegisterReportSteps(int16_t number, ReportCollector collector, ReportWriter writer) {
+  report_builder::Registered()[number] = {std::move(collector), std::move(writer)};
 }
 
-void CReportBuilder::Fill_Rep_Data(_REP_FILTER filter) {
-  request = std::move(filter);
-  report_no = request.req_no;
-  const auto found = report_builder::Steps().find(report_no);
-  if (found != report_builder::Steps().end() && found->second.first) found->second.first(*this);
+bool MayRunReport(int number, int16_t role) {
+  const bool adminOnly = number == 132 || number == 133 || (number >= 200 && number <= 211);
+  if (adminOnly) return role == 1;
+  const bool payers = number == 131 || (number >= 134 && number <= 136) || number == 220 || number == 230 ||
+                      number == 231;
+  return !payers || (role >= 1 && role <= 3);
+}
+
+void CReportBuilder::Fill_Rep_Data(_REP_FILTER request) {
+  rows.clear();
+  const report_builder::Steps* steps = report_builder::Find(request.req_no);
+  if (!steps || !steps->collector) {
+    AfxMessageBox("Fill_Rep_Data: Тип отчета не определен!");
+    return;
+  }
+  steps->collector(*this, std::move(request));
 }
 
 void CReportBuilder::Make_Rep() {
-  const auto found = report_builder::Steps().find(report_no);
-  if (found != report_builder::Steps().end() && found->second.second) {
-    found->second.second(*this);
+  const report_builder::Steps* steps = report_builder::Find(number);
+  if (!steps || !steps->writer) {
+    CString text;
+    text.Format("Make_Rep(%d)\n\nТип отчета не определен!", number);
+    AfxMessageBox(text);
     return;
   }
-  if (report_no == 16 || report_no == 18) ShowCompletion();
+  steps->writer(*this);
 }
 
-CString CReportBuilder::CompletionText() const {
+void CReportBuilder::Make_ImportSummary() {
   CString text;
   text.Format(
       "Операция завершена.\n\nОбработано предприятий: %ld\n - новых: %ld\n - изменено: %ld\n\n"
@@ -43,11 +73,9 @@ CString CReportBuilder::CompletionText() const {
       "Обработано уведомлений: %.0f\n - новых: %.0f\n - изменено: %.0f\n\n"
       "Обработано неподтв. уведомлений: %.0f\n - новых: %.0f\n - изменено: %.0f\n\n"
       "Обработано возвратов: %ld\n - новых: %ld\n",
-      static_cast<long>(org_processed), static_cast<long>(org_new), static_cast<long>(org_changed),
-      r_processed, r_new, r_changed, z_processed, z_new, z_changed, u_processed, u_new, u_changed,
-      nu_processed, nu_new, nu_changed, static_cast<long>(refunds_processed),
-      static_cast<long>(refunds_new));
-  return text;
+      static_cast<long>(counters[kOrgProcessed]), static_cast<long>(counters[kOrgNew]),
+      static_cast<long>(counters[kOrgChanged]), amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],
+      amounts[5], amounts[6], amounts[7], amounts[8], amounts[9], amounts[10], amounts[11],
+      static_cast<long>(counters[kRefundsProcessed]), static_cast<long>(counters[kRefundsNew]));
+  AfxMessageBox(text, MB_OK);
 }
-
-void CReportBuilder::ShowCompletion() const { AfxMessageBox(CompletionText(), MB_OK); }

@@ -1,9 +1,12 @@
 #pragma once
-// The report object that the merges, the import of payer records and the statement
-// check fill: its counters, the two lists of change lines, rows and KBK tables. The
-// report engine shows and prints it; here it only gathers.
+// CReportBuilder: the report engine's object. A request's number chooses the collector
+// that fills the builder, the builder's number the writer that makes the output. The
+// merges, the import of payer records and the statement check fill builders too. The
+// collectors and writers of the numbered reports are defined in src/reports, the
+// waste movement workbook in src/office.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/rep_filter.h"
@@ -12,10 +15,28 @@
 #include "platform/text/cstring.h"
 
 class CReportBuilder;
-// One step of a numbered report: the collector fills the builder, the writer writes it.
-using ReportStep = void (*)(CReportBuilder& builder);
-// The report engine registers the steps of each report number it makes.
-void RegisterReportSteps(int16_t number, ReportStep collector, ReportStep writer);
+// The two steps of a numbered report: the collector fills the builder from a copy of
+// the request, the writer writes what the builder holds. Members of the builder serve.
+using ReportCollector = std::function<void(CReportBuilder& builder, _REP_FILTER request)>;
+using ReportWriter = std::function<void(CReportBuilder& builder)>;
+// The report engine registers the steps of each report number it makes; an empty step
+// leaves the number without one.
+void RegisterReportSteps(int16_t number, ReportCollector collector, ReportWriter writer);
+
+// Whether a user of the role may run the report: the matching reports 132 and 133 and
+// the batch changes 200 to 211 only the administrator (1); 131, 134 to 136, 220, 230
+// and 231 the roles 1 to 3; every other report every role.
+bool MayRunReport(int number, int16_t role);
+
+// Where the import of payer records counts what it did (the summary of report 16).
+enum ImportCounter { kOrgProcessed, kOrgNew, kOrgChanged, kRefundsProcessed, kRefundsNew };
+enum ImportAmount {
+  kDocsProcessed, kDocsNew, kDocsChanged,
+  kRequestsProcessed, kRequestsNew, kRequestsChanged,
+  kNoticesProcessed, kNoticesNew, kNoticesChanged,
+  kUnconfirmedProcessed, kUnconfirmedNew, kUnconfirmedChanged,
+  kKind7Counted,  // documents of kind 7, counted and never shown
+};
 
 class CReportBuilder {
  public:
@@ -25,39 +46,60 @@ class CReportBuilder {
   CReportBuilder& operator=(const CReportBuilder&) = default;
   CReportBuilder& operator=(CReportBuilder&&) = default;
   virtual ~CReportBuilder() = default;
-  // Takes the request and runs the collector of its number, if one is registered.
-  virtual void Fill_Rep_Data(_REP_FILTER filter);
-  // Runs the writer of the report's number; an import's report without a writer of
-  // its own shows its completion message.
+  // Empties the rows and runs the collector of the request's number, which sets the
+  // builder's number; without one "Fill_Rep_Data: Тип отчета не определен!".
+  virtual void Fill_Rep_Data(_REP_FILTER request);
+  // Runs the writer of the builder's number; without one "Make_Rep(%d)...".
   virtual void Make_Rep();
-  // The waste movement workbook of the rows under the title text1, left open and
-  // visible in the spreadsheet; detailed adds the OKTMO and address columns. Written
-  // by the spreadsheet side of the program (office).
+
+  // Report 16: the import's counts in a message box.
+  void Make_ImportSummary();
+  // Report 18's result goes to the document group window, not to a writer.
+  void _18_Make_Rep() {}
+
+  // Payments by district (120, detailed 121, the payments for negative impact 122)
+  // and by code and month (131).
+  void _120_Fill_Rep_Data(_REP_FILTER request);
+  void _120_Make_Rep();
+  void _131_Fill_Rep_Data(_REP_FILTER request);
+  void _131_Make_Rep();
+  // Reports 122 and 123: the districts with columns by payment kind.
+  void WritePaymentsByDistrictAndKind();
+  void _122_Make_Rep() { WritePaymentsByDistrictAndKind(); }
+  // Reports 103 and 105: paid and accrued per enterprise and payment kind.
+  void WriteAccrualsByPaymentKind();
+  void _103_Make_Rep() { WriteAccrualsByPaymentKind(); }
+
+  // The waste movement workbook of the rows under the title, left open and visible in
+  // the spreadsheet; detailed adds the OKTMO and address columns.
   void Make_RepOthod(bool detailed);
 
-  _REP_FILTER request;    // the request the data were collected for
-  int16_t report_no = 0;  // 16 the import of payer records, 18 the statement check
-  CString text1, text2, text3, text4;  // text2: the statement period
-
-  int32_t org_processed = 0, org_new = 0, org_changed = 0;
-  int32_t refunds_processed = 0, refunds_new = 0;
-  double r_processed = 0, r_new = 0, r_changed = 0;      // settlement documents
-  double z_processed = 0, z_new = 0, z_changed = 0;      // requests
-  double u_processed = 0, u_new = 0, u_changed = 0;      // notices
-  double nu_processed = 0, nu_new = 0, nu_changed = 0;   // unconfirmed notices
-  double k7_counted = 0;                                 // kind-7 documents, never shown
-  int32_t counters[4] = {};  // the statement synchronisation's counts
-  CString count_text;        // summary line of the output: the statement's day for 19 and 20
-
-  std::vector<CString> pay_lines;   // payment change lines, each ending in "\n"
-  bool pay_lines_kept = true;       // false for a scratch report whose lines nobody reads
-  std::vector<CString> attr_lines;  // attribute change lines
+  int16_t number = 0;  // the report that Make_Rep writes
+  CString title;       // the request's caption
+  CString count_text;  // selection summary, "%d из %d"; the statement's day or period
+  CString filter_text;
+  CString note_text;
+  int32_t counters[5] = {};
+  double amounts[14] = {};
+  int64_t amount_extra = 0;
   std::vector<ReportRow> rows;
-  std::vector<KbkGroupTable> kbk_tables;
+  std::vector<KbkGroupTable> groups;
+  std::vector<CString> texts_a;  // payment change lines, each ending in "\n"
+  bool texts_a_kept = true;      // false for a scratch report whose lines nobody reads
+  std::vector<CString> texts_b;  // attribute change lines
 
   void clear() { *this = CReportBuilder(); }
-  // "Операция завершена." with the counters, as the completion message shows them.
-  CString CompletionText() const;
-  // Shows CompletionText in a message box.
-  void ShowCompletion() const;
 };
+
+// The windows that take the collected data of reports 14, 17 and 18 instead of a
+// writer. Each sets its pointer while it is open and clears it when it closes; a null
+// pointer is a closed window, and the report then does nothing.
+class ReportReceiver {
+ public:
+  virtual ~ReportReceiver() = default;
+  virtual void ReceiveReport(CReportBuilder builder) = 0;
+};
+
+extern ReportReceiver* g_pPayDocsWnd;
+extern ReportReceiver* g_pDistrictPlanWnd;
+extern ReportReceiver* g_pDocGroupWnd;

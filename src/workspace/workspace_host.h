@@ -46,6 +46,8 @@ class WorkspaceHost {
   virtual void ShowHistory() = 0;
   // The payer search of the main window.
   virtual void _findFP_ByINN(const _REP_FILTER& request) = 0;
+  // The main window's report request: the report of the request's number, run or refused.
+  virtual void _REP_req(const _REP_FILTER& request) { (void)request; }
   // The main window's payer import, with the import's four options passed unchanged.
   virtual void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
                                   int32_t option4) = 0;

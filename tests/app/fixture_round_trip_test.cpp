@@ -156,6 +156,9 @@ const std::map<std::string, RoundTrip>& RoundTrips() {
 }
 
 RoundTrip RoundTripOf(const std::string& key) {
+  // Outputs recorded for the comparisons of the bulk runs: what the program wrote, not a
+  // file it reads and saves back.
+  if (key.find("/recorded/") != std::string::npos) return RoundTrip();
   const auto found = RoundTrips().find(key);
   if (found != RoundTrips().end()) return found->second ? found->second : RoundTrip();
   const std::string name = fs::path(key).filename().string();

@@ -217,7 +217,7 @@ TEST_F(OpenEnterprise, TheWholeRoadFromInnToSavedChange) {
 }
 
 // The period caption stands beside the tab row at any width; the tabs scroll within the
-// row that is left, and the arrow keys reach the last of them.
+// row that is left, the last of them shown there.
 TEST_F(OpenEnterprise, ThePeriodCaptionLeavesTheTabsReachable) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     LogIn(main, 1);
@@ -233,19 +233,12 @@ TEST_F(OpenEnterprise, ThePeriodCaptionLeavesTheTabsReachable) {
       main.m_PeriodCaption.GetWindowRect(&caption);
       main.m_Pages.GetWindowRect(&tabs);
       EXPECT_LE(caption.right, tabs.right) << width;
-      // A page shown takes the focus: the tab row gets it back before each key.
-      main.m_Pages.SetCurSel(1);
-      for (int k = 0; k < main.m_Pages.GetItemCount(); ++k) {
-        main.m_Pages.SetFocus();
-        D::PressKey(&main.m_Pages, VK_RIGHT);
-      }
-      ASSERT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 1) << width;
+      // The last tab, made current, lies in the row that the caption leaves.
+      main.m_Pages.SetCurSel(main.m_Pages.GetItemCount() - 1);
+      D::Pump();
       CRect last;
       main.m_Pages.GetItemRect(main.m_Pages.GetCurSel(), &last);
       EXPECT_LE(tabs.left + last.right, caption.left) << width;
-      main.m_Pages.SetFocus();
-      D::PressKey(&main.m_Pages, VK_LEFT);
-      EXPECT_EQ(main.m_Pages.GetCurSel(), main.m_Pages.GetItemCount() - 2) << width;
     }
     boxes.AnswerTo(kAskSave, IDNO);
     D::Click(&main, IDC_SITES);

@@ -8,6 +8,7 @@
 #include "app_test_support.h"
 #include "common/message_pump.h"
 #include "payments/payer_list.h"
+#include "payments/report_builder.h"
 #include "platform/sys/file_system.h"
 #include "ui/wait_dlg.h"
 #include "workspace/dlg_enterprise_info.h"
@@ -19,11 +20,15 @@ using D = WinTestDriver;
 const char kLoading[] = "Загрузка данных еще не завершена!";
 
 int g_collected = 0;
-void CountReport(CReportBuilder&) { ++g_collected; }
+void CountReport(CReportBuilder& builder, _REP_FILTER request) {
+  builder.number = request.req_no;
+  ++g_collected;
+}
+void CountWriter(CReportBuilder&) { ++g_collected; }
 
 class PayDocsWindow : public ReportReceiver {
  public:
-  void ReceiveReport(CReportBuilder builder) override { received.push_back(builder.report_no); }
+  void ReceiveReport(CReportBuilder builder) override { received.push_back(builder.number); }
   std::vector<int16_t> received;
 };
 
@@ -51,7 +56,7 @@ class PayerRequests : public ::testing::Test {
     for (C_org& work : g_FpWork) work.clear();
     for (auto& list : g_FpSelection) list.clear();
     g_pPayDocsWnd = nullptr;
-    for (int16_t number : {10, 533}) RegisterReportSteps(number, nullptr, nullptr);
+    for (int16_t number : {10, 14, 533}) RegisterReportSteps(number, nullptr, nullptr);
   }
   static _REP_FILTER Request(int16_t target, int16_t type, const char* inn) {
     _REP_FILTER request;
@@ -80,13 +85,17 @@ class PayerRequests : public ::testing::Test {
 };
 
 TEST_F(PayerRequests, ReportsRunOrAreRefused) {
-  RegisterReportSteps(10, CountReport, CountReport);
+  RegisterReportSteps(10, CountReport, CountWriter);
   RegisterReportSteps(533, CountReport, nullptr);
+  RegisterReportSteps(14, CountReport, nullptr);
   RunMainWindow(driver, [&](CVorunDlg& main) {
     main._REP_req(Report(10));
+    EXPECT_EQ(g_collected, 2);
+    EXPECT_TRUE(boxes.texts.empty());
     main._REP_req(Report(533));
     EXPECT_EQ(g_collected, 3);
-    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Make_Rep(533)\n\nТип отчета не определен!"}));
+    boxes.texts.clear();
     main._REP_req(Report(16));
     main._REP_req(Report(534));
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{"_REP_req(16)\n\nТип отчета не определен!",
@@ -228,7 +237,7 @@ TEST_F(PayerRequests, ImportLeavesTheKeepRunningFlagClear) {
     RegisterReportSteps(16, nullptr, CancelImport);
     payer.INN = "005260000010";
     main.ImportPayerRecords({payer}, 0, 1, 0, 0);
-    RegisterReportSteps(16, nullptr, nullptr);
+    RegisterReportSteps(16, nullptr, &CReportBuilder::Make_ImportSummary);
     EXPECT_EQ(g_cancelled, 1);
     EXPECT_EQ(g_bKeepRunning, 0);
   });

@@ -29,6 +29,9 @@ TEST(FileLock, SecondHolderInSameProgramIsRefused) {
   EXPECT_EQ(messages.texts[0], "Занят: Сведения о предприятии");
   EXPECT_EQ(messages.texts[1], "Занят: Сведения о предприятии");
   EXPECT_EQ(ReadBytes(shared + "_lock"), "Сведения о предприятии");
+  // The quiet attempt is refused alike, without the message.
+  EXPECT_FALSE(third.TryLock(shared.c_str(), "Третий"));
+  EXPECT_EQ(messages.texts.size(), 2u);
 
   first.Unlock();
   EXPECT_FALSE(fs::exists(shared + "_lock"));

@@ -255,10 +255,10 @@ TEST(ArchDocs, OpeningByTypeAndCopiesUnderTakenNames) {
   ASSERT_TRUE(AddFile(statements, folder.dir.file("s.vt1")));
   EXPECT_TRUE(statements.view_DOC(0));
   ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0].report_no, 20);
+  EXPECT_EQ(written[0].number, 20);
   EXPECT_EQ(written[0].count_text, "14.05.2021");
-  ASSERT_EQ(written[0].kbk_tables.size(), 1u);
-  EXPECT_EQ(written[0].kbk_tables[0].payments.size(), 2u);
+  ASSERT_EQ(written[0].groups.size(), 1u);
+  EXPECT_EQ(written[0].groups[0].payments.size(), 2u);
   EXPECT_TRUE(driver.shellOpened.empty());
 
   C_ARCH_GROUP notices;

@@ -317,9 +317,9 @@ TEST_F(GroupWindow, StatementFunctions) {
   EXPECT_EQ(r.n_spare1, ARCH_TYPE_STATEMENTS);
   EXPECT_EQ(r.t_id, 5);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].report_no, 19);
+  EXPECT_EQ(reports[0].number, 19);
   EXPECT_EQ(reports[0].count_text, "13.05.2021") << "the check selects the last row again";
-  EXPECT_EQ(reports[0].kbk_tables[0].payments.size(), 1u);
+  EXPECT_EQ(reports[0].groups[0].payments.size(), 1u);
   const std::vector<std::string> expected = {
       "Не верный диапазон дат документов!",
       "Расчетные документы. ГРУППА ДОКУМЕНТОВ 1001 не найдена!",

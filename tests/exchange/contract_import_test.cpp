@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "contracts/data/dog_index.h"
 #include "exchange/engine/contract_import.h"
+#include "platform/sys/file_system.h"
 #include "test_support.h"
 
 namespace {
@@ -113,8 +114,9 @@ TEST_F(ContractImportTest, OtherSubdivisionIsANewContractWithItsPayments) {
   ASSERT_EQ(added.plata_v.size(), 2u);  // the second found the file the first wrote
   EXPECT_EQ(added.plata_v[0].nom, 5);
   EXPECT_EQ(added.plata_v[1].nom, 6);
-  ASSERT_EQ(dog_index.dog_v.size(), 1u);
-  EXPECT_EQ(dog_index.dog_v[0].pc, 1);
+  // The index took in the file before it issued the number.
+  ASSERT_EQ(dog_index.dog_v.size(), 2u);
+  EXPECT_EQ(dog_index.dog_v[1].pc, 1);
   ASSERT_EQ(dog_index.pko_v.size(), 1u);  // the cash receipt only
   EXPECT_EQ(dog_index.pko_v[0].number, 5);
 }
@@ -165,6 +167,32 @@ TEST_F(ContractImportTest, HeldFileIsNotWritten) {
   EXPECT_EQ(ReadBytes(Path()), before);
   EXPECT_TRUE(dog_index.dog_v.empty());
   EXPECT_TRUE(dog_index.pko_v.empty());
+}
+
+// Another program on the data tree saved numbers after this index was built, and died
+// holding the number lock: the lock is taken over and brings the index up to date first,
+// so no contract or cash receipt number is issued twice.
+TEST_F(ContractImportTest, NumbersOfAnotherProgramAreNotIssuedAgain) {
+  Write({Contract(1, 0, Midnight(2024, 3, 1))});
+  dog_index.ReindexContracts(true);
+  _DOG_LIST other;
+  other.INN = "005260000002";
+  other.file = dir.file("005260000002_dog.xml").c_str();
+  other.dog_v = {Contract(2, 0, Midnight(2024, 4, 1)), Contract(3, 0, Midnight(2024, 5, 1))};
+  other.dog_v[1].plata_v = {Payment(7, 0, Midnight(2024, 5, 2), 500)};
+  ASSERT_TRUE(other.SaveContracts());
+  WriteBytes(dir.file("dog_index_lock"), "Петров");
+
+  _DOG_REC imported = Contract(0, 0, Midnight(2024, 6, 15));
+  imported.plata_v = {Payment(0, 0, Midnight(2024, 6, 20), 1000)};
+  EXPECT_EQ(ImportContract(imported, false, "Иванов"), IDOK);
+  EXPECT_EQ(imported.nom, 4);
+  const _DOG_LIST list = Read();
+  ASSERT_EQ(list.dog_v.size(), 2u);
+  ASSERT_EQ(list.dog_v[1].plata_v.size(), 1u);
+  EXPECT_EQ(list.dog_v[1].plata_v[0].nom, 8);
+  EXPECT_FALSE(FileExists(dir.file("dog_index_lock").c_str()));
+  EXPECT_TRUE(messages.texts.empty());
 }
 
 // A contract file that is there but unreadable (cut short, empty, another root) is

@@ -1,6 +1,8 @@
 // The enterprise register: the five-range split, the scan with its names, skipped files,
 // count and cancel, the same register from five threads as from one, and its lookups.
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
@@ -165,3 +167,27 @@ TEST(EnterpriseRegister, LookupsAndRemoval) {
 }
 
 }  // namespace
+
+// Runs under ThreadSanitizer too (make check-tsan): the five threads read files that
+// another program keeps saving, and never see one half written.
+TEST(EnterpriseRegister, ScanReadsEveryFileWhileAnotherProgramSavesThem) {
+  RegisterFolder folder;
+  const int kFiles = 40;
+  auto save = [&](int round) {
+    for (int i = 0; i < kFiles; ++i) {
+      char key[13];
+      std::snprintf(key, sizeof key, "%012d", 520000000 + i);
+      const std::string name = "Заря " + std::to_string(round) + std::string(static_cast<size_t>(round % 7) * 300, '!');
+      WriteWholeFile((_base_patch + key + "_0001.xml").GetString(), DataFile(key, name));
+    }
+  };
+  save(0);
+  OtherProgram other(save);
+  ASSERT_TRUE(other.WaitForRounds(1));
+  for (int pass = 0; pass < 5; ++pass) {
+    ASSERT_TRUE(ScanEnterpriseRegister({}));
+    ASSERT_EQ(g_EnterpriseRegister.size(), static_cast<size_t>(kFiles)) << pass;
+    for (const EnterpriseData& record : g_EnterpriseRegister)
+      EXPECT_EQ(record.N.Left(5), "Заря ") << record.INN.GetString();
+  }
+}

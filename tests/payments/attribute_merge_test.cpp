@@ -34,16 +34,16 @@ TEST_F(PaymentsTest, TextAttributesNeedNewerImportedData) {
   auto later = MergeAttrs(stored, imported);
   EXPECT_TRUE(later.result);
   EXPECT_EQ(later.stored.KPP, "520201001");
-  ASSERT_EQ(later.rep.attr_lines.size(), 2u);
-  EXPECT_EQ(later.rep.attr_lines[0], "005200000001;KPP;520101001;->;520201001\n");
-  EXPECT_EQ(later.rep.attr_lines[1], "005200000001;CHANGE_D;01.03.2019;->;01.04.2019\n");
-  EXPECT_EQ(later.rep.org_changed, 1);
+  ASSERT_EQ(later.rep.texts_b.size(), 2u);
+  EXPECT_EQ(later.rep.texts_b[0], "005200000001;KPP;520101001;->;520201001\n");
+  EXPECT_EQ(later.rep.texts_b[1], "005200000001;CHANGE_D;01.03.2019;->;01.04.2019\n");
+  EXPECT_EQ(later.rep.counters[kOrgChanged], 1);
 
   imported.DS = Midnight(2019, 2, 1);
   auto earlier = MergeAttrs(stored, imported);
   EXPECT_FALSE(earlier.result);
   EXPECT_EQ(earlier.stored.KPP, "520101001");
-  EXPECT_TRUE(earlier.rep.attr_lines.empty());
+  EXPECT_TRUE(earlier.rep.texts_b.empty());
 
   // An empty stored text is always filled; a trailing blank is no difference.
   stored.KPP = "";
@@ -52,7 +52,7 @@ TEST_F(PaymentsTest, TextAttributesNeedNewerImportedData) {
   auto filled = MergeAttrs(stored, imported);
   EXPECT_EQ(filled.stored.KPP, "520201001");
   EXPECT_EQ(filled.stored.N, "Завод");
-  EXPECT_EQ(filled.rep.attr_lines.size(), 1u);
+  EXPECT_EQ(filled.rep.texts_b.size(), 1u);
 }
 
 TEST_F(PaymentsTest, FlagAndDateAttributeRules) {
@@ -92,12 +92,12 @@ TEST_F(PaymentsTest, FlagAndDateAttributeRules) {
     c.set(stored, imported);
     auto m = MergeAttrs(stored, imported, c.mode);
     EXPECT_EQ(m.result, c.changed) << c.what;
-    EXPECT_EQ(m.rep.org_changed, c.changed ? 1 : 0) << c.what;
+    EXPECT_EQ(m.rep.counters[kOrgChanged], c.changed ? 1 : 0) << c.what;
     if (*c.line) {
-      ASSERT_EQ(m.rep.attr_lines.size(), 1u) << c.what;
-      EXPECT_EQ(m.rep.attr_lines[0], c.line) << c.what;
+      ASSERT_EQ(m.rep.texts_b.size(), 1u) << c.what;
+      EXPECT_EQ(m.rep.texts_b[0], c.line) << c.what;
     } else {
-      EXPECT_TRUE(m.rep.attr_lines.empty()) << c.what;
+      EXPECT_TRUE(m.rep.texts_b.empty()) << c.what;
     }
     c.check(m.stored);
   }
@@ -109,9 +109,9 @@ TEST_F(PaymentsTest, AttributeLinesCarryNoFormulaOrExtraColumn) {
   imported.A = "ул. Мира\n5";
   auto m = MergeAttrs(MergePayer(), imported);
   EXPECT_EQ(m.stored.N, imported.N);  // the data itself is kept as imported
-  ASSERT_EQ(m.rep.attr_lines.size(), 2u);
-  EXPECT_EQ(m.rep.attr_lines[0], "005200000001;ADRES; ;->;ул. Мира 5\n");
-  EXPECT_EQ(m.rep.attr_lines[1], "005200000001;NAME;;->;'=HYPERLINK(\"x\") 1\n");
+  ASSERT_EQ(m.rep.texts_b.size(), 2u);
+  EXPECT_EQ(m.rep.texts_b[0], "005200000001;ADRES; ;->;ул. Мира 5\n");
+  EXPECT_EQ(m.rep.texts_b[1], "005200000001;NAME;;->;'=HYPERLINK(\"x\") 1\n");
 }
 
 TEST_F(PaymentsTest, MergeFrameChecksTheKeyAndKnownKinds) {
@@ -122,8 +122,8 @@ TEST_F(PaymentsTest, MergeFrameChecksTheKeyAndKnownKinds) {
   EXPECT_FALSE(stored.sinhr_data(other, &rep, 1, 1, 0, 0));
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0], "C_org::sinhr_data ИНН РАЗНЫЕ!!!\n005200000001 и 005200000002");
-  EXPECT_TRUE(rep.pay_lines.empty());
-  EXPECT_TRUE(rep.attr_lines.empty());
+  EXPECT_TRUE(rep.texts_a.empty());
+  EXPECT_TRUE(rep.texts_b.empty());
   EXPECT_EQ(stored.payments.size(), 1u);
   g_bBatchMode = 1;
   EXPECT_FALSE(stored.sinhr_data(other, &rep, 1, 1, 0, 0));
@@ -134,8 +134,8 @@ TEST_F(PaymentsTest, MergeFrameChecksTheKeyAndKnownKinds) {
                               MergeDoc(101, Midnight(2019, 3, 1), 5, 1.0)});
   EXPECT_FALSE(stored.sinhr_data(unknown, &rep, 0, 1, 0, 0));
   EXPECT_EQ(stored.payments.size(), 1u);
-  EXPECT_TRUE(rep.pay_lines.empty());
-  EXPECT_EQ(rep.r_processed, 0.0);
+  EXPECT_TRUE(rep.texts_a.empty());
+  EXPECT_EQ(rep.amounts[kDocsProcessed], 0.0);
 }
 
 TEST_F(PaymentsTest, SelfMergeChangesNothingButKindSeven) {
@@ -150,12 +150,12 @@ TEST_F(PaymentsTest, SelfMergeChangesNothingButKindSeven) {
   const std::vector<PaymentRecord> before = stored.payments;
   EXPECT_FALSE(stored.sinhr_data(stored, &rep, 1, 1, 0, 0));
   EXPECT_EQ(stored.payments.size(), before.size());
-  EXPECT_EQ(rep.r_new + rep.z_new, 0.0);
+  EXPECT_EQ(rep.amounts[kDocsNew] + rep.amounts[kRequestsNew], 0.0);
 
   C_org seven = MergePayer({MergeDoc(7, Midnight(2019, 3, 1), 9, 1.0)});
   EXPECT_TRUE(stored.sinhr_data(seven, &rep, 0, 1, 0, 0));
   EXPECT_EQ(stored.payments.size(), before.size());
-  EXPECT_EQ(rep.k7_counted, 1.0);
+  EXPECT_EQ(rep.amounts[kKind7Counted], 1.0);
 }
 
 TEST_F(PaymentsTest, ImportedDocumentsArePreparedBeforeTheirMerge) {
@@ -166,6 +166,6 @@ TEST_F(PaymentsTest, ImportedDocumentsArePreparedBeforeTheirMerge) {
   EXPECT_TRUE(stored.sinhr_data(MergePayer({doc, doc}), &rep, 0, 1, 0, 0));
   ASSERT_EQ(stored.payments.size(), 1u);
   EXPECT_EQ(stored.payments[0].S, 52);
-  EXPECT_EQ(rep.r_processed, 2.0);
-  EXPECT_EQ(rep.r_new, 1.0);
+  EXPECT_EQ(rep.amounts[kDocsProcessed], 2.0);
+  EXPECT_EQ(rep.amounts[kDocsNew], 1.0);
 }

@@ -63,10 +63,10 @@ TEST_F(PaymentsTest, SettlementDocumentVerdicts) {
     C_org payer = MergePayer(c.stored);
     CReportBuilder rep;
     EXPECT_EQ(payer.sinhr_R(c.imported, &rep, 0), c.result) << c.what;
-    EXPECT_EQ(Lines(rep.pay_lines), c.lines) << c.what;
+    EXPECT_EQ(Lines(rep.texts_a), c.lines) << c.what;
     EXPECT_EQ(payer.payments.size(), c.count) << c.what;
-    EXPECT_EQ(rep.r_changed, c.changed) << c.what;
-    EXPECT_EQ(rep.r_processed, 1.0) << c.what;
+    EXPECT_EQ(rep.amounts[kDocsChanged], c.changed) << c.what;
+    EXPECT_EQ(rep.amounts[kDocsProcessed], 1.0) << c.what;
   }
   // The date change leaves the amount alone.
   C_org payer = MergePayer({withBs});
@@ -89,9 +89,9 @@ TEST_F(PaymentsTest, TreasuryDatePassStampsOnlyUnstampedDocuments) {
     CReportBuilder rep;
     EXPECT_TRUE(payer.sinhr_R(imported, &rep, 2));
     EXPECT_EQ(payer.payments[0].TV, Midnight(2019, 3, 10));
-    EXPECT_EQ(Lines(rep.pay_lines),
+    EXPECT_EQ(Lines(rep.texts_a),
               std::vector<std::string>{"Уст. дата ФК: 10.03.2019; ИНН: 005200000001; пп № 5; от: 01.03.2019\n"});
-    EXPECT_EQ(rep.r_changed, 1.0);
+    EXPECT_EQ(rep.amounts[kDocsChanged], 1.0);
   }
   {
     PaymentRecord stamped = stored;
@@ -100,7 +100,7 @@ TEST_F(PaymentsTest, TreasuryDatePassStampsOnlyUnstampedDocuments) {
     CReportBuilder rep;
     EXPECT_FALSE(payer.sinhr_R(imported, &rep, 2));
     EXPECT_EQ(payer.payments[0].TV, Midnight(2019, 3, 9));
-    EXPECT_TRUE(rep.pay_lines.empty());
+    EXPECT_TRUE(rep.texts_a.empty());
   }
   {
     PaymentRecord noDate = imported;
@@ -109,8 +109,8 @@ TEST_F(PaymentsTest, TreasuryDatePassStampsOnlyUnstampedDocuments) {
     CReportBuilder rep;
     EXPECT_FALSE(payer.sinhr_R(noDate, &rep, 2));
     EXPECT_EQ(payer.payments[0].TV.GetTime(), 0);
-    ASSERT_EQ(rep.pay_lines.size(), 1u);
-    EXPECT_EQ(rep.pay_lines[0].Find("НЕ НАЙДЕН: "), 0);
+    ASSERT_EQ(rep.texts_a.size(), 1u);
+    EXPECT_EQ(rep.texts_a[0].Find("НЕ НАЙДЕН: "), 0);
     EXPECT_EQ(payer.payments.size(), 1u);
   }
 }
@@ -123,11 +123,11 @@ TEST_F(PaymentsTest, WorkbookPaymentsAreStoredOnce) {
   EXPECT_TRUE(payer.sinhr_RX(row, &rep));
   EXPECT_FALSE(payer.sinhr_RX(row, &rep));
   EXPECT_EQ(payer.payments.size(), 2u);
-  ASSERT_EQ(rep.pay_lines.size(), 2u);
-  EXPECT_EQ(rep.pay_lines[1],
+  ASSERT_EQ(rep.texts_a.size(), 2u);
+  EXPECT_EQ(rep.texts_a[1],
             "005200000001;Р;ПРОПУСК 2;тип: 102;пп № 8;от: 01.03.2019;сумма имп: 250.000000;сумма база: 250.000000\n");
-  EXPECT_EQ(rep.r_processed, 2.0);
-  EXPECT_EQ(rep.r_new, 1.0);
+  EXPECT_EQ(rep.amounts[kDocsProcessed], 2.0);
+  EXPECT_EQ(rep.amounts[kDocsNew], 1.0);
 }
 
 TEST_F(PaymentsTest, RequestVerdicts) {
@@ -160,10 +160,10 @@ TEST_F(PaymentsTest, RequestVerdicts) {
     C_org payer = MergePayer(c.stored);
     CReportBuilder rep;
     EXPECT_EQ(payer.sinhr_Z(c.imported, &rep), c.result) << c.what;
-    ASSERT_EQ(rep.pay_lines.size(), 1u) << c.what;
-    EXPECT_EQ(rep.pay_lines[0].Find(c.verdict), 12) << c.what << ": " << rep.pay_lines[0].GetString();
-    EXPECT_EQ(rep.z_new, c.added) << c.what;
-    EXPECT_EQ(rep.z_changed, c.changed) << c.what;
+    ASSERT_EQ(rep.texts_a.size(), 1u) << c.what;
+    EXPECT_EQ(rep.texts_a[0].Find(c.verdict), 12) << c.what << ": " << rep.texts_a[0].GetString();
+    EXPECT_EQ(rep.amounts[kRequestsNew], c.added) << c.what;
+    EXPECT_EQ(rep.amounts[kRequestsChanged], c.changed) << c.what;
   }
   C_org payer = MergePayer({Request("z1", Midnight(2019, 3, 3))});
   CReportBuilder rep;
@@ -203,10 +203,10 @@ TEST_F(PaymentsTest, RefundsMatchByGuidFkOrByDateNumberAndAmount) {
     C_org payer = MergePayer(c.stored);
     CReportBuilder rep;
     EXPECT_EQ(payer.sinhr_V(c.imported, &rep), c.result) << c.what;
-    ASSERT_EQ(rep.pay_lines.size(), 1u) << c.what;
-    EXPECT_EQ(rep.pay_lines[0].Find(c.verdict), 12) << c.what;
-    EXPECT_EQ(rep.refunds_new, c.result) << c.what;
-    EXPECT_EQ(rep.refunds_processed, 1) << c.what;
+    ASSERT_EQ(rep.texts_a.size(), 1u) << c.what;
+    EXPECT_EQ(rep.texts_a[0].Find(c.verdict), 12) << c.what;
+    EXPECT_EQ(rep.counters[kRefundsNew], c.result) << c.what;
+    EXPECT_EQ(rep.counters[kRefundsProcessed], 1) << c.what;
   }
 }
 
@@ -229,13 +229,13 @@ TEST_F(PaymentsTest, NoticeOfARequestTakesItsPlace) {
   EXPECT_EQ(payer.payments[0].OS, "Назначение");
   EXPECT_EQ(payer.payments[0].NOTE, "заметка");
   EXPECT_EQ(payer.payments[0].KB, "04811201010016000120");
-  EXPECT_EQ(rep.u_changed, 1.0);
+  EXPECT_EQ(rep.amounts[kNoticesChanged], 1.0);
   // A notice whose amount is 0 is taken with its primary-image amount.
   PaymentRecord zero = MergeDoc(3, Midnight(2019, 5, 1), 9, 0.0);
   zero._DP = 42.5;
   EXPECT_EQ(payer.sinhr_U(zero, &rep), 1);
   EXPECT_EQ(payer.payments.back().DP, 42.5);
-  EXPECT_EQ(rep.pay_lines.back(),
+  EXPECT_EQ(rep.texts_a.back(),
             "005200000001;У;НОВЫЙ;тип: 3;пп № 9;от: 01.05.2019;сумма имп: 42.500000; сумма база: 42.500000\n");
 }
 
@@ -248,7 +248,7 @@ TEST_F(PaymentsTest, UnconfirmedNoticeBesideASettlementDocumentAsks) {
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0],
             "Свойства неподтвержденного уведомления в расчетном документе!\nИНН:005200000001\nПП: 4\nОт: 01.03.2019");
-  EXPECT_TRUE(rep.pay_lines.empty());
+  EXPECT_TRUE(rep.texts_a.empty());
   EXPECT_EQ(payer.payments.size(), 1u);
   g_bBatchMode = 1;
   EXPECT_FALSE(payer.sinhr_NU(notice, &rep));
@@ -274,8 +274,8 @@ TEST_F(PaymentsTest, NoticeReplacingASettlementDocumentKeepsItsGuid) {
   EXPECT_EQ(payer.payments[0].U, 3);
   EXPECT_EQ(payer.payments[0].GUID, "pay-guid");
   EXPECT_EQ(payer.payments[0].YR, 2018);
-  EXPECT_EQ(rep.u_changed, 0.0);
-  EXPECT_EQ(Lines(rep.pay_lines), std::vector<std::string>{"005200000001;У;ИЗМЕНЕНО 6;тип: 0->3;пп № 6;от: "
+  EXPECT_EQ(rep.amounts[kNoticesChanged], 0.0);
+  EXPECT_EQ(Lines(rep.texts_a), std::vector<std::string>{"005200000001;У;ИЗМЕНЕНО 6;тип: 0->3;пп № 6;от: "
                                                            "01.03.2019;сумма имп: 90.000000;сумма база: 90.000000\n"});
 }
 
@@ -301,9 +301,9 @@ TEST_F(PaymentsTest, GoldenChangeLogOfANoticeAndItsUnconfirmedNotice) {
   ASSERT_EQ(g_Payers.size(), 1u);
   ASSERT_EQ(g_Payers[0].payments.size(), 1u);
   EXPECT_EQ(g_Payers[0].payments[0].U, 3);
-  EXPECT_EQ(rep.org_new, 1);
-  EXPECT_EQ(rep.nu_processed, 2.0);
-  EXPECT_EQ(rep.u_processed, 2.0);
+  EXPECT_EQ(rep.counters[kOrgNew], 1);
+  EXPECT_EQ(rep.amounts[kUnconfirmedProcessed], 2.0);
+  EXPECT_EQ(rep.amounts[kNoticesProcessed], 2.0);
   std::string log;
   for (const auto& entry : std::filesystem::directory_iterator(program_.file("log"))) {
     const std::string name = entry.path().filename().string();

@@ -45,8 +45,8 @@ TEST_F(PayerImportTest, UnknownPayersAreSkippedWhenOnlyExistingOnesMayChange) {
     const CReportBuilder rep = MergeImportedPayers(list, 0, existingOnly, 1, 1, mode);
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(g_Payers.empty());
-    EXPECT_EQ(rep.report_no, 16);
-    EXPECT_EQ(rep.org_new, 0);
+    EXPECT_EQ(rep.number, 16);
+    EXPECT_EQ(rep.counters[kOrgNew], 0);
     EXPECT_FALSE(std::filesystem::exists(PayerFile(kMergeKey)));
   }
 }
@@ -63,9 +63,9 @@ TEST_F(PayerImportTest, NewAndKnownPayersAreMergedAndSaved) {
   EXPECT_EQ(g_Payers[0].payments.size(), 2u);
   EXPECT_EQ(g_Payers[1].payments.size(), 1u);
   EXPECT_EQ(g_Payers[2].INN, kMergeKey);
-  EXPECT_EQ(rep.org_new, 1);
+  EXPECT_EQ(rep.counters[kOrgNew], 1);
   // Every merged payer counts as processed, the new one among them.
-  EXPECT_EQ(rep.org_processed, 2);
+  EXPECT_EQ(rep.counters[kOrgProcessed], 2);
   for (const C_org& payer : g_Payers) EXPECT_EQ(payer.holder, -1);
   C_org saved;
   ASSERT_TRUE(saved.Load("005200000002"));
@@ -147,25 +147,25 @@ TEST_F(PayerImportTest, StatementCheckMarksEachRecord) {
   std::vector<C_org> list = statement();
   CReportBuilder rep = CheckStatementAgainstPayers(list, 0, 4);
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(rep.report_no, 18);
-  EXPECT_EQ(rep.text2, "с 10.03.2019 по 11.03.2019");
-  ASSERT_EQ(rep.kbk_tables.size(), 4u);
-  ASSERT_EQ(rep.kbk_tables[0].payments.size(), 3u);
-  const PaymentRecord& m1 = rep.kbk_tables[0].payments[0];
+  EXPECT_EQ(rep.number, 18);
+  EXPECT_EQ(rep.count_text, "с 10.03.2019 по 11.03.2019");
+  ASSERT_EQ(rep.groups.size(), 4u);
+  ASSERT_EQ(rep.groups[0].payments.size(), 3u);
+  const PaymentRecord& m1 = rep.groups[0].payments[0];
   EXPECT_EQ(m1.work, kMatchExact);
   EXPECT_EQ(m1.K, "520101001");
   EXPECT_EQ(m1.plat_inn, kMergeKey);
-  const PaymentRecord& m2 = rep.kbk_tables[0].payments[1];
+  const PaymentRecord& m2 = rep.groups[0].payments[1];
   EXPECT_EQ(m2.work, kMatchDiffers);
   EXPECT_EQ(m2._OS, "ИЗМ. СУММЫ: с 200.000000 на 250.000000  ИЗМ. ОКТМО 22637000 != 22701000");
-  EXPECT_EQ(rep.kbk_tables[0].payments[2].work, kMatchNotApplied);
-  EXPECT_EQ(rep.kbk_tables[1].payments.size(), 1u);
-  EXPECT_EQ(rep.kbk_tables[2].payments.size(), 1u);
+  EXPECT_EQ(rep.groups[0].payments[2].work, kMatchNotApplied);
+  EXPECT_EQ(rep.groups[1].payments.size(), 1u);
+  EXPECT_EQ(rep.groups[2].payments.size(), 1u);
   EXPECT_EQ(g_Payers[0].payments.size(), 3u);
 
   list = statement();
   rep = CheckStatementAgainstPayers(list, 1, 4);
-  EXPECT_EQ(rep.kbk_tables[0].payments[2].work, kMatchApplied);
+  EXPECT_EQ(rep.groups[0].payments[2].work, kMatchApplied);
   ASSERT_EQ(g_Payers[0].payments.size(), 4u);
   const PaymentRecord& copy = g_Payers[0].payments[3];
   EXPECT_EQ(copy.DP, -300.0);
@@ -176,7 +176,7 @@ TEST_F(PayerImportTest, StatementCheckMarksEachRecord) {
   // One date for every record gives the period as one date.
   std::vector<C_org> oneDay{Imported("005200000009", {exact})};
   oneDay[0].payments[0].TV = Midnight(2019, 3, 10);
-  EXPECT_EQ(CheckStatementAgainstPayers(oneDay, 0, 4).text2, "10.03.2019");
+  EXPECT_EQ(CheckStatementAgainstPayers(oneDay, 0, 4).count_text, "10.03.2019");
 }
 
 TEST_F(PayerImportTest, ShortCodesAreRemovedAndSavedOnlyWhenFound) {

@@ -125,3 +125,34 @@ TEST_F(PayerListTest, RequestsAreRefusedWhileTwoThousandFilesLoad) {
     EXPECT_NE(text.find(" предприятий\n\nПовторите запрос позже ..."), std::string::npos);
   }
 }
+
+// Runs under ThreadSanitizer too (make check-tsan): the loader thread reads files that
+// another program keeps saving, and never sees one half written.
+TEST_F(PayerListTest, LoaderReadsEveryFileWhileAnotherProgramSavesThem) {
+  const int kFiles = 100;
+  auto save = [](int round) {
+    for (int i = 1; i <= kFiles; ++i) {
+      C_org payer;
+      char key[13];
+      std::snprintf(key, sizeof key, "%012d", 520000000 + i);
+      payer.INN = key;
+      for (int n = 0; n <= round % 5; ++n) {
+        PaymentRecord payment;
+        payment.T = CTime(2021, 2, 1, 0, 0, 0);
+        payment.DP = 100 + n;
+        payer.payments.push_back(payment);
+      }
+      payer.Save();
+    }
+  };
+  save(0);
+  OtherProgram other(save);
+  ASSERT_TRUE(other.WaitForRounds(1));
+  for (int pass = 0; pass < 3; ++pass) {
+    StartPayerLoader();
+    WaitForPayers();
+    ASSERT_EQ(g_Payers.size(), static_cast<size_t>(kFiles)) << pass;
+    for (const C_org& payer : g_Payers) EXPECT_FALSE(payer.payments.empty()) << payer.INN.str();
+  }
+  EXPECT_TRUE(messages_.texts.empty());
+}

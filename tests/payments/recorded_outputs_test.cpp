@@ -81,7 +81,7 @@ TEST_F(RecordedPayments, SettlementDocumentsConvertIntoTheRecordedPayers) {
   CReportBuilder rep;
   data.ConvertBdToPayments(&rep, "", 0, CTime());
   std::string lines;
-  for (const CString& line : rep.pay_lines) lines += line.str();
+  for (const CString& line : rep.texts_a) lines += line.str();
   ExpectRecorded(PayersWritten(data.ORG_v) + lines, "bd_payers.xml");
 }
 

@@ -2,64 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/table/XCell.hpp>
-#include <com/sun/star/text/XText.hpp>
-#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
-
 #include "calc/waste_district_summary.h"
 #include "common/message_pump.h"
 #include "oktmo_rows.h"
 #include "platform/office/office_process.h"
 #include "print_forms/shown_form.h"
 #include "refbooks/oktmo_spr.h"
+#include "saved_book.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace css;
-
-// The first sheet of a saved workbook: texts, numbers, formats and backgrounds by cell.
-class SavedBook {
- public:
-  explicit SavedBook(const std::string& path) {
-    document_ = LoadHidden(NativeFileUrl(path), false, true);
-    uno::Reference<sheet::XSpreadsheetDocument> doc(document_, uno::UNO_QUERY_THROW);
-    sheet_.set(uno::Reference<container::XIndexAccess>(doc->getSheets(), uno::UNO_QUERY_THROW)->getByIndex(0),
-               uno::UNO_QUERY_THROW);
-    formats_ = uno::Reference<util::XNumberFormatsSupplier>(doc, uno::UNO_QUERY_THROW)->getNumberFormats();
-  }
-  ~SavedBook() { CloseDocument(document_); }
-  // Column letter and row from 1, as the workbook names them.
-  std::string Text(char column, int row) const {
-    return FromOU(uno::Reference<text::XText>(Cell(column, row), uno::UNO_QUERY_THROW)->getString());
-  }
-  double Number(char column, int row) const { return Cell(column, row)->getValue(); }
-  std::string Format(char column, int row) const {
-    sal_Int32 key = 0;
-    Props(column, row)->getPropertyValue("NumberFormat") >>= key;
-    rtl::OUString code;
-    formats_->getByKey(key)->getPropertyValue("FormatString") >>= code;
-    return FromOU(code);
-  }
-  sal_Int32 Colour(char column, int row) const {
-    sal_Int32 colour = 0;
-    Props(column, row)->getPropertyValue("CellBackColor") >>= colour;
-    return colour;
-  }
-
- private:
-  uno::Reference<table::XCell> Cell(char column, int row) const { return sheet_->getCellByPosition(column - 'A', row - 1); }
-  uno::Reference<beans::XPropertySet> Props(char column, int row) const {
-    return uno::Reference<beans::XPropertySet>(Cell(column, row), uno::UNO_QUERY_THROW);
-  }
-  uno::Reference<lang::XComponent> document_;
-  uno::Reference<sheet::XSpreadsheet> sheet_;
-  uno::Reference<util::XNumberFormats> formats_;
-};
 
 WasteRow Kind(const char* code, int16_t category, double q1, double year) {
   WasteRow kind;

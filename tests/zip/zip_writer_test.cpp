@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -174,4 +175,33 @@ TEST(ZipWriter, SourceOfTwoGibibytesIsRefusedBeforeWriting) {
   ZipCloseArchive(w);
   // Only the directory's end record: no header of the refused entry.
   EXPECT_EQ(ReadBytes(dir.file("a.zip")).size(), 22u);
+}
+
+// A writer that has not closed yet, or whose writing failed, leaves the target as it
+// was: a program killed in the middle of an archive never leaves half of one there.
+TEST(ZipWriter, TargetIsReplacedOnlyByAWholeArchive) {
+  TempDir dir;
+  WriteBytes(dir.file("src.txt"), Content());
+  WriteBytes(dir.file("a.zip"), "old");
+  ZipHandle w = ZipCreateArchive(dir.file("a.zip").c_str());
+  ASSERT_EQ(ZipAddFile(w, "src.txt", dir.file("src.txt").c_str()), kZipOk);
+  EXPECT_EQ(ReadBytes(dir.file("a.zip")), "old");
+  ASSERT_EQ(ZipCloseArchive(w), kZipOk);
+  ZipHandle r = ZipOpenArchive(dir.file("a.zip").c_str());
+  ZipEntryInfo info;
+  ASSERT_EQ(ZipGetEntryInfo(r, -1, &info), kZipOk);
+  EXPECT_EQ(info.index, 1);
+  ZipCloseArchive(r);
+
+  WriteBytes(dir.file("a.zip"), "old");
+  {
+    FileSizeLimit full(1000);
+    w = ZipCreateArchive(dir.file("a.zip").c_str());
+    EXPECT_EQ(ZipAddFile(w, "src.txt", dir.file("src.txt").c_str()), kZipErrWrite);
+    EXPECT_NE(ZipCloseArchive(w), kZipOk);
+  }
+  EXPECT_EQ(ReadBytes(dir.file("a.zip")), "old");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2) << "no temporary file stays";
 }

@@ -115,6 +115,8 @@ struct ZipWrittenEntry {
 };
 
 struct ZipArchiveWriter {
+  // The archive is written beside the target and takes its place only once it is whole.
+  FileReplacement target;
   FILE* file = nullptr;
   uint32_t written = 0;
   bool finished = false;
@@ -414,7 +416,7 @@ uint32_t ZipCloseArchive(ZipHandle handle) {
       }
       w.finished = true;
     }
-    if (fclose(w.file) != 0 && result == kZipOk) result = kZipErrWrite;
+    if (result == kZipOk && !w.target.Commit()) result = kZipErrWrite;
     if (w.deflater_ready) deflateEnd(&w.deflater);
     delete handle;
     return result;
@@ -520,18 +522,12 @@ uint32_t ZipExtractToFileAt(ZipHandle handle, int index, int folder, const char*
 }
 
 ZipHandle ZipCreateArchive(const char* path) {
-  if (!path) return nullptr;
-  const int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    close(fd);
-    return nullptr;
-  }
+  auto writer = std::make_unique<ZipArchiveWriter>();
+  writer->file = writer->target.Open(path);
+  if (!writer->file) return nullptr;
   auto handle = std::make_unique<ZipHandleData>();
   handle->kind = kWriteKind;
-  handle->writer = std::make_unique<ZipArchiveWriter>();
-  handle->writer->file = file;
+  handle->writer = std::move(writer);
   return handle.release();
 }
 

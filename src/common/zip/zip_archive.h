@@ -47,7 +47,9 @@ uint32_t ZipExtractToFile(ZipHandle handle, int index, const char* target);
 uint32_t ZipExtractToFileAt(ZipHandle handle, int index, int folder, const char* name);
 bool ZipIsReadHandle(ZipHandle handle);
 
-// A writing handle, or null when the file cannot be created.
+// A writing handle, or null when the file cannot be created. The archive is written
+// beside the path and takes its place when it is closed whole: until then, and after a
+// failed write, the path holds what it held.
 ZipHandle ZipCreateArchive(const char* path);
 // Adds the source file as one entry under the name ("\\" written "/"): stored for
 // already compressed kinds, deflated otherwise. A source of 2 GiB or more is refused

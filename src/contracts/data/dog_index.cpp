@@ -1,12 +1,17 @@
 #include "contracts/data/dog_index.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
 
 _DOG_INDEX dog_index;
 ContractKey dog_nom_req;
@@ -51,6 +56,19 @@ bool RemoveDocNumber(std::vector<NumberKey>& list, const NumberKey& wanted) {
   return true;
 }
 
+const char kContractPattern[] = "????????????_dog.xml";
+
+std::vector<ContractFileStamp> StampContractFiles() {
+  std::vector<ContractFileStamp> stamps;
+  for (const FindEntry& entry : FindFiles(_dog_patch + kContractPattern)) {
+    struct stat st;
+    if (entry.isDirectory || stat(NativePath(_dog_patch + entry.name).c_str(), &st) != 0) continue;
+    stamps.push_back({entry.name.GetString(), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
+                      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
+  }
+  return stamps;
+}
+
 }  // namespace dog_index_keys
 
 void _DOG_INDEX::ReindexContracts(bool rebuild) {
@@ -62,14 +80,46 @@ void _DOG_INDEX::ReindexContracts(bool rebuild) {
     sf_v.clear();
   }
   if (!dog_v.empty()) return;
+  // Stamped before reading: a file saved meanwhile shows as changed at the next refresh.
+  files_seen = dog_index_keys::StampContractFiles();
   // One file at a time: the keys come in the order of the files and of their contracts
   // sorted by date, and only one file's contents are held at once.
-  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
+  for (const FindEntry& entry : FindFiles(_dog_patch + dog_index_keys::kContractPattern)) {
     if (entry.isDirectory) continue;
     _DOG_LIST list;
     if (!list.LoadContracts(_dog_patch + entry.name)) continue;
     for (const _DOG_REC& dog : list.dog_v) dog_index_keys::AddContract(*this, dog);
   }
+}
+
+bool _DOG_INDEX::RefreshContracts() {
+  if (dog_index_keys::StampContractFiles() == files_seen) return false;
+  ReindexContracts(true);
+  return true;
+}
+
+void _DOG_INDEX::NoteContractFiles() { files_seen = dog_index_keys::StampContractFiles(); }
+
+bool ContractNumberLock::Lock(const char* holder) {
+  Unlock();
+  const CString path = _dog_patch + "dog_index";
+  CreateFolderTree(_dog_patch);
+  // Another program holds it only while it issues a number and saves one file.
+  for (int attempt = 0; attempt < 100 && !held_; ++attempt) {
+    if ((held_ = lock_.TryLock(path, holder))) break;
+    UiPumpMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!held_) held_ = lock_.Lock(path, holder);
+  if (held_) dog_index.RefreshContracts();
+  return held_;
+}
+
+void ContractNumberLock::Unlock() {
+  if (!held_) return;
+  dog_index.NoteContractFiles();
+  lock_.Unlock();
+  held_ = false;
 }
 
 int32_t _DOG_INDEX::CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,

@@ -9,8 +9,10 @@
 // all subdivisions, while a typed number clashes only within its year and subdivision.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "common/file_lock.h"
 #include "platform/text/cstring.h"
 
 // The key of one contract.
@@ -33,12 +35,27 @@ struct NumberKey {
   uint16_t d_year = 0;
 };
 
+// One contract file as the index last saw it: a save through a temporary file gives the
+// name a new file, so any change shows.
+struct ContractFileStamp {
+  std::string name;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modified = 0;  // nanoseconds
+  bool operator==(const ContractFileStamp&) const = default;
+};
+
 class _DOG_INDEX {
  public:
   // Builds the lists from the contract files of the contract folder, creating that
   // folder and loading the contract types when needed. Without rebuild an index that
   // holds contracts stands as it is.
   void ReindexContracts(bool rebuild);
+  // Rebuilds the index when the contract files are no longer those it last read or noted
+  // (another program saved, added or removed one); true when it rebuilt.
+  bool RefreshContracts();
+  // Notes the contract files as they are now, with what this program saved itself.
+  void NoteContractFiles();
 
   // A number above 0: -1 when the group, subdivision and year hold it (the holder gets
   // the client key of that contract), else the number itself. 0 or below: the next
@@ -74,6 +91,27 @@ class _DOG_INDEX {
   std::vector<ContractKey> dog_v;  // contracts
   std::vector<NumberKey> pko_v;    // cash receipt numbers
   std::vector<NumberKey> sf_v;     // VAT invoice numbers
+  std::vector<ContractFileStamp> files_seen;
+};
+
+// The numbering shared by the programs on one data tree: the lock file "dog_index_lock"
+// of the contract folder is held from the issue of a number until the contract file that
+// holds it is saved, and on taking it the index is refreshed from the files other
+// programs changed, so that no two programs issue the same number.
+class ContractNumberLock {
+ public:
+  ContractNumberLock() = default;
+  ~ContractNumberLock() { Unlock(); }
+  ContractNumberLock(const ContractNumberLock&) = delete;
+  ContractNumberLock& operator=(const ContractNumberLock&) = delete;
+  // Waits a few seconds while another program holds it; then false after "Занят: %s".
+  bool Lock(const char* holder);
+  // Releases a held lock, noting the contract files as this program leaves them.
+  void Unlock();
+
+ private:
+  FileLock lock_;
+  bool held_ = false;
 };
 
 // The index of the running program, and the number requests that the windows fill

@@ -77,8 +77,8 @@ bool ViewStatement(const CString& path, const C_ARCH_DOC& doc) {
   KbkGroupTable table;
   for (const C_org& payer : data.ORG_v)
     for (const PaymentRecord& p : payer.payments) table.payments.push_back(p);
-  builder.kbk_tables.push_back(table);
-  builder.report_no = 20;
+  builder.groups.push_back(table);
+  builder.number = 20;
   builder.count_text = doc._D_DATE.Format("%d.%m.%Y");
   WriteArchiveReport(builder);
   return true;

@@ -750,8 +750,8 @@ void CDlgArchiveGroup::OnBtnErrors() {
   CReportBuilder builder;
   KbkGroupTable table;
   table.payments = d._D_ERR_PAY_v;
-  builder.kbk_tables.push_back(table);
-  builder.report_no = 19;
+  builder.groups.push_back(table);
+  builder.number = 19;
   builder.count_text = d._D_DATE.Format("%d.%m.%Y");
   WriteArchiveReport(builder);
 }

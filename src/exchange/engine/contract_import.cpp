@@ -128,6 +128,8 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
   const std::vector<_PLATA_REC> payments = contract.plata_v;
   const int pos = FindContract(list, contract);
   ContractKey issued;
+  // Held from the number's issue until the file that holds it is saved.
+  ContractNumberLock numbers;
   if (pos >= 0) {
     _DOG_REC& existing = list.dog_v[static_cast<size_t>(pos)];
     // A contract's date never changes through an import.
@@ -137,6 +139,7 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
     else
       FillContract(existing, contract);
   } else {
+    if (!numbers.Lock(holder)) return IDCANCEL;
     contract.SetGroupFromType();
     issued.nom = contract.nom;
     issued.type = contract.type;
@@ -159,7 +162,8 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
     if (pos < 0) dog_index.RemoveContractEntry(issued.nom, issued.type, issued.pc, issued.year);
     return IDCANCEL;
   }
-  // Each payment takes the lock itself.
+  // Each payment takes the locks itself.
+  numbers.Unlock();
   lock.Release();
   for (_PLATA_REC payment : payments) {
     payment.d_inn = contract.inn;
@@ -203,12 +207,14 @@ int ImportContractPayment(_PLATA_REC& payment, const char* holder) {
     }
   }
   NumberKey issued;
+  ContractNumberLock numbers;
   const bool newReceipt = !existing && payment.bn == 0;
   if (existing) {
     existing->data = payment.data;
     UpdatePayment(*existing, payment);
   } else {
     if (newReceipt) {
+      if (!numbers.Lock(holder)) return IDCANCEL;
       issued.number = payment.nom;
       issued.year = YearOf(payment.data);
       issued.d_nom = contract.nom;

@@ -16,7 +16,7 @@ C_org PayerOf(PaymentRecord&& p) {
 // The merges log into a report; without one they count into a scratch report.
 void MergeInto(C_org& listed, C_org payer, CReportBuilder* rep) {
   CReportBuilder scratch;
-  scratch.pay_lines_kept = false;
+  scratch.texts_a_kept = false;
   listed.sinhr_data(std::move(payer), rep ? rep : &scratch, 0, 1, 0, 0);
 }
 

@@ -20,6 +20,8 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/document/XUndoManagerSupplier.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
@@ -104,8 +106,24 @@ struct Book {
   bool saved = false;
   bool shown = false;
 
+  // The values kept are written with the document's undo and its views locked: the
+  // program's writes need no undo steps, and the office repaints nothing meanwhile.
   void Flush() {
-    for (const SheetPtr& s : sheets) s->buffer.Flush();
+    Reference<document::XUndoManagerSupplier> undo(component, uno::UNO_QUERY);
+    Reference<frame::XModel> model(component, uno::UNO_QUERY);
+    if (undo.is()) undo->getUndoManager()->lock();
+    if (model.is()) model->lockControllers();
+    try {
+      for (const SheetPtr& s : sheets) s->buffer.Flush();
+    } catch (...) {
+      Unlock(undo, model);
+      throw;
+    }
+    Unlock(undo, model);
+  }
+  static void Unlock(const Reference<document::XUndoManagerSupplier>& undo, const Reference<frame::XModel>& model) {
+    if (model.is()) model->unlockControllers();
+    if (undo.is()) undo->getUndoManager()->unlock();
   }
   Reference<sheet::XSpreadsheets> Sheets() const { return doc->getSheets(); }
 };

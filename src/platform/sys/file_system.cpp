@@ -177,6 +177,26 @@ bool FlushFolder(const std::string& folder) {
 // The innermost bulk run of the thread, which flushes the folders itself.
 thread_local FolderFlushes* g_folderFlushes = nullptr;
 
+// Renames the written and flushed temporary file over the target and flushes the folder
+// (or leaves that to the thread's bulk run); with keepExisting only to a free name. A
+// temporary file not written whole, or one that cannot be put in place, is removed.
+bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
+  // A link fails when the name is taken, so an existing file is never replaced.
+  bool ok = written;
+  if (keepExisting) ok = ok && link(temp.c_str(), target.c_str()) == 0 && unlink(temp.c_str()) == 0;
+  else ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  NoteListedName(target, true);
+  if (FolderFlushes* later = g_folderFlushes) {
+    later->Add(FolderOf(target));
+    return true;
+  }
+  return FlushFolder(FolderOf(target));
+}
+
 // Fills a temporary file beside the target, flushes it to disk, renames it over the target
 // and flushes the folder (or leaves that to the thread's bulk run), so the target is either
 // the old file or the complete new one.
@@ -194,19 +214,7 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
     return false;
   bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  // A link fails when the name is taken, so an existing file is never replaced.
-  if (keepExisting) ok = ok && link(temp.c_str(), target.c_str()) == 0 && unlink(temp.c_str()) == 0;
-  else ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  NoteListedName(target, true);
-  if (FolderFlushes* later = g_folderFlushes) {
-    later->Add(FolderOf(target));
-    return true;
-  }
-  return FlushFolder(FolderOf(target));
+  return PutInPlace(temp, target, ok, keepExisting);
 }
 
 // Copies an open regular file; like the platform's copy, the copy keeps the source's
@@ -443,6 +451,38 @@ bool WriteNewFile(const char* path, std::string_view data) {
   if (target.empty() || Exists(target)) return false;
   return ReplaceThroughTemp(target, std::nullopt, [&](int fd) { return WriteAll(fd, data.data(), data.size()); },
                             true);
+}
+
+FileReplacement::~FileReplacement() {
+  if (file_) fclose(file_);
+  if (!temp_.empty()) unlink(temp_.c_str());
+}
+
+FILE* FileReplacement::Open(const char* path) {
+  if (file_ || !path) return nullptr;
+  target_ = NativePath(path);
+  if (target_.empty() || IsLink(target_)) return nullptr;
+  int fd = -1;
+  if (!CreateTempEntry(FolderOf(target_), temp_, [&](const std::string& temp) {
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+      })) {
+    temp_.clear();
+    return nullptr;
+  }
+  file_ = fdopen(fd, "wb");
+  if (!file_) close(fd);
+  return file_;
+}
+
+bool FileReplacement::Commit() {
+  if (!file_) return false;
+  bool written = fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+  written = fclose(file_) == 0 && written;
+  file_ = nullptr;
+  const std::string temp = std::move(temp_);
+  temp_.clear();
+  return PutInPlace(temp, target_, written, false);
 }
 
 bool CreateFolder(const char* path) {

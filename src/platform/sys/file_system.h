@@ -6,6 +6,7 @@
 // lookups and searches while it does not change (folder_listing.h).
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,29 @@ bool WriteWholeFile(const char* path, std::string_view data);
 // Writes a new file the same way, but only under a free name: an existing file (or a
 // file made meanwhile) is kept and false returned.
 bool WriteNewFile(const char* path, std::string_view data);
+
+// A new version of a file written in steps through a stream: the stream writes a
+// temporary file beside the target (".~vorun<pid>_<n>.tmp", never taken for a file of the
+// tree) and Commit puts it in the target's place, so the target is the old file or the
+// whole new one, even when the program dies on the way. Without Commit the temporary file
+// goes with the object.
+class FileReplacement {
+ public:
+  FileReplacement() = default;
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  // The stream of the temporary file; null when none could be made or the target is a
+  // symbolic link.
+  FILE* Open(const char* path);
+  // Flushes and closes the stream and renames the file over the target; false leaves the
+  // target as it was.
+  bool Commit();
+
+ private:
+  FILE* file_ = nullptr;
+  std::string temp_, target_;
+};
 
 // One folder; true when it exists afterwards.
 bool CreateFolder(const char* path);

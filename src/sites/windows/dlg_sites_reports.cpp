@@ -272,7 +272,7 @@ void CDlg_Sites::OnBtnXmlLk() {
 }
 
 void CDlg_Sites::WriteWasteWorkbook(const CString& title, bool detailed, CReportBuilder& builder) {
-  builder.text1 = title;
+  builder.title = title;
   builder.Make_RepOthod(detailed);
   builder.clear();
 }

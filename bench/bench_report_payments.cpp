@@ -1,0 +1,247 @@
+// The payment reports over a generated payer list of 20,000 payers with 100 payments
+// each: the collectors of reports 120 (by district) and 131 (by code and month) against
+// a floor walk over the same payments in the same run (the sums by district and the
+// distinct payer keys in hash tables), and the detailed workbook of
+// report 121 with 20,000 payments against the office opening a CSV file of the same
+// cells and saving it as the shown workbook is saved; beside it the same sheet written
+// cell by cell.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/global_state.h"
+#include "office/excel_disp.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "payments/stuff_reference.h"
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_documents.h"
+#include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
+#include "platform/text/cp1251.h"
+#include "reports/register_reports.h"
+
+namespace {
+
+constexpr int kPayers = 20000;
+constexpr int kPaymentsPerPayer = 100;
+constexpr int kDetailRows = 20000;
+const char* const kCodes[] = {"04811201010016000120", "04811201020016000120", "04811201030016000120",
+                              "04811201041016000120", "18211201010016000120"};
+
+double Seconds(const std::function<void()>& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Folder() {
+  static const std::string folder = [] {
+    const std::string f = std::filesystem::temp_directory_path().string() + "/vorun_bench_reports/";
+    std::filesystem::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+void Ignore(const char*) {}
+
+// The payer list: 60 districts of 5 settlements, the year 2019, five codes.
+void GeneratePayers() {
+  if (!g_Payers.empty()) return;
+  SetDefaultFolders(Folder().c_str());
+  RegisterReports();
+  g_StuffReference.kbk = {CodeName{kCodes[0], "", "Стационарные", 0}};
+  g_Payers.reserve(kPayers);
+  for (int i = 0; i < kPayers; ++i) {
+    C_org payer;
+    char key[16];
+    snprintf(key, sizeof key, "%012d", 5200000000 + i);
+    payer.INN = key;
+    payer.payments.resize(kPaymentsPerPayer);
+    for (int k = 0; k < kPaymentsPerPayer; ++k) {
+      PaymentRecord& p = payer.payments[static_cast<size_t>(k)];
+      char oktmo[16];
+      snprintf(oktmo, sizeof oktmo, "22%03d%06d", 600 + (i + k) % 60, 101001 + k % 5);
+      p.M = oktmo;
+      p.KB = kCodes[(i + k) % 5];
+      p.DP = 100 + k;
+      p.DS = k % 7 == 0 ? 10 : 0;
+      p.T = CTime(2019, 1 + k % 12, 1 + k % 28, 0, 0, 0);
+      p.plat_inn = payer.INN;
+    }
+    g_Payers.push_back(std::move(payer));
+  }
+}
+
+_REP_FILTER Request(int16_t number) {
+  _REP_FILTER request;
+  request.SetDefaultFlags();
+  request.req_no = number;
+  request.post_from = CTime(2019, 1, 1, 0, 0, 0);
+  request.post_to = CTime(2019, 12, 31, 0, 0, 0);
+  request.year = 2019;
+  return request;
+}
+
+// Each payment's DP - DS into a hash map by district and its payer key into a hash set.
+double FloorWalk() {
+  std::unordered_map<std::string, double> districts;
+  std::unordered_set<std::string> keys;
+  for (const C_org& payer : g_Payers)
+    for (const PaymentRecord& p : payer.payments) {
+      districts[p.M.Left(5).GetString()] += p.DP - p.DS;
+      keys.insert(p.plat_inn.GetString());
+    }
+  return static_cast<double>(districts.size() + keys.size());
+}
+
+void Collector(benchmark::State& state, int16_t number) {
+  GeneratePayers();
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    floor += Seconds([] { benchmark::DoNotOptimize(FloorWalk()); });
+    figure += Seconds([number] {
+      CReportBuilder builder;
+      builder.Fill_Rep_Data(Request(number));
+      benchmark::DoNotOptimize(builder.groups.size() + builder.rows.size());
+    });
+  }
+  state.counters["floor_ms"] = floor / state.iterations() * 1e3;
+  state.counters["figure_ms"] = figure / state.iterations() * 1e3;
+  state.counters["ratio"] = figure / floor;
+  state.counters["limit"] = 2;
+}
+
+void DistrictCollector(benchmark::State& state) { Collector(state, 120); }
+void CodeMonthCollector(benchmark::State& state) { Collector(state, 131); }
+
+// A detailed report 121 of 20,000 payments in ten districts.
+CReportBuilder DetailedReport() {
+  CReportBuilder b;
+  b.number = 121;
+  b.title = "2019";
+  b.count_text = "20000 из 20000";
+  b.filter_text = "Все КБК";
+  b.groups.resize(10);
+  for (int i = 0; i < kDetailRows; ++i) {
+    KbkGroupTable& table = b.groups[static_cast<size_t>(i % 10)];
+    const PaymentRecord& source = g_Payers[static_cast<size_t>(i)].payments[0];
+    table.oktmo = source.M.Left(5);
+    table.text2 = "Район";
+    table.word1 += 1;
+    table.amount1 += source.DP;
+    PaymentRecord p = source;
+    p.SS = "2019 / 1";
+    p.PN = i;
+    p.N = "ООО \"Предприятие\"";
+    p.K = "526001001";
+    p.OS = "Плата за негативное воздействие";
+    table.payments.push_back(p);
+  }
+  return b;
+}
+
+// The detail cells of a payment as the workbook holds them, numbers unquoted.
+std::string CsvLine(const PaymentRecord& p) {
+  char number[64];
+  snprintf(number, sizeof number, "%.2f,\"%s\",%d", p.DP - p.DS, p.T.Format("%d.%m.%Y").GetString(), p.PN);
+  std::string line = number;
+  for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K, &p.N, &p.OS}) {
+    std::string cell = text->GetString();
+    for (size_t at = cell.find('"'); at != std::string::npos; at = cell.find('"', at + 2)) cell.insert(at, "\"");
+    line += ",\"" + cp1251::ToUtf8(cell) + "\"";
+  }
+  return line + "\n";
+}
+
+std::string CsvOf(const CReportBuilder& b) {
+  std::string csv;
+  for (const KbkGroupTable& table : b.groups)
+    for (const PaymentRecord& p : table.payments) csv += CsvLine(p);
+  return csv;
+}
+
+// The sheet of the writer, one Range.Value2 call per cell.
+void CellByCell(const CReportBuilder& b) {
+  ExcelDriver application;
+  application.CreateDispatch("Excel.Application");
+  ExcelDriver workbooks(ExcelDispWorkbooks(application));
+  ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
+  ExcelDriver worksheets(ExcelDispWorksheets(workbook));
+  ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
+  long row = static_cast<long>(b.groups.size()) + 14;
+  const auto put = [&sheet](char column, long at, const CString& text) {
+    CString name;
+    name.Format("%c%ld", column, at);
+    ExcelDriver cell(ExcelDispRange(sheet, name));
+    ExcelDispValue(cell, text.GetString());
+  };
+  for (const KbkGroupTable& table : b.groups)
+    for (const PaymentRecord& p : table.payments) {
+      CString name;
+      name.Format("A%ld", row);
+      ExcelDriver amount(ExcelDispRange(sheet, name));
+      ExcelDispValue(amount, p.DP - p.DS);
+      put('B', row, p.T.Format("%d.%m.%Y"));
+      name.Format("C%ld", row);
+      ExcelDriver number(ExcelDispRange(sheet, name));
+      ExcelDispValue(number, static_cast<LONG>(p.PN));
+      put('D', row, p.M);
+      put('E', row, p.KB);
+      put('F', row, p.SS);
+      put('G', row, p.plat_inn);
+      put('H', row, p.K);
+      put('I', row, p.N);
+      put('J', row, p.OS);
+      ++row;
+    }
+  ExcelDispVisible(application, 1);
+}
+
+void DetailWorkbook(benchmark::State& state) {
+  GeneratePayers();
+  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
+  SetDocumentViewer(Ignore);
+  SetShownDocumentFolder(Folder().c_str());
+  RegisterReports();
+  const CReportBuilder report = DetailedReport();
+  const std::string csvPath = Folder() + "detail.csv";
+  FILE* file = fopen(csvPath.c_str(), "wb");
+  const std::string csv = CsvOf(report);
+  fwrite(csv.data(), 1, csv.size(), file);
+  fclose(file);
+  double floor = 0, figure = 0, cells = 0;
+  for (auto _ : state) {
+    floor += Seconds([&] {
+      auto document = LoadHidden(NativeFileUrl(csvPath), false, true);
+      StoreCopy(document, Folder() + "csv.xls");
+      CloseDocument(document);
+    });
+    figure += Seconds([&] {
+      CReportBuilder b = report;
+      b.Make_Rep();
+    });
+    cells += Seconds([&] { CellByCell(report); });
+  }
+  state.counters["csv_ms"] = floor / state.iterations() * 1e3;
+  state.counters["figure_ms"] = figure / state.iterations() * 1e3;
+  state.counters["cell_by_cell_ms"] = cells / state.iterations() * 1e3;
+  state.counters["ratio"] = figure / floor;
+  state.counters["limit"] = 1.5;
+}
+
+BENCHMARK(DistrictCollector)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CodeMonthCollector)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DetailWorkbook)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

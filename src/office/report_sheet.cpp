@@ -1,0 +1,98 @@
+#include "office/report_sheet.h"
+
+#include <string>
+#include <utility>
+
+#include "office/excel_disp.h"
+#include "platform/text/cp1251.h"
+#include "platform/ui_services.h"
+
+ReportSheet::ReportSheet(long rows, int columns) : rows_(rows), columns_(columns) {
+  const SAFEARRAYBOUND bounds[2] = {{static_cast<uint32_t>(rows), 1}, {static_cast<uint32_t>(columns), 1}};
+  cells_ = SafeArrayCreate(VT_VARIANT, 2, bounds);
+}
+
+ReportSheet::~ReportSheet() {
+  if (cells_) SafeArrayDestroy(cells_);
+}
+
+VARIANT* ReportSheet::Cell(long row, int column) {
+  const LONG indices[2] = {static_cast<LONG>(row), static_cast<LONG>(column)};
+  VARIANT* cell = SafeArrayElement(cells_, indices);
+  if (cell) VariantClear(cell);
+  return cell;
+}
+
+void ReportSheet::Text(long row, int column, const CString& text) {
+  VARIANT* cell = Cell(row, column);
+  if (!cell) return;
+  const std::u16string wide = cp1251::ToUtf16(text.GetString());
+  cell->vt = VT_BSTR;
+  cell->bstrVal = SysAllocStringLen(wide.data(), static_cast<uint32_t>(wide.size()));
+}
+
+void ReportSheet::Integer(long row, int column, int32_t value) {
+  if (VARIANT* cell = Cell(row, column)) {
+    cell->vt = VT_I4;
+    cell->lVal = value;
+  }
+}
+
+void ReportSheet::Number(long row, int column, double value) {
+  if (VARIANT* cell = Cell(row, column)) {
+    cell->vt = VT_R8;
+    cell->dblVal = value;
+  }
+}
+
+void ReportSheet::Texts(long row, int column, std::initializer_list<const char*> texts) {
+  for (const char* text : texts) Text(row, column++, text);
+}
+
+void ReportSheet::Colour(long row, int column, long rows, int columns, long index) {
+  formats_.push_back({row, column, rows, columns, index});
+}
+
+void ReportSheet::TextFormat(long row, int column, long rows, int columns) {
+  formats_.push_back({row, column, rows, columns, 0});
+}
+
+CString ReportSheet::CellName(long row, int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  CString name;
+  name.Format("%s%ld", letters.c_str(), row);
+  return name;
+}
+
+bool ReportSheet::Show() {
+  ExcelDriver application;
+  if (!application.CreateDispatch("Excel.Application")) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return false;
+  }
+  try {
+    ExcelDriver workbooks(ExcelDispWorkbooks(application));
+    ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
+    ExcelDriver worksheets(ExcelDispWorksheets(workbook));
+    ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
+    if (!name_.IsEmpty()) ExcelDispName(sheet, name_);
+    for (const Format& f : formats_) {
+      ExcelDriver first(ExcelDispRange(sheet, CellName(f.row, f.column)));
+      ExcelDriver range(ExcelDispResize(first, f.rows, f.columns));
+      if (f.colour == 0) {
+        ExcelDispNumberFormat(range, "@");
+      } else {
+        ExcelDriver interior(ExcelDispInterior(range));
+        ExcelDispColorIndex(interior, f.colour);
+      }
+    }
+    ExcelDriver block(ExcelDispRange(sheet, "A1", CellName(rows_, columns_)));
+    ExcelDispValue(block, std::exchange(cells_, nullptr));
+    ExcelDispVisible(application, 1);
+  } catch (const COleDispatchException& e) {
+    AfxMessageBox(e.m_strDescription);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,225 @@
+// The collectors of the payments of the selected payers: by district (report 120, its
+// detailed form 121 and the payments for negative impact 122) and by budget code and
+// month of one year (report 131). The payer list is read in memory; tables and rows
+// keep the order in which their keys first occur.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "payments/selection/payer_selection.h"
+#include "payments/stuff_reference.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace payments_by_district {
+
+// The selected payers, with the two counters and the summary line set; false, the
+// builder left as it is, when none is selected.
+bool SelectPayers(CReportBuilder& b, const _REP_FILTER& request, std::vector<SelectionEntry>& selected) {
+  SelectPayersForReport(request, selected, 0);
+  if (selected.empty()) return false;
+  b.counters[0] = static_cast<int32_t>(g_Payers.size());
+  b.counters[1] = static_cast<int32_t>(selected.size());
+  b.count_text.Format("%d из %d", b.counters[1], b.counters[0]);
+  return true;
+}
+
+CString KbkName(const CString& kbk) { return g_StuffReference.FindStuffKbk(kbk).n; }
+
+// Distinct payer keys, of the whole report and of each district. The payments of one
+// payer come together and carry its key, so a key is looked up once per run of equal
+// keys and a district skips the key it took last; the pairs of district and key are
+// counted once all are known.
+class DistinctPayers {
+ public:
+  // The number of the key, the same for equal keys; every key numbered counts for the
+  // report.
+  int32_t Id(const CString& key) {
+    if (lastId_ < 0 || last_ != key.GetString()) {
+      last_ = key.GetString();
+      lastId_ = ids_.emplace(last_, static_cast<int32_t>(ids_.size())).first->second;
+    }
+    return lastId_;
+  }
+  void AddToDistrict(size_t district, int32_t id) {
+    if (district >= lastInDistrict_.size()) lastInDistrict_.resize(district + 1, -1);
+    if (lastInDistrict_[district] == id) return;
+    lastInDistrict_[district] = id;
+    pairs_.push_back(static_cast<uint64_t>(district) << 32 | static_cast<uint32_t>(id));
+  }
+  int32_t ReportCount() const { return static_cast<int32_t>(ids_.size()); }
+  // The number of distinct keys of each district.
+  std::vector<int32_t> DistrictCounts() {
+    std::sort(pairs_.begin(), pairs_.end());
+    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    std::vector<int32_t> counts(lastInDistrict_.size(), 0);
+    for (uint64_t pair : pairs_) ++counts[static_cast<size_t>(pair >> 32)];
+    return counts;
+  }
+
+ private:
+  std::string last_;
+  int32_t lastId_ = -1;
+  std::unordered_map<std::string, int32_t> ids_;
+  std::vector<int32_t> lastInDistrict_;
+  std::vector<uint64_t> pairs_;
+};
+
+// The positions of keyed entries in their list, for the first entry of a key.
+class KeyIndex {
+ public:
+  // The position of the key, or -1.
+  long Find(const std::string& key) const {
+    const auto found = positions_.find(key);
+    return found == positions_.end() ? -1 : static_cast<long>(found->second);
+  }
+  void Add(const std::string& key, size_t position) { positions_.emplace(key, position); }
+
+ private:
+  std::unordered_map<std::string, size_t> positions_;
+};
+
+// Whether the payment passes the tests of report 120 that come before its OKTMO.
+bool PassesFilters(const PaymentRecord& p, const _REP_FILTER& request, bool pnvos) {
+  if (pnvos && p.KbkPaymentKind() == 0) return false;
+  if (p.OD == 1) return false;
+  if (p.T < request.post_from || p.T > request.post_to) return false;
+  const int filterLength = request.kbk.GetLength();
+  if (filterLength >= 1 && filterLength <= 2) return KbkName(p.KB).IsEmpty();
+  if (filterLength >= 3) return p.KB == request.kbk;
+  return true;
+}
+
+// The period a detailed list shows for a payment.
+CString PeriodText(const PaymentRecord& p, bool guess) {
+  CString text;
+  if (p.YR != 0 && p.KV != 0) {
+    text.Format("%d / %d", p.YR, p.KV);
+    return text;
+  }
+  uint16_t year = 0, quarter = 0;
+  if (guess) p.GetPeriod(year, quarter);
+  if (year != 0)
+    text.Format("%d / %d", year, quarter);
+  else
+    text = "не определен";
+  return text;
+}
+
+// The district's own name: a lookup of the five characters as a municipality would
+// name the first settlement they begin.
+CString DistrictName(const CString& key) { return OKTMO_SPR.FindRaionRec(key).raion_N; }
+
+// The first moments of the months of a year in local time, January to the next
+// January; false when 32 bits cannot hold them.
+bool MonthStarts(int year, std::array<CTime, 13>& starts) {
+  if (year < 1902 || year > 2037) return false;
+  for (int m = 0; m < 13; ++m) {
+    starts[static_cast<size_t>(m)] = CTime(year + m / 12, m % 12 + 1, 1, 0, 0, 0);
+    if (starts[static_cast<size_t>(m)].GetTime() == -1) return false;
+  }
+  return true;
+}
+
+// The month (1 to 12) of the date within the year, 0 when the date lies outside it.
+int MonthInYear(CTime date, int year, const std::array<CTime, 13>* starts) {
+  if (!starts) return date.GetYear() == year ? date.GetMonth() : 0;
+  if (date < (*starts)[0] || date >= (*starts)[12]) return 0;
+  int month = 1;
+  while (date >= (*starts)[static_cast<size_t>(month)]) ++month;
+  return month;
+}
+
+}  // namespace payments_by_district
+
+void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
+  namespace pd = payments_by_district;
+  clear();
+  const bool pnvos = request.amount1 > 0.0;
+  const bool detailed = request.detail != 0;
+  number = pnvos ? 122 : detailed ? 121 : 120;
+  title = request.title;
+  const int filterLength = request.kbk.GetLength();
+  filter_text = filterLength == 0 ? CString("Все КБК") : filterLength <= 2 ? CString("КБК вне списка") : request.kbk;
+  if (pnvos) filter_text += ". ПНВОС";
+  std::vector<SelectionEntry> selected;
+  if (!pd::SelectPayers(*this, request, selected)) return;
+
+  pd::DistinctPayers payers;
+  pd::KeyIndex districts;
+  for (const SelectionEntry& entry : selected) {
+    for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
+      if (!pd::PassesFilters(p, request, pnvos)) continue;
+      const int32_t payer = payers.Id(p.plat_inn);
+      if (!request.oktmo.IsEmpty() && p.M.Left(request.oktmo.GetLength()) != request.oktmo) continue;
+      const std::string key = p.M.Left(5).GetString();
+      long position = districts.Find(key);
+      if (position < 0) {
+        position = static_cast<long>(groups.size());
+        districts.Add(key, groups.size());
+        groups.emplace_back();
+        groups.back().oktmo = key.c_str();
+      }
+      KbkGroupTable& table = groups[static_cast<size_t>(position)];
+      table.word1 += 1;
+      table.amount1 += p.DP - p.DS;
+      payers.AddToDistrict(static_cast<size_t>(position), payer);
+      // The payments for negative impact are filed into their kinds' groups as well,
+      // for the kind columns of their workbook.
+      if (pnvos)
+        table.AddPayment(p);
+      else if (detailed)
+        table.payments.push_back(p);
+    }
+  }
+  const std::vector<int32_t> payerCounts = payers.DistrictCounts();
+  for (size_t i = 0; i < groups.size(); ++i) {
+    KbkGroupTable& table = groups[i];
+    amounts[0] += table.amount1;
+    amounts[1] += table.word1;
+    if (detailed) {
+      for (PaymentRecord& p : table.payments)
+        if (p.KbkPaymentKind() != 0) p.SS = pd::PeriodText(p, request.guess_period != 0);
+    } else {
+      table.payments.clear();
+    }
+    table.word2 = static_cast<uint32_t>(payerCounts[i]);
+    table.text2 = pd::DistrictName(table.oktmo);
+  }
+  amounts[2] = payers.ReportCount();
+}
+
+void CReportBuilder::_131_Fill_Rep_Data(_REP_FILTER request) {
+  namespace pd = payments_by_district;
+  clear();
+  number = request.req_no;
+  title = request.title;
+  std::vector<SelectionEntry> selected;
+  if (!pd::SelectPayers(*this, request, selected)) return;
+
+  const int year = request.year;
+  std::array<CTime, 13> starts;
+  const std::array<CTime, 13>* months = pd::MonthStarts(year, starts) ? &starts : nullptr;
+  pd::KeyIndex codes;
+  for (const SelectionEntry& entry : selected) {
+    for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
+      if (p.OD == 1) continue;
+      const int month = pd::MonthInYear(p.T, year, months);
+      if (month == 0) continue;
+      long position = codes.Find(p.KB.GetString());
+      if (position < 0) {
+        position = static_cast<long>(rows.size());
+        codes.Add(p.KB.GetString(), rows.size());
+        rows.emplace_back();
+        rows.back().text[4] = p.KB;
+        rows.back().text[1] = pd::KbkName(p.KB);
+      }
+      rows[static_cast<size_t>(position)].amount[month - 1] += p.DP - p.DS;
+    }
+  }
+}

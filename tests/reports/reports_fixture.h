@@ -1,0 +1,90 @@
+#pragma once
+// The set-up of the report tests: a program folder of their own with the regional
+// reference, a payment-kind reference in memory, payers in the payer list, a recorder
+// of message boxes and of the workbooks the writers show.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/global_state.h"
+#include "payments/payer_list.h"
+#include "payments/stuff_reference.h"
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_process.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/oktmo_spr.h"
+#include "reports/register_reports.h"
+#include "test_support.h"
+
+inline constexpr char kStationary[] = "04811201010016000120";
+inline constexpr char kWaste[] = "04811201041016000120";
+inline constexpr char kForeign[] = "18211201010016000120";  // a code stuff.xml does not list
+
+inline std::vector<std::string> g_shownBooks;
+inline void RecordShownBook(const char* path) { g_shownBooks.push_back(path); }
+
+class ReportsTest : public testing::Test {
+ protected:
+  ReportsTest() : previousViewer_(SetDocumentViewer(RecordShownBook)) {
+    RegisterReports();
+    SetDefaultFolders(program_.path().c_str());
+    CreateFolderTree(_sprav_patch);
+    CopyTree(FixturePath("regional").c_str(), _sprav_patch);
+    OKTMO_SPR.clear();
+    g_StuffReference.kbk = {CodeName{kStationary, "", "Плата за выбросы стационарными объектами", 0},
+                            CodeName{kWaste, "", "Плата за размещение отходов", 0}};
+    g_Payers.clear();
+    SetShownDocumentFolder(program_.path().c_str());
+    g_shownBooks.clear();
+  }
+  ~ReportsTest() override {
+    g_Payers.clear();
+    g_StuffReference.kbk.clear();
+    OKTMO_SPR.clear();
+    OfficeProcess::SetMissing(false);
+    SetShownDocumentFolder("");
+    SetDocumentViewer(previousViewer_);
+  }
+
+  static C_org& AddPayer(const char* key, const char* name) {
+    C_org payer;
+    payer.INN = key;
+    payer.N = name;
+    g_Payers.push_back(payer);
+    return g_Payers.back();
+  }
+  // A payment of the payer as the payer file's loading leaves it: with its payer's key.
+  static PaymentRecord& Pay(C_org& payer, const char* kbk, const char* oktmo, double amount, CTime date) {
+    PaymentRecord p;
+    p.KB = kbk;
+    p.M = oktmo;
+    p.DP = amount;
+    p.T = date;
+    p.PN = static_cast<int32_t>(payer.payments.size() + 1);
+    p.N = payer.N;
+    p.K = "526001001";
+    p.OS = "Плата за НВОС";
+    p.plat_inn = payer.INN;
+    payer.payments.push_back(p);
+    return payer.payments.back();
+  }
+  // Every payer and kind of 2019.
+  static _REP_FILTER Request(int16_t number) {
+    _REP_FILTER request;
+    request.SetDefaultFlags();
+    request.req_no = number;
+    request.title = "2019 год";
+    request.post_from = Midnight(2019, 1, 1);
+    request.post_to = Midnight(2019, 12, 31);
+    request.year = 2019;
+    return request;
+  }
+
+  TempDir program_;
+  MessageRecorder boxes;
+
+ private:
+  DocumentViewer previousViewer_;
+};

@@ -1,0 +1,697 @@
+// Several workstations on one data tree: worker processes change enterprise, payer,
+// contract and archive files at random and scan the enterprise register, while the
+// supervisor kills one with SIGKILL every few seconds, most often inside a save, and
+// starts another in its place. At the end every file is read with its own reader and
+// compared with the workers' journals.
+//
+//   soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--fixtures DIR]
+//
+// The last line gives the faults found: torn=0 lost=0 stuck=0 duplicate=0 register=0.
+// The exit code is 0 only when all of them are 0.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/file_lock.h"
+#include "common/global_state.h"
+#include "contracts/data/dog_index.h"
+#include "contracts/data/dog_list.h"
+#include "documents/archive/c_arch.h"
+#include "common/zip/zip_archive.h"
+#include "exchange/engine/contract_import.h"
+#include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
+#include "payments/c_org.h"
+#include "payments/report_builder.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+constexpr int kEnterprises = 50;
+constexpr int kPayers = 200;
+constexpr int kContracts = 20;
+constexpr int kMaxWorkers = 32;
+// A lock that stays refused this long counts as stuck.
+constexpr auto kStuckAfter = std::chrono::seconds(10);
+
+enum Kind { kEnterprise, kPayer, kContract, kArchive, kScan, kKinds };
+const char* const kKindNames[kKinds] = {"enterprise", "payer", "contract", "archive", "scan"};
+
+struct Options {
+  int workers = 4;
+  int seconds = 60;
+  int killEvery = 5;
+  std::string tree;
+  std::string fixtures;
+};
+
+// What the processes share: one anonymous mapping made before the first worker starts.
+struct Slot {
+  std::atomic<int> pid;
+  std::atomic<int> serial;
+  std::atomic<int> inSave;
+};
+struct Shared {
+  std::atomic<int> stop;
+  std::atomic<long> ops[kKinds];
+  std::atomic<long> readFaults;  // a file that did not read while the workers ran
+  std::atomic<long> scanFaults;  // a register scan that missed a data file
+  std::atomic<long> lockWaits;   // lock attempts refused while another held it
+  std::atomic<long> takeovers;   // locks taken over a lock file left behind
+  std::atomic<long> stuckLocks;  // locks refused longer than kStuckAfter
+  std::atomic<long> messages;    // message boxes other than "Занят"
+  Slot slots[kMaxWorkers];
+};
+Shared* g_shared = nullptr;
+
+std::string g_root;      // DIR with its closing "/"
+std::string g_journals;  // DIR/journal/
+std::string g_work;      // DIR/work/: the sources of archived documents
+
+// Message boxes answer at once; the holder of a refused lock is not news.
+class QuietServices : public UiServices {
+ public:
+  int MessageBox(const char* text, const char*, unsigned type) override {
+    if (std::strncmp(text, "Занят", std::strlen("Занят")) != 0) {
+      g_shared->messages++;
+      std::fprintf(stderr, "message: %s\n", text);
+    }
+    return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+  }
+  void PumpMessages() override {}
+};
+
+CString Key(const char* prefix, int i) {
+  CString key;
+  key.Format("%s%04d", prefix, i);
+  return key;
+}
+CString EnterpriseKey(int i) { return Key("00770000", i); }
+CString PayerKey(int i) { return Key("00520000", i); }
+CString ClientKey(int i) { return Key("00780000", i); }
+CString EnterprisePath(int i) { return _base_patch + EnterpriseKey(i) + "_0001.xml"; }
+
+uint64_t NameHash(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  uint64_t hash = 1469598103934665603ull;
+  for (const std::string& name : names) {
+    for (unsigned char c : name + "\n") hash = (hash ^ c) * 1099511628211ull;
+  }
+  return hash;
+}
+uint64_t GroupHash(const C_ARCH_GROUP& group) {
+  std::vector<std::string> names;
+  for (const C_ARCH_DOC& doc : group._G_DOC_v) names.push_back(doc._D_NAME.GetString());
+  return NameHash(names);
+}
+
+// One journal per worker: "B" lines before a save, "C" lines once it returned true.
+class Journal {
+ public:
+  void Open(const std::string& path) { fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644); }
+  void Line(const std::string& text) {
+    const std::string line = text + "\n";
+    if (fd_ >= 0 && write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+std::string Join(std::initializer_list<std::string> parts) {
+  std::string line;
+  for (const std::string& part : parts) line += (line.empty() ? "" : " ") + part;
+  return line;
+}
+
+// ---- The tree ----
+
+bool PrepareTree(const Options& options) {
+  DeleteFolderTree(g_root.c_str());
+  const std::string program = g_root + "tree/";
+  if (!CreateFolderTree(program.c_str()) || !CreateFolderTree(g_journals.c_str()) ||
+      !CreateFolderTree(g_work.c_str()))
+    return false;
+  SetDefaultFolders(program.c_str());
+  for (const CString& folder : {_base_patch, _sprav_patch, _dog_patch, _pl_fact_patch, _archive_patch})
+    CreateFolderTree(folder);
+  const std::string fixtures = options.fixtures;
+  // The contract types from the fixtures, the budget codes from the default data tree.
+  if (!CopyFileTo((fixtures + "contracts/dogtype.xml").c_str(), _sprav_patch + "dogtype.xml", false) ||
+      !CopyFileTo(VORUN_SOAK_REFERENCES "stuff.xml", _sprav_patch + "stuff.xml", false))
+    return false;
+  Journal setup;
+  setup.Open(g_journals + "0.txt");
+
+  EnterpriseFile site;
+  if (!site.ReadEnterpriseXml((fixtures + "model/enterprise_golden_0003.xml").c_str(), false) ||
+      site.OBJ.OTP_v.empty())
+    return false;
+  for (int i = 0; i < kEnterprises; ++i) {
+    site.OBJ.INN = EnterpriseKey(i);
+    site.OBJ.___I = 1;
+    site.OBJ.OTP_v[0].UID = 0;
+    site.path = EnterprisePath(i);
+    if (!site.SaveEnterpriseFile()) return false;
+    setup.Line(Join({"C", "E", std::to_string(i), "0"}));
+  }
+
+  const CString payerFolder = _pl_fact_patch;
+  _pl_fact_patch = CString((fixtures + "payments/").c_str());
+  C_org payer;
+  const bool payerRead = payer.Load("005200000001");
+  _pl_fact_patch = payerFolder;
+  if (!payerRead) return false;
+  for (int i = 0; i < kPayers; ++i) {
+    payer.INN = PayerKey(i);
+    if (!payer.Save()) return false;
+  }
+
+  // Each copy of the fixture's contracts takes numbers of its own.
+  _DOG_LIST contracts;
+  if (!contracts.LoadContracts((fixtures + "contracts/007701234567_dog.xml").c_str())) return false;
+  dog_index.ReindexContracts(true);
+  for (int i = 0; i < kContracts; ++i) {
+    _DOG_LIST copy = contracts;
+    copy.INN = ClientKey(i);
+    copy.file = ContractFilePath(copy.INN);
+    for (_DOG_REC& dog : copy.dog_v) {
+      dog.inn = copy.INN;
+      dog.SetGroupFromType();
+      ContractKey request{0, dog.type, dog.group, dog.pc, static_cast<uint16_t>(dog.data.GetYear()), dog.inn};
+      dog.nom = dog_index.IssueContractNumber(request, nullptr);
+    }
+    if (!copy.SaveContracts()) return false;
+  }
+
+  for (int i = 0; i < kEnterprises; ++i) {
+    C_ARCH archive;
+    archive._INN = EnterpriseKey(i);
+    archive._NAME = "Архив предприятия";
+    if (!archive._save()) return false;
+    C_ARCH_GROUP group;
+    group._G_TYPE = 1;
+    group._G_YEAR = 2024;
+    group._G_NAME = "Переписка";
+    if (archive.add_GROUP(group) < 0) return false;
+    setup.Line(Join({"C", "A", std::to_string(i), std::to_string(NameHash({}))}));
+  }
+  return true;
+}
+
+// ---- One worker ----
+
+class Worker {
+ public:
+  Worker(int slot, int serial) : slot_(g_shared->slots[slot]), serial_(serial), random_(serial) {
+    journal_.Open(g_journals + std::to_string(serial) + ".txt");
+  }
+
+  void Run() {
+    dog_index.ReindexContracts(true);
+    while (!g_shared->stop) {
+      const Kind kind = static_cast<Kind>(Pick(kKinds));
+      const bool done = kind == kEnterprise ? ChangeEnterprise()
+                        : kind == kPayer    ? MergeNotice()
+                        : kind == kContract ? IssueContract()
+                        : kind == kArchive  ? AddDocument()
+                                            : ScanRegister();
+      if (done) g_shared->ops[kind]++;
+    }
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  std::string Version() { return std::to_string((static_cast<long>(serial_) << 20) | ++sequence_); }
+
+  // A save marked for the supervisor, which prefers to kill inside one.
+  template <class F>
+  bool Saving(F&& save) {
+    slot_.inSave = 1;
+    const bool saved = save();
+    slot_.inSave = 0;
+    return saved;
+  }
+
+  // Takes the lock of the file, retrying while another holds it.
+  bool TakeLock(FileLock& lock, const CString& path) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      const bool leftBehind = FileExists(path + "_lock");
+      if (lock.Lock(path, "soak")) {
+        if (leftBehind) g_shared->takeovers++;
+        return true;
+      }
+      g_shared->lockWaits++;
+      if (std::chrono::steady_clock::now() - start > kStuckAfter) {
+        g_shared->stuckLocks++;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2 + Pick(10)));
+    }
+  }
+
+  bool ChangeEnterprise() {
+    const int i = Pick(kEnterprises);
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.empty()) {
+      g_shared->readFaults++;
+      return false;
+    }
+    const std::string version = Version();
+    site.OBJ.OTP_v[0].UID = std::stoi(version);
+    site.OBJ.N.Format("Площадка %s", version.c_str());
+    journal_.Line(Join({"B", "E", std::to_string(i), version}));
+    if (!Saving([&] { return site.SaveEnterpriseFile(); })) return false;
+    journal_.Line(Join({"C", "E", std::to_string(i), version}));
+    return true;
+  }
+
+  bool MergeNotice() {
+    const int i = Pick(kPayers);
+    const CString key = PayerKey(i);
+    C_org stored;
+    stored.INN = key;
+    FileLock lock;
+    if (!TakeLock(lock, stored.GetFileName())) return false;
+    if (!stored.Load(key)) {
+      g_shared->readFaults++;
+      lock.Unlock();
+      return false;
+    }
+    const std::string version = Version();
+    C_org imported;
+    imported.INN = key;
+    PaymentRecord notice;
+    notice.U = 3;
+    notice.T = CTime(2024, 3, 1 + Pick(27), 0, 0, 0);
+    notice.PN = 1 + Pick(9999);
+    notice.DP = 100 + Pick(100000);
+    notice.KB = "04811201010016000120";
+    notice.M = "22701000";
+    notice.NZ.Format("Z%s", version.c_str());
+    notice.DZ = notice.T;
+    notice.GUID.Format("soak%s", version.c_str());
+    imported.payments.push_back(notice);
+    CReportBuilder rep;
+    stored.sinhr_data(imported, &rep, 0, 1, 0, 0);
+    journal_.Line(Join({"B", "P", std::to_string(i), version}));
+    const bool saved = Saving([&] { return stored.Save(); });
+    lock.Unlock();
+    if (!saved) return false;
+    journal_.Line(Join({"C", "P", std::to_string(i), version}));
+    return true;
+  }
+
+  bool IssueContract() {
+    const int i = Pick(kContracts);
+    const std::string version = Version();
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      _DOG_REC contract;
+      contract.inn = ClientKey(i);
+      contract.type = 1 + Pick(2);
+      contract.data = CTime(2024, 1 + Pick(12), 1 + Pick(28), 0, 0, 0);
+      contract.nt.Format("soak %s", version.c_str());
+      journal_.Line(Join({"B", "D", std::to_string(i), version}));
+      if (Saving([&] { return ImportContract(contract, false, "soak") == IDOK; })) {
+        journal_.Line(Join({"C", "D", std::to_string(i), version, std::to_string(contract.nom)}));
+        return true;
+      }
+      g_shared->lockWaits++;
+      if (std::chrono::steady_clock::now() - start > kStuckAfter) {
+        g_shared->stuckLocks++;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2 + Pick(10)));
+    }
+  }
+
+  bool AddDocument() {
+    const int i = Pick(kEnterprises);
+    C_ARCH archive;
+    if (!archive._load(EnterpriseKey(i), 1) || archive._GROUP_v.size() != 1) {
+      g_shared->readFaults++;
+      return false;
+    }
+    C_ARCH_GROUP& group = archive._GROUP_v[0];
+    const std::string version = Version();
+    const std::string source = g_work + version + ".txt";
+    const int fd = open(source.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string content = "document " + version + "\n" + std::string(static_cast<size_t>(Pick(20000)), 'x');
+    const bool written = fd >= 0 && write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    if (fd >= 0) close(fd);
+    if (!written) return false;
+    C_ARCH_DOC doc;
+    doc._D_SRC_PATH = source.c_str();
+    doc._D_NAME.Format("doc %s", version.c_str());
+    std::vector<std::string> names;
+    for (const C_ARCH_DOC& held : group._G_DOC_v) names.push_back(held._D_NAME.GetString());
+    names.push_back(doc._D_NAME.GetString());
+    journal_.Line(Join({"B", "A", std::to_string(i), std::to_string(NameHash(names))}));
+    const bool added = Saving([&] { return group.add_DOC(doc, true, false); });
+    unlink(source.c_str());
+    if (!added) return false;
+    journal_.Line(Join({"C", "A", std::to_string(i), std::to_string(GroupHash(group))}));
+    return true;
+  }
+
+  bool ScanRegister() {
+    if (!ScanEnterpriseRegister({})) return false;
+    if (g_EnterpriseRegister.size() != kEnterprises) g_shared->scanFaults++;
+    return true;
+  }
+
+  Slot& slot_;
+  int serial_;
+  long sequence_ = 0;
+  std::mt19937 random_;
+  Journal journal_;
+};
+
+// ---- The supervisor ----
+
+struct Run {
+  int nextSerial = 1;
+  long kills = 0;
+  long killsInSave = 0;
+  long crashes = 0;  // workers that ended on their own before the stop
+  std::set<int> killedSerials;
+  std::set<int> killedPids;
+};
+
+void StartWorker(int slot, Run& run) {
+  const int serial = run.nextSerial++;
+  g_shared->slots[slot].inSave = 0;
+  g_shared->slots[slot].serial = serial;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    QuietServices quiet;
+    SetUiServices(&quiet);
+    Worker(slot, serial).Run();
+    _exit(0);
+  }
+  g_shared->slots[slot].pid = pid;
+}
+
+void KillOne(int workers, Run& run, std::mt19937& random) {
+  const int slot = std::uniform_int_distribution<int>(0, workers - 1)(random);
+  Slot& s = g_shared->slots[slot];
+  // Waits a little for a save to begin, so that most kills land inside one.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (!s.inSave && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::microseconds(50));
+  const bool inside = s.inSave != 0;
+  const pid_t pid = s.pid;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  ++run.kills;
+  if (inside) ++run.killsInSave;
+  run.killedSerials.insert(s.serial);
+  run.killedPids.insert(pid);
+  StartWorker(slot, run);
+}
+
+void Supervise(const Options& options, Run& run) {
+  std::mt19937 random(12345);
+  for (int slot = 0; slot < options.workers; ++slot) StartWorker(slot, run);
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = start + std::chrono::seconds(options.seconds);
+  auto nextKill = start + std::chrono::seconds(options.killEvery);
+  while (std::chrono::steady_clock::now() < end) {
+    for (int slot = 0; slot < options.workers; ++slot) {
+      int status = 0;
+      if (waitpid(g_shared->slots[slot].pid, &status, WNOHANG) > 0) {
+        std::fprintf(stderr, "worker %d ended by itself (status %d)\n", g_shared->slots[slot].serial.load(), status);
+        ++run.crashes;
+        StartWorker(slot, run);
+      }
+    }
+    if (options.killEvery > 0 && std::chrono::steady_clock::now() >= nextKill) {
+      KillOne(options.workers, run, random);
+      nextKill += std::chrono::seconds(options.killEvery);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  g_shared->stop = 1;
+  for (int slot = 0; slot < options.workers; ++slot) {
+    int status = 0;
+    waitpid(g_shared->slots[slot].pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++run.crashes;
+  }
+}
+
+// ---- The checks ----
+
+struct Journals {
+  std::map<std::string, std::set<std::string>> committed;  // "E 3" -> versions
+  std::map<std::string, std::set<std::string>> pending;    // of killed workers only
+  std::vector<std::vector<std::string>> contracts;         // C D lines' fields
+};
+
+Journals ReadJournals(const Run& run) {
+  Journals j;
+  for (const FindEntry& entry : FindFiles((g_journals + "*.txt").c_str())) {
+    const int serial = std::atoi(entry.name.GetString());
+    std::string text;
+    ReadWholeFile((g_journals + entry.name.GetString()).c_str(), text);
+    std::istringstream lines(text);
+    std::map<std::string, std::string> open;  // the last begun save of each file
+    std::string line;
+    while (std::getline(lines, line)) {
+      std::istringstream in(line);
+      std::string phase, kind, index, version, extra;
+      in >> phase >> kind >> index >> version >> extra;
+      const std::string file = kind + " " + index;
+      if (phase == "B") {
+        open[file] = version;
+        continue;
+      }
+      j.committed[file].insert(version);
+      open.erase(file);
+      if (kind == "D") j.contracts.push_back({index, version, extra});
+    }
+    if (run.killedSerials.count(serial))
+      for (const auto& [file, version] : open) j.pending[file].insert(version);
+  }
+  return j;
+}
+
+struct Faults {
+  long torn = 0, lost = 0, stuck = 0, duplicate = 0, registerMismatch = 0;
+  long staleTemps = 0, leftLocks = 0;
+};
+
+bool Allowed(const Journals& j, const std::string& file, const std::string& version) {
+  auto holds = [&](const auto& map) {
+    const auto found = map.find(file);
+    return found != map.end() && found->second.count(version);
+  };
+  return holds(j.committed) || holds(j.pending);
+}
+
+void CheckEnterprises(const Journals& j, Faults& f) {
+  for (int i = 0; i < kEnterprises; ++i) {
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.empty()) {
+      ++f.torn;
+      continue;
+    }
+    if (!Allowed(j, "E " + std::to_string(i), std::to_string(site.OBJ.OTP_v[0].UID))) ++f.lost;
+  }
+}
+
+void CheckPayers(const Journals& j, Faults& f) {
+  for (int i = 0; i < kPayers; ++i) {
+    C_org payer;
+    if (!payer.Load(PayerKey(i))) {
+      ++f.torn;
+      continue;
+    }
+    std::set<std::string> held;
+    for (const PaymentRecord& r : payer.payments) held.insert(r.GUID.GetString());
+    const auto found = j.committed.find("P " + std::to_string(i));
+    if (found == j.committed.end()) continue;
+    for (const std::string& version : found->second)
+      if (!held.count("soak" + version)) ++f.lost;
+  }
+}
+
+void CheckContracts(const Journals& j, Faults& f) {
+  std::set<std::string> notes, numbers;
+  for (int i = 0; i < kContracts; ++i) {
+    _DOG_LIST list;
+    if (!list.LoadContracts(ContractFilePath(ClientKey(i)))) {
+      ++f.torn;
+      continue;
+    }
+    for (_DOG_REC& dog : list.dog_v) {
+      dog.SetGroupFromType();
+      notes.insert(std::to_string(i) + " " + dog.nt.GetString());
+      CString number;
+      number.Format("%d/%d/%d/%d", dog.group, dog.pc, dog.data.GetYear(), dog.nom);
+      if (!numbers.insert(number.GetString()).second) {
+        std::fprintf(stderr, "duplicate contract number %s\n", number.GetString());
+        ++f.duplicate;
+      }
+    }
+  }
+  for (const std::vector<std::string>& c : j.contracts)
+    if (!notes.count(c[0] + " soak " + c[1])) ++f.lost;
+}
+
+// Every stored document reads as a one-entry ZIP archive; the index is checked with the
+// group it names.
+void CheckArchives(const Journals& j, Faults& f) {
+  for (int i = 0; i < kEnterprises; ++i) {
+    C_ARCH archive;
+    if (!archive._load(EnterpriseKey(i), 1) || archive._GROUP_v.size() != 1) {
+      ++f.torn;
+      continue;
+    }
+    const C_ARCH_GROUP& group = archive._GROUP_v[0];
+    if (!Allowed(j, "A " + std::to_string(i), std::to_string(GroupHash(group)))) ++f.lost;
+    for (const FindEntry& entry : FindFiles(group._G_FOLDER + "*")) {
+      if (entry.isDirectory || entry.name == "index_group.xml" || entry.name.Left(7) == ".~vorun") continue;
+      ZipHandle zip = ZipOpenArchive(group._G_FOLDER + entry.name);
+      ZipEntryInfo info;
+      const bool whole = zip && ZipGetEntryInfo(zip, -1, &info) == kZipOk && info.index == 1;
+      ZipCloseArchive(zip);
+      if (!whole) {
+        std::fprintf(stderr, "torn document %s\n", (group._G_FOLDER + entry.name).GetString());
+        ++f.torn;
+      }
+    }
+  }
+}
+
+// Temporary files only of killed workers; lock files only free ones.
+void CheckLeftovers(const Run& run, Faults& f) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(g_root + "tree/")) {
+    if (!entry.is_regular_file()) continue;
+    const CString path = entry.path().c_str();
+    const CString name = entry.path().filename().c_str();
+    if (name.Left(7) == ".~vorun" && name.Right(4) == ".tmp") {
+      const int pid = std::atoi(name.Mid(7).GetString());
+      if (run.killedPids.count(pid)) {
+        ++f.staleTemps;
+      } else {
+        std::fprintf(stderr, "temporary file of a live worker: %s\n", path.GetString());
+        ++f.torn;
+      }
+    } else if (name.Right(5) == "_lock") {
+      ++f.leftLocks;
+      FileLock lock;
+      if (lock.Lock(path.Left(path.GetLength() - 5), "check"))
+        lock.Unlock();
+      else
+        ++f.stuck;
+    }
+  }
+}
+
+// The register of a fresh scan against each data file read on its own.
+void CheckRegister(Faults& f) {
+  if (!ScanEnterpriseRegister({}) || g_EnterpriseRegister.size() != kEnterprises) {
+    ++f.registerMismatch;
+    return;
+  }
+  for (const EnterpriseData& record : g_EnterpriseRegister) {
+    EnterpriseFile site;
+    const CString path = _base_patch + record.INN + "_0001.xml";
+    if (!site.ReadEnterpriseXml(path, true) || site.OBJ.N != record.N || site.OBJ.A != record.A ||
+        site.OBJ.___I != record.___I)
+      ++f.registerMismatch;
+  }
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i], value = argv[i + 1];
+    if (name == "--workers") options.workers = std::atoi(value.c_str());
+    else if (name == "--seconds") options.seconds = std::atoi(value.c_str());
+    else if (name == "--kill-every") options.killEvery = std::atoi(value.c_str());
+    else if (name == "--tree") options.tree = value;
+    else if (name == "--fixtures") options.fixtures = value;
+    else return false;
+  }
+  if (argc % 2 == 0) return false;
+  if (options.fixtures.empty()) {
+    const char* env = std::getenv("VORUN_TEST_FIXTURES");
+    options.fixtures = env ? env : VORUN_SOAK_FIXTURES;
+  }
+  if (options.fixtures.back() != '/') options.fixtures += '/';
+  return !options.tree.empty() && options.workers >= 1 && options.workers <= kMaxWorkers && options.seconds >= 1 &&
+         options.killEvery >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--fixtures DIR]\n");
+    return 2;
+  }
+  g_root = options.tree + (options.tree.back() == '/' ? "" : "/");
+  g_journals = g_root + "journal/";
+  g_work = g_root + "work/";
+  void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return 2;
+  g_shared = new (memory) Shared();
+  QuietServices quiet;
+  SetUiServices(&quiet);
+  if (!PrepareTree(options)) {
+    std::fprintf(stderr, "the tree could not be prepared in %s\n", g_root.c_str());
+    return 2;
+  }
+  Run run;
+  Supervise(options, run);
+
+  const Journals journals = ReadJournals(run);
+  Faults f;
+  CheckEnterprises(journals, f);
+  CheckPayers(journals, f);
+  CheckContracts(journals, f);
+  CheckArchives(journals, f);
+  CheckLeftovers(run, f);
+  CheckRegister(f);
+  f.torn += g_shared->readFaults;
+  f.stuck += g_shared->stuckLocks;
+  f.registerMismatch += g_shared->scanFaults;
+
+  long total = 0;
+  std::printf("operations:");
+  for (int k = 0; k < kKinds; ++k) {
+    std::printf(" %s=%ld", kKindNames[k], g_shared->ops[k].load());
+    total += g_shared->ops[k];
+  }
+  std::printf("\nkills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld stale_temps=%ld "
+              "messages=%ld\n",
+              run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
+              f.leftLocks, f.staleTemps, g_shared->messages.load());
+  std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
+              f.registerMismatch);
+  const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&
+                     run.crashes == 0 && total > 0;
+  return clean ? 0 : 1;
+}
