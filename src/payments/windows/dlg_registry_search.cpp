@@ -144,7 +144,7 @@ void CDlg_Registry::CollectControls() {
   r.kv = ComboValue(IDC_REG_QUARTER);
   r.year2 = ComboValue(IDC_REG_YEAR2);
   r.kv2 = ComboValue(IDC_REG_QUARTER2);
-  r.pct = static_cast<uint16_t>(std::atoi(EditText(IDC_REG_PERCENT)));
+  r.pct = static_cast<int16_t>(std::atoi(EditText(IDC_REG_PERCENT)));
   r.detail = Ticked(IDC_REG_DETAIL);
   r.post_from = Midnight(m_PostFrom);
   r.post_to = Midnight(m_PostTo);
