@@ -1,5 +1,7 @@
 #include "common/path_keys.h"
 
+#include <cstring>
+
 #include "common/action_log.h"
 #include "platform/text/cstring.h"
 
@@ -14,6 +16,11 @@ bool IsSafePathKey(const char* key, int maxLength) {
   for (; key[n] != '\0'; ++n)
     if (key[n] < '0' || key[n] > '9' || n >= maxLength) return false;
   return true;
+}
+
+bool IsBareFileName(const char* name) {
+  if (name == nullptr || *name == '\0') return false;
+  return strpbrk(name, "/\\:") == nullptr && strstr(name, "..") == nullptr;
 }
 
 bool IsSafeSiteNumber(int site) { return site >= 0 && site <= 9999; }
