@@ -19,8 +19,13 @@ bool IsSafePathKey(const char* key, int maxLength) {
 }
 
 bool IsBareFileName(const char* name) {
-  if (name == nullptr || *name == '\0') return false;
-  return strpbrk(name, "/\\:") == nullptr && strstr(name, "..") == nullptr;
+  if (!name || !*name) return false;
+  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  for (const char* p = name; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':') return false;
+  }
+  return true;
 }
 
 bool IsSafeSiteNumber(int site) { return site >= 0 && site <= 9999; }

@@ -7,8 +7,8 @@
 
 // Non-empty, ASCII digits only, at most maxLength characters.
 bool IsSafePathKey(const char* key, int maxLength = 12);
-// A file name read from data that stays inside the folder it is joined to: not empty,
-// without "/", "\\", ":" and "..".
+// A name that may be joined to its folder: not empty, no separator, no ":", no
+// control byte, not "." or "..".
 bool IsBareFileName(const char* name);
 // A site number of a data file name: 0 to 9999.
 bool IsSafeSiteNumber(int site);
