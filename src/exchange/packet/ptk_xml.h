@@ -68,8 +68,9 @@ inline int16_t ReadShort(const pugi::xml_node& parent, const char* name) {
 
 // Reads every child of the item's element name into a cleared work record and appends
 // those its reader accepts. The list is emptied first.
-template <typename Item, typename Reader>
-void ReadList(const pugi::xml_node& parent, const char* name, std::vector<Item>& list,
+// The parent is the element or its child index.
+template <typename Node, typename Item, typename Reader>
+void ReadList(const Node& parent, const char* name, std::vector<Item>& list,
               Reader reader) {
   list.clear();
   Item work;
