@@ -22,14 +22,12 @@ double Real(const Node& node, const char* name) { return XmlChildDouble(node, na
 template <typename Node>
 CTime Date(const Node& node, const char* name) { return XmlChildIsoDate(node, name); }
 
-// Every child of that name into a cleared record, appended when its reader takes it.
+// Every child of that name into a cleared record, read in place and kept when its
+// reader takes it.
 template <typename Node, typename Item, typename Read>
 void ReadEach(const Node& parent, const char* name, std::vector<Item>& list, Read read) {
-  Item work;
-  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name)) {
-    work.clear();
-    if (read(work, child)) list.push_back(work);
-  }
+  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+    if (!read(list.emplace_back(), child)) list.pop_back();
 }
 
 }  // namespace ptk_onvos
