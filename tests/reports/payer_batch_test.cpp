@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr char kA[] = "005260000001";
-constexpr char kB[] = "005260000002";
-constexpr char kC[] = "005260000003";
 
 class PayerBatch : public ReportsTest {
  protected:

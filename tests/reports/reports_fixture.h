@@ -22,6 +22,11 @@
 inline constexpr char kStationary[] = "04811201010016000120";
 inline constexpr char kWaste[] = "04811201041016000120";
 inline constexpr char kForeign[] = "18211201010016000120";  // a code stuff.xml does not list
+// Payer keys and a settlement of the regional reference.
+inline constexpr char kA[] = "005260000001";
+inline constexpr char kB[] = "005260000002";
+inline constexpr char kC[] = "005260000003";
+inline constexpr char kSettlement[] = "22607000106";
 
 inline std::vector<std::string> g_shownBooks;
 inline void RecordShownBook(const char* path) { g_shownBooks.push_back(path); }
