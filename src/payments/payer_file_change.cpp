@@ -1,5 +1,7 @@
 #include "payments/payer_file_change.h"
 
+#include <algorithm>
+
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "payments/c_org.h"
@@ -24,6 +26,11 @@ void AppendKeys(CString& text, const char* label, const std::vector<CString>& ke
     more.Format(" и еще %u", static_cast<unsigned>(keys.size() - kListedKeys));
     text += more;
   }
+}
+
+// Each payer is named once.
+void Name(std::vector<CString>& keys, const CString& key) {
+  if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
 }
 
 // The list's own fields of a payer survive its refresh from the file.
@@ -74,7 +81,7 @@ bool PayerFileChange::Take(int32_t index) {
   }
   if (!ok) {
     taken.lock->Unlock();
-    refused_.push_back(payer.INN);
+    payer_file_change::Name(refused_, payer.INN);
     return false;
   }
   payer_file_change::Refresh(payer, *taken.read);
@@ -97,7 +104,7 @@ bool PayerFileChange::Save(int32_t index) {
   bool saved = true;
   if (found->second.changed && !payer.Save()) {
     saved = false;
-    failed_.push_back(payer.INN);
+    payer_file_change::Name(failed_, payer.INN);
     payer_file_change::Refresh(payer, *found->second.read);
   }
   Release(index, found->second);

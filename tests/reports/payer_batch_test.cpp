@@ -127,6 +127,12 @@ TEST_F(PayerBatch, TaskRemovalByStartDateAndCompletion) {
   EXPECT_TRUE(Stored(kB).tasks.empty());
   ASSERT_EQ(Stored(kC).tasks.size(), 1u);
   EXPECT_EQ(Stored(kC).tasks[0].IT, 8);
+  // A payer that cannot be saved keeps its task and is named.
+  ASSERT_TRUE(DeleteFileAt(g_Payers[2].GetFileName()));
+  BlockSaving(g_Payers[2]);
+  request.t_id = 8;
+  EXPECT_EQ(Run(request), Done("Удаление: параметров задачи", 0) + "\n\nНе сохранены: " + kC);
+  EXPECT_EQ(g_Payers[2].tasks.size(), 1u);
 }
 
 TEST_F(PayerBatch, HeldAndUnsavedPayersStayUnchangedAndAreNamed) {

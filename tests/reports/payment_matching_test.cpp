@@ -99,6 +99,16 @@ TEST_F(PaymentMatching, ReceivedPaymentAttributesTheUnattributedOneAndMirrorsItA
   EXPECT_EQ(FileText(b.GetFileName()), firstB);
 }
 
+TEST_F(PaymentMatching, PairWhoseFileCannotBeSavedIsNotCounted) {
+  Attributed(g_Payers[0], 0, "", 5, Midnight(2024, 3, 2));
+  Attributed(g_Payers[1], 2, kA, 5, Midnight(2024, 3, 1));
+  g_Payers[0].Save();
+  BlockSaving(g_Payers[1]);
+  EXPECT_EQ(Run(Matching(133, -1)), Counts(2, 1, 0, 1, 0) + "\n\nНе сохранены: " + kB);
+  ASSERT_EQ(g_Payers[1].payments.size(), 1u);
+  EXPECT_EQ(g_Payers[1].payments[0].T, Midnight(2024, 3, 1)) << "the received payment stays";
+}
+
 TEST_F(PaymentMatching, CounterpartOfAThirdPayerChangesNothing) {
   Attributed(g_Payers[0], 1, kC, 5, Midnight(2024, 3, 1));
   Attributed(g_Payers[1], 2, kA, 5, Midnight(2024, 3, 1));

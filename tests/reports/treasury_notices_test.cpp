@@ -216,8 +216,8 @@ TEST_F(TreasuryNotices, ShortTreasuryCodeRefusesBeforeAnyFolder) {
 
 // Each way an export stops or passes a payer: what was not written is not stamped.
 TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
-  enum Mode { kFileTaken, kPayerHeld, kLastFileNumber };
-  for (const Mode mode : {kFileTaken, kPayerHeld, kLastFileNumber}) {
+  enum Mode { kFileTaken, kPayerHeld, kLastFileNumber, kSaveFails };
+  for (const Mode mode : {kFileTaken, kPayerHeld, kLastFileNumber, kSaveFails}) {
     SCOPED_TRACE(mode);
     DeleteFolderTree((program_.path() + "base/Data/Xml_Rep").c_str());
     _UF_NUMBERS::Clear();
@@ -237,6 +237,11 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
                  "\n\n - количество: 3";
     }
     if (mode == kLastFileNumber) _UF_NUMBERS::entries.push_back({Midnight(2024, 4, 5), 0, 1294});
+    if (mode == kSaveFails) {
+      ASSERT_TRUE(DeleteFileAt(g_Payers[1].GetFileName()));
+      BlockSaving(g_Payers[1]);
+      expected = std::string("Выгрузка уведомлений завершена.\n\nНе сохранены: ") + kB + "\n\n - количество: 3";
+    }
     EXPECT_EQ(Run(Export(12, 3)), expected);
     if (mode == kFileTaken) {
       EXPECT_EQ(boxes.texts[boxes.texts.size() - 2],
@@ -250,6 +255,10 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
                 "Выгрузка остановлена.");
     }
     EXPECT_EQ(Stored(kA).payments[2].PU, Midnight(2024, 4, 4));
+    if (mode == kSaveFails) {
+      DeleteFolderTree(g_Payers[1].GetFileName());
+      ASSERT_TRUE(g_Payers[1].Save());
+    }
     for (const PaymentRecord& p : Stored(kB).payments) EXPECT_EQ(p.PU.GetTime(), 0);
     for (const PaymentRecord& p : g_Payers[1].payments) EXPECT_EQ(p.PU.GetTime(), 0);
   }

@@ -4,6 +4,7 @@
 // elsewhere stays as it is and is named; a notice is stamped into its payment only
 // once the file that carries it is written.
 
+#include <map>
 #include <vector>
 
 #include "common/global_state.h"
@@ -98,6 +99,9 @@ class NoticeExport {
       if (!DirectoryExists(f)) CreateFolder(f);
     b_.counters[0] = static_cast<int32_t>(g_Payers.size());
     const bool whole = ExportPayers() && (file_.notices.empty() || WriteFile());
+    std::vector<int32_t> stamped;
+    for (const auto& entry : written_) stamped.push_back(entry.first);
+    for (const int32_t index : stamped) Save(index);
     change_.SaveAll();
     b_.count_text = whole ? "Выгрузка уведомлений завершена." : "Выгрузка уведомлений остановлена.";
     b_.count_text += change_.ProblemText();
@@ -138,7 +142,7 @@ class NoticeExport {
         stamps_.push_back({index, j, stamped});
       }
       // A payer none of whose notices waits for the file being filled is done.
-      if (stamps_.empty() || stamps_.back().payer != index) change_.Save(index);
+      if (stamps_.empty() || stamps_.back().payer != index) Save(index);
     }
     return true;
   }
@@ -157,14 +161,23 @@ class NoticeExport {
     for (const Stamp& s : stamps_) {
       g_Payers[static_cast<size_t>(s.payer)].payments[s.payment] = s.record;
       change_.MarkChanged(s.payer);
-      ++b_.counters[1];
+      ++written_[s.payer];
     }
     for (const Stamp& s : stamps_)
-      if (s.payer != current) change_.Save(s.payer);
+      if (s.payer != current) Save(s.payer);
     stamps_.clear();
     file_.notices.clear();
     fileNumber_ = 0;
     return true;
+  }
+
+  // Saves a payer; the notices stamped into it count once it is saved.
+  void Save(int32_t index) {
+    const bool saved = change_.Save(index);
+    const auto found = written_.find(index);
+    if (found == written_.end()) return;
+    if (saved) b_.counters[1] += found->second;
+    written_.erase(found);
   }
 
   CReportBuilder& b_;
@@ -175,6 +188,7 @@ class NoticeExport {
   _UF_EXPORT file_;
   int16_t fileNumber_ = 0;
   std::vector<Stamp> stamps_;  // the notices of the file being filled
+  std::map<int32_t, int32_t> written_;  // notices stamped into a payer not saved yet
   PayerFileChange change_;
 };
 
