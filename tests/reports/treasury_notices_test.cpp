@@ -264,4 +264,19 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
   }
 }
 
+// Each payer waiting for the file being filled holds its lock, so a file goes out once
+// 200 payers wait, even below the notices per file.
+TEST_F(TreasuryNotices, FileGoesOutBeforeTooManyLocksAreHeld) {
+  g_Payers.clear();
+  for (int i = 0; i < 201; ++i) {
+    CString key;
+    key.Format("%012ld", 5200000000L + i);
+    Prepared(AddPayer(key, "Плательщик"), Midnight(2024, 4, 2), i + 1);
+  }
+  SavePayers();
+  EXPECT_EQ(Run(Export(12, 1000)), "Выгрузка уведомлений завершена.\n\n - количество: 201");
+  EXPECT_EQ(Notices(FileText(NoticeFile("new", "01"))), 200);
+  EXPECT_EQ(Notices(FileText(NoticeFile("new", "02"))), 1);
+}
+
 }  // namespace

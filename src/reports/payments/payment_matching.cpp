@@ -109,6 +109,10 @@ void Mirror(CReportBuilder& b, PayerFileChange& change, const PayerKeyIndex& ind
 void CReportBuilder::_132_Fill_Rep_Data(_REP_FILTER request) {
   payment_matching::Begin(*this, request);
   const PayerKeyIndex index;
+  size_t listed = 0;
+  for (const C_org& payer : g_Payers)
+    for (const PaymentRecord& p : payer.payments) listed += p.OD == request.list_no;
+  rows.reserve(listed);
   for (size_t i = 0; i < g_Payers.size(); ++i) {
     const C_org& payer = g_Payers[i];
     for (size_t j = 0; j < payer.payments.size(); ++j) {

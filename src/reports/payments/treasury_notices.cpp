@@ -19,6 +19,8 @@
 
 namespace treasury_notices {
 
+constexpr size_t kMaxWaitingPayers = 200;
+
 bool InRange(CTime t, const _REP_FILTER& request) { return request.per_from <= t && t <= request.per_to; }
 
 // The beginning of every step: false, with the refusal as the result text, when the
@@ -121,7 +123,11 @@ class NoticeExport {
       bool needed = false;
       for (const PaymentRecord& p : g_Payers[i].payments) needed = needed || Wanted(p);
       const int32_t index = static_cast<int32_t>(i);
-      if (!needed || !change_.Take(index)) continue;
+      if (!needed) continue;
+      // Every payer waiting for the file holds its lock: the file goes out before
+      // their number could exhaust the open files.
+      if (WaitingPayers() >= kMaxWaitingPayers && !WriteFile()) return false;
+      if (!change_.Take(index)) continue;
       const std::vector<PaymentRecord>& payments = g_Payers[i].payments;
       for (size_t j = 0; j < payments.size(); ++j) {
         if (!Wanted(payments[j])) continue;
@@ -169,6 +175,12 @@ class NoticeExport {
     file_.notices.clear();
     fileNumber_ = 0;
     return true;
+  }
+
+  size_t WaitingPayers() const {
+    size_t count = 0;
+    for (size_t k = 0; k < stamps_.size(); ++k) count += k == 0 || stamps_[k].payer != stamps_[k - 1].payer;
+    return count;
   }
 
   // Saves a payer; the notices stamped into it count once it is saved.
