@@ -28,4 +28,11 @@ void RegisterReports() {
       {205, &B::DeterminePaymentPeriods}, {206, &B::SetRegionalControl}, {207, &B::SetObjectCategory},
       {210, &B::SetPayerTask},       {211, &B::RemovePayerTask}};
   for (const auto& [number, collector] : batch) RegisterReportSteps(number, collector, &B::ShowBatchResult);
+  RegisterReportSteps(510, &B::Fill_Rep_510, &B::Make_Rep_510);
+  RegisterReportSteps(511, &B::Fill_Rep_511, &B::Make_Rep_511);
+  RegisterReportSteps(512, &B::Fill_Rep_512, &B::Make_Rep_512);
+  RegisterReportSteps(513, &B::Fill_Rep_513, &B::Make_Rep_513);
+  RegisterReportSteps(519, &B::Fill_Rep_519, &B::Make_Rep_519);
+  RegisterReportSteps(520, &B::Fill_Rep_520, &B::Make_Rep_520);
+  RegisterReportSteps(535, &B::_535_Fill_Rep_Data, &B::_535_Make_Rep);
 }
