@@ -142,7 +142,7 @@ TEST_F(TreasuryNotices, NoticeNumbersByFirstNumberAndDate) {
     for (size_t i = 0; i < c.numbers.size(); ++i) Clarified(g_Payers[0], Midnight(2024, 3, 5));
     SavePayers();
     _REP_FILTER request = Range(11);
-    request.n_spare1 = c.first;
+    request.subst_code = c.first;
     CString box;
     box.Format("Подготовка уведомлений завершена.\n\n - количество: %d", static_cast<int>(c.numbers.size()));
     EXPECT_EQ(Run(request), box.str()) << c.first;

@@ -244,7 +244,7 @@ void CReportBuilder::Fill_PrepNotices(_REP_FILTER request) {
       *this, [&](const PaymentRecord& p) { return tn::ToPrepare(p, request); },
       [&](PaymentRecord& p) {
         if (!tn::ToPrepare(p, request)) return false;
-        if (p.NU.IsEmpty()) p.NU = _UF_NUMBERS::NextNoticeNumber(request.post_from, request.n_spare1);
+        if (p.NU.IsEmpty()) p.NU = _UF_NUMBERS::NextNoticeNumber(request.post_from, request.subst_code);
         p.DU = request.post_from;
         p.U = 2;
         return true;
