@@ -35,3 +35,13 @@ CString FormatInitials(const CString& fullName, int16_t part) {
   }
   return result.IsEmpty() ? name : result;
 }
+
+CString FormatDateInWords(const CTime& date) {
+  static const char* const kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                        "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  const int month = date.GetMonth();
+  CString text;
+  text.Format("\"%.2d\" %s %s г.", date.GetDay(), month >= 1 && month <= 12 ? kMonths[month - 1] : "____________",
+              date.Format("%Y").GetString());
+  return text;
+}
