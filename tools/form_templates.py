@@ -860,7 +860,8 @@ def rpn_t20():
     doc.para()
     doc.add(doc.table([1.2, 9.8, 3.2, 3.2], grid_rows(ACT_HEADS, 1))[0])
     doc.para()
-    doc.para("#SALDO_NOTE##NOTE_1##NOTE_2#")
+    doc.para("#SALDO_NOTE#")
+    doc.para("#NOTE_1##NOTE_2#")
     doc.para()
     doc.para("Исполнитель: #ISPNAME#")
     doc.write("rpn_t20")
@@ -895,7 +896,7 @@ def rpn_t21():
     doc.para("#DOC_DATA#", "right")
     doc.para()
     doc.para("Плательщик: #ORGNAME_P#")
-    doc.para("#INN_P##KPP_P#")
+    doc.para("#INN_P# #KPP_P#")
     doc.para("Адрес: #ORGADRES_P#")
     doc.para("От администратора: #FL_RPN#")
     doc.para("От плательщика: #FL_P#")
@@ -904,7 +905,8 @@ def rpn_t21():
     doc.add(doc.table([12.4, 5.0], grid_rows([["Наименование платежа", "КБК"]], 1, "#T#"))[0])
     doc.para()
     doc.para("Акт на #NL# листах.")
-    doc.write("rpn_t21", "<style:footer>" + para("Листов в акте: #NL#", "right") + "</style:footer>")
+    doc.para("Листов в акте: #NL#", "right")
+    doc.write("rpn_t21")
 
 
 def rpn_t211():

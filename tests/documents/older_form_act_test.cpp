@@ -176,4 +176,49 @@ TEST_F(OlderActTest, KeyOfTwelveDigitsKeepsThem) {
   }
 }
 
+
+class QuarterClaimTest : public WriterTest {
+ protected:
+  static KbkGroupTable Line(const char* oktmo, double declared, double audited) {
+    KbkGroupTable line;
+    line.oktmo = oktmo;
+    line.amount2 = declared;
+    line.amount3 = audited;
+    return line;
+  }
+  // The claim's template with a second list of grounds below the first.
+  std::string TwoListTemplate() {
+    std::string text = ReadBytes(FixturePath("../../data/base/tmpl/rpn_t2.fodt"));
+    const std::string grounds = cp1251::ToUtf8("<text:p>Основания:#OSNLIST#</text:p>");
+    const size_t at = text.find(grounds);
+    EXPECT_NE(at, std::string::npos);
+    text.insert(at + grounds.size(), cp1251::ToUtf8("<text:p>Повтор:#OSNLIST#</text:p>"));
+    const std::string path = program_.file("claim.fodt");
+    WriteBytes(path, text);
+    return path;
+  }
+};
+
+TEST_F(QuarterClaimTest, AmountsGroundsAndNumber) {
+  EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+  doc.Y = 2019;
+  doc.K = 3;
+  doc.S = CTime(2019, 10, 1, 0, 0, 0);
+  doc.tables = {Line("22701000000", 50, 200), Line("22702000001", 0, 15.4)};
+  doc.claims = {{"Первое\r\nвторое"}, {"Третье"}};
+  EXPECT_DOUBLE_EQ(QuarterClaimTotal(doc), 165.4);
+  WriteQuarterClaim(doc, TwoListTemplate().c_str(), "", false);
+  ShownForm shown(Shown());
+  EXPECT_EQ(RowTexts(shown, 2, 5),
+            (std::vector<std::string>{"№|Платеж|Срок уплаты|Сумма, руб.|ОКТМО",
+                                      "1|ПНВОС 3 кв. 2019|01.10.2019|" + Money(150) + "|22701000000",
+                                      "2|ПНВОС 3 кв. 2019|01.10.2019|" + Money(15.4) + "|22702000001", "||||"}));
+  // Without a number the date goes too.
+  EXPECT_EQ(shown.Cell(1, 0, 1, 1), "Исх. №  от ");
+  const std::string text = shown.BodyText();
+  EXPECT_NE(text.find("Основания:\n1. Первое\nвторое\n2. Третье\nПовтор:#OSNLIST#\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("за 3 квартал 2019 года"), std::string::npos);
+  EXPECT_NE(text.find("ООО Ромашка, ИНН 5200000001, надлежит уплатить до 01.10.2019:"), std::string::npos);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // the laid templates, a document of the payer, the shown document read back, the rows of
 // a table as texts.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,20 @@
 
 class WriterTest : public SettlementTest {
  protected:
-  WriterTest() : previous_(_template_patch) { _template_patch = VORUN_FORM_TEMPLATES; }
-  ~WriterTest() override { _template_patch = previous_; }
+  // The sites' economic region and water basin are known, so the recalculation of their
+  // periods says nothing.
+  WriterTest() : previous_(_template_patch) {
+    _template_patch = VORUN_FORM_TEMPLATES;
+    ec_reg_v.push_back({0, "Центральный", 10.0, 10.0});
+    BasinCoef basin;
+    basin.koef = 10.0;
+    koef_v.push_back(basin);
+  }
+  ~WriterTest() override {
+    _template_patch = previous_;
+    ec_reg_v.clear();
+    koef_v.clear();
+  }
 
   static EnterprisePaymentData Document(int16_t fromYear, int16_t fromQuarter, int16_t toYear, int16_t toQuarter) {
     EnterprisePaymentData doc;
@@ -33,12 +46,13 @@ class WriterTest : public SettlementTest {
     EXPECT_EQ(g_shownForms.size(), 1u);
     return g_shownForms.empty() ? std::string() : g_shownForms.back();
   }
-  // Every row of a table from the first one, its cells joined by "|".
+  // Every row of a table from the first one, its cells joined by "|", paragraphs by "\n".
   static std::vector<std::string> RowTexts(ShownForm& doc, int table, int columns) {
     std::vector<std::string> rows;
     for (int r = 1; r <= doc.Rows(table, 0); ++r) {
       std::string line;
       for (int c = 1; c <= columns; ++c) line += (c > 1 ? "|" : "") + doc.Cell(table, 0, r, c);
+      std::replace(line.begin(), line.end(), '\r', '\n');
       rows.push_back(line);
     }
     return rows;
