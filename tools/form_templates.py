@@ -967,7 +967,7 @@ def rpn_t4():
     doc.add(doc.table([3.0, 2.9, 2.9, 2.9, 2.9, 2.8],
                       grid_rows(balance_heads("Передвижные", "Отходы и ТКО"), 1, "#T#"))[0])
     doc.para()
-    doc.para("Итого к уплате #STR_ITOG_SUM# руб. в срок до #END_DATA#.")
+    doc.para("Итого к уплате #STR_ITOG_SUM# руб. в срок до #END_DATA#")
     doc.para("Исполнитель: #ISPNAME#, тел. #ISPPHONE#")
     doc.write("rpn_t4")
 
