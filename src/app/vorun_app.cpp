@@ -7,6 +7,7 @@
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
 #include "common/global_state.h"
+#include "common/hidden_commands.h"
 #include "common/user_password.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/windows/dlg_imp_wizard.h"
@@ -78,6 +79,8 @@ BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
   g_HostName = GetLocalHostName();
   LoadFolderSettings();
+  CreateProgramFolders();
+  LoadHiddenCommands(g_ProgramFolder);
   LoadPasswordKey(g_ProgramFolder);
   // Files named in data open only inside the program's base tree.
   SetShellOpenRoot(g_ProgramFolder + "base\\");

@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/build_region.h"
 #include "app/main_commands.h"
+#include "calc/year_tables.h"
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "common/user_password.h"
@@ -22,6 +23,7 @@
 #include "refbooks/podr_info.h"
 #include "refbooks/startup_loading.h"
 #include "ui/child_page_dlg.h"
+#include "ui/command_button.h"
 #include "ui/debug_dlg.h"
 #include "ui/wait_dlg.h"
 #include "ui/walk_menu.h"
@@ -183,18 +185,19 @@ BOOL CVorunDlg::OnInitDialog() {
   if (!g_EnterpriseRegister.empty()) m_Inn.SetWindowText(InnOfKey(g_EnterpriseRegister.front().INN));
   m_Search.ShowWindow(SW_SHOW);
   SetUpProductLabel();
-  m_BtnRefBooks.ShowWindow(SW_HIDE);
-  m_BtnExchange.ShowWindow(SW_HIDE);
+  for (CThemeButton* button : {&m_BtnRefBooks, &m_BtnExchange, &m_BtnRegistry, &m_BtnMenu, &m_BtnImport})
+    ShowCommandButton(*button);
   return TRUE;
 }
 
-// The users list: every user not marked hidden, carrying its position in g_Users.
+// The users list: every user not marked hidden who can log in (an empty stored form, as
+// the built-in user's, lets nobody in), carrying its position in g_Users.
 void CVorunDlg::LoadUsers() {
   g_Users.Load(g_ProgramFolder);
   g_Users.AppendBuiltInUser(_PODRINFO.user, _PODRINFO.id);
   m_UserList.ResetContent();
   for (size_t i = 0; i < g_Users.users.size(); ++i) {
-    if (g_Users.users[i].hide != 0) continue;
+    if (g_Users.users[i].hide != 0 || g_Users.users[i].acros.IsEmpty()) continue;
     const int item = m_UserList.AddString(g_Users.users[i].name);
     m_UserList.SetItemData(item, i);
   }
@@ -209,15 +212,21 @@ void CVorunDlg::SetUpButtons() {
   m_Sites.SetBitmap(205, white);
   m_Sites.SetLook(1);
   m_Search.SetLook(1);
+  // The icon buttons name their commands in their tips.
   const struct {
     CThemeButton* button;
     UINT bitmap;
     COLORREF transparent;
-  } buttons[] = {{&m_BtnRefBooks, 199, white}, {&m_BtnRegistry, 319, blue}, {&m_BtnExchange, 318, white},
-                 {&m_BtnMenu, 198, red},       {&m_BtnImport, 339, red}};
+    const char* tip;
+  } buttons[] = {{&m_BtnRefBooks, 199, white, "Справочники"},
+                 {&m_BtnRegistry, 319, blue, "Реестр предприятий"},
+                 {&m_BtnExchange, 318, white, "Обмен данными XML"},
+                 {&m_BtnMenu, 198, red, "Документы, отчеты, групповые обработки, импорт ЕГРЮЛ, отладка"},
+                 {&m_BtnImport, 339, red, "Импорт расчетов"}};
   for (const auto& b : buttons) {
     b.button->SetBitmap(b.bitmap, b.transparent);
     b.button->SetLook(0);
+    b.button->SetToolTipText(b.tip);
   }
 }
 
@@ -255,6 +264,8 @@ void CVorunDlg::LoadReferenceBooks() {
   };
   steps.loadSubjects = [] { OKTMO_SPR._loadSubjRf(); };
   LoadStartupBooks(steps);
+  // The payment rules of the years, which an installation updates without a new build.
+  LoadYearTables(_sprav_patch + "koef_year.xml");
   if (wait.GetSafeHwnd()) wait.DestroyWindow();
 }
 

@@ -1,5 +1,7 @@
 #include "calc/period_coefficients.h"
 
+#include <set>
+
 #include "calc/permit_shares.h"
 #include "calc/year_tables.h"
 #include "common/message_pump.h"
@@ -8,8 +10,11 @@
 
 namespace {
 
+bool g_quiet = false;
+std::set<int> g_toldYears;
+
 void ShowCoefficientMessage(const char* text) {
-  if (!g_bBatchMode) AfxMessageBox(text, MB_OK);
+  if (!g_bBatchMode && !g_quiet) AfxMessageBox(text, MB_OK);
 }
 
 void SetInflationFactors(PeriodData& period) {
@@ -19,10 +24,12 @@ void SetInflationFactors(PeriodData& period) {
     period._I2005 = factors.i2005;
     return;
   }
-  CString text;
-  text.Format("Коэф. инфляции для выбранного года не установлен!\n\nГод:%d\nПроверьте обновление программы!",
-              period.Y);
-  ShowCoefficientMessage(text);
+  if (!g_quiet && g_toldYears.insert(period.Y).second) {
+    CString text;
+    text.Format("Коэф. инфляции для выбранного года не установлен!\n\nГод:%d\nПроверьте обновление программы!",
+                period.Y);
+    ShowCoefficientMessage(text);
+  }
   period._I2003 = 5.0;
   period._I2005 = 5.0;
 }
@@ -59,6 +66,11 @@ void SetBasinCoefficient(PeriodData& period) {
 }
 
 }  // namespace
+
+void ResetCoefficientWarnings() { g_toldYears.clear(); }
+
+QuietCoefficientChecks::QuietCoefficientChecks() : previous_(g_quiet) { g_quiet = true; }
+QuietCoefficientChecks::~QuietCoefficientChecks() { g_quiet = previous_; }
 
 void CheckPeriodCoefficients(PeriodData& period) {
   if (period._B == 0) SetInflationFactors(period);

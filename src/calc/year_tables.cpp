@@ -1,5 +1,12 @@
 #include "calc/year_tables.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+
 namespace {
 
 const InflationFactors kInflation[] = {
@@ -8,6 +15,7 @@ const InflationFactors kInflation[] = {
     {2012, 2.05, 1.67}, {2013, 2.2, 1.79},  {2014, 2.33, 1.89}, {2015, 2.45, 1.98},
     {2016, 1.0, 1.0},   {2017, 1.0, 1.0},   {2018, 1.0, 1.0},   {2019, 1.0, 1.0},
     {2020, 1.0, 1.0},   {2021, 1.0, 1.0},   {2022, 1.0, 1.0},   {2023, 1.0, 1.0},
+    {2024, 1.0, 1.0},
 };
 
 //  year  k_year rate_3749 ndt    temp I..IV, other      over I..IV, other    waste over
@@ -17,12 +25,75 @@ const YearIndexation kIndexation[] = {
     {2021, 1.08, 61.0, true, {25, 25, 25, 1, 25}, {100, 100, 25, 1, 25}, 25},
     {2022, 1.19, 67.12, true, {25, 25, 25, 1, 25}, {100, 100, 25, 1, 25}, 25},
     {2023, 1.26, 71.21, true, {25, 25, 25, 1, 25}, {100, 100, 25, 1, 25}, 25},
+    {2024, 1.32, 74.41, true, {25, 25, 25, 1, 25}, {100, 100, 25, 1, 25}, 25},
 };
+
+std::vector<InflationFactors> g_inflation(std::begin(kInflation), std::end(kInflation));
+std::vector<YearIndexation> g_indexation(std::begin(kIndexation), std::end(kIndexation));
+
+template <typename Row>
+void PutRow(std::vector<Row>& rows, const Row& row) {
+  auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.year == row.year; });
+  if (found != rows.end()) *found = row;
+  else rows.push_back(row);
+}
+
+// Five numbers separated by ";" (categories I to IV, other); fewer keep the rest.
+void ReadCategories(const pugi::xml_node& e, const char* name, double (&out)[5]) {
+  CString text;
+  XmlAttrStr(name, &text, e);
+  const char* p = text.GetString();
+  for (double& value : out) {
+    if (!*p) break;
+    char* end = nullptr;
+    value = std::strtod(p, &end);
+    p = *end == ';' ? end + 1 : end;
+  }
+}
+
+bool ValidYear(int year) { return year >= 2000 && year <= 2100; }
 
 }  // namespace
 
+bool LoadYearTables(const char* path) {
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return false;
+  const pugi::xml_node root = doc.child("SPRAV");
+  if (!root) return false;
+  ResetYearTables();
+  for (pugi::xml_node tab : root.children("TAB")) {
+    const CString name = tab.attribute("NAME").value();
+    for (pugi::xml_node e : tab.children("E")) {
+      const int year = XmlAttrInt16("Y", e);
+      if (!ValidYear(year)) continue;
+      if (name == "INFL") {
+        InflationFactors row{year, 1.0, 1.0};
+        XmlAttrDouble("I2003", &row.i2003, e);
+        XmlAttrDouble("I2005", &row.i2005, e);
+        PutRow(g_inflation, row);
+      } else if (name == "INDEX") {
+        YearIndexation row;
+        row.year = year;
+        XmlAttrDouble("K", &row.k_year, e);
+        XmlAttrDouble("R3749", &row.rate_3749, e);
+        row.ndt_free_norm = XmlAttrInt16("NDT", e) != 0;
+        ReadCategories(e, "T", row.mult_temp);
+        ReadCategories(e, "O", row.mult_over);
+        XmlAttrDouble("W", &row.waste_over, e);
+        PutRow(g_indexation, row);
+      }
+    }
+  }
+  return true;
+}
+
+void ResetYearTables() {
+  g_inflation.assign(std::begin(kInflation), std::end(kInflation));
+  g_indexation.assign(std::begin(kIndexation), std::end(kIndexation));
+}
+
 bool FindInflationFactors(int year, InflationFactors& out) {
-  for (const InflationFactors& row : kInflation) {
+  for (const InflationFactors& row : g_inflation) {
     if (row.year == year) {
       out = row;
       return true;
@@ -32,7 +103,7 @@ bool FindInflationFactors(int year, InflationFactors& out) {
 }
 
 const YearIndexation* FindYearIndexation(int year) {
-  for (const YearIndexation& row : kIndexation)
+  for (const YearIndexation& row : g_indexation)
     if (row.year == year) return &row;
   return nullptr;
 }

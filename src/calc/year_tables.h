@@ -1,7 +1,8 @@
 #pragma once
 // The tables of the payment rules by year: the inflation factors of the rates set in
 // 2003 and 2005, and from 2019 the indexation of the 2018 rates with the payment
-// multipliers by object category. One row per year; a later year is one more row.
+// multipliers by object category. One row per year; a later year is one more row,
+// given by the reference book koef_year.xml, which start-up reads over the built-in rows.
 
 #include <cstdint>
 
@@ -10,6 +11,13 @@ struct InflationFactors {
   double i2003 = 0;  // rates whose base year is 2003
   double i2005 = 0;  // rates whose base year is 2005
 };
+
+// Reads the reference book's rows over the built-in ones: a year of the file replaces the
+// built-in row of that year or adds one. False (nothing changed) when the file is missing
+// or not a year book; a row without a valid year is skipped.
+bool LoadYearTables(const char* path);
+// Back to the built-in rows alone.
+void ResetYearTables();
 
 // The factors of the year; false for a year that the table does not hold.
 bool FindInflationFactors(int year, InflationFactors& out);

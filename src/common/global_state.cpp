@@ -123,6 +123,11 @@ void LoadFolderSettings() {
   }
 }
 
+void CreateProgramFolders() {
+  for (const FolderKey& item : kFolderKeys) CreateFolderTree(*item.folder);
+  CreateFolderTree(_base_patch + "log\\");
+}
+
 bool ClearTempFolder() {
   const std::string user = RealPath(NativeFolder(g_UserTempFolder));
   const std::string temp = RealPath(NativeFolder(g_TempFolder));

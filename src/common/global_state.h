@@ -60,6 +60,9 @@ class KeepDataChangedFlag {
 void SetDefaultFolders(const char* programFolder);
 // Applies the PATCH keys of vorun.ini in the program folder to the folders.
 void LoadFolderSettings();
+// Creates the data folders of the settings, and the history folder in the data folder,
+// so that a fresh tree keeps what the program writes.
+void CreateProgramFolders();
 // Deletes the plain files of the user's temporary folder; false when that folder is
 // refused (not under "\\DTEMP\\", or reached through a symbolic link).
 bool ClearTempFolder();

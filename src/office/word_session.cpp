@@ -1,5 +1,6 @@
 #include "office/word_session.h"
 
+#include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -66,8 +67,11 @@ void WordSession::GoToEnd() {
   WordDispCall122(*Selection, &sectionBreak);
 }
 
-void WordSession::ShowApp() {
-  if (Application) WordDispVisible(*Application, 1);
+void WordSession::ShowApp(const char* documentName) {
+  if (!Application) return;
+  NameNextShownDocument(documentName);
+  WordDispVisible(*Application, 1);
+  NameNextShownDocument("");
 }
 
 bool WordSession::OpenDot(CString templatePath) {

@@ -318,12 +318,16 @@ bool CDlg_ReportPeriods::FillPeriodList() {
     m_ErrorCount.ShowWindow(SW_HIDE);
     return false;
   }
-  for (size_t i = 0; i < site.OTP_v.size(); ++i) {
-    PeriodData& period = site.OTP_v[i];
-    RecalcPeriod(period, site.M, site.S);
-    const std::vector<CString> cells = PeriodRowCells(period, static_cast<int>(i));
-    const int row = m_List.InsertItem(static_cast<int>(i), cells[kColIndex]);
-    for (int c = 1; c < kPeriodColumnCount; ++c) m_List.SetItemText(row, c, cells[c]);
+  {
+    // The sums of the list; the period the user works on is told about when chosen.
+    QuietCoefficientChecks quiet;
+    for (size_t i = 0; i < site.OTP_v.size(); ++i) {
+      PeriodData& period = site.OTP_v[i];
+      RecalcPeriod(period, site.M, site.S);
+      const std::vector<CString> cells = PeriodRowCells(period, static_cast<int>(i));
+      const int row = m_List.InsertItem(static_cast<int>(i), cells[kColIndex]);
+      for (int c = 1; c < kPeriodColumnCount; ++c) m_List.SetItemText(row, c, cells[c]);
+    }
   }
   m_List.SelectItem(m_List.GetItemCount() - 1);
   return true;
@@ -360,6 +364,8 @@ void CDlg_ReportPeriods::OnPeriodSelected(NMHDR* header, LRESULT* result) {
       box->EnableWindow(TRUE);
     }
     GetDlgItem(IDC_RP_DELETE)->EnableWindow(TRUE);
+    // Choosing a period asks for its recalculation: a year without factors is told again.
+    ResetCoefficientWarnings();
     ShowCurrentPeriod();
   }
   m_bSelecting = false;
@@ -831,7 +837,7 @@ void CDlg_ReportPeriods::ShowWait(const char* title) {
   m_pWait->UpdateWindow();
 }
 
-void CDlg_ReportPeriods::RunPrint(_DECL_CALC& decl, const std::function<void()>& forms) {
+void CDlg_ReportPeriods::RunPrint(_DECL_CALC& decl, const char* formName, const std::function<void()>& forms) {
   WaitFormProgress progress(m_pWait.get());
   RunPrintJob(decl, [&] {
     decl.form_flag_1 = m_bSplitBySources;
@@ -840,7 +846,7 @@ void CDlg_ReportPeriods::RunPrint(_DECL_CALC& decl, const std::function<void()>&
     decl.form_flag_3 = m_bPageNumbers;
     decl.wait_window = &progress;
     forms();
-  });
+  }, formName);
   decl.wait_window = nullptr;
   if (m_pWait && m_pWait->GetSafeHwnd()) m_pWait->DestroyWindow();
   g_bKeepRunning = 0;
@@ -850,7 +856,7 @@ void CDlg_ReportPeriods::RunPrint(_DECL_CALC& decl, const std::function<void()>&
 void CDlg_ReportPeriods::OnBtnPrintTitle() {
   _DECL_CALC decl;
   if (!CalcPrintedPeriod(decl, "Титульный лист.")) return;
-  RunPrint(decl, [&] { PrintTitleForms(decl); });
+  RunPrint(decl, "Титульный лист", [&] { PrintTitleForms(decl); });
 }
 
 void CDlg_ReportPeriods::OnBtnPrintPayment() {
@@ -866,7 +872,7 @@ void CDlg_ReportPeriods::OnBtnPrintPayment() {
                     "перечня промплощадок!",
                     MB_ICONINFORMATION);
   }
-  RunPrint(decl, [&] { PrintPaymentCalcForms(decl); });
+  RunPrint(decl, "Расчет суммы платежа", [&] { PrintPaymentCalcForms(decl); });
 }
 
 void CDlg_ReportPeriods::OnBtnPrintFull() {
@@ -902,7 +908,7 @@ void CDlg_ReportPeriods::OnBtnPrintFull() {
     decl.with_payments = 1;
     decl.CalcDeclarationAnnual();
   }
-  RunPrint(decl, [&] { PrintFullReport(decl, false); });
+  RunPrint(decl, "Расчет платы", [&] { PrintFullReport(decl, false); });
 }
 
 void CDlg_ReportPeriods::PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,
@@ -916,8 +922,11 @@ void CDlg_ReportPeriods::PrintSection(const std::function<const char*(const _DEC
     g_bBatchMode = 0;
     return;
   }
+  // The section's name without the closing point names its document.
+  CString name = waitTitle(decl);
+  name.TrimRight('.');
   ShowWait(waitTitle(decl));
-  RunPrint(decl, [&] {
+  RunPrint(decl, name, [&] {
     DeclWord(decl)->SetOrientationAtEnd(1);
     forms(decl);
   });

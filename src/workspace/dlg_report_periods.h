@@ -130,7 +130,8 @@ class CDlg_ReportPeriods : public CChildPageDlg {
   void ShowWait(const char* title);
   // The print job over the page's options and its wait window; the flags are cleared
   // and the wait window closed when it ends.
-  void RunPrint(_DECL_CALC& decl, const std::function<void()>& forms);
+  // The forms written into one document named after the form (formName) and the period.
+  void RunPrint(_DECL_CALC& decl, const char* formName, const std::function<void()>& forms);
   // A section printout: the calculation, "Данные отсутствуют." when the section has no
   // rows, else the forms on landscape pages.
   void PrintSection(const std::function<const char*(const _DECL_CALC&)>& waitTitle,

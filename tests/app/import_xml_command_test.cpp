@@ -41,3 +41,29 @@ TEST(ImportXmlCommand, OpensTheKeptWindowAndItsCommandsCheckTheUserOfTheMoment) 
     main.p_USER = nullptr;
   });
 }
+
+// The main window's own modal loop shuts out no window: the import window it opens takes
+// the keys and clicks that come from the screen.
+TEST(ImportXmlCommand, TheWindowOpenedFromTheSystemMenuTakesInputAndCloses) {
+  AppTree tree;
+  tree.WriteUsers();
+  RegisterImportWindows();
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    main.p_USER = &g_Users.users[0];  // role 1
+    main.SendMessage(WM_SYSCOMMAND, IDM_IMPORT_XML);
+    CDlg_ImpZrXML* window = ImpZrXmlWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsWindowVisible());
+    WinTestDriver::PressKeyFromScreen(window, VK_ESCAPE);
+    EXPECT_FALSE(window->IsWindowVisible());
+    main.SendMessage(WM_SYSCOMMAND, IDM_IMPORT_XML);
+    ASSERT_TRUE(window->IsWindowVisible());
+    WinTestDriver::Click(window, IDOK);
+    EXPECT_FALSE(window->IsWindowVisible());
+    window->DestroyWindow();
+    main.p_USER = nullptr;
+  });
+  EXPECT_TRUE(boxes.texts.empty());
+}

@@ -4,6 +4,7 @@
 
 #include "app/main_commands.h"
 #include "app_test_support.h"
+#include "common/hidden_commands.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/menu.h"
@@ -44,12 +45,10 @@ TEST(MainWindowStartUp, FreshTreeLoadsTheBooksBehindTheWaitWindowAndWaitsCollaps
     EXPECT_EQ(window.Height(), g_CollapsedHeight);
     EXPECT_LT(g_CollapsedHeight, g_FullHeight);
     EXPECT_EQ(D::Text(&main, IDC_INN), "");
-    EXPECT_EQ(main.m_UserList.GetCount(), 1);  // the built-in user alone
+    EXPECT_EQ(main.m_UserList.GetCount(), 0);  // the built-in user, who cannot log in, is not offered
     EXPECT_FALSE(main.m_Sites.IsWindowEnabled());
     EXPECT_FALSE(main.m_Search.IsWindowEnabled());
     EXPECT_TRUE(main.m_Search.IsWindowVisible());
-    EXPECT_FALSE(main.m_BtnRefBooks.IsWindowVisible());
-    EXPECT_FALSE(main.m_BtnExchange.IsWindowVisible());
     CMenu* system = main.GetSystemMenu(FALSE);
     ASSERT_TRUE(system);
     const int count = system->GetMenuItemCount();
@@ -108,7 +107,7 @@ TEST(MainWindowStartUp, TheInnFieldShowsTheRegistersFirstEnterprise) {
   g_EnterpriseRegister.clear();
 }
 
-TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndTheBuiltInUser) {
+TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndNoBuiltInUser) {
   struct Case {
     const char* user;
     const char* password;
@@ -118,8 +117,6 @@ TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndTheBuiltInUser) {
       {"Роль 3", "", "Введите пароль!"},
       {"Роль 3", "пароль 2", "Введите правильный пароль."},
       {"", "пароль 3", "Выберите пользователя!\nВозможно список пользователей изменен и необходимо перезапустить программу."},
-      {"Кузнецов", "", "Введите пароль!"},
-      {"Кузнецов", "x", "Введите правильный пароль."},
       {"Роль 3", "пароль 3", ""},
   };
   for (const Case& c : cases) {
@@ -129,7 +126,8 @@ TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndTheBuiltInUser) {
     WinTestDriver driver;
     MessageRecorder boxes;
     RunMainWindow(driver, [&](CVorunDlg& main) {
-      EXPECT_EQ(main.m_UserList.GetCount(), 6);
+      EXPECT_EQ(main.m_UserList.GetCount(), 5);
+      EXPECT_EQ(main.m_UserList.FindStringExact(-1, "Кузнецов"), -1);  // the built-in user
       if (*c.user) D::Choose(&main, IDC_USER_LIST, main.m_UserList.FindStringExact(-1, c.user));
       D::Type(&main, IDC_PASSWORD, c.password);
       D::PressKey(&main, VK_RETURN);  // Enter does not log in
@@ -151,6 +149,37 @@ TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndTheBuiltInUser) {
       }
     });
   }
+}
+
+// Every command button shows, each with the tip of its command, unless the installation
+// names it in COMMANDS/hide.
+TEST(MainWindowStartUp, CommandButtonsShowUnlessTheInstallationHidesThem) {
+  struct Case {
+    const char* ini;
+    std::vector<bool> shown;  // P, X, R, m, I
+  };
+  const Case cases[] = {
+      {"", {true, true, true, true, true}},
+      {"[COMMANDS]\nhide=P, X\n", {false, false, true, true, true}},
+      {"[commands]\nHIDE= I ,,Архив\n", {true, true, true, true, false}},
+  };
+  for (const Case& c : cases) {
+    AppTree tree;
+    WriteBytes(tree.dir.file("vorun.ini"), c.ini);
+    LoadHiddenCommands(tree.folder().c_str());
+    WinTestDriver driver;
+    MessageRecorder boxes;
+    RunMainWindow(driver, [&](CVorunDlg& main) {
+      const CThemeButton* buttons[] = {&main.m_BtnRefBooks, &main.m_BtnExchange, &main.m_BtnRegistry,
+                                       &main.m_BtnMenu, &main.m_BtnImport};
+      for (size_t i = 0; i < 5; ++i) EXPECT_EQ(buttons[i]->IsWindowVisible(), c.shown[i]) << c.ini << i;
+      EXPECT_EQ(main.m_BtnRefBooks.GetToolTipText(), "Справочники");
+      EXPECT_EQ(main.m_BtnExchange.GetToolTipText(), "Обмен данными XML");
+      EXPECT_EQ(main.m_BtnImport.GetToolTipText(), "Импорт расчетов");
+    });
+    EXPECT_EQ(IsCommandHidden("Архив"), std::string(c.ini).find("Архив") != std::string::npos);
+  }
+  LoadHiddenCommands("");
 }
 
 // Closing: the close box and Alt+F4 come as WM_CLOSE; Enter and Escape never close.

@@ -1,5 +1,8 @@
 #include "calc_fixture.h"
 
+#include "calc/period_coefficients.h"
+#include "calc/year_tables.h"
+
 #include "common/message_pump.h"
 #include "oktmo_rows.h"
 #include "refbooks/air_pollutants.h"
@@ -19,6 +22,8 @@ void CalcTest::ClearTables() {
   voda_v.clear();
   FKKO_SPR = FkkoCatalog();
   OKTMO_SPR.clear();
+  ResetYearTables();
+  ResetCoefficientWarnings();
   g_bBatchMode = 0;
 }
 

@@ -48,7 +48,7 @@ class DischargeCalcTest : public CalcTest {
 };
 
 TEST_F(DischargeCalcTest, HalfCoveredPeriodSplitsPermitAndUncoveredMass) {
-  for (int16_t year : {2018, 2024}) {  // the rules before and from 2019 agree here
+  for (int16_t year : {2018, 2025}) {  // the rules before and from 2019 agree here
     SCOPED_TRACE(year);
     PeriodData period = Period(year, 4, 6, 10);
     period.VD.share_r = 0.5;
@@ -129,7 +129,8 @@ struct DischargeRateCase {
 TEST_F(DischargeCalcTest, RateByYearAndLock) {
   const DischargeRateCase cases[] = {
       {2015, 0, 0, 40, 80},  {2017, 0, 0, 70, 70},   {2015, 1, 30, 30, 60},
-      {2017, 1, 30, 30, 30}, {2021, 1, 30, 100, 108}, {2024, 0, 30, 30, 30},
+      {2017, 1, 30, 30, 30}, {2021, 1, 30, 100, 108}, {2024, 0, 30, 100, 132},
+      {2025, 0, 30, 30, 30},
   };
   for (const DischargeRateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << (c.locked ? " locked" : ""));
@@ -217,7 +218,8 @@ TEST_F(DischargeCalcTest, MultipliersFrom2019) {
       {2020, 1, 0, 0, 0, 1.08, 1, 25, 100, 1},  {2020, 4, 1, 0, 0, 1.08, 0, 1, 1, 1},
       {2019, 1, 1, 0, 0, 1.04, 1, 5, 25, 1},    {2019, 4, 0, 0, 0, 1.04, 1, 1, 1, 1},
       {2022, 1, 1, 1, 0, 1.19, 0, 1, 1, 1},     {2023, 3, 0, 0, 0.5, 1.26, 1, 25, 25, 0.5},
-      {2021, 2, 0, 0, 0.4, 1.08, 1, 25, 100, 1}, {2024, 1, 1, 1, 0.5, 1.0, 1, 1, 1, 0.5},
+      {2021, 2, 0, 0, 0.4, 1.08, 1, 25, 100, 1}, {2024, 1, 1, 1, 0, 1.32, 0, 1, 1, 1},
+      {2025, 1, 1, 1, 0.5, 1.0, 1, 1, 1, 0.5},
   };
   for (const DischargeMultiplierCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " KT " << c.KT << " NDT " << c.NDT << " SRP " << c.SRP

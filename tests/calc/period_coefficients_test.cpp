@@ -1,6 +1,7 @@
 #include "calc/period_coefficients.h"
 
 #include "calc_fixture.h"
+#include "calc/year_tables.h"
 #include "common/message_pump.h"
 #include "refbooks/coef_ref.h"
 
@@ -63,7 +64,7 @@ TEST_F(PeriodCoefficientsTest, UnlockedPeriodTakesTheYearAndTheReferenceBook) {
 }
 
 TEST_F(PeriodCoefficientsTest, YearWithoutInflationFactorsShowsTheMessageAndUsesFive) {
-  for (int16_t year : {2003, 2024}) {
+  for (int16_t year : {2003, 2025}) {
     PeriodData period = Period(year, 0, 0);
     CheckPeriodCoefficients(period);
     EXPECT_EQ(period._I2003, 5.0);
@@ -71,7 +72,7 @@ TEST_F(PeriodCoefficientsTest, YearWithoutInflationFactorsShowsTheMessageAndUses
   }
   ASSERT_EQ(messages.texts.size(), 2u);
   EXPECT_EQ(messages.texts[0], kInflationMessage2003);
-  EXPECT_NE(messages.texts[1].find("Год:2024\n"), std::string::npos);
+  EXPECT_NE(messages.texts[1].find("Год:2025\n"), std::string::npos);
 
   // A batch job sees no box but the same fallback; a locked period asks nothing.
   g_bBatchMode = 1;
@@ -85,6 +86,71 @@ TEST_F(PeriodCoefficientsTest, YearWithoutInflationFactorsShowsTheMessageAndUses
   CheckPeriodCoefficients(locked);
   EXPECT_EQ(locked._I2003, 1.3);
   EXPECT_EQ(messages.texts.size(), 2u);
+}
+
+// Opening a period checks it from every page; the user is told once per year until the
+// next recalculation asked for, and never about a period checked quietly.
+TEST_F(PeriodCoefficientsTest, AMissingYearIsToldOnceUntilTheUserAsksAgain) {
+  for (int i = 0; i < 4; ++i) {
+    PeriodData period = Period(2025, 0, 0);
+    CheckPeriodCoefficients(period);
+    EXPECT_EQ(period._I2003, 5.0);
+  }
+  PeriodData known = Period(2024, 0, 0);
+  CheckPeriodCoefficients(known);
+  EXPECT_EQ(messages.texts.size(), 1u);
+  ResetCoefficientWarnings();
+  {
+    QuietCoefficientChecks quiet;
+    PeriodData other = Period(2026, 0, 0);
+    CheckPeriodCoefficients(other);
+    EXPECT_EQ(other._I2003, 5.0);
+  }
+  EXPECT_EQ(messages.texts.size(), 1u);
+  PeriodData again = Period(2025, 0, 0);
+  CheckPeriodCoefficients(again);
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_NE(messages.texts[1].find("Год:2025\n"), std::string::npos);
+}
+
+// The year book read at start-up: its rows replace and extend the built-in ones, the
+// book of the default tree holds the built-in years, and a missing book changes nothing.
+TEST_F(PeriodCoefficientsTest, TheYearBookUpdatesTheTablesWithoutABuild) {
+  TempDir dir;
+  WriteBytes(dir.file("koef_year.xml"),
+             "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"INFL\">\n"
+             "<E Y=\"2025\" I2003=\"1\" I2005=\"1\" />\n<E Y=\"abc\" I2003=\"9\" />\n</TAB>\n<TAB NAME=\"INDEX\">\n"
+             "<E Y=\"2025\" K=\"1.4\" R3749=\"79\" NDT=\"1\" T=\"25;25;25;1;25\" O=\"100;100;25;1;25\" W=\"25\" />\n"
+             "<E Y=\"2023\" K=\"1.3\" />\n</TAB>\n</SPRAV>\n");
+  ASSERT_TRUE(LoadYearTables(dir.file("koef_year.xml").c_str()));
+  PeriodData period = Period(2025, 0, 0);
+  CheckPeriodCoefficients(period);
+  EXPECT_EQ(period._I2003, 1.0);
+  EXPECT_TRUE(messages.texts.empty());
+  const YearIndexation* y2025 = FindYearIndexation(2025);
+  ASSERT_NE(y2025, nullptr);
+  EXPECT_EQ(y2025->k_year, 1.4);
+  EXPECT_EQ(y2025->rate_3749, 79);
+  EXPECT_EQ(YearMultipliers(*y2025, 1, 1).over, 100);
+  EXPECT_EQ(YearMultipliers(*y2025, 4, 0).temp, 1);
+  EXPECT_EQ(FindYearIndexation(2023)->k_year, 1.3);
+  EXPECT_EQ(FindYearIndexation(2024)->k_year, 1.32);
+
+  EXPECT_FALSE(LoadYearTables(dir.file("none.xml").c_str()));
+  EXPECT_EQ(FindYearIndexation(2025)->k_year, 1.4);
+  ASSERT_TRUE(LoadYearTables((FixturePath("") + "../../data/base/sprav/koef_year.xml").c_str()));
+  EXPECT_EQ(FindYearIndexation(2025), nullptr);
+  for (int year = 2019; year <= 2024; ++year) {
+    const YearIndexation* book = FindYearIndexation(year);
+    const YearIndexation built = *book;
+    ResetYearTables();
+    const YearIndexation* own = FindYearIndexation(year);
+    EXPECT_EQ(built.k_year, own->k_year) << year;
+    EXPECT_EQ(built.rate_3749, own->rate_3749) << year;
+    EXPECT_EQ(built.waste_over, own->waste_over) << year;
+    EXPECT_EQ(YearMultipliers(built, 2, 0).over, YearMultipliers(*own, 2, 0).over) << year;
+    ASSERT_TRUE(LoadYearTables((FixturePath("") + "../../data/base/sprav/koef_year.xml").c_str()));
+  }
 }
 
 TEST_F(PeriodCoefficientsTest, MissingRegionAndBasinFallBackToTheDefaults) {

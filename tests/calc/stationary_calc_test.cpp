@@ -230,7 +230,8 @@ TEST_F(StationaryCalcTest, MultipliersFrom2019ByYearCategoryAndTechnologies) {
   const StationaryMultiplierCase cases[] = {
       {2019, 4, 0, 1.04, 1, 1, 1},     {2019, 1, 1, 1.04, 1, 5, 25},    {2020, 1, 1, 1.08, 0, 25, 100},
       {2020, 3, 0, 1.08, 1, 25, 25},   {2021, 2, 0, 1.08, 1, 25, 100},  {2022, 4, 1, 1.19, 0, 1, 1},
-      {2023, 5, 0, 1.26, 1, 25, 25},   {2024, 1, 1, 1.0, 1, 5, 25},
+      {2023, 5, 0, 1.26, 1, 25, 25},   {2024, 1, 1, 1.32, 0, 25, 100}, {2024, 3, 0, 1.32, 1, 25, 25},
+      {2025, 1, 1, 1.0, 1, 5, 25},
   };
   for (const StationaryMultiplierCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " category " << c.KT << " NDT " << c.NDT);
@@ -241,7 +242,7 @@ TEST_F(StationaryCalcTest, MultipliersFrom2019ByYearCategoryAndTechnologies) {
     period.ST.rows[0]._N = 80;  // kept past the table
     CalcStationaryRow2019(period, 0);
     const StationaryEmissionRow& row = period.ST.rows[0];
-    const double rate = c.year <= 2023 ? 100 : 80;
+    const double rate = c.year <= 2024 ? 100 : 80;
     EXPECT_EQ(row._N, rate);
     EXPECT_EQ(row.k_year, c.k_year);
     EXPECT_EQ(row.mult_norm, c.norm);
@@ -273,6 +274,10 @@ TEST_F(StationaryCalcTest, Pollutant3749HasItsOwnRateInUnlockedPeriods) {
   EXPECT_EQ(unlocked.ST.rows[0]._N, 67.12);
   EXPECT_EQ(unlocked.ST.rows[0].k_year, 1.0);
   EXPECT_EQ(unlocked.ST.rows[0].pay_norm, 67.12);
+  PeriodData coalDust2024 = Period(2024, 1, 0, 1);
+  coalDust2024.ST.rows[0].C = 3749;
+  CalcStationaryRow2019(coalDust2024, 0);
+  EXPECT_EQ(coalDust2024.ST.rows[0]._N, 74.41);
 
   PeriodData locked = unlocked;
   locked._B = 1;

@@ -185,7 +185,7 @@ TEST_F(WasteCalcTest, IndexAndOverLimitMultiplierByYear) {
     int16_t year;
     double k_index, k_over;
   } cases[] = {{2019, 1.04, 5}, {2020, 1.08, 25}, {2021, 1.08, 25}, {2022, 1.19, 25},
-               {2023, 1.26, 25}, {2024, 1.0, 5}};
+               {2023, 1.26, 25}, {2024, 1.32, 25}, {2025, 1.0, 5}};
   for (const auto& c : cases) {
     WasteRow row = Row(10, 10);  // all of it buried outside the permits
     row._N = 50;
@@ -196,7 +196,7 @@ TEST_F(WasteCalcTest, IndexAndOverLimitMultiplierByYear) {
     EXPECT_EQ(r.k_index, c.k_index) << c.year;
     EXPECT_EQ(r.k_over, c.k_over) << c.year;
     // Past the table the row keeps its own rate.
-    const double rate = c.year == 2024 ? 50 : 100;
+    const double rate = c.year == 2025 ? 50 : 100;
     EXPECT_DOUBLE_EQ(r.pay_over, Round2(10 * c.k_over * rate * c.k_index * 2.0)) << c.year;
   }
   // Municipal solid waste of category 8 is not indexed; an object without category

@@ -132,3 +132,18 @@ TEST_F(ClearTempFolderTest, RefusesFolderOutsideTemporaryFolder) {
   EXPECT_EQ(messages.texts[1], refused + (g_TempFolder + "4\\").GetString());
   EXPECT_TRUE(fs::exists(outside.file("keep.txt")));
 }
+
+// A fresh tree gets every data folder of the settings and the history folder, so that
+// the history of a site is kept from the first start.
+TEST(GlobalState, ProgramFoldersAreCreatedWhereTheSettingsPutThem) {
+  TempDir dir;
+  SetDefaultFolders(dir.path().c_str());
+  WriteBytes(dir.file("vorun.ini"), "[PATCH]\n_archive_patch=" + dir.file("elsewhere/arch") + "\n");
+  LoadFolderSettings();
+  CreateProgramFolders();
+  for (const char* folder : {"base/Data/log", "base/sprav", "base/tmpl", "base/Dogovor", "base/FactPl", "base/Ext",
+                             "base/norm", "base/doc", "base/task", "base/kaznsrc", "elsewhere/arch"})
+    EXPECT_TRUE(fs::is_directory(dir.file(folder))) << folder;
+  EXPECT_FALSE(fs::exists(dir.file("base/archive")));
+  SetDefaultFolders(dir.path().c_str());
+}

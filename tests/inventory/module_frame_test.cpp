@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/global_state.h"
+#include "common/hidden_commands.h"
 #include "common/message_pump.h"
 #include "inventory/air/dlg_substance_emission.h"
 #include "inventory/air/inventory_report.h"
@@ -67,8 +68,8 @@ TEST(InventoryReport, TheTreeReportsTheQuarterAndTheSelectedPath) {
   year.CEH_v[0].UCH_v[0].VBR_v[0].I = 6;
   RunInventory(driver, {year}, false, [](CDlg_InventoryStat& window) {
     CDlg_InvTree& tree = window.m_tree;
-    EXPECT_FALSE(tree.GetDlgItem(IDC_TREE_REPORT)->IsWindowVisible());
-    EXPECT_FALSE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->IsWindowVisible());
+    EXPECT_TRUE(tree.GetDlgItem(IDC_TREE_REPORT)->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->GetStyle() & WS_VISIBLE);
     SelectNode(tree, tree.m_pYear->handle_VBR(2, 1, 6));
     D::Click(&tree, IDC_TREE_Q3);
     InventoryReportRequest request = tree.ReportRequest();
@@ -86,6 +87,19 @@ TEST(InventoryReport, TheTreeReportsTheQuarterAndTheSelectedPath) {
   });
 }
 
+// "Отчет" of both pages shows unless the installation hides it.
+TEST(InventoryReport, TheReportButtonsHideOnlyWhenTheInstallationSaysSo) {
+  WinTestDriver driver;
+  TempDir dir;
+  WriteBytes(dir.file("vorun.ini"), "[COMMANDS]\nhide=Отчет\n");
+  LoadHiddenCommands(dir.path().c_str());
+  RunInventory(driver, {YearWithWorkshops(2024, {1})}, false, [](CDlg_InventoryStat& window) {
+    EXPECT_FALSE(window.m_tree.GetDlgItem(IDC_TREE_REPORT)->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(window.m_years.GetDlgItem(IDC_YEARS_REPORT)->GetStyle() & WS_VISIBLE);
+  });
+  LoadHiddenCommands("");
+}
+
 TEST(InventoryReport, WithoutWordThePrintingIsSkippedAndEverythingReleased) {
   WinTestDriver driver;
   MessageRecorder boxes;
@@ -99,8 +113,8 @@ TEST(InventoryReport, WithoutWordThePrintingIsSkippedAndEverythingReleased) {
   });
   g_bBatchMode = 1;
   RunInventory(driver, {YearWithWorkshops(2024, {1})}, false, [](CDlg_InventoryStat& window) {
-    window.m_tree.OnBtnReport();
-    window.m_years.OnBtnReport();
+    D::Click(&window.m_tree, IDC_TREE_REPORT);
+    D::Click(&window.m_years, IDC_YEARS_REPORT);
   });
   EXPECT_EQ(prints, 0);
   EXPECT_EQ(g_bKeepRunning, 0);

@@ -63,7 +63,8 @@ class ShownForm {
   explicit ShownForm(const std::string& path) : path_(path) {
     EXPECT_TRUE(app_.CreateDispatch("Word.Application"));
     WordDriver docs(WordDispGet6(app_));
-    VARIANT name = ArgText(path.c_str());
+    // The shown file's name is the disk's (UTF-8); Word takes the program's texts (cp1251).
+    VARIANT name = ArgText(cp1251::FromUtf8(path).c_str());
     VARIANT* o = &g_OptionalArg;
     doc_.AttachDispatch(WordDispOpen(docs, &name, o, o, o, o, o, o, o, o, o, o, o));
     VariantClear(&name);

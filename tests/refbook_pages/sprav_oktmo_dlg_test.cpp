@@ -1,4 +1,4 @@
-// The OKTMO picker: subject 20 always, "[+] " before group heads, filters from three
+// The OKTMO picker: the installation's region always, "[+] " before group heads, filters from three
 // characters on (former codes too), the selected municipality under the list, and the
 // caller handed a new record of the confirmed row.
 
@@ -18,10 +18,14 @@ class OktmoTest : public PageTest {
               "<E N=\"Область\" S=\"52\" P=\"22\" />\n<E N=\"Республика\" S=\"20\" P=\"96\" />\n</TAB>\n</SPRAV>\n");
     WriteBook("m20.xml",
               "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"20\" NAME=\"OKTMO\">\n"
-              "<R N=\"Грозненский район\" M=\"96607\" O=\"96207\">\n"
-              "<E N=\"г Грозный\" M=\"96607101001\" O=\"96207501000\" P=\"96607000\" B=\"1\" />\n"
-              "<E N=\"с Старое\" M=\"96607000111\" M1=\"96607444001\" M3=\"96607555001\" O=\"96207804001\" "
-              "P=\"96607000\" />\n</R>\n</TAB>\n</SPRAV>\n");
+              "<R N=\"Чужой район\" M=\"96600\" O=\"96200\">\n"
+              "<E N=\"с Чужое\" M=\"96600000001\" O=\"96200000001\" P=\"96600000\" />\n</R>\n</TAB>\n</SPRAV>\n");
+    WriteBook("m52.xml",
+              "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"52\" NAME=\"OKTMO\">\n"
+              "<R N=\"Грозненский район\" M=\"22607\" O=\"22207\">\n"
+              "<E N=\"г Грозный\" M=\"22607101001\" O=\"22207501000\" P=\"22607000\" B=\"1\" />\n"
+              "<E N=\"с Старое\" M=\"22607000111\" M1=\"22607444001\" M3=\"22607555001\" O=\"22207804001\" "
+              "P=\"22607000\" />\n</R>\n</TAB>\n</SPRAV>\n");
     LoadRegionList();
     OKTMO_SPR._loadSubjRf();
   }
@@ -32,29 +36,29 @@ class OktmoTest : public PageTest {
   }
 };
 
-TEST_F(OktmoTest, ListsSubject20AndFiltersByCurrentAndFormerCodes) {
+TEST_F(OktmoTest, ListsTheInstallationsRegionAndFiltersByCurrentAndFormerCodes) {
   _OKTMO_REC choice;
-  choice.M = "96607000111";
+  choice.M = "22607000111";
   const int result = RunHost(REFBOOK_OKTMO, &choice, [&](CRefBookHostDlg& host) {
     auto& page = static_cast<CSpravOktmoDlg&>(*host.GetPage());
     EXPECT_FALSE(page.m_subject.IsWindowEnabled());
     EXPECT_EQ(Column(page, 6), (std::vector<CString>{"[+] г Грозный", "с Старое"}));
     EXPECT_EQ(page.m_list.GetSelected(), 1);
-    EXPECT_EQ(D::Text(&page, IDC_OKTMO_SHOWN_MORE), "96607444001 96607555001");
-    D::Type(&page, IDC_OKTMO_CODE, "96");
+    EXPECT_EQ(D::Text(&page, IDC_OKTMO_SHOWN_MORE), "22607444001 22607555001");
+    D::Type(&page, IDC_OKTMO_CODE, "22");
     EXPECT_EQ(page.m_list.GetItemCount(), 2);
-    D::Retype(&page, IDC_OKTMO_CODE, "9660744");
-    EXPECT_EQ(Column(page, 3), (std::vector<CString>{"96607000111"}));
+    D::Retype(&page, IDC_OKTMO_CODE, "2260744");
+    EXPECT_EQ(Column(page, 3), (std::vector<CString>{"22607000111"}));
     D::Type(&page, IDC_OKTMO_NAME, "гро");
     EXPECT_EQ(D::Text(&page, IDC_OKTMO_CODE), "");
     EXPECT_EQ(Column(page, 6), (std::vector<CString>{"[+] г Грозный"}));
     EXPECT_EQ(D::Text(&page, IDC_OKTMO_SHOWN_NAME), "г Грозный");
     D::Click(&page, IDOK);
   });
-  EXPECT_EQ(result, 1);  // the subject's position
+  EXPECT_EQ(result, 0);  // the subject's position
   EXPECT_EQ(choice.subj, kHomeRegionCode);  // the region default, written in
   std::unique_ptr<_OKTMO_REC> chosen(reinterpret_cast<_OKTMO_REC*>(lastTransfer_));
-  EXPECT_EQ(chosen->M, "96607101001");
+  EXPECT_EQ(chosen->M, "22607101001");
 }
 
 TEST_F(OktmoTest, TheHostHandsTheCallerANewRecord) {
@@ -69,7 +73,7 @@ TEST_F(OktmoTest, TheHostHandsTheCallerANewRecord) {
   EXPECT_EQ(host.DoModal(), 0);
   ASSERT_NE(host.transferStruct, reinterpret_cast<DWORD_PTR>(&choice));
   std::unique_ptr<_OKTMO_REC> chosen(reinterpret_cast<_OKTMO_REC*>(host.transferStruct));
-  EXPECT_EQ(chosen->M, "96607000111");
+  EXPECT_EQ(chosen->M, "22607000111");
   EXPECT_EQ(chosen->N, "с Старое");
   EXPECT_EQ(choice.M, "");
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/global_state.h"
+#include "common/hidden_commands.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/list_ctrl.h"
@@ -294,13 +295,27 @@ TEST_F(SitesWindow, LaterCommandsAreDisabledOrHidden) {
     for (int id : {int(IDC_SITES_WORD), int(IDC_SITES_XML), int(IDC_SITES_LK), int(IDC_SITES_WASTE_ALL), int(IDC_SITES_WASTE_SITE),
                    int(IDC_SITES_WASTE_SHARP)})
       EXPECT_TRUE(sites.GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {int(IDC_SITES_DOCS), int(IDC_SITES_ARCHIVE), int(IDC_SITES_NORM), int(IDC_SITES_XML_GROUP)})
-      EXPECT_FALSE(sites.GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_FALSE(sites.GetDlgItem(IDC_SITES_DOCS)->IsWindowVisible());
+    for (int id : {int(IDC_SITES_ARCHIVE), int(IDC_SITES_NORM), int(IDC_SITES_XML_GROUP)})
+      EXPECT_TRUE(sites.GetDlgItem(id)->IsWindowVisible()) << id;
     sites.EndDialog(-1);
   });
 }
 
-// "XML Vorun Группа" stays hidden; its command opens the data-exchange window for the
+// The built commands hide only where the installation names them.
+TEST_F(SitesWindow, TheInstallationHidesTheCommandsItNames) {
+  WriteBytes(tree.dir.file("vorun.ini"), "[COMMANDS]\nhide=Архив, XML Vorun Группа\n");
+  LoadHiddenCommands(tree.dir.path().c_str());
+  Run([](CDlg_Sites& sites) {
+    EXPECT_FALSE(sites.GetDlgItem(IDC_SITES_ARCHIVE)->IsWindowVisible());
+    EXPECT_FALSE(sites.GetDlgItem(IDC_SITES_XML_GROUP)->IsWindowVisible());
+    EXPECT_TRUE(sites.GetDlgItem(IDC_SITES_NORM)->IsWindowVisible());
+    sites.EndDialog(-1);
+  });
+  LoadHiddenCommands("");
+}
+
+// "XML Vorun Группа" opens the data-exchange window for the
 // enterprise and logs it.
 TEST_F(SitesWindow, XmlGroupOpensTheExchangeWindowForTheEnterprise) {
   std::vector<std::string> opened;

@@ -198,3 +198,33 @@ TEST(SampleDialog, ListViewSelectionIsReportedAndCyrillicReachesQt) {
 }
 
 }  // namespace
+
+namespace {
+
+// As on the platform, a modal dialog shuts out its owner only: the outermost one, which
+// has none, leaves a modeless window it opens taking keys from the screen, and a dialog
+// it owns shuts that window out while it runs.
+TEST(SampleDialog, OnlyAnOwnedModalDialogShutsOutOtherWindows) {
+  WinTestDriver driver;
+  CSampleDlg outer;
+  CSampleDlg modeless;
+  driver.OnNextModal([&](CDialog& shown) {
+    ASSERT_TRUE(modeless.Create(IDD_SAMPLE, nullptr));
+    modeless.ShowWindow(SW_SHOW);
+    D::PressKeyFromScreen(&modeless, VK_ESCAPE);
+    EXPECT_FALSE(modeless.IsWindowVisible());
+    modeless.ShowWindow(SW_SHOW);
+    CSampleDlg owned(&shown);
+    driver.OnNextModal([&](CDialog& inner) {
+      D::PressKeyFromScreen(&modeless, VK_ESCAPE);
+      EXPECT_TRUE(modeless.IsWindowVisible());
+      inner.EndDialog(IDOK);
+    });
+    owned.DoModal();
+    shown.EndDialog(IDOK);
+  });
+  EXPECT_EQ(outer.DoModal(), IDOK);
+  modeless.DestroyWindow();
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "ui/command_button.h"
 
 namespace dlg_inv_tree {
 
@@ -136,6 +137,7 @@ BOOL CDlg_InvTree::OnInitDialog() {
                                                                                       : CThemeButton::lookBitmap);
     look.button->SetBitmap(look.bitmap, look.transparent);
   }
+  ShowCommandButton(m_btnReport);
   m_btnPayment.ShowWindow(m_pWindow && m_pWindow->m_bPaymentAllowed ? SW_SHOW : SW_HIDE);
   SetUpLabel(m_title);
   SetUpLabel(m_header);

@@ -9,6 +9,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "ui/command_button.h"
 
 namespace dlg_inv_years {
 
@@ -74,6 +75,7 @@ BOOL CDlg_InvYears::OnInitDialog() {
   m_btnClose.SetBitmap(205, RGB(255, 255, 255));
   m_btnReport.SetBitmap(194, RGB(255, 0, 0));
   m_btnPayment.SetBitmap(170, RGB(192, 192, 192));
+  ShowCommandButton(m_btnReport);
   m_btnPayment.ShowWindow(m_pWindow && m_pWindow->m_bPaymentAllowed ? SW_SHOW : SW_HIDE);
   CRect client;
   m_list.GetClientRect(&client);

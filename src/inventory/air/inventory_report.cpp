@@ -24,7 +24,7 @@ void RunInventoryReport(CWnd* owner, const InventoryReportRequest& request) {
   if (word.Open(_template_patch + "vorun.dot") && inventory_report::printer) inventory_report::printer(word, request);
   g_bKeepRunning = 0;
   g_bBatchMode = 0;
-  word.ShowApp();
+  word.ShowApp("Инвентаризация стационарных источников");
   word.Close("", false);
   if (wait.GetSafeHwnd()) wait.DestroyWindow();
 }

@@ -4,6 +4,7 @@
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "office/forms/form_common.h"
+#include "office/forms/print_job.h"
 #include "office/forms/storm_water_calc.h"
 #include "office/word_cell_writers.h"
 #include "platform/ui_services.h"
@@ -104,7 +105,7 @@ bool PrintLivnReport(std::vector<StormCatchment>& list, const EnterpriseData& en
     failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
   }
   try {
-    DeclWord(decl)->ShowApp();
+    DeclWord(decl)->ShowApp(PrintedDocumentName("Ливневые стоки", decl));
     DeclWord(decl)->Release();
   } catch (const COleDispatchException&) {
     // The document stays as far as it was written; the failure that matters is kept.

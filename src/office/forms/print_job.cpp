@@ -3,7 +3,17 @@
 #include "office/forms/form_common.h"
 #include "platform/ui_services.h"
 
-bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms) {
+CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl) {
+  CString name(formName);
+  if (decl.items.empty()) return name;
+  const _DECL_OBJ_CALC& item = decl.items.front();
+  CString period;
+  if (item.K >= 1 && item.K <= 4) period.Format(" %d %dкв", item.Y, item.K);
+  else period.Format(" %d год", item.Y);
+  return name + period;
+}
+
+bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const char* formName) {
   const bool opened = DeclWord(decl)->OpenDot(FormTemplatePath("vorun.dot"));
   CString failure;
   if (!opened) {
@@ -18,7 +28,7 @@ bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms) {
     }
   }
   try {
-    DeclWord(decl)->ShowApp();
+    DeclWord(decl)->ShowApp(PrintedDocumentName(formName, decl));
   } catch (const COleDispatchException& e) {
     if (failure.IsEmpty()) failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
   }

@@ -9,5 +9,10 @@
 // False after "Ошибка запуска: Word." when the word processor cannot be started; the
 // forms then do not run. A failed automation call ends the forms: what was written
 // stays, the document is shown and let go with the user's spelling and grammar checks
-// given back, and the failure is shown.
-bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms);
+// given back, and the failure is shown. The shown document is named after the form and
+// the period ("Расчет платы 2024 1кв").
+bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const char* formName = "Расчет платы");
+
+// The name of a printed form of the declaration's period: the form, the year and the
+// quarter ("1кв") or "год".
+CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl);

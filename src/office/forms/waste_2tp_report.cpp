@@ -117,7 +117,7 @@ CString FillWaste2tpReport(WordSession& word, Waste2tpBlock& block, int16_t year
   } catch (const COleDispatchException&) {
     // Word refused the document: what it holds so far is shown all the same.
   }
-  word.ShowApp();
+  word.ShowApp("2-ТП (отходы) " + yearText);
   word.Close("", false);
   return missing;
 }

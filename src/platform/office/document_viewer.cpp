@@ -3,33 +3,67 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
+#include "platform/ui_services.h"
 
 namespace {
 
-// The desktop's program for the file, started apart from the program, never through a shell.
-void OpenWithDesktop(const char* path) {
+// The exit status of the desktop's opener, or -1 while it still runs after the wait.
+// The opener runs in a process of its own, apart from the program; a helper between
+// them reaps it and passes its status back through a pipe.
+int RunOpener(const char* path, int waitMs) {
   std::string file = path;
   std::string program = "xdg-open";
   char* argv[] = {program.data(), file.data(), nullptr};
+  int status[2];
+  if (pipe2(status, O_CLOEXEC) != 0) return 127;
   const pid_t child = fork();
   if (child == 0) {
     setsid();
-    if (fork() == 0) {
+    if (fork() != 0) _exit(0);
+    const pid_t opener = fork();
+    if (opener == 0) {
+      const int quiet = open("/dev/null", O_RDWR);
+      if (quiet >= 0) {
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+      }
       execvp(argv[0], argv);
       _exit(127);
     }
+    int code = 127;
+    if (opener > 0 && waitpid(opener, &code, 0) == opener) code = WIFEXITED(code) ? WEXITSTATUS(code) : 127;
+    const unsigned char byte = static_cast<unsigned char>(code);
+    if (write(status[1], &byte, 1) != 1) _exit(1);
     _exit(0);
   }
+  close(status[1]);
   if (child > 0) waitpid(child, nullptr, 0);
+  pollfd wait{status[0], POLLIN, 0};
+  int result = -1;
+  unsigned char byte = 0;
+  if (poll(&wait, 1, waitMs) > 0) result = read(status[0], &byte, 1) == 1 ? byte : 127;
+  close(status[0]);
+  return result;
+}
+
+// The desktop's program for the file; when no opener works the user learns where the
+// document was saved.
+void OpenWithDesktop(const char* path) {
+  if (RunOpener(path, 3000) <= 0) return;
+  CString text;
+  text.Format("Документ сохранен: %s", cp1251::FromUtf8(path).c_str());
+  AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 DocumentViewer g_viewer = OpenWithDesktop;
 CString g_showFolder;
+CString g_nextName;
 
 std::string ShowFolder() {
   if (!g_showFolder.IsEmpty() && CreateFolderTree(g_showFolder)) return NativePath(g_showFolder);
@@ -46,10 +80,17 @@ DocumentViewer SetDocumentViewer(DocumentViewer viewer) {
 
 void SetShownDocumentFolder(const char* folder) { g_showFolder = folder ? folder : ""; }
 
+void NameNextShownDocument(const char* name) {
+  g_nextName = name ? name : "";
+  // The name is one file's, in the shown folder.
+  for (char separator : {'/', '\\'}) g_nextName.Replace(separator, ' ');
+}
+
 std::string ShownDocumentPath(const char* title, const char* extension) {
   std::string folder = ShowFolder();
   if (folder.back() != '/') folder += '/';
-  const std::string name = cp1251::ToUtf8(title);
+  const std::string name = cp1251::ToUtf8(g_nextName.IsEmpty() ? title : g_nextName.GetString());
+  g_nextName.Empty();
   // The name is taken by making the file, so two programs showing at once never pick
   // the same one; the office then saves over the empty file.
   std::string path = folder + name + "." + extension;

@@ -14,7 +14,11 @@ DocumentViewer SetDocumentViewer(DocumentViewer viewer);
 // folder while it is empty.
 void SetShownDocumentFolder(const char* folder);
 
-// A free file name for a shown document: title and extension ("doc", "xls") in the
-// user's temporary folder (native path, UTF-8).
+// The name (cp1251) that the next shown document takes in place of its title, the form
+// it holds ("Расчет платы 2024 1кв"); used once.
+void NameNextShownDocument(const char* name);
+
+// A free file name for a shown document: title (or the name given for it) and extension
+// ("doc", "xls") in the user's temporary folder (native path, UTF-8).
 std::string ShownDocumentPath(const char* title, const char* extension);
 void OpenShownDocument(const char* path);

@@ -17,6 +17,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/qt_bridge.h"
+#include "platform/win/win_app.h"
 #include "platform/win/ui_hooks.h"
 
 namespace {
@@ -138,7 +139,12 @@ INT_PTR CDialog::DoModal() {
                                                                     : QApplication::activeWindow();
   if (!CreateFromTemplate(m_pParentWnd)) return -1;
   modal_ = true;
-  GetWidget()->setWindowModality(Qt::ApplicationModal);
+  // As on the platform, a modal dialog shuts out its owner: its parent, or else the
+  // program's main window. The main window itself has no owner and shuts out nothing,
+  // so the modeless windows it opens take input.
+  CWinApp* app = AfxGetApp();
+  CWnd* shutOut = m_pParentWnd ? m_pParentWnd : app ? app->m_pMainWnd : nullptr;
+  GetWidget()->setWindowModality(shutOut && shutOut != this ? Qt::ApplicationModal : Qt::NonModal);
   InitDialog();
   if (!ended_) {
     // A dialog that grew while it opened still shows whole; once shown, its frame is known.

@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTranslator>
 #include <clocale>
 #include <cstdlib>
 #include <unordered_map>
@@ -70,6 +72,10 @@ void EnsureApplication() {
   // QApplication takes the user's locale; the program's number texts need "." in the C library.
   std::setlocale(LC_NUMERIC, "C");
   app->setQuitOnLastWindowClosed(false);
+  // Qt's own dialogs (files, folders) speak Russian, as the program does.
+  auto* translator = new QTranslator(app);
+  if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app->installTranslator(translator);
   InstallWindowEvents(app);
 }
 

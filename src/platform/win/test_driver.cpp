@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "platform/win/control_widgets.h"
 #include "platform/win/custom_wnd.h"
@@ -20,6 +21,11 @@
 #include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/wnd.h"
+
+// QtGui's entry for a key that comes from the window system, the path that a modal
+// window can block.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text = QString(), bool autorepeat = false, ushort count = 1);
 
 namespace {
 
@@ -215,6 +221,20 @@ void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
   if (!IsWindow(window)) return;
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(KeyTarget(window), &release);
+}
+
+void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey) {
+  QWidget* top = window->GetWidget()->window();
+  QWindow* handle = top->windowHandle();
+  if (!handle) return;
+  // The user first brings the window to the front, as a click on it does.
+  top->activateWindow();
+  QApplication::processEvents();
+  const Qt::Key key = QtKeyOf(virtualKey);
+  const QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
+  qt_handleKeyEvent(handle, QEvent::KeyPress, key, Qt::NoModifier, text);
+  if (IsWindow(window) && window->GetWidget()->window()->windowHandle() == handle)
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, Qt::NoModifier, text);
 }
 
 void WinTestDriver::Mouse(CWnd* window, UINT message, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/win/qt_bridge.h"
 #include "platform/win/ui_hooks.h"
@@ -18,29 +19,34 @@ class QtUiServices : public UiServices {
   int MessageBox(const char* text, const char* caption, unsigned type) override {
     QMessageBox box(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // The buttons carry the Russian texts of the platform's boxes.
     struct Choice {
-      QMessageBox::StandardButton button;
+      const char16_t* text;
+      QMessageBox::ButtonRole role;
       int answer;
     };
+    const Choice ok{u"ОК", QMessageBox::AcceptRole, IDOK}, cancel{u"Отмена", QMessageBox::RejectRole, IDCANCEL},
+        yes{u"Да", QMessageBox::YesRole, IDYES}, no{u"Нет", QMessageBox::NoRole, IDNO},
+        retry{u"Повторить", QMessageBox::AcceptRole, IDRETRY};
     std::vector<Choice> choices;
     switch (type & MB_TYPEMASK) {
-      case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+      case MB_OKCANCEL: choices = {ok, cancel}; break;
       case MB_ABORTRETRYIGNORE:
-        choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+        choices = {{u"Прервать", QMessageBox::RejectRole, IDABORT}, retry,
+                   {u"Пропустить", QMessageBox::AcceptRole, IDIGNORE}};
         break;
-      case MB_YESNOCANCEL:
-        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-      case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-      case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-      default: choices = {{QMessageBox::Ok, IDOK}}; break;
+      case MB_YESNOCANCEL: choices = {yes, no, cancel}; break;
+      case MB_YESNO: choices = {yes, no}; break;
+      case MB_RETRYCANCEL: choices = {retry, cancel}; break;
+      default: choices = {ok}; break;
     }
-    for (const Choice& c : choices) box.addButton(c.button);
+    std::vector<QPushButton*> buttons;
+    for (const Choice& c : choices) buttons.push_back(box.addButton(QString::fromUtf16(c.text), c.role));
     size_t defaultIndex = (type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
-    box.setDefaultButton(choices[defaultIndex].button);
-    auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const Choice& c : choices)
-      if (c.button == pressed) return c.answer;
+    box.setDefaultButton(buttons[defaultIndex]);
+    box.exec();
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (box.clickedButton() == buttons[i]) return choices[i].answer;
     // The close box answers as Cancel does, or as the only button when there is no Cancel.
     return choices.size() == 1 ? choices[0].answer : IDCANCEL;
   }

@@ -392,6 +392,12 @@ void CWnd::SetWindowText(const char* text) {
   if (m_hWnd) SetWidgetText(widget_, text);
 }
 
+void CWnd::SetToolTipText(const char* text) {
+  if (m_hWnd) widget_->setToolTip(ToQt(text));
+}
+
+CString CWnd::GetToolTipText() const { return m_hWnd ? FromQt(widget_->toolTip()) : CString(); }
+
 void CWnd::GetWindowText(CString& text) const { text = m_hWnd ? GetWidgetText(widget_) : CString(); }
 
 int CWnd::GetWindowTextLength() const {

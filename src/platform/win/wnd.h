@@ -89,6 +89,9 @@ class CWnd {
   void SetWindowText(const char* text);
   void GetWindowText(CString& text) const;
   int GetWindowTextLength() const;
+  // The tip shown while the mouse rests on the window (the platform's tooltip control).
+  void SetToolTipText(const char* text);
+  CString GetToolTipText() const;
   void SetDlgItemText(int id, const char* text);
   int GetDlgItemText(int id, CString& text) const;
   void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);

@@ -7,6 +7,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/coef_ref.h"
+#include "refbooks/pages/facility_page_rights.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/region_old_ref.h"
 #include "ui/list_window.h"
@@ -117,7 +118,8 @@ void CSpravOktmoDlg::Refresh() {
   } else {
     m_subject.SetCurSel(OKTMO_SPR.FindSubjectIndex(_KOEF_DEFAULT.d_okato_reg));
   }
-  m_subject.SetCurSel(OKTMO_SPR.FindSubjectIndex(kOktmoPageSubject));
+  // The page shows the installation's own region, as the facility pages do.
+  m_subject.SetCurSel(OKTMO_SPR.FindSubjectIndex(FacilityPagesSubject()));
   FillList("", "", "", okato, select);
 }
 

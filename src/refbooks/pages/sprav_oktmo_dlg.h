@@ -24,9 +24,6 @@ enum : int {
   IDC_OKTMO_SHOWN_MORE = 1636,
 };
 
-// The subject the page shows, whatever the caller's subject.
-inline constexpr int16_t kOktmoPageSubject = 20;
-
 class CSpravOktmoDlg : public CChildPageDlg {
  public:
   CSpravOktmoDlg();

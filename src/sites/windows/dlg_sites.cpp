@@ -11,6 +11,7 @@
 #include "platform/win/dialog_template.h"
 #include "sites/site_collection.h"
 #include "sites/site_list.h"
+#include "ui/command_button.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_sites {
@@ -216,8 +217,10 @@ BOOL CDlg_Sites::OnInitDialog() {
   m_BySources.SetCheck(BST_CHECKED);
   _bBySources = 1;
   OnYearChange();
-  for (int id : {IDC_SITES_XML_GROUP, IDC_SITES_DOCS, IDC_SITES_ARCHIVE, IDC_SITES_NORM})
-    GetDlgItem(id)->ShowWindow(SW_HIDE);
+  // "Документы" has no window yet; the built commands show unless the installation hides them.
+  m_Docs.ShowWindow(SW_HIDE);
+  for (CWnd* command : {static_cast<CWnd*>(&m_XmlGroup), static_cast<CWnd*>(&m_Archive), static_cast<CWnd*>(&m_Norm)})
+    ShowCommandButton(*command);
   return TRUE;
 }
 
