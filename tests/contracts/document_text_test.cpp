@@ -1,4 +1,4 @@
-// A full name cut into its parts or to initials.
+// A full name cut into its parts or to initials; a date in words.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,11 @@ TEST(FormatInitialsTest, PartsAndTheNamesLeftAlone) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatInitials(c.name, c.part), CString(c.result)) << c.name << " " << c.part;
+}
+
+TEST(FormatDateInWordsTest, DayMonthAndYear) {
+  EXPECT_EQ(FormatDateInWords(CTime(2021, 3, 5, 0, 0, 0)), "\"05\" марта 2021 г.");
+  EXPECT_EQ(FormatDateInWords(CTime(2022, 12, 31, 23, 0, 0)), "\"31\" декабря 2022 г.");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "documents/settlement/debt_letter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -85,20 +87,14 @@ CString BuildDebtDetailText(const EnterprisePaymentData& doc) {
   const int kinds[] = {1, 2, 3, 4, 7};
   CString parts[5];
   double sum = 0;
-  for (const CString& code : BalanceOktmoCodes(closing)) {
-    for (int k = 0; k < 5; ++k) {
-      for (const _HIST_OKTMO& node : closing.groups[kinds[k]].nodes) {
-        if (node.oktmo != code) continue;
-        const double balance = NodeBalance(node);
-        if (balance < 0.01) continue;
-        sum += balance;
-        CString part;
-        part.Format("по ОКТМО %s на сумму %s рублей", code.GetString(), FormatMoney(balance).GetString());
-        if (!parts[k].IsEmpty()) parts[k] += ", ";
-        parts[k] += part;
-      }
-    }
-  }
+  ForEachDebt(closing, [&](int group, const _HIST_OKTMO& node, double balance) {
+    const int k = static_cast<int>(std::find(std::begin(kinds), std::end(kinds), group) - std::begin(kinds));
+    sum += balance;
+    CString part;
+    part.Format("по ОКТМО %s на сумму %s рублей", node.oktmo.GetString(), FormatMoney(balance).GetString());
+    if (!parts[k].IsEmpty()) parts[k] += ", ";
+    parts[k] += part;
+  });
   const CString date = FormatDateInWords(doc.D);
   CString text;
   if (sum < 0.01) {

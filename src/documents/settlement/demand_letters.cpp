@@ -99,27 +99,20 @@ bool FillItemisedDemand(EnterprisePaymentData& doc) {
   double total = 0;
   long count = 0;
   int r = 1;
-  for (const CString& code : BalanceOktmoCodes(closing)) {
-    for (int e : {1, 2, 3, 4, 7}) {
-      const _HIST_KBK& entry = closing.groups[e];
-      for (const _HIST_OKTMO& node : entry.nodes) {
-        if (node.oktmo != code) continue;
-        const double balance = NodeBalance(node);
-        if (balance < 0.01) continue;
-        total += balance;
-        ++count;
-        ++r;
-        InsertRowBelow(word, table, r);
-        CString position;
-        position.Format("%ld.", count);
-        WordPutCell(table, position, 1, r, 0, 0, 0, 0, 0);
-        WordPutCell(table, entry.name, 2, r, 0, 0, 0, 0, 0);
-        WordPutCell(table, FormatMoney(balance), 3, r, 0, 0, 0, 0, 0);
-        WordPutCell(table, entry.kbk, 4, r, 0, 0, 0, 0, 0);
-        WordPutCell(table, node.oktmo, 5, r, 0, 0, 0, 0, 0);
-      }
-    }
-  }
+  ForEachDebt(closing, [&](int group, const _HIST_OKTMO& node, double balance) {
+    const _HIST_KBK& entry = closing.groups[group];
+    total += balance;
+    ++count;
+    ++r;
+    InsertRowBelow(word, table, r);
+    CString position;
+    position.Format("%ld.", count);
+    WordPutCell(table, position, 1, r, 0, 0, 0, 0, 0);
+    WordPutCell(table, entry.name, 2, r, 0, 0, 0, 0, 0);
+    WordPutCell(table, FormatMoney(balance), 3, r, 0, 0, 0, 0, 0);
+    WordPutCell(table, entry.kbk, 4, r, 0, 0, 0, 0, 0);
+    WordPutCell(table, node.oktmo, 5, r, 0, 0, 0, 0, 0);
+  });
   ++r;
   {
     WordDriver rows(WordDispGet101(table));

@@ -127,6 +127,19 @@ double NodeBalance(const _HIST_OKTMO& node) {
   return balance;
 }
 
+void ForEachDebt(const C_AS2_History& table,
+                 const std::function<void(int group, const _HIST_OKTMO& node, double balance)>& take) {
+  for (const CString& code : BalanceOktmoCodes(table)) {
+    for (int g : {1, 2, 3, 4, 7}) {
+      for (const _HIST_OKTMO& node : table.groups[g].nodes) {
+        if (node.oktmo != code) continue;
+        const double balance = NodeBalance(node);
+        if (balance >= 0.01) take(g, node, balance);
+      }
+    }
+  }
+}
+
 WriterWait::WriterWait(EnterprisePaymentData& record, const char* text) : record_(record) {
   if (record_.wait && record_.wait->GetSafeHwnd()) return;
   own_ = new CWaitDlg(nullptr);

@@ -4,6 +4,7 @@
 // added below a selected row, the lines of the amount tables, the payer's OKTMO codes
 // and balances of a history table, and the wait window of a writer.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,10 @@ class AmountLines {
 std::vector<CString> BalanceOktmoCodes(const C_AS2_History& table);
 // Accrued less paid over all periods, in kopecks; positive is a debt.
 double NodeBalance(const _HIST_OKTMO& node);
+// Every debt of 0.01 or more of the groups 1, 2, 3, 4 and 7: by code in the order of
+// BalanceOktmoCodes, within a code by group.
+void ForEachDebt(const C_AS2_History& table,
+                 const std::function<void(int group, const _HIST_OKTMO& node, double balance)>& take);
 
 // The wait window of a writer: the record's own while it is open, else one of the
 // writer's, made and shown here and destroyed with the scope.

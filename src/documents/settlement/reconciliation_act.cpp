@@ -33,34 +33,23 @@ constexpr KindStep kKinds[] = {{1, 1, "2.1 Формирование отчета
                                {5, 5, "2.5 Формирование отчета. KBK_IV"},
                                {7, 7, "2.5 Формирование отчета. KBK_IV"}};
 
-double Accrued(const _HIST_KBK& e) {
+// The sums of a kind entry or an OKTMO group, of one quarter or (year 0) of all.
+template <class Node>
+double Accrued(const Node& node, int y = 0, int q = 0) {
   double v = 0;
-  e.sum_nach(v, 0, 0);
+  node.sum_nach(v, static_cast<int16_t>(y), static_cast<int16_t>(q));
   return v;
 }
-double Paid(const _HIST_KBK& e) {
+template <class Node>
+double Paid(const Node& node, int y = 0, int q = 0) {
   double v = 0;
-  e.sum_pl(v, 0, 0);
+  node.sum_pl(v, static_cast<int16_t>(y), static_cast<int16_t>(q));
   return v;
 }
-double Balance(const _HIST_KBK& e) {
+template <class Node>
+double Balance(const Node& node, int y = 0, int q = 0) {
   double v = 0;
-  e.sum_balance(v, 0, 0);
-  return v;
-}
-double Accrued(const _HIST_OKTMO& g, int y = 0, int q = 0) {
-  double v = 0;
-  g.sum_nach(v, static_cast<int16_t>(y), static_cast<int16_t>(q));
-  return v;
-}
-double Paid(const _HIST_OKTMO& g, int y = 0, int q = 0) {
-  double v = 0;
-  g.sum_pl(v, static_cast<int16_t>(y), static_cast<int16_t>(q));
-  return v;
-}
-double Balance(const _HIST_OKTMO& g, int y = 0, int q = 0) {
-  double v = 0;
-  g.sum_balance(v, static_cast<int16_t>(y), static_cast<int16_t>(q));
+  node.sum_balance(v, static_cast<int16_t>(y), static_cast<int16_t>(q));
   return v;
 }
 
