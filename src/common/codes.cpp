@@ -63,8 +63,9 @@ int32_t ParseDocNumber(const CString& text) {
   CString digits = text;
   digits.Remove(' ');
   digits.TrimLeft('0');
-  if (digits.IsEmpty() || digits.GetLength() > 9 || !IsAllDigits(digits)) return 0;
-  return static_cast<int32_t>(atol(digits));
+  if (digits.IsEmpty() || digits.GetLength() > 10 || !IsAllDigits(digits)) return 0;
+  const long long number = atoll(digits);
+  return number <= INT32_MAX ? static_cast<int32_t>(number) : 0;
 }
 
 bool FindInnInText(const char* text, CString& inn) {

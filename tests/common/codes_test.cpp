@@ -126,7 +126,7 @@ TEST(ParseDocNumberTest, WholeNumbersOnly) {
   const struct {
     const char* text;
     int32_t number;
-  } cases[] = {{"45", 45}, {" 0 045 ", 45}, {"45б", 0}, {"", 0}, {"000", 0}, {"-5", 0}, {"1234567890", 0}};
+  } cases[] = {{"45", 45}, {" 0 045 ", 45}, {"45б", 0}, {"", 0}, {"000", 0}, {"-5", 0}, {"2147483647", 2147483647}, {"2147483648", 0}};
   for (const auto& c : cases) EXPECT_EQ(ParseDocNumber(c.text), c.number) << c.text;
 }
 

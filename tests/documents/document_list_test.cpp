@@ -206,11 +206,13 @@ TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {
 TEST_F(DocumentListTest, TypesAndTheirKinds) {
   WriteBytes(program_.file("base/sprav/doctype.xml"),
              "<SPRAV><DOCT><TAB T=\"21\" G=\"3\" N=\"Акт\" F=\"rpn_t21.dot\"><E i=\"1\" ni=\"x\" /></TAB>"
-             "<TAB T=\"4\" G=\"9\" /></DOCT></SPRAV>");
+             "<TAB T=\"4\" G=\"9\" F=\"..\\x.dot\" /></DOCT></SPRAV>");
   doc_type_v.clear();
   EXPECT_EQ(FindDocType(4), 1);
   EXPECT_EQ(FindDocType(50), -1);
   EXPECT_EQ(doc_type_v[0].items.size(), 1u);
+  EXPECT_EQ(DocTemplatePath(doc_type_v[0]), _template_patch + "rpn_t21.dot");
+  EXPECT_EQ(DocTemplatePath(doc_type_v[1]), "");
   EnterprisePaymentData r;
   r.T = 21;
   r.SetDocTypeKind();
@@ -232,10 +234,13 @@ TEST_F(DocumentListTest, ClearedRecordAndItsCopies) {
   EXPECT_EQ(block.hist_first_year + block.hist_first_quarter + block.hist_last_year + block.hist_last_quarter, 0);
 
   first.T = 21;
+  first.word.get();  // a print in progress
   first.settlement.hist_tables[1].groups[2].nodes.emplace_back();
   first.settlement.org.N = "ООО Ромашка";
   first.settlement.org_name = "Ромашка";
   EnterprisePaymentData copy = first;
+  EXPECT_FALSE(copy.word.held());  // a copy starts without the connection
+  EXPECT_TRUE(first.word.held());
   copy.Clear();
   EXPECT_EQ(copy.T, 0);
   EXPECT_TRUE(copy.settlement.hist_tables[1].groups[2].nodes.empty());

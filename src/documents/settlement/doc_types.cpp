@@ -38,3 +38,7 @@ bool IsBareFileName(const CString& name) {
   return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find(':') < 0 &&
          name.Find("..") < 0;
 }
+
+CString DocTemplatePath(const DocType& type) {
+  return IsBareFileName(type.F) ? _template_patch + type.F : CString();
+}

@@ -25,5 +25,8 @@ extern std::vector<DocType> doc_type_v;
 void LoadDocTypes();
 // Index of the first type with the code, -1 when none; loads the types first when none are loaded.
 int FindDocType(int32_t code);
+// The type's template in the template folder; empty when it names none or a name that
+// is not bare.
+CString DocTemplatePath(const DocType& type);
 // A bare file name of the folder it is named in: no separator, no "..", no ":".
 bool IsBareFileName(const CString& name);
