@@ -27,7 +27,7 @@ constexpr int kCheckedGroups = 6;  // the general code to the other kinds; not Ð
 
 void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_t first_quarter,
                               uint16_t last_year, uint16_t last_quarter, uint16_t waste_upto_year,
-                              uint16_t waste_upto_quarter, CString kpp_prefix, std::vector<CString> oktmo_list,
+                              uint16_t waste_upto_quarter, const CString& kpp_prefix, const std::vector<CString>& oktmo_list,
                               int32_t mode, uint16_t merge_kinds, uint16_t nach_detail) {
   table.init();
   PeriodRange range;

@@ -98,7 +98,7 @@ class KbkSummary {
   // recalculated declarations of the sites.
   void make_history(C_AS2_History& table, uint16_t first_year, uint16_t first_quarter, uint16_t last_year,
                     uint16_t last_quarter, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                    CString kpp_prefix, std::vector<CString> oktmo_list, int32_t mode, uint16_t merge_kinds,
+                    const CString& kpp_prefix, const std::vector<CString>& oktmo_list, int32_t mode, uint16_t merge_kinds,
                     uint16_t nach_detail);
   // Lists in notes every quarter and payment kind of the third table with payments
   // but without accruals.
