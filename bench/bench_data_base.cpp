@@ -30,6 +30,7 @@
 #include "refbooks/startup_loading.h"
 
 #include "bench_floor.h"
+#include "generated_base.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,6 @@ namespace {
 
 const int kFiles = 20000;
 const int kSmallFolderFiles = 1000;
-const int kMostPeriods = 53;
 const int kFullLoadStep = 10;  // full loads take every tenth file
 const int kRecalcFiles = 500;
 const int kKeyStep = 5;        // LoadEnterpriseFiles of every fifth key of the small folder
@@ -47,8 +47,6 @@ fs::path Root() { return fs::temp_directory_path() / "vorun_bench_data_base"; }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
 std::string SmallFolder() { return (Root() / "small").string() + "/"; }
 
-std::string FileName(int i) { return std::string(Key(i).GetString()) + "_0001.xml"; }
-
 void Report(benchmark::State& state, double floorSeconds, double figureSeconds, double count, double limit) {
   state.SetIterationTime(figureSeconds);
   state.counters["floor_us"] = floorSeconds / count * 1e6;
@@ -57,21 +55,8 @@ void Report(benchmark::State& state, double floorSeconds, double figureSeconds, 
   state.counters["limit"] = limit;
 }
 
-// The golden record with n periods: its own periods again under other years and quarters.
-std::vector<PeriodData> Periods(const std::vector<PeriodData>& golden, int n) {
-  std::vector<PeriodData> periods;
-  for (int j = 0; j < n; ++j) {
-    PeriodData period = golden[j % golden.size()];
-    period.Y = static_cast<int16_t>(2010 + j / 5);
-    period.K = static_cast<int16_t>(1 + j % 5);
-    periods.push_back(period);
-  }
-  return periods;
-}
-
 struct Base {
-  std::vector<std::string> texts;  // the file of each period count, with the key 999999999999
-  std::vector<size_t> headerBytes;  // up to the end of the OBJ start tag
+  GeneratedTexts generated;
   std::vector<std::string> paths;  // of the large folder
 };
 
@@ -81,38 +66,14 @@ const Base& TheBase() {
   fs::remove_all(Root());
   fs::create_directories(LargeFolder());
   fs::create_directories(SmallFolder());
-  g_VersionText = "5.02.36";
-  g_bBatchMode = 1;
-  EnterpriseFile golden;
-  if (!golden.ReadEnterpriseXml(VORUN_FIXTURES "model/enterprise_golden_0003.xml", false)) std::abort();
-  const std::vector<PeriodData> goldenPeriods = golden.OBJ.OTP_v;
-  _base_patch = (Root().string() + "/").c_str();
-  for (int n = 1; n <= kMostPeriods; ++n) {
-    EnterpriseFile file = golden;
-    file.OBJ.INN = "999999999999";
-    file.OBJ.OTP_v = Periods(goldenPeriods, n);
-    file.path = _base_patch + "999999999999_0001.xml";
-    if (!file.SaveEnterpriseFile()) std::abort();
-    std::ifstream in(file.path.GetString(), std::ios::binary);
-    base.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const std::string& text = base.texts.back();
-    base.headerBytes.push_back(text.find('>', text.find("<OBJ")) + 1);
-  }
+  base.generated = MakeGeneratedTexts(Root().string() + "/");
   for (int i = 0; i < kFiles; ++i) {
-    std::string text = base.texts[i % kMostPeriods];
-    text.replace(text.find("999999999999"), 12, Key(i).GetString());
-    base.paths.push_back(LargeFolder() + FileName(i));
+    const std::string text = GeneratedText(base.generated, i);
+    base.paths.push_back(LargeFolder() + GeneratedFileName(i));
     std::ofstream(base.paths.back(), std::ios::binary) << text;
-    if (i < kSmallFolderFiles) std::ofstream(SmallFolder() + FileName(i), std::ios::binary) << text;
+    if (i < kSmallFolderFiles) std::ofstream(SmallFolder() + GeneratedFileName(i), std::ios::binary) << text;
   }
   return base;
-}
-
-void BareParse(const std::string& path) {
-  std::string data;
-  ReadWholeFile(path.c_str(), data);
-  pugi::xml_document doc;
-  benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
 }
 
 void BM_FullLoad(benchmark::State& state) {
@@ -144,7 +105,7 @@ void BM_HeaderLoad(benchmark::State& state) {
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
         [&] {
-          for (int i = 0; i < kFiles; ++i) ReadHeaderBytes(base.paths[i], base.headerBytes[i % kMostPeriods]);
+          for (int i = 0; i < kFiles; ++i) ReadHeaderBytes(base.paths[i], base.generated.headerBytes[i % kGeneratedMostPeriods]);
         },
         [&] {
           for (int i = 0; i < kFiles; ++i) {

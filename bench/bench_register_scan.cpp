@@ -23,6 +23,7 @@
 #include "platform/sys/file_system.h"
 
 #include "bench_floor.h"
+#include "generated_base.h"
 
 namespace fs = std::filesystem;
 
@@ -44,16 +45,10 @@ std::vector<std::string> FileTexts(bool headerOnly) {
   for (int n = headerOnly ? 0 : 1; n <= (headerOnly ? 0 : kMostPeriods); ++n) {
     EnterpriseFile file = golden;
     file.OBJ.INN = "999999999999";
-    file.OBJ.OTP_v.clear();
     file.OBJ.INV.clear();
     file.OBJ.INV_OTH.clear();
     file.OBJ.LIVN.clear();
-    for (int j = 0; j < n; ++j) {
-      PeriodData period = periods[j % periods.size()];
-      period.Y = static_cast<int16_t>(2010 + j / 5);
-      period.K = static_cast<int16_t>(1 + j % 5);
-      file.OBJ.OTP_v.push_back(period);
-    }
+    file.OBJ.OTP_v = GeneratedPeriods(periods, n);
     file.path = (Root().string() + "/999999999999_0001.xml").c_str();
     if (!file.SaveEnterpriseFile()) std::abort();
     std::ifstream in(file.path.GetString(), std::ios::binary);

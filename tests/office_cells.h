@@ -1,6 +1,6 @@
 #pragma once
 // Reading back a workbook the program handed to the user: its first sheet opened through
-// the spreadsheet stand-in, and a cell's text or number.
+// the spreadsheet stand-in, and a cell's text or number, fill colour and number format.
 
 #include <cstdio>
 #include <string>
@@ -8,12 +8,17 @@
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/text/cp1251.h"
 
-// A cell of the sheet: its text, or its number as "%g"; "" when empty.
-inline std::string CellOf(COleDispatchDriver& sheet, const char* name) {
+// The range of the cell's name on the sheet.
+inline COleDispatchDriver RangeOf(COleDispatchDriver& sheet, const char* name) {
   VARIANT none;
   none.vt = VT_ERROR;
   none.scode = DISP_E_PARAMNOTFOUND;
-  COleDispatchDriver cell(sheet.Invoke(0xC5, DISPATCH_PROPERTYGET, {ArgText(name), none}).pdispVal);
+  return COleDispatchDriver(sheet.Invoke(0xC5, DISPATCH_PROPERTYGET, {ArgText(name), none}).pdispVal);
+}
+
+// A cell of the sheet: its text, or its number as "%g"; "" when empty.
+inline std::string CellOf(COleDispatchDriver& sheet, const char* name) {
+  COleDispatchDriver cell = RangeOf(sheet, name);
   VARIANT v = cell.Invoke(0x56C, DISPATCH_PROPERTYGET);
   std::string text = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
   if (v.vt == VT_R8) {
@@ -23,6 +28,19 @@ inline std::string CellOf(COleDispatchDriver& sheet, const char* name) {
   }
   VariantClear(&v);
   return text;
+}
+
+// The cell's fill as a palette index (-4142 none) and its number format code.
+inline long ColourOf(COleDispatchDriver& sheet, const char* name) {
+  COleDispatchDriver interior(RangeOf(sheet, name).Invoke(0x81, DISPATCH_PROPERTYGET).pdispVal);
+  VARIANT v = interior.Invoke(0x61, DISPATCH_PROPERTYGET);
+  return v.vt == VT_I4 ? v.lVal : 0;
+}
+inline std::string FormatOf(COleDispatchDriver& sheet, const char* name) {
+  VARIANT v = RangeOf(sheet, name).Invoke(0xC1, DISPATCH_PROPERTYGET);
+  std::string code = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
+  VariantClear(&v);
+  return code;
 }
 
 // The workbook of the file (UTF-8 path) opened in the spreadsheet and its first sheet;

@@ -44,7 +44,7 @@ struct _REP_FILTER {
   uint16_t w_spare = 0;
   uint16_t year2 = 0;  // last of a range
   uint16_t kv2 = 0;
-  uint16_t pct = 0;  // percentage of decrease of a comparison
+  int16_t pct = 0;  // percentage of decrease of a comparison (signed)
   uint16_t detail = 0;
   CTime post_from, post_to;  // receipts (group processing: its date range)
   CString oktmo;
@@ -54,7 +54,7 @@ struct _REP_FILTER {
   uint16_t d_utoch = 0;   // clarified ones
   CTime per_from, per_to;  // period of the documents
   uint16_t only_sel = 0;   // only the selected payers; group processing: split by KPP
-  int32_t n_spare1 = 0;
+  int32_t subst_code = 0;  // group processing: one air pollutant, 0 all; the archive group's type
   uint16_t no_errors = 0;  // group processing: only periods without errors
   int32_t n_spare2 = 0, n_spare3 = 0, n_spare4 = 0;
   std::vector<CString> list_v;  // entries of a list file; empty, no restriction

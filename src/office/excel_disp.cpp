@@ -10,7 +10,7 @@ namespace {
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
   kNumberFormat = 0xC1, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A, kResize = 0x100,
-  kInterior = 0x81, kColorIndex = 0x61, kName = 0x6E,
+  kInterior = 0x81, kColorIndex = 0x61, kName = 0x6E, kCount = 0x76,
 };
 
 IDispatch* ExcelResult(VARIANT v) {
@@ -51,6 +51,17 @@ IDispatch* ExcelDispWorksheet(ExcelDriver& worksheets, int16_t number) {
   index.vt = VT_I2;
   index.iVal = number;
   return ExcelGet(worksheets, kItem, {index});
+}
+
+LONG ExcelDispCount(ExcelDriver& worksheets) {
+  VARIANT v = worksheets.Invoke(kCount, DISPATCH_PROPERTYGET);
+  const LONG count = v.vt == VT_I4 ? v.lVal : v.vt == VT_I2 ? v.iVal : 0;
+  VariantClear(&v);
+  return count;
+}
+
+IDispatch* ExcelDispAddWorksheetAfter(ExcelDriver& worksheets, ExcelDriver& after) {
+  return ExcelGet(worksheets, kAdd, {g_OptionalArg, ArgDispatch(after.m_lpDispatch)});
 }
 
 IDispatch* ExcelDispRange(ExcelDriver& sheet, const char* first, const char* last) {

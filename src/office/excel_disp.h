@@ -19,6 +19,10 @@ IDispatch* ExcelDispAddWorkbookFrom(ExcelDriver& workbooks, const char* path);
 IDispatch* ExcelDispWorksheets(ExcelDriver& workbook);
 // Worksheets.Item(n) from 1.
 IDispatch* ExcelDispWorksheet(ExcelDriver& worksheets, int16_t number);
+// Worksheets.Count.
+LONG ExcelDispCount(ExcelDriver& worksheets);
+// Worksheets.Add after the sheet given: the new sheet.
+IDispatch* ExcelDispAddWorksheetAfter(ExcelDriver& worksheets, ExcelDriver& after);
 // Worksheet.Range of one cell ("A1"), or of the block from the first cell to the last.
 IDispatch* ExcelDispRange(ExcelDriver& sheet, const char* first, const char* last = nullptr);
 void ExcelDispNumberFormat(ExcelDriver& range, const char* format);

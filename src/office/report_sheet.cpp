@@ -65,7 +65,32 @@ CString ReportSheet::CellName(long row, int column) {
   return name;
 }
 
-bool ReportSheet::Show() {
+void ReportSheet::WriteInto(ExcelDriver& sheet) {
+  if (!name_.IsEmpty()) ExcelDispName(sheet, name_);
+  for (const Format& f : formats_) {
+    ExcelDriver first(ExcelDispRange(sheet, CellName(f.row, f.column)));
+    ExcelDriver range(ExcelDispResize(first, f.rows, f.columns));
+    if (f.colour == 0) {
+      ExcelDispNumberFormat(range, "@");
+    } else {
+      ExcelDriver interior(ExcelDispInterior(range));
+      ExcelDispColorIndex(interior, f.colour);
+    }
+  }
+  for (long row = 1; row <= rows_; ++row)
+    for (int column = 1; column <= columns_; ++column) {
+      const LONG indices[2] = {static_cast<LONG>(row), static_cast<LONG>(column)};
+      VARIANT* cell = SafeArrayElement(cells_, indices);
+      if (cell && cell->vt == VT_EMPTY) {
+        cell->vt = VT_BSTR;
+        cell->bstrVal = SysAllocStringLen(nullptr, 0);
+      }
+    }
+  ExcelDriver block(ExcelDispRange(sheet, "A1", CellName(rows_, columns_)));
+  ExcelDispValue(block, std::exchange(cells_, nullptr));
+}
+
+bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets) {
   ExcelDriver application;
   if (!application.CreateDispatch("Excel.Application")) {
     AfxMessageBox("Ошибка запуска: Excel.");
@@ -75,20 +100,16 @@ bool ReportSheet::Show() {
     ExcelDriver workbooks(ExcelDispWorkbooks(application));
     ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
     ExcelDriver worksheets(ExcelDispWorksheets(workbook));
-    ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
-    if (!name_.IsEmpty()) ExcelDispName(sheet, name_);
-    for (const Format& f : formats_) {
-      ExcelDriver first(ExcelDispRange(sheet, CellName(f.row, f.column)));
-      ExcelDriver range(ExcelDispResize(first, f.rows, f.columns));
-      if (f.colour == 0) {
-        ExcelDispNumberFormat(range, "@");
-      } else {
-        ExcelDriver interior(ExcelDispInterior(range));
-        ExcelDispColorIndex(interior, f.colour);
+    int16_t number = 0;
+    for (ReportSheet* sheet : sheets) {
+      ++number;
+      while (ExcelDispCount(worksheets) < number) {
+        ExcelDriver last(ExcelDispWorksheet(worksheets, static_cast<int16_t>(ExcelDispCount(worksheets))));
+        ExcelDriver added(ExcelDispAddWorksheetAfter(worksheets, last));
       }
+      ExcelDriver target(ExcelDispWorksheet(worksheets, number));
+      sheet->WriteInto(target);
     }
-    ExcelDriver block(ExcelDispRange(sheet, "A1", CellName(rows_, columns_)));
-    ExcelDispValue(block, std::exchange(cells_, nullptr));
     ExcelDispVisible(application, 1);
   } catch (const COleDispatchException& e) {
     AfxMessageBox(e.m_strDescription);

@@ -11,6 +11,7 @@
 
 #include "platform/text/cstring.h"
 
+class COleDispatchDriver;
 struct SAFEARRAY;
 struct VARIANT;
 
@@ -36,7 +37,10 @@ class ReportSheet {
   void Name(const CString& name) { name_ = name; }
   // False when the spreadsheet could not be started ("Ошибка запуска: Excel.") or
   // refused a call (its message).
-  bool Show();
+  bool Show() { return ShowSheets({this}); }
+  // The sheets in one new workbook, the i-th into its i-th worksheet; worksheets are
+  // added after the last while the workbook has fewer.
+  static bool ShowSheets(std::initializer_list<ReportSheet*> sheets);
 
   // "A1", "AB12": the name of the cell.
   static CString CellName(long row, int column);
@@ -50,6 +54,8 @@ class ReportSheet {
     long colour;  // 0: the text format
   };
   VARIANT* Cell(long row, int column);
+  // The formats, then every cell at once (a cell never set goes in as an empty text).
+  void WriteInto(COleDispatchDriver& sheet);
 
   long rows_;
   int columns_;

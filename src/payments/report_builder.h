@@ -70,6 +70,27 @@ class CReportBuilder {
   void WriteAccrualsByPaymentKind();
   void _103_Make_Rep() { WriteAccrualsByPaymentKind(); }
 
+  // Summaries of the selected enterprise data files over the request's periods: the
+  // discharges per pollutant (510), the masses per INN of waste (511), stationary
+  // sources (512) and discharges (513), the waste charged with the coefficient 0.3
+  // (519) and the waste handed over with transfer of ownership (520). Each writer
+  // shows its workbook, or "Данные отсутсвуют!" without rows.
+  void Fill_Rep_510(_REP_FILTER request);
+  void Make_Rep_510();
+  void Fill_Rep_511(_REP_FILTER request);
+  void Make_Rep_511();
+  void Fill_Rep_512(_REP_FILTER request);
+  void Make_Rep_512();
+  void Fill_Rep_513(_REP_FILTER request);
+  void Make_Rep_513();
+  void Fill_Rep_519(_REP_FILTER request);
+  void Make_Rep_519();
+  void Fill_Rep_520(_REP_FILTER request);
+  void Make_Rep_520();
+  // Report 535: the storm-water catchments of the selected sites.
+  void _535_Fill_Rep_Data(_REP_FILTER request);
+  void _535_Make_Rep();
+
   // The waste movement workbook of the rows under the title, left open and visible in
   // the spreadsheet; detailed adds the OKTMO and address columns.
   void Make_RepOthod(bool detailed);

@@ -1,11 +1,21 @@
 #include "reports/sheet_header.h"
 
 #include "office/report_sheet.h"
-#include "platform/sys/ctime.h"
+
+namespace sheet_header {
+CTime g_day;
+}  // namespace sheet_header
+
+CString ReportDateText() {
+  const CTime day = sheet_header::g_day.GetTime() != 0 ? sheet_header::g_day : CTime::GetCurrentTime();
+  return day.Format("%d.%m.%Y");
+}
+
+void SetReportDay(CTime day) { sheet_header::g_day = day; }
 
 void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& caption, const CString& selection) {
   sheet.Text(1, 1, "Сформирован:");
-  sheet.Text(1, 3, CTime::GetCurrentTime().Format("%d.%m.%Y"));
+  sheet.Text(1, 3, ReportDateText());
   sheet.Text(2, 1, label);
   sheet.Text(2, 3, caption);
   sheet.Text(3, 1, "Выборка:");

@@ -1,9 +1,15 @@
 #pragma once
-// The first rows of the payer reports' sheets: "Сформирован:" with today's date,
-// the report's caption under its label, "Выборка:" with the selection summary.
+// The first rows of the reports' sheets: "Сформирован:" with today's date, the report's
+// caption under its label, "Выборка:" with the selection summary.
 
+#include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
 class ReportSheet;
 
 void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& caption, const CString& selection);
+
+// Today as the sheets show it, "%d.%m.%Y"; the day that SetReportDay fixed, while it is
+// not 0.
+CString ReportDateText();
+void SetReportDay(CTime day);

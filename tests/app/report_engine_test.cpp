@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/payer_protocol.h"
+#include "model/enterprise_file.h"
 #include "app_test_support.h"
 #include "office_cells.h"
 #include "payments/payer_list.h"
@@ -109,7 +110,7 @@ TEST_F(ReportEngine, NumbersWithoutTheirSteps) {
   const Case cases[] = {
       {100, {fill, make0}}, {130, {fill, make0}}, {505, {fill, make0}},
       // Dispatched, though no collector exists yet.
-      {510, {fill, make0}}, {538, {fill, make0}}, {526, {fill, make0}},
+      {538, {fill, make0}}, {526, {fill, make0}},
       {534, {"_REP_req(534)\n\nТип отчета не определен!"}},
       {143, {"_REP_req(143)\n\nТип отчета не определен!"}},
       {122, {"_REP_req(122)\n\nТип отчета не определен!"}},
@@ -122,6 +123,49 @@ TEST_F(ReportEngine, NumbersWithoutTheirSteps) {
     }
   });
   EXPECT_TRUE(g_engineBooks.empty());
+}
+
+TEST_F(ReportEngine, TheSummariesOfTheDataFilesShowTheirWorkbooks) {
+  EnterpriseFile file;
+  file.OBJ.INN = "005260000001";
+  file.OBJ.___I = 1;
+  file.OBJ.M = "22701000001";
+  StormCatchment area;
+  area.V = 12;
+  file.OBJ.LIVN.push_back(area);
+  PeriodData period;
+  period.Y = 2019;
+  period.K = 1;
+  DischargeRow row;
+  row.C = 12;
+  row.M = 1;
+  period.VD.rows.push_back(row);
+  file.OBJ.OTP_v.push_back(period);
+  CreateFolderTree(_base_patch);
+  file.path = _base_patch + file.EnterpriseFileName();
+  ASSERT_TRUE(file.SaveEnterpriseFile());
+  struct Case {
+    int16_t number;
+    const char* cell;
+    const char* text;
+  };
+  const Case cases[] = {{510, "A9", "12"}, {535, "A11", "005260000001"}};
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    g_EnterpriseRegister = {file.OBJ};
+    for (const Case& c : cases) {
+      g_engineBooks.clear();
+      _REP_FILTER request = Report(c.number);
+      request.year = c.number == 510 ? 2019 : 0;
+      request.kv = 1;
+      request.year2 = 2019;
+      request.kv2 = 1;
+      main._REP_req(request);
+      ASSERT_EQ(g_engineBooks.size(), 1u) << c.number;
+      ShownWorkbook shown(g_engineBooks[0]);
+      EXPECT_EQ(CellOf(shown.sheet, c.cell), c.text) << c.number;
+    }
+  });
+  g_EnterpriseRegister.clear();
 }
 
 TEST_F(ReportEngine, TheWindowsOfTheDataReportsTakeItOnlyWhileOpen) {

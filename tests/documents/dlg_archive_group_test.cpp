@@ -314,7 +314,7 @@ TEST_F(GroupWindow, StatementFunctions) {
   EXPECT_EQ(r.np_year, 2021);
   EXPECT_EQ(r.post_from, Midnight(2021, 5, 1));
   EXPECT_EQ(r.post_to, Midnight(2021, 5, 31));
-  EXPECT_EQ(r.n_spare1, ARCH_TYPE_STATEMENTS);
+  EXPECT_EQ(r.subst_code, ARCH_TYPE_STATEMENTS);
   EXPECT_EQ(r.t_id, 5);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].number, 19);

@@ -767,7 +767,7 @@ void CDlgArchiveGroup::OnBtnCheckBase() {
   request.np_year = static_cast<uint16_t>(cur_GROUP._G_YEAR);
   request.post_from = from;
   request.post_to = to;
-  request.n_spare1 = cur_GROUP._G_TYPE;   // the group's type
+  request.subst_code = cur_GROUP._G_TYPE;   // the group's type
   request.t_id = cur_GROUP._G_USER_ID;    // the user the archive was opened for
   RequestArchiveReport(request);
 }

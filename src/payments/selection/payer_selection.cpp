@@ -224,7 +224,7 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
   }
 }
 
-void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list) {
+void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, const SelectedSiteVisitor& visit) {
   list.clear();
   const _REP_FILTER& r = request;
   const bool fromSet = r.year != 0 && r.kv != 0;
@@ -244,7 +244,10 @@ void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     if (fullRange) {
       bool found = false;
       for (const PeriodKey& period : range.periods)
-        if (site.find_OTP(period.year, period.quarter, 0xFFFF) >= 0) found = true;
+        if (site.find_OTP(period.year, period.quarter, 0xFFFF) >= 0) {
+          found = true;
+          break;
+        }
       if (!found) continue;
     } else if (fromSet && site.find_OTP(r.year, r.kv, 0xFFFF) < 0) {
       continue;
@@ -256,6 +259,7 @@ void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     selected.site = entry.___I;
     selected.extra = -1;
     list.push_back(selected);
+    if (visit) visit(list.back(), file);
   }
 }
 

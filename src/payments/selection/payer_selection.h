@@ -3,6 +3,7 @@
 // of a report request turned into a list of selected entries.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/rep_filter.h"
@@ -23,9 +24,15 @@ struct SelectionEntry {
 // request's filters, in list order. Callers that may run while the payer loader works
 // ask CheckPayersLoaded first.
 void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, int16_t withNames);
+struct EnterpriseFile;
+// Given each selected site with its file as the selection loaded it, so that a report
+// reads each file once.
+using SelectedSiteVisitor = std::function<void(const SelectionEntry& entry, EnterpriseFile& file)>;
 // Empties the list and appends every site of the enterprise register that passes the
-// key list, the period and the OKTMO filters, loading each site file in full.
-void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list);
+// key list (exact texts), the period and the OKTMO filters, loading each site file in
+// full; the visitor, when given, sees each site as it is appended.
+void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list,
+                          const SelectedSiteVisitor& visit = nullptr);
 // Whether the enterprise register holds a site of the key.
 bool HasEnterpriseRecord(CString key);
 

@@ -278,6 +278,7 @@ class ExcelRange : public ExcelPart {
   void GetValue(VARIANT* result);
   void GetShownTexts(VARIANT* result);
   void SetNumberFormat(const std::string& format);
+  std::string NumberFormat() const;
   void SetColumnWidth(double characters);
   ExcelRange* Sub(Area a) const { return new ExcelRange(app_, book_, sheet_, a); }
 
@@ -676,6 +677,17 @@ void ExcelRange::SetNumberFormat(const std::string& format) {
   sheet_->buffer.FormatChanged();
 }
 
+// The format code of the range's first cell.
+std::string ExcelRange::NumberFormat() const {
+  sal_Int32 key = 0;
+  Reference<beans::XPropertySet>(sheet_->buffer.Sheet()->getCellByPosition(area_.column, area_.row), UNO_QUERY_THROW)
+          ->getPropertyValue("NumberFormat") >>= key;
+  OUString code;
+  Reference<util::XNumberFormatsSupplier>(book_->doc, UNO_QUERY_THROW)
+          ->getNumberFormats()->getByKey(key)->getPropertyValue("FormatString") >>= code;
+  return FromOU(code);
+}
+
 // Excel counts a width in characters of the standard font: 7 pixels each and 5 of
 // margin; Calc in hundredths of a millimetre.
 void ExcelRange::SetColumnWidth(double characters) {
@@ -706,7 +718,7 @@ void ExcelRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* r
       return GetShownTexts(result);
     case kNumberFormat:
       if (put) return SetNumberFormat(args.Text(0).str());
-      break;
+      return SetText(result, NumberFormat());
     case kRows: return SetDispatch(result, new ExcelRange(app_, book_, sheet_, area_, Counted::kRows));
     case kColumns: return SetDispatch(result, new ExcelRange(app_, book_, sheet_, area_, Counted::kColumns));
     case kCount: {
@@ -747,7 +759,18 @@ const std::vector<DispatchObject::Member>& ExcelInterior::Members() const {
   return members;
 }
 
-void ExcelInterior::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT*) {
+void ExcelInterior::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  if (id == kColorIndex && !(kind & DISPATCH_PROPERTYPUT)) {
+    // The palette's first entry of the colour; none for a transparent or other colour.
+    bool transparent = false;
+    sal_Int32 colour = 0;
+    cells_->getPropertyValue("IsCellBackgroundTransparent") >>= transparent;
+    cells_->getPropertyValue("CellBackColor") >>= colour;
+    LONG index = kColorNone;
+    for (LONG i = 0; !transparent && i < 56 && index == kColorNone; ++i)
+      if (kPalette[i] == colour) index = i + 1;
+    return SetLong(result, index);
+  }
   if (id == kColorIndex && (kind & DISPATCH_PROPERTYPUT)) {
     const LONG index = args.Long(0);
     if (index == kColorNone) return cells_->setPropertyValue("IsCellBackgroundTransparent", Any(true));

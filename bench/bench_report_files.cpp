@@ -1,0 +1,81 @@
+// The summaries of the enterprise data files over a regional base of 20,000 generated
+// files (as bench_data_base makes them), for the year 2016: the masses of waste per INN
+// (511) and the discharges per pollutant (510), each against a bare pugixml parse of the
+// same files in the same run (at most 7x: one full load of a file is about 4.6x).
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "bench_floor.h"
+#include "generated_base.h"
+#include "model/enterprise_data.h"
+#include "payments/report_builder.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/startup_loading.h"
+#include "reports/register_reports.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kFiles = 20000;
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_report_files"; }
+
+// The files, the register over them and the shipped books; the paths of the files.
+const std::vector<std::string>& TheBase() {
+  static std::vector<std::string> paths;
+  if (!paths.empty()) return paths;
+  fs::remove_all(Root());
+  const std::string folder = (Root() / "data").string() + "/";
+  fs::create_directories(folder);
+  const GeneratedTexts generated = MakeGeneratedTexts(folder);
+  g_EnterpriseRegister.clear();
+  for (int i = 0; i < kFiles; ++i) {
+    paths.push_back(folder + GeneratedFileName(i));
+    std::ofstream(paths.back(), std::ios::binary) << GeneratedText(generated, i);
+    EnterpriseData entry;
+    entry.INN = Key(i);
+    entry.___I = 1;
+    g_EnterpriseRegister.push_back(entry);
+  }
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  LoadStartupBooks(StartupBookSteps());
+  RegisterReports();
+  return paths;
+}
+
+void BM_Report(benchmark::State& state, int16_t number) {
+  const std::vector<std::string>& paths = TheBase();
+  _REP_FILTER request;
+  request.req_no = number;
+  request.year = request.year2 = 2016;
+  request.kv = 1;
+  request.kv2 = 4;
+  size_t rows = 0;
+  for (auto _ : state) {
+    auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (const std::string& path : paths) BareParse(path);
+        },
+        [&] {
+          CReportBuilder builder;
+          builder.Fill_Rep_Data(request);
+          rows = builder.rows.size();
+        });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 7;
+    state.counters["rows"] = static_cast<double>(rows);
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Report, masses_511, 511)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, discharges_510, 510)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

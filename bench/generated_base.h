@@ -1,0 +1,79 @@
+#pragma once
+// The enterprise data files of a generated regional base: the golden fixture's record
+// saved with SaveEnterpriseFile with 1 to 53 periods, its own periods again under the
+// years from 2010 and the quarters 1 to 5; the i-th file holds i % 53 + 1 of them under
+// the key Key(i). Needs VORUN_FIXTURES.
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "bench_floor.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+
+inline constexpr int kGeneratedMostPeriods = 53;
+
+// The golden periods again, n of them, under the years from 2010 and the quarters 1 to 5.
+inline std::vector<PeriodData> GeneratedPeriods(const std::vector<PeriodData>& golden, int n) {
+  std::vector<PeriodData> periods;
+  for (int j = 0; j < n; ++j) {
+    PeriodData period = golden[j % golden.size()];
+    period.Y = static_cast<int16_t>(2010 + j / 5);
+    period.K = static_cast<int16_t>(1 + j % 5);
+    periods.push_back(period);
+  }
+  return periods;
+}
+
+// The floor of the benchmarks that read the files: a bare parse of one.
+inline void BareParse(const std::string& path) {
+  std::string data;
+  ReadWholeFile(path.c_str(), data);
+  pugi::xml_document doc;
+  benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+}
+
+struct GeneratedTexts {
+  std::vector<std::string> texts;   // of each period count, with the key 999999999999
+  std::vector<size_t> headerBytes;  // up to the end of the OBJ start tag
+};
+
+// The texts, saved once through the given folder (ending in "/"), which becomes the data folder.
+inline GeneratedTexts MakeGeneratedTexts(const std::string& folder) {
+  g_VersionText = "5.02.36";
+  g_bBatchMode = 1;
+  EnterpriseFile golden;
+  if (!golden.ReadEnterpriseXml(VORUN_FIXTURES "model/enterprise_golden_0003.xml", false)) std::abort();
+  const std::vector<PeriodData> goldenPeriods = golden.OBJ.OTP_v;
+  _base_patch = folder.c_str();
+  GeneratedTexts generated;
+  for (int n = 1; n <= kGeneratedMostPeriods; ++n) {
+    EnterpriseFile file = golden;
+    file.OBJ.INN = "999999999999";
+    file.OBJ.OTP_v = GeneratedPeriods(goldenPeriods, n);
+    file.path = _base_patch + "999999999999_0001.xml";
+    if (!file.SaveEnterpriseFile()) std::abort();
+    std::ifstream in(file.path.GetString(), std::ios::binary);
+    generated.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string& text = generated.texts.back();
+    generated.headerBytes.push_back(text.find('>', text.find("<OBJ")) + 1);
+  }
+  std::remove((folder + "999999999999_0001.xml").c_str());
+  return generated;
+}
+
+// The i-th file's name and text.
+inline std::string GeneratedFileName(int i) { return std::string(Key(i).GetString()) + "_0001.xml"; }
+inline std::string GeneratedText(const GeneratedTexts& generated, int i) {
+  std::string text = generated.texts[i % kGeneratedMostPeriods];
+  text.replace(text.find("999999999999"), 12, Key(i).GetString());
+  return text;
+}

@@ -1,0 +1,74 @@
+#include "reports/summary_frame.h"
+
+#include "calc/period_recalc.h"
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "office/report_sheet.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "payments/selection/payer_selection.h"
+#include "platform/ui_services.h"
+#include "reports/sheet_header.h"
+
+void StartCollector(CReportBuilder& builder, const _REP_FILTER& request) {
+  builder.clear();
+  builder.number = request.req_no;
+  builder.title = request.title;
+}
+
+size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit) {
+  PeriodRange periods;
+  periods.BuildPeriodList(static_cast<int16_t>(request.year), static_cast<int16_t>(request.kv),
+                          static_cast<int16_t>(request.year2), static_cast<int16_t>(request.kv2));
+  std::vector<SelectionEntry> selected;
+  SelectSitesForReport(request, selected,
+                       [&](const SelectionEntry&, EnterpriseFile& file) { visit(file.OBJ, periods); });
+  if (selected.empty()) return 0;
+  builder.counters[0] = static_cast<int32_t>(g_Payers.size());
+  builder.counters[1] = static_cast<int32_t>(selected.size());
+  builder.count_text.Format("%d из %d", static_cast<int>(selected.size()),
+                            static_cast<int>(g_EnterpriseRegister.size()));
+  return selected.size();
+}
+
+void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
+                         const std::function<void(PeriodData& period)>& visit) {
+  for (const PeriodKey& key : periods.periods) {
+    const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
+    if (found >= 0) visit(site.OTP_v.at(static_cast<size_t>(found)));
+  }
+}
+
+void RecalcForReport(const EnterpriseData& site, PeriodData& period) {
+  period.inn = site.INN;
+  RecalcPeriod(period, site.M, site.S);
+}
+
+void InnRows::Merge(const ReportRow& work, int amounts) {
+  const auto [at, added] = index_.try_emplace(work.text[0].GetString(), rows_.size());
+  if (added) {
+    rows_.push_back(work);
+    return;
+  }
+  ReportRow& row = rows_.at(at->second);
+  if (row.text[1].IsEmpty()) row.text[1] = work.text[1];
+  for (int i = 0; i < amounts; ++i) row.amount[i] += work.amount[i];
+}
+
+bool HasRowsToWrite(const CReportBuilder& builder) {
+  if (!builder.rows.empty()) return true;
+  AfxMessageBox("Данные отсутсвуют!");
+  return false;
+}
+
+void WriteSummaryTitle(ReportSheet& sheet, const char* title, const CReportBuilder& builder,
+                       const char* selectionLabel) {
+  sheet.Text(1, 1, "СВОДНЫЙ ОТЧЕТ:");
+  sheet.Text(1, 3, title);
+  sheet.Text(2, 1, "Сформирован:");
+  sheet.Text(2, 3, ReportDateText());
+  sheet.Text(3, 1, "Период:");
+  sheet.Text(3, 3, builder.title);
+  sheet.Text(4, 1, selectionLabel);
+  sheet.Text(4, 3, builder.count_text);
+}

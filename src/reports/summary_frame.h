@@ -1,0 +1,60 @@
+#pragma once
+// What the summaries of the enterprise data files share: the collector's start, the
+// walk over the selected sites and their periods, the merge of rows by INN, and the
+// writer's test for rows and its title rows.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/period_dates.h"
+#include "model/rep_filter.h"
+#include "payments/report_row.h"
+#include "platform/text/cstring.h"
+
+class CReportBuilder;
+class ReportSheet;
+struct EnterpriseData;
+struct PeriodData;
+
+// Resets the builder and takes the request's number and title.
+void StartCollector(CReportBuilder& builder, const _REP_FILTER& request);
+
+// The sites of the request's selection, each file read once and handed to the visitor
+// with the request's period list (empty for a refused range). With any site selected
+// the builder counts the payers and the sites and says "<selected> из <register>".
+// Returns the number of sites selected.
+using SiteVisitor = std::function<void(EnterpriseData& site, const PeriodRange& periods)>;
+size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit);
+
+// Each period of the list that the site holds, its latest version, in list order.
+void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
+                         const std::function<void(PeriodData& period)>& visit);
+
+// The period recalculated in memory for the site, never saved.
+void RecalcForReport(const EnterpriseData& site, PeriodData& period);
+
+// The builder's rows kept one per INN (text 1, exact bytes) in the order first met.
+class InnRows {
+ public:
+  explicit InnRows(std::vector<ReportRow>& rows) : rows_(rows) {}
+  // Adds the first `amounts` values of the work row into the row of its INN, which
+  // takes the work row's name (text 2) when it has none; a new INN is appended.
+  void Merge(const ReportRow& work, int amounts);
+  bool Has(const CString& inn) const { return index_.count(inn.GetString()) != 0; }
+
+ private:
+  std::vector<ReportRow>& rows_;
+  std::unordered_map<std::string, size_t> index_;
+};
+
+// False, after "Данные отсутсвуют!", when the builder holds no rows.
+bool HasRowsToWrite(const CReportBuilder& builder);
+
+// The title rows from row 1: "СВОДНЫЙ ОТЧЕТ:" with the title, "Сформирован:" with
+// today's date, "Период:" with the builder's title and the selection's label with its
+// summary.
+void WriteSummaryTitle(ReportSheet& sheet, const char* title, const CReportBuilder& builder,
+                       const char* selectionLabel = "Объекты:");

@@ -1,0 +1,60 @@
+// A report's sheets handed to the spreadsheet at once: several sheets of one workbook,
+// their names, and the sheet read back from the file the user is shown.
+
+#include <gtest/gtest.h>
+
+#include "office/report_sheet.h"
+#include "office/workbook_texts.h"
+#include "platform/office/document_viewer.h"
+#include "platform/office/ole_dispatch_driver.h"
+#include "platform/text/cp1251.h"
+#include "shown_documents.h"
+#include "test_support.h"
+
+namespace {
+
+// The names of the sheets of the workbook file (UTF-8 path), in their order.
+std::vector<std::string> SheetNames(const std::string& path) {
+  COleDispatchDriver app;
+  app.CreateDispatch("Excel.Application");
+  COleDispatchDriver books(app.Invoke(0x23C, DISPATCH_PROPERTYGET).pdispVal);
+  COleDispatchDriver book(books.Invoke(0x783, DISPATCH_METHOD, {ArgText(cp1251::FromUtf8(path).c_str())}).pdispVal);
+  COleDispatchDriver sheets(book.Invoke(0x1EE, DISPATCH_PROPERTYGET).pdispVal);
+  std::vector<std::string> names;
+  const LONG count = sheets.Invoke(0x76, DISPATCH_PROPERTYGET).lVal;
+  for (LONG i = 1; i <= count; ++i) {
+    COleDispatchDriver sheet(sheets.Invoke(0xAA, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {ArgLong(i)}).pdispVal);
+    VARIANT name = sheet.Invoke(0x6E, DISPATCH_PROPERTYGET);
+    names.push_back(cp1251::FromUtf16(name.bstrVal));
+    VariantClear(&name);
+  }
+  book.Invoke(0x115, DISPATCH_METHOD);
+  return names;
+}
+
+TEST(ReportSheet, SheetsBeyondTheNewWorkbooksThreeAreAddedAfterTheLast) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet first(2, 2), second(1, 1), third(1, 1), fourth(3, 2);
+  first.Name("Итоги");
+  first.Text(1, 1, "=1+2");
+  first.Number(2, 2, 3.0);
+  fourth.Name("Детально");
+  fourth.Integer(3, 2, 7);
+  EXPECT_TRUE(ReportSheet::ShowSheets({&first, &second, &third, &fourth}));
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  EXPECT_EQ(SheetNames(g_shown[0]), (std::vector<std::string>{"Итоги", "Лист2", "Лист3", "Детально"}));
+  std::unique_ptr<WorkbookTexts> book = OpenWorkbookTexts(cp1251::FromUtf8(g_shown[0]).c_str());
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->Text(1, "A1"), "=1+2");
+  EXPECT_EQ(book->Text(1, "B1"), "");
+  EXPECT_EQ(book->Text(1, "B2"), "3");
+  EXPECT_EQ(book->Text(4, "B3"), "7");
+  EXPECT_EQ(book->Text(4, "A3"), "");
+}
+
+}  // namespace
