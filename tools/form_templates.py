@@ -832,10 +832,210 @@ def tp2_oth():
     doc.write("2tp_oth")
 
 
+# ---- contract documents ----------------------------------------------------------------
+# The contract windows fill these by table, row and column, and by tags in three number
+# signs ("###НАЗВ_ОРГ###") or in one ("#INN#"). Every table stands in the body, in the
+# order the documents count them.
+
+def line(doc, labels, widths=None, style="free"):
+    """A one-row table of labels; the cells that the document fills are the empty ones."""
+    rows_table(doc, [labels], widths or [17.5 / len(labels)] * len(labels), style)
+
+
+def rows_table(doc, rows, widths, style="free"):
+    """A table and the paragraph after it, without which Word would join it to the next."""
+    doc.add(doc.table(widths, [[(c, style) for c in row] for row in rows])[0])
+    doc.para()
+
+
+def signatures(doc, executor="Исполнитель"):
+    """Signatures: headings, the client's head in column 5 of row 2, the dates in row 3."""
+    rows_table(doc, [[executor, "", "", "Заказчик", ""],
+                     ["Директор", "_____________", "", "_____________", ""],
+                     ["", "М.П.", "", "", "М.П."]], [4.0, 3.0, 1.5, 4.0, 5.0])
+
+
+def contract(name):
+    doc = Doc(size=10)
+    line(doc, ["ДОГОВОР №", ""], [9.0, 8.5])
+    line(doc, ["г. Нижний Новгород", ""], [11.0, 6.5])
+    line(doc, ["Заказчик:", ""], [3.0, 14.5])
+    line(doc, ["в лице", "", "", ""], [2.0, 6.0, 0.5, 9.0])
+    line(doc, ["действующего на основании", ""], [5.0, 12.5])
+    doc.para("с одной стороны, и Исполнитель, с другой стороны, заключили договор № ###ДОГ_НОМ### "
+             "от ###ДОГ_ДАТА### о нижеследующем.")
+    doc.para()
+    line(doc, ["1. Предмет договора. Исполнитель выполняет работы для ###НАЗВ_ОРГ### "
+               "(###АДР_ОРГ_Ф###), Заказчик принимает и оплачивает их."], [17.5])
+    doc.para()
+    rows_table(doc, [["Стоимость работ", "###СУМ_ОБ###"],
+                     ["Этап 1: аванс", "###СУМ_1А###"], ["Этап 1: расчет", "###СУМ_1Р###"],
+                     ["Этап 2: аванс", "###СУМ_2А###"], ["Этап 2: расчет", "###СУМ_2Р###"],
+                     ["Этап 3: аванс", "###СУМ_3А###"], ["Этап 3: расчет", "###СУМ_3Р###"]],
+               [5.0, 12.5], "grid")
+    doc.para()
+    doc.para("Реквизиты Заказчика", "bold")
+    rows_table(doc, [["Наименование", ""], ["Юридический адрес", ""], ["Фактический адрес", ""],
+                     ["Телефон", ""]], [4.0, 13.5], "grid")
+    rows_table(doc, [["ИНН", "", "КПП", ""], ["Р/с", "", "Банк", ""], ["БИК", "", "К/с", ""]],
+               [2.0, 6.5, 2.0, 7.0], "grid")
+    doc.para()
+    signatures(doc)
+    doc.para("Договор подписан от имени Заказчика: ###РУК_И_П###")
+    doc.write(name)
+
+
+def add_agreement():
+    doc = Doc(size=10)
+    doc.para("ДОПОЛНИТЕЛЬНОЕ СОГЛАШЕНИЕ", "bold")
+    doc.para("к договору ###ДОГ_Н_Д###", "center")
+    doc.para("###ТЕК_ДАТА###", "right")
+    doc.para("###НАЗВ_ОРГ###, в лице ###ОРГ_РУК_Д### ###РУК_Р_П###, действующего на основании "
+             "###ОРГ_РУК_О###, и Исполнитель заключили настоящее соглашение.")
+    doc.para()
+    doc.para("Заказчик: ###НАЗВ_ОРГ###")
+    doc.para("Юридический адрес: ###АДР_ОРГ_Ю###")
+    doc.para("Фактический адрес: ###АДР_ОРГ_Ф###")
+    doc.para("Телефон: ###ТЕЛ_ОРГ###")
+    doc.para("ИНН ###ОРГ_ИНН### КПП ###ОРГ_КПП###")
+    doc.para("Р/с ###ОРГ_РС### К/с ###ОРГ_КС###")
+    doc.para("Банк ###ОРГ_БАНК### БИК ###ОРГ_БИК###")
+    doc.para()
+    doc.para("От Заказчика ____________________ ###РУК_И_П###")
+    doc.write("dog_rs_ds")
+
+
+def power_of_attorney():
+    doc = Doc(size=10)
+    doc.para("ДОВЕРЕННОСТЬ", "bold")
+    doc.para("###ОРГ_Н_П### (ИНН ###ОРГ_ИНН###) в лице ###ОРГ_РУК_Д### ###ОРГ_РУК_ПН###, действующего "
+             "на основании ###ОРГ_РУК_О###, доверяет Исполнителю представлять интересы "
+             "###НАЗВ_ОРГ### в органах государственной власти по вопросам платы за негативное "
+             "воздействие на окружающую среду.")
+    doc.para()
+    doc.para("Руководитель ____________________ ###РУК_И_П###")
+    doc.write("dov")
+
+
+def power_of_attorney_ecp():
+    doc = Doc(size=10)
+    doc.para("ДОВЕРЕННОСТЬ № #DOC_NOM#", "bold")
+    doc.para("#DOC_DATA#", "right")
+    doc.para("#ORG_FNAME# (ИНН #INN#, КПП #KPP#, ОГРН #OGRN#) в лице #ORG_RUK_DOL# #ORG_RUK#, "
+             "действующего на основании #ORG_OSN#, уполномочивает Исполнителя подписывать "
+             "электронной подписью и представлять отчетность #ORG_SNAME#.")
+    doc.para()
+    doc.para("Руководитель ____________________ #ORG_RUKI#")
+    doc.write("dov_ecp")
+
+
+def item_table(doc):
+    """Heading, the item in row 2 (text, unit, quantity, price, amount), the total in row 3."""
+    rows_table(doc, [["Наименование работ, услуг", "Ед.", "Кол-во", "Цена", "Сумма"],
+                     ["", "усл.", "", "", ""], ["Итого:", "", "", "", ""]],
+               [10.6, 1.3, 1.5, 1.8, 1.8], "grid")
+
+
+def invoice():
+    doc = Doc(size=10)
+    rows_table(doc, [["Банк получателя", "БИК"], ["Получатель", "Сч. №"]], [12.5, 5.0], "grid")
+    line(doc, ["Поставщик:", "Исполнитель"], [3.0, 14.5])
+    line(doc, ["Счет на оплату №", "", ""], [5.0, 4.5, 8.0])
+    line(doc, ["Покупатель:", ""], [3.0, 14.5])
+    line(doc, ["ИНН", "", "КПП", ""], [2.0, 6.5, 2.0, 7.0])
+    line(doc, ["Телефон", ""], [3.0, 14.5])
+    doc.para()
+    item_table(doc)
+    doc.para()
+    line(doc, ["Всего к оплате:", ""], [4.0, 13.5])
+    doc.para()
+    doc.para("Руководитель ____________________ Бухгалтер ____________________")
+    doc.write("sch")
+
+
+def cash_receipt_order():
+    """Table 1 of 26 rows and 16 columns: the order in columns 1 to 7, its receipt from 8."""
+    doc = Doc(size=8)
+    rows = [[""] * 16 for _ in range(26)]
+    labels = {(1, 1): "Организация: Исполнитель", (1, 8): "КВИТАНЦИЯ", (3, 1): "ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР",
+              (9, 7): "к ПКО №", (10, 7): "от", (12, 7): "Принято от", (12, 1): "Номер документа",
+              (12, 3): "Дата составления", (17, 8): "Основание:", (19, 6): "Сумма", (20, 8): "Сумма",
+              (20, 15): "руб.", (21, 1): "Принято от", (23, 1): "Основание:", (22, 8): "",
+              (21, 6): "Сумма прописью", (26, 1): "Главный бухгалтер", (26, 8): "Кассир",
+              (20, 1): "Сумма, руб. коп."}
+    for (r, c), text in labels.items():
+        rows[r - 1][c - 1] = text
+    widths = [2.0, 1.4, 1.6, 0.6, 0.6, 2.2, 0.3, 1.6, 0.3, 0.3, 0.3, 0.3, 2.7, 1.3, 0.6, 1.4]
+    rows_table(doc, rows, widths)
+    doc.write("pko")
+
+
+def act_with_protocol():
+    doc = Doc(size=10)
+    doc.para("ПРОТОКОЛ СОГЛАСОВАНИЯ ДОГОВОРНОЙ ЦЕНЫ", "bold")
+    line(doc, ["к договору №", "", "от", ""], [3.0, 5.0, 1.0, 8.5])
+    line(doc, ["г. Нижний Новгород", ""], [11.0, 6.5])
+    line(doc, ["Заказчик:", ""], [3.0, 14.5])
+    line(doc, ["в лице", "", "", ""], [2.0, 6.0, 0.5, 9.0])
+    line(doc, ["действующего на основании", ""], [5.0, 12.5])
+    line(doc, ["Стоимость работ:", "", "руб.", ""], [3.5, 3.0, 1.0, 10.0])
+    line(doc, [""], [17.5])
+    signatures(doc)
+    doc.para()
+    doc.para("АКТ СДАЧИ-ПРИЕМКИ РАБОТ", "bold")
+    line(doc, ["по договору №", "", "от", ""], [3.0, 5.0, 1.0, 8.5])
+    line(doc, ["г. Нижний Новгород", ""], [11.0, 6.5])
+    rows_table(doc, [["Заказчик:", ""], ["Основание:", ""]], [3.0, 14.5])
+    item_table(doc)
+    line(doc, ["Всего оказано услуг на сумму:", ""], [5.5, 12.0])
+    signatures(doc)
+    doc.write("act_prot")
+
+
+def act_or_protocol(name, act):
+    doc = Doc(size=10)
+    doc.para("АКТ СДАЧИ-ПРИЕМКИ РАБОТ" if act else "ПРОТОКОЛ СОГЛАСОВАНИЯ ДОГОВОРНОЙ ЦЕНЫ", "bold")
+    line(doc, ["по договору №" if act else "к договору №", "", "от", ""], [3.0, 5.0, 1.0, 8.5])
+    line(doc, ["г. Нижний Новгород", ""], [11.0, 6.5])
+    line(doc, ["Заказчик:", ""], [3.0, 14.5])
+    line(doc, ["в лице", "", "", ""], [2.0, 6.0, 0.5, 9.0])
+    line(doc, ["действующего на основании", ""], [5.0, 12.5])
+    text = ["", "выполнены в полном объеме."]
+    price = ["Стоимость работ:", "", "руб.", ""]
+    for row in (text, price) if act else (price, text):
+        line(doc, row, [17.5 / 2] * 2 if len(row) == 2 else [3.5, 3.0, 1.0, 10.0])
+    signatures(doc)
+    doc.write(name)
+
+
+def vat_invoice():
+    doc = Doc(landscape=True, size=8)
+    line(doc, ["СЧЕТ-ФАКТУРА №", "", "от", ""], [4.0, 3.0, 1.0, 8.0])
+    labels = ["Продавец", "Адрес", "ИНН/КПП продавца", "Грузоотправитель и его адрес",
+              "Грузополучатель и его адрес", "К платежно-расчетному документу", "Покупатель", "Адрес",
+              "ИНН/КПП покупателя", "Валюта: наименование, код"]
+    rows_table(doc, [[l, "российский рубль, 643" if i == 9 else ""] for i, l in enumerate(labels)], [7.0, 19.7])
+    heads = ["Наименование товара (описание выполненных работ, оказанных услуг)", "Единица измерения",
+             "Акциз", "Количество", "Цена за единицу", "Стоимость без налога", "Сумма акциза",
+             "Налоговая ставка", "Сумма налога", "Стоимость с налогом"]
+    rows_table(doc, [heads, [str(n) for n in range(1, 11)], [""] * 10,
+                     ["", "усл.", "без акциза", "", "", "", "без акциза", "без НДС", "без НДС", ""],
+                     ["Всего к оплате", "", "", "", "", "", "", "", "", ""]],
+               [7.0, 1.8, 1.6, 1.8, 2.4, 2.6, 1.8, 1.8, 2.2, 3.7], "grid")
+    doc.para()
+    doc.para("Руководитель организации ____________________ Главный бухгалтер ____________________")
+    doc.write("sf")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for make in (vorun, titl3, titl182, cplat_pre, cplat_31, cplat_pos, cplat_3, stac31, stac3, sbros31, sbros3,
                  othod31_l, othod31_2l, othod3_l, othod3_2l, cplat182, peredv182,
                  stac182, sbros182, othod182_l, othod182_2l, livn,
-                 livn_rep, tp2_oth):
+                 livn_rep, tp2_oth, add_agreement, power_of_attorney, power_of_attorney_ecp, invoice,
+                 cash_receipt_order, act_with_protocol, vat_invoice):
         make()
+    contract("dog")
+    contract("dog_")  # the base of a new contract type's template
+    act_or_protocol("act", True)
+    act_or_protocol("prot", False)

@@ -12,6 +12,7 @@
 #include "common/path_keys.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
+#include "contracts/document_text.h"
 #include "model/enterprise_register.h"
 #include "model/orderings.h"
 #include "platform/sys/ctime.h"
@@ -19,19 +20,6 @@
 #include "ui/wait_dlg.h"
 
 namespace vorun_dlg_services {
-
-// The number text of a contract: its number and the suffix of its type.
-CString ContractNumberText(int32_t type, int32_t number) {
-  const int found = FindContractType(type);
-  CString suffix = "--";
-  if (found >= 0) {
-    const CString& s = dogovor_type_v[static_cast<size_t>(found)].s;
-    suffix = s.IsEmpty() ? CString() : CString("-") + s;
-  }
-  CString text;
-  text.Format("%ld%s", static_cast<long>(number), suffix.GetString());
-  return text;
-}
 
 int32_t UserNumber(const _USER_REC* user) { return user ? user->id : 0; }
 
@@ -120,7 +108,7 @@ void CVorunDlg::_FindByContract(int32_t number) {
     const auto holder = std::find_if(g_EnterpriseRegister.begin(), g_EnterpriseRegister.end(),
                                      [&contract](const EnterpriseData& r) { return r.INN == contract.inn; });
     if (holder != g_EnterpriseRegister.end()) record.N = holder->N;
-    CString text = vorun_dlg_services::ContractNumberText(contract.type, contract.nom);
+    CString text = FormatDocNumber(contract.type, contract.nom, CString());
     if (contract.pc != 0) {
       CString subdivision;
       subdivision.Format("(%ld)", static_cast<long>(contract.pc));

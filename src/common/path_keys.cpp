@@ -1,5 +1,7 @@
 #include "common/path_keys.h"
 
+#include <cstring>
+
 #include "common/action_log.h"
 #include "platform/text/cstring.h"
 
@@ -13,6 +15,16 @@ bool IsSafePathKey(const char* key, int maxLength) {
   int n = 0;
   for (; key[n] != '\0'; ++n)
     if (key[n] < '0' || key[n] > '9' || n >= maxLength) return false;
+  return true;
+}
+
+bool IsBareFileName(const char* name) {
+  if (!name || !*name) return false;
+  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  for (const char* p = name; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':') return false;
+  }
   return true;
 }
 

@@ -7,6 +7,9 @@
 
 // Non-empty, ASCII digits only, at most maxLength characters.
 bool IsSafePathKey(const char* key, int maxLength = 12);
+// A name that may be joined to its folder: not empty, no separator, no ":", no
+// control byte, not "." or "..".
+bool IsBareFileName(const char* name);
 // A site number of a data file name: 0 to 9999.
 bool IsSafeSiteNumber(int site);
 

@@ -13,3 +13,10 @@ TEST(PathKeys, OnlyDigitsOfBoundedLength) {
   EXPECT_FALSE(IsSafeSiteNumber(-1));
   EXPECT_FALSE(IsSafeSiteNumber(10000));
 }
+
+TEST(PathKeys, BareFileNamesStayInTheirFolder) {
+  for (const char* good : {"dog.dot", "Счет 2.dot", "a..b.dot"}) EXPECT_TRUE(IsBareFileName(good)) << good;
+  for (const char* bad : {"", ".", "..", "..\\x.dot", "../x.dot", "tmpl/x.dot", "C:x.dot", "x\ty.dot"})
+    EXPECT_FALSE(IsBareFileName(bad)) << bad;
+  EXPECT_FALSE(IsBareFileName(nullptr));
+}

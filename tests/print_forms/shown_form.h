@@ -172,6 +172,27 @@ class ShownForm {
     CloseDocument(document);
     return text;
   }
+  // The width scale (percent) of the characters of a cell of a grid table of the body,
+  // which a cell whose text is fitted into it narrows.
+  int CellScale(int table, int row, int column) {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(body, uno::UNO_QUERY_THROW)->createEnumeration();
+    sal_Int16 scale = 0;
+    for (int found = 0; items->hasMoreElements();) {
+      uno::Reference<text::XTextTable> t(items->nextElement(), uno::UNO_QUERY);
+      if (!t.is() || ++found < table) continue;
+      const rtl::OUString name = rtl::OUString(sal_Unicode('A' + column - 1)) + rtl::OUString::number(row);
+      uno::Reference<text::XText> cell(t->getCellByName(name), uno::UNO_QUERY_THROW);
+      uno::Reference<beans::XPropertySet>(cell->getStart(), uno::UNO_QUERY_THROW)->getPropertyValue("CharScaleWidth") >>=
+          scale;
+      break;
+    }
+    CloseDocument(document);
+    return scale;
+  }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {
     WordDriver t = Table(table, 0);

@@ -227,7 +227,23 @@ void _PLATA_REC::Reset() {
   rep_text = repText;
 }
 
+CString _PLATA_REC::CashNumberText() const {
+  CString text;
+  if (d_pps.IsEmpty()) text.Format("%ld", static_cast<long>(nom));
+  else text.Format("%ld/%s", static_cast<long>(nom), d_pps.GetString());
+  return text;
+}
+
 void _DOG_REC::Reset() { *this = _DOG_REC(); }
+
+CString _DOG_REC::DocFileName() const {
+  CString name;
+  if (pc > 0)
+    name.Format("%d_%ld_%d_%ld.doc", data.GetYear(), static_cast<long>(nom), type, static_cast<long>(pc));
+  else
+    name.Format("%d_%ld_%d.doc", data.GetYear(), static_cast<long>(nom), type);
+  return name;
+}
 
 void _DOG_REC::SetGroupFromType() {
   const int k = FindContractType(type);

@@ -6,6 +6,7 @@
 // back whole; callers hold the file's lock while they edit it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -14,6 +15,8 @@
 #include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
+
+class WordSession;
 
 // One payment document under a contract.
 struct _PLATA_REC {
@@ -48,10 +51,24 @@ struct _PLATA_REC {
   // Clears the stored fields and the contract's texts and date (sht becomes 1); the
   // contract's numbers and the report fields stay.
   void Reset();
+  // The number of a cash receipt as lists and documents show it: "nom/d_pps", or nom
+  // alone when the contract has no cash-receipt suffix.
+  CString CashNumberText() const;
+};
+
+// The word processor's connection of a contract while one of its documents is built.
+// A copied record gets none of its own: the connection stays with the record it
+// belongs to.
+struct ContractWord {
+  ContractWord() = default;
+  ContractWord(const ContractWord&) {}
+  ContractWord& operator=(const ContractWord&) { return *this; }
+  std::shared_ptr<WordSession> session;
 };
 
 // One contract.
 struct _DOG_REC {
+  ContractWord word;     // not stored: the connection of the document being built
   double pay_sum = 0.0;  // not stored: sum of a payment document to create after the card
   int32_t nom = 0;       // unique within type group, subdivision and year (see dog_index)
   int32_t type = 0;      // contract type id
@@ -101,6 +118,25 @@ struct _DOG_REC {
   void Reset();
   // group := the group of the first contract type of this type id, -1 when none.
   void SetGroupFromType();
+  // The name of the contract's own document file: "year_nom_type_pc.doc" from the year
+  // of the contract date, or "year_nom_type.doc" when pc is not above 0.
+  CString DocFileName() const;
+
+  // The documents printed from the templates of the contract's type (defined with the
+  // contract documents): each is shown in the word processor and left open, unsaved;
+  // only a contract with its own document file (usl) saves it there.
+  void PrintContract();
+  void PrintAddAgreement();
+  // headName: the head of the client as the main window shows it; empty: org_ruk_name_rp.
+  void PrintPowerOfAttorney(const CString& headName);
+  void PrintPowerOfAttorneyEcp();
+  // Of the payment document at the index of plata_v.
+  void PrintInvoice(int index);
+  void PrintCashReceiptOrder(int index);
+  void PrintActWithProtocol(int index);
+  void PrintVatInvoice(int index);
+  void PrintAct(int index);
+  void PrintProtocol(int index);
 };
 
 // What reading a contract file found.

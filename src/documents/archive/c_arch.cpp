@@ -39,16 +39,6 @@ bool IsSetDate(CTime t) { return t.GetTime() > 0 && t.GetYear() > 1980; }
 
 }  // namespace c_arch
 
-bool IsBareFileName(const char* name) {
-  if (!name || !*name) return false;
-  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
-  for (const char* p = name; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':') return false;
-  }
-  return true;
-}
-
 bool IsInsideFolder(const char* path, const char* folder) {
   const std::string real = c_arch::RealPath(path);
   const std::string base = c_arch::RealPath(folder);

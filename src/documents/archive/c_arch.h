@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/path_keys.h"
 #include "common/unread_dates.h"
 #include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
@@ -111,9 +112,6 @@ class C_ARCH {
   int find_GROUP(int32_t type, int16_t year) const;
 };
 
-// A name that may be joined to its folder: not empty, no separator, no ":", no
-// control byte, not "." or "..".
-bool IsBareFileName(const char* name);
 // Whether path (a folder or a file) really lies inside the folder: their real paths,
 // links resolved.
 bool IsInsideFolder(const char* path, const char* folder);

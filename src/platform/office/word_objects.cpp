@@ -30,6 +30,7 @@
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextRangeCompare.hpp>
 #include <com/sun/star/text/XTextViewCursor.hpp>
 #include <com/sun/star/text/HoriOrientation.hpp>
 #include <com/sun/star/beans/PropertyAttribute.hpp>
@@ -88,6 +89,9 @@ struct Doc {
   int sections = 0;
   std::set<std::pair<OUString, OUString>> fitCells;  // table and cell names with FitText on
   Selection sel;
+  // The texts that Find's replacements put in; later finds pass over them, so that a
+  // value holding what was searched for is never replaced again.
+  std::vector<Reference<text::XTextCursor>> replaced;
 
   Reference<text::XText> Body() const { return doc->getText(); }
   Reference<frame::XController> Controller() const {
@@ -851,6 +855,20 @@ bool WholeWord(const Reference<text::XTextRange>& found) {
   return length > 0;
 }
 
+// True when the found text overlaps a text that a replacement put in.
+bool InReplacement(const DocPtr& d, const Reference<text::XTextRange>& found) {
+  const Reference<text::XText> text = found->getText();
+  Reference<text::XTextRangeCompare> compare(text, UNO_QUERY);
+  if (!compare.is()) return false;
+  for (const Reference<text::XTextCursor>& r : d->replaced) {
+    if (r->getText() != text) continue;
+    // Overlap: the found text starts before the replacement ends and ends after it starts.
+    if (compare->compareRegionStarts(found, r->getEnd()) == 1 && compare->compareRegionStarts(r.get(), found->getEnd()) == 1)
+      return true;
+  }
+  return false;
+}
+
 bool WordFind::Execute(const DispatchArgs& args) {
   Reference<util::XSearchable> searchable(d_->doc, UNO_QUERY_THROW);
   Reference<util::XSearchDescriptor> what = searchable->createSearchDescriptor();
@@ -876,7 +894,7 @@ bool WordFind::Execute(const DispatchArgs& args) {
       continue;
     }
     const bool inText = !range_ || found->getText() == within;
-    if (inText && (!wholeWord || WholeWord(found))) break;
+    if (inText && (!wholeWord || WholeWord(found)) && !InReplacement(d_, found)) break;
     found.set(searchable->findNext(found->getEnd(), what), UNO_QUERY);
   }
   if (range_) {
@@ -889,8 +907,12 @@ bool WordFind::Execute(const DispatchArgs& args) {
   }
   // Replace: 1 (one) puts the replacement in place of the found text, which it becomes.
   const LONG replace = args.Long(10, 0);
-  if (replace == 1) (range_ ? range_->Span() : s.cursor)->setString(ToOU(args.Text(9).str()));
-  else if (replace != 0) throw AutomationError{E_INVALIDARG, "Замена всех вхождений не поддерживается."};
+  if (replace == 1) {
+    const Reference<text::XTextCursor> at = range_ ? range_->Span() : s.cursor;
+    const OUString value = ToOU(args.Text(9).str());
+    at->setString(value);
+    if (!value.isEmpty()) d_->replaced.push_back(at->getText()->createTextCursorByRange(at.get()));
+  } else if (replace != 0) throw AutomationError{E_INVALIDARG, "Замена всех вхождений не поддерживается."};
   return true;
 }
 

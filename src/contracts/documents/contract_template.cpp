@@ -1,0 +1,164 @@
+#include "contracts/documents/contract_template.h"
+
+#include "common/amount_words.h"
+#include "common/codes.h"
+#include "common/global_state.h"
+#include "common/number_format.h"
+#include "common/path_keys.h"
+#include "contracts/document_text.h"
+#include "office/word_cell_writers.h"
+
+namespace contract_template {
+
+const char* const kSignatureDateBlank = "\"    \"                 20__ г.";
+const char* const kDateBlank = "\"___\" __________ 20__ г.";
+
+const ContractType* FindType(const _DOG_REC& dog, const char* notFound, unsigned boxType) {
+  const int found = FindContractType(dog.type);
+  if (found < 0) {
+    AfxMessageBox(notFound, boxType);
+    return nullptr;
+  }
+  return &dogovor_type_v[static_cast<size_t>(found)];
+}
+
+bool HasTemplate(const CString& name, const char* missing, unsigned boxType) {
+  if (!name.IsEmpty()) return true;
+  AfxMessageBox(missing, boxType);
+  return false;
+}
+
+namespace {
+
+// The contract's connection, made for this document.
+WordSession& Session(_DOG_REC& dog) {
+  dog.word.session = std::make_shared<WordSession>();
+  return *dog.word.session;
+}
+
+// Opens the template; a name that could leave the template folder counts as missing.
+bool OpenTemplate(WordSession& word, const CString& name) {
+  if (!IsBareFileName(name)) {
+    AfxMessageBox("Файл шаблона отсутствует!", MB_OK);
+    return false;
+  }
+  return word.Open(_template_patch + name);
+}
+
+CString WordFailure(const COleDispatchException& e) { return "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription; }
+
+}  // namespace
+
+bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::function<void(WordSession&)>& fill,
+                   const CString& saveName) {
+  WordSession& word = Session(dog);
+  CString failure;
+  bool opened = false;
+  try {
+    opened = OpenTemplate(word, templateName);
+    if (opened) fill(word);
+  } catch (const COleDispatchException& e) {
+    failure = WordFailure(e);
+  }
+  if (opened || !failure.IsEmpty()) {
+    try {
+      word.ShowApp();
+    } catch (const COleDispatchException& e) {
+      if (failure.IsEmpty()) failure = WordFailure(e);
+    }
+    try {
+      // A document that did not fill through is not kept as the contract's own file.
+      word.Close(failure.IsEmpty() ? saveName : CString(), false);
+    } catch (const COleDispatchException& e) {
+      if (failure.IsEmpty()) failure = WordFailure(e);
+    }
+  }
+  dog.word.session.reset();  // lets go of whatever Close could not release
+  if (!failure.IsEmpty()) AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+  return opened;
+}
+
+void BuildPaymentDocument(_DOG_REC& dog, int index, CString ContractType::*templateField, const char* noTemplate,
+                          const std::function<void(WordSession&, _PLATA_REC&)>& fill) {
+  if (index < 0 || index >= static_cast<int>(dog.plata_v.size())) {
+    AfxMessageBox("Ошибка позиционирования в векторе");
+    return;
+  }
+  const ContractType* kind = FindType(dog, "Ошибка позиционирования в списке типов договоров!");
+  if (!kind || !HasTemplate(kind->*templateField, noTemplate)) return;
+  BuildDocument(dog, kind->*templateField,
+                [&](WordSession& word) { fill(word, dog.plata_v[static_cast<size_t>(index)]); });
+}
+
+void PutRow1(WordDriver table, const CString& text, int column) { WordPutCellRow1(table, text, column, 0, 0); }
+
+void PutCell(WordDriver table, const CString& text, int column, int row, int fitLength) {
+  WordPutCell(table, text, column, row, fitLength, 0, 0, 0, 0);
+}
+
+void PutContractHead(Tables& tables, int first, const _DOG_REC& dog) {
+  WordDriver number = tables[first];
+  PutRow1(number, FormatDocNumber(dog.type, dog.nom, dog.ps), 2);
+  PutRow1(number, FormatDateInWords(dog.data), 4);
+  PutRow1(tables[first + 1], kDateBlank, 2);
+  PutRow1(tables[first + 2], dog.org_name, 2);
+}
+
+void PutClientHead(Tables& tables, int first, const _DOG_REC& dog) {
+  WordDriver head = tables[first];
+  PutRow1(head, dog.org_ruk_dol, 2);
+  PutRow1(head, dog.org_ruk_name_rp, 4);
+  PutRow1(tables[first + 1], dog.org_ruk_osn, 2);
+}
+
+void PutSignatures(WordDriver table, const _DOG_REC& dog, const CString& date) {
+  PutCell(table, dog.org_ruk_name_ip, 5, 2);
+  PutCell(table, date, 1, 3);
+  PutCell(table, date, 4, 3);
+}
+
+CString WordsInBrackets(double amount) { return "(" + SumToWords(amount, true) + ")"; }
+
+namespace {
+
+// One run of Find.Execute for the tag from the selection on, wrapping at the end of
+// the document, replacing the occurrence it finds by the value.
+bool ReplaceNext(WordDriver& find, const char* tag, const CString& value) {
+  VARIANT text = ArgText(tag), wrap = ArgLong(1), with = ArgText(value), one = ArgLong(1);
+  const BOOL found = WordDispFindExecute(find, &text, &g_FalseArg, &g_TrueArg, &g_FalseArg, &g_FalseArg, &g_FalseArg,
+                                         &g_TrueArg, &wrap, &g_FalseArg, &with, &one, &g_FalseArg, &g_FalseArg,
+                                         &g_FalseArg, &g_FalseArg);
+  VariantClear(&text);
+  VariantClear(&with);
+  return found != 0;
+}
+
+}  // namespace
+
+void ReplaceTags(WordSession& word, const Tag* tags, int count) {
+  WordDriver find(WordDispGetFind(*word.Selection));
+  WordDispFindClearFormatting(find);
+  WordDispCall33(find);
+  VARIANT paragraph = ArgLong(4), all = ArgLong(0x3FFFFFFF), move = ArgLong(0);
+  WordDispMoveUp(*word.Selection, &paragraph, &all, &move);
+  for (int t = 0; t < count; ++t)
+    while (ReplaceNext(find, tags[t].tag, tags[t].value)) {
+    }
+}
+
+CString InnText(const CString& inn) { return inn.IsEmpty() ? CString() : InnOfKey(inn); }
+
+CString ContractReference(const _DOG_REC& dog) {
+  CString text;
+  text.Format("№ %s от %s", FormatDocNumber(dog.type, dog.nom, dog.ps).GetString(),
+              FormatDateInWords(dog.data).GetString());
+  return text;
+}
+
+CString MoneySentence(double amount) {
+  CString text;
+  text.Format("%s рублей (%s)", FormatMoney(amount).GetString(), SumToWords(amount, false).GetString());
+  return text;
+}
+
+}  // namespace contract_template

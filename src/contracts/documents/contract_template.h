@@ -1,0 +1,82 @@
+#pragma once
+// What every contract document shares: the template named by the contract's type, the
+// contract's own word-processor connection, the filling by table cells and by tags, the
+// value forms the documents print, and the end: the document shown and let go.
+
+#include <functional>
+
+#include "contracts/data/contract_types.h"
+#include "contracts/data/dog_list.h"
+#include "office/word_session.h"
+#include "platform/text/cstring.h"
+#include "platform/ui_services.h"
+
+namespace contract_template {
+
+// A tag of the template and the text that takes its place.
+struct Tag {
+  const char* tag;
+  CString value;
+};
+
+// The type of the contract, or null after the message (of the message box's type).
+const ContractType* FindType(const _DOG_REC& dog, const char* notFound, unsigned boxType = MB_OK);
+// False after the message when the type names no template of the kind.
+bool HasTemplate(const CString& name, const char* missing, unsigned boxType = MB_OK);
+
+// Builds one document: the template (a bare file name of the template folder; another
+// name is taken for a missing file) opened through the contract's connection, filled,
+// shown, and closed with the word processor left running; saved under saveName when it
+// is not empty and filling went through. A call that the word processor refuses ends
+// the filling: what was written stays, the document is shown and let go, the failure is
+// shown. False when no document was started.
+bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::function<void(WordSession&)>& fill,
+                   const CString& saveName = CString());
+
+// Builds a document of the payment document at the index from the template that the
+// type's field names: an index outside the payment documents, an unknown type and an
+// empty template name stop it with their messages before anything is started.
+void BuildPaymentDocument(_DOG_REC& dog, int index, CString ContractType::*templateField, const char* noTemplate,
+                          const std::function<void(WordSession&, _PLATA_REC&)>& fill);
+
+// The document's tables, from 1.
+class Tables {
+ public:
+  explicit Tables(WordSession& word) : tables_(WordDispGet6(*word.Document)) {}
+  WordDriver operator[](int index) { return WordDriver(WordDispItem(tables_, index)); }
+
+ private:
+  WordDriver tables_;
+};
+
+// Each tag in order takes its value at every occurrence in the document (case-blind,
+// whole words); inserted values are not searched again.
+void ReplaceTags(WordSession& word, const Tag* tags, int count);
+
+// The client's INN as the documents print it: a key beginning "00" its last ten digits,
+// any other key whole, nothing for an empty one.
+CString InnText(const CString& inn);
+// "№ number от date in words" of the contract.
+CString ContractReference(const _DOG_REC& dog);
+// "amount рублей (amount in words)".
+CString MoneySentence(double amount);
+// Appends the text to the cell of row 1 in the column, as WordPutCellRow1 without fitting.
+void PutRow1(WordDriver table, const CString& text, int column);
+// Appends the text to a cell of the table (Word's column and row, from 1); fitLength as WordPutCell's.
+void PutCell(WordDriver table, const CString& text, int column, int row, int fitLength = 0);
+// "(amount in words)", with a capital first letter.
+CString WordsInBrackets(double amount);
+// The head of a protocol or an act in three tables from the first: the contract's number
+// (column 2) and date (column 4), the date blank, the client's name.
+void PutContractHead(Tables& tables, int first, const _DOG_REC& dog);
+// The client's head in two tables from the first: position (column 2) and name in the
+// genitive (column 4), the basis on which the head acts.
+void PutClientHead(Tables& tables, int first, const _DOG_REC& dog);
+// The signatures: the client's head in row 2, the date in columns 1 and 4 of row 3.
+void PutSignatures(WordDriver table, const _DOG_REC& dog, const CString& date);
+// A date to fill by hand: "\"___\" __________ 20__ г.".
+extern const char* const kDateBlank;
+// A date of signature to fill by hand: a quote, four blanks, a quote, seventeen blanks, "20__ г.".
+extern const char* const kSignatureDateBlank;
+
+}  // namespace contract_template

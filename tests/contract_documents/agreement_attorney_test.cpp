@@ -1,0 +1,88 @@
+// The additional agreement and the two powers of attorney.
+
+#include "contract_documents_test.h"
+
+namespace {
+
+using contract_documents_test::ContractDocumentsTest;
+
+class AgreementAttorneyTest : public ContractDocumentsTest {};
+
+TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortName) {
+  _DOG_REC dog = Contract();
+  for (int32_t type : {1, 2}) {
+    dog.type = type;
+    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
+    const std::string body = form.BodyText();
+    EXPECT_NE(body.find(type == 1 ? "к договору № 15-ПДВ2 от \"05\" марта 2020 г." : "к договору № 15-2 от \"05\" марта 2020 г."),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find(FormatDateInWords(CTime::GetCurrentTime()).GetString()), std::string::npos) << body;
+    EXPECT_NE(body.find("ООО \"Волга\", в лице Генерального директора Иванова Ивана Ивановича, действующего на "
+                        "основании Устава,"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("ИНН 5260000001 КПП 526001001"), std::string::npos) << body;
+    EXPECT_NE(body.find("Банк Волго-Вятский банк БИК 042202003"), std::string::npos) << body;
+    EXPECT_EQ(body.find("###"), std::string::npos) << body;
+  }
+  dog.type = 9;
+  Shown([&] { dog.PrintAddAgreement(); }, 0);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в списке типов договоров!"});
+}
+
+TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {
+  _DOG_REC dog = Contract();
+  dog.org_name = "ООО \"Волга\"";
+  dog.d = 1;
+  dog.dn = "77";
+  dog.dd = CTime(2020, 4, 6, 0, 0, 0);
+  for (const char* head : {"Петрова Петра Петровича", ""}) {
+    ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorney(head); }));
+    const std::string body = form.BodyText();
+    EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001) в лице Генерального "
+                        "директора " +
+                        std::string(*head ? head : "Иванова Ивана Ивановича") + ", действующего на основании Устава,"),
+              std::string::npos)
+        << body;
+    // The ordinary one keeps the name as the contract holds it; no number or date of its own.
+    EXPECT_NE(body.find("представлять интересы ООО \"Волга\" в"), std::string::npos) << body;
+    EXPECT_NE(body.find("Руководитель ____________________ Иванов Иван Иванович"), std::string::npos) << body;
+    EXPECT_EQ(body.find("77"), std::string::npos) << body;
+    EXPECT_EQ(body.find("апреля"), std::string::npos) << body;
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(AgreementAttorneyTest, ElectronicSignatureWithAndWithoutThePayerFile) {
+  _DOG_REC dog = Contract();
+  dog.org_name = "ООО \"Волга\"";
+  dog.ed = 1;
+  dog.edn = "12";
+  dog.edd = CTime(2021, 2, 1, 0, 0, 0);
+  {
+    ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); }));
+    const std::string body = form.BodyText();
+    EXPECT_NE(body.find("ДОВЕРЕННОСТЬ № 12\n\"01\" февраля 2021 г.\n"), std::string::npos) << body;
+    EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001, КПП 526001001, ОГРН )"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("отчетность ООО \"Волга\"."), std::string::npos) << body;
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Не указан ОГРН предприятия!\n\nЗаполните поле ОГРН в "
+                                                       "сведениях предприятия."});
+  }
+  WriteBytes(program.file("base/FactPl/005260000001_fpl.xml"),
+             "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+             "<FP INN=\"005260000001\" KPP=\"526099001\" OGRN=\"1025200000001\"/>\n");
+  messages.texts.clear();
+  dog.kpp.Empty();
+  dog.edd = CTime();
+  ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); }));
+  const std::string body = form.BodyText();
+  EXPECT_NE(body.find("ДОВЕРЕННОСТЬ № 12\n____________\n"), std::string::npos) << body;
+  EXPECT_NE(body.find("(ИНН 5260000001, КПП 526099001, ОГРН 1025200000001)"), std::string::npos) << body;
+  EXPECT_EQ(dog.kpp, "526099001");
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The invoice, the cash receipt order and the act with protocol of a payment document.
+
+#include "contract_documents_test.h"
+
+namespace {
+
+using contract_documents_test::ContractDocumentsTest;
+
+class PaymentDocumentsTest : public ContractDocumentsTest {};
+
+TEST_F(PaymentDocumentsTest, InvoiceCellsAndItsQuantity) {
+  _DOG_REC dog = Contract();
+  dog.ps.Empty();
+  dog.plata_v = {PayDoc(1, 3, 1000), PayDoc(1, 4, 1000)};
+  dog.plata_v[0].sht = 0;
+  dog.plata_v[1].sht = 4;
+  {
+    ShownForm form(ShownOne([&] { dog.PrintInvoice(0); }));
+    EXPECT_EQ(form.Cell(3, 0, 1, 2), "15/3-ПДВ");
+    EXPECT_EQ(form.Cell(3, 0, 1, 3), "от \"05\" марта 2021 г.");
+    EXPECT_EQ(form.Cell(4, 0, 1, 2), dog.org_name.GetString());
+    EXPECT_EQ(form.Cell(5, 0, 1, 2), "5260000001");
+    EXPECT_EQ(form.Cell(5, 0, 1, 4), "526001001");
+    EXPECT_EQ(form.Cell(6, 0, 1, 2), "(831) 123-45-67");
+    EXPECT_EQ(form.Cell(7, 0, 2, 1), "Разработка проекта ПДВ");
+    EXPECT_EQ(form.Cell(7, 0, 2, 3), "1");
+    EXPECT_EQ(form.Cell(7, 0, 2, 4), Money("1000", "00").GetString());
+    EXPECT_EQ(form.Cell(7, 0, 2, 5), Money("1000", "00").GetString());
+    EXPECT_EQ(form.Cell(7, 0, 3, 5), Money("1000", "00").GetString());
+    EXPECT_EQ(form.Cell(8, 0, 1, 2), "Одна тысяча рублей 00 копеек");
+  }
+  EXPECT_EQ(dog.plata_v[0].sht, 1);
+  ShownForm form(ShownOne([&] { dog.PrintInvoice(1); }));
+  EXPECT_EQ(form.Cell(7, 0, 2, 3), "4");
+  EXPECT_EQ(form.Cell(7, 0, 2, 4), Money("250", "00").GetString());
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(PaymentDocumentsTest, AmountLongerThanNineCharactersIsFittedIntoItsCell) {
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(1, 1, 1234567.5), PayDoc(1, 2, 123456.5)};
+  ShownForm wide(ShownOne([&] { dog.PrintInvoice(0); }));
+  EXPECT_LT(wide.CellScale(7, 2, 5), 100);
+  EXPECT_LT(wide.CellScale(7, 3, 5), 100);
+  ShownForm narrow(ShownOne([&] { dog.PrintInvoice(1); }));
+  EXPECT_EQ(narrow.CellScale(7, 2, 5), 100);
+}
+
+TEST_F(PaymentDocumentsTest, CashReceiptOrderCells) {
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(0, 12, 2750.05), PayDoc(0, 13, 80)};
+  dog.plata_v[0].d_pps = "К";
+  const struct {
+    int index;
+    const char* number;  // the receipt's number, and the order's own
+    const char* nom;
+    const char* rubles;
+    const char* kopecks;
+  } cases[] = {{0, "12/К", "12", "2750", "05"}, {1, "13", "13", "80", "00"}};
+  const std::string reference = "№ 15-ПДВ2 от \"05\" марта 2020 г.";
+  const std::string date = "\"05\" марта 2021 г.";
+  const std::string name = dog.org_name.GetString();
+  for (const auto& c : cases) {
+    ShownForm form(ShownOne([&] { dog.PrintCashReceiptOrder(c.index); }));
+    const std::string words = c.index == 0 ? "Две тысячи семьсот пятьдесят рублей 05 копеек" : "Восемьдесят рублей 00 копеек";
+    const struct {
+      int row, column;
+      std::string text;
+    } cells[] = {
+        {13, 2, c.number}, {13, 3, "05.03.2021"}, {20, 6, Money(c.rubles, c.kopecks).GetString()},
+        {22, 1, name},     {24, 1, reference},    {25, 1, words},
+        {9, 8, c.nom},     {10, 8, date},         {12, 8, name},
+        {17, 13, reference}, {20, 14, c.rubles},  {20, 16, c.kopecks},
+        {22, 6, words},    {26, 6, date},
+    };
+    for (const auto& cell : cells)
+      EXPECT_EQ(form.Cell(1, 0, cell.row, cell.column), cell.text) << cell.row << " " << cell.column;
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(PaymentDocumentsTest, IndexOutsideThePaymentDocumentsStartsNothing) {
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(1, 1, 100)};
+  Shown([&] { dog.PrintInvoice(1); }, 0);
+  Shown([&] { dog.PrintCashReceiptOrder(-1); }, 0);
+  Shown([&] { dog.PrintActWithProtocol(1); }, 0);
+  EXPECT_EQ(messages.texts, std::vector<std::string>(3, "Ошибка позиционирования в векторе"));
+}
+
+TEST_F(PaymentDocumentsTest, ActDateInTheActOnlyAndTheRaisedQuantity) {
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(1, 1, 5000), PayDoc(1, 2, 5000)};
+  dog.plata_v[0].sht = 0;
+  dog.plata_v[0].act = 1;
+  dog.plata_v[0].act_data = CTime(2021, 3, 5, 0, 0, 0);
+  const std::string blank = "\"    \"                 20__ г.";
+  for (int index : {0, 1}) {
+    ShownForm form(ShownOne([&] { dog.PrintActWithProtocol(index); }));
+    const std::string actDate = index == 0 ? "\"05\" марта 2021 г." : blank;
+    EXPECT_EQ(form.Cell(1, 0, 1, 2), "15-ПДВ2");
+    EXPECT_EQ(form.Cell(1, 0, 1, 4), "\"05\" марта 2020 г.");
+    EXPECT_EQ(form.Cell(2, 0, 1, 2), "\"___\" __________ 20__ г.");
+    EXPECT_EQ(form.Cell(4, 0, 1, 4), "Иванова Ивана Ивановича");
+    EXPECT_EQ(form.Cell(5, 0, 1, 2), "Устава");
+    EXPECT_EQ(form.Cell(6, 0, 1, 2), Money("5000", "00").GetString());
+    EXPECT_EQ(form.Cell(6, 0, 1, 4), "(Пять тысяч рублей 00 копеек)");
+    EXPECT_EQ(form.Cell(7, 0, 1, 1), "Разработка проекта ПДВ");
+    EXPECT_EQ(form.Cell(8, 0, 2, 5), "Иванов Иван Иванович");
+    EXPECT_EQ(form.Cell(8, 0, 3, 1), blank);
+    EXPECT_EQ(form.Cell(8, 0, 3, 4), blank);
+    EXPECT_EQ(form.Cell(9, 0, 1, 2), "15-ПДВ2");
+    EXPECT_EQ(form.Cell(10, 0, 1, 2), "\"___\" __________ 20__ г.");
+    EXPECT_EQ(form.Cell(11, 0, 1, 2), dog.org_name.GetString());
+    EXPECT_EQ(form.Cell(11, 0, 2, 2), "№ 15-ПДВ2 от \"05\" марта 2020 г.");
+    EXPECT_EQ(form.Cell(12, 0, 2, 3), "1");
+    EXPECT_EQ(form.Cell(12, 0, 2, 4), Money("5000", "00").GetString());
+    EXPECT_EQ(form.Cell(12, 0, 3, 5), Money("5000", "00").GetString());
+    EXPECT_EQ(form.Cell(13, 0, 1, 2), "Пять тысяч рублей 00 копеек");
+    EXPECT_EQ(form.Cell(14, 0, 2, 5), "Иванов Иван Иванович");
+    EXPECT_EQ(form.Cell(14, 0, 3, 1), actDate);
+    EXPECT_EQ(form.Cell(14, 0, 3, 4), actDate);
+  }
+  EXPECT_EQ(dog.plata_v[0].sht, 1);
+}
+
+}  // namespace
