@@ -67,7 +67,7 @@ void ImportReads(benchmark::State& state) {
   const std::string& path = Workbook();
   for (auto _ : state) {
     SheetTable table;
-    if (ReadFirstSheet(path.c_str(), table) != SheetReadResult::kRead) return state.SkipWithError("not read");
+    if (ReadFirstSheet(path.c_str(), table, SheetLimits()) != SheetReadResult::kRead) return state.SkipWithError("not read");
     benchmark::DoNotOptimize(ReadCalculationObject(table, "52-0152-000001-P").rows.size());
   }
   state.SetItemsProcessed(state.iterations() * kLines);

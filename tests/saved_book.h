@@ -6,6 +6,7 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
@@ -24,6 +25,7 @@ class SavedBook {
     css::uno::Reference<css::sheet::XSpreadsheetDocument> doc(document_, css::uno::UNO_QUERY_THROW);
     css::uno::Reference<css::container::XIndexAccess> sheets(doc->getSheets(), css::uno::UNO_QUERY_THROW);
     sheet_.set(sheets->getByIndex(0), css::uno::UNO_QUERY_THROW);
+    name_ = FromOU(css::uno::Reference<css::container::XNamed>(sheet_, css::uno::UNO_QUERY_THROW)->getName());
     formats_ = css::uno::Reference<css::util::XNumberFormatsSupplier>(doc, css::uno::UNO_QUERY_THROW)
                    ->getNumberFormats();
   }
@@ -43,6 +45,7 @@ class SavedBook {
     formats_->getByKey(key)->getPropertyValue("FormatString") >>= code;
     return FromOU(code);
   }
+  const std::string& SheetName() const { return name_; }
   sal_Int32 Colour(char column, int row) const {
     sal_Int32 colour = 0;
     Props(column, row)->getPropertyValue("CellBackColor") >>= colour;
@@ -59,5 +62,6 @@ class SavedBook {
   css::uno::Reference<css::lang::XComponent> document_;
   css::uno::Reference<css::sheet::XSpreadsheet> sheet_;
   css::uno::Reference<css::util::XNumberFormats> formats_;
+  std::string name_;
 };
 

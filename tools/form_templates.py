@@ -832,6 +832,161 @@ def tp2_oth():
     doc.write("2tp_oth")
 
 
+# ---- settlement documents -------------------------------------------------------------
+
+def grid_rows(heads, empty_rows, first_tag=None):
+    """Heading rows (each a list of texts) and empty rows; the tag goes after the first heading."""
+    rows = [[(h, "grid") for h in row] for row in heads]
+    if first_tag:
+        rows[0][0] = (rows[0][0][0] + " " + first_tag, "grid")
+    width = len(heads[0])
+    rows += [[("", "grid")] * width for _ in range(empty_rows)]
+    return rows
+
+
+ACT_HEADS = [["№ п/п", "Содержание записи", "Дебет, руб.", "Кредит, руб."], ["1", "2", "3", "4"]]
+
+
+def rpn_t20():
+    """The older-form act: a first table of two heading rows and one empty row."""
+    doc = Doc(size=10)
+    doc.para("АКТ СВЕРКИ РАСЧЕТОВ", "bold")
+    doc.para("по плате за негативное воздействие на окружающую среду #PERIOD#", "center")
+    doc.para()
+    doc.para("Организация: #ORGNAME#, #INNSTR#")
+    doc.para("Полное наименование: #ORGNAME_P#")
+    doc.para("Адрес: #ORGADR#")
+    doc.para("Период сверки: с #PER_ST# по #PER_END#. Дата документа: #DOCDATA#")
+    doc.para()
+    doc.add(doc.table([1.2, 9.8, 3.2, 3.2], grid_rows(ACT_HEADS, 1))[0])
+    doc.para()
+    doc.para("#SALDO_NOTE#")
+    doc.para("#NOTE_1##NOTE_2#")
+    doc.para()
+    doc.para("Исполнитель: #ISPNAME#")
+    doc.write("rpn_t20")
+
+
+def rpn_t2():
+    """The older quarter claim: a requisites table, then the claimed amounts (heading and one empty row)."""
+    doc = Doc(size=10)
+    doc.add(doc.table([8.7, 8.7], [[("Исх. № #DOCNOM# от #DOCDATA#", "free"), ("#ORGNAME#", "free")],
+                                   [("", "free"), ("#ORGADR#", "free")]], cell_style="free")[0])
+    doc.para()
+    doc.para("ТРЕБОВАНИЕ", "bold")
+    doc.para("об уплате платы за негативное воздействие на окружающую среду за #OK# квартал #OY# года", "center")
+    doc.para()
+    doc.para("#ORGNAME#, #INNSTR#, надлежит уплатить до #PRDATA#:")
+    doc.add(doc.table([1.0, 4.4, 2.6, 3.2, 6.2],
+                      grid_rows([["№", "Платеж", "Срок уплаты", "Сумма, руб.", "ОКТМО"]], 1))[0])
+    doc.para()
+    doc.para("Основания:#OSNLIST#")
+    doc.para()
+    doc.para("Исполнитель: #ISPNAME#")
+    doc.write("rpn_t2")
+
+
+def rpn_t21():
+    """The header of the act by KBK: the payment kinds' table holds the mark #T# and one spare row."""
+    doc = Doc(size=10)
+    doc.para("#RPN_NAME#", "center")
+    doc.para()
+    doc.para("АКТ СВЕРКИ #D_NOM#", "bold")
+    doc.para("расчетов по плате за негативное воздействие на окружающую среду #AKT_PERIOD#", "center")
+    doc.para("#DOC_DATA#", "right")
+    doc.para()
+    doc.para("Плательщик: #ORGNAME_P#")
+    doc.para("#INN_P# #KPP_P#")
+    doc.para("Адрес: #ORGADRES_P#")
+    doc.para("От администратора: #FL_RPN#")
+    doc.para("От плательщика: #FL_P#")
+    doc.para()
+    doc.para("Виды платежей:")
+    doc.add(doc.table([12.4, 5.0], grid_rows([["Наименование платежа", "КБК"]], 1, "#T#"))[0])
+    doc.para()
+    doc.para("Акт на #NL# листах.")
+    doc.para("Листов в акте: #NL#", "right")
+    doc.write("rpn_t21")
+
+
+def rpn_t211():
+    """One payment kind's section: its table (two heading rows, one empty row) holds the mark #T#."""
+    doc = Doc(size=10)
+    doc.para("Раздел #RAZD_N#. #KBK_NAME#", "bold")
+    doc.para("КБК #KBK_COD#; ОКТМО: #OKTMO_COD#; КПП: #KPP_COD#")
+    doc.para("Плательщик: #ORGNAME_P#; администратор: #RPN_NAME#")
+    doc.add(doc.table([1.2, 9.8, 3.2, 3.2], grid_rows(ACT_HEADS, 1, "#T#"))[0])
+    doc.para()
+    doc.para("#SALDO_NOTE#")
+    doc.para()
+    doc.para("#RPN_R_DOL# ____________ #RPN_R_FIO#")
+    doc.para("#RPN_I_DOL# ____________ #RPN_I_FIO#")
+    doc.para("Исполнитель: #ISPNAME#, тел. #ISPPHONE#")
+    doc.write("rpn_t211")
+
+
+BALANCE_HEADS = [["ОКТМО", "Стационарные", "{2}", "Сбросы", "{4}", "Итого"], ["1", "2", "3", "4", "5", "6"]]
+
+
+def balance_heads(third, fifth):
+    return [[h.replace("{2}", third).replace("{4}", fifth) for h in BALANCE_HEADS[0]], BALANCE_HEADS[1]]
+
+
+def rpn_t2111():
+    """The debt letter: a balance table of two heading rows and one empty row."""
+    doc = Doc(size=10)
+    doc.para("#ORGNAME_P#", "right")
+    doc.para("#INN_P#", "right")
+    doc.para("#ORGADRES_P#", "right")
+    doc.para()
+    doc.para("О задолженности #AKT_PERIOD#", "bold")
+    doc.para("#DOLG_STR#")
+    doc.add(doc.table([3.0, 2.9, 2.9, 2.9, 2.9, 2.8],
+                      grid_rows([["ОКТМО", "Стационарные", "Сбросы", "Отходы", "ТКО", "Итого"], BALANCE_HEADS[1]],
+                                1, "#T#"))[0])
+    doc.para()
+    doc.para("#DOLG_STR_DETAL#")
+    for n in range(1, 8):
+        doc.para("#A%d#" % n)
+    doc.para()
+    doc.para("#A_DOL# ____________ #A_FIO#")
+    doc.para("Исполнитель: #ISPNAME#")
+    doc.write("rpn_t2111")
+
+
+def rpn_t4():
+    """The demand letter: a balance table of two heading rows and one empty row."""
+    doc = Doc(size=10)
+    doc.para("#RPN_NAME#", "center")
+    doc.para("#ORGNAME_P#, #INN_P#", "right")
+    doc.para("#ORGADRES_P#", "right")
+    doc.para()
+    doc.para("ТРЕБОВАНИЕ #D_NOM# от #DOC_DATA#", "bold")
+    doc.para("#ORGNAME_P# #AKT_PERIOD#")
+    doc.para("#DOLG_STR#")
+    doc.add(doc.table([3.0, 2.9, 2.9, 2.9, 2.9, 2.8],
+                      grid_rows(balance_heads("Передвижные", "Отходы и ТКО"), 1, "#T#"))[0])
+    doc.para()
+    doc.para("Итого к уплате #STR_ITOG_SUM# руб. в срок до #END_DATA#")
+    doc.para("Исполнитель: #ISPNAME#, тел. #ISPPHONE#")
+    doc.write("rpn_t4")
+
+
+def rpn_t41():
+    """The itemised demand: a table of one heading row and one empty row; the numbers also in the footer."""
+    doc = Doc(size=10)
+    doc.para("#RPN_NAME#", "center")
+    doc.para("#ORGNAME_P#, #INN_P#", "right")
+    doc.para("#ORGADRES_P#", "right")
+    doc.para()
+    doc.para("ТРЕБОВАНИЕ № #D_NOM# от #DOC_DATA#", "bold")
+    doc.para("Задание #TN# от #T4Y# (#TY#), документ #DN# (#D4N#).")
+    doc.add(doc.table([1.0, 7.2, 2.6, 4.2, 2.4],
+                      grid_rows([["№ #T#", "Платеж", "Сумма, руб.", "КБК", "ОКТМО"]], 1))[0])
+    doc.para()
+    doc.para("Всего к уплате #D_SUM# руб. в срок до #END_DATA#.")
+    doc.para("Исполнитель: #ISPNAME#")
+    doc.write("rpn_t41", "<style:footer>" + para("#TN#/#TY#/#T4Y#/#DN#/#D4N#/#D_NOM#", "right") + "</style:footer>")
 # ---- contract documents ----------------------------------------------------------------
 # The contract windows fill these by table, row and column, and by tags in three number
 # signs ("###НАЗВ_ОРГ###") or in one ("#INN#"). Every table stands in the body, in the
@@ -1033,7 +1188,8 @@ if __name__ == "__main__":
                  othod31_l, othod31_2l, othod3_l, othod3_2l, cplat182, peredv182,
                  stac182, sbros182, othod182_l, othod182_2l, livn,
                  livn_rep, tp2_oth, add_agreement, power_of_attorney, power_of_attorney_ecp, invoice,
-                 cash_receipt_order, act_with_protocol, vat_invoice):
+                 cash_receipt_order, act_with_protocol, vat_invoice, rpn_t20, rpn_t2, rpn_t21, rpn_t211, rpn_t2111,
+                 rpn_t4, rpn_t41):
         make()
     contract("dog")
     contract("dog_")  # the base of a new contract type's template

@@ -253,6 +253,18 @@ class Worker {
     return saved;
   }
 
+  // Counts a wait for another program's lock and sleeps a little; false once the
+  // attempts since start have taken too long.
+  bool WaitToRetry(std::chrono::steady_clock::time_point start) {
+    g_shared->lockWaits++;
+    if (std::chrono::steady_clock::now() - start > kStuckAfter) {
+      g_shared->stuckLocks++;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 + Pick(10)));
+    return true;
+  }
+
   // Takes the lock of the file, retrying while another holds it.
   bool TakeLock(FileLock& lock, const CString& path) {
     const auto start = std::chrono::steady_clock::now();
@@ -262,12 +274,7 @@ class Worker {
         if (leftBehind) g_shared->takeovers++;
         return true;
       }
-      g_shared->lockWaits++;
-      if (std::chrono::steady_clock::now() - start > kStuckAfter) {
-        g_shared->stuckLocks++;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2 + Pick(10)));
+      if (!WaitToRetry(start)) return false;
     }
   }
 
@@ -338,12 +345,7 @@ class Worker {
         journal_.Line(Join({"C", "D", std::to_string(i), version, std::to_string(contract.nom)}));
         return true;
       }
-      g_shared->lockWaits++;
-      if (std::chrono::steady_clock::now() - start > kStuckAfter) {
-        g_shared->stuckLocks++;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2 + Pick(10)));
+      if (!WaitToRetry(start)) return false;
     }
   }
 

@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
@@ -19,6 +20,7 @@
 #include "exchange/windows/dlg_imp_site.h"
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "payments/payer_list.h"
+#include "payments/report_builder.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
@@ -50,6 +52,8 @@ void RegisterArchiveWindows() {
   g_CardWindows.docArchive = [](CWnd*, const CString& inn, const CString& name, const CString& address,
                                 _USER_REC* user) { RunDocArchive(inn, user, name, address); };
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
+  // The statement view and "Ошибки" write their builders through the report engine.
+  SetArchiveReportWriter([](CReportBuilder& builder) { builder.Make_Rep(); });
 }
 
 void RegisterImportWizard() { SetCommandWindow(IDC_BTN_IMPORT, RunImpWizard); }

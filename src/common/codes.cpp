@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 
 #include "common/action_log.h"
@@ -56,6 +57,15 @@ bool IsAllDigits(const char* text) {
   for (const char* p = text ? text : ""; *p; ++p)
     if (!IsDigit(*p)) return false;
   return true;
+}
+
+int32_t ParseDocNumber(const CString& text) {
+  CString digits = text;
+  digits.Remove(' ');
+  digits.TrimLeft('0');
+  if (digits.IsEmpty() || digits.GetLength() > 10 || !IsAllDigits(digits)) return 0;
+  const long long number = atoll(digits);
+  return number <= INT32_MAX ? static_cast<int32_t>(number) : 0;
 }
 
 bool FindInnInText(const char* text, CString& inn) {

@@ -22,6 +22,11 @@ CString PadInnLeft(const CString& inn);
 // 12-character key beginning "00" gives its last 10 characters, another 12-character
 // key stays whole, any other text loses its leading zeros and is padded with "0" to 10.
 CString InnOfKey(const CString& key);
+// "ИНН " and the INN of the key, as letters and documents print it.
+inline CString NoticeInnText(const CString& key) { return "ИНН " + InnOfKey(key); }
+// A document number as a whole number: its text without blanks and leading zeros must be
+// exactly the decimal form of a positive number; otherwise 0.
+int32_t ParseDocNumber(const CString& text);
 // True for the characters "0" to "9".
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // True when every character is "0" to "9" (also for the empty text).

@@ -84,8 +84,14 @@ bool FileLock::Lock(const char* path, const char* holder) {
 }
 
 bool FileLock::TryLock(const char* path, const char* holder) {
+  CString lockPath;
+  lockPath.Format("%s_lock", path);
+  return TryLockNamed(lockPath, holder);
+}
+
+bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Close();
-  m_lockPath.Format("%s_lock", path);
+  m_lockPath = lockPathText;
   const std::string lockPath = NativePath(m_lockPath);
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.

@@ -18,6 +18,8 @@ class FileLock {
   bool Lock(const char* path, const char* holder);
   // Lock without the message: for a lock that its holders keep only for a moment.
   bool TryLock(const char* path, const char* holder);
+  // TryLock of a lock file named in full, for files whose lock has a name of its own.
+  bool TryLockNamed(const char* lockPath, const char* holder);
   // Deletes the lock file and releases it; nothing when no lock is held.
   void Unlock();
 

@@ -81,3 +81,16 @@ bool AddUniqueInt(std::vector<int32_t>& list, int32_t value) {
   list.push_back(value);
   return true;
 }
+
+std::vector<CString> SplitSemicolonList(const CString& text) {
+  std::vector<CString> pieces;
+  int start = 0;
+  while (start <= text.GetLength()) {
+    int end = text.Find(';', start);
+    if (end < 0) end = text.GetLength();
+    CString piece = TrimSpaces(text.Mid(start, end - start));
+    if (piece.GetLength() > 1) pieces.push_back(piece);
+    start = end + 1;
+  }
+  return pieces;
+}

@@ -20,4 +20,7 @@ void TextTidy(CString& text, bool& changed, bool& suspicious);
 // Appends the value unless an equal one is there (texts compared byte for byte);
 // true when it was appended.
 bool AddUniqueString(std::vector<CString>& list, CString text);
+// The text cut at every ";": each piece trimmed of blanks, pieces of one character or
+// less dropped.
+std::vector<CString> SplitSemicolonList(const CString& text);
 bool AddUniqueInt(std::vector<int32_t>& list, int32_t value);

@@ -235,33 +235,86 @@ int32_t XmlAttrShortUtf8(const char* name, uint16_t* out, const pugi::xml_node& 
   return XmlAttrShort(ToUtf8Name(name), out, node);
 }
 
-CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8) {
-  CString text = parent.child_value(name);
+// An element with more child names than the table takes keeps plain lookups.
+XmlChildIndex::XmlChildIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
+  size_t children = 0;
+  for (pugi::xml_node c = first_child(); c && children < kMostNames; c = c.next_sibling()) ++children;
+  size_t size = kFewestSlots;
+  while (size < 2 * children) size *= 2;
+  mask_ = size - 1;
+  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
+  for (pugi::xml_node c = first_child(); c && indexed_; c = c.next_sibling())
+    if (*c.name()) Insert(c);
+}
+
+void XmlChildIndex::Insert(const pugi::xml_node& child) {
+  const char* name = child.name();
+  const uint32_t hash = NameHash(name);
+  size_t i = hash & mask_;
+  while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
+  if (slots_[i].name) return;  // the first of equal names stays
+  if (names_ == kMostNames || 2 * (names_ + 1) > mask_ + 1) {
+    indexed_ = false;
+    return;
+  }
+  slots_[i] = {hash, name, child};
+  ++names_;
+}
+
+pugi::xml_node XmlChildIndex::child(const char* name) const {
+  if (!indexed_) return pugi::xml_node::child(name);
+  const uint32_t hash = NameHash(name);
+  for (size_t i = hash & mask_; slots_[i].name; i = (i + 1) & mask_)
+    if (slots_[i].hash == hash && SameName(slots_[i].name, name)) return slots_[i].child;
+  return pugi::xml_node();
+}
+
+namespace {
+
+template <typename Node>
+CString ChildText(const Node& parent, const char* name, int utf8) {
+  const char* value = parent.child_value(name);
+  if (!*value) return CString();
+  CString text = value;
   text.Trim(' ');
   if (utf8 == 1) return ConvertCodePage(text, CP_UTF8, CP_1251);
   return text;
 }
 
-int32_t XmlChildInt(const pugi::xml_node& parent, const char* name) {
-  return ToInt32(parent.child_value(name));
+}  // namespace
+
+CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8) {
+  return ChildText(parent, name, utf8);
+}
+CString XmlChildText(const XmlChildIndex& parent, const char* name, int utf8) {
+  return ChildText(parent, name, utf8);
 }
 
-int32_t XmlChildLong(const pugi::xml_node& parent, const char* name) {
-  return ToInt32(parent.child_value(name));
-}
+int32_t XmlChildInt(const pugi::xml_node& parent, const char* name) { return ToInt32(parent.child_value(name)); }
+int32_t XmlChildInt(const XmlChildIndex& parent, const char* name) { return ToInt32(parent.child_value(name)); }
 
+int32_t XmlChildLong(const pugi::xml_node& parent, const char* name) { return ToInt32(parent.child_value(name)); }
+int32_t XmlChildLong(const XmlChildIndex& parent, const char* name) { return ToInt32(parent.child_value(name)); }
+
+// Blanks before the number are skipped as atof does; a comma reads as the point.
 double XmlChildDouble(const pugi::xml_node& parent, const char* name) {
-  CString text = parent.child_value(name);
-  text.Trim(' ');
-  text.Replace(',', '.');
-  return AtofDecimal(text);
+  return ReadDecimalText(parent.child_value(name), true);
+}
+double XmlChildDouble(const XmlChildIndex& parent, const char* name) {
+  return ReadDecimalText(parent.child_value(name), true);
 }
 
 CTime XmlChildDate(const pugi::xml_node& parent, const char* name) {
   return ParseDateText(parent.child_value(name));
 }
+CTime XmlChildDate(const XmlChildIndex& parent, const char* name) {
+  return ParseDateText(parent.child_value(name));
+}
 
 CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name) {
+  return ParseIsoDate(parent.child_value(name));
+}
+CTime XmlChildIsoDate(const XmlChildIndex& parent, const char* name) {
   return ParseIsoDate(parent.child_value(name));
 }
 

@@ -94,19 +94,55 @@ CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& nod
 int32_t XmlAttrIntUtf8(const char* name, int32_t* out, const pugi::xml_node& node);
 int32_t XmlAttrShortUtf8(const char* name, uint16_t* out, const pugi::xml_node& node);
 
+// An element whose children are looked up by name through a table made once, for the
+// readers of elements with many value children: each lookup, of a present or of an
+// absent child, costs one probe instead of a walk through the element's children. It
+// stands wherever the element does; the child readers below take it in place of the
+// element. It holds the element's children as they were when it was made.
+class XmlChildIndex : public pugi::xml_node {
+ public:
+  explicit XmlChildIndex(const pugi::xml_node& node);
+  // The first child of that name, as pugixml's child(name) gives it.
+  pugi::xml_node child(const char* name) const;
+  const char* child_value(const char* name) const { return child(name).child_value(); }
+
+ private:
+  struct Slot {
+    uint32_t hash;
+    const char* name;  // none for a free slot
+    pugi::xml_node child;
+  };
+  void Insert(const pugi::xml_node& child);
+
+  static constexpr size_t kMostNames = 64;
+  static constexpr size_t kFewestSlots = 8;
+  static constexpr size_t kMostSlots = 2 * kMostNames;
+  Slot slots_[kMostSlots];  // the first mask_ + 1 in use
+  size_t mask_ = 0;
+  size_t names_ = 0;
+  bool indexed_ = true;  // false for an element with more names than the table takes
+};
+
 // ---- Child-element readers: the text of the first child element of that name ----
 
 // Blanks (character 32 only) trimmed at both ends; with utf8 exactly 1 the trimmed
 // text is then converted from UTF-8 to cp1251.
+// Each reader takes the element itself or its XmlChildIndex, with the same result.
 CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8 = 0);
+CString XmlChildText(const XmlChildIndex& parent, const char* name, int utf8 = 0);
 // C atoi of the untrimmed text.
 int32_t XmlChildInt(const pugi::xml_node& parent, const char* name);
+int32_t XmlChildInt(const XmlChildIndex& parent, const char* name);
 int32_t XmlChildLong(const pugi::xml_node& parent, const char* name);
+int32_t XmlChildLong(const XmlChildIndex& parent, const char* name);
 // Blanks trimmed, "," read as ".", C atof; no rounding (" 1 234,5 " gives 1).
 double XmlChildDouble(const pugi::xml_node& parent, const char* name);
+double XmlChildDouble(const XmlChildIndex& parent, const char* name);
 // ParseDateText / ParseIsoDate of the untrimmed text.
 CTime XmlChildDate(const pugi::xml_node& parent, const char* name);
+CTime XmlChildDate(const XmlChildIndex& parent, const char* name);
 CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name);
+CTime XmlChildIsoDate(const XmlChildIndex& parent, const char* name);
 
 // ---- Date texts ----
 

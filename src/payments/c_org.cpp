@@ -1,6 +1,7 @@
 #include "payments/c_org.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -146,12 +147,17 @@ bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
     TaskRecord task;
     if (task.ReadXml(e)) tasks.push_back(task);
   }
-  for (pugi::xml_node e : node.children("E")) {
-    PaymentRecord payment;
+  // The payments are read in place: a record is large to move.
+  const auto stored = node.children("E");
+  payments.reserve(payments.size() + static_cast<size_t>(std::distance(stored.begin(), stored.end())));
+  for (pugi::xml_node e : stored) {
+    PaymentRecord& payment = payments.emplace_back();
     const bool read = complete ? payment.ReadXml(e, changed) : payment.ReadStoredFields(e);
-    if (!read) continue;
+    if (!read) {
+      payments.pop_back();
+      continue;
+    }
     payment.plat_inn = INN;
-    payments.push_back(std::move(payment));
   }
   return true;
 }

@@ -115,6 +115,8 @@ class C_org {
   // other than 0 runs the treasury-date pass of kind 0, 200 also forces PS.
   bool sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs, uint16_t with_docs,
                   uint8_t payer_is_new, uint16_t merge_mode);
+  // One imported document of the same key merged by its kind, as sinhr_data merges each.
+  bool sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_Z(PaymentRecord d, CReportBuilder* rep);

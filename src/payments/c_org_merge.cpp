@@ -159,24 +159,25 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
     if (!payer_is_new) rep->counters[kOrgChanged] += 1;
   }
   if (!with_docs) return result;
-  for (PaymentRecord& d : imported.payments) {
-    if (d.S == 0) d.S = _KOEF_DEFAULT.d_okato_reg;
-    d.FillPeriod();
-    d.N = FormSob_ToShort(d.N);
-    bool changed = false;
-    switch (d.U) {
-      case 0: changed = sinhr_R(std::move(d), rep, merge_mode); break;
-      case 1: changed = sinhr_Z(d, rep); break;
-      case 2: changed = sinhr_NU(d, rep); break;
-      case 3: changed = sinhr_U(d, rep) != 0; break;
-      case 4: changed = sinhr_V(d, rep) != 0; break;
-      case 7: changed = sinhr_K7(d, rep, merge_mode); break;
-      case 102: changed = sinhr_RX(d, rep); break;
-      default: break;  // no merge of its own: left out without a line
-    }
-    if (changed) result = true;
-  }
+  for (PaymentRecord& d : imported.payments)
+    if (sinhr_doc(std::move(d), rep, merge_mode)) result = true;
   return result;
+}
+
+bool C_org::sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode) {
+  if (d.S == 0) d.S = _KOEF_DEFAULT.d_okato_reg;
+  d.FillPeriod();
+  d.N = FormSob_ToShort(d.N);
+  switch (d.U) {
+    case 0: return sinhr_R(std::move(d), rep, merge_mode);
+    case 1: return sinhr_Z(d, rep);
+    case 2: return sinhr_NU(d, rep);
+    case 3: return sinhr_U(d, rep) != 0;
+    case 4: return sinhr_V(d, rep) != 0;
+    case 7: return sinhr_K7(d, rep, merge_mode);
+    case 102: return sinhr_RX(d, rep);
+    default: return false;  // no merge of its own: left out without a line
+  }
 }
 
 void C_org::AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const {

@@ -90,7 +90,7 @@ bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
   // Correction of the amount of the same document; without GUIDs only a repeat.
   for (size_t i = 0; i < n; ++i) {
     PaymentRecord& s = payments[i];
-    if (s.U != 0 || s.GUID != d.GUID || s.T != d.T || s.PN != d.PN) continue;
+    if (s.U != 0 || s.PN != d.PN || s.T != d.T || s.GUID != d.GUID) continue;
     if (s.DP == d.DP) return false;
     if (!SameGuid(s.GUID, d.GUID)) continue;
     double kept = 0.0;

@@ -27,10 +27,7 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
   if (value != 0.0) XmlAddDouble(node, name, value);
 }
 
-CString Text(const char* name, const XmlAttrIndex& node) {
-  CString text;
-  return XmlAttrStr(name, &text, node);
-}
+CString Text(const char* name, const XmlAttrIndex& node) { return CString(node.attribute_text(name)); }
 
 // The date of the attribute; a text that gives none is kept for the writer.
 CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {

@@ -70,6 +70,55 @@ class CReportBuilder {
   void WriteAccrualsByPaymentKind();
   void _103_Make_Rep() { WriteAccrualsByPaymentKind(); }
 
+  // ---- Treasury requests and notices ----
+  // Report 10: requests clarified by the built-in rules where that completes them.
+  void Fill_AutoCorrect(_REP_FILTER request);
+  void Make_AutoCorrect();
+  // Report 11: numbers and dates the notices of completely clarified requests.
+  void Fill_PrepNotices(_REP_FILTER request);
+  // Reports 12 and 13: the new and the unconfirmed notices of a date into notice files.
+  void Fill_ExportNew(_REP_FILTER request);
+  void Fill_ExportUnconfirmed(_REP_FILTER request);
+  // The writer of 11 to 13: the result text and the count in a box.
+  void Make_NoticeCount();
+  void _11_Make_Rep() { Make_NoticeCount(); }
+  void _12_Make_Rep() { Make_NoticeCount(); }
+  void _13_Make_Rep() { Make_NoticeCount(); }
+  // Report 14: the request payments of a range counted by state, for the payment
+  // documents window; 15: their list as a workbook; 17: one year's payments per OKTMO
+  // code and quarter, for the revenue plan window.
+  void Fill_RequestStats(_REP_FILTER request);
+  void Fill_RequestList(_REP_FILTER request);
+  void Make_RequestList();
+  void Fill_OktmoQuarters(_REP_FILTER request);
+  // Reports 19 and 20: a treasury statement of the archive as a workbook.
+  void WriteMissingSourceDataSheet();
+  void WriteTreasuryStatementSheet();
+  void _19_Make_Rep() { WriteMissingSourceDataSheet(); }
+  void _20_Make_Rep() { WriteTreasuryStatementSheet(); }
+
+  // ---- Payments made on account of another payer ----
+  // 132: the attributed payments of one side and whether their counterpart exists;
+  // 133: the pairs merged and the mirrors made again; 134: the attributions that the
+  // purposes of one payer's payments suggest.
+  void _132_Fill_Rep_Data(_REP_FILTER request);
+  void _132_Make_Rep();
+  void _133_Fill_Rep_Data(_REP_FILTER request);
+  void _133_Make_Rep();
+  void _134_Fill_Rep_Data(_REP_FILTER request);
+  void _134_Make_Rep();
+
+  // ---- Batch changes of the chosen payers (200 to 211), one writer ----
+  void SetPayerSize(_REP_FILTER request);
+  void SetFederalControl(_REP_FILTER request);
+  void SetNonCommercial(_REP_FILTER request);
+  void DeterminePaymentPeriods(_REP_FILTER request);
+  void SetRegionalControl(_REP_FILTER request);
+  void SetObjectCategory(_REP_FILTER request);
+  void SetPayerTask(_REP_FILTER request);
+  void RemovePayerTask(_REP_FILTER request);
+  void ShowBatchResult();
+
   // Summaries of the selected enterprise data files over the request's periods: the
   // discharges per pollutant (510), the masses per INN of waste (511), stationary
   // sources (512) and discharges (513), the waste charged with the coefficient 0.3

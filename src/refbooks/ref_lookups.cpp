@@ -231,9 +231,9 @@ PollutantRef FindAirPollutantByName(const CString& name, double rate) {
   CString key = NameKey(name, 10);
   if (key.IsEmpty()) return PollutantRef();
   for (const PollutantRef& r : vozduh_v) {
-    if (Contains(r.name_pnv, key) && r.pdv == rate) return r;
-    if (Contains(r.name_913, key) && AnyAirRate(r, rate)) return r;
-    if (Contains(r.name, key) && AnyAirRate(r, rate)) return r;
+    // The rates first: they are cheaper to compare than the names to search.
+    if (r.pdv == rate && Contains(r.name_pnv, key)) return r;
+    if (AnyAirRate(r, rate) && (Contains(r.name_913, key) || Contains(r.name, key))) return r;
   }
   PollutantRef result;
   for (const NamedCode& named : kAirNameCodes)

@@ -1,5 +1,7 @@
 #include "reports/register_reports.h"
 
+#include <utility>
+
 #include "payments/report_builder.h"
 
 void RegisterReports() {
@@ -9,6 +11,23 @@ void RegisterReports() {
   for (int16_t number : {122, 123}) RegisterReportSteps(number, nullptr, &B::_122_Make_Rep);
   RegisterReportSteps(131, &B::_131_Fill_Rep_Data, &B::_131_Make_Rep);
   for (int16_t number : {103, 105}) RegisterReportSteps(number, nullptr, &B::_103_Make_Rep);
+  RegisterReportSteps(10, &B::Fill_AutoCorrect, &B::Make_AutoCorrect);
+  RegisterReportSteps(11, &B::Fill_PrepNotices, &B::_11_Make_Rep);
+  RegisterReportSteps(12, &B::Fill_ExportNew, &B::_12_Make_Rep);
+  RegisterReportSteps(13, &B::Fill_ExportUnconfirmed, &B::_13_Make_Rep);
+  RegisterReportSteps(14, &B::Fill_RequestStats, nullptr);
+  RegisterReportSteps(15, &B::Fill_RequestList, &B::Make_RequestList);
+  RegisterReportSteps(17, &B::Fill_OktmoQuarters, nullptr);
+  RegisterReportSteps(19, nullptr, &B::_19_Make_Rep);
+  RegisterReportSteps(20, nullptr, &B::_20_Make_Rep);
+  RegisterReportSteps(132, &B::_132_Fill_Rep_Data, &B::_132_Make_Rep);
+  RegisterReportSteps(133, &B::_133_Fill_Rep_Data, &B::_133_Make_Rep);
+  RegisterReportSteps(134, &B::_134_Fill_Rep_Data, &B::_134_Make_Rep);
+  const std::pair<int16_t, ReportCollector> batch[] = {
+      {200, &B::SetPayerSize},       {201, &B::SetFederalControl},  {202, &B::SetNonCommercial},
+      {205, &B::DeterminePaymentPeriods}, {206, &B::SetRegionalControl}, {207, &B::SetObjectCategory},
+      {210, &B::SetPayerTask},       {211, &B::RemovePayerTask}};
+  for (const auto& [number, collector] : batch) RegisterReportSteps(number, collector, &B::ShowBatchResult);
   RegisterReportSteps(510, &B::Fill_Rep_510, &B::Make_Rep_510);
   RegisterReportSteps(511, &B::Fill_Rep_511, &B::Make_Rep_511);
   RegisterReportSteps(512, &B::Fill_Rep_512, &B::Make_Rep_512);

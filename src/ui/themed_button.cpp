@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/win/custom_wnd.h"
@@ -282,4 +283,13 @@ BOOL CThemeButton::OnSetCursor(CWnd*, UINT, UINT) {
 void CThemeButton::OnDestroy() {
   LeaveGroup();
   Default();
+}
+
+void SetOkCancelBitmaps(CThemeButton& ok, CThemeButton& cancel) {
+  const std::pair<CThemeButton*, UINT> buttons[] = {{&ok, 205}, {&cancel, 279}};
+  for (const auto& [button, bitmap] : buttons) {
+    button->SetStyle(CThemeButton::stylePush);
+    button->SetBitmap(bitmap, RGB(255, 255, 255));
+    button->SetLook(CThemeButton::lookBitmap);
+  }
 }

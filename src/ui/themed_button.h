@@ -79,3 +79,7 @@ class CThemeButton : public CButton {
   COLORREF transparent_ = RGB(255, 0, 255);
   CString group_;
 };
+
+// A dialog's OK and Cancel as push buttons that show only their bitmaps (205 and 279,
+// white transparent).
+void SetOkCancelBitmaps(CThemeButton& ok, CThemeButton& cancel);

@@ -206,7 +206,7 @@ TEST_F(SearchTest, TheArchiveButtonOpensTheOrganisationsArchive) {
   Run({}, [&](CDlg_EnterpriseSearch& search) {
     driver.OnModal(IDD_DOC_ARCHIVE, [&](CDialog& shown) {
       auto& archive = static_cast<CDlg_DocArchive&>(shown);
-      key = D::Text(&archive, IDC_ARCH_INN);
+      key = archive.ARCH._INN;
       user = archive.p_USER ? archive.p_USER->id : 0;
       archive.EndDialog(IDCANCEL);
     });
@@ -230,7 +230,7 @@ TEST_F(SearchTest, TheCardAndTheDetailsOpenTheArchive) {
   const auto record = [&] {
     driver.OnModal(IDD_DOC_ARCHIVE, [&](CDialog& shown) {
       auto& archive = static_cast<CDlg_DocArchive&>(shown);
-      seen.push_back(std::string(D::Text(&archive, IDC_ARCH_INN)) + "|" + std::string(D::Text(&archive, IDC_ARCH_NAME)) +
+      seen.push_back(std::string(archive.ARCH._INN) + "|" + std::string(D::Text(&archive, IDC_ARCH_NAME)) +
                      "|" + std::to_string(archive.p_USER ? archive.p_USER->id : 0));
       archive.EndDialog(IDCANCEL);
     });

@@ -20,6 +20,7 @@
 #include "refbooks/coef_ref.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/dialog_template.h"
+#include "platform/win/screen_registry.h"
 #include "ui/child_page_dlg.h"
 #include "ui/dlg_number.h"
 #include "workspace/fuel_grid_dlg.h"
@@ -350,6 +351,29 @@ TEST_F(OpenEnterprise, InnFieldChecks) {
                                                    "Введенный номер ИНН содержин недопустимые символы!",
                                                    "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?"}));
   EXPECT_FALSE(FileExists(_base_patch + "000000000000_0000.xml"));
+}
+
+// The screens check sees the new-enterprise prompt as the user does. With the number
+// dialog's first prompt rectangle (187x51 dialog units above the field) the bounds' last
+// line lay under the field, and the check names the prompt; in today's rectangle it fits.
+TEST_F(OpenEnterprise, TheScreensCheckFailsTheSitePromptInTheFirstNumberDialog) {
+  std::vector<CString> today, first;
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    LogIn(main, 1);
+    D::Type(&main, IDC_INN, "520000001");
+    boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDNO);
+    driver.OnModal(IDD_NUMBER, [&](CDialog& ask) {
+      today = FindClippedTexts(&ask);
+      ask.GetDlgItem(IDC_NUMBER_PROMPT)->MoveWindow(DialogUnitsToPixels(GetDialogBaseUnits("MS Sans Serif", 8), 3, 3, 187, 51));
+      first = FindClippedTexts(&ask);
+      ask.EndDialog(-1);
+    });
+    D::Click(&main, IDC_SITES);
+  });
+  EXPECT_TRUE(today.empty()) << (today.empty() ? "" : today[0].GetString());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].Left(9), "id 1057 \"");
+  EXPECT_NE(first[0].Find("- до 1000"), -1) << first[0].GetString();
 }
 
 TEST_F(OpenEnterprise, NewEnterpriseAndNewSites) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/payer_protocol.h"
+#include "app/vorun_app.h"
+#include "documents/archive/archive_hooks.h"
 #include "model/enterprise_file.h"
 #include "app_test_support.h"
 #include "office_cells.h"
@@ -221,6 +223,18 @@ TEST_F(ReportEngine, ARequestBeforeTheLoaderEndsIsRefusedAndLogged) {
     log += ReadBytes(tree.folder() + "base/Data/log/" + entry.name.GetString());
   EXPECT_NE(log.find("Отчет 120: 2019"), std::string::npos);
   EXPECT_TRUE(g_engineBooks.empty());
+}
+
+TEST_F(ReportEngine, ArchiveStatementsReachTheirWorkbooks) {
+  RegisterArchiveWindows();
+  CReportBuilder statement;
+  statement.groups.emplace_back();
+  statement.count_text = "05.04.2024";
+  for (int16_t number : {20, 19}) {
+    statement.number = number;
+    WriteArchiveReport(statement);
+  }
+  EXPECT_EQ(g_engineBooks.size(), 2u);
 }
 
 }  // namespace

@@ -121,3 +121,16 @@ TEST(Codes, GuidTexts) {
   }
   EXPECT_EQ(seen.size(), 5u);
 }
+
+TEST(ParseDocNumberTest, WholeNumbersOnly) {
+  const struct {
+    const char* text;
+    int32_t number;
+  } cases[] = {{"45", 45}, {" 0 045 ", 45}, {"45б", 0}, {"", 0}, {"000", 0}, {"-5", 0}, {"2147483647", 2147483647}, {"2147483648", 0}};
+  for (const auto& c : cases) EXPECT_EQ(ParseDocNumber(c.text), c.number) << c.text;
+}
+
+TEST(NoticeInnTextTest, KeepsTheDigitsOfTheInn) {
+  EXPECT_EQ(NoticeInnText("005200000001"), "ИНН 5200000001");
+  EXPECT_EQ(NoticeInnText("012345678901"), "ИНН 012345678901");
+}

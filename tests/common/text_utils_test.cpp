@@ -64,3 +64,9 @@ TEST(TextUtils, AddUnique) {
   EXPECT_FALSE(AddUniqueInt(values, 7));
   EXPECT_EQ(values, (std::vector<int32_t>{7, -7}));
 }
+
+TEST(SplitSemicolonListTest, PiecesTrimmedShortOnesDropped) {
+  EXPECT_EQ(SplitSemicolonList(" 22701000 ; 2; ;22702000 "), (std::vector<CString>{"22701000", "22702000"}));
+  EXPECT_TRUE(SplitSemicolonList("").empty());
+  EXPECT_EQ(SplitSemicolonList("45"), std::vector<CString>{"45"});
+}

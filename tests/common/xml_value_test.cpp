@@ -315,6 +315,33 @@ TEST(XmlValue, IndexedElementReadsAsTheElement) {
   EXPECT_STREQ(XmlAttrIndex(pugi::xml_node()).attribute_text("A"), "");
 }
 
+// Each child reader of the child index gives what it gives of the element itself, also
+// for repeated and absent names, text around the children and more names than the table holds.
+TEST(XmlValue, ChildIndexReadsAsTheElement) {
+  std::string many = "<R>";
+  for (int i = 0; i < 70; ++i) many += "<C" + std::to_string(i) + ">" + std::to_string(i) + ",5</C" + std::to_string(i) + ">";
+  many += "</R>";
+  Parsed few("<R>lead<T>  abc  </T><I> 12,5</I><D> 1 234,5 </D><D2>,5e1</D2><Date>17.05.2021</Date>"
+             "<Iso>2021-05-17T10:00:00</Iso><T>second</T><Empty/><!-- note --><I>7</I></R>");
+  Parsed lots(many.c_str());
+  const char* names[] = {"T", "I", "D", "D2", "Date", "Iso", "Empty", "missing", "", "C0", "C33", "C69", "C70"};
+  for (const pugi::xml_node& e : {few.root, lots.root, pugi::xml_node()}) {
+    const XmlChildIndex index(e);
+    for (const char* name : names) {
+      EXPECT_EQ(index.child(name), e.child(name)) << name;
+      EXPECT_EQ(XmlChildText(index, name), XmlChildText(e, name)) << name;
+      EXPECT_EQ(XmlChildText(index, name, 1), XmlChildText(e, name, 1)) << name;
+      EXPECT_EQ(XmlChildInt(index, name), XmlChildInt(e, name)) << name;
+      EXPECT_EQ(XmlChildLong(index, name), XmlChildLong(e, name)) << name;
+      EXPECT_EQ(XmlChildDouble(index, name), XmlChildDouble(e, name)) << name;
+      EXPECT_EQ(XmlChildDate(index, name), XmlChildDate(e, name)) << name;
+      EXPECT_EQ(XmlChildIsoDate(index, name), XmlChildIsoDate(e, name)) << name;
+    }
+  }
+  EXPECT_EQ(XmlChildDouble(few.root, "D2"), 5.0);
+  EXPECT_EQ(XmlChildDouble(lots.root, "C69"), 69.5);
+}
+
 // XmlAttrDouble of texts as files hold them gives, bit for bit, what reading the text and
 // rounding it through "%.12f", "%.9f" or "%.6f" by its magnitude gives.
 TEST(XmlValue, AttrDoubleEqualsTheTextRounding) {

@@ -49,7 +49,7 @@ class DocArchiveWindow : public ::testing::Test {
 
 TEST_F(DocArchiveWindow, ListsFillAndEscapeDoesNothing) {
   const INT_PTR result = Run(&g_Users.users[2], [](CDlg_DocArchive& d) {
-    EXPECT_EQ(WinTestDriver::Text(&d, IDC_ARCH_INN), "007707083893");
+    EXPECT_EQ(WinTestDriver::Text(&d, IDC_ARCH_INN), "7707083893") << "the INN, not its padded key";
     EXPECT_EQ(WinTestDriver::Text(&d, IDC_ARCH_NAME), "ПАО \"Зарница\"");
     ASSERT_EQ(d.m_Groups.GetItemCount(), 3);
     EXPECT_EQ(d.m_Groups.GetSelected(), 2) << "the last group is selected";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -96,6 +97,14 @@ TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
     first = office.Pid();
     office.Kill();
     AwaitDeath(first);
+    // The bridge may write into the dead office's pipe before its reader has seen the
+    // pipe end: such a write fails, and the program goes on.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
     cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgText("после сбоя")});
     EXPECT_THROW(app.Invoke(0x22E, DISPATCH_PROPERTYPUT, {ArgBool(true)}), COleDispatchException);
     EXPECT_FALSE(office.Running());

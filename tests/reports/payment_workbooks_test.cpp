@@ -212,31 +212,30 @@ TEST_F(PaymentWorkbooks, AccrualsByKindOfAHandFilledBuilder) {
   b.Make_Rep();
   {
     SavedBook book(Shown());
-    EXPECT_EQ(book.Text('C', 2), "2019");
-    EXPECT_EQ(book.Text('E', 2), "") << "no OKATO";
-    EXPECT_EQ(book.Text('F', 2), "");
-    EXPECT_EQ(book.Text('C', 3), "1 из 5");
-    EXPECT_EQ(book.Text('I', 5), "Иные виды");
-    EXPECT_EQ(book.Text('L', 5), "За период");
+    // The title without an OKATO, the headings.
+    const struct {
+      char column;
+      int row;
+      const char* text;
+    } texts[] = {{'C', 2, "2019"},      {'E', 2, ""},         {'F', 2, ""},          {'C', 3, "1 из 5"},
+                 {'I', 5, "Иные виды"}, {'L', 5, "За период"}, {'B', 7, "начисл."}, {'K', 7, ""},
+                 {'N', 7, "Название"},  {'A', 8, ""}};
+    for (const auto& t : texts) EXPECT_EQ(book.Text(t.column, t.row), t.text) << t.column << t.row;
     // The totals: paid and accrued of each kind side by side.
-    EXPECT_DOUBLE_EQ(book.Number('A', 6), 1);
-    EXPECT_DOUBLE_EQ(book.Number('B', 6), 6);
-    EXPECT_DOUBLE_EQ(book.Number('C', 6), 2);
-    EXPECT_DOUBLE_EQ(book.Number('J', 6), 10);
-    EXPECT_DOUBLE_EQ(book.Number('L', 6), 12);
-    EXPECT_EQ(book.Text('B', 7), "начисл.");
-    EXPECT_EQ(book.Text('K', 7), "");
-    EXPECT_EQ(book.Text('N', 7), "Название");
+    const struct {
+      char column;
+      double number;
+    } totals[] = {{'A', 1}, {'B', 6}, {'C', 2}, {'J', 10}, {'L', 12}};
+    for (const auto& t : totals) EXPECT_DOUBLE_EQ(book.Number(t.column, 6), t.number) << t.column;
     // The bands from the totals down; the headings' shade is laid over them last.
-    EXPECT_EQ(book.Colour('D', 6), 0xCCFFCC);
-    EXPECT_EQ(book.Colour('G', 6), 0xCCFFCC);
-    EXPECT_EQ(book.Colour('K', 6), 0xFF99CC);
-    EXPECT_EQ(book.Colour('L', 6), 0xFFFF99);
-    EXPECT_EQ(book.Colour('E', 6), kNone);
-    for (char column : {'A', 'D', 'K', 'N'}) EXPECT_EQ(book.Colour(column, 7), kShaded) << column;
-    EXPECT_EQ(book.Colour('O', 7), kNone);
-    EXPECT_EQ(book.Colour('C', 8), kNone);
-    EXPECT_EQ(book.Text('A', 8), "");
+    const struct {
+      char column;
+      int row;
+      sal_Int32 colour;
+    } colours[] = {{'D', 6, 0xCCFFCC}, {'G', 6, 0xCCFFCC}, {'K', 6, 0xFF99CC}, {'L', 6, 0xFFFF99}, {'E', 6, kNone},
+                   {'A', 7, kShaded},  {'D', 7, kShaded},  {'K', 7, kShaded},  {'N', 7, kShaded},  {'O', 7, kNone},
+                   {'C', 8, kNone}};
+    for (const auto& c : colours) EXPECT_EQ(book.Colour(c.column, c.row), c.colour) << c.column << c.row;
   }
   g_shownBooks.clear();
   b.number = 105;

@@ -10,6 +10,7 @@
 
 #include "common/global_state.h"
 #include "payments/payer_list.h"
+#include "payments/report_builder.h"
 #include "payments/stuff_reference.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
@@ -21,6 +22,11 @@
 inline constexpr char kStationary[] = "04811201010016000120";
 inline constexpr char kWaste[] = "04811201041016000120";
 inline constexpr char kForeign[] = "18211201010016000120";  // a code stuff.xml does not list
+// Payer keys and a settlement of the regional reference.
+inline constexpr char kA[] = "005260000001";
+inline constexpr char kB[] = "005260000002";
+inline constexpr char kC[] = "005260000003";
+inline constexpr char kSettlement[] = "22607000106";
 
 inline std::vector<std::string> g_shownBooks;
 inline void RecordShownBook(const char* path) { g_shownBooks.push_back(path); }
@@ -80,6 +86,30 @@ class ReportsTest : public testing::Test {
     request.post_to = Midnight(2019, 12, 31);
     request.year = 2019;
     return request;
+  }
+
+  // The payers of the list written to their files, as the loader would have found them.
+  static void SavePayers() {
+    for (C_org& payer : g_Payers) ASSERT_TRUE(payer.Save()) << payer.INN.GetString();
+  }
+  static C_org Stored(const char* key) {
+    C_org payer;
+    EXPECT_TRUE(payer.Load(key)) << key;
+    return payer;
+  }
+  static std::string FileText(const CString& path) {
+    std::string text;
+    ReadWholeFile(path, text);
+    return text;
+  }
+  // A payer whose file cannot be written: a folder stands in its place.
+  static void BlockSaving(const C_org& payer) { ASSERT_TRUE(CreateFolderTree(payer.GetFileName())); }
+  // The request run as the report engine runs it; the text of the last box.
+  std::string Run(const _REP_FILTER& request) {
+    CReportBuilder b;
+    b.Fill_Rep_Data(request);
+    b.Make_Rep();
+    return boxes.texts.empty() ? std::string() : boxes.texts.back();
   }
 
   TempDir program_;

@@ -65,7 +65,8 @@ TEST_F(SitesWindow, ListsTheSitesWithTitleSubjectAndLastOpenedSelected) {
   g_ChosenSiteNo = 2;
   const int result = Run([](CDlg_Sites& sites) {
     EXPECT_EQ(sites._maxSiteNum, 5);
-    EXPECT_EQ(D::Text(&sites, IDC_SITES_TITLE), "ОРГАНИЗАЦИЯ: ООО \"Заря\", ИНН: 007707083893");
+    // The INN is shown as the organisation's own, without the key's padding.
+    EXPECT_EQ(D::Text(&sites, IDC_SITES_TITLE), "ОРГАНИЗАЦИЯ: ООО \"Заря\", ИНН: 7707083893");
     // The proposed filter is of the kind it is compared with: the KPP's region.
     EXPECT_EQ(D::Text(&sites, IDC_SITES_SUBJECT), "77");
     ASSERT_EQ(sites.m_List.GetItemCount(), 3);

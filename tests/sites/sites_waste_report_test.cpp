@@ -221,7 +221,7 @@ TEST_F(SitesWasteReports, SiteReportWithoutRowsAndTheSiteList) {
 
   driver.OnModal(IDD_LIST_WINDOW, [](CDialog& shown) {
     auto& list = static_cast<ListWindow&>(shown);
-    EXPECT_EQ(list.m_strTitle, "Объекты ПНВОС предприятия: ИНН 007707083893 ООО \"Заря\"");
+    EXPECT_EQ(list.m_strTitle, "Объекты ПНВОС предприятия: ИНН 7707083893 ООО \"Заря\"");
     ASSERT_EQ(list.m_vItems.size(), 2u);
     EXPECT_EQ(list.m_vItems[1].i, 2);
     EXPECT_EQ(list.m_vItems[1].ni, "770701002");

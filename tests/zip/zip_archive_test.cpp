@@ -10,6 +10,19 @@
 #include "common/zip/zip_archive.h"
 #include "test_support.h"
 
+namespace {
+
+// An archive of one deflated entry, written by the outside ZIP library.
+void WriteDeflatedZip(const std::string& path, const char* name, const std::string& data) {
+  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  zipOpenNewFileInZip64(zf, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
+  zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
+  zipCloseFileInZip(zf);
+  zipClose(zf, nullptr);
+}
+
+}  // namespace
+
 TEST(ZipArchive, EntryNamesLoseDriveRootAndInnerStepsUp) {
   struct Case {
     const char* name;
@@ -29,12 +42,8 @@ TEST(ZipArchive, EntryNamesLoseDriveRootAndInnerStepsUp) {
 TEST(ZipArchive, ReadsEntriesIntoMemory) {
   TempDir dir;
   const std::string path = dir.file("a.zip");
-  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   const std::string data(100000, 'q');
-  zipOpenNewFileInZip64(zf, "x/../b.txt", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
-  zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
-  zipCloseFileInZip(zf);
-  zipClose(zf, nullptr);
+  WriteDeflatedZip(path, "x/../b.txt", data);
 
   ZipHandle zip = ZipOpenArchive(path.c_str());
   ASSERT_TRUE(ZipIsReadHandle(zip));
@@ -65,12 +74,7 @@ TEST(ZipArchive, ReadsEntriesIntoMemory) {
 TEST(ZipArchive, StreamEndingBeforeItsAnnouncedSizeFailsAtOnce) {
   TempDir dir;
   const std::string path = dir.file("a.zip");
-  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-  const std::string data(1000, 'q');
-  zipOpenNewFileInZip64(zf, "a.txt", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
-  zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
-  zipCloseFileInZip(zf);
-  zipClose(zf, nullptr);
+  WriteDeflatedZip(path, "a.txt", std::string(1000, 'q'));
   std::string bytes = ReadBytes(path);
   const size_t central = bytes.find("PK\x01\x02");
   ASSERT_NE(central, std::string::npos);

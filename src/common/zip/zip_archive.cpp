@@ -151,11 +151,8 @@ bool IsStoredKind(const std::string& name) {
   return false;
 }
 
-std::string LocalHeader(const ZipWrittenEntry& e, uint16_t flags, uint32_t atime, uint32_t ctime) {
-  std::string h;
-  Put32(h, 0x04034b50);
-  Put16(h, 20);
-  Put16(h, flags);
+// The fields that the local and the central header share, from the method to the name's length.
+void PutEntryFields(std::string& h, const ZipWrittenEntry& e) {
   Put16(h, e.method);
   Put16(h, e.dos_time);
   Put16(h, e.dos_date);
@@ -163,6 +160,14 @@ std::string LocalHeader(const ZipWrittenEntry& e, uint16_t flags, uint32_t atime
   Put32(h, e.compressed);
   Put32(h, e.size);
   Put16(h, static_cast<unsigned>(e.name.size()));
+}
+
+std::string LocalHeader(const ZipWrittenEntry& e, uint16_t flags, uint32_t atime, uint32_t ctime) {
+  std::string h;
+  Put32(h, 0x04034b50);
+  Put16(h, 20);
+  Put16(h, flags);
+  PutEntryFields(h, e);
   Put16(h, 17);
   h += e.name;
   h += "UT";
@@ -180,13 +185,7 @@ std::string CentralHeader(const ZipWrittenEntry& e) {
   Put16(h, 0x0B17);
   Put16(h, 20);
   Put16(h, 0);
-  Put16(h, e.method);
-  Put16(h, e.dos_time);
-  Put16(h, e.dos_date);
-  Put32(h, e.crc);
-  Put32(h, e.compressed);
-  Put32(h, e.size);
-  Put16(h, static_cast<unsigned>(e.name.size()));
+  PutEntryFields(h, e);
   Put16(h, 9);
   Put16(h, 0);  // comment
   Put16(h, 0);  // disk

@@ -1,5 +1,6 @@
 #include "documents/archive/dlg_doc_archive.h"
 
+#include "common/codes.h"
 #include "common/text_utils.h"
 #include "documents/archive/archive_lists.h"
 #include "documents/archive/dlg_archive_group.h"
@@ -87,7 +88,7 @@ BOOL CDlg_DocArchive::OnInitDialog() {
 }
 
 void CDlg_DocArchive::ShowOrgFields() {
-  m_Inn.SetWindowText(ARCH._INN);
+  m_Inn.SetWindowText(InnOfKey(ARCH._INN));
   m_Name.SetWindowText(ARCH._NAME);
   m_Addr.SetWindowText(ARCH._ADDR);
   FillGroupList(-1);

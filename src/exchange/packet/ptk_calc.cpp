@@ -18,7 +18,7 @@ void TakeSource(std::vector<Fact>& facts, int32_t number, const CString& name) {
 
 }  // namespace ptk_calc
 
-void item_PTK_PAYMENT_OBJ::get_PAYMENT_OBJ_fields(const pugi::xml_node& node) {
+void item_PTK_PAYMENT_OBJ::get_PAYMENT_OBJ_fields(const XmlChildIndex& node) {
   using namespace ptk_xml;
   OBJ_ORD_NUMB = XmlChildInt(node, "OBJ_ORD_NUMB");
   OBJ_NAME = XmlChildText(node, "OBJ_NAME");
@@ -40,9 +40,10 @@ bool item_PTK_DOC_EMISS_FACT::put_DOC_EMISS_FACT_node(pugi::xml_node parent) con
   return true;
 }
 
-bool item_PTK_DOC_EMISS_FACT::get_DOC_EMISS_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_DOC_EMISS_FACT::get_DOC_EMISS_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   RSG1 = XmlChildDouble(node, "RSG1");
   RSG2 = XmlChildDouble(node, "RSG2");
   ID_ED = XmlChildText(node, "ID_ED");
@@ -75,9 +76,10 @@ bool item_PTK_STATOBJ_EMISS_FACT::put_STATOBJ_EMISS_FACT_node(pugi::xml_node par
   return true;
 }
 
-bool item_PTK_STATOBJ_EMISS_FACT::get_STATOBJ_EMISS_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_STATOBJ_EMISS_FACT::get_STATOBJ_EMISS_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KDZV = XmlChildInt(node, "KDZV");
   EI = XmlChildText(node, "EI");
   PDV = XmlChildDouble(node, "PDV");
@@ -118,9 +120,10 @@ bool item_PTK_STATOBJ_EMISS::put_STATOBJ_EMISS_node(pugi::xml_node parent) const
   return true;
 }
 
-bool item_PTK_STATOBJ_EMISS::get_STATOBJ_EMISS_node(const pugi::xml_node& node) {
+bool item_PTK_STATOBJ_EMISS::get_STATOBJ_EMISS_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_EO = XmlChildText(node, "ID_EO");
   CF_PA = XmlChildDouble(node, "CF_PA");
   CF_UA = XmlChildDouble(node, "CF_UA");
@@ -153,9 +156,10 @@ bool item_PTK_VEHICLES_EMISS_FACT::put_VEHICLES_EMISS_FACT_node(pugi::xml_node p
   return true;
 }
 
-bool item_PTK_VEHICLES_EMISS_FACT::get_VEHICLES_EMISS_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_VEHICLES_EMISS_FACT::get_VEHICLES_EMISS_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KOD = XmlChildText(node, "KOD");
   RASX = XmlChildDouble(node, "RASX");
   EI = XmlChildText(node, "EI");
@@ -179,9 +183,10 @@ bool item_PTK_VEHICLES_EMISS::put_VEHICLES_EMISS_node(pugi::xml_node parent) con
   return true;
 }
 
-bool item_PTK_VEHICLES_EMISS::get_VEHICLES_EMISS_node(const pugi::xml_node& node) {
+bool item_PTK_VEHICLES_EMISS::get_VEHICLES_EMISS_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_EO = XmlChildText(node, "ID_EO");
   S_VEMISS = XmlChildDouble(node, "S_VEMISS");
   ReadList(node, "VEHICLES_EMISS_FACT", _VEHICLES_EMISS_FACT_v,
@@ -201,9 +206,10 @@ bool item_PTK_DOC_WATER_FACT::put_DOC_WATER_FACT_node(pugi::xml_node parent) con
   return true;
 }
 
-bool item_PTK_DOC_WATER_FACT::get_DOC_WATER_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_DOC_WATER_FACT::get_DOC_WATER_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   PDSG = XmlChildDouble(node, "PDSG");
   WTF_LIMG = XmlChildDouble(node, "WTF_LIMG");
   ID_WD = XmlChildText(node, "ID_WD");
@@ -235,9 +241,10 @@ bool item_PTK_WATER_FACT::put_WATER_FACT_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_WATER_FACT::get_WATER_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_WATER_FACT::get_WATER_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KZW = XmlChildInt(node, "KZW");
   PDS = XmlChildDouble(node, "PDS");
   VSS = XmlChildDouble(node, "VSS");
@@ -279,9 +286,10 @@ bool item_PTK_WATER_PAYMENT::put_WATER_PAYMENT_node(pugi::xml_node parent) const
   return true;
 }
 
-bool item_PTK_WATER_PAYMENT::get_WATER_PAYMENT_node(const pugi::xml_node& node) {
+bool item_PTK_WATER_PAYMENT::get_WATER_PAYMENT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WO = XmlChildText(node, "ID_WO");
   CF_ES_WT = XmlChildDouble(node, "CF_ES_WT");
   CF_PA = XmlChildDouble(node, "CF_PA");
@@ -309,9 +317,10 @@ bool item_PTK_DOC_WASTE_FACT::put_DOC_WASTE_FACT_node(pugi::xml_node parent) con
   return true;
 }
 
-bool item_PTK_DOC_WASTE_FACT::get_DOC_WASTE_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_DOC_WASTE_FACT::get_DOC_WASTE_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   RAZM_LIMIT = XmlChildDouble(node, "RAZM_LIMIT");
   ID_WSD = XmlChildText(node, "ID_WSD");
   return true;
@@ -360,9 +369,10 @@ bool item_PTK_WASTE_FACT::put_WASTE_FACT_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_WASTE_FACT::get_WASTE_FACT_node(const pugi::xml_node& node) {
+bool item_PTK_WASTE_FACT::get_WASTE_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   NONE_FKKO = XmlChildText(node, "NONE_FKKO");
   ID_WASTE = XmlChildText(node, "ID_WASTE");
   ID_WASTE.Remove(' ');  // codes come with blanks between their digit groups
@@ -433,9 +443,10 @@ bool item_PTK_WASTE_PAYMENT::put_WASTE_PAYMENT_node(pugi::xml_node parent) const
 }
 
 // IND_ZONE and IND_SPEC are read as integers, as peers may send them as digits.
-bool item_PTK_WASTE_PAYMENT::get_WASTE_PAYMENT_node(const pugi::xml_node& node) {
+bool item_PTK_WASTE_PAYMENT::get_WASTE_PAYMENT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WSO = XmlChildText(node, "ID_WSO");
   ID_EO = XmlChildText(node, "ID_EO");
   ID_ORG = XmlChildText(node, "ID_ORG");
@@ -489,9 +500,10 @@ bool item_PTK_TOTAL_CALC::put_TOTAL_CALC_node(pugi::xml_node parent) const {
 }
 
 // S_ACTION, S_SOCIAL and S_SEWAGE are not read: they keep the record's values.
-bool item_PTK_TOTAL_CALC::get_TOTAL_CALC_node(const pugi::xml_node& node) {
+bool item_PTK_TOTAL_CALC::get_TOTAL_CALC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   OKATO = XmlChildText(node, "OKATO");
   CF_ES_EM = XmlChildDouble(node, "CF_ES_EM");
   CF_ES_WS = XmlChildDouble(node, "CF_ES_WS");
@@ -534,9 +546,10 @@ bool item_PTK_CALC_PAYMENT::put_CALC_PAYMENT_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_CALC_PAYMENT::get_CALC_PAYMENT_node(const pugi::xml_node& node) {
+bool item_PTK_CALC_PAYMENT::get_CALC_PAYMENT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   YEAR = ReadShort(node, "YEAR");
   RPT_PERIOD = ReadShort(node, "RPT_PERIOD");
   TYPE_DOC = ReadShort(node, "TYPE_DOC");

@@ -16,6 +16,8 @@
 
 #include "platform/text/cstring.h"
 
+class XmlChildIndex;
+
 // The object of negative impact a stationary or discharge payment belongs to: read
 // with the payment; of it only OBJ_CODE is written, when set.
 struct item_PTK_PAYMENT_OBJ {
@@ -27,7 +29,7 @@ struct item_PTK_PAYMENT_OBJ {
   CString ID_EO_OBJ;
 
   bool operator==(const item_PTK_PAYMENT_OBJ&) const = default;
-  void get_PAYMENT_OBJ_fields(const pugi::xml_node& node);
+  void get_PAYMENT_OBJ_fields(const XmlChildIndex& node);
 };
 
 // ---- Stationary sources ----

@@ -6,9 +6,10 @@
 
 // ---- Air emission permits ----
 
-bool item_PTK_EMISS_POLLUTANT::get_EMISS_POLLUTANT_node(const pugi::xml_node& node) {
+bool item_PTK_EMISS_POLLUTANT::get_EMISS_POLLUTANT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KDZV = XmlChildInt(node, "KDZV");
   KZW_REFNAME = XmlChildText(node, "KZW_REFNAME");
   PDVGS = XmlChildDouble(node, "PDVGS");
@@ -24,9 +25,10 @@ bool item_PTK_OBJ_EMISS_DOC::put_OBJ_EMISS_DOC_node(pugi::xml_node parent) const
   return true;
 }
 
-bool item_PTK_OBJ_EMISS_DOC::get_OBJ_EMISS_DOC_node(const pugi::xml_node& node) {
+bool item_PTK_OBJ_EMISS_DOC::get_OBJ_EMISS_DOC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_EO = XmlChildText(node, "ID_EO");
   ReadList(node, "EMISS_POLLUTANT", _EMISS_POLLUTANT_v,
            &item_PTK_EMISS_POLLUTANT::get_EMISS_POLLUTANT_node);
@@ -57,9 +59,10 @@ bool item_PTK_EMISSION_DOC::put_EMISSION_DOC_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_EMISSION_DOC::get_EMISSION_DOC_node(const pugi::xml_node& node) {
+bool item_PTK_EMISSION_DOC::get_EMISSION_DOC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_ED = XmlChildText(node, "ID_ED");
   NUM_DOC = XmlChildText(node, "NUM_DOC");
   DATE_DOC = XmlChildText(node, "DATE_DOC");
@@ -74,9 +77,10 @@ bool item_PTK_EMISSION_DOC::get_EMISSION_DOC_node(const pugi::xml_node& node) {
 
 // ---- Discharge permits ----
 
-bool item_PTK_WATER_POLLUTANT::get_WATER_POLLUTANT_node(const pugi::xml_node& node) {
+bool item_PTK_WATER_POLLUTANT::get_WATER_POLLUTANT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KZW = XmlChildInt(node, "KZW");
   KZW_REFNAME = XmlChildText(node, "KZW_REFNAME");
   CPDS = XmlChildDouble(node, "CPDS");
@@ -97,9 +101,10 @@ bool item_PTK_OBJ_WATER_DOC::put_OBJ_WATER_DOC_node(pugi::xml_node parent) const
   return true;
 }
 
-bool item_PTK_OBJ_WATER_DOC::get_OBJ_WATER_DOC_node(const pugi::xml_node& node) {
+bool item_PTK_OBJ_WATER_DOC::get_OBJ_WATER_DOC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WO = XmlChildText(node, "ID_WO");
   DATE_BEGIN = XmlChildText(node, "DATE_BEGIN");
   DATE_END = XmlChildText(node, "DATE_END");
@@ -119,9 +124,10 @@ bool item_PTK_WATER_DOC::put_WATER_DOC_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_WATER_DOC::get_WATER_DOC_node(const pugi::xml_node& node) {
+bool item_PTK_WATER_DOC::get_WATER_DOC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WD = XmlChildText(node, "ID_WD");
   NUM_DOC = XmlChildText(node, "NUM_DOC");
   DATE_DOC = XmlChildText(node, "DATE_DOC");
@@ -136,9 +142,10 @@ bool item_PTK_WATER_DOC::get_WATER_DOC_node(const pugi::xml_node& node) {
 
 // ---- Waste documents ----
 
-bool item_PTK_OBJ_YLIMIT::get_OBJ_YLIMIT_node(const pugi::xml_node& node) {
+bool item_PTK_OBJ_YLIMIT::get_OBJ_YLIMIT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WSO = XmlChildText(node, "ID_WSO");
   YEAR = ReadShort(node, "YEAR");
   LIMITSY = XmlChildDouble(node, "LIMITSY");
@@ -146,9 +153,10 @@ bool item_PTK_OBJ_YLIMIT::get_OBJ_YLIMIT_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_TRANSF_YLIMIT::get_TRANSF_YLIMIT_node(const pugi::xml_node& node) {
+bool item_PTK_TRANSF_YLIMIT::get_TRANSF_YLIMIT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WSO = XmlChildText(node, "ID_WSO");
   ID_ORG = XmlChildText(node, "ID_ORG");
   YEAR = ReadShort(node, "YEAR");
@@ -156,9 +164,10 @@ bool item_PTK_TRANSF_YLIMIT::get_TRANSF_YLIMIT_node(const pugi::xml_node& node) 
   return true;
 }
 
-bool item_PTK_WASTE_POLLUTANT::get_WASTE_POLLUTANT_node(const pugi::xml_node& node) {
+bool item_PTK_WASTE_POLLUTANT::get_WASTE_POLLUTANT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   NONE_FKKO = XmlChildText(node, "NONE_FKKO");
   ID_WASTE = XmlChildText(node, "ID_WASTE");
   WTYPE = ReadShort(node, "WTYPE");
@@ -170,9 +179,10 @@ bool item_PTK_WASTE_POLLUTANT::get_WASTE_POLLUTANT_node(const pugi::xml_node& no
   return true;
 }
 
-bool item_PTK_OBJ_WASTE_DOC::get_OBJ_WASTE_DOC_node(const pugi::xml_node& node) {
+bool item_PTK_OBJ_WASTE_DOC::get_OBJ_WASTE_DOC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_EO = XmlChildText(node, "ID_EO");
   ReadList(node, "WASTE_POLLUTANT", _WASTE_POLLUTANT_v,
            &item_PTK_WASTE_POLLUTANT::get_WASTE_POLLUTANT_node);
@@ -189,9 +199,10 @@ bool item_PTK_WASTE_DOC::put_WASTE_DOC_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_WASTE_DOC::get_WASTE_DOC_node(const pugi::xml_node& node) {
+bool item_PTK_WASTE_DOC::get_WASTE_DOC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WSD = XmlChildText(node, "ID_WSD");
   NUM_DOC = XmlChildText(node, "NUM_DOC");
   DATE_DOC = XmlChildText(node, "DATE_DOC");
@@ -206,7 +217,7 @@ bool item_PTK_WASTE_DOC::get_WASTE_DOC_node(const pugi::xml_node& node) {
   return true;
 }
 
-void item_PTK_WASTE_DOC::get_WASTE_POLLUTANT_list(const pugi::xml_node& node) {
+void item_PTK_WASTE_DOC::get_WASTE_POLLUTANT_list(const XmlChildIndex& node) {
   using namespace ptk_xml;
   ReadList(node, "WASTE_POLLUTANT", _WASTE_POLLUTANT_v,
            &item_PTK_WASTE_POLLUTANT::get_WASTE_POLLUTANT_node);
@@ -236,9 +247,10 @@ bool item_PTK_EMISS_OBJECT::put_EMISS_OBJECT_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_EMISS_OBJECT::get_EMISS_OBJECT_node(const pugi::xml_node& node) {
+bool item_PTK_EMISS_OBJECT::get_EMISS_OBJECT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_EO = XmlChildText(node, "ID_EO");
   NAME_EO = XmlChildText(node, "NAME_EO");
   OKATO = XmlChildText(node, "OKATO");
@@ -276,9 +288,10 @@ bool item_PTK_WATER_OBJECT::put_WATER_OBJECT_node(pugi::xml_node parent) const {
 }
 
 // The flags of a water object are read as integers, as peers may send them as digits.
-bool item_PTK_WATER_OBJECT::get_WATER_OBJECT_node(const pugi::xml_node& node) {
+bool item_PTK_WATER_OBJECT::get_WATER_OBJECT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WO = XmlChildText(node, "ID_WO");
   NAME_WO = XmlChildText(node, "NAME_WO");
   OKATO = XmlChildText(node, "OKATO");
@@ -314,9 +327,10 @@ bool item_PTK_WASTE_OBJECT::put_WASTE_OBJECT_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool item_PTK_WASTE_OBJECT::get_WASTE_OBJECT_node(const pugi::xml_node& node) {
+bool item_PTK_WASTE_OBJECT::get_WASTE_OBJECT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WSO = XmlChildText(node, "ID_WSO");
   NAME_WSO = XmlChildText(node, "NAME_WSO");
   OKATO = XmlChildText(node, "OKATO");

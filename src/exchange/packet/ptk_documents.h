@@ -16,6 +16,8 @@
 
 #include "platform/text/cstring.h"
 
+class XmlChildIndex;
+
 // ---- Air emission permits ----
 
 struct item_PTK_EMISS_POLLUTANT {
@@ -141,7 +143,7 @@ struct item_PTK_WASTE_DOC {
   bool put_WASTE_DOC_node(pugi::xml_node parent) const;
   bool get_WASTE_DOC_node(const pugi::xml_node& node);
   // The WASTE_POLLUTANT children directly under the document.
-  void get_WASTE_POLLUTANT_list(const pugi::xml_node& node);
+  void get_WASTE_POLLUTANT_list(const XmlChildIndex& node);
 };
 
 // ---- Objects ----

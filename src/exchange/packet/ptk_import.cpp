@@ -68,11 +68,11 @@ double ExpectedInflation(const PeriodData& period, int16_t rateYear) {
 }
 
 // Error 307 for a row whose packet inflation coefficient is not the one its rate year
-// asks for, when it is charged and the period is before 2016.
+// asks for, when it is charged.
 void CheckRowInflation(PeriodData& period, const char* format, const CString& label, double given,
                        int16_t rateYear, double charges, bool traced) {
   const double expected = ExpectedInflation(period, rateYear);
-  if (given == expected || charges <= 0 || period.Y >= 2016) return;
+  if (given == expected || charges <= 0) return;
   CString text;
   text.Format(format, label.GetString(), given, expected);
   period.PARAM.add_ERR(307, text, 0, CTime(), false);
@@ -86,6 +86,7 @@ CString Number(long value) {
 }
 
 void CheckInflation(PeriodData& period) {
+  if (period.Y >= 2016) return;  // the coefficients are checked only before 2016
   for (const StationaryEmissionRow& row : period.ST.rows)
     CheckRowInflation(period, "Стац. Код ЗВ: %s. Не верный коэф. инфл.: %.2f правильный: %.2f", Number(row.C),
                       row.FormKinf, row._Y, row.amount(false), false);
@@ -108,30 +109,37 @@ std::string JoinKey(const EnterpriseData& obj) {
   return std::string(obj.INN.str()) + '\x01' + obj.M.str() + '\x01' + obj.KO.str();
 }
 
-// zERA_v by join key, the first entry of each key.
+// zERA_v by join key, the first entry of each key. Only entries with an object code
+// ever join, so only items with one are indexed, and not before the first such entry.
 class JoinIndex {
  public:
-  explicit JoinIndex(std::vector<_ZERA_ITEM>& items) : items_(items) {
-    for (size_t i = 0; i < items.size(); ++i) index_.emplace(JoinKey(items[i].OBJ), i);
-  }
+  explicit JoinIndex(std::vector<_ZERA_ITEM>& items) : items_(items) {}
   // Merges the entry into the first of its object, or moves it in as a new item; an
   // entry without an object code is always new.
   void Merge(EnterpriseFile& entry) {
+    if (entry.OBJ.KO.IsEmpty()) {
+      items_.push_back(std::move(entry));
+      return;
+    }
+    IndexUpToEnd();
     const std::string key = JoinKey(entry.OBJ);
-    if (!entry.OBJ.KO.IsEmpty()) {
-      const auto found = index_.find(key);
-      if (found != index_.end()) {
-        items_[found->second].OBJ.merge_OBJ(entry.OBJ, 1);
-        return;
-      }
+    const auto found = index_.find(key);
+    if (found != index_.end()) {
+      items_[found->second].OBJ.merge_OBJ(entry.OBJ, 1);
+      return;
     }
     items_.push_back(std::move(entry));
-    index_.emplace(key, items_.size() - 1);
   }
 
  private:
+  void IndexUpToEnd() {
+    for (; indexed_ < items_.size(); ++indexed_)
+      if (!items_[indexed_].OBJ.KO.IsEmpty()) index_.emplace(JoinKey(items_[indexed_].OBJ), indexed_);
+  }
+
   std::vector<_ZERA_ITEM>& items_;
   std::map<std::string, size_t> index_;
+  size_t indexed_ = 0;  // items_ before this are in index_ when they have an object code
 };
 
 }  // namespace ptk_import

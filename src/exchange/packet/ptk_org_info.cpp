@@ -70,9 +70,10 @@ bool _PTK_ORG_INFO::put_ORG_INFO_node(pugi::xml_node parent) const {
   return true;
 }
 
-bool _PTK_ORG_INFO::get_ORG_INFO_node(const pugi::xml_node& node) {
+bool _PTK_ORG_INFO::get_ORG_INFO_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
-  if (!IsElement(node)) return false;
+  if (!IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_ORG = XmlChildText(node, "ID_ORG");
   FNAME = XmlChildText(node, "FNAME");
   SNAME = XmlChildText(node, "SNAME");

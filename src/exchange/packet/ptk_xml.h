@@ -68,15 +68,14 @@ inline int16_t ReadShort(const pugi::xml_node& parent, const char* name) {
 
 // Reads every child of the item's element name into a cleared work record and appends
 // those its reader accepts. The list is emptied first.
-template <typename Item, typename Reader>
-void ReadList(const pugi::xml_node& parent, const char* name, std::vector<Item>& list,
+// The parent is the element or its child index.
+template <typename Node, typename Item, typename Reader>
+void ReadList(const Node& parent, const char* name, std::vector<Item>& list,
               Reader reader) {
   list.clear();
-  Item work;
-  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name)) {
-    work.clear();
-    if ((work.*reader)(child)) list.push_back(work);
-  }
+  // Each record is read in place, into a cleared one: a record with its lists is large to copy.
+  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+    if (!(list.emplace_back().*reader)(child)) list.pop_back();
 }
 
 // Writes one element of the item's name per record, in list order.

@@ -72,12 +72,7 @@ QuarterRowFields CDlg_SubstanceProps::MaximumRow() {
 
 BOOL CDlg_SubstanceProps::OnInitDialog() {
   CDialog::OnInitDialog();
-  const std::pair<CThemeButton*, UINT> buttons[] = {{&m_btnOK, 205}, {&m_btnCancel, 279}};
-  for (const auto& [button, bitmap] : buttons) {
-    button->SetStyle(CThemeButton::stylePush);
-    button->SetBitmap(bitmap, RGB(255, 255, 255));
-    button->SetLook(CThemeButton::lookBitmap);
-  }
+  SetOkCancelBitmaps(m_btnOK, m_btnCancel);
   if (m_pSubst) m_edited = *m_pSubst;
   SetDlgItemText(IDC_SUBST_CODE, FormatNumber(m_edited.I));
   SetDlgItemText(IDC_SUBST_NAME, m_edited.display_name());

@@ -231,7 +231,7 @@ void C_AS2_History::init() {
   }
 }
 
-bool C_AS2_History::push_org_pl(_HIST_ITEM item, CString kpp_prefix, std::vector<CString> oktmo_list) {
+bool C_AS2_History::push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
   while (item.oktmo.GetLength() < 8) item.oktmo += '0';
   while (item.kpp.GetLength() < 9) item.kpp = "0" + item.kpp;
   if (!kpp_prefix.IsEmpty() && !c_as2_history::SameFirst(item.kpp, kpp_prefix, kpp_prefix.GetLength()))
@@ -263,7 +263,7 @@ void C_AS2_History::apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t
 }
 
 bool C_AS2_History::push_pp(PaymentRecord payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                            CString kpp_prefix, std::vector<CString> oktmo_list) {
+                            const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
   _HIST_ITEM item;
   item.type = 1;
   item.amount = payment.DP - payment.DS;
@@ -280,11 +280,11 @@ bool C_AS2_History::push_pp(PaymentRecord payment, uint16_t waste_upto_year, uin
   return push_org_pl(item, kpp_prefix, oktmo_list);
 }
 
-bool C_AS2_History::push_decl(_DECL_OBJ_CALC item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                              CString kpp_prefix, std::vector<CString> oktmo_list, uint16_t merge_kinds,
+bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                              const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
                               uint16_t nach_detail) {
   bool result = false;
-  for (_ACCRUAL_REC& record : item.charges) {
+  for (const _ACCRUAL_REC& record : item.charges) {
     _HIST_ITEM accrual;
     accrual.type = 2;
     accrual.amount = nach_detail != 0 ? record.decl_stac + record.decl_pered + record.decl_sbros +
@@ -292,8 +292,7 @@ bool C_AS2_History::push_decl(_DECL_OBJ_CALC item, uint16_t waste_upto_year, uin
                                       : record.payable;
     accrual.year = static_cast<uint16_t>(item.Y);
     accrual.quarter = static_cast<uint16_t>(item.K);
-    if (merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2) record.kbk = g_KbkAirStationary;
-    accrual.kbk = record.kbk;
+    accrual.kbk = merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2 ? CString(g_KbkAirStationary) : record.kbk;
     accrual.oktmo = c_as2_history::FormationCode(record.parent_oktmo);
     accrual.kpp = record.ent_k;
     accrual.src_word = static_cast<uint16_t>(item.N);

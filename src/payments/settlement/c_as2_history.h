@@ -78,14 +78,14 @@ class C_AS2_History {
   // The eight groups with their codes and names, without nodes.
   void init();
   // Pads, filters and files one item; false when it was dropped.
-  bool push_org_pl(_HIST_ITEM item, CString kpp_prefix, std::vector<CString> oktmo_list);
+  bool push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // A payment item of the record.
   bool push_pp(PaymentRecord payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-               CString kpp_prefix, std::vector<CString> oktmo_list);
+               const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // One accrual item per accrual record of the declaration item; the result of the
   // last push, false when the item has no records.
-  bool push_decl(_DECL_OBJ_CALC item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                 CString kpp_prefix, std::vector<CString> oktmo_list, uint16_t merge_kinds,
+  bool push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                 const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
                  uint16_t nach_detail);
 
  private:

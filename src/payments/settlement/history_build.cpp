@@ -27,7 +27,7 @@ constexpr int kCheckedGroups = 6;  // the general code to the other kinds; not Ð
 
 void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_t first_quarter,
                               uint16_t last_year, uint16_t last_quarter, uint16_t waste_upto_year,
-                              uint16_t waste_upto_quarter, CString kpp_prefix, std::vector<CString> oktmo_list,
+                              uint16_t waste_upto_quarter, const CString& kpp_prefix, const std::vector<CString>& oktmo_list,
                               int32_t mode, uint16_t merge_kinds, uint16_t nach_detail) {
   table.init();
   PeriodRange range;
@@ -56,24 +56,30 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
     table.push_pp(p, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list);
   }
 
-  {
-    const SplitByKbkScope byKbk(1);
-    for (EnterpriseData& site : sites) {
-      for (const PeriodKey& key : range.periods) {
-        PeriodData* period = LatestPeriod(site, key.year, key.quarter);
-        if (period == nullptr) continue;
-        RecalcPeriod(*period, site.M, site.S);
-        _DECL_CALC decl;
-        decl.CalcDeclaration(site, static_cast<uint16_t>(period->Y), static_cast<uint16_t>(period->K), period->N, 0,
-                             false);
-        decl.calc_charges(true);
-        for (const _DECL_OBJ_CALC& item : decl.items)
-          table.push_decl(item, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list, merge_kinds,
-                          nach_detail);
-      }
+  for (size_t s = 0; s < sites.size(); ++s) {
+    for (const PeriodKey& key : range.periods) {
+      PeriodData* period = LatestPeriod(sites[s], key.year, key.quarter);
+      if (period == nullptr) continue;
+      for (const _DECL_OBJ_CALC& item : PeriodItems(s, *period))
+        table.push_decl(item, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list, merge_kinds,
+                        nach_detail);
     }
   }
   for (_HIST_KBK& group : table.groups) group.sort_periods();
+}
+
+const std::vector<_DECL_OBJ_CALC>& KbkSummary::PeriodItems(size_t site, PeriodData& period) {
+  const uint8_t split = 1;
+  const PeriodKeyTuple key{site, period.Y, period.K, period.N, split};
+  auto found = period_items_.find(key);
+  if (found != period_items_.end()) return found->second;
+  const SplitByKbkScope byKbk(split);
+  EnterpriseData& data = sites[site];
+  RecalcPeriod(period, data.M, data.S);
+  _DECL_CALC decl;
+  decl.CalcDeclaration(data, static_cast<uint16_t>(period.Y), static_cast<uint16_t>(period.K), period.N, 0, false);
+  decl.calc_charges(true);
+  return period_items_.emplace(key, std::move(decl.items)).first->second;
 }
 
 void KbkSummary::check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year,

@@ -112,11 +112,12 @@ void KbkSummary::ResetForHistory() {
   notes.clear();
   year_recs.clear();
   sites.clear();
+  period_items_.clear();
   for (C_AS2_History& t : hist_tables) t.init();
   org.clear();
 }
 
-void KbkSummary::ResetForSettlement() {
+void KbkSummary::clear() {
   ResetForHistory();
   rep_first_year = pay_first_year = 3000;
   rep_first_quarter = pay_first_quarter = 100;
@@ -140,7 +141,7 @@ int KbkSummary::ComputeSettlement(const CString& key, int16_t guessPeriod, const
                                   const CString& okatoFilter, const CString& kppFilter, int annual,
                                   bool paymentsOnly) {
   using namespace kbk_summary;
-  ResetForSettlement();
+  clear();
   org_key = key;
 
   LoadEnterpriseFile(key, sites);

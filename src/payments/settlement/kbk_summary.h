@@ -6,6 +6,8 @@
 // codes and periods only in them and never saves them.
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "model/enterprise_data.h"
@@ -44,6 +46,11 @@ double SumAccruals(const SettlementQuarter& quarter);
 
 class KbkSummary {
  public:
+  KbkSummary() { clear(); }
+  // Every field to its reset value: no payer, the first periods 3000 and 100 (none
+  // met), the tables with their eight groups and no nodes, no sites, no payer file.
+  void clear();
+
   CString org_key;
   int16_t guess_period = 0;
   CString org_name;
@@ -91,15 +98,21 @@ class KbkSummary {
   // recalculated declarations of the sites.
   void make_history(C_AS2_History& table, uint16_t first_year, uint16_t first_quarter, uint16_t last_year,
                     uint16_t last_quarter, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                    CString kpp_prefix, std::vector<CString> oktmo_list, int32_t mode, uint16_t merge_kinds,
+                    const CString& kpp_prefix, const std::vector<CString>& oktmo_list, int32_t mode, uint16_t merge_kinds,
                     uint16_t nach_detail);
   // Lists in notes every quarter and payment kind of the third table with payments
   // but without accruals.
   void check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year, uint16_t last_quarter);
 
  private:
-  void ResetForSettlement();
   void ResetForHistory();
+  // The declaration items of a site's period, computed with the division by KBK, once
+  // while the sites stay loaded.
+  const std::vector<_DECL_OBJ_CALC>& PeriodItems(size_t site, PeriodData& period);
+
+  // Keyed by site index, year, quarter, period number and the division by KBK.
+  using PeriodKeyTuple = std::tuple<size_t, int16_t, int16_t, int16_t, uint8_t>;
+  std::map<PeriodKeyTuple, std::vector<_DECL_OBJ_CALC>> period_items_;
   // The year and quarter a payment counts for (0, 0 when not known).
   void PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year, int16_t& quarter) const;
 };

@@ -166,26 +166,38 @@ bool FindAttributionCounterpart(int32_t payer, int32_t payment, int32_t& recipie
   if (!ValidPayer(payer)) return false;
   const C_org& from = g_Payers[payer];
   if (payment < 0 || static_cast<size_t>(payment) >= from.payments.size()) return false;
-  const PaymentRecord& record = from.payments[payment];
-  recipient = FindPayerByKey(record.OPI);
+  recipient = FindPayerByKey(from.payments[payment].OPI);
   if (recipient < 0) return false;
-  const std::vector<PaymentRecord>& list = g_Payers[recipient].payments;
-  auto pass = [&](auto matches) {
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (matches(list[i])) counterpart = static_cast<int32_t>(i);
-    }
-  };
-  auto marked = [&](const PaymentRecord& p) { return p.OD != 0 && p.OD != record.OD; };
-  pass([&](const PaymentRecord& p) {
-    return marked(p) && p.T == record.T && SameDocument(p, record) && SameIdentifiers(p, record);
-  });
-  if (level >= 1)
-    pass([&](const PaymentRecord& p) { return marked(p) && SameDocument(p, record) && SameIdentifiers(p, record); });
-  if (level >= 2)
-    pass([&](const PaymentRecord& p) { return marked(p) && WithinOneDay(p, record) && SameDocument(p, record); });
-  if (level >= 3 && record.OD == 2)
-    pass([&](const PaymentRecord& p) { return p.OD == 0 && WithinOneDay(p, record) && SameDocument(p, record); });
+  counterpart = FindCounterpartIn(payer, payment, recipient, level);
   return counterpart != -1;
+}
+
+int32_t FindCounterpartIn(int32_t payer, int32_t payment, int32_t recipient, int16_t level) {
+  using namespace payment_attribution;
+  if (!ValidPayer(payer) || !ValidPayer(recipient)) return -1;
+  const C_org& from = g_Payers[payer];
+  if (payment < 0 || static_cast<size_t>(payment) >= from.payments.size()) return -1;
+  const PaymentRecord& record = from.payments[payment];
+  const std::vector<PaymentRecord>& list = g_Payers[recipient].payments;
+  // One walk for every pass: the last match of each, and the strictest pass that
+  // found one gives way to any more relaxed pass run after it that found one too.
+  int32_t last[4] = {-1, -1, -1, -1};
+  for (size_t i = 0; i < list.size(); ++i) {
+    const PaymentRecord& p = list[i];
+    if (!SameDocument(p, record)) continue;
+    const int32_t at = static_cast<int32_t>(i);
+    const bool marked = p.OD != 0 && p.OD != record.OD;
+    if (marked && SameIdentifiers(p, record)) {
+      if (p.T == record.T) last[0] = at;
+      last[1] = at;
+    }
+    if (marked && WithinOneDay(p, record)) last[2] = at;
+    if (record.OD == 2 && p.OD == 0 && WithinOneDay(p, record)) last[3] = at;
+  }
+  const int top = level < 0 ? 0 : (level > 3 ? 3 : level);
+  for (int pass = top; pass >= 0; --pass)
+    if (last[pass] != -1) return last[pass];
+  return -1;
 }
 
 int32_t FindPayerByKey(CString key) {

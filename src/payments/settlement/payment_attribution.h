@@ -20,5 +20,7 @@ CString AttributionMessage(int code);
 // relaxed passes after the exact one.
 bool FindAttributionCounterpart(int32_t payer, int32_t payment, int32_t& recipient, int32_t& counterpart,
                                 int16_t level);
+// The same search in a recipient already found: the index of its record, or -1.
+int32_t FindCounterpartIn(int32_t payer, int32_t payment, int32_t recipient, int16_t level);
 // The index of the first payer of the list with that key, or -1.
 int32_t FindPayerByKey(CString key);

@@ -93,9 +93,7 @@ void _BD_DATA::ParseBdLine(TreasuryFields& f) {
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    _BD_REC bd;
-    FillSlots(bd, f, bd_data::BdpdSlots(n));
-    BD_v.push_back(std::move(bd));
+    FillSlots(BD_v.emplace_back(), f, bd_data::BdpdSlots(n));
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -115,20 +113,21 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
   const bool byDate = dateFilter.GetYear() > 2000;
-  for (const _BD_REC& bd : BD_v) {
+  // The records are emptied at the end: their texts move into the payments.
+  for (_BD_REC& bd : BD_v) {
     PaymentRecord p;
     p.plat_inn = PadPayerKey(bd.s[11]);
-    p.N = bd.s[13];
-    p.KB = bd.s[32];
-    p.BS = bd.s[14];
-    p.K = bd.s[12];
-    p.O = bd.s[33];
-    p.OS = bd.s[30];
-    p.IP = bd.s[18];
-    p.KP = bd.s[19];
-    p.NP = bd.s[20];
-    p.NLP = bd.s[35];
-    p.GUID = bd.s[46];
+    p.N = std::move(bd.s[13]);
+    p.KB = std::move(bd.s[32]);
+    p.BS = std::move(bd.s[14]);
+    p.K = std::move(bd.s[12]);
+    p.O = std::move(bd.s[33]);
+    p.OS = std::move(bd.s[30]);
+    p.IP = std::move(bd.s[18]);
+    p.KP = std::move(bd.s[19]);
+    p.NP = std::move(bd.s[20]);
+    p.NLP = std::move(bd.s[35]);
+    p.GUID = std::move(bd.s[46]);
     p.DP = bd.a6;
     p.T = bd.d5;
     p.PN = bd.n4;

@@ -13,11 +13,12 @@ C_org PayerOf(PaymentRecord&& p) {
   return payer;
 }
 
-// The merges log into a report; without one they count into a scratch report.
-void MergeInto(C_org& listed, C_org payer, CReportBuilder* rep) {
+// A listed payer takes the document alone, as sinhr_data of a payer holding only it
+// would; the merge logs into a report, without one it counts into a scratch report.
+void MergeInto(C_org& listed, PaymentRecord&& p, CReportBuilder* rep) {
   CReportBuilder scratch;
   scratch.texts_a_kept = false;
-  listed.sinhr_data(std::move(payer), rep ? rep : &scratch, 0, 1, 0, 0);
+  listed.sinhr_doc(std::move(p), rep ? rep : &scratch, 0);
 }
 
 void Append(std::vector<C_org>& payers, int32_t& payersAdded, C_org payer, bool nameFromPayment) {
@@ -31,14 +32,13 @@ void Append(std::vector<C_org>& payers, int32_t& payersAdded, C_org payer, bool 
 bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, PaymentRecord p, CReportBuilder* rep,
                         bool nameFromPayment) {
   using namespace treasury_payers;
-  C_org payer = PayerOf(std::move(p));
   for (C_org& listed : payers) {
-    if (listed.INN == payer.INN) {
-      MergeInto(listed, std::move(payer), rep);
+    if (listed.INN == p.plat_inn) {
+      MergeInto(listed, std::move(p), rep);
       return true;
     }
   }
-  Append(payers, payersAdded, std::move(payer), nameFromPayment);
+  Append(payers, payersAdded, PayerOf(std::move(p)), nameFromPayment);
   return true;
 }
 
@@ -49,8 +49,7 @@ TreasuryPayers::TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded)
 
 void TreasuryPayers::Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment) {
   using namespace treasury_payers;
-  C_org payer = PayerOf(std::move(p));
-  const auto [found, isNew] = byKey_.emplace(payer.INN.str(), payers_.size());
-  if (!isNew) return MergeInto(payers_[found->second], std::move(payer), rep);
-  Append(payers_, payersAdded_, std::move(payer), nameFromPayment);
+  const auto [found, isNew] = byKey_.emplace(p.plat_inn.str(), payers_.size());
+  if (!isNew) return MergeInto(payers_[found->second], std::move(p), rep);
+  Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
 }

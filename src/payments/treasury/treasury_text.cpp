@@ -17,12 +17,12 @@ namespace treasury_text {
 
 // Puts a field's text into the field, spaces trimmed at both ends and "," turned into
 // "."; the field keeps its storage from the line before.
-void PutField(std::string_view text, bool comma, CString& field) {
+void PutField(std::string_view text, CString& field) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   std::string& stored = field.str();
   stored.assign(text);
-  if (comma) std::replace(stored.begin(), stored.end(), ',', '.');
+  if (stored.find(',') != std::string::npos) std::replace(stored.begin(), stored.end(), ',', '.');
 }
 
 bool SizeAccepted(int64_t size) {
@@ -71,26 +71,20 @@ void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARN
 void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine) {
   TreasuryFields fields;
   size_t count = 0;
-  const auto put = [&](const char* start, const char* end, bool comma) {
+  const auto put = [&](std::string_view text) {
     if (count == fields.size()) fields.emplace_back();
-    treasury_text::PutField(std::string_view(start, static_cast<size_t>(end - start)), comma, fields[count++]);
+    treasury_text::PutField(text, fields[count++]);
   };
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
   // The end of the data ends an unterminated last line like a line feed.
-  for (int line = 0; p != end; ++line) {
+  for (int line = 0; !bytes.empty(); ++line) {
+    const size_t feed = bytes.find('\n');
+    std::string_view rest = bytes.substr(0, feed);
+    bytes = feed == std::string_view::npos ? std::string_view() : bytes.substr(feed + 1);
+    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
     count = 0;
-    const char* start = p;
-    bool comma = false;
-    for (; p != end && *p != '\n'; ++p) {
-      if (*p == ',') comma = true;
-      if (*p != '|') continue;
-      put(start, p, comma);
-      start = p + 1;
-      comma = false;
-    }
-    put(start, p > start && p[-1] == '\r' ? p - 1 : p, comma);
-    if (p != end) ++p;
+    for (size_t bar; (bar = rest.find('|')) != std::string_view::npos; rest.remove_prefix(bar + 1))
+      put(rest.substr(0, bar));
+    put(rest);
     fields.resize(count);
     if (!onLine(fields, line)) return;
   }

@@ -224,12 +224,16 @@ bool OfficeProcess::Launch() {
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  // The bridge may still write into the pipe of an office that has just died, before its
+  // reader has seen the pipe end: that write must fail the call, not end this program.
+  std::signal(SIGPIPE, SIG_IGN);
   for (int attempt = 0; attempt < 3; ++attempt) {
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
       setpgid(0, 0);
       prctl(PR_SET_PDEATHSIG, SIGKILL);
+      signal(SIGPIPE, SIG_DFL);  // the office gets the usual disposition, not this program's
       const int null = open("/dev/null", O_RDWR);
       dup2(null, 0);
       dup2(null, 1);

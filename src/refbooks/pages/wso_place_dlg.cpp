@@ -59,12 +59,7 @@ void CWsoPlaceDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CWsoPlaceDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_Ok.SetStyle(CThemeButton::stylePush);
-  m_Ok.SetBitmap(205, RGB(255, 255, 255));
-  m_Ok.SetLook(CThemeButton::lookBitmap);
-  m_Cancel.SetStyle(CThemeButton::stylePush);
-  m_Cancel.SetBitmap(279, RGB(255, 255, 255));
-  m_Cancel.SetLook(CThemeButton::lookBitmap);
+  SetOkCancelBitmaps(m_Ok, m_Cancel);
   const _OKATO_REC settlement = GetRegionRecord(static_cast<uint16_t>(place.S), place.O);
   m_Code.SetWindowText(place.O);
   m_Name.SetWindowText(settlement.DisplayName());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "calc/declaration/decl_calc.h"
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
@@ -209,7 +210,7 @@ BOOL CDlg_Sites::OnInitDialog() {
   if (g_SiteList.empty()) return TRUE;
   const EnterpriseData& first = g_SiteList.front();
   CString text;
-  text.Format("ОРГАНИЗАЦИЯ: %s, ИНН: %s", first.YN.GetString(), first.INN.GetString());
+  text.Format("ОРГАНИЗАЦИЯ: %s, ИНН: %s", first.YN.GetString(), InnOfKey(first.INN).GetString());
   m_Title.SetWindowText(text);
   m_Subject.SetWindowText(SubjectFilterOf(first));
   _fillList(CString());

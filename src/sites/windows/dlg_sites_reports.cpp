@@ -7,6 +7,7 @@
 #include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
 #include "common/action_log.h"
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/path_keys.h"
@@ -315,7 +316,7 @@ void CDlg_Sites::OnBtnList() {
   const EnterpriseData& first = g_SiteList.front();
   WriteActionLog(dlg_sites_reports::UserId(), g_HostName, 27, first.INN);
   ListWindow list(nullptr);
-  list.m_strTitle.Format("Объекты ПНВОС предприятия: ИНН %s %s", first.INN.GetString(), first.YN.GetString());
+  list.m_strTitle.Format("Объекты ПНВОС предприятия: ИНН %s %s", InnOfKey(first.INN).GetString(), first.YN.GetString());
   for (int row = 0; row < m_List.GetItemCount(); ++row) {
     _ID_NAME_ITEM entry;
     entry.i = std::atoi(m_List.GetItemText(row, 0));

@@ -35,11 +35,7 @@ int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const pugi::xml_node& root, bo
     for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO")) ++count;
     return count;
   }
-  _PTK_ORG_INFO_ONVOS work;
-  for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO")) {
-    work.clear();
-    work.get_node(org);
-    header._ORG_INFO_v.push_back(work);
-  }
+  for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO"))
+    header._ORG_INFO_v.emplace_back().get_node(org);
   return static_cast<int32_t>(header._ORG_INFO_v.size());
 }

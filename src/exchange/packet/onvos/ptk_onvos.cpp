@@ -7,30 +7,36 @@
 
 namespace ptk_onvos {
 
-// A free text, trimmed and taken from UTF-8; a code, trimmed and taken as it is.
-CString Text(const pugi::xml_node& node, const char* name) { return XmlChildText(node, name, 1); }
-CString Code(const pugi::xml_node& node, const char* name) { return XmlChildText(node, name); }
-int32_t Int(const pugi::xml_node& node, const char* name) { return XmlChildInt(node, name); }
-int16_t Short(const pugi::xml_node& node, const char* name) { return static_cast<int16_t>(XmlChildInt(node, name)); }
-double Real(const pugi::xml_node& node, const char* name) { return XmlChildDouble(node, name); }
-CTime Date(const pugi::xml_node& node, const char* name) { return XmlChildIsoDate(node, name); }
+// A free text, trimmed and taken from UTF-8; a code, trimmed and taken as it is. Each
+// takes the element or its child index.
+template <typename Node>
+CString Text(const Node& node, const char* name) { return XmlChildText(node, name, 1); }
+template <typename Node>
+CString Code(const Node& node, const char* name) { return XmlChildText(node, name); }
+template <typename Node>
+int32_t Int(const Node& node, const char* name) { return XmlChildInt(node, name); }
+template <typename Node>
+int16_t Short(const Node& node, const char* name) { return static_cast<int16_t>(XmlChildInt(node, name)); }
+template <typename Node>
+double Real(const Node& node, const char* name) { return XmlChildDouble(node, name); }
+template <typename Node>
+CTime Date(const Node& node, const char* name) { return XmlChildIsoDate(node, name); }
 
-// Every child of that name into a cleared record, appended when its reader takes it.
-template <typename Item, typename Read>
-void ReadEach(const pugi::xml_node& parent, const char* name, std::vector<Item>& list, Read read) {
-  Item work;
-  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name)) {
-    work.clear();
-    if (read(work, child)) list.push_back(work);
-  }
+// Every child of that name into a cleared record, read in place and kept when its
+// reader takes it.
+template <typename Node, typename Item, typename Read>
+void ReadEach(const Node& parent, const char* name, std::vector<Item>& list, Read read) {
+  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+    if (!read(list.emplace_back(), child)) list.pop_back();
 }
 
 }  // namespace ptk_onvos
 
 using namespace ptk_onvos;
 
-bool item_PTK_SOURCE_ONVOS::get_node(const pugi::xml_node& node, bool convertOktmo) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_SOURCE_ONVOS::get_node(const pugi::xml_node& element, bool convertOktmo) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_SOURCE = Text(node, "ID_SOURCE");
   SOURCE_NUM = Int(node, "SOURCE_NUM");
   SOURCE_NAME = Text(node, "SOURCE_NAME");
@@ -41,8 +47,9 @@ bool item_PTK_SOURCE_ONVOS::get_node(const pugi::xml_node& node, bool convertOkt
   return true;
 }
 
-bool item_PTK_WASTE_OBJECT_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_WASTE_OBJECT_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_WASTE_OBJ = Text(node, "ID_WASTE_OBJ");
   WASTE_OBJ_NAME = Text(node, "WASTE_OBJ_NAME");
   OKTMO = Code(node, "OKTMO");
@@ -53,8 +60,9 @@ bool item_PTK_WASTE_OBJECT_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_EMISSION_DOC_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_EMISSION_DOC_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_DOC = Text(node, "ID_DOC");
   ID_DOC_TYPE = Int(node, "ID_DOC_TYPE");
   NUM_DOC = Text(node, "NUM_DOC");
@@ -66,8 +74,9 @@ bool item_PTK_EMISSION_DOC_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_WASTE_DOC_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_WASTE_DOC_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_DOC = Text(node, "ID_DOC");
   NUM_DOC = Text(node, "NUM_DOC");
   DATE_DOC = Date(node, "DATE_DOC");
@@ -82,8 +91,9 @@ bool item_PTK_WASTE_DOC_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_POLLUTANT_ROW_ONVOS::get_node(const pugi::xml_node& node, bool water) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_POLLUTANT_ROW_ONVOS::get_node(const pugi::xml_node& element, bool water) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KBK_CODE = Text(node, "KBK_CODE");
   ID_ONVOS = Text(node, "ID_ONVOS");
   ID_DOC = Text(node, "ID_DOC");
@@ -115,8 +125,9 @@ bool item_PTK_POLLUTANT_ROW_ONVOS::get_node(const pugi::xml_node& node, bool wat
   return true;
 }
 
-bool item_PTK_WASTE_PAYMENT_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_WASTE_PAYMENT_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   KBK_CODE = Code(node, "KBK_CODE");
   ID_ONVOS = Text(node, "ID_ONVOS");
   ID_DOC1 = Text(node, "ID_DOC1");
@@ -158,8 +169,9 @@ bool item_PTK_WASTE_PAYMENT_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_TOTAL_CALC_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_TOTAL_CALC_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   OKATO = Code(node, "OKATO");
   CF_ES_WS = Real(node, "CF_ES_WS");
   CF_ES_EM = Real(node, "CF_ES_EM");
@@ -175,8 +187,9 @@ bool item_PTK_TOTAL_CALC_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_CALC_PAYMENT_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_CALC_PAYMENT_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   YEAR = Short(node, "YEAR");
   RPT_PERIOD = Short(node, "RPT_PERIOD");
   TYPE_DOC = Short(node, "TYPE_DOC");
@@ -199,8 +212,9 @@ bool item_PTK_CALC_PAYMENT_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool item_PTK_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool item_PTK_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_ONVOS = Text(node, "ID_ONVOS");
   ONVOS_NUMBER = Text(node, "ONVOS_NUMBER");
   ONVOS_CATEGORY = Int(node, "ONVOS_CATEGORY");
@@ -222,8 +236,9 @@ bool item_PTK_ONVOS::get_node(const pugi::xml_node& node) {
   return true;
 }
 
-bool _PTK_ORG_INFO_ONVOS::get_node(const pugi::xml_node& node) {
-  if (!ptk_xml::IsElement(node)) return false;
+bool _PTK_ORG_INFO_ONVOS::get_node(const pugi::xml_node& element) {
+  if (!ptk_xml::IsElement(element)) return false;
+  const XmlChildIndex node(element);
   ID_ORG = Code(node, "ID_ORG");
   FNAME = Text(node, "FNAME");
   SNAME = Text(node, "SNAME");

@@ -69,12 +69,7 @@ void CDlg_ObrMetItemProps::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlg_ObrMetItemProps::OnInitDialog() {
   CDialog::OnInitDialog();
-  const std::pair<CThemeButton*, UINT> buttons[] = {{&m_btnOK, 205}, {&m_btnCancel, 279}};
-  for (const auto& [button, bitmap] : buttons) {
-    button->SetStyle(CThemeButton::stylePush);
-    button->SetBitmap(bitmap, RGB(255, 255, 255));
-    button->SetLook(CThemeButton::lookBitmap);
-  }
+  SetOkCancelBitmaps(m_btnOK, m_btnCancel);
   m_title.SetFaceName("System", RUSSIAN_CHARSET).SetPointSize(12);
   m_title.SetBackground(RGB(100, 150, 240), RGB(0, 60, 150), TRUE);
   SetupFields();

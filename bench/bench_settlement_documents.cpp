@@ -1,0 +1,168 @@
+// The settlement documents: the four history collections of a reconciliation act for a
+// payer of 5 sites over 10 years against one whole-range collection on a fresh summary
+// (limit 1.5), and an older-form act of about 400 rows against writing the same rows and
+// cells through the office layer alone (limit 2).
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_floor.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "common/number_format.h"
+#include "documents/settlement/document_tags.h"
+#include "documents/settlement/enterprise_payment_data.h"
+#include "documents/settlement/older_form_act.h"
+#include "documents/settlement/reconciliation_act.h"
+#include "model/enterprise_file.h"
+#include "office/word_cell_writers.h"
+#include "office/word_session.h"
+#include "payments/c_org.h"
+#include "platform/office/document_viewer.h"
+#include "platform/office/office_process.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/fuels.h"
+
+namespace {
+
+const char kKey[] = "005200000001";
+const char kMobile[] = "04811201020016000120";
+
+std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_settlement_documents"; }
+
+void Ignore(const char*) {}
+
+PeriodData MobilePeriod(int16_t year, int16_t quarter) {
+  PeriodData period;
+  period.Y = year;
+  period.K = quarter;
+  period.VK = 1.0;
+  period.k_protected = period.k_air = period.k_air_mobile = period.k_water = period.k_waste = 1.0;
+  period._I2003 = period._I2005 = 1.0;
+  MobileSourceRow row;
+  row.C = 1;
+  row.M = 100;
+  period.PRB.rows.push_back(row);
+  return period;
+}
+
+PaymentRecord Payment(double amount, int16_t year, int16_t quarter, int32_t number) {
+  PaymentRecord p;
+  p.KB = kMobile;
+  p.DP = amount;
+  p.YR = year;
+  p.KV = quarter;
+  p.M = "22701000000";
+  p.T = CTime(year, 2, 1, 0, 0, 0);
+  p.PN = number;
+  return p;
+}
+
+// A program folder with the payer's sites and payer file.
+void Generate(int sites, int firstYear, int years, int paymentsPerQuarter) {
+  std::filesystem::remove_all(Root());
+  SetDefaultFolders((Root().string() + "/").c_str());
+  for (const char* folder : {"base/Data", "base/FactPl", "base/sprav", "base/Ext", "log"})
+    std::filesystem::create_directories(Root() / folder);
+  g_bBatchMode = 1;
+  topl_v = {{.ind = 1, .name = "Бензин", .ed_izm = "т", .p = 0.74, .norm_pl = 1.2, .year = 2003}};
+  ec_reg_v = {{0, "Центральный", 10.0, 10.0}};
+  koef_v.assign(1, BasinCoef());
+  C_org org;
+  org.INN = kKey;
+  org.N = "ООО Ромашка";
+  int32_t number = 1;
+  for (int s = 1; s <= sites; ++s) {
+    EnterpriseFile file;
+    file.OBJ.INN = kKey;
+    file.OBJ.___I = s;
+    file.OBJ.M = "22701000000";
+    file.OBJ.S = 52;
+    file.OBJ.N = file.OBJ.YN = "Завод";
+    for (int y = firstYear; y < firstYear + years; ++y)
+      for (int16_t q = 1; q <= 4; ++q) file.OBJ.OTP_v.push_back(MobilePeriod(static_cast<int16_t>(y), q));
+    file.path = _base_patch + file.EnterpriseFileName();
+    file.SaveEnterpriseFile();
+  }
+  for (int y = firstYear; y < firstYear + years; ++y)
+    for (int16_t q = 1; q <= 4; ++q)
+      for (int i = 0; i < paymentsPerQuarter; ++i) org.payments.push_back(Payment(100, static_cast<int16_t>(y), q, number++));
+  org.Save();
+}
+
+EnterprisePaymentData Act(int16_t fromYear, int16_t toYear) {
+  EnterprisePaymentData doc;
+  doc.key = kKey;
+  doc.N = "ООО Ромашка";
+  doc.D = CTime(2022, 1, 20, 0, 0, 0);
+  doc.S_AY = fromYear;
+  doc.S_AK = 1;
+  doc.E_AY = toYear;
+  doc.E_AK = 4;
+  return doc;
+}
+
+void ActCollections(benchmark::State& state) {
+  Generate(5, 2010, 10, 2);
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    const auto [f, g] = FloorAndFigure(
+        [] {
+          KbkSummary fresh;
+          fresh.CheckPaymentHistory(kKey, 0);
+          fresh.make_history(fresh.hist_tables[2], 2010, 1, 2019, 4, 0, 0, "", {}, 2, 0, 0);
+        },
+        [] {
+          EnterprisePaymentData doc = Act(2015, 2019);
+          doc.YSS = 2010;
+          doc.KSS = 1;
+          CollectDocumentHistory(doc, nullptr, true);
+        });
+    floor += f;
+    figure += g;
+  }
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 1.5;
+}
+
+// The rows of the act written straight into the same template's table.
+void WriteRowsAlone(int rows) {
+  WordSession word;
+  if (!word.Open(_template_patch + "rpn_t20.dot")) return;
+  WordDriver table = DocumentTable(word, 1);
+  AmountLines lines(word, std::move(table), 2, 0);
+  for (int r = 0; r < rows; ++r) lines.Line("Исполнено ПП №1 от 01.02.2019", kPlain, std::nullopt, 100.0);
+  word.ShowApp();
+  word.Close("", false);
+}
+
+void OlderActRows(benchmark::State& state) {
+  Generate(1, 2019, 1, 97);  // 4 quarters of 97 payments and a charge, with their balances
+  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
+  SetDocumentViewer(Ignore);
+  SetShownDocumentFolder((Root().string() + "/").c_str());
+  _template_patch = VORUN_FORM_TEMPLATES;
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    const auto [f, g] = FloorAndFigure([] { WriteRowsAlone(402); },
+                                       [] {
+                                         EnterprisePaymentData doc = Act(2019, 2019);
+                                         doc.LEV = 1;
+                                         WriteOlderFormAct(doc, _template_patch + "rpn_t20.dot", "", false);
+                                       });
+    floor += f;
+    figure += g;
+  }
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 2.0;
+}
+
+}  // namespace
+
+BENCHMARK(ActCollections)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OlderActRows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

@@ -1,0 +1,258 @@
+#include "documents/settlement/document_list.h"
+
+#include <algorithm>
+
+#include "common/action_log.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace document_list {
+
+// One 16-bit attribute as a signed value.
+int16_t Short(const char* name, const pugi::xml_node& node) { return XmlAttrInt16(name, node); }
+
+void ReadClaims(const pugi::xml_node& doc, EnterprisePaymentData& record) {
+  for (const pugi::xml_node& e : doc.children("E")) {
+    ClaimEntry claim;
+    XmlAttrInt("I", &claim.I, e);
+    XmlAttrStr("N", &claim.N, e);
+    record.claims.push_back(claim);
+  }
+}
+
+void ReadAmounts(const pugi::xml_node& doc, const CString& key, EnterprisePaymentData& record) {
+  for (const pugi::xml_node& opl : doc.children("OPL")) {
+    KbkGroupTable table;
+    XmlAttrStr("M", &table.oktmo, opl);
+    if (table.oktmo.IsEmpty()) {
+      CString okato;
+      XmlAttrStr("O", &okato, opl);
+      if (!okato.IsEmpty()) {
+        const _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(okato, false);
+        if (found._stat != 0) {
+          table.oktmo = found.M;
+        } else {
+          CString text;
+          text.Format("plat INN=%s OKATO=%s", key.GetString(), okato.GetString());
+          WriteErrorLog(0, 0, text);
+        }
+      }
+    }
+    XmlAttrDouble("SI", &table.amount1, opl);
+    XmlAttrDouble("SZ", &table.amount2, opl);
+    XmlAttrDouble("SP", &table.amount3, opl);
+    record.tables.push_back(std::move(table));
+  }
+}
+
+struct TextAttr {
+  const char* name;
+  CString EnterprisePaymentData::*field;
+};
+constexpr TextAttr kFilters[] = {{"OKATO", &EnterprisePaymentData::OKATO}, {"M", &EnterprisePaymentData::M},
+                                 {"KPP", &EnterprisePaymentData::KPP},     {"OFL", &EnterprisePaymentData::OFL},
+                                 {"OFP", &EnterprisePaymentData::OFP}};
+constexpr TextAttr kParagraphs[] = {
+    {"N1", &EnterprisePaymentData::N1}, {"N2", &EnterprisePaymentData::N2},   {"N3", &EnterprisePaymentData::N3},
+    {"N4", &EnterprisePaymentData::N4}, {"N5", &EnterprisePaymentData::N5},   {"N6", &EnterprisePaymentData::N6},
+    {"N7", &EnterprisePaymentData::N7}, {"N8", &EnterprisePaymentData::N8},   {"N9", &EnterprisePaymentData::N9},
+    {"N10", &EnterprisePaymentData::N10}, {"N11", &EnterprisePaymentData::N11}};
+
+struct ShortAttr {
+  const char* name;
+  int16_t EnterprisePaymentData::*field;
+};
+constexpr ShortAttr kPeriod[] = {{"S_AY", &EnterprisePaymentData::S_AY},
+                                 {"S_AK", &EnterprisePaymentData::S_AK},
+                                 {"E_AY", &EnterprisePaymentData::E_AY},
+                                 {"E_AK", &EnterprisePaymentData::E_AK}};
+constexpr ShortAttr kSwitches[] = {{"UPP", &EnterprisePaymentData::UPP},     {"MSP", &EnterprisePaymentData::MSP},
+                                   {"AFD", &EnterprisePaymentData::AFD},     {"LEV", &EnterprisePaymentData::LEV},
+                                   {"SOKR", &EnterprisePaymentData::SOKR},   {"DET_OB", &EnterprisePaymentData::DET_OB},
+                                   {"HS", &EnterprisePaymentData::HS}};
+constexpr ShortAttr kBalances[] = {{"YSS", &EnterprisePaymentData::YSS}, {"KSS", &EnterprisePaymentData::KSS},
+                                   {"YBP", &EnterprisePaymentData::YBP}, {"KBP", &EnterprisePaymentData::KBP},
+                                   {"PTS", &EnterprisePaymentData::PTS}, {"UZS", &EnterprisePaymentData::UZS}};
+
+struct IntAttr {
+  const char* name;
+  int32_t EnterprisePaymentData::*field;
+};
+constexpr IntAttr kParagraphSwitches[] = {
+    {"uN1", &EnterprisePaymentData::uN1}, {"uN2", &EnterprisePaymentData::uN2}, {"uN3", &EnterprisePaymentData::uN3},
+    {"uN4", &EnterprisePaymentData::uN4}, {"uN5", &EnterprisePaymentData::uN5}, {"uN6", &EnterprisePaymentData::uN6},
+    {"uN7", &EnterprisePaymentData::uN7}};
+
+void ReadRecord(const pugi::xml_node& doc, EnterprisePaymentData& r) {
+  const XmlAttrIndex node(doc);
+  XmlAttrInt("I", &r.I, node);
+  XmlAttrInt("T", &r.T, node);
+  XmlAttrInt("G", &r.G, node);
+  XmlAttrInt("T_I", &r.T_I, node);
+  r.T_Y = Short("T_Y", node);
+  XmlAttrInt("P", &r.P, node);
+  XmlAttrInt("ET", &r.ET, node);
+  XmlAttrStr("EI", &r.EI, node);
+  XmlAttrDateStrict("D", &r.D, node);
+  XmlAttrDateStrict("DPS", &r.DPS, node);
+  XmlAttrDateStrict("DPE", &r.DPE, node);
+  XmlAttrDouble("ST_REF", &r.ST_REF, node);
+  XmlAttrStr("F", &r.F, node);
+  XmlAttrInt("U", &r.U, node);
+  XmlAttrStr("O", &r.O, node);
+  XmlAttrInt("C", &r.C, node);
+  r.Y = Short("Y", node);
+  r.K = Short("K", node);
+  XmlAttrDateStrict("S", &r.S, node);
+  XmlAttrStr("N", &r.N, node);
+  XmlAttrStr("A", &r.A, node);
+  XmlAttrStr("R", &r.R, node);
+  for (const ShortAttr& a : kPeriod) r.*a.field = Short(a.name, node);
+  for (const ShortAttr& a : kSwitches) r.*a.field = Short(a.name, node);
+  XmlAttrDouble("SSD", &r.SSD, node);
+  XmlAttrDouble("SSK", &r.SSK, node);
+  for (const TextAttr& a : kFilters) XmlAttrStr(a.name, &(r.*a.field), node);
+  for (const ShortAttr& a : kBalances) r.*a.field = Short(a.name, node);
+  for (const TextAttr& a : kParagraphs) XmlAttrStr(a.name, &(r.*a.field), node);
+  for (const IntAttr& a : kParagraphSwitches) XmlAttrInt(a.name, &(r.*a.field), node);
+  if (r.LEV == 0) r.LEV = 2;
+}
+
+void AddText(pugi::xml_node node, const char* name, const CString& text) {
+  if (!text.IsEmpty()) XmlAddAttr(node, name, text);
+}
+void AddPositive(pugi::xml_node node, const char* name, int32_t value) {
+  if (value > 0) XmlAddAttr(node, name, value);
+}
+void AddNonZero(pugi::xml_node node, const char* name, int32_t value) {
+  if (value != 0) XmlAddAttr(node, name, value);
+}
+void AddDate(pugi::xml_node node, const char* name, const CTime& date) {
+  if (date.GetTime() != 0) XmlAddAttr(node, name, date.Format("%d.%m.%Y"));
+}
+
+void WriteRecord(pugi::xml_node doc, const EnterprisePaymentData& r) {
+  XmlAddAttr(doc, "I", r.I);
+  XmlAddAttr(doc, "T", r.T);
+  XmlAddAttr(doc, "G", r.G);
+  if (r.T_I > 0) {
+    XmlAddAttr(doc, "T_I", r.T_I);
+    XmlAddAttr(doc, "T_Y", r.T_Y);
+  }
+  AddPositive(doc, "P", r.P);
+  AddPositive(doc, "ET", r.ET);
+  AddText(doc, "EI", r.EI);
+  AddDate(doc, "D", r.D);
+  AddDate(doc, "DPS", r.DPS);
+  AddDate(doc, "DPE", r.DPE);
+  if (r.ST_REF > 0.0) XmlAddDouble(doc, "ST_REF", r.ST_REF);
+  AddText(doc, "F", r.F);
+  AddPositive(doc, "U", r.U);
+  XmlAddAttr(doc, "O", r.O);
+  XmlAddAttr(doc, "C", r.C);
+  AddPositive(doc, "Y", r.Y);
+  AddPositive(doc, "K", r.K);
+  if (r.S.GetTime() > 0) XmlAddAttr(doc, "S", r.S.Format("%d.%m.%Y"));
+  AddText(doc, "N", r.N);
+  AddText(doc, "A", r.A);
+  AddText(doc, "R", r.R);
+  for (const ShortAttr& a : kPeriod) AddPositive(doc, a.name, r.*a.field);
+  for (const ShortAttr& a : kSwitches) AddNonZero(doc, a.name, r.*a.field);
+  if (r.SSD != 0.0) XmlAddDouble(doc, "SSD", r.SSD);
+  if (r.SSK != 0.0) XmlAddDouble(doc, "SSK", r.SSK);
+  for (const TextAttr& a : kFilters) AddText(doc, a.name, r.*a.field);
+  for (const ShortAttr& a : kBalances) AddNonZero(doc, a.name, r.*a.field);
+  for (const TextAttr& a : kParagraphs) AddText(doc, a.name, r.*a.field);
+  for (const IntAttr& a : kParagraphSwitches) AddPositive(doc, a.name, r.*a.field);
+  for (const ClaimEntry& claim : r.claims) {
+    pugi::xml_node e = doc.append_child("E");
+    AddPositive(e, "I", claim.I);
+    XmlAddAttr(e, "N", claim.N);
+  }
+  for (const KbkGroupTable& table : r.tables) {
+    pugi::xml_node opl = doc.append_child("OPL");
+    XmlAddAttr(opl, "M", table.oktmo);
+    XmlAddDouble(opl, "SI", table.amount1);
+    XmlAddDouble(opl, "SZ", table.amount2);
+    XmlAddDouble(opl, "SP", table.amount3);
+  }
+}
+
+}  // namespace document_list
+
+CString DocumentList::DocListFileName() const {
+  const CString folder = DocFolderOfKey(key);
+  return folder.IsEmpty() ? folder : folder + key + "_doc.xml";
+}
+
+bool DocumentList::LoadDocList(const CString& path) {
+  records.clear();
+  const CString file = path.IsEmpty() ? DocListFileName() : path;
+  if (file.IsEmpty()) return false;
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, file)) return false;
+  const pugi::xml_node root = doc.child("DOC_LIST");
+  if (!root) return false;
+  CString inFile;
+  XmlAttrStr("INN", &inFile, root);
+  if (key.IsEmpty()) {
+    // Without a key of its own the list takes the file's, once it is a safe one.
+    if (IsSafePathKey(inFile)) key = inFile;
+  } else {
+    KeepOpeningKey(&inFile, key, file, 4);
+  }
+  for (const pugi::xml_node& node : root.children("DOC")) {
+    EnterprisePaymentData record;
+    document_list::ReadRecord(node, record);
+    record.key = key;
+    document_list::ReadClaims(node, record);
+    document_list::ReadAmounts(node, key, record);
+    records.push_back(std::move(record));
+  }
+  return true;
+}
+
+bool DocumentList::BuildDocListXml(pugi::xml_node parent) const {
+  if (!parent) return false;
+  pugi::xml_node root = parent.append_child("DOC_LIST");
+  XmlAddAttr(root, "INN", key);
+  for (const EnterprisePaymentData& record : records) document_list::WriteRecord(root.append_child("DOC"), record);
+  return true;
+}
+
+bool DocumentList::SaveDocList() {
+  const CString path = DocListFileName();
+  if (path.GetLength() < 5) {
+    AfxMessageBox("Файл не задан!", MB_OK);
+    return false;
+  }
+  CreateFolder(_ex_data_patch);
+  CreateFolder(DocFolderOfKey(key));
+  pugi::xml_document doc;
+  BuildDocListXml(doc);
+  return SaveXmlFile(doc, path);
+}
+
+bool DocumentList::AddDocument(EnterprisePaymentData record) {
+  if (record.T_I == 0 || record.T_Y == 0) return false;
+  const bool taken = std::any_of(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
+    return r.T_I == record.T_I && r.T_Y == record.T_Y;
+  });
+  if (taken) return false;
+  record.I = NextDocId();
+  record.key = key;
+  records.push_back(std::move(record));
+  SaveDocList();
+  return true;
+}
+
+int32_t DocumentList::NextDocId() const {
+  int32_t largest = 0;
+  for (const EnterprisePaymentData& r : records) largest = std::max(largest, r.I);
+  return largest + 1;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// One settlement document of a payer: the fields its document list stores, named
+// after their attributes, and the working part no file holds: the payer key, the
+// settlement block, the penalty lines, the Word connection of a print in progress.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "payments/hist_item.h"
+#include "payments/kbk_group.h"
+#include "payments/settlement/kbk_summary.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+class CWaitDlg;
+class WordSession;
+
+struct ClaimEntry {
+  CString N;  // may hold line breaks
+  int32_t work1 = 0, work2 = 0;
+  int32_t I = 0;
+};
+
+// One row of a penalty calculation per OKTMO and KBK.
+struct PenaltyRow {
+  CString oktmo;
+  CString kbk;
+  std::vector<_HIST_ITEM> lines[3];  // the third: the day-by-day calculation
+  double penalty = 0;
+  double arrears = 0;
+};
+
+// The Word connection a writer keeps with its record. A copy of the record starts
+// without one; letting go of it releases the drivers without calling Word.
+class WordSessionHolder {
+ public:
+  WordSessionHolder();
+  WordSessionHolder(const WordSessionHolder&);
+  WordSessionHolder& operator=(const WordSessionHolder&);
+  ~WordSessionHolder();
+  WordSession& get();
+  bool held() const { return session_ != nullptr; }
+  void reset();
+
+ private:
+  std::unique_ptr<WordSession> session_;
+};
+
+class EnterprisePaymentData {
+ public:
+  EnterprisePaymentData() { Clear(); }
+
+  // ---- Stored ----
+  int32_t I = 0, T = 0, G = 0, T_I = 0;
+  int16_t T_Y = 0;
+  int32_t P = 0, ET = 0;
+  CString EI;
+  CTime D, DPS, DPE;
+  double ST_REF = 0;
+  CString F;
+  int32_t U = 0;
+  CString O;
+  int32_t C = 0;
+  int16_t Y = 0, K = 0;
+  CTime S;
+  CString N, A, R;
+  int16_t S_AY = 0, S_AK = 0, E_AY = 0, E_AK = 0;
+  int16_t UPP = 0, MSP = 0, AFD = 0, LEV = 0, SOKR = 0, DET_OB = 0, HS = 0;
+  double SSD = 0, SSK = 0;
+  CString OKATO, M, KPP, OFL, OFP;
+  int16_t YSS = 0, KSS = 0;
+  int16_t prev_year = 0, prev_quarter = 0;  // the quarter before the period; not stored
+  int16_t YBP = 0, KBP = 0, PTS = 0, UZS = 0;
+  CString N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11;
+  int32_t uN1 = 0, uN2 = 0, uN3 = 0, uN4 = 0, uN5 = 0, uN6 = 0, uN7 = 0;
+  std::vector<ClaimEntry> claims;
+  std::vector<KbkGroupTable> tables;  // OPL: oktmo M, amount1 SI, amount2 SZ, amount3 SP
+
+  // ---- Working ----
+  CString key;  // the payer key of the list, used in every path
+  KbkSummary settlement;
+  std::vector<_HIST_ITEM> debit_lines, credit_lines;
+  std::vector<PenaltyRow> penalty_rows;
+  double penalty_total = 0, arrears_total = 0;
+  CString batch_path;  // where a demand of a batch is saved
+  WordSessionHolder word;
+  CWaitDlg* wait = nullptr;
+
+  // Every field to 0 or empty, no type, the settlement block reset.
+  void Clear();
+  // G of the first loaded type with the code T, -1 when none.
+  void SetDocTypeKind();
+  // "<key>_<I>_<D as ddmmyy>_<T>_<P>".
+  CString DocBaseName() const;
+  // F when it is a bare name with a known document extension, else the base name with ".doc".
+  CString DocFileName() const;
+  // The document's own file beside the list; empty when the key is no safe key.
+  CString DocFilePath() const;
+  // Moves the own file F aside under "F_<seconds>" and empties F; false (F kept) when
+  // the move fails. True without a move when F is empty or the file is missing.
+  bool RetireDocFile();
+
+  // The paragraphs N1..N7 and their switches by number 1..7.
+  const CString& Paragraph(int n) const;
+  int32_t ParagraphSwitch(int n) const;
+};
+
+// The folder of the payer's documents, "<ext>\<key>/"; empty for a key that is not safe.
+CString DocFolderOfKey(const CString& key);

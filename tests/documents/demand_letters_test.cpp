@@ -1,0 +1,154 @@
+// The debt letter and the demands, read back from the document the user is shown or the
+// file a batch saves.
+
+#include <gtest/gtest.h>
+
+#include "common/number_format.h"
+#include "documents/settlement/debt_letter.h"
+#include "documents/settlement/demand_letters.h"
+#include "documents/settlement/reconciliation_act.h"
+#include "documents/settlement_writers_test.h"
+#include "platform/sys/file_system.h"
+
+namespace {
+
+constexpr char kTko[] = "04811201042016000120";
+const std::string kMobileName = "Плата за выбросы загрязняющих веществ в атмосферный воздух передвижными объектами";
+
+class DemandTest : public WriterTest {
+ protected:
+  // Mobile charges of 120.00 in 2019/1, the payments given.
+  void SetUpPayer(std::vector<PaymentRecord> payments) {
+    SaveSite(1, "22701000000", {Period(2019, 1)});
+    SavePayer(std::move(payments));
+  }
+  EnterprisePaymentData Collected() {
+    EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+    doc.EI = "45";
+    doc.T_I = 3;
+    doc.T_Y = 2019;
+    EXPECT_TRUE(CollectDocumentHistory(doc, nullptr, false));
+    return doc;
+  }
+};
+
+TEST_F(DemandTest, LetterCountsEveryDebtItLists) {
+  struct Case {
+    double paid;
+    double debt;  // 0: none
+  } cases[] = {{50, 70}, {119.996, 0}};
+  for (const Case& c : cases) {
+    g_shownForms.clear();
+    SetUpPayer({Payment(kMobile, c.paid, 2019, 1)});
+    EnterprisePaymentData doc = Collected();
+    doc.N1 = "Первый абзац";
+    doc.uN1 = 1;
+    doc.N2 = "Выключенный абзац";
+    PrintDebtLetter(doc);
+    ShownForm shown(Shown());
+    const std::string total = Money(c.debt);
+    // The mobile sources have no column, yet count in the row's and the letter's totals.
+    EXPECT_EQ(RowTexts(shown, 1, 6),
+              (std::vector<std::string>{"ОКТМО |Стационарные|Сбросы|Отходы|ТКО|Итого", "1|2|3|4|5|6",
+                                        "22701000|||||" + total, "Общий итог|||||" + total}));
+    const std::string text = shown.BodyText();
+    if (c.debt > 0) {
+      EXPECT_NE(text.find("за ООО Ромашка числится задолженность на общую сумму " + Money(70) + " рублей, в том числе:"),
+                std::string::npos);
+      EXPECT_NE(text.find("числится задолженность: КБК " + std::string(kMobile) + " " + kMobileName +
+                          " по ОКТМО 22701000 на сумму " + Money(70) + " рублей, в том числе:"),
+                std::string::npos);
+    } else {
+      EXPECT_EQ(text.find("числится"), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find("\nПервый абзац\n"), std::string::npos);
+    EXPECT_EQ(text.find("Выключенный"), std::string::npos);
+    EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  }
+}
+
+TEST_F(DemandTest, LetterColumnsAndNoDebtBelowHalfAKopeck) {
+  struct Case {
+    double mobilePaid, wastePaid, tkoPaid;
+    std::string row, sentence;
+  } cases[] = {
+      // Waste and municipal solid waste share column 5 as one sum.
+      {50, 30, 20, "22701000||" + Money(70) + "||" + Money(-50) + "|" + Money(20),
+       "числится задолженность на общую сумму " + Money(20) + " рублей, в том числе:"},
+      // 0.30 owed against 0.10 and 0.20 overpaid leave a total that is no debt.
+      {119.7, 0.1, 0.2, "22701000||" + Money(0.3) + "||" + Money(-0.3) + "|" + Money(0), "задолженность отсутствует."}};
+  for (const Case& c : cases) {
+    g_shownForms.clear();
+    SetUpPayer({Payment(kMobile, c.mobilePaid, 2019, 1), Payment(kWasteKbk, c.wastePaid, 2019, 1),
+                Payment(kTko, c.tkoPaid, 2019, 1)});
+    EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+    PrintDemand(doc, _template_patch + "rpn_t4.dot", "", 1, false);
+    ShownForm shown(Shown());
+    EXPECT_EQ(RowTexts(shown, 1, 6)[2], c.row);
+    EXPECT_NE(shown.BodyText().find("за ООО Ромашка " + c.sentence), std::string::npos) << shown.BodyText();
+  }
+}
+
+TEST_F(DemandTest, NumbersOfTheItemisedDemand) {
+  struct Case {
+    int16_t year;
+    int32_t task;
+    const char* number;
+    DemandNumbers expected;
+  } cases[] = {{2019, 3, "45", {"3", "19", "2019", "45", "0045", "31945"}},
+               {2019, 3, "45б", {"3", "19", "2019", "45б", "45б", "31945б"}},
+               {2005, 7, "012", {"7", "5", "2005", "12", "0012", "75012"}},
+               {0, 0, "", {"0", "0", "0", "", "", "0"}}};
+  for (const Case& c : cases) {
+    EnterprisePaymentData doc;
+    doc.T_Y = c.year;
+    doc.T_I = c.task;
+    doc.EI = c.number;
+    const DemandNumbers n = ComposeDemandNumbers(doc);
+    EXPECT_EQ(std::vector<CString>({n.TN, n.TY, n.T4Y, n.DN, n.D4N, n.D_NOM}),
+              std::vector<CString>({c.expected.TN, c.expected.TY, c.expected.T4Y, c.expected.DN, c.expected.D4N,
+                                    c.expected.D_NOM}))
+        << c.number;
+  }
+}
+
+TEST_F(DemandTest, ItemisedDemandListsDebts) {
+  for (double paid : {50.0, 119.996}) {
+    g_shownForms.clear();
+    SetUpPayer({Payment(kMobile, paid, 2019, 1)});
+    EnterprisePaymentData doc = Collected();
+    PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 2, false);
+    ShownForm shown(Shown());
+    const std::vector<std::string> rows = RowTexts(shown, 1, 5);
+    const std::string text = shown.BodyText();
+    if (paid == 50.0) {
+      EXPECT_EQ(rows, (std::vector<std::string>{rows[0], "1.|" + kMobileName + "|" + Money(70) + "|" + kMobile + "|22701000",
+                                                "|Итого|" + Money(70) + "||"}));
+      EXPECT_EQ(shown.FootersWith("3/19/2019/45/0045/31945"), 1);
+      EXPECT_NE(text.find("ТРЕБОВАНИЕ № 31945 от 20.01.2022г\n"), std::string::npos) << text;
+      EXPECT_NE(text.find("Всего к уплате " + Money(70) + " руб. в срок до 19.02.2022г.\n"), std::string::npos);
+      EXPECT_NE(text.find("ООО Ромашка, ИНН 5200000001\n"), std::string::npos);
+    } else {
+      // Nothing owed: the total row alone, at zero.
+      EXPECT_EQ(rows, (std::vector<std::string>{rows[0], "|Итого|" + Money(0) + "||"}));
+    }
+    EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  }
+}
+
+TEST_F(DemandTest, BatchDemandIsSavedAndNeverShown) {
+  SetUpPayer({Payment(kMobile, 50, 2019, 1)});
+  EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+  doc.batch_path = program_.file("batch.doc").c_str();
+  PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 3, false);
+  EXPECT_TRUE(g_shownForms.empty());
+  EXPECT_TRUE(FileExists(doc.batch_path));
+  ShownForm saved(program_.file("batch.doc"));
+  EXPECT_EQ(saved.Cell(1, 0, 2, 3), Money(70));
+
+  PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 5, false);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Тип требования не определен!"});
+  EXPECT_TRUE(g_shownForms.empty());
+}
+
+}  // namespace

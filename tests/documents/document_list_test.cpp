@@ -1,0 +1,266 @@
+// The document list of a payer and its records: the file read and written attribute by
+// attribute, the numbering, the own file's name and its retiring, the settlement block.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "documents/settlement/doc_types.h"
+#include "documents/settlement/document_list.h"
+#include "settlement/settlement_fixture.h"
+
+namespace {
+
+class DocumentListTest : public SettlementTest {
+ protected:
+  DocumentListTest() { std::filesystem::create_directories(program_.file("base/Ext/" + std::string(kPayerKey))); }
+
+  std::string ListPath() const {
+    return program_.file("base/Ext/" + std::string(kPayerKey) + "/" + kPayerKey + "_doc.xml");
+  }
+  // Every error file's text, one after another.
+  std::string ErrorFiles() const {
+    std::string all;
+    for (const auto& entry : std::filesystem::directory_iterator(program_.file("log")))
+      all += ReadBytes(entry.path().string());
+    return all;
+  }
+  DocumentList Loaded() {
+    DocumentList list;
+    list.key = kPayerKey;
+    EXPECT_TRUE(list.LoadDocList(""));
+    return list;
+  }
+};
+
+// A list with every attribute, a claim and both kinds of OPL comes back byte for byte.
+const char kFullList[] =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+    "<DOC_LIST INN=\"005200000001\">\n"
+    "<DOC I=\"3\" T=\"21\" G=\"21\" T_I=\"5\" T_Y=\"2020\" P=\"2\" ET=\"100\" EI=\"45б\" D=\"05.03.2019\" "
+    "DPS=\"01.01.2019\" DPE=\"31.12.2019\" ST_REF=\"7.75\" F=\"act.doc\" U=\"1\" O=\"Иванова\" C=\"7\" Y=\"2019\" "
+    "K=\"3\" S=\"01.04.2019\" N=\"ООО Ромашка\" A=\"г. Город\" R=\"прочее\" S_AY=\"2018\" S_AK=\"1\" E_AY=\"2019\" "
+    "E_AK=\"4\" UPP=\"1\" MSP=\"1\" AFD=\"1\" LEV=\"3\" SOKR=\"1\" DET_OB=\"1\" HS=\"1\" SSD=\"10.5\" SSK=\"-3.5\" "
+    "OKATO=\"22401\" M=\"22701000;22702000\" KPP=\"526001001\" OFL=\"Петров\" OFP=\"123-45\" YSS=\"2017\" KSS=\"2\" "
+    "YBP=\"2011\" KBP=\"4\" PTS=\"1\" UZS=\"1\" N1=\"п1\" N2=\"п2\" N3=\"п3\" N4=\"п4\" N5=\"п5\" N6=\"п6\" N7=\"п7\" "
+    "N8=\"п8\" N9=\"п9\" N10=\"Начальник\" N11=\"Сидоров\" uN1=\"1\" uN2=\"1\" uN3=\"1\" uN4=\"1\" uN5=\"1\" "
+    "uN6=\"1\" uN7=\"1\">\n"
+    "<E I=\"2\" N=\"Основание\" />\n"
+    "<OPL M=\"22701000000\" SI=\"1.5\" SZ=\"30.5\" SP=\"100\" />\n"
+    "</DOC>\n"
+    "</DOC_LIST>\n";
+
+TEST_F(DocumentListTest, FullListRoundTripsByteForByte) {
+  WriteBytes(ListPath(), kFullList);
+  DocumentList list = Loaded();
+  ASSERT_EQ(list.records.size(), 1u);
+  const EnterprisePaymentData& r = list.records[0];
+  EXPECT_EQ(r.key, kPayerKey);
+  EXPECT_EQ(r.D, CTime(2019, 3, 5, 0, 0, 0));
+  EXPECT_EQ(r.SSK, -3.5);
+  EXPECT_EQ(r.claims.size(), 1u);
+  EXPECT_EQ(r.tables[0].amount3, 100);
+  ASSERT_TRUE(list.SaveDocList());
+  EXPECT_EQ(ReadBytes(ListPath()), kFullList);
+}
+
+TEST_F(DocumentListTest, WritesOnlyWhatItsRulesAllow) {
+  DocumentList list;
+  list.key = kPayerKey;
+  EnterprisePaymentData r;
+  r.I = 1;
+  r.T_Y = 2020;  // without a task type: neither is written
+  r.LEV = 0;
+  r.ST_REF = 0;
+  r.SSK = -3.5;
+  list.records.push_back(r);
+  ASSERT_TRUE(list.SaveDocList());
+  EXPECT_EQ(ReadBytes(ListPath()),
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<DOC_LIST INN=\"005200000001\">\n"
+            "<DOC I=\"1\" T=\"0\" G=\"0\" O=\"\" C=\"0\" SSK=\"-3.5\" />\n</DOC_LIST>\n");
+  const DocumentList back = Loaded();
+  EXPECT_EQ(back.records[0].LEV, 2);
+}
+
+TEST_F(DocumentListTest, DatesOfAnotherFormReadAsNone) {
+  WriteBytes(ListPath(),
+             "<DOC_LIST INN=\"005200000001\"><DOC I=\"1\" D=\"5.3.2019\" S=\"01.01.1970\" DPS=\"05.03.2019\" />"
+             "</DOC_LIST>");
+  const DocumentList list = Loaded();
+  EXPECT_EQ(list.records[0].D.GetTime(), 0);
+  EXPECT_EQ(list.records[0].S.GetTime(), 0);
+  EXPECT_EQ(list.records[0].DPS, CTime(2019, 3, 5, 0, 0, 0));
+}
+
+TEST_F(DocumentListTest, AmountsByOkatoTakeTheirOktmo) {
+  WriteBytes(ListPath(),
+             "<DOC_LIST INN=\"005200000001\"><DOC I=\"1\"><OPL O=\"22401000000\" SP=\"5\" /><OPL O=\"99999\" />"
+             "<OPL SP=\"1\" /></DOC></DOC_LIST>");
+  const DocumentList list = Loaded();
+  const auto& tables = list.records[0].tables;
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[0].oktmo, "22701000000");
+  EXPECT_EQ(tables[1].oktmo, "");
+  EXPECT_EQ(tables[2].oktmo, "");
+  const std::string errors = ErrorFiles();
+  EXPECT_NE(errors.find("plat INN=005200000001 OKATO=99999"), std::string::npos);
+  EXPECT_EQ(errors.find("OKATO=22401000000"), std::string::npos);
+}
+
+TEST_F(DocumentListTest, KeepsTheCallersKey) {
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"007700000002\"><DOC I=\"4\" /></DOC_LIST>");
+  const DocumentList list = Loaded();
+  EXPECT_EQ(list.key, kPayerKey);
+  EXPECT_EQ(list.records[0].key, kPayerKey);
+  EXPECT_NE(ErrorFiles().find("007700000002"), std::string::npos);
+}
+
+TEST_F(DocumentListTest, UnsafeKeyNamesNoFile) {
+  DocumentList list;
+  list.key = "../005200000001";
+  EXPECT_EQ(list.DocListFileName(), "");
+  EXPECT_FALSE(list.LoadDocList(""));
+  EXPECT_FALSE(list.SaveDocList());
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Файл не задан!"});
+}
+
+TEST_F(DocumentListTest, FailedSaveKeepsTheList) {
+  WriteBytes(ListPath(), kFullList);
+  DocumentList list = Loaded();
+  list.records.push_back(list.records[0]);
+  {
+    FileSizeLimit full(100);
+    EXPECT_FALSE(list.SaveDocList());
+  }
+  EXPECT_EQ(ReadBytes(ListPath()), kFullList);
+}
+
+TEST_F(DocumentListTest, NumbersAndAddsTaskDocuments) {
+  DocumentList list;
+  list.key = kPayerKey;
+  EXPECT_EQ(list.NextDocId(), 1);
+  for (int32_t id : {4, 11, 2}) {
+    EnterprisePaymentData r;
+    r.I = id;
+    list.records.push_back(r);
+  }
+  EXPECT_EQ(list.NextDocId(), 12);
+  list.records.clear();
+
+  EnterprisePaymentData task;
+  task.T_I = 5;
+  task.T_Y = 2020;
+  EXPECT_TRUE(list.AddDocument(task));
+  const std::string saved = ReadBytes(ListPath());
+  EXPECT_FALSE(list.AddDocument(task));  // the same task's document exists
+  task.T_I = 0;
+  EXPECT_FALSE(list.AddDocument(task));
+  EXPECT_EQ(list.records.size(), 1u);
+  EXPECT_EQ(ReadBytes(ListPath()), saved);
+  task.T_I = 5;
+  task.T_Y = 2021;
+  EXPECT_TRUE(list.AddDocument(task));
+  EXPECT_EQ(list.records[1].I, 2);
+  EXPECT_EQ(Loaded().records.size(), 2u);
+}
+
+TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {
+  EnterprisePaymentData r;
+  r.key = kPayerKey;
+  r.I = 7;
+  r.D = CTime(2020, 11, 12, 0, 0, 0);
+  r.T = 50;
+  r.P = 2;
+  EXPECT_EQ(r.DocBaseName(), std::string(kPayerKey) + "_7_121120_50_2");
+  EXPECT_EQ(r.DocFileName(), std::string(kPayerKey) + "_7_121120_50_2.doc");
+  for (const char* unsafe : {"../act.doc", "a/act.doc", "c:act.doc", "act.exe", "act"}) {
+    r.F = unsafe;
+    EXPECT_EQ(r.DocFileName(), std::string(kPayerKey) + "_7_121120_50_2.doc") << unsafe;
+  }
+  r.F = "claim.ODT";
+  EXPECT_EQ(r.DocFileName(), "claim.ODT");
+
+  const std::string folder = program_.file("base/Ext/" + std::string(kPayerKey) + "/");
+  r.F = "claim.doc";
+  EXPECT_TRUE(r.RetireDocFile());  // no file yet: nothing to move
+  EXPECT_EQ(r.F, "claim.doc");
+  WriteBytes(folder + "claim.doc", "old");
+  // A folder in the way of every name the move could take makes it fail.
+  const int32_t now = CTime::GetCurrentTime().GetTime();
+  for (int32_t t = now; t < now + 5; ++t)
+    std::filesystem::create_directories(folder + "claim.doc_" + std::to_string(t) + "/x");
+  EXPECT_FALSE(r.RetireDocFile());
+  EXPECT_EQ(r.F, "claim.doc");
+  for (int32_t t = now; t < now + 5; ++t) std::filesystem::remove_all(folder + "claim.doc_" + std::to_string(t));
+
+  const int32_t before = CTime::GetCurrentTime().GetTime();
+  EXPECT_TRUE(r.RetireDocFile());
+  EXPECT_EQ(r.F, "");
+  EXPECT_FALSE(std::filesystem::exists(folder + "claim.doc"));
+  bool moved = false;
+  for (int32_t t = before; t <= before + 2; ++t)
+    moved = moved || ReadBytes(folder + "claim.doc_" + std::to_string(t)) == "old";
+  EXPECT_TRUE(moved);
+}
+
+TEST_F(DocumentListTest, TypesAndTheirKinds) {
+  WriteBytes(program_.file("base/sprav/doctype.xml"),
+             "<SPRAV><DOCT><TAB T=\"21\" G=\"3\" N=\"Акт\" F=\"rpn_t21.dot\"><E i=\"1\" ni=\"x\" /></TAB>"
+             "<TAB T=\"4\" G=\"9\" F=\"..\\x.dot\" /></DOCT></SPRAV>");
+  doc_type_v.clear();
+  EXPECT_EQ(FindDocType(4), 1);
+  EXPECT_EQ(FindDocType(50), -1);
+  EXPECT_EQ(doc_type_v[0].items.size(), 1u);
+  EXPECT_EQ(DocTemplatePath(doc_type_v[0]), _template_patch + "rpn_t21.dot");
+  EXPECT_EQ(DocTemplatePath(doc_type_v[1]), "");
+  EnterprisePaymentData r;
+  r.T = 21;
+  r.SetDocTypeKind();
+  EXPECT_EQ(r.G, 3);
+  r.T = 50;
+  r.SetDocTypeKind();
+  EXPECT_EQ(r.G, -1);
+  doc_type_v.clear();
+}
+
+TEST_F(DocumentListTest, ClearedRecordAndItsCopies) {
+  EnterprisePaymentData first;
+  const KbkSummary& block = first.settlement;
+  EXPECT_EQ(block.rep_first_year, 3000);
+  EXPECT_EQ(block.rep_first_quarter, 100);
+  EXPECT_EQ(block.pay_first_year, 3000);
+  EXPECT_EQ(block.pay_first_quarter, 100);
+  EXPECT_EQ(block.rep_last_year + block.rep_last_quarter + block.pay_last_year + block.pay_last_quarter, 0);
+  EXPECT_EQ(block.hist_first_year + block.hist_first_quarter + block.hist_last_year + block.hist_last_quarter, 0);
+
+  first.T = 21;
+  first.word.get();  // a print in progress
+  first.settlement.hist_tables[1].groups[2].nodes.emplace_back();
+  first.settlement.org.N = "ООО Ромашка";
+  first.settlement.org_name = "Ромашка";
+  EnterprisePaymentData copy = first;
+  EXPECT_FALSE(copy.word.held());  // a copy starts without the connection
+  EXPECT_TRUE(first.word.held());
+  copy.Clear();
+  EXPECT_EQ(copy.T, 0);
+  EXPECT_TRUE(copy.settlement.hist_tables[1].groups[2].nodes.empty());
+  EXPECT_EQ(first.settlement.hist_tables[1].groups[2].nodes.size(), 1u);
+  EXPECT_EQ(first.settlement.org.N, "ООО Ромашка");
+  EXPECT_EQ(first.settlement.org_name, "Ромашка");
+
+  C_AS2_History& table = first.settlement.hist_tables[1];
+  table.groups[2].kbk = "x";
+  table.init();
+  const char* codes[] = {"04811201000010000120", "04811201010016000120", "04811201020016000120",
+                         "04811201030016000120", "04811201041016000120", "04811201050016000120",
+                         "04811201070016000120", "04811201042016000120"};
+  const uint16_t kinds[] = {100, 1, 2, 3, 4, 5, 6, 7};
+  for (int g = 0; g < C_AS2_History::kGroupCount; ++g) {
+    EXPECT_EQ(table.groups[g].kbk, codes[g]);
+    EXPECT_EQ(table.groups[g].kind, kinds[g]);
+    EXPECT_TRUE(table.groups[g].nodes.empty());
+  }
+  EXPECT_EQ(table.groups[7].short_name, "ТКО");
+}
+
+}  // namespace

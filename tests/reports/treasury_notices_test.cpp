@@ -1,0 +1,282 @@
+// The answers to treasury requests: automatic clarification (10), notice numbers (11)
+// and the export of new (12) and unconfirmed (13) notices into notice files.
+
+#include "common/file_lock.h"
+#include "payments/treasury/uf_export.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/podr_info.h"
+#include "reports_fixture.h"
+
+namespace {
+
+
+class TreasuryNotices : public ReportsTest {
+ protected:
+  TreasuryNotices() : savedDefault_(_KOEF_DEFAULT) {
+    _KOEF_DEFAULT.d_oktmo = "22603101001";
+    _PODRINFO.Reset();
+    _PODRINFO.ubp_name = "Управление Росприроднадзора";
+    _PODRINFO.ubp_kod = "40012";
+    _PODRINFO.kpp_ubp = "526001001";
+    _PODRINFO.inn_ubp = "5260000001";
+    _PODRINFO.ubp_ls = "04321000010";
+    _PODRINFO.orfk_kod = "3200";
+    _PODRINFO.orfk_name = "УФК по области";
+    SavePodrInfo();
+    _UF_NUMBERS::Clear();
+    AddPayer(kA, "Завод");
+    AddPayer(kB, "Фабрика");
+    AddPayer(kC, "Артель");
+  }
+  ~TreasuryNotices() override {
+    _PODRINFO.Reset();
+    _UF_NUMBERS::Clear();
+    _KOEF_DEFAULT = savedDefault_;
+  }
+
+  // A request of the treasury as the exchange loads it.
+  static PaymentRecord& Request(C_org& payer, const char* code, const char* oktmo, CTime requested) {
+    PaymentRecord& p = Pay(payer, "", kSettlement, 1234.5, Midnight(2024, 2, 20));
+    p.U = 1;
+    p._KB = code;
+    p._M = oktmo;
+    p.NZ.Format("З-%d", static_cast<int>(payer.payments.size()));
+    p.DZ = requested;
+    p.GUID_FK.Format("fk-%s-%d", payer.INN.GetString(), static_cast<int>(payer.payments.size()));
+    return p;
+  }
+  // A request clarified completely by hand.
+  static PaymentRecord& Clarified(C_org& payer, CTime requested) {
+    PaymentRecord& p = Request(payer, "04811201030011000120", kSettlement, requested);
+    p.U_M = kSettlement;
+    p.U_KB = "04811201030016000120";
+    p.U_IP = "5260000001";
+    p.U_KP = "526001001";
+    p.U_DP = p.DP;
+    return p;
+  }
+  // A notice prepared for the date and not yet exported.
+  static PaymentRecord& Prepared(C_org& payer, CTime noticeDate, int number) {
+    PaymentRecord& p = Clarified(payer, Midnight(2024, 3, 1));
+    p.U = 2;
+    p.DU = noticeDate;
+    p.NU.Format("%d", number);
+    return p;
+  }
+  static _REP_FILTER Range(int16_t number) {
+    _REP_FILTER request;
+    request.req_no = number;
+    request.title = "Примечание";
+    request.per_from = Midnight(2024, 3, 1);
+    request.per_to = Midnight(2024, 3, 31);
+    request.post_from = Midnight(2024, 4, 2);
+    return request;
+  }
+  static _REP_FILTER Export(int16_t number, uint16_t perFile) {
+    _REP_FILTER request = Range(number);
+    request.no_errors = perFile;
+    request.n_spare2 = Midnight(2024, 4, 4).GetTime();  // signing date
+    request.n_spare3 = Midnight(2024, 4, 5).GetTime();  // file date
+    return request;
+  }
+  std::string Folder(const char* kind) const { return program_.path() + "base/Data/Xml_Rep/05042024_" + kind + "/"; }
+  // The file of the number in the folder: "40012", day "5", the number, ".uf", month "4".
+  std::string NoticeFile(const char* kind, const char* number) const {
+    return Folder(kind) + "400125" + number + ".uf4";
+  }
+  static int Notices(const std::string& text) {
+    int count = 0;
+    for (size_t at = text.find("\r\nUF|"); at != std::string::npos; at = text.find("\r\nUF|", at + 1)) ++count;
+    return count;
+  }
+
+ private:
+  KoefDefault savedDefault_;
+};
+
+TEST_F(TreasuryNotices, AutoCorrectionKeepsOnlyCompleteClarificationsInRange) {
+  C_org& a = g_Payers[0];
+  Request(a, "04811201030011000120", kSettlement, Midnight(2024, 3, 1));    // on the first day
+  Request(a, "04811201041016000120", "22999000000", Midnight(2024, 3, 15));  // the routine fills it partly
+  Request(a, "04811201030011000120", kSettlement, Midnight(2024, 3, 31));   // on the last day
+  Request(a, "04811201030011000120", kSettlement, Midnight(2024, 4, 1));    // after the range
+  Request(g_Payers[1], "04811201041016000120", "22999000000", Midnight(2024, 3, 10));
+  SavePayers();
+  const std::string partlyOnly = FileText(g_Payers[1].GetFileName());
+  EXPECT_EQ(Run(Range(10)),
+            "Автокорректировка завершена.\n\n - количество тестируемых: 4\n\n - количество уточненных: 2");
+  const C_org stored = Stored(kA);
+  const char* expected[] = {"04811201030016000120", "", "04811201030016000120", ""};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(stored.payments[i].U_KB, expected[i]) << i;
+  EXPECT_TRUE(stored.payments[1].U_IP.IsEmpty()) << "a partial clarification is dropped whole";
+  EXPECT_EQ(FileText(g_Payers[1].GetFileName()), partlyOnly) << "a payer with nothing clarified is not saved";
+}
+
+TEST_F(TreasuryNotices, AutoCorrectionOfAnotherAdministratorOrWithoutRequisites) {
+  Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 1));
+  Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 2));
+  _PODRINFO.USE_ORG = 2;
+  SavePodrInfo();
+  EXPECT_EQ(Run(Range(10)),
+            "Автокорректировка завершена.\n\n - количество тестируемых: 2\n\n - количество уточненных: 0");
+  _PODRINFO.inn_ubp.Empty();
+  SavePodrInfo();
+  EXPECT_EQ(Run(Range(10)),
+            "ОШИБКА!\n\nОтсутствуют необходимые реквизиты в настройках программы!\n\n - количество тестируемых: 0"
+            "\n\n - количество уточненных: 0");
+  EXPECT_TRUE(g_Payers[0].payments[0].U_KB.IsEmpty());
+}
+
+TEST_F(TreasuryNotices, NoticeNumbersByFirstNumberAndDate) {
+  struct Case {
+    int32_t first;
+    int32_t givenBefore;  // numbers 1 to this already given on the date
+    std::vector<std::string> numbers;
+  };
+  const Case cases[] = {{0, 0, {"1", "2", "3"}}, {30, 0, {"30", "31"}}, {3, 4, {"5", "6"}}, {8, 4, {"8", "9"}}};
+  for (const Case& c : cases) {
+    g_Payers[0].payments.clear();
+    _UF_NUMBERS::Clear();
+    for (int32_t i = 0; i < c.givenBefore; ++i) _UF_NUMBERS::NextNoticeNumber(Midnight(2024, 4, 2), 0);
+    for (size_t i = 0; i < c.numbers.size(); ++i) Clarified(g_Payers[0], Midnight(2024, 3, 5));
+    SavePayers();
+    _REP_FILTER request = Range(11);
+    request.subst_code = c.first;
+    CString box;
+    box.Format("Подготовка уведомлений завершена.\n\n - количество: %d", static_cast<int>(c.numbers.size()));
+    EXPECT_EQ(Run(request), box.str()) << c.first;
+    const C_org stored = Stored(kA);
+    for (size_t i = 0; i < c.numbers.size(); ++i) {
+      EXPECT_EQ(stored.payments[i].NU, c.numbers[i].c_str()) << c.first << " " << i;
+      EXPECT_EQ(stored.payments[i].U, 2);
+      EXPECT_EQ(stored.payments[i].DU, Midnight(2024, 4, 2));
+    }
+  }
+}
+
+TEST_F(TreasuryNotices, PreparationKeepsAGivenNumber) {
+  Clarified(g_Payers[0], Midnight(2024, 3, 5)).NU = "77";
+  Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 5));  // not clarified
+  SavePayers();
+  EXPECT_EQ(Run(Range(11)), "Подготовка уведомлений завершена.\n\n - количество: 1");
+  const C_org stored = Stored(kA);
+  EXPECT_EQ(stored.payments[0].NU, "77");
+  EXPECT_EQ(stored.payments[0].DU, Midnight(2024, 4, 2));
+  EXPECT_EQ(stored.payments[1].U, 1);
+}
+
+TEST_F(TreasuryNotices, NewNoticesGoIntoFullFilesThenReexportedUnconfirmed) {
+  for (int i = 1; i <= 4; ++i) Prepared(g_Payers[0], Midnight(2024, 4, 2), i);
+  for (int i = 5; i <= 7; ++i) Prepared(g_Payers[1], Midnight(2024, 4, 2), i);
+  Prepared(g_Payers[1], Midnight(2024, 4, 3), 1);  // another notice date
+  SavePayers();
+  ASSERT_TRUE(DeleteFileAt(g_Payers[2].GetFileName()));
+  EXPECT_EQ(Run(Export(12, 3)), "Выгрузка уведомлений завершена.\n\n - количество: 7");
+  const int sizes[] = {3, 3, 1};
+  const char* names[] = {"01", "02", "03"};
+  for (int f = 0; f < 3; ++f) EXPECT_EQ(Notices(FileText(NoticeFile("new", names[f]))), sizes[f]) << names[f];
+  const int16_t fileOf[] = {1, 1, 1, 2, 2, 2, 3};
+  const C_org a = Stored(kA), b = Stored(kB);
+  for (int n = 0; n < 7; ++n) {
+    const PaymentRecord& p = n < 4 ? a.payments[n] : b.payments[n - 4];
+    EXPECT_EQ(p.FN, fileOf[n]) << n;
+    EXPECT_EQ(p.FD, Midnight(2024, 4, 5)) << n;
+    EXPECT_EQ(p.PU, Midnight(2024, 4, 4)) << n;
+  }
+  EXPECT_EQ(b.payments[3].PU.GetTime(), 0) << "a notice of another date stays";
+  EXPECT_FALSE(FileExists(g_Payers[2].GetFileName())) << "a payer without notices is not saved";
+  std::string golden;
+  ASSERT_TRUE(ReadWholeFile(FixturePath("treasury/notice_file.uf4").c_str(), golden));
+  EXPECT_EQ(FileText(NoticeFile("new", "03")), golden);
+
+  // Everything went: a second run exports nothing; the unconfirmed run writes them again.
+  EXPECT_EQ(Run(Export(12, 3)), "Выгрузка уведомлений завершена.\n\n - количество: 0");
+  _REP_FILTER again = Export(13, 10);
+  again.n_spare2 = Midnight(2024, 4, 9).GetTime();
+  EXPECT_EQ(Run(again), "Выгрузка уведомлений завершена.\n\n - количество: 7");
+  EXPECT_EQ(Notices(FileText(NoticeFile("nu", "04"))), 7) << "the next file number of the date";
+  EXPECT_EQ(Stored(kA).payments[0].PU, Midnight(2024, 4, 4)) << "without in_base the signing date stays";
+  EXPECT_EQ(Stored(kA).payments[0].FN, 4);
+  again.in_base = 1;
+  EXPECT_EQ(Run(again), "Выгрузка уведомлений завершена.\n\n - количество: 7");
+  EXPECT_EQ(Stored(kB).payments[0].PU, Midnight(2024, 4, 9));
+}
+
+TEST_F(TreasuryNotices, ShortTreasuryCodeRefusesBeforeAnyFolder) {
+  Prepared(g_Payers[0], Midnight(2024, 4, 2), 1);
+  _PODRINFO.orfk_kod = "32";
+  SavePodrInfo();
+  EXPECT_EQ(Run(Export(12, 3)), "\n\n - количество: 0");
+  ASSERT_GE(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[boxes.texts.size() - 2], "1. Ошибка параметров казначейства! Проверьте параметры!");
+  EXPECT_FALSE(DirectoryExists((program_.path() + "base/Data/Xml_Rep").c_str()));
+  EXPECT_EQ(g_Payers[0].payments[0].PU.GetTime(), 0);
+}
+
+// Each way an export stops or passes a payer: what was not written is not stamped.
+TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
+  enum Mode { kFileTaken, kPayerHeld, kLastFileNumber, kSaveFails };
+  for (const Mode mode : {kFileTaken, kPayerHeld, kLastFileNumber, kSaveFails}) {
+    SCOPED_TRACE(mode);
+    DeleteFolderTree((program_.path() + "base/Data/Xml_Rep").c_str());
+    _UF_NUMBERS::Clear();
+    for (C_org& payer : g_Payers) payer.payments.clear();
+    for (int i = 1; i <= 3; ++i) Prepared(g_Payers[0], Midnight(2024, 4, 2), i);
+    for (int i = 4; i <= 6; ++i) Prepared(g_Payers[1], Midnight(2024, 4, 2), i);
+    SavePayers();
+    std::string expected = "Выгрузка уведомлений остановлена.\n\n - количество: 3";
+    if (mode == kFileTaken) {
+      ASSERT_TRUE(CreateFolderTree(Folder("new").c_str()));
+      ASSERT_TRUE(WriteWholeFile(NoticeFile("new", "02").c_str(), "чужой файл"));
+    }
+    FileLock otherWorkstation;
+    if (mode == kPayerHeld) {
+      ASSERT_TRUE(otherWorkstation.TryLockNamed(g_Payers[1].GetLockFileName(), "другой"));
+      expected = std::string("Выгрузка уведомлений завершена.\n\nЗаняты, не изменены: ") + kB +
+                 "\n\n - количество: 3";
+    }
+    if (mode == kLastFileNumber) _UF_NUMBERS::entries.push_back({Midnight(2024, 4, 5), 0, 1294});
+    if (mode == kSaveFails) {
+      ASSERT_TRUE(DeleteFileAt(g_Payers[1].GetFileName()));
+      BlockSaving(g_Payers[1]);
+      expected = std::string("Выгрузка уведомлений завершена.\n\nНе сохранены: ") + kB + "\n\n - количество: 3";
+    }
+    EXPECT_EQ(Run(Export(12, 3)), expected);
+    if (mode == kFileTaken) {
+      EXPECT_EQ(boxes.texts[boxes.texts.size() - 2],
+                "Файл уведомлений не записан:\n" + program_.path() +
+                    "base\\Data\\Xml_Rep\\05042024_new\\40012502.uf4\n\nВыгрузка остановлена.");
+      EXPECT_EQ(FileText(NoticeFile("new", "02")), "чужой файл");
+    }
+    if (mode == kLastFileNumber) {
+      EXPECT_EQ(boxes.texts[boxes.texts.size() - 2],
+                "Номера файлов уведомлений на 05.04.2024 исчерпаны (не более 1295 файлов за день).\n\n"
+                "Выгрузка остановлена.");
+    }
+    EXPECT_EQ(Stored(kA).payments[2].PU, Midnight(2024, 4, 4));
+    if (mode == kSaveFails) {
+      DeleteFolderTree(g_Payers[1].GetFileName());
+      ASSERT_TRUE(g_Payers[1].Save());
+    }
+    for (const PaymentRecord& p : Stored(kB).payments) EXPECT_EQ(p.PU.GetTime(), 0);
+    for (const PaymentRecord& p : g_Payers[1].payments) EXPECT_EQ(p.PU.GetTime(), 0);
+  }
+}
+
+// Each payer waiting for the file being filled holds its lock, so a file goes out once
+// 200 payers wait, even below the notices per file.
+TEST_F(TreasuryNotices, FileGoesOutBeforeTooManyLocksAreHeld) {
+  g_Payers.clear();
+  for (int i = 0; i < 201; ++i) {
+    CString key;
+    key.Format("%012ld", 5200000000L + i);
+    Prepared(AddPayer(key, "Плательщик"), Midnight(2024, 4, 2), i + 1);
+  }
+  SavePayers();
+  EXPECT_EQ(Run(Export(12, 1000)), "Выгрузка уведомлений завершена.\n\n - количество: 201");
+  EXPECT_EQ(Notices(FileText(NoticeFile("new", "01"))), 200);
+  EXPECT_EQ(Notices(FileText(NoticeFile("new", "02"))), 1);
+}
+
+}  // namespace
