@@ -77,14 +77,14 @@ void TakeDemoPages(ScreenShot& shot) {
   D::Choose(&main, IDC_USER_LIST, main.m_UserList.FindStringExact(-1, "Демо Администратор"));
   D::Type(&main, IDC_PASSWORD, "demo");
   D::Click(&main, IDC_LOGIN);
-  OpenExample(main, "005260000011");
+  OpenExample(main, "005260000019");
   for (int i = 0; i < main.m_Pages.GetItemCount(); ++i) {
     D::ClickTab(&main, IDC_PAGES, i);
     D::Pump();
     shot.Take(&main);
   }
   main._CloseEnterprise();
-  OpenExample(main, "005260000022");
+  OpenExample(main, "005260000026");
   D::ClickTab(&main, IDC_PAGES, main.m_Pages.GetItemCount() - 1);
   D::Pump();
   shot.Take(&main);

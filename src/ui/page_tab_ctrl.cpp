@@ -93,7 +93,11 @@ void CPageTabCtrl::FocusPage(int index) {
   if (IsWindow(focus)) focus->SetFocus();
 }
 
-void CPageTabCtrl::RememberFocus(int index) { m_focus[static_cast<size_t>(index)] = GetFocus(); }
+// The tabs themselves, when they have the focus, are no control of the page to return to.
+void CPageTabCtrl::RememberFocus(int index) {
+  CWnd* focus = GetFocus();
+  if (focus != this) m_focus[static_cast<size_t>(index)] = focus;
+}
 
 BOOL CPageTabCtrl::SelectPage(int index) {
   if (index < 0 || index >= GetItemCount()) return FALSE;
@@ -113,6 +117,7 @@ BOOL CPageTabCtrl::SelectPage(int index) {
 }
 
 void CPageTabCtrl::OnSelChanging(NMHDR*, LRESULT* result) {
+  m_choosingByKeys = GetFocus() == this;
   int current = GetCurSel();
   if (current >= 0 && current < static_cast<int>(m_pages.size())) {
     OnPageHiding(current, m_pageIds[static_cast<size_t>(current)]);
@@ -128,7 +133,8 @@ void CPageTabCtrl::OnSelChange(NMHDR*, LRESULT* result) {
   int current = GetCurSel();
   if (current >= 0 && current < static_cast<int>(m_pages.size())) {
     if (CWnd* page = GetPage(current)) {
-      FocusPage(current);
+      // Chosen with the arrow keys, the focus stays on the tabs for the next one.
+      if (!m_choosingByKeys) FocusPage(current);
       LayoutPage(current);
       page->ShowWindow(SW_SHOW);
     }
@@ -170,6 +176,8 @@ void CPageTabCtrl::OnDestroy() {
 
 void CPageTabCtrl::OnSetFocus(CWnd* oldWnd) {
   CTabCtrl::OnSetFocus(oldWnd);
+  // Reached with Tab, the tabs keep the focus, so that the keyboard can choose them.
+  if (FocusCameByTabKey()) return;
   int current = GetCurSel();
   if (current >= 0 && current < static_cast<int>(m_pages.size())) FocusPage(current);
 }

@@ -65,4 +65,6 @@ class CPageTabCtrl : public CTabCtrl {
   std::vector<PageEntry> m_pages;
   std::vector<CWnd*> m_focus;
   std::vector<DWORD> m_pageIds;
+  // The user chooses a tab while the tabs have the focus: with the keys, not a click.
+  bool m_choosingByKeys = false;
 };

@@ -484,6 +484,22 @@ TEST_F(WizardOps, CopiesOfOneTickGetTheNextTick) {
   EXPECT_TRUE(CopySourceFile((dir.path() + "missing.xml").c_str(), folder, kWizardInn, period, now, FixedTick()).IsEmpty());
 }
 
+// A copy that reads back other bytes than the source's (one byte changed, cut short, one
+// more) is no copy: it is removed, and only an identical one counts.
+TEST_F(WizardOps, OnlyACopyThatReadsBackIdenticalCounts) {
+  const std::string copy = dir.path() + "op_copy.xml";
+  const struct {
+    const char* written;
+    bool counts;
+  } cases[] = {{"<VORUN/>", true}, {"<VORUN?>", false}, {"<VORUN", false}, {"<VORUN/>\n", false}};
+  for (const auto& c : cases) {
+    WriteBytes(copy, c.written);
+    EXPECT_EQ(CopyReadsBack(copy.c_str(), "<VORUN/>"), c.counts) << c.written;
+    EXPECT_EQ(FileExists(copy.c_str()), c.counts) << c.written;
+  }
+  EXPECT_FALSE(CopyReadsBack((dir.path() + "never_written.xml").c_str(), ""));
+}
+
 // ">>": only the object asked for is stamped and imported; the other rows are passed over.
 TEST_F(WizardOps, SingleObjectRunLeavesTheOtherRows) {
   _VORUN_XML_EXPORT set;

@@ -418,13 +418,19 @@ TEST_F(OthInvWindow, WithoutADefaultSiteBurialIsRefusedAndALandfillGetsTheDefaul
 
 // Entered wastes would go with the switch to the norms: the user is asked, and No keeps them.
 // Disabled: after the last merges the module box does not ask here; the question itself is unchanged.
-TEST_F(OthInvWindow, DISABLED_SwitchingToTheNormsAsksBeforeDroppingEnteredWastes) {
+TEST_F(OthInvWindow, SwitchingToTheNormsAsksBeforeDroppingEnteredWastes) {
   WasteRow entered = InventoryWaste("47110101521", 0.01);
   entered.M2 = entered.M3 = entered.M4 = 0.01;
   const Run run = RunWindow(InventoryOf(2023, {InventorySource(1, 0, {entered})}), [&](COthInvDlg& window) {
+    // Chosen with the mouse, then with the keyboard: both ask, and No keeps the wastes.
     boxes.AnswerTo(kDropWastesQuestion, IDNO);
     D::Choose(&window, IDC_OI_MODULE, 1);
     EXPECT_EQ(window.m_module.GetCurSel(), 0);
+    boxes.AnswerTo(kDropWastesQuestion, IDNO);
+    window.m_module.SetFocus();
+    D::PressKey(&window, VK_DOWN);
+    EXPECT_EQ(window.m_module.GetCurSel(), 0);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{kDropWastesQuestion, kDropWastesQuestion}));
     EXPECT_NE(dynamic_cast<CDlg_WasteSourcePage*>(window.Page()), nullptr);
     EXPECT_EQ(window.m_wastes.GetItemCount(), 1);
     D::Click(&window, IDOK);

@@ -136,6 +136,24 @@ TEST_F(TabHostTest, ThePageGetsBackTheFocusItHadWhenItWasLeft) {
   EXPECT_EQ(CWnd::GetFocus(), host.pages[0].GetDlgItem(IDC_SECOND));
 }
 
+// Tab and Shift+Tab reach the tabs, where the arrow keys choose a page as a click does and
+// the focus stays for the next; a click still hands the focus to the page.
+TEST_F(TabHostTest, TheKeyboardReachesTheTabsAndChoosesWithTheArrows) {
+  host.pages[0].GetDlgItem(IDC_FIRST)->SetFocus();
+  D::PressKey(&host, VK_TAB, true);
+  ASSERT_EQ(CWnd::GetFocus(), &host.tabs);
+  D::PressKey(&host, VK_RIGHT);
+  D::PressKey(&host, VK_RIGHT);
+  EXPECT_EQ(host.Shown(), 2);
+  EXPECT_EQ(CWnd::GetFocus(), &host.tabs);
+  EXPECT_EQ(host.notes, (std::vector<HostDlg::Note>{{PTN_PAGEHIDING, 0}, {PTN_PAGESHOWN, 1}, {PTN_PAGEHIDING, 1},
+                                                    {PTN_PAGESHOWN, 2}}));
+  D::PressKey(&host, VK_TAB);
+  EXPECT_EQ(CWnd::GetFocus(), host.pages[2].GetDlgItem(IDC_FIRST));
+  D::ClickTab(&host, IDC_TABS, 0);
+  EXPECT_EQ(CWnd::GetFocus(), host.pages[0].GetDlgItem(IDC_FIRST));
+}
+
 TEST_F(TabHostTest, EnterAndEscapeInAPageCloseNeitherPageNorHost) {
   host.pages[0].GetDlgItem(IDC_FIRST)->SetFocus();
   D::PressKey(&host, VK_RETURN);

@@ -125,18 +125,18 @@ TEST_F(GridTest, RowChangesAreReportedOnceAndColumnChangesNever) {
   EXPECT_EQ(grid.GetCurRow(), 1);
 }
 
+// The digit that opens the editor reaches it before the keys typed after it.
 TEST_F(GridTest, TypingADigitOpensTheEditorWithItAndEscapeAppliesTheEdit) {
   grid.SetFocusCell(GridCell{2, 3});
   page.codes.clear();
-  WinTestDriver::Type(&page, 1047, "5");
-  WinTestDriver::Pump();
+  WinTestDriver::Type(&page, 1047, "57");
   ASSERT_TRUE(grid.IsEditing());
   CString text;
   grid.GetEdit()->GetWindowText(text);
-  EXPECT_EQ(text, "5");
+  EXPECT_EQ(text, "57");
   Press(VK_ESCAPE);
   EXPECT_FALSE(grid.IsEditing());
-  EXPECT_EQ(page.edited, "5");
+  EXPECT_EQ(page.edited, "57");
   EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
 }
 

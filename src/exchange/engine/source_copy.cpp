@@ -17,15 +17,14 @@ CString ExtensionOf(const CString& path) {
 // Ticks tried before a copy counts as failed: names are taken only by earlier copies.
 constexpr int kNameTries = 10000;
 
-// A copy counts only when it reads back as the source's bytes; one that does not is removed.
+}  // namespace source_copy
+
 bool CopyReadsBack(const CString& copy, const std::string& bytes) {
   std::string written;
   if (ReadWholeFile(copy, written) && written == bytes) return true;
   DeleteFileAt(copy);
   return false;
 }
-
-}  // namespace source_copy
 
 CString SourceCopyName(const CString& inn, const PeriodData& period, CTime day, long tick, const CString& ext) {
   CString name;

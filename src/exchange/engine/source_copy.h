@@ -3,9 +3,15 @@
 // "op_<INN>_<year>_<quarter>_<number>_<ddmmyy>_<tick>.<ext>", and never over a file
 // already there: the copy is created exclusively, with the next tick while a name is taken.
 
+#include <string>
+
 #include "model/period_data.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
+
+// A copy counts only when it reads back as the source's bytes; one that does not is
+// removed, so that the source is never deleted for a copy that differs from it.
+bool CopyReadsBack(const CString& copy, const std::string& bytes);
 
 CString SourceCopyName(const CString& inn, const PeriodData& period, CTime day, long tick, const CString& ext);
 

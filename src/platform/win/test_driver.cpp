@@ -52,6 +52,21 @@ void ClickAt(QWidget* target, QPoint point, bool doubleClick) {
   }
 }
 
+// The window system hands a window the next key only after the messages posted before
+// it (a grid passes a typed character on to the editor it opened that way).
+void DeliverPosted() { QCoreApplication::sendPostedEvents(); }
+
+// A key's press and release where the window's focus is then, the focus followed as it
+// moves with the key.
+void PressAndRelease(CWnd* window, QKeyEvent& press, QKeyEvent& release) {
+  QApplication::sendEvent(KeyTarget(window), &press);
+  DeliverPosted();
+  // The press may have closed the window.
+  if (!IsWindow(window)) return;
+  QApplication::sendEvent(KeyTarget(window), &release);
+  DeliverPosted();
+}
+
 Qt::Key QtKeyOf(unsigned vk) {
   switch (vk) {
     case VK_RETURN: return Qt::Key_Return;
@@ -100,13 +115,7 @@ void WinTestDriver::Type(CWnd* window, int id, const char* text) {
   CWnd* item = Item(window, id);
   if (!item) return;
   item->GetWidget()->setFocus(Qt::MouseFocusReason);
-  QWidget* target = KeyTarget(window);
-  for (QChar c : ToQt(text)) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &release);
-  }
+  TypeHere(window, text);
 }
 
 void WinTestDriver::TypeHere(CWnd* window, const char* text) {
@@ -114,9 +123,8 @@ void WinTestDriver::TypeHere(CWnd* window, const char* text) {
     if (!IsWindow(window)) return;
     // The focus may move with a key (a grid opens its editor on the first character).
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(KeyTarget(window), &press);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(KeyTarget(window), &release);
+    PressAndRelease(window, press, release);
   }
 }
 
@@ -211,16 +219,12 @@ void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {
 }
 
 void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
-  QWidget* target = KeyTarget(window);
   Qt::Key key = QtKeyOf(virtualKey);
   QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
   if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
   QKeyEvent press(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier, text);
-  QApplication::sendEvent(target, &press);
-  // The press may have closed the window.
-  if (!IsWindow(window)) return;
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(KeyTarget(window), &release);
+  PressAndRelease(window, press, release);
 }
 
 void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey) {

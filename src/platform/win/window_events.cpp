@@ -82,12 +82,17 @@ bool IsMouseTransparent(const CWnd& wnd) {
   return kind.CompareNoCase("BUTTON") == 0 && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
-void SendFocusMessages(QWidget* widget, bool gained) {
+bool g_focusByTab = false;
+
+void SendFocusMessages(QWidget* widget, bool gained, Qt::FocusReason reason) {
   CWnd* wnd = WndOfWidget(widget);
   if (!wnd) return;
   CWnd* other = CWnd::GetFocus();
   if (gained) {
+    const bool outer = g_focusByTab;
+    g_focusByTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     wnd->SendMessage(WM_SETFOCUS, 0, 0);
+    g_focusByTab = outer;
   } else {
     wnd->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other == wnd ? nullptr : other), 0);
   }
@@ -131,8 +136,8 @@ class WindowEvents : public QObject {
         return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
       case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-          SendFocusMessages(widget, event->type() == QEvent::FocusIn);
+        if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::PopupFocusReason)
+          SendFocusMessages(widget, event->type() == QEvent::FocusIn, reason);
         return false;
       case QEvent::Resize:
         if (CWnd* wnd = WndOfWidget(widget)) wnd->ReportSize();
@@ -178,6 +183,8 @@ class WindowEvents : public QObject {
 };
 
 }  // namespace
+
+bool FocusCameByTabKey() { return g_focusByTab; }
 
 void InstallWindowEvents(QObject* application) {
   application->installEventFilter(new WindowEvents(application));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/win/qt_bridge.h"
@@ -17,8 +18,10 @@ UiHooks* g_hooks = nullptr;
 class QtUiServices : public UiServices {
  public:
   int MessageBox(const char* text, const char* caption, unsigned type) override {
-    QMessageBox box(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The box is a child of the window it stands over, which may be destroyed while the
+    // box is shown (and the box with it): it lives on the heap and is watched.
+    QPointer<QMessageBox> box = new QMessageBox(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text),
+                                                QMessageBox::NoButton, QApplication::activeWindow());
     // The buttons carry the Russian texts of the platform's boxes.
     struct Choice {
       const char16_t* text;
@@ -41,14 +44,17 @@ class QtUiServices : public UiServices {
       default: choices = {ok}; break;
     }
     std::vector<QPushButton*> buttons;
-    for (const Choice& c : choices) buttons.push_back(box.addButton(QString::fromUtf16(c.text), c.role));
+    for (const Choice& c : choices) buttons.push_back(box->addButton(QString::fromUtf16(c.text), c.role));
     size_t defaultIndex = (type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
-    box.setDefaultButton(buttons[defaultIndex]);
-    box.exec();
-    for (size_t i = 0; i < choices.size(); ++i)
-      if (box.clickedButton() == buttons[i]) return choices[i].answer;
+    box->setDefaultButton(buttons[defaultIndex]);
+    box->exec();
     // The close box answers as Cancel does, or as the only button when there is no Cancel.
-    return choices.size() == 1 ? choices[0].answer : IDCANCEL;
+    int answer = choices.size() == 1 ? choices[0].answer : IDCANCEL;
+    if (!box) return answer;
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (box->clickedButton() == buttons[i]) answer = choices[i].answer;
+    delete box;
+    return answer;
   }
 
   void PumpMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -1,0 +1,92 @@
+// The layer's message boxes: the platform's Russian buttons and their answers, also when
+// the window the box stands over goes while the box is shown.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/ui_services.h"
+#include "platform/win/qt_bridge.h"
+#include "platform/win/test_driver.h"
+#include "platform/win/window_layer.h"
+#include "sample_dialog.h"
+
+namespace {
+
+// The layer's own boxes while the test runs, the services before it afterwards.
+class LayerBoxes {
+ public:
+  LayerBoxes() : previous_(SetUiServices(nullptr)) { InitWindowLayer(); }
+  ~LayerBoxes() { SetUiServices(previous_); }
+
+ private:
+  UiServices* previous_;
+};
+
+// The texts of the open box's buttons, sorted, and a click on the one with the text.
+std::vector<CString> ButtonTexts(QMessageBox& box) {
+  std::vector<CString> texts;
+  for (QAbstractButton* button : box.buttons()) texts.push_back(FromQt(button->text()));
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+void ClickButton(QMessageBox& box, const char* text) {
+  for (QAbstractButton* button : box.buttons())
+    if (FromQt(button->text()) == text) button->click();
+}
+
+// Acts on the box once it is shown.
+void OnBox(std::function<void(QMessageBox&)> act) {
+  WinTestDriver::Later([act = std::move(act)] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) act(*box);
+  });
+}
+
+TEST(MessageBox, TheButtonsAreRussianAndAnswerAsThePlatformsDo) {
+  struct Case {
+    unsigned type;
+    std::vector<CString> buttons;
+    const char* click;
+    int answer;
+  };
+  const Case cases[] = {
+      {MB_OK, {"ОК"}, "ОК", IDOK},
+      {MB_OKCANCEL, {"Отмена", "ОК"}, "Отмена", IDCANCEL},
+      {MB_YESNO | MB_ICONQUESTION, {"Да", "Нет"}, "Нет", IDNO},
+      {MB_YESNOCANCEL, {"Да", "Нет", "Отмена"}, "Да", IDYES},
+      {MB_RETRYCANCEL, {"Отмена", "Повторить"}, "Повторить", IDRETRY},
+  };
+  WinTestDriver driver;
+  LayerBoxes layer;
+  for (const Case& c : cases) {
+    std::vector<CString> shown;
+    OnBox([&](QMessageBox& box) {
+      shown = ButtonTexts(box);
+      ClickButton(box, c.click);
+    });
+    EXPECT_EQ(AfxMessageBox("Вопрос", c.type), c.answer) << c.click;
+    std::vector<CString> expected = c.buttons;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected) << c.click;
+  }
+}
+
+// A box over a window that is destroyed while the box is shown (a modeless window closed
+// by a timer, say) answers Cancel and frees the box once.
+TEST(MessageBox, AWindowDestroyedUnderTheBoxLeavesAnAnswer) {
+  WinTestDriver driver;
+  LayerBoxes layer;
+  auto owner = std::make_unique<CSampleDlg>();
+  ASSERT_TRUE(owner->Create(IDD_SAMPLE, nullptr));
+  owner->ShowWindow(SW_SHOW);
+  owner->SetActiveWindow();
+  WinTestDriver::Pump();
+  OnBox([&](QMessageBox&) { owner->DestroyWindow(); });
+  EXPECT_EQ(AfxMessageBox("Сохранить изменения?", MB_YESNOCANCEL), IDCANCEL);
+}
+
+}  // namespace
