@@ -117,47 +117,40 @@ bool SameName(const char* a, const char* b) {
 }
 
 const char* TextOf(const char* name, const pugi::xml_node& node) { return node.attribute(name).value(); }
-const char* TextOf(const char* name, const XmlAttrIndex& node) { return node.attribute_text(name); }
 
 }  // namespace
 
 // An element with more attributes than the table takes keeps plain lookups.
 XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
-  XmlAttrText attrs[kMostAttrs];
   size_t count = 0;
   for (pugi::xml_attribute a = first_attribute(); a; a = a.next_attribute()) {
     if (count == kMostAttrs) {
       indexed_ = false;
       return;
     }
-    attrs[count++] = {a.name(), a.value()};
+    attrs_[count++] = {a.name(), a.value()};
   }
-  Fill(attrs, count);
+  Fill(count);
 }
 
-XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) { Fill(attrs, count); }
-
-// Fills a table of at least twice as many slots as there are attributes.
-void XmlAttrIndex::Fill(const XmlAttrText* attrs, size_t count) {
-  size_t size = kFewestSlots;
-  while (size < 2 * count) size *= 2;
-  mask_ = size - 1;
-  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
-  for (size_t i = 0; i < count; ++i) Insert(attrs[i].name, attrs[i].text);
+XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) {
+  std::copy(attrs, attrs + count, attrs_);
+  Fill(count);
 }
 
-void XmlAttrIndex::Insert(const char* name, const char* text) {
-  const uint32_t hash = NameHash(name);
-  size_t i = hash & mask_;
-  while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
-  if (!slots_[i].name) slots_[i] = {hash, name, text};  // the first of equal names
+// Links the attributes from the last to the first, so that each bucket lists them in
+// document order and the first of equal names is found first.
+void XmlAttrIndex::Fill(size_t count) {
+  for (size_t i = count; i-- > 0;) {
+    uint8_t& head = heads_[Bucket(attrs_[i].name)];
+    next_[i] = head;
+    head = static_cast<uint8_t>(i + 1);
+  }
 }
 
-const char* XmlAttrIndex::attribute_text(const char* name) const {
-  if (!indexed_) return attribute(name).value();
-  const uint32_t hash = NameHash(name);
-  for (size_t i = hash & mask_; slots_[i].name; i = (i + 1) & mask_)
-    if (slots_[i].hash == hash && SameName(slots_[i].name, name)) return slots_[i].text;
+const char* XmlAttrIndex::Find(const char* name, uint8_t first) const {
+  for (uint8_t at = first; at; at = next_[at - 1])
+    if (SameName(attrs_[at - 1].name, name)) return attrs_[at - 1].text;
   return "";
 }
 
@@ -191,35 +184,14 @@ void XmlAttrTime(const char* name, CTime* out, const pugi::xml_node& node) {
   *out = TimeOfText(TextOf(name, node));
 }
 
-const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node) {
-  return *out = TextOf(name, node);
-}
-int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node) {
-  return *out = ToInt32(TextOf(name, node));
-}
-int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node) {
-  return *out = ToInt32(TextOf(name, node));
-}
-int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node) {
-  return ShortOfText(TextOf(name, node), out);
-}
-int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node) {
-  uint16_t value = 0;
-  ShortOfText(TextOf(name, node), &value);
-  return static_cast<int16_t>(value);
-}
-void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node) {
-  *out = DoubleOfText(TextOf(name, node));
-}
-void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node) {
-  *out = ParseDateText(TextOf(name, node));
-}
-void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
-  *out = StrictDateOfText(TextOf(name, node));
-}
-void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node) {
-  *out = TimeOfText(TextOf(name, node));
-}
+namespace xml_text {
+int32_t Int32(const char* text) { return ToInt32(text); }
+int32_t Short(const char* text, uint16_t* out) { return ShortOfText(text, out); }
+double Double(const char* text) { return DoubleOfText(text); }
+CTime Date(const char* text) { return ParseDateText(text); }
+CTime StrictDate(const char* text) { return StrictDateOfText(text); }
+CTime Time(const char* text) { return TimeOfText(text); }
+}  // namespace xml_text
 
 CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& node) {
   *out = ConvertCodePage(node.attribute(ToUtf8Name(name)).value(), CP_UTF8, CP_1251);

@@ -25,10 +25,11 @@ struct XmlAttrText {
 };
 
 // An element whose attributes are looked up through a table made once, for the readers
-// of elements with many attributes: each lookup, of a present or of an absent attribute,
-// costs one probe instead of a walk through the element's attributes. It stands wherever
-// the element does; the attribute readers below take it in place of the element. It
-// holds the element's texts as they were when it was made.
+// of elements with many attributes: a lookup goes by the first three characters of the
+// name to the few attributes that share them, so an absent attribute, the usual case,
+// costs a handful of instructions and no walk through the element's attributes. It
+// stands wherever the element does; the attribute readers below take it in place of the
+// element. It holds the element's texts as they were when it was made.
 class XmlAttrIndex : public pugi::xml_node {
  public:
   explicit XmlAttrIndex(const pugi::xml_node& node);
@@ -37,62 +38,129 @@ class XmlAttrIndex : public pugi::xml_node {
   XmlAttrIndex(const XmlAttrText* attrs, size_t count);
   static constexpr size_t kMostAttrs = 64;
   // The attribute's text as pugixml's attribute(name).value() gives it; "" when missing.
-  const char* attribute_text(const char* name) const;
+  [[gnu::always_inline]] const char* attribute_text(const char* name) const {
+    if (!indexed_) return attribute(name).value();
+    const uint8_t first = heads_[Bucket(name)];
+    return first ? Find(name, first) : "";
+  }
 
  private:
-  struct Slot {
-    uint32_t hash;
-    const char* name;  // none for a free slot
-    const char* text;
-  };
-  void Fill(const XmlAttrText* attrs, size_t count);
-  void Insert(const char* name, const char* text);
+  static constexpr size_t kBuckets = 64;
+  // The bucket of a name: a mix of its first three characters (fewer when it is shorter).
+  [[gnu::always_inline]] static size_t Bucket(const char* name) {
+    const uint32_t c0 = static_cast<unsigned char>(name[0]);
+    const uint32_t c1 = c0 ? static_cast<unsigned char>(name[1]) : 0;
+    const uint32_t c2 = c1 ? static_cast<unsigned char>(name[2]) : 0;
+    return ((c0 | c1 << 8 | c2 << 16) * 0x9E3779B1u) >> 26;
+  }
+  // The first attribute of that name in the bucket's list that begins at 1-based first.
+  const char* Find(const char* name, uint8_t first) const;
+  void Fill(size_t count);
 
-  static constexpr size_t kFewestSlots = 8;
-  static constexpr size_t kMostSlots = 2 * kMostAttrs;
-  Slot slots_[kMostSlots];  // the first mask_ + 1 in use
-  size_t mask_ = 0;
+  XmlAttrText attrs_[kMostAttrs];
+  // 1-based positions in attrs_, 0 for none: the first attribute of each bucket and the
+  // next one of the same bucket, in document order.
+  uint8_t heads_[kBuckets] = {};
+  uint8_t next_[kMostAttrs];
   bool indexed_ = true;  // false for an element with more attributes than the table takes
 };
+static_assert(XmlAttrIndex::kMostAttrs < 256, "positions are kept in bytes");
 
 // ---- Attribute readers: (attribute name, output, element) ----
 // Each reader takes the element itself or its XmlAttrIndex, with the same result.
 
 // The text as it stands; returns it.
 const CString& XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node);
-const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node);
+inline const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node);
 // Integers read as C atol does: leading blanks, a sign, digits up to the first other
 // character ("12,5" gives 12); values beyond 32 bits are clamped, as by the original's C library.
 int32_t XmlAttrInt(const char* name, int32_t* out, const pugi::xml_node& node);
-int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node);
+inline int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node);
 int32_t XmlAttrLong(const char* name, int32_t* out, const pugi::xml_node& node);
-int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node);
+inline int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node);
 // strtol in base 10 kept to its low 16 bits (70000 gives 4464, -1 gives 65535);
 // returns the 32-bit value before the cut.
 int32_t XmlAttrShort(const char* name, uint16_t* out, const pugi::xml_node& node);
-int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node);
+inline int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node);
 // XmlAttrShort kept as a signed 16-bit value ("-1" reads as -1).
 int16_t XmlAttrInt16(const char* name, const pugi::xml_node& node);
-int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node);
+inline int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node);
 // Accepts a decimal comma; the value is rounded to 12 decimals below 16000, to 9 below
 // 1.6e7 and to 6 from there on, so a stored "0.1" reads as the double nearest to 0.1.
 void XmlAttrDouble(const char* name, double* out, const pugi::xml_node& node);
-void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node);
+inline void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node);
 // ParseDateText of the text.
 void XmlAttrDate(const char* name, CTime* out, const pugi::xml_node& node);
-void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node);
+inline void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node);
 // dd.mm.yyyy only, exactly 10 characters; "01.01.1970" is no date. No range test: the
 // fields are normalised (31.04.2021 is 1 May), a date no time value can hold gives -1.
 void XmlAttrDateStrict(const char* name, CTime* out, const pugi::xml_node& node);
-void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node);
+inline void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node);
 // HH:MM:SS, exactly 8 characters: that time of day on 1 January 2000. No range test.
 void XmlAttrTime(const char* name, CTime* out, const pugi::xml_node& node);
-void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node);
+inline void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node);
 
 // Readers of UTF-8 documents: the name is looked up in UTF-8, the value comes back in cp1251.
 CString XmlAttrStrUtf8(const char* name, CString* out, const pugi::xml_node& node);
 int32_t XmlAttrIntUtf8(const char* name, int32_t* out, const pugi::xml_node& node);
 int32_t XmlAttrShortUtf8(const char* name, uint16_t* out, const pugi::xml_node& node);
+
+// ---- The attribute readers of an index, inline: the bucket of a literal name is
+// known when the call is compiled, so a missing attribute costs a probe and its default.
+
+namespace xml_text {
+// The values the attribute readers give of a present attribute's text.
+int32_t Int32(const char* text);
+int32_t Short(const char* text, uint16_t* out);
+double Double(const char* text);
+CTime Date(const char* text);
+CTime StrictDate(const char* text);
+CTime Time(const char* text);
+}  // namespace xml_text
+
+[[gnu::always_inline]] inline const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  if (*text) {
+    *out = text;
+  } else {
+    out->Empty();
+  }
+  return *out;
+}
+[[gnu::always_inline]] inline int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  return *out = *text ? xml_text::Int32(text) : 0;
+}
+[[gnu::always_inline]] inline int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node) {
+  return XmlAttrInt(name, out, node);
+}
+[[gnu::always_inline]] inline int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  if (*text) return xml_text::Short(text, out);
+  *out = 0;
+  return 0;
+}
+[[gnu::always_inline]] inline int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node) {
+  uint16_t value = 0;
+  XmlAttrShort(name, &value, node);
+  return static_cast<int16_t>(value);
+}
+[[gnu::always_inline]] inline void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  *out = *text ? xml_text::Double(text) : 0.0;
+}
+[[gnu::always_inline]] inline void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  *out = *text ? xml_text::Date(text) : CTime(0);
+}
+[[gnu::always_inline]] inline void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  *out = *text ? xml_text::StrictDate(text) : CTime(0);
+}
+[[gnu::always_inline]] inline void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node) {
+  const char* text = node.attribute_text(name);
+  *out = *text ? xml_text::Time(text) : CTime(0);
+}
 
 // An element whose children are looked up by name through a table made once, for the
 // readers of elements with many value children: each lookup, of a present or of an

@@ -275,15 +275,16 @@ TEST(XmlValue, NumbersBeyondTheDoubleRangeReadAndWriteAsZero) {
 }
 
 // An element's index gives what the element gives, for present, absent and repeated
-// names, and for an element with more attributes than its table takes.
+// names, names sharing their first characters, and for an element with more attributes than its table takes.
 TEST(XmlValue, IndexedElementReadsAsTheElement) {
   std::string many = "<E";
   for (int i = 0; i < 70; ++i) many += " A" + std::to_string(i) + "=\"" + std::to_string(i) + ".5\"";
   many += "/>";
   Parsed few("<E N=\"abc\" I=\" -7x\" S=\"70000\" D=\"0,1\" T=\"17.05.2021\" X=\"31.04.2021\""
-             " H=\"08:30:00\" N2=\"\" />");
+             " H=\"08:30:00\" N2=\"\" ABC1=\"a\" ABC2=\"b\" AB=\"c\" />");
   Parsed lots(many.c_str());
-  const char* names[] = {"N", "I", "S", "D", "T", "X", "H", "N2", "missing", "", "A0", "A33", "A69", "A70"};
+  const char* names[] = {"N",   "I",  "S",  "D",  "T",       "X", "H",  "N2",  "ABC1", "ABC2",
+                         "ABC", "AB", "A",  "ABC3", "missing", "",  "A0", "A33", "A69", "A70"};
   for (const pugi::xml_node& e : {few.root, lots.root}) {
     const XmlAttrIndex index(e);
     for (const char* name : names) {
