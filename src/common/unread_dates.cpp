@@ -28,9 +28,11 @@ void UnreadDates::ReadStrict(const char* name, CTime* out, const pugi::xml_node&
   Keep(name, *out, node);
 }
 
+// One lookup serves the date and the text kept.
 void UnreadDates::ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
-  XmlAttrDateStrict(name, out, node);
-  Keep(name, *out, node);
+  const char* text = node.attribute_text(name);
+  *out = *text ? xml_text::StrictDate(text) : CTime(0);
+  KeepText(name, *out, text);
 }
 
 void UnreadDates::AddIfSet(pugi::xml_node node, const char* name, CTime date) const {

@@ -103,13 +103,6 @@ CTime TimeOfText(const char* text) {
   return CTime(2000, 1, 1, PieceValue(text, n, 0, 2), PieceValue(text, n, 3, 2), PieceValue(text, n, 6, 2));
 }
 
-// FNV-1a of an attribute name.
-uint32_t NameHash(const char* name) {
-  uint32_t h = 2166136261u;
-  for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
-  return h;
-}
-
 // Attribute names are a few characters: compared here rather than by a library call.
 bool SameName(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
@@ -142,7 +135,7 @@ XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) {
 // document order and the first of equal names is found first.
 void XmlAttrIndex::Fill(size_t count) {
   for (size_t i = count; i-- > 0;) {
-    uint8_t& head = heads_[Bucket(attrs_[i].name)];
+    uint8_t& head = heads_[xml_index::Bucket(attrs_[i].name)];
     next_[i] = head;
     head = static_cast<uint8_t>(i + 1);
   }
@@ -209,35 +202,30 @@ int32_t XmlAttrShortUtf8(const char* name, uint16_t* out, const pugi::xml_node& 
 
 // An element with more child names than the table takes keeps plain lookups.
 XmlChildIndex::XmlChildIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
-  size_t children = 0;
-  for (pugi::xml_node c = first_child(); c && children < kMostNames; c = c.next_sibling()) ++children;
-  size_t size = kFewestSlots;
-  while (size < 2 * children) size *= 2;
-  mask_ = size - 1;
-  for (size_t i = 0; i < size; ++i) slots_[i].name = nullptr;
-  for (pugi::xml_node c = first_child(); c && indexed_; c = c.next_sibling())
-    if (*c.name()) Insert(c);
+  for (pugi::xml_node c = first_child(); c; c = c.next_sibling())
+    if (*c.name() && !Add(c)) {
+      indexed_ = false;
+      return;
+    }
 }
 
-void XmlChildIndex::Insert(const pugi::xml_node& child) {
+// The first of equal names stays; later ones are not listed.
+bool XmlChildIndex::Add(const pugi::xml_node& child) {
   const char* name = child.name();
-  const uint32_t hash = NameHash(name);
-  size_t i = hash & mask_;
-  while (slots_[i].name && (slots_[i].hash != hash || !SameName(slots_[i].name, name))) i = (i + 1) & mask_;
-  if (slots_[i].name) return;  // the first of equal names stays
-  if (names_ == kMostNames || 2 * (names_ + 1) > mask_ + 1) {
-    indexed_ = false;
-    return;
-  }
-  slots_[i] = {hash, name, child};
-  ++names_;
+  uint8_t& head = heads_[xml_index::Bucket(name)];
+  for (uint8_t at = head; at; at = next_[at - 1])
+    if (SameName(names_[at - 1], name)) return true;
+  if (count_ == kMostNames) return false;
+  names_[count_] = name;
+  children_[count_] = child;
+  next_[count_] = head;
+  head = static_cast<uint8_t>(++count_);
+  return true;
 }
 
-pugi::xml_node XmlChildIndex::child(const char* name) const {
-  if (!indexed_) return pugi::xml_node::child(name);
-  const uint32_t hash = NameHash(name);
-  for (size_t i = hash & mask_; slots_[i].name; i = (i + 1) & mask_)
-    if (slots_[i].hash == hash && SameName(slots_[i].name, name)) return slots_[i].child;
+pugi::xml_node XmlChildIndex::Find(const char* name, uint8_t first) const {
+  for (uint8_t at = first; at; at = next_[at - 1])
+    if (SameName(names_[at - 1], name)) return children_[at - 1];
   return pugi::xml_node();
 }
 
@@ -247,46 +235,40 @@ template <typename Node>
 CString ChildText(const Node& parent, const char* name, int utf8) {
   const char* value = parent.child_value(name);
   if (!*value) return CString();
-  CString text = value;
-  text.Trim(' ');
-  if (utf8 == 1) return ConvertCodePage(text, CP_UTF8, CP_1251);
-  return text;
+  return xml_text::ChildText(value, utf8);
 }
 
 }  // namespace
 
-CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8) {
-  return ChildText(parent, name, utf8);
+namespace xml_text {
+CString ChildText(const char* text, int utf8) {
+  CString trimmed = text;
+  trimmed.Trim(' ');
+  if (utf8 == 1) return ConvertCodePage(trimmed, CP_UTF8, CP_1251);
+  return trimmed;
 }
-CString XmlChildText(const XmlChildIndex& parent, const char* name, int utf8) {
+double ChildDouble(const char* text) { return ReadDecimalText(text, true); }
+CTime IsoDate(const char* text) { return ParseIsoDate(text); }
+}  // namespace xml_text
+
+CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8) {
   return ChildText(parent, name, utf8);
 }
 
 int32_t XmlChildInt(const pugi::xml_node& parent, const char* name) { return ToInt32(parent.child_value(name)); }
-int32_t XmlChildInt(const XmlChildIndex& parent, const char* name) { return ToInt32(parent.child_value(name)); }
 
 int32_t XmlChildLong(const pugi::xml_node& parent, const char* name) { return ToInt32(parent.child_value(name)); }
-int32_t XmlChildLong(const XmlChildIndex& parent, const char* name) { return ToInt32(parent.child_value(name)); }
 
 // Blanks before the number are skipped as atof does; a comma reads as the point.
 double XmlChildDouble(const pugi::xml_node& parent, const char* name) {
-  return ReadDecimalText(parent.child_value(name), true);
-}
-double XmlChildDouble(const XmlChildIndex& parent, const char* name) {
   return ReadDecimalText(parent.child_value(name), true);
 }
 
 CTime XmlChildDate(const pugi::xml_node& parent, const char* name) {
   return ParseDateText(parent.child_value(name));
 }
-CTime XmlChildDate(const XmlChildIndex& parent, const char* name) {
-  return ParseDateText(parent.child_value(name));
-}
 
 CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name) {
-  return ParseIsoDate(parent.child_value(name));
-}
-CTime XmlChildIsoDate(const XmlChildIndex& parent, const char* name) {
   return ParseIsoDate(parent.child_value(name));
 }
 

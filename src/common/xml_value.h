@@ -24,6 +24,18 @@ struct XmlAttrText {
   const char* text;
 };
 
+namespace xml_index {
+// The indexes below keep the names of an element in 64 buckets.
+constexpr size_t kBuckets = 64;
+// The bucket of a name: a mix of its first three characters (fewer when it is shorter).
+[[gnu::always_inline]] inline size_t Bucket(const char* name) {
+  const uint32_t c0 = static_cast<unsigned char>(name[0]);
+  const uint32_t c1 = c0 ? static_cast<unsigned char>(name[1]) : 0;
+  const uint32_t c2 = c1 ? static_cast<unsigned char>(name[2]) : 0;
+  return ((c0 | c1 << 8 | c2 << 16) * 0x9E3779B1u) >> 26;
+}
+}  // namespace xml_index
+
 // An element whose attributes are looked up through a table made once, for the readers
 // of elements with many attributes: a lookup goes by the first three characters of the
 // name to the few attributes that share them, so an absent attribute, the usual case,
@@ -40,19 +52,11 @@ class XmlAttrIndex : public pugi::xml_node {
   // The attribute's text as pugixml's attribute(name).value() gives it; "" when missing.
   [[gnu::always_inline]] const char* attribute_text(const char* name) const {
     if (!indexed_) return attribute(name).value();
-    const uint8_t first = heads_[Bucket(name)];
+    const uint8_t first = heads_[xml_index::Bucket(name)];
     return first ? Find(name, first) : "";
   }
 
  private:
-  static constexpr size_t kBuckets = 64;
-  // The bucket of a name: a mix of its first three characters (fewer when it is shorter).
-  [[gnu::always_inline]] static size_t Bucket(const char* name) {
-    const uint32_t c0 = static_cast<unsigned char>(name[0]);
-    const uint32_t c1 = c0 ? static_cast<unsigned char>(name[1]) : 0;
-    const uint32_t c2 = c1 ? static_cast<unsigned char>(name[2]) : 0;
-    return ((c0 | c1 << 8 | c2 << 16) * 0x9E3779B1u) >> 26;
-  }
   // The first attribute of that name in the bucket's list that begins at 1-based first.
   const char* Find(const char* name, uint8_t first) const;
   void Fill(size_t count);
@@ -60,7 +64,7 @@ class XmlAttrIndex : public pugi::xml_node {
   XmlAttrText attrs_[kMostAttrs];
   // 1-based positions in attrs_, 0 for none: the first attribute of each bucket and the
   // next one of the same bucket, in document order.
-  uint8_t heads_[kBuckets] = {};
+  uint8_t heads_[xml_index::kBuckets] = {};
   uint8_t next_[kMostAttrs];
   bool indexed_ = true;  // false for an element with more attributes than the table takes
 };
@@ -163,31 +167,41 @@ CTime Time(const char* text);
 }
 
 // An element whose children are looked up by name through a table made once, for the
-// readers of elements with many value children: each lookup, of a present or of an
-// absent child, costs one probe instead of a walk through the element's children. It
-// stands wherever the element does; the child readers below take it in place of the
-// element. It holds the element's children as they were when it was made.
+// readers of elements with many value children: a lookup goes by the first three
+// characters of the name to the few child names that share them, so an absent child
+// costs a probe and no walk through the element's children. It stands wherever the
+// element does; the child readers below take it in place of the element. It holds the
+// element's children as they were when it was made.
 class XmlChildIndex : public pugi::xml_node {
  public:
   explicit XmlChildIndex(const pugi::xml_node& node);
   // The first child of that name, as pugixml's child(name) gives it.
-  pugi::xml_node child(const char* name) const;
-  const char* child_value(const char* name) const { return child(name).child_value(); }
+  [[gnu::always_inline]] pugi::xml_node child(const char* name) const {
+    if (!indexed_) return pugi::xml_node::child(name);
+    const uint8_t first = heads_[xml_index::Bucket(name)];
+    return first ? Find(name, first) : pugi::xml_node();
+  }
+  // Its text as pugixml's child_value(name) gives it; "" when there is none.
+  [[gnu::always_inline]] const char* child_value(const char* name) const {
+    if (!indexed_) return pugi::xml_node::child_value(name);
+    const uint8_t first = heads_[xml_index::Bucket(name)];
+    return first ? Find(name, first).child_value() : "";
+  }
 
  private:
-  struct Slot {
-    uint32_t hash;
-    const char* name;  // none for a free slot
-    pugi::xml_node child;
-  };
-  void Insert(const pugi::xml_node& child);
-
   static constexpr size_t kMostNames = 64;
-  static constexpr size_t kFewestSlots = 8;
-  static constexpr size_t kMostSlots = 2 * kMostNames;
-  Slot slots_[kMostSlots];  // the first mask_ + 1 in use
-  size_t mask_ = 0;
-  size_t names_ = 0;
+  // The child of that name in the bucket's list that begins at 1-based first.
+  pugi::xml_node Find(const char* name, uint8_t first) const;
+  // A child whose name is not yet listed; false when the table is full.
+  bool Add(const pugi::xml_node& child);
+
+  const char* names_[kMostNames];
+  pugi::xml_node children_[kMostNames];
+  // 1-based positions in the lists above, 0 for none: the first name of each bucket and
+  // the next one of the same bucket.
+  uint8_t heads_[xml_index::kBuckets] = {};
+  uint8_t next_[kMostNames];
+  size_t count_ = 0;
   bool indexed_ = true;  // false for an element with more names than the table takes
 };
 
@@ -197,20 +211,52 @@ class XmlChildIndex : public pugi::xml_node {
 // text is then converted from UTF-8 to cp1251.
 // Each reader takes the element itself or its XmlChildIndex, with the same result.
 CString XmlChildText(const pugi::xml_node& parent, const char* name, int utf8 = 0);
-CString XmlChildText(const XmlChildIndex& parent, const char* name, int utf8 = 0);
+inline CString XmlChildText(const XmlChildIndex& parent, const char* name, int utf8 = 0);
 // C atoi of the untrimmed text.
 int32_t XmlChildInt(const pugi::xml_node& parent, const char* name);
-int32_t XmlChildInt(const XmlChildIndex& parent, const char* name);
+inline int32_t XmlChildInt(const XmlChildIndex& parent, const char* name);
 int32_t XmlChildLong(const pugi::xml_node& parent, const char* name);
-int32_t XmlChildLong(const XmlChildIndex& parent, const char* name);
+inline int32_t XmlChildLong(const XmlChildIndex& parent, const char* name);
 // Blanks trimmed, "," read as ".", C atof; no rounding (" 1 234,5 " gives 1).
 double XmlChildDouble(const pugi::xml_node& parent, const char* name);
-double XmlChildDouble(const XmlChildIndex& parent, const char* name);
+inline double XmlChildDouble(const XmlChildIndex& parent, const char* name);
 // ParseDateText / ParseIsoDate of the untrimmed text.
 CTime XmlChildDate(const pugi::xml_node& parent, const char* name);
-CTime XmlChildDate(const XmlChildIndex& parent, const char* name);
+inline CTime XmlChildDate(const XmlChildIndex& parent, const char* name);
 CTime XmlChildIsoDate(const pugi::xml_node& parent, const char* name);
-CTime XmlChildIsoDate(const XmlChildIndex& parent, const char* name);
+inline CTime XmlChildIsoDate(const XmlChildIndex& parent, const char* name);
+
+// The child readers of an index, inline as the attribute readers of an index are.
+namespace xml_text {
+// The values the child readers give of a present child's text.
+CString ChildText(const char* text, int utf8);
+double ChildDouble(const char* text);
+CTime IsoDate(const char* text);
+}  // namespace xml_text
+
+[[gnu::always_inline]] inline CString XmlChildText(const XmlChildIndex& parent, const char* name, int utf8) {
+  const char* text = parent.child_value(name);
+  return *text ? xml_text::ChildText(text, utf8) : CString();
+}
+[[gnu::always_inline]] inline int32_t XmlChildInt(const XmlChildIndex& parent, const char* name) {
+  const char* text = parent.child_value(name);
+  return *text ? xml_text::Int32(text) : 0;
+}
+[[gnu::always_inline]] inline int32_t XmlChildLong(const XmlChildIndex& parent, const char* name) {
+  return XmlChildInt(parent, name);
+}
+[[gnu::always_inline]] inline double XmlChildDouble(const XmlChildIndex& parent, const char* name) {
+  const char* text = parent.child_value(name);
+  return *text ? xml_text::ChildDouble(text) : 0.0;
+}
+[[gnu::always_inline]] inline CTime XmlChildDate(const XmlChildIndex& parent, const char* name) {
+  const char* text = parent.child_value(name);
+  return *text ? xml_text::Date(text) : CTime(0);
+}
+[[gnu::always_inline]] inline CTime XmlChildIsoDate(const XmlChildIndex& parent, const char* name) {
+  const char* text = parent.child_value(name);
+  return *text ? xml_text::IsoDate(text) : CTime(0);
+}
 
 // ---- Date texts ----
 

@@ -1,5 +1,7 @@
 #include "model/waste_row.h"
 
+#include <memory>
+
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
 
@@ -38,7 +40,9 @@ WasteRow::WasteRow() {
 
 void WasteRow::clear() {
   const double accumulated = mass_accum_over, rest1 = lim1_rest, rest2 = lim2;
-  *this = WasteRow();
+  // Made anew in place: no temporary row is moved over it field by field.
+  std::destroy_at(this);
+  std::construct_at(this);
   mass_accum_over = accumulated;
   lim1_rest = rest1;
   lim2 = rest2;

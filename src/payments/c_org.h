@@ -117,7 +117,10 @@ class C_org {
                   uint8_t payer_is_new, uint16_t merge_mode);
   // One imported document of the same key merged by its kind, as sinhr_data merges each.
   bool sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode);
-  bool sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
+  bool sinhr_R(const PaymentRecord& d, CReportBuilder* rep, uint16_t merge_mode) {
+    return sinhr_R(PaymentRecord(d), rep, merge_mode);
+  }
+  bool sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_Z(PaymentRecord d, CReportBuilder* rep);
   bool sinhr_NU(PaymentRecord d, CReportBuilder* rep);

@@ -78,7 +78,7 @@ bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportM
   return false;
 }
 
-bool C_org::sinhr_R(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {
+bool C_org::sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode) {
   rep->amounts[kDocsProcessed] += 1;
   if (merge_mode != 0) return StampTreasuryDate(d, rep, true);
   const size_t n = payments.size();

@@ -27,8 +27,6 @@ bool SameLatinNoCase(const CString& a, const CString& b) {
   return true;
 }
 
-bool SameGuid(const CString& a, const CString& b) { return !a.IsEmpty() && a == b; }
-
 CString RefusedCorrectionLine(const char* kind, const CString& key, const PaymentRecord& d, double stored) {
   CString line;
   line.Format("Отмена корректировки %s: %.2f--%.2f; ИНН: %s; пп № %ld; от: %s \n", kind, d.DP, stored,

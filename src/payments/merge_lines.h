@@ -14,7 +14,7 @@ CString DateText(CTime date);
 // Equal ignoring the case of the Latin letters A to Z only.
 bool SameLatinNoCase(const CString& a, const CString& b);
 // Two GUIDs that name the same document: both set and equal.
-bool SameGuid(const CString& a, const CString& b);
+inline bool SameGuid(const CString& a, const CString& b) { return !a.IsEmpty() && a == b; }
 
 // "Отмена корректировки <kind>: ..." of a refused amount correction (imported amount,
 // stored amount, payer key, imported number and date).

@@ -27,8 +27,6 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
   if (value != 0.0) XmlAddDouble(node, name, value);
 }
 
-CString Text(const char* name, const XmlAttrIndex& node) { return CString(node.attribute_text(name)); }
-
 // The date of the attribute; a text that gives none is kept for the writer.
 CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {
   CTime date;
@@ -80,7 +78,7 @@ void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fie
 
 template <size_t n>
 void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
-  for (const TextField& f : fields) r.*f.field = Text(f.name, node);
+  for (const TextField& f : fields) XmlAttrStr(f.name, &(r.*f.field), node);
 }
 
 // An OKTMO code that the directory finds only through a further code of a
@@ -158,7 +156,7 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   if (element.empty()) return false;
   // Some fifty attributes are looked up, most of them absent.
   const XmlAttrIndex node(element);
-  N = Text("N", node);
+  XmlAttrStr("N", &N, node);
   T = Date("T", node, unread_dates);
   DP = Amount("DP", node);
   DPO = Amount("DPO", node);
@@ -167,7 +165,7 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   S = XmlAttrInt16("S", node);
   ReadTexts(node, *this, kRequisites);
   DZ = Date("DZ", node, unread_dates);
-  NU = Text("NU", node);
+  XmlAttrStr("NU", &NU, node);
   DU = Date("DU", node, unread_dates);
   PU = Date("PU", node, unread_dates);
   DO = Date("DO", node, unread_dates);
@@ -183,14 +181,14 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   YR = XmlAttrInt16("YR", node);
   PDZ = XmlAttrInt16("PDZ", node);
   OD = XmlAttrInt16("OD", node);
-  if (OD > 0) OPI = Text("OPI", node);
+  if (OD > 0) XmlAttrStr("OPI", &OPI, node);
   // The older attributes of the attribution, never written.
-  const CString oldTo = Text("OI", node);
-  const CString oldFrom = Text("EI", node);
-  if (!oldTo.IsEmpty()) {
+  const char* oldTo = node.attribute_text("OI");
+  const char* oldFrom = node.attribute_text("EI");
+  if (*oldTo) {
     OD = 1;
     OPI = oldTo;
-  } else if (!oldFrom.IsEmpty()) {
+  } else if (*oldFrom) {
     OD = 2;
     OPI = oldFrom;
   }
@@ -199,16 +197,16 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
     d_type = Int("d_type", node);
     d_data = Date("d_data", node, unread_dates);
     d_pc = Int("d_pc", node);
-    d_ps = Text("d_ps", node);
+    XmlAttrStr("d_ps", &d_ps, node);
     p_nom = Int("p_nom", node);
     p_data = Date("p_data", node, unread_dates);
   }
-  EN = Text("EN", node);
-  PID = Text("PID", node);
-  ID = Text("ID", node);
+  XmlAttrStr("EN", &EN, node);
+  XmlAttrStr("PID", &PID, node);
+  XmlAttrStr("ID", &ID, node);
   TV = Date("TV", node, unread_dates);
-  NOTE = Text("NOTE", node);
-  NOTE_UF = Text("NOTE_UF", node);
+  XmlAttrStr("NOTE", &NOTE, node);
+  XmlAttrStr("NOTE_UF", &NOTE_UF, node);
   return true;
 }
 

@@ -9,6 +9,7 @@
 // The net amount of a record in every sum is DP - DS.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -74,7 +75,11 @@ struct PaymentRecord {
   CString d_nom_str, p_nom_str, p_data_str;  // work texts of the windows
   uint8_t rtn_mark = 0;  // set by the payment-history check on payments against the opening debt
 
-  void Clear() { *this = PaymentRecord(); }
+  // Made anew in place: no temporary record is moved over it field by field.
+  void Clear() {
+    std::destroy_at(this);
+    std::construct_at(this);
+  }
 
   // Appends one E with the attributes in the file's order; a kind 102 record becomes
   // kind 0 with UR 1, in memory too. Nothing for a null node.

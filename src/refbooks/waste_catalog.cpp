@@ -309,7 +309,7 @@ _FKKO_REC FindFkko(const CString& code, int kind) {
     if (old.find_ok == 1)
       result.find_text = old.find_text;
     else
-      result.find_text.Format("%s %s", code.GetString(), kNotFound);
+      result.find_text = code + " " + kNotFound;
     result.find_code = code;
   }
   if (kind != 0) result.ApplyRate(kind);

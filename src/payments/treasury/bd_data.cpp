@@ -42,7 +42,7 @@ _BD_REC FromPaymentLine(const _PL_REC& pl) {
 
 }  // namespace bd_data
 
-void _BD_REC::Set(int slot, const CString& value) {
+void _BD_REC::Set(int slot, CString&& value) {
   switch (slot) {
     case 4: n4 = TreasuryInt(value); break;
     case 2: d2 = TreasuryDate(value); break;
@@ -55,7 +55,7 @@ void _BD_REC::Set(int slot, const CString& value) {
     case 6: a6 = TreasuryAmount(value); break;
     case 43: a43 = TreasuryAmount(value); break;
     case 49: a49 = TreasuryAmount(value); break;
-    default: s[slot] = value;
+    default: s[slot] = std::move(value);
   }
 }
 
@@ -93,7 +93,7 @@ void _BD_DATA::ParseBdLine(TreasuryFields& f) {
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    FillSlots(BD_v.emplace_back(), f, bd_data::BdpdSlots(n));
+    FillSlots(BD_v.emplace_back(), std::move(f), bd_data::BdpdSlots(n));
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -112,6 +112,7 @@ void _BD_DATA::ParseBdLine(TreasuryFields& f) {
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
+  for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(bd.s[11]));
   const bool byDate = dateFilter.GetYear() > 2000;
   // The records are emptied at the end: their texts move into the payments.
   for (_BD_REC& bd : BD_v) {

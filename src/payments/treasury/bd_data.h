@@ -21,7 +21,8 @@ struct _BD_REC {
   CTime d2, d5, d8, d9, d25, d42, d45;
   double a6 = 0.0, a43 = 0.0, a49 = 0.0;
   void clear() { *this = _BD_REC(); }
-  void Set(int slot, const CString& value);
+  void Set(int slot, const CString& value) { Set(slot, CString(value)); }
+  void Set(int slot, CString&& value);
 };
 
 // One payment-document line (BDPL of settlement documents, ZF_PL of requests), slots

@@ -50,6 +50,16 @@ TreasuryPayers::TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded)
 void TreasuryPayers::Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment) {
   using namespace treasury_payers;
   const auto [found, isNew] = byKey_.emplace(p.plat_inn.str(), payers_.size());
-  if (!isNew) return MergeInto(payers_[found->second], std::move(p), rep);
+  if (!isNew) {
+    MakeRoom(payers_[found->second]);
+    return MergeInto(payers_[found->second], std::move(p), rep);
+  }
   Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
+}
+
+void TreasuryPayers::MakeRoom(C_org& payer) {
+  std::vector<PaymentRecord>& list = payer.payments;
+  if (list.size() < list.capacity() || coming_.empty()) return;
+  const auto expected = coming_.find(payer.INN.str());
+  if (expected != coming_.end()) list.reserve(list.size() + expected->second);
 }

@@ -25,9 +25,15 @@ class TreasuryPayers {
  public:
   TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded);
   void Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment);
+  // Counts a payment of that key still to come, so that a payer's list, once it has to
+  // grow, grows at once for all of them: a payment record is large to move.
+  void Expect(const CString& key) { ++coming_[key.str()]; }
 
  private:
+  void MakeRoom(C_org& payer);
+
   std::vector<C_org>& payers_;
   int32_t& payersAdded_;
   std::unordered_map<std::string, size_t> byKey_;  // the first payer of each key
+  std::unordered_map<std::string, size_t> coming_;  // payments expected by key
 };

@@ -15,13 +15,20 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
+// A text that fits the buffer on the stack is written once; a longer one is measured
+// there and written again into a buffer of its size.
 void CString::FormatV(const char* format, va_list args) {
+  char small[512];
   va_list copy;
   va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  const int n = std::vsnprintf(small, sizeof small, format, copy);
   va_end(copy);
   if (n < 0) {
     s_.clear();
+    return;
+  }
+  if (static_cast<size_t>(n) < sizeof small) {
+    s_.assign(small, static_cast<size_t>(n));
     return;
   }
   std::vector<char> buf(static_cast<size_t>(n) + 1);
