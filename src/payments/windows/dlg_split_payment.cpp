@@ -19,7 +19,7 @@ const DWORD kPopup = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CEN
 
 // One block of requisites at x: the amount, the KBK, the OKATO and the recipient.
 void AddBlock(std::vector<DialogItem>& items, int x, const char* title, const int ids[9]) {
-  items.push_back({-1, "BUTTON", title, BS_GROUPBOX, x, 68, 142, 134});
+  items.push_back({-1, "BUTTON", title, BS_GROUPBOX, x, 68, 142, 142});
   const int in = x + 6;
   items.push_back({-1, "STATIC", "Cумма", SS_LEFT, in, 82, 28, 8});
   items.push_back({ids[0], "EDIT", "", kShown, in + 30, 80, 60, 12});
@@ -32,15 +32,15 @@ void AddBlock(std::vector<DialogItem>& items, int x, const char* title, const in
   items.push_back({-1, "STATIC", "Получатель, ИНН/КПП", SS_LEFT, in, 164, 100, 8});
   items.push_back({ids[5], "EDIT", "", kShown, in, 174, 62, 12});
   items.push_back({ids[6], "EDIT", "", kShown, in + 68, 174, 62, 12});
-  items.push_back({ids[7], "EDIT", "", kShown, in, 188, 130, 12});
+  items.push_back({ids[7], "EDIT", "", kMulti, in, 188, 130, 20});
 }
 
 std::vector<DialogItem> SplitItems() {
   std::vector<DialogItem> items = {
-      {-1, "STATIC", "Плательщик, ИНН/КПП", SS_LEFT, 6, 8, 78, 8},
-      {IDC_SP_INN, "EDIT", "", kShown, 86, 6, 62, 12},
-      {-1, "STATIC", "/", SS_LEFT, 150, 8, 4, 8},
-      {IDC_SP_KPP, "EDIT", "", kShown, 156, 6, 54, 12},
+      {-1, "STATIC", "Плательщик, ИНН/КПП", SS_LEFT, 6, 8, 84, 8},
+      {IDC_SP_INN, "EDIT", "", kShown, 92, 6, 62, 12},
+      {-1, "STATIC", "/", SS_LEFT, 156, 8, 4, 8},
+      {IDC_SP_KPP, "EDIT", "", kShown, 162, 6, 54, 12},
       {-1, "STATIC", "ПП №", SS_LEFT, 6, 24, 20, 8},
       {IDC_SP_NUMBER, "EDIT", "", kShown, 28, 22, 50, 12},
       {IDC_SP_DATE, "SysDateTimePick32", "", DTS_SHORTDATEFORMAT | WS_DISABLED, 82, 22, 64, 12},
@@ -54,20 +54,20 @@ std::vector<DialogItem> SplitItems() {
   AddBlock(items, 6, "Действующие реквизиты", current);
   AddBlock(items, 152, "Первичный образ", primary);
   const std::vector<DialogItem> below = {
-      {-1, "STATIC", "Cумма", SS_LEFT, 6, 210, 28, 8},
-      {IDC_SP_PART_SUM, "EDIT", "", kShown, 36, 208, 60, 12},
-      {IDC_SP_SEPARATE, "BUTTON", "Выделить сумму ...", kButton, 200, 206, 94, 14},
+      {-1, "STATIC", "Cумма", SS_LEFT, 6, 218, 28, 8},
+      {IDC_SP_PART_SUM, "EDIT", "", kShown, 36, 216, 60, 12},
+      {IDC_SP_SEPARATE, "BUTTON", "Выделить сумму ...", kButton, 200, 214, 94, 14},
       {IDC_SP_PARTS, "SysListView32", "",
-       LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP, 6, 224, 288, 70},
-      {IDOK, "BUTTON", "OK", kButton, 170, 300, 60, 16},
-      {IDCANCEL, "BUTTON", "Cancel", kButton, 234, 300, 60, 16},
+       LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP, 6, 232, 288, 70},
+      {IDOK, "BUTTON", "OK", kButton, 170, 308, 60, 16},
+      {IDCANCEL, "BUTTON", "Cancel", kButton, 234, 308, 60, 16},
   };
   items.insert(items.end(), below.begin(), below.end());
   return items;
 }
 
 const bool registered =
-    RegisterDialogTemplate(DialogTemplate{IDD_SPLIT_PAYMENT, "Выделение суммы платежа", kPopup, 0, 0, 300, 322,
+    RegisterDialogTemplate(DialogTemplate{IDD_SPLIT_PAYMENT, "Выделение суммы платежа", kPopup, 0, 0, 300, 330,
                                           "MS Sans Serif", 8, SplitItems()}) &&
     RegisterDialogTemplate(DialogTemplate{IDD_SPLIT_AMOUNT, "Выделяемая сумма", kPopup, 0, 0, 176, 66, "MS Sans Serif",
                                           8,

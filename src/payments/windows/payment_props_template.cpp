@@ -50,10 +50,10 @@ void AddColumn(std::vector<DialogItem>& items, const Column& c, const char* kbk,
 
 std::vector<DialogItem> Items() {
   std::vector<DialogItem> items = {
-      {-1, "STATIC", "Плательщик, ИНН/КПП", SS_LEFT, 6, 8, 76, 8},
-      {IDC_PP_INN, "EDIT", "", kShown, 84, 6, 62, 12},
-      {-1, "STATIC", "/", SS_LEFT, 148, 8, 4, 8},
-      {IDC_PP_KPP, "EDIT", "", ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP, 154, 6, 54, 12},
+      {-1, "STATIC", "Плательщик, ИНН/КПП", SS_LEFT, 6, 8, 84, 8},
+      {IDC_PP_INN, "EDIT", "", kShown, 92, 6, 62, 12},
+      {-1, "STATIC", "/", SS_LEFT, 156, 8, 4, 8},
+      {IDC_PP_KPP, "EDIT", "", ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP, 162, 6, 54, 12},
       {-1, "STATIC", "ПП №", SS_LEFT, 226, 8, 20, 8},
       {IDC_PP_NUMBER, "EDIT", "", kShown, 248, 6, 50, 12},
       {IDC_PP_DATE, "SysDateTimePick32", "", kDate, 304, 6, 60, 12},
@@ -64,41 +64,41 @@ std::vector<DialogItem> Items() {
       {IDC_PP_NOTE, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 32, 64, 186, 28},
       {IDC_PP_PERIOD, "BUTTON", "Период ...", kButton, 226, 62, 52, 14},
       {IDC_PP_NLP, "EDIT", "", kShown, 282, 63, 80, 12},
-      {IDC_PP_FIXED, "BUTTON", "определен:", kCheck, 226, 82, 54, 10},
-      {IDC_PP_YEAR_LABEL, "STATIC", "год", SS_LEFT, 282, 83, 14, 8},
-      {IDC_PP_YEAR, "COMBOBOX", "", kCombo, 298, 80, 40, 120},
+      {IDC_PP_FIXED, "BUTTON", "определен:", kCheck, 226, 82, 60, 10},
+      {IDC_PP_YEAR_LABEL, "STATIC", "год", SS_LEFT, 288, 83, 14, 8},
+      {IDC_PP_YEAR, "COMBOBOX", "", kCombo, 302, 80, 38, 120},
       {IDC_PP_KV1, "BUTTON", "I", kRadio | WS_GROUP, 344, 82, 18, 10},
       {IDC_PP_KV2, "BUTTON", "II", kRadio, 364, 82, 20, 10},
       {IDC_PP_KV3, "BUTTON", "III", kRadio, 386, 82, 22, 10},
       {IDC_PP_KV4, "BUTTON", "IV", kRadio, 410, 82, 21, 10},
       {IDC_PP_KV_LIST, "COMBOBOX", "", kCombo, 344, 96, 50, 80, 0, true},
       // The three columns of requisites.
-      {-1, "BUTTON", "Действующие реквизиты", BS_GROUPBOX, 6, 96, 140, 188},
+      {-1, "BUTTON", "Действующие реквизиты", BS_GROUPBOX, 6, 96, 136, 188},
       {-1, "STATIC", "Cумма", SS_LEFT, 12, 110, 24, 8},
-      {IDC_PP_SUM, "EDIT", "", kShown, 38, 108, 48, 12},
-      {-1, "STATIC", "было", SS_LEFT, 90, 110, 18, 8},
-      {IDC_PP_SUM_WAS, "EDIT", "", kShown, 108, 108, 32, 12},
-      {-1, "BUTTON", "Первичный образ", BS_GROUPBOX, 150, 96, 140, 188},
-      {-1, "STATIC", "Cумма", SS_LEFT, 156, 110, 24, 8},
-      {IDC_PP_P_SUM, "EDIT", "", kShown, 182, 108, 60, 12},
-      {-1, "BUTTON", "", BS_GROUPBOX, 294, 96, 137, 188},
-      {IDC_PP_REFINE, "BUTTON", "Уточнение реквизитов", kCheck, 300, 108, 82, 10},
-      {IDC_PP_U_SUM, "EDIT", "", kShown, 384, 107, 42, 12},
+      {IDC_PP_SUM, "EDIT", "", kShown, 36, 108, 43, 12},
+      {-1, "STATIC", "было", SS_LEFT, 81, 110, 18, 8},
+      {IDC_PP_SUM_WAS, "EDIT", "", kShown, 99, 108, 41, 12},
+      {-1, "BUTTON", "Первичный образ", BS_GROUPBOX, 146, 96, 136, 188},
+      {-1, "STATIC", "Cумма", SS_LEFT, 152, 110, 24, 8},
+      {IDC_PP_P_SUM, "EDIT", "", kShown, 178, 108, 60, 12},
+      {-1, "BUTTON", "", BS_GROUPBOX, 286, 96, 145, 188},
+      {IDC_PP_REFINE, "BUTTON", "Уточнение реквизитов", kCheck, 292, 108, 98, 10},
+      {IDC_PP_U_SUM, "EDIT", "", kShown, 392, 107, 36, 12},
   };
   AddColumn(items, {6, IDC_PP_KBK, IDC_PP_KBK_NAME, IDC_PP_OKTMO, IDC_PP_PLACE, IDC_PP_BP, IDC_PP_OKATO,
                     IDC_PP_RCPT_INN, IDC_PP_RCPT_KPP, IDC_PP_RCPT_NAME},
             "КБК", "ОКТМО", true);
-  AddColumn(items, {150, IDC_PP_P_KBK, IDC_PP_P_KBK_NAME, IDC_PP_P_OKTMO, IDC_PP_P_PLACE, IDC_PP_P_BP,
+  AddColumn(items, {146, IDC_PP_P_KBK, IDC_PP_P_KBK_NAME, IDC_PP_P_OKTMO, IDC_PP_P_PLACE, IDC_PP_P_BP,
                     IDC_PP_P_OKATO, IDC_PP_P_INN, IDC_PP_P_KPP, IDC_PP_P_NAME},
             "КБК", "ОКТМО", false);
-  AddColumn(items, {294, IDC_PP_U_KBK, IDC_PP_U_KBK_NAME, IDC_PP_U_OKTMO, IDC_PP_U_PLACE, IDC_PP_U_BP,
+  AddColumn(items, {286, IDC_PP_U_KBK, IDC_PP_U_KBK_NAME, IDC_PP_U_OKTMO, IDC_PP_U_PLACE, IDC_PP_U_BP,
                     IDC_PP_U_OKATO, IDC_PP_U_INN, IDC_PP_U_KPP, IDC_PP_U_NAME},
             "выбор ...", "выбор ...", true);
   // The personal account of the requested KBK sits between the code and its name.
   for (DialogItem& item : items)
     if (item.id == IDC_PP_U_KBK_NAME) item.y = 152, item.cy = 14;
-  items.push_back({-1, "STATIC", "л/с:", SS_LEFT, 300, 140, 16, 8});
-  items.push_back({IDC_PP_U_LS, "EDIT", "", kShown, 318, 138, 80, 12});
+  items.push_back({-1, "STATIC", "л/с:", SS_LEFT, 292, 140, 16, 8});
+  items.push_back({IDC_PP_U_LS, "EDIT", "", kShown, 310, 138, 80, 12});
   const std::vector<DialogItem> below = {
       {IDC_PP_TO_REQUEST, "BUTTON", "> В запрос", kButton, 6, 288, 60, 14, 0, true},
       {IDC_PP_CONFIRM, "BUTTON", "> В уточнен", kButton, 70, 288, 60, 14, 0, true},
