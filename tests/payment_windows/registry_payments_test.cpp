@@ -187,6 +187,7 @@ TEST_F(RegistryPayments, AdvanceOfRoleThreeButNoRefund) {
     });
     D::Click(&registry, IDC_REG_ADVANCE);
     EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 9);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 8, 8), "АРВ");
     EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 3), "");
   });
   const C_org stored = Stored(kAlpha);
