@@ -1,10 +1,9 @@
 // Report 220: every task of one task type that the selected payers carry, with its
 // dates, the days left to its deadline and the payer's name, address and telephone.
 
-#include <algorithm>
-
 #include "office/report_sheet.h"
 #include "payments/c_org.h"
+#include "payments/list_sorts.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
@@ -83,9 +82,7 @@ void CReportBuilder::CollectTaskList(_REP_FILTER request) {
     }
   }
   // The latest completion first; tasks not completed keep their order after them.
-  std::stable_sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
-    return a.amount[3] > b.amount[3];
-  });
+  SortReportRowsByFourthAmountDesc(rows);
   count_text = SelectionText(request);
 }
 

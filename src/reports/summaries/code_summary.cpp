@@ -1,11 +1,11 @@
 #include "reports/summaries/code_summary.h"
 
-#include <algorithm>
 #include <string>
 #include <unordered_map>
 
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
+#include "payments/list_sorts.h"
 #include "payments/report_builder.h"
 #include "reports/summary_frame.h"
 
@@ -86,7 +86,7 @@ void CollectCodeSummary(CReportBuilder& b, const _REP_FILTER& request, const Cod
 bool WritePollutantSheet(CReportBuilder& b, const char* title, const char* const massHeads[3],
                          const char* const chargeHeads[3]) {
   if (!HasRowsToWrite(b)) return false;
-  std::sort(b.rows.begin(), b.rows.end(), [](const ReportRow& x, const ReportRow& y) { return x.num[0] < y.num[0]; });
+  SortReportRowsByFirstNumber(b.rows);
   const long n = static_cast<long>(b.rows.size());
   ReportSheet sheet(n + 8, 11);
   WriteSummaryTitle(sheet, title, b);
