@@ -21,6 +21,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
 #include "platform/text/cp1251.h"
 #include "refbooks/classifiers.h"
 #include "reports/register_reports.h"
@@ -66,7 +67,7 @@ void GeneratePayers() {
   g_Payers.reserve(kPayers);
   for (int i = 0; i < kPayers; ++i) {
     C_org& payer = g_Payers.emplace_back();
-    payer.INN.Format("%012d", 5200000000 + i);
+    payer.INN.Format("%012ld", 5200000000L + i);
     payer.N.Format("ООО \"Предприятие %d\"", i);
     payer._A.Format("г Нижний Новгород, ул Большая Покровская, д %d", i % 200);
     payer.T.Format("8 (831) 2%02d-%02d-%02d", i % 100, i % 60, i % 90);
@@ -94,8 +95,11 @@ _REP_FILTER Request(int16_t number) {
 }
 
 std::string Quoted(const CString& text) {
-  std::string cell = text.GetString();
-  for (size_t at = cell.find('"'); at != std::string::npos; at = cell.find('"', at + 2)) cell.insert(at, "\"");
+  std::string cell;
+  for (const char* c = text.GetString(); *c; ++c) {
+    if (*c == '"') cell += '"';
+    cell += *c;
+  }
   return "\"" + cp1251::ToUtf8(cell) + "\"";
 }
 
