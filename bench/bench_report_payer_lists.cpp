@@ -100,7 +100,10 @@ std::string Quoted(const CString& text) {
     if (*c == '"') cell += '"';
     cell += *c;
   }
-  return "\"" + cp1251::ToUtf8(cell) + "\"";
+  std::string quoted(1, '"');
+  quoted += cp1251::ToUtf8(cell);
+  quoted += '"';
+  return quoted;
 }
 
 // The data rows of the collected builder as the workbook holds them.
@@ -145,6 +148,10 @@ void PayerList(benchmark::State& state, int16_t number) {
           b.Make_Rep();
         });
     ReportAgainstFloor(state, floor, figure);
+    state.counters["collector_ms"] = Seconds([&] {
+      CReportBuilder b;
+      b.Fill_Rep_Data(Request(number));
+    }) * 1e3;
   }
   state.counters["limit"] = 1.5;
 }
