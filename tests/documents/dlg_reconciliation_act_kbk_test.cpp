@@ -193,6 +193,19 @@ TEST_F(KbkActWindow, TypingInTheKppEditRecomputes) {
   EXPECT_EQ(dialog_->m_doc.KPP, "526002");
 }
 
+TEST_F(KbkActWindow, SelectingAKindFillsItsTree) {
+  SavePayer({Payment(kStac, 10, 2019, 1), Payment(kWasteKbk, 20, 2019, 2, "22702000001")});
+  Run(Existing(), [](CDlg_ReconciliationActKbk& d) {
+    EXPECT_EQ(d.m_Municipalities.GetItemCount(), 1);
+    WinTestDriver::ClickListItem(&d, IDC_RK_KINDS, 2, 1);
+    EXPECT_EQ(d.m_nKind, 4);
+    ASSERT_EQ(d.m_Municipalities.GetItemCount(), 1);
+    EXPECT_EQ(d.m_Municipalities.GetItemText(0, 1), "22702000");
+    EXPECT_EQ(d.m_Payments.GetItemCount(), 1);
+    EXPECT_EQ(d.m_Payments.GetItemText(0, 3), FormatMoney(20));
+  });
+}
+
 // ---- The claim letter ----
 
 TEST_F(KbkActWindow, NewDocumentKeepsAnEditedParagraphAfterAPeriodChange) {

@@ -11,7 +11,9 @@
 #include "documents/settlement/windows/dlg_reconciliation_act.h"
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
 #include "payments/c_org.h"
+#include "payments/stuff_reference.h"
 #include "platform/win/screen_registry.h"
+#include "platform/win/test_driver.h"
 
 namespace settlement_screens {
 
@@ -83,15 +85,33 @@ void TakeAct(ScreenShot& shot) {
   dialog.m_doc.SSD = 1234.5;
   dialog.m_bNewDoc = dialog.m_bChanged = true;
   dialog.now = [] { return CTime(2023, 8, 1, 0, 0, 0); };
-  shot.TakeModal(dialog);
+  // The quarter with a payment, so that its municipality and KBK show.
+  shot.TakeModal(dialog, [](CDialog& shown) { WinTestDriver::ClickListItem(&shown, IDC_RA_QUARTERS, 1); });
 }
+
+// The claim paragraphs of a new act, in place of stuff.xml.
+class ExampleParagraphs {
+ public:
+  ExampleParagraphs() : saved_(g_StuffReference) {
+    g_StuffReference.per = {CodeName{"", "", "1 квартал _y года", 1}};
+    g_StuffReference.kbk = {CodeName{"04811201010016000120", "", "Выбросы", 0}};
+    g_StuffReference.rpn_str.clear();
+    for (int16_t n = 1; n <= 7; ++n) g_StuffReference.rpn_str.push_back(CodeName{"", "", "Абзац письма", n});
+  }
+  ~ExampleParagraphs() { g_StuffReference = saved_; }
+
+ private:
+  StuffReference saved_;
+};
 
 void TakeActKbk(ScreenShot& shot) {
   ScratchPayer payer;
+  ExampleParagraphs paragraphs;
   CDlg_ReconciliationActKbk dialog;
   Fill(dialog.m_doc, 21);
   dialog.m_bNewDoc = dialog.m_bChanged = true;
-  shot.TakeModal(dialog);
+  // The kind with a payment in the act period, down to its line.
+  shot.TakeModal(dialog, [](CDialog& shown) { WinTestDriver::ClickListItem(&shown, IDC_RK_KINDS, 2, 1); });
 }
 
 void TakeClaimLetter(ScreenShot& shot) {
