@@ -7,6 +7,7 @@
 #include "common/number_format.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/enterprise_payment_data.h"
+#include "documents/settlement/reconciliation_act.h"
 #include "documents/settlement_writers_test.h"
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
@@ -52,6 +53,7 @@ class PenaltyDocumentsTest : public WriterTest {
     EXPECT_TRUE(word.Open(_template_patch + "rpn_t50.dot"));
     doc_.FillPenaltyCalculation();
     for (size_t i = 0; i < doc_.penalty_rows.size(); ++i) EXPECT_FALSE(doc_.AppendPenaltyDemand(static_cast<int>(i)));
+    WordFillPageCount(word);
     word.ShowApp();
     word.Close("", false);
     return ShownForm(Shown());
@@ -108,8 +110,9 @@ TEST_F(PenaltyDocumentsTest, EveryRowGetsItsDemandNumberedFromOne) {
 }
 
 TEST_F(PenaltyDocumentsTest, DriverRebuildsTheRowsFromThePayerFiles) {
-  // Payments of 2020 make the advances of 2021 in two codes.
-  SavePayer({Payment(kStac, 1200, 2020, 4), Payment(kStac, 400, 2020, 4, "45301000000")});
+  // Payments of 2020 make the advances of 2021 in two codes; the year of the last
+  // payment closes the range.
+  SavePayer({Payment(kStac, 1200, 2020, 4), Payment(kStac, 400, 2020, 4, "45301000000"), Payment(kStac, 10, 2021, 4)});
   g_shownForms.clear();
   doc_.PrintPenaltyDocuments(_template_patch + "rpn_t50.dot", "", false);
   ASSERT_EQ(doc_.penalty_rows.size(), 2u);
@@ -164,7 +167,9 @@ TEST_F(PrintDocumentTest, KeptFileIsOpenedOrBuiltAndSaved) {
     EXPECT_EQ(g_shownForms.size(), c.opened ? 0u : 1u) << c.U << c.fileThere;
     EXPECT_EQ(FileExists(OwnFile()), c.savedAfter) << c.U << c.fileThere;
     // A document that keeps its file and had none is saved as it was built.
-    if (c.U != 0 && !c.fileThere) EXPECT_NE(ReadBytes(NativePath(OwnFile())), "saved before");
+    if (c.U != 0 && !c.fileThere) {
+      EXPECT_NE(ReadBytes(NativePath(OwnFile())), "saved before");
+    }
   }
   EXPECT_TRUE(messages_.texts.empty());
 }

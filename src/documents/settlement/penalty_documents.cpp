@@ -93,8 +93,9 @@ void EnterprisePaymentData::FillPenaltyCalculation() {
   period.Format("за период с %s по %s", FormatDateInWords(DPS).GetString(), FormatDateInWords(DPE).GetString());
   tags.Select("#RPN_NAME#", _KOEF_DEFAULT.d_ter_rtn);
   tags.Select("#ORGNAME_P#", N);
-  tags.Replace("#INN_P#", NoticeInnText(key));
+  // The KPP tag follows the INN tag directly: filled first, it is still a word of its own.
   tags.Replace("#KPP_P#", kpp);
+  tags.Replace("#INN_P#", NoticeInnText(key));
   tags.Replace("#ORGADRES_P#", A);
   tags.Replace("#D_NOM#", number);
   tags.Replace("#FL_RPN#", executor);
