@@ -22,6 +22,7 @@
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/windows/dlg_registry.h"
+#include "payments/windows/dlg_sufd_docs.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
@@ -68,6 +69,12 @@ void RegisterRegistryWindows() {
   SetCommandWindow(IDC_BTN_REGISTRY, [] { RunPaymentRegistry(p_MainDlg, ""); });
   SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
 }
+void RegisterTreasuryWindows() {
+  SetCommandWindow(ID_MENU_SUFD, [] {
+    CDlg_SufdDocs dialog(nullptr);
+    dialog.DoModal();
+  });
+}
 void RegisterImportWindows() {
   SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);
   // Its transfer merges each object into the site of the same name, never replacing a report.
@@ -102,6 +109,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterImportWizard();
   RegisterExchangeWindows();
   RegisterRegistryWindows();
+  RegisterTreasuryWindows();
   RegisterImportWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();

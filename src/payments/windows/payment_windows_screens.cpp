@@ -5,8 +5,11 @@
 #include "payments/selection/payer_protocol.h"
 #include "payments/stuff_reference.h"
 #include "payments/windows/dlg_registry.h"
+#include "payments/windows/dlg_pay_doc_info.h"
 #include "payments/windows/dlg_selection_attributes.h"
+#include "payments/windows/dlg_sufd_docs.h"
 #include "platform/win/screen_registry.h"
+#include "platform/win/test_driver.h"
 
 namespace payment_windows_screens {
 
@@ -110,8 +113,36 @@ void TakeSelectionAttributes(ScreenShot& shot) {
   });
 }
 
+// A settlement-documents folder chosen, the date filter and the add-only box shown.
+void TakeSufdDocs(ScreenShot& shot) {
+  CDlg_SufdDocs window;
+  shot.TakeModal(window, [](CDialog& shown) {
+    auto& sufd = static_cast<CDlg_SufdDocs&>(shown);
+    sufd.SetDlgItemText(IDC_SUFD_BD_PATH, "/home/eco/Казначейство/Расчетные документы/2024/декабрь");
+    sufd.SetDlgItemText(IDC_SUFD_FILES, "12500");
+    sufd.SetDlgItemText(IDC_SUFD_INN, "526000000101");
+    sufd.SetDlgItemText(IDC_SUFD_PN, "102450");
+    WinTestDriver::Click(&sufd, IDC_SUFD_DATE_ON);
+    sufd.ToggleAddOnlyCheck();
+  });
+}
+
+// Opened over a range without requests: the counts are the longest a base holds.
+void TakePayDocInfo(ScreenShot& shot) {
+  CDlgPayDocInfo window;
+  window.m_FirstDay = CTime(2024, 1, 1, 0, 0, 0);
+  window.m_LastDay = CTime(2024, 12, 31, 0, 0, 0);
+  shot.TakeModal(window, [](CDialog& shown) {
+    CReportBuilder counts;
+    for (double& amount : counts.amounts) amount = 125000;
+    static_cast<CDlgPayDocInfo&>(shown).ReceiveReport(counts);
+  });
+}
+
 }  // namespace payment_windows_screens
 
 REGISTER_SCREEN("registry", payment_windows_screens::TakeRegistry);
 REGISTER_SCREEN("registry_picker", payment_windows_screens::TakePicker);
 REGISTER_SCREEN("selection_attributes", payment_windows_screens::TakeSelectionAttributes);
+REGISTER_SCREEN("sufd_docs", payment_windows_screens::TakeSufdDocs);
+REGISTER_SCREEN("pay_doc_info", payment_windows_screens::TakePayDocInfo);
