@@ -97,8 +97,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_SUFD_FILE_DATE, "SysDateTimePick32", "", kDate, 179, 369, 66, 12},
         {-1, "STATIC", "блоков в файле", SS_LEFT, 254, 371, 58, 8},
         {IDC_SUFD_BLOCKS, "EDIT", "", kDigits, 314, 369, 40, 12},
-        {IDC_SUFD_EXPORT_UNCONFIRMED, "BUTTON", "Выгрузить Неподтвержденные уведомления", kButton, 7, 386, 180, 16},
-        {IDC_SUFD_SET_SIGN_DATE, "BUTTON", "Установить указанную дату подписи уведомления", kCheck, 194, 389, 188, 10},
+        {IDC_SUFD_EXPORT_UNCONFIRMED, "BUTTON", "Выгрузить Неподтвержденные уведомления", kButton, 7, 386, 176, 16},
+        {IDC_SUFD_SET_SIGN_DATE, "BUTTON", "Установить указанную дату подписи уведомления", kCheck, 187, 389, 195, 10},
 
         {IDC_SUFD_EXPORT_FOLDER, "BUTTON", "Папка выгрузки", kButton, 7, 406, 90, 14},
         {IDCANCEL, "BUTTON", "Выход", kButton, 302, 406, 80, 14},

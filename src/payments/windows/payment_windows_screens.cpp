@@ -115,6 +115,7 @@ void TakeSelectionAttributes(ScreenShot& shot) {
 
 // A settlement-documents folder chosen, the date filter and the add-only box shown.
 void TakeSufdDocs(ScreenShot& shot) {
+  ScreenPayers payers;  // the budget classification reference loaded
   CDlg_SufdDocs window;
   shot.TakeModal(window, [](CDialog& shown) {
     auto& sufd = static_cast<CDlg_SufdDocs&>(shown);
