@@ -188,6 +188,9 @@ class CReportBuilder {
   void _529_Fill_Rep_Data(_REP_FILTER request);
   void _531_Fill_Rep_Data(_REP_FILTER request);
   void _522_Make_Rep();
+  // Report 523: the impact and its payment by economic activity, a sheet per kind.
+  void _523_Fill_Rep_Data(_REP_FILTER request);
+  void _523_Make_Rep();
   // Report 524: the objects from 0.1 percent of a category's mass.
   void _524_Fill_Rep_Data(_REP_FILTER request);
   void _524_Make_Rep();
@@ -201,7 +204,7 @@ class CReportBuilder {
   // The waste movement workbook of the rows under the title, left open and visible in
   // the spreadsheet; detailed adds the OKTMO and address columns. Make_RepOthod is the
   // sites window's name for it.
-  virtual void WriteWasteMovement(bool detailed);
+  void WriteWasteMovement(bool detailed);
   void Make_RepOthod(bool detailed);
 
   int16_t number = 0;  // the report that Make_Rep writes

@@ -48,6 +48,7 @@ void RegisterReports() {
   RegisterReportSteps(520, &B::Fill_Rep_520, &B::Make_Rep_520);
   RegisterReportSteps(521, &B::_521_Fill_Rep_Data, &B::_521_Make_Rep);
   RegisterReportSteps(522, &B::_522_Fill_Rep_Data, &B::_522_Make_Rep);
+  RegisterReportSteps(523, &B::_523_Fill_Rep_Data, &B::_523_Make_Rep);
   RegisterReportSteps(524, &B::_524_Fill_Rep_Data, &B::_524_Make_Rep);
   RegisterReportSteps(525, &B::_525_Fill_Rep_Data, &B::_525_Make_Rep);
   RegisterReportSteps(529, &B::_529_Fill_Rep_Data, &B::_522_Make_Rep);
