@@ -21,6 +21,7 @@
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "payments/windows/dlg_egrul_import.h"
 #include "payments/windows/dlg_registry.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -67,6 +68,7 @@ void RegisterExchangeWindows() {
 void RegisterRegistryWindows() {
   SetCommandWindow(IDC_BTN_REGISTRY, [] { RunPaymentRegistry(p_MainDlg, ""); });
   SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
+  SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
 }
 void RegisterImportWindows() {
   SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);
