@@ -95,7 +95,7 @@ TEST_F(CalcInfoWindow, CategoriesSwitchTheTableAndTheWasteDetails) {
     EXPECT_TRUE(shown.m_Categories[0].GetCheck());
     EXPECT_EQ(shown.m_List.GetItemCount(), 1);
     EXPECT_EQ(shown.m_List.GetItemText(0, 1), "301");
-    EXPECT_EQ(shown.m_List.GetItemState(0, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(1));
+    EXPECT_EQ(shown.m_List.GetItemState(0, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(2));  // ticked
     EXPECT_EQ(D::Text(&shown, IDC_CI_TOTAL), FormatMoney(10));
     EXPECT_EQ(D::Text(&shown, IDC_CI_KINF), FormatNumber(1.04));  // the applied coefficient
     EXPECT_EQ(D::Text(&shown, IDC_CI_PERMIT1), "НЕТ");

@@ -6,6 +6,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
+#include "refbooks/waste_catalog.h"
 
 namespace dlg_calc_info {
 
@@ -181,7 +182,7 @@ void CDlg_CalcInfo::FillTable(int category) {
   for (size_t i = 0; i < table.rows.size(); ++i) {
     const CalcInfoRow& row = table.rows[i];
     const int item = m_List.InsertItem(static_cast<int>(i), row.cells[0]);
-    m_List.SetItemState(item, INDEXTOSTATEIMAGEMASK(row.ticked ? 1 : 0), LVIS_STATEIMAGEMASK);
+    m_List.SetItemState(item, INDEXTOSTATEIMAGEMASK(row.ticked ? 2 : 1), LVIS_STATEIMAGEMASK);
     for (int c = 1; c < kCalcInfoColumns; ++c) m_List.SetItemText(item, c, row.cells[c]);
   }
   if (!table.rows.empty()) m_List.SelectItem(0);
@@ -288,6 +289,10 @@ PeriodData SamplePeriod() {
   waste.mass_lim1 = 12.5;
   waste.pay_lim1 = 1137.5;
   waste.S_P = 1137.5;
+  waste._N = 95;
+  waste.k_index = 1.26;
+  waste.FormRate = 95;
+  waste.FormKinf = 1.26;
   period.OT.rows = {waste};
   return period;
 }
@@ -307,7 +312,13 @@ void TakeCalcInfo(ScreenShot& shot) {
   shot.TakeModal(dialog);
 }
 
+// The waste row's code as the catalogue names it, the catalogue given back afterwards.
 void TakeCalcInfoWaste(ScreenShot& shot) {
+  const FkkoCatalog saved = FKKO_SPR;
+  _FKKO_REC waste;
+  waste.F4 = "73310001724";
+  waste.N = "Мусор от офисных и бытовых помещений организаций несортированный (исключая крупногабаритный)";
+  FKKO_SPR.fkko2017_v = {waste};
   CDlg_CalcInfo dialog;
   Fill(dialog);
   shot.TakeModal(dialog, [](CDialog& shown) {
@@ -315,6 +326,7 @@ void TakeCalcInfoWaste(ScreenShot& shot) {
     info.m_Categories[4].SetCheck(1);
     info.FillTable(5);
   });
+  FKKO_SPR = saved;
 }
 
 }  // namespace dlg_calc_info_screen
