@@ -1,8 +1,9 @@
 // The state-register import over a folder of 20 generated extracts holding 100,000
 // documents of the three current layouts (legal entities and entrepreneurs in cp1251,
-// small businesses in UTF-8): every file read, its entries filtered and turned into
-// payer records, against a bare pugixml parse of the same files. Floor and figure are
-// taken twice each, in turn, and the lower time of each kept.
+// small businesses in UTF-8) of ten regions, as the tax service publishes them for the
+// whole country: every file read and its entries filtered on the INN prefix of one
+// region, whose entries become payer records, against a bare pugixml parse of the same
+// files. Floor and figure are taken twice each, in turn, and the lower time of each kept.
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +29,11 @@ const int kDocuments = 100000;
 
 fs::path Root() { return fs::temp_directory_path() / "vorun_bench_register_import"; }
 
-// A valid ten-digit INN of the region 52 from a running number.
+// A valid ten-digit INN of one of the regions 50 to 59 from a running number.
 std::string Inn(int n) {
   static const int w[] = {2, 4, 10, 3, 5, 9, 4, 6, 8};
   char digits[16];
-  std::snprintf(digits, sizeof digits, "52%07d", n % 10000000);
+  std::snprintf(digits, sizeof digits, "%02d%07d", 50 + n % 10, n % 10000000);
   int sum = 0;
   for (int i = 0; i < 9; ++i) sum += w[i] * (digits[i] - '0');
   return std::string(digits) + char('0' + sum % 11 % 10);
@@ -64,7 +65,7 @@ std::string Entrepreneur(int n) {
 std::string SmallBusiness(int n) {
   return "<Документ ИдДок=\"" + std::to_string(n) + "\" ВидСубМСП=\"1\" КатСубМСП=\"1\"><ОргВклМСП "
          "НаимОрг=\"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ДЕЛЬТА»\" НаимОргСокр=\"ООО «ДЕЛЬТА»\" ИННЮЛ=\"" +
-         Inn(n) + "\"/><СведМН КодРегион=\"" + (n % 2 ? "52" : "77") +
+         Inn(n) + "\"/><СведМН КодРегион=\"" + std::to_string(50 + n % 10) +
          "\"><Регион Тип=\"область\" Наим=\"Нижегородская\"/><Город Тип=\"г\" Наим=\"Нижний Новгород\"/></СведМН>"
          "<СвОКВЭД><СвОКВЭДОсн КодОКВЭД=\"38.11\"/><СвОКВЭДДоп КодОКВЭД=\"38.12\"/></СвОКВЭД></Документ>\n";
 }
@@ -103,6 +104,7 @@ void ParseBare() {
 void RegisterImport(benchmark::State& state) {
   RegisterImportFilter filter;
   filter.subject = 52;
+  filter.innPrefix = "52";
   size_t records = 0;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(ParseBare, [&] {

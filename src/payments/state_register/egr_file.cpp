@@ -1,6 +1,7 @@
 #include "payments/state_register/egr_file.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
@@ -110,7 +111,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
       entry.status = Number(Attr(stop.child("СпПрекрЮЛ"), "КодСпПрекрЮЛ"));
     }
     AddAddress(entry, a);
-    list.push_back(entry);
+    list.push_back(std::move(entry));
   }
   return true;
 }
@@ -142,7 +143,7 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
       entry.end_date = IsoDate(status, "ДатаПрекращ");
     }
     AddAddress(entry, a);
-    list.push_back(entry);
+    list.push_back(std::move(entry));
   }
   return true;
 }
@@ -158,7 +159,7 @@ bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
       read_MSP_IP(document, entry);
     else
       continue;
-    list.push_back(entry);
+    list.push_back(std::move(entry));
   }
   return true;
 }

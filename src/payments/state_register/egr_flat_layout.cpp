@@ -2,6 +2,7 @@
 // EGRUL_UL_DATA, one IP element per entrepreneur under EGRIP_IP_DATA, Latin names, cp1251.
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
@@ -111,7 +112,7 @@ void _EGR_FILE::read_UL_DATA(const pugi::xml_node& root) {
   _EGR_REC entry;
   for (pugi::xml_node element : root.children("UL")) {
     entry.clear();
-    if (entry.read_UL(element)) list.push_back(entry);
+    if (entry.read_UL(element)) list.push_back(std::move(entry));
   }
 }
 
@@ -119,6 +120,6 @@ void _EGR_FILE::read_IP_DATA(const pugi::xml_node& root) {
   _EGR_REC entry;
   for (pugi::xml_node element : root.children("IP")) {
     entry.clear();
-    if (entry.read_IP(element)) list.push_back(entry);
+    if (entry.read_IP(element)) list.push_back(std::move(entry));
   }
 }

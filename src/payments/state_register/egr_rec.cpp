@@ -16,11 +16,13 @@ CString JoinOkved(const std::vector<_OKVED_ITEM>& items) {
 
 namespace egr_rec {
 
-void AppendPart(CString& text, const char* format, const CString& part) {
+// The part between a prefix and a suffix, when there is one; plain appends, as the
+// import composes an address for every entry of an extract.
+void AppendPart(CString& text, const char* prefix, const CString& part, const char* suffix) {
   if (part.IsEmpty()) return;
-  CString piece;
-  piece.Format(format, part.GetString());
-  text += piece;
+  text += prefix;
+  text += part;
+  text += suffix;
 }
 
 // A house, building or flat written as "-" means none.
@@ -35,20 +37,20 @@ void _EGR_REC::make_address() {
   phone.Empty();
   if (addresses.empty()) return;
   const _EGR_ADR& a = addresses.front();
-  if (a.index.Find("000000") < 0) AppendPart(address, "%s, ", a.index);
+  if (a.index.Find("000000") < 0) AppendPart(address, "", a.index, ", ");
   for (const CString* part : {&a.region_name, &a.district, &a.city, &a.settlement, &a.street})
-    AppendPart(address, "%s, ", *part);
-  if (!Dashed(a.house)) AppendPart(address, " %s, ", a.house);
-  if (!Dashed(a.building)) AppendPart(address, "корп. %s, ", a.building);
+    AppendPart(address, "", *part, ", ");
+  if (!Dashed(a.house)) AppendPart(address, " ", a.house, ", ");
+  if (!Dashed(a.building)) AppendPart(address, "корп. ", a.building, ", ");
   if (!Dashed(a.flat))
-    AppendPart(address, a.flat.Find('.') >= 0 || a.flat.Find(' ') >= 0 ? "%s, " : "к. %s, ", a.flat);
+    AppendPart(address, a.flat.Find('.') >= 0 || a.flat.Find(' ') >= 0 ? "" : "к. ", a.flat, ", ");
   address.Replace(" Область, ", " Об., ");
   address.Replace(" ОБЛАСТЬ, ", " ОБЛ., ");
   address.Replace(", ГОРОД ", ", Г. ");
   address.Replace(", Город ", ", г. ");
   address.Trim();
-  AppendPart(phone, "(%s)", a.phone_code);
-  AppendPart(phone, " %s", a.phone);
-  AppendPart(phone, " ф.: %s", a.fax);
+  AppendPart(phone, "(", a.phone_code, ")");
+  AppendPart(phone, " ", a.phone, "");
+  AppendPart(phone, " ф.: ", a.fax, "");
   phone.Trim();
 }
