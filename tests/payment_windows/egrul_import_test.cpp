@@ -221,8 +221,15 @@ TEST_F(EgrulImportTest, RecordsAndWhatTheImportGets) {
 }
 
 TEST_F(EgrulImportTest, SmallBusinessNeedsTheSubject) {
-  Run(Folder({"egrul.xml", "msp.xml"}), [](CDlg_EgrulImport& shown) { D::Click(&shown, IDC_EGR_LOAD); });
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Не указан номер субъекта для импорта!"});
+  const CString folder = Folder({"egrul.xml", "msp.xml"});
+  Run(folder, [](CDlg_EgrulImport& shown) { D::Click(&shown, IDC_EGR_LOAD); });
+  // Also when no entry of the register would pass the INN filter.
+  Run(folder, [](CDlg_EgrulImport& shown) {
+    D::Type(&shown, IDC_EGR_INN, "999");
+    D::Click(&shown, IDC_EGR_LOAD);
+  });
+  EXPECT_EQ(boxes.texts,
+            std::vector<std::string>(2, "Не указан номер субъекта для импорта!"));
   EXPECT_TRUE(host.calls.empty());
 }
 

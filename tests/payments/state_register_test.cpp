@@ -242,3 +242,19 @@ TEST(StateRegister, FlatEntrepreneurs) {
   EXPECT_EQ(file.list[2].name_short, "ИП ИВАНОВ ");  // "%s %s" with nothing after the surname
   EXPECT_EQ(file.list[2].reg_date.GetTime(), 0);  // "2004-6-5" is not ten characters
 }
+
+// A document refused by its INN gives no entry, in each of the current layouts.
+TEST(StateRegister, RefusedInnsGiveNoEntries) {
+  for (const char* name : {"egrul.xml", "egrip.xml", "msp.xml"}) {
+    _EGR_FILE file;
+    file.keep = [](const _EGR_REC& entry) { return entry.inn.Find("5201") >= 0; };
+    EXPECT_TRUE(file.load(FixturePath(std::string("register/") + name).c_str(), true, true)) << name;
+    std::vector<std::string> inns;
+    for (const _EGR_REC& entry : file.list) inns.push_back(entry.inn.str());
+    const std::vector<std::string> expected =
+        name == std::string("egrul.xml") ? std::vector<std::string>{"005201001236"}
+        : name == std::string("egrip.xml") ? std::vector<std::string>{"520100123468"}
+                                           : std::vector<std::string>{};
+    EXPECT_EQ(inns, expected) << name;
+  }
+}

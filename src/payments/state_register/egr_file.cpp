@@ -91,6 +91,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
     _EGR_ADR a;
     const pugi::xml_node ul = document.child("СвЮЛ");
     entry.inn = PadInnLeft(Attr(ul, "ИНН"));
+    if (keep && !keep(entry)) continue;
     entry.ogrn = Attr(ul, "ОГРН");
     entry.kpp = Attr(ul, "КПП");
     entry.okopf = Attr(ul, "КодОПФ");
@@ -125,6 +126,7 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
     _EGR_ADR a;
     const pugi::xml_node ip = document.child("СвИП");
     entry.inn = PadInnLeft(Attr(ip, "ИННФЛ"));
+    if (keep && !keep(entry)) continue;
     const pugi::xml_node fio = ip.child("СвФЛ").child("ФИОРус");
     entry.name_short = Attr(fio, "Фамилия");
     for (const char* part : {"Имя", "Отчество"}) {
@@ -153,13 +155,10 @@ bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
   _EGR_REC entry;
   for (pugi::xml_node document : root.children(U8(u8"Документ"))) {
     const int32_t kind = Number(AttrUtf8(document, U8(u8"ВидСубМСП")));
-    if (kind == 1 && takeUl)
-      read_MSP_UL(document, entry);
-    else if (kind == 2 && takeIp)
-      read_MSP_IP(document, entry);
-    else
-      continue;
-    list.push_back(std::move(entry));
+    const bool read = kind == 1 && takeUl ? read_MSP_UL(document, entry)
+                      : kind == 2 && takeIp ? read_MSP_IP(document, entry)
+                                            : false;
+    if (read) list.push_back(std::move(entry));
   }
   return true;
 }
@@ -206,6 +205,7 @@ bool _EGR_FILE::read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry) {
   StartMspEntry(document, entry);
   const pugi::xml_node org = document.child(U8(u8"ОргВклМСП"));
   entry.inn = PadInnLeft(AttrUtf8(org, U8(u8"ИННЮЛ")));
+  if (keep && !keep(entry)) return false;
   entry.name_short = AttrUtf8(org, U8(u8"НаимОргСокр"));
   if (entry.name_short.IsEmpty()) entry.name_full = AttrUtf8(org, U8(u8"НаимОрг"));
   ReadMspPlaceAndOkved(document, entry);
@@ -217,6 +217,7 @@ bool _EGR_FILE::read_MSP_IP(const pugi::xml_node& document, _EGR_REC& entry) {
   StartMspEntry(document, entry);
   const pugi::xml_node ip = document.child(U8(u8"ИПВклМСП"));
   entry.inn = PadInnLeft(AttrUtf8(ip, U8(u8"ИННФЛ")));
+  if (keep && !keep(entry)) return false;
   if (const pugi::xml_node fio = ip.child(U8(u8"ФИОИП"))) {
     entry.name_firm = "ИП " + AttrUtf8(fio, U8(u8"Фамилия")) + " " + AttrUtf8(fio, U8(u8"Имя")) + " " +
                       AttrUtf8(fio, U8(u8"Отчество"));

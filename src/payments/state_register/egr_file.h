@@ -5,6 +5,7 @@
 // file is parsed without transcoding: names are looked up by the bytes of the file's own
 // code page and the UTF-8 values are converted to cp1251 here.
 
+#include <functional>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -13,6 +14,9 @@
 
 struct _EGR_FILE {
   std::vector<_EGR_REC> list;  // in the order of the file's documents
+  // Asked of each document of the current layouts once its INN is read: a document it
+  // refuses is read no further and gives no entry. None: every document is read.
+  std::function<bool(const _EGR_REC&)> keep;
 
   // True when the layout was recognised and read; the caller empties the list first.
   // The two flags decide only for the flat layout and the small-business register.
@@ -20,6 +24,7 @@ struct _EGR_FILE {
   bool read_EGRUL(const pugi::xml_node& root);
   bool read_EGRIP(const pugi::xml_node& root);
   bool read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp);
+  // False when keep refused the document.
   bool read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry);
   bool read_MSP_IP(const pugi::xml_node& document, _EGR_REC& entry);
   void read_UL_DATA(const pugi::xml_node& root);

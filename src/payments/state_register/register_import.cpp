@@ -1,5 +1,7 @@
 #include "payments/state_register/register_import.h"
 
+#include <cstring>
+
 #include "common/codes.h"
 #include "payments/state_register/egr_file.h"
 #include "platform/sys/file_system.h"
@@ -43,14 +45,18 @@ namespace register_import {
 
 bool StartsWith(const CString& text, const CString& prefix) { return text.Left(prefix.GetLength()) == prefix; }
 
+// The INN long enough and, without its leading zeros, beginning with the prefix.
+bool InnPasses(const CString& inn, const CString& prefix) {
+  if (inn.GetLength() < 8) return false;
+  if (prefix.IsEmpty()) return true;
+  const char* digits = inn.GetString();
+  while (*digits == '0') ++digits;
+  return std::strncmp(digits, prefix.GetString(), static_cast<size_t>(prefix.GetLength())) == 0;
+}
+
 // The filters before the record is made: the INN, the index, the address and the status.
 bool Passes(const _EGR_REC& entry, const RegisterImportFilter& filter) {
-  if (entry.inn.GetLength() < 8) return false;
-  if (!filter.innPrefix.IsEmpty()) {
-    CString inn = entry.inn;
-    inn.TrimLeft('0');
-    if (!StartsWith(inn, filter.innPrefix)) return false;
-  }
+  if (!InnPasses(entry.inn, filter.innPrefix)) return false;
   if (!filter.indexPrefix.IsEmpty() &&
       (entry.addresses.empty() || !StartsWith(entry.addresses.front().index, filter.indexPrefix)))
     return false;
@@ -76,6 +82,11 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
   RegisterImportResult result;
   const CTime stamp = filter.stampChangeDate ? today : CTime();
   _EGR_FILE file;
+  // Entries that the INN filter drops are not read further; a small-business entry while
+  // no subject is given is read all the same, as it ends the run.
+  file.keep = [&filter](const _EGR_REC& entry) {
+    return (entry.from_msp && filter.subject <= 0) || InnPasses(entry.inn, filter.innPrefix);
+  };
   for (size_t i = 0; i < files.size(); ++i) {
     if (progress) {
       progress->Step(files[i], static_cast<int>(i + 1));
