@@ -271,6 +271,7 @@ TEST_F(EgrulImportTest, CancelImportsNothing) {
   EXPECT_TRUE(WaitShown());
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(driver.Modeless(IDD_WAIT), nullptr);
+  EXPECT_EQ(g_bKeepRunning, 0);
 }
 
 // A key that is not all digits never reaches the payer import, though its check digits

@@ -137,6 +137,7 @@ void CDlg_EgrulImport::OnBtnLoadBase() {
   g_bKeepRunning = 1;
   WaitProgress progress(wait);
   RegisterImportResult result = ReadRegisterFiles(files, filter, TodayMidnight(), &progress);
+  g_bKeepRunning = 0;
   if (wait.GetSafeHwnd()) wait.DestroyWindow();
   if (result.end == RegisterImportEnd::NoSubject) AfxMessageBox("Не указан номер субъекта для импорта!");
   if (result.end != RegisterImportEnd::Done) return;
