@@ -1,6 +1,7 @@
 #include "payments/state_register/register_import.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/codes.h"
 #include "payments/state_register/egr_file.h"
@@ -22,19 +23,21 @@ std::vector<CString> RegisterFiles(const CString& folder) {
   return files;
 }
 
-C_org RegisterPayerRecord(const _EGR_REC& entry, CTime changeDate) {
+C_org RegisterPayerRecord(_EGR_REC&& entry, CTime changeDate) {
   C_org payer;
-  payer.INN = entry.inn;
-  payer.A = entry.address;
-  payer.T = entry.phone;
-  payer.N = !entry.name_short.IsEmpty() ? entry.name_short : !entry.name_firm.IsEmpty() ? entry.name_firm : entry.name_full;
+  payer.INN = std::move(entry.inn);
+  payer.A = std::move(entry.address);
+  payer.T = std::move(entry.phone);
+  payer.N = std::move(!entry.name_short.IsEmpty() ? entry.name_short
+                     : !entry.name_firm.IsEmpty() ? entry.name_firm
+                                                  : entry.name_full);
   payer.S = static_cast<int16_t>(entry.status);
   payer.PS = entry.msp_cat;
   payer.msp_mark = entry.from_msp;
-  payer.OKVED2014 = entry.okved;
-  payer.KPP = entry.kpp;
-  payer.OGRN = entry.ogrn;
-  payer.OKOPF = entry.okopf;
+  payer.OKVED2014 = std::move(entry.okved);
+  payer.KPP = std::move(entry.kpp);
+  payer.OGRN = std::move(entry.ogrn);
+  payer.OKOPF = std::move(entry.okopf);
   payer.RD = entry.reg_date;
   payer.LD = entry.end_date;
   payer.DS = changeDate;
@@ -87,6 +90,8 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
   file.keep = [&filter](const _EGR_REC& entry) {
     return (entry.from_msp && filter.subject <= 0) || InnPasses(entry.inn, filter.innPrefix);
   };
+  // The records of each file apart, gathered into one list of the exact size at the end.
+  std::vector<std::vector<C_org>> taken;
   for (size_t i = 0; i < files.size(); ++i) {
     if (progress) {
       progress->Step(files[i], static_cast<int>(i + 1));
@@ -94,7 +99,8 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
     }
     file.list.clear();
     file.load(files[i], filter.takeUl, filter.takeIp);
-    for (const _EGR_REC& entry : file.list) {
+    std::vector<C_org>& records = taken.emplace_back();
+    for (_EGR_REC& entry : file.list) {
       if (progress && progress->Cancelled()) return {RegisterImportEnd::Cancelled, {}, 0};
       if (entry.from_msp && filter.subject <= 0) return {RegisterImportEnd::NoSubject, {}, 0};
       if (!Passes(entry, filter)) continue;
@@ -102,11 +108,17 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
         result.marker = 200;
         if (entry.region != filter.subject) continue;
       }
-      C_org payer = RegisterPayerRecord(entry, entry.from_msp ? CTime(kMspChangeDate) : stamp);
+      const CTime changeDate = entry.from_msp ? CTime(kMspChangeDate) : stamp;
+      C_org payer = RegisterPayerRecord(std::move(entry), changeDate);
       if (!AcceptableInn(payer.INN)) continue;
-      result.records.push_back(std::move(payer));
+      records.push_back(std::move(payer));
     }
   }
   file.list.clear();
+  size_t total = 0;
+  for (const std::vector<C_org>& records : taken) total += records.size();
+  result.records.reserve(total);
+  for (std::vector<C_org>& records : taken)
+    for (C_org& payer : records) result.records.push_back(std::move(payer));
   return result;
 }

@@ -33,8 +33,9 @@ struct RegisterImportResult {
 bool TakeInnPrefix(const CString& typed, CString& prefix);
 // The full paths of the folder's "*.xml" files (any letter case), in name order.
 std::vector<CString> RegisterFiles(const CString& folder);
-// The payer record of an entry that passed the filters; the change date as given.
-C_org RegisterPayerRecord(const _EGR_REC& entry, CTime changeDate);
+// The payer record of an entry that passed the filters, its texts taken over; the
+// change date as given.
+C_org RegisterPayerRecord(_EGR_REC&& entry, CTime changeDate);
 // Reads the files one after the other, each parsed whole and its tree dropped before
 // the next; today is the local midnight the records are dated with.
 RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const RegisterImportFilter& filter,
