@@ -1,7 +1,9 @@
 // The summaries of the enterprise data files over a regional base of 20,000 generated
 // files (as bench_data_base makes them), for the year 2016: the masses of waste per INN
-// (511) and the discharges per pollutant (510), each against a bare pugixml parse of the
-// same files in the same run (at most 7x: one full load of a file is about 4.6x).
+// (511), the discharges per pollutant (510), the stationary sources by code (500) and
+// the waste placed in a district (508, its first quarter), each against a bare pugixml
+// parse of the same files in the same run (at most 7x, 500 and 508 at most 6x: one full
+// load of a file is about 4.6x, so a second read of each file would exceed it).
 
 #include <filesystem>
 #include <fstream>
@@ -49,13 +51,18 @@ const std::vector<std::string>& TheBase() {
   return paths;
 }
 
-void BM_Report(benchmark::State& state, int16_t number) {
+void BM_Report(benchmark::State& state, int16_t number, double limit) {
   const std::vector<std::string>& paths = TheBase();
   _REP_FILTER request;
   request.req_no = number;
-  request.year = request.year2 = 2016;
+  request.year = 2016;
   request.kv = 1;
-  request.kv2 = 4;
+  if (number == 508) {
+    request.raion = "92701";
+  } else {
+    request.year2 = 2016;
+    request.kv2 = 4;
+  }
   size_t rows = 0;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
@@ -68,14 +75,16 @@ void BM_Report(benchmark::State& state, int16_t number) {
           rows = builder.rows.size();
         });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 7;
+    state.counters["limit"] = limit;
     state.counters["rows"] = static_cast<double>(rows);
   }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Report, masses_511, 511)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, discharges_510, 510)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, masses_511, 511, 7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, discharges_510, 510, 7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, stationary_500, 500, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, waste_placed_508, 508, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

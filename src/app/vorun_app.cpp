@@ -11,6 +11,7 @@
 #include "common/user_password.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "documents/settlement/demand_batch.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
 #include "exchange/windows/dlg_exchange_xml.h"
@@ -99,6 +100,7 @@ BOOL CVorunApp::InitInstance() {
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterReports();
+  RegisterDemandBatchReports();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
   RegisterImportWizard();

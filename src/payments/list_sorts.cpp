@@ -26,6 +26,12 @@ void SortReportRowsByAmountDesc(std::vector<ReportRow>& rows) {
   list_sorts::SortByKey(rows, [](const ReportRow& r) { return r.amount[9]; }, true);
 }
 
+void SortReportRowsByFourthAmountDesc(std::vector<ReportRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
+    return a.amount[3] > b.amount[3];
+  });
+}
+
 void SortTimelineByDate(std::vector<_HIST_ITEM>& items) {
   list_sorts::SortByKey(items, [](const _HIST_ITEM& i) { return i.date; });
 }

@@ -15,5 +15,7 @@ void SortReportRowsByFirstNumber(std::vector<ReportRow>& rows);
 void SortReportRowsByGroup(std::vector<ReportRow>& rows);
 // By the tenth amount, largest first.
 void SortReportRowsByAmountDesc(std::vector<ReportRow>& rows);
+// By the fourth amount, largest first; rows of equal amounts keep their order.
+void SortReportRowsByFourthAmountDesc(std::vector<ReportRow>& rows);
 // By date, earliest first.
 void SortTimelineByDate(std::vector<_HIST_ITEM>& items);

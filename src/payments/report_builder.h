@@ -108,6 +108,17 @@ class CReportBuilder {
   void _134_Fill_Rep_Data(_REP_FILTER request);
   void _134_Make_Rep();
 
+  // ---- Tasks of a task type ----
+  // Report 220: the tasks of one type that the selected payers carry.
+  void CollectTaskList(_REP_FILTER request);
+  void WriteTaskList();
+  // Report 230: a demand document for every payer with a task of the type; 231: the
+  // letters of the type's documents at one stage, into a new folder.
+  void CollectDemandDocuments(_REP_FILTER request);
+  void ReportDemandDocuments();
+  void CollectDemandLetters(_REP_FILTER request);
+  void WriteDemandLetters();
+
   // ---- Batch changes of the chosen payers (200 to 211), one writer ----
   void SetPayerSize(_REP_FILTER request);
   void SetFederalControl(_REP_FILTER request);
@@ -136,6 +147,23 @@ class CReportBuilder {
   void Make_Rep_519();
   void Fill_Rep_520(_REP_FILTER request);
   void Make_Rep_520();
+  // The environmental summaries by code over the selected sites and periods: stationary
+  // sources (500), mobile sources (501), organised discharges (502), storm water (503)
+  // and waste (504); and the sites that placed waste in a district (508, 509).
+  void CollectStationarySummary(_REP_FILTER request);
+  void WriteStationarySummary();
+  void CollectMobileSummary(_REP_FILTER request);
+  void WriteMobileSummary();
+  void CollectDischargeSummary(_REP_FILTER request);
+  void WriteDischargeSummary();
+  void CollectStormWaterSummary(_REP_FILTER request);
+  void WriteStormWaterSummary();
+  void CollectWasteSummary(_REP_FILTER request);
+  void WriteWasteSummary();
+  void CollectWastePlaced508(_REP_FILTER request);
+  void WriteWastePlaced508();
+  void CollectWastePlaced509(_REP_FILTER request);
+  void WriteWastePlaced509();
   // Report 535: the storm-water catchments of the selected sites.
   void _535_Fill_Rep_Data(_REP_FILTER request);
   void _535_Make_Rep();

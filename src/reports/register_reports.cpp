@@ -28,6 +28,14 @@ void RegisterReports() {
       {205, &B::DeterminePaymentPeriods}, {206, &B::SetRegionalControl}, {207, &B::SetObjectCategory},
       {210, &B::SetPayerTask},       {211, &B::RemovePayerTask}};
   for (const auto& [number, collector] : batch) RegisterReportSteps(number, collector, &B::ShowBatchResult);
+  RegisterReportSteps(220, &B::CollectTaskList, &B::WriteTaskList);
+  RegisterReportSteps(500, &B::CollectStationarySummary, &B::WriteStationarySummary);
+  RegisterReportSteps(501, &B::CollectMobileSummary, &B::WriteMobileSummary);
+  RegisterReportSteps(502, &B::CollectDischargeSummary, &B::WriteDischargeSummary);
+  RegisterReportSteps(503, &B::CollectStormWaterSummary, &B::WriteStormWaterSummary);
+  RegisterReportSteps(504, &B::CollectWasteSummary, &B::WriteWasteSummary);
+  RegisterReportSteps(508, &B::CollectWastePlaced508, &B::WriteWastePlaced508);
+  RegisterReportSteps(509, &B::CollectWastePlaced509, &B::WriteWastePlaced509);
   RegisterReportSteps(510, &B::Fill_Rep_510, &B::Make_Rep_510);
   RegisterReportSteps(511, &B::Fill_Rep_511, &B::Make_Rep_511);
   RegisterReportSteps(512, &B::Fill_Rep_512, &B::Make_Rep_512);

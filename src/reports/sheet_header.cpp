@@ -6,10 +6,9 @@ namespace sheet_header {
 CTime g_day;
 }  // namespace sheet_header
 
-CString ReportDateText() {
-  const CTime day = sheet_header::g_day.GetTime() != 0 ? sheet_header::g_day : CTime::GetCurrentTime();
-  return day.Format("%d.%m.%Y");
-}
+CTime ReportNow() { return sheet_header::g_day.GetTime() != 0 ? sheet_header::g_day : CTime::GetCurrentTime(); }
+
+CString ReportDateText() { return ReportNow().Format("%d.%m.%Y"); }
 
 void SetReportDay(CTime day) { sheet_header::g_day = day; }
 

@@ -13,3 +13,5 @@ void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& capti
 // not 0.
 CString ReportDateText();
 void SetReportDay(CTime day);
+// The moment the reports take for now: the one SetReportDay fixed, while it is not 0.
+CTime ReportNow();

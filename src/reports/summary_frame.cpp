@@ -39,8 +39,18 @@ void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
   }
 }
 
+namespace summary_frame {
+ReportRecalc g_recalc = nullptr;
+}  // namespace summary_frame
+
+void SetReportRecalc(ReportRecalc recalc) { summary_frame::g_recalc = recalc; }
+
 void RecalcForReport(const EnterpriseData& site, PeriodData& period) {
   period.inn = site.INN;
+  if (summary_frame::g_recalc) {
+    summary_frame::g_recalc(site, period);
+    return;
+  }
   RecalcPeriod(period, site.M, site.S);
 }
 

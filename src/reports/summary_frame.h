@@ -35,6 +35,10 @@ void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
 
 // The period recalculated in memory for the site, never saved.
 void RecalcForReport(const EnterpriseData& site, PeriodData& period);
+// The recalculation RecalcForReport runs: the payment calculation, or while set the
+// stand-in of a test (null restores the calculation).
+using ReportRecalc = void (*)(const EnterpriseData& site, PeriodData& period);
+void SetReportRecalc(ReportRecalc recalc);
 
 // The builder's rows kept one per INN (text 1, exact bytes) in the order first met.
 class InnRows {

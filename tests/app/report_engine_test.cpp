@@ -7,6 +7,7 @@
 #include "app/vorun_app.h"
 #include "app_test_support.h"
 #include "documents/archive/archive_hooks.h"
+#include "documents/settlement/demand_batch.h"
 #include "model/enterprise_file.h"
 #include "office_cells.h"
 #include "payments/payer_list.h"
@@ -34,6 +35,7 @@ class ReportEngine : public ::testing::Test {
     StopPayerLoader();
     TakeLoadedPayers();
     RegisterReports();
+    RegisterDemandBatchReports();
     CreateFolderTree(_sprav_patch);
     CopyTree(FixturePath("regional").c_str(), _sprav_patch);
     g_StuffReference.kbk = {CodeName{"04811201010016000120", "", "Стационарные", 0}};
@@ -151,13 +153,13 @@ TEST_F(ReportEngine, TheSummariesOfTheDataFilesShowTheirWorkbooks) {
     const char* cell;
     const char* text;
   };
-  const Case cases[] = {{510, "A9", "12"}, {535, "A11", "005260000001"}};
+  const Case cases[] = {{510, "A9", "12"}, {502, "A9", "12"}, {535, "A11", "005260000001"}};
   RunMainWindow(driver, [&](CVorunDlg& main) {
     g_EnterpriseRegister = {file.OBJ};
     for (const Case& c : cases) {
       g_engineBooks.clear();
       _REP_FILTER request = Report(c.number);
-      request.year = c.number == 510 ? 2019 : 0;
+      request.year = c.number == 535 ? 0 : 2019;
       request.kv = 1;
       request.year2 = 2019;
       request.kv2 = 1;
@@ -168,6 +170,36 @@ TEST_F(ReportEngine, TheSummariesOfTheDataFilesShowTheirWorkbooks) {
     }
   });
   g_EnterpriseRegister.clear();
+}
+
+TEST_F(ReportEngine, TheTaskReportsAndTheEmptySummariesAnswerTheRequest) {
+  struct Case {
+    int16_t number;
+    std::vector<std::string> texts;
+    size_t books;
+  };
+  const Case cases[] = {{220, {}, 1},
+                        {230, {"Обработано предприятий: 0\n - добавлено документов: 0"}, 0},
+                        {231, {"Данные отсутствуют!"}, 0},
+                        {500, {"Данные отсутсвуют!"}, 0},
+                        {504, {"Данные отсутсвуют!"}, 0},
+                        {508, {"Данные отсутсвуют!"}, 0}};
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    _USER_REC user;
+    user.rol = 3;
+    main.p_USER = &user;
+    for (const Case& c : cases) {
+      boxes.texts.clear();
+      g_engineBooks.clear();
+      _REP_FILTER request = Report(c.number);
+      request.year = 2019;
+      request.kv = 1;
+      main._REP_req(request);
+      EXPECT_EQ(boxes.texts, c.texts) << c.number;
+      EXPECT_EQ(g_engineBooks.size(), c.books) << c.number;
+    }
+    main.p_USER = nullptr;
+  });
 }
 
 TEST_F(ReportEngine, TheWindowsOfTheDataReportsTakeItOnlyWhileOpen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
 #include "documents/settlement/enterprise_payment_data.h"
 #include "print_forms/shown_form.h"
 #include "settlement/settlement_fixture.h"

@@ -14,9 +14,11 @@
 #include "model/user_spr.h"
 #include "payments/payer_list.h"
 #include "payments/selection/payer_protocol.h"
+#include "payments/settlement/payment_attribution.h"
 #include "payments/stuff_reference.h"
 #include "payments/windows/dlg_registry.h"
 #include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/oktmo_spr.h"
 #include "test_support.h"
@@ -40,11 +42,25 @@ class RecordingHost : public IdleWorkspaceHost {
     RunPayerOperation(distance, payer, payment, action);
   }
   void _UnLockFP_pl(int16_t distance, int32_t payer, int16_t save) override { ReleasePayer(distance, payer, save); }
+  // The main window's assignment: the payer list changed, the registry refreshed, the
+  // failure named.
+  void AssignPayment(int16_t distance, int32_t payer, int32_t payment, int32_t recipient, int32_t) override {
+    const int code = AttributePayment(1, payer, payment, recipient, recipient < 0 ? 0 : 1);
+    _getFP_plVector(distance, payer, payment, 0);
+    if (code != 0) AfxMessageBox(AttributionMessage(code));
+  }
+  void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
+                          int32_t option4) override {
+    imported = payers;
+    importOptions = {option1, option2, option3, option4};
+  }
 
   mutable _USER_REC user;
   std::vector<_REP_FILTER> searches;
   std::vector<_REP_FILTER> reports;
   std::vector<int32_t> actions;
+  std::vector<C_org> imported;
+  std::vector<int32_t> importOptions;
 
  private:
   WorkspaceHost* previous_;

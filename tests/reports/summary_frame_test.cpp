@@ -6,7 +6,7 @@
 
 namespace {
 
-const int16_t kSiteReports[] = {510, 511, 512, 513, 519, 520};
+const int16_t kSiteReports[] = {500, 501, 502, 503, 504, 510, 511, 512, 513, 519, 520};
 
 TEST_F(SummaryReportsTest, ARefusedRangeEndsWithoutDataAndStartsNoOffice) {
   struct Case {

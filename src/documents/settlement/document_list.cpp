@@ -247,8 +247,10 @@ bool DocumentList::AddDocument(EnterprisePaymentData record) {
   record.I = NextDocId();
   record.key = key;
   records.push_back(std::move(record));
-  SaveDocList();
-  return true;
+  // A document that could not be saved is not added.
+  if (SaveDocList()) return true;
+  records.pop_back();
+  return false;
 }
 
 int32_t DocumentList::NextDocId() const {

@@ -25,7 +25,8 @@ class DocumentList {
   // Writes the whole list through a temporary file; the old list stays when that fails.
   bool SaveDocList();
   // Numbers and appends a document of a batch task and saves; false when its task
-  // type or year is 0 or a document of the same task exists.
+  // type or year is 0, a document of the same task exists or the list cannot be saved
+  // (the document is then not kept).
   bool AddDocument(EnterprisePaymentData record);
   int32_t NextDocId() const;
 };

@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CDlg_Registry, CDialog)
   ON_NOTIFY(SLN_SELECT, IDC_REG_PAYER_LIST, &CDlg_Registry::OnSelectPayer)
   ON_NOTIFY(SLN_SELECT, IDC_REG_PAYMENT_LIST, &CDlg_Registry::OnSelectPayment)
   ON_NOTIFY(SLN_CELLACTION, IDC_REG_PAYER_LIST, &CDlg_Registry::OnPayerCellAction)
+  ON_NOTIFY(SLN_CELLACTION, IDC_REG_PAYMENT_LIST, &CDlg_Registry::OnPaymentCellAction)
   ON_NOTIFY(LVN_GETDISPINFO, IDC_REG_PAYER_LIST, &CDlg_Registry::OnPayerCell)
   ON_NOTIFY(LVN_GETDISPINFO, IDC_REG_PAYMENT_LIST, &CDlg_Registry::OnPaymentCell)
   ON_BN_CLICKED(IDC_REG_FIND, &CDlg_Registry::OnFind)
@@ -269,9 +270,11 @@ void CDlg_Registry::SetUpLists() {
   for (CSelListCtrl* list : {&m_Payers, &m_Payments})
     list->SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB |
                            LVS_EX_UNDERLINEHOT);
-  // A double click on a payer opens its card.
-  m_Payers.m_bCellActions = 1;
-  m_Payers.m_pfnColumnAction = [](int) { return 1; };
+  // A double click on a payer opens its card, on a payment its properties.
+  for (CSelListCtrl* list : {&m_Payers, &m_Payments}) {
+    list->m_bCellActions = 1;
+    list->m_pfnColumnAction = [](int) { return 1; };
+  }
 }
 
 BOOL CDlg_Registry::PreTranslateMessage(MSG* msg) {
@@ -445,12 +448,6 @@ void CDlg_Registry::RefreshPaymentControls() {
     SetDlgItemText(IDC_REG_PAY_PLACE, OKTMO_SPR.FindMunicipality(payment.M, false).N);
   }
   for (int id : {IDC_REG_ASSIGN_OK, IDC_REG_ASSIGN, IDC_REG_UNASSIGN, IDC_REG_DELETE}) GetDlgItem(id)->Invalidate();
-}
-
-// The payment properties window belongs to the payment windows; until it is there the
-// payer taken for it is given back untouched.
-void CDlg_Registry::OpenPaymentProperties() {
-  if (g_WorkspaceHost) g_WorkspaceHost->_UnLockFP_pl(static_cast<int16_t>(m_nMode), m_nPayer, 0);
 }
 
 // The card edits a copy; only the roles that keep payers (1 to 3) save what it changed.

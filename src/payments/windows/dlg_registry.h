@@ -88,8 +88,12 @@ class CDlg_Registry : public CDialog, public PayerRegistryView {
   void ShowPayment(int32_t payment) override;
   void OpenPaymentProperties() override;
   void OpenPayerCard() override;
-  void SplitPayment() override {}
-  void AddPayment(int) override {}
+  void SplitPayment() override;
+  void AddPayment(int kind) override { _plAddDlg(static_cast<uint16_t>(kind)); }
+
+  // A new payment document of the kind for the payer taken into registry 0, stored in
+  // its file when the properties window ends with OK.
+  bool _plAddDlg(uint16_t kind);
 
   const _REP_FILTER& Request() const { return m_Request; }
   const InnList& ListedInns() const { return m_InnList; }
@@ -167,15 +171,21 @@ class CDlg_Registry : public CDialog, public PayerRegistryView {
   void OnBtnAttributes();
   void OnBtnFoo2();
   void OnBtnAssignOk();
-  void OnBtnAssign() {}
-  void OnBtnUnassign() {}
-  void OnBtnAdd() {}
-  void OnBtnRefund() {}
-  void OnBtnRtn() {}
-  void OnBtnWriteOff() {}
-  void OnBtnAdvance() {}
-  void OnBtnSplit() {}
-  void OnBtnOffset() {}
+  void OnPaymentCellAction(NMHDR* header, LRESULT* result);
+  void OnBtnAssign();
+  void OnBtnUnassign();
+  void OnBtnAdd();
+  void AddDocument(int32_t operation, uint16_t kind);
+  void OnBtnRefund() { AddDocument(5, 4); }
+  void OnBtnRtn() { AddDocument(6, 6); }
+  void OnBtnWriteOff() { AddDocument(101, 101); }
+  void OnBtnAdvance() { AddDocument(102, 102); }
+  bool ChosenPaymentValid() const;
+  // Split and offset: the rights, the chosen payment and registry 0.
+  bool MayWorkOnChosenPayment();
+  void OnBtnSplit();
+  void OnBtnOffset();
+  void ReleaseChosenPayer(bool save);
   // Reports.
   void RunReport(int16_t number, int direction = 0);
   void OnBtnRep131() { RunReport(131); }

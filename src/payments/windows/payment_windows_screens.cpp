@@ -2,6 +2,10 @@
 // recipient picker of an assignment; the selection attributes window over a selection.
 
 #include "payments/payment_record.h"
+#include "payments/windows/dlg_change_sum.h"
+#include "payments/windows/dlg_paid_offset.h"
+#include "payments/windows/dlg_payment_props.h"
+#include "payments/windows/dlg_split_payment.h"
 #include "payments/selection/payer_protocol.h"
 #include "payments/stuff_reference.h"
 #include "payments/windows/dlg_registry.h"
@@ -110,8 +114,124 @@ void TakeSelectionAttributes(ScreenShot& shot) {
   });
 }
 
+// A confirmed notice with its primary image, request and notice, at its longest texts.
+PaymentRecord ScreenPayment() {
+  PaymentRecord p;
+  p.U = 3;
+  p.plat_inn = "007707083893";
+  p.K = "770701001";
+  p.N = "ООО \"Северная промышленная компания\"";
+  p.OS = "Плата за негативное воздействие на окружающую среду за 4 квартал 2023 г. по декларации";
+  p.T = CTime(2024, 1, 15, 0, 0, 0);
+  p.PN = 10245;
+  p.DP = 125400.5;
+  p.DPO = 130000;
+  p.KB = kAir;
+  p.O = "22401000000";
+  p.M = "22701000001";
+  p.IP = "5260000001";
+  p.KP = "526001001";
+  p.NP = "Межрегиональное управление Росприроднадзора по Нижегородской области";
+  p._DP = 130000;
+  p._KB = "04811201020016000120";
+  p._O = "22401000000";
+  p._M = "22701000001";
+  p._IP = "5260000001";
+  p._KP = "526001001";
+  p._NP = "УФК по Нижегородской области";
+  p.NZ = "000245";
+  p.DZ = CTime(2024, 2, 1, 0, 0, 0);
+  p.NU = "000311";
+  p.DU = CTime(2024, 2, 20, 0, 0, 0);
+  p.PU = CTime(2024, 2, 21, 0, 0, 0);
+  p.DO = CTime(2024, 2, 22, 0, 0, 0);
+  p.FN = 125;
+  p.KV = 4;
+  p.YR = 2023;
+  p.NLP = "КВ.04.2023";
+  p.NOTE = "Сверено с актом от 01.03.2024";
+  p.NOTE_UF = "Уточнение по письму плательщика № 15 от 25.01.2024";
+  p.GUID = "3f2504e04f8941d39a0c0305e82c3301";
+  p.GUID_FK = "9a0c0305-e82c-3301-3f25-04e04f8941d3";
+  return p;
+}
+
+void ShowPaymentProps(ScreenShot& shot, bool service) {
+  ScreenPayers payers;
+  PaymentRecord payment = ScreenPayment();
+  CDlg_PaymentProps props;
+  props.p_pl = &payment;
+  shot.TakeModal(props, [service](CDialog& shown) {
+    shown.SetDlgItemText(IDC_PP_PLACE, "муниципальное образование городской округ город Нижний Новгород");
+    shown.SetDlgItemText(IDC_PP_P_PLACE, "муниципальное образование городской округ город Нижний Новгород");
+    shown.SetDlgItemText(IDC_PP_U_PLACE, "НЕ ОПРЕДЕЛЕНО!");
+    shown.SetDlgItemText(IDC_PP_MARK_LABEL, "НЕ УТВЕРЖДЕНО");
+    if (!service) return;
+    for (int id : {IDC_PP_TO_REQUEST, IDC_PP_CONFIRM, IDC_PP_REFUND, IDC_PP_NOTICE_TO_REQUEST, IDC_PP_CHANGE_SUM})
+      shown.GetDlgItem(id)->ShowWindow(SW_SHOW);
+  });
+}
+
+void TakePaymentProps(ScreenShot& shot) { ShowPaymentProps(shot, false); }
+void TakePaymentPropsService(ScreenShot& shot) { ShowPaymentProps(shot, true); }
+
+void TakeChangeSum(ScreenShot& shot) {
+  CDlg_ChangeSum change;
+  change.m_dCurrent = 12540000.5;
+  change.m_dPrevious = 13000000;
+  shot.TakeModal(change, [](CDialog& shown) { shown.SetDlgItemText(IDC_CS_NEW, "12 500 000,00"); });
+}
+
+void TakeSplitPayment(ScreenShot& shot) {
+  ScreenPayers payers;
+  CDlg_SplitPayment split;
+  PaymentRecord parent = ScreenPayment();
+  parent.U = 0;
+  parent.ID = "parent";
+  parent.DS = 45400.5;
+  split.m_Payments = {parent};
+  for (double amount : {25000.0, 20400.5}) {
+    PaymentRecord part = parent;
+    part.ID.Empty();
+    part.PID = "parent";
+    part.DP = amount;
+    part.DS = 0;
+    split.m_Payments.push_back(part);
+  }
+  split.m_nPayment = 0;
+  shot.TakeModal(split, [](CDialog& shown) {
+    shown.SetDlgItemText(IDC_SP_PLACE, "г Нижний Новгород");
+  });
+}
+
+void TakeSplitAmount(ScreenShot& shot) {
+  CDlg_SplitAmount amount;
+  amount.m_Parent = ScreenPayment();
+  shot.TakeModal(amount, [](CDialog& shown) { shown.SetDlgItemText(IDC_SA_AMOUNT, "25 000,00"); });
+}
+
+void TakePaidOffset(ScreenShot& shot) {
+  CDlg_PaidOffset offset;
+  offset.m_Data.key = "007707083893";
+  shot.TakeModal(offset, [](CDialog& shown) {
+    shown.SetDlgItemText(IDC_PO_YEARS, "Доступно: 2016 - 2024");
+    shown.SetDlgItemText(IDC_PO_KINDS, "Доступно: 1 2 3 4 5 6");
+    shown.SetDlgItemText(IDC_PO_OKTMO, "22701000001");
+    shown.SetDlgItemText(IDC_PO_PLACE, "муниципальное образование городской округ город Нижний Новгород");
+    auto* kinds = static_cast<CComboBox*>(shown.GetDlgItem(IDC_PO_KIND));
+    for (const char* kind : {"Выберите значение", "4. Отходы производства"}) kinds->AddString(kind);
+    kinds->SetCurSel(1);
+  });
+}
+
 }  // namespace payment_windows_screens
 
 REGISTER_SCREEN("registry", payment_windows_screens::TakeRegistry);
 REGISTER_SCREEN("registry_picker", payment_windows_screens::TakePicker);
 REGISTER_SCREEN("selection_attributes", payment_windows_screens::TakeSelectionAttributes);
+REGISTER_SCREEN("payment_props", payment_windows_screens::TakePaymentProps);
+REGISTER_SCREEN("payment_props_service", payment_windows_screens::TakePaymentPropsService);
+REGISTER_SCREEN("change_sum", payment_windows_screens::TakeChangeSum);
+REGISTER_SCREEN("split_payment", payment_windows_screens::TakeSplitPayment);
+REGISTER_SCREEN("split_amount", payment_windows_screens::TakeSplitAmount);
+REGISTER_SCREEN("paid_offset", payment_windows_screens::TakePaidOffset);

@@ -1,0 +1,202 @@
+#include "documents/settlement/demand_batch.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "documents/settlement/demand_letters.h"
+#include "documents/settlement/document_list.h"
+#include "payments/c_org.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
+#include "platform/ui_services.h"
+#include "reports/sheet_header.h"
+
+namespace demand_batch {
+
+constexpr int kListedFailures = 10;
+
+// Each payer once per task of the request's type and year, in the order of the list.
+void ForEachTypeTask(const _REP_FILTER& request, const std::function<void(const C_org& payer)>& visit) {
+  for (const C_org& payer : g_Payers)
+    for (const TaskRecord& task : payer.tasks)
+      if (task.IT == request.t_id && task.YT == static_cast<int16_t>(request.t_year)) visit(payer);
+}
+
+DocumentList LoadedList(const CString& key) {
+  DocumentList list;
+  list.key = key;
+  list.LoadDocList("");
+  return list;
+}
+
+// The document that report 230 enters, without its number, payer name and address.
+EnterprisePaymentData DemandTemplate(const _REP_FILTER& r) {
+  EnterprisePaymentData doc;
+  doc.T = 4;
+  doc.G = 4;
+  doc.T_I = r.t_id;
+  doc.T_Y = static_cast<int16_t>(r.t_year);
+  doc.D = r.post_from;
+  doc.O = r.name;
+  doc.C = r.sel_id;
+  doc.S_AY = doc.E_AY = static_cast<int16_t>(r.year2);
+  doc.S_AK = doc.E_AK = static_cast<int16_t>(r.kv2);
+  doc.UPP = 1;
+  doc.YSS = 2003;
+  doc.KSS = 4;
+  doc.YBP = 2011;
+  doc.KBP = 4;
+  return doc;
+}
+
+// A document number as a name part: what is no letter, digit, "-" or "_" becomes "_".
+CString NamePart(const CString& text) {
+  std::string part(text.GetString());
+  for (char& c : part)
+    if (!cp1251::IsAlpha(c) && !(c >= '0' && c <= '9') && c != '-' && c != '_') c = '_';
+  return CString(part.c_str());
+}
+
+// A new empty file in the folder for the letter of the key's document, taken exclusively
+// so that no letter overwrites another: "<key>_<EI>_<hhmmss>.doc", a name already taken
+// with "_2", "_3" ... before ".doc". Empty when none could be made.
+CString TakeLetterName(const CString& folder, const CString& key, const CString& number, CTime now) {
+  CString base;
+  base.Format("%s_%s_%.2d%.2d%.2d", key.GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
+              now.GetSecond());
+  for (int n = 1; n < 1000; ++n) {
+    CString name = base;
+    if (n > 1) name.AppendFormat("_%d", n);
+    name += ".doc";
+    if (!IsBareFileName(name)) return CString();
+    const CString path = folder + "/" + name;
+    if (WriteNewFile(path, "")) return path;
+    if (!FileExists(path)) return CString();
+  }
+  return CString();
+}
+
+bool LetterWritten(const CString& path) {
+  std::string start;
+  return ReadFileStart(path, 1, start) && !start.empty();
+}
+
+CString FailureText(const std::vector<CString>& failed) {
+  CString text;
+  if (failed.empty()) return text;
+  text.Format("\n - не создано документов: %d", static_cast<int>(failed.size()));
+  const size_t listed = std::min<size_t>(failed.size(), kListedFailures);
+  for (size_t i = 0; i < listed; ++i) text += "\n   " + failed[i];
+  if (failed.size() > listed) text.AppendFormat("\n   ... и еще %d", static_cast<int>(failed.size() - listed));
+  return text;
+}
+
+}  // namespace demand_batch
+
+void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
+  using namespace demand_batch;
+  clear();
+  number = request.req_no;
+  title = request.title;
+  const EnterprisePaymentData model = DemandTemplate(request);
+  if (g_Payers.empty()) return;
+  int32_t highest = 0;
+  ForEachTypeTask(request, [&](const C_org& payer) {
+    for (const EnterprisePaymentData& doc : LoadedList(payer.INN).records)
+      if (doc.T_I == model.T_I && doc.T_Y == model.T_Y)
+        highest = std::max(highest, static_cast<int32_t>(std::atol(doc.EI.GetString())));
+  });
+  const int32_t start = request.subst_code;  // the number the window asks to start from
+  int32_t next = highest < start ? start : highest + 1;
+  ForEachTypeTask(request, [&](const C_org& payer) {
+    ++counters[0];
+    DocumentList list = LoadedList(payer.INN);
+    EnterprisePaymentData doc = model;
+    doc.EI.Format("%ld", static_cast<long>(next));
+    doc.N = payer.N;
+    doc.A = payer._A.GetLength() > 5 ? payer._A : payer.A;
+    if (!list.AddDocument(doc)) return;
+    ++counters[1];
+    ++next;
+  });
+}
+
+void CReportBuilder::ReportDemandDocuments() {
+  CString text;
+  text.Format("Обработано предприятий: %ld\n - добавлено документов: %ld", static_cast<long>(counters[0]),
+              static_cast<long>(counters[1]));
+  AfxMessageBox(text);
+}
+
+void CReportBuilder::CollectDemandLetters(_REP_FILTER request) {
+  clear();
+  number = request.req_no;
+  title = request.title;
+  if (g_Payers.empty()) return;
+  counters[2] = request.subst_code;  // the stage chosen in the window
+  counters[3] = request.t_id;
+  counters[4] = static_cast<int16_t>(request.t_year);
+  demand_batch::ForEachTypeTask(request, [&](const C_org& payer) {
+    ReportRow row;
+    row.text[0] = payer.INN;
+    rows.push_back(row);
+  });
+}
+
+void CReportBuilder::WriteDemandLetters() {
+  using namespace demand_batch;
+  if (rows.empty()) {
+    AfxMessageBox("Данные отсутствуют!");
+    return;
+  }
+  const CString reports = _base_patch + "Xml_Rep";
+  CreateFolder(reports);
+  CString folder;
+  folder.Format("%s/Т_%d%ld_%s", reports.GetString(), static_cast<int>(counters[4]), static_cast<long>(counters[3]),
+                ReportNow().Format("%d%m%y").GetString());
+  CreateFolder(folder);
+  const CString templatePath = _template_patch + "rpn_t41.dot";
+  int processed = 0, created = 0;
+  std::vector<CString> failed;
+  for (const ReportRow& row : rows) {
+    ++processed;
+    const CString& key = row.text[0];
+    if (!IsSafePathKey(key)) continue;
+    DocumentList list = LoadedList(key);
+    for (EnterprisePaymentData& doc : list.records) {
+      if (doc.ET != counters[2] || doc.T_I != counters[3] || doc.T_Y != static_cast<int16_t>(counters[4])) continue;
+      const CString path = TakeLetterName(folder, key, doc.EI, ReportNow());
+      if (!path.IsEmpty()) {
+        doc.batch_path = path;
+        PrintDemand(doc, templatePath, path, 3, false);
+      }
+      if (path.IsEmpty() || !LetterWritten(path)) {
+        if (!path.IsEmpty()) DeleteFileAt(path);
+        failed.push_back(key + " № " + doc.EI);
+        continue;
+      }
+      // The document moves on from stage 0 only once its letter exists.
+      if (doc.ET == 0) {
+        doc.ET = 1;
+        list.SaveDocList();
+      }
+      ++created;
+    }
+  }
+  CString text;
+  text.Format("Обработано предприятий: %d\n - создано документов: %d", processed, created);
+  AfxMessageBox(text + FailureText(failed));
+}
+
+void RegisterDemandBatchReports() {
+  using B = CReportBuilder;
+  RegisterReportSteps(230, &B::CollectDemandDocuments, &B::ReportDemandDocuments);
+  RegisterReportSteps(231, &B::CollectDemandLetters, &B::WriteDemandLetters);
+}

@@ -1,0 +1,195 @@
+// The demand documents of a task type: their numbering and entry for the payers with a
+// task of the type (230), and their letters written into the report folder (231), with
+// the stage moved only once a letter exists.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/global_state.h"
+#include "documents/settlement/demand_batch.h"
+#include "documents/settlement/document_list.h"
+#include "documents/settlement_writers_test.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "platform/sys/file_system.h"
+#include "reports/sheet_header.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemandBatch : public WriterTest {
+ protected:
+  DemandBatch() {
+    RegisterDemandBatchReports();
+    SetReportDay(CTime(2027, 3, 5, 10, 20, 30));
+    g_Payers.clear();
+  }
+  ~DemandBatch() override {
+    g_Payers.clear();
+    SetReportDay(CTime());
+  }
+
+  static C_org& AddPayer(const char* key, int tasks, const char* address = "г. Город", const char* actual = "") {
+    C_org payer;
+    payer.INN = key;
+    payer.N = "ООО Ромашка";
+    payer.A = address;
+    payer._A = actual;
+    for (int i = 0; i < tasks; ++i) {
+      TaskRecord task;
+      task.IT = 12;
+      task.YT = 2023;
+      payer.tasks.push_back(task);
+    }
+    g_Payers.push_back(payer);
+    return g_Payers.back();
+  }
+  static DocumentList Docs(const char* key) {
+    DocumentList list;
+    list.key = key;
+    list.LoadDocList("");
+    return list;
+  }
+  static EnterprisePaymentData TypeDocument(const char* number, int32_t stage, int32_t type = 12) {
+    EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+    doc.T = doc.G = 4;
+    doc.T_I = type;
+    doc.T_Y = 2023;
+    doc.EI = number;
+    doc.ET = stage;
+    return doc;
+  }
+  static void SaveDocs(const char* key, std::vector<EnterprisePaymentData> docs) {
+    DocumentList list;
+    list.key = key;
+    list.records = std::move(docs);
+    ASSERT_TRUE(list.SaveDocList());
+  }
+  static _REP_FILTER Request(int16_t number, int32_t startOrStage) {
+    _REP_FILTER request;
+    request.SetDefaultFlags();
+    request.req_no = number;
+    request.title = "Требования 2023";
+    request.t_id = 12;
+    request.t_year = 2023;
+    request.subst_code = startOrStage;
+    return request;
+  }
+  std::string Run(const _REP_FILTER& request) {
+    messages_.texts.clear();
+    CReportBuilder b;
+    b.Fill_Rep_Data(request);
+    b.Make_Rep();
+    return messages_.texts.empty() ? std::string() : messages_.texts.back();
+  }
+  static std::string LetterFolder() { return (_base_patch + "Xml_Rep/Т_202312_050327").str(); }
+  static std::vector<std::string> Letters() {
+    std::vector<std::string> names;
+    if (!fs::is_directory(NativePath(LetterFolder().c_str()))) return names;
+    for (const auto& entry : fs::directory_iterator(NativePath(LetterFolder().c_str())))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(DemandBatch, NumberingStartsAtTheTypedNumberOrAfterTheHighestOfTheType) {
+  struct Case {
+    const char* highest;
+    std::vector<std::string> numbers;
+  };
+  const Case cases[] = {{"9", {"20", "21"}}, {"35б", {"36", "37"}}, {"20", {"21", "22"}}};
+  for (const Case& c : cases) {
+    DeleteFolderTree(_ex_data_patch);
+    g_Payers.clear();
+    AddPayer("005200000001", 1);
+    // A document of another type and a higher number counts for nothing.
+    SaveDocs("005200000001", {TypeDocument(c.highest, 0), TypeDocument("900", 0, 13)});
+    AddPayer("005200000002", 1);
+    AddPayer("005200000003", 1);
+    AddPayer("005200000004", 0);
+    EXPECT_EQ(Run(Request(230, 20)), "Обработано предприятий: 3\n - добавлено документов: 2");
+    std::vector<std::string> numbers;
+    for (const char* key : {"005200000002", "005200000003"}) numbers.push_back(Docs(key).records.at(0).EI.str());
+    EXPECT_EQ(numbers, c.numbers) << c.highest;
+    EXPECT_TRUE(Docs("005200000004").records.empty());
+  }
+}
+
+TEST_F(DemandBatch, OneDocumentForAPayerWithTwoTasksOfTheTypeAndNoneTheSecondTime) {
+  AddPayer("005200000001", 2, "ул. Юридическая, 1", "ул. 5");
+  _REP_FILTER request = Request(230, 0);
+  request.sel_id = 17;
+  request.name = "Иванова";
+  request.post_from = Midnight(2027, 3, 1);
+  request.year2 = 2026;
+  request.kv2 = 4;
+  EXPECT_EQ(Run(request), "Обработано предприятий: 2\n - добавлено документов: 1");
+  const DocumentList list = Docs("005200000001");
+  ASSERT_EQ(list.records.size(), 1u);
+  const EnterprisePaymentData& doc = list.records[0];
+  EXPECT_EQ(doc.EI, "1");
+  EXPECT_EQ(doc.A, "ул. Юридическая, 1") << "an actual address of five characters is not taken";
+  EXPECT_EQ(doc.N, "ООО Ромашка");
+  EXPECT_EQ(doc.O, "Иванова");
+  EXPECT_EQ(doc.C, 17);
+  EXPECT_EQ(doc.D, Midnight(2027, 3, 1));
+  const int32_t fields[] = {doc.I, doc.T, doc.G, doc.T_I, doc.T_Y, doc.ET, doc.S_AY, doc.S_AK, doc.E_AY, doc.E_AK,
+                            doc.UPP, doc.YSS, doc.KSS, doc.YBP, doc.KBP};
+  EXPECT_EQ(std::vector<int32_t>(std::begin(fields), std::end(fields)),
+            (std::vector<int32_t>{1, 4, 4, 12, 2023, 0, 2026, 4, 2026, 4, 1, 2003, 4, 2011, 4}));
+  EXPECT_EQ(Run(request), "Обработано предприятий: 2\n - добавлено документов: 0");
+  EXPECT_EQ(Docs("005200000001").records.size(), 1u);
+  // A list that cannot be saved takes no document.
+  g_Payers.clear();
+  AddPayer("005200000002", 1);
+  ASSERT_TRUE(CreateFolderTree(DocFolderOfKey("005200000002") + "005200000002_doc.xml"));
+  EXPECT_EQ(Run(request), "Обработано предприятий: 1\n - добавлено документов: 0");
+}
+
+TEST_F(DemandBatch, WithoutATaskOfTheTypeNoLetters) {
+  AddPayer("005200000001", 0);
+  EXPECT_EQ(Run(Request(231, 0)), "Данные отсутствуют!");
+  EXPECT_TRUE(Letters().empty());
+}
+
+// The letters through the word processor: the stage moves once, names never collide
+// and a document number stays a part of its name.
+TEST_F(DemandBatch, LettersMoveTheirDocumentsOnAndKeepEveryName) {
+  SaveSite(1, "22701000000", {Period(2019, 1)});
+  SavePayer({Payment(kMobile, 50, 2019, 1)});
+  AddPayer(kPayerKey, 2);
+  SaveDocs(kPayerKey, {TypeDocument("7", 0), TypeDocument("../x", 1), TypeDocument("8", 0, 13)});
+
+  EXPECT_EQ(Run(Request(231, 0)), "Обработано предприятий: 2\n - создано документов: 1");
+  EXPECT_EQ(Letters(), std::vector<std::string>{"005200000001_7_102030.doc"});
+  EXPECT_EQ(Docs(kPayerKey).records.at(0).ET, 1);
+  EXPECT_EQ(Docs(kPayerKey).records.at(2).ET, 0);
+  EXPECT_EQ(Run(Request(231, 0)), "Обработано предприятий: 2\n - создано документов: 0");
+
+  // Stage 1: both documents, once per task, all in the same second.
+  EXPECT_EQ(Run(Request(231, 1)), "Обработано предприятий: 2\n - создано документов: 4");
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"005200000001_7_102030.doc", "005200000001_7_102030_2.doc",
+                                                 "005200000001_7_102030_3.doc", "005200000001____x_102030.doc",
+                                                 "005200000001____x_102030_2.doc"}));
+  ShownForm letter(NativePath((LetterFolder() + "/005200000001_7_102030_2.doc").c_str()));
+  EXPECT_EQ(letter.Cell(1, 0, 2, 3), Money(70));
+  EXPECT_TRUE(g_shownForms.empty());
+}
+
+TEST_F(DemandBatch, AFailedLetterLeavesItsDocumentAtItsStageAndIsNamed) {
+  SaveSite(1, "22701000000", {Period(2019, 1)});
+  SavePayer({Payment(kMobile, 50, 2019, 1)});
+  AddPayer(kPayerKey, 1);
+  SaveDocs(kPayerKey, {TypeDocument("7", 0)});
+  _template_patch = (program_.path() + "no_templates/").c_str();
+  EXPECT_EQ(Run(Request(231, 0)),
+            "Обработано предприятий: 1\n - создано документов: 0\n - не создано документов: 1\n   005200000001 № 7");
+  EXPECT_EQ(messages_.texts.front(), "Файл шаблона отсутствует!");
+  EXPECT_EQ(Docs(kPayerKey).records.at(0).ET, 0);
+  EXPECT_TRUE(Letters().empty()) << "no empty file is left behind";
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The registry's operations on the chosen payment on fixture payer files, read back:
+// the assignment to another payer and its removal, the documents added by hand, the
+// properties, the split, the offset and a new payer.
+
+#include "registry_test_support.h"
+
+#include "common/number_format.h"
+#include "payments/windows/dlg_paid_offset.h"
+#include "payments/windows/dlg_payment_props.h"
+#include "payments/windows/dlg_split_payment.h"
+#include "refbooks/podr_info.h"
+#include "workspace/dlg_enterprise_info.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+const char kAlpha[] = "007707083893";
+const char kGamma[] = "007700000070";
+
+int ListRows(CWnd& window, int id) { return static_cast<CListCtrl*>(window.GetDlgItem(id))->GetItemCount(); }
+
+class RegistryPayments : public RegistryTest {
+ protected:
+  RegistryPayments() : own_(_PODRINFO) {
+    _PODRINFO.inn_ubp = "5260000001";
+    _PODRINFO.kpp_ubp = "526001001";
+    _PODRINFO.ubp_name = "Управление";
+  }
+  ~RegistryPayments() override { _PODRINFO = own_; }
+  // Registry 0 with every payer found, the first chosen, and then its payment row.
+  void Choose(CDlg_Registry& registry, int payment) {
+    D::Click(&registry, IDC_REG_FIND);
+    if (payment >= 0) D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, payment, 1);
+  }
+  static C_org Stored(const char* key) {
+    C_org stored;
+    EXPECT_TRUE(stored.Load(key));
+    return stored;
+  }
+  // The picker chooses the row's payer and confirms it.
+  void PickRecipient(int row, const std::function<void()>& before = {}) {
+    driver.OnModal(IDD_REGISTRY_WINDOW, [row, before](CDialog& picker) {
+      D::Click(&picker, IDC_REG_FIND);
+      D::ClickListItem(&picker, IDC_REG_PAYER_LIST, row, 1);
+      if (before) before();
+      D::Click(&picker, IDC_REG_ASSIGN_OK);
+    });
+  }
+
+ private:
+  PodrInfo own_;
+};
+
+TEST_F(RegistryPayments, AssignmentAndItsRemovalSaveBothFiles) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 0);
+    ASSERT_TRUE(registry.GetDlgItem(IDC_REG_ASSIGN)->IsWindowVisible());
+    PickRecipient(2);
+    D::Click(&registry, IDC_REG_ASSIGN);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "к --> 007700000070");
+    EXPECT_TRUE(registry.GetDlgItem(IDC_REG_UNASSIGN)->IsWindowVisible());
+    const C_org payer = Stored(kAlpha), recipient = Stored(kGamma);
+    EXPECT_EQ(payer.payments[0].OD, 1);
+    EXPECT_EQ(payer.payments[0].OPI, kGamma);
+    ASSERT_EQ(recipient.payments.size(), 1u);
+    EXPECT_EQ(recipient.payments[0].OD, 2);
+    EXPECT_EQ(recipient.payments[0].OPI, kAlpha);
+    // The recipient's copy shows where it came from.
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 2, 1);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "от <-- 007707083893");
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 0, 1);
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);
+    boxes.AnswerTo("Удалить отнесение платежа?", IDYES);
+    D::Click(&registry, IDC_REG_UNASSIGN);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "");
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Удалить отнесение платежа?"}));
+  EXPECT_EQ(Stored(kAlpha).payments[0].OD, 0);
+  EXPECT_EQ(Stored(kAlpha).payments[0].OPI, "");
+  EXPECT_TRUE(Stored(kGamma).payments.empty());
+  EXPECT_EQ(g_Payers[0].holder, -1);
+  EXPECT_EQ(g_Payers[2].holder, -1);
+}
+
+TEST_F(RegistryPayments, BusyRecipientChangesNothing) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 0);
+    // Another window takes the recipient while the picker is open.
+    PickRecipient(2, [] { g_Payers[2].holder = DistanceMark(0); });
+    D::Click(&registry, IDC_REG_ASSIGN);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные ПОЛУЧАТЕЛЯ блокированы!"}));
+  EXPECT_EQ(g_Payers[0].payments[0].OD, 0);
+  EXPECT_TRUE(g_Payers[2].payments.empty());
+  EXPECT_EQ(g_Payers[0].holder, -1);
+  EXPECT_EQ(Stored(kAlpha).payments[0].OD, 0);
+}
+
+// A removal whose other side is gone or was changed clears the payer's side, saves it
+// and names what was missing.
+TEST_F(RegistryPayments, RemovalWithoutItsCounterpart) {
+  const struct {
+    const char* opi;
+    double copyAmount;
+    const char* message;
+  } cases[] = {
+      {kGamma, 999, "Платеж получателя не найден!"},
+      {"7700000070", 100, "Ошибка указания ИНН"},
+  };
+  for (const auto& c : cases) {
+    g_Payers[0].payments[0].OD = 1;
+    g_Payers[0].payments[0].OPI = c.opi;
+    PaymentRecord copy = g_Payers[0].payments[0];
+    copy.OD = 2;
+    copy.OPI = kAlpha;
+    copy.DP = c.copyAmount;
+    g_Payers[2].payments = {copy};
+    ASSERT_TRUE(g_Payers[0].Save());
+    ASSERT_TRUE(g_Payers[2].Save());
+    boxes.texts.clear();
+    RunRegistry([&](CDlg_Registry& registry) {
+      Choose(registry, 0);
+      boxes.AnswerTo("Удалить отнесение платежа?", IDYES);
+      D::Click(&registry, IDC_REG_UNASSIGN);
+    });
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Удалить отнесение платежа?", c.message}));
+    EXPECT_EQ(Stored(kAlpha).payments[0].OD, 0) << c.message;
+    EXPECT_EQ(Stored(kAlpha).payments[0].OPI, "") << c.message;
+    EXPECT_EQ(Stored(kGamma).payments.size(), 1u) << c.message;
+  }
+}
+
+TEST_F(RegistryPayments, DeclinedRemovalAndTheRecipientPicker) {
+  g_Payers[0].payments[0].OD = 1;
+  g_Payers[0].payments[0].OPI = kGamma;
+  for (uint16_t mode : {0, 1}) {
+    RunRegistry(
+        [&](CDlg_Registry& registry) {
+          Choose(registry, 0);
+          boxes.AnswerTo("Удалить отнесение платежа?", IDNO);
+          D::Click(&registry, IDC_REG_UNASSIGN);
+        },
+        mode);
+    EXPECT_EQ(g_Payers[0].payments[0].OD, 1) << mode;
+  }
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>(2, "Удалить отнесение платежа?")));
+  boxes.texts.clear();
+  RunRegistry(
+      [&](CDlg_Registry& registry) {
+        Choose(registry, 1);
+        D::Click(&registry, IDC_REG_ASSIGN);
+        boxes.AnswerTo("Удалить отнесение платежа?", IDYES);
+        D::Click(&registry, IDC_REG_UNASSIGN);
+      },
+      1);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Отнесение только из реестра №0", "Удалить отнесение платежа?",
+                                                   "Только из реестра №0"}));
+  EXPECT_EQ(g_Payers[0].payments[0].OD, 1);
+  boxes.texts.clear();
+  host.user.rol = 4;
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 1);
+    D::Click(&registry, IDC_REG_ASSIGN);
+    D::Click(&registry, IDC_REG_UNASSIGN);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>(2, kRightsText)));
+}
+
+// The advance of any role: last year's first quarter, kept as a hand-entered payment.
+TEST_F(RegistryPayments, AdvanceOfRoleThreeButNoRefund) {
+  host.user.rol = 3;
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, -1);
+    D::Click(&registry, IDC_REG_REFUND);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{kRightsText}));
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      auto& props = static_cast<CDlg_PaymentProps&>(shown);
+      EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), "5260000001");
+      EXPECT_EQ(shown.IsDlgButtonChecked(IDC_PP_FIXED), BST_CHECKED);
+      props.p_pl->M = "22701000";
+      props.p_pl->KB = kAirKbk;
+      D::Retype(&shown, IDC_PP_NUMBER, "17");
+      D::Type(&shown, IDC_PP_PURPOSE, "Аванс");
+      D::Retype(&shown, IDC_PP_SUM, "1500,50");
+      D::Click(&shown, IDOK);
+    });
+    D::Click(&registry, IDC_REG_ADVANCE);
+    EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 9);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 8, 8), "АРВ");
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 3), "");
+  });
+  const C_org stored = Stored(kAlpha);
+  ASSERT_EQ(stored.payments.size(), 9u);
+  const PaymentRecord& advance = stored.payments.back();
+  EXPECT_EQ(advance.U, 0);
+  EXPECT_EQ(advance.UR, 1);
+  EXPECT_EQ(advance.KV, 1);
+  EXPECT_EQ(advance.YR, CTime::GetCurrentTime().GetYear() - 1);
+  EXPECT_EQ(advance.DP, 1500.5);
+  EXPECT_EQ(advance.PN, 17);
+  EXPECT_EQ(advance.OS, "Аванс");
+  EXPECT_EQ(g_Payers[0].holder, -1);
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
+  const struct {
+    int button;
+    const char* caption;
+    const char* inn;
+    const char* name;
+  } cases[] = {
+      {IDC_REG_REFUND, "Свойства платежа: ВОЗВРАТ", kAlpha, "ООО Альфа"},
+      {IDC_REG_WRITE_OFF, "Свойства платежа: СПИСАНИЕ", "5260000001", "Управление"},
+  };
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, -1);
+    for (const auto& c : cases) {
+      driver.OnModal(IDD_PAYMENT_PROPS, [&](CDialog& shown) {
+        CString caption;
+        shown.GetWindowText(caption);
+        EXPECT_EQ(caption, c.caption);
+        const PaymentRecord& document = *static_cast<CDlg_PaymentProps&>(shown).p_pl;
+        EXPECT_EQ(document.IP, c.inn);
+        EXPECT_EQ(document.NP, c.name);
+        EXPECT_EQ(g_Payers[0].holder, DistanceMark(0));
+        D::Click(&shown, IDOK);
+      });
+      D::Click(&registry, c.button);
+      EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 8);
+      EXPECT_EQ(g_Payers[0].holder, -1);
+      EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 3), "");
+    }
+    // A payer held by another window opens no document.
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 1, 1);
+    D::Click(&registry, IDC_REG_ADVANCE);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"4. Блокировано!"}));
+  EXPECT_EQ(Stored(kAlpha).payments.size(), 8u);
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(RegistryPayments, PropertiesOfAPaymentStoredAfterOk) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 0);
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      EXPECT_EQ(D::Text(&shown, IDC_PP_INN), kAlpha);
+      D::Type(&shown, IDC_PP_NOTE, "Сверено");
+      D::Click(&shown, IDOK);
+    });
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
+    EXPECT_EQ(g_Payers[0].holder, -1);
+  });
+  EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено");
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(RegistryPayments, SplitThroughTheRegistry) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 0);
+    driver.OnModal(IDD_SPLIT_PAYMENT, [&](CDialog& split) {
+      EXPECT_EQ(ListRows(split, IDC_SP_PARTS), 0);
+      driver.OnModal(IDD_SPLIT_AMOUNT, [](CDialog& amount) {
+        EXPECT_EQ(D::Text(&amount, IDC_SA_PARENT), FormatMoney(100));
+        D::Type(&amount, IDC_SA_AMOUNT, "30");
+        D::Click(&amount, IDOK);
+      });
+      D::Click(&split, IDC_SP_SEPARATE);
+      EXPECT_EQ(D::Text(&split, IDC_SP_SUM), FormatMoney(70));
+      driver.OnModal(IDD_SPLIT_AMOUNT, [](CDialog& amount) { D::Click(&amount, IDOK); });
+      D::Click(&split, IDC_SP_SEPARATE);
+      // More than the rest is refused and the amount window stays open.
+      driver.OnModal(IDD_SPLIT_AMOUNT, [](CDialog& amount) {
+        D::Type(&amount, IDC_SA_AMOUNT, "80");
+        D::Click(&amount, IDOK);
+        EXPECT_TRUE(amount.GetSafeHwnd());
+        D::Retype(&amount, IDC_SA_AMOUNT, "-5");
+        D::Click(&amount, IDOK);
+        D::Retype(&amount, IDC_SA_AMOUNT, "70");
+        D::Click(&amount, IDOK);
+      });
+      D::Click(&split, IDC_SP_SEPARATE);
+      EXPECT_EQ(ListRows(split, IDC_SP_PARTS), 2);
+      EXPECT_EQ(static_cast<CListCtrl*>(split.GetDlgItem(IDC_SP_PARTS))->GetItemText(1, 0), "9");
+      D::Click(&split, IDOK);
+    });
+    D::Click(&registry, IDC_REG_SPLIT);
+    EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 10);
+  });
+  const std::string refused = "Сумма должна быть больше 0 и не больше " + std::string(FormatMoney(70).GetString());
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Изменения не внесены", refused, refused}));
+  const C_org stored = Stored(kAlpha);
+  ASSERT_EQ(stored.payments.size(), 10u);
+  EXPECT_EQ(stored.payments[0].DS, 100);
+  EXPECT_EQ(stored.payments[8].PID, stored.payments[0].ID);
+  EXPECT_EQ(stored.payments[8].DP, 30);
+  EXPECT_EQ(stored.payments[9].DP, 70);
+  EXPECT_EQ(g_Payers[0].holder, -1);
+}
+
+TEST_F(RegistryPayments, CancelledSplitAndTheRightsOfSplitAndOffset) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 1);
+    driver.OnModal(IDD_SPLIT_PAYMENT, [&](CDialog& split) {
+      for (const char* amount : {"50", "20"}) {
+        driver.OnModal(IDD_SPLIT_AMOUNT, [amount](CDialog& shown) {
+          D::Type(&shown, IDC_SA_AMOUNT, amount);
+          D::Click(&shown, IDOK);
+        });
+        D::Click(&split, IDC_SP_SEPARATE);
+      }
+      D::Click(&split, IDCANCEL);
+    });
+    D::Click(&registry, IDC_REG_SPLIT);
+    EXPECT_EQ(g_Payers[0].holder, -1);
+    // The offset is opened on the chosen payer's key and stores nothing.
+    driver.OnModal(IDD_PAID_OFFSET, [](CDialog& shown) {
+      EXPECT_EQ(static_cast<CDlg_PaidOffset&>(shown).m_Data.key, kAlpha);
+      EXPECT_EQ(static_cast<CDlg_PaidOffset&>(shown).m_Data.N, "ООО Альфа");
+      D::Click(&shown, IDOK);
+    });
+    D::Click(&registry, IDC_REG_OFFSET);
+    host.user.rol = 3;
+    D::Click(&registry, IDC_REG_SPLIT);
+    D::Click(&registry, IDC_REG_OFFSET);
+  });
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>(2, kRightsText)));
+  EXPECT_EQ(Stored(kAlpha).payments.size(), 8u);
+  EXPECT_EQ(Stored(kAlpha).payments[1].DS, 0);
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+TEST_F(RegistryPayments, NewPayerAfterAVainSearch) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    D::Retype(&registry, IDC_REG_INN, "5262000001");
+    D::Click(&registry, IDC_REG_FIND);
+    EXPECT_EQ(D::Text(&registry, IDC_REG_FOUND), "0");
+    driver.OnModal(IDD_ENTERPRISE_INFO, [](CDialog& shown) {
+      auto& details = static_cast<CDlg_EnterpriseInfo&>(shown);
+      EXPECT_EQ(details.m_Org.INN, "5262000001");
+      details.m_Org.INN = "005262000001";
+      details.m_Org.N = "ООО Новое";
+      shown.EndDialog(IDOK);
+    });
+    D::Click(&registry, IDC_REG_ADD);
+    EXPECT_EQ(D::Text(&registry, IDC_REG_INN), "005262000001");
+    host.user.rol = 4;
+    D::Click(&registry, IDC_REG_ADD);
+  });
+  ASSERT_EQ(host.imported.size(), 1u);
+  EXPECT_EQ(host.imported[0].N, "ООО Новое");
+  EXPECT_EQ(host.importOptions, (std::vector<int32_t>{0, 1, 0, 0}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{kRightsText}));
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+}  // namespace
