@@ -24,6 +24,7 @@
 #include "payments/report_builder.h"
 #include "payments/windows/dlg_egrul_import.h"
 #include "payments/windows/dlg_registry.h"
+#include "payments/windows/dlg_sufd_docs.h"
 #include "payments/windows/registry_windows.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -74,6 +75,12 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterTreasuryWindows() {
+  SetCommandWindow(ID_MENU_SUFD, [] {
+    CDlg_SufdDocs dialog(nullptr);
+    dialog.DoModal();
+  });
+}
 void RegisterImportWindows() {
   SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);
   // Its transfer merges each object into the site of the same name, never replacing a report.
@@ -109,6 +116,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterImportWizard();
   RegisterExchangeWindows();
   RegisterRegistryWindows();
+  RegisterTreasuryWindows();
   RegisterImportWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
