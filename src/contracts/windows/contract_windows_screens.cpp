@@ -13,6 +13,7 @@
 #include "model/user_spr.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/screen_registry.h"
+#include "refbooks/classifiers.h"
 
 namespace contract_windows_screens {
 
@@ -41,12 +42,20 @@ class ScreenContracts {
     report.oe = 1;
     report.s = "О";
     dogovor_type_v = {services, report};
+    const char* stages[] = {"Договор заключен", "Работы выполняются", "Работы выполнены, акт подписан"};
+    for (int i = 0; i < 3; ++i) {
+      _SPR_ITEM stage;
+      stage.I = i + 1;
+      stage.N = stages[i];
+      dog_etap_v.push_back(stage);
+    }
     user_.id = 3;
     user_.rol = ROLE_ADMIN;
     user_.name = "Кузнецова Александра Владимировна";
   }
   ~ScreenContracts() {
     dogovor_type_v.clear();
+    dog_etap_v.clear();
     DeleteTree(folder_);
   }
   _USER_REC user_;
@@ -142,6 +151,7 @@ void TakeContractList(ScreenShot& shot) {
 void TakeContractCard(ScreenShot& shot) {
   ScreenContracts tree;
   _DOG_REC dog = Contract(12, 1, CTime(2024, 3, 5, 0, 0, 0));
+  dog.cpl = 2;
   CDlg_Contract card;
   card.p_USER = &tree.user_;
   card.p_DOG = &dog;

@@ -7,12 +7,12 @@
 #include "contracts/contract_rules.h"
 #include "contracts/data/bank_directory.h"
 #include "contracts/document_text.h"
+#include "contracts/windows/contract_window_kit.h"
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/classifiers.h"
-#include "ui/list_window.h"
 
 namespace dlg_contract {
 
@@ -141,18 +141,6 @@ CTime Today() {
   return CTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
 }
 
-// The list window over the entries; the chosen entry, -1 when none.
-int ChooseFromList(CWnd* parent, const std::vector<_ID_NAME_ITEM>& items) {
-  if (items.empty()) {
-    AfxMessageBox(kNoData);
-    return -1;
-  }
-  ListWindow list(parent);
-  list.m_vItems = items;
-  if (list.DoModal() != IDOK) return -1;
-  return list.m_nChosen >= 0 && list.m_nChosen < static_cast<int>(items.size()) ? list.m_nChosen : -1;
-}
-
 }  // namespace dlg_contract
 
 BEGIN_MESSAGE_MAP(CDlg_Contract, CDialog)
@@ -206,20 +194,10 @@ BOOL CDlg_Contract::OnInitDialog() {
     text.Format("%ld. %s", static_cast<long>(stage.I), stage.N.GetString());
     m_Stage.AddString(text);
   }
-  const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
-  for (CDateTimeCtrl* picker : {&m_Date, &m_ProxyDate, &m_EcpDate, &m_Deadline}) {
-    picker->SetRange(&low, &high);
-    picker->SetFormat("dd.MM.yyyy");
-  }
+  PrepareDatePickers({&m_Date, &m_ProxyDate, &m_EcpDate, &m_Deadline});
   ShowContract();
-  for (CThemeButton* button : {&m_btnOK, &m_btnCancel}) {
-    button->SetStyle(CThemeButton::stylePush);
-    button->SetLook(CThemeButton::lookBitmap);
-  }
-  m_btnOK.SetBitmap(205, RGB(255, 255, 255));
-  m_btnCancel.SetBitmap(279, RGB(255, 255, 255));
-  m_Admin.SetFaceName("System", 204).SetPointSize(12).SetBold(TRUE).SetUnderline(TRUE).SetTextColour(RGB(180, 0, 0));
-  m_Admin.ShowWindow(SW_HIDE);
+  LookOkCancel(m_btnOK, m_btnCancel);
+  LookAdminLabel(m_Admin);
   b_admin = 0;
   ApplyAdminMode();
   return TRUE;
@@ -538,7 +516,7 @@ void CDlg_Contract::OnCopyButton(UINT id) {
 
 void CDlg_Contract::OnBtnPickPosition() {
   if (!p_DOG) return;
-  const int chosen = dlg_contract::ChooseFromList(this, dolgn_v);
+  const int chosen = ChooseFromList(this, dolgn_v);
   if (chosen < 0) return;
   p_DOG->org_ruk_dol = dolgn_v[static_cast<size_t>(chosen)].nr;
   SetDlgItemText(IDC_DC_POSITION, p_DOG->org_ruk_dol);
@@ -547,7 +525,7 @@ void CDlg_Contract::OnBtnPickPosition() {
 
 void CDlg_Contract::OnBtnPickBasis() {
   if (!p_DOG) return;
-  const int chosen = dlg_contract::ChooseFromList(this, deistv_v);
+  const int chosen = ChooseFromList(this, deistv_v);
   if (chosen < 0) return;
   p_DOG->org_ruk_osn = deistv_v[static_cast<size_t>(chosen)].nr;
   SetDlgItemText(IDC_DC_BASIS, p_DOG->org_ruk_osn);
@@ -556,15 +534,8 @@ void CDlg_Contract::OnBtnPickBasis() {
 
 void CDlg_Contract::OnBtnPickExecutor() {
   if (!p_DOG) return;
-  std::vector<_ID_NAME_ITEM> users;
-  for (const _USER_REC& user : g_Users.users) {
-    _ID_NAME_ITEM item;
-    item.i = user.id;
-    item.nr = user.name;
-    item.ni = user.name;
-    users.push_back(item);
-  }
-  const int chosen = dlg_contract::ChooseFromList(this, users);
+  const std::vector<_ID_NAME_ITEM> users = UserItems();
+  const int chosen = ChooseFromList(this, users);
   if (chosen < 0) return;
   p_DOG->otv = users[static_cast<size_t>(chosen)].nr;
   p_DOG->iotv = users[static_cast<size_t>(chosen)].i;

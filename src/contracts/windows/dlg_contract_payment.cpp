@@ -6,11 +6,11 @@
 #include "common/number_format.h"
 #include "contracts/contract_rules.h"
 #include "contracts/data/contract_types.h"
+#include "contracts/windows/contract_window_kit.h"
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "ui/list_window.h"
 
 namespace dlg_contract_payment {
 
@@ -26,8 +26,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_CONTRACT_PAYMENT, "Платеж", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 300, 206,
     "MS Sans Serif", 8,
     {
-        {-1, "STATIC", "Исполнитель", SS_LEFT, 6, 8, 44, 8},
-        {IDC_CP_OTV, "EDIT", "", kShown, 52, 6, 150, 12},
+        {-1, "STATIC", "Исполнитель", SS_LEFT, 6, 8, 50, 8},
+        {IDC_CP_OTV, "EDIT", "", kShown, 58, 6, 144, 12},
         {IDC_CP_PICK_OTV, "BUTTON", "...", kButton, 204, 6, 16, 12},
         {IDC_CP_KIND, "BUTTON", "безнал.", kCheck, 6, 22, 48, 12},
         {-1, "STATIC", "Сумма", SS_RIGHT, 56, 24, 26, 8},
@@ -35,8 +35,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CP_ADMIN, "STATIC", "Администратор", SS_CENTER, 180, 21, 114, 14},
         {IDC_CP_WORDS, "STATIC", "", SS_LEFT, 6, 38, 288, 16},
         {-1, "STATIC", "Платежный документ №", SS_LEFT, 6, 60, 86, 8},
-        {IDC_CP_PREFIX, "EDIT", "", kShown | ES_RIGHT, 92, 58, 36, 12},
-        {IDC_CP_NOM, "EDIT", "", kDigits, 130, 58, 40, 12},
+        {IDC_CP_PREFIX, "EDIT", "", kShown | ES_RIGHT, 96, 58, 34, 12},
+        {IDC_CP_NOM, "EDIT", "", kDigits, 132, 58, 38, 12},
         {IDC_CP_SUFFIX, "EDIT", "", kShown, 172, 58, 30, 12},
         {-1, "STATIC", "от", SS_RIGHT, 204, 60, 12, 8},
         {IDC_CP_DATE, "SysDateTimePick32", "", kPicker, 218, 58, 64, 12},
@@ -126,19 +126,9 @@ BOOL CDlg_ContractPayment::OnInitDialog() {
   const CTime now = CTime::GetCurrentTime();
   date_min = CTime(now.GetTime() - 604800);
   date_max = CTime(now.GetTime() + 864000);
-  const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
-  for (CDateTimeCtrl* picker : {&m_Date, &m_OrderDate, &m_ActDate}) {
-    picker->SetRange(&low, &high);
-    picker->SetFormat("dd.MM.yyyy");
-  }
-  for (CThemeButton* button : {&m_btnOK, &m_btnCancel}) {
-    button->SetStyle(CThemeButton::stylePush);
-    button->SetLook(CThemeButton::lookBitmap);
-  }
-  m_btnOK.SetBitmap(205, RGB(255, 255, 255));
-  m_btnCancel.SetBitmap(279, RGB(255, 255, 255));
-  m_Admin.SetFaceName("System", 204).SetPointSize(12).SetBold(TRUE).SetUnderline(TRUE).SetTextColour(RGB(180, 0, 0));
-  m_Admin.ShowWindow(SW_HIDE);
+  PrepareDatePickers({&m_Date, &m_OrderDate, &m_ActDate});
+  LookOkCancel(m_btnOK, m_btnCancel);
+  LookAdminLabel(m_Admin);
   if (!p_PLATA) {
     AfxMessageBox("Нет данных!");
     EndDialog(IDCANCEL);
@@ -305,10 +295,9 @@ void CDlg_ContractPayment::OnBtnBasis() {
     item.ni = PayDocBasisText(item.ni, dog);
     item.nr = item.ni;
   }
-  ListWindow list(this);
-  list.m_vItems = bases;
-  if (list.DoModal() != IDOK || list.m_nChosen < 0 || list.m_nChosen >= static_cast<int>(bases.size())) return;
-  p_PLATA->osn = bases[static_cast<size_t>(list.m_nChosen)].ni;
+  const int chosen = ChooseFromList(this, bases);
+  if (chosen < 0) return;
+  p_PLATA->osn = bases[static_cast<size_t>(chosen)].ni;
   SetDlgItemText(IDC_CP_BASIS, p_PLATA->osn);
   b_changed = true;
 }
@@ -318,19 +307,12 @@ void CDlg_ContractPayment::OnBtnExecutor() {
     AfxMessageBox(dlg_contract_payment::kNoData);
     return;
   }
-  ListWindow list(this);
-  for (const _USER_REC& user : g_Users.users) {
-    _ID_NAME_ITEM item;
-    item.i = user.id;
-    item.ni = item.nr = user.name;
-    list.m_vItems.push_back(item);
-  }
-  if (list.DoModal() != IDOK || list.m_nChosen < 0 || list.m_nChosen >= static_cast<int>(list.m_vItems.size()))
-    return;
-  const _ID_NAME_ITEM& chosen = list.m_vItems[static_cast<size_t>(list.m_nChosen)];
-  p_PLATA->otv = chosen.nr;
-  p_PLATA->iotv = chosen.i;
-  SetDlgItemText(IDC_CP_OTV, chosen.nr);
+  const std::vector<_ID_NAME_ITEM> users = UserItems();
+  const int chosen = ChooseFromList(this, users);
+  if (chosen < 0) return;
+  p_PLATA->otv = users[static_cast<size_t>(chosen)].nr;
+  p_PLATA->iotv = users[static_cast<size_t>(chosen)].i;
+  SetDlgItemText(IDC_CP_OTV, p_PLATA->otv);
   b_changed = true;
 }
 
