@@ -229,13 +229,7 @@ BOOL CDlg_ReconciliationActKbk::OnInitDialog() {
   Columns(m_Accruals, {{"#", 0}, {"Период", 50}, {"Объект", ClientWidth(m_Accruals) - 149}, {"Начислено", 80}});
   Columns(m_Payments, {{"#", 0}, {"Период", 50}, {"П/П", ClientWidth(m_Payments) - 149}, {"Исполнено", 80}});
 
-  LoadDogEtap();
-  auto* stages = static_cast<CComboBox*>(GetDlgItem(IDC_RK_STAGE));
-  CString text;
-  for (size_t i = 0; i < doc_etap_v.size(); ++i) {
-    text.Format("%ld. %s", static_cast<long>(doc_etap_v[i].I), doc_etap_v[i].N.GetString());
-    stages->InsertString(static_cast<int>(i), text);
-  }
+  FillStages(IDC_RK_STAGE);
   FillNumbers({IDC_RK_INCOMING_YEAR, IDC_RK_WASTE_YEAR, IDC_RK_FROM_YEAR, IDC_RK_TO_YEAR}, 2000, 2050);
   FillNumbers({IDC_RK_INCOMING_QUARTER, IDC_RK_WASTE_QUARTER, IDC_RK_FROM_QUARTER, IDC_RK_TO_QUARTER}, 1, 4);
 
@@ -271,8 +265,7 @@ BOOL CDlg_ReconciliationActKbk::OnInitDialog() {
 void CDlg_ReconciliationActKbk::_refresh() {
   const KbkSummary& s = m_doc.settlement;
   m_nKind = m_nOktmoRow = m_nKppRow = -1;
-  const int stage = FindDocStage(m_doc.ET);
-  if (stage >= 0) static_cast<CComboBox*>(GetDlgItem(IDC_RK_STAGE))->SetCurSel(stage);
+  ShowStage(IDC_RK_STAGE);
   _buildTables();
   CString text;
   text.Format("%d/%d", s.hist_first_year, s.hist_first_quarter);
@@ -399,14 +392,7 @@ void CDlg_ReconciliationActKbk::OnDateChange(NMHDR*, LRESULT* result) {
 }
 
 void CDlg_ReconciliationActKbk::OnSelStage() {
-  if (!Acts(IDC_RK_STAGE)) return;
-  const int at = static_cast<CComboBox*>(GetDlgItem(IDC_RK_STAGE))->GetCurSel();
-  if (at < 0 || at >= static_cast<int>(doc_etap_v.size())) {
-    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK);
-    return;
-  }
-  m_doc.ET = doc_etap_v[static_cast<size_t>(at)].I;
-  MarkChanged();
+  if (Acts(IDC_RK_STAGE)) TakeStage(IDC_RK_STAGE);
 }
 
 void CDlg_ReconciliationActKbk::OnTextChange(UINT id) {

@@ -4,11 +4,14 @@
 
 #include "common/legal_forms.h"
 #include "common/text_utils.h"
+#include "contracts/data/contract_types.h"
 #include "model/enterprise_data.h"
 #include "model/user_spr.h"
+#include "payments/c_org.h"
 #include "platform/ui_services.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/list_ctrl.h"
+#include "refbooks/classifiers.h"
 #include "ui/list_window.h"
 
 CSettlementDlg::CSettlementDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
@@ -75,6 +78,43 @@ void CSettlementDlg::TakeAddress(const CString& payerAddress, int editId) {
   if (address.IsEmpty()) return;
   m_doc.A = address;
   SetDlgItemText(editId, m_doc.A);
+  MarkChanged();
+}
+
+void CSettlementDlg::TakePayerOrganisation(int editId) {
+  C_org org;
+  TakeOrganisation(org.Load(m_doc.key) ? org.N : CString(), editId);
+}
+
+void CSettlementDlg::TakePayerAddress(int editId) {
+  C_org org;
+  CString address;
+  if (org.Load(m_doc.key)) address = TrimSpaces(org._A).IsEmpty() ? org.A : org._A;
+  TakeAddress(address, editId);
+}
+
+void CSettlementDlg::FillStages(int id) {
+  LoadDogEtap();
+  auto* stages = static_cast<CComboBox*>(GetDlgItem(id));
+  CString text;
+  for (size_t i = 0; i < doc_etap_v.size(); ++i) {
+    text.Format("%ld. %s", static_cast<long>(doc_etap_v[i].I), doc_etap_v[i].N.GetString());
+    stages->InsertString(static_cast<int>(i), text);
+  }
+}
+
+void CSettlementDlg::ShowStage(int id) {
+  const int stage = FindDocStage(m_doc.ET);
+  if (stage >= 0) static_cast<CComboBox*>(GetDlgItem(id))->SetCurSel(stage);
+}
+
+void CSettlementDlg::TakeStage(int id) {
+  const int at = static_cast<CComboBox*>(GetDlgItem(id))->GetCurSel();
+  if (at < 0 || at >= static_cast<int>(doc_etap_v.size())) {
+    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK);
+    return;
+  }
+  m_doc.ET = doc_etap_v[static_cast<size_t>(at)].I;
   MarkChanged();
 }
 

@@ -40,6 +40,15 @@ class CSettlementDlg : public CDialog {
   // there is one, the name with its legal form shortened.
   void TakeOrganisation(const CString& payerName, int editId);
   void TakeAddress(const CString& payerAddress, int editId);
+  // The same from the payer file of the key: its name, its address (_A, else A).
+  void TakePayerOrganisation(int editId);
+  void TakePayerAddress(int editId);
+  // The document stages as "%ld. %s" into the combo box, loaded first when none are.
+  void FillStages(int id);
+  // Selects the stage of ET when it is listed.
+  void ShowStage(int id);
+  // ET from the box's stage; a choice outside the stages is reported.
+  void TakeStage(int id);
   // The text of an edit trimmed of blanks.
   CString TrimmedText(int id) const;
   // The item text of a combo box read as a number; 0 without a selection.
