@@ -23,15 +23,15 @@ const DWORD kListStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLI
                          LVS_EX_UNDERLINEHOT;
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
-    IDD_DOCUMENT, "Документ", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 512, 330,
+    IDD_DOCUMENT, "Документ", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 518, 330,
     "MS Sans Serif", 8,
     {
-        {-1, "STATIC", "Тип документа", SS_LEFT, 7, 9, 52, 8},
-        {IDC_DC_TYPE, "COMBOBOX", "", kDrop | WS_DISABLED, 61, 7, 150, 100},
+        {-1, "STATIC", "Тип документа", SS_LEFT, 7, 9, 58, 8},
+        {IDC_DC_TYPE, "COMBOBOX", "", kDrop | WS_DISABLED, 67, 7, 144, 100},
         {-1, "STATIC", "Этап", SS_RIGHT, 216, 9, 20, 8},
         {IDC_DC_STAGE, "COMBOBOX", "", kDrop, 239, 7, 188, 120},
-        {-1, "STATIC", "исх. №", SS_LEFT, 7, 26, 52, 8},
-        {IDC_DC_NUMBER, "EDIT", "", kEdit, 61, 24, 60, 12},
+        {-1, "STATIC", "исх. №", SS_LEFT, 7, 26, 58, 8},
+        {IDC_DC_NUMBER, "EDIT", "", kEdit, 67, 24, 54, 12},
         {-1, "STATIC", "от", SS_CENTER, 123, 26, 12, 8},
         {IDC_DC_DATE, "SysDateTimePick32", "", DTS_SHORTDATEFORMAT | WS_TABSTOP, 137, 24, 60, 12},
         {-1, "STATIC", "Исполнитель", SS_RIGHT, 200, 26, 46, 8},
@@ -47,18 +47,18 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_DC_QUARTER, "COMBOBOX", "", kDrop, 171, 74, 26, 60},
         {-1, "STATIC", "Срок исполнения до:", SS_RIGHT, 260, 76, 80, 8},
         {IDC_DC_DEADLINE, "SysDateTimePick32", "", DTS_SHORTDATEFORMAT | WS_TABSTOP, 343, 74, 60, 12},
-        {IDOK, "BUTTON", "Сохранить", kButton | BS_DEFPUSHBUTTON, 435, 7, 70, 20},
-        {IDCANCEL, "BUTTON", "Закрыть", kButton, 435, 31, 70, 20},
+        {IDOK, "BUTTON", "Сохранить", kButton | BS_DEFPUSHBUTTON, 435, 7, 76, 20},
+        {IDCANCEL, "BUTTON", "Закрыть", kButton, 435, 31, 76, 20},
         {IDC_DC_CLAIMS, "SysListView32", "", kList, 7, 94, 420, 120},
-        {IDC_DC_ADD, "BUTTON", "Добавить", kButton, 435, 94, 70, 14},
-        {IDC_DC_CHANGE, "BUTTON", "Изменить", kButton, 435, 110, 70, 14},
-        {IDC_DC_DELETE, "BUTTON", "Удалить", kButton, 435, 126, 70, 14},
-        {IDC_DC_DELETE_ALL, "BUTTON", "Удалить все", kButton, 435, 142, 70, 14},
-        {IDC_DC_IMPORT_ALL, "BUTTON", "Импортировать все", kButton, 435, 168, 70, 14},
-        {IDC_DC_IMPORT_ONE, "BUTTON", "Импортировать", kButton, 435, 184, 70, 14},
-        {IDC_DC_ADD_UNUSED, "BUTTON", "Добавить", kButton | WS_DISABLED, 435, 200, 70, 14, 0, true},
+        {IDC_DC_ADD, "BUTTON", "Добавить", kButton, 435, 94, 76, 14},
+        {IDC_DC_CHANGE, "BUTTON", "Изменить", kButton, 435, 110, 76, 14},
+        {IDC_DC_DELETE, "BUTTON", "Удалить", kButton, 435, 126, 76, 14},
+        {IDC_DC_DELETE_ALL, "BUTTON", "Удалить все", kButton, 435, 142, 76, 14},
+        {IDC_DC_IMPORT_ALL, "BUTTON", "Импортировать все", kButton, 435, 168, 76, 14},
+        {IDC_DC_IMPORT_ONE, "BUTTON", "Импортировать", kButton, 435, 184, 76, 14},
+        {IDC_DC_ADD_UNUSED, "BUTTON", "Добавить", kButton | WS_DISABLED, 435, 200, 76, 14, 0, true},
         {IDC_DC_OKTMO, "SysListView32", "", kList, 7, 220, 420, 103},
-        {IDC_DC_IMPORT_SUMS, "BUTTON", "Импорт", kButton, 435, 220, 70, 16},
+        {IDC_DC_IMPORT_SUMS, "BUTTON", "Импорт", kButton, 435, 220, 76, 16},
     }});
 
 void Columns(CListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns) {
@@ -76,7 +76,7 @@ int ClientWidth(CListCtrl& list) {
 void ThemeButton(CThemeButton& button, UINT bitmap) {
   button.SetStyle(CThemeButton::stylePush);
   if (bitmap != 0) button.SetBitmap(bitmap, RGB(255, 255, 255));
-  button.SetLook(CThemeButton::lookLeft);
+  button.SetLook(bitmap != 0 ? CThemeButton::lookLeft : CThemeButton::lookCentred);
 }
 
 // The text in one line: every line break a blank.

@@ -23,23 +23,23 @@ const DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTH
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_ENTERPRISE_DOCS, "Документы предприятия", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0,
-    0, 520, 232, "MS Sans Serif", 8,
+    0, 540, 232, "MS Sans Serif", 8,
     {
-        {IDC_ED_LIST, "SysListView32", "", kList, 7, 7, 506, 170},
-        {IDC_ED_PROPERTIES, "BUTTON", "Свойства", kButton, 7, 183, 70, 18},
-        {IDC_ED_DELETE, "BUTTON", "Удалить", kButton, 81, 183, 70, 18},
-        {IDC_ED_PRINT, "BUTTON", "Сформировать документ", kButton, 155, 183, 112, 18},
-        {IDC_ED_KEEP_FILE, "BUTTON", "Сохранять изменения", BS_AUTOCHECKBOX | WS_TABSTOP, 275, 187, 88, 10},
-        {IDC_ED_FILE, "EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_BORDER, 366, 185, 108, 12},
-        {IDC_ED_IMPORT, "BUTTON", "импорт..", kButton, 477, 185, 36, 12},
+        {IDC_ED_LIST, "SysListView32", "", kList, 7, 7, 526, 170},
+        {IDC_ED_PROPERTIES, "BUTTON", "Свойства", kButton, 7, 183, 64, 18},
+        {IDC_ED_DELETE, "BUTTON", "Удалить", kButton, 75, 183, 64, 18},
+        {IDC_ED_PRINT, "BUTTON", "Сформировать документ", kButton, 143, 183, 112, 18},
+        {IDC_ED_KEEP_FILE, "BUTTON", "Сохранять изменения", BS_AUTOCHECKBOX | WS_TABSTOP, 263, 187, 92, 10},
+        {IDC_ED_FILE, "EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_BORDER, 358, 185, 136, 12},
+        {IDC_ED_IMPORT, "BUTTON", "импорт..", kButton, 497, 185, 36, 12},
         {IDC_ED_NEW_ACT, "BUTTON", "Акт сверки старый", kButton, 7, 207, 84, 18},
         {IDC_ED_NEW_KBK_ACT, "BUTTON", "Акт сверки КБК", kButton, 95, 207, 84, 18},
         {IDC_ED_NEW_DEMAND, "BUTTON", "Требование 2", kButton, 183, 207, 76, 18},
         {IDC_ED_NEW_PENALTIES, "BUTTON", "Пени", kButton, 263, 207, 50, 18},
         {IDC_ED_OLD_DEMAND, "BUTTON", "Требование старое", kButton, 317, 207, 70, 18, 0, true},
         {IDC_ED_ACT, "BUTTON", "Акт", kButton, 391, 207, 40, 18, 0, true},
-        {IDOK, "BUTTON", "", kButton | BS_DEFPUSHBUTTON, 449, 207, 30, 18},
-        {IDCANCEL, "BUTTON", "", kButton, 483, 207, 30, 18},
+        {IDOK, "BUTTON", "", kButton | BS_DEFPUSHBUTTON, 469, 207, 30, 18},
+        {IDCANCEL, "BUTTON", "", kButton, 503, 207, 30, 18},
     }});
 
 void Framed(CThemeButton& button, UINT bitmap, COLORREF transparent) {
