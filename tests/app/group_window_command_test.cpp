@@ -6,6 +6,7 @@
 #include "app/main_commands.h"
 #include "app/vorun_app.h"
 #include "app_test_support.h"
+#include "refbooks/region_old_ref.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 
 TEST(GroupWindowCommand, TheMenuAndTheSystemMenuOpenTheWindow) {
@@ -28,4 +29,6 @@ TEST(GroupWindowCommand, TheMenuAndTheSystemMenuOpenTheWindow) {
   });
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(boxes.texts.empty());
+  // The window read its region's reference from this test's tree.
+  region_v.clear();
 }

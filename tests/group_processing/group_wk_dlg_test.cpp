@@ -174,6 +174,17 @@ TEST_F(GroupWindow, OpensWithItsSettings) {
     for (int id : {IDC_GW_CHECK_INN, IDC_GW_BPK, IDC_GW_CHECK_OKTMO, IDC_GW_TEST, IDC_GW_LANDFILL_CODES,
                    IDC_GW_IMPORT_GRORO})
       EXPECT_FALSE(D::Item(&w, id)->IsWindowEnabled()) << id;
+    // The jobs' period: the year as typed, the quarter as chosen.
+    D::Choose(&w, IDC_GW_KV_FROM, 4);
+    D::Retype(&w, IDC_GW_YEAR_FROM, "2019");
+    EXPECT_TRUE(w.CheckQuarter());
+    EXPECT_EQ(w.sel_year, 2019);
+    EXPECT_EQ(w.sel_kv, 5);
+    w.m_KvFrom.SetCurSel(-1);
+    EXPECT_FALSE(w.CheckQuarter());
+    EXPECT_EQ(w.sel_kv, 0);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка выбора квартала неплательщика!"});
+    boxes.texts.clear();
     // Enter does nothing.
     D::PressKey(&w, VK_RETURN);
     EXPECT_TRUE(w.IsWindowVisible());
