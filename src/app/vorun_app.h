@@ -23,6 +23,9 @@ void RegisterTreasuryWindows();
 void RegisterGroupWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
+// The contract list of an enterprise from its general-information page, its details and
+// the enterprise search.
+void RegisterContractWindows();
 
 class CVorunApp : public CWinApp {
  public:
