@@ -34,9 +34,10 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
-#include "sites/site_list.h"
+#include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
+#include "sites/site_list.h"
 #include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
 #include "workspace/payer_windows.h"
@@ -90,6 +91,7 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
@@ -140,6 +142,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterExchangeWindows();
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
+  RegisterGroupWindows();
   RegisterImportWindows();
   RegisterContractWindows();
   InstallWorkspaceHost();

@@ -19,8 +19,6 @@ const DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
 const DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kDrop = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP;
-const DWORD kListStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB |
-                         LVS_EX_UNDERLINEHOT;
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_DOCUMENT, "Документ", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 518, 330,
@@ -60,18 +58,6 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_DC_OKTMO, "SysListView32", "", kList, 7, 220, 420, 103},
         {IDC_DC_IMPORT_SUMS, "BUTTON", "Импорт", kButton, 435, 220, 76, 16},
     }});
-
-void Columns(CListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns) {
-  int column = 0;
-  for (const auto& [title, width] : columns) list.InsertColumn(column++, title, LVCFMT_LEFT, width);
-  list.SetExtendedStyle(kListStyle);
-}
-
-int ClientWidth(CListCtrl& list) {
-  CRect client;
-  list.GetClientRect(&client);
-  return client.Width();
-}
 
 void ThemeButton(CThemeButton& button, UINT bitmap) {
   button.SetStyle(CThemeButton::stylePush);
@@ -141,14 +127,14 @@ BOOL CDlg_Document::OnInitDialog() {
   ThemeButton(m_Close, 279);
   ThemeButton(m_Save, 205);
   ThemeButton(m_ImportSums, 0);
-  Columns(m_Claims, {{"", 0}, {"Претензия", ClientWidth(m_Claims) - 18}});
-  Columns(m_Oktmo, {{"", 0},
-                    {"ОКТМО", 90},
-                    {"МО", ClientWidth(m_Oktmo) - 468},
-                    {"Исполнено, р", 90},
-                    {"Заявлено, р", 90},
-                    {"Проверка, р", 90},
-                    {"Недоимка, р", 90}});
+  AddColumns(m_Claims, {{"", 0}, {"Претензия", ClientWidth(m_Claims) - 18}});
+  AddColumns(m_Oktmo, {{"", 0},
+                       {"ОКТМО", 90},
+                       {"МО", ClientWidth(m_Oktmo) - 468},
+                       {"Исполнено, р", 90},
+                       {"Заявлено, р", 90},
+                       {"Проверка, р", 90},
+                       {"Недоимка, р", 90}});
   _showDocument();
   return TRUE;
 }
@@ -211,7 +197,7 @@ void CDlg_Document::OnCancel() {
 void CDlg_Document::OnBtnExecutor() { PickExecutor(IDC_DC_EXECUTOR); }
 
 void CDlg_Document::OnSelStage() {
-  if (Acts(IDC_DC_STAGE)) TakeStage(IDC_DC_STAGE);
+  TakeStage(IDC_DC_STAGE);
 }
 
 void CDlg_Document::OnTextChange(UINT id) {

@@ -9,6 +9,7 @@
 #include "documents/settlement/windows/dlg_document.h"
 #include "documents/settlement/windows/dlg_reconciliation_act.h"
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
+#include "documents/settlement/windows/peni_dlg.h"
 #include "payments/c_org.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -92,6 +93,7 @@ std::unique_ptr<CSettlementDlg> DocumentWindow(int32_t type) {
     case 4:
     case 21: return std::make_unique<CDlg_ReconciliationActKbk>();
     case 20: return std::make_unique<CDlg_ReconciliationAct>();
+    case 50: return std::make_unique<CPeniDlg>();
     default: return nullptr;
   }
 }
