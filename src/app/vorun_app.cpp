@@ -13,6 +13,7 @@
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/demand_batch.h"
+#include "documents/settlement/windows/dlg_enterprise_docs.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
 #include "exchange/windows/dlg_exchange_xml.h"
@@ -33,8 +34,10 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
+#include "sites/site_list.h"
 #include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
 #include "workspace/payer_windows.h"
@@ -63,6 +66,18 @@ void RegisterArchiveWindows() {
   SetArchiveReportWriter([](CReportBuilder& builder) { builder.Make_Rep(); });
 }
 
+namespace {
+// The documents window of the payer for the user logged in to the main window.
+void OpenEnterpriseDocs(const CString& key) { RunEnterpriseDocs(key, p_MainDlg ? p_MainDlg->p_USER : nullptr); }
+}  // namespace
+
+void RegisterDocumentWindows() {
+  SetEnterpriseWindow(IDC_SEARCH_DOCUMENTS, OpenEnterpriseDocs);
+  g_CardWindows.enterpriseDocs = [](CWnd*, const CString& inn) { OpenEnterpriseDocs(inn); };
+  g_PayerWindows.documents = [](CWnd*, const CString& inn) { OpenEnterpriseDocs(inn); };
+  GetSitesServices().openDocuments = [](const EnterpriseData& site) { OpenEnterpriseDocs(site.INN); };
+}
+
 void RegisterImportWizard() { SetCommandWindow(IDC_BTN_IMPORT, RunImpWizard); }
 void RegisterExchangeWindows() {
   SetCommandWindow(IDC_BTN_EXCHANGE, [] {
@@ -76,6 +91,7 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
@@ -121,10 +137,12 @@ BOOL CVorunApp::InitInstance() {
   RegisterDemandBatchReports();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
+  RegisterDocumentWindows();
   RegisterImportWizard();
   RegisterExchangeWindows();
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
+  RegisterGroupWindows();
   RegisterImportWindows();
   RegisterContractWindows();
   InstallWorkspaceHost();

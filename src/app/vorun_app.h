@@ -11,6 +11,9 @@
 void RegisterRefBookWindows(const char* programFolder);
 // The windows that open an organisation's document archive.
 void RegisterArchiveWindows();
+// The enterprise documents window behind every "Документы": the search window's, the
+// general-information page's, the enterprise details' and the sites window's.
+void RegisterDocumentWindows();
 // The import wizard behind the main window's "I".
 void RegisterImportWizard();
 // The main window's "X" opens the data-exchange window over the whole base.
@@ -19,6 +22,8 @@ void RegisterExchangeWindows();
 void RegisterRegistryWindows();
 // The menu's "Документы СУФД" opens the treasury documents window.
 void RegisterTreasuryWindows();
+// The menu's and the system menu's "Групповые обработки" open the group-processing window.
+void RegisterGroupWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
 // The contract list of an enterprise from its general-information page, its details and
