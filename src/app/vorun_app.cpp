@@ -11,6 +11,7 @@
 #include "common/user_password.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "documents/settlement/arrears_report.h"
 #include "documents/settlement/demand_batch.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
@@ -109,6 +110,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterReports();
   RegisterDemandBatchReports();
+  RegisterArrearsReport();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
   RegisterImportWizard();

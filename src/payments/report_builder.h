@@ -142,6 +142,38 @@ class CReportBuilder {
   void RemovePayerTask(_REP_FILTER request);
   void ShowBatchResult();
 
+  // ---- Payment statistics of the selected payers ----
+  // 140: the payers that paid in a year, legal entities and entrepreneurs, in all and
+  // by the categories of their objects.
+  void Fill_Rep_140(_REP_FILTER request);
+  void Make_Rep_140();
+  // 141 and 102: three years' receipts by budget code, a payment's year from its
+  // treasury date (141) or from its period (102); one writer.
+  void Fill_Rep_141(_REP_FILTER request);
+  void Fill_Rep_102(_REP_FILTER request);
+  void Make_Rep_141();
+  // 142: the payments of a year that look entered twice, of every payer.
+  void Fill_Rep_142(_REP_FILTER request);
+  void Make_Rep_142();
+  // 144 to 146: the payers whose payments by kind fell between two calendar quarters
+  // (144), two reporting years (145) or two calendar years (146).
+  void Fill_Rep_144(_REP_FILTER request);
+  void Make_Rep_144();
+  void Fill_Rep_145(_REP_FILTER request);
+  void Make_Rep_145();
+  void Fill_Rep_146(_REP_FILTER request);
+  void Make_Rep_146();
+  // 147 and 148: the payers with a yearly sum from a minimum, by calendar year (147) or
+  // by the year the payment is for (148).
+  void Fill_Rep_147(_REP_FILTER request);
+  void Make_Rep_147();
+  void Fill_Rep_148(_REP_FILTER request);
+  void Make_Rep_148();
+  // 533: the penalties and arrears of the selected payers over a span of days (defined
+  // with the settlement documents, whose penalty calculation it runs).
+  void _533_Fill_Rep_Data(_REP_FILTER request);
+  void _533_Make_Rep();
+
   // Summaries of the selected enterprise data files over the request's periods: the
   // discharges per pollutant (510), the masses per INN of waste (511), stationary
   // sources (512) and discharges (513), the waste charged with the coefficient 0.3

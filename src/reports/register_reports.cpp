@@ -33,6 +33,15 @@ void RegisterReports() {
       {210, &B::SetPayerTask},       {211, &B::RemovePayerTask}};
   for (const auto& [number, collector] : batch) RegisterReportSteps(number, collector, &B::ShowBatchResult);
   RegisterReportSteps(220, &B::CollectTaskList, &B::WriteTaskList);
+  RegisterReportSteps(140, &B::Fill_Rep_140, &B::Make_Rep_140);
+  RegisterReportSteps(141, &B::Fill_Rep_141, &B::Make_Rep_141);
+  RegisterReportSteps(102, &B::Fill_Rep_102, &B::Make_Rep_141);
+  RegisterReportSteps(142, &B::Fill_Rep_142, &B::Make_Rep_142);
+  RegisterReportSteps(144, &B::Fill_Rep_144, &B::Make_Rep_144);
+  RegisterReportSteps(145, &B::Fill_Rep_145, &B::Make_Rep_145);
+  RegisterReportSteps(146, &B::Fill_Rep_146, &B::Make_Rep_146);
+  RegisterReportSteps(147, &B::Fill_Rep_147, &B::Make_Rep_147);
+  RegisterReportSteps(148, &B::Fill_Rep_148, &B::Make_Rep_148);
   RegisterReportSteps(500, &B::CollectStationarySummary, &B::WriteStationarySummary);
   RegisterReportSteps(501, &B::CollectMobileSummary, &B::WriteMobileSummary);
   RegisterReportSteps(502, &B::CollectDischargeSummary, &B::WriteDischargeSummary);

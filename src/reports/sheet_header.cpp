@@ -20,3 +20,14 @@ void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& capti
   sheet.Text(3, 1, "Выборка:");
   sheet.Text(3, 3, selection);
 }
+
+void WritePaymentTitle(ReportSheet& sheet, const CString& caption, const CString& selection,
+                       const CString& condition) {
+  sheet.Text(1, 1, "Отчет:");
+  sheet.Text(1, 3, caption);
+  sheet.Text(2, 1, "Сформирован:");
+  sheet.Text(2, 3, ReportDateText());
+  sheet.Text(3, 1, "Выборка");
+  sheet.Text(3, 3, selection);
+  sheet.Text(3, 5, condition);
+}

@@ -8,6 +8,10 @@
 class ReportSheet;
 
 void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& caption, const CString& selection);
+// The title rows of the payment statistics: "Отчет:" with the caption, "Сформирован:"
+// with today's date, "Выборка" with the selection summary in C3 and the condition in E3.
+void WritePaymentTitle(ReportSheet& sheet, const CString& caption, const CString& selection,
+                       const CString& condition);
 
 // Today as the sheets show it, "%d.%m.%Y"; the day that SetReportDay fixed, while it is
 // not 0.

@@ -8,13 +8,12 @@
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
 #include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
 
 namespace task_list {
 
 constexpr int32_t kNoDays = -1000;
 constexpr double kUnset = 100.0;  // a time value at most this is no date
-
-CString OrDash(const CString& text) { return text.IsEmpty() ? CString("-") : text; }
 
 // "<T> доп: <_T>" without what an empty part leaves at its ends.
 CString Telephone(const C_org& payer) {
@@ -31,7 +30,7 @@ ReportRow TaskRow(const C_org& payer, const TaskRecord& task, CTime midnight) {
   ReportRow row;
   row.text[0] = payer.INN;
   row.text[1] = OrDash(payer.GetName());
-  row.text[2] = OrDash(payer._A.IsEmpty() ? payer.A : payer._A);
+  row.text[2] = OrDash(PayerAddress(payer));
   row.text[3] = Telephone(payer);
   row.text[6] = OrDash(task.N);
   const CTime dates[5] = {task.DS, task.DE, task.DA, task.DI, task.TI};
