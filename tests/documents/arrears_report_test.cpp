@@ -44,11 +44,6 @@ class ArrearsReport : public ReportsTest {
     request.title = "Максимальные Пени за период";
     return request;
   }
-  static CReportBuilder Collected(const _REP_FILTER& request) {
-    CReportBuilder b;
-    b.Fill_Rep_Data(request);
-    return b;
-  }
 };
 
 TEST_F(ArrearsReport, RowsAndTheRecordOfEachPayer) {
@@ -119,8 +114,7 @@ TEST_F(ArrearsReport, Workbook) {
   a._A = "Улица";
   g_totals[kA] = {8.25, 3000};
   EXPECT_EQ(Run(Span(Midnight(2019, 1, 1), Midnight(2019, 12, 31))), "");
-  ASSERT_EQ(g_shownBooks.size(), 1u);
-  SavedBook book(g_shownBooks.back());
+  SavedBook book(Shown());
   const char* labels[] = {"Сформирован:", "Период:", "Выборка:"};
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(book.Text('A', row), labels[row - 1]);
   EXPECT_EQ(book.Text('C', 2), "Максимальные Пени за период");

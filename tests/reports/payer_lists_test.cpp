@@ -49,10 +49,6 @@ class PayerLists : public ReportsTest {
     b.Fill_Rep_Data(request);
     return b;
   }
-  static std::string Shown() {
-    EXPECT_EQ(g_shownBooks.size(), 1u);
-    return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
-  }
 };
 
 TEST_F(PayerLists, ContactsOfTheSelection) {

@@ -1,6 +1,6 @@
 #pragma once
-// The payment statistics' tests: payments that state their period, the collector run
-// through the engine, the one workbook a writer showed.
+// The payment statistics' tests: payments that state their period, and today as the
+// sheets show it.
 
 #include <string>
 
@@ -21,15 +21,6 @@ class PaymentStatistics : public ReportsTest {
     p.KV = quarter;
     p.YR = year;
     return p;
-  }
-  static CReportBuilder Collected(const _REP_FILTER& request) {
-    CReportBuilder b;
-    b.Fill_Rep_Data(request);
-    return b;
-  }
-  static std::string Shown() {
-    EXPECT_EQ(g_shownBooks.size(), 1u);
-    return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
   }
   static std::string Today() { return CTime::GetCurrentTime().Format("%d.%m.%Y").GetString(); }
 };
