@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "contracts/windows/dlg_contract_list.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/arrears_report.h"
@@ -98,6 +99,13 @@ void RegisterImportWindows() {
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
 
+void RegisterContractWindows() {
+  g_CardWindows.contractList = RunContractList;
+  g_PayerWindows.contracts = RunContractList;
+  SetEnterpriseWindow(IDC_SEARCH_CONTRACTS,
+                      [](const CString& inn) { RunContractList(p_MainDlg, inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+}
+
 BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
   g_HostName = GetLocalHostName();
@@ -120,6 +128,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
   RegisterImportWindows();
+  RegisterContractWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

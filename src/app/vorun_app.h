@@ -21,6 +21,9 @@ void RegisterRegistryWindows();
 void RegisterTreasuryWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
+// The contract list of an enterprise from its general-information page, its details and
+// the enterprise search.
+void RegisterContractWindows();
 
 class CVorunApp : public CWinApp {
  public:
