@@ -34,6 +34,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
 #include "workspace/card_windows.h"
@@ -77,6 +78,7 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
@@ -127,6 +129,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterExchangeWindows();
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
+  RegisterGroupWindows();
   RegisterImportWindows();
   RegisterContractWindows();
   InstallWorkspaceHost();
