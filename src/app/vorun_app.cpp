@@ -9,6 +9,8 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "contracts/windows/dlg_task_types.h"
+#include "contracts/windows/dlg_tasks.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/demand_batch.h"
@@ -91,6 +93,18 @@ void RegisterImportWindows() {
   };
 }
 
+void RegisterTaskWindows() {
+  g_PayerWindows.task = RunTaskWindow;
+  g_PayerWindows.taskTypeTitle = TaskTypeTitle;
+  // The registry and the selection attributes window pick a type with creation allowed.
+  GetRegistryWindows().taskTypes = [](CWnd* parent, ChosenTaskType& chosen) {
+    TaskType type;
+    if (!RunTaskTypes(parent, false, type)) return false;
+    chosen = {type.I, type.N, type.DS};
+    return true;
+  };
+}
+
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
@@ -116,6 +130,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
   RegisterImportWindows();
+  RegisterTaskWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

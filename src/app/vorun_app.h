@@ -21,6 +21,8 @@ void RegisterRegistryWindows();
 void RegisterTreasuryWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
+// The enterprise details' task window and task type titles, and the registry's task type picker.
+void RegisterTaskWindows();
 
 class CVorunApp : public CWinApp {
  public:

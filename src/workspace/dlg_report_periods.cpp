@@ -35,6 +35,7 @@
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
+#include "ui/report_folder.h"
 
 namespace dlg_report_periods {
 
@@ -581,11 +582,7 @@ void CDlg_ReportPeriods::OnBtnHistory() {
 
 void CDlg_ReportPeriods::OnBtnSave() { dlg_report_periods::SavePageData(); }
 
-void CDlg_ReportPeriods::OnBtnReportFolder() {
-  const CString folder = _base_patch + "Xml_Rep";
-  CreateFolderTree(folder);
-  ShellExecute(GetSafeHwnd(), "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_ReportPeriods::OnBtnReportFolder() { OpenReportFolder(); }
 
 void CDlg_ReportPeriods::OnBtnSubdivision() { AfxMessageBox("Отключено"); }
 

@@ -22,6 +22,7 @@
 #include "ui/folder_dialog.h"
 #include "ui/wait_dlg.h"
 #include "workspace/workspace_host.h"
+#include "ui/report_folder.h"
 
 namespace dlg_exchange_xml {
 
@@ -359,11 +360,7 @@ void CDlg_ExchangeXml::LoadInnListXls() {
   m_InnCount.SetWindowText(FormatNumber(static_cast<double>(_innXls_v.size())));
 }
 
-void CDlg_ExchangeXml::OnBtnReportFolder() {
-  const CString folder = _base_patch + "Xml_Rep\\";
-  if (!DirectoryExists(folder)) CreateFolder(folder);
-  ShellExecute(nullptr, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_ExchangeXml::OnBtnReportFolder() { OpenReportFolder(); }
 
 // Exports.
 

@@ -17,6 +17,7 @@
 #include "ui/list_window.h"
 #include "workspace/page_rules.h"
 #include "workspace/workspace_host.h"
+#include "ui/report_folder.h"
 
 namespace dlg_sites_commands {
 
@@ -127,8 +128,4 @@ void CDlg_Sites::OnBtnCheckId() {
   }
 }
 
-void CDlg_Sites::OnBtnRepFolder() {
-  const CString folder = _base_patch + "Xml_Rep\\";
-  if (!DirectoryExists(folder)) CreateFolder(folder);
-  ShellExecute(nullptr, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_Sites::OnBtnRepFolder() { OpenReportFolder(); }
