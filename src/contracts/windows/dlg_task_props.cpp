@@ -18,7 +18,7 @@ const DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_TASK_PROPS, "Свойства задачи", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 300,
-    200, "MS Sans Serif", 8,
+    174, "MS Sans Serif", 8,
     {
         {-1, "STATIC", "№", SS_LEFT, 7, 10, 12, 8},
         {IDC_TP_NUMBER, "EDIT", "", kEdit | ES_NUMBER, 22, 8, 50, 12},
@@ -41,9 +41,9 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_TP_ENTERPRISES, "BUTTON", "Перечень предприятий", kButton, 14, 122, 88, 15},
         {IDC_TP_ENTER_DOCS, "BUTTON", "Ввод документов", kButton, 106, 122, 88, 15},
         {IDC_TP_BUILD, "BUTTON", "Сформировать", kButton, 198, 122, 88, 15},
-        {IDC_TP_FOLDER, "BUTTON", "Папка документов", kButton, 7, 176, 88, 17},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 165, 176, 62, 17},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 231, 176, 62, 17},
+        {IDC_TP_FOLDER, "BUTTON", "Папка документов", kButton, 7, 151, 88, 17},
+        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 165, 151, 62, 17},
+        {IDCANCEL, "BUTTON", "Cancel", kButton, 231, 151, 62, 17},
     }});
 
 void SetupButton(CThemeButton& button, UINT bitmap) {
