@@ -68,6 +68,9 @@ class MainWindowHost : public WorkspaceHost {
   void _REP_req(const _REP_FILTER& request) override {
     if (p_MainDlg) p_MainDlg->_REP_req(request);
   }
+  void _dogovorBase_REINDEX() override {
+    if (p_MainDlg) p_MainDlg->_dogovorBase_REINDEX();
+  }
   void _getFP_plVector(int16_t distance, int32_t payer, int32_t payment, int32_t action) override {
     if (p_MainDlg) p_MainDlg->_getFP_plVector(distance, payer, payment, action);
   }

@@ -48,6 +48,8 @@ class WorkspaceHost {
   virtual void _findFP_ByINN(const _REP_FILTER& request) = 0;
   // The main window's report request: the report of the request's number, run or refused.
   virtual void _REP_req(const _REP_FILTER& request) { (void)request; }
+  // The main window's rebuild of the contract index; it reports its own end.
+  virtual void _dogovorBase_REINDEX() {}
   // The payer protocol of the registry windows: an operation on one payer of the payer
   // list for the window of a mode, the release of the payer taken, and the assignment of
   // a payment to another payer (recipient -1 removes it).
