@@ -10,7 +10,7 @@ struct TypeRenumbering {
   BatchOutcome outcome;
 };
 
-// Every contract of type `from` in the contract files gets type `to`; each file is read
-// and, when a contract of it changed, written back while its lock is held with the
-// holder text; a held file is skipped and listed, an unreadable one passed over.
+// Every contract of type `from` in the contract files gets type `to`: each file that
+// holds the type is read again and written back while its lock is held with the holder
+// text; a held file is skipped and listed, an unreadable one passed over.
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress);

@@ -107,7 +107,8 @@ bool InTemplateFolder(const CString& path) {
 
 // A template name from the reference: a bare file name ending ".dot".
 bool IsTemplateName(const CString& name) {
-  return name.GetLength() >= 5 && name.Right(4).CompareNoCase(".dot") == 0 && IsBareFileName(name);
+  return name.GetLength() >= 5 && name.Right(4).CompareNoCase(".dot") == 0 && IsBareFileName(name.GetString()) &&
+         name.Find("..") < 0;
 }
 
 }  // namespace dlg_contract_type
