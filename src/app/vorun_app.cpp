@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "contracts/windows/dlg_contract_list.h"
 #include "contracts/windows/dlg_task_types.h"
 #include "contracts/windows/dlg_tasks.h"
 #include "documents/archive/archive_hooks.h"
@@ -24,6 +25,7 @@
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "payments/windows/dlg_egrul_import.h"
 #include "payments/windows/dlg_registry.h"
 #include "payments/windows/dlg_sufd_docs.h"
 #include "payments/windows/registry_windows.h"
@@ -73,6 +75,7 @@ void RegisterExchangeWindows() {
 void RegisterRegistryWindows() {
   SetCommandWindow(IDC_BTN_REGISTRY, [] { RunPaymentRegistry(p_MainDlg, ""); });
   SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
+  SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
 void RegisterTreasuryWindows() {
@@ -109,6 +112,13 @@ void RegisterTaskWindows() {
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
 
+void RegisterContractWindows() {
+  g_CardWindows.contractList = RunContractList;
+  g_PayerWindows.contracts = RunContractList;
+  SetEnterpriseWindow(IDC_SEARCH_CONTRACTS,
+                      [](const CString& inn) { RunContractList(p_MainDlg, inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+}
+
 BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
   g_HostName = GetLocalHostName();
@@ -130,6 +140,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
   RegisterImportWindows();
+  RegisterContractWindows();
   RegisterTaskWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();

@@ -23,6 +23,9 @@ void RegisterTreasuryWindows();
 void RegisterImportWindows();
 // The enterprise details' task window and task type titles, and the registry's task type picker.
 void RegisterTaskWindows();
+// The contract list of an enterprise from its general-information page, its details and
+// the enterprise search.
+void RegisterContractWindows();
 
 class CVorunApp : public CWinApp {
  public:

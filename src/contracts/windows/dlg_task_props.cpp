@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "contracts/windows/contract_window_kit.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -46,11 +47,6 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "Cancel", kButton, 231, 151, 62, 17},
     }});
 
-void SetupButton(CThemeButton& button, UINT bitmap) {
-  button.SetStyle(CThemeButton::stylePush);
-  button.SetBitmap(bitmap, RGB(255, 255, 255));
-}
-
 // The selected entry's number, or the reset value while the list has no selection or
 // fewer than two entries.
 uint16_t ListNumber(const CComboBox& list, uint16_t reset) {
@@ -91,16 +87,13 @@ void CDlg_TaskProps::DoDataExchange(CDataExchange* dx) {
 BOOL CDlg_TaskProps::OnInitDialog() {
   using namespace dlg_task_props;
   CDialog::OnInitDialog();
-  SetupButton(m_btnOK, 205);
-  SetupButton(m_btnCancel, 279);
+  LookOkCancel(m_btnOK, m_btnCancel);
   if (!p_type_v) {
     AfxMessageBox("Не передан список задач!");
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
-  m_Created.SetRange(&low, &high);
-  m_DemandDate.SetRange(&low, &high);
+  PrepareDatePickers({&m_Created, &m_DemandDate});
   const CTime now = CTime::GetCurrentTime();
   demand_date = now;
   m_DemandDate.SetTime(demand_date);

@@ -1,12 +1,12 @@
 #include "contracts/windows/dlg_tasks.h"
 
 #include "contracts/tasks/task_type.h"
+#include "contracts/windows/contract_window_kit.h"
 #include "contracts/windows/dlg_task_types.h"
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "ui/list_window.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_tasks {
@@ -79,8 +79,7 @@ void CDlg_Tasks::DoDataExchange(CDataExchange* dx) {
 BOOL CDlg_Tasks::OnInitDialog() {
   CDialog::OnInitDialog();
   m_Note.SetBkColor(dlg_tasks::kLightYellow);
-  const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
-  for (CDateTimeCtrl* picker : {&m_Set, &m_Deadline, &m_Done, &m_Cancelled}) picker->SetRange(&low, &high);
+  PrepareDatePickers({&m_Set, &m_Deadline, &m_Done, &m_Cancelled});
   if (!p_task_v) {
     AfxMessageBox("Не передан список задач!");
     EndDialog(IDCANCEL);
@@ -168,18 +167,11 @@ void CDlg_Tasks::OnBtnType() {
 }
 
 void CDlg_Tasks::OnBtnResponsible() {
-  ListWindow list(this);
-  for (const _USER_REC& user : g_Users.users) {
-    _ID_NAME_ITEM item;
-    item.i = user.id;
-    item.ni = user.name;
-    list.m_vItems.push_back(item);
-  }
-  if (list.DoModal() != IDOK || list.m_nChosen < 0 || list.m_nChosen >= static_cast<int>(list.m_vItems.size()))
-    return;
-  const _ID_NAME_ITEM& chosen = list.m_vItems[static_cast<size_t>(list.m_nChosen)];
-  task.II = chosen.i;
-  m_User.SetWindowText(chosen.ni);
+  const std::vector<_ID_NAME_ITEM> users = UserItems();
+  const int chosen = ChooseFromList(this, users);
+  if (chosen < 0) return;
+  task.II = users[static_cast<size_t>(chosen)].i;
+  m_User.SetWindowText(users[static_cast<size_t>(chosen)].ni);
   b_changed = true;
 }
 
