@@ -10,6 +10,7 @@
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
 #include "contracts/windows/dlg_contract_list.h"
+#include "contracts/windows/dlg_contract_types.h"
 #include "contracts/windows/dlg_task_types.h"
 #include "contracts/windows/dlg_tasks.h"
 #include "documents/archive/archive_hooks.h"
@@ -35,6 +36,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
 #include "workspace/card_windows.h"
@@ -78,6 +80,7 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
@@ -99,6 +102,12 @@ void RegisterImportWindows() {
 void RegisterTaskWindows() {
   g_PayerWindows.task = RunTaskWindow;
   g_PayerWindows.taskTypeTitle = TaskTypeTitle;
+  // The group window keeps both type references.
+  GetGroupWindowHooks().RunContractTypes = RunContractTypes;
+  GetGroupWindowHooks().RunTaskTypes = [](CWnd* parent) {
+    CDlg_TaskTypes window(parent);
+    window.DoModal();
+  };
   // The registry and the selection attributes window pick a type with creation allowed.
   GetRegistryWindows().taskTypes = [](CWnd* parent, ChosenTaskType& chosen) {
     TaskType type;
@@ -139,6 +148,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterExchangeWindows();
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
+  RegisterGroupWindows();
   RegisterImportWindows();
   RegisterContractWindows();
   RegisterTaskWindows();

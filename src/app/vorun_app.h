@@ -19,9 +19,12 @@ void RegisterExchangeWindows();
 void RegisterRegistryWindows();
 // The menu's "Документы СУФД" opens the treasury documents window.
 void RegisterTreasuryWindows();
+// The menu's and the system menu's "Групповые обработки" open the group-processing window.
+void RegisterGroupWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
-// The enterprise details' task window and task type titles, and the registry's task type picker.
+// The enterprise details' task window and task type titles, the registry's task type
+// picker and the group window's task and contract type windows.
 void RegisterTaskWindows();
 // The contract list of an enterprise from its general-information page, its details and
 // the enterprise search.

@@ -5,7 +5,7 @@
 #include "platform/win/shell.h"
 
 void OpenReportFolder() {
-  const CString folder = _base_patch + "Xml_Rep";
+  const CString folder = _base_patch + "Xml_Rep\\";
   CreateFolderTree(folder);
   ShellExecute(nullptr, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
 }

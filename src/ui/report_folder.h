@@ -1,5 +1,5 @@
 #pragma once
-// The report folder "Xml_Rep" of the data folder, where reports and exports are saved.
+// "Папка отчетов" of the windows that write reports: the report folder "Xml_Rep" of
+// the data folder, made when missing, opened in the desktop's file manager.
 
-// Makes the folder when it is missing and opens it in the shell.
 void OpenReportFolder();

@@ -21,7 +21,6 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "platform/win/shell.h"
 #include "refbooks/coef_ref.h"
 #include "ui/dlg_text.h"
 #include "workspace/dlg_period_errors.h"
