@@ -79,20 +79,20 @@ void FileLock::Close() {
 
 bool FileLock::Lock(const char* path, const char* holder) {
   if (TryLock(path, holder)) return true;
-  ShowHolder(m_lockPath);
+  ShowHolder(NativePath(m_lockPath));
   return false;
 }
 
-// The lock file's name is the shared file's own name as found on disk with "_lock":
-// looking up a missing name without regard to case would read the whole folder for
-// every lock taken.
-bool FileLock::TryLock(const char* path, const char* holder) { return TryLockAt(NativePath(path) + "_lock", holder); }
+bool FileLock::TryLock(const char* path, const char* holder) {
+  CString lockPath;
+  lockPath.Format("%s_lock", path);
+  return TryLockNamed(lockPath, holder);
+}
 
-bool FileLock::TryLockNamed(const char* lockPath, const char* holder) { return TryLockAt(NativePath(lockPath), holder); }
-
-bool FileLock::TryLockAt(const std::string& lockPath, const char* holder) {
+bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Close();
-  m_lockPath = lockPath;
+  m_lockPath = lockPathText;
+  const std::string lockPath = NativePath(m_lockPath);
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.
     const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
@@ -117,6 +117,6 @@ bool FileLock::TryLockAt(const std::string& lockPath, const char* holder) {
 void FileLock::Unlock() {
   if (m_file < 0) return;
   // Deleted while still locked, so nobody can take a lock file that is about to go.
-  unlink(m_lockPath.c_str());
+  unlink(NativePath(m_lockPath).c_str());
   Close();
 }

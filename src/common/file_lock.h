@@ -3,8 +3,6 @@
 // F + "_lock" beside it, held open and locked by the holder's program and holding the
 // holder's text. Another holder, in this program or another, is refused while it is held.
 
-#include <string>
-
 #include "platform/text/cstring.h"
 
 class FileLock {
@@ -27,9 +25,7 @@ class FileLock {
 
  private:
   void Close();
-  // Takes the lock file at its path in the file system's own form.
-  bool TryLockAt(const std::string& lockPath, const char* holder);
 
   int m_file = -1;
-  std::string m_lockPath;  // in the file system's form
+  CString m_lockPath;
 };
