@@ -143,6 +143,12 @@ class CReportBuilder {
   void Make_Rep_512();
   void Fill_Rep_513(_REP_FILTER request);
   void Make_Rep_513();
+  // Report 514: declared charges against payments, within a band of roubles.
+  void Fill_Rep_514(_REP_FILTER request);
+  void Make_Rep_514();
+  // Report 517: the declaration charges per district of the own region.
+  void Fill_Rep_517(_REP_FILTER request);
+  void Make_Rep_517();
   void Fill_Rep_519(_REP_FILTER request);
   void Make_Rep_519();
   void Fill_Rep_520(_REP_FILTER request);
@@ -167,6 +173,16 @@ class CReportBuilder {
   // Report 535: the storm-water catchments of the selected sites.
   void _535_Fill_Rep_Data(_REP_FILTER request);
   void _535_Make_Rep();
+  // Reports 526 and 527: paid against accrued per enterprise within a span of days.
+  void Fill_Rep_526(_REP_FILTER request);
+  void Make_Rep_526();
+  // Report 536: the calculations that entered the base within a date range.
+  void _536_Fill_Rep_Data(_REP_FILTER request);
+  void _536_Make_Rep();
+  // Report 532: the contacts of each enterprise key's data files.
+  void CollectEnterpriseRequisites(_REP_FILTER request);
+  // The enterprise list sheet of reports 135 and 532.
+  void WriteEnterpriseList();
 
   // The waste movement workbook of the rows under the title, left open and visible in
   // the spreadsheet; detailed adds the OKTMO and address columns.

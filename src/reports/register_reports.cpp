@@ -40,7 +40,12 @@ void RegisterReports() {
   RegisterReportSteps(511, &B::Fill_Rep_511, &B::Make_Rep_511);
   RegisterReportSteps(512, &B::Fill_Rep_512, &B::Make_Rep_512);
   RegisterReportSteps(513, &B::Fill_Rep_513, &B::Make_Rep_513);
+  RegisterReportSteps(514, &B::Fill_Rep_514, &B::Make_Rep_514);
+  RegisterReportSteps(517, &B::Fill_Rep_517, &B::Make_Rep_517);
   RegisterReportSteps(519, &B::Fill_Rep_519, &B::Make_Rep_519);
   RegisterReportSteps(520, &B::Fill_Rep_520, &B::Make_Rep_520);
+  for (int16_t number : {526, 527}) RegisterReportSteps(number, &B::Fill_Rep_526, &B::Make_Rep_526);
+  RegisterReportSteps(532, &B::CollectEnterpriseRequisites, &B::WriteEnterpriseList);
   RegisterReportSteps(535, &B::_535_Fill_Rep_Data, &B::_535_Make_Rep);
+  RegisterReportSteps(536, &B::_536_Fill_Rep_Data, &B::_536_Make_Rep);
 }
