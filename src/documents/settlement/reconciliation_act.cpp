@@ -238,9 +238,13 @@ bool Section::Write() {
 }  // namespace reconciliation_act
 
 bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain) {
+  doc.settlement.CheckPaymentHistory(doc.key, doc.UPP);
+  return BuildDocumentTables(doc, wait, incomingAgain);
+}
+
+bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain) {
   using namespace reconciliation_act;
   KbkSummary& block = doc.settlement;
-  block.CheckPaymentHistory(doc.key, doc.UPP);
   PrevQuarter(doc.S_AY, doc.S_AK, doc.prev_year, doc.prev_quarter);
   const std::vector<CString> oktmo = SplitSemicolonList(doc.M);
   auto collect = [&](Table t, int fy, int fq, int ly, int lq, int mode) {
@@ -249,17 +253,22 @@ bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool i
                        static_cast<uint16_t>(doc.KBP), doc.KPP, oktmo, mode, static_cast<uint16_t>(doc.PTS),
                        static_cast<uint16_t>(doc.UZS));
   };
+  // The whole-range build lists the unconfirmed payments again: those of an earlier
+  // build of the same summary go first, so that a rebuild does not repeat them.
+  std::erase_if(block.warnings, [](const CString& w) { return w.Left(4) == "51. "; });
   if (Stopped(wait)) return false;
   if (wait) wait->Step("1.1. Сбор данных. Входящее сальдо");
   collect(kIncoming, doc.YSS, doc.KSS, doc.prev_year, doc.prev_quarter, 0);
   if (Stopped(wait)) return false;
   if (wait) wait->Step("1.2. Сбор данных. Отчетный период");
   collect(kPeriod, doc.S_AY, doc.S_AK, doc.E_AY, doc.E_AK, 1);
-  if (doc.YSS != 0)
-    collect(kWhole, doc.YSS, doc.KSS, doc.E_AY, doc.E_AK, 2);
-  else
-    collect(kWhole, doc.S_AY, doc.S_AK, doc.E_AY, doc.E_AK, 2);
-  if (incomingAgain) collect(kIncoming, doc.YSS, doc.KSS, doc.prev_year, doc.prev_quarter, 0);
+  const int wholeYear = doc.YSS != 0 ? doc.YSS : doc.S_AY, wholeQuarter = doc.YSS != 0 ? doc.KSS : doc.S_AK;
+  collect(kWhole, wholeYear, wholeQuarter, doc.E_AY, doc.E_AK, 2);
+  if (incomingAgain) {
+    block.check_nach(static_cast<uint16_t>(wholeYear), static_cast<uint16_t>(wholeQuarter),
+                     static_cast<uint16_t>(doc.E_AY), static_cast<uint16_t>(doc.E_AK));
+    collect(kIncoming, doc.YSS, doc.KSS, doc.prev_year, doc.prev_quarter, 0);
+  }
   return true;
 }
 

@@ -15,6 +15,10 @@ class WriterWait;
 // for its period, the incoming one again after them when asked; false when the wait
 // window's "Отмена" stopped it. The step texts go to the wait window.
 bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain);
+// The same on the summary's payment history as it stands (no check, no reload: the
+// sites' calculations are reused); with incomingAgain the quarters of the whole range
+// without accruals are noted before the incoming table is built again.
+bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain);
 
 void MakeReconciliationAct(EnterprisePaymentData& doc, const CString& templatePath, const CString& savePath,
                            bool save);

@@ -95,6 +95,22 @@ double SumAccruals(const SettlementQuarter& quarter) {
   return sum;
 }
 
+double SettlementYear::PaymentsTotal() const {
+  double sum = 0;
+  for (int q = 0; q < 4; ++q) sum += SumPayments(quarters[q]);
+  return sum;
+}
+
+double SettlementYear::AccrualsTotal() const {
+  double sum = 0;
+  for (int q = 0; q < 4; ++q) sum += SumAccruals(quarters[q]);
+  return sum;
+}
+
+double SettlementYear::AnnualBlockTotal(int16_t accruals) const {
+  return accruals != 0 && year > 2016 ? SumAccruals(quarters[4]) : SumPayments(quarters[4]);
+}
+
 // ---- The summary ----
 
 void KbkSummary::ResetForHistory() {

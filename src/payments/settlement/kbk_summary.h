@@ -38,6 +38,13 @@ struct SettlementYear {
   // OKTMO and KBK, for the penalty calculation. Always true.
   bool BuildPenaltyTimeline(std::vector<_HIST_ITEM>& quarter_rows, std::vector<_HIST_ITEM>& decl_rows,
                             int16_t advance_by_declaration) const;
+
+  // What quarters 1 to 4 took in and charged; the whole-year slot counts in neither.
+  double PaymentsTotal() const;
+  double AccrualsTotal() const;
+  // The whole-year slot alone: its charges when accruals is set and the year is after
+  // 2016, else its payments.
+  double AnnualBlockTotal(int16_t accruals) const;
 };
 
 // Payments of the quarter's tables without "Другие платежи" (and without "ПНГ").

@@ -50,6 +50,7 @@
 #include <com/sun/star/table/XCell.hpp>
 
 #include "platform/office/dispatch_object.h"
+#include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_objects.h"
 #include "platform/office/office_process.h"
@@ -87,6 +88,7 @@ struct Doc {
   Reference<lang::XComponent> component;
   Reference<text::XTextDocument> doc;
   std::string title;
+  std::string file;  // the file that Documents.Open opened; shown as itself, not as a copy
   bool shown = false;
   int sections = 0;
   std::set<std::pair<OUString, OUString>> fitCells;  // table and cell names with FitText on
@@ -494,7 +496,10 @@ void RequireDoc(const DocPtr& d) {
 void WordApp::Show() {
   for (const DocPtr& d : docs)
     if (!d->shown) {
-      ShowDocument(d->component, d->title, "doc");
+      if (d->file.empty())
+        ShowDocument(d->component, d->title, "doc");
+      else
+        OpenShownDocument(d->file.c_str());
       d->shown = true;
     }
 }
@@ -533,6 +538,7 @@ DocPtr WordAppPart::Add(const CString& path, bool asTemplate) {
   std::string title = path.str();
   title = title.substr(title.find_last_of("\\/") == std::string::npos ? 0 : title.find_last_of("\\/") + 1);
   d->title = title.substr(0, title.find_last_of('.'));
+  if (!asTemplate) d->file = NativePath(path);
   d->sel.text = d->Body();
   d->sel.cursor = d->sel.text->createTextCursor();
   app_->docs.insert(app_->docs.begin(), d);
