@@ -23,6 +23,7 @@
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/windows/dlg_registry.h"
+#include "payments/windows/registry_windows.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
@@ -30,6 +31,7 @@
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
 #include "reports/register_reports.h"
+#include "reports/windows/dlg_plan_by_district.h"
 #include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
 #include "workspace/payer_windows.h"
@@ -68,6 +70,7 @@ void RegisterExchangeWindows() {
 void RegisterRegistryWindows() {
   SetCommandWindow(IDC_BTN_REGISTRY, [] { RunPaymentRegistry(p_MainDlg, ""); });
   SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
+  GetRegistryWindows().plan = RunPlanByDistrict;
 }
 void RegisterImportWindows() {
   SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);

@@ -65,8 +65,10 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
                  XmlLineEnd lineEnd) {
   std::string text;
   StringWriter writer(text, lineEnd == XmlLineEnd::CrLf);
-  if (!HasDeclaration(doc)) writer.write(kDeclaration, sizeof kDeclaration - 1);
-  doc.save(writer, indent, pugi::format_default | pugi::format_no_declaration,
+  const bool raw = lineEnd == XmlLineEnd::None;
+  // The declaration's line break is its last character.
+  if (!HasDeclaration(doc)) writer.write(kDeclaration, sizeof kDeclaration - (raw ? 2 : 1));
+  doc.save(writer, indent, (raw ? pugi::format_raw : pugi::format_default) | pugi::format_no_declaration,
            pugi::encoding_utf8);
   return WriteWholeFile(path, text);
 }

@@ -23,7 +23,8 @@
 
 #include "platform/sys/ctime.h"
 
-enum class XmlLineEnd { Lf, CrLf };
+// None: no line break anywhere, the elements one after the other.
+enum class XmlLineEnd { Lf, CrLf, None };
 
 // Parses the whole file into doc (which is reset first); false when the file cannot be
 // read or is not well-formed.
@@ -35,7 +36,8 @@ bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& 
 bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size);
 
 // Writes doc to path; with CrLf every line end in the file (those inside texts too)
-// is CR LF, as a file saved in text mode on the original's platform. False when the
+// is CR LF, as a file saved in text mode on the original's platform; with None the
+// declaration and the elements follow each other without line breaks. False when the
 // file could not be written.
 bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent = "",
                  XmlLineEnd lineEnd = XmlLineEnd::Lf);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/rep_filter.h"
@@ -107,6 +108,17 @@ class CReportBuilder {
   void _133_Make_Rep();
   void _134_Fill_Rep_Data(_REP_FILTER request);
   void _134_Make_Rep();
+
+  // ---- The registry's payer lists ----
+  // 135: the contacts of the selected payers (its writer shows report 532's rows too);
+  // 136: their economic activities, payments and state; 137: one payer's payments whose
+  // purpose names another loaded payer, the rows of 134, collected and shown nowhere.
+  void CollectEnterpriseList(_REP_FILTER request);
+  void WriteEnterpriseList();
+  void CollectPayersByOkved(_REP_FILTER request);
+  void WritePayersByOkved();
+  void CollectPaymentsNamingOtherPayer(_REP_FILTER request) { _134_Fill_Rep_Data(std::move(request)); }
+  void _137_Make_Rep() {}
 
   // ---- Tasks of a task type ----
   // Report 220: the tasks of one type that the selected payers carry.

@@ -145,19 +145,46 @@ void SplitTextList(const CString& text, std::vector<CString>& list) {
   if (piece.GetLength() > 1) list.push_back(piece);
 }
 
-void TextToList(const CString& text, std::vector<OkvedItem>& list) {
-  list.clear();
+namespace {
+
+// Gives take each code of the text in order until it answers false: the pieces before
+// a ';' longer than one character, trimmed, or else the untrimmed piece after the last.
+template <class Take>
+void ForListedOkved(const CString& text, Take&& take) {
   CString piece;
+  bool found = false;
   for (int k = 0; k < text.GetLength(); ++k) {
     if (text[k] != ';') {
       piece += text[k];
       continue;
     }
     piece.Trim();
-    if (piece.GetLength() > 1) list.push_back(MakeOkvedItem(piece));
+    if (piece.GetLength() > 1) {
+      found = true;
+      if (!take(piece)) return;
+    }
     piece.Empty();
   }
-  if (list.empty() && !piece.IsEmpty()) list.push_back(MakeOkvedItem(piece));
+  if (!found && !piece.IsEmpty()) take(piece);
+}
+
+}  // namespace
+
+void TextToList(const CString& text, std::vector<OkvedItem>& list) {
+  list.clear();
+  ForListedOkved(text, [&list](const CString& code) {
+    list.push_back(MakeOkvedItem(code));
+    return true;
+  });
+}
+
+CString FirstListedOkved(const CString& text) {
+  CString first;
+  ForListedOkved(text, [&first](const CString& code) {
+    first = code;
+    return false;
+  });
+  return first;
 }
 
 CString OkvedListToText(const std::vector<OkvedItem>& list) {

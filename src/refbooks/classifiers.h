@@ -54,4 +54,6 @@ void SplitTextList(const CString& text, std::vector<CString>& list);
 // OKVED codes of a text with ';' after each, with their names from okved2_v; a single
 // code without ';' is taken when nothing else was found.
 void TextToList(const CString& text, std::vector<OkvedItem>& list);
+// The code of the first entry TextToList makes of the text; empty when none.
+CString FirstListedOkved(const CString& text);
 CString OkvedListToText(const std::vector<OkvedItem>& list);

@@ -23,6 +23,10 @@ void RegisterReports() {
   RegisterReportSteps(132, &B::_132_Fill_Rep_Data, &B::_132_Make_Rep);
   RegisterReportSteps(133, &B::_133_Fill_Rep_Data, &B::_133_Make_Rep);
   RegisterReportSteps(134, &B::_134_Fill_Rep_Data, &B::_134_Make_Rep);
+  RegisterReportSteps(135, &B::CollectEnterpriseList, &B::WriteEnterpriseList);
+  RegisterReportSteps(532, nullptr, &B::WriteEnterpriseList);
+  RegisterReportSteps(136, &B::CollectPayersByOkved, &B::WritePayersByOkved);
+  RegisterReportSteps(137, &B::CollectPaymentsNamingOtherPayer, &B::_137_Make_Rep);
   const std::pair<int16_t, ReportCollector> batch[] = {
       {200, &B::SetPayerSize},       {201, &B::SetFederalControl},  {202, &B::SetNonCommercial},
       {205, &B::DeterminePaymentPeriods}, {206, &B::SetRegionalControl}, {207, &B::SetObjectCategory},

@@ -2,6 +2,7 @@
 // documents window (14), listed as a workbook (15), and one year's payments summed per
 // OKTMO code and quarter for the revenue plan window (17). Nothing is changed.
 
+#include <cstring>
 #include <unordered_map>
 
 #include "common/number_format.h"
@@ -13,6 +14,35 @@
 #include "reports/sheet_header.h"
 
 namespace request_reports {
+
+// The local year of a request told from a date by comparison with the midnights that
+// open its quarters, instead of a local-time conversion per payment.
+class YearQuarters {
+ public:
+  explicit YearQuarters(int year) : year_(year), bounded_(year > 1970 && year < 2038) {
+    if (!bounded_) return;
+    for (int q = 0; q < 4; ++q) starts_[q] = CTime(year, 3 * q + 1, 1, 0, 0, 0);
+    starts_[4] = CTime(year + 1, 1, 1, 0, 0, 0);
+  }
+  // -1: another year; else the quarter as MonthToQuarter gives it (0 outside its years).
+  int QuarterOf(CTime date) const {
+    if (!bounded_) return date.GetYear() == year_ ? Quarter(date.GetMonth()) : -1;
+    if (date < starts_[0] || !(date < starts_[4])) return -1;
+    int month = 1;
+    for (int q = 1; q < 4 && !(date < starts_[q]); ++q) month += 3;
+    return Quarter(month);
+  }
+
+ private:
+  int Quarter(int month) const {
+    int16_t year = 0, quarter = 0;
+    MonthToQuarter(year_, month, year, quarter);
+    return quarter;
+  }
+  int year_;
+  bool bounded_;
+  CTime starts_[5];
+};
 
 void Begin(CReportBuilder& b, const _REP_FILTER& request) {
   b.clear();
@@ -125,27 +155,34 @@ void CReportBuilder::Make_RequestList() {
 void CReportBuilder::Fill_OktmoQuarters(_REP_FILTER request) {
   request_reports::Begin(*this, request);
   counters[0] = request.year;
-  std::vector<CString> prefixes;
-  for (const CString& code : request.list_v) {
-    CString prefix = code;
-    prefix.TrimRight('0');
-    prefixes.push_back(prefix);
+  const request_reports::YearQuarters year(request.year);
+  // Each key stripped of its trailing zeros once; equal keys share the row of the first.
+  const size_t keys = request.list_v.size();
+  std::vector<CString> prefixes(keys);
+  std::vector<size_t> slotOf(keys);
+  std::unordered_map<std::string, size_t> firstOf;
+  for (size_t k = 0; k < keys; ++k) {
+    prefixes[k] = request.list_v[k];
+    prefixes[k].TrimRight('0');
+    slotOf[k] = firstOf.emplace(request.list_v[k].str(), k).first->second;
   }
-  std::unordered_map<std::string, size_t> rowOf;
+  std::vector<long> rowOf(keys, -1);
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
-      if (p.OD == 1 || p.T.GetYear() != request.year || p.KbkPaymentKind() == 0) continue;
-      int16_t year = 0, quarter = 0;
-      MonthToQuarter(p.T.GetYear(), p.T.GetMonth(), year, quarter);
-      for (size_t k = 0; k < prefixes.size(); ++k) {
-        if (p.M.Left(prefixes[k].GetLength()) != prefixes[k]) continue;
-        const CString& code = request.list_v[k];
-        auto [at, added] = rowOf.emplace(code.str(), rows.size());
-        if (added) {
-          rows.emplace_back();
-          rows.back().text[5] = code;
+      if (p.OD == 1) continue;
+      const int quarter = year.QuarterOf(p.T);
+      if (quarter < 0 || p.KbkPaymentKind() == 0) continue;
+      const char* code = p.M.GetString();
+      const int length = p.M.GetLength();
+      for (size_t k = 0; k < keys; ++k) {
+        const CString& prefix = prefixes[k];
+        if (prefix.GetLength() > length || std::memcmp(code, prefix.GetString(), prefix.GetLength()) != 0) continue;
+        long& row = rowOf[slotOf[k]];
+        if (row < 0) {
+          row = static_cast<long>(rows.size());
+          rows.emplace_back().text[5] = request.list_v[k];
         }
-        if (quarter >= 1) rows[at->second].amount[quarter - 1] += p.DP - p.DS;
+        if (quarter >= 1) rows[static_cast<size_t>(row)].amount[quarter - 1] += p.DP - p.DS;
       }
     }
 }

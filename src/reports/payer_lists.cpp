@@ -1,0 +1,117 @@
+// The registry's payer lists: the contacts of the selected payers (135, and the rows of
+// 532 in the same sheet) and their economic activities with their payments (136).
+
+#include <string>
+#include <unordered_map>
+
+#include "office/report_sheet.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "payments/selection/payer_selection.h"
+#include "refbooks/classifiers.h"
+#include "reports/sheet_header.h"
+
+namespace payer_lists {
+
+CString OrDash(const CString& text) { return text.IsEmpty() ? CString("-") : text; }
+
+CString Address(const C_org& payer) { return payer._A.IsEmpty() ? payer.A : payer._A; }
+
+// "T доп: _T" without the words of a missing number.
+CString Telephones(const C_org& payer) {
+  CString text;
+  text.Format("%s доп: %s", payer.T.GetString(), payer._T.GetString());
+  text.Trim();
+  text.TrimRight("доп:");
+  text.TrimRight();
+  return OrDash(text);
+}
+
+// The builder's start for both lists: the selected payers, or none with no summary.
+std::vector<SelectionEntry> Begin(CReportBuilder& b, const _REP_FILTER& request) {
+  b.clear();
+  b.number = request.req_no;
+  b.title = request.title;
+  std::vector<SelectionEntry> selected;
+  SelectPayersForReport(request, selected, 0);
+  if (selected.empty()) return selected;
+  b.counters[0] = static_cast<int32_t>(g_Payers.size());
+  b.counters[1] = static_cast<int32_t>(selected.size());
+  b.count_text.Format("%d из %d", b.counters[1], b.counters[0]);
+  b.rows.reserve(selected.size());
+  return selected;
+}
+
+// The common frame of both sheets: the stamp, the headings of row 5 shaded, the
+// columns A and B text-formatted down to the last row so that keys keep their zeros.
+void Frame(ReportSheet& sheet, const CReportBuilder& b, std::initializer_list<const char*> headings) {
+  WriteSheetStamp(sheet, "Период:", b.title, b.count_text);
+  sheet.Texts(5, 1, headings);
+  sheet.Colour(5, 1, 1, 8, 37);
+  sheet.TextFormat(1, 1, sheet.Rows(), 2);
+}
+
+// The names of the economic-activity reference by code, the first entry of a code.
+std::unordered_map<std::string, const CString*> OkvedNames() {
+  std::unordered_map<std::string, const CString*> names;
+  names.reserve(okved2_v.size());
+  for (const OkvedItem& item : okved2_v) names.emplace(item.i.str(), &item.n);
+  return names;
+}
+
+}  // namespace payer_lists
+
+void CReportBuilder::CollectEnterpriseList(_REP_FILTER request) {
+  using namespace payer_lists;
+  for (const SelectionEntry& entry : Begin(*this, request)) {
+    const C_org& payer = g_Payers[static_cast<size_t>(entry.index)];
+    if (request.detail != 0 && payer.EM.IsEmpty()) continue;
+    ReportRow& row = rows.emplace_back();
+    row.text[0] = payer.INN;
+    row.text[1] = OrDash(payer.GetName());
+    row.text[2] = OrDash(Address(payer));
+    row.text[3] = Telephones(payer);
+    row.text[4] = OrDash(payer.EM);
+  }
+}
+
+void CReportBuilder::WriteEnterpriseList() {
+  const long n = static_cast<long>(rows.size());
+  ReportSheet sheet(n + 5, 8);
+  payer_lists::Frame(sheet, *this, {"ИНН", "Название", "Адрес", "Телефон", "E-mail"});
+  for (long i = 0; i < n; ++i)
+    for (int c = 0; c < 6; ++c) sheet.Text(6 + i, 1 + c, rows[static_cast<size_t>(i)].text[c]);
+  sheet.Show();
+}
+
+void CReportBuilder::CollectPayersByOkved(_REP_FILTER request) {
+  using namespace payer_lists;
+  for (const SelectionEntry& entry : Begin(*this, request)) {
+    const C_org& payer = g_Payers[static_cast<size_t>(entry.index)];
+    ReportRow& row = rows.emplace_back();
+    row.text[0] = payer.INN;
+    row.text[1] = OrDash(payer.GetName());
+    row.text[2] = OrDash(Address(payer));
+    row.text[3] = OrDash(payer.OKVED2014);
+    row.num[1] = static_cast<int32_t>(payer.payments.size());
+    for (const PaymentRecord& p : payer.payments) row.amount[0] += p.DP - p.DS;
+    row.num[5] = payer.IsActive() ? 1 : 0;
+  }
+}
+
+void CReportBuilder::WritePayersByOkved() {
+  const long n = static_cast<long>(rows.size());
+  ReportSheet sheet(n + 5, 8);
+  payer_lists::Frame(sheet, *this, {"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма", "Действующее"});
+  const auto names = payer_lists::OkvedNames();
+  for (long i = 0; i < n; ++i) {
+    const ReportRow& r = rows[static_cast<size_t>(i)];
+    for (int c = 0; c < 4; ++c) sheet.Text(6 + i, 1 + c, r.text[c]);
+    const auto found = names.find(FirstListedOkved(r.text[3]).str());
+    sheet.Text(6 + i, 5, payer_lists::OrDash(found == names.end() ? CString() : *found->second));
+    sheet.Integer(6 + i, 6, r.num[1]);
+    sheet.Number(6 + i, 7, r.amount[0]);
+    sheet.Text(6 + i, 8, r.num[5] != 0 ? "да" : "НЕТ");
+  }
+  sheet.Show();
+}

@@ -1,0 +1,178 @@
+// The registry's payer lists: the contacts (135), the economic activities (136), both
+// read back from the workbook shown, and the payments naming another payer (137).
+
+#include "common/codes.h"
+#include "payments/report_builder.h"
+#include "refbooks/classifiers.h"
+#include "reports/sheet_header.h"
+#include "reports_fixture.h"
+#include "saved_book.h"
+
+namespace payer_lists_test {
+
+constexpr sal_Int32 kShaded = 0x99CCFF;  // palette entry 37
+constexpr char kDelta[] = "005260000019";
+
+// Four payers: a full record with a leading-zero key, one with no name and no
+// payments, one with only the legal address and an extra telephone, one without e-mail.
+class PayerLists : public ReportsTest {
+ protected:
+  PayerLists() {
+    C_org& a = AddPayer("000000012345", "ООО \"Альфа\"");
+    a._A = "г Кстово, ул Ленина, 1";
+    a.A = "г Москва";
+    a.T = "221-05-05";
+    a._T = "12";
+    a.EM = "=info@alfa.ru";
+    a.OKVED2014 = "99.99;20.14;";
+    a.S = 5;
+    for (int k = 0; k < 12; ++k) Pay(a, kStationary, "22607101001", 10, Midnight(2010 + k, 1, 1)).DS = 1;
+    C_org& b = AddPayer(kB, "");
+    b.EM = "b@b.ru";
+    b.S = 3;
+    C_org& c = AddPayer(kC, "");
+    c.A = "г Бор";
+    c._T = "7";
+    c.EM = "c@c.ru";
+    c.OKVED2014 = "20.14";
+    Pay(c, kWaste, "22607101001", 5, Midnight(2019, 1, 1)).N = "ИП Бор";
+    AddPayer(kDelta, "АО Дельта").T = "2-22";
+    okved2_v = {OkvedItem{"20.14", "Производство органических химических веществ"}};
+  }
+  ~PayerLists() override { okved2_v.clear(); }
+
+  CReportBuilder Collected(int16_t number, uint16_t detail = 0) {
+    _REP_FILTER request = Request(number);
+    request.title = number == 135 ? "Контакты" : "Статистические сведения";
+    request.detail = detail;
+    CReportBuilder b;
+    b.Fill_Rep_Data(request);
+    return b;
+  }
+  static std::string Shown() {
+    EXPECT_EQ(g_shownBooks.size(), 1u);
+    return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
+  }
+};
+
+TEST_F(PayerLists, ContactsOfTheSelection) {
+  CReportBuilder b = Collected(135);
+  EXPECT_EQ(b.count_text, "4 из 4");
+  ASSERT_EQ(b.rows.size(), 4u);
+  const char* expected[4][5] = {
+      {"000000012345", "ООО \"Альфа\"", "г Кстово, ул Ленина, 1", "221-05-05 доп: 12", "=info@alfa.ru"},
+      {kB, "-", "-", "-", "b@b.ru"},
+      {kC, "ИП Бор", "г Бор", "доп: 7", "c@c.ru"},
+      {kDelta, "АО Дельта", "-", "2-22", "-"}};
+  for (size_t r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(b.rows[r].text[c], expected[r][c]) << r << " " << c;
+
+  b.Make_Rep();
+  SavedBook book(Shown());
+  EXPECT_EQ(book.Text('A', 1), "Сформирован:");
+  EXPECT_EQ(book.Text('C', 1), ReportDateText().GetString());
+  EXPECT_EQ(book.Text('C', 2), "Контакты");
+  EXPECT_EQ(book.Text('C', 3), "4 из 4");
+  const char* headings[] = {"ИНН", "Название", "Адрес", "Телефон", "E-mail"};
+  for (char column = 'A'; column <= 'H'; ++column) {
+    EXPECT_EQ(book.Colour(column, 5), kShaded) << column;
+    if (column <= 'E') {
+      EXPECT_EQ(book.Text(column, 5), headings[column - 'A']);
+    }
+  }
+  EXPECT_TRUE(book.IsText('A', 6));
+  EXPECT_EQ(book.Text('A', 6), "000000012345") << "the key keeps its zeros";
+  EXPECT_EQ(book.Format('B', 9), "@");
+  EXPECT_EQ(book.Text('D', 6), "221-05-05 доп: 12");
+  EXPECT_TRUE(book.IsText('E', 6)) << "an e-mail beginning with = stays text";
+  EXPECT_EQ(book.Text('E', 6), "=info@alfa.ru");
+  EXPECT_EQ(book.Text('A', 10), "");
+}
+
+TEST_F(PayerLists, DetailLeavesOutPayersWithoutEmailButCountsThem) {
+  CReportBuilder b = Collected(135, 1);
+  EXPECT_EQ(b.count_text, "4 из 4");
+  EXPECT_EQ(b.rows.size(), 3u);
+  for (const ReportRow& row : b.rows) EXPECT_NE(row.text[0], kDelta);
+}
+
+TEST_F(PayerLists, AnEmptySelectionGivesTheHeaderRowsOnly) {
+  _REP_FILTER request = Request(135);
+  request.inn = "7777";
+  CReportBuilder b;
+  b.Fill_Rep_Data(request);
+  EXPECT_TRUE(b.rows.empty());
+  EXPECT_EQ(b.count_text, "");
+  EXPECT_EQ(b.counters[0], 0);
+  b.Make_Rep();
+  SavedBook book(Shown());
+  EXPECT_EQ(book.Text('A', 5), "ИНН");
+  EXPECT_EQ(book.Text('C', 3), "");
+  EXPECT_EQ(book.Text('A', 6), "");
+}
+
+TEST_F(PayerLists, EconomicActivitiesPaymentsAndState) {
+  CReportBuilder b = Collected(136);
+  ASSERT_EQ(b.rows.size(), 4u);
+  EXPECT_EQ(b.rows[0].num[1], 12) << "every payment, years back too";
+  EXPECT_DOUBLE_EQ(b.rows[0].amount[0], 108);
+  EXPECT_EQ(b.rows[1].text[3], "-");
+  b.Make_Rep();
+  SavedBook book(Shown());
+  const char* headings[] = {"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма", "Действующее"};
+  for (char column = 'A'; column <= 'H'; ++column) EXPECT_EQ(book.Text(column, 5), headings[column - 'A']);
+  EXPECT_EQ(book.Text('C', 2), "Статистические сведения");
+  // The first code unknown: no main activity although the second is known.
+  EXPECT_EQ(book.Text('D', 6), "99.99;20.14;");
+  EXPECT_EQ(book.Text('E', 6), "-");
+  EXPECT_DOUBLE_EQ(book.Number('F', 6), 12);
+  EXPECT_DOUBLE_EQ(book.Number('G', 6), 108);
+  // No name, no payments, no codes.
+  EXPECT_EQ(book.Text('B', 7), "-");
+  EXPECT_DOUBLE_EQ(book.Number('F', 7), 0);
+  EXPECT_EQ(book.Text('D', 7), "-");
+  EXPECT_EQ(book.Text('E', 7), "-");
+  EXPECT_EQ(book.Text('E', 8), "Производство органических химических веществ");
+  const char* operating[] = {"да", "НЕТ", "да", "да"};  // S 5, 3, 0, 0
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(book.Text('H', 6 + r), operating[r]) << r;
+}
+
+TEST_F(PayerLists, PaymentsNamingAnotherPayerAreCollectedAndShownNowhere) {
+  const CString savedPrefix = InnSearchPrefix;
+  InnSearchPrefix = "52";
+  C_org& payer = AddPayer(kA, "Завод");
+  const struct {
+    const char* purpose;
+    int16_t side;
+  } payments[] = {{"за АО Дельта ИНН 5260000019 по договору", 0},
+                  {"ИНН 5260000001", 0},  // its own
+                  {"ИНН 7710000008", 0},  // nobody loaded
+                  {"за АО Дельта ИНН 5260000019", 1},  // attributed already
+                  {"Плата за Дельту, ИНН 5260000019", 0}};
+  for (const auto& p : payments) {
+    PaymentRecord& record = Pay(payer, kStationary, "22607101001", 40, Midnight(2019, 4, 2));
+    record.OS = p.purpose;
+    record.OD = p.side;
+    record.DS = 15;
+  }
+  _REP_FILTER request = Request(137);
+  request.inn = kA;
+  CReportBuilder b;
+  b.Fill_Rep_Data(request);
+  b.Make_Rep();
+  InnSearchPrefix = savedPrefix;
+  ASSERT_EQ(b.rows.size(), 2u);
+  for (const ReportRow& row : b.rows) {
+    EXPECT_EQ(row.text[0], kA);
+    EXPECT_EQ(row.text[1], kDelta);
+    EXPECT_EQ(row.text[4], "АО Дельта");
+    EXPECT_DOUBLE_EQ(row.amount[0], 40) << "the sum without its deduction";
+  }
+  EXPECT_EQ(b.rows[1].num[1], 5);
+  EXPECT_EQ(b.counters[0], 5);
+  EXPECT_EQ(b.counters[1], 2);
+  EXPECT_TRUE(g_shownBooks.empty());
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+}  // namespace payer_lists_test
