@@ -193,8 +193,6 @@ class CReportBuilder {
   void _536_Make_Rep();
   // Report 532: the contacts of each enterprise key's data files.
   void CollectEnterpriseRequisites(_REP_FILTER request);
-  // The enterprise list sheet of reports 135 and 532.
-  void WriteEnterpriseList();
 
   // The waste movement workbook of the rows under the title, left open and visible in
   // the spreadsheet; detailed adds the OKTMO and address columns.

@@ -24,7 +24,6 @@ void RegisterReports() {
   RegisterReportSteps(133, &B::_133_Fill_Rep_Data, &B::_133_Make_Rep);
   RegisterReportSteps(134, &B::_134_Fill_Rep_Data, &B::_134_Make_Rep);
   RegisterReportSteps(135, &B::CollectEnterpriseList, &B::WriteEnterpriseList);
-  RegisterReportSteps(532, nullptr, &B::WriteEnterpriseList);
   RegisterReportSteps(136, &B::CollectPayersByOkved, &B::WritePayersByOkved);
   RegisterReportSteps(137, &B::CollectPaymentsNamingOtherPayer, &B::_137_Make_Rep);
   const std::pair<int16_t, ReportCollector> batch[] = {
