@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kStationary = "<OTP Y=\"2019\" K=\"1\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>";
+const char* const kStationaryQuarter = "<OTP Y=\"2019\" K=\"1\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>";
 
 class AccrualsByDistrictTest : public SummaryReportsTest {
  protected:
@@ -25,10 +25,10 @@ class AccrualsByDistrictTest : public SummaryReportsTest {
 };
 
 TEST_F(AccrualsByDistrictTest, LinesAddUpByTheirDistrictOfTheOwnRegion) {
-  Site("005200000001", 1, "22721000001", kStationary);
-  Site("005200000001", 2, "22721000106", kStationary);
+  Site("005200000001", 1, "22721000001", kStationaryQuarter);
+  Site("005200000001", 2, "22721000106", kStationaryQuarter);
   // Another subject's lines are dropped; a site without the period adds nothing.
-  Site("004500000001", 1, "45301000001", kStationary);
+  Site("004500000001", 1, "45301000001", kStationaryQuarter);
   Site("005200000002", 1, "22637101001", "<OTP Y=\"2019\" K=\"2\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>");
   // A district whose charges sum to 0 keeps its row.
   Site("005200000003", 1, "22607101001", "<OTP Y=\"2019\" K=\"1\"><ST><E C=\"301\" M=\"0\" /></ST></OTP>");
@@ -58,7 +58,7 @@ TEST_F(AccrualsByDistrictTest, LinesAddUpByTheirDistrictOfTheOwnRegion) {
 void Throwing(const EnterpriseData&, PeriodData&) { throw std::runtime_error("recalc"); }
 
 TEST_F(AccrualsByDistrictTest, TheDivisionSwitchComesBackOnEveryPath) {
-  Site("005200000001", 1, "22721000001", kStationary);
+  Site("005200000001", 1, "22721000001", kStationaryQuarter);
   const uint8_t before = split_by_kbk;
   split_by_kbk = 0;
   Collect(Range(517, 2019, 1, 2019, 1));
@@ -71,7 +71,7 @@ TEST_F(AccrualsByDistrictTest, TheDivisionSwitchComesBackOnEveryPath) {
 }
 
 TEST_F(AccrualsByDistrictTest, NothingToReportWritesNoWorkbook) {
-  Site("004500000001", 1, "45301000001", kStationary);
+  Site("004500000001", 1, "45301000001", kStationaryQuarter);
   CReportBuilder b = Collect(Range(517, 2019, 1, 2019, 1));
   EXPECT_TRUE(b.rows.empty());
   EXPECT_EQ(Written(b), nullptr);
