@@ -49,9 +49,11 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+// The fixtures of the source tree; CTest names them too, a program run by hand finds them
+// all the same.
 std::string FixturePath(const std::string& name) {
   const char* root = std::getenv("VORUN_TEST_FIXTURES");
-  return std::string(root ? root : "tests/fixtures") + "/" + name;
+  return std::string(root ? root : VORUN_SOURCE_FIXTURES) + "/" + name;
 }
 
 std::string ReadBytes(const std::string& path) {

@@ -954,13 +954,19 @@ def rpn_t2111():
     doc.write("rpn_t2111")
 
 
-def rpn_t4():
-    """The demand letter: a balance table of two heading rows and one empty row."""
+def demand_head():
+    """A demand's letter head: the administrator, then the payer and its address on the right."""
     doc = Doc(size=10)
     doc.para("#RPN_NAME#", "center")
     doc.para("#ORGNAME_P#, #INN_P#", "right")
     doc.para("#ORGADRES_P#", "right")
     doc.para()
+    return doc
+
+
+def rpn_t4():
+    """The demand letter: a balance table of two heading rows and one empty row."""
+    doc = demand_head()
     doc.para("ТРЕБОВАНИЕ #D_NOM# от #DOC_DATA#", "bold")
     doc.para("#ORGNAME_P# #AKT_PERIOD#")
     doc.para("#DOLG_STR#")
@@ -974,11 +980,7 @@ def rpn_t4():
 
 def rpn_t41():
     """The itemised demand: a table of one heading row and one empty row; the numbers also in the footer."""
-    doc = Doc(size=10)
-    doc.para("#RPN_NAME#", "center")
-    doc.para("#ORGNAME_P#, #INN_P#", "right")
-    doc.para("#ORGADRES_P#", "right")
-    doc.para()
+    doc = demand_head()
     doc.para("ТРЕБОВАНИЕ № #D_NOM# от #DOC_DATA#", "bold")
     doc.para("Задание #TN# от #T4Y# (#TY#), документ #DN# (#D4N#).")
     doc.add(doc.table([1.0, 7.2, 2.6, 4.2, 2.4],

@@ -59,6 +59,7 @@ class C_org {
   UnreadDates unread_dates;  // RD, LD and DS when their texts did not read as dates
   double ZR = 0.0;  // opening debt
   int32_t holder = -1;  // who holds the payer of the list: -1 none, 0 a window, 1 the attribution, ...
+  int16_t holder_distance = -1;  // which window took it (holder 0): the protocol's distance
   int32_t work1 = 0, work2 = 0;  // working values of the windows; kept by clear()
   std::vector<PaymentRecord> payments;  // E, in file order
   std::vector<TaskRecord> tasks;        // TASK, in file order

@@ -14,13 +14,9 @@
 #include "common/legal_forms.h"
 #include "contracts/data/contract_types.h"
 #include "platform/sys/file_system.h"
-#include "refbooks/air_pollutants.h"
-#include "refbooks/coef_ref.h"
-#include "refbooks/fuels.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/region_old_ref.h"
-#include "refbooks/waste_catalog.h"
-#include "refbooks/water_pollutants.h"
+#include "reference_books.h"
 #include "test_support.h"
 
 class TraceRecorder : public DebugTraceList {
@@ -73,14 +69,7 @@ class PacketBaseTest : public testing::Test {
   static void ClearBooks() {
     OKTMO_SPR.clear();
     region_v.clear();
-    vozduh_v.clear();
-    voda_v.clear();
-    FKKO_SPR = FkkoCatalog();
-    ec_reg_v.clear();
-    koef_v.clear();
-    _KOEF_DEFAULT.Reset();
-    topl_v.clear();
-    topl_ts_v.clear();
+    ClearCalculationBooks();
   }
 
   TempDir dir_;

@@ -4,6 +4,7 @@
 #include "registry_test_support.h"
 
 #include "exchange/windows/dlg_exchange_xml.h"
+#include "payments/payer_file_change.h"
 #include "payments/windows/dlg_selection_attributes.h"
 #include "ui/list_window.h"
 #include "workspace/dlg_enterprise_info.h"
@@ -295,6 +296,31 @@ TEST_F(RegistryTest, AssignedPaymentAndHeldPayer) {
     EXPECT_EQ(boxes.texts.back(), "4. Блокировано!");
     EXPECT_EQ(g_Payers[1].holder, DistanceMark(1));
   });
+}
+
+// "Статус" names the user whose index is the busy mark: a window's take is 0, the
+// attribution 1; a mark past the user list reads "Не определен!".
+TEST_F(RegistryTest, StatusNamesTheUserOfTheBusyMark) {
+  const std::vector<_USER_REC> savedUsers = g_Users.users;
+  g_Users.users.assign(2, _USER_REC());
+  g_Users.users[0].name = "Иванов";
+  g_Users.users[1].name = "Петров";
+  g_Payers[1].holder = 1;
+  g_Payers[2].holder = kReportHolder;
+  RunRegistry([&](CDlg_Registry& registry) {
+    D::Click(&registry, IDC_REG_FIND);
+    ASSERT_EQ(Rows(registry, IDC_REG_PAYER_LIST), 3);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 3), "");
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 1, 3), "Петров");
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 2, 3), "Не определен!");
+    driver.OnModal(IDD_ENTERPRISE_INFO, [&](CDialog& shown) {
+      EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 3), "Иванов");
+      D::Click(&shown, IDCANCEL);
+    });
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 0, 1, true);
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 3), "");
+  });
+  g_Users.users = savedUsers;
 }
 
 TEST_F(RegistryTest, SelectionWindowsNeedPayersAndTheAdministrator) {

@@ -10,11 +10,7 @@
 #include "model/enterprise_data.h"
 #include "office_cells.h"
 #include "payments/report_builder.h"
-#include "refbooks/air_pollutants.h"
-#include "refbooks/coef_ref.h"
-#include "refbooks/fuels.h"
-#include "refbooks/waste_catalog.h"
-#include "refbooks/water_pollutants.h"
+#include "reference_books.h"
 #include "reports/sheet_header.h"
 #include "reports_fixture.h"
 
@@ -42,16 +38,7 @@ class SummaryReportsTest : public ReportsTest {
     ClearBooks();
   }
 
-  static void ClearBooks() {
-    vozduh_v.clear();
-    voda_v.clear();
-    FKKO_SPR = FkkoCatalog();
-    ec_reg_v.clear();
-    koef_v.clear();
-    _KOEF_DEFAULT.Reset();
-    topl_v.clear();
-    topl_ts_v.clear();
-  }
+  static void ClearBooks() { ClearCalculationBooks(); }
   static void Register(const char* inn, int site) {
     EnterpriseData entry;
     entry.INN = inn;

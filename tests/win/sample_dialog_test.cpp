@@ -2,6 +2,7 @@
 // nested modal windows with message boxes, and the template's geometry.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "platform/win/dialog_template.h"
@@ -28,6 +29,25 @@ TEST(SampleDialog, TypingAndClickingReachTheParentsHandlers) {
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(driver.unendedModals, 0);
+}
+
+// A text the program sets shows from its beginning, unless the user is in that box.
+TEST(SampleDialog, ASetTextShowsFromItsBeginningOutsideTheUsersBox) {
+  WinTestDriver driver;
+  CSampleDlg dlg;
+  driver.OnNextModal([&](CDialog& shown) {
+    auto* name = qobject_cast<QLineEdit*>(shown.GetDlgItem(IDC_NAME)->GetWidget());
+    ASSERT_NE(name, nullptr);
+    shown.GetDlgItem(IDC_FLAG)->SetFocus();
+    shown.SetDlgItemText(IDC_NAME, "Плата за выбросы загрязняющих веществ стационарными объектами");
+    EXPECT_EQ(name->cursorPosition(), 0);
+    D::Type(&shown, IDC_NAME, "!");
+    EXPECT_EQ(D::Text(&shown, IDC_NAME), "Плата за выбросы загрязняющих веществ стационарными объектами!");
+    shown.SetDlgItemText(IDC_NAME, "Иванов");
+    EXPECT_EQ(name->cursorPosition(), 6);
+    shown.EndDialog(IDCANCEL);
+  });
+  dlg.DoModal();
 }
 
 TEST(SampleDialog, UpdateDataMovesValuesBothWays) {

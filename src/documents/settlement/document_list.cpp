@@ -13,9 +13,6 @@
 
 namespace document_list {
 
-// One 16-bit attribute as a signed value.
-int16_t Short(const char* name, const pugi::xml_node& node) { return XmlAttrInt16(name, node); }
-
 void ReadClaims(const pugi::xml_node& doc, EnterprisePaymentData& record) {
   for (const pugi::xml_node& e : doc.children("E")) {
     ClaimEntry claim;
@@ -94,7 +91,7 @@ void ReadRecord(const pugi::xml_node& doc, EnterprisePaymentData& r) {
   XmlAttrInt("T", &r.T, node);
   XmlAttrInt("G", &r.G, node);
   XmlAttrInt("T_I", &r.T_I, node);
-  r.T_Y = Short("T_Y", node);
+  r.T_Y = XmlAttrInt16("T_Y", node);
   XmlAttrInt("P", &r.P, node);
   XmlAttrInt("ET", &r.ET, node);
   XmlAttrStr("EI", &r.EI, node);
@@ -106,18 +103,18 @@ void ReadRecord(const pugi::xml_node& doc, EnterprisePaymentData& r) {
   XmlAttrInt("U", &r.U, node);
   XmlAttrStr("O", &r.O, node);
   XmlAttrInt("C", &r.C, node);
-  r.Y = Short("Y", node);
-  r.K = Short("K", node);
+  r.Y = XmlAttrInt16("Y", node);
+  r.K = XmlAttrInt16("K", node);
   XmlAttrDateStrict("S", &r.S, node);
   XmlAttrStr("N", &r.N, node);
   XmlAttrStr("A", &r.A, node);
   XmlAttrStr("R", &r.R, node);
-  for (const ShortAttr& a : kPeriod) r.*a.field = Short(a.name, node);
-  for (const ShortAttr& a : kSwitches) r.*a.field = Short(a.name, node);
+  for (const ShortAttr& a : kPeriod) r.*a.field = XmlAttrInt16(a.name, node);
+  for (const ShortAttr& a : kSwitches) r.*a.field = XmlAttrInt16(a.name, node);
   XmlAttrDouble("SSD", &r.SSD, node);
   XmlAttrDouble("SSK", &r.SSK, node);
   for (const TextAttr& a : kFilters) XmlAttrStr(a.name, &(r.*a.field), node);
-  for (const ShortAttr& a : kBalances) r.*a.field = Short(a.name, node);
+  for (const ShortAttr& a : kBalances) r.*a.field = XmlAttrInt16(a.name, node);
   for (const TextAttr& a : kParagraphs) XmlAttrStr(a.name, &(r.*a.field), node);
   for (const IntAttr& a : kParagraphSwitches) XmlAttrInt(a.name, &(r.*a.field), node);
   if (r.LEV == 0) r.LEV = 2;

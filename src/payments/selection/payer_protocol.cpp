@@ -25,6 +25,7 @@ bool TakePayer(int16_t distance, int32_t payer, int32_t& action) {
   C_org& taken = g_Payers[static_cast<size_t>(payer)];
   if (taken.holder < 0) {
     taken.holder = DistanceMark(distance);
+    taken.holder_distance = distance;
   } else {
     AfxMessageBox("4. Блокировано!");
     action = 0;
@@ -44,11 +45,14 @@ bool ReleasePayer(int16_t distance, int32_t payer, bool save) {
     return false;
   }
   C_org& stored = g_Payers[static_cast<size_t>(payer)];
-  if (stored.holder >= 0 && stored.holder != DistanceMark(distance)) return false;
+  if (stored.holder >= 0 && (stored.holder != DistanceMark(distance) || stored.holder_distance != distance))
+    return false;
   stored.holder = -1;
+  stored.holder_distance = -1;
   // The working copy carries the mark of the take: a cancelled edit frees it as well.
   C_org& work = g_FpWork[distance];
   work.holder = -1;
+  work.holder_distance = -1;
   if (!save) return true;
   stored = work;
   stored.Save();
@@ -62,6 +66,7 @@ bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment) {
     return false;
   }
   stored.holder = -1;
+  stored.holder_distance = -1;
   stored.payments.erase(stored.payments.begin() + payment);
   stored.Save();
   CopyPayerToWork(distance, payer);

@@ -2,10 +2,11 @@
 // The payer protocol of the main window, without windows: a window takes one payer of
 // the payer list into the working copy of its distance, acts on it and puts it back.
 // Distance 0 and 1 belong to the registry windows of mode 0 and 1, distance 2 to the
-// payer found by the main window's find. A take with an action marks the payer with
-// its distance (C_org::holder = 100 + distance), so that only that distance frees or
-// saves it; a payer marked by another is copied for viewing only. Every operation
-// refuses (with the loader's notice) while the payer list is still loading.
+// payer found by the main window's find. A take with an action marks the payer as held
+// by a window (C_org::holder 0, the mark the registry's "Статус" shows) and the
+// protocol remembers which distance took it, so that only that distance frees or saves
+// it; a payer held by another is copied for viewing only. Every operation refuses (with
+// the loader's notice) while the payer list is still loading.
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,8 @@ inline constexpr int kPayerDistances = 3;
 extern C_org g_FpWork[kPayerDistances];
 extern std::vector<SelectionEntry> g_FpSelection[kPayerDistances];
 
-inline int32_t DistanceMark(int16_t distance) { return 100 + distance; }
+// The busy mark of a payer a window took, whatever its distance.
+inline int32_t DistanceMark(int16_t) { return 0; }
 inline bool IsPayerDistance(int16_t distance) { return distance >= 0 && distance < kPayerDistances; }
 
 // Steps 1 and 2 of a take: false after "Ошибка индекса плательщика!"; an action on a

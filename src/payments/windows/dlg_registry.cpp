@@ -260,11 +260,12 @@ void CDlg_Registry::SetUpLists() {
   m_Payers.InsertColumn(2, "Плательщик", LVCFMT_LEFT, client.Width() - 199);
   m_Payers.InsertColumn(3, "Статус", LVCFMT_LEFT, 90);
   m_Payments.GetClientRect(&client);
+  // "Приход" holds an eight-digit amount with its kopecks whole; "КБК" gives it the room.
   const struct {
     const char* title;
     int width;
-  } columns[] = {{"#", 0},   {"Дата ФК", 70}, {"Дата ПП", 70}, {"№", 50}, {"Приход", 60}, {"Год", 40},
-                 {"Кв", 30}, {"!", 30},       {"T", 40},       {"КБК", client.Width() - 529}, {"Отнесение", 120}};
+  } columns[] = {{"#", 0},   {"Дата ФК", 70}, {"Дата ПП", 70}, {"№", 50}, {"Приход", 75}, {"Год", 40},
+                 {"Кв", 30}, {"!", 30},       {"T", 40},       {"КБК", client.Width() - 544}, {"Отнесение", 120}};
   int column = 0;
   for (const auto& c : columns) m_Payments.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
   for (CSelListCtrl* list : {&m_Payers, &m_Payments})

@@ -35,7 +35,7 @@ class ScreenPayers {
         payment.U = kinds[i];
         payment.T = CTime(2024, 1 + 2 * i, 15, 0, 0, 0);
         payment.TV = CTime(2024, 1 + 2 * i, 17, 0, 0, 0);
-        payment.DP = 125400.5 * (i + 1);
+        payment.DP = i == 4 ? 12540050.75 : 125400.5 * (i + 1);  // the last as wide as amounts go
         payment.PN = 10245 + i;
         payment.KB = kAir;
         payment.M = "22701000001";

@@ -83,6 +83,8 @@ void SetWidgetText(QWidget* widget, const CString& text) {
   QString q = ToQt(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(q);
+    // A text set into a box the user is not in shows from its beginning, as the platform's.
+    if (edit->window()->focusWidget() != edit) edit->setCursorPosition(0);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
     {
       // Qt reports a replaced text twice; the platform reports it once.

@@ -115,6 +115,8 @@ void WinTestDriver::Type(CWnd* window, int id, const char* text) {
   CWnd* item = Item(window, id);
   if (!item) return;
   item->GetWidget()->setFocus(Qt::MouseFocusReason);
+  // As a click after the text: what is typed goes to its end, unless a part is selected.
+  if (auto* edit = qobject_cast<QLineEdit*>(item->GetWidget()); edit && !edit->hasSelectedText()) edit->end(false);
   TypeHere(window, text);
 }
 

@@ -18,8 +18,11 @@ void Begin(CReportBuilder& b, const _REP_FILTER& request) {
   b.title = request.title;
 }
 
-// Rows 1 to 4 of both workbooks.
-void WriteHeader(ReportSheet& sheet, const CReportBuilder& b) {
+// Both workbooks: every cell of the sheet an empty text, then the count and rows 1 to 4.
+void StartSheet(ReportSheet& sheet, CReportBuilder& b, long rows, int columns) {
+  for (long row = 1; row <= rows; ++row)
+    for (int column = 1; column <= columns; ++column) sheet.Text(row, column, "");
+  b.count_text.Format("%u из %u", static_cast<unsigned>(b.counters[1]), static_cast<unsigned>(b.counters[0]));
   sheet.Text(1, 1, b.title);
   sheet.Text(2, 1, "Сформирован:");
   sheet.Text(2, 3, CTime::GetCurrentTime().Format("%d.%m.%Y"));
@@ -27,11 +30,6 @@ void WriteHeader(ReportSheet& sheet, const CReportBuilder& b) {
   sheet.Text(3, 3, "Все");
   sheet.Text(4, 1, "Выборка:");
   sheet.Text(4, 3, b.count_text);
-}
-
-void EmptyTexts(ReportSheet& sheet, long rows, int columns) {
-  for (long row = 1; row <= rows; ++row)
-    for (int column = 1; column <= columns; ++column) sheet.Text(row, column, "");
 }
 
 bool SameRecord(const PaymentRecord& a, const PaymentRecord& b) {
@@ -138,9 +136,7 @@ void CReportBuilder::_132_Fill_Rep_Data(_REP_FILTER request) {
 void CReportBuilder::_132_Make_Rep() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 10, 6);
-  payment_matching::EmptyTexts(sheet, n + 10, 6);
-  count_text.Format("%u из %u", static_cast<unsigned>(counters[1]), static_cast<unsigned>(counters[0]));
-  payment_matching::WriteHeader(sheet, *this);
+  payment_matching::StartSheet(sheet, *this, n + 10, 6);
   sheet.Text(5, 1, "Не сопоставлено:");
   sheet.Number(5, 3, counters[2]);
   sheet.Texts(10, 1, {"ИНН плательщика", "ИНН получателя", "Сумма", "№ ПП", "Дата ПП", "Сопоставлен"});
@@ -216,9 +212,7 @@ void CReportBuilder::_134_Fill_Rep_Data(_REP_FILTER request) {
 void CReportBuilder::_134_Make_Rep() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 6, 7);
-  payment_matching::EmptyTexts(sheet, n + 6, 7);
-  count_text.Format("%u из %u", static_cast<unsigned>(counters[1]), static_cast<unsigned>(counters[0]));
-  payment_matching::WriteHeader(sheet, *this);
+  payment_matching::StartSheet(sheet, *this, n + 6, 7);
   sheet.Texts(6, 1, {"ИНН плательщика", "Сумма", "№ ПП", "Дата ПП", "ИНН получателя", "Название получателя",
                      "Основание"});
   for (long i = 0; i < n; ++i) {
