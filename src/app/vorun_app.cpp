@@ -23,6 +23,7 @@
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/windows/dlg_registry.h"
+#include "payments/windows/dlg_sufd_docs.h"
 #include "payments/windows/registry_windows.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/system_info.h"
@@ -72,6 +73,12 @@ void RegisterRegistryWindows() {
   SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterTreasuryWindows() {
+  SetCommandWindow(ID_MENU_SUFD, [] {
+    CDlg_SufdDocs dialog(nullptr);
+    dialog.DoModal();
+  });
+}
 void RegisterImportWindows() {
   SetCommandWindow(IDM_IMPORT_XML, ShowImpZrXmlWindow);
   // Its transfer merges each object into the site of the same name, never replacing a report.
@@ -107,6 +114,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterImportWizard();
   RegisterExchangeWindows();
   RegisterRegistryWindows();
+  RegisterTreasuryWindows();
   RegisterImportWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();

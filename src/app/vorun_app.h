@@ -17,6 +17,8 @@ void RegisterImportWizard();
 void RegisterExchangeWindows();
 // The payer registry behind "R" and the enterprise search's "ИНН".
 void RegisterRegistryWindows();
+// The menu's "Документы СУФД" opens the treasury documents window.
+void RegisterTreasuryWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
 

@@ -18,8 +18,6 @@
 namespace {
 
 const int kShellFailed = 1;
-// The platform's limit of a full path: no deeper folder is entered.
-const int kMaxPath = 260;
 
 // The home trash of the desktop in the program's form, with a closing "/"; empty when no
 // home is known.
@@ -77,7 +75,8 @@ void Walk(const CString& folder, const char* extOrName, std::vector<CString>& ou
     if (name[0] == '.') continue;
     CString path = folder + name;
     if (entry.isDirectory) {
-      if (path.GetLength() + 1 < kMaxPath) Walk(path + "\\", extOrName, out, all, byName);
+      // A link to a folder may lead back above itself: only real folders are walked.
+      if (!entry.isLink) Walk(path + "\\", extOrName, out, all, byName);
       continue;
     }
     int point = name.ReverseFind('.');
@@ -108,7 +107,7 @@ void WalkDirectory(const char* folder, const char* extOrName, std::vector<CStrin
   Walk(folder, extOrName, out, false, byName);
 }
 
-void WalkDirectoryAll(const char* folder, std::vector<CString>& out) {
+void CollectFilesRecursive(const char* folder, std::vector<CString>& out) {
   Walk(folder, "", out, true, false);
 }
 

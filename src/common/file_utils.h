@@ -21,11 +21,13 @@ class ShellFileOp {
 
 // Appends the full paths of the files below the folder (with its closing backslash)
 // whose extension (".xml", case counts) or, byName, whose whole name equals the text.
-// Entries whose names begin with "." are skipped, subfolders walked depth first.
+// Entries whose names begin with "." are skipped, subfolders walked depth first where
+// they are met; links to folders are not followed.
 void WalkDirectory(const char* folder, const char* extOrName, std::vector<CString>& out,
                    bool byName);
-// Appends the full paths of all the files below the folder.
-void WalkDirectoryAll(const char* folder, std::vector<CString>& out);
+// Appends the full paths of all the files below the folder, at any depth, in the order
+// the folders list them; links to folders are not followed.
+void CollectFilesRecursive(const char* folder, std::vector<CString>& out);
 // Deletes the folder with everything in it; what cannot be deleted stays.
 void DeleteTree(const char* folder);
 

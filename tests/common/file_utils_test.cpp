@@ -41,7 +41,7 @@ TEST(FileUtils, WalksFoldersDepthFirst) {
   WalkDirectory(root.c_str(), "index_group.xml", found, true);
   EXPECT_EQ(found, Paths(root, {"sub\\deep\\index_group.xml", "sub\\index_group.xml"}));
   found = {"kept"};
-  WalkDirectoryAll(root.c_str(), found);
+  CollectFilesRecursive(root.c_str(), found);
   EXPECT_EQ(found.front(), "kept");
   found.erase(found.begin());
   EXPECT_EQ(found, Paths(root, {"a.xml", "b.xmlx", "DATA.XML", "noext", "sub\\b.xml",
@@ -56,14 +56,24 @@ TEST(FileUtils, WalksFoldersDepthFirst) {
   EXPECT_TRUE(fs::exists(root + "a.xml"));
 }
 
-TEST(FileUtils, WalkStopsAtThePathLimit) {
+// A link to a folder above is not walked (it would never end); a file link is a file;
+// folders deeper than the old 260-character paths are walked whole.
+TEST(FileUtils, WalkSkipsFolderLinksAndHasNoPathLimit) {
   TempDir dir;
   WriteBytes(dir.file("a.xml"), "x");
   fs::create_directory_symlink(dir.path(), dir.file("loop"));
+  fs::create_symlink(dir.file("a.xml"), dir.file("b.xml"));
+  std::string deep = "d";
+  while (dir.file(deep).size() < 300) deep += "/" + std::string(40, 'd');
+  fs::create_directories(dir.file(deep));
+  WriteBytes(dir.file(deep + "/c.xml"), "x");
   std::vector<CString> found;
-  WalkDirectoryAll(dir.path().c_str(), found);
-  ASSERT_GT(found.size(), 1u);
-  for (const CString& path : found) EXPECT_LT(path.GetLength(), 260);
+  CollectFilesRecursive(dir.path().c_str(), found);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0], CString((dir.path() + "a.xml").c_str()));
+  EXPECT_EQ(found[1], CString((dir.path() + "b.xml").c_str()));
+  EXPECT_GT(found[2].GetLength(), 300);
+  EXPECT_EQ(found[2].Right(5), "c.xml");
 }
 
 TEST(FileUtils, NumberedXmlNames) {

@@ -409,7 +409,7 @@ TEST_F(WizardOps, ObjectsThatCannotBeImportedStayMarked) {
   EXPECT_TRUE(trace.Has("OnBtnImpData continue (FindFile)"));
   // Nothing was written anywhere but the input: no data file, no copy.
   std::vector<CString> files;
-  WalkDirectoryAll(dir.path().c_str(), files);
+  CollectFilesRecursive(dir.path().c_str(), files);
   std::vector<std::string> written;
   for (const CString& file : files) written.push_back(file.Mid(static_cast<int>(dir.path().size())).str());
   std::sort(written.begin(), written.end());

@@ -18,6 +18,9 @@
 
 // Group types of the treasury files.
 enum : int32_t { ARCH_TYPE_STATEMENTS = 1000, ARCH_TYPE_SETTLEMENT_DOCS = 1001, ARCH_TYPE_NOTICES = 1002 };
+// The date of a treasury file of a group type, read from the file itself (0 when it
+// holds none); false when its reader rejects it.
+bool ReadTreasuryFileDate(int32_t type, const CString& path, CTime& date);
 
 class C_ARCH_DOC {
  public:

@@ -31,24 +31,6 @@ bool IsTreasuryType(int32_t type) {
   return type == ARCH_TYPE_STATEMENTS || type == ARCH_TYPE_SETTLEMENT_DOCS || type == ARCH_TYPE_NOTICES;
 }
 
-// The date of a treasury file of the group's type; false when it cannot be read.
-bool ReadTreasuryDate(int32_t type, const CString& path, CTime& date) {
-  if (type == ARCH_TYPE_STATEMENTS) {
-    VipiskaData data;
-    if (!data.ReadTreasuryVtFile(path, 0)) return false;
-    date = data.date;
-  } else if (type == ARCH_TYPE_SETTLEMENT_DOCS) {
-    _BD_DATA data;
-    if (!data.ReadTreasuryBdFile(path, 0)) return false;
-    date = data.file_date;
-  } else {
-    _UF_DATA data;
-    if (!data.ReadTreasuryUfFile(path, 0)) return false;
-    date = data.file_date;
-  }
-  return true;
-}
-
 CString LastComponent(const CString& path) {
   const std::string text = path.GetString();
   const size_t cut = text.find_last_of("\\/");
@@ -150,6 +132,23 @@ bool ViewStoredFile(const CString& path, const CString& recordedName) {
 
 }  // namespace c_arch_docs
 
+bool ReadTreasuryFileDate(int32_t type, const CString& path, CTime& date) {
+  if (type == ARCH_TYPE_STATEMENTS) {
+    VipiskaData data;
+    if (!data.ReadTreasuryVtFile(path, 0)) return false;
+    date = data.date;
+  } else if (type == ARCH_TYPE_SETTLEMENT_DOCS) {
+    _BD_DATA data;
+    if (!data.ReadTreasuryBdFile(path, 0)) return false;
+    date = data.file_date;
+  } else {
+    _UF_DATA data;
+    if (!data.ReadTreasuryUfFile(path, 0)) return false;
+    date = data.file_date;
+  }
+  return true;
+}
+
 bool C_ARCH_GROUP::MayUse(int32_t user) const {
   const int found = g_Users.FindUserById(user);
   if (found >= 0 && g_Users.users[found].rol == ROLE_ADMIN) return true;
@@ -193,7 +192,7 @@ bool C_ARCH_GROUP::add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages) 
   }
   if (IsTreasuryType(_G_TYPE)) {
     CTime date;
-    if (!ReadTreasuryDate(_G_TYPE, d._D_SRC_PATH, date) || date.GetTime() == 0) return false;
+    if (!ReadTreasuryFileDate(_G_TYPE, d._D_SRC_PATH, date) || date.GetTime() == 0) return false;
     d._D_DATE = date;
     if (date.GetYear() != _G_YEAR) {
       CString text;

@@ -561,7 +561,7 @@ void CDlgArchiveGroup::OnDropFiles(HDROP drop) {
       continue;
     }
     if (S_ISDIR(st.st_mode)) {
-      if (m_Subfolders.GetCheck() == BST_CHECKED) WalkDirectoryAll(CString(path) + "\\", files);
+      if (m_Subfolders.GetCheck() == BST_CHECKED) CollectFilesRecursive(CString(path) + "\\", files);
     } else {
       files.push_back(path);
     }

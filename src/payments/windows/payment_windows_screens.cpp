@@ -9,8 +9,11 @@
 #include "payments/selection/payer_protocol.h"
 #include "payments/stuff_reference.h"
 #include "payments/windows/dlg_registry.h"
+#include "payments/windows/dlg_pay_doc_info.h"
 #include "payments/windows/dlg_selection_attributes.h"
+#include "payments/windows/dlg_sufd_docs.h"
 #include "platform/win/screen_registry.h"
+#include "platform/win/test_driver.h"
 
 namespace payment_windows_screens {
 
@@ -111,6 +114,33 @@ void TakeSelectionAttributes(ScreenShot& shot) {
     for (int id : {IDC_SA_START_ON, IDC_SA_DEADLINE_ON, IDC_SA_DONE_ON}) shown.CheckDlgButton(id, BST_CHECKED);
     static_cast<CDlg_SelectionAttributes&>(shown).UpdateDatePickers();
     shown.SetDlgItemText(IDC_SA_TASK_TYPE, "12. Проверка сведений о постановке на учет объектов НВОС");
+  });
+}
+
+// A settlement-documents folder chosen, the date filter and the add-only box shown.
+void TakeSufdDocs(ScreenShot& shot) {
+  ScreenPayers payers;  // the budget classification reference loaded
+  CDlg_SufdDocs window;
+  shot.TakeModal(window, [](CDialog& shown) {
+    auto& sufd = static_cast<CDlg_SufdDocs&>(shown);
+    sufd.SetDlgItemText(IDC_SUFD_BD_PATH, "/home/eco/Казначейство/Расчетные документы/2024/декабрь");
+    sufd.SetDlgItemText(IDC_SUFD_FILES, "12500");
+    sufd.SetDlgItemText(IDC_SUFD_INN, "526000000101");
+    sufd.SetDlgItemText(IDC_SUFD_PN, "102450");
+    WinTestDriver::Click(&sufd, IDC_SUFD_DATE_ON);
+    sufd.ToggleAddOnlyCheck();
+  });
+}
+
+// Opened over a range without requests: the counts are the longest a base holds.
+void TakePayDocInfo(ScreenShot& shot) {
+  CDlgPayDocInfo window;
+  window.m_FirstDay = CTime(2024, 1, 1, 0, 0, 0);
+  window.m_LastDay = CTime(2024, 12, 31, 0, 0, 0);
+  shot.TakeModal(window, [](CDialog& shown) {
+    CReportBuilder counts;
+    for (double& amount : counts.amounts) amount = 125000;
+    static_cast<CDlgPayDocInfo&>(shown).ReceiveReport(counts);
   });
 }
 
@@ -235,3 +265,5 @@ REGISTER_SCREEN("change_sum", payment_windows_screens::TakeChangeSum);
 REGISTER_SCREEN("split_payment", payment_windows_screens::TakeSplitPayment);
 REGISTER_SCREEN("split_amount", payment_windows_screens::TakeSplitAmount);
 REGISTER_SCREEN("paid_offset", payment_windows_screens::TakePaidOffset);
+REGISTER_SCREEN("sufd_docs", payment_windows_screens::TakeSufdDocs);
+REGISTER_SCREEN("pay_doc_info", payment_windows_screens::TakePayDocInfo);

@@ -561,10 +561,13 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
   for (const ListedName& listed : ListedNamesFrom(folder, prefix)) {
     if (!WildcardMatch(mask.c_str(), listed.program.c_str())) continue;
+    const std::string full = Join(folder, listed.disk);
     struct stat st;
-    if (stat(Join(folder, listed.disk).c_str(), &st) != 0) continue;
+    if (stat(full.c_str(), &st) != 0) continue;
+    struct stat own;
     FindEntry entry;
     entry.name = CString(listed.program);
+    entry.isLink = lstat(full.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     entry.isDirectory = S_ISDIR(st.st_mode);
     entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = static_cast<int64_t>(st.st_mtime);

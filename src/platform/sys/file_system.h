@@ -78,7 +78,8 @@ bool DeleteFolderTree(const char* path);
 // One entry of a wildcard search.
 struct FindEntry {
   CString name;  // the name within its folder
-  bool isDirectory = false;
+  bool isDirectory = false;  // what the entry names, a symbolic link followed
+  bool isLink = false;       // the entry itself is a symbolic link
   int64_t size = 0;
   int64_t modified = 0;  // seconds since 1970
 };
