@@ -6,8 +6,9 @@
 
 namespace rep_othod {
 
-// The first row of the report lines.
+// The first row of the report lines; the sheet always has the columns A to R.
 constexpr int kFirstLine = 6;
+constexpr int kColumns = 18;
 
 void WriteHeadings(ReportSheet& sheet, const CString& title, bool detailed) {
   sheet.Text(1, 1, "Отчет:");
@@ -38,12 +39,32 @@ void WriteLine(ReportSheet& sheet, long row, const ReportRow& line, bool detaile
   sheet.Text(row, 18, line.text[3]);
 }
 
+// The heading row's colour, the text format of the code, class and OKTMO columns, and
+// the bands of the yearly quantities, own wastes, handed over and payment.
+void Format(ReportSheet& sheet, long lastRow, bool detailed) {
+  sheet.Colour(5, 1, 1, detailed ? kColumns : 16, 37);
+  for (int column : {1, 2, 17}) sheet.TextFormat(1, column, lastRow, 1);
+  const struct {
+    int column, width;
+    long colour;
+  } bands[] = {{3, 2, 35}, {5, 4, 34}, {9, 4, 35}, {14, 2, 38}};
+  for (const auto& band : bands) {
+    sheet.Colour(4, band.column, 1, band.width, band.colour);
+    if (lastRow >= kFirstLine) sheet.Colour(kFirstLine, band.column, lastRow - kFirstLine + 1, band.width, band.colour);
+  }
+}
+
 }  // namespace rep_othod
 
-void CReportBuilder::Make_RepOthod(bool detailed) {
-  ReportSheet sheet(rep_othod::kFirstLine - 1 + static_cast<long>(rows.size()), detailed ? 18 : 16);
+void CReportBuilder::WriteWasteMovement(bool detailed) {
+  const long lastRow = rep_othod::kFirstLine - 1 + static_cast<long>(rows.size());
+  if (!ReportSheet::Holds(lastRow)) return;
+  ReportSheet sheet(lastRow, rep_othod::kColumns);
   rep_othod::WriteHeadings(sheet, title, detailed);
   long row = rep_othod::kFirstLine;
   for (const ReportRow& line : rows) rep_othod::WriteLine(sheet, row++, line, detailed);
+  rep_othod::Format(sheet, lastRow, detailed);
   sheet.Show();
 }
+
+void CReportBuilder::Make_RepOthod(bool detailed) { WriteWasteMovement(detailed); }

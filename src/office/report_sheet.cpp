@@ -57,6 +57,15 @@ void ReportSheet::TextFormat(long row, int column, long rows, int columns) {
   formats_.push_back({row, column, rows, columns, 0});
 }
 
+bool ReportSheet::Holds(long rows) {
+  if (rows <= kMaxRows) return true;
+  CString text;
+  text.Format("Строк отчета (%ld) больше, чем вмещает лист (%ld).\n\nСократите диапазон обрабатываемых данных.", rows,
+              kMaxRows);
+  AfxMessageBox(text);
+  return false;
+}
+
 CString ReportSheet::CellName(long row, int column) {
   std::string letters;
   for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));

@@ -42,6 +42,10 @@ class ReportSheet {
   // added after the last while the workbook has fewer.
   static bool ShowSheets(std::initializer_list<ReportSheet*> sheets);
 
+  // The rows a worksheet holds; false, after a message, for more.
+  static const long kMaxRows = 1048576;
+  static bool Holds(long rows);
+
   // "A1", "AB12": the name of the cell.
   static CString CellName(long row, int column);
 

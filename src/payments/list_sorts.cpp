@@ -1,6 +1,7 @@
 #include "payments/list_sorts.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace list_sorts {
 
@@ -20,6 +21,20 @@ void SortReportRowsByFirstNumber(std::vector<ReportRow>& rows) {
 
 void SortReportRowsByGroup(std::vector<ReportRow>& rows) {
   list_sorts::SortByKey(rows, [](const ReportRow& r) { return r.num[5]; });
+}
+
+bool ReportRowLessByPermitEnd(const ReportRow& a, const ReportRow& b) { return a.ref[1] < b.ref[1]; }
+
+void SortReportRowsByPermitEnd(std::vector<ReportRow>& rows) {
+  std::sort(rows.begin(), rows.end(), ReportRowLessByPermitEnd);
+}
+
+bool ReportRowLessByOkvedNumber(const ReportRow& a, const ReportRow& b) {
+  return std::atol(a.text[6].GetString()) < std::atol(b.text[6].GetString());
+}
+
+void SortReportRowsByOkvedNumber(std::vector<ReportRow>& rows) {
+  std::sort(rows.begin(), rows.end(), ReportRowLessByOkvedNumber);
 }
 
 void SortReportRowsByAmountDesc(std::vector<ReportRow>& rows) {

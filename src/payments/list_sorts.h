@@ -17,5 +17,11 @@ void SortReportRowsByGroup(std::vector<ReportRow>& rows);
 void SortReportRowsByAmountDesc(std::vector<ReportRow>& rows);
 // By the fourth amount, largest first; rows of equal amounts keep their order.
 void SortReportRowsByFourthAmountDesc(std::vector<ReportRow>& rows);
+// By the permit's end (the second reference integer), earliest first.
+bool ReportRowLessByPermitEnd(const ReportRow& a, const ReportRow& b);
+void SortReportRowsByPermitEnd(std::vector<ReportRow>& rows);
+// By the leading number of the OKVED code (text 7; none counts 0), ascending.
+bool ReportRowLessByOkvedNumber(const ReportRow& a, const ReportRow& b);
+void SortReportRowsByOkvedNumber(std::vector<ReportRow>& rows);
 // By date, earliest first.
 void SortTimelineByDate(std::vector<_HIST_ITEM>& items);

@@ -193,9 +193,32 @@ class CReportBuilder {
   void _536_Make_Rep();
   // Report 532: the contacts of each enterprise key's data files.
   void CollectEnterpriseRequisites(_REP_FILTER request);
+  // Report 521: the waste payment under small-business limits by quarter.
+  void _521_Fill_Rep_Data(_REP_FILTER request);
+  void _521_Make_Rep();
+  // Reports 522, 529 and 531: the payment under waste, air and water permits by
+  // quarter; one writer for the three.
+  void _522_Fill_Rep_Data(_REP_FILTER request);
+  void _529_Fill_Rep_Data(_REP_FILTER request);
+  void _531_Fill_Rep_Data(_REP_FILTER request);
+  void _522_Make_Rep();
+  // Report 523: the impact and its payment by economic activity, a sheet per kind.
+  void _523_Fill_Rep_Data(_REP_FILTER request);
+  void _523_Make_Rep();
+  // Report 524: the objects from 0.1 percent of a category's mass.
+  void _524_Fill_Rep_Data(_REP_FILTER request);
+  void _524_Make_Rep();
+  // Report 525: the corrections that changed a period's payment.
+  void _525_Fill_Rep_Data(_REP_FILTER request);
+  void _525_Make_Rep();
+  // Report 530: the waste movement of one hazard class by INN and waste code.
+  void _530_Fill_Rep_Data(_REP_FILTER request);
+  void _530_Make_Rep();
 
   // The waste movement workbook of the rows under the title, left open and visible in
-  // the spreadsheet; detailed adds the OKTMO and address columns.
+  // the spreadsheet; detailed adds the OKTMO and address columns. Make_RepOthod is the
+  // sites window's name for it.
+  void WriteWasteMovement(bool detailed);
   void Make_RepOthod(bool detailed);
 
   int16_t number = 0;  // the report that Make_Rep writes

@@ -49,6 +49,14 @@ void RegisterReports() {
   RegisterReportSteps(520, &B::Fill_Rep_520, &B::Make_Rep_520);
   for (int16_t number : {526, 527}) RegisterReportSteps(number, &B::Fill_Rep_526, &B::Make_Rep_526);
   RegisterReportSteps(532, &B::CollectEnterpriseRequisites, &B::WriteEnterpriseList);
+  RegisterReportSteps(521, &B::_521_Fill_Rep_Data, &B::_521_Make_Rep);
+  RegisterReportSteps(522, &B::_522_Fill_Rep_Data, &B::_522_Make_Rep);
+  RegisterReportSteps(523, &B::_523_Fill_Rep_Data, &B::_523_Make_Rep);
+  RegisterReportSteps(524, &B::_524_Fill_Rep_Data, &B::_524_Make_Rep);
+  RegisterReportSteps(525, &B::_525_Fill_Rep_Data, &B::_525_Make_Rep);
+  RegisterReportSteps(529, &B::_529_Fill_Rep_Data, &B::_522_Make_Rep);
+  RegisterReportSteps(531, &B::_531_Fill_Rep_Data, &B::_522_Make_Rep);
+  RegisterReportSteps(530, &B::_530_Fill_Rep_Data, &B::_530_Make_Rep);
   RegisterReportSteps(535, &B::_535_Fill_Rep_Data, &B::_535_Make_Rep);
   RegisterReportSteps(536, &B::_536_Fill_Rep_Data, &B::_536_Make_Rep);
 }

@@ -54,15 +54,25 @@ void RecalcForReport(const EnterpriseData& site, PeriodData& period) {
   RecalcPeriod(period, site.M, site.S);
 }
 
+ReportRow* KeyedRows::Find(const std::string& key) {
+  const auto at = index_.find(key);
+  return at == index_.end() ? nullptr : &rows_.at(at->second);
+}
+
+void KeyedRows::Append(const std::string& key, const ReportRow& row) {
+  index_.emplace(key, rows_.size());
+  rows_.push_back(row);
+}
+
 void InnRows::Merge(const ReportRow& work, int amounts) {
-  const auto [at, added] = index_.try_emplace(work.text[0].GetString(), rows_.size());
-  if (added) {
-    rows_.push_back(work);
+  const std::string inn = work.text[0].str();
+  ReportRow* row = rows_.Find(inn);
+  if (!row) {
+    rows_.Append(inn, work);
     return;
   }
-  ReportRow& row = rows_.at(at->second);
-  if (row.text[1].IsEmpty()) row.text[1] = work.text[1];
-  for (int i = 0; i < amounts; ++i) row.amount[i] += work.amount[i];
+  if (row->text[1].IsEmpty()) row->text[1] = work.text[1];
+  for (int i = 0; i < amounts; ++i) row->amount[i] += work.amount[i];
 }
 
 bool HasRowsToWrite(const CReportBuilder& builder) {

@@ -40,6 +40,20 @@ void RecalcForReport(const EnterpriseData& site, PeriodData& period);
 using ReportRecalc = void (*)(const EnterpriseData& site, PeriodData& period);
 void SetReportRecalc(ReportRecalc recalc);
 
+// The builder's rows kept one per key (exact bytes), in the order first met.
+class KeyedRows {
+ public:
+  explicit KeyedRows(std::vector<ReportRow>& rows) : rows_(rows) {}
+  // The row of the key; null when there is none.
+  ReportRow* Find(const std::string& key);
+  void Append(const std::string& key, const ReportRow& row);
+  bool Has(const std::string& key) const { return index_.count(key) != 0; }
+
+ private:
+  std::vector<ReportRow>& rows_;
+  std::unordered_map<std::string, size_t> index_;
+};
+
 // The builder's rows kept one per INN (text 1, exact bytes) in the order first met.
 class InnRows {
  public:
@@ -47,11 +61,10 @@ class InnRows {
   // Adds the first `amounts` values of the work row into the row of its INN, which
   // takes the work row's name (text 2) when it has none; a new INN is appended.
   void Merge(const ReportRow& work, int amounts);
-  bool Has(const CString& inn) const { return index_.count(inn.GetString()) != 0; }
+  bool Has(const CString& inn) const { return rows_.Has(inn.str()); }
 
  private:
-  std::vector<ReportRow>& rows_;
-  std::unordered_map<std::string, size_t> index_;
+  KeyedRows rows_;
 };
 
 // False, after "Данные отсутсвуют!", when the builder holds no rows.

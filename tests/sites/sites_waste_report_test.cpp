@@ -194,6 +194,17 @@ TEST_F(SitesWasteReports, EnterpriseWorkbookReadBack) {
                {"A6", "40101001524"}, {"B6", "3"}, {"C6", "1"}, {"M6", "-"}, {"Q6", "45000000001"},
                {"M9", "+"}, {"B8", "5"}, {"R11", "г. Москва, ул. Заводская"}, {"A12", ""}};
   for (const auto& c : cells) EXPECT_EQ(cell(c.cell), c.text) << c.cell;
+  // The heading row over all 18 columns; the bands of quantities, own wastes, handed over
+  // and payment (34 reads back as 20, its twin in the palette); codes, classes and
+  // OKTMO as text.
+  const struct {
+    const char* cell;
+    long colour;
+  } colours[] = {{"A5", 37}, {"R5", 37}, {"C4", 35}, {"D11", 35}, {"E4", 20}, {"H11", 20}, {"I6", 35},
+                 {"L4", 35}, {"N4", 38}, {"O11", 38}, {"M6", -4142}, {"P6", -4142}, {"C12", -4142}};
+  for (const auto& c : colours) EXPECT_EQ(ColourOf(shown.sheet, c.cell), c.colour) << c.cell;
+  for (const char* name : {"A11", "B6", "Q11"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
+  EXPECT_NE(FormatOf(shown.sheet, "C6"), "@");
 }
 
 TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {
@@ -209,6 +220,8 @@ TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {
   EXPECT_EQ(cell("C6"), "7");
   EXPECT_EQ(cell("Q5"), "");
   EXPECT_EQ(cell("A7"), "");
+  EXPECT_EQ(ColourOf(shown.sheet, "P5"), 37);
+  EXPECT_EQ(ColourOf(shown.sheet, "Q5"), -4142) << "not detailed: Q and R outside the heading colour";
 }
 
 TEST_F(SitesWasteReports, SiteReportWithoutRowsAndTheSiteList) {

@@ -61,8 +61,9 @@ void Write(const Reference<sheet::XSpreadsheet>& sheet, const Block& b) {
 
 }  // namespace
 
+// Cells come mostly in order, row by row: the end is the usual place of a new one.
 void SheetBuffer::Put(int row, int column, CellValue value) {
-  pending_[{row, column}] = std::move(value);
+  pending_.insert_or_assign(pending_.end(), Key{row, column}, std::move(value));
 }
 
 CellValue SheetBuffer::Get(int row, int column) {
@@ -112,10 +113,11 @@ void SheetBuffer::Flush() {
     run = end;
   }
   Write(sheet_, block);
-  for (auto& [key, value] : pending_) {
-    shown_.erase(key);
-    cells_[key] = std::move(value);
-  }
+  if (!shown_.empty())
+    for (const auto& entry : pending_) shown_.erase(entry.first);
+  // The first values of a new sheet are taken over whole.
+  if (cells_.empty()) cells_.swap(pending_);
+  for (auto& [key, value] : pending_) cells_.insert_or_assign(key, std::move(value));
   pending_.clear();
 }
 

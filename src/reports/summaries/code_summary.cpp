@@ -1,7 +1,6 @@
 #include "reports/summaries/code_summary.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
@@ -13,18 +12,12 @@ namespace code_summary {
 
 constexpr int kValues = 8;
 
-// Rows kept one per key in the order first met.
-class KeyedRows {
+// The frame's rows by key: the code (num 0), or the code text 3 with num 5.
+class CodeRows {
  public:
-  KeyedRows(std::vector<ReportRow>& rows, bool byText) : rows_(rows), byText_(byText) {}
-  ReportRow* Find(const ReportRow& row) {
-    const auto found = index_.find(KeyOf(row));
-    return found == index_.end() ? nullptr : &rows_.at(found->second);
-  }
-  void Append(const ReportRow& row) {
-    index_[KeyOf(row)] = rows_.size();
-    rows_.push_back(row);
-  }
+  CodeRows(std::vector<ReportRow>& rows, bool byText) : rows_(rows), byText_(byText) {}
+  ReportRow* Find(const ReportRow& row) { return rows_.Find(KeyOf(row)); }
+  void Append(const ReportRow& row) { rows_.Append(KeyOf(row), row); }
 
  private:
   std::string KeyOf(const ReportRow& row) const {
@@ -32,9 +25,8 @@ class KeyedRows {
     return std::string(row.text[3].GetString()) + '\n' + std::to_string(row.num[5]);
   }
 
-  std::vector<ReportRow>& rows_;
+  KeyedRows rows_;
   bool byText_;
-  std::unordered_map<std::string, size_t> index_;
 };
 
 void AddValues(ReportRow& into, const ReportRow& from) {
@@ -42,7 +34,7 @@ void AddValues(ReportRow& into, const ReportRow& from) {
 }
 
 // A row of the key adds its values into the held one, else it is appended.
-ReportRow* Merge(KeyedRows& rows, const ReportRow& row) {
+ReportRow* Merge(CodeRows& rows, const ReportRow& row) {
   ReportRow* held = rows.Find(row);
   if (held) {
     AddValues(*held, row);
@@ -57,11 +49,11 @@ ReportRow* Merge(KeyedRows& rows, const ReportRow& row) {
 void CollectCodeSummary(CReportBuilder& b, const _REP_FILTER& request, const CodeSection& section) {
   using namespace code_summary;
   StartCollector(b, request);
-  KeyedRows report(b.rows, section.byText);
+  CodeRows report(b.rows, section.byText);
   std::vector<ReportRow> periodRows;
   WalkSelectedSites(b, request, [&](EnterpriseData& site, const PeriodRange& periods) {
     std::vector<ReportRow> fileRows;
-    KeyedRows file(fileRows, section.byText);
+    CodeRows file(fileRows, section.byText);
     ForEachListedPeriod(site, periods, [&](PeriodData& period) {
       if (!section.hasRows(period)) return;
       RecalcForReport(site, period);
