@@ -989,6 +989,40 @@ def rpn_t41():
     doc.para("Всего к уплате #D_SUM# руб. в срок до #END_DATA#.")
     doc.para("Исполнитель: #ISPNAME#")
     doc.write("rpn_t41", "<style:footer>" + para("#TN#/#TY#/#T4Y#/#DN#/#D4N#/#D_NOM#", "right") + "</style:footer>")
+
+
+def rpn_t50():
+    """The penalty calculation: a table of one heading row and one empty row."""
+    doc = Doc(size=10)
+    doc.para("#RPN_NAME#", "center")
+    doc.para("#ORGNAME_P#", "right")
+    doc.para("#INN_P##KPP_P#", "right")
+    doc.para("#ORGADRES_P#", "right")
+    doc.para()
+    doc.para("РАСЧЕТ ПЕНИ #D_NOM# от #DOC_DATA#", "bold")
+    doc.para("#AKT_PERIOD#")
+    doc.add(doc.table([8.0, 3.0, 3.2, 3.2],
+                      grid_rows([["КБК #T#", "ОКТМО", "Задолженность, руб.", "Пени, руб."]], 1))[0])
+    doc.para()
+    doc.para("Итого задолженность #STR_ITOG_SUM# руб., пени #STR_ITOG_PENI# руб.")
+    doc.para("Исполнитель: #FL_RPN#")
+    doc.para("Листов: #NL#")
+    doc.write("rpn_t50")
+
+
+def rpn_t501():
+    """The penalty demand of one row: a table of one heading row and one empty row."""
+    doc = Doc(landscape=True, size=9)
+    doc.para("ТРЕБОВАНИЕ ОБ УПЛАТЕ ПЕНИ", "bold")
+    doc.para("КБК #KBK_COD# #KBK_NAME#")
+    doc.para("ОКТМО #OKTMO_COD# #OKTMO_NAME#")
+    doc.add(doc.table([1.0, 7.0, 2.4, 2.2, 2.4, 2.2, 2.4, 1.4, 2.2],
+                      grid_rows([["№ #T#", "Основание", "Начислено, руб.", "Срок уплаты", "Оплачено, руб.",
+                                  "Дата оплаты", "Задолженность, руб.", "Дней", "Пени, руб."]], 1))[0])
+    doc.para()
+    doc.para("На #DATA_TREB# пени #PENI_SUM# руб., задолженность #DOLG_SUM# руб.")
+    doc.para("Исполнитель: #ISPNAME#")
+    doc.write("rpn_t501")
 # ---- contract documents ----------------------------------------------------------------
 # The contract windows fill these by table, row and column, and by tags in three number
 # signs ("###НАЗВ_ОРГ###") or in one ("#INN#"). Every table stands in the body, in the
@@ -1191,7 +1225,7 @@ if __name__ == "__main__":
                  stac182, sbros182, othod182_l, othod182_2l, livn,
                  livn_rep, tp2_oth, add_agreement, power_of_attorney, power_of_attorney_ecp, invoice,
                  cash_receipt_order, act_with_protocol, vat_invoice, rpn_t20, rpn_t2, rpn_t21, rpn_t211, rpn_t2111,
-                 rpn_t4, rpn_t41):
+                 rpn_t4, rpn_t41, rpn_t50, rpn_t501):
         make()
     contract("dog")
     contract("dog_")  # the base of a new contract type's template

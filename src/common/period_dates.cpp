@@ -43,6 +43,26 @@ bool PrevQuarter(int year, int quarter, int16_t& outYear, int16_t& outQuarter) {
   return true;
 }
 
+void AddSeconds(CTime& time, int32_t seconds) { time = CTime(time.GetTime() + seconds); }
+
+namespace period_dates {
+
+bool HasKey(const std::vector<PeriodKey>& keys, int16_t year, int16_t quarter) {
+  return std::any_of(keys.begin(), keys.end(), [&](const PeriodKey& k) { return k.year == year && k.quarter == quarter; });
+}
+
+}  // namespace period_dates
+
+bool YearQuarterSet::Add(int16_t year, int16_t quarter) {
+  if (Contains(year, quarter)) return false;
+  keys.push_back({year, quarter});
+  return true;
+}
+
+bool YearQuarterSet::Contains(int16_t year, int16_t quarter) const {
+  return period_dates::HasKey(keys, year, quarter);
+}
+
 bool PeriodRange::AddPeriod(PeriodKey key) {
   if (ContainsPeriod(key.year, key.quarter)) return false;
   periods.push_back(key);
@@ -50,9 +70,7 @@ bool PeriodRange::AddPeriod(PeriodKey key) {
 }
 
 bool PeriodRange::ContainsPeriod(int16_t year, int16_t quarter) const {
-  return std::any_of(periods.begin(), periods.end(), [&](const PeriodKey& k) {
-    return k.year == year && k.quarter == quarter;
-  });
+  return period_dates::HasKey(periods, year, quarter);
 }
 
 int PeriodRange::BuildPeriodList(int16_t fromYear, int16_t fromQuarter, int16_t toYear,

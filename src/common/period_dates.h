@@ -9,6 +9,8 @@
 
 // Local midnight of the day of a time; the time 0 (no date) stays 0.
 CTime DayOf(const CTime& time);
+// Moves a time on by a number of seconds.
+void AddSeconds(CTime& time, int32_t seconds);
 // 28 to 31; February has 29 days in every year divisible by 4. 0 for a month outside 1 to 12.
 int DaysInMonth(int month, int year);
 // The first and the last day, at 00:00, of the quarter 1 to 4 of the year, or of the
@@ -23,6 +25,15 @@ bool PrevQuarter(int year, int quarter, int16_t& outYear, int16_t& outQuarter);
 struct PeriodKey {
   int16_t year = 0;
   int16_t quarter = 0;  // 1 to 4, 5 the whole year
+};
+
+// A small set of (year, quarter) pairs, in the order added.
+struct YearQuarterSet {
+  std::vector<PeriodKey> keys;
+
+  // False when the pair is there already.
+  bool Add(int16_t year, int16_t quarter);
+  bool Contains(int16_t year, int16_t quarter) const;
 };
 
 // The reporting periods between two quarters.

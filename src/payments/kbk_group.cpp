@@ -52,12 +52,6 @@ _ACCRUAL_REC KindCopy(const _ACCRUAL_REC& record, int group, double sum) {
   return copy;
 }
 
-// The formation code the directory keeps for a municipality (its P), else the code.
-CString TimelineOktmo(const CString& oktmo) {
-  const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(oktmo, true);
-  return found._stat != 0 ? found.P : oktmo;
-}
-
 // A timeline row of the code's accrual for the year.
 _HIST_ITEM TimelineRow(const CString& kbk, const CString& oktmo, uint16_t year, double amount) {
   _HIST_ITEM row;
@@ -69,6 +63,11 @@ _HIST_ITEM TimelineRow(const CString& kbk, const CString& oktmo, uint16_t year, 
 }
 
 }  // namespace kbk_group
+
+CString TimelineOktmo(const CString& oktmo) {
+  const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(oktmo, true);
+  return found._stat != 0 ? found.P : oktmo;
+}
 
 void KbkGroup::clear() {
   kbk.Empty();

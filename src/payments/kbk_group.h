@@ -71,6 +71,9 @@ struct KbkGroupTable {
   double AccrualsTotal() const;
 };
 
+// The formation code the directory keeps for a municipality (its P), else the code:
+// the OKTMO under which the penalty timeline groups accruals and payments.
+CString TimelineOktmo(const CString& oktmo);
 // Adds the row's amount to the first row of the same OKTMO and KBK, or appends it.
 void MergeTimelineRow(std::vector<_HIST_ITEM>& rows, const _HIST_ITEM& row);
 

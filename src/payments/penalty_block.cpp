@@ -40,6 +40,15 @@ CString KindName(const CString& kbk) {
 
 }  // namespace penalty_block
 
+void PenaltyBlock::Clear() {
+  oktmo.Empty();
+  kbk.Empty();
+  nach_rows.clear();
+  pl_rows.clear();
+  rows.clear();
+  peni_total = final_balance = 0.0;
+}
+
 void PenaltyBlock::ComputePenalty(double rate) {
   peni_total = 0.0;
   double accrued = 0.0;

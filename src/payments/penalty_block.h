@@ -22,6 +22,8 @@ struct PenaltyBlock {
   double peni_total = 0.0;
   double final_balance = 0.0;  // the balance at the closing row
 
+  // Empties the codes, the sums and the three lists; the two names stay.
+  void Clear();
   // Walks the rows once: running sums, balance, days and debt since the previous row,
   // and the penalty at rate percent, one three-hundredth of it per day, in kopecks.
   void ComputePenalty(double rate);

@@ -160,3 +160,53 @@ TEST_F(SettlementTest, ASiteWithoutChargesDoesNotStopTheSitesAfterIt) {
   s.ComputeSettlement(kPayerKey, 0, "", "", "", 0, false);
   EXPECT_DOUBLE_EQ(SumAccruals(s.year_recs[0].quarters[0]), 120);
 }
+
+// ---- The yearly settlements of the penalty calculation ----
+
+TEST_F(SettlementTest, YearSettlementsCarryTheYearBeforeAsAdvanceBasis) {
+  SaveSite(1, "22701000000", {Period(2017, 1, 0), Period(2018, 0), Period(2019, 0)});
+  PaymentRecord attributed = Payment(kStac, 7, 0, 0);
+  attributed.OD = 1;
+  SavePayer({Payment(kStac, 40, 2016, 2), Payment(kStac, 60, 2016, 4), Payment(kStac, 25, 2017, 3), attributed,
+             Payment("18210102010011000110", 9, 0, 0)});
+  KbkSummary s;
+  // Attributed and foreign payments are neither placed nor counted.
+  EXPECT_EQ(s.BuildYearSettlements(kPayerKey, 0, "", "", "", 0), 0);
+  ASSERT_EQ(s.year_recs.size(), 4u);
+  EXPECT_EQ(s.year_recs[0].year, 2016);
+  EXPECT_EQ(s.year_recs[3].year, 2019);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[0].quarters[4]), 0);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[1].quarters[4]), 100);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[2].quarters[4]), 25);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[0].quarters[1]), 40);
+  EXPECT_DOUBLE_EQ(SumAccruals(s.year_recs[3].quarters[4]), 0);
+  // The whole-year declaration goes with the fourth quarter.
+  EXPECT_DOUBLE_EQ(SumAccruals(s.year_recs[2].quarters[3]), 120);
+
+  // With the declaration basis the slots from 2017 hold the year before's whole-year
+  // charges and no payments.
+  s.BuildYearSettlements(kPayerKey, 0, "", "", "", 1);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[1].quarters[4]), 0);
+  EXPECT_DOUBLE_EQ(SumAccruals(s.year_recs[1].quarters[4]), 0);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[2].quarters[4]), 0);
+  EXPECT_DOUBLE_EQ(SumAccruals(s.year_recs[3].quarters[4]), 120);
+  EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[3].quarters[4]), 0);
+}
+
+TEST_F(SettlementTest, YearSettlementsFilterPaymentsByEveryListedOktmo) {
+  SaveSite(1, "22701000000", {Period(2018, 1, 0)});
+  SavePayer({Payment(kStac, 70, 2018, 1), Payment(kStac, 30, 2018, 1, "45301000000"),
+             Payment(kStac, 5, 2018, 1, "22702000001"), Payment(kStac, 1, 0, 0)});
+  struct Case {
+    const char* filter;
+    double paid;
+    int undetermined;  // the payment without a period, when it passes the filter
+  };
+  for (const Case& c : {Case{"", 105, 1}, Case{"22701000000;45301000000", 100, 1}, Case{"45301", 30, 0},
+                        Case{"45301000000; 22702", 35, 0}}) {
+    KbkSummary s;
+    EXPECT_EQ(s.BuildYearSettlements(kPayerKey, 0, c.filter, "", "", 0), c.undetermined) << c.filter;
+    ASSERT_EQ(s.year_recs.size(), 1u);
+    EXPECT_DOUBLE_EQ(SumPayments(s.year_recs[0].quarters[0]), c.paid) << c.filter;
+  }
+}

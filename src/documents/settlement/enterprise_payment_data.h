@@ -9,6 +9,7 @@
 
 #include "payments/hist_item.h"
 #include "payments/kbk_group.h"
+#include "payments/penalty_block.h"
 #include "payments/settlement/kbk_summary.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
@@ -20,15 +21,6 @@ struct ClaimEntry {
   CString N;  // may hold line breaks
   int32_t work1 = 0, work2 = 0;
   int32_t I = 0;
-};
-
-// One row of a penalty calculation per OKTMO and KBK.
-struct PenaltyRow {
-  CString oktmo;
-  CString kbk;
-  std::vector<_HIST_ITEM> lines[3];  // the third: the day-by-day calculation
-  double penalty = 0;
-  double arrears = 0;
 };
 
 // The Word connection a writer keeps with its record. A copy of the record starts
@@ -80,8 +72,8 @@ class EnterprisePaymentData {
   // ---- Working ----
   CString key;  // the payer key of the list, used in every path
   KbkSummary settlement;
-  std::vector<_HIST_ITEM> debit_lines, credit_lines;
-  std::vector<PenaltyRow> penalty_rows;
+  std::vector<_HIST_ITEM> debit_lines, credit_lines;  // accruals and payments of the penalty period
+  std::vector<PenaltyBlock> penalty_rows;
   double penalty_total = 0, arrears_total = 0;
   CString batch_path;  // where a demand of a batch is saved
   WordSessionHolder word;
@@ -89,6 +81,23 @@ class EnterprisePaymentData {
 
   // Every field to 0 or empty, no type, the settlement block reset.
   void Clear();
+  // The accruals due from DPS to DPE (the advances of quarters 1 to 3 and the rest of
+  // the year's declaration, from 2016) and the payments of their quarters, grouped by
+  // OKTMO and KBK into penalty rows closed on DPE and computed at ST_REF; advances of
+  // a small or medium business (MSP) bear no penalty. Runs on the year settlements
+  // that KbkSummary::BuildYearSettlements left in the settlement block.
+  void BuildPenaltyTimeline();
+  // Opens the document's kept own file when it has one, else builds the document of
+  // its type on the type's template (saved as its own file when U is set).
+  void PrintDocument();
+  // The penalty calculation on the template and one demand per penalty row, each on a
+  // new page, after the settlements and the timeline are rebuilt. Shown; saved under
+  // savePath when the document keeps its own file and save is set.
+  void PrintPenaltyDocuments(const CString& templatePath, const CString& savePath, bool save);
+  // The requisites, totals and the table of penalty rows of the open document.
+  void FillPenaltyCalculation();
+  // Appends the demand of penalty row i (rpn_t501.dot) on a new page. False always.
+  bool AppendPenaltyDemand(int i);
   // G of the first loaded type with the code T, -1 when none.
   void SetDocTypeKind();
   // "<key>_<I>_<D as ddmmyy>_<T>_<P>".

@@ -13,16 +13,32 @@ namespace kbk_summary {
 
 constexpr int kKeyLength = 11;
 
+bool StartsWith(const CString& value, const CString& prefix) {
+  return value.GetLength() >= prefix.GetLength() && value.Left(prefix.GetLength()) == prefix;
+}
+
 // A prefix filter: empty passes everything, else the value begins with it.
-bool PassesFilter(const CString& value, const CString& filter) {
-  return filter.IsEmpty() || (value.GetLength() >= filter.GetLength() && value.Left(filter.GetLength()) == filter);
+bool PassesFilter(const CString& value, const CString& filter) { return filter.IsEmpty() || StartsWith(value, filter); }
+
+// The OKTMO filter may list several codes separated by ";": the value passes when it
+// begins with one of them.
+bool PassesOktmoFilter(const CString& value, const CString& filter) {
+  if (filter.IsEmpty()) return true;
+  int start = 0;
+  while (start <= filter.GetLength()) {
+    int end = filter.Find(';', start);
+    if (end < 0) end = filter.GetLength();
+    const CString code = filter.Mid(start, end - start).Trim();
+    if (!code.IsEmpty() && StartsWith(value, code)) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 void PadKey(CString& code) {
   while (code.GetLength() < kKeyLength) code += '0';
 }
 
-CString FormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
 
 // Whether a payment takes part in the settlement at all.
 bool Counts(const PaymentRecord& payment) { return payment.KbkPaymentKind() != 0 && payment.OD != 1; }
@@ -50,6 +66,8 @@ void CutCodes(_DECL_CALC& result) {
 }
 
 }  // namespace kbk_summary
+
+CString MunicipalityFormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
 
 // ---- Quarters ----
 
@@ -156,14 +174,30 @@ void KbkSummary::PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod
 int KbkSummary::ComputeSettlement(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
                                   const CString& okatoFilter, const CString& kppFilter, int annual,
                                   bool paymentsOnly) {
+  return Settle(key, guessPeriod, oktmoFilter, okatoFilter, kppFilter, annual, paymentsOnly, nullptr);
+}
+
+int KbkSummary::BuildYearSettlements(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
+                                     const CString& okatoFilter, const CString& kppFilter,
+                                     int16_t advanceByDeclaration) {
+  return Settle(key, guessPeriod, oktmoFilter, okatoFilter, kppFilter, 0, false, &advanceByDeclaration);
+}
+
+int KbkSummary::Settle(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
+                       const CString& okatoFilter, const CString& kppFilter, int annual, bool paymentsOnly,
+                       const int16_t* advanceBasis) {
   using namespace kbk_summary;
+  // The fifth slot of a year takes the basis of its advances: the payments of the year
+  // before, or from 2017 with the switch the year before's whole-year declaration.
+  const bool withBasis = advanceBasis != nullptr;
+  const bool basisByDeclaration = withBasis && *advanceBasis != 0;
   clear();
   org_key = key;
 
   LoadEnterpriseFile(key, sites);
-  for (EnterpriseData& site : sites) site.M = FormationCode(site.M);
+  for (EnterpriseData& site : sites) site.M = MunicipalityFormationCode(site.M);
   org.Load(key);
-  for (PaymentRecord& p : org.payments) p.M = FormationCode(p.M);
+  for (PaymentRecord& p : org.payments) p.M = MunicipalityFormationCode(p.M);
   FixPaymentCodes();
 
   CString name = org.N;
@@ -204,7 +238,7 @@ int KbkSummary::ComputeSettlement(const CString& key, int16_t guessPeriod, const
     SettlementYear rec;
     rec.year = static_cast<int16_t>(y);
     for (PaymentRecord& p : org.payments) {
-      if (!Counts(p) || !PassesFilter(p.M, oktmoFilter) || !PassesFilter(p.O, okatoFilter) ||
+      if (!Counts(p) || !PassesOktmoFilter(p.M, oktmoFilter) || !PassesFilter(p.O, okatoFilter) ||
           !PassesFilter(p.K, kppFilter))
         continue;
       int16_t year = 0, quarter = 0;
@@ -213,7 +247,9 @@ int KbkSummary::ComputeSettlement(const CString& key, int16_t guessPeriod, const
         ++undetermined;
         continue;
       }
-      if (year == y && quarter >= 1 && quarter <= 4) rec.quarters[quarter - 1].AddPayment(p);
+      if (quarter < 1 || quarter > 4) continue;
+      if (year == y) rec.quarters[quarter - 1].AddPayment(p);
+      if (withBasis && year == y - 1 && !(basisByDeclaration && y >= 2017)) rec.quarters[4].AddPayment(p);
     }
     year_recs.push_back(std::move(rec));
   }
@@ -225,6 +261,11 @@ int KbkSummary::ComputeSettlement(const CString& key, int16_t guessPeriod, const
                         kppFilter, annual);
       // The whole-year declaration is settled with the fourth quarter.
       ComputeAccruals(rec.year, 5, rec.quarters[3], oktmoFilter, okatoFilter, kppFilter, annual);
+    }
+    for (size_t i = 1; basisByDeclaration && i < year_recs.size(); ++i) {
+      if (year_recs[i].year >= 2017)
+        ComputeAccruals(year_recs[i - 1].year, 5, year_recs[i].quarters[4], oktmoFilter, okatoFilter, kppFilter,
+                        annual);
     }
   }
   return undetermined;
@@ -256,7 +297,7 @@ bool KbkSummary::ComputeAccruals(int16_t year, int16_t quarter, SettlementQuarte
   for (_DECL_OBJ_CALC& item : result.items) {
     for (_ACCRUAL_REC& r : item.charges) {
       PadKey(r.M);
-      if (PassesFilter(r.M, oktmoFilter) && PassesFilter(r.O, okatoFilter) && PassesFilter(r.ent_k, kppFilter))
+      if (PassesOktmoFilter(r.M, oktmoFilter) && PassesFilter(r.O, okatoFilter) && PassesFilter(r.ent_k, kppFilter))
         target.AddAccrual(r);
     }
   }

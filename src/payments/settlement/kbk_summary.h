@@ -49,6 +49,8 @@ struct SettlementYear {
 
 // Payments of the quarter's tables without "Другие платежи" (and without "ПНГ").
 double SumPayments(const SettlementQuarter& quarter);
+// The code of the formation that heads the municipality of an OKTMO code.
+CString MunicipalityFormationCode(const CString& code);
 double SumAccruals(const SettlementQuarter& quarter);
 
 class KbkSummary {
@@ -85,6 +87,12 @@ class KbkSummary {
   int ComputeSettlement(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
                         const CString& okatoFilter, const CString& kppFilter, int annual,
                         bool paymentsOnly);
+  // The same years for the penalty calculation: the charges without the annual
+  // recalculation, and each year's fifth slot holding the basis of its advances (the
+  // payments of the year before; from 2017, with advanceByDeclaration, the year
+  // before's whole-year declaration). The OKTMO filter may list codes with ";".
+  int BuildYearSettlements(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
+                           const CString& okatoFilter, const CString& kppFilter, int16_t advanceByDeclaration);
   bool HasYear(int16_t year) const;
   // Copies quarter 1-4 of the year into out; false when the year is absent.
   bool GetQuarter(int16_t year, int16_t quarter, SettlementQuarter& out) const;
@@ -113,6 +121,10 @@ class KbkSummary {
 
  private:
   void ResetForHistory();
+  // Both settlements; advanceBasis (the switch of the declaration basis) fills the
+  // fifth slots when given.
+  int Settle(const CString& key, int16_t guessPeriod, const CString& oktmoFilter, const CString& okatoFilter,
+             const CString& kppFilter, int annual, bool paymentsOnly, const int16_t* advanceBasis);
   // The declaration items of a site's period, computed with the division by KBK, once
   // while the sites stay loaded.
   const std::vector<_DECL_OBJ_CALC>& PeriodItems(size_t site, PeriodData& period);
