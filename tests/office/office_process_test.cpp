@@ -127,3 +127,30 @@ TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
   close(live);
   std::filesystem::remove(prefix + "_live");
 }
+
+// An office that stops answering while a Word document is open: letting the application
+// go closes the document through the watchdog's clock, so the release ends instead of
+// waiting forever, and the office is dropped; stopping a hung office ends as well.
+TEST(OfficeProcess, HungOfficeIsKilledOnClosingAndStopping) {
+  OfficeProcess& office = OfficeProcess::Get();
+  office.SetCallTimeout(1);
+  {
+    Driver app;
+    ASSERT_TRUE(app.CreateDispatch("Word.Application"));
+    Driver docs = GetOrNone(app, 6);
+    ASSERT_NE(docs.m_lpDispatch, nullptr);
+    Driver doc = GetOrNone(docs, 14, {ArgText(VORUN_OFFICE_TEMPLATES "form.dot")});
+    ASSERT_NE(doc.m_lpDispatch, nullptr);
+    kill(-office.Pid(), SIGSTOP);
+  }
+  office.CheckAlive();
+  EXPECT_FALSE(office.Running());
+
+  ASSERT_TRUE(office.Start());
+  const pid_t pid = office.Pid();
+  kill(-pid, SIGSTOP);
+  office.Stop();
+  EXPECT_FALSE(office.Running());
+  EXPECT_NE(kill(-pid, 0), 0);
+  office.SetCallTimeout(120);
+}

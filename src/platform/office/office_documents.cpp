@@ -87,6 +87,9 @@ void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::s
 }
 
 void CloseDocument(const uno::Reference<lang::XComponent>& document) {
+  // Closing is a call into the office like any other: a hung office is killed by the
+  // watchdog instead of hanging the release of the object that held the document.
+  OfficeProcess::Call call;
   try {
     uno::Reference<util::XCloseable> closeable(document, uno::UNO_QUERY);
     if (closeable.is()) closeable->close(true);

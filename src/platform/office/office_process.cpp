@@ -328,20 +328,24 @@ void OfficeProcess::CheckAlive() {
   if (pid_ <= 0 || Dead()) Stop();
 }
 
-// A live office is asked to end and given a few seconds; a dead one is not asked.
+// A live office is asked to end and given a few seconds; a dead one is not asked. The
+// watchdog still runs while it is asked, so a hung one is killed.
 void OfficeProcess::Stop() {
+  if (pid_ > 0 && desktop_.is() && !Dead()) {
+    {
+      Call call;
+      try {
+        desktop_->terminate();
+      } catch (const uno::Exception&) {
+      }
+    }
+    for (int i = 0; i < 50 && !ChildExited(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   if (watchdog_.joinable()) {
     stopWatch_ = true;
     watchdog_.join();
   }
   if (pid_ > 0) {
-    if (desktop_.is() && !Dead()) {
-      try {
-        desktop_->terminate();
-      } catch (const uno::Exception&) {
-      }
-      for (int i = 0; i < 50 && !ChildExited(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
     KillGroup(pid_);
     pid_ = 0;
   }
