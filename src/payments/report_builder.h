@@ -188,6 +188,9 @@ class CReportBuilder {
   // Reports 526 and 527: paid against accrued per enterprise within a span of days.
   void Fill_Rep_526(_REP_FILTER request);
   void Make_Rep_526();
+  // Report 515: the sites' permits and largest rows as two CSV files of the report folder.
+  void _515_Fill_Rep_Data(_REP_FILTER request);
+  void _515_Make_Rep();
   // Report 536: the calculations that entered the base within a date range.
   void _536_Fill_Rep_Data(_REP_FILTER request);
   void _536_Make_Rep();

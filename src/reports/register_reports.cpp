@@ -44,6 +44,7 @@ void RegisterReports() {
   RegisterReportSteps(512, &B::Fill_Rep_512, &B::Make_Rep_512);
   RegisterReportSteps(513, &B::Fill_Rep_513, &B::Make_Rep_513);
   RegisterReportSteps(514, &B::Fill_Rep_514, &B::Make_Rep_514);
+  RegisterReportSteps(515, &B::_515_Fill_Rep_Data, &B::_515_Make_Rep);
   RegisterReportSteps(517, &B::Fill_Rep_517, &B::Make_Rep_517);
   RegisterReportSteps(519, &B::Fill_Rep_519, &B::Make_Rep_519);
   RegisterReportSteps(520, &B::Fill_Rep_520, &B::Make_Rep_520);
