@@ -22,6 +22,7 @@
 #include "exchange/windows/dlg_imp_zr_xml.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "payments/windows/dlg_egrul_import.h"
 #include "payments/windows/dlg_registry.h"
 #include "payments/windows/dlg_sufd_docs.h"
 #include "payments/windows/registry_windows.h"
@@ -71,6 +72,7 @@ void RegisterExchangeWindows() {
 void RegisterRegistryWindows() {
   SetCommandWindow(IDC_BTN_REGISTRY, [] { RunPaymentRegistry(p_MainDlg, ""); });
   SetEnterpriseWindow(IDC_SEARCH_REGISTRY, [](const CString& inn) { RunPaymentRegistry(p_MainDlg, inn); });
+  SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
 void RegisterTreasuryWindows() {

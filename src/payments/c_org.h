@@ -61,6 +61,7 @@ class C_org {
   int32_t holder = -1;  // who holds the payer of the list: -1 none, 0 a window, 1 the attribution, ...
   int16_t holder_distance = -1;  // which window took it (holder 0): the protocol's distance
   int32_t work1 = 0, work2 = 0;  // working values of the windows; kept by clear()
+  uint8_t msp_mark = 0;  // a record of the small-business register; never stored
   std::vector<PaymentRecord> payments;  // E, in file order
   std::vector<TaskRecord> tasks;        // TASK, in file order
 
@@ -113,7 +114,8 @@ class C_org {
   // ---- Merging imported data into this payer ----
   // Merges the attributes and the documents of an imported object of the same key;
   // true when anything of this payer changed. Kinds 0 and 7 receive merge_mode; any
-  // other than 0 runs the treasury-date pass of kind 0, 200 also forces PS.
+  // other than 0 runs the treasury-date pass of kind 0, 200 also forces PS of a record
+  // that carries the small-business mark.
   bool sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs, uint16_t with_docs,
                   uint8_t payer_is_new, uint16_t merge_mode);
   // One imported document of the same key merged by its kind, as sinhr_data merges each.

@@ -118,7 +118,7 @@ bool C_org::MergeAttributes(C_org& imported, CReportBuilder* rep, uint16_t merge
     log.Number("%s;PS;%d; ->;%d\n", PS, imported.PS);
     PS = imported.PS;
   }
-  if (merge_mode == 200 && imported.PS != PS) {
+  if (merge_mode == 200 && imported.msp_mark != 0 && imported.PS != PS) {
     log.Number("%s;PS;%d; ->;%d\n", PS, imported.PS);
     PS = imported.PS;
   }

@@ -9,6 +9,7 @@
 #include "app/main_commands.h"
 #include "app/vorun_app.h"
 #include "exchange/windows/dlg_exchange_xml.h"
+#include "payments/windows/dlg_egrul_import.h"
 #include "platform/sys/file_system.h"
 #include "app_test_support.h"
 #include "ui/debug_dlg.h"
@@ -154,6 +155,23 @@ TEST(MainCommands, ExchangeOpensTheDataExchangeWindowForTheWholeBase) {
     main.p_USER = nullptr;
   });
   EXPECT_EQ(std::count(driver.modalTemplates.begin(), driver.modalTemplates.end(), UINT(IDD_EXCHANGE_XML)), 1);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The menu's "Импорт ЕГРЮЛ" opens the state-register import for role 1.
+TEST(MainCommands, EgrulCommandOpensTheRegisterImport) {
+  AppTree tree;
+  tree.WriteUsers();
+  RegisterRegistryWindows();
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  driver.OnModal(IDD_EGRUL_IMPORT, [](CDialog& window) { window.EndDialog(IDOK); });
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    main.p_USER = &g_Users.users[0];  // role 1
+    main.SendMessage(WM_COMMAND, ID_MENU_EGRUL);
+    main.p_USER = nullptr;
+  });
+  EXPECT_EQ(std::count(driver.modalTemplates.begin(), driver.modalTemplates.end(), UINT(IDD_EGRUL_IMPORT)), 1);
   EXPECT_TRUE(boxes.texts.empty());
 }
 

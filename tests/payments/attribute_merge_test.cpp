@@ -81,8 +81,11 @@ TEST_F(PaymentsTest, FlagAndDateAttributeRules) {
        [](const C_org& s) { EXPECT_EQ(s.NC, 1); }, 0},
       {"PS 0 only with 200", [](C_org& s, C_org& i) { s.PS = 2; i.PS = 0; }, false, "",
        [](const C_org& s) { EXPECT_EQ(s.PS, 2); }, 0},
-      {"PS forced by 200", [](C_org& s, C_org& i) { s.PS = 2; i.PS = 0; }, true, "005200000001;PS;2; ->;0\n",
-       [](const C_org& s) { EXPECT_EQ(s.PS, 0); }, 200},
+      {"PS forced by 200", [](C_org& s, C_org& i) { s.PS = 2; i.PS = 0; i.msp_mark = 1; }, true,
+       "005200000001;PS;2; ->;0\n", [](const C_org& s) { EXPECT_EQ(s.PS, 0); }, 200},
+      // 200 forces only the records of the small-business register.
+      {"PS unmarked kept with 200", [](C_org& s, C_org& i) { s.PS = 2; i.PS = 0; }, false, "",
+       [](const C_org& s) { EXPECT_EQ(s.PS, 2); }, 200},
       {"ZR", [](C_org& s, C_org& i) { s.ZR = 10.5; i.ZR = 12.25; }, true, "005200000001;ZR;10.50;->;12.25\n",
        [](const C_org& s) { EXPECT_EQ(s.ZR, 12.25); }, 0},
   };

@@ -357,7 +357,7 @@ void CDlg_ImpWizard::OnBtnImpOtpInfo() {
   info.m_strIdEo = object->ID_EO;
   info.m_strIdWo = object->ID_WO;
   info.m_strIdWso = object->ID_WSO;
-  info.m_nCategory = static_cast<uint16_t>(period->KT ? period->KT : object->KT);
+  info.m_nCategory = static_cast<int16_t>(period->KT ? period->KT : object->KT);
   info.m_strObjectCode = object->KO;
   info.m_Period = *period;
   RecalcPeriod(info.m_Period, object->M, object->S);

@@ -1,0 +1,227 @@
+#include "payments/state_register/egr_file.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "common/codes.h"
+#include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
+
+namespace egr_file {
+
+// Names of the small-business register, in the UTF-8 bytes of its files.
+const char* U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+CString Attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
+CString AttrUtf8(const pugi::xml_node& node, const char* name) {
+  return cp1251::FromUtf8(node.attribute(name).value());
+}
+int32_t Number(const CString& text) { return std::atoi(text); }
+CTime IsoDate(const pugi::xml_node& node, const char* name) { return ParseIsoDate(node.attribute(name).value()); }
+
+// X, blank, Y without stray blanks.
+CString Composed(const CString& first, const CString& second) {
+  CString text = first + " " + second;
+  text.Trim();
+  return text;
+}
+
+// The address parts of the current cp1251 layouts under an АдресРФ element.
+void ReadAddressParts(const pugi::xml_node& adr, _EGR_ADR& a) {
+  const pugi::xml_node region = adr.child("Регион"), city = adr.child("Город");
+  const pugi::xml_node place = adr.child("НаселПункт"), street = adr.child("Улица");
+  a.region_name = Composed(Attr(region, "НаимРегион"), Attr(region, "ТипРегион"));
+  a.city = Composed(Attr(city, "ТипГород"), Attr(city, "НаимГород"));
+  a.settlement = Composed(Attr(place, "ТипНаселПункт"), Attr(place, "НаимНаселПункт"));
+  a.street = Composed(Attr(street, "ТипУлица"), Attr(street, "НаимУлица"));
+}
+
+// The main code, then ";" and each additional one: a missing main code leaves a
+// leading ";".
+CString ReadOkved(const pugi::xml_node& okved) {
+  CString text = Attr(okved.child("СвОКВЭДОсн"), "КодОКВЭД");
+  for (pugi::xml_node extra : okved.children("СвОКВЭДДоп")) text += ";" + Attr(extra, "КодОКВЭД");
+  return text;
+}
+
+void AddAddress(_EGR_REC& entry, const _EGR_ADR& a) {
+  entry.addresses.push_back(a);
+  entry.make_address();
+}
+
+bool IsFileRoot(const char* name) { return CString(name).CompareNoCase("Файл") == 0; }
+
+}  // namespace egr_file
+
+bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
+  using namespace egr_file;
+  pugi::xml_document doc;
+  if (!doc.load_file(NativePath(path).c_str())) return false;
+  const pugi::xml_node root = doc.document_element();
+  if (!root) return false;
+  const CString name = root.name();
+  if (name.CompareNoCase("EGRUL_UL_DATA") == 0) {
+    if (!takeUl) return false;
+    read_UL_DATA(root);
+    return true;
+  }
+  if (name.CompareNoCase("EGRIP_IP_DATA") == 0) {
+    if (!takeIp) return false;
+    read_IP_DATA(root);
+    return true;
+  }
+  if (IsFileRoot(name)) {
+    const CString kind = Attr(root, "ТипИнф");
+    if (kind.CompareNoCase("ЕГРЮЛ_ОТКР_СВЕД") == 0) return read_EGRUL(root);
+    if (kind.CompareNoCase("ЕГРИП_ОТКР_СВЕД") == 0) return read_EGRIP(root);
+  }
+  if (IsFileRoot(cp1251::FromUtf8(root.name()).c_str()) &&
+      AttrUtf8(root, U8(u8"ТипИнф")).CompareNoCase("РЕЕСТРМСП") == 0)
+    return read_MSP(root, takeUl, takeIp);
+  return false;
+}
+
+bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
+  using namespace egr_file;
+  list.clear();
+  _EGR_REC entry;
+  for (pugi::xml_node document : root.children("Документ")) {
+    entry.clear();
+    _EGR_ADR a;
+    const pugi::xml_node ul = document.child("СвЮЛ");
+    entry.inn = PadInnLeft(Attr(ul, "ИНН"));
+    if (keep && !keep(entry)) continue;
+    entry.ogrn = Attr(ul, "ОГРН");
+    entry.kpp = Attr(ul, "КПП");
+    entry.okopf = Attr(ul, "КодОПФ");
+    const pugi::xml_node names = ul.child("СвНаимЮЛ");
+    entry.name_short = Attr(names, "НаимЮЛСокр");
+    if (entry.name_short.IsEmpty()) entry.name_full = Attr(names, "НаимЮЛПолн");
+    const pugi::xml_node adr = ul.child("СвАдресЮЛ").child("АдресРФ");
+    entry.region = Number(Attr(adr, "КодРегион"));
+    a.index = Attr(adr, "Индекс");
+    a.house = Attr(adr, "Дом");
+    a.flat = Attr(adr, "Кварт");
+    ReadAddressParts(adr, a);
+    entry.okved = ReadOkved(ul.child("СвОКВЭД"));
+    entry.reg_date = IsoDate(ul.child("СвОбрЮЛ"), "ДатаОГРН");
+    if (entry.reg_date.GetTime() == 0) entry.reg_date = IsoDate(ul, "ДатаОГРН");
+    if (const pugi::xml_node stop = ul.child("СвПрекрЮЛ")) {
+      entry.end_date = IsoDate(stop, "ДатаПрекрЮЛ");
+      entry.status = Number(Attr(stop.child("СпПрекрЮЛ"), "КодСпПрекрЮЛ"));
+    }
+    AddAddress(entry, a);
+    list.push_back(std::move(entry));
+  }
+  return true;
+}
+
+bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
+  using namespace egr_file;
+  list.clear();
+  _EGR_REC entry;
+  for (pugi::xml_node document : root.children("Документ")) {
+    entry.clear();
+    _EGR_ADR a;
+    const pugi::xml_node ip = document.child("СвИП");
+    entry.inn = PadInnLeft(Attr(ip, "ИННФЛ"));
+    if (keep && !keep(entry)) continue;
+    const pugi::xml_node fio = ip.child("СвФЛ").child("ФИОРус");
+    entry.name_short = Attr(fio, "Фамилия");
+    for (const char* part : {"Имя", "Отчество"}) {
+      if (!entry.name_short.IsEmpty()) entry.name_short += " ";
+      entry.name_short += Attr(fio, part);
+    }
+    const pugi::xml_node adr = ip.child("СвАдрМЖ").child("АдресРФ");
+    entry.region = Number(Attr(adr, "КодРегион"));
+    ReadAddressParts(adr, a);
+    entry.okved = ReadOkved(ip.child("СвОКВЭД"));
+    entry.reg_date = IsoDate(ip.child("СвРегИП"), "ДатаОГРНИП");
+    if (entry.reg_date.GetTime() == 0) entry.reg_date = IsoDate(ip, "ДатаОГРНИП");
+    if (const pugi::xml_node stop = ip.child("СвПрекращ")) {
+      const pugi::xml_node status = stop.child("СвСтатус");
+      entry.status = Number(Attr(status, "КодСтатус"));
+      entry.end_date = IsoDate(status, "ДатаПрекращ");
+    }
+    AddAddress(entry, a);
+    list.push_back(std::move(entry));
+  }
+  return true;
+}
+
+bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
+  using namespace egr_file;
+  _EGR_REC entry;
+  for (pugi::xml_node document : root.children(U8(u8"Документ"))) {
+    const int32_t kind = Number(AttrUtf8(document, U8(u8"ВидСубМСП")));
+    const bool read = kind == 1 && takeUl ? read_MSP_UL(document, entry)
+                      : kind == 2 && takeIp ? read_MSP_IP(document, entry)
+                                            : false;
+    if (read) list.push_back(std::move(entry));
+  }
+  return true;
+}
+
+namespace egr_file {
+
+void StartMspEntry(const pugi::xml_node& document, _EGR_REC& entry) {
+  entry.clear();
+  entry.from_msp = 1;
+  entry.msp_cat = static_cast<int16_t>(Number(AttrUtf8(document, U8(u8"КатСубМСП"))));
+}
+
+// The place and the activity codes, common to both kinds of subject.
+void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
+  if (const pugi::xml_node place = document.child(U8(u8"СведМН"))) {
+    _EGR_ADR a;
+    entry.region = Number(AttrUtf8(place, U8(u8"КодРегион")));
+    const pugi::xml_node region = place.child(U8(u8"Регион")), city = place.child(U8(u8"Город"));
+    const pugi::xml_node settlement = place.child(U8(u8"НаселПункт"));
+    const char* name = U8(u8"Наим");
+    const char* type = U8(u8"Тип");
+    a.region_name = Composed(AttrUtf8(region, name), AttrUtf8(region, type));
+    a.city = Composed(AttrUtf8(city, type), AttrUtf8(city, name));
+    a.settlement = Composed(AttrUtf8(settlement, type), AttrUtf8(settlement, name));
+    AddAddress(entry, a);
+  }
+  if (const pugi::xml_node okved = document.child(U8(u8"СвОКВЭД"))) {
+    std::vector<_OKVED_ITEM> items;
+    const char* code = U8(u8"КодОКВЭД");
+    const CString main = AttrUtf8(okved.child(U8(u8"СвОКВЭДОсн")), code);
+    if (!main.IsEmpty()) items.push_back({main, CString(), 1, 0});
+    for (pugi::xml_node extra : okved.children(U8(u8"СвОКВЭДДоп"))) {
+      const CString text = AttrUtf8(extra, code);
+      if (!text.IsEmpty()) items.push_back({text, CString(), 0, 0});
+    }
+    entry.okved = JoinOkved(items);
+  }
+}
+
+}  // namespace egr_file
+
+bool _EGR_FILE::read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry) {
+  using namespace egr_file;
+  StartMspEntry(document, entry);
+  const pugi::xml_node org = document.child(U8(u8"ОргВклМСП"));
+  entry.inn = PadInnLeft(AttrUtf8(org, U8(u8"ИННЮЛ")));
+  if (keep && !keep(entry)) return false;
+  entry.name_short = AttrUtf8(org, U8(u8"НаимОргСокр"));
+  if (entry.name_short.IsEmpty()) entry.name_full = AttrUtf8(org, U8(u8"НаимОрг"));
+  ReadMspPlaceAndOkved(document, entry);
+  return true;
+}
+
+bool _EGR_FILE::read_MSP_IP(const pugi::xml_node& document, _EGR_REC& entry) {
+  using namespace egr_file;
+  StartMspEntry(document, entry);
+  const pugi::xml_node ip = document.child(U8(u8"ИПВклМСП"));
+  entry.inn = PadInnLeft(AttrUtf8(ip, U8(u8"ИННФЛ")));
+  if (keep && !keep(entry)) return false;
+  if (const pugi::xml_node fio = ip.child(U8(u8"ФИОИП"))) {
+    entry.name_firm = "ИП " + AttrUtf8(fio, U8(u8"Фамилия")) + " " + AttrUtf8(fio, U8(u8"Имя")) + " " +
+                      AttrUtf8(fio, U8(u8"Отчество"));
+  }
+  ReadMspPlaceAndOkved(document, entry);
+  return true;
+}

@@ -1,0 +1,260 @@
+// The state-register extracts: the address and telephone texts of an entry, the
+// recognition of the layouts and the fields each layout gives.
+
+#include <gtest/gtest.h>
+
+#include "payments/state_register/egr_file.h"
+#include "test_support.h"
+
+namespace state_register_test {
+
+_EGR_FILE Load(const char* name, bool takeUl = true, bool takeIp = true, bool* loaded = nullptr) {
+  _EGR_FILE file;
+  const bool ok = file.load(FixturePath(std::string("register/") + name).c_str(), takeUl, takeIp);
+  if (loaded) *loaded = ok;
+  return file;
+}
+
+_EGR_REC WithAddress(const _EGR_ADR& a) {
+  _EGR_REC entry;
+  entry.addresses.push_back(a);
+  entry.make_address();
+  return entry;
+}
+
+}  // namespace state_register_test
+
+using namespace state_register_test;
+
+TEST(StateRegister, AddressAndPhoneTexts) {
+  struct Case {
+    const char* what;
+    _EGR_ADR a;
+    const char* address;
+    const char* phone;
+  };
+  _EGR_ADR full;
+  full.index = "603000";
+  full.region_name = "НИЖЕГОРОДСКАЯ ОБЛАСТЬ";
+  full.city = "ГОРОД НИЖНИЙ НОВГОРОД";
+  full.street = "УЛИЦА МИНИНА";
+  full.house = "5";
+  full.building = "2";
+  full.flat = "оф. 3";
+  full.phone_code = "831";
+  full.phone = "123-45-67";
+  full.fax = "765-43-21";
+  _EGR_ADR dashes = full;
+  dashes.index = "000000";
+  dashes.house = "-";
+  dashes.building = "-";
+  dashes.flat = "-";
+  dashes.phone_code = dashes.phone = "";
+  _EGR_ADR titled;
+  titled.region_name = "Нижегородская Область";
+  titled.city = "Город Кстово";
+  titled.flat = "7";
+  _EGR_ADR lower;
+  lower.region_name = "нижегородская область";
+  lower.city = "ГОРОД ДЗЕРЖИНСК";
+  _EGR_ADR cityFirst;
+  cityFirst.city = "ГОРОД ДЗЕРЖИНСК";
+  const Case cases[] = {
+      {"all parts", full,
+       "603000, НИЖЕГОРОДСКАЯ ОБЛ., Г. НИЖНИЙ НОВГОРОД, УЛИЦА МИНИНА,  5, корп. 2, оф. 3,",
+       "(831) 123-45-67 ф.: 765-43-21"},
+      {"000000 and dashes left out", dashes, "НИЖЕГОРОДСКАЯ ОБЛ., Г. НИЖНИЙ НОВГОРОД, УЛИЦА МИНИНА,",
+       "ф.: 765-43-21"},
+      {"title case, bare flat", titled, "Нижегородская Об., г. Кстово, к. 7,", ""},
+      {"lower case stays", lower, "нижегородская область, Г. ДЗЕРЖИНСК,", ""},
+      {"a city first keeps ГОРОД", cityFirst, "ГОРОД ДЗЕРЖИНСК,", ""},
+      {"nothing", _EGR_ADR(), "", ""},
+  };
+  for (const Case& c : cases) {
+    const _EGR_REC entry = WithAddress(c.a);
+    EXPECT_EQ(entry.address, c.address) << c.what;
+    EXPECT_EQ(entry.phone, c.phone) << c.what;
+  }
+  _EGR_REC none;
+  none.address = "старый";
+  none.phone = "1";
+  none.make_address();
+  EXPECT_EQ(none.address, "");
+  EXPECT_EQ(none.phone, "");
+
+  // Of several addresses only the first shapes the texts, however often they are made.
+  _EGR_REC two = WithAddress(lower);
+  two.addresses.push_back(full);
+  two.make_address();
+  EXPECT_EQ(two.address, "нижегородская область, Г. ДЗЕРЖИНСК,");
+}
+
+TEST(StateRegister, LayoutsAreRecognisedByRootAndKind) {
+  struct Case {
+    const char* file;
+    bool takeUl, takeIp;
+    bool loaded;
+    size_t entries;
+  };
+  const Case cases[] = {
+      {"egrul.xml", true, true, true, 3},
+      {"egrul.xml", false, false, true, 3},  // the current layouts whatever the boxes say
+      {"egrip.xml", true, true, true, 2},    // ТипИнф in lower case
+      {"egrul_utf8.xml", true, true, false, 0},
+      {"msp_cp1251.xml", true, true, false, 0},
+      {"msp.xml", true, true, true, 2},
+      {"msp.xml", false, true, true, 1},
+      {"msp.xml", true, false, true, 1},
+      {"flat_ul.xml", true, true, true, 2},
+      {"flat_ul.xml", false, true, false, 0},
+      {"flat_ip.xml", true, false, false, 0},
+      {"flat_ip.xml", false, true, true, 3},
+      {"missing.xml", true, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    bool loaded = false;
+    const _EGR_FILE file = Load(c.file, c.takeUl, c.takeIp, &loaded);
+    EXPECT_EQ(loaded, c.loaded) << c.file << " " << c.takeUl << c.takeIp;
+    EXPECT_EQ(file.list.size(), c.entries) << c.file << " " << c.takeUl << c.takeIp;
+  }
+  // No document type is followed: the outside entity stays unresolved text.
+  const _EGR_FILE doctype = Load("egrul_doctype.xml");
+  ASSERT_EQ(doctype.list.size(), 1u);
+  EXPECT_EQ(doctype.list[0].name_short, "&outside;");
+}
+
+TEST(StateRegister, LegalEntityRegister) {
+  const _EGR_FILE file = Load("egrul.xml", false, false);
+  ASSERT_EQ(file.list.size(), 3u);
+  const _EGR_REC& alpha = file.list[0];
+  EXPECT_EQ(alpha.inn, "005201001236");
+  EXPECT_EQ(alpha.ogrn, "1025201000011");
+  EXPECT_EQ(alpha.kpp, "520101001");
+  EXPECT_EQ(alpha.okopf, "12300");
+  EXPECT_EQ(alpha.name_short, "ООО \"АЛЬФА\"");
+  EXPECT_EQ(alpha.name_full, "");  // read only without the short name
+  EXPECT_EQ(alpha.region, 52);
+  EXPECT_EQ(alpha.okved, "38.11;38.21");
+  EXPECT_EQ(alpha.reg_date, Midnight(2002, 7, 21));
+  EXPECT_EQ(alpha.status, 0);
+  EXPECT_EQ(alpha.address, "603000, НИЖЕГОРОДСКАЯ ОБЛ., Г. НИЖНИЙ НОВГОРОД, УЛИЦА МИНИНА,  5, оф. 3,");
+  ASSERT_EQ(alpha.addresses.size(), 1u);
+  EXPECT_EQ(alpha.addresses[0].index, "603000");
+
+  const _EGR_REC& beta = file.list[1];
+  EXPECT_EQ(beta.name_full, "АКЦИОНЕРНОЕ ОБЩЕСТВО \"БЕТА\"");
+  EXPECT_EQ(beta.okved, ";20.13;20.14");
+  EXPECT_EQ(beta.reg_date, Midnight(2005, 3, 14));  // СвОбрЮЛ without a date: the one of СвЮЛ
+  EXPECT_EQ(beta.status, 101);
+  EXPECT_EQ(beta.end_date, Midnight(2021, 9, 1));
+  EXPECT_EQ(beta.address, "ГОРОД ДЗЕРЖИНСК,");
+
+  const _EGR_REC& gamma = file.list[2];
+  EXPECT_EQ(gamma.reg_date.GetTime(), 0);  // 1989 is before the reader's years
+  EXPECT_EQ(gamma.address, "");
+  EXPECT_EQ(gamma.addresses.size(), 1u);
+  EXPECT_EQ(gamma.from_msp, 0);
+}
+
+TEST(StateRegister, EntrepreneurRegister) {
+  const _EGR_FILE file = Load("egrip.xml");
+  ASSERT_EQ(file.list.size(), 2u);
+  const _EGR_REC& petrov = file.list[0];
+  EXPECT_EQ(petrov.inn, "520100123468");
+  EXPECT_EQ(petrov.name_short, "ПЕТРОВ  ИВАНОВИЧ");  // no first name: two blanks
+  EXPECT_EQ(petrov.reg_date, Midnight(2010, 1, 15));
+  EXPECT_EQ(petrov.region, 52);
+  EXPECT_EQ(petrov.address, "НИЖЕГОРОДСКАЯ ОБЛ., СЕЛО ВАД,");
+  EXPECT_EQ(petrov.okved, "47.11");
+  EXPECT_EQ(petrov.status, 0);
+  const _EGR_REC& sidorova = file.list[1];
+  EXPECT_EQ(sidorova.name_short, "СИДОРОВА АННА ПЕТРОВНА");
+  EXPECT_EQ(sidorova.reg_date, Midnight(2015, 6, 1));
+  EXPECT_EQ(sidorova.status, 201);
+  EXPECT_EQ(sidorova.end_date, Midnight(2020, 2, 2));
+  EXPECT_EQ(sidorova.ogrn, "");
+}
+
+TEST(StateRegister, SmallBusinessRegister) {
+  const _EGR_FILE file = Load("msp.xml");
+  ASSERT_EQ(file.list.size(), 2u);  // ВидСубМСП 3 gives no entry
+  const _EGR_REC& delta = file.list[0];
+  EXPECT_EQ(delta.from_msp, 1);
+  EXPECT_EQ(delta.msp_cat, 1);
+  EXPECT_EQ(delta.inn, "005203007890");
+  EXPECT_EQ(delta.name_short, "ООО «ДЕЛЬТА»");
+  EXPECT_EQ(delta.region, 52);
+  EXPECT_EQ(delta.address, "Нижегородская область, г Нижний Новгород,");
+  EXPECT_EQ(delta.okved, "38.11;38.12;");
+  EXPECT_EQ(delta.status, 0);
+  const _EGR_REC& orlov = file.list[1];
+  EXPECT_EQ(orlov.inn, "770100111290");
+  EXPECT_EQ(orlov.name_firm, "ИП Орлов Олег ");
+  EXPECT_EQ(orlov.msp_cat, 2);
+  EXPECT_EQ(orlov.region, 77);
+  EXPECT_EQ(orlov.okved, "");
+
+  // Without ОргВклМСП the INN is all zeros; without ВидСубМСП no entry.
+  const _EGR_FILE partial = Load("msp_partial.xml");
+  ASSERT_EQ(partial.list.size(), 1u);
+  EXPECT_EQ(partial.list[0].inn, "000000000000");
+  EXPECT_EQ(partial.list[0].msp_cat, 3);
+  EXPECT_EQ(partial.list[0].address, "");
+  EXPECT_EQ(partial.list[0].addresses.size(), 1u);
+}
+
+TEST(StateRegister, FlatLegalEntities) {
+  const _EGR_FILE file = Load("flat_ul.xml");
+  ASSERT_EQ(file.list.size(), 2u);
+  const _EGR_REC& first = file.list[0];
+  EXPECT_EQ(first.inn, "005201001236");
+  EXPECT_EQ(first.status, 5);  // 131 counts as operating
+  EXPECT_EQ(first.end_date.GetTime(), 0);
+  EXPECT_EQ(first.okved, "02.22;01.11;");
+  EXPECT_EQ(first.name_short, "ВТОРОЕ");  // the second UL_NAME wins
+  EXPECT_EQ(first.name_full, "ВТОРОЕ ПОЛНОЕ");
+  EXPECT_EQ(first.name_firm, "");
+  EXPECT_EQ(first.okopf, "");
+  EXPECT_EQ(first.reg_date, Midnight(2001, 5, 17));
+  EXPECT_EQ(first.address, "603001, Нижегородская Об., Кстовский район, г. Кстово, ул. Ленина,  7, к. 7,");
+  EXPECT_EQ(first.phone, "(831) 123-45-67 ф.: 765-43-21");
+  EXPECT_EQ(first.addresses.size(), 2u);
+  const _EGR_REC& second = file.list[1];
+  EXPECT_EQ(second.status, 101);
+  EXPECT_EQ(second.end_date, Midnight(2019, 3, 15));
+  EXPECT_EQ(second.okopf, "47");
+  EXPECT_EQ(second.phone, "ф.: 111-22-33");
+  EXPECT_EQ(second.address, "");
+}
+
+TEST(StateRegister, FlatEntrepreneurs) {
+  const _EGR_FILE file = Load("flat_ip.xml");
+  ASSERT_EQ(file.list.size(), 3u);
+  EXPECT_EQ(file.list[0].status, 5);  // ID 0
+  EXPECT_EQ(file.list[0].name_short, "ИП СИДОРОВ ПЁТР ");
+  EXPECT_EQ(file.list[0].reg_date, Midnight(2001, 5, 17));
+  EXPECT_EQ(file.list[0].okved, "47.19;47.11;");
+  EXPECT_TRUE(file.list[0].addresses.empty());
+  EXPECT_EQ(file.list[1].status, 5);  // STATUS without ID
+  EXPECT_EQ(file.list[1].name_short, "ИП ОРЛОВ ОЛЕГ ОЛЕГОВИЧ");
+  EXPECT_EQ(file.list[1].end_date, Midnight(2020, 2, 1));
+  EXPECT_EQ(file.list[2].status, 0);  // no STATUS
+  EXPECT_EQ(file.list[2].name_short, "ИП ИВАНОВ ");  // "%s %s" with nothing after the surname
+  EXPECT_EQ(file.list[2].reg_date.GetTime(), 0);  // "2004-6-5" is not ten characters
+}
+
+// A document refused by its INN gives no entry, in each of the current layouts.
+TEST(StateRegister, RefusedInnsGiveNoEntries) {
+  for (const char* name : {"egrul.xml", "egrip.xml", "msp.xml"}) {
+    _EGR_FILE file;
+    file.keep = [](const _EGR_REC& entry) { return entry.inn.Find("5201") >= 0; };
+    EXPECT_TRUE(file.load(FixturePath(std::string("register/") + name).c_str(), true, true)) << name;
+    std::vector<std::string> inns;
+    for (const _EGR_REC& entry : file.list) inns.push_back(entry.inn.str());
+    const std::vector<std::string> expected =
+        name == std::string("egrul.xml") ? std::vector<std::string>{"005201001236"}
+        : name == std::string("egrip.xml") ? std::vector<std::string>{"520100123468"}
+                                           : std::vector<std::string>{};
+    EXPECT_EQ(inns, expected) << name;
+  }
+}
