@@ -41,6 +41,7 @@ using namespace css;
 using rtl::OUString;
 using uno::Any;
 using uno::Reference;
+using uno::Sequence;
 using uno::UNO_QUERY;
 using uno::UNO_QUERY_THROW;
 
@@ -106,20 +107,26 @@ struct Book {
   bool saved = false;
   bool shown = false;
 
-  // The values kept are written with the document's undo and its views locked: the
-  // program's writes need no undo steps, and the office repaints nothing meanwhile.
-  void Flush() {
+  // Values are written with the document's undo and its views locked: the program's
+  // writes need no undo steps, and the office repaints nothing meanwhile.
+  template <class Write>
+  void Locked(const Write& write) {
     Reference<document::XUndoManagerSupplier> undo(component, uno::UNO_QUERY);
     Reference<frame::XModel> model(component, uno::UNO_QUERY);
     if (undo.is()) undo->getUndoManager()->lock();
     if (model.is()) model->lockControllers();
     try {
-      for (const SheetPtr& s : sheets) s->buffer.Flush();
+      write();
     } catch (...) {
       Unlock(undo, model);
       throw;
     }
     Unlock(undo, model);
+  }
+  void Flush() {
+    Locked([this] {
+      for (const SheetPtr& s : sheets) s->buffer.Flush();
+    });
   }
   static void Unlock(const Reference<document::XUndoManagerSupplier>& undo, const Reference<frame::XModel>& model) {
     if (model.is()) model->unlockControllers();
@@ -185,6 +192,15 @@ CellValue ValueOf(const VARIANT& v) {
     default: throw AutomationError{DISP_E_TYPEMISMATCH, "значение ячейки неизвестного типа"};
   }
   return value;
+}
+
+// A cell value as the office takes it: a number, else a text, empty for none.
+Any CellAny(const VARIANT& v) {
+  if (v.vt == VT_BSTR)
+    return Any(v.bstrVal ? OUString(reinterpret_cast<const sal_Unicode*>(v.bstrVal), sal_Int32(SysStringLen(v.bstrVal)))
+                         : OUString());
+  const CellValue value = ValueOf(v);
+  return value.kind == CellValue::kNumber ? Any(value.number) : Any(OUString());
 }
 
 void SetValue(VARIANT* result, const CellValue& v) {
@@ -640,11 +656,16 @@ void ExcelRange::PutValue(const VARIANT& v) {
   const bool flat = array->bounds.size() == 1;
   const int rows = flat ? 1 : int(array->bounds[0].cElements);
   const int columns = int(array->bounds[flat ? 0 : 1].cElements);
-  for (int r = 0; r < std::min(rows, area_.rows); ++r)
-    for (int c = 0; c < std::min(columns, area_.columns); ++c) {
-      const size_t offset = flat ? size_t(c) : size_t(r) * columns + c;
-      buffer.Put(area_.row + r, area_.column + c, ValueOf(array->data[offset]));
-    }
+  // The office's block is made straight from the array, texts copied once.
+  Sequence<Sequence<Any>> block(std::min(rows, area_.rows));
+  for (int r = 0; r < block.getLength(); ++r) {
+    Sequence<Any> line(std::min(columns, area_.columns));
+    Any* cells = line.getArray();
+    for (int c = 0; c < line.getLength(); ++c)
+      cells[c] = CellAny(array->data[flat ? size_t(c) : size_t(r) * columns + c]);
+    block.getArray()[r] = std::move(line);
+  }
+  book_->Locked([&] { buffer.PutBlock(area_.row, area_.column, block); });
 }
 
 // One cell gives its value; a block a two-dimensional array from 1.

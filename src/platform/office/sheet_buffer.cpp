@@ -66,6 +66,19 @@ void SheetBuffer::Put(int row, int column, CellValue value) {
   pending_.insert_or_assign(pending_.end(), Key{row, column}, std::move(value));
 }
 
+void SheetBuffer::PutBlock(int row, int column, const Sequence<Sequence<Any>>& block) {
+  Flush();
+  if (block.getLength() == 0 || block[0].getLength() == 0) return;
+  Reference<sheet::XCellRangeData> range(
+      sheet_->getCellRangeByPosition(column, row, column + block[0].getLength() - 1, row + block.getLength() - 1),
+      UNO_QUERY_THROW);
+  range->setDataArray(block);
+  loaded_ = false;
+  fetched_.clear();
+  cells_.clear();
+  shown_.clear();
+}
+
 CellValue SheetBuffer::Get(int row, int column) {
   const auto p = pending_.find({row, column});
   if (p != pending_.end()) return p->second;

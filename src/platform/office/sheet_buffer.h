@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/uno/Any.hxx>
+#include <com/sun/star/uno/Sequence.hxx>
 
 struct CellValue {
   enum Kind { kEmpty, kNumber, kText };
@@ -26,6 +28,9 @@ class SheetBuffer {
   const css::uno::Reference<css::sheet::XSpreadsheet>& Sheet() const { return sheet_; }
   // Rows and columns from 0.
   void Put(int row, int column, CellValue value);
+  // A block of rows from the cell, written at once after what is kept; what was read
+  // of the sheet is read again when next asked.
+  void PutBlock(int row, int column, const css::uno::Sequence<css::uno::Sequence<css::uno::Any>>& block);
   CellValue Get(int row, int column);
   // Reads the block at once, unless it is read already: for a range about to be read.
   void Prefetch(int row, int column, int rows, int columns);
