@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "contracts/windows/dlg_contract_list.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/demand_batch.h"
@@ -32,6 +33,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
 #include "workspace/card_windows.h"
@@ -75,6 +77,7 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
+void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
@@ -97,6 +100,13 @@ void RegisterImportWindows() {
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
 
+void RegisterContractWindows() {
+  g_CardWindows.contractList = RunContractList;
+  g_PayerWindows.contracts = RunContractList;
+  SetEnterpriseWindow(IDC_SEARCH_CONTRACTS,
+                      [](const CString& inn) { RunContractList(p_MainDlg, inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+}
+
 BOOL CVorunApp::InitInstance() {
   SetDefaultFolders(programFolder_);
   g_HostName = GetLocalHostName();
@@ -117,7 +127,9 @@ BOOL CVorunApp::InitInstance() {
   RegisterExchangeWindows();
   RegisterRegistryWindows();
   RegisterTreasuryWindows();
+  RegisterGroupWindows();
   RegisterImportWindows();
+  RegisterContractWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

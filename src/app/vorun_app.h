@@ -19,8 +19,13 @@ void RegisterExchangeWindows();
 void RegisterRegistryWindows();
 // The menu's "Документы СУФД" opens the treasury documents window.
 void RegisterTreasuryWindows();
+// The menu's and the system menu's "Групповые обработки" open the group-processing window.
+void RegisterGroupWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
+// The contract list of an enterprise from its general-information page, its details and
+// the enterprise search.
+void RegisterContractWindows();
 
 class CVorunApp : public CWinApp {
  public:

@@ -26,6 +26,7 @@ class CDlg_EnterpriseSearch;
 class CDlg_WaitPacket;
 class WorkspacePage;
 struct WorkspacePageEntry;
+class ContractNumberLock;
 struct ContractKey;
 struct NumberKey;
 
@@ -128,10 +129,11 @@ class CVorunDlg : public CDialog {
   void _predprBase_REINDEX();
   void _dogovorBase_REINDEX();
   // The number services of the contract windows: the number given out (the request
-  // then holds it and the index has it), or -1 after the refusal was shown.
-  int32_t CheckContractNumber(ContractKey& request);
-  int32_t CheckInvoiceNumber(NumberKey& request);
-  int32_t CheckReceiptNumber(NumberKey& request);
+  // then holds it and the index has it), or -1 after the refusal was shown. The
+  // numbering lock stays held by the caller until it has saved the number's file.
+  int32_t CheckContractNumber(ContractKey& request, ContractNumberLock& numbers);
+  int32_t CheckInvoiceNumber(NumberKey& request, ContractNumberLock& numbers);
+  int32_t CheckReceiptNumber(NumberKey& request, ContractNumberLock& numbers);
   // Sets the site's data file aside (renamed with the time) and drops its register
   // record; false, with a message, when the file could not be moved.
   bool _DeleteSiteFile(const CString& inn, int32_t site);

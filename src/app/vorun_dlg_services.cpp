@@ -22,6 +22,7 @@
 namespace vorun_dlg_services {
 
 int32_t UserNumber(const _USER_REC* user) { return user ? user->id : 0; }
+const char* HolderName(const _USER_REC* user) { return user ? user->name.GetString() : ""; }
 
 }  // namespace vorun_dlg_services
 
@@ -79,25 +80,16 @@ void CVorunDlg::_dogovorBase_REINDEX() {
   AfxMessageBox("Переиндексация завершена.");
 }
 
-int32_t CVorunDlg::CheckContractNumber(ContractKey& request) {
-  CString refusal;
-  const int32_t number = dog_index.IssueContractNumber(request, &refusal);
-  if (number < 0) AfxMessageBox(refusal);
-  return number;
+int32_t CVorunDlg::CheckContractNumber(ContractKey& request, ContractNumberLock& numbers) {
+  return RequestContractNumber(request, numbers, vorun_dlg_services::HolderName(p_USER));
 }
 
-int32_t CVorunDlg::CheckInvoiceNumber(NumberKey& request) {
-  CString refusal;
-  const int32_t number = dog_index.IssueInvoiceNumber(request, &refusal);
-  if (number < 0) AfxMessageBox(refusal);
-  return number;
+int32_t CVorunDlg::CheckInvoiceNumber(NumberKey& request, ContractNumberLock& numbers) {
+  return RequestInvoiceNumber(request, numbers, vorun_dlg_services::HolderName(p_USER));
 }
 
-int32_t CVorunDlg::CheckReceiptNumber(NumberKey& request) {
-  CString refusal;
-  const int32_t number = dog_index.IssueCashReceiptNumber(request, &refusal);
-  if (number < 0) AfxMessageBox(refusal);
-  return number;
+int32_t CVorunDlg::CheckReceiptNumber(NumberKey& request, ContractNumberLock& numbers) {
+  return RequestCashReceiptNumber(request, numbers, vorun_dlg_services::HolderName(p_USER));
 }
 
 void CVorunDlg::_FindByContract(int32_t number) {

@@ -77,6 +77,12 @@ class MainWindowHost : public WorkspaceHost {
   void AssignPayment(int16_t distance, int32_t payer, int32_t payment, int32_t recipient, int32_t flag) override {
     if (p_MainDlg) p_MainDlg->AssignPayment(distance, payer, payment, recipient, flag);
   }
+  void _predprBase_REINDEX() override {
+    if (p_MainDlg) p_MainDlg->_predprBase_REINDEX();
+  }
+  void _dogovorBase_REINDEX() override {
+    if (p_MainDlg) p_MainDlg->_dogovorBase_REINDEX();
+  }
   void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
                           int32_t option4) override {
     if (p_MainDlg) p_MainDlg->ImportPayerRecords(std::move(payers), option1, option2, option3, option4);

@@ -37,6 +37,8 @@ struct MobileBlock {
   std::vector<MobileSourceRow> rows;
 
   void clear() { *this = MobileBlock(); }
+  // The total in every mode but 2: mobile sources carry no corrections.
+  double amount(int mode) const { return mode == 2 ? 0 : S; }
   void write_xml(pugi::xml_node* parent, int16_t locked) const;
   bool read_xml(const pugi::xml_node& node, int16_t locked);
 };

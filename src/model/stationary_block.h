@@ -66,6 +66,13 @@ struct StationaryBlock {
   double share_r = 0, share_r2 = 0, share_none = 0;
 
   void clear() { *this = StationaryBlock(); }
+  // Mode 1: SL + SV + SS less kor_total; mode 2: kor_total alone; else SL + SV + SS.
+  double amount(int mode) const {
+    const double gross = SL + SV + SS;
+    if (mode == 1) return gross - kor_total;
+    if (mode == 2) return kor_total;
+    return gross;
+  }
   void write_xml(pugi::xml_node* parent, int16_t locked) const;
   bool read_xml(const pugi::xml_node& node, int16_t locked);
   // The permit identifier ID: 1 when it was there, 2 when made, 0 when none could be made.

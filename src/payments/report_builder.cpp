@@ -36,7 +36,8 @@ void RegisterReportSteps(int16_t number, ReportCollector collector, ReportWriter
 }
 
 bool MayRunReport(int number, int16_t role) {
-  const bool adminOnly = number == 132 || number == 133 || (number >= 200 && number <= 211);
+  // 539 moves payer files out of the payments folder.
+  const bool adminOnly = number == 132 || number == 133 || (number >= 200 && number <= 211) || number == 539;
   if (adminOnly) return role == 1;
   const bool payers = number == 131 || (number >= 134 && number <= 136) || number == 220 || number == 230 ||
                       number == 231;

@@ -24,8 +24,9 @@ using ReportWriter = std::function<void(CReportBuilder& builder)>;
 // leaves the number without one.
 void RegisterReportSteps(int16_t number, ReportCollector collector, ReportWriter writer);
 
-// Whether a user of the role may run the report: the matching reports 132 and 133 and
-// the batch changes 200 to 211 only the administrator (1); 131, 134 to 136, 220, 230
+// Whether a user of the role may run the report: the matching reports 132 and 133, the
+// batch changes 200 to 211 and the removal of liquidated payers' files 539 only the
+// administrator (1); 131, 134 to 136, 220, 230
 // and 231 the roles 1 to 3; every other report every role.
 bool MayRunReport(int number, int16_t role);
 

@@ -21,7 +21,6 @@
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "platform/win/shell.h"
 #include "refbooks/coef_ref.h"
 #include "ui/dlg_text.h"
 #include "workspace/dlg_period_errors.h"
@@ -35,6 +34,7 @@
 #include "workspace/waste_page_rules.h"
 #include "workspace/workspace_host.h"
 #include "workspace/workspace_page.h"
+#include "ui/report_folder.h"
 
 namespace dlg_report_periods {
 
@@ -581,11 +581,7 @@ void CDlg_ReportPeriods::OnBtnHistory() {
 
 void CDlg_ReportPeriods::OnBtnSave() { dlg_report_periods::SavePageData(); }
 
-void CDlg_ReportPeriods::OnBtnReportFolder() {
-  const CString folder = _base_patch + "Xml_Rep";
-  CreateFolderTree(folder);
-  ShellExecute(GetSafeHwnd(), "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_ReportPeriods::OnBtnReportFolder() { OpenReportFolder(); }
 
 void CDlg_ReportPeriods::OnBtnSubdivision() { AfxMessageBox("Отключено"); }
 

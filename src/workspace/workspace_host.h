@@ -58,6 +58,10 @@ class WorkspaceHost {
   virtual void AssignPayment(int16_t distance, int32_t payer, int32_t payment, int32_t recipient, int32_t flag) {
     (void)distance, (void)payer, (void)payment, (void)recipient, (void)flag;
   }
+  // The main window's rebuilds of the enterprise register and of the contract index,
+  // each ending in its message.
+  virtual void _predprBase_REINDEX() {}
+  virtual void _dogovorBase_REINDEX() {}
   // The main window's payer import, with the import's four options passed unchanged.
   virtual void ImportPayerRecords(std::vector<C_org> payers, int32_t option1, int32_t option2, int32_t option3,
                                   int32_t option4) = 0;

@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
+#include "contracts/windows/dlg_contract_list.h"
 #include "model/enterprise_file.h"
 #include "workspace/card_windows.h"
 #include "workspace/payer_windows.h"
@@ -242,6 +243,35 @@ TEST_F(SearchTest, TheCardAndTheDetailsOpenTheArchive) {
   EXPECT_EQ(seen, (std::vector<std::string>{"007707083893|ООО Лес|4", "007707083893||4"}));
   g_CardWindows.docArchive = nullptr;
   g_PayerWindows.archive = nullptr;
+}
+
+// The enterprise search's "Договоры", the general-information page and the details
+// dialog open the contract list of the INN for the logged-in user.
+TEST_F(SearchTest, ContractsOpenTheClientsContractList) {
+  RegisterContractWindows();
+  std::vector<std::string> seen;
+  const auto record = [&] {
+    driver.OnModal(IDD_CONTRACT_LIST, [&](CDialog& shown) {
+      auto& list = static_cast<CDlg_ContractList&>(shown);
+      seen.push_back(std::string(list.m_strInn) + "|" + std::to_string(list.p_USER ? list.p_USER->id : 0));
+      list.EndDialog(IDCANCEL);
+    });
+  };
+  record();
+  Run({}, [&](CDlg_EnterpriseSearch& search) {
+    D::Retype(&search, IDC_SEARCH_INN, "7707083893");
+    D::Click(&search, IDC_SEARCH_CONTRACTS);
+  });
+  _USER_REC clerk;
+  clerk.id = 4;
+  record();
+  g_CardWindows.contractList(nullptr, "007707083893", &clerk);
+  record();
+  g_PayerWindows.contracts(nullptr, "007707083893", &clerk);
+  EXPECT_EQ(seen, (std::vector<std::string>{"007707083893|11", "007707083893|4", "007707083893|4"}));
+  SetEnterpriseWindow(IDC_SEARCH_CONTRACTS, nullptr);
+  g_CardWindows.contractList = nullptr;
+  g_PayerWindows.contracts = nullptr;
 }
 
 // The objects window's "Нормирование" opens the objects of negative impact of the

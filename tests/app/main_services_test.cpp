@@ -35,16 +35,20 @@ TEST_F(MainServices, NumbersAreGivenOutOrRefusedAgainstTheIndex) {
     };
     for (const Case& c : contracts) {
       ContractKey request = c.request;
-      EXPECT_EQ(main.CheckContractNumber(request), c.expected);
+      ContractNumberLock numbers;
+      EXPECT_EQ(main.CheckContractNumber(request, numbers), c.expected);
+      // A number given out stays locked until its caller has saved; a refusal frees the lock.
+      EXPECT_EQ(FileExists((_dog_patch + "dog_index_lock").GetString()), c.expected > 0);
     }
     EXPECT_EQ(dog_index.dog_v.size(), 4u);  // the three given out are in the index
+    ContractNumberLock numbers;
     NumberKey invoice{0, 2024, 9, 3, 1, 2024};
-    EXPECT_EQ(main.CheckInvoiceNumber(invoice), 8);  // above 7 of another subdivision
+    EXPECT_EQ(main.CheckInvoiceNumber(invoice, numbers), 8);  // above 7 of another subdivision
     EXPECT_EQ(invoice.number, 8);
     NumberKey taken{7, 2024, 9, 3, 2, 2024};
-    EXPECT_EQ(main.CheckInvoiceNumber(taken), -1);
+    EXPECT_EQ(main.CheckInvoiceNumber(taken, numbers), -1);
     NumberKey receipt{4, 2024, 5, 3, 1, 2024};
-    EXPECT_EQ(main.CheckReceiptNumber(receipt), -1);
+    EXPECT_EQ(main.CheckReceiptNumber(receipt, numbers), -1);
     EXPECT_EQ(dog_index.sf_v.size(), 2u);
     EXPECT_EQ(dog_index.pko_v.size(), 1u);
   });

@@ -29,7 +29,7 @@ TEST_F(SettlementTest, QuarterSharesOfThePaymentsUpTo2016) {
   EXPECT_TRUE(year.BuildPenaltyTimeline(shares, decl, 1));
   ASSERT_EQ(shares.size(), 1u);
   EXPECT_DOUBLE_EQ(shares[0].amount, 200);
-  EXPECT_EQ(shares[0].oktmo, "22701000002");
+  EXPECT_EQ(shares[0].oktmo, "22701000");  // keyed by the formation, as the payment lines are
   EXPECT_EQ(shares[0].kbk, kStac);
   EXPECT_EQ(shares[0].year, 2016);
   EXPECT_EQ(shares[0].type, 0);

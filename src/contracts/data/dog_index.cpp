@@ -122,6 +122,35 @@ void ContractNumberLock::Unlock() {
   held_ = false;
 }
 
+namespace dog_index_keys {
+
+template <class Key>
+int32_t Request(Key& request, ContractNumberLock& numbers, const char* holder,
+                int32_t (_DOG_INDEX::*issue)(Key&, CString*)) {
+  if (!numbers.Lock(holder)) return -1;
+  CString refusal;
+  const int32_t number = (dog_index.*issue)(request, &refusal);
+  if (number < 0) {
+    numbers.Unlock();
+    AfxMessageBox(refusal);
+  }
+  return number;
+}
+
+}  // namespace dog_index_keys
+
+int32_t RequestContractNumber(ContractKey& request, ContractNumberLock& numbers, const char* holder) {
+  return dog_index_keys::Request(request, numbers, holder, &_DOG_INDEX::IssueContractNumber);
+}
+
+int32_t RequestInvoiceNumber(NumberKey& request, ContractNumberLock& numbers, const char* holder) {
+  return dog_index_keys::Request(request, numbers, holder, &_DOG_INDEX::IssueInvoiceNumber);
+}
+
+int32_t RequestCashReceiptNumber(NumberKey& request, ContractNumberLock& numbers, const char* holder) {
+  return dog_index_keys::Request(request, numbers, holder, &_DOG_INDEX::IssueCashReceiptNumber);
+}
+
 int32_t _DOG_INDEX::CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
                                         CString* holder) const {
   if (number > 0) {

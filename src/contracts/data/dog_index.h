@@ -114,6 +114,14 @@ class ContractNumberLock {
   bool held_ = false;
 };
 
+// The number services of the contract windows. Each takes the numbering lock for the
+// holder, kept until the caller has saved the file that holds the number (or released
+// at once on a refusal), and issues the request's number against the refreshed index:
+// the number, or -1 after the refusal ("Занят: %s" or the index's text) was shown.
+int32_t RequestContractNumber(ContractKey& request, ContractNumberLock& numbers, const char* holder);
+int32_t RequestInvoiceNumber(NumberKey& request, ContractNumberLock& numbers, const char* holder);
+int32_t RequestCashReceiptNumber(NumberKey& request, ContractNumberLock& numbers, const char* holder);
+
 // The index of the running program, and the number requests that the windows fill
 // before they ask for a contract number (dog_nom_req) or for a cash receipt or VAT
 // invoice number (num_key).

@@ -245,6 +245,13 @@ CString _DOG_REC::DocFileName() const {
   return name;
 }
 
+bool _DOG_REC::HasOwnFileName() const {
+  const int stem = dfn.GetLength() - 4;
+  bool own = stem > 0 && dfn.Mid(stem) == ".doc";
+  for (int i = 0; own && i < stem; ++i) own = IsDigit(dfn[i]) || dfn[i] == '_';
+  return own;
+}
+
 void _DOG_REC::SetGroupFromType() {
   const int k = FindContractType(type);
   group = k < 0 ? -1 : dogovor_type_v[k].group;

@@ -121,6 +121,9 @@ struct _DOG_REC {
   // The name of the contract's own document file: "year_nom_type_pc.doc" from the year
   // of the contract date, or "year_nom_type.doc" when pc is not above 0.
   CString DocFileName() const;
+  // Whether dfn has that form (digits and "_" before ".doc"); a name of another form,
+  // from an imported file, is never taken as a path.
+  bool HasOwnFileName() const;
 
   // The documents printed from the templates of the contract's type (defined with the
   // contract documents): each is shown in the word processor and left open, unsaved;

@@ -16,15 +16,8 @@ namespace contract_document {
 using namespace contract_template;
 
 // The own file's name as the contract holds it when it has the form that DocFileName
-// gives (digits and "_" before ".doc"), else DocFileName: a name from an imported file
-// never leaves the contract folder.
-CString OwnFileName(const _DOG_REC& dog) {
-  const CString& name = dog.dfn;
-  const int stem = name.GetLength() - 4;
-  bool own = stem > 0 && name.Mid(stem) == ".doc";
-  for (int i = 0; own && i < stem; ++i) own = IsDigit(name[i]) || name[i] == '_';
-  return own ? name : dog.DocFileName();
-}
+// gives, else DocFileName.
+CString OwnFileName(const _DOG_REC& dog) { return dog.HasOwnFileName() ? dog.dfn : dog.DocFileName(); }
 
 void FillCells(WordSession& word, const _DOG_REC& dog, const CString& number, const CString& date) {
   Tables tables(word);

@@ -8,6 +8,7 @@
 
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
 
 void BulkClock::WaitNextSecond() const {
@@ -19,31 +20,8 @@ void BulkClock::WaitNextSecond() const {
   while (now().GetTime() == start) std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-namespace bulk_run {
-
-void AddKeys(const char* pattern, std::vector<CString>& keys) {
-  for (const FindEntry& entry : FindFiles(pattern)) {
-    if (entry.isDirectory || entry.name.GetLength() < 12) continue;
-    const CString key = entry.name.Left(12);
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-  }
-}
-
-}  // namespace bulk_run
-
 std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter) {
-  std::vector<CString> keys;
-  if (innFilter.empty()) {
-    bulk_run::AddKeys(_base_patch + "*_????.xml", keys);
-    return keys;
-  }
-  for (const CString& inn : innFilter) {
-    if (!IsSafePathKey(inn)) continue;
-    CString pattern;
-    pattern.Format("%s%s_????.xml", _base_patch.GetString(), inn.GetString());
-    bulk_run::AddKeys(pattern, keys);
-  }
-  return keys;
+  return KeysOfTitles(ListEnterpriseTitles(innFilter));
 }
 
 std::vector<CString> EnterpriseFilesOf(const CString& key) {

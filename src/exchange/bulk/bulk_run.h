@@ -6,21 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "common/bulk_progress.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
-
-// The wait window of a run, driven by the operation; the defaults show nothing and
-// never stop.
-class BulkProgress {
- public:
-  virtual ~BulkProgress() = default;
-  virtual void Title(const CString&) {}
-  virtual void Count(const CString&) {}
-  virtual void Range(int) {}
-  virtual void Position(int) {}
-  // Lets pending messages run; false once the user asked to stop.
-  virtual bool Continue() { return true; }
-};
 
 // The time of the run and a pause until the next second, which tests replace.
 struct BulkClock {

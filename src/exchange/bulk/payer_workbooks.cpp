@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/path_keys.h"
 #include "office/sheet_table.h"
 #include "payments/c_org.h"
 #include "platform/ui_services.h"
@@ -47,7 +48,9 @@ WorkbookRead ReadInnListWorkbook(const CString& path, std::vector<CString>& keys
   for (long row = 2;; ++row) {
     CString text = Shown(table, "A", row);
     if (text.IsEmpty()) break;
-    if (text.GetLength() <= 8) {
+    text.Trim();
+    // Only an INN of 9 to 12 digits names files; anything else could widen the search.
+    if (text.GetLength() < 9 || !IsSafePathKey(text)) {
       CString message;
       message.Format("Не верный номер ИНН: %s в строке %ld", text.GetString(), row);
       AfxMessageBox(message, MB_OK);

@@ -11,9 +11,9 @@ class C_org;
 
 enum class WorkbookRead { Read, NoOffice, BadFormat };
 
-// The keys of the list, each once: a text of 9 to 11 characters is padded with "0" to
-// 12, a longer one stays; a shorter one is named in a message and left out; the first
-// empty cell ends the list. Each failure has said why.
+// The keys of the list, each once: a cell of 9 to 12 digits (blanks around it trimmed)
+// is padded with "0" to 12; any other text is named in a message and left out; the
+// first empty cell ends the list. Each failure has said why.
 WorkbookRead ReadInnListWorkbook(const CString& path, std::vector<CString>& keys, BulkProgress& progress);
 
 // The payer records of the register, their INNs without apostrophes and blanks, padded

@@ -17,11 +17,12 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
-#include "platform/win/shell.h"
 #include "refbooks/podr_info.h"
 #include "ui/folder_dialog.h"
 #include "ui/wait_dlg.h"
+#include "ui/wait_progress.h"
 #include "workspace/workspace_host.h"
+#include "ui/report_folder.h"
 
 namespace dlg_exchange_xml {
 
@@ -102,24 +103,6 @@ CString Number(long n) {
   text.Format("%ld", n);
   return text;
 }
-
-// The wait window of a run: the operation's texts and progress, "Отмена" through
-// g_bKeepRunning, messages pumped at every step.
-class WaitProgress : public BulkProgress {
- public:
-  explicit WaitProgress(CWaitDlg& wait) : wait_(wait) {}
-  void Title(const CString& text) override { wait_.m_Title.SetWindowText(text); }
-  void Count(const CString& text) override { wait_.m_Count.SetWindowText(text); }
-  void Range(int n) override { wait_.m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, n)); }
-  void Position(int i) override { wait_.m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(i)); }
-  bool Continue() override {
-    PumpPendingMessages();
-    return g_bKeepRunning != 0;
-  }
-
- private:
-  CWaitDlg& wait_;
-};
 
 }  // namespace dlg_exchange_xml
 
@@ -348,7 +331,7 @@ void CDlg_ExchangeXml::LoadInnListXls() {
   }
   _innXls_v.clear();
   m_InnPath.SetWindowText(choice.GetPathName());
-  dlg_exchange_xml::WaitProgress progress(ShowWait("Считываются данные из Excel"));
+  WaitProgress progress(ShowWait("Считываются данные из Excel"));
   const WorkbookRead read = ReadInnListWorkbook(choice.GetPathName(), _innXls_v, progress);
   CloseWait();
   if (read != WorkbookRead::Read) {
@@ -359,11 +342,7 @@ void CDlg_ExchangeXml::LoadInnListXls() {
   m_InnCount.SetWindowText(FormatNumber(static_cast<double>(_innXls_v.size())));
 }
 
-void CDlg_ExchangeXml::OnBtnReportFolder() {
-  const CString folder = _base_patch + "Xml_Rep\\";
-  if (!DirectoryExists(folder)) CreateFolder(folder);
-  ShellExecute(nullptr, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_ExchangeXml::OnBtnReportFolder() { OpenReportFolder(); }
 
 // Exports.
 
@@ -394,7 +373,7 @@ void CDlg_ExchangeXml::OnBtnExportXml() {
   ReadPeriodOptions();
   // The INN list stands in for the registry's keys during the run.
   ExchangeKeys keys{_inn, _bInnList ? _innXls_v : _innReg_v};
-  dlg_exchange_xml::WaitProgress progress(ShowWait(""));
+  WaitProgress progress(ShowWait(""));
   g_bKeepRunning = 1;
   ExportExchangeXml(_expCl, _options, keys, progress);
   if (!_bInnList) _innReg_v = keys.registry;
@@ -405,7 +384,7 @@ void CDlg_ExchangeXml::OnBtnExportXml() {
 void CDlg_ExchangeXml::OnBtnExportSeparate() {
   if (!MayExport()) return;
   ReadPeriodOptions();
-  dlg_exchange_xml::WaitProgress progress(ShowWait("Выгрузка данных.."));
+  WaitProgress progress(ShowWait("Выгрузка данных.."));
   g_bBatchMode = 1;
   g_bKeepRunning = 1;
   ExportSeparately(_options, _inn, _innXls_v, progress);
@@ -420,7 +399,7 @@ void CDlg_ExchangeXml::OnBtnExportPtk() {
   CString question;
   question.Format("Выгрузка отчетного периода:\n\n- год %d\n- квартал %d\n\nПродолжить?", year, quarter);
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  dlg_exchange_xml::WaitProgress progress(ShowWait("Сбор данных..."));
+  WaitProgress progress(ShowWait("Сбор данных..."));
   g_bKeepRunning = 1;
   const PacketExportResult result =
       ExportPackets(_inn, static_cast<int16_t>(year), static_cast<int16_t>(quarter), progress);
@@ -449,7 +428,7 @@ void CDlg_ExchangeXml::OnBtnLockPeriods() {
       "Заблокировать отчетные периоды:\n\nс:   год %d - квартал %d\nпо: год %d - квартал %d\n\nПродолжить?",
       range.yearFrom, range.quarterFrom, range.yearTo, range.quarterTo);
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  dlg_exchange_xml::WaitProgress progress(ShowWait("Блокировка периодов..."));
+  WaitProgress progress(ShowWait("Блокировка периодов..."));
   if (_innReg_v.empty()) _innReg_v = CollectEnterpriseKeys();
   // The recalculations of a long run keep their messages to themselves.
   g_bBatchMode = 1;
@@ -499,7 +478,7 @@ void CDlg_ExchangeXml::OnBtnImpFolder() {
   m_Folder.SetWindowText(_pathFolder);
   m_File.SetWindowText("");
   {
-    dlg_exchange_xml::WaitProgress progress(ShowWait("Импорт данных"));
+    WaitProgress progress(ShowWait("Импорт данных"));
     g_bKeepRunning = 1;
     ImportFolderFiles(_expCl, _pathFolder, m_Subfolders.GetCheck() == BST_CHECKED, progress);
     g_bKeepRunning = 0;
@@ -515,7 +494,7 @@ void CDlg_ExchangeXml::OnBtnImpDogovor() {
     AfxMessageBox(dlg_exchange_xml::kNoData);
     return;
   }
-  dlg_exchange_xml::WaitProgress progress(ShowWait("Импорт Договоров..."));
+  WaitProgress progress(ShowWait("Импорт Договоров..."));
   g_bKeepRunning = 1;
   MergeContracts(_expCl, m_DogSync.GetCheck() == BST_CHECKED, progress);
   CloseWait();
@@ -529,7 +508,7 @@ void CDlg_ExchangeXml::OnBtnImpObj() {
     AfxMessageBox(dlg_exchange_xml::kNoData);
     return;
   }
-  dlg_exchange_xml::WaitProgress progress(ShowWait("Импорт Объекты..."));
+  WaitProgress progress(ShowWait("Импорт Объекты..."));
   g_bKeepRunning = 1;
   MergeNormStores(_expCl, m_Permits.GetCheck() == BST_CHECKED, progress);
   CloseWait();
@@ -559,7 +538,7 @@ void CDlg_ExchangeXml::OnBtnReestrXls() {
   std::vector<C_org> payers;
   WorkbookRead read;
   {
-    dlg_exchange_xml::WaitProgress progress(ShowWait("Подключение к MS Excel ..."));
+    WaitProgress progress(ShowWait("Подключение к MS Excel ..."));
     read = ReadPayerRegisterWorkbook(_pathFile, payers, progress);
     CloseWait();
   }

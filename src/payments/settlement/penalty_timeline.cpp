@@ -1,19 +1,11 @@
 // The accrual timeline of a settlement year for the penalty calculation.
 
 #include "payments/settlement/kbk_summary.h"
-#include "refbooks/oktmo_spr.h"
 
 namespace penalty_timeline {
 
 // The groups whose accruals the penalty calculation weighs, in their order.
 constexpr int kTimelineGroups[] = {kGroupStationary, kGroupDischarge, kGroupWaste, kGroupMunicipal};
-
-// The code, or the code that replaced it when the directory knows it only as a further
-// code of a municipality.
-CString CurrentCode(const CString& code) {
-  const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(code, true);
-  return found._stat == 4 ? found.M : code;
-}
 
 }  // namespace penalty_timeline
 
@@ -33,7 +25,9 @@ bool SettlementYear::BuildPenaltyTimeline(std::vector<_HIST_ITEM>& quarter_rows,
       for (const PaymentRecord& p : table.payments) {
         _HIST_ITEM row;
         row.amount = p.DP * 0.25;
-        row.oktmo = CurrentCode(p.M);
+        // Keyed like the declaration rows and the payment lines, by the budget formation
+        // (an older code finds its successor's), so that the payments meet these advances.
+        row.oktmo = TimelineOktmo(p.M);
         row.kbk = p.KB;
         row.year = y;
         MergeTimelineRow(quarter_rows, row);

@@ -7,9 +7,7 @@
 #include "model/enterprise_file.h"
 #include "model/rep_filter.h"
 #include "payments/c_org.h"
-#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
-#include "platform/win/shell.h"
 #include "sites/site_list.h"
 #include "sites/windows/dlg_change_site.h"
 #include "sites/windows/dlg_doc_list.h"
@@ -17,6 +15,7 @@
 #include "ui/list_window.h"
 #include "workspace/page_rules.h"
 #include "workspace/workspace_host.h"
+#include "ui/report_folder.h"
 
 namespace dlg_sites_commands {
 
@@ -127,8 +126,4 @@ void CDlg_Sites::OnBtnCheckId() {
   }
 }
 
-void CDlg_Sites::OnBtnRepFolder() {
-  const CString folder = _base_patch + "Xml_Rep\\";
-  if (!DirectoryExists(folder)) CreateFolder(folder);
-  ShellExecute(nullptr, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_Sites::OnBtnRepFolder() { OpenReportFolder(); }

@@ -16,7 +16,6 @@
 #include "platform/win/combo_box.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
-#include "refbooks/classifiers.h"
 #include "refbooks/oktmo_spr.h"
 #include "ui/list_window.h"
 
@@ -28,8 +27,6 @@ const DWORD kShown = ES_AUTOHSCROLL | ES_READONLY | WS_BORDER;
 const DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 const DWORD kDrop = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 const DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP;
-const DWORD kListStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB |
-                         LVS_EX_UNDERLINEHOT;
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_RECONCILIATION_ACT_KBK, "Акт сверки. КБК", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0,
@@ -119,21 +116,6 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "Закрыть", kButton, 451, 403, 62, 16},
     }});
 
-const int kTemplateButtons[] = {IDC_RK_ACT_TEMPLATE, IDC_RK_LETTER_TEMPLATE, IDC_RK_DEMAND1_TEMPLATE,
-                                IDC_RK_DEMAND2_TEMPLATE};
-
-void Columns(CListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns) {
-  int column = 0;
-  for (const auto& [title, width] : columns) list.InsertColumn(column++, title, LVCFMT_LEFT, width);
-  list.SetExtendedStyle(kListStyle);
-}
-
-int ClientWidth(CListCtrl& list) {
-  CRect client;
-  list.GetClientRect(&client);
-  return client.Width();
-}
-
 int NotifiedRow(NMHDR* header) { return reinterpret_cast<const SelListNotify*>(header)->newRow; }
 
 // The "#" cell of a row read as a number, -1 for no row.
@@ -216,26 +198,20 @@ BOOL CDlg_ReconciliationActKbk::OnInitDialog() {
     ThemeButton(*b, 194, RGB(255, 0, 0), CThemeButton::lookLeft);
 
   const int w = (ClientWidth(m_Balances) - 319) / 3;
-  Columns(m_Balances, {{"#", 0}, {"КБК", 140}, {"ОКТМО", 80}, {"Раздел", 80}, {"Начислено", w}, {"Исполнено", w},
+  AddColumns(m_Balances, {{"#", 0}, {"КБК", 140}, {"ОКТМО", 80}, {"Раздел", 80}, {"Начислено", w}, {"Исполнено", w},
                        {"Долг", w}});
   const int wk = (ClientWidth(m_Kinds) - 319) / 3;
-  Columns(m_Kinds, {{"#", 0}, {"КБК", 140}, {"Раздел", 160}, {"Начислено", wk}, {"Исполнено", wk}, {"Долг", wk}});
+  AddColumns(m_Kinds, {{"#", 0}, {"КБК", 140}, {"Раздел", 160}, {"Начислено", wk}, {"Исполнено", wk}, {"Долг", wk}});
   const int wm = (ClientWidth(m_Municipalities) - 319) / 3;
-  Columns(m_Municipalities, {{"#", 0}, {"ОКТМО", 80}, {"Бюджетополучатель", 220}, {"Начислено", wm},
+  AddColumns(m_Municipalities, {{"#", 0}, {"ОКТМО", 80}, {"Бюджетополучатель", 220}, {"Начислено", wm},
                              {"Исполнено", wm}, {"Долг", wm}});
   const int wp = (ClientWidth(m_Kpps) - 319) / 3;
-  Columns(m_Kpps, {{"#", 0}, {"КПП", 100}, {"Начислений", 100}, {"Платежей", 100}, {"Начислено", wp},
+  AddColumns(m_Kpps, {{"#", 0}, {"КПП", 100}, {"Начислений", 100}, {"Платежей", 100}, {"Начислено", wp},
                    {"Исполнено", wp}, {"Долг", wp}});
-  Columns(m_Accruals, {{"#", 0}, {"Период", 50}, {"Объект", ClientWidth(m_Accruals) - 149}, {"Начислено", 80}});
-  Columns(m_Payments, {{"#", 0}, {"Период", 50}, {"П/П", ClientWidth(m_Payments) - 149}, {"Исполнено", 80}});
+  AddColumns(m_Accruals, {{"#", 0}, {"Период", 50}, {"Объект", ClientWidth(m_Accruals) - 149}, {"Начислено", 80}});
+  AddColumns(m_Payments, {{"#", 0}, {"Период", 50}, {"П/П", ClientWidth(m_Payments) - 149}, {"Исполнено", 80}});
 
-  LoadDogEtap();
-  auto* stages = static_cast<CComboBox*>(GetDlgItem(IDC_RK_STAGE));
-  CString text;
-  for (size_t i = 0; i < doc_etap_v.size(); ++i) {
-    text.Format("%ld. %s", static_cast<long>(doc_etap_v[i].I), doc_etap_v[i].N.GetString());
-    stages->InsertString(static_cast<int>(i), text);
-  }
+  FillStages(IDC_RK_STAGE);
   FillNumbers({IDC_RK_INCOMING_YEAR, IDC_RK_WASTE_YEAR, IDC_RK_FROM_YEAR, IDC_RK_TO_YEAR}, 2000, 2050);
   FillNumbers({IDC_RK_INCOMING_QUARTER, IDC_RK_WASTE_QUARTER, IDC_RK_FROM_QUARTER, IDC_RK_TO_QUARTER}, 1, 4);
 
@@ -398,16 +374,7 @@ void CDlg_ReconciliationActKbk::OnDateChange(NMHDR*, LRESULT* result) {
   MarkChanged();
 }
 
-void CDlg_ReconciliationActKbk::OnSelStage() {
-  if (!Acts(IDC_RK_STAGE)) return;
-  const int at = static_cast<CComboBox*>(GetDlgItem(IDC_RK_STAGE))->GetCurSel();
-  if (at < 0 || at >= static_cast<int>(doc_etap_v.size())) {
-    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK);
-    return;
-  }
-  m_doc.ET = doc_etap_v[static_cast<size_t>(at)].I;
-  MarkChanged();
-}
+void CDlg_ReconciliationActKbk::OnSelStage() { TakeStage(IDC_RK_STAGE); }
 
 void CDlg_ReconciliationActKbk::OnTextChange(UINT id) {
   const struct {
@@ -538,15 +505,7 @@ void CDlg_ReconciliationActKbk::OnBtnWarnings() {
 // ---- Word ----
 
 void CDlg_ReconciliationActKbk::OnBtnAct() {
-  const int type = FindDocType(m_doc.T);
-  if (type < 0) {
-    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK);
-    return;
-  }
-  if (doc_type_v[static_cast<size_t>(type)].F.IsEmpty()) {
-    AfxMessageBox("Для выбранного типа документа не указано имя файла-шаблона", MB_OK);
-    return;
-  }
+  if (!TypeHasTemplate()) return;
   MakeReconciliationAct(m_doc, _template_patch + "rpn_t21.dot", "", false);
 }
 
@@ -578,11 +537,7 @@ void CDlg_ReconciliationActKbk::OnBtnTemplate(UINT id) {
 }
 
 void CDlg_ReconciliationActKbk::OnF12() {
-  m_bTemplateButtons = !m_bTemplateButtons;
-  for (int id : dlg_reconciliation_act_kbk::kTemplateButtons) {
-    GetDlgItem(id)->ShowWindow(m_bTemplateButtons ? SW_SHOW : SW_HIDE);
-    GetDlgItem(id)->Invalidate();
-  }
+  ToggleTemplateButtons({IDC_RK_ACT_TEMPLATE, IDC_RK_LETTER_TEMPLATE, IDC_RK_DEMAND1_TEMPLATE, IDC_RK_DEMAND2_TEMPLATE});
 }
 
 // ---- Closing ----

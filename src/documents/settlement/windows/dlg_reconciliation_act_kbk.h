@@ -40,7 +40,6 @@ class CDlg_ReconciliationActKbk : public CSettlementDlg {
 
   int m_nKind = -1, m_nOktmoRow = -1, m_nKppRow = -1;
   KbkActCodes m_codes;
-  bool m_bTemplateButtons = false;
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;

@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "common/legal_forms.h"
+#include "documents/settlement/doc_types.h"
 #include "common/text_utils.h"
 #include "model/enterprise_data.h"
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/list_ctrl.h"
+#include "refbooks/classifiers.h"
 #include "ui/list_window.h"
 
 CSettlementDlg::CSettlementDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
@@ -114,6 +116,61 @@ void CSettlementDlg::FillList(CListCtrl& list, const std::vector<ListRow>& rows)
   for (size_t r = 0; r < rows.size(); ++r) {
     const int row = list.InsertItem(static_cast<int>(r), rows[r].empty() ? "" : rows[r][0].GetString());
     for (size_t c = 1; c < rows[r].size(); ++c) list.SetItemText(row, static_cast<int>(c), rows[r][c]);
+  }
+}
+
+void CSettlementDlg::AddColumns(CListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns) {
+  int column = 0;
+  for (const auto& [title, width] : columns) list.InsertColumn(column++, title, LVCFMT_LEFT, width);
+  list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB |
+                        LVS_EX_UNDERLINEHOT);
+}
+
+int CSettlementDlg::ClientWidth(CListCtrl& list) {
+  CRect client;
+  list.GetClientRect(&client);
+  return client.Width();
+}
+
+void CSettlementDlg::FillStages(int id) {
+  LoadDogEtap();
+  auto* stages = static_cast<CComboBox*>(GetDlgItem(id));
+  CString text;
+  for (size_t i = 0; i < doc_etap_v.size(); ++i) {
+    text.Format("%ld. %s", static_cast<long>(doc_etap_v[i].I), doc_etap_v[i].N.GetString());
+    stages->InsertString(static_cast<int>(i), text);
+  }
+}
+
+void CSettlementDlg::TakeStage(int id) {
+  if (!Acts(id)) return;
+  const int at = static_cast<CComboBox*>(GetDlgItem(id))->GetCurSel();
+  if (at < 0 || at >= static_cast<int>(doc_etap_v.size())) {
+    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK);
+    return;
+  }
+  m_doc.ET = doc_etap_v[static_cast<size_t>(at)].I;
+  MarkChanged();
+}
+
+bool CSettlementDlg::TypeHasTemplate() {
+  const int type = FindDocType(m_doc.T);
+  if (type < 0) {
+    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK);
+    return false;
+  }
+  if (doc_type_v[static_cast<size_t>(type)].F.IsEmpty()) {
+    AfxMessageBox("Для выбранного типа документа не указано имя файла-шаблона", MB_OK);
+    return false;
+  }
+  return true;
+}
+
+void CSettlementDlg::ToggleTemplateButtons(std::initializer_list<int> ids) {
+  m_bTemplateButtons = !m_bTemplateButtons;
+  for (int id : ids) {
+    GetDlgItem(id)->ShowWindow(m_bTemplateButtons ? SW_SHOW : SW_HIDE);
+    GetDlgItem(id)->Invalidate();
   }
 }
 

@@ -6,6 +6,7 @@
 // check, and the keys (Escape kept from closing, F12 for the template buttons).
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "documents/settlement/act_lists.h"
@@ -50,6 +51,18 @@ class CSettlementDlg : public CDialog {
   void FillNumbers(std::initializer_list<int> ids, int first, int last);
   // Each row into the list, cell by cell, after removing the old rows.
   static void FillList(CListCtrl& list, const std::vector<ListRow>& rows);
+  // The columns, heading and width, and the lists' extended styles.
+  static void AddColumns(CListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns);
+  static int ClientWidth(CListCtrl& list);
+  // The document stages into the combo box as "<id>. <name>".
+  void FillStages(int id);
+  // The stage the user chose in the combo box becomes ET; a choice outside the list is refused.
+  void TakeStage(int id);
+  // Whether the document's type is known and names a template; the refusal shown when not.
+  bool TypeHasTemplate();
+  // F12: the template buttons shown and hidden in turn.
+  void ToggleTemplateButtons(std::initializer_list<int> ids);
+  bool m_bTemplateButtons = false;
 
   bool m_bKeepOnEscape = false;
   virtual void OnF12() {}

@@ -1,6 +1,6 @@
 // The pictures of the settlement documents' windows: a reconciliation act, an act by
-// KBK and its claim letter, over a payer file with payments of two kinds written into
-// a scratch folder.
+// KBK and its claim letter, a penalty calculation, over a payer file with payments of
+// two kinds written into a scratch folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "documents/settlement/windows/dlg_claim_letter.h"
 #include "documents/settlement/windows/dlg_reconciliation_act.h"
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
+#include "documents/settlement/windows/peni_dlg.h"
 #include "payments/c_org.h"
 #include "payments/stuff_reference.h"
 #include "platform/win/screen_registry.h"
@@ -131,8 +132,23 @@ void TakeClaimLetter(ScreenShot& shot) {
   shot.TakeModal(dialog);
 }
 
+void TakePenalties(ScreenShot& shot) {
+  ScratchPayer payer;
+  CPeniDlg dialog;
+  Fill(dialog.m_doc, 50);
+  dialog.m_doc.N = "ООО \"Ромашка\"";
+  dialog.m_doc.A = "603000, г. Нижний Новгород, ул. Большая Покровская, д. 1";
+  dialog.m_doc.DPS = CTime(2022, 1, 1, 0, 0, 0);
+  dialog.m_doc.DPE = CTime(2023, 12, 31, 0, 0, 0);
+  dialog.m_doc.ST_REF = 7.5;
+  dialog.m_doc.UPP = 1;
+  // The advances of 2023 follow the payments of 2022 and stay unpaid, so they bear a penalty.
+  shot.TakeModal(dialog);
+}
+
 }  // namespace settlement_screens
 
 REGISTER_SCREEN("reconciliation_act_324", settlement_screens::TakeAct);
 REGISTER_SCREEN("reconciliation_act_kbk_358", settlement_screens::TakeActKbk);
 REGISTER_SCREEN("claim_letter_360", settlement_screens::TakeClaimLetter);
+REGISTER_SCREEN("penalties_368", settlement_screens::TakePenalties);

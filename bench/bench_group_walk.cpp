@@ -1,0 +1,110 @@
+// The enterprise walk of the group jobs. The listing of a base of 20,000 data files
+// (files and keys) against one bare listing of the folder in the same run (at most
+// 1.5x); and the quarter totals of every key of 10,000 generated site files (5,000
+// enterprises of two sites, three years of quarters) against a bare pugixml parse of
+// the same files in the same run (at most 6x).
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "bench_floor.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/startup_loading.h"
+#include "reports/group_processing/predpr_kv_sum.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_group_walk"; }
+
+// One site's text: the periods of 2022 to 2024, each with a stationary, a discharge and
+// a waste row.
+std::string SiteText(const CString& key, int site) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<VORUN V=\"5.02.36\">\n<OBJ INN=\"";
+  text += key.GetString();
+  text += "\" N=\"Площадка " + std::to_string(site) + "\" S=\"52\" M=\"22701000001\" O=\"22401000000\">\n";
+  for (int year = 2022; year <= 2024; ++year)
+    for (int quarter = 1; quarter <= 4; ++quarter)
+      text += "<OTP Y=\"" + std::to_string(year) + "\" K=\"" + std::to_string(quarter) +
+              "\" N=\"0\"><ST><E C=\"301\" M=\"1.5\" /><E C=\"330\" M=\"0.2\" /></ST><VD><E C=\"12\" M=\"3\" /></VD>"
+              "<OT><E F4=\"40211001624\" O=\"4\" OS=\"10\" P_Z=\"10\" /></OT></OTP>\n";
+  return text + "</OBJ>\n</VORUN>\n";
+}
+
+// A data folder of `files` site files, two per key; the paths of the files.
+std::vector<std::string> MakeBase(const char* name, int files, bool withPeriods) {
+  const std::string folder = (Root() / name).string() + "/";
+  fs::create_directories(folder);
+  std::vector<std::string> paths;
+  for (int i = 0; i < files; ++i) {
+    const CString key = Key(i / 2);
+    CString file;
+    file.Format("%s_%.4d.xml", key.GetString(), i % 2 + 1);
+    paths.push_back(folder + file.GetString());
+    std::ofstream(paths.back(), std::ios::binary) << (withPeriods ? SiteText(key, i % 2 + 1) : std::string("<VORUN/>"));
+  }
+  return paths;
+}
+
+void UseFolder(const char* name) { _base_patch = ((Root() / name).string() + "/").c_str(); }
+
+void BM_ListingOfTheBase(benchmark::State& state) {
+  static const std::vector<std::string> paths = MakeBase("listing", 20000, false);
+  UseFolder("listing");
+  for (auto _ : state) {
+    std::vector<CString> files, keys;
+    const auto [floor, figure] = FloorAndFigure(
+        [&] { benchmark::DoNotOptimize(FindFiles(_base_patch + "*_????.xml").size()); },
+        [&] { benchmark::DoNotOptimize(CollectEnterpriseFiles({}, files, keys)); });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 1.5;
+    if (keys.size() != paths.size() / 2) state.SkipWithError("wrong key count");
+  }
+}
+BENCHMARK(BM_ListingOfTheBase)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
+  static const std::vector<std::string> paths = MakeBase("sites", 10000, true);
+  UseFolder("sites");
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  LoadStartupBooks(StartupBookSteps());
+  g_bBatchMode = 1;
+  for (auto _ : state) {
+    double sum = 0;
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (const std::string& path : paths) {
+            std::string data;
+            ReadWholeFile(path.c_str(), data);
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+          }
+        },
+        [&] {
+          std::vector<CString> files, keys;
+          CollectEnterpriseFiles({}, files, keys);
+          const std::vector<std::vector<CString>> titles = TitlesOfKeys(files, keys);
+          for (size_t k = 0; k < keys.size(); ++k) {
+            _PREDPR_KV_SUM totals;
+            totals.collect(keys[k], titles[k], 2024, -1, false);
+            sum += totals.total[7];
+          }
+        });
+    benchmark::DoNotOptimize(sum);
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 6;
+  }
+}
+BENCHMARK(BM_QuarterTotalsOfEveryKey)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

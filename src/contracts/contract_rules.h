@@ -1,0 +1,103 @@
+#pragma once
+// The rules of the contract windows that need no window: the sums that a contract
+// type's stage scheme keeps, a new contract from the current one, the numbering of
+// bank-transfer documents within their contract, the states of a payment document's
+// VAT-invoice and locked controls, and the release of another client's payment that
+// paid a document.
+
+#include <cstdint>
+
+#include "common/file_lock.h"
+#include "contracts/data/dog_list.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+struct _USER_REC;
+struct PodrInfo;
+
+// The seven sums of a contract in the card's order: s1, s1a, s1r, s2a, s2r, s3a, s3r.
+constexpr int kContractSums = 7;
+double& ContractSum(_DOG_REC& dog, int index);
+double ContractSumTotal(const _DOG_REC& dog);
+
+// Which sums a stage scheme (a contract type's oe) shows and which it sets to 0. Scheme
+// 0, or a type not found, shows none and changes none.
+struct StageScheme {
+  bool shown[kContractSums] = {};
+  bool zeroed[kContractSums] = {};
+  bool total = false;  // the total and its button are shown
+};
+StageScheme StageSchemeOf(int32_t oe, bool typeFound);
+// The scheme of the contract's type, its unused sums set to 0.
+StageScheme ApplyStageScheme(_DOG_REC& dog);
+
+// A typed sum: every "," a ".", read as a C decimal number; a negative value, or a text
+// that is no number, gives 0.
+double ReadContractSum(CString text);
+
+// A new contract of the user: the client's requisites of the current contract (when
+// there is one), the subdivision's numbers and suffixes, type 1, dated now.
+_DOG_REC NewContractRecord(const _DOG_REC* current, const _USER_REC& user, const PodrInfo& subdivision,
+                           const CString& clientKey);
+
+// The number of a new bank-transfer document of the contract: a typed number above 0
+// stays unless another bank-transfer document has it (-1); otherwise one above the
+// largest bank-transfer number (1 when none).
+int32_t NextPayDocNumber(const _DOG_REC& contract, int32_t typed);
+
+// The VAT-invoice controls of a payment document: entry (number, date and "ВВЕСТИ с/ф")
+// once an act is issued and, paid by bank transfer, the payment order has paid a sum;
+// a document with a VAT invoice shows its number frozen and may withdraw it.
+struct InvoiceControls {
+  bool entry = false;
+  bool issued = false;
+};
+InvoiceControls InvoiceControlsOf(const _PLATA_REC& doc);
+
+// The controls of the payment document window that the rules lock.
+enum PayDocControl : unsigned {
+  kPdPaid = 1u << 0,         // "Оплачено:"
+  kPdExecutor = 1u << 1,     // "..."
+  kPdQuantity = 1u << 2,
+  kPdSum = 1u << 3,
+  kPdOrderNumber = 1u << 4,  // "№ ПП"
+  kPdOrderDate = 1u << 5,
+  kPdDocDate = 1u << 6,
+  kPdAct = 1u << 7,          // "Акт:"
+  kPdActDate = 1u << 8,
+  kPdKind = 1u << 9,         // "касса" / "безнал."
+  kPdNumber = 1u << 10,
+  kPdBasis = 1u << 11,       // the basis text and "<-"
+  kPdPaidSum = 1u << 12,
+};
+// What the normal mode disables, dateMin being the earliest date it accepts.
+unsigned PayDocLocks(const _PLATA_REC& doc, bool isNew, CTime dateMin);
+// What stays frozen in every mode: an existing document's number and kind, its payment
+// order for users other than the administrator and the accountant, and nearly all of a
+// document with a VAT invoice.
+unsigned PayDocFrozen(const _PLATA_REC& doc, bool isNew, int16_t role);
+// Whether the user may change the payment order of an existing document.
+bool MayChangePaymentOrder(bool isNew, int16_t role);
+
+// The document's basis text with the contract's name and actual address put in.
+CString PayDocBasisText(const CString& text, const _DOG_REC& contract);
+
+// Clears, in the contract file of the client whose payment paid the document (paid.ei),
+// the assignment of that payment to the document of the contract (clientKey, its
+// number and date), saving that file under its lock. False, changing nothing, when the
+// lock is refused; a bad key or an unreadable file is shown and nothing is read.
+bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, int32_t contractNom,
+                            CTime contractDate, const char* holder);
+
+// After a contract was deleted from its saved file: its entry leaves the contract index
+// and its own document file is moved aside (to "%s_%ld" of the contract folder and the
+// time, before its name) when the name has the form of DocFileName.
+void RetireContract(const _DOG_REC& dog);
+
+// What opening a client's contract file found.
+enum class ContractFileOpen { Opened, Unreadable, Busy, BadKey };
+// Takes the file's lock (whether or not the file exists) and reads it: a missing file is
+// an empty list of the client; an unreadable one is shown and left as an empty list that
+// must never be saved. A bad key ("Ошибка в ИНН: %s") and a held lock ("Занят: %s") are
+// shown and read nothing.
+ContractFileOpen OpenContractFile(const CString& clientKey, const char* holder, _DOG_LIST& list, FileLock& lock);

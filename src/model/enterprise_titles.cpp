@@ -1,0 +1,39 @@
+#include "model/enterprise_titles.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "platform/sys/file_system.h"
+
+namespace enterprise_titles {
+
+void AddTitles(const CString& pattern, std::vector<CString>& titles) {
+  for (const FindEntry& entry : FindFiles(pattern))
+    if (!entry.isDirectory) titles.push_back(entry.name.Left(entry.name.GetLength() - 4));
+}
+
+}  // namespace enterprise_titles
+
+std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter) {
+  std::vector<CString> titles;
+  if (innFilter.empty()) {
+    enterprise_titles::AddTitles(_base_patch + "*_????.xml", titles);
+    return titles;
+  }
+  for (const CString& inn : innFilter)
+    if (IsSafePathKey(inn)) enterprise_titles::AddTitles(_base_patch + inn + "_????.xml", titles);
+  return titles;
+}
+
+std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
+  std::vector<CString> keys;
+  std::unordered_set<std::string> seen;
+  for (const CString& title : titles) {
+    if (title.GetLength() < 12) continue;
+    const CString key = title.Left(12);
+    if (seen.insert(key.GetString()).second) keys.push_back(key);
+  }
+  return keys;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The listing of the enterprise data files of the data folder that the group jobs and
+// the bulk exchange walk: file titles ("<key>_<site>", the name without ".xml") and the
+// enterprise keys they hold.
+
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// The titles of every data file "*_????.xml" of the data folder in the order of the
+// search, or, with a filter, those of "<inn>_????.xml" for each INN of it in turn. An
+// INN that fails the common key check adds nothing.
+std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter);
+// The first 12 characters of each title that has them, each once, in order.
+std::vector<CString> KeysOfTitles(const std::vector<CString>& titles);

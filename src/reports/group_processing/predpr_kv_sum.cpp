@@ -1,0 +1,114 @@
+#include "reports/group_processing/predpr_kv_sum.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "calc/period_amounts.h"
+#include "calc/period_recalc.h"
+#include "common/global_state.h"
+#include "model/enterprise_file.h"
+#include "model/orderings.h"
+#include "model/enterprise_titles.h"
+
+namespace predpr_kv_sum {
+
+// A computed payment this far off the declared one is an error of the period.
+constexpr double kErrorTolerance = 300.0;
+
+// The quarter slot 0-3 of a quarter; the whole year goes with the fourth; -1 for none.
+int QuarterSlot(int16_t K) {
+  if (K >= 1 && K <= 3) return K - 1;
+  if (K == 4 || K == 5) return 3;
+  return -1;
+}
+
+void TakeText(CString& into, const CString& text) {
+  if (!text.IsEmpty()) into = text;
+}
+
+}  // namespace predpr_kv_sum
+
+PeriodSectionAmounts SectionAmountsOf(const PeriodData& period) {
+  PeriodSectionAmounts a;
+  const PeriodParams& params = period.PARAM;
+  if (!params.OP.empty()) {
+    a.stationary = AccrualLineAmount(params, true, 1);
+    a.mobile = AccrualLineAmount(params, true, 2);
+    a.discharge = AccrualLineAmount(params, true, 3);
+    a.waste = AccrualLineAmount(params, true, 4);
+    a.total = AccrualLineAmount(params, true, 0);
+    return a;
+  }
+  a.stationary = period.ST.amount(1);
+  a.mobile = period.PRB.amount(1);
+  a.discharge = period.VD.amount(1);
+  a.storm = period.LV.amount(1);
+  a.waste = period.OT.line_sum(0, 1);
+  a.total = a.stationary + a.mobile + a.discharge + a.storm + a.waste;
+  return a;
+}
+
+bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, int year, int subdivision, bool withoutErrors) {
+  return collect(enterpriseKey, ListEnterpriseTitles({enterpriseKey}), year, subdivision, withoutErrors);
+}
+
+bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CString>& titles, int year,
+                             int subdivision, bool withoutErrors) {
+  using namespace predpr_kv_sum;
+  key = enterpriseKey;
+  bool found = false;
+  std::vector<EnterpriseFile> sites;
+  for (const CString& title : titles) {
+    EnterpriseFile file;
+    if (file.ReadEnterpriseXml(_base_patch + title + ".xml", false)) sites.push_back(std::move(file));
+  }
+  SortEnterpriseFiles(sites);
+  for (EnterpriseFile& file : sites) {
+    EnterpriseData& site = file.OBJ;
+    TakeText(YN, site.YN);
+    TakeText(T, site.T);
+    TakeText(A, site.A);
+    TakeText(YB, site.YB);
+    for (PeriodData& period : site.OTP_v) {
+      if (subdivision != -1 && period.PC != subdivision) continue;
+      const bool previous = period.Y == year - 1;
+      if (!previous && period.Y != year) continue;
+      const int q = QuarterSlot(period.K);
+      if (q < 0) continue;
+      // The payment compared with the declared one is the recalculated one.
+      RecalcPeriod(period, site.M, site.S);
+      if (withoutErrors && DiffersFromDeclared(period, kErrorTolerance)) continue;
+      const PeriodSectionAmounts a = SectionAmountsOf(period);
+      const int slot = previous ? q : 4 + q;       // total runs Y-1, then Y
+      const int section = previous ? 4 + q : q;    // the sections run Y, then Y-1
+      has_calc[slot] = 1;
+      total[slot] += a.total;
+      stationary[section] += a.stationary;
+      mobile[section] += a.mobile;
+      discharge[section] += a.discharge;
+      storm[section] += a.storm;
+      waste[section] += a.waste;
+      found = true;
+    }
+  }
+  return found;
+}
+
+std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files_v,
+                                               const std::vector<CString>& keys_v) {
+  std::unordered_map<std::string, size_t> position;
+  for (size_t k = 0; k < keys_v.size(); ++k) position.emplace(keys_v[k].GetString(), k);
+  std::vector<std::vector<CString>> titles(keys_v.size());
+  for (const CString& title : files_v) {
+    const auto found = position.find(title.Left(12).GetString());
+    if (found != position.end()) titles[found->second].push_back(title);
+  }
+  return titles;
+}
+
+bool CollectEnterpriseFiles(const std::vector<CString>& inn_v, std::vector<CString>& files_v,
+                            std::vector<CString>& keys_v) {
+  files_v = ListEnterpriseTitles(inn_v);
+  keys_v = KeysOfTitles(files_v);
+  return !keys_v.empty();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// _PREDPR_KV_SUM: one enterprise's payments over the chosen year Y and the year before,
+// by quarter and by declaration section, summed over all its sites; and the listing of
+// the data files that the group jobs walk.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+struct PeriodData;
+
+struct _PREDPR_KV_SUM {
+  CString YN, T, A, YB;  // from the sites' enterprise records, when not empty
+  CString key;
+  // Slots 0-3 quarters 1-4 of Y-1, slots 4-7 those of Y.
+  uint8_t has_calc[8] = {};
+  double total[8] = {};
+  // The sections run the other way: entries 0-3 are Y, 4-7 are Y-1.
+  double stationary[8] = {};
+  double mobile[8] = {};
+  double discharge[8] = {};
+  double storm[8] = {};
+  double waste[8] = {};
+
+  void clear() { *this = _PREDPR_KV_SUM(); }
+  // Adds the enterprise's periods of year - 1 and year, each recalculated, to the record.
+  // subdivision -1 counts every period, another number only the periods of that
+  // subdivision; withoutErrors leaves out a period whose computed payment is more than
+  // 300 roubles off its declared one. The sites are read into copies of the walk's own:
+  // the main window's open file, period and flags stay as they were. True when a period
+  // was counted.
+  bool collect(const CString& enterpriseKey, int year, int subdivision, bool withoutErrors);
+  // The same over the titles of the key's data files as a listing of the data folder
+  // gave them, so that a walk over many keys lists the folder once.
+  bool collect(const CString& enterpriseKey, const std::vector<CString>& titles, int year, int subdivision,
+               bool withoutErrors);
+};
+
+// One recalculated period's amounts as the quarter totals count them: from its accrual
+// records when it has any (storm water then gets nothing), else from its sections net
+// of their corrections.
+struct PeriodSectionAmounts {
+  double stationary = 0, mobile = 0, discharge = 0, storm = 0, waste = 0, total = 0;
+};
+PeriodSectionAmounts SectionAmountsOf(const PeriodData& period);
+
+// The titles of the data files to process (every file of the data folder with an empty
+// INN list, else those of each INN of it) and their enterprise keys, once each in
+// order. True when there is a key.
+// The titles of the files grouped by the keys, in the order of the keys.
+std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files_v,
+                                               const std::vector<CString>& keys_v);
+bool CollectEnterpriseFiles(const std::vector<CString>& inn_v, std::vector<CString>& files_v,
+                            std::vector<CString>& keys_v);
