@@ -13,6 +13,7 @@
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/demand_batch.h"
+#include "documents/settlement/windows/dlg_enterprise_docs.h"
 #include "exchange/windows/dlg_imp_wizard.h"
 #include "exchange/packet/ptk_import.h"
 #include "exchange/windows/dlg_exchange_xml.h"
@@ -36,6 +37,7 @@
 #include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
+#include "sites/site_list.h"
 #include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
 #include "workspace/payer_windows.h"
@@ -62,6 +64,18 @@ void RegisterArchiveWindows() {
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
   // The statement view and "Ошибки" write their builders through the report engine.
   SetArchiveReportWriter([](CReportBuilder& builder) { builder.Make_Rep(); });
+}
+
+namespace {
+// The documents window of the payer for the user logged in to the main window.
+void OpenEnterpriseDocs(const CString& key) { RunEnterpriseDocs(key, p_MainDlg ? p_MainDlg->p_USER : nullptr); }
+}  // namespace
+
+void RegisterDocumentWindows() {
+  SetEnterpriseWindow(IDC_SEARCH_DOCUMENTS, OpenEnterpriseDocs);
+  g_CardWindows.enterpriseDocs = [](CWnd*, const CString& inn) { OpenEnterpriseDocs(inn); };
+  g_PayerWindows.documents = [](CWnd*, const CString& inn) { OpenEnterpriseDocs(inn); };
+  GetSitesServices().openDocuments = [](const EnterpriseData& site) { OpenEnterpriseDocs(site.INN); };
 }
 
 void RegisterImportWizard() { SetCommandWindow(IDC_BTN_IMPORT, RunImpWizard); }
@@ -123,6 +137,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterDemandBatchReports();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
+  RegisterDocumentWindows();
   RegisterImportWizard();
   RegisterExchangeWindows();
   RegisterRegistryWindows();

@@ -11,6 +11,9 @@
 void RegisterRefBookWindows(const char* programFolder);
 // The windows that open an organisation's document archive.
 void RegisterArchiveWindows();
+// The enterprise documents window behind every "Документы": the search window's, the
+// general-information page's, the enterprise details' and the sites window's.
+void RegisterDocumentWindows();
 // The import wizard behind the main window's "I".
 void RegisterImportWizard();
 // The main window's "X" opens the data-exchange window over the whole base.

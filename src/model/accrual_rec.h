@@ -34,4 +34,7 @@ struct _ACCRUAL_REC {
   // Empties the six code texts, sets subject to -1 and vehicles and the amounts from
   // total to kor to 0; the names, the site number and the later amounts stay.
   void clear();
+  // The eleven charges: the nine of the OP element and the two municipal-waste charges
+  // that it does not store, summed in that fixed order.
+  double AccrualTotal() const;
 };

@@ -62,6 +62,8 @@ struct SitesServices {
   std::function<void(const EnterpriseData& site)> openNormObjects;
   // The document archive of the enterprise of the site, for the logged-in user.
   std::function<void(const EnterpriseData& site)> openArchive;
+  // The settlement documents of the enterprise of the site, for the logged-in user.
+  std::function<void(const EnterpriseData& site)> openDocuments;
   // The data-exchange window for the enterprise of that INN.
   std::function<void(const CString& inn)> openExchange;
   // The payer registry on the payer of the site ("Исполнение"), which it registers

@@ -6,6 +6,7 @@
 #include "app/dlg_enterprise_search.h"
 #include "app/vorun_app.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "documents/settlement/windows/dlg_enterprise_docs.h"
 #include "app_test_support.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
@@ -243,6 +244,38 @@ TEST_F(SearchTest, TheCardAndTheDetailsOpenTheArchive) {
   EXPECT_EQ(seen, (std::vector<std::string>{"007707083893|ООО Лес|4", "007707083893||4"}));
   g_CardWindows.docArchive = nullptr;
   g_PayerWindows.archive = nullptr;
+}
+
+// Every "Документы" opens the payer's documents window for the logged-in user: the search
+// window's, the general-information page's, the enterprise details' and the sites window's.
+TEST_F(SearchTest, EveryDocumentsButtonOpensTheEnterpriseDocuments) {
+  RegisterDocumentWindows();
+  std::vector<std::string> seen;
+  const auto record = [&] {
+    driver.OnModal(IDD_ENTERPRISE_DOCS, [&](CDialog& shown) {
+      auto& docs = static_cast<CDlg_EnterpriseDocs&>(shown);
+      seen.push_back(docs.m_list.key.str() + "|" + std::to_string(docs.p_USER ? docs.p_USER->id : 0));
+      docs.EndDialog(IDCANCEL);
+    });
+  };
+  Run({}, [&](CDlg_EnterpriseSearch& search) {
+    record();
+    D::Retype(&search, IDC_SEARCH_INN, "7707083893");
+    D::Click(&search, IDC_SEARCH_DOCUMENTS);
+    record();
+    g_CardWindows.enterpriseDocs(nullptr, "007707083893");
+    record();
+    g_PayerWindows.documents(nullptr, "007707083893");
+    record();
+    EnterpriseData site;
+    site.INN = "007707083893";
+    GetSitesServices().openDocuments(site);
+  });
+  SetEnterpriseWindow(IDC_SEARCH_DOCUMENTS, nullptr);
+  g_CardWindows.enterpriseDocs = nullptr;
+  g_PayerWindows.documents = nullptr;
+  GetSitesServices().openDocuments = nullptr;
+  EXPECT_EQ(seen, std::vector<std::string>(4, "007707083893|11"));
 }
 
 // The enterprise search's "Договоры", the general-information page and the details

@@ -16,6 +16,8 @@
 #include "payments/stuff_reference.h"
 #include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
+#include "refbooks/oktmo_spr.h"
+#include "refbooks/region_old_ref.h"
 #include "reports/register_reports.h"
 
 namespace {
@@ -59,6 +61,9 @@ class ReportEngine : public ::testing::Test {
     g_bPayersLoaded = 0;
     g_StuffReference.kbk.clear();
     g_pPayDocsWnd = g_pDistrictPlanWnd = g_pDocGroupWnd = nullptr;
+    // The reports read the regional references of the fixture, not those of the program's tree.
+    OKTMO_SPR.clear();
+    region_v.clear();
     SetShownDocumentFolder("");
     SetDocumentViewer(previousViewer_);
   }

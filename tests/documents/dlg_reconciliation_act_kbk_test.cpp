@@ -7,6 +7,7 @@
 #include "documents/settlement/windows/dlg_claim_letter.h"
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
 #include "documents/settlement_writers_test.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/podr_info.h"

@@ -7,6 +7,7 @@
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/windows/peni_dlg.h"
 #include "documents/settlement_writers_test.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/test_driver.h"
 
 namespace {

@@ -262,24 +262,29 @@ TEST_F(SitesWindow, ChargesLogsAndRefillsFromDiskUnfiltered) {
   EXPECT_NE(log.find(";23;Просмотр 007707083893"), std::string::npos) << log;
 }
 
-TEST_F(SitesWindow, HiddenNormAndArchiveOpenTheirWindowsOnTheFirstSite) {
+TEST_F(SitesWindow, HiddenNormArchiveAndDocumentsOpenTheirWindowsOnTheFirstSite) {
   std::vector<std::string> opened;
   GetSitesServices().openNormObjects = [&](const EnterpriseData& site) { opened.push_back("norm " + site.INN.str()); };
   GetSitesServices().openArchive = [&](const EnterpriseData& site) {
     opened.push_back("archive " + site.INN.str() + " " + site.YN.str());
   };
+  GetSitesServices().openDocuments = [&](const EnterpriseData& site) { opened.push_back("docs " + site.INN.str()); };
   Run([](CDlg_Sites& sites) {
     D::Click(&sites, IDC_SITES_NORM);
     D::Click(&sites, IDC_SITES_ARCHIVE);
+    D::Click(&sites, IDC_SITES_DOCS);
     EXPECT_TRUE(sites.GetSafeHwnd());  // the sites window stays open
     sites.EndDialog(-1);
   });
-  ASSERT_EQ(opened.size(), 2u);
+  GetSitesServices().openDocuments = nullptr;
+  ASSERT_EQ(opened.size(), 3u);
   EXPECT_EQ(opened[0], "norm " + std::string(kSitesInn));
   EXPECT_EQ(opened[1].rfind("archive " + std::string(kSitesInn) + " ", 0), 0u) << opened[1];
+  EXPECT_EQ(opened[2], "docs " + std::string(kSitesInn));
   const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
                                     std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
   EXPECT_NE(log.find(";25;007707083893"), std::string::npos) << log;
+  EXPECT_NE(log.find(";28;007707083893"), std::string::npos) << log;
 }
 
 TEST_F(SitesWindow, ChargesWithNoSiteLeftClosesTheWindow) {
@@ -296,9 +301,10 @@ TEST_F(SitesWindow, LaterCommandsAreDisabledOrHidden) {
     for (int id : {int(IDC_SITES_WORD), int(IDC_SITES_XML), int(IDC_SITES_LK), int(IDC_SITES_WASTE_ALL), int(IDC_SITES_WASTE_SITE),
                    int(IDC_SITES_WASTE_SHARP)})
       EXPECT_TRUE(sites.GetDlgItem(id)->IsWindowEnabled()) << id;
-    EXPECT_FALSE(sites.GetDlgItem(IDC_SITES_DOCS)->IsWindowVisible());
-    for (int id : {int(IDC_SITES_ARCHIVE), int(IDC_SITES_NORM), int(IDC_SITES_XML_GROUP)})
+    for (int id : {int(IDC_SITES_ARCHIVE), int(IDC_SITES_NORM), int(IDC_SITES_XML_GROUP), int(IDC_SITES_DOCS)}) {
       EXPECT_TRUE(sites.GetDlgItem(id)->IsWindowVisible()) << id;
+      EXPECT_TRUE(sites.GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
     sites.EndDialog(-1);
   });
 }

@@ -8,6 +8,7 @@
 #include "documents/settlement/doc_types.h"
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
 
 WordSessionHolder::WordSessionHolder() = default;
 WordSessionHolder::WordSessionHolder(const WordSessionHolder&) {}
@@ -78,8 +79,6 @@ CString EnterprisePaymentData::DocBaseName() const {
   return name;
 }
 
-namespace {
-
 bool HasDocumentExtension(const CString& name) {
   CString lower = name;
   lower.MakeLower();
@@ -89,8 +88,6 @@ bool HasDocumentExtension(const CString& name) {
   }
   return false;
 }
-
-}  // namespace
 
 CString EnterprisePaymentData::DocFileName() const {
   if (IsBareFileName(F) && HasDocumentExtension(F)) return F;
@@ -120,6 +117,40 @@ bool EnterprisePaymentData::RetireDocFile() {
   retired.Format("%s_%ld", path.GetString(), static_cast<long>(CTime::GetCurrentTime().GetTime()));
   if (ShellFileOp().Move(path, retired) != 0) return false;
   F.Empty();
+  return true;
+}
+
+namespace {
+
+bool CopyFailed(const CString& part) {
+  if (!part.IsEmpty()) DeleteFileAt(part);
+  AfxMessageBox("Не удалось скопировать файл документа!", MB_OK);
+  return false;
+}
+
+}  // namespace
+
+bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& ext) {
+  const CString name = DocBaseName() + "." + ext;
+  if (!IsBareFileName(name) || !HasDocumentExtension(name)) {
+    AfxMessageBox("Недопустимый тип файла документа!\n\nДопускаются файлы .doc, .docx, .odt, .rtf, .xls, .xlsx, .ods и .pdf.",
+                  MB_OK);
+    return false;
+  }
+  const CString folder = DocFolderOfKey(key);
+  if (folder.IsEmpty()) return CopyFailed(CString());
+  CreateFolder(_ex_data_patch);
+  CreateFolder(folder);
+  // The copy lands beside the target first, so that a failed copy leaves the former file in place.
+  const CString target = folder + name, part = target + ".part";
+  if (ShellFileOp().Copy(source, part) != 0 || !FileExists(part)) return CopyFailed(part);
+  if (!RetireDocFile()) {
+    DeleteFileAt(part);
+    AfxMessageBox("Невозможно удалить старый файл документа!", MB_OK);
+    return false;
+  }
+  if (ShellFileOp().Move(part, target) != 0) return CopyFailed(part);
+  F = name;
   return true;
 }
 

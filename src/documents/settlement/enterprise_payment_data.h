@@ -109,11 +109,19 @@ class EnterprisePaymentData {
   // Moves the own file F aside under "F_<seconds>" and empties F; false (F kept) when
   // the move fails. True without a move when F is empty or the file is missing.
   bool RetireDocFile();
+  // Copies the file with the extension ext into the payer's folder as the document's own
+  // file "<base name>.<ext>", the former one set aside. False with a message and F kept
+  // when ext is not a document's, the copy fails or the former file cannot be set aside.
+  bool ImportDocFile(const CString& source, const CString& ext);
 
   // The paragraphs N1..N7 and their switches by number 1..7.
   const CString& Paragraph(int n) const;
   int32_t ParagraphSwitch(int n) const;
 };
+
+// Whether the name ends with the extension of a document: .doc .docx .odt .rtf .xls
+// .xlsx .ods .pdf, in any letter case.
+bool HasDocumentExtension(const CString& name);
 
 // The folder of the payer's documents, "<ext>\<key>/"; empty for a key that is not safe.
 CString DocFolderOfKey(const CString& key);

@@ -127,6 +127,7 @@ BEGIN_MESSAGE_MAP(CDlg_Sites, CDialog)
   ON_BN_CLICKED(IDC_SITES_CHECK_ID, &CDlg_Sites::OnBtnCheckId)
   ON_BN_CLICKED(IDC_SITES_NORM, &CDlg_Sites::OnBtnNorm)
   ON_BN_CLICKED(IDC_SITES_ARCHIVE, &CDlg_Sites::OnBtnArchive)
+  ON_BN_CLICKED(IDC_SITES_DOCS, &CDlg_Sites::OnBtnDocs)
   ON_BN_CLICKED(IDC_SITES_REP_FOLDER, &CDlg_Sites::OnBtnRepFolder)
   ON_BN_CLICKED(IDC_SITES_WORD, &CDlg_Sites::OnBtnWord)
   ON_BN_CLICKED(IDC_SITES_EXCEL_RPN, &CDlg_Sites::OnBtnExcelRpn)
@@ -219,9 +220,9 @@ BOOL CDlg_Sites::OnInitDialog() {
   m_BySources.SetCheck(BST_CHECKED);
   _bBySources = 1;
   OnYearChange();
-  // "Документы" has no window yet; the built commands show unless the installation hides them.
-  m_Docs.ShowWindow(SW_HIDE);
-  for (CWnd* command : {static_cast<CWnd*>(&m_XmlGroup), static_cast<CWnd*>(&m_Archive), static_cast<CWnd*>(&m_Norm)})
+  // The built commands show unless the installation hides them.
+  for (CWnd* command : {static_cast<CWnd*>(&m_XmlGroup), static_cast<CWnd*>(&m_Archive), static_cast<CWnd*>(&m_Norm),
+                        static_cast<CWnd*>(&m_Docs)})
     ShowCommandButton(*command);
   return TRUE;
 }
@@ -273,7 +274,6 @@ void CDlg_Sites::FillYears() {
 
 // The commands whose windows are not part of the program yet stay disabled.
 void CDlg_Sites::DisableLaterCommands() {
-  GetDlgItem(IDC_SITES_DOCS)->EnableWindow(FALSE);
   if (!GetSitesServices().openRegistry) GetDlgItem(IDC_SITES_EXEC)->EnableWindow(FALSE);
 }
 

@@ -96,6 +96,7 @@ class CDlg_Sites : public CDialog {
   void OnBtnCheckId();
   void OnBtnNorm();
   void OnBtnArchive();
+  void OnBtnDocs();
   void OnBtnRepFolder();
   void OnBtnXmlGroup();
 

@@ -83,6 +83,12 @@ void CDlg_Sites::OnBtnArchive() {
   if (GetSitesServices().openArchive) GetSitesServices().openArchive(g_SiteList.front());
 }
 
+void CDlg_Sites::OnBtnDocs() {
+  if (g_SiteList.empty()) return;
+  WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 28, g_SiteList.front().INN);
+  if (GetSitesServices().openDocuments) GetSitesServices().openDocuments(g_SiteList.front());
+}
+
 void CDlg_Sites::OnBtnInfo() {
   if (g_SiteList.empty()) return;
   WriteActionLog(dlg_sites_commands::UserId(), g_HostName, 22, g_SiteList.front().INN);

@@ -291,17 +291,9 @@ void CDlg_ReconciliationAct::OnChangeAddr() {
   MarkChanged();
 }
 
-void CDlg_ReconciliationAct::OnBtnOrg() {
-  C_org org;
-  TakeOrganisation(org.Load(m_doc.key) ? org.N : CString(), IDC_RA_ORG);
-}
+void CDlg_ReconciliationAct::OnBtnOrg() { TakePayerOrganisation(IDC_RA_ORG); }
 
-void CDlg_ReconciliationAct::OnBtnAddr() {
-  C_org org;
-  CString address;
-  if (org.Load(m_doc.key)) address = TrimSpaces(org._A).IsEmpty() ? org.A : org._A;
-  TakeAddress(address, IDC_RA_ADDR);
-}
+void CDlg_ReconciliationAct::OnBtnAddr() { TakePayerAddress(IDC_RA_ADDR); }
 
 void CDlg_ReconciliationAct::OnSelPeriod(UINT id) {
   if (!Acts(static_cast<int>(id))) return;

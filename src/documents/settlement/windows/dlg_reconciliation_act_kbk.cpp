@@ -247,8 +247,7 @@ BOOL CDlg_ReconciliationActKbk::OnInitDialog() {
 void CDlg_ReconciliationActKbk::_refresh() {
   const KbkSummary& s = m_doc.settlement;
   m_nKind = m_nOktmoRow = m_nKppRow = -1;
-  const int stage = FindDocStage(m_doc.ET);
-  if (stage >= 0) static_cast<CComboBox*>(GetDlgItem(IDC_RK_STAGE))->SetCurSel(stage);
+  ShowStage(IDC_RK_STAGE);
   _buildTables();
   CString text;
   text.Format("%d/%d", s.hist_first_year, s.hist_first_quarter);

@@ -5,8 +5,10 @@
 #include "common/legal_forms.h"
 #include "documents/settlement/doc_types.h"
 #include "common/text_utils.h"
+#include "contracts/data/contract_types.h"
 #include "model/enterprise_data.h"
 #include "model/user_spr.h"
+#include "payments/c_org.h"
 #include "platform/ui_services.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/list_ctrl.h"
@@ -78,6 +80,23 @@ void CSettlementDlg::TakeAddress(const CString& payerAddress, int editId) {
   m_doc.A = address;
   SetDlgItemText(editId, m_doc.A);
   MarkChanged();
+}
+
+void CSettlementDlg::TakePayerOrganisation(int editId) {
+  C_org org;
+  TakeOrganisation(org.Load(m_doc.key) ? org.N : CString(), editId);
+}
+
+void CSettlementDlg::TakePayerAddress(int editId) {
+  C_org org;
+  CString address;
+  if (org.Load(m_doc.key)) address = TrimSpaces(org._A).IsEmpty() ? org.A : org._A;
+  TakeAddress(address, editId);
+}
+
+void CSettlementDlg::ShowStage(int id) {
+  const int stage = FindDocStage(m_doc.ET);
+  if (stage >= 0) static_cast<CComboBox*>(GetDlgItem(id))->SetCurSel(stage);
 }
 
 CString CSettlementDlg::TrimmedText(int id) const {

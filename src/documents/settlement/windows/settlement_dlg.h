@@ -41,6 +41,11 @@ class CSettlementDlg : public CDialog {
   // there is one, the name with its legal form shortened.
   void TakeOrganisation(const CString& payerName, int editId);
   void TakeAddress(const CString& payerAddress, int editId);
+  // The same from the payer file of the key: its name, its address (_A, else A).
+  void TakePayerOrganisation(int editId);
+  void TakePayerAddress(int editId);
+  // Selects the stage of ET when it is listed.
+  void ShowStage(int id);
   // The text of an edit trimmed of blanks.
   CString TrimmedText(int id) const;
   // The item text of a combo box read as a number; 0 without a selection.

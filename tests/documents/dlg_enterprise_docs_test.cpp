@@ -1,0 +1,310 @@
+// Driver tests of the enterprise documents window: the list and its texts, new documents,
+// the windows of the types, deleting, and the document's own file.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "documents/settlement/doc_types.h"
+#include "documents/settlement/windows/dlg_document.h"
+#include "documents/settlement/windows/dlg_enterprise_docs.h"
+#include "documents/settlement/windows/dlg_reconciliation_act.h"
+#include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
+#include "documents/settlement_writers_test.h"
+#include "platform/win/test_driver.h"
+
+namespace {
+
+using D = WinTestDriver;
+
+class EnterpriseDocs : public WriterTest {
+ protected:
+  EnterpriseDocs() : savedTypes_(doc_type_v) {
+    doc_type_v.clear();
+    for (int32_t code : {2, 4, 20, 21, 50}) {
+      CString name = code == 4 ? "Требование" : "Тип";
+      doc_type_v.push_back(DocType{code, code, name, "", "rpn_t2.dot", {}});
+    }
+    user_.id = 7;
+    user_.name = "Иванова";
+  }
+  ~EnterpriseDocs() override { doc_type_v = savedTypes_; }
+
+  std::string Folder(const char* key = kPayerKey) const { return program_.file("base/Ext/" + std::string(key) + "/"); }
+  std::string ListPath(const char* key = kPayerKey) const { return Folder(key) + key + "_doc.xml"; }
+  static void SaveList(std::vector<EnterprisePaymentData> records, const char* key = kPayerKey) {
+    DocumentList list;
+    list.key = key;
+    for (EnterprisePaymentData& r : records) r.key = key;
+    list.records = std::move(records);
+    ASSERT_TRUE(list.SaveDocList());
+  }
+  static DocumentList Saved(const char* key = kPayerKey) {
+    DocumentList list;
+    list.key = key;
+    list.LoadDocList("");
+    return list;
+  }
+  static EnterprisePaymentData Doc(int32_t id, int32_t type) {
+    EnterprisePaymentData doc;
+    doc.I = id;
+    doc.T = type;
+    doc.D = CTime(2019, 3, 5, 0, 0, 0);
+    return doc;
+  }
+  void Run(const std::function<void(CDlg_EnterpriseDocs&)>& act, const char* key = kPayerKey, bool loggedIn = true) {
+    CDlg_EnterpriseDocs dialog;
+    dialog.m_list.key = key;
+    dialog.p_USER = loggedIn ? &user_ : nullptr;
+    dialog.now = [] { return CTime(2022, 6, 15, 10, 30, 0); };
+    driver_.OnModal(IDD_ENTERPRISE_DOCS, [&](CDialog& shown) {
+      act(static_cast<CDlg_EnterpriseDocs&>(shown));
+      if (!shown.IsEnded()) shown.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+  }
+  static bool Shown(CWnd& w, int id) { return w.GetDlgItem(id)->IsWindowVisible(); }
+  static std::vector<std::string> Column(CListCtrl& list, int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < list.GetItemCount(); ++row) texts.push_back(list.GetItemText(row, column).str());
+    return texts;
+  }
+
+  WinTestDriver driver_;
+  _USER_REC user_;
+
+ private:
+  std::vector<DocType> savedTypes_;
+};
+
+TEST_F(EnterpriseDocs, AnEmptyListHidesTheOwnFileControlsAndItsCommandsDoNothing) {
+  Run([&](CDlg_EnterpriseDocs& d) {
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 0);
+    for (int id : {IDC_ED_KEEP_FILE, IDC_ED_FILE, IDC_ED_IMPORT}) EXPECT_FALSE(Shown(d, id)) << id;
+    for (int id : {IDC_ED_OLD_DEMAND, IDC_ED_ACT}) EXPECT_FALSE(Shown(d, id)) << id;
+    for (int id : {IDC_ED_PROPERTIES, IDC_ED_DELETE, IDC_ED_PRINT}) D::Click(&d, id);
+  });
+  EXPECT_TRUE(messages_.texts.empty());
+  EXPECT_EQ(driver_.modalTemplates, std::vector<UINT>{IDD_ENTERPRISE_DOCS});
+}
+
+TEST_F(EnterpriseDocs, TheListShowsPeriodsByTypeAndSelectsTheLastRow) {
+  const struct {
+    int32_t type;
+    int16_t incomingYear, year, quarter;
+    int32_t task;
+    const char* period;
+    const char* typeText;
+  } cases[] = {{4, 0, 0, 0, 0, "2020/1 - 2021/4", "Требование"},
+               {4, 2019, 0, 0, 0, "2019/3 - 2021/4", "Требование"},
+               {50, 2019, 0, 0, 0, "2019/3 - 2021/4", "Тип"},
+               {22, 2019, 0, 0, 0, "2020/1 - 2021/4", "Тип документа не определен!"},
+               {20, 2019, 0, 0, 0, "2020/1 - 2021/4", "Тип"},
+               {2, 0, 2021, 0, 0, "", "Тип"},
+               {2, 0, 2021, 3, 0, "2021/3", "Тип"},
+               {60, 0, 0, 0, 0, "", "Тип документа не определен!"},
+               {4, 0, 0, 0, 4, "2020/1 - 2021/4", "[4/2022] Требование"}};
+  std::vector<EnterprisePaymentData> docs;
+  std::vector<std::string> periods, types;
+  for (const auto& c : cases) {
+    EnterprisePaymentData doc = Doc(static_cast<int32_t>(docs.size() + 1), c.type);
+    doc.S_AY = 2020, doc.S_AK = 1, doc.E_AY = 2021, doc.E_AK = 4;
+    doc.YSS = c.incomingYear, doc.KSS = 3;
+    doc.Y = c.year, doc.K = c.quarter;
+    doc.T_I = c.task, doc.T_Y = 2022;
+    docs.push_back(doc);
+    periods.push_back(c.period);
+    types.push_back(c.typeText);
+  }
+  docs.back().EI = "45";
+  docs.back().O = "Петрова";
+  docs.back().U = 1;
+  docs.back().F = "act.doc";
+  SaveList(docs);
+  Run([&](CDlg_EnterpriseDocs& d) {
+    EXPECT_EQ(Column(d.m_Docs, 3), periods);
+    EXPECT_EQ(Column(d.m_Docs, 4), types);
+    EXPECT_EQ(d.m_Docs.GetItemText(8, 1), "45");
+    EXPECT_EQ(d.m_Docs.GetItemText(8, 2), "05.03.2019");
+    EXPECT_EQ(d.m_Docs.GetItemText(8, 6), "Петрова");
+    // The last document is selected and its own file shows at once.
+    EXPECT_EQ(d.m_Docs.GetSelected(), 8);
+    EXPECT_EQ(d.m_nSelected, 8);
+    for (int id : {IDC_ED_KEEP_FILE, IDC_ED_FILE, IDC_ED_IMPORT}) EXPECT_TRUE(Shown(d, id)) << id;
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_ED_KEEP_FILE), BST_CHECKED);
+    EXPECT_EQ(D::Text(&d, IDC_ED_FILE), "act.doc");
+    D::ClickListItem(&d, IDC_ED_LIST, 0, 1);
+    EXPECT_TRUE(Shown(d, IDC_ED_KEEP_FILE));
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_ED_KEEP_FILE), BST_UNCHECKED);
+    EXPECT_FALSE(Shown(d, IDC_ED_FILE));
+    EXPECT_FALSE(Shown(d, IDC_ED_IMPORT));
+  });
+}
+
+TEST_F(EnterpriseDocs, ANewDocumentTakesItsDefaultsAndIsKeptOnlyWhenSaved) {
+  SavePayer({Payment(kStac, 100, 2021, 1)}, "  ООО Ромашка ");
+  std::vector<EnterprisePaymentData> seen;
+  const auto take = [&](int ending) {
+    driver_.OnModal(IDD_RECONCILIATION_ACT_KBK, [&, ending](CDialog& shown) {
+      auto& act = static_cast<CDlg_ReconciliationActKbk&>(shown);
+      seen.push_back(act.m_doc);
+      EXPECT_TRUE(act.m_bNewDoc);
+      D::Click(&act, ending);
+    });
+  };
+  Run([&](CDlg_EnterpriseDocs& d) {
+    take(IDCANCEL);
+    D::Click(&d, IDC_ED_NEW_KBK_ACT);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 0);
+    take(IDOK);
+    D::Click(&d, IDC_ED_NEW_KBK_ACT);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 1);
+    EXPECT_EQ(d.m_Docs.GetSelected(), 0);
+  });
+  ASSERT_EQ(seen.size(), 2u);
+  const EnterprisePaymentData& doc = seen[0];
+  EXPECT_EQ(doc.key, kPayerKey);
+  EXPECT_EQ(doc.I, 1);
+  EXPECT_EQ(doc.T, 21);
+  EXPECT_EQ(doc.G, 21);
+  EXPECT_EQ(doc.PTS, 1);
+  EXPECT_EQ(doc.UPP, 1);
+  EXPECT_EQ(doc.DET_OB, 1);
+  EXPECT_EQ(doc.C, 7);
+  EXPECT_EQ(doc.O, "Иванова");
+  EXPECT_EQ(doc.N, "ООО Ромашка");
+  EXPECT_EQ(doc.D, CTime(2022, 6, 15, 10, 30, 0));
+  const DocumentList saved = Saved();
+  ASSERT_EQ(saved.records.size(), 1u);
+  EXPECT_EQ(saved.records[0].T, 21);
+  EXPECT_EQ(saved.records[0].O, "Иванова");
+}
+
+TEST_F(EnterpriseDocs, ANewDocumentCancelledWritesNothingAndNeedsALoggedInUser) {
+  driver_.OnModal(IDD_RECONCILIATION_ACT, [](CDialog& shown) { D::Click(&shown, IDCANCEL); });
+  messages_.AnswerTo("Данные изменены!\n\nВыйти без сохранения изменений?", IDYES);
+  Run([&](CDlg_EnterpriseDocs& d) { D::Click(&d, IDC_ED_NEW_ACT); });
+  EXPECT_FALSE(std::filesystem::exists(ListPath()));
+  messages_.texts.clear();
+  Run([&](CDlg_EnterpriseDocs& d) { D::Click(&d, IDC_ED_NEW_DEMAND); }, kPayerKey, false);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Отсутствуют необходимые права."});
+  EXPECT_EQ(driver_.modalTemplates,
+            (std::vector<UINT>{IDD_ENTERPRISE_DOCS, IDD_RECONCILIATION_ACT, IDD_ENTERPRISE_DOCS}));
+  EXPECT_FALSE(std::filesystem::exists(ListPath()));
+}
+
+TEST_F(EnterpriseDocs, PropertiesOpenTheWindowOfTheTypeAndKeepItsChanges) {
+  SavePayer({});
+  SaveList({Doc(1, 2), Doc(2, 20), Doc(3, 21), Doc(4, 4), Doc(5, 60)});
+  driver_.OnModal(IDD_DOCUMENT, [](CDialog& shown) {
+    D::Retype(&shown, IDC_DC_NUMBER, "17/2023");
+    D::Click(&shown, IDOK);
+  });
+  for (UINT id : {UINT(IDD_RECONCILIATION_ACT), UINT(IDD_RECONCILIATION_ACT_KBK), UINT(IDD_RECONCILIATION_ACT_KBK)})
+    driver_.OnModal(id, [](CDialog& shown) { D::Click(&shown, IDCANCEL); });
+  Run([&](CDlg_EnterpriseDocs& d) {
+    for (int row = 0; row < 5; ++row) {
+      D::ClickListItem(&d, IDC_ED_LIST, row, 1);
+      D::Click(&d, IDC_ED_PROPERTIES);
+      EXPECT_EQ(d.m_Docs.GetSelected(), row);
+    }
+    EXPECT_EQ(d.m_Docs.GetItemText(0, 1), "17/2023");
+    D::Click(&d, IDC_ED_PRINT);
+  });
+  EXPECT_EQ(driver_.modalTemplates, (std::vector<UINT>{IDD_ENTERPRISE_DOCS, IDD_DOCUMENT, IDD_RECONCILIATION_ACT,
+                                                       IDD_RECONCILIATION_ACT_KBK, IDD_RECONCILIATION_ACT_KBK}));
+  EXPECT_EQ(messages_.texts,
+            (std::vector<std::string>{"Тип документа не определен!", "Ошибка позиционирования в векторе!"}));
+  EXPECT_EQ(Saved().records[0].EI, "17/2023");
+}
+
+TEST_F(EnterpriseDocs, DeletingTheMiddleOfThreeRetiresItsFile) {
+  EnterprisePaymentData middle = Doc(2, 20);
+  middle.F = "act2.doc";
+  SaveList({Doc(1, 20), middle, Doc(3, 20)});
+  WriteBytes(Folder() + "act2.doc", "акт");
+  Run([&](CDlg_EnterpriseDocs& d) {
+    D::ClickListItem(&d, IDC_ED_LIST, 1, 1);
+    messages_.answers = {IDNO};
+    D::Click(&d, IDC_ED_DELETE);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 3);
+    D::ClickListItem(&d, IDC_ED_LIST, 1, 1);
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_DELETE);
+    EXPECT_EQ(Column(d.m_Docs, 0), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(d.m_Docs.GetSelected(), 1);
+  });
+  const DocumentList saved = Saved();
+  ASSERT_EQ(saved.records.size(), 2u);
+  EXPECT_EQ(saved.records[0].I, 1);
+  EXPECT_EQ(saved.records[1].I, 3);
+  EXPECT_FALSE(std::filesystem::exists(Folder() + "act2.doc"));
+  EXPECT_EQ(messages_.texts, std::vector<std::string>(2, "Удалить документ?"));
+}
+
+TEST_F(EnterpriseDocs, TheOwnFileBoxAsksAndNamesOrRetiresTheFile) {
+  SaveList({Doc(3, 21)});
+  const std::string base = std::string(kPayerKey) + "_3_050319_21_0.doc";
+  Run([&](CDlg_EnterpriseDocs& d) {
+    messages_.answers = {IDNO};
+    D::Click(&d, IDC_ED_KEEP_FILE);
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_ED_KEEP_FILE), BST_UNCHECKED);
+    EXPECT_EQ(d.m_list.records[0].U, 0);
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_KEEP_FILE);
+    EXPECT_TRUE(Shown(d, IDC_ED_FILE));
+    EXPECT_TRUE(Shown(d, IDC_ED_IMPORT));
+    EXPECT_EQ(D::Text(&d, IDC_ED_FILE), base.c_str());
+    EXPECT_EQ(Saved().records[0].F, base.c_str());
+    EXPECT_EQ(Saved().records[0].U, 1);
+    WriteBytes(Folder() + base, "свой документ");
+    messages_.answers = {IDNO};
+    D::Click(&d, IDC_ED_KEEP_FILE);
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_ED_KEEP_FILE), BST_CHECKED);
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_KEEP_FILE);
+    EXPECT_FALSE(Shown(d, IDC_ED_FILE));
+    EXPECT_FALSE(Shown(d, IDC_ED_IMPORT));
+  });
+  EXPECT_EQ(Saved().records[0].U, 0);
+  EXPECT_TRUE(Saved().records[0].F.IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(Folder() + base)) << "set aside";
+  EXPECT_EQ(messages_.texts[2], "Удаление сохраненного файла документа.\n\nПродолжить?");
+}
+
+TEST_F(EnterpriseDocs, ImportCopiesAFileOfADocumentKindUnderTheBaseName) {
+  const char key[] = "000000004567";
+  EnterprisePaymentData doc = Doc(2, 21);
+  doc.D = CTime(2022, 6, 15, 0, 0, 0);
+  doc.U = 1;
+  doc.F = "old.doc";
+  SaveList({doc}, key);
+  WriteBytes(Folder(key) + "old.doc", "старый");
+  WriteBytes(program_.file("letter.odt"), "письмо");
+  WriteBytes(program_.file("notes.txt"), "заметки");
+  const std::string target = "000000004567_2_150622_21_0.odt";
+  const struct {
+    const char* chosen;
+    const char* message;
+  } cases[] = {{"notes.txt", "Недопустимый тип файла документа!\n\nДопускаются файлы .doc, .docx, .odt, .rtf, .xls, "
+                             ".xlsx, .ods и .pdf."},
+               {"gone.odt", "Не удалось скопировать файл документа!"},
+               {"letter.odt", nullptr}};
+  for (const auto& c : cases) {
+    messages_.texts.clear();
+    driver_.AnswerNextFileDialog(CString(program_.file(c.chosen).c_str()));
+    Run([&](CDlg_EnterpriseDocs& d) {
+      D::Click(&d, IDC_ED_IMPORT);
+      EXPECT_EQ(D::Text(&d, IDC_ED_FILE), c.message ? "old.doc" : target.c_str()) << c.chosen;
+    }, key);
+    EXPECT_EQ(messages_.texts, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    const EnterprisePaymentData saved = Saved(key).records.at(0);
+    EXPECT_EQ(saved.F, c.message ? "old.doc" : target.c_str()) << c.chosen;
+    EXPECT_EQ(saved.U, 1);
+    EXPECT_EQ(std::filesystem::exists(Folder(key) + "old.doc"), c.message != nullptr) << c.chosen;
+  }
+  EXPECT_EQ(ReadBytes(Folder(key) + target), "письмо");
+  EXPECT_FALSE(std::filesystem::exists(Folder(key) + target + ".part")) << "no partial copy is left";
+}
+
+}  // namespace
