@@ -10,6 +10,9 @@
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
 #include "contracts/windows/dlg_contract_list.h"
+#include "contracts/windows/dlg_contract_types.h"
+#include "contracts/windows/dlg_task_types.h"
+#include "contracts/windows/dlg_tasks.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/arrears_report.h"
@@ -111,6 +114,24 @@ void RegisterImportWindows() {
   };
 }
 
+void RegisterTaskWindows() {
+  g_PayerWindows.task = RunTaskWindow;
+  g_PayerWindows.taskTypeTitle = TaskTypeTitle;
+  // The group window keeps both type references.
+  GetGroupWindowHooks().RunContractTypes = RunContractTypes;
+  GetGroupWindowHooks().RunTaskTypes = [](CWnd* parent) {
+    CDlg_TaskTypes window(parent);
+    window.DoModal();
+  };
+  // The registry and the selection attributes window pick a type with creation allowed.
+  GetRegistryWindows().taskTypes = [](CWnd* parent, ChosenTaskType& chosen) {
+    TaskType type;
+    if (!RunTaskTypes(parent, false, type)) return false;
+    chosen = {type.I, type.N, type.DS};
+    return true;
+  };
+}
+
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
@@ -147,6 +168,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterGroupWindows();
   RegisterImportWindows();
   RegisterContractWindows();
+  RegisterTaskWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

@@ -188,6 +188,12 @@ class CReportBuilder {
   void Make_Rep_512();
   void Fill_Rep_513(_REP_FILTER request);
   void Make_Rep_513();
+  // Report 514: declared charges against payments, within a band of roubles.
+  void Fill_Rep_514(_REP_FILTER request);
+  void Make_Rep_514();
+  // Report 517: the declaration charges per district of the own region.
+  void Fill_Rep_517(_REP_FILTER request);
+  void Make_Rep_517();
   void Fill_Rep_519(_REP_FILTER request);
   void Make_Rep_519();
   void Fill_Rep_520(_REP_FILTER request);
@@ -212,6 +218,17 @@ class CReportBuilder {
   // Report 535: the storm-water catchments of the selected sites.
   void _535_Fill_Rep_Data(_REP_FILTER request);
   void _535_Make_Rep();
+  // Reports 526 and 527: paid against accrued per enterprise within a span of days.
+  void Fill_Rep_526(_REP_FILTER request);
+  void Make_Rep_526();
+  // Report 515: the sites' permits and largest rows as two CSV files of the report folder.
+  void _515_Fill_Rep_Data(_REP_FILTER request);
+  void _515_Make_Rep();
+  // Report 536: the calculations that entered the base within a date range.
+  void _536_Fill_Rep_Data(_REP_FILTER request);
+  void _536_Make_Rep();
+  // Report 532: the contacts of each enterprise key's data files.
+  void CollectEnterpriseRequisites(_REP_FILTER request);
   // Report 521: the waste payment under small-business limits by quarter.
   void _521_Fill_Rep_Data(_REP_FILTER request);
   void _521_Make_Rep();

@@ -8,6 +8,20 @@ CTime g_day;
 
 CTime ReportNow() { return sheet_header::g_day.GetTime() != 0 ? sheet_header::g_day : CTime::GetCurrentTime(); }
 
+LocalTimeMs ReportNowMs() {
+  const CTime day = sheet_header::g_day;
+  if (day.GetTime() == 0) return GetLocalTimeMs();
+  LocalTimeMs out;
+  out.year = day.GetYear();
+  out.month = day.GetMonth();
+  out.day = day.GetDay();
+  out.hour = day.GetHour();
+  out.minute = day.GetMinute();
+  out.second = day.GetSecond();
+  out.dayOfWeek = day.GetDayOfWeek() - 1;
+  return out;
+}
+
 CString ReportDateText() { return ReportNow().Format("%d.%m.%Y"); }
 
 void SetReportDay(CTime day) { sheet_header::g_day = day; }

@@ -19,3 +19,5 @@ CString ReportDateText();
 void SetReportDay(CTime day);
 // The moment the reports take for now: the one SetReportDay fixed, while it is not 0.
 CTime ReportNow();
+// The same with milliseconds: 0 of them for a fixed moment.
+LocalTimeMs ReportNowMs();
