@@ -11,8 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_floor.h"
-#include "generated_base.h"
+#include "report_bench.h"
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -95,21 +94,7 @@ void BM_Report(benchmark::State& state, int16_t number, double limit) {
   request.kv2 = 4;
   request.post_from = CTime(2016, 1, 1, 0, 0, 0);
   request.post_to = CTime(2016, 12, 31, 0, 0, 0);
-  size_t rows = 0;
-  for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(
-        [&] {
-          for (const std::string& path : paths) BareParse(path);
-        },
-        [&] {
-          CReportBuilder builder;
-          builder.Fill_Rep_Data(request);
-          rows = builder.rows.size();
-        });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = limit;
-    state.counters["rows"] = static_cast<double>(rows);
-  }
+  MeasureReport(state, paths, request, limit);
 }
 
 }  // namespace

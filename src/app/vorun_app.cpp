@@ -124,12 +124,7 @@ void RegisterTaskWindows() {
     window.DoModal();
   };
   // The registry and the selection attributes window pick a type with creation allowed.
-  GetRegistryWindows().taskTypes = [](CWnd* parent, ChosenTaskType& chosen) {
-    TaskType type;
-    if (!RunTaskTypes(parent, false, type)) return false;
-    chosen = {type.I, type.N, type.DS};
-    return true;
-  };
+  GetRegistryWindows().taskTypes = [](CWnd* parent, TaskType& chosen) { return RunTaskTypes(parent, false, chosen); };
 }
 
 // The reference-book window's "Параметры" tab is the settings page; installed with the

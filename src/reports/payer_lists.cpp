@@ -14,16 +14,6 @@
 
 namespace payer_lists {
 
-// "T доп: _T" without the words of a missing number.
-CString Telephones(const C_org& payer) {
-  CString text;
-  text.Format("%s доп: %s", payer.T.GetString(), payer._T.GetString());
-  text.Trim();
-  text.TrimRight("доп:");
-  text.TrimRight();
-  return OrDash(text);
-}
-
 // The builder's start for both lists: the selected payers, or none with no summary.
 std::vector<SelectionEntry> Begin(CReportBuilder& b, const _REP_FILTER& request) {
   b.clear();
@@ -58,7 +48,7 @@ void CReportBuilder::CollectEnterpriseList(_REP_FILTER request) {
     row.text[0] = payer.INN;
     row.text[1] = OrDash(payer.GetName());
     row.text[2] = OrDash(PayerAddress(payer));
-    row.text[3] = Telephones(payer);
+    row.text[3] = PayerTelephones(payer);
     row.text[4] = OrDash(payer.EM);
   }
 }

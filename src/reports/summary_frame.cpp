@@ -77,6 +77,17 @@ void InnRows::Merge(const ReportRow& work, int amounts) {
 
 CString OrDash(const CString& text) { return text.IsEmpty() ? CString("-") : text; }
 
+CString PayerTelephones(const C_org& payer) {
+  CString number = payer.T, extension = payer._T;
+  number.Trim();
+  extension.Trim();
+  if (extension.IsEmpty()) return OrDash(number);
+  CString text;
+  text.Format("%s доп: %s", number.GetString(), extension.GetString());
+  text.TrimLeft();
+  return text;
+}
+
 CString PayerAddress(const C_org& payer) { return payer._A.IsEmpty() ? payer.A : payer._A; }
 
 void WritePayerListFrame(ReportSheet& sheet, const CReportBuilder& builder,

@@ -73,6 +73,8 @@ class InnRows {
 // address, else its registered one.
 CString OrDash(const CString& text);
 CString PayerAddress(const C_org& payer);
+// "<T> доп: <_T>", the number alone without an extension, "-" without either.
+CString PayerTelephones(const C_org& payer);
 // The frame of a sheet that lists payers from row 6: the stamp with the builder's
 // title after "Период:", the headings of row 5 shaded over eight columns, the columns A
 // and B text-formatted down to the last row so that keys keep their zeros.
