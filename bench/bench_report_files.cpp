@@ -12,8 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include "bench_floor.h"
-#include "generated_base.h"
+#include "report_bench.h"
 #include "model/enterprise_data.h"
 #include "payments/report_builder.h"
 #include "platform/sys/file_system.h"
@@ -63,21 +62,7 @@ void BM_Report(benchmark::State& state, int16_t number, double limit) {
     request.year2 = 2016;
     request.kv2 = 4;
   }
-  size_t rows = 0;
-  for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(
-        [&] {
-          for (const std::string& path : paths) BareParse(path);
-        },
-        [&] {
-          CReportBuilder builder;
-          builder.Fill_Rep_Data(request);
-          rows = builder.rows.size();
-        });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = limit;
-    state.counters["rows"] = static_cast<double>(rows);
-  }
+  MeasureReport(state, paths, request, limit);
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
 #include "contracts/windows/dlg_contract_list.h"
+#include "contracts/windows/dlg_contract_types.h"
+#include "contracts/windows/dlg_task_types.h"
+#include "contracts/windows/dlg_tasks.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/dlg_doc_archive.h"
+#include "documents/settlement/arrears_report.h"
 #include "documents/settlement/demand_batch.h"
 #include "documents/settlement/windows/dlg_enterprise_docs.h"
 #include "exchange/windows/dlg_imp_wizard.h"
@@ -110,6 +114,19 @@ void RegisterImportWindows() {
   };
 }
 
+void RegisterTaskWindows() {
+  g_PayerWindows.task = RunTaskWindow;
+  g_PayerWindows.taskTypeTitle = TaskTypeTitle;
+  // The group window keeps both type references.
+  GetGroupWindowHooks().RunContractTypes = RunContractTypes;
+  GetGroupWindowHooks().RunTaskTypes = [](CWnd* parent) {
+    CDlg_TaskTypes window(parent);
+    window.DoModal();
+  };
+  // The registry and the selection attributes window pick a type with creation allowed.
+  GetRegistryWindows().taskTypes = [](CWnd* parent, TaskType& chosen) { return RunTaskTypes(parent, false, chosen); };
+}
+
 // The reference-book window's "Параметры" tab is the settings page; installed with the
 // program's first static objects, so that every reference-book window has it.
 const bool settingsPageInstalled = (SetSettingsPageMaker(MakeSettingsPage), true);
@@ -135,6 +152,7 @@ BOOL CVorunApp::InitInstance() {
   StartPayerLoader();
   RegisterReports();
   RegisterDemandBatchReports();
+  RegisterArrearsReport();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();
   RegisterDocumentWindows();
@@ -145,6 +163,7 @@ BOOL CVorunApp::InitInstance() {
   RegisterGroupWindows();
   RegisterImportWindows();
   RegisterContractWindows();
+  RegisterTaskWindows();
   InstallWorkspaceHost();
   InstallImportWaitWindow();
   InstallPtkPacketImport();

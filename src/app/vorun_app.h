@@ -26,6 +26,9 @@ void RegisterTreasuryWindows();
 void RegisterGroupWindows();
 // The import windows of the system menu: "Импорт XML" opens the kept XML data import window.
 void RegisterImportWindows();
+// The enterprise details' task window and task type titles, the registry's task type
+// picker and the group window's task and contract type windows.
+void RegisterTaskWindows();
 // The contract list of an enterprise from its general-information page, its details and
 // the enterprise search.
 void RegisterContractWindows();

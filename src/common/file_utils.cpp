@@ -1,17 +1,12 @@
 #include "common/file_utils.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
-#include <pugixml.hpp>
-
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/hash_helper.h"
-#include "common/xml_file.h"
-#include "common/xml_value.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 
@@ -129,35 +124,6 @@ void WriteCsvFile(const char* name, uint32_t number, const std::vector<CString>&
   CString text;
   for (const CString& line : lines) text += line;
   AppendToFile(path, text);
-}
-
-bool ReadTaskHeader(int32_t first, int second, TaskListEntry& entry) {
-  CString path;
-  path.Format("%s%.7d_%d/task.xml", _task_patch.GetString(), first, second);
-  pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return false;
-  pugi::xml_node root = doc.child("TASK");
-  if (!root) return false;
-  XmlAttrInt("I", &entry.number, root);
-  XmlAttrStr("N", &entry.name, root);
-  XmlAttrDateStrict("DS", &entry.start, root);
-  return true;
-}
-
-void ListTaskFolders(std::vector<TaskListEntry>& out) {
-  for (const FindEntry& folder : FindFiles(_task_patch + "*")) {
-    const CString& name = folder.name;
-    if (!folder.isDirectory || name[0] == '.' || name.GetLength() != 12) continue;
-    long first = std::atol(name.Left(7));
-    int second = std::atoi(name.Right(4));
-    if (first <= 0 || second <= 0) continue;
-    TaskListEntry entry;
-    if (!ReadTaskHeader(static_cast<int32_t>(first), second, entry)) continue;
-    entry.number = static_cast<int32_t>(first);
-    out.push_back(entry);
-  }
-  std::sort(out.begin(), out.end(),
-            [](const TaskListEntry& a, const TaskListEntry& b) { return a.start < b.start; });
 }
 
 CString FileHashText(const char* path) {

@@ -37,19 +37,6 @@ CString MakeNumberedXmlName(const char* name, int32_t number);
 // named after the name, the number and the local time to the millisecond.
 void WriteCsvFile(const char* name, uint32_t number, const std::vector<CString>& lines);
 
-// One task folder: its number, the task's name and its start date.
-struct TaskListEntry {
-  int32_t number = 0;
-  CString name;
-  CTime start;
-};
-
-// Reads the header (root TASK: I, N, DS) of the task in the task folder's subfolder
-// "%.7ld_%d" of the two numbers; false when task.xml cannot be read or has no TASK root.
-bool ReadTaskHeader(int32_t first, int second, TaskListEntry& entry);
-// The task folder's tasks, oldest start date first.
-void ListTaskFolders(std::vector<TaskListEntry>& out);
-
 // The archive's hash of the file's bytes as 64 upper-case hexadecimal digits; empty for
 // an empty path or a file that cannot be read.
 CString FileHashText(const char* path);

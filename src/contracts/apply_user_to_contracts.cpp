@@ -1,7 +1,7 @@
 #include "contracts/apply_user_to_contracts.h"
 
-#include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/locked_file_walk.h"
 #include "contracts/data/dog_list.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
@@ -45,40 +45,19 @@ void ReassignHistory(const CString& path, int32_t newId, int32_t oldId) {
   if (changed) file.save_log();
 }
 
-// Runs the step on every file of the pattern, each under its lock file.
-template <class Step>
-void ForEachFile(const CString& folder, const char* pattern, const char* label, BatchProgress* progress,
-                 BatchOutcome& outcome, Step step) {
-  int count = 0;
-  for (const FindEntry& entry : FindFiles(folder + pattern)) {
-    if (outcome.cancelled) return;
-    if (entry.isDirectory) continue;
-    UiPumpMessages();
-    CString text;
-    text.Format("%s: %s", label, entry.name.GetString());
-    if (progress) progress->Step(text, ++count);
-    const CString path = folder + entry.name;
-    FileLock lock;
-    if (!lock.Lock(path, "Смена исполнителя")) {
-      outcome.held.push_back(path);
-    } else {
-      step(path);
-      lock.Unlock();
-    }
-    if (progress && progress->Cancelled()) outcome.cancelled = true;
-  }
-}
-
 }  // namespace apply_user_to_contracts
 
 BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t oldId, BatchProgress* progress) {
   using namespace apply_user_to_contracts;
   BatchOutcome outcome;
   if (progress) progress->Step("Список договоров", 0);
-  ForEachFile(_dog_patch, "????????????_dog.xml", "Договор", progress, outcome, [&](const CString& path) {
-    if (!ReassignContracts(path, newId, newName, oldId)) outcome.failed.push_back(path);
-  });
-  ForEachFile(_base_patch + "log\\", "????????????_????_log.xml", "Лог", progress, outcome,
-              [&](const CString& path) { ReassignHistory(path, newId, oldId); });
+  const char kHolder[] = "Смена исполнителя";
+  ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Договор: %s", kHolder, progress, outcome,
+                    [&](const CString& path) {
+                      if (!ReassignContracts(path, newId, newName, oldId)) outcome.failed.push_back(path);
+                    });
+  if (outcome.cancelled) return outcome;
+  ForEachLockedFile(_base_patch + "log\\", "????????????_????_log.xml", "Лог: %s", kHolder, progress, outcome,
+                    [&](const CString& path) { ReassignHistory(path, newId, oldId); });
   return outcome;
 }

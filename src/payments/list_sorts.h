@@ -11,6 +11,10 @@
 
 // By the first integer, ascending.
 void SortReportRowsByFirstNumber(std::vector<ReportRow>& rows);
+// The same order under the names of the similar payments, whose first integer is the
+// payment-order number.
+inline bool LessByPaymentNumber(const ReportRow& a, const ReportRow& b) { return a.num[0] < b.num[0]; }
+inline void SortByPaymentNumber(std::vector<ReportRow>& rows) { SortReportRowsByFirstNumber(rows); }
 // By the sixth integer, ascending.
 void SortReportRowsByGroup(std::vector<ReportRow>& rows);
 // By the tenth amount, largest first.

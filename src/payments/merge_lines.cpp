@@ -11,11 +11,14 @@ CString CsvText(const CString& text) {
   safe.Replace(';', ' ');
   safe.Replace('\r', ' ');
   safe.Replace('\n', ' ');
-  if (!safe.IsEmpty()) {
-    const char first = safe[0];
-    if (first == '=' || first == '+' || first == '-' || first == '@') safe = CString("'") + safe;
-  }
-  return safe;
+  return FormulaSafeText(safe);
+}
+
+CString FormulaSafeText(const CString& text) {
+  if (text.IsEmpty()) return text;
+  const char first = text[0];
+  if (first == '=' || first == '+' || first == '-' || first == '@') return "'" + text;
+  return text;
 }
 
 CString DateText(CTime date) { return date.Format("%d.%m.%Y"); }

@@ -9,6 +9,8 @@
 // beginning with "=", "+", "-" or "@" gets a leading "'", and ";", CR and LF become
 // blanks, so a spreadsheet sees no formula and no shifted column.
 CString CsvText(const CString& text);
+// The text with a leading "'" when it begins with "=", "+", "-" or "@".
+CString FormulaSafeText(const CString& text);
 // "%d.%m.%Y" of a date.
 CString DateText(CTime date);
 // Equal ignoring the case of the Latin letters A to Z only.

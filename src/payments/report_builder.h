@@ -143,6 +143,38 @@ class CReportBuilder {
   void RemovePayerTask(_REP_FILTER request);
   void ShowBatchResult();
 
+  // ---- Payment statistics of the selected payers ----
+  // 140: the payers that paid in a year, legal entities and entrepreneurs, in all and
+  // by the categories of their objects.
+  void Fill_Rep_140(_REP_FILTER request);
+  void Make_Rep_140();
+  // 141 and 102: three years' receipts by budget code, a payment's year from its
+  // treasury date (141) or from its period (102); one writer.
+  void Fill_Rep_141(_REP_FILTER request);
+  void Fill_Rep_102(_REP_FILTER request);
+  void Make_Rep_141();
+  // 142: the payments of a year that look entered twice, of every payer.
+  void Fill_Rep_142(_REP_FILTER request);
+  void Make_Rep_142();
+  // 144 to 146: the payers whose payments by kind fell between two calendar quarters
+  // (144), two reporting years (145) or two calendar years (146).
+  void Fill_Rep_144(_REP_FILTER request);
+  void Make_Rep_144();
+  void Fill_Rep_145(_REP_FILTER request);
+  void Make_Rep_145();
+  void Fill_Rep_146(_REP_FILTER request);
+  void Make_Rep_146();
+  // 147 and 148: the payers with a yearly sum from a minimum, by calendar year (147) or
+  // by the year the payment is for (148).
+  void Fill_Rep_147(_REP_FILTER request);
+  void Make_Rep_147();
+  void Fill_Rep_148(_REP_FILTER request);
+  void Make_Rep_148();
+  // 533: the penalties and arrears of the selected payers over a span of days (defined
+  // with the settlement documents, whose penalty calculation it runs).
+  void _533_Fill_Rep_Data(_REP_FILTER request);
+  void _533_Make_Rep();
+
   // Summaries of the selected enterprise data files over the request's periods: the
   // discharges per pollutant (510), the masses per INN of waste (511), stationary
   // sources (512) and discharges (513), the waste charged with the coefficient 0.3
@@ -156,6 +188,12 @@ class CReportBuilder {
   void Make_Rep_512();
   void Fill_Rep_513(_REP_FILTER request);
   void Make_Rep_513();
+  // Report 514: declared charges against payments, within a band of roubles.
+  void Fill_Rep_514(_REP_FILTER request);
+  void Make_Rep_514();
+  // Report 517: the declaration charges per district of the own region.
+  void Fill_Rep_517(_REP_FILTER request);
+  void Make_Rep_517();
   void Fill_Rep_519(_REP_FILTER request);
   void Make_Rep_519();
   void Fill_Rep_520(_REP_FILTER request);
@@ -180,6 +218,17 @@ class CReportBuilder {
   // Report 535: the storm-water catchments of the selected sites.
   void _535_Fill_Rep_Data(_REP_FILTER request);
   void _535_Make_Rep();
+  // Reports 526 and 527: paid against accrued per enterprise within a span of days.
+  void Fill_Rep_526(_REP_FILTER request);
+  void Make_Rep_526();
+  // Report 515: the sites' permits and largest rows as two CSV files of the report folder.
+  void _515_Fill_Rep_Data(_REP_FILTER request);
+  void _515_Make_Rep();
+  // Report 536: the calculations that entered the base within a date range.
+  void _536_Fill_Rep_Data(_REP_FILTER request);
+  void _536_Make_Rep();
+  // Report 532: the contacts of each enterprise key's data files.
+  void CollectEnterpriseRequisites(_REP_FILTER request);
   // Report 521: the waste payment under small-business limits by quarter.
   void _521_Fill_Rep_Data(_REP_FILTER request);
   void _521_Make_Rep();

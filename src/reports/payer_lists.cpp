@@ -10,22 +10,9 @@
 #include "payments/selection/payer_selection.h"
 #include "refbooks/classifiers.h"
 #include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
 
 namespace payer_lists {
-
-CString OrDash(const CString& text) { return text.IsEmpty() ? CString("-") : text; }
-
-CString Address(const C_org& payer) { return payer._A.IsEmpty() ? payer.A : payer._A; }
-
-// "T доп: _T" without the words of a missing number.
-CString Telephones(const C_org& payer) {
-  CString text;
-  text.Format("%s доп: %s", payer.T.GetString(), payer._T.GetString());
-  text.Trim();
-  text.TrimRight("доп:");
-  text.TrimRight();
-  return OrDash(text);
-}
 
 // The builder's start for both lists: the selected payers, or none with no summary.
 std::vector<SelectionEntry> Begin(CReportBuilder& b, const _REP_FILTER& request) {
@@ -40,15 +27,6 @@ std::vector<SelectionEntry> Begin(CReportBuilder& b, const _REP_FILTER& request)
   b.count_text.Format("%d из %d", b.counters[1], b.counters[0]);
   b.rows.reserve(selected.size());
   return selected;
-}
-
-// The common frame of both sheets: the stamp, the headings of row 5 shaded, the
-// columns A and B text-formatted down to the last row so that keys keep their zeros.
-void Frame(ReportSheet& sheet, const CReportBuilder& b, std::initializer_list<const char*> headings) {
-  WriteSheetStamp(sheet, "Период:", b.title, b.count_text);
-  sheet.Texts(5, 1, headings);
-  sheet.Colour(5, 1, 1, 8, 37);
-  sheet.TextFormat(1, 1, sheet.Rows(), 2);
 }
 
 // The names of the economic-activity reference by code, the first entry of a code.
@@ -69,8 +47,8 @@ void CReportBuilder::CollectEnterpriseList(_REP_FILTER request) {
     ReportRow& row = rows.emplace_back();
     row.text[0] = payer.INN;
     row.text[1] = OrDash(payer.GetName());
-    row.text[2] = OrDash(Address(payer));
-    row.text[3] = Telephones(payer);
+    row.text[2] = OrDash(PayerAddress(payer));
+    row.text[3] = PayerTelephones(payer);
     row.text[4] = OrDash(payer.EM);
   }
 }
@@ -78,7 +56,7 @@ void CReportBuilder::CollectEnterpriseList(_REP_FILTER request) {
 void CReportBuilder::WriteEnterpriseList() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 5, 8);
-  payer_lists::Frame(sheet, *this, {"ИНН", "Название", "Адрес", "Телефон", "E-mail"});
+  WritePayerListFrame(sheet, *this, {"ИНН", "Название", "Адрес", "Телефон", "E-mail"});
   for (long i = 0; i < n; ++i)
     for (int c = 0; c < 6; ++c) sheet.Text(6 + i, 1 + c, rows[static_cast<size_t>(i)].text[c]);
   sheet.Show();
@@ -91,7 +69,7 @@ void CReportBuilder::CollectPayersByOkved(_REP_FILTER request) {
     ReportRow& row = rows.emplace_back();
     row.text[0] = payer.INN;
     row.text[1] = OrDash(payer.GetName());
-    row.text[2] = OrDash(Address(payer));
+    row.text[2] = OrDash(PayerAddress(payer));
     row.text[3] = OrDash(payer.OKVED2014);
     row.num[1] = static_cast<int32_t>(payer.payments.size());
     for (const PaymentRecord& p : payer.payments) row.amount[0] += p.DP - p.DS;
@@ -102,13 +80,13 @@ void CReportBuilder::CollectPayersByOkved(_REP_FILTER request) {
 void CReportBuilder::WritePayersByOkved() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 5, 8);
-  payer_lists::Frame(sheet, *this, {"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма", "Действующее"});
+  WritePayerListFrame(sheet, *this, {"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма", "Действующее"});
   const auto names = payer_lists::OkvedNames();
   for (long i = 0; i < n; ++i) {
     const ReportRow& r = rows[static_cast<size_t>(i)];
     for (int c = 0; c < 4; ++c) sheet.Text(6 + i, 1 + c, r.text[c]);
     const auto found = names.find(FirstListedOkved(r.text[3]).str());
-    sheet.Text(6 + i, 5, payer_lists::OrDash(found == names.end() ? CString() : *found->second));
+    sheet.Text(6 + i, 5, OrDash(found == names.end() ? CString() : *found->second));
     sheet.Integer(6 + i, 6, r.num[1]);
     sheet.Number(6 + i, 7, r.amount[0]);
     sheet.Text(6 + i, 8, r.num[5] != 0 ? "да" : "НЕТ");

@@ -24,7 +24,6 @@ void RegisterReports() {
   RegisterReportSteps(133, &B::_133_Fill_Rep_Data, &B::_133_Make_Rep);
   RegisterReportSteps(134, &B::_134_Fill_Rep_Data, &B::_134_Make_Rep);
   RegisterReportSteps(135, &B::CollectEnterpriseList, &B::WriteEnterpriseList);
-  RegisterReportSteps(532, nullptr, &B::WriteEnterpriseList);
   RegisterReportSteps(136, &B::CollectPayersByOkved, &B::WritePayersByOkved);
   RegisterReportSteps(137, &B::CollectPaymentsNamingOtherPayer, &B::_137_Make_Rep);
   const std::pair<int16_t, ReportCollector> batch[] = {
@@ -33,6 +32,15 @@ void RegisterReports() {
       {210, &B::SetPayerTask},       {211, &B::RemovePayerTask}};
   for (const auto& [number, collector] : batch) RegisterReportSteps(number, collector, &B::ShowBatchResult);
   RegisterReportSteps(220, &B::CollectTaskList, &B::WriteTaskList);
+  RegisterReportSteps(140, &B::Fill_Rep_140, &B::Make_Rep_140);
+  RegisterReportSteps(141, &B::Fill_Rep_141, &B::Make_Rep_141);
+  RegisterReportSteps(102, &B::Fill_Rep_102, &B::Make_Rep_141);
+  RegisterReportSteps(142, &B::Fill_Rep_142, &B::Make_Rep_142);
+  RegisterReportSteps(144, &B::Fill_Rep_144, &B::Make_Rep_144);
+  RegisterReportSteps(145, &B::Fill_Rep_145, &B::Make_Rep_145);
+  RegisterReportSteps(146, &B::Fill_Rep_146, &B::Make_Rep_146);
+  RegisterReportSteps(147, &B::Fill_Rep_147, &B::Make_Rep_147);
+  RegisterReportSteps(148, &B::Fill_Rep_148, &B::Make_Rep_148);
   RegisterReportSteps(500, &B::CollectStationarySummary, &B::WriteStationarySummary);
   RegisterReportSteps(501, &B::CollectMobileSummary, &B::WriteMobileSummary);
   RegisterReportSteps(502, &B::CollectDischargeSummary, &B::WriteDischargeSummary);
@@ -44,8 +52,13 @@ void RegisterReports() {
   RegisterReportSteps(511, &B::Fill_Rep_511, &B::Make_Rep_511);
   RegisterReportSteps(512, &B::Fill_Rep_512, &B::Make_Rep_512);
   RegisterReportSteps(513, &B::Fill_Rep_513, &B::Make_Rep_513);
+  RegisterReportSteps(514, &B::Fill_Rep_514, &B::Make_Rep_514);
+  RegisterReportSteps(515, &B::_515_Fill_Rep_Data, &B::_515_Make_Rep);
+  RegisterReportSteps(517, &B::Fill_Rep_517, &B::Make_Rep_517);
   RegisterReportSteps(519, &B::Fill_Rep_519, &B::Make_Rep_519);
   RegisterReportSteps(520, &B::Fill_Rep_520, &B::Make_Rep_520);
+  for (int16_t number : {526, 527}) RegisterReportSteps(number, &B::Fill_Rep_526, &B::Make_Rep_526);
+  RegisterReportSteps(532, &B::CollectEnterpriseRequisites, &B::WriteEnterpriseList);
   RegisterReportSteps(521, &B::_521_Fill_Rep_Data, &B::_521_Make_Rep);
   RegisterReportSteps(522, &B::_522_Fill_Rep_Data, &B::_522_Make_Rep);
   RegisterReportSteps(523, &B::_523_Fill_Rep_Data, &B::_523_Make_Rep);
@@ -55,4 +68,5 @@ void RegisterReports() {
   RegisterReportSteps(531, &B::_531_Fill_Rep_Data, &B::_522_Make_Rep);
   RegisterReportSteps(530, &B::_530_Fill_Rep_Data, &B::_530_Make_Rep);
   RegisterReportSteps(535, &B::_535_Fill_Rep_Data, &B::_535_Make_Rep);
+  RegisterReportSteps(536, &B::_536_Fill_Rep_Data, &B::_536_Make_Rep);
 }

@@ -8,6 +8,10 @@
 class ReportSheet;
 
 void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& caption, const CString& selection);
+// The title rows of the payment statistics: "Отчет:" with the caption, "Сформирован:"
+// with today's date, "Выборка" with the selection summary in C3 and the condition in E3.
+void WritePaymentTitle(ReportSheet& sheet, const CString& caption, const CString& selection,
+                       const CString& condition);
 
 // Today as the sheets show it, "%d.%m.%Y"; the day that SetReportDay fixed, while it is
 // not 0.
@@ -15,3 +19,5 @@ CString ReportDateText();
 void SetReportDay(CTime day);
 // The moment the reports take for now: the one SetReportDay fixed, while it is not 0.
 CTime ReportNow();
+// The same with milliseconds: 0 of them for a fixed moment.
+LocalTimeMs ReportNowMs();

@@ -75,6 +75,29 @@ void InnRows::Merge(const ReportRow& work, int amounts) {
   for (int i = 0; i < amounts; ++i) row->amount[i] += work.amount[i];
 }
 
+CString OrDash(const CString& text) { return text.IsEmpty() ? CString("-") : text; }
+
+CString PayerTelephones(const C_org& payer) {
+  CString number = payer.T, extension = payer._T;
+  number.Trim();
+  extension.Trim();
+  if (extension.IsEmpty()) return OrDash(number);
+  CString text;
+  text.Format("%s доп: %s", number.GetString(), extension.GetString());
+  text.TrimLeft();
+  return text;
+}
+
+CString PayerAddress(const C_org& payer) { return payer._A.IsEmpty() ? payer.A : payer._A; }
+
+void WritePayerListFrame(ReportSheet& sheet, const CReportBuilder& builder,
+                         std::initializer_list<const char*> headings) {
+  WriteSheetStamp(sheet, "Период:", builder.title, builder.count_text);
+  sheet.Texts(5, 1, headings);
+  sheet.Colour(5, 1, 1, 8, 37);
+  sheet.TextFormat(1, 1, sheet.Rows(), 2);
+}
+
 bool HasRowsToWrite(const CReportBuilder& builder) {
   if (!builder.rows.empty()) return true;
   AfxMessageBox("Данные отсутсвуют!");

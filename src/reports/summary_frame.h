@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "payments/report_row.h"
 #include "platform/text/cstring.h"
 
+class C_org;
 class CReportBuilder;
 class ReportSheet;
 struct EnterpriseData;
@@ -66,6 +68,18 @@ class InnRows {
  private:
   KeyedRows rows_;
 };
+
+// The payer lists' cell texts: the text, or "-" when it is empty; the payer's actual
+// address, else its registered one.
+CString OrDash(const CString& text);
+CString PayerAddress(const C_org& payer);
+// "<T> доп: <_T>", the number alone without an extension, "-" without either.
+CString PayerTelephones(const C_org& payer);
+// The frame of a sheet that lists payers from row 6: the stamp with the builder's
+// title after "Период:", the headings of row 5 shaded over eight columns, the columns A
+// and B text-formatted down to the last row so that keys keep their zeros.
+void WritePayerListFrame(ReportSheet& sheet, const CReportBuilder& builder,
+                         std::initializer_list<const char*> headings);
 
 // False, after "Данные отсутсвуют!", when the builder holds no rows.
 bool HasRowsToWrite(const CReportBuilder& builder);

@@ -8,31 +8,19 @@
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
 #include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
 
 namespace task_list {
 
 constexpr int32_t kNoDays = -1000;
 constexpr double kUnset = 100.0;  // a time value at most this is no date
 
-CString OrDash(const CString& text) { return text.IsEmpty() ? CString("-") : text; }
-
-// "<T> доп: <_T>" without what an empty part leaves at its ends.
-CString Telephone(const C_org& payer) {
-  CString text;
-  text.Format("%s доп: %s", payer.T.GetString(), payer._T.GetString());
-  text.TrimLeft();
-  text.TrimRight();
-  text.TrimRight("доп:");
-  text.TrimRight();
-  return OrDash(text);
-}
-
 ReportRow TaskRow(const C_org& payer, const TaskRecord& task, CTime midnight) {
   ReportRow row;
   row.text[0] = payer.INN;
   row.text[1] = OrDash(payer.GetName());
-  row.text[2] = OrDash(payer._A.IsEmpty() ? payer.A : payer._A);
-  row.text[3] = Telephone(payer);
+  row.text[2] = OrDash(PayerAddress(payer));
+  row.text[3] = PayerTelephones(payer);
   row.text[6] = OrDash(task.N);
   const CTime dates[5] = {task.DS, task.DE, task.DA, task.DI, task.TI};
   for (int i = 0; i < 5; ++i) row.amount[i] = dates[i].GetTime();

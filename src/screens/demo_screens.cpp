@@ -3,7 +3,9 @@
 // has a catchment.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/vorun_dlg.h"
 #include "common/file_utils.h"
@@ -36,16 +38,21 @@ class QuietBoxes : public UiServices {
   UiServices* previous_;
 };
 
-// The default tree and the demonstration base laid into a program folder of the screens.
+// The default tree and the demonstration base laid into a program folder of this run
+// alone: screens drawn at the same time by another build must not share it.
 class DemoTree {
  public:
-  DemoTree() : folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_demo_screens/") {
-    DeleteTree(folder_);
+  DemoTree() : folder_(NewTempFolder()) {
     CopyTree(VORUN_DATA_TREE, folder_);
     CopyTree(VORUN_DEMO_TREE, folder_);
     SetDefaultFolders(folder_);
     LoadFolderSettings();
     CreateProgramFolders();
+  }
+  static CString NewTempFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "vorun_demo_screens_XXXXXX").string();
+    if (!mkdtemp(name.data())) std::perror("mkdtemp");
+    return CString(name + "/");
   }
   ~DemoTree() {
     g_EnterpriseRegister.clear();

@@ -4,6 +4,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
+#include "platform/ui_services.h"
 
 namespace {
 
@@ -65,6 +66,43 @@ BOOL CWaitDlg::PreTranslateMessage(MSG* msg) {
 CDlg_WaitPacket::CDlg_WaitPacket(CWnd* parent) : CDialog(IDD_WAIT_PACKET, parent) {}
 
 void CDlg_WaitPacket::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_WAIT_PACKET_TEXT, m_Text); }
+
+WaitJobWindow::WaitJobWindow(const char* title, bool cancellable) : cancellable_(cancellable) {
+  wait_.Create(IDD_WAIT, nullptr);
+  wait_.m_Title.SetWindowText(title);
+  wait_.ShowWindow(SW_SHOW);
+  g_bKeepRunning = 1;
+}
+
+WaitJobWindow::~WaitJobWindow() {
+  if (wait_.GetSafeHwnd()) wait_.DestroyWindow();
+  g_bKeepRunning = 0;
+}
+
+void WaitJobWindow::Step(const CString& text, int count) {
+  if (!wait_.GetSafeHwnd()) return;
+  wait_.m_Detail.SetWindowText(text);
+  CString number;
+  number.Format("%d", count);
+  wait_.m_Count.SetWindowText(number);
+}
+
+bool WaitJobWindow::Cancelled() { return cancellable_ && g_bKeepRunning == 0; }
+
+void ShowBatchOutcome(const BatchOutcome& outcome) {
+  CString text;
+  if (!outcome.held.empty()) {
+    text += "Не обработаны файлы, открытые другими пользователями:\n";
+    for (const CString& file : outcome.held) text += file + "\n";
+  }
+  if (!outcome.failed.empty()) {
+    if (!text.IsEmpty()) text += "\n";
+    text += "Не выполнено:\n";
+    for (const CString& line : outcome.failed) text += line + "\n";
+  }
+  if (outcome.cancelled) text += "\nОбработка прервана пользователем.";
+  if (!text.IsEmpty()) AfxMessageBox(text);
+}
 
 namespace wait_dlg_screen {
 

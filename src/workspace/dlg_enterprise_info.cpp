@@ -434,9 +434,14 @@ int CDlg_EnterpriseInfo::SelectedTask() const {
 void CDlg_EnterpriseInfo::OnBtnAddTask() {
   if (dlg_enterprise_info::IsControlRole() || !g_PayerWindows.task) return;
   TaskRecord task;
-  if (!g_PayerWindows.task(this, task, m_Org.tasks)) return;
+  if (!g_PayerWindows.task(this, task, m_Org.tasks, -1)) return;
+  // The payer file holds one task of a type: a second one confirmed in the window is
+  // refused here, and said so.
+  if (!m_Org.AddTask(task)) {
+    AfxMessageBox("Задача выбранного типа уже имеется.");
+    return;
+  }
   m_bChanged = true;
-  m_Org.AddTask(task);
   FillTasks(-1);
 }
 
@@ -444,7 +449,7 @@ void CDlg_EnterpriseInfo::OnBtnTaskProperties() {
   const int index = SelectedTask();
   if (dlg_enterprise_info::IsControlRole() || index < 0 || !g_PayerWindows.task) return;
   TaskRecord copy = m_Org.tasks[static_cast<size_t>(index)];
-  if (!g_PayerWindows.task(this, copy, m_Org.tasks)) return;
+  if (!g_PayerWindows.task(this, copy, m_Org.tasks, index)) return;
   m_Org.tasks[static_cast<size_t>(index)] = copy;
   m_bChanged = true;
   FillTasks(m_Tasks.GetSelected());

@@ -164,48 +164,6 @@ class FillGuard {
   bool& flag_;
 };
 
-// The wait window of a batch job; "Отмена" clears the keep-running flag.
-class JobWindow : public BatchProgress {
- public:
-  explicit JobWindow(const char* title) {
-    wait_.Create(IDD_WAIT, nullptr);
-    wait_.m_Title.SetWindowText(title);
-    wait_.ShowWindow(SW_SHOW);
-    g_bKeepRunning = 1;
-  }
-  ~JobWindow() override {
-    if (wait_.GetSafeHwnd()) wait_.DestroyWindow();
-    g_bKeepRunning = 0;
-  }
-  void Step(const CString& text, int count) override {
-    if (!wait_.GetSafeHwnd()) return;
-    wait_.m_Detail.SetWindowText(text);
-    CString number;
-    number.Format("%d", count);
-    wait_.m_Count.SetWindowText(number);
-  }
-  bool Cancelled() override { return g_bKeepRunning == 0; }
-
- private:
-  CWaitDlg wait_;
-};
-
-// What the job could not do, once it has ended.
-void ShowOutcome(const BatchOutcome& outcome) {
-  CString text;
-  if (!outcome.held.empty()) {
-    text += "Не обработаны файлы, открытые другими пользователями:\n";
-    for (const CString& file : outcome.held) text += file + "\n";
-  }
-  if (!outcome.failed.empty()) {
-    if (!text.IsEmpty()) text += "\n";
-    text += "Не выполнено:\n";
-    for (const CString& line : outcome.failed) text += line + "\n";
-  }
-  if (outcome.cancelled) text += "\nОбработка прервана пользователем.";
-  if (!text.IsEmpty()) AfxMessageBox(text);
-}
-
 }  // namespace dlg_settings
 
 std::unique_ptr<CChildPageDlg> MakeSettingsPage(const CRefBookHostDlg*) { return std::make_unique<CSettingsDlg>(); }
@@ -522,10 +480,10 @@ void CSettingsDlg::OnBtnApplySubdivision() {
   SaveKoef();
   BatchOutcome outcome;
   {
-    dlg_settings::JobWindow window("список файлов");
+    WaitJobWindow window("список файлов");
     outcome = ApplySubdivisionToContracts(job, &window);
   }
-  dlg_settings::ShowOutcome(outcome);
+  ShowBatchOutcome(outcome);
 }
 
 void CSettingsDlg::OnBtnApplyUser() {
@@ -550,10 +508,10 @@ void CSettingsDlg::OnBtnApplyUser() {
   SaveKoef();
   BatchOutcome outcome;
   {
-    dlg_settings::JobWindow window("Список договоров");
+    WaitJobWindow window("Список договоров");
     outcome = ApplyUserToContracts(_PODRINFO.id, _PODRINFO.user, selector, &window);
   }
-  dlg_settings::ShowOutcome(outcome);
+  ShowBatchOutcome(outcome);
 }
 
 void CSettingsDlg::OnBtnFacilityIds() {

@@ -12,9 +12,9 @@
 class CWnd;
 
 struct PayerWindows {
-  // The task window on a copy of one task over the payer's tasks: true when it ended
-  // with OK and reports a change.
-  bool (*task)(CWnd* parent, TaskRecord& task, const std::vector<TaskRecord>& tasks) = nullptr;
+  // The task window on a copy of one task over the payer's tasks (index its place in
+  // them, -1 for a new task): true when it ended with OK and reports a change.
+  bool (*task)(CWnd* parent, TaskRecord& task, const std::vector<TaskRecord>& tasks, int index) = nullptr;
   // "%ld. %s" of the number and name of a task type of a year; empty while none is known.
   CString (*taskTypeTitle)(int32_t type, int16_t year) = nullptr;
   void (*documents)(CWnd* parent, const CString& inn) = nullptr;

@@ -3,6 +3,7 @@
 #include "common/codes.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/locked_file_walk.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "refbooks/oktmo_spr.h"
@@ -68,26 +69,8 @@ bool FillIds(std::vector<_WSO_REC>& facilities, FacilityIdCount& count) {
 
 BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BatchProgress* progress) {
   BatchOutcome outcome;
-  int count = 0;
-  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
-    if (entry.isDirectory) continue;
-    UiPumpMessages();
-    CString text;
-    text.Format("Обрабатывается %s", entry.name.GetString());
-    if (progress) progress->Step(text, ++count);
-    const CString path = _dog_patch + entry.name;
-    FileLock lock;
-    if (!lock.Lock(path, "Параметры подразделения")) {
-      outcome.held.push_back(path);
-    } else {
-      settings_jobs::ApplyToFile(path, job, outcome);
-      lock.Unlock();
-    }
-    if (progress && progress->Cancelled()) {
-      outcome.cancelled = true;
-      break;
-    }
-  }
+  ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Обрабатывается %s", "Параметры подразделения", progress,
+                    outcome, [&](const CString& path) { settings_jobs::ApplyToFile(path, job, outcome); });
   return outcome;
 }
 

@@ -5,6 +5,11 @@
 
 #include "app/main_commands.h"
 #include "app/vorun_app.h"
+#include "contracts/data/contract_types.h"
+#include "contracts/windows/dlg_contract_types.h"
+#include "contracts/windows/dlg_task_types.h"
+#include "payments/windows/registry_windows.h"
+#include "workspace/payer_windows.h"
 #include "app_test_support.h"
 #include "refbooks/region_old_ref.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
@@ -31,4 +36,23 @@ TEST(GroupWindowCommand, TheMenuAndTheSystemMenuOpenTheWindow) {
   EXPECT_TRUE(boxes.texts.empty());
   // The window read its region's reference from this test's tree.
   region_v.clear();
+}
+
+// The group window's "Типы договоров..." and "Типы задач..." open the two type windows;
+// the enterprise details and the registry get the task windows.
+TEST(GroupWindowCommand, TheTypeButtonsOpenTheTypeWindows) {
+  AppTree tree;
+  RegisterTaskWindows();
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  driver.OnModal(IDD_CONTRACT_TYPES, [](CDialog& window) { WinTestDriver::Click(&window, IDOK); });
+  driver.OnModal(IDD_TASK_TYPES, [](CDialog& window) { WinTestDriver::Click(&window, IDCANCEL); });
+  GetGroupWindowHooks().RunContractTypes(nullptr);
+  GetGroupWindowHooks().RunTaskTypes(nullptr);
+  EXPECT_EQ(driver.modalTemplates, (std::vector<UINT>{IDD_CONTRACT_TYPES, IDD_TASK_TYPES}));
+  EXPECT_EQ(driver.Leftovers(), "");
+  EXPECT_NE(g_PayerWindows.task, nullptr);
+  EXPECT_NE(g_PayerWindows.taskTypeTitle, nullptr);
+  EXPECT_TRUE(static_cast<bool>(GetRegistryWindows().taskTypes));
+  dogovor_type_v.clear();
 }

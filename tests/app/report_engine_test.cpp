@@ -119,7 +119,7 @@ TEST_F(ReportEngine, NumbersWithoutTheirSteps) {
   const Case cases[] = {
       {100, {fill, make0}}, {130, {fill, make0}}, {505, {fill, make0}},
       // Dispatched, though no collector exists yet.
-      {538, {fill, make0}}, {526, {fill, make0}},
+      {538, {fill, make0}}, {537, {fill, make0}},
       {534, {"_REP_req(534)\n\nТип отчета не определен!"}},
       {143, {"_REP_req(143)\n\nТип отчета не определен!"}},
       {122, {"_REP_req(122)\n\nТип отчета не определен!"}},

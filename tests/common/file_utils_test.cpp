@@ -157,36 +157,3 @@ TEST(FileUtils, DeleteToTheTrash) {
       << info;
   EXPECT_EQ(std::distance(fs::directory_iterator(trash + "info"), fs::directory_iterator()), 4);
 }
-
-TEST(FileUtils, ListsTaskFoldersByStartDate) {
-  TempDir dir;
-  CString savedTask = _task_patch;
-  _task_patch = (dir.path() + "task\\").c_str();
-  const std::string task = dir.path() + "task/";
-  auto header = [](const char* i, const char* n, const char* ds) {
-    return std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<TASK I=\"") + i +
-           "\" N=\"" + n + "\" DS=\"" + ds + "\"/>\n";
-  };
-  WriteBytes(task + "0000005_2024/task.xml", header("99", "Отчет 2024", "01.02.2024"));
-  WriteBytes(task + "0000003_2023/task.xml", header("3", "Отчет 2023", "05.05.2023"));
-  WriteBytes(task + "0000000_2024/task.xml", header("1", "zeros", "01.01.2020"));
-  WriteBytes(task + "000001_2024/task.xml", header("1", "eleven", "01.01.2020"));
-  WriteBytes(task + "00000010_2024/task.xml", header("1", "thirteen", "01.01.2020"));
-  WriteBytes(task + ".000001_2024/task.xml", header("1", "hidden", "01.01.2020"));
-  WriteBytes(task + "0000009_0000/task.xml", header("1", "second zero", "01.01.2020"));
-  WriteBytes(task + "0000008_2024/task.xml", "<OTHER/>");
-  WriteBytes(task + "0000007_2024/readme.txt", "no task");
-  WriteBytes(task + "0000006_2024x", "a file");
-
-  std::vector<TaskListEntry> tasks;
-  ListTaskFolders(tasks);
-  _task_patch = savedTask;
-
-  ASSERT_EQ(tasks.size(), 2u);
-  EXPECT_EQ(tasks[0].number, 3);
-  EXPECT_EQ(tasks[0].name, "Отчет 2023");
-  EXPECT_EQ(tasks[0].start, CTime(2023, 5, 5, 0, 0, 0));
-  EXPECT_EQ(tasks[1].number, 5);
-  EXPECT_EQ(tasks[1].name, "Отчет 2024");
-  EXPECT_EQ(tasks[1].start, CTime(2024, 2, 1, 0, 0, 0));
-}

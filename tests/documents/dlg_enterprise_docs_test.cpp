@@ -10,6 +10,7 @@
 #include "documents/settlement/windows/dlg_enterprise_docs.h"
 #include "documents/settlement/windows/dlg_reconciliation_act.h"
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
+#include "documents/settlement/windows/peni_dlg.h"
 #include "documents/settlement_writers_test.h"
 #include "platform/win/test_driver.h"
 
@@ -195,15 +196,16 @@ TEST_F(EnterpriseDocs, ANewDocumentCancelledWritesNothingAndNeedsALoggedInUser) 
 
 TEST_F(EnterpriseDocs, PropertiesOpenTheWindowOfTheTypeAndKeepItsChanges) {
   SavePayer({});
-  SaveList({Doc(1, 2), Doc(2, 20), Doc(3, 21), Doc(4, 4), Doc(5, 60)});
+  SaveList({Doc(1, 2), Doc(2, 20), Doc(3, 21), Doc(4, 4), Doc(5, 50), Doc(6, 60)});
   driver_.OnModal(IDD_DOCUMENT, [](CDialog& shown) {
     D::Retype(&shown, IDC_DC_NUMBER, "17/2023");
     D::Click(&shown, IDOK);
   });
-  for (UINT id : {UINT(IDD_RECONCILIATION_ACT), UINT(IDD_RECONCILIATION_ACT_KBK), UINT(IDD_RECONCILIATION_ACT_KBK)})
+  for (UINT id : {UINT(IDD_RECONCILIATION_ACT), UINT(IDD_RECONCILIATION_ACT_KBK), UINT(IDD_RECONCILIATION_ACT_KBK),
+                  UINT(IDD_PENALTIES)})
     driver_.OnModal(id, [](CDialog& shown) { D::Click(&shown, IDCANCEL); });
   Run([&](CDlg_EnterpriseDocs& d) {
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < 6; ++row) {
       D::ClickListItem(&d, IDC_ED_LIST, row, 1);
       D::Click(&d, IDC_ED_PROPERTIES);
       EXPECT_EQ(d.m_Docs.GetSelected(), row);
@@ -211,8 +213,9 @@ TEST_F(EnterpriseDocs, PropertiesOpenTheWindowOfTheTypeAndKeepItsChanges) {
     EXPECT_EQ(d.m_Docs.GetItemText(0, 1), "17/2023");
     D::Click(&d, IDC_ED_PRINT);
   });
-  EXPECT_EQ(driver_.modalTemplates, (std::vector<UINT>{IDD_ENTERPRISE_DOCS, IDD_DOCUMENT, IDD_RECONCILIATION_ACT,
-                                                       IDD_RECONCILIATION_ACT_KBK, IDD_RECONCILIATION_ACT_KBK}));
+  EXPECT_EQ(driver_.modalTemplates,
+            (std::vector<UINT>{IDD_ENTERPRISE_DOCS, IDD_DOCUMENT, IDD_RECONCILIATION_ACT, IDD_RECONCILIATION_ACT_KBK,
+                               IDD_RECONCILIATION_ACT_KBK, IDD_PENALTIES}));
   EXPECT_EQ(messages_.texts,
             (std::vector<std::string>{"Тип документа не определен!", "Ошибка позиционирования в векторе!"}));
   EXPECT_EQ(Saved().records[0].EI, "17/2023");

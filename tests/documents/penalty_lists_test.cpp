@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "common/number_format.h"
 #include "documents/settlement/enterprise_payment_data.h"
 #include "documents/settlement/penalty_lists.h"
 #include "settlement/settlement_fixture.h"

@@ -113,7 +113,7 @@ TEST_F(RegistryPlaces, OktmoPickerGivesTheFirstEightDigits) {
 }
 
 TEST_F(RegistryPlaces, TaskCriterionAndContracts) {
-  GetRegistryWindows().taskTypes = [](CWnd*, ChosenTaskType& chosen) {
+  GetRegistryWindows().taskTypes = [](CWnd*, TaskType& chosen) {
     chosen = {7, "Проверка", CTime(2024, 2, 1, 0, 0, 0)};
     return true;
   };

@@ -62,7 +62,7 @@ TEST_F(SelectionAttributes, EachButtonSendsItsOperation) {
 }
 
 TEST_F(SelectionAttributes, TaskChecksComeBeforeAndAfterTheQuestion) {
-  GetRegistryWindows().taskTypes = [](CWnd*, ChosenTaskType& chosen) {
+  GetRegistryWindows().taskTypes = [](CWnd*, TaskType& chosen) {
     chosen = {7, "Проверка", CTime(2024, 2, 1, 0, 0, 0)};
     return true;
   };
@@ -104,7 +104,7 @@ TEST_F(SelectionAttributes, TaskChecksComeBeforeAndAfterTheQuestion) {
 }
 
 TEST_F(SelectionAttributes, DeletingATaskAnsweredNoAtTheSecondQuestionSendsNothing) {
-  GetRegistryWindows().taskTypes = [](CWnd*, ChosenTaskType& chosen) {
+  GetRegistryWindows().taskTypes = [](CWnd*, TaskType& chosen) {
     chosen = {3, "Акт", CTime(2023, 1, 1, 0, 0, 0)};
     return true;
   };

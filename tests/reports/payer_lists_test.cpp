@@ -5,6 +5,7 @@
 #include "payments/report_builder.h"
 #include "refbooks/classifiers.h"
 #include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
 #include "reports_fixture.h"
 #include "saved_book.h"
 
@@ -48,10 +49,6 @@ class PayerLists : public ReportsTest {
     CReportBuilder b;
     b.Fill_Rep_Data(request);
     return b;
-  }
-  static std::string Shown() {
-    EXPECT_EQ(g_shownBooks.size(), 1u);
-    return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
   }
 };
 
@@ -176,3 +173,17 @@ TEST_F(PayerLists, PaymentsNamingAnotherPayerAreCollectedAndShownNowhere) {
 }
 
 }  // namespace payer_lists_test
+
+// The telephone cell: an extension ending in a letter of "доп:" keeps it.
+TEST(PayerTelephones, NumberAndExtension) {
+  const struct {
+    const char *number, *extension, *text;
+  } cases[] = {{"221-05-05", "12", "221-05-05 доп: 12"}, {"", "7", "доп: 7"},        {" 12-34 ", "", "12-34"},
+               {"", " ", "-"},                          {"555", "отд", "555 доп: отд"}, {"555", "под", "555 доп: под"}};
+  for (const auto& c : cases) {
+    C_org payer;
+    payer.T = c.number;
+    payer._T = c.extension;
+    EXPECT_EQ(PayerTelephones(payer), c.text) << c.number << "|" << c.extension;
+  }
+}

@@ -31,11 +31,6 @@ class PaymentWorkbooks : public ReportsTest {
     b._120_Fill_Rep_Data(request);
     return b;
   }
-  // The one workbook shown since the test began.
-  static std::string Shown() {
-    EXPECT_EQ(g_shownBooks.size(), 1u);
-    return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
-  }
 };
 
 TEST_F(PaymentWorkbooks, DistrictsWithoutDetail) {

@@ -104,6 +104,17 @@ class ReportsTest : public testing::Test {
   }
   // A payer whose file cannot be written: a folder stands in its place.
   static void BlockSaving(const C_org& payer) { ASSERT_TRUE(CreateFolderTree(payer.GetFileName())); }
+  // The builder the request's collector filled.
+  static CReportBuilder Collected(const _REP_FILTER& request) {
+    CReportBuilder b;
+    b.Fill_Rep_Data(request);
+    return b;
+  }
+  // The one workbook shown since the test began.
+  static std::string Shown() {
+    EXPECT_EQ(g_shownBooks.size(), 1u);
+    return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
+  }
   // The request run as the report engine runs it; the text of the last box.
   std::string Run(const _REP_FILTER& request) {
     CReportBuilder b;

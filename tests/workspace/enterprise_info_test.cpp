@@ -11,6 +11,7 @@
 #include "ui/ref_book_host_dlg.h"
 #include "workspace/dlg_enterprise_info.h"
 #include "workspace/enterprise_info_rules.h"
+#include "workspace/payer_windows.h"
 #include "workspace/workspace_host.h"
 
 namespace {
@@ -193,4 +194,26 @@ TEST_F(EnterpriseInfoTest, ControlRoleKeepsWhatIsFilled) {
     shown.EndDialog(IDCANCEL);
   });
   admin.DoModal();
+}
+
+// The payer file holds one task of a type: a second one that the task window confirmed
+// is refused and said so, and the payer is not marked changed.
+TEST_F(EnterpriseInfoTest, ASecondTaskOfAHeldTypeIsRefusedAndTold) {
+  TaskRecord held;
+  held.I = 1, held.IT = 4, held.YT = 2024;
+  dialog.m_Org.tasks = {held};
+  const auto saved = g_PayerWindows.task;
+  g_PayerWindows.task = [](CWnd*, TaskRecord& task, const std::vector<TaskRecord>& tasks, int index) {
+    EXPECT_EQ(index, -1);
+    task = tasks.front();
+    return true;
+  };
+  Run([&](CDialog& shown) {
+    D::Click(&shown, IDC_EI_TASK_ADD);
+    EXPECT_FALSE(dialog.m_bChanged);
+    D::Click(&shown, IDCANCEL);
+  });
+  g_PayerWindows.task = saved;
+  EXPECT_EQ(dialog.m_Org.tasks.size(), 1u);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Задача выбранного типа уже имеется."});
 }

@@ -1,7 +1,7 @@
 #include "documents/settlement/template_edit.h"
 
 #include "common/global_state.h"
-#include "office/word_disp.h"
+#include "office/word_template_edit.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -11,21 +11,5 @@ void EditSettlementTemplate(const char* name) {
     AfxMessageBox("Шаблон не найден!", MB_OK);
     return;
   }
-  WordDriver application;
-  if (!application.CreateDispatch("Word.Application")) return;
-  VARIANT file = ArgText(path);
-  try {
-    WordDispVisible(application, 0);
-    WordDriver documents(WordDispGet6(application));
-    WordDriver opened(WordDispOpen(documents, &file, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg,
-                                   &g_OptionalArg, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg, &g_OptionalArg,
-                                   &g_OptionalArg, &g_OptionalArg, &g_OptionalArg));
-    VARIANT first = ArgLong(1);
-    WordDriver document(WordDispItemV(documents, &first));
-    WordDispActivate(document);
-    WordDispVisible(application, 1);
-  } catch (const COleDispatchException& e) {
-    AfxMessageBox(e.m_strDescription, MB_OK);
-  }
-  VariantClear(&file);
+  OpenWordTemplate(path);
 }

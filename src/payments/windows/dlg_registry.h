@@ -226,7 +226,7 @@ class CDlg_Registry : public CDialog, public PayerRegistryView {
   CString m_strAmountText;
   uint16_t m_nSubject = 0;
   CString m_strDistrict;
-  ChosenTaskType m_Task;
+  TaskType m_Task;
   InnList m_InnList;
   std::vector<CString> m_SecondList;
   _REP_FILTER m_Request;

@@ -164,8 +164,8 @@ void CDlg_Registry::CollectControls() {
     r.t_done = Ticked(IDC_REG_TASK_DONE);
     r.t_open = Ticked(IDC_REG_TASK_OPEN);
     r.t_cancel = Ticked(IDC_REG_TASK_CANCEL);
-    r.t_id = m_Task.number;
-    r.t_year = static_cast<uint16_t>(m_Task.date.GetTime() == 0 ? 0 : m_Task.date.GetYear());
+    r.t_id = m_Task.I;
+    r.t_year = static_cast<uint16_t>(m_Task.DS.GetTime() == 0 ? 0 : m_Task.DS.GetYear());
   }
   r.amount1 = Ticked(IDC_REG_PNVOS) ? 1.0 : 0.0;
   r.amount2 = RegistryAmount(EditText(IDC_REG_AMOUNT));
@@ -442,17 +442,17 @@ void CDlg_Registry::OnChkTasks() {
   if (Ticked(IDC_REG_TASKS))
     OnBtnPickTaskType();
   else
-    m_Task = ChosenTaskType();
+    m_Task = TaskType();
   ShowTaskControls();
 }
 
 void CDlg_Registry::OnBtnPickTaskType() {
-  ChosenTaskType chosen;
+  TaskType chosen;
   const auto& pick = GetRegistryWindows().taskTypes;
   if (!pick || !pick(this, chosen)) return;
   m_Task = chosen;
   CString text;
-  text.Format("%ld. %s", static_cast<long>(chosen.number), chosen.name.GetString());
+  text.Format("%ld. %s", static_cast<long>(chosen.I), chosen.N.GetString());
   SetDlgItemText(IDC_REG_TASK_TYPE, text);
 }
 

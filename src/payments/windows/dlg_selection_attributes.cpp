@@ -132,12 +132,12 @@ void CDlg_SelectionAttributes::OnDateBox() {
 }
 
 void CDlg_SelectionAttributes::OnTaskType() {
-  ChosenTaskType chosen;
+  TaskType chosen;
   const auto& pick = GetRegistryWindows().taskTypes;
   if (!pick || !pick(this, chosen)) return;
   m_Task = chosen;
   CString text;
-  text.Format("%ld. %s", static_cast<long>(chosen.number), chosen.name.GetString());
+  text.Format("%ld. %s", static_cast<long>(chosen.I), chosen.N.GetString());
   m_TaskType.SetWindowText(text);
 }
 
@@ -195,13 +195,13 @@ CTime CDlg_SelectionAttributes::Picked(const CButton& box, const CDateTimeCtrl& 
 }
 
 void CDlg_SelectionAttributes::OnSetTask() {
-  if (m_Task.number == 0) {
+  if (m_Task.I == 0) {
     AfxMessageBox("Не выбран тип задачи!");
     return;
   }
   if (!Confirm(IDC_SA_SET_TASK)) return;
   const TaskDates dates{Picked(m_StartOn, m_Start), Picked(m_DeadlineOn, m_Deadline), Picked(m_DoneOn, m_Done)};
-  SetTaskFields(m_Request, m_Task.number, m_Task.date, dates);
+  SetTaskFields(m_Request, m_Task.I, m_Task.DS, dates);
   if (!dates.Any()) {
     AfxMessageBox("Даты задачи не установлены!");
     return;
@@ -210,14 +210,14 @@ void CDlg_SelectionAttributes::OnSetTask() {
 }
 
 void CDlg_SelectionAttributes::OnDeleteTask() {
-  if (m_Task.number == 0) {
+  if (m_Task.I == 0) {
     AfxMessageBox("Не выбран тип задачи!");
     return;
   }
   if (!Confirm(IDC_SA_DELETE_TASK)) return;
   const TaskDates dates{DayStart(Picked(m_StartOn, m_Start)), DayStart(Picked(m_DeadlineOn, m_Deadline)),
                         DayStart(Picked(m_DoneOn, m_Done))};
-  SetTaskFields(m_Request, m_Task.number, m_Task.date, dates);
+  SetTaskFields(m_Request, m_Task.I, m_Task.DS, dates);
   if (!dates.Any()) {
     AfxMessageBox("Даты задачи не установлены!");
     return;

@@ -30,7 +30,7 @@ class CDlg_SelectionAttributes : public CDialog {
 
   // The keys of the payers of the selection go into its key list before the window opens.
   _REP_FILTER m_Request;
-  ChosenTaskType m_Task;
+  TaskType m_Task;
 
   CButton m_Kat4, m_Kat3, m_Kat2, m_Kat1, m_Regional, m_DoneOn, m_DeadlineOn, m_StartOn, m_Noncommerc, m_Federal;
   CDateTimeCtrl m_Done, m_Deadline, m_Start;

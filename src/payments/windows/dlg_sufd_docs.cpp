@@ -23,6 +23,7 @@
 #include "ui/folder_dialog.h"
 #include "ui/wait_dlg.h"
 #include "workspace/workspace_host.h"
+#include "ui/report_folder.h"
 
 namespace dlg_sufd_docs {
 
@@ -440,12 +441,7 @@ void CDlg_SufdDocs::OnBtnDateFilter() {
   m_Date.Invalidate();
 }
 
-void CDlg_SufdDocs::OnBtnExportFolder() {
-  const CString folder = _base_patch + "Xml_Rep";
-  CreateFolder(_base_patch);
-  CreateFolder(folder);
-  ShellExecute(this, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CDlg_SufdDocs::OnBtnExportFolder() { OpenReportFolder(); }
 
 void CDlg_SufdDocs::OnBtnUbpDocs() {
   Log("Просмотр: Документы УБП");

@@ -22,7 +22,7 @@ const DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTH
 const DWORD kListStyle = 0x961;  // grid lines, full-row select, one-click activate, flat bars, hot underline
 
 const bool registered = RegisterDialogTemplate(DialogTemplate{
-    IDD_RECONCILIATION_ACT, "Акт сверки", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 440,
+    IDD_RECONCILIATION_ACT, "Акт сверки", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 490,
     336, "MS Sans Serif", 8,
     {
         {-1, "STATIC", "Дата документа", SS_LEFT, 7, 9, 62, 8},
@@ -34,8 +34,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_RA_ORG, "EDIT", "", kEdit, 72, 23, 280, 12},
         {IDC_RA_ADDR_BTN, "BUTTON", "Адрес ->", kButton, 7, 39, 62, 12},
         {IDC_RA_ADDR, "EDIT", "", kEdit, 72, 39, 280, 12},
-        {IDOK, "BUTTON", "Сохранить", kButton | BS_DEFPUSHBUTTON, 366, 7, 67, 20},
-        {IDCANCEL, "BUTTON", "Закрыть", kButton, 366, 31, 67, 20},
+        {IDOK, "BUTTON", "Сохранить", kButton | BS_DEFPUSHBUTTON, 416, 7, 67, 20},
+        {IDCANCEL, "BUTTON", "Закрыть", kButton, 416, 31, 67, 20},
         {-1, "STATIC", "История начисления с: год", SS_LEFT, 7, 59, 100, 8},
         {IDC_RA_ACCR_YEAR, "COMBOBOX", "", kDrop | WS_DISABLED, 110, 57, 40, 120},
         {-1, "STATIC", "кв", SS_CENTER, 152, 59, 10, 8},
@@ -72,10 +72,10 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_RA_OKTMO_ON, "BUTTON", "ОКТМО", kCheck, 263, 127, 40, 10},
         {IDC_RA_OKTMO, "EDIT", "", kDigits, 305, 126, 72, 12},
         {IDC_RA_OKTMO_PICK, "BUTTON", "...", kButton, 379, 126, 16, 12},
-        {IDC_RA_YEARS, "SysListView32", "", kList, 7, 144, 211, 80},
-        {IDC_RA_QUARTERS, "SysListView32", "", kList, 222, 144, 211, 80},
-        {IDC_RA_MUNICIPALITIES, "SysListView32", "", kList, 7, 228, 426, 48},
-        {IDC_RA_KBKS, "SysListView32", "", kList, 7, 280, 426, 49},
+        {IDC_RA_YEARS, "SysListView32", "", kList, 7, 144, 236, 80},
+        {IDC_RA_QUARTERS, "SysListView32", "", kList, 247, 144, 236, 80},
+        {IDC_RA_MUNICIPALITIES, "SysListView32", "", kList, 7, 228, 476, 48},
+        {IDC_RA_KBKS, "SysListView32", "", kList, 7, 280, 476, 49},
     }});
 
 void Columns(CListCtrl& list, std::initializer_list<std::pair<const char*, int>> fixed, int amountsFrom) {

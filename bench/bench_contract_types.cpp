@@ -1,0 +1,71 @@
+// A contract type's new number carried into 5,000 contract files of three contracts
+// each, a tenth of them holding the type, each file under its lock, against reading
+// every file bare (limit 1.5).
+
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_floor.h"
+#include "common/global_state.h"
+#include "contracts/contract_type_renumber.h"
+#include "contracts/data/dog_list.h"
+#include "platform/sys/file_system.h"
+
+namespace {
+
+constexpr int kFiles = 5000;
+
+std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_contract_types"; }
+
+void Generate() {
+  std::filesystem::remove_all(Root());
+  SetDefaultFolders((Root().string() + "/").c_str());
+  CreateFolderTree(_dog_patch);
+  for (int i = 0; i < kFiles; ++i) {
+    _DOG_LIST list;
+    list.INN = Key(i);
+    list.file = _dog_patch + Key(i) + "_dog.xml";
+    for (int c = 0; c < 3; ++c) {
+      _DOG_REC contract;
+      contract.nom = i * 3 + c + 1;
+      contract.type = c == 0 && i % 10 == 0 ? 7 : 1 + c;
+      contract.data = CTime(2024, 1 + c, 10, 0, 0, 0);
+      contract.nt = "Расчет платы за негативное воздействие на окружающую среду";
+      contract.org_name = "ООО \"Предприятие\"";
+      contract.org_fact_adr = "603000, г. Нижний Новгород, ул. Большая Покровская, д. 1";
+      list.dog_v.push_back(contract);
+    }
+    list.SaveContracts();
+  }
+}
+
+void LoadAll() {
+  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
+    _DOG_LIST list;
+    benchmark::DoNotOptimize(list.LoadContracts(_dog_patch + entry.name));
+  }
+}
+
+void Renumbering(benchmark::State& state) {
+  Generate();
+  int32_t from = 7, to = 8;
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    const auto [f, g] = FloorAndFigure(LoadAll, [&] {
+      const TypeRenumbering result = RenumberContractType(from, to, "bench", nullptr);
+      if (result.changed != kFiles / 10) state.SkipWithError("wrong count");
+      std::swap(from, to);
+    });
+    floor += f;
+    figure += g;
+  }
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 1.5;
+}
+
+}  // namespace
+
+BENCHMARK(Renumbering)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

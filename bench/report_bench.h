@@ -1,0 +1,33 @@
+#pragma once
+// The report benchmarks over a generated base: a report's collection against parsing
+// the files it walks.
+
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_floor.h"
+#include "generated_base.h"
+#include "payments/report_builder.h"
+
+// Runs the request's collection against a bare parse of the paths and reports the
+// ratio, its limit and the rows collected.
+inline void MeasureReport(benchmark::State& state, const std::vector<std::string>& paths,
+                          const _REP_FILTER& request, double limit) {
+  size_t rows = 0;
+  for (auto _ : state) {
+    auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (const std::string& path : paths) BareParse(path);
+        },
+        [&] {
+          CReportBuilder builder;
+          builder.Fill_Rep_Data(request);
+          rows = builder.rows.size();
+        });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = limit;
+    state.counters["rows"] = static_cast<double>(rows);
+  }
+}

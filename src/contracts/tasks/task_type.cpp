@@ -1,0 +1,69 @@
+#include "contracts/tasks/task_type.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <pugixml.hpp>
+
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+CString TaskFolder(int32_t number, int year) {
+  CString folder;
+  folder.Format("%s%.7d_%d/", _task_patch.GetString(), number, year);
+  return folder;
+}
+
+}  // namespace
+
+bool ReadTaskFile(TaskType& type, int32_t number, int16_t year) {
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, TaskFolder(number, year) + "task.xml")) return false;
+  const pugi::xml_node root = doc.child("TASK");
+  if (!root) return false;
+  TaskType read;
+  XmlAttrInt("I", &read.I, root);
+  XmlAttrStr("N", &read.N, root);
+  XmlAttrDateStrict("DS", &read.DS, root);
+  type = read;
+  return true;
+}
+
+void WriteTaskFile(const TaskType& type) {
+  const CString folder = TaskFolder(type.I, type.DS.GetYear());
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("TASK");
+  XmlAddAttr(root, "I", type.I);
+  XmlAddAttr(root, "N", type.N.GetString());
+  XmlAddDate(root, "DS", type.DS);
+  if (!CreateFolderTree(folder) || !SaveXmlFile(doc, folder + "task.xml", "", XmlLineEnd::CrLf))
+    AfxMessageBox("Ошибка сохранения задачи!");
+}
+
+void LoadTaskTypes(std::vector<TaskType>& list) {
+  list.clear();
+  for (const FindEntry& entry : FindFiles(_task_patch + "*")) {
+    const CString& name = entry.name;
+    if (!entry.isDirectory || name[0] == '.' || name.GetLength() != 12) continue;
+    const long number = std::atol(name.Left(7));
+    const int year = std::atoi(name.Right(4));
+    if (number <= 0 || year <= 0) continue;
+    TaskType type;
+    if (!ReadTaskFile(type, static_cast<int32_t>(number), static_cast<int16_t>(year))) continue;
+    type.I = static_cast<int32_t>(number);
+    list.push_back(type);
+  }
+  std::sort(list.begin(), list.end(), [](const TaskType& a, const TaskType& b) { return a.DS < b.DS; });
+}
+
+int32_t NextTaskNumber(const std::vector<TaskType>& list, int year) {
+  int32_t largest = 0;
+  for (const TaskType& type : list)
+    if (type.DS.GetYear() == year) largest = std::max(largest, type.I);
+  return largest + 1;
+}

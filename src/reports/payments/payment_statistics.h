@@ -1,0 +1,19 @@
+#pragma once
+// What the payment statistics of the selected payers share: which payments they count,
+// the year a payment states, and the condition text of the reports with a minimum sum.
+
+#include "platform/text/cstring.h"
+
+struct PaymentRecord;
+
+// Whether the code begins with the prefix, byte for byte; a shorter code never does.
+bool HasOktmoPrefix(const CString& code, const CString& prefix);
+// Whether a payment counts: it has a payment kind, it was not passed on to another
+// payer (OD 1), and with a prefix given its OKTMO code begins with it.
+bool CountsInStatistics(const PaymentRecord& p, const CString& oktmoPrefix);
+// The year a payment is for: YR when KV and YR are both stated; else, when the period
+// is to be assumed, the year the period rule works out; else 0.
+int StatedYear(const PaymentRecord& p, bool assumePeriod);
+// "Платежи свыше <minimum> руб. " when the minimum is above 0, followed by
+// "на ОКТМО <prefix>" when a prefix is given.
+CString ThresholdText(double minimum, const CString& oktmoPrefix);

@@ -1,0 +1,103 @@
+// Report 536: the calculations that entered the base within a date range (imported, or
+// else created then), one row per period with its payment under the four budget codes.
+
+#include <string>
+#include <unordered_set>
+
+#include "calc/period_amounts.h"
+#include "common/number_format.h"
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "office/report_sheet.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "reports/sheet_header.h"
+#include "reports/summaries/register_keys.h"
+#include "reports/summary_frame.h"
+
+namespace processed_calculations {
+
+// "Импорт <date>" or "Создан <date>" of a period that entered the base within the range;
+// empty otherwise. An import date of 2000 or earlier counts as none.
+CString EntryText(const PeriodData& period, CTime from, CTime to) {
+  const bool imported = period.PARAM.LD.GetYear() > 2000;
+  const CTime date = imported ? period.PARAM.LD : period.DS;
+  if (date < from || date > to) return CString();
+  return CString(imported ? "Импорт " : "Создан ") + date.Format("%d.%m.%Y");
+}
+
+const unsigned kLines[4] = {1, 3, 41, 42};
+
+}  // namespace processed_calculations
+
+void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
+  using namespace processed_calculations;
+  clear();
+  number = request.req_no;
+  title = request.title;
+  if (g_Payers.empty()) return;
+  std::unordered_set<std::string> wanted;
+  for (const CString& inn : request.list_v) wanted.insert(inn.GetString());
+  std::vector<EnterpriseData> sites;
+  int32_t payers = 0;
+  for (const CString& inn : RegisterKeys()) {
+    if (!wanted.empty() && wanted.count(inn.GetString()) == 0) continue;
+    if (LoadEnterpriseFile(inn, sites) <= 0) continue;
+    bool listed = false;
+    for (EnterpriseData& site : sites) {
+      for (PeriodData& period : site.OTP_v) {
+        ReportRow row;
+        row.text[5] = EntryText(period, request.post_from, request.post_to);
+        if (row.text[5].IsEmpty()) continue;
+        row.text[0] = inn;
+        row.text[4] = site.K;
+        row.text[1] = site.YN;
+        row.text[6].Format("[%ld] %s", static_cast<long>(site.___I), site.N.GetString());
+        row.text[2] = site.A;
+        row.text[3].Format("%d год № %d", period.Y, period.N);
+        RecalcForReport(site, period);
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += row.amount[k] = PeriodLineAmount(period, true, kLines[k], 1);
+        if (sum <= 0.01) continue;
+        rows.push_back(row);
+        listed = true;
+      }
+    }
+    payers += listed ? 1 : 0;
+  }
+  count_text.Format("Юр.лиц: %ld", static_cast<long>(payers));
+  filter_text.Format("Расчетов %ld", static_cast<long>(rows.size()));
+}
+
+void CReportBuilder::_536_Make_Rep() {
+  const long n = static_cast<long>(rows.size()) + 7;
+  ReportSheet sheet(n, 22);
+  sheet.Text(1, 1, "Отчет:");
+  sheet.Text(1, 3, title);
+  sheet.Text(2, 1, "Сформирован:");
+  sheet.Text(2, 3, ReportDateText());
+  sheet.Text(3, 1, "Выборка");
+  sheet.Text(3, 3, count_text);
+  sheet.Text(3, 5, filter_text);
+  sheet.Texts(5, 1, {"", "", "Стационарные", "Сбросы", "Отходы производства", "ТКО", "", ""});
+  sheet.Texts(6, 1, {"ИНН", "КПП", "04811201010016000120", "04811201030016000120", "04811201041016000120",
+                     "04811201042016000120", "Итого", "Юридическое лицо", "Объект", "Адрес", "Расчет"});
+  long line = 7;
+  for (const ReportRow& row : rows) {
+    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 2, row.text[4]);
+    double sum = 0;
+    for (int k = 0; k < 4; ++k) {
+      sheet.Number(line, 3 + k, Round2(row.amount[k]));
+      sum += row.amount[k];
+    }
+    sheet.Number(line, 7, Round2(sum));
+    for (const auto& [column, text] : {std::pair{8, 1}, {9, 6}, {10, 2}, {11, 3}, {12, 5}})
+      sheet.Text(line, column, row.text[text]);
+    ++line;
+  }
+  sheet.TextFormat(7, 1, n - 6, 2);
+  sheet.TextFormat(6, 3, 1, 4);
+  sheet.Colour(6, 1, 1, 11, 37);
+  sheet.Show();
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "contracts/tasks/task_type.h"
+#include "contracts_test_base.h"
+
+namespace {
+
+std::string TaskXml(const char* i, const char* n, const char* ds) {
+  return std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<TASK I=\"") + i + "\" N=\"" + n +
+         "\" DS=\"" + ds + "\"/>\n";
+}
+
+class TaskTypes : public ContractsTest {
+ protected:
+  std::string TaskFolder() const { return program.file("base/task/"); }
+};
+
+}  // namespace
+
+// Only folders of seven digits, "_" and four digits, both above 0, with a readable
+// TASK are listed; the folder's number wins over the file's; a date that is not of the
+// strict form reads as 0 and sorts first.
+TEST_F(TaskTypes, ListsTheReadableFoldersByCreationDate) {
+  const std::string task = TaskFolder();
+  WriteBytes(task + "0000005_2024/task.xml", TaskXml("99", "Отчет 2024", "01.02.2024"));
+  WriteBytes(task + "0000003_2023/task.xml", TaskXml("3", "Отчет 2023", "05.05.2023"));
+  WriteBytes(task + "0000031_2019/task.xml", TaskXml("9", "Короткая дата", "1.1.2019"));
+  for (const char* skipped : {"0000000_2024", "000001_2024", "00000010_2024", ".000001_2024", "0000009_0000"})
+    WriteBytes(task + skipped + "/task.xml", TaskXml("1", "skipped", "01.01.2020"));
+  WriteBytes(task + "0000008_2024/task.xml", "<OTHER/>");
+  WriteBytes(task + "0000007_2024/readme.txt", "no task");
+  WriteBytes(task + "0000006_2024", "a file of twelve characters");
+
+  std::vector<TaskType> types(1);
+  LoadTaskTypes(types);
+
+  ASSERT_EQ(types.size(), 3u);
+  EXPECT_EQ(types[0].I, 31);
+  EXPECT_EQ(types[0].DS, CTime());
+  EXPECT_EQ(types[1].I, 3);
+  EXPECT_EQ(types[1].N, "Отчет 2023");
+  EXPECT_EQ(types[1].DS, CTime(2023, 5, 5, 0, 0, 0));
+  EXPECT_EQ(types[2].I, 5);
+  EXPECT_EQ(types[2].DS, CTime(2024, 2, 1, 0, 0, 0));
+}
+
+TEST_F(TaskTypes, MissingTaskFolderGivesAnEmptyList) {
+  std::vector<TaskType> types(2);
+  LoadTaskTypes(types);
+  EXPECT_TRUE(types.empty());
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+// The folder is made from the number and the creation year, the task folder too; the
+// file has CR LF lines; it reads back as written.
+TEST_F(TaskTypes, WritesTheTypeIntoItsFolder) {
+  TaskType type;
+  type.I = 5;
+  type.N = "Требования & письма";
+  type.DS = CTime(2018, 3, 7, 15, 20, 0);
+  WriteTaskFile(type);
+
+  EXPECT_EQ(ReadBytes(TaskFolder() + "0000005_2018/task.xml"),
+            "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
+            "<TASK I=\"5\" N=\"Требования &amp; письма\" DS=\"07.03.2018\" />\r\n");
+  TaskType read;
+  ASSERT_TRUE(ReadTaskFile(read, 5, 2018));
+  EXPECT_EQ(read.N, type.N);
+  EXPECT_EQ(read.DS, CTime(2018, 3, 7, 0, 0, 0));
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(TaskTypes, AFailedWriteIsTold) {
+  WriteBytes(TaskFolder() + "0000002_2020", "a file where the folder should be");
+  TaskType type;
+  type.I = 2;
+  type.DS = CTime(2020, 1, 1, 0, 0, 0);
+  WriteTaskFile(type);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка сохранения задачи!"});
+  TaskType untouched;
+  untouched.N = "прежнее";
+  EXPECT_FALSE(ReadTaskFile(untouched, 2, 2020));
+  EXPECT_EQ(untouched.N, "прежнее");
+}
+
+TEST_F(TaskTypes, ANewNumberFollowsTheLargestOfTheYear) {
+  std::vector<TaskType> types(4);
+  types[0].I = 3, types[0].DS = CTime(2024, 2, 1, 0, 0, 0);
+  types[1].I = 9, types[1].DS = CTime(2024, 12, 31, 23, 0, 0);
+  types[2].I = 4, types[2].DS = CTime(2024, 1, 1, 0, 0, 0);
+  types[3].I = 20, types[3].DS = CTime(2023, 6, 1, 0, 0, 0);
+  EXPECT_EQ(NextTaskNumber(types, 2024), 10);
+  EXPECT_EQ(NextTaskNumber(types, 2025), 1);
+}
