@@ -10,7 +10,7 @@
 
 namespace {
 
-PaymentRecord Payment(double dp, double ds = 0.0, double dpo = 0.0) {
+PaymentRecord ClientPayment(double dp, double ds = 0.0, double dpo = 0.0) {
   PaymentRecord pay;
   pay.DP = dp;
   pay.DS = ds;
@@ -28,11 +28,11 @@ TEST(ClientPaymentsTest, SumColumnAndTypedAmounts) {
     bool primary;
     CString text;
   } cases[] = {
-      {Payment(500, 100, 800), true, FormatMoney(500) + " - " + FormatMoney(100) + " (" + FormatMoney(800) + ")"},
-      {Payment(500, 100, 800), false, FormatMoney(500) + " - " + FormatMoney(100)},
-      {Payment(500, 100), true, FormatMoney(500) + " - " + FormatMoney(100)},
-      {Payment(500, 0, 800), true, FormatMoney(500) + " (" + FormatMoney(800) + ")"},
-      {Payment(500), true, FormatMoney(500)},
+      {ClientPayment(500, 100, 800), true, FormatMoney(500) + " - " + FormatMoney(100) + " (" + FormatMoney(800) + ")"},
+      {ClientPayment(500, 100, 800), false, FormatMoney(500) + " - " + FormatMoney(100)},
+      {ClientPayment(500, 100), true, FormatMoney(500) + " - " + FormatMoney(100)},
+      {ClientPayment(500, 0, 800), true, FormatMoney(500) + " (" + FormatMoney(800) + ")"},
+      {ClientPayment(500), true, FormatMoney(500)},
   };
   for (const auto& c : cases) EXPECT_EQ(PaymentSumText(c.pay, c.primary), c.text);
   EXPECT_DOUBLE_EQ(ReadTypedAmount("12,5"), 12.5);
@@ -46,14 +46,14 @@ TEST(ClientPaymentsTest, ReturnedPartStaysWithinTheSum) {
     int corrections;
   } cases[] = {{-5, 0, 1}, {600, 500, 1}, {120.5, 120.5, 0}, {500, 500, 0}};
   for (const auto& c : cases) {
-    PaymentRecord pay = Payment(500);
+    PaymentRecord pay = ClientPayment(500);
     EXPECT_EQ(SetReturnedPart(pay, c.typed), c.corrections) << c.typed;
     EXPECT_DOUBLE_EQ(pay.DS, c.ds) << c.typed;
   }
 }
 
 TEST(ClientPaymentsTest, ClosingChecksOfAssignedPayments) {
-  PaymentRecord shortKey = Payment(100), noContract = Payment(100), lateBill = Payment(100), fine = Payment(100);
+  PaymentRecord shortKey = ClientPayment(100), noContract = ClientPayment(100), lateBill = ClientPayment(100), fine = ClientPayment(100);
   for (PaymentRecord* p : {&shortKey, &noContract, &lateBill, &fine}) {
     p->OD = 2;
     p->OPI = "007702222222";
@@ -72,7 +72,7 @@ TEST(ClientPaymentsTest, ClosingChecksOfAssignedPayments) {
     std::vector<CString> texts;
     bool keepsOpen;
   } cases[] = {
-      {{fine, Payment(100)}, true, {}, false},
+      {{fine, ClientPayment(100)}, true, {}, false},
       {{shortKey, lateBill}, true, {wrongKey}, true},
       {{shortKey}, false, {wrongKey}, true},
       {{noContract, lateBill}, true, {missing}, true},
@@ -91,9 +91,9 @@ TEST(ClientPaymentsTest, ClosingChecksOfAssignedPayments) {
 }
 
 TEST(ClientPaymentsTest, SplitKeepsThePrimarySumAndTheReturnOnce) {
-  std::vector<PaymentRecord> payments = {Payment(800)};
+  std::vector<PaymentRecord> payments = {ClientPayment(800)};
   payments[0].T = Midnight(2024, 3, 12);
-  PaymentRecord earlier = Payment(50);
+  PaymentRecord earlier = ClientPayment(50);
   payments.insert(payments.begin(), earlier);
   EXPECT_EQ(SplitRefusal(payments[1], 800), "Выделяемая сумма должна быть меньше суммы документа!");
   EXPECT_EQ(SplitRefusal(payments[1], 0), kSplitNothing);
@@ -108,7 +108,7 @@ TEST(ClientPaymentsTest, SplitKeepsThePrimarySumAndTheReturnOnce) {
   EXPECT_DOUBLE_EQ(payments[3].DPO, 800);
   EXPECT_DOUBLE_EQ(payments[1].DP, 400);
 
-  std::vector<PaymentRecord> returned = {Payment(1000, 100)};
+  std::vector<PaymentRecord> returned = {ClientPayment(1000, 100)};
   EXPECT_EQ(SplitRefusal(returned[0], 900), "Выделяемая сумма должна быть меньше суммы документа!");
   SplitPayment(returned, 0, 400);
   EXPECT_DOUBLE_EQ(returned[0].DS, 100);
@@ -117,7 +117,7 @@ TEST(ClientPaymentsTest, SplitKeepsThePrimarySumAndTheReturnOnce) {
 }
 
 TEST(ClientPaymentsTest, AssignedInvoiceIsFoundByItsSubdivisionAndYear) {
-  PaymentRecord pay = Payment(100);
+  PaymentRecord pay = ClientPayment(100);
   pay.plat_inn = "007701234567";
   pay.d_nom = 5;
   pay.d_type = 1;
