@@ -207,6 +207,12 @@ TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {
       {{{"D5", "ИНН"}, {"D11", kInnA}}, {"Нет ИНН в строке 8", "Нет ИНН в строке 12"}, "G11"},
       // Rows 8 to 11 without INN end the form.
       {{{"D5", "ИНН"}, {"D12", kInnA}}, {"Нет ИНН в строке 8"}, nullptr},
+      // A number that lost the zero of region 01 is the same INN as its text.
+      {{{"D5", "ИНН"}, {"D8", "#105012349"}, {"D9", kInnB}},
+       {std::string("Нет в реестре или не действует ИНН: ") + kKeyB,
+        std::string("Дублирование ИНН: ") + kInnB + " в строке 9",
+        std::string("Нет в реестре или не действует ИНН: ") + kKeyB, "Нет ИНН в строке 10"},
+       nullptr},
       // A wrong check digit.
       {{{"D5", "ИНН"}, {"D8", "7707083894"}, {"D9", kInnA}},
        {"Ошибочный ИНН: 7707083894 в строке 8", "Нет ИНН в строке 10"},
