@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
+#include "contracts/payment_distribution.h"
 #include "model/user_spr.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -213,6 +214,6 @@ ContractFileOpen OpenContractFile(const CString& clientKey, const char* holder, 
     list.INN = PadInnLeft(clientKey);
     return read == ContractFileRead::Unreadable ? ContractFileOpen::Unreadable : ContractFileOpen::Opened;
   }
-  for (_DOG_REC& dog : list.dog_v) dog.org_ruk_osn.Replace("устава", "Устава");
+  CapitalizeCharterBasis(list);
   return ContractFileOpen::Opened;
 }
