@@ -115,10 +115,11 @@ TEST_F(PermitCounts, SectionPermitsAsATablePerVariant) {
     AddSite("002000000004", 1, Period(3, 0, Block(v.tag, "R=\"0\"", 5)));
     // The whole year alone counts nothing.
     AddSite("002000000005", 1, Period(5, 0, Block(v.tag, full, 5)));
+    // The last entry's key climbs out of the data folder and back: it names no file.
     g_EnterpriseRegister.clear();
     for (const auto& [inn, site] : std::vector<std::pair<const char*, int>>{
              {"002000000001", 1}, {"002000000001", 2}, {"002000000002", 1}, {"002000000003", 1},
-             {"002000000004", 1}, {"002000000005", 1}, {"002000000009", 1}}) {
+             {"002000000004", 1}, {"002000000005", 1}, {"002000000009", 1}, {"..\\Data\\002000000001", 1}}) {
       EnterpriseData entry;
       entry.INN = inn;
       entry.___I = site;

@@ -12,6 +12,7 @@
 #include "model/enterprise_file.h"
 #include "refbooks/oktmo_spr.h"
 #include "reports/group_processing/group_job.h"
+#include "reports/group_processing/oth_polyhon_sum.h"
 #include "reports/group_processing/waste_district_collect.h"
 
 namespace waste_summaries_test {
@@ -102,6 +103,13 @@ TEST_F(LandfillWaste, WholeYearOnlyAndNoToTheQuestion) {
   });
   EXPECT_EQ(g_groupShownBooks, 1);
   EXPECT_EQ(boxes.texts.size(), 2u);
+  // "Отмена" ends the collection, and the run makes no workbook.
+  StopAfter progress(1);
+  uint8_t running = 0;
+  GroupJob job(running, progress, "Выборка данных..", 0, GroupJob::kKeepRunningOnly);
+  std::vector<_OTH_POLYHON_SUM> lines;
+  EXPECT_FALSE(CollectLandfillWaste(job, {"004000000001_0001", "004000000002_0001"}, 2024, 3, lines));
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 std::string Waste(int year, int quarter, int number, const char* code, int category, double mass,
