@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "contract_reports/windows/dlg_contract_reports.h"
 #include "contracts/windows/dlg_contract_list.h"
 #include "contracts/windows/dlg_contract_types.h"
 #include "contracts/windows/dlg_task_types.h"
@@ -136,6 +137,8 @@ void RegisterContractWindows() {
   g_PayerWindows.contracts = RunContractList;
   SetEnterpriseWindow(IDC_SEARCH_CONTRACTS,
                       [](const CString& inn) { RunContractList(p_MainDlg, inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+  SetCommandWindow(ID_MENU_CONTRACT_REPORTS,
+                   [] { RunContractReports(p_MainDlg, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
 }
 
 BOOL CVorunApp::InitInstance() {
