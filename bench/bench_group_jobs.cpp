@@ -97,7 +97,7 @@ void BM_LandfillCollection(benchmark::State& state) {
                                                 [&] {
                                                   BulkProgress progress;
                                                   uint8_t running = 0;
-                                                  GroupJob job(running, progress, "", 0, GroupJob::kKeepRunningOnly);
+                                                  GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
                                                   std::vector<_OTH_POLYHON_SUM> found;
                                                   CollectLandfillWaste(job, files, 2024, 2, found);
                                                   lines = found.size();
@@ -120,7 +120,7 @@ void BM_DistrictCollection(benchmark::State& state) {
                                                 [&] {
                                                   BulkProgress progress;
                                                   uint8_t running = 0;
-                                                  GroupJob job(running, progress, "", 0, GroupJob::kKeepRunningOnly);
+                                                  GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
                                                   WasteDistrictSummary summary;
                                                   CollectWasteDistricts(job, files, 2024, summary);
                                                   districts = summary.rows.size();

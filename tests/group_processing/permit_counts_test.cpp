@@ -56,7 +56,7 @@ TEST_F(PermitCounts, WastePermitsInForceForAWholePeriod) {
   // A stop after the first file keeps its counts; the count field showed 0.
   StopAfter progress(1);
   uint8_t running = 0;
-  GroupJob job(running, progress, "XML: сбор данных", 0, GroupJob::kKeepRunningOnly);
+  GroupJob job(running, progress, "XML: сбор данных", 0, GroupJobFlags::KeepRunningOnly);
   const WastePermitCount count =
       CountWastePermits(job, {"001000000001_0001", "001000000004_0001", "001000000002_0001"}, 2024);
   EXPECT_EQ(count.active, 1);
@@ -136,7 +136,7 @@ TEST_F(PermitCounts, SectionPermitsAsATablePerVariant) {
   // A stop after two entries keeps the counts of the first two; the count field showed 0.
   StopAfter progress(2);
   uint8_t running = 0;
-  GroupJob job(running, progress, "XML: сбор данных", 0, GroupJob::kKeepRunningOnly);
+  GroupJob job(running, progress, "XML: сбор данных", 0, GroupJobFlags::KeepRunningOnly);
   const SectionPermitCount count = CountSectionPermits(job, PermitSection::Storm, 2024);
   EXPECT_EQ(count.objectsWithSection, 2u);
   EXPECT_EQ(count.enterprisesWithSection, 1u);

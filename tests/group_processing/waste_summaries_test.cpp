@@ -106,7 +106,7 @@ TEST_F(LandfillWaste, WholeYearOnlyAndNoToTheQuestion) {
   // "Отмена" ends the collection, and the run makes no workbook.
   StopAfter progress(1);
   uint8_t running = 0;
-  GroupJob job(running, progress, "Выборка данных..", 0, GroupJob::kKeepRunningOnly);
+  GroupJob job(running, progress, "Выборка данных..", 0, GroupJobFlags::KeepRunningOnly);
   std::vector<_OTH_POLYHON_SUM> lines;
   EXPECT_FALSE(CollectLandfillWaste(job, {"004000000001_0001", "004000000002_0001"}, 2024, 3, lines));
   EXPECT_EQ(lines.size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(DistrictWaste, StopOrNothingFoundGivesNoWorkbook) {
   uint8_t running = 0;
   WasteDistrictSummary summary;
   {
-    GroupJob job(running, progress, "XML: сбор данных", 0, GroupJob::kKeepRunningOnly);
+    GroupJob job(running, progress, "XML: сбор данных", 0, GroupJobFlags::KeepRunningOnly);
     EXPECT_FALSE(CollectWasteDistricts(job, {"005000000001_0001", "005000000002_0001"}, 2024, summary));
   }
   EXPECT_EQ(summary.rows.size(), 1u);

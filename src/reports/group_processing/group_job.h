@@ -1,7 +1,7 @@
 #pragma once
 // GroupJob: one run of a job of the group-processing window, as a scope. It shows the
-// wait window, sets the keep-running flag and (for a batch job) the batch flag and the
-// window's running flag, and on every way out clears what it set and closes the window. The job polls it
+// wait window, sets the batch flag, the keep-running flag and the window's running
+// flag, and on every way out clears the three and closes the window. The job polls it
 // at its own cadence (once per enterprise or file); a poll pumps pending messages and
 // tells whether "Отмена" or the window's "Выход" stopped the run.
 
@@ -11,12 +11,14 @@
 
 class BulkProgress;
 
+// The flags a job sets: all three, or the keep-running flag alone (the window's "Выход"
+// then only closes the window, and the job stops by "Отмена").
+enum class GroupJobFlags { All, KeepRunningOnly };
+
 class GroupJob {
  public:
-  // A count job sets only the keep-running flag: its inner messages are not silenced
-  // and the window's "Выход" does not stop it.
-  enum Scope { kBatch, kKeepRunningOnly };
-  GroupJob(uint8_t& running, BulkProgress& wait, const CString& text, int32_t user, Scope scope = kBatch);
+  GroupJob(uint8_t& running, BulkProgress& wait, const CString& text, int32_t user,
+           GroupJobFlags flags = GroupJobFlags::All);
   ~GroupJob();
   GroupJob(const GroupJob&) = delete;
   GroupJob& operator=(const GroupJob&) = delete;
@@ -31,5 +33,5 @@ class GroupJob {
   uint8_t& running_;
   BulkProgress& wait_;
   int32_t user_;
-  bool batch_;
+  GroupJobFlags flags_;
 };

@@ -45,6 +45,8 @@ enum : int {
   // The summaries and counts over the base.
   IDC_GW_NACHISLENO = 1040, IDC_GW_OTHOD_POLYHON = 1041, IDC_GW_PO_RAZDELAM = 1042, IDC_GW_OTHOD_RAION = 1049,
   IDC_GW_PNOOLR = 1213, IDC_GW_PDV = 1216, IDC_GW_ORG_SBROS = 1219, IDC_GW_LIVNEVKA = 1220,
+  // The form report and the maintenance walks.
+  IDC_GW_REP_516 = 1067, IDC_GW_CHECK_FKKO = 1069, IDC_GW_TEST_TASK = 1312, IDC_GW_SET_CATEGORIES = 1228,
   // Commands without a control: the error list and the payer import of a job's results.
   IDC_GW_SHOW_ERRORS = 1063, IDC_GW_IMPORT_PAYERS = 1065,
 };
@@ -119,6 +121,12 @@ class CGroupWKdlg : public CDialog {
   void OnBtnOktmo();
   void OnShowErrors();
   void OnImportPayers();
+  // The form report and the maintenance walks over the base.
+  void OnBtnRep516();
+  void OnBtnCheckFkko();
+  void OnBtnLandfillCodes();
+  void OnBtnTestTask();
+  void OnBtnSetCategories();
   // The report buttons, one handler each, all through RunReportCommand.
   void OnBtnRep500() { RunReportCommand(1043); }
   void OnBtnRep501() { RunReportCommand(1044); }
@@ -169,6 +177,8 @@ class CGroupWKdlg : public CDialog {
   bool ChooseOkatoDistrict();
   void ReadInnList();
   void RunSectionPermits(const SectionPermitVariant& variant);
+  // Role 1 for the commands that rewrite files; false, having said so, for anybody else.
+  bool CheckAdministrator();
 };
 
 // The window, modally, for the main window's group-processing command.

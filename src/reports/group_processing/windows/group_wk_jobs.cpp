@@ -101,7 +101,7 @@ void CGroupWKdlg::OnBtnOthodPolyhon() {
   WaitProgress wait;
   std::vector<_OTH_POLYHON_SUM> lines;
   {
-    GroupJob job(running, wait, "Выборка данных..", HostUserId(), GroupJob::kKeepRunningOnly);
+    GroupJob job(running, wait, "Выборка данных..", HostUserId(), GroupJobFlags::KeepRunningOnly);
     job.Progress().Count(YearText("%d", static_cast<int>(files_v.size())));
     job.Progress().Range(static_cast<int>(files_v.size()));
     if (!CollectLandfillWaste(job, files_v, sel_year, sel_kv, lines)) return;
@@ -115,7 +115,7 @@ void CGroupWKdlg::OnBtnOthodRaion() {
   WaitProgress wait;
   WasteDistrictSummary summary;
   {
-    GroupJob job(running, wait, "XML: сбор данных", HostUserId(), GroupJob::kKeepRunningOnly);
+    GroupJob job(running, wait, "XML: сбор данных", HostUserId(), GroupJobFlags::KeepRunningOnly);
     CheckQuarter();
     if (!CollectEnterpriseFiles() || !CollectWasteDistricts(job, files_v, sel_year, summary)) return;
   }
@@ -130,7 +130,7 @@ void CGroupWKdlg::OnBtnPnoolr() {
   WaitProgress wait;
   WastePermitCount count;
   {
-    GroupJob job(running, wait, "XML: сбор данных", HostUserId(), GroupJob::kKeepRunningOnly);
+    GroupJob job(running, wait, "XML: сбор данных", HostUserId(), GroupJobFlags::KeepRunningOnly);
     CheckQuarter();
     if (CollectEnterpriseFiles()) {
       job.Log(YearText("Отчет: ПНООЛР %d год. Групповые обработки", sel_year));
@@ -144,7 +144,7 @@ void CGroupWKdlg::RunSectionPermits(const SectionPermitVariant& variant) {
   WaitProgress wait;
   SectionPermitCount count;
   {
-    GroupJob job(running, wait, "XML: сбор данных", HostUserId(), GroupJob::kKeepRunningOnly);
+    GroupJob job(running, wait, "XML: сбор данных", HostUserId(), GroupJobFlags::KeepRunningOnly);
     CheckQuarter();
     if (variant.logText) job.Log(YearText(variant.logText, sel_year));
     count = CountSectionPermits(job, variant.section, sel_year);
