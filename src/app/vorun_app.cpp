@@ -39,6 +39,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/group_processing/windows/dlg_reports.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
@@ -96,7 +97,10 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
-void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
+void RegisterGroupWindows() {
+  SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); });
+  SetCommandWindow(ID_MENU_DOC_REPORTS, [] { RunReportsWindow(p_MainDlg); });
+}
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
