@@ -53,8 +53,12 @@ class StatementLines {
     }
     return true;
   }
-  // At most how many documents the text holds: each has a header and six keys.
-  size_t MostDocuments() const { return static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) / 7 + 1; }
+  // How many documents the text may hold (each has a header and six keys), up to a large
+  // statement's count: the guess reserves room, a longer list grows.
+  size_t LikelyDocuments() const {
+    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    return std::min<size_t>(lines / 7 + 1, 20000);
+  }
   // The next line into line; false at the end of the text (line then empty).
   bool Next(CString& line) {
     line.Empty();
@@ -253,7 +257,7 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
   if (!lines.Load(path)) return false;
   // The records are read in their place: a statement's records are many and large.
   std::vector<PaymentRecord> read;
-  read.reserve(lines.MostDocuments());
+  read.reserve(lines.LikelyDocuments());
   CString line, key, value;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) return Interrupted();
