@@ -115,6 +115,8 @@ class CGroupWKdlg : public CDialog {
   void OnBtnOktmo();
   void OnShowErrors();
   void OnImportPayers();
+  // "Нулевые расчеты": the payers of the year with a quarter that accrued nothing.
+  void OnBtnNulRaschet();
   // The report buttons, one handler each, all through RunReportCommand.
   void OnBtnRep500() { RunReportCommand(1043); }
   void OnBtnRep501() { RunReportCommand(1044); }
