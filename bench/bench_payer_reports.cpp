@@ -17,7 +17,6 @@
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
-#include "platform/text/cp1251.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/startup_loading.h"
 #include "report_bench.h"
@@ -66,7 +65,7 @@ void MakeReference() {
     text += "</R>\n";
   }
   text += "</TAB>\n</SPRAV>\n";
-  std::ofstream(sprav / "m52.xml", std::ios::binary) << cp1251::FromUtf8(text);
+  std::ofstream(sprav / "m52.xml", std::ios::binary) << text;
   _sprav_patch = (sprav.string() + "/").c_str();
   OKTMO_SPR.clear();
 }

@@ -95,7 +95,9 @@ TEST_F(StatementSync, CountsTheGroupsStatementsOfTheRange) {
   upper.MakeUpper();
   // всего, к обработке, отклонено, ошибка чтения данных
   EXPECT_EQ(Counts(Request(upper)), (std::vector<int32_t>{6, 5, 1, 3}));
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка количества файлов в архиве: 2"});
+  // The reader's own messages: a missing archive holds no file.
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Ошибка количества файлов в архиве: 0",
+                                                    "Ошибка количества файлов в архиве: 2"}));
 }
 
 TEST_F(StatementSync, UncheckedStatementsAreNotRead) {

@@ -156,7 +156,7 @@ class RecipientReport : public ThreeYearReports {
         "<E N=\"г Второй\" M=\"22699101002\" O=\"22499502000\" P=\"22699100\" B=\"1\" />\n"
         "<E N=\"с Второе\" M=\"22699000102\" O=\"22499802000\" P=\"22699100\" />\n"
         "</R>\n";
-    text.insert(text.find("</TAB>"), cp1251::FromUtf8(district));
+    text.insert(text.find("</TAB>"), district);
     WriteWholeFile(path, text);
   }
 };
