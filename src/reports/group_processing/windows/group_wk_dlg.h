@@ -41,6 +41,8 @@ enum : int {
   IDC_GW_CHECK_INN = 1215, IDC_GW_BPK = 1218, IDC_GW_CHECK_OKTMO = 1057, IDC_GW_TEST = 1311,
   IDC_GW_LIMITS = 1217, IDC_GW_PDV_OFF = 1221, IDC_GW_CONTACTS = 1227, IDC_GW_LANDFILL_CODES = 1212,
   IDC_GW_IMPORT_GRORO = 1223, IDC_GW_REP_507 = 1053, IDC_GW_MIGRATION = 1055,
+  // The form report and the maintenance walks.
+  IDC_GW_REP_516 = 1067, IDC_GW_CHECK_FKKO = 1069, IDC_GW_TEST_TASK = 1312, IDC_GW_SET_CATEGORIES = 1228,
   // Commands without a control: the error list and the payer import of a job's results.
   IDC_GW_SHOW_ERRORS = 1063, IDC_GW_IMPORT_PAYERS = 1065,
 };
@@ -115,6 +117,12 @@ class CGroupWKdlg : public CDialog {
   void OnBtnOktmo();
   void OnShowErrors();
   void OnImportPayers();
+  // The form report and the maintenance walks over the base.
+  void OnBtnRep516();
+  void OnBtnCheckFkko();
+  void OnBtnLandfillCodes();
+  void OnBtnTestTask();
+  void OnBtnSetCategories();
   // The report buttons, one handler each, all through RunReportCommand.
   void OnBtnRep500() { RunReportCommand(1043); }
   void OnBtnRep501() { RunReportCommand(1044); }
@@ -154,6 +162,8 @@ class CGroupWKdlg : public CDialog {
   // Report 509's district of the OKTMO reference into req; false when the region has none.
   bool ChooseOkatoDistrict();
   void ReadInnList();
+  // Role 1 for the commands that rewrite files; false, having said so, for anybody else.
+  bool CheckAdministrator();
 };
 
 // The window, modally, for the main window's group-processing command.
