@@ -6,12 +6,14 @@
 #include "common/global_state.h"
 #include "contract_reports/bank_statement.h"
 #include "contract_reports/contract_base.h"
+#include "contract_reports/contract_list_reports.h"
 #include "contract_reports/statement_distribution.h"
 #include "contract_reports/statement_transfer.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
+#include "model/enterprise_titles.h"
 #include "refbooks/podr_info.h"
 #include "ui/wait_progress.h"
 
@@ -262,12 +264,27 @@ bool CDlg_ContractReports::LogWritingButton(const char* name) {
   return true;
 }
 
-// The reports over the base are built by their own operations; until then a button
-// records its press and reads the filter.
-void CDlg_ContractReports::OnBtnContracts() {
-  if (LogButton("Отчет ДОГОВОРЫ")) ReadReportFilter();
+ContractReportFilter CDlg_ContractReports::ReportFilter() const {
+  return {_date_from, _date_to, _isp_id, _type_id, _podr_id};
 }
-void CDlg_ContractReports::OnBtnNoContract() { LogButton("ИНН без договора"); }
+
+void CDlg_ContractReports::OnBtnContracts() {
+  if (!LogButton("Отчет ДОГОВОРЫ")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  ContractsReport(_dog_base_v, ReportFilter(), progress);
+}
+
+void CDlg_ContractReports::OnBtnNoContract() {
+  if (!LogButton("ИНН без договора")) return;
+  _ent_files_v = ListEnterpriseTitles({});
+  _ent_keys_v = KeysOfTitles(_ent_files_v);
+  WaitProgress progress;
+  NoContractReport(KeysWithoutContract(_dog_base_v, _ent_keys_v), progress);
+}
+
+// The other reports over the base are built by their own operations; until then a
+// button records its press and reads the filter.
 void CDlg_ContractReports::OnBtnUnpaid() {
   if (LogButton("Безнал без оплаты")) ReadReportFilter();
 }
