@@ -2,41 +2,14 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 #include <unordered_set>
 
-#include "common/bulk_progress.h"
+#include "contract_reports/contract_report_frame.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/document_text.h"
-#include "office/report_sheet.h"
 #include "platform/ui_services.h"
 
 namespace {
-
-constexpr long kRowFill = 36;
-
-// The frame of both list reports: the wait window's title, the sheet in the text format
-// under its header, one row per item from row 2, coloured; a cancel keeps the rows
-// written before it.
-template <class WriteRow>
-void ListReport(std::initializer_list<const char*> header, size_t count, BulkProgress& progress, WriteRow writeRow) {
-  CString title;
-  title.Format("Обработка данных. %d позиций", static_cast<int>(count));
-  progress.Open(title);
-  const int columns = static_cast<int>(header.size());
-  ReportSheet sheet(static_cast<long>(count) + 1, columns);
-  sheet.TextFormat(1, 1, 65000, 16);
-  sheet.Texts(1, 1, header);
-  long written = 0;
-  for (size_t i = 0; i < count && progress.Continue(); ++i) {
-    if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
-    writeRow(sheet, static_cast<long>(i) + 2, i);
-    ++written;
-  }
-  if (written > 0) sheet.Colour(2, 1, written, columns, kRowFill);
-  sheet.Show();
-  progress.Close();
-}
 
 // The contract's sums of every stage, cut to a whole number toward zero.
 int32_t WholeSum(const _DOG_REC& dog) {
@@ -77,10 +50,11 @@ void ContractsReport(const _DOG_LIST& base, const ContractReportFilter& filter, 
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();
-  ListReport({"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора", "Ответственный", "Номенклатура",
-              "Сумма"},
-             selected.size(), progress,
-             [&](ReportSheet& sheet, long row, size_t i) { WriteContractRow(sheet, row, *selected[i]); });
+  const ContractReportFrame frame{{"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора",
+                                   "Ответственный", "Номенклатура", "Сумма"},
+                                  ContractReportFrame::ItemsTitle(selected.size())};
+  frame.Write(selected.size(), progress,
+              [&](ReportSheet& sheet, long row, size_t i) { WriteContractRow(sheet, row, *selected[i]); });
 }
 
 std::vector<CString> KeysWithoutContract(const _DOG_LIST& base, const std::vector<CString>& keys) {
@@ -93,7 +67,8 @@ std::vector<CString> KeysWithoutContract(const _DOG_LIST& base, const std::vecto
 }
 
 void NoContractReport(const std::vector<CString>& keys, BulkProgress& progress) {
-  ListReport({"ИНН без договора", "-----"}, keys.size(), progress, [&](ReportSheet& sheet, long row, size_t i) {
+  const ContractReportFrame frame{{"ИНН без договора", "-----"}, ContractReportFrame::ItemsTitle(keys.size())};
+  frame.Write(keys.size(), progress, [&](ReportSheet& sheet, long row, size_t i) {
     sheet.Text(row, 1, keys[i]);
     sheet.Text(row, 2, "");
   });

@@ -3,74 +3,19 @@
 
 #include "contract_reports/contract_list_reports.h"
 
-#include "common/bulk_progress.h"
-#include "contract_reports/contract_base.h"
+#include "contract_reports_test_base.h"
 #include "contracts/document_text.h"
 #include "model/enterprise_titles.h"
-#include "office_cells.h"
-#include "platform/office/document_viewer.h"
-#include "platform/office/office_process.h"
-#include "statement_files_test_base.h"
 
 namespace {
 
-std::vector<std::string> g_books;
-void RecordBook(const char* path) { g_books.push_back(path); }
+using ContractListReports = ContractReportsTest;
 
-// Lets the given number of rows be written, then stops as the wait window's "Отмена".
-class StopAfter : public BulkProgress {
- public:
-  explicit StopAfter(int rows) : rows_(rows) {}
-  bool Continue() override { return rows_-- > 0; }
-
- private:
-  int rows_;
-};
-
-_DOG_REC Contract(int32_t nom, CTime date, int32_t type = 1, int32_t person = 5, int32_t pc = 0) {
-  _DOG_REC dog;
-  dog.nom = nom;
-  dog.type = type;
-  dog.data = date;
-  dog.iotv = person;
-  dog.pc = pc;
-  dog.inn = kA;
-  return dog;
+std::vector<int32_t> Numbers(const _DOG_LIST& base, const ContractReportFilter& filter) {
+  std::vector<int32_t> numbers;
+  for (const _DOG_REC* dog : SelectContracts(base, filter)) numbers.push_back(dog->nom);
+  return numbers;
 }
-
-class ContractListReports : public StatementFilesTest {
- protected:
-  void SetUp() override {
-    StatementFilesTest::SetUp();
-    previous_ = SetDocumentViewer(RecordBook);
-    SetShownDocumentFolder(program.path().c_str());
-    g_books.clear();
-    LoadContractTypes();
-  }
-  void TearDown() override {
-    SetShownDocumentFolder("");
-    SetDocumentViewer(previous_);
-    OfficeProcess::SetMissing(false);
-    StatementFilesTest::TearDown();
-  }
-  // March 2024, the pickers at odd times of day; every person, type and subdivision.
-  static ContractReportFilter March() {
-    return {CTime(2024, 3, 10, 14, 0, 0), CTime(2024, 3, 20, 9, 30, 0), static_cast<int16_t>(kAllEntries), kAllEntries,
-            -1};
-  }
-  static std::vector<int32_t> Numbers(const _DOG_LIST& base, const ContractReportFilter& filter) {
-    std::vector<int32_t> numbers;
-    for (const _DOG_REC* dog : SelectContracts(base, filter)) numbers.push_back(dog->nom);
-    return numbers;
-  }
-  std::unique_ptr<ShownWorkbook> Shown() const {
-    EXPECT_EQ(g_books.size(), 1u);
-    return g_books.size() == 1 ? std::make_unique<ShownWorkbook>(g_books[0]) : nullptr;
-  }
-
- private:
-  DocumentViewer previous_ = nullptr;
-};
 
 TEST_F(ContractListReports, SelectionByDaySubdivisionPersonAndType) {
   _DOG_LIST base;
@@ -118,18 +63,13 @@ TEST_F(ContractListReports, ContractsWorkbook) {
   ContractsReport(base, March(), all);
   const auto book = Shown();
   ASSERT_TRUE(book);
-  const std::vector<std::string> header = {"№ договора", "Дата", "Стадия", "ИНН", "Контрагент",
-                                           "Тип договора", "Ответственный", "Номенклатура", "Сумма"};
-  const char* columns = "ABCDEFGHI";
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(CellOf(book->sheet, (std::string(1, columns[i]) + "1").c_str()), header[i]);
-  const std::vector<std::string> first = {FormatDocNumber(1, 4, "").str(), "12.03.2024", "Завершен", kA,
-                                          "ООО Ромашка", "Расчет платы за НВОС", "Иванов И.И.", "1", "100"};
-  const std::vector<std::string> second = {FormatDocNumber(77, 9, "").str(), "14.03.2024", "", kA, "",
-                                           "Тип договора не определен", "", "-1", "-2"};
-  for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(CellOf(book->sheet, (std::string(1, columns[i]) + "2").c_str()), first[i]) << columns[i];
-    EXPECT_EQ(CellOf(book->sheet, (std::string(1, columns[i]) + "3").c_str()), second[i]) << columns[i];
-  }
+  EXPECT_EQ(RowOf(*book, 1, 9), (std::vector<std::string>{"№ договора", "Дата", "Стадия", "ИНН", "Контрагент",
+                                                          "Тип договора", "Ответственный", "Номенклатура", "Сумма"}));
+  EXPECT_EQ(RowOf(*book, 2, 9),
+            (std::vector<std::string>{FormatDocNumber(1, 4, "").str(), "12.03.2024", "Завершен", kA, "ООО Ромашка",
+                                      "Расчет платы за НВОС", "Иванов И.И.", "1", "100"}));
+  EXPECT_EQ(RowOf(*book, 3, 9), (std::vector<std::string>{FormatDocNumber(77, 9, "").str(), "14.03.2024", "", kA, "",
+                                                          "Тип договора не определен", "", "-1", "-2"}));
   EXPECT_EQ(ColourOf(book->sheet, "I3"), 36);
   EXPECT_NE(ColourOf(book->sheet, "A1"), 36);
   EXPECT_EQ(FormatOf(book->sheet, "P65000"), "@");
@@ -140,7 +80,7 @@ TEST_F(ContractListReports, NothingSelectedOrCancelled) {
   StopAfter all(100);
   ContractsReport(base, March(), all);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
-  EXPECT_TRUE(g_books.empty());
+  EXPECT_TRUE(g_shownReports.empty());
 
   for (int i = 0; i < 12; ++i) base.dog_v.push_back(Contract(i + 1, Midnight(2024, 3, 12)));
   StopAfter ten(10);
@@ -180,7 +120,7 @@ TEST_F(ContractListReports, KeysWithoutAContractOfAnyKind) {
   EXPECT_EQ(CellOf(book->sheet, "A4"), "");
   book.reset();
 
-  g_books.clear();
+  g_shownReports.clear();
   NoContractReport({}, all);
   book = Shown();
   ASSERT_TRUE(book);
@@ -195,7 +135,7 @@ TEST_F(ContractListReports, NoSpreadsheet) {
   StopAfter all(100);
   ContractsReport(base, March(), all);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка запуска: Excel."});
-  EXPECT_TRUE(g_books.empty());
+  EXPECT_TRUE(g_shownReports.empty());
 }
 
 }  // namespace

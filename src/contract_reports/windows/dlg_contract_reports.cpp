@@ -7,6 +7,8 @@
 #include "contract_reports/bank_statement.h"
 #include "contract_reports/contract_base.h"
 #include "contract_reports/contract_list_reports.h"
+#include "contract_reports/invoice_reports.h"
+#include "contract_reports/payments_export.h"
 #include "contract_reports/statement_distribution.h"
 #include "contract_reports/statement_transfer.h"
 #include "platform/ui_services.h"
@@ -286,10 +288,17 @@ void CDlg_ContractReports::OnBtnNoContract() {
 // The other reports over the base are built by their own operations; until then a
 // button records its press and reads the filter.
 void CDlg_ContractReports::OnBtnUnpaid() {
-  if (LogButton("Безнал без оплаты")) ReadReportFilter();
+  if (!LogButton("Безнал без оплаты")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  CashlessUnpaidReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnNoActs() {
-  if (LogButton("Без актов")) ReadReportFilter();
+  if (!LogButton("Без актов")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  WithoutActsReport(_dog_base_v, ReportFilter(), progress);
 }
 void CDlg_ContractReports::OnBtnClosed() {
   if (LogButton("Отчет ЗАКРЫТО")) ReadReportFilter();
@@ -311,7 +320,14 @@ void CDlg_ContractReports::OnBtnExport1C() {
   question.Format("Выгрузка документов за период:\n\nс %s по %s\n\nПродолжить?",
                   _date_from.Format("%d.%m.%Y").GetString(), _date_to.Format("%d.%m.%Y").GetString());
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  if (m_Cash.GetCheck() != BST_CHECKED && m_Cashless.GetCheck() != BST_CHECKED) AfxMessageBox("Что выгружать?!");
+  const bool cash = m_Cash.GetCheck() == BST_CHECKED;
+  const bool cashless = m_Cashless.GetCheck() == BST_CHECKED;
+  if (!cash && !cashless) {
+    AfxMessageBox("Что выгружать?!");
+    return;
+  }
+  WaitProgress progress;
+  ExportPaymentsTo1C(_dog_base_v, ReportFilter(), cash, cashless, progress);
 }
 
 template <class Reader>
