@@ -10,6 +10,7 @@
 #include "contract_reports/invoice_reports.h"
 #include "contract_reports/payments_export.h"
 #include "contract_reports/statement_distribution.h"
+#include "contract_reports/statement_reports.h"
 #include "contract_reports/statement_transfer.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -378,11 +379,19 @@ void CDlg_ContractReports::OnBtnDistribute() {
   DistributeStatementPayments(days, fromDay, progress);
 }
 
-// The statement reports are built by their own operations.
-void CDlg_ContractReports::OnBtnNotDistributed() { LogButton("НЕ разнесены"); }
-void CDlg_ContractReports::OnBtnDistributed() { LogButton("Разнесенны"); }
-void CDlg_ContractReports::OnBtnStatement() { LogButton("Выписка"); }
-void CDlg_ContractReports::OnBtnByContracts() { LogButton("По договорам"); }
+void CDlg_ContractReports::StatementReport(const char* name, StatementList list) {
+  if (!LogButton(name)) return;
+  CTime first, second;
+  m_StatementDay.GetTime(first);
+  m_StatementLastDay.GetTime(second);
+  WaitProgress progress;
+  StatementPaymentsReport(_dog_base_v, list, first, second, _stmt_shown, progress);
+}
+
+void CDlg_ContractReports::OnBtnNotDistributed() { StatementReport("НЕ разнесены", StatementList::NotDistributed); }
+void CDlg_ContractReports::OnBtnDistributed() { StatementReport("Разнесенны", StatementList::Distributed); }
+void CDlg_ContractReports::OnBtnStatement() { StatementReport("Выписка", StatementList::Statement); }
+void CDlg_ContractReports::OnBtnByContracts() { StatementReport("По договорам", StatementList::ByContracts); }
 void CDlg_ContractReports::OnBtnDayTotal() { LogButton("Итог дня"); }
 void CDlg_ContractReports::OnBtnByDate() { LogButton("По дату"); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contract_reports/contract_report_filter.h"
+#include "contract_reports/statement_reports.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_list.h"
 #include "model/user_spr.h"
@@ -132,6 +133,8 @@ class CDlg_ContractReports : public CDialog {
   // The same for the buttons that write contract files, which need the administrator or
   // the accountant.
   bool LogWritingButton(const char* name);
+  // A statement payment list over the days of the statement pickers.
+  void StatementReport(const char* name, StatementList list);
   // Asks for the statement file and reads it; the reader gets the path.
   template <class Reader>
   void LoadStatement(const char* logText, const char* extension, const char* filter, Reader read);
