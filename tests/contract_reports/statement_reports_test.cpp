@@ -80,7 +80,7 @@ TEST_F(StatementReports, DaysOfThePickers) {
   for (const Case& c : cases) {
     messages.texts.clear();
     CTime from, to;
-    EXPECT_EQ(StatementDays(c.list, c.first, c.second, c.shown, from, to), c.ok);
+    EXPECT_EQ(StatementDays(c.first, c.second, c.shown, c.list != StatementList::Statement, from, to), c.ok);
     EXPECT_EQ(messages.texts.empty(), c.ok);
     if (c.ok) {
       EXPECT_EQ(from, c.from);
@@ -127,6 +127,81 @@ TEST_F(StatementReports, NothingInTheDays) {
   StatementPaymentsReport(base, StatementList::Statement, kSecond, kFirst, true, all);
   EXPECT_EQ(messages.texts, std::vector<std::string>(2, "Данные отсутствуют."));
   EXPECT_TRUE(g_shownReports.empty());
+}
+
+// Payments of 10 and 11 March, one of each distributed, and the invoice lines: a cash
+// invoice of 11 March paid otherwise, a cashless one invoiced in February recording a
+// payment of 11 March that the base does not hold.
+_DOG_LIST DaysBase() {
+  _DOG_LIST base = Base();
+  base.fp_v = {Paid(1, Midnight(2024, 3, 11), 100.0), Paid(3, Midnight(2024, 3, 10), 50.01),
+               Paid(7, Midnight(2024, 3, 11), 30.0)};
+  _PLATA_REC cash = PaidInvoice(8, 12, Midnight(2024, 3, 20), 15.0, 0);
+  cash.data = Midnight(2024, 3, 11);
+  _PLATA_REC absent = PaidInvoice(9, 13, Midnight(2024, 3, 11), 25.0);
+  absent.data = Midnight(2024, 2, 1);
+  base.dog_v[0].plata_v.push_back(cash);
+  base.dog_v[0].plata_v.push_back(absent);
+  return base;
+}
+
+TEST_F(StatementReports, TotalsOfADay) {
+  _DOG_LIST base = DaysBase();
+  const DayTotals day = ComputeDayTotals(base, CTime(2024, 3, 11, 15, 0, 0));
+  EXPECT_DOUBLE_EQ(day.bank, 130.0);
+  EXPECT_DOUBLE_EQ(day.notDistributed, 30.0);
+  EXPECT_DOUBLE_EQ(day.distributed, 100.0);
+  EXPECT_DOUBLE_EQ(day.byInvoices, 125.0);  // the invoice of payment 1 and the absent one
+  EXPECT_DOUBLE_EQ(day.cash, 15.0);         // on its invoice date, not its payment's
+  const DayTotals empty = ComputeDayTotals(base, Midnight(2024, 4, 1));
+  EXPECT_DOUBLE_EQ(empty.bank + empty.byInvoices + empty.cash, 0.0);
+
+  ShowDayTotals(base, Midnight(2024, 3, 10));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0],
+            "Сумма по выписке: 50.010000\n\n - не разнесено: 50.010000\n - разнесено: 0.000000\n\n- б/н в счетах: "
+            "50.000000\n\nОШИБКА ВЫПИСКИ: 0.000000\n\nОШИБКА В СЧЕТАХ: 50.000000\n\nКАССА: 0.000000");
+}
+
+TEST_F(StatementReports, ByDateOverTheSpringClockChange) {
+  // Moscow moved its clocks on 28 March 2010; the pickers hold 23:30.
+  _DOG_LIST base;
+  base.fp_v = {Paid(1, Midnight(2010, 3, 28), 10.0)};
+  StopAfter all(100);
+  DayTotalsReport(base, CTime(2010, 3, 27, 23, 30, 0), CTime(2010, 3, 30, 23, 30, 0), true, all);
+  const auto book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(RowOf(*book, 1, 8), (std::vector<std::string>{"Дата", "Банк", "Не разнесено", "Разнесено", "По счетам",
+                                                          "ОШИБКА ВЫПИСКИ", "ОШИБКА СЧЕТОВ", "Касса"}));
+  for (int row = 2; row <= 5; ++row)
+    EXPECT_EQ(CellOf(book->sheet, ("A" + std::to_string(row)).c_str()), CTime(2010, 3, 25 + row, 0, 0, 0).Format("%d.%m.%Y").str());
+  EXPECT_EQ(RowOf(*book, 3, 8),
+            (std::vector<std::string>{"28.03.2010", "10,00", "10,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+  EXPECT_EQ(CellOf(book->sheet, "A6"), "");
+}
+
+TEST_F(StatementReports, ByDateOneDayUnlessTheRangeIsShownAndACancelKeepsTheDaysDone) {
+  _DOG_LIST base = DaysBase();
+  StopAfter all(100);
+  DayTotalsReport(base, Midnight(2024, 3, 11), Midnight(2024, 3, 20), false, all);
+  auto book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(RowOf(*book, 2, 8), (std::vector<std::string>{"11.03.2024", "130,00", "30,00", "100,00", "125,00", "0,00",
+                                                          "25,00", "15,00"}));
+  EXPECT_EQ(CellOf(book->sheet, "A3"), "");
+  book.reset();
+
+  g_shownReports.clear();
+  StopAfter two(2);
+  DayTotalsReport(base, Midnight(2024, 3, 9), Midnight(2024, 3, 20), true, two);
+  book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(CellOf(book->sheet, "A3"), "10.03.2024");
+  EXPECT_EQ(CellOf(book->sheet, "A4"), "");
+
+  messages.texts.clear();
+  DayTotalsReport(base, Midnight(2024, 3, 20), Midnight(2024, 3, 9), true, all);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Не корректное значение."});
 }
 
 }  // namespace

@@ -392,8 +392,21 @@ void CDlg_ContractReports::OnBtnNotDistributed() { StatementReport("НЕ раз�
 void CDlg_ContractReports::OnBtnDistributed() { StatementReport("Разнесенны", StatementList::Distributed); }
 void CDlg_ContractReports::OnBtnStatement() { StatementReport("Выписка", StatementList::Statement); }
 void CDlg_ContractReports::OnBtnByContracts() { StatementReport("По договорам", StatementList::ByContracts); }
-void CDlg_ContractReports::OnBtnDayTotal() { LogButton("Итог дня"); }
-void CDlg_ContractReports::OnBtnByDate() { LogButton("По дату"); }
+void CDlg_ContractReports::OnBtnDayTotal() {
+  if (!LogButton("Итог дня")) return;
+  CTime day;
+  m_StatementDay.GetTime(day);
+  ShowDayTotals(_dog_base_v, day);
+}
+
+void CDlg_ContractReports::OnBtnByDate() {
+  if (!LogButton("По дату")) return;
+  CTime first, second;
+  m_StatementDay.GetTime(first);
+  m_StatementLastDay.GetTime(second);
+  WaitProgress progress;
+  DayTotalsReport(_dog_base_v, first, second, _stmt_shown, progress);
+}
 
 void CDlg_ContractReports::OnBtnSwitchedOff() { AfxMessageBox("Отключено!"); }
 
