@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_listing.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -79,7 +80,7 @@ void FileLock::Close() {
 
 bool FileLock::Lock(const char* path, const char* holder) {
   if (TryLock(path, holder)) return true;
-  ShowHolder(NativePath(m_lockPath));
+  ShowHolder(m_lockPath);
   return false;
 }
 
@@ -91,8 +92,8 @@ bool FileLock::TryLock(const char* path, const char* holder) {
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Close();
-  m_lockPath = lockPathText;
-  const std::string lockPath = NativePath(m_lockPath);
+  m_lockPath = NativePath(lockPathText);
+  const std::string& lockPath = m_lockPath;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.
     const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
@@ -109,6 +110,9 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
     // The lock holds even when its text cannot be written.
     WriteHolder(file, holder ? holder : "");
     m_file = file;
+    // The kept listing of the folder follows the lock file, so the next lock's name is
+    // looked up in it rather than in the folder listed anew.
+    NoteListedName(lockPath, true);
     return true;
   }
   return false;
@@ -117,6 +121,6 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
 void FileLock::Unlock() {
   if (m_file < 0) return;
   // Deleted while still locked, so nobody can take a lock file that is about to go.
-  unlink(NativePath(m_lockPath).c_str());
+  if (unlink(m_lockPath.c_str()) == 0) NoteListedName(m_lockPath, false);
   Close();
 }
