@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
+#include "contract_reports/windows/dlg_contract_reports.h"
 #include "contracts/windows/dlg_contract_list.h"
 #include "contracts/windows/dlg_contract_types.h"
 #include "contracts/windows/dlg_task_types.h"
@@ -38,6 +39,7 @@
 #include "refbooks/pages/ref_book_pages.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pages/sprav_dlg.h"
+#include "reports/group_processing/windows/dlg_reports.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
@@ -95,7 +97,10 @@ void RegisterRegistryWindows() {
   SetCommandWindow(ID_MENU_EGRUL, [] { RunEgrulImport(p_MainDlg); });
   GetRegistryWindows().plan = RunPlanByDistrict;
 }
-void RegisterGroupWindows() { SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); }); }
+void RegisterGroupWindows() {
+  SetCommandWindow(ID_MENU_GROUP, [] { RunGroupProcessing(p_MainDlg); });
+  SetCommandWindow(ID_MENU_DOC_REPORTS, [] { RunReportsWindow(p_MainDlg); });
+}
 void RegisterTreasuryWindows() {
   SetCommandWindow(ID_MENU_SUFD, [] {
     CDlg_SufdDocs dialog(nullptr);
@@ -136,6 +141,8 @@ void RegisterContractWindows() {
   g_PayerWindows.contracts = RunContractList;
   SetEnterpriseWindow(IDC_SEARCH_CONTRACTS,
                       [](const CString& inn) { RunContractList(p_MainDlg, inn, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
+  SetCommandWindow(ID_MENU_CONTRACT_REPORTS,
+                   [] { RunContractReports(p_MainDlg, p_MainDlg ? p_MainDlg->p_USER : nullptr); });
 }
 
 BOOL CVorunApp::InitInstance() {

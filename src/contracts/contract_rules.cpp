@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
+#include "contracts/client_payments.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
+#include "contracts/payment_distribution.h"
 #include "model/user_spr.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -28,15 +31,6 @@ bool Matches(const PaymentRecord& p, const _PLATA_REC& paid, const CString& clie
              CTime contractDate) {
   return p.OPI == clientKey && p.d_nom == contractNom && p.d_data == contractDate && p.PN == paid.nom_pp &&
          p.T == paid.data_pp && p.p_nom == paid.nom && p.p_data == paid.data;
-}
-
-void ClearAssignment(PaymentRecord& p) {
-  p.OD = 0;
-  p.d_nom = p.d_type = p.d_pc = p.p_nom = 0;
-  p.d_data = CTime();
-  p.p_data = CTime();
-  p.OPI.Empty();
-  p.d_ps.Empty();
 }
 
 }  // namespace contract_rules
@@ -70,11 +64,7 @@ StageScheme ApplyStageScheme(_DOG_REC& dog) {
   return scheme;
 }
 
-double ReadContractSum(CString text) {
-  text.Replace(",", ".");
-  const double value = std::strtod(text.GetString(), nullptr);
-  return value >= 0.0 ? value : 0.0;
-}
+double ReadContractSum(CString text) { return std::max(ReadTypedAmount(std::move(text)), 0.0); }
 
 _DOG_REC NewContractRecord(const _DOG_REC* current, const _USER_REC& user, const PodrInfo& subdivision,
                            const CString& clientKey) {
@@ -177,19 +167,23 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
   if (!other.LoadContracts(path)) AfxMessageBox("Предупреждение: внешний контрагент отсутствует!");
   for (PaymentRecord& payment : other.fp_v) {
     if (!contract_rules::Matches(payment, paid, clientKey, contractNom, contractDate)) continue;
-    contract_rules::ClearAssignment(payment);
+    ClearPaymentAssignment(payment);
     other.SaveContracts();
   }
   lock.Unlock();
   return true;
 }
 
+OwnFileAside MoveOwnFileAside(const _DOG_REC& dog) {
+  if (!dog.HasOwnFileName()) return OwnFileAside::BadName;
+  if (!FileExists(_dog_patch + dog.dfn)) return OwnFileAside::Absent;
+  CString aside;
+  aside.Format("%s_%ld", _dog_patch.GetString(), static_cast<long>(std::time(nullptr)));
+  return ShellFileOp().Move(_dog_patch + dog.dfn, aside + dog.dfn) == 0 ? OwnFileAside::Moved : OwnFileAside::Failed;
+}
+
 void RetireContract(const _DOG_REC& dog) {
-  if (dog.HasOwnFileName() && FileExists(_dog_patch + dog.dfn)) {
-    CString aside;
-    aside.Format("%s_%ld", _dog_patch.GetString(), static_cast<long>(std::time(nullptr)));
-    ShellFileOp().Move(_dog_patch + dog.dfn, aside + dog.dfn);
-  }
+  MoveOwnFileAside(dog);
   dog_index.RemoveContractEntry(dog.nom, dog.type, dog.pc, static_cast<uint16_t>(dog.data.GetYear()));
 }
 
@@ -213,6 +207,6 @@ ContractFileOpen OpenContractFile(const CString& clientKey, const char* holder, 
     list.INN = PadInnLeft(clientKey);
     return read == ContractFileRead::Unreadable ? ContractFileOpen::Unreadable : ContractFileOpen::Opened;
   }
-  for (_DOG_REC& dog : list.dog_v) dog.org_ruk_osn.Replace("устава", "Устава");
+  CapitalizeCharterBasis(list);
   return ContractFileOpen::Opened;
 }

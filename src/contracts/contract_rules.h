@@ -89,9 +89,15 @@ CString PayDocBasisText(const CString& text, const _DOG_REC& contract);
 bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, int32_t contractNom,
                             CTime contractDate, const char* holder);
 
+// Moves the contract's own document file (dfn in the contract folder) to its backup
+// name, "%s_%ld" of the contract folder and the time in seconds before dfn. A dfn not
+// of the form of DocFileName is never taken as a path.
+enum class OwnFileAside { Moved, Absent, Failed, BadName };
+OwnFileAside MoveOwnFileAside(const _DOG_REC& dog);
+
 // After a contract was deleted from its saved file: its entry leaves the contract index
 // and its own document file is moved aside (to "%s_%ld" of the contract folder and the
-// time, before its name) when the name has the form of DocFileName.
+// time, before its name) by MoveOwnFileAside.
 void RetireContract(const _DOG_REC& dog);
 
 // What opening a client's contract file found.

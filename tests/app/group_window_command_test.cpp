@@ -1,5 +1,5 @@
 // "Групповые обработки" of the menu and of the system menu opens the group-processing
-// window for a logged-in user.
+// window for a logged-in user, "Отчеты: Документы" the reports window.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "workspace/payer_windows.h"
 #include "app_test_support.h"
 #include "refbooks/region_old_ref.h"
+#include "reports/group_processing/windows/dlg_reports.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 
 TEST(GroupWindowCommand, TheMenuAndTheSystemMenuOpenTheWindow) {
@@ -34,6 +35,16 @@ TEST(GroupWindowCommand, TheMenuAndTheSystemMenuOpenTheWindow) {
   });
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(boxes.texts.empty());
+  // The reports window for a logged-in user only.
+  driver.OnModal(IDD_REPORTS, [](CDialog& window) { WinTestDriver::Click(&window, IDCANCEL); });
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    main.SendMessage(WM_COMMAND, ID_MENU_DOC_REPORTS);
+    main.p_USER = &g_Users.users[3];
+    main.SendMessage(WM_COMMAND, ID_MENU_DOC_REPORTS);
+    main.p_USER = nullptr;
+  });
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отсутствуют необходимые права."});
+  EXPECT_EQ(driver.Leftovers(), "");
   // The window read its region's reference from this test's tree.
   region_v.clear();
 }

@@ -374,7 +374,7 @@ TEST_F(ImpZrXml, RemovalDeletesASourceOnlyWhenNoReportLeftCarriesIt) {
   EXPECT_FALSE(FileExists(own));
 }
 
-TEST_F(ImpZrXml, TheErrorReportGivesARowPerReportErrorsBeforeNotes) {
+TEST_F(ImpZrXml, TheErrorReportGivesAnEntryPerReportErrorsBeforeNotes) {
   std::vector<_VORUN_XML_EXPORT> orgs(2);
   _ZERA_ITEM object;
   object.OBJ.YN = "ООО Заря";
@@ -389,7 +389,7 @@ TEST_F(ImpZrXml, TheErrorReportGivesARowPerReportErrorsBeforeNotes) {
   object.OBJ.OTP_v = {noted, erred, Period(2024, 2, 0)};
   orgs[0].zERA_v.push_back(object);
 
-  std::vector<_REP_PERIOD_REC> rows = CollectErrorReportRows(orgs, false);
+  std::vector<ReportPeriodEntry> rows = CollectErrorReportRows(orgs, false);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].period.Y, 2024);  // the last report first
   const std::vector<PeriodError>& lines = rows[1].period.PARAM.ERR;
@@ -399,20 +399,4 @@ TEST_F(ImpZrXml, TheErrorReportGivesARowPerReportErrorsBeforeNotes) {
   EXPECT_EQ(lines[2].I, 15);
   EXPECT_EQ(CollectErrorReportRows(orgs, true).size(), 1u);  // errors alone make no row
   EXPECT_TRUE(CollectErrorReportRows({}, false).empty());
-
-  USER_SPR users;
-  _USER_REC inspector;
-  inspector.id = 3;
-  inspector.name = "Петрова";
-  users.users.push_back(inspector);
-  std::map<CString, CString> cells;
-  for (const ReportCell& cell : ReportWorkbookCells({rows[1]}, true, users)) cells[cell.first] = cell.second;
-  const std::pair<const char*, const char*> expected[] = {
-      {"A9", "ИНН"},         {"A10", "005260000001"}, {"B10", "22701000000"}, {"C10", "2023"},
-      {"D10", "4"},          {"H10", "0.00"},         {"I10", "-"},           {"K10", "ООО Заря"},
-      {"B11", "10.01.2024"}, {"C11", "Петрова"},      {"D11", "Не указан тер. орган"},
-      {"C12", "ОШИБКА:"},    {"D12", "Ошибка в ИНН: 1"}, {"C13", "ОШИБКА:"},  {"B3", "1"},
-      {"B4", "1"},           {"B5", "0"}};
-  for (const auto& [cell, text] : expected) EXPECT_EQ(cells[cell], text) << cell;
-  EXPECT_EQ(cells.count("D14"), 0u);
 }

@@ -148,6 +148,31 @@ void TakeContractList(ScreenShot& shot) {
   });
 }
 
+// The list with its further commands: a contract of a type that names every template,
+// with a document file of its own.
+void TakeContractListCommands(ScreenShot& shot) {
+  ScreenContracts tree;
+  for (ContractType& type : dogovor_type_v) {
+    type.tmpl_dog = "dog_nvos.dot";
+    type.tmpl_ch = "sch.dot";
+    type.tmpl_act = "act.dot";
+    type.tmpl_prot = "prot.dot";
+    type.tmpl_act_prot = "act_prot.dot";
+  }
+  _DOG_LIST list;
+  list.file = _dog_patch + kInn + "_dog.xml";
+  list.INN = kInn;
+  list.dog_v = {Contract(12, 1, CTime(2024, 3, 5, 0, 0, 0))};
+  list.dog_v[0].usl = 1;
+  list.dog_v[0].dfn = list.dog_v[0].DocFileName();
+  list.dog_v[0].plata_v = {PaidInvoice(2, CTime(2024, 4, 2, 0, 0, 0))};
+  list.SaveContracts();
+  CDlg_ContractList window;
+  window.p_USER = &tree.user_;
+  window.m_strInn = kInn;
+  shot.TakeModal(window);
+}
+
 void TakeContractCard(ScreenShot& shot) {
   ScreenContracts tree;
   _DOG_REC dog = Contract(12, 1, CTime(2024, 3, 5, 0, 0, 0));
@@ -173,5 +198,6 @@ void TakeContractPayment(ScreenShot& shot) {
 }  // namespace contract_windows_screens
 
 REGISTER_SCREEN("contract_list", contract_windows_screens::TakeContractList);
+REGISTER_SCREEN("contract_list_commands", contract_windows_screens::TakeContractListCommands);
 REGISTER_SCREEN("contract_card", contract_windows_screens::TakeContractCard);
 REGISTER_SCREEN("contract_payment", contract_windows_screens::TakeContractPayment);

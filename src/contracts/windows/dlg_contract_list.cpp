@@ -25,11 +25,11 @@ const DWORD kListStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLI
 const char kPosition[] = "Ошибка позиционирования в векторе!";
 const char kNoRights[] = "Отсутствуют необходимые права.";
 
-// The commands of the document and other command sets lie in their places, hidden
-// until those commands are there.
+// The document buttons, the own file's controls and "ВЫБРАТЬ ПЛАТЕЖ" are shown by
+// the current contract and payment document.
 const bool registered = RegisterDialogTemplate(DialogTemplate{
     IDD_CONTRACT_LIST, "Перечень договоров с предприятием",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 560, 334, "MS Sans Serif", 8,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 560, 352, "MS Sans Serif", 8,
     {
         {IDC_CL_ORG, "EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_BORDER, 6, 6, 480, 12},
         {IDC_CL_CONTRACTS, "SysListView32", "", kList, 6, 22, 480, 118},
@@ -43,7 +43,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CL_PAYDOCS, "SysListView32", "", kList, 6, 146, 480, 110},
         {IDC_CL_NEW_PAY, "BUTTON", "Новый", kButton, 492, 146, 62, 16},
         {IDC_CL_PAY_PROPS, "BUTTON", "Свойства", kButton, 492, 164, 62, 16},
-        {IDC_CL_PAY_DELETE, "BUTTON", "Удалить", kButton, 492, 182, 62, 14, 0, true},
+        {IDC_CL_PAY_DELETE, "BUTTON", "Удалить", kButton, 492, 182, 62, 14},
         {IDC_CL_DOC_INVOICE, "BUTTON", "Счет", kButton, 492, 198, 62, 14, 0, true},
         {IDC_CL_DOC_ACT, "BUTTON", "Акт", kButton, 492, 214, 62, 14, 0, true},
         {IDC_CL_DOC_ACT_PROT, "BUTTON", "Акт+Протокол", kButton, 492, 230, 62, 14, 0, true},
@@ -57,13 +57,13 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CL_CHOOSE_PAYMENT, "BUTTON", "ВЫБРАТЬ ПЛАТЕЖ", kButton, 386, 261, 100, 14, 0, true},
         {IDC_CL_INFO, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_BORDER | WS_VSCROLL, 6, 280,
          480, 46},
-        {IDC_CL_PAID, "BUTTON", "Оплачено", kButton, 492, 262, 62, 14, 0, true},
-        {IDC_CL_IMPORT, "BUTTON", "импорт..", kButton, 6, 0, 40, 10, 0, true},
-        {IDC_CL_EXPORT, "BUTTON", "Выгрузить", kButton, 50, 0, 44, 10, 0, true},
-        {IDC_CL_INFO_BTN, "BUTTON", "Сведения", kButton, 98, 0, 44, 10, 0, true},
-        {IDC_CL_ARCHIVE, "BUTTON", "Архив", kButton, 146, 0, 30, 10, 0, true},
-        {IDC_CL_TERMS_TEXT, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER, 180, 0, 40, 10, 0, true},
-        {IDC_CL_TERMS, "BUTTON", "Условия", BS_AUTOCHECKBOX | WS_TABSTOP, 224, 0, 40, 10, 0, true},
+        {IDC_CL_PAID, "BUTTON", "Оплачено", kButton, 492, 262, 62, 14},
+        {IDC_CL_TERMS, "BUTTON", "Условия", BS_AUTOCHECKBOX | WS_TABSTOP, 6, 334, 44, 10, 0, true},
+        {IDC_CL_TERMS_TEXT, "EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_BORDER, 52, 333, 120, 12, 0, true},
+        {IDC_CL_IMPORT, "BUTTON", "импорт..", kButton, 176, 332, 44, 14, 0, true},
+        {IDC_CL_EXPORT, "BUTTON", "Выгрузить", kButton, 334, 332, 50, 14},
+        {IDC_CL_INFO_BTN, "BUTTON", "Сведения", kButton, 388, 332, 50, 14},
+        {IDC_CL_ARCHIVE, "BUTTON", "Архив", kButton, 442, 332, 44, 14},
         {IDOK, "BUTTON", "OK", kButton, 492, 290, 62, 16},
         {IDCANCEL, "BUTTON", "Cancel", kButton, 492, 310, 62, 16},
     }});
@@ -90,6 +90,22 @@ BEGIN_MESSAGE_MAP(CDlg_ContractList, CDialog)
   ON_NOTIFY(DTN_DATETIMECHANGE, IDC_CL_SF_DATE, &CDlg_ContractList::OnChangeInvoiceDate)
   ON_BN_CLICKED(IDC_CL_SF, &CDlg_ContractList::OnBtnInvoice)
   ON_BN_CLICKED(IDC_CL_SF_DELETE, &CDlg_ContractList::OnBtnDeleteInvoice)
+  ON_BN_CLICKED(IDC_CL_DOC_CONTRACT, &CDlg_ContractList::OnBtnContract)
+  ON_BN_CLICKED(IDC_CL_DOC_PROXY, &CDlg_ContractList::OnBtnPowerOfAttorney)
+  ON_BN_CLICKED(IDC_CL_DOC_PROXY_ECP, &CDlg_ContractList::OnBtnPowerOfAttorneyEcp)
+  ON_BN_CLICKED(IDC_CL_ADD_AGREEMENT, &CDlg_ContractList::OnBtnAddAgreement)
+  ON_BN_CLICKED(IDC_CL_DOC_INVOICE, &CDlg_ContractList::OnBtnBill)
+  ON_BN_CLICKED(IDC_CL_DOC_ACT, &CDlg_ContractList::OnBtnAct)
+  ON_BN_CLICKED(IDC_CL_DOC_PROTOCOL, &CDlg_ContractList::OnBtnProtocol)
+  ON_BN_CLICKED(IDC_CL_DOC_ACT_PROT, &CDlg_ContractList::OnBtnActProtocol)
+  ON_BN_CLICKED(IDC_CL_PAY_DELETE, &CDlg_ContractList::OnBtnDeletePayDoc)
+  ON_BN_CLICKED(IDC_CL_CHOOSE_PAYMENT, &CDlg_ContractList::OnBtnChoosePayDoc)
+  ON_BN_CLICKED(IDC_CL_PAID, &CDlg_ContractList::OnBtnPaid)
+  ON_BN_CLICKED(IDC_CL_TERMS, &CDlg_ContractList::OnChkTerms)
+  ON_BN_CLICKED(IDC_CL_IMPORT, &CDlg_ContractList::OnBtnImportDoc)
+  ON_BN_CLICKED(IDC_CL_EXPORT, &CDlg_ContractList::OnBtnExport)
+  ON_BN_CLICKED(IDC_CL_INFO_BTN, &CDlg_ContractList::OnBtnInfo)
+  ON_BN_CLICKED(IDC_CL_ARCHIVE, &CDlg_ContractList::OnBtnArchive)
 END_MESSAGE_MAP()
 
 CDlg_ContractList::CDlg_ContractList() : CDialog(IDD_CONTRACT_LIST, nullptr) {}
@@ -107,6 +123,7 @@ void CDlg_ContractList::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_CL_DELETE, m_btnDelete);
   DDX_Control(dx, IDC_CL_NEW_PAY, m_btnNewPay);
   DDX_Control(dx, IDC_CL_PAY_PROPS, m_btnPayProps);
+  DDX_Control(dx, IDC_CL_PAY_DELETE, m_btnPayDelete);
   DDX_Control(dx, IDC_CL_SF, m_btnSf);
   DDX_Control(dx, IDC_CL_SF_DELETE, m_btnSfDelete);
   DDX_Control(dx, IDOK, m_btnOK);
@@ -127,7 +144,8 @@ BOOL CDlg_ContractList::OnInitDialog() {
     COLORREF transparent;
   } looks[] = {{&m_btnNew, 192, RGB(255, 255, 255)},       {&m_btnNewPay, 192, RGB(255, 255, 255)},
                {&m_btnProps, 199, RGB(255, 255, 255)},     {&m_btnPayProps, 199, RGB(255, 255, 255)},
-               {&m_btnDelete, 193, RGB(255, 255, 255)},    {&m_btnSfDelete, 193, RGB(255, 255, 255)},
+               {&m_btnDelete, 193, RGB(255, 255, 255)},    {&m_btnPayDelete, 193, RGB(255, 255, 255)},
+               {&m_btnSfDelete, 193, RGB(255, 255, 255)},
                {&m_btnSf, 192, RGB(255, 255, 255)},        {&m_btnOK, 205, RGB(255, 255, 255)},
                {&m_btnCancel, 279, RGB(255, 255, 255)}};
   for (const auto& look : looks) {
@@ -160,9 +178,11 @@ BOOL CDlg_ContractList::OnInitDialog() {
   const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
   m_SfDate.SetRange(&low, &high);
   m_SfDate.SetFormat("dd.MM.yyyy");
+  UpdateDocButtons(-1);
   UpdateInvoiceControls();
   LoadContractTypes();
   LoadContractFile();
+  UpdateTermsControls();
   return TRUE;
 }
 
@@ -258,11 +278,16 @@ void CDlg_ContractList::FillPayDocList() {
   m_PayDocs.DeleteAllItems();
   cur_plata = -1;
   UpdateInvoiceControls();
+  UpdateTermsControls();
   m_Org.SetWindowText("");
-  ShowControl(IDC_CL_ADD_AGREEMENT, false);
   _DOG_REC* dog = CurrentContract();
-  if (!dog) return;
+  if (!dog) {
+    UpdateDocButtons(0);
+    return;
+  }
   m_Org.SetWindowText(dog->org_name);
+  UpdateDocButtons(dog->type);
+  ShowControl(IDC_CL_ADD_AGREEMENT, false);
   // The background tells the kinds of contract apart; the first kind has additional agreements.
   if (dog->type == 1 || dog->type == 100) {
     m_Org.SetBkColor(RGB(0, 255, 0));

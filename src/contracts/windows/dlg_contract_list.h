@@ -19,9 +19,12 @@
 #include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
 
+struct ContractType;
 struct _USER_REC;
 
 enum : UINT { IDD_CONTRACT_LIST = 243 };
+// The result of the window when "ВЫБРАТЬ ПЛАТЕЖ" chose a payment document for sel_pay.
+enum : int { kChosePayDoc = 3000 };
 enum : int {
   IDC_CL_ORG = 1011,
   IDC_CL_NEW = 1037,
@@ -85,6 +88,11 @@ class CDlg_ContractList : public CDialog {
   void NewPayDoc(double sum);
   void UpdatePayDocControls();
   void UpdateInvoiceControls();
+  // Shows the document buttons whose templates the contract type names; none for a type
+  // not above 0 or not found.
+  void UpdateDocButtons(int32_t typeId);
+  // "Условия", the own file's name and "импорт.." of the current contract.
+  void UpdateTermsControls();
   // The VAT-invoice number that the number service issued for the current document.
   void OnInvoiceNumber(int32_t number);
 
@@ -100,6 +108,23 @@ class CDlg_ContractList : public CDialog {
   void OnChangeInvoiceDate(NMHDR* header, LRESULT* result);
   void OnBtnInvoice();
   void OnBtnDeleteInvoice();
+  // The documents of the current contract and of its current payment document.
+  void OnBtnContract();
+  void OnBtnPowerOfAttorney();
+  void OnBtnPowerOfAttorneyEcp();
+  void OnBtnAddAgreement();
+  void OnBtnBill();
+  void OnBtnAct();
+  void OnBtnProtocol();
+  void OnBtnActProtocol();
+  void OnBtnDeletePayDoc();
+  void OnBtnChoosePayDoc();
+  void OnBtnPaid();
+  void OnChkTerms();
+  void OnBtnImportDoc();
+  void OnBtnExport();
+  void OnBtnInfo();
+  void OnBtnArchive();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -115,6 +140,11 @@ class CDlg_ContractList : public CDialog {
   bool Writable() const;
   bool SaveList();
   void ShowControl(int id, bool shown);
+  // The current contract and its type for a contract document; null after the message.
+  _DOG_REC* DocContract(const ContractType** type);
+  // The current contract with its current payment document for a payment document's
+  // print; null when there is none, or after the message.
+  _DOG_REC* PayDocContract();
   void SelectPayDoc(int row);
   // Runs the card on the record; the result of the card. The number the card was given
   // stays locked until the caller has saved.
@@ -124,7 +154,8 @@ class CDlg_ContractList : public CDialog {
   CColorEdit m_Org;
   CEdit m_SfNom;
   CDateTimeCtrl m_SfDate;
-  CThemeButton m_btnNew, m_btnProps, m_btnDelete, m_btnNewPay, m_btnPayProps, m_btnSf, m_btnSfDelete;
+  CThemeButton m_btnNew, m_btnProps, m_btnDelete, m_btnNewPay, m_btnPayProps, m_btnPayDelete, m_btnSf,
+      m_btnSfDelete;
   CThemeButton m_btnOK, m_btnCancel;
   bool m_bReadOnly = false;  // the file is there but unreadable
   EnterpriseData m_Site;     // the client's first site, for the card's copy buttons

@@ -3,7 +3,7 @@
 
 #include "exchange/import_xml/imp_zr_xml_report.h"
 #include "exchange/windows/dlg_imp_wizard.h"
-#include "exchange/windows/dlg_reports.h"
+#include "reports/group_processing/windows/dlg_reports.h"
 #include "platform/ui_services.h"
 
 void CDlg_ImpWizard::OnBtnReport() {
@@ -11,7 +11,7 @@ void CDlg_ImpWizard::OnBtnReport() {
   // The rows are gathered from the wizard's one set, lent for the time.
   std::vector<_VORUN_XML_EXPORT> sets(1);
   sets[0].zERA_v.swap(_expCl.zERA_v);
-  std::vector<_REP_PERIOD_REC> rows = CollectErrorReportRows(sets, false);
+  std::vector<ReportPeriodEntry> rows = CollectErrorReportRows(sets, false);
   _expCl.zERA_v.swap(sets[0].zERA_v);
   if (rows.empty()) {
     AfxMessageBox("Ошибки отсутствуют");
@@ -20,5 +20,6 @@ void CDlg_ImpWizard::OnBtnReport() {
   CDlg_Reports reports;
   reports.entries_v = std::move(rows);
   reports.err_list = true;
-  reports.BuildExcelReport();
+  reports.users_v = g_Users.users;
+  reports.WriteCountWorkbook(reports.entries_v);
 }

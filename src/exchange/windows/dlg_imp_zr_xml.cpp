@@ -10,7 +10,7 @@
 #include "exchange/import_xml/imp_zr_xml_report.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
-#include "exchange/windows/dlg_reports.h"
+#include "reports/group_processing/windows/dlg_reports.h"
 #include "model/enterprise_data.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -488,7 +488,7 @@ void CDlg_ImpZrXML::OnBtnPayments() {
 }
 
 void CDlg_ImpZrXML::OnBtnReport() {
-  std::vector<_REP_PERIOD_REC> rows = CollectErrorReportRows(_org_v, m_chkCritical.GetCheck() == BST_CHECKED);
+  std::vector<ReportPeriodEntry> rows = CollectErrorReportRows(_org_v, m_chkCritical.GetCheck() == BST_CHECKED);
   if (rows.empty()) {
     AfxMessageBox("Ошибки отсутствуют");
     return;
@@ -496,7 +496,8 @@ void CDlg_ImpZrXML::OnBtnReport() {
   CDlg_Reports reports;
   reports.entries_v = std::move(rows);
   reports.err_list = true;
-  reports.BuildExcelReport();
+  reports.users_v = g_Users.users;
+  reports.WriteCountWorkbook(reports.entries_v);
 }
 
 void CDlg_ImpZrXML::OnBtnOpen() {

@@ -1,0 +1,213 @@
+// The bank statement work against floors of the same run: the client-bank text of
+// 20,000 documents read by its keys against reading its lines and splitting them at "="
+// (limit 2); those payments written into the contract files of their 2,000 payers
+// against loading and saving those files bare (limit 1.5); the contract base read from
+// 5,000 contract files against parsing them bare (limit 1.5).
+
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "bench_floor.h"
+#include "common/bulk_progress.h"
+#include "common/global_state.h"
+#include "common/xml_file.h"
+#include "contract_reports/bank_statement.h"
+#include "contract_reports/contract_base.h"
+#include "contract_reports/contract_folder.h"
+#include "contract_reports/statement_transfer.h"
+#include "contracts/data/dog_list.h"
+#include "platform/sys/file_system.h"
+
+namespace {
+
+constexpr int kDocuments = 20000;
+constexpr int kPayers = 2000;
+constexpr int kContractFiles = 5000;
+
+std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_bank_statement"; }
+
+// The i-th payer's INN: ten digits with their check digit.
+CString PayerInn(int i) {
+  static const int weights[] = {2, 4, 10, 3, 5, 9, 4, 6, 8};
+  CString digits;
+  digits.Format("77%07d", i + 1);
+  int sum = 0;
+  for (int k = 0; k < 9; ++k) sum += (digits[k] - '0') * weights[k];
+  digits.AppendFormat("%d", sum % 11 % 10);
+  return digits;
+}
+
+// A statement of the documents, each payer paying in turn, dated from the day on.
+std::string StatementText(int day) {
+  std::string text = "1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=Windows\r\n";
+  for (int i = 0; i < kDocuments; ++i) {
+    CString document;
+    document.Format(
+        "СекцияДокумент=Платежное поручение\r\nНомер=%d\r\nДата=%02d.03.2024\r\nСумма=%d.50\r\n"
+        "ПлательщикСчет=40702810000000001234\r\nПлательщикИНН=%s\r\nПлательщик1=ООО \"Плательщик %d\"\r\n"
+        "ПлательщикБИК=042202603\r\nПолучательИНН=5260000001\r\nДатаПоступило=%02d.03.2024\r\n"
+        "НазначениеПлатежа=Оплата по счету %d за расчет платы за негативное воздействие, в т.ч. НДС\r\n"
+        "КонецДокумента\r\n",
+        i + 1, day, 1000 + i, PayerInn(i % kPayers).GetString(), i % kPayers, day, i);
+    text += document.str();
+  }
+  return text + "КонецФайла\r\n";
+}
+
+void SplitLines(const std::string& path) {
+  std::string text;
+  ReadWholeFile(path.c_str(), text);
+  CString key, value;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    SplitKeyValue(CString(std::string_view(text).substr(start, end - start)), key, value);
+    benchmark::DoNotOptimize(value.GetLength());
+    start = end + 1;
+  }
+}
+
+void TextReader(benchmark::State& state) {
+  std::filesystem::create_directories(Root());
+  const std::string path = (Root() / "statement.txt").string();
+  WriteWholeFile(path.c_str(), StatementText(4));
+  const std::vector<CString> own;
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    const auto [f, g] = FloorAndFigure([&] { SplitLines(path); },
+                                       [&] {
+                                         CString version;
+                                         std::vector<PaymentRecord> statement;
+                                         ReadBankStatement1C(path.c_str(), own, version, statement);
+                                         if (statement.size() != kDocuments) state.SkipWithError("wrong count");
+                                       });
+    floor += f;
+    figure += g;
+  }
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 2.0;
+}
+
+void GeneratePayers() {
+  std::filesystem::remove_all(Root());
+  SetDefaultFolders((Root().string() + "/").c_str());
+  CreateFolderTree(_dog_patch);
+  CreateFolderTree(_base_patch);
+  for (int i = 0; i < kPayers; ++i) {
+    const CString key = PadInnLeft(PayerInn(i));
+    _DOG_LIST list;
+    list.INN = key;
+    list.file = ContractFilePath(key);
+    list.dog_v.resize(2);
+    list.SaveContracts();
+    WriteWholeFile(_base_patch + key + "_0000.xml", "<VORUN/>");  // no placeholder is made
+  }
+}
+
+void LoadAndSaveBare() {
+  for (const CString& path : ListContractFiles()) {
+    _DOG_LIST list;
+    list.LoadContracts(path);
+    list.SaveContracts();
+  }
+}
+
+// The statement of the day as the text reader gives it.
+std::vector<PaymentRecord> Statement(int day) {
+  const std::string path = (Root() / "statement.txt").string();
+  WriteWholeFile(path.c_str(), StatementText(day));
+  CString version;
+  std::vector<PaymentRecord> statement;
+  ReadBankStatement1C(path.c_str(), {}, version, statement);
+  return statement;
+}
+
+void Transfer(benchmark::State& state) {
+  GeneratePayers();
+  int day = 1;
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    // Statements of new days, so that every file takes payments and is written.
+    std::vector<std::vector<PaymentRecord>> statements{Statement(day + 1), Statement(day + 2)};
+    day += 2;
+    size_t next = 0;
+    const auto [f, g] = FloorAndFigure(LoadAndSaveBare, [&] {
+      BulkProgress progress;
+      if (LoadStatementToContracts(statements[next++], progress) != kDocuments) state.SkipWithError("wrong count");
+    });
+    floor += f;
+    figure += g;
+  }
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 1.5;
+}
+
+void GenerateContracts() {
+  std::filesystem::remove_all(Root());
+  SetDefaultFolders((Root().string() + "/").c_str());
+  CreateFolderTree(_dog_patch);
+  for (int i = 0; i < kContractFiles; ++i) {
+    _DOG_LIST list;
+    list.INN = Key(i);
+    list.file = _dog_patch + Key(i) + "_dog.xml";
+    for (int c = 0; c < 3; ++c) {
+      _DOG_REC contract;
+      contract.nom = i * 3 + c + 1;
+      contract.type = 1 + c;
+      contract.iotv = c;
+      contract.otv = "Исполнитель";
+      contract.data = CTime(2024, 1 + c, 10, 0, 0, 0);
+      contract.org_name = "ООО \"Предприятие\"";
+      _PLATA_REC line;
+      line.bn = 1;
+      line.nom = 1;
+      line.sum = 1500;
+      contract.plata_v.assign(2, line);
+      list.dog_v.push_back(contract);
+    }
+    PaymentRecord payment;
+    payment.T = CTime(2024, 3, 4, 0, 0, 0);
+    payment.DP = 1500;
+    payment.OS = "Оплата по счету";
+    list.fp_v.assign(3, payment);
+    list.SaveContracts();
+  }
+}
+
+void ParseBare() {
+  for (const CString& path : ListContractFiles()) {
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(LoadXmlFile(doc, path));
+  }
+}
+
+void ContractBase(benchmark::State& state) {
+  GenerateContracts();
+  double floor = 0, figure = 0;
+  for (auto _ : state) {
+    const auto [f, g] = FloorAndFigure(ParseBare, [&] {
+      _DOG_LIST base;
+      BulkProgress progress;
+      ReadAllContracts(base, progress);
+      std::vector<_USER_REC> persons;
+      std::vector<ContractType> types;
+      ListPersonsAndTypes(base, persons, types);
+      if (base.dog_v.size() != 3u * kContractFiles) state.SkipWithError("wrong count");
+    });
+    floor += f;
+    figure += g;
+  }
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 1.5;
+}
+
+}  // namespace
+
+BENCHMARK(TextReader)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Transfer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ContractBase)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

@@ -1,0 +1,32 @@
+#pragma once
+// The bank statement of the office's account: the payments received on it, read into a
+// list of payment records (date, amount, document number, purpose, payer text and the
+// payer's enterprise key in plat_inn). Sources: the client-bank exchange text of the
+// accounting program (read by its keys, or by the older fixed line positions), and a
+// statement workbook read by fixed cells. A read is whole or nothing: on a failure the
+// list is left empty, after its message.
+
+#include <vector>
+
+#include "payments/payment_record.h"
+#include "platform/text/cstring.h"
+
+// The office's own INNs, whose documents (its outgoing payments and transfers between
+// its accounts) the exchange text import leaves out: vorun.ini, section CONTRACTS, key
+// own_inn, 12-character keys separated by ";".
+std::vector<CString> OwnInns();
+
+// The line split at its first "=": key before, value after, untrimmed; a line without
+// "=" has an empty key and the whole line as value.
+void SplitKeyValue(const CString& line, CString& key, CString& value);
+
+// The exchange text read by its keys in any order; documents of the own INNs and
+// without a positive amount are left out. version: the "ВерсияФормата" of the file,
+// kept when the file has none. True when the whole file was read.
+bool ReadBankStatement1C(const CString& path, const std::vector<CString>& ownInns, CString& version,
+                         std::vector<PaymentRecord>& statement);
+// The older layout, each document by the fixed positions of versions "1.01" and "1.02".
+bool ReadBankStatement1COld(const CString& path, CString& version, std::vector<PaymentRecord>& statement);
+
+// The statement workbook: the header "Кредит" in U11 or U12, the rows below it.
+bool ReadStatementXls(const CString& path, std::vector<PaymentRecord>& statement);

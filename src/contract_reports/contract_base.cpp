@@ -1,0 +1,66 @@
+#include "contract_reports/contract_base.h"
+
+#include <algorithm>
+
+#include "common/bulk_progress.h"
+#include "common/message_pump.h"
+#include "contract_reports/contract_folder.h"
+
+bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
+  base.append_mode = 1;
+  progress.Open("Чтение договоров ...");
+  g_bKeepRunning = 1;
+  int count = 0;
+  bool whole = true;
+  for (const CString& path : ListContractFiles()) {
+    if (!progress.Continue()) {
+      whole = false;
+      break;
+    }
+    if (++count % 500 == 0) progress.Count(CString(std::to_string(count)));
+    base.LoadContracts(path);
+  }
+  g_bKeepRunning = 0;
+  progress.Close();
+  if (!whole) {
+    base.Clear();
+    return false;
+  }
+  SortContractsByDate(base);
+  return true;
+}
+
+void AddExecutorToList(std::vector<_USER_REC>& persons, int32_t id, const CString& name) {
+  const bool listed =
+      std::any_of(persons.begin(), persons.end(), [id](const _USER_REC& person) { return person.id == id; });
+  if (listed) return;
+  _USER_REC person;
+  person.id = id;
+  person.name = name;
+  persons.push_back(person);
+}
+
+void AddContractTypeToList(std::vector<ContractType>& types, int32_t id) {
+  const bool listed = std::any_of(types.begin(), types.end(), [id](const ContractType& type) { return type.i == id; });
+  if (listed) return;
+  if (dogovor_type_v.size() < 3) LoadContractTypes();
+  const int found = FindContractType(id);
+  if (found >= 0) {
+    types.push_back(dogovor_type_v[found]);
+    return;
+  }
+  ContractType unknown;
+  unknown.i = id;
+  unknown.n = "Тип договора не определен";
+  types.push_back(unknown);
+}
+
+void ListPersonsAndTypes(const _DOG_LIST& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types) {
+  persons.clear();
+  types.clear();
+  for (const _DOG_REC& dog : base.dog_v) {
+    AddExecutorToList(persons, dog.iotv, dog.otv);
+    AddContractTypeToList(types, dog.type);
+    for (const _PLATA_REC& line : dog.plata_v) AddExecutorToList(persons, line.iotv, line.otv);
+  }
+}

@@ -1,0 +1,36 @@
+#include "contract_reports/contract_folder.h"
+
+#include "common/file_lock.h"
+#include "common/global_state.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
+std::vector<CString> ListContractFiles() {
+  std::vector<CString> paths;
+  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
+    if (!entry.isDirectory) paths.push_back(_dog_patch + entry.name);
+  }
+  return paths;
+}
+
+bool LockClientFile(FileLock& lock, const CString& path, const CString& key, const char* holder) {
+  while (!lock.Lock(path, holder)) {
+    CString question;
+    question.Format(
+        "Предприятие: %s\n\nОткрыто другим пользователем.\n\nДля продолжения обновления его необходимо "
+        "закрыть.\n\nПовторить попытку?",
+        key.GetString());
+    if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
+  }
+  return true;
+}
+
+void ShowUnwrittenFiles(const char* heading, const std::vector<CString>& lines) {
+  constexpr size_t kListed = 20;
+  if (lines.empty()) return;
+  CString text = heading;
+  text += "\n";
+  for (size_t i = 0; i < lines.size() && i < kListed; ++i) text += "\n" + lines[i];
+  if (lines.size() > kListed) text.AppendFormat("\n... и еще %d", static_cast<int>(lines.size() - kListed));
+  AfxMessageBox(text);
+}

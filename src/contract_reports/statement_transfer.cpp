@@ -1,0 +1,233 @@
+#include "contract_reports/statement_transfer.h"
+
+#include <map>
+
+#include "common/bulk_progress.h"
+#include "common/codes.h"
+#include "common/file_lock.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "common/path_keys.h"
+#include "contract_reports/contract_folder.h"
+#include "contracts/data/dog_list.h"
+#include "exchange/engine/site_import.h"
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+#include "refbooks/coef_ref.h"
+#include "refbooks/oktmo_spr.h"
+
+namespace statement_transfer {
+
+const char kHolder[] = "Импорт платежей";
+
+// One payer of the statement and its payments, duplicates removed.
+struct PayerGroup {
+  CString inn;
+  std::vector<PaymentRecord> payments;
+};
+
+// What the run could not write, one line each.
+struct Unwritten {
+  std::vector<CString> lines;
+  void Add(const char* format, const CString& key) {
+    CString line;
+    line.Format(format, key.GetString());
+    lines.push_back(line);
+  }
+};
+
+CString PurposeKey(CString purpose) {
+  purpose.Remove('\r');
+  purpose.Remove('\n');
+  return purpose.Left(195);
+}
+
+bool IsRepeatOf(const PaymentRecord& a, const PaymentRecord& b) {
+  return a.T == b.T && a.PN == b.PN && a.OS == b.OS && a.DP == b.DP;
+}
+
+// The statement's payers in the order they first occur, each with its payments in
+// statement order; a payer whose INN cannot be a key is listed and left out.
+std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement, BulkProgress& progress,
+                                    Unwritten& unwritten, bool& cancelled) {
+  std::vector<PayerGroup> groups;
+  std::map<CString, int> index;  // -1: the INN was refused
+  CString title;
+  title.Format("Обработка данных. %d позиций", static_cast<int>(statement.size()));
+  progress.Title(title);
+  for (size_t i = 0; i < statement.size(); ++i) {
+    if (!progress.Continue()) {
+      cancelled = true;
+      return groups;
+    }
+    if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
+    const PaymentRecord& payment = statement[i];
+    auto [it, added] = index.emplace(payment.plat_inn, static_cast<int>(groups.size()));
+    if (added) {
+      const CString& inn = payment.plat_inn;
+      if (inn.GetLength() == 12 && IsSafePathKey(inn) && CheckInn(inn)) {
+        groups.push_back({inn, {}});
+      } else {
+        it->second = -1;
+        unwritten.Add("ИНН \"%s\": ошибочный ИНН плательщика", inn);
+      }
+    }
+    if (it->second >= 0) groups[it->second].payments.push_back(payment);
+  }
+  return groups;
+}
+
+// Drops the repeats of a payment within each payer's payments, the first one kept.
+void DropRepeats(std::vector<PayerGroup>& groups, BulkProgress& progress, bool& cancelled) {
+  CString title;
+  title.Format("Обработка платежей. %d позиций", static_cast<int>(groups.size()));
+  progress.Title(title);
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (!progress.Continue()) {
+      cancelled = true;
+      return;
+    }
+    if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
+    std::vector<PaymentRecord> kept;
+    for (const PaymentRecord& payment : groups[i].payments) {
+      bool repeat = false;
+      for (const PaymentRecord& other : kept) repeat = repeat || IsRepeatOf(payment, other);
+      if (!repeat) kept.push_back(payment);
+    }
+    groups[i].payments = std::move(kept);
+  }
+}
+
+// The client's new payments into its contract file, while its lock is held; the
+// payments appended when the file was written.
+int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
+  list.Clear();
+  const ContractFileRead read = list.ReadContracts(path);
+  if (read == ContractFileRead::Unreadable) {
+    unwritten.Add("%s: файл договоров не читается", group.inn);
+    return 0;
+  }
+  if (read == ContractFileRead::Missing) {
+    list.Clear();
+    list.file = path;
+    list.INN = group.inn;
+  }
+  const size_t filed = list.fp_v.size();
+  bool changed = false;
+  int added = 0;
+  for (const PaymentRecord& payment : group.payments) {
+    PaymentRecord* match = nullptr;
+    for (size_t j = 0; j < filed && !match; ++j) {
+      if (SameStatementPayment(list.fp_v[j], payment)) match = &list.fp_v[j];
+    }
+    if (!match) {
+      list.fp_v.push_back(payment);
+      ++added;
+      changed = true;
+    } else if (match->SS.IsEmpty()) {
+      match->SS = payment.SS;
+      changed = true;
+    }
+  }
+  if (!changed) return 0;
+  if (!list.SaveContracts()) {
+    unwritten.Add("%s: файл договоров не записан", group.inn);
+    return 0;
+  }
+  return added;
+}
+
+int FillClientFile(const PayerGroup& group, _DOG_LIST& list, Unwritten& unwritten) {
+  const CString path = ContractFilePath(group.inn);
+  FileLock lock;
+  if (!LockClientFile(lock, path, group.inn, kHolder)) {
+    unwritten.Add("%s: файл договоров открыт другим пользователем", group.inn);
+    return 0;
+  }
+  const int added = FillLockedFile(group, path, list, unwritten);
+  lock.Unlock();
+  return added;
+}
+
+int FillClientFiles(const std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
+                    bool& cancelled) {
+  CString title;
+  title.Format("Заполнение данных. %d позиций", static_cast<int>(groups.size()));
+  progress.Title(title);
+  _DOG_LIST list;
+  int added = 0;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (!progress.Continue()) {
+      cancelled = true;
+      return added;
+    }
+    if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
+    added += FillClientFile(groups[i], list, unwritten);
+  }
+  return added;
+}
+
+// The placeholder enterprise of a payer that has no enterprise data file.
+void AddPlaceholderEnterprise(const CString& inn) {
+  if (!FindFiles(_base_patch + inn + "_????.xml").empty()) return;
+  EnterpriseData site;
+  site.N = "платеж отсутствующего контрагента";
+  site.INN = inn;
+  site.___I = 0;
+  site.S = _KOEF_DEFAULT.d_okato_reg;
+  site.RN = _KOEF_DEFAULT.d_ter_rtn;
+  const _OKTMO_REC municipality = OKTMO_SPR.FindMunicipality(_KOEF_DEFAULT.d_oktmo, false);
+  site.M = municipality.M;
+  site.O = municipality.O;
+  SiteImport().Run(site);
+}
+
+void AddPlaceholderEnterprises(const std::vector<PayerGroup>& groups, BulkProgress& progress, bool& cancelled) {
+  CString title;
+  title.Format("Этап 4. %d позиций", static_cast<int>(groups.size()));
+  progress.Title(title);
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (!progress.Continue()) {
+      cancelled = true;
+      return;
+    }
+    if (i % 10 == 0) progress.Count(CString(std::to_string(i)));
+    AddPlaceholderEnterprise(groups[i].inn);
+  }
+}
+
+}  // namespace statement_transfer
+
+bool SameStatementPayment(const PaymentRecord& filed, const PaymentRecord& statement) {
+  using statement_transfer::PurposeKey;
+  return filed.T == statement.T && filed.PN == statement.PN &&
+         PurposeKey(filed.OS).CompareNoCase(PurposeKey(statement.OS)) == 0;
+}
+
+int LoadStatementToContracts(const std::vector<PaymentRecord>& statement, BulkProgress& progress) {
+  using namespace statement_transfer;
+  int added = 0;
+  if (statement.empty()) {
+    AfxMessageBox("Данные отсутствуют.");
+  } else {
+    CreateFolderTree(_dog_patch);
+    CreateFolderTree(_base_patch);
+    CString title;
+    title.Format("Обработка данных. %d позиций", static_cast<int>(statement.size()));
+    progress.Open(title);
+    g_bKeepRunning = 1;
+    Unwritten unwritten;
+    bool cancelled = false;
+    std::vector<PayerGroup> groups = GroupPayers(statement, progress, unwritten, cancelled);
+    if (!cancelled) DropRepeats(groups, progress, cancelled);
+    if (!cancelled) added = FillClientFiles(groups, progress, unwritten, cancelled);
+    if (!cancelled) AddPlaceholderEnterprises(groups, progress, cancelled);
+    g_bKeepRunning = 0;
+    progress.Close();
+    ShowUnwrittenFiles("Платежи не записаны в договоры:", unwritten.lines);
+  }
+  CString text;
+  text.Format("Добавлено %d платежей", added);
+  AfxMessageBox(text);
+  return added;
+}

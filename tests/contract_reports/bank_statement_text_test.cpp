@@ -1,0 +1,227 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "contract_reports/bank_statement.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kHead = "1CClientBankExchange\nВерсияФормата=1.03\nКодировка=Windows\n";
+const std::string kSection = "СекцияДокумент=Платежное поручение\n";
+const std::string kKeys =
+    "Номер=12\nСумма=1500,50\nПлательщикИНН=7701234567\nПлательщик=ООО Ромашка\n"
+    "НазначениеПлатежа=Оплата по счету 5\nДатаПоступило=05.03.2024\n";
+
+std::string Document(const std::string& keys = kKeys) { return kSection + keys + "КонецДокумента\n"; }
+
+// The keys without the line of one of them, or with it replaced.
+std::string KeysWith(const std::string& key, const std::string& line) {
+  std::string keys = kKeys;
+  const size_t at = keys.find(key + "=");
+  keys.replace(at, keys.find('\n', at) + 1 - at, line);
+  return keys;
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+class BankStatementTextTest : public testing::Test {
+ protected:
+  bool Read(const std::string& text) {
+    WriteBytes(path, text);
+    statement.push_back(PaymentRecord());  // a read never keeps an earlier statement
+    return ReadBankStatement1C(path.c_str(), ownInns, version, statement);
+  }
+  bool ReadOld(const std::string& text) {
+    WriteBytes(path, text);
+    return ReadBankStatement1COld(path.c_str(), version, statement);
+  }
+
+  TempDir folder;
+  std::string path = folder.file("statement.txt");
+  MessageRecorder messages;
+  std::vector<CString> ownInns{"000000000001"};
+  CString version = "0000";
+  std::vector<PaymentRecord> statement;
+};
+
+TEST_F(BankStatementTextTest, DocumentReadWhateverItsLineEnds) {
+  const std::string lf = kHead + Document() + "КонецФайла\n";
+  for (const std::string& text : {lf, WithCrLf(lf), kHead + kSection + kKeys + "КонецДокумента\r"}) {
+    ASSERT_TRUE(Read(text));
+    ASSERT_EQ(statement.size(), 1u);
+    const PaymentRecord& p = statement[0];
+    EXPECT_EQ(p.PN, 12);
+    EXPECT_EQ(p.DP, 1500.5);
+    EXPECT_EQ(p.plat_inn, "007701234567");
+    EXPECT_EQ(p.SS, "ООО Ромашка");
+    EXPECT_EQ(p.OS, "Оплата по счету 5");
+    EXPECT_EQ(p.T, Midnight(2024, 3, 5));
+  }
+  EXPECT_EQ(version, "1.03");
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(BankStatementTextTest, SectionsTakenAndSkipped) {
+  const std::string second = KeysWith("Номер", "Номер=13\n");
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<int32_t> numbers;
+  } cases[] = {
+      {"header in capitals", kHead + "СЕКЦИЯДОКУМЕНТ=ПЛАТЕЖНОЕ ПОРУЧЕНИЕ\n" + kKeys + "КонецДокумента\n", {12}},
+      {"header with a trailing blank",
+       kHead + "СекцияДокумент=Платежное поручение \n" + kKeys + "КонецДокумента\n" + Document(second), {13}},
+      {"another document kind", kHead + "СекцияДокумент=Аккредитив\n" + kKeys + "КонецДокумента\n" + Document(second),
+       {13}},
+      {"order and requirement kinds",
+       kHead + "СекцияДокумент=Банковский ордер\n" + kKeys + "КонецДокумента\n" +
+           "СекцияДокумент=Платежное требование\n" + second + "КонецДокумента\n",
+       {12, 13}},
+      {"end of file inside a section", kHead + Document() + kSection + second, {12, 13}},
+      {"keys in another order, unknown keys skipped",
+       kHead + kSection + "ДатаПоступило=05.03.2024\nНазначениеПлатежа=x\nПлательщик=y\nКорсчет=1\n"
+                          "ПлательщикИНН=7701234567\nСумма=2\nНомер=12\nКонецДокумента\n",
+       {12}},
+      {"amount not a number", kHead + Document(KeysWith("Сумма", "Сумма=abc\n")) + Document(second), {13}},
+      {"amount zero", kHead + Document(KeysWith("Сумма", "Сумма=0.00\n")), {}},
+      {"own INN", kHead + Document(KeysWith("ПлательщикИНН", "ПлательщикИНН=1\n")) + Document(second), {13}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Read(c.text)) << c.name;
+    std::vector<int32_t> numbers;
+    for (const PaymentRecord& p : statement) numbers.push_back(p.PN);
+    EXPECT_EQ(numbers, c.numbers) << c.name;
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(BankStatementTextTest, MalformedDocumentFailsTheWholeLoad) {
+  const std::string longLine = "НазначениеПлатежа=" + std::string(4100, 'x') + "\n";
+  const struct {
+    const char* name;
+    std::string document;
+    const char* message;
+  } cases[] = {
+      {"no number", Document(KeysWith("Номер", "")), "!_v_NOM"},
+      {"no amount", Document(KeysWith("Сумма", "")), "!_v_SUM"},
+      {"no payer INN", Document(KeysWith("ПлательщикИНН", "")), "!_v_pINN"},
+      {"no payer", Document(KeysWith("Плательщик", "")), "!_v_pNAME"},
+      {"no purpose", Document(KeysWith("НазначениеПлатежа", "")), "!_v_OS"},
+      {"no date", Document(KeysWith("ДатаПоступило", "")), "!_v_T i: _pl.PN = 12"},
+      {"amount beyond the range", Document(KeysWith("Сумма", "Сумма=1e999\n")), "Недопустимая сумма платежа: 1e999"},
+      {"amount too large", Document(KeysWith("Сумма", "Сумма=1000000000000\n")),
+       "Недопустимая сумма платежа: 1000000000000"},
+      {"over-long line", Document(KeysWith("НазначениеПлатежа", longLine)),
+       "Строка 17 файла выписки длиннее 4096 символов."},
+      {"NUL byte", Document(KeysWith("Плательщик", std::string("Плательщик=a\0b\n", 15))),
+       "Строка 16 файла выписки содержит нулевой символ."},
+  };
+  for (const auto& c : cases) {
+    messages.texts.clear();
+    // The earlier, whole document is not kept either.
+    EXPECT_FALSE(Read(kHead + Document() + c.document)) << c.name;
+    EXPECT_TRUE(statement.empty()) << c.name;
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message, "Считывание прервано!"})) << c.name;
+  }
+}
+
+TEST_F(BankStatementTextTest, OverSizeFileRefusedUnread) {
+  WriteBytes(path, kHead + Document());
+  std::filesystem::resize_file(path, (16u << 20) + 1);  // sparse: nothing is written
+  EXPECT_FALSE(ReadBankStatement1C(path.c_str(), ownInns, version, statement));
+  EXPECT_TRUE(statement.empty());
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0].rfind("Файл выписки больше 16 МБ", 0), 0u) << messages.texts[0];
+  EXPECT_EQ(version, "0000");  // not even the head was read
+}
+
+TEST_F(BankStatementTextTest, DateAndPayerRulesInEitherOrder) {
+  const std::string rest = "Номер=12\nСумма=1\nПлательщикИНН=7701234567\nНазначениеПлатежа=x\n";
+  const std::string payer = "Плательщик=Второй\n";
+  const std::string received = "ДатаПоступило=05.03.2024\n";
+  const struct {
+    const char* name;
+    std::string lines;
+    CTime date;
+    const char* payer;
+  } cases[] = {
+      {"received after written off", payer + "ДатаСписано=01.03.2024\n" + received, Midnight(2024, 3, 5), "Второй"},
+      {"received before written off", payer + received + "ДатаСписано=01.03.2024\n", Midnight(2024, 3, 5), "Второй"},
+      {"empty received before", payer + "ДатаПоступило=\nДатаСписано=01.03.2024\n", Midnight(2024, 3, 1), "Второй"},
+      {"empty received after", payer + "ДатаСписано=01.03.2024\nДатаПоступило=\n", CTime(), "Второй"},
+      {"payer 1 first", "Плательщик1=Первый\n" + payer + received, Midnight(2024, 3, 5), "Первый"},
+      {"payer 1 after", payer + "Плательщик1=Первый\n" + received, Midnight(2024, 3, 5), "Первый"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Read(kHead + Document(rest + c.lines))) << c.name;
+    ASSERT_EQ(statement.size(), 1u) << c.name;
+    EXPECT_EQ(statement[0].T, c.date) << c.name;
+    EXPECT_EQ(statement[0].SS, c.payer) << c.name;
+  }
+}
+
+// A document of the older layout: the keys on their fixed lines after the header.
+std::string OldDocument(int dateLine, int numberLine = 2) {
+  std::vector<std::string> lines(dateLine + 1, "Прочее=");
+  lines[0] = "СекцияДокумент=Платежное поручение";
+  lines[numberLine] = "Номер=7";
+  lines[3] = "Сумма=250";
+  lines[6] = "ПлательщикИНН=000000000001";
+  lines[7] = "Плательщик1=Своя фирма";
+  lines[14] = "НазначениеПлатежа=Перевод";
+  lines[dateLine] = "ДатаСписано=04.03.2024";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text + "КонецДокумента\n";
+}
+
+TEST_F(BankStatementTextTest, PositionalReaderByVersion) {
+  // A new window knows no version.
+  EXPECT_FALSE(ReadOld(OldDocument(27)));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Версия формата 0000 не поддерживается!\n\nСообщите разработчику!",
+                                                      "Считывание прервано!"}));
+  messages.texts.clear();
+  EXPECT_FALSE(ReadOld("ВерсияФормата=1.03\n" + OldDocument(27)));
+  EXPECT_EQ(messages.texts[0], "Версия формата 1.03 не поддерживается!\n\nСообщите разработчику!");
+
+  // The own INN is taken by this reader; a later file without a version keeps 1.02.
+  messages.texts.clear();
+  ASSERT_TRUE(ReadOld("ВерсияФормата=1.02\n" + OldDocument(27)));
+  ASSERT_TRUE(ReadOld(OldDocument(27)));
+  ASSERT_EQ(statement.size(), 1u);
+  EXPECT_EQ(statement[0].PN, 7);
+  EXPECT_EQ(statement[0].DP, 250.0);
+  EXPECT_EQ(statement[0].plat_inn, "000000000001");
+  EXPECT_EQ(statement[0].SS, "Своя фирма");
+  EXPECT_EQ(statement[0].T, Midnight(2024, 3, 4));
+  ASSERT_TRUE(ReadOld("ВерсияФормата=1.01\n" + OldDocument(26)));
+  EXPECT_EQ(statement.size(), 1u);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(BankStatementTextTest, PositionalReaderStopsAtAKeyOffItsLine) {
+  EXPECT_FALSE(ReadOld("ВерсияФормата=1.02\n" + OldDocument(27, 1)));
+  EXPECT_TRUE(statement.empty());
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Прочее", "Считывание прервано!"}));
+  messages.texts.clear();
+  EXPECT_FALSE(ReadOld("ВерсияФормата=1.01\n" + OldDocument(27)));  // the date a line late
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"q ДатаСписано", "000000000001", "Прочее=",
+                                                      "Считывание прервано!"}));
+}
+
+TEST_F(BankStatementTextTest, KeySplitAtTheFirstEquals) {
+  CString key = "x", value = "y";
+  SplitKeyValue("Назначение=a=b ", key, value);
+  EXPECT_EQ(key, "Назначение");
+  EXPECT_EQ(value, "a=b ");
+  SplitKeyValue("без ключа", key, value);
+  EXPECT_TRUE(key.IsEmpty());
+  EXPECT_EQ(value, "без ключа");
+}
+
+}  // namespace

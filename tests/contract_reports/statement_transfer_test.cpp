@@ -1,0 +1,165 @@
+#include "contract_reports/statement_transfer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "common/file_lock.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "refbooks/coef_ref.h"
+#include "statement_files_test_base.h"
+
+namespace {
+
+class StatementTransferTest : public StatementFilesTest {
+ protected:
+  int Transfer(const std::vector<PaymentRecord>& statement, const std::string& stopAt = "") {
+    StoppingProgress progress(stopAt);
+    return LoadStatementToContracts(statement, progress);
+  }
+  std::string DataFile(const char* key, int site) const {
+    CString name;
+    name.Format("%s_%.4d.xml", key, site);
+    return program.file("base/Data/" + name.str());
+  }
+  std::vector<PaymentRecord> statement{StatementPayment(kA, Midnight(2024, 3, 4), 11, 100.0),
+                                       StatementPayment(kB, Midnight(2024, 3, 5), 12, 200.0),
+                                       StatementPayment(kA, Midnight(2024, 3, 6), 13, 300.0)};
+};
+
+TEST_F(StatementTransferTest, NewClientsGetTheirPaymentsAndPlaceholdersOnce) {
+  _KOEF_DEFAULT.d_ter_rtn = "Волжское управление";
+  EXPECT_EQ(Transfer(statement), 3);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Добавлено 3 платежей"});
+  const _DOG_LIST a = Client(kA);
+  EXPECT_EQ(a.INN, kA);
+  EXPECT_TRUE(a.dog_v.empty());
+  ASSERT_EQ(a.fp_v.size(), 2u);
+  EXPECT_EQ(a.fp_v[0].PN, 11);
+  EXPECT_EQ(a.fp_v[1].PN, 13);
+  EXPECT_EQ(a.fp_v[1].OS, "Оплата по счету");
+  EXPECT_EQ(Client(kB).fp_v.size(), 1u);
+
+  EnterpriseFile placeholder;
+  ASSERT_TRUE(placeholder.ReadEnterpriseXml(DataFile(kA, 0).c_str(), false));
+  EXPECT_EQ(placeholder.OBJ.N, "платеж отсутствующего контрагента");
+  EXPECT_EQ(placeholder.OBJ.INN, kA);
+  EXPECT_EQ(placeholder.OBJ.S, _KOEF_DEFAULT.d_okato_reg);
+  EXPECT_EQ(placeholder.OBJ.RN, "Волжское управление");
+  EXPECT_TRUE(FileExists(DataFile(kB, 0).c_str()));
+
+  // A second run finds every payment and writes nothing.
+  const std::string before = ReadBytes(ContractFile(kA));
+  messages.texts.clear();
+  EXPECT_EQ(Transfer(statement), 0);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Добавлено 0 платежей"});
+  EXPECT_EQ(ReadBytes(ContractFile(kA)), before);
+}
+
+TEST_F(StatementTransferTest, ExistingFileKeepsItsContractsAndTakesNewPaymentsOnly) {
+  _DOG_LIST existing;
+  existing.dog_v.resize(1);
+  existing.dog_v[0].nom = 5;
+  PaymentRecord filed = StatementPayment(kA, Midnight(2024, 3, 4), 11, 100.0);
+  filed.SS.Empty();  // takes the statement's payer text
+  existing.fp_v.push_back(filed);
+  existing.fp_v.push_back(StatementPayment(kA, Midnight(2024, 3, 7), 0, 50.0, "Аванс"));
+  SaveClient(existing, kA);
+  WriteBytes(DataFile(kA, 3), "");  // a data file of site 3 only: no placeholder
+
+  // Unnumbered payments of one day differ by their purpose; a repeat within the
+  // statement goes once.
+  statement.push_back(StatementPayment(kA, Midnight(2024, 3, 7), 0, 60.0, "Оплата\r\nпо договору"));
+  statement.push_back(StatementPayment(kA, Midnight(2024, 3, 7), 0, 50.0, "аванс"));
+  statement.push_back(statement[1]);
+  EXPECT_EQ(Transfer(statement), 3);
+  const _DOG_LIST a = Client(kA);
+  ASSERT_EQ(a.dog_v.size(), 1u);
+  ASSERT_EQ(a.fp_v.size(), 4u);
+  EXPECT_EQ(a.fp_v[0].SS, "ООО Плательщик");
+  EXPECT_EQ(a.fp_v[2].PN, 13);
+  EXPECT_EQ(a.fp_v[3].DP, 60.0);
+  EXPECT_EQ(Client(kB).fp_v.size(), 1u);
+  EXPECT_FALSE(FileExists(DataFile(kA, 0).c_str()));
+}
+
+TEST_F(StatementTransferTest, PurposeComparedWithoutLineBreaksCaseAndTail) {
+  PaymentRecord filed = StatementPayment(kA, Midnight(2024, 3, 4), 0, 1.0, "");
+  PaymentRecord read = filed;
+  filed.OS = CString('x', 195) + "хвост";
+  read.OS = CString('X', 100) + "\r\n" + CString('x', 95) + "другой";
+  EXPECT_TRUE(SameStatementPayment(filed, read));
+  read.OS = "Y";
+  EXPECT_FALSE(SameStatementPayment(filed, read));
+  read.OS = filed.OS;
+  read.PN = 1;
+  EXPECT_FALSE(SameStatementPayment(filed, read));
+}
+
+TEST_F(StatementTransferTest, PayersThatCannotBeKeysCreateNothing) {
+  std::vector<PaymentRecord> bad;
+  for (const char* inn : {"../../x", "00000000000*", "000000000000", "007707083894"})
+    bad.push_back(StatementPayment(inn, Midnight(2024, 3, 4), 1, 10.0));
+  bad.push_back(statement[1]);
+  EXPECT_EQ(Transfer(bad), 1);
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts[0],
+            "Платежи не записаны в договоры:\n\nИНН \"../../x\": ошибочный ИНН плательщика\nИНН \"00000000000*\": "
+            "ошибочный ИНН плательщика\nИНН \"000000000000\": ошибочный ИНН плательщика\nИНН \"007707083894\": "
+            "ошибочный ИНН плательщика");
+  std::vector<std::string> made;
+  for (const char* folder : {"base/Dogovor/*", "base/Data/*"})
+    for (const FindEntry& entry : FindFiles(program.file(folder).c_str())) made.push_back(entry.name.str());
+  EXPECT_EQ(made, (std::vector<std::string>{std::string(kB) + "_dog.xml", std::string(kB) + "_0000.xml"}));
+  EXPECT_TRUE(FindFiles(program.file("x*").c_str()).empty());
+}
+
+TEST_F(StatementTransferTest, UnreadableHeldAndUnwrittenFilesAreListedNotCounted) {
+  WriteBytes(ContractFile(kA), "<DOG_LIST INN=\"007707083893\"><DOG nom=");
+  const std::string unreadable = ReadBytes(ContractFile(kA));
+  EXPECT_EQ(Transfer(statement), 1);
+  EXPECT_EQ(ReadBytes(ContractFile(kA)), unreadable);
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{
+                                "Платежи не записаны в договоры:\n\n007707083893: файл договоров не читается",
+                                "Добавлено 1 платежей"}));
+
+  // Held by another user and given up: the other client's payments are still added.
+  DeleteFileAt(ContractFile(kA).c_str());
+  DeleteFileAt(ContractFile(kB).c_str());
+  FileLock other;
+  ASSERT_TRUE(other.Lock(ContractFile(kA).c_str(), "Другой пользователь"));
+  messages.texts.clear();
+  messages.answers = {IDNO};
+  EXPECT_EQ(Transfer(statement), 1);
+  EXPECT_EQ(messages.texts[0], "Занят: Другой пользователь");
+  EXPECT_EQ(messages.texts[2], "Платежи не записаны в договоры:\n\n007707083893: файл договоров открыт другим пользователем");
+  EXPECT_FALSE(FileExists(ContractFile(kA).c_str()));
+  other.Unlock();
+
+  // A file that cannot be written (a link is never written through) is not counted.
+  const std::string target = program.file("elsewhere.xml");
+  SaveClient(_DOG_LIST(), kA);
+  ASSERT_TRUE(MoveFileTo(ContractFile(kA).c_str(), target.c_str()));
+  ASSERT_EQ(symlink(target.c_str(), ContractFile(kA).c_str()), 0);
+  messages.texts.clear();
+  EXPECT_EQ(Transfer(statement), 0);
+  EXPECT_EQ(messages.texts.back(), "Добавлено 0 платежей");
+  EXPECT_TRUE(std::any_of(messages.texts.begin(), messages.texts.end(), [](const std::string& text) {
+    return text.find("007707083893: файл договоров не записан") != std::string::npos;
+  }));
+}
+
+TEST_F(StatementTransferTest, CancelInTheSecondStageChangesNoFile) {
+  EXPECT_EQ(Transfer(statement, "Обработка платежей"), 0);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Добавлено 0 платежей"});
+  EXPECT_TRUE(FindFiles(program.file("base/Dogovor/*").c_str()).empty());
+  EXPECT_TRUE(FindFiles(program.file("base/Data/*").c_str()).empty());
+}
+
+TEST_F(StatementTransferTest, EmptyStatement) {
+  EXPECT_EQ(Transfer({}), 0);
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Данные отсутствуют.", "Добавлено 0 платежей"}));
+}
+
+}  // namespace

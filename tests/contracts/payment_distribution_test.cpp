@@ -1,0 +1,171 @@
+#include "contracts/payment_distribution.h"
+
+#include "contracts/data/dog_list.h"
+#include "contracts_test_base.h"
+
+namespace {
+
+const char kDistributionClient[] = "007701234567";
+
+struct Invoice {
+  CTime data;
+  double sum;
+  int32_t paidBy = 0;  // an order that already paid it
+};
+struct Payment {
+  CTime T;
+  int32_t PN;
+  double DP;
+  double DS = 0.0;
+  int16_t OD = 0;
+};
+
+// One client's file: contract 7 of type 1 with the invoices numbered 1, 2 ... in order.
+_DOG_LIST ClientFile(const std::vector<Invoice>& invoices, const std::vector<Payment>& payments) {
+  _DOG_LIST list;
+  list.INN = kDistributionClient;
+  _DOG_REC dog;
+  dog.nom = 7;
+  dog.type = 1;
+  dog.ps = "ЭК";
+  dog.inn = kDistributionClient;
+  int32_t number = 0;
+  for (const Invoice& invoice : invoices) {
+    _PLATA_REC line;
+    line.bn = 1;
+    line.nom = ++number;
+    line.data = invoice.data;
+    line.sum = invoice.sum;
+    line.d_inn = kDistributionClient;
+    if (invoice.paidBy != 0) {
+      line.bn_pp = 1;
+      line.nom_pp = invoice.paidBy;
+      line.data_pp = invoice.data;
+      line.sum_bn = invoice.sum;
+    }
+    dog.plata_v.push_back(line);
+  }
+  list.dog_v.push_back(dog);
+  for (const Payment& p : payments) {
+    PaymentRecord record;
+    record.T = p.T;
+    record.PN = p.PN;
+    record.DP = p.DP;
+    record.DS = p.DS;
+    record.OD = p.OD;
+    record.plat_inn = kDistributionClient;
+    list.fp_v.push_back(record);
+  }
+  return list;
+}
+
+class PaymentDistributionTest : public ContractsTest {};
+
+TEST_F(PaymentDistributionTest, InvoicesTakeTheFirstQualifyingPayment) {
+  const CTime day = Midnight(2024, 3, 1);
+  const CTime after10 = Midnight(2024, 3, 11), after11 = Midnight(2024, 3, 12);
+  struct Case {
+    const char* name;
+    std::vector<Invoice> invoices;
+    std::vector<Payment> payments;
+    CTime from;
+    int expected;
+    std::vector<int32_t> paidBy;  // per invoice, 0 unpaid
+  } cases[] = {
+      {"same day", {{day, 100.0}}, {{day, 11, 100.0}}, day, 1, {11}},
+      {"maximum days", {{day, 100.0}}, {{after10, 11, 100.0}}, day, 1, {11}},
+      {"one day over", {{day, 100.0}}, {{after11, 11, 100.0}}, day, 0, {0}},
+      {"invoice on the from day", {{after10, 100.0}}, {{after10, 11, 100.0}}, after10, 1, {11}},
+      {"invoice the day before", {{day, 100.0}}, {{after10, 11, 100.0}}, Midnight(2024, 3, 2), 0, {0}},
+      {"invoice after the payment", {{after10, 100.0}}, {{day, 11, 100.0}}, day, 0, {0}},
+      {"one kopeck off", {{day, 100.0}}, {{day, 11, 100.01}}, day, 0, {0}},
+      {"net of the deduction", {{day, 100.0}}, {{day, 11, 150.0, 50.0}}, day, 1, {11}},
+      {"two equal invoices, two payments",
+       {{day, 100.0}, {day, 100.0}},
+       {{after10, 12, 100.0}, {Midnight(2024, 3, 5), 11, 100.0}},
+       day, 2, {11, 12}},
+      {"one payment, two invoices", {{day, 100.0}, {day, 100.0}}, {{day, 11, 100.0}}, day, 1, {11, 0}},
+      {"own link", {{day, 100.0}}, {{day, 11, 100.0, 0.0, 1}}, day, 0, {0}},
+      {"already paid invoice kept", {{day, 100.0, 5}, {day, 100.0}}, {{day, 11, 100.0}}, day, 1, {5, 11}},
+  };
+  for (const Case& c : cases) {
+    _DOG_LIST list = ClientFile(c.invoices, c.payments);
+    EXPECT_EQ(DistributePayments(list, c.from, 10.0), c.expected) << c.name;
+    for (size_t i = 0; i < c.paidBy.size(); ++i) {
+      const _PLATA_REC& line = list.dog_v[0].plata_v[i];
+      EXPECT_EQ(line.nom_pp, c.paidBy[i]) << c.name << " invoice " << i;
+      EXPECT_EQ(line.bn_pp != 0, c.paidBy[i] != 0) << c.name << " invoice " << i;
+    }
+  }
+}
+
+TEST_F(PaymentDistributionTest, PaidInvoiceNamesItsOrderAndPaymentStaysAsItCame) {
+  _DOG_LIST list = ClientFile({{Midnight(2024, 3, 1), 100.0}}, {{Midnight(2024, 3, 4), 11, 150.0, 50.0}});
+  const PaymentRecord before = list.fp_v[0];
+  ASSERT_EQ(DistributePayments(list, Midnight(2024, 1, 1), 30.0), 1);
+  const _PLATA_REC& line = list.dog_v[0].plata_v[0];
+  EXPECT_EQ(line.data_pp, Midnight(2024, 3, 4));
+  EXPECT_EQ(line.sum_bn, 100.0);
+  const PaymentRecord& after = list.fp_v[0];
+  EXPECT_EQ(after.DP, before.DP);
+  EXPECT_EQ(after.DS, before.DS);
+  EXPECT_EQ(after.OD, 0);
+  EXPECT_EQ(after.d_nom_str, "7-ДЭК");
+}
+
+TEST_F(PaymentDistributionTest, LineBearingThePaymentKeepsItOutOfTheFile) {
+  // A second invoice dated on the payment's day names its order and its whole sum.
+  _DOG_LIST list = ClientFile({{Midnight(2024, 3, 1), 100.0}, {Midnight(2024, 3, 4), 100.0, 11}},
+                              {{Midnight(2024, 3, 4), 11, 100.0}});
+  list.dog_v[0].plata_v[1].sum_bn = 90.0;  // so that the link texts do not take the payment
+  EXPECT_TRUE(FindPaymentLine(list, Midnight(2024, 3, 4), 11, 100.0));
+  EXPECT_FALSE(FindPaymentLine(list, Midnight(2024, 3, 4), 12, 100.0));
+  EXPECT_EQ(DistributePayments(list, Midnight(2024, 1, 1), 30.0), 0);
+  EXPECT_EQ(list.dog_v[0].plata_v[0].bn_pp, 0);
+}
+
+TEST_F(PaymentDistributionTest, LinkTextsComeFromThePayingLineOrTheOwnLink) {
+  _DOG_LIST list = ClientFile({{Midnight(2024, 2, 20), 100.0, 11}, {Midnight(2024, 2, 25), 80.0}},
+                              {{Midnight(2024, 3, 1), 11, 100.0}, {Midnight(2024, 2, 1), 99, 5.0, 0.0, 1},
+                               {Midnight(2024, 2, 20), 12, 100.0}});
+  list.dog_v[0].plata_v[0].data_pp = Midnight(2024, 3, 1);
+  PaymentRecord& linked = list.fp_v[1];
+  linked.d_type = 2;
+  linked.d_nom = 3;
+  linked.p_nom = 4;
+  linked.p_data = Midnight(2024, 1, 31);
+  FillPaymentLinkTexts(list);
+  // Sorted by date: the own link first, the unmatched payment, the paid one.
+  ASSERT_EQ(list.fp_v[0].PN, 99);
+  EXPECT_EQ(list.fp_v[0].d_nom_str, "3-П");
+  EXPECT_EQ(list.fp_v[0].p_nom_str, "3/4-П");
+  EXPECT_EQ(list.fp_v[0].p_data_str, "31.01.24");
+  EXPECT_TRUE(list.fp_v[1].d_nom_str.IsEmpty());
+  EXPECT_EQ(list.fp_v[2].d_nom_str, "7-ДЭК");
+  EXPECT_EQ(list.fp_v[2].p_nom_str, "7/1-ДЭК");
+  EXPECT_EQ(list.fp_v[2].p_data_str, "20.02.24");
+
+  // Another client's payment with the same order is not this line's.
+  list.fp_v[2].plat_inn = "001234567890";
+  ClearPaymentLinkTexts(list);
+  FillPaymentLinkTexts(list);
+  EXPECT_TRUE(list.fp_v[2].d_nom_str.IsEmpty());
+  for (const PaymentRecord& p : list.fp_v) EXPECT_TRUE(p.p_nom_str.IsEmpty() == (p.OD == 0)) << p.PN;
+}
+
+TEST_F(PaymentDistributionTest, LastMatchingLineGivesTheTexts) {
+  _DOG_LIST list = ClientFile({{Midnight(2024, 2, 20), 100.0, 11}, {Midnight(2024, 2, 22), 100.0, 11}},
+                              {{Midnight(2024, 2, 20), 11, 100.0}});
+  list.dog_v[0].plata_v[1].data_pp = Midnight(2024, 2, 20);
+  FillPaymentLinkTexts(list);
+  EXPECT_EQ(list.fp_v[0].p_nom_str, "7/2-ДЭК");
+}
+
+TEST_F(PaymentDistributionTest, CharterBasisCapitalised) {
+  _DOG_LIST list = ClientFile({}, {});
+  list.dog_v[0].org_ruk_osn = "устава и Устава, доверенности, уставами";
+  CapitalizeCharterBasis(list);
+  EXPECT_EQ(list.dog_v[0].org_ruk_osn, "Устава и Устава, доверенности, Уставами");
+}
+
+}  // namespace

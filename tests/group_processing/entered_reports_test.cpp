@@ -1,0 +1,183 @@
+// The count of entered reports: which periods of the base an inspector entered within
+// the days, their balances, and the cells of the workbook written from them.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/bulk_progress.h"
+#include "reports/group_processing/entered_reports.h"
+#include "reports_window_fixture.h"
+
+namespace entered_reports_test {
+
+// A stop after the given number of polls.
+class StopAfter : public BulkProgress {
+ public:
+  explicit StopAfter(int polls) : polls_(polls) {}
+  bool Continue() override { return polls_-- > 0; }
+
+ private:
+  int polls_;
+};
+
+class EnteredReports : public ReportsWindowTest {
+ protected:
+  static EnteredReportsFilter March2024(int32_t inspector) {
+    EnteredReportsFilter filter;
+    filter.date_from = CTime(2024, 3, 1, 0, 0, 0);
+    filter.date_to = CTime(2024, 3, 31, 0, 0, 0);
+    filter.inspector = inspector;
+    return filter;
+  }
+  static std::vector<ReportPeriodEntry> Collect(const EnteredReportsFilter& filter) {
+    BulkProgress progress;
+    std::vector<ReportPeriodEntry> entries;
+    EXPECT_TRUE(CollectEnteredReports(filter, progress, entries));
+    return entries;
+  }
+  // The years of the entries, in order: each test period has a year of its own.
+  static std::vector<int> Years(const std::vector<ReportPeriodEntry>& entries) {
+    std::vector<int> years;
+    for (const ReportPeriodEntry& entry : entries) years.push_back(entry.period.Y);
+    return years;
+  }
+};
+
+TEST_F(EnteredReports, WhoEnteredThePeriodAndWhen) {
+  AddSite("005260000001", 1,
+          // No date of entry at all: counts for any days.
+          "<OTP Y=\"2001\" K=\"1\" UID=\"8\"/>"
+          // LD before the start wins over a DS inside: skipped.
+          "<OTP Y=\"2002\" K=\"1\" UID=\"8\" DS=\"10.03.2024\"><PARAM LD=\"28.02.2024\"/></OTP>"
+          // No LD: DS inside counts; the end day itself counts.
+          "<OTP Y=\"2003\" K=\"1\" DS=\"31.03.2024\"><PARAM UID=\"8\"/></OTP>"
+          // PARAM UID 0: the period's own UID is the enterer.
+          "<OTP Y=\"2004\" K=\"1\" UID=\"8\"><PARAM UID=\"0\" LD=\"01.03.2024\"/></OTP>"
+          // PARAM UID names another user, whatever the period's own.
+          "<OTP Y=\"2005\" K=\"1\" UID=\"8\"><PARAM UID=\"7\"/></OTP>"
+          // The day after the end.
+          "<OTP Y=\"2006\" K=\"1\" UID=\"8\"><PARAM LD=\"01.04.2024\"/></OTP>",
+          "YN=\"ООО Заря\" O=\"22401000000\"");
+  const std::vector<ReportPeriodEntry> entries = Collect(March2024(8));
+  EXPECT_EQ(Years(entries), (std::vector<int>{2001, 2003, 2004}));
+  ASSERT_FALSE(entries.empty());
+  const ReportPeriodEntry& first = entries[0];
+  EXPECT_EQ(first.name, "ООО Заря");
+  EXPECT_EQ(first.o_code, "22401000000");
+  EXPECT_EQ(first.m_code, "22701000001");
+  EXPECT_EQ(first.inn, "005260000001");
+  EXPECT_EQ(first.site, 1);
+
+  EnteredReportsFilter everybody = March2024(-1);
+  everybody.all_users = true;
+  EXPECT_EQ(Years(Collect(everybody)), (std::vector<int>{2001, 2003, 2004, 2005}));
+  // A start after the end is taken as it is: only the undated period is left.
+  EnteredReportsFilter reversed = March2024(8);
+  std::swap(reversed.date_from, reversed.date_to);
+  EXPECT_EQ(Years(Collect(reversed)), std::vector<int>{2001});
+}
+
+TEST_F(EnteredReports, TheBalanceAndTheErrorsOfTheAccrual) {
+  // Computed 100 in each; declared 0 with LF ZeRa, 99.8, 125, 96, 75.
+  AddSite("005260000001", 1,
+          "<OTP Y=\"2001\" K=\"1\"><PARAM LF=\"ZeRa\"/><ST SL=\"100\"/></OTP>"
+          "<OTP Y=\"2002\" K=\"1\"><PARAM SI=\"99.8\"/><ST SL=\"100\"/></OTP>"
+          "<OTP Y=\"2003\" K=\"1\"><PARAM SI=\"125\"/><ST SL=\"100\"/></OTP>"
+          "<OTP Y=\"2004\" K=\"1\"><PARAM SI=\"96\"/><ST SL=\"100\"/></OTP>"
+          "<OTP Y=\"2005\" K=\"1\"><PARAM SI=\"75\"/><ST SL=\"100\"/></OTP>"
+          "<OTP Y=\"2006\" K=\"1\"><PARAM LF=\"rasch_1.xml\"/><ST SL=\"100\"/></OTP>"
+          "<OTP Y=\"2007\" K=\"1\"><PARAM SI=\"90\"/><ST SL=\"100\"/></OTP>");
+  EnteredReportsFilter filter = March2024(-1);
+  filter.all_users = true;
+  const std::vector<ReportPeriodEntry> entries = Collect(filter);
+  ASSERT_EQ(entries.size(), 7u);
+  const double balances[] = {0, 0, -25, 4, 25, 100, 10};
+  for (size_t i = 0; i < entries.size(); ++i) EXPECT_NEAR(entries[i].balance, balances[i], 1e-9) << i;
+  // Only beyond 10 roubles, largest first.
+  filter.accrual_only = true;
+  EXPECT_EQ(Years(Collect(filter)), (std::vector<int>{2006, 2005, 2003}));
+}
+
+TEST_F(EnteredReports, AStopLeavesNoEntries) {
+  for (int site = 1; site <= 3; ++site) AddSite("005260000001", site, "<OTP Y=\"2024\" K=\"1\"/>");
+  EnteredReportsFilter filter = March2024(-1);
+  filter.all_users = true;
+  StopAfter stop(0);
+  std::vector<ReportPeriodEntry> entries(2);
+  EXPECT_FALSE(CollectEnteredReports(filter, stop, entries));
+  EXPECT_TRUE(entries.empty());
+  EXPECT_EQ(Collect(filter).size(), 3u);
+}
+
+ReportPeriodEntry Entry(const char* inn, int site, double balance) {
+  ReportPeriodEntry entry;
+  entry.inn = inn;
+  entry.m_code = "22701000";
+  entry.name = "ООО Заря";
+  entry.site = site;
+  entry.balance = balance;
+  entry.period.Y = 2024;
+  entry.period.K = 1;
+  entry.period.N = 2;
+  entry.period.ST.SL = 150.5;
+  return entry;
+}
+
+TEST_F(EnteredReports, TheCountWorkbookCells) {
+  std::vector<ReportPeriodEntry> entries = {Entry("005260000001", 1, 0.5), Entry("005260000001", 2, -3),
+                                            Entry("005260000002", 1, 1.0)};
+  PeriodParams& params = entries[0].period.PARAM;
+  params.UID = 8;
+  params.LD = CTime(2024, 3, 5, 0, 0, 0);
+  params.add_ERR(3, "Не указан тер. орган", 7, CTime(2024, 1, 10, 0, 0, 0), false);
+  params.add_ERR(3, "Ошибка КБК", 0, CTime(), false);
+  params.add_ERR(9, "Ошибка в ИНН", 0, CTime(), false);
+  entries[1].period.DS = CTime(2024, 3, 6, 0, 0, 0);
+  entries[1].period.PARAM.UID = 55;  // nobody of the list
+  const CountSheetHeader header{"01.03.2024 -- 31.03.2024", "Петров"};
+
+  CaughtCells cells;
+  EXPECT_TRUE(WriteCountCells(cells, CountLayout::Workbook, entries, header, g_Users.users, true, nullptr));
+  const std::pair<const char*, const char*> expected[] = {
+      {"A1", "Период:"}, {"B1", "01.03.2024 -- 31.03.2024"}, {"A2", "Исполнитель:"}, {"B2", "Петров"},
+      {"G8", "Сумма"}, {"H8", "Сальдо"}, {"E9", "Корр. №"}, {"K9", "Предприятие"},
+      {"A10", "005260000001"}, {"B10", "22701000"}, {"C10", "2024"}, {"D10", "1"}, {"E10", "2"}, {"F10", "1"},
+      {"G10", "150.50"}, {"H10", "0.50"}, {"I10", "05.03.2024"}, {"J10", "Петров"}, {"K10", "ООО Заря"},
+      // Its three errors: the dated one with its user, the others marked.
+      {"B11", "10.01.2024"}, {"C11", "Иванов"}, {"D11", "Не указан тер. орган"},
+      {"B12", ""}, {"C12", "ОШИБКА:"}, {"D12", "Ошибка КБК"}, {"C13", "ОШИБКА:"}, {"D13", "Ошибка в ИНН"},
+      {"F14", "2"}, {"H14", "-3.00"}, {"I14", "06.03.2024"}, {"J14", ""},
+      {"I15", "-"}, {"A16", ""},
+      // Two INNs, three periods, one balance beyond a rouble.
+      {"A3", "Предприятий:"}, {"B3", "2"}, {"A4", "Отч.периодов:"}, {"B4", "3"}, {"A5", "С ошибками:"}, {"B5", "1"}};
+  for (const auto& [cell, text] : expected) EXPECT_EQ(cells[cell], text) << cell;
+  EXPECT_TRUE(cells.numbers.empty());
+  EXPECT_EQ(CountSheetRows(entries, true), 15);
+
+  // Without error rows the entries follow each other.
+  CaughtCells plain;
+  WriteCountCells(plain, CountLayout::Workbook, entries, header, g_Users.users, false, nullptr);
+  EXPECT_EQ(plain["A11"], "005260000001");
+  EXPECT_EQ(plain["F11"], "2");
+  EXPECT_EQ(CountSheetRows(entries, false), 12);
+
+  // The office suite's eight columns.
+  CaughtCells twin;
+  WriteCountCells(twin, CountLayout::Calc, entries, header, g_Users.users, false, nullptr);
+  const std::pair<const char*, const char*> twinCells[] = {
+      {"E9", "Пл."}, {"F9", "САЛЬДО"}, {"G9", "Исполнитель"}, {"H9", "Предприятие"}, {"I9", ""}, {"G8", ""},
+      {"E10", "1"}, {"F10", "0.50"}, {"G10", "Петров"}, {"H10", "ООО Заря"}, {"I10", ""}, {"B5", "1"}};
+  for (const auto& [cell, text] : twinCells) EXPECT_EQ(twin[cell], text) << cell;
+
+  // Stopped at the first poll: the heads stay, no row and no totals.
+  StopAfter stop(0);
+  CaughtCells stopped;
+  EXPECT_FALSE(WriteCountCells(stopped, CountLayout::Workbook, entries, header, g_Users.users, true, &stop));
+  EXPECT_EQ(stopped["A9"], "ИНН");
+  EXPECT_FALSE(stopped.Has("A10"));
+  EXPECT_FALSE(stopped.Has("B3"));
+}
+
+}  // namespace entered_reports_test
