@@ -68,7 +68,7 @@ CString SplitRefusal(const PaymentRecord& pay, double amount) {
   return CString();
 }
 
-void SplitPayment(std::vector<PaymentRecord>& payments, size_t index, double amount) {
+void SplitClientPayment(std::vector<PaymentRecord>& payments, size_t index, double amount) {
   PaymentRecord& source = payments[index];
   if (source.DPO <= 0.0) source.DPO = source.DP;
   PaymentRecord split = source;

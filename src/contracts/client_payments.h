@@ -41,7 +41,7 @@ CString SplitRefusal(const PaymentRecord& pay, double amount);
 // Splits the amount off the payment at the index as a payment of its own: the source
 // keeps DP - amount and its return, the new one gets the amount and no return; both
 // keep the primary sum. The list is sorted by date, equal dates in their order.
-void SplitPayment(std::vector<PaymentRecord>& payments, size_t index, double amount);
+void SplitClientPayment(std::vector<PaymentRecord>& payments, size_t index, double amount);
 
 // Whether the invoice may take the payment handed to the contract list (its net sum in
 // DP, its date in T): "" when it may, else the refusal.

@@ -256,6 +256,10 @@ void SayIfClipped(const SheetTable& table, const SheetLimits& limits) {
   if (table.Clipped()) AfxMessageBox(ClippedSheetText(limits), MB_OK | MB_ICONWARNING);
 }
 
+void ReadSheetUsedArea(COleDispatchDriver& sheet, SheetTable& table, const SheetLimits& limits) {
+  sheet_table::ReadUsedArea(sheet, table, limits);
+}
+
 SheetReadResult ReadFirstSheet(const CString& path, SheetTable& table, const SheetLimits& limits) {
   return sheet_table::g_reader(path, table, limits);
 }

@@ -31,6 +31,8 @@ struct SheetLimits {
   int columns = 256;
 };
 
+class COleDispatchDriver;
+
 class SheetTable {
  public:
   // Column letters ("A", "AG") and row from 1; a cell outside the table is empty.
@@ -57,6 +59,11 @@ class SheetTable {
 // clipped table.
 CString ClippedSheetText(const SheetLimits& limits);
 void SayIfClipped(const SheetTable& table, const SheetLimits& limits);
+
+// The used area of a worksheet open in the spreadsheet, from A1, into the table: its
+// values and its shown texts, one call each. A failing call throws
+// COleDispatchException.
+void ReadSheetUsedArea(COleDispatchDriver& sheet, SheetTable& table, const SheetLimits& limits);
 
 enum class SheetReadResult { kRead, kNoOffice, kFailed };
 

@@ -15,4 +15,6 @@ struct ReportRow {
   std::vector<CString> list1, list2, list3, list4, list5;
 
   void Clear() { *this = ReportRow(); }
+  // Appends the text to list kind + 1 (kind 0 to 4) unless it holds an equal text.
+  void push_unique(const CString& text, uint16_t kind);
 };

@@ -98,19 +98,19 @@ TEST(ClientPaymentsTest, SplitKeepsThePrimarySumAndTheReturnOnce) {
   EXPECT_EQ(SplitRefusal(payments[1], 800), "Выделяемая сумма должна быть меньше суммы документа!");
   EXPECT_EQ(SplitRefusal(payments[1], 0), kSplitNothing);
   EXPECT_EQ(SplitRefusal(payments[1], 799.99), "");
-  SplitPayment(payments, 1, 300);
+  SplitClientPayment(payments, 1, 300);
   ASSERT_EQ(payments.size(), 3u);
   EXPECT_DOUBLE_EQ(payments[1].DP, 500);
   EXPECT_DOUBLE_EQ(payments[2].DP, 300);
   EXPECT_DOUBLE_EQ(payments[1].DPO, 800);
   EXPECT_DOUBLE_EQ(payments[2].DPO, 800);
-  SplitPayment(payments, 1, 100);
+  SplitClientPayment(payments, 1, 100);
   EXPECT_DOUBLE_EQ(payments[3].DPO, 800);
   EXPECT_DOUBLE_EQ(payments[1].DP, 400);
 
   std::vector<PaymentRecord> returned = {ClientPayment(1000, 100)};
   EXPECT_EQ(SplitRefusal(returned[0], 900), "Выделяемая сумма должна быть меньше суммы документа!");
-  SplitPayment(returned, 0, 400);
+  SplitClientPayment(returned, 0, 400);
   EXPECT_DOUBLE_EQ(returned[0].DS, 100);
   EXPECT_DOUBLE_EQ(returned[1].DS, 0);
   EXPECT_DOUBLE_EQ(returned[0].DP - returned[0].DS + returned[1].DP - returned[1].DS, 900);
@@ -156,4 +156,21 @@ TEST(ClientPaymentsTest, KeysOfAnAssignment) {
                {"007701234567", "Нельзя относить к себе!"},
                {"007702222222", ""}};
   for (const auto& c : cases) EXPECT_EQ(AssignmentKeyRefusal(c.key, "007701234567"), c.refusal) << c.key;
+}
+
+TEST(ClientPaymentsTest, ReleasedInvoiceKeepsItsPaymentOrder) {
+  _PLATA_REC invoice;
+  invoice.sum = 2400;
+  PaymentRecord pay = ClientPayment(2400);
+  pay.plat_inn = "007701234567";
+  MarkInvoicePaidBy(invoice, pay);
+  EXPECT_EQ(invoice.bn_pp, 1);
+  EXPECT_EQ(invoice.ei, "007701234567");
+  EXPECT_DOUBLE_EQ(invoice.sum_bn, 2400);
+  ReleaseInvoice(invoice);
+  EXPECT_EQ(invoice.bn_pp, 0);
+  EXPECT_DOUBLE_EQ(invoice.sum_bn, 0);
+  EXPECT_EQ(invoice.ei, "");
+  EXPECT_EQ(invoice.nom_pp, 17);
+  EXPECT_EQ(invoice.data_pp, Midnight(2024, 3, 10));
 }

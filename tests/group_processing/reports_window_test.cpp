@@ -10,6 +10,7 @@
 
 #include "common/file_utils.h"
 #include "common/global_state.h"
+#include "common/message_pump.h"
 #include "office/calc_session.h"
 #include "office_cells.h"
 #include "platform/office/office_process.h"

@@ -7,9 +7,12 @@
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "contracts/data/contract_types.h"
+#include "contracts/payment_distribution.h"
+#include "contracts/windows/dlg_client_payments.h"
 #include "contracts/windows/dlg_contract.h"
 #include "contracts/windows/dlg_contract_list.h"
 #include "contracts/windows/dlg_contract_payment.h"
+#include "contracts/windows/dlg_client_split_payment.h"
 #include "model/user_spr.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/screen_registry.h"
@@ -173,6 +176,60 @@ void TakeContractListCommands(ScreenShot& shot) {
   shot.TakeModal(window);
 }
 
+PaymentRecord ClientPayment(double sum, CTime date, int32_t number) {
+  PaymentRecord pay;
+  pay.DP = sum;
+  pay.T = date;
+  pay.PN = number;
+  pay.OS = "Оплата по счету № 12/2-Н-НН от 02.04.2024 за разработку проекта нормативов образования отходов";
+  pay.SS = "ООО \"Северная промышленная компания\" р/с 40702810900000012345";
+  pay.plat_inn = kInn;
+  return pay;
+}
+
+// A client's payments: one split with its primary sum, one partly returned, one paying
+// an invoice of another client's contract, which is current.
+void TakeClientPayments(ScreenShot& shot) {
+  ScreenContracts tree;
+  _DOG_LIST list;
+  list.file = _dog_patch + kInn + "_dog.xml";
+  list.INN = kInn;
+  PaymentRecord split = ClientPayment(12540050.75, CTime(2024, 4, 8, 0, 0, 0), 104577);
+  split.DPO = 13000000;
+  PaymentRecord returned = ClientPayment(125400.5, CTime(2024, 4, 15, 0, 0, 0), 104602);
+  returned.DS = 25400.5;
+  PaymentRecord assigned = ClientPayment(60000, CTime(2024, 5, 6, 0, 0, 0), 1048);
+  assigned.OD = 2;
+  assigned.OPI = "007707083893";
+  assigned.d_nom = 1245;
+  assigned.d_type = 1;
+  assigned.d_ps = "НН";
+  assigned.d_data = CTime(2024, 3, 5, 0, 0, 0);
+  assigned.d_pc = 2;
+  assigned.p_nom = 12;
+  assigned.p_data = CTime(2024, 4, 2, 0, 0, 0);
+  assigned.EN = "Оплачено за ООО \"Южная промышленная компания\" по письму от 06.05.2024";
+  list.fp_v = {split, returned, assigned};
+  FillPaymentLinkTexts(list);
+  CDlg_ClientPayments window;
+  window.p_USER = &tree.user_;
+  window.p_DOG_LIST = &list;
+  shot.TakeModal(window, [](CDialog& shown) {
+    static_cast<CSelListCtrl*>(shown.GetDlgItem(IDC_CPM_LIST))->SelectItem(2);
+  });
+}
+
+void TakeSplitPayment(ScreenShot& shot) {
+  ScreenContracts tree;
+  PaymentRecord pay = ClientPayment(12540050.75, CTime(2024, 4, 8, 0, 0, 0), 104577);
+  pay.DPO = 13000000;
+  pay.DS = 40050.75;
+  CDlg_ClientSplitPayment window;
+  window.pay_v = {pay};
+  window.cur_pay = 0;
+  shot.TakeModal(window, [](CDialog& shown) { shown.SetDlgItemText(IDC_CSP_AMOUNT, "1 200 000,25"); });
+}
+
 void TakeContractCard(ScreenShot& shot) {
   ScreenContracts tree;
   _DOG_REC dog = Contract(12, 1, CTime(2024, 3, 5, 0, 0, 0));
@@ -199,5 +256,7 @@ void TakeContractPayment(ScreenShot& shot) {
 
 REGISTER_SCREEN("contract_list", contract_windows_screens::TakeContractList);
 REGISTER_SCREEN("contract_list_commands", contract_windows_screens::TakeContractListCommands);
+REGISTER_SCREEN("client_payments", contract_windows_screens::TakeClientPayments);
+REGISTER_SCREEN("client_split_payment", contract_windows_screens::TakeSplitPayment);
 REGISTER_SCREEN("contract_card", contract_windows_screens::TakeContractCard);
 REGISTER_SCREEN("contract_payment", contract_windows_screens::TakeContractPayment);

@@ -9,6 +9,8 @@
 #include "contracts/contract_rules.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
+#include "contracts/payment_distribution.h"
+#include "contracts/windows/dlg_client_payments.h"
 #include "contracts/windows/dlg_contract_list.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/engine/vorun_xml_export.h"
@@ -185,6 +187,14 @@ void CDlg_ContractList::OnBtnPaid() {
     AfxMessageBox("Редактирование запрещено!");
     return;
   }
+  CDlg_ClientPayments window;
+  window.p_USER = p_USER;
+  window.p_DOG_LIST = &dog_list;
+  ClearPaymentLinkTexts(dog_list);
+  FillPaymentLinkTexts(dog_list);
+  window.DoModal();
+  ClearPaymentLinkTexts(dog_list);
+  if (window.b_changed && SaveList()) FillPayDocList();
 }
 
 void CDlg_ContractList::UpdateTermsControls() {

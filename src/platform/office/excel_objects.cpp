@@ -125,7 +125,11 @@ struct Book {
   }
   void Flush() {
     Locked([this] {
-      for (const SheetPtr& s : sheets) s->buffer.Flush();
+      const Reference<lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
+      for (const SheetPtr& s : sheets) {
+        s->buffer.Flush();
+        s->buffer.FlushBackgrounds(factory);
+      }
     });
   }
   static void Unlock(const Reference<document::XUndoManagerSupplier>& undo, const Reference<frame::XModel>& model) {
@@ -304,14 +308,18 @@ class ExcelRange : public ExcelPart {
   Counted counted_;
 };
 
+// The backgrounds of a range: set through the sheet's buffer, read from the office.
 class ExcelInterior : public ExcelPart {
  public:
-  ExcelInterior(ExcelApp* app, Reference<beans::XPropertySet> cells) : ExcelPart(app), cells_(std::move(cells)) {}
+  ExcelInterior(ExcelApp* app, BookPtr book, SheetPtr sheet, Area area)
+      : ExcelPart(app), book_(std::move(book)), sheet_(std::move(sheet)), area_(area) {}
   void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
   const std::vector<Member>& Members() const override;
 
  private:
-  Reference<beans::XPropertySet> cells_;
+  BookPtr book_;
+  SheetPtr sheet_;
+  Area area_;
 };
 
 // ---- application -----------------------------------------------------------------
@@ -761,7 +769,7 @@ void ExcelRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* r
       if (row < 0 || column < 0 || row >= kMaxRows || column >= kMaxColumns) Fail("Неверный адрес ячейки.");
       return SetDispatch(result, Sub(Area{row, column, 1, 1}));
     }
-    case kInterior: return SetDispatch(result, new ExcelInterior(app_, Props()));
+    case kInterior: return SetDispatch(result, new ExcelInterior(app_, book_, sheet_, area_));
     case kColumnWidth:
       if (put) return SetColumnWidth(args.Double(0));
       break;
@@ -783,10 +791,13 @@ const std::vector<DispatchObject::Member>& ExcelInterior::Members() const {
 void ExcelInterior::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
   if (id == kColorIndex && !(kind & DISPATCH_PROPERTYPUT)) {
     // The palette's first entry of the colour; none for a transparent or other colour.
+    book_->Flush();
+    Reference<beans::XPropertySet> cells(sheet_->buffer.Sheet()->getCellByPosition(area_.column, area_.row),
+                                         UNO_QUERY_THROW);
     bool transparent = false;
     sal_Int32 colour = 0;
-    cells_->getPropertyValue("IsCellBackgroundTransparent") >>= transparent;
-    cells_->getPropertyValue("CellBackColor") >>= colour;
+    cells->getPropertyValue("IsCellBackgroundTransparent") >>= transparent;
+    cells->getPropertyValue("CellBackColor") >>= colour;
     LONG index = kColorNone;
     for (LONG i = 0; !transparent && i < 56 && index == kColorNone; ++i)
       if (kPalette[i] == colour) index = i + 1;
@@ -794,9 +805,9 @@ void ExcelInterior::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT
   }
   if (id == kColorIndex && (kind & DISPATCH_PROPERTYPUT)) {
     const LONG index = args.Long(0);
-    if (index == kColorNone) return cells_->setPropertyValue("IsCellBackgroundTransparent", Any(true));
-    if (index < 1 || index > 56) Fail("Неверный номер цвета: " + std::to_string(index));
-    return cells_->setPropertyValue("CellBackColor", Any(kPalette[index - 1]));
+    if (index != kColorNone && (index < 1 || index > 56)) Fail("Неверный номер цвета: " + std::to_string(index));
+    return sheet_->buffer.PutBackground(area_.row, area_.column, area_.rows, area_.columns,
+                                        index == kColorNone ? SheetBuffer::kNoBackground : kPalette[index - 1]);
   }
   NoMember(id);
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -57,6 +59,11 @@ void Write(const Reference<sheet::XSpreadsheet>& sheet, const Block& b) {
   Reference<sheet::XCellRangeData> range(
       sheet->getCellRangeByPosition(b.firstColumn, b.firstRow, b.lastColumn, b.lastRow), UNO_QUERY_THROW);
   range->setDataArray(Sequence<Sequence<Any>>(b.rows.data(), static_cast<sal_Int32>(b.rows.size())));
+}
+
+bool Overlap(const table::CellRangeAddress& a, const table::CellRangeAddress& b) {
+  return a.StartRow <= b.EndRow && b.StartRow <= a.EndRow && a.StartColumn <= b.EndColumn &&
+         b.StartColumn <= a.EndColumn;
 }
 
 }  // namespace
@@ -167,4 +174,44 @@ bool SheetBuffer::Fetched(const Span& block) const {
         block.column + block.columns <= s.column + s.columns)
       return true;
   return false;
+}
+
+void SheetBuffer::PutBackground(int row, int column, int rows, int columns, sal_Int32 colour) {
+  const table::CellRangeAddress block(0, column, row, column + columns - 1, row + rows - 1);
+  size_t group = backgrounds_.size();
+  while (group > 0 && backgrounds_[group - 1].colour != colour) --group;
+  bool later = group == 0;
+  for (size_t g = group; g < backgrounds_.size() && !later; ++g)
+    for (const table::CellRangeAddress& other : backgrounds_[g].blocks)
+      if (Overlap(block, other)) {
+        later = true;
+        break;
+      }
+  if (later) {
+    backgrounds_.push_back({colour, {block}});
+    return;
+  }
+  // A block right of the last one, over the same rows, widens it.
+  std::vector<table::CellRangeAddress>& blocks = backgrounds_[group - 1].blocks;
+  table::CellRangeAddress& last = blocks.back();
+  if (last.StartRow == block.StartRow && last.EndRow == block.EndRow && last.EndColumn + 1 == block.StartColumn)
+    last.EndColumn = block.EndColumn;
+  else
+    blocks.push_back(block);
+}
+
+void SheetBuffer::FlushBackgrounds(const Reference<lang::XMultiServiceFactory>& document) {
+  if (backgrounds_.empty()) return;
+  const sal_Int16 index = Reference<sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+  for (Backgrounds& group : backgrounds_) {
+    for (table::CellRangeAddress& block : group.blocks) block.Sheet = index;
+    Reference<sheet::XSheetCellRangeContainer> ranges(document->createInstance("com.sun.star.sheet.SheetCellRanges"),
+                                                      UNO_QUERY_THROW);
+    ranges->addRangeAddresses(
+        Sequence<table::CellRangeAddress>(group.blocks.data(), static_cast<sal_Int32>(group.blocks.size())), false);
+    Reference<beans::XPropertySet> cells(ranges, UNO_QUERY_THROW);
+    if (group.colour == kNoBackground) cells->setPropertyValue("IsCellBackgroundTransparent", Any(true));
+    else cells->setPropertyValue("CellBackColor", Any(group.colour));
+  }
+  backgrounds_.clear();
 }

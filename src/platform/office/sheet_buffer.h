@@ -3,14 +3,17 @@
 // more than the work it does, so values written are kept here and written in range
 // calls (rows of the same columns together) when the sheet is next read or shown, and
 // the first read takes the used area at once when it is of a form's size. Of a larger
-// sheet (one far cell makes it so) only the blocks asked for are read.
+// sheet (one far cell makes it so) only the blocks asked for are read. Backgrounds are
+// kept likewise and set in one call per colour, however scattered their cells.
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/uno/Any.hxx>
 #include <com/sun/star/uno/Sequence.hxx>
 
@@ -40,6 +43,11 @@ class SheetBuffer {
   void Flush();
   // A format changed: the shown texts of numbers are asked again.
   void FormatChanged() { shown_.clear(); }
+  // The background of a block from the cell: an RGB colour, or kNoBackground.
+  static const sal_Int32 kNoBackground = -1;
+  void PutBackground(int row, int column, int rows, int columns, sal_Int32 colour);
+  // Sets the kept backgrounds, through ranges that the sheet's document makes.
+  void FlushBackgrounds(const css::uno::Reference<css::lang::XMultiServiceFactory>& document);
 
  private:
   using Key = std::pair<int, int>;
@@ -56,4 +64,11 @@ class SheetBuffer {
   std::vector<Span> fetched_;         // the blocks read
   std::map<Key, CellValue> cells_;    // the office's contents in them
   std::map<Key, std::u16string> shown_;
+  // The blocks of one colour, in the order their colours are to be set: a block joins
+  // the last group of its colour unless a later group of another colour overlaps it.
+  struct Backgrounds {
+    sal_Int32 colour;
+    std::vector<css::table::CellRangeAddress> blocks;
+  };
+  std::vector<Backgrounds> backgrounds_;
 };

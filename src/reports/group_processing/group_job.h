@@ -11,9 +11,14 @@
 
 class BulkProgress;
 
+// The flags a job sets: all three, or the keep-running flag alone (the window's "Выход"
+// then only closes the window, and the job stops by "Отмена").
+enum class GroupJobFlags { All, KeepRunningOnly };
+
 class GroupJob {
  public:
-  GroupJob(uint8_t& running, BulkProgress& wait, const CString& text, int32_t user);
+  GroupJob(uint8_t& running, BulkProgress& wait, const CString& text, int32_t user,
+           GroupJobFlags flags = GroupJobFlags::All);
   ~GroupJob();
   GroupJob(const GroupJob&) = delete;
   GroupJob& operator=(const GroupJob&) = delete;
@@ -28,4 +33,5 @@ class GroupJob {
   uint8_t& running_;
   BulkProgress& wait_;
   int32_t user_;
+  GroupJobFlags flags_;
 };

@@ -57,12 +57,7 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CSt
   using namespace predpr_kv_sum;
   key = enterpriseKey;
   bool found = false;
-  std::vector<EnterpriseFile> sites;
-  for (const CString& title : titles) {
-    EnterpriseFile file;
-    if (file.ReadEnterpriseXml(_base_patch + title + ".xml", false)) sites.push_back(std::move(file));
-  }
-  SortEnterpriseFiles(sites);
+  std::vector<EnterpriseFile> sites = ReadSitesOfTitles(titles);
   for (EnterpriseFile& file : sites) {
     EnterpriseData& site = file.OBJ;
     TakeText(YN, site.YN);
@@ -92,6 +87,16 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CSt
     }
   }
   return found;
+}
+
+std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles) {
+  std::vector<EnterpriseFile> sites;
+  for (const CString& title : titles) {
+    EnterpriseFile file;
+    if (file.ReadEnterpriseXml(_base_patch + title + ".xml", false)) sites.push_back(std::move(file));
+  }
+  SortEnterpriseFiles(sites);
+  return sites;
 }
 
 std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files_v,

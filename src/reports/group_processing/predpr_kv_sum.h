@@ -8,6 +8,7 @@
 
 #include "platform/text/cstring.h"
 
+struct EnterpriseFile;
 struct PeriodData;
 
 struct _PREDPR_KV_SUM {
@@ -53,3 +54,6 @@ std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files
                                                const std::vector<CString>& keys_v);
 bool CollectEnterpriseFiles(const std::vector<CString>& inn_v, std::vector<CString>& files_v,
                             std::vector<CString>& keys_v);
+// The sites of one enterprise from the titles of its data files, read in full and
+// ordered by site number; files that cannot be read are left out.
+std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles);

@@ -111,9 +111,9 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         Btn(1219, "Орг. Сброс", 2, 164),
         Btn(1220, "Ливневка", 0, 180),
         Btn(IDC_GW_MIGRATION, "Миграция", 1, 180),
-        Btn(1069, "518. Проверка ФККО", 1, 180),
-        Btn(1228, "Установить категории", 2, 180),
-        Btn(1312, "test TASK", 0, 196),
+        Btn(IDC_GW_CHECK_FKKO, "518. Проверка ФККО", 1, 180),
+        Btn(IDC_GW_SET_CATEGORIES, "Установить категории", 2, 180),
+        Btn(IDC_GW_TEST_TASK, "test TASK", 0, 196),
         Btn(IDC_GW_LANDFILL_CODES, "Коды полигонов", 1, 196, kOff),
         Btn(IDC_GW_IMPORT_GRORO, "Импорт ГРОРО", 2, 196, kOff),
         Btn(IDC_GW_CHECK_INN, "Проверка ИНН", 0, 212, kOff),
@@ -135,7 +135,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         Btn(1060, "513. Сбросы по ИНН", 2, 280),
         Btn(1061, "514. ПНВОС", 0, 296),
         Btn(1066, "515. Отчет", 1, 296),
-        Btn(1067, "516. Отчет", 2, 296),
+        Btn(IDC_GW_REP_516, "516. Отчет", 2, 296),
         Btn(1068, "517. Начисл. по районам", 0, 312),
         Btn(1070, "519. Отходы, коэф. 0.3", 1, 312),
         Btn(1071, "520. Отходы. Право", 2, 312),
@@ -253,6 +253,20 @@ BEGIN_MESSAGE_MAP(CGroupWKdlg, CDialog)
   ON_BN_CLICKED(1062, &CGroupWKdlg::OnBtnRep536)
   ON_BN_CLICKED(1634, &CGroupWKdlg::OnBtnRep537)
   ON_BN_CLICKED(IDC_GW_REMOVE_LIQUIDATED, &CGroupWKdlg::OnBtnRep539)
+  ON_BN_CLICKED(IDC_GW_NACHISLENO, &CGroupWKdlg::OnBtnNachisleno)
+  ON_BN_CLICKED(IDC_GW_PO_RAZDELAM, &CGroupWKdlg::OnBtnPoRazdelam)
+  ON_BN_CLICKED(IDC_GW_MIGRATION, &CGroupWKdlg::OnBtnMigracia)
+  ON_BN_CLICKED(IDC_GW_OTHOD_POLYHON, &CGroupWKdlg::OnBtnOthodPolyhon)
+  ON_BN_CLICKED(IDC_GW_OTHOD_RAION, &CGroupWKdlg::OnBtnOthodRaion)
+  ON_BN_CLICKED(IDC_GW_PNOOLR, &CGroupWKdlg::OnBtnPnoolr)
+  ON_BN_CLICKED(IDC_GW_PDV, &CGroupWKdlg::OnBtnPdv)
+  ON_BN_CLICKED(IDC_GW_ORG_SBROS, &CGroupWKdlg::OnBtnOrgSbros)
+  ON_BN_CLICKED(IDC_GW_LIVNEVKA, &CGroupWKdlg::OnBtnLivnevka)
+  ON_BN_CLICKED(IDC_GW_REP_516, &CGroupWKdlg::OnBtnRep516)
+  ON_BN_CLICKED(IDC_GW_CHECK_FKKO, &CGroupWKdlg::OnBtnCheckFkko)
+  ON_BN_CLICKED(IDC_GW_LANDFILL_CODES, &CGroupWKdlg::OnBtnLandfillCodes)
+  ON_BN_CLICKED(IDC_GW_TEST_TASK, &CGroupWKdlg::OnBtnTestTask)
+  ON_BN_CLICKED(IDC_GW_SET_CATEGORIES, &CGroupWKdlg::OnBtnSetCategories)
 END_MESSAGE_MAP()
 
 CGroupWKdlg::CGroupWKdlg(CWnd* parent) : CDialog(IDD_GROUP_WK, parent) {}

@@ -21,6 +21,7 @@
 #include "platform/win/edit.h"
 #include "platform/win/static.h"
 #include "reports/group_processing/group_reports.h"
+#include "reports/group_processing/permit_counts.h"
 #include "ui/label_ctrl.h"
 
 enum : UINT { IDD_GROUP_WK = 220 };
@@ -41,6 +42,11 @@ enum : int {
   IDC_GW_CHECK_INN = 1215, IDC_GW_BPK = 1218, IDC_GW_CHECK_OKTMO = 1057, IDC_GW_TEST = 1311,
   IDC_GW_LIMITS = 1217, IDC_GW_PDV_OFF = 1221, IDC_GW_CONTACTS = 1227, IDC_GW_LANDFILL_CODES = 1212,
   IDC_GW_IMPORT_GRORO = 1223, IDC_GW_REP_507 = 1053, IDC_GW_MIGRATION = 1055,
+  // The summaries and counts over the base.
+  IDC_GW_NACHISLENO = 1040, IDC_GW_OTHOD_POLYHON = 1041, IDC_GW_PO_RAZDELAM = 1042, IDC_GW_OTHOD_RAION = 1049,
+  IDC_GW_PNOOLR = 1213, IDC_GW_PDV = 1216, IDC_GW_ORG_SBROS = 1219, IDC_GW_LIVNEVKA = 1220,
+  // The form report and the maintenance walks.
+  IDC_GW_REP_516 = 1067, IDC_GW_CHECK_FKKO = 1069, IDC_GW_TEST_TASK = 1312, IDC_GW_SET_CATEGORIES = 1228,
   // Commands without a control: the error list and the payer import of a job's results.
   IDC_GW_SHOW_ERRORS = 1063, IDC_GW_IMPORT_PAYERS = 1065,
 };
@@ -115,6 +121,12 @@ class CGroupWKdlg : public CDialog {
   void OnBtnOktmo();
   void OnShowErrors();
   void OnImportPayers();
+  // The form report and the maintenance walks over the base.
+  void OnBtnRep516();
+  void OnBtnCheckFkko();
+  void OnBtnLandfillCodes();
+  void OnBtnTestTask();
+  void OnBtnSetCategories();
   // The report buttons, one handler each, all through RunReportCommand.
   void OnBtnRep500() { RunReportCommand(1043); }
   void OnBtnRep501() { RunReportCommand(1044); }
@@ -147,6 +159,16 @@ class CGroupWKdlg : public CDialog {
   void OnBtnRep536() { RunReportCommand(1062); }
   void OnBtnRep537() { RunReportCommand(1634); }
   void OnBtnRep539() { RunReportCommand(1211); }
+  // The summaries and counts over the base.
+  void OnBtnNachisleno();
+  void OnBtnPoRazdelam();
+  void OnBtnMigracia();
+  void OnBtnOthodPolyhon();
+  void OnBtnOthodRaion();
+  void OnBtnPnoolr();
+  void OnBtnPdv() { RunSectionPermits(kPdvVariant); }
+  void OnBtnOrgSbros() { RunSectionPermits(kOrgSbrosVariant); }
+  void OnBtnLivnevka() { RunSectionPermits(kLivnevkaVariant); }
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -154,6 +176,9 @@ class CGroupWKdlg : public CDialog {
   // Report 509's district of the OKTMO reference into req; false when the region has none.
   bool ChooseOkatoDistrict();
   void ReadInnList();
+  void RunSectionPermits(const SectionPermitVariant& variant);
+  // Role 1 for the commands that rewrite files; false, having said so, for anybody else.
+  bool CheckAdministrator();
 };
 
 // The window, modally, for the main window's group-processing command.

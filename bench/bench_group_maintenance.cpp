@@ -1,0 +1,220 @@
+// The maintenance walks of the group-processing window and its form report, each against
+// a bare pugixml parse of the files it reads, in the same run: the waste-code check over
+// 10,000 generated site files (at most 5.5x); the waste-code clean-up over them, one file
+// in 100 with a code typed with spaces, which alone are written (at most 6x); and form
+// report 516 with a 2,000-row form against a parse of the site and payer files it reads
+// (at most 6x).
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "bench_floor.h"
+#include "common/bulk_progress.h"
+#include "common/global_state.h"
+#include "common/message_pump.h"
+#include "common/period_dates.h"
+#include "office/excel_disp.h"
+#include "platform/office/document_viewer.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
+#include "refbooks/startup_loading.h"
+#include "reports/group_processing/form_report_516.h"
+#include "reports/group_processing/group_job.h"
+#include "reports/group_processing/group_maintenance.h"
+#include "reports/group_processing/predpr_kv_sum.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_group_maintenance"; }
+
+// The i-th valid ten-digit INN of region 52.
+CString Inn(int i) {
+  static const int weights[] = {2, 4, 10, 3, 5, 9, 4, 6, 8};
+  CString inn;
+  inn.Format("52%07d", i);
+  int sum = 0;
+  for (int d = 0; d < 9; ++d) sum += (inn[d] - '0') * weights[d];
+  inn += static_cast<char>('0' + sum % 11 % 10);
+  return inn;
+}
+// Its enterprise key.
+CString KeyOf(int i) { return "00" + Inn(i); }
+
+// One site's text: the quarters of 2022 to 2024, each with a stationary, a discharge and
+// two waste rows, one of them without a current code; spaced gives the first waste code
+// in digit groups.
+std::string SiteText(const CString& key, bool spaced) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<VORUN V=\"5.02.36\">\n<OBJ INN=\"";
+  text += key.GetString();
+  text += "\" N=\"Площадка\" S=\"52\" M=\"22701000001\" O=\"22401000000\" KT=\"2\">\n";
+  const std::string code = spaced ? "402 110 01 62 4" : "40211001624";
+  for (int year = 2022; year <= 2024; ++year)
+    for (int quarter = 1; quarter <= 4; ++quarter)
+      text += "<OTP Y=\"" + std::to_string(year) + "\" K=\"" + std::to_string(quarter) +
+              "\" N=\"0\"><ST><E C=\"301\" M=\"1.5\" /><E C=\"330\" M=\"0.2\" /></ST><VD><E C=\"12\" M=\"3\" /></VD>"
+              "<OT><E F4=\"" + code + "\" O=\"4\" OS=\"10\" P_Z=\"10\" PI=\"44\" />"
+              "<E F=\"1410020001004\" O=\"4\" OS=\"1\" /></OT></OTP>\n";
+  return text + "</OBJ>\n</VORUN>\n";
+}
+
+std::string SitePath(const std::string& folder, int i) { return folder + KeyOf(i).GetString() + "_0001.xml"; }
+
+// A data folder of `files` site files, one per key; every 100th with a spaced code.
+std::vector<std::string> MakeBase(const char* name, int files) {
+  const std::string folder = (Root() / name).string() + "/";
+  fs::create_directories(folder);
+  std::vector<std::string> paths;
+  for (int i = 0; i < files; ++i) {
+    paths.push_back(SitePath(folder, i));
+    std::ofstream(paths.back(), std::ios::binary) << SiteText(KeyOf(i), i % 100 == 0);
+  }
+  _base_patch = folder.c_str();
+  return paths;
+}
+
+void BareParse(const std::string& path) {
+  std::string data;
+  ReadWholeFile(path.c_str(), data);
+  pugi::xml_document doc;
+  benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+}
+
+void LoadBooks() {
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  LoadStartupBooks(StartupBookSteps());
+  g_bBatchMode = 1;
+}
+
+void BM_WasteCodeCheck(benchmark::State& state) {
+  static const std::vector<std::string> paths = MakeBase("check", 10000);
+  _base_patch = (Root() / "check").string().append("/").c_str();
+  LoadBooks();
+  for (auto _ : state) {
+    size_t entries = 0;
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (const std::string& path : paths) BareParse(path);
+        },
+        [&] {
+          uint8_t running = 0;
+          BulkProgress progress;
+          GroupJob job(running, progress, "", 0);
+          std::vector<CString> files, keys;
+          CollectEnterpriseFiles({}, files, keys);
+          entries = CheckWasteCodes(files, keys, job).size();
+        });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 5.5;
+    if (entries != 0) state.SkipWithError("a mapped former code was listed");
+  }
+}
+BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_WasteCodeCleanup(benchmark::State& state) {
+  static const std::vector<std::string> paths = MakeBase("cleanup", 10000);
+  _base_patch = (Root() / "cleanup").string().append("/").c_str();
+  LoadBooks();
+  for (auto _ : state) {
+    long corrected = 0;
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (const std::string& path : paths) BareParse(path);
+        },
+        [&] {
+          // The spaced codes again, as the last run left them corrected.
+          for (size_t i = 0; i < paths.size(); i += 100)
+            std::ofstream(paths[i], std::ios::binary) << SiteText(KeyOf(static_cast<int>(i)), true);
+          uint8_t running = 0;
+          BulkProgress progress;
+          GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
+          std::vector<CString> files, keys;
+          CollectEnterpriseFiles({}, files, keys);
+          corrected = CleanWasteCodes(files, job).corrected;
+        });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 6;
+    if (corrected != static_cast<long>(paths.size() / 100)) state.SkipWithError("wrong count of corrected files");
+  }
+}
+BENCHMARK(BM_WasteCodeCleanup)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+std::string g_shown;
+void KeepShown(const char* path) { g_shown = path; }
+
+// The form: "ИНН" in D5 and the keys' INNs from row 8, made and saved by the spreadsheet.
+std::string MakeForm(int rows) {
+  ExcelDriver application;
+  if (!application.CreateDispatch("Excel.Application")) return std::string();
+  ExcelDriver workbooks(ExcelDispWorkbooks(application));
+  ExcelDriver workbook(ExcelDispAddWorkbook(workbooks));
+  ExcelDriver worksheets(ExcelDispWorksheets(workbook));
+  ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
+  ExcelDriver header(ExcelDispRange(sheet, "D5"));
+  ExcelDispValue(header, "ИНН");
+  for (int i = 0; i < rows; ++i) {
+    CString cell;
+    cell.Format("D%d", 8 + i);
+    ExcelDriver range(ExcelDispRange(sheet, cell));
+    ExcelDispValue(range, Inn(i).GetString());
+  }
+  ExcelDispVisible(application, 1);
+  VARIANT quit = application.Invoke(0x12E, DISPATCH_METHOD);
+  VariantClear(&quit);
+  return g_shown;
+}
+
+void BM_FormReport516(benchmark::State& state) {
+  constexpr int kRows = 2000;
+  static const std::vector<std::string> sites = MakeBase("form", kRows);
+  _base_patch = (Root() / "form").string().append("/").c_str();
+  const std::string payerFolder = (Root() / "payers").string() + "/";
+  fs::create_directories(payerFolder);
+  _pl_fact_patch = payerFolder.c_str();
+  std::vector<std::string> payers;
+  for (int i = 0; i < kRows; ++i) {
+    payers.push_back(payerFolder + KeyOf(i).GetString() + "_fpl.xml");
+    std::ofstream(payers.back(), std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<FP INN=\"" << KeyOf(i).GetString() << "\" S=\"0\" />\n";
+  }
+  LoadBooks();
+  SetDocumentViewer(KeepShown);
+  SetShownDocumentFolder((Root() / "shown").string().c_str());
+  fs::create_directories(Root() / "shown");
+  const std::string form = MakeForm(kRows);
+  if (form.empty()) {
+    state.SkipWithError("no spreadsheet");
+    return;
+  }
+  PeriodRange periods;
+  periods.BuildPeriodList(2023, 1, 2024, 4);
+  for (auto _ : state) {
+    std::vector<CString> errors;
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          for (size_t i = 0; i < sites.size(); ++i) {
+            BareParse(sites[i]);
+            BareParse(payers[i]);
+          }
+        },
+        [&] {
+          errors.clear();
+          BulkProgress progress;
+          FillForm516(cp1251::FromUtf8(form).c_str(), periods, progress, errors);
+        });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 6;
+    if (errors.size() != 1) state.SkipWithError("unexpected messages");
+  }
+}
+BENCHMARK(BM_FormReport516)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

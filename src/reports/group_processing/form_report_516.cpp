@@ -1,0 +1,209 @@
+#include "reports/group_processing/form_report_516.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "common/bulk_progress.h"
+#include "common/codes.h"
+#include "common/message_pump.h"
+#include "common/period_dates.h"
+#include "common/text_utils.h"
+#include "model/enterprise_file.h"
+#include "model/enterprise_titles.h"
+#include "office/excel_disp.h"
+#include "office/sheet_table.h"
+#include "payments/c_org.h"
+#include "platform/ui_services.h"
+#include "reports/group_processing/predpr_kv_sum.h"
+
+namespace form_report_516 {
+
+enum : DISPID { kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E };
+
+constexpr long kFirstRow = 8;
+// A run of rows without INN longer than this ends the form.
+constexpr int kEmptyRunEnd = 3;
+constexpr int kNoInnLength = 5;
+
+void Call(ExcelDriver& object, DISPID id, WORD kind, std::initializer_list<VARIANT> args = {}) {
+  VARIANT result = object.Invoke(id, kind, args);
+  VariantClear(&result);
+}
+
+CString Cell(const char* column, long row) {
+  CString name;
+  name.Format("%s%ld", column, row);
+  return name;
+}
+
+void PutNumber(ExcelDriver& sheet, const char* column, long row, double value) {
+  ExcelDriver range(ExcelDispRange(sheet, Cell(column, row)));
+  ExcelDispValue(range, value);
+}
+
+void PutText(ExcelDriver& sheet, const char* column, long row, const CString& text) {
+  ExcelDriver range(ExcelDispRange(sheet, Cell(column, row)));
+  ExcelDispValue(range, text.GetString());
+}
+
+// The enterprise's totals over the periods: air, water, waste, and the periods found.
+struct FormTotals {
+  double air = 0, water = 0, waste = 0;
+  int found = 0;
+};
+
+FormTotals TotalsOf(const std::vector<EnterpriseFile>& sites, const PeriodRange& periods) {
+  FormTotals totals;
+  for (const PeriodKey& key : periods.periods) {
+    bool found = false;
+    for (const EnterpriseFile& file : sites) {
+      const int32_t index = file.OBJ.find_OTP(key.year, key.quarter, 0xFFFF);
+      if (index < 0) continue;
+      const PeriodData& period = file.OBJ.OTP_v[static_cast<size_t>(index)];
+      for (const auto& row : period.ST.rows) totals.air += row.M;
+      for (const auto& row : period.VD.rows) totals.water += row.M;
+      for (const auto& row : period.LV.rows) totals.water += row.M;
+      for (const auto& row : period.OT.rows) totals.waste += row.OS;
+      found = true;
+    }
+    if (found) ++totals.found;
+  }
+  return totals;
+}
+
+// The titles of the data files by enterprise key, from one listing of the data folder.
+std::unordered_map<std::string, std::vector<CString>> TitlesByKey() {
+  std::unordered_map<std::string, std::vector<CString>> titles;
+  for (const CString& title : ListEnterpriseTitles({}))
+    if (title.GetLength() >= 12) titles[title.Left(12).GetString()].push_back(title);
+  return titles;
+}
+
+// The payer registry's word on the key: no file, or a status that is not operating.
+void CheckPayer(const CString& key, long row, std::vector<CString>& errors) {
+  C_org payer;
+  CString text;
+  if (!payer.Load(key)) {
+    text.Format("Нет в реестре или не действует ИНН: %s", key.GetString());
+    errors.push_back(text);
+  } else if (payer.S != 0 && payer.S != 5) {
+    text.Format("Не действует ИНН: %s, статус %d в строке %ld", key.GetString(), payer.S, row);
+    errors.push_back(text);
+  }
+}
+
+void Note(std::vector<CString>& errors, const char* format, const char* text, long row) {
+  CString line;
+  line.Format(format, text, row);
+  errors.push_back(line);
+}
+
+// Writes the row's totals; false for an enterprise without data files, whose row gets
+// nothing.
+bool FillRow(ExcelDriver& sheet, long row, const std::vector<EnterpriseFile>& sites, const PeriodRange& periods) {
+  if (sites.empty()) return false;
+  const FormTotals totals = TotalsOf(sites, periods);
+  if (totals.air > 0) PutNumber(sheet, "G", row, totals.air);
+  if (totals.water > 0) PutNumber(sheet, "H", row, totals.water);
+  if (totals.waste > 0) PutNumber(sheet, "I", row, totals.waste);
+  const int listed = static_cast<int>(periods.periods.size());
+  if (totals.found != listed) {
+    CString note;
+    note.Format("Данные за %d из %d кварталов", totals.found, listed);
+    PutText(sheet, "M", row, note);
+  }
+  return true;
+}
+
+// Reads the rows from 8 on until the fourth row in a row without INN, or "Отмена".
+void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& periods, BulkProgress& wait,
+              std::vector<CString>& errors) {
+  const auto titles = TitlesByKey();
+  std::vector<CString> seen;
+  long read = 0;
+  int emptyRun = 0;
+  for (long row = kFirstRow;; ++row) {
+    if (!wait.Continue()) return;
+    CString inn = FormInnText(table.At("D", row));
+    bool progress = true;
+    if (inn.GetLength() <= kNoInnLength) {
+      if (++emptyRun == 1) {
+        CString line;
+        line.Format("Нет ИНН в строке %ld", row);
+        errors.push_back(line);
+      }
+    } else if (++read; !CheckInn(inn)) {
+      Note(errors, "Ошибочный ИНН: %s в строке %ld", inn, row);
+      emptyRun = 0;
+    } else {
+      if (!AddUniqueString(seen, inn)) Note(errors, "Дублирование ИНН: %s в строке %ld", inn, row);
+      inn = PadInnLeft(inn);
+      CheckPayer(inn, row, errors);
+      const auto found = titles.find(inn.GetString());
+      progress = FillRow(sheet, row, found == titles.end() ? std::vector<EnterpriseFile>() : ReadSitesOfTitles(found->second),
+                         periods);
+      if (progress) emptyRun = 0;
+    }
+    if (progress) {
+      CString text;
+      text.Format("Считывается: строка %ld ИНН %s", read, inn.GetString());
+      wait.Title(text);
+      text.Format("%ld", row);
+      wait.Count(text);
+    }
+    if (emptyRun > kEmptyRunEnd) return;
+  }
+}
+
+}  // namespace form_report_516
+
+CString FormInnText(const SheetCell& cell) {
+  CString inn;
+  if (cell.kind != SheetCell::kText) {
+    inn.Format("%.0f", cell.kind == SheetCell::kNumber ? cell.number : 0.0);
+    // A number drops the leading zero of the INN of regions 01 to 09.
+    if (inn.GetLength() == 9 || inn.GetLength() == 11) inn = "0" + inn;
+    return inn;
+  }
+  inn = cell.shown;
+  inn.Replace(",", ".");
+  inn.Remove(' ');
+  return inn;
+}
+
+void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgress& wait,
+                 std::vector<CString>& errors) {
+  using namespace form_report_516;
+  ExcelDriver application;
+  if (!application.CreateDispatch("Excel.Application")) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    g_bKeepRunning = 0;
+    return;
+  }
+  ExcelDispUserControl(application, 0);
+  ExcelDriver workbooks(ExcelDispWorkbooks(application));
+  ExcelDriver workbook(ExcelDispAddWorkbookFrom(workbooks, formPath));
+  ExcelDriver worksheets(ExcelDispWorksheets(workbook));
+  ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
+  {
+    ExcelDriver header(ExcelDispRange(sheet, "D5"));
+    if (ExcelDispText(header).CompareNoCase("ИНН") != 0) {
+      AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ ячейке D5 должна быть строка \"ИНН\"");
+      Call(workbook, kSaved, DISPATCH_PROPERTYPUT, {ArgBool(true)});
+      Call(workbook, kClose, DISPATCH_METHOD);
+      Call(workbooks, kClose, DISPATCH_METHOD);
+      Call(application, kQuit, DISPATCH_METHOD);
+      return;
+    }
+  }
+  wait.Open("");
+  // "Отмена" of the wait window clears the flag between two rows.
+  g_bKeepRunning = 1;
+  SheetTable table;
+  ReadSheetUsedArea(sheet, table, SheetLimits());
+  FillRows(sheet, table, periods, wait, errors);
+  g_bKeepRunning = 0;
+  ExcelDispVisible(application, 1);
+  ExcelDispUserControl(application, 1);
+  wait.Close();
+}

@@ -1,0 +1,177 @@
+#include "reports/group_processing/group_maintenance.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/bulk_progress.h"
+#include "common/global_state.h"
+#include "common/text_utils.h"
+#include "model/enterprise_file.h"
+#include "refbooks/oktmo_spr.h"
+#include "refbooks/waste_catalog.h"
+#include "reports/group_processing/group_job.h"
+#include "reports/group_processing/predpr_kv_sum.h"
+
+namespace group_maintenance {
+
+constexpr int kCurrentCodeLength = 11;
+constexpr int kFormerCodeLength = 13;
+// The landfill walk refreshes its counter this seldom.
+constexpr size_t kLandfillCountStep = 500;
+
+_ID_NAME_ITEM Entry(int32_t i, const CString& ni, const CString& nr = CString()) {
+  _ID_NAME_ITEM item;
+  item.i = i;
+  item.ni = ni;
+  item.nr = nr;
+  return item;
+}
+
+CString DataFilePath(const CString& title) { return _base_patch + title + ".xml"; }
+
+// The number a code begins with, as "%.0f": a code typed in groups gives its first one.
+CString LeadingNumber(const CString& code) {
+  CString number;
+  number.Format("%.0f", std::strtod(code, nullptr));
+  return number;
+}
+
+}  // namespace group_maintenance
+
+std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, const std::vector<CString>& keys_v,
+                                           GroupJob& job) {
+  using namespace group_maintenance;
+  std::vector<_ID_NAME_ITEM> entries;
+  std::vector<CString> unmatched;
+  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
+  const size_t n = keys_v.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!job.Poll()) break;
+    CString text;
+    text.Format("ИНН: %s", keys_v[i].GetString());
+    job.Progress().Title(text);
+    text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
+    job.Progress().Count(text);
+    for (const EnterpriseFile& file : ReadSitesOfTitles(titles[i]))
+      for (const PeriodData& period : file.OBJ.OTP_v)
+        for (const WasteRow& row : period.OT.rows) {
+          if (row.F4.GetLength() == kCurrentCodeLength) continue;
+          if (LeadingNumber(row.F).GetLength() == kFormerCodeLength) {
+            if (!FindFkko(row.F, 0).find_ok) AddUniqueString(unmatched, row.F);
+            continue;
+          }
+          CString code, place;
+          code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
+          place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(file.OBJ.___I), period.Y,
+                       period.K);
+          entries.push_back(Entry(0, code, place));
+        }
+  }
+  // The former catalogue is asked once per code, after the walk.
+  for (size_t j = 0; j < unmatched.size(); ++j) {
+    CString code;
+    code.Format("%s Нет в ФККО 2014", unmatched[j].GetString());
+    entries.push_back(Entry(static_cast<int32_t>(j), code, FindFkkoOld(unmatched[j]).N));
+  }
+  return entries;
+}
+
+LandfillCodes CollectLandfillCodes(const std::vector<CString>& files_v, GroupJob& job) {
+  using namespace group_maintenance;
+  LandfillCodes codes;
+  std::vector<int32_t> used;
+  EnterpriseFile file;
+  const size_t n = files_v.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!job.Poll()) {
+      codes.cancelled = true;
+      return codes;
+    }
+    if (i % kLandfillCountStep == 0) {
+      CString count;
+      count.Format("%d/%d", static_cast<int>(i), static_cast<int>(n));
+      job.Progress().Count(count);
+    }
+    if (!file.ReadEnterpriseXml(DataFilePath(files_v[i]), false)) {
+      codes.allRead = false;
+      continue;
+    }
+    for (const PeriodData& period : file.OBJ.OTP_v)
+      for (const WasteRow& row : period.OT.rows)
+        if (row.PI != 0 && AddUniqueInt(used, row.PI)) codes.entries.push_back(Entry(row.PI, row.place_name));
+  }
+  return codes;
+}
+
+int PruneLandfills(_SUBJ& subject, const std::vector<_ID_NAME_ITEM>& used) {
+  const size_t before = subject.polyhon_v.size();
+  std::erase_if(subject.polyhon_v, [&](const _WSO_REC& landfill) {
+    return std::none_of(used.begin(), used.end(), [&](const _ID_NAME_ITEM& entry) { return entry.i == landfill.i; });
+  });
+  return static_cast<int>(before - subject.polyhon_v.size());
+}
+
+bool RemoveSpaces(CString& text) { return text.Remove(' ') > 0; }
+
+WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& job) {
+  using namespace group_maintenance;
+  WasteCodeCleanup cleanup;
+  // A file object of the walk's own: the main window's open file stays as it is.
+  EnterpriseFile file;
+  const size_t n = files_v.size();
+  for (size_t i = 0; i < n; ++i) {
+    const bool going = job.Poll();
+    CString count;
+    count.Format("%d из %d", static_cast<int>(i), static_cast<int>(n));
+    job.Progress().Count(count);
+    if (!going) {
+      cleanup.cancelled = true;
+      return cleanup;
+    }
+    if (!file.ReadEnterpriseXml(DataFilePath(files_v[i]), false)) continue;
+    bool changed = false;
+    for (PeriodData& period : file.OBJ.OTP_v)
+      for (WasteRow& row : period.OT.rows) {
+        changed |= RemoveSpaces(row.F4);
+        changed |= RemoveSpaces(row.F);
+      }
+    if (!changed) continue;
+    if (file.SaveEnterpriseFile()) ++cleanup.corrected;
+    else cleanup.failed.push_back(file.path);
+  }
+  return cleanup;
+}
+
+CategoryRecords CollectCategoryRecords(const std::vector<CString>& files_v, const std::vector<CString>& keys_v,
+                                       GroupJob& job) {
+  CategoryRecords records;
+  std::vector<_KT_ITEM> seen;
+  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
+  for (const std::vector<CString>& ofKey : titles)
+    for (const EnterpriseFile& file : ReadSitesOfTitles(ofKey)) {
+      C_org record;
+      record.clear();
+      if (!job.Poll()) {
+        records.cancelled = true;
+        return records;
+      }
+      CString count;
+      count.Format("%ld", static_cast<long>(records.payers.size()));
+      job.Progress().Count(count);
+      const EnterpriseData& site = file.OBJ;
+      record.INN = site.INN;
+      int16_t* flags[] = {&record.K1, &record.K2, &record.K3, &record.K4};
+      if (site.KT < 1 || site.KT > 4) continue;
+      *flags[site.KT - 1] = site.KT;
+      const bool known = std::any_of(seen.begin(), seen.end(), [&](const _KT_ITEM& pair) {
+        return pair.INN == site.INN && pair.KT == site.KT;
+      });
+      if (known) continue;
+      _KT_ITEM pair;
+      pair.INN = site.INN;
+      pair.KT = site.KT;
+      seen.push_back(pair);
+      records.payers.push_back(record);
+    }
+  return records;
+}

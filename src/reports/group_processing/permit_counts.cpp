@@ -1,0 +1,149 @@
+#include "reports/group_processing/permit_counts.h"
+
+#include "calc/period_coefficients.h"
+#include "calc/period_recalc.h"
+#include "common/bulk_progress.h"
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "common/period_dates.h"
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "payments/report_row.h"
+#include "reports/group_processing/group_job.h"
+
+namespace permit_counts {
+
+constexpr size_t kCountEvery = 500;
+
+void ShowPosition(GroupJob& job, size_t i) {
+  if (i % kCountEvery != 0) return;
+  CString text;
+  text.Format("%d", static_cast<int>(i));
+  job.Progress().Count(text);
+}
+
+// A waste permit in force for every day of the period of the year.
+bool WholePeriodPermit(const PeriodData& period, int year) {
+  const WasteBlock& ot = period.OT;
+  if (period.Y != year) return false;
+  if (ot.RE.GetYear() < year || ot.RS.GetYear() > year) return false;
+  if (PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(ot.R), ot.RS, ot.RE) < 1) return false;
+  return ot.R != 0;
+}
+
+// The permit and rows of the section, as the count reads them.
+struct SectionPermit {
+  bool declared;
+  int16_t R;
+  CTime RS, RE;
+  double SS;
+};
+
+template <class Block>
+SectionPermit PermitOf(const Block& block) {
+  return {!block.rows.empty(), block.R, block.RS, block.RE, block.SS};
+}
+
+SectionPermit PermitOf(const PeriodData& period, PermitSection section) {
+  switch (section) {
+    case PermitSection::Stationary: return PermitOf(period.ST);
+    case PermitSection::Discharge: return PermitOf(period.VD);
+    case PermitSection::Storm: break;
+  }
+  return PermitOf(period.LV);
+}
+
+}  // namespace permit_counts
+
+using namespace permit_counts;
+
+const SectionPermitVariant kPdvVariant = {
+    PermitSection::Stationary, "Отчет: ПДВ %d год. Групповые обработки",
+    "СТАЦИОНАРНЫЕ. Год: %d\n\nПредприятий с ПДВ: %u\nОбъектов с ПДВ: %u\nОбъектов с превышением лимита: "
+    "%u\n\nПредприятий с стационарными: %u\nОбъектов с стационарными: %u\n"};
+const SectionPermitVariant kOrgSbrosVariant = {
+    PermitSection::Discharge, "Отчет: Орг. Сброс %d год. Групповые обработки",
+    "ОРГ. СБРОС. Год: %d\n\nПредприятий с НДС: %u\nОбъектов с НДС: %u\nОбъектов с превышением лимита: "
+    "%u\n\nПредприятий с орг. сбросом: %u\nОбъектов с орг. сбросом: %u\n"};
+const SectionPermitVariant kLivnevkaVariant = {
+    PermitSection::Storm, nullptr,
+    "ЛИВНЕВКА. Год: %d\n\nПредприятий с НДС: %u\nОбъектов с НДС: %u\nОбъектов с превышением лимита: "
+    "%u\n\nПредприятий с поверхн. стоком: %u\nОбъектов с поверхн. стоком: %u\n"};
+
+WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& files_v, int year) {
+  WastePermitCount count;
+  // The periods recalculated here are not the user's: their checks tell nothing.
+  QuietCoefficientChecks quiet;
+  EnterpriseFile file;
+  for (size_t i = 0; i < files_v.size(); ++i) {
+    if (!job.Poll()) break;
+    ShowPosition(job, i);
+    file = EnterpriseFile();
+    if (!file.ReadEnterpriseXml(_base_patch + files_v[i] + ".xml", false)) continue;
+    EnterpriseData& site = file.OBJ;
+    bool permit = false, exceeded = false;
+    for (PeriodData& period : site.OTP_v) {
+      if (!WholePeriodPermit(period, year)) continue;
+      permit = true;
+      // The waste totals are not stored: the period is recalculated for the test.
+      RecalcPeriod(period, site.M, site.S);
+      if (period.OT.sum_b + period.OT.sum_e > 0) exceeded = true;
+    }
+    count.active += permit;
+    count.exceeded += exceeded;
+  }
+  return count;
+}
+
+CString WastePermitMessage(int year, const WastePermitCount& count) {
+  CString text;
+  text.Format("Год: %d\n\nДействующих разрешений: %d\nПревышений: %d", year, count.active, count.exceeded);
+  return text;
+}
+
+SectionPermitCount CountSectionPermits(GroupJob& job, PermitSection section, int year) {
+  SectionPermitCount count;
+  ReportRow inns;
+  EnterpriseFile file;
+  for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i) {
+    if (!job.Poll()) break;
+    ShowPosition(job, i);
+    const EnterpriseData& entry = g_EnterpriseRegister[i];
+    file = EnterpriseFile();
+    // A file that does not load, or whose key fails the check, has no periods.
+    if (IsSafePathKey(entry.INN) && IsSafeSiteNumber(entry.___I))
+      file.ReadEnterpriseXml(_base_patch + MakeNumberedXmlName(entry.INN, entry.___I), false);
+    const EnterpriseData& site = file.OBJ;
+    bool declared = false, permit = false, exceeded = false;
+    for (int16_t q = 1; q <= 4; ++q) {
+      const int32_t index = site.find_OTP(static_cast<int16_t>(year), q, 0xFFFF);
+      if (index < 0) continue;
+      const PeriodData& period = site.OTP_v[static_cast<size_t>(index)];
+      const SectionPermit p = PermitOf(period, section);
+      if (!p.declared) continue;
+      declared = true;
+      const double share = PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(p.R), p.RS, p.RE);
+      if (share > 0) permit = true;
+      if (share == 1 && p.SS > 0) exceeded = true;
+    }
+    if (!declared) continue;
+    ++count.objectsWithSection;
+    inns.push_unique(entry.INN, 0);
+    if (!permit) continue;
+    inns.push_unique(entry.INN, 1);
+    ++count.objectsWithPermit;
+    if (exceeded) ++count.objectsExceeding;
+  }
+  count.enterprisesWithSection = inns.list1.size();
+  count.enterprisesWithPermit = inns.list2.size();
+  return count;
+}
+
+CString SectionPermitMessage(const SectionPermitVariant& variant, int year, const SectionPermitCount& count) {
+  CString text;
+  text.Format(variant.message, year, static_cast<unsigned>(count.enterprisesWithPermit),
+              static_cast<unsigned>(count.objectsWithPermit), static_cast<unsigned>(count.objectsExceeding),
+              static_cast<unsigned>(count.enterprisesWithSection), static_cast<unsigned>(count.objectsWithSection));
+  return text;
+}

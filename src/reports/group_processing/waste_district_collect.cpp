@@ -1,0 +1,48 @@
+#include "reports/group_processing/waste_district_collect.h"
+
+#include <algorithm>
+
+#include "calc/declaration/decl_calc.h"
+#include "calc/period_coefficients.h"
+#include "common/bulk_progress.h"
+#include "common/global_state.h"
+#include "model/enterprise_file.h"
+#include "reports/group_processing/group_job.h"
+
+bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, int year,
+                           WasteDistrictSummary& summary) {
+  summary.year = static_cast<uint16_t>(year);
+  // The periods checked are the run's copies: nothing of them is told.
+  QuietCoefficientChecks quiet;
+  const int n = static_cast<int>(files_v.size());
+  EnterpriseFile file;
+  _DECL_CALC decl;
+  CString text;
+  for (int i = 0; i < n; ++i) {
+    const bool going = job.Poll();
+    text.Format("%d из %d", i, n);
+    job.Progress().Count(text);
+    if (!going) return false;
+    file = EnterpriseFile();
+    if (!file.ReadEnterpriseXml(_base_patch + files_v[static_cast<size_t>(i)] + ".xml", false)) continue;
+    EnterpriseData& site = file.OBJ;
+    int32_t chosen[5];
+    for (int16_t q = 1; q <= 5; ++q) chosen[q - 1] = site.find_OTP(static_cast<int16_t>(year), q, 0xFFFF);
+    for (uint16_t q = 1; q <= 5; ++q) {
+      if (chosen[q - 1] < 0) continue;
+      PeriodData& period = site.OTP_v[static_cast<size_t>(chosen[q - 1])];
+      CheckPeriodCoefficients(period);
+      decl.clear();
+      decl.CalcDeclaration(site, static_cast<uint16_t>(period.Y), static_cast<uint16_t>(period.K), period.N, 0,
+                           false);
+      for (_DECL_OBJ_CALC& item : decl.items) {
+        for (WasteGroup& group : item.waste_groups) summary.add_group(std::move(group), q);
+        for (WasteGroup& group : item.waste_groups_89) summary.add_group(std::move(group), q);
+      }
+    }
+  }
+  for (WasteDistrictRow& row : summary.rows)
+    std::stable_sort(row.kinds.begin(), row.kinds.end(),
+                     [](const WasteRow& a, const WasteRow& b) { return a.O < b.O; });
+  return true;
+}

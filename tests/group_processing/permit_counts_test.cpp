@@ -1,0 +1,148 @@
+// "ПНООЛР", "ПДВ", "Орг. Сброс" and "Ливневка": the permit counts of a year over the
+// base, shown in a message box.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/period_recalc.h"
+#include "common/file_utils.h"
+#include "group_jobs_fixture.h"
+#include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
+#include "reports/group_processing/group_job.h"
+#include "reports/group_processing/permit_counts.h"
+
+namespace permit_counts_test {
+
+// A waste block of 2024 with the permit's dates; over: the row's mass is far over its limit.
+std::string WastePeriod(int quarter, const char* start, const char* end, bool over = false) {
+  std::string permit = std::string("R=\"1\" RN=\"O-1\"") + (*start ? std::string(" RS=\"") + start + "\"" : "") +
+                       (*end ? std::string(" RE=\"") + end + "\"" : "");
+  return "<OTP Y=\"2024\" K=\"" + std::to_string(quarter) + "\" N=\"0\"><OT " + permit +
+         "><E F4=\"40211001624\" O=\"4\" OS=\"10\" S_Z=\"6\" LR=\"" + (over ? "1" : "100") + "\" /></OT></OTP>";
+}
+
+class PermitCounts : public GroupJobs {
+ protected:
+  PermitCounts() {
+    // 1: two matching quarters under a permit from 2023 to 2025, one over its limit;
+    // 2: a permit one day short of quarter 2; 3: a permit without an end;
+    // 4: the whole year covered, without a quarter of its own.
+    AddSite("001000000001", 1,
+            WastePeriod(2, "01.06.2023", "31.12.2025", true) + WastePeriod(3, "01.06.2023", "31.12.2025"));
+    AddSite("001000000002", 1, WastePeriod(2, "02.04.2024", "31.12.2025"));
+    AddSite("001000000003", 1, WastePeriod(2, "01.01.2024", ""));
+    AddSite("001000000004", 1, WastePeriod(5, "", "31.12.2024"));
+  }
+};
+
+TEST_F(PermitCounts, WastePermitsInForceForAWholePeriod) {
+  // The fixture's first period goes over its limit once recalculated.
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(_base_patch + "001000000001_0001.xml", false));
+  PeriodData period = file.OBJ.OTP_v.at(0);
+  EXPECT_EQ(period.OT.sum_b + period.OT.sum_e, 0);
+  RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+  ASSERT_GT(period.OT.sum_b + period.OT.sum_e, 0);
+
+  Run(2024, 0, [&](CGroupWKdlg& w) {
+    Press(&w, IDC_GW_PNOOLR);
+    EXPECT_EQ(g_bKeepRunning, 0);
+  });
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Год: 2024\n\nДействующих разрешений: 2\nПревышений: 1"});
+  EXPECT_NE(ActionLog().find(";34;Отчет: ПНООЛР 2024 год. Групповые обработки\n"), std::string::npos);
+  // A stop after the first file keeps its counts; the count field showed 0.
+  StopAfter progress(1);
+  uint8_t running = 0;
+  GroupJob job(running, progress, "XML: сбор данных", 0, GroupJobFlags::KeepRunningOnly);
+  const WastePermitCount count =
+      CountWastePermits(job, {"001000000001_0001", "001000000004_0001", "001000000002_0001"}, 2024);
+  EXPECT_EQ(count.active, 1);
+  EXPECT_EQ(count.exceeded, 1);
+  EXPECT_EQ(progress.counts, "0;");
+}
+
+// The section of one variant in the fixture's blocks: two sites of one INN, a latest
+// correction without rows, a partial permit, no permit, and a whole year alone.
+std::string Block(const char* tag, const char* permit, double ss, bool rows = true) {
+  const std::string row = std::string(tag) == "ST" ? "<E C=\"301\" M=\"7\" />" : "<E C=\"12\" M=\"5\" />";
+  char total[32];
+  snprintf(total, sizeof total, "%g", ss);
+  return std::string("<") + tag + " " + permit + " SS=\"" + total + "\">" + (rows ? row : "") + "</" + tag + ">";
+}
+std::string Period(int quarter, int number, const std::string& block) {
+  return "<OTP Y=\"2024\" K=\"" + std::to_string(quarter) + "\" N=\"" + std::to_string(number) + "\">" + block +
+         "</OTP>";
+}
+
+TEST_F(PermitCounts, SectionPermitsAsATablePerVariant) {
+  struct Variant {
+    const char* tag;
+    int button;
+    const char* message;
+    const char* logged;  // null: no line
+  };
+  const Variant variants[] = {
+      {"ST", IDC_GW_PDV,
+       "СТАЦИОНАРНЫЕ. Год: 2024\n\nПредприятий с ПДВ: 2\nОбъектов с ПДВ: 3\nОбъектов с превышением лимита: "
+       "1\n\nПредприятий с стационарными: 3\nОбъектов с стационарными: 4\n",
+       "Отчет: ПДВ 2024 год. Групповые обработки"},
+      {"VD", IDC_GW_ORG_SBROS,
+       "ОРГ. СБРОС. Год: 2024\n\nПредприятий с НДС: 2\nОбъектов с НДС: 3\nОбъектов с превышением лимита: "
+       "1\n\nПредприятий с орг. сбросом: 3\nОбъектов с орг. сбросом: 4\n",
+       "Отчет: Орг. Сброс 2024 год. Групповые обработки"},
+      {"LV", IDC_GW_LIVNEVKA,
+       "ЛИВНЕВКА. Год: 2024\n\nПредприятий с НДС: 2\nОбъектов с НДС: 3\nОбъектов с превышением лимита: "
+       "1\n\nПредприятий с поверхн. стоком: 3\nОбъектов с поверхн. стоком: 4\n",
+       nullptr},
+  };
+  const char full[] = "R=\"1\" RS=\"01.01.2024\" RE=\"31.12.2024\"";
+  const char partial[] = "R=\"1\" RS=\"15.02.2024\" RE=\"31.12.2024\"";
+  for (const Variant& v : variants) {
+    DeleteTree(_base_patch);
+    CreateFolderTree(_base_patch + "log\\");
+    boxes.texts.clear();
+    // Two sites of one INN under a full permit, one over its limit.
+    AddSite("002000000001", 1, Period(1, 0, Block(v.tag, full, 5)));
+    AddSite("002000000001", 2, Period(1, 0, Block(v.tag, full, 0)));
+    // The latest correction of quarter 2 has no rows.
+    AddSite("002000000002", 1, Period(2, 0, Block(v.tag, full, 5)) + Period(2, 1, Block(v.tag, full, 5, false)));
+    // A partial permit: a permit, never an exceedance.
+    AddSite("002000000003", 1, Period(1, 0, Block(v.tag, partial, 5)));
+    // No permit: the section only.
+    AddSite("002000000004", 1, Period(3, 0, Block(v.tag, "R=\"0\"", 5)));
+    // The whole year alone counts nothing.
+    AddSite("002000000005", 1, Period(5, 0, Block(v.tag, full, 5)));
+    // The last entry's key climbs out of the data folder and back: it names no file.
+    g_EnterpriseRegister.clear();
+    for (const auto& [inn, site] : std::vector<std::pair<const char*, int>>{
+             {"002000000001", 1}, {"002000000001", 2}, {"002000000002", 1}, {"002000000003", 1},
+             {"002000000004", 1}, {"002000000005", 1}, {"002000000009", 1}, {"..\\Data\\002000000001", 1}}) {
+      EnterpriseData entry;
+      entry.INN = inn;
+      entry.___I = site;
+      g_EnterpriseRegister.push_back(entry);
+    }
+    Run(2024, 2, [&](CGroupWKdlg& w) { Press(&w, v.button); });
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{v.message}) << v.tag;
+    const std::string log = ActionLog();
+    if (v.logged)
+      EXPECT_NE(log.find(std::string(";34;") + v.logged + "\n"), std::string::npos) << v.tag;
+    else
+      EXPECT_EQ(log.find(";34;"), std::string::npos) << log;
+  }
+  // A stop after two entries keeps the counts of the first two; the count field showed 0.
+  StopAfter progress(2);
+  uint8_t running = 0;
+  GroupJob job(running, progress, "XML: сбор данных", 0, GroupJobFlags::KeepRunningOnly);
+  const SectionPermitCount count = CountSectionPermits(job, PermitSection::Storm, 2024);
+  EXPECT_EQ(count.objectsWithSection, 2u);
+  EXPECT_EQ(count.enterprisesWithSection, 1u);
+  EXPECT_EQ(count.objectsExceeding, 1u);
+  EXPECT_EQ(progress.counts, "0;");
+  g_EnterpriseRegister.clear();
+}
+
+}  // namespace permit_counts_test
