@@ -98,6 +98,9 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
     // Never truncated before the lock is ours: the text may be another holder's.
     const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
     if (file < 0) break;
+    // The folder's kept listing follows the lock file, so that the next lookup in a busy
+    // folder need not list it anew.
+    NoteListedName(lockPath, true);
     if (!LockWholeFile(file)) {
       close(file);
       break;
@@ -110,9 +113,6 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
     // The lock holds even when its text cannot be written.
     WriteHolder(file, holder ? holder : "");
     m_file = file;
-    // The kept listing of the folder follows the lock file, so the next lock's name is
-    // looked up in it rather than in the folder listed anew.
-    NoteListedName(lockPath, true);
     return true;
   }
   return false;

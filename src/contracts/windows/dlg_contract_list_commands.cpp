@@ -260,11 +260,12 @@ void CDlg_ContractList::OnChkTerms() {
 
 void CDlg_ContractList::OnBtnImportDoc() {
   _DOG_REC* dog = CurrentContract();
-  if (!dog) return;
+  // Only a contract with a file of its own takes one.
+  if (!dog || dog->usl == 0) return;
   CFileDialog dialog(TRUE, "*.doc", "*.doc", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Файл договора (*.doc)|*.doc||",
                      this);
   if (dialog.DoModal() != IDOK) return;
-  if (dog->usl != 0 && MoveOwnFileAside(*dog) == OwnFileAside::BadName) {
+  if (MoveOwnFileAside(*dog) == OwnFileAside::BadName) {
     dlg_contract_list_commands::ShowBadOwnFileName(*dog);
     return;
   }

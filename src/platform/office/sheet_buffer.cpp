@@ -1,6 +1,7 @@
 #include "platform/office/sheet_buffer.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -108,9 +109,10 @@ std::u16string SheetBuffer::Shown(int row, int column) {
 
 void SheetBuffer::Flush() {
   if (pending_.empty()) return;
-  // Runs of neighbouring cells in one row; a run over the columns of the block above
-  // and in the next row joins it.
-  Block block;
+  // Runs of neighbouring cells in one row; a run over the same columns as a run of the
+  // row above joins that run's block, also where other runs lie between them (a form
+  // filled in columns G to I and M is written as two blocks).
+  std::map<std::pair<int, int>, Block> open;  // by first and last column
   auto run = pending_.begin();
   while (run != pending_.end()) {
     const int row = run->first.first;
@@ -122,17 +124,18 @@ void SheetBuffer::Flush() {
       ++end;
     }
     const int last = first + int(values.size()) - 1;
-    const bool joins = !block.rows.empty() && row == block.lastRow + 1 && first == block.firstColumn &&
-                       last == block.lastColumn;
-    if (!joins) {
-      if (!block.rows.empty()) Write(sheet_, block);
-      block = Block{row, row, first, last, {}};
+    Block& block = open[{first, last}];
+    if (!block.rows.empty() && row != block.lastRow + 1) {
+      Write(sheet_, block);
+      block.rows.clear();
     }
+    if (block.rows.empty()) block = Block{row, row, first, last, {}};
     block.lastRow = row;
     block.rows.emplace_back(values.data(), static_cast<sal_Int32>(values.size()));
     run = end;
   }
-  Write(sheet_, block);
+  for (const auto& [columns, block] : open)
+    if (!block.rows.empty()) Write(sheet_, block);
   if (!shown_.empty())
     for (const auto& entry : pending_) shown_.erase(entry.first);
   // The first values of a new sheet are taken over whole.

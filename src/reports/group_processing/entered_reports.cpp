@@ -43,8 +43,9 @@ bool Counts(const EnteredReportsFilter& filter, const PeriodData& period) {
   return date.GetTime() <= 0 || (date >= filter.date_from && date <= filter.date_to);
 }
 
-void AddPeriods(const EnteredReportsFilter& filter, const EnterpriseData& site, std::vector<ReportPeriodEntry>& entries) {
-  for (const PeriodData& period : site.OTP_v) {
+// The site is read for the count alone: its periods move into the entries.
+void AddPeriods(const EnteredReportsFilter& filter, EnterpriseData& site, std::vector<ReportPeriodEntry>& entries) {
+  for (PeriodData& period : site.OTP_v) {
     if (!Counts(filter, period)) continue;
     const double balance = PeriodBalance(period);
     if (filter.accrual_only && std::fabs(balance) <= kAccrualError) continue;
@@ -55,7 +56,7 @@ void AddPeriods(const EnteredReportsFilter& filter, const EnterpriseData& site, 
     entry.site = site.___I;
     entry.inn = site.INN;
     entry.balance = balance;
-    entry.period = period;
+    entry.period = std::move(period);
     entries.push_back(std::move(entry));
   }
 }

@@ -1,6 +1,7 @@
 #include "reports/group_processing/report_cells.h"
 
 #include "office/calc_session.h"
+#include "office/excel_disp.h"
 #include "office/report_sheet.h"
 
 void SheetCells::Text(long row, int column, const CString& text) { sheet_.Text(row, column, text); }
@@ -13,6 +14,11 @@ void CalcCells::Text(long row, int column, const CString& text) {
 
 void CalcCells::Number(long row, int column, double value) {
   calc_.SetValue(ReportSheet::CellName(row, column), value);
+}
+
+bool SpreadsheetStarts() {
+  ExcelDriver application;
+  return application.CreateDispatch("Excel.Application");
 }
 
 void OpenCalcSheet(CalcSession& calc) {

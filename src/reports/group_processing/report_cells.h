@@ -35,5 +35,9 @@ class CalcCells : public CellTarget {
   CalcSession& calc_;
 };
 
+// Whether the spreadsheet starts, so that a report can say so or take the office suite
+// before it is built; the report starts it again to show itself.
+bool SpreadsheetStarts();
+
 // The office suite's new spreadsheet, hidden, with its first sheet current and active.
 void OpenCalcSheet(CalcSession& calc);

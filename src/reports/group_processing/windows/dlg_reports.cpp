@@ -3,7 +3,6 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "documents/settlement/doc_types.h"
-#include "office/excel_disp.h"
 #include "office/report_sheet.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -48,12 +47,6 @@ CTime DayOf(const CDateTimeCtrl& picker) {
   CTime time;
   picker.GetTime(time);
   return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
-}
-
-// Whether the spreadsheet starts; the report itself starts it again.
-bool SpreadsheetStarts() {
-  ExcelDriver application;
-  return application.CreateDispatch("Excel.Application") != FALSE;
 }
 
 }  // namespace dlg_reports
@@ -159,7 +152,7 @@ void CDlg_Reports::WriteCountWorkbook(std::vector<ReportPeriodEntry>& entries) {
     AfxMessageBox(dlg_reports::kNoData);
     return;
   }
-  if (!dlg_reports::SpreadsheetStarts()) {
+  if (!SpreadsheetStarts()) {
     wait.Close();
     g_bKeepRunning = 0;
     calc = std::make_unique<CalcSession>();

@@ -16,7 +16,9 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/pages/sprav_vozduh_dlg.h"
 #include "refbooks/region_old_ref.h"
+#include "reports/group_processing/group_job.h"
 #include "reports/group_processing/predpr_kv_sum.h"
+#include "reports/group_processing/zero_accruals.h"
 #include "ui/list_window.h"
 #include "ui/ref_book_host_dlg.h"
 #include "ui/report_folder.h"
@@ -222,6 +224,7 @@ BEGIN_MESSAGE_MAP(CGroupWKdlg, CDialog)
   ON_BN_CLICKED(IDC_GW_OKTMO_PICK, &CGroupWKdlg::OnBtnOktmo)
   ON_COMMAND(IDC_GW_SHOW_ERRORS, &CGroupWKdlg::OnShowErrors)
   ON_COMMAND(IDC_GW_IMPORT_PAYERS, &CGroupWKdlg::OnImportPayers)
+  ON_BN_CLICKED(1048, &CGroupWKdlg::OnBtnNulRaschet)
   ON_BN_CLICKED(1043, &CGroupWKdlg::OnBtnRep500)
   ON_BN_CLICKED(1044, &CGroupWKdlg::OnBtnRep501)
   ON_BN_CLICKED(1046, &CGroupWKdlg::OnBtnRep502)
@@ -516,6 +519,16 @@ void CGroupWKdlg::OnImportPayers() {
     return;
   }
   if (g_WorkspaceHost) g_WorkspaceHost->ImportPayerRecords(payers_v, 0, 1, 0, 0);
+}
+
+// The jobs.
+
+void CGroupWKdlg::OnBtnNulRaschet() {
+  WaitProgress wait;
+  GroupJob job(running, wait, "Сбор данных", HostUserId());
+  CheckQuarter();
+  CollectEnterpriseFiles();
+  RunZeroAccruals(keys_v, static_cast<int16_t>(sel_year), job);
 }
 
 // Maintenance.

@@ -121,6 +121,8 @@ class CGroupWKdlg : public CDialog {
   void OnBtnOktmo();
   void OnShowErrors();
   void OnImportPayers();
+  // "Нулевые расчеты": the payers of the year with a quarter that accrued nothing.
+  void OnBtnNulRaschet();
   // The form report and the maintenance walks over the base.
   void OnBtnRep516();
   void OnBtnCheckFkko();

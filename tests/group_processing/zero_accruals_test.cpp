@@ -1,0 +1,170 @@
+// "Нулевые расчеты": which payers a settlement keeps, the marks of their quarters and
+// the counts of the sheet, and the job run from the group window over the base.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/bulk_progress.h"
+#include "common/global_state.h"
+#include "office_cells.h"
+#include "payments/settlement/kbk_summary.h"
+#include "platform/win/test_driver.h"
+#include "reports/group_processing/group_job.h"
+#include "reports/group_processing/windows/group_wk_dlg.h"
+#include "reports/group_processing/zero_accruals.h"
+#include "reports_window_fixture.h"
+#include "ui/wait_dlg.h"
+
+namespace zero_accruals_test {
+
+using D = WinTestDriver;
+
+// Quarter q (1-4) of the year: computed with the accrued amount when given, with the
+// payment when above 0.
+void SetQuarter(KbkSummary& settlement, int16_t year, int q, double accrued, double paid = 0) {
+  SettlementYear* target = nullptr;
+  for (SettlementYear& y : settlement.year_recs)
+    if (y.year == year) target = &y;
+  if (!target) {
+    settlement.year_recs.emplace_back();
+    target = &settlement.year_recs.back();
+    target->year = year;
+  }
+  SettlementQuarter& quarter = target->quarters[q - 1];
+  quarter.accruals_computed = true;
+  _ACCRUAL_REC record;
+  record.M = "22701000000";
+  record.payable = accrued;
+  quarter.AddAccrual(record);
+  if (paid > 0) {
+    PaymentRecord payment;
+    payment.M = "22701000000";
+    payment.KB = KbkGroupTable().groups[kGroupGeneral].kbk;
+    payment.DP = paid;
+    quarter.AddPayment(payment);
+  }
+}
+
+KbkSummary Settlement(const char* key) {
+  KbkSummary settlement;
+  settlement.org_key = key;
+  settlement.org_name = "ООО Заря";
+  return settlement;
+}
+
+class ZeroAccruals : public ReportsWindowTest {
+ protected:
+  ZeroAccruals() : job_(running_, progress_, "Сбор данных", 8) {}
+  // The cells of the kept payers' sheet over the keys.
+  CaughtCells Sheet(const std::vector<KbkSummary>& settlements, long keys) {
+    std::vector<ZeroAccrualPayer> kept;
+    for (const KbkSummary& settlement : settlements) {
+      ZeroAccrualPayer payer;
+      if (TakeZeroAccrualPayer(settlement, 2024, payer)) kept.push_back(payer);
+    }
+    CaughtCells cells;
+    EXPECT_TRUE(WriteZeroAccrualCells(cells, kept, 2024, keys, job_));
+    return cells;
+  }
+
+  uint8_t running_ = 0;
+  BulkProgress progress_;
+  GroupJob job_;
+};
+
+TEST_F(ZeroAccruals, TheQuartersOfTheKeptPayers) {
+  std::vector<KbkSummary> settlements;
+  // A zero quarter with payments, a zero one, a negative one and none.
+  settlements.push_back(Settlement("005260000001"));
+  SetQuarter(settlements.back(), 2024, 1, 0, 150);
+  SetQuarter(settlements.back(), 2024, 2, 0);
+  SetQuarter(settlements.back(), 2024, 3, -20);
+  // Quarters 1 and 3 with totals: not kept.
+  settlements.push_back(Settlement("005260000002"));
+  SetQuarter(settlements.back(), 2024, 1, 100);
+  SetQuarter(settlements.back(), 2024, 3, 50);
+  // A zero quarter of another year only: not kept.
+  settlements.push_back(Settlement("005260000003"));
+  SetQuarter(settlements.back(), 2023, 2, 0);
+  // Zero in the second quarter and nothing elsewhere.
+  settlements.push_back(Settlement("005260000004"));
+  SetQuarter(settlements.back(), 2024, 2, 0);
+  // The year's calculation in the fourth quarter, zero.
+  settlements.push_back(Settlement("005260000005"));
+  SetQuarter(settlements.back(), 2024, 4, 0);
+  // Every total 0 but no calculation: not kept.
+  settlements.push_back(Settlement("005260000006"));
+  settlements.back().year_recs.emplace_back().year = 2024;
+
+  const CaughtCells cells = Sheet(settlements, 40);
+  const std::pair<const char*, const char*> expected[] = {
+      {"A1", "Отчет:"}, {"B1", "Нулевые начисления."}, {"A2", "Год:"}, {"B2", "2024"}, {"A3", "Предприятий:"},
+      {"B3", "3 из 40"}, {"A5", "Количество:"}, {"B5", "3"}, {"C5", "0"}, {"D5", "2"}, {"E5", "0"}, {"F5", "1"},
+      {"A6", "ИНН"}, {"B6", "Предприятие"}, {"C6", "1 кв"}, {"F6", "4 кв"},
+      {"A7", "005260000001"}, {"B7", "ООО Заря"}, {"C7", "ошибка ?"}, {"D7", "0"}, {"E7", "-20"}, {"F7", "---"},
+      {"A8", "005260000004"}, {"C8", "---"}, {"D8", "0"}, {"E8", "---"}, {"F8", "---"},
+      {"A9", "005260000005"}, {"C9", "---"}, {"E9", "---"}, {"F9", "0"}, {"A10", ""}};
+  for (const auto& [cell, text] : expected) EXPECT_EQ(cells[cell], text) << cell;
+  EXPECT_EQ(cells.numbers, (std::vector<std::string>{"D7", "E7", "D8", "F9"}));
+}
+
+TEST_F(ZeroAccruals, AStopInTheRowsLeavesTheFixedCells) {
+  std::vector<ZeroAccrualPayer> kept(2);
+  running_ = 0;  // as "Выход" leaves it
+  CaughtCells cells;
+  EXPECT_FALSE(WriteZeroAccrualCells(cells, kept, 2024, 2, job_));
+  EXPECT_EQ(cells["B3"], "2 из 2");
+  EXPECT_FALSE(cells.Has("A7"));
+  EXPECT_FALSE(cells.Has("B5"));
+}
+
+// The group window's button over the base.
+class ZeroAccrualsJob : public ZeroAccruals {
+ protected:
+  void Press(int year) {
+    CGroupWKdlg window;
+    driver.OnModal(IDD_GROUP_WK, [&](CDialog& shown) {
+      D::Choose(&shown, IDC_GW_YEAR_FROM, year - 2000);
+      D::Click(&shown, 1048);
+      shown.EndDialog(IDCANCEL);
+    });
+    window.DoModal();
+  }
+  WinTestDriver driver;
+  MessageRecorder boxes;
+};
+
+TEST_F(ZeroAccrualsJob, TheBaseWithoutAZeroQuarterHasNoData) {
+  AddSite("005260000001", 1, "<OTP Y=\"2024\" K=\"1\" N=\"0\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>",
+          "YN=\"ООО Заря\"");
+  Press(2024);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют."});
+  EXPECT_TRUE(reports_window_fixture::g_shown.empty());
+  EXPECT_EQ(g_bKeepRunning, 0);
+  EXPECT_EQ(g_bBatchMode, 0);
+  EXPECT_EQ(driver.modelessTemplates, std::vector<UINT>{IDD_WAIT});
+}
+
+TEST_F(ZeroAccrualsJob, AZeroQuarterOfTheBaseGoesIntoTheWorkbook) {
+  AddSite("005260000001", 1, "<OTP Y=\"2024\" K=\"1\" N=\"0\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>");
+  // The second quarter calculated with nothing emitted, the third with a charge.
+  AddSite("005260000002", 1,
+          "<OTP Y=\"2024\" K=\"2\" N=\"0\"><ST><E C=\"301\" M=\"0\" /></ST></OTP>"
+          "<OTP Y=\"2024\" K=\"3\" N=\"0\"><ST><E C=\"301\" M=\"3\" /></ST></OTP>",
+          "N=\"ООО Восход\"");
+  Press(2024);
+  EXPECT_TRUE(boxes.texts.empty());
+  ASSERT_EQ(reports_window_fixture::g_shown.size(), 1u);
+  ShownWorkbook book(reports_window_fixture::g_shown[0]);
+  const std::pair<const char*, const char*> cells[] = {
+      {"B2", "2024"}, {"B3", "1 из 2"}, {"B5", "1"}, {"D5", "1"}, {"E5", "0"}, {"A7", "005260000002"},
+      {"B7", "ООО Восход"}, {"C7", "---"}, {"D7", "0"}, {"F7", "---"}, {"A8", ""}};
+  for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(book.sheet, cell), text) << cell;
+  EXPECT_GT(std::stod(CellOf(book.sheet, "E7")), 0);
+  EXPECT_EQ(ColourOf(book.sheet, "F6"), 36);
+  EXPECT_EQ(FormatOf(book.sheet, "A7"), "@");
+}
+
+}  // namespace zero_accruals_test
