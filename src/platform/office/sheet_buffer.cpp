@@ -1,5 +1,6 @@
 #include "platform/office/sheet_buffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -21,6 +22,10 @@ using uno::Sequence;
 using uno::UNO_QUERY_THROW;
 
 namespace {
+
+// The blocks of one colour set in one call: the office's cost of a call grows faster
+// than its blocks.
+const size_t kBlocksPerCall = 2000;
 
 // The largest used area that the first read takes whole.
 const int64_t kLoadCells = int64_t(1) << 20;
@@ -206,15 +211,28 @@ void SheetBuffer::PutBackground(int row, int column, int rows, int columns, sal_
 void SheetBuffer::FlushBackgrounds(const Reference<lang::XMultiServiceFactory>& document) {
   if (backgrounds_.empty()) return;
   const sal_Int16 index = Reference<sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-  for (Backgrounds& group : backgrounds_) {
-    for (table::CellRangeAddress& block : group.blocks) block.Sheet = index;
-    Reference<sheet::XSheetCellRangeContainer> ranges(document->createInstance("com.sun.star.sheet.SheetCellRanges"),
-                                                      UNO_QUERY_THROW);
-    ranges->addRangeAddresses(
-        Sequence<table::CellRangeAddress>(group.blocks.data(), static_cast<sal_Int32>(group.blocks.size())), false);
-    Reference<beans::XPropertySet> cells(ranges, UNO_QUERY_THROW);
-    if (group.colour == kNoBackground) cells->setPropertyValue("IsCellBackgroundTransparent", Any(true));
-    else cells->setPropertyValue("CellBackColor", Any(group.colour));
+  // A background changes no row's height: the office is spared measuring each block's rows.
+  Reference<beans::XPropertySet> settings(document, UNO_QUERY_THROW);
+  const Any adjust = settings->getPropertyValue("IsAdjustHeightEnabled");
+  settings->setPropertyValue("IsAdjustHeightEnabled", Any(false));
+  try {
+    for (Backgrounds& group : backgrounds_) {
+      for (table::CellRangeAddress& block : group.blocks) block.Sheet = index;
+      for (size_t from = 0; from < group.blocks.size(); from += kBlocksPerCall) {
+        const size_t n = std::min(kBlocksPerCall, group.blocks.size() - from);
+        Reference<sheet::XSheetCellRangeContainer> ranges(
+            document->createInstance("com.sun.star.sheet.SheetCellRanges"), UNO_QUERY_THROW);
+        ranges->addRangeAddresses(
+            Sequence<table::CellRangeAddress>(group.blocks.data() + from, static_cast<sal_Int32>(n)), false);
+        Reference<beans::XPropertySet> cells(ranges, UNO_QUERY_THROW);
+        if (group.colour == kNoBackground) cells->setPropertyValue("IsCellBackgroundTransparent", Any(true));
+        else cells->setPropertyValue("CellBackColor", Any(group.colour));
+      }
+    }
+  } catch (...) {
+    settings->setPropertyValue("IsAdjustHeightEnabled", adjust);
+    throw;
   }
+  settings->setPropertyValue("IsAdjustHeightEnabled", adjust);
   backgrounds_.clear();
 }
