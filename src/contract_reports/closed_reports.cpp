@@ -5,6 +5,7 @@
 #include "common/bulk_progress.h"
 #include "contract_reports/contract_base.h"
 #include "contract_reports/contract_report_frame.h"
+#include "contract_reports/contract_report_lines.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/document_text.h"
 #include "office/report_sheet.h"
@@ -28,13 +29,8 @@ bool ClosedIn(const _PLATA_REC& line, const ContractReportFilter& filter) {
 
 // The line with its contract's fields, as the rows show it.
 _PLATA_REC Stamped(const _DOG_REC& dog, const _PLATA_REC& line, double closed) {
-  _PLATA_REC copy = line;
+  _PLATA_REC copy = ContractLine(dog, line);
   copy.rep_sum = closed;
-  copy.d_nom = dog.nom;
-  copy.d_type = dog.type;
-  copy.d_inn = dog.inn;
-  copy.d_data = dog.data;
-  copy.rep_text = dog.org_name;
   return copy;
 }
 
