@@ -12,6 +12,7 @@
 
 #include "bench_floor.h"
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "contract_reports/bank_statement.h"
@@ -149,6 +150,10 @@ void GenerateContracts() {
   std::filesystem::remove_all(Root());
   SetDefaultFolders((Root().string() + "/").c_str());
   CreateFolderTree(_dog_patch);
+  // The contract types of an installation, which every contract's group is looked up in.
+  WriteWholeFile((Root() / "base/sprav/dogtype.xml").c_str(),
+                 "<SPRAV><DOGTYPE><TAB i=\"1\" group=\"1\" n=\"Расчет\"/><TAB i=\"2\" group=\"1\" n=\"Проект\"/>"
+                 "<TAB i=\"3\" group=\"2\" n=\"Инвентаризация\"/></DOGTYPE></SPRAV>");
   for (int i = 0; i < kContractFiles; ++i) {
     _DOG_LIST list;
     list.INN = Key(i);

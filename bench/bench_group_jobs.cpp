@@ -22,6 +22,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 #include "refbooks/startup_loading.h"

@@ -112,7 +112,9 @@ void BM_WasteCodeCheck(benchmark::State& state) {
         });
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 5.5;
-    if (entries != 0) state.SkipWithError("a mapped former code was listed");
+    // The spaced current codes, one per period of every hundredth file; the former code
+    // of the other waste row is mapped.
+    if (entries != paths.size() / 100 * 12) state.SkipWithError("wrong count of entries");
   }
 }
 BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "app/vorun_app.h"
 
+#include <memory>
+
 #include "app/dlg_enterprise_search.h"
 #include "app/import_wait_window.h"
 #include "app/inventory_report_printer.h"
@@ -15,6 +17,7 @@
 #include "contracts/windows/dlg_task_types.h"
 #include "contracts/windows/dlg_tasks.h"
 #include "documents/archive/archive_hooks.h"
+#include "documents/archive/archive_reports.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "documents/settlement/arrears_report.h"
 #include "documents/settlement/demand_batch.h"
@@ -41,9 +44,11 @@
 #include "refbooks/pages/sprav_dlg.h"
 #include "reports/group_processing/windows/dlg_reports.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
+#include "reports/summary_frame.h"
 #include "reports/register_reports.h"
 #include "reports/windows/dlg_plan_by_district.h"
 #include "sites/site_list.h"
+#include "ui/wait_progress.h"
 #include "workspace/card_windows.h"
 #include "workspace/dlg_settings.h"
 #include "workspace/payer_windows.h"
@@ -70,6 +75,10 @@ void RegisterArchiveWindows() {
   g_PayerWindows.archive = [](CWnd*, const CString& inn, _USER_REC* user) { RunDocArchive(inn, user); };
   // The statement view and "Ошибки" write their builders through the report engine.
   SetArchiveReportWriter([](CReportBuilder& builder) { builder.Make_Rep(); });
+  // The statement synchronisation goes through the main window's report request.
+  SetArchiveReportRequest([](const _REP_FILTER& request) {
+    if (p_MainDlg) p_MainDlg->_REP_req(request);
+  });
 }
 
 namespace {
@@ -158,7 +167,10 @@ BOOL CVorunApp::InitInstance() {
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();
   RegisterReports();
+  // The collectors over the base show the wait window with its "Отмена".
+  SetReportProgressMaker([]() -> std::unique_ptr<BulkProgress> { return std::make_unique<WaitProgress>(); });
   RegisterDemandBatchReports();
+  RegisterArchiveReports();
   RegisterArrearsReport();
   RegisterRefBookWindows(g_ProgramFolder);
   RegisterArchiveWindows();

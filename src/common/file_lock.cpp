@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_listing.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -97,6 +98,9 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
     // Never truncated before the lock is ours: the text may be another holder's.
     const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
     if (file < 0) break;
+    // The folder's kept listing follows the lock file, so that the next lookup in a busy
+    // folder need not list it anew.
+    NoteListedName(lockPath, true);
     if (!LockWholeFile(file)) {
       close(file);
       break;
@@ -117,6 +121,7 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
 void FileLock::Unlock() {
   if (m_file < 0) return;
   // Deleted while still locked, so nobody can take a lock file that is about to go.
-  unlink(NativePath(m_lockPath).c_str());
+  const std::string lockPath = NativePath(m_lockPath);
+  if (unlink(lockPath.c_str()) == 0) NoteListedName(lockPath, false);
   Close();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "contract_reports/bank_statement.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
+#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
 namespace bank_statement_text {
@@ -29,9 +31,9 @@ void Say(const char* format, const char* text) {
   AfxMessageBox(message);
 }
 
-bool StartsWithNoCase(const CString& line, const char* prefix) {
-  const int length = static_cast<int>(std::char_traits<char>::length(prefix));
-  return line.GetLength() >= length && line.Left(length).CompareNoCase(prefix) == 0;
+bool StartsWithNoCase(const CString& line, std::string_view prefix) {
+  return line.str().size() >= prefix.size() &&
+         cp1251::CompareNoCase(std::string_view(line.str()).substr(0, prefix.size()), prefix) == 0;
 }
 
 // The lines of the text: "\r\n" and "\n" end a line, and so does a "\r" at the end of
@@ -51,6 +53,12 @@ class StatementLines {
     }
     return true;
   }
+  // How many documents the text may hold (each has a header and six keys), up to a large
+  // statement's count: the guess reserves room, a longer list grows.
+  size_t LikelyDocuments() const {
+    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    return std::min<size_t>(lines / 7 + 1, 20000);
+  }
   // The next line into line; false at the end of the text (line then empty).
   bool Next(CString& line) {
     line.Empty();
@@ -66,20 +74,17 @@ class StatementLines {
   }
   // Whether the line just read may stand in an exchange text; says why not.
   bool Acceptable(const CString& line) const {
-    CString number;
-    number.Format("%d", number_);
-    if (line.str().size() > kMaxLineLength) {
-      Say("Строка %s файла выписки длиннее 4096 символов.", number);
-      return false;
-    }
-    if (line.str().find('\0') != std::string::npos) {
-      Say("Строка %s файла выписки содержит нулевой символ.", number);
-      return false;
-    }
+    if (line.str().size() > kMaxLineLength) return Refuse("Строка %s файла выписки длиннее 4096 символов.");
+    if (line.str().find('\0') != std::string::npos) return Refuse("Строка %s файла выписки содержит нулевой символ.");
     return true;
   }
 
  private:
+  bool Refuse(const char* format) const {
+    Say(format, CString(std::to_string(number_)));
+    return false;
+  }
+
   std::string text_;
   size_t pos_ = 0;
   int number_ = 0;
@@ -113,9 +118,9 @@ bool ReadAmount(CString value, double& amount) {
   return true;
 }
 
-// One document by its keys, up to "КонецДокумента" or the end of the text.
+// One document by its keys, up to "КонецДокумента" or the end of the text, into a
+// cleared record.
 bool ReadStatementDocument(StatementLines& lines, PaymentRecord& record) {
-  record.Clear();
   bool number = false, sum = false, inn = false, name = false, purpose = false, date = false;
   CString line, key, value;
   while (lines.Next(line)) {
@@ -167,13 +172,13 @@ bool ReadStatementDocument(StatementLines& lines, PaymentRecord& record) {
   return true;
 }
 
-// One document by the fixed line positions of the versions "1.01" and "1.02".
+// One document by the fixed line positions of the versions "1.01" and "1.02", into a
+// cleared record.
 bool ReadStatementDocumentOld(StatementLines& lines, const CString& version, PaymentRecord& record) {
   if (version != "1.01" && version != "1.02") {
     Say("Версия формата %s не поддерживается!\n\nСообщите разработчику!", version);
     return false;
   }
-  record.Clear();
   const int dateLine = version == "1.01" ? 26 : 27;
   CString line, key, value;
   for (int position = 1; position <= dateLine; ++position) {
@@ -250,8 +255,9 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
   }
   StatementLines lines;
   if (!lines.Load(path)) return false;
+  // The records are read in their place: a statement's records are many and large.
   std::vector<PaymentRecord> read;
-  PaymentRecord record;
+  read.reserve(lines.LikelyDocuments());
   CString line, key, value;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) return Interrupted();
@@ -260,9 +266,10 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
       continue;
     }
     if (!IsSectionHeader(line)) continue;
+    PaymentRecord& record = read.emplace_back();
     const bool whole = ownInns ? ReadStatementDocument(lines, record) : ReadStatementDocumentOld(lines, version, record);
     if (!whole) return Interrupted();
-    if (record.DP > 0 && !(ownInns && IsOwnInn(record.plat_inn, *ownInns))) read.push_back(record);
+    if (!(record.DP > 0) || (ownInns && IsOwnInn(record.plat_inn, *ownInns))) read.pop_back();
   }
   statement = std::move(read);
   return true;

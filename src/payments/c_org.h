@@ -6,6 +6,8 @@
 // only, at most 12 after padding) names no file: nothing is read or written for it.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -155,8 +157,12 @@ class C_org {
   ThreeYearSums SumThreeYears(int16_t year, int16_t usePeriodRule, CString oktmo, CString kbk) const;
   ThreeYearSums SumThreeYearsByDate(int16_t year, CString oktmo, CString kbk) const;
   // One row per budget recipient: values 1-3 DP of Y, Y-1, Y-2, values 4-6 minus DS;
-  // text 6 the formation's OKTMO (eight characters), text 7 its name.
-  void SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk) const;
+  // text 6 the formation's OKTMO (eight characters), text 7 its name. A row of a key
+  // already met is found through the index when one is given (the position of each
+  // key's row, kept with the rows), else by a scan from the first row.
+  using RecipientIndex = std::unordered_map<std::string, size_t>;
+  void SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk,
+                            RecipientIndex* index = nullptr) const;
 
  private:
   // The treasury-date pass of kind 0: stamps TV on a stored document only.

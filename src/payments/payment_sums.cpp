@@ -137,7 +137,8 @@ ThreeYearSums C_org::SumThreeYearsByDate(int16_t year, CString oktmo, CString kb
   return sums;
 }
 
-void C_org::SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk) const {
+void C_org::SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk,
+                                 RecipientIndex* index) const {
   for (const PaymentRecord& p : payments) {
     if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
     ReportRow row;
@@ -151,13 +152,22 @@ void C_org::SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CSt
       row.text[5] = found.head_M.Left(8);
       row.text[6] = found.head_N;
     }
-    bool merged = false;
-    for (ReportRow& existing : rows) {
-      if (existing.text[5] != row.text[5]) continue;
-      for (int i = 0; i < 6; ++i) existing.amount[i] += row.amount[i];
-      merged = true;
-      break;
+    ReportRow* existing = nullptr;
+    if (index) {
+      const auto at = index->find(row.text[5].str());
+      if (at != index->end()) existing = &rows.at(at->second);
+    } else {
+      for (ReportRow& candidate : rows)
+        if (candidate.text[5] == row.text[5]) {
+          existing = &candidate;
+          break;
+        }
     }
-    if (!merged) rows.push_back(row);
+    if (existing) {
+      for (int i = 0; i < 6; ++i) existing->amount[i] += row.amount[i];
+      continue;
+    }
+    if (index) index->emplace(row.text[5].str(), rows.size());
+    rows.push_back(row);
   }
 }

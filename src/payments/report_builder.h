@@ -175,6 +175,30 @@ class CReportBuilder {
   void _533_Fill_Rep_Data(_REP_FILTER request);
   void _533_Make_Rep();
 
+  // ---- Reports over the payers and the base ----
+  // 528: the treasury receipts of the selected payers within a range of treasury dates,
+  // a line per budget code and, detailed, every payment.
+  void Fill_Rep_528(_REP_FILTER request);
+  void Make_Rep_528();
+  // 537: the water discharges of the selected sites' periods, pollutant by pollutant,
+  // with each object's economic activity.
+  void Fill_Rep_537(_REP_FILTER request);
+  void Make_Rep_537();
+  // 538 and 540: each selected payer's payments of three years above a threshold, by
+  // reporting year (538) or treasury date (540); one writer.
+  void Fill_Rep_538(_REP_FILTER request);
+  void Fill_Rep_540(_REP_FILTER request);
+  void Make_Rep_538_540();
+  // 539: the liquidated payers' payment files moved out of the payments folder.
+  void Fill_Rep_539(_REP_FILTER request);
+  void Make_Rep_539();
+  // 541: three years' receipts and returns by budget recipient.
+  void Fill_Rep_541(_REP_FILTER request);
+  void Make_Rep_541();
+  // 18: the statements of an archive group counted for the document group window
+  // (defined with the archive).
+  void Fill_Rep_18(_REP_FILTER request);
+
   // Summaries of the selected enterprise data files over the request's periods: the
   // discharges per pollutant (510), the masses per INN of waste (511), stationary
   // sources (512) and discharges (513), the waste charged with the coefficient 0.3

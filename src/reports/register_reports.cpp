@@ -69,4 +69,10 @@ void RegisterReports() {
   RegisterReportSteps(530, &B::_530_Fill_Rep_Data, &B::_530_Make_Rep);
   RegisterReportSteps(535, &B::_535_Fill_Rep_Data, &B::_535_Make_Rep);
   RegisterReportSteps(536, &B::_536_Fill_Rep_Data, &B::_536_Make_Rep);
+  RegisterReportSteps(528, &B::Fill_Rep_528, &B::Make_Rep_528);
+  RegisterReportSteps(537, &B::Fill_Rep_537, &B::Make_Rep_537);
+  RegisterReportSteps(538, &B::Fill_Rep_538, &B::Make_Rep_538_540);
+  RegisterReportSteps(539, &B::Fill_Rep_539, &B::Make_Rep_539);
+  RegisterReportSteps(540, &B::Fill_Rep_540, &B::Make_Rep_538_540);
+  RegisterReportSteps(541, &B::Fill_Rep_541, &B::Make_Rep_541);
 }

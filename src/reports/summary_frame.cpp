@@ -16,13 +16,14 @@ void StartCollector(CReportBuilder& builder, const _REP_FILTER& request) {
   builder.title = request.title;
 }
 
-size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit) {
+size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit,
+                         BulkProgress* progress) {
   PeriodRange periods;
   periods.BuildPeriodList(static_cast<int16_t>(request.year), static_cast<int16_t>(request.kv),
                           static_cast<int16_t>(request.year2), static_cast<int16_t>(request.kv2));
   std::vector<SelectionEntry> selected;
-  SelectSitesForReport(request, selected,
-                       [&](const SelectionEntry&, EnterpriseFile& file) { visit(file.OBJ, periods); });
+  SelectSitesForReport(
+      request, selected, [&](const SelectionEntry&, EnterpriseFile& file) { visit(file.OBJ, periods); }, progress);
   if (selected.empty()) return 0;
   builder.counters[0] = static_cast<int32_t>(g_Payers.size());
   builder.counters[1] = static_cast<int32_t>(selected.size());
@@ -41,7 +42,14 @@ void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
 
 namespace summary_frame {
 ReportRecalc g_recalc = nullptr;
+ReportProgressMaker g_progressMaker = nullptr;
 }  // namespace summary_frame
+
+void SetReportProgressMaker(ReportProgressMaker maker) { summary_frame::g_progressMaker = maker; }
+
+std::unique_ptr<BulkProgress> MakeReportProgress() {
+  return summary_frame::g_progressMaker ? summary_frame::g_progressMaker() : std::make_unique<BulkProgress>();
+}
 
 void SetReportRecalc(ReportRecalc recalc) { summary_frame::g_recalc = recalc; }
 

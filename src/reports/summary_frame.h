@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "common/bulk_progress.h"
 #include "common/period_dates.h"
 #include "model/rep_filter.h"
 #include "payments/report_row.h"
@@ -27,9 +29,18 @@ void StartCollector(CReportBuilder& builder, const _REP_FILTER& request);
 // The sites of the request's selection, each file read once and handed to the visitor
 // with the request's period list (empty for a refused range). With any site selected
 // the builder counts the payers and the sites and says "<selected> из <register>".
-// Returns the number of sites selected.
+// Returns the number of sites selected; with a progress, the walk shows its position in
+// the register and stops when the progress says so.
 using SiteVisitor = std::function<void(EnterpriseData& site, const PeriodRange& periods)>;
-size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit);
+size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit,
+                         BulkProgress* progress = nullptr);
+
+// The wait window a collector over the base drives, with its progress and "Отмена": the
+// report engine's host installs its maker at start-up; without one the progress shows
+// nothing and never stops.
+using ReportProgressMaker = std::unique_ptr<BulkProgress> (*)();
+void SetReportProgressMaker(ReportProgressMaker maker);
+std::unique_ptr<BulkProgress> MakeReportProgress();
 
 // Each period of the list that the site holds, its latest version, in list order.
 void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,

@@ -7,6 +7,7 @@
 #include "app/vorun_app.h"
 #include "app_test_support.h"
 #include "documents/archive/archive_hooks.h"
+#include "documents/archive/archive_reports.h"
 #include "documents/settlement/demand_batch.h"
 #include "model/enterprise_file.h"
 #include "office_cells.h"
@@ -118,8 +119,6 @@ TEST_F(ReportEngine, NumbersWithoutTheirSteps) {
   };
   const Case cases[] = {
       {100, {fill, make0}}, {130, {fill, make0}}, {505, {fill, make0}},
-      // Dispatched, though no collector exists yet.
-      {538, {fill, make0}}, {537, {fill, make0}},
       {534, {"_REP_req(534)\n\nТип отчета не определен!"}},
       {143, {"_REP_req(143)\n\nТип отчета не определен!"}},
       {122, {"_REP_req(122)\n\nТип отчета не определен!"}},
@@ -260,6 +259,43 @@ TEST_F(ReportEngine, ARequestBeforeTheLoaderEndsIsRefusedAndLogged) {
     log += ReadBytes(tree.folder() + "base/Data/log/" + entry.name.GetString());
   EXPECT_NE(log.find("Отчет 120: 2019"), std::string::npos);
   EXPECT_TRUE(g_engineBooks.empty());
+}
+
+// 539 moves files: the operation itself asks for the administrator.
+TEST_F(ReportEngine, TheRemovalOfLiquidatedPayersNeedsTheAdministrator) {
+  C_org liquidated;
+  liquidated.INN = "005260000002";
+  liquidated.S = 1;
+  ASSERT_TRUE(liquidated.Save());
+  g_Payers.push_back(liquidated);
+  RunMainWindow(driver, [&](CVorunDlg& main) {
+    _USER_REC user;
+    main.p_USER = &user;
+    for (int16_t role : {2, 3, 1}) {
+      boxes.texts.clear();
+      user.rol = role;
+      main._REP_req(Report(539));
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{role == 1 ? "Удалено 1 предприятий" : kRights}) << role;
+      EXPECT_EQ(FileExists(liquidated.GetFileName()), role != 1) << role;
+    }
+    main.p_USER = nullptr;
+  });
+}
+
+// The document group window's request goes through the main window to the open window.
+TEST_F(ReportEngine, TheStatementCheckReachesTheOpenGroupWindow) {
+  RegisterArchiveWindows();
+  RegisterArchiveReports();
+  RunMainWindow(driver, [&](CVorunDlg&) {
+    _REP_FILTER request = Report(18);
+    RequestArchiveReport(request);
+    DataWindow group;
+    g_pDocGroupWnd = &group;
+    RequestArchiveReport(request);
+    EXPECT_EQ(group.received, std::vector<int16_t>{18});
+  });
+  SetArchiveReportRequest(nullptr);
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(ReportEngine, ArchiveStatementsReachTheirWorkbooks) {

@@ -303,9 +303,11 @@ TEST_F(GroupWindow, StatementFunctions) {
     result.counters[2] = 1;
     result.counters[3] = 0;
     ASSERT_EQ(p_ArchiveGroupDlg, &d);
-    p_ArchiveGroupDlg->ShowSyncResult(result);
+    ASSERT_NE(g_pDocGroupWnd, nullptr) << "the open window takes report 18";
+    g_pDocGroupWnd->ReceiveReport(result);
   });
   EXPECT_EQ(p_ArchiveGroupDlg, nullptr);
+  EXPECT_EQ(g_pDocGroupWnd, nullptr);
   ASSERT_EQ(requests.size(), 1u);
   const _REP_FILTER& r = requests[0];
   EXPECT_EQ(r.req_no, 18);

@@ -238,6 +238,17 @@ TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {
   EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ ячейке D5 должна быть строка \"ИНН\"");
   EXPECT_TRUE(g_shown.empty());
 
+  // A file that is no workbook: said so, nothing shown.
+  const std::string notBook = Program().file("форма.xls");
+  WriteBytes(notBook, "не книга");
+  boxes.texts.clear();
+  boxes.answers = {IDYES};
+  EXPECT_TRUE(Run(notBook, 2024, 1, 2024, 1).empty());
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[1].rfind("Форма не заполнена: ", 0), 0u) << boxes.texts[1];
+  EXPECT_TRUE(g_shown.empty());
+  EXPECT_EQ(g_bKeepRunning, 0);
+
   // The whole year as the first quarter lists no period: nothing asked or started.
   boxes.texts.clear();
   EXPECT_TRUE(Run(MakeForm({{"D5", "ИНН"}, {"D8", kInnA}}), 2024, 5, 2024, 4).empty());

@@ -346,6 +346,21 @@ TEST(FileSystem, CopyAndMoveFiles) {
   EXPECT_FALSE(MoveFileTo(dir.file("dst.xml").c_str(), dir.file("src.xml").c_str()));
 }
 
+TEST(FileSystem, MoveWithoutReplacing) {
+  TempDir dir;
+  Put(dir.file("a.xml"), "a");
+  Put(dir.file("kept.xml"), "kept");
+  EXPECT_FALSE(MoveFileNoReplace(dir.file("a.xml").c_str(), dir.file("KEPT.XML").c_str()));
+  EXPECT_FALSE(MoveFileNoReplace(dir.file("a.xml").c_str(), dir.file("kept.xml").c_str()));
+  EXPECT_EQ(Get(dir.file("kept.xml")), "kept");
+  EXPECT_EQ(Get(dir.file("a.xml")), "a");
+  EXPECT_TRUE(MoveFileNoReplace(dir.file("a.xml").c_str(), dir.file("b.xml").c_str()));
+  EXPECT_EQ(Get(dir.file("b.xml")), "a");
+  EXPECT_FALSE(FileExists(dir.file("a.xml").c_str()));
+  EXPECT_FALSE(MoveFileNoReplace(dir.file("a.xml").c_str(), dir.file("c.xml").c_str())) << "no source";
+  EXPECT_FALSE(FileExists(dir.file("c.xml").c_str()));
+}
+
 TEST(FileSystem, CopyAndDeleteTrees) {
   TempDir dir;
   ASSERT_TRUE(CreateFolderTree(dir.file("tree/sub/empty").c_str()));

@@ -293,7 +293,7 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
     PaymentRecord payment;
     if (!payment.ReadXml(e, nullptr)) continue;
     payment.plat_inn = INN;
-    fp_v.push_back(payment);
+    fp_v.push_back(std::move(payment));
   }
   for (pugi::xml_node e = node.child("DOG"); e; e = e.next_sibling("DOG")) {
     _DOG_REC dog;
@@ -308,7 +308,7 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
       doc.d_pps = dog.pps;
       doc.d_data = dog.data;
       doc.d_inn = INN;
-      dog.plata_v.push_back(doc);
+      dog.plata_v.push_back(std::move(doc));
     }
     dog.SetGroupFromType();
     dog.inn = INN;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -197,8 +198,23 @@ END_MESSAGE_MAP()
 
 CDlgArchiveGroup::CDlgArchiveGroup() : CDialog(IDD_ARCHIVE_GROUP, nullptr) {}
 
+namespace dlg_archive_group {
+
+// Hands report 18's builder to the window's display.
+class SyncReceiver : public ReportReceiver {
+ public:
+  explicit SyncReceiver(CDlgArchiveGroup& window) : window_(window) {}
+  void ReceiveReport(CReportBuilder builder) override { window_.ShowSyncResult(std::move(builder)); }
+
+ private:
+  CDlgArchiveGroup& window_;
+};
+
+}  // namespace dlg_archive_group
+
 CDlgArchiveGroup::~CDlgArchiveGroup() {
   if (p_ArchiveGroupDlg == this) p_ArchiveGroupDlg = nullptr;
+  if (sync_receiver && g_pDocGroupWnd == sync_receiver.get()) g_pDocGroupWnd = nullptr;
 }
 
 void CDlgArchiveGroup::DoDataExchange(CDataExchange* dx) {
@@ -275,6 +291,8 @@ BOOL CDlgArchiveGroup::OnInitDialog() {
   ShowTypeControls();
   DragAcceptFiles(TRUE);
   p_ArchiveGroupDlg = this;
+  sync_receiver = std::make_unique<dlg_archive_group::SyncReceiver>(*this);
+  g_pDocGroupWnd = sync_receiver.get();
   return TRUE;
 }
 

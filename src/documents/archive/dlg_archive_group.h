@@ -7,6 +7,8 @@
 // archive's settlement documents and notices, reports their unmatched payments and
 // requests their synchronisation with the base.
 
+#include <memory>
+
 #include "documents/archive/c_arch.h"
 #include "platform/win/button.h"
 #include "platform/win/combo_box.h"
@@ -19,6 +21,7 @@
 #include "ui/sel_list_ctrl.h"
 
 class CReportBuilder;
+class ReportReceiver;
 class CWaitDlg;
 struct VipiskaData;
 struct _USER_REC;
@@ -47,6 +50,7 @@ class CDlgArchiveGroup : public CDialog {
   bool del_visible = false;
   bool refresh_needed = false;
   _USER_REC* p_USER = nullptr;  // the logged-in user, handed on by the archive window
+  std::unique_ptr<ReportReceiver> sync_receiver;  // g_pDocGroupWnd while the window is open
 
   CButton m_Delete;
   CEdit m_Nom;
@@ -77,7 +81,8 @@ class CDlgArchiveGroup : public CDialog {
   void ShowTypeControls();
   void FillDocList(int selection);
   void FillUserList(int selection);
-  // The result of the statement synchronisation (report 18).
+  // The result of the statement synchronisation (report 18), which the report engine
+  // hands to the open window.
   void ShowSyncResult(CReportBuilder builder);
   // Checks one statement of the group against the archive's settlement documents and
   // notices of its day; true when the entry was checked (and the group must be saved).

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "common/bulk_progress.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/period_dates.h"
@@ -224,7 +225,8 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
   }
 }
 
-void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, const SelectedSiteVisitor& visit) {
+bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, const SelectedSiteVisitor& visit,
+                          BulkProgress* progress) {
   list.clear();
   const _REP_FILTER& r = request;
   const bool fromSet = r.year != 0 && r.kv != 0;
@@ -232,7 +234,12 @@ void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
   PeriodRange range;
   if (fullRange) range.BuildPeriodList(r.year, r.kv, r.year2, r.kv2);
   const std::unordered_set<std::string> keyList = payer_selection::KeySet(r.list_v);
+  if (progress) progress->Range(static_cast<int>(g_EnterpriseRegister.size()));
   for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i) {
+    if (progress) {
+      progress->Position(static_cast<int>(i));
+      if (!progress->Continue()) return false;
+    }
     const EnterpriseData& entry = g_EnterpriseRegister[i];
     if (!keyList.empty() && !keyList.count(entry.INN.GetString())) continue;
     EnterpriseFile file;
@@ -261,6 +268,7 @@ void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     list.push_back(selected);
     if (visit) visit(list.back(), file);
   }
+  return true;
 }
 
 bool HasEnterpriseRecord(CString key) {

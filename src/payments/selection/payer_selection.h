@@ -28,11 +28,14 @@ struct EnterpriseFile;
 // Given each selected site with its file as the selection loaded it, so that a report
 // reads each file once.
 using SelectedSiteVisitor = std::function<void(const SelectionEntry& entry, EnterpriseFile& file)>;
+class BulkProgress;
 // Empties the list and appends every site of the enterprise register that passes the
 // key list (exact texts), the period and the OKTMO filters, loading each site file in
-// full; the visitor, when given, sees each site as it is appended.
-void SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list,
-                          const SelectedSiteVisitor& visit = nullptr);
+// full; the visitor, when given, sees each site as it is appended. A progress, when
+// given, shows the position in the register and stops the walk when it says so; false
+// then.
+bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list,
+                          const SelectedSiteVisitor& visit = nullptr, BulkProgress* progress = nullptr);
 // Whether the enterprise register holds a site of the key.
 bool HasEnterpriseRecord(CString key);
 

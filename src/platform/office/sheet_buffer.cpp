@@ -1,6 +1,8 @@
 #include "platform/office/sheet_buffer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -20,6 +22,10 @@ using uno::Sequence;
 using uno::UNO_QUERY_THROW;
 
 namespace {
+
+// The blocks of one colour set in one call: the office's cost of a call grows faster
+// than its blocks.
+const size_t kBlocksPerCall = 2000;
 
 // The largest used area that the first read takes whole.
 const int64_t kLoadCells = int64_t(1) << 20;
@@ -108,9 +114,10 @@ std::u16string SheetBuffer::Shown(int row, int column) {
 
 void SheetBuffer::Flush() {
   if (pending_.empty()) return;
-  // Runs of neighbouring cells in one row; a run over the columns of the block above
-  // and in the next row joins it.
-  Block block;
+  // Runs of neighbouring cells in one row; a run over the same columns as a run of the
+  // row above joins that run's block, also where other runs lie between them (a form
+  // filled in columns G to I and M is written as two blocks).
+  std::map<std::pair<int, int>, Block> open;  // by first and last column
   auto run = pending_.begin();
   while (run != pending_.end()) {
     const int row = run->first.first;
@@ -122,17 +129,18 @@ void SheetBuffer::Flush() {
       ++end;
     }
     const int last = first + int(values.size()) - 1;
-    const bool joins = !block.rows.empty() && row == block.lastRow + 1 && first == block.firstColumn &&
-                       last == block.lastColumn;
-    if (!joins) {
-      if (!block.rows.empty()) Write(sheet_, block);
-      block = Block{row, row, first, last, {}};
+    Block& block = open[{first, last}];
+    if (!block.rows.empty() && row != block.lastRow + 1) {
+      Write(sheet_, block);
+      block.rows.clear();
     }
+    if (block.rows.empty()) block = Block{row, row, first, last, {}};
     block.lastRow = row;
     block.rows.emplace_back(values.data(), static_cast<sal_Int32>(values.size()));
     run = end;
   }
-  Write(sheet_, block);
+  for (const auto& [columns, block] : open)
+    if (!block.rows.empty()) Write(sheet_, block);
   if (!shown_.empty())
     for (const auto& entry : pending_) shown_.erase(entry.first);
   // The first values of a new sheet are taken over whole.
@@ -203,15 +211,28 @@ void SheetBuffer::PutBackground(int row, int column, int rows, int columns, sal_
 void SheetBuffer::FlushBackgrounds(const Reference<lang::XMultiServiceFactory>& document) {
   if (backgrounds_.empty()) return;
   const sal_Int16 index = Reference<sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-  for (Backgrounds& group : backgrounds_) {
-    for (table::CellRangeAddress& block : group.blocks) block.Sheet = index;
-    Reference<sheet::XSheetCellRangeContainer> ranges(document->createInstance("com.sun.star.sheet.SheetCellRanges"),
-                                                      UNO_QUERY_THROW);
-    ranges->addRangeAddresses(
-        Sequence<table::CellRangeAddress>(group.blocks.data(), static_cast<sal_Int32>(group.blocks.size())), false);
-    Reference<beans::XPropertySet> cells(ranges, UNO_QUERY_THROW);
-    if (group.colour == kNoBackground) cells->setPropertyValue("IsCellBackgroundTransparent", Any(true));
-    else cells->setPropertyValue("CellBackColor", Any(group.colour));
+  // A background changes no row's height: the office is spared measuring each block's rows.
+  Reference<beans::XPropertySet> settings(document, UNO_QUERY_THROW);
+  const Any adjust = settings->getPropertyValue("IsAdjustHeightEnabled");
+  settings->setPropertyValue("IsAdjustHeightEnabled", Any(false));
+  try {
+    for (Backgrounds& group : backgrounds_) {
+      for (table::CellRangeAddress& block : group.blocks) block.Sheet = index;
+      for (size_t from = 0; from < group.blocks.size(); from += kBlocksPerCall) {
+        const size_t n = std::min(kBlocksPerCall, group.blocks.size() - from);
+        Reference<sheet::XSheetCellRangeContainer> ranges(
+            document->createInstance("com.sun.star.sheet.SheetCellRanges"), UNO_QUERY_THROW);
+        ranges->addRangeAddresses(
+            Sequence<table::CellRangeAddress>(group.blocks.data() + from, static_cast<sal_Int32>(n)), false);
+        Reference<beans::XPropertySet> cells(ranges, UNO_QUERY_THROW);
+        if (group.colour == kNoBackground) cells->setPropertyValue("IsCellBackgroundTransparent", Any(true));
+        else cells->setPropertyValue("CellBackColor", Any(group.colour));
+      }
+    }
+  } catch (...) {
+    settings->setPropertyValue("IsAdjustHeightEnabled", adjust);
+    throw;
   }
+  settings->setPropertyValue("IsAdjustHeightEnabled", adjust);
   backgrounds_.clear();
 }

@@ -4,7 +4,7 @@
 // calls (rows of the same columns together) when the sheet is next read or shown, and
 // the first read takes the used area at once when it is of a form's size. Of a larger
 // sheet (one far cell makes it so) only the blocks asked for are read. Backgrounds are
-// kept likewise and set in one call per colour, however scattered their cells.
+// kept likewise and set a colour at a time, in calls of many blocks however scattered.
 
 #include <map>
 #include <string>

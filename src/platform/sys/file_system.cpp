@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -543,6 +544,24 @@ bool MoveFileTo(const char* from, const char* to) {
   if (unlink(source.c_str()) == 0) return true;
   unlink(target.c_str());
   return false;
+}
+
+bool MoveFileNoReplace(const char* from, const char* to) {
+  const std::string source = NativePath(from);
+  const std::string target = NativePath(to);
+  if (!IsRegularFile(source) || IsLink(source)) return false;
+  bool moved = renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+  if (!moved && (errno == EINVAL || errno == ENOSYS)) {
+    // A file system without the flag: a hard link is made only where no name is.
+    moved = link(source.c_str(), target.c_str()) == 0 && unlink(source.c_str()) == 0;
+  } else if (!moved && errno == EXDEV) {
+    moved = CopyNative(source, target, true) && unlink(source.c_str()) == 0;
+  }
+  if (moved) {
+    NoteListedName(source, false);
+    NoteListedName(target, true);
+  }
+  return moved;
 }
 
 bool CopyTree(const char* from, const char* to) { return CopyTreeNative(NativePath(from), NativePath(to)); }

@@ -68,6 +68,9 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists);
 // Moves a file or folder (across file systems too); an existing target file is replaced.
 // Symbolic links move as links.
 bool MoveFileTo(const char* from, const char* to);
+// Moves a file only when nothing is at the target: an existing target is left as it
+// is and false returned (across file systems too).
+bool MoveFileNoReplace(const char* from, const char* to);
 // Copies a folder with everything below it into the target folder (created as needed).
 // Symbolic links inside it are copied as links: what they point to is never read.
 bool CopyTree(const char* from, const char* to);

@@ -16,6 +16,20 @@
 #include "platform/ui_services.h"
 #include "reports/group_processing/predpr_kv_sum.h"
 
+CString FormInnText(const SheetCell& cell) {
+  CString inn;
+  if (cell.kind != SheetCell::kText) {
+    inn.Format("%.0f", cell.kind == SheetCell::kNumber ? cell.number : 0.0);
+    // A number drops the leading zero of the INN of regions 01 to 09.
+    if (inn.GetLength() == 9 || inn.GetLength() == 11) inn = "0" + inn;
+    return inn;
+  }
+  inn = cell.shown;
+  inn.Replace(",", ".");
+  inn.Remove(' ');
+  return inn;
+}
+
 namespace form_report_516 {
 
 enum : DISPID { kSaved = 0x12A, kClose = 0x115, kQuit = 0x12E };
@@ -155,31 +169,9 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
   }
 }
 
-}  // namespace form_report_516
-
-CString FormInnText(const SheetCell& cell) {
-  CString inn;
-  if (cell.kind != SheetCell::kText) {
-    inn.Format("%.0f", cell.kind == SheetCell::kNumber ? cell.number : 0.0);
-    // A number drops the leading zero of the INN of regions 01 to 09.
-    if (inn.GetLength() == 9 || inn.GetLength() == 11) inn = "0" + inn;
-    return inn;
-  }
-  inn = cell.shown;
-  inn.Replace(",", ".");
-  inn.Remove(' ');
-  return inn;
-}
-
-void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgress& wait,
-                 std::vector<CString>& errors) {
-  using namespace form_report_516;
-  ExcelDriver application;
-  if (!application.CreateDispatch("Excel.Application")) {
-    AfxMessageBox("Ошибка запуска: Excel.");
-    g_bKeepRunning = 0;
-    return;
-  }
+// The form opened as a new workbook, checked and filled; false when D5 refuses it.
+bool FillOpenedForm(ExcelDriver& application, const CString& formPath, const PeriodRange& periods,
+                    BulkProgress& wait, std::vector<CString>& errors) {
   ExcelDispUserControl(application, 0);
   ExcelDriver workbooks(ExcelDispWorkbooks(application));
   ExcelDriver workbook(ExcelDispAddWorkbookFrom(workbooks, formPath));
@@ -193,7 +185,7 @@ void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgre
       Call(workbook, kClose, DISPATCH_METHOD);
       Call(workbooks, kClose, DISPATCH_METHOD);
       Call(application, kQuit, DISPATCH_METHOD);
-      return;
+      return false;
     }
   }
   wait.Open("");
@@ -202,6 +194,34 @@ void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgre
   SheetTable table;
   ReadSheetUsedArea(sheet, table, SheetLimits());
   FillRows(sheet, table, periods, wait, errors);
+  return true;
+}
+
+}  // namespace form_report_516
+
+void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgress& wait,
+                 std::vector<CString>& errors) {
+  using namespace form_report_516;
+  ExcelDriver application;
+  if (!application.CreateDispatch("Excel.Application")) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    g_bKeepRunning = 0;
+    return;
+  }
+  try {
+    if (!FillOpenedForm(application, formPath, periods, wait, errors)) return;
+  } catch (const COleDispatchException& failure) {
+    // A file that is no workbook, or a spreadsheet that failed on the way: what was
+    // written is shown, and the user is told.
+    g_bKeepRunning = 0;
+    wait.Close();
+    AfxMessageBox("Форма не заполнена: " + failure.m_strDescription);
+    try {
+      ExcelDispVisible(application, 1);
+    } catch (const COleDispatchException&) {
+    }
+    return;
+  }
   g_bKeepRunning = 0;
   ExcelDispVisible(application, 1);
   ExcelDispUserControl(application, 1);

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include <pugixml.hpp>
 
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "platform/sys/folder_flushes.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
 #include "reports/group_processing/group_job.h"
@@ -36,6 +42,24 @@ CString LeadingNumber(const CString& code) {
   return number;
 }
 
+bool HasSpace(const pugi::xml_node& row, const char* name) {
+  return std::string(row.attribute(name).value()).find(' ') != std::string::npos;
+}
+
+// Whether a waste row of the data file holds a code with a space, by a bare parse of the
+// file (as the enterprise reader parses it): the other files are never read in full.
+// A file that does not parse is left to the reader.
+bool MayHaveSpacedCodes(const CString& path) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) return true;
+  pugi::xml_document doc;
+  if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return true;
+  for (pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP"))
+    for (pugi::xml_node row : period.child("OT").children("E"))
+      if (HasSpace(row, "F4") || HasSpace(row, "F")) return true;
+  return false;
+}
+
 }  // namespace group_maintenance
 
 std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, const std::vector<CString>& keys_v,
@@ -43,6 +67,8 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   using namespace group_maintenance;
   std::vector<_ID_NAME_ITEM> entries;
   std::vector<CString> unmatched;
+  // The current catalogue is asked once per former code of the run.
+  std::unordered_map<std::string, bool> mapped;
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
   const size_t n = keys_v.size();
   for (size_t i = 0; i < n; ++i) {
@@ -57,7 +83,9 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
         for (const WasteRow& row : period.OT.rows) {
           if (row.F4.GetLength() == kCurrentCodeLength) continue;
           if (LeadingNumber(row.F).GetLength() == kFormerCodeLength) {
-            if (!FindFkko(row.F, 0).find_ok) AddUniqueString(unmatched, row.F);
+            const auto known = mapped.try_emplace(row.F.GetString(), false);
+            if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
+            if (!known.first->second) AddUniqueString(unmatched, row.F);
             continue;
           }
           CString code, place;
@@ -118,6 +146,7 @@ WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& 
   WasteCodeCleanup cleanup;
   // A file object of the walk's own: the main window's open file stays as it is.
   EnterpriseFile file;
+  FolderFlushes flushes;  // the data folder once, at the end
   const size_t n = files_v.size();
   for (size_t i = 0; i < n; ++i) {
     const bool going = job.Poll();
@@ -128,7 +157,8 @@ WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& 
       cleanup.cancelled = true;
       return cleanup;
     }
-    if (!file.ReadEnterpriseXml(DataFilePath(files_v[i]), false)) continue;
+    const CString path = DataFilePath(files_v[i]);
+    if (!MayHaveSpacedCodes(path) || !file.ReadEnterpriseXml(path, false)) continue;
     bool changed = false;
     for (PeriodData& period : file.OBJ.OTP_v)
       for (WasteRow& row : period.OT.rows) {

@@ -1,6 +1,11 @@
 #include "reports/payments/payment_statistics.h"
 
+#include "office/report_sheet.h"
+#include "payments/kbk_codes.h"
 #include "payments/payment_record.h"
+#include "payments/report_builder.h"
+#include "platform/ui_services.h"
+#include "reports/sheet_header.h"
 
 bool HasOktmoPrefix(const CString& code, const CString& prefix) {
   const std::string& c = code.str();
@@ -30,4 +35,27 @@ CString ThresholdText(double minimum, const CString& oktmoPrefix) {
     text += part;
   }
   return text;
+}
+
+CString PaymentKindTitle(const CString& kbk) {
+  static const char* const kNames[] = {"Стационарные", "Передвижные", "Сбросы", "Отходы производства",
+                                       "Иные виды",    "ПНГ",         "ТКО"};
+  const PaymentKind kind = KbkKindFromCode(kbk);
+  return kind >= 1 && kind <= 7 ? CString(kNames[kind - 1]) : CString("ПНВОС");
+}
+
+void WriteThreeYearStamp(ReportSheet& sheet, const CReportBuilder& builder) {
+  WriteSheetStamp(sheet, "Период:", builder.title, builder.count_text);
+  if (!builder.filter_text.IsEmpty()) {
+    sheet.Text(2, 5, "ОКТМО:");
+    sheet.Text(2, 6, builder.filter_text);
+  }
+  sheet.Text(4, 1, "КБК");
+  sheet.Text(4, 3, PaymentKindTitle(builder.note_text));
+}
+
+bool HasSelectionToWrite(const CReportBuilder& builder) {
+  if (!builder.count_text.IsEmpty()) return true;
+  AfxMessageBox("Данные отсутствуют!");
+  return false;
 }

@@ -17,3 +17,14 @@ int StatedYear(const PaymentRecord& p, bool assumePeriod);
 // "Платежи свыше <minimum> руб. " when the minimum is above 0, followed by
 // "на ОКТМО <prefix>" when a prefix is given.
 CString ThresholdText(double minimum, const CString& oktmoPrefix);
+// The name of the payment kind of a budget code as the three-year sheets show it in C4:
+// "Стационарные" ... "ТКО", or "ПНВОС" for no code, the general one or another.
+CString PaymentKindTitle(const CString& kbk);
+class CReportBuilder;
+class ReportSheet;
+// Rows 1 to 4 of the three-year sheets: the stamp, "ОКТМО:" with the builder's OKTMO
+// filter in E2 and F2 when it has one, "КБК" with the kind's name.
+void WriteThreeYearStamp(ReportSheet& sheet, const CReportBuilder& builder);
+// False, after "Данные отсутствуют!", when no payer was selected: the collector made no
+// selection summary.
+bool HasSelectionToWrite(const CReportBuilder& builder);

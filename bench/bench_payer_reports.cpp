@@ -1,0 +1,162 @@
+// Reports over the payers and the base. The receipts by budget recipient (541) over
+// 20,000 generated payers of 10 payments: with 2,000 recipients at most 1.5x the same
+// payers naming 20, in the same run (rows are found through an index, so their number
+// does not multiply the work). The discharges by activity (537) over 10,000 generated
+// site files (as bench_data_base makes them) for 2016: at most 7x a bare pugixml parse
+// of the same files in the same run.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "model/enterprise_data.h"
+#include "payments/payer_list.h"
+#include "payments/report_builder.h"
+#include "refbooks/oktmo_spr.h"
+#include "refbooks/startup_loading.h"
+#include "report_bench.h"
+#include "reports/register_reports.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kPayers = 20000;
+const int kPaymentsPerPayer = 10;
+const int kDistricts = 100;
+const int kRecipientsPerDistrict = 20;
+const int kSiteFiles = 10000;
+
+fs::path Root() { return fs::temp_directory_path() / "vorun_bench_payer_reports"; }
+
+// The settlement of recipient r (0 to 1,999): district r / 20 of subject 52, its own group.
+std::string SettlementCode(int r) {
+  char code[16];
+  snprintf(code, sizeof code, "22%03d0%02d101", 100 + r / kRecipientsPerDistrict, r % kRecipientsPerDistrict);
+  return code;
+}
+
+// The regional reference: the fixture's subjects, and subject 52 with 100 districts of
+// 20 groups, each a recipient and a settlement.
+void MakeReference() {
+  const fs::path sprav = Root() / "sprav";
+  fs::create_directories(sprav);
+  fs::copy(VORUN_FIXTURES "regional/subj_rf.xml", sprav / "subj_rf.xml", fs::copy_options::overwrite_existing);
+  std::string text = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"52\" NAME=\"OKTMO\">\n";
+  char line[256];
+  for (int d = 0; d < kDistricts; ++d) {
+    snprintf(line, sizeof line, "<R N=\"Район %d\" M=\"22%03d\" O=\"22%03d\">\n", d, 100 + d, 100 + d);
+    text += line;
+    for (int g = 0; g < kRecipientsPerDistrict; ++g) {
+      const int r = d * kRecipientsPerDistrict + g;
+      const std::string settlement = SettlementCode(r);
+      const std::string group = settlement.substr(0, 8);
+      snprintf(line, sizeof line, "<E N=\"Получатель %d\" M=\"22%03d1%02d001\" P=\"%s\" B=\"1\" />\n", r, 100 + d, g,
+               group.c_str());
+      text += line;
+      snprintf(line, sizeof line, "<E N=\"Поселок %d\" M=\"%s\" P=\"%s\" />\n", r, settlement.c_str(), group.c_str());
+      text += line;
+    }
+    text += "</R>\n";
+  }
+  text += "</TAB>\n</SPRAV>\n";
+  std::ofstream(sprav / "m52.xml", std::ios::binary) << text;
+  _sprav_patch = (sprav.string() + "/").c_str();
+  OKTMO_SPR.clear();
+}
+
+// Every payer's payments over the three years, naming one of `recipients` settlements.
+void MakePayers(int recipients) {
+  g_Payers.clear();
+  for (int p = 0; p < kPayers; ++p) {
+    C_org payer;
+    payer.INN = Key(p);
+    for (int j = 0; j < kPaymentsPerPayer; ++j) {
+      PaymentRecord payment;
+      payment.KB = "04811201010016000120";
+      payment.M = SettlementCode((p * kPaymentsPerPayer + j) % recipients * (2000 / recipients)).c_str();
+      payment.DP = 100 + j;
+      payment.T = CTime(2017 + j % 3, 1 + j % 12, 10, 0, 0, 0);
+      payer.payments.push_back(payment);
+    }
+    g_Payers.push_back(payer);
+  }
+}
+
+_REP_FILTER Request(int16_t number) {
+  _REP_FILTER request;
+  request.SetDefaultFlags();
+  request.req_no = number;
+  request.year = 2019;
+  return request;
+}
+
+void BM_ReceiptsByRecipient(benchmark::State& state) {
+  RegisterReports();
+  MakeReference();
+  size_t rows = 0;
+  for (auto _ : state) {
+    auto collect = [&](int recipients) {
+      MakePayers(recipients);
+      return Seconds([&] {
+        CReportBuilder builder;
+        builder.Fill_Rep_Data(Request(541));
+        rows = builder.rows.size();
+      });
+    };
+    double floor = collect(20), figure = collect(2000);
+    floor = std::min(floor, collect(20));
+    figure = std::min(figure, collect(2000));
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 1.5;
+    state.counters["rows"] = static_cast<double>(rows);
+  }
+  g_Payers.clear();
+}
+
+// The site files, with the register over them and the shipped books.
+const std::vector<std::string>& TheBase() {
+  static std::vector<std::string> paths;
+  if (!paths.empty()) return paths;
+  const std::string folder = (Root() / "data").string() + "/";
+  fs::create_directories(folder);
+  const GeneratedTexts generated = MakeGeneratedTexts(folder);
+  g_EnterpriseRegister.clear();
+  for (int i = 0; i < kSiteFiles; ++i) {
+    paths.push_back(folder + Key(i).GetString() + "_0001.xml");
+    std::ofstream(paths.back(), std::ios::binary) << GeneratedText(generated, i);
+    EnterpriseData entry;
+    entry.INN = Key(i);
+    entry.___I = 1;
+    g_EnterpriseRegister.push_back(entry);
+  }
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  LoadStartupBooks(StartupBookSteps());
+  RegisterReports();
+  return paths;
+}
+
+void BM_DischargesByActivity(benchmark::State& state) {
+  const std::vector<std::string>& paths = TheBase();
+  _REP_FILTER request = Request(537);
+  request.year = 2016;
+  request.kv = 1;
+  request.year2 = 2016;
+  request.kv2 = 4;
+  MeasureReport(state, paths, request, 7);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReceiptsByRecipient)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DischargesByActivity)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  fs::remove_all(Root());
+  return RunBenchmarksIn(argc, argv, Root());
+}

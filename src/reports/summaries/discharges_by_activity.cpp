@@ -1,0 +1,104 @@
+// Report 537: the water discharges of the selected sites' periods, pollutant by
+// pollutant, each period's first row with its object's code, name, location, INN,
+// economic activity and category, the period's total and one source.
+
+#include <memory>
+
+#include "common/message_pump.h"
+#include "model/enterprise_data.h"
+#include "office/report_sheet.h"
+#include "payments/c_org.h"
+#include "payments/report_builder.h"
+#include "platform/ui_services.h"
+#include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
+
+namespace discharges_by_activity {
+
+enum Counter { kCancelled = 4 };
+
+// A key padded with two zeros shows the INN of ten digits; any other key all its digits.
+CString InnText(const CString& key) {
+  return key.GetLength() == 12 && key.Left(2) == "00" ? key.Right(10) : key;
+}
+
+void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const C_org& payer, PeriodData& period) {
+  if (period.VD.rows.empty() && period.LV.rows.empty()) return;
+  RecalcForReport(site, period);
+  if (period.VD.rows.empty()) return;
+  double total = 0;
+  for (const DischargeRow& d : period.VD.rows) total += d.M;
+  bool first = true;
+  for (const DischargeRow& d : period.VD.rows) {
+    ReportRow row;
+    row.text[3] = d.ref_name;
+    row.amount[1] = d.M;
+    if (first) {
+      row.text[0] = InnText(site.INN);
+      row.text[1] = site.N;
+      row.text[2] = site.A;
+      row.text[4] = payer.OKVED2014;
+      row.text[6] = site.KO;
+      row.num[0] = period.KT;
+      row.num[6] = 1;
+      row.amount[0] = total;
+      row.amount[2] = 1.0;
+      first = false;
+    }
+    b.rows.push_back(row);
+  }
+}
+
+}  // namespace discharges_by_activity
+
+void CReportBuilder::Fill_Rep_537(_REP_FILTER request) {
+  using namespace discharges_by_activity;
+  StartCollector(*this, request);
+  std::unique_ptr<BulkProgress> progress = MakeReportProgress();
+  progress->Open("Сбор данных");
+  g_bKeepRunning = 1;
+  WalkSelectedSites(
+      *this, request,
+      [&](EnterpriseData& site, const PeriodRange& periods) {
+        C_org payer;
+        payer.Load(site.INN);
+        ForEachListedPeriod(site, periods, [&](PeriodData& period) { AddPeriodRows(*this, site, payer, period); });
+      },
+      progress.get());
+  const bool cancelled = g_bKeepRunning == 0;
+  g_bKeepRunning = 0;
+  progress->Close();
+  if (!cancelled) return;
+  StartCollector(*this, request);
+  counters[kCancelled] = 1;
+}
+
+void CReportBuilder::Make_Rep_537() {
+  if (counters[discharges_by_activity::kCancelled] != 0) return;
+  if (!HasRowsToWrite(*this)) return;
+  const long n = static_cast<long>(rows.size());
+  ReportSheet sheet(n + 8, 12);
+  WriteSummaryTitle(sheet, "Раздел СБРОСЫ, по ОКВЭД.", *this);
+  sheet.Texts(6, 1, {"Код объекта НВОС", "Наименование объекта", "Местонахождение объекта", "ИНН", "ОКВЭД",
+                     "Категория Объекта НВОС", "Кол-во источ-ников сбросов", "Суммарный сброс, т/год",
+                     "Перечень сбрасываемых ЗВ", "Масса каждого сброшенного ЗВ, т/год", "Аварийные случаи",
+                     "Приченен вред компоненту ОС / сумма тыс.руб"});
+  for (long k = 0; k < n; ++k) {
+    const ReportRow& row = rows.at(static_cast<size_t>(k));
+    const long at = 7 + k;
+    if (row.num[6] != 0) {
+      const CString texts[] = {row.text[6], row.text[1], row.text[2], row.text[0], row.text[4]};
+      for (int i = 0; i < 5; ++i) sheet.Text(at, 1 + i, texts[i]);
+      sheet.Integer(at, 6, row.num[0]);
+      sheet.Number(at, 7, row.amount[2]);
+      sheet.Number(at, 8, row.amount[0]);
+      sheet.Colour(at, 1, 1, 8, 15);
+    }
+    sheet.Text(at, 9, row.text[3]);
+    sheet.Number(at, 10, row.amount[1]);
+  }
+  sheet.Colour(6, 1, 1, 12, 37);
+  sheet.TextFormat(7, 4, n + 1, 1);
+  sheet.TextFormat(7, 1, n + 1, 1);
+  sheet.Show();
+}
