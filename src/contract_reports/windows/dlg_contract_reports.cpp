@@ -5,13 +5,18 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "contract_reports/bank_statement.h"
+#include "contract_reports/closed_reports.h"
 #include "contract_reports/contract_base.h"
+#include "contract_reports/contract_list_reports.h"
+#include "contract_reports/invoice_reports.h"
+#include "contract_reports/payments_export.h"
 #include "contract_reports/statement_distribution.h"
 #include "contract_reports/statement_transfer.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
+#include "model/enterprise_titles.h"
 #include "refbooks/podr_info.h"
 #include "ui/wait_progress.h"
 
@@ -262,23 +267,53 @@ bool CDlg_ContractReports::LogWritingButton(const char* name) {
   return true;
 }
 
-// The reports over the base are built by their own operations; until then a button
-// records its press and reads the filter.
+ContractReportFilter CDlg_ContractReports::ReportFilter() const {
+  return {_date_from, _date_to, _isp_id, _type_id, _podr_id};
+}
+
 void CDlg_ContractReports::OnBtnContracts() {
-  if (LogButton("Отчет ДОГОВОРЫ")) ReadReportFilter();
+  if (!LogButton("Отчет ДОГОВОРЫ")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  ContractsReport(_dog_base_v, ReportFilter(), progress);
 }
-void CDlg_ContractReports::OnBtnNoContract() { LogButton("ИНН без договора"); }
+
+void CDlg_ContractReports::OnBtnNoContract() {
+  if (!LogButton("ИНН без договора")) return;
+  _ent_files_v = ListEnterpriseTitles({});
+  _ent_keys_v = KeysOfTitles(_ent_files_v);
+  WaitProgress progress;
+  NoContractReport(KeysWithoutContract(_dog_base_v, _ent_keys_v), progress);
+}
+
+// The other reports over the base are built by their own operations; until then a
+// button records its press and reads the filter.
 void CDlg_ContractReports::OnBtnUnpaid() {
-  if (LogButton("Безнал без оплаты")) ReadReportFilter();
+  if (!LogButton("Безнал без оплаты")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  CashlessUnpaidReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnNoActs() {
-  if (LogButton("Без актов")) ReadReportFilter();
+  if (!LogButton("Без актов")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  WithoutActsReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnClosed() {
-  if (LogButton("Отчет ЗАКРЫТО")) ReadReportFilter();
+  if (!LogButton("Отчет ЗАКРЫТО")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  ClosedSumsReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnPayments() {
-  if (LogButton("Отчет ОПЛАТЫ")) ReadReportFilter();
+  if (!LogButton("Отчет ОПЛАТЫ")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  PaymentsReport(_dog_base_v, ReportFilter(), progress);
 }
 
 void CDlg_ContractReports::OnBtnAnnual() {
@@ -294,7 +329,14 @@ void CDlg_ContractReports::OnBtnExport1C() {
   question.Format("Выгрузка документов за период:\n\nс %s по %s\n\nПродолжить?",
                   _date_from.Format("%d.%m.%Y").GetString(), _date_to.Format("%d.%m.%Y").GetString());
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  if (m_Cash.GetCheck() != BST_CHECKED && m_Cashless.GetCheck() != BST_CHECKED) AfxMessageBox("Что выгружать?!");
+  const bool cash = m_Cash.GetCheck() == BST_CHECKED;
+  const bool cashless = m_Cashless.GetCheck() == BST_CHECKED;
+  if (!cash && !cashless) {
+    AfxMessageBox("Что выгружать?!");
+    return;
+  }
+  WaitProgress progress;
+  ExportPaymentsTo1C(_dog_base_v, ReportFilter(), cash, cashless, progress);
 }
 
 template <class Reader>

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "contract_reports/contract_report_filter.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_list.h"
 #include "model/user_spr.h"
@@ -75,6 +76,8 @@ class CDlg_ContractReports : public CDialog {
 
   // The filter controls into the five report values.
   void ReadReportFilter();
+  // Those values as the reports take them.
+  ContractReportFilter ReportFilter() const;
   // F12: "По дату" and the last-day picker shown or hidden, the statement part in view.
   void ToggleStatementPart();
 
@@ -83,6 +86,9 @@ class CDlg_ContractReports : public CDialog {
   std::vector<ContractType> _dtype_v;
   CString m_statementFile;
   std::vector<PaymentRecord> _vip_v;
+  // The titles of the enterprise data files and their keys, as "ИНН без договора" last
+  // listed them.
+  std::vector<CString> _ent_files_v, _ent_keys_v;
   CString m_formatVersion = "0000";
   CTime _date_from, _date_to;
   int16_t _isp_id = -1;
