@@ -12,6 +12,18 @@ CString TypeSuffix(int32_t type);
 // "contract/number" and the type suffix.
 CString LineDocumentNumber(const _PLATA_REC& line);
 
+// A copy of the line with its contract's number, type, date and client (the INN, and
+// the name in rep_text).
+inline _PLATA_REC ContractLine(const _DOG_REC& dog, const _PLATA_REC& line) {
+  _PLATA_REC copy = line;
+  copy.d_nom = dog.nom;
+  copy.d_type = dog.type;
+  copy.d_inn = dog.inn;
+  copy.d_data = dog.data;
+  copy.rep_text = dog.org_name;
+  return copy;
+}
+
 // Copies of the lines, in base order, of the contracts takesContract(dog) takes that
 // takesLine(line) takes, each with its contract's number, type, date and client (the
 // INN, and the name in rep_text).
@@ -20,15 +32,8 @@ std::vector<_PLATA_REC> CollectLines(const _DOG_LIST& base, TakesContract takesC
   std::vector<_PLATA_REC> lines;
   for (const _DOG_REC& dog : base.dog_v) {
     if (!takesContract(dog)) continue;
-    for (const _PLATA_REC& line : dog.plata_v) {
-      if (!takesLine(line)) continue;
-      _PLATA_REC& copy = lines.emplace_back(line);
-      copy.d_nom = dog.nom;
-      copy.d_type = dog.type;
-      copy.d_inn = dog.inn;
-      copy.d_data = dog.data;
-      copy.rep_text = dog.org_name;
-    }
+    for (const _PLATA_REC& line : dog.plata_v)
+      if (takesLine(line)) lines.push_back(ContractLine(dog, line));
   }
   return lines;
 }

@@ -5,6 +5,7 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "contract_reports/bank_statement.h"
+#include "contract_reports/closed_reports.h"
 #include "contract_reports/contract_base.h"
 #include "contract_reports/contract_list_reports.h"
 #include "contract_reports/invoice_reports.h"
@@ -301,11 +302,19 @@ void CDlg_ContractReports::OnBtnNoActs() {
   WaitProgress progress;
   WithoutActsReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnClosed() {
-  if (LogButton("Отчет ЗАКРЫТО")) ReadReportFilter();
+  if (!LogButton("Отчет ЗАКРЫТО")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  ClosedSumsReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnPayments() {
-  if (LogButton("Отчет ОПЛАТЫ")) ReadReportFilter();
+  if (!LogButton("Отчет ОПЛАТЫ")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  PaymentsReport(_dog_base_v, ReportFilter(), progress);
 }
 
 void CDlg_ContractReports::OnBtnAnnual() {
