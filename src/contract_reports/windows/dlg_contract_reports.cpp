@@ -4,6 +4,7 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "contract_reports/annual_report.h"
 #include "contract_reports/bank_statement.h"
 #include "contract_reports/closed_reports.h"
 #include "contract_reports/contract_base.h"
@@ -320,7 +321,13 @@ void CDlg_ContractReports::OnBtnPayments() {
 void CDlg_ContractReports::OnBtnAnnual() {
   if (!LogButton("Годовой отчет")) return;
   ReadReportFilter();
-  if (m_Year.GetCurSel() < 0 || m_Year.GetCount() <= 1) AfxMessageBox("Какой год?");
+  if (m_Year.GetCurSel() < 0 || m_Year.GetCount() <= 1) {
+    AfxMessageBox("Какой год?");
+    return;
+  }
+  CString year;
+  m_Year.GetLBText(m_Year.GetCurSel(), year);
+  MakeAnnualReport(_dog_base_v, static_cast<int16_t>(std::strtol(year, nullptr, 10)), _isp_id, _type_id, _podr_id);
 }
 
 void CDlg_ContractReports::OnBtnExport1C() {
