@@ -80,7 +80,7 @@ void FileLock::Close() {
 
 bool FileLock::Lock(const char* path, const char* holder) {
   if (TryLock(path, holder)) return true;
-  ShowHolder(NativePath(m_lockPath));
+  ShowHolder(m_lockPath);
   return false;
 }
 
@@ -92,8 +92,8 @@ bool FileLock::TryLock(const char* path, const char* holder) {
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Close();
-  m_lockPath = lockPathText;
-  const std::string lockPath = NativePath(m_lockPath);
+  m_lockPath = NativePath(lockPathText);
+  const std::string& lockPath = m_lockPath;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.
     const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
@@ -121,7 +121,6 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
 void FileLock::Unlock() {
   if (m_file < 0) return;
   // Deleted while still locked, so nobody can take a lock file that is about to go.
-  const std::string lockPath = NativePath(m_lockPath);
-  if (unlink(lockPath.c_str()) == 0) NoteListedName(lockPath, false);
+  if (unlink(m_lockPath.c_str()) == 0) NoteListedName(m_lockPath, false);
   Close();
 }

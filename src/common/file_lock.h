@@ -3,6 +3,8 @@
 // F + "_lock" beside it, held open and locked by the holder's program and holding the
 // holder's text. Another holder, in this program or another, is refused while it is held.
 
+#include <string>
+
 #include "platform/text/cstring.h"
 
 class FileLock {
@@ -27,5 +29,5 @@ class FileLock {
   void Close();
 
   int m_file = -1;
-  CString m_lockPath;
+  std::string m_lockPath;  // as found on disk when the lock was taken
 };

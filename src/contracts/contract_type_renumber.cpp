@@ -4,6 +4,7 @@
 #include "common/global_state.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_flushes.h"
 #include "platform/ui_services.h"
 
 namespace contract_type_renumber {
@@ -39,6 +40,7 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress) {
   using namespace contract_type_renumber;
   TypeRenumbering result;
+  FolderFlushes flushes;  // the contract folder once, at the end of the run
   if (progress) progress->Step("список файлов", 0);
   int count = 0;
   for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {

@@ -1,16 +1,18 @@
 #include "payments/kbk_codes.h"
 
+#include <string_view>
+
 #include "common/global_state.h"
 
 namespace {
 
 struct KbkKindRow {
-  const char* code;
+  std::string_view code;  // its length known, so a comparison is one of 20 bytes
   PaymentKind kind;
 };
 
 // In the order of comparison.
-const KbkKindRow kKbkKinds[] = {
+constexpr KbkKindRow kKbkKinds[] = {
     {g_KbkGeneral, 100},         {g_KbkAirStationary, 1},      {g_KbkAirMobile, 2},
     {g_KbkDischarge, 3},         {g_KbkWaste, 4},              {g_KbkAssociatedGas, 6},
     {g_KbkMunicipalWaste, 7},    {"04811201040016000120", 4},  {kKbkOtherKinds, 5},
@@ -22,8 +24,9 @@ const KbkKindRow kKbkKinds[] = {
 
 PaymentKind KbkKindFromCode(const CString& code) {
   if (code.GetLength() != 20) return 0;
+  const std::string_view text = code.str();
   for (const KbkKindRow& row : kKbkKinds)
-    if (code == row.code) return row.kind;
+    if (text == row.code) return row.kind;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "common/period_dates.h"
@@ -93,13 +94,17 @@ int PaymentRecord::GetPeriod(uint16_t& year, uint16_t& quarter) const {
   if (T.GetTime() == 0) return 4;
   const CTime date = WorkingDate(OS, T);
   if (date.GetTime() == 0) return 4;
-  const int month = date.GetMonth();
-  if (date.GetDay() <= 25 && (month == 1 || month == 4 || month == 7 || month == 10)) {
-    year = static_cast<uint16_t>(month == 1 ? date.GetYear() - 1 : date.GetYear());
+  // The date broken down once: the conversion is the dearest step of a report's walk.
+  std::tm local{};
+  date.GetLocalTm(local);
+  const int month = local.tm_mon + 1;
+  const int dateYear = local.tm_year + 1900;
+  if (local.tm_mday <= 25 && (month == 1 || month == 4 || month == 7 || month == 10)) {
+    year = static_cast<uint16_t>(month == 1 ? dateYear - 1 : dateYear);
     quarter = static_cast<uint16_t>(month == 1 ? 4 : month / 3);
     return 3;
   }
-  year = static_cast<uint16_t>(date.GetYear());
+  year = static_cast<uint16_t>(dateYear);
   if (year <= 2015) return 4;
   if (const int named = YearsNamed(OS).First(CTime::GetCurrentTime().GetYear())) {
     year = static_cast<uint16_t>(named);

@@ -62,12 +62,12 @@ void RecalcForReport(const EnterpriseData& site, PeriodData& period) {
   RecalcPeriod(period, site.M, site.S);
 }
 
-ReportRow* KeyedRows::Find(const std::string& key) {
+ReportRow* KeyedRows::Find(std::string_view key) {
   const auto at = index_.find(key);
   return at == index_.end() ? nullptr : &rows_.at(at->second);
 }
 
-void KeyedRows::Append(const std::string& key, const ReportRow& row) {
+void KeyedRows::Append(std::string_view key, const ReportRow& row) {
   index_.emplace(key, rows_.size());
   rows_.push_back(row);
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -58,13 +59,18 @@ class KeyedRows {
  public:
   explicit KeyedRows(std::vector<ReportRow>& rows) : rows_(rows) {}
   // The row of the key; null when there is none.
-  ReportRow* Find(const std::string& key);
-  void Append(const std::string& key, const ReportRow& row);
-  bool Has(const std::string& key) const { return index_.count(key) != 0; }
+  ReportRow* Find(std::string_view key);
+  void Append(std::string_view key, const ReportRow& row);
+  bool Has(std::string_view key) const { return index_.find(key) != index_.end(); }
 
  private:
+  // Looked up by a key's bytes wherever they are, so a lookup makes no string.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
   std::vector<ReportRow>& rows_;
-  std::unordered_map<std::string, size_t> index_;
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
 };
 
 // The builder's rows kept one per INN (text 1, exact bytes) in the order first met.

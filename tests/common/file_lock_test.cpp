@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/sys/file_system.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -123,4 +126,22 @@ TEST(FileLock, PlantedLinksPipesAndFoldersAreRefused) {
   FileLock holder;
   EXPECT_TRUE(holder.Lock(shared.c_str(), "Сведения о предприятии"));
   EXPECT_EQ(ReadBytes(lock), "Сведения о предприятии");
+}
+
+// The lock of a file named in another case than an existing lock file is that lock,
+// also when the folder's listing was kept from just before the first lock was taken.
+TEST(FileLock, LockUnderAnotherCaseIsTheSameLock) {
+  TempDir dir;
+  WriteBytes(dir.file("Enterprise.xml"), "x");
+  ASSERT_TRUE(FileExists(dir.file("ENTERPRISE.XML").c_str()));  // the folder listed and kept
+  MessageRecorder messages;
+  FileLock first, second;
+  ASSERT_TRUE(first.Lock(dir.file("Enterprise.xml").c_str(), "Первый"));
+  EXPECT_FALSE(second.Lock(dir.file("ENTERPRISE.XML").c_str(), "Второй"));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Занят: Первый"});
+  first.Unlock();
+  EXPECT_FALSE(fs::exists(dir.file("Enterprise.xml_lock")));
+  EXPECT_TRUE(second.Lock(dir.file("ENTERPRISE.XML").c_str(), "Второй"));
+  second.Unlock();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }

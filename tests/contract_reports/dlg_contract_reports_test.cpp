@@ -5,6 +5,7 @@
 #include "contract_reports/windows/dlg_contract_reports.h"
 
 #include "contract_reports/contract_base.h"
+#include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/test_driver.h"
@@ -44,10 +45,15 @@ _DOG_REC Contract(CTime date, int32_t type, int32_t person, const char* name) {
 
 class ContractReportsWindowTest : public DriverFirst, public StatementFilesTest {
  protected:
-  ContractReportsWindowTest() {
+  ContractReportsWindowTest() : previousViewer_(SetDocumentViewer(IgnoreShownBook)) {
     user.id = 5;
     user.rol = ROLE_ADMIN;
     user.name = "Иванов И.И.";
+    SetShownDocumentFolder(program.path().c_str());
+  }
+  ~ContractReportsWindowTest() override {
+    SetShownDocumentFolder("");
+    SetDocumentViewer(previousViewer_);
   }
   // Runs the window with the actions; the window's result.
   INT_PTR Run(const std::function<void(CDlg_ContractReports&)>& actions) {
@@ -91,6 +97,10 @@ class ContractReportsWindowTest : public DriverFirst, public StatementFilesTest 
   }
 
   _USER_REC user;
+
+ private:
+  static void IgnoreShownBook(const char*) {}
+  DocumentViewer previousViewer_;
 };
 
 TEST_F(ContractReportsWindowTest, EmptyFolderGivesTheSingleAllEntries) {

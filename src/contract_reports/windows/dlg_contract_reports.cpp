@@ -4,14 +4,21 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "contract_reports/annual_report.h"
 #include "contract_reports/bank_statement.h"
+#include "contract_reports/closed_reports.h"
 #include "contract_reports/contract_base.h"
+#include "contract_reports/contract_list_reports.h"
+#include "contract_reports/invoice_reports.h"
+#include "contract_reports/payments_export.h"
 #include "contract_reports/statement_distribution.h"
+#include "contract_reports/statement_reports.h"
 #include "contract_reports/statement_transfer.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
+#include "model/enterprise_titles.h"
 #include "refbooks/podr_info.h"
 #include "ui/wait_progress.h"
 
@@ -262,29 +269,65 @@ bool CDlg_ContractReports::LogWritingButton(const char* name) {
   return true;
 }
 
-// The reports over the base are built by their own operations; until then a button
-// records its press and reads the filter.
+ContractReportFilter CDlg_ContractReports::ReportFilter() const {
+  return {_date_from, _date_to, _isp_id, _type_id, _podr_id};
+}
+
 void CDlg_ContractReports::OnBtnContracts() {
-  if (LogButton("Отчет ДОГОВОРЫ")) ReadReportFilter();
+  if (!LogButton("Отчет ДОГОВОРЫ")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  ContractsReport(_dog_base_v, ReportFilter(), progress);
 }
-void CDlg_ContractReports::OnBtnNoContract() { LogButton("ИНН без договора"); }
+
+void CDlg_ContractReports::OnBtnNoContract() {
+  if (!LogButton("ИНН без договора")) return;
+  _ent_files_v = ListEnterpriseTitles({});
+  _ent_keys_v = KeysOfTitles(_ent_files_v);
+  WaitProgress progress;
+  NoContractReport(KeysWithoutContract(_dog_base_v, _ent_keys_v), progress);
+}
+
+// The other reports over the base are built by their own operations; until then a
+// button records its press and reads the filter.
 void CDlg_ContractReports::OnBtnUnpaid() {
-  if (LogButton("Безнал без оплаты")) ReadReportFilter();
+  if (!LogButton("Безнал без оплаты")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  CashlessUnpaidReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnNoActs() {
-  if (LogButton("Без актов")) ReadReportFilter();
+  if (!LogButton("Без актов")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  WithoutActsReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnClosed() {
-  if (LogButton("Отчет ЗАКРЫТО")) ReadReportFilter();
+  if (!LogButton("Отчет ЗАКРЫТО")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  ClosedSumsReport(_dog_base_v, ReportFilter(), progress);
 }
+
 void CDlg_ContractReports::OnBtnPayments() {
-  if (LogButton("Отчет ОПЛАТЫ")) ReadReportFilter();
+  if (!LogButton("Отчет ОПЛАТЫ")) return;
+  ReadReportFilter();
+  WaitProgress progress;
+  PaymentsReport(_dog_base_v, ReportFilter(), progress);
 }
 
 void CDlg_ContractReports::OnBtnAnnual() {
   if (!LogButton("Годовой отчет")) return;
   ReadReportFilter();
-  if (m_Year.GetCurSel() < 0 || m_Year.GetCount() <= 1) AfxMessageBox("Какой год?");
+  if (m_Year.GetCurSel() < 0 || m_Year.GetCount() <= 1) {
+    AfxMessageBox("Какой год?");
+    return;
+  }
+  CString year;
+  m_Year.GetLBText(m_Year.GetCurSel(), year);
+  MakeAnnualReport(_dog_base_v, static_cast<int16_t>(std::strtol(year, nullptr, 10)), _isp_id, _type_id, _podr_id);
 }
 
 void CDlg_ContractReports::OnBtnExport1C() {
@@ -294,7 +337,14 @@ void CDlg_ContractReports::OnBtnExport1C() {
   question.Format("Выгрузка документов за период:\n\nс %s по %s\n\nПродолжить?",
                   _date_from.Format("%d.%m.%Y").GetString(), _date_to.Format("%d.%m.%Y").GetString());
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  if (m_Cash.GetCheck() != BST_CHECKED && m_Cashless.GetCheck() != BST_CHECKED) AfxMessageBox("Что выгружать?!");
+  const bool cash = m_Cash.GetCheck() == BST_CHECKED;
+  const bool cashless = m_Cashless.GetCheck() == BST_CHECKED;
+  if (!cash && !cashless) {
+    AfxMessageBox("Что выгружать?!");
+    return;
+  }
+  WaitProgress progress;
+  ExportPaymentsTo1C(_dog_base_v, ReportFilter(), cash, cashless, progress);
 }
 
 template <class Reader>
@@ -345,13 +395,34 @@ void CDlg_ContractReports::OnBtnDistribute() {
   DistributeStatementPayments(days, fromDay, progress);
 }
 
-// The statement reports are built by their own operations.
-void CDlg_ContractReports::OnBtnNotDistributed() { LogButton("НЕ разнесены"); }
-void CDlg_ContractReports::OnBtnDistributed() { LogButton("Разнесенны"); }
-void CDlg_ContractReports::OnBtnStatement() { LogButton("Выписка"); }
-void CDlg_ContractReports::OnBtnByContracts() { LogButton("По договорам"); }
-void CDlg_ContractReports::OnBtnDayTotal() { LogButton("Итог дня"); }
-void CDlg_ContractReports::OnBtnByDate() { LogButton("По дату"); }
+void CDlg_ContractReports::StatementReport(const char* name, StatementList list) {
+  if (!LogButton(name)) return;
+  CTime first, second;
+  m_StatementDay.GetTime(first);
+  m_StatementLastDay.GetTime(second);
+  WaitProgress progress;
+  StatementPaymentsReport(_dog_base_v, list, first, second, _stmt_shown, progress);
+}
+
+void CDlg_ContractReports::OnBtnNotDistributed() { StatementReport("НЕ разнесены", StatementList::NotDistributed); }
+void CDlg_ContractReports::OnBtnDistributed() { StatementReport("Разнесенны", StatementList::Distributed); }
+void CDlg_ContractReports::OnBtnStatement() { StatementReport("Выписка", StatementList::Statement); }
+void CDlg_ContractReports::OnBtnByContracts() { StatementReport("По договорам", StatementList::ByContracts); }
+void CDlg_ContractReports::OnBtnDayTotal() {
+  if (!LogButton("Итог дня")) return;
+  CTime day;
+  m_StatementDay.GetTime(day);
+  ShowDayTotals(_dog_base_v, day);
+}
+
+void CDlg_ContractReports::OnBtnByDate() {
+  if (!LogButton("По дату")) return;
+  CTime first, second;
+  m_StatementDay.GetTime(first);
+  m_StatementLastDay.GetTime(second);
+  WaitProgress progress;
+  DayTotalsReport(_dog_base_v, first, second, _stmt_shown, progress);
+}
 
 void CDlg_ContractReports::OnBtnSwitchedOff() { AfxMessageBox("Отключено!"); }
 

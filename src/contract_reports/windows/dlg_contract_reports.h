@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "contract_reports/contract_report_filter.h"
+#include "contract_reports/statement_reports.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_list.h"
 #include "model/user_spr.h"
@@ -75,6 +77,8 @@ class CDlg_ContractReports : public CDialog {
 
   // The filter controls into the five report values.
   void ReadReportFilter();
+  // Those values as the reports take them.
+  ContractReportFilter ReportFilter() const;
   // F12: "По дату" and the last-day picker shown or hidden, the statement part in view.
   void ToggleStatementPart();
 
@@ -83,6 +87,9 @@ class CDlg_ContractReports : public CDialog {
   std::vector<ContractType> _dtype_v;
   CString m_statementFile;
   std::vector<PaymentRecord> _vip_v;
+  // The titles of the enterprise data files and their keys, as "ИНН без договора" last
+  // listed them.
+  std::vector<CString> _ent_files_v, _ent_keys_v;
   CString m_formatVersion = "0000";
   CTime _date_from, _date_to;
   int16_t _isp_id = -1;
@@ -126,6 +133,8 @@ class CDlg_ContractReports : public CDialog {
   // The same for the buttons that write contract files, which need the administrator or
   // the accountant.
   bool LogWritingButton(const char* name);
+  // A statement payment list over the days of the statement pickers.
+  void StatementReport(const char* name, StatementList list);
   // Asks for the statement file and reads it; the reader gets the path.
   template <class Reader>
   void LoadStatement(const char* logText, const char* extension, const char* filter, Reader read);

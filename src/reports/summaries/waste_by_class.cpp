@@ -3,6 +3,7 @@
 
 #include "reports/summaries/waste_by_class.h"
 
+#include <charconv>
 #include <string>
 
 #include "model/enterprise_data.h"
@@ -18,13 +19,14 @@ namespace {
 const size_t kMaxRows = 65000;
 const int kAmounts = 10;  // amounts 1 to 10; amount 9 stays 0
 
-std::string KeyOf(const ReportRow& row) {
-  std::string key = row.text[0].str();
+// The row's key written over the last one, so that its room is made once.
+void WriteKey(const ReportRow& row, std::string& key) {
+  key.assign(row.text[0].str());
   key += '\0';
   key += row.text[3].str();
   key += '\0';
-  key += std::to_string(row.num[0]);
-  return key;
+  char hazard[16];
+  key.append(hazard, std::to_chars(hazard, hazard + sizeof hazard, row.num[0]).ptr);
 }
 
 const CString& CodeOf(const WasteRow& w) { return w.F4.IsEmpty() ? w.F : w.F4; }
@@ -50,10 +52,10 @@ ReportRow WorkRow(const EnterpriseData& site, const WasteRow& w) {
 }  // namespace
 
 void WasteClassRows::Add(const ReportRow& work) {
-  const std::string key = KeyOf(work);
-  ReportRow* row = index_.Find(key);
+  WriteKey(work, key_);
+  ReportRow* row = index_.Find(key_);
   if (!row) {
-    if (work.amount[9] > 0) index_.Append(key, work);
+    if (work.amount[9] > 0) index_.Append(key_, work);
     return;
   }
   if (row->text[1].IsEmpty()) row->text[1] = work.text[1];

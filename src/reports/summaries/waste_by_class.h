@@ -1,6 +1,7 @@
 #pragma once
 // Report 530's rows: one per INN, waste code and hazard class.
 
+#include <string>
 #include <vector>
 
 #include "payments/report_row.h"
@@ -17,4 +18,5 @@ class WasteClassRows {
 
  private:
   KeyedRows index_;
+  std::string key_;
 };

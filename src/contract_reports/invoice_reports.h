@@ -1,0 +1,21 @@
+#pragma once
+// "Безнал без оплаты" and "Без актов": the payment lines issued within the period that
+// are not settled, or that no act covers yet, one row each in a new workbook.
+
+#include <vector>
+
+#include "contract_reports/contract_report_filter.h"
+#include "contracts/data/dog_list.h"
+
+class BulkProgress;
+
+// The lines, in base order, that the filter and the report's test take, each carrying
+// its contract's number, type, date and client (INN, and the name in rep_text). The
+// person is the line's.
+std::vector<_PLATA_REC> SelectUnpaidCashless(const _DOG_LIST& base, const ContractReportFilter& filter);
+std::vector<_PLATA_REC> SelectWithoutActs(const _DOG_LIST& base, const ContractReportFilter& filter);
+
+// "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
+// written before a cancel.
+void CashlessUnpaidReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);
+void WithoutActsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);

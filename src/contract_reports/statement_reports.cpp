@@ -1,0 +1,166 @@
+#include "contract_reports/statement_reports.h"
+
+#include <algorithm>
+
+#include "common/bulk_progress.h"
+#include "common/number_format.h"
+#include "common/period_dates.h"
+#include "contract_reports/contract_report_filter.h"
+#include "contracts/payment_distribution.h"
+#include "office/report_sheet.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+PaymentRecord PaidInvoice(const _DOG_REC& dog, const _PLATA_REC& line) {
+  PaymentRecord payment;
+  payment.plat_inn = dog.inn;
+  payment.PN = line.nom_pp;
+  payment.T = line.data_pp;
+  payment.DP = line.sum_bn;
+  payment.OS = line.osn;
+  return payment;
+}
+
+void WriteRow(ReportSheet& sheet, long row, const PaymentRecord& payment, bool withLinks) {
+  sheet.Text(row, 1, payment.plat_inn);
+  sheet.Integer(row, 2, payment.PN);
+  sheet.Text(row, 3, payment.T.Format("%d.%m.%Y"));
+  sheet.Text(row, 4, FormatMoney(payment.DP - payment.DS));
+  sheet.Text(row, 5, payment.OS);
+  if (!withLinks) return;
+  sheet.Text(row, 6, payment.d_nom_str);
+  sheet.Text(row, 7, payment.p_nom_str);
+  sheet.Text(row, 8, payment.EN);
+}
+
+}  // namespace
+
+bool StatementDays(CTime first, CTime second, bool rangeShown, bool checkOrder, CTime& from, CTime& to) {
+  from = DayOf(first);
+  to = rangeShown ? DayOf(second) : from;
+  if (checkOrder && to < from) {
+    AfxMessageBox("Не корректное значение.");
+    return false;
+  }
+  return true;
+}
+
+std::vector<PaymentRecord> SelectStatementPayments(_DOG_LIST& base, StatementList list, CTime from, CTime to) {
+  ContractReportFilter days;
+  days.from = from;
+  days.to = to;
+  std::vector<PaymentRecord> payments;
+  if (list == StatementList::ByContracts) {
+    for (const _DOG_REC& dog : base.dog_v)
+      for (const _PLATA_REC& line : dog.plata_v)
+        if (line.bn != 0 && line.bn_pp != 0 && days.HoldsDay(line.data_pp)) payments.push_back(PaidInvoice(dog, line));
+  } else {
+    if (list != StatementList::Statement) FillPaymentLinkTexts(base);
+    for (const PaymentRecord& payment : base.fp_v) {
+      if (!days.HoldsDay(payment.T)) continue;
+      const bool distributed = !payment.d_nom_str.IsEmpty();
+      if ((list == StatementList::NotDistributed && distributed) || (list == StatementList::Distributed && !distributed))
+        continue;
+      payments.push_back(payment);
+    }
+  }
+  std::stable_sort(payments.begin(), payments.end(),
+                   [](const PaymentRecord& a, const PaymentRecord& b) { return a.T < b.T; });
+  return payments;
+}
+
+void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, CTime second, bool rangeShown,
+                             BulkProgress& progress) {
+  CTime from, to;
+  if (!StatementDays(first, second, rangeShown, list != StatementList::Statement, from, to)) return;
+  progress.Open("Обработка договоров");
+  const std::vector<PaymentRecord> payments = SelectStatementPayments(base, list, from, to);
+  if (payments.empty()) {
+    AfxMessageBox("Данные отсутствуют.");
+    progress.Close();
+    return;
+  }
+  const bool withLinks = list == StatementList::Distributed;
+  ReportSheet sheet(static_cast<long>(payments.size()), withLinks ? 8 : 5);
+  sheet.TextFormat(1, 1, 65000, 3);
+  for (size_t i = 0; i < payments.size(); ++i) WriteRow(sheet, static_cast<long>(i) + 1, payments[i], withLinks);
+  sheet.Show();
+  progress.Close();
+}
+
+std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked) {
+  std::map<int64_t, DayTotals> days;
+  auto of = [&days](CTime time) -> DayTotals& { return days[DayOf(time).GetTime()]; };
+  for (const PaymentRecord& payment : marked.fp_v) {
+    DayTotals& day = of(payment.T);
+    const double amount = payment.DP - payment.DS;
+    day.bank += amount;
+    (payment.d_nom_str.IsEmpty() ? day.notDistributed : day.distributed) += amount;
+  }
+  for (const _DOG_REC& dog : marked.dog_v) {
+    for (const _PLATA_REC& line : dog.plata_v) {
+      if (line.bn == 0)
+        of(line.data).cash += line.sum;
+      else if (line.bn_pp != 0)
+        of(line.data_pp).byInvoices += line.sum_bn;
+    }
+  }
+  return days;
+}
+
+DayTotals ComputeDayTotals(_DOG_LIST& base, CTime day) {
+  FillPaymentLinkTexts(base);
+  const std::map<int64_t, DayTotals> days = TotalsByDay(base);
+  const auto found = days.find(DayOf(day).GetTime());
+  return found != days.end() ? found->second : DayTotals();
+}
+
+void ShowDayTotals(_DOG_LIST& base, CTime day) {
+  const DayTotals t = ComputeDayTotals(base, day);
+  CString text;
+  text.Format(
+      "Сумма по выписке: %f\n\n - не разнесено: %f\n - разнесено: %f\n\n- б/н в счетах: %f\n\nОШИБКА ВЫПИСКИ: "
+      "%f\n\nОШИБКА В СЧЕТАХ: %f\n\nКАССА: %f",
+      t.bank, t.notDistributed, t.distributed, t.byInvoices, t.bank - t.notDistributed - t.distributed,
+      t.byInvoices - t.distributed, t.cash);
+  AfxMessageBox(text);
+}
+
+namespace {
+
+// The next calendar day's midnight, whatever the length of this one.
+CTime NextDay(CTime day) { return DayOf(CTime(day.GetTime() + 36 * 3600)); }
+
+void WriteTotalsRow(ReportSheet& sheet, long row, CTime day, const DayTotals& t) {
+  sheet.Text(row, 1, day.Format("%d.%m.%Y"));
+  const double values[] = {t.bank,       t.notDistributed, t.distributed, t.byInvoices,
+                           t.bank - t.distributed - t.notDistributed, t.byInvoices - t.distributed, t.cash};
+  for (int i = 0; i < 7; ++i) sheet.Text(row, i + 2, FormatMoney(values[i]));
+}
+
+}  // namespace
+
+void DayTotalsReport(_DOG_LIST& base, CTime first, CTime second, bool rangeShown, BulkProgress& progress) {
+  CTime from, to;
+  if (!StatementDays(first, second, rangeShown, true, from, to)) return;
+  progress.Open("Обработка договоров");
+  FillPaymentLinkTexts(base);
+  const std::map<int64_t, DayTotals> totals = TotalsByDay(base);
+  std::vector<CTime> days;
+  for (CTime day = from; day <= to; day = NextDay(day)) days.push_back(day);
+  ReportSheet sheet(static_cast<long>(days.size()) + 1, 8);
+  sheet.TextFormat(1, 1, 65000, 3);
+  sheet.Texts(1, 1, {"Дата", "Банк", "Не разнесено", "Разнесено", "По счетам", "ОШИБКА ВЫПИСКИ", "ОШИБКА СЧЕТОВ",
+                     "Касса"});
+  for (size_t i = 0; i < days.size() && progress.Continue(); ++i) {
+    CString text = "Обрабатывается " + days[i].Format("%d.%m.%Y");
+    progress.Title(text);
+    text.Format("%d", static_cast<int>(i) + 1);
+    progress.Count(text);
+    const auto found = totals.find(days[i].GetTime());
+    WriteTotalsRow(sheet, static_cast<long>(i) + 2, days[i], found != totals.end() ? found->second : DayTotals());
+  }
+  sheet.Show();
+  progress.Close();
+}

@@ -1,0 +1,141 @@
+// "Отчет ДОГОВОРЫ" and "ИНН без договора": which contracts and keys the filter selects,
+// and the workbooks read back.
+
+#include "contract_reports/contract_list_reports.h"
+
+#include "contract_reports_test_base.h"
+#include "contracts/document_text.h"
+#include "model/enterprise_titles.h"
+
+namespace {
+
+using ContractListReports = ContractReportsTest;
+
+std::vector<int32_t> Numbers(const _DOG_LIST& base, const ContractReportFilter& filter) {
+  std::vector<int32_t> numbers;
+  for (const _DOG_REC* dog : SelectContracts(base, filter)) numbers.push_back(dog->nom);
+  return numbers;
+}
+
+TEST_F(ContractListReports, SelectionByDaySubdivisionPersonAndType) {
+  _DOG_LIST base;
+  base.dog_v = {Contract(1, Midnight(2024, 3, 9)),          Contract(2, Midnight(2024, 3, 10)),
+                Contract(3, CTime(2024, 3, 20, 18, 0, 0)),  Contract(4, Midnight(2024, 3, 21)),
+                Contract(5, CTime()),                       Contract(6, Midnight(2024, 3, 15), 2, -1, 3),
+                Contract(7, Midnight(2024, 3, 15), 77, 40000, 0)};
+  struct Case {
+    const char* what;
+    ContractReportFilter filter;
+    std::vector<int32_t> numbers;
+  };
+  ContractReportFilter reversed = March();
+  std::swap(reversed.from, reversed.to);
+  auto with = [](auto change) {
+    ContractReportFilter filter = March();
+    change(filter);
+    return filter;
+  };
+  const Case cases[] = {
+      {"both bounds whatever the time of day", March(), {2, 3, 6, 7}},
+      {"start after end", reversed, {}},
+      {"subdivision 0", with([](ContractReportFilter& f) { f.subdivision = 0; }), {2, 3, 7}},
+      {"subdivision 3", with([](ContractReportFilter& f) { f.subdivision = 3; }), {6}},
+      {"no person chosen", with([](ContractReportFilter& f) { f.person = -1; }), {6}},
+      {"person 5", with([](ContractReportFilter& f) { f.person = 5; }), {2, 3}},
+      {"an id beyond 16 bits", with([](ContractReportFilter& f) { f.person = static_cast<int16_t>(40000); }), {}},
+      {"type 2", with([](ContractReportFilter& f) { f.type = 2; }), {6}},
+      {"no type chosen", with([](ContractReportFilter& f) { f.type = -1; }), {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Numbers(base, c.filter), c.numbers) << c.what;
+}
+
+TEST_F(ContractListReports, ContractsWorkbook) {
+  _DOG_LIST base;
+  base.dog_v = {Contract(4, Midnight(2024, 3, 12)), Contract(9, Midnight(2024, 3, 14), 77)};
+  _DOG_REC& known = base.dog_v[0];
+  known.cpl = 2;
+  known.org_name = "ООО Ромашка";
+  known.otv = "Иванов И.И.";
+  known.s1 = 100.0;
+  known.s2a = 0.75;
+  base.dog_v[1].s1 = -2.4;
+  StopAfter all(100);
+  ContractsReport(base, March(), all);
+  const auto book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(RowOf(*book, 1, 9), (std::vector<std::string>{"№ договора", "Дата", "Стадия", "ИНН", "Контрагент",
+                                                          "Тип договора", "Ответственный", "Номенклатура", "Сумма"}));
+  EXPECT_EQ(RowOf(*book, 2, 9),
+            (std::vector<std::string>{FormatDocNumber(1, 4, "").str(), "12.03.2024", "Завершен", kA, "ООО Ромашка",
+                                      "Расчет платы за НВОС", "Иванов И.И.", "1", "100"}));
+  EXPECT_EQ(RowOf(*book, 3, 9), (std::vector<std::string>{FormatDocNumber(77, 9, "").str(), "14.03.2024", "", kA, "",
+                                                          "Тип договора не определен", "", "-1", "-2"}));
+  EXPECT_EQ(ColourOf(book->sheet, "I3"), 36);
+  EXPECT_NE(ColourOf(book->sheet, "A1"), 36);
+  EXPECT_EQ(FormatOf(book->sheet, "P65000"), "@");
+}
+
+TEST_F(ContractListReports, NothingSelectedOrCancelled) {
+  _DOG_LIST base;
+  StopAfter all(100);
+  ContractsReport(base, March(), all);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_TRUE(g_shownReports.empty());
+
+  for (int i = 0; i < 12; ++i) base.dog_v.push_back(Contract(i + 1, Midnight(2024, 3, 12)));
+  StopAfter ten(10);
+  ContractsReport(base, March(), ten);
+  const auto book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(CellOf(book->sheet, "A11"), FormatDocNumber(1, 10, "").str());
+  EXPECT_EQ(CellOf(book->sheet, "A12"), "");
+  EXPECT_NE(ColourOf(book->sheet, "A12"), 36);
+}
+
+TEST_F(ContractListReports, KeysWithoutAContractOfAnyKind) {
+  for (const char* name : {"007707083893_0001.xml", "007707083893_0002.xml", "005260000001_0001.xml",
+                           "000000000042_0001.xml", "005260000003.txt"})
+    WriteBytes(program.file(std::string("base/Data/") + name), "<x/>");
+  _DOG_LIST base;
+  base.dog_v = {Contract(1, CTime(), 99, -1, 7), Contract(2, Midnight(2024, 3, 1))};
+  base.dog_v[0].inn = kB;
+  base.dog_v[1].inn = "42";  // a file INN without its zeros counts for no enterprise
+  const std::vector<CString> keys = KeysOfTitles(ListEnterpriseTitles({}));
+  ASSERT_EQ(keys.size(), 3u);
+  std::vector<CString> expected;
+  for (const CString& key : keys)
+    if (key != kB) expected.push_back(key);
+  const std::vector<CString> without = KeysWithoutContract(base, keys);
+  EXPECT_EQ(without, expected);
+
+  StopAfter all(100);
+  NoContractReport(without, all);
+  auto book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(CellOf(book->sheet, "A1"), "ИНН без договора");
+  EXPECT_EQ(CellOf(book->sheet, "B1"), "-----");
+  EXPECT_EQ(CellOf(book->sheet, "A2"), expected[0].str());
+  EXPECT_EQ(CellOf(book->sheet, "A3"), expected[1].str());
+  EXPECT_EQ(ColourOf(book->sheet, "B3"), 36);
+  EXPECT_EQ(CellOf(book->sheet, "A4"), "");
+  book.reset();
+
+  g_shownReports.clear();
+  NoContractReport({}, all);
+  book = Shown();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(CellOf(book->sheet, "B1"), "-----");
+  EXPECT_EQ(CellOf(book->sheet, "A2"), "");
+}
+
+TEST_F(ContractListReports, NoSpreadsheet) {
+  OfficeProcess::SetMissing(true);
+  _DOG_LIST base;
+  base.dog_v = {Contract(1, Midnight(2024, 3, 12))};
+  StopAfter all(100);
+  ContractsReport(base, March(), all);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка запуска: Excel."});
+  EXPECT_TRUE(g_shownReports.empty());
+}
+
+}  // namespace
