@@ -288,8 +288,6 @@ void CDlg_ContractReports::OnBtnNoContract() {
   NoContractReport(KeysWithoutContract(_dog_base_v, _ent_keys_v), progress);
 }
 
-// The other reports over the base are built by their own operations; until then a
-// button records its press and reads the filter.
 void CDlg_ContractReports::OnBtnUnpaid() {
   if (!LogButton("Безнал без оплаты")) return;
   ReadReportFilter();
