@@ -125,16 +125,7 @@ const std::vector<std::string>& TheBase() {
   if (!paths.empty()) return paths;
   const std::string folder = (Root() / "data").string() + "/";
   fs::create_directories(folder);
-  const GeneratedTexts generated = MakeGeneratedTexts(folder);
-  g_EnterpriseRegister.clear();
-  for (int i = 0; i < kSiteFiles; ++i) {
-    paths.push_back(folder + Key(i).GetString() + "_0001.xml");
-    std::ofstream(paths.back(), std::ios::binary) << GeneratedText(generated, i);
-    EnterpriseData entry;
-    entry.INN = Key(i);
-    entry.___I = 1;
-    g_EnterpriseRegister.push_back(entry);
-  }
+  paths = WriteRegisteredFiles(folder, kSiteFiles);
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
   RegisterReports();

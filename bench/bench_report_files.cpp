@@ -34,16 +34,7 @@ const std::vector<std::string>& TheBase() {
   fs::remove_all(Root());
   const std::string folder = (Root() / "data").string() + "/";
   fs::create_directories(folder);
-  const GeneratedTexts generated = MakeGeneratedTexts(folder);
-  g_EnterpriseRegister.clear();
-  for (int i = 0; i < kFiles; ++i) {
-    paths.push_back(folder + GeneratedFileName(i));
-    std::ofstream(paths.back(), std::ios::binary) << GeneratedText(generated, i);
-    EnterpriseData entry;
-    entry.INN = Key(i);
-    entry.___I = 1;
-    g_EnterpriseRegister.push_back(entry);
-  }
+  paths = WriteRegisteredFiles(folder, kFiles);
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
   RegisterReports();

@@ -16,6 +16,7 @@
 #include "bench_floor.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 
@@ -76,4 +77,21 @@ inline std::string GeneratedText(const GeneratedTexts& generated, int i) {
   std::string text = generated.texts[i % kGeneratedMostPeriods];
   text.replace(text.find("999999999999"), 12, Key(i).GetString());
   return text;
+}
+
+// The first count generated files written into the folder, each listed in
+// the register as site 1 of its key; their paths.
+inline std::vector<std::string> WriteRegisteredFiles(const std::string& folder, int count) {
+  const GeneratedTexts generated = MakeGeneratedTexts(folder);
+  std::vector<std::string> paths;
+  g_EnterpriseRegister.clear();
+  for (int i = 0; i < count; ++i) {
+    paths.push_back(folder + GeneratedFileName(i));
+    std::ofstream(paths.back(), std::ios::binary) << GeneratedText(generated, i);
+    EnterpriseData entry;
+    entry.INN = Key(i);
+    entry.___I = 1;
+    g_EnterpriseRegister.push_back(entry);
+  }
+  return paths;
 }
