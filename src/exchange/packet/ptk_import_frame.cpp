@@ -109,7 +109,7 @@ void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period) {
   entry.OBJ.OTP_v.push_back(std::move(period));
   for (EnterpriseFile& listed : list) {
     if (!SameNoCase(listed.OBJ.ID_EO, entry.OBJ.ID_EO)) continue;
-    listed.OBJ.merge_OBJ(entry.OBJ, 1);
+    listed.OBJ.merge_OBJ(std::move(entry.OBJ), 1);
     return;
   }
   entry.OBJ.___I = -1;
