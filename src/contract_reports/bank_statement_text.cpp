@@ -70,7 +70,8 @@ class StatementLines {
   // How many documents the text may hold (each has a header and six keys), up to a large
   // statement's count: the guess reserves room, a longer list grows.
   size_t LikelyDocuments() const {
-    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    size_t lines = 0;
+    for (size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) ++lines;
     return std::min<size_t>(lines / 7 + 1, 20000);
   }
   // The next line into line; false at the end of the text (line then empty).
