@@ -13,6 +13,7 @@
 #include "contract_reports/bank_statement.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
+#include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
@@ -70,7 +71,8 @@ class StatementLines {
   // How many documents the text may hold (each has a header and six keys), up to a large
   // statement's count: the guess reserves room, a longer list grows.
   size_t LikelyDocuments() const {
-    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    size_t lines = 0;
+    for (size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) ++lines;
     return std::min<size_t>(lines / 7 + 1, 20000);
   }
   // The next line into line; false at the end of the text (line then empty).
@@ -307,6 +309,8 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
   StatementLines lines;
   if (!lines.Load(path)) return false;
   read.reserve(lines.LikelyDocuments());
+  // A fresh room of many large records: large pages spare a fault per 4 KB of it.
+  PreferLargePages(read.data() + read.size(), (read.capacity() - read.size()) * sizeof(PaymentRecord));
   std::string_view line, key, value;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) return Interrupted();
