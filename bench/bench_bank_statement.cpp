@@ -33,7 +33,7 @@ constexpr int kContractFiles = 5000;
 // A folder of this run's own: two runs at once must not remove each other's files.
 std::filesystem::path Root() {
   static const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("vorun_bench_bank_statement_" + std::to_string(getpid()));
+      BenchFolder("vorun_bench_bank_statement");
   return root;
 }
 

@@ -32,7 +32,7 @@ namespace {
 const int kBooks = 40;
 const int kRows = 30;  // pollutant rows of the stationary and discharge sheets
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_calc_workbook"; }
+fs::path Root() { return BenchFolder("vorun_bench_calc_workbook"); }
 
 using Row = std::vector<uno::Any>;
 

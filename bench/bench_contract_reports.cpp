@@ -31,7 +31,7 @@ namespace {
 constexpr int kClients = 5000;
 constexpr int kLinesPerClient = 10;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_contract_reports"; }
+fs::path Root() { return BenchFolder("vorun_bench_contract_reports"); }
 void Ignore(const char*) {}
 
 // The three contract types the base uses, in memory.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFiles = 5000;
 
-std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_contract_types"; }
+std::filesystem::path Root() { return BenchFolder("vorun_bench_contract_types"); }
 
 void Generate() {
   std::filesystem::remove_all(Root());

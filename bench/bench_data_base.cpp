@@ -43,7 +43,7 @@ const int kRecalcFiles = 500;
 const int kKeyStep = 5;        // LoadEnterpriseFiles of every fifth key of the small folder
 const int kNewFiles = 40;      // new files saved in each folder
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_data_base"; }
+fs::path Root() { return BenchFolder("vorun_bench_data_base"); }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
 std::string SmallFolder() { return (Root() / "small").string() + "/"; }
 

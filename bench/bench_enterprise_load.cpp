@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_floor.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
 #include "sample_site.h"
@@ -17,7 +18,7 @@ namespace {
 
 const int kFiles = 10000;
 
-fs::path BaseFolder() { return fs::temp_directory_path() / "vorun_bench_enterprise_load"; }
+fs::path BaseFolder() { return BenchFolder("vorun_bench_enterprise_load"); }
 
 // The generated base, made once for the whole run.
 const std::vector<CString>& Base() {

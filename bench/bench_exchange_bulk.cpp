@@ -35,7 +35,7 @@ namespace {
 
 const int kEnterprises = 1000;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_exchange_bulk"; }
+fs::path Root() { return BenchFolder("vorun_bench_exchange_bulk"); }
 
 std::vector<CString>& Keys() {
   static std::vector<CString> keys;

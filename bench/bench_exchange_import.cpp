@@ -22,7 +22,7 @@ namespace {
 
 const int kEnterprises = 2000;
 
-fs::path DataFolder() { return fs::temp_directory_path() / "vorun_bench_exchange_import"; }
+fs::path DataFolder() { return BenchFolder("vorun_bench_exchange_import"); }
 
 // The sample site with mobile sources and storm water too.
 EnterpriseData FullSite() {

@@ -7,7 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +44,12 @@ inline void ReportAgainstFloor(benchmark::State& state, double floor, double fig
   state.counters["floor_ms"] = floor * 1e3;
   state.counters["figure_ms"] = figure * 1e3;
   state.counters["ratio"] = figure / floor;
+}
+
+// A folder of the run's own under the temporary folder, so that runs of one bench at the
+// same time do not remove or overwrite each other's files.
+inline std::filesystem::path BenchFolder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
 }
 
 // Runs the registered benchmarks, then removes the generated folder.

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_group_jobs"; }
+fs::path Root() { return BenchFolder("vorun_bench_group_jobs"); }
 
 void Ignore(const char*) {}
 

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_group_maintenance"; }
+fs::path Root() { return BenchFolder("vorun_bench_group_maintenance"); }
 
 // The i-th valid ten-digit INN of region 52.
 CString Inn(int i) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_group_walk"; }
+fs::path Root() { return BenchFolder("vorun_bench_group_walk"); }
 
 // One site's text: the periods of 2022 to 2024, each with a stationary, a discharge and
 // a waste row.

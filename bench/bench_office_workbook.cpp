@@ -12,6 +12,7 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/text/XText.hpp>
 
+#include "bench_floor.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
@@ -28,7 +29,7 @@ void Ignore(const char*) {}
 
 std::string Folder() {
   static const std::string folder = [] {
-    const std::string f = std::filesystem::temp_directory_path().string() + "/vorun_bench_office/";
+    const std::string f = BenchFolder("vorun_bench_office").string() + "/";
     std::filesystem::create_directories(f);
     return f;
   }();

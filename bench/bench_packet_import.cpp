@@ -33,7 +33,7 @@ const int kPayments = 10;
 const int kFacts = 10;
 const int kSmallPackets = 500;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_packet_import"; }
+fs::path Root() { return BenchFolder("vorun_bench_packet_import"); }
 
 // A valid ten-digit INN for each i: nine digits and their check digit.
 std::string Inn(int i) {

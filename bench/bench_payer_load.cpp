@@ -23,7 +23,7 @@ namespace {
 
 const int kFiles = 10000;
 
-fs::path Folder() { return fs::temp_directory_path() / "vorun_bench_payer_load"; }
+fs::path Folder() { return BenchFolder("vorun_bench_payer_load"); }
 
 // A payer with a task and a dozen payments of the usual kinds.
 C_org SamplePayer() {

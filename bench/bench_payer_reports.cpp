@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_floor.h"
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -32,7 +33,7 @@ const int kDistricts = 100;
 const int kRecipientsPerDistrict = 20;
 const int kSiteFiles = 10000;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_payer_reports"; }
+fs::path Root() { return BenchFolder("vorun_bench_payer_reports"); }
 
 // The settlement of recipient r (0 to 1,999): district r / 20 of subject 52, its own group.
 std::string SettlementCode(int r) {

@@ -27,7 +27,7 @@ namespace {
 const int kFiles = 20;
 const int kDocuments = 100000;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_register_import"; }
+fs::path Root() { return BenchFolder("vorun_bench_register_import"); }
 
 // A valid ten-digit INN of one of the regions 50 to 59 from a running number.
 std::string Inn(int n) {

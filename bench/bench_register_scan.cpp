@@ -32,7 +32,7 @@ namespace {
 const int kFiles = 20000;
 const int kMostPeriods = 53;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_register_scan"; }
+fs::path Root() { return BenchFolder("vorun_bench_register_scan"); }
 std::string Folder(const char* name) { return (Root() / name).string() + "/"; }
 
 // The file of each period count, keyed 999999999999: the golden record's periods again

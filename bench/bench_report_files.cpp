@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include "bench_floor.h"
 #include "report_bench.h"
 #include "model/enterprise_data.h"
 #include "payments/report_builder.h"
@@ -25,7 +26,7 @@ namespace {
 
 const int kFiles = 20000;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_report_files"; }
+fs::path Root() { return BenchFolder("vorun_bench_report_files"); }
 
 // The files, the register over them and the shipped books; the paths of the files.
 const std::vector<std::string>& TheBase() {

@@ -24,7 +24,7 @@ constexpr int kPayers = 20000;
 constexpr int kPaymentsPerPayer = 50;
 constexpr int kPairs = 5000;
 
-std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_matching"; }
+std::filesystem::path Root() { return BenchFolder("vorun_bench_matching"); }
 
 // Payer i pays payments on account of payer i + 1 for the first kPairs payers; the
 // recipient holds the mirror of each.

@@ -36,7 +36,7 @@ const char kStationary[] = "04811201010016000120";
 
 std::string Folder() {
   static const std::string folder = [] {
-    const std::string f = std::filesystem::temp_directory_path().string() + "/vorun_bench_payer_lists/";
+    const std::string f = BenchFolder("vorun_bench_payer_lists").string() + "/";
     std::filesystem::create_directories(f);
     return f;
   }();

@@ -28,7 +28,7 @@ const char* const kCodes[] = {"04811201010016000120", "04811201020016000120", "0
 
 std::string Folder() {
   static const std::string folder = [] {
-    const std::string f = std::filesystem::temp_directory_path().string() + "/vorun_bench_report_payers/";
+    const std::string f = BenchFolder("vorun_bench_report_payers").string() + "/";
     std::filesystem::create_directories(f);
     return f;
   }();

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "bench_floor.h"
 #include "common/global_state.h"
 #include "office/excel_disp.h"
 #include "payments/payer_list.h"
@@ -36,15 +37,9 @@ constexpr int kDetailRows = 20000;
 const char* const kCodes[] = {"04811201010016000120", "04811201020016000120", "04811201030016000120",
                               "04811201041016000120", "18211201010016000120"};
 
-double Seconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::string Folder() {
   static const std::string folder = [] {
-    const std::string f = std::filesystem::temp_directory_path().string() + "/vorun_bench_reports/";
+    const std::string f = BenchFolder("vorun_bench_reports").string() + "/";
     std::filesystem::create_directories(f);
     return f;
   }();
@@ -244,4 +239,4 @@ BENCHMARK(DetailWorkbook)->Iterations(2)->Unit(benchmark::kMillisecond)->UseReal
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Folder()); }

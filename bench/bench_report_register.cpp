@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_floor.h"
 #include "report_bench.h"
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
@@ -25,7 +26,7 @@ namespace {
 const int kFiles = 20000;
 const int kPayments = 20;
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_report_register"; }
+fs::path Root() { return BenchFolder("vorun_bench_report_register"); }
 
 CString SiteFileName(int i) {
   CString name;

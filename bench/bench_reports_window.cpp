@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root() { return fs::temp_directory_path() / "vorun_bench_reports_window"; }
+fs::path Root() { return BenchFolder("vorun_bench_reports_window"); }
 
 // One site's text: the quarters of 2023 and 2024, entered by user 7 (the first quarter
 // of 2024 in March 2024, the others in 2023), each with a stationary row, a declared sum

@@ -31,7 +31,7 @@ namespace {
 const char kKey[] = "005200000001";
 const char kMobile[] = "04811201020016000120";
 
-std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_settlement_documents"; }
+std::filesystem::path Root() { return BenchFolder("vorun_bench_settlement_documents"); }
 
 void Ignore(const char*) {}
 

@@ -12,6 +12,7 @@
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 
+#include "bench_floor.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
@@ -33,7 +34,8 @@ uno::Reference<sheet::XSpreadsheet> FirstSheet(const uno::Reference<lang::XCompo
 // Made once per run: the heading, then lines of one object with its rows' amounts.
 const std::string& Workbook() {
   static const std::string path = [] {
-    const std::string file = std::filesystem::temp_directory_path().string() + "/vorun_bench_ksv.xls";
+    std::filesystem::create_directories(BenchFolder("vorun_bench_ksv"));
+    const std::string file = (BenchFolder("vorun_bench_ksv") / "ksv.xls").string();
     uno::Reference<lang::XComponent> book = LoadHidden("private:factory/scalc", false, false);
     uno::Sequence<uno::Sequence<uno::Any>> data(kLines + 4);
     auto* rows = data.getArray();
@@ -91,4 +93,4 @@ BENCHMARK(OfficeOneCall)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, BenchFolder("vorun_bench_ksv")); }

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::temp_directory_path() / "bench_treasury_drop";
+const fs::path kRoot = BenchFolder("bench_treasury_drop");
 constexpr int kFiles = 2000;
 
 std::string Fields(const std::string& tag, int count, std::vector<std::pair<int, std::string>> set) {

@@ -253,8 +253,11 @@ TEST_F(LivnPageTest, WorkspacePageNewPeriodAndLock) {
   ASSERT_EQ(FindWorkspacePageMaker(IDD_PAGE_STORM), &MakeLivnPage);
   int count = 0;
   const WorkspacePageEntry* pages = WorkspacePageTable(&count);
-  for (int i = 0; i < count; ++i)
-    if (pages[i].templateId == IDD_PAGE_STORM) EXPECT_EQ(pages[i].enabled, &g_bStormPage);
+  for (int i = 0; i < count; ++i) {
+    if (pages[i].templateId == IDD_PAGE_STORM) {
+      EXPECT_EQ(pages[i].enabled, &g_bStormPage);
+    }
+  }
   LoadPageSwitches(program.path().c_str());
   EXPECT_FALSE(g_bStormPage);
   g_CurPeriodIndex = 2;
