@@ -50,6 +50,7 @@ void Figure(const std::vector<ReportRow>& work) {
   std::vector<ReportRow> rows;
   WasteClassRows merged(rows);
   for (const ReportRow& row : work) merged.Add(row);
+  merged.WriteRows();
   benchmark::DoNotOptimize(rows.size());
 }
 

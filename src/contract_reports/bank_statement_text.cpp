@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "common/codes.h"
@@ -22,8 +23,8 @@ constexpr std::uintmax_t kMaxFileSize = 16u << 20;
 constexpr size_t kMaxLineLength = 4096;
 constexpr double kMaxAmount = 1e12;
 
-const char* const kSections[] = {"СекцияДокумент=Платежное поручение", "СекцияДокумент=Банковский ордер",
-                                 "СекцияДокумент=Платежное требование", "СекцияДокумент=Платежный ордер"};
+const std::string_view kSections[] = {"СекцияДокумент=Платежное поручение", "СекцияДокумент=Банковский ордер",
+                                      "СекцияДокумент=Платежное требование", "СекцияДокумент=Платежный ордер"};
 
 void Say(const char* format, const char* text) {
   CString message;
@@ -31,13 +32,26 @@ void Say(const char* format, const char* text) {
   AfxMessageBox(message);
 }
 
-bool StartsWithNoCase(const CString& line, std::string_view prefix) {
-  return line.str().size() >= prefix.size() &&
-         cp1251::CompareNoCase(std::string_view(line.str()).substr(0, prefix.size()), prefix) == 0;
+// Case-blind equality of whole texts, as the cp1251 comparison gives it; texts written
+// as expected, the usual case, are told by their bytes.
+bool MatchesNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a == b || cp1251::CompareNoCase(a, b) == 0);
+}
+
+bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
+  return line.size() >= prefix.size() && MatchesNoCase(line.substr(0, prefix.size()), prefix);
+}
+
+// The line split at its first "=", as SplitKeyValue splits it, into views of the line.
+void SplitAtEquals(std::string_view line, std::string_view& key, std::string_view& value) {
+  const size_t equals = line.find('=');
+  key = equals == std::string_view::npos ? std::string_view() : line.substr(0, equals);
+  value = equals == std::string_view::npos ? line : line.substr(equals + 1);
 }
 
 // The lines of the text: "\r\n" and "\n" end a line, and so does a "\r" at the end of
-// the text. False, after its message, for a line that no exchange text holds.
+// the text. Lines are views into the text, valid while it lives. False, after its
+// message, for a line that no exchange text holds.
 class StatementLines {
  public:
   bool Load(const CString& path) {
@@ -56,26 +70,26 @@ class StatementLines {
   // How many documents the text may hold (each has a header and six keys), up to a large
   // statement's count: the guess reserves room, a longer list grows.
   size_t LikelyDocuments() const {
-    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
+    size_t lines = 0;
+    for (size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) ++lines;
     return std::min<size_t>(lines / 7 + 1, 20000);
   }
   // The next line into line; false at the end of the text (line then empty).
-  bool Next(CString& line) {
-    line.Empty();
+  bool Next(std::string_view& line) {
+    line = {};
     if (pos_ >= text_.size()) return false;
-    size_t end = text_.find('\n', pos_);
-    const size_t next = end == std::string::npos ? text_.size() : end + 1;
-    if (end == std::string::npos) end = text_.size();
-    if (end > pos_ && text_[end - 1] == '\r') --end;
-    line = CString(std::string_view(text_).substr(pos_, end - pos_));
-    pos_ = next;
+    const std::string_view rest = std::string_view(text_).substr(pos_);
+    const size_t end = rest.find('\n');
+    line = rest.substr(0, end);
+    pos_ += end == std::string_view::npos ? rest.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++number_;
     return true;
   }
   // Whether the line just read may stand in an exchange text; says why not.
-  bool Acceptable(const CString& line) const {
-    if (line.str().size() > kMaxLineLength) return Refuse("Строка %s файла выписки длиннее 4096 символов.");
-    if (line.str().find('\0') != std::string::npos) return Refuse("Строка %s файла выписки содержит нулевой символ.");
+  bool Acceptable(std::string_view line) const {
+    if (line.size() > kMaxLineLength) return Refuse("Строка %s файла выписки длиннее 4096 символов.");
+    if (line.find('\0') != std::string_view::npos) return Refuse("Строка %s файла выписки содержит нулевой символ.");
     return true;
   }
 
@@ -90,9 +104,9 @@ class StatementLines {
   int number_ = 0;
 };
 
-bool IsSectionHeader(const CString& line) {
-  for (const char* header : kSections) {
-    if (line.CompareNoCase(header) == 0) return true;
+bool IsSectionHeader(std::string_view line) {
+  for (std::string_view header : kSections) {
+    if (MatchesNoCase(line, header)) return true;
   }
   return false;
 }
@@ -118,39 +132,71 @@ bool ReadAmount(CString value, double& amount) {
   return true;
 }
 
+// The keys of a document that the reader takes, looked up case-blind in one table.
+enum class DocumentKey { kOther, kNumber, kSum, kInn, kPayer1, kPayer, kPurpose, kReceived, kWrittenOff };
+
+struct DocumentKeyName {
+  std::string_view name;
+  DocumentKey key;
+};
+
+const DocumentKeyName kDocumentKeys[] = {
+    {"Номер", DocumentKey::kNumber},           {"Сумма", DocumentKey::kSum},
+    {"ПлательщикИНН", DocumentKey::kInn},      {"Плательщик1", DocumentKey::kPayer1},
+    {"Плательщик", DocumentKey::kPayer},       {"НазначениеПлатежа", DocumentKey::kPurpose},
+    {"ДатаПоступило", DocumentKey::kReceived}, {"ДатаСписано", DocumentKey::kWrittenOff}};
+
+DocumentKey FindDocumentKey(std::string_view key) {
+  for (const DocumentKeyName& entry : kDocumentKeys) {
+    if (MatchesNoCase(key, entry.name)) return entry.key;
+  }
+  return DocumentKey::kOther;
+}
+
 // One document by its keys, up to "КонецДокумента" or the end of the text, into a
-// cleared record.
+// cleared record. Each value is copied once, into its field.
 bool ReadStatementDocument(StatementLines& lines, PaymentRecord& record) {
   bool number = false, sum = false, inn = false, name = false, purpose = false, date = false;
-  CString line, key, value;
+  std::string_view line, key, value;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) return false;
-    if (line.CompareNoCase("КонецДокумента") == 0) break;
-    SplitKeyValue(line, key, value);
-    if (key.CompareNoCase("Номер") == 0) {
-      record.PN = static_cast<int32_t>(std::strtol(value, nullptr, 10));
-      number = true;
-    } else if (key.CompareNoCase("Сумма") == 0) {
-      if (!ReadAmount(value, record.DP)) return false;
-      sum = true;
-    } else if (key.CompareNoCase("ПлательщикИНН") == 0) {
-      record.plat_inn = PadInnLeft(value);
-      inn = true;
-    } else if (key.CompareNoCase("Плательщик1") == 0) {
-      record.SS = value;
-      name = true;
-    } else if (key.CompareNoCase("Плательщик") == 0) {
-      if (!name) record.SS = value;
-      name = true;
-    } else if (key.CompareNoCase("НазначениеПлатежа") == 0) {
-      record.OS = value;
-      purpose = true;
-    } else if (key.CompareNoCase("ДатаПоступило") == 0) {
-      record.T = ParseDateText(value);
-      date = true;
-    } else if (key.CompareNoCase("ДатаСписано") == 0) {
-      if (record.T.GetTime() == 0) record.T = ParseDateText(value);
-      date = true;
+    if (MatchesNoCase(line, "КонецДокумента")) break;
+    SplitAtEquals(line, key, value);
+    switch (FindDocumentKey(key)) {
+      case DocumentKey::kNumber:
+        record.PN = static_cast<int32_t>(std::strtol(CString(value), nullptr, 10));
+        number = true;
+        break;
+      case DocumentKey::kSum:
+        if (!ReadAmount(CString(value), record.DP)) return false;
+        sum = true;
+        break;
+      case DocumentKey::kInn:
+        record.plat_inn = PadInnLeft(CString(value));
+        inn = true;
+        break;
+      case DocumentKey::kPayer1:
+        record.SS.str().assign(value);
+        name = true;
+        break;
+      case DocumentKey::kPayer:
+        if (!name) record.SS.str().assign(value);
+        name = true;
+        break;
+      case DocumentKey::kPurpose:
+        record.OS.str().assign(value);
+        purpose = true;
+        break;
+      case DocumentKey::kReceived:
+        record.T = ParseDateText(CString(value));
+        date = true;
+        break;
+      case DocumentKey::kWrittenOff:
+        if (record.T.GetTime() == 0) record.T = ParseDateText(CString(value));
+        date = true;
+        break;
+      case DocumentKey::kOther:
+        break;
     }
   }
   const char* missing = !number    ? "!_v_NOM"
@@ -180,51 +226,53 @@ bool ReadStatementDocumentOld(StatementLines& lines, const CString& version, Pay
     return false;
   }
   const int dateLine = version == "1.01" ? 26 : 27;
-  CString line, key, value;
+  std::string_view line, key, value;
   for (int position = 1; position <= dateLine; ++position) {
     lines.Next(line);
     if (!lines.Acceptable(line)) return false;
-    SplitKeyValue(line, key, value);
-    const char* expected = nullptr;
-    const char* message = nullptr;
+    SplitAtEquals(line, key, value);
+    std::string_view expected;
+    CString message;
     switch (position) {
       case 2:
         expected = "Номер";
-        message = key;
-        if (key == expected) record.PN = static_cast<int32_t>(std::strtol(value, nullptr, 10));
+        message = CString(key);
+        if (key == expected) record.PN = static_cast<int32_t>(std::strtol(CString(value), nullptr, 10));
         break;
       case 3:
-        expected = message = "Сумма";
-        if (key == expected && !ReadAmount(value, record.DP)) return false;
+        expected = "Сумма";
+        message = "Сумма";
+        if (key == expected && !ReadAmount(CString(value), record.DP)) return false;
         break;
       case 6:
-        expected = message = "ПлательщикИНН";
-        record.plat_inn = PadInnLeft(value);
+        expected = "ПлательщикИНН";
+        message = "ПлательщикИНН";
+        record.plat_inn = PadInnLeft(CString(value));
         break;
       case 7:
         expected = "Плательщик1";
         message = "q Плательщик1";
-        record.SS = value;
+        record.SS = CString(value);
         break;
       case 14:
         expected = "НазначениеПлатежа";
         message = "q НазначениеПлатежа";
-        record.OS = value;
+        record.OS = CString(value);
         break;
       default:
         break;
     }
     if (position == dateLine) {
       if (key == "ДатаПоступило" || key == "ДатаСписано") {
-        record.T = ParseDateText(value);
+        record.T = ParseDateText(CString(value));
         return true;
       }
       AfxMessageBox("q ДатаСписано");
       AfxMessageBox(record.plat_inn);
-      AfxMessageBox(line);
+      AfxMessageBox(CString(line));
       return false;
     }
-    if (expected && key != expected) {
+    if (!expected.empty() && key != expected) {
       AfxMessageBox(message);
       return false;
     }
@@ -248,21 +296,24 @@ bool Interrupted() {
 // payer.
 bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns, CString& version,
                        std::vector<PaymentRecord>& statement) {
-  statement.clear();
+  // The records are read in their place, into the room of the caller's earlier list
+  // (a statement's records are many and large); the list is empty until the read is whole.
+  std::vector<PaymentRecord> read;
+  read.swap(statement);
+  read.clear();
   if (path.IsEmpty()) {
     AfxMessageBox("Укажите исходный файл выписки!");
     return false;
   }
   StatementLines lines;
   if (!lines.Load(path)) return false;
-  // The records are read in their place: a statement's records are many and large.
-  std::vector<PaymentRecord> read;
   read.reserve(lines.LikelyDocuments());
-  CString line, key, value;
+  std::string_view line, key, value;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) return Interrupted();
     if (StartsWithNoCase(line, "ВерсияФормата")) {
-      SplitKeyValue(line, key, version);
+      SplitAtEquals(line, key, value);
+      version = CString(value);
       continue;
     }
     if (!IsSectionHeader(line)) continue;
@@ -271,7 +322,7 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
     if (!whole) return Interrupted();
     if (!(record.DP > 0) || (ownInns && IsOwnInn(record.plat_inn, *ownInns))) read.pop_back();
   }
-  statement = std::move(read);
+  statement.swap(read);
   return true;
 }
 
@@ -294,15 +345,10 @@ std::vector<CString> OwnInns() {
 }
 
 void SplitKeyValue(const CString& line, CString& key, CString& value) {
-  key.Empty();
-  value.Empty();
-  const int equals = line.Find('=');
-  if (equals < 0) {
-    value = line;
-    return;
-  }
-  key = line.Left(equals);
-  value = line.Mid(equals + 1);
+  std::string_view keyView, valueView;
+  bank_statement_text::SplitAtEquals(line.str(), keyView, valueView);
+  key.str().assign(keyView);
+  value.str().assign(valueView);
 }
 
 bool ReadBankStatement1C(const CString& path, const std::vector<CString>& ownInns, CString& version,

@@ -1,49 +1,151 @@
 #include "contracts/payment_distribution.h"
 
-#include <map>
-#include <tuple>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "contracts/data/dog_list.h"
 #include "contracts/document_text.h"
 
 namespace {
 
-// A payment order as an invoice names it: number, date, payer's key.
-using OrderKey = std::tuple<int32_t, int32_t, std::string>;
+// The "dd.mm.yy" texts of the dates met in one pass, so that the local time conversion
+// runs once per date rather than once per text.
+class DayTexts {
+ public:
+  const CString& Of(CTime date) {
+    Entry& entry = entries_[(static_cast<uint32_t>(date.GetTime()) * 2654435761u) >> 22];
+    if (!entry.set || entry.time != date.GetTime()) {
+      entry.set = true;
+      entry.time = date.GetTime();
+      entry.text = date.Format("%d.%m.%y");
+    }
+    return entry.text;
+  }
 
-void SetLinkTexts(PaymentRecord& payment, int32_t type, int32_t contract, const CString& ps, int32_t invoice,
-                  CTime invoiceDate) {
-  payment.d_nom_str = FormatDocNumber(type, contract, ps);
-  payment.p_nom_str.Format("%ld/%ld%s", static_cast<long>(contract), static_cast<long>(invoice),
-                           FormatDocSuffix(type, ps).GetString());
-  payment.p_data_str = invoiceDate.Format("%d.%m.%y");
+ private:
+  struct Entry {
+    bool set = false;
+    int32_t time = 0;
+    CString text;
+  };
+  std::vector<Entry> entries_ = std::vector<Entry>(1024);
+};
+
+// A payment order as an invoice names it: number, date and payer's key, hashed.
+uint64_t OrderHash(int32_t PN, CTime T, const std::string& key) {
+  const auto mix = [](uint64_t h, uint64_t value) {
+    h = (h ^ value) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 31);
+  };
+  uint64_t h = mix(key.size(), static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 |
+                                   static_cast<uint32_t>(T.GetTime()));
+  for (size_t at = 0; at < key.size(); at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, key.data() + at, std::min<size_t>(8, key.size() - at));
+    h = mix(h, word);
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
+}
+
+// The paid bank-transfer lines of a list by the payment order they name. Open
+// addressing in list order: the lines of one order are met in the order of the list.
+class PaidLines {
+ public:
+  struct Line {
+    const _DOG_REC* dog;
+    const _PLATA_REC* line;
+  };
+
+  explicit PaidLines(const std::vector<_DOG_REC>& dogs) {
+    for (const _DOG_REC& dog : dogs)
+      for (const _PLATA_REC& line : dog.plata_v)
+        if (line.bn != 0 && line.bn_pp != 0) lines_.push_back(Line{&dog, &line});
+    size_t capacity = 16;
+    while (capacity < lines_.size() * 2) capacity *= 2;
+    slots_.assign(capacity, Slot{0, kFree});
+    mask_ = capacity - 1;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      const _PLATA_REC& line = *lines_[i].line;
+      const uint64_t hash = OrderHash(line.nom_pp, line.data_pp, line.d_inn.str());
+      size_t at = hash & mask_;
+      while (slots_[at].line != kFree) at = (at + 1) & mask_;
+      slots_[at] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(i)};
+    }
+  }
+
+  // The last line naming the payment's order with its net sum as the sum paid, or null.
+  const Line* LastPaidBy(const PaymentRecord& payment) const {
+    const double net = payment.DP - payment.DS;
+    const uint64_t hash = OrderHash(payment.PN, payment.T, payment.plat_inn.str());
+    const Line* last = nullptr;
+    for (size_t at = hash & mask_; slots_[at].line != kFree; at = (at + 1) & mask_) {
+      if (slots_[at].tag != static_cast<uint32_t>(hash >> 32)) continue;
+      const Line& candidate = lines_[slots_[at].line];
+      const _PLATA_REC& line = *candidate.line;
+      if (line.nom_pp == payment.PN && line.data_pp == payment.T && line.sum_bn == net &&
+          line.d_inn.str() == payment.plat_inn.str())
+        last = &candidate;
+    }
+    return last;
+  }
+
+ private:
+  static constexpr uint32_t kFree = UINT32_MAX;
+  struct Slot {
+    uint32_t tag;   // the upper half of the hash
+    uint32_t line;  // position in lines_, kFree when empty
+  };
+
+  std::vector<Line> lines_;
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
+
+void AppendNumber(std::string& out, int32_t number) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
+// and the invoice's date, written into the payment's own texts.
+void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contract, int32_t invoice,
+                  CTime invoiceDate, DayTexts& days) {
+  std::string& document = payment.d_nom_str.str();
+  document.clear();
+  AppendNumber(document, contract);
+  document += suffix.str();
+  std::string& invoiceNumber = payment.p_nom_str.str();
+  invoiceNumber.clear();
+  AppendNumber(invoiceNumber, contract);
+  invoiceNumber += '/';
+  AppendNumber(invoiceNumber, invoice);
+  invoiceNumber += suffix.str();
+  payment.p_data_str = days.Of(invoiceDate);
 }
 
 }  // namespace
 
 void FillPaymentLinkTexts(_DOG_LIST& list) {
   if (list.fp_v.empty()) return;
-  // Unlinked payments by their order, in list order, so that each paid line finds its
-  // candidates at once however many payments the list holds.
-  std::multimap<OrderKey, size_t> orders;
+  const PaidLines paidLines(list.dog_v);
+  DayTexts days;
+  bool inDateOrder = true;
   for (size_t i = 0; i < list.fp_v.size(); ++i) {
-    const PaymentRecord& payment = list.fp_v[i];
-    if (payment.OD == 0) orders.emplace(OrderKey(payment.PN, payment.T.GetTime(), payment.plat_inn.GetString()), i);
-  }
-  for (const _DOG_REC& dog : list.dog_v) {
-    for (const _PLATA_REC& line : dog.plata_v) {
-      if (line.bn == 0 || line.bn_pp == 0) continue;
-      const auto range = orders.equal_range(OrderKey(line.nom_pp, line.data_pp.GetTime(), line.d_inn.GetString()));
-      for (auto it = range.first; it != range.second; ++it) {
-        PaymentRecord& payment = list.fp_v[it->second];
-        if (payment.DP - payment.DS == line.sum_bn) SetLinkTexts(payment, dog.type, dog.nom, dog.ps, line.nom, line.data);
-      }
+    PaymentRecord& payment = list.fp_v[i];
+    if (i > 0 && payment.T < list.fp_v[i - 1].T) inDateOrder = false;
+    if (payment.OD != 0) {
+      SetLinkTexts(payment, FormatDocSuffix(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom,
+                   payment.p_data, days);
+    } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment)) {
+      SetLinkTexts(payment, FormatDocSuffix(paid->dog->type, paid->dog->ps), paid->dog->nom, paid->line->nom,
+                   paid->line->data, days);
     }
   }
-  for (PaymentRecord& payment : list.fp_v) {
-    if (payment.OD != 0) SetLinkTexts(payment, payment.d_type, payment.d_nom, payment.d_ps, payment.p_nom, payment.p_data);
-  }
-  SortPaymentsByDate(list.fp_v);
+  if (!inDateOrder) SortPaymentsByDate(list.fp_v);
 }
 
 void ClearPaymentLinkTexts(_DOG_LIST& list) {

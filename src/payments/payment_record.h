@@ -131,5 +131,5 @@ struct PaymentRecord {
 // amount to keep goes to *result (0 when false).
 bool FindAmountCorrection(double imported, double stored, double* result);
 
-// By T, earliest first; the order of equal dates is not fixed.
+// By T, earliest first; payments of one date keep their order.
 void SortPaymentsByDate(std::vector<PaymentRecord>& payments);

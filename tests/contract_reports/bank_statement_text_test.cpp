@@ -87,6 +87,10 @@ TEST_F(BankStatementTextTest, SectionsTakenAndSkipped) {
        kHead + kSection + "ДатаПоступило=05.03.2024\nНазначениеПлатежа=x\nПлательщик=y\nКорсчет=1\n"
                           "ПлательщикИНН=7701234567\nСумма=2\nНомер=12\nКонецДокумента\n",
        {12}},
+      {"keys and end in any case",
+       kHead + kSection + "НОМЕР=12\nсумма=2\nПЛАТЕЛЬЩИКИНН=7701234567\nплательщик=y\nНазначениеплатежа=x\n"
+                          "ДАТАПОСТУПИЛО=05.03.2024\nКОНЕЦДОКУМЕНТА\n" + Document(second),
+       {12, 13}},
       {"amount not a number", kHead + Document(KeysWith("Сумма", "Сумма=abc\n")) + Document(second), {13}},
       {"amount zero", kHead + Document(KeysWith("Сумма", "Сумма=0.00\n")), {}},
       {"own INN", kHead + Document(KeysWith("ПлательщикИНН", "ПлательщикИНН=1\n")) + Document(second), {13}},

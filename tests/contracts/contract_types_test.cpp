@@ -1,5 +1,8 @@
 #include "contracts/data/contract_types.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include "contracts/data/dog_list.h"
 #include "contracts_test_base.h"
 
@@ -73,6 +76,23 @@ TEST_F(ContractTypesTest, MissingFileLeavesEveryListEmptyAndIsReadAgainLater) {
   WriteBytes(path, fixture);
   EXPECT_EQ(FindContractType(1), 0);
   EXPECT_TRUE(messages.texts.empty());
+}
+
+// A missing file is remembered once its folder has not changed for a while; a file
+// written there afterwards, or into a folder made for it, is still found.
+TEST_F(ContractTypesTest, MissingFileRememberedIsFoundOnceWritten) {
+  const std::string path = program.file("base/sprav/dogtype.xml");
+  const std::string fixture = ReadBytes(path);
+  for (const bool folderToo : {false, true}) {
+    SCOPED_TRACE(folderToo ? "folder removed" : "file removed");
+    std::filesystem::remove_all(folderToo ? program.file("base/sprav") : path);
+    const std::string nearest = program.file(folderToo ? "base" : "base/sprav");
+    std::filesystem::last_write_time(nearest, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10));
+    for (int lookup = 0; lookup < 3; ++lookup) EXPECT_EQ(FindContractType(1), -1);
+    WriteBytes(path, fixture);
+    EXPECT_EQ(FindContractType(1), 0);
+    dogovor_type_v.clear();
+  }
 }
 
 TEST_F(ContractTypesTest, LegalFormsOfTheFileShortenNamesWithoutAnExplicitLoad) {

@@ -1,5 +1,7 @@
 #include "contracts/data/dog_list.h"
 
+#include <algorithm>
+
 #include "common/xml_file.h"
 #include "contracts_test_base.h"
 
@@ -225,6 +227,25 @@ TEST_F(DogListTest, PathsOnlyFromSafeKeys) {
             (program.path() + "base\\Dogovor\\007701234567_dog.xml").c_str());
   for (const char* key : {"", "..\\..\\x", "77012345/7", "1234567890123"})
     EXPECT_EQ(ContractFilePath(key), "") << key;
+}
+
+// Contracts of equal dates keep the order that sorting the contracts themselves gives:
+// the reports list the base in that order.
+TEST(SortContracts, EqualDatesInTheOrderOfSortingTheContractsThemselves) {
+  for (const int dates : {1, 3, 40}) {
+    SCOPED_TRACE(dates);
+    _DOG_LIST list;
+    for (int i = 0; i < 300; ++i) {
+      _DOG_REC& dog = list.dog_v.emplace_back();
+      dog.nom = i;
+      dog.data = Midnight(2024, 1, 1 + (i * 7) % dates);
+    }
+    std::vector<_DOG_REC> expected = list.dog_v;
+    std::sort(expected.begin(), expected.end(), [](const _DOG_REC& a, const _DOG_REC& b) { return a.data < b.data; });
+    SortContractsByDate(list);
+    ASSERT_EQ(list.dog_v.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list.dog_v[i].nom, expected[i].nom) << i;
+  }
 }
 
 TEST(PayDocReset, KeepsTheContractNumbersAndReportFields) {

@@ -1,6 +1,11 @@
 #include "contracts/payment_distribution.h"
 
+#include <climits>
+#include <cstdlib>
+#include <string>
+
 #include "contracts/data/dog_list.h"
+#include "contracts/document_text.h"
 #include "contracts_test_base.h"
 
 namespace {
@@ -159,6 +164,112 @@ TEST_F(PaymentDistributionTest, LastMatchingLineGivesTheTexts) {
   list.dog_v[0].plata_v[1].data_pp = Midnight(2024, 2, 20);
   FillPaymentLinkTexts(list);
   EXPECT_EQ(list.fp_v[0].p_nom_str, "7/2-ДЭК");
+}
+
+TEST_F(PaymentDistributionTest, LinkTextsAreTheDocumentNumberAndDateTexts) {
+  // Types with a suffix, without one and unknown; numbers of every size and sign; dates at
+  // midnight, about both clock changes of 2010, none, before 1970 and the last one.
+  struct Case {
+    int32_t type;
+    const char* ps;
+    int32_t contract, invoice;
+    CTime date;
+  } cases[] = {
+      {1, "ЭК", 7, 1, Midnight(2024, 2, 20)},
+      {1, "", 12, 3, CTime(2010, 3, 28, 1, 30, 0)},
+      {2, "", 0, 0, CTime(2010, 3, 28, 3, 30, 0)},
+      {3, "", -5, 12, CTime(2010, 10, 31, 2, 30, 0)},
+      {3, "А", INT32_MAX, INT32_MIN, CTime()},
+      {99, "", 123, 45, CTime(-86400)},
+      {99, "Х", 1, 2, CTime(INT32_MAX)},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.type) + "/" + std::to_string(c.contract);
+    _DOG_LIST list = ClientFile({{Midnight(2024, 3, 1), 100.0, 11}}, {{Midnight(2024, 3, 1), 11, 100.0}});
+    _DOG_REC& dog = list.dog_v[0];
+    dog.type = c.type;
+    dog.ps = c.ps;
+    dog.nom = c.contract;
+    dog.plata_v[0].nom = c.invoice;
+    dog.plata_v[0].data = c.date;
+    dog.plata_v[0].data_pp = Midnight(2024, 3, 1);
+    PaymentRecord own = list.fp_v[0];
+    own.OD = 1;
+    own.PN = 12;
+    own.d_type = c.type;
+    own.d_ps = c.ps;
+    own.d_nom = c.contract;
+    own.p_nom = c.invoice;
+    own.p_data = c.date;
+    list.fp_v.push_back(own);
+    FillPaymentLinkTexts(list);
+
+    CString invoiceNumber;
+    invoiceNumber.Format("%ld/%ld%s", static_cast<long>(c.contract), static_cast<long>(c.invoice),
+                         FormatDocSuffix(c.type, c.ps).GetString());
+    ASSERT_EQ(list.fp_v.size(), 2u);
+    for (const PaymentRecord& payment : list.fp_v) {
+      EXPECT_EQ(payment.d_nom_str, FormatDocNumber(c.type, c.contract, c.ps)) << name << " " << payment.PN;
+      EXPECT_EQ(payment.p_nom_str, invoiceNumber) << name << " " << payment.PN;
+      EXPECT_EQ(payment.p_data_str, c.date.Format("%d.%m.%y")) << name << " " << payment.PN;
+    }
+  }
+}
+
+TEST_F(PaymentDistributionTest, ManyClientsAppendedFindTheirOwnLines) {
+  // Clients paying invoices with the same order number on the same date, whose keys
+  // differ in the last digit only, each invoice of a date of its own at a time of day;
+  // the payments come latest first.
+  constexpr int kClients = 1500;
+  const auto key = [](int c) {
+    CString text;
+    text.Format("77%010d", c);
+    return text;
+  };
+  _DOG_LIST list;
+  for (int c = 0; c < kClients; ++c) {
+    _DOG_REC dog;
+    dog.nom = c + 1;
+    dog.type = 1 + c % 3;
+    dog.inn = key(c);
+    _PLATA_REC line;
+    line.bn = 1;
+    line.nom = c % 7 + 1;
+    line.data = CTime(Midnight(2020, 1, 1).GetTime() + c * 86400 + c % 24 * 3600);
+    line.sum = 100.0;
+    line.d_inn = dog.inn;
+    line.bn_pp = 1;
+    line.nom_pp = 5;
+    line.data_pp = Midnight(2024, 3, 1 + c % 3);
+    line.sum_bn = 100.0;
+    dog.plata_v.push_back(line);
+    list.dog_v.push_back(dog);
+  }
+  for (int c = kClients - 1; c >= 0; --c) {
+    PaymentRecord payment;
+    payment.plat_inn = key(c);
+    payment.PN = 5;
+    payment.T = Midnight(2024, 3, 1 + c % 3);
+    payment.DP = c % 5 == 0 ? 100.01 : 100.0;
+    payment.OS.Format("%d", c);
+    list.fp_v.push_back(payment);
+  }
+  FillPaymentLinkTexts(list);
+  for (size_t i = 0; i < list.fp_v.size(); ++i) {
+    const PaymentRecord& payment = list.fp_v[i];
+    if (i > 0) {
+      ASSERT_LE(list.fp_v[i - 1].T, payment.T) << i;
+    }
+    const int c = std::atoi(payment.OS);
+    if (c % 5 == 0) {
+      EXPECT_TRUE(payment.d_nom_str.IsEmpty()) << c;
+      continue;
+    }
+    const _DOG_REC& dog = list.dog_v[static_cast<size_t>(c)];
+    ASSERT_EQ(payment.plat_inn, dog.inn);
+    EXPECT_EQ(payment.d_nom_str, FormatDocNumber(dog.type, dog.nom, dog.ps)) << c;
+    EXPECT_EQ(payment.p_data_str, dog.plata_v[0].data.Format("%d.%m.%y")) << c;
+  }
 }
 
 TEST_F(PaymentDistributionTest, CharterBasisCapitalised) {

@@ -234,3 +234,22 @@ TEST(PaymentRecordTest, PaymentsSortByDate) {
   EXPECT_EQ(list[1].T, CTime(2021, 1, 1, 0, 0, 0));
   EXPECT_EQ(list[2].T.GetMonth(), 5);
 }
+
+TEST(PaymentRecordTest, PaymentsOfOneDateKeepTheirOrderWhenSorted) {
+  // More records than a short list's insertion sort takes, over three dates, latest first.
+  std::vector<PaymentRecord> list(100);
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i].PN = static_cast<int32_t>(i);
+    list[i].T = CTime(2024, 3, 3 - static_cast<int>(i % 3), 0, 0, 0);
+  }
+  SortPaymentsByDate(list);
+  for (size_t i = 1; i < list.size(); ++i) {
+    ASSERT_LE(list[i - 1].T, list[i].T) << i;
+    if (list[i - 1].T == list[i].T) {
+      EXPECT_LT(list[i - 1].PN, list[i].PN) << i;
+    }
+  }
+  EXPECT_EQ(list.front().T, CTime(2024, 3, 1, 0, 0, 0));
+  EXPECT_EQ(list.front().PN, 2);
+  EXPECT_EQ(list.back().PN, 99);
+}

@@ -67,6 +67,10 @@ TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
   EXPECT_EQ(cp1251::FromUtf16(u"Ж€\u4E2D"), "Ж\x88?");
   EXPECT_EQ(cp1251::FromUtf16(u"a\U0001F600b"), "a?b");
   EXPECT_EQ(cp1251::FromUtf8("\xE4\xB8\xAD\xFFz"), "??z");
+  // Beside the code page's ranges, a lead byte without its continuation, an overlong zero.
+  EXPECT_EQ(cp1251::FromUtf8("\xD2\x91\xD2\x92\xE2\x84\xA2\xE2\x84\xA3\xE1\xBF\xBF"), "\xB4?\x99??");
+  EXPECT_EQ(cp1251::FromUtf8("\xD0z\xD0"), "?z?");
+  EXPECT_EQ(cp1251::FromUtf8(std::string_view("\xC0\x80", 2)), std::string(1, '\0'));
 }
 
 #include "platform/text/exponent_form.h"

@@ -139,4 +139,45 @@ TEST_F(WasteByClass, NoRowsAndTooManyRows) {
   EXPECT_EQ(boxes.texts[0].rfind("Количество строк отчета превысит 65000!", 0), 0u);
 }
 
+// The merged rows come out once the walk is done, in the order their keys were first met.
+TEST(WasteClassRowsMerge, RowsInTheOrderFirstMet) {
+  const auto work = [](const char* inn, const char* code, int hazard, const char* name, double generated) {
+    ReportRow row;
+    row.text[0] = inn;
+    row.text[1] = name;
+    row.text[3] = code;
+    row.num[0] = hazard;
+    row.amount[0] = generated;
+    row.amount[7] = 1;
+    row.amount[9] = generated;
+    return row;
+  };
+  std::vector<ReportRow> rows;
+  WasteClassRows merged(rows);
+  for (const ReportRow& row : {work("2", kKnown, 4, "", 1), work("1", kKnown, 4, "Первый", 2),
+                               work("2", kKnown, 4, "Второй", 3), work("2", kKnown, 3, "", 0),
+                               work("2", kKnown, 3, "", 4), work("2", kUnknown, 4, "", 0)})
+    merged.Add(row);
+  EXPECT_TRUE(rows.empty()) << "no rows before the walk is done";
+  merged.WriteRows();
+  struct Case {
+    const char* inn;
+    int hazard;
+    const char* name;
+    double generated, overLimit;
+  };
+  const Case cases[] = {{"2", 4, "Второй", 4, 2}, {"1", 4, "Первый", 2, 1}, {"2", 3, "", 4, 1}};
+  ASSERT_EQ(rows.size(), 3u) << "the 0/0 start of another key makes no row";
+  for (size_t i = 0; i < 3; ++i) {
+    const ReportRow& row = rows[i];
+    EXPECT_EQ(row.text[0], cases[i].inn) << i;
+    EXPECT_EQ(row.text[1], cases[i].name) << i;
+    EXPECT_EQ(row.text[3], kKnown) << i;
+    EXPECT_EQ(row.num[0], cases[i].hazard) << i;
+    EXPECT_EQ(row.amount[0], cases[i].generated) << i;
+    EXPECT_EQ(row.amount[9], cases[i].generated) << i;
+    EXPECT_EQ(row.amount[7], cases[i].overLimit) << i;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "platform/sys/file_system.h"
+#include "platform/sys/missing_file.h"
 #include "platform/ui_services.h"
 #include "refbooks/classifiers.h"
 
@@ -17,6 +19,10 @@ namespace contract_types {
 const bool kLoaderInstalled = (SetContractTypesLoader(LoadContractTypes), true);
 
 CString TypesPath() { return _sprav_patch + "dogtype.xml"; }
+
+// A missing dogtype.xml is not looked for again until it may have appeared: a read of
+// many contracts looks up each contract's type.
+MissingFile g_missingTypes;
 
 void ReadItems(const pugi::xml_node& parent, std::vector<_ID_NAME_ITEM>& list) {
   for (pugi::xml_node e = parent.child("E"); e; e = e.next_sibling("E")) {
@@ -84,8 +90,13 @@ void LoadContractTypes() {
   dogovor_type_v.clear();
   dolgn_v.clear();
   deistv_v.clear();
+  const CString path = TypesPath();
+  if (g_missingTypes.StillMissing(path)) return;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, TypesPath())) return;
+  if (!LoadXmlFile(doc, path)) {
+    if (!FileExists(path)) g_missingTypes.Note(path);
+    return;
+  }
   const pugi::xml_node root = doc.child("SPRAV");
   if (!root) return;
   const pugi::xml_node types = root.child("DOGTYPE");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -33,9 +34,9 @@ void ReadDate(const char* name, CTime* out, const XmlAttrIndex& attrs, UnreadDat
   kept.Keep(name, *out, attrs);
 }
 
+// Fills a freshly made record.
 void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
   const XmlAttrIndex attrs(node);
-  doc.Reset();
   XmlAttrInt("bn", &doc.bn, attrs);
   XmlAttrStr("otv", &doc.otv, attrs);
   XmlAttrInt("iotv", &doc.iotv, attrs);
@@ -61,9 +62,9 @@ void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
   }
 }
 
+// Fills a freshly made record.
 void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
   const XmlAttrIndex attrs(node);
-  dog.Reset();
   XmlAttrInt("nom", &dog.nom, attrs);
   XmlAttrInt("type", &dog.type, attrs);
   ReadDate("data", &dog.data, attrs, dog.unread_dates);
@@ -289,17 +290,20 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
   }
   if (node.empty()) return false;
   XmlAttrStr("INN", &INN, node);
+  // The records are read where they are kept, never copied there.
   for (pugi::xml_node e = node.child("FP").child("E"); e; e = e.next_sibling("E")) {
-    PaymentRecord payment;
-    if (!payment.ReadXml(e, nullptr)) continue;
+    PaymentRecord& payment = fp_v.emplace_back();
+    if (!payment.ReadXml(e, nullptr)) {
+      fp_v.pop_back();
+      continue;
+    }
     payment.plat_inn = INN;
-    fp_v.push_back(std::move(payment));
   }
   for (pugi::xml_node e = node.child("DOG"); e; e = e.next_sibling("DOG")) {
-    _DOG_REC dog;
+    _DOG_REC& dog = dog_v.emplace_back();
     ReadContract(e, dog);
     for (pugi::xml_node p = e.child("PLATA"); p; p = p.next_sibling("PLATA")) {
-      _PLATA_REC doc;
+      _PLATA_REC& doc = dog.plata_v.emplace_back();
       ReadPayDoc(p, doc);
       doc.d_nom = dog.nom;
       doc.d_type = dog.type;
@@ -308,11 +312,9 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
       doc.d_pps = dog.pps;
       doc.d_data = dog.data;
       doc.d_inn = INN;
-      dog.plata_v.push_back(std::move(doc));
     }
     dog.SetGroupFromType();
     dog.inn = INN;
-    dog_v.push_back(std::move(dog));
   }
   if (!append_mode && !dog_v.empty()) SortContractsByDate(*this);
   return true;
@@ -365,9 +367,21 @@ void ShowUnreadableContractFile(const char* path) {
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
+// A contract is large: the dates are sorted with the contracts' positions, and each
+// contract is then moved once. The same sort over the same dates puts the contracts of
+// equal dates in the order that sorting the contracts themselves gives.
 void SortContractsByDate(_DOG_LIST& list) {
-  std::sort(list.dog_v.begin(), list.dog_v.end(),
-            [](const _DOG_REC& a, const _DOG_REC& b) { return a.data < b.data; });
+  std::vector<std::pair<CTime, size_t>> order;
+  order.reserve(list.dog_v.size());
+  for (size_t i = 0; i < list.dog_v.size(); ++i) order.emplace_back(list.dog_v[i].data, i);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  bool moved = false;
+  for (size_t i = 0; i < order.size() && !moved; ++i) moved = order[i].second != i;
+  if (!moved) return;
+  std::vector<_DOG_REC> sorted;
+  sorted.reserve(order.size());
+  for (const auto& entry : order) sorted.push_back(std::move(list.dog_v[entry.second]));
+  list.dog_v.swap(sorted);
 }
 
 void SortPayDocsByDate(_DOG_REC& contract) {

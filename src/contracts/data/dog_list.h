@@ -58,11 +58,11 @@ struct _PLATA_REC {
 
 // The word processor's connection of a contract while one of its documents is built.
 // A copied record gets none of its own: the connection stays with the record it
-// belongs to.
+// belongs to. Copying it cannot fail, so contracts move when their vectors grow.
 struct ContractWord {
   ContractWord() = default;
-  ContractWord(const ContractWord&) {}
-  ContractWord& operator=(const ContractWord&) { return *this; }
+  ContractWord(const ContractWord&) noexcept {}
+  ContractWord& operator=(const ContractWord&) noexcept { return *this; }
   std::shared_ptr<WordSession> session;
 };
 

@@ -1,6 +1,7 @@
 #include "documents/settlement/doc_types.h"
 
 #include "common/global_state.h"
+#include "common/path_keys.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -32,11 +33,6 @@ int FindDocType(int32_t code) {
   for (size_t i = 0; i < doc_type_v.size(); ++i)
     if (doc_type_v[i].T == code) return static_cast<int>(i);
   return -1;
-}
-
-bool IsBareFileName(const CString& name) {
-  return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find(':') < 0 &&
-         name.Find("..") < 0;
 }
 
 CString DocTemplatePath(const DocType& type) {

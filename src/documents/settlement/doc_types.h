@@ -28,5 +28,3 @@ int FindDocType(int32_t code);
 // The type's template in the template folder; empty when it names none or a name that
 // is not bare.
 CString DocTemplatePath(const DocType& type);
-// A bare file name of the folder it is named in: no separator, no "..", no ":".
-bool IsBareFileName(const CString& name);

@@ -2,6 +2,7 @@
 // What the program asks of the machine it runs on.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/text/cstring.h"
@@ -28,3 +29,8 @@ uint32_t GetTickCount();
 
 // Suspends the calling thread.
 void Sleep(unsigned milliseconds);
+
+// Asks the system to back the untouched part of a large buffer with large pages, so that
+// its first writes fault once per 2 MB rather than once per 4 KB page. Only a hint: no
+// effect where large pages are off or the buffer holds no whole large page.
+void PreferLargePages(void* data, size_t bytes);

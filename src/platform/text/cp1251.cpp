@@ -17,6 +17,23 @@ constexpr char16_t kHigh[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 
+// The cp1251 bytes of the two ranges that hold every code point of the code page:
+// the letters below U+0492 and the signs from U+2000 on; '?' for a code point that
+// the code page has none of.
+constexpr char32_t kSigns = 0x2000;
+template <char32_t First, char32_t End>
+constexpr std::array<char, End - First> ByteTable() {
+  std::array<char, End - First> bytes{};
+  for (auto& b : bytes) b = '?';
+  for (int c = 0; c < 256; ++c) {
+    const char32_t u = c < 0x80 ? c : c >= 0xC0 ? 0x0410 + (c - 0xC0) : kHigh[c - 0x80];
+    if (u >= First && u < End) bytes[u - First] = static_cast<char>(c);
+  }
+  return bytes;
+}
+constexpr auto kLetterBytes = ByteTable<0, 0x0492>();
+constexpr auto kSignBytes = ByteTable<kSigns, 0x2123>();
+
 // Upper and lower case pairs outside the contiguous А-Я / а-я block.
 constexpr unsigned char kPairs[][2] = {
     {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
@@ -105,10 +122,8 @@ char32_t ToUnicode(unsigned char c) {
 }
 
 char FromUnicode(char32_t u) {
-  if (u < 0x80) return static_cast<char>(u);
-  if (u >= 0x0410 && u <= 0x044F) return static_cast<char>(0xC0 + (u - 0x0410));
-  for (int i = 0; i < 64; ++i)
-    if (kHigh[i] == u) return static_cast<char>(0x80 + i);
+  if (u < kLetterBytes.size()) return kLetterBytes[u];
+  if (u >= kSigns && u - kSigns < kSignBytes.size()) return kSignBytes[u - kSigns];
   return '?';
 }
 
@@ -135,9 +150,23 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string FromUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) out += FromUnicode(NextUtf8(text, i));
+  // Every sequence gives one byte, so the text's length is room enough.
+  std::string out(text.size(), '\0');
+  char* to = out.data();
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      *to++ = static_cast<char>(b);
+      ++i;
+    } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size() && (text[i + 1] & 0xC0) == 0x80) {
+      // Two bytes, as every Cyrillic letter is: decoded here without the general loop.
+      *to++ = FromUnicode(((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu));
+      i += 2;
+    } else {
+      *to++ = FromUnicode(NextUtf8(text, i));
+    }
+  }
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 

@@ -4,6 +4,7 @@
 // period's sums of the four kinds (values 1 to 8, by pairs), their totals (9 and 10)
 // and, in 145, the payments whose year stays undetermined (11).
 
+#include <utility>
 #include <vector>
 
 #include "common/number_format.h"
@@ -66,6 +67,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, Periods periods) {
   std::vector<SelectionEntry> selected;
   SelectPayersForReport(request, selected, 0);
   if (selected.empty()) return;
+  b.rows.reserve(selected.size());
   for (const SelectionEntry& entry : selected) {
     const C_org& payer = g_Payers.at(static_cast<size_t>(entry.index));
     ReportRow row;
@@ -87,7 +89,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, Periods periods) {
     if (!Listed(row, request)) continue;
     row.text[0] = payer.INN;
     row.text[1] = payer.GetName();
-    b.rows.push_back(row);
+    b.rows.push_back(std::move(row));
   }
   b.count_text.Format("%d из %d", static_cast<int>(b.rows.size()), static_cast<int>(selected.size()));
   b.filter_text = ThresholdText(request.amount2, request.oktmo);

@@ -3,6 +3,7 @@
 // calendar year of the payment date, 148 the year the payment states (or, asked so,
 // the one its period rule works out) and sums the rest under "Не опр.".
 
+#include <utility>
 #include <vector>
 
 #include "office/report_sheet.h"
@@ -42,6 +43,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, bool reportingYear) 
   SelectPayersForReport(request, selected, 0);
   if (selected.empty()) return;
   const std::vector<int> years = PeriodYears(request.year, request.year2);
+  b.rows.reserve(selected.size());
   for (const SelectionEntry& entry : selected) {
     const C_org& payer = g_Payers.at(static_cast<size_t>(entry.index));
     ReportRow row;
@@ -60,7 +62,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, bool reportingYear) 
     if (!ReachesMinimum(row, request.amount2)) continue;
     row.text[0] = payer.INN;
     row.text[1] = payer.GetName();
-    b.rows.push_back(row);
+    b.rows.push_back(std::move(row));
   }
   b.count_text.Format("%d из %d", static_cast<int>(b.rows.size()), static_cast<int>(selected.size()));
   b.filter_text = ThresholdText(request.amount2, request.oktmo);

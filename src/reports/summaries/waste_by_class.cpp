@@ -3,6 +3,7 @@
 
 #include "reports/summaries/waste_by_class.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -10,14 +11,15 @@
 #include "office/report_sheet.h"
 #include "payments/list_sorts.h"
 #include "payments/report_builder.h"
+#include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 #include "refbooks/waste_catalog.h"
 #include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
 
 namespace {
 
 const size_t kMaxRows = 65000;
-const int kAmounts = 10;  // amounts 1 to 10; amount 9 stays 0
 
 // The row's key written over the last one, so that its room is made once.
 void WriteKey(const ReportRow& row, std::string& key) {
@@ -53,13 +55,36 @@ ReportRow WorkRow(const EnterpriseData& site, const WasteRow& w) {
 
 void WasteClassRows::Add(const ReportRow& work) {
   WriteKey(work, key_);
-  ReportRow* row = index_.Find(key_);
-  if (!row) {
-    if (work.amount[9] > 0) index_.Append(key_, work);
+  const auto [at, isNew] = index_.try_emplace(key_);
+  Sums& sums = at->second;
+  if (isNew) {
+    if (!(work.amount[9] > 0)) {
+      index_.erase(at);
+      return;
+    }
+    sums.inn = work.text[0];
+    sums.name = work.text[1];
+    sums.code = work.text[3];
+    sums.hazard = work.num[0];
+    std::copy(work.amount, work.amount + kAmounts, sums.amount);
+    order_.push_back(&sums);
     return;
   }
-  if (row->text[1].IsEmpty()) row->text[1] = work.text[1];
-  for (int i = 0; i < kAmounts; ++i) row->amount[i] += work.amount[i];
+  if (sums.name.IsEmpty()) sums.name = work.text[1];
+  for (int i = 0; i < kAmounts; ++i) sums.amount[i] += work.amount[i];
+}
+
+void WasteClassRows::WriteRows() const {
+  rows_.reserve(rows_.size() + order_.size());
+  PreferLargePages(rows_.data() + rows_.size(), (rows_.capacity() - rows_.size()) * sizeof(ReportRow));
+  for (const Sums* sums : order_) {
+    ReportRow& row = rows_.emplace_back();
+    row.text[0] = sums->inn;
+    row.text[1] = sums->name;
+    row.text[3] = sums->code;
+    row.num[0] = sums->hazard;
+    std::copy(sums->amount, sums->amount + kAmounts, row.amount);
+  }
 }
 
 void CReportBuilder::_530_Fill_Rep_Data(_REP_FILTER request) {
@@ -74,6 +99,7 @@ void CReportBuilder::_530_Fill_Rep_Data(_REP_FILTER request) {
         if (static_cast<uint16_t>(w.O) == hazard) merged.Add(WorkRow(site, w));
     });
   });
+  merged.WriteRows();
   if (selected == 0) return;
   filter_text.Format("Движение отходов %ld класса опасности", static_cast<long>(static_cast<int16_t>(hazard)));
 }
