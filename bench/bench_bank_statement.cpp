@@ -4,6 +4,8 @@
 // against loading and saving those files bare (limit 1.5); the contract base read from
 // 5,000 contract files against parsing them bare (limit 1.5).
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -28,7 +30,12 @@ constexpr int kDocuments = 20000;
 constexpr int kPayers = 2000;
 constexpr int kContractFiles = 5000;
 
-std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "vorun_bench_bank_statement"; }
+// A folder of this run's own: two runs at once must not remove each other's files.
+std::filesystem::path Root() {
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("vorun_bench_bank_statement_" + std::to_string(getpid()));
+  return root;
+}
 
 // The i-th payer's INN: ten digits with their check digit.
 CString PayerInn(int i) {
@@ -150,6 +157,7 @@ void GenerateContracts() {
   std::filesystem::remove_all(Root());
   SetDefaultFolders((Root().string() + "/").c_str());
   CreateFolderTree(_dog_patch);
+  CreateFolderTree(_sprav_patch);
   // The contract types of an installation, which every contract's group is looked up in.
   WriteWholeFile((Root() / "base/sprav/dogtype.xml").c_str(),
                  "<SPRAV><DOGTYPE><TAB i=\"1\" group=\"1\" n=\"Расчет\"/><TAB i=\"2\" group=\"1\" n=\"Проект\"/>"

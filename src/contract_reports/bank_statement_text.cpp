@@ -13,6 +13,7 @@
 #include "contract_reports/bank_statement.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
+#include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
@@ -308,6 +309,8 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
   StatementLines lines;
   if (!lines.Load(path)) return false;
   read.reserve(lines.LikelyDocuments());
+  // A fresh room of many large records: large pages spare a fault per 4 KB of it.
+  PreferLargePages(read.data() + read.size(), (read.capacity() - read.size()) * sizeof(PaymentRecord));
   std::string_view line, key, value;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) return Interrupted();

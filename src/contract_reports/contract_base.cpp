@@ -6,17 +6,40 @@
 #include "common/message_pump.h"
 #include "contract_reports/contract_folder.h"
 
+namespace contract_base {
+
+// Files read before the records of the rest are foreseen from theirs.
+constexpr size_t kSampleFiles = 50;
+
+// Room for the records that the files still to read promise, by the average of the
+// files read, once the room runs short of a file's: growing by doubling alone would move
+// the records read before, a large base several times over. Never less than doubling.
+template <typename Record>
+void ReserveForeseen(std::vector<Record>& records, size_t read, size_t total) {
+  if (read < kSampleFiles || read >= total) return;
+  const size_t perFile = (records.size() + read - 1) / read;
+  if (records.capacity() - records.size() >= perFile) return;
+  const size_t foreseen = records.size() + (total - read) * perFile + records.size() / 8;
+  records.reserve(std::max(foreseen, 2 * records.capacity()));
+}
+
+}  // namespace contract_base
+
 bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
+  using namespace contract_base;
   base.append_mode = 1;
   progress.Open("Чтение договоров ...");
   g_bKeepRunning = 1;
-  int count = 0;
+  const std::vector<CString> paths = ListContractFiles();
+  size_t count = 0;
   bool whole = true;
-  for (const CString& path : ListContractFiles()) {
+  for (const CString& path : paths) {
     if (!progress.Continue()) {
       whole = false;
       break;
     }
+    ReserveForeseen(base.dog_v, count, paths.size());
+    ReserveForeseen(base.fp_v, count, paths.size());
     if (++count % 500 == 0) progress.Count(CString(std::to_string(count)));
     base.LoadContracts(path);
   }

@@ -5,6 +5,7 @@
 #include "common/bulk_progress.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
+#include "common/time_memo.h"
 #include "contract_reports/contract_report_filter.h"
 #include "contracts/payment_distribution.h"
 #include "office/report_sheet.h"
@@ -91,7 +92,8 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
 
 std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked) {
   std::map<int64_t, DayTotals> days;
-  auto of = [&days](CTime time) -> DayTotals& { return days[DayOf(time).GetTime()]; };
+  TimeMemo<CTime, CTime (*)(const CTime&)> dayOf(DayOf);
+  auto of = [&](CTime time) -> DayTotals& { return days[dayOf(time).GetTime()]; };
   for (const PaymentRecord& payment : marked.fp_v) {
     DayTotals& day = of(payment.T);
     const double amount = payment.DP - payment.DS;

@@ -6,33 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/time_memo.h"
 #include "contracts/data/dog_list.h"
 #include "contracts/document_text.h"
 
 namespace {
 
-// The "dd.mm.yy" texts of the dates met in one pass, so that the local time conversion
-// runs once per date rather than once per text.
-class DayTexts {
- public:
-  const CString& Of(CTime date) {
-    Entry& entry = entries_[(static_cast<uint32_t>(date.GetTime()) * 2654435761u) >> 22];
-    if (!entry.set || entry.time != date.GetTime()) {
-      entry.set = true;
-      entry.time = date.GetTime();
-      entry.text = date.Format("%d.%m.%y");
-    }
-    return entry.text;
-  }
-
- private:
-  struct Entry {
-    bool set = false;
-    int32_t time = 0;
-    CString text;
-  };
-  std::vector<Entry> entries_ = std::vector<Entry>(1024);
-};
+// The "dd.mm.yy" text of a date, once per date of a pass.
+CString DayText(CTime date) { return date.Format("%d.%m.%y"); }
+using DayTexts = TimeMemo<CString, CString (*)(CTime)>;
 
 // A payment order as an invoice names it: number, date and payer's key, hashed.
 uint64_t OrderHash(int32_t PN, CTime T, const std::string& key) {
@@ -124,7 +106,7 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
   invoiceNumber += '/';
   AppendNumber(invoiceNumber, invoice);
   invoiceNumber += suffix.str();
-  payment.p_data_str = days.Of(invoiceDate);
+  payment.p_data_str = days(invoiceDate);
 }
 
 }  // namespace
@@ -132,7 +114,7 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
 void FillPaymentLinkTexts(_DOG_LIST& list) {
   if (list.fp_v.empty()) return;
   const PaidLines paidLines(list.dog_v);
-  DayTexts days;
+  DayTexts days(DayText);
   bool inDateOrder = true;
   for (size_t i = 0; i < list.fp_v.size(); ++i) {
     PaymentRecord& payment = list.fp_v[i];

@@ -270,9 +270,9 @@ bool _DOG_LIST::LoadContracts(const char* path) { return ReadContracts(path) == 
 
 ContractFileRead _DOG_LIST::ReadContracts(const char* path) {
   if (!append_mode) dog_v.clear();
-  if (!FileExists(path)) return ContractFileRead::Missing;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return ContractFileRead::Unreadable;
+  // Whether the file is there is asked only of a file that does not load.
+  if (!LoadXmlFile(doc, path)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
   const pugi::xml_node root = doc.first_child();
   if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
   if (!ReadXml(root)) return ContractFileRead::Unreadable;
@@ -368,20 +368,29 @@ void ShowUnreadableContractFile(const char* path) {
 }
 
 // A contract is large: the dates are sorted with the contracts' positions, and each
-// contract is then moved once. The same sort over the same dates puts the contracts of
-// equal dates in the order that sorting the contracts themselves gives.
+// contract is then moved once, in place. The same sort over the same dates puts the
+// contracts of equal dates in the order that sorting the contracts themselves gives.
 void SortContractsByDate(_DOG_LIST& list) {
+  std::vector<_DOG_REC>& dogs = list.dog_v;
   std::vector<std::pair<CTime, size_t>> order;
-  order.reserve(list.dog_v.size());
-  for (size_t i = 0; i < list.dog_v.size(); ++i) order.emplace_back(list.dog_v[i].data, i);
+  order.reserve(dogs.size());
+  for (size_t i = 0; i < dogs.size(); ++i) order.emplace_back(dogs[i].data, i);
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  bool moved = false;
-  for (size_t i = 0; i < order.size() && !moved; ++i) moved = order[i].second != i;
-  if (!moved) return;
-  std::vector<_DOG_REC> sorted;
-  sorted.reserve(order.size());
-  for (const auto& entry : order) sorted.push_back(std::move(list.dog_v[entry.second]));
-  list.dog_v.swap(sorted);
+  // Place i takes the contract at order[i].second: each cycle of the permutation is
+  // followed once, its first contract held aside.
+  std::vector<bool> placed(dogs.size());
+  for (size_t start = 0; start < dogs.size(); ++start) {
+    if (placed[start] || order[start].second == start) continue;
+    _DOG_REC held = std::move(dogs[start]);
+    size_t to = start;
+    for (size_t from = order[to].second; from != start; from = order[to].second) {
+      dogs[to] = std::move(dogs[from]);
+      placed[to] = true;
+      to = from;
+    }
+    dogs[to] = std::move(held);
+    placed[to] = true;
+  }
 }
 
 void SortPayDocsByDate(_DOG_REC& contract) {
