@@ -87,6 +87,9 @@ struct EnterpriseData {
   // periods, each replacing (accumulate 0) or added section by section to the period
   // of the same Y, K and N, or appended. Returns the number of marked periods.
   int32_t merge_OBJ(EnterpriseData& imported, uint8_t accumulate);
+  // The same merge of a record that is dropped afterwards: its periods and rows are
+  // moved in instead of copied.
+  int32_t merge_OBJ(EnterpriseData&& imported, uint8_t accumulate);
   void sort_OTP();
   PeriodKey last_period_key() const;
   // Replaces the period, or one section of it (mode 1 ST, 2 PR, 3 VD, 4 LV, 5 OT; 0 the

@@ -1,7 +1,9 @@
 #include "refbooks/ref_lookups.h"
 
+#include <string_view>
 #include <vector>
 
+#include "platform/text/cp1251.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
 #include "refbooks/storm_water_refs.h"
@@ -34,8 +36,25 @@ CString Prepared(const CString& text, bool dropSemicolons) {
 // The key of a name lookup: the first characters of the name, prepared.
 CString NameKey(const CString& name, int length) { return Prepared(name.Left(length), false); }
 
+// Whether the field, prepared as Prepared(field, true), holds the key. The pass runs
+// over every record of a book, so the field is searched as it stands: blanks and ';'
+// are stepped over and the letters compared lower-cased.
 bool Contains(const CString& field, const CString& key) {
-  return Prepared(field, true).Find(key) >= 0;
+  const std::string_view text(field.GetString(), static_cast<size_t>(field.GetLength()));
+  const std::string_view sought(key.GetString());
+  if (sought.empty()) return true;
+  const auto skipped = [](char c) { return c == ' ' || c == ';'; };
+  for (size_t start = 0; start < text.size(); ++start) {
+    if (skipped(text[start]) || cp1251::ToLower(text[start]) != sought[0]) continue;
+    size_t matched = 1;
+    for (size_t i = start + 1; i < text.size() && matched < sought.size(); ++i) {
+      if (skipped(text[i])) continue;
+      if (cp1251::ToLower(text[i]) != sought[matched]) break;
+      ++matched;
+    }
+    if (matched == sought.size()) return true;
+  }
+  return false;
 }
 
 bool AnyAirRate(const PollutantRef& r, double rate) {

@@ -1,7 +1,10 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "model/enterprise_data.h"
 #include "period_builder.h"
+#include "xml_text.h"
 
 namespace {
 
@@ -68,6 +71,30 @@ EnterpriseData Imported() {
   q1.PRB.rows.resize(1);
   obj.OTP_v = {q1, Period(2019, 4, 0), Period(2020, 2, 0, 1)};
   return obj;
+}
+
+// The record as written, every period with its rows.
+std::string Written(const EnterpriseData& obj) {
+  pugi::xml_document doc;
+  pugi::xml_node parent = doc.append_child("ROOT");
+  EnterpriseData copy = obj;
+  copy.write_OBJ(&parent, 0, 0, 0, 0, false, CTime());
+  return ElementText(parent);
+}
+
+TEST(EnterpriseMergeTest, MovingMergeWritesWhatTheCopyingOneDoes) {
+  for (uint8_t accumulate : {0, 1}) {
+    SCOPED_TRACE(int(accumulate));
+    // Twice, so that the second merge adds to rows the first one moved in.
+    EnterpriseData copied = Receiving(), moved = Receiving();
+    for (int pass = 0; pass < 2; ++pass) {
+      EnterpriseData imported = Imported();
+      EXPECT_EQ(copied.merge_OBJ(imported, accumulate), 2);
+      EXPECT_EQ(moved.merge_OBJ(Imported(), accumulate), 2);
+    }
+    EXPECT_EQ(Written(moved), Written(copied));
+    EXPECT_EQ(moved.OTP_v[1].ST.rows.size(), copied.OTP_v[1].ST.rows.size());
+  }
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ TEST_F(LookupsTest, WaterByName) {
       {"Сульфат-анион", 2.5, 0},  // "сульфа" is six characters: "сульфаты" holds it
       {"   ", 2.5, 0},
       {"Хлориды", 2.5, 0},
+      {"ТЫ МАСЛ", 100, 2},  // the key spans the ';' of the book's name
+      {"нефть)", 5510, 1},  // "нефте" starts a match that fails before the one that holds
   };
   cases[3].ind = 3;
   for (const Case& c : cases) EXPECT_EQ(FindWaterSubstanceByName(c.name, c.rate).ind, c.ind) << c.name;

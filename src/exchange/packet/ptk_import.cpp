@@ -125,7 +125,7 @@ class JoinIndex {
     const std::string key = JoinKey(entry.OBJ);
     const auto found = index_.find(key);
     if (found != index_.end()) {
-      items_[found->second].OBJ.merge_OBJ(entry.OBJ, 1);
+      items_[found->second].OBJ.merge_OBJ(std::move(entry.OBJ), 1);
       return;
     }
     items_.push_back(std::move(entry));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "common/period_dates.h"
@@ -268,12 +269,13 @@ bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   SetPermits(period.VD, OI, W);
   period.PARAM.SI += W.S_WATER;
   bool normMass = false;
+  period.VD.rows.reserve(W._WATER_FACT_v.size());
   for (const item_PTK_WATER_FACT& fact : W._WATER_FACT_v) {
     period.VD.rows.push_back(MakeRow(period, obj, OI, W, fact, version));
     if (fact.PDSG > 0) normMass = true;
     period.VD.NER = 1;
   }
   if (normMass && period.VD.R == 0) MoveToStormWater(period);
-  HandOver(list, entry, period);
+  HandOver(list, entry, std::move(period));
   return true;
 }

@@ -105,11 +105,11 @@ void CheckProtected(PeriodData& period, double CF_PA) {
   if (CF_PA > 1.0) period.PARAM.add_ERR(300, "Признак Особо охраняемой территории", 0, CTime(), true);
 }
 
-void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period) {
-  entry.OBJ.OTP_v.push_back(period);
+void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period) {
+  entry.OBJ.OTP_v.push_back(std::move(period));
   for (EnterpriseFile& listed : list) {
     if (!SameNoCase(listed.OBJ.ID_EO, entry.OBJ.ID_EO)) continue;
-    listed.OBJ.merge_OBJ(entry.OBJ, 1);
+    listed.OBJ.merge_OBJ(std::move(entry.OBJ), 1);
     return;
   }
   entry.OBJ.___I = -1;
@@ -124,13 +124,18 @@ bool CheckReportYear(const CString& path, int year) {
   return false;
 }
 
+int MinorVersion(const CString& version) {
+  if (version.GetLength() != 3 || version[0] != '1' || version[1] != '.') return -1;
+  const char minor = version[2];
+  return minor >= '0' && minor <= '9' ? minor - '0' : -1;
+}
+
 const char* LookupColumn(const CString& version, bool withVersion10) {
-  if (version == "1.1") return "1.1";
-  if (version == "1.2") return "1.2";
-  if (withVersion10 && version == "1.0") return "1.3";
-  for (const char* v : {"1.3", "1.4", "1.5", "1.6", "1.7", "1.8"})
-    if (version == v) return "1.3";
-  return nullptr;
+  const int minor = MinorVersion(version);
+  if (minor == 1) return "1.1";
+  if (minor == 2) return "1.2";
+  if (minor == 0) return withVersion10 ? "1.3" : nullptr;
+  return minor >= 3 && minor <= 8 ? "1.3" : nullptr;
 }
 
 }  // namespace ptk_frame

@@ -36,10 +36,13 @@ void FillPeriodHeader(PeriodData& period, const item_PTK_CALC_PAYMENT& CP, const
 void SetEconomicDistrict(PeriodData& period, const item_PTK_TOTAL_CALC& TC, bool compare);
 // Error 300, once per period, for a coefficient above 1.0.
 void CheckProtected(PeriodData& period, double CF_PA);
-// Appends the period and merges the entry into the first list entry of the same
+// Moves the period in and merges the entry into the first list entry of the same
 // ID_EO (case-blind), else appends it with site number -1.
-void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData& period);
+void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period);
 
+// The d of a version "1.d", -1 for any other text. The steps ask it per row, so no
+// text comparison.
+int MinorVersion(const CString& version);
 // Error 304 when a pollutant of the given version was not found; the version's column
 // ("1.1", "1.2" or "1.3") of the message, or null when that version is not looked up.
 const char* LookupColumn(const CString& version, bool withVersion10);

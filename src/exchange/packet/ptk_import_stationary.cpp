@@ -2,6 +2,7 @@
 // record with one period whose stationary block holds the air permits and a row per
 // pollutant.
 
+#include <utility>
 #include <vector>
 
 #include "common/xml_value.h"
@@ -192,9 +193,10 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   }
   SetPermits(period.ST, OI, payment);
   period.PARAM.SI += payment.S_EMISS;
+  period.ST.rows.reserve(payment._STATOBJ_EMISS_FACT_v.size());
   for (const item_PTK_STATOBJ_EMISS_FACT& fact : payment._STATOBJ_EMISS_FACT_v)
     period.ST.rows.push_back(MakeRow(period, obj, OI, payment, fact, version));
   period.ST.NER = 1;
-  HandOver(list, entry, period);
+  HandOver(list, entry, std::move(period));
   return true;
 }

@@ -1,6 +1,8 @@
 // The packet import's step for mobile sources: one VEHICLES_EMISS as an enterprise
 // record with one period whose mobile block holds a row per recognised fuel.
 
+#include <utility>
+
 #include "common/xml_value.h"
 #include "exchange/packet/ptk_import_frame.h"
 
@@ -85,6 +87,6 @@ bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace 
     row.FormKinf = fact.CF_FB;
     period.PRB.rows.push_back(row);
   }
-  HandOver(list, entry, period);
+  HandOver(list, entry, std::move(period));
   return true;
 }

@@ -3,6 +3,7 @@
 // per waste.
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/xml_value.h"
@@ -119,9 +120,8 @@ bool SiteNamed(const item_PTK_WASTE_PAYMENT& WP) {
 
 // Versions 1.4 to 1.8 carry the current catalogue's codes beside the old ones.
 bool NewCatalogue(const CString& version) {
-  for (const char* v : {"1.4", "1.5", "1.6", "1.7", "1.8"})
-    if (version == v) return true;
-  return false;
+  const int minor = MinorVersion(version);
+  return minor >= 4 && minor <= 8;
 }
 
 // Fills the row's codes from the catalogue by the packet's version; the record found.
@@ -301,9 +301,10 @@ bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at,
   period.PARAM.SI += WP.S_WASTE;
   SetPermits(period.OT, OI, WP);
   bool limitCost = false;
+  period.OT.rows.reserve(WP._WASTE_FACT_v.size());
   for (const item_PTK_WASTE_FACT& fact : WP._WASTE_FACT_v)
     period.OT.rows.push_back(MakeRow(period, obj, OI, *TC, WP, fact, version, limitCost));
   if (period.OT.R == 0) PermitOfLimitCost(period, OI, WP, limitCost);
-  HandOver(list, entry, period);
+  HandOver(list, entry, std::move(period));
   return true;
 }

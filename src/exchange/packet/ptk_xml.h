@@ -73,7 +73,11 @@ template <typename Node, typename Item, typename Reader>
 void ReadList(const Node& parent, const char* name, std::vector<Item>& list,
               Reader reader) {
   list.clear();
-  // Each record is read in place, into a cleared one: a record with its lists is large to copy.
+  // Each record is read in place, into a cleared one: a record with its lists is large to
+  // copy, and the list is given its room first, so no record is moved when it grows.
+  size_t count = 0;
+  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name)) ++count;
+  list.reserve(count);
   for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
     if (!(list.emplace_back().*reader)(child)) list.pop_back();
 }
