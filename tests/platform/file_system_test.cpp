@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <stdexcept>
 #include <string>
 
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/folder_flushes.h"
 #include "platform/text/cp1251.h"
 #include "test_support.h"
@@ -45,16 +48,28 @@ std::string LinkText(const std::string& path) {
 }
 
 // What fsync was last asked to flush: this program's fsync records it and passes on to the
-// C library's, so a test sees whether a save flushed its folder; folders are counted.
+// C library's, so a test sees whether a save flushed its folder; folders and files are
+// counted. With g_failFileFlushes the flush of a file fails as on a disk error.
+std::mutex g_flushMutex;
 struct stat g_lastFlushed;
 int g_foldersFlushed = 0;
+int g_filesFlushed = 0;
+bool g_failFileFlushes = false;
 
 }  // namespace
 
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-  if (fstat(fd, &g_lastFlushed) != 0) g_lastFlushed = {};
-  if (S_ISDIR(g_lastFlushed.st_mode)) ++g_foldersFlushed;
+  {
+    std::lock_guard<std::mutex> lock(g_flushMutex);  // bulk runs flush from several threads
+    if (fstat(fd, &g_lastFlushed) != 0) g_lastFlushed = {};
+    if (S_ISDIR(g_lastFlushed.st_mode)) ++g_foldersFlushed;
+    if (S_ISREG(g_lastFlushed.st_mode)) ++g_filesFlushed;
+    if (S_ISREG(g_lastFlushed.st_mode) && g_failFileFlushes) {
+      errno = EIO;
+      return -1;
+    }
+  }
   return real(fd);
 }
 
@@ -180,6 +195,72 @@ TEST(FileSystem, ABulkRunFlushesEachFolderOnceAtItsEnd) {
   EXPECT_EQ(g_foldersFlushed, 2);
   Put(dir.file("a/3.xml"), "after the run");
   EXPECT_EQ(g_foldersFlushed, 3);
+}
+
+TEST(FileSystem, ABulkCommitPutsItsFilesInPlaceTogether) {
+  TempDir dir;
+  for (const char* folder : {"a", "b"}) ASSERT_TRUE(CreateFolder(dir.file(folder).c_str()));
+  Put(dir.file("a/1.xml"), "old");
+  BulkCommit bulk;
+  g_foldersFlushed = g_filesFlushed = 0;
+  for (const char* name : {"a/1.xml", "b/1.xml", "a/2.xml", "a/1.xml"}) Put(dir.file(name), name);
+  // Nothing is in place yet, and nothing was flushed.
+  EXPECT_EQ(Get(dir.file("a/1.xml")), "old");
+  EXPECT_EQ(Names(dir.file("a/*.xml")), std::vector<std::string>{"1.xml"});
+  EXPECT_EQ(Names(dir.file("a/*.tmp")).size(), 3u);
+  EXPECT_EQ(g_filesFlushed + g_foldersFlushed, 0);
+
+  EXPECT_TRUE(bulk.Commit());
+  EXPECT_TRUE(bulk.Failed().empty());
+  EXPECT_EQ(Get(dir.file("a/1.xml")), "a/1.xml");  // the last of its two writes
+  EXPECT_EQ(Get(dir.file("a/2.xml")), "a/2.xml");
+  EXPECT_EQ(Get(dir.file("b/1.xml")), "b/1.xml");
+  EXPECT_EQ(Names(dir.file("a/*")), (std::vector<std::string>{"1.xml", "2.xml"}));
+  EXPECT_EQ(Names(dir.file("b/*")), std::vector<std::string>{"1.xml"});
+  EXPECT_EQ(g_filesFlushed, 3);
+  EXPECT_EQ(g_foldersFlushed, 2);
+}
+
+TEST(FileSystem, ABulkRunEndedWithoutCommitPutsItsFilesInPlace) {
+  // As a cancelled run does: what it wrote so far is kept.
+  TempDir dir;
+  {
+    BulkCommit bulk;
+    Put(dir.file("1.xml"), "new");
+    EXPECT_FALSE(FileExists(dir.file("1.xml").c_str()));
+  }
+  EXPECT_EQ(Get(dir.file("1.xml")), "new");
+  EXPECT_EQ(Names(dir.path() + "*"), std::vector<std::string>{"1.xml"});
+  Put(dir.file("2.xml"), "after the run");  // put in place at once again
+  EXPECT_EQ(Get(dir.file("2.xml")), "after the run");
+}
+
+TEST(FileSystem, ABulkRunThatFailsBeforeItsCommitLeavesEveryFileOld) {
+  TempDir dir;
+  Put(dir.file("1.xml"), "old 1");
+  Put(dir.file("2.xml"), "old 2");
+  // Left by an exception: nothing is put in place.
+  try {
+    BulkCommit bulk;
+    Put(dir.file("1.xml"), "new");
+    Put(dir.file("3.xml"), "new");
+    throw std::runtime_error("stopped");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Get(dir.file("1.xml")), "old 1");
+  EXPECT_EQ(Names(dir.path() + "*"), (std::vector<std::string>{"1.xml", "2.xml"}));
+  // The temporary files cannot be flushed: each target stays old and is named.
+  BulkCommit bulk;
+  Put(dir.file("1.xml"), "new");
+  Put(dir.file("2.xml"), "new");
+  g_failFileFlushes = true;
+  const bool committed = bulk.Commit();
+  g_failFileFlushes = false;
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(bulk.Failed(), (std::vector<std::string>{dir.file("1.xml"), dir.file("2.xml")}));
+  EXPECT_EQ(Get(dir.file("1.xml")), "old 1");
+  EXPECT_EQ(Get(dir.file("2.xml")), "old 2");
+  EXPECT_EQ(Names(dir.path() + "*"), (std::vector<std::string>{"1.xml", "2.xml"}));
 }
 
 TEST(FileSystem, WriteRefusesATargetThatIsALink) {

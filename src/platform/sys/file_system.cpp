@@ -10,11 +10,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <climits>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/folder_flushes.h"
 #include "platform/sys/folder_listing.h"
+#include "platform/sys/io_threads.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -198,24 +202,51 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool written
   return FlushFolder(FolderOf(target));
 }
 
-// Fills a temporary file beside the target, flushes it to disk, renames it over the target
-// and flushes the folder (or leaves that to the thread's bulk run), so the target is either
-// the old file or the complete new one.
-// A target that is a symbolic link is refused: the link stays and nothing is written
-// where it points. The new file takes the given permissions, or the default ones.
-bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
-                        const std::function<bool(int)>& fill, bool keepExisting = false) {
+// Fills a temporary file beside the target with the given permissions (or the default
+// ones), flushed to disk when `flush`; false when it could not be written whole. A target
+// that is a symbolic link is refused: the link stays and nothing is written where it
+// points.
+bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int)>& fill,
+               bool flush, std::string& temp) {
   if (IsLink(target)) return false;
-  std::string temp;
   int fd = -1;
   if (!CreateTempEntry(FolderOf(target), temp, [&](const std::string& path) {
         fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         return fd >= 0;
       }))
     return false;
-  bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
+  bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && (!flush || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
-  return PutInPlace(temp, target, ok, keepExisting);
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+// Fills a flushed temporary file, renames it over the target and flushes the folder (or
+// leaves that to the thread's bulk run), so the target is either the old file or the
+// complete new one.
+bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
+                        const std::function<bool(int)>& fill, bool keepExisting = false) {
+  std::string temp;
+  return WriteTemp(target, mode, fill, true, temp) && PutInPlace(temp, target, true, keepExisting);
+}
+
+// The innermost bulk run of the thread that puts its files in place together.
+thread_local BulkCommit* g_bulkCommit = nullptr;
+
+// Flushes a temporary file of a bulk run and renames it over its target; false leaves the
+// target as it was and removes the temporary file. The replaced file is held open over
+// the rename, so that it is freed after the folder is let go.
+bool FlushAndPlace(const std::string& temp, const std::string& target) {
+  const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0 && fsync(fd) == 0;
+  if (fd >= 0) close(fd);
+  if (ok) {
+    const int replaced = open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    ok = rename(temp.c_str(), target.c_str()) == 0;
+    if (replaced >= 0) close(replaced);
+  }
+  if (!ok) unlink(temp.c_str());
+  return ok;
 }
 
 // Copies an open regular file; like the platform's copy, the copy keeps the source's
@@ -426,7 +457,66 @@ bool WriteWholeFile(const char* path, std::string_view data) {
   std::optional<mode_t> mode;
   struct stat st;
   if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-  return ReplaceThroughTemp(target, mode, [&](int fd) { return WriteAll(fd, data.data(), data.size()); });
+  const auto fill = [&](int fd) { return WriteAll(fd, data.data(), data.size()); };
+  BulkCommit* bulk = g_bulkCommit;
+  if (!bulk) return ReplaceThroughTemp(target, mode, fill);
+  std::string temp;
+  if (!WriteTemp(target, mode, fill, false, temp)) return false;
+  // Waits in the folder for the commit: the kept listing follows it meanwhile.
+  NoteListedName(temp, true);
+  bulk->Add(temp, target, path);
+  return true;
+}
+
+BulkCommit::BulkCommit() : outer_(g_bulkCommit), exceptions_(std::uncaught_exceptions()) { g_bulkCommit = this; }
+
+BulkCommit::~BulkCommit() {
+  if (std::uncaught_exceptions() > exceptions_) Discard();
+  else Commit();
+  g_bulkCommit = outer_;
+}
+
+void BulkCommit::Add(const std::string& temp, const std::string& target, const std::string& named) {
+  pending_.push_back({temp, target, named});
+}
+
+void BulkCommit::Discard() {
+  for (const Pending& file : pending_) {
+    unlink(file.temp.c_str());
+    NoteListedName(file.temp, false);
+  }
+  pending_.clear();
+}
+
+bool BulkCommit::Commit() {
+  std::vector<Pending> files = std::move(pending_);
+  pending_.clear();
+  failed_.clear();
+  // A target written twice takes its last version; the earlier ones go.
+  std::unordered_set<std::string> later;
+  for (size_t i = files.size(); i-- > 0;) {
+    if (later.insert(files[i].target).second) continue;
+    unlink(files[i].temp.c_str());
+    NoteListedName(files[i].temp, false);
+    files[i].temp.clear();
+  }
+  std::vector<char> placed(files.size(), 0);
+  RunOnIoThreads(files.size(), [&](size_t i) {
+    if (!files[i].temp.empty()) placed[i] = FlushAndPlace(files[i].temp, files[i].target);
+  });
+  bool ok = true;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (files[i].temp.empty()) continue;
+    NoteListedName(files[i].temp, false);
+    if (placed[i]) {
+      NoteListedName(files[i].target, true);
+      folders_.Add(FolderOf(files[i].target));
+    } else {
+      failed_.push_back(files[i].named);
+      ok = false;
+    }
+  }
+  return folders_.Flush() && ok;
 }
 
 FolderFlushes::FolderFlushes() : outer_(g_folderFlushes) { g_folderFlushes = this; }

@@ -28,6 +28,7 @@ bool ReadFileStart(const char* path, size_t size, std::string& out);
 // Writes through a temporary file in the same folder renamed over the target, then flushes
 // the folder, so a failed write or a power loss leaves the previous file as it was; false
 // when anything failed. A target that is a symbolic link is refused and stays as it is.
+// In a bulk run of the thread (bulk_commit.h) the temporary file waits for its commit.
 bool WriteWholeFile(const char* path, std::string_view data);
 // Writes a new file the same way, but only under a free name: an existing file (or a
 // file made meanwhile) is kept and false returned.

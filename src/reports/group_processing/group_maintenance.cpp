@@ -12,7 +12,7 @@
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
-#include "platform/sys/folder_flushes.h"
+#include "platform/sys/bulk_commit.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
 #include "reports/group_processing/group_job.h"
@@ -141,12 +141,13 @@ int PruneLandfills(_SUBJ& subject, const std::vector<_ID_NAME_ITEM>& used) {
 
 bool RemoveSpaces(CString& text) { return text.Remove(' ') > 0; }
 
-WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& job) {
-  using namespace group_maintenance;
-  WasteCodeCleanup cleanup;
+namespace group_maintenance {
+
+// Takes the spaces out of the codes of each file that has one and saves it, until the end
+// or a cancel.
+void CleanFiles(const std::vector<CString>& files_v, GroupJob& job, WasteCodeCleanup& cleanup) {
   // A file object of the walk's own: the main window's open file stays as it is.
   EnterpriseFile file;
-  FolderFlushes flushes;  // the data folder once, at the end
   const size_t n = files_v.size();
   for (size_t i = 0; i < n; ++i) {
     const bool going = job.Poll();
@@ -155,7 +156,7 @@ WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& 
     job.Progress().Count(count);
     if (!going) {
       cleanup.cancelled = true;
-      return cleanup;
+      return;
     }
     const CString path = DataFilePath(files_v[i]);
     if (!MayHaveSpacedCodes(path) || !file.ReadEnterpriseXml(path, false)) continue;
@@ -168,6 +169,21 @@ WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& 
     if (!changed) continue;
     if (file.SaveEnterpriseFile()) ++cleanup.corrected;
     else cleanup.failed.push_back(file.path);
+  }
+}
+
+}  // namespace group_maintenance
+
+WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& job) {
+  WasteCodeCleanup cleanup;
+  // Each file is read once, so the saves are put in place together at the end, also
+  // after a cancel.
+  BulkCommit saves;
+  group_maintenance::CleanFiles(files_v, job, cleanup);
+  saves.Commit();
+  for (const std::string& path : saves.Failed()) {
+    --cleanup.corrected;
+    cleanup.failed.push_back(path.c_str());
   }
   return cleanup;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// A bulk run's file writes, put in place together. While one lives, WriteWholeFile of its
+// thread writes the temporary file beside the target but neither flushes nor renames it:
+// Commit (or the end of the run) flushes the temporaries together, renames each over its
+// target and flushes each folder once, which costs a few waits on the disk in place of
+// one per file. Until then a target keeps its old contents, so a run that holds one never
+// reads back a file it wrote. A run left by an exception puts nothing in place and
+// removes its temporaries. Whenever the run stops, each file is old or new.
+
+#include <string>
+#include <vector>
+
+#include "platform/sys/folder_flushes.h"
+
+class BulkCommit {
+ public:
+  BulkCommit();
+  ~BulkCommit();
+  BulkCommit(const BulkCommit&) = delete;
+  BulkCommit& operator=(const BulkCommit&) = delete;
+  // Puts the files written so far in place; false when one of them could not be (it keeps
+  // its old contents and is named by Failed) or a folder could not be flushed.
+  bool Commit();
+  // The files of the last commit whose write returned true but which could not be put in
+  // place, as their writes named them.
+  const std::vector<std::string>& Failed() const { return failed_; }
+  // A temporary file written whole for the target (a native path) named `named`.
+  void Add(const std::string& temp, const std::string& target, const std::string& named);
+
+ private:
+  struct Pending {
+    std::string temp, target, named;
+  };
+  void Discard();
+
+  BulkCommit* outer_;
+  int exceptions_;  // the exceptions in flight when the run began
+  FolderFlushes folders_;
+  std::vector<Pending> pending_;
+  std::vector<std::string> failed_;
+};

@@ -1,0 +1,31 @@
+#include "platform/sys/io_threads.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+const size_t kIoThreads = 8;
+
+}  // namespace
+
+void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next{0};
+  const auto run = [&] {
+    for (size_t i; (i = next++) < count;) work(i);
+  };
+  std::vector<std::thread> threads;
+  const size_t helpers = std::min(kIoThreads, count) - (count > 0 ? 1 : 0);
+  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
+  run();
+  for (std::thread& thread : threads) thread.join();
+}
+
+void CloseTogether(const std::vector<int>& files) {
+  RunOnIoThreads(files.size(), [&](size_t i) {
+    if (files[i] >= 0) close(files[i]);
+  });
+}
