@@ -1,10 +1,9 @@
 #include "platform/sys/io_threads.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,10 +21,4 @@ void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work) {
   for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
   run();
   for (std::thread& thread : threads) thread.join();
-}
-
-void CloseTogether(const std::vector<int>& files) {
-  RunOnIoThreads(files.size(), [&](size_t i) {
-    if (files[i] >= 0) close(files[i]);
-  });
 }

@@ -5,11 +5,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <vector>
 
 // Calls work(0) ... work(count - 1), each once, from up to eight threads; returns when
 // all are done. The calls must not share anything but what they are given.
 void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work);
-// Closes the descriptors (those below 0 are skipped) together; the last close of a file
-// already deleted or replaced frees it, which waits on the journal.
-void CloseTogether(const std::vector<int>& files);
