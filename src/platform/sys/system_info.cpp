@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <unistd.h>
@@ -90,4 +91,10 @@ void PreferLargePages(void* data, size_t bytes) {
   const uintptr_t begin = (start + large - 1) & ~(large - 1);
   const uintptr_t end = (start + bytes) & ~(large - 1);
   if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the allocator takes
+  mallopt(M_TOP_PAD, 256 << 20);        // address room only: untouched pages cost nothing
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }

@@ -34,3 +34,8 @@ void Sleep(unsigned milliseconds);
 // its first writes fault once per 2 MB rather than once per 4 KB page. Only a hint: no
 // effect where large pages are off or the buffer holds no whole large page.
 void PreferLargePages(void* data, size_t bytes);
+
+// Keeps the memory the program frees for its next use instead of handing it back to the
+// system and asking for it again: bulk runs make and drop large records by the thousand, and
+// each fresh page costs a fault. Called once at start, before any other thread.
+void KeepFreedMemory();
