@@ -19,13 +19,12 @@ const int kLockAttempts = 3;
 
 // Opens the lock file itself, never what a symbolic link of that name points to, and
 // only a regular file (a planted pipe or device neither blocks nor is written); -1
-// otherwise.
-int OpenLockFile(const std::string& path, int flags) {
+// otherwise. The file's state goes to *opened.
+int OpenLockFile(const std::string& path, int flags, struct stat* opened) {
   const int file =
       open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (file < 0) return -1;
-  struct stat st;
-  if (fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(file, opened) != 0 || !S_ISREG(opened->st_mode)) {
     close(file);
     return -1;
   }
@@ -42,22 +41,22 @@ bool LockWholeFile(int file) {
   return fcntl(file, F_OFD_SETLK, &lock) == 0;
 }
 
-// True when the path still names the open file: a holder that unlocked meanwhile has
-// deleted it, and a lock on the deleted file guards nothing.
-bool StillNamed(int file, const std::string& path) {
-  struct stat opened, named;
-  return fstat(file, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
-         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+// True when the path still names the opened file: a holder that unlocked meanwhile has
+// deleted it, and a lock on the deleted file guards nothing. Its state now goes to *named.
+bool StillNamed(const struct stat& opened, const std::string& path, struct stat* named) {
+  return lstat(path.c_str(), named) == 0 && opened.st_dev == named->st_dev && opened.st_ino == named->st_ino;
 }
 
-bool WriteHolder(int file, const char* holder) {
+// The holder's text in place of what the file holds (size bytes, as taken under the lock).
+bool WriteHolder(int file, off_t size, const char* holder) {
   const size_t length = std::strlen(holder);
-  return ftruncate(file, 0) == 0 && write(file, holder, length) == static_cast<ssize_t>(length);
+  return (size == 0 || ftruncate(file, 0) == 0) && write(file, holder, length) == static_cast<ssize_t>(length);
 }
 
 // Shows who holds the lock: "Занят: " with the first characters of the lock file.
 void ShowHolder(const std::string& path) {
-  const int file = OpenLockFile(path, O_RDONLY);
+  struct stat opened;
+  const int file = OpenLockFile(path, O_RDONLY, &opened);
   if (file < 0) return;
   char holder[kHolderTextLength + 1] = {};
   const ssize_t length = read(file, holder, kHolderTextLength);
@@ -96,7 +95,8 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   const std::string& lockPath = m_lockPath;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.
-    const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT);
+    struct stat opened, named;
+    const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT, &opened);
     if (file < 0) break;
     // The folder's kept listing follows the lock file, so that the next lookup in a busy
     // folder need not list it anew.
@@ -105,13 +105,13 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
       close(file);
       break;
     }
-    if (!StillNamed(file, lockPath)) {
+    if (!StillNamed(opened, lockPath, &named)) {
       close(file);
       continue;
     }
     // A lock file left by a program that ended without unlocking is taken over here.
     // The lock holds even when its text cannot be written.
-    WriteHolder(file, holder ? holder : "");
+    WriteHolder(file, named.st_size, holder ? holder : "");
     m_file = file;
     return true;
   }

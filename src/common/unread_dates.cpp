@@ -9,10 +9,6 @@ void UnreadDates::Keep(const char* name, CTime date, const pugi::xml_node& node)
   if (!IsDateSet(date)) KeepText(name, date, node.attribute(name).value());
 }
 
-void UnreadDates::Keep(const char* name, CTime date, const XmlAttrIndex& node) {
-  if (!IsDateSet(date)) KeepText(name, date, node.attribute_text(name));
-}
-
 void UnreadDates::KeepText(const char* name, CTime date, const char* text) {
   if (IsDateSet(date) || *text == '\0') return;
   for (auto& kept : texts_)
@@ -23,17 +19,17 @@ void UnreadDates::KeepText(const char* name, CTime date, const char* text) {
   texts_.emplace_back(name, text);
 }
 
+bool UnreadDates::IsEmptyDateText(const char* text) {
+  // The time zone is the process's own and does not change while it runs.
+  static const CString empty = XmlDateText(CTime(0));
+  return empty == text;
+}
+
 void UnreadDates::ReadStrict(const char* name, CTime* out, const pugi::xml_node& node) {
   XmlAttrDateStrict(name, out, node);
   Keep(name, *out, node);
 }
 
-// One lookup serves the date and the text kept.
-void UnreadDates::ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  *out = *text ? xml_text::StrictDate(text) : CTime(0);
-  KeepText(name, *out, text);
-}
 
 void UnreadDates::AddIfSet(pugi::xml_node node, const char* name, CTime date) const {
   if (IsDateSet(date) || Find(name)) Add(node, name, date);

@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/xml_value.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -17,16 +18,25 @@
 // the local-time conversion, a date that 32 bits cannot hold).
 bool IsDateSet(CTime date);
 
-class XmlAttrIndex;
-
 class UnreadDates {
  public:
   // Keeps the attribute's text when the date read from it is none.
   void Keep(const char* name, CTime date, const pugi::xml_node& node);
-  void Keep(const char* name, CTime date, const XmlAttrIndex& node);
+  // XmlAttrDate of a date that its record writes back with Add, keeping a text that gives
+  // no date unless it is the text Add writes for no date anyway (the empty date, common
+  // in stored files). One lookup serves the date and the text kept.
+  [[gnu::always_inline]] void ReadForAdd(const char* name, CTime* out, const XmlAttrIndex& node) {
+    const char* text = node.attribute_text(name);
+    *out = *text ? xml_text::Date(text) : CTime(0);
+    if (*text && !IsDateSet(*out) && !IsEmptyDateText(text)) KeepText(name, *out, text);
+  }
   // XmlAttrDateStrict of the attribute, keeping a text that gives no date.
   void ReadStrict(const char* name, CTime* out, const pugi::xml_node& node);
-  void ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node);
+  [[gnu::always_inline]] void ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
+    const char* text = node.attribute_text(name);
+    *out = *text ? xml_text::StrictDate(text) : CTime(0);
+    if (*text && !IsDateSet(*out)) KeepText(name, *out, text);
+  }
   // The date when it is one, else the text kept for the name, else nothing.
   void AddIfSet(pugi::xml_node node, const char* name, CTime date) const;
   // The date when it is one, else the kept text, else the empty date "01.01.1970".
@@ -34,6 +44,8 @@ class UnreadDates {
 
  private:
   void KeepText(const char* name, CTime date, const char* text);
+  // Whether the text is the one Add writes for no date.
+  static bool IsEmptyDateText(const char* text);
   const CString* Find(const char* name) const;
   std::vector<std::pair<std::string, CString>> texts_;
 };

@@ -96,5 +96,7 @@ void XmlAddDouble(pugi::xml_node node, const char* name, double value) {
 }
 
 void XmlAddDate(pugi::xml_node node, const char* name, CTime date) {
-  node.append_attribute(name).set_value(date.Format("%d.%m.%Y").GetString());
+  node.append_attribute(name).set_value(XmlDateText(date).GetString());
 }
+
+CString XmlDateText(CTime date) { return date.Format("%d.%m.%Y"); }

@@ -54,3 +54,5 @@ void XmlAddAttr(pugi::xml_node node, const char* name, double value) = delete;
 void XmlAddDouble(pugi::xml_node node, const char* name, double value);
 // dd.mm.yyyy; the date 0 writes as 01.01.1970, which the strict date reader reads as 0.
 void XmlAddDate(pugi::xml_node node, const char* name, CTime date);
+// The text XmlAddDate writes of the date.
+CString XmlDateText(CTime date);

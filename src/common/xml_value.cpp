@@ -135,15 +135,22 @@ XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) {
 // document order and the first of equal names is found first.
 void XmlAttrIndex::Fill(size_t count) {
   for (size_t i = count; i-- > 0;) {
-    uint8_t& head = heads_[xml_index::Bucket(attrs_[i].name)];
+    const size_t length = std::strlen(attrs_[i].name);
+    lengths_[i] = static_cast<uint8_t>(std::min(length, kLongName));
+    uint8_t& head = heads_[xml_index::Bucket(attrs_[i].name, length)];
     next_[i] = head;
     head = static_cast<uint8_t>(i + 1);
   }
 }
 
-const char* XmlAttrIndex::Find(const char* name, uint8_t first) const {
-  for (uint8_t at = first; at; at = next_[at - 1])
-    if (SameName(attrs_[at - 1].name, name)) return attrs_[at - 1].text;
+const char* XmlAttrIndex::Find(const char* name, size_t length, uint8_t at) const {
+  const bool longName = length >= kLongName;
+  const uint8_t kept = static_cast<uint8_t>(std::min(length, kLongName));
+  for (; at; at = next_[at - 1]) {
+    const char* listed = attrs_[at - 1].name;
+    if (lengths_[at - 1] != kept) continue;
+    if (longName ? SameName(listed, name) : std::memcmp(listed, name, length) == 0) return attrs_[at - 1].text;
+  }
   return "";
 }
 

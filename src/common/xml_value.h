@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -27,21 +28,27 @@ struct XmlAttrText {
 namespace xml_index {
 // The indexes below keep the names of an element in 64 buckets.
 constexpr size_t kBuckets = 64;
-// The bucket of a name: a mix of its first three characters (fewer when it is shorter).
-[[gnu::always_inline]] inline size_t Bucket(const char* name) {
-  const uint32_t c0 = static_cast<unsigned char>(name[0]);
-  const uint32_t c1 = c0 ? static_cast<unsigned char>(name[1]) : 0;
-  const uint32_t c2 = c1 ? static_cast<unsigned char>(name[2]) : 0;
-  return ((c0 | c1 << 8 | c2 << 16) * 0x9E3779B1u) >> 26;
+// The bucket of a name of that length: a mix of its first three characters (fewer when
+// it is shorter), its length and its last character, so that names of one prefix
+// ("org_name", "org_bank") spread over the buckets.
+[[gnu::always_inline]] constexpr size_t Bucket(const char* name, size_t length) {
+  const uint64_t c0 = static_cast<unsigned char>(name[0]);
+  const uint64_t c1 = c0 ? static_cast<unsigned char>(name[1]) : 0;
+  const uint64_t c2 = c1 ? static_cast<unsigned char>(name[2]) : 0;
+  const uint64_t last = length ? static_cast<unsigned char>(name[length - 1]) : 0;
+  const uint64_t key = c0 | c1 << 8 | c2 << 16 | last << 24 | static_cast<uint64_t>(length) << 32;
+  return (key * 0x9E3779B97F4A7C15u) >> 58;
 }
+// The length of a literal name is known when the call is compiled.
+[[gnu::always_inline]] constexpr size_t Bucket(const char* name) { return Bucket(name, __builtin_strlen(name)); }
 }  // namespace xml_index
 
 // An element whose attributes are looked up through a table made once, for the readers
-// of elements with many attributes: a lookup goes by the first three characters of the
-// name to the few attributes that share them, so an absent attribute, the usual case,
-// costs a handful of instructions and no walk through the element's attributes. It
-// stands wherever the element does; the attribute readers below take it in place of the
-// element. It holds the element's texts as they were when it was made.
+// of elements with many attributes: a lookup goes by the name's bucket to the few
+// attributes that share it, so an absent attribute, the usual case, costs a handful of
+// instructions and no walk through the element's attributes. It stands wherever the
+// element does; the attribute readers below take it in place of the element. It holds
+// the element's texts as they were when it was made.
 class XmlAttrIndex : public pugi::xml_node {
  public:
   explicit XmlAttrIndex(const pugi::xml_node& node);
@@ -51,17 +58,30 @@ class XmlAttrIndex : public pugi::xml_node {
   static constexpr size_t kMostAttrs = 64;
   // The attribute's text as pugixml's attribute(name).value() gives it; "" when missing.
   [[gnu::always_inline]] const char* attribute_text(const char* name) const {
+    return attribute_text(name, __builtin_strlen(name));
+  }
+  // The same for a name of that length.
+  [[gnu::always_inline]] const char* attribute_text(const char* name, size_t length) const {
     if (!indexed_) return attribute(name).value();
-    const uint8_t first = heads_[xml_index::Bucket(name)];
-    return first ? Find(name, first) : "";
+    const uint8_t first = heads_[xml_index::Bucket(name, length)];
+    if (!first) return "";
+    if (length >= kLongName) return Find(name, length, first);
+    // Most buckets hold one name: it is compared here (a literal name's length is known,
+    // so the comparison is a few loads), the others by Find.
+    const size_t at = first - 1;
+    if (lengths_[at] == length && std::memcmp(attrs_[at].name, name, length) == 0) return attrs_[at].text;
+    return next_[at] ? Find(name, length, next_[at]) : "";
   }
 
  private:
-  // The first attribute of that name in the bucket's list that begins at 1-based first.
-  const char* Find(const char* name, uint8_t first) const;
+  // Names this long or longer keep kLongName as their length and are compared whole.
+  static constexpr size_t kLongName = 255;
+  // The first attribute of that name in the bucket's list from 1-based position at on.
+  const char* Find(const char* name, size_t length, uint8_t at) const;
   void Fill(size_t count);
 
   XmlAttrText attrs_[kMostAttrs];
+  uint8_t lengths_[kMostAttrs];  // of the names, kLongName at most
   // 1-based positions in attrs_, 0 for none: the first attribute of each bucket and the
   // next one of the same bucket, in document order.
   uint8_t heads_[xml_index::kBuckets] = {};
@@ -167,8 +187,8 @@ CTime Time(const char* text);
 }
 
 // An element whose children are looked up by name through a table made once, for the
-// readers of elements with many value children: a lookup goes by the first three
-// characters of the name to the few child names that share them, so an absent child
+// readers of elements with many value children: a lookup goes by the name's
+// bucket to the few child names that share it, so an absent child
 // costs a probe and no walk through the element's children. It stands wherever the
 // element does; the child readers below take it in place of the element. It holds the
 // element's children as they were when it was made.

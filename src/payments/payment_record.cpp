@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "common/number_format.h"
 #include "common/xml_file.h"
@@ -28,19 +29,19 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
 }
 
 // The date of the attribute; a text that gives none is kept for the writer.
-CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {
+[[gnu::always_inline]] inline CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {
   CTime date;
   kept.ReadStrict(name, &date, node);
   return date;
 }
 
-double Amount(const char* name, const XmlAttrIndex& node) {
+[[gnu::always_inline]] inline double Amount(const char* name, const XmlAttrIndex& node) {
   double value = 0.0;
   XmlAttrDouble(name, &value, node);
   return value;
 }
 
-int32_t Int(const char* name, const XmlAttrIndex& node) {
+[[gnu::always_inline]] inline int32_t Int(const char* name, const XmlAttrIndex& node) {
   int32_t value = 0;
   XmlAttrInt(name, &value, node);
   return value;
@@ -48,11 +49,14 @@ int32_t Int(const char* name, const XmlAttrIndex& node) {
 
 // Runs of text attributes that are written in this order, each when not empty.
 struct TextField {
+  constexpr TextField(const char* name, CString PaymentRecord::*field)
+      : name(name), length(std::char_traits<char>::length(name)), field(field) {}
   const char* name;
+  size_t length;  // of the name, known when the tables are compiled
   CString PaymentRecord::*field;
 };
 
-const TextField kRequisites[] = {
+constexpr TextField kRequisites[] = {
     {"K", &PaymentRecord::K},       {"K_", &PaymentRecord::K_},     {"I_", &PaymentRecord::I_},
     {"BS", &PaymentRecord::BS},     {"BIK", &PaymentRecord::BIK},   {"BSP", &PaymentRecord::BSP},
     {"BIKP", &PaymentRecord::BIKP}, {"O", &PaymentRecord::O},       {"M", &PaymentRecord::M},
@@ -61,12 +65,12 @@ const TextField kRequisites[] = {
     {"NLP", &PaymentRecord::NLP},   {"GUID", &PaymentRecord::GUID}, {"GUID_FK", &PaymentRecord::GUID_FK},
     {"NZ", &PaymentRecord::NZ}};
 
-const TextField kImage[] = {
+constexpr TextField kImage[] = {
     {"_O", &PaymentRecord::_O},   {"_M", &PaymentRecord::_M},   {"_KB", &PaymentRecord::_KB},
     {"_OS", &PaymentRecord::_OS}, {"_IP", &PaymentRecord::_IP}, {"_KP", &PaymentRecord::_KP},
     {"_NP", &PaymentRecord::_NP}};
 
-const TextField kClarification[] = {
+constexpr TextField kClarification[] = {
     {"U_O", &PaymentRecord::U_O},   {"U_M", &PaymentRecord::U_M},   {"U_KB", &PaymentRecord::U_KB},
     {"U_OS", &PaymentRecord::U_OS}, {"U_IP", &PaymentRecord::U_IP}, {"U_KP", &PaymentRecord::U_KP},
     {"U_NP", &PaymentRecord::U_NP}, {"U_LS", &PaymentRecord::U_LS}};
@@ -78,7 +82,15 @@ void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fie
 
 template <size_t n>
 void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
-  for (const TextField& f : fields) XmlAttrStr(f.name, &(r.*f.field), node);
+  for (const TextField& f : fields) {
+    const char* text = node.attribute_text(f.name, f.length);
+    CString& out = r.*f.field;
+    if (*text) {
+      out = text;
+    } else {
+      out.Empty();
+    }
+  }
 }
 
 // An OKTMO code that the directory finds only through a further code of a

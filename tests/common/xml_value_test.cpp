@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/xml_file.h"
@@ -275,19 +276,32 @@ TEST(XmlValue, NumbersBeyondTheDoubleRangeReadAndWriteAsZero) {
 }
 
 // An element's index gives what the element gives, for present, absent and repeated
-// names, names sharing their first characters, and for an element with more attributes than its table takes.
+// names, names sharing their first characters, their length and last character (and so
+// their bucket), names of 255 characters and more, and for an element with more
+// attributes than its table takes.
 TEST(XmlValue, IndexedElementReadsAsTheElement) {
   std::string many = "<E";
   for (int i = 0; i < 70; ++i) many += " A" + std::to_string(i) + "=\"" + std::to_string(i) + ".5\"";
   many += "/>";
-  Parsed few("<E N=\"abc\" I=\" -7x\" S=\"70000\" D=\"0,1\" T=\"17.05.2021\" X=\"31.04.2021\""
-             " H=\"08:30:00\" N2=\"\" ABC1=\"a\" ABC2=\"b\" AB=\"c\" />");
+  const std::string longName(300, 'L');
+  const std::string fewText = "<E N=\"abc\" I=\" -7x\" S=\"70000\" D=\"0,1\" T=\"17.05.2021\" X=\"31.04.2021\""
+                              " H=\"08:30:00\" N2=\"\" ABC1=\"a\" ABC2=\"b\" AB=\"c\" org_name=\"n\" org_rsh=\"1\""
+                              " org_ksh=\"2\" org_ruk_name_ip=\"3\" abcXe=\"4\" " +
+                              longName + "=\"5\" " + longName.substr(0, 255) + "=\"6\" />";
+  Parsed few(fewText.c_str());
   Parsed lots(many.c_str());
-  const char* names[] = {"N",   "I",  "S",  "D",  "T",       "X", "H",  "N2",  "ABC1", "ABC2",
-                         "ABC", "AB", "A",  "ABC3", "missing", "",  "A0", "A33", "A69", "A70"};
+  EXPECT_EQ(xml_index::Bucket("abcXe"), xml_index::Bucket("abcYe"));
+  const std::vector<std::string> names = {
+      "N",       "I",        "S",        "D",         "T",         "X",       "H",
+      "N2",      "ABC1",     "ABC2",     "ABC",       "AB",        "A",       "ABC3",
+      "missing", "",         "A0",       "A33",       "A69",       "A70",     "org_name",
+      "org_nam", "org_name2", "org_rsh", "org_ksh",   "org_bik",   "org_ruk_name_ip",
+      "org_ruk_name_rp", "abcXe", "abcYe", longName, longName + "L", longName.substr(0, 299),
+      longName.substr(0, 255), longName.substr(0, 254)};
   for (const pugi::xml_node& e : {few.root, lots.root}) {
     const XmlAttrIndex index(e);
-    for (const char* name : names) {
+    for (const std::string& text : names) {
+      const char* name = text.c_str();
       CString s1, s2;
       int32_t i1, i2;
       uint16_t u1, u2;

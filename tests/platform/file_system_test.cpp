@@ -89,6 +89,12 @@ TEST(FileSystem, NativePathFindsNamesWithoutCase) {
       {"Base\\DATA\\New.XML", "base/Data/New.XML"},  // a new file keeps its spelling
       {"base\\Missing\\DATA\\x.xml", "base/Missing/DATA/x.xml"},
       {"base\\.\\DATA\\..\\Data\\x.xml", "base/./Data/../Data/x.xml"},
+      // The folder there as written: only the last name is looked up.
+      {"base\\Data\\X.XML", "base/Data/x.xml"},
+      {"base\\Data\\Данные\\ОТЧЁТ.XML", "base/Data/Данные/Отчёт.xml"},
+      {"base\\Data\\..\\Data\\X.XML", "base/Data/../Data/x.xml"},
+      {"base\\Data\\New.XML", "base/Data/New.XML"},
+      {"base\\Data\\Данные\\..", "base/Data/Данные/.."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NativePath((dir.path() + c.written).c_str()), dir.path() + cp1251::ToUtf8(c.native)) << c.written;

@@ -28,12 +28,6 @@ void AddSumIfPositive(pugi::xml_node node, const char* name, double value) {
   if (value > 0.0) XmlAddDouble(node, name, value);
 }
 
-// The date of the attribute; a text that gives none is kept for the writer.
-void ReadDate(const char* name, CTime* out, const XmlAttrIndex& attrs, UnreadDates& kept) {
-  XmlAttrDate(name, out, attrs);
-  kept.Keep(name, *out, attrs);
-}
-
 // Fills a freshly made record.
 void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
   const XmlAttrIndex attrs(node);
@@ -41,24 +35,24 @@ void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
   XmlAttrStr("otv", &doc.otv, attrs);
   XmlAttrInt("iotv", &doc.iotv, attrs);
   XmlAttrInt("nom", &doc.nom, attrs);
-  ReadDate("data", &doc.data, attrs, doc.unread_dates);
+  doc.unread_dates.ReadForAdd("data", &doc.data, attrs);
   XmlAttrStr("osn", &doc.osn, attrs);
   XmlAttrInt("sht", &doc.sht, attrs);
   if (doc.sht < 1) doc.sht = 1;
   XmlAttrInt("bn_pp", &doc.bn_pp, attrs);
   if (doc.bn_pp != 0) {
     XmlAttrInt("nom_pp", &doc.nom_pp, attrs);
-    ReadDate("data_pp", &doc.data_pp, attrs, doc.unread_dates);
+    doc.unread_dates.ReadForAdd("data_pp", &doc.data_pp, attrs);
     XmlAttrStr("ei", &doc.ei, attrs);
   }
   XmlAttrDouble("sum", &doc.sum, attrs);
   XmlAttrDouble("sum_bn", &doc.sum_bn, attrs);
   XmlAttrInt("act", &doc.act, attrs);
-  if (doc.act != 0) ReadDate("act_data", &doc.act_data, attrs, doc.unread_dates);
+  if (doc.act != 0) doc.unread_dates.ReadForAdd("act_data", &doc.act_data, attrs);
   XmlAttrInt("sf", &doc.sf, attrs);
   if (doc.sf != 0) {
     XmlAttrInt("sf_nom", &doc.sf_nom, attrs);
-    ReadDate("sf_data", &doc.sf_data, attrs, doc.unread_dates);
+    doc.unread_dates.ReadForAdd("sf_data", &doc.sf_data, attrs);
   }
 }
 
@@ -67,7 +61,7 @@ void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
   const XmlAttrIndex attrs(node);
   XmlAttrInt("nom", &dog.nom, attrs);
   XmlAttrInt("type", &dog.type, attrs);
-  ReadDate("data", &dog.data, attrs, dog.unread_dates);
+  dog.unread_dates.ReadForAdd("data", &dog.data, attrs);
   XmlAttrStr("nt", &dog.nt, attrs);
   XmlAttrInt("cpl", &dog.cpl, attrs);
   XmlAttrInt("nhd", &dog.nhd, attrs);
@@ -94,12 +88,12 @@ void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
   XmlAttrStr("org_bank", &dog.org_bank, attrs);
   dog.d = XmlAttrInt16("d", attrs);
   XmlAttrStr("dn", &dog.dn, attrs);
-  ReadDate("dd", &dog.dd, attrs, dog.unread_dates);
+  dog.unread_dates.ReadForAdd("dd", &dog.dd, attrs);
   dog.ed = XmlAttrInt16("ed", attrs);
   XmlAttrStr("edn", &dog.edn, attrs);
-  ReadDate("edd", &dog.edd, attrs, dog.unread_dates);
+  dog.unread_dates.ReadForAdd("edd", &dog.edd, attrs);
   dog.s = XmlAttrInt16("s", attrs);
-  ReadDate("ds", &dog.ds, attrs, dog.unread_dates);
+  dog.unread_dates.ReadForAdd("ds", &dog.ds, attrs);
   XmlAttrDouble("s1", &dog.s1, attrs);
   XmlAttrDouble("s1a", &dog.s1a, attrs);
   XmlAttrDouble("s1r", &dog.s1r, attrs);

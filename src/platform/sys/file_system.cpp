@@ -405,6 +405,17 @@ std::string NativePath(const char* path) {
   std::replace(program.begin(), program.end(), '\\', '/');
   const std::string written = cp1251::ToUtf8(program);
   if (written.empty() || Exists(written)) return written;
+  // Mostly only the last name is missing (a file about to be made): when its folder is
+  // there as written, so is every folder above it, and only that name is looked up.
+  const size_t lastSlash = program.rfind('/');
+  if (lastSlash != std::string::npos) {
+    const std::string lastName = program.substr(lastSlash + 1);
+    const std::string folder = cp1251::ToUtf8(program.substr(0, lastSlash + 1));
+    if (!lastName.empty() && lastName != "." && lastName != ".." && Exists(folder)) {
+      const std::string found = ListedNameNoCase(folder, lastName);
+      return folder + (found.empty() ? cp1251::ToUtf8(lastName) : found);
+    }
+  }
   std::string out;
   bool resolving = true;
   size_t start = 0;
