@@ -126,10 +126,10 @@ void TakePermitPart(const _PTK_ORG_INFO& OI, const item_PTK_STATOBJ_EMISS& payme
   }
 }
 
-StationaryEmissionRow MakeRow(PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_INFO& OI,
-                              const item_PTK_STATOBJ_EMISS& payment, const item_PTK_STATOBJ_EMISS_FACT& fact,
-                              const CString& version) {
-  StationaryEmissionRow row;
+// Fills the new row, made in place at the end of the period's list.
+void MakeRow(StationaryEmissionRow& row, PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_INFO& OI,
+             const item_PTK_STATOBJ_EMISS& payment, const item_PTK_STATOBJ_EMISS_FACT& fact,
+             const CString& version) {
   row.C = PollutantCode(period, version, fact);
   row.M = fact.MOG;
   row.NI = fact.OBJ_ORD_NUMB;
@@ -154,7 +154,6 @@ StationaryEmissionRow MakeRow(PeriodData& period, const EnterpriseData& obj, con
                 static_cast<int>(row.C), fact.KDZV_REFNAME.GetString(), obj.INN.GetString(), period.Y, period.K);
     Error(period, 302, text);
   }
-  return row;
 }
 
 }  // namespace ptk_import_stationary
@@ -195,7 +194,7 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   period.PARAM.SI += payment.S_EMISS;
   period.ST.rows.reserve(payment._STATOBJ_EMISS_FACT_v.size());
   for (const item_PTK_STATOBJ_EMISS_FACT& fact : payment._STATOBJ_EMISS_FACT_v)
-    period.ST.rows.push_back(MakeRow(period, obj, OI, payment, fact, version));
+    MakeRow(period.ST.rows.emplace_back(), period, obj, OI, payment, fact, version);
   period.ST.NER = 1;
   HandOver(list, entry, std::move(period));
   return true;
