@@ -130,26 +130,21 @@ const CString& WasteCode(const item_PTK_WASTE_FACT& F, const CString& version) {
 }
 
 // Fills the row's codes from the catalogue by the packet's version; the record found.
-_FKKO_REC TakeCodes(WasteRow& row, PeriodData& period, const item_PTK_WASTE_FACT& F, const CString& code,
-                    const CString& version) {
-  CString text;
-  const _FKKO_REC found = FindFkko(code, 0);
+const _FKKO_REC& TakeCodes(WasteRow& row, PeriodData& period, const item_PTK_WASTE_FACT& F, const CString& code,
+                           const CString& version) {
+  const _FKKO_REC& found = WasteByCode(code);
   if (NewCatalogue(version)) {
-    if (found.find_ok) {
+    if (found.find_ok)
       row.F4 = found.get_F4();
-    } else {
-      text.Format("Не определен ФККО: %s", code.GetString());
-      Error(period, 600, text);
-    }
+    else
+      UnknownWaste(period, code);
     row.F = F.OLD_ID_WASTE.IsEmpty() ? code : F.OLD_ID_WASTE;
   } else {
     if (code.GetLength() == 13) row.F = code;
-    if (found.find_ok && found.of_L == 0) {
+    if (found.find_ok && found.of_L == 0)
       row.F4 = found.get_F4();
-    } else {
-      text.Format("Не определен ФККО: %s", code.GetString());
-      Error(period, 600, text);
-    }
+    else
+      UnknownWaste(period, code);
   }
   return found;
 }
@@ -161,7 +156,7 @@ void MakeRow(WasteRow& row, PeriodData& period, const EnterpriseData& obj, const
   CString text;
   const CString& code = WasteCode(F, version);
   row.K03 = WP.CF_WF;
-  const _FKKO_REC found = TakeCodes(row, period, F, code, version);
+  const _FKKO_REC& found = TakeCodes(row, period, F, code, version);
   if (row.K03 == 0.3) {
     text.Format("Использован коэф. 0.3 при размещении отхода: %s", found.get_F4().GetString());
     Error(period, 601, text);
@@ -280,6 +275,7 @@ bool FindWasteLimit(const _PTK_ORG_INFO& org, const CString& ID_WSD, const CStri
 bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                     const CString& fileName, CTime expDate) {
   using namespace ptk_import_waste;
+  const LookupMemo memo;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(
       OI, at,
       {"Ошибка позиции _CALC_PAYMENT_v 1!", "Ошибка позиции _TOTAL_CALC_v! 2", "Ошибка позиции _WASTE_PAYMENT_v 3!"},
@@ -296,7 +292,7 @@ bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at,
   IdentifyObject(obj, period, OI, *TC);
   FillOrgFields(obj, OI, CP, TC->OKATO, true);
   MatchObject(obj, OI);
-  obj.set_S_from_M();
+  CompleteSiteCodes(obj);
 
   FillPeriodHeader(period, CP, fileName, expDate);
   SetEconomicDistrict(period, *TC, true);

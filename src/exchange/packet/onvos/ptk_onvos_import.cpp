@@ -93,7 +93,7 @@ void ImportAirRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total, c
     ApplyEmissionPermit(onvos, period, item.ID_ONVOS, item.ID_DOC);
     ApplyEmissionSource(onvos, row, item.ID_SOURCE);
     PollutantRef found = FindAirPollutantByPnv(std::atoi(item.ID_POLLUTANT));
-    if (found.cod == 0) found = FindAirPollutantByName(item.ID_POLLUTANT, item.FEE_RATE);
+    if (found.cod == 0) found = ptk_frame::AirPollutantByName(item.ID_POLLUTANT, item.FEE_RATE);
     row.C = found.cod;
     row.M = item.EMIS_FACT;
     row.M1 = item.EMIS_FACT_ND;
@@ -128,13 +128,11 @@ void ImportWasteRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total,
   for (const item_PTK_WASTE_PAYMENT_ONVOS& item : total._WASTE_PAYMENT_v) {
     WasteRow& row = period.OT.rows.emplace_back();
     ApplyWastePermit(onvos, period, item.ID_ONVOS, item.ID_DOC1);
-    const _FKKO_REC found = FindFkko(item.FKKO_CODE, 0);
+    const _FKKO_REC& found = ptk_frame::WasteByCode(item.FKKO_CODE);
     if (found.find_ok && found.of_L == 0) {
       row.F4 = found.get_F4();
     } else {
-      CString text;
-      text.Format("Не определен ФККО: %s", item.FKKO_CODE.GetString());
-      ptk_frame::Error(period, 600, text);
+      ptk_frame::UnknownWaste(period, item.FKKO_CODE);
       row.F4 = item.FKKO_CODE.IsEmpty() ? CString("1000000000000") : item.FKKO_CODE;
       row.SN = item.FKKO_NAME;
     }
@@ -203,7 +201,7 @@ EnterpriseFile ObjectItem(const EnterpriseFile& organisation, const item_PTK_ONV
     obj.B = calc.ACNTG;
     obj.T = calc.PHONE;
     PeriodData period = MakePeriod(calc, onvos, path, expDate);
-    obj.set_S_from_M();
+    ptk_frame::CompleteSiteCodes(obj);
     RecalcPeriod(period, obj.M, obj.S);
     obj.OTP_v.push_back(std::move(period));
   }
@@ -214,6 +212,7 @@ EnterpriseFile ObjectItem(const EnterpriseFile& organisation, const item_PTK_ONV
 
 OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const CString& path) {
   using namespace ptk_onvos_import;
+  const ptk_frame::LookupMemo memo;
   bool anyObject = false;
   for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) anyObject = anyObject || !org._ONVOS_v.empty();
   // A classic packet of version 1.0 carries no ONVOS elements, whatever its date.
