@@ -2,10 +2,7 @@
 
 #include "exchange/packet/onvos/ptk_onvos.h"
 
-#include <cstdint>
 #include <initializer_list>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,55 +38,6 @@ void ReadEach(const Node& parent, const char* name, std::vector<Item>& list, Rea
   for (pugi::xml_node child = first; child; child = child.next_sibling(name))
     if (!read(list.emplace_back(), child)) list.pop_back();
 }
-
-// The value children of a row read in one pass: each field takes the first child of its
-// name, as the named lookups do, and keeps its reset value without one. A row names some
-// twenty fields and a packet fills a few of them; asking for each name cost more than
-// walking the children once.
-template <typename Row>
-class FieldTable {
- public:
-  struct Field {
-    const char* name;
-    CString Row::*text = nullptr;
-    int utf8 = 0;
-    int32_t Row::*integer = nullptr;
-    double Row::*real = nullptr;
-  };
-  static Field Text(const char* name, CString Row::*field) { return {name, field, 1}; }
-  static Field Code(const char* name, CString Row::*field) { return {name, field, 0}; }
-  static Field Int(const char* name, int32_t Row::*field) { return {name, nullptr, 0, field}; }
-  static Field Real(const char* name, double Row::*field) { return {name, nullptr, 0, nullptr, field}; }
-
-  explicit FieldTable(std::vector<Field> fields) : fields_(std::move(fields)) {
-    for (size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].name, i);
-  }
-
-  void Read(Row& row, const pugi::xml_node& element) const {
-    row = Row();
-    uint64_t taken = 0;  // one bit per field; the tables hold at most 64
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-      const auto found = index_.find(child.name());
-      if (found == index_.end() || (taken >> found->second & 1)) continue;
-      taken |= uint64_t{1} << found->second;
-      const char* value = child.child_value();
-      if (*value) Set(row, fields_[found->second], value);
-    }
-  }
-
- private:
-  static void Set(Row& row, const Field& field, const char* value) {
-    if (field.text)
-      row.*field.text = xml_text::ChildText(value, field.utf8);
-    else if (field.integer)
-      row.*field.integer = xml_text::Int32(value);
-    else
-      row.*field.real = xml_text::ChildDouble(value);
-  }
-
-  std::vector<Field> fields_;
-  std::unordered_map<std::string_view, size_t> index_;
-};
 
 }  // namespace ptk_onvos
 
@@ -155,7 +103,7 @@ bool item_PTK_WASTE_DOC_ONVOS::get_node(const pugi::xml_node& element) {
 namespace {
 
 using PollutantRow = item_PTK_POLLUTANT_ROW_ONVOS;
-using PollutantFields = FieldTable<PollutantRow>;
+using PollutantFields = ptk_xml::FieldTable<PollutantRow>;
 
 // The fields of a stationary or a discharge row: a discharge row's pollutant is a number.
 PollutantFields MakePollutantFields(bool water) {
@@ -187,7 +135,7 @@ PollutantFields MakePollutantFields(bool water) {
 }
 
 using WasteRowItem = item_PTK_WASTE_PAYMENT_ONVOS;
-using WasteFields = FieldTable<WasteRowItem>;
+using WasteFields = ptk_xml::FieldTable<WasteRowItem>;
 
 WasteFields MakeWasteFields() {
   using F = WasteFields;
