@@ -88,7 +88,7 @@ CString ToBase36(int n) {
 CString _ret_GUID(bool withHyphens) {
   CString text;
   try {
-    Sleep(3);
+    // Random (version 4) GUIDs need no spacing in time: they are made back to back.
     std::array<uint8_t, 16> guid;
     if (!CreateGuid(guid)) return CString();
     text = GuidToString(guid);

@@ -276,11 +276,12 @@ void SaveFkko() {
 }
 
 _FKKO_REC FindFkkoOld(const CString& code) {
-  LoadFkkoOld();
   _FKKO_REC result;
   result.find_text = kNotFound;
   result.find_code = code;
+  // Only 13-digit codes are old ones: other codes never need the old catalogue read.
   if (code.GetLength() != 13) return result;
+  LoadFkkoOld();
   for (const _FKKO_REC& old : FKKO_SPR.fkko2002_v) {
     if (old.F != code) continue;
     result = old;

@@ -112,14 +112,16 @@ TEST(Codes, GuidTexts) {
     else
       EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << hyphened.GetString();
   }
+  // Made in a quick row, as a bulk run gives them: all distinct, all of the plain form.
   std::set<std::string> seen;
-  for (int i = 0; i < 5; ++i) {
+  const int count = 2000;
+  for (int i = 0; i < count; ++i) {
     const CString plain = _ret_GUID(false);
     ASSERT_EQ(plain.GetLength(), 32);
-    EXPECT_EQ(plain.FindOneOf("{}-ABCDEF"), -1) << plain.GetString();
+    ASSERT_EQ(plain.SpanIncluding("0123456789abcdef").GetLength(), 32) << plain.GetString();
     seen.insert(plain.str());
   }
-  EXPECT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen.size(), static_cast<size_t>(count));
 }
 
 TEST(ParseDocNumberTest, WholeNumbersOnly) {

@@ -217,3 +217,26 @@ TEST_F(PacketImport, ChargedRowsBefore2016NeedTheirRateYearsInflation) {
     EXPECT_EQ(wrong, std::string(year) == "2015" ? 1 : 0) << row._Y;
   }
 }
+
+TEST_F(PacketImport, EachImportAsksTheBooksAnew) {
+  // Within one import a pollutant found by its name is looked up once; a book changed
+  // between two imports gives the second import the book's new answer.
+  PollutantRef named;
+  named.cod = 9001;
+  named.name_pnv = "Вещество проверки";
+  named.pdv = 77.5;
+  vozduh_v.push_back(named);
+  std::string facts;
+  for (int i = 0; i < 2; ++i)
+    facts += "<STATOBJ_EMISS><ID_EO>eo-" + std::to_string(i) +
+             "</ID_EO><STATOBJ_EMISS_FACT><KDZV>0</KDZV><KDZV_REFNAME>Вещество проверки</KDZV_REFNAME>"
+             "<NPLATA_PDV>77.5</NPLATA_PDV><MOG>1</MOG></STATOBJ_EMISS_FACT></STATOBJ_EMISS>";
+  for (const int32_t code : {9001, 9002}) {
+    SCOPED_TRACE(code);
+    vozduh_v.back().cod = code;
+    set.zERA_v.clear();
+    ASSERT_TRUE(Import(Packet("1.8", "2021-03-05", Org(kInnA, Calc(facts)))));
+    ASSERT_EQ(set.zERA_v.size(), 2u);
+    for (const _ZERA_ITEM& item : set.zERA_v) EXPECT_EQ(item.OBJ.OTP_v.at(0).ST.rows.at(0).C, code);
+  }
+}

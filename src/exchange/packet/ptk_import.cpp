@@ -187,6 +187,7 @@ bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString
 
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   using namespace ptk_import;
+  const ptk_frame::LookupMemo memo;
   // One parse serves both layouts; the organisations are read in the layout chosen.
   pugi::xml_document doc;
   const pugi::xml_node root = LoadXmlFile(doc, path) ? doc.document_element() : pugi::xml_node();

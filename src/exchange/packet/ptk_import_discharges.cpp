@@ -240,6 +240,7 @@ void MoveToStormWater(PeriodData& period) {
 bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                          const CString& fileName, CTime expDate) {
   using namespace ptk_import_discharges;
+  const LookupMemo memo;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(OI, at,
                                              {"Ошибка позиции _CALC_PAYMENT_v 10!", "Ошибка позиции _TOTAL_CALC_v 11!",
                                               "Ошибка позиции _WATER_PAYMENT_v 12!"},
@@ -255,13 +256,13 @@ bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   FillOrgFields(obj, OI, CP, TC->OKATO, true);
   obj.objRef = W.ID_EO_OBJ;
   MatchObject(obj, OI);
-  obj.set_S_from_M();
+  CompleteSiteCodes(obj);
 
   FillPeriodHeader(period, CP, fileName, expDate);
   CheckBasin(period, W.CF_ES_WT);
   CheckProtected(period, W.CF_PA);
-  obj.set_S_from_M();
-  if (OKTMO_SPR.FindMunicipality(obj.M, false).M.IsEmpty()) {
+  CompleteSiteCodes(obj);
+  if (!KnownMunicipality(obj.M)) {
     CString text;
     text.Format("ОКАТО/ОКТМО сб. ошибочный: %s/%s", obj.O.GetString(), obj.M.GetString());
     Error(period, 301, text);

@@ -7,6 +7,7 @@
 #include "common/action_log.h"
 #include "common/message_pump.h"
 #include "refbooks/coef_ref.h"
+#include "refbooks/oktmo_spr.h"
 #include "refbooks/ref_lookups.h"
 
 namespace ptk_frame {
@@ -20,6 +21,8 @@ void Trace(const CString& text) { DebugTrace(text, 0, 0); }
 void Error(PeriodData& period, int32_t code, const CString& text) {
   period.PARAM.add_ERR(code, text, 0, CTime(), false);
 }
+
+void UnknownWaste(PeriodData& period, const CString& code) { Error(period, 600, "Не определен ФККО: " + code); }
 
 bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 
@@ -105,6 +108,55 @@ void CheckProtected(PeriodData& period, double CF_PA) {
   if (CF_PA > 1.0) period.PARAM.add_ERR(300, "Признак Особо охраняемой территории", 0, CTime(), true);
 }
 
+namespace {
+thread_local LookupMemo* g_memo = nullptr;  // the outermost memo open on this thread
+
+// The entry of the key in the memo's table, looked up the first time it is asked for.
+template <typename Value, typename Find>
+const Value& Remembered(std::unordered_map<std::string, Value>& table, std::string key, Find find) {
+  const auto [at, added] = table.try_emplace(std::move(key));
+  if (added) at->second = find();
+  return at->second;
+}
+}  // namespace
+
+LookupMemo::LookupMemo() : outer_(g_memo) {
+  if (!g_memo) g_memo = this;
+}
+LookupMemo::~LookupMemo() {
+  if (g_memo == this) g_memo = outer_;
+}
+
+void CompleteSiteCodes(EnterpriseData& obj) {
+  std::string key = obj.O.str();
+  key += '\x01';
+  key += obj.M.str();
+  key += '\x01';
+  key += std::to_string(obj.S);
+  const LookupMemo::Codes& codes = Remembered(g_memo->completed, std::move(key), [&obj] {
+    obj.set_S_from_M();
+    return LookupMemo::Codes{obj.O, obj.M, obj.S};
+  });
+  obj.O = codes.O;
+  obj.M = codes.M;
+  obj.S = codes.S;
+}
+
+bool KnownMunicipality(const CString& oktmo) {
+  return Remembered(g_memo->known, oktmo.str(),
+                    [&oktmo] { return !OKTMO_SPR.FindMunicipality(oktmo, false).M.IsEmpty(); });
+}
+
+PollutantRef AirPollutantByName(const CString& name, double rate) {
+  std::string key(reinterpret_cast<const char*>(&rate), sizeof rate);  // the rate's exact bits
+  key += name.str();
+  return Remembered(g_memo->pollutants, std::move(key), [&] { return FindAirPollutantByName(name, rate); });
+}
+
+const _FKKO_REC& WasteByCode(const CString& code) {
+  return Remembered(g_memo->wastes, code.str(), [&code] { return FindFkko(code, 0); });
+}
+
 void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period) {
   entry.OBJ.OTP_v.push_back(std::move(period));
   for (EnterpriseFile& listed : list) {
@@ -143,6 +195,7 @@ const char* LookupColumn(const CString& version, bool withVersion10) {
 bool ImportPtkCalcPayment(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString&,
                           const CString& fileName, CTime expDate) {
   using namespace ptk_frame;
+  const LookupMemo memo;
   if (at.calc < 0 || static_cast<size_t>(at.calc) >= OI._CALC_PAYMENT_v.size()) {
     Tell("Ошибка позиции _CALC_PAYMENT_v 14!");
     return false;
@@ -154,7 +207,7 @@ bool ImportPtkCalcPayment(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPla
   EnterpriseData& obj = entry.OBJ;
   obj.ID_EO = OI.ID_ORG;
   FillOrgFields(obj, OI, CP, okato, false);
-  obj.set_S_from_M();
+  CompleteSiteCodes(obj);
   PeriodData period;
   FillPeriodHeader(period, CP, fileName, expDate);
   obj.OTP_v.push_back(period);

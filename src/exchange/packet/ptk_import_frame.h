@@ -3,7 +3,12 @@
 // enterprise fields from the organisation and its calculation, the period header, the
 // common period checks and the hand-over into the organisation's working list.
 
+#include <string>
+#include <unordered_map>
+
 #include "exchange/packet/ptk_import.h"
+#include "refbooks/ref_lookups.h"
+#include "refbooks/waste_catalog.h"
 
 namespace ptk_frame {
 
@@ -11,6 +16,9 @@ namespace ptk_frame {
 void Tell(const CString& text);
 void Trace(const CString& text);
 void Error(PeriodData& period, int32_t code, const CString& text);
+// Error 600 for a waste code the catalogue does not know. Joined, not formatted: most
+// rows of a packet from an older catalogue carry it.
+void UnknownWaste(PeriodData& period, const CString& code);
 bool SameNoCase(const CString& a, const CString& b);
 
 // The three position messages of a step.
@@ -36,6 +44,38 @@ void FillPeriodHeader(PeriodData& period, const item_PTK_CALC_PAYMENT& CP, const
 void SetEconomicDistrict(PeriodData& period, const item_PTK_TOTAL_CALC& TC, bool compare);
 // Error 300, once per period, for a coefficient above 1.0.
 void CheckProtected(PeriodData& period, double CF_PA);
+// While an import holds one, the site codes that set_S_from_M completes, the
+// municipalities, pollutants and wastes asked for are looked up once per key: a packet
+// repeats the same codes and names in every payment. The books and the directory do
+// not change during an import. The import and each section step open one; one opened
+// while another is open shares the outer one's tables.
+class LookupMemo {
+ public:
+  LookupMemo();
+  ~LookupMemo();
+  LookupMemo(const LookupMemo&) = delete;
+  LookupMemo& operator=(const LookupMemo&) = delete;
+
+  struct Codes {
+    CString O, M;
+    int16_t S = 0;
+  };
+  std::unordered_map<std::string, Codes> completed;
+  std::unordered_map<std::string, bool> known;
+  std::unordered_map<std::string, PollutantRef> pollutants;
+  std::unordered_map<std::string, _FKKO_REC> wastes;
+
+ private:
+  LookupMemo* outer_;
+};
+// Each while a memo is open. obj.set_S_from_M(), through the memo.
+void CompleteSiteCodes(EnterpriseData& obj);
+// Whether the directory knows the OKTMO code as a municipality.
+bool KnownMunicipality(const CString& oktmo);
+// FindAirPollutantByName and FindFkko(code, 0).
+PollutantRef AirPollutantByName(const CString& name, double rate);
+const _FKKO_REC& WasteByCode(const CString& code);
+
 // Moves the period in and merges the entry into the first list entry of the same
 // ID_EO (case-blind), else appends it with site number -1.
 void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period);

@@ -2,6 +2,7 @@
 // record with one period whose stationary block holds the air permits and a row per
 // pollutant.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -102,13 +103,17 @@ int32_t PollutantCode(PeriodData& period, const CString& version, const item_PTK
     found = FindAirPollutantBy344(fact.KDZV);
   } else {
     found = FindAirPollutantByPnv(fact.KDZV);
-    if (found.cod == 0) found = FindAirPollutantByName(fact.KDZV_REFNAME, fact.NPLATA_PDV);
+    if (found.cod == 0) found = AirPollutantByName(fact.KDZV_REFNAME, fact.NPLATA_PDV);
     if (found.cod == 0 && version != "1.2") found = FindAirPollutantBy913(fact.KDZV);
   }
   if (found.cod == 0) {
-    CString text;
-    text.Format("V %s: Воздух. ЗВ не определено. (%ld) %s", column, static_cast<long>(fact.KDZV),
-                fact.KDZV_REFNAME.GetString());
+    // Joined, not formatted: a packet of codes the book does not know has it on every row.
+    CString text("V ");
+    text += column;
+    text += ": Воздух. ЗВ не определено. (";
+    text += std::to_string(static_cast<long>(fact.KDZV)).c_str();
+    text += ") ";
+    text += fact.KDZV_REFNAME;
     Error(period, 304, text);
   }
   return found.cod;
@@ -126,10 +131,10 @@ void TakePermitPart(const _PTK_ORG_INFO& OI, const item_PTK_STATOBJ_EMISS& payme
   }
 }
 
-StationaryEmissionRow MakeRow(PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_INFO& OI,
-                              const item_PTK_STATOBJ_EMISS& payment, const item_PTK_STATOBJ_EMISS_FACT& fact,
-                              const CString& version) {
-  StationaryEmissionRow row;
+// Fills the new row, made in place at the end of the period's list.
+void MakeRow(StationaryEmissionRow& row, PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_INFO& OI,
+             const item_PTK_STATOBJ_EMISS& payment, const item_PTK_STATOBJ_EMISS_FACT& fact,
+             const CString& version) {
   row.C = PollutantCode(period, version, fact);
   row.M = fact.MOG;
   row.NI = fact.OBJ_ORD_NUMB;
@@ -154,7 +159,6 @@ StationaryEmissionRow MakeRow(PeriodData& period, const EnterpriseData& obj, con
                 static_cast<int>(row.C), fact.KDZV_REFNAME.GetString(), obj.INN.GetString(), period.Y, period.K);
     Error(period, 302, text);
   }
-  return row;
 }
 
 }  // namespace ptk_import_stationary
@@ -162,6 +166,7 @@ StationaryEmissionRow MakeRow(PeriodData& period, const EnterpriseData& obj, con
 bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                          const CString& fileName, CTime expDate) {
   using namespace ptk_import_stationary;
+  const LookupMemo memo;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(
       OI, at,
       {"Ошибка позиции _CALC_PAYMENT_v 4!", "Ошибка позиции _TOTAL_CALC_v 5!", "Ошибка позиции _STATOBJ_EMISS_v 6!"},
@@ -179,14 +184,14 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   FillOrgFields(obj, OI, CP, TC->OKATO, false);
   obj.objRef = payment.ID_EO_OBJ;
   MatchObject(obj, OI);
-  obj.set_S_from_M();
+  CompleteSiteCodes(obj);
 
   PeriodData period;
   FillPeriodHeader(period, CP, fileName, expDate);
   SetEconomicDistrict(period, *TC, true);
   if (payment.CF_UA == 1.2) period.UG = 1;
   CheckProtected(period, payment.CF_PA);
-  if (OKTMO_SPR.FindMunicipality(obj.M, false).M.IsEmpty()) {
+  if (!KnownMunicipality(obj.M)) {
     CString text;
     text.Format("ОКАТО/ОКТМО ст. ошибочный: %s/%s", obj.O.GetString(), obj.M.GetString());
     Error(period, 301, text);
@@ -195,7 +200,7 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   period.PARAM.SI += payment.S_EMISS;
   period.ST.rows.reserve(payment._STATOBJ_EMISS_FACT_v.size());
   for (const item_PTK_STATOBJ_EMISS_FACT& fact : payment._STATOBJ_EMISS_FACT_v)
-    period.ST.rows.push_back(MakeRow(period, obj, OI, payment, fact, version));
+    MakeRow(period.ST.rows.emplace_back(), period, obj, OI, payment, fact, version);
   period.ST.NER = 1;
   HandOver(list, entry, std::move(period));
   return true;

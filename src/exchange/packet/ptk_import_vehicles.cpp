@@ -50,6 +50,7 @@ void MatchObject(EnterpriseData& obj, const _PTK_ORG_INFO& OI) {
 bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString&,
                        const CString& fileName, CTime expDate) {
   using namespace ptk_import_vehicles;
+  const LookupMemo memo;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(
       OI, at,
       {"Ошибка позиции _CALC_PAYMENT_v 7!", "Ошибка позиции _TOTAL_CALC_v 8!", "Ошибка позиции _VEHICLES_EMISS_v 9!"},
@@ -63,7 +64,7 @@ bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace 
   if (obj.ID_EO.IsEmpty()) obj.ID_EO = OI.ID_ORG;
   FillOrgFields(obj, OI, CP, TC->OKATO, false);
   MatchObject(obj, OI);
-  obj.set_S_from_M();
+  CompleteSiteCodes(obj);
 
   PeriodData period;
   FillPeriodHeader(period, CP, fileName, expDate);

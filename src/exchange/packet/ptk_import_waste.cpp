@@ -124,45 +124,44 @@ bool NewCatalogue(const CString& version) {
   return minor >= 4 && minor <= 8;
 }
 
+// The fact's waste code: with the current catalogue's codes an empty one is the old code.
+const CString& WasteCode(const item_PTK_WASTE_FACT& F, const CString& version) {
+  return NewCatalogue(version) && F.ID_WASTE.IsEmpty() ? F.OLD_ID_WASTE : F.ID_WASTE;
+}
+
 // Fills the row's codes from the catalogue by the packet's version; the record found.
-_FKKO_REC TakeCodes(WasteRow& row, PeriodData& period, item_PTK_WASTE_FACT& F, const CString& version) {
-  CString text;
-  _FKKO_REC found;
+const _FKKO_REC& TakeCodes(WasteRow& row, PeriodData& period, const item_PTK_WASTE_FACT& F, const CString& code,
+                           const CString& version) {
+  const _FKKO_REC& found = WasteByCode(code);
   if (NewCatalogue(version)) {
-    if (F.ID_WASTE.IsEmpty()) F.ID_WASTE = F.OLD_ID_WASTE;
-    found = FindFkko(F.ID_WASTE, 0);
-    if (found.find_ok) {
+    if (found.find_ok)
       row.F4 = found.get_F4();
-    } else {
-      text.Format("Не определен ФККО: %s", F.ID_WASTE.GetString());
-      Error(period, 600, text);
-    }
-    row.F = F.OLD_ID_WASTE.IsEmpty() ? F.ID_WASTE : F.OLD_ID_WASTE;
+    else
+      UnknownWaste(period, code);
+    row.F = F.OLD_ID_WASTE.IsEmpty() ? code : F.OLD_ID_WASTE;
   } else {
-    found = FindFkko(F.ID_WASTE, 0);
-    if (F.ID_WASTE.GetLength() == 13) row.F = F.ID_WASTE;
-    if (found.find_ok && found.of_L == 0) {
+    if (code.GetLength() == 13) row.F = code;
+    if (found.find_ok && found.of_L == 0)
       row.F4 = found.get_F4();
-    } else {
-      text.Format("Не определен ФККО: %s", F.ID_WASTE.GetString());
-      Error(period, 600, text);
-    }
+    else
+      UnknownWaste(period, code);
   }
   return found;
 }
 
-WasteRow MakeRow(PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_INFO& OI,
-                 const item_PTK_TOTAL_CALC& TC, const item_PTK_WASTE_PAYMENT& WP, item_PTK_WASTE_FACT F,
-                 const CString& version, bool& limitCost) {
+// Fills the new row, made in place at the end of the period's list.
+void MakeRow(WasteRow& row, PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_INFO& OI,
+             const item_PTK_TOTAL_CALC& TC, const item_PTK_WASTE_PAYMENT& WP, const item_PTK_WASTE_FACT& F,
+             const CString& version, bool& limitCost) {
   CString text;
-  WasteRow row;
+  const CString& code = WasteCode(F, version);
   row.K03 = WP.CF_WF;
-  const _FKKO_REC found = TakeCodes(row, period, F, version);
+  const _FKKO_REC& found = TakeCodes(row, period, F, code, version);
   if (row.K03 == 0.3) {
     text.Format("Использован коэф. 0.3 при размещении отхода: %s", found.get_F4().GetString());
     Error(period, 601, text);
   }
-  if (F.ID_WASTE.IsEmpty()) {
+  if (code.IsEmpty()) {
     row.F4 = "1000000000000";
     row.SN = F.NONE_FKKO;
   }
@@ -193,9 +192,9 @@ WasteRow MakeRow(PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_I
   }
   for (const item_PTK_DOC_WASTE_FACT& D : F._DOC_WASTE_FACT_v) {
     if (SameNoCase(D.ID_WSD, period.OT.ID))
-      FindWasteLimit(OI, D.ID_WSD, WP.ID_EO, F.ID_WASTE, F.OLD_ID_WASTE, row.LR);
+      FindWasteLimit(OI, D.ID_WSD, WP.ID_EO, code, F.OLD_ID_WASTE, row.LR);
     else if (SameNoCase(D.ID_WSD, period.OT.ID2))
-      FindWasteLimit(OI, D.ID_WSD, WP.ID_EO, F.ID_WASTE, F.OLD_ID_WASTE, row.L2R);
+      FindWasteLimit(OI, D.ID_WSD, WP.ID_EO, code, F.OLD_ID_WASTE, row.L2R);
   }
   if (row.LR <= 0) row.LR = F.LIMIT;
   if (row.LR < F.RAZM_LIMIT) row.LR = F.RAZM_LIMIT;
@@ -235,7 +234,6 @@ WasteRow MakeRow(PeriodData& period, const EnterpriseData& obj, const _PTK_ORG_I
       row.RS = 1;
     }
   }
-  return row;
 }
 
 // A payment charged within a limit but naming no document takes the organisation's last.
@@ -277,6 +275,7 @@ bool FindWasteLimit(const _PTK_ORG_INFO& org, const CString& ID_WSD, const CStri
 bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at, const CString& version,
                     const CString& fileName, CTime expDate) {
   using namespace ptk_import_waste;
+  const LookupMemo memo;
   const item_PTK_TOTAL_CALC* TC = CheckPlace(
       OI, at,
       {"Ошибка позиции _CALC_PAYMENT_v 1!", "Ошибка позиции _TOTAL_CALC_v! 2", "Ошибка позиции _WASTE_PAYMENT_v 3!"},
@@ -293,7 +292,7 @@ bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at,
   IdentifyObject(obj, period, OI, *TC);
   FillOrgFields(obj, OI, CP, TC->OKATO, true);
   MatchObject(obj, OI);
-  obj.set_S_from_M();
+  CompleteSiteCodes(obj);
 
   FillPeriodHeader(period, CP, fileName, expDate);
   SetEconomicDistrict(period, *TC, true);
@@ -303,7 +302,7 @@ bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at,
   bool limitCost = false;
   period.OT.rows.reserve(WP._WASTE_FACT_v.size());
   for (const item_PTK_WASTE_FACT& fact : WP._WASTE_FACT_v)
-    period.OT.rows.push_back(MakeRow(period, obj, OI, *TC, WP, fact, version, limitCost));
+    MakeRow(period.OT.rows.emplace_back(), period, obj, OI, *TC, WP, fact, version, limitCost);
   if (period.OT.R == 0) PermitOfLimitCost(period, OI, WP, limitCost);
   HandOver(list, entry, std::move(period));
   return true;

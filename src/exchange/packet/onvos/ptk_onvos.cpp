@@ -23,10 +23,15 @@ template <typename Node>
 CTime Date(const Node& node, const char* name) { return XmlChildIsoDate(node, name); }
 
 // Every child of that name into a cleared record, read in place and kept when its
-// reader takes it.
+// reader takes it. The list is sized once: the records are large, and moving them on
+// each growth cost more than counting the children.
 template <typename Node, typename Item, typename Read>
 void ReadEach(const Node& parent, const char* name, std::vector<Item>& list, Read read) {
-  for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+  const pugi::xml_node first = parent.child(name);
+  size_t count = 0;
+  for (pugi::xml_node child = first; child; child = child.next_sibling(name)) ++count;
+  list.reserve(list.size() + count);
+  for (pugi::xml_node child = first; child; child = child.next_sibling(name))
     if (!read(list.emplace_back(), child)) list.pop_back();
 }
 

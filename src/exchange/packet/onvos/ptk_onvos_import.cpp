@@ -1,6 +1,7 @@
 // The import of a packet in the ONVOS layout: each object of negative impact of each
 // organisation becomes an item of the exchange set with one period per calculation.
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -69,6 +70,13 @@ void ApplyWastePermit(const item_PTK_ONVOS& onvos, PeriodData& period, const CSt
   }
 }
 
+// Room for more rows, each then made in place: a row is large to move, and several
+// positions of one calculation still grow the list geometrically.
+template <typename Row>
+void RoomFor(std::vector<Row>& rows, size_t more) {
+  if (rows.capacity() - rows.size() < more) rows.reserve(std::max(rows.size() + more, 2 * rows.capacity()));
+}
+
 void ApplyEmissionSource(const item_PTK_ONVOS& onvos, StationaryEmissionRow& row, const CString& idSource) {
   for (const item_PTK_EMISS_OBJECT_ONVOS& source : onvos._EMISS_OBJ_v) {
     if (!SameNoCase(source.ID_SOURCE, idSource)) continue;
@@ -79,12 +87,13 @@ void ApplyEmissionSource(const item_PTK_ONVOS& onvos, StationaryEmissionRow& row
 }
 
 void ImportAirRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total, const item_PTK_ONVOS& onvos) {
+  RoomFor(period.ST.rows, total._STATOBJ_EMISS_v.size());
   for (const item_PTK_STATOBJ_EMISS_ONVOS& item : total._STATOBJ_EMISS_v) {
-    StationaryEmissionRow row;
+    StationaryEmissionRow& row = period.ST.rows.emplace_back();
     ApplyEmissionPermit(onvos, period, item.ID_ONVOS, item.ID_DOC);
     ApplyEmissionSource(onvos, row, item.ID_SOURCE);
     PollutantRef found = FindAirPollutantByPnv(std::atoi(item.ID_POLLUTANT));
-    if (found.cod == 0) found = FindAirPollutantByName(item.ID_POLLUTANT, item.FEE_RATE);
+    if (found.cod == 0) found = ptk_frame::AirPollutantByName(item.ID_POLLUTANT, item.FEE_RATE);
     row.C = found.cod;
     row.M = item.EMIS_FACT;
     row.M1 = item.EMIS_FACT_ND;
@@ -93,13 +102,13 @@ void ImportAirRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total, c
     row.S_P = item.SUM_TOTAL;
     row.H_P = 1;
     period.PARAM.SI += item.SUM_TOTAL;
-    period.ST.rows.push_back(row);
   }
 }
 
 void ImportWaterRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total, const item_PTK_ONVOS& onvos) {
+  RoomFor(period.VD.rows, total._WATER_PAYMENT_v.size());
   for (const item_PTK_WATER_PAYMENT_ONVOS& item : total._WATER_PAYMENT_v) {
-    DischargeRow row;
+    DischargeRow& row = period.VD.rows.emplace_back();
     ApplyWaterPermit(onvos, period, item.ID_ONVOS, item.ID_DOC);
     WaterPollutantRef found = FindWaterSubstanceByPnv(item.ID_POLLUTANT_N);
     if (found.ind == 0) found = FindWaterSubstanceByName(item.POLLUTANT_NAME, item.FEE_RATE);
@@ -111,21 +120,19 @@ void ImportWaterRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total,
     row.S_P = item.SUM_TOTAL;
     row.H_P = 1;
     period.PARAM.SI += item.SUM_TOTAL;
-    period.VD.rows.push_back(row);
   }
 }
 
 void ImportWasteRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total, const item_PTK_ONVOS& onvos) {
+  RoomFor(period.OT.rows, total._WASTE_PAYMENT_v.size());
   for (const item_PTK_WASTE_PAYMENT_ONVOS& item : total._WASTE_PAYMENT_v) {
-    WasteRow row;
+    WasteRow& row = period.OT.rows.emplace_back();
     ApplyWastePermit(onvos, period, item.ID_ONVOS, item.ID_DOC1);
-    const _FKKO_REC found = FindFkko(item.FKKO_CODE, 0);
+    const _FKKO_REC& found = ptk_frame::WasteByCode(item.FKKO_CODE);
     if (found.find_ok && found.of_L == 0) {
       row.F4 = found.get_F4();
     } else {
-      CString text;
-      text.Format("Не определен ФККО: %s", item.FKKO_CODE.GetString());
-      ptk_frame::Error(period, 600, text);
+      ptk_frame::UnknownWaste(period, item.FKKO_CODE);
       row.F4 = item.FKKO_CODE.IsEmpty() ? CString("1000000000000") : item.FKKO_CODE;
       row.SN = item.FKKO_NAME;
     }
@@ -140,7 +147,6 @@ void ImportWasteRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total,
     row.H_P = 1;
     row.S_P = item.SUM_TOTAL;
     period.PARAM.SI += item.SUM_TOTAL;
-    period.OT.rows.push_back(row);
   }
 }
 
@@ -195,7 +201,7 @@ EnterpriseFile ObjectItem(const EnterpriseFile& organisation, const item_PTK_ONV
     obj.B = calc.ACNTG;
     obj.T = calc.PHONE;
     PeriodData period = MakePeriod(calc, onvos, path, expDate);
-    obj.set_S_from_M();
+    ptk_frame::CompleteSiteCodes(obj);
     RecalcPeriod(period, obj.M, obj.S);
     obj.OTP_v.push_back(std::move(period));
   }
@@ -206,6 +212,7 @@ EnterpriseFile ObjectItem(const EnterpriseFile& organisation, const item_PTK_ONV
 
 OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const CString& path) {
   using namespace ptk_onvos_import;
+  const ptk_frame::LookupMemo memo;
   bool anyObject = false;
   for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) anyObject = anyObject || !org._ONVOS_v.empty();
   // A classic packet of version 1.0 carries no ONVOS elements, whatever its date.
