@@ -199,7 +199,7 @@ void SetNumberText(CString& text, const char (&digits)[24], size_t size, const s
   std::memcpy(whole, digits, sizeof digits);
   char* end = whole + size;
   for (const char c : suffix) *end++ = c;
-  text.str().assign(whole, end);
+  text.str().assign(whole, static_cast<size_t>(end - whole));
 }
 
 // FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
