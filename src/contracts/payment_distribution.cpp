@@ -1,6 +1,7 @@
 #include "contracts/payment_distribution.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -226,7 +227,7 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
   // The orders of the payments a few places on, so that their slots and lines are near
   // by the time their search comes.
   constexpr size_t kAhead = 8, kLineAhead = 4;
-  std::vector<PaidLines::Order> orders(kAhead);
+  std::array<PaidLines::Order, kAhead> orders;
   for (size_t i = 0; i < std::min(kAhead, payments.size()); ++i) {
     orders[i] = PaidLines::OrderOf(payments[i]);
     paidLines.PrefetchSlot(orders[i]);
