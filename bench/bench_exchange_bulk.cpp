@@ -108,8 +108,6 @@ void LoadAndWritePackets(const std::vector<std::string>& packets) {
   }
 }
 
-// The lock of files without identifiers spends most of its time in the GUID maker's
-// wait of 3 ms for each of the three identifiers it gives.
 void BulkLock(benchmark::State& state, bool withIds) {
   for (auto _ : state) {
     double floor = 1e9, figure = 1e9;

@@ -53,6 +53,8 @@ const CString& ExchangeFile() {
   fs::remove_all(folder);
   fs::create_directories(folder);
   _base_patch = (folder.string() + "/").c_str();
+  // The import completes the codes of each enterprise through the shipped directory.
+  _sprav_patch = VORUN_DATA "base/sprav/";
   g_VersionText = "5.02.36";
   _VORUN_XML_EXPORT set;
   set.expOBJ_all = 1;

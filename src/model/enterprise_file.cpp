@@ -257,10 +257,14 @@ bool EnterpriseFile::SaveEnterpriseFile() {
   root.append_attribute("V").set_value(g_VersionText.GetString());
   if (!OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
   if (SaveXmlFile(doc, path)) return true;
-  CString error;
-  error.Format("CLIENT_EDITION Ошибка записи файла %s", path.GetString());
-  WriteErrorLog(0, 0, error);
+  LogEnterpriseSaveFailure(path);
   return false;
+}
+
+void LogEnterpriseSaveFailure(const char* path) {
+  CString error;
+  error.Format("CLIENT_EDITION Ошибка записи файла %s", path);
+  WriteErrorLog(0, 0, error);
 }
 
 CString EnterpriseFile::EnterpriseFileName() const {

@@ -40,6 +40,9 @@ struct EnterpriseFile {
   void log_action(int32_t code, int32_t user, const PeriodData* period, const char* text);
 };
 
+// Writes the failed save of a data file to the error file.
+void LogEnterpriseSaveFailure(const char* path);
+
 // The site the user works on, and the file of an import.
 extern EnterpriseFile g_CurEnterpriseFile;
 extern EnterpriseFile g_ImportEnterpriseFile;

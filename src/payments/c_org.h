@@ -6,6 +6,7 @@
 // only, at most 12 after padding) names no file: nothing is read or written for it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -121,11 +122,14 @@ class C_org {
   bool sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs, uint16_t with_docs,
                   uint8_t payer_is_new, uint16_t merge_mode);
   // One imported document of the same key merged by its kind, as sinhr_data merges each.
-  bool sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode);
+  // known_new: the caller knows that no stored document has the document's number and
+  // date, nor, when it carries one, its GUID; no stored one can then match it, and the
+  // merge of kind 0 files it as new without scanning them.
+  bool sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new = false);
   bool sinhr_R(const PaymentRecord& d, CReportBuilder* rep, uint16_t merge_mode) {
     return sinhr_R(PaymentRecord(d), rep, merge_mode);
   }
-  bool sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode);
+  bool sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new = false);
   bool sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_Z(PaymentRecord d, CReportBuilder* rep);
   bool sinhr_NU(PaymentRecord d, CReportBuilder* rep);
@@ -170,6 +174,9 @@ class C_org {
  private:
   // The treasury-date pass of kind 0: stamps TV on a stored document only.
   bool StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportMismatch);
+  // The part of the kind-0 merge that a stored document decides: its answer, or none
+  // when no stored document takes the imported one.
+  std::optional<bool> MergeWithStored(PaymentRecord& d, CReportBuilder* rep);
   bool MergeAttributes(C_org& imported, CReportBuilder* rep, uint16_t merge_mode);
   void AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const;
   bool LoadFile(const CString& key, bool complete);

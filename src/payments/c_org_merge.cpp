@@ -164,12 +164,12 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
   return result;
 }
 
-bool C_org::sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode) {
+bool C_org::sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new) {
   if (d.S == 0) d.S = _KOEF_DEFAULT.d_okato_reg;
   d.FillPeriod();
   d.N = FormSob_ToShort(d.N);
   switch (d.U) {
-    case 0: return sinhr_R(std::move(d), rep, merge_mode);
+    case 0: return sinhr_R(std::move(d), rep, merge_mode, known_new);
     case 1: return sinhr_Z(d, rep);
     case 2: return sinhr_NU(d, rep);
     case 3: return sinhr_U(d, rep) != 0;

@@ -78,15 +78,24 @@ bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportM
   return false;
 }
 
-bool C_org::sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode) {
+bool C_org::sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new) {
   rep->amounts[kDocsProcessed] += 1;
   if (merge_mode != 0) return StampTreasuryDate(d, rep, true);
-  const size_t n = payments.size();
-  if (n == 0) {
+  if (payments.empty()) {
     rep->amounts[kDocsNew] += 1;
     payments.push_back(std::move(d));
     return true;
   }
+  if (!known_new)
+    if (const std::optional<bool> decided = MergeWithStored(d, rep)) return *decided;
+  rep->amounts[kDocsNew] += 1;
+  AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
+  payments.push_back(std::move(d));
+  return true;
+}
+
+std::optional<bool> C_org::MergeWithStored(PaymentRecord& d, CReportBuilder* rep) {
+  const size_t n = payments.size();
   // Correction of the amount of the same document; without GUIDs only a repeat.
   for (size_t i = 0; i < n; ++i) {
     PaymentRecord& s = payments[i];
@@ -130,10 +139,7 @@ bool C_org::sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode)
       }
     }
   }
-  rep->amounts[kDocsNew] += 1;
-  AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
-  payments.push_back(std::move(d));
-  return true;
+  return std::nullopt;
 }
 
 bool C_org::sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode) {

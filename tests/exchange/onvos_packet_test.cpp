@@ -120,3 +120,39 @@ TEST_F(OnvosPacket, ABadInnStopsTheFileInBothLayouts) {
   ASSERT_EQ(messages_.texts.size(), 1u);
   EXPECT_EQ(messages_.texts[0].find("Файл: " + dir_.file("p.xml") + " ИНН: 7707083894 Ошибочный ИНН"), 0u);
 }
+
+TEST_F(OnvosPacket, RowsTakeTheFirstChildOfEachName) {
+  // Blanks trimmed, texts from UTF-8, a decimal comma, an empty or absent child the
+  // reset value, a repeated child ignored after the first, other nodes stepped over.
+  const std::string text =
+      "<ROW><!-- note --><ID_ONVOS> on-1 </ID_ONVOS><ID_POLLUTANT>0337</ID_POLLUTANT><POLLUTANT_NAME>"
+      "\xd0\x92\xd0\xb5\xd1\x89\xd0\xb5\xd1\x81\xd1\x82\xd0\xb2\xd0\xbe</POLLUTANT_NAME><FEE_RATE>1,5</FEE_RATE>"
+      "<FEE_RATE>7</FEE_RATE><SUM_TOTAL></SUM_TOTAL><UNKNOWN>9</UNKNOWN><EMIS_FACT><X/>2.25</EMIS_FACT></ROW>";
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(text.c_str()));
+  for (const bool water : {false, true}) {
+    SCOPED_TRACE(water);
+    item_PTK_POLLUTANT_ROW_ONVOS row;
+    row.SUM_TOTAL = 3;  // a reused record starts afresh
+    ASSERT_TRUE(row.get_node(doc.first_child(), water));
+    EXPECT_EQ(row.ID_ONVOS, "on-1");
+    EXPECT_EQ(row.ID_POLLUTANT, water ? "" : "0337");
+    EXPECT_EQ(row.ID_POLLUTANT_N, water ? 337 : 0);
+    EXPECT_EQ(row.POLLUTANT_NAME, "Вещество");
+    EXPECT_EQ(row.FEE_RATE, 1.5);
+    EXPECT_EQ(row.SUM_TOTAL, 0);
+    EXPECT_EQ(row.EMIS_FACT, 2.25);
+    EXPECT_EQ(row.KBK_CODE, "");
+  }
+  item_PTK_WASTE_PAYMENT_ONVOS waste;
+  pugi::xml_document wasteDoc;
+  ASSERT_TRUE(wasteDoc.load_string(
+      "<WASTE_PAYMENT><FKKO_CODE> 73310001724 </FKKO_CODE><FKKO_CLASS>4</FKKO_CLASS><FKKO_CLASS>2</FKKO_CLASS>"
+      "<VAL_WASTE>1,25</VAL_WASTE></WASTE_PAYMENT>"));
+  ASSERT_TRUE(waste.get_node(wasteDoc.first_child()));
+  EXPECT_EQ(waste.FKKO_CODE, "73310001724");
+  EXPECT_EQ(waste.FKKO_CLASS, 4);
+  EXPECT_EQ(waste.VAL_WASTE, 1.25);
+  EXPECT_EQ(waste.SUM_TOTAL, 0);
+  EXPECT_FALSE(waste.get_node(pugi::xml_node()));
+}

@@ -145,3 +145,34 @@ TEST_F(PacketFileTest, FailedWritesReportAndKeepTheOldFile) {
   EXPECT_EQ(ReadBytes(dir.file("p.xml")), "old");
   EXPECT_EQ(messages.texts.size(), 1u);  // save failures show nothing
 }
+
+TEST_F(PacketFileTest, FactsTakeTheFirstChildOfEachName) {
+  // An absent child gives an empty text or 0, whatever the record held; a repeated child
+  // counts once; members the file does not hold are kept.
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(
+      "<STATOBJ_EMISS_FACT><KDZV> 301</KDZV><MOG>1,5</MOG><MOG>9</MOG><S_EMISS></S_EMISS>"
+      "<DOC_EMISS_FACT><ID_ED>ed-1</ID_ED></DOC_EMISS_FACT></STATOBJ_EMISS_FACT>"));
+  item_PTK_STATOBJ_EMISS_FACT fact;
+  fact.S_EMISS = 4;
+  fact.OBJ_ORD_NUMB = 7;
+  ASSERT_EQ(fact.EI, "T");
+  ASSERT_TRUE(fact.get_STATOBJ_EMISS_FACT_node(doc.first_child()));
+  EXPECT_EQ(fact.KDZV, 301);
+  EXPECT_EQ(fact.EI, "");
+  EXPECT_EQ(fact.MOG, 1.5);
+  EXPECT_EQ(fact.S_EMISS, 0);
+  EXPECT_EQ(fact.OBJ_ORD_NUMB, 7);
+  ASSERT_EQ(fact._DOC_EMISS_FACT_v.size(), 1u);
+  EXPECT_EQ(fact._DOC_EMISS_FACT_v[0].ID_ED, "ed-1");
+
+  ASSERT_TRUE(doc.load_string(
+      "<WASTE_FACT><ID_WASTE>733 100 017 24</ID_WASTE><WTYPE>4</WTYPE><WTYPE>2</WTYPE><RAZM>2,5</RAZM>"
+      "</WASTE_FACT>"));
+  item_PTK_WASTE_FACT waste;
+  ASSERT_TRUE(waste.get_WASTE_FACT_node(doc.first_child()));
+  EXPECT_EQ(waste.ID_WASTE, "73310001724");
+  EXPECT_EQ(waste.WTYPE, 4);
+  EXPECT_EQ(waste.RAZM, 2.5);
+  EXPECT_EQ(waste.OLD_ID_WASTE, "");
+}

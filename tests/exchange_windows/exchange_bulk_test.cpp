@@ -1,6 +1,8 @@
 // The operations behind the data-exchange window: the bulk lock, the separate and the
 // packet exports, the order of a folder import and the two workbooks.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "exchange/bulk/bulk_export.h"
@@ -90,6 +92,53 @@ TEST_F(BulkLock, StopsBeforeTheNextFile) {
   EXPECT_EQ(Lock(2019, 1, 2019, 5, progress).locked, 1);
   EXPECT_EQ(T::ReadSite(kExInn, 1).OBJ.OTP_v[0]._B, 1);
   EXPECT_EQ(T::ReadSite(kExInn, 2).OBJ.OTP_v[0]._B, 0);
+}
+
+TEST_F(BulkLock, AKeyGivenTwiceFindsItsFileLockedTheSecondTime) {
+  T::WriteSite(kExInn, 1, {T::Period(2019, 4)}, false);
+  BulkProgress progress;
+  BulkLockRange range{2019, 1, 2019, 5};
+  const BulkLockCounts counts = LockPeriods({kExInn, kExInn}, range, 7, progress);
+  EXPECT_EQ(counts.locked, 1);
+  EXPECT_EQ(counts.givenIds, 1);
+  EXPECT_EQ(counts.hadIds, 1);
+  EXPECT_EQ(T::ReadSite(kExInn, 1).OBJ.OTP_v[0]._B, 1);
+  EXPECT_EQ(FindFiles(_base_patch + "*").size(), 1u);
+}
+
+// Turns the first site's file into a folder once the run has gone past it, so that its
+// new version cannot take its place.
+class BlockingProgress : public BulkProgress {
+ public:
+  bool Continue() override {
+    if (++steps_ == 2) {
+      std::filesystem::remove(T::SitePath(kExInn, 1));
+      std::filesystem::create_directories(T::SitePath(kExInn, 1) + "/held");
+    }
+    return true;
+  }
+
+ private:
+  int steps_ = 0;
+};
+
+TEST_F(BulkLock, AFileThatCannotBeReplacedIsLoggedAndTheOthersAreLocked) {
+  T::WriteSite(kExInn, 1, {T::Period(2019, 4)});
+  T::WriteSite(kExInn, 2, {T::Period(2019, 4)});
+  BlockingProgress progress;
+  EXPECT_EQ(Lock(2019, 1, 2019, 5, progress).locked, 2);
+  EXPECT_TRUE(std::filesystem::is_directory(T::SitePath(kExInn, 1) + "/held"));
+  EXPECT_EQ(T::ReadSite(kExInn, 2).OBJ.OTP_v[0]._B, 1);
+  // No temporary file is left, and the failed save is in the error files.
+  EXPECT_EQ(FindFiles(_base_patch + "*.tmp").size(), 0u);
+  std::string logged;
+  for (const FindEntry& entry : FindFiles(g_LogFolder + "*.log")) {
+    std::string text;
+    ReadWholeFile(g_LogFolder + entry.name, text);
+    logged += text;
+  }
+  const CString failed = _base_patch + kExInn + "_0001.xml";
+  EXPECT_NE(logged.find("Ошибка записи файла " + failed.str()), std::string::npos) << logged;
 }
 
 TEST(BulkLockQuarter, TheYearStartsWithTheFourthQuarter) {

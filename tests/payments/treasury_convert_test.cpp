@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "payments/report_builder.h"
 #include "payments/treasury/bd_data.h"
+#include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/uf_data.h"
 #include "payments/treasury/uf_export.h"
 #include "payments/treasury/vipiska_data.h"
@@ -157,6 +161,78 @@ TEST(TreasuryConvert, StatementKindsAndDuplicates) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(payments[static_cast<size_t>(i)].U, kinds[i]) << i;
   EXPECT_EQ(payments[0].TV, Midnight(2021, 4, 1));
   EXPECT_EQ(data.items_converted, 8);
+}
+
+namespace {
+
+PaymentRecord Document(const char* inn, int32_t pn, CTime t, double dp, const char* guid, int16_t od = 0,
+                       const char* bs = "") {
+  PaymentRecord p;
+  p.plat_inn = inn;
+  p.PN = pn;
+  p.T = t;
+  p.DP = dp;
+  p.GUID = guid;
+  p.OD = od;
+  p.BS = bs;
+  p.OS = "Плата за НВОС";
+  return p;
+}
+
+std::string PayersXml(std::vector<C_org>& payers) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("L");
+  for (C_org& payer : payers) payer.WriteXml(root);
+  std::ostringstream text;
+  doc.save(text);
+  return text.str();
+}
+
+}  // namespace
+
+// The conversion's index files each document as the scan of the payer's documents
+// does: new ones, repeats, amount corrections, changes by GUID, copies from OPI, and a
+// listed payer's notice record. A change by GUID moves a stored copy to a new date, on
+// which a later copy is then a repeat.
+TEST(TreasuryConvert, IndexedMergeFilesAsTheScan) {
+  const CTime d1 = Midnight(2021, 4, 12), d2 = Midnight(2021, 4, 13);
+  const char* a = "007701234567";
+  const char* b = "005001007322";
+  std::vector<C_org> listed(1);
+  listed[0].clear();
+  listed[0].INN = b;
+  PaymentRecord notice = Document(b, 7, d1, 50, "");
+  notice.U = 3;
+  notice._DP = 50;
+  notice.OS = "";
+  listed[0].payments.push_back(notice);
+  const PaymentRecord incoming[] = {
+      Document(a, 1, d1, 100, "g1", 2),       // new, a copy from OPI
+      Document(a, 2, d1, 100, "g2"),          // new
+      Document(a, 2, d1, 100, "g2"),          // repeat
+      Document(a, 2, d1, 100.5, "g2"),        // amount correction by GUID
+      Document(a, 9, d2, 100, "g1", 0, "4070"),  // the copy moves to d2 by its GUID
+      Document(a, 1, d2, 100, "", 2),         // a repeat of the moved copy
+      Document(a, 3, d1, 10, ""),             // new without GUID
+      Document(a, 3, d1, 10, ""),             // its repeat
+      Document(a, 3, d1, 12, ""),             // same number and date, another amount
+      Document(b, 7, d1, 50, ""),             // gives the notice its purpose
+      Document(b, 8, d2, 20, "g3"),           // new for the listed payer
+  };
+  std::vector<C_org> scanned = listed, indexed = listed;
+  int32_t scannedAdded = 0, indexedAdded = 0;
+  CReportBuilder scanReport, indexReport;
+  for (const PaymentRecord& p : incoming) AddTreasuryPayment(scanned, scannedAdded, p, &scanReport, true);
+  {
+    TreasuryPayers payers(indexed, indexedAdded);
+    for (const PaymentRecord& p : incoming) payers.Add(PaymentRecord(p), &indexReport, true);
+  }
+  ASSERT_EQ(indexed.size(), 2u);
+  EXPECT_EQ(indexed[1].payments.size(), 4u);
+  EXPECT_EQ(PayersXml(indexed), PayersXml(scanned));
+  EXPECT_EQ(indexedAdded, scannedAdded);
+  EXPECT_EQ(indexReport.texts_a, scanReport.texts_a);
+  for (size_t i = 0; i < std::size(scanReport.amounts); ++i) EXPECT_EQ(indexReport.amounts[i], scanReport.amounts[i]) << i;
 }
 
 class TreasuryWriter : public ::testing::Test {

@@ -1,9 +1,12 @@
 #include "exchange/bulk/period_bulk_lock.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_file.h"
-#include "platform/sys/folder_flushes.h"
+#include "platform/sys/bulk_commit.h"
 
 CTime LockQuarterStart(int year, int quarter) {
   const int month = quarter < 5 ? 3 * quarter - 2 : 3 * quarter - 5;
@@ -31,6 +34,33 @@ bool LockFile(EnterpriseFile& file, CTime from, CTime to, int32_t userId, CTime 
   return changed;
 }
 
+// The saves of a run, put in place a batch at a time: the files of a batch are flushed
+// together, and none waits long between its read and its rename. Each file is old or new
+// whenever the run stops; a cancel keeps what was saved.
+class Saves {
+ public:
+  // A file read again reads what was saved of it: its batch goes in place first.
+  void BeforeRead(const CString& path) {
+    if (batch_.count(path.GetString())) Commit();
+  }
+  void Saved(const CString& path) {
+    batch_.insert(path.GetString());
+    if (batch_.size() >= kFilesPerCommit) Commit();
+  }
+  // A file that could not be put in place keeps its old contents and is logged as a
+  // failed save.
+  void Commit() {
+    commit_.Commit();
+    for (const std::string& path : commit_.Failed()) LogEnterpriseSaveFailure(path.c_str());
+    batch_.clear();
+  }
+
+ private:
+  static constexpr size_t kFilesPerCommit = 256;
+  BulkCommit commit_;
+  std::unordered_set<std::string> batch_;
+};
+
 }  // namespace period_bulk_lock
 
 BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange& range, int32_t userId,
@@ -39,10 +69,11 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   const CTime from = LockQuarterStart(range.yearFrom, range.quarterFrom);
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
-  FolderFlushes flushes;  // the data folder once, at the end of the run
+  period_bulk_lock::Saves saves;
   for (const CString& path : EnterpriseFilesOfKeys(keys)) {
-    if (!progress.Continue()) return counts;
+    if (!progress.Continue()) break;
     progress.Count(FileNameOf(path));
+    saves.BeforeRead(path);
     EnterpriseFile file;
     if (!file.ReadEnterpriseXml(path, false)) continue;
     file.OBJ.___I = SiteNumberOfFile(path);
@@ -50,7 +81,8 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
     ++(changed ? counts.givenIds : counts.hadIds);
     file.OBJ.set_S_from_M();
     if (period_bulk_lock::LockFile(file, from, to, userId, clock.now(), counts)) changed = true;
-    if (changed) file.SaveEnterpriseFile();
+    if (changed && file.SaveEnterpriseFile()) saves.Saved(path);
   }
+  saves.Commit();
   return counts;
 }

@@ -193,19 +193,16 @@ void MakeBlockId(Block& block, bool& changed) {
   if (block.make_ID() == 2) changed = true;
 }
 
-// Recalculates the period in the site's data file and adds it to the declaration; a
-// site whose file was completed with identifiers is saved first.
+// Recalculates the period of the site as loaded from its data file and adds it to the
+// declaration; a site that was completed with identifiers is saved first.
 void AddSiteDeclaration(const EnterpriseData& site, bool changed, int16_t year, int16_t quarter, int16_t number,
                         _DECL_CALC& calc) {
   EnterpriseFile file;
-  file.OBJ.INN = site.INN;
-  file.OBJ.___I = site.___I;
+  file.OBJ = site;
   const CString name = file.EnterpriseFileName();
-  if (name.IsEmpty() || !file.ReadEnterpriseXml(_base_patch + name, false)) return;
-  if (changed) {
-    file.OBJ = site;
-    file.SaveEnterpriseFile();
-  }
+  if (name.IsEmpty()) return;
+  file.path = _base_patch + name;
+  if (changed) file.SaveEnterpriseFile();
   const int32_t index = file.OBJ.find_OTP(year, quarter, static_cast<uint16_t>(number));
   if (index < 0) return;
   RecalcPeriod(file.OBJ.OTP_v[index], file.OBJ.M, file.OBJ.S);

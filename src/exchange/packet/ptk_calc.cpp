@@ -79,26 +79,21 @@ bool item_PTK_STATOBJ_EMISS_FACT::put_STATOBJ_EMISS_FACT_node(pugi::xml_node par
 bool item_PTK_STATOBJ_EMISS_FACT::get_STATOBJ_EMISS_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
   if (!IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  KDZV = XmlChildInt(node, "KDZV");
-  EI = XmlChildText(node, "EI");
-  PDV = XmlChildDouble(node, "PDV");
-  VSV = XmlChildDouble(node, "VSV");
-  MOG = XmlChildDouble(node, "MOG");
-  RSG1 = XmlChildDouble(node, "RSG1");
-  RSG2 = XmlChildDouble(node, "RSG2");
-  LIMG = XmlChildDouble(node, "LIMG");
-  NPLATA_PDV = XmlChildDouble(node, "NPLATA_PDV");
-  NPLATA_VSV = XmlChildDouble(node, "NPLATA_VSV");
-  CF_SP = XmlChildDouble(node, "CF_SP");
-  CF_FB = XmlChildDouble(node, "CF_FB");
-  SUMRSG1 = XmlChildDouble(node, "SUMRSG1");
-  SUMRSG2 = XmlChildDouble(node, "SUMRSG2");
-  SUMLIMG = XmlChildDouble(node, "SUMLIMG");
-  S_EMISS = XmlChildDouble(node, "S_EMISS");
-  KDZV_REFNAME = XmlChildText(node, "KDZV_REFNAME");
-  ReadList(node, "DOC_EMISS_FACT", _DOC_EMISS_FACT_v,
-           &item_PTK_DOC_EMISS_FACT::get_DOC_EMISS_FACT_node);
+  using Fact = item_PTK_STATOBJ_EMISS_FACT;
+  using F = FieldTable<Fact>;
+  static const F fields({
+      F::Int("KDZV", &Fact::KDZV),           F::Code("EI", &Fact::EI),
+      F::Real("PDV", &Fact::PDV),            F::Real("VSV", &Fact::VSV),
+      F::Real("MOG", &Fact::MOG),            F::Real("RSG1", &Fact::RSG1),
+      F::Real("RSG2", &Fact::RSG2),          F::Real("LIMG", &Fact::LIMG),
+      F::Real("NPLATA_PDV", &Fact::NPLATA_PDV), F::Real("NPLATA_VSV", &Fact::NPLATA_VSV),
+      F::Real("CF_SP", &Fact::CF_SP),        F::Real("CF_FB", &Fact::CF_FB),
+      F::Real("SUMRSG1", &Fact::SUMRSG1),    F::Real("SUMRSG2", &Fact::SUMRSG2),
+      F::Real("SUMLIMG", &Fact::SUMLIMG),    F::Real("S_EMISS", &Fact::S_EMISS),
+      F::Code("KDZV_REFNAME", &Fact::KDZV_REFNAME),
+  });
+  fields.Read(*this, element);
+  ReadList(element, "DOC_EMISS_FACT", _DOC_EMISS_FACT_v, &item_PTK_DOC_EMISS_FACT::get_DOC_EMISS_FACT_node);
   return true;
 }
 
@@ -372,47 +367,44 @@ bool item_PTK_WASTE_FACT::put_WASTE_FACT_node(pugi::xml_node parent) const {
 bool item_PTK_WASTE_FACT::get_WASTE_FACT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
   if (!IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  NONE_FKKO = XmlChildText(node, "NONE_FKKO");
-  ID_WASTE = XmlChildText(node, "ID_WASTE");
+  using Fact = item_PTK_WASTE_FACT;
+  using F = FieldTable<Fact>;
+  static const F fields({
+      F::Code("NONE_FKKO", &Fact::NONE_FKKO),
+      F::Code("ID_WASTE", &Fact::ID_WASTE),
+      F::Code("OLD_ID_WASTE", &Fact::OLD_ID_WASTE),
+      F::Code("OLD_NONE_FKKO", &Fact::OLD_NONE_FKKO),
+      F::Code("EI", &Fact::EI),
+      F::Short("WTYPE", &Fact::WTYPE),
+      F::Short("IND_TYPE", &Fact::IND_TYPE),
+      F::Real("LIMIT", &Fact::LIMIT),
+      F::Real("FRAZM_LIMIT", &Fact::FRAZM_LIMIT),
+      F::Real("FRAZM_SVLIMIT", &Fact::FRAZM_SVLIMIT),
+      F::Real("FORMING", &Fact::FORMING),
+      F::Real("ARRIVAL", &Fact::ARRIVAL),
+      F::Real("ISPOTX", &Fact::ISPOTX),
+      F::Real("SOTX", &Fact::SOTX),
+      F::Real("DRPRED", &Fact::DRPRED),
+      F::Real("DRPREDRAZ", &Fact::DRPREDRAZ),
+      F::Real("ACCUM_WASTE", &Fact::ACCUM_WASTE),
+      F::Real("BP_ACCUM_WASTE", &Fact::BP_ACCUM_WASTE),
+      F::Real("ACCUM_WASTE_11", &Fact::ACCUM_WASTE_11),
+      F::Real("RAZM", &Fact::RAZM),
+      F::Real("RAZM_LIMIT", &Fact::RAZM_LIMIT),
+      F::Real("RAZM_SVLIMIT", &Fact::RAZM_SVLIMIT),
+      F::Real("ACCUMUL_3Y", &Fact::ACCUMUL_3Y),
+      F::Real("NPLATA_LIMIT", &Fact::NPLATA_LIMIT),
+      F::Real("CF_SP", &Fact::CF_SP),
+      F::Real("CF_FB", &Fact::CF_FB),
+      F::Real("TOTALLCOST_LIM", &Fact::TOTALLCOST_LIM),
+      F::Real("TOTALLCOST_SVLIM", &Fact::TOTALLCOST_SVLIM),
+      F::Real("S_WASTE", &Fact::S_WASTE),
+      F::Real("DRPRED_TKO", &Fact::DRPRED_TKO),
+      F::Real("CF_WS2016", &Fact::CF_WS2016),
+  });
+  fields.Read(*this, element);
   ID_WASTE.Remove(' ');  // codes come with blanks between their digit groups
-  OLD_ID_WASTE = XmlChildText(node, "OLD_ID_WASTE");
-  OLD_NONE_FKKO = XmlChildText(node, "OLD_NONE_FKKO");
-  EI = XmlChildText(node, "EI");
-  WTYPE = ReadShort(node, "WTYPE");
-  IND_TYPE = ReadShort(node, "IND_TYPE");
-  struct {
-    const char* name;
-    double* value;
-  } const values[] = {
-      {"LIMIT", &LIMIT},
-      {"FRAZM_LIMIT", &FRAZM_LIMIT},
-      {"FRAZM_SVLIMIT", &FRAZM_SVLIMIT},
-      {"FORMING", &FORMING},
-      {"ARRIVAL", &ARRIVAL},
-      {"ISPOTX", &ISPOTX},
-      {"SOTX", &SOTX},
-      {"DRPRED", &DRPRED},
-      {"DRPREDRAZ", &DRPREDRAZ},
-      {"ACCUM_WASTE", &ACCUM_WASTE},
-      {"BP_ACCUM_WASTE", &BP_ACCUM_WASTE},
-      {"ACCUM_WASTE_11", &ACCUM_WASTE_11},
-      {"RAZM", &RAZM},
-      {"RAZM_LIMIT", &RAZM_LIMIT},
-      {"RAZM_SVLIMIT", &RAZM_SVLIMIT},
-      {"ACCUMUL_3Y", &ACCUMUL_3Y},
-      {"NPLATA_LIMIT", &NPLATA_LIMIT},
-      {"CF_SP", &CF_SP},
-      {"CF_FB", &CF_FB},
-      {"TOTALLCOST_LIM", &TOTALLCOST_LIM},
-      {"TOTALLCOST_SVLIM", &TOTALLCOST_SVLIM},
-      {"S_WASTE", &S_WASTE},
-      {"DRPRED_TKO", &DRPRED_TKO},
-      {"CF_WS2016", &CF_WS2016},
-  };
-  for (const auto& v : values) *v.value = XmlChildDouble(node, v.name);
-  ReadList(node, "DOC_WASTE_FACT", _DOC_WASTE_FACT_v,
-           &item_PTK_DOC_WASTE_FACT::get_DOC_WASTE_FACT_node);
+  ReadList(element, "DOC_WASTE_FACT", _DOC_WASTE_FACT_v, &item_PTK_DOC_WASTE_FACT::get_DOC_WASTE_FACT_node);
   return true;
 }
 

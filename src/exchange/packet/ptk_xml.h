@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -81,6 +84,70 @@ void ReadList(const Node& parent, const char* name, std::vector<Item>& list,
   for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
     if (!(list.emplace_back().*reader)(child)) list.pop_back();
 }
+
+// The value children of a row read in one pass: each field takes the first child of its
+// name, as the named lookups do, and is empty or 0 without one; other members are left
+// as they are. A row names some twenty fields and a packet fills a few of them; asking
+// for each name cost more than walking the children once.
+template <typename Row>
+class FieldTable {
+ public:
+  struct Field {
+    const char* name;
+    CString Row::*text = nullptr;
+    int utf8 = 0;
+    int32_t Row::*integer = nullptr;
+    double Row::*real = nullptr;
+    int16_t Row::*shortInt = nullptr;
+  };
+  static Field Text(const char* name, CString Row::*field) { return {name, field, 1}; }
+  static Field Code(const char* name, CString Row::*field) { return {name, field, 0}; }
+  static Field Int(const char* name, int32_t Row::*field) { return {name, nullptr, 0, field}; }
+  static Field Real(const char* name, double Row::*field) { return {name, nullptr, 0, nullptr, field}; }
+  static Field Short(const char* name, int16_t Row::*field) { return {name, nullptr, 0, nullptr, nullptr, field}; }
+
+  explicit FieldTable(std::vector<Field> fields) : fields_(std::move(fields)) {
+    for (size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].name, i);
+  }
+
+  void Read(Row& row, const pugi::xml_node& element) const {
+    for (const Field& field : fields_) Clear(row, field);
+    uint64_t taken = 0;  // one bit per field; the tables hold at most 64
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+      const auto found = index_.find(child.name());
+      if (found == index_.end() || (taken >> found->second & 1)) continue;
+      taken |= uint64_t{1} << found->second;
+      const char* value = child.child_value();
+      if (*value) Set(row, fields_[found->second], value);
+    }
+  }
+
+ private:
+  // The value of a field without its child, as the named lookups give it.
+  static void Clear(Row& row, const Field& field) {
+    if (field.text)
+      (row.*field.text).Empty();
+    else if (field.integer)
+      row.*field.integer = 0;
+    else if (field.shortInt)
+      row.*field.shortInt = 0;
+    else
+      row.*field.real = 0;
+  }
+  static void Set(Row& row, const Field& field, const char* value) {
+    if (field.text)
+      row.*field.text = xml_text::ChildText(value, field.utf8);
+    else if (field.integer)
+      row.*field.integer = xml_text::Int32(value);
+    else if (field.shortInt)
+      row.*field.shortInt = static_cast<int16_t>(xml_text::Int32(value));
+    else
+      row.*field.real = xml_text::ChildDouble(value);
+  }
+
+  std::vector<Field> fields_;
+  std::unordered_map<std::string_view, size_t> index_;
+};
 
 // Writes one element of the item's name per record, in list order.
 template <typename Item, typename Writer>

@@ -42,20 +42,21 @@ _BD_REC FromPaymentLine(const _PL_REC& pl) {
 
 }  // namespace bd_data
 
-void _BD_REC::Set(int slot, CString&& value) {
+void _BD_REC::Set(int slot, std::string_view value) {
+  const char* text = value.data();
   switch (slot) {
-    case 4: n4 = TreasuryInt(value); break;
-    case 2: d2 = TreasuryDate(value); break;
-    case 5: d5 = TreasuryDate(value); break;
-    case 8: d8 = TreasuryDate(value); break;
-    case 9: d9 = TreasuryDate(value); break;
-    case 25: d25 = TreasuryDate(value); break;
-    case 42: d42 = TreasuryDate(value); break;
-    case 45: d45 = TreasuryDate(value); break;
-    case 6: a6 = TreasuryAmount(value); break;
-    case 43: a43 = TreasuryAmount(value); break;
-    case 49: a49 = TreasuryAmount(value); break;
-    default: s[slot] = std::move(value);
+    case 4: n4 = TreasuryInt(text); break;
+    case 2: d2 = TreasuryDate(text); break;
+    case 5: d5 = TreasuryDate(text); break;
+    case 8: d8 = TreasuryDate(text); break;
+    case 9: d9 = TreasuryDate(text); break;
+    case 25: d25 = TreasuryDate(text); break;
+    case 42: d42 = TreasuryDate(text); break;
+    case 45: d45 = TreasuryDate(text); break;
+    case 6: a6 = TreasuryAmount(text); break;
+    case 43: a43 = TreasuryAmount(text); break;
+    case 49: a49 = TreasuryAmount(text); break;
+    default: s[slot].str().assign(value);
   }
 }
 
@@ -79,21 +80,28 @@ void _PL_REC::Fill(const TreasuryFields& fields) {
 }
 
 bool _BD_DATA::ReadTreasuryBdFile(const CString& path, uint16_t fromArchive) {
-  return ReadTreasuryFileInto(*this, path, fromArchive != 0, [&](TreasuryFields& f) { ParseBdLine(f); });
+  source_path = path;
+  const auto header = [&](const TreasuryFields& h, size_t lines) {
+    format_id = h[1];
+    sender_version = h[3];
+    // At most a document a line: the list does not grow, moving its records, on the way.
+    BD_v.reserve(BD_v.size() + lines);
+  };
+  return ReadTreasuryFields(path, fromArchive != 0, header, [&](const TreasuryFieldViews& f) { ParseBdLine(f); });
 }
 
-void _BD_DATA::ParseBdLine(TreasuryFields& f) {
+void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
   if (f.empty()) return;
   const size_t n = f.size();
   CString text;
   if (IsTreasuryTag(f, "BD")) {
     if (n < 3) return;
-    const CTime date = TreasuryDate(f[2]);
+    const CTime date = TreasuryDate(f[2].data());
     if (date.GetTime() != 0) file_date = date;
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    FillSlots(BD_v.emplace_back(), std::move(f), bd_data::BdpdSlots(n));
+    FillSlots(BD_v.emplace_back(), f, bd_data::BdpdSlots(n));
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -104,7 +112,7 @@ void _BD_DATA::ParseBdLine(TreasuryFields& f) {
       return TreasuryMessage(text);
     }
     _PL_REC pl;
-    pl.Fill(f);
+    pl.Fill(TreasuryFields(f.begin(), f.end()));
     BD_v.push_back(bd_data::FromPaymentLine(pl));
   }
 }

@@ -5,6 +5,7 @@
 // payers.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "payments/c_org.h"
@@ -21,8 +22,9 @@ struct _BD_REC {
   CTime d2, d5, d8, d9, d25, d42, d45;
   double a6 = 0.0, a43 = 0.0, a49 = 0.0;
   void clear() { *this = _BD_REC(); }
-  void Set(int slot, const CString& value) { Set(slot, CString(value)); }
-  void Set(int slot, CString&& value);
+  // The value is followed by a NUL, as a view of the splitter is.
+  void Set(int slot, std::string_view value);
+  void Set(int slot, const CString& value) { Set(slot, std::string_view(value.str())); }
 };
 
 // One payment-document line (BDPL of settlement documents, ZF_PL of requests), slots
@@ -49,7 +51,7 @@ struct _BD_DATA {
   void clear() { *this = _BD_DATA(); }
   // The file itself (fromArchive 0) or the only entry of the ZIP archive at path.
   bool ReadTreasuryBdFile(const CString& path, uint16_t fromArchive);
-  void ParseBdLine(TreasuryFields& fields);
+  void ParseBdLine(const TreasuryFieldViews& fields);
   // Converts every document and empties BD_v; items_converted counts them all, the
   // filters (payer key exact, empty = none; number, 0 = none; date, year 2000 or
   // earlier = none) choose the ones filed.

@@ -1,8 +1,31 @@
 #include "payments/treasury/treasury_payers.h"
 
+#include <memory>
+#include <string_view>
+
 #include "payments/report_builder.h"
 
 namespace treasury_payers {
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+// The two marks of a document of the payer at that position; the GUID's only when it
+// has one. Kinds and payers are kept apart by the low bit and the position.
+uint64_t NumberDateMark(size_t payer, const PaymentRecord& p) {
+  const uint64_t numberDate = static_cast<uint64_t>(static_cast<uint32_t>(p.PN)) << 32 |
+                              static_cast<uint32_t>(p.T.GetTime());
+  return Mix((static_cast<uint64_t>(payer) << 1) ^ Mix(numberDate));
+}
+
+uint64_t GuidMark(size_t payer, const PaymentRecord& p) {
+  return Mix((static_cast<uint64_t>(payer) << 1 | 1) ^ std::hash<std::string_view>()(p.GUID.str()));
+}
 
 // The payment as a payer of its own key, to merge or to append.
 C_org PayerOf(PaymentRecord&& p) {
@@ -13,12 +36,19 @@ C_org PayerOf(PaymentRecord&& p) {
   return payer;
 }
 
+// A report that keeps no lines, for the merges run without one.
+std::unique_ptr<CReportBuilder> ScratchReport() {
+  auto scratch = std::make_unique<CReportBuilder>();
+  scratch->texts_a_kept = false;
+  return scratch;
+}
+
 // A listed payer takes the document alone, as sinhr_data of a payer holding only it
-// would; the merge logs into a report, without one it counts into a scratch report.
-void MergeInto(C_org& listed, PaymentRecord&& p, CReportBuilder* rep) {
-  CReportBuilder scratch;
-  scratch.texts_a_kept = false;
-  listed.sinhr_doc(std::move(p), rep ? rep : &scratch, 0);
+// would; the merge logs into a report, without one it counts into the scratch report,
+// whose lines are dropped.
+void MergeInto(C_org& listed, PaymentRecord&& p, CReportBuilder* rep, CReportBuilder& scratch, bool knownNew) {
+  listed.sinhr_doc(std::move(p), rep ? rep : &scratch, 0, knownNew);
+  scratch.texts_a.clear();
 }
 
 void Append(std::vector<C_org>& payers, int32_t& payersAdded, C_org payer, bool nameFromPayment) {
@@ -34,7 +64,7 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
   using namespace treasury_payers;
   for (C_org& listed : payers) {
     if (listed.INN == p.plat_inn) {
-      MergeInto(listed, std::move(p), rep);
+      MergeInto(listed, std::move(p), rep, *ScratchReport(), false);
       return true;
     }
   }
@@ -43,18 +73,46 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
 }
 
 TreasuryPayers::TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded)
-    : payers_(payers), payersAdded_(payersAdded) {
-  for (size_t i = 0; i < payers.size(); ++i) byKey_.emplace(payers[i].INN.str(), i);
+    : payers_(payers), payersAdded_(payersAdded), scratch_(treasury_payers::ScratchReport()) {
+  for (size_t i = 0; i < payers.size(); ++i) {
+    byKey_.emplace(payers[i].INN.str(), i);
+    MarkDocuments(i);
+  }
 }
+
+TreasuryPayers::~TreasuryPayers() = default;
 
 void TreasuryPayers::Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment) {
   using namespace treasury_payers;
   const auto [found, isNew] = byKey_.emplace(p.plat_inn.str(), payers_.size());
-  if (!isNew) {
-    MakeRoom(payers_[found->second]);
-    return MergeInto(payers_[found->second], std::move(p), rep);
+  if (isNew) {
+    Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
+    return MarkDocuments(payers_.size() - 1);
   }
-  Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
+  const size_t at = found->second;
+  MakeRoom(payers_[at]);
+  if (!Unmatched(at, p)) {
+    // A stored document may take it and change: the payer's documents are marked anew.
+    MergeInto(payers_[at], std::move(p), rep, *scratch_, false);
+    return MarkDocuments(at);
+  }
+  marks_.insert(NumberDateMark(at, p));
+  if (!p.GUID.IsEmpty()) marks_.insert(GuidMark(at, p));
+  MergeInto(payers_[at], std::move(p), rep, *scratch_, true);
+}
+
+void TreasuryPayers::MarkDocuments(size_t payer) {
+  using namespace treasury_payers;
+  for (const PaymentRecord& p : payers_[payer].payments) {
+    marks_.insert(NumberDateMark(payer, p));
+    if (p.U == 0 && !p.GUID.IsEmpty()) marks_.insert(GuidMark(payer, p));
+  }
+}
+
+bool TreasuryPayers::Unmatched(size_t payer, const PaymentRecord& p) const {
+  using namespace treasury_payers;
+  if (p.U != 0 || marks_.contains(NumberDateMark(payer, p))) return false;
+  return p.GUID.IsEmpty() || !marks_.contains(GuidMark(payer, p));
 }
 
 void TreasuryPayers::MakeRoom(C_org& payer) {

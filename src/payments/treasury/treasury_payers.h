@@ -3,8 +3,10 @@
 // each a C_org holding only the payments converted from those files.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "payments/c_org.h"
@@ -20,10 +22,14 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
 
 // AddTreasuryPayment for a conversion that files many payments into one list: the
 // payers are found by key through an index made over the list as it stands and kept
-// up as payers are appended. The list is changed only through it while it lives.
+// up as payers are appended. The documents that a payer holds are marked in a set of
+// hashes of their number and date, and of their GUID, so that a document that no stored
+// one can match is filed as new without the merge's scan of the payer's documents. The
+// list is changed only through it while it lives.
 class TreasuryPayers {
  public:
   TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded);
+  ~TreasuryPayers();
   void Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment);
   // Counts a payment of that key still to come, so that a payer's list, once it has to
   // grow, grows at once for all of them: a payment record is large to move.
@@ -31,9 +37,15 @@ class TreasuryPayers {
 
  private:
   void MakeRoom(C_org& payer);
+  // Marks the documents of the payer at that position.
+  void MarkDocuments(size_t payer);
+  // False when a document of the payer may match the payment.
+  bool Unmatched(size_t payer, const PaymentRecord& p) const;
 
   std::vector<C_org>& payers_;
   int32_t& payersAdded_;
   std::unordered_map<std::string, size_t> byKey_;  // the first payer of each key
   std::unordered_map<std::string, size_t> coming_;  // payments expected by key
+  std::unordered_set<uint64_t> marks_;  // hashes of (payer, number, date) and (payer, GUID)
+  std::unique_ptr<CReportBuilder> scratch_;  // what the merges without a report count into
 };

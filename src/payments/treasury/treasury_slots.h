@@ -17,16 +17,11 @@ SlotList MakeSlots(std::initializer_list<std::pair<int, int>> ranges);
 
 // Fills the slots from the line's values 1, 2, ...; a value the line lacks stays reset,
 // so no record reads past its line.
-template <class Record>
-void FillSlots(Record& record, const TreasuryFields& fields, const SlotList& slots) {
+// The fields are texts or views of the splitter.
+template <class Record, class Fields>
+void FillSlots(Record& record, const Fields& fields, const SlotList& slots) {
   const size_t n = fields.size() > 1 ? fields.size() - 1 : 0;
   for (size_t i = 0; i < slots.size() && i < n; ++i) record.Set(slots[i], fields[i + 1]);
-}
-// The same, moving the texts out of a line that is read no further.
-template <class Record>
-void FillSlots(Record& record, TreasuryFields&& fields, const SlotList& slots) {
-  const size_t n = fields.size() > 1 ? fields.size() - 1 : 0;
-  for (size_t i = 0; i < slots.size() && i < n; ++i) record.Set(slots[i], std::move(fields[i + 1]));
 }
 
 // The writer's forms of typed values: "%d.%m.%Y" when set, "%ld" above 0, "%.2f" above

@@ -5,24 +5,33 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
 #include "common/zip/zip_archive.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
 namespace treasury_text {
 
-// Puts a field's text into the field, spaces trimmed at both ends and "," turned into
-// "."; the field keeps its storage from the line before.
-void PutField(std::string_view text, CString& field) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string& stored = field.str();
-  stored.assign(text);
-  if (stored.find(',') != std::string::npos) std::replace(stored.begin(), stored.end(), ',', '.');
+// Trims the field in the bytes, turns its "," into "." and ends it with a NUL in
+// place of the character after it (a space, the "|", the line end or the string's own
+// terminator).
+std::string_view PutField(char* begin, char* end) {
+  while (begin != end && *begin == ' ') ++begin;
+  while (end != begin && end[-1] == ' ') --end;
+  std::replace(begin, end, ',', '.');
+  *end = '\0';
+  return std::string_view(begin, static_cast<size_t>(end - begin));
+}
+
+// The views as texts; the fields keep their storage from the line before.
+void CopyFields(const TreasuryFieldViews& views, TreasuryFields& fields) {
+  fields.resize(views.size());
+  for (size_t i = 0; i < views.size(); ++i) fields[i].str().assign(views[i]);
 }
 
 bool SizeAccepted(int64_t size) {
@@ -68,41 +77,52 @@ bool ReadArchived(const CString& path, std::string& bytes) {
 
 void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
-void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine) {
-  TreasuryFields fields;
-  size_t count = 0;
-  const auto put = [&](std::string_view text) {
-    if (count == fields.size()) fields.emplace_back();
-    treasury_text::PutField(text, fields[count++]);
-  };
+void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine) {
+  TreasuryFieldViews fields;
+  char* at = bytes.data();
+  char* const stop = at + bytes.size();
   // The end of the data ends an unterminated last line like a line feed.
-  for (int line = 0; !bytes.empty(); ++line) {
-    const size_t feed = bytes.find('\n');
-    std::string_view rest = bytes.substr(0, feed);
-    bytes = feed == std::string_view::npos ? std::string_view() : bytes.substr(feed + 1);
-    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
-    count = 0;
-    for (size_t bar; (bar = rest.find('|')) != std::string_view::npos; rest.remove_prefix(bar + 1))
-      put(rest.substr(0, bar));
-    put(rest);
-    fields.resize(count);
+  for (int line = 0; at != stop; ++line) {
+    char* feed = static_cast<char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
+    char* const next = feed ? feed + 1 : stop;
+    char* end = feed ? feed : stop;
+    if (end != at && end[-1] == '\r') --end;
+    fields.clear();
+    for (char* bar; (bar = static_cast<char*>(std::memchr(at, '|', static_cast<size_t>(end - at)))); at = bar + 1)
+      fields.push_back(treasury_text::PutField(at, bar));
+    fields.push_back(treasury_text::PutField(at, end));
+    at = next;
     if (!onLine(fields, line)) return;
   }
+}
+
+void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine) {
+  std::string text(bytes);
+  TreasuryFields fields;
+  SplitTreasuryFields(text, [&](TreasuryFieldViews& views, int line) {
+    treasury_text::CopyFields(views, fields);
+    return onLine(fields, line);
+  });
 }
 
 bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes) {
   return fromArchive ? treasury_text::ReadArchived(path, bytes) : treasury_text::ReadPlain(path, bytes);
 }
 
-bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function<void(const TreasuryFields&)>& onHeader,
-                      const std::function<void(TreasuryFields&)>& parse) {
+bool ReadTreasuryFields(const CString& path, bool fromArchive,
+                        const std::function<void(const TreasuryFields&, size_t)>& onHeader,
+                        const std::function<void(const TreasuryFieldViews&)>& parse) {
   std::string bytes;
   if (!ReadTreasuryBytes(path, fromArchive, bytes)) return false;
   bool accepted = true;
-  SplitTreasuryLines(bytes, [&](TreasuryFields& fields, int line) {
+  SplitTreasuryFields(bytes, [&](TreasuryFieldViews& fields, int line) {
     if (line == 0) {
       accepted = fields.size() >= 4 && IsTreasuryTag(fields, "FK");
-      if (accepted) onHeader(fields);
+      if (accepted) {
+        // One more than the line feeds left: the file has no more lines than that.
+        const size_t lines = static_cast<size_t>(1 + std::count(bytes.begin(), bytes.end(), '\n'));
+        onHeader(TreasuryFields(fields.begin(), fields.end()), lines);
+      }
       return accepted;
     }
     if (line >= 2) parse(fields);
@@ -111,18 +131,32 @@ bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function
   return accepted;
 }
 
+bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function<void(const TreasuryFields&)>& onHeader,
+                      const std::function<void(TreasuryFields&)>& parse) {
+  TreasuryFields fields;
+  const auto header = [&](const TreasuryFields& h, size_t) { onHeader(h); };
+  return ReadTreasuryFields(path, fromArchive, header, [&](const TreasuryFieldViews& views) {
+    treasury_text::CopyFields(views, fields);
+    parse(fields);
+  });
+}
+
 bool IsTreasuryTag(const TreasuryFields& fields, const char* tag) {
   return !fields.empty() && fields[0].CompareNoCase(tag) == 0;
 }
 
-int32_t TreasuryInt(const CString& text) {
+bool IsTreasuryTag(const TreasuryFieldViews& fields, const char* tag) {
+  return !fields.empty() && cp1251::CompareNoCase(fields[0], tag) == 0;
+}
+
+int32_t TreasuryInt(const char* text) {
   errno = 0;
   const long value = strtol(text, nullptr, 10);
   if (errno == ERANGE || value > INT32_MAX || value < INT32_MIN) return 0;
   return static_cast<int32_t>(value);
 }
 
-double TreasuryAmount(const CString& text) {
+double TreasuryAmount(const char* text) {
   const char* s = text;
   const char* digits = (*s == '-' || *s == '+') ? s + 1 : s;
   // Only a plain decimal number: no hexadecimal, infinity or NaN forms.
@@ -132,7 +166,7 @@ double TreasuryAmount(const CString& text) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-CTime TreasuryDate(const CString& text) { return ParseDateText(text); }
+CTime TreasuryDate(const char* text) { return ParseDateText(text); }
 
 CString PadPayerKey(const CString& inn) {
   return inn.GetLength() >= 12 ? inn : CString('0', 12 - inn.GetLength()) + inn;

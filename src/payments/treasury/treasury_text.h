@@ -17,12 +17,18 @@
 #include "platform/text/cstring.h"
 
 using TreasuryFields = std::vector<CString>;
+// The fields of a line as texts inside the file's bytes: each stands trimmed and with
+// "," turned into "." in the bytes themselves, and a NUL follows it there, so that its
+// data() reads as the C string of the field.
+using TreasuryFieldViews = std::vector<std::string_view>;
 
 // Files and archive entries above this size are refused like an empty one.
 constexpr int64_t kTreasuryFileLimit = 64LL << 20;
 
 // Cuts the bytes into lines and hands each with its number from 0; a false answer stops.
 void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine);
+// The same in place: the bytes are changed as the views describe, no field is copied.
+void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine);
 
 // The bytes of the file, or of the only entry of the ZIP archive at path. False when the
 // file cannot be opened (no message), the archive does not hold exactly one entry
@@ -34,6 +40,11 @@ bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes
 // at least four fields, handed to onHeader; else false), then lines 2 onwards to parse.
 bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function<void(const TreasuryFields&)>& onHeader,
                       const std::function<void(TreasuryFields&)>& parse);
+// The same, lines 2 onwards handed as views into the bytes; the header comes with a
+// number that the file's lines do not exceed, to make room by.
+bool ReadTreasuryFields(const CString& path, bool fromArchive,
+                        const std::function<void(const TreasuryFields&, size_t)>& onHeader,
+                        const std::function<void(const TreasuryFieldViews&)>& parse);
 
 // ReadTreasuryText for the kinds that keep only the path, the format (header field 1)
 // and the sender's version (field 3).
@@ -52,12 +63,13 @@ bool ReadTreasuryFileInto(Data& data, const CString& path, bool fromArchive,
 
 // Whether the line's tag is the tag, in any letter case.
 bool IsTreasuryTag(const TreasuryFields& fields, const char* tag);
+bool IsTreasuryTag(const TreasuryFieldViews& fields, const char* tag);
 
 // Field values: the leading integer (optional sign; 0 when none), the leading decimal
 // number (0 when none), a date of ParseDateText (0 when none).
-int32_t TreasuryInt(const CString& text);
-double TreasuryAmount(const CString& text);
-CTime TreasuryDate(const CString& text);
+int32_t TreasuryInt(const char* text);
+double TreasuryAmount(const char* text);
+CTime TreasuryDate(const char* text);
 // The text with "0" put in front up to 12 characters; a longer text is kept whole.
 CString PadPayerKey(const CString& inn);
 // Whether the text reads as the number 0 from its start (all zeros, or no number).

@@ -2,6 +2,10 @@
 
 #include "exchange/packet/onvos/ptk_onvos.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "exchange/packet/ptk_packet.h"
 #include "exchange/packet/ptk_xml.h"
 
@@ -96,81 +100,93 @@ bool item_PTK_WASTE_DOC_ONVOS::get_node(const pugi::xml_node& element) {
   return true;
 }
 
+namespace {
+
+using PollutantRow = item_PTK_POLLUTANT_ROW_ONVOS;
+using PollutantFields = ptk_xml::FieldTable<PollutantRow>;
+
+// The fields of a stationary or a discharge row: a discharge row's pollutant is a number.
+PollutantFields MakePollutantFields(bool water) {
+  using F = PollutantFields;
+  std::vector<F::Field> fields = {
+      F::Text("KBK_CODE", &PollutantRow::KBK_CODE), F::Text("ID_ONVOS", &PollutantRow::ID_ONVOS),
+      F::Text("ID_DOC", &PollutantRow::ID_DOC),     F::Text("DOC_TYPE", &PollutantRow::DOC_TYPE),
+      F::Text("ID_SOURCE", &PollutantRow::ID_SOURCE),
+  };
+  if (water) {
+    fields.push_back(F::Int("ID_POLLUTANT", &PollutantRow::ID_POLLUTANT_N));
+  } else {
+    fields.push_back(F::Text("ID_POLLUTANT", &PollutantRow::ID_POLLUTANT));
+    fields.push_back(F::Text("POLLUTANT_CODE", &PollutantRow::POLLUTANT_CODE));
+  }
+  fields.push_back(F::Text("POLLUTANT_NAME", &PollutantRow::POLLUTANT_NAME));
+  for (const auto& [name, field] : std::initializer_list<std::pair<const char*, double PollutantRow::*>>{
+           {"NORM_DV", &PollutantRow::NORM_DV},         {"NORM_VRV", &PollutantRow::NORM_VRV},
+           {"EMIS_FACT", &PollutantRow::EMIS_FACT},     {"EMIS_FACT_ND", &PollutantRow::EMIS_FACT_ND},
+           {"EMIS_FACT_VR", &PollutantRow::EMIS_FACT_VR}, {"EMIS_FACT_PR", &PollutantRow::EMIS_FACT_PR},
+           {"FEE_RATE", &PollutantRow::FEE_RATE},       {"COEF_ND", &PollutantRow::COEF_ND},
+           {"COEF_VR", &PollutantRow::COEF_VR},         {"COEF_PR", &PollutantRow::COEF_PR},
+           {"COEF_OT", &PollutantRow::COEF_OT},         {"COEF_KP", &PollutantRow::COEF_KP},
+           {"SUM_ND", &PollutantRow::SUM_ND},           {"SUM_VR", &PollutantRow::SUM_VR},
+           {"SUM_PR", &PollutantRow::SUM_PR},           {"SUM_TOTAL", &PollutantRow::SUM_TOTAL},
+       })
+    fields.push_back(F::Real(name, field));
+  return PollutantFields(std::move(fields));
+}
+
+using WasteRowItem = item_PTK_WASTE_PAYMENT_ONVOS;
+using WasteFields = ptk_xml::FieldTable<WasteRowItem>;
+
+WasteFields MakeWasteFields() {
+  using F = WasteFields;
+  std::vector<F::Field> fields = {
+      F::Code("KBK_CODE", &WasteRowItem::KBK_CODE),   F::Text("ID_ONVOS", &WasteRowItem::ID_ONVOS),
+      F::Text("ID_DOC1", &WasteRowItem::ID_DOC1),     F::Int("DOC_TYPE1", &WasteRowItem::DOC_TYPE1),
+      F::Text("ID_DOC2", &WasteRowItem::ID_DOC2),     F::Int("DOC_TYPE2", &WasteRowItem::DOC_TYPE2),
+      F::Text("ID_WASTE_OBJ", &WasteRowItem::ID_WASTE_OBJ), F::Code("FKKO_CODE", &WasteRowItem::FKKO_CODE),
+      F::Text("FKKO_NAME", &WasteRowItem::FKKO_NAME), F::Int("FKKO_CLASS", &WasteRowItem::FKKO_CLASS),
+  };
+  for (const auto& [name, field] : std::initializer_list<std::pair<const char*, double WasteRowItem::*>>{
+           {"NORM_DV", &WasteRowItem::NORM_DV},
+           {"VAL_FORMED", &WasteRowItem::VAL_FORMED},
+           {"VAL_UTIL", &WasteRowItem::VAL_UTIL},
+           {"VAL_NEUTR", &WasteRowItem::VAL_NEUTR},
+           {"VAL_FACT_11", &WasteRowItem::VAL_FACT_11},
+           {"VAL_BALANCE", &WasteRowItem::VAL_BALANCE},
+           {"VAL_TRANSF_REGOP", &WasteRowItem::VAL_TRANSF_REGOP},
+           {"VAL_POSTED", &WasteRowItem::VAL_POSTED},
+           {"VAL_POSTED_NDV", &WasteRowItem::VAL_POSTED_NDV},
+           {"VAL_POSTED_PR", &WasteRowItem::VAL_POSTED_PR},
+           {"VAL_WASTE", &WasteRowItem::VAL_WASTE},
+           {"FEE_RATE", &WasteRowItem::FEE_RATE},
+           {"COEF_ISP", &WasteRowItem::COEF_ISP},
+           {"COEF_L", &WasteRowItem::COEF_L},
+           {"COEF_SL", &WasteRowItem::COEF_SL},
+           {"COEF_OD", &WasteRowItem::COEF_OD},
+           {"COEF_PO", &WasteRowItem::COEF_PO},
+           {"COEF_ST", &WasteRowItem::COEF_ST},
+           {"COEF_OT", &WasteRowItem::COEF_OT},
+           {"SUM_ND", &WasteRowItem::SUM_ND},
+           {"SUM_PR", &WasteRowItem::SUM_PR},
+           {"SUM_TOTAL", &WasteRowItem::SUM_TOTAL},
+       })
+    fields.push_back(F::Real(name, field));
+  return WasteFields(std::move(fields));
+}
+
+}  // namespace
+
 bool item_PTK_POLLUTANT_ROW_ONVOS::get_node(const pugi::xml_node& element, bool water) {
   if (!ptk_xml::IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  KBK_CODE = Text(node, "KBK_CODE");
-  ID_ONVOS = Text(node, "ID_ONVOS");
-  ID_DOC = Text(node, "ID_DOC");
-  DOC_TYPE = Text(node, "DOC_TYPE");
-  ID_SOURCE = Text(node, "ID_SOURCE");
-  if (water) {
-    ID_POLLUTANT_N = Int(node, "ID_POLLUTANT");
-  } else {
-    ID_POLLUTANT = Text(node, "ID_POLLUTANT");
-    POLLUTANT_CODE = Text(node, "POLLUTANT_CODE");
-  }
-  POLLUTANT_NAME = Text(node, "POLLUTANT_NAME");
-  NORM_DV = Real(node, "NORM_DV");
-  NORM_VRV = Real(node, "NORM_VRV");
-  EMIS_FACT = Real(node, "EMIS_FACT");
-  EMIS_FACT_ND = Real(node, "EMIS_FACT_ND");
-  EMIS_FACT_VR = Real(node, "EMIS_FACT_VR");
-  EMIS_FACT_PR = Real(node, "EMIS_FACT_PR");
-  FEE_RATE = Real(node, "FEE_RATE");
-  COEF_ND = Real(node, "COEF_ND");
-  COEF_VR = Real(node, "COEF_VR");
-  COEF_PR = Real(node, "COEF_PR");
-  COEF_OT = Real(node, "COEF_OT");
-  COEF_KP = Real(node, "COEF_KP");
-  SUM_ND = Real(node, "SUM_ND");
-  SUM_VR = Real(node, "SUM_VR");
-  SUM_PR = Real(node, "SUM_PR");
-  SUM_TOTAL = Real(node, "SUM_TOTAL");
+  static const PollutantFields air = MakePollutantFields(false), discharge = MakePollutantFields(true);
+  (water ? discharge : air).Read(*this, element);
   return true;
 }
 
 bool item_PTK_WASTE_PAYMENT_ONVOS::get_node(const pugi::xml_node& element) {
   if (!ptk_xml::IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  KBK_CODE = Code(node, "KBK_CODE");
-  ID_ONVOS = Text(node, "ID_ONVOS");
-  ID_DOC1 = Text(node, "ID_DOC1");
-  DOC_TYPE1 = Int(node, "DOC_TYPE1");
-  ID_DOC2 = Text(node, "ID_DOC2");
-  DOC_TYPE2 = Int(node, "DOC_TYPE2");
-  ID_WASTE_OBJ = Text(node, "ID_WASTE_OBJ");
-  FKKO_CODE = Code(node, "FKKO_CODE");
-  FKKO_NAME = Text(node, "FKKO_NAME");
-  FKKO_CLASS = Int(node, "FKKO_CLASS");
-  struct {
-    const char* name;
-    double* field;
-  } const reals[] = {
-      {"NORM_DV", &NORM_DV},
-      {"VAL_FORMED", &VAL_FORMED},
-      {"VAL_UTIL", &VAL_UTIL},
-      {"VAL_NEUTR", &VAL_NEUTR},
-      {"VAL_FACT_11", &VAL_FACT_11},
-      {"VAL_BALANCE", &VAL_BALANCE},
-      {"VAL_TRANSF_REGOP", &VAL_TRANSF_REGOP},
-      {"VAL_POSTED", &VAL_POSTED},
-      {"VAL_POSTED_NDV", &VAL_POSTED_NDV},
-      {"VAL_POSTED_PR", &VAL_POSTED_PR},
-      {"VAL_WASTE", &VAL_WASTE},
-      {"FEE_RATE", &FEE_RATE},
-      {"COEF_ISP", &COEF_ISP},
-      {"COEF_L", &COEF_L},
-      {"COEF_SL", &COEF_SL},
-      {"COEF_OD", &COEF_OD},
-      {"COEF_PO", &COEF_PO},
-      {"COEF_ST", &COEF_ST},
-      {"COEF_OT", &COEF_OT},
-      {"SUM_ND", &SUM_ND},
-      {"SUM_PR", &SUM_PR},
-      {"SUM_TOTAL", &SUM_TOTAL},
-  };
-  for (const auto& real : reals) *real.field = Real(node, real.name);
+  static const WasteFields fields = MakeWasteFields();
+  fields.Read(*this, element);
   return true;
 }
 
