@@ -92,8 +92,10 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
 
 std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked) {
   std::map<int64_t, DayTotals> days;
-  TimeMemo<CTime, CTime (*)(const CTime&)> dayOf(DayOf);
-  auto of = [&](CTime time) -> DayTotals& { return days[dayOf(time).GetTime()]; };
+  // The totals of a time's calendar day, looked up once for each time met.
+  const auto totalsOf = [&days](CTime time) { return &days[DayOf(time).GetTime()]; };
+  TimeMemo<DayTotals*, decltype(totalsOf)> totals(totalsOf);
+  const auto of = [&totals](CTime time) -> DayTotals& { return *totals(time); };
   for (const PaymentRecord& payment : marked.fp_v) {
     DayTotals& day = of(payment.T);
     const double amount = payment.DP - payment.DS;

@@ -1,8 +1,11 @@
 #include "contracts/payment_distribution.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,67 +19,167 @@ namespace {
 CString DayText(CTime date) { return date.Format("%d.%m.%y"); }
 using DayTexts = TimeMemo<CString, CString (*)(CTime)>;
 
+uint64_t Mix(uint64_t h, uint64_t value) {
+  h = (h ^ value) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 31);
+}
+
+uint64_t Word8(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
+uint64_t Word4(const char* at) {
+  uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
+// A payer's key of at most kShortKey bytes as two words, its bytes in order and zeros
+// after them (none for a longer key); the words are read whole, the last one ending at
+// the key's end.
+constexpr size_t kShortKey = 16;
+static_assert(std::endian::native == std::endian::little);
+
+struct ShortKey {
+  uint64_t low = 0, high = 0;
+};
+
+ShortKey ShortKeyOf(const std::string& key) {
+  const char* text = key.data();
+  const size_t size = key.size();
+  ShortKey words;
+  if (size > kShortKey) return words;
+  if (size > 8) {
+    words.low = Word8(text);
+    words.high = Word8(text + size - 8) >> (8 * (16 - size));
+  } else if (size >= 4) {
+    words.low = Word4(text) | Word4(text + size - 4) >> (8 * (8 - size)) << 32;
+  } else {
+    for (size_t at = 0; at < size; ++at) words.low |= static_cast<uint64_t>(static_cast<uint8_t>(text[at])) << 8 * at;
+  }
+  return words;
+}
+
 // A payment order as an invoice names it: number, date and payer's key, hashed.
-uint64_t OrderHash(int32_t PN, CTime T, const std::string& key) {
-  const auto mix = [](uint64_t h, uint64_t value) {
-    h = (h ^ value) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 31);
-  };
-  uint64_t h = mix(key.size(), static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 |
+uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& words) {
+  uint64_t h = Mix(key.size(), static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 |
                                    static_cast<uint32_t>(T.GetTime()));
-  for (size_t at = 0; at < key.size(); at += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, key.data() + at, std::min<size_t>(8, key.size() - at));
-    h = mix(h, word);
+  if (key.size() <= kShortKey) {
+    h = Mix(Mix(h, words.low), words.high);
+  } else {
+    for (size_t at = 0; at < key.size(); at += 8) h = Mix(h, Word8(key.data() + std::min(at, key.size() - 8)));
   }
   h *= 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 29);
 }
 
+// FormatDocSuffix of the contracts met in a pass, made once for each type and text: a
+// base holds few of them. The texts stay in place while the pass lasts.
+class DocSuffixes {
+ public:
+  const CString& operator()(int32_t type, const CString& text) {
+    const size_t searched = std::min(entries_.size(), kSearched);
+    for (size_t i = 0; i < searched; ++i)
+      if (entries_[i].type == type && entries_[i].text == text) return entries_[i].suffix;
+    entries_.push_back(Entry{type, text, FormatDocSuffix(type, text)});
+    return entries_.back().suffix;
+  }
+
+ private:
+  // Past these a suffix is made for each contract that asks.
+  static constexpr size_t kSearched = 32;
+  struct Entry {
+    int32_t type;
+    CString text;
+    CString suffix;
+  };
+  std::deque<Entry> entries_;
+};
+
+void Prefetch(const void* at) { __builtin_prefetch(at); }
+
 // The paid bank-transfer lines of a list by the payment order they name. Open
 // addressing in list order: the lines of one order are met in the order of the list.
+// What a payment is compared with, and what a match writes, is copied from the line and
+// its contract as the index is made, so that a payment's search reads the index only.
 class PaidLines {
  public:
   struct Line {
-    const _DOG_REC* dog;
-    const _PLATA_REC* line;
+    int32_t number;  // the payment order: nom_pp, data_pp, sum_bn and d_inn
+    CTime date;
+    double sum;
+    ShortKey key;
+    uint64_t keySize;
+    int32_t contract, invoice;  // the contract's and the line's numbers and the line's date
+    CTime invoiceDate;
+    const CString* suffix;    // FormatDocSuffix of the contract
+    const _PLATA_REC* line;   // for a key longer than kShortKey
   };
 
-  explicit PaidLines(const std::vector<_DOG_REC>& dogs) {
-    for (const _DOG_REC& dog : dogs)
-      for (const _PLATA_REC& line : dog.plata_v)
-        if (line.bn != 0 && line.bn_pp != 0) lines_.push_back(Line{&dog, &line});
+  PaidLines(const std::vector<_DOG_REC>& dogs, DocSuffixes& suffixes) {
+    std::vector<uint64_t> hashes;
+    for (const _DOG_REC& dog : dogs) {
+      const CString* suffix = nullptr;
+      for (const _PLATA_REC& line : dog.plata_v) {
+        if (line.bn == 0 || line.bn_pp == 0) continue;
+        if (!suffix) suffix = &suffixes(dog.type, dog.ps);
+        const std::string& key = line.d_inn.str();
+        const ShortKey words = ShortKeyOf(key);
+        lines_.push_back(Line{line.nom_pp, line.data_pp, line.sum_bn, words, key.size(), dog.nom, line.nom,
+                              line.data, suffix, &line});
+        hashes.push_back(OrderHash(line.nom_pp, line.data_pp, key, words));
+      }
+    }
     size_t capacity = 16;
     while (capacity < lines_.size() * 2) capacity *= 2;
     slots_.assign(capacity, Slot{0, kFree});
     mask_ = capacity - 1;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      const _PLATA_REC& line = *lines_[i].line;
-      const uint64_t hash = OrderHash(line.nom_pp, line.data_pp, line.d_inn.str());
-      size_t at = hash & mask_;
+    for (size_t i = 0; i < hashes.size(); ++i) {
+      if (i + kAhead < hashes.size()) Prefetch(&slots_[hashes[i + kAhead] & mask_]);
+      size_t at = hashes[i] & mask_;
       while (slots_[at].line != kFree) at = (at + 1) & mask_;
-      slots_[at] = Slot{static_cast<uint32_t>(hash >> 32), static_cast<uint32_t>(i)};
+      slots_[at] = Slot{static_cast<uint32_t>(hashes[i] >> 32), static_cast<uint32_t>(i)};
     }
   }
 
+  // The payment order of a payment, hashed: what LastPaidBy takes.
+  struct Order {
+    ShortKey key;
+    uint64_t hash;
+  };
+  static Order OrderOf(const PaymentRecord& payment) {
+    const ShortKey words = ShortKeyOf(payment.plat_inn.str());
+    return Order{words, OrderHash(payment.PN, payment.T, payment.plat_inn.str(), words)};
+  }
+
+  // Brings the slot of an order, and the line of that slot, nearer before their search.
+  void PrefetchSlot(const Order& order) const { Prefetch(&slots_[order.hash & mask_]); }
+  void PrefetchLine(const Order& order) const {
+    const Slot& slot = slots_[order.hash & mask_];
+    if (slot.line != kFree) Prefetch(&lines_[slot.line]);
+  }
+
   // The last line naming the payment's order with its net sum as the sum paid, or null.
-  const Line* LastPaidBy(const PaymentRecord& payment) const {
+  const Line* LastPaidBy(const PaymentRecord& payment, const Order& order) const {
     const double net = payment.DP - payment.DS;
-    const uint64_t hash = OrderHash(payment.PN, payment.T, payment.plat_inn.str());
+    const std::string& key = payment.plat_inn.str();
     const Line* last = nullptr;
-    for (size_t at = hash & mask_; slots_[at].line != kFree; at = (at + 1) & mask_) {
-      if (slots_[at].tag != static_cast<uint32_t>(hash >> 32)) continue;
-      const Line& candidate = lines_[slots_[at].line];
-      const _PLATA_REC& line = *candidate.line;
-      if (line.nom_pp == payment.PN && line.data_pp == payment.T && line.sum_bn == net &&
-          line.d_inn.str() == payment.plat_inn.str())
-        last = &candidate;
+    for (size_t at = order.hash & mask_; slots_[at].line != kFree; at = (at + 1) & mask_) {
+      if (slots_[at].tag != static_cast<uint32_t>(order.hash >> 32)) continue;
+      const Line& line = lines_[slots_[at].line];
+      if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
+          line.key.low == order.key.low && line.key.high == order.key.high &&
+          (key.size() <= kShortKey || line.line->d_inn.str() == key))
+        last = &line;
     }
     return last;
   }
 
  private:
   static constexpr uint32_t kFree = UINT32_MAX;
+  static constexpr size_t kAhead = 8;
   struct Slot {
     uint32_t tag;   // the upper half of the hash
     uint32_t line;  // position in lines_, kFree when empty
@@ -87,25 +190,29 @@ class PaidLines {
   size_t mask_ = 0;
 };
 
-void AppendNumber(std::string& out, int32_t number) {
-  char digits[12];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+// The text of the digits and the suffix, assigned in one go when it is short.
+void SetNumberText(CString& text, const char (&digits)[24], size_t size, const std::string& suffix) {
+  char whole[64];
+  if (suffix.size() > sizeof whole - sizeof digits) {
+    text.str().assign(digits, size).append(suffix);
+    return;
+  }
+  std::memcpy(whole, digits, sizeof digits);
+  char* end = whole + size;
+  for (const char c : suffix) *end++ = c;
+  text.str().assign(whole, static_cast<size_t>(end - whole));
 }
 
 // FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
 // and the invoice's date, written into the payment's own texts.
 void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contract, int32_t invoice,
                   CTime invoiceDate, DayTexts& days) {
-  std::string& document = payment.d_nom_str.str();
-  document.clear();
-  AppendNumber(document, contract);
-  document += suffix.str();
-  std::string& invoiceNumber = payment.p_nom_str.str();
-  invoiceNumber.clear();
-  AppendNumber(invoiceNumber, contract);
-  invoiceNumber += '/';
-  AppendNumber(invoiceNumber, invoice);
-  invoiceNumber += suffix.str();
+  char digits[24];
+  char* end = std::to_chars(digits, digits + 11, contract).ptr;
+  SetNumberText(payment.d_nom_str, digits, static_cast<size_t>(end - digits), suffix.str());
+  *end++ = '/';
+  end = std::to_chars(end, end + 11, invoice).ptr;
+  SetNumberText(payment.p_nom_str, digits, static_cast<size_t>(end - digits), suffix.str());
   payment.p_data_str = days(invoiceDate);
 }
 
@@ -113,28 +220,47 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
 
 void FillPaymentLinkTexts(_DOG_LIST& list) {
   if (list.fp_v.empty()) return;
-  const PaidLines paidLines(list.dog_v);
+  DocSuffixes suffixes;
+  const PaidLines paidLines(list.dog_v, suffixes);
   DayTexts days(DayText);
+  std::vector<PaymentRecord>& payments = list.fp_v;
+  // The orders of the payments a few places on, so that their slots and lines are near
+  // by the time their search comes.
+  constexpr size_t kAhead = 8, kLineAhead = 4;
+  std::array<PaidLines::Order, kAhead> orders;
+  for (size_t i = 0; i < std::min(kAhead, payments.size()); ++i) {
+    orders[i] = PaidLines::OrderOf(payments[i]);
+    paidLines.PrefetchSlot(orders[i]);
+  }
   bool inDateOrder = true;
-  for (size_t i = 0; i < list.fp_v.size(); ++i) {
-    PaymentRecord& payment = list.fp_v[i];
-    if (i > 0 && payment.T < list.fp_v[i - 1].T) inDateOrder = false;
+  for (size_t i = 0; i < payments.size(); ++i) {
+    PaymentRecord& payment = payments[i];
+    if (i > 0 && payment.T < payments[i - 1].T) inDateOrder = false;
+    const PaidLines::Order order = orders[i % kAhead];
+    if (i + kAhead < payments.size()) {
+      orders[i % kAhead] = PaidLines::OrderOf(payments[i + kAhead]);
+      paidLines.PrefetchSlot(orders[i % kAhead]);
+    }
+    if (i + kLineAhead < payments.size()) paidLines.PrefetchLine(orders[(i + kLineAhead) % kAhead]);
     if (payment.OD != 0) {
-      SetLinkTexts(payment, FormatDocSuffix(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom,
-                   payment.p_data, days);
-    } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment)) {
-      SetLinkTexts(payment, FormatDocSuffix(paid->dog->type, paid->dog->ps), paid->dog->nom, paid->line->nom,
-                   paid->line->data, days);
+      SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
+                   days);
+    } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment, order)) {
+      SetLinkTexts(payment, *paid->suffix, paid->contract, paid->invoice, paid->invoiceDate, days);
     }
   }
-  if (!inDateOrder) SortPaymentsByDate(list.fp_v);
+  if (!inDateOrder) SortPaymentsByDate(payments);
 }
 
 void ClearPaymentLinkTexts(_DOG_LIST& list) {
+  // An empty text is left unwritten: a payment without texts is only read.
+  const auto clear = [](CString& text) {
+    if (!text.IsEmpty()) text.Empty();
+  };
   for (PaymentRecord& payment : list.fp_v) {
-    payment.d_nom_str.Empty();
-    payment.p_nom_str.Empty();
-    payment.p_data_str.Empty();
+    clear(payment.d_nom_str);
+    clear(payment.p_nom_str);
+    clear(payment.p_data_str);
   }
 }
 

@@ -20,12 +20,21 @@
 #include "platform/text/cstring.h"
 
 struct PaymentRecord {
-  CString N;         // payer's name as the source document gives it
+  // The fields that a pass over a payer's payments reads first (the contract reports'
+  // marking of linked payments, the sums) lead the record, so that such a pass touches
+  // only its first cache lines.
   CTime T;           // date of the document (payment order)
-  double DP = 0.0;   // amount
-  double DPO = 0.0;  // amount before its last correction; 0 = never corrected
-  double DS = 0.0;   // amount deducted (refunds, split parts)
   int32_t PN = 0;    // document number
+  double DP = 0.0;   // amount
+  double DS = 0.0;   // amount deducted (refunds, split parts)
+  int16_t OD = 0;    // attribution: 1 to the payer OPI, 2 a copy received from OPI
+  CString plat_inn;  // key of the payer that owns the record; never stored
+  CString d_nom_str, p_nom_str, p_data_str;  // not stored: work texts of the windows
+  int32_t d_nom = 0, d_type = 0;  // document of the attribution
+  int32_t p_nom = 0;              // second document of the attribution
+  CTime p_data;
+  CString N;         // payer's name as the source document gives it
+  double DPO = 0.0;  // amount before its last correction; 0 = never corrected
   int16_t S = 0;     // subject (region) code
   CString K;         // KPP of the payer
   CString K_, I_;    // payer's KPP and INN as the document wrote them
@@ -54,16 +63,11 @@ struct PaymentRecord {
   int16_t KV = 0;   // quarter 1-4 of the payment period; 0 = not determined
   int16_t YR = 0;   // year of the payment period; 0 = not determined
   int16_t PDZ = 0;  // the payment repays the debt of the charge
-  int16_t OD = 0;   // attribution: 1 to the payer OPI, 2 a copy received from OPI
   CString OPI;      // key of the other payer of the attribution
-  int32_t d_nom = 0, d_type = 0;  // document of the attribution
-  CTime d_data;
+  CTime d_data;     // date of the attribution's document
   int32_t d_pc = 0;
   CString d_ps;
-  int32_t p_nom = 0;  // second document of the attribution
-  CTime p_data;
   CString EN;
-  CString plat_inn;  // key of the payer that owns the record; never stored
   CString PID, ID;
   CTime TV;  // date of the treasury mark ("дата ФК")
   UnreadDates unread_dates;  // the dates whose texts did not read as dates
@@ -72,7 +76,6 @@ struct PaymentRecord {
   // Not stored:
   uint8_t bNewDoc = 0;  // created by hand: like UR > 0 its fields stay editable
   uint16_t work = 0;    // work word of the windows
-  CString d_nom_str, p_nom_str, p_data_str;  // work texts of the windows
   uint8_t rtn_mark = 0;  // set by the payment-history check on payments against the opening debt
 
   // Made anew in place: no temporary record is moved over it field by field.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "contracts/data/dog_list.h"
 #include "contracts/document_text.h"
@@ -269,6 +270,74 @@ TEST_F(PaymentDistributionTest, ManyClientsAppendedFindTheirOwnLines) {
     ASSERT_EQ(payment.plat_inn, dog.inn);
     EXPECT_EQ(payment.d_nom_str, FormatDocNumber(dog.type, dog.nom, dog.ps)) << c;
     EXPECT_EQ(payment.p_data_str, dog.plata_v[0].data.Format("%d.%m.%y")) << c;
+  }
+}
+
+// One contract of the key with one line paid by order 5 of 1 March 2024 for 100, and the
+// payment of that order, appended to the list.
+void AddPaidContract(_DOG_LIST& list, const CString& key, int32_t nom, const CString& ps) {
+  _DOG_REC dog;
+  dog.nom = nom;
+  dog.type = 1;
+  dog.ps = ps;
+  dog.inn = key;
+  _PLATA_REC line;
+  line.bn = 1;
+  line.nom = 1;
+  line.data = Midnight(2024, 2, 1);
+  line.sum = 100.0;
+  line.d_inn = key;
+  line.bn_pp = 1;
+  line.nom_pp = 5;
+  line.data_pp = Midnight(2024, 3, 1);
+  line.sum_bn = 100.0;
+  dog.plata_v.push_back(line);
+  list.dog_v.push_back(dog);
+  PaymentRecord payment;
+  payment.plat_inn = key;
+  payment.PN = 5;
+  payment.T = Midnight(2024, 3, 1);
+  payment.DP = 100.0;
+  list.fp_v.push_back(payment);
+}
+
+TEST_F(PaymentDistributionTest, KeysDifferingInAnyByteFindTheirOwnLines) {
+  // Keys of every length up to past two words, each beside the keys that differ from it
+  // in one byte only, in a key one byte longer and in one byte shorter.
+  for (const size_t size : {0u, 1u, 3u, 4u, 5u, 7u, 8u, 9u, 12u, 15u, 16u, 17u, 23u, 40u}) {
+    const std::string key(size, '7');
+    std::vector<std::string> keys{key, key + "7"};
+    if (size > 0) keys.push_back(key.substr(1));
+    for (size_t at = 0; at < size; ++at) {
+      keys.push_back(key);
+      keys.back()[at] = '\xC0';
+    }
+    _DOG_LIST list;
+    for (size_t i = 0; i < keys.size(); ++i) AddPaidContract(list, keys[i].c_str(), static_cast<int32_t>(i) + 1, "");
+    FillPaymentLinkTexts(list);
+    for (const PaymentRecord& payment : list.fp_v) {
+      size_t own = 0;
+      while (keys[own] != payment.plat_inn.str()) ++own;
+      EXPECT_EQ(payment.d_nom_str, FormatDocNumber(1, static_cast<int32_t>(own) + 1, "")) << size << " " << own;
+    }
+  }
+}
+
+TEST_F(PaymentDistributionTest, EachContractsSuffixAmongMany) {
+  // More subdivision suffixes than the pass keeps apart, each asked for twice.
+  _DOG_LIST list;
+  for (int i = 0; i < 80; ++i) {
+    CString key, ps;
+    key.Format("77%010d", i);
+    ps.Format("П%d", i % 40);
+    AddPaidContract(list, key, i + 1, ps);
+  }
+  FillPaymentLinkTexts(list);
+  for (size_t i = 0; i < list.fp_v.size(); ++i) {
+    const _DOG_REC& dog = list.dog_v[i];
+    ASSERT_EQ(list.fp_v[i].plat_inn, dog.inn);
+    EXPECT_EQ(list.fp_v[i].d_nom_str, FormatDocNumber(dog.type, dog.nom, dog.ps)) << i;
+    EXPECT_EQ(list.fp_v[i].p_nom_str, std::to_string(dog.nom) + "/1" + FormatDocSuffix(dog.type, dog.ps).str()) << i;
   }
 }
 

@@ -20,20 +20,23 @@ class WordSession;
 
 // One payment document under a contract.
 struct _PLATA_REC {
-  int32_t bn = 0;  // 1: paid by bank transfer (an invoice); 0: cash (a cash receipt)
-  CString otv;     // executor: name and id of the user
-  int32_t iotv = 0;
-  int32_t nom = 0;  // invoice number, or cash receipt number
-  CTime data;
-  CString osn;       // what is paid for
-  int32_t sht = 1;   // quantity, at least 1
+  // What the passes matching payments to documents read leads the record (its first
+  // cache line): the payment order, the documents' numbers, dates and sums.
+  int32_t bn = 0;     // 1: paid by bank transfer (an invoice); 0: cash (a cash receipt)
   int32_t bn_pp = 0;  // paid by the payment order nom_pp of data_pp
   int32_t nom_pp = 0;
   CTime data_pp;
-  CString ei;  // INN of the enterprise whose payment paid the document
-  double sum = 0.0;
+  int32_t nom = 0;  // invoice number, or cash receipt number
+  CTime data;
   double sum_bn = 0.0;  // amount paid by the payment order
-  int32_t act = 0;      // an act of work done is issued on act_data
+  CString d_inn;        // not stored: the client's key of the contract, filled on reading
+  double sum = 0.0;
+  CString otv;  // executor: name and id of the user
+  int32_t iotv = 0;
+  CString osn;      // what is paid for
+  int32_t sht = 1;  // quantity, at least 1
+  CString ei;       // INN of the enterprise whose payment paid the document
+  int32_t act = 0;  // an act of work done is issued on act_data
   CTime act_data;
   int32_t sf = 0;  // a VAT invoice sf_nom of sf_data is issued
   int32_t sf_nom = 0;
@@ -42,7 +45,6 @@ struct _PLATA_REC {
   // Not stored: the contract that holds the document, filled on reading.
   int32_t d_nom = 0, d_type = 0, d_pc = 0;
   CString d_ps, d_pps;
-  CString d_inn;
   CTime d_data;
   // Not stored: working values of the contract reports.
   double rep_sum = 0.0;
@@ -68,24 +70,25 @@ struct ContractWord {
 
 // One contract.
 struct _DOG_REC {
+  // The documents and what names the contract lead the record (its first cache line).
+  std::vector<_PLATA_REC> plata_v;
+  int32_t nom = 0;   // unique within type group, subdivision and year (see dog_index)
+  int32_t type = 0;  // contract type id
+  CString ps;        // document-number suffix of the subdivision
   ContractWord word;     // not stored: the connection of the document being built
   double pay_sum = 0.0;  // not stored: sum of a payment document to create after the card
-  int32_t nom = 0;       // unique within type group, subdivision and year (see dog_index)
-  int32_t type = 0;      // contract type id
   CTime data;
   CString nt;         // note: the work under the contract
   int32_t cpl = 0;    // position of the work stage in the contract stage list
   int32_t nhd = 0;    // 2: the client has no signed contract
   int32_t EDO = 0;    // electronic document exchange
   int32_t pc = 0;     // subdivision that concluded the contract
-  CString ps;         // document-number suffix of the subdivision
   CString pps;        // cash-receipt number suffix of the subdivision
   int32_t usl = 0;    // the contract has its own document file dfn instead of the template
   CString dfn;
   CString otv;        // executor: name and id of the user
   int32_t iotv = 0;
   int32_t group = -1;  // not stored: group of the type, -1 when the type is unknown
-  std::vector<_PLATA_REC> plata_v;
   CString kpp;
   CString inn;  // not stored: the client's enterprise key
   CString phone;
