@@ -125,6 +125,29 @@ TEST_F(DogListTest, FieldsWrittenOnlyUnderTheirConditionsAreLostOnTheRoundTrip) 
   EXPECT_EQ(got.group, -1);  // type 0 is no contract type
 }
 
+// The empty date, a damaged date and one past 2038 are written back as they were read,
+// in contracts and their invoice lines alike.
+TEST_F(DogListTest, DatesThatReadAsNoneSaveBackAsWritten) {
+  const std::string path = ContractFolder() + kKey + "_dog.xml";
+  WriteBytes(path,
+             "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<DOG_LIST INN=\"007701234567\">"
+             "<DOG nom=\"1\" type=\"1\" data=\"01.01.1970\" otv=\"\" iotv=\"0\" d=\"1\" dn=\"\" dd=\"10.01.20..\""
+             " ed=\"1\" edn=\"\" edd=\"31.12.2040\"><PLATA bn=\"1\" otv=\"\" iotv=\"0\" nom=\"1\""
+             " data=\"01.01.1970\" osn=\"\" sht=\"1\" sum=\"1\" sum_bn=\"0\" act=\"1\" act_data=\"32.13.2021\"/>"
+             "</DOG></DOG_LIST>");
+  _DOG_LIST list;
+  ASSERT_TRUE(list.LoadContracts(path.c_str()));
+  ASSERT_EQ(list.dog_v.size(), 1u);
+  EXPECT_EQ(list.dog_v[0].data.GetTime(), 0);
+  ASSERT_TRUE(list.SaveContracts());
+  const std::string after = ReadBytes(path);
+  for (const char* text : {"dd=\"10.01.20..\"", "edd=\"31.12.2040\"", "act_data=\"32.13.2021\""})
+    EXPECT_NE(after.find(text), std::string::npos) << text;
+  const size_t first = after.find("data=\"01.01.1970\"");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(after.find("data=\"01.01.1970\"", first + 1), std::string::npos);
+}
+
 TEST_F(DogListTest, UnreadableFilesGiveFalseWithoutAMessage) {
   const std::string foreign = program.file("foreign.xml");
   WriteBytes(foreign, "<?xml version=\"1.0\"?>\n<FP INN=\"1\"><E/></FP>\n");
