@@ -1,8 +1,5 @@
 #include "exchange/bulk/period_bulk_lock.h"
 
-#include <string>
-#include <unordered_set>
-
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_file.h"
@@ -41,24 +38,21 @@ class Saves {
  public:
   // A file read again reads what was saved of it: its batch goes in place first.
   void BeforeRead(const CString& path) {
-    if (batch_.count(path.GetString())) Commit();
+    if (commit_.Holds(path.str())) Commit();
   }
-  void Saved(const CString& path) {
-    batch_.insert(path.GetString());
-    if (batch_.size() >= kFilesPerCommit) Commit();
+  void Saved() {
+    if (commit_.Waiting() >= kFilesPerCommit) Commit();
   }
   // A file that could not be put in place keeps its old contents and is logged as a
   // failed save.
   void Commit() {
     commit_.Commit();
     for (const std::string& path : commit_.Failed()) LogEnterpriseSaveFailure(path.c_str());
-    batch_.clear();
   }
 
  private:
   static constexpr size_t kFilesPerCommit = 256;
   BulkCommit commit_;
-  std::unordered_set<std::string> batch_;
 };
 
 }  // namespace period_bulk_lock
@@ -81,7 +75,7 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
     ++(changed ? counts.givenIds : counts.hadIds);
     file.OBJ.set_S_from_M();
     if (period_bulk_lock::LockFile(file, from, to, userId, clock.now(), counts)) changed = true;
-    if (changed && file.SaveEnterpriseFile()) saves.Saved(path);
+    if (changed && file.SaveEnterpriseFile()) saves.Saved();
   }
   saves.Commit();
   return counts;

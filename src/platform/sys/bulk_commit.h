@@ -24,6 +24,10 @@ class BulkCommit {
   // The files of the last commit whose write returned true but which could not be put in
   // place, as their writes named them.
   const std::vector<std::string>& Failed() const { return failed_; }
+  // The writes that wait for the next commit, and whether one of them is of the file named
+  // `named`: a run that reads a file again commits first, to read what it wrote.
+  size_t Waiting() const { return pending_.size(); }
+  bool Holds(const std::string& named) const;
   // A temporary file written whole for the target (a native path) named `named`.
   void Add(const std::string& temp, const std::string& target, const std::string& named);
 

@@ -491,6 +491,10 @@ void BulkCommit::Add(const std::string& temp, const std::string& target, const s
   pending_.push_back({temp, target, named});
 }
 
+bool BulkCommit::Holds(const std::string& named) const {
+  return std::any_of(pending_.begin(), pending_.end(), [&named](const Pending& file) { return file.named == named; });
+}
+
 void BulkCommit::Discard() {
   for (const Pending& file : pending_) {
     unlink(file.temp.c_str());
