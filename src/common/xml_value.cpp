@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "common/codes.h"
 #include "common/number_format.h"
@@ -103,25 +104,34 @@ CTime TimeOfText(const char* text) {
   return CTime(2000, 1, 1, PieceValue(text, n, 0, 2), PieceValue(text, n, 3, 2), PieceValue(text, n, 6, 2));
 }
 
-// Attribute names are a few characters: compared here rather than by a library call.
+// Attribute names are a few characters: compared and measured here rather than by a
+// library call.
 bool SameName(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
+}
+size_t NameLength(const char* name) {
+  const char* end = name;
+  while (*end) ++end;
+  return static_cast<size_t>(end - name);
 }
 
 const char* TextOf(const char* name, const pugi::xml_node& node) { return node.attribute(name).value(); }
 
 }  // namespace
 
-// An element with more attributes than the table takes keeps plain lookups.
+// An element with more attributes than the table takes keeps plain lookups. A parsed
+// attribute always has a name, so only an empty one needs the test for the list's end.
 XmlAttrIndex::XmlAttrIndex(const pugi::xml_node& node) : pugi::xml_node(node) {
   size_t count = 0;
-  for (pugi::xml_attribute a = first_attribute(); a; a = a.next_attribute()) {
+  for (pugi::xml_attribute a = first_attribute();; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (!*name && !a) break;
     if (count == kMostAttrs) {
-      indexed_ = false;
+      std::fill(std::begin(heads_), std::end(heads_), kUnindexed);
       return;
     }
-    attrs_[count++] = {a.name(), a.value()};
+    attrs_[count++] = {name, a.value()};
   }
   Fill(count);
 }
@@ -135,7 +145,7 @@ XmlAttrIndex::XmlAttrIndex(const XmlAttrText* attrs, size_t count) {
 // document order and the first of equal names is found first.
 void XmlAttrIndex::Fill(size_t count) {
   for (size_t i = count; i-- > 0;) {
-    const size_t length = std::strlen(attrs_[i].name);
+    const size_t length = NameLength(attrs_[i].name);
     lengths_[i] = static_cast<uint8_t>(std::min(length, kLongName));
     uint8_t& head = heads_[xml_index::Bucket(attrs_[i].name, length)];
     next_[i] = head;
@@ -151,7 +161,7 @@ const char* XmlAttrIndex::Find(const char* name, size_t length, uint8_t at) cons
     if (lengths_[at - 1] != kept) continue;
     if (longName ? SameName(listed, name) : std::memcmp(listed, name, length) == 0) return attrs_[at - 1].text;
   }
-  return "";
+  return nullptr;
 }
 
 const CString& XmlAttrStr(const char* name, CString* out, const pugi::xml_node& node) {

@@ -62,20 +62,36 @@ class XmlAttrIndex : public pugi::xml_node {
   }
   // The same for a name of that length.
   [[gnu::always_inline]] const char* attribute_text(const char* name, size_t length) const {
-    if (!indexed_) return attribute(name).value();
-    const uint8_t first = heads_[xml_index::Bucket(name, length)];
-    if (!first) return "";
-    if (length >= kLongName) return Find(name, length, first);
-    // Most buckets hold one name: it is compared here (a literal name's length is known,
-    // so the comparison is a few loads), the others by Find.
-    const size_t at = first - 1;
-    if (lengths_[at] == length && std::memcmp(attrs_[at].name, name, length) == 0) return attrs_[at].text;
-    return next_[at] ? Find(name, length, next_[at]) : "";
+    const char* text = find_text(name, length);
+    return text ? text : "";
+  }
+  // Whether the element has the attribute, also with an empty text.
+  [[gnu::always_inline]] bool has_attribute(const char* name) const {
+    return find_text(name, __builtin_strlen(name)) != nullptr;
   }
 
  private:
   // Names this long or longer keep kLongName as their length and are compared whole.
   static constexpr size_t kLongName = 255;
+  // An element with more attributes than the table takes has this in every bucket: its
+  // lookups go to pugixml. Positions run up to kMostAttrs.
+  static constexpr uint8_t kUnindexed = 255;
+  // The text of the first attribute of that name; nullptr when there is none.
+  [[gnu::always_inline]] const char* find_text(const char* name, size_t length) const {
+    const uint8_t first = heads_[xml_index::Bucket(name, length)];
+    if (!first) [[likely]]  // the usual case: the code for it follows on
+      return nullptr;
+    if (first == kUnindexed) {
+      const pugi::xml_attribute a = attribute(name);
+      return a ? a.value() : nullptr;
+    }
+    if (length >= kLongName) return Find(name, length, first);
+    // Most buckets hold one name: it is compared here (a literal name's length is known,
+    // so the comparison is a few loads), the others by Find.
+    const size_t at = first - 1;
+    if (lengths_[at] == length && std::memcmp(attrs_[at].name, name, length) == 0) return attrs_[at].text;
+    return next_[at] ? Find(name, length, next_[at]) : nullptr;
+  }
   // The first attribute of that name in the bucket's list from 1-based position at on.
   const char* Find(const char* name, size_t length, uint8_t at) const;
   void Fill(size_t count);
@@ -86,9 +102,8 @@ class XmlAttrIndex : public pugi::xml_node {
   // next one of the same bucket, in document order.
   uint8_t heads_[xml_index::kBuckets] = {};
   uint8_t next_[kMostAttrs];
-  bool indexed_ = true;  // false for an element with more attributes than the table takes
 };
-static_assert(XmlAttrIndex::kMostAttrs < 256, "positions are kept in bytes");
+static_assert(XmlAttrIndex::kMostAttrs < 255, "positions are kept in bytes, beside the mark 255");
 
 // ---- Attribute readers: (attribute name, output, element) ----
 // Each reader takes the element itself or its XmlAttrIndex, with the same result.

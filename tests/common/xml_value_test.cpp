@@ -275,10 +275,10 @@ TEST(XmlValue, NumbersBeyondTheDoubleRangeReadAndWriteAsZero) {
   }
 }
 
-// An element's index gives what the element gives, for present, absent and repeated
-// names, names sharing their first characters, their length and last character (and so
-// their bucket), names of 255 characters and more, and for an element with more
-// attributes than its table takes.
+// An element's index gives what the element gives, for present, absent, empty and
+// repeated names, names sharing their first characters, their length and last character
+// (and so their bucket), names of 255 characters and more, and for an element with more
+// attributes than its table takes; it has an attribute when the element does.
 TEST(XmlValue, IndexedElementReadsAsTheElement) {
   std::string many = "<E";
   for (int i = 0; i < 70; ++i) many += " A" + std::to_string(i) + "=\"" + std::to_string(i) + ".5\"";
@@ -307,6 +307,7 @@ TEST(XmlValue, IndexedElementReadsAsTheElement) {
       uint16_t u1, u2;
       double d1, d2;
       CTime t1, t2, t3, t4, t5, t6;
+      EXPECT_EQ(index.has_attribute(name), static_cast<bool>(e.attribute(name))) << name;
       EXPECT_EQ(XmlAttrStr(name, &s1, e), XmlAttrStr(name, &s2, index)) << name;
       EXPECT_EQ(XmlAttrInt(name, &i1, e), XmlAttrInt(name, &i2, index)) << name;
       EXPECT_EQ(XmlAttrShort(name, &u1, e), XmlAttrShort(name, &u2, index)) << name;
@@ -328,6 +329,14 @@ TEST(XmlValue, IndexedElementReadsAsTheElement) {
   Parsed repeated("<E A=\"1\" A=\"2\"/>");
   EXPECT_STREQ(XmlAttrIndex(repeated.root).attribute_text("A"), "1");
   EXPECT_STREQ(XmlAttrIndex(pugi::xml_node()).attribute_text("A"), "");
+  EXPECT_FALSE(XmlAttrIndex(pugi::xml_node()).has_attribute("A"));
+  // An attribute made without a name does not end the list.
+  pugi::xml_document made;
+  pugi::xml_node e = made.append_child("E");
+  e.append_attribute("A") = "1";
+  e.append_attribute("") = "x";
+  e.append_attribute("B") = "2";
+  EXPECT_STREQ(XmlAttrIndex(e).attribute_text("B"), "2");
 }
 
 // Each child reader of the child index gives what it gives of the element itself, also
