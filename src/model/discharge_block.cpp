@@ -60,9 +60,14 @@ void DischargeRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t R, in
 
 bool DischargeRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t R, int16_t R2,
                           int16_t R3) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_E(element, locked, R, R2, R3);
+}
+
+bool DischargeRow::read_new_E(const pugi::xml_node& element, int16_t locked, int16_t R, int16_t R2,
+                              int16_t R3) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   XmlAttrInt("NV", &NV, node);
   XmlAttrStr("NAMEV", &NAMEV, node);
   XmlAttrInt("C", &C, node);
@@ -78,7 +83,7 @@ bool DischargeRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t
   XmlAttrDouble("UK", &UK, node);
   XmlAttrDouble("UF", &UF, node);
   XmlAttrDouble("UO", &UO, node);
-  if (node.attribute("KVO"))
+  if (node.has_attribute("KVO"))
     XmlAttrDouble("KVO", &KVO, node);
   else
     KVO = kOmittedKvo;
@@ -110,9 +115,13 @@ void DischargeBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind)
 }
 
 bool DischargeBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_xml(element, locked);
+}
+
+bool DischargeBlock::read_new_xml(const pugi::xml_node& element, int16_t locked) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   PEK = XmlAttrInt16("PEK", node);
   R = XmlAttrInt16("R", node);
   if (R) {
@@ -131,7 +140,7 @@ bool DischargeBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
   XmlAttrDouble("SV", &SV, node);
   XmlAttrDouble("SS", &SS, node);
   ReadChildRows(node, "E", rows,
-                [&](DischargeRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, R, R2, R3); });
+                [&](DischargeRow& row, const pugi::xml_node& e) { return row.read_new_E(e, locked, R, R2, R3); });
   return true;
 }
 

@@ -59,7 +59,9 @@ struct DischargeRow {
     return sum;
   }
   void write_E(pugi::xml_node* parent, int16_t locked, int16_t R, int16_t R2, int16_t R3) const;
+  // Clears the row and reads the element into it; read_new_E reads into a row as made anew.
   bool read_E(const pugi::xml_node& node, int16_t locked, int16_t R, int16_t R2, int16_t R3);
+  bool read_new_E(const pugi::xml_node& node, int16_t locked, int16_t R, int16_t R2, int16_t R3);
 };
 
 struct DischargeBlock {
@@ -93,7 +95,9 @@ struct DischargeBlock {
   }
   // kind 0 writes VD, kind 1 LV.
   void write_xml(pugi::xml_node* parent, int16_t locked, int kind) const;
+  // Clears the block and reads the element; read_new_xml reads into a block as made anew.
   bool read_xml(const pugi::xml_node& node, int16_t locked);
+  bool read_new_xml(const pugi::xml_node& node, int16_t locked);
   // The permit identifier ID: 1 when it was there, 2 when made, 0 when none could be made.
   int make_ID();
   int find_row(int32_t code, int32_t outlet) const;

@@ -87,7 +87,7 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
     LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
   }
   ReadChildRows(node, "OTP", OTP_v, [&](PeriodData& period, const pugi::xml_node& otp) {
-    if (!period.read_OTP(otp)) return false;
+    if (!period.read_new_OTP(otp)) return false;
     if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
     period.inn = INN;
     return true;

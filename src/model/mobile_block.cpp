@@ -28,9 +28,13 @@ void MobileSourceRow::write_E(pugi::xml_node* parent, int16_t locked) const {
 }
 
 bool MobileSourceRow::read_E(const pugi::xml_node& element, int16_t locked) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_E(element, locked);
+}
+
+bool MobileSourceRow::read_new_E(const pugi::xml_node& element, int16_t locked) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   C = XmlAttrInt16("C", node);
   XmlAttrDouble("M", &M, node);
   IKT = XmlAttrInt16("IKT", node);
@@ -61,7 +65,11 @@ void MobileBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
 // The total is not read: it stays 0 until the next calculation.
 bool MobileBlock::read_xml(const pugi::xml_node& node, int16_t locked) {
   clear();
+  return read_new_xml(node, locked);
+}
+
+bool MobileBlock::read_new_xml(const pugi::xml_node& node, int16_t locked) {
   if (node.empty()) return false;
-  ReadChildRows(node, "E", rows, [&](MobileSourceRow& row, const pugi::xml_node& e) { return row.read_E(e, locked); });
+  ReadChildRows(node, "E", rows, [&](MobileSourceRow& row, const pugi::xml_node& e) { return row.read_new_E(e, locked); });
   return true;
 }

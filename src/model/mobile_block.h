@@ -29,7 +29,9 @@ struct MobileSourceRow {
   MobileSourceRow();
   void clear() { *this = MobileSourceRow(); }
   void write_E(pugi::xml_node* parent, int16_t locked) const;
+  // Clears the row and reads the element into it; read_new_E reads into a row as made anew.
   bool read_E(const pugi::xml_node& node, int16_t locked);
+  bool read_new_E(const pugi::xml_node& node, int16_t locked);
 };
 
 struct MobileBlock {
@@ -40,5 +42,7 @@ struct MobileBlock {
   // The total in every mode but 2: mobile sources carry no corrections.
   double amount(int mode) const { return mode == 2 ? 0 : S; }
   void write_xml(pugi::xml_node* parent, int16_t locked) const;
+  // Clears the block and reads the element; read_new_xml reads into a block as made anew.
   bool read_xml(const pugi::xml_node& node, int16_t locked);
+  bool read_new_xml(const pugi::xml_node& node, int16_t locked);
 };

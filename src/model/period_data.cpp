@@ -46,9 +46,13 @@ void PeriodData::write_OTP(pugi::xml_node* parent) const {
 }
 
 bool PeriodData::read_OTP(const pugi::xml_node& element) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_OTP(element);
+}
+
+bool PeriodData::read_new_OTP(const pugi::xml_node& element) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   XmlAttrInt("PC", &PC, node);
   Y = XmlAttrInt16("Y", node);
   K = XmlAttrInt16("K", node);
@@ -82,14 +86,15 @@ bool PeriodData::read_OTP(const pugi::xml_node& element) {
     XmlAttrDouble("_I2003", &_I2003, node);
     XmlAttrDouble("_I2005", &_I2005, node);
   }
-  // A missing section stays cleared; the file's order of sections does not matter.
-  PARAM.read_PARAM(node.child("PARAM"));
-  PRB.read_xml(node.child("PR"), _B);
-  ST.read_xml(node.child("ST"), _B);
-  VD.read_xml(node.child("VD"), _B);
-  LV.read_xml(node.child("LV"), _B);
-  OT.read_xml(node.child("OT"), _B);
-  TKO.read_xml(node.child("TKO"), _B);
-  OT2TP.read_OT2TP(node.child("OT2TP"), _B);
+  // A missing section stays as made; the file's order of sections does not matter.
+  const XmlChildIndex sections(element);
+  PARAM.read_PARAM(sections.child("PARAM"));
+  PRB.read_new_xml(sections.child("PR"), _B);
+  ST.read_new_xml(sections.child("ST"), _B);
+  VD.read_new_xml(sections.child("VD"), _B);
+  LV.read_new_xml(sections.child("LV"), _B);
+  OT.read_new_xml(sections.child("OT"), _B);
+  TKO.read_new_xml(sections.child("TKO"), _B);
+  OT2TP.read_OT2TP(sections.child("OT2TP"), _B);
   return true;
 }

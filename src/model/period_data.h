@@ -49,7 +49,9 @@ struct PeriodData {
 
   void clear() { *this = PeriodData(); }
   void write_OTP(pugi::xml_node* parent) const;
+  // Clears the period and reads the element; read_new_OTP reads into a period as made anew.
   bool read_OTP(const pugi::xml_node& node);
+  bool read_new_OTP(const pugi::xml_node& node);
   // Takes the tonnes of the inventory totals for the period's quarter into the
   // stationary rows: added to the first row of the code, else a new row. Without the
   // add flag the rows are removed first.

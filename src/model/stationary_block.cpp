@@ -45,9 +45,14 @@ void StationaryEmissionRow::write_E(pugi::xml_node* parent, int16_t locked, int1
 
 bool StationaryEmissionRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t NER,
                                    int16_t R, int16_t R2) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_E(element, locked, NER, R, R2);
+}
+
+bool StationaryEmissionRow::read_new_E(const pugi::xml_node& element, int16_t locked, int16_t NER,
+                                       int16_t R, int16_t R2) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   XmlAttrInt("NI", &NI, node);
   XmlAttrStr("NAMEI", &NAMEI, node);
   XmlAttrInt("C", &C, node);
@@ -92,9 +97,13 @@ void StationaryBlock::write_xml(pugi::xml_node* parent, int16_t locked) const {
 }
 
 bool StationaryBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_xml(element, locked);
+}
+
+bool StationaryBlock::read_new_xml(const pugi::xml_node& element, int16_t locked) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   PEK = XmlAttrInt16("PEK", node);
   R = XmlAttrInt16("R", node);
   if (R) {
@@ -109,7 +118,7 @@ bool StationaryBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
   XmlAttrDouble("SV", &SV, node);
   XmlAttrDouble("SS", &SS, node);
   ReadChildRows(node, "E", rows,
-                [&](StationaryEmissionRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, NER, R, R2); });
+                [&](StationaryEmissionRow& row, const pugi::xml_node& e) { return row.read_new_E(e, locked, NER, R, R2); });
   return true;
 }
 

@@ -45,7 +45,9 @@ struct StationaryEmissionRow {
   // The amount entered by hand when manual is set and there is one, else the computed one.
   double amount(bool manual) const { return manual && H_P != 0 ? S_P : pay_over + pay_temp + pay_norm; }
   void write_E(pugi::xml_node* parent, int16_t locked, int16_t NER, int16_t R, int16_t R2) const;
+  // Clears the row and reads the element into it; read_new_E reads into a row as made anew.
   bool read_E(const pugi::xml_node& node, int16_t locked, int16_t NER, int16_t R, int16_t R2);
+  bool read_new_E(const pugi::xml_node& node, int16_t locked, int16_t NER, int16_t R, int16_t R2);
 };
 
 struct StationaryBlock {
@@ -74,7 +76,9 @@ struct StationaryBlock {
     return gross;
   }
   void write_xml(pugi::xml_node* parent, int16_t locked) const;
+  // Clears the block and reads the element; read_new_xml reads into a block as made anew.
   bool read_xml(const pugi::xml_node& node, int16_t locked);
+  bool read_new_xml(const pugi::xml_node& node, int16_t locked);
   // The permit identifier ID: 1 when it was there, 2 when made, 0 when none could be made.
   int make_ID();
   int find_row(int32_t code, int32_t source) const;

@@ -20,9 +20,13 @@ void WasteBlock::write_xml(pugi::xml_node* parent, int16_t locked, int kind) con
 }
 
 bool WasteBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_xml(element, locked);
+}
+
+bool WasteBlock::read_new_xml(const pugi::xml_node& element, int16_t locked) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   R = XmlAttrInt16("R", node);
   if (R) {
     ReadPermitAttrs(node, "RN", &RN, "RD", &RD, "RS", &RS, "RE", &RE, "ID", &ID, &unread_dates);
@@ -34,7 +38,7 @@ bool WasteBlock::read_xml(const pugi::xml_node& element, int16_t locked) {
     ReadPermitAttrs(node, "R2N", &R2N, "R2D", &R2D, "R2S", &R2S, "R2E", &R2E, "ID2", &ID2,
                     &unread_dates);
   P = XmlAttrInt16("P", node);
-  ReadChildRows(node, "E", rows, [&](WasteRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, NER); });
+  ReadChildRows(node, "E", rows, [&](WasteRow& row, const pugi::xml_node& e) { return row.read_new_E(e, locked, NER); });
   return true;
 }
 
@@ -65,6 +69,6 @@ void Waste2tpBlock::write_OT2TP(pugi::xml_node* parent, int16_t locked) const {
 bool Waste2tpBlock::read_OT2TP(const pugi::xml_node& node, int16_t locked) {
   rows.clear();
   if (node.empty()) return false;
-  ReadChildRows(node, "E", rows, [&](WasteRow& row, const pugi::xml_node& e) { return row.read_E(e, locked, 0); });
+  ReadChildRows(node, "E", rows, [&](WasteRow& row, const pugi::xml_node& e) { return row.read_new_E(e, locked, 0); });
   return true;
 }

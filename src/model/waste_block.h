@@ -35,7 +35,9 @@ struct WasteBlock {
   void clear() { *this = WasteBlock(); }
   // kind 0 writes OT, kind 1 TKO.
   void write_xml(pugi::xml_node* parent, int16_t locked, int kind) const;
+  // Clears the block and reads the element; read_new_xml reads into a block as made anew.
   bool read_xml(const pugi::xml_node& node, int16_t locked);
+  bool read_new_xml(const pugi::xml_node& node, int16_t locked);
   // The permit identifier ID: 1 when it was there, 2 when made, 0 when none could be made.
   int make_ID();
   // Kind 41: the rows of class below 8, 42: the others, any other kind: both. Mode 1:

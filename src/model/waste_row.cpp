@@ -121,9 +121,13 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
 }
 
 bool WasteRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t noPermit) {
-  const XmlAttrIndex node(element);
   clear();
-  if (node.empty()) return false;
+  return read_new_E(element, locked, noPermit);
+}
+
+bool WasteRow::read_new_E(const pugi::xml_node& element, int16_t locked, int16_t noPermit) {
+  if (element.empty()) return false;
+  const XmlAttrIndex node(element);
   XmlAttrStr("F", &F, node);
   XmlAttrStr("F4", &F4, node);
   O = XmlAttrInt16("O", node);

@@ -85,5 +85,8 @@ struct WasteRow {
   // The sections pass the period's lock and the block's NER (0 for OT2TP); the
   // inventory and the norm store pass 0 for both.
   void write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit) const;
+  // Clears the row and reads the element into it; false for no element.
   bool read_E(const pugi::xml_node& node, int16_t locked, int16_t noPermit);
+  // The same into a row as made anew, which needs no clearing.
+  bool read_new_E(const pugi::xml_node& node, int16_t locked, int16_t noPermit);
 };

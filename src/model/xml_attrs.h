@@ -25,12 +25,13 @@ void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* 
                      const char* endName, CTime* end, const char* idName, CString* id,
                      UnreadDates* unread);
 
-// Appends a row for each child element of that name, read in place by read(row, element);
-// a row whose read fails is dropped. Room for them all is made first.
+// Appends a row for each child element of that name, read in place by read(row, element)
+// into a row as made anew; a row whose read fails is dropped. Room for them all is made
+// first: as many as the element has children, which needs no names compared.
 template <class Row, class Read>
 void ReadChildRows(const pugi::xml_node& node, const char* name, std::vector<Row>& rows, Read read) {
   size_t count = 0;
-  for (pugi::xml_node e = node.child(name); e; e = e.next_sibling(name)) ++count;
+  for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) ++count;
   rows.reserve(rows.size() + count);
   for (pugi::xml_node e = node.child(name); e; e = e.next_sibling(name)) {
     Row& row = rows.emplace_back();
