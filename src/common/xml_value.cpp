@@ -104,16 +104,16 @@ CTime TimeOfText(const char* text) {
   return CTime(2000, 1, 1, PieceValue(text, n, 0, 2), PieceValue(text, n, 3, 2), PieceValue(text, n, 6, 2));
 }
 
-// Attribute names are a few characters: compared and measured here rather than by a
-// library call.
+// Attribute names are a few characters: compared here rather than by a library call.
 bool SameName(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
 }
+// Most names are measured here; the library measures the rest of a longer one faster.
 size_t NameLength(const char* name) {
-  const char* end = name;
-  while (*end) ++end;
-  return static_cast<size_t>(end - name);
+  for (size_t n = 0; n < 4; ++n)
+    if (!name[n]) return n;
+  return 4 + std::strlen(name + 4);
 }
 
 const char* TextOf(const char* name, const pugi::xml_node& node) { return node.attribute(name).value(); }
