@@ -11,6 +11,7 @@
 #include "common/xml_file.h"
 #include "exchange/packet/onvos/ptk_header_info.h"
 #include "exchange/packet/ptk_import_frame.h"
+#include "platform/sys/file_system.h"
 
 namespace ptk_import {
 
@@ -185,12 +186,20 @@ bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString
   return true;
 }
 
+bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path) {
+  doc.reset();
+  if (!ReadWholeFile(path, text)) return false;
+  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+                                 pugi::encoding_utf8);
+}
+
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   using namespace ptk_import;
   const ptk_frame::LookupMemo memo;
   // One parse serves both layouts; the organisations are read in the layout chosen.
   pugi::xml_document doc;
-  const pugi::xml_node root = LoadXmlFile(doc, path) ? doc.document_element() : pugi::xml_node();
+  std::string bytes;
+  const pugi::xml_node root = LoadPtkPacket(doc, bytes, path) ? doc.document_element() : pugi::xml_node();
   PtkHeaderInfo header;
   if (ReadPtkPacketOnvos(header, root, false) == 0) {
     TellNoObjects(path);
