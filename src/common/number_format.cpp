@@ -185,13 +185,7 @@ double RoundDecimalsThroughText(double x, int decimals) {
   return AtofDecimal(printed);
 }
 
-double Round2(double x) { return RoundDecimals(x, 2); }
-
 double Round4(double x) { return x < 0.0001 ? 0 : RoundDecimals(x, 4); }
-
-double Round9(double x) { return RoundDecimals(x, 9); }
-
-double Round12(double x) { return RoundDecimals(x, 12); }
 
 double RoundMoney(double x) { return x < 0.01 ? 0 : Round2(x); }
 

@@ -233,6 +233,10 @@ TEST(NumberFormat, RoundingsWithoutTextEqualTheTextForms) {
   EXPECT_EQ(Round2(0.125), 0.12);  // an exact tie goes to the even digit, as printed
   EXPECT_EQ(Round2(0.375), 0.38);
   EXPECT_TRUE(std::signbit(Round2(-0.004)));
+  // Zero is answered without the rounding: both signs as the rounding gives them.
+  for (const double zero : {0.0, -0.0})
+    for (double (*round)(double) : {Round2, Round9, Round12})
+      EXPECT_EQ(std::bit_cast<uint64_t>(round(zero)), std::bit_cast<uint64_t>(RoundDecimalsThroughText(zero, 2)));
 }
 
 // Number texts as files and users give them read exactly as strtod reads them, a decimal

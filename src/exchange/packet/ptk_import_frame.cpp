@@ -20,8 +20,8 @@ void Tell(const CString& text) {
 
 void Trace(const CString& text) { DebugTrace(text, 0, 0); }
 
-void Error(PeriodData& period, int32_t code, const CString& text) {
-  period.PARAM.add_ERR(code, text, 0, CTime(), false);
+void Error(PeriodData& period, int32_t code, CString text) {
+  period.PARAM.add_ERR(code, std::move(text), 0, CTime(), false);
 }
 
 void UnknownWaste(PeriodData& period, const CString& code) { Error(period, 600, "Не определен ФККО: " + code); }
@@ -183,8 +183,7 @@ const _FKKO_REC& WasteByCode(const CString& code) {
   return Remembered(g_memo->wastes, code.str(), [&code] { return FindFkko(code, 0); });
 }
 
-void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period) {
-  entry.OBJ.OTP_v.push_back(std::move(period));
+void HandOver(PtkWorkList& list, EnterpriseFile& entry) {
   for (EnterpriseFile& listed : list) {
     if (!SameNoCase(listed.OBJ.ID_EO, entry.OBJ.ID_EO)) continue;
     listed.OBJ.merge_OBJ(std::move(entry.OBJ), 1);

@@ -15,7 +15,7 @@ namespace ptk_frame {
 // A message box, silent in batch mode: a folder import never blocks.
 void Tell(const CString& text);
 void Trace(const CString& text);
-void Error(PeriodData& period, int32_t code, const CString& text);
+void Error(PeriodData& period, int32_t code, CString text);
 // Error 600 for a waste code the catalogue does not know. Joined, not formatted: most
 // rows of a packet from an older catalogue carry it.
 void UnknownWaste(PeriodData& period, const CString& code);
@@ -82,9 +82,9 @@ int32_t OnvosPollutantCode(const CString& pollutant, double rate);
 // FindFkko(code, 0).
 const _FKKO_REC& WasteByCode(const CString& code);
 
-// Moves the period in and merges the entry into the first list entry of the same
-// ID_EO (case-blind), else appends it with site number -1.
-void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period);
+// Merges the entry, its one period made in place, into the first list entry of the
+// same ID_EO (case-blind), else appends it with site number -1.
+void HandOver(PtkWorkList& list, EnterpriseFile& entry);
 
 // The d of a version "1.d", -1 for any other text. The steps ask it per row, so no
 // text comparison.

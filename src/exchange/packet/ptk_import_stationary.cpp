@@ -179,7 +179,7 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   MatchObject(obj, OI);
   CompleteSiteCodes(obj);
 
-  PeriodData period;
+  PeriodData& period = entry.OBJ.OTP_v.emplace_back();
   FillPeriodHeader(period, CP, fileName, expDate);
   SetEconomicDistrict(period, *TC, true);
   if (payment.CF_UA == 1.2) period.UG = 1;
@@ -195,6 +195,6 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   for (const item_PTK_STATOBJ_EMISS_FACT& fact : payment._STATOBJ_EMISS_FACT_v)
     MakeRow(period.ST.rows.emplace_back(), period, obj, OI, payment, fact, version);
   period.ST.NER = 1;
-  HandOver(list, entry, std::move(period));
+  HandOver(list, entry);
   return true;
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -130,7 +129,7 @@ class FieldTable {
   explicit FieldTable(std::vector<Field> fields) : fields_(std::move(fields)) {
     for (size_t i = 0; i < fields_.size(); ++i) {
       const Key key = KeyOf(fields_[i].name);
-      size_t slot = key.hash & (kSlots - 1);
+      size_t slot = key.hash >> (32 - kSlotBits);
       while (slots_[slot].field >= 0) slot = (slot + 1) & (kSlots - 1);
       slots_[slot] = {key.hash, key.length, static_cast<int>(i)};
     }
@@ -157,7 +156,8 @@ class FieldTable {
   }
 
  private:
-  static constexpr size_t kSlots = 128;  // twice the most fields, so probes stay short
+  static constexpr int kSlotBits = 7;
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;  // twice the most fields, so probes stay short
   struct Key {
     uint32_t hash;
     size_t length;
@@ -167,21 +167,31 @@ class FieldTable {
     size_t length = 0;
     int field = -1;
   };
+  // A mix of the name's length and its first, middle and last characters; its top
+  // bits are the first slot tried.
   static Key KeyOf(const char* name) {
-    Key key{0, 0};
-    for (; name[key.length]; ++key.length) key.hash = key.hash * 31 + static_cast<unsigned char>(name[key.length]);
-    return key;
+    size_t length = 0;
+    while (name[length]) ++length;
+    uint32_t mix = static_cast<uint32_t>(length) << 24;
+    if (length > 0) mix ^= Byte(name[0]) << 16 ^ Byte(name[length / 2]) << 8 ^ Byte(name[length - 1]);
+    return {mix * 0x9E3779B1u, length};
   }
+  static uint32_t Byte(char c) { return static_cast<unsigned char>(c); }
   // The field of that name, -1 for none.
   int Find(const char* name) const {
     const Key key = KeyOf(name);
-    for (size_t slot = key.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+    for (size_t slot = key.hash >> (32 - kSlotBits);; slot = (slot + 1) & (kSlots - 1)) {
       const Slot& s = slots_[slot];
       if (s.field < 0) return -1;
-      if (s.hash == key.hash && s.length == key.length &&
-          std::memcmp(fields_[static_cast<size_t>(s.field)].name, name, key.length) == 0)
+      if (s.hash == key.hash && s.length == key.length && Same(fields_[static_cast<size_t>(s.field)].name, name, key.length))
         return s.field;
     }
+  }
+  // Names are short: compared here, not by a call.
+  static bool Same(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
   // The value of a field without its child, as the named lookups give it.
   static void Clear(Row& row, const Field& field, ChildRun* runs) {
