@@ -26,9 +26,11 @@ bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path)
 // supported (after the message).
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path);
 
-// Every organisation of a read classic packet into zERA_v. False, with nothing imported
-// and the packet's organisations removed, when an organisation's INN fails the check.
-bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString& fileName);
+// Every organisation of the classic packet's root into zERA_v, the packet holding its
+// header (ReadPtkHeader); each is read as ReadPtkPacket reads it. False, with nothing
+// imported, when an organisation's INN or a report year fails the check.
+bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const pugi::xml_node& root,
+                      const CString& fileName);
 
 // True when the INN (already padded to 12 characters) is all digits and its check digits
 // hold: packet INNs name files later.
