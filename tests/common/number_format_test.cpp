@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -298,8 +299,14 @@ TEST(NumberFormat, ShortNumbersReadAsStrtod) {
     std::string dotted = text;
     std::replace(dotted.begin(), dotted.end(), ',', '.');
     const double expected = std::strtod(dotted.c_str(), nullptr);
+    // The reader before the one-step reading: from_chars of the text with a point.
+    double before = 0;
+    const char* first = dotted.c_str();
+    std::from_chars(first, first + dotted.size(), before);
     const double read = ReadDecimalText(text.c_str(), true);
-    if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected)) continue;
+    if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected) &&
+        std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(before))
+      continue;
     ADD_FAILURE() << text << ": " << std::setprecision(17) << read << " against " << expected;
     ++failures;
   }
