@@ -19,11 +19,6 @@ namespace {
 CString DayText(CTime date) { return date.Format("%d.%m.%y"); }
 using DayTexts = TimeMemo<CString, CString (*)(CTime)>;
 
-uint64_t Mix(uint64_t h, uint64_t value) {
-  h = (h ^ value) * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 31);
-}
-
 uint64_t Word8(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, 8);
@@ -62,17 +57,23 @@ ShortKey ShortKeyOf(const std::string& key) {
   return words;
 }
 
-// A payment order as an invoice names it: number, date and payer's key, hashed.
+// A payment order as an invoice names it: number, date and payer's key, hashed. Each
+// word is multiplied apart and the products' upper halves folded down, so that the low
+// bits, which pick the slot, depend on every byte.
 uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& words) {
-  uint64_t h = Mix(key.size(), static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 |
-                                   static_cast<uint32_t>(T.GetTime()));
+  uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 | static_cast<uint32_t>(T.GetTime())) ^
+               key.size();
+  h *= 0x9E3779B97F4A7C15ull;
   if (key.size() <= kShortKey) {
-    h = Mix(Mix(h, words.low), words.high);
+    h ^= words.low * 0xC2B2AE3D27D4EB4Full ^ words.high * 0x165667B19E3779F9ull;
   } else {
-    for (size_t at = 0; at < key.size(); at += 8) h = Mix(h, Word8(key.data() + std::min(at, key.size() - 8)));
+    for (size_t at = 0; at < key.size(); at += 8) {
+      h = (h ^ Word8(key.data() + std::min(at, key.size() - 8))) * 0xC2B2AE3D27D4EB4Full;
+      h ^= h >> 32;
+    }
   }
-  h *= 0xBF58476D1CE4E5B9ull;
-  return h ^ (h >> 29);
+  h ^= h >> 32;
+  return h * 0xBF58476D1CE4E5B9ull;
 }
 
 // FormatDocSuffix of the contracts met in a pass, made once for each type and text: a
@@ -80,22 +81,34 @@ uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& 
 class DocSuffixes {
  public:
   const CString& operator()(int32_t type, const CString& text) {
-    const size_t searched = std::min(entries_.size(), kSearched);
-    for (size_t i = 0; i < searched; ++i)
-      if (entries_[i].type == type && entries_[i].text == text) return entries_[i].suffix;
-    entries_.push_back(Entry{type, text, FormatDocSuffix(type, text)});
-    return entries_.back().suffix;
+    // The entry last found for a type like this one is tried first: contracts of one
+    // type mostly share their text.
+    const Entry*& recent = recent_[static_cast<uint32_t>(type) % kRecent];
+    if (recent && recent->type == type && recent->text == text) return recent->suffix;
+    recent = &Find(type, text);
+    return recent->suffix;
   }
 
  private:
   // Past these a suffix is made for each contract that asks.
   static constexpr size_t kSearched = 32;
+  static constexpr size_t kRecent = 8;
   struct Entry {
     int32_t type;
     CString text;
     CString suffix;
   };
+
+  const Entry& Find(int32_t type, const CString& text) {
+    const size_t searched = std::min(entries_.size(), kSearched);
+    for (size_t i = 0; i < searched; ++i)
+      if (entries_[i].type == type && entries_[i].text == text) return entries_[i];
+    entries_.push_back(Entry{type, text, FormatDocSuffix(type, text)});
+    return entries_.back();
+  }
+
   std::deque<Entry> entries_;
+  std::array<const Entry*, kRecent> recent_{};
 };
 
 void Prefetch(const void* at) { __builtin_prefetch(at); }
@@ -106,20 +119,24 @@ void Prefetch(const void* at) { __builtin_prefetch(at); }
 // its contract as the index is made, so that a payment's search reads the index only.
 class PaidLines {
  public:
-  struct Line {
+  // One cache line each.
+  struct alignas(64) Line {
     int32_t number;  // the payment order: nom_pp, data_pp, sum_bn and d_inn
     CTime date;
     double sum;
     ShortKey key;
-    uint64_t keySize;
+    uint32_t keySize;           // exact for a key of at most kShortKey bytes
     int32_t contract, invoice;  // the contract's and the line's numbers and the line's date
     CTime invoiceDate;
-    const CString* suffix;    // FormatDocSuffix of the contract
-    const _PLATA_REC* line;   // for a key longer than kShortKey
+    const CString* suffix;   // FormatDocSuffix of the contract
+    const _PLATA_REC* line;  // for a key longer than kShortKey
   };
 
-  PaidLines(const std::vector<_DOG_REC>& dogs, DocSuffixes& suffixes) {
-    std::vector<uint64_t> hashes;
+  PaidLines(const std::vector<_DOG_REC>& dogs, DocSuffixes& suffixes) : room_(ThreadRoom()) {
+    std::vector<Line>& lines = room_.lines;
+    std::vector<uint64_t>& hashes = room_.hashes;
+    lines.clear();
+    hashes.clear();
     for (const _DOG_REC& dog : dogs) {
       const CString* suffix = nullptr;
       for (const _PLATA_REC& line : dog.plata_v) {
@@ -127,20 +144,21 @@ class PaidLines {
         if (!suffix) suffix = &suffixes(dog.type, dog.ps);
         const std::string& key = line.d_inn.str();
         const ShortKey words = ShortKeyOf(key);
-        lines_.push_back(Line{line.nom_pp, line.data_pp, line.sum_bn, words, key.size(), dog.nom, line.nom,
-                              line.data, suffix, &line});
+        lines.push_back(Line{line.nom_pp, line.data_pp, line.sum_bn, words, static_cast<uint32_t>(key.size()),
+                             dog.nom, line.nom, line.data, suffix, &line});
         hashes.push_back(OrderHash(line.nom_pp, line.data_pp, key, words));
       }
     }
     size_t capacity = 16;
-    while (capacity < lines_.size() * 2) capacity *= 2;
-    slots_.assign(capacity, Slot{0, kFree});
+    while (capacity < lines.size() * 2) capacity *= 2;
+    room_.slots.assign(capacity, Slot{0, kFree});
     mask_ = capacity - 1;
+    Slot* slots = room_.slots.data();
     for (size_t i = 0; i < hashes.size(); ++i) {
-      if (i + kAhead < hashes.size()) Prefetch(&slots_[hashes[i + kAhead] & mask_]);
+      if (i + kAhead < hashes.size()) Prefetch(&slots[hashes[i + kAhead] & mask_]);
       size_t at = hashes[i] & mask_;
-      while (slots_[at].line != kFree) at = (at + 1) & mask_;
-      slots_[at] = Slot{static_cast<uint32_t>(hashes[i] >> 32), static_cast<uint32_t>(i)};
+      while (slots[at].line != kFree) at = (at + 1) & mask_;
+      slots[at] = Slot{static_cast<uint32_t>(hashes[i] >> 32), static_cast<uint32_t>(i)};
     }
   }
 
@@ -154,21 +172,18 @@ class PaidLines {
     return Order{words, OrderHash(payment.PN, payment.T, payment.plat_inn.str(), words)};
   }
 
-  // Brings the slot of an order, and the line of that slot, nearer before their search.
-  void PrefetchSlot(const Order& order) const { Prefetch(&slots_[order.hash & mask_]); }
-  void PrefetchLine(const Order& order) const {
-    const Slot& slot = slots_[order.hash & mask_];
-    if (slot.line != kFree) Prefetch(&lines_[slot.line]);
-  }
+  // Brings the slot of an order nearer before its search.
+  void PrefetchSlot(const Order& order) const { Prefetch(&room_.slots[order.hash & mask_]); }
 
   // The last line naming the payment's order with its net sum as the sum paid, or null.
   const Line* LastPaidBy(const PaymentRecord& payment, const Order& order) const {
     const double net = payment.DP - payment.DS;
     const std::string& key = payment.plat_inn.str();
+    const Slot* slots = room_.slots.data();
     const Line* last = nullptr;
-    for (size_t at = order.hash & mask_; slots_[at].line != kFree; at = (at + 1) & mask_) {
-      if (slots_[at].tag != static_cast<uint32_t>(order.hash >> 32)) continue;
-      const Line& line = lines_[slots_[at].line];
+    for (size_t at = order.hash & mask_; slots[at].line != kFree; at = (at + 1) & mask_) {
+      if (slots[at].tag != static_cast<uint32_t>(order.hash >> 32)) continue;
+      const Line& line = room_.lines[slots[at].line];
       if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
           line.key.low == order.key.low && line.key.high == order.key.high &&
           (key.size() <= kShortKey || line.line->d_inn.str() == key))
@@ -182,25 +197,29 @@ class PaidLines {
   static constexpr size_t kAhead = 8;
   struct Slot {
     uint32_t tag;   // the upper half of the hash
-    uint32_t line;  // position in lines_, kFree when empty
+    uint32_t line;  // position in lines, kFree when empty
   };
+  // The index's room, kept by each thread from one pass to the next: a base is marked
+  // again after each change, and the room neither grows nor is touched afresh then.
+  struct Room {
+    std::vector<Line> lines;
+    std::vector<uint64_t> hashes;
+    std::vector<Slot> slots;
+  };
+  static Room& ThreadRoom() {
+    thread_local Room room;
+    return room;
+  }
 
-  std::vector<Line> lines_;
-  std::vector<Slot> slots_;
+  Room& room_;
   size_t mask_ = 0;
 };
 
-// The text of the digits and the suffix, assigned in one go when it is short.
-void SetNumberText(CString& text, const char (&digits)[24], size_t size, const std::string& suffix) {
-  char whole[64];
-  if (suffix.size() > sizeof whole - sizeof digits) {
-    text.str().assign(digits, size).append(suffix);
-    return;
-  }
-  std::memcpy(whole, digits, sizeof digits);
-  char* end = whole + size;
-  for (const char c : suffix) *end++ = c;
-  text.str().assign(whole, static_cast<size_t>(end - whole));
+// The bytes as the whole text, in the room it has.
+void SetText(CString& text, const char* bytes, size_t size) {
+  std::string& room = text.str();
+  room.clear();
+  room.append(bytes, size);
 }
 
 // FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
@@ -209,11 +228,17 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
                   CTime invoiceDate, DayTexts& days) {
   char digits[24];
   char* end = std::to_chars(digits, digits + 11, contract).ptr;
-  SetNumberText(payment.d_nom_str, digits, static_cast<size_t>(end - digits), suffix.str());
+  const size_t contractSize = static_cast<size_t>(end - digits);
   *end++ = '/';
   end = std::to_chars(end, end + 11, invoice).ptr;
-  SetNumberText(payment.p_nom_str, digits, static_cast<size_t>(end - digits), suffix.str());
-  payment.p_data_str = days(invoiceDate);
+  SetText(payment.d_nom_str, digits, contractSize);
+  SetText(payment.p_nom_str, digits, static_cast<size_t>(end - digits));
+  if (!suffix.IsEmpty()) {
+    payment.d_nom_str.str().append(suffix.str());
+    payment.p_nom_str.str().append(suffix.str());
+  }
+  const std::string& day = days(invoiceDate).str();
+  SetText(payment.p_data_str, day.data(), day.size());
 }
 
 }  // namespace
@@ -224,9 +249,9 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
   const PaidLines paidLines(list.dog_v, suffixes);
   DayTexts days(DayText);
   std::vector<PaymentRecord>& payments = list.fp_v;
-  // The orders of the payments a few places on, so that their slots and lines are near
-  // by the time their search comes.
-  constexpr size_t kAhead = 8, kLineAhead = 4;
+  // The orders of the payments a few places on, so that their slots are near by the
+  // time their search comes.
+  constexpr size_t kAhead = 8;
   std::array<PaidLines::Order, kAhead> orders;
   for (size_t i = 0; i < std::min(kAhead, payments.size()); ++i) {
     orders[i] = PaidLines::OrderOf(payments[i]);
@@ -241,7 +266,6 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
       orders[i % kAhead] = PaidLines::OrderOf(payments[i + kAhead]);
       paidLines.PrefetchSlot(orders[i % kAhead]);
     }
-    if (i + kLineAhead < payments.size()) paidLines.PrefetchLine(orders[(i + kLineAhead) % kAhead]);
     if (payment.OD != 0) {
       SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
                    days);
