@@ -113,8 +113,17 @@ class DocSuffixes {
 
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 
-// The paid bank-transfer lines of a list by the payment order they name. Open
-// addressing in list order: the lines of one order are met in the order of the list.
+// A byte 0x80 where the byte of the word equals the tag, 0 elsewhere.
+uint64_t BytesEqual(uint64_t word, uint8_t tag) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = word ^ (0x0101010101010101ull * tag);
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The paid bank-transfer lines of a list by the payment order they name: buckets of
+// eight entries, filled in list order, a full bucket going on in the next one, so that
+// the lines of one order are met in the order of the list. A bucket holds a byte of
+// each entry's hash and so is searched without a branch per entry.
 // What a payment is compared with, and what a match writes, is copied from the line and
 // its contract as the index is made, so that a payment's search reads the index only.
 class PaidLines {
@@ -149,16 +158,20 @@ class PaidLines {
         hashes.push_back(OrderHash(line.nom_pp, line.data_pp, key, words));
       }
     }
-    size_t capacity = 16;
-    while (capacity < lines.size() * 2) capacity *= 2;
-    room_.slots.assign(capacity, Slot{0, kFree});
+    // About half of the entries in use.
+    size_t capacity = 2;
+    while (capacity * kBucket < lines.size() * 2) capacity *= 2;
+    room_.buckets.assign(capacity, Bucket{});
     mask_ = capacity - 1;
-    Slot* slots = room_.slots.data();
+    Bucket* buckets = room_.buckets.data();
     for (size_t i = 0; i < hashes.size(); ++i) {
-      if (i + kAhead < hashes.size()) Prefetch(&slots[hashes[i + kAhead] & mask_]);
+      if (i + kAhead < hashes.size()) Prefetch(&buckets[hashes[i + kAhead] & mask_]);
       size_t at = hashes[i] & mask_;
-      while (slots[at].line != kFree) at = (at + 1) & mask_;
-      slots[at] = Slot{static_cast<uint32_t>(hashes[i] >> 32), static_cast<uint32_t>(i)};
+      while (buckets[at].tags >> 56 != 0) at = (at + 1) & mask_;
+      Bucket& bucket = buckets[at];
+      const int used = (std::bit_width(bucket.tags) + 7) / 8;
+      bucket.tags |= static_cast<uint64_t>(TagOf(hashes[i])) << (8 * used);
+      bucket.lines[used] = static_cast<uint32_t>(i);
     }
   }
 
@@ -172,39 +185,47 @@ class PaidLines {
     return Order{words, OrderHash(payment.PN, payment.T, payment.plat_inn.str(), words)};
   }
 
-  // Brings the slot of an order nearer before its search.
-  void PrefetchSlot(const Order& order) const { Prefetch(&room_.slots[order.hash & mask_]); }
+  // Brings the bucket of an order nearer before its search.
+  void PrefetchBucket(const Order& order) const { Prefetch(&room_.buckets[order.hash & mask_]); }
 
   // The last line naming the payment's order with its net sum as the sum paid, or null.
   const Line* LastPaidBy(const PaymentRecord& payment, const Order& order) const {
     const double net = payment.DP - payment.DS;
     const std::string& key = payment.plat_inn.str();
-    const Slot* slots = room_.slots.data();
+    const uint8_t tag = TagOf(order.hash);
     const Line* last = nullptr;
-    for (size_t at = order.hash & mask_; slots[at].line != kFree; at = (at + 1) & mask_) {
-      if (slots[at].tag != static_cast<uint32_t>(order.hash >> 32)) continue;
-      const Line& line = room_.lines[slots[at].line];
-      if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
-          line.key.low == order.key.low && line.key.high == order.key.high &&
-          (key.size() <= kShortKey || line.line->d_inn.str() == key))
-        last = &line;
+    for (size_t at = order.hash & mask_;; at = (at + 1) & mask_) {
+      const Bucket& bucket = room_.buckets[at];
+      for (uint64_t found = BytesEqual(bucket.tags, tag); found != 0; found &= found - 1) {
+        const Line& line = room_.lines[bucket.lines[std::countr_zero(found) / 8]];
+        if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
+            line.key.low == order.key.low && line.key.high == order.key.high &&
+            (key.size() <= kShortKey || line.line->d_inn.str() == key))
+          last = &line;
+      }
+      if (bucket.tags >> 56 == 0) return last;
     }
-    return last;
   }
 
  private:
-  static constexpr uint32_t kFree = UINT32_MAX;
   static constexpr size_t kAhead = 8;
-  struct Slot {
-    uint32_t tag;   // the upper half of the hash
-    uint32_t line;  // position in lines, kFree when empty
+  static constexpr size_t kBucket = 8;
+  // Byte k of tags is entry k's tag, 0 while the entry is free; lines[k] its position
+  // in lines.
+  struct Bucket {
+    uint64_t tags = 0;
+    uint32_t lines[kBucket];
   };
+  // The entry's byte of the hash: from its upper bits, the lower ones picking the
+  // bucket, and never 0.
+  static uint8_t TagOf(uint64_t hash) { return static_cast<uint8_t>((hash >> 57) + 1); }
+
   // The index's room, kept by each thread from one pass to the next: a base is marked
   // again after each change, and the room neither grows nor is touched afresh then.
   struct Room {
     std::vector<Line> lines;
     std::vector<uint64_t> hashes;
-    std::vector<Slot> slots;
+    std::vector<Bucket> buckets;
   };
   static Room& ThreadRoom() {
     thread_local Room room;
@@ -249,28 +270,30 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
   const PaidLines paidLines(list.dog_v, suffixes);
   DayTexts days(DayText);
   std::vector<PaymentRecord>& payments = list.fp_v;
-  // The orders of the payments a few places on, so that their slots are near by the
+  // The orders of the payments a few places on, so that their buckets are near by the
   // time their search comes.
   constexpr size_t kAhead = 8;
   std::array<PaidLines::Order, kAhead> orders;
   for (size_t i = 0; i < std::min(kAhead, payments.size()); ++i) {
     orders[i] = PaidLines::OrderOf(payments[i]);
-    paidLines.PrefetchSlot(orders[i]);
+    paidLines.PrefetchBucket(orders[i]);
   }
   bool inDateOrder = true;
+  CTime previous = payments.front().T;
   for (size_t i = 0; i < payments.size(); ++i) {
     PaymentRecord& payment = payments[i];
-    if (i > 0 && payment.T < payments[i - 1].T) inDateOrder = false;
-    const PaidLines::Order order = orders[i % kAhead];
-    if (i + kAhead < payments.size()) {
-      orders[i % kAhead] = PaidLines::OrderOf(payments[i + kAhead]);
-      paidLines.PrefetchSlot(orders[i % kAhead]);
-    }
+    if (payment.T < previous) inDateOrder = false;
+    previous = payment.T;
+    PaidLines::Order& order = orders[i % kAhead];
     if (payment.OD != 0) {
       SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
                    days);
     } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment, order)) {
       SetLinkTexts(payment, *paid->suffix, paid->contract, paid->invoice, paid->invoiceDate, days);
+    }
+    if (i + kAhead < payments.size()) {
+      order = PaidLines::OrderOf(payments[i + kAhead]);
+      paidLines.PrefetchBucket(order);
     }
   }
   if (!inDateOrder) SortPaymentsByDate(payments);
