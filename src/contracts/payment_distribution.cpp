@@ -41,7 +41,7 @@ struct ShortKey {
   uint64_t low = 0, high = 0;
 };
 
-ShortKey ShortKeyOf(const std::string& key) {
+[[gnu::always_inline]] inline ShortKey ShortKeyOf(const std::string& key) {
   const char* text = key.data();
   const size_t size = key.size();
   ShortKey words;
@@ -80,7 +80,7 @@ uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& 
 // base holds few of them. The texts stay in place while the pass lasts.
 class DocSuffixes {
  public:
-  const CString& operator()(int32_t type, const CString& text) {
+  [[gnu::always_inline]] const CString& operator()(int32_t type, const CString& text) {
     // The entry last found for a type like this one is tried first: contracts of one
     // type mostly share their text.
     const Entry*& recent = recent_[static_cast<uint32_t>(type) % kRecent];
@@ -99,7 +99,7 @@ class DocSuffixes {
     CString suffix;
   };
 
-  const Entry& Find(int32_t type, const CString& text) {
+  [[gnu::noinline]] const Entry& Find(int32_t type, const CString& text) {
     const size_t searched = std::min(entries_.size(), kSearched);
     for (size_t i = 0; i < searched; ++i)
       if (entries_[i].type == type && entries_[i].text == text) return entries_[i];
