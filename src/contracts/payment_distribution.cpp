@@ -59,7 +59,7 @@ struct ShortKey {
 
 // A payment order as an invoice names it: number, date and payer's key, hashed. Each
 // word is multiplied apart and the products' upper halves folded down, so that the low
-// bits, which pick the slot, depend on every byte.
+// bits, which pick the bucket, depend on every byte.
 uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& words) {
   uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 | static_cast<uint32_t>(T.GetTime())) ^
                key.size();
@@ -81,8 +81,8 @@ uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& 
 class DocSuffixes {
  public:
   [[gnu::always_inline]] const CString& operator()(int32_t type, const CString& text) {
-    // The entry last found for a type like this one is tried first: contracts of one
-    // type mostly share their text.
+    // The entry last found for the type, or for another of its place among eight, is
+    // tried first: contracts of one type mostly share their text.
     const Entry*& recent = recent_[static_cast<uint32_t>(type) % kRecent];
     if (recent && recent->type == type && recent->text == text) return recent->suffix;
     recent = &Find(type, text);
