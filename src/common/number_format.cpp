@@ -185,13 +185,7 @@ double RoundDecimalsThroughText(double x, int decimals) {
   return AtofDecimal(printed);
 }
 
-double Round2(double x) { return RoundDecimals(x, 2); }
-
 double Round4(double x) { return x < 0.0001 ? 0 : RoundDecimals(x, 4); }
-
-double Round9(double x) { return RoundDecimals(x, 9); }
-
-double Round12(double x) { return RoundDecimals(x, 12); }
 
 double RoundMoney(double x) { return x < 0.01 ? 0 : Round2(x); }
 
@@ -202,6 +196,57 @@ double PercentDrop(double a, double b, bool round) {
 }
 
 double AtofDecimal(const char* text) { return ReadDecimalText(text, false); }
+
+namespace {
+
+// Every power of ten that is an exact double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of the digits from start to end (a sign, digits with the point at point, an
+// exponent) when it is one multiplication or division of two exact doubles, a
+// significand below 2^53 and a power of ten up to 10^22: IEEE arithmetic rounds that
+// one step correctly, so it is the double from_chars and strtod give. False otherwise.
+bool ReadExactly(const char* start, const char* end, const char* point, double& value) {
+  const char* p = start;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  uint64_t significand = 0;
+  int digits = 0, scale = 0;
+  for (; p != end && (IsDigit(*p) || p == point); ++p) {
+    if (p == point) continue;
+    if (significand == 0 && *p == '0') {
+      if (point && p > point) --scale;  // a leading zero after the point
+      continue;
+    }
+    if (++digits > 16) return false;
+    significand = significand * 10 + static_cast<uint64_t>(*p - '0');
+    if (point && p > point) --scale;
+  }
+  if (significand > (uint64_t{1} << 53)) return false;
+  if (p != end) {  // the exponent: "e", a sign, digits
+    ++p;
+    const bool down = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    int exponent = 0;
+    for (; p != end; ++p) {
+      if (exponent > 1000) return false;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    scale += down ? -exponent : exponent;
+  }
+  if (significand == 0) {
+    value = negative ? -0.0 : 0.0;
+    return true;
+  }
+  if (scale < -22 || scale > 22) return false;
+  const double magnitude = scale < 0 ? static_cast<double>(significand) / kExactPowersOfTen[-scale]
+                                     : static_cast<double>(significand) * kExactPowersOfTen[scale];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
 
 double ReadDecimalText(const char* text, bool commaIsPoint) {
   if (text == nullptr) return 0;
@@ -227,9 +272,11 @@ double ReadDecimalText(const char* text, bool commaIsPoint) {
     }
   }
   if (*start == '+') ++start;  // from_chars takes no plus sign
-  // from_chars reads exactly as strtod does; a comma point, or a value that leaves the
-  // double range either way, goes through strtod itself.
+  // Most numbers are read exactly in one step. Otherwise from_chars reads exactly as
+  // strtod does; a comma point, or a value that leaves the double range either way,
+  // goes through strtod itself.
   double v = 0;
+  if (ReadExactly(start, end, point, v)) return v;
   const auto [last, error] = std::from_chars(start, end, v);
   if (error != std::errc() || last != end || (point && *point == ',')) {
     std::string number(start, end);

@@ -38,11 +38,13 @@ double RoundDecimals(double x, int decimals);
 // The same through the text itself.
 double RoundDecimalsThroughText(double x, int decimals);
 
-double Round2(double x);
+// Zero, of either sign, rounds to itself; it is most of what the calculations round,
+// so it is answered here without a call.
+inline double Round2(double x) { return x == 0 ? x : RoundDecimals(x, 2); }
 // Below 0.0001, negatives included, 0.
 double Round4(double x);
-double Round9(double x);
-double Round12(double x);
+inline double Round9(double x) { return x == 0 ? x : RoundDecimals(x, 9); }
+inline double Round12(double x) { return x == 0 ? x : RoundDecimals(x, 12); }
 // Below 0.01, negatives included, 0.
 double RoundMoney(double x);
 

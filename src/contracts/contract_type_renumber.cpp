@@ -1,13 +1,16 @@
 #include "contracts/contract_type_renumber.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/xml_value.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
@@ -22,6 +25,46 @@ constexpr size_t kFilesPerCommit = 256;
 bool HoldsType(const _DOG_LIST& contracts, int32_t type) {
   for (const _DOG_REC& contract : contracts.dog_v)
     if (contract.type == type) return true;
+  return false;
+}
+
+// The characters an element or attribute name may hold besides letters and digits; every
+// byte from 0x80 on is taken as one, as the parser takes them.
+bool IsNameChar(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u >= 0x80 || std::isalnum(u) || c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+size_t SkipXmlSpace(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) ++at;
+  return at;
+}
+
+// Whether a contract file's text may give a contract of the type, without parsing it:
+// every "type" that no name character precedes, followed by "=" and a quoted value,
+// whatever element or text it stands in, is read as the reader reads the attribute
+// (line breaks and tabs read as blanks); a value with an escape counts as the type. So a
+// file the reader finds holding the type is never passed over; one taken wrongly is
+// found out when it is read.
+bool MayHoldType(std::string_view text, int32_t type) {
+  // A contract without the attribute, or with a value that is no number, reads as 0.
+  if (type == 0) return true;
+  constexpr std::string_view kName = "type";
+  std::string value;
+  for (size_t at = text.find(kName); at != std::string_view::npos; at = text.find(kName, at + 1)) {
+    if (at > 0 && IsNameChar(text[at - 1])) continue;  // another name ending so, "d_type"
+    size_t i = SkipXmlSpace(text, at + kName.size());
+    if (i == text.size() || text[i] != '=') continue;
+    i = SkipXmlSpace(text, i + 1);
+    if (i == text.size() || (text[i] != '"' && text[i] != '\'')) continue;
+    const size_t end = text.find(text[i], i + 1);
+    if (end == std::string_view::npos) return true;
+    value.assign(text, i + 1, end - i - 1);
+    if (value.find('&') != std::string::npos) return true;
+    for (char& c : value)
+      if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    if (xml_text::Int32(value.c_str()) == type) return true;
+  }
   return false;
 }
 
@@ -48,18 +91,33 @@ void Commit(Rewritten& rewritten, TypeRenumbering& result) {
   rewritten.locks.clear();
 }
 
-// Re-reads the file under its lock and renumbers it; the lock is kept until the commit,
-// so nobody writes the file before the new version is in its place.
+// Takes the file's lock. A file held by another is told and listed only when it holds
+// the type as read without the lock: the scan may have taken a file that does not.
+bool TakeLock(FileLock& lock, const CString& path, int32_t type, const char* holder, TypeRenumbering& result) {
+  if (lock.TryLock(path, holder)) return true;
+  _DOG_LIST contracts;
+  if (!contracts.LoadContracts(path) || !HoldsType(contracts, type)) return false;
+  if (lock.Lock(path, holder)) return true;
+  result.outcome.held.push_back(path);
+  return false;
+}
+
+// Reads the file under its lock and renumbers it; the lock is kept until the commit,
+// so nobody writes the file before the new version is in its place. A file that turns
+// out not to hold the type is let go unwritten.
 void RenumberFile(const CString& path, int32_t from, int32_t to, const char* holder, Rewritten& rewritten,
                   TypeRenumbering& result) {
   FileLock& lock = rewritten.locks.emplace_back();
-  if (!lock.Lock(path, holder)) {
+  if (!TakeLock(lock, path, from, holder, result)) {
     rewritten.locks.pop_back();
-    result.outcome.held.push_back(path);
     return;
   }
   _DOG_LIST contracts;
-  if (!contracts.LoadContracts(path)) return;
+  if (!contracts.LoadContracts(path) || !HoldsType(contracts, from)) {
+    lock.Unlock();
+    rewritten.locks.pop_back();
+    return;
+  }
   int changed = 0;
   for (_DOG_REC& contract : contracts.dog_v)
     if (contract.type == from) contract.type = to, ++changed;
@@ -69,8 +127,9 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
 
 }  // namespace contract_type_renumber
 
-// A file is first read without its lock: only the files that hold the type are locked,
-// read again and written, so the walk does not make and delete a lock file per client.
+// A file's text is first scanned without its lock: only the files that may hold the
+// type are locked, read and written, so the walk neither parses every file nor makes
+// and deletes a lock file per client.
 // The rewritten files are put in place together, every few hundred and at the end.
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress) {
   using namespace contract_type_renumber;
@@ -78,6 +137,7 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
   Rewritten rewritten;
   if (progress) progress->Step("список файлов", 0);
   int count = 0;
+  std::string bytes;
   for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
     if (entry.isDirectory) continue;
     UiPumpMessages();
@@ -85,8 +145,7 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
     text.Format("Обрабатывается %s", entry.name.GetString());
     if (progress) progress->Step(text, ++count);
     const CString path = _dog_patch + entry.name;
-    _DOG_LIST contracts;
-    if (!contracts.LoadContracts(path) || !HoldsType(contracts, from)) continue;
+    if (!ReadWholeFile(path, bytes) || !MayHoldType(bytes, from)) continue;
     RenumberFile(path, from, to, holder, rewritten, result);
     if (rewritten.locks.size() >= kFilesPerCommit) Commit(rewritten, result);
   }

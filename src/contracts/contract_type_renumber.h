@@ -11,6 +11,6 @@ struct TypeRenumbering {
 };
 
 // Every contract of type `from` in the contract files gets type `to`: each file that
-// holds the type is read again and written back while its lock is held with the holder
-// text; a held file is skipped and listed, an unreadable one passed over.
+// holds the type is read and written back while its lock is held with the holder text;
+// a held file is skipped and listed, an unreadable one passed over.
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress);

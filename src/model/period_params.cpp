@@ -1,5 +1,7 @@
 #include "model/period_params.h"
 
+#include <utility>
+
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
 
@@ -107,11 +109,15 @@ bool PeriodParams::read_PARAM(const pugi::xml_node& element) {
 }
 
 void PeriodParams::add_ERR(int32_t code, const char* text, int32_t user, CTime date, bool unique) {
+  add_ERR(code, CString(text), user, date, unique);
+}
+
+void PeriodParams::add_ERR(int32_t code, CString&& text, int32_t user, CTime date, bool unique) {
   if (unique && code > 0) {
     for (const PeriodError& error : ERR)
       if (error.I == code) return;
   }
-  ERR.push_back(PeriodError{text, date, user, code, {}});
+  ERR.push_back(PeriodError{std::move(text), date, user, code, {}});
 }
 
 void PeriodParams::add_note(int32_t code, const char* text, int32_t user, CTime date) {

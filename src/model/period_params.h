@@ -43,5 +43,7 @@ struct PeriodParams {
   bool read_PARAM(const pugi::xml_node& node);
   // With unique set and a code above 0, nothing is added when the code is listed.
   void add_ERR(int32_t code, const char* text, int32_t user, CTime date, bool unique);
+  // The same, the text moved in.
+  void add_ERR(int32_t code, CString&& text, int32_t user, CTime date, bool unique);
   void add_note(int32_t code, const char* text, int32_t user, CTime date);
 };

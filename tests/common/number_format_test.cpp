@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -233,6 +234,10 @@ TEST(NumberFormat, RoundingsWithoutTextEqualTheTextForms) {
   EXPECT_EQ(Round2(0.125), 0.12);  // an exact tie goes to the even digit, as printed
   EXPECT_EQ(Round2(0.375), 0.38);
   EXPECT_TRUE(std::signbit(Round2(-0.004)));
+  // Zero is answered without the rounding: both signs as the rounding gives them.
+  for (const double zero : {0.0, -0.0})
+    for (double (*round)(double) : {Round2, Round9, Round12})
+      EXPECT_EQ(std::bit_cast<uint64_t>(round(zero)), std::bit_cast<uint64_t>(RoundDecimalsThroughText(zero, 2)));
 }
 
 // Number texts as files and users give them read exactly as strtod reads them, a decimal
@@ -260,6 +265,51 @@ TEST(NumberFormat, NumberTextsReadAsStrtod) {
   EXPECT_EQ(ReadDecimalText("+-5", true), 0);
   EXPECT_EQ(ReadDecimalText("1e-400", true), 0);
   EXPECT_EQ(ReadDecimalText("-1e999", true), 0);
+}
+
+// The one-step reading of short numbers gives strtod's double bit for bit, at the edges
+// of where it applies (2^53, 10^22, sixteen digits, leading and trailing zeros) and past them.
+TEST(NumberFormat, ShortNumbersReadAsStrtod) {
+  const char* const texts[] = {
+      "0", "-0", "-0.0", "+0", "0.1", "0,1", " 1.5", "\t2.5", "+3.25", "-7", "5.", ".5", "-.5", "00012.50",
+      "0.05", "1.05", "9007199254740992", "9007199254740993", "-9007199254740993", "1234567890123456",
+      "12345678901234567", "123456789012345678", "0.1234567890123456", "0.12345678901234567", "1e22", "1e23",
+      "1e-22", "1e-23", "9007199254740991e22", "9007199254740991e-22", "0.000000000000000000000001",
+      "1.000000000000000000001", "1.500000000000", "3.14159265358979323846", "1E+5", "1e", "1e+", "1e-",
+      "0.1e1", "100e-2", "1,5e3", "2.5e+02", "1e0005", "1e99999999999", "1e-99999999999", "0e999999",
+      "-0e-5", "1.7976931348623157e308", "4.9e-324", "2.2250738585072014e-308", "", "  ", "-", "abc",
+      "1 234,5", "12abc", "0.3", "2.675", "1234.5678"};
+  for (const char* text : texts) {
+    std::string dotted = text;
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    const double expected = std::isfinite(std::strtod(dotted.c_str(), nullptr)) ? std::strtod(dotted.c_str(), nullptr) : 0;
+    EXPECT_EQ(std::bit_cast<uint64_t>(ReadDecimalText(text, true)), std::bit_cast<uint64_t>(expected)) << text;
+  }
+  // Random short decimals: up to 17 digits, the point anywhere, leading zeros, exponents
+  // around the exact powers.
+  std::mt19937_64 random(11);
+  int failures = 0;
+  for (int i = 0; i < 200000 && failures < 20; ++i) {
+    std::string digits = std::to_string(random() % 100000000000000000ull);
+    digits.insert(0, random() % 4, '0');
+    std::string text = random() % 3 == 0 ? "-" : "";
+    const size_t point = random() % (digits.size() + 1);
+    text += digits.substr(0, point) + (random() % 2 ? "," : ".") + digits.substr(point);
+    if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    std::string dotted = text;
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    const double expected = std::strtod(dotted.c_str(), nullptr);
+    // The reader before the one-step reading: from_chars of the text with a point.
+    double before = 0;
+    const char* first = dotted.c_str();
+    std::from_chars(first, first + dotted.size(), before);
+    const double read = ReadDecimalText(text.c_str(), true);
+    if (std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected) &&
+        std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(before))
+      continue;
+    ADD_FAILURE() << text << ": " << std::setprecision(17) << read << " against " << expected;
+    ++failures;
+  }
 }
 
 TEST(NumberFormat, PercentDrop) {

@@ -3,6 +3,9 @@
 
 #include "contracts/contract_type_renumber.h"
 
+#include <algorithm>
+
+#include "common/file_lock.h"
 #include "contracts/data/dog_list.h"
 #include "contracts_test_base.h"
 
@@ -73,4 +76,95 @@ TEST_F(RenumberTest, RewrittenFilesStayLockedAndOldUntilTheEndOfTheWalk) {
   std::vector<CString> names;
   for (const FindEntry& entry : FindFiles(_dog_patch + "*")) names.push_back(entry.name);
   EXPECT_EQ(names, (std::vector<CString>{"007701000001_dog.xml", "007701000002_dog.xml", "007701000003_dog.xml"}));
+}
+
+namespace {
+
+// A contract file's text as another program may have written it, and whether the
+// contract reader finds a contract of type `from` in it.
+struct FileCase {
+  const char* body;  // the text inside DOG_LIST, or the whole text when `whole`
+  int32_t from;
+  bool holds;
+  bool whole = false;
+};
+
+const FileCase kFileCases[] = {
+    {R"(<DOG nom="1" type="7"/>)", 7, true},
+    {R"(<DOG nom="1" type='7'/>)", 7, true},
+    {"<DOG nom=\"1\" type \r\n= \t\"7\"/>", 7, true},
+    {R"(<DOG nom="1" type="007"/>)", 7, true},
+    {R"(<DOG nom="1" type="+7"/>)", 7, true},
+    {"<DOG nom=\"1\" type=\" \t\r\n7 \"/>", 7, true},
+    {R"(<DOG nom="1" type="&#55;"/>)", 7, true},
+    {R"(<DOG nom="1" type="&#32;7"/>)", 7, true},
+    {R"(<DOG nom="1" type="7,5"/>)", 7, true},
+    {R"(<DOG nom="1" type="2"/><DOG nom="2" type="7"/><DOG nom="3" type="7"/>)", 7, true},
+    {R"(<DOG nom="1" type="70"/><DOG nom="2" type="17"/><DOG nom="3" type="-7"/>)", 7, false},
+    {R"(<DOG nom="1" type="2"><PLATA nom="1" type="7"/></DOG>)", 7, false},
+    {R"(<FP><E T="01.02.2021" d_type="7"/></FP><DOG nom="1" type="2" nt="type=&quot;7&quot;" dogtype="7"/>)", 7,
+     false},
+    {R"(<!-- <DOG type="7"/> --><DOG nom="1" TYPE="7" type="2"/>)", 7, false},
+    {R"(<DOG nom="1"/>)", 7, false},
+    {R"(<DOG nom="1"/>)", 0, true},
+    {R"(<DOG nom="1" type="x"/>)", 0, true},
+    {R"(<DOG nom="1" type="4294967303"/>)", 7, false},
+    {R"(<DOG nom="1" type="4294967303"/>)", 2147483647, true},
+    {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<DOG_LIST INN=\"007700000001\">\r\n<DOG nom=\"1\" type=\"7\"/>\r\n</DOG_LIST>\r\n",
+     7, true, true},
+    {R"(<DOG_LIST2 INN="007700000001"><DOG nom="1" type="7"/></DOG_LIST2>)", 7, false, true},
+    {R"(<DOG_LIST INN="007700000001"><DOG nom="1" type="7">)", 7, false, true},
+};
+
+}  // namespace
+
+// The walk looks at each file's text before reading it whole: over texts of every kind it
+// rewrites exactly the files in which the reader finds the type, and no other file.
+TEST_F(RenumberTest, RewritesExactlyTheFilesTheReaderFindsHoldingTheType) {
+  const std::string path = ContractFolder() + "007700000001_dog.xml";
+  for (const FileCase& file : kFileCases) {
+    SCOPED_TRACE(file.body);
+    const std::string text = file.whole ? std::string(file.body)
+                                        : "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                                          "<DOG_LIST INN=\"007700000001\">\n" +
+                                              std::string(file.body) + "\n</DOG_LIST>\n";
+    WriteBytes(path, text);
+    _DOG_LIST before;
+    int held = 0;
+    if (before.LoadContracts(path.c_str()))
+      for (const _DOG_REC& contract : before.dog_v) held += contract.type == file.from;
+    ASSERT_EQ(held > 0, file.holds);
+
+    const TypeRenumbering result = RenumberContractType(file.from, 99, "Иванов", nullptr);
+    EXPECT_EQ(result.changed, held);
+    EXPECT_TRUE(result.outcome.held.empty());
+    EXPECT_TRUE(result.outcome.failed.empty());
+    if (held) {
+      std::vector<int32_t> types = Types("007700000001");
+      EXPECT_EQ(std::count(types.begin(), types.end(), 99), held);
+      EXPECT_EQ(std::count(types.begin(), types.end(), file.from), 0);
+    } else {
+      EXPECT_EQ(ReadBytes(path), text);
+    }
+    std::vector<CString> names;
+    for (const FindEntry& entry : FindFiles(_dog_patch + "*")) names.push_back(entry.name);
+    EXPECT_EQ(names, std::vector<CString>{"007700000001_dog.xml"});
+    EXPECT_TRUE(messages.texts.empty());
+  }
+}
+
+// A held file is told and listed only when it holds the type.
+TEST_F(RenumberTest, AHeldFileIsListedOnlyWhenItHoldsTheType) {
+  WriteContracts("007701000001", {7});
+  const std::string other = ContractFolder() + "007701000002_dog.xml";
+  WriteBytes(other, "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<DOG_LIST INN=\"007701000002\">\n"
+                    "<DOG nom=\"1\" type=\"2\"><PLATA nom=\"1\" type=\"7\"/></DOG>\n</DOG_LIST>\n");
+  FileLock first, second;
+  ASSERT_TRUE(first.Lock((ContractFolder() + "007701000001_dog.xml").c_str(), "Петрова"));
+  ASSERT_TRUE(second.Lock(other.c_str(), "Петрова"));
+  const TypeRenumbering result = RenumberContractType(7, 8, "Иванов", nullptr);
+  EXPECT_EQ(result.changed, 0);
+  EXPECT_EQ(result.outcome.held, std::vector<CString>{_dog_patch + "007701000001_dog.xml"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Занят: Петрова"});
+  EXPECT_EQ(Types("007701000001"), std::vector<int32_t>{7});
 }

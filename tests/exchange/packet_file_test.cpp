@@ -7,6 +7,8 @@
 
 #include "common/global_state.h"
 #include "common/xml_value.h"
+#include "common/xml_file.h"
+#include "exchange/packet/ptk_import.h"
 #include "exchange/packet/ptk_packet.h"
 #include "platform/sys/file_system.h"
 #include "test_support.h"
@@ -175,4 +177,65 @@ TEST_F(PacketFileTest, FactsTakeTheFirstChildOfEachName) {
   EXPECT_EQ(waste.WTYPE, 4);
   EXPECT_EQ(waste.RAZM, 2.5);
   EXPECT_EQ(waste.OLD_ID_WASTE, "");
+}
+
+TEST_F(PacketFileTest, ThePacketParseReadsAsTheUsualParse) {
+  // The import's parse keeps each element's text in the element; every reader must take
+  // the same records from it as from the usual parse: texts mixed with children, CDATA,
+  // entities, comments, empty elements and the lists of a position interleaved.
+  WriteBytes(dir.file("mixed.xml"),
+             "<?xml version=\"1.0\" encoding=\"windows-1251\"?><DATA_PACKET_NI Version=\"1.2\" ExpDate=\"2021-03-05\">"
+             "<ORG_INFO>лишнее<ID_ORG>o-1</ID_ORG><FNAME><![CDATA[ООО \"Ромашка\"]]></FNAME><INN>5200000001</INN>"
+             "<KPP/><!-- note --><OKVED><OKVED_CODE>01.1</OKVED_CODE><OKVED_CODE> 02 </OKVED_CODE></OKVED>"
+             "<CALC_PAYMENT><YEAR>2020</YEAR><RPT_PERIOD>2<!-- q --></RPT_PERIOD><FNAME>Цех &amp; склад</FNAME>"
+             "<TOTAL_CALC><OKATO>22203501000</OKATO><OKATO>1</OKATO>"
+             "<STATOBJ_EMISS><ID_EO>eo-1</ID_EO><STATOBJ_EMISS_FACT><KDZV>301</KDZV><MOG>1,5</MOG>"
+             "<DOC_EMISS_FACT><ID_ED>ed-1</ID_ED></DOC_EMISS_FACT><EI>kg</EI>"
+             "<DOC_EMISS_FACT><ID_ED>ed-2</ID_ED></DOC_EMISS_FACT></STATOBJ_EMISS_FACT><OBJ_ORD_NUMB>3</OBJ_ORD_NUMB>"
+             "<STATOBJ_EMISS_FACT><KDZV>2</KDZV></STATOBJ_EMISS_FACT><OBJ_NAME>Труба</OBJ_NAME></STATOBJ_EMISS>"
+             "<WASTE_PAYMENT><ID_EO>eo-1</ID_EO><WASTE_FACT><ID_WASTE>733 100 017 24</ID_WASTE>"
+             "<DOC_WASTE_FACT><ID_WSD>w-1</ID_WSD></DOC_WASTE_FACT></WASTE_FACT><IND_ZONE>1</IND_ZONE></WASTE_PAYMENT>"
+             "<S_PAY>10</S_PAY><STATOBJ_EMISS><ID_EO>eo-2</ID_EO><ID_EO>eo-3</ID_EO></STATOBJ_EMISS>"
+             "<WASTE_PAYMENT><WSP_TKO>1</WSP_TKO></WASTE_PAYMENT><STATOBJ_EMISS/>"
+             "</TOTAL_CALC></CALC_PAYMENT></ORG_INFO></DATA_PACKET_NI>");
+  for (const std::string& file : {dir.file("mixed.xml"), PtkFixture("golden_1_8.xml"),
+                                  PtkFixture("packet_1_2_cp1251.xml"), PtkFixture("packet_1_3_utf8.xml"),
+                                  PtkFixture("onvos_1_0.xml")}) {
+    SCOPED_TRACE(file);
+    pugi::xml_document usual, packed;
+    std::string bytes;
+    ASSERT_TRUE(LoadXmlFile(usual, file.c_str()));
+    ASSERT_TRUE(LoadPtkPacket(packed, bytes, file.c_str()));
+    _PTK_PACKET expected, read;
+    EXPECT_EQ(expected.ReadPtkPacket(usual.document_element()), read.ReadPtkPacket(packed.document_element()));
+    EXPECT_TRUE(read == expected);
+  }
+  _PTK_PACKET packet;
+  ASSERT_EQ(packet.ReadPtkPacket(dir.file("mixed.xml").c_str()), 1);
+  const _PTK_ORG_INFO& org = packet._ORG_INFO_v.at(0);
+  EXPECT_EQ(org.FNAME, "ООО \"Ромашка\"");
+  ASSERT_EQ(org._OKVED_v.size(), 2u);
+  EXPECT_EQ(org._OKVED_v[1], " 02 ");
+  const item_PTK_CALC_PAYMENT& calc = org._CALC_PAYMENT_v.at(0);
+  EXPECT_EQ(calc.RPT_PERIOD, 2);
+  EXPECT_EQ(calc.FNAME, "Цех & склад");
+  const item_PTK_TOTAL_CALC& total = calc._TOTAL_CALC_v.at(0);
+  EXPECT_EQ(total.OKATO, "22203501000");
+  EXPECT_EQ(total.S_PAY, 10);
+  ASSERT_EQ(total._STATOBJ_EMISS_v.size(), 3u);
+  EXPECT_EQ(total._STATOBJ_EMISS_v[1].ID_EO, "eo-2");
+  EXPECT_TRUE(total._STATOBJ_EMISS_v[2]._STATOBJ_EMISS_FACT_v.empty());
+  const item_PTK_STATOBJ_EMISS& first = total._STATOBJ_EMISS_v[0];
+  EXPECT_EQ(first.OBJ_ORD_NUMB, 3);
+  ASSERT_EQ(first._STATOBJ_EMISS_FACT_v.size(), 2u);
+  EXPECT_EQ(first._STATOBJ_EMISS_FACT_v[1].KDZV, 2);
+  EXPECT_EQ(first._STATOBJ_EMISS_FACT_v[1].OBJ_NAME, "Труба");  // the payment's source, taken after its facts
+  const item_PTK_STATOBJ_EMISS_FACT& fact = first._STATOBJ_EMISS_FACT_v[0];
+  EXPECT_EQ(fact.EI, "kg");
+  ASSERT_EQ(fact._DOC_EMISS_FACT_v.size(), 2u);
+  EXPECT_EQ(fact._DOC_EMISS_FACT_v[1].ID_ED, "ed-2");
+  ASSERT_EQ(total._WASTE_PAYMENT_v.size(), 2u);
+  EXPECT_EQ(total._WASTE_PAYMENT_v[0].IND_ZONE, 1);
+  EXPECT_EQ(total._WASTE_PAYMENT_v[0]._WASTE_FACT_v.at(0)._DOC_WASTE_FACT_v.at(0).ID_WSD, "w-1");
+  EXPECT_EQ(total._WASTE_PAYMENT_v[1].WSP_TKO, 1);
 }

@@ -72,10 +72,17 @@ const char kClassic[] =
     "</MOG><S_EMISS>4</S_EMISS></STATOBJ_EMISS_FACT></STATOBJ_EMISS>\n</TOTAL_CALC></CALC_PAYMENT></ORG_INFO>\n"
     "</DATA_PACKET_NI>\n";
 
-// The packet without its export time, the one value it takes from the machine's clock.
-std::string WithoutExportTime(std::string text) {
+// The packet without the values it takes from the machine's clock: its export time, and
+// the registration date of a payer that has none, which is the day of the export (one of
+// the days the export ran on) and reads as "today".
+std::string WithoutClockValues(std::string text, const std::vector<CString>& days) {
   const size_t at = text.find("ExpDate=\"");
   if (at != std::string::npos) text.erase(at, text.find('"', at + 9) - at + 1);
+  for (const CString& day : days) {
+    const std::string dated = "<REG_DATE>" + std::string(day.GetString()) + "</REG_DATE>";
+    for (size_t found; (found = text.find(dated)) != std::string::npos;)
+      text.replace(found, dated.size(), "<REG_DATE>today</REG_DATE>");
+  }
   return text;
 }
 
@@ -98,13 +105,16 @@ TEST_F(RecordedRuns, TheBulkLockWritesTheRecordedFiles) {
 
 TEST_F(RecordedRuns, ThePacketExportWritesTheRecordedPackets) {
   for (const auto& [year, quarter] : {std::pair{2023, 5}, std::pair{2023, 4}, std::pair{2020, 1}}) {
+    const CString dayBefore = CTime::GetCurrentTime().Format("%Y-%m-%d");
     const PacketExportResult result = ExportPackets("", static_cast<int16_t>(year), static_cast<int16_t>(quarter),
                                                     progress, clock);
+    const std::vector<CString> days = {dayBefore, CTime::GetCurrentTime().Format("%Y-%m-%d")};
     const std::vector<FindEntry> packets = FindFiles(result.folder + "*.xml");
     ASSERT_EQ(packets.size(), static_cast<size_t>(result.exported));
     for (size_t i = 0; i < packets.size(); ++i) {
       const std::string name = std::to_string(year) + "_" + std::to_string(quarter) + "_" + std::to_string(i);
-      ExpectRecorded(WithoutExportTime(ReadBytes(NativePath(result.folder + packets[i].name))), "packet_" + name + ".xml");
+      ExpectRecorded(WithoutClockValues(ReadBytes(NativePath(result.folder + packets[i].name)), days),
+                     "packet_" + name + ".xml");
     }
   }
   for (const char* site : kSites) ExpectRecorded(ReadBytes(data_ + site), std::string("exported_") + site);

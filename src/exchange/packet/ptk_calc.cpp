@@ -91,9 +91,11 @@ bool item_PTK_STATOBJ_EMISS_FACT::get_STATOBJ_EMISS_FACT_node(const pugi::xml_no
       F::Real("SUMRSG1", &Fact::SUMRSG1),    F::Real("SUMRSG2", &Fact::SUMRSG2),
       F::Real("SUMLIMG", &Fact::SUMLIMG),    F::Real("S_EMISS", &Fact::S_EMISS),
       F::Code("KDZV_REFNAME", &Fact::KDZV_REFNAME),
+      F::List("DOC_EMISS_FACT", 0),
   });
-  fields.Read(*this, element);
-  ReadList(element, "DOC_EMISS_FACT", _DOC_EMISS_FACT_v, &item_PTK_DOC_EMISS_FACT::get_DOC_EMISS_FACT_node);
+  ChildRun parts[1];
+  fields.Read(*this, element, parts);
+  ReadList(parts[0], "DOC_EMISS_FACT", _DOC_EMISS_FACT_v, &item_PTK_DOC_EMISS_FACT::get_DOC_EMISS_FACT_node);
   return true;
 }
 
@@ -118,17 +120,21 @@ bool item_PTK_STATOBJ_EMISS::put_STATOBJ_EMISS_node(pugi::xml_node parent) const
 bool item_PTK_STATOBJ_EMISS::get_STATOBJ_EMISS_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
   if (!IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  ID_EO = XmlChildText(node, "ID_EO");
-  CF_PA = XmlChildDouble(node, "CF_PA");
-  CF_UA = XmlChildDouble(node, "CF_UA");
-  ADDR_EO = XmlChildText(node, "ADDR_EO");
-  SUMRSG1 = XmlChildDouble(node, "SUMRSG1");
-  SUMRSG2 = XmlChildDouble(node, "SUMRSG2");
-  SUMLIMG = XmlChildDouble(node, "SUMLIMG");
-  S_EMISS = XmlChildDouble(node, "S_EMISS");
-  get_PAYMENT_OBJ_fields(node);
-  ReadList(node, "STATOBJ_EMISS_FACT", _STATOBJ_EMISS_FACT_v,
+  using Payment = item_PTK_STATOBJ_EMISS;
+  using F = FieldTable<Payment>;
+  static const F fields({
+      F::Code("ID_EO", &Payment::ID_EO),         F::Real("CF_PA", &Payment::CF_PA),
+      F::Real("CF_UA", &Payment::CF_UA),         F::Code("ADDR_EO", &Payment::ADDR_EO),
+      F::Real("SUMRSG1", &Payment::SUMRSG1),     F::Real("SUMRSG2", &Payment::SUMRSG2),
+      F::Real("SUMLIMG", &Payment::SUMLIMG),     F::Real("S_EMISS", &Payment::S_EMISS),
+      F::Int("OBJ_ORD_NUMB", &Payment::OBJ_ORD_NUMB), F::Code("OBJ_NAME", &Payment::OBJ_NAME),
+      F::Int("OBJ_CATEGORY", &Payment::OBJ_CATEGORY), F::Code("EO_OBJ_NAME", &Payment::EO_OBJ_NAME),
+      F::Code("OBJ_CODE", &Payment::OBJ_CODE),   F::Code("ID_EO_OBJ", &Payment::ID_EO_OBJ),
+      F::List("STATOBJ_EMISS_FACT", 0),
+  });
+  ChildRun facts[1];
+  fields.Read(*this, element, facts);
+  ReadList(facts[0], "STATOBJ_EMISS_FACT", _STATOBJ_EMISS_FACT_v,
            &item_PTK_STATOBJ_EMISS_FACT::get_STATOBJ_EMISS_FACT_node);
   ptk_calc::TakeSource(_STATOBJ_EMISS_FACT_v, OBJ_ORD_NUMB, OBJ_NAME);
   return true;
@@ -401,10 +407,12 @@ bool item_PTK_WASTE_FACT::get_WASTE_FACT_node(const pugi::xml_node& element) {
       F::Real("S_WASTE", &Fact::S_WASTE),
       F::Real("DRPRED_TKO", &Fact::DRPRED_TKO),
       F::Real("CF_WS2016", &Fact::CF_WS2016),
+      F::List("DOC_WASTE_FACT", 0),
   });
-  fields.Read(*this, element);
+  ChildRun parts[1];
+  fields.Read(*this, element, parts);
   ID_WASTE.Remove(' ');  // codes come with blanks between their digit groups
-  ReadList(element, "DOC_WASTE_FACT", _DOC_WASTE_FACT_v, &item_PTK_DOC_WASTE_FACT::get_DOC_WASTE_FACT_node);
+  ReadList(parts[0], "DOC_WASTE_FACT", _DOC_WASTE_FACT_v, &item_PTK_DOC_WASTE_FACT::get_DOC_WASTE_FACT_node);
   return true;
 }
 
@@ -438,28 +446,25 @@ bool item_PTK_WASTE_PAYMENT::put_WASTE_PAYMENT_node(pugi::xml_node parent) const
 bool item_PTK_WASTE_PAYMENT::get_WASTE_PAYMENT_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
   if (!IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  ID_WSO = XmlChildText(node, "ID_WSO");
-  ID_EO = XmlChildText(node, "ID_EO");
-  ID_ORG = XmlChildText(node, "ID_ORG");
-  CF_PA = XmlChildDouble(node, "CF_PA");
-  CF_WF = XmlChildDouble(node, "CF_WF");
-  SNAME_ORG = XmlChildText(node, "SNAME_ORG");
-  NAME_WSO = XmlChildText(node, "NAME_WSO");
-  REGNUM_WSO = XmlChildText(node, "REGNUM_WSO");
-  ADDR_WSO = XmlChildText(node, "ADDR_WSO");
-  IND_ZONE = ReadShort(node, "IND_ZONE");
-  IND_SPEC = ReadShort(node, "IND_SPEC");
-  FROF = ReadShort(node, "FROF");
-  EO_OBJ_NAME = XmlChildText(node, "EO_OBJ_NAME");
-  EO_LOC_ADDR = XmlChildText(node, "EO_LOC_ADDR");
-  TOTALLCOST_LIM = XmlChildDouble(node, "TOTALLCOST_LIM");
-  TOTALLCOST_SVLIM = XmlChildDouble(node, "TOTALLCOST_SVLIM");
-  S_WASTE = XmlChildDouble(node, "S_WASTE");
-  MSP_ID = XmlChildText(node, "MSP_ID");
-  RPT_REGNUM = XmlChildText(node, "RPT_REGNUM");
-  WSP_TKO = ReadShort(node, "WSP_TKO");
-  ReadList(node, "WASTE_FACT", _WASTE_FACT_v, &item_PTK_WASTE_FACT::get_WASTE_FACT_node);
+  using Payment = item_PTK_WASTE_PAYMENT;
+  using F = FieldTable<Payment>;
+  static const F fields({
+      F::Code("ID_WSO", &Payment::ID_WSO),         F::Code("ID_EO", &Payment::ID_EO),
+      F::Code("ID_ORG", &Payment::ID_ORG),         F::Real("CF_PA", &Payment::CF_PA),
+      F::Real("CF_WF", &Payment::CF_WF),           F::Code("SNAME_ORG", &Payment::SNAME_ORG),
+      F::Code("NAME_WSO", &Payment::NAME_WSO),     F::Code("REGNUM_WSO", &Payment::REGNUM_WSO),
+      F::Code("ADDR_WSO", &Payment::ADDR_WSO),     F::Short("IND_ZONE", &Payment::IND_ZONE),
+      F::Short("IND_SPEC", &Payment::IND_SPEC),    F::Short("FROF", &Payment::FROF),
+      F::Code("EO_OBJ_NAME", &Payment::EO_OBJ_NAME), F::Code("EO_LOC_ADDR", &Payment::EO_LOC_ADDR),
+      F::Real("TOTALLCOST_LIM", &Payment::TOTALLCOST_LIM),
+      F::Real("TOTALLCOST_SVLIM", &Payment::TOTALLCOST_SVLIM),
+      F::Real("S_WASTE", &Payment::S_WASTE),       F::Code("MSP_ID", &Payment::MSP_ID),
+      F::Code("RPT_REGNUM", &Payment::RPT_REGNUM), F::Short("WSP_TKO", &Payment::WSP_TKO),
+      F::List("WASTE_FACT", 0),
+  });
+  ChildRun facts[1];
+  fields.Read(*this, element, facts);
+  ReadList(facts[0], "WASTE_FACT", _WASTE_FACT_v, &item_PTK_WASTE_FACT::get_WASTE_FACT_node);
   return true;
 }
 
@@ -495,26 +500,26 @@ bool item_PTK_TOTAL_CALC::put_TOTAL_CALC_node(pugi::xml_node parent) const {
 bool item_PTK_TOTAL_CALC::get_TOTAL_CALC_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
   if (!IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  OKATO = XmlChildText(node, "OKATO");
-  CF_ES_EM = XmlChildDouble(node, "CF_ES_EM");
-  CF_ES_WS = XmlChildDouble(node, "CF_ES_WS");
-  KBK = XmlChildText(node, "KBK");
-  struct {
-    const char* name;
-    double* value;
-  } const sums[] = {
-      {"S_NOPRIV", &S_NOPRIV}, {"S_AIRPDV", &S_AIRPDV}, {"S_AIRVSV", &S_AIRVSV},
-      {"S_AIRLIM", &S_AIRLIM}, {"S_TRANSP", &S_TRANSP}, {"S_WTPDS", &S_WTPDS},
-      {"S_WTVSS", &S_WTVSS},   {"S_WTLIM", &S_WTLIM},   {"S_WSINLIM", &S_WSINLIM},
-      {"S_WSNOLIM", &S_WSNOLIM}, {"S_PAY", &S_PAY},
-  };
-  for (const auto& sum : sums) *sum.value = XmlChildDouble(node, sum.name);
-  ReadList(node, "STATOBJ_EMISS", _STATOBJ_EMISS_v, &item_PTK_STATOBJ_EMISS::get_STATOBJ_EMISS_node);
-  ReadList(node, "VEHICLES_EMISS", _VEHICLES_EMISS_v,
-           &item_PTK_VEHICLES_EMISS::get_VEHICLES_EMISS_node);
-  ReadList(node, "WATER_PAYMENT", _WATER_PAYMENT_v, &item_PTK_WATER_PAYMENT::get_WATER_PAYMENT_node);
-  ReadList(node, "WASTE_PAYMENT", _WASTE_PAYMENT_v, &item_PTK_WASTE_PAYMENT::get_WASTE_PAYMENT_node);
+  using Total = item_PTK_TOTAL_CALC;
+  using F = FieldTable<Total>;
+  static const F fields({
+      F::Code("OKATO", &Total::OKATO),         F::Real("CF_ES_EM", &Total::CF_ES_EM),
+      F::Real("CF_ES_WS", &Total::CF_ES_WS),   F::Code("KBK", &Total::KBK),
+      F::Real("S_NOPRIV", &Total::S_NOPRIV),   F::Real("S_AIRPDV", &Total::S_AIRPDV),
+      F::Real("S_AIRVSV", &Total::S_AIRVSV),   F::Real("S_AIRLIM", &Total::S_AIRLIM),
+      F::Real("S_TRANSP", &Total::S_TRANSP),   F::Real("S_WTPDS", &Total::S_WTPDS),
+      F::Real("S_WTVSS", &Total::S_WTVSS),     F::Real("S_WTLIM", &Total::S_WTLIM),
+      F::Real("S_WSINLIM", &Total::S_WSINLIM), F::Real("S_WSNOLIM", &Total::S_WSNOLIM),
+      F::Real("S_PAY", &Total::S_PAY),         F::List("STATOBJ_EMISS", 0),
+      F::List("VEHICLES_EMISS", 1),            F::List("WATER_PAYMENT", 2),
+      F::List("WASTE_PAYMENT", 3),
+  });
+  ChildRun payments[4];
+  fields.Read(*this, element, payments);
+  ReadList(payments[0], "STATOBJ_EMISS", _STATOBJ_EMISS_v, &item_PTK_STATOBJ_EMISS::get_STATOBJ_EMISS_node);
+  ReadList(payments[1], "VEHICLES_EMISS", _VEHICLES_EMISS_v, &item_PTK_VEHICLES_EMISS::get_VEHICLES_EMISS_node);
+  ReadList(payments[2], "WATER_PAYMENT", _WATER_PAYMENT_v, &item_PTK_WATER_PAYMENT::get_WATER_PAYMENT_node);
+  ReadList(payments[3], "WASTE_PAYMENT", _WASTE_PAYMENT_v, &item_PTK_WASTE_PAYMENT::get_WASTE_PAYMENT_node);
   return true;
 }
 

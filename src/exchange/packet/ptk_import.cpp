@@ -8,9 +8,11 @@
 
 #include "calc/period_recalc.h"
 #include "common/codes.h"
-#include "common/xml_file.h"
+#include "common/xml_value.h"
 #include "exchange/packet/onvos/ptk_header_info.h"
 #include "exchange/packet/ptk_import_frame.h"
+#include "exchange/packet/ptk_xml.h"
+#include "platform/sys/file_system.h"
 
 namespace ptk_import {
 
@@ -142,47 +144,71 @@ class JoinIndex {
   size_t indexed_ = 0;  // items_ before this are in index_ when they have an object code
 };
 
+// The organisation's sections into entries, each period recalculated and checked, and
+// the entries merged into zERA_v.
+void ImportOrganisation(JoinIndex& joined, PtkWorkList& list, const _PTK_ORG_INFO& org, const _PTK_PACKET& packet,
+                        const CString& fileName) {
+  list.clear();
+  if (org._CALC_PAYMENT_v.empty()) return;
+  if (!ImportSections(list, org, packet, fileName)) {
+    CString text;
+    text.Format("Нулевой РАСЧЕТ INN: %s", org.INN.GetString());
+    Trace(text);
+    ImportPtkCalcPayment(list, org, PtkStepPlace{}, packet.Version, fileName, packet.ExpDate);
+  }
+  for (EnterpriseFile& entry : list) {
+    for (PeriodData& period : entry.OBJ.OTP_v) {
+      RecalcPeriod(period, entry.OBJ.M, entry.OBJ.S);
+      CheckInflation(period);
+    }
+    joined.Merge(entry);
+  }
+}
+
 }  // namespace ptk_import
 
 bool IsValidPacketInn(const CString& inn) { return !inn.IsEmpty() && IsAllDigits(inn) && CheckInn(inn); }
 
-bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString& fileName) {
+bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const pugi::xml_node& root,
+                      const CString& fileName) {
   using namespace ptk_import;
   if (packet.ExpDate.GetTime() == 0) packet.ExpDate = CTime::GetCurrentTime();
-  // A packet goes in whole or not at all: every INN is checked before anything is taken.
-  for (const _PTK_ORG_INFO& org : packet._ORG_INFO_v) {
-    if (IsValidPacketInn(org.INN)) continue;
+  const auto organisations = root.children("ORG_INFO");
+  // A packet goes in whole or not at all: every INN, then every report year, is checked
+  // before anything is taken.
+  for (const pugi::xml_node element : organisations) {
+    const CString inn = PacketOrgInn(element);
+    if (IsValidPacketInn(inn)) continue;
+    CString name = XmlChildText(element, "SNAME");
+    if (packet.TextsInUtf8() && !name.IsEmpty()) name = ConvertCodePage(name, CP_UTF8, CP_1251);
     CString text;
-    text.Format("Файл: %s ИНН: %s Ошибочный ИНН организации: %s", fileName.GetString(), org.INN.GetString(),
-                org.SNAME.GetString());
+    text.Format("Файл: %s ИНН: %s Ошибочный ИНН организации: %s", fileName.GetString(), inn.GetString(),
+                name.GetString());
     Trace(text);
     Tell(text);
-    packet._ORG_INFO_v.clear();
     return false;
   }
-  for (const _PTK_ORG_INFO& org : packet._ORG_INFO_v)
-    for (const item_PTK_CALC_PAYMENT& CP : org._CALC_PAYMENT_v)
-      if (!ptk_frame::CheckReportYear(fileName, CP.YEAR)) return false;
+  for (const pugi::xml_node element : organisations)
+    for (const pugi::xml_node calc : element.children("CALC_PAYMENT"))
+      if (!ptk_frame::CheckReportYear(fileName, ptk_xml::ReadShort(calc, "YEAR"))) return false;
+  // Each organisation is read just before it is imported and dropped after: its records
+  // and rows stay in the caches, and the next one takes their memory again.
   JoinIndex joined(set.zERA_v);
   PtkWorkList list;
-  for (const _PTK_ORG_INFO& org : packet._ORG_INFO_v) {
-    list.clear();
-    if (org._CALC_PAYMENT_v.empty()) continue;
-    if (!ImportSections(list, org, packet, fileName)) {
-      CString text;
-      text.Format("Нулевой РАСЧЕТ INN: %s", org.INN.GetString());
-      Trace(text);
-      ImportPtkCalcPayment(list, org, PtkStepPlace{}, packet.Version, fileName, packet.ExpDate);
-    }
-    for (EnterpriseFile& entry : list) {
-      for (PeriodData& period : entry.OBJ.OTP_v) {
-        RecalcPeriod(period, entry.OBJ.M, entry.OBJ.S);
-        CheckInflation(period);
-      }
-      joined.Merge(entry);
-    }
+  for (const pugi::xml_node element : organisations) {
+    _PTK_ORG_INFO org;
+    org.get_ORG_INFO_node(element);
+    if (packet.TextsInUtf8()) ConvertPtkOrgText(org, CP_UTF8, CP_1251);
+    ImportOrganisation(joined, list, org, packet, fileName);
   }
   return true;
+}
+
+bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path) {
+  doc.reset();
+  if (!ReadWholeFile(path, text)) return false;
+  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+                                 pugi::encoding_utf8);
 }
 
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
@@ -190,7 +216,8 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   const ptk_frame::LookupMemo memo;
   // One parse serves both layouts; the organisations are read in the layout chosen.
   pugi::xml_document doc;
-  const pugi::xml_node root = LoadXmlFile(doc, path) ? doc.document_element() : pugi::xml_node();
+  std::string bytes;
+  const pugi::xml_node root = LoadPtkPacket(doc, bytes, path) ? doc.document_element() : pugi::xml_node();
   PtkHeaderInfo header;
   if (ReadPtkPacketOnvos(header, root, false) == 0) {
     TellNoObjects(path);
@@ -204,11 +231,11 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
     if (done == OnvosImport::Stopped) return false;
   }
   _PTK_PACKET packet;
-  if (packet.ReadPtkPacket(root) == 0) {
+  if (packet.ReadPtkHeader(root) == 0) {
     TellNoObjects(path);
     return false;
   }
-  if (Supported(packet.Version)) return ImportPtkOrgInfo(set, packet, path);
+  if (Supported(packet.Version)) return ImportPtkOrgInfo(set, packet, root, path);
   CString text;
   text.Format("Файл: %s\n\nФормат: %s\n\nВерсия формата не поддерживается!", path.GetString(),
               packet.Version.GetString());

@@ -4,21 +4,33 @@
 // steps, each of which turns one payment of a calculation position into an enterprise
 // record with one period. Nothing here writes an enterprise data file.
 
+#include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "exchange/engine/vorun_xml_export.h"
 #include "exchange/packet/ptk_packet.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+// Parses the packet file in place into doc, which holds pointers into text: each
+// element's own text is kept in the element, not in a text node below it. A packet is
+// mostly value elements, so the document has about half the nodes to build and walk;
+// every packet reader takes texts through child_value() or text(), which read either
+// form alike. False when the file cannot be read or is not well-formed.
+bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path);
+
 // Reads the packet file and imports it by its layout. False when it holds no
 // organisations, the organisations' INNs fail the check, or its version is not
 // supported (after the message).
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path);
 
-// Every organisation of a read classic packet into zERA_v. False, with nothing imported
-// and the packet's organisations removed, when an organisation's INN fails the check.
-bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const CString& fileName);
+// Every organisation of the classic packet's root into zERA_v, the packet holding its
+// header (ReadPtkHeader); each is read as ReadPtkPacket reads it. False, with nothing
+// imported, when an organisation's INN or a report year fails the check.
+bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const pugi::xml_node& root,
+                      const CString& fileName);
 
 // True when the INN (already padded to 12 characters) is all digits and its check digits
 // hold: packet INNs name files later.

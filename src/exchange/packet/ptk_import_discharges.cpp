@@ -251,7 +251,7 @@ bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   EnterpriseFile entry = NewEntry();
   EnterpriseData& obj = entry.OBJ;
   obj.ID_WO = W.ID_WO;
-  PeriodData period;
+  PeriodData& period = entry.OBJ.OTP_v.emplace_back();
   if (!IdentifyObject(obj, period, OI, *TC)) return false;
   FillOrgFields(obj, OI, CP, TC->OKATO, true);
   obj.objRef = W.ID_EO_OBJ;
@@ -277,6 +277,6 @@ bool ImportPtkDischarges(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
     period.VD.NER = 1;
   }
   if (normMass && period.VD.R == 0) MoveToStormWater(period);
-  HandOver(list, entry, std::move(period));
+  HandOver(list, entry);
   return true;
 }

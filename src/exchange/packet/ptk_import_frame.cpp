@@ -2,6 +2,8 @@
 
 #include "exchange/packet/ptk_import_frame.h"
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "common/action_log.h"
@@ -18,8 +20,8 @@ void Tell(const CString& text) {
 
 void Trace(const CString& text) { DebugTrace(text, 0, 0); }
 
-void Error(PeriodData& period, int32_t code, const CString& text) {
-  period.PARAM.add_ERR(code, text, 0, CTime(), false);
+void Error(PeriodData& period, int32_t code, CString text) {
+  period.PARAM.add_ERR(code, std::move(text), 0, CTime(), false);
 }
 
 void UnknownWaste(PeriodData& period, const CString& code) { Error(period, 600, "Не определен ФККО: " + code); }
@@ -147,18 +149,41 @@ bool KnownMunicipality(const CString& oktmo) {
                     [&oktmo] { return !OKTMO_SPR.FindMunicipality(oktmo, false).M.IsEmpty(); });
 }
 
-PollutantRef AirPollutantByName(const CString& name, double rate) {
-  std::string key(reinterpret_cast<const char*>(&rate), sizeof rate);  // the rate's exact bits
+namespace {
+// The memo's key of a pollutant lookup: its kind, the code, the rate's exact bits and the name.
+std::string PollutantKey(const CString& kind, int32_t code, double rate, const CString& name) {
+  std::string key = kind.str();
+  key += '\x01';
+  key.append(reinterpret_cast<const char*>(&code), sizeof code);
+  key.append(reinterpret_cast<const char*>(&rate), sizeof rate);
   key += name.str();
-  return Remembered(g_memo->pollutants, std::move(key), [&] { return FindAirPollutantByName(name, rate); });
+  return key;
+}
+}  // namespace
+
+int32_t FactPollutantCode(const CString& version, int32_t code, const CString& name, double rate) {
+  return Remembered(g_memo->pollutants, PollutantKey(version, code, rate, name), [&] {
+    if (version == "1.1") return FindAirPollutantBy344(code).cod;
+    int32_t found = FindAirPollutantByPnv(code).cod;
+    if (found == 0) found = FindAirPollutantByName(name, rate).cod;
+    if (found == 0 && version != "1.2") found = FindAirPollutantBy913(code).cod;
+    return found;
+  });
+}
+
+int32_t OnvosPollutantCode(const CString& pollutant, double rate) {
+  // Keyed with an empty kind, which no classic lookup has: those carry their version.
+  return Remembered(g_memo->pollutants, PollutantKey(CString(), 0, rate, pollutant), [&] {
+    const int32_t found = FindAirPollutantByPnv(std::atoi(pollutant)).cod;
+    return found != 0 ? found : FindAirPollutantByName(pollutant, rate).cod;
+  });
 }
 
 const _FKKO_REC& WasteByCode(const CString& code) {
   return Remembered(g_memo->wastes, code.str(), [&code] { return FindFkko(code, 0); });
 }
 
-void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period) {
-  entry.OBJ.OTP_v.push_back(std::move(period));
+void HandOver(PtkWorkList& list, EnterpriseFile& entry) {
   for (EnterpriseFile& listed : list) {
     if (!SameNoCase(listed.OBJ.ID_EO, entry.OBJ.ID_EO)) continue;
     listed.OBJ.merge_OBJ(std::move(entry.OBJ), 1);

@@ -15,7 +15,7 @@ namespace ptk_frame {
 // A message box, silent in batch mode: a folder import never blocks.
 void Tell(const CString& text);
 void Trace(const CString& text);
-void Error(PeriodData& period, int32_t code, const CString& text);
+void Error(PeriodData& period, int32_t code, CString text);
 // Error 600 for a waste code the catalogue does not know. Joined, not formatted: most
 // rows of a packet from an older catalogue carry it.
 void UnknownWaste(PeriodData& period, const CString& code);
@@ -45,7 +45,7 @@ void SetEconomicDistrict(PeriodData& period, const item_PTK_TOTAL_CALC& TC, bool
 // Error 300, once per period, for a coefficient above 1.0.
 void CheckProtected(PeriodData& period, double CF_PA);
 // While an import holds one, the site codes that set_S_from_M completes, the
-// municipalities, pollutants and wastes asked for are looked up once per key: a packet
+// municipalities, pollutant codes and wastes asked for are looked up once per key: a packet
 // repeats the same codes and names in every payment. The books and the directory do
 // not change during an import. The import and each section step open one; one opened
 // while another is open shares the outer one's tables.
@@ -62,7 +62,7 @@ class LookupMemo {
   };
   std::unordered_map<std::string, Codes> completed;
   std::unordered_map<std::string, bool> known;
-  std::unordered_map<std::string, PollutantRef> pollutants;
+  std::unordered_map<std::string, int32_t> pollutants;
   std::unordered_map<std::string, _FKKO_REC> wastes;
 
  private:
@@ -72,13 +72,19 @@ class LookupMemo {
 void CompleteSiteCodes(EnterpriseData& obj);
 // Whether the directory knows the OKTMO code as a municipality.
 bool KnownMunicipality(const CString& oktmo);
-// FindAirPollutantByName and FindFkko(code, 0).
-PollutantRef AirPollutantByName(const CString& name, double rate);
+// The air pollutant's code of a classic fact of that version: by its 344 code for
+// version 1.1; else by its PNV code, then by name and rate, then (but for 1.2) by its
+// 913 code. 0 when none is found.
+int32_t FactPollutantCode(const CString& version, int32_t code, const CString& name, double rate);
+// The same of an ONVOS row's pollutant: by the PNV code its text reads as (atoi), then
+// by the text as a name with the rate.
+int32_t OnvosPollutantCode(const CString& pollutant, double rate);
+// FindFkko(code, 0).
 const _FKKO_REC& WasteByCode(const CString& code);
 
-// Moves the period in and merges the entry into the first list entry of the same
-// ID_EO (case-blind), else appends it with site number -1.
-void HandOver(PtkWorkList& list, EnterpriseFile& entry, PeriodData&& period);
+// Merges the entry, its one period made in place, into the first list entry of the
+// same ID_EO (case-blind), else appends it with site number -1.
+void HandOver(PtkWorkList& list, EnterpriseFile& entry);
 
 // The d of a version "1.d", -1 for any other text. The steps ask it per row, so no
 // text comparison.

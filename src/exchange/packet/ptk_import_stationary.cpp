@@ -98,15 +98,8 @@ void SetPermits(StationaryBlock& ST, const _PTK_ORG_INFO& OI, const item_PTK_STA
 int32_t PollutantCode(PeriodData& period, const CString& version, const item_PTK_STATOBJ_EMISS_FACT& fact) {
   const char* column = LookupColumn(version, true);
   if (!column) return 0;
-  PollutantRef found;
-  if (version == "1.1") {
-    found = FindAirPollutantBy344(fact.KDZV);
-  } else {
-    found = FindAirPollutantByPnv(fact.KDZV);
-    if (found.cod == 0) found = AirPollutantByName(fact.KDZV_REFNAME, fact.NPLATA_PDV);
-    if (found.cod == 0 && version != "1.2") found = FindAirPollutantBy913(fact.KDZV);
-  }
-  if (found.cod == 0) {
+  const int32_t found = FactPollutantCode(version, fact.KDZV, fact.KDZV_REFNAME, fact.NPLATA_PDV);
+  if (found == 0) {
     // Joined, not formatted: a packet of codes the book does not know has it on every row.
     CString text("V ");
     text += column;
@@ -116,7 +109,7 @@ int32_t PollutantCode(PeriodData& period, const CString& version, const item_PTK
     text += fact.KDZV_REFNAME;
     Error(period, 304, text);
   }
-  return found.cod;
+  return found;
 }
 
 // The permitted amounts of the fact under one permit and its mass there.
@@ -186,7 +179,7 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   MatchObject(obj, OI);
   CompleteSiteCodes(obj);
 
-  PeriodData period;
+  PeriodData& period = entry.OBJ.OTP_v.emplace_back();
   FillPeriodHeader(period, CP, fileName, expDate);
   SetEconomicDistrict(period, *TC, true);
   if (payment.CF_UA == 1.2) period.UG = 1;
@@ -202,6 +195,6 @@ bool ImportPtkStationary(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlac
   for (const item_PTK_STATOBJ_EMISS_FACT& fact : payment._STATOBJ_EMISS_FACT_v)
     MakeRow(period.ST.rows.emplace_back(), period, obj, OI, payment, fact, version);
   period.ST.NER = 1;
-  HandOver(list, entry, std::move(period));
+  HandOver(list, entry);
   return true;
 }

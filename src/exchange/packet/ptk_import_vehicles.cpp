@@ -66,7 +66,7 @@ bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace 
   MatchObject(obj, OI);
   CompleteSiteCodes(obj);
 
-  PeriodData period;
+  PeriodData& period = entry.OBJ.OTP_v.emplace_back();
   FillPeriodHeader(period, CP, fileName, expDate);
   SetEconomicDistrict(period, *TC, false);
   period.PARAM.SI += payment.S_VEMISS;
@@ -88,6 +88,6 @@ bool ImportPtkVehicles(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace 
     row.FormKinf = fact.CF_FB;
     period.PRB.rows.push_back(row);
   }
-  HandOver(list, entry, std::move(period));
+  HandOver(list, entry);
   return true;
 }

@@ -288,7 +288,7 @@ bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at,
   obj.ID_EO = WP.ID_EO;
   if (obj.ID_EO.IsEmpty() && !TC->_STATOBJ_EMISS_v.empty()) obj.ID_EO = TC->_STATOBJ_EMISS_v.front().ID_EO;
   obj.ID_WSO = WP.ID_WSO;
-  PeriodData period;
+  PeriodData& period = entry.OBJ.OTP_v.emplace_back();
   IdentifyObject(obj, period, OI, *TC);
   FillOrgFields(obj, OI, CP, TC->OKATO, true);
   MatchObject(obj, OI);
@@ -304,6 +304,6 @@ bool ImportPtkWaste(PtkWorkList& list, const _PTK_ORG_INFO& OI, PtkStepPlace at,
   for (const item_PTK_WASTE_FACT& fact : WP._WASTE_FACT_v)
     MakeRow(period.OT.rows.emplace_back(), period, obj, OI, *TC, WP, fact, version, limitCost);
   if (period.OT.R == 0) PermitOfLimitCost(period, OI, WP, limitCost);
-  HandOver(list, entry, std::move(period));
+  HandOver(list, entry);
   return true;
 }

@@ -70,6 +70,12 @@ bool _PTK_ORG_INFO::put_ORG_INFO_node(pugi::xml_node parent) const {
   return true;
 }
 
+CString PacketOrgInn(const pugi::xml_node& element) {
+  CString inn = XmlChildText(element, "INN");
+  while (inn.GetLength() < 12) inn.Insert(0, '0');
+  return inn;
+}
+
 bool _PTK_ORG_INFO::get_ORG_INFO_node(const pugi::xml_node& element) {
   using namespace ptk_xml;
   if (!IsElement(element)) return false;
@@ -78,8 +84,7 @@ bool _PTK_ORG_INFO::get_ORG_INFO_node(const pugi::xml_node& element) {
   FNAME = XmlChildText(node, "FNAME");
   SNAME = XmlChildText(node, "SNAME");
   FINDIVID = XmlChildInt(node, "FINDIVID");
-  INN = XmlChildText(node, "INN");
-  while (INN.GetLength() < 12) INN.Insert(0, '0');
+  INN = PacketOrgInn(element);
   OGRN = XmlChildText(node, "OGRN");
   REG_DATE = XmlChildDate(node, "REG_DATE");
   KPP = XmlChildText(node, "KPP");

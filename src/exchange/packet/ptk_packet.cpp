@@ -141,13 +141,22 @@ int32_t _PTK_PACKET::ReadPtkPacket(const char* path) {
 }
 
 int32_t _PTK_PACKET::ReadPtkPacket(const pugi::xml_node& root) {
+  if (ReadPtkHeader(root) == 0) return 0;
+  ptk_xml::ReadList(root, "ORG_INFO", _ORG_INFO_v, &_PTK_ORG_INFO::get_ORG_INFO_node);
+  if (TextsInUtf8()) ConvertPtkOrgInfoText(_ORG_INFO_v, CP_UTF8, CP_1251);
+  return static_cast<int32_t>(_ORG_INFO_v.size());
+}
+
+int32_t _PTK_PACKET::ReadPtkHeader(const pugi::xml_node& root) {
   clear();
   if (!root || CString(root.name()).CompareNoCase(ptk_packet::kRootName) != 0) return 0;
   XmlAttrDate("ExpDate", &ExpDate, root);
   XmlAttrStr("Program", &Program, root);
   XmlAttrStr("Version", &Version, root);
-  if (!root.child("ORG_INFO")) return 0;
-  ptk_xml::ReadList(root, "ORG_INFO", _ORG_INFO_v, &_PTK_ORG_INFO::get_ORG_INFO_node);
-  if (ptk_packet::CarriesUtf8(Version)) ConvertPtkPacketText(CP_UTF8, CP_1251);
-  return static_cast<int32_t>(_ORG_INFO_v.size());
+  int32_t count = 0;
+  for (pugi::xml_node org = root.child("ORG_INFO"); org; org = org.next_sibling("ORG_INFO")) ++count;
+  if (count > 0 && TextsInUtf8()) ConvertPtkPacketText(CP_UTF8, CP_1251);
+  return count;
 }
+
+bool _PTK_PACKET::TextsInUtf8() const { return ptk_packet::CarriesUtf8(Version); }

@@ -59,6 +59,11 @@ bool get_OKVED_CODE_node(CString* code, const pugi::xml_node& node);
 // nested in it between code pages 1251 and 65001.
 void ConvertPtkOrgInfoText(std::vector<_PTK_ORG_INFO>& list, unsigned fromCodePage,
                            unsigned toCodePage);
+// The same of one organisation.
+void ConvertPtkOrgText(_PTK_ORG_INFO& org, unsigned fromCodePage, unsigned toCodePage);
+// The INN an ORG_INFO element gives its record: its text padded with zeros in front to
+// 12 characters.
+CString PacketOrgInn(const pugi::xml_node& element);
 
 struct _PTK_PACKET {
   CString Version;  // format version as read; the writer writes "1.8"
@@ -87,6 +92,11 @@ struct _PTK_PACKET {
   int32_t ReadPtkPacket(const char* path);
   // The same of a loaded document's root.
   int32_t ReadPtkPacket(const pugi::xml_node& root);
+  // Only the root's attributes, Version and Program converted as ReadPtkPacket does; the
+  // number of ORG_INFO elements, which ReadPtkPacket would read, 0 when it would read none.
+  int32_t ReadPtkHeader(const pugi::xml_node& root);
+  // Whether the packet's version carries its texts in UTF-8 ("1.1" and "1.2" carry cp1251).
+  bool TextsInUtf8() const;
   // Converts Version, Program and every free text of both organisation lists.
   void ConvertPtkPacketText(unsigned fromCodePage, unsigned toCodePage);
 };

@@ -95,6 +95,10 @@ void ConvertPtkOrgInfoText(std::vector<_PTK_ORG_INFO>& list, unsigned fromCodePa
   for (_PTK_ORG_INFO& org : list) ptk_text_convert::ConvertOrgInfo(org, convert);
 }
 
+void ConvertPtkOrgText(_PTK_ORG_INFO& org, unsigned fromCodePage, unsigned toCodePage) {
+  ptk_text_convert::ConvertOrgInfo(org, ptk_text_convert::Converter(fromCodePage, toCodePage));
+}
+
 void _PTK_PACKET::ConvertPtkPacketText(unsigned fromCodePage, unsigned toCodePage) {
   const ptk_text_convert::Converter convert(fromCodePage, toCodePage);
   convert.All(Version, Program);

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,10 +83,30 @@ void ReadList(const Node& parent, const char* name, std::vector<Item>& list,
     if (!(list.emplace_back().*reader)(child)) list.pop_back();
 }
 
+// The children of one name that a FieldTable walk met: the first and how many.
+struct ChildRun {
+  pugi::xml_node first;
+  size_t count = 0;
+};
+
+// Reads the run's children into a cleared list, as ReadList reads the children of the
+// name, without walking the parent's other children again.
+template <typename Item, typename Reader>
+void ReadList(const ChildRun& run, const char* name, std::vector<Item>& list, Reader reader) {
+  list.clear();
+  list.reserve(run.count);
+  pugi::xml_node child = run.first;
+  for (size_t i = 0; i < run.count; ++i) {
+    if (i > 0) child = child.next_sibling(name);
+    if (!(list.emplace_back().*reader)(child)) list.pop_back();
+  }
+}
+
 // The value children of a row read in one pass: each field takes the first child of its
 // name, as the named lookups do, and is empty or 0 without one; other members are left
 // as they are. A row names some twenty fields and a packet fills a few of them; asking
-// for each name cost more than walking the children once.
+// for each name cost more than walking the children once. A list field takes no
+// member: the walk counts its children into the ChildRun of its number, for ReadList.
 template <typename Row>
 class FieldTable {
  public:
@@ -99,33 +117,87 @@ class FieldTable {
     int32_t Row::*integer = nullptr;
     double Row::*real = nullptr;
     int16_t Row::*shortInt = nullptr;
+    int list = -1;
   };
   static Field Text(const char* name, CString Row::*field) { return {name, field, 1}; }
   static Field Code(const char* name, CString Row::*field) { return {name, field, 0}; }
   static Field Int(const char* name, int32_t Row::*field) { return {name, nullptr, 0, field}; }
   static Field Real(const char* name, double Row::*field) { return {name, nullptr, 0, nullptr, field}; }
   static Field Short(const char* name, int16_t Row::*field) { return {name, nullptr, 0, nullptr, nullptr, field}; }
+  static Field List(const char* name, int run) { return {name, nullptr, 0, nullptr, nullptr, nullptr, run}; }
 
   explicit FieldTable(std::vector<Field> fields) : fields_(std::move(fields)) {
-    for (size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].name, i);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      const Key key = KeyOf(fields_[i].name);
+      size_t slot = key.hash >> (32 - kSlotBits);
+      while (slots_[slot].field >= 0) slot = (slot + 1) & (kSlots - 1);
+      slots_[slot] = {key.hash, key.length, static_cast<int>(i)};
+    }
   }
 
-  void Read(Row& row, const pugi::xml_node& element) const {
-    for (const Field& field : fields_) Clear(row, field);
+  // runs holds one ChildRun per list field, by its number; none without list fields.
+  void Read(Row& row, const pugi::xml_node& element, ChildRun* runs = nullptr) const {
+    for (const Field& field : fields_) Clear(row, field, runs);
     uint64_t taken = 0;  // one bit per field; the tables hold at most 64
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-      const auto found = index_.find(child.name());
-      if (found == index_.end() || (taken >> found->second & 1)) continue;
-      taken |= uint64_t{1} << found->second;
+      const int found = Find(child.name());
+      if (found < 0) continue;
+      const Field& field = fields_[static_cast<size_t>(found)];
+      if (field.list >= 0) {
+        ChildRun& run = runs[field.list];
+        if (run.count++ == 0) run.first = child;
+        continue;
+      }
+      if (taken >> found & 1) continue;
+      taken |= uint64_t{1} << found;
       const char* value = child.child_value();
-      if (*value) Set(row, fields_[found->second], value);
+      if (*value) Set(row, field, value);
     }
   }
 
  private:
+  static constexpr int kSlotBits = 7;
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;  // twice the most fields, so probes stay short
+  struct Key {
+    uint32_t hash;
+    size_t length;
+  };
+  struct Slot {
+    uint32_t hash = 0;
+    size_t length = 0;
+    int field = -1;
+  };
+  // A mix of the name's length and its first, middle and last characters; its top
+  // bits are the first slot tried.
+  static Key KeyOf(const char* name) {
+    size_t length = 0;
+    while (name[length]) ++length;
+    uint32_t mix = static_cast<uint32_t>(length) << 24;
+    if (length > 0) mix ^= Byte(name[0]) << 16 ^ Byte(name[length / 2]) << 8 ^ Byte(name[length - 1]);
+    return {mix * 0x9E3779B1u, length};
+  }
+  static uint32_t Byte(char c) { return static_cast<unsigned char>(c); }
+  // The field of that name, -1 for none.
+  int Find(const char* name) const {
+    const Key key = KeyOf(name);
+    for (size_t slot = key.hash >> (32 - kSlotBits);; slot = (slot + 1) & (kSlots - 1)) {
+      const Slot& s = slots_[slot];
+      if (s.field < 0) return -1;
+      if (s.hash == key.hash && s.length == key.length && Same(fields_[static_cast<size_t>(s.field)].name, name, key.length))
+        return s.field;
+    }
+  }
+  // Names are short: compared here, not by a call.
+  static bool Same(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   // The value of a field without its child, as the named lookups give it.
-  static void Clear(Row& row, const Field& field) {
-    if (field.text)
+  static void Clear(Row& row, const Field& field, ChildRun* runs) {
+    if (field.list >= 0)
+      runs[field.list] = ChildRun();
+    else if (field.text)
       (row.*field.text).Empty();
     else if (field.integer)
       row.*field.integer = 0;
@@ -146,7 +218,7 @@ class FieldTable {
   }
 
   std::vector<Field> fields_;
-  std::unordered_map<std::string_view, size_t> index_;
+  Slot slots_[kSlots];
 };
 
 // Writes one element of the item's name per record, in list order.

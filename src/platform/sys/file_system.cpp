@@ -516,9 +516,15 @@ bool BulkCommit::Commit() {
     files[i].temp.clear();
   }
   std::vector<char> placed(files.size(), 0);
-  RunOnIoThreads(files.size(), [&](size_t i) {
-    if (!files[i].temp.empty()) placed[i] = FlushAndPlace(files[i].temp, files[i].target);
-  });
+  // Each flush mostly waits on the disk, which serves many at once: 32 together took
+  // about two thirds of the time of 8 over a few hundred files.
+  constexpr size_t kFlushThreads = 32;
+  RunOnIoThreads(
+      files.size(),
+      [&](size_t i) {
+        if (!files[i].temp.empty()) placed[i] = FlushAndPlace(files[i].temp, files[i].target);
+      },
+      kFlushThreads);
   bool ok = true;
   for (size_t i = 0; i < files.size(); ++i) {
     if (files[i].temp.empty()) continue;

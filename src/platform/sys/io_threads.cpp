@@ -5,19 +5,13 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-const size_t kIoThreads = 8;
-
-}  // namespace
-
-void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work) {
+void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_t most) {
   std::atomic<size_t> next{0};
   const auto run = [&] {
     for (size_t i; (i = next++) < count;) work(i);
   };
   std::vector<std::thread> threads;
-  const size_t helpers = std::min(kIoThreads, count) - (count > 0 ? 1 : 0);
+  const size_t helpers = std::min(std::max<size_t>(most, 1), count) - (count > 0 ? 1 : 0);
   for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
   run();
   for (std::thread& thread : threads) thread.join();

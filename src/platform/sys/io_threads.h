@@ -6,6 +6,6 @@
 #include <cstddef>
 #include <functional>
 
-// Calls work(0) ... work(count - 1), each once, from up to eight threads; returns when
+// Calls work(0) ... work(count - 1), each once, from up to `most` threads; returns when
 // all are done. The calls must not share anything but what they are given.
-void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work);
+void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_t most = 8);

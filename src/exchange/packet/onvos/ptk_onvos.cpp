@@ -39,6 +39,17 @@ void ReadEach(const Node& parent, const char* name, std::vector<Item>& list, Rea
     if (!read(list.emplace_back(), child)) list.pop_back();
 }
 
+// The same of the children a FieldTable walk counted.
+template <typename Item, typename Read>
+void ReadEach(const ptk_xml::ChildRun& run, const char* name, std::vector<Item>& list, Read read) {
+  list.reserve(list.size() + run.count);
+  pugi::xml_node child = run.first;
+  for (size_t i = 0; i < run.count; ++i) {
+    if (i > 0) child = child.next_sibling(name);
+    if (!read(list.emplace_back(), child)) list.pop_back();
+  }
+}
+
 }  // namespace ptk_onvos
 
 using namespace ptk_onvos;
@@ -192,18 +203,22 @@ bool item_PTK_WASTE_PAYMENT_ONVOS::get_node(const pugi::xml_node& element) {
 
 bool item_PTK_TOTAL_CALC_ONVOS::get_node(const pugi::xml_node& element) {
   if (!ptk_xml::IsElement(element)) return false;
-  const XmlChildIndex node(element);
-  OKATO = Code(node, "OKATO");
-  CF_ES_WS = Real(node, "CF_ES_WS");
-  CF_ES_EM = Real(node, "CF_ES_EM");
-  KBK = Code(node, "KBK");
-  S_NOPRIV = Real(node, "S_NOPRIV");
-  S_PAY = Real(node, "S_PAY");
-  ReadEach(node, "STATOBJ_EMISS", _STATOBJ_EMISS_v,
+  using Total = item_PTK_TOTAL_CALC_ONVOS;
+  using F = ptk_xml::FieldTable<Total>;
+  static const F fields({
+      F::Code("OKATO", &Total::OKATO),       F::Real("CF_ES_WS", &Total::CF_ES_WS),
+      F::Real("CF_ES_EM", &Total::CF_ES_EM), F::Code("KBK", &Total::KBK),
+      F::Real("S_NOPRIV", &Total::S_NOPRIV), F::Real("S_PAY", &Total::S_PAY),
+      F::List("STATOBJ_EMISS", 0),           F::List("WATER_PAYMENT", 1),
+      F::List("WASTE_PAYMENT", 2),
+  });
+  ptk_xml::ChildRun rows[3];
+  fields.Read(*this, element, rows);
+  ReadEach(rows[0], "STATOBJ_EMISS", _STATOBJ_EMISS_v,
            [](item_PTK_STATOBJ_EMISS_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, false); });
-  ReadEach(node, "WATER_PAYMENT", _WATER_PAYMENT_v,
+  ReadEach(rows[1], "WATER_PAYMENT", _WATER_PAYMENT_v,
            [](item_PTK_WATER_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, true); });
-  ReadEach(node, "WASTE_PAYMENT", _WASTE_PAYMENT_v,
+  ReadEach(rows[2], "WASTE_PAYMENT", _WASTE_PAYMENT_v,
            [](item_PTK_WASTE_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child); });
   return true;
 }

@@ -92,9 +92,7 @@ void ImportAirRows(PeriodData& period, const item_PTK_TOTAL_CALC_ONVOS& total, c
     StationaryEmissionRow& row = period.ST.rows.emplace_back();
     ApplyEmissionPermit(onvos, period, item.ID_ONVOS, item.ID_DOC);
     ApplyEmissionSource(onvos, row, item.ID_SOURCE);
-    PollutantRef found = FindAirPollutantByPnv(std::atoi(item.ID_POLLUTANT));
-    if (found.cod == 0) found = ptk_frame::AirPollutantByName(item.ID_POLLUTANT, item.FEE_RATE);
-    row.C = found.cod;
+    row.C = ptk_frame::OnvosPollutantCode(item.ID_POLLUTANT, item.FEE_RATE);
     row.M = item.EMIS_FACT;
     row.M1 = item.EMIS_FACT_ND;
     row.P = item.NORM_DV;
