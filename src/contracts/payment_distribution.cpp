@@ -19,11 +19,6 @@ namespace {
 CString DayText(CTime date) { return date.Format("%d.%m.%y"); }
 using DayTexts = TimeMemo<CString, CString (*)(CTime)>;
 
-uint64_t Mix(uint64_t h, uint64_t value) {
-  h = (h ^ value) * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 31);
-}
-
 uint64_t Word8(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, 8);
@@ -46,7 +41,7 @@ struct ShortKey {
   uint64_t low = 0, high = 0;
 };
 
-ShortKey ShortKeyOf(const std::string& key) {
+[[gnu::always_inline]] inline ShortKey ShortKeyOf(const std::string& key) {
   const char* text = key.data();
   const size_t size = key.size();
   ShortKey words;
@@ -62,64 +57,95 @@ ShortKey ShortKeyOf(const std::string& key) {
   return words;
 }
 
-// A payment order as an invoice names it: number, date and payer's key, hashed.
+// A payment order as an invoice names it: number, date and payer's key, hashed. Each
+// word is multiplied apart and the products' upper halves folded down, so that the low
+// bits, which pick the bucket, depend on every byte.
 uint64_t OrderHash(int32_t PN, CTime T, const std::string& key, const ShortKey& words) {
-  uint64_t h = Mix(key.size(), static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 |
-                                   static_cast<uint32_t>(T.GetTime()));
+  uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(PN)) << 32 | static_cast<uint32_t>(T.GetTime())) ^
+               key.size();
+  h *= 0x9E3779B97F4A7C15ull;
   if (key.size() <= kShortKey) {
-    h = Mix(Mix(h, words.low), words.high);
+    h ^= words.low * 0xC2B2AE3D27D4EB4Full ^ words.high * 0x165667B19E3779F9ull;
   } else {
-    for (size_t at = 0; at < key.size(); at += 8) h = Mix(h, Word8(key.data() + std::min(at, key.size() - 8)));
+    for (size_t at = 0; at < key.size(); at += 8) {
+      h = (h ^ Word8(key.data() + std::min(at, key.size() - 8))) * 0xC2B2AE3D27D4EB4Full;
+      h ^= h >> 32;
+    }
   }
-  h *= 0xBF58476D1CE4E5B9ull;
-  return h ^ (h >> 29);
+  h ^= h >> 32;
+  return h * 0xBF58476D1CE4E5B9ull;
 }
 
 // FormatDocSuffix of the contracts met in a pass, made once for each type and text: a
 // base holds few of them. The texts stay in place while the pass lasts.
 class DocSuffixes {
  public:
-  const CString& operator()(int32_t type, const CString& text) {
-    const size_t searched = std::min(entries_.size(), kSearched);
-    for (size_t i = 0; i < searched; ++i)
-      if (entries_[i].type == type && entries_[i].text == text) return entries_[i].suffix;
-    entries_.push_back(Entry{type, text, FormatDocSuffix(type, text)});
-    return entries_.back().suffix;
+  [[gnu::always_inline]] const CString& operator()(int32_t type, const CString& text) {
+    // The entry last found for the type, or for another of its place among eight, is
+    // tried first: contracts of one type mostly share their text.
+    const Entry*& recent = recent_[static_cast<uint32_t>(type) % kRecent];
+    if (recent && recent->type == type && recent->text == text) return recent->suffix;
+    recent = &Find(type, text);
+    return recent->suffix;
   }
 
  private:
   // Past these a suffix is made for each contract that asks.
   static constexpr size_t kSearched = 32;
+  static constexpr size_t kRecent = 8;
   struct Entry {
     int32_t type;
     CString text;
     CString suffix;
   };
+
+  [[gnu::noinline]] const Entry& Find(int32_t type, const CString& text) {
+    const size_t searched = std::min(entries_.size(), kSearched);
+    for (size_t i = 0; i < searched; ++i)
+      if (entries_[i].type == type && entries_[i].text == text) return entries_[i];
+    entries_.push_back(Entry{type, text, FormatDocSuffix(type, text)});
+    return entries_.back();
+  }
+
   std::deque<Entry> entries_;
+  std::array<const Entry*, kRecent> recent_{};
 };
 
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 
-// The paid bank-transfer lines of a list by the payment order they name. Open
-// addressing in list order: the lines of one order are met in the order of the list.
+// A byte 0x80 where the byte of the word equals the tag, 0 elsewhere.
+uint64_t BytesEqual(uint64_t word, uint8_t tag) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t x = word ^ (0x0101010101010101ull * tag);
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The paid bank-transfer lines of a list by the payment order they name: buckets of
+// eight entries, filled in list order, a full bucket going on in the next one, so that
+// the lines of one order are met in the order of the list. A bucket holds a byte of
+// each entry's hash and so is searched without a branch per entry.
 // What a payment is compared with, and what a match writes, is copied from the line and
 // its contract as the index is made, so that a payment's search reads the index only.
 class PaidLines {
  public:
-  struct Line {
+  // One cache line each.
+  struct alignas(64) Line {
     int32_t number;  // the payment order: nom_pp, data_pp, sum_bn and d_inn
     CTime date;
     double sum;
     ShortKey key;
-    uint64_t keySize;
+    uint32_t keySize;           // exact for a key of at most kShortKey bytes
     int32_t contract, invoice;  // the contract's and the line's numbers and the line's date
     CTime invoiceDate;
-    const CString* suffix;    // FormatDocSuffix of the contract
-    const _PLATA_REC* line;   // for a key longer than kShortKey
+    const CString* suffix;   // FormatDocSuffix of the contract
+    const _PLATA_REC* line;  // for a key longer than kShortKey
   };
 
-  PaidLines(const std::vector<_DOG_REC>& dogs, DocSuffixes& suffixes) {
-    std::vector<uint64_t> hashes;
+  PaidLines(const std::vector<_DOG_REC>& dogs, DocSuffixes& suffixes) : room_(ThreadRoom()) {
+    std::vector<Line>& lines = room_.lines;
+    std::vector<uint64_t>& hashes = room_.hashes;
+    lines.clear();
+    hashes.clear();
     for (const _DOG_REC& dog : dogs) {
       const CString* suffix = nullptr;
       for (const _PLATA_REC& line : dog.plata_v) {
@@ -127,20 +153,25 @@ class PaidLines {
         if (!suffix) suffix = &suffixes(dog.type, dog.ps);
         const std::string& key = line.d_inn.str();
         const ShortKey words = ShortKeyOf(key);
-        lines_.push_back(Line{line.nom_pp, line.data_pp, line.sum_bn, words, key.size(), dog.nom, line.nom,
-                              line.data, suffix, &line});
+        lines.push_back(Line{line.nom_pp, line.data_pp, line.sum_bn, words, static_cast<uint32_t>(key.size()),
+                             dog.nom, line.nom, line.data, suffix, &line});
         hashes.push_back(OrderHash(line.nom_pp, line.data_pp, key, words));
       }
     }
-    size_t capacity = 16;
-    while (capacity < lines_.size() * 2) capacity *= 2;
-    slots_.assign(capacity, Slot{0, kFree});
+    // About half of the entries in use.
+    size_t capacity = 2;
+    while (capacity * kBucket < lines.size() * 2) capacity *= 2;
+    room_.buckets.assign(capacity, Bucket{});
     mask_ = capacity - 1;
+    Bucket* buckets = room_.buckets.data();
     for (size_t i = 0; i < hashes.size(); ++i) {
-      if (i + kAhead < hashes.size()) Prefetch(&slots_[hashes[i + kAhead] & mask_]);
+      if (i + kAhead < hashes.size()) Prefetch(&buckets[hashes[i + kAhead] & mask_]);
       size_t at = hashes[i] & mask_;
-      while (slots_[at].line != kFree) at = (at + 1) & mask_;
-      slots_[at] = Slot{static_cast<uint32_t>(hashes[i] >> 32), static_cast<uint32_t>(i)};
+      while (buckets[at].tags >> 56 != 0) at = (at + 1) & mask_;
+      Bucket& bucket = buckets[at];
+      const int used = (std::bit_width(bucket.tags) + 7) / 8;
+      bucket.tags |= static_cast<uint64_t>(TagOf(hashes[i])) << (8 * used);
+      bucket.lines[used] = static_cast<uint32_t>(i);
     }
   }
 
@@ -154,53 +185,62 @@ class PaidLines {
     return Order{words, OrderHash(payment.PN, payment.T, payment.plat_inn.str(), words)};
   }
 
-  // Brings the slot of an order, and the line of that slot, nearer before their search.
-  void PrefetchSlot(const Order& order) const { Prefetch(&slots_[order.hash & mask_]); }
-  void PrefetchLine(const Order& order) const {
-    const Slot& slot = slots_[order.hash & mask_];
-    if (slot.line != kFree) Prefetch(&lines_[slot.line]);
-  }
+  // Brings the bucket of an order nearer before its search.
+  void PrefetchBucket(const Order& order) const { Prefetch(&room_.buckets[order.hash & mask_]); }
 
   // The last line naming the payment's order with its net sum as the sum paid, or null.
   const Line* LastPaidBy(const PaymentRecord& payment, const Order& order) const {
     const double net = payment.DP - payment.DS;
     const std::string& key = payment.plat_inn.str();
+    const uint8_t tag = TagOf(order.hash);
     const Line* last = nullptr;
-    for (size_t at = order.hash & mask_; slots_[at].line != kFree; at = (at + 1) & mask_) {
-      if (slots_[at].tag != static_cast<uint32_t>(order.hash >> 32)) continue;
-      const Line& line = lines_[slots_[at].line];
-      if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
-          line.key.low == order.key.low && line.key.high == order.key.high &&
-          (key.size() <= kShortKey || line.line->d_inn.str() == key))
-        last = &line;
+    for (size_t at = order.hash & mask_;; at = (at + 1) & mask_) {
+      const Bucket& bucket = room_.buckets[at];
+      for (uint64_t found = BytesEqual(bucket.tags, tag); found != 0; found &= found - 1) {
+        const Line& line = room_.lines[bucket.lines[std::countr_zero(found) / 8]];
+        if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
+            line.key.low == order.key.low && line.key.high == order.key.high &&
+            (key.size() <= kShortKey || line.line->d_inn.str() == key))
+          last = &line;
+      }
+      if (bucket.tags >> 56 == 0) return last;
     }
-    return last;
   }
 
  private:
-  static constexpr uint32_t kFree = UINT32_MAX;
   static constexpr size_t kAhead = 8;
-  struct Slot {
-    uint32_t tag;   // the upper half of the hash
-    uint32_t line;  // position in lines_, kFree when empty
+  static constexpr size_t kBucket = 8;
+  // Byte k of tags is entry k's tag, 0 while the entry is free; lines[k] its position
+  // in lines.
+  struct Bucket {
+    uint64_t tags = 0;
+    uint32_t lines[kBucket];
   };
+  // The entry's byte of the hash: from its upper bits, the lower ones picking the
+  // bucket, and never 0.
+  static uint8_t TagOf(uint64_t hash) { return static_cast<uint8_t>((hash >> 57) + 1); }
 
-  std::vector<Line> lines_;
-  std::vector<Slot> slots_;
+  // The index's room, kept by each thread from one pass to the next: a base is marked
+  // again after each change, and the room neither grows nor is touched afresh then.
+  struct Room {
+    std::vector<Line> lines;
+    std::vector<uint64_t> hashes;
+    std::vector<Bucket> buckets;
+  };
+  static Room& ThreadRoom() {
+    thread_local Room room;
+    return room;
+  }
+
+  Room& room_;
   size_t mask_ = 0;
 };
 
-// The text of the digits and the suffix, assigned in one go when it is short.
-void SetNumberText(CString& text, const char (&digits)[24], size_t size, const std::string& suffix) {
-  char whole[64];
-  if (suffix.size() > sizeof whole - sizeof digits) {
-    text.str().assign(digits, size).append(suffix);
-    return;
-  }
-  std::memcpy(whole, digits, sizeof digits);
-  char* end = whole + size;
-  for (const char c : suffix) *end++ = c;
-  text.str().assign(whole, static_cast<size_t>(end - whole));
+// The bytes as the whole text, in the room it has.
+void SetText(CString& text, const char* bytes, size_t size) {
+  std::string& room = text.str();
+  room.clear();
+  room.append(bytes, size);
 }
 
 // FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
@@ -209,11 +249,17 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
                   CTime invoiceDate, DayTexts& days) {
   char digits[24];
   char* end = std::to_chars(digits, digits + 11, contract).ptr;
-  SetNumberText(payment.d_nom_str, digits, static_cast<size_t>(end - digits), suffix.str());
+  const size_t contractSize = static_cast<size_t>(end - digits);
   *end++ = '/';
   end = std::to_chars(end, end + 11, invoice).ptr;
-  SetNumberText(payment.p_nom_str, digits, static_cast<size_t>(end - digits), suffix.str());
-  payment.p_data_str = days(invoiceDate);
+  SetText(payment.d_nom_str, digits, contractSize);
+  SetText(payment.p_nom_str, digits, static_cast<size_t>(end - digits));
+  if (!suffix.IsEmpty()) {
+    payment.d_nom_str.str().append(suffix.str());
+    payment.p_nom_str.str().append(suffix.str());
+  }
+  const std::string& day = days(invoiceDate).str();
+  SetText(payment.p_data_str, day.data(), day.size());
 }
 
 }  // namespace
@@ -224,29 +270,30 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
   const PaidLines paidLines(list.dog_v, suffixes);
   DayTexts days(DayText);
   std::vector<PaymentRecord>& payments = list.fp_v;
-  // The orders of the payments a few places on, so that their slots and lines are near
-  // by the time their search comes.
-  constexpr size_t kAhead = 8, kLineAhead = 4;
+  // The orders of the payments a few places on, so that their buckets are near by the
+  // time their search comes.
+  constexpr size_t kAhead = 8;
   std::array<PaidLines::Order, kAhead> orders;
   for (size_t i = 0; i < std::min(kAhead, payments.size()); ++i) {
     orders[i] = PaidLines::OrderOf(payments[i]);
-    paidLines.PrefetchSlot(orders[i]);
+    paidLines.PrefetchBucket(orders[i]);
   }
   bool inDateOrder = true;
+  CTime previous = payments.front().T;
   for (size_t i = 0; i < payments.size(); ++i) {
     PaymentRecord& payment = payments[i];
-    if (i > 0 && payment.T < payments[i - 1].T) inDateOrder = false;
-    const PaidLines::Order order = orders[i % kAhead];
-    if (i + kAhead < payments.size()) {
-      orders[i % kAhead] = PaidLines::OrderOf(payments[i + kAhead]);
-      paidLines.PrefetchSlot(orders[i % kAhead]);
-    }
-    if (i + kLineAhead < payments.size()) paidLines.PrefetchLine(orders[(i + kLineAhead) % kAhead]);
+    if (payment.T < previous) inDateOrder = false;
+    previous = payment.T;
+    PaidLines::Order& order = orders[i % kAhead];
     if (payment.OD != 0) {
       SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
                    days);
     } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment, order)) {
       SetLinkTexts(payment, *paid->suffix, paid->contract, paid->invoice, paid->invoiceDate, days);
+    }
+    if (i + kAhead < payments.size()) {
+      order = PaidLines::OrderOf(payments[i + kAhead]);
+      paidLines.PrefetchBucket(order);
     }
   }
   if (!inDateOrder) SortPaymentsByDate(payments);

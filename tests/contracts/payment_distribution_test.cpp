@@ -167,6 +167,20 @@ TEST_F(PaymentDistributionTest, LastMatchingLineGivesTheTexts) {
   EXPECT_EQ(list.fp_v[0].p_nom_str, "7/2-ДЭК");
 }
 
+TEST_F(PaymentDistributionTest, LastOfManyLinesOfEachOrderGivesTheTexts) {
+  // The lines alternate between two orders, as many of one order as fill more than one
+  // bucket of the index.
+  for (const int count : {2, 8, 9, 17, 40}) {
+    std::vector<Invoice> invoices;
+    for (int i = 0; i < count; ++i) invoices.push_back({Midnight(2024, 2, 20), 100.0, 11 + i % 2});
+    _DOG_LIST list = ClientFile(invoices, {{Midnight(2024, 2, 20), 11, 100.0}, {Midnight(2024, 2, 20), 12, 100.0}});
+    FillPaymentLinkTexts(list);
+    const int lastOf11 = (count - 1) / 2 * 2 + 1, lastOf12 = count / 2 * 2;
+    EXPECT_EQ(list.fp_v[0].p_nom_str, "7/" + std::to_string(lastOf11) + "-ДЭК") << count;
+    EXPECT_EQ(list.fp_v[1].p_nom_str, "7/" + std::to_string(lastOf12) + "-ДЭК") << count;
+  }
+}
+
 TEST_F(PaymentDistributionTest, LinkTextsAreTheDocumentNumberAndDateTexts) {
   // Types with a suffix, without one and unknown; numbers of every size and sign; dates at
   // midnight, about both clock changes of 2010, none, before 1970 and the last one.
@@ -339,6 +353,27 @@ TEST_F(PaymentDistributionTest, EachContractsSuffixAmongMany) {
     EXPECT_EQ(list.fp_v[i].d_nom_str, FormatDocNumber(dog.type, dog.nom, dog.ps)) << i;
     EXPECT_EQ(list.fp_v[i].p_nom_str, std::to_string(dog.nom) + "/1" + FormatDocSuffix(dog.type, dog.ps).str()) << i;
   }
+}
+
+TEST_F(PaymentDistributionTest, APassAfterALargerListFindsOnlyItsOwnLines) {
+  _DOG_LIST large;
+  for (int i = 0; i < 300; ++i) {
+    CString key;
+    key.Format("77%010d", i);
+    AddPaidContract(large, key, i + 1, "");
+  }
+  FillPaymentLinkTexts(large);
+  _DOG_LIST small;
+  AddPaidContract(small, "001234567890", 555, "");
+  PaymentRecord stranger = large.fp_v[0];
+  stranger.d_nom_str.Empty();
+  small.fp_v.push_back(stranger);
+  FillPaymentLinkTexts(small);
+  EXPECT_EQ(small.fp_v[0].d_nom_str, FormatDocNumber(1, 555, ""));
+  EXPECT_TRUE(small.fp_v[1].d_nom_str.IsEmpty());
+  ClearPaymentLinkTexts(large);
+  FillPaymentLinkTexts(large);
+  EXPECT_EQ(large.fp_v[299].d_nom_str, FormatDocNumber(1, 300, ""));
 }
 
 TEST_F(PaymentDistributionTest, CharterBasisCapitalised) {
