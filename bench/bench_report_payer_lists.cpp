@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench_floor.h"
@@ -106,6 +107,17 @@ std::string Quoted(const CString& text) {
   return quoted;
 }
 
+// The name the workbook shows for the first listed economic activity, "-" without one.
+CString ActivityName(const CString& codes) {
+  static const std::unordered_map<std::string, CString> names = [] {
+    std::unordered_map<std::string, CString> byCode;
+    for (const OkvedItem& item : okved2_v) byCode.emplace(item.i.str(), item.n);
+    return byCode;
+  }();
+  const auto found = names.find(FirstListedOkved(codes).str());
+  return found == names.end() || found->second.IsEmpty() ? CString("-") : found->second;
+}
+
 // The data rows of the collected builder as the workbook holds them.
 std::string CsvOf(const CReportBuilder& b, bool activities) {
   std::string csv;
@@ -113,7 +125,7 @@ std::string CsvOf(const CReportBuilder& b, bool activities) {
     for (int c = 0; c < (activities ? 4 : 6); ++c) csv += Quoted(r.text[c]) + ",";
     if (activities) {
       char numbers[64];
-      snprintf(numbers, sizeof numbers, "%s,%d,%.2f,%s", Quoted(r.text[3]).c_str(), r.num[1], r.amount[0],
+      snprintf(numbers, sizeof numbers, "%s,%d,%.2f,%s", Quoted(ActivityName(r.text[3])).c_str(), r.num[1], r.amount[0],
                r.num[5] ? "\"да\"" : "\"НЕТ\"");
       csv += numbers;
     }

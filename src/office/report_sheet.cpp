@@ -1,6 +1,7 @@
 #include "office/report_sheet.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "office/excel_disp.h"
@@ -26,9 +27,10 @@ VARIANT* ReportSheet::Cell(long row, int column) {
 void ReportSheet::Text(long row, int column, const CString& text) {
   VARIANT* cell = Cell(row, column);
   if (!cell) return;
-  const std::u16string wide = cp1251::ToUtf16(text.GetString());
+  const std::string_view bytes(text.GetString());
   cell->vt = VT_BSTR;
-  cell->bstrVal = SysAllocStringLen(wide.data(), static_cast<uint32_t>(wide.size()));
+  cell->bstrVal = SysAllocStringLen(nullptr, static_cast<uint32_t>(bytes.size()));
+  cp1251::ToUtf16(bytes, cell->bstrVal);
 }
 
 void ReportSheet::Integer(long row, int column, int32_t value) {

@@ -1,16 +1,20 @@
 #include "platform/office/automation.h"
 
-#include <cstring>
+#include <cstddef>
 
+#include "platform/office/uno_text.h"
+
+// A BSTR is the characters of an office string (reference count, length, characters),
+// so a text goes to the office as it is, without another copy.
 BSTR SysAllocStringLen(const char16_t* text, uint32_t length) {
-  // The length sits before the characters, as the platform keeps it.
-  auto* block = new char16_t[length + 3];
-  std::memcpy(block, &length, sizeof length);
-  BSTR s = block + 2;
-  if (text) std::memcpy(s, text, length * sizeof(char16_t));
-  else std::memset(s, 0, length * sizeof(char16_t));
-  s[length] = 0;
-  return s;
+  rtl_uString* s = nullptr;
+  if (text) {
+    rtl_uString_newFromStr_WithLength(&s, reinterpret_cast<const sal_Unicode*>(text), static_cast<sal_Int32>(length));
+  } else {
+    rtl_uString_new_WithLength(&s, static_cast<sal_Int32>(length));  // zeros, of length 0
+    if (length > 0) s->length = static_cast<sal_Int32>(length);
+  }
+  return reinterpret_cast<BSTR>(s->buffer);
 }
 
 BSTR SysAllocString(const char16_t* text) {
@@ -18,16 +22,15 @@ BSTR SysAllocString(const char16_t* text) {
   return SysAllocStringLen(text, static_cast<uint32_t>(std::char_traits<char16_t>::length(text)));
 }
 
-void SysFreeString(BSTR text) {
-  if (text) delete[] (text - 2);
+rtl_uString* OfficeString(BSTR text) {
+  return reinterpret_cast<rtl_uString*>(reinterpret_cast<char*>(text) - offsetof(rtl_uString, buffer));
 }
 
-uint32_t SysStringLen(BSTR text) {
-  if (!text) return 0;
-  uint32_t length;
-  std::memcpy(&length, text - 2, sizeof length);
-  return length;
+void SysFreeString(BSTR text) {
+  if (text) rtl_uString_release(OfficeString(text));
 }
+
+uint32_t SysStringLen(BSTR text) { return text ? static_cast<uint32_t>(OfficeString(text)->length) : 0; }
 
 void VariantInit(VARIANT* v) {
   v->vt = VT_EMPTY;

@@ -200,9 +200,7 @@ CellValue ValueOf(const VARIANT& v) {
 
 // A cell value as the office takes it: a number, else a text, empty for none.
 Any CellAny(const VARIANT& v) {
-  if (v.vt == VT_BSTR)
-    return Any(v.bstrVal ? OUString(reinterpret_cast<const sal_Unicode*>(v.bstrVal), sal_Int32(SysStringLen(v.bstrVal)))
-                         : OUString());
+  if (v.vt == VT_BSTR) return Any(v.bstrVal ? OUString(OfficeString(v.bstrVal)) : OUString());
   const CellValue value = ValueOf(v);
   return value.kind == CellValue::kNumber ? Any(value.number) : Any(OUString());
 }
@@ -664,7 +662,7 @@ void ExcelRange::PutValue(const VARIANT& v) {
   const bool flat = array->bounds.size() == 1;
   const int rows = flat ? 1 : int(array->bounds[0].cElements);
   const int columns = int(array->bounds[flat ? 0 : 1].cElements);
-  // The office's block is made straight from the array, texts copied once.
+  // The office's block is made straight from the array, texts shared, not copied.
   Sequence<Sequence<Any>> block(std::min(rows, area_.rows));
   for (int r = 0; r < block.getLength(); ++r) {
     Sequence<Any> line(std::min(columns, area_.columns));

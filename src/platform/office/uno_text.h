@@ -6,9 +6,13 @@
 
 #include <rtl/ustring.hxx>
 
+#include "platform/office/automation.h"
+
 rtl::OUString ToOU(const std::string& text);
 std::string FromOU(const rtl::OUString& text);
 rtl::OUString ToOU(const std::u16string& text);
+// The office string whose characters a BSTR is: rtl::OUString(OfficeString(b)) shares them.
+rtl_uString* OfficeString(BSTR text);
 // The file URL of a program path (Windows form, cp1251).
 rtl::OUString FileUrl(const char* path);
 // The file URL of a native path (UTF-8).

@@ -143,10 +143,13 @@ std::string FromUtf16(std::u16string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (char c : text) out += static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c)));
+  std::u16string out(text.size(), u'\0');
+  ToUtf16(text, out.data());
   return out;
+}
+
+void ToUtf16(std::string_view text, char16_t* out) {
+  for (char c : text) *out++ = static_cast<char16_t>(ToUnicode(static_cast<unsigned char>(c)));
 }
 
 std::string FromUtf8(std::string_view text) {

@@ -17,6 +17,8 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // Characters that cp1251 cannot hold become "?".
 std::string FromUtf16(std::u16string_view text);
 std::u16string ToUtf16(std::string_view text);
+// The same into out, which holds text.size() units: every byte is one unit.
+void ToUtf16(std::string_view text, char16_t* out);
 std::string FromUtf8(std::string_view text);
 std::string ToUtf8(std::string_view text);
 
