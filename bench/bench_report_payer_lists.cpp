@@ -124,7 +124,7 @@ std::string CsvOf(const CReportBuilder& b, bool activities) {
   for (const ReportRow& r : b.rows) {
     for (int c = 0; c < (activities ? 4 : 6); ++c) csv += Quoted(r.text[c]) + ",";
     if (activities) {
-      char numbers[64];
+      char numbers[256];
       snprintf(numbers, sizeof numbers, "%s,%d,%.2f,%s", Quoted(ActivityName(r.text[3])).c_str(), r.num[1], r.amount[0],
                r.num[5] ? "\"да\"" : "\"НЕТ\"");
       csv += numbers;
