@@ -1,5 +1,6 @@
 #include "platform/office/automation.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/office/uno_text.h"
@@ -11,8 +12,13 @@ BSTR SysAllocStringLen(const char16_t* text, uint32_t length) {
   if (text) {
     rtl_uString_newFromStr_WithLength(&s, reinterpret_cast<const sal_Unicode*>(text), static_cast<sal_Int32>(length));
   } else {
-    rtl_uString_new_WithLength(&s, static_cast<sal_Int32>(length));  // zeros, of length 0
-    if (length > 0) s->length = static_cast<sal_Int32>(length);
+    // Room for the characters, of length 0 and not all cleared: the string is made zeros
+    // of the asked length.
+    rtl_uString_new_WithLength(&s, static_cast<sal_Int32>(length));
+    if (length > 0) {
+      std::fill_n(s->buffer, length + 1, sal_Unicode(0));
+      s->length = static_cast<sal_Int32>(length);
+    }
   }
   return reinterpret_cast<BSTR>(s->buffer);
 }
