@@ -24,6 +24,9 @@ bool LocaleDecimalSeparator(char& out);
 // appends its Windows-form folder names; the current folder when it cannot be had.
 CString GetProgramFolder();
 
+// How many files the process may have open at once; 1024 when it cannot be had.
+size_t OpenFilesLimit();
+
 // Milliseconds since the system started, wrapping at 2^32.
 uint32_t GetTickCount();
 
