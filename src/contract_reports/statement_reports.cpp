@@ -96,15 +96,8 @@ std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked) {
   const auto totalsOf = [&days](CTime time) { return &days[DayOf(time).GetTime()]; };
   TimeMemo<DayTotals*, decltype(totalsOf)> totals(totalsOf);
   const auto of = [&totals](CTime time) -> DayTotals& { return *totals(time); };
-  // Marked payments come in date order: a run of one date looks its day up once.
-  CTime runDate;
-  DayTotals* run = nullptr;
   for (const PaymentRecord& payment : marked.fp_v) {
-    if (!run || payment.T != runDate) {
-      runDate = payment.T;
-      run = &of(runDate);
-    }
-    DayTotals& day = *run;
+    DayTotals& day = of(payment.T);
     const double amount = payment.DP - payment.DS;
     day.bank += amount;
     (payment.d_nom_str.IsEmpty() ? day.notDistributed : day.distributed) += amount;
