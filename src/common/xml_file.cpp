@@ -55,10 +55,10 @@ bool LoadXmlFile(pugi::xml_document& doc, const char* path) {
   return LoadXmlBuffer(doc, data.data(), data.size());
 }
 
-bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text) {
+bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text, unsigned options) {
   doc.reset();
   if (!ReadWholeFile(path, text)) return false;
-  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  return doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
 }
 
 bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent,

@@ -29,9 +29,10 @@ enum class XmlLineEnd { Lf, CrLf, None };
 // Parses the whole file into doc (which is reset first); false when the file cannot be
 // read or is not well-formed.
 bool LoadXmlFile(pugi::xml_document& doc, const char* path);
-// The same, the file's text read into text and parsed in place: doc holds pointers into
-// it, so text is kept as long as doc.
-bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text);
+// The same, the file's text read into text and parsed in place with the parser's options:
+// doc holds pointers into it, so text is kept as long as doc.
+bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text,
+                        unsigned options = pugi::parse_default);
 // The same for a document held in memory.
 bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size);
 

@@ -8,11 +8,11 @@
 
 #include "calc/period_recalc.h"
 #include "common/codes.h"
+#include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "exchange/packet/onvos/ptk_header_info.h"
 #include "exchange/packet/ptk_import_frame.h"
 #include "exchange/packet/ptk_xml.h"
-#include "platform/sys/file_system.h"
 
 namespace ptk_import {
 
@@ -205,10 +205,7 @@ bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const pugi::x
 }
 
 bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path) {
-  doc.reset();
-  if (!ReadWholeFile(path, text)) return false;
-  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata,
-                                 pugi::encoding_utf8);
+  return LoadXmlFileInPlace(doc, path, text, pugi::parse_default | pugi::parse_embed_pcdata);
 }
 
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
