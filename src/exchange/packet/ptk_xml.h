@@ -89,17 +89,24 @@ struct ChildRun {
   size_t count = 0;
 };
 
-// Reads the run's children into a cleared list, as ReadList reads the children of the
-// name, without walking the parent's other children again.
-template <typename Item, typename Reader>
-void ReadList(const ChildRun& run, const char* name, std::vector<Item>& list, Reader reader) {
-  list.clear();
-  list.reserve(run.count);
+// Appends an item per child of the run, read by read(item, child); an item it refuses
+// is dropped. The parent's other children are not walked again.
+template <typename Item, typename Read>
+void AppendRun(const ChildRun& run, const char* name, std::vector<Item>& list, Read read) {
+  list.reserve(list.size() + run.count);
   pugi::xml_node child = run.first;
   for (size_t i = 0; i < run.count; ++i) {
     if (i > 0) child = child.next_sibling(name);
-    if (!(list.emplace_back().*reader)(child)) list.pop_back();
+    if (!read(list.emplace_back(), child)) list.pop_back();
   }
+}
+
+// Reads the run's children into a cleared list, as ReadList reads the children of the
+// name.
+template <typename Item, typename Reader>
+void ReadList(const ChildRun& run, const char* name, std::vector<Item>& list, Reader reader) {
+  list.clear();
+  AppendRun(run, name, list, [reader](Item& item, const pugi::xml_node& child) { return (item.*reader)(child); });
 }
 
 // The value children of a row read in one pass: each field takes the first child of its

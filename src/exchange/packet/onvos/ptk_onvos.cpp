@@ -39,17 +39,6 @@ void ReadEach(const Node& parent, const char* name, std::vector<Item>& list, Rea
     if (!read(list.emplace_back(), child)) list.pop_back();
 }
 
-// The same of the children a FieldTable walk counted.
-template <typename Item, typename Read>
-void ReadEach(const ptk_xml::ChildRun& run, const char* name, std::vector<Item>& list, Read read) {
-  list.reserve(list.size() + run.count);
-  pugi::xml_node child = run.first;
-  for (size_t i = 0; i < run.count; ++i) {
-    if (i > 0) child = child.next_sibling(name);
-    if (!read(list.emplace_back(), child)) list.pop_back();
-  }
-}
-
 }  // namespace ptk_onvos
 
 using namespace ptk_onvos;
@@ -214,12 +203,12 @@ bool item_PTK_TOTAL_CALC_ONVOS::get_node(const pugi::xml_node& element) {
   });
   ptk_xml::ChildRun rows[3];
   fields.Read(*this, element, rows);
-  ReadEach(rows[0], "STATOBJ_EMISS", _STATOBJ_EMISS_v,
-           [](item_PTK_STATOBJ_EMISS_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, false); });
-  ReadEach(rows[1], "WATER_PAYMENT", _WATER_PAYMENT_v,
-           [](item_PTK_WATER_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, true); });
-  ReadEach(rows[2], "WASTE_PAYMENT", _WASTE_PAYMENT_v,
-           [](item_PTK_WASTE_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child); });
+  ptk_xml::AppendRun(rows[0], "STATOBJ_EMISS", _STATOBJ_EMISS_v,
+                     [](item_PTK_STATOBJ_EMISS_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, false); });
+  ptk_xml::AppendRun(rows[1], "WATER_PAYMENT", _WATER_PAYMENT_v,
+                     [](item_PTK_WATER_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child, true); });
+  ptk_xml::AppendRun(rows[2], "WASTE_PAYMENT", _WASTE_PAYMENT_v,
+                     [](item_PTK_WASTE_PAYMENT_ONVOS& row, const pugi::xml_node& child) { return row.get_node(child); });
   return true;
 }
 
