@@ -1,6 +1,7 @@
 // The registry's payer lists: the contacts of the selected payers (135, and the rows of
 // 532 in the same sheet) and their economic activities with their payments (136).
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
+#include "platform/sys/io_threads.h"
 #include "refbooks/classifiers.h"
 #include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
@@ -64,17 +66,24 @@ void CReportBuilder::WriteEnterpriseList() {
 
 void CReportBuilder::CollectPayersByOkved(_REP_FILTER request) {
   using namespace payer_lists;
-  for (const SelectionEntry& entry : Begin(*this, request)) {
-    const C_org& payer = g_Payers[static_cast<size_t>(entry.index)];
-    ReportRow& row = rows.emplace_back();
-    row.text[0] = payer.INN;
-    row.text[1] = OrDash(payer.GetName());
-    row.text[2] = OrDash(PayerAddress(payer));
-    row.text[3] = OrDash(payer.OKVED2014);
-    row.num[1] = static_cast<int32_t>(payer.payments.size());
-    for (const PaymentRecord& p : payer.payments) row.amount[0] += p.DP - p.DS;
-    row.num[5] = payer.IsActive() ? 1 : 0;
-  }
+  const std::vector<SelectionEntry> selected = Begin(*this, request);
+  rows.resize(selected.size());
+  // Each row is its payer's alone: runs of rows are filled on several threads, since
+  // walking every payment of every payer is most of the list's cost.
+  const size_t kRun = 1024;
+  RunOnIoThreads((selected.size() + kRun - 1) / kRun, [&](size_t run) {
+    for (size_t i = run * kRun; i < std::min(selected.size(), (run + 1) * kRun); ++i) {
+      const C_org& payer = g_Payers[static_cast<size_t>(selected[i].index)];
+      ReportRow& row = rows[i];
+      row.text[0] = payer.INN;
+      row.text[1] = OrDash(payer.GetName());
+      row.text[2] = OrDash(PayerAddress(payer));
+      row.text[3] = OrDash(payer.OKVED2014);
+      row.num[1] = static_cast<int32_t>(payer.payments.size());
+      for (const PaymentRecord& p : payer.payments) row.amount[0] += p.DP - p.DS;
+      row.num[5] = payer.IsActive() ? 1 : 0;
+    }
+  });
 }
 
 void CReportBuilder::WritePayersByOkved() {

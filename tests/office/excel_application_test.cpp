@@ -4,8 +4,12 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include "platform/office/document_viewer.h"
@@ -24,7 +28,7 @@ enum : DISPID {
   kWorkbooks = 0x23C, kVisible = 0x22E, kQuit = 0x12E, kAdd = 0xB5, kOpen = 0x783, kItem = 0xAA,
   kCount = 0x76, kWorksheets = 0x1EE, kClose = 0x115, kRange = 0xC5, kCells = 0xEE, kName = 0x6E,
   kValue2 = 0x56C, kText = 0x8A, kNumberFormat = 0xC1, kResize = 0x100, kInterior = 0x81,
-  kColorIndex = 0x61, kColumnWidth = 0xF2,
+  kColorIndex = 0x61, kColumnWidth = 0xF2, kWrapText = 0x114,
 };
 
 VARIANT Short(int16_t value) {
@@ -105,7 +109,120 @@ struct SavedSheet {
   uno::Reference<util::XNumberFormats> formats;
 };
 
+// Each row's height and each cell's kind, text or number and format code of the saved
+// file's first sheet, one line per row.
+std::vector<std::string> RowsOfSavedFile(const std::string& path, int rows, int columns) {
+  SavedSheet saved(path);
+  uno::Reference<container::XIndexAccess> heights(
+      uno::Reference<table::XColumnRowRange>(saved.sheet, uno::UNO_QUERY_THROW)->getRows(), uno::UNO_QUERY_THROW);
+  std::vector<std::string> lines;
+  for (int r = 0; r < rows; ++r) {
+    sal_Int32 height = 0;
+    uno::Reference<beans::XPropertySet>(heights->getByIndex(r), uno::UNO_QUERY_THROW)->getPropertyValue("Height") >>=
+        height;
+    std::string line = std::to_string(height);
+    for (int c = 0; c < columns; ++c) {
+      uno::Reference<table::XCell> cell = saved.sheet->getCellByPosition(c, r);
+      line += " | " + std::to_string(int(cell->getType())) + " " +
+              FromOU(uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->getString()) + " " +
+              std::to_string(cell->getValue()) + " " + saved.Format(c, r);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
+
+// A block written through the spreadsheet stand-in gets the row heights, values and
+// formats that the office gives the same block set straight into a new document: texts
+// of several lines, long texts in wrapped cells of a narrow column, numbers, a text that
+// reads as a formula, empty cells.
+TEST(ExcelApplication, ABlockSavesAsTheOfficeSavesItsOwnBlock) {
+  const std::vector<std::vector<const char*>> texts = {
+      {"Наименование", "Адрес", "Сумма"},
+      {"ООО \"Первое\"", "г Москва, ул Тверская, д 1, кв 15, подъезд 3, этаж 7", nullptr},
+      {"Две\nстроки", "Коротко", nullptr},
+      {"Три\r\nстроки\r\nтекста", "", nullptr},
+      {"=1+2", "Очень длинный текст, который не помещается в узкий столбец и переносится на много строк", nullptr},
+      {"", "", nullptr},
+      {"Итого", "Последняя\nстрока с переносом и длинным продолжением текста", nullptr}};
+  const int rows = int(texts.size()), columns = 3;
+  auto number = [](int r) { return r * 100.25; };
+  for (const bool wrapped : {false, true}) {
+    SCOPED_TRACE(wrapped ? "wrapped column" : "no wrapped cells");
+    try {
+      TempDir dir;
+      g_shown.clear();
+      DocumentViewer previous = SetDocumentViewer(RecordShown);
+      SetShownDocumentFolder(dir.path().c_str());
+      {
+        Driver app;
+        ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+        Driver book = Get(Get(app, kWorkbooks), kAdd, {Omitted()});
+        Driver sheet = Get(Get(book, kWorksheets), kItem, {Short(1)});
+        if (wrapped) {
+          Driver column = Get(sheet, kRange, {ArgText("B1"), ArgText("B7")});
+          Put(column, kWrapText, ArgBool(true));
+          Put(column, kColumnWidth, Double(12));
+        }
+        const SAFEARRAYBOUND bounds[2] = {{uint32_t(rows), 0}, {uint32_t(columns), 0}};
+        SAFEARRAY* block = SafeArrayCreate(VT_VARIANT, 2, bounds);
+        for (LONG r = 0; r < rows; ++r)
+          for (LONG c = 0; c < columns; ++c) {
+            const LONG at[2] = {r, c};
+            const char* text = texts[r][c];
+            VARIANT v = text ? ArgText(text) : Double(number(r));
+            SafeArrayPutElement(block, at, &v);
+            VariantClear(&v);
+          }
+        VARIANT value;
+        value.vt = VT_ARRAY | VT_VARIANT;
+        value.parray = block;
+        Put(Get(sheet, kRange, {ArgText("A1:C7"), Omitted()}), kValue2, value);
+        Put(app, kVisible, ArgBool(true));
+      }
+      ASSERT_EQ(g_shown.size(), 1u);
+      SetDocumentViewer(previous);
+      SetShownDocumentFolder("");
+
+      // The office's own: a new document, the same formats, the block in one call.
+      const std::string own = dir.file("own.xls");
+      {
+        uno::Reference<lang::XComponent> document = LoadHidden("private:factory/scalc", false, false);
+        uno::Reference<sheet::XSpreadsheet> sheet(
+            uno::Reference<container::XIndexAccess>(
+                uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
+                uno::UNO_QUERY_THROW)
+                ->getByIndex(0),
+            uno::UNO_QUERY_THROW);
+        if (wrapped) {
+          uno::Reference<table::XCellRange> column = sheet->getCellRangeByPosition(1, 0, 1, 6);
+          uno::Reference<beans::XPropertySet>(column, uno::UNO_QUERY_THROW)
+              ->setPropertyValue("IsTextWrapped", uno::Any(true));
+          uno::Reference<beans::XPropertySet>(
+              uno::Reference<table::XColumnRowRange>(column, uno::UNO_QUERY_THROW)->getColumns(), uno::UNO_QUERY_THROW)
+              ->setPropertyValue("Width", uno::Any(sal_Int32((12 * 7 + 5) * 2540 / 96)));
+        }
+        uno::Sequence<uno::Sequence<uno::Any>> cells(rows);
+        for (int r = 0; r < rows; ++r) {
+          uno::Sequence<uno::Any> line(columns);
+          for (int c = 0; c < columns; ++c)
+            line.getArray()[c] = texts[r][c] ? uno::Any(ToOU(texts[r][c])) : uno::Any(number(r));
+          cells.getArray()[r] = line;
+        }
+        uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(0, 0, columns - 1, rows - 1),
+                                              uno::UNO_QUERY_THROW)
+            ->setDataArray(cells);
+        StoreCopy(document, own);
+        CloseDocument(document);
+      }
+      EXPECT_EQ(RowsOfSavedFile(g_shown[0], rows + 1, columns), RowsOfSavedFile(own, rows + 1, columns));
+    } catch (const COleDispatchException& e) {
+      FAIL() << e.m_strDescription.str();
+    }
+  }
+}
 
 // A report written the way the report writers write one, shown, then read back from the saved file.
 TEST(ExcelApplication, WritesShowsAndReadsBackAWorkbook) {

@@ -134,6 +134,28 @@ TEST_F(PayerLists, EconomicActivitiesPaymentsAndState) {
   for (int r = 0; r < 4; ++r) EXPECT_EQ(book.Text('H', 6 + r), operating[r]) << r;
 }
 
+// A list long enough to be collected in several runs of rows keeps the selection's order,
+// each row with its own payer's count and sum.
+TEST_F(PayerLists, ALongListKeepsEachPayerInItsRow) {
+  const int payers = 2500;
+  for (int i = 0; i < payers; ++i) {
+    CString key;
+    key.Format("52%010d", i);
+    C_org& payer = AddPayer(key, "");
+    for (int k = 0; k < i % 5; ++k) Pay(payer, kStationary, "22607101001", i + k, Midnight(2019, 1, 1));
+  }
+  const CReportBuilder b = Collected(136);
+  ASSERT_EQ(b.rows.size(), size_t(payers + 4));
+  for (int i = 0; i < payers; ++i) {
+    const ReportRow& row = b.rows[size_t(i + 4)];
+    CString key;
+    key.Format("52%010d", i);
+    ASSERT_EQ(row.text[0], key) << i;
+    EXPECT_EQ(row.num[1], i % 5) << i;
+    EXPECT_DOUBLE_EQ(row.amount[0], (i % 5) * i + (i % 5) * (i % 5 - 1) / 2) << i;
+  }
+}
+
 TEST_F(PayerLists, PaymentsNamingAnotherPayerAreCollectedAndShownNowhere) {
   const CString savedPrefix = InnSearchPrefix;
   InnSearchPrefix = "52";

@@ -94,7 +94,7 @@ const sal_Int32 kPalette[56] = {
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 struct Sheet {
-  explicit Sheet(Reference<sheet::XSpreadsheet> s) : buffer(std::move(s)) {}
+  Sheet(Reference<sheet::XSpreadsheet> s, bool plain) : buffer(std::move(s), plain) {}
   SheetBuffer buffer;
 };
 using SheetPtr = std::shared_ptr<Sheet>;
@@ -106,6 +106,7 @@ struct Book {
   std::vector<SheetPtr> sheets;
   bool saved = false;
   bool shown = false;
+  bool made = false;  // a new workbook, not one of a file: its sheets start plain
 
   // Values are written with the document's undo and its views locked: the program's
   // writes need no undo steps, and the office repaints nothing meanwhile.
@@ -242,7 +243,7 @@ class ExcelWorkbooks : public ExcelPart {
   const std::vector<Member>& Members() const override;
 
  private:
-  BookPtr Load(const OUString& url, bool asTemplate, bool readOnly, const std::string& title);
+  BookPtr Load(const OUString& url, bool asTemplate, bool readOnly, const std::string& title, bool made = false);
 };
 
 class ExcelWorkbook : public ExcelPart {
@@ -385,8 +386,10 @@ std::string FileStem(const std::string& path) {
   return name.substr(0, name.find_last_of('.'));
 }
 
-BookPtr ExcelWorkbooks::Load(const OUString& url, bool asTemplate, bool readOnly, const std::string& title) {
+BookPtr ExcelWorkbooks::Load(const OUString& url, bool asTemplate, bool readOnly, const std::string& title,
+                             bool made) {
   auto b = std::make_shared<Book>();
+  b->made = made;
   b->component = LoadHidden(url, asTemplate, readOnly);
   b->doc.set(b->component, UNO_QUERY);
   if (!b->doc.is()) {
@@ -396,7 +399,8 @@ BookPtr ExcelWorkbooks::Load(const OUString& url, bool asTemplate, bool readOnly
   b->title = title;
   Reference<container::XIndexAccess> sheets(b->Sheets(), UNO_QUERY_THROW);
   for (sal_Int32 i = 0; i < sheets->getCount(); ++i)
-    b->sheets.push_back(std::make_shared<Sheet>(Reference<sheet::XSpreadsheet>(sheets->getByIndex(i), UNO_QUERY_THROW)));
+    b->sheets.push_back(
+        std::make_shared<Sheet>(Reference<sheet::XSpreadsheet>(sheets->getByIndex(i), UNO_QUERY_THROW), made));
   app_->books.push_back(b);
   return b;
 }
@@ -411,14 +415,15 @@ void ExcelWorkbooks::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* re
         return SetDispatch(result, new ExcelWorkbook(app_, Load(FileUrl(path), true, true,
                                                                 FileStem(path.str()) + std::to_string(number))));
       }
-      BookPtr b = Load("private:factory/scalc", false, false, "Книга" + std::to_string(number));
+      BookPtr b = Load("private:factory/scalc", false, false, "Книга" + std::to_string(number), true);
       // Excel's new workbook has three sheets.
       Reference<sheet::XSpreadsheets> sheets = b->Sheets();
       Reference<container::XNamed>(b->sheets[0]->buffer.Sheet(), UNO_QUERY_THROW)->setName(ToOU(std::string("Лист1")));
       for (int i = int(b->sheets.size()); i < 3; ++i) {
         const OUString name = ToOU("Лист" + std::to_string(i + 1));
         sheets->insertNewByName(name, sal_Int16(i));
-        b->sheets.push_back(std::make_shared<Sheet>(Reference<sheet::XSpreadsheet>(sheets->getByName(name), UNO_QUERY_THROW)));
+        b->sheets.push_back(
+            std::make_shared<Sheet>(Reference<sheet::XSpreadsheet>(sheets->getByName(name), UNO_QUERY_THROW), true));
       }
       return SetDispatch(result, new ExcelWorkbook(app_, b));
     }
@@ -507,7 +512,8 @@ void ExcelWorksheets::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* r
         OUString name;
         for (int k = int(sheets.size()) + 1; name.isEmpty() || uno->hasByName(name); ++k) name = ToOU("Лист" + std::to_string(k));
         uno->insertNewByName(name, sal_Int16(at));
-        added = std::make_shared<Sheet>(Reference<sheet::XSpreadsheet>(uno->getByName(name), UNO_QUERY_THROW));
+        added = std::make_shared<Sheet>(Reference<sheet::XSpreadsheet>(uno->getByName(name), UNO_QUERY_THROW),
+                                        book_->made);
         sheets.insert(sheets.begin() + at, added);
       }
       if (!added) Fail("Число листов должно быть больше нуля.");
@@ -671,7 +677,8 @@ void ExcelRange::PutValue(const VARIANT& v) {
       cells[c] = CellAny(array->data[flat ? size_t(c) : size_t(r) * columns + c]);
     block.getArray()[r] = std::move(line);
   }
-  book_->Locked([&] { buffer.PutBlock(area_.row, area_.column, block); });
+  const Reference<beans::XPropertySet> document(book_->doc, UNO_QUERY_THROW);
+  book_->Locked([&] { buffer.PutBlock(area_.row, area_.column, block, document); });
 }
 
 // One cell gives its value; a block a two-dimensional array from 1.
@@ -772,11 +779,13 @@ void ExcelRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* r
       if (put) return SetColumnWidth(args.Double(0));
       break;
     case kVerticalAlignment:
-      if (put) return Props()->setPropertyValue("VertJustify", Any(VerticalJustify(args.Long(0))));
-      break;
+      if (!put) break;
+      sheet_->buffer.FormatsRows();
+      return Props()->setPropertyValue("VertJustify", Any(VerticalJustify(args.Long(0))));
     case kWrapText:
-      if (put) return Props()->setPropertyValue("IsTextWrapped", Any(args.Bool(0)));
-      break;
+      if (!put) break;
+      sheet_->buffer.FormatsRows();
+      return Props()->setPropertyValue("IsTextWrapped", Any(args.Bool(0)));
   }
   NoMember(id);
 }

@@ -11,6 +11,7 @@
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XText.hpp>
 
 #include "platform/office/uno_text.h"
@@ -67,6 +68,45 @@ void Write(const Reference<sheet::XSpreadsheet>& sheet, const Block& b) {
   range->setDataArray(Sequence<Sequence<Any>>(b.rows.data(), static_cast<sal_Int32>(b.rows.size())));
 }
 
+// A text whose row the office measures: one of several lines, or one with characters
+// beyond the Latin and Cyrillic letters and the common signs, which may come in fonts
+// of other heights.
+bool Measured(const char16_t* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    const char16_t c = text[i];
+    const bool plain = (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c < 0x530) ||
+                       (c >= 0x2000 && c <= 0x214F && c != 0x2028 && c != 0x2029);
+    if (!plain) return true;
+  }
+  return false;
+}
+
+bool HoldsMeasuredText(const Sequence<Any>& row) {
+  for (const Any& cell : row)
+    if (cell.getValueTypeClass() == uno::TypeClass_STRING) {
+      const rtl::OUString& text = *static_cast<const rtl::OUString*>(cell.getValue());
+      if (Measured(reinterpret_cast<const char16_t*>(text.getStr()), size_t(text.getLength()))) return true;
+    }
+  return false;
+}
+
+// The work with the document's row heights left alone: the office measures no row
+// meanwhile. Heights switched off already stay so.
+template <class Work>
+void WithoutRowHeights(const Reference<beans::XPropertySet>& document, const Work& work) {
+  bool enabled = true;
+  document->getPropertyValue("IsAdjustHeightEnabled") >>= enabled;
+  if (!enabled) return work();
+  document->setPropertyValue("IsAdjustHeightEnabled", Any(false));
+  try {
+    work();
+  } catch (...) {
+    document->setPropertyValue("IsAdjustHeightEnabled", Any(true));
+    throw;
+  }
+  document->setPropertyValue("IsAdjustHeightEnabled", Any(true));
+}
+
 bool Overlap(const table::CellRangeAddress& a, const table::CellRangeAddress& b) {
   return a.StartRow <= b.EndRow && b.StartRow <= a.EndRow && a.StartColumn <= b.EndColumn &&
          b.StartColumn <= a.EndColumn;
@@ -79,13 +119,33 @@ void SheetBuffer::Put(int row, int column, CellValue value) {
   pending_.insert_or_assign(pending_.end(), Key{row, column}, std::move(value));
 }
 
-void SheetBuffer::PutBlock(int row, int column, const Sequence<Sequence<Any>>& block) {
+void SheetBuffer::PutBlock(int row, int column, const Sequence<Sequence<Any>>& block,
+                           const Reference<beans::XPropertySet>& document) {
   Flush();
   if (block.getLength() == 0 || block[0].getLength() == 0) return;
   Reference<sheet::XCellRangeData> range(
       sheet_->getCellRangeByPosition(column, row, column + block[0].getLength() - 1, row + block.getLength() - 1),
       UNO_QUERY_THROW);
-  range->setDataArray(block);
+  if (!plain_) {
+    range->setDataArray(block);
+  } else {
+    // The office would measure every row and find the standard height for all but the
+    // rows of measured texts: the rows from the first to the last of those are measured
+    // once, after the block is in.
+    int first = -1, last = -1;
+    for (sal_Int32 r = 0; r < block.getLength(); ++r)
+      if (HoldsMeasuredText(block[r])) {
+        if (first < 0) first = r;
+        last = r;
+      }
+    WithoutRowHeights(document, [&] { range->setDataArray(block); });
+    if (first >= 0) {
+      plain_ = false;
+      Reference<table::XColumnRowRange> rows(sheet_->getCellRangeByPosition(column, row + first, column, row + last),
+                                             UNO_QUERY_THROW);
+      Reference<beans::XPropertySet>(rows->getRows(), UNO_QUERY_THROW)->setPropertyValue("OptimalHeight", Any(true));
+    }
+  }
   loaded_ = false;
   fetched_.clear();
   cells_.clear();
@@ -125,7 +185,9 @@ void SheetBuffer::Flush() {
     auto end = run;
     std::vector<Any> values;
     while (end != pending_.end() && end->first.first == row && end->first.second == first + int(values.size())) {
-      values.push_back(ToAny(end->second));
+      const CellValue& value = end->second;
+      if (value.kind == CellValue::kText && Measured(value.text.data(), value.text.size())) plain_ = false;
+      values.push_back(ToAny(value));
       ++end;
     }
     const int last = first + int(values.size()) - 1;
@@ -212,10 +274,7 @@ void SheetBuffer::FlushBackgrounds(const Reference<lang::XMultiServiceFactory>& 
   if (backgrounds_.empty()) return;
   const sal_Int16 index = Reference<sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
   // A background changes no row's height: the office is spared measuring each block's rows.
-  Reference<beans::XPropertySet> settings(document, UNO_QUERY_THROW);
-  const Any adjust = settings->getPropertyValue("IsAdjustHeightEnabled");
-  settings->setPropertyValue("IsAdjustHeightEnabled", Any(false));
-  try {
+  WithoutRowHeights(Reference<beans::XPropertySet>(document, UNO_QUERY_THROW), [&] {
     for (Backgrounds& group : backgrounds_) {
       for (table::CellRangeAddress& block : group.blocks) block.Sheet = index;
       for (size_t from = 0; from < group.blocks.size(); from += kBlocksPerCall) {
@@ -229,10 +288,6 @@ void SheetBuffer::FlushBackgrounds(const Reference<lang::XMultiServiceFactory>& 
         else cells->setPropertyValue("CellBackColor", Any(group.colour));
       }
     }
-  } catch (...) {
-    settings->setPropertyValue("IsAdjustHeightEnabled", adjust);
-    throw;
-  }
-  settings->setPropertyValue("IsAdjustHeightEnabled", adjust);
+  });
   backgrounds_.clear();
 }

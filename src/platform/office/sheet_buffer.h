@@ -5,12 +5,16 @@
 // the first read takes the used area at once when it is of a form's size. Of a larger
 // sheet (one far cell makes it so) only the blocks asked for are read. Backgrounds are
 // kept likewise and set a colour at a time, in calls of many blocks however scattered.
+// A plain sheet (of a new workbook, no wrapping or alignment set, no text measured yet)
+// has every row of the standard height: a block written into it has only the rows of
+// its texts of several lines measured, not every row.
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
@@ -26,14 +30,18 @@ struct CellValue {
 
 class SheetBuffer {
  public:
-  explicit SheetBuffer(css::uno::Reference<css::sheet::XSpreadsheet> sheet) : sheet_(std::move(sheet)) {}
+  SheetBuffer(css::uno::Reference<css::sheet::XSpreadsheet> sheet, bool plain)
+      : sheet_(std::move(sheet)), plain_(plain) {}
 
   const css::uno::Reference<css::sheet::XSpreadsheet>& Sheet() const { return sheet_; }
   // Rows and columns from 0.
   void Put(int row, int column, CellValue value);
-  // A block of rows from the cell, written at once after what is kept; what was read
-  // of the sheet is read again when next asked.
-  void PutBlock(int row, int column, const css::uno::Sequence<css::uno::Sequence<css::uno::Any>>& block);
+  // A block of rows from the cell, written at once after what is kept, with the row
+  // heights the office gives it; what was read of the sheet is read again when next asked.
+  void PutBlock(int row, int column, const css::uno::Sequence<css::uno::Sequence<css::uno::Any>>& block,
+                const css::uno::Reference<css::beans::XPropertySet>& document);
+  // Wrapping or alignment was set on some cells: the office measures every row written.
+  void FormatsRows() { plain_ = false; }
   CellValue Get(int row, int column);
   // Reads the block at once, unless it is read already: for a range about to be read.
   void Prefetch(int row, int column, int rows, int columns);
@@ -59,6 +67,7 @@ class SheetBuffer {
   bool Fetched(const Span& block) const;
 
   css::uno::Reference<css::sheet::XSpreadsheet> sheet_;
+  bool plain_;
   std::map<Key, CellValue> pending_;  // written, not yet in the office
   bool loaded_ = false;
   std::vector<Span> fetched_;         // the blocks read

@@ -1,7 +1,8 @@
 #pragma once
 // Work that mostly waits on the disk, spread over a few threads: waits that each call
 // would make in turn (a file's flush, the freeing of a replaced file) are made together,
-// and a journaled file system serves them in one commit.
+// and a journaled file system serves them in one commit. Walks over much memory, cut in
+// runs, are spread the same way.
 
 #include <cstddef>
 #include <functional>
