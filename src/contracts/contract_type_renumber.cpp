@@ -135,7 +135,8 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
 
 // A file's text is first scanned without its lock: only the files that may hold the
 // type are locked, read and written, so the walk neither parses every file nor makes
-// and deletes a lock file per client.
+// and deletes a lock file per client. The files are read through their folder opened
+// once, without a status call each.
 // The rewritten files are put in place together, every few hundred and at the end.
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress) {
   using namespace contract_type_renumber;
@@ -144,14 +145,14 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
   if (progress) progress->Step("список файлов", 0);
   int count = 0;
   std::string bytes;
-  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
-    if (entry.isDirectory) continue;
+  const FolderFiles files(_dog_patch + "????????????_dog.xml");
+  for (size_t i = 0; i < files.Count(); ++i) {
     UiPumpMessages();
     CString text;
-    text.Format("Обрабатывается %s", entry.name.GetString());
+    text.Format("Обрабатывается %s", files.Name(i).GetString());
     if (progress) progress->Step(text, ++count);
-    const CString path = _dog_patch + entry.name;
-    if (!ReadWholeFile(path, bytes) || !MayHoldType(bytes, from)) continue;
+    if (!files.Read(i, bytes) || !MayHoldType(bytes, from)) continue;
+    const CString path = _dog_patch + files.Name(i);
     RenumberFile(path, from, to, holder, rewritten, result);
     if (rewritten.locks.size() >= FilesPerCommit()) Commit(rewritten, result);
   }
