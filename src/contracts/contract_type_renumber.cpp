@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -155,7 +157,8 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
 // A file's text is first scanned without its lock: only the files that may hold the
 // type are locked, read and written, so the walk neither parses every file nor makes
 // and deletes a lock file per client. The files are read through their folder opened
-// once, without a status call each, a block of them at a time on a few threads.
+// once, without a status call each, a block of them at a time on a few threads while
+// the files of the block before are taken in turn.
 // The rewritten files are put in place together, every few hundred and at the end.
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress) {
   using namespace contract_type_renumber;
@@ -164,9 +167,16 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
   if (progress) progress->Step("список файлов", 0);
   int count = 0;
   const FolderFiles files(_dog_patch + "????????????_dog.xml");
+  // Each next block is scanned while the files of the one before are taken in turn.
+  const auto scan = [&](size_t begin) {
+    return std::async(std::launch::async, ScanBlock, std::cref(files), begin,
+                      std::min(files.Count(), begin + kScanBlock), from);
+  };
+  std::future<std::vector<char>> next = scan(0);
   for (size_t begin = 0; begin < files.Count(); begin += kScanBlock) {
     const size_t end = std::min(files.Count(), begin + kScanBlock);
-    const std::vector<char> may = ScanBlock(files, begin, end, from);
+    const std::vector<char> may = next.get();
+    if (end < files.Count()) next = scan(end);
     for (size_t i = begin; i < end; ++i) {
       UiPumpMessages();
       CString text;
