@@ -106,10 +106,7 @@ void BM_MarkingPass(benchmark::State& state) {
   _DOG_LIST base = Base();
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure([&] { benchmark::DoNotOptimize(PlainPass(base)); },
-                                                [&] {
-                                                  ClearPaymentLinkTexts(base);
-                                                  FillPaymentLinkTexts(base);
-                                                });
+                                                [&] { RefillPaymentLinkTexts(base); });
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 3.0;
   }
@@ -121,13 +118,9 @@ void BM_ByDate(benchmark::State& state) {
   _DOG_LIST base = Base();
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
+        [&] { RefillPaymentLinkTexts(base); },
         [&] {
-          ClearPaymentLinkTexts(base);
-          FillPaymentLinkTexts(base);
-        },
-        [&] {
-          ClearPaymentLinkTexts(base);
-          FillPaymentLinkTexts(base);
+          RefillPaymentLinkTexts(base);
           const auto totals = TotalsByDay(base);
           double sum = 0.0;
           for (int d = 0; d < 365; ++d) {

@@ -262,9 +262,20 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
   SetText(payment.p_data_str, day.data(), day.size());
 }
 
-}  // namespace
+// An empty text is left unwritten: a payment without texts is only read.
+void ClearText(CString& text) {
+  if (!text.IsEmpty()) text.Empty();
+}
 
-void FillPaymentLinkTexts(_DOG_LIST& list) {
+void ClearLinkTexts(PaymentRecord& payment) {
+  ClearText(payment.d_nom_str);
+  ClearText(payment.p_nom_str);
+  ClearText(payment.p_data_str);
+}
+
+// The texts of each payment that carries its own link or that a paid line names; with
+// clearOthers, the other payments' texts are emptied in the same walk.
+void MarkPayments(_DOG_LIST& list, bool clearOthers) {
   if (list.fp_v.empty()) return;
   DocSuffixes suffixes;
   const PaidLines paidLines(list.dog_v, suffixes);
@@ -290,6 +301,8 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
                    days);
     } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment, order)) {
       SetLinkTexts(payment, *paid->suffix, paid->contract, paid->invoice, paid->invoiceDate, days);
+    } else if (clearOthers) {
+      ClearLinkTexts(payment);
     }
     if (i + kAhead < payments.size()) {
       order = PaidLines::OrderOf(payments[i + kAhead]);
@@ -299,16 +312,14 @@ void FillPaymentLinkTexts(_DOG_LIST& list) {
   if (!inDateOrder) SortPaymentsByDate(payments);
 }
 
+}  // namespace
+
+void FillPaymentLinkTexts(_DOG_LIST& list) { MarkPayments(list, false); }
+
+void RefillPaymentLinkTexts(_DOG_LIST& list) { MarkPayments(list, true); }
+
 void ClearPaymentLinkTexts(_DOG_LIST& list) {
-  // An empty text is left unwritten: a payment without texts is only read.
-  const auto clear = [](CString& text) {
-    if (!text.IsEmpty()) text.Empty();
-  };
-  for (PaymentRecord& payment : list.fp_v) {
-    clear(payment.d_nom_str);
-    clear(payment.p_nom_str);
-    clear(payment.p_data_str);
-  }
+  for (PaymentRecord& payment : list.fp_v) ClearLinkTexts(payment);
 }
 
 bool FindPaymentLine(const _DOG_LIST& list, CTime T, int32_t PN, double DP) {

@@ -15,6 +15,8 @@ class _DOG_LIST;
 // own link (OD), and sorts the payments by date. Other payments keep their texts; a list
 // without payments is left as it is. Works on one file or on many appended into one list.
 void FillPaymentLinkTexts(_DOG_LIST& list);
+// ClearPaymentLinkTexts and then FillPaymentLinkTexts, in one walk over the payments.
+void RefillPaymentLinkTexts(_DOG_LIST& list);
 // Empties the three link texts of every payment.
 void ClearPaymentLinkTexts(_DOG_LIST& list);
 

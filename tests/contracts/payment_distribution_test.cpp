@@ -184,6 +184,8 @@ TEST_F(PaymentDistributionTest, LastOfManyLinesOfEachOrderGivesTheTexts) {
 TEST_F(PaymentDistributionTest, LinkTextsAreTheDocumentNumberAndDateTexts) {
   // Types with a suffix, without one and unknown; numbers of every size and sign; dates at
   // midnight, about both clock changes of 2010, none, before 1970 and the last one.
+  // A long subdivision text, making texts too long to be kept in place.
+  const std::string longText(100, 'ю');
   struct Case {
     int32_t type;
     const char* ps;
@@ -191,6 +193,7 @@ TEST_F(PaymentDistributionTest, LinkTextsAreTheDocumentNumberAndDateTexts) {
     CTime date;
   } cases[] = {
       {1, "ЭК", 7, 1, Midnight(2024, 2, 20)},
+      {2, longText.c_str(), INT32_MIN, INT32_MAX, Midnight(2024, 2, 20)},
       {1, "", 12, 3, CTime(2010, 3, 28, 1, 30, 0)},
       {2, "", 0, 0, CTime(2010, 3, 28, 3, 30, 0)},
       {3, "", -5, 12, CTime(2010, 10, 31, 2, 30, 0)},
@@ -227,6 +230,76 @@ TEST_F(PaymentDistributionTest, LinkTextsAreTheDocumentNumberAndDateTexts) {
       EXPECT_EQ(payment.d_nom_str, FormatDocNumber(c.type, c.contract, c.ps)) << name << " " << payment.PN;
       EXPECT_EQ(payment.p_nom_str, invoiceNumber) << name << " " << payment.PN;
       EXPECT_EQ(payment.p_data_str, c.date.Format("%d.%m.%y")) << name << " " << payment.PN;
+    }
+  }
+}
+
+// The texts of every payment, in order.
+std::vector<std::string> LinkTexts(const _DOG_LIST& list) {
+  std::vector<std::string> texts;
+  for (const PaymentRecord& p : list.fp_v) {
+    texts.push_back(std::to_string(p.PN) + " " + p.d_nom_str.str() + " " + p.p_nom_str.str() + " " +
+                    p.p_data_str.str());
+  }
+  return texts;
+}
+
+TEST_F(PaymentDistributionTest, ARefillGivesTheTextsOfAClearAndAFill) {
+  // Orders paying one line, two lines (the last gives the texts) and none; a payment with
+  // its own link; stale texts on payments no line names; payments out of date order.
+  const CTime d1 = Midnight(2024, 2, 20), d2 = Midnight(2024, 2, 22), d3 = Midnight(2024, 2, 25);
+  _DOG_LIST list = ClientFile({{d1, 100.0, 11}, {d2, 50.0, 12}, {d2, 50.0, 12}, {d3, 70.0}, {d3, 30.0, 13}},
+                              {{d3, 13, 30.0},
+                               {d1, 11, 100.0},
+                               {d2, 12, 50.0},
+                               {d3, 14, 70.0},
+                               {d1, 99, 5.0, 0.0, 1},
+                               {d2, 15, 20.0},
+                               {d2, 12, 60.0, 5.0}});
+  PaymentRecord& own = list.fp_v[4];
+  own.d_type = 2;
+  own.d_nom = 3;
+  own.p_nom = 4;
+  own.p_data = d1;
+  for (PaymentRecord& p : list.fp_v) {
+    if (p.PN != 14 && p.PN != 15) continue;
+    p.d_nom_str = "1-Д";
+    p.p_nom_str = "1/1-Д";
+    p.p_data_str = "01.01.24";
+  }
+  // Each pass from the texts the one before left: the refill against a clear and a fill.
+  const auto pass = [&list](const char* step) {
+    _DOG_LIST cleared = list;
+    ClearPaymentLinkTexts(cleared);
+    FillPaymentLinkTexts(cleared);
+    RefillPaymentLinkTexts(list);
+    EXPECT_EQ(LinkTexts(list), LinkTexts(cleared)) << step;
+  };
+  pass("first");
+  ASSERT_EQ(list.fp_v.size(), 7u);
+  EXPECT_EQ(list.fp_v[0].p_nom_str, "7/1-ДЭК");
+  for (const PaymentRecord& p : list.fp_v) {
+    if (p.PN == 12 && p.DS == 0.0) {
+      EXPECT_EQ(p.p_nom_str, "7/3-ДЭК");
+    } else if (p.PN == 14 || p.PN == 15 || p.DS != 0.0) {
+      EXPECT_TRUE(p.d_nom_str.IsEmpty() && p.p_nom_str.IsEmpty() && p.p_data_str.IsEmpty()) << p.PN;
+    }
+  }
+  pass("again");
+
+  // Order 14 now pays a line and order 11 none: the one gains its texts, the other loses them.
+  _PLATA_REC& newlyPaid = list.dog_v[0].plata_v[3];
+  newlyPaid.bn_pp = 1;
+  newlyPaid.nom_pp = 14;
+  newlyPaid.data_pp = d3;
+  newlyPaid.sum_bn = 70.0;
+  list.dog_v[0].plata_v[0].bn_pp = 0;
+  pass("changed");
+  for (const PaymentRecord& p : list.fp_v) {
+    if (p.PN == 14) {
+      EXPECT_EQ(p.p_nom_str, "7/4-ДЭК");
+    } else if (p.PN == 11) {
+      EXPECT_TRUE(p.d_nom_str.IsEmpty());
     }
   }
 }

@@ -190,8 +190,7 @@ void CDlg_ContractList::OnBtnPaid() {
   CDlg_ClientPayments window;
   window.p_USER = p_USER;
   window.p_DOG_LIST = &dog_list;
-  ClearPaymentLinkTexts(dog_list);
-  FillPaymentLinkTexts(dog_list);
+  RefillPaymentLinkTexts(dog_list);
   window.DoModal();
   ClearPaymentLinkTexts(dog_list);
   if (window.b_changed && SaveList()) FillPayDocList();
