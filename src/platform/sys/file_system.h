@@ -95,10 +95,11 @@ std::vector<FindEntry> FindFiles(const char* pattern);
 // The platform's wildcard match of one name, case-insensitive.
 bool WildcardMatch(const char* pattern, const char* name);
 
-// The entries FindFiles lists for a pattern, in its order but without the status of
-// each, read through their folder opened once: a walk that reads every file of a large
-// folder resolves no path and asks for no status per file. An entry that cannot be read
-// as a file (a folder, one gone since the listing) reads false.
+// The entries of a pattern's folder that FindFiles matches, in its order, listed without
+// the status of each (so a link to nothing is listed too) and read through their folder
+// opened once: a walk that reads every file of a large folder resolves no path and asks
+// for no status per file. An entry that cannot be read as a file (a folder, a link to
+// nothing, one gone since the listing) reads false.
 class FolderFiles {
  public:
   explicit FolderFiles(const char* pattern);
