@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,6 +76,25 @@ bool MayHoldType(std::string_view text, int32_t type) {
   return false;
 }
 
+// The files whose texts are scanned together before the walk takes them in turn: enough
+// to share among a few threads, few enough that the progress moves on between blocks.
+constexpr size_t kScanBlock = 1024;
+constexpr size_t kScanThreads = 4;
+
+// Which files of [begin, end) may hold the type, read and scanned on a few threads: the
+// time goes into opening and reading each small file, which the threads do side by side.
+std::vector<char> ScanBlock(const FolderFiles& files, size_t begin, size_t end, int32_t type) {
+  std::vector<char> may(end - begin, 0);
+  RunOnIoThreads(
+      end - begin,
+      [&](size_t i) {
+        std::string bytes;
+        may[i] = files.Read(begin + i, bytes) && MayHoldType(bytes, type);
+      },
+      kScanThreads);
+  return may;
+}
+
 // The files written since the last commit, each with its lock and its changed contracts.
 // The saves go before the locks, whenever the run ends.
 struct Rewritten {
@@ -135,7 +156,9 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
 
 // A file's text is first scanned without its lock: only the files that may hold the
 // type are locked, read and written, so the walk neither parses every file nor makes
-// and deletes a lock file per client.
+// and deletes a lock file per client. The files are read through their folder opened
+// once, without a status call each, a block of them at a time on a few threads while
+// the files of the block before are taken in turn.
 // The rewritten files are put in place together, every few hundred and at the end.
 TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress) {
   using namespace contract_type_renumber;
@@ -143,17 +166,26 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
   Rewritten rewritten;
   if (progress) progress->Step("список файлов", 0);
   int count = 0;
-  std::string bytes;
-  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
-    if (entry.isDirectory) continue;
-    UiPumpMessages();
-    CString text;
-    text.Format("Обрабатывается %s", entry.name.GetString());
-    if (progress) progress->Step(text, ++count);
-    const CString path = _dog_patch + entry.name;
-    if (!ReadWholeFile(path, bytes) || !MayHoldType(bytes, from)) continue;
-    RenumberFile(path, from, to, holder, rewritten, result);
-    if (rewritten.locks.size() >= FilesPerCommit()) Commit(rewritten, result);
+  const FolderFiles files(_dog_patch + "????????????_dog.xml");
+  // Each next block is scanned while the files of the one before are taken in turn.
+  const auto scan = [&](size_t begin) {
+    return std::async(std::launch::async, ScanBlock, std::cref(files), begin,
+                      std::min(files.Count(), begin + kScanBlock), from);
+  };
+  std::future<std::vector<char>> next = scan(0);
+  for (size_t begin = 0; begin < files.Count(); begin += kScanBlock) {
+    const size_t end = std::min(files.Count(), begin + kScanBlock);
+    const std::vector<char> may = next.get();
+    if (end < files.Count()) next = scan(end);
+    for (size_t i = begin; i < end; ++i) {
+      UiPumpMessages();
+      CString text;
+      text.Format("Обрабатывается %s", files.Name(i).GetString());
+      if (progress) progress->Step(text, ++count);
+      if (!may[i - begin]) continue;
+      RenumberFile(_dog_patch + files.Name(i), from, to, holder, rewritten, result);
+      if (rewritten.locks.size() >= FilesPerCommit()) Commit(rewritten, result);
+    }
   }
   Commit(rewritten, result);
   return result;

@@ -168,3 +168,35 @@ TEST_F(RenumberTest, AHeldFileIsListedOnlyWhenItHoldsTheType) {
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Занят: Петрова"});
   EXPECT_EQ(Types("007701000001"), std::vector<int32_t>{7});
 }
+
+// The walk scans its files a block at a time: the files on either side of a block's
+// edge, the first and the last are each found, and each file is reached once, in order.
+TEST_F(RenumberTest, TheFilesOnTheEdgesOfTheScannedBlocksAreFound) {
+  constexpr int kFiles = 1030;
+  const std::vector<int> holding = {0, 1023, 1024, 1029};
+  const auto key = [](int i) {
+    CString key;
+    key.Format("%012d", 770200000 + i);
+    return key.str();
+  };
+  const auto text = [&](int i, int32_t type) {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<DOG_LIST INN=\"" + key(i) + "\">\n<DOG nom=\"1\" type=\"" +
+           std::to_string(type) + "\"/>\n</DOG_LIST>\n";
+  };
+  const auto path = [&](int i) { return ContractFolder() + key(i) + "_dog.xml"; };
+  for (int i = 0; i < kFiles; ++i) {
+    const bool holds = std::find(holding.begin(), holding.end(), i) != holding.end();
+    WriteBytes(path(i), text(i, holds ? 7 : 2));
+  }
+  int steps = 0;
+  Watcher watcher([&](int count) { EXPECT_EQ(count, steps++); });
+  const TypeRenumbering result = RenumberContractType(7, 8, "Иванов", &watcher);
+
+  EXPECT_EQ(steps, kFiles + 1);  // the listing, then each file
+  EXPECT_EQ(result.changed, static_cast<int>(holding.size()));
+  for (int i = 0; i < kFiles; ++i) {
+    const bool holds = std::find(holding.begin(), holding.end(), i) != holding.end();
+    if (holds) EXPECT_NE(ReadBytes(path(i)).find("type=\"8\""), std::string::npos) << i;
+    else EXPECT_EQ(ReadBytes(path(i)), text(i, 2)) << i;
+  }
+}

@@ -339,6 +339,46 @@ TEST(FileSystem, FindFilesInNameOrder) {
   EXPECT_TRUE(FindFiles((dir.path() + "Data\\").c_str()).empty());
 }
 
+TEST(FileSystem, FolderFilesListAndReadAsFindFilesAndReadWholeFile) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolderTree(dir.file("Data/d.xml").c_str()));  // a folder the pattern takes
+  Put(dir.file("Data/b.xml"), "12345");
+  Put(dir.file("Data/A.XML"), "");
+  Put(dir.file("Data/c.txt"), "other");
+  Put(dir.file("Data/Отчёт.xml"), "UTF-8 on disk");
+  Put(dir.file("Data/e.xml"), std::string(100000, 'e'));  // longer than one read's room
+  {
+    // A name in the bytes of a tree copied from Windows.
+    const int fd = open(dir.file("Data/Счёт.xml").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "cp1251 on disk", 14), 14);
+    close(fd);
+  }
+  ASSERT_EQ(symlink("b.xml", dir.file("Data/link.xml").c_str()), 0);
+  ASSERT_EQ(symlink("none.xml", dir.file("Data/gone.xml").c_str()), 0);
+
+  const std::string folder = dir.path() + "DATA\\";
+  const FolderFiles files((folder + "*.xml").c_str());
+  std::vector<std::string> names, readable;
+  for (size_t i = 0; i < files.Count(); ++i) {
+    const std::string name = files.Name(i).str();
+    names.push_back(name);
+    std::string bytes, expected;
+    const bool read = files.Read(i, bytes);
+    EXPECT_EQ(read, ReadWholeFile((folder + name).c_str(), expected)) << name;
+    EXPECT_EQ(bytes, expected) << name;
+    if (read) readable.push_back(name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"A.XML", "b.xml", "d.xml", "e.xml", "gone.xml", "link.xml", "Отчёт.xml",
+                                             "Счёт.xml"}));
+  // FindFiles' names in the same order, which leave the dangling link out.
+  std::erase(names, "gone.xml");
+  EXPECT_EQ(Names(folder + "*.xml"), names);
+  EXPECT_EQ(readable, (std::vector<std::string>{"A.XML", "b.xml", "e.xml", "link.xml", "Отчёт.xml", "Счёт.xml"}));
+
+  EXPECT_EQ(FolderFiles((dir.path() + "none\\*.xml").c_str()).Count(), 0u);
+}
+
 namespace {
 
 // Sets a folder's modification time an hour back, as a folder untouched for a while.

@@ -365,9 +365,36 @@ bool DeleteTreeNative(std::string path) {
 }
 
 // Listing order: by name without case, then by bytes so that the order is stable.
-bool NameOrder(const FindEntry& a, const FindEntry& b) {
-  const int c = cp1251::CompareNoCase(a.name.str(), b.name.str());
-  return c != 0 ? c < 0 : a.name.str() < b.name.str();
+bool NameOrder(const CString& a, const CString& b) {
+  const int c = cp1251::CompareNoCase(a.str(), b.str());
+  return c != 0 ? c < 0 : a.str() < b.str();
+}
+
+// The names of the pattern's folder (set to its native path) that its last component
+// matches, unordered.
+std::vector<ListedName> MatchingNames(const char* pattern, std::string& folder) {
+  const std::string written(pattern);
+  const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
+  folder = NativePath(written.substr(0, cut).c_str());
+  const std::string mask = written.substr(cut);
+  // Every name the mask matches begins with its characters before the first wildcard or
+  // point, compared without case.
+  const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
+  std::vector<ListedName> names = ListedNamesFrom(folder, prefix);
+  std::erase_if(names, [&](const ListedName& listed) { return !WildcardMatch(mask.c_str(), listed.program.c_str()); });
+  return names;
+}
+
+// Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
+bool ReadOpenFile(int fd, size_t size, std::string& out) {
+  // The room to read into: the file's size when the whole file is wanted.
+  struct stat st;
+  size_t expected = size;
+  if (size == std::string::npos) expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  const bool ok = ReadInto(fd, size, expected, out);
+  close(fd);
+  if (!ok) out.clear();
+  return ok;
 }
 
 bool SameLetter(char a, char b) { return cp1251::ToUpper(a) == cp1251::ToUpper(b); }
@@ -451,15 +478,7 @@ bool ReadWholeFile(const char* path, std::string& out) {
 bool ReadFileStart(const char* path, size_t size, std::string& out) {
   out.clear();
   const int fd = OpenForReading(path);
-  if (fd < 0) return false;
-  // The room to read into: the file's size when the whole file is wanted.
-  struct stat st;
-  size_t expected = size;
-  if (size == std::string::npos) expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
-  const bool ok = ReadInto(fd, size, expected, out);
-  close(fd);
-  if (!ok) out.clear();
-  return ok;
+  return fd >= 0 && ReadOpenFile(fd, size, out);
 }
 
 bool WriteWholeFile(const char* path, std::string_view data) {
@@ -682,15 +701,8 @@ bool DeleteFolderTree(const char* path) { return DeleteTreeNative(NativePath(pat
 std::vector<FindEntry> FindFiles(const char* pattern) {
   std::vector<FindEntry> entries;
   if (!pattern) return entries;
-  const std::string written(pattern);
-  const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
-  const std::string folder = NativePath(written.substr(0, cut).c_str());
-  const std::string mask = written.substr(cut);
-  // Every name the mask matches begins with its characters before the first wildcard or
-  // point, compared without case.
-  const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
-  for (const ListedName& listed : ListedNamesFrom(folder, prefix)) {
-    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) continue;
+  std::string folder;
+  for (const ListedName& listed : MatchingNames(pattern, folder)) {
     const std::string full = Join(folder, listed.disk);
     struct stat st;
     if (stat(full.c_str(), &st) != 0) continue;
@@ -703,8 +715,29 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
     entry.modified = static_cast<int64_t>(st.st_mtime);
     entries.push_back(entry);
   }
-  std::sort(entries.begin(), entries.end(), NameOrder);
+  std::sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) { return NameOrder(a.name, b.name); });
   return entries;
+}
+
+FolderFiles::FolderFiles(const char* pattern) {
+  if (!pattern) return;
+  std::string folder;
+  std::vector<ListedName> listed = MatchingNames(pattern, folder);
+  folder_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return;
+  names_.reserve(listed.size());
+  for (ListedName& name : listed) names_.push_back({CString(name.program), std::move(name.disk)});
+  std::sort(names_.begin(), names_.end(), [](const Entry& a, const Entry& b) { return NameOrder(a.program, b.program); });
+}
+
+FolderFiles::~FolderFiles() {
+  if (folder_ >= 0) close(folder_);
+}
+
+bool FolderFiles::Read(size_t i, std::string& out) const {
+  out.clear();
+  const int fd = openat(folder_, names_[i].disk.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd >= 0 && ReadOpenFile(fd, std::string::npos, out);
 }
 
 bool WildcardMatch(const char* pattern, const char* name) {

@@ -94,3 +94,28 @@ struct FindEntry {
 std::vector<FindEntry> FindFiles(const char* pattern);
 // The platform's wildcard match of one name, case-insensitive.
 bool WildcardMatch(const char* pattern, const char* name);
+
+// The entries of a pattern's folder that FindFiles matches, in its order, listed without
+// the status of each (so a link to nothing is listed too) and read through their folder
+// opened once: a walk that reads every file of a large folder resolves no path and asks
+// for no status per file. An entry that cannot be read as a file (a folder, a link to
+// nothing, one gone since the listing) reads false.
+class FolderFiles {
+ public:
+  explicit FolderFiles(const char* pattern);
+  ~FolderFiles();
+  FolderFiles(const FolderFiles&) = delete;
+  FolderFiles& operator=(const FolderFiles&) = delete;
+  size_t Count() const { return names_.size(); }
+  const CString& Name(size_t i) const { return names_[i].program; }
+  // Reads the i-th entry whole into out (cleared first), as ReadWholeFile of its path.
+  bool Read(size_t i, std::string& out) const;
+
+ private:
+  struct Entry {
+    CString program;
+    std::string disk;
+  };
+  int folder_ = -1;
+  std::vector<Entry> names_;
+};
