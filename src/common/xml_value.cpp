@@ -153,6 +153,36 @@ void XmlAttrIndex::Fill(size_t count) {
   }
 }
 
+XmlAttrTable::XmlAttrTable(const char* const* names, size_t count) {
+  std::fill(std::begin(at_), std::end(at_), -1);
+  for (size_t at = 0; at < count; ++at) {
+    const size_t length = std::strlen(names[at]);
+    if (length == 0 || length > 8) std::abort();  // a mistake in the reader's table
+    uint64_t key = 0;
+    for (size_t i = 0; i < length; ++i) key |= uint64_t{static_cast<unsigned char>(names[at][i])} << 8 * i;
+    size_t slot = Slot(key);
+    while (at_[slot] >= 0) slot = (slot + 1) % kSlots;
+    keys_[slot] = key;
+    at_[slot] = static_cast<int8_t>(at);
+  }
+}
+
+// The list ends with a null attribute, whose name is empty: only an empty name needs the
+// test for the end.
+XmlAttrFields::XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table) {
+  for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (!*name) {
+      if (!a) return;
+      continue;
+    }
+    const int at = table.Find(name);
+    if (at < 0 || has(static_cast<size_t>(at))) continue;
+    taken_ |= uint64_t{1} << at;
+    texts_[at] = a.value();
+  }
+}
+
 const char* XmlAttrIndex::Find(const char* name, size_t length, uint8_t at) const {
   const bool longName = length >= kLongName;
   const uint8_t kept = static_cast<uint8_t>(std::min(length, kLongName));
