@@ -104,11 +104,6 @@ CTime TimeOfText(const char* text) {
   return CTime(2000, 1, 1, PieceValue(text, n, 0, 2), PieceValue(text, n, 3, 2), PieceValue(text, n, 6, 2));
 }
 
-// Attribute names are a few characters: compared here rather than by a library call.
-bool SameName(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
 // Most names are measured here; the library measures the rest of a longer one faster.
 size_t NameLength(const char* name) {
   for (size_t n = 0; n < 4; ++n)
@@ -189,7 +184,7 @@ const char* XmlAttrIndex::Find(const char* name, size_t length, uint8_t at) cons
   for (; at; at = next_[at - 1]) {
     const char* listed = attrs_[at - 1].name;
     if (lengths_[at - 1] != kept) continue;
-    if (longName ? SameName(listed, name) : std::memcmp(listed, name, length) == 0) return attrs_[at - 1].text;
+    if (longName ? XmlSameName(listed, name) : std::memcmp(listed, name, length) == 0) return attrs_[at - 1].text;
   }
   return nullptr;
 }
@@ -261,7 +256,7 @@ bool XmlChildIndex::Add(const pugi::xml_node& child) {
   const char* name = child.name();
   uint8_t& head = heads_[xml_index::Bucket(name)];
   for (uint8_t at = head; at; at = next_[at - 1])
-    if (SameName(names_[at - 1], name)) return true;
+    if (XmlSameName(names_[at - 1], name)) return true;
   if (count_ == kMostNames) return false;
   names_[count_] = name;
   children_[count_] = child;
@@ -272,7 +267,7 @@ bool XmlChildIndex::Add(const pugi::xml_node& child) {
 
 pugi::xml_node XmlChildIndex::Find(const char* name, uint8_t first) const {
   for (uint8_t at = first; at; at = next_[at - 1])
-    if (SameName(names_[at - 1], name)) return children_[at - 1];
+    if (XmlSameName(names_[at - 1], name)) return children_[at - 1];
   return pugi::xml_node();
 }
 

@@ -17,6 +17,13 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+// Whether two names are the same. Names are a few characters: compared here rather than
+// by a library call. A node without a name has "".
+[[gnu::always_inline]] inline bool XmlSameName(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 // ---- Elements with many attributes ----
 
 // An attribute as a reader that scans a start tag itself finds it.

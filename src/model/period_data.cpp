@@ -96,7 +96,7 @@ bool PeriodData::read_new_OTP(const pugi::xml_node& element) {
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     const char* name = child.name();
     size_t section = 0;
-    while (section < std::size(kSections) && !IsNamed(name, kSections[section])) ++section;
+    while (section < std::size(kSections) && !XmlSameName(name, kSections[section])) ++section;
     if (section == std::size(kSections) || (read >> section & 1)) continue;
     read |= 1u << section;
     switch (section) {

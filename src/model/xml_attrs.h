@@ -25,12 +25,6 @@ void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* 
                      const char* endName, CTime* end, const char* idName, CString* id,
                      UnreadDates* unread);
 
-// Whether an element's name is that name; a node without a name has "".
-inline bool IsNamed(const char* nodeName, const char* name) {
-  while (*name && *nodeName == *name) ++nodeName, ++name;
-  return *nodeName == *name;
-}
-
 // Appends a row for each child element of that name, read in place by read(row, element)
 // into a row as made anew; a row whose read fails is dropped. Room for them all is made
 // first: as many as the element has children, which needs no names compared.
@@ -40,7 +34,7 @@ void ReadChildRows(const pugi::xml_node& node, const char* name, std::vector<Row
   for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) ++count;
   rows.reserve(rows.size() + count);
   for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) {
-    if (!IsNamed(e.name(), name)) continue;
+    if (!XmlSameName(e.name(), name)) continue;
     Row& row = rows.emplace_back();
     if (!read(row, e)) rows.pop_back();
   }
