@@ -33,8 +33,11 @@ class UnreadDates {
   // XmlAttrDateStrict of the attribute, keeping a text that gives no date.
   void ReadStrict(const char* name, CTime* out, const pugi::xml_node& node);
   [[gnu::always_inline]] void ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
-    const char* text = node.attribute_text(name);
-    *out = *text ? xml_text::StrictDate(text) : CTime(0);
+    ReadStrictText(name, out, node.attribute_text(name));
+  }
+  // The same of the attribute's text, "" when it is missing.
+  [[gnu::always_inline]] void ReadStrictText(const char* name, CTime* out, const char* text) {
+    *out = xml_attr::StrictDate(text);
     if (*text && !IsDateSet(*out)) KeepText(name, *out, text);
   }
   // The date when it is one, else the text kept for the name, else nothing.

@@ -104,11 +104,6 @@ CTime TimeOfText(const char* text) {
   return CTime(2000, 1, 1, PieceValue(text, n, 0, 2), PieceValue(text, n, 3, 2), PieceValue(text, n, 6, 2));
 }
 
-// Attribute names are a few characters: compared here rather than by a library call.
-bool SameName(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
 // Most names are measured here; the library measures the rest of a longer one faster.
 size_t NameLength(const char* name) {
   for (size_t n = 0; n < 4; ++n)
@@ -153,13 +148,43 @@ void XmlAttrIndex::Fill(size_t count) {
   }
 }
 
+XmlAttrTable::XmlAttrTable(const char* const* names, size_t count) {
+  std::fill(std::begin(at_), std::end(at_), -1);
+  for (size_t at = 0; at < count; ++at) {
+    const size_t length = std::strlen(names[at]);
+    if (length == 0 || length > 8) std::abort();  // a mistake in the reader's table
+    uint64_t key = 0;
+    for (size_t i = 0; i < length; ++i) key |= uint64_t{static_cast<unsigned char>(names[at][i])} << 8 * i;
+    size_t slot = Slot(key);
+    while (at_[slot] >= 0) slot = (slot + 1) % kSlots;
+    keys_[slot] = key;
+    at_[slot] = static_cast<int8_t>(at);
+  }
+}
+
+// The list ends with a null attribute, whose name is empty: only an empty name needs the
+// test for the end.
+XmlAttrFields::XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table) {
+  for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (!*name) {
+      if (!a) return;
+      continue;
+    }
+    const int at = table.Find(name);
+    if (at < 0 || has(static_cast<size_t>(at))) continue;
+    taken_ |= uint64_t{1} << at;
+    texts_[at] = a.value();
+  }
+}
+
 const char* XmlAttrIndex::Find(const char* name, size_t length, uint8_t at) const {
   const bool longName = length >= kLongName;
   const uint8_t kept = static_cast<uint8_t>(std::min(length, kLongName));
   for (; at; at = next_[at - 1]) {
     const char* listed = attrs_[at - 1].name;
     if (lengths_[at - 1] != kept) continue;
-    if (longName ? SameName(listed, name) : std::memcmp(listed, name, length) == 0) return attrs_[at - 1].text;
+    if (longName ? XmlSameName(listed, name) : std::memcmp(listed, name, length) == 0) return attrs_[at - 1].text;
   }
   return nullptr;
 }
@@ -231,7 +256,7 @@ bool XmlChildIndex::Add(const pugi::xml_node& child) {
   const char* name = child.name();
   uint8_t& head = heads_[xml_index::Bucket(name)];
   for (uint8_t at = head; at; at = next_[at - 1])
-    if (SameName(names_[at - 1], name)) return true;
+    if (XmlSameName(names_[at - 1], name)) return true;
   if (count_ == kMostNames) return false;
   names_[count_] = name;
   children_[count_] = child;
@@ -242,7 +267,7 @@ bool XmlChildIndex::Add(const pugi::xml_node& child) {
 
 pugi::xml_node XmlChildIndex::Find(const char* name, uint8_t first) const {
   for (uint8_t at = first; at; at = next_[at - 1])
-    if (SameName(names_[at - 1], name)) return children_[at - 1];
+    if (XmlSameName(names_[at - 1], name)) return children_[at - 1];
   return pugi::xml_node();
 }
 

@@ -17,6 +17,13 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+// Whether two names are the same. Names are a few characters: compared here rather than
+// by a library call. A node without a name has "".
+[[gnu::always_inline]] inline bool XmlSameName(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 // ---- Elements with many attributes ----
 
 // An attribute as a reader that scans a start tag itself finds it.
@@ -157,8 +164,9 @@ CTime StrictDate(const char* text);
 CTime Time(const char* text);
 }  // namespace xml_text
 
-[[gnu::always_inline]] inline const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
+// The values the attribute readers give of an attribute's text, "" for a missing one.
+namespace xml_attr {
+[[gnu::always_inline]] inline const CString& Str(const char* text, CString* out) {
   if (*text) {
     *out = text;
   } else {
@@ -166,40 +174,109 @@ CTime Time(const char* text);
   }
   return *out;
 }
+[[gnu::always_inline]] inline int32_t Int(const char* text) { return *text ? xml_text::Int32(text) : 0; }
+[[gnu::always_inline]] inline int32_t Short(const char* text, uint16_t* out) {
+  if (*text) return xml_text::Short(text, out);
+  *out = 0;
+  return 0;
+}
+[[gnu::always_inline]] inline int16_t Int16(const char* text) {
+  uint16_t value = 0;
+  Short(text, &value);
+  return static_cast<int16_t>(value);
+}
+[[gnu::always_inline]] inline double Double(const char* text) { return *text ? xml_text::Double(text) : 0.0; }
+[[gnu::always_inline]] inline CTime Date(const char* text) { return *text ? xml_text::Date(text) : CTime(0); }
+[[gnu::always_inline]] inline CTime StrictDate(const char* text) {
+  return *text ? xml_text::StrictDate(text) : CTime(0);
+}
+[[gnu::always_inline]] inline CTime Time(const char* text) { return *text ? xml_text::Time(text) : CTime(0); }
+}  // namespace xml_attr
+
+[[gnu::always_inline]] inline const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node) {
+  return xml_attr::Str(node.attribute_text(name), out);
+}
 [[gnu::always_inline]] inline int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  return *out = *text ? xml_text::Int32(text) : 0;
+  return *out = xml_attr::Int(node.attribute_text(name));
 }
 [[gnu::always_inline]] inline int32_t XmlAttrLong(const char* name, int32_t* out, const XmlAttrIndex& node) {
   return XmlAttrInt(name, out, node);
 }
 [[gnu::always_inline]] inline int32_t XmlAttrShort(const char* name, uint16_t* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  if (*text) return xml_text::Short(text, out);
-  *out = 0;
-  return 0;
+  return xml_attr::Short(node.attribute_text(name), out);
 }
 [[gnu::always_inline]] inline int16_t XmlAttrInt16(const char* name, const XmlAttrIndex& node) {
-  uint16_t value = 0;
-  XmlAttrShort(name, &value, node);
-  return static_cast<int16_t>(value);
+  return xml_attr::Int16(node.attribute_text(name));
 }
 [[gnu::always_inline]] inline void XmlAttrDouble(const char* name, double* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  *out = *text ? xml_text::Double(text) : 0.0;
+  *out = xml_attr::Double(node.attribute_text(name));
 }
 [[gnu::always_inline]] inline void XmlAttrDate(const char* name, CTime* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  *out = *text ? xml_text::Date(text) : CTime(0);
+  *out = xml_attr::Date(node.attribute_text(name));
 }
 [[gnu::always_inline]] inline void XmlAttrDateStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  *out = *text ? xml_text::StrictDate(text) : CTime(0);
+  *out = xml_attr::StrictDate(node.attribute_text(name));
 }
 [[gnu::always_inline]] inline void XmlAttrTime(const char* name, CTime* out, const XmlAttrIndex& node) {
-  const char* text = node.attribute_text(name);
-  *out = *text ? xml_text::Time(text) : CTime(0);
+  *out = xml_attr::Time(node.attribute_text(name));
 }
+
+// ---- Rows of few attributes ----
+
+// The names a reader asks of the elements of one kind, for XmlAttrFields: at most
+// kMostNames of them, each of 1 to 8 characters. Made once per kind.
+class XmlAttrTable {
+ public:
+  static constexpr size_t kMostNames = 64;
+  XmlAttrTable(const char* const* names, size_t count);
+  template <size_t N>
+  explicit XmlAttrTable(const char* const (&names)[N]) : XmlAttrTable(names, N) {
+    static_assert(N <= kMostNames, "a table holds at most 64 names");
+  }
+  // The position of the name in the table; -1 for a name it does not hold.
+  [[gnu::always_inline]] int Find(const char* name) const {
+    uint64_t key = 0;
+    for (size_t i = 0; name[i]; ++i) {
+      if (i == 8) return -1;
+      key |= uint64_t{static_cast<unsigned char>(name[i])} << 8 * i;
+    }
+    for (size_t slot = Slot(key);; slot = (slot + 1) % kSlots)
+      if (keys_[slot] == key || at_[slot] < 0) return at_[slot];
+  }
+
+ private:
+  // Four times the most names, so that probes stay short.
+  static constexpr size_t kSlots = 256;
+  // A name's key is its characters, the first in the low byte; its slot the top byte of
+  // the key's mix.
+  static size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 56; }
+  uint64_t keys_[kSlots] = {};
+  int8_t at_[kSlots];
+};
+
+// An element's attributes of the table's names, gathered in one walk through them: each
+// name has the text of its first attribute, as attribute(name).value() gives it. A row
+// that holds a few of the names its reader knows costs a few lookups.
+class XmlAttrFields {
+ public:
+  XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table);
+  // Whether the element has an attribute of the table's name at, also with an empty text.
+  [[gnu::always_inline]] bool has(size_t at) const { return taken_ >> at & 1; }
+  // Calls read(at, text) for each name the element has, in the table's order, with the
+  // text of its first attribute. A reader into a record as made anew reads only these:
+  // what the record holds of a name the element lacks is what its reader gives then.
+  template <typename Read>
+  [[gnu::always_inline]] void ForEach(Read read) const {
+    for (uint64_t left = taken_; left; left &= left - 1) {
+      const size_t at = static_cast<size_t>(__builtin_ctzll(left));
+      read(at, texts_[at]);
+    }
+  }
+
+ private:
+  uint64_t taken_ = 0;  // a bit per name of the table
+  const char* texts_[XmlAttrTable::kMostNames];
+};
 
 // An element whose children are looked up by name through a table made once, for the
 // readers of elements with many value children: a lookup goes by the name's

@@ -1,5 +1,7 @@
 #include "model/discharge_block.h"
 
+#include <iterator>
+
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
@@ -17,14 +19,27 @@ void WritePermitValues(pugi::xml_node& e, const char* mName, double m, const cha
   if (v) XmlAddDouble(e, vName, v);
 }
 
-void ReadPermitValues(const XmlAttrIndex& e, const char* mName, double* m, const char* pName,
-                      double* p, const char* vName, double* v) {
-  XmlAttrDouble(mName, m, e);
-  XmlAttrDouble(pName, p, e);
-  XmlAttrDouble(vName, v, e);
+}  // namespace
+
+namespace discharge_row_attrs {
+
+// The attributes a row reads, by their place in RowAttrs. A row as made anew holds what
+// its reader gives of a missing one, KVO aside.
+enum RowAttr : size_t {
+  aNV, aNAMEV, aC, aM, aM1, aP, aV, aM2, aP2, aV2, aM3, aP3, aV3,
+  aKOR, aH_P, aS_P, aUC, aUV, aUK, aUF, aUO, aKVO, a_N, a_Y, aCount
+};
+constexpr const char* kRowAttrNames[] = {"NV", "NAMEV", "C",  "M",  "M1", "P",  "V",  "M2",
+                                         "P2", "V2",    "M3", "P3", "V3", "KOR", "H_P", "S_P",
+                                         "UC", "UV",    "UK", "UF", "UO", "KVO", "_N", "_Y"};
+static_assert(std::size(kRowAttrNames) == aCount);
+
+const XmlAttrTable& RowAttrs() {
+  static const XmlAttrTable table(kRowAttrNames);
+  return table;
 }
 
-}  // namespace
+}  // namespace discharge_row_attrs
 
 DischargeRow::DischargeRow() { color_m = color_v = color_pay = GetSysColor(COLOR_WINDOW); }
 
@@ -66,31 +81,39 @@ bool DischargeRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t
 
 bool DischargeRow::read_new_E(const pugi::xml_node& element, int16_t locked, int16_t R, int16_t R2,
                               int16_t R3) {
+  using namespace discharge_row_attrs;
   if (element.empty()) return false;
-  const XmlAttrIndex node(element);
-  XmlAttrInt("NV", &NV, node);
-  XmlAttrStr("NAMEV", &NAMEV, node);
-  XmlAttrInt("C", &C, node);
-  XmlAttrDouble("M", &M, node);
-  if (R) ReadPermitValues(node, "M1", &M1, "P", &P, "V", &V);
-  if (R2) ReadPermitValues(node, "M2", &M2, "P2", &P2, "V2", &V2);
-  if (R3) ReadPermitValues(node, "M3", &M3, "P3", &P3, "V3", &V3);
-  XmlAttrDouble("KOR", &KOR, node);
-  H_P = XmlAttrInt16("H_P", node);
-  if (H_P) XmlAttrDouble("S_P", &S_P, node);
-  UC = XmlAttrInt16("UC", node);
-  XmlAttrDouble("UV", &UV, node);
-  XmlAttrDouble("UK", &UK, node);
-  XmlAttrDouble("UF", &UF, node);
-  XmlAttrDouble("UO", &UO, node);
-  if (node.has_attribute("KVO"))
-    XmlAttrDouble("KVO", &KVO, node);
-  else
-    KVO = kOmittedKvo;
-  if (locked) {
-    XmlAttrDouble("_N", &_N, node);
-    _Y = XmlAttrInt16("_Y", node);
-  }
+  const XmlAttrFields a(element, RowAttrs());
+  a.ForEach([&](size_t at, const char* text) {
+    switch (static_cast<RowAttr>(at)) {
+      case aNV: NV = xml_attr::Int(text); break;
+      case aNAMEV: xml_attr::Str(text, &NAMEV); break;
+      case aC: C = xml_attr::Int(text); break;
+      case aM: M = xml_attr::Double(text); break;
+      case aM1: if (R) M1 = xml_attr::Double(text); break;
+      case aP: if (R) P = xml_attr::Double(text); break;
+      case aV: if (R) V = xml_attr::Double(text); break;
+      case aM2: if (R2) M2 = xml_attr::Double(text); break;
+      case aP2: if (R2) P2 = xml_attr::Double(text); break;
+      case aV2: if (R2) V2 = xml_attr::Double(text); break;
+      case aM3: if (R3) M3 = xml_attr::Double(text); break;
+      case aP3: if (R3) P3 = xml_attr::Double(text); break;
+      case aV3: if (R3) V3 = xml_attr::Double(text); break;
+      case aKOR: KOR = xml_attr::Double(text); break;
+      case aH_P: H_P = xml_attr::Int16(text); break;
+      case aS_P: if (H_P) S_P = xml_attr::Double(text); break;  // H_P comes first in the table
+      case aUC: UC = xml_attr::Int16(text); break;
+      case aUV: UV = xml_attr::Double(text); break;
+      case aUK: UK = xml_attr::Double(text); break;
+      case aUF: UF = xml_attr::Double(text); break;
+      case aUO: UO = xml_attr::Double(text); break;
+      case aKVO: KVO = xml_attr::Double(text); break;
+      case a_N: if (locked) _N = xml_attr::Double(text); break;
+      case a_Y: if (locked) _Y = xml_attr::Int16(text); break;
+      case aCount: break;
+    }
+  });
+  if (!a.has(aKVO)) KVO = kOmittedKvo;
   return true;
 }
 

@@ -1,7 +1,25 @@
 #include "model/mobile_block.h"
 
+#include <iterator>
+
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
+
+namespace mobile_row_attrs {
+
+// The attributes a row reads, by their place in RowAttrs. A row as made anew holds what
+// its reader gives of a missing one.
+enum RowAttr : size_t { aC, aM, aIKT, aIKL, aINV, aUN, aUC, aUTS, aLO, aLB, aLK, aH_P, aS_P, a_N, a_Y, aCount };
+constexpr const char* kRowAttrNames[] = {"C",  "M",  "IKT", "IKL", "INV", "UN", "UC", "UTS",
+                                         "LO", "LB", "LK",  "H_P", "S_P", "_N", "_Y"};
+static_assert(std::size(kRowAttrNames) == aCount);
+
+const XmlAttrTable& RowAttrs() {
+  static const XmlAttrTable table(kRowAttrNames);
+  return table;
+}
+
+}  // namespace mobile_row_attrs
 
 MobileSourceRow::MobileSourceRow() { color = GetSysColor(COLOR_WINDOW); }
 
@@ -33,25 +51,28 @@ bool MobileSourceRow::read_E(const pugi::xml_node& element, int16_t locked) {
 }
 
 bool MobileSourceRow::read_new_E(const pugi::xml_node& element, int16_t locked) {
+  using namespace mobile_row_attrs;
   if (element.empty()) return false;
-  const XmlAttrIndex node(element);
-  C = XmlAttrInt16("C", node);
-  XmlAttrDouble("M", &M, node);
-  IKT = XmlAttrInt16("IKT", node);
-  IKL = XmlAttrInt16("IKL", node);
-  INV = XmlAttrInt16("INV", node);
-  UN = XmlAttrInt16("UN", node);
-  UC = XmlAttrInt16("UC", node);
-  UTS = XmlAttrInt16("UTS", node);
-  XmlAttrDouble("LO", &LO, node);
-  XmlAttrDouble("LB", &LB, node);
-  XmlAttrDouble("LK", &LK, node);
-  H_P = XmlAttrInt16("H_P", node);
-  if (H_P) XmlAttrDouble("S_P", &S_P, node);
-  if (locked) {
-    XmlAttrDouble("_N", &_N, node);
-    _Y = XmlAttrInt16("_Y", node);
-  }
+  XmlAttrFields(element, RowAttrs()).ForEach([&](size_t at, const char* text) {
+    switch (static_cast<RowAttr>(at)) {
+      case aC: C = xml_attr::Int16(text); break;
+      case aM: M = xml_attr::Double(text); break;
+      case aIKT: IKT = xml_attr::Int16(text); break;
+      case aIKL: IKL = xml_attr::Int16(text); break;
+      case aINV: INV = xml_attr::Int16(text); break;
+      case aUN: UN = xml_attr::Int16(text); break;
+      case aUC: UC = xml_attr::Int16(text); break;
+      case aUTS: UTS = xml_attr::Int16(text); break;
+      case aLO: LO = xml_attr::Double(text); break;
+      case aLB: LB = xml_attr::Double(text); break;
+      case aLK: LK = xml_attr::Double(text); break;
+      case aH_P: H_P = xml_attr::Int16(text); break;
+      case aS_P: if (H_P) S_P = xml_attr::Double(text); break;  // H_P comes first in the table
+      case a_N: if (locked) _N = xml_attr::Double(text); break;
+      case a_Y: if (locked) _Y = xml_attr::Int16(text); break;
+      case aCount: break;
+    }
+  });
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "model/period_data.h"
 
+#include <iterator>
+
 #include "common/xml_value.h"
 #include "model/xml_attrs.h"
 
@@ -86,15 +88,27 @@ bool PeriodData::read_new_OTP(const pugi::xml_node& element) {
     XmlAttrDouble("_I2003", &_I2003, node);
     XmlAttrDouble("_I2005", &_I2005, node);
   }
-  // A missing section stays as made; the file's order of sections does not matter.
-  const XmlChildIndex sections(element);
-  PARAM.read_PARAM(sections.child("PARAM"));
-  PRB.read_new_xml(sections.child("PR"), _B);
-  ST.read_new_xml(sections.child("ST"), _B);
-  VD.read_new_xml(sections.child("VD"), _B);
-  LV.read_new_xml(sections.child("LV"), _B);
-  OT.read_new_xml(sections.child("OT"), _B);
-  TKO.read_new_xml(sections.child("TKO"), _B);
-  OT2TP.read_OT2TP(sections.child("OT2TP"), _B);
+  // Each section is read from the first element of its name, as the walk meets it: the
+  // file's order of sections does not matter, and each is read where the walk stands in
+  // the document. A missing section stays as made.
+  static const char* const kSections[] = {"PARAM", "PR", "ST", "VD", "LV", "OT", "TKO", "OT2TP"};
+  unsigned read = 0;  // a bit per section
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    const char* name = child.name();
+    size_t section = 0;
+    while (section < std::size(kSections) && !XmlSameName(name, kSections[section])) ++section;
+    if (section == std::size(kSections) || (read >> section & 1)) continue;
+    read |= 1u << section;
+    switch (section) {
+      case 0: PARAM.read_PARAM(child); break;
+      case 1: PRB.read_new_xml(child, _B); break;
+      case 2: ST.read_new_xml(child, _B); break;
+      case 3: VD.read_new_xml(child, _B); break;
+      case 4: LV.read_new_xml(child, _B); break;
+      case 5: OT.read_new_xml(child, _B); break;
+      case 6: TKO.read_new_xml(child, _B); break;
+      case 7: OT2TP.read_OT2TP(child, _B); break;
+    }
+  }
   return true;
 }

@@ -1,10 +1,27 @@
 #include "model/stationary_block.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/xml_value.h"
 #include "model/block_id.h"
 #include "model/xml_attrs.h"
+
+namespace stationary_row_attrs {
+
+// The attributes a row reads, by their place in RowAttrs. A row as made anew holds what
+// its reader gives of a missing one.
+enum RowAttr : size_t { aNI, aNAMEI, aC, aP, aV, aM, aP2, aV2, aM1, aM2, aH_P, aS_P, a_KLOP, a_N, a_Y, aCount };
+constexpr const char* kRowAttrNames[] = {"NI", "NAMEI", "C",  "P",   "V",   "M",     "P2", "V2",
+                                         "M1", "M2",    "H_P", "S_P", "_KLOP", "_N", "_Y"};
+static_assert(std::size(kRowAttrNames) == aCount);
+
+const XmlAttrTable& RowAttrs() {
+  static const XmlAttrTable table(kRowAttrNames);
+  return table;
+}
+
+}  // namespace stationary_row_attrs
 
 StationaryEmissionRow::StationaryEmissionRow() {
   color_m = color_v = color_pay = color_p = GetSysColor(COLOR_WINDOW);
@@ -51,31 +68,28 @@ bool StationaryEmissionRow::read_E(const pugi::xml_node& element, int16_t locked
 
 bool StationaryEmissionRow::read_new_E(const pugi::xml_node& element, int16_t locked, int16_t NER,
                                        int16_t R, int16_t R2) {
+  using namespace stationary_row_attrs;
   if (element.empty()) return false;
-  const XmlAttrIndex node(element);
-  XmlAttrInt("NI", &NI, node);
-  XmlAttrStr("NAMEI", &NAMEI, node);
-  XmlAttrInt("C", &C, node);
-  if (R) {
-    XmlAttrDouble("P", &P, node);
-    XmlAttrDouble("V", &V, node);
-  }
-  XmlAttrDouble("M", &M, node);
-  if (R2) {
-    XmlAttrDouble("P2", &P2, node);
-    XmlAttrDouble("V2", &V2, node);
-  }
-  if (NER) {
-    XmlAttrDouble("M1", &M1, node);
-    XmlAttrDouble("M2", &M2, node);
-  }
-  H_P = XmlAttrInt16("H_P", node);
-  if (H_P) XmlAttrDouble("S_P", &S_P, node);
-  if (locked) {
-    _KLOP = XmlAttrInt16("_KLOP", node);
-    XmlAttrDouble("_N", &_N, node);
-    _Y = XmlAttrInt16("_Y", node);
-  }
+  XmlAttrFields(element, RowAttrs()).ForEach([&](size_t at, const char* text) {
+    switch (static_cast<RowAttr>(at)) {
+      case aNI: NI = xml_attr::Int(text); break;
+      case aNAMEI: xml_attr::Str(text, &NAMEI); break;
+      case aC: C = xml_attr::Int(text); break;
+      case aP: if (R) P = xml_attr::Double(text); break;
+      case aV: if (R) V = xml_attr::Double(text); break;
+      case aM: M = xml_attr::Double(text); break;
+      case aP2: if (R2) P2 = xml_attr::Double(text); break;
+      case aV2: if (R2) V2 = xml_attr::Double(text); break;
+      case aM1: if (NER) M1 = xml_attr::Double(text); break;
+      case aM2: if (NER) M2 = xml_attr::Double(text); break;
+      case aH_P: H_P = xml_attr::Int16(text); break;
+      case aS_P: if (H_P) S_P = xml_attr::Double(text); break;  // H_P comes first in the table
+      case a_KLOP: if (locked) _KLOP = xml_attr::Int16(text); break;
+      case a_N: if (locked) _N = xml_attr::Double(text); break;
+      case a_Y: if (locked) _Y = xml_attr::Int16(text); break;
+      case aCount: break;
+    }
+  });
   return true;
 }
 

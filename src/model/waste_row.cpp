@@ -1,5 +1,6 @@
 #include "model/waste_row.h"
 
+#include <iterator>
 #include <memory>
 
 #include "common/xml_value.h"
@@ -22,6 +23,30 @@ void AddIfNotZero(pugi::xml_node& e, const char* name, double value) {
 }
 
 }  // namespace
+
+namespace waste_row_attrs {
+
+// The attributes a row reads, by their place in RowAttrs. A row as made anew holds what
+// its reader gives of a missing one, K03 aside.
+enum RowAttr : size_t {
+  aF, aF4, aO, aGRORO, aC1, aC2, aC3, aC4, aM1, aM2, aM3, aM4, aM5, aM6, aRT,
+  aP1, aP2, aP3, aP4, aP5, aP6, a_RT, aV1, aV2, aV3, aV4, aOS, aOP, aS_I, aS_O,
+  aS_Z, aP_I, aP_O, aP_H, aP_Z, aH3Y, aPI, aPS, aRS, a_PI, a_PS, a_RS, aK03, aSN, aH_P,
+  aS_P, aDN, aDT, aLR, aL2R, a_MZ1, a_MH1, a_MZ2, a_MH2, aRP, aKST, a_N, a_Y, a_TKO, aCount
+};
+constexpr const char* kRowAttrNames[] = {
+    "F",   "F4",  "O",   "GRORO", "C1",  "C2",  "C3",  "C4",  "M1",   "M2",   "M3",   "M4",   "M5",  "M6",  "RT",
+    "P1",  "P2",  "P3",  "P4",    "P5",  "P6",  "_RT", "V1",  "V2",   "V3",   "V4",   "OS",   "OP",  "S_I", "S_O",
+    "S_Z", "P_I", "P_O", "P_H",   "P_Z", "H3Y", "PI",  "PS",  "RS",   "_PI",  "_PS",  "_RS",  "K03", "SN",  "H_P",
+    "S_P", "DN",  "DT",  "LR",    "L2R", "_MZ1", "_MH1", "_MZ2", "_MH2", "RP", "KST", "_N", "_Y", "_TKO"};
+static_assert(std::size(kRowAttrNames) == aCount);
+
+const XmlAttrTable& RowAttrs() {
+  static const XmlAttrTable table(kRowAttrNames);
+  return table;
+}
+
+}  // namespace waste_row_attrs
 
 WasteRow::WasteRow() {
   const COLORREF window = GetSysColor(COLOR_WINDOW);
@@ -126,71 +151,72 @@ bool WasteRow::read_E(const pugi::xml_node& element, int16_t locked, int16_t noP
 }
 
 bool WasteRow::read_new_E(const pugi::xml_node& element, int16_t locked, int16_t noPermit) {
+  using namespace waste_row_attrs;
   if (element.empty()) return false;
-  const XmlAttrIndex node(element);
-  XmlAttrStr("F", &F, node);
-  XmlAttrStr("F4", &F4, node);
-  O = XmlAttrInt16("O", node);
-  XmlAttrStr("GRORO", &GRORO, node);
-  C1 = XmlAttrInt16("C1", node);
-  C2 = XmlAttrInt16("C2", node);
-  C3 = XmlAttrInt16("C3", node);
-  C4 = XmlAttrInt16("C4", node);
-  XmlAttrDouble("M1", &M1, node);
-  XmlAttrDouble("M2", &M2, node);
-  XmlAttrDouble("M3", &M3, node);
-  XmlAttrDouble("M4", &M4, node);
-  XmlAttrDouble("M5", &M5, node);
-  XmlAttrDouble("M6", &M6, node);
-  XmlAttrInt("RT", &RT, node);
-  XmlAttrDouble("P1", &P1, node);
-  XmlAttrDouble("P2", &P2, node);
-  XmlAttrDouble("P3", &P3, node);
-  XmlAttrDouble("P4", &P4, node);
-  XmlAttrDouble("P5", &P5, node);
-  XmlAttrDouble("P6", &P6, node);
-  XmlAttrInt("_RT", &_RT, node);
-  XmlAttrDouble("V1", &V1, node);
-  XmlAttrDouble("V2", &V2, node);
-  XmlAttrDouble("V3", &V3, node);
-  XmlAttrDouble("V4", &V4, node);
-  XmlAttrDouble("OS", &OS, node);
-  XmlAttrDouble("OP", &OP, node);
-  XmlAttrDouble("S_I", &S_I, node);
-  XmlAttrDouble("S_O", &S_O, node);
-  XmlAttrDouble("S_Z", &S_Z, node);
-  XmlAttrDouble("P_I", &P_I, node);
-  XmlAttrDouble("P_O", &P_O, node);
-  XmlAttrDouble("P_H", &P_H, node);
-  XmlAttrDouble("P_Z", &P_Z, node);
-  XmlAttrDouble("H3Y", &H3Y, node);
-  PI = XmlAttrInt16("PI", node);
-  PS = XmlAttrInt16("PS", node);
-  RS = XmlAttrInt16("RS", node);
-  _PI = XmlAttrInt16("_PI", node);
-  _PS = XmlAttrInt16("_PS", node);
-  _RS = XmlAttrInt16("_RS", node);
-  XmlAttrDouble("K03", &K03, node);
+  XmlAttrFields(element, RowAttrs()).ForEach([&](size_t at, const char* text) {
+    switch (static_cast<RowAttr>(at)) {
+      case aF: xml_attr::Str(text, &F); break;
+      case aF4: xml_attr::Str(text, &F4); break;
+      case aO: O = xml_attr::Int16(text); break;
+      case aGRORO: xml_attr::Str(text, &GRORO); break;
+      case aC1: C1 = xml_attr::Int16(text); break;
+      case aC2: C2 = xml_attr::Int16(text); break;
+      case aC3: C3 = xml_attr::Int16(text); break;
+      case aC4: C4 = xml_attr::Int16(text); break;
+      case aM1: M1 = xml_attr::Double(text); break;
+      case aM2: M2 = xml_attr::Double(text); break;
+      case aM3: M3 = xml_attr::Double(text); break;
+      case aM4: M4 = xml_attr::Double(text); break;
+      case aM5: M5 = xml_attr::Double(text); break;
+      case aM6: M6 = xml_attr::Double(text); break;
+      case aRT: RT = xml_attr::Int(text); break;
+      case aP1: P1 = xml_attr::Double(text); break;
+      case aP2: P2 = xml_attr::Double(text); break;
+      case aP3: P3 = xml_attr::Double(text); break;
+      case aP4: P4 = xml_attr::Double(text); break;
+      case aP5: P5 = xml_attr::Double(text); break;
+      case aP6: P6 = xml_attr::Double(text); break;
+      case a_RT: _RT = xml_attr::Int(text); break;
+      case aV1: V1 = xml_attr::Double(text); break;
+      case aV2: V2 = xml_attr::Double(text); break;
+      case aV3: V3 = xml_attr::Double(text); break;
+      case aV4: V4 = xml_attr::Double(text); break;
+      case aOS: OS = xml_attr::Double(text); break;
+      case aOP: OP = xml_attr::Double(text); break;
+      case aS_I: S_I = xml_attr::Double(text); break;
+      case aS_O: S_O = xml_attr::Double(text); break;
+      case aS_Z: S_Z = xml_attr::Double(text); break;
+      case aP_I: P_I = xml_attr::Double(text); break;
+      case aP_O: P_O = xml_attr::Double(text); break;
+      case aP_H: P_H = xml_attr::Double(text); break;
+      case aP_Z: P_Z = xml_attr::Double(text); break;
+      case aH3Y: H3Y = xml_attr::Double(text); break;
+      case aPI: PI = xml_attr::Int16(text); break;
+      case aPS: PS = xml_attr::Int16(text); break;
+      case aRS: RS = xml_attr::Int16(text); break;
+      case a_PI: _PI = xml_attr::Int16(text); break;
+      case a_PS: _PS = xml_attr::Int16(text); break;
+      case a_RS: _RS = xml_attr::Int16(text); break;
+      case aK03: K03 = xml_attr::Double(text); break;
+      case aSN: xml_attr::Str(text, &SN); break;
+      case aH_P: H_P = xml_attr::Int16(text); break;
+      case aS_P: if (H_P) S_P = xml_attr::Double(text); break;  // H_P comes first in the table
+      case aDN: xml_attr::Str(text, &DN); break;
+      case aDT: unread_dates.ReadStrictText("DT", &DT, text); break;
+      case aLR: LR = xml_attr::Double(text); break;
+      case aL2R: L2R = xml_attr::Double(text); break;
+      case a_MZ1: if (noPermit) _MZ1 = xml_attr::Double(text); break;
+      case a_MH1: if (noPermit) _MH1 = xml_attr::Double(text); break;
+      case a_MZ2: if (noPermit) _MZ2 = xml_attr::Double(text); break;
+      case a_MH2: if (noPermit) _MH2 = xml_attr::Double(text); break;
+      case aRP: RP = xml_attr::Double(text); break;
+      case aKST: KST = xml_attr::Double(text); break;
+      case a_N: if (locked) _N = xml_attr::Double(text); break;
+      case a_Y: if (locked) _Y = xml_attr::Int16(text); break;
+      case a_TKO: if (locked) _TKO = xml_attr::Int16(text); break;
+      case aCount: break;
+    }
+  });
   if (K03 == 0) K03 = 1.0;
-  XmlAttrStr("SN", &SN, node);
-  H_P = XmlAttrInt16("H_P", node);
-  if (H_P) XmlAttrDouble("S_P", &S_P, node);
-  XmlAttrStr("DN", &DN, node);
-  unread_dates.ReadStrict("DT", &DT, node);
-  XmlAttrDouble("LR", &LR, node);
-  XmlAttrDouble("L2R", &L2R, node);
-  if (noPermit) {
-    XmlAttrDouble("_MZ1", &_MZ1, node);
-    XmlAttrDouble("_MH1", &_MH1, node);
-    XmlAttrDouble("_MZ2", &_MZ2, node);
-    XmlAttrDouble("_MH2", &_MH2, node);
-  }
-  XmlAttrDouble("RP", &RP, node);
-  XmlAttrDouble("KST", &KST, node);
-  if (locked) {
-    XmlAttrDouble("_N", &_N, node);
-    _Y = XmlAttrInt16("_Y", node);
-    _TKO = XmlAttrInt16("_TKO", node);
-  }
   return true;
 }

@@ -33,7 +33,8 @@ void ReadChildRows(const pugi::xml_node& node, const char* name, std::vector<Row
   size_t count = 0;
   for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) ++count;
   rows.reserve(rows.size() + count);
-  for (pugi::xml_node e = node.child(name); e; e = e.next_sibling(name)) {
+  for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) {
+    if (!XmlSameName(e.name(), name)) continue;
     Row& row = rows.emplace_back();
     if (!read(row, e)) rows.pop_back();
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iomanip>
+#include <iterator>
 #include <random>
 #include <cmath>
 #include <cstdlib>
@@ -337,6 +338,55 @@ TEST(XmlValue, IndexedElementReadsAsTheElement) {
   e.append_attribute("") = "x";
   e.append_attribute("B") = "2";
   EXPECT_STREQ(XmlAttrIndex(e).attribute_text("B"), "2");
+}
+
+// A table's fields of an element are its first attribute of each name, as pugixml's
+// lookup gives it: for names in any order, repeated, empty, made of entities, sharing
+// their first characters, longer than a table name takes, unknown to the table, made
+// without a name, and for more attributes than a table holds names. ForEach gives the
+// names the element has, in the table's order.
+TEST(XmlValue, GatheredFieldsAreTheFirstAttributeOfEachName) {
+  const char* const names[] = {"M", "M1", "M12", "_N", "NAMEV", "ABCDEFGH", "K", "KO"};
+  const XmlAttrTable table(names);
+  std::string many = "<E";
+  for (int i = 0; i < 70; ++i) many += " A" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  many += " M=\"last\"/>";
+  const std::string elements[] = {
+      "<E/>",
+      "<E M=\"1\" M1=\"2\" M12=\"3\" _N=\"4\" NAMEV=\"5\" ABCDEFGH=\"6\" K=\"7\" KO=\"8\"/>",
+      "<E KO=\"8\" K=\"7\" ABCDEFGH=\"6\" NAMEV=\"5\" _N=\"4\" M12=\"3\" M1=\"2\" M=\"1\"/>",
+      "<E M1=\"a\" M=\"\" M1=\"b\" M=\"c\" K=\"\" K=\"d\"/>",
+      "<E NAMEV=\"&amp;&lt;&#49;&#x32;\" M=\" 1,5 \" _N=\"&quot;\"/>",
+      "<E MM=\"1\" M123=\"2\" ABCDEFGHI=\"3\" ABCDEFG=\"4\" N=\"5\" _=\"6\" m=\"7\" k=\"8\" KO=\"9\"/>",
+      many,
+  };
+  for (const std::string& text : elements) {
+    SCOPED_TRACE(text);
+    Parsed parsed(text.c_str());
+    const XmlAttrFields fields(parsed.root, table);
+    std::vector<std::pair<size_t, std::string>> met;
+    fields.ForEach([&](size_t at, const char* value) { met.emplace_back(at, value); });
+    std::vector<std::pair<size_t, std::string>> expected;
+    for (size_t at = 0; at < std::size(names); ++at) {
+      const pugi::xml_attribute a = parsed.root.attribute(names[at]);
+      EXPECT_EQ(fields.has(at), static_cast<bool>(a)) << names[at];
+      if (a) expected.emplace_back(at, a.value());
+    }
+    EXPECT_EQ(met, expected);
+  }
+  EXPECT_EQ(table.Find("ABCDEFGH"), 5);
+  EXPECT_EQ(table.Find("ABCDEFGHI"), -1);
+  EXPECT_EQ(table.Find("KO"), 7);
+  EXPECT_EQ(table.Find("O"), -1);
+  // An attribute made without a name does not end the walk.
+  pugi::xml_document made;
+  pugi::xml_node e = made.append_child("E");
+  e.append_attribute("") = "x";
+  e.append_attribute("K") = "2";
+  std::string k;
+  XmlAttrFields(e, table).ForEach([&](size_t at, const char* value) { k = std::to_string(at) + value; });
+  EXPECT_EQ(k, "62");
+  EXPECT_FALSE(XmlAttrFields(pugi::xml_node(), table).has(0));
 }
 
 // Each child reader of the child index gives what it gives of the element itself, also
