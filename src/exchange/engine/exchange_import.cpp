@@ -63,8 +63,8 @@ ImportResult RunReader(ExchangeFileKind kind, _VORUN_XML_EXPORT& set, pugi::xml_
 ImportResult ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowExp, int allowRasch, int allowPtk,
                          bool quiet) {
   // Parsed in place: the document's texts stay in the file's bytes, which outlive it here.
-  pugi::xml_document doc;
   std::string text;
+  pugi::xml_document doc;
   if (!LoadXmlFileInPlace(doc, path, text)) {
     Tell(quiet, "Ошибка чтения файла:\n%s", path);
     return ImportResult::Unreadable;
