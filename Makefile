@@ -51,12 +51,13 @@ soak: configure
 check-asan:
 	$(MAKE) test SANITIZE=1
 
-# The payments tests, whose payer loader runs on a thread of its own, under ThreadSanitizer.
+# The tests of the code that runs on threads of its own (the payer loader, the register
+# scan, the exchange import's readers) under ThreadSanitizer.
 check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
-	cmake --build build-tsan -j $(JOBS) --target test_payments test_model
-	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_(payments|model)$$' --output-on-failure
+	cmake --build build-tsan -j $(JOBS) --target test_payments test_model test_exchange
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_(payments|model|exchange)$$' --output-on-failure
 
 # Installs only what is missing, quietly.
 deps:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "contracts/data/contract_types.h"
@@ -281,4 +283,46 @@ TEST_F(OwnExchangeFile, WritesTheGoldenFileAndReadsItBack) {
   ASSERT_TRUE(back._export("again", true));
   EXPECT_EQ(ReadBytes(dir.path() + "Xml_rep/again.xml"), written);
   dogovor_type_v = savedTypes;
+}
+
+// Enterprises of many sizes, more than the threads that read them, and in a number that
+// no thread count divides: each item is the one a reading of its element alone gives, in
+// the file's order, with its codes completed and its file named.
+TEST_F(OwnExchangeFile, ManyEnterprisesReadAsEachAlone) {
+  EnterpriseFile site;
+  ASSERT_TRUE(site.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
+  _VORUN_XML_EXPORT set;
+  set.expOBJ_all = 1;
+  for (int i = 0; i < 29; ++i) {
+    _ZERA_ITEM& item = set.zERA_v.emplace_back();
+    item.OBJ = i % 3 == 0 ? Site(i + 1, {}).OBJ : site.OBJ;
+    item.OBJ.INN.Format("%012d", 7701000 + i);
+    item.OBJ.___I = i + 1;
+    item.OBJ.OTP_v.resize(item.OBJ.OTP_v.size() * (i % 4) / 3);
+  }
+  ASSERT_TRUE(set._export("many", true));
+  const std::string path = dir.path() + "Xml_rep/many.xml";
+
+  _VORUN_XML_EXPORT back;
+  ASSERT_EQ(back._import(path.c_str(), 1, 1, 1, 1, true), ImportResult::Taken);
+  const pugi::xml_node block = Root("many.xml").child("BLOC_OBJ");
+  ASSERT_EQ(back.zERA_v.size(), 29u);
+  size_t i = 0;
+  for (pugi::xml_node element : block.children("OBJ")) {
+    SCOPED_TRACE(i);
+    EnterpriseData alone;
+    ASSERT_TRUE(alone.read_OBJ(element, false));
+    alone.set_S_from_M();
+    pugi::xml_document expected, got;
+    pugi::xml_node expectedRoot = expected.append_child("R"), gotRoot = got.append_child("R");
+    alone.write_OBJ(&expectedRoot, 0, 0, 0, 0, true, CTime());
+    back.zERA_v[i].OBJ.write_OBJ(&gotRoot, 0, 0, 0, 0, true, CTime());
+    std::ostringstream expectedText, gotText;
+    expected.save(expectedText);
+    got.save(gotText);
+    EXPECT_EQ(gotText.str(), expectedText.str());
+    EXPECT_EQ(back.zERA_v[i].OBJ.S, alone.S);
+    EXPECT_EQ(back.zERA_v[i].path, (dir.path() + back.zERA_v[i].EnterpriseFileName().str()).c_str());
+    ++i;
+  }
 }

@@ -3,10 +3,14 @@
 // (BLOC_DOG) and waste-norm stores (BLOC_NORM). What stands inside a block is written
 // and read by the record's own element writer and reader.
 
+#include <algorithm>
+#include <atomic>
+
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 
 namespace own_exchange_file {
@@ -34,6 +38,29 @@ CString ExportPath(const CString& name) {
                 CTime::GetCurrentTime().Format("%Y%m%d_%H%M%S").GetString(), SubdivisionText().GetString());
   }
   return path;
+}
+
+// The enterprises of the block, in the file's order. Each reads from its own element
+// alone, and building the many rows of a large file is most of its import, so the file
+// is cut in as many equal shares as there are threads, a share a thread: each thread's
+// allocations then come to about the same size on each import, and the memory freed by
+// one import serves the next. False when one does not read.
+bool ReadEnterprises(pugi::xml_node block, std::vector<_ZERA_ITEM>& items) {
+  std::vector<pugi::xml_node> elements;
+  for (pugi::xml_node element : block.children("OBJ")) elements.push_back(element);
+  items.resize(elements.size());
+  if (elements.empty()) return true;
+  const size_t parts = std::min<size_t>(8, elements.size());
+  const size_t share = (elements.size() + parts - 1) / parts;
+  std::atomic<bool> failed{false};
+  RunOnIoThreads(
+      parts,
+      [&](size_t part) {
+        for (size_t i = part * share; i < std::min(elements.size(), (part + 1) * share); ++i)
+          if (!items[i].OBJ.read_OBJ(elements[i], false)) failed = true;
+      },
+      parts);
+  return !failed;
 }
 
 template <class T>
@@ -129,9 +156,8 @@ bool _VORUN_XML_EXPORT::_importEXP(pugi::xml_node root, CString path) {
   _VORUN_XML_EXPORT read;
   XmlAttrStr("V", &read.V, root);
   read.PODR.ReadXml(root);
-  for (pugi::xml_node element : root.child("BLOC_OBJ").children("OBJ")) {
-    _ZERA_ITEM& item = read.zERA_v.emplace_back();
-    if (!item.OBJ.read_OBJ(element, false)) return false;
+  if (!own_exchange_file::ReadEnterprises(root.child("BLOC_OBJ"), read.zERA_v)) return false;
+  for (_ZERA_ITEM& item : read.zERA_v) {
     item.OBJ.set_S_from_M();
     item.V = read.V;
     for (PeriodData& period : item.OBJ.OTP_v) period.PARAM._srcFile = path;
