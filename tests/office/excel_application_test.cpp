@@ -4,9 +4,13 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XText.hpp>
@@ -211,9 +215,13 @@ TEST(ExcelApplication, ABlockSavesAsTheOfficeSavesItsOwnBlock) {
             line.getArray()[c] = texts[r][c] ? uno::Any(ToOU(texts[r][c])) : uno::Any(number(r));
           cells.getArray()[r] = line;
         }
-        uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(0, 0, columns - 1, rows - 1),
-                                              uno::UNO_QUERY_THROW)
-            ->setDataArray(cells);
+        const uno::Reference<table::XCellRange> written = sheet->getCellRangeByPosition(0, 0, columns - 1, rows - 1);
+        uno::Reference<sheet::XCellRangeData>(written, uno::UNO_QUERY_THROW)->setDataArray(cells);
+        // A block of a plain sheet leaves its cells' number formats as they were, where
+        // the office gives the text format to the text that reads as a formula.
+        if (!wrapped)
+          uno::Reference<sheet::XSheetOperation>(written, uno::UNO_QUERY_THROW)
+              ->clearContents(sheet::CellFlags::HARDATTR);
         StoreCopy(document, own);
         CloseDocument(document);
       }
@@ -221,6 +229,86 @@ TEST(ExcelApplication, ABlockSavesAsTheOfficeSavesItsOwnBlock) {
     } catch (const COleDispatchException& e) {
       FAIL() << e.m_strDescription.str();
     }
+  }
+}
+
+// A block of a new workbook's sheet leaves each cell's number format and background as
+// they were, texts that read as numbers, dates or formulas included: text-formatted,
+// "0.00" and unformatted columns, a coloured run, and a column beside the block, whose
+// cells must share their bare format with the block's unformatted ones.
+TEST(ExcelApplication, ABlockLeavesTheNumberFormatsOfItsCells) {
+  const std::vector<std::vector<const char*>> texts = {
+      {"00123", "00123", "00123", "00123", "ООО \"Ромашка\""},
+      {"=1+2", "12.05.2024", "1e5", "TRUE", nullptr},
+      {"Две\nстроки", nullptr, "", "25%", "-"},
+      {nullptr, "текст", "17.12.2026", nullptr, "'007"}};
+  const int rows = int(texts.size()), columns = int(texts[0].size());
+  try {
+    TempDir dir;
+    g_shown.clear();
+    DocumentViewer previous = SetDocumentViewer(RecordShown);
+    SetShownDocumentFolder(dir.path().c_str());
+    {
+      Driver app;
+      ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+      Driver sheet = Get(Get(Get(Get(app, kWorkbooks), kAdd, {Omitted()}), kWorksheets), kItem, {Short(1)});
+      Put(Get(sheet, kRange, {ArgText("A1"), ArgText("A4")}), kNumberFormat, ArgText("@"));
+      Put(Get(sheet, kRange, {ArgText("B1"), ArgText("B4")}), kNumberFormat, ArgText("0.00"));
+      Put(Get(Get(sheet, kRange, {ArgText("B2"), ArgText("D2")}), kInterior), kColorIndex, Short(37));
+      const SAFEARRAYBOUND bounds[2] = {{uint32_t(rows), 0}, {uint32_t(columns), 0}};
+      SAFEARRAY* block = SafeArrayCreate(VT_VARIANT, 2, bounds);
+      for (LONG r = 0; r < rows; ++r)
+        for (LONG c = 0; c < columns; ++c) {
+          const LONG at[2] = {r, c};
+          VARIANT v = texts[r][c] ? ArgText(texts[r][c]) : Double(r * 10 + c + 0.5);
+          SafeArrayPutElement(block, at, &v);
+          VariantClear(&v);
+        }
+      VARIANT value;
+      value.vt = VT_ARRAY | VT_VARIANT;
+      value.parray = block;
+      Put(Get(sheet, kRange, {ArgText("A1:E4"), Omitted()}), kValue2, value);
+      Put(Cell(sheet, "F1"), kValue2, Double(1));
+      Put(app, kVisible, ArgBool(true));
+    }
+    ASSERT_EQ(g_shown.size(), 1u);
+    SetDocumentViewer(previous);
+    SetShownDocumentFolder("");
+
+    SavedSheet saved(g_shown[0]);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) {
+        SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+        uno::Reference<table::XCell> cell = saved.sheet->getCellByPosition(c, r);
+        const char* text = texts[r][c];
+        if (!text) {
+          EXPECT_EQ(cell->getType(), table::CellContentType_VALUE);
+          EXPECT_EQ(cell->getValue(), r * 10 + c + 0.5);
+        } else if (*text) {
+          EXPECT_EQ(cell->getType(), table::CellContentType_TEXT);
+          EXPECT_EQ(FromOU(uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->getString()), text);
+        } else {
+          EXPECT_EQ(cell->getType(), table::CellContentType_EMPTY);
+        }
+        EXPECT_EQ(saved.Format(c, r), c == 0 ? "@" : c == 1 ? "0.00" : "Standard");
+        EXPECT_EQ(saved.Colour(c, r), r == 1 && c >= 1 && c <= 3 ? 0x99CCFF : -1);
+      }
+    // The bare cells of the block and those beside it are one group of one format.
+    const uno::Reference<container::XIndexAccess> groups =
+        uno::Reference<sheet::XUniqueCellFormatRangesSupplier>(saved.sheet->getCellRangeByPosition(0, 0, 5, rows - 1),
+                                                              uno::UNO_QUERY_THROW)
+            ->getUniqueCellFormatRanges();
+    const auto groupOf = [&](int column, int row) {
+      for (sal_Int32 i = 0; i < groups->getCount(); ++i)
+        for (const table::CellRangeAddress& a :
+             uno::Reference<sheet::XSheetCellRanges>(groups->getByIndex(i), uno::UNO_QUERY_THROW)->getRangeAddresses())
+          if (a.StartColumn <= column && column <= a.EndColumn && a.StartRow <= row && row <= a.EndRow) return i;
+      return sal_Int32(-1);
+    };
+    for (const auto& [column, row] : {std::pair{2, 0}, {3, 3}, {4, 1}, {5, 3}})
+      EXPECT_EQ(groupOf(column, row), groupOf(5, 0));
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
   }
 }
 

@@ -3,16 +3,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/util/NumberFormat.hpp>
+#include <com/sun/star/util/XNumberFormatTypes.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include "platform/office/uno_text.h"
 
@@ -107,6 +117,79 @@ void WithoutRowHeights(const Reference<beans::XPropertySet>& document, const Wor
   document->setPropertyValue("IsAdjustHeightEnabled", Any(true));
 }
 
+bool HoldsText(const Sequence<Sequence<Any>>& block) {
+  for (const Sequence<Any>& row : block)
+    for (const Any& cell : row)
+      if (cell.getValueTypeClass() == uno::TypeClass_STRING) return true;
+  return false;
+}
+
+// A group of cells of one format in a block of a plain sheet, whose cells carry no
+// attributes but a background and a number format: its own number format, if any, and
+// whether it has a background.
+struct FormatGroup {
+  Reference<beans::XPropertySet> cells;
+  std::optional<sal_Int32> format;
+  bool background;
+  // The cells' own number format again, so that they hold the same attributes as before,
+  // not equal ones: cells of none left with neither are made bare again.
+  void Restore() const {
+    if (format)
+      cells->setPropertyValue("NumberFormat", Any(*format));
+    else if (background)
+      Reference<beans::XPropertyState>(cells, UNO_QUERY_THROW)->setPropertyToDefault("NumberFormat");
+    else
+      Reference<sheet::XSheetOperation>(cells, UNO_QUERY_THROW)->clearContents(sheet::CellFlags::HARDATTR);
+  }
+};
+
+// The office tests each text that goes into a cell of a number format other than text
+// for whether it reads as a number, to give such a text the text format; over a block of
+// many texts that test costs more than the write itself. So a block of a plain sheet goes
+// in with the text format over its cells of other formats, which the office takes texts
+// into as they are, and their own formats are set back after: the block leaves the
+// number formats as they were, as a spreadsheet's value does, and its texts are texts
+// either way.
+void WriteUnderTextFormat(const Reference<sheet::XCellRangeData>& range, const Sequence<Sequence<Any>>& block,
+                          const Reference<beans::XPropertySet>& document) {
+  if (!HoldsText(block)) return range->setDataArray(block);
+  const Reference<util::XNumberFormats> formats =
+      Reference<util::XNumberFormatsSupplier>(document, UNO_QUERY_THROW)->getNumberFormats();
+  // The text format the office itself gives texts that read as numbers.
+  const sal_Int32 text =
+      Reference<util::XNumberFormatTypes>(formats, UNO_QUERY_THROW)->getStandardFormat(util::NumberFormat::TEXT, {});
+  std::vector<FormatGroup> others;
+  const Reference<container::XIndexAccess> groups =
+      Reference<sheet::XUniqueCellFormatRangesSupplier>(range, UNO_QUERY_THROW)->getUniqueCellFormatRanges();
+  for (sal_Int32 i = 0, n = groups->getCount(); i < n; ++i) {
+    FormatGroup group{Reference<beans::XPropertySet>(groups->getByIndex(i), UNO_QUERY_THROW), std::nullopt, false};
+    const rtl::OUString names[] = {"NumberFormat", "CellBackColor"};
+    const Sequence<beans::PropertyState> states =
+        Reference<beans::XPropertyState>(group.cells, UNO_QUERY_THROW)->getPropertyStates({names, 2});
+    group.background = states[1] == beans::PropertyState_DIRECT_VALUE;
+    if (states[0] == beans::PropertyState_DIRECT_VALUE) {
+      sal_Int32 key = 0;
+      sal_Int16 type = 0;
+      if (!(group.cells->getPropertyValue("NumberFormat") >>= key)) return range->setDataArray(block);
+      formats->getByKey(key)->getPropertyValue("Type") >>= type;
+      if (type & util::NumberFormat::TEXT) continue;
+      group.format = key;
+    }
+    others.push_back(std::move(group));
+  }
+  const auto restore = [&] {
+    for (const FormatGroup& group : others) group.Restore();
+  };
+  try {
+    for (const FormatGroup& group : others) group.cells->setPropertyValue("NumberFormat", Any(text));
+    range->setDataArray(block);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 bool Overlap(const table::CellRangeAddress& a, const table::CellRangeAddress& b) {
   return a.StartRow <= b.EndRow && b.StartRow <= a.EndRow && a.StartColumn <= b.EndColumn &&
          b.StartColumn <= a.EndColumn;
@@ -138,7 +221,7 @@ void SheetBuffer::PutBlock(int row, int column, const Sequence<Sequence<Any>>& b
         if (first < 0) first = r;
         last = r;
       }
-    WithoutRowHeights(document, [&] { range->setDataArray(block); });
+    WithoutRowHeights(document, [&] { WriteUnderTextFormat(range, block, document); });
     if (first >= 0) {
       plain_ = false;
       Reference<table::XColumnRowRange> rows(sheet_->getCellRangeByPosition(column, row + first, column, row + last),

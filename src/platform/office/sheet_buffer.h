@@ -7,7 +7,9 @@
 // kept likewise and set a colour at a time, in calls of many blocks however scattered.
 // A plain sheet (of a new workbook, no wrapping or alignment set, no text measured yet)
 // has every row of the standard height: a block written into it has only the rows of
-// its texts of several lines measured, not every row.
+// its texts of several lines measured, not every row. Such a block also leaves the
+// number formats of its cells as they were: its texts go in under the text format, so
+// that the office does not test each for a number.
 
 #include <map>
 #include <string>
