@@ -42,24 +42,21 @@ CString ExportPath(const CString& name) {
 
 // The enterprises of the block, in the file's order. Each reads from its own element
 // alone, and building the many rows of a large file is most of its import, so the file
-// is cut in as many equal shares as there are threads, a share a thread: each thread's
-// allocations then come to about the same size on each import, and the memory freed by
-// one import serves the next. False when one does not read.
+// is cut in equal shares, one for each processor up to eight, each read on a thread of
+// its own: each thread's allocations then come to about the same size on each import,
+// and the memory freed by one import serves the next. False when one does not read.
 bool ReadEnterprises(pugi::xml_node block, std::vector<_ZERA_ITEM>& items) {
   std::vector<pugi::xml_node> elements;
   for (pugi::xml_node element : block.children("OBJ")) elements.push_back(element);
   items.resize(elements.size());
   if (elements.empty()) return true;
-  const size_t parts = std::min<size_t>(8, elements.size());
+  const size_t parts = std::min({size_t(8), UsableProcessors(), elements.size()});
   const size_t share = (elements.size() + parts - 1) / parts;
   std::atomic<bool> failed{false};
-  RunOnIoThreads(
-      parts,
-      [&](size_t part) {
-        for (size_t i = part * share; i < std::min(elements.size(), (part + 1) * share); ++i)
-          if (!items[i].OBJ.read_OBJ(elements[i], false)) failed = true;
-      },
-      parts);
+  RunEachOnItsOwnThread(parts, [&](size_t part) {
+    for (size_t i = part * share; i < std::min(elements.size(), (part + 1) * share); ++i)
+      if (!items[i].OBJ.read_OBJ(elements[i], false)) failed = true;
+  });
   return !failed;
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_t most) {
   std::atomic<size_t> next{0};
@@ -15,4 +18,25 @@ void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_
   for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
   run();
   for (std::thread& thread : threads) thread.join();
+}
+
+void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work) {
+  std::vector<std::thread> threads;
+  std::vector<size_t> left;
+  for (size_t i = 1; i < count; ++i) {
+    try {
+      threads.emplace_back(work, i);
+    } catch (const std::system_error&) {
+      left.push_back(i);
+    }
+  }
+  if (count > 0) work(0);
+  for (const size_t i : left) work(i);
+  for (std::thread& thread : threads) thread.join();
+}
+
+size_t UsableProcessors() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
 }
