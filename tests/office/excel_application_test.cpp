@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -83,6 +84,48 @@ std::string Shown(const Driver& sheet, const char* name) {
   return out;
 }
 
+// The table as one array value, a row of the table a row of the array; a cell without a
+// text holds the number given for its row and column.
+VARIANT BlockOf(const std::vector<std::vector<const char*>>& texts, const std::function<double(int, int)>& number) {
+  const int rows = int(texts.size()), columns = int(texts[0].size());
+  const SAFEARRAYBOUND bounds[2] = {{uint32_t(rows), 0}, {uint32_t(columns), 0}};
+  SAFEARRAY* block = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  for (LONG r = 0; r < rows; ++r)
+    for (LONG c = 0; c < columns; ++c) {
+      const LONG at[2] = {r, c};
+      VARIANT v = texts[r][c] ? ArgText(texts[r][c]) : Double(number(r, c));
+      SafeArrayPutElement(block, at, &v);
+      VariantClear(&v);
+    }
+  VARIANT value;
+  value.vt = VT_ARRAY | VT_VARIANT;
+  value.parray = block;
+  return value;
+}
+
+// The one workbook that the write into the first sheet of a new workbook shows: saved
+// into the folder and recorded, not opened.
+std::string ShownWorkbook(const TempDir& dir, const std::function<void(const Driver& sheet)>& write) {
+  g_shown.clear();
+  const DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  struct Restore {
+    DocumentViewer previous;
+    ~Restore() {
+      SetDocumentViewer(previous);
+      SetShownDocumentFolder("");
+    }
+  } restore{previous};
+  {
+    Driver app;
+    EXPECT_TRUE(app.CreateDispatch("Excel.Application"));
+    write(Get(Get(Get(Get(app, kWorkbooks), kAdd, {Omitted()}), kWorksheets), kItem, {Short(1)}));
+    Put(app, kVisible, ArgBool(true));
+  }
+  EXPECT_EQ(g_shown.size(), 1u);
+  return g_shown.empty() ? std::string() : g_shown[0];
+}
+
 // The first sheet of the saved file straight through the office, to check its formats.
 struct SavedSheet {
   explicit SavedSheet(const std::string& path) {
@@ -157,38 +200,15 @@ TEST(ExcelApplication, ABlockSavesAsTheOfficeSavesItsOwnBlock) {
     SCOPED_TRACE(wrapped ? "wrapped column" : "no wrapped cells");
     try {
       TempDir dir;
-      g_shown.clear();
-      DocumentViewer previous = SetDocumentViewer(RecordShown);
-      SetShownDocumentFolder(dir.path().c_str());
-      {
-        Driver app;
-        ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
-        Driver book = Get(Get(app, kWorkbooks), kAdd, {Omitted()});
-        Driver sheet = Get(Get(book, kWorksheets), kItem, {Short(1)});
+      const std::string shown = ShownWorkbook(dir, [&](const Driver& sheet) {
         if (wrapped) {
           Driver column = Get(sheet, kRange, {ArgText("B1"), ArgText("B7")});
           Put(column, kWrapText, ArgBool(true));
           Put(column, kColumnWidth, Double(12));
         }
-        const SAFEARRAYBOUND bounds[2] = {{uint32_t(rows), 0}, {uint32_t(columns), 0}};
-        SAFEARRAY* block = SafeArrayCreate(VT_VARIANT, 2, bounds);
-        for (LONG r = 0; r < rows; ++r)
-          for (LONG c = 0; c < columns; ++c) {
-            const LONG at[2] = {r, c};
-            const char* text = texts[r][c];
-            VARIANT v = text ? ArgText(text) : Double(number(r));
-            SafeArrayPutElement(block, at, &v);
-            VariantClear(&v);
-          }
-        VARIANT value;
-        value.vt = VT_ARRAY | VT_VARIANT;
-        value.parray = block;
-        Put(Get(sheet, kRange, {ArgText("A1:C7"), Omitted()}), kValue2, value);
-        Put(app, kVisible, ArgBool(true));
-      }
-      ASSERT_EQ(g_shown.size(), 1u);
-      SetDocumentViewer(previous);
-      SetShownDocumentFolder("");
+        Put(Get(sheet, kRange, {ArgText("A1:C7"), Omitted()}), kValue2,
+            BlockOf(texts, [&](int r, int) { return number(r); }));
+      });
 
       // The office's own: a new document, the same formats, the block in one call.
       const std::string own = dir.file("own.xls");
@@ -225,7 +245,7 @@ TEST(ExcelApplication, ABlockSavesAsTheOfficeSavesItsOwnBlock) {
         StoreCopy(document, own);
         CloseDocument(document);
       }
-      EXPECT_EQ(RowsOfSavedFile(g_shown[0], rows + 1, columns), RowsOfSavedFile(own, rows + 1, columns));
+      EXPECT_EQ(RowsOfSavedFile(shown, rows + 1, columns), RowsOfSavedFile(own, rows + 1, columns));
     } catch (const COleDispatchException& e) {
       FAIL() << e.m_strDescription.str();
     }
@@ -243,39 +263,17 @@ TEST(ExcelApplication, ABlockLeavesTheNumberFormatsOfItsCells) {
       {"Две\nстроки", nullptr, "", "25%", "-"},
       {nullptr, "текст", "17.12.2026", nullptr, "'007"}};
   const int rows = int(texts.size()), columns = int(texts[0].size());
+  auto number = [](int r, int c) { return r * 10 + c + 0.5; };
   try {
     TempDir dir;
-    g_shown.clear();
-    DocumentViewer previous = SetDocumentViewer(RecordShown);
-    SetShownDocumentFolder(dir.path().c_str());
-    {
-      Driver app;
-      ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
-      Driver sheet = Get(Get(Get(Get(app, kWorkbooks), kAdd, {Omitted()}), kWorksheets), kItem, {Short(1)});
+    const std::string shown = ShownWorkbook(dir, [&](const Driver& sheet) {
       Put(Get(sheet, kRange, {ArgText("A1"), ArgText("A4")}), kNumberFormat, ArgText("@"));
       Put(Get(sheet, kRange, {ArgText("B1"), ArgText("B4")}), kNumberFormat, ArgText("0.00"));
       Put(Get(Get(sheet, kRange, {ArgText("B2"), ArgText("D2")}), kInterior), kColorIndex, Short(37));
-      const SAFEARRAYBOUND bounds[2] = {{uint32_t(rows), 0}, {uint32_t(columns), 0}};
-      SAFEARRAY* block = SafeArrayCreate(VT_VARIANT, 2, bounds);
-      for (LONG r = 0; r < rows; ++r)
-        for (LONG c = 0; c < columns; ++c) {
-          const LONG at[2] = {r, c};
-          VARIANT v = texts[r][c] ? ArgText(texts[r][c]) : Double(r * 10 + c + 0.5);
-          SafeArrayPutElement(block, at, &v);
-          VariantClear(&v);
-        }
-      VARIANT value;
-      value.vt = VT_ARRAY | VT_VARIANT;
-      value.parray = block;
-      Put(Get(sheet, kRange, {ArgText("A1:E4"), Omitted()}), kValue2, value);
+      Put(Get(sheet, kRange, {ArgText("A1:E4"), Omitted()}), kValue2, BlockOf(texts, number));
       Put(Cell(sheet, "F1"), kValue2, Double(1));
-      Put(app, kVisible, ArgBool(true));
-    }
-    ASSERT_EQ(g_shown.size(), 1u);
-    SetDocumentViewer(previous);
-    SetShownDocumentFolder("");
-
-    SavedSheet saved(g_shown[0]);
+    });
+    SavedSheet saved(shown);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < columns; ++c) {
         SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
@@ -283,7 +281,7 @@ TEST(ExcelApplication, ABlockLeavesTheNumberFormatsOfItsCells) {
         const char* text = texts[r][c];
         if (!text) {
           EXPECT_EQ(cell->getType(), table::CellContentType_VALUE);
-          EXPECT_EQ(cell->getValue(), r * 10 + c + 0.5);
+          EXPECT_EQ(cell->getValue(), number(r, c));
         } else if (*text) {
           EXPECT_EQ(cell->getType(), table::CellContentType_TEXT);
           EXPECT_EQ(FromOU(uno::Reference<text::XText>(cell, uno::UNO_QUERY_THROW)->getString()), text);
