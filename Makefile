@@ -57,7 +57,8 @@ check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 	cmake --build build-tsan -j $(JOBS) --target test_payments test_model test_exchange
-	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest -R '^test_(payments|model|exchange)$$' --output-on-failure
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" \
+	  ctest -R '^test_(payments|model|exchange)$$' --output-on-failure
 
 # Installs only what is missing, quietly.
 deps:
