@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <mutex>
 #include <set>
 #include <thread>
@@ -24,8 +26,37 @@ TEST(IoThreads, EachShareRunsOnceOnAThreadOfItsOwn) {
     });
     EXPECT_EQ(calls, std::vector<int>(count, 1));
     EXPECT_EQ(threads.size(), count);
-    if (count > 0) EXPECT_EQ(first, std::this_thread::get_id());
+    if (count > 0) {
+      EXPECT_EQ(first, std::this_thread::get_id());
+    }
   }
   EXPECT_GE(UsableProcessors(), 1u);
   EXPECT_LE(UsableProcessors(), std::thread::hardware_concurrency());
+}
+
+// Where no thread can be had (here: every new thread would want more stack than the
+// machine has), each call is still made once, on the caller's thread.
+TEST(IoThreads, WithoutThreadsEveryCallRunsOnTheCaller) {
+  pthread_attr_t saved;
+  ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+  pthread_attr_t huge;
+  pthread_attr_init(&huge);
+  ASSERT_EQ(pthread_attr_setstacksize(&huge, size_t(1) << 45), 0);
+  ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+  pthread_attr_destroy(&huge);
+  std::vector<int> calls(5), shares(5);
+  std::set<std::thread::id> threads;
+  RunOnIoThreads(calls.size(), [&](size_t i) {
+    ++calls[i];
+    threads.insert(std::this_thread::get_id());
+  });
+  RunEachOnItsOwnThread(shares.size(), [&](size_t i) {
+    ++shares[i];
+    threads.insert(std::this_thread::get_id());
+  });
+  pthread_setattr_default_np(&saved);
+  pthread_attr_destroy(&saved);
+  EXPECT_EQ(calls, std::vector<int>(5, 1));
+  EXPECT_EQ(shares, std::vector<int>(5, 1));
+  EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
 }

@@ -8,6 +8,20 @@
 
 #include <sched.h>
 
+namespace {
+
+// Starts a thread running the body; false when no thread can be had.
+bool StartThread(std::vector<std::thread>& threads, std::function<void()> body) {
+  try {
+    threads.emplace_back(std::move(body));
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_t most) {
   std::atomic<size_t> next{0};
   const auto run = [&] {
@@ -15,7 +29,8 @@ void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_
   };
   std::vector<std::thread> threads;
   const size_t helpers = std::min(std::max<size_t>(most, 1), count) - (count > 0 ? 1 : 0);
-  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(run);
+  while (threads.size() < helpers && StartThread(threads, run)) {
+  }
   run();
   for (std::thread& thread : threads) thread.join();
 }
@@ -23,13 +38,8 @@ void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_
 void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work) {
   std::vector<std::thread> threads;
   std::vector<size_t> left;
-  for (size_t i = 1; i < count; ++i) {
-    try {
-      threads.emplace_back(work, i);
-    } catch (const std::system_error&) {
-      left.push_back(i);
-    }
-  }
+  for (size_t i = 1; i < count; ++i)
+    if (!StartThread(threads, [&work, i] { work(i); })) left.push_back(i);
   if (count > 0) work(0);
   for (const size_t i : left) work(i);
   for (std::thread& thread : threads) thread.join();

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <functional>
 
-// Calls work(0) ... work(count - 1), each once, from up to `most` threads; returns when
-// all are done. The calls must not share anything but what they are given.
+// Calls work(0) ... work(count - 1), each once, from up to `most` threads, the caller's
+// among them; returns when all are done. Calls that no thread can be had for are made on
+// the caller's. The calls must not share anything but what they are given.
 void RunOnIoThreads(size_t count, const std::function<void(size_t)>& work, size_t most = 8);
 
 // Calls work(0) ... work(count - 1), each on a thread of its own, work(0) on the caller's;
