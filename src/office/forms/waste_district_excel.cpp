@@ -3,7 +3,6 @@
 #include "calc/waste_district_summary.h"
 #include "common/message_pump.h"
 #include "office/excel_disp.h"
-#include "platform/win/win_types.h"
 #include "platform/ui_services.h"
 #include "refbooks/oktmo_spr.h"
 
@@ -76,7 +75,7 @@ void WasteDistrictSummary::write_excel() const {
         ++r;  // one empty row between districts
       }
     }
-    ExcelDispVisible(application, TRUE);
+    ExcelDispVisible(application, 1);
   } catch (const COleDispatchException& e) {
     AfxMessageBox(e.m_strDescription);
   }
