@@ -52,13 +52,14 @@ check-asan:
 	$(MAKE) test SANITIZE=1
 
 # The tests of the code that runs on threads of its own (the payer loader, the register
-# scan, the exchange import's readers) under ThreadSanitizer.
+# scan, the exchange import's readers) under ThreadSanitizer, and a race planted in our
+# code on an office thread, which the suppressions must leave reported.
 check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
-	cmake --build build-tsan -j $(JOBS) --target test_payments test_model test_exchange
+	cmake --build build-tsan -j $(JOBS) --target test_payments test_model test_exchange tsan_planted_race
 	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" \
-	  ctest -R '^test_(payments|model|exchange)$$' --output-on-failure
+	  ctest -R '^(test_(payments|model|exchange)|tsan_planted_race)$$' --output-on-failure
 
 # Installs only what is missing, quietly.
 deps:

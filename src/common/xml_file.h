@@ -40,7 +40,7 @@ bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size);
 // is CR LF, as a file saved in text mode on the original's platform; with None the
 // declaration and the elements follow each other without line breaks. False when the
 // file could not be written.
-bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent = "",
+[[nodiscard]] bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent = "",
                  XmlLineEnd lineEnd = XmlLineEnd::Lf);
 
 // Sets the attribute to the double written with "%.14g", its exponent (if any) with

@@ -180,7 +180,12 @@ bool ReleaseAssignment(PaymentRecord& pay, FileLock& lock, const char* holder) {
     AfxMessageBox("Указанный счет отсутствует!");
   } else {
     ReleaseInvoice(other.dog_v[static_cast<size_t>(found.contract)].plata_v[static_cast<size_t>(found.invoice)]);
-    other.SaveContracts();
+    // The invoice stays paid in the file: so does the payment's assignment.
+    if (!other.SaveContracts()) {
+      ShowUnsavedContractFile(path);
+      lock.Unlock();
+      return false;
+    }
   }
   lock.Unlock();
   ClearPaymentAssignment(pay);

@@ -81,5 +81,6 @@ bool AssignToInvoice(PaymentRecord& pay, const CString& key, const PaymentRecord
 // Releases the payment's assignment: under the lock of the other client's file the
 // invoice it paid is released there and that file saved; the payment is cleared also
 // when the file, the contract or the invoice is not found (each is said). False,
-// changing nothing, when the lock is refused (the lock has said so).
+// changing nothing, when the lock is refused (the lock has said so) or the other file
+// could not be saved (said).
 bool ReleaseAssignment(PaymentRecord& pay, FileLock& lock, const char* holder);

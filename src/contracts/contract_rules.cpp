@@ -165,21 +165,42 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
   if (!lock.Lock(path, holder)) return false;
   _DOG_LIST other;
   if (!other.LoadContracts(path)) AfxMessageBox("Предупреждение: внешний контрагент отсутствует!");
+  bool cleared = false;
   for (PaymentRecord& payment : other.fp_v) {
     if (!contract_rules::Matches(payment, paid, clientKey, contractNom, contractDate)) continue;
     ClearPaymentAssignment(payment);
-    other.SaveContracts();
+    cleared = true;
+  }
+  if (cleared && !other.SaveContracts()) {
+    ShowUnsavedContractFile(path);
+    return false;
   }
   lock.Unlock();
   return true;
 }
 
-OwnFileAside MoveOwnFileAside(const _DOG_REC& dog) {
+OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside) {
   if (!dog.HasOwnFileName()) return OwnFileAside::BadName;
   if (!FileExists(_dog_patch + dog.dfn)) return OwnFileAside::Absent;
+  CString backup;
+  backup.Format("%s_%ld%s", _dog_patch.GetString(), static_cast<long>(std::time(nullptr)), dog.dfn.GetString());
+  if (ShellFileOp().Move(_dog_patch + dog.dfn, backup) != 0) return OwnFileAside::Failed;
+  if (aside) *aside = backup;
+  return OwnFileAside::Moved;
+}
+
+OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source) {
   CString aside;
-  aside.Format("%s_%ld", _dog_patch.GetString(), static_cast<long>(std::time(nullptr)));
-  return ShellFileOp().Move(_dog_patch + dog.dfn, aside + dog.dfn) == 0 ? OwnFileAside::Moved : OwnFileAside::Failed;
+  switch (MoveOwnFileAside(dog, &aside)) {
+    case OwnFileAside::BadName: return OwnFileImport::BadName;
+    case OwnFileAside::Failed: return OwnFileImport::AsideFailed;
+    case OwnFileAside::Moved:
+    case OwnFileAside::Absent: break;
+  }
+  const CString target = _dog_patch + dog.dfn;
+  if (ShellFileOp().Copy(source, target) == 0) return OwnFileImport::Copied;
+  if (!aside.IsEmpty()) ShellFileOp().Move(aside, target);
+  return OwnFileImport::CopyFailed;
 }
 
 void RetireContract(const _DOG_REC& dog) {

@@ -85,7 +85,8 @@ CString PayDocBasisText(const CString& text, const _DOG_REC& contract);
 // Clears, in the contract file of the client whose payment paid the document (paid.ei),
 // the assignment of that payment to the document of the contract (clientKey, its
 // number and date), saving that file under its lock. False, changing nothing, when the
-// lock is refused; a bad key or an unreadable file is shown and nothing is read.
+// lock is refused or the file could not be saved (said); a bad key or an unreadable file
+// is shown and nothing is read.
 bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, int32_t contractNom,
                             CTime contractDate, const char* holder);
 
@@ -93,7 +94,14 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
 // name, "%s_%ld" of the contract folder and the time in seconds before dfn. A dfn not
 // of the form of DocFileName is never taken as a path.
 enum class OwnFileAside { Moved, Absent, Failed, BadName };
-OwnFileAside MoveOwnFileAside(const _DOG_REC& dog);
+// The backup's path goes to aside when the file was moved.
+OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside = nullptr);
+
+// Puts a copy of the source in the place of the contract's own document file (dfn): the
+// file there goes to its backup name first (MoveOwnFileAside) and comes back when the
+// copy fails, so no file is ever replaced without its backup.
+enum class OwnFileImport { Copied, BadName, AsideFailed, CopyFailed };
+OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source);
 
 // After a contract was deleted from its saved file: its entry leaves the contract index
 // and its own document file is moved aside (to "%s_%ld" of the contract folder and the

@@ -26,7 +26,7 @@ struct EnterpriseFile {
   // M from the municipality of O when M is empty; true when it was filled. An O that
   // the directory does not know is written to the error file.
   bool translate_O();
-  bool SaveEnterpriseFile();
+  [[nodiscard]] bool SaveEnterpriseFile();
   // "%s_%.4d.xml" of INN and ___I; empty when they cannot name a file.
   CString EnterpriseFileName() const;
 

@@ -156,7 +156,7 @@ struct _NORM_STORE {
   bool LoadNorms(const CString& inn) { return ReadNorms(inn) == NormFileRead::Read; }
   // Writes the whole store; true when the file was written, which clears _changed and
   // the marks of the records written (left as they were after a failure).
-  bool SaveNorms();
+  [[nodiscard]] bool SaveNorms();
   // Merges this incoming store into the stored file of its INN by registration number.
   bool MergeNorms();
 

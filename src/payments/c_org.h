@@ -86,7 +86,7 @@ class C_org {
   void CompleteAfterLoad();
   // Writes the whole file (the folder is created when missing) through a temporary
   // file, so a failed save leaves the old file; clears the modified flag.
-  bool Save();
+  [[nodiscard]] bool Save();
   // Appends FP with the attributes, the tasks and then the payments; pads INN in place.
   bool WriteXml(pugi::xml_node parent);
   // Reads FP into the fields and appends its tasks and payments; false for an empty node.
@@ -148,13 +148,15 @@ class C_org {
   // Match an imported statement record against this payer's documents.
   bool MatchStatementDocument(PaymentRecord& r, uint16_t apply);
   bool MatchStatementNotice(PaymentRecord& r, uint16_t apply);
-  // Drops payments whose KB has fewer than 17 characters and saves when it dropped any.
-  void RemoveShortKbkPayments();
+  // Drops payments whose KB has fewer than 17 characters and saves when it dropped any;
+  // false when that save failed.
+  [[nodiscard]] bool RemoveShortKbkPayments();
 
   // ---- The disk copy ----
   // Brings the records of kinds 0 to 3 into the payer's file on disk. status 1 when
   // the disk copy does not load; then count is the number of records here and, with
-  // saveWhenMissing, this file is saved with the periods filled.
+  // saveWhenMissing, this file is saved with the periods filled. status 2 when the file
+  // that was to be written could not be (the disk copy stays as it was).
   void MergeIntoStoredFile(int32_t& status, int32_t& count, bool saveWhenMissing);
 
   // ---- Payment sums (net amounts DP - DS) ----

@@ -120,10 +120,12 @@ void PayerFileChange::Drop(int32_t index) {
   taken_.erase(found);
 }
 
-void PayerFileChange::SaveAll() {
+bool PayerFileChange::SaveAll() {
   std::vector<int32_t> indices;
   for (const auto& entry : taken_) indices.push_back(entry.first);
-  for (const int32_t index : indices) Save(index);
+  bool saved = true;
+  for (const int32_t index : indices) saved = Save(index) && saved;
+  return saved;
 }
 
 void PayerFileChange::Release(int32_t index, Taken& taken) {

@@ -47,11 +47,12 @@ class PayerFileChange {
   void MarkChanged(int32_t index);
   // Saves a taken payer when it was changed and releases it. False when the save
   // failed: the payer is named among the failed and the list holds it as read.
-  bool Save(int32_t index);
+  [[nodiscard]] bool Save(int32_t index);
   // Releases a taken payer without saving; its changes are undone.
   void Drop(int32_t index);
-  // Saves and releases every taken payer.
-  void SaveAll();
+  // Saves and releases every taken payer; false when one was not saved (it is named
+  // among the failed).
+  bool SaveAll();
 
   const std::vector<CString>& Refused() const { return refused_; }
   const std::vector<CString>& Failed() const { return failed_; }

@@ -118,14 +118,14 @@ bool C_org::MatchStatementNotice(PaymentRecord& r, uint16_t apply) {
   return true;
 }
 
-void C_org::RemoveShortKbkPayments() {
+bool C_org::RemoveShortKbkPayments() {
   bool removed = false;
   for (size_t i = payments.size(); i > 0; --i) {
     if (payments[i - 1].KB.GetLength() >= 17) continue;
     payments.erase(payments.begin() + static_cast<long>(i - 1));
     removed = true;
   }
-  if (removed) Save();
+  return !removed || Save();
 }
 
 CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number, uint16_t existingOnly,
@@ -170,7 +170,14 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     C_org& stored = g_Payers[target];
     stored.holder = static_cast<int32_t>(number);
     const bool changed = stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode);
-    if (changed || isNew) stored.Save();
+    if ((changed || isNew) && !stored.Save()) {
+      // The file keeps what it held; so does the list, which is read from it again.
+      CString text;
+      text.Format("%s: file not saved!", key.GetString());
+      WriteErrorLog(504, 1, text);
+      rep.counters[kOrgNotSaved] += 1;
+      if (!isNew) stored.Load(key);
+    }
     stored.holder = -1;
   }
   MakeCsvName("fpl", number, rep.texts_a);

@@ -31,7 +31,8 @@ void RegisterReportSteps(int16_t number, ReportCollector collector, ReportWriter
 bool MayRunReport(int number, int16_t role);
 
 // Where the import of payer records counts what it did (the summary of report 16).
-enum ImportCounter { kOrgProcessed, kOrgNew, kOrgChanged, kRefundsProcessed, kRefundsNew };
+// kOrgNotSaved: the payers whose file could not be written, told after the summary.
+enum ImportCounter { kOrgProcessed, kOrgNew, kOrgChanged, kRefundsProcessed, kRefundsNew, kOrgNotSaved };
 enum ImportAmount {
   kDocsProcessed, kDocsNew, kDocsChanged,
   kRequestsProcessed, kRequestsNew, kRequestsChanged,
@@ -286,7 +287,7 @@ class CReportBuilder {
   CString count_text;  // selection summary, "%d из %d"; the statement's day or period
   CString filter_text;
   CString note_text;
-  int32_t counters[5] = {};
+  int32_t counters[6] = {};
   double amounts[14] = {};
   int64_t amount_extra = 0;
   std::vector<ReportRow> rows;

@@ -34,7 +34,7 @@ void C_org::MergeIntoStoredFile(int32_t& status, int32_t& count, bool saveWhenMi
     count = static_cast<int32_t>(payments.size());
     if (saveWhenMissing) {
       for (PaymentRecord& r : payments) r.FillPeriod();
-      Save();
+      if (!Save()) status = 2;
     }
     return;
   }
@@ -124,5 +124,5 @@ void C_org::MergeIntoStoredFile(int32_t& status, int32_t& count, bool saveWhenMi
   }
   if (!changed) return;
   for (PaymentRecord& w : copy.payments) w.FillPeriod();
-  copy.Save();
+  if (!copy.Save()) status = 2;
 }

@@ -49,7 +49,13 @@ CString TorgFilterText(const _WSO_REC& receiver) {
   return text;
 }
 
-void SaveSubjectFacilities(_SUBJ& subject) {
-  OKTMO_SPR.SaveTorg(subject);
-  OKTMO_SPR.SavePolyhon(subject);
+FacilityLists KeepFacilities(const _SUBJ& subject) { return {subject.torg_v, subject.polyhon_v}; }
+
+void SaveSubjectFacilities(_SUBJ& subject, const FacilityLists& before) {
+  if (!OKTMO_SPR.SaveTorg(subject)) subject.torg_v = before.torg;
+  SaveSubjectLandfills(subject, before.polyhon);
+}
+
+void SaveSubjectLandfills(_SUBJ& subject, const std::vector<_WSO_REC>& before) {
+  if (!OKTMO_SPR.SavePolyhon(subject)) subject.polyhon_v = before;
 }

@@ -27,7 +27,16 @@ std::vector<int> RemovePolyhonsNotListed(_SUBJ& subject, const std::vector<CStri
 // The lower-case text the receivers filter looks in: INN, OKTMO code, name and address.
 CString TorgFilterText(const _WSO_REC& receiver);
 
+// A subject's two facility lists as they were before a change.
+struct FacilityLists {
+  std::vector<_WSO_REC> torg, polyhon;
+};
+FacilityLists KeepFacilities(const _SUBJ& subject);
+
 // Writes the subject's receivers and then its landfills. Each writer shows its own
-// message when it fails, so the user learns which file was not written; the lists in
-// memory keep the change either way.
-void SaveSubjectFacilities(_SUBJ& subject);
+// message when it fails, so the user learns which file was not written; a list whose
+// file was not written is put back as it was before the change, so that the page shows
+// what the files hold.
+void SaveSubjectFacilities(_SUBJ& subject, const FacilityLists& before);
+// The same for the landfills alone.
+void SaveSubjectLandfills(_SUBJ& subject, const std::vector<_WSO_REC>& before);

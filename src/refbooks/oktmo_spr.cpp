@@ -86,31 +86,32 @@ BookFileState ReadFacilities(const CString& path, const char* tabName, int16_t S
   return BookFileState::Read;
 }
 
-// Writes one facility list.
+// Writes one facility list; false when it was not written.
 template <typename WriteFn>
-void SaveFacilities(_SUBJ& subject, std::vector<_WSO_REC>& list, BookFileState& state,
+bool SaveFacilities(_SUBJ& subject, std::vector<_WSO_REC>& list, BookFileState& state,
                     const char* format, const char* tabName, WriteFn write) {
   const CString path = SubjectFile(format, subject.S);
   // The list never came from its file: an empty one says nothing about the file.
-  if (state == BookFileState::NotRead && list.empty()) return;
+  if (state == BookFileState::NotRead && list.empty()) return true;
   // A file that exists but was not read is never replaced with what memory holds.
   if (state != BookFileState::Read && FileExists(path)) {
     CString text;
     text.Format("Справочник %s не был прочитан из файла, файл не перезаписан:\n%s", tabName,
                 path.GetString());
     AfxMessageBox(text, MB_OK);
-    return;
+    return false;
   }
   pugi::xml_document doc;
   const pugi::xml_node tab = AppendSubjTab(NewSpravDocument(doc), subject.S, tabName);
   for (_WSO_REC& rec : list) write(rec, tab);
   if (SaveSpravCrLf(doc, path)) {
     state = BookFileState::Read;
-    return;
+    return true;
   }
   CString text;
   text.Format("Ошибка сохранения справочника %s!", tabName);
   AfxMessageBox(text, MB_OK);
+  return false;
 }
 
 }  // namespace
@@ -182,12 +183,12 @@ void _OKTMO_SPR::LoadTorg(int subjectIndex) {
 }
 
 // An emptied list is written as an empty table, so a deleted last landfill stays deleted.
-void _OKTMO_SPR::SavePolyhon(_SUBJ& subject) {
-  SaveFacilities(subject, subject.polyhon_v, subject.polyhon_file, "p%d.xml", "polyhon",
+bool _OKTMO_SPR::SavePolyhon(_SUBJ& subject) {
+  return SaveFacilities(subject, subject.polyhon_v, subject.polyhon_file, "p%d.xml", "polyhon",
                  [](_WSO_REC& rec, pugi::xml_node tab) { rec.WritePolyhon(tab); });
 }
 
-void _OKTMO_SPR::SaveTorg(_SUBJ& subject) {
-  SaveFacilities(subject, subject.torg_v, subject.torg_file, "t%d.xml", "torg",
+bool _OKTMO_SPR::SaveTorg(_SUBJ& subject) {
+  return SaveFacilities(subject, subject.torg_v, subject.torg_file, "t%d.xml", "torg",
                  [](_WSO_REC& rec, pugi::xml_node tab) { rec.WriteTorg(tab); });
 }

@@ -99,9 +99,9 @@ class _OKTMO_SPR : public std::vector<_SUBJ> {
   bool _loadSubjRf();
   // Makes sure the subject is loaded (municipalities, landfills, receivers).
   bool _loadOktmoSpr(int16_t S);
-  // Write the subject's landfills / receivers; a failure is shown.
-  void SavePolyhon(_SUBJ& subject);
-  void SaveTorg(_SUBJ& subject);
+  // Write the subject's landfills / receivers; a failure is shown and gives false.
+  [[nodiscard]] bool SavePolyhon(_SUBJ& subject);
+  [[nodiscard]] bool SaveTorg(_SUBJ& subject);
 
   // ---- Subjects and districts ----
   uint16_t SubjCodeFromCode(const CString& code);

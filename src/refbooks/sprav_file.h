@@ -35,4 +35,4 @@ void AddCodeName(pugi::xml_node e, const char* codeAttr, int32_t code, const cha
 
 // Writes a book without indentation, one element per line, lines ending CR LF;
 // false when the file could not be written.
-bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path);
+[[nodiscard]] bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path);

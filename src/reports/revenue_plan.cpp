@@ -148,7 +148,7 @@ bool RevenuePlan::Load() {
   return true;
 }
 
-void RevenuePlan::Save() {
+bool RevenuePlan::Save() {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("REP143");
   XmlAddDouble(root, "PR_PLAN", PR_PLAN);
@@ -157,10 +157,12 @@ void RevenuePlan::Save() {
     XmlAddAttr(node, "M", district.M.GetString());
     for (const PlanYear& y : district.years) revenue_plan::WriteYear(node, y);
   }
-  if (SaveXmlFile(doc, FilePath(), "", XmlLineEnd::None))
+  if (SaveXmlFile(doc, FilePath(), "", XmlLineEnd::None)) {
     changed = false;
-  else
-    AfxMessageBox("Ошибка сохранения справочника!");
+    return true;
+  }
+  AfxMessageBox("Ошибка сохранения справочника!");
+  return false;
 }
 
 PlanDistrict* RevenuePlan::FindDistrict(const CString& code) {

@@ -72,9 +72,9 @@ class RevenuePlan {
   // Replaces the plan by the file's; false (and an empty plan) when the file is
   // missing, does not parse or has no REP143 root.
   bool Load();
-  // Writes the whole plan; a failure says "Ошибка сохранения справочника!" and leaves
-  // the plan marked changed.
-  void Save();
+  // Writes the whole plan; a failure says "Ошибка сохранения справочника!", leaves
+  // the plan marked changed and gives false.
+  [[nodiscard]] bool Save();
 
   // The first district of the code, or null.
   PlanDistrict* FindDistrict(const CString& code);

@@ -1,7 +1,8 @@
 // make screens: draws every window that registered a screen into the folder given as
 // the argument and lists every control whose text does not fit it; with --check it
 // writes no picture and only checks. Ends with 1 when a text does not fit, a screen
-// took no picture or a dialog template names an unknown control class.
+// took no picture or a dialog template names an unknown control class. Any other option
+// (or a second argument) is refused with the usage, and --help shows it.
 
 #include <cstdio>
 #include <cstring>
@@ -14,9 +15,26 @@
 #include "platform/win/test_driver.h"
 #include "platform/win/window_layer.h"
 
+namespace {
+
+const char kUsage[] = "Usage: screens [FOLDER | --check]\n"
+                      "  FOLDER   the folder the pictures go to (screens when none is given)\n"
+                      "  --check  only checks that every text fits, writes no picture\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  bool checkOnly = argc > 1 && std::strcmp(argv[1], "--check") == 0;
-  std::string folder = checkOnly ? "" : argc > 1 ? argv[1] : "screens";
+  const char* argument = argc > 1 ? argv[1] : "screens";
+  // An option this program does not know is never taken for a folder.
+  const bool unknown = argument[0] == '-' && std::strcmp(argument, "--check") != 0;
+  if (unknown || argc > 2) {
+    const bool help = argc == 2 && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0);
+    if (!help) std::fprintf(stderr, "screens: unknown option or extra argument: %s\n", unknown ? argument : argv[2]);
+    std::fputs(kUsage, help ? stdout : stderr);
+    return help ? 0 : 2;
+  }
+  const bool checkOnly = std::strcmp(argument, "--check") == 0;
+  const std::string folder = checkOnly ? "" : argument;
   if (!folder.empty()) std::filesystem::create_directories(folder);
   InitWindowLayer();
   WinTestDriver driver;

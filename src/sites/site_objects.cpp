@@ -34,15 +34,16 @@ int FindSamePeriod(const EnterpriseData& object, const PeriodData& period) {
 }
 
 int RemovePeriods(EnterpriseFile& object, int16_t year, int16_t quarter) {
-  int removed = 0;
   std::vector<PeriodData>& periods = object.OBJ.OTP_v;
-  for (size_t i = periods.size(); i-- > 0;) {
-    if (periods[i].Y != year || periods[i].K != quarter) continue;
-    periods.erase(periods.begin() + static_cast<std::ptrdiff_t>(i));
-    ++removed;
-    object.SaveEnterpriseFile();
-  }
-  return removed;
+  std::vector<PeriodData> before = periods;
+  std::erase_if(periods, [&](const PeriodData& period) { return period.Y == year && period.K == quarter; });
+  const int removed = static_cast<int>(before.size() - periods.size());
+  if (removed == 0 || object.SaveEnterpriseFile()) return removed;
+  periods = std::move(before);
+  CString text;
+  text.Format("Ошибка записи файла! Расчеты не удалены.\n\n%s", object.path.GetString());
+  AfxMessageBox(text);
+  return 0;
 }
 
 void NotesToErrors(PeriodData& period) {

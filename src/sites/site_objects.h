@@ -19,7 +19,8 @@ CString MessageCountText(const PeriodData& period);
 // The first period of the same year, quarter and report number, -1 when none.
 int FindSamePeriod(const EnterpriseData& object, const PeriodData& period);
 // Every period of the year and quarter (any report number) removed from the object,
-// which is saved after each removal; the number removed.
+// which is then saved; the number removed. A file that could not be written is said,
+// keeps its periods and counts none.
 int RemovePeriods(EnterpriseFile& object, int16_t year, int16_t quarter);
 // The notes other than code 17 join the errors of an imported report; the notes empty.
 void NotesToErrors(PeriodData& period);
@@ -28,4 +29,4 @@ void AddCalculation(EnterpriseData& object, const PeriodData& period, int replac
 // The calculation moved from one object to another (its replaced period, -1 for none).
 void MoveCalculation(std::vector<EnterpriseFile>& objects, int source, int period, int receiver, int replaced);
 // Saves the receiver, then the source; false as soon as one fails.
-bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source);
+[[nodiscard]] bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source);

@@ -334,7 +334,8 @@ void COthod2tpDlg::OnDelete() {
 
 void COthod2tpDlg::OnSave() {
   if (m_bLocked || !g_WorkspaceHost) return;
-  g_WorkspaceHost->SaveData();
+  // A failed save has said so and leaves the page marked changed.
+  (void)g_WorkspaceHost->SaveData();
 }
 
 void COthod2tpDlg::OnCopyFromWastes() {

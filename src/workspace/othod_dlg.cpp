@@ -537,7 +537,8 @@ void COthodDlg::OnFocusCellChanged(NMHDR*, LRESULT* result) {
 // ---- Row commands ----
 
 void COthodDlg::OnSave() {
-  if (g_WorkspaceHost) g_WorkspaceHost->SaveData();
+  // A failed save has said so and leaves the page marked changed.
+  if (g_WorkspaceHost) (void)g_WorkspaceHost->SaveData();
 }
 
 void COthodDlg::OnAdd() {

@@ -259,5 +259,6 @@ void COthodTkoDlg::OnAdd() {
 void COthodTkoDlg::OnDelete() { m_Grid.GetCurRow(); }
 
 void COthodTkoDlg::OnSave() {
-  if (g_WorkspaceHost) g_WorkspaceHost->SaveData();
+  // A failed save has said so and leaves the page marked changed.
+  if (g_WorkspaceHost) (void)g_WorkspaceHost->SaveData();
 }

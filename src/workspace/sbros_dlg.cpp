@@ -666,7 +666,8 @@ void CSbrosDlg::OnOperations() {
 }
 
 void CSbrosDlg::OnSave() {
-  if (g_WorkspaceHost) g_WorkspaceHost->SaveData();
+  // A failed save has said so and leaves the page marked changed.
+  if (g_WorkspaceHost) (void)g_WorkspaceHost->SaveData();
 }
 
 void CSbrosDlg::OnDeleteAll() {

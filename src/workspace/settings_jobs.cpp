@@ -51,18 +51,26 @@ void ApplyToFile(const CString& path, const SubdivisionJob& job, BatchOutcome& o
 }
 
 // New identifiers for the facilities of a list; true when one was made.
-bool FillIds(std::vector<_WSO_REC>& facilities, FacilityIdCount& count) {
-  bool made = false;
+// Gives every facility without an identifier a new one; returns how many were made.
+int32_t FillIds(std::vector<_WSO_REC>& facilities, FacilityIdCount& count) {
+  int32_t made = 0;
   for (_WSO_REC& facility : facilities) {
     if (!facility.ID_WSO.IsEmpty()) {
       ++count.present;
       continue;
     }
     facility.ID_WSO = _ret_GUID(false);
-    ++count.made;
-    made = true;
+    ++made;
   }
   return made;
+}
+
+// Writes a list that was given identifiers; one whose file was not written (its writer
+// said so) goes back to what it was, and its identifiers are not counted as made.
+void SaveIds(bool saved, std::vector<_WSO_REC>& facilities, std::vector<_WSO_REC>& before, int32_t made,
+             FacilityIdCount& count) {
+  if (saved) count.made += made;
+  else facilities = std::move(before);
 }
 
 }  // namespace settings_jobs
@@ -78,11 +86,12 @@ FacilityIdCount AssignFacilityIds() {
   FacilityIdCount count;
   for (_SUBJ& subject : OKTMO_SPR) {
     OKTMO_SPR._loadOktmoSpr(subject.S);
-    const bool landfills = settings_jobs::FillIds(subject.polyhon_v, count);
-    const bool receivers = settings_jobs::FillIds(subject.torg_v, count);
-    if (!landfills && !receivers) continue;
-    OKTMO_SPR.SavePolyhon(subject);
-    OKTMO_SPR.SaveTorg(subject);
+    std::vector<_WSO_REC> landfillsBefore = subject.polyhon_v, receiversBefore = subject.torg_v;
+    const int32_t landfills = settings_jobs::FillIds(subject.polyhon_v, count);
+    const int32_t receivers = settings_jobs::FillIds(subject.torg_v, count);
+    if (landfills == 0 && receivers == 0) continue;
+    settings_jobs::SaveIds(OKTMO_SPR.SavePolyhon(subject), subject.polyhon_v, landfillsBefore, landfills, count);
+    settings_jobs::SaveIds(OKTMO_SPR.SaveTorg(subject), subject.torg_v, receiversBefore, receivers, count);
   }
   return count;
 }

@@ -30,7 +30,8 @@ struct SubdivisionJob {
 BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BatchProgress* progress);
 
 // New identifiers for the waste facilities of every subject that have none; a subject
-// in which one was made has its two facility files written.
+// in which one was made has its two facility files written. A list whose file could not
+// be written goes back to what it was, and its identifiers are not counted as made.
 struct FacilityIdCount {
   int32_t present = 0;
   int32_t made = 0;

@@ -33,7 +33,7 @@ class WorkspaceHost {
   virtual void UpdatePages() = 0;
   virtual void SetPagesLock() = 0;
   // False when the file could not be written (the save has said so).
-  virtual bool SaveData() = 0;
+  [[nodiscard]] virtual bool SaveData() = 0;
   virtual void FormatPeriodText() = 0;
   // The periods list of the periods page (one row per period), null while there is none.
   virtual CListCtrl* PeriodList() { return nullptr; }

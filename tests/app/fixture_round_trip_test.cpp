@@ -58,10 +58,7 @@ void SaveFacilities(const std::string& name) {
   const int16_t S = SubjectOf(name);
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(S));
   _SUBJ& subject = *OKTMO_SPR.GetSubject(S);
-  if (name[0] == 'p')
-    OKTMO_SPR.SavePolyhon(subject);
-  else
-    OKTMO_SPR.SaveTorg(subject);
+  EXPECT_TRUE(name[0] == 'p' ? OKTMO_SPR.SavePolyhon(subject) : OKTMO_SPR.SaveTorg(subject)) << name;
 }
 
 void SaveRegion(const std::string& name) {

@@ -203,8 +203,11 @@ TEST_F(ContractListCommandsTest, OwnContractFile) {
     messages.answers = {IDNO};
     D::Click(&w, IDC_CL_TERMS);
     EXPECT_TRUE(w.IsDlgButtonChecked(IDC_CL_TERMS));
+    // Another subdivision's contract: the import asks as the other changing buttons do.
+    messages.answers = {IDYES};
     driver.AnswerNextFileDialog(CString(chosen.c_str()));
     D::Click(&w, IDC_CL_IMPORT);
+    EXPECT_EQ(messages.texts.back(), "ДАННЫЕ ОТНОСЯТСЯ К ДРУГОМУ ПОДРАЗДЕЛЕНИЮ!\n\nПродолжить?");
   });
   EXPECT_EQ(ReadBytes(OwnFile("2022_9_4.doc")), "imported");
   int aside = 0;
@@ -213,6 +216,42 @@ TEST_F(ContractListCommandsTest, OwnContractFile) {
   _DOG_LIST saved = Read(kClient);
   EXPECT_EQ(saved.dog_v[1].usl, 1);
   EXPECT_EQ(saved.dog_v[1].dfn, "2022_9_4.doc");
+}
+
+TEST_F(ContractListCommandsTest, ImportReplacesTheFileTheContractNamesAndKeepsItWhenTheCopyFails) {
+  // Renumbered after its file was made: the file is still the one it names.
+  _DOG_REC dog = Contract(10, 4, Midnight(2022, 6, 1));
+  dog.usl = 1;
+  dog.dfn = "2022_9_4_1.doc";
+  _DOG_REC foreign = Contract(11, 4, Midnight(2022, 7, 1), 2);
+  foreign.usl = 1;
+  foreign.dfn = foreign.DocFileName();
+  Save(kClient, {dog, foreign});
+  WriteBytes(OwnFile("2022_9_4_1.doc"), "own");
+  WriteBytes(OwnFile("2022_10_4_1.doc"), "another's");
+  WriteBytes(OwnFile("2022_11_4_2.doc"), "other subdivision");
+  const std::string chosen = program.file("chosen.doc");
+  WriteBytes(chosen, "imported");
+  RunList(kClient, [&](CDlg_ContractList& w) {
+    D::ClickListItem(&w, IDC_CL_CONTRACTS, 0, 2);
+    driver.AnswerNextFileDialog(CString(program.file("gone.doc").c_str()));
+    D::Click(&w, IDC_CL_IMPORT);
+    EXPECT_EQ(messages.texts.back(), "Ошибка копирования файла!\n\n2022_9_4_1.doc");
+    EXPECT_EQ(ReadBytes(OwnFile("2022_9_4_1.doc")), "own");
+    driver.AnswerNextFileDialog(CString(chosen.c_str()));
+    D::Click(&w, IDC_CL_IMPORT);
+    // Another subdivision's contract asks first; No leaves its file alone.
+    D::ClickListItem(&w, IDC_CL_CONTRACTS, 1, 2);
+    messages.answers = {IDNO};
+    D::Click(&w, IDC_CL_IMPORT);
+    EXPECT_EQ(messages.texts.back(), "ДАННЫЕ ОТНОСЯТСЯ К ДРУГОМУ ПОДРАЗДЕЛЕНИЮ!\n\nПродолжить?");
+  });
+  EXPECT_EQ(ReadBytes(OwnFile("2022_9_4_1.doc")), "imported");
+  EXPECT_EQ(ReadBytes(OwnFile("2022_10_4_1.doc")), "another's");
+  EXPECT_EQ(ReadBytes(OwnFile("2022_11_4_2.doc")), "other subdivision");
+  int aside = 0;
+  for (const FindEntry& entry : FindFiles(_dog_patch + "_*2022_9_4_1.doc")) aside += ReadBytes(OwnFile(entry.name.GetString())) == "own";
+  EXPECT_EQ(aside, 1);
 }
 
 TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {

@@ -5,7 +5,10 @@
 
 #include "contracts/contract_rules.h"
 
+#include <unistd.h>
+
 #include "common/file_lock.h"
+#include "contracts/client_payments.h"
 #include "contracts/data/bank_directory.h"
 #include "contracts/data/dog_index.h"
 #include "model/user_spr.h"
@@ -273,6 +276,59 @@ TEST_F(ReleaseTest, HeldFileAndBadKeysChangeNothing) {
   EXPECT_TRUE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
   EXPECT_EQ(messages.texts.back(), "Предупреждение: внешний контрагент отсутствует!");
   EXPECT_EQ(ReadBytes(path), before);
+}
+
+// The other client's file is read through a link, which no save writes through.
+void MakeUnwritable(const CString& path, const std::string& elsewhere) {
+  ASSERT_TRUE(MoveFileTo(path, elsewhere.c_str()));
+  ASSERT_EQ(symlink(elsewhere.c_str(), path.GetString()), 0);
+}
+
+TEST_F(ReleaseTest, AFileThatCannotBeWrittenKeepsTheAssignment) {
+  const std::string elsewhere = program.file("elsewhere.xml");
+  MakeUnwritable(ContractFilePath(kPayer), elsewhere);
+  const std::string before = ReadBytes(elsewhere);
+  EXPECT_FALSE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
+  EXPECT_EQ(messages.texts.back(), "Файл договоров не сохранен: " + ContractFilePath(kPayer).str());
+  EXPECT_EQ(ReadBytes(elsewhere), before);
+  EXPECT_FALSE(FileExists((ContractFilePath(kPayer) + "_lock").GetString()));
+}
+
+TEST_F(ContractRulesTest, ReleasingAPaymentWhoseInvoiceFileCannotBeWrittenKeepsIt) {
+  PaymentRecord pay;
+  pay.OD = 2;
+  pay.OPI = kClient;
+  pay.plat_inn = kPayer;
+  pay.PN = 17;
+  pay.T = Midnight(2024, 3, 10);
+  pay.d_nom = 5;
+  pay.d_type = 1;
+  pay.d_pc = 1;
+  pay.d_data = Midnight(2024, 1, 15);
+  _PLATA_REC invoice;
+  invoice.bn = 1;
+  MarkInvoicePaidBy(invoice, pay);
+  _DOG_LIST client;
+  client.INN = kClient;
+  client.file = ContractFilePath(kClient);
+  _DOG_REC contract;
+  contract.nom = 5;
+  contract.type = 1;
+  contract.pc = 1;
+  contract.data = pay.d_data;
+  contract.plata_v = {invoice};
+  client.dog_v = {contract};
+  ASSERT_TRUE(client.SaveContracts());
+  const std::string elsewhere = program.file("elsewhere.xml");
+  MakeUnwritable(client.file, elsewhere);
+  const std::string before = ReadBytes(elsewhere);
+  FileLock lock;
+  EXPECT_FALSE(ReleaseAssignment(pay, lock, "Иванов"));
+  EXPECT_EQ(messages.texts.back(), "Файл договоров не сохранен: " + client.file.str());
+  EXPECT_EQ(pay.OD, 2);
+  EXPECT_EQ(pay.OPI, kClient);
+  EXPECT_EQ(ReadBytes(elsewhere), before);
+  EXPECT_FALSE(FileExists((client.file + "_lock").GetString()));
 }
 
 TEST_F(ContractRulesTest, OpeningAContractFileLocksItWhetherOrNotItExists) {

@@ -156,11 +156,15 @@ TEST_F(OlderActTest, TemplateWithoutTableLetsWordGo) {
                        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.3\" "
                        "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
                        "<text:p>#ORGNAME#</text:p></office:text></office:body></office:document>");
-  EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
-  WriteOlderFormAct(doc, path.c_str(), "", false);
-  EXPECT_EQ(messages_.texts, std::vector<std::string>{"В шаблоне документа нет таблицы для заполнения!"});
-  EXPECT_TRUE(g_shownForms.empty());
-  EXPECT_FALSE(doc.word.get().Application);
+  // The act and the quarter claim alike.
+  for (auto* write : {&WriteOlderFormAct, &WriteQuarterClaim}) {
+    messages_.texts.clear();
+    EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+    write(doc, path.c_str(), "", false);
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{"В шаблоне документа нет таблицы для заполнения!"});
+    EXPECT_TRUE(g_shownForms.empty());
+    EXPECT_FALSE(doc.word.get().Application);
+  }
 }
 
 TEST_F(OlderActTest, KeyOfTwelveDigitsKeepsThem) {

@@ -2,6 +2,8 @@
 // INN, the blocking checks, the search, the transfer with its pass over the base and the
 // removal of what reached it, and the rows of the error report.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -278,6 +280,24 @@ TEST_F(ImpZrXml, ThePassLocksTheLatestBaseReportOfTheQuarterAndKeepsACopy) {
   const PeriodParams& again = reread.OBJ.OTP_v[1].PARAM;
   EXPECT_EQ(again.LF, periods[1].PARAM.LF);
   EXPECT_NE(again.LF1.Find("_98766.XML"), -1);
+}
+
+TEST_F(ImpZrXml, ABaseFileThatCannotBeWrittenKeepsTheReportAndItsSource) {
+  const CString base = WriteBase("005260000001", 1, {Period(2023, 4, 0)});
+  // Read through a link, which no save writes through.
+  const std::string elsewhere = dir.file("elsewhere.xml");
+  ASSERT_TRUE(MoveFileTo(base, elsewhere.c_str()));
+  ASSERT_EQ(symlink(elsewhere.c_str(), base.GetString()), 0);
+  const std::string before = ReadBytes(elsewhere);
+  const CString source = Write("rasch.xml", "<RASCH/>").c_str();
+  std::vector<_VORUN_XML_EXPORT> orgs = Imported(base, source, 0);
+  ASSERT_TRUE(PostImport(orgs, true, 12, nullptr));
+  EXPECT_EQ(ReadBytes(elsewhere), before);
+  ASSERT_EQ(orgs.size(), 1u);
+  const PeriodData& kept = orgs[0].zERA_v.at(0).OBJ.OTP_v.at(0);
+  ASSERT_EQ(kept.PARAM._notes.size(), 1u);
+  EXPECT_EQ(kept.PARAM._notes[0].N, "Ошибка записи файла " + base);
+  EXPECT_TRUE(FileExists(source));
 }
 
 TEST_F(ImpZrXml, AnInnThatIsNoPathKeyGetsNoCopy) {

@@ -122,11 +122,18 @@ class BlockingProgress : public BulkProgress {
   int steps_ = 0;
 };
 
-TEST_F(BulkLock, AFileThatCannotBeReplacedIsLoggedAndTheOthersAreLocked) {
-  T::WriteSite(kExInn, 1, {T::Period(2019, 4)});
+TEST_F(BulkLock, AFileThatCannotBeReplacedCountsNothingAndIsNamed) {
+  T::WriteSite(kExInn, 1, {T::Period(2019, 4)}, false);
   T::WriteSite(kExInn, 2, {T::Period(2019, 4)});
   BlockingProgress progress;
-  EXPECT_EQ(Lock(2019, 1, 2019, 5, progress).locked, 2);
+  const BulkLockCounts counts = Lock(2019, 1, 2019, 5, progress);
+  // Only the second file reached the disk: its lock counts, the first file's lock and
+  // identifiers do not.
+  EXPECT_EQ(counts.locked, 1);
+  EXPECT_EQ(counts.givenIds, 0);
+  EXPECT_EQ(counts.hadIds, 1);
+  ASSERT_EQ(counts.notSaved.size(), 1u);
+  EXPECT_EQ(counts.notSaved[0], _base_patch + kExInn + "_0001.xml");
   EXPECT_TRUE(std::filesystem::is_directory(T::SitePath(kExInn, 1) + "/held"));
   EXPECT_EQ(T::ReadSite(kExInn, 2).OBJ.OTP_v[0]._B, 1);
   // No temporary file is left, and the failed save is in the error files.

@@ -184,11 +184,29 @@ TEST_F(PayerImportTest, ShortCodesAreRemovedAndSavedOnlyWhenFound) {
   PaymentRecord seventeen = MergeDoc(0, Midnight(2019, 3, 1), 2, 2.0);
   seventeen.KB = "04811201010016000";
   C_org payer = Imported(kMergeKey, {empty, seventeen});
-  payer.RemoveShortKbkPayments();
+  EXPECT_TRUE(payer.RemoveShortKbkPayments());
   ASSERT_EQ(payer.payments.size(), 1u);
   EXPECT_EQ(payer.payments[0].PN, 2);
   EXPECT_TRUE(std::filesystem::exists(PayerFile(kMergeKey)));
   std::filesystem::remove(PayerFile(kMergeKey));
-  payer.RemoveShortKbkPayments();
+  EXPECT_TRUE(payer.RemoveShortKbkPayments());
   EXPECT_FALSE(std::filesystem::exists(PayerFile(kMergeKey)));
+}
+
+TEST_F(PayerImportTest, AFileThatCannotBeWrittenIsCountedAndTheListKeepsWhatItHolds) {
+  C_org onDisk = Imported(kMergeKey, {MergeDoc(0, Midnight(2018, 5, 1), 1, 1.0, "old")});
+  ASSERT_TRUE(onDisk.Save());
+  g_Payers.push_back(onDisk);
+  // Read through a link, which no save writes through.
+  const std::string elsewhere = program_.file("elsewhere.xml");
+  std::filesystem::rename(PayerFile(kMergeKey), elsewhere);
+  std::filesystem::create_symlink(elsewhere, PayerFile(kMergeKey));
+  std::vector<C_org> list{Imported(kMergeKey, {MergeDoc(0, Midnight(2019, 3, 1), 2, 10.0, "new")})};
+  const CReportBuilder rep = MergeImportedPayers(list, 0, 0, 1, 1, 0);
+  EXPECT_EQ(rep.counters[kOrgNotSaved], 1);
+  EXPECT_NE(ErrorFiles().find("005200000001: file not saved!"), std::string::npos);
+  ASSERT_EQ(g_Payers.size(), 1u);
+  EXPECT_EQ(g_Payers[0].payments.size(), 1u);
+  // The short codes' save says so too.
+  EXPECT_FALSE(g_Payers[0].RemoveShortKbkPayments());
 }

@@ -43,6 +43,19 @@ TEST_F(PaymentsTest, StoredFileTakesNewRecordsOnly) {
   EXPECT_EQ(memory.payments.size(), 4u);
 }
 
+TEST_F(PaymentsTest, StoredFileThatCannotBeWrittenSaysSo) {
+  ASSERT_TRUE(MergePayer({MergeDoc(0, Midnight(2019, 3, 1), 1, 10.0, "a")}).Save());
+  // Read through a link, which no save writes through.
+  const std::string elsewhere = program_.file("elsewhere.xml");
+  std::filesystem::rename(PayerFile(kMergeKey), elsewhere);
+  std::filesystem::create_symlink(elsewhere, PayerFile(kMergeKey));
+  const std::string before = ReadBytes(elsewhere);
+  int32_t status = -1, count = -1;
+  MergePayer({MergeDoc(0, Midnight(2019, 3, 5), 3, 30.0, "b")}).MergeIntoStoredFile(status, count, false);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(ReadBytes(elsewhere), before);
+}
+
 TEST_F(PaymentsTest, StoredFileNoticeWithoutAmountPatchesCodes) {
   PaymentRecord stored = MergeDoc(0, Midnight(2019, 3, 1), 5, 100.0, "g");
   stored.KB = "04811201010016000120";

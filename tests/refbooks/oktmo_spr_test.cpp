@@ -3,6 +3,10 @@
 
 #include "refbooks/oktmo_spr.h"
 
+#include <filesystem>
+
+#include "refbooks/facility_edits.h"
+
 #include "regional_fixture.h"
 
 namespace {
@@ -97,8 +101,8 @@ TEST_F(OktmoSprTest, FacilityFilesRoundTripByteForByte) {
 
   DeleteFileAt(dir_.file("p52.xml").c_str());
   DeleteFileAt(dir_.file("t52.xml").c_str());
-  OKTMO_SPR.SavePolyhon(s);
-  OKTMO_SPR.SaveTorg(s);
+  EXPECT_TRUE(OKTMO_SPR.SavePolyhon(s));
+  EXPECT_TRUE(OKTMO_SPR.SaveTorg(s));
   EXPECT_EQ(ReadFile("p52.xml"), FixtureText("p52.xml"));
   EXPECT_EQ(ReadFile("t52.xml"), FixtureText("t52.xml"));
   EXPECT_TRUE(messages_.texts.empty());
@@ -127,7 +131,7 @@ TEST_F(OktmoSprTest, LateDates) {
     _SUBJ& s = Subject(52);
     const CTime date = s.polyhon_v[0].goro_v[0].PT;
     EXPECT_EQ(date == 0 ? CString() : date.Format("%d.%m.%Y"), c.read) << c.text;
-    OKTMO_SPR.SavePolyhon(s);
+    EXPECT_TRUE(OKTMO_SPR.SavePolyhon(s));
     const std::string saved = ReadFile("p52.xml");
     for (const char* name : {" PT=\"", " PTE=\""})
       EXPECT_NE(saved.find(name + std::string(c.text) + "\""), std::string::npos) << saved;
@@ -142,7 +146,7 @@ TEST_F(OktmoSprTest, WritersFillAnEmptyOktmoCodeFromTheOkatoCode) {
   s.polyhon_v[0].o = "22207501000";
   s.polyhon_v[0].goro_v.resize(1);
   s.polyhon_v[0].goro_v[0].PNE.Empty();
-  OKTMO_SPR.SavePolyhon(s);
+  EXPECT_TRUE(OKTMO_SPR.SavePolyhon(s));
   EXPECT_EQ(s.polyhon_v[0].M, "22607101001");
   const std::string saved = ReadFile("p52.xml");
   EXPECT_NE(saved.find("o=\"22207501000\" M=\"22607101001\""), std::string::npos);
@@ -154,8 +158,8 @@ TEST_F(OktmoSprTest, DeletingTheLastFacilitiesStaysDeletedAfterARestart) {
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
   Subject(52).polyhon_v.clear();
   Subject(52).torg_v.clear();
-  OKTMO_SPR.SavePolyhon(Subject(52));
-  OKTMO_SPR.SaveTorg(Subject(52));
+  EXPECT_TRUE(OKTMO_SPR.SavePolyhon(Subject(52)));
+  EXPECT_TRUE(OKTMO_SPR.SaveTorg(Subject(52)));
   EXPECT_EQ(ReadFile("p52.xml"), std::string(kDeclaration) +
                                      "\r\n<SPRAV>\r\n<TAB SUBJ=\"52\" NAME=\"polyhon\" />\r\n</SPRAV>\r\n");
   ClearTables();
@@ -168,7 +172,7 @@ TEST_F(OktmoSprTest, DeletingTheLastFacilitiesStaysDeletedAfterARestart) {
 TEST_F(OktmoSprTest, SavingWithoutAFileWritesTheEmptyTable) {
   DeleteFileAt(dir_.file("t33.xml").c_str());
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(33));
-  OKTMO_SPR.SaveTorg(Subject(33));
+  EXPECT_TRUE(OKTMO_SPR.SaveTorg(Subject(33)));
   EXPECT_NE(ReadFile("t33.xml").find("<TAB SUBJ=\"33\" NAME=\"torg\" />"), std::string::npos);
 }
 
@@ -178,9 +182,9 @@ TEST_F(OktmoSprTest, AnUnreadableFileIsNeverReplaced) {
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
   _SUBJ& s = Subject(52);
   EXPECT_TRUE(s.polyhon_v.empty());
-  OKTMO_SPR.SavePolyhon(s);  // the last one deleted, as it seems
+  EXPECT_FALSE(OKTMO_SPR.SavePolyhon(s));  // the last one deleted, as it seems
   s.polyhon_v.emplace_back();
-  OKTMO_SPR.SavePolyhon(s);  // one added
+  EXPECT_FALSE(OKTMO_SPR.SavePolyhon(s));  // one added
   EXPECT_EQ(ReadFile("p52.xml"), broken);
   ASSERT_EQ(messages_.texts.size(), 2u);
   EXPECT_NE(messages_.texts[0].find("не перезаписан"), std::string::npos);
@@ -189,11 +193,33 @@ TEST_F(OktmoSprTest, AnUnreadableFileIsNeverReplaced) {
 TEST_F(OktmoSprTest, AFailedWriteIsShown) {
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
   _sprav_patch = (dir_.path() + "missing/").c_str();
-  OKTMO_SPR.SavePolyhon(Subject(52));
-  OKTMO_SPR.SaveTorg(Subject(52));
+  EXPECT_FALSE(OKTMO_SPR.SavePolyhon(Subject(52)));
+  EXPECT_FALSE(OKTMO_SPR.SaveTorg(Subject(52)));
   ASSERT_EQ(messages_.texts.size(), 2u);
   EXPECT_EQ(messages_.texts[0], "Ошибка сохранения справочника polyhon!");
   EXPECT_EQ(messages_.texts[1], "Ошибка сохранения справочника torg!");
+}
+
+// A page's change whose file could not be written is put back, so the page shows what
+// the files hold; the list whose file was written keeps its change.
+TEST_F(OktmoSprTest, AChangeWhoseFileCouldNotBeWrittenIsPutBack) {
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  _SUBJ& s = Subject(52);
+  const size_t landfills = s.polyhon_v.size(), receivers = s.torg_v.size();
+  const FacilityLists before = KeepFacilities(s);
+  s.polyhon_v.emplace_back();
+  s.torg_v.emplace_back();
+  // The landfills' file cannot be replaced: a folder holds its name.
+  DeleteFileAt(dir_.file("p52.xml").c_str());
+  std::filesystem::create_directories(dir_.file("p52.xml") + "/held");
+  SaveSubjectFacilities(s, before);
+  EXPECT_EQ(s.polyhon_v.size(), landfills);
+  EXPECT_EQ(s.torg_v.size(), receivers + 1);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Ошибка сохранения справочника polyhon!"});
+  const std::vector<_WSO_REC> kept = s.polyhon_v;
+  s.polyhon_v.clear();
+  SaveSubjectLandfills(s, kept);
+  EXPECT_EQ(s.polyhon_v.size(), landfills);
 }
 
 }  // namespace

@@ -194,6 +194,23 @@ TEST_F(ObjectsWindow, APeriodGoesFromEveryObjectWithAllItsNumbers) {
   EXPECT_TRUE(OnDisk(4).OTP_v.empty());
 }
 
+TEST_F(ObjectsWindow, AnObjectThatCannotBeWrittenKeepsThePeriodAndCountsNone) {
+  boxes.answers = {IDYES, IDOK, IDOK};
+  Run([](CDlg_Doc_list& w) {
+    for (EnterpriseFile& file : w.site_files_v)
+      if (file.OBJ.___I == 4) file.path = _base_patch + "missing\\x.xml";
+    D::ClickListItem(&w, IDC_DOC_CALCS, 1, 1);
+    D::Click(&w, IDC_DOC_DEL_PERIOD);
+    D::Click(&w, IDOK);
+  });
+  ASSERT_GE(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[boxes.texts.size() - 2],
+            "Ошибка записи файла! Расчеты не удалены.\n\n" + (_base_patch + "missing\\x.xml").str());
+  EXPECT_EQ(boxes.texts.back(), "Удалено 2 расчетов");
+  EXPECT_EQ(Periods(OnDisk(1)), std::vector<std::string>{"2023/5/0"});
+  EXPECT_EQ(OnDisk(4).OTP_v.size(), 1u);
+}
+
 TEST_F(ObjectsWindow, TransferWithOneObjectIsRefused) {
   tree.WriteSite("000000000005", 1, "", "", "Один", "", {Period(2024, 1, 0)});
   CDlg_Doc_list objects;

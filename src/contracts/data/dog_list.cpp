@@ -361,6 +361,12 @@ void ShowUnreadableContractFile(const char* path) {
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
+void ShowUnsavedContractFile(const char* path) {
+  CString text;
+  text.Format("Файл договоров не сохранен: %s", path);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
 // A contract is large: the dates are sorted with the contracts' positions, and each
 // contract is then moved once, in place. The same sort over the same dates puts the
 // contracts of equal dates in the order that sorting the contracts themselves gives.

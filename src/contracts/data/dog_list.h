@@ -167,7 +167,7 @@ class _DOG_LIST {
   // foreign (which no writer may replace by a fresh list).
   ContractFileRead ReadContracts(const char* path);
   // Writes this object to file; the refusals are shown.
-  bool SaveContracts();
+  [[nodiscard]] bool SaveContracts();
 
   // Fills this object from a DOG_LIST element.
   bool ReadXml(const pugi::xml_node& node);
@@ -185,6 +185,8 @@ void SortPayDocsByPaidDate(_DOG_REC& contract);
 
 // The message that a contract file is there but cannot be read, with its path.
 void ShowUnreadableContractFile(const char* path);
+// "Файл договоров не сохранен: %s" with the file's path.
+void ShowUnsavedContractFile(const char* path);
 
 // The path of a client's contract file, "" when the key is not a safe enterprise key.
 CString ContractFilePath(const CString& enterpriseKey);

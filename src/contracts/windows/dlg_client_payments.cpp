@@ -289,9 +289,11 @@ void CDlg_ClientPayments::OnBtnRaznesti() {
   AfxMessageBox(text);
 }
 
-void CDlg_ClientPayments::SavePayer() {
+bool CDlg_ClientPayments::SavePayer() {
   *p_DOG_LIST = m_work;
-  p_DOG_LIST->SaveContracts();
+  if (p_DOG_LIST->SaveContracts()) return true;
+  ShowUnsavedContractFile(p_DOG_LIST->file);
+  return false;
 }
 
 void CDlg_ClientPayments::OnBtnRazdelit() {
@@ -309,7 +311,7 @@ void CDlg_ClientPayments::OnBtnRazdelit() {
   m_work.fp_v = window.pay_v;
   FillList();
   if (row >= 0 && row < m_List.GetItemCount()) m_List.SelectItem(row);
-  SavePayer();
+  if (!SavePayer()) b_changed = true;
 }
 
 void CDlg_ClientPayments::DropAssignment(PaymentRecord& pay) {
@@ -334,9 +336,8 @@ void CDlg_ClientPayments::OnChkOtnesen() {
   }
   ShowAssignment();
   ShowReturn();
-  SavePayer();
   RefreshRow(m_List.GetSelected(), *pay);
-  b_changed = false;
+  b_changed = !SavePayer();
 }
 
 void CDlg_ClientPayments::ReleaseAssignment(PaymentRecord& pay) {
@@ -346,9 +347,8 @@ void CDlg_ClientPayments::ReleaseAssignment(PaymentRecord& pay) {
   }
   ShowAssignment();
   ShowReturn();
-  SavePayer();
   RefreshRow(m_List.GetSelected(), pay);
-  b_changed = false;
+  b_changed = !SavePayer();
 }
 
 void CDlg_ClientPayments::OnBtnVybrat() {
@@ -388,8 +388,7 @@ void CDlg_ClientPayments::AssignChosen(PaymentRecord& pay, const CString& key) {
     DropAssignment(pay);
     return;
   }
-  SavePayer();
-  b_changed = false;
+  b_changed = !SavePayer();
   FillPaymentLinkTexts(m_work);
   FillList();
 }

@@ -83,8 +83,8 @@ class CDlg_ClientPayments : public CDialog {
   PaymentRecord* Current();
   bool Checked(int id) const;
   void ShowControl(int id, bool shown);
-  // The copy goes to the caller's object, which is written.
-  void SavePayer();
+  // The copy goes to the caller's object, which is written; false (said) when it was not.
+  bool SavePayer();
   // The closing checks; false when the window stays open.
   bool PassesCloseChecks(bool onOk);
   // Runs the other client's contract list for the key and records the invoice chosen there.

@@ -138,7 +138,7 @@ class CDlg_ContractList : public CDialog {
   bool ConfirmSubdivision(const _DOG_REC& contract) const;
   // False after the message when the file is not to be written.
   bool Writable() const;
-  bool SaveList();
+  [[nodiscard]] bool SaveList();
   void ShowControl(int id, bool shown);
   // The current contract and its type for a contract document; null after the message.
   _DOG_REC* DocContract(const ContractType** type);

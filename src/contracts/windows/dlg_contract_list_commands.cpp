@@ -260,15 +260,18 @@ void CDlg_ContractList::OnChkTerms() {
 void CDlg_ContractList::OnBtnImportDoc() {
   _DOG_REC* dog = CurrentContract();
   // Only a contract with a file of its own takes one.
-  if (!dog || dog->usl == 0) return;
+  if (!dog || dog->usl == 0 || !ConfirmSubdivision(*dog)) return;
   CFileDialog dialog(TRUE, "*.doc", "*.doc", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Файл договора (*.doc)|*.doc||",
                      this);
   if (dialog.DoModal() != IDOK) return;
-  if (MoveOwnFileAside(*dog) == OwnFileAside::BadName) {
-    dlg_contract_list_commands::ShowBadOwnFileName(*dog);
-    return;
+  CString text;
+  switch (ImportOwnFile(*dog, dialog.GetPathName())) {
+    case OwnFileImport::Copied: return;
+    case OwnFileImport::BadName: dlg_contract_list_commands::ShowBadOwnFileName(*dog); return;
+    case OwnFileImport::AsideFailed: text.Format("Не удалось переименовать файл договора: %s", dog->dfn.GetString()); break;
+    case OwnFileImport::CopyFailed: text.Format("Ошибка копирования файла!\n\n%s", dog->dfn.GetString()); break;
   }
-  ShellFileOp().Copy(dialog.GetPathName(), _dog_patch + dog->DocFileName());
+  AfxMessageBox(text);
 }
 
 void CDlg_ContractList::OnBtnExport() {

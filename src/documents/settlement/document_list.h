@@ -23,7 +23,7 @@ class DocumentList {
   bool LoadDocList(const CString& path);
   bool BuildDocListXml(pugi::xml_node parent) const;
   // Writes the whole list through a temporary file; the old list stays when that fails.
-  bool SaveDocList();
+  [[nodiscard]] bool SaveDocList();
   // Numbers and appends a document of a batch task and saves; false when its task
   // type or year is 0, a document of the same task exists or the list cannot be saved
   // (the document is then not kept).

@@ -10,8 +10,10 @@
 namespace quarter_claim {
 
 // The second table of the template: one heading row and one empty row; a line per OPL.
-void FillAmounts(EnterprisePaymentData& doc, WordSession& word) {
-  if (DocumentTableCount(word) < 2 || doc.tables.empty()) return;
+// False when the template has no such table.
+bool FillAmounts(EnterprisePaymentData& doc, WordSession& word) {
+  if (DocumentTableCount(word) < 2) return false;
+  if (doc.tables.empty()) return true;
   WordDriver table = DocumentTable(word, 2);
   CString period;
   period.Format("ПНВОС %d кв. %d", doc.K, doc.Y);
@@ -27,6 +29,7 @@ void FillAmounts(EnterprisePaymentData& doc, WordSession& word) {
     WordPutCell(table, FormatMoney(line.amount3 - line.amount2), 4, row, 0, 0, 0, 0, 0);
     WordPutCell(table, line.oktmo, 5, row, 0, 0, 0, 0, 0);
   }
+  return true;
 }
 
 CString GroundsText(const EnterprisePaymentData& doc) {
@@ -47,7 +50,11 @@ void WriteQuarterClaim(EnterprisePaymentData& doc, const CString& templatePath, 
                        bool save) {
   WordSession& word = doc.word.get();
   if (!word.Open(templatePath)) return;
-  quarter_claim::FillAmounts(doc, word);
+  // A claim without its amounts is no claim: the template is refused as the other writers do.
+  if (!quarter_claim::FillAmounts(doc, word)) {
+    CloseWithoutTable(word);
+    return;
+  }
   TagFinder tags(word);
   tags.Replace("#INNSTR#", NoticeInnText(doc.key));
   tags.Replace("#DOCDATA#", doc.EI.IsEmpty() ? CString() : doc.D.Format("%d.%m.%Y"));

@@ -1,5 +1,7 @@
 #include "exchange/bulk/period_bulk_lock.h"
 
+#include <algorithm>
+
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_file.h"
@@ -12,9 +14,9 @@ CTime LockQuarterStart(int year, int quarter) {
 
 namespace period_bulk_lock {
 
-// Locks the periods of the file in range; true when one was locked.
-bool LockFile(EnterpriseFile& file, CTime from, CTime to, int32_t userId, CTime now, BulkLockCounts& counts) {
-  bool changed = false;
+// Locks the periods of the file in range; the number locked.
+int LockFile(EnterpriseFile& file, CTime from, CTime to, int32_t userId, CTime now) {
+  int locked = 0;
   for (PeriodData& period : file.OBJ.OTP_v) {
     if (period._B != 0) continue;
     if (period.K < 1) period.K = 5;
@@ -25,34 +27,58 @@ bool LockFile(EnterpriseFile& file, CTime from, CTime to, int32_t userId, CTime 
     period._D = now;
     period._UID = userId;
     period.PARAM.SI = PeriodLineAmount(period, true, 0, 0);
-    changed = true;
-    ++counts.locked;
+    ++locked;
   }
-  return changed;
+  return locked;
 }
+
+// What saving one file would add to the counts.
+struct FileCounts {
+  int locked = 0;
+  bool givenIds = false;
+};
 
 // The saves of a run, put in place a batch at a time: the files of a batch are flushed
 // together, and none waits long between its read and its rename. Each file is old or new
-// whenever the run stops; a cancel keeps what was saved.
+// whenever the run stops; a cancel keeps what was saved. A file counts once it is in
+// place.
 class Saves {
  public:
+  explicit Saves(BulkLockCounts& counts) : counts_(counts) {}
   // A file read again reads what was saved of it: its batch goes in place first.
   void BeforeRead(const CString& path) {
     if (commit_.Holds(path.str())) Commit();
   }
-  void Saved() {
+  void Save(EnterpriseFile& file, const FileCounts& counts) {
+    if (!file.SaveEnterpriseFile()) {
+      counts_.notSaved.push_back(file.path);
+      return;
+    }
+    waiting_.emplace_back(file.path, counts);
     if (commit_.Waiting() >= kFilesPerCommit) Commit();
   }
-  // A file that could not be put in place keeps its old contents and is logged as a
-  // failed save.
+  // A file that could not be put in place keeps its old contents, is logged as a failed
+  // save and counts nothing.
   void Commit() {
     commit_.Commit();
-    for (const std::string& path : commit_.Failed()) LogEnterpriseSaveFailure(path.c_str());
+    const std::vector<std::string>& failed = commit_.Failed();
+    for (const auto& [path, counts] : waiting_) {
+      if (std::find(failed.begin(), failed.end(), path.str()) != failed.end()) {
+        LogEnterpriseSaveFailure(path);
+        counts_.notSaved.push_back(path);
+        continue;
+      }
+      counts_.locked += counts.locked;
+      if (counts.givenIds) ++counts_.givenIds;
+    }
+    waiting_.clear();
   }
 
  private:
   static constexpr size_t kFilesPerCommit = 256;
   BulkCommit commit_;
+  BulkLockCounts& counts_;
+  std::vector<std::pair<CString, FileCounts>> waiting_;
 };
 
 }  // namespace period_bulk_lock
@@ -63,7 +89,7 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   const CTime from = LockQuarterStart(range.yearFrom, range.quarterFrom);
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
-  period_bulk_lock::Saves saves;
+  period_bulk_lock::Saves saves(counts);
   for (const CString& path : EnterpriseFilesOfKeys(keys)) {
     if (!progress.Continue()) break;
     progress.Count(FileNameOf(path));
@@ -71,11 +97,12 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
     EnterpriseFile file;
     if (!file.ReadEnterpriseXml(path, false)) continue;
     file.OBJ.___I = SiteNumberOfFile(path);
-    bool changed = file.OBJ.make_IDs();
-    ++(changed ? counts.givenIds : counts.hadIds);
+    period_bulk_lock::FileCounts made;
+    made.givenIds = file.OBJ.make_IDs();
+    if (!made.givenIds) ++counts.hadIds;
     file.OBJ.set_S_from_M();
-    if (period_bulk_lock::LockFile(file, from, to, userId, clock.now(), counts)) changed = true;
-    if (changed && file.SaveEnterpriseFile()) saves.Saved();
+    made.locked = period_bulk_lock::LockFile(file, from, to, userId, clock.now());
+    if (made.givenIds || made.locked > 0) saves.Save(file, made);
   }
   saves.Commit();
   return counts;

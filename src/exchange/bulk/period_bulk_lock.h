@@ -11,10 +11,13 @@ struct BulkLockRange {
   int16_t yearFrom = 0, quarterFrom = 0, yearTo = 0, quarterTo = 0;
 };
 
+// What the run put on disk: a file that could not be written counts neither its locks
+// nor its identifiers and is named in notSaved instead.
 struct BulkLockCounts {
   int locked = 0;     // periods locked
   int hadIds = 0;     // files that had every identifier
   int givenIds = 0;   // files that were given identifiers
+  std::vector<CString> notSaved;
 };
 
 // 00:00 local time of the first day of the quarter; the whole year (5) starts with the
@@ -24,5 +27,6 @@ CTime LockQuarterStart(int year, int quarter);
 // Locks by the range in the files of the keys for the user (its id goes into _UID).
 // A file is saved only when a period was locked or an identifier made. Stops before the
 // next file once the user asks; what was saved stays.
+// The files not saved are also in the error files.
 BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange& range, int32_t userId,
                            BulkProgress& progress, const BulkClock& clock = {});

@@ -88,7 +88,14 @@ void ReconcileReport(PeriodData& imported, const EnterpriseData& object, int32_t
         base.PARAM.LF1 = copy;
     }
   }
-  g_CurEnterpriseFile.SaveEnterpriseFile();
+  // A base file that could not be written is neither locked nor names the copy: the
+  // report stays in the window with a note, and its source is not removed.
+  if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
+    CString text;
+    text.Format("Ошибка записи файла %s", g_CurEnterpriseFile.path.GetString());
+    imported.PARAM.add_note(0, text, userId, GetImpZrXmlServices().now());
+    imported.PARAM._baseFile.Empty();
+  }
 }
 
 // True when a report of the window still names the file as its source.

@@ -45,7 +45,8 @@ void TakeLoadMarks(EnterpriseData& object);
 // locked by the user, an amount differing by more than 1.00 from the base (when the base
 // report never took an import) is an error of the report that the base report takes
 // over, and the source file is copied under the INN in the external-data folder, the
-// copy named in LF (the first) or LF1. With `remove`, RemoveImported follows. The
+// copy named in LF (the first) or LF1. A base file that could not be written gives the
+// report the note "Ошибка записи файла %s" in place of its base file, which keeps it. With `remove`, RemoveImported follows. The
 // progress may cancel between organisations: false then, nothing removed.
 bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userId, BatchProgress* progress);
 

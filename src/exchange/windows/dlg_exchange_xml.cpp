@@ -104,6 +104,16 @@ CString Number(long n) {
   return text;
 }
 
+// The files a run could not write, by the paths they have; a long list shows its first.
+CString NotSavedText(const std::vector<CString>& paths) {
+  constexpr size_t kShown = 20;
+  CString text;
+  text.Format("Не сохранены файлы: %d", static_cast<int>(paths.size()));
+  for (size_t i = 0; i < paths.size() && i < kShown; ++i) text += "\n" + paths[i];
+  if (paths.size() > kShown) text += "\n...";
+  return text;
+}
+
 }  // namespace dlg_exchange_xml
 
 BEGIN_MESSAGE_MAP(CDlg_ExchangeXml, CDialog)
@@ -441,6 +451,7 @@ void CDlg_ExchangeXml::OnBtnLockPeriods() {
   text.Format("Операция завершена.\n\nБлокировано: %d\n\nc ID: %d\nприсвоено ID: %d", counts.locked, counts.hadIds,
               counts.givenIds);
   AfxMessageBox(text);
+  if (!counts.notSaved.empty()) AfxMessageBox(dlg_exchange_xml::NotSavedText(counts.notSaved));
 }
 
 // Imports.

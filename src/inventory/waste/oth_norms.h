@@ -34,7 +34,7 @@ extern std::vector<OthNormDoc> oth_norm_v;
 // takes the current code of its F from the waste catalogue.
 bool LoadOthNorms(const char* fileName);
 // Writes the whole table over the file; a failed write says "Ошибка записи файла!".
-bool SaveOthNorms(const char* fileName);
+[[nodiscard]] bool SaveOthNorms(const char* fileName);
 
 int FindOthNormDoc(int32_t doc);
 int FindOthNormType(int32_t doc, int32_t type);

@@ -81,7 +81,7 @@ class CNorm_ObjList_Dlg : public CDialog {
   void SetupButtons();
   void write_ObjRow(int row, int index);
   // The whole store written; a failure is shown and leaves the changes marked.
-  bool SaveStore();
+  [[nodiscard]] bool SaveStore();
   // Refuses a change in read-only mode.
   bool MayChange();
   bool Editing(int id) const;

@@ -9,4 +9,4 @@
 const _USER_REC* NormUser();
 
 // SaveNorms; a failure shows "Ошибка записи файла нормативов!" and marks the store changed.
-bool SaveNormStore(_NORM_STORE& store);
+[[nodiscard]] bool SaveNormStore(_NORM_STORE& store);

@@ -30,7 +30,7 @@ class _UF_EXPORT {
   std::string FileText() const;
   // Writes a new file at path; false, writing nothing, when the name is taken or the
   // file cannot be written.
-  bool WriteFile(const CString& path) const;
+  [[nodiscard]] bool WriteFile(const CString& path) const;
 };
 
 // folder, sender code, day letter, two-character file number, ".uf", month letter:

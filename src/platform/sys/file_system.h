@@ -29,10 +29,10 @@ bool ReadFileStart(const char* path, size_t size, std::string& out);
 // the folder, so a failed write or a power loss leaves the previous file as it was; false
 // when anything failed. A target that is a symbolic link is refused and stays as it is.
 // In a bulk run of the thread (bulk_commit.h) the temporary file waits for its commit.
-bool WriteWholeFile(const char* path, std::string_view data);
+[[nodiscard]] bool WriteWholeFile(const char* path, std::string_view data);
 // Writes a new file the same way, but only under a free name: an existing file (or a
 // file made meanwhile) is kept and false returned.
-bool WriteNewFile(const char* path, std::string_view data);
+[[nodiscard]] bool WriteNewFile(const char* path, std::string_view data);
 
 // A new version of a file written in steps through a stream: the stream writes a
 // temporary file beside the target (".~vorun<pid>_<n>.tmp", never taken for a file of the

@@ -253,8 +253,10 @@ void CSpravPolyhonDlg::OnEdit() {
   // The card is read only for others, but the write itself is the administrator's.
   if (!CheckRefBookAdmin()) return;
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
+  const FacilityLists before = KeepFacilities(owner);
   owner.polyhon_v[static_cast<size_t>(pos)] = card.rec;
-  SaveSubjectFacilities(owner);
+  // A write that fails puts the list back; the refill shows what the files hold.
+  SaveSubjectFacilities(owner, before);
   CString search;
   m_Search.GetWindowText(search);
   FillPolyhon(search, static_cast<int16_t>(card.rec.i), 0);
@@ -275,8 +277,9 @@ void CSpravPolyhonDlg::OnAdd() {
   card.rec.use_03coef = 0;
   if (card.DoModal() != IDOK || !card._changed) return;
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
+  const FacilityLists before = KeepFacilities(owner);
   owner.polyhon_v.push_back(card.rec);
-  SaveSubjectFacilities(owner);
+  SaveSubjectFacilities(owner, before);
   FillPolyhon("", static_cast<int16_t>(card.rec.i), 0);
 }
 
@@ -293,6 +296,7 @@ void CSpravPolyhonDlg::OnService() {
   const int16_t S = subject->S;
   OKTMO_SPR._loadOktmoSpr(S);
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
+  const std::vector<_WSO_REC> before = owner.polyhon_v;
   ListWindow window(this);
   for (int number : RemovePolyhonsNotListed(owner, listed)) {
     _ID_NAME_ITEM item;
@@ -300,7 +304,7 @@ void CSpravPolyhonDlg::OnService() {
     window.m_vItems.push_back(item);
   }
   window.DoModal();
-  OKTMO_SPR.SavePolyhon(owner);
+  SaveSubjectLandfills(owner, before);
   CString search;
   m_Search.GetWindowText(search);
   FillPolyhon(search, -1, 0);

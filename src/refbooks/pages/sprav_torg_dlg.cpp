@@ -216,8 +216,10 @@ void CSpravTorgDlg::OnEdit() {
   card._view = !_admin;
   if (card.DoModal() != IDOK || !card._changed) return;
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
+  const FacilityLists before = KeepFacilities(owner);
   owner.torg_v[static_cast<size_t>(pos)] = card.rec;
-  if (_admin && IsRefBookAdmin()) SaveSubjectFacilities(owner);
+  // A write that fails puts the list back; the refill shows what the files hold.
+  if (_admin && IsRefBookAdmin()) SaveSubjectFacilities(owner, before);
   FillList("", card.rec.inn, card.rec.M);
 }
 
@@ -237,8 +239,9 @@ void CSpravTorgDlg::OnAdd() {
   card._torg = true;
   if (card.DoModal() != IDOK || !card._changed) return;
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
+  const FacilityLists before = KeepFacilities(owner);
   owner.torg_v.push_back(card.rec);
-  SaveSubjectFacilities(owner);
+  SaveSubjectFacilities(owner, before);
   FillList("", "", "");
 }
 
@@ -263,8 +266,9 @@ void CSpravTorgDlg::OnDelete() {
   CString question;
   question.Format("Удалить сведения о организации?\n\n%s", owner.torg_v[static_cast<size_t>(pos)].n.GetString());
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
+  const FacilityLists before = KeepFacilities(owner);
   owner.torg_v.erase(owner.torg_v.begin() + pos);
-  SaveSubjectFacilities(owner);
+  SaveSubjectFacilities(owner, before);
   FillList("", "", "");
   // The row that took the deleted one's place; none when the deleted one was the last.
   if (row < m_list.GetItemCount())

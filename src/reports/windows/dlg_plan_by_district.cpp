@@ -294,8 +294,9 @@ void CDlg_PlanByDistrict::OnBtnDelete() {
   m_Plan.changed = true;
 }
 
+// A failed save has said so and leaves the plan marked changed.
 void CDlg_PlanByDistrict::OnBtnSave() {
-  if (m_Plan.changed) m_Plan.Save();
+  if (m_Plan.changed) (void)m_Plan.Save();
 }
 
 void CDlg_PlanByDistrict::OnCancel() {
@@ -303,9 +304,8 @@ void CDlg_PlanByDistrict::OnCancel() {
     const int answer = AfxMessageBox("Данные изменены, сохранить?", MB_YESNOCANCEL);
     if (answer == IDCANCEL) return;
     if (answer == IDYES) {
-      m_Plan.Save();
       // A failed save has said so; the window stays so that the edits are not lost.
-      if (m_Plan.changed) return;
+      if (!m_Plan.Save()) return;
     } else {
       m_Plan.changed = false;
     }

@@ -37,7 +37,7 @@ extern std::vector<AzsFuel> azs_topl_v;
 // reference folder and tells whether it holds one now.
 bool LoadAzsTables(const char* fileName);
 // Writes the table back to the file; false when it could not be written.
-bool SaveAzsTables(const char* fileName);
+[[nodiscard]] bool SaveAzsTables(const char* fileName);
 
 int FindAzsFuel(int32_t fuel);
 int FindAzsZone(int32_t fuel, int32_t zone);

@@ -30,7 +30,7 @@ CString BoilerTablesPath();
 bool LoadBoilerTables();
 bool BoilerTablesLoaded();
 // Writes the three tables back to the method file; false when it could not be written.
-bool SaveBoilerTables();
+[[nodiscard]] bool SaveBoilerTables();
 
 // The index of the first row with the number, -1 when none.
 int FindBoilerGasFuel(int32_t number);

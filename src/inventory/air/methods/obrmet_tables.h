@@ -45,7 +45,7 @@ extern std::vector<SojType> sojtype_v;
 bool LoadObrMetTables(const char* fileName);
 // Reads the file again, whatever the tables hold: the edits in memory are dropped.
 bool ReloadObrMetTables(const char* fileName);
-bool SaveObrMetTables(const char* fileName);
+[[nodiscard]] bool SaveObrMetTables(const char* fileName);
 
 int FindObrMetProcess(int32_t process);
 int FindObrMetOperation(int32_t process, int32_t operation);

@@ -10,6 +10,7 @@
 #include "platform/ui_services.h"
 #include "platform/win/file_dialog.h"
 #include "refbooks/coef_ref.h"
+#include "refbooks/facility_edits.h"
 #include "refbooks/oktmo_spr.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/form_report_516.h"
@@ -91,8 +92,9 @@ void CGroupWKdlg::OnBtnLandfillCodes() {
   if (AfxMessageBox("Удалить неиспользуемые полигоны?", MB_YESNO) != IDYES) return;
   _SUBJ* subject = OKTMO_SPR.GetSubject(_KOEF_DEFAULT.d_okato_reg);
   if (!subject) return;
+  const std::vector<_WSO_REC> before = subject->polyhon_v;
   PruneLandfills(*subject, codes.entries);
-  OKTMO_SPR.SavePolyhon(*subject);
+  SaveSubjectLandfills(*subject, before);
 }
 
 void CGroupWKdlg::OnBtnTestTask() {

@@ -1,0 +1,20 @@
+# Runs the screens program with options it must refuse, in an empty folder of its own,
+# and fails when one is taken for a folder of pictures or ends as a success.
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER})
+foreach(case "--help;0" "-h;0" "--bogus;2" "--check;extra;2")
+  list(POP_BACK case expected)
+  execute_process(COMMAND ${SCREENS} ${case} WORKING_DIRECTORY ${FOLDER}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL expected)
+    message(FATAL_ERROR "screens ${case}: ended with ${result}, not ${expected}\n${out}${err}")
+  endif()
+  if(NOT "${out}${err}" MATCHES "Usage: screens")
+    message(FATAL_ERROR "screens ${case}: no usage shown\n${out}${err}")
+  endif()
+  file(GLOB left ${FOLDER}/*)
+  if(left)
+    message(FATAL_ERROR "screens ${case}: left ${left}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${FOLDER})
