@@ -18,7 +18,22 @@ function(vorun_library name dir)
   endif()
 endfunction()
 
-# One test executable per test folder, run by CTest with the fixed test environment.
+# One test executable per test folder, run by CTest with the fixed test environment. A
+# program that hangs ends at its timeout: VORUN_TIMEOUT_<name> seconds (60 when unset), a
+# few times its usual run, times the slow-down of the sanitizers the build runs under.
+function(vorun_test_timeout name)
+  set(timeout 60)
+  if(VORUN_TIMEOUT_${name})
+    set(timeout ${VORUN_TIMEOUT_${name}})
+  endif()
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    math(EXPR timeout "${timeout} * 10")
+  elseif(VORUN_SANITIZE)
+    math(EXPR timeout "${timeout} * 4")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+endfunction()
+
 function(vorun_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -30,6 +45,7 @@ function(vorun_test name dir)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TZ=Europe/Moscow;QT_QPA_PLATFORM=offscreen;VORUN_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  vorun_test_timeout(${name})
 endfunction()
 
 # Word templates made at build time from flat ODF sources by one office run into the

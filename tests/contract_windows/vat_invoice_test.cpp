@@ -3,6 +3,7 @@
 
 #include "common/global_state.h"
 #include "contract_windows_fixture.h"
+#include "print_forms/shown_form.h"
 
 namespace {
 
@@ -66,6 +67,21 @@ TEST_F(VatInvoiceTest, NewNumberFollowsTheLargestOfTheYear) {
   EXPECT_EQ(doc.sf_nom, 10);
   EXPECT_EQ(doc.sf_data, Midnight(2024, 3, 4));
   EXPECT_FALSE(FileExists((ContractFolder() + "dog_index_lock").c_str()));
+}
+
+TEST_F(VatInvoiceTest, AnEnteredInvoicePrintsFromItsButton) {
+  WriteBytes(program.file("base/tmpl/sf.dot"), ReadBytes(std::string(VORUN_FORM_TEMPLATES) + "sf.dot"));
+  ShownForms shown;
+  RunList(kClient, [&](CDlg_ContractList& w) {
+    EnterInvoice(w);
+    ASSERT_EQ(D::Text(&w, IDC_CL_SF), "Сформировать с/ф");
+    D::Click(&w, IDC_CL_SF);
+  });
+  ASSERT_EQ(g_shownForms.size(), 1u);
+  ShownForm form(g_shownForms[0]);
+  EXPECT_EQ(form.Cell(1, 0, 1, 2), "10");
+  EXPECT_EQ(form.Cell(1, 0, 1, 4), "\"04\" марта 2024 г.");
+  EXPECT_EQ(Stored().sf_nom, 10);
 }
 
 TEST_F(VatInvoiceTest, TypedNumbersClashOnlyInTheirSubdivision) {

@@ -192,6 +192,28 @@ TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"C_ARCH_GROUP::view_DOC: err 1"}));
 }
 
+TEST(ArchDocs, AnEntryLargerThanTheFreeSpaceIsNotUnpacked) {
+  WinTestDriver driver;
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  SetArchiveUsers();
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  StoreRawEntry(g, "a.txt");  // one byte
+  for (const uint64_t free : {uint64_t{0}, uint64_t{1}}) {
+    SetArchiveFreeSpace([free](int) { return free; });
+    messages.texts.clear();
+    driver.shellOpened.clear();
+    EXPECT_EQ(g.view_DOC(0), free > 0) << free;
+    EXPECT_EQ(driver.shellOpened.size(), free > 0 ? 1u : 0u);
+    if (free == 0) {
+      EXPECT_EQ(messages.texts, (std::vector<std::string>{"Недостаточно места на диске для распаковки файла:\na.txt"}));
+      EXPECT_FALSE(FileExists((folder.temp() + "a.txt").c_str()));
+    }
+  }
+  SetArchiveFreeSpace(nullptr);
+}
+
 // The user's temporary folder reached through a link, to a folder outside the temporary
 // folder or to another user's folder inside it, is refused: nothing is unpacked through
 // it, nothing of the other folder is deleted, nothing is opened.

@@ -190,6 +190,28 @@ TEST(SeparateExport, AFilePerSiteAndPeriodInRangeWithoutExcludedPeriods) {
   EXPECT_EQ(read.zERA_v[0].OBJ.OTP_v.size(), 1u);
 }
 
+TEST(SeparateExport, ASiteThatCannotKeepItsNewIdentifiersIsNotExported) {
+  ExchangeTree tree;
+  MessageRecorder boxes;
+  T::WriteSite(kExInn, 1, {T::Period(2020, 4)}, false);
+  T::WriteSite(kExInn, 2, {T::Period(2020, 4)}, false);
+  // The first site's file is read through a link, which no save writes through.
+  const std::string elsewhere = tree.dir.path() + "elsewhere.xml";
+  std::filesystem::rename(T::SitePath(kExInn, 1), elsewhere);
+  std::filesystem::create_symlink(elsewhere, T::SitePath(kExInn, 1));
+  ExchangeExportOptions options;
+  options.yearFrom = options.yearTo = 2020;
+  options.quarterFrom = 1;
+  options.quarterTo = 5;
+  BulkClock clock;
+  clock.now = [] { return CTime(1700000000); };
+  std::vector<CString> innList;
+  BulkProgress progress;
+  EXPECT_EQ(ExportSeparately(options, kExInn, innList, progress, clock), 1);
+  EXPECT_EQ(tree.Files("base/Data/Xml_rep/es_1700000000/"),
+            std::vector<std::string>{std::string(kExInn) + "_2_2020_4_0.xml"});
+}
+
 TEST(SeparateExport, AnInnThatIsNoKeyNamesNoFile) {
   ExchangeTree tree;
   MessageRecorder boxes;

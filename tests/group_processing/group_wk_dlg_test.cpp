@@ -491,6 +491,43 @@ TEST_F(GroupWindow, DistrictOfTheRegionSkipsTheCatchAll) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"CGroupWKdlg::OnBtnGetRaion2() _PS < 0"});
 }
 
+TEST_F(GroupWindow, AccrualsByOkatoAskForADistrictOfTheRegion) {
+  _SUBJ subject;
+  subject.S = 52;
+  for (const auto& [code, name] : {std::pair{"22203000", "Арзамасский"}, std::pair{"22207000", "Богородский"}}) {
+    _RAION district;
+    district.M = code;
+    district.N = name;
+    subject.raion_v.push_back(district);
+  }
+  OKTMO_SPR.push_back(subject);
+  std::vector<int> numbers;
+  std::vector<std::string> names;
+  driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& shown) {
+    for (const _ID_NAME_ITEM& item : static_cast<ListWindow&>(shown).m_vItems) {
+      numbers.push_back(item.i);
+      names.push_back(item.ni.str());
+    }
+    D::ClickListItem(&shown, IDC_LIST_ROWS, 1, 1, true);
+  });
+  boxes.answers = {IDYES};
+  Run([&](CGroupWKdlg& w) { Press(&w, IDC_GW_OKATO_ACCRUALS); });
+  EXPECT_EQ(numbers, (std::vector<int>{22203000, 22207000}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Арзамасский", "Богородский"}));
+  ASSERT_EQ(g_collected.size(), 1u);
+  EXPECT_EQ(g_collected[0].req_no, 509);
+  EXPECT_EQ(g_collected[0].raion, "22207");
+
+  // A region the reference does not hold sends nothing.
+  _KOEF_DEFAULT.d_okato_reg = 99;
+  g_collected.clear();
+  boxes.texts.clear();
+  boxes.answers = {IDYES};
+  Run([&](CGroupWKdlg& w) { Press(&w, IDC_GW_OKATO_ACCRUALS); });
+  EXPECT_EQ(boxes.texts.back(), "_PS < 0");
+  EXPECT_TRUE(g_collected.empty());
+}
+
 TEST_F(GroupWindow, ErrorListAndPayerImport) {
   std::vector<int> numbers;
   driver.OnModal(IDD_LIST_WINDOW, [&](CDialog& shown) {

@@ -213,6 +213,7 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
   } cases[] = {
       {IDC_REG_REFUND, "Свойства платежа: ВОЗВРАТ", kAlpha, "ООО Альфа"},
       {IDC_REG_WRITE_OFF, "Свойства платежа: СПИСАНИЕ", "5260000001", "Управление"},
+      {IDC_REG_RTN, "Свойства платежа: Оплата в РТН", "5260000001", "Управление"},
   };
   RunRegistry([&](CDlg_Registry& registry) {
     Choose(registry, -1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "office/workbook_texts.h"
+#include "platform/office/ole_dispatch_driver.h"
 #include "payments/registry/inn_list.h"
 #include "test_support.h"
 
@@ -22,7 +23,17 @@ class MemoryBook : public WorkbookTexts {
   }
 };
 
+// A workbook whose third row cannot be read.
+class BrokenBook : public MemoryBook {
+ public:
+  CString Text(int sheet, const char* cell) override {
+    if (std::string(cell) == "A3") throw COleDispatchException("read", 1);
+    return MemoryBook::Text(sheet, cell);
+  }
+};
+
 std::unique_ptr<WorkbookTexts> OpenMemoryBook(const CString&) { return std::make_unique<MemoryBook>(); }
+std::unique_ptr<WorkbookTexts> OpenBrokenBook(const CString&) { return std::make_unique<BrokenBook>(); }
 std::unique_ptr<WorkbookTexts> OpenNothing(const CString&) { return nullptr; }
 
 class InnListFiles : public ::testing::Test {
@@ -84,6 +95,12 @@ TEST_F(InnListFiles, WorkbookRefusals) {
             (std::vector<std::string>{
                 "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названием ИНН",
                 "Ошибка запуска: Excel."}));
+  // A row that cannot be read leaves no list read in part.
+  boxes_.texts.clear();
+  g_cells = {{"A1", "ИНН"}, {"A2", "7707083893"}};
+  SetWorkbookTextsOpener(OpenBrokenBook);
+  EXPECT_TRUE(Read("list.xls", "").inns.empty());
+  EXPECT_EQ(boxes_.texts, (std::vector<std::string>{"Ошибка чтения файла!"}));
 }
 
 }  // namespace

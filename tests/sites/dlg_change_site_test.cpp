@@ -235,6 +235,22 @@ TEST_F(ChangeEnterprise, AFailedMergeKeepsItsFileInPlace) {
   EXPECT_EQ(boxes.texts[0], "NO");
 }
 
+TEST_F(ChangeEnterprise, AnUnreadableContractFileOfTheNewInnTakesNoPayments) {
+  _DOG_LIST paymentsOnly;
+  ASSERT_TRUE(paymentsOnly.LoadContracts(ContractFilePath(kSitesInn)));
+  paymentsOnly.dog_v.clear();
+  ASSERT_TRUE(paymentsOnly.SaveContracts());
+  const std::string broken = "<DOG_LIST><DOG";
+  WriteBytes(NativePath(ContractFilePath(kOtherInn)), broken);
+  boxes.answers = {IDOK, IDOK};
+  RunWholeEnterprise(kOtherInn);
+  EXPECT_EQ(ReadBytes(NativePath(ContractFilePath(kOtherInn))), broken);
+  EXPECT_TRUE(FileExists(ContractFilePath(kSitesInn)));
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0], "Файл договоров не прочитан: " + ContractFilePath(kOtherInn).str());
+  EXPECT_NE(boxes.texts[1].find("Файл договоров оставлен на месте."), std::string::npos);
+}
+
 TEST_F(ChangeEnterprise, TenDigitsArePadded) {
   boxes.answers = {IDNO, IDOK};
   RunWholeEnterprise("5001007322");

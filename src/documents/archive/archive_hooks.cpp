@@ -1,6 +1,9 @@
 #include "documents/archive/archive_hooks.h"
 
+#include <limits>
 #include <utility>
+
+#include <sys/statvfs.h>
 
 namespace archive_hooks {
 
@@ -14,6 +17,11 @@ ArchiveReportRequest& Request() {
   return request;
 }
 
+ArchiveFreeSpace& FreeSpace() {
+  static ArchiveFreeSpace freeSpace;
+  return freeSpace;
+}
+
 }  // namespace archive_hooks
 
 void SetArchiveReportWriter(ArchiveReportWriter writer) { archive_hooks::Writer() = std::move(writer); }
@@ -25,4 +33,13 @@ void WriteArchiveReport(CReportBuilder& builder) {
 
 void RequestArchiveReport(const _REP_FILTER& request) {
   if (archive_hooks::Request()) archive_hooks::Request()(request);
+}
+
+void SetArchiveFreeSpace(ArchiveFreeSpace freeSpace) { archive_hooks::FreeSpace() = std::move(freeSpace); }
+
+uint64_t ArchiveFreeSpaceOf(int folder) {
+  if (archive_hooks::FreeSpace()) return archive_hooks::FreeSpace()(folder);
+  struct statvfs space;
+  if (fstatvfs(folder, &space) != 0) return std::numeric_limits<uint64_t>::max();
+  return static_cast<uint64_t>(space.f_bavail) * space.f_frsize;
 }

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "common/file_utils.h"
@@ -73,9 +72,7 @@ bool RoomForEntry(int folder, const ZipEntryInfo& info) {
     ShowText("Файл в архиве больше 2 ГБ, он не будет распакован:\n%s", info.name);
     return false;
   }
-  struct statvfs space;
-  if (fstatvfs(folder, &space) == 0 &&
-      static_cast<uint64_t>(space.f_bavail) * space.f_frsize < static_cast<uint64_t>(info.uncompressed_size)) {
+  if (ArchiveFreeSpaceOf(folder) < static_cast<uint64_t>(info.uncompressed_size)) {
     ShowText("Недостаточно места на диске для распаковки файла:\n%s", info.name);
     return false;
   }

@@ -163,12 +163,15 @@ int ExportSeparately(const ExchangeExportOptions& options, const CString& inn, s
     std::vector<EnterpriseFile> sites;
     if (LoadEnterpriseFiles(keys[i], sites) == 0) continue;
     // A site without identifiers gets them in its own file first, so that the base
-    // knows the identifiers its exported periods carry.
-    for (EnterpriseFile& site : sites)
-      if (site.OBJ.make_IDs()) site.SaveEnterpriseFile();
-    for (EnterpriseFile& site : sites) {
+    // knows the identifiers its exported periods carry; one whose file could not take
+    // them (the error files name it) is not exported.
+    std::vector<char> known(sites.size(), 1);
+    for (size_t k = 0; k < sites.size(); ++k)
+      if (sites[k].OBJ.make_IDs() && !sites[k].SaveEnterpriseFile()) known[k] = 0;
+    for (size_t k = 0; k < sites.size(); ++k) {
+      EnterpriseFile& site = sites[k];
       // The INN read from the file names the exported files: only a proper key may.
-      if (!IsSafePathKey(site.OBJ.INN)) continue;
+      if (!known[k] || !IsSafePathKey(site.OBJ.INN)) continue;
       if (site.OBJ.N.IsEmpty()) site.OBJ.N = sites.front().OBJ.N;
       if (site.OBJ.A.IsEmpty()) site.OBJ.A = sites.front().OBJ.A;
       for (const PeriodData& period : site.OBJ.OTP_v) {

@@ -46,7 +46,8 @@ BulkExportResult ExportExchangeXml(_VORUN_XML_EXPORT& set, const ExchangeExportO
 
 // One file "<run>\<INN>_<site>_<Y>_<K>_<N>.xml" for every period in range (or changed
 // since) of every site of the keys, in a new run folder "Xml_rep\es_<seconds>\"; a
-// period whose NV is set is left out; so is a site whose INN is no proper key. A given
+// period whose NV is set is left out; so is a site whose INN is no proper key, and a
+// site without identifiers whose file could not be given them. A given
 // INN replaces the INN list first. Gives the number of files written.
 int ExportSeparately(const ExchangeExportOptions& options, const CString& inn, std::vector<CString>& innList,
                      BulkProgress& progress, const BulkClock& clock = {});

@@ -194,19 +194,22 @@ void MakeBlockId(Block& block, bool& changed) {
 }
 
 // Recalculates the period of the site as loaded from its data file and adds it to the
-// declaration; a site that was completed with identifiers is saved first.
-void AddSiteDeclaration(const EnterpriseData& site, bool changed, int16_t year, int16_t quarter, int16_t number,
+// declaration; a site that was completed with identifiers is saved first. False when
+// that save failed (the error files name it): the packet would carry identifiers the
+// base does not keep.
+bool AddSiteDeclaration(const EnterpriseData& site, bool changed, int16_t year, int16_t quarter, int16_t number,
                         _DECL_CALC& calc) {
   EnterpriseFile file;
   file.OBJ = site;
   const CString name = file.EnterpriseFileName();
-  if (name.IsEmpty()) return;
+  if (name.IsEmpty()) return true;
   file.path = _base_patch + name;
-  if (changed) file.SaveEnterpriseFile();
+  if (changed && !file.SaveEnterpriseFile()) return false;
   const int32_t index = file.OBJ.find_OTP(year, quarter, static_cast<uint16_t>(number));
-  if (index < 0) return;
+  if (index < 0) return true;
   RecalcPeriod(file.OBJ.OTP_v[index], file.OBJ.M, file.OBJ.S);
   calc.CalcDeclaration(file.OBJ, year, quarter, number, 0, false);
+  return true;
 }
 
 }  // namespace packet_assembly
@@ -284,7 +287,7 @@ bool _PTK_PACKET::BuildPtkPacket(CString key, int16_t year, int16_t quarter, int
     }
     if (ownPlacement) push_WASTE_OBJECT(org, WasteObject(s, ownPermit));
     org._EMISS_OBJ_v.push_back(EmissObject(s));
-    AddSiteDeclaration(s, changed, year, quarter, number, calc);
+    if (!AddSiteDeclaration(s, changed, year, quarter, number, calc)) return false;
   }
   if (calc.items.empty()) return false;
 

@@ -82,7 +82,8 @@ struct _PTK_PACKET {
   // Resets everything but Version; Program becomes this program's text.
   void clear();
   // Fills the packet from an enterprise's sites (site -1: all of them) for the period of
-  // the year and quarter with the given number (-1: the highest per site).
+  // the year and quarter with the given number (-1: the highest per site). False, and no
+  // packet, also when a site given identifiers could not keep them in its file.
   bool BuildPtkPacket(CString key, int16_t year, int16_t quarter, int16_t number,
                       int32_t site);
   // Writes the packet to FileName; the texts are left in UTF-8 afterwards.

@@ -86,6 +86,8 @@ void ReadInnWorkbook(const CString& path, InnList& list, const std::function<voi
       list.Add(value);
     }
   } catch (const COleDispatchException&) {
+    // A list read in part is no list of the file.
+    list.Clear();
     AfxMessageBox("Ошибка чтения файла!");
   }
 }

@@ -31,11 +31,17 @@ bool Take(C_org& payer, int32_t holder) {
   return true;
 }
 
-// Gives the payer back, saving it when changed, if this holder holds it.
-void Release(C_org& payer, int32_t holder) {
-  if (payer.holder != holder) return;
+// Gives the payer back, saving it when changed, if this holder holds it. A payer whose
+// file could not be written is read from it again, so the list holds what the file
+// does; false then.
+bool Release(C_org& payer, int32_t holder) {
+  if (payer.holder != holder) return true;
   payer.holder = -1;
-  if (payer.modified) payer.Save();
+  if (!payer.modified || payer.Save()) return true;
+  const CString key = payer.INN;
+  payer.Load(key);
+  payer.holder = -1;
+  return false;
 }
 
 // The record leaves the pair: a received copy is removed, a source record unmarked.
@@ -137,9 +143,9 @@ int AttributePayment(int32_t holder, int32_t payer, int32_t payment, int32_t rec
   } else {
     code = Undo(holder, from, payment, taken);
   }
-  Release(from, holder);
-  if (taken >= 0 && taken != payer) Release(g_Payers[taken], holder);
-  return code;
+  bool saved = Release(from, holder);
+  if (taken >= 0 && taken != payer) saved = Release(g_Payers[taken], holder) && saved;
+  return code == 0 && !saved ? 10 : code;
 }
 
 CString AttributionMessage(int code) {
@@ -154,6 +160,7 @@ CString AttributionMessage(int code) {
     case 7: return "Получатель не найден!";
     case 8: return "Платеж получателя не найден!";
     case 9: return "Платеж уже отнесен!";
+    case 10: return "Ошибка записи файла плательщика!";
     default: return "Не определенная Ошибка!";
   }
 }

@@ -11,7 +11,8 @@
 // Mode 1 attributes the payment of the payer to the recipient, mode 0 undoes the
 // attribution of the payment (the recipient argument is then not used). Payer and
 // recipient are indices of the payer list, payment one of the payer's payments; the
-// holder is written into the payers while the operation holds them. 0 when done.
+// holder is written into the payers while the operation holds them. 0 when done; 10
+// when a payer file could not be written (that payer is read from its file again).
 int AttributePayment(int32_t holder, int32_t payer, int32_t payment, int32_t recipient, int16_t mode);
 // The text the main window shows for a result code; empty for 0.
 CString AttributionMessage(int code);
