@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/period_amounts.h"
+#include "platform/ui_services.h"
 
 double CalcCharge(const PeriodData& period) {
   const StationaryBlock& st = period.ST;

@@ -1,6 +1,7 @@
 // The settings page and its jobs: the contract files, the notice files, the facility
 // files and podr_info.xml as they stand after each action.
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -306,6 +307,27 @@ TEST_F(SettingsTest, FacilityIdsTwice) {
     EXPECT_EQ(boxes.texts.back(), "_HAVE = 2, _NEW = 0");
     EXPECT_TRUE(FindFiles(_sprav_patch + "*").empty());
   });
+}
+
+TEST_F(SettingsTest, FacilityIdsThatCouldNotBeWrittenAreNotMade) {
+  _SUBJ subject;
+  subject.S = 52;
+  subject.P = 22;
+  _WSO_REC landfill;
+  landfill.i = 1;
+  subject.polyhon_v = {landfill};
+  subject.torg_v = {_WSO_REC()};
+  subject.polyhon_file = subject.torg_file = BookFileState::Read;
+  OKTMO_SPR.push_back(subject);
+  // The landfills' file cannot be replaced: a folder holds its name.
+  CreateFolderTree(_sprav_patch + "p52.xml\\held\\");
+  OnPage([&](CSettingsDlg& page) {
+    D::Click(&page, IDC_ST_FACILITY_IDS);
+    EXPECT_EQ(boxes.texts.back(), "_HAVE = 0, _NEW = 1");
+    EXPECT_TRUE(OKTMO_SPR[0].polyhon_v[0].ID_WSO.IsEmpty());
+    EXPECT_EQ(OKTMO_SPR[0].torg_v[0].ID_WSO.GetLength(), 32);
+  });
+  EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Ошибка сохранения справочника polyhon!"), boxes.texts.end());
 }
 
 TEST_F(SettingsTest, OutsideLibraryIsCalledOnceFromTheProgramFolder) {
