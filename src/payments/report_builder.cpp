@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "common/unread_files.h"
 #include "platform/ui_services.h"
 
 ReportReceiver* g_pPayDocsWnd = nullptr;
@@ -63,6 +64,10 @@ void CReportBuilder::Make_Rep() {
     return;
   }
   steps->writer(*this);
+  // The files the collector could not read, unless the writer named them itself.
+  if (!unread_files.empty())
+    AfxMessageBox("Отчет составлен без файлов, которые не удалось прочитать." + UnreadFilesNote(unread_files),
+                  MB_OK | MB_ICONWARNING);
 }
 
 void CReportBuilder::Make_ImportSummary() {
@@ -78,5 +83,7 @@ void CReportBuilder::Make_ImportSummary() {
       static_cast<long>(counters[kOrgChanged]), amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],
       amounts[5], amounts[6], amounts[7], amounts[8], amounts[9], amounts[10], amounts[11],
       static_cast<long>(counters[kRefundsProcessed]), static_cast<long>(counters[kRefundsNew]));
+  text += UnreadFilesNote(unread_files);
+  unread_files.clear();
   AfxMessageBox(text, MB_OK);
 }
