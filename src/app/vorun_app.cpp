@@ -8,6 +8,7 @@
 #include "app/main_commands.h"
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
+#include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
@@ -37,6 +38,7 @@
 #include "payments/windows/dlg_sufd_docs.h"
 #include "payments/windows/registry_windows.h"
 #include "payments/treasury/uf_export.h"
+#include "platform/office/document_viewer.h"
 #include "platform/sys/system_info.h"
 #include "platform/win/shell.h"
 #include "refbooks/pages/ref_book_pages.h"
@@ -163,6 +165,8 @@ BOOL CVorunApp::InitInstance() {
   LoadPasswordKey(g_ProgramFolder);
   // Files named in data open only inside the program's base tree.
   SetShellOpenRoot(g_ProgramFolder + "base\\");
+  // The office's own error texts go to the error log, never to the user.
+  SetOfficeFailureLog([](const char* text) { WriteErrorLog(15, 1, text); });
   // Every payer loaded or imported registers the numbers its notices use.
   SetPayerLoadStep(RegisterNoticeNumbers);
   StartPayerLoader();

@@ -15,6 +15,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "platform/win/shell.h"
+#include "ui/report_folder.h"
 #include "ui/wait_dlg.h"
 #include "workspace/dlg_enterprise_info.h"
 
@@ -101,9 +102,7 @@ void CVorunDlg::_findFP_ByINN(_REP_FILTER request) {
     found.clear();
     if (!g_PayerExport) return;
     g_PayerExport(payers, request.title);
-    const CString folder = _base_patch + "Xml_rep\\";
-    if (!DirectoryExists(folder)) CreateFolder(folder);
-    ShellExecute(this, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
+    OpenReportFolder();
     return;
   }
   AfxMessageBox("_findFP_ByINN: Тип запроса не определен!");

@@ -61,16 +61,17 @@ void WriteActionLog(int32_t user, const char* text1, int32_t action, const char*
   WriteActionLogAt(CTime::GetCurrentTime(), user, text1, action, text2);
 }
 
-void WriteErrorLogAt(const LocalTimeMs& when, uint32_t code, uint32_t subcode, const char* text) {
+CString WriteErrorLogAt(const LocalTimeMs& when, uint32_t code, uint32_t subcode, const char* text) {
   try {
     CString path;
     path.Format("%s%04u_%04u_%04d%02d%02d_%d%02d%02d_%04d.log", g_LogFolder.GetString(), code,
                 subcode, when.year, when.month, when.day, when.hour, when.minute, when.second,
                 when.milliseconds);
-    AppendToFile(path, text ? text : "");
+    if (AppendToFile(path, text ? text : "")) return path;
   } catch (...) {
     // An error file must never stop the operation that reports the error.
   }
+  return CString();
 }
 
 void MakeCsvName(const char* prefix, uint32_t number, const std::vector<CString>& lines) {
@@ -91,6 +92,10 @@ void MakeCsvName(const char* prefix, uint32_t number, const std::vector<CString>
 
 void WriteErrorLog(uint32_t code, uint32_t subcode, const char* text) {
   WriteErrorLogAt(GetLocalTimeMs(), code, subcode, text);
+}
+
+CString WriteErrorFile(uint32_t code, uint32_t subcode, const char* text) {
+  return WriteErrorLogAt(GetLocalTimeMs(), code, subcode, text);
 }
 
 void DebugTraceList::Add(uint32_t tick, const CString& time, const char* text, int32_t value1,

@@ -14,6 +14,8 @@ bool AppendToFile(const char* path, const char* text);
 
 void WriteActionLog(int32_t user, const char* text1, int32_t action, const char* text2);
 void WriteErrorLog(uint32_t code, uint32_t subcode, const char* text);
+// The same error file; returns its path, empty when it could not be written.
+CString WriteErrorFile(uint32_t code, uint32_t subcode, const char* text);
 void DebugTrace(const char* text, int32_t value1, int32_t value2);
 // Appends the lines (each with its own "\n") to the CSV file
 // "<log folder><prefix>_<number>_<date>_<time>_<ms>.csv"; nothing for an empty list.
@@ -22,7 +24,7 @@ void MakeCsvName(const char* prefix, uint32_t number, const std::vector<CString>
 // The same writers at a given local time (the public ones pass the time now).
 void WriteActionLogAt(CTime when, int32_t user, const char* text1, int32_t action,
                       const char* text2);
-void WriteErrorLogAt(const LocalTimeMs& when, uint32_t code, uint32_t subcode, const char* text);
+CString WriteErrorLogAt(const LocalTimeMs& when, uint32_t code, uint32_t subcode, const char* text);
 
 // One line of the debug trace.
 struct DebugEntry {

@@ -189,6 +189,15 @@ double Round4(double x) { return x < 0.0001 ? 0 : RoundDecimals(x, 4); }
 
 double RoundMoney(double x) { return x < 0.01 ? 0 : Round2(x); }
 
+double CellNumber(double x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  char text[32];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12);
+  double value = x;
+  std::from_chars(text, end.ptr, value);
+  return value;
+}
+
 double PercentDrop(double a, double b, bool round) {
   double result = 0;
   if (a != b) result = a > 0 ? (1 - b / a) * 100 : -100;

@@ -47,6 +47,9 @@ inline double Round9(double x) { return x == 0 ? x : RoundDecimals(x, 9); }
 inline double Round12(double x) { return x == 0 ? x : RoundDecimals(x, 12); }
 // Below 0.01, negatives included, 0.
 double RoundMoney(double x);
+// A number as a workbook cell takes it: twelve significant digits, so that the noise
+// sums leave in the last digits ("992.640000000001") is not shown.
+double CellNumber(double x);
 
 // The percentage by which b lies below a; -100 when a is not positive, 0 when both are
 // equal; rounded to 2 decimals when round is set.

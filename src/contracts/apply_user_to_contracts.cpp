@@ -20,9 +20,15 @@ bool Reassign(Record& record, int32_t newId, const CString& newName, int32_t old
   return true;
 }
 
-bool ReassignContracts(const CString& path, int32_t newId, const CString& newName, int32_t oldId) {
+// False when the file was changed and not saved; a file that does not read is named
+// and left as it is.
+bool ReassignContracts(const CString& path, int32_t newId, const CString& newName, int32_t oldId,
+                       BatchOutcome& outcome) {
   _DOG_LIST list;
-  if (!list.LoadContracts(path)) return true;
+  if (!list.LoadContracts(path)) {
+    outcome.failed.push_back("Файл не прочитан и не изменен: " + path);
+    return true;
+  }
   bool changed = false;
   for (_DOG_REC& contract : list.dog_v) {
     changed = Reassign(contract, newId, newName, oldId) || changed;
@@ -54,7 +60,7 @@ BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t
   const char kHolder[] = "Смена исполнителя";
   ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Договор: %s", kHolder, progress, outcome,
                     [&](const CString& path) {
-                      if (!ReassignContracts(path, newId, newName, oldId)) outcome.failed.push_back(path);
+                      if (!ReassignContracts(path, newId, newName, oldId, outcome)) outcome.failed.push_back(path);
                     });
   if (outcome.cancelled) return outcome;
   ForEachLockedFile(_base_patch + "log\\", "????????????_????_log.xml", "Лог: %s", kHolder, progress, outcome,

@@ -140,7 +140,9 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
     return;
   }
   _DOG_LIST contracts;
-  if (!contracts.LoadContracts(path) || !HoldsType(contracts, from)) {
+  const bool read = contracts.LoadContracts(path);
+  if (!read) result.outcome.failed.push_back("Файл не прочитан и не изменен: " + path);
+  if (!read || !HoldsType(contracts, from)) {
     lock.Unlock();
     rewritten.locks.pop_back();
     return;

@@ -274,7 +274,7 @@ CString EnterpriseFile::EnterpriseFileName() const {
   return name;
 }
 
-int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list) {
+int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
   list.clear();
   const CString pattern = DataFilePattern(key);
   if (pattern.IsEmpty()) return 0;
@@ -295,6 +295,7 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list) {
       CString error;
       error.Format("Ошибка загрузки файла %s", filePath.GetString());
       WriteErrorLog(0, 0, error);
+      if (unread) unread->push_back(MakeNumberedXmlName(site.INN, site.___I));
       continue;
     }
     scratch.OBJ.bMainSite = 0;

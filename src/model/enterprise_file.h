@@ -48,7 +48,8 @@ extern EnterpriseFile g_CurEnterpriseFile;
 extern EnterpriseFile g_ImportEnterpriseFile;
 
 // Loads every site of the enterprise in full, ordered by site number; the first is the
-// main site. Files that cannot be loaded are left out. Returns the count.
-int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list);
+// main site. Files that cannot be loaded are left out, their names appended to `unread`
+// when it is given. Returns the count.
+int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::vector<CString>* unread = nullptr);
 // The same for whole file objects; the key is left-padded with "0" to 12 characters.
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);

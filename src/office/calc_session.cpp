@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
 #include "office/sheet_table.h"
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/sys/file_system.h"
@@ -332,7 +333,7 @@ void CalcSession::SetValue(const CString& name, double value) {
   SelectCell(name);
   VARIANT number;
   number.vt = VT_R8;
-  number.dblVal = value;
+  number.dblVal = CellNumber(value);
   AutoWrap(DISPATCH_METHOD, nullptr, Object(cell), u"setValue", {number});
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/number_format.h"
 #include "office/word_disp.h"
 #include "platform/text/cp1251.h"
 
@@ -77,7 +78,7 @@ void ExcelDispValue(ExcelDriver& range, LONG value) { ExcelPut(range, kValue2, A
 void ExcelDispValue(ExcelDriver& range, double value) {
   VARIANT number;
   number.vt = VT_R8;
-  number.dblVal = value;
+  number.dblVal = CellNumber(value);
   ExcelPut(range, kValue2, number);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/number_format.h"
 #include "office/excel_disp.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
@@ -43,9 +44,11 @@ void ReportSheet::Integer(long row, int column, int32_t value) {
 void ReportSheet::Number(long row, int column, double value) {
   if (VARIANT* cell = Cell(row, column)) {
     cell->vt = VT_R8;
-    cell->dblVal = value;
+    cell->dblVal = CellNumber(value);
   }
 }
+
+void ReportSheet::Money(long row, int column, double value) { Number(row, column, Round2(value)); }
 
 void ReportSheet::Texts(long row, int column, std::initializer_list<const char*> texts) {
   for (const char* text : texts) Text(row, column++, text);

@@ -26,7 +26,10 @@ class ReportSheet {
   long Rows() const { return rows_; }
   void Text(long row, int column, const CString& text);
   void Integer(long row, int column, int32_t value);
+  // Twelve significant digits (CellNumber).
   void Number(long row, int column, double value);
+  // An amount of money, in roubles and kopecks.
+  void Money(long row, int column, double value);
   // Texts into the row from the column on.
   void Texts(long row, int column, std::initializer_list<const char*> texts);
   // The interior colour (an index of the spreadsheet's palette) of the block of rows by

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/action_log.h"
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
@@ -91,17 +92,32 @@ bool C_org::LoadFile(const CString& key, bool complete) {
   if (!ReadFp(root, &changed, complete)) return false;
   KeepOpeningKey(&INN, opened, path, 3);
   for (PaymentRecord& payment : payments) payment.plat_inn = INN;
+  from_file = true;
   return true;
+}
+
+bool C_org::MayWriteFile(const CString& path) const {
+  if (from_file || !FileExists(path)) return true;
+  C_org stored;
+  return stored.LoadStoredFields(INN);
 }
 
 bool C_org::Save() {
   const CString path = GetFileName();
   if (path.IsEmpty()) return false;
+  if (!MayWriteFile(path)) {
+    CString text;
+    text.Format("FP_pl: файл %s не прочитан и не перезаписан", path.GetString());
+    WriteErrorLog(21, 3, text);
+    return false;
+  }
   CreateFolder(_pl_fact_patch);
   pugi::xml_document doc;
   WriteXml(doc);
   modified = 0;
-  return SaveXmlFile(doc, path);
+  if (!SaveXmlFile(doc, path)) return false;
+  from_file = true;
+  return true;
 }
 
 bool C_org::WriteXml(pugi::xml_node parent) {

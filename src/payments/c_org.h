@@ -67,6 +67,7 @@ class C_org {
   uint8_t msp_mark = 0;  // a record of the small-business register; never stored
   std::vector<PaymentRecord> payments;  // E, in file order
   std::vector<TaskRecord> tasks;        // TASK, in file order
+  bool from_file = false;  // read from its file, or saved to it, since the last clear
 
   // Every field as a fresh object has it, but the two working values.
   void clear();
@@ -85,7 +86,9 @@ class C_org {
   bool LoadStoredFields(const CString& key);
   void CompleteAfterLoad();
   // Writes the whole file (the folder is created when missing) through a temporary
-  // file, so a failed save leaves the old file; clears the modified flag.
+  // file, so a failed save leaves the old file; clears the modified flag. A payer not
+  // read from its file never writes over a file that is there and does not read: false,
+  // with an error file.
   [[nodiscard]] bool Save();
   // Appends FP with the attributes, the tasks and then the payments; pads INN in place.
   bool WriteXml(pugi::xml_node parent);
@@ -182,5 +185,7 @@ class C_org {
   bool MergeAttributes(C_org& imported, CReportBuilder* rep, uint16_t merge_mode);
   void AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const;
   bool LoadFile(const CString& key, bool complete);
+  // Whether the file may be written: read by this payer, missing, or readable.
+  bool MayWriteFile(const CString& path) const;
   bool ReadFp(const pugi::xml_node& node, bool* changed, bool complete);
 };

@@ -6,6 +6,7 @@
 #include "common/action_log.h"
 #include "common/codes.h"
 #include "common/path_keys.h"
+#include "platform/sys/file_system.h"
 #include "payments/merge_lines.h"
 #include "payments/payer_list.h"
 #include "refbooks/oktmo_spr.h"
@@ -156,6 +157,10 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
         CString text;
         text.Format("%s find: reload!", key.GetString());
         WriteErrorLog(504, 0, text);
+      } else if (FileExists(fresh.GetFileName())) {
+        // A file that is there but does not read is left as it is and named.
+        rep.unread_files.push_back(fresh.GetFileName());
+        continue;
       }
       fresh.INN = key;
       rep.counters[kOrgNew] += 1;

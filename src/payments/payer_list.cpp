@@ -7,6 +7,7 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "common/unread_files.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -26,7 +27,10 @@ PayerLoadStep g_step = nullptr;
 // The finished list, from the loader to the user-interface thread.
 std::mutex g_handOverMutex;
 std::vector<C_org> g_handedOver;
+std::vector<CString> g_unreadHandedOver;
 bool g_finished = false;
+// The payer files of the last load that are there and do not read.
+std::vector<CString> g_unread;
 
 // The loader thread; stopped and joined at the latest when the program ends.
 struct LoaderThread {
@@ -51,12 +55,18 @@ void RunPayerLoadStep(const C_org& payer) {
 unsigned LoadPayersThread() {
   using namespace payer_list;
   std::vector<C_org> loaded;
+  std::vector<CString> unread;
   std::unordered_set<std::string> keys;
   for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
     if (g_stop.load(std::memory_order_relaxed)) return 0;
     if (file.isDirectory || file.name.GetLength() != kFileNameLength) continue;
     C_org payer;
-    if (!payer.LoadStoredFields(file.name.Left(kKeyLength))) continue;
+    if (!payer.LoadStoredFields(file.name.Left(kKeyLength))) {
+      // A name of another key's form reads nothing; a payer file that is there does.
+      const CString path = payer.GetFileName();
+      if (!path.IsEmpty() && FileExists(path)) unread.push_back(path);
+      continue;
+    }
     // The payer stands under the key of its file's name, whatever INN the file holds;
     // two names of one key (differing in letter case) would save over each other.
     if (!keys.insert(payer.INN.str()).second) {
@@ -68,6 +78,7 @@ unsigned LoadPayersThread() {
   }
   std::lock_guard<std::mutex> lock(g_handOverMutex);
   g_handedOver = std::move(loaded);
+  g_unreadHandedOver = std::move(unread);
   g_finished = true;
   return 0;
 }
@@ -76,6 +87,7 @@ void StartPayerLoader() {
   using namespace payer_list;
   StopPayerLoader();
   g_Payers.clear();
+  g_unread.clear();
   g_bPayersLoaded.store(0, std::memory_order_release);
   g_loadedCount.store(0, std::memory_order_relaxed);
   g_stop.store(false, std::memory_order_relaxed);
@@ -102,6 +114,7 @@ bool TakeLoadedPayers() {
     std::lock_guard<std::mutex> lock(g_handOverMutex);
     if (!g_finished) return false;
     list = std::move(g_handedOver);
+    g_unread = std::move(g_unreadHandedOver);
     g_finished = false;
   }
   if (g_loader.thread.joinable()) g_loader.thread.join();
@@ -111,6 +124,10 @@ bool TakeLoadedPayers() {
   }
   g_Payers = std::move(list);
   g_bPayersLoaded.store(1, std::memory_order_release);
+  if (!g_unread.empty())
+    AfxMessageBox("Часть файлов плательщиков не прочитана: их плательщики не загружены, "
+                  "программа эти файлы не изменяет." + UnreadFilesNote(g_unread),
+                  MB_OK | MB_ICONWARNING);
   return true;
 }
 

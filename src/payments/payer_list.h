@@ -26,7 +26,8 @@ void RunPayerLoadStep(const C_org& payer);
 
 // The thread procedure. A file named by a 12-character key and "_fpl.xml" (20
 // characters) is loaded; other names are skipped, and so is a file that does not
-// load. A file whose INN is not a payer key, or names a payer already listed, is left
+// load: a payer file that is there and does not read is listed, and the take-over
+// names the list once. A file whose INN is not a payer key, or names a payer already listed, is left
 // out with an error file. Returns 0.
 unsigned LoadPayersThread();
 // Empties the list and the flag and starts the thread (after stopping a running one).

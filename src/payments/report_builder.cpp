@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "common/unread_files.h"
 #include "platform/ui_services.h"
 
 ReportReceiver* g_pPayDocsWnd = nullptr;
@@ -63,6 +64,10 @@ void CReportBuilder::Make_Rep() {
     return;
   }
   steps->writer(*this);
+  // The files the collector could not read, unless the writer named them itself.
+  if (!unread_files.empty())
+    AfxMessageBox("Отчет составлен без файлов, которые не удалось прочитать." + UnreadFilesNote(unread_files),
+                  MB_OK | MB_ICONWARNING);
 }
 
 void CReportBuilder::Make_ImportSummary() {
@@ -83,5 +88,7 @@ void CReportBuilder::Make_ImportSummary() {
     failed.Format("\n\nНе сохранены файлы предприятий: %ld (см. журнал ошибок)", static_cast<long>(counters[kOrgNotSaved]));
     text += failed;
   }
+  text += UnreadFilesNote(unread_files);
+  unread_files.clear();
   AfxMessageBox(text, MB_OK);
 }

@@ -52,7 +52,8 @@ class CReportBuilder {
   // Empties the rows and runs the collector of the request's number, which sets the
   // builder's number; without one "Fill_Rep_Data: Тип отчета не определен!".
   virtual void Fill_Rep_Data(_REP_FILTER request);
-  // Runs the writer of the builder's number; without one "Make_Rep(%d)...".
+  // Runs the writer of the builder's number, then names the unread files left in the
+  // builder; without a writer "Make_Rep(%d)...".
   virtual void Make_Rep();
 
   // Report 16: the import's counts in a message box.
@@ -295,6 +296,7 @@ class CReportBuilder {
   std::vector<CString> texts_a;  // payment change lines, each ending in "\n"
   bool texts_a_kept = true;      // false for a scratch report whose lines nobody reads
   std::vector<CString> texts_b;  // attribute change lines
+  std::vector<CString> unread_files;  // files the operation could not read and left as they are
 
   void clear() { *this = CReportBuilder(); }
 };

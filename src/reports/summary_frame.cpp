@@ -23,7 +23,8 @@ size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, co
                           static_cast<int16_t>(request.year2), static_cast<int16_t>(request.kv2));
   std::vector<SelectionEntry> selected;
   SelectSitesForReport(
-      request, selected, [&](const SelectionEntry&, EnterpriseFile& file) { visit(file.OBJ, periods); }, progress);
+      request, selected, [&](const SelectionEntry&, EnterpriseFile& file) { visit(file.OBJ, periods); }, progress,
+      &builder.unread_files);
   if (selected.empty()) return 0;
   builder.counters[0] = static_cast<int32_t>(g_Payers.size());
   builder.counters[1] = static_cast<int32_t>(selected.size());
@@ -32,9 +33,14 @@ size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, co
   return selected.size();
 }
 
+bool CountsInYear(const EnterpriseData& site, const PeriodRange& periods, const PeriodKey& key) {
+  return key.quarter == 5 || !periods.ContainsPeriod(key.year, 5) || site.find_OTP(key.year, 5, 0xFFFF) < 0;
+}
+
 void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
-                         const std::function<void(PeriodData& period)>& visit) {
+                         const std::function<void(PeriodData& period)>& visit, ListedPeriods which) {
   for (const PeriodKey& key : periods.periods) {
+    if (which == ListedPeriods::CountedInYear && !CountsInYear(site, periods, key)) continue;
     const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
     if (found >= 0) visit(site.OTP_v.at(static_cast<size_t>(found)));
   }

@@ -31,7 +31,8 @@ void StartCollector(CReportBuilder& builder, const _REP_FILTER& request);
 // with the request's period list (empty for a refused range). With any site selected
 // the builder counts the payers and the sites and says "<selected> из <register>".
 // Returns the number of sites selected; with a progress, the walk shows its position in
-// the register and stops when the progress says so.
+// the register and stops when the progress says so. The site files that did not read
+// are kept in the builder's unread files, which the report names at its end.
 using SiteVisitor = std::function<void(EnterpriseData& site, const PeriodRange& periods)>;
 size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit,
                          BulkProgress* progress = nullptr);
@@ -43,9 +44,16 @@ using ReportProgressMaker = std::unique_ptr<BulkProgress> (*)();
 void SetReportProgressMaker(ReportProgressMaker maker);
 std::unique_ptr<BulkProgress> MakeReportProgress();
 
-// Each period of the list that the site holds, its latest version, in list order.
+// A year's figure counts each quantity once: a quarter of the list counts unless the
+// list holds its year's whole-year period and the site holds that period too.
+bool CountsInYear(const EnterpriseData& site, const PeriodRange& periods, const PeriodKey& key);
+// Each period of the list that the site holds, its latest version, in list order; for
+// the sums over the periods only those that count in their year, for the reports by
+// quarter (where the whole year adds nothing) every quarter.
+enum class ListedPeriods { CountedInYear, EveryQuarter };
 void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
-                         const std::function<void(PeriodData& period)>& visit);
+                         const std::function<void(PeriodData& period)>& visit,
+                         ListedPeriods which = ListedPeriods::CountedInYear);
 
 // The period recalculated in memory for the site, never saved.
 void RecalcForReport(const EnterpriseData& site, PeriodData& period);

@@ -30,7 +30,11 @@ bool Selected(const _DOG_REC& contract, const SubdivisionJob& job) {
 // The contracts of one file; the document names are file names inside the contract folder.
 void ApplyToFile(const CString& path, const SubdivisionJob& job, BatchOutcome& outcome) {
   _DOG_LIST list;
-  if (!list.LoadContracts(path)) return;
+  if (!list.LoadContracts(path)) {
+    // A file that is there and does not read is left as it is and named.
+    if (FileExists(path)) outcome.failed.push_back("Файл не прочитан и не изменен: " + path);
+    return;
+  }
   for (_DOG_REC& contract : list.dog_v) {
     if (!Selected(contract, job)) continue;
     const CString oldName = ContractDocumentName(contract);

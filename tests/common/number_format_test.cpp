@@ -347,3 +347,18 @@ TEST(NumberFormat, TypedAmounts) {
   EXPECT_FALSE(ReadTypedAmount("-1e13", value, true));
   EXPECT_EQ(value, -5.25);
 }
+
+// Workbook cells take twelve significant digits: the noise of sums goes, small and
+// large values keep their figures.
+TEST(NumberFormat, CellNumbersLoseTheNoiseOfSums) {
+  double sum = 0;
+  for (int i = 0; i < 10; ++i) sum += 99.1;
+  EXPECT_NE(sum, 991.0);
+  EXPECT_EQ(CellNumber(sum), 991.0);
+  EXPECT_EQ(CellNumber(992.640000000001), 992.64);
+  EXPECT_EQ(CellNumber(931775.299999999), 931775.3);
+  EXPECT_EQ(CellNumber(-0.1 - 0.2), -0.3);
+  EXPECT_EQ(CellNumber(0.000012345678901), 0.000012345678901);
+  EXPECT_EQ(CellNumber(123456789012.0), 123456789012.0);
+  EXPECT_EQ(CellNumber(0.0), 0.0);
+}

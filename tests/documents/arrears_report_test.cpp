@@ -112,7 +112,8 @@ TEST_F(ArrearsReport, WithoutSelectionNothingIsCalculated) {
 TEST_F(ArrearsReport, Workbook) {
   C_org& a = AddPayer(kA, "Завод");
   a._A = "Улица";
-  g_totals[kA] = {8.25, 3000};
+  // Money cells hold kopecks, whatever decimals the calculation left.
+  g_totals[kA] = {8.2512, 2999.996};
   EXPECT_EQ(Run(Span(Midnight(2019, 1, 1), Midnight(2019, 12, 31))), "");
   SavedBook book(Shown());
   const char* labels[] = {"Сформирован:", "Период:", "Выборка:"};
@@ -125,8 +126,8 @@ TEST_F(ArrearsReport, Workbook) {
   EXPECT_TRUE(book.IsText('A', 6));
   EXPECT_EQ(book.Text('A', 6), kA);
   EXPECT_EQ(book.Text('C', 6), "Улица");
-  EXPECT_DOUBLE_EQ(book.Number('D', 6), 8.25);
-  EXPECT_DOUBLE_EQ(book.Number('E', 6), 3000);
+  EXPECT_EQ(book.Number('D', 6), 8.25);
+  EXPECT_EQ(book.Number('E', 6), 3000);
   EXPECT_EQ(book.Format('B', 6), "@");
 }
 

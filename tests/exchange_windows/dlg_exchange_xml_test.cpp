@@ -9,6 +9,7 @@
 #include "exchange/windows/dlg_exchange_xml.h"
 #include "exchange_xml_test_support.h"
 #include "norms/norm_store.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/test_driver.h"
 #include "platform/win/wnd.h"
 
@@ -222,6 +223,23 @@ TEST_F(ExchangeWindow, RegistryRowHandsThePayersToTheMainWindow) {
   ASSERT_EQ(host.imported.size(), 1u);
   EXPECT_EQ(host.imported[0].front().INN, kExInn);
   EXPECT_EQ(host.options[0], (std::vector<int32_t>{0, 1, 1, 0}));
+}
+
+// Each open dialog of the window lists a file of every type its filter names.
+TEST_F(ExchangeWindow, OpenDialogsListEveryTypeTheyName) {
+  for (int i = 0; i < 3; ++i) driver.AnswerNextFileDialog(std::nullopt);
+  Run([&](CDlg_ExchangeXml& w) {
+    D::Click(&w, IDC_EX_INN_LIST);
+    D::Click(&w, IDC_EX_IMP_FILE);
+    D::Click(&w, IDC_EX_REESTR_XLS);
+  });
+  const std::vector<std::vector<const char*>> types = {
+      {"a.xls", "a.xlsx", "a.ods"}, {"a.xml", "a.xls", "a.xlsx", "a.ods"}, {"a.xls", "a.xlsx"}};
+  ASSERT_EQ(driver.fileDialogs.size(), types.size());
+  for (size_t i = 0; i < types.size(); ++i) {
+    for (const char* name : types[i]) EXPECT_TRUE(FileFilterLists(driver.fileDialogs[i].filter, name)) << name;
+    EXPECT_FALSE(FileFilterLists(driver.fileDialogs[i].filter, "a.txt"));
+  }
 }
 
 TEST_F(ExchangeWindow, CancelledInnListLeavesTheBoxUnchecked) {

@@ -365,6 +365,36 @@ TEST_F(Maintenance, WasteCodeCleanupSavesChangedFiles) {
   EXPECT_NE(ReadBytes(real).find("F=\"4 0\""), std::string::npos);
 }
 
+// A data file cut in half is left byte for byte by the clean-up, which names it.
+TEST_F(Maintenance, WasteCodeCleanupLeavesACutFileAndNamesIt) {
+  AddSite(kKeyA, 1, Period(2024, 1, Row("F=\"402 110 01 62 4\"") + Row("F=\"4 0\"")));
+  std::string path = SitePath(kKeyA, 1).str();
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::string cut = ReadBytes(path).substr(0, ReadBytes(path).size() / 2);
+  WriteBytes(path, cut);
+  boxes.answers = {IDYES};
+  Press(IDC_GW_TEST_TASK);
+  EXPECT_EQ(ReadBytes(path), cut);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[1].rfind("Коррекция 0 объектов\n\nНе прочитаны и не изменены файлы: 1 (", 0), 0u);
+  EXPECT_NE(boxes.texts[1].find("007707083893_0001.xml)"), std::string::npos) << boxes.texts[1];
+
+  // The walk of the categories passes it over and names it once it has ended.
+  AddSite(kKeyB, 1, "", "KT=\"2\"");
+  boxes.texts.clear();
+  boxes.answers = {IDYES};
+  Press(IDC_GW_SET_CATEGORIES);
+  EXPECT_EQ(ReadBytes(path), cut);
+  ASSERT_EQ(boxes.texts.size(), 3u);
+  EXPECT_EQ(boxes.texts[1], "Объектов 1");
+  EXPECT_EQ(boxes.texts[2].rfind("Файлы, которые не удалось прочитать, пропущены.\n\n"
+                                 "Не прочитаны и не изменены файлы: 1 (",
+                                 0),
+            0u)
+      << boxes.texts[2];
+  EXPECT_NE(boxes.texts[2].find("007707083893_0001.xml)"), std::string::npos) << boxes.texts[2];
+}
+
 // "Установить категории": one payer record per INN and category.
 TEST_F(Maintenance, CategoriesIntoThePayerFiles) {
   AddSite(kKeyA, 1, "", "KT=\"2\"");

@@ -91,7 +91,7 @@ TEST_F(GroupWalk, QuarterSlotsOfBothYears) {
   EXPECT_EQ(sum.YN, "ООО Заря");
   EXPECT_EQ(sum.T, "123-45-67");
   EXPECT_EQ(sum.A, "ул. Ленина, 1");
-  const uint8_t flags[8] = {0, 1, 1, 1, 1, 0, 1, 1};
+  const uint8_t flags[8] = {0, 1, 1, 1, 0, 0, 1, 1};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(sum.has_calc[k], flags[k]) << k;
 
   // The previous year's second quarter: total slot 1, section entry 5, the amounts the
@@ -106,12 +106,12 @@ TEST_F(GroupWalk, QuarterSlotsOfBothYears) {
   EXPECT_DOUBLE_EQ(sum.waste[5], q2.OT.line_sum(0, 1));
   EXPECT_DOUBLE_EQ(sum.stationary[1], 0);
 
-  // The fourth quarter and the whole year of Y share slot 3 of Y.
-  const double q4 = Recalculated(1, 1).ST.amount(0);
+  // The whole year of Y stands in slot 3 of Y in place of the site's quarters of Y: the
+  // year counts once.
   const double year = Recalculated(1, 2).ST.amount(0);
-  ASSERT_GT(q4, 0);
-  EXPECT_NEAR(sum.stationary[3], q4 + year, 1e-9);
-  EXPECT_NEAR(sum.total[7], q4 + year, 1e-9);
+  ASSERT_GT(year, 0);
+  EXPECT_NEAR(sum.stationary[3], year, 1e-9);
+  EXPECT_NEAR(sum.total[7], year, 1e-9);
 
   // Three accrual records count once, storm water beside them nothing.
   EXPECT_DOUBLE_EQ(sum.total[6], 136.5);
@@ -120,8 +120,12 @@ TEST_F(GroupWalk, QuarterSlotsOfBothYears) {
   EXPECT_DOUBLE_EQ(sum.discharge[2], 20);
   EXPECT_DOUBLE_EQ(sum.waste[2], 5);
   EXPECT_DOUBLE_EQ(sum.storm[2], 0);
-  // Y's first quarter holds the subdivision's period alone: 2022 is outside the two years.
-  EXPECT_DOUBLE_EQ(sum.stationary[0], Recalculated(1, 3).ST.amount(0));
+  // Y's first quarter is in the whole year; 2022 is outside the two years.
+  EXPECT_DOUBLE_EQ(sum.stationary[0], 0);
+  // Counted for its subdivision alone, where the whole year is another's, the quarter counts.
+  _PREDPR_KV_SUM subdivision;
+  ASSERT_TRUE(subdivision.collect(kKey, 2024, 2, false));
+  EXPECT_DOUBLE_EQ(subdivision.stationary[0], Recalculated(1, 3).ST.amount(0));
 }
 
 TEST_F(GroupWalk, SubdivisionAndErrorFilters) {
@@ -130,11 +134,11 @@ TEST_F(GroupWalk, SubdivisionAndErrorFilters) {
     bool withoutErrors;
     uint8_t q1, q3, q4;  // has_calc of Y's first quarter, Y-1's third and fourth
   } cases[] = {
-      {-1, false, 1, 1, 1},
+      {-1, false, 0, 1, 1},
       {2, false, 1, 0, 0},
       {0, false, 0, 1, 1},
       // 120 roubles off the declared amount counts, 480 does not.
-      {-1, true, 1, 0, 1},
+      {-1, true, 0, 0, 1},
   };
   for (const auto& c : cases) {
     _PREDPR_KV_SUM sum;

@@ -3,6 +3,7 @@
 // questions and the requests they send, the district choice, the error list, the
 // pickers and the maintenance commands.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "office/sheet_table.h"
 #include "payments/report_builder.h"
 #include "platform/sys/ctime.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/shell.h"
 #include "platform/win/test_driver.h"
 #include "refbooks/air_pollutants.h"
@@ -265,6 +267,24 @@ TEST_F(GroupWindow, InnListFromAWorkbook) {
     EXPECT_EQ(w.m_InnList.GetCheck(), BST_UNCHECKED);
     EXPECT_TRUE(w.inn_v.empty());
     EXPECT_EQ(boxes.texts.size(), 1u);
+  });
+}
+
+// The INN list's open dialog lists a workbook of each type it names, and nothing else.
+TEST_F(GroupWindow, InnListDialogTakesEveryWorkbookType) {
+  AddSite("007707083893", 1, "");
+  g_sheet.SetText("A", 1, "ИНН");
+  g_sheet.SetText("A", 2, "007707083893");
+  Run([&](CGroupWKdlg& w) {
+    for (const char* name : {"list.xls", "list.xlsx", "list.ods", "list.txt"}) {
+      driver.AnswerNextFileDialog(CString(name));
+      D::Click(&w, IDC_GW_INN_LIST);
+      const bool taken = std::string(name) != "list.txt";
+      EXPECT_EQ(D::Text(&w, IDC_GW_INN_PATH), taken ? name : "") << name;
+      EXPECT_EQ(w.m_InnList.GetCheck(), taken ? BST_CHECKED : BST_UNCHECKED) << name;
+      if (taken) D::Click(&w, IDC_GW_INN_LIST);
+    }
+    EXPECT_EQ(driver.refusedFiles, std::vector<CString>{"list.txt"});
   });
 }
 
@@ -574,6 +594,23 @@ TEST_F(GroupWindow, MaintenanceCommands) {
   EXPECT_TRUE(DirectoryExists(_base_patch + "Xml_Rep"));
   ASSERT_EQ(driver.shellOpened.size(), 1u);
   EXPECT_NE(driver.shellOpened[0].Find("Xml_Rep"), -1) << driver.shellOpened[0].GetString();
+}
+
+// "Папка отчетов" opens the folder under the spelling it has on disk, and says when it
+// cannot open it.
+TEST_F(GroupWindow, ReportFolderOpensTheFolderAsSpelledOnDisk) {
+  std::filesystem::create_directories(NativePath(_base_patch + "Xml_rep"));
+  SetShellOpenRoot(Program().path().c_str());
+  Run([&](CGroupWKdlg& w) { D::Click(&w, IDC_GW_REPORT_FOLDER); });
+  ASSERT_EQ(driver.shellOpened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(driver.shellOpened[0].str()).filename(), "Xml_rep");
+  EXPECT_TRUE(boxes.texts.empty());
+  // Outside the tree the shell may open nothing.
+  SetShellOpenRoot("");
+  Run([&](CGroupWKdlg& w) { D::Click(&w, IDC_GW_REPORT_FOLDER); });
+  EXPECT_EQ(driver.shellOpened.size(), 1u);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "Не удалось открыть папку отчетов: " + NativePath(_base_patch + "Xml_Rep\\"));
 }
 
 TEST_F(GroupWindow, SubstanceAndMunicipalityPickers) {

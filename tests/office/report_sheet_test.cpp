@@ -1,6 +1,9 @@
 // A report's sheets handed to the spreadsheet at once: several sheets of one workbook,
 // their names, and the sheet read back from the file the user is shown.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "office/report_sheet.h"
@@ -55,6 +58,62 @@ TEST(ReportSheet, SheetsBeyondTheNewWorkbooksThreeAreAddedAfterTheLast) {
   EXPECT_EQ(book->Text(1, "B2"), "3");
   EXPECT_EQ(book->Text(4, "B3"), "7");
   EXPECT_EQ(book->Text(4, "A3"), "");
+}
+
+std::vector<std::string> g_officeFailures;
+void RecordFailure(const char* text) { g_officeFailures.push_back(text); }
+
+// The system's temporary folder while it lives.
+struct TempRoot {
+  explicit TempRoot(const std::string& folder) : previous(getenv("TMPDIR") ? getenv("TMPDIR") : "") {
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TempRoot() {
+    if (previous.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", previous.c_str(), 1);
+  }
+  std::string previous;
+};
+
+// A user's folder that takes no file: the report goes to the system's temporary folder
+// and the user is told so in Russian; with nowhere to go the report says why. The
+// office's own text goes only to the error log.
+TEST(ReportSheet, AReportThatCannotBeSavedInTheUsersFolderIsSaidInRussian) {
+  TempDir dir;
+  MessageRecorder boxes;
+  g_shown.clear();
+  g_officeFailures.clear();
+  const DocumentViewer previous = SetDocumentViewer(RecordShown);
+  const OfficeFailureLog previousLog = SetOfficeFailureLog(RecordFailure);
+  SetShownDocumentFolder("/sys/");
+  {
+    TempRoot root(dir.path());
+    ReportSheet sheet(1, 1);
+    sheet.Number(1, 1, 2.5);
+    EXPECT_TRUE(ReportSheet::ShowSheets({&sheet}));
+    ASSERT_EQ(g_shown.size(), 1u);
+    EXPECT_EQ(g_shown[0].rfind(dir.path(), 0), 0u) << g_shown[0];
+    EXPECT_TRUE(std::filesystem::file_size(g_shown[0]) > 0);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].rfind("Не удалось сохранить отчет: /sys/", 0), 0u) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find(": нет доступа\n\nОтчет сохранен: " + cp1251::FromUtf8(g_shown[0])),
+              std::string::npos)
+        << boxes.texts[0];
+  }
+  {
+    TempRoot root("/sys");
+    ReportSheet sheet(1, 1);
+    boxes.texts.clear();
+    EXPECT_FALSE(ReportSheet::ShowSheets({&sheet}));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].rfind("Не удалось сохранить отчет: /sys/", 0), 0u) << boxes.texts[0];
+    EXPECT_EQ(boxes.texts[0].find("Error"), std::string::npos) << boxes.texts[0];
+  }
+  SetShownDocumentFolder("");
+  SetOfficeFailureLog(previousLog);
+  SetDocumentViewer(previous);
+  EXPECT_EQ(g_shown.size(), 1u);
+  EXPECT_EQ(g_officeFailures.size(), 2u) << testing::PrintToString(g_officeFailures);
 }
 
 }  // namespace

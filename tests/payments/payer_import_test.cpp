@@ -210,3 +210,47 @@ TEST_F(PayerImportTest, AFileThatCannotBeWrittenIsCountedAndTheListKeepsWhatItHo
   // The short codes' save says so too.
   EXPECT_FALSE(g_Payers[0].RemoveShortKbkPayments());
 }
+
+// A payer file cut in half does not load: no import of payer records writes over it
+// (whether it may create payers or only change known ones, with or without the
+// attributes), a payer made afresh does not save over it, and the summary names it.
+TEST_F(PayerImportTest, ACutPayerFileIsLeftByteForByteAndNamed) {
+  std::vector<PaymentRecord> docs;
+  for (int i = 1; i <= 9; ++i) docs.push_back(MergeDoc(0, Midnight(2019, 3, i), i, 10.0 * i, "d"));
+  C_org whole = Imported(kMergeKey, docs);
+  whole.N = "Завод";
+  whole.A = "ул. Заводская, 1";
+  ASSERT_TRUE(whole.Save());
+  const std::string full = ReadBytes(PayerFile(kMergeKey));
+  const std::string cut = full.substr(0, full.size() / 2);
+  WriteBytes(PayerFile(kMergeKey), cut);
+  const struct {
+    uint16_t existingOnly, withAttrs, mode;
+  } options[] = {{0, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 1}};
+  for (const auto& o : options) {
+    C_org category = Imported(kMergeKey, {});
+    category.K2 = 2;
+    std::vector<C_org> list{category};
+    CReportBuilder rep = MergeImportedPayers(list, 0, o.existingOnly, o.withAttrs, 0, o.mode);
+    EXPECT_EQ(ReadBytes(PayerFile(kMergeKey)), cut);
+    EXPECT_TRUE(g_Payers.empty());
+    EXPECT_EQ(rep.counters[kOrgNew], 0);
+    if (o.existingOnly || o.mode == 1) continue;
+    ASSERT_EQ(rep.unread_files.size(), 1u);
+    const std::string named = rep.unread_files[0].str();
+    EXPECT_EQ(NativePath(named.c_str()), PayerFile(kMergeKey));
+    messages_.texts.clear();
+    rep.Make_ImportSummary();
+    ASSERT_EQ(messages_.texts.size(), 1u);
+    EXPECT_NE(messages_.texts[0].find("Не прочитаны и не изменены файлы: 1 (" + named),
+              std::string::npos)
+        << messages_.texts[0];
+    EXPECT_NE(messages_.texts[0].find("Полный список: "), std::string::npos);
+  }
+  C_org fresh;
+  fresh.INN = kMergeKey;
+  fresh.K2 = 2;
+  EXPECT_FALSE(fresh.Save());
+  EXPECT_EQ(ReadBytes(PayerFile(kMergeKey)), cut);
+  EXPECT_NE(ErrorFiles().find("не прочитан и не перезаписан"), std::string::npos);
+}

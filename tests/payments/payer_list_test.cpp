@@ -82,7 +82,9 @@ TEST_F(PayerListTest, LoaderTakesThePayerFilesItCanKeep) {
   EXPECT_EQ(payment.M, "22607000106");
   EXPECT_EQ(payment.plat_inn, "005200000001");
   EXPECT_TRUE(CheckPayersLoaded());
-  EXPECT_TRUE(messages_.texts.empty());
+  // The malformed file is said, once.
+  ASSERT_EQ(messages_.texts.size(), 1u);
+  EXPECT_NE(messages_.texts[0].find("005200000003_fpl.xml"), std::string::npos);
 }
 
 TEST_F(PayerListTest, MissingFolderGivesAnEmptyCompleteList) {
@@ -155,4 +157,21 @@ TEST_F(PayerListTest, LoaderReadsEveryFileWhileAnotherProgramSavesThem) {
     for (const C_org& payer : g_Payers) EXPECT_FALSE(payer.payments.empty()) << payer.INN.str();
   }
   EXPECT_TRUE(messages_.texts.empty());
+}
+
+// A payer file that is there and does not read is said once, at the take-over, with
+// its path and the error file that lists it; a name of no payer key is not.
+TEST_F(PayerListTest, UnreadablePayerFilesAreSaidOnceAtTheTakeOver) {
+  WriteBytes(PayerFile("005200000001"), PayerText("005200000001"));
+  WriteBytes(PayerFile("005200000003"), "<FP INN=\"005200000003\"><E T=\"01.02");
+  WriteBytes(PayerFolder() + "abcdefghijkl_fpl.xml", PayerText("005200000008"));
+  StartPayerLoader();
+  WaitForPayers();
+  EXPECT_TRUE(TakeLoadedPayers());
+  ASSERT_EQ(messages_.texts.size(), 1u);
+  const std::string& text = messages_.texts[0];
+  EXPECT_NE(text.find("Не прочитаны и не изменены файлы: 1 ("), std::string::npos);
+  EXPECT_NE(text.find("005200000003_fpl.xml)"), std::string::npos);
+  EXPECT_EQ(text.find("abcdefghijkl"), std::string::npos);
+  EXPECT_NE(ErrorFiles().find("005200000003_fpl.xml\n"), std::string::npos);
 }

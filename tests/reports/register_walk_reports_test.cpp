@@ -70,6 +70,62 @@ TEST_F(AccrualsByDistrictTest, TheDivisionSwitchComesBackOnEveryPath) {
   split_by_kbk = before;
 }
 
+// A site file cut short or empty is named at the end of the report, with the list in
+// the error log; the other sites still count.
+TEST_F(AccrualsByDistrictTest, SiteFilesThatDoNotReadAreNamedAtTheEnd) {
+  Site("005200000001", 1, "22721000001", kStationaryQuarter);
+  Site("005200000002", 1, "22721000001", kStationaryQuarter);
+  Site("005200000003", 1, "22721000001", kStationaryQuarter);
+  for (const char* key : {"005200000002", "005200000003"}) {
+    CString path;
+    path.Format("%s%s_0001.xml", _base_patch.GetString(), key);
+    path.Replace("\\", "/");
+    const std::string text = ReadBytes(path.str());
+    WriteBytes(path.str(), key[11] == '2' ? text.substr(0, text.size() / 2) : std::string());
+  }
+  CReportBuilder b = Collect(Range(517, 2019, 1, 2019, 1));
+  EXPECT_EQ(b.unread_files, (std::vector<CString>{"005200000002_0001.xml", "005200000003_0001.xml"}));
+  ASSERT_NE(Written(b), nullptr);
+  EXPECT_EQ(boxes.texts.back().rfind("Отчет составлен без файлов, которые не удалось прочитать.\n\n"
+                                     "Не прочитаны и не изменены файлы: 2 (005200000002_0001.xml, "
+                                     "005200000003_0001.xml)\nПолный список: ",
+                                     0),
+            0u)
+      << boxes.texts.back();
+}
+
+// A site holding both the quarters and the whole year of one year counts the year once.
+TEST_F(AccrualsByDistrictTest, AYearWithQuartersAndTheWholeYearCountsTheWholeYearOnly) {
+  const std::string year = "<OTP Y=\"2019\" K=\"5\"><ST><E C=\"301\" M=\"10\" /></ST></OTP>";
+  Site("005200000001", 1, "22721000001", year);
+  const double alone = Sum(Collect(Range(517, 2019, 1, 2019, 4)), "22721");
+  ASSERT_GT(alone, 0);
+  DropFixtureSites();
+  Site("005200000001", 1, "22721000001", std::string(kStationaryQuarter) + year);
+  EXPECT_DOUBLE_EQ(Sum(Collect(Range(517, 2019, 1, 2019, 4)), "22721"), alone);
+  // Without the whole year the quarters count.
+  DropFixtureSites();
+  Site("005200000001", 1, "22721000001", kStationaryQuarter);
+  EXPECT_GT(Sum(Collect(Range(517, 2019, 1, 2019, 4)), "22721"), 0);
+}
+
+// The walk of the summaries visits the whole year in place of its quarters when the site
+// holds it, and the quarters of a year without it.
+TEST(SummaryPeriodWalk, TheWholeYearReplacesItsQuarters) {
+  EnterpriseData site;
+  for (const auto& [year, quarter] : {std::pair{2019, 1}, {2019, 2}, {2019, 5}, {2020, 1}, {2020, 3}}) {
+    PeriodData period;
+    period.Y = static_cast<int16_t>(year);
+    period.K = static_cast<int16_t>(quarter);
+    site.OTP_v.push_back(period);
+  }
+  PeriodRange periods;
+  periods.BuildPeriodList(2019, 1, 2020, 4);
+  std::vector<std::pair<int, int>> visited;
+  ForEachListedPeriod(site, periods, [&](PeriodData& period) { visited.emplace_back(period.Y, period.K); });
+  EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{2019, 5}, {2020, 1}, {2020, 3}}));
+}
+
 TEST_F(AccrualsByDistrictTest, NothingToReportWritesNoWorkbook) {
   Site("004500000001", 1, "45301000001", kStationaryQuarter);
   CReportBuilder b = Collect(Range(517, 2019, 1, 2019, 1));

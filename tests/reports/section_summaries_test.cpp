@@ -66,18 +66,26 @@ class SectionSummaries : public SummaryReportsTest {
   }
 };
 
-TEST_F(SectionSummaries, TheRangeTakesItsQuartersTheYearAndTheLatestVersion) {
-  AddSite("000520000001", 1, "M=\"52401000001\"",
-          "<OTP Y=\"2021\" K=\"2\"><ST><E C=\"301\" M=\"100\" /></ST></OTP>"
-          "<OTP Y=\"2021\" K=\"3\" N=\"3\"><ST><E C=\"301\" M=\"1\" /></ST></OTP>"
-          "<OTP Y=\"2021\" K=\"3\" N=\"2\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>"
-          "<OTP Y=\"2021\" K=\"4\"><ST><E C=\"301\" M=\"1000\" /></ST></OTP>"
-          "<OTP Y=\"2021\" K=\"5\"><ST><E C=\"301\" M=\"4\" /></ST><OT><E F4=\"40211001624\" O=\"4\" /></OT></OTP>");
-  const CReportBuilder b = Collect(Quarter3(500));
+TEST_F(SectionSummaries, TheRangeTakesItsQuartersElseTheYearAndTheLatestVersion) {
+  const std::string quarters = "<OTP Y=\"2021\" K=\"2\"><ST><E C=\"301\" M=\"100\" /></ST></OTP>"
+                               "<OTP Y=\"2021\" K=\"3\" N=\"3\"><ST><E C=\"301\" M=\"1\" /></ST></OTP>"
+                               "<OTP Y=\"2021\" K=\"3\" N=\"2\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>"
+                               "<OTP Y=\"2021\" K=\"4\"><ST><E C=\"301\" M=\"1000\" /></ST></OTP>";
+  AddSite("000520000001", 1, "M=\"52401000001\"", quarters);
+  CReportBuilder b = Collect(Quarter3(500));
   ASSERT_EQ(b.rows.size(), 1u);
-  EXPECT_DOUBLE_EQ(b.rows[0].amount[0], 1 + 4);
+  EXPECT_DOUBLE_EQ(b.rows[0].amount[0], 1);
+  EXPECT_EQ(g_recalculated, 1);
+  // The whole year of the site stands in place of its quarters: the year counts once.
+  DropFixtureSites();
+  AddSite("000520000001", 1, "M=\"52401000001\"",
+          quarters + "<OTP Y=\"2021\" K=\"5\"><ST><E C=\"301\" M=\"4\" /></ST><OT><E F4=\"40211001624\" O=\"4\" /></OT></OTP>");
+  g_recalculated = 0;
+  b = Collect(Quarter3(500));
+  ASSERT_EQ(b.rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(b.rows[0].amount[0], 4);
   EXPECT_EQ(b.rows[0].num[1], 1);
-  EXPECT_EQ(g_recalculated, 2);
+  EXPECT_EQ(g_recalculated, 1);
   // The mobile section has no rows in any period: nothing is recalculated.
   g_recalculated = 0;
   EXPECT_TRUE(Collect(Quarter3(501)).rows.empty());
@@ -87,8 +95,8 @@ TEST_F(SectionSummaries, TheRangeTakesItsQuartersTheYearAndTheLatestVersion) {
 TEST_F(SectionSummaries, ACodeCountsTheSitesThatCarryItAndTakesItsFirstName) {
   AddSite("000520000001", 1, "M=\"52401000001\"",
           "<OTP Y=\"2021\" K=\"3\"><ST><E C=\"301\" M=\"1\" NAMEI=\"Азот первый\" /><E C=\"330\" M=\"2\" />"
-          "<E C=\"301\" M=\"2\" NAMEI=\"Азот второй\" /></ST></OTP>"
-          "<OTP Y=\"2021\" K=\"5\"><ST><E C=\"301\" M=\"4\" /></ST></OTP>");
+          "<E C=\"301\" M=\"2\" NAMEI=\"Азот второй\" /></ST></OTP>");
+  AddSite("000520000001", 2, "M=\"52401000001\"", "<OTP Y=\"2021\" K=\"5\"><ST><E C=\"301\" M=\"4\" /></ST></OTP>");
   AddSite("000520000002", 3, "M=\"52401000001\"",
           "<OTP Y=\"2021\" K=\"3\"><ST><E C=\"301\" M=\"3\" NAMEI=\"Азот иной\" /></ST></OTP>");
   const CReportBuilder b = Collect(Quarter3(500));

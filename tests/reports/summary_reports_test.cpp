@@ -151,7 +151,8 @@ TEST_F(SummaryReportsTest, DischargeMassesOfEitherBlockAndTheFirstOfEqualLargest
   CReportBuilder b = Collect(Year2019(513));
   ASSERT_EQ(b.rows.size(), 2u);
   EXPECT_EQ(b.rows[0].amount[0], 3);
-  EXPECT_EQ(b.rows[1].amount[0], 8);
+  // The whole year in place of its first quarter: 4 + 1.
+  EXPECT_EQ(b.rows[1].amount[0], 5);
   // Each block of a period on its own: 4 t of the whole year, not 5.
   EXPECT_EQ(b.amounts[0], 4);
   auto book = Written(b);

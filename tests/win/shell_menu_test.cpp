@@ -192,6 +192,21 @@ TEST(Shell, DroppedFilesReachWmDropFiles) {
 TEST(FileDialog, FilterConversionAndScriptedAnswers) {
   EXPECT_EQ(ConvertFileFilter("Перечень (*.xls)|*.xls||"), "Перечень (*.xls)");
   EXPECT_EQ(ConvertFileFilter("Форма|*.xls;*.xlsx|Все|*.*||"), "Форма (*.xls *.xlsx);;Все (*.*)");
+  EXPECT_EQ(ConvertFileFilter("Список ИНН (*.xls, *.xlsx, *.ods)|*.xls;*.xlsx;*.ods|"),
+            "Список ИНН (*.xls *.xlsx *.ods)");
+  // What the toolkit's own dialog lists under each filter.
+  const struct {
+    const char* filter;
+    const char* name;
+    bool listed;
+  } listings[] = {{"Список ИНН (*.xls, *.xlsx, *.ods)|*.xls;*.xlsx;*.ods|", "a.xls", true},
+                  {"Список ИНН (*.xls, *.xlsx, *.ods)|*.xls;*.xlsx;*.ods|", "a.xlsx", true},
+                  {"Список ИНН (*.xls, *.xlsx, *.ods)|*.xls;*.xlsx;*.ods|", "a.ods", true},
+                  {"Список ИНН (*.xls, *.xlsx, *.ods)|*.xls;*.xlsx;*.ods|", "a.xml", false},
+                  {"Уведомление (*.uf?)|*.uf?||", "n.uf1", true},
+                  {"Форма|*.xls;*.xlsx|Все|*.*||", "a.txt", true},
+                  {"Форма", "a.txt", true}};
+  for (const auto& l : listings) EXPECT_EQ(FileFilterLists(l.filter, l.name), l.listed) << l.filter << " " << l.name;
   WinTestDriver driver;
   driver.AnswerNextFileDialog(CString("/data/Перечень.xls"));
   driver.AnswerNextFileDialog(std::nullopt);

@@ -213,6 +213,23 @@ TEST_F(SettingsTest, SubdivisionJobRenamesTheDocuments) {
   EXPECT_EQ(outcome.failed, (std::vector<CString>{"2019_4_1_3.doc -> 2019_4_1_6.doc"}));
 }
 
+// A contract file cut in half is left byte for byte and named.
+TEST_F(SettingsTest, SubdivisionJobLeavesACutContractFileAndNamesIt) {
+  WriteContract("005260000001", 2019, 4, 1, 2);
+  const std::string path = NativePath(ContractFilePath("005260000001"));
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(path.c_str(), text));
+  const std::string cut = text.substr(0, text.size() / 2);
+  ASSERT_TRUE(WriteWholeFile(path.c_str(), cut));
+  SubdivisionJob job;
+  job.cod = 5;
+  const BatchOutcome outcome = ApplySubdivisionToContracts(job, nullptr);
+  ASSERT_TRUE(ReadWholeFile(path.c_str(), text));
+  EXPECT_EQ(text, cut);
+  ASSERT_EQ(outcome.failed.size(), 1u);
+  EXPECT_EQ(outcome.failed[0], "Файл не прочитан и не изменен: " + ContractFilePath("005260000001"));
+}
+
 TEST_F(SettingsTest, SubdivisionJobDateLimitsAndHeldFiles) {
   const CTime limit(2020, 3, 1, 0, 0, 0);
   WriteContract("005260000001", 2020, 1, 1, 0, limit);

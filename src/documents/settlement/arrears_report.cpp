@@ -69,8 +69,8 @@ void CReportBuilder::_533_Make_Rep() {
   for (long i = 0; i < n; ++i) {
     const ReportRow& row = rows.at(static_cast<size_t>(i));
     for (int c = 0; c < 3; ++c) sheet.Text(6 + i, 1 + c, row.text[c]);
-    sheet.Number(6 + i, 4, row.amount[0]);
-    sheet.Number(6 + i, 5, row.amount[1]);
+    sheet.Money(6 + i, 4, row.amount[0]);
+    sheet.Money(6 + i, 5, row.amount[1]);
   }
   sheet.Show();
 }

@@ -17,6 +17,7 @@
 #include "payments/kbk_codes.h"
 #include "payments/payer_list.h"
 #include "payments/stuff_reference.h"
+#include "platform/sys/file_system.h"
 
 namespace payer_selection {
 
@@ -226,7 +227,7 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
 }
 
 bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, const SelectedSiteVisitor& visit,
-                          BulkProgress* progress) {
+                          BulkProgress* progress, std::vector<CString>* unread) {
   list.clear();
   const _REP_FILTER& r = request;
   const bool fromSet = r.year != 0 && r.kv != 0;
@@ -246,7 +247,9 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     file.OBJ.INN = entry.INN;
     file.OBJ.___I = entry.___I;
     const CString name = file.EnterpriseFileName();
-    if (!name.IsEmpty()) file.ReadEnterpriseXml(_base_patch + name, false);
+    if (!name.IsEmpty() && !file.ReadEnterpriseXml(_base_patch + name, false) && unread &&
+        FileExists(_base_patch + name))
+      unread->push_back(name);
     const EnterpriseData& site = file.OBJ;
     if (fullRange) {
       bool found = false;

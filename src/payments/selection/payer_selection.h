@@ -33,9 +33,11 @@ class BulkProgress;
 // key list (exact texts), the period and the OKTMO filters, loading each site file in
 // full; the visitor, when given, sees each site as it is appended. A progress, when
 // given, shows the position in the register and stops the walk when it says so; false
-// then.
+// then. The names of the site files that are there and did not read are appended to
+// `unread`, when given.
 bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list,
-                          const SelectedSiteVisitor& visit = nullptr, BulkProgress* progress = nullptr);
+                          const SelectedSiteVisitor& visit = nullptr, BulkProgress* progress = nullptr,
+                          std::vector<CString>* unread = nullptr);
 // Whether the enterprise register holds a site of the key.
 bool HasEnterpriseRecord(CString key);
 

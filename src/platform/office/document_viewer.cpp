@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/office/office_process.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
@@ -58,6 +59,7 @@ void OpenWithDesktop(const char* path) {
   if (RunOpener(path, 3000) <= 0) return;
   CString text;
   text.Format("Документ сохранен: %s", cp1251::FromUtf8(path).c_str());
+  OfficeProcess::UserPause pause;
   AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -106,3 +108,60 @@ std::string ShownDocumentPath(const char* title, const char* extension) {
 }
 
 void OpenShownDocument(const char* path) { g_viewer(path); }
+
+namespace {
+OfficeFailureLog g_failureLog = nullptr;
+
+const char* WriteFailureReason(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    close(fd);
+    return "ошибка записи";
+  }
+  switch (errno) {
+    case EACCES: case EPERM: case EROFS: return "нет доступа";
+    case ENOSPC: case EDQUOT: return "нет места на диске";
+    case ENOENT: case ENOTDIR: return "папка не найдена";
+    default: return "ошибка записи";
+  }
+}
+}  // namespace
+
+OfficeFailureLog SetOfficeFailureLog(OfficeFailureLog log) {
+  const OfficeFailureLog previous = g_failureLog;
+  g_failureLog = log;
+  return previous;
+}
+
+void LogOfficeFailure(const char* text) {
+  if (g_failureLog) g_failureLog(text);
+}
+
+CString ShownSaveFailure(const std::string& path) {
+  const char* reason = WriteFailureReason(path);
+  // The empty file that held the name goes; a file of the user's stays.
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0)
+    std::filesystem::remove(path, error);
+  CString text;
+  text.Format("Не удалось сохранить отчет: %s: %s", cp1251::FromUtf8(path).c_str(), reason);
+  return text;
+}
+
+std::string FallbackShownPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path failed = std::filesystem::path(path).parent_path();
+  const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  if (error || std::filesystem::equivalent(failed, temp, error)) return std::string();
+  const std::filesystem::path name = std::filesystem::path(path).filename();
+  const std::string stem = name.stem().string(), extension = name.extension().string();
+  std::string fallback = (temp / name).string();
+  for (int n = 2; std::filesystem::exists(fallback, error); ++n)
+    fallback = (temp / (stem + " (" + std::to_string(n) + ")" + extension)).string();
+  return fallback;
+}
+
+void ShowOfficeMessage(const CString& text) {
+  OfficeProcess::UserPause pause;
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}

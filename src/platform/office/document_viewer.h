@@ -3,6 +3,8 @@
 // headless, so the document is saved under the user's temporary folder with a name
 // that says what it is, and that file is opened with the desktop's program for it.
 
+#include <string>
+
 #include "platform/text/cstring.h"
 
 // Opens a shown file; tests install one that records the path.
@@ -22,3 +24,18 @@ void NameNextShownDocument(const char* name);
 // ("doc", "xls") in the user's temporary folder (native path, UTF-8).
 std::string ShownDocumentPath(const char* title, const char* extension);
 void OpenShownDocument(const char* path);
+
+// Where the office's own error texts go: the program's error log, installed at
+// start-up; tests record them. Without one they are dropped.
+using OfficeFailureLog = void (*)(const char* text);
+OfficeFailureLog SetOfficeFailureLog(OfficeFailureLog log);
+void LogOfficeFailure(const char* text);
+
+// What the user is told when a shown document cannot be saved at the path (native,
+// UTF-8): "Не удалось сохранить отчет: <path>: <reason>", cp1251.
+CString ShownSaveFailure(const std::string& path);
+// The same name in the system's temporary folder, where a document that could not be
+// saved in the user's folder goes; empty when that is the folder that failed.
+std::string FallbackShownPath(const std::string& path);
+// A message shown while a call into the office is under way.
+void ShowOfficeMessage(const CString& text);

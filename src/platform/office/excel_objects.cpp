@@ -342,9 +342,10 @@ const std::vector<DispatchObject::Member>& ExcelApp::Members() const {
 void ExcelApp::Show() {
   for (const BookPtr& b : books)
     if (!b->shown) {
+      // A book that could not be shown is not tried again with the next one.
+      b->shown = true;
       b->Flush();
       ShowDocument(b->component, b->title, "xls");
-      b->shown = true;
     }
 }
 

@@ -81,8 +81,25 @@ void StoreAs(const uno::Reference<lang::XComponent>& document, const std::string
 
 void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::string& title,
                   const char* extension) {
-  const std::string path = ShownDocumentPath(title.c_str(), extension);
-  StoreCopy(document, path);
+  std::string path = ShownDocumentPath(title.c_str(), extension);
+  try {
+    StoreCopy(document, path);
+  } catch (const uno::Exception& e) {
+    // The office's own text goes to the error log; the user learns the file and why,
+    // and where the document went instead.
+    LogOfficeFailure(FromOU(e.Message).c_str());
+    const CString failure = ShownSaveFailure(path);
+    const std::string fallback = FallbackShownPath(path);
+    if (fallback.empty()) throw AutomationError{DISP_E_EXCEPTION, failure.str()};
+    try {
+      StoreCopy(document, fallback);
+    } catch (const uno::Exception& again) {
+      LogOfficeFailure(FromOU(again.Message).c_str());
+      throw AutomationError{DISP_E_EXCEPTION, failure.str() + "\n" + ShownSaveFailure(fallback).str()};
+    }
+    ShowOfficeMessage(failure + "\n\nОтчет сохранен: " + cp1251::FromUtf8(fallback).c_str());
+    path = fallback;
+  }
   OpenShownDocument(path.c_str());
 }
 

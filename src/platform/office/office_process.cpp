@@ -386,3 +386,10 @@ OfficeProcess::Call::~Call() {
   OfficeProcess& office = Get();
   if (--office.depth_ == 0) office.callStart_ = 0;
 }
+
+OfficeProcess::UserPause::UserPause() { Get().callStart_ = 0; }
+
+OfficeProcess::UserPause::~UserPause() {
+  OfficeProcess& office = Get();
+  if (office.depth_ > 0) office.callStart_ = NowMs();
+}

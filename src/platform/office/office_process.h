@@ -57,6 +57,15 @@ class OfficeProcess {
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
   };
+  // Held while the user reads a message shown during a call: the watchdog's clock stands
+  // still and starts again afterwards.
+  class UserPause {
+   public:
+    UserPause();
+    ~UserPause();
+    UserPause(const UserPause&) = delete;
+    UserPause& operator=(const UserPause&) = delete;
+  };
 
  private:
   OfficeProcess() = default;

@@ -1,6 +1,8 @@
 #include "platform/win/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QRegularExpression>
 
 #include "platform/win/qt_bridge.h"
 #include "platform/win/ui_hooks.h"
@@ -28,10 +30,33 @@ CString ConvertFileFilter(const char* filter) {
     if (name.IsEmpty()) break;
     patterns.Replace(";", " ");
     if (!out.IsEmpty()) out += ";;";
-    // Qt reads the patterns from the last brackets of a name; a name without them gets them.
-    out += name.Find('(') >= 0 ? name : name + " (" + patterns + ")";
+    // Qt takes the patterns from the brackets at the end of a name, split by blanks: the
+    // pattern field goes there, in place of the name's own list ("*.xls, *.xlsx").
+    name.TrimRight();
+    const int open = name.ReverseFind('(');
+    if (open >= 0 && name.Right(1) == ")") name = name.Left(open);
+    name.TrimRight();
+    out += name + " (" + patterns + ")";
   }
   return out;
+}
+
+bool FileFilterLists(const char* filter, const char* fileName) {
+  const QStringList entries = ToQt(ConvertFileFilter(filter)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  if (entries.isEmpty()) return true;
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  const QString name = ToQt(fileName);
+  for (const QString& entry : entries) {
+    dialog.setNameFilter(entry);
+    const QFileSystemModel* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) continue;
+    // Matched as the dialog's model matches them on this file system: letter case counts.
+    for (const QString& pattern : model->nameFilters())
+      if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch())
+        return true;
+  }
+  return false;
 }
 
 INT_PTR CFileDialog::DoModal() {

@@ -38,8 +38,12 @@ class CFileDialog {
   CString path_;
 };
 
-// The platform's filter, "Name (*.a)|*.a|All|*.*||", as Qt's ";;"-separated list.
+// The platform's filter, "Name (*.a)|*.a|All|*.*||", as Qt's ";;"-separated list: each
+// name with its pattern field in the closing brackets, "Name (*.a *.b)".
 CString ConvertFileFilter(const char* filter);
+// Whether the open dialog with the platform's filter lists the file name under one of
+// its entries, as the toolkit's own dialog reads them; true without a filter.
+bool FileFilterLists(const char* filter, const char* fileName);
 
 // Lets the user choose a folder; true with the folder's path (without a closing "/").
 bool BrowseForFolder(CWnd* owner, const char* title, const char* startFolder, CString& folder);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/ui_hooks.h"
 
@@ -21,12 +22,14 @@ bool IsAddress(const CString& target) {
   return lower.Find("http://") == 0 || lower.Find("https://") == 0 || lower.Find("mailto:") == 0;
 }
 
-// The program writes paths in the platform's form; "\" separates folders there.
+// The program writes paths in the platform's form; the file system's own path is found
+// as every file primitive finds it, each name looked up case-insensitively.
 std::filesystem::path Normal(const CString& path) {
-  CString p(path);
-  p.Replace('\\', '/');
-  return std::filesystem::weakly_canonical(std::filesystem::absolute(p.GetString()));
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(NativePath(path)));
 }
+
+// The file system's path in the program's text.
+CString ProgramText(const std::filesystem::path& path) { return cp1251::FromUtf8(path.string()).c_str(); }
 
 bool InsideRoot(const std::filesystem::path& file) {
   if (g_openRoot.IsEmpty()) return false;
@@ -69,7 +72,7 @@ intptr_t ShellExecute(HWND, const char* verb, const char* file, const char*, con
     if (!std::filesystem::exists(path, error)) return SE_ERR_FNF;
     // Names that come from data may point anywhere; only the base tree is opened.
     if (!InsideRoot(path)) return SE_ERR_ACCESSDENIED;
-    target = path.string().c_str();
+    target = ProgramText(path);
     url = QUrl::fromLocalFile(ToQt(target));
   }
   if (UiHooks* hooks = GetUiHooks()) {
@@ -84,7 +87,7 @@ intptr_t ShellOpenChosen(const char* path) {
   std::error_code error;
   const std::filesystem::path native = Normal(path);
   if (!std::filesystem::exists(native, error)) return SE_ERR_FNF;
-  const CString target = native.string().c_str();
+  const CString target = ProgramText(native);
   if (UiHooks* hooks = GetUiHooks()) {
     hooks->OnShellOpen(target);
     return 42;

@@ -18,6 +18,7 @@
 #include "platform/win/control_widgets.h"
 #include "platform/win/custom_wnd.h"
 #include "platform/win/dialog.h"
+#include "platform/win/file_dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/wnd.h"
@@ -356,6 +357,12 @@ bool WinTestDriver::OnFileDialog(const FileDialogRequest& request, CString& path
   std::optional<CString> answer = std::move(files_.front());
   files_.pop_front();
   if (!answer) return false;
+  // The toolkit's open dialog takes only a file its filter lists.
+  const int slash = std::max(answer->ReverseFind('/'), answer->ReverseFind('\\'));
+  if (request.open && !FileFilterLists(request.filter, answer->Mid(slash + 1))) {
+    refusedFiles.push_back(*answer);
+    return false;
+  }
   path = *answer;
   return true;
 }

@@ -46,6 +46,7 @@ class WinTestDriver : public UiHooks {
   std::vector<UINT> unhandledModals;  // template ids of the dialogs that found no handler
   std::vector<UINT> modelessTemplates;  // template ids of the modeless dialogs created, in order
   std::vector<FileDialogRequest> fileDialogs;
+  std::vector<CString> refusedFiles;  // answers an open dialog's filter does not list
   std::vector<CString> shellOpened;
   std::vector<std::vector<CString>> menusShown;  // the texts of each popup menu's items ("" for a separator)
 

@@ -15,6 +15,7 @@
 #include "payments/c_org.h"
 #include "platform/ui_services.h"
 #include "reports/group_processing/predpr_kv_sum.h"
+#include "reports/summary_frame.h"
 
 CString FormInnText(const SheetCell& cell) {
   CString inn;
@@ -73,12 +74,14 @@ FormTotals TotalsOf(const std::vector<EnterpriseFile>& sites, const PeriodRange&
     for (const EnterpriseFile& file : sites) {
       const int32_t index = file.OBJ.find_OTP(key.year, key.quarter, 0xFFFF);
       if (index < 0) continue;
+      found = true;
+      // A quarter of a year the site declared whole is in the whole year's figures.
+      if (!CountsInYear(file.OBJ, periods, key)) continue;
       const PeriodData& period = file.OBJ.OTP_v[static_cast<size_t>(index)];
       for (const auto& row : period.ST.rows) totals.air += row.M;
       for (const auto& row : period.VD.rows) totals.water += row.M;
       for (const auto& row : period.LV.rows) totals.water += row.M;
       for (const auto& row : period.OT.rows) totals.waste += row.OS;
-      found = true;
     }
     if (found) ++totals.found;
   }
@@ -154,8 +157,11 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
       inn = PadInnLeft(inn);
       CheckPayer(inn, row, errors);
       const auto found = titles.find(inn.GetString());
-      progress = FillRow(sheet, row, found == titles.end() ? std::vector<EnterpriseFile>() : ReadSitesOfTitles(found->second),
+      std::vector<CString> unread;
+      progress = FillRow(sheet, row,
+                         found == titles.end() ? std::vector<EnterpriseFile>() : ReadSitesOfTitles(found->second, &unread),
                          periods);
+      for (const CString& path : unread) errors.push_back("Файл не прочитан: " + path);
       if (progress) emptyRun = 0;
     }
     if (progress) {

@@ -4,6 +4,8 @@
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/unread_files.h"
+#include "platform/ui_services.h"
 
 namespace group_job {
 
@@ -28,6 +30,9 @@ GroupJob::~GroupJob() {
     running_ = 0;
   }
   wait_.Close();
+  if (!unread_.empty())
+    AfxMessageBox("Файлы, которые не удалось прочитать, пропущены." + UnreadFilesNote(unread_),
+                  MB_OK | MB_ICONWARNING);
 }
 
 bool GroupJob::Poll() {

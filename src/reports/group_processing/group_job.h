@@ -3,9 +3,11 @@
 // wait window, sets the batch flag, the keep-running flag and the window's running
 // flag, and on every way out clears the three and closes the window. The job polls it
 // at its own cadence (once per enterprise or file); a poll pumps pending messages and
-// tells whether "Отмена" or the window's "Выход" stopped the run.
+// tells whether "Отмена" or the window's "Выход" stopped the run. The files the job
+// could not read are named once it has ended.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/text/cstring.h"
 
@@ -28,8 +30,11 @@ class GroupJob {
   BulkProgress& Progress() { return wait_; }
   // The job's line of the action log: the workstation, 34 and the text.
   void Log(const CString& text) const;
+  // The data files the job's walk could not read, named when the job ends.
+  std::vector<CString>& Unread() { return unread_; }
 
  private:
+  std::vector<CString> unread_;
   uint8_t& running_;
   BulkProgress& wait_;
   int32_t user_;

@@ -78,7 +78,7 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     job.Progress().Title(text);
     text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
     job.Progress().Count(text);
-    for (const EnterpriseFile& file : ReadSitesOfTitles(titles[i]))
+    for (const EnterpriseFile& file : ReadSitesOfTitles(titles[i], &job.Unread()))
       for (const PeriodData& period : file.OBJ.OTP_v)
         for (const WasteRow& row : period.OT.rows) {
           if (row.F4.GetLength() == kCurrentCodeLength) continue;
@@ -159,7 +159,11 @@ void CleanFiles(const std::vector<CString>& files_v, GroupJob& job, WasteCodeCle
       return;
     }
     const CString path = DataFilePath(files_v[i]);
-    if (!MayHaveSpacedCodes(path) || !file.ReadEnterpriseXml(path, false)) continue;
+    if (!MayHaveSpacedCodes(path)) continue;
+    if (!file.ReadEnterpriseXml(path, false)) {
+      cleanup.unread.push_back(path);
+      continue;
+    }
     bool changed = false;
     for (PeriodData& period : file.OBJ.OTP_v)
       for (WasteRow& row : period.OT.rows) {
@@ -194,7 +198,7 @@ CategoryRecords CollectCategoryRecords(const std::vector<CString>& files_v, cons
   std::vector<_KT_ITEM> seen;
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
   for (const std::vector<CString>& ofKey : titles)
-    for (const EnterpriseFile& file : ReadSitesOfTitles(ofKey)) {
+    for (const EnterpriseFile& file : ReadSitesOfTitles(ofKey, &job.Unread())) {
       C_org record;
       record.clear();
       if (!job.Poll()) {

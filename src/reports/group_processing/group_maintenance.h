@@ -39,6 +39,7 @@ int PruneLandfills(_SUBJ& subject, const std::vector<_ID_NAME_ITEM>& used);
 struct WasteCodeCleanup {
   long corrected = 0;
   std::vector<CString> failed;
+  std::vector<CString> unread;  // data files that did not read, left as they are
   bool cancelled = false;
 };
 WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& job);

@@ -9,6 +9,7 @@
 #include "model/enterprise_file.h"
 #include "model/orderings.h"
 #include "model/enterprise_titles.h"
+#include "platform/sys/file_system.h"
 
 namespace predpr_kv_sum {
 
@@ -20,6 +21,13 @@ int QuarterSlot(int16_t K) {
   if (K >= 1 && K <= 3) return K - 1;
   if (K == 4 || K == 5) return 3;
   return -1;
+}
+
+// Whether the site holds a whole-year period of the year that the subdivision filter takes.
+bool DeclaredWhole(const EnterpriseData& site, int16_t year, int subdivision) {
+  for (const PeriodData& period : site.OTP_v)
+    if (period.Y == year && period.K == 5 && (subdivision == -1 || period.PC == subdivision)) return true;
+  return false;
 }
 
 void TakeText(CString& into, const CString& text) {
@@ -53,11 +61,11 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, int year, int subdivi
 }
 
 bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CString>& titles, int year,
-                             int subdivision, bool withoutErrors) {
+                             int subdivision, bool withoutErrors, std::vector<CString>* unread) {
   using namespace predpr_kv_sum;
   key = enterpriseKey;
   bool found = false;
-  std::vector<EnterpriseFile> sites = ReadSitesOfTitles(titles);
+  std::vector<EnterpriseFile> sites = ReadSitesOfTitles(titles, unread);
   for (EnterpriseFile& file : sites) {
     EnterpriseData& site = file.OBJ;
     TakeText(YN, site.YN);
@@ -70,6 +78,9 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CSt
       if (!previous && period.Y != year) continue;
       const int q = QuarterSlot(period.K);
       if (q < 0) continue;
+      // A year's figure counts each quantity once: the whole year where the site
+      // declared it, in the fourth slot, else its quarters.
+      if (period.K != 5 && DeclaredWhole(site, period.Y, subdivision)) continue;
       // The payment compared with the declared one is the recalculated one.
       RecalcPeriod(period, site.M, site.S);
       if (withoutErrors && DiffersFromDeclared(period, kErrorTolerance)) continue;
@@ -89,11 +100,13 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CSt
   return found;
 }
 
-std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles) {
+std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles, std::vector<CString>* unread) {
   std::vector<EnterpriseFile> sites;
   for (const CString& title : titles) {
     EnterpriseFile file;
-    if (file.ReadEnterpriseXml(_base_patch + title + ".xml", false)) sites.push_back(std::move(file));
+    const CString path = _base_patch + title + ".xml";
+    if (file.ReadEnterpriseXml(path, false)) sites.push_back(std::move(file));
+    else if (unread && FileExists(path)) unread->push_back(path);
   }
   SortEnterpriseFiles(sites);
   return sites;

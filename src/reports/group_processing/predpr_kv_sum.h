@@ -25,7 +25,8 @@ struct _PREDPR_KV_SUM {
   double waste[8] = {};
 
   void clear() { *this = _PREDPR_KV_SUM(); }
-  // Adds the enterprise's periods of year - 1 and year, each recalculated, to the record.
+  // Adds the enterprise's periods of year - 1 and year, each recalculated, to the record;
+  // a site's quarters of a year it also declared whole are left to the whole year.
   // subdivision -1 counts every period, another number only the periods of that
   // subdivision; withoutErrors leaves out a period whose computed payment is more than
   // 300 roubles off its declared one. The sites are read into copies of the walk's own:
@@ -35,7 +36,7 @@ struct _PREDPR_KV_SUM {
   // The same over the titles of the key's data files as a listing of the data folder
   // gave them, so that a walk over many keys lists the folder once.
   bool collect(const CString& enterpriseKey, const std::vector<CString>& titles, int year, int subdivision,
-               bool withoutErrors);
+               bool withoutErrors, std::vector<CString>* unread = nullptr);
 };
 
 // One recalculated period's amounts as the quarter totals count them: from its accrual
@@ -55,5 +56,7 @@ std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files
 bool CollectEnterpriseFiles(const std::vector<CString>& inn_v, std::vector<CString>& files_v,
                             std::vector<CString>& keys_v);
 // The sites of one enterprise from the titles of its data files, read in full and
-// ordered by site number; files that cannot be read are left out.
-std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles);
+// ordered by site number; files that cannot be read are left out, and the paths of those
+// that are there appended to `unread` when it is given.
+std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles,
+                                              std::vector<CString>* unread = nullptr);

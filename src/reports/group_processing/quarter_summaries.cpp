@@ -46,7 +46,8 @@ bool CollectQuarterSums(GroupJob& job, const std::vector<CString>& files_v, cons
     wait.Title(Progress("%d из %d - обработка ИНН: %s   ", i, n, keys_v[i]));
     wait.Position(static_cast<int>(i) + positionOffset);
     record.clear();
-    if (record.collect(keys_v[i], titles[i], year, subdivision, withoutErrors)) found.push_back(record);
+    if (record.collect(keys_v[i], titles[i], year, subdivision, withoutErrors, &job.Unread()))
+      found.push_back(record);
   }
   return true;
 }

@@ -122,7 +122,7 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
   }
   std::vector<EnterpriseData> sites;
   for (const CString& inn : RegisterKeys()) {
-    if (LoadEnterpriseFile(inn, sites) <= 0 || !Admitted(selection, inn)) continue;
+    if (LoadEnterpriseFile(inn, sites, &unread_files) <= 0 || !Admitted(selection, inn)) continue;
     ReportRow work;
     work.text[0] = inn;
     work.text[1] = sites.front().YN;

@@ -70,11 +70,11 @@ void CReportBuilder::Fill_Rep_517(_REP_FILTER request) {
   DistrictRows districts(rows);
   std::vector<EnterpriseData> sites;
   for (const CString& inn : RequestOrRegisterKeys(request)) {
-    if (LoadEnterpriseFile(inn, sites) <= 0) continue;
+    if (LoadEnterpriseFile(inn, sites, &unread_files) <= 0) continue;
     for (const PeriodKey& key : periods.periods) {
       for (EnterpriseData& site : sites) {
         const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
-        if (found < 0) continue;
+        if (found < 0 || !CountsInYear(site, periods, key)) continue;
         PeriodData& period = site.OTP_v.at(static_cast<size_t>(found));
         RecalcForReport(site, period);
         site.INN = inn;

@@ -83,10 +83,11 @@ PeriodRange DeclarationList(const _REP_FILTER& r) {
   return list;
 }
 
-void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const PeriodRange& list, bool byKpp) {
+void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const PeriodRange& list, bool byKpp,
+                     std::vector<CString>& unread) {
   std::vector<EnterpriseData> sites;
   for (const CString& key : keys) {
-    if (LoadEnterpriseFile(key, sites) <= 0) continue;
+    if (LoadEnterpriseFile(key, sites, &unread) <= 0) continue;
     for (EnterpriseData& site : sites) {
       ReportRow work;
       work.text[0] = sites.front().INN;
@@ -186,7 +187,7 @@ void CReportBuilder::Fill_Rep_514(_REP_FILTER request) {
   if (keys.empty()) return;
   const bool byKpp = request.only_sel != 0;
   BandRows merged(rows);
-  CollectDeclared(merged, keys, DeclarationList(request), byKpp);
+  CollectDeclared(merged, keys, DeclarationList(request), byKpp, unread_files);
   std::unordered_set<std::string> selection;
   for (const CString& key : request.list_v) selection.insert(key.GetString());
   CollectPayments(merged, selection, range, byKpp);

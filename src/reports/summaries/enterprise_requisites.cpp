@@ -26,7 +26,7 @@ void CReportBuilder::CollectEnterpriseRequisites(_REP_FILTER request) {
     ReportRow row;
     row.text[0] = key;
     row.text[1] = "Нет в базе начислений";
-    LoadEnterpriseFile(key, sites);
+    LoadEnterpriseFile(key, sites, &unread_files);
     if (const EnterpriseData* site = enterprise_requisites::ContactSite(sites)) {
       row.text[1] = site->YN;
       row.text[2] = site->YA;

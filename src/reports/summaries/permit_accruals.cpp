@@ -95,7 +95,7 @@ void CollectByPermit(CReportBuilder& b, const _REP_FILTER& request, Section sect
         held->ref[0] = work.ref[0];
         held->ref[1] = work.ref[1];
       }
-    });
+    }, ListedPeriods::EveryQuarter);
   });
 }
 

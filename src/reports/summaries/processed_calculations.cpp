@@ -42,7 +42,7 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
   int32_t payers = 0;
   for (const CString& inn : RegisterKeys()) {
     if (!wanted.empty() && wanted.count(inn.GetString()) == 0) continue;
-    if (LoadEnterpriseFile(inn, sites) <= 0) continue;
+    if (LoadEnterpriseFile(inn, sites, &unread_files) <= 0) continue;
     bool listed = false;
     for (EnterpriseData& site : sites) {
       for (PeriodData& period : site.OTP_v) {

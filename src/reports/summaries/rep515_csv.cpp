@@ -272,7 +272,7 @@ void CReportBuilder::_515_Fill_Rep_Data(_REP_FILTER request) {
   std::vector<EnterpriseData> sites;
   _REP515_SITE work;
   for (const CString& key : keys) {
-    if (LoadEnterpriseFile(key, sites) <= 0) continue;
+    if (LoadEnterpriseFile(key, sites, &unread_files) <= 0) continue;
     for (EnterpriseData& site : sites) {
       work.clear();
       work.name = site.N;

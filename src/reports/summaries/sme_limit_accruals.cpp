@@ -37,7 +37,7 @@ void CReportBuilder::_521_Fill_Rep_Data(_REP_FILTER request) {
       work.text[6] = block.RN;
       for (const WasteRow& w : block.rows) AddQuarterPayment(work, period.K, w.pay_lim1 + w.pay_lim2, w.pay_over);
       merged.Merge(work, 8);
-    });
+    }, ListedPeriods::EveryQuarter);
   });
 }
 

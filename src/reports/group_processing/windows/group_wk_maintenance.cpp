@@ -6,6 +6,7 @@
 
 #include "common/global_state.h"
 #include "common/period_dates.h"
+#include "common/unread_files.h"
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/file_dialog.h"
@@ -112,7 +113,7 @@ void CGroupWKdlg::OnBtnTestTask() {
   if (!cleanup.cancelled) {
     CString text;
     text.Format("Коррекция %ld объектов", cleanup.corrected);
-    AfxMessageBox(text);
+    AfxMessageBox(text + UnreadFilesNote(cleanup.unread));
   }
   if (!errors_v.empty()) OnShowErrors();
 }
