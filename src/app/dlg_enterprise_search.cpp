@@ -149,7 +149,7 @@ void CDlg_EnterpriseSearch::FillList() {
     const int row = static_cast<int>(i);
     text.Format("%d", row);
     m_List.InsertItem(row, text);
-    m_List.SetItemText(row, 1, record.INN);
+    m_List.SetItemText(row, 1, InnOfKey(record.INN));
     text.Format("%d", record.___I);
     m_List.SetItemText(row, 2, text);
     m_List.SetItemText(row, 3, "");
@@ -158,13 +158,14 @@ void CDlg_EnterpriseSearch::FillList() {
   }
   if (!g_SiteList.empty()) {
     m_List.SelectItem(0);
-    m_Inn.SetWindowText(g_SiteList.front().INN);
+    m_Inn.SetWindowText(InnOfKey(g_SiteList.front().INN));
   }
   text.Format("%d", static_cast<int>(g_SiteList.size()));
   m_Count.SetWindowText(text);
 }
 
-CString CDlg_EnterpriseSearch::RowInn(int row) { return m_List.GetItemText(row, 1); }
+// The list shows the INN; the enterprise key behind it is that INN padded to 12 characters.
+CString CDlg_EnterpriseSearch::RowInn(int row) { return PadInnLeft(m_List.GetItemText(row, 1)); }
 
 void CDlg_EnterpriseSearch::OnNameChange() {
   if (CWnd::GetFocus() != &m_Name) return;
@@ -187,7 +188,7 @@ void CDlg_EnterpriseSearch::OnContractChange() {
 
 void CDlg_EnterpriseSearch::OnSelect(NMHDR* header, LRESULT*) {
   const int row = reinterpret_cast<SelListNotify*>(header)->newRow;
-  if (row >= 0 && row < m_List.GetItemCount()) m_Inn.SetWindowText(RowInn(row));
+  if (row >= 0 && row < m_List.GetItemCount()) m_Inn.SetWindowText(m_List.GetItemText(row, 1));
 }
 
 void CDlg_EnterpriseSearch::OnDoubleClick(NMHDR*, LRESULT*) { PostMessage(dlg_enterprise_search::kChooseMessage); }

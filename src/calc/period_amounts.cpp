@@ -68,7 +68,8 @@ bool DiffersFromDeclared(const PeriodData& period, double tolerance) {
   const double declared = PeriodDeclaredAmount(period, false, 0);
   double difference = std::fabs(computed - declared);
   const CString& source = period.PARAM.LF;
-  if (declared == 0 && (source.IsEmpty() || source == "zera")) difference = 0;
+  // A declaration import ("zera" in any case) or none: a zero declared sum is no difference.
+  if (declared == 0 && (source.IsEmpty() || source.CompareNoCase("zera") == 0)) difference = 0;
   return difference > tolerance;
 }
 

@@ -14,13 +14,11 @@ std::vector<CString> InnSearchIgnoredInns;
 namespace {
 
 // The weighted sum of the first count digits, modulo 11 and then 10, against the next
-// digit. A character that is no digit counts as 0.
+// digit. The text holds digits only.
 bool CheckDigitHolds(const CString& digits, const int* weights, int count) {
   int sum = 0;
-  for (int i = 0; i < count; ++i)
-    if (IsDigit(digits[i])) sum += (digits[i] - '0') * weights[i];
-  const char check = digits[count];
-  return sum % 11 % 10 == (IsDigit(check) ? check - '0' : 0);
+  for (int i = 0; i < count; ++i) sum += (digits[i] - '0') * weights[i];
+  return sum % 11 % 10 == digits[count] - '0';
 }
 
 CString PadLeft(const CString& s, int length) {
@@ -35,6 +33,8 @@ bool CheckInn(const char* inn) {
   static const int w12[] = {3, 7, 2, 4, 10, 3, 5, 9, 4, 6, 8};
   CString s(inn);
   if (s.GetLength() < 9 || s.GetLength() > 12) return false;
+  // A key becomes part of paths: anything but digits is no INN, whatever its check sum.
+  if (!IsAllDigits(s)) return false;
   if (s == "111111111111" || s == "000000000000") return false;
   s.TrimLeft('0');
   if (s.GetLength() > 10) {

@@ -31,8 +31,11 @@ std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
   std::vector<CString> keys;
   std::unordered_set<std::string> seen;
   for (const CString& title : titles) {
-    if (title.GetLength() < 12) continue;
+    // Only the form of an enterprise file, a 12-digit key, "_" and the site number: a
+    // file named by a 10-digit INN would give "7707083893_0", no key at all.
+    if (title.GetLength() != 17 || title[12] != '_') continue;
     const CString key = title.Left(12);
+    if (!IsSafePathKey(key, 12) || key.GetLength() != 12 || !IsSafePathKey(title.Mid(13), 4)) continue;
     if (seen.insert(key.GetString()).second) keys.push_back(key);
   }
   return keys;

@@ -11,5 +11,6 @@
 // search, or, with a filter, those of "<inn>_????.xml" for each INN of it in turn. An
 // INN that fails the common key check adds nothing.
 std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter);
-// The first 12 characters of each title that has them, each once, in order.
+// The 12-digit key of each title of the enterprise file form ("<key>_NNNN"), each once,
+// in order; other titles give none.
 std::vector<CString> KeysOfTitles(const std::vector<CString>& titles);

@@ -15,8 +15,16 @@ CString CsvText(const CString& text) {
 }
 
 CString FormulaSafeText(const CString& text) {
-  if (text.IsEmpty()) return text;
-  const char first = text[0];
+  // A spreadsheet passes over leading blanks and control characters (the non-breaking
+  // space of 1251 too) before it looks for a formula.
+  int at = 0;
+  while (at < text.GetLength()) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c > ' ' && c != 0x7F && c != 0xA0) break;
+    ++at;
+  }
+  if (at == text.GetLength()) return text;
+  const char first = text[at];
   if (first == '=' || first == '+' || first == '-' || first == '@') return "'" + text;
   return text;
 }

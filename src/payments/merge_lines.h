@@ -9,7 +9,8 @@
 // beginning with "=", "+", "-" or "@" gets a leading "'", and ";", CR and LF become
 // blanks, so a spreadsheet sees no formula and no shifted column.
 CString CsvText(const CString& text);
-// The text with a leading "'" when it begins with "=", "+", "-" or "@".
+// The text with a leading "'" when, after any blanks and control characters, it begins
+// with "=", "+", "-" or "@".
 CString FormulaSafeText(const CString& text);
 // "%d.%m.%Y" of a date.
 CString DateText(CTime date);

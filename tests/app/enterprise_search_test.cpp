@@ -75,7 +75,7 @@ TEST_F(SearchTest, ASmallRegisterIsListedAtOnceALargeOneWaitsForASearch) {
     Run(records, [&](CDlg_EnterpriseSearch& search) {
       if (count == 49) {
         EXPECT_EQ(search.m_List.GetItemCount(), 49);
-        EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "005200000000");
+        EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "5200000000");  // the INN, not the file key
         EXPECT_EQ(D::Text(&search, IDC_SEARCH_COUNT), "49");
         EXPECT_EQ(search.m_List.GetItemText(0, 5), "Адрес ООО \"Заря\"");
       } else {
@@ -100,25 +100,25 @@ TEST_F(SearchTest, ByInnAnywhereByNameAndByContract) {
     EXPECT_EQ(search.m_List.GetItemCount(), 4);
     D::Retype(&search, IDC_SEARCH_INN, "1234");
     D::Click(&search, IDC_SEARCH_FIND);
-    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "771234000000"}));
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"5211112345", "771234000000"}));
     EXPECT_EQ(Column(search, 2), (std::vector<std::string>{"1", "2"}));
 
     // Typing a name empties the INN field; the name is found in any case.
     D::Retype(&search, IDC_SEARCH_NAME, " заря ");
     EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "");
     D::Click(&search, IDC_SEARCH_FIND);
-    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "005200000009"}));
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"5211112345", "5200000009"}));
 
     // The INN wins over the contract when both hold text.
     D::Retype(&search, IDC_SEARCH_CONTRACT, "17");
     EXPECT_EQ(D::Text(&search, IDC_SEARCH_NAME), "");
     search.m_Inn.SetWindowText("0052");
     D::Click(&search, IDC_SEARCH_FIND);
-    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "005200000009"}));
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"5211112345", "5200000009"}));
 
     search.m_Inn.SetWindowText("");
     D::Click(&search, IDC_SEARCH_FIND);
-    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"005211112345", "770099990000"}));
+    EXPECT_EQ(Column(search, 1), (std::vector<std::string>{"5211112345", "770099990000"}));
     EXPECT_EQ(Column(search, 2), (std::vector<std::string>{"0", "0"}));
     EXPECT_EQ(Column(search, 4), (std::vector<std::string>{"Заря", "Луч"}));
     EXPECT_EQ(Column(search, 5), (std::vector<std::string>{"17-ПДВ, 2023г., Разработка ПДВ",
@@ -147,7 +147,7 @@ TEST_F(SearchTest, EnterInTheNameFieldChoosesTheSelectedLineAndOpensItsSites) {
         ASSERT_EQ(search.m_List.GetItemCount(), 2);
         D::ClickListItem(&search, IDC_SEARCH_LIST, 1, 1);
         EXPECT_EQ(search.m_List.GetSelected(), 1);
-        EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "005211112345");
+        EXPECT_EQ(D::Text(&search, IDC_SEARCH_INN), "5211112345");
         search.m_Name.SetFocus();
         D::PressKey(&search, VK_RETURN);
         D::Pump();

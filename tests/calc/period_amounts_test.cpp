@@ -86,7 +86,7 @@ TEST(PeriodAmountsTest, DiffersFromDeclaredOnlyForImportsOtherThanDeclarations) 
   const struct {
     const char* LF;
     bool differs;
-  } cases[] = {{"zera", false}, {"calc", true}, {"", false}};
+  } cases[] = {{"zera", false}, {"ZERA", false}, {"Zera", false}, {"calc", true}, {"zera2", true}, {"", false}};
   for (const auto& c : cases) {
     PeriodData period;
     period.ST.SL = 5000;

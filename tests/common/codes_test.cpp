@@ -26,9 +26,13 @@ TEST(Codes, CheckInn) {
       {"111111111111", false},
       {"000000000000", false},
       {"", false},
-      {"77\xC0" "7083893", true},  // a character that is no digit counts as 0
-      {"\xC0" "707083893", false},
-      {"ABCDEFGHIJ", true},  // all count as 0; callers that need digits test IsAllDigits
+      // Anything but digits is refused, even where it would count as a zero digit.
+      {"77\xC0" "7083893", false},
+      {"ABCDEFGHIJ", false},
+      {"../../../../", false},
+      {"0000000000 ", false},
+      {" 7707083893", false},
+      {"-7707083893", false},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckInn(c.inn), c.valid) << c.inn;
   EXPECT_FALSE(CheckInn(nullptr));

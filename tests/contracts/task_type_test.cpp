@@ -25,7 +25,8 @@ TEST_F(TaskTypes, ListsTheReadableFoldersByCreationDate) {
   WriteBytes(task + "0000005_2024/task.xml", TaskXml("99", "Отчет 2024", "01.02.2024"));
   WriteBytes(task + "0000003_2023/task.xml", TaskXml("3", "Отчет 2023", "05.05.2023"));
   WriteBytes(task + "0000031_2019/task.xml", TaskXml("9", "Короткая дата", "1.1.2019"));
-  for (const char* skipped : {"0000000_2024", "000001_2024", "00000010_2024", ".000001_2024", "0000009_0000"})
+  for (const char* skipped : {"0000000_2024", "000001_2024", "00000010_2024", ".000001_2024", "0000009_0000",
+                              "5_____5_2024", " 000005_2024", "0000005-2024", "0000005_ 024", "+000005_2024"})
     WriteBytes(task + skipped + "/task.xml", TaskXml("1", "skipped", "01.01.2020"));
   WriteBytes(task + "0000008_2024/task.xml", "<OTHER/>");
   WriteBytes(task + "0000007_2024/readme.txt", "no task");
@@ -91,4 +92,35 @@ TEST_F(TaskTypes, ANewNumberFollowsTheLargestOfTheYear) {
   types[3].I = 20, types[3].DS = CTime(2023, 6, 1, 0, 0, 0);
   EXPECT_EQ(NextTaskNumber(types, 2024), 10);
   EXPECT_EQ(NextTaskNumber(types, 2025), 1);
+}
+
+// A type keeps the folder it was read from: a creation date changed, removed or out of
+// range writes the same folder again, and the list shows the type once.
+TEST_F(TaskTypes, AChangedCreationDateKeepsTheFolder) {
+  const std::string task = TaskFolder();
+  for (const CTime& changed : {CTime(2025, 3, 1, 0, 0, 0), CTime()}) {
+    WriteBytes(task + "0000004_2024/task.xml", TaskXml("4", "Отчет", "01.02.2024"));
+    std::vector<TaskType> types;
+    LoadTaskTypes(types);
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].Year(), 2024);
+    types[0].DS = changed;
+    WriteTaskFile(types[0]);
+    LoadTaskTypes(types);
+    ASSERT_EQ(types.size(), 1u) << changed.GetTime();
+    EXPECT_EQ(types[0].DS, changed);
+    EXPECT_EQ(types[0].Year(), 2024);
+    EXPECT_EQ(NextTaskNumber(types, 2024), 5);
+  }
+  EXPECT_TRUE(messages.texts.empty());
+  // A damaged date in a file still names the folder's year.
+  WriteBytes(task + "0000004_2024/task.xml", TaskXml("4", "Отчет", "01.01.1970"));
+  std::vector<TaskType> types;
+  LoadTaskTypes(types);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(types[0].Year(), 2024);
+  TaskType fresh;
+  EXPECT_EQ(fresh.Year(), 0);
+  fresh.DS = CTime(2023, 5, 5, 0, 0, 0);
+  EXPECT_EQ(fresh.Year(), 2023);
 }

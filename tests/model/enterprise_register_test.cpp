@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "model/enterprise_register.h"
+#include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
 #include "test_support.h"
 
@@ -190,4 +191,13 @@ TEST(EnterpriseRegister, ScanReadsEveryFileWhileAnotherProgramSavesThem) {
     for (const EnterpriseData& record : g_EnterpriseRegister)
       EXPECT_EQ(record.N.Left(5), "Заря ") << record.INN.GetString();
   }
+}
+
+// Keys come only from titles of the enterprise file form: a file named by a 10-digit INN
+// or any other name of the pattern gives none.
+TEST(EnterpriseTitles, KeysOnlyFromTheFilesForm) {
+  const std::vector<CString> titles = {"007707083893_0001", "7707083893_0001", "007707083893_0002",
+                                       "../../../../_0001", "00770708389x_0001", "500100732259_00a1",
+                                       "500100732259_0003", "0077070838930_001"};
+  EXPECT_EQ(KeysOfTitles(titles), (std::vector<CString>{"007707083893", "500100732259"}));
 }

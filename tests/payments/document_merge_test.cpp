@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/message_pump.h"
+#include "payments/merge_lines.h"
 #include "payments/payer_import.h"
 #include "payments/payer_list.h"
 
@@ -311,4 +312,18 @@ TEST_F(PaymentsTest, GoldenChangeLogOfANoticeAndItsUnconfirmedNotice) {
   }
   EXPECT_EQ(log, ReadBytes(FixturePath("payments/notice_change_log.csv")));
   g_Payers.clear();
+}
+
+// The change-log cells: a formula is refused whatever blanks or control characters stand
+// before it; the cell separators and line ends become blanks.
+TEST(MergeLines, NoFormulaReachesTheLogCells) {
+  const struct {
+    const char* text;
+    const char* cell;
+  } cases[] = {
+      {"=1+1", "'=1+1"},        {" =1+1", "' =1+1"},      {"\t=1+1", "'\t=1+1"}, {"\r=1+1", "' =1+1"},
+      {"\n\n@SUM(A1)", "'  @SUM(A1)"}, {"\xA0-2", "'\xA0-2"},  {"\x01+3", "'\x01+3"},  {"1=1", "1=1"},
+      {" ", " "},               {"", ""},                 {"a;b", "a b"},        {"  ООО", "  ООО"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvText(c.text), c.cell) << c.text;
 }

@@ -1,6 +1,8 @@
 // The state-register extracts: the address and telephone texts of an entry, the
 // recognition of the layouts and the fields each layout gives.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "payments/state_register/egr_file.h"
@@ -257,4 +259,16 @@ TEST(StateRegister, RefusedInnsGiveNoEntries) {
                                            : std::vector<std::string>{};
     EXPECT_EQ(inns, expected) << name;
   }
+}
+
+// An extract past the size limit is refused unread, and named.
+TEST(StateRegister, AnOverSizeExtractIsRefusedUnread) {
+  TempDir dir;
+  const std::string big = dir.file("big.xml");
+  WriteBytes(big, "<EGRUL_UL_DATA></EGRUL_UL_DATA>");
+  std::filesystem::resize_file(big, (std::uintmax_t{256} << 20) + 1);  // sparse: nothing is written
+  MessageRecorder messages;
+  _EGR_FILE file;
+  EXPECT_FALSE(file.load(big.c_str(), true, true));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл выписки реестра больше 256 МБ и не считывается:\n\n" + big});
 }

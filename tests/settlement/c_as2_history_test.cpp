@@ -86,6 +86,26 @@ TEST_F(SettlementTest, HistoryItemsAreFiledByGroupOktmoKppAndPeriod) {
   EXPECT_FALSE(h.groups[1].sum_pl(v, 0, 0));
 }
 
+// Sums are rounded to kopecks once, where a lookup gives them out, not at every level:
+// 0.005 accrued under one KPP and 0.004 paid under another leave 0.001, no debt.
+TEST_F(SettlementTest, LookupsRoundOnceNotLevelByLevel) {
+  C_AS2_History h;
+  ASSERT_TRUE(h.push_org_pl(Item(2, 0.005, "22701000", "520101001"), "", {}));
+  ASSERT_TRUE(h.push_org_pl(Item(1, 0.004, "22701000", "520102001"), "", {}));
+  for (uint16_t quarter : {1, 2, 3})
+    ASSERT_TRUE(h.push_org_pl(Item(2, 0.004, "22702000", "520101001", kStac, 2018, quarter), "", {}));
+  const _HIST_KBK& stac = h.groups[1];
+  double v = -1;
+  EXPECT_TRUE(stac.nodes[0].sum_balance(v, 0, 0));
+  EXPECT_EQ(v, 0);
+  EXPECT_TRUE(stac.sum_balance(v, 0, 0));
+  EXPECT_DOUBLE_EQ(v, 0.01);  // 0.005 - 0.004 + 0.012
+  EXPECT_TRUE(stac.nodes[1].sum_nach(v, 0, 0));
+  EXPECT_DOUBLE_EQ(v, 0.01);  // three cells of 0.004
+  EXPECT_TRUE(stac.nodes[1].kpps[0].periods[0].sum_nach(v, 0, 0));
+  EXPECT_EQ(v, 0);
+}
+
 TEST_F(SettlementTest, PaymentItemsAndTheWasteCutOff) {
   C_AS2_History h;
   PaymentRecord p = Payment(kStac, 100, 2011, 4, "22701000002");

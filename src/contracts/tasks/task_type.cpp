@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
@@ -30,12 +31,13 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year) {
   XmlAttrInt("I", &read.I, root);
   XmlAttrStr("N", &read.N, root);
   XmlAttrDateStrict("DS", &read.DS, root);
+  read.folderYear = year;
   type = read;
   return true;
 }
 
 void WriteTaskFile(const TaskType& type) {
-  const CString folder = TaskFolder(type.I, type.DS.GetYear());
+  const CString folder = TaskFolder(type.I, type.Year());
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("TASK");
   XmlAddAttr(root, "I", type.I);
@@ -45,11 +47,20 @@ void WriteTaskFile(const TaskType& type) {
     AfxMessageBox("Ошибка сохранения задачи!");
 }
 
+// Only the exact form: "1_____1_2024" would read as type 1 of 2024 and list the file of
+// 0000001_2024 a second time.
+bool IsTaskFolderName(const CString& name) {
+  if (name.GetLength() != 12 || name[7] != '_') return false;
+  for (int i = 0; i < 12; ++i)
+    if (i != 7 && !IsDigit(name[i])) return false;
+  return true;
+}
+
 void LoadTaskTypes(std::vector<TaskType>& list) {
   list.clear();
   for (const FindEntry& entry : FindFiles(_task_patch + "*")) {
     const CString& name = entry.name;
-    if (!entry.isDirectory || name[0] == '.' || name.GetLength() != 12) continue;
+    if (!entry.isDirectory || !IsTaskFolderName(name)) continue;
     const long number = std::atol(name.Left(7));
     const int year = std::atoi(name.Right(4));
     if (number <= 0 || year <= 0) continue;
@@ -64,6 +75,6 @@ void LoadTaskTypes(std::vector<TaskType>& list) {
 int32_t NextTaskNumber(const std::vector<TaskType>& list, int year) {
   int32_t largest = 0;
   for (const TaskType& type : list)
-    if (type.DS.GetYear() == year) largest = std::max(largest, type.I);
+    if (type.Year() == year) largest = std::max(largest, type.I);
   return largest + 1;
 }

@@ -12,16 +12,25 @@ struct TaskType {
   int32_t I = 0;  // number within the year of creation
   CString N;      // name
   CTime DS;       // creation date
+  // Year of the folder the type was read from (in memory only; 0 for a new type). The
+  // folder names the type for good: a creation date changed later moves nothing.
+  int16_t folderYear = 0;
+
+  // The year that identifies the type with its number: its folder's, or for a new type
+  // the year of its creation date (0 without one).
+  int Year() const { return folderYear > 0 ? folderYear : DS.GetTime() == 0 ? 0 : DS.GetYear(); }
 };
 
 // Reads the type of the folder of the number and year; false (type untouched) when
 // task.xml cannot be read or holds no TASK.
 bool ReadTaskFile(TaskType& type, int32_t number, int16_t year);
-// Writes the type's task.xml (CR LF lines), making its folders as needed; a failure
-// shows "Ошибка сохранения задачи!".
+// Writes the type's task.xml (CR LF lines) into the folder of its number and Year(),
+// making its folders as needed; a failure shows "Ошибка сохранения задачи!".
 void WriteTaskFile(const TaskType& type);
 // Every readable type of the task folder, numbered by its folder name, earliest
 // creation date first; empty when the task folder is missing.
 void LoadTaskTypes(std::vector<TaskType>& list);
+// Whether a folder name is a type's folder "%.7ld_%d": seven digits, "_", four digits.
+bool IsTaskFolderName(const CString& name);
 // The number proposed for a new type: one more than the largest of the year's types.
 int32_t NextTaskNumber(const std::vector<TaskType>& list, int year);

@@ -176,7 +176,7 @@ void CDlg_TaskProps::OnOK() {
   }
   if (b_new) {
     for (const TaskType& listed : *p_type_v)
-      if (listed.I == type.I && listed.DS.GetYear() == type.DS.GetYear()) {
+      if (listed.I == type.I && listed.Year() == type.Year()) {
         AfxMessageBox("Задача с таким номером уже существует!");
         return;
       }
@@ -199,7 +199,7 @@ bool CDlg_TaskProps::StartRequest(int16_t report, _REP_FILTER& request) const {
   request.list_no = -1;
   request.req_no = report;
   request.t_id = type.I;
-  request.t_year = static_cast<uint16_t>(type.DS.GetYear());
+  request.t_year = static_cast<uint16_t>(type.Year());
   m_Name.GetWindowText(request.title);
   request.SetDefaultFlags();
   return true;

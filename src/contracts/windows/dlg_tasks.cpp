@@ -162,7 +162,7 @@ void CDlg_Tasks::OnBtnType() {
   m_TypeName.SetWindowText(chosen.N);
   m_TypeNumber.SetWindowText(dlg_tasks::TypeNumberText(chosen.I));
   task.IT = chosen.I;
-  task.YT = static_cast<int16_t>(chosen.DS.GetYear());
+  task.YT = static_cast<int16_t>(chosen.Year());
   b_changed = true;
 }
 

@@ -36,9 +36,9 @@ const SelectionOperation* FindSelectionOperation(int button) {
   return nullptr;
 }
 
-void SetTaskFields(_REP_FILTER& request, int32_t type, const CTime& typeDate, const TaskDates& dates) {
+void SetTaskFields(_REP_FILTER& request, int32_t type, int typeYear, const TaskDates& dates) {
   request.t_id = type;
-  request.t_year = static_cast<uint16_t>(typeDate.GetYear());
+  request.t_year = static_cast<uint16_t>(typeYear);
   request.n_spare5 = dates.start.GetTime();
   request.n_spare6 = dates.deadline.GetTime();
   request.n_spare7 = dates.done.GetTime();

@@ -23,7 +23,7 @@ struct TaskDates {
   CTime start, deadline, done;
   bool Any() const { return start.GetTime() != 0 || deadline.GetTime() != 0 || done.GetTime() != 0; }
 };
-// The task type, its year and the dates into the request's task fields.
-void SetTaskFields(_REP_FILTER& request, int32_t type, const CTime& typeDate, const TaskDates& dates);
+// The task type, the year that identifies it and the dates into the request's task fields.
+void SetTaskFields(_REP_FILTER& request, int32_t type, int typeYear, const TaskDates& dates);
 // A picked moment as its calendar day at 00:00:00 local time; 0 stays 0.
 CTime DayStart(const CTime& moment);

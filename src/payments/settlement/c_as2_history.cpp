@@ -52,46 +52,54 @@ bool SameFirst(const CString& a, const CString& b, int count) { return a.Left(co
 
 CString FormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
 
-bool ItemSum(const std::vector<_HIST_ITEM>& items, double& out, int16_t year, int16_t quarter) {
+// The sums are kept exact through the levels and rounded to kopecks once, in the
+// lookup that gives them out: a kopeck rounded at every level would add up to a debt
+// that is not there.
+enum class Side { Accrued, Paid };
+
+bool RawSum(const _HIST_PERIOD& cell, Side side, double& out, int16_t year, int16_t quarter) {
   out = 0;
+  const std::vector<_HIST_ITEM>& items = side == Side::Accrued ? cell.nach_items : cell.pl_items;
   if (items.empty()) return false;
-  double sum = 0;
   for (const _HIST_ITEM& item : items) {
     if (year == 0 || (item.year == static_cast<uint16_t>(year) && item.quarter == static_cast<uint16_t>(quarter)))
-      sum += item.amount;
+      out += item.amount;
   }
-  out = Round2(sum);
   return true;
 }
 
-// The children's results summed and rounded; true when a child answered true.
-template <typename Child, typename Sum>
-bool ChildSum(const std::vector<Child>& children, double& out, Sum sum) {
+const std::vector<_HIST_PERIOD>& Children(const _HIST_KPP& entry) { return entry.periods; }
+const std::vector<_HIST_KPP>& Children(const _HIST_OKTMO& node) { return node.kpps; }
+const std::vector<_HIST_OKTMO>& Children(const _HIST_KBK& group) { return group.nodes; }
+
+// The children's exact sums added; true when a child answered true.
+template <typename Node>
+bool RawSum(const Node& node, Side side, double& out, int16_t year, int16_t quarter) {
   out = 0;
   bool any = false;
-  double total = 0;
-  for (const Child& child : children) {
+  for (const auto& child : Children(node)) {
     double value = 0;
-    if (sum(child, value)) any = true;
-    total += value;
+    if (RawSum(child, side, value, year, quarter)) any = true;
+    out += value;
   }
-  out = Round2(total);
   return any;
 }
 
-// Accrued minus paid of every child; true when a child had accruals.
-template <typename Child>
-bool ChildBalance(const std::vector<Child>& children, double& out, int16_t year, int16_t quarter) {
-  out = 0;
-  bool any = false;
-  double total = 0;
-  for (const Child& child : children) {
-    double nach = 0, pl = 0;
-    if (child.sum_nach(nach, year, quarter)) any = true;
-    child.sum_pl(pl, year, quarter);
-    total += nach - pl;
-  }
-  out = Round2(total);
+template <typename Node>
+bool RoundedSum(const Node& node, Side side, double& out, int16_t year, int16_t quarter) {
+  double raw = 0;
+  const bool any = RawSum(node, side, raw, year, quarter);
+  out = Round2(raw);
+  return any;
+}
+
+// Accrued minus paid of the whole subtree; true when a child had accruals.
+template <typename Node>
+bool Balance(const Node& node, double& out, int16_t year, int16_t quarter) {
+  double accrued = 0, paid = 0;
+  const bool any = RawSum(node, Side::Accrued, accrued, year, quarter);
+  RawSum(node, Side::Paid, paid, year, quarter);
+  out = Round2(accrued - paid);
   return any;
 }
 
@@ -100,11 +108,11 @@ bool ChildBalance(const std::vector<Child>& children, double& out, int16_t year,
 // ---- Cells, entries, nodes ----
 
 bool _HIST_PERIOD::sum_nach(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ItemSum(nach_items, out, y, q);
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Accrued, out, y, q);
 }
 
 bool _HIST_PERIOD::sum_pl(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ItemSum(pl_items, out, y, q);
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Paid, out, y, q);
 }
 
 bool _HIST_KPP::add(const _HIST_ITEM& item) {
@@ -134,15 +142,15 @@ bool _HIST_KPP::add(const _HIST_ITEM& item) {
 }
 
 bool _HIST_KPP::sum_nach(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildSum(periods, out, [&](const _HIST_PERIOD& c, double& v) { return c.sum_nach(v, y, q); });
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Accrued, out, y, q);
 }
 
 bool _HIST_KPP::sum_pl(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildSum(periods, out, [&](const _HIST_PERIOD& c, double& v) { return c.sum_pl(v, y, q); });
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Paid, out, y, q);
 }
 
 bool _HIST_KPP::sum_balance(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildBalance(periods, out, y, q);
+  return c_as2_history::Balance(*this, out, y, q);
 }
 
 bool _HIST_OKTMO::add(const _HIST_ITEM& item) {
@@ -161,15 +169,15 @@ bool _HIST_OKTMO::add(const _HIST_ITEM& item) {
 }
 
 bool _HIST_OKTMO::sum_nach(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildSum(kpps, out, [&](const _HIST_KPP& c, double& v) { return c.sum_nach(v, y, q); });
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Accrued, out, y, q);
 }
 
 bool _HIST_OKTMO::sum_pl(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildSum(kpps, out, [&](const _HIST_KPP& c, double& v) { return c.sum_pl(v, y, q); });
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Paid, out, y, q);
 }
 
 bool _HIST_OKTMO::sum_balance(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildBalance(kpps, out, y, q);
+  return c_as2_history::Balance(*this, out, y, q);
 }
 
 bool _HIST_KBK::add(const _HIST_ITEM& item) {
@@ -208,15 +216,15 @@ void _HIST_KBK::check_period(int16_t y, int16_t q, bool& has_nach, bool& has_pl)
 }
 
 bool _HIST_KBK::sum_nach(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildSum(nodes, out, [&](const _HIST_OKTMO& c, double& v) { return c.sum_nach(v, y, q); });
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Accrued, out, y, q);
 }
 
 bool _HIST_KBK::sum_pl(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildSum(nodes, out, [&](const _HIST_OKTMO& c, double& v) { return c.sum_pl(v, y, q); });
+  return c_as2_history::RoundedSum(*this, c_as2_history::Side::Paid, out, y, q);
 }
 
 bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
-  return c_as2_history::ChildBalance(nodes, out, y, q);
+  return c_as2_history::Balance(*this, out, y, q);
 }
 
 // ---- The table ----

@@ -1,12 +1,15 @@
 #include "payments/state_register/egr_file.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
+#include "platform/ui_services.h"
 
 namespace egr_file {
 
@@ -52,10 +55,22 @@ void AddAddress(_EGR_REC& entry, const _EGR_ADR& a) {
 
 bool IsFileRoot(const char* name) { return CString(name).CompareNoCase("Файл") == 0; }
 
+// An extract is read whole into memory, some times its size: a bigger file is no
+// extract a workstation can take.
+constexpr std::uintmax_t kMaxFileSize = 256u << 20;
+
 }  // namespace egr_file
 
 bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
   using namespace egr_file;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
+  if (!error && size > kMaxFileSize) {
+    CString text;
+    text.Format("Файл выписки реестра больше 256 МБ и не считывается:\n\n%s", path);
+    AfxMessageBox(text);
+    return false;
+  }
   pugi::xml_document doc;
   if (!doc.load_file(NativePath(path).c_str())) return false;
   const pugi::xml_node root = doc.document_element();

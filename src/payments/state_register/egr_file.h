@@ -19,6 +19,7 @@ struct _EGR_FILE {
   std::function<bool(const _EGR_REC&)> keep;
 
   // True when the layout was recognised and read; the caller empties the list first.
+  // A file over 256 MB is refused unread, with a message naming it.
   // The two flags decide only for the flat layout and the small-business register.
   bool load(const char* path, bool takeUl, bool takeIp);
   bool read_EGRUL(const pugi::xml_node& root);

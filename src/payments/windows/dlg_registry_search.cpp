@@ -165,7 +165,7 @@ void CDlg_Registry::CollectControls() {
     r.t_open = Ticked(IDC_REG_TASK_OPEN);
     r.t_cancel = Ticked(IDC_REG_TASK_CANCEL);
     r.t_id = m_Task.I;
-    r.t_year = static_cast<uint16_t>(m_Task.DS.GetTime() == 0 ? 0 : m_Task.DS.GetYear());
+    r.t_year = static_cast<uint16_t>(m_Task.Year());
   }
   r.amount1 = Ticked(IDC_REG_PNVOS) ? 1.0 : 0.0;
   r.amount2 = RegistryAmount(EditText(IDC_REG_AMOUNT));

@@ -201,7 +201,7 @@ void CDlg_SelectionAttributes::OnSetTask() {
   }
   if (!Confirm(IDC_SA_SET_TASK)) return;
   const TaskDates dates{Picked(m_StartOn, m_Start), Picked(m_DeadlineOn, m_Deadline), Picked(m_DoneOn, m_Done)};
-  SetTaskFields(m_Request, m_Task.I, m_Task.DS, dates);
+  SetTaskFields(m_Request, m_Task.I, m_Task.Year(), dates);
   if (!dates.Any()) {
     AfxMessageBox("Даты задачи не установлены!");
     return;
@@ -217,7 +217,7 @@ void CDlg_SelectionAttributes::OnDeleteTask() {
   if (!Confirm(IDC_SA_DELETE_TASK)) return;
   const TaskDates dates{DayStart(Picked(m_StartOn, m_Start)), DayStart(Picked(m_DeadlineOn, m_Deadline)),
                         DayStart(Picked(m_DoneOn, m_Done))};
-  SetTaskFields(m_Request, m_Task.I, m_Task.DS, dates);
+  SetTaskFields(m_Request, m_Task.I, m_Task.Year(), dates);
   if (!dates.Any()) {
     AfxMessageBox("Даты задачи не установлены!");
     return;
