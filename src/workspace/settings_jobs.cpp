@@ -67,7 +67,7 @@ bool FillIds(std::vector<_WSO_REC>& facilities, FacilityIdCount& count) {
 
 }  // namespace settings_jobs
 
-BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BatchProgress* progress) {
+BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BulkProgress* progress) {
   BatchOutcome outcome;
   ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Обрабатывается %s", "Параметры подразделения", progress,
                     outcome, [&](const CString& path) { settings_jobs::ApplyToFile(path, job, outcome); });
