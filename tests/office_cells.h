@@ -36,6 +36,11 @@ inline long ColourOf(COleDispatchDriver& sheet, const char* name) {
   VARIANT v = interior.Invoke(0x61, DISPATCH_PROPERTYGET);
   return v.vt == VT_I4 ? v.lVal : 0;
 }
+// The width of the cell's column in characters of the standard font.
+inline double WidthOf(COleDispatchDriver& sheet, const char* name) {
+  VARIANT v = RangeOf(sheet, name).Invoke(0xF2, DISPATCH_PROPERTYGET);
+  return v.vt == VT_R8 ? v.dblVal : 0.0;
+}
 inline std::string FormatOf(COleDispatchDriver& sheet, const char* name) {
   VARIANT v = RangeOf(sheet, name).Invoke(0xC1, DISPATCH_PROPERTYGET);
   std::string code = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";

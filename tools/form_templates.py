@@ -1129,8 +1129,10 @@ def item_table(doc):
 
 def invoice():
     doc = Doc(size=10)
-    rows_table(doc, [["Банк получателя", "БИК"], ["Получатель", "Сч. №"]], [12.5, 5.0], "grid")
-    line(doc, ["Поставщик:", "Исполнитель"], [3.0, 14.5])
+    # The payee's bank, BIC, codes, account and name come from the installation's settings.
+    rows_table(doc, [["", "БИК", ""], ["Банк получателя", "", ""], ["", "Сч. №", ""], ["", "", ""],
+                     ["Получатель", "", ""]], [11.0, 1.5, 5.0], "grid")
+    line(doc, ["Поставщик:", ""], [3.0, 14.5])
     line(doc, ["Счет на оплату №", "", ""], [5.0, 4.5, 8.0])
     line(doc, ["Покупатель:", ""], [3.0, 14.5])
     line(doc, ["ИНН", "", "КПП", ""], [2.0, 6.5, 2.0, 7.0])
@@ -1145,18 +1147,20 @@ def invoice():
 
 
 def cash_receipt_order():
-    """Table 1 of 26 rows and 16 columns: the order in columns 1 to 7, its receipt from 8."""
+    """Table 1 of 26 rows and 16 columns: the order in columns 1 to 6, its receipt from 7.
+
+    Every label stands in a cell wide enough for its longest word, so that no word breaks."""
     doc = Doc(size=8)
     rows = [[""] * 16 for _ in range(26)]
     labels = {(1, 1): "Организация: Исполнитель", (1, 8): "КВИТАНЦИЯ", (3, 1): "ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР",
-              (9, 7): "к ПКО №", (10, 7): "от", (12, 7): "Принято от", (12, 1): "Номер документа",
+              (9, 7): "к ПКО №", (10, 7): "от", (12, 7): "Принято от", (12, 2): "Номер документа",
               (12, 3): "Дата составления", (17, 8): "Основание:", (19, 6): "Сумма", (20, 8): "Сумма",
               (20, 15): "руб.", (21, 1): "Принято от", (23, 1): "Основание:", (22, 8): "",
               (21, 6): "Сумма прописью", (26, 1): "Главный бухгалтер", (26, 8): "Кассир",
               (20, 1): "Сумма, руб. коп."}
     for (r, c), text in labels.items():
         rows[r - 1][c - 1] = text
-    widths = [2.0, 1.4, 1.6, 0.6, 0.6, 2.2, 0.3, 1.6, 0.3, 0.3, 0.3, 0.3, 2.7, 1.3, 0.6, 1.4]
+    widths = [2.0, 1.7, 1.7, 0.3, 0.3, 2.4, 1.6, 2.0, 0.3, 0.3, 0.3, 0.3, 2.0, 1.3, 0.7, 0.9]
     rows_table(doc, rows, widths)
     doc.write("pko")
 
@@ -1184,6 +1188,8 @@ def act_with_protocol():
 
 
 def act_or_protocol(name, act):
+    """The act: the work done (table 6), then its price (table 7). The protocol: the agreed
+    price (table 6), then the work it is agreed for (table 7)."""
     doc = Doc(size=10)
     doc.para("АКТ СДАЧИ-ПРИЕМКИ РАБОТ" if act else "ПРОТОКОЛ СОГЛАСОВАНИЯ ДОГОВОРНОЙ ЦЕНЫ", "bold")
     line(doc, ["по договору №" if act else "к договору №", "", "от", ""], [3.0, 5.0, 1.0, 8.5])
@@ -1191,10 +1197,16 @@ def act_or_protocol(name, act):
     line(doc, ["Заказчик:", ""], [3.0, 14.5])
     line(doc, ["в лице", "", "", ""], [2.0, 6.0, 0.5, 9.0])
     line(doc, ["действующего на основании", ""], [5.0, 12.5])
-    text = ["", "выполнены в полном объеме."]
     price = ["Стоимость работ:", "", "руб.", ""]
-    for row in (text, price) if act else (price, text):
-        line(doc, row, [17.5 / 2] * 2 if len(row) == 2 else [3.5, 3.0, 1.0, 10.0])
+    price_widths = [3.5, 3.0, 1.0, 10.0]
+    if act:
+        line(doc, ["", "выполнены в полном объеме."], [17.5 / 2] * 2)
+        line(doc, price, price_widths)
+    else:
+        doc.para("Стороны удостоверяют, что достигнуто соглашение о величине договорной цены:")
+        line(doc, price, price_widths)
+        doc.para("за выполнение работ:")
+        line(doc, [""], [17.5])
     signatures(doc)
     doc.write(name)
 

@@ -17,6 +17,8 @@ class BulkProgress {
   virtual void Count(const CString&) {}
   virtual void Range(int) {}
   virtual void Position(int) {}
+  // A batch job's step: the item being processed and its running number from 1.
+  virtual void Step(const CString&, int) {}
   // Lets pending messages run; false once the user asked to stop.
   virtual bool Continue() { return true; }
 };

@@ -5,7 +5,7 @@
 #include "platform/ui_services.h"
 
 void ForEachLockedFile(const CString& folder, const char* pattern, const char* stepFormat, const char* holder,
-                       BatchProgress* progress, BatchOutcome& outcome,
+                       BulkProgress* progress, BatchOutcome& outcome,
                        const std::function<void(const CString& path)>& step) {
   int count = 0;
   for (const FindEntry& entry : FindFiles(folder + pattern)) {
@@ -22,7 +22,7 @@ void ForEachLockedFile(const CString& folder, const char* pattern, const char* s
       step(path);
       lock.Unlock();
     }
-    if (progress && progress->Cancelled()) {
+    if (progress && !progress->Continue()) {
       outcome.cancelled = true;
       return;
     }

@@ -3,7 +3,8 @@
 
 #include <functional>
 
-#include "common/batch_progress.h"
+#include "common/batch_outcome.h"
+#include "common/bulk_progress.h"
 #include "platform/text/cstring.h"
 
 // Runs the step on every file of the folder that matches the pattern, each while its
@@ -12,5 +13,5 @@
 // text (stepFormat with the file's name) and the running count; once the progress tells
 // of a cancel the walk ends after the current file.
 void ForEachLockedFile(const CString& folder, const char* pattern, const char* stepFormat, const char* holder,
-                       BatchProgress* progress, BatchOutcome& outcome,
+                       BulkProgress* progress, BatchOutcome& outcome,
                        const std::function<void(const CString& path)>& step);

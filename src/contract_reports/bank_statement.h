@@ -3,8 +3,8 @@
 // list of payment records (date, amount, document number, purpose, payer text and the
 // payer's enterprise key in plat_inn). Sources: the client-bank exchange text of the
 // accounting program (read by its keys, or by the older fixed line positions), and a
-// statement workbook read by fixed cells. A read is whole or nothing: on a failure the
-// list is left empty, after its message.
+// statement workbook read by fixed cells. When a document of a text fails, the list keeps
+// the documents before it, after the message.
 
 #include <vector>
 
@@ -21,8 +21,10 @@ std::vector<CString> OwnInns();
 void SplitKeyValue(const CString& line, CString& key, CString& value);
 
 // The exchange text read by its keys in any order; documents of the own INNs and
-// without a positive amount are left out. version: the "ВерсияФормата" of the file,
-// kept when the file has none. True when the whole file was read.
+// without a positive amount are left out. The text is in the code page its header
+// "Кодировка" names, Windows or DOS; one in another is refused. version: the
+// "ВерсияФормата" of the file, kept when the file has none. True when the whole file was
+// read.
 bool ReadBankStatement1C(const CString& path, const std::vector<CString>& ownInns, CString& version,
                          std::vector<PaymentRecord>& statement);
 // The older layout, each document by the fixed positions of versions "1.01" and "1.02".

@@ -66,7 +66,7 @@ class StatementLines {
       Say("Не удается открыть файл:\n\n%s", path);
       return false;
     }
-    return true;
+    return InWindowsCodePage(path);
   }
   // How many documents the text may hold (each has a header and six keys), up to a large
   // statement's count: the guess reserves room, a longer list grows.
@@ -75,6 +75,8 @@ class StatementLines {
     for (size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) ++lines;
     return std::min<size_t>(lines / 7 + 1, 20000);
   }
+  // The number of the line just read, from 1.
+  int Line() const { return number_; }
   // The next line into line; false at the end of the text (line then empty).
   bool Next(std::string_view& line) {
     line = {};
@@ -95,6 +97,56 @@ class StatementLines {
   }
 
  private:
+  // The text in cp1251, as its header "Кодировка" names its code page: "Windows" as it
+  // is, "DOS" converted. A text in another code page (UTF-8 among them) is refused.
+  bool InWindowsCodePage(const CString& path) {
+    const CodePage page = NamedCodePage();
+    if (page == CodePage::kDos) text_ = cp1251::FromCp866(text_);
+    if (page != CodePage::kOther) return true;
+    Say("Файл выписки не в кодировке Windows или DOS и не считывается:\n\n%s", path);
+    return false;
+  }
+  enum class CodePage { kWindows, kDos, kOther };
+  CodePage NamedCodePage() const {
+    if (text_.starts_with("\xEF\xBB\xBF")) return CodePage::kOther;
+    // The key as each code page writes it.
+    const std::string windows = "Кодировка=", dos = "\x8A\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0=",
+                      utf8 = cp1251::ToUtf8(windows);
+    for (const std::string* key : {&windows, &dos, &utf8}) {
+      const size_t at = KeyAt(*key);
+      if (at == std::string::npos) continue;
+      if (key == &utf8) return CodePage::kOther;
+      std::string_view value = std::string_view(text_).substr(at + key->size());
+      value = value.substr(0, value.find_first_of("\r\n"));
+      while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+      if (MatchesNoCase(value, "Windows")) return CodePage::kWindows;
+      if (MatchesNoCase(value, "DOS")) return CodePage::kDos;
+      return CodePage::kOther;
+    }
+    // No header: a text of Cyrillic UTF-8 sequences is none of the format's.
+    return LooksUtf8() ? CodePage::kOther : CodePage::kWindows;
+  }
+  // Where the key begins a line of the text, npos when it never does.
+  size_t KeyAt(const std::string& key) const {
+    for (size_t at = text_.find(key); at != std::string::npos; at = text_.find(key, at + 1))
+      if (at == 0 || text_[at - 1] == '\n') return at;
+    return std::string::npos;
+  }
+  // Whether every byte above 0x7F stands in a UTF-8 sequence of Cyrillic letters, and
+  // there are such.
+  bool LooksUtf8() const {
+    bool any = false;
+    for (size_t i = 0; i < text_.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(text_[i]);
+      if (byte < 0x80) continue;
+      if ((byte != 0xD0 && byte != 0xD1) || i + 1 == text_.size()) return false;
+      const auto next = static_cast<unsigned char>(text_[++i]);
+      if (next < 0x80 || next > 0xBF) return false;
+      any = true;
+    }
+    return any;
+  }
+
   bool Refuse(const char* format) const {
     Say(format, CString(std::to_string(number_)));
     return false;
@@ -154,9 +206,21 @@ DocumentKey FindDocumentKey(std::string_view key) {
   return DocumentKey::kOther;
 }
 
+// Where a failing document stands, after a message: its number when it was read and the
+// line of its section header.
+CString Place(const PaymentRecord& record, int line) {
+  CString place;
+  if (record.PN != 0)
+    place.Format("\n\nДокумент № %ld, строка %d", static_cast<long>(record.PN), line);
+  else
+    place.Format("\n\nДокумент без номера, строка %d", line);
+  return place;
+}
+
 // One document by its keys, up to "КонецДокумента" or the end of the text, into a
 // cleared record. Each value is copied once, into its field.
 bool ReadStatementDocument(StatementLines& lines, PaymentRecord& record) {
+  const int start = lines.Line();
   bool number = false, sum = false, inn = false, name = false, purpose = false, date = false;
   std::string_view line, key, value;
   while (lines.Next(line)) {
@@ -207,13 +271,13 @@ bool ReadStatementDocument(StatementLines& lines, PaymentRecord& record) {
                         : !purpose ? "!_v_OS"
                                    : nullptr;
   if (missing) {
-    AfxMessageBox(missing);
+    AfxMessageBox(missing + Place(record, start));
     return false;
   }
   if (!date) {
     CString text;
     text.Format("!_v_T i: _pl.PN = %ld", static_cast<long>(record.PN));
-    AfxMessageBox(text);
+    AfxMessageBox(text + Place(record, start));
     return false;
   }
   return true;
@@ -288,8 +352,10 @@ bool IsOwnInn(const CString& inn, const std::vector<CString>& ownInns) {
   return false;
 }
 
-bool Interrupted() {
-  AfxMessageBox("Считывание прервано!");
+// Stops the read; the documents before the failing one are the statement.
+bool Interrupted(std::vector<PaymentRecord>& read, std::vector<PaymentRecord>& statement, const CString& place) {
+  AfxMessageBox("Считывание прервано!" + place);
+  statement.swap(read);
   return false;
 }
 
@@ -313,7 +379,11 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
   PreferLargePages(read.data() + read.size(), (read.capacity() - read.size()) * sizeof(PaymentRecord));
   std::string_view line, key, value;
   while (lines.Next(line)) {
-    if (!lines.Acceptable(line)) return Interrupted();
+    if (!lines.Acceptable(line)) {
+      CString place;
+      place.Format("\n\nСтрока %d", lines.Line());
+      return Interrupted(read, statement, place);
+    }
     if (StartsWithNoCase(line, "ВерсияФормата")) {
       SplitAtEquals(line, key, value);
       version = CString(value);
@@ -321,8 +391,13 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
     }
     if (!IsSectionHeader(line)) continue;
     PaymentRecord& record = read.emplace_back();
+    const int start = lines.Line();
     const bool whole = ownInns ? ReadStatementDocument(lines, record) : ReadStatementDocumentOld(lines, version, record);
-    if (!whole) return Interrupted();
+    if (!whole) {
+      const CString place = Place(record, start);
+      read.pop_back();
+      return Interrupted(read, statement, place);
+    }
     if (!(record.DP > 0) || (ownInns && IsOwnInn(record.plat_inn, *ownInns))) read.pop_back();
   }
   statement.swap(read);

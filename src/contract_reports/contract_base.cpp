@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/bulk_progress.h"
-#include "common/message_pump.h"
 #include "contract_reports/contract_folder.h"
 
 namespace contract_base {
@@ -29,7 +28,6 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
   using namespace contract_base;
   base.append_mode = 1;
   progress.Open("Чтение договоров ...");
-  g_bKeepRunning = 1;
   const std::vector<CString> paths = ListContractFiles();
   size_t count = 0;
   bool whole = true;
@@ -43,7 +41,6 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
     if (++count % 500 == 0) progress.Count(CString(std::to_string(count)));
     base.LoadContracts(path);
   }
-  g_bKeepRunning = 0;
   progress.Close();
   if (!whole) {
     base.Clear();

@@ -5,7 +5,6 @@
 
 #include "common/bulk_progress.h"
 #include "common/file_lock.h"
-#include "common/message_pump.h"
 #include "common/number_format.h"
 #include "contract_reports/contract_folder.h"
 #include "contracts/data/dog_list.h"
@@ -24,10 +23,12 @@ CString KeyOfPath(const CString& path) {
 
 // The payments distributed in the file, while its lock is held, when it was written.
 int DistributeLockedFile(const CString& path, const CString& key, CTime fromDay, double maxDays, _DOG_LIST& list,
-                         std::vector<CString>& unwritten) {
+                         std::vector<CString>& unwritten, std::vector<UndistributedPayment>& left) {
   list.Clear();
   if (!list.LoadContracts(path)) return 0;
-  const int distributed = DistributePayments(list, fromDay, maxDays);
+  PaymentDistribution distribution = DistributePayments(list, fromDay, maxDays);
+  left.insert(left.end(), distribution.left.begin(), distribution.left.end());
+  const int distributed = distribution.paid;
   if (distributed == 0) return 0;
   ClearPaymentLinkTexts(list);
   if (!list.SaveContracts()) {
@@ -38,14 +39,14 @@ int DistributeLockedFile(const CString& path, const CString& key, CTime fromDay,
 }
 
 int DistributeFile(const CString& path, CTime fromDay, double maxDays, _DOG_LIST& list,
-                   std::vector<CString>& unwritten) {
+                   std::vector<CString>& unwritten, std::vector<UndistributedPayment>& left) {
   const CString key = KeyOfPath(path);
   FileLock lock;
   if (!LockClientFile(lock, path, key, kHolder)) {
     unwritten.push_back(key + ": файл договоров открыт другим пользователем");
     return 0;
   }
-  const int distributed = DistributeLockedFile(path, key, fromDay, maxDays, list, unwritten);
+  const int distributed = DistributeLockedFile(path, key, fromDay, maxDays, list, unwritten, left);
   lock.Unlock();
   return distributed;
 }
@@ -61,20 +62,21 @@ int DistributeStatementPayments(const CString& maxDaysText, CTime fromDay, BulkP
   }
   const CTime from(fromDay.GetYear(), fromDay.GetMonth(), fromDay.GetDay(), 0, 0, 0);
   progress.Open("Обработка договоров");
-  g_bKeepRunning = 1;
   _DOG_LIST list;
   std::vector<CString> unwritten;
+  std::vector<UndistributedPayment> left;
   int total = 0, count = 0;
   for (const CString& path : ListContractFiles()) {
     if (!progress.Continue()) break;
     if (++count % 500 == 0) progress.Count(CString(std::to_string(count)));
-    total += DistributeFile(path, from, maxDays, list, unwritten);
+    total += DistributeFile(path, from, maxDays, list, unwritten, left);
   }
-  g_bKeepRunning = 0;
   progress.Close();
   ShowUnwrittenFiles("Платежи не разнесены в файлы:", unwritten);
   CString text;
   text.Format("Обработано %d платежей", total);
+  const CString undistributed = UndistributedText(left);
+  if (!undistributed.IsEmpty()) text += "\n\n" + undistributed;
   AfxMessageBox(text);
   return total;
 }

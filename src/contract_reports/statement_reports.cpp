@@ -35,6 +35,16 @@ void WriteRow(ReportSheet& sheet, long row, const PaymentRecord& payment, bool w
   sheet.Text(row, 8, payment.EN);
 }
 
+// The column titles in row 1 and widths that show a whole key, the purpose and the links.
+void WriteHeader(ReportSheet& sheet, int columns) {
+  const char* const titles[] = {"ИНН", "№ п/п", "Дата", "Сумма", "Назначение платежа", "Договор", "Счет", "Контрагент"};
+  const double widths[] = {14, 8, 11, 14, 70, 14, 16, 40};
+  for (int column = 1; column <= columns; ++column) {
+    sheet.Text(1, column, titles[column - 1]);
+    sheet.ColumnWidth(column, widths[column - 1]);
+  }
+}
+
 }  // namespace
 
 bool StatementDays(CTime first, CTime second, bool rangeShown, bool checkOrder, CTime& from, CTime& to) {
@@ -83,9 +93,11 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
     return;
   }
   const bool withLinks = list == StatementList::Distributed;
-  ReportSheet sheet(static_cast<long>(payments.size()), withLinks ? 8 : 5);
+  const int columns = withLinks ? 8 : 5;
+  ReportSheet sheet(static_cast<long>(payments.size()) + 1, columns);
   sheet.TextFormat(1, 1, 65000, 3);
-  for (size_t i = 0; i < payments.size(); ++i) WriteRow(sheet, static_cast<long>(i) + 1, payments[i], withLinks);
+  WriteHeader(sheet, columns);
+  for (size_t i = 0; i < payments.size(); ++i) WriteRow(sheet, static_cast<long>(i) + 2, payments[i], withLinks);
   sheet.Show();
   progress.Close();
 }
@@ -122,12 +134,15 @@ DayTotals ComputeDayTotals(_DOG_LIST& base, CTime day) {
 
 void ShowDayTotals(_DOG_LIST& base, CTime day) {
   const DayTotals t = ComputeDayTotals(base, day);
+  // Amounts with two decimals: a balanced day's differences, a rounding apart from 0, show 0,00.
   CString text;
   text.Format(
-      "Сумма по выписке: %f\n\n - не разнесено: %f\n - разнесено: %f\n\n- б/н в счетах: %f\n\nОШИБКА ВЫПИСКИ: "
-      "%f\n\nОШИБКА В СЧЕТАХ: %f\n\nКАССА: %f",
-      t.bank, t.notDistributed, t.distributed, t.byInvoices, t.bank - t.notDistributed - t.distributed,
-      t.byInvoices - t.distributed, t.cash);
+      "Сумма по выписке: %s\n\n - не разнесено: %s\n - разнесено: %s\n\n- б/н в счетах: %s\n\nОШИБКА ВЫПИСКИ: "
+      "%s\n\nОШИБКА В СЧЕТАХ: %s\n\nКАССА: %s",
+      FormatMoney(t.bank).GetString(), FormatMoney(t.notDistributed).GetString(),
+      FormatMoney(t.distributed).GetString(), FormatMoney(t.byInvoices).GetString(),
+      FormatMoney(t.bank - t.notDistributed - t.distributed).GetString(),
+      FormatMoney(t.byInvoices - t.distributed).GetString(), FormatMoney(t.cash).GetString());
   AfxMessageBox(text);
 }
 

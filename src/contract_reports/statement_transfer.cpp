@@ -6,7 +6,6 @@
 #include "common/codes.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
-#include "common/message_pump.h"
 #include "common/path_keys.h"
 #include "contract_reports/contract_folder.h"
 #include "contracts/data/dog_list.h"
@@ -215,14 +214,12 @@ int LoadStatementToContracts(const std::vector<PaymentRecord>& statement, BulkPr
     CString title;
     title.Format("Обработка данных. %d позиций", static_cast<int>(statement.size()));
     progress.Open(title);
-    g_bKeepRunning = 1;
     Unwritten unwritten;
     bool cancelled = false;
     std::vector<PayerGroup> groups = GroupPayers(statement, progress, unwritten, cancelled);
     if (!cancelled) DropRepeats(groups, progress, cancelled);
     if (!cancelled) added = FillClientFiles(groups, progress, unwritten, cancelled);
     if (!cancelled) AddPlaceholderEnterprises(groups, progress, cancelled);
-    g_bKeepRunning = 0;
     progress.Close();
     ShowUnwrittenFiles("Платежи не записаны в договоры:", unwritten.lines);
   }

@@ -53,7 +53,7 @@ void ReassignHistory(const CString& path, int32_t newId, int32_t oldId) {
 
 }  // namespace apply_user_to_contracts
 
-BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t oldId, BatchProgress* progress) {
+BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t oldId, BulkProgress* progress) {
   using namespace apply_user_to_contracts;
   BatchOutcome outcome;
   if (progress) progress->Step("Список договоров", 0);

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-#include "common/batch_progress.h"
+#include "common/batch_outcome.h"
+#include "common/bulk_progress.h"
 #include "platform/text/cstring.h"
 
-BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t oldId, BatchProgress* progress);
+BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t oldId, BulkProgress* progress);

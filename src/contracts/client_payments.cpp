@@ -10,9 +10,12 @@
 const char* const kSplitNothing = "-";
 const char* const kAssignToSelf = "Нельзя относить к себе!";
 
-double ReadTypedAmount(CString text) {
-  text.Replace(",", ".");
-  return std::strtod(text.GetString(), nullptr);
+const char* const kRefusedAmount = "Неверное значение! Возвращается прежнее.";
+
+bool ReadTypedSum(CString text, double& value) {
+  text.Remove(' ');
+  text.Remove('\xA0');
+  return ReadTypedAmount(text, value, true);
 }
 
 CString PaymentSumText(const PaymentRecord& pay, bool withPrimary) {
@@ -83,7 +86,9 @@ void SplitClientPayment(std::vector<PaymentRecord>& payments, size_t index, doub
 
 CString ChoiceRefusal(const PaymentRecord& wanted, const _PLATA_REC& invoice) {
   if (wanted.DP != invoice.sum) return "Сумма не свпадает!";
-  if (wanted.T < invoice.data) return "Дата оплаты меньше даты выставления!";
+  // Days, not times: an invoice keeps the time it was made at, a payment is dated at midnight.
+  const auto day = [](CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); };
+  if (day(wanted.T) < day(invoice.data)) return "Дата оплаты меньше даты выставления!";
   return CString();
 }
 

@@ -13,9 +13,12 @@
 #include "payments/payment_record.h"
 #include "platform/text/cstring.h"
 
-// A typed amount: every "," a ".", read as a C decimal number; a text
-// that is no number gives 0. The sign is kept.
-double ReadTypedAmount(CString text);
+// A typed amount: blanks between digit groups dropped, "," read as "."; the sign is
+// kept. False, with value unchanged, for a text that is no number.
+bool ReadTypedSum(CString text, double& value);
+
+// What a window says of a typed amount it refuses, putting the old value back.
+extern const char* const kRefusedAmount;
 
 // Column "Сумма": "DP - DS (DPO)", "DP - DS", "DP (DPO)" or "DP" by which of the return
 // and the primary sum are above 0; withPrimary false never shows the primary sum.

@@ -64,7 +64,12 @@ StageScheme ApplyStageScheme(_DOG_REC& dog) {
   return scheme;
 }
 
-double ReadContractSum(CString text) { return std::max(ReadTypedAmount(std::move(text)), 0.0); }
+bool ReadContractSum(CString text, double& sum) {
+  double typed = 0.0;
+  if (!ReadTypedSum(std::move(text), typed)) return false;
+  sum = std::max(typed, 0.0);
+  return true;
+}
 
 _DOG_REC NewContractRecord(const _DOG_REC* current, const _USER_REC& user, const PodrInfo& subdivision,
                            const CString& clientKey) {

@@ -31,9 +31,9 @@ StageScheme StageSchemeOf(int32_t oe, bool typeFound);
 // The scheme of the contract's type, its unused sums set to 0.
 StageScheme ApplyStageScheme(_DOG_REC& dog);
 
-// A typed sum: every "," a ".", read as a C decimal number; a negative value, or a text
-// that is no number, gives 0.
-double ReadContractSum(CString text);
+// A typed sum as ReadTypedSum reads it; a negative value gives 0. False, with sum
+// unchanged, for a text that is no number.
+bool ReadContractSum(CString text, double& sum);
 
 // A new contract of the user: the client's requisites of the current contract (when
 // there is one), the subdivision's numbers and suffixes, type 1, dated now.

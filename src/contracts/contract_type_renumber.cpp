@@ -162,7 +162,7 @@ void RenumberFile(const CString& path, int32_t from, int32_t to, const char* hol
 // once, without a status call each, a block of them at a time on a few threads while
 // the files of the block before are taken in turn.
 // The rewritten files are put in place together, every few hundred and at the end.
-TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress) {
+TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BulkProgress* progress) {
   using namespace contract_type_renumber;
   TypeRenumbering result;
   Rewritten rewritten;

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "common/batch_progress.h"
+#include "common/batch_outcome.h"
+#include "common/bulk_progress.h"
 
 struct TypeRenumbering {
   int changed = 0;  // contracts given the new number
@@ -13,4 +14,4 @@ struct TypeRenumbering {
 // Every contract of type `from` in the contract files gets type `to`: each file that
 // holds the type is read and written back while its lock is held with the holder text;
 // a held file is skipped and listed, an unreadable one passed over.
-TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BatchProgress* progress);
+TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holder, BulkProgress* progress);

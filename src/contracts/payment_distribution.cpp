@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
+#include <climits>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
 #include "common/time_memo.h"
 #include "contracts/data/dog_list.h"
 #include "contracts/document_text.h"
 
 namespace {
+
+int64_t Kopecks(double amount) { return std::llround(amount * 100.0); }
 
 // The "dd.mm.yy" text of a date, once per date of a pass.
 CString DayText(CTime date) { return date.Format("%d.%m.%y"); }
@@ -194,16 +200,26 @@ class PaidLines {
     const std::string& key = payment.plat_inn.str();
     const uint8_t tag = TagOf(order.hash);
     const Line* last = nullptr;
+    // A payment split over several invoices: the lines of its order that add up to it.
+    const Line* first = nullptr;
+    int64_t orderTotal = 0;
+    int orderLines = 0;
     for (size_t at = order.hash & mask_;; at = (at + 1) & mask_) {
       const Bucket& bucket = room_.buckets[at];
       for (uint64_t found = BytesEqual(bucket.tags, tag); found != 0; found &= found - 1) {
         const Line& line = room_.lines[bucket.lines[std::countr_zero(found) / 8]];
-        if (line.number == payment.PN && line.date == payment.T && line.sum == net && line.keySize == key.size() &&
-            line.key.low == order.key.low && line.key.high == order.key.high &&
-            (key.size() <= kShortKey || line.line->d_inn.str() == key))
-          last = &line;
+        if (line.number != payment.PN || line.date != payment.T || line.keySize != key.size() ||
+            line.key.low != order.key.low || line.key.high != order.key.high ||
+            (key.size() > kShortKey && line.line->d_inn.str() != key))
+          continue;
+        if (line.sum == net) last = &line;
+        if (!first) first = &line;
+        orderTotal += Kopecks(line.sum);
+        ++orderLines;
       }
-      if (bucket.tags >> 56 == 0) return last;
+      if (bucket.tags >> 56 != 0) continue;
+      if (last) return last;
+      return orderLines > 1 && orderTotal == Kopecks(net) ? first : nullptr;
     }
   }
 
@@ -333,41 +349,189 @@ bool FindPaymentLine(const _DOG_LIST& list, CTime T, int32_t PN, double DP) {
 
 namespace {
 
-// Whether the payment may pay the unpaid invoice.
-bool PaysInvoice(const _DOG_LIST& list, const PaymentRecord& payment, const _PLATA_REC& invoice, CTime fromDay,
-                 double maxDays) {
-  if (!payment.d_nom_str.IsEmpty()) return false;
-  if (invoice.data > payment.T) return false;
-  if (payment.DP - payment.DS != invoice.sum) return false;
-  if (invoice.data < fromDay) return false;
-  const int64_t days = (static_cast<int64_t>(payment.T.GetTime()) - invoice.data.GetTime()) / 86400;
-  if (static_cast<double>(days) > maxDays) return false;
-  return !FindPaymentLine(list, payment.T, payment.PN, payment.DP);
+CTime DayOf(CTime time) { return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0); }
+
+bool Open(const _PLATA_REC& line) { return line.bn != 0 && line.bn_pp == 0; }
+
+double Net(const PaymentRecord& payment) { return payment.DP - payment.DS; }
+
+// Whether the payment is still free: no invoice names it and it has no link of its own.
+bool Unlinked(const _DOG_LIST& list, const PaymentRecord& payment) {
+  return payment.d_nom_str.IsEmpty() && !FindPaymentLine(list, payment.T, payment.PN, payment.DP);
 }
 
-}  // namespace
+// Whether the free payment may pay the invoice, whatever its amount: an invoice issued
+// on the payment's day or before, from fromDay on, at most maxDays whole days before it.
+bool InTime(const PaymentRecord& payment, const _PLATA_REC& invoice, CTime fromDay, double maxDays) {
+  const CTime issued = DayOf(invoice.data), paid = DayOf(payment.T);
+  if (issued > paid || issued < fromDay) return false;
+  const int64_t days = (static_cast<int64_t>(paid.GetTime()) - issued.GetTime() + 43200) / 86400;
+  return static_cast<double>(days) <= maxDays;
+}
 
-int DistributePayments(_DOG_LIST& list, CTime fromDay, double maxDays) {
-  if (list.fp_v.empty()) return 0;
-  FillPaymentLinkTexts(list);
-  int count = 0;
-  for (_DOG_REC& dog : list.dog_v) {
-    for (_PLATA_REC& invoice : dog.plata_v) {
-      if (invoice.bn == 0 || invoice.bn_pp != 0) continue;
-      for (const PaymentRecord& payment : list.fp_v) {
-        if (!PaysInvoice(list, payment, invoice, fromDay, maxDays)) continue;
-        invoice.bn_pp = 1;
-        invoice.nom_pp = payment.PN;
-        invoice.sum_bn = payment.DP - payment.DS;
-        invoice.data_pp = payment.T;
-        // The payment now has its texts and is out of the rest of the run.
-        FillPaymentLinkTexts(list);
-        ++count;
+// An invoice as a purpose names it: "1/2-НВОСНН", "1/1", the suffix optional.
+struct NamedInvoice {
+  int32_t contract = 0, invoice = 0;
+  CString suffix;
+};
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits from at as a number; at moves past them.
+int32_t ReadNumber(const std::string& text, size_t& at) {
+  int64_t value = 0;
+  for (; at < text.size() && Digit(text[at]); ++at) value = std::min<int64_t>(value * 10 + (text[at] - '0'), INT32_MAX);
+  return static_cast<int32_t>(value);
+}
+
+// The "contract/invoice" numbers the purpose writes; a date of slashes ("01/02/2024") is
+// none of them.
+std::vector<NamedInvoice> NamedInvoices(const CString& purpose) {
+  const std::string& text = purpose.str();
+  std::vector<NamedInvoice> named;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!Digit(text[at]) || (at > 0 && (Digit(text[at - 1]) || text[at - 1] == '/' || text[at - 1] == '.'))) continue;
+    size_t end = at;
+    NamedInvoice item;
+    item.contract = ReadNumber(text, end);
+    if (end + 1 >= text.size() || text[end] != '/' || !Digit(text[end + 1])) continue;
+    ++end;
+    item.invoice = ReadNumber(text, end);
+    if (end < text.size() && (text[end] == '/' || text[end] == '.' || text[end] == ',') && end + 1 < text.size() &&
+        Digit(text[end + 1]))
+      continue;
+    if (end + 1 < text.size() && text[end] == '-') {
+      size_t stop = end + 1;
+      while (stop < text.size() && (static_cast<unsigned char>(text[stop]) >= 0xC0 || Digit(text[stop]) ||
+                                    std::isalpha(static_cast<unsigned char>(text[stop]))))
+        ++stop;
+      item.suffix = CString(text.substr(end + 1, stop - end - 1));
+    }
+    named.push_back(item);
+    at = end;
+  }
+  return named;
+}
+
+// The open invoices of the file that the purpose names, each once, in the purpose's order.
+std::vector<std::pair<_DOG_REC*, _PLATA_REC*>> OpenNamedInvoices(_DOG_LIST& list, const CString& purpose) {
+  std::vector<std::pair<_DOG_REC*, _PLATA_REC*>> found;
+  for (const NamedInvoice& item : NamedInvoices(purpose)) {
+    for (_DOG_REC& dog : list.dog_v) {
+      if (dog.nom != item.contract) continue;
+      if (!item.suffix.IsEmpty()) {
+        CString suffix = FormatDocSuffix(dog.type, dog.ps);
+        if (suffix.Mid(suffix.Find('-') + 1).CompareNoCase(item.suffix) != 0) continue;
+      }
+      for (_PLATA_REC& line : dog.plata_v) {
+        if (line.nom != item.invoice || !Open(line)) continue;
+        if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.second == &line; }))
+          found.emplace_back(&dog, &line);
         break;
       }
     }
   }
-  return count;
+  return found;
+}
+
+void Pay(_PLATA_REC& invoice, const PaymentRecord& payment, double amount) {
+  invoice.bn_pp = 1;
+  invoice.nom_pp = payment.PN;
+  invoice.sum_bn = amount;
+  invoice.data_pp = payment.T;
+}
+
+// Pays the invoices the payment's purpose names: the first one of the payment's amount,
+// or else all of them when their amounts add up to it. Whether it paid any.
+bool PayNamedInvoices(_DOG_LIST& list, const PaymentRecord& payment, CTime fromDay, double maxDays) {
+  std::vector<std::pair<_DOG_REC*, _PLATA_REC*>> named = OpenNamedInvoices(list, payment.OS);
+  std::erase_if(named, [&](const auto& f) { return !InTime(payment, *f.second, fromDay, maxDays); });
+  const int64_t net = Kopecks(Net(payment));
+  for (auto& [dog, line] : named) {
+    if (Kopecks(line->sum) != net) continue;
+    Pay(*line, payment, Net(payment));
+    return true;
+  }
+  int64_t total = 0;
+  for (const auto& f : named) total += Kopecks(f.second->sum);
+  if (named.size() < 2 || total != net) return false;
+  for (auto& f : named) Pay(*f.second, payment, f.second->sum);
+  return true;
+}
+
+// Why a free payment of the run found no invoice: the invoices its purpose names are
+// more than it, or no invoice has its amount.
+UndistributedPayment Undistributed(_DOG_LIST& list, const PaymentRecord& payment) {
+  UndistributedPayment left{payment.PN, payment.T, Net(payment), 0.0, CString()};
+  int64_t named = 0;
+  for (const auto& [dog, line] : OpenNamedInvoices(list, payment.OS)) {
+    named += Kopecks(line->sum);
+    if (!left.invoice.IsEmpty()) continue;
+    left.invoice.Format("%ld/%ld%s", static_cast<long>(dog->nom), static_cast<long>(line->nom),
+                        FormatDocSuffix(dog->type, dog->ps).GetString());
+  }
+  if (named > Kopecks(left.amount))
+    left.shortBy = static_cast<double>(named - Kopecks(left.amount)) / 100.0;
+  else
+    left.invoice.Empty();
+  return left;
+}
+
+}  // namespace
+
+PaymentDistribution DistributePayments(_DOG_LIST& list, CTime fromDay, double maxDays) {
+  PaymentDistribution result;
+  if (list.fp_v.empty()) return result;
+  FillPaymentLinkTexts(list);
+  // A payment that names its invoice pays that invoice first.
+  for (const PaymentRecord& payment : list.fp_v) {
+    if (!Unlinked(list, payment) || !PayNamedInvoices(list, payment, fromDay, maxDays)) continue;
+    FillPaymentLinkTexts(list);
+    ++result.paid;
+  }
+  for (_DOG_REC& dog : list.dog_v) {
+    for (_PLATA_REC& invoice : dog.plata_v) {
+      if (!Open(invoice)) continue;
+      for (const PaymentRecord& payment : list.fp_v) {
+        if (Kopecks(Net(payment)) != Kopecks(invoice.sum) || !Unlinked(list, payment) ||
+            !InTime(payment, invoice, fromDay, maxDays))
+          continue;
+        Pay(invoice, payment, Net(payment));
+        // The payment now has its texts and is out of the rest of the run.
+        FillPaymentLinkTexts(list);
+        ++result.paid;
+        break;
+      }
+    }
+  }
+  for (const PaymentRecord& payment : list.fp_v)
+    if (DayOf(payment.T) >= fromDay && Net(payment) > 0.0 && Unlinked(list, payment))
+      result.left.push_back(Undistributed(list, payment));
+  return result;
+}
+
+CString UndistributedText(const std::vector<UndistributedPayment>& left) {
+  CString text;
+  if (left.empty()) return text;
+  text.Format("Не разнесено платежей: %d", static_cast<int>(left.size()));
+  constexpr size_t kShown = 20;
+  for (size_t i = 0; i < std::min(left.size(), kShown); ++i) {
+    const UndistributedPayment& payment = left[i];
+    CString line;
+    line.Format("\nп/п № %ld от %s на %s: ", static_cast<long>(payment.PN), payment.T.Format("%d.%m.%Y").GetString(),
+                FormatMoney(payment.amount).GetString());
+    if (payment.shortBy > 0.0)
+      line += "до суммы счета " + payment.invoice + " не хватает " + FormatMoney(payment.shortBy);
+    else
+      line += "нет счета на эту сумму";
+    text += line;
+  }
+  if (left.size() > kShown) {
+    CString more;
+    more.Format("\n... и еще %d", static_cast<int>(left.size() - kShown));
+    text += more;
+  }
+  return text;
 }
 
 void CapitalizeCharterBasis(_DOG_LIST& list) {

@@ -5,8 +5,10 @@
 // invoices. Only invoices are written: a payment stays as it came.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
 
 class _DOG_LIST;
 
@@ -20,11 +22,32 @@ void RefillPaymentLinkTexts(_DOG_LIST& list);
 // Empties the three link texts of every payment.
 void ClearPaymentLinkTexts(_DOG_LIST& list);
 
-// Pays each unpaid bank-transfer invoice, in contract and line order, with the earliest
-// unlinked payment of exactly its sum that is not older than the invoice, at most
-// maxDays whole days after it, for an invoice dated fromDay or later. The number of
-// invoices paid; the caller saves the file when it is not 0.
-int DistributePayments(_DOG_LIST& list, CTime fromDay, double maxDays);
+// A payment of the run that paid no invoice: its order, the amount and, when the
+// invoices its purpose names come to more, by how much it is short of them.
+struct UndistributedPayment {
+  int32_t PN = 0;
+  CTime T;
+  double amount = 0.0;
+  double shortBy = 0.0;
+  CString invoice;  // the first invoice named, when short
+};
+
+struct PaymentDistribution {
+  int paid = 0;  // payments that paid an invoice or, split, several
+  std::vector<UndistributedPayment> left;
+};
+
+// Pays the unpaid bank-transfer invoices with the client's unlinked payments. A payment
+// whose purpose names open invoices by number ("сч. № 1/2-НВОСНН", "счета 1/1") pays the
+// one of its amount, or all of them when they add up to it. Then each unpaid invoice, in
+// contract and line order, takes the earliest unlinked payment of exactly its sum from
+// the invoice's day on, at most maxDays whole days after it, for an invoice dated fromDay
+// or later. The caller saves the file when something was paid. The unlinked payments of
+// fromDay on that are left come back with the reason.
+PaymentDistribution DistributePayments(_DOG_LIST& list, CTime fromDay, double maxDays);
+// The lines that tell the user of the payments left and why; empty when none.
+CString UndistributedText(const std::vector<UndistributedPayment>& left);
+
 // Whether a bank-transfer line of the file is dated T and names the payment order PN
 // with the whole amount DP as its sum: such a payment stays out of the distribution.
 bool FindPaymentLine(const _DOG_LIST& list, CTime T, int32_t PN, double DP);

@@ -10,7 +10,7 @@ namespace {
 
 enum : DISPID {
   kVisible = 0x22E, kWorkbooks = 0x23C, kAdd = 0xB5, kWorksheets = 0x1EE, kItem = 0xAA, kRange = 0xC5,
-  kNumberFormat = 0xC1, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A, kResize = 0x100,
+  kNumberFormat = 0xC1, kColumnWidth = 0xF2, kValue2 = 0x56C, kUserControl = 0x4BA, kText = 0x8A, kResize = 0x100,
   kInterior = 0x81, kColorIndex = 0x61, kName = 0x6E, kCount = 0x76,
 };
 
@@ -70,6 +70,13 @@ IDispatch* ExcelDispRange(ExcelDriver& sheet, const char* first, const char* las
 }
 
 void ExcelDispNumberFormat(ExcelDriver& range, const char* format) { ExcelPut(range, kNumberFormat, ArgText(format)); }
+
+void ExcelDispColumnWidth(ExcelDriver& range, double characters) {
+  VARIANT width;
+  width.vt = VT_R8;
+  width.dblVal = characters;
+  ExcelPut(range, kColumnWidth, width);
+}
 
 void ExcelDispValue(ExcelDriver& range, const char* text) { ExcelPut(range, kValue2, ArgText(text)); }
 

@@ -26,6 +26,8 @@ IDispatch* ExcelDispAddWorksheetAfter(ExcelDriver& worksheets, ExcelDriver& afte
 // Worksheet.Range of one cell ("A1"), or of the block from the first cell to the last.
 IDispatch* ExcelDispRange(ExcelDriver& sheet, const char* first, const char* last = nullptr);
 void ExcelDispNumberFormat(ExcelDriver& range, const char* format);
+// Range.ColumnWidth in characters of the standard font, for the range's columns.
+void ExcelDispColumnWidth(ExcelDriver& range, double characters);
 // Range.Value2: a text always goes in as a text, never as a formula.
 void ExcelDispValue(ExcelDriver& range, const char* text);
 void ExcelDispValue(ExcelDriver& range, LONG value);

@@ -91,6 +91,10 @@ void ReportSheet::WriteInto(ExcelDriver& sheet) {
       ExcelDispColorIndex(interior, f.colour);
     }
   }
+  for (const auto& [column, characters] : widths_) {
+    ExcelDriver cell(ExcelDispRange(sheet, CellName(1, column)));
+    ExcelDispColumnWidth(cell, characters);
+  }
   for (long row = 1; row <= rows_; ++row)
     for (int column = 1; column <= columns_; ++column) {
       const LONG indices[2] = {static_cast<LONG>(row), static_cast<LONG>(column)};

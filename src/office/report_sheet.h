@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -37,6 +38,8 @@ class ReportSheet {
   void Colour(long row, int column, long rows, int columns, long index);
   // The text format "@" of the block, so that codes and keys keep their leading zeros.
   void TextFormat(long row, int column, long rows, int columns);
+  // The width of the column in characters of the standard font.
+  void ColumnWidth(int column, double characters) { widths_.push_back({column, characters}); }
   void Name(const CString& name) { name_ = name; }
   // False when the spreadsheet could not be started ("Ошибка запуска: Excel.") or
   // refused a call (its message).
@@ -68,5 +71,6 @@ class ReportSheet {
   int columns_;
   SAFEARRAY* cells_;
   std::vector<Format> formats_;
+  std::vector<std::pair<int, double>> widths_;
   CString name_;
 };

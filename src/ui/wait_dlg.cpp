@@ -67,28 +67,6 @@ CDlg_WaitPacket::CDlg_WaitPacket(CWnd* parent) : CDialog(IDD_WAIT_PACKET, parent
 
 void CDlg_WaitPacket::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_WAIT_PACKET_TEXT, m_Text); }
 
-WaitJobWindow::WaitJobWindow(const char* title, bool cancellable) : cancellable_(cancellable) {
-  wait_.Create(IDD_WAIT, nullptr);
-  wait_.m_Title.SetWindowText(title);
-  wait_.ShowWindow(SW_SHOW);
-  g_bKeepRunning = 1;
-}
-
-WaitJobWindow::~WaitJobWindow() {
-  if (wait_.GetSafeHwnd()) wait_.DestroyWindow();
-  g_bKeepRunning = 0;
-}
-
-void WaitJobWindow::Step(const CString& text, int count) {
-  if (!wait_.GetSafeHwnd()) return;
-  wait_.m_Detail.SetWindowText(text);
-  CString number;
-  number.Format("%d", count);
-  wait_.m_Count.SetWindowText(number);
-}
-
-bool WaitJobWindow::Cancelled() { return cancellable_ && g_bKeepRunning == 0; }
-
 void ShowBatchOutcome(const BatchOutcome& outcome) {
   CString text;
   if (!outcome.held.empty()) {

@@ -4,7 +4,7 @@
 // g_bKeepRunning), and CDlg_WaitPacket, one line of text while a report's data are gathered.
 // Neither runs a loop of its own: the operation drives the controls and pumps messages.
 
-#include "common/batch_progress.h"
+#include "common/batch_outcome.h"
 #include "platform/win/dialog.h"
 #include "platform/win/edit.h"
 #include "platform/win/progress_ctrl.h"
@@ -44,21 +44,6 @@ class CDlg_WaitPacket : public CDialog {
   explicit CDlg_WaitPacket(CWnd* parent = nullptr);
   CStatic m_Text;
   void DoDataExchange(CDataExchange* dx) override;
-};
-
-// The wait window of a batch job over files, shown while the object lives: its title,
-// each step's text and running number. "Отмена" clears g_bKeepRunning, which stops a
-// cancellable job after its current file; another job runs to its end.
-class WaitJobWindow : public BatchProgress {
- public:
-  explicit WaitJobWindow(const char* title, bool cancellable = true);
-  ~WaitJobWindow() override;
-  void Step(const CString& text, int count) override;
-  bool Cancelled() override;
-
- private:
-  CWaitDlg wait_;
-  bool cancellable_;
 };
 
 // What a batch job could not do, once it has ended: the held files, the failures and a

@@ -3,9 +3,13 @@
 #include "common/message_pump.h"
 #include "ui/wait_dlg.h"
 
-WaitProgress::WaitProgress() = default;
-WaitProgress::WaitProgress(CWaitDlg& wait) : wait_(&wait) {}
-WaitProgress::~WaitProgress() { Close(); }
+WaitProgress::WaitProgress() : enclosing_(g_bKeepRunning) { g_bKeepRunning = 1; }
+WaitProgress::WaitProgress(CWaitDlg& wait) : wait_(&wait), enclosing_(g_bKeepRunning) { g_bKeepRunning = 1; }
+
+WaitProgress::~WaitProgress() {
+  Close();
+  if (g_bKeepRunning != 0) g_bKeepRunning = enclosing_;
+}
 
 void WaitProgress::Open(const CString& title) {
   if (!wait_) {
@@ -44,7 +48,23 @@ void WaitProgress::Position(int i) {
   if (CWaitDlg* wait = Window()) wait->m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(i));
 }
 
+void WaitProgress::Step(const CString& text, int count) {
+  CWaitDlg* wait = Window();
+  if (!wait) return;
+  wait->m_Detail.SetWindowText(text);
+  CString number;
+  number.Format("%d", count);
+  wait->m_Count.SetWindowText(number);
+}
+
 bool WaitProgress::Continue() {
   PumpPendingMessages();
   return g_bKeepRunning != 0;
+}
+
+WaitJobWindow::WaitJobWindow(const char* title, bool cancellable) : cancellable_(cancellable) { Open(title); }
+
+bool WaitJobWindow::Continue() {
+  const bool going = WaitProgress::Continue();
+  return going || !cancellable_;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/batch_progress.h"
+#include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
@@ -18,6 +18,7 @@
 #include "refbooks/podr_info.h"
 #include "refbooks/ref_lookups.h"
 #include "ui/wait_dlg.h"
+#include "ui/wait_progress.h"
 #include "workspace/outside_library.h"
 #include "workspace/settings_jobs.h"
 #include "workspace/workspace_host.h"

@@ -79,7 +79,7 @@ void SaveIds(bool saved, std::vector<_WSO_REC>& facilities, std::vector<_WSO_REC
 
 }  // namespace settings_jobs
 
-BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BatchProgress* progress) {
+BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BulkProgress* progress) {
   BatchOutcome outcome;
   ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Обрабатывается %s", "Параметры подразделения", progress,
                     outcome, [&](const CString& path) { settings_jobs::ApplyToFile(path, job, outcome); });

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-#include "common/batch_progress.h"
+#include "common/batch_outcome.h"
+#include "common/bulk_progress.h"
 #include "contracts/data/dog_list.h"
 #include "payments/treasury/uf_data.h"
 #include "platform/sys/ctime.h"
@@ -27,7 +28,7 @@ struct SubdivisionJob {
 };
 // Every contract file of the contract folder, each under its lock file. A document
 // that cannot be moved keeps its old name (listed as failed); a held file is skipped.
-BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BatchProgress* progress);
+BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BulkProgress* progress);
 
 // New identifiers for the waste facilities of every subject that have none; a subject
 // in which one was made has its two facility files written. A list whose file could not

@@ -1,6 +1,7 @@
 // The invoice, the cash receipt order and the act with protocol of a payment document.
 
 #include "contract_documents_test.h"
+#include "refbooks/podr_info.h"
 
 namespace {
 
@@ -122,6 +123,41 @@ TEST_F(PaymentDocumentsTest, ActDateInTheActOnlyAndTheRaisedQuantity) {
     EXPECT_EQ(form.Cell(14, 0, 3, 4), actDate);
   }
   EXPECT_EQ(dog.plata_v[0].sht, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The office's requisites from the installation's settings fill the payee of the invoice
+// and the seller of the VAT invoice.
+TEST_F(PaymentDocumentsTest, OfficeRequisitesFillPayeeAndSeller) {
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  _PODRINFO.inn_ubp = "5260123456";
+  _PODRINFO.kpp_ubp = "526001001";
+  _PODRINFO.adr = "г. Нижний Новгород, ул. Минина, 1";
+  _PODRINFO.tel = "(831) 000-00-00";
+  _PODRINFO.orfk_name = "ПАО Банк";
+  _PODRINFO.bik_ubp = "042202603";
+  _PODRINFO.rschet_ubp = "40702810000000000001";
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(1, 1, 100)};
+  {
+    ShownForm invoice(ShownOne([&] { dog.PrintInvoice(0); }));
+    EXPECT_EQ(invoice.Cell(1, 0, 1, 1), "ПАО Банк");
+    EXPECT_EQ(invoice.Cell(1, 0, 1, 3), "042202603");
+    EXPECT_EQ(invoice.Cell(1, 0, 3, 1), "ИНН 5260123456 КПП 526001001");
+    EXPECT_EQ(invoice.Cell(1, 0, 3, 3), "40702810000000000001");
+    EXPECT_EQ(invoice.Cell(1, 0, 4, 1), "ООО Эколог");
+    EXPECT_EQ(invoice.Cell(2, 0, 1, 2), "ООО Эколог, ИНН 5260123456 КПП 526001001, г. Нижний Новгород, ул. Минина, 1, "
+                                        "тел. (831) 000-00-00");
+  }
+  ShownForm vat(ShownOne([&] { dog.PrintVatInvoice(0); }));
+  EXPECT_EQ(vat.Cell(2, 0, 1, 2), "ООО Эколог");
+  EXPECT_EQ(vat.Cell(2, 0, 2, 2), "г. Нижний Новгород, ул. Минина, 1");
+  EXPECT_EQ(vat.Cell(2, 0, 3, 2), "5260123456 / 526001001");
+  _PODRINFO = saved;
 }
 
 }  // namespace

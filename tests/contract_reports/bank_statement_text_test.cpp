@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contract_reports/bank_statement.h"
+#include "platform/text/cp1251.h"
 #include "test_support.h"
 
 namespace {
@@ -104,33 +105,71 @@ TEST_F(BankStatementTextTest, SectionsTakenAndSkipped) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(BankStatementTextTest, MalformedDocumentFailsTheWholeLoad) {
+TEST_F(BankStatementTextTest, MalformedDocumentStopsTheLoadKeepingTheOnesBefore) {
   const std::string longLine = "НазначениеПлатежа=" + std::string(4100, 'x') + "\n";
+  // The failing document is the second; its header is line 12.
+  const std::string numbered = "\n\nДокумент № 12, строка 12", unnumbered = "\n\nДокумент без номера, строка 12";
   const struct {
     const char* name;
     std::string document;
-    const char* message;
+    std::string message;
+    std::string place;
   } cases[] = {
-      {"no number", Document(KeysWith("Номер", "")), "!_v_NOM"},
-      {"no amount", Document(KeysWith("Сумма", "")), "!_v_SUM"},
-      {"no payer INN", Document(KeysWith("ПлательщикИНН", "")), "!_v_pINN"},
-      {"no payer", Document(KeysWith("Плательщик", "")), "!_v_pNAME"},
-      {"no purpose", Document(KeysWith("НазначениеПлатежа", "")), "!_v_OS"},
-      {"no date", Document(KeysWith("ДатаПоступило", "")), "!_v_T i: _pl.PN = 12"},
-      {"amount beyond the range", Document(KeysWith("Сумма", "Сумма=1e999\n")), "Недопустимая сумма платежа: 1e999"},
+      {"no number", Document(KeysWith("Номер", "")), "!_v_NOM" + unnumbered, unnumbered},
+      {"no amount", Document(KeysWith("Сумма", "")), "!_v_SUM" + numbered, numbered},
+      {"no payer INN", Document(KeysWith("ПлательщикИНН", "")), "!_v_pINN" + numbered, numbered},
+      {"no payer", Document(KeysWith("Плательщик", "")), "!_v_pNAME" + numbered, numbered},
+      {"no purpose", Document(KeysWith("НазначениеПлатежа", "")), "!_v_OS" + numbered, numbered},
+      {"no date", Document(KeysWith("ДатаПоступило", "")), "!_v_T i: _pl.PN = 12" + numbered, numbered},
+      {"amount beyond the range", Document(KeysWith("Сумма", "Сумма=1e999\n")), "Недопустимая сумма платежа: 1e999",
+       numbered},
       {"amount too large", Document(KeysWith("Сумма", "Сумма=1000000000000\n")),
-       "Недопустимая сумма платежа: 1000000000000"},
+       "Недопустимая сумма платежа: 1000000000000", numbered},
       {"over-long line", Document(KeysWith("НазначениеПлатежа", longLine)),
-       "Строка 17 файла выписки длиннее 4096 символов."},
+       "Строка 17 файла выписки длиннее 4096 символов.", numbered},
       {"NUL byte", Document(KeysWith("Плательщик", std::string("Плательщик=a\0b\n", 15))),
-       "Строка 16 файла выписки содержит нулевой символ."},
+       "Строка 16 файла выписки содержит нулевой символ.", numbered},
   };
   for (const auto& c : cases) {
     messages.texts.clear();
-    // The earlier, whole document is not kept either.
-    EXPECT_FALSE(Read(kHead + Document() + c.document)) << c.name;
-    EXPECT_TRUE(statement.empty()) << c.name;
-    EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message, "Считывание прервано!"})) << c.name;
+    EXPECT_FALSE(Read(kHead + Document() + c.document + Document())) << c.name;
+    ASSERT_EQ(statement.size(), 1u) << c.name;
+    EXPECT_EQ(statement[0].PN, 12) << c.name;
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message, "Считывание прервано!" + c.place})) << c.name;
+  }
+}
+
+// The header names the code page: Windows as read, DOS converted; UTF-8 or another
+// name is refused with the file's path, with or without the header.
+TEST_F(BankStatementTextTest, CodePageOfTheHeader) {
+  const std::string dos =
+      "1CClientBankExchange\n\x82\xA5\xE0\xE1\xA8\xEF\x94\xAE\xE0\xAC\xA0\xE2\xA0=1.03\n"
+      "\x8A\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0=DOS\n"
+      "\x91\xA5\xAA\xE6\xA8\xEF\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2=\x8F\xAB\xA0\xE2\xA5\xA6\xAD\xAE\xA5 "
+      "\xAF\xAE\xE0\xE3\xE7\xA5\xAD\xA8\xA5\n\x8D\xAE\xAC\xA5\xE0=12\n\x91\xE3\xAC\xAC\xA0=1500,50\n"
+      "\x8F\xAB\xA0\xE2\xA5\xAB\xEC\xE9\xA8\xAA\x88\x8D\x8D=7701234567\n"
+      "\x8F\xAB\xA0\xE2\xA5\xAB\xEC\xE9\xA8\xAA=\x8E\x8E\x8E \xF0\xAB\xAA\xA0 \xFC" "1\n"
+      "\x8D\xA0\xA7\xAD\xA0\xE7\xA5\xAD\xA8\xA5\x8F\xAB\xA0\xE2\xA5\xA6\xA0=\x8E\xAF\xAB\xA0\xE2\xA0 "
+      "\xAF\xAE \xE1\xE7\xA5\xE2\xE3 5\n\x84\xA0\xE2\xA0\x8F\xAE\xE1\xE2\xE3\xAF\xA8\xAB\xAE=05.03.2024\n"
+      "\x8A\xAE\xAD\xA5\xE6\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2\xA0\n";
+  ASSERT_TRUE(Read(dos));
+  ASSERT_EQ(statement.size(), 1u);
+  EXPECT_EQ(statement[0].PN, 12);
+  EXPECT_EQ(statement[0].SS, "ООО Ёлка №1");
+  EXPECT_EQ(statement[0].OS, "Оплата по счету 5");
+  EXPECT_EQ(version, "1.03");
+  ASSERT_TRUE(Read("1CClientBankExchange\nКодировка=windows\n" + Document()));
+  EXPECT_EQ(statement.size(), 1u);
+  EXPECT_TRUE(messages.texts.empty());
+
+  const std::string refused = "Файл выписки не в кодировке Windows или DOS и не считывается:\n\n" + path;
+  for (const std::string& text : {cp1251::ToUtf8(kHead + Document()), cp1251::ToUtf8(Document()),
+                                  "\xEF\xBB\xBF" + cp1251::ToUtf8(Document()),
+                                  "1CClientBankExchange\nКодировка=KOI8-R\n" + Document()}) {
+    messages.texts.clear();
+    EXPECT_FALSE(Read(text));
+    EXPECT_TRUE(statement.empty());
+    EXPECT_EQ(messages.texts, std::vector<std::string>{refused});
   }
 }
 
@@ -188,7 +227,7 @@ TEST_F(BankStatementTextTest, PositionalReaderByVersion) {
   // A new window knows no version.
   EXPECT_FALSE(ReadOld(OldDocument(27)));
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"Версия формата 0000 не поддерживается!\n\nСообщите разработчику!",
-                                                      "Считывание прервано!"}));
+                                                      "Считывание прервано!\n\nДокумент без номера, строка 1"}));
   messages.texts.clear();
   EXPECT_FALSE(ReadOld("ВерсияФормата=1.03\n" + OldDocument(27)));
   EXPECT_EQ(messages.texts[0], "Версия формата 1.03 не поддерживается!\n\nСообщите разработчику!");
@@ -211,11 +250,12 @@ TEST_F(BankStatementTextTest, PositionalReaderByVersion) {
 TEST_F(BankStatementTextTest, PositionalReaderStopsAtAKeyOffItsLine) {
   EXPECT_FALSE(ReadOld("ВерсияФормата=1.02\n" + OldDocument(27, 1)));
   EXPECT_TRUE(statement.empty());
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Прочее", "Считывание прервано!"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Прочее", "Считывание прервано!\n\nДокумент без номера, строка 2"}));
   messages.texts.clear();
   EXPECT_FALSE(ReadOld("ВерсияФормата=1.01\n" + OldDocument(27)));  // the date a line late
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"q ДатаСписано", "000000000001", "Прочее=",
-                                                      "Считывание прервано!"}));
+                                                      "Считывание прервано!\n\nДокумент № 7, строка 2"}));
 }
 
 TEST_F(BankStatementTextTest, KeySplitAtTheFirstEquals) {

@@ -10,6 +10,8 @@
 #include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/test_driver.h"
+#include "office_cells.h"
+#include "refbooks/podr_info.h"
 #include "statement_files_test_base.h"
 #include "ui/wait_dlg.h"
 
@@ -102,6 +104,41 @@ class ContractReportsWindowTest : public DriverFirst, public StatementFilesTest 
  private:
   static void IgnoreShownBook(const char*) {}
   DocumentViewer previousViewer_;
+
+ protected:
+  // A client with a contract of today: a cash payment closed by an act, a cashless
+  // invoice neither paid nor acted on; and a client of the base without a contract.
+  void SaveReportsBase() const {
+    const CTime now = CTime::GetCurrentTime();
+    const CTime today(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+    _DOG_REC dog = Contract(today, 1, 5, "Иванов И.И.");
+    dog.inn = kA;
+    dog.pc = _PODRINFO.cod;
+    dog.org_name = "ООО Ромашка";
+    _PLATA_REC cash;
+    cash.bn = 0;
+    cash.nom = 1;
+    cash.data = today;
+    cash.sum = 10.0;
+    cash.iotv = 5;
+    cash.otv = "Иванов И.И.";
+    cash.act = 1;
+    cash.act_data = today;
+    _PLATA_REC invoice = cash;
+    invoice.bn = 1;
+    invoice.nom = 2;
+    invoice.sum = 20.0;
+    invoice.act = 0;
+    invoice.act_data = CTime();
+    dog.plata_v = {cash, invoice};
+    _DOG_LIST list;
+    list.dog_v = {dog};
+    SaveClient(list, kA);
+    WriteBytes(program.file(std::string("base/Data/") + kB + "_0001.xml"), "<x/>");
+  }
+  // The workbooks the window hands to the user, by path.
+  static inline std::vector<std::string> shown_;
+  static void RecordShownBook(const char* path) { shown_.push_back(path); }
 };
 
 TEST_F(ContractReportsWindowTest, EmptyFolderGivesTheSingleAllEntries) {
@@ -293,11 +330,66 @@ TEST_F(ContractReportsWindowTest, StatementLoadShowsPathAndCount) {
     EXPECT_EQ(w._vip_v.size(), 1u);
     driver.AnswerNextFileDialog(CString(bad.c_str()));
     D::Click(&w, IDC_CR_STMT_TXT);
+    // The documents before the failing one are kept; the count is not shown.
     EXPECT_EQ(D::Text(&w, IDC_CR_STMT_COUNT), "");
-    EXPECT_TRUE(w._vip_v.empty());
+    EXPECT_EQ(w._vip_v.size(), 1u);
   });
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"!_v_SUM", "Считывание прервано!"}));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"!_v_SUM\n\nДокумент № 2, строка 9",
+                                                      "Считывание прервано!\n\nДокумент № 2, строка 9"}));
   ASSERT_FALSE(driver.fileDialogs.empty());
+}
+
+// Each report of the window, pressed after the base was read at opening, writes rows
+// below its header: a cell each shows what it lists.
+TEST_F(ContractReportsWindowTest, ReportsWriteTheRowsOfTheBase) {
+  SaveReportsBase();
+  SetDocumentViewer(RecordShownBook);
+  struct Case {
+    int button;
+    const char* cell;
+    std::string text;
+  };
+  const std::string today = CTime::GetCurrentTime().Format("%d.%m.%Y").str();
+  const std::vector<Case> cases = {
+      {IDC_CR_CONTRACTS, "D2", kA},           {IDC_CR_NO_CONTRACT, "A2", kB},
+      {IDC_CR_UNPAID, "C2", "1/2-Д"},         {IDC_CR_NO_ACTS, "C2", "1/2-Д"},
+      {IDC_CR_CLOSED, "A4", "10"},            {IDC_CR_PAYMENTS, "A6", "10"},
+      {IDC_CR_EXPORT_1C, "G2", "10"},         {IDC_CR_BY_DATE, "A2", today},
+  };
+  for (const Case& c : cases) {
+    shown_.clear();
+    messages.answers = {IDYES};
+    Run([&](CDlg_ContractReports& w) {
+      w.ToggleStatementPart();
+      D::Click(&w, c.button);
+    });
+    ASSERT_EQ(shown_.size(), 1u) << c.button;
+    ShownWorkbook book(shown_[0]);
+    EXPECT_EQ(CellOf(book.sheet, c.cell), c.text) << c.button;
+  }
+}
+
+// The statement's lists show what the transfer and the distribution just wrote, without
+// the window being opened again.
+TEST_F(ContractReportsWindowTest, ListsAfterTransferAndDistributionShowTheirPayments) {
+  SaveReportsBase();
+  SetDocumentViewer(RecordShownBook);
+  shown_.clear();
+  const CTime now = CTime::GetCurrentTime();
+  const CTime today(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+  Run([&](CDlg_ContractReports& w) {
+    w._vip_v.push_back(StatementPayment(kA, today, 31, 20.0, "Оплата по сч. № 1/2-Д"));
+    D::Click(&w, IDC_CR_TO_CONTRACTS);
+    D::Click(&w, IDC_CR_NOT_DISTRIBUTED);
+    D::Click(&w, IDC_CR_DISTRIBUTE);
+    D::Click(&w, IDC_CR_DISTRIBUTED);
+  });
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Добавлено 1 платежей", "Обработано 1 платежей"}));
+  ASSERT_EQ(shown_.size(), 2u);
+  for (const std::string& path : shown_) {
+    ShownWorkbook book(path);
+    EXPECT_EQ(CellOf(book.sheet, "B2"), "31") << path;
+  }
 }
 
 }  // namespace

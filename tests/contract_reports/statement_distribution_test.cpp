@@ -37,7 +37,10 @@ TEST_F(StatementDistributionTest, PaidInvoicesWrittenUnmatchedFilesLeftAlone) {
   const std::string unmatched = ReadBytes(ContractFile(kB));
   WriteBytes(ContractFolder() + "007702000000_dog.xml", "<OTHER/>");  // another root: skipped silently
   EXPECT_EQ(Distribute("30"), 1);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Обработано 1 платежей"});
+  // The payment that fits no invoice is named with its reason.
+  const std::string left =
+      "\n\nНе разнесено платежей: 1\nп/п № 77 от 05.03.2024 на 99,00: нет счета на эту сумму";
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Обработано 1 платежей" + left});
   const _PLATA_REC paid = Client(kA).dog_v[0].plata_v[0];
   EXPECT_EQ(paid.bn_pp, 1);
   EXPECT_EQ(paid.nom_pp, 77);
@@ -48,7 +51,7 @@ TEST_F(StatementDistributionTest, PaidInvoicesWrittenUnmatchedFilesLeftAlone) {
   // A second run finds the payment distributed.
   messages.texts.clear();
   EXPECT_EQ(Distribute("30"), 0);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Обработано 0 платежей"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Обработано 0 платежей" + left});
 }
 
 TEST_F(StatementDistributionTest, DaysThatAreNoIntervalReadNothing) {

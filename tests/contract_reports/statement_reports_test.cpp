@@ -105,18 +105,23 @@ TEST_F(StatementReports, ListsByDistribution) {
   EXPECT_EQ(invoices[1].plat_inn, kA);
 }
 
-TEST_F(StatementReports, WorkbookRowsFromTheFirst) {
+TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
   _DOG_LIST base = Base();
   StopAfter all(100);
   StatementPaymentsReport(base, StatementList::Distributed, kFirst, kSecond, true, all);
   const auto book = Shown();
   ASSERT_TRUE(book);
-  EXPECT_EQ(RowOf(*book, 1, 8), (std::vector<std::string>{kA, "1", "11.03.2024", "100,00", "Оплата по счету",
+  EXPECT_EQ(RowOf(*book, 1, 8), (std::vector<std::string>{"ИНН", "№ п/п", "Дата", "Сумма", "Назначение платежа",
+                                                          "Договор", "Счет", "Контрагент"}));
+  EXPECT_EQ(RowOf(*book, 2, 8), (std::vector<std::string>{kA, "1", "11.03.2024", "100,00", "Оплата по счету",
                                                           base.fp_v[2].d_nom_str.str(), base.fp_v[2].p_nom_str.str(),
                                                           "ООО Ромашка"}));
   EXPECT_FALSE(base.fp_v[2].d_nom_str.IsEmpty());
-  EXPECT_EQ(CellOf(book->sheet, "B2"), "2");
-  EXPECT_EQ(CellOf(book->sheet, "A3"), "");
+  EXPECT_EQ(CellOf(book->sheet, "B3"), "2");
+  EXPECT_EQ(CellOf(book->sheet, "A4"), "");
+  // A whole 12-character key and a long purpose are in view.
+  EXPECT_GE(WidthOf(book->sheet, "A1"), 12.0);
+  EXPECT_GE(WidthOf(book->sheet, "E1"), 60.0);
   EXPECT_EQ(FormatOf(book->sheet, "C65000"), "@");
 }
 
@@ -159,8 +164,8 @@ TEST_F(StatementReports, TotalsOfADay) {
   ShowDayTotals(base, Midnight(2024, 3, 10));
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_EQ(messages.texts[0],
-            "Сумма по выписке: 50.010000\n\n - не разнесено: 50.010000\n - разнесено: 0.000000\n\n- б/н в счетах: "
-            "50.000000\n\nОШИБКА ВЫПИСКИ: 0.000000\n\nОШИБКА В СЧЕТАХ: 50.000000\n\nКАССА: 0.000000");
+            "Сумма по выписке: 50,01\n\n - не разнесено: 50,01\n - разнесено: 0,00\n\n- б/н в счетах: "
+            "50,00\n\nОШИБКА ВЫПИСКИ: 0,00\n\nОШИБКА В СЧЕТАХ: 50,00\n\nКАССА: 0,00");
 }
 
 TEST_F(StatementReports, ByDateOverTheSpringClockChange) {

@@ -35,9 +35,13 @@ TEST(ClientPaymentsTest, SumColumnAndTypedAmounts) {
       {ClientPayment(500), true, FormatMoney(500)},
   };
   for (const auto& c : cases) EXPECT_EQ(PaymentSumText(c.pay, c.primary), c.text);
-  EXPECT_DOUBLE_EQ(ReadTypedAmount("12,5"), 12.5);
-  EXPECT_DOUBLE_EQ(ReadTypedAmount("-3"), -3.0);
-  EXPECT_DOUBLE_EQ(ReadTypedAmount("abc"), 0.0);
+  double value = 0.0;
+  EXPECT_TRUE(ReadTypedSum("12,5", value));
+  EXPECT_DOUBLE_EQ(value, 12.5);
+  EXPECT_TRUE(ReadTypedSum("-3", value));
+  EXPECT_DOUBLE_EQ(value, -3.0);
+  EXPECT_FALSE(ReadTypedSum("abc", value));
+  EXPECT_DOUBLE_EQ(value, -3.0);
 }
 
 TEST(ClientPaymentsTest, ReturnedPartStaysWithinTheSum) {
@@ -173,4 +177,17 @@ TEST(ClientPaymentsTest, ReleasedInvoiceKeepsItsPaymentOrder) {
   EXPECT_EQ(invoice.ei, "");
   EXPECT_EQ(invoice.nom_pp, 17);
   EXPECT_EQ(invoice.data_pp, Midnight(2024, 3, 10));
+}
+
+// An invoice made today keeps its hour; a payment of today is a midnight: they are bound.
+TEST(ClientPaymentsTest, ChoiceComparesDaysNotTimes) {
+  _PLATA_REC invoice;
+  invoice.sum = 100.0;
+  invoice.data = CTime(2024, 3, 10, 14, 30, 0);
+  PaymentRecord pay = ClientPayment(100.0);
+  EXPECT_EQ(ChoiceRefusal(pay, invoice), "");
+  pay.T = Midnight(2024, 3, 9);
+  EXPECT_EQ(ChoiceRefusal(pay, invoice), "Дата оплаты меньше даты выставления!");
+  pay.DP = 99.0;
+  EXPECT_EQ(ChoiceRefusal(pay, invoice), "Сумма не свпадает!");
 }

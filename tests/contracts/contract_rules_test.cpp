@@ -66,11 +66,19 @@ TEST_F(ContractRulesTest, StageSchemesShowZeroAndKeepSums) {
 }
 
 TEST_F(ContractRulesTest, TypedSums) {
+  // A text that is no number keeps the old value, 99.
   const struct {
     const char* text;
+    bool taken;
     double value;
-  } cases[] = {{"7,25", 7.25}, {"-3", 0.0}, {"abc", 0.0}, {"  12.5 руб", 12.5}, {"", 0.0}, {"1 000", 1.0}};
-  for (const auto& c : cases) EXPECT_EQ(ReadContractSum(c.text), c.value) << c.text;
+  } cases[] = {{"7,25", true, 7.25},       {"-3", true, 0.0},         {"abc", false, 99.0},
+               {"  12.5 руб", false, 99.0}, {"", true, 0.0},           {"1 500,50", true, 1500.5},
+               {"12x000", false, 99.0},     {"1\xA0" "000", true, 1000.0}, {"1,5,0", false, 99.0}};
+  for (const auto& c : cases) {
+    double sum = 99.0;
+    EXPECT_EQ(ReadContractSum(c.text, sum), c.taken) << c.text;
+    EXPECT_EQ(sum, c.value) << c.text;
+  }
 }
 
 TEST_F(ContractRulesTest, NewContractKeepsTheClientsRequisitesOnly) {

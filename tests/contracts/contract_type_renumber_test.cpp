@@ -38,11 +38,11 @@ class RenumberTest : public ContractsTest {
 };
 
 // What the walk's files look like as each next file is reached.
-class Watcher : public BatchProgress {
+class Watcher : public BulkProgress {
  public:
   explicit Watcher(std::function<void(int)> look) : look_(std::move(look)) {}
   void Step(const CString&, int count) override { look_(count); }
-  bool Cancelled() override { return false; }
+  bool Continue() override { return true; }
 
  private:
   std::function<void(int)> look_;

@@ -24,6 +24,7 @@ struct Payment {
   double DP;
   double DS = 0.0;
   int16_t OD = 0;
+  const char* OS = "";
 };
 
 // One client's file: contract 7 of type 1 with the invoices numbered 1, 2 ... in order.
@@ -59,6 +60,7 @@ _DOG_LIST ClientFile(const std::vector<Invoice>& invoices, const std::vector<Pay
     record.DP = p.DP;
     record.DS = p.DS;
     record.OD = p.OD;
+    record.OS = p.OS;
     record.plat_inn = kDistributionClient;
     list.fp_v.push_back(record);
   }
@@ -92,11 +94,13 @@ TEST_F(PaymentDistributionTest, InvoicesTakeTheFirstQualifyingPayment) {
        day, 2, {11, 12}},
       {"one payment, two invoices", {{day, 100.0}, {day, 100.0}}, {{day, 11, 100.0}}, day, 1, {11, 0}},
       {"own link", {{day, 100.0}}, {{day, 11, 100.0, 0.0, 1}}, day, 0, {0}},
+      {"invoice issued later on the payment's day", {{CTime(2024, 3, 1, 14, 30, 0), 100.0}}, {{day, 11, 100.0}}, day, 1,
+       {11}},
       {"already paid invoice kept", {{day, 100.0, 5}, {day, 100.0}}, {{day, 11, 100.0}}, day, 1, {5, 11}},
   };
   for (const Case& c : cases) {
     _DOG_LIST list = ClientFile(c.invoices, c.payments);
-    EXPECT_EQ(DistributePayments(list, c.from, 10.0), c.expected) << c.name;
+    EXPECT_EQ(DistributePayments(list, c.from, 10.0).paid, c.expected) << c.name;
     for (size_t i = 0; i < c.paidBy.size(); ++i) {
       const _PLATA_REC& line = list.dog_v[0].plata_v[i];
       EXPECT_EQ(line.nom_pp, c.paidBy[i]) << c.name << " invoice " << i;
@@ -105,10 +109,44 @@ TEST_F(PaymentDistributionTest, InvoicesTakeTheFirstQualifyingPayment) {
   }
 }
 
+// Payers name their invoices as they like; the amount decides whether the named one is
+// paid, split over several, or the payment is left with its reason.
+TEST_F(PaymentDistributionTest, PaymentsPayTheInvoicesTheirPurposesName) {
+  const CTime day = Midnight(2024, 3, 1), paid = Midnight(2024, 3, 4);
+  _DOG_LIST list = ClientFile({{day, 100.0}, {day, 100.0}, {day, 50.0}, {day, 70.5}, {day, 300.0}, {day, 120.5}},
+                              {{paid, 11, 100.0, 0.0, 0, "Оплата по сч. № 7/2-ДЭК от 01.03.2024"},
+                               {paid, 12, 100.0, 0.0, 0, "Оплата счета 7/1"},
+                               {paid, 13, 120.5, 0.0, 0, "Оплата по счетам №7/3-ДЭК, №7/4-ДЭК"},
+                               {paid, 14, 250.0, 0.0, 0, "Оплата счета 7/5-ДЭК. НДС не облагается"},
+                               {paid, 15, 33.0, 0.0, 0, "Оплата 01/03/2024"},
+                               {paid, 16, 100.0, 0.0, 0, "Оплата по сч. № 7/2-НВОС"}});
+  const PaymentDistribution result = DistributePayments(list, day, 30.0);
+  EXPECT_EQ(result.paid, 3);
+  const std::vector<int32_t> orders = {12, 11, 13, 13, 0, 0};
+  for (size_t i = 0; i < orders.size(); ++i) EXPECT_EQ(list.dog_v[0].plata_v[i].nom_pp, orders[i]) << i;
+  EXPECT_EQ(list.dog_v[0].plata_v[2].sum_bn, 50.0);
+  EXPECT_EQ(list.dog_v[0].plata_v[3].sum_bn, 70.5);
+  // The split payment is linked to its first invoice and pays nothing more.
+  RefillPaymentLinkTexts(list);
+  EXPECT_EQ(list.fp_v[2].p_nom_str, "7/3-ДЭК");
+  EXPECT_EQ(DistributePayments(list, day, 30.0).paid, 0);
+  ASSERT_EQ(result.left.size(), 3u);
+  EXPECT_EQ(result.left[0].PN, 14);
+  EXPECT_EQ(result.left[0].shortBy, 50.0);
+  EXPECT_EQ(result.left[0].invoice, "7/5-ДЭК");
+  EXPECT_EQ(result.left[1].PN, 15);
+  EXPECT_EQ(result.left[1].shortBy, 0.0);
+  EXPECT_EQ(result.left[2].PN, 16);  // another contract kind's suffix: not this invoice
+  EXPECT_EQ(UndistributedText(result.left),
+            "Не разнесено платежей: 3\nп/п № 14 от 04.03.2024 на 250,00: до суммы счета 7/5-ДЭК не хватает 50,00"
+            "\nп/п № 15 от 04.03.2024 на 33,00: нет счета на эту сумму"
+            "\nп/п № 16 от 04.03.2024 на 100,00: нет счета на эту сумму");
+}
+
 TEST_F(PaymentDistributionTest, PaidInvoiceNamesItsOrderAndPaymentStaysAsItCame) {
   _DOG_LIST list = ClientFile({{Midnight(2024, 3, 1), 100.0}}, {{Midnight(2024, 3, 4), 11, 150.0, 50.0}});
   const PaymentRecord before = list.fp_v[0];
-  ASSERT_EQ(DistributePayments(list, Midnight(2024, 1, 1), 30.0), 1);
+  ASSERT_EQ(DistributePayments(list, Midnight(2024, 1, 1), 30.0).paid, 1);
   const _PLATA_REC& line = list.dog_v[0].plata_v[0];
   EXPECT_EQ(line.data_pp, Midnight(2024, 3, 4));
   EXPECT_EQ(line.sum_bn, 100.0);
@@ -126,7 +164,7 @@ TEST_F(PaymentDistributionTest, LineBearingThePaymentKeepsItOutOfTheFile) {
   list.dog_v[0].plata_v[1].sum_bn = 90.0;  // so that the link texts do not take the payment
   EXPECT_TRUE(FindPaymentLine(list, Midnight(2024, 3, 4), 11, 100.0));
   EXPECT_FALSE(FindPaymentLine(list, Midnight(2024, 3, 4), 12, 100.0));
-  EXPECT_EQ(DistributePayments(list, Midnight(2024, 1, 1), 30.0), 0);
+  EXPECT_EQ(DistributePayments(list, Midnight(2024, 1, 1), 30.0).paid, 0);
   EXPECT_EQ(list.dog_v[0].plata_v[0].bn_pp, 0);
 }
 

@@ -36,11 +36,11 @@ std::vector<int> NoteCodes(const PeriodData& period) {
 }
 
 // Stops at the file of the given running number.
-class CancelAt : public BatchProgress {
+class CancelAt : public BulkProgress {
  public:
   explicit CancelAt(int at) : at_(at) {}
   void Step(const CString&, int count) override { count_ = count; }
-  bool Cancelled() override { return count_ >= at_; }
+  bool Continue() override { return count_ < at_; }
 
  private:
   int at_;

@@ -172,8 +172,7 @@ BOOL CDlg_ContractReports::OnInitDialog() {
   m_Subdivision.SetWindowText(code);
   m_MaxDays.SetWindowText("30");
 
-  WaitProgress progress;
-  if (!ReadAllContracts(_dog_base_v, progress)) {
+  if (!ReadBase()) {
     OnCancel();
     return TRUE;
   }
@@ -379,8 +378,12 @@ void CDlg_ContractReports::OnBtnStatementXls() {
 
 void CDlg_ContractReports::OnBtnLoadStatementToContracts() {
   if (!LogWritingButton("Загрузить сведения выписки в договоры")) return;
-  WaitProgress progress;
-  LoadStatementToContracts(_vip_v, progress);
+  int added = 0;
+  {
+    WaitProgress progress;
+    added = LoadStatementToContracts(_vip_v, progress);
+  }
+  if (added > 0) ReadBase();
 }
 
 void CDlg_ContractReports::OnBtnDistribute() {
@@ -389,8 +392,18 @@ void CDlg_ContractReports::OnBtnDistribute() {
   m_MaxDays.GetWindowText(days);
   CTime fromDay;
   m_StatementDay.GetTime(fromDay);
+  int distributed = 0;
+  {
+    WaitProgress progress;
+    distributed = DistributeStatementPayments(days, fromDay, progress);
+  }
+  if (distributed > 0) ReadBase();
+}
+
+bool CDlg_ContractReports::ReadBase() {
+  _dog_base_v.Clear();
   WaitProgress progress;
-  DistributeStatementPayments(days, fromDay, progress);
+  return ReadAllContracts(_dog_base_v, progress);
 }
 
 void CDlg_ContractReports::StatementReport(const char* name, StatementList list) {

@@ -81,6 +81,9 @@ class CDlg_ContractReports : public CDialog {
   ContractReportFilter ReportFilter() const;
   // F12: "По дату" and the last-day picker shown or hidden, the statement part in view.
   void ToggleStatementPart();
+  // Reads every contract file into the base again, as the lists show it; false when the
+  // user stopped the reading, which leaves the base empty.
+  bool ReadBase();
 
   _DOG_LIST _dog_base_v;
   std::vector<_USER_REC> _isp_v;

@@ -7,6 +7,7 @@
 #include "common/path_keys.h"
 #include "contracts/document_text.h"
 #include "office/word_cell_writers.h"
+#include "refbooks/podr_info.h"
 
 namespace contract_template {
 
@@ -88,6 +89,26 @@ void BuildPaymentDocument(_DOG_REC& dog, int index, CString ContractType::*templ
   if (!kind || !HasTemplate(kind->*templateField, noTemplate)) return;
   BuildDocument(dog, kind->*templateField,
                 [&](WordSession& word) { fill(word, dog.plata_v[static_cast<size_t>(index)]); });
+}
+
+OfficeRequisites OwnRequisites() {
+  const PodrInfo& own = _PODRINFO;
+  return {own.ubp_name.IsEmpty() ? own.name : own.ubp_name, own.inn_ubp, own.kpp_ubp, own.adr, own.tel,
+          own.orfk_name, own.bik_ubp, own.rschet_ubp};
+}
+
+CString OfficeRequisites::Codes() const {
+  CString text;
+  if (!inn.IsEmpty()) text = "ИНН " + inn;
+  if (!kpp.IsEmpty()) text += (text.IsEmpty() ? "КПП " : " КПП ") + kpp;
+  return text;
+}
+
+CString OfficeRequisites::Supplier() const {
+  CString text = name;
+  for (const CString& part : {Codes(), address, phone.IsEmpty() ? CString() : "тел. " + phone})
+    if (!part.IsEmpty()) text += (text.IsEmpty() ? "" : ", ") + part;
+  return text;
 }
 
 void PutRow1(WordDriver table, const CString& text, int column) { WordPutCellRow1(table, text, column, 0, 0); }

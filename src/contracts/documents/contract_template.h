@@ -64,6 +64,17 @@ CString MoneySentence(double amount);
 void PutRow1(WordDriver table, const CString& text, int column);
 // Appends the text to a cell of the table (Word's column and row, from 1); fitLength as WordPutCell's.
 void PutCell(WordDriver table, const CString& text, int column, int row, int fitLength = 0);
+// The office's own requisites as the installation's settings (podr_info.xml) hold them:
+// the organisation's name, INN and KPP, its address and telephone, and its bank.
+struct OfficeRequisites {
+  CString name, inn, kpp, address, phone, bank, bik, account;
+  // "ИНН x КПП y", the parts that are set.
+  CString Codes() const;
+  // The name with its codes, address and telephone, as a supplier is printed.
+  CString Supplier() const;
+};
+OfficeRequisites OwnRequisites();
+
 // "(amount in words)", with a capital first letter.
 CString WordsInBrackets(double amount);
 // The head of a protocol or an act in three tables from the first: the contract's number

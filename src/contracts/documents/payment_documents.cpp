@@ -50,6 +50,15 @@ void _DOG_REC::PrintInvoice(int index) {
   BuildPaymentDocument(*this, index, &ContractType::tmpl_ch, "Для выбранного типа договора не указано имя файла-шаблона",
                        [this](WordSession& word, _PLATA_REC& doc) {
                          Tables tables(word);
+                         // The payee and the supplier: the office itself.
+                         const OfficeRequisites own = OwnRequisites();
+                         WordDriver payee = tables[1];
+                         PutCell(payee, own.bank, 1, 1);
+                         PutCell(payee, own.bik, 3, 1);
+                         PutCell(payee, own.Codes(), 1, 3);
+                         PutCell(payee, own.account, 3, 3);
+                         PutCell(payee, own.name, 1, 4);
+                         PutRow1(tables[2], own.Supplier(), 2);
                          CString number;
                          number.Format("%ld/%ld%s", static_cast<long>(nom), static_cast<long>(doc.nom),
                                        FormatDocSuffix(type, ps).GetString());

@@ -50,6 +50,14 @@ void _DOG_REC::PrintVatInvoice(int index) {
         PutRow1(title, number, 2);
         PutRow1(title, FormatDateInWords(doc.sf_data), 4);
         WordDriver parties = tables[2];
+        // The seller is the office itself and ships its own work.
+        const OfficeRequisites own = OwnRequisites();
+        CString sellerCodes;
+        sellerCodes.Format("%s / %s", own.inn.GetString(), own.kpp.GetString());
+        PutCell(parties, own.name, 2, 1);
+        PutCell(parties, own.address, 2, 2);
+        PutCell(parties, sellerCodes, 2, 3);
+        PutCell(parties, "он же", 2, 4);
         buyer.Format("%s, %s", org_name.GetString(), org_ur_adr.GetString());
         codes.Format("%s / %s", InnText(inn).GetString(), kpp.GetString());
         PutCell(parties, buyer, 2, 5);

@@ -254,7 +254,13 @@ void CDlg_ClientPayments::OnChangeVozvrat() {
   if (!pay || CWnd::GetFocus() != &m_ReturnSum) return;
   CString text;
   m_ReturnSum.GetWindowText(text);
-  const int corrections = SetReturnedPart(*pay, ReadTypedAmount(text));
+  double typed = 0.0;
+  if (!ReadTypedSum(text, typed)) {
+    AfxMessageBox(kRefusedAmount);
+    m_ReturnSum.SetWindowText(FormatMoney(pay->DS));
+    return;
+  }
+  const int corrections = SetReturnedPart(*pay, typed);
   SetDlgItemText(IDC_CPM_NET, FormatMoney(pay->DP - pay->DS));
   for (int i = 0; i < corrections; ++i) AfxMessageBox(dlg_client_payments::kIncorrect);
   if (corrections > 0) m_ReturnSum.SetWindowText(FormatMoney(pay->DS));
@@ -280,12 +286,14 @@ void CDlg_ClientPayments::OnBtnRaznesti() {
     AfxMessageBox("Не корректно указан промежутток между выставлением и оплатой счета!");
     return;
   }
-  const int distributed = DistributePayments(m_work, from, days);
-  if (distributed > 0) {
+  const PaymentDistribution distribution = DistributePayments(m_work, from, days);
+  if (distribution.paid > 0) {
     b_changed = true;
     FillList();
   }
-  text.Format("Разнесено %d платежей.", distributed);
+  text.Format("Разнесено %d платежей.", distribution.paid);
+  const CString left = UndistributedText(distribution.left);
+  if (!left.IsEmpty()) text += "\n\n" + left;
   AfxMessageBox(text);
 }
 

@@ -72,8 +72,11 @@ void CDlg_ClientSplitPayment::OnChangeAmount() {
   if (CWnd::GetFocus() != GetDlgItem(IDC_CSP_AMOUNT)) return;
   CString text;
   GetDlgItemText(IDC_CSP_AMOUNT, text);
-  text.Remove(' ');
-  sum_sel = ReadTypedAmount(text);
+  if (!ReadTypedSum(text, sum_sel)) {
+    AfxMessageBox(kRefusedAmount);
+    SetDlgItemText(IDC_CSP_AMOUNT, b_sum_typed ? FormatMoney(sum_sel) : CString());
+    return;
+  }
   b_sum_typed = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/legal_forms.h"
 #include "common/number_format.h"
+#include "contracts/client_payments.h"
 #include "contracts/contract_rules.h"
 #include "contracts/data/bank_directory.h"
 #include "contracts/document_text.h"
@@ -398,7 +399,11 @@ void CDlg_Contract::OnSumChanged(UINT id) {
   if (index < 0 || !Focused(static_cast<int>(id))) return;
   CString text;
   GetDlgItemText(static_cast<int>(id), text);
-  ContractSum(*p_DOG, index) = ReadContractSum(text);
+  if (!ReadContractSum(text, ContractSum(*p_DOG, index))) {
+    AfxMessageBox(kRefusedAmount);
+    SetDlgItemText(static_cast<int>(id), FormatMoney(ContractSum(*p_DOG, index)));
+    return;
+  }
   b_changed = 1;
   ShowTotal();
 }

@@ -4,6 +4,7 @@
 
 #include "common/amount_words.h"
 #include "common/number_format.h"
+#include "contracts/client_payments.h"
 #include "contracts/contract_rules.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/windows/contract_window_kit.h"
@@ -355,7 +356,11 @@ void CDlg_ContractPayment::OnChangeSum() {
   if (!Acting(m_Sum)) return;
   CString text;
   m_Sum.GetWindowText(text);
-  p_PLATA->sum = ReadContractSum(text);
+  if (!ReadContractSum(text, p_PLATA->sum)) {
+    AfxMessageBox(kRefusedAmount);
+    m_Sum.SetWindowText(FormatMoney(p_PLATA->sum));
+    return;
+  }
   SetDlgItemText(IDC_CP_WORDS, SumToWords(p_PLATA->sum, true));
   b_changed = true;
 }

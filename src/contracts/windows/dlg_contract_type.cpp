@@ -16,6 +16,7 @@
 #include "platform/win/file_dialog.h"
 #include "refbooks/podr_info.h"
 #include "ui/wait_dlg.h"
+#include "ui/wait_progress.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_contract_type {

@@ -26,13 +26,13 @@ std::vector<CString> CalcXmlFolderFiles(const CString& folder, bool subfolders) 
 }
 
 bool LoadCalcXmlFiles(std::vector<_VORUN_XML_EXPORT>& orgs, const std::vector<CString>& paths,
-                      const ImpZrXmlChecks& checks, BatchProgress* progress) {
+                      const ImpZrXmlChecks& checks, BulkProgress* progress) {
   orgs.clear();
   _VORUN_XML_EXPORT set;
   for (size_t n = 0; n < paths.size(); ++n) {
     if (progress) {
       progress->Step(paths[n], static_cast<int>(n) + 1);
-      if (progress->Cancelled()) return false;
+      if (!progress->Continue()) return false;
     }
     // The set is not cleared between files: every file adds to it.
     ApplyImpZrXmlChecks(set, checks);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "common/batch_progress.h"
+#include "common/bulk_progress.h"
 #include "common/id_name_item.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "platform/text/cstring.h"
@@ -31,7 +31,7 @@ std::vector<CString> CalcXmlFolderFiles(const CString& folder, bool subfolders);
 // by INN and runs CheckCritical. The progress, when given, hears of each file and may
 // cancel before the next one: then nothing read stays and false is returned.
 bool LoadCalcXmlFiles(std::vector<_VORUN_XML_EXPORT>& orgs, const std::vector<CString>& paths,
-                      const ImpZrXmlChecks& checks, BatchProgress* progress);
+                      const ImpZrXmlChecks& checks, BulkProgress* progress);
 
 // The key under which two objects of an organisation are the same: the name upper-case
 // without blanks, points, apostrophes and double quotes, then OKTMO, OKATO and KPP.

@@ -123,12 +123,12 @@ void StampTransfer(EnterpriseData& object, int32_t userId, CTime now) {
   }
 }
 
-bool TransferMarkedOrgs(std::vector<_VORUN_XML_EXPORT>& orgs, int32_t userId, BatchProgress* progress) {
+bool TransferMarkedOrgs(std::vector<_VORUN_XML_EXPORT>& orgs, int32_t userId, BulkProgress* progress) {
   ImpZrXmlServices& services = GetImpZrXmlServices();
   for (size_t i = 0; i < orgs.size(); ++i) {
     if (OrgMark(orgs[i]) != 1) continue;
     if (progress) {
-      if (progress->Cancelled()) return false;
+      if (!progress->Continue()) return false;
       CString number;
       number.Format("%d", static_cast<int>(i));
       progress->Step(number, static_cast<int>(i));
@@ -148,10 +148,10 @@ void TakeLoadMarks(EnterpriseData& object) {
       period.PARAM._baseFile = period.PARAM._loadMark;
 }
 
-bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userId, BatchProgress* progress) {
+bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userId, BulkProgress* progress) {
   for (size_t i = 0; i < orgs.size(); ++i) {
     if (progress) {
-      if (progress->Cancelled()) return false;
+      if (!progress->Continue()) return false;
       if (i % 100 == 0) {
         CString number;
         number.Format("%d", static_cast<int>(i));

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/batch_progress.h"
+#include "common/bulk_progress.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "model/user_spr.h"
 #include "platform/sys/ctime.h"
@@ -35,7 +35,7 @@ void StampTransfer(EnterpriseData& object, int32_t userId, CTime now);
 // Hands each object of each marked organisation, in order, to the site merge; an object
 // with a note on any report is kept back. The progress hears of each organisation and may
 // cancel before the next: false then.
-bool TransferMarkedOrgs(std::vector<_VORUN_XML_EXPORT>& orgs, int32_t userId, BatchProgress* progress);
+bool TransferMarkedOrgs(std::vector<_VORUN_XML_EXPORT>& orgs, int32_t userId, BulkProgress* progress);
 
 // Reports placed by hand carry their file in _loadMark: it becomes their _baseFile.
 void TakeLoadMarks(EnterpriseData& object);
@@ -48,7 +48,7 @@ void TakeLoadMarks(EnterpriseData& object);
 // copy named in LF (the first) or LF1. A base file that could not be written gives the
 // report the note "Ошибка записи файла %s" in place of its base file, which keeps it. With `remove`, RemoveImported follows. The
 // progress may cancel between organisations: false then, nothing removed.
-bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userId, BatchProgress* progress);
+bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userId, BulkProgress* progress);
 
 // Drops the reports that reached the base (their base file still loads) and the objects
 // and organisations left empty, then deletes the source files that no report left in

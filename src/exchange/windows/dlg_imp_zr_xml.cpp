@@ -23,6 +23,7 @@
 #include "ui/folder_dialog.h"
 #include "ui/list_window.h"
 #include "ui/wait_dlg.h"
+#include "ui/wait_progress.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_imp_zr_xml {
@@ -84,36 +85,23 @@ CString Amount(double value) {
 
 // The wait window of a load or a transfer: its title, the running item in its counter.
 // While it is open inner steps show no message boxes; the flags it found come back after.
-class WaitWindow : public BatchProgress {
+class WaitWindow : public WaitProgress {
  public:
-  explicit WaitWindow(const CString& title) : keepRunning_(g_bKeepRunning), batch_(g_bBatchMode) {
-    wait_.Create(IDD_WAIT, nullptr);
-    wait_.m_Title.SetWindowText(title);
-    wait_.ShowWindow(SW_SHOW);
-    g_bKeepRunning = 1;
+  explicit WaitWindow(const CString& title) : batch_(g_bBatchMode) {
+    Open(title);
     g_bBatchMode = 1;
   }
-  ~WaitWindow() override {
-    if (wait_.GetSafeHwnd()) wait_.DestroyWindow();
-    g_bKeepRunning = keepRunning_;
-    g_bBatchMode = batch_;
-  }
+  ~WaitWindow() override { g_bBatchMode = batch_; }
   // Folder loads name the file; the transfer counts organisations.
   void Step(const CString& text, int count) override {
     PumpPendingMessages();
-    if (!wait_.GetSafeHwnd()) return;
-    if (showText_) wait_.m_Title.SetWindowText(text);
-    wait_.m_Count.SetWindowText(Number(count));
-  }
-  bool Cancelled() override {
-    PumpPendingMessages();
-    return g_bKeepRunning == 0;
+    if (showText_) Title(text);
+    Count(Number(count));
   }
   void ShowFileNames() { showText_ = true; }
 
  private:
-  CWaitDlg wait_;
-  int32_t keepRunning_, batch_;
+  int32_t batch_;
   bool showText_ = false;
 };
 

@@ -80,7 +80,7 @@ bool AcceptableInn(const CString& inn) {
 }  // namespace register_import
 
 RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const RegisterImportFilter& filter,
-                                       CTime today, BatchProgress* progress) {
+                                       CTime today, BulkProgress* progress) {
   using namespace register_import;
   RegisterImportResult result;
   const CTime stamp = filter.stampChangeDate ? today : CTime();
@@ -95,13 +95,13 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
   for (size_t i = 0; i < files.size(); ++i) {
     if (progress) {
       progress->Step(files[i], static_cast<int>(i + 1));
-      if (progress->Cancelled()) return {RegisterImportEnd::Cancelled, {}, 0};
+      if (!progress->Continue()) return {RegisterImportEnd::Cancelled, {}, 0};
     }
     file.list.clear();
     file.load(files[i], filter.takeUl, filter.takeIp);
     std::vector<C_org>& records = taken.emplace_back();
     for (_EGR_REC& entry : file.list) {
-      if (progress && progress->Cancelled()) return {RegisterImportEnd::Cancelled, {}, 0};
+      if (progress && !progress->Continue()) return {RegisterImportEnd::Cancelled, {}, 0};
       if (entry.from_msp && filter.subject <= 0) return {RegisterImportEnd::NoSubject, {}, 0};
       if (!Passes(entry, filter)) continue;
       if (entry.from_msp) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/batch_progress.h"
+#include "common/bulk_progress.h"
 #include "payments/c_org.h"
 #include "payments/state_register/egr_rec.h"
 
@@ -39,4 +39,4 @@ C_org RegisterPayerRecord(_EGR_REC&& entry, CTime changeDate);
 // Reads the files one after the other, each parsed whole and its tree dropped before
 // the next; today is the local midnight the records are dated with.
 RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const RegisterImportFilter& filter,
-                                       CTime today, BatchProgress* progress);
+                                       CTime today, BulkProgress* progress);

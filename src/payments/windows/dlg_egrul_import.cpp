@@ -10,6 +10,7 @@
 #include "platform/win/screen_registry.h"
 #include "ui/folder_dialog.h"
 #include "ui/wait_dlg.h"
+#include "ui/wait_progress.h"
 #include "workspace/workspace_host.h"
 
 namespace dlg_egrul_import {
@@ -48,25 +49,17 @@ const bool egrulRegistered = RegisterDialogTemplate(DialogTemplate{
 
 // The wait window as the run's progress: the file's path, its number on the bar and in
 // the count; "Отмена" clears the continue flag, which the run asks after each pump.
-class WaitProgress : public BatchProgress {
+class RegisterProgress : public WaitProgress {
  public:
-  explicit WaitProgress(CWaitDlg& wait) : wait_(wait) {}
+  explicit RegisterProgress(CWaitDlg& wait) : WaitProgress(wait) {}
   void Step(const CString& text, int count) override {
     PumpPendingMessages();
-    if (!wait_.GetSafeHwnd()) return;
     CString number;
     number.Format("%d", count);
-    wait_.m_Title.SetWindowText(text);
-    wait_.m_Progress.SetPos(count);
-    wait_.m_Count.SetWindowText(number);
+    Title(text);
+    Position(count);
+    Count(number);
   }
-  bool Cancelled() override {
-    PumpPendingMessages();
-    return g_bKeepRunning == 0;
-  }
-
- private:
-  CWaitDlg& wait_;
 };
 
 CString ItemText(const CWnd& window, int id) {
@@ -134,10 +127,11 @@ void CDlg_EgrulImport::OnBtnLoadBase() {
   wait.m_Progress.SetRange32(0, static_cast<int>(files.size()));
   wait.m_Progress.SetStep(1);
   wait.ShowWindow(SW_SHOW);
-  g_bKeepRunning = 1;
-  WaitProgress progress(wait);
-  RegisterImportResult result = ReadRegisterFiles(files, filter, TodayMidnight(), &progress);
-  g_bKeepRunning = 0;
+  RegisterImportResult result;
+  {
+    RegisterProgress progress(wait);
+    result = ReadRegisterFiles(files, filter, TodayMidnight(), &progress);
+  }
   if (wait.GetSafeHwnd()) wait.DestroyWindow();
   if (result.end == RegisterImportEnd::NoSubject) AfxMessageBox("Не указан номер субъекта для импорта!");
   if (result.end != RegisterImportEnd::Done) return;

@@ -299,6 +299,7 @@ class ExcelRange : public ExcelPart {
   void SetNumberFormat(const std::string& format);
   std::string NumberFormat() const;
   void SetColumnWidth(double characters);
+  double ColumnWidth() const;
   ExcelRange* Sub(Area a) const { return new ExcelRange(app_, book_, sheet_, a); }
 
   BookPtr book_;
@@ -732,6 +733,15 @@ void ExcelRange::SetColumnWidth(double characters) {
       ->setPropertyValue("Width", Any(sal_Int32(pixels * 2540 / 96)));
 }
 
+// The width of the range's first column, in characters as SetColumnWidth takes them.
+double ExcelRange::ColumnWidth() const {
+  Reference<table::XColumnRowRange> range(Cells(), UNO_QUERY_THROW);
+  Reference<container::XIndexAccess> columns(range->getColumns(), UNO_QUERY_THROW);
+  sal_Int32 width = 0;
+  Reference<beans::XPropertySet>(columns->getByIndex(0), UNO_QUERY_THROW)->getPropertyValue("Width") >>= width;
+  return (width * 96.0 / 2540 - 5) / 7;
+}
+
 sal_Int32 VerticalJustify(LONG excel) {
   switch (excel) {
     case -4160: return table::CellVertJustify2::TOP;
@@ -778,7 +788,7 @@ void ExcelRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* r
     case kInterior: return SetDispatch(result, new ExcelInterior(app_, book_, sheet_, area_));
     case kColumnWidth:
       if (put) return SetColumnWidth(args.Double(0));
-      break;
+      return SetDouble(result, ColumnWidth());
     case kVerticalAlignment:
       if (!put) break;
       sheet_->buffer.FormatsRows();

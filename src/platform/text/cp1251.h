@@ -22,6 +22,10 @@ void ToUtf16(std::string_view text, char16_t* out);
 std::string FromUtf8(std::string_view text);
 std::string ToUtf8(std::string_view text);
 
+// A text of the DOS code page (866) in cp1251; signs cp1251 has not, the box-drawing
+// ones among them, become "?".
+std::string FromCp866(std::string_view text);
+
 // The Unicode code point of one cp1251 byte (the one unassigned byte 0x98 maps to U+0098, as on Windows).
 char32_t ToUnicode(unsigned char c);
 // The cp1251 byte of a code point, or '?' when the code page has none.
