@@ -17,7 +17,7 @@ const bool aboutRegistered = RegisterDialogTemplate(DialogTemplate{
     {
         {IDC_ABOUT_PRODUCT, "STATIC", "Vorun", SS_LEFT | SS_CENTERIMAGE, 40, 8, 182, 18},
         {IDC_ABOUT_VERSION, "STATIC", "", SS_LEFT, 40, 30, 182, 28},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 172, 62, 50, 15},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 172, 62, 50, 15},
     }});
 
 }  // namespace about_dlg

@@ -139,9 +139,14 @@ void CVorunDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_BTN_IMPORT, m_BtnImport);
 }
 
-// Enter and Escape neither close the window nor press a button.
+// Enter in the password field logs in; elsewhere Enter and Escape neither close the
+// window nor press a button.
 BOOL CVorunDlg::PreTranslateMessage(MSG* msg) {
   const bool key = msg->message >= WM_KEYDOWN && msg->message <= WM_CHAR;
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && !p_USER && GetFocus() == &m_Password) {
+    OnBtnLogin();
+    return TRUE;
+  }
   if (key && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }

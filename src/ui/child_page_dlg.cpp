@@ -9,8 +9,8 @@ namespace {
 const bool emptyPageRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_EMPTY_PAGE, "", WS_CHILD | DS_SETFONT, 0, 0, 186, 94, "MS Sans Serif", 8,
     {
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 129, 7, 50, 14},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 129, 24, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 129, 7, 50, 14},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 129, 24, 50, 14},
     }});
 
 }  // namespace
@@ -46,4 +46,9 @@ void CChildPageDlg::StretchToRightEdge(int id) {
   ScreenToClient(&rect);
   const int margin = 2;
   control->MoveWindow(rect.left, rect.top, std::max(client.right - margin - rect.left, 0), rect.Height());
+}
+
+BOOL CChildPageDlg::PreTranslateMessage(MSG* msg) {
+  if (m_bPassEscape && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
+  return CDialog::PreTranslateMessage(msg);
 }

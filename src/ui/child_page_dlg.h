@@ -18,11 +18,14 @@ class CChildPageDlg : public CDialog {
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
   void OnOK() override {}
   void OnCancel() override {}
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // Each set to 1: commands, control events or notifications also go to the parent.
   BYTE m_bForwardCommands = 0;
   BYTE m_bForwardEvents = 0;
   BYTE m_bForwardNotifications = 0;
+  // Set to 1: Escape goes on to the window that holds the page, which closes on it.
+  BYTE m_bPassEscape = 0;
 
   // Stretches the child control from its left edge to the page's right edge, so that a
   // field at the right of a page never lies past it, whatever the page's width.

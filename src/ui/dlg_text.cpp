@@ -11,8 +11,8 @@ const bool textRegistered = RegisterDialogTemplate(DialogTemplate{
     {
         {IDC_TEXT_EDIT, "EDIT", "",
          ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 2, 2, 395, 99},
-        {IDOK, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 2, 107, 32, 16},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 365, 107, 32, 16},
+        {IDOK, "BUTTON", "ОК", BS_PUSHBUTTON | WS_TABSTOP, 2, 107, 32, 16},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 365, 107, 32, 16},
     }});
 
 }  // namespace

@@ -14,7 +14,7 @@ const bool listWindowRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_LIST_WINDOW, "Перечень", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 320, 222,
     "MS Sans Serif", 8,
     {
-        {IDOK, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 186, 200, 60, 16},
+        {IDOK, "BUTTON", "ОК", BS_PUSHBUTTON | WS_TABSTOP, 186, 200, 60, 16},
         {IDC_LIST_DETAIL, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_BORDER, 7, 166,
          306, 28},
         {IDC_LIST_ROWS, "SysListView32", "",

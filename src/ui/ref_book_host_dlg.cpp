@@ -35,7 +35,9 @@ BOOL CRefBookHostDlg::OnInitDialog() {
   // A mode without a page leaves the window empty until the user closes it.
   if (maker == PageMakers().end()) return TRUE;
   std::unique_ptr<CChildPageDlg> page = maker->second(*this);
-  if (!page || !page->Create(page->GetTemplateId(), this)) return TRUE;
+  if (!page) return TRUE;
+  page->m_bPassEscape = 1;
+  if (!page->Create(page->GetTemplateId(), this)) return TRUE;
   m_pPage = std::move(page);
   m_pPage->ShowWindow(SW_SHOW);
   return TRUE;

@@ -713,7 +713,7 @@ void CVirtualGridCtrl::SetEditMode(BOOL on) {
   titleTip_.Hide();
   if (on) {
     if (allowEdit_ && m_hWnd && IsWindowEnabled() && IsWindowVisible()) ShowEdit();
-  } else if (editing_) {
+  } else if (editing_ && !applying_) {
     ApplyEdit();
     HideEdit();
   }
@@ -744,14 +744,17 @@ void CVirtualGridCtrl::UpdateEdit(bool activate) {
 }
 
 void CVirtualGridCtrl::ApplyEdit() {
-  if (readOnly_ || !edit_ || !edit_->m_hWnd || !CanEditText(editCell_)) return;
+  if (applying_ || readOnly_ || !edit_ || !edit_->m_hWnd || !CanEditText(editCell_)) return;
   CString text;
   edit_->GetWindowText(text);
   record_.text = text;
   try {
+    applying_ = true;
     Notify(GRID_SETEDITTEXT, editCell_);
+    applying_ = false;
     edit_->SetWindowText(record_.text);
   } catch (...) {
+    applying_ = false;
     // The parent refused the text: the cell stays in view with its editor.
     MakeCellVisible(focus_);
     if (editing_) edit_->SetFocus();

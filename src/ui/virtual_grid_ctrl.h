@@ -223,6 +223,9 @@ class CVirtualGridCtrl : public CWnd {
   std::unique_ptr<CGridEdit> edit_;
   GridCell editCell_;
   bool editing_ = false;
+  // While the parent takes the edited text (and may show a message refusing it), the
+  // editor's focus loss to that message neither applies nor closes the edit a second time.
+  bool applying_ = false;
   struct ColumnResize {
     bool active = false;
     GridHeaderSection* section = nullptr;

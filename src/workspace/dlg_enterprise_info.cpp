@@ -90,7 +90,7 @@ const bool dialogRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_EI_TASK_ADD, "BUTTON", "Добавить", kPush, 361, 237, 50, 14},
         {IDC_EI_TASK_PROPERTIES, "BUTTON", "Свойства", kPush, 361, 253, 50, 14},
         {IDC_EI_TASK_DELETE, "BUTTON", "Удалить", kPush, 361, 269, 50, 14},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 286, 56, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 286, 56, 14},
         {IDC_EI_DOCUMENTS, "BUTTON", "Документы", kPush, 86, 286, 56, 14},
         {IDC_EI_CHARGES, "BUTTON", "Начисления", kPush, 144, 286, 56, 14},
         {IDC_EI_CONTRACTS, "BUTTON", "Договоры", kPush, 202, 286, 56, 14},

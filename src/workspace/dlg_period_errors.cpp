@@ -76,7 +76,7 @@ DialogTemplate ErrorsTemplate() {
       {IDC_PE_LIFT_ERROR, "BUTTON", "Снять", kPush, 354, 223, 52, 15},
       {IDC_PE_ERROR_TEXT, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_BORDER, 14, 263,
        392, 36},
-      {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 300, 310, 52, 15},
+      {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 300, 310, 52, 15},
       {IDCANCEL, "BUTTON", "Отмена", kPush, 356, 310, 52, 15},
   };
   t.items.insert(t.items.end(), std::begin(rest), std::end(rest));

@@ -40,7 +40,7 @@ const bool paramsRegistered = RegisterDialogTemplate(DialogTemplate{
         {-1, "BUTTON", "Платежи предприятия", BS_GROUPBOX, 7, 136, 208, 58},
         {IDC_PP_REGISTRY, "BUTTON", "Реестр платежей", BS_PUSHBUTTON | WS_TABSTOP, 14, 150, 194, 16},
         {IDC_PP_IMPORT, "BUTTON", "Импорт аванс.платежей", BS_PUSHBUTTON | WS_TABSTOP, 14, 170, 194, 16},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 104, 202, 52, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 104, 202, 52, 16},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 162, 202, 52, 16},
     }});
 

@@ -206,8 +206,9 @@ void CSettingsDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_ST_LIMIT_DATE, m_LimitDate);
 }
 
+// Enter is swallowed; Escape closes the reference-book window.
 BOOL CSettingsDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) return TRUE;
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return TRUE;
   return CChildPageDlg::PreTranslateMessage(msg);
 }
 

@@ -37,8 +37,8 @@ TEST(RefBookWindow, OpensFromTheButtonAndTheSystemCommand) {
   EXPECT_EQ(boxes.texts.size(), 2u);
 }
 
-// The settings are the window's first tab; what was typed and not saved is gone once
-// the window has closed.
+// The settings are the window's first tab; Enter on it does nothing, Escape closes the
+// window, and what was typed and not saved is gone once the window has closed.
 TEST(RefBookWindow, SettingsAreTheFirstTab) {
   AppTree tree;
   tree.WriteUsers();
@@ -56,12 +56,16 @@ TEST(RefBookWindow, SettingsAreTheFirstTab) {
       EXPECT_EQ(D::Text(settings, IDC_ST_NAME), "Подразделение");
       D::Retype(settings, IDC_ST_NAME, "Другое");
       EXPECT_EQ(_PODRINFO.name, "Другое");
-      window.SendMessage(WM_CLOSE);
+      D::PressKey(settings, VK_RETURN);
+      EXPECT_FALSE(books.IsEnded());
+      D::PressKey(settings, VK_ESCAPE);
+      EXPECT_TRUE(books.IsEnded());
     });
     D::Click(&main, IDC_BTN_REFBOOKS);
     main.p_USER = nullptr;
   });
   SetSettingsPageMaker(nullptr);
+  EXPECT_EQ(driver.unendedModals, 0);
   EXPECT_EQ(_PODRINFO.name, "Подразделение");
 }
 

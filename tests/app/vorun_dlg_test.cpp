@@ -112,12 +112,14 @@ TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndNoBuiltInUser) {
     const char* user;
     const char* password;
     const char* message;  // "" for a login
+    bool enter;  // Enter in the password field, else a click on "ВХОД"
   };
   const Case cases[] = {
-      {"Роль 3", "", "Введите пароль!"},
-      {"Роль 3", "пароль 2", "Введите правильный пароль."},
-      {"", "пароль 3", "Выберите пользователя!\nВозможно список пользователей изменен и необходимо перезапустить программу."},
-      {"Роль 3", "пароль 3", ""},
+      {"Роль 3", "", "Введите пароль!", true},
+      {"Роль 3", "пароль 2", "Введите правильный пароль.", false},
+      {"", "пароль 3", "Выберите пользователя!\nВозможно список пользователей изменен и необходимо перезапустить программу.", true},
+      {"Роль 3", "пароль 3", "", true},
+      {"Роль 3", "пароль 3", "", false},
   };
   for (const Case& c : cases) {
     AppTree tree;
@@ -130,9 +132,8 @@ TEST(MainWindowLogin, EmptyWrongAndRightPasswordsAndNoBuiltInUser) {
       EXPECT_EQ(main.m_UserList.FindStringExact(-1, "Кузнецов"), -1);  // the built-in user
       if (*c.user) D::Choose(&main, IDC_USER_LIST, main.m_UserList.FindStringExact(-1, c.user));
       D::Type(&main, IDC_PASSWORD, c.password);
-      D::PressKey(&main, VK_RETURN);  // Enter does not log in
-      EXPECT_TRUE(boxes.texts.empty());
-      D::Click(&main, IDC_LOGIN);
+      if (c.enter) D::PressKey(&main, VK_RETURN);
+      else D::Click(&main, IDC_LOGIN);
       const bool in = !*c.message;
       EXPECT_EQ(boxes.texts, in ? std::vector<std::string>{} : std::vector<std::string>{c.message}) << c.user;
       EXPECT_EQ(main.p_USER != nullptr, in);

@@ -1,6 +1,6 @@
 // The contract reports window over a contract folder of its own: the filter boxes it
 // fills from the base, the action log of its buttons, the rights of the buttons that
-// write contract files, F12, Escape and the statement load.
+// write contract files, F12, Escape closing it and the statement load.
 
 #include "contract_reports/windows/dlg_contract_reports.h"
 
@@ -288,7 +288,7 @@ TEST_F(ContractReportsWindowTest, WritingButtonsRefusedToOtherRoles) {
   EXPECT_EQ(ReadBytes(ContractFile(kA)), before);
 }
 
-TEST_F(ContractReportsWindowTest, F12ShowsTheStatementPartAndEscapeNeverCloses) {
+TEST_F(ContractReportsWindowTest, F12ShowsTheStatementPartAndEscapeCloses) {
   Run([&](CDlg_ContractReports& w) {
     EXPECT_FALSE(w.GetDlgItem(IDC_CR_BY_DATE)->IsWindowVisible());
     D::PressKey(&w, VK_F12);
@@ -300,7 +300,7 @@ TEST_F(ContractReportsWindowTest, F12ShowsTheStatementPartAndEscapeNeverCloses) 
     EXPECT_FALSE(w.GetDlgItem(IDC_CR_BY_DATE)->IsWindowVisible());
     EXPECT_FALSE(w.GetDlgItem(IDC_CR_STMT_LAST_DAY)->IsWindowVisible());
     D::PressKey(&w, VK_ESCAPE);
-    EXPECT_FALSE(w.IsEnded());
+    EXPECT_TRUE(w.IsEnded());
   });
 }
 

@@ -127,6 +127,19 @@ TEST_F(ReportsWindow, OpensWithTheUsersAndTheDocumentTypes) {
   });
 }
 
+// Escape closes the window wherever the focus is, as its Cancel does.
+TEST_F(ReportsWindow, EscapeClosesTheWindow) {
+  for (int id : {IDC_REP_DATE_FROM, IDC_REP_INSPECTOR, IDC_REP_DOC_TYPE, IDC_REP_ERR_LIST}) {
+    bool ended = false;
+    Run([&](CDlg_Reports& w) {
+      w.GetDlgItem(id)->SetFocus();
+      D::PressKey(&w, VK_ESCAPE);
+      ended = w.IsEnded();
+    });
+    EXPECT_TRUE(ended) << id;
+  }
+}
+
 TEST_F(ReportsWindow, TheCountGoesIntoAWorkbook) {
   g_Users.users[0].id = kAllUsersId;
   AddSite("005260000001", 1,

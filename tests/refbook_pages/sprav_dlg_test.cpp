@@ -1,5 +1,5 @@
-// The reference-book window: its eleven tabs in order, Escape and confirmed rows leave it
-// open, the close box ends it.
+// The reference-book window: its eleven tabs in order, confirmed rows leave it open,
+// Escape in any page and the close box end it.
 
 #include "page_test_support.h"
 #include "refbooks/classifiers.h"
@@ -32,23 +32,14 @@ TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(TabTitle(window.m_tabs, i), titles[i]) << i;
     EXPECT_EQ(window.m_tabs.GetCurSel(), 0);
     EXPECT_NE(window.GetIcon(TRUE), nullptr);
-    // Escape in a page, and a confirmed row of a page, leave the window open.
+    // A confirmed row of a page leaves the window open.
     window.m_tabs.SelectPage(10);
     auto* okved = static_cast<CSpravOkvedDlg*>(window.m_pages[10].get());
-    okved->m_list.SetFocus();
-    D::PressKey(okved, VK_ESCAPE);
     D::ClickListItem(okved, IDC_OKVED_LIST, 0, 1, true);
     D::Pump();
-    // The fuel page passes Escape on to the window, which does not close on it either.
     window.m_tabs.SelectPage(3);
     auto* topl = static_cast<CSpravToplDlg*>(window.m_pages[3].get());
-    topl->m_fuels.SetFocus();
-    D::PressKey(topl, VK_ESCAPE);
     D::ClickListItem(topl, IDC_TOPL_FUELS, 0, 1, true);
-    D::Pump();
-    // The OKTMO page passes Escape on as well: its picker closes, this window does not.
-    window.m_tabs.SelectPage(8);
-    D::PressKey(window.m_pages[8].get(), VK_ESCAPE);
     D::Pump();
     stillOpen = !window.IsEnded();
     window.SendMessage(WM_CLOSE);
@@ -57,6 +48,31 @@ TEST_F(SpravDlgTest, OpensElevenTabsInOrderWithTheSettingsFirst) {
   topl_v = {{1, "Бензин", "т", 0.75, 1.3, 2018}};
   EXPECT_EQ(window.DoModal(), IDCANCEL);
   EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(driver_.unendedModals, 0);
+}
+
+// Escape closes the window from every page: those that swallowed it, those that passed it
+// on, and those that leave it to the page's own dialog handling.
+TEST_F(SpravDlgTest, EscapeInAnyPageClosesTheWindow) {
+  okved2_v = {{"01", "Растениеводство"}};
+  topl_v = {{1, "Бензин", "т", 0.75, 1.3, 2018}};
+  for (int page : {10, 3, 8, 2, 5}) {
+    CSpravDlg window;
+    bool ended = false;
+    driver_.OnModal(IDD_SPRAV, [&](CDialog&) {
+      window.m_tabs.SelectPage(page);
+      CWnd* shown = window.m_pages[static_cast<size_t>(page)].get();
+      for (CWnd* child : shown->Children())
+        if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowVisible() && child->IsWindowEnabled()) {
+          child->SetFocus();
+          break;
+        }
+      D::PressKey(shown, VK_ESCAPE);
+      ended = window.IsEnded();
+    });
+    EXPECT_EQ(window.DoModal(), IDCANCEL) << page;
+    EXPECT_TRUE(ended) << page;
+  }
   EXPECT_EQ(driver_.unendedModals, 0);
 }
 

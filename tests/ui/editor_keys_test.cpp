@@ -19,7 +19,7 @@ const bool editorHostRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_EDITOR_HOST, "Редакторы", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 260, 190,
     "MS Sans Serif", 8,
     {
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 136, 170, 55, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 136, 170, 55, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 198, 170, 55, 14},
     }});
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/win/test_driver.h"
+#include "test_support.h"
 #include "ui/grid_edit.h"
 #include "kit_driver.h"
 #include "ui/virtual_grid_ctrl.h"
@@ -21,6 +23,7 @@ class Page : public CWnd {
   std::vector<int> refused;  // columns that refuse the cursor
   bool readOnly = false;
   bool refuseEdit = false;  // -151 throws, as a page that rejects the value
+  bool refuseWithMessage = false;  // and says so in a message box first
   CString rewrite;  // what -151 writes back, when set
   GridNotifyRecord last;  // the record of the latest -163 or -172
 
@@ -39,6 +42,7 @@ class Page : public CWnd {
     if (code == GRID_SETEDITTEXT) {
       if (refuseEdit) {
         codes.push_back(code);
+        if (refuseWithMessage) AfxMessageBox("Недопустимое значение", MB_OK);
         throw std::runtime_error("rejected");
       }
       edited = r->text;
@@ -241,6 +245,52 @@ TEST_F(GridTest, ALongCellTextIsDrawnWholeRightAlignedUpToItsEnd) {
   for (int x = 80; x < 94; ++x)
     for (int y = 0; y < 17; ++y) inkNearTheRight |= dc.GetPixel(x, y) != RGB(255, 255, 255);
   EXPECT_TRUE(inkNearTheRight);
+}
+
+// A message box takes the focus while it is shown, as on a display: a window of its own
+// that is active and focused until it is answered.
+class FocusTakingBoxes : public MessageRecorder {
+ public:
+  int MessageBox(const char* text, const char* caption, unsigned type) override {
+    CWnd box;
+    box.Create("Page", "", WS_VISIBLE, CRect(500, 0, 600, 50), nullptr, 0);
+    box.SetActiveWindow();
+    box.SetFocus();
+    WinTestDriver::Pump();
+    const int answer = MessageRecorder::MessageBox(text, caption, type);
+    box.DestroyWindow();
+    return answer;
+  }
+};
+
+// However the edit of a refused text ends (Enter, Tab, Escape, a click on another cell),
+// the refusal is said once: the editor's focus loss to the message applies nothing again.
+TEST_F(GridTest, ARefusedTextIsSaidOnceHoweverTheEditEnds) {
+  page.refuseEdit = page.refuseWithMessage = true;
+  const CRect other = grid.GetCellRect(GridCell{3, 4});
+  const std::function<void()> ends[] = {
+      [&] { Press(VK_RETURN); },
+      [&] { Press(VK_TAB); },
+      [&] { Press(VK_ESCAPE); },
+      [&] {
+        WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, other.left + 3, other.top + 3);
+        WinTestDriver::Mouse(&grid, WM_LBUTTONUP, other.left + 3, other.top + 3);
+      },
+  };
+  for (size_t i = 0; i < std::size(ends); ++i) {
+    FocusTakingBoxes boxes;
+    page.SetActiveWindow();
+    WinTestDriver::Pump();
+    grid.SetFocus();
+    grid.SetFocusCell(GridCell{1, 1});
+    Press(VK_F2);
+    ASSERT_TRUE(grid.IsEditing()) << i;
+    WinTestDriver::TypeHere(&page, "abc");
+    ends[i]();
+    WinTestDriver::Pump();
+    EXPECT_EQ(boxes.texts.size(), 1u) << i;
+    EXPECT_FALSE(grid.IsEditing()) << i;
+  }
 }
 
 }  // namespace

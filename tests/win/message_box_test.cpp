@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMessageBox>
 #include <algorithm>
 #include <functional>
@@ -87,6 +89,46 @@ TEST(MessageBox, AWindowDestroyedUnderTheBoxLeavesAnAnswer) {
   WinTestDriver::Pump();
   OnBox([&](QMessageBox&) { owner->DestroyWindow(); });
   EXPECT_EQ(AfxMessageBox("Сохранить изменения?", MB_YESNOCANCEL), IDCANCEL);
+}
+
+// A box over a dialog takes the keyboard as it shows: Enter and Escape answer the box and
+// never reach the dialog behind, whose default button would close it.
+TEST(MessageBox, EnterAndEscapeAnswerTheBoxNotTheDialogBehindIt) {
+  WinTestDriver driver;
+  LayerBoxes layer;
+  CSampleDlg owner;
+  ASSERT_TRUE(owner.Create(IDD_SAMPLE, nullptr));
+  owner.ShowWindow(SW_SHOW);
+  owner.SetActiveWindow();
+  WinTestDriver::Pump();
+  owner.GetDlgItem(IDC_NAME)->SetFocus();
+  const struct {
+    Qt::Key key;
+    int answer;
+  } cases[] = {{Qt::Key_Return, IDYES}, {Qt::Key_Escape, IDNO}};
+  for (const auto& c : cases) {
+    bool focusInBox = false;
+    OnBox([&](QMessageBox& box) {
+      // The window system's activation of the box arrives as events.
+      for (int i = 0; i < 10 && !(QApplication::focusWidget() && box.isAncestorOf(QApplication::focusWidget())); ++i)
+        QApplication::processEvents();
+      QWidget* focus = QApplication::focusWidget();
+      focusInBox = focus && box.isAncestorOf(focus);
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier), release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+      QPointer<QMessageBox> shown = &box;
+      QApplication::sendEvent(focus ? focus : &box, &press);
+      if (shown) QApplication::sendEvent(focus ? focus : &box, &release);
+      // A key the box did not take would leave it open: closed here, so that the test ends.
+      if (shown && shown->isVisible()) shown->reject();
+    });
+    EXPECT_EQ(AfxMessageBox("Сохранить изменения?", MB_YESNO | MB_ICONQUESTION), c.answer) << c.answer;
+    EXPECT_TRUE(focusInBox);
+    EXPECT_TRUE(owner.IsWindowVisible()) << c.answer;
+    WinTestDriver::Pump();
+    // The focus is back where it was in the dialog.
+    EXPECT_EQ(CWnd::GetFocus(), owner.GetDlgItem(IDC_NAME)) << c.answer;
+  }
+  owner.DestroyWindow();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_ROWS, "SysListView32", "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP,
          7, 42, 246, 96},
         {IDC_DETAILS, "BUTTON", "Подробнее...", BS_PUSHBUTTON | WS_TABSTOP, 7, 146, 60, 16},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 136, 146, 55, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 136, 146, 55, 16},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 198, 146, 55, 16},
     }});
 
@@ -26,7 +26,7 @@ const bool registeredDetails = RegisterDialogTemplate(DialogTemplate{
     "MS Sans Serif", 8,
     {
         {IDC_NOTE, "STATIC", "Ёмкость: 15 м3, «ёлка» №5", SS_CENTER, 7, 7, 146, 20},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 52, 36, 55, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 52, 36, 55, 16},
     }});
 
 }  // namespace

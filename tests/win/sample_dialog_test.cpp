@@ -144,6 +144,31 @@ TEST(SampleDialog, EnterEndsWithOkAndEscapeWithCancel) {
   EXPECT_EQ(driver.unendedModals, 0);
 }
 
+// A window with neither a default button nor an OK button stays open on Enter in an
+// edit, and Escape still closes it.
+TEST(SampleDialog, EnterWithoutDefaultOrOkButtonLeavesTheWindowOpen) {
+  static const bool registered = RegisterDialogTemplate(DialogTemplate{
+      9017, "Без кнопки по умолчанию", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 160, 60,
+      "MS Sans Serif", 8,
+      {
+          {IDC_NAME, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 146, 12},
+          {IDC_DETAILS, "BUTTON", "Подробнее...", BS_PUSHBUTTON | WS_TABSTOP, 7, 36, 60, 16},
+      }});
+  ASSERT_TRUE(registered);
+  WinTestDriver driver;
+  CDialog dlg(9017);
+  bool open = false;
+  driver.OnNextModal([&](CDialog& shown) {
+    D::Type(&shown, IDC_NAME, "Петров");
+    D::PressKey(&shown, VK_RETURN);
+    open = !shown.IsEnded();
+    D::PressKey(&shown, VK_ESCAPE);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(driver.unendedModals, 0);
+}
+
 TEST(SampleDialog, NestedModalAndMessageBoxRunToTheEnd) {
   WinTestDriver driver;
   MessageRecorder boxes;

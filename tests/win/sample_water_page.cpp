@@ -31,7 +31,7 @@ const bool waterTemplates =
             {1088, "BUTTON", "...", BS_PUSHBUTTON | BS_FLAT | WS_TABSTOP, 1, 42, 18, 16},
             {1255, "BUTTON", "Sinhr_РНВ", BS_PUSHBUTTON, 1, 158, 14, 14, 0, true},
             {1254, "BUTTON", "Sinhr_344", BS_PUSHBUTTON, 1, 184, 14, 14, 0, true},
-            {IDOK, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 1, 298, 18, 16, 0, true},
+            {IDOK, "BUTTON", "ОК", BS_PUSHBUTTON | WS_TABSTOP, 1, 298, 18, 16, 0, true},
             {-1, "STATIC", "Синонимы", SS_LEFT, 22, 231, 60, 8},
             {1066, "EDIT", "", kMemo, 22, 241, 120, 55},
             {-1, "STATIC", "Код 344 / 913", SS_RIGHT, 145, 229, 56, 8},

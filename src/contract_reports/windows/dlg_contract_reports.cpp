@@ -147,7 +147,6 @@ void CDlg_ContractReports::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlg_ContractReports::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) ToggleStatementPart();
   return CDialog::PreTranslateMessage(msg);
 }

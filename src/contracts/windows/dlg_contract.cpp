@@ -104,8 +104,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_DC_DEADLINE, "SysDateTimePick32", "", kPicker, 296, 276, 64, 12},
         {IDC_DC_NOTE, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
          6, 294, 408, 44},
-        {IDOK, "BUTTON", "OK", kButton, 290, 344, 60, 18},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 354, 344, 60, 18},
+        {IDOK, "BUTTON", "ОК", kButton, 290, 344, 60, 18},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 354, 344, 60, 18},
     }});
 
 // The text edits and the fields they write; a limit above 0 is the longest text taken.

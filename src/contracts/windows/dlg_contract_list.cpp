@@ -64,8 +64,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CL_EXPORT, "BUTTON", "Выгрузить", kButton, 334, 332, 50, 14},
         {IDC_CL_INFO_BTN, "BUTTON", "Сведения", kButton, 388, 332, 50, 14},
         {IDC_CL_ARCHIVE, "BUTTON", "Архив", kButton, 442, 332, 44, 14},
-        {IDOK, "BUTTON", "OK", kButton, 492, 290, 62, 16},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 492, 310, 62, 16},
+        {IDOK, "BUTTON", "ОК", kButton, 492, 290, 62, 16},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 492, 310, 62, 16},
     }});
 
 CString DateText(CTime t) { return t.Format("%d.%m.%Y"); }

@@ -57,8 +57,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CP_BASIS, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
          6, 128, 270, 48},
         {IDC_CP_PICK_BASIS, "BUTTON", "<-", kButton, 278, 128, 16, 14},
-        {IDOK, "BUTTON", "OK", kButton, 170, 182, 60, 18},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 234, 182, 60, 18},
+        {IDOK, "BUTTON", "ОК", kButton, 170, 182, 60, 18},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 234, 182, 60, 18},
     }});
 
 // The controls of the lock rules, and the edits among them, which freeze as read-only.

@@ -77,7 +77,7 @@ std::vector<DialogItem> Controls() {
     controls.push_back({row.open, "BUTTON", "!", kButton, 273, y, 18, 12});
     y += kRowStep;
   }
-  controls.push_back({IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 231, y + 6, 62, 16});
+  controls.push_back({IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 231, y + 6, 62, 16});
   return controls;
 }
 

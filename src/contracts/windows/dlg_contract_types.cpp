@@ -29,7 +29,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CTS_NEW_BASIS, "BUTTON", "Новый", kButton, 303, 144, 50, 14},
         {IDC_CTS_BASIS_PROPS, "BUTTON", "Свойства", kButton, 303, 162, 50, 14},
         {IDC_CTS_DELETE_BASIS, "BUTTON", "Удалить", kButton, 303, 180, 50, 14},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 291, 241, 62, 15},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 291, 241, 62, 15},
     }});
 
 const DWORD kExtended =

@@ -18,8 +18,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {-1, "STATIC", "Название", SS_LEFT, 7, 25, 60, 8},
         {IDC_PB_NAME, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7,
          35, 246, 56},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 125, 97, 62, 15},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 191, 97, 62, 15},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 125, 97, 62, 15},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 191, 97, 62, 15},
     }});
 
 }  // namespace dlg_payment_basis

@@ -43,8 +43,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_TP_ENTER_DOCS, "BUTTON", "Ввод документов", kButton, 106, 122, 88, 15},
         {IDC_TP_BUILD, "BUTTON", "Сформировать", kButton, 198, 122, 88, 15},
         {IDC_TP_FOLDER, "BUTTON", "Папка документов", kButton, 7, 151, 88, 17},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 165, 151, 62, 17},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 231, 151, 62, 17},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 165, 151, 62, 17},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 231, 151, 62, 17},
     }});
 
 // The selected entry's number, or the reset value while the list has no selection or

@@ -37,8 +37,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {-1, "STATIC", "Прим.:", SS_LEFT, 7, 116, 40, 8},
         {IDC_TK_NOTE, "EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
          7, 126, 286, 42},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 165, 174, 62, 16},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 231, 174, 62, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 165, 174, 62, 16},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 231, 174, 62, 16},
     }});
 
 CString TypeNumberText(int32_t number) {

@@ -77,8 +77,8 @@ const bool calcInfoRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CI_CODE, "EDIT", "", kShown, 474, 266, 122, 12},
         {-1, "STATIC", "Категория", SS_LEFT, 448, 284, 40, 8},
         {IDC_CI_CATEGORY, "EDIT", "", kShown, 492, 282, 30, 12},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 474, 312, 58, 16},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 538, 312, 58, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 474, 312, 58, 16},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 538, 312, 58, 16},
     }});
 
 const int kCategoryIds[] = {IDC_CI_STATIONARY, IDC_CI_MOBILE, IDC_CI_DISCHARGE, IDC_CI_STORM, IDC_CI_WASTE};

@@ -25,7 +25,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         RowLabel("Участок", 1), RowNumber(1), RowName(1),
         RowLabel("Ист. выброса", 2), RowNumber(2), RowName(2),
         RowLabel("Ист. выделения", 3), RowNumber(3), RowName(3),
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 234, 90, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 234, 90, 50, 14},
     }});
 
 }  // namespace dlg_inv_node_props

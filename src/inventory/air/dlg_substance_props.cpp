@@ -40,7 +40,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         Number(IDC_SUBST_G1 + 3, kQuarterX[3], 64),
         {-1, "STATIC", "Примечание:", SS_LEFT, 4, 82, 80, 8},
         {IDC_SUBST_NOTE, "EDIT", "", kNote, 4, 92, 268, 60},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 4, 158, 60, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 4, 158, 60, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 212, 158, 60, 14},
     }});
 

@@ -43,8 +43,8 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_TOP_REGISTERED, "BUTTON", "Регистрация", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 156, 60, 10},
         {IDC_TOP_REG_DATE, "SysDateTimePick32", "", kDate, 70, 155, 62, 12},
         {-1, "STATIC", "инспектор:", SS_LEFT, 138, 157, 45, 8},
-        {IDOK, "BUTTON", "OK", kButton, 7, 176, 50, 16},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 260, 176, 50, 16},
+        {IDOK, "BUTTON", "ОК", kButton, 7, 176, 50, 16},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 260, 176, 50, 16},
     }});
 
 CTime Today() { return DayOf(CTime::GetCurrentTime()); }

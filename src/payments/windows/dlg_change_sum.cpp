@@ -19,7 +19,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_CS_PREVIOUS, "EDIT", "", kShown, 90, 24, 82, 12},
         {-1, "STATIC", "Новая сумма", SS_LEFT, 8, 42, 76, 8},
         {IDC_CS_NEW, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 90, 40, 82, 12},
-        {IDOK, "BUTTON", "OK", BS_PUSHBUTTON | WS_TABSTOP, 48, 62, 60, 16},
+        {IDOK, "BUTTON", "ОК", BS_PUSHBUTTON | WS_TABSTOP, 48, 62, 60, 16},
         {IDCANCEL, "BUTTON", "Выход", BS_PUSHBUTTON | WS_TABSTOP, 112, 62, 60, 16},
     }});
 

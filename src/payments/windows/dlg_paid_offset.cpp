@@ -39,8 +39,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_PO_OKTMO_BOOK, "BUTTON", "справочник", kButton, 136, 46, 56, 12},
         {IDC_PO_PLACE, "EDIT", "", kShown, 40, 62, 360, 12},
         {-1, "STATIC", "В РАЗРАБОТКЕ", SS_CENTER, 0, 120, 544, 10},
-        {IDOK, "BUTTON", "OK", kButton, 410, 168, 60, 16},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 476, 168, 60, 16},
+        {IDOK, "BUTTON", "ОК", kButton, 410, 168, 60, 16},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 476, 168, 60, 16},
     }});
 
 const char* const kKinds[] = {"Выберите значение",      "1. Стационарные",   "2. Передвижные", "3. Сбросы",

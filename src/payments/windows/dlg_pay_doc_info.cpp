@@ -44,7 +44,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_PDI_CONFIRMED, "EDIT", "", kShown, kCountX, 152, kCountW, 12},
         {IDC_PDI_LIST_CONFIRMED, "BUTTON", "!", kButton, kListX, 151, kListW, 14},
         {IDC_PDI_PREV_YEAR, "BUTTON", "Уточнения поступлений предыдущего года", kButton, 7, 174, 160, 16},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 186, 174, 60, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 186, 174, 60, 16},
     }});
 
 CString DayText(const CTime& day) { return day.Format("%d.%m.%Y"); }

@@ -59,8 +59,8 @@ std::vector<DialogItem> SplitItems() {
       {IDC_SP_SEPARATE, "BUTTON", "Выделить сумму ...", kButton, 200, 214, 94, 14},
       {IDC_SP_PARTS, "SysListView32", "",
        LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP, 6, 232, 288, 70},
-      {IDOK, "BUTTON", "OK", kButton, 170, 308, 60, 16},
-      {IDCANCEL, "BUTTON", "Cancel", kButton, 234, 308, 60, 16},
+      {IDOK, "BUTTON", "ОК", kButton, 170, 308, 60, 16},
+      {IDCANCEL, "BUTTON", "Отмена", kButton, 234, 308, 60, 16},
   };
   items.insert(items.end(), below.begin(), below.end());
   return items;
@@ -77,8 +77,8 @@ const bool registered =
                                               {-1, "STATIC", "Выделяемая сумма:", SS_LEFT, 8, 26, 72, 8},
                                               {IDC_SA_AMOUNT, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP,
                                                84, 24, 84, 12},
-                                              {IDOK, "BUTTON", "OK", kButton, 44, 44, 60, 16},
-                                              {IDCANCEL, "BUTTON", "Cancel", kButton, 108, 44, 60, 16},
+                                              {IDOK, "BUTTON", "ОК", kButton, 44, 44, 60, 16},
+                                              {IDCANCEL, "BUTTON", "Отмена", kButton, 108, 44, 60, 16},
                                           }});
 
 }  // namespace dlg_split_payment

@@ -124,7 +124,7 @@ std::vector<DialogItem> Items() {
       {-1, "STATIC", "GUID", SS_LEFT, 218, 370, 20, 8},
       {IDC_PP_GUID, "EDIT", "", kShown, 240, 368, 170, 12},
       {IDC_PP_MAKE_NOTICE, "BUTTON", "Сформировать уведомление", kButton, 6, 388, 110, 14, 0, true},
-      {IDOK, "BUTTON", "OK", kButton, 300, 388, 62, 16},
+      {IDOK, "BUTTON", "ОК", kButton, 300, 388, 62, 16},
       {IDCANCEL, "BUTTON", "Отмена", kButton, 369, 388, 62, 16},
   };
   items.insert(items.end(), below.begin(), below.end());

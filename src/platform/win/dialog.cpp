@@ -235,6 +235,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
       button = focus;
       id = static_cast<UINT>(focus->GetDlgCtrlID());
     }
+    // A window with neither a default button nor an OK button is not closed by Enter.
+    if (!button && !defId_ && id == IDOK) return TRUE;
     if (!button || button->IsWindowEnabled())
       SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     return TRUE;

@@ -29,9 +29,12 @@ bool IsFirstReceiver(QWidget* widget) {
 }
 
 // The dialog-level key handling: PreTranslateMessage from the target up to its window.
+// Only a window of the program's own translates the keys of its screen window: a box of
+// the layer (a message box) is a window of its own, whose keys never reach the dialog it
+// stands over, so Enter answers the box and does not press the dialog's default button.
 bool TranslateKey(QWidget* widget, QKeyEvent* event) {
   CWnd* target = WndOfWidgetOrAncestor(widget);
-  if (!target) return false;
+  if (!target || target->GetWidget()->window() != widget->window()) return false;
   UINT vk = VirtualKeyOf(*event);
   if (!vk) return false;
   bool alt = event->modifiers() & Qt::AltModifier;

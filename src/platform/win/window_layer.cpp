@@ -20,8 +20,9 @@ class QtUiServices : public UiServices {
   int MessageBox(const char* text, const char* caption, unsigned type) override {
     // The box is a child of the window it stands over, which may be destroyed while the
     // box is shown (and the box with it): it lives on the heap and is watched.
+    QPointer<QWidget> behind = QApplication::activeWindow();
     QPointer<QMessageBox> box = new QMessageBox(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text),
-                                                QMessageBox::NoButton, QApplication::activeWindow());
+                                                QMessageBox::NoButton, behind);
     // The buttons carry the Russian texts of the platform's boxes.
     struct Choice {
       const char16_t* text;
@@ -47,7 +48,15 @@ class QtUiServices : public UiServices {
     for (const Choice& c : choices) buttons.push_back(box->addButton(QString::fromUtf16(c.text), c.role));
     size_t defaultIndex = (type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
     box->setDefaultButton(buttons[defaultIndex]);
+    // The box takes the keyboard as it shows, on its default button, also where no window
+    // manager activates new windows; Escape answers as its cancelling button.
+    box->setEscapeButton(EscapeButton(choices, buttons));
+    box->show();
+    box->activateWindow();
+    buttons[defaultIndex]->setFocus(Qt::ActiveWindowFocusReason);
     box->exec();
+    // The window behind takes the keyboard back, with the focus where it was.
+    if (behind && behind->isVisible()) behind->activateWindow();
     // The close box answers as Cancel does, or as the only button when there is no Cancel.
     int answer = choices.size() == 1 ? choices[0].answer : IDCANCEL;
     if (!box) return answer;
@@ -78,6 +87,15 @@ class QtUiServices : public UiServices {
 }
 
  private:
+  // Cancel, else No, else the only button; a box of several buttons without either has none.
+  template <typename Choice>
+  static QPushButton* EscapeButton(const std::vector<Choice>& choices, const std::vector<QPushButton*>& buttons) {
+    for (int wanted : {IDCANCEL, IDNO})
+      for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].answer == wanted) return buttons[i];
+    return choices.size() == 1 ? buttons[0] : nullptr;
+  }
+
   static QMessageBox::Icon IconOf(unsigned type) {
     switch (type & 0xF0) {
       case MB_ICONERROR: return QMessageBox::Critical;

@@ -483,7 +483,13 @@ CWnd* CWnd::SetFocus() {
   return previous;
 }
 
-CWnd* CWnd::GetFocus() { return WndOfWidgetOrAncestor(QApplication::focusWidget()); }
+// The focus in a box of the layer's own (a message box, a file dialog) is in no window of
+// the program, not in the window the box stands over.
+CWnd* CWnd::GetFocus() {
+  QWidget* focus = QApplication::focusWidget();
+  CWnd* wnd = WndOfWidgetOrAncestor(focus);
+  return wnd && wnd->GetWidget()->window() == focus->window() ? wnd : nullptr;
+}
 
 CWnd* CWnd::GetActiveWindow() { return WndOfWidget(QApplication::activeWindow()); }
 

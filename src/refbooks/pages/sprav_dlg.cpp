@@ -84,6 +84,8 @@ BOOL CSpravDlg::OnInitDialog() {
     // A page not there yet keeps its tab with an empty page, its buttons hidden.
     const bool placeholder = !page;
     if (placeholder) page = std::make_unique<CChildPageDlg>();
+    // Escape in any page closes the window.
+    page->m_bPassEscape = 1;
     if (!page->Create(page->GetTemplateId() ? page->GetTemplateId() : UINT(IDD_EMPTY_PAGE), this)) continue;
     if (placeholder) {
       for (CWnd* child : page->Children()) child->ShowWindow(SW_HIDE);
@@ -94,12 +96,6 @@ BOOL CSpravDlg::OnInitDialog() {
   }
   m_tabs.DeletePage(0);
   return TRUE;
-}
-
-// Escape goes past the dialog's own key handling, so it never closes the window.
-BOOL CSpravDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
 }
 
 void CSpravDlg::OnPaint() {

@@ -41,7 +41,6 @@ class CSpravDlg : public CDialog {
   CSpravOkatoDlg m_okato;
 
   BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override {}
 
  protected:

@@ -35,8 +35,8 @@ const bool templatesRegistered =
             {-1, "STATIC", "ОКАТО", SS_LEFT, 7, 9, 28, 8},
             {IDC_PROPS_CODE, "EDIT", "", WS_BORDER | ES_READONLY | ES_NUMBER, 37, 7, 80, 12},
             {IDC_PROPS_NAME, "EDIT", "", kEdit, 7, 24, 260, 12},
-            {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 42, 50, 14},
-            {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 217, 42, 50, 14},
+            {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 42, 50, 14},
+            {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 217, 42, 50, 14},
         }});
 
 // A filter acts on an empty text or from three characters on.

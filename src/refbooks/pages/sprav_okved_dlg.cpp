@@ -128,7 +128,6 @@ bool CSpravOkvedDlg::PostChosen() {
 void CSpravOkvedDlg::OnOK() { PostChosen(); }
 
 BOOL CSpravOkvedDlg::PreTranslateMessage(MSG* msg) {
-  if (IsKey(msg, VK_ESCAPE)) return TRUE;
   const bool confirm = IsDoubleClickOn(msg, m_list) || IsKeyIn(msg, VK_RETURN, m_list) ||
                        IsKeyIn(msg, VK_RETURN, *GetDlgItem(IDC_OKVED_NAME));
   if (confirm && !PostChosen()) return TRUE;

@@ -272,7 +272,6 @@ bool CSpravOthodDlg::ConfirmFromList() {
 }
 
 BOOL CSpravOthodDlg::PreTranslateMessage(MSG* msg) {
-  if (IsKey(msg, VK_ESCAPE)) return TRUE;
   if (IsKey(msg, VK_F12_KEY)) {
     ToggleAdmin();
     return TRUE;

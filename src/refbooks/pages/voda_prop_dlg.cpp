@@ -52,8 +52,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {1074, "EDIT", "", kNumber, 325, 187, 54, 12},
         {-1, "STATIC", "Норматив платы в 2018 году, р", kLabel, 150, 204, 172, 8},
         {1075, "EDIT", "", kNumber, 325, 202, 54, 12},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 2, 220, 50, 14},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 325, 220, 54, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 2, 220, 50, 14},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 325, 220, 54, 14},
     }});
 
 const int kEdits[] = {1066, 1064, 1063, 1069, 1070, 1071, 1072, 1076, 1077, 1068, 1065, 1067, 1073, 1074, 1075};

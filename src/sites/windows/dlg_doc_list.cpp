@@ -47,7 +47,7 @@ const bool docListRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_DOC_ADD_TO_OBJ, "BUTTON", "Добавить в выбранный объект", kButton, 6, 406, 124, 16},
         {IDC_DOC_IMP_NEW, "BUTTON", "Импорт как новый объект", kButton, 134, 406, 116, 16},
         {IDC_DOC_ERRORS, "BUTTON", "Ошибки", kButton, 254, 406, 60, 16},
-        {IDOK, "BUTTON", "OK", kButton | BS_DEFPUSHBUTTON, 534, 406, 60, 16},
+        {IDOK, "BUTTON", "ОК", kButton | BS_DEFPUSHBUTTON, 534, 406, 60, 16},
     }});
 
 CString Number(long value) {

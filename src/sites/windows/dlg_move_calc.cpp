@@ -34,8 +34,8 @@ const bool moveRegistered = RegisterDialogTemplate(DialogTemplate{
         {-1, "STATIC", "в выбранную площадку:", SS_LEFT, 142, 10, 154, 8},
         {IDC_MOVE_OBJECTS, "SysListView32", "", kList, 142, 22, 154, 100},
         {IDC_MOVE_CALCS, "SysListView32", "", kList, 142, 126, 154, 104},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 6, 236, 60, 16},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 236, 236, 60, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 6, 236, 60, 16},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 236, 236, 60, 16},
     }});
 
 CString Number(long value) {

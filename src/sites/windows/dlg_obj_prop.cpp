@@ -43,7 +43,7 @@ const bool propRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_PROP_ID_WO, "EDIT", "", kShown, 266, 150, 195, 13},
         {-1, "STATIC", "ID_WSO", SS_RIGHT, 0, 168, 34, 8},
         {IDC_PROP_ID_WSO, "EDIT", "", kShown, 37, 166, 190, 13},
-        {IDOK, "BUTTON", "OK", kButton | BS_DEFPUSHBUTTON, 6, 185, 60, 14},
+        {IDOK, "BUTTON", "ОК", kButton | BS_DEFPUSHBUTTON, 6, 185, 60, 14},
         {IDCANCEL, "BUTTON", "Отмена", kButton, 401, 185, 60, 14},
     }});
 

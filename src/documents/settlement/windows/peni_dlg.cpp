@@ -55,8 +55,8 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_PN_MAKE, "BUTTON", "Сформировать документ", kButton, 7, 370, 100, 16},
         {IDC_PN_TITLE_TEMPLATE, "BUTTON", "Изменить Тит.Лист", kButton, 111, 370, 80, 16, 0, true},
         {IDC_PN_TABLE_TEMPLATE, "BUTTON", "Изменить Табл.Часть", kButton, 195, 370, 86, 16, 0, true},
-        {IDOK, "BUTTON", "OK", kButton | BS_DEFPUSHBUTTON, 583, 370, 62, 16},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 651, 370, 62, 16},
+        {IDOK, "BUTTON", "ОК", kButton | BS_DEFPUSHBUTTON, 583, 370, 62, 16},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 651, 370, 62, 16},
     }});
 
 int NotifiedRow(NMHDR* header) { return reinterpret_cast<const SelListNotify*>(header)->newRow; }

@@ -85,13 +85,13 @@ const bool landsRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_LIVN_LANDS, "", WS_CHILD, 0, 0, 496, 188, "MS Sans Serif", 8,
     {
         {-1, "STATIC", "Земли", SS_LEFT, 8, 8, 100, 9},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 384, 168, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 384, 168, 50, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 440, 168, 50, 14},
     }});
 const bool emptyRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_LIVN_EMPTY, "", WS_CHILD, 0, 0, 496, 188, "MS Sans Serif", 8,
     {
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 384, 168, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 384, 168, 50, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 440, 168, 50, 14},
     }});
 

@@ -28,7 +28,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_LK_K, "EDIT", "", kNumber, 119, 123, 55, 12},
         {-1, "STATIC", "максимальная:", SS_LEFT, 178, 125, 54, 9},
         {IDC_LK_KM, "EDIT", "", kNumber, 233, 123, 46, 12},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 149, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 149, 50, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 229, 149, 50, 14},
     }});
 

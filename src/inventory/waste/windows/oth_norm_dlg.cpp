@@ -43,8 +43,8 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {-1, "STATIC", "пл., т/м3", SS_LEFT, 4, 284, 56, 8},
         {IDC_ON_P, "EDIT", "", kValue | WS_DISABLED, 64, 282, 70, 12},
         {IDC_ON_P1, "EDIT", "", kValue, 140, 282, 70, 12},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 300, 278, 56, 14},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 367, 278, 56, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 300, 278, 56, 14},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 367, 278, 56, 14},
     }});
 
 // The row to select: the last whose number is the one chosen, else the first.

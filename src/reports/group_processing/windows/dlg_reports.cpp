@@ -39,8 +39,8 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {-1, "STATIC", "Документ", SS_LEFT, 2, 81, 42, 12},
         {IDC_REP_DOC_TYPE, "COMBOBOX", "", kList, 46, 81, 254, 240},
         {IDC_REP_DOCUMENTS, "BUTTON", "Документы", kButton, 2, 98, 298, 14},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 2, 121, 50, 14},
-        {IDCANCEL, "BUTTON", "Cancel", kButton, 250, 121, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 2, 121, 50, 14},
+        {IDCANCEL, "BUTTON", "Отмена", kButton, 250, 121, 50, 14},
     }});
 
 CTime DayOf(const CDateTimeCtrl& picker) {

@@ -37,7 +37,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         Field(IDC_BX_QV, 114),
         Label(IDC_BX_VOLUME_LABEL, "Объем топочной камеры, м3", 129),
         Field(IDC_BX_VOLUME, 129),
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 256, 152, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 256, 152, 50, 14},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 310, 152, 50, 14},
     }});
 

@@ -23,8 +23,8 @@ std::vector<DialogItem> Items() {
     items.push_back({-1, "STATIC", labels[level], SS_LEFT, 6, 187 + level * 12, 56, 8});
     items.push_back({IDC_MP_NAMES + level, "STATIC", "", SS_LEFT | SS_SUNKEN, 64, 186 + level * 12, 351, 10});
   }
-  items.push_back({IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 311, 237, 50, 14});
-  items.push_back({IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 365, 237, 50, 14});
+  items.push_back({IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 311, 237, 50, 14});
+  items.push_back({IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 365, 237, 50, 14});
   return items;
 }
 

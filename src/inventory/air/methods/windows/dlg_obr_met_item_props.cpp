@@ -29,7 +29,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_OMI_GRINDING, "BUTTON",
          "Относится к типу \"Шлифовальные станки\" (для учета выбросов от СОЖ)", BS_AUTOCHECKBOX | WS_TABSTOP, 6, 82,
          278, 10},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 6, 112, 60, 16},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 6, 112, 60, 16},
         {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 224, 112, 60, 16},
     }});
 

@@ -17,8 +17,8 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_PP_FILTER, "EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 40, 6, 234, 12},
         {IDC_PP_LIST, "SysListView32", "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 6,
          24, 268, 150},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 170, 180, 50, 14},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 224, 180, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 170, 180, 50, 14},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 224, 180, 50, 14},
     }});
 
 }  // namespace dlg_paint_material_pick

@@ -20,8 +20,8 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDC_WP_LIST, "SysListView32", "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 6,
          40, 308, 130},
         {IDC_WP_DESC, "EDIT", "", ES_MULTILINE | ES_READONLY | WS_BORDER, 6, 174, 308, 30},
-        {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 210, 210, 50, 14},
-        {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 264, 210, 50, 14},
+        {IDOK, "BUTTON", "ОК", BS_DEFPUSHBUTTON | WS_TABSTOP, 210, 210, 50, 14},
+        {IDCANCEL, "BUTTON", "Отмена", BS_PUSHBUTTON | WS_TABSTOP, 264, 210, 50, 14},
     }});
 
 }  // namespace dlg_welding_process_pick
