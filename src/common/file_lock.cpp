@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/sys/file_system.h"
 #include "platform/sys/folder_listing.h"
@@ -81,6 +83,15 @@ bool FileLock::Lock(const char* path, const char* holder) {
   if (TryLock(path, holder)) return true;
   ShowHolder(m_lockPath);
   return false;
+}
+
+bool FileLock::LockAfterWait(const char* path, const char* holder) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (TryLock(path, holder)) return true;
+    UiPumpMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return Lock(path, holder);
 }
 
 bool FileLock::TryLock(const char* path, const char* holder) {

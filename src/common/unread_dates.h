@@ -40,6 +40,8 @@ class UnreadDates {
     *out = xml_attr::StrictDate(text);
     if (*text && !IsDateSet(*out)) KeepText(name, *out, text);
   }
+  // Whether a text was kept for the name.
+  bool Holds(const char* name) const { return Find(name) != nullptr; }
   // The date when it is one, else the text kept for the name, else nothing.
   void AddIfSet(pugi::xml_node node, const char* name, CTime date) const;
   // The date when it is one, else the kept text, else the empty date "01.01.1970".

@@ -148,6 +148,48 @@ TEST(ArchDocs, SourceIsDeletedOnlyAfterTheIndexWasSaved) {
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка сохранения данных группы документов!"}));
 }
 
+// Two programs that loaded one group add to it in turn: each addition goes to the index
+// as it is then, so neither document is dropped; an index that fails to save leaves
+// neither the entry nor its stored file.
+TEST(ArchDocs, AdditionsOfTwoLoadedCopiesAreBothKept) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH first;
+  NewGroup(first, 5);
+  C_ARCH second;
+  second._load("007707083893", 5);
+  ASSERT_EQ(second._GROUP_v.size(), 1u);
+  WriteBytes(folder.dir.file("a.txt"), "a");
+  WriteBytes(folder.dir.file("b.txt"), "b");
+  ASSERT_TRUE(AddFile(first._GROUP_v[0], folder.dir.file("a.txt")));
+  ASSERT_TRUE(AddFile(second._GROUP_v[0], folder.dir.file("b.txt")));
+  EXPECT_EQ(second._GROUP_v[0]._G_DOC_v.size(), 2u);
+  C_ARCH stored;
+  stored._load("007707083893", 5);
+  ASSERT_EQ(stored._GROUP_v[0]._G_DOC_v.size(), 2u);
+  EXPECT_EQ(stored._GROUP_v[0]._G_DOC_v[0]._D_ID, 1);
+  EXPECT_EQ(stored._GROUP_v[0]._G_DOC_v[1]._D_ID, 2);
+
+  C_ARCH_GROUP& g = first._GROUP_v[0];
+  ASSERT_TRUE(g.del_DOC(stored._GROUP_v[0]._G_DOC_v[0]._D_FILE));
+  EXPECT_EQ(g._G_DOC_v.size(), 1u) << "the other program's document stays";
+  EXPECT_FALSE(FileExists(g._G_FOLDER + stored._GROUP_v[0]._G_DOC_v[0]._D_FILE));
+
+  const std::string index = NativePath(g.IndexPath());
+  const std::string real = index + ".real";
+  std::filesystem::rename(index, real);
+  std::filesystem::create_symlink(real, index);
+  const std::string before = ReadBytes(real);
+  WriteBytes(folder.dir.file("c.txt"), "c");
+  EXPECT_FALSE(AddFile(g, folder.dir.file("c.txt")));
+  EXPECT_EQ(ReadBytes(real), before);
+  size_t storedFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(NativePath(g._G_FOLDER)))
+    storedFiles += entry.path().filename().string().find("index_group") == std::string::npos;
+  EXPECT_EQ(storedFiles, 1u) << "no stored file that no index names";
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка сохранения данных группы документов!"}));
+}
+
 TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {
   WinTestDriver driver;
   ArchiveFolder folder;

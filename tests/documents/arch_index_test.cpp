@@ -112,8 +112,8 @@ TEST(ArchIndex, MalformedIndexes) {
   const std::string org = folder.archive() + kOrg + "/";
   const std::string header = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n";
   const std::string arch = header + "<ARCHD INN=\"007707083893\" N=\"Зарница\" />\r\n";
-  const std::string group = header + "<GROUP I=\"1\" CT=\"14.12.2040\" GID=\"5\" NG=\"\" NOTEG=\"\" NOM=\"\" "
-                            "GUID=\"0f8e2a4c6b1d4e3fa5c7b9d1e2f30415\" PU=\"\">\r\n"
+  const std::string group = header + "<GROUP I=\"1\" CT=\"14.12.2040\" GID=\"5\" NG=\"\" NOTEG=\"\" HS=\"1\" DS=\"01.02.20..\" "
+                            "DE=\"31.12.2040\" NOM=\"\" GUID=\"0f8e2a4c6b1d4e3fa5c7b9d1e2f30415\" PU=\"\">\r\n"
                             "<GDOC I=\"1\" N=\"a\" CT=\"10.01.20..\" DT=\"31.12.2099\" F=\"1\" SF=\"a\" GHASH=\"\" />\r\n"
                             "</GROUP>\r\n";
   // Empty, cut short, and each index holding the other's root.

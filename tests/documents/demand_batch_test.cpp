@@ -146,7 +146,9 @@ TEST_F(DemandBatch, OneDocumentForAPayerWithTwoTasksOfTheTypeAndNoneTheSecondTim
   g_Payers.clear();
   AddPayer("005200000002", 1);
   ASSERT_TRUE(CreateFolderTree(DocFolderOfKey("005200000002") + "005200000002_doc.xml"));
-  EXPECT_EQ(Run(request), "Обработано предприятий: 1\n - добавлено документов: 0");
+  EXPECT_EQ(Run(request), "Обработано предприятий: 1\n - добавлено документов: 0\n - не добавлено документов: 1\n"
+                          "   005200000002: Список документов не записан:\n" +
+                              Docs("005200000002").DocListFileName().str());
 }
 
 TEST_F(DemandBatch, WithoutATaskOfTheTypeNoLetters) {
@@ -190,6 +192,36 @@ TEST_F(DemandBatch, AFailedLetterLeavesItsDocumentAtItsStageAndIsNamed) {
   EXPECT_EQ(messages_.texts.front(), "Файл шаблона отсутствует!");
   EXPECT_EQ(Docs(kPayerKey).records.at(0).ET, 0);
   EXPECT_TRUE(Letters().empty()) << "no empty file is left behind";
+}
+
+// A list that cannot be written (its name a link): report 230 names the payer and gives
+// its number to the next one; report 231 counts no letter whose stage move was not
+// saved and leaves no letter of it.
+TEST_F(DemandBatch, AListThatIsNotWrittenCountsNothingAndIsNamed) {
+  AddPayer("005200000003", 1);
+  AddPayer("005200000004", 1);
+  SaveDocs("005200000003", {});
+  const std::string list = NativePath(Docs("005200000003").DocListFileName());
+  fs::rename(list, list + ".real");
+  fs::create_symlink(list + ".real", list);
+  EXPECT_EQ(Run(Request(230, 20)),
+            "Обработано предприятий: 2\n - добавлено документов: 1\n - не добавлено документов: 1\n"
+            "   005200000003: Список документов не записан:\n" +
+                Docs("005200000003").DocListFileName().str());
+  EXPECT_EQ(Docs("005200000004").records.at(0).EI, "20");
+
+  g_Payers.clear();
+  SaveSite(1, "22701000000", {Period(2019, 1)});
+  SavePayer({Payment(kMobile, 50, 2019, 1)});
+  AddPayer(kPayerKey, 1);
+  SaveDocs(kPayerKey, {TypeDocument("7", 0)});
+  const std::string payerList = NativePath(Docs(kPayerKey).DocListFileName());
+  fs::rename(payerList, payerList + ".real");
+  fs::create_symlink(payerList + ".real", payerList);
+  EXPECT_EQ(Run(Request(231, 0)), "Обработано предприятий: 1\n - создано документов: 0\n - не создано документов: 1\n"
+                                  "   005200000001 № 7: список документов не записан");
+  EXPECT_EQ(Docs(kPayerKey).records.at(0).ET, 0);
+  EXPECT_TRUE(Letters().empty());
 }
 
 }  // namespace

@@ -310,4 +310,82 @@ TEST_F(EnterpriseDocs, ImportCopiesAFileOfADocumentKindUnderTheBaseName) {
   EXPECT_FALSE(std::filesystem::exists(Folder(key) + target + ".part")) << "no partial copy is left";
 }
 
+// Another workstation changes the list while the window is open: what it added stays
+// through this window's new document, properties and deletion, and a document it
+// deleted is said to be gone.
+TEST_F(EnterpriseDocs, ChangesGoToTheListAsAnotherWorkstationLeftIt) {
+  SavePayer({Payment(kStac, 100, 2021, 1)});
+  SaveList({Doc(1, 2), Doc(2, 2)});
+  auto elsewhere = [](const std::function<void(std::vector<EnterprisePaymentData>&)>& change) {
+    DocumentList other = Saved();
+    ASSERT_TRUE(other.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
+      change(records);
+      return true;
+    }));
+  };
+  driver_.OnModal(IDD_RECONCILIATION_ACT_KBK, [](CDialog& shown) { D::Click(&shown, IDOK); });
+  driver_.OnModal(IDD_DOCUMENT, [](CDialog& shown) {
+    D::Retype(&shown, IDC_DC_NUMBER, "17/2023");
+    D::Click(&shown, IDOK);
+  });
+  Run([&](CDlg_EnterpriseDocs& d) {
+    elsewhere([](std::vector<EnterprisePaymentData>& records) { records.push_back(Doc(3, 21)); });
+    D::Click(&d, IDC_ED_NEW_KBK_ACT);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 4) << "the other document is shown too";
+    elsewhere([](std::vector<EnterprisePaymentData>& records) { records.push_back(Doc(5, 21)); });
+    D::ClickListItem(&d, IDC_ED_LIST, 0, 1);
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_DELETE);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 4);
+    elsewhere([](std::vector<EnterprisePaymentData>& records) { records.erase(records.begin()); });
+    D::ClickListItem(&d, IDC_ED_LIST, 0, 1);
+    D::Click(&d, IDC_ED_PROPERTIES);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 3) << "the list as the file holds it";
+  });
+  std::vector<int32_t> ids;
+  for (const EnterprisePaymentData& r : Saved().records) ids.push_back(r.I);
+  EXPECT_EQ(ids, (std::vector<int32_t>{3, 4, 5}));
+  EXPECT_EQ(messages_.texts.back(), "Документ удален на другом рабочем месте.");
+}
+
+// A list that cannot be saved (its name a link) keeps the window's documents and the
+// own file, and says so.
+TEST_F(EnterpriseDocs, AFailedSaveIsSaidAndLeavesTheDocumentAndItsFile) {
+  EnterprisePaymentData doc = Doc(1, 20);
+  doc.U = 1;
+  doc.F = "act1.doc";
+  SaveList({doc});
+  WriteBytes(Folder() + "act1.doc", "акт");
+  const std::string real = Folder() + "real.xml";
+  std::filesystem::rename(ListPath(), real);
+  std::filesystem::create_symlink(real, ListPath());
+  const std::string stored = ReadBytes(real);
+  const std::string failed = "Список документов не записан:\n" + Saved().DocListFileName().str();
+  WriteBytes(program_.file("letter.odt"), "письмо");
+  driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
+  Run([&](CDlg_EnterpriseDocs& d) {
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_DELETE);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 1);
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_KEEP_FILE);
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_ED_KEEP_FILE), BST_CHECKED);
+    D::Click(&d, IDC_ED_IMPORT);
+    EXPECT_EQ(D::Text(&d, IDC_ED_FILE), "act1.doc");
+  });
+  EXPECT_EQ(messages_.texts, (std::vector<std::string>{"Удалить документ?", failed,
+                                                       "Удаление сохраненного файла документа.\n\nПродолжить?", failed,
+                                                       failed}));
+  EXPECT_EQ(ReadBytes(real), stored);
+  EXPECT_EQ(ReadBytes(Folder() + "act1.doc"), "акт");
+  EXPECT_FALSE(std::filesystem::exists(Folder() + std::string(kPayerKey) + "_1_050319_20_0.odt"));
+}
+
+TEST_F(EnterpriseDocs, NoNewDocumentPastTheLargestId) {
+  SaveList({Doc(2147483647, 20)});
+  Run([&](CDlg_EnterpriseDocs& d) { D::Click(&d, IDC_ED_NEW_ACT); });
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{kNoFreeDocId});
+  EXPECT_EQ(driver_.modalTemplates, std::vector<UINT>{IDD_ENTERPRISE_DOCS});
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/document_list.h"
 #include "settlement/settlement_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -162,6 +163,83 @@ TEST_F(DocumentListTest, NumbersAndAddsTaskDocuments) {
   EXPECT_TRUE(list.AddDocument(task));
   EXPECT_EQ(list.records[1].I, 2);
   EXPECT_EQ(Loaded().records.size(), 2u);
+}
+
+TEST_F(DocumentListTest, DatesThatDoNotReadAreWrittenBackAsStored) {
+  const char list[] =
+      "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<DOC_LIST INN=\"005200000001\">\n"
+      "<DOC I=\"1\" T=\"4\" G=\"4\" D=\"31.12.2040\" DPS=\"10.01.20..\" DPE=\"05.03.2019\" O=\"\" C=\"0\" "
+      "S=\"01.02.2041\" LEV=\"2\" />\n</DOC_LIST>\n";
+  WriteBytes(ListPath(), list);
+  DocumentList loaded = Loaded();
+  EXPECT_FALSE(IsDateSet(loaded.records[0].D));
+  ASSERT_TRUE(loaded.SaveDocList());
+  EXPECT_EQ(ReadBytes(ListPath()), list);
+}
+
+// Two programs that loaded the same list change it in turn: each change goes to the
+// list as the file holds it then, so neither drops what the other added.
+TEST_F(DocumentListTest, ChangesOfTwoLoadedCopiesAreMerged) {
+  WriteBytes(ListPath(), kFullList);
+  DocumentList first = Loaded(), second = Loaded();
+  auto append = [](std::vector<EnterprisePaymentData>& records) {
+    EnterprisePaymentData doc;
+    doc.I = DocumentList::NextDocIdOf(records);
+    records.push_back(doc);
+    return true;
+  };
+  ASSERT_TRUE(first.ChangeDocList(append));
+  ASSERT_TRUE(second.ChangeDocList(append));
+  EnterprisePaymentData task;
+  task.T_I = 5;
+  task.T_Y = 2024;
+  EXPECT_TRUE(first.AddDocument(task));
+  EXPECT_FALSE(second.AddDocument(task)) << "the other program's document of the task is found in the file";
+  std::vector<int32_t> ids;
+  for (const EnterprisePaymentData& r : Loaded().records) ids.push_back(r.I);
+  EXPECT_EQ(ids, (std::vector<int32_t>{3, 4, 5, 6}));
+  EXPECT_EQ(second.records.size(), 3u) << "the copy holds the stored records after its change";
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+TEST_F(DocumentListTest, AFailedChangeLeavesMemoryAndFileAndSaysSo) {
+  WriteBytes(ListPath(), kFullList);
+  DocumentList list = Loaded();
+  auto append = [](std::vector<EnterprisePaymentData>& records) {
+    records.emplace_back();
+    return true;
+  };
+  {
+    FileSizeLimit full(100);
+    EXPECT_FALSE(list.ChangeDocList(append));
+  }
+  EXPECT_EQ(list.records.size(), 1u);
+  EXPECT_EQ(ReadBytes(ListPath()), kFullList);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Список документов не записан:\n" + list.DocListFileName().str()});
+  // A list that does not read is never written over; a batch takes the reason instead.
+  WriteBytes(ListPath(), "<DOC_LIST");
+  CString failure;
+  EXPECT_FALSE(list.AddDocument([] {
+    EnterprisePaymentData task;
+    task.T_I = task.T_Y = 7;
+    return task;
+  }(), &failure));
+  EXPECT_EQ(failure, "Список документов не прочитан:\n" + list.DocListFileName());
+  EXPECT_EQ(ReadBytes(ListPath()), "<DOC_LIST");
+  EXPECT_EQ(messages_.texts.size(), 1u);
+}
+
+TEST_F(DocumentListTest, NoIdPastTheLargest) {
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"2147483647\" /></DOC_LIST>");
+  DocumentList list = Loaded();
+  EXPECT_EQ(list.NextDocId(), 0);
+  EnterprisePaymentData task;
+  task.T_I = 5;
+  task.T_Y = 2024;
+  CString failure;
+  EXPECT_FALSE(list.AddDocument(task, &failure));
+  EXPECT_EQ(failure, kNoFreeDocId);
+  EXPECT_EQ(Loaded().records.size(), 1u);
 }
 
 TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {

@@ -99,8 +99,8 @@ bool C_ARCH_GROUP::ReadXml(const pugi::xml_node& node) {
   XmlAttrStr("NG", &_G_NAME, node);
   XmlAttrStr("NOTEG", &_G_NOTE, node);
   _G_HS = XmlAttrInt16("HS", node);
-  XmlAttrDateStrict("DS", &_G_DATE_FROM, node);
-  XmlAttrDateStrict("DE", &_G_DATE_TO, node);
+  unread_dates.ReadStrict("DS", &_G_DATE_FROM, node);
+  unread_dates.ReadStrict("DE", &_G_DATE_TO, node);
   XmlAttrStr("NOM", &_G_NOM, node);
   XmlAttrStr("GUID", &_G_GUID, node);
   XmlAttrStr("PU", &_G_USERS, node);
@@ -124,10 +124,12 @@ void C_ARCH_GROUP::WriteXml(pugi::xml_node parent) {
   if (_G_YEAR != 0) XmlAddAttr(node, "GY", _G_YEAR);
   XmlAddAttr(node, "NG", _G_NAME);
   XmlAddAttr(node, "NOTEG", _G_NOTE);
-  const bool from = c_arch::IsSetDate(_G_DATE_FROM), to = c_arch::IsSetDate(_G_DATE_TO);
+  // A period text that did not read as a date is written back as it was.
+  const bool from = c_arch::IsSetDate(_G_DATE_FROM) || unread_dates.Holds("DS");
+  const bool to = c_arch::IsSetDate(_G_DATE_TO) || unread_dates.Holds("DE");
   if (from || to) XmlAddAttr(node, "HS", _G_HS);
-  if (from) XmlAddDate(node, "DS", _G_DATE_FROM);
-  if (to) XmlAddDate(node, "DE", _G_DATE_TO);
+  if (from) unread_dates.Add(node, "DS", _G_DATE_FROM);
+  if (to) unread_dates.Add(node, "DE", _G_DATE_TO);
   XmlAddAttr(node, "NOM", _G_NOM);
   EnsureGuid();
   XmlAddAttr(node, "GUID", _G_GUID);
@@ -157,13 +159,15 @@ bool C_ARCH_GROUP::_save() {
             [](const C_ARCH_DOC& a, const C_ARCH_DOC& b) { return a._D_ADDED < b._D_ADDED; });
   pugi::xml_document doc;
   WriteXml(doc);
-  if (!SaveXmlFile(doc, _G_FOLDER + c_arch::kGroupIndex, "", XmlLineEnd::CrLf)) {
+  if (!SaveXmlFile(doc, IndexPath(), "", XmlLineEnd::CrLf)) {
     AfxMessageBox("Ошибка сохранения данных группы документов!");
     return false;
   }
   _G_CHANGED = false;
   return true;
 }
+
+CString C_ARCH_GROUP::IndexPath() const { return _G_FOLDER + c_arch::kGroupIndex; }
 
 CString C_ARCH_GROUP::DocPath(const C_ARCH_DOC& doc) const {
   if (_G_FOLDER.IsEmpty() || !IsBareFileName(doc._D_FILE)) return CString();
@@ -294,8 +298,12 @@ int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
   }
   // The stored copy takes the GUID its index will hold, so the group keeps one identity.
   g.EnsureGuid();
+  // A group whose index could not be written is no group: its folder goes again.
+  if (!g._save()) {
+    RemoveFolder(g._G_FOLDER);
+    return -1;
+  }
   _GROUP_v.push_back(g);
-  g._save();
   if (!_save()) {
     CString text;
     text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", g._G_INN.GetString());

@@ -6,6 +6,7 @@
 // is never stored: it is the group folders found below the organisation folder.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -63,7 +64,7 @@ class C_ARCH_GROUP {
   CString _G_INN;
   CString _G_FOLDER;       // with its closing backslash
   int32_t _G_USER_ID = 0;
-  UnreadDates unread_dates;  // CT when its text did not read as a date
+  UnreadDates unread_dates;  // CT, DS and DE when their texts did not read as dates
 
   void Clear();
   bool ReadXml(const pugi::xml_node& node);
@@ -73,13 +74,23 @@ class C_ARCH_GROUP {
   bool _load(const CString& path);
   // Sorts the documents by the time of adding and writes index_group.xml.
   bool _save();
+  // The group's index file in its folder.
+  CString IndexPath() const;
   // Gives the group a GUID when it has none; false when none could be made.
   bool EnsureGuid();
   // The stored file of the document, or empty when its name is no bare file name.
   CString DocPath(const C_ARCH_DOC& doc) const;
 
-  // Stores the source file (d._D_SRC_PATH) as a new document and saves the index.
+  // Stores the source file (d._D_SRC_PATH) as a new document and saves the index, under
+  // the index's lock with the documents read again from it, so that what another
+  // workstation added meanwhile stays; the group then holds the stored documents.
   bool add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages);
+  // Removes the document stored as file from the index the same way, then deletes the
+  // stored file.
+  bool del_DOC(const CString& file);
+  // Under the index's lock with the documents read again: change saves the group (true)
+  // or leaves it (false). The group then holds the documents as they were read.
+  bool ChangeDocs(const std::function<bool()>& change);
   // Opens the document for the user: a statement as its workbook, any other document
   // (not of the treasury types) extracted into the user's temporary folder.
   bool view_DOC(int index);
@@ -88,6 +99,12 @@ class C_ARCH_GROUP {
   // access list, or anyone while the list is empty.
   bool MayUse(int32_t user) const;
   bool del_USER(int32_t number);
+
+ private:
+  // The documents as the index holds them now; false after the message when it is
+  // there but does not read.
+  bool ReadDocsAgain(const CString& index);
+  bool AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessages);
 };
 
 class C_ARCH {

@@ -2,12 +2,14 @@
 // document, and the group's access list.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/file_lock.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "documents/archive/archive_hooks.h"
@@ -167,6 +169,53 @@ bool C_ARCH_GROUP::add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages) 
     AfxMessageBox("Не определено имя исходного файла!");
     return false;
   }
+  return ChangeDocs([&] { return AddLockedDoc(d, deleteSource, showMessages); });
+}
+
+bool C_ARCH_GROUP::ChangeDocs(const std::function<bool()>& change) {
+  const CString index = IndexPath();
+  FileLock lock;
+  if (!lock.LockAfterWait(index, "Архив документов")) return false;
+  const bool changed = ReadDocsAgain(index) && change();
+  lock.Unlock();
+  return changed;
+}
+
+bool C_ARCH_GROUP::del_DOC(const CString& file) {
+  CString path;
+  const bool saved = ChangeDocs([&] {
+    const auto found = std::find_if(_G_DOC_v.begin(), _G_DOC_v.end(),
+                                    [&](const C_ARCH_DOC& held) { return held._D_FILE == file; });
+    if (found == _G_DOC_v.end()) return true;
+    path = DocPath(*found);
+    _G_DOC_v.erase(found);
+    return _save();
+  });
+  // The stored file goes once no saved index names it.
+  if (saved && !path.IsEmpty() && !DeleteFileAt(path)) AfxMessageBox("Ошибка удаления файла!");
+  return saved;
+}
+
+bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
+  // The documents are the file's; the group's own fields, and a document both hold,
+  // stay as this program holds them, with the edits it has not saved yet.
+  C_ARCH_GROUP stored;
+  if (stored._load(index)) {
+    for (C_ARCH_DOC& doc : stored._G_DOC_v) {
+      const auto held = std::find_if(_G_DOC_v.begin(), _G_DOC_v.end(),
+                                     [&](const C_ARCH_DOC& own) { return own._D_FILE == doc._D_FILE; });
+      if (held != _G_DOC_v.end()) doc = *held;
+    }
+    _G_DOC_v = std::move(stored._G_DOC_v);
+    return true;
+  }
+  if (!FileExists(index)) return true;
+  c_arch_docs::ShowText("Файл не прочитан:\n%s", index);
+  return false;
+}
+
+bool C_ARCH_GROUP::AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessages) {
+  using namespace c_arch_docs;
   d._D_HASH = FileHashText(d._D_SRC_PATH);
   if (!d._D_HASH.IsEmpty())
     for (const C_ARCH_DOC& held : _G_DOC_v)
@@ -206,8 +255,15 @@ bool C_ARCH_GROUP::add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages) 
     return false;
   }
   _G_DOC_v.push_back(d);
-  // The source goes only once the index names its stored copy.
+  // The source goes only once the index names its stored copy; a copy that no saved
+  // index names goes again.
   const bool saved = _save();
+  if (!saved) {
+    _G_DOC_v.erase(std::remove_if(_G_DOC_v.begin(), _G_DOC_v.end(),
+                                  [&](const C_ARCH_DOC& held) { return held._D_FILE == d._D_FILE; }),
+                   _G_DOC_v.end());
+    DeleteFileAt(target);
+  }
   if (saved && deleteSource) ShellFileOp().Delete(d._D_SRC_PATH, false);
   return saved;
 }

@@ -527,7 +527,8 @@ void CDlgArchiveGroup::StoreEdits() {
   cur_GROUP._G_CHANGED = false;
   C_ARCH_GROUP* stored = StoredGroup();
   *stored = cur_GROUP;
-  stored->_save();
+  // The documents other workstations added meanwhile stay in the index.
+  if (!stored->ChangeDocs([&] { return stored->_save(); })) cur_GROUP._G_CHANGED = true;
   refresh_needed = true;
 }
 
@@ -651,16 +652,13 @@ void CDlgArchiveGroup::OnBtnDeleteFile() {
   text.Format("Удалить файл? \n\n%s", stored->_G_DOC_v[static_cast<size_t>(v_pos)]._D_NAME.GetString());
   if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   // The window's unsaved edits are stored first, as before adding.
+  const CString file = stored->_G_DOC_v[static_cast<size_t>(v_pos)]._D_FILE;
   StoreEdits();
-  const CString path = stored->DocPath(stored->_G_DOC_v[static_cast<size_t>(v_pos)]);
-  if (path.IsEmpty() || !DeleteFileAt(path)) {
-    AfxMessageBox("Ошибка удаления файла!");
-    return;
-  }
-  stored->_G_DOC_v.erase(stored->_G_DOC_v.begin() + v_pos);
+  const bool deleted = stored->del_DOC(file);
+  const bool edits = cur_GROUP._G_CHANGED;
   cur_GROUP = *stored;
-  cur_GROUP._G_CHANGED = false;
-  stored->_save();
+  cur_GROUP._G_CHANGED = edits;
+  if (!deleted) return;
   FillDocList(-1);
   refresh_needed = true;
 }
@@ -744,7 +742,8 @@ void CDlgArchiveGroup::OnBtnCheckSource() {
       if (ch_VIPISKA_data(statement, doc, &wait.dlg)) changed = true;
       if (!g_bKeepRunning) break;
     }
-    if (changed) stored->_save();
+    // A failed save has said so; the group stays marked as changed.
+    if (changed && !stored->_save()) stored->_G_CHANGED = true;
     cur_GROUP = *stored;
     FillDocList(-1);
   }

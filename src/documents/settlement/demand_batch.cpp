@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "documents/settlement/demand_letters.h"
@@ -88,14 +89,35 @@ bool LetterWritten(const CString& path) {
   return ReadFileStart(path, 1, start) && !start.empty();
 }
 
-CString FailureText(const std::vector<CString>& failed) {
+CString FailureText(const std::vector<CString>& failed, const char* what) {
   CString text;
   if (failed.empty()) return text;
-  text.Format("\n - не создано документов: %d", static_cast<int>(failed.size()));
+  text.Format("\n - %s: %d", what, static_cast<int>(failed.size()));
   const size_t listed = std::min<size_t>(failed.size(), kListedFailures);
   for (size_t i = 0; i < listed; ++i) text += "\n   " + failed[i];
   if (failed.size() > listed) text.AppendFormat("\n   ... и еще %d", static_cast<int>(failed.size() - listed));
   return text;
+}
+
+// The lock under which report 230 issues demand numbers.
+CString DemandNumbersLockPath() { return _ex_data_patch + "demand_numbers"; }
+
+// Stage 1 for the document in its stored list, as the file holds it now; false when the
+// list could not be changed (the stage in memory then stays 0).
+bool MoveToStageOne(DocumentList& list, EnterprisePaymentData& doc) {
+  CString failure;
+  const bool moved = list.ChangeDocList(
+      [&](std::vector<EnterprisePaymentData>& records) {
+        for (EnterprisePaymentData& r : records)
+          if (r.I == doc.I && r.T_I == doc.T_I && r.T_Y == doc.T_Y && r.EI == doc.EI && r.ET == 0) {
+            r.ET = 1;
+            break;
+          }
+        return true;
+      },
+      &failure);
+  if (moved) doc.ET = 1;
+  return moved;
 }
 
 }  // namespace demand_batch
@@ -107,6 +129,15 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
   title = request.title;
   const EnterprisePaymentData model = DemandTemplate(request);
   if (g_Payers.empty()) return;
+  // The numbers are issued under the numbering lock from what the lists hold now, so
+  // that two workstations never give one number twice.
+  FileLock numbers;
+  CreateFolder(_ex_data_patch);
+  if (!numbers.LockAfterWait(DemandNumbersLockPath(), "Требования")) {
+    count_text = "\n - нумерация требований занята, документы не добавлены";
+    return;
+  }
+  std::vector<CString> failures;
   int32_t highest = 0;
   ForEachTypeTask(request, [&](const C_org& payer) {
     for (const EnterprisePaymentData& doc : LoadedList(payer.INN).records)
@@ -122,17 +153,24 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
     doc.EI.Format("%ld", static_cast<long>(next));
     doc.N = payer.N;
     doc.A = payer._A.GetLength() > 5 ? payer._A : payer.A;
-    if (!list.AddDocument(doc)) return;
+    CString failure;
+    // A number whose document was not written is given to the next one.
+    if (!list.AddDocument(doc, &failure)) {
+      if (!failure.IsEmpty()) failures.push_back(payer.INN + ": " + failure);
+      return;
+    }
     ++counters[1];
     ++next;
   });
+  numbers.Unlock();
+  count_text = FailureText(failures, "не добавлено документов");
 }
 
 void CReportBuilder::ReportDemandDocuments() {
   CString text;
   text.Format("Обработано предприятий: %ld\n - добавлено документов: %ld", static_cast<long>(counters[0]),
               static_cast<long>(counters[1]));
-  AfxMessageBox(text);
+  AfxMessageBox(text + count_text);
 }
 
 void CReportBuilder::CollectDemandLetters(_REP_FILTER request) {
@@ -170,7 +208,9 @@ void CReportBuilder::WriteDemandLetters() {
     const CString& key = row.text[0];
     if (!IsSafePathKey(key)) continue;
     DocumentList list = LoadedList(key);
-    for (EnterprisePaymentData& doc : list.records) {
+    // The stage moves replace the list's records: the walk goes over the ones loaded.
+    const std::vector<EnterprisePaymentData> loaded = list.records;
+    for (EnterprisePaymentData doc : loaded) {
       if (doc.ET != counters[2] || doc.T_I != counters[3] || doc.T_Y != static_cast<int16_t>(counters[4])) continue;
       const CString path = TakeLetterName(folder, key, doc.EI, ReportNow());
       if (!path.IsEmpty()) {
@@ -182,17 +222,19 @@ void CReportBuilder::WriteDemandLetters() {
         failed.push_back(key + " № " + doc.EI);
         continue;
       }
-      // The document moves on from stage 0 only once its letter exists.
-      if (doc.ET == 0) {
-        doc.ET = 1;
-        list.SaveDocList();
+      // The document moves on from stage 0 only once its letter exists, and counts as
+      // created once its list holds the move.
+      if (doc.ET == 0 && !MoveToStageOne(list, doc)) {
+        DeleteFileAt(path);
+        failed.push_back(key + " № " + doc.EI + ": список документов не записан");
+        continue;
       }
       ++created;
     }
   }
   CString text;
   text.Format("Обработано предприятий: %d\n - создано документов: %d", processed, created);
-  AfxMessageBox(text + FailureText(failed));
+  AfxMessageBox(text + FailureText(failed, "не создано документов"));
 }
 
 void RegisterDemandBatchReports() {

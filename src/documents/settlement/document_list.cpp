@@ -1,8 +1,13 @@
 #include "documents/settlement/document_list.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <thread>
 
 #include "common/action_log.h"
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/xml_file.h"
@@ -95,9 +100,9 @@ void ReadRecord(const pugi::xml_node& doc, EnterprisePaymentData& r) {
   XmlAttrInt("P", &r.P, node);
   XmlAttrInt("ET", &r.ET, node);
   XmlAttrStr("EI", &r.EI, node);
-  XmlAttrDateStrict("D", &r.D, node);
-  XmlAttrDateStrict("DPS", &r.DPS, node);
-  XmlAttrDateStrict("DPE", &r.DPE, node);
+  r.unread_dates.ReadStrict("D", &r.D, node);
+  r.unread_dates.ReadStrict("DPS", &r.DPS, node);
+  r.unread_dates.ReadStrict("DPE", &r.DPE, node);
   XmlAttrDouble("ST_REF", &r.ST_REF, node);
   XmlAttrStr("F", &r.F, node);
   XmlAttrInt("U", &r.U, node);
@@ -105,7 +110,7 @@ void ReadRecord(const pugi::xml_node& doc, EnterprisePaymentData& r) {
   XmlAttrInt("C", &r.C, node);
   r.Y = XmlAttrInt16("Y", node);
   r.K = XmlAttrInt16("K", node);
-  XmlAttrDateStrict("S", &r.S, node);
+  r.unread_dates.ReadStrict("S", &r.S, node);
   XmlAttrStr("N", &r.N, node);
   XmlAttrStr("A", &r.A, node);
   XmlAttrStr("R", &r.R, node);
@@ -129,9 +134,6 @@ void AddPositive(pugi::xml_node node, const char* name, int32_t value) {
 void AddNonZero(pugi::xml_node node, const char* name, int32_t value) {
   if (value != 0) XmlAddAttr(node, name, value);
 }
-void AddDate(pugi::xml_node node, const char* name, const CTime& date) {
-  if (date.GetTime() != 0) XmlAddAttr(node, name, date.Format("%d.%m.%Y"));
-}
 
 void WriteRecord(pugi::xml_node doc, const EnterprisePaymentData& r) {
   XmlAddAttr(doc, "I", r.I);
@@ -144,9 +146,10 @@ void WriteRecord(pugi::xml_node doc, const EnterprisePaymentData& r) {
   AddPositive(doc, "P", r.P);
   AddPositive(doc, "ET", r.ET);
   AddText(doc, "EI", r.EI);
-  AddDate(doc, "D", r.D);
-  AddDate(doc, "DPS", r.DPS);
-  AddDate(doc, "DPE", r.DPE);
+  // A date text that did not read is written back as it was.
+  r.unread_dates.AddIfSet(doc, "D", r.D);
+  r.unread_dates.AddIfSet(doc, "DPS", r.DPS);
+  r.unread_dates.AddIfSet(doc, "DPE", r.DPE);
   if (r.ST_REF > 0.0) XmlAddDouble(doc, "ST_REF", r.ST_REF);
   AddText(doc, "F", r.F);
   AddPositive(doc, "U", r.U);
@@ -155,6 +158,7 @@ void WriteRecord(pugi::xml_node doc, const EnterprisePaymentData& r) {
   AddPositive(doc, "Y", r.Y);
   AddPositive(doc, "K", r.K);
   if (r.S.GetTime() > 0) XmlAddAttr(doc, "S", r.S.Format("%d.%m.%Y"));
+  else r.unread_dates.AddIfSet(doc, "S", CTime(0));
   AddText(doc, "N", r.N);
   AddText(doc, "A", r.A);
   AddText(doc, "R", r.R);
@@ -235,23 +239,83 @@ bool DocumentList::SaveDocList() {
   return SaveXmlFile(doc, path);
 }
 
-bool DocumentList::AddDocument(EnterprisePaymentData record) {
-  if (record.T_I == 0 || record.T_Y == 0) return false;
-  const bool taken = std::any_of(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
-    return r.T_I == record.T_I && r.T_Y == record.T_Y;
-  });
-  if (taken) return false;
-  record.I = NextDocId();
-  record.key = key;
-  records.push_back(std::move(record));
-  // A document that could not be saved is not added.
-  if (SaveDocList()) return true;
-  records.pop_back();
+namespace document_list {
+
+// The lock of the list, taken after a short wait; the refusal into *failure when given.
+bool LockList(FileLock& lock, const CString& path, CString* failure) {
+  if (!failure) return lock.LockAfterWait(path, "Документы предприятия");
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (lock.TryLock(path, "Документы предприятия")) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  failure->Format("Занят: %s", path.GetString());
   return false;
 }
 
-int32_t DocumentList::NextDocId() const {
+bool Fail(const CString& text, CString* failure) {
+  if (failure) *failure = text;
+  else AfxMessageBox(text, MB_OK);
+  return false;
+}
+
+}  // namespace document_list
+
+const char* const kNoFreeDocId = "В списке документов нет свободного номера для нового документа!";
+
+bool DocumentList::ChangeDocList(const RecordsChange& change, CString* failure) {
+  using namespace document_list;
+  const CString path = DocListFileName();
+  if (path.GetLength() < 5) return Fail("Файл не задан!", failure);
+  CreateFolder(_ex_data_patch);
+  CreateFolder(DocFolderOfKey(key));
+  FileLock lock;
+  if (!LockList(lock, path, failure)) return false;
+  DocumentList stored;
+  stored.key = key;
+  // A list that is there but does not read is never written over.
+  if (!stored.LoadDocList(path) && FileExists(path)) {
+    lock.Unlock();
+    return Fail("Список документов не прочитан:\n" + path, failure);
+  }
+  stored.key = key;
+  if (!change(stored.records)) {
+    lock.Unlock();
+    return false;
+  }
+  for (EnterprisePaymentData& record : stored.records) record.key = key;
+  const bool saved = stored.SaveDocList();
+  lock.Unlock();
+  if (!saved) return Fail("Список документов не записан:\n" + path, failure);
+  records = std::move(stored.records);
+  return true;
+}
+
+bool DocumentList::AddDocument(EnterprisePaymentData record, CString* failure) {
+  if (record.T_I == 0 || record.T_Y == 0) return false;
+  bool taken = false;
+  const bool added = ChangeDocList(
+      [&](std::vector<EnterprisePaymentData>& stored) {
+        taken = std::any_of(stored.begin(), stored.end(), [&](const EnterprisePaymentData& r) {
+          return r.T_I == record.T_I && r.T_Y == record.T_Y;
+        });
+        if (taken) return false;
+        record.I = NextDocIdOf(stored);
+        if (record.I == 0) {
+          if (failure) *failure = kNoFreeDocId;
+          return false;
+        }
+        record.key = key;
+        stored.push_back(std::move(record));
+        return true;
+      },
+      failure);
+  return added;
+}
+
+int32_t DocumentList::NextDocId() const { return NextDocIdOf(records); }
+
+int32_t DocumentList::NextDocIdOf(const std::vector<EnterprisePaymentData>& records) {
   int32_t largest = 0;
   for (const EnterprisePaymentData& r : records) largest = std::max(largest, r.I);
-  return largest + 1;
+  return largest == INT32_MAX ? 0 : largest + 1;
 }

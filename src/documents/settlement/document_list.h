@@ -1,9 +1,11 @@
 #pragma once
 // The settlement documents of one payer: its document list "<ext><key>/<key>_doc.xml"
 // (root DOC_LIST with the key as INN, one DOC per document with its claims E and its
-// per-OKTMO amounts OPL). The list is read whole and written whole; the last save wins.
+// per-OKTMO amounts OPL). The list is read whole and written whole; a change that several
+// workstations may make at once goes through ChangeDocList, under the list's lock.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -24,9 +26,22 @@ class DocumentList {
   bool BuildDocListXml(pugi::xml_node parent) const;
   // Writes the whole list through a temporary file; the old list stays when that fails.
   [[nodiscard]] bool SaveDocList();
-  // Numbers and appends a document of a batch task and saves; false when its task
-  // type or year is 0, a document of the same task exists or the list cannot be saved
-  // (the document is then not kept).
-  bool AddDocument(EnterprisePaymentData record);
+  // Changes the list as the file holds it now: under the list's lock (waited for a few
+  // seconds) the file is read again (a missing file is an empty list), change is applied
+  // to the records read and the list is saved. True once saved, this list then holding
+  // the stored records. Otherwise this list and the file stay as they were; the failure
+  // (a busy lock, an unreadable list, the failed save) is shown, or put into *failure
+  // when given. A change that returns false cancels the save and has said why itself.
+  using RecordsChange = std::function<bool(std::vector<EnterprisePaymentData>& records)>;
+  bool ChangeDocList(const RecordsChange& change, CString* failure = nullptr);
+  // Numbers and appends a document of a batch task under the list's lock; false when its
+  // task type or year is 0, a document of the same task exists or the list cannot be
+  // changed (the document is then not kept; the reason into *failure when given).
+  bool AddDocument(EnterprisePaymentData record, CString* failure = nullptr);
+  // One more than the largest id; 0 when the largest id leaves no larger one.
   int32_t NextDocId() const;
+  static int32_t NextDocIdOf(const std::vector<EnterprisePaymentData>& records);
 };
+
+// The refusal shown when NextDocId gives 0.
+extern const char* const kNoFreeDocId;

@@ -51,6 +51,7 @@ void EnterprisePaymentData::Clear() {
   uN1 = uN2 = uN3 = uN4 = uN5 = uN6 = uN7 = 0;
   claims.clear();
   tables.clear();
+  unread_dates = UnreadDates();
   key.Empty();
   settlement.clear();
   debit_lines.clear();
@@ -106,18 +107,26 @@ CString EnterprisePaymentData::DocFilePath() const {
   return folder.IsEmpty() ? folder : folder + DocFileName();
 }
 
-bool EnterprisePaymentData::RetireDocFile() {
+bool EnterprisePaymentData::RetireDocFile(CString* retired) {
+  if (retired) retired->Empty();
   if (F.IsEmpty()) return true;
   const CString folder = DocFolderOfKey(key);
   // A name that would lead out of the folder names no file of the document.
   if (folder.IsEmpty() || !IsBareFileName(F)) return true;
   const CString path = folder + F;
   if (!FileExists(path)) return true;
-  CString retired;
-  retired.Format("%s_%ld", path.GetString(), static_cast<long>(CTime::GetCurrentTime().GetTime()));
-  if (ShellFileOp().Move(path, retired) != 0) return false;
+  CString aside;
+  aside.Format("%s_%ld", path.GetString(), static_cast<long>(CTime::GetCurrentTime().GetTime()));
+  if (ShellFileOp().Move(path, aside) != 0) return false;
+  if (retired) *retired = aside;
   F.Empty();
   return true;
+}
+
+bool EnterprisePaymentData::PutBackDocFile(const CString& retired, const CString& name) {
+  const CString folder = DocFolderOfKey(key);
+  if (retired.IsEmpty() || folder.IsEmpty() || !IsBareFileName(name)) return false;
+  return MoveFileNoReplace(retired, folder + name);
 }
 
 namespace {
@@ -130,7 +139,8 @@ bool CopyFailed(const CString& part) {
 
 }  // namespace
 
-bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& ext) {
+bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& ext, CString* retired) {
+  if (retired) retired->Empty();
   const CString name = DocBaseName() + "." + ext;
   if (!IsBareFileName(name) || !HasDocumentExtension(name)) {
     AfxMessageBox("Недопустимый тип файла документа!\n\nДопускаются файлы .doc, .docx, .odt, .rtf, .xls, .xlsx, .ods и .pdf.",
@@ -144,14 +154,30 @@ bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& 
   // The copy lands beside the target first, so that a failed copy leaves the former file in place.
   const CString target = folder + name, part = target + ".part";
   if (ShellFileOp().Copy(source, part) != 0 || !FileExists(part)) return CopyFailed(part);
-  if (!RetireDocFile()) {
+  const CString former = F;
+  CString aside;
+  if (!RetireDocFile(&aside)) {
     DeleteFileAt(part);
     AfxMessageBox("Невозможно удалить старый файл документа!", MB_OK);
     return false;
   }
-  if (ShellFileOp().Move(part, target) != 0) return CopyFailed(part);
+  if (ShellFileOp().Move(part, target) != 0) {
+    // The former file goes back in its place, still named by F.
+    PutBackDocFile(aside, former);
+    F = former;
+    return CopyFailed(part);
+  }
   F = name;
+  if (retired) *retired = aside;
   return true;
+}
+
+void EnterprisePaymentData::UndoImportDocFile(const CString& retired, const CString& formerName) {
+  const CString folder = DocFolderOfKey(key);
+  // The imported file goes; the former one, set aside, comes back under its name.
+  if (!folder.IsEmpty() && IsBareFileName(F)) DeleteFileAt(folder + F);
+  PutBackDocFile(retired, formerName);
+  F = formerName;
 }
 
 const CString& EnterprisePaymentData::Paragraph(int n) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/unread_dates.h"
 #include "payments/hist_item.h"
 #include "payments/kbk_group.h"
 #include "payments/penalty_block.h"
@@ -68,6 +69,7 @@ class EnterprisePaymentData {
   int32_t uN1 = 0, uN2 = 0, uN3 = 0, uN4 = 0, uN5 = 0, uN6 = 0, uN7 = 0;
   std::vector<ClaimEntry> claims;
   std::vector<KbkGroupTable> tables;  // OPL: oktmo M, amount1 SI, amount2 SZ, amount3 SP
+  UnreadDates unread_dates;  // D, DPS, DPE and S when their texts did not read as dates
 
   // ---- Working ----
   CString key;  // the payer key of the list, used in every path
@@ -106,13 +108,19 @@ class EnterprisePaymentData {
   CString DocFileName() const;
   // The document's own file beside the list; empty when the key is no safe key.
   CString DocFilePath() const;
-  // Moves the own file F aside under "F_<seconds>" and empties F; false (F kept) when
-  // the move fails. True without a move when F is empty or the file is missing.
-  bool RetireDocFile();
+  // Moves the own file F aside under "F_<seconds>" (its path into *retired when given)
+  // and empties F; false (F kept) when the move fails. True without a move when F is
+  // empty or the file is missing.
+  bool RetireDocFile(CString* retired = nullptr);
+  // Undoes RetireDocFile: the file set aside at retired goes back under the name F had.
+  bool PutBackDocFile(const CString& retired, const CString& name);
   // Copies the file with the extension ext into the payer's folder as the document's own
-  // file "<base name>.<ext>", the former one set aside. False with a message and F kept
-  // when ext is not a document's, the copy fails or the former file cannot be set aside.
-  bool ImportDocFile(const CString& source, const CString& ext);
+  // file "<base name>.<ext>", the former one set aside (its path into *retired, empty when
+  // there was none). False with a message and F and the former file kept when ext is not
+  // a document's, the copy fails or the former file cannot be set aside.
+  bool ImportDocFile(const CString& source, const CString& ext, CString* retired = nullptr);
+  // Undoes ImportDocFile after the list that was to name the new file was not saved.
+  void UndoImportDocFile(const CString& retired, const CString& formerName);
 
   // The paragraphs N1..N7 and their switches by number 1..7.
   const CString& Paragraph(int n) const;

@@ -225,6 +225,10 @@ void CDlg_EnterpriseDocs::NewDocument(int32_t type) {
   doc.DET_OB = 1;
   doc.UPP = 1;
   doc.I = m_list.NextDocId();
+  if (doc.I == 0) {
+    AfxMessageBox(kNoFreeDocId, MB_OK);
+    return;
+  }
   doc.T = type;
   if (type == 21) doc.PTS = 1;
   doc.SetDocTypeKind();
@@ -233,8 +237,38 @@ void CDlg_EnterpriseDocs::NewDocument(int32_t type) {
   doc.O = p_USER->name;
   window->m_bChanged = window->m_bNewDoc = true;
   if (window->DoModal() != IDOK || !window->m_bChanged) return;
-  m_list.records.push_back(window->m_doc);
-  m_list.SaveDocList();
+  // The id is taken again from the list as the file holds it, so that a document
+  // another workstation added meanwhile keeps its own.
+  EnterprisePaymentData added = window->m_doc;
+  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
+    added.I = DocumentList::NextDocIdOf(records);
+    if (added.I == 0) {
+      AfxMessageBox(kNoFreeDocId, MB_OK);
+      return false;
+    }
+    records.push_back(added);
+    return true;
+  });
+  if (saved) _fillList(-1);
+}
+
+// The document of the stored records with the id of the selected one, the one at its
+// row when ids repeat; null when another workstation has deleted it.
+EnterprisePaymentData* CDlg_EnterpriseDocs::StoredDocument(std::vector<EnterprisePaymentData>& records, int32_t id) {
+  const size_t row = static_cast<size_t>(m_nSelected);
+  if (m_nSelected >= 0 && row < records.size() && records[row].I == id) return &records[row];
+  for (EnterprisePaymentData& r : records)
+    if (r.I == id) return &r;
+  return nullptr;
+}
+
+// Says that the document is gone and shows the list as the file holds it.
+void CDlg_EnterpriseDocs::DocumentGone() {
+  AfxMessageBox("Документ удален на другом рабочем месте.", MB_OK);
+  DocumentList stored;
+  stored.key = m_list.key;
+  if (!stored.LoadDocList(CString())) return;
+  m_list.records = std::move(stored.records);
   _fillList(-1);
 }
 
@@ -254,17 +288,31 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
   const int row = m_Docs.GetSelected();
   window->m_doc = *doc;
   if (window->DoModal() != IDOK || !window->m_bChanged) return;
-  *doc = window->m_doc;
-  m_list.SaveDocList();
-  _fillList(row);
+  const EnterprisePaymentData changed = window->m_doc;
+  bool gone = false;
+  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
+    EnterprisePaymentData* stored = StoredDocument(records, changed.I);
+    gone = stored == nullptr;
+    if (stored) *stored = changed;
+    return stored != nullptr;
+  });
+  if (saved) _fillList(row);
+  if (gone) DocumentGone();
 }
 
 void CDlg_EnterpriseDocs::OnBtnDelete() {
   EnterprisePaymentData* doc = Selected();
   if (doc == nullptr || AfxMessageBox("Удалить документ?", MB_YESNO) != IDYES) return;
-  doc->RetireDocFile();
-  m_list.records.erase(m_list.records.begin() + m_nSelected);
-  m_list.SaveDocList();
+  EnterprisePaymentData removed = *doc;
+  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
+    // One deleted elsewhere already is gone as asked.
+    if (EnterprisePaymentData* stored = StoredDocument(records, removed.I))
+      records.erase(records.begin() + (stored - records.data()));
+    return true;
+  });
+  if (!saved) return;
+  // The own file is set aside only once no saved list names it any more.
+  removed.RetireDocFile();
   _fillList(-1);
 }
 
@@ -289,25 +337,55 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
     return;
   }
   const bool keep = IsDlgButtonChecked(IDC_ED_KEEP_FILE) == BST_CHECKED;
-  if (!keep && !doc->RetireDocFile()) {
-    CheckDlgButton(IDC_ED_KEEP_FILE, BST_CHECKED);
+  EnterprisePaymentData changed = *doc;
+  const CString former = changed.F;
+  CString retired;
+  if (!keep && !changed.RetireDocFile(&retired)) {
+    CheckDlgButton(IDC_ED_KEEP_FILE, keep ? BST_UNCHECKED : BST_CHECKED);
     return;
   }
-  doc->U = keep ? 1 : 0;
-  doc->F = keep ? doc->DocFileName() : CString();
+  changed.U = keep ? 1 : 0;
+  changed.F = keep ? changed.DocFileName() : CString();
+  if (!ChangeOwnFile(changed)) {
+    // The list still names the file: it comes back in its place.
+    changed.PutBackDocFile(retired, former);
+    CheckDlgButton(IDC_ED_KEEP_FILE, keep ? BST_UNCHECKED : BST_CHECKED);
+    return;
+  }
   for (int id : {IDC_ED_FILE, IDC_ED_IMPORT}) GetDlgItem(id)->ShowWindow(keep ? SW_SHOW : SW_HIDE);
-  SetDlgItemText(IDC_ED_FILE, doc->F);
+  SetDlgItemText(IDC_ED_FILE, changed.F);
   for (int id : {IDC_ED_FILE, IDC_ED_IMPORT}) GetDlgItem(id)->Invalidate();
-  m_list.SaveDocList();
+}
+
+// Stores U and F of the changed document in the list; false after the message.
+bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed) {
+  bool gone = false;
+  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
+    EnterprisePaymentData* stored = StoredDocument(records, changed.I);
+    gone = stored == nullptr;
+    if (!stored) return false;
+    stored->U = changed.U;
+    stored->F = changed.F;
+    return true;
+  });
+  if (gone) DocumentGone();
+  return saved;
 }
 
 void CDlg_EnterpriseDocs::OnBtnImport() {
   EnterprisePaymentData* doc = Selected();
   if (doc == nullptr) return;
   CFileDialog dialog(TRUE, "*.*", "*.*", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Документ (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK || !doc->ImportDocFile(dialog.GetPathName(), dialog.GetFileExt())) return;
-  SetDlgItemText(IDC_ED_FILE, doc->F);
-  m_list.SaveDocList();
+  if (dialog.DoModal() != IDOK) return;
+  EnterprisePaymentData changed = *doc;
+  const CString former = changed.F;
+  CString retired;
+  if (!changed.ImportDocFile(dialog.GetPathName(), dialog.GetFileExt(), &retired)) return;
+  if (!ChangeOwnFile(changed)) {
+    changed.UndoImportDocFile(retired, former);
+    return;
+  }
+  SetDlgItemText(IDC_ED_FILE, changed.F);
 }
 
 void RunEnterpriseDocs(const CString& key, _USER_REC* user) {

@@ -2,7 +2,7 @@
 // CDlg_EnterpriseDocs: "Документы предприятия" (308), the settlement documents of one
 // payer: lists them, makes new ones of four kinds, opens each in the window of its type,
 // deletes them, prints them and keeps a document in an own file of the user's. Every
-// change is written to the payer's document list at once.
+// change is written at once to the payer's document list as the file holds it then.
 
 #include <functional>
 #include <memory>
@@ -50,6 +50,9 @@ class CDlg_EnterpriseDocs : public CDialog {
   // The document of the selected row; null when there is none.
   EnterprisePaymentData* Selected();
   void NewDocument(int32_t type);
+  EnterprisePaymentData* StoredDocument(std::vector<EnterprisePaymentData>& records, int32_t id);
+  void DocumentGone();
+  bool ChangeOwnFile(const EnterprisePaymentData& changed);
 
   void OnSelectDoc(NMHDR* header, LRESULT* result);
   void OnBtnProperties();
