@@ -100,8 +100,9 @@ bool C_org::Save() {
   CreateFolder(_pl_fact_patch);
   pugi::xml_document doc;
   WriteXml(doc);
+  if (!SaveXmlFile(doc, path)) return false;
   modified = 0;
-  return SaveXmlFile(doc, path);
+  return true;
 }
 
 bool C_org::WriteXml(pugi::xml_node parent) {

@@ -85,7 +85,7 @@ class C_org {
   bool LoadStoredFields(const CString& key);
   void CompleteAfterLoad();
   // Writes the whole file (the folder is created when missing) through a temporary
-  // file, so a failed save leaves the old file; clears the modified flag.
+  // file, so a failed save leaves the old file; clears the modified flag once written.
   bool Save();
   // Appends FP with the attributes, the tasks and then the payments; pads INN in place.
   bool WriteXml(pugi::xml_node parent);
@@ -148,8 +148,9 @@ class C_org {
   // Match an imported statement record against this payer's documents.
   bool MatchStatementDocument(PaymentRecord& r, uint16_t apply);
   bool MatchStatementNotice(PaymentRecord& r, uint16_t apply);
-  // Drops payments whose KB has fewer than 17 characters and saves when it dropped any.
-  void RemoveShortKbkPayments();
+  // Drops payments whose KB has fewer than 17 characters and saves when it dropped any;
+  // false when that save failed.
+  bool RemoveShortKbkPayments();
 
   // ---- The disk copy ----
   // Brings the records of kinds 0 to 3 into the payer's file on disk. status 1 when

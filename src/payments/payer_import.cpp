@@ -7,7 +7,9 @@
 #include "common/codes.h"
 #include "common/path_keys.h"
 #include "payments/merge_lines.h"
+#include "payments/payer_file_change.h"
 #include "payments/payer_list.h"
+#include "platform/sys/file_system.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace payer_import {
@@ -118,14 +120,14 @@ bool C_org::MatchStatementNotice(PaymentRecord& r, uint16_t apply) {
   return true;
 }
 
-void C_org::RemoveShortKbkPayments() {
+bool C_org::RemoveShortKbkPayments() {
   bool removed = false;
   for (size_t i = payments.size(); i > 0; --i) {
     if (payments[i - 1].KB.GetLength() >= 17) continue;
     payments.erase(payments.begin() + static_cast<long>(i - 1));
     removed = true;
   }
-  if (removed) Save();
+  return !removed || Save();
 }
 
 CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number, uint16_t existingOnly,
@@ -134,6 +136,9 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
   rep.number = 16;
   if (mode == 2) return CheckStatementAgainstPayers(imported, withDocs, number);
   std::unordered_map<std::string, size_t> index = payer_import::IndexPayersByKey();
+  // Each payer changes under its file lock, merged into its file as stored now; one
+  // held by a window or another program, and one not saved, is named in the summary.
+  PayerFileChange change;
   for (C_org& payer : imported) {
     payer.FillOktmoFromOkato();
     RunPayerLoadStep(payer);
@@ -152,12 +157,12 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
       target = found->second;
     } else if (!existingOnly && mode != 1) {
       C_org fresh;
-      if (fresh.Load(key)) {
+      fresh.INN = key;
+      if (FileExists(fresh.GetFileName())) {
         CString text;
         text.Format("%s find: reload!", key.GetString());
         WriteErrorLog(504, 0, text);
       }
-      fresh.INN = key;
       rep.counters[kOrgNew] += 1;
       g_Payers.push_back(fresh);
       target = g_Payers.size() - 1;
@@ -166,13 +171,14 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     } else {
       continue;
     }
+    const int32_t taken = static_cast<int32_t>(target);
+    if (!change.Take(taken)) continue;
     rep.counters[kOrgProcessed] += 1;
     C_org& stored = g_Payers[target];
-    stored.holder = static_cast<int32_t>(number);
-    const bool changed = stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode);
-    if (changed || isNew) stored.Save();
-    stored.holder = -1;
+    if (stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode) || isNew) change.MarkChanged(taken);
+    change.Save(taken);
   }
+  rep.note_text = change.ProblemText();
   MakeCsvName("fpl", number, rep.texts_a);
   MakeCsvName("fp", number, rep.texts_b);
   imported.clear();

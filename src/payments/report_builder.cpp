@@ -78,5 +78,6 @@ void CReportBuilder::Make_ImportSummary() {
       static_cast<long>(counters[kOrgChanged]), amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],
       amounts[5], amounts[6], amounts[7], amounts[8], amounts[9], amounts[10], amounts[11],
       static_cast<long>(counters[kRefundsProcessed]), static_cast<long>(counters[kRefundsNew]));
+  text += note_text;
   AfxMessageBox(text, MB_OK);
 }

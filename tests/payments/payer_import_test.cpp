@@ -184,11 +184,41 @@ TEST_F(PayerImportTest, ShortCodesAreRemovedAndSavedOnlyWhenFound) {
   PaymentRecord seventeen = MergeDoc(0, Midnight(2019, 3, 1), 2, 2.0);
   seventeen.KB = "04811201010016000";
   C_org payer = Imported(kMergeKey, {empty, seventeen});
-  payer.RemoveShortKbkPayments();
+  EXPECT_TRUE(payer.RemoveShortKbkPayments());
   ASSERT_EQ(payer.payments.size(), 1u);
   EXPECT_EQ(payer.payments[0].PN, 2);
   EXPECT_TRUE(std::filesystem::exists(PayerFile(kMergeKey)));
   std::filesystem::remove(PayerFile(kMergeKey));
-  payer.RemoveShortKbkPayments();
+  EXPECT_TRUE(payer.RemoveShortKbkPayments());
   EXPECT_FALSE(std::filesystem::exists(PayerFile(kMergeKey)));
+}
+
+// The list's copy was loaded before another program added a payment to the file: the
+// merge goes into the file as stored. A payer open in a window keeps its mark and its
+// file, one that cannot be saved stays as it was; both are named in the summary.
+TEST_F(PayerImportTest, MergesIntoTheStoredFileAndNamesWhatItCouldNotChange) {
+  const char* const keys[] = {"005200000002", "005200000003", "005200000004"};
+  for (const char* key : keys) {
+    g_Payers.push_back(Imported(key, {MergeDoc(0, Midnight(2019, 1, 1), 1, 5.0, "k")}));
+    ASSERT_TRUE(g_Payers.back().Save());
+  }
+  C_org other;
+  ASSERT_TRUE(other.Load(keys[0]));
+  other.payments.push_back(MergeDoc(0, Midnight(2019, 2, 1), 9, 9.0, "other"));
+  ASSERT_TRUE(other.Save());
+  g_Payers[1].holder = 0;
+  ASSERT_TRUE(std::filesystem::remove(PayerFile(keys[2])));
+  std::filesystem::create_directories(PayerFile(keys[2]));
+  std::vector<C_org> list;
+  for (const char* key : keys) list.push_back(Imported(key, {MergeDoc(0, Midnight(2019, 3, 2), 2, 20.0, "b")}));
+  const CReportBuilder rep = MergeImportedPayers(list, 0, 0, 1, 1, 0);
+  C_org stored;
+  ASSERT_TRUE(stored.Load(keys[0]));
+  EXPECT_EQ(stored.payments.size(), 3u);
+  EXPECT_EQ(g_Payers[0].payments.size(), 3u);
+  ASSERT_TRUE(stored.Load(keys[1]));
+  EXPECT_EQ(stored.payments.size(), 1u);
+  EXPECT_EQ(g_Payers[1].holder, 0);
+  EXPECT_EQ(g_Payers[2].payments.size(), 1u);
+  EXPECT_EQ(rep.note_text, std::string("\n\nЗаняты, не изменены: 005200000003\n\nНе сохранены: 005200000004"));
 }
