@@ -6,7 +6,7 @@
 //
 // Changes of payers of the payer list that a report makes to their files while windows
 // and other workstations may hold the same payers. A payer is taken before it changes:
-// it must be free in the list (holder -1) and its lock file takeable without a wait;
+// it must be free in the list (holder -1) and its lock file takeable within the short wait;
 // its file is then read again, so that the change goes to what is stored now and keeps
 // what another workstation saved meanwhile. The change is made to the list's payer,
 // saved once, and the lock released; a failed save puts the read copy back.

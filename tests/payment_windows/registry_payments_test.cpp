@@ -385,8 +385,10 @@ TEST_F(RegistryPayments, EditsAndDeletionsKeepWhatAnotherProgramStored) {
     EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено");
     EXPECT_EQ(held(g_Payers[0]), 1) << "the list holds what was stored";
     // The advance, the eighth of the payments this program loaded, is deleted.
-    const int advance = Rows(registry, IDC_REG_PAYMENT_LIST) - 1;
-    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, advance, 1);
+    for (int row = 0; row < Rows(registry, IDC_REG_PAYMENT_LIST); ++row) {
+      D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, row, 1);
+      if (g_FpWork[0].payments[static_cast<size_t>(registry.m_nPayment)].UR == 1) break;
+    }
     boxes.AnswerTo("Удалить платеж?\n\n- дата: 08.02.2023\n\n- сумма: 800.00", IDYES);
     D::Click(&registry, IDC_REG_DELETE);
     const C_org stored = Stored(kAlpha);
