@@ -384,10 +384,11 @@ TEST_F(RegistryPayments, EditsAndDeletionsKeepWhatAnotherProgramStored) {
     EXPECT_EQ(held(Stored(kAlpha)), 1);
     EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено");
     EXPECT_EQ(held(g_Payers[0]), 1) << "the list holds what was stored";
-    // The advance, the eighth of the payments this program loaded, is deleted.
+    // The advance, the eighth of the payments this program loaded and the only one whose
+    // row offers "Удалить", is deleted.
     for (int row = 0; row < Rows(registry, IDC_REG_PAYMENT_LIST); ++row) {
       D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, row, 1);
-      if (g_FpWork[0].payments[static_cast<size_t>(registry.m_nPayment)].UR == 1) break;
+      if (registry.GetDlgItem(IDC_REG_DELETE)->IsWindowVisible()) break;
     }
     boxes.AnswerTo("Удалить платеж?\n\n- дата: 08.02.2023\n\n- сумма: 800.00", IDYES);
     D::Click(&registry, IDC_REG_DELETE);
