@@ -1,7 +1,8 @@
 // Several workstations on one data tree: worker processes change enterprise, payer,
-// contract and archive files at random and scan the enterprise register, while the
-// supervisor kills one with SIGKILL every few seconds, most often inside a save, and
-// starts another in its place. At the end every file is read with its own reader and
+// contract and archive files at random, edit and delete payments through the payer
+// registry's protocol on payers that others merge notices into, and scan the
+// enterprise register, while the supervisor kills one with SIGKILL every few seconds,
+// most often inside a save, and starts another in its place. At the end every file is read with its own reader and
 // compared with the workers' journals.
 //
 //   soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--fixtures DIR]
@@ -41,7 +42,10 @@
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
 #include "payments/c_org.h"
+#include "payments/payer_file_change.h"
+#include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "payments/selection/payer_protocol.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -49,13 +53,16 @@ namespace {
 
 constexpr int kEnterprises = 50;
 constexpr int kPayers = 200;
+// The payers that the registry workers edit, which the notice merges often hit too.
+constexpr int kSharedPayers = 20;
 constexpr int kContracts = 20;
 constexpr int kMaxWorkers = 32;
 // A lock that stays refused this long counts as stuck.
 constexpr auto kStuckAfter = std::chrono::seconds(10);
 
-enum Kind { kEnterprise, kPayer, kContract, kArchive, kScan, kKinds };
-const char* const kKindNames[kKinds] = {"enterprise", "payer", "contract", "archive", "scan"};
+enum Kind { kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kKinds };
+const char* const kKindNames[kKinds] = {"enterprise", "payer",         "contract",       "archive",
+                                        "scan",       "registry_edit", "registry_delete"};
 
 struct Options {
   int workers = 4;
@@ -229,13 +236,16 @@ class Worker {
 
   void Run() {
     dog_index.ReindexContracts(true);
+    LoadPayerList();
     while (!g_shared->stop) {
       const Kind kind = static_cast<Kind>(Pick(kKinds));
-      const bool done = kind == kEnterprise ? ChangeEnterprise()
-                        : kind == kPayer    ? MergeNotice()
-                        : kind == kContract ? IssueContract()
-                        : kind == kArchive  ? AddDocument()
-                                            : ScanRegister();
+      const bool done = kind == kEnterprise       ? ChangeEnterprise()
+                        : kind == kPayer          ? MergeNotice()
+                        : kind == kContract       ? IssueContract()
+                        : kind == kArchive        ? AddDocument()
+                        : kind == kRegistryEdit   ? EditInRegistry()
+                        : kind == kRegistryDelete ? DeleteInRegistry()
+                                                  : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
   }
@@ -265,19 +275,6 @@ class Worker {
     return true;
   }
 
-  // Takes the lock of the file, retrying while another holds it.
-  bool TakeLock(FileLock& lock, const CString& path) {
-    const auto start = std::chrono::steady_clock::now();
-    for (;;) {
-      const bool leftBehind = FileExists(path + "_lock");
-      if (lock.Lock(path, "soak")) {
-        if (leftBehind) g_shared->takeovers++;
-        return true;
-      }
-      if (!WaitToRetry(start)) return false;
-    }
-  }
-
   bool ChangeEnterprise() {
     const int i = Pick(kEnterprises);
     EnterpriseFile site;
@@ -294,21 +291,24 @@ class Worker {
     return true;
   }
 
+  // The payer list as the program loads it at start-up; it grows stale as the others
+  // change the files.
+  static void LoadPayerList() {
+    g_Payers.assign(kPayers, C_org());
+    for (int i = 0; i < kPayers; ++i)
+      if (!g_Payers[i].Load(PayerKey(i))) g_Payers[i].INN = PayerKey(i);
+    g_bPayersLoaded = 1;
+  }
+
+  // Half of the merges go to the payers the registry workers edit.
+  int PickPayer() { return Pick(2) == 0 ? Pick(kSharedPayers) : Pick(kPayers); }
+
+  // A notice merged into the payer's file as the treasury import does, retried while
+  // another holds the file.
   bool MergeNotice() {
-    const int i = Pick(kPayers);
+    const int i = PickPayer();
     const CString key = PayerKey(i);
-    C_org stored;
-    stored.INN = key;
-    FileLock lock;
-    if (!TakeLock(lock, stored.GetFileName())) return false;
-    if (!stored.Load(key)) {
-      g_shared->readFaults++;
-      lock.Unlock();
-      return false;
-    }
     const std::string version = Version();
-    C_org imported;
-    imported.INN = key;
     PaymentRecord notice;
     notice.U = 3;
     notice.T = CTime(2024, 3, 1 + Pick(27), 0, 0, 0);
@@ -319,14 +319,91 @@ class Worker {
     notice.NZ.Format("Z%s", version.c_str());
     notice.DZ = notice.T;
     notice.GUID.Format("soak%s", version.c_str());
-    imported.payments.push_back(notice);
-    CReportBuilder rep;
-    stored.sinhr_data(imported, &rep, 0, 1, 0, 0);
-    journal_.Line(Join({"B", "P", std::to_string(i), version}));
-    const bool saved = Saving([&] { return stored.Save(); });
-    lock.Unlock();
+    auto merge = [&](C_org& stored) {
+      C_org imported;
+      imported.INN = key;
+      imported.payments.push_back(notice);
+      CReportBuilder rep;
+      stored.sinhr_data(imported, &rep, 0, 1, 0, 0);
+      journal_.Line(Join({"B", "P", std::to_string(i), version}));
+      slot_.inSave = 1;
+      return true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      const bool leftBehind = FileExists(g_Payers[i].GetLockFileName());
+      const PayerChange result = ChangePayerFile(key, merge, "soak", false);
+      slot_.inSave = 0;
+      if (result == PayerChange::kSaved) {
+        if (leftBehind) g_shared->takeovers++;
+        journal_.Line(Join({"C", "P", std::to_string(i), version}));
+        return true;
+      }
+      if (result == PayerChange::kUnreadable) g_shared->readFaults++;
+      if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
+    }
+  }
+
+  // The registry's take of a payer for an action, retried while another holds its file;
+  // the payment shown is the soak notice of the view read just before.
+  bool TakeForRegistry(int i, int32_t action) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      int32_t granted = action;
+      if (TakePayer(0, i, granted) && granted == action) return true;
+      if (!WaitToRetry(start)) return false;
+    }
+  }
+
+  // The payer as the registry shows it on selection, and one of the soak notices in it.
+  int32_t ShowPayer(int i) {
+    C_org shown;
+    if (!shown.Load(PayerKey(i))) return -1;
+    g_FpWork[0] = shown;
+    std::vector<int32_t> notices;
+    for (size_t k = 0; k < shown.payments.size(); ++k)
+      if (shown.payments[k].GUID.Left(4) == "soak") notices.push_back(static_cast<int32_t>(k));
+    return notices.empty() ? -1 : notices[static_cast<size_t>(Pick(static_cast<int>(notices.size())))];
+  }
+
+  // The properties of a payment edited and confirmed in the registry.
+  bool EditInRegistry() {
+    const int i = Pick(kSharedPayers);
+    const int32_t shown = ShowPayer(i);
+    if (shown < 0) return false;
+    const CString guid = g_FpWork[0].payments[static_cast<size_t>(shown)].GUID;
+    if (!TakeForRegistry(i, 1)) return false;
+    CopyPayerToWork(0, i);
+    C_org& work = g_FpWork[0];
+    PaymentRecord* edited = nullptr;
+    for (PaymentRecord& payment : work.payments)
+      if (payment.GUID == guid) edited = &payment;
+    if (!edited) {
+      ReleasePayer(0, i, false);
+      return false;
+    }
+    const std::string version = Version();
+    edited->NOTE.Format("R%s", version.c_str());
+    journal_.Line(Join({"B", "R", guid.GetString(), version}));
+    const bool saved = Saving([&] { return ReleasePayer(0, i, true); });
     if (!saved) return false;
-    journal_.Line(Join({"C", "P", std::to_string(i), version}));
+    journal_.Line(Join({"C", "R", guid.GetString(), version}));
+    return true;
+  }
+
+  // A soak notice deleted from the registry, as its "Удалить" button does.
+  bool DeleteInRegistry() {
+    const int i = Pick(kSharedPayers);
+    const int32_t shown = ShowPayer(i);
+    if (shown < 0) return false;
+    const CString guid = g_FpWork[0].payments[static_cast<size_t>(shown)].GUID;
+    journal_.Line(Join({"B", "X", std::to_string(i), guid.GetString()}));
+    slot_.inSave = 1;
+    RunPayerOperation(0, i, shown, 3);
+    slot_.inSave = 0;
+    for (const PaymentRecord& payment : g_Payers[static_cast<size_t>(i)].payments)
+      if (payment.GUID == guid) return false;
+    journal_.Line(Join({"C", "X", std::to_string(i), guid.GetString()}));
     return true;
   }
 
@@ -522,6 +599,8 @@ void CheckEnterprises(const Journals& j, Faults& f) {
   }
 }
 
+// Every committed notice is in its payer's file unless a registry deletion took it;
+// every payment whose properties were edited holds one of the edits.
 void CheckPayers(const Journals& j, Faults& f) {
   for (int i = 0; i < kPayers; ++i) {
     C_org payer;
@@ -529,12 +608,27 @@ void CheckPayers(const Journals& j, Faults& f) {
       ++f.torn;
       continue;
     }
-    std::set<std::string> held;
-    for (const PaymentRecord& r : payer.payments) held.insert(r.GUID.GetString());
+    std::map<std::string, std::string> notes;  // GUID -> NOTE
+    for (const PaymentRecord& r : payer.payments) notes[r.GUID.GetString()] = r.NOTE.GetString();
+    const std::string deleted = "X " + std::to_string(i);
     const auto found = j.committed.find("P " + std::to_string(i));
-    if (found == j.committed.end()) continue;
-    for (const std::string& version : found->second)
-      if (!held.count("soak" + version)) ++f.lost;
+    if (found != j.committed.end()) {
+      for (const std::string& version : found->second) {
+        const std::string guid = "soak" + version;
+        if (!notes.count(guid) && !Allowed(j, deleted, guid)) {
+          std::fprintf(stderr, "payer %d lost notice %s\n", i, guid.c_str());
+          ++f.lost;
+        }
+      }
+    }
+    for (const auto& [guid, note] : notes) {
+      const std::string edits = "R " + guid;
+      if (!j.committed.count(edits)) continue;
+      if (note.empty() || note[0] != 'R' || !Allowed(j, edits, note.substr(1))) {
+        std::fprintf(stderr, "payer %d lost the edit of %s (note \"%s\")\n", i, guid.c_str(), note.c_str());
+        ++f.lost;
+      }
+    }
   }
 }
 
@@ -600,10 +694,10 @@ void CheckLeftovers(const Run& run, Faults& f) {
         std::fprintf(stderr, "temporary file of a live worker: %s\n", path.GetString());
         ++f.torn;
       }
-    } else if (name.Right(5) == "_lock") {
+    } else if (name.Right(5) == "_lock" || name.Left(6) == "_lock_") {
       ++f.leftLocks;
       FileLock lock;
-      if (lock.Lock(path.Left(path.GetLength() - 5), "check"))
+      if (lock.TryLockNamed(path, "check"))
         lock.Unlock();
       else
         ++f.stuck;

@@ -102,6 +102,7 @@ bool FileLock::TryLock(const char* path, const char* holder) {
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Close();
+  m_heldByOther = false;
   m_lockPath = NativePath(lockPathText);
   const std::string& lockPath = m_lockPath;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
@@ -114,6 +115,7 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
     NoteListedName(lockPath, true);
     if (!LockWholeFile(file)) {
       close(file);
+      m_heldByOther = true;
       break;
     }
     if (!StillNamed(opened, lockPath, &named)) {
@@ -126,6 +128,17 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
     m_file = file;
     return true;
   }
+  return false;
+}
+
+bool FileLock::WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    if (TryLockNamed(lockPath, holder)) return true;
+    if (std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (tell && m_heldByOther) ShowHolder(m_lockPath);
   return false;
 }
 

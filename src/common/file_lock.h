@@ -25,6 +25,12 @@ class FileLock {
   bool TryLock(const char* path, const char* holder);
   // TryLock of a lock file named in full, for files whose lock has a name of its own.
   bool TryLockNamed(const char* lockPath, const char* holder);
+  // TryLockNamed retried for up to the given time while another holds the lock; then,
+  // when tell, "Занят: " and the holder's text.
+  bool WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell);
+  // Whether the last refused attempt found another holder (not a lock file that could
+  // not be made).
+  bool HeldByOther() const { return m_heldByOther; }
   // Deletes the lock file and releases it; nothing when no lock is held.
   void Unlock();
 
@@ -32,5 +38,6 @@ class FileLock {
   void Close();
 
   int m_file = -1;
+  bool m_heldByOther = false;
   std::string m_lockPath;  // as found on disk when the lock was taken
 };

@@ -114,8 +114,8 @@ bool C_org::Save() {
   CreateFolder(_pl_fact_patch);
   pugi::xml_document doc;
   WriteXml(doc);
-  modified = 0;
   if (!SaveXmlFile(doc, path)) return false;
+  modified = 0;
   from_file = true;
   return true;
 }

@@ -86,7 +86,7 @@ class C_org {
   bool LoadStoredFields(const CString& key);
   void CompleteAfterLoad();
   // Writes the whole file (the folder is created when missing) through a temporary
-  // file, so a failed save leaves the old file; clears the modified flag. A payer not
+  // file, so a failed save leaves the old file; clears the modified flag once written. A payer not
   // read from its file never writes over a file that is there and does not read: false,
   // with an error file.
   [[nodiscard]] bool Save();

@@ -33,16 +33,61 @@ void Name(std::vector<CString>& keys, const CString& key) {
   if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
 }
 
-// The list's own fields of a payer survive its refresh from the file.
-void Refresh(C_org& payer, const C_org& read) {
-  const int32_t holder = payer.holder, work1 = payer.work1, work2 = payer.work2;
-  payer = read;
-  payer.holder = holder;
-  payer.work1 = work1;
-  payer.work2 = work2;
+}  // namespace payer_file_change
+
+bool LockPayerFile(FileLock& lock, const C_org& payer, const char* holder, bool tell) {
+  const CString lockPath = payer.GetLockFileName();
+  return !lockPath.IsEmpty() && lock.WaitLockNamed(lockPath, holder, kPayerLockWaitMs, tell);
 }
 
-}  // namespace payer_file_change
+bool ReadStoredPayer(const C_org& payer, C_org& stored) {
+  if (!FileExists(payer.GetFileName())) {
+    stored = payer;
+    return true;
+  }
+  return stored.Load(payer.INN);
+}
+
+void RefreshListedPayer(C_org& listed, const C_org& read) {
+  const int32_t holder = listed.holder, work1 = listed.work1, work2 = listed.work2;
+  const int16_t distance = listed.holder_distance;
+  listed = read;
+  listed.holder = holder;
+  listed.holder_distance = distance;
+  listed.work1 = work1;
+  listed.work2 = work2;
+}
+
+CString PayerNotSavedText(const C_org& payer) {
+  CString text;
+  text.Format("Файл плательщика не записан: %s", NativePath(payer.GetFileName()).c_str());
+  return text;
+}
+
+CString PayerNotReadText(const C_org& payer) {
+  CString text;
+  text.Format("Файл плательщика не прочитан: %s", NativePath(payer.GetFileName()).c_str());
+  return text;
+}
+
+PayerChange ChangePayerFile(const CString& key, const std::function<bool(C_org&)>& change, const char* holder,
+                            bool tell, C_org* listed) {
+  C_org payer;
+  if (listed) payer = *listed;
+  payer.INN = key;
+  FileLock lock;
+  if (!LockPayerFile(lock, payer, holder, tell)) return lock.HeldByOther() ? PayerChange::kBusy : PayerChange::kNotSaved;
+  C_org stored;
+  if (!ReadStoredPayer(payer, stored)) {
+    lock.Unlock();
+    return PayerChange::kUnreadable;
+  }
+  PayerChange result = PayerChange::kUnchanged;
+  if (change(stored)) result = stored.Save() ? PayerChange::kSaved : PayerChange::kNotSaved;
+  lock.Unlock();
+  if (listed && result != PayerChange::kNotSaved) RefreshListedPayer(*listed, stored);
+  return result;
+}
 
 PayerKeyIndex::PayerKeyIndex() {
   index_.reserve(g_Payers.size());
@@ -58,7 +103,7 @@ PayerFileChange::PayerFileChange() = default;
 
 PayerFileChange::~PayerFileChange() {
   for (auto& [index, taken] : taken_) {
-    payer_file_change::Refresh(g_Payers[static_cast<size_t>(index)], *taken.read);
+    RefreshListedPayer(g_Payers[static_cast<size_t>(index)], *taken.read);
     Release(index, taken);
   }
 }
@@ -67,24 +112,17 @@ bool PayerFileChange::Take(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= g_Payers.size()) return false;
   if (IsTaken(index)) return true;
   C_org& payer = g_Payers[static_cast<size_t>(index)];
-  const CString lockPath = payer.GetLockFileName();
   Taken taken;
   taken.lock = std::make_unique<FileLock>();
   taken.read = std::make_unique<C_org>();
-  bool ok = payer.holder < 0 && !lockPath.IsEmpty() && taken.lock->TryLockNamed(lockPath, g_HostName);
-  if (ok) {
-    // A payer without a file yet is taken as the list holds it.
-    if (FileExists(payer.GetFileName()))
-      ok = taken.read->Load(payer.INN);
-    else
-      *taken.read = payer;
-  }
+  const bool ok = payer.holder < 0 && LockPayerFile(*taken.lock, payer, g_HostName, false) &&
+                  ReadStoredPayer(payer, *taken.read);
   if (!ok) {
     taken.lock->Unlock();
     payer_file_change::Name(refused_, payer.INN);
     return false;
   }
-  payer_file_change::Refresh(payer, *taken.read);
+  RefreshListedPayer(payer, *taken.read);
   payer.holder = kReportHolder;
   taken_.emplace(index, std::move(taken));
   return true;
@@ -105,17 +143,49 @@ bool PayerFileChange::Save(int32_t index) {
   if (found->second.changed && !payer.Save()) {
     saved = false;
     payer_file_change::Name(failed_, payer.INN);
-    payer_file_change::Refresh(payer, *found->second.read);
+    RefreshListedPayer(payer, *found->second.read);
   }
   Release(index, found->second);
   taken_.erase(found);
   return saved;
 }
 
+bool PayerFileChange::SaveTogether(const std::vector<int32_t>& indices) {
+  std::vector<int32_t> saved;
+  bool ok = true;
+  for (const int32_t index : indices) {
+    const auto found = taken_.find(index);
+    if (found == taken_.end() || !found->second.changed) continue;
+    C_org& payer = g_Payers[static_cast<size_t>(index)];
+    if (!payer.Save()) {
+      payer_file_change::Name(failed_, payer.INN);
+      ok = false;
+      break;
+    }
+    saved.push_back(index);
+  }
+  if (!ok) {
+    for (const int32_t index : saved) {
+      C_org& read = *taken_.at(index).read;
+      if (!read.Save()) payer_file_change::Name(failed_, read.INN);
+    }
+    for (const int32_t index : indices) Drop(index);
+    return false;
+  }
+  // Written already: only released.
+  for (const int32_t index : indices) {
+    const auto found = taken_.find(index);
+    if (found == taken_.end()) continue;
+    found->second.changed = false;
+    Save(index);
+  }
+  return true;
+}
+
 void PayerFileChange::Drop(int32_t index) {
   const auto found = taken_.find(index);
   if (found == taken_.end()) return;
-  payer_file_change::Refresh(g_Payers[static_cast<size_t>(index)], *found->second.read);
+  RefreshListedPayer(g_Payers[static_cast<size_t>(index)], *found->second.read);
   Release(index, found->second);
   taken_.erase(found);
 }

@@ -6,9 +6,10 @@
 #include "common/action_log.h"
 #include "common/codes.h"
 #include "common/path_keys.h"
-#include "platform/sys/file_system.h"
 #include "payments/merge_lines.h"
+#include "payments/payer_file_change.h"
 #include "payments/payer_list.h"
+#include "platform/sys/file_system.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace payer_import {
@@ -135,6 +136,9 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
   rep.number = 16;
   if (mode == 2) return CheckStatementAgainstPayers(imported, withDocs, number);
   std::unordered_map<std::string, size_t> index = payer_import::IndexPayersByKey();
+  // Each payer changes under its file lock, merged into its file as stored now; one
+  // held by a window or another program, and one not saved, is named in the summary.
+  PayerFileChange change;
   for (C_org& payer : imported) {
     payer.FillOktmoFromOkato();
     RunPayerLoadStep(payer);
@@ -153,7 +157,8 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
       target = found->second;
     } else if (!existingOnly && mode != 1) {
       C_org fresh;
-      if (fresh.Load(key)) {
+      fresh.INN = key;
+      if (FileExists(fresh.GetFileName())) {
         CString text;
         text.Format("%s find: reload!", key.GetString());
         WriteErrorLog(504, 0, text);
@@ -162,7 +167,6 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
         rep.unread_files.push_back(fresh.GetFileName());
         continue;
       }
-      fresh.INN = key;
       rep.counters[kOrgNew] += 1;
       g_Payers.push_back(fresh);
       target = g_Payers.size() - 1;
@@ -171,20 +175,14 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     } else {
       continue;
     }
+    const int32_t taken = static_cast<int32_t>(target);
+    if (!change.Take(taken)) continue;
     rep.counters[kOrgProcessed] += 1;
     C_org& stored = g_Payers[target];
-    stored.holder = static_cast<int32_t>(number);
-    const bool changed = stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode);
-    if ((changed || isNew) && !stored.Save()) {
-      // The file keeps what it held; so does the list, which is read from it again.
-      CString text;
-      text.Format("%s: file not saved!", key.GetString());
-      WriteErrorLog(504, 1, text);
-      rep.counters[kOrgNotSaved] += 1;
-      if (!isNew) stored.Load(key);
-    }
-    stored.holder = -1;
+    if (stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode) || isNew) change.MarkChanged(taken);
+    change.Save(taken);
   }
+  rep.note_text = change.ProblemText();
   MakeCsvName("fpl", number, rep.texts_a);
   MakeCsvName("fp", number, rep.texts_b);
   imported.clear();

@@ -83,12 +83,8 @@ void CReportBuilder::Make_ImportSummary() {
       static_cast<long>(counters[kOrgChanged]), amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],
       amounts[5], amounts[6], amounts[7], amounts[8], amounts[9], amounts[10], amounts[11],
       static_cast<long>(counters[kRefundsProcessed]), static_cast<long>(counters[kRefundsNew]));
-  if (counters[kOrgNotSaved] > 0) {
-    CString failed;
-    failed.Format("\n\nНе сохранены файлы предприятий: %ld (см. журнал ошибок)", static_cast<long>(counters[kOrgNotSaved]));
-    text += failed;
-  }
   text += UnreadFilesNote(unread_files);
   unread_files.clear();
+  text += note_text;
   AfxMessageBox(text, MB_OK);
 }

@@ -31,8 +31,7 @@ void RegisterReportSteps(int16_t number, ReportCollector collector, ReportWriter
 bool MayRunReport(int number, int16_t role);
 
 // Where the import of payer records counts what it did (the summary of report 16).
-// kOrgNotSaved: the payers whose file could not be written, told after the summary.
-enum ImportCounter { kOrgProcessed, kOrgNew, kOrgChanged, kRefundsProcessed, kRefundsNew, kOrgNotSaved };
+enum ImportCounter { kOrgProcessed, kOrgNew, kOrgChanged, kRefundsProcessed, kRefundsNew };
 enum ImportAmount {
   kDocsProcessed, kDocsNew, kDocsChanged,
   kRequestsProcessed, kRequestsNew, kRequestsChanged,

@@ -147,7 +147,8 @@ void CReportBuilder::RemovePayerTask(_REP_FILTER request) {
       payer_batch::SaveCounted(*this, change, i, true);
       if (!change.Take(i)) return;
     }
-    change.Save(i);
+    // Taken again after the last change and changed no more: only released.
+    change.Drop(i);
   });
 }
 

@@ -275,7 +275,7 @@ TEST_F(PacketAssemblyTest, PayerWithoutIdentifierGetsOneSavedUnderItsLock) {
   const CString id = packet_._ORG_INFO_v[0].ID_ORG;
   EXPECT_EQ(id.GetLength(), 32);
   EXPECT_NE(ReadBytes(PayerFile()).find("ID_ORG=\"" + id.str() + "\""), std::string::npos);
-  EXPECT_FALSE(FileExists((PayerFile() + "_lock").c_str()));
+  EXPECT_FALSE(FileExists((payers_ + "_lock_" + kPacketKey + "_fpl.xml").c_str()));
   EXPECT_TRUE(messages_.texts.empty());
 
   // Known now: the next packet carries the same identifier.
@@ -298,11 +298,20 @@ TEST_F(PacketAssemblyTest, PayerWithoutFileIsMadeFromTheFirstSite) {
   EXPECT_EQ(payer.N, "ООО \"Лес\"");
 }
 
+// A payer file that does not read is never written over with the site's names.
+TEST_F(PacketAssemblyTest, UnreadablePayerFileStaysAsItIs) {
+  WriteBytes(PayerFile(), "<FP INN=\"005200000777\"");
+  EXPECT_FALSE(Build());
+  EXPECT_EQ(ReadBytes(PayerFile()), "<FP INN=\"005200000777\"");
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Файл плательщика не прочитан: " + PayerFile()});
+}
+
 TEST_F(PacketAssemblyTest, PayerLockHeldByAnotherUser) {
   DropPayerId();
   const std::string before = ReadBytes(PayerFile());
+  // The lock every writer of a payer file takes.
   FileLock other;
-  ASSERT_TRUE(other.Lock(PayerFile().c_str(), "Иванов, рабочее место 3"));
+  ASSERT_TRUE(other.TryLockNamed((payers_ + "_lock_" + kPacketKey + "_fpl.xml").c_str(), "Иванов, рабочее место 3"));
   const std::string question =
       "Предприятие: 005200000777\n\nОткрыто другим пользователем.\n\nДля продолжения его необходимо "
       "закрыть.\n\nПовторить попытку?";

@@ -4,6 +4,7 @@
 
 #include "registry_test_support.h"
 
+#include "common/file_lock.h"
 #include "common/number_format.h"
 #include "payments/windows/dlg_paid_offset.h"
 #include "payments/windows/dlg_payment_props.h"
@@ -357,3 +358,75 @@ TEST_F(RegistryPayments, NewPayerAfterAVainSearch) {
 }
 
 }  // namespace
+
+// Another program on the same tree adds a payment to the payer after this one loaded
+// it: the edit and the deletion here keep it, and a save that fails is said and
+// changes nothing.
+TEST_F(RegistryPayments, EditsAndDeletionsKeepWhatAnotherProgramStored) {
+  C_org other = Stored(kAlpha);
+  PaymentRecord added = other.payments[0];
+  added.PN = 77;
+  added.T = CTime(2023, 6, 1, 0, 0, 0);
+  added.GUID = "other-program";
+  other.payments.push_back(added);
+  ASSERT_TRUE(other.Save());
+  auto held = [](const C_org& payer) {
+    int count = 0;
+    for (const PaymentRecord& payment : payer.payments) count += payment.GUID == "other-program";
+    return count;
+  };
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 0);
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      D::Type(&shown, IDC_PP_NOTE, "Сверено");
+      D::Click(&shown, IDOK);
+    });
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
+    EXPECT_EQ(held(Stored(kAlpha)), 1);
+    EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено");
+    EXPECT_EQ(held(g_Payers[0]), 1) << "the list holds what was stored";
+    // The advance, the eighth of the payments this program loaded and the only one whose
+    // row offers "Удалить", is deleted.
+    for (int row = 0; row < Rows(registry, IDC_REG_PAYMENT_LIST); ++row) {
+      D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, row, 1);
+      if (registry.GetDlgItem(IDC_REG_DELETE)->IsWindowVisible()) break;
+    }
+    boxes.AnswerTo("Удалить платеж?\n\n- дата: 08.02.2023\n\n- сумма: 800.00", IDYES);
+    D::Click(&registry, IDC_REG_DELETE);
+    const C_org stored = Stored(kAlpha);
+    EXPECT_EQ(stored.payments.size(), 8u);
+    EXPECT_EQ(held(stored), 1);
+    for (const PaymentRecord& payment : stored.payments) EXPECT_NE(payment.UR, 1);
+    EXPECT_FALSE(FileExists(g_Payers[0].GetLockFileName()));
+
+    // A folder in the file's place: the note is not stored, and the box names the file.
+    ASSERT_TRUE(DeleteFileAt(g_Payers[0].GetFileName()));
+    ASSERT_TRUE(CreateFolderTree(g_Payers[0].GetFileName()));
+    boxes.texts.clear();
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      D::Type(&shown, IDC_PP_NOTE, "Не дойдет");
+      D::Click(&shown, IDOK);
+    });
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл плательщика не записан: " +
+                                                     NativePath(g_Payers[0].GetFileName())}));
+    EXPECT_EQ(g_Payers[0].payments[0].NOTE, "Сверено");
+    EXPECT_EQ(g_Payers[0].holder, -1);
+  });
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+// A payer whose file lock another program holds opens for viewing only.
+TEST_F(RegistryPayments, APayerLockedByAnotherProgramIsNotTaken) {
+  FileLock other;
+  ASSERT_TRUE(other.TryLockNamed(g_Payers[0].GetLockFileName(), "Рабочее место 2"));
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, 0);
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Занят: Рабочее место 2"}));
+    EXPECT_EQ(g_Payers[0].holder, -1);
+  });
+  other.Unlock();
+  EXPECT_EQ(driver.Leftovers(), "");
+}

@@ -193,24 +193,6 @@ TEST_F(PayerImportTest, ShortCodesAreRemovedAndSavedOnlyWhenFound) {
   EXPECT_FALSE(std::filesystem::exists(PayerFile(kMergeKey)));
 }
 
-TEST_F(PayerImportTest, AFileThatCannotBeWrittenIsCountedAndTheListKeepsWhatItHolds) {
-  C_org onDisk = Imported(kMergeKey, {MergeDoc(0, Midnight(2018, 5, 1), 1, 1.0, "old")});
-  ASSERT_TRUE(onDisk.Save());
-  g_Payers.push_back(onDisk);
-  // Read through a link, which no save writes through.
-  const std::string elsewhere = program_.file("elsewhere.xml");
-  std::filesystem::rename(PayerFile(kMergeKey), elsewhere);
-  std::filesystem::create_symlink(elsewhere, PayerFile(kMergeKey));
-  std::vector<C_org> list{Imported(kMergeKey, {MergeDoc(0, Midnight(2019, 3, 1), 2, 10.0, "new")})};
-  const CReportBuilder rep = MergeImportedPayers(list, 0, 0, 1, 1, 0);
-  EXPECT_EQ(rep.counters[kOrgNotSaved], 1);
-  EXPECT_NE(ErrorFiles().find("005200000001: file not saved!"), std::string::npos);
-  ASSERT_EQ(g_Payers.size(), 1u);
-  EXPECT_EQ(g_Payers[0].payments.size(), 1u);
-  // The short codes' save says so too.
-  EXPECT_FALSE(g_Payers[0].RemoveShortKbkPayments());
-}
-
 // A payer file cut in half does not load: no import of payer records writes over it
 // (whether it may create payers or only change known ones, with or without the
 // attributes), a payer made afresh does not save over it, and the summary names it.
@@ -253,4 +235,34 @@ TEST_F(PayerImportTest, ACutPayerFileIsLeftByteForByteAndNamed) {
   EXPECT_FALSE(fresh.Save());
   EXPECT_EQ(ReadBytes(PayerFile(kMergeKey)), cut);
   EXPECT_NE(ErrorFiles().find("не прочитан и не перезаписан"), std::string::npos);
+}
+
+// The list's copy was loaded before another program added a payment to the file: the
+// merge goes into the file as stored. A payer open in a window keeps its mark and its
+// file, one that cannot be saved stays as it was; both are named in the summary.
+TEST_F(PayerImportTest, MergesIntoTheStoredFileAndNamesWhatItCouldNotChange) {
+  const char* const keys[] = {"005200000002", "005200000003", "005200000004"};
+  for (const char* key : keys) {
+    g_Payers.push_back(Imported(key, {MergeDoc(0, Midnight(2019, 1, 1), 1, 5.0, "k")}));
+    ASSERT_TRUE(g_Payers.back().Save());
+  }
+  C_org other;
+  ASSERT_TRUE(other.Load(keys[0]));
+  other.payments.push_back(MergeDoc(0, Midnight(2019, 2, 1), 9, 9.0, "other"));
+  ASSERT_TRUE(other.Save());
+  g_Payers[1].holder = 0;
+  ASSERT_TRUE(std::filesystem::remove(PayerFile(keys[2])));
+  std::filesystem::create_directories(PayerFile(keys[2]));
+  std::vector<C_org> list;
+  for (const char* key : keys) list.push_back(Imported(key, {MergeDoc(0, Midnight(2019, 3, 2), 2, 20.0, "b")}));
+  const CReportBuilder rep = MergeImportedPayers(list, 0, 0, 1, 1, 0);
+  C_org stored;
+  ASSERT_TRUE(stored.Load(keys[0]));
+  EXPECT_EQ(stored.payments.size(), 3u);
+  EXPECT_EQ(g_Payers[0].payments.size(), 3u);
+  ASSERT_TRUE(stored.Load(keys[1]));
+  EXPECT_EQ(stored.payments.size(), 1u);
+  EXPECT_EQ(g_Payers[1].holder, 0);
+  EXPECT_EQ(g_Payers[2].payments.size(), 1u);
+  EXPECT_EQ(rep.note_text, std::string("\n\nЗаняты, не изменены: 005200000003\n\nНе сохранены: 005200000004"));
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -598,4 +600,31 @@ TEST(FileSystem, CyrillicNamesAreUtf8OnDisk) {
   std::fclose(f);
   EXPECT_TRUE(FileExists((dir.path() + "ДАННЫЕ.XML").c_str()));
   EXPECT_EQ(FindFiles((dir.path() + "Д*.xml").c_str()).at(0).name, "Данные.xml");
+}
+
+// A write into a folder removes the temporary files that ended programs left there, and
+// only those: never one of a running program, nor a fresh one another workstation may
+// still be writing.
+TEST(FileSystemLeftTemps, RemovedOnlyWhenTheirProgramEnded) {
+  TempDir dir;
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  waitpid(child, nullptr, 0);
+  const std::string ended = std::to_string(child), running = std::to_string(getpid());
+  const std::vector<std::string> names = {".~vorun" + ended + "_3.tmp", ".~vorun" + ended + "_4.tmp",
+                                          ".~vorun" + running + "_5.tmp", ".~vorun1_6.tmp",
+                                          ".~vorun" + ended + "_x.tmp"};
+  for (const std::string& name : names) ASSERT_TRUE(WriteWholeFile(dir.file(name).c_str(), "part"));
+  const timeval old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i == 1) continue;  // the fresh one
+    ASSERT_EQ(utimes(dir.file(names[i]).c_str(), old), 0);
+  }
+  // The folder was written into already in this run: a new folder shows the removal.
+  TempDir other;
+  for (const std::string& name : names) ASSERT_EQ(rename(dir.file(name).c_str(), other.file(name).c_str()), 0);
+  ASSERT_TRUE(WriteWholeFile(other.file("data.xml").c_str(), "x"));
+  EXPECT_FALSE(FileExists(other.file(names[0]).c_str())) << "an ended program's old file";
+  for (size_t i = 1; i < names.size(); ++i) EXPECT_TRUE(FileExists(other.file(names[i]).c_str())) << names[i];
 }

@@ -253,4 +253,23 @@ TEST_F(LiquidatedPayers, OnlyLiquidatedPayersWithoutPaymentsAndFilesMove) {
   EXPECT_EQ(Run(Request(539)), "Удалено 0 предприятий");
 }
 
+// Judged by the files as stored now: a payment another program stored after this one
+// loaded its list keeps the file, and a payer open in a window stays where it is.
+TEST_F(LiquidatedPayers, StoredPaymentsAndHeldPayersKeepTheirFiles) {
+  Payer("005260000020", 1);
+  Payer("005260000021", 1);
+  Payer("005260000022", 1);
+  SavePayers();
+  C_org other;
+  ASSERT_TRUE(other.Load("005260000020"));
+  Pay(other, kStationary, kSettlement, 1, Midnight(2019, 1, 1));
+  ASSERT_TRUE(other.Save());
+  g_Payers[1].holder = 0;
+  EXPECT_EQ(Run(Request(539)), "Удалено 1 предприятий\n\nЗаняты, не изменены: 005260000021");
+  EXPECT_TRUE(InPayments("005260000020"));
+  EXPECT_TRUE(InPayments("005260000021"));
+  EXPECT_TRUE(Removed("005260000022"));
+  EXPECT_FALSE(FileExists(_pl_fact_patch + "_lock_005260000022_fpl.xml"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "payments/payer_list.h"
+#include "platform/sys/file_system.h"
 #include "settlement_fixture.h"
 
 namespace {
@@ -71,6 +72,7 @@ TEST_F(AttributionTest, AttributeAndUndoFromEitherSide) {
   // Undone from the copy, which has a period the source lacks.
   g_Payers[1].payments[0].YR = 2019;
   g_Payers[1].payments[0].KV = 2;
+  ASSERT_TRUE(g_Payers[1].Save());
   ASSERT_EQ(AttributePayment(1, 1, 0, -1, 0), 0);
   EXPECT_TRUE(g_Payers[1].payments.empty());
   EXPECT_EQ(g_Payers[0].payments[0].OD, 0);
@@ -100,7 +102,9 @@ TEST_F(AttributionTest, RefusalsAndTheirCodes) {
   EXPECT_EQ(AttributePayment(1, 0, 0, -1, 0), 6);
   EXPECT_EQ(g_Payers[0].payments[0].OD, 0);
   EXPECT_TRUE(Saved(kFirst));
+  g_Payers[0].payments[0].OD = 1;
   g_Payers[0].payments[0].OPI = "009999999999";
+  ASSERT_TRUE(g_Payers[0].Save());
   EXPECT_EQ(AttributePayment(1, 0, 0, -1, 0), 7);
   EXPECT_TRUE(g_Payers[0].payments[0].OPI.IsEmpty());
 
@@ -110,6 +114,7 @@ TEST_F(AttributionTest, RefusalsAndTheirCodes) {
   EXPECT_EQ(g_Payers[1].holder, 0);
   g_Payers[0].payments[0].OD = 1;
   g_Payers[0].payments[0].OPI = kSecond;
+  ASSERT_TRUE(g_Payers[0].Save());
   EXPECT_EQ(AttributePayment(1, 0, 0, -1, 0), 3);
   EXPECT_EQ(g_Payers[1].holder, 0);
   EXPECT_EQ(g_Payers[0].holder, -1);
@@ -117,7 +122,7 @@ TEST_F(AttributionTest, RefusalsAndTheirCodes) {
 
   const std::pair<int, const char*> texts[] = {
       {1, "Ошибка индекса ПЛАТЕЛЬЩИКА!"}, {3, "Данные ПОЛУЧАТЕЛЯ блокированы!"},
-      {8, "Платеж получателя не найден!"}, {10, "Не определенная Ошибка!"}, {0, ""}};
+      {8, "Платеж получателя не найден!"}, {11, "Не определенная Ошибка!"}, {0, ""}};
   for (const auto& [code, text] : texts) EXPECT_EQ(AttributionMessage(code), text) << code;
 }
 
@@ -126,6 +131,7 @@ TEST_F(AttributionTest, CounterpartsOfAPair) {
   PaymentRecord second = g_Payers[1].payments[0];
   second.OS = "вторая копия";
   g_Payers[1].payments.push_back(second);
+  ASSERT_TRUE(g_Payers[1].Save());
   int32_t recipient = -1, counterpart = -1;
   ASSERT_TRUE(FindAttributionCounterpart(0, 0, recipient, counterpart, 3));
   EXPECT_EQ(recipient, 1);
@@ -136,8 +142,10 @@ TEST_F(AttributionTest, CounterpartsOfAPair) {
 
   // A kopeck off is no counterpart at any level; the undo drops the record from the pair.
   g_Payers[1].payments.clear();
+  ASSERT_TRUE(g_Payers[1].Save());
   ASSERT_EQ(AttributePayment(1, 0, 0, 1, 1), 0);
   g_Payers[1].payments[0].DP = 99.99;
+  ASSERT_TRUE(g_Payers[1].Save());
   for (int16_t level = 0; level <= 3; ++level)
     EXPECT_FALSE(FindAttributionCounterpart(0, 0, recipient, counterpart, level)) << level;
   EXPECT_EQ(recipient, 1);
@@ -161,4 +169,45 @@ TEST_F(AttributionTest, CounterpartsOfAPair) {
   EXPECT_EQ(counterpart, 0);
   EXPECT_EQ(FindPayerByKey(kSecond), 1);
   EXPECT_EQ(FindPayerByKey("5200000002"), -1);
+}
+
+// Another program changed both files after this one loaded them: the attribution works
+// on what they hold now, and when one of the two cannot be saved neither file changes.
+TEST_F(AttributionTest, WorksOnTheStoredFilesAndSavesBothOrNeither) {
+  ASSERT_TRUE(g_Payers[0].Save());
+  C_org other;
+  ASSERT_TRUE(other.Load(kFirst));
+  PaymentRecord earlier = Payment(kStac, 40, 0, 0);
+  earlier.GUID = "B1";
+  other.payments.insert(other.payments.begin(), earlier);
+  ASSERT_TRUE(other.Save());
+  C_org recipient;
+  recipient.INN = kSecond;
+  recipient.payments.push_back(earlier);
+  ASSERT_TRUE(recipient.Save());
+
+  // The payment chosen is the first one this program loaded; the file now holds it second.
+  ASSERT_EQ(AttributePayment(1, 0, 0, 1, 1), 0);
+  C_org first, second;
+  ASSERT_TRUE(first.Load(kFirst));
+  ASSERT_TRUE(second.Load(kSecond));
+  ASSERT_EQ(first.payments.size(), 2u);
+  EXPECT_EQ(first.payments[0].OD, 0);
+  EXPECT_EQ(first.payments[1].GUID, "A1");
+  EXPECT_EQ(first.payments[1].OD, 1);
+  ASSERT_EQ(second.payments.size(), 2u);
+  EXPECT_EQ(second.payments[1].GUID, "A1");
+  EXPECT_EQ(g_Payers[0].payments.size(), 2u);
+
+  // The recipient's file cannot be written: the payer's undone attribution is put back.
+  const std::string secondFile = program_.file("base/FactPl/") + kSecond + "_fpl.xml";
+  ASSERT_TRUE(DeleteFileAt(secondFile.c_str()));
+  ASSERT_TRUE(CreateFolderTree(secondFile.c_str()));
+  g_Payers[1] = second;
+  EXPECT_EQ(AttributePayment(1, 0, 1, -1, 0), 10);
+  EXPECT_EQ(AttributionMessage(10), "Файл плательщика не записан: " + secondFile);
+  ASSERT_TRUE(first.Load(kFirst));
+  EXPECT_EQ(first.payments[1].OD, 1);
+  EXPECT_EQ(g_Payers[0].payments[1].OD, 1);
+  EXPECT_TRUE(Free());
 }

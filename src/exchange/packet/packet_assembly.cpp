@@ -14,6 +14,7 @@
 #include "exchange/packet/packet_assembly.h"
 #include "exchange/packet/packet_assembly_org.h"
 #include "model/enterprise_file.h"
+#include "payments/payer_file_change.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/classifiers.h"
 
@@ -54,19 +55,29 @@ using namespace packet_assembly_org;
 
 constexpr char kPayerLockHolder[] = "Сведения о предприятии";
 
-// Saves the payer file while its lock is held. A refused lock is asked again as long as
-// the user answers "Да"; "Нет", or a batch run where nobody is asked, gives false.
+// Gives the payer file an identifier under its lock: the file is read again, and one
+// that another program gave meanwhile is kept; a payer without a file yet is stored with
+// what the caller filled in. A busy file is asked again as long as the user answers
+// "Да"; "Нет", or a batch run where nobody is asked, gives false, and so does a file that
+// does not read or was not written (said where a user acts). payer becomes what is
+// stored.
 bool SavePayerUnderLock(C_org& payer, const CString& key) {
-  const CString path = payer.GetFileName();
-  if (path.IsEmpty()) return false;
+  const CString guid = _ret_GUID(false);
   for (;;) {
-    FileLock lock;
-    if (lock.Lock(path, kPayerLockHolder)) {
-      const bool saved = payer.Save();
-      lock.Unlock();
-      return saved;
-    }
+    const PayerChange result = ChangePayerFile(
+        key,
+        [&](C_org& stored) {
+          if (!stored.ID_ORG.IsEmpty()) return false;
+          stored.ID_ORG = guid;
+          return true;
+        },
+        kPayerLockHolder, g_bBatchMode == 0, &payer);
+    if (result == PayerChange::kSaved || result == PayerChange::kUnchanged) return true;
     if (g_bBatchMode != 0) return false;
+    if (result != PayerChange::kBusy) {
+      AfxMessageBox(result == PayerChange::kNotSaved ? PayerNotSavedText(payer) : PayerNotReadText(payer));
+      return false;
+    }
     CString question;
     question.Format(
         "Предприятие: %s\n\nОткрыто другим пользователем.\n\nДля продолжения его необходимо закрыть.\n\n"
@@ -229,10 +240,7 @@ bool _PTK_PACKET::BuildPtkPacket(CString key, int16_t year, int16_t quarter, int
     payer.A = sites[0].YA;
     payer._T = sites[0].T;
   }
-  if (payer.ID_ORG.IsEmpty()) {
-    payer.ID_ORG = _ret_GUID(false);
-    if (!SavePayerUnderLock(payer, key)) return false;
-  }
+  if (payer.ID_ORG.IsEmpty() && !SavePayerUnderLock(payer, key)) return false;
 
   const EnterpriseData first = sites.empty() ? EnterpriseData() : sites[0];
   _PTK_ORG_INFO org = Declarant(payer, first, !sites.empty(), key);

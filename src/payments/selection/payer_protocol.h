@@ -5,8 +5,11 @@
 // payer found by the main window's find. A take with an action marks the payer as held
 // by a window (C_org::holder 0, the mark the registry's "Статус" shows) and the
 // protocol remembers which distance took it, so that only that distance frees or saves
-// it; a payer held by another is copied for viewing only. Every operation refuses (with
-// the loader's notice) while the payer list is still loading.
+// it; a payer held by another is copied for viewing only. A take also takes the payer
+// file's lock (C_org::GetLockFileName) and refreshes the payer from its file, so that
+// the window works on what is stored now and no other program changes the file until
+// the payer is released. Every operation refuses (with the loader's notice) while the
+// payer list is still loading.
 
 #include <cstdint>
 #include <functional>
@@ -25,15 +28,19 @@ inline int32_t DistanceMark(int16_t) { return 0; }
 inline bool IsPayerDistance(int16_t distance) { return distance >= 0 && distance < kPayerDistances; }
 
 // Steps 1 and 2 of a take: false after "Ошибка индекса плательщика!"; an action on a
-// payer held by another is lowered to 0 after "4. Блокировано!".
+// payer held by another is lowered to 0 after "4. Блокировано!", and so is one whose
+// file lock another program holds ("Занят: ...") or whose file does not read.
 bool TakePayer(int16_t distance, int32_t payer, int32_t& action);
 // The payer into the working copy of the distance.
 void CopyPayerToWork(int16_t distance, int32_t payer);
-// Frees the payer and, with save, puts the working copy back and saves the payer's
-// file; does neither when another distance holds the payer. False when it did nothing.
+// Frees the payer and, with save, saves the working copy as the payer's file and puts
+// it into the list; does neither when another distance holds the payer. A payer taken
+// without its file lock is not saved. False when it did nothing or the save failed:
+// "Файл плательщика не записан: <path>", the working copy kept, the list and the file
+// as they were.
 bool ReleasePayer(int16_t distance, int32_t payer, bool save);
-// Action 3: frees the payer, removes the payment, saves the file and refreshes the
-// working copy; false after "Ошибка индекса платежа!".
+// Action 3: removes the payment, saves the file as ReleasePayer does, frees the payer
+// and refreshes the working copy; false after "Ошибка индекса платежа!" or a failed save.
 bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment);
 
 // A search of a registry window (request type 0, list 0 or 1): the payers that pass

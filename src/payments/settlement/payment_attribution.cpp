@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "payments/payer_file_change.h"
 #include "payments/payer_list.h"
+#include "platform/sys/file_system.h"
 
 namespace payment_attribution {
 
@@ -24,24 +26,26 @@ bool WithinOneDay(const PaymentRecord& a, const PaymentRecord& b) {
   return std::llabs(static_cast<long long>(a.T.GetTime()) - b.T.GetTime()) <= 86400;
 }
 
-// Takes the payer for the holder when nobody holds it.
-bool Take(C_org& payer, int32_t holder) {
-  if (payer.holder >= 0) return false;
-  payer.holder = holder;
-  return true;
+// The payer file that the last attribution could not save.
+CString g_notSaved;
+
+// Where the payment chosen before the take is in the payer its take read again; -1 when
+// it is there no more.
+int32_t FindChosen(const C_org& payer, int32_t index, const PaymentRecord& chosen) {
+  auto same = [&](const PaymentRecord& p) {
+    return p.U == chosen.U && p.T == chosen.T && p.PN == chosen.PN && p.GUID == chosen.GUID &&
+           p.GUID_FK == chosen.GUID_FK && p.OD == chosen.OD && p.OPI == chosen.OPI && Net(p) == Net(chosen);
+  };
+  const std::vector<PaymentRecord>& list = payer.payments;
+  if (static_cast<size_t>(index) < list.size() && same(list[index])) return index;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (same(list[i])) return static_cast<int32_t>(i);
+  return -1;
 }
 
-// Gives the payer back, saving it when changed, if this holder holds it. A payer whose
-// file could not be written is read from it again, so the list holds what the file
-// does; false then.
-bool Release(C_org& payer, int32_t holder) {
-  if (payer.holder != holder) return true;
-  payer.holder = -1;
-  if (!payer.modified || payer.Save()) return true;
-  const CString key = payer.INN;
-  payer.Load(key);
-  payer.holder = -1;
-  return false;
+// Marks the taken payers that the attribution changed.
+void MarkChanged(PayerFileChange& change, int32_t index) {
+  if (index >= 0 && g_Payers[index].modified) change.MarkChanged(index);
 }
 
 // The record leaves the pair: a received copy is removed, a source record unmarked.
@@ -77,7 +81,7 @@ int Attribute(C_org& from, PaymentRecord& record, C_org& to) {
   return 0;
 }
 
-int Undo(int32_t holder, C_org& from, int32_t index, int32_t& recipient) {
+int Undo(PayerFileChange& change, C_org& from, int32_t index, int32_t& recipient) {
   const PaymentRecord record = from.payments[index];
   if (record.OPI.GetLength() != 12) {
     DropFromPair(from, index);
@@ -88,8 +92,8 @@ int Undo(int32_t holder, C_org& from, int32_t index, int32_t& recipient) {
     DropFromPair(from, index);
     return 7;
   }
+  if (!change.Take(recipient)) return 3;
   C_org& to = g_Payers[recipient];
-  if (!Take(to, holder)) return 3;
   int32_t other = -1;
   for (size_t i = 0; i < to.payments.size(); ++i) {
     const PaymentRecord& p = to.payments[i];
@@ -122,30 +126,36 @@ int Undo(int32_t holder, C_org& from, int32_t index, int32_t& recipient) {
 
 }  // namespace payment_attribution
 
-int AttributePayment(int32_t holder, int32_t payer, int32_t payment, int32_t recipient, int16_t mode) {
+int AttributePayment(int32_t, int32_t payer, int32_t payment, int32_t recipient, int16_t mode) {
   using namespace payment_attribution;
   assert(g_bPayersLoaded);
+  g_notSaved.Empty();
   if (!ValidPayer(payer)) return 1;
-  int32_t taken = -1;  // the recipient this call holds or found
-  int code = 0;
-  if (mode == 1) {
-    if (!ValidPayer(recipient)) return 2;
-    taken = recipient;
-    if (!Take(g_Payers[recipient], holder)) return 3;
-  }
+  if (mode == 1 && !ValidPayer(recipient)) return 2;
+  // Both payers change under their file locks, read again; the payment is found again
+  // in what its payer's file holds now.
+  PayerFileChange change;
+  if (mode == 1 && !change.Take(recipient)) return 3;
   C_org& from = g_Payers[payer];
-  if (payment < 0 || static_cast<size_t>(payment) >= from.payments.size()) {
-    code = 4;
-  } else if (!Take(from, holder)) {
-    code = 5;
-  } else if (mode == 1) {
-    code = Attribute(from, from.payments[payment], g_Payers[recipient]);
-  } else {
-    code = Undo(holder, from, payment, taken);
+  if (payment < 0 || static_cast<size_t>(payment) >= from.payments.size()) return 4;
+  const PaymentRecord chosen = from.payments[payment];
+  if (mode == 1 && recipient == payer) return 5;
+  if (!change.Take(payer)) return 5;
+  payment = FindChosen(from, payment, chosen);
+  if (payment < 0) return 4;
+  int32_t taken = mode == 1 ? recipient : -1;
+  const int code = mode == 1 ? Attribute(from, from.payments[payment], g_Payers[recipient])
+                             : Undo(change, from, payment, taken);
+  MarkChanged(change, taken);
+  MarkChanged(change, payer);
+  std::vector<int32_t> together{payer};
+  if (taken >= 0 && taken != payer) together.push_back(taken);
+  if (!change.SaveTogether(together)) {
+    const bool payerFailed = change.Failed().front() == from.INN || together.size() == 1;
+    g_notSaved = NativePath(g_Payers[payerFailed ? payer : taken].GetFileName()).c_str();
+    return 10;
   }
-  bool saved = Release(from, holder);
-  if (taken >= 0 && taken != payer) saved = Release(g_Payers[taken], holder) && saved;
-  return code == 0 && !saved ? 10 : code;
+  return code;
 }
 
 CString AttributionMessage(int code) {
@@ -160,7 +170,7 @@ CString AttributionMessage(int code) {
     case 7: return "Получатель не найден!";
     case 8: return "Платеж получателя не найден!";
     case 9: return "Платеж уже отнесен!";
-    case 10: return "Ошибка записи файла плательщика!";
+    case 10: return "Файл плательщика не записан: " + payment_attribution::g_notSaved;
     default: return "Не определенная Ошибка!";
   }
 }

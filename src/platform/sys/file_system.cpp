@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,10 @@
 #include <cstdio>
 #include <climits>
 #include <exception>
+#include <cstring>
+#include <ctime>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <unordered_set>
 
@@ -155,11 +159,59 @@ bool CopyContents(int from, int to) {
   }
 }
 
+// The program of a temporary file's name ".~vorun<pid>_<n>.tmp"; 0 for any other name.
+pid_t TempFileProgram(const char* name) {
+  static const char kPrefix[] = ".~vorun";
+  if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) return 0;
+  const char* p = name + sizeof kPrefix - 1;
+  long pid = 0;
+  const char* digits = p;
+  while (*p >= '0' && *p <= '9' && pid < 100000000) pid = pid * 10 + (*p++ - '0');
+  if (p == digits || *p++ != '_') return 0;
+  const char* counter = p;
+  while (*p >= '0' && *p <= '9') ++p;
+  return p != counter && std::strcmp(p, ".tmp") == 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+// A temporary file is another program's work while that program runs. The process
+// number tells only of this machine's programs; one of another workstation writes its
+// file in far less than this.
+constexpr time_t kLeftTempAge = 10 * 60;
+
+bool LeftByEndedProgram(int folder, const char* name, time_t now) {
+  const pid_t pid = TempFileProgram(name);
+  if (pid <= 0 || pid == getpid()) return false;
+  if (kill(pid, 0) == 0 || errno != ESRCH) return false;
+  struct stat st;
+  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && now - st.st_mtime >= kLeftTempAge;
+}
+
+// Removes, once per run and folder, the temporary files that programs which ended on the
+// way (killed, or lost with their machine) left in a folder this program writes into.
+void RemoveLeftTemps(const std::string& folder) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> done;
+  {
+    std::lock_guard<std::mutex> hold(mutex);
+    if (!done.insert(folder).second) return;
+  }
+  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+  if (!listing) return;
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = readdir(listing)) {
+    if (!LeftByEndedProgram(dirfd(listing), entry->d_name, now)) continue;
+    if (unlinkat(dirfd(listing), entry->d_name, 0) == 0) NoteListedName(folder + entry->d_name, false);
+  }
+  closedir(listing);
+}
+
 // Makes a new, uniquely named entry in the folder through `make`, which fails with EEXIST
 // for a name already taken; false when none can be made.
 bool CreateTempEntry(const std::string& folder, std::string& tempPath,
                      const std::function<bool(const std::string&)>& make) {
   static std::atomic<unsigned> counter{0};
+  RemoveLeftTemps(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = folder + ".~vorun" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".tmp";
     if (make(tempPath)) return true;
