@@ -287,7 +287,7 @@ class CReportBuilder {
   CString count_text;  // selection summary, "%d из %d"; the statement's day or period
   CString filter_text;
   CString note_text;
-  int32_t counters[6] = {};
+  int32_t counters[5] = {};
   double amounts[14] = {};
   int64_t amount_extra = 0;
   std::vector<ReportRow> rows;
