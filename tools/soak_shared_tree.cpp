@@ -1,6 +1,7 @@
 // Several workstations on one data tree: worker processes change enterprise, payer,
 // contract and archive files at random, edit and delete payments through the payer
-// registry's protocol on payers that others merge notices into, and scan the
+// registry's protocol on payers that others merge notices into, add and delete
+// settlement documents of shared payers, issue demand and notice numbers and scan the
 // enterprise register, while the supervisor kills one with SIGKILL every few seconds,
 // most often inside a save, and starts another in its place. At the end every file is read with its own reader and
 // compared with the workers' journals.
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -37,6 +39,7 @@
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "documents/archive/c_arch.h"
+#include "documents/settlement/document_list.h"
 #include "common/zip/zip_archive.h"
 #include "exchange/engine/contract_import.h"
 #include "model/enterprise_file.h"
@@ -46,6 +49,7 @@
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/selection/payer_protocol.h"
+#include "payments/treasury/uf_export.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -60,9 +64,17 @@ constexpr int kMaxWorkers = 32;
 // A lock that stays refused this long counts as stuck.
 constexpr auto kStuckAfter = std::chrono::seconds(10);
 
-enum Kind { kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kKinds };
-const char* const kKindNames[kKinds] = {"enterprise", "payer",         "contract",       "archive",
-                                        "scan",       "registry_edit", "registry_delete"};
+enum Kind {
+  kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice, kKinds
+};
+const char* const kKindNames[kKinds] = {"enterprise",      "payer",    "contract", "archive", "scan", "registry_edit",
+                                        "registry_delete", "doc_list", "demand",   "notice"};
+// Document lists of payers that every worker changes, the demand tasks they share and
+// the date of the notice numbers.
+constexpr int kDocPayers = 12;
+constexpr int kDemandTasks = 3;
+// The payers that have a demand task, as every workstation's registry has them.
+bool HasDemandTask(int payer, int task) { return (payer + task) % 3 != 0; }
 
 struct Options {
   int workers = 4;
@@ -87,6 +99,7 @@ struct Shared {
   std::atomic<long> takeovers;   // locks taken over a lock file left behind
   std::atomic<long> stuckLocks;  // locks refused longer than kStuckAfter
   std::atomic<long> messages;    // message boxes other than "Занят"
+  std::atomic<long> duplicateNumbers;  // a notice number whose file was there already
   Slot slots[kMaxWorkers];
 };
 Shared* g_shared = nullptr;
@@ -94,6 +107,7 @@ Shared* g_shared = nullptr;
 std::string g_root;      // DIR with its closing "/"
 std::string g_journals;  // DIR/journal/
 std::string g_work;      // DIR/work/: the sources of archived documents
+std::string g_notices;   // DIR/tree/notices/: one file per notice number issued
 
 // Message boxes answer at once; the holder of a refused lock is not news.
 class QuietServices : public UiServices {
@@ -117,6 +131,9 @@ CString EnterpriseKey(int i) { return Key("00770000", i); }
 CString PayerKey(int i) { return Key("00520000", i); }
 CString ClientKey(int i) { return Key("00780000", i); }
 CString EnterprisePath(int i) { return _base_patch + EnterpriseKey(i) + "_0001.xml"; }
+CString DocPayerKey(int i) { return Key("00530000", i); }
+const CTime kNoticeDate(2024, 4, 2, 0, 0, 0);
+std::string NoticePath(long number) { return g_notices + std::to_string(number) + ".txt"; }
 
 uint64_t NameHash(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
@@ -167,6 +184,7 @@ bool PrepareTree(const Options& options) {
   if (!CopyFileTo((fixtures + "contracts/dogtype.xml").c_str(), _sprav_patch + "dogtype.xml", false) ||
       !CopyFileTo(VORUN_SOAK_REFERENCES "stuff.xml", _sprav_patch + "stuff.xml", false))
     return false;
+  if (!CreateFolderTree(g_notices.c_str())) return false;
   Journal setup;
   setup.Open(g_journals + "0.txt");
 
@@ -245,6 +263,9 @@ class Worker {
                         : kind == kArchive        ? AddDocument()
                         : kind == kRegistryEdit   ? EditInRegistry()
                         : kind == kRegistryDelete ? DeleteInRegistry()
+                        : kind == kDocList        ? ChangeDocumentList()
+                        : kind == kDemand         ? IssueDemands()
+                        : kind == kNotice         ? IssueNoticeNumber()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -455,6 +476,103 @@ class Worker {
     return true;
   }
 
+  // What window 308 does: a document added to, or one of the soak's deleted from, the
+  // list of a payer that the other workers change too. "L" lines journal additions by
+  // their EI, "X" lines deletions.
+  bool ChangeDocumentList() {
+    const int i = Pick(kDocPayers);
+    DocumentList list;
+    list.key = DocPayerKey(i);
+    const std::string version = Version();
+    const bool remove = Pick(3) == 0;
+    std::string removed;
+    const bool saved = Saving([&] {
+      return list.ChangeDocList(
+          [&](std::vector<EnterprisePaymentData>& records) {
+            if (remove) {
+              std::vector<size_t> own;
+              for (size_t k = 0; k < records.size(); ++k)
+                if (records[k].EI.Left(4) == "soak") own.push_back(k);
+              if (own.empty()) return false;
+              const size_t k = own[static_cast<size_t>(Pick(static_cast<int>(own.size())))];
+              removed = records[k].EI.Mid(4).GetString();
+              journal_.Line(Join({"B", "X", std::to_string(i), removed}));
+              records.erase(records.begin() + static_cast<long>(k));
+              return true;
+            }
+            EnterprisePaymentData doc;
+            doc.I = DocumentList::NextDocIdOf(records);
+            doc.T = 20;
+            doc.EI.Format("soak%s", version.c_str());
+            journal_.Line(Join({"B", "L", std::to_string(i), version}));
+            records.push_back(doc);
+            return true;
+          },
+          &failure_);
+    });
+    if (!saved) return false;
+    journal_.Line(Join({"C", remove ? "X" : "L", std::to_string(i), remove ? removed : version}));
+    return true;
+  }
+
+  // What report 230 does for the shared payers with a task that other workers number
+  // too; each demand entered is journalled with its number ("N" lines).
+  bool IssueDemands() {
+    // The workers number the same few tasks at a time, as offices run one report together.
+    const int task = 1 + static_cast<int>(std::time(nullptr) / 3 % 100000) + Pick(kDemandTasks);
+    g_Payers.clear();
+    for (int n = 0; n < kDocPayers; ++n) {
+      if (!HasDemandTask(n, task)) continue;
+      C_org payer;
+      payer.INN = DocPayerKey(n);
+      TaskRecord record;
+      record.IT = task;
+      record.YT = 2024;
+      payer.tasks.push_back(record);
+      g_Payers.push_back(payer);
+    }
+    _REP_FILTER request;
+    request.req_no = 230;
+    request.t_id = task;
+    request.t_year = 2024;
+    request.subst_code = 1;
+    CReportBuilder report;
+    Saving([&] {
+      report.CollectDemandDocuments(request);
+      return true;
+    });
+    for (const C_org& payer : g_Payers) {
+      DocumentList list;
+      list.key = payer.INN;
+      list.LoadDocList("");
+      for (const EnterprisePaymentData& doc : list.records)
+        if (doc.T_I == task && doc.T_Y == 2024)
+          journal_.Line(Join({"C", "N", payer.INN.GetString(), std::to_string(task), doc.EI.GetString()}));
+    }
+    g_Payers.clear();
+    return report.counters[1] > 0;
+  }
+
+  // What report 11 does: a notice number of the date issued under the shared numbering,
+  // reserved before the file that carries it is written ("U" lines).
+  bool IssueNoticeNumber() {
+    NoticeNumberLock numbers;
+    if (!numbers.Lock("soak")) return false;
+    const CString number = _UF_NUMBERS::NextNoticeNumber(kNoticeDate, 1);
+    bool written = false;
+    if (Saving([&] { return numbers.Reserve(); })) {
+      journal_.Line(Join({"B", "U", number.GetString(), number.GetString()}));
+      written = Saving([&] { return WriteNewFile(NoticePath(std::atol(number)).c_str(), number.GetString()); });
+      if (!written) {
+        std::fprintf(stderr, "notice number %s taken twice\n", number.GetString());
+        g_shared->duplicateNumbers++;
+      }
+    }
+    numbers.Unlock();
+    if (written) journal_.Line(Join({"C", "U", number.GetString(), number.GetString()}));
+    return written;
+  }
+
   bool ScanRegister() {
     if (!ScanEnterpriseRegister({})) return false;
     if (g_EnterpriseRegister.size() != kEnterprises) g_shared->scanFaults++;
@@ -463,6 +581,7 @@ class Worker {
 
   Slot& slot_;
   int serial_;
+  CString failure_;  // the last refusal of a document list
   long sequence_ = 0;
   std::mt19937 random_;
   Journal journal_;
@@ -545,6 +664,7 @@ struct Journals {
   std::map<std::string, std::set<std::string>> committed;  // "E 3" -> versions
   std::map<std::string, std::set<std::string>> pending;    // of killed workers only
   std::vector<std::vector<std::string>> contracts;         // C D lines' fields
+  std::vector<std::vector<std::string>> demands;           // C N lines: payer, task, number
 };
 
 Journals ReadJournals(const Run& run) {
@@ -568,6 +688,7 @@ Journals ReadJournals(const Run& run) {
       j.committed[file].insert(version);
       open.erase(file);
       if (kind == "D") j.contracts.push_back({index, version, extra});
+      if (kind == "N") j.demands.push_back({index, version, extra});
     }
     if (run.killedSerials.count(serial))
       for (const auto& [file, version] : open) j.pending[file].insert(version);
@@ -667,7 +788,9 @@ void CheckArchives(const Journals& j, Faults& f) {
     const C_ARCH_GROUP& group = archive._GROUP_v[0];
     if (!Allowed(j, "A " + std::to_string(i), std::to_string(GroupHash(group)))) ++f.lost;
     for (const FindEntry& entry : FindFiles(group._G_FOLDER + "*")) {
-      if (entry.isDirectory || entry.name == "index_group.xml" || entry.name.Left(7) == ".~vorun") continue;
+      if (entry.isDirectory || entry.name == "index_group.xml" || entry.name.Left(7) == ".~vorun" ||
+          entry.name.Right(5) == "_lock")
+        continue;
       ZipHandle zip = ZipOpenArchive(group._G_FOLDER + entry.name);
       ZipEntryInfo info;
       const bool whole = zip && ZipGetEntryInfo(zip, -1, &info) == kZipOk && info.index == 1;
@@ -678,6 +801,87 @@ void CheckArchives(const Journals& j, Faults& f) {
       }
     }
   }
+}
+
+bool Holds(const Journals& j, const std::map<std::string, std::set<std::string>> Journals::*map,
+           const std::string& file, const std::string& version) {
+  const auto found = (j.*map).find(file);
+  return found != (j.*map).end() && found->second.count(version);
+}
+
+// Each list holds every soak document whose addition was journalled and whose deletion
+// was not begun, none whose deletion was journalled, and no id twice.
+void CheckDocumentLists(const Journals& j, Faults& f) {
+  for (int i = 0; i < kDocPayers; ++i) {
+    DocumentList list;
+    list.key = DocPayerKey(i);
+    if (!list.LoadDocList("") && FileExists(list.DocListFileName())) {
+      ++f.torn;
+      continue;
+    }
+    const std::string added = "L " + std::to_string(i), deleted = "X " + std::to_string(i);
+    std::set<std::string> held;
+    std::set<int32_t> ids;
+    for (const EnterprisePaymentData& doc : list.records) {
+      if (!ids.insert(doc.I).second) {
+        std::fprintf(stderr, "document id %d twice in %s\n", doc.I, list.DocListFileName().GetString());
+        ++f.duplicate;
+      }
+      if (doc.EI.Left(4) != "soak") continue;
+      const std::string version = doc.EI.Mid(4).GetString();
+      held.insert(version);
+      if (!Allowed(j, added, version) || Holds(j, &Journals::committed, deleted, version)) ++f.lost;
+    }
+    const auto found = j.committed.find(added);
+    if (found == j.committed.end()) continue;
+    for (const std::string& version : found->second)
+      if (!held.count(version) && !Allowed(j, deleted, version)) {
+        std::fprintf(stderr, "document soak%s lost from %s\n", version.c_str(), list.DocListFileName().GetString());
+        ++f.lost;
+      }
+  }
+}
+
+// Every demand journalled is in its list, and no task has one number twice.
+void CheckDemands(const Journals& j, Faults& f) {
+  std::map<std::pair<int32_t, std::string>, int> numbers;  // (task, number) -> documents
+  std::set<std::string> held;                               // "payer task number"
+  for (int i = 0; i < kDocPayers; ++i) {
+    DocumentList list;
+    list.key = DocPayerKey(i);
+    list.LoadDocList("");
+    for (const EnterprisePaymentData& doc : list.records) {
+      if (doc.T_I == 0) continue;
+      if (++numbers[{doc.T_I, doc.EI.GetString()}] == 2) {
+        std::fprintf(stderr, "demand number %s of task %d twice\n", doc.EI.GetString(), doc.T_I);
+        ++f.duplicate;
+      }
+      held.insert(Join({list.key.GetString(), std::to_string(doc.T_I), doc.EI.GetString()}));
+    }
+  }
+  for (const std::vector<std::string>& d : j.demands)
+    if (!held.count(Join({d[0], d[1], d[2]}))) ++f.lost;
+}
+
+// Every notice number journalled has its file; the counter is at least the largest.
+void CheckNoticeNumbers(const Journals& j, Faults& f) {
+  long largest = 0;
+  for (const auto& [file, versions] : j.committed) {
+    if (file.rfind("U ", 0) != 0) continue;
+    const long number = std::atol(file.c_str() + 2);
+    largest = std::max(largest, number);
+    if (!FileExists(NoticePath(number).c_str())) ++f.lost;
+  }
+  _UF_NUMBERS::Clear();
+  NoticeNumberLock numbers;
+  if (!numbers.Lock("check")) {
+    ++f.stuck;
+    return;
+  }
+  const CString next = _UF_NUMBERS::NextNoticeNumber(kNoticeDate, 1);
+  numbers.Unlock();
+  if (std::atol(next) <= largest) ++f.duplicate;
+  f.duplicate += g_shared->duplicateNumbers;
 }
 
 // Temporary files only of killed workers; lock files only free ones.
@@ -751,6 +955,7 @@ int main(int argc, char** argv) {
   g_root = options.tree + (options.tree.back() == '/' ? "" : "/");
   g_journals = g_root + "journal/";
   g_work = g_root + "work/";
+  g_notices = g_root + "tree/notices/";
   void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return 2;
   g_shared = new (memory) Shared();
@@ -770,6 +975,9 @@ int main(int argc, char** argv) {
   CheckContracts(journals, f);
   CheckArchives(journals, f);
   CheckLeftovers(run, f);
+  CheckDocumentLists(journals, f);
+  CheckDemands(journals, f);
+  CheckNoticeNumbers(journals, f);
   CheckRegister(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -9,6 +11,7 @@
 
 #include "office/word_cell_writers.h"
 #include "office/word_session.h"
+#include "platform/office/dispatch_object.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
@@ -250,4 +253,27 @@ TEST(WordSession, FillsFormsAndSavesThem) {
   } catch (const COleDispatchException& e) {
     FAIL() << e.m_strDescription.str();
   }
+}
+
+// A document saved over a file replaces it whole and leaves nothing beside it; a file
+// that is a symbolic link is refused and what it points to stays as it was.
+TEST(OfficeDocuments, SavedBesideAndNeverThroughALink) {
+  using namespace css;
+  TempDir dir;
+  ASSERT_TRUE(OfficeProcess::Get().Start());
+  uno::Reference<lang::XComponent> document = LoadHidden("private:factory/swriter", false, false);
+  const std::string saved = dir.file("saved.odt");
+  WriteBytes(saved, "прежний");
+  StoreCopy(document, saved);
+  EXPECT_EQ(ReadBytes(saved).substr(0, 2), "PK");
+  const std::string other = dir.file("other.txt"), link = dir.file("link.odt");
+  WriteBytes(other, "чужой");
+  std::filesystem::create_symlink(other, link);
+  EXPECT_THROW(StoreAs(document, link), AutomationError);
+  EXPECT_EQ(ReadBytes(other), "чужой");
+  CloseDocument(document);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"link.odt", "other.txt", "saved.odt"}));
 }

@@ -1,6 +1,9 @@
 // The answers to treasury requests: automatic clarification (10), notice numbers (11)
 // and the export of new (12) and unconfirmed (13) notices into notice files.
 
+#include <algorithm>
+#include <filesystem>
+
 #include "common/file_lock.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/file_system.h"
@@ -138,6 +141,7 @@ TEST_F(TreasuryNotices, NoticeNumbersByFirstNumberAndDate) {
   for (const Case& c : cases) {
     g_Payers[0].payments.clear();
     _UF_NUMBERS::Clear();
+    DeleteFileAt(NoticeNumbersPath());
     for (int32_t i = 0; i < c.givenBefore; ++i) _UF_NUMBERS::NextNoticeNumber(Midnight(2024, 4, 2), 0);
     for (size_t i = 0; i < c.numbers.size(); ++i) Clarified(g_Payers[0], Midnight(2024, 3, 5));
     SavePayers();
@@ -153,6 +157,41 @@ TEST_F(TreasuryNotices, NoticeNumbersByFirstNumberAndDate) {
       EXPECT_EQ(stored.payments[i].DU, Midnight(2024, 4, 2));
     }
   }
+}
+
+// Two programs number notices of one date in turn, the second started before the first
+// issued any: the second goes on after the first's numbers. A payer that is not saved
+// gives its numbers back; a counter that cannot be written numbers nothing.
+TEST_F(TreasuryNotices, NoticeNumbersAreSharedByThePrograms) {
+  Clarified(g_Payers[0], Midnight(2024, 3, 5));
+  Clarified(g_Payers[0], Midnight(2024, 3, 6));
+  SavePayers();
+  EXPECT_EQ(Run(Range(11)), "Подготовка уведомлений завершена.\n\n - количество: 2");
+  _UF_NUMBERS::Clear();  // the other program's registry, filled before these numbers
+  g_Payers[0] = Stored(kA);
+  Clarified(g_Payers[1], Midnight(2024, 3, 5));
+  Clarified(g_Payers[2], Midnight(2024, 3, 5));
+  SavePayers();
+  ASSERT_TRUE(DeleteFileAt(g_Payers[1].GetFileName()));
+  BlockSaving(g_Payers[1]);
+  EXPECT_EQ(Run(Range(11)), std::string("Подготовка уведомлений завершена.\n\nНе сохранены: ") + kB +
+                                "\n\n - количество: 1");
+  EXPECT_EQ(Stored(kA).payments[1].NU, "2");
+  EXPECT_EQ(Stored(kC).payments[0].NU, "3") << "the number of the payer not saved is issued again";
+  EXPECT_EQ(FileText(NoticeNumbersPath()), "02.04.2024;3;0\r\n");
+
+  const std::string counter = NativePath(NoticeNumbersPath());
+  std::filesystem::rename(counter, counter + ".real");
+  std::filesystem::create_symlink(counter + ".real", counter);
+  g_Payers[1].payments.clear();
+  g_Payers[2].payments.clear();
+  Clarified(g_Payers[2], Midnight(2024, 3, 7));
+  ASSERT_TRUE(g_Payers[2].Save());
+  EXPECT_EQ(Run(Range(11)), "Подготовка уведомлений завершена.\n\n - количество: 0");
+  EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Файл не записан: " + NoticeNumbersPath().str()),
+            boxes.texts.end());
+  EXPECT_EQ(Stored(kC).payments[0].U, 1) << "a payer whose numbers were not reserved stays as it was";
+  EXPECT_EQ(FileText(counter + ".real"), "02.04.2024;3;0\r\n");
 }
 
 TEST_F(TreasuryNotices, PreparationKeepsAGivenNumber) {
@@ -221,6 +260,7 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
     SCOPED_TRACE(mode);
     DeleteFolderTree((program_.path() + "base/Data/Xml_Rep").c_str());
     _UF_NUMBERS::Clear();
+    DeleteFileAt(NoticeNumbersPath());
     for (C_org& payer : g_Payers) payer.payments.clear();
     for (int i = 1; i <= 3; ++i) Prepared(g_Payers[0], Midnight(2024, 4, 2), i);
     for (int i = 4; i <= 6; ++i) Prepared(g_Payers[1], Midnight(2024, 4, 2), i);

@@ -368,6 +368,49 @@ TEST_F(ObjectsWindow, RegistrationNumberIsRefusedWhenAnotherObjectHasIt) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Регистрационный № 7\nуже присвоен площадке № 1"});
 }
 
+// A deletion or a registration number whose file could not be written is said, and the
+// window and the files keep the objects as they were.
+TEST_F(ObjectsWindow, AFailedSaveOfADeletionOrANumberChangesNothing) {
+  GetSitesServices().registerObject = [](const EnterpriseData&, int32_t& number) {
+    number = 9;
+    return 3000;
+  };
+  auto state = [](const std::vector<EnterpriseData>& objects) {
+    std::vector<std::string> texts;
+    for (const EnterpriseData& o : objects) {
+      texts.push_back(std::to_string(o.RG));
+      for (const std::string& p : Periods(o)) texts.push_back(p);
+    }
+    return texts;
+  };
+  const std::vector<std::string> stored = state({OnDisk(1), OnDisk(2), OnDisk(4)});
+  const CString missing = _base_patch + "missing\\x.xml";
+  boxes.answers = {IDYES};
+  Run([&](CDlg_Doc_list& w) {
+    std::vector<CString> paths;
+    std::vector<EnterpriseData> before;
+    for (EnterpriseFile& f : w.site_files_v) {
+      paths.push_back(f.path);
+      before.push_back(f.OBJ);
+      f.path = missing;
+    }
+    D::ClickListItem(&w, IDC_DOC_CALCS, 0, 1);
+    D::Click(&w, IDC_DOC_DEL_CALC);
+    D::Click(&w, IDC_DOC_NORM);
+    std::vector<EnterpriseData> after;
+    for (size_t k = 0; k < w.site_files_v.size(); ++k) {
+      after.push_back(w.site_files_v[k].OBJ);
+      w.site_files_v[k].path = paths[k];
+    }
+    EXPECT_EQ(state(after), state(before));
+    D::Click(&w, IDCANCEL);
+  });
+  ASSERT_EQ(boxes.texts.size(), 3u);
+  EXPECT_EQ(boxes.texts[1], "Ошибка записи файла! Расчет не удален.\n\n" + missing.str());
+  EXPECT_EQ(boxes.texts[2], "Ошибка записи файла! Регистрационный номер не записан.\n\n" + missing.str());
+  EXPECT_EQ(state({OnDisk(1), OnDisk(2), OnDisk(4)}), stored);
+}
+
 TEST(SiteObjects, DischargeAmountModesAndTheTransferCharge) {
   DischargeBlock block;
   block.SL = 10;

@@ -742,8 +742,9 @@ void CDlgArchiveGroup::OnBtnCheckSource() {
       if (ch_VIPISKA_data(statement, doc, &wait.dlg)) changed = true;
       if (!g_bKeepRunning) break;
     }
-    // A failed save has said so; the group stays marked as changed.
-    if (changed && !stored->_save()) stored->_G_CHANGED = true;
+    // The marks go to the index as it is now; a failed save has said so, and the group
+    // stays marked as changed.
+    if (changed && !stored->ChangeDocs([&] { return stored->_save(); })) stored->_G_CHANGED = true;
     cur_GROUP = *stored;
     FillDocList(-1);
   }

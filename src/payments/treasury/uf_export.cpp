@@ -1,11 +1,16 @@
 #include "payments/treasury/uf_export.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "common/codes.h"
+#include "common/global_state.h"
+#include "common/unread_dates.h"
 #include "payments/stuff_reference.h"
 #include "payments/treasury/treasury_slots.h"
 #include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
 #include "refbooks/podr_info.h"
 
 std::vector<_UF_NUM_REC> _UF_NUMBERS::entries;
@@ -215,6 +220,78 @@ int16_t _UF_NUMBERS::NextFileNumber(CTime date) {
   return ++e.file_no;
 }
 
+void _UF_NUMBERS::GiveBackNotice(CTime date, int32_t number) {
+  for (_UF_NUM_REC& e : entries)
+    if (e.date == date && e.notice_no == number && number > 0) --e.notice_no;
+}
+
+void _UF_NUMBERS::GiveBackFile(CTime date, int16_t number) {
+  for (_UF_NUM_REC& e : entries)
+    if (e.date == date && e.file_no == number && number > 0) --e.file_no;
+}
+
 void _UF_NUMBERS::Clear() { entries.clear(); }
+
+CString NoticeNumbersPath() { return _pl_fact_patch + "uf_numbers.txt"; }
+
+namespace uf_export {
+
+// Raises the registry by the lines of the counter file; false for a damaged line.
+bool RaiseByCounter(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    int day = 0, month = 0, year = 0, notice = 0, file = 0;
+    char tail = 0;
+    if (std::sscanf(line.c_str(), "%2d.%2d.%4d;%d;%d%c", &day, &month, &year, &notice, &file, &tail) != 5)
+      return false;
+    const CTime date(year, month, day, 0, 0, 0);
+    if (!IsDateSet(date) || notice < 0 || file < 0 || file > 1295) return false;
+    _UF_NUM_REC& e = EntryOf(date, nullptr);
+    e.notice_no = std::max(e.notice_no, static_cast<int32_t>(notice));
+    e.file_no = std::max(e.file_no, static_cast<int16_t>(file));
+  }
+  return true;
+}
+
+}  // namespace uf_export
+
+bool NoticeNumberLock::Lock(const char* holder) {
+  Unlock();
+  CreateFolderTree(_pl_fact_patch);
+  const CString path = NoticeNumbersPath();
+  if (!lock_.LockAfterWait(path, holder)) return false;
+  std::string text;
+  if ((ReadWholeFile(path, text) && uf_export::RaiseByCounter(text)) || !FileExists(path)) return held_ = true;
+  lock_.Unlock();
+  AfxMessageBox("Файл не прочитан: " + path, MB_OK);
+  return false;
+}
+
+bool NoticeNumberLock::Reserve() {
+  if (!held_) return false;
+  std::string text;
+  for (const _UF_NUM_REC& e : _UF_NUMBERS::entries) {
+    if (!IsDateSet(e.date) || (e.notice_no <= 0 && e.file_no <= 0)) continue;
+    CString line;
+    line.Format("%s;%ld;%d\r\n", e.date.Format("%d.%m.%Y").GetString(), static_cast<long>(e.notice_no),
+                static_cast<int>(e.file_no));
+    text += line.GetString();
+  }
+  if (WriteWholeFile(NoticeNumbersPath(), text)) return true;
+  AfxMessageBox("Файл не записан: " + NoticeNumbersPath(), MB_OK);
+  return false;
+}
+
+void NoticeNumberLock::Unlock() {
+  if (!held_) return;
+  lock_.Unlock();
+  held_ = false;
+}
 
 void RegisterNoticeNumbers(const C_org& payer) { _UF_NUMBERS::CollectFromPayer(payer); }

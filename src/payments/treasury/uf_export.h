@@ -3,12 +3,14 @@
 // UFPP_N lines) under the FK, FROM, TO and SECURE lines, CR LF between lines and none
 // after the last. Sender and receiver come from _PODRINFO. Notice and file numbers are
 // handed out per date by the registry _UF_NUMBERS, which the payer loader and the
-// payer import fill from the notices the payers already hold.
+// payer import fill from the notices the payers already hold, and which the programs
+// on one data tree share through the counter file under NoticeNumberLock.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/file_lock.h"
 #include "payments/c_org.h"
 #include "payments/treasury/treasury_records.h"
 
@@ -47,8 +49,38 @@ class _UF_NUMBERS {
   static CString NextNoticeNumber(CTime date, int32_t minimum);
   // The next file number of the date, or -1 once it has had 1295.
   static int16_t NextFileNumber(CTime date);
+  // Takes back the last number issued for the date when it is still the last one.
+  static void GiveBackNotice(CTime date, int32_t number);
+  static void GiveBackFile(CTime date, int16_t number);
   static void Clear();
   static std::vector<_UF_NUM_REC> entries;
+};
+
+// The counter file of the notice and file numbers, "uf_numbers.txt" in the payer folder:
+// one line "dd.mm.yyyy;<notice number>;<file number>" per date, the largest issued.
+CString NoticeNumbersPath();
+
+// The numbering shared by the programs on one data tree. The lock of the counter file
+// is held while numbers are issued and the files that hold them are written; on taking
+// it the registry is raised to what the counter file holds, and Reserve writes the
+// registry back before a file holding a new number is saved, so that no two programs
+// issue the same number and a program that dies leaves no number to be issued again.
+class NoticeNumberLock {
+ public:
+  NoticeNumberLock() = default;
+  ~NoticeNumberLock() { Unlock(); }
+  NoticeNumberLock(const NoticeNumberLock&) = delete;
+  NoticeNumberLock& operator=(const NoticeNumberLock&) = delete;
+  // Waits a few seconds while another program holds it, then "Занят: %s"; false also,
+  // after "Файл не прочитан: %s", when the counter file is there but does not read.
+  bool Lock(const char* holder);
+  // Writes the registry into the counter file; false after "Файл не записан: %s".
+  bool Reserve();
+  void Unlock();
+
+ private:
+  FileLock lock_;
+  bool held_ = false;
 };
 
 // The payer loader's step: registers the payer's notice numbers.

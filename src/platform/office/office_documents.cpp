@@ -1,5 +1,13 @@
 #include "platform/office/office_documents.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
@@ -69,15 +77,48 @@ uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTem
   return document;
 }
 
-void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::string& path) {
-  uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
-  storable->storeToURL(NativeFileUrl(path), StoreArgs(document, path));
+// A new empty file beside the native target, named as the file layer names its
+// temporary files; empty when the target is a symbolic link or none could be made.
+static std::string TempBeside(const std::string& target) {
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return std::string();
+  static std::atomic<unsigned> counter{0};
+  const size_t cut = target.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temp =
+        folder + ".~vorun" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".tmp";
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      close(fd);
+      return temp;
+    }
+    if (errno != EEXIST) break;
+  }
+  return std::string();
 }
 
-void StoreAs(const uno::Reference<lang::XComponent>& document, const std::string& path) {
+// The office writes the document beside the target, which it replaces only once the
+// file is whole: a failed or cut save leaves the former file, and a target that is a
+// symbolic link is refused, never written through.
+void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::string& path) {
   uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
-  storable->storeAsURL(NativeFileUrl(path), StoreArgs(document, path));
+  const std::string temp = TempBeside(path);
+  if (temp.empty()) throw AutomationError{DISP_E_EXCEPTION, "cannot save " + path};
+  try {
+    storable->storeToURL(NativeFileUrl(temp), StoreArgs(document, path));
+  } catch (...) {
+    unlink(temp.c_str());
+    throw;
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    unlink(temp.c_str());
+    throw AutomationError{DISP_E_EXCEPTION, "cannot save " + path};
+  }
 }
+
+// No caller saves the document again by its location, so the copy serves as well.
+void StoreAs(const uno::Reference<lang::XComponent>& document, const std::string& path) { StoreCopy(document, path); }
 
 void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::string& title,
                   const char* extension) {

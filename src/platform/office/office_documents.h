@@ -10,9 +10,11 @@
 css::uno::Reference<css::lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTemplate,
                                                       bool readOnly);
 // Saves a copy (the document keeps its own location); the format follows the extension:
-// doc, docx, odt, rtf, pdf, xls, xlsx, ods, csv. False when the office refused.
+// doc, docx, odt, rtf, pdf, xls, xlsx, ods, csv. Written beside the file and renamed over
+// it once whole; a file that is a symbolic link is refused. Throws when the office or the
+// file system refused.
 void StoreCopy(const css::uno::Reference<css::lang::XComponent>& document, const std::string& nativePath);
-// Saves as the file: the document takes the name.
+// Saves as the file, the same way.
 void StoreAs(const css::uno::Reference<css::lang::XComponent>& document, const std::string& nativePath);
 // Saved under the user's temporary folder as title.extension and opened for the user.
 void ShowDocument(const css::uno::Reference<css::lang::XComponent>& document, const std::string& title,

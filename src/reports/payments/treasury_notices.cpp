@@ -12,6 +12,7 @@
 #include "payments/payer_file_change.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "payments/treasury/treasury_text.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -55,11 +56,37 @@ bool ToPrepare(const PaymentRecord& p, const _REP_FILTER& request) {
   return p.U == 1 && InRange(p.DZ, request) && p.GetClarificationState() == 4;
 }
 
+// The notice numbers that report 11 issues to the payments of one payer: reserved in
+// the shared counter before the payer is saved, given back when it was not.
+class IssuedNumbers {
+ public:
+  IssuedNumbers(NoticeNumberLock& lock, CTime date) : lock_(lock), date_(date) {}
+  CString Issue(int32_t minimum) {
+    const CString number = _UF_NUMBERS::NextNoticeNumber(date_, minimum);
+    issued_.push_back(TreasuryInt(number));
+    return number;
+  }
+  bool Reserve() { return issued_.empty() || lock_.Reserve(); }
+  void GiveBack() {
+    for (auto n = issued_.rbegin(); n != issued_.rend(); ++n) _UF_NUMBERS::GiveBackNotice(date_, *n);
+    if (!issued_.empty()) lock_.Reserve();
+    issued_.clear();
+  }
+  void Keep() { issued_.clear(); }
+
+ private:
+  NoticeNumberLock& lock_;
+  CTime date_;
+  std::vector<int32_t> issued_;
+};
+
 // The walk of reports 10 and 11: each payer with a payment that the step changes is
 // taken and walked again as its file holds it; visit returns whether it changed the
-// payment. The second counter of 11 and the third of 10 count changes saved.
+// payment. The second counter of 11 and the third of 10 count changes saved. The
+// numbers issued to a payer (11) are reserved before it is saved, and a counter that
+// cannot be written stops the walk.
 template <class Wanted, class Visit>
-void ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit, int counter) {
+void ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit, int counter, IssuedNumbers* numbers = nullptr) {
   PayerFileChange change;
   for (size_t i = 0; i < g_Payers.size(); ++i) {
     bool needed = false;
@@ -70,7 +97,17 @@ void ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit, int counter) 
     for (PaymentRecord& p : g_Payers[i].payments)
       if (visit(p)) ++changed;
     if (changed > 0) change.MarkChanged(index);
-    if (change.Save(index)) b.counters[counter] += changed;
+    if (numbers && !numbers->Reserve()) {
+      change.Drop(index);
+      numbers->GiveBack();
+      break;
+    }
+    if (change.Save(index)) {
+      b.counters[counter] += changed;
+      if (numbers) numbers->Keep();
+    } else if (numbers) {
+      numbers->GiveBack();
+    }
   }
   b.count_text += change.ProblemText();
 }
@@ -100,6 +137,11 @@ class NoticeExport {
     for (const CString& f : {_base_patch, reports, folder_})
       if (!DirectoryExists(f)) CreateFolder(f);
     b_.counters[0] = static_cast<int32_t>(g_Payers.size());
+    // File numbers are issued under the shared numbering, held for the whole export.
+    if (!numbers_.Lock("Выгрузка уведомлений")) {
+      b_.count_text = "Выгрузка уведомлений не выполнена: нумерация файлов занята или не прочитана.";
+      return;
+    }
     const bool whole = ExportPayers() && (file_.notices.empty() || WriteFile());
     std::vector<int32_t> stamped;
     for (const auto& entry : written_) stamped.push_back(entry.first);
@@ -132,14 +174,7 @@ class NoticeExport {
       for (size_t j = 0; j < payments.size(); ++j) {
         if (!Wanted(payments[j])) continue;
         if (file_.notices.size() >= perFile && !WriteFile()) return false;
-        if (fileNumber_ == 0 && (fileNumber_ = _UF_NUMBERS::NextFileNumber(fileDate_)) < 0) {
-          CString text;
-          text.Format("Номера файлов уведомлений на %s исчерпаны (не более 1295 файлов за день).\n\n"
-                      "Выгрузка остановлена.",
-                      fileDate_.Format("%d.%m.%Y").GetString());
-          AfxMessageBox(text, MB_OK);
-          return false;
-        }
+        if (fileNumber_ == 0 && !IssueFileNumber()) return false;
         PaymentRecord stamped = payments[j];
         stamped.FN = fileNumber_;
         stamped.FD = fileDate_;
@@ -153,11 +188,31 @@ class NoticeExport {
     return true;
   }
 
+  // The number of the next file, reserved in the shared counter; false after the message.
+  bool IssueFileNumber() {
+    if ((fileNumber_ = _UF_NUMBERS::NextFileNumber(fileDate_)) < 0) {
+      CString text;
+      text.Format("Номера файлов уведомлений на %s исчерпаны (не более 1295 файлов за день).\n\n"
+                  "Выгрузка остановлена.",
+                  fileDate_.Format("%d.%m.%Y").GetString());
+      AfxMessageBox(text, MB_OK);
+      fileNumber_ = 0;
+      return false;
+    }
+    if (numbers_.Reserve()) return true;
+    _UF_NUMBERS::GiveBackFile(fileDate_, fileNumber_);
+    fileNumber_ = 0;
+    return false;
+  }
+
   // Writes the file being filled, never over another, then stamps its payments and
   // saves the payers that wait for nothing more.
   bool WriteFile() {
     const CString path = MakeUfFileName(folder_, fileDate_, fileNumber_);
     if (path.IsEmpty() || !file_.WriteFile(path)) {
+      // The number of a file not written is issued again.
+      _UF_NUMBERS::GiveBackFile(fileDate_, fileNumber_);
+      numbers_.Reserve();
       CString text;
       text.Format("Файл уведомлений не записан:\n%s\n\nВыгрузка остановлена.", path.GetString());
       AfxMessageBox(text, MB_OK);
@@ -202,6 +257,7 @@ class NoticeExport {
   std::vector<Stamp> stamps_;  // the notices of the file being filled
   std::map<int32_t, int32_t> written_;  // notices stamped into a payer not saved yet
   PayerFileChange change_;
+  NoticeNumberLock numbers_;
 };
 
 void Export(CReportBuilder& b, const _REP_FILTER& request, bool unconfirmed) {
@@ -240,16 +296,23 @@ void CReportBuilder::Fill_PrepNotices(_REP_FILTER request) {
   namespace tn = treasury_notices;
   if (!tn::Begin(*this, request, false)) return;
   counters[0] = static_cast<int32_t>(g_Payers.size());
+  // The numbers are issued under the shared numbering, held for the whole step.
+  NoticeNumberLock lock;
+  if (!lock.Lock("Подготовка уведомлений")) {
+    count_text = "Подготовка уведомлений не выполнена: нумерация уведомлений занята или не прочитана.";
+    return;
+  }
+  tn::IssuedNumbers numbers(lock, request.post_from);
   tn::ChangePayments(
       *this, [&](const PaymentRecord& p) { return tn::ToPrepare(p, request); },
       [&](PaymentRecord& p) {
         if (!tn::ToPrepare(p, request)) return false;
-        if (p.NU.IsEmpty()) p.NU = _UF_NUMBERS::NextNoticeNumber(request.post_from, request.subst_code);
+        if (p.NU.IsEmpty()) p.NU = numbers.Issue(request.subst_code);
         p.DU = request.post_from;
         p.U = 2;
         return true;
       },
-      1);
+      1, &numbers);
   count_text = "Подготовка уведомлений завершена." + count_text;
 }
 

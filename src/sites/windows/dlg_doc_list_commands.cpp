@@ -88,9 +88,14 @@ void CDlg_Doc_list::OnBtnDelCalc() {
   if (!Confirmed(text)) return;
   text.Format("удаление расчета %s ПП %ld Год %d Кв %d № %d", file.OBJ.INN.GetString(), static_cast<long>(file.OBJ.___I),
               period.Y, period.K, period.N);
-  dlg_doc_list_commands::Log(text);
+  const PeriodData removed = period;
   file.OBJ.OTP_v.erase(file.OBJ.OTP_v.begin() + j);
-  file.SaveEnterpriseFile();
+  if (!file.SaveEnterpriseFile()) {
+    file.OBJ.OTP_v.insert(file.OBJ.OTP_v.begin() + j, removed);
+    AfxMessageBox("Ошибка записи файла! Расчет не удален.\n\n" + file.path);
+    return;
+  }
+  dlg_doc_list_commands::Log(text);
   fill_obj_list();
   ReselectObject();
 }
@@ -237,9 +242,7 @@ void CDlg_Doc_list::OnBtnNorm() {
   EnterpriseFile& file = site_files_v[static_cast<size_t>(i)];
   int32_t number = file.OBJ.___I;
   const int result = services.registerObject(file.OBJ, number);
-  if (result == 2000) {
-    file.OBJ.RG = -1;
-  } else if (result == 3000) {
+  if (result == 3000) {
     for (const EnterpriseFile& other : site_files_v) {
       if (other.OBJ.___I == file.OBJ.___I || other.OBJ.RG != number) continue;
       CString text;
@@ -248,11 +251,16 @@ void CDlg_Doc_list::OnBtnNorm() {
       AfxMessageBox(text);
       return;
     }
-    file.OBJ.RG = number;
-  } else {
+  } else if (result != 2000) {
     return;
   }
-  file.SaveEnterpriseFile();
+  const int32_t before = file.OBJ.RG;
+  file.OBJ.RG = result == 2000 ? -1 : number;
+  if (!file.SaveEnterpriseFile()) {
+    file.OBJ.RG = before;
+    AfxMessageBox("Ошибка записи файла! Регистрационный номер не записан.\n\n" + file.path);
+    return;
+  }
   fill_obj_list();
   ReselectObject();
 }
