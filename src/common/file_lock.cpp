@@ -86,12 +86,9 @@ bool FileLock::Lock(const char* path, const char* holder) {
 }
 
 bool FileLock::LockAfterWait(const char* path, const char* holder) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (TryLock(path, holder)) return true;
-    UiPumpMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return Lock(path, holder);
+  CString lockPath;
+  lockPath.Format("%s_lock", path);
+  return WaitLockNamed(lockPath, holder, 5000, true);
 }
 
 bool FileLock::TryLock(const char* path, const char* holder) {

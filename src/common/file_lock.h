@@ -18,8 +18,8 @@ class FileLock {
   // Takes the lock of the shared file and writes the holder text into the lock file.
   // A held lock is refused with "Занят: " and the holder's text.
   bool Lock(const char* path, const char* holder);
-  // Lock after waiting a few seconds for a holder that keeps it only while it changes
-  // one file; then the refusal "Занят: " with the holder's text.
+  // WaitLockNamed of the lock beside the file for five seconds, for a holder that keeps
+  // it only while it changes one file; then the refusal "Занят: " with the holder's text.
   bool LockAfterWait(const char* path, const char* holder);
   // Lock without the message: for a lock that its holders keep only for a moment.
   bool TryLock(const char* path, const char* holder);
