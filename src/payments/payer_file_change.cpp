@@ -177,7 +177,7 @@ bool PayerFileChange::SaveTogether(const std::vector<int32_t>& indices) {
     const auto found = taken_.find(index);
     if (found == taken_.end()) continue;
     found->second.changed = false;
-    Save(index);
+    (void)Save(index);  // nothing left to write: this only releases
   }
   return true;
 }

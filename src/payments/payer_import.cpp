@@ -180,7 +180,7 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     rep.counters[kOrgProcessed] += 1;
     C_org& stored = g_Payers[target];
     if (stored.sinhr_data(payer, &rep, withAttrs, withDocs, isNew ? 1 : 0, mode) || isNew) change.MarkChanged(taken);
-    change.Save(taken);
+    (void)change.Save(taken);  // a failed save is among those the summary names
   }
   rep.note_text = change.ProblemText();
   MakeCsvName("fpl", number, rep.texts_a);
