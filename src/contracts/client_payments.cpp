@@ -15,6 +15,11 @@ const char* const kRefusedAmount = "Неверное значение! Возв�
 bool ReadTypedSum(CString text, double& value) {
   text.Remove(' ');
   text.Remove('\xA0');
+  // A sign alone is a number being typed: nothing yet.
+  if (text == "-" || text == "+") {
+    value = 0.0;
+    return true;
+  }
   return ReadTypedAmount(text, value, true);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/text/cstring.h"
 
 // A typed amount: blanks between digit groups dropped, "," read as "."; the sign is
-// kept. False, with value unchanged, for a text that is no number.
+// kept, and a sign alone is 0. False, with value unchanged, for a text that is no number.
 bool ReadTypedSum(CString text, double& value);
 
 // What a window says of a typed amount it refuses, putting the old value back.

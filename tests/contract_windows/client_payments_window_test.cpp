@@ -142,7 +142,8 @@ TEST_F(ClientPaymentsWindowTest, DistributionAndOwnInvoices) {
     D::Retype(&w, IDC_CPM_DAYS, "1");
     D::PickDate(&w, IDC_CPM_FROM, 2023, 1, 1);
     D::Click(&w, IDC_CPM_DISTRIBUTE);
-    EXPECT_EQ(messages.texts.back(), "Разнесено 0 платежей.");
+    EXPECT_EQ(messages.texts.back(),
+              "Разнесено 0 платежей.\n\nНе разнесено платежей: 1\nп/п № 9 от 12.05.2023 на 999,00: нет счета на эту сумму");
     EXPECT_FALSE(w.b_changed);
   });
 }

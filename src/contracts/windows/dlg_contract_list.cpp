@@ -168,9 +168,9 @@ BOOL CDlg_ContractList::OnInitDialog() {
   const struct {
     const char* title;
     int width;
-  } payColumns[] = {{"№", 70},        {"тип", 30},     {"сумма", 60}, {"дата выст.", 75},
-                    {"оплачено", 70}, {"дата", 70},    {"№ ПП", 50},  {"акт", 70},
-                    {"с/ф", 35},      {"исполнитель", client.Width() - 548}};
+  } payColumns[] = {{"№", 90},        {"тип", 30},     {"сумма", 60}, {"дата выст.", 70},
+                    {"оплачено", 70}, {"дата", 65},    {"№ ПП", 50},  {"акт", 65},
+                    {"с/ф", 35},      {"исполнитель", client.Width() - 553}};
   column = 0;
   for (const auto& c : payColumns) m_PayDocs.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
   m_Contracts.SetExtendedStyle(kListStyle);
