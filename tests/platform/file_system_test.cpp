@@ -98,6 +98,8 @@ TEST(FileSystem, NativePathFindsNamesWithoutCase) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NativePath((dir.path() + c.written).c_str()), dir.path() + cp1251::ToUtf8(c.native)) << c.written;
+    // A message names the same path, in the program's code page.
+    EXPECT_EQ(ShownPath((dir.path() + c.written).c_str()), CString(cp1251::FromUtf8(dir.path()) + c.native)) << c.written;
   }
   EXPECT_EQ(Get(dir.path() + "base\\DATA\\X.xml"), "<x/>");
   EXPECT_TRUE(FileExists((dir.path() + "BASE\\data\\x.XML").c_str()));

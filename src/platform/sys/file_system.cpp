@@ -426,6 +426,8 @@ bool Match(const char* p, const char* n) {
 
 }  // namespace
 
+CString ShownPath(const char* path) { return CString(cp1251::FromUtf8(NativePath(path))); }
+
 std::string NativePath(const char* path) {
   if (!path) return std::string();
   std::string program(path);

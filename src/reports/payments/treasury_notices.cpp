@@ -159,7 +159,7 @@ class NoticeExport {
     const CString path = MakeUfFileName(folder_, fileDate_, fileNumber_);
     if (path.IsEmpty() || !file_.WriteFile(path)) {
       CString text;
-      text.Format("Файл уведомлений не записан:\n%s\n\nВыгрузка остановлена.", path.GetString());
+      text.Format("Файл уведомлений не записан:\n%s\n\nВыгрузка остановлена.", ShownPath(path).GetString());
       AfxMessageBox(text, MB_OK);
       return false;
     }
