@@ -106,6 +106,10 @@ TEST(FileSystem, NativePathFindsNamesWithoutCase) {
   EXPECT_FALSE(FileExists((dir.path() + "base\\Data").c_str()));
   EXPECT_TRUE(DirectoryExists((dir.path() + "BASE\\DATA").c_str()));
   EXPECT_EQ(NativePath(nullptr), "");
+  // A name on disk in bytes that are no UTF-8 text is shown as the program spells it.
+  WriteBytes(dir.path() + "base/Data/\xEA\xED\xE8\xE3\xE0.xls", "x");
+  EXPECT_EQ(ShownPath((dir.path() + "base\\Data\\\xEA\xED\xE8\xE3\xE0.xls").c_str()),
+            CString(cp1251::FromUtf8(dir.path()) + "base/Data/\xEA\xED\xE8\xE3\xE0.xls"));
 }
 
 TEST(FileSystem, WholeFileRoundTrip) {

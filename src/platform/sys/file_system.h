@@ -17,7 +17,8 @@
 // spelling found on disk. Components that do not exist stay as written.
 std::string NativePath(const char* path);
 // The path as a message, a status line or a report names the file: the form NativePath
-// gives (slashes, the spelling on disk), in the program's code page.
+// gives (slashes, the spelling on disk), in the program's code page; a name on disk that
+// the code page cannot spell keeps the program's spelling.
 CString ShownPath(const char* path);
 
 bool FileExists(const char* path);       // a regular file
