@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/dlg_enterprise_search.h"
+#include "platform/sys/file_system.h"
 #include "app/vorun_dlg.h"
 #include "common/action_log.h"
 #include "common/file_utils.h"
@@ -126,7 +127,7 @@ bool CVorunDlg::_DeleteSiteFile(const CString& inn, int32_t site) {
   if (ShellFileOp().Move(path, target) != 0) {
     // The register keeps the record of a file that is still there.
     CString text;
-    text.Format("Не удалось переместить файл промплощадки:\n%s", path.GetString());
+    text.Format("Не удалось переместить файл промплощадки:\n%s", ShownPath(path).GetString());
     AfxMessageBox(text);
     return false;
   }

@@ -84,7 +84,7 @@ void DeletePlainFiles(int folder) {
 
 void ShowTempFolderRefused() {
   CString text;
-  text.Format("Путь к папке временных файлов не корректен!\n\n%s", g_UserTempFolder.GetString());
+  text.Format("Путь к папке временных файлов не корректен!\n\n%s", ShownPath(g_UserTempFolder).GetString());
   AfxMessageBox(text);
 }
 

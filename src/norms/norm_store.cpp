@@ -372,7 +372,7 @@ bool _NORM_STORE::MergeNorms() {
       break;
     default: {
       CString text;
-      text.Format("Файл нормативов не прочитан: %s", stored._getFileName().GetString());
+      text.Format("Файл нормативов не прочитан: %s", ShownPath(stored._getFileName()).GetString());
       AfxMessageBox(text, MB_OK | MB_ICONERROR);
       return false;
     }

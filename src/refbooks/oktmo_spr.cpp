@@ -97,7 +97,7 @@ bool SaveFacilities(_SUBJ& subject, std::vector<_WSO_REC>& list, BookFileState& 
   if (state != BookFileState::Read && FileExists(path)) {
     CString text;
     text.Format("Справочник %s не был прочитан из файла, файл не перезаписан:\n%s", tabName,
-                path.GetString());
+                ShownPath(path).GetString());
     AfxMessageBox(text, MB_OK);
     return false;
   }

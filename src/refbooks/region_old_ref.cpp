@@ -217,7 +217,7 @@ void SaveRegionFile(int16_t S) {
   if (region_v[index].file != BookFileState::Read && FileExists(path)) {
     CString text;
     text.Format("Справочник региона не был прочитан из файла, файл не перезаписан:\n%s",
-                path.GetString());
+                ShownPath(path).GetString());
     AfxMessageBox(text, MB_OK);
     return;
   }

@@ -144,7 +144,7 @@ TEST_F(ContractListTest, UnreadableFileIsNeverWritten) {
   const std::string damaged = "<?xml version=\"1.0\"?><DOG_LIST><DOG nom=\"1\"";
   WriteBytes(FilePath(kClient), damaged);
   RunList(kClient, [&](CDlg_ContractList& w) {
-    EXPECT_EQ(messages.texts.at(0), "Файл договоров не прочитан: " + std::string(ContractFilePath(kClient).GetString()));
+    EXPECT_EQ(messages.texts.at(0), "Файл договоров не прочитан: " + ShownPath(ContractFilePath(kClient)).str());
     EXPECT_EQ(static_cast<CListCtrl*>(w.GetDlgItem(IDC_CL_CONTRACTS))->GetItemCount(), 0);
     D::Click(&w, IDC_CL_NEW);
     EXPECT_EQ(messages.texts.size(), 2u);

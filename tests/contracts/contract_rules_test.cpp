@@ -363,7 +363,7 @@ TEST_F(ContractRulesTest, OpeningAContractFileLocksItWhetherOrNotItExists) {
   EXPECT_EQ(messages.texts.back(), "Ошибка в ИНН: 12/../1");
   WriteBytes(file, "<DOG_LIST><DOG nom=");
   EXPECT_EQ(OpenContractFile(kClient, "Иванов", list, lock), ContractFileOpen::Unreadable);
-  EXPECT_EQ(messages.texts.back(), "Файл договоров не прочитан: " + std::string(path.GetString()));
+  EXPECT_EQ(messages.texts.back(), "Файл договоров не прочитан: " + ShownPath(path).str());
   EXPECT_TRUE(list.dog_v.empty());
 }
 

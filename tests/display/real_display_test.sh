@@ -72,9 +72,20 @@ gone() {
   done
   return 1
 }
+# Waits (up to 5 s) until the window has the keyboard.
+focused() {
+  i=0
+  while [ $i -lt 50 ]; do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  return 1
+}
 key() { xdotool key --delay 50 "$@"; sleep 0.3; }
 
 main=$(window "^Vorun") || fail "the main window did not open"
+focused "$main" || fail "the main window did not take the keyboard"
 
 # Logging in from the keyboard: the first user, Tab, the password, Enter.
 key Down
@@ -87,21 +98,22 @@ key Return
 key Tab
 key space
 sites=$(window "^Промплощадки$") || fail "the sites window did not open"
+focused "$sites" || fail "the sites window did not take the keyboard"
 
 # "XML \"ЛК\"" writes the year's declaration and says so in a box over the sites window,
 # whose default button would open a site and close it.
 for answer in Return Escape; do
   xdotool mousemove --window "$sites" 139 172 click 1
   box=$(window '^Vorun$') || fail "no message box over the sites window"
-  [ "$(xdotool getwindowfocus)" = "$box" ] || fail "the message box did not take the keyboard"
+  focused "$box" || fail "the message box did not take the keyboard"
   key "$answer"
   gone '^Vorun$' || fail "$answer did not answer the message box"
   window "^Промплощадки$" >/dev/null || fail "$answer in the message box closed the sites window"
-  [ "$(xdotool getwindowfocus)" = "$sites" ] || fail "the keyboard did not go back to the sites window after $answer"
+  focused "$sites" || fail "the keyboard did not go back to the sites window after $answer"
 done
 
 # Escape closes the sites window and gives the keyboard back to the main window.
 key Escape
 gone "^Промплощадки$" || fail "Escape did not close the sites window"
-[ "$(xdotool getwindowfocus)" = "$main" ] || fail "the keyboard did not go back to the main window"
+focused "$main" || fail "the keyboard did not go back to the main window"
 echo "PASSED"

@@ -9,6 +9,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "platform/sys/file_system.h"
 #include "refbooks/classifiers.h"
 #include "test_support.h"
 
@@ -365,7 +366,7 @@ TEST_F(DeclExportXmlTest, CompletionMessageOutsideBatchAndNothingWithoutItems) {
   ASSERT_EQ(messages.texts.size(), 1u);
   const std::string path = (decl.form_text_3 + ReportFiles()[0].c_str() + ".").str();
   EXPECT_EQ(messages.texts[0], "Создание отчета завершено.\nОтчет сохранен в папке отчетов:\n\n" +
-                                   path.substr(0, path.size() - 1));
+                                   ShownPath(path.substr(0, path.size() - 1).c_str()).str());
 
   _DECL_CALC empty;
   EXPECT_FALSE(export_xml(empty));

@@ -100,12 +100,18 @@ TEST(FileSystem, NativePathFindsNamesWithoutCase) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NativePath((dir.path() + c.written).c_str()), dir.path() + cp1251::ToUtf8(c.native)) << c.written;
+    // A message names the same path, in the program's code page.
+    EXPECT_EQ(ShownPath((dir.path() + c.written).c_str()), CString(cp1251::FromUtf8(dir.path()) + c.native)) << c.written;
   }
   EXPECT_EQ(Get(dir.path() + "base\\DATA\\X.xml"), "<x/>");
   EXPECT_TRUE(FileExists((dir.path() + "BASE\\data\\x.XML").c_str()));
   EXPECT_FALSE(FileExists((dir.path() + "base\\Data").c_str()));
   EXPECT_TRUE(DirectoryExists((dir.path() + "BASE\\DATA").c_str()));
   EXPECT_EQ(NativePath(nullptr), "");
+  // A name on disk in bytes that are no UTF-8 text is shown as the program spells it.
+  WriteBytes(dir.path() + "base/Data/\xEA\xED\xE8\xE3\xE0.xls", "x");
+  EXPECT_EQ(ShownPath((dir.path() + "base\\Data\\\xEA\xED\xE8\xE3\xE0.xls").c_str()),
+            CString(cp1251::FromUtf8(dir.path()) + "base/Data/\xEA\xED\xE8\xE3\xE0.xls"));
 }
 
 TEST(FileSystem, WholeFileRoundTrip) {

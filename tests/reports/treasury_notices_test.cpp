@@ -286,7 +286,7 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
     if (mode == kFileTaken) {
       EXPECT_EQ(boxes.texts[boxes.texts.size() - 2],
                 "Файл уведомлений не записан:\n" + program_.path() +
-                    "base\\Data\\Xml_Rep\\05042024_new\\40012502.uf4\n\nВыгрузка остановлена.");
+                    "base/Data/Xml_Rep/05042024_new/40012502.uf4\n\nВыгрузка остановлена.");
       EXPECT_EQ(FileText(NoticeFile("new", "02")), "чужой файл");
     }
     if (mode == kLastFileNumber) {

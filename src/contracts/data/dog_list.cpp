@@ -346,7 +346,7 @@ bool _DOG_LIST::SaveContracts() {
   }
   if (file.Find(INN) < 0) {
     CString text;
-    text.Format("Не корректный ИНН в данных файла договора\n\n%s\n\nКОРРЕКТИРУЕМ!", file.GetString());
+    text.Format("Не корректный ИНН в данных файла договора\n\n%s\n\nКОРРЕКТИРУЕМ!", ShownPath(file).GetString());
     AfxMessageBox(text);
     INN = file.Right(20).Left(12);
   }
@@ -357,7 +357,7 @@ bool _DOG_LIST::SaveContracts() {
 
 void ShowUnreadableContractFile(const char* path) {
   CString text;
-  text.Format("Файл договоров не прочитан: %s", path);
+  text.Format("Файл договоров не прочитан: %s", ShownPath(path).GetString());
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 

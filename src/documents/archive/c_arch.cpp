@@ -292,7 +292,7 @@ int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
   CreateFolder(folder);
   if (DirectoryExists(g._G_FOLDER) || !CreateFolder(g._G_FOLDER)) {
     CString text;
-    text.Format("Ошибка создания папки документов группы:\n%s", g._G_FOLDER.GetString());
+    text.Format("Ошибка создания папки документов группы:\n%s", ShownPath(g._G_FOLDER).GetString());
     AfxMessageBox(text);
     return -1;
   }
@@ -321,7 +321,7 @@ bool C_ARCH::del_GROUP(int index) {
   const bool inside = !folder.IsEmpty() && IsInsideFolder(groupFolder, folder);
   if (!inside || !DeleteFolderTree(groupFolder) || DirectoryExists(groupFolder)) {
     CString text;
-    text.Format("Ошибка удаления папки документов группы:\n%s", groupFolder.GetString());
+    text.Format("Ошибка удаления папки документов группы:\n%s", ShownPath(groupFolder).GetString());
     AfxMessageBox(text);
     return false;
   }

@@ -82,7 +82,7 @@ std::vector<DialogItem> Controls() {
       {IDC_AG_CHECK_SOURCE, "BUTTON", "Проверить наличие исходных данных", kButton, 159, 343, 140, 14},
       {IDC_AG_LOAD, "BUTTON", "Загрузка", kButton, 305, 343, 60, 14},
       {IDC_AG_CHECK_BASE, "BUTTON", "Проверить наличие данных в базе", kButton, 159, 361, 140, 14},
-      {IDOK, "BUTTON", "OK", kButton | BS_DEFPUSHBUTTON, 317, 379, 55, 14},
+      {IDOK, "BUTTON", "ОК", kButton | BS_DEFPUSHBUTTON, 317, 379, 55, 14},
       {IDC_AG_FOLDER, "EDIT", "", kEdit | ES_READONLY, 7, 379, 200, 12},
       {IDCANCEL, "BUTTON", "Выход", kButton, 378, 379, 55, 14},
   };
@@ -575,7 +575,7 @@ void CDlgArchiveGroup::OnDropFiles(HDROP drop) {
     struct stat st {};
     if (stat(NativePath(path).c_str(), &st) != 0) {
       CString text;
-      text.Format("Ошибка обработки файла: %s", path);
+      text.Format("Ошибка обработки файла: %s", ShownPath(path).GetString());
       AfxMessageBox(text);
       continue;
     }

@@ -138,7 +138,7 @@ bool write_rasch_xml(_DECL_CALC& decl, CTime date) {
   }
   if (g_bBatchMode == 0) {
     CString text;
-    text.Format("Создание отчета завершено.\nОтчет сохранен в папке отчетов:\n\n%s", rasch.path.GetString());
+    text.Format("Создание отчета завершено.\nОтчет сохранен в папке отчетов:\n\n%s", ShownPath(rasch.path).GetString());
     AfxMessageBox(text, MB_OK);
   }
   rasch.clear();

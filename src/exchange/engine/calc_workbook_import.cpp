@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/message_pump.h"
+#include "platform/sys/file_system.h"
 #include "exchange/engine/calc_sheet.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "office/calc_session.h"
@@ -124,7 +125,7 @@ bool Silent(const _VORUN_XML_EXPORT& set) { return set.quietImport || g_bBatchMo
 
 CString UnreadText(const CString& path) {
   CString text;
-  text.Format("Не удалось прочитать книгу: %s", path.GetString());
+  text.Format("Не удалось прочитать книгу: %s", ShownPath(path).GetString());
   return text;
 }
 

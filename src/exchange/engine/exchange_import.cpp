@@ -15,7 +15,7 @@ namespace exchange_import {
 void Tell(bool quiet, const char* format, const CString& path) {
   if (quiet) return;
   CString text;
-  text.Format(format, path.GetString());
+  text.Format(format, ShownPath(path).GetString());
   AfxMessageBox(text, MB_OK);
 }
 

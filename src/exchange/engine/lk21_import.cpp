@@ -4,6 +4,7 @@
 // declared payments as entered amounts.
 
 #include "common/global_state.h"
+#include "platform/sys/file_system.h"
 #include "common/message_pump.h"
 #include "common/path_keys.h"
 #include "exchange/engine/vorun_xml_export.h"
@@ -281,7 +282,7 @@ bool _VORUN_XML_EXPORT::_importLK21(CString path, bool quiet) {
   if (ReadLk21File(data, path) == 0) {
     if (quiet) return false;
     CString text;
-    text.Format("Файл LK21: %s\n\nОтсутствуют сведения о объектах! ", path.GetString());
+    text.Format("Файл LK21: %s\n\nОтсутствуют сведения о объектах! ", ShownPath(path).GetString());
     AfxMessageBox(text);
     return false;
   }

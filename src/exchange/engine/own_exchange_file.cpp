@@ -140,7 +140,7 @@ bool _VORUN_XML_EXPORT::_export(CString name, bool quiet) {
   if (!SaveXmlFile(doc, path)) return false;
   if (!quiet) {
     CString text;
-    text.Format("Экспорт данных завершен.\n\nФайл:\n%s\n\nID = %d\nNID = %d", path.GetString(), complete, given);
+    text.Format("Экспорт данных завершен.\n\nФайл:\n%s\n\nID = %d\nNID = %d", ShownPath(path).GetString(), complete, given);
     AfxMessageBox(text, MB_OK);
   }
   return true;

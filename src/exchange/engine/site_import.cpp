@@ -1,4 +1,5 @@
 #include "exchange/engine/site_import.h"
+#include "platform/sys/file_system.h"
 
 #include <algorithm>
 
@@ -258,7 +259,7 @@ int SiteImport::Save(EnterpriseData& site, EnterpriseData& imported, bool sort, 
   if (sort) work.OBJ.sort_OTP();
   if (!work.SaveEnterpriseFile()) {
     CString text;
-    text.Format("Ошибка записи файла %s", work.path.GetString());
+    text.Format("Ошибка записи файла %s", ShownPath(work.path).GetString());
     NoteEveryPeriod(imported, kNoteWriteFailed, text);
     for (PeriodData& period : imported.OTP_v) period.PARAM._baseFile.Empty();
     return IDCANCEL;

@@ -1,6 +1,7 @@
 // The packet import entry and the import of a classic packet's organisations.
 
 #include "exchange/packet/ptk_import.h"
+#include "platform/sys/file_system.h"
 
 #include <map>
 #include <string>
@@ -29,7 +30,7 @@ bool Supported(const CString& version) {
 
 void TellNoObjects(const CString& path) {
   CString text;
-  text.Format(kNoObjects, path.GetString());
+  text.Format(kNoObjects, ShownPath(path).GetString());
   Tell(text);
 }
 
@@ -234,7 +235,7 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
   }
   if (Supported(packet.Version)) return ImportPtkOrgInfo(set, packet, root, path);
   CString text;
-  text.Format("Файл: %s\n\nФормат: %s\n\nВерсия формата не поддерживается!", path.GetString(),
+  text.Format("Файл: %s\n\nФормат: %s\n\nВерсия формата не поддерживается!", ShownPath(path).GetString(),
               packet.Version.GetString());
   Tell(text);
   return false;

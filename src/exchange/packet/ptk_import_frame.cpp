@@ -1,6 +1,7 @@
 // The frame of the packet import's section steps and the zero calculation.
 
 #include "exchange/packet/ptk_import_frame.h"
+#include "platform/sys/file_system.h"
 
 #include <cstdlib>
 #include <string>
@@ -196,7 +197,7 @@ void HandOver(PtkWorkList& list, EnterpriseFile& entry) {
 bool CheckReportYear(const CString& path, int year) {
   if (year >= 1990 && year <= 2038) return true;
   CString text;
-  text.Format("Файл: %s\n\nОшибочный год отчета: %d", path.GetString(), year);
+  text.Format("Файл: %s\n\nОшибочный год отчета: %d", ShownPath(path).GetString(), year);
   Tell(text);
   return false;
 }

@@ -229,7 +229,7 @@ void SaveChanged(_VORUN_XML_EXPORT& set, const WizardImportOptions& options, Wiz
     }
     if (!base.SaveEnterpriseFile()) {
       CString text;
-      text.Format("Ошибка записи файла!\n\n%s", base.path.GetString());
+      text.Format("Ошибка записи файла!\n\n%s", ShownPath(base.path).GetString());
       AfxMessageBox(text);
       continue;
     }

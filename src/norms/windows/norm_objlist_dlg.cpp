@@ -1,4 +1,5 @@
 #include "norms/windows/norm_objlist_dlg.h"
+#include "platform/sys/file_system.h"
 
 #include <cstdlib>
 
@@ -185,7 +186,7 @@ BOOL CNorm_ObjList_Dlg::OnInitDialog() {
       return TRUE;
     case NormFileRead::Unreadable: {
       CString text;
-      text.Format("Файл нормативов не прочитан: %s", _GLOB_NORM._getFileName().GetString());
+      text.Format("Файл нормативов не прочитан: %s", ShownPath(_GLOB_NORM._getFileName()).GetString());
       AfxMessageBox(text, MB_OK | MB_ICONERROR);
       m_bReadOnly = 1;
       break;

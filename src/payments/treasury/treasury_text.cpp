@@ -64,7 +64,7 @@ bool ReadArchived(const CString& path, std::string& bytes) {
     ok = ZipExtractToMemory(zip, 0, bytes.data(), static_cast<uint32_t>(bytes.size())) == kZipOk;
     if (!ok) {
       CString text;
-      text.Format("Ошибка распаковки файла из архива:\n%s", path.GetString());
+      text.Format("Ошибка распаковки файла из архива:\n%s", ShownPath(path).GetString());
       TreasuryMessage(text);
     }
   }

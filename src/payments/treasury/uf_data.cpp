@@ -1,4 +1,5 @@
 #include "payments/treasury/uf_data.h"
+#include "platform/sys/file_system.h"
 
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/treasury_slots.h"
@@ -78,7 +79,7 @@ void _UF_DATA::ConvertUfNotices(CReportBuilder* rep, CString keyFilter, int32_t 
   if (UFPP_v.size() != count || UFPP_N_v.size() != count) {
     CString text;
     text.Format("Ошибка формата!\n\nФайл: %s\n\nКоличество UF = %d не равно UFPP = %d не равно UFPP_N = %d",
-                source_path.GetString(), static_cast<int>(count), static_cast<int>(UFPP_v.size()),
+                ShownPath(source_path).GetString(), static_cast<int>(count), static_cast<int>(UFPP_v.size()),
                 static_cast<int>(UFPP_N_v.size()));
     TreasuryMessage(text);
   } else {

@@ -1,4 +1,5 @@
 #include "payments/treasury/zf_data.h"
+#include "platform/sys/file_system.h"
 
 #include "payments/treasury/bd_data.h"
 #include "payments/treasury/treasury_payers.h"
@@ -138,7 +139,7 @@ void _ZF_DATA::ParseZfLineSed(TreasuryFields& f) {
 void _ZF_DATA::ConvertZfToPayments(CReportBuilder* rep) {
   if (ZF_v.size() != ZFPP_v.size()) {
     CString text;
-    text.Format("Ошибка формата!\n\nФайл: %s\n\nКоличество ZF = %d не равно ZF_PP = %d", source_path.GetString(),
+    text.Format("Ошибка формата!\n\nФайл: %s\n\nКоличество ZF = %d не равно ZF_PP = %d", ShownPath(source_path).GetString(),
                 static_cast<int>(ZF_v.size()), static_cast<int>(ZFPP_v.size()));
     TreasuryMessage(text);
   } else {

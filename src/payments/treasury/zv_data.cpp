@@ -1,4 +1,5 @@
 #include "payments/treasury/zv_data.h"
+#include "platform/sys/file_system.h"
 
 #include "common/legal_forms.h"
 #include "payments/treasury/treasury_payers.h"
@@ -70,7 +71,7 @@ void _ZV_DATA::ConvertZvToPayments(CReportBuilder* rep) {
   const size_t count = ZV_v.size();
   if (ZVDOC_v.size() != count || ZVDOCOSN_v.size() != count || ZVDOCPOL_v.size() != count) {
     CString text;
-    text.Format("Ошибка формата!\n\nФайл: %s\n\nКоличество строк в блоках различно", source_path.GetString());
+    text.Format("Ошибка формата!\n\nФайл: %s\n\nКоличество строк в блоках различно", ShownPath(source_path).GetString());
     TreasuryMessage(text);
   } else {
     items_converted += static_cast<int32_t>(count);

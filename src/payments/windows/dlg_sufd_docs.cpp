@@ -161,7 +161,7 @@ class SyncWait : public TreasurySyncProgress {
     PumpPendingMessages();
     if (wait_.GetSafeHwnd()) {
       CString text;
-      text.Format("Чтение данных:\r\n%s", path.GetString());
+      text.Format("Чтение данных:\r\n%s", ShownPath(path).GetString());
       wait_.m_Title.SetWindowText(text);
       wait_.m_Progress.SetPos(std::min(number, range_));
     }
@@ -195,7 +195,7 @@ class DropWait : public TreasuryDropProgress {
   void Step(const CString& path) override {
     if (wait_.GetSafeHwnd()) {
       CString text;
-      text.Format("Добавление в архив:\r\n%s", path.GetString());
+      text.Format("Добавление в архив:\r\n%s", ShownPath(path).GetString());
       wait_.m_Title.SetWindowText(text);
     }
     PumpPendingMessages();

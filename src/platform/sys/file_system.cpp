@@ -478,6 +478,17 @@ bool Match(const char* p, const char* n) {
 
 }  // namespace
 
+CString ShownPath(const char* path) {
+  const std::string native = NativePath(path);
+  std::string shown = cp1251::FromUtf8(native);
+  // A name on disk that the program's code page cannot spell is shown as the program has it.
+  if (cp1251::ToUtf8(shown) != native) {
+    shown = path ? path : "";
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+  }
+  return CString(std::move(shown));
+}
+
 std::string NativePath(const char* path) {
   if (!path) return std::string();
   std::string program(path);

@@ -16,6 +16,10 @@
 // The path as the file system knows it: slashes, each existing component in the
 // spelling found on disk. Components that do not exist stay as written.
 std::string NativePath(const char* path);
+// The path as a message, a status line or a report names the file: the form NativePath
+// gives (slashes, the spelling on disk), in the program's code page; a name on disk that
+// the code page cannot spell keeps the program's spelling.
+CString ShownPath(const char* path);
 
 bool FileExists(const char* path);       // a regular file
 bool DirectoryExists(const char* path);  // a folder

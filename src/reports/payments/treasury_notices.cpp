@@ -214,7 +214,7 @@ class NoticeExport {
       _UF_NUMBERS::GiveBackFile(fileDate_, fileNumber_);
       numbers_.Reserve();
       CString text;
-      text.Format("Файл уведомлений не записан:\n%s\n\nВыгрузка остановлена.", path.GetString());
+      text.Format("Файл уведомлений не записан:\n%s\n\nВыгрузка остановлена.", ShownPath(path).GetString());
       AfxMessageBox(text, MB_OK);
       return false;
     }

@@ -1,4 +1,5 @@
 #include "sites/windows/dlg_change_site.h"
+#include "platform/sys/file_system.h"
 
 #include <cstdlib>
 
@@ -146,7 +147,7 @@ void CDlg_ChangeSite::ChangeOneSiteFile() {
       return;
     case SiteChange::moveFailed: {
       CString text;
-      text.Format("Не удалось переместить файл промплощадки:\n%s", m_site.path.GetString());
+      text.Format("Не удалось переместить файл промплощадки:\n%s", ShownPath(m_site.path).GetString());
       AfxMessageBox(text);
       break;
     }

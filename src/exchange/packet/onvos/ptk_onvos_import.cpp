@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/period_recalc.h"
+#include "platform/sys/file_system.h"
 #include "common/codes.h"
 #include "exchange/packet/onvos/ptk_header_info.h"
 #include "exchange/packet/ptk_import.h"
@@ -218,7 +219,7 @@ OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, 
   for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) {
     if (IsValidPacketInn(PadInnLeft(org.INN))) continue;
     CString text;
-    text.Format("Файл: %s ИНН: %s Ошибочный ИНН организации: %s", path.GetString(), org.INN.GetString(),
+    text.Format("Файл: %s ИНН: %s Ошибочный ИНН организации: %s", ShownPath(path).GetString(), org.INN.GetString(),
                 org.SNAME.GetString());
     ptk_frame::Trace(text);
     ptk_frame::Tell(text);
