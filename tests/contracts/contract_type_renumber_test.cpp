@@ -131,14 +131,20 @@ TEST_F(RenumberTest, RewritesExactlyTheFilesTheReaderFindsHoldingTheType) {
     WriteBytes(path, text);
     _DOG_LIST before;
     int held = 0;
-    if (before.LoadContracts(path.c_str()))
+    const bool readable = before.LoadContracts(path.c_str());
+    if (readable)
       for (const _DOG_REC& contract : before.dog_v) held += contract.type == file.from;
     ASSERT_EQ(held > 0, file.holds);
 
     const TypeRenumbering result = RenumberContractType(file.from, 99, "Иванов", nullptr);
     EXPECT_EQ(result.changed, held);
     EXPECT_TRUE(result.outcome.held.empty());
-    EXPECT_TRUE(result.outcome.failed.empty());
+    // A file whose text names the type and that does not read is named, and left as it is.
+    if (readable)
+      EXPECT_TRUE(result.outcome.failed.empty());
+    else
+      EXPECT_EQ(result.outcome.failed, std::vector<CString>{"Файл не прочитан и не изменен: " + _dog_patch +
+                                                             "007700000001_dog.xml"});
     if (held) {
       std::vector<int32_t> types = Types("007700000001");
       EXPECT_EQ(std::count(types.begin(), types.end(), 99), held);

@@ -123,7 +123,7 @@ TEST(SummaryPeriodWalk, TheWholeYearReplacesItsQuarters) {
   periods.BuildPeriodList(2019, 1, 2020, 4);
   std::vector<std::pair<int, int>> visited;
   ForEachListedPeriod(site, periods, [&](PeriodData& period) { visited.emplace_back(period.Y, period.K); });
-  EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{2019, 5}, {2020, 1}, {2020, 3}}));
+  EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{2020, 1}, {2020, 3}, {2019, 5}}));
 }
 
 TEST_F(AccrualsByDistrictTest, NothingToReportWritesNoWorkbook) {

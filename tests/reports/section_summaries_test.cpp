@@ -104,14 +104,14 @@ TEST_F(SectionSummaries, ACodeCountsTheSitesThatCarryItAndTakesItsFirstName) {
   const ReportRow& nitrogen = b.rows[0];
   EXPECT_EQ(nitrogen.num[0], 301);
   EXPECT_EQ(nitrogen.text[1], "Азот первый");
-  EXPECT_EQ(nitrogen.num[1], 2) << "three rows of one file, one of another";
+  EXPECT_EQ(nitrogen.num[1], 3) << "two rows of the quarter's file, one of the year's, one of another enterprise";
   const double mass = 1 + 2 + 4 + 3;
   const double expected[8] = {mass, 0.5 * mass, 0.3 * mass, 0.2 * mass, 60 * mass, 10 * mass, 20 * mass, 30 * mass};
   for (int k = 0; k < 8; ++k) EXPECT_NEAR(nitrogen.amount[k], expected[k], 1e-9) << k;
   EXPECT_EQ(b.rows[1].num[0], 330);
   EXPECT_EQ(b.rows[1].num[1], 1);
   EXPECT_EQ(b.rows[1].text[1], "--");
-  EXPECT_EQ(b.count_text, "2 из 2");
+  EXPECT_EQ(b.count_text, "3 из 3");
   EXPECT_EQ(b.filter_text, "000520000001") << "the 4 t row";
   EXPECT_DOUBLE_EQ(b.amounts[0], 240);
 }

@@ -62,7 +62,10 @@ void CReportBuilder::Fill_Rep_537(_REP_FILTER request) {
       [&](EnterpriseData& site, const PeriodRange& periods) {
         C_org payer;
         payer.Load(site.INN);
-        ForEachListedPeriod(site, periods, [&](PeriodData& period) { AddPeriodRows(*this, site, payer, period); });
+        // One row per period's discharge: every period of the range is listed.
+        ForEachListedPeriod(
+            site, periods, [&](PeriodData& period) { AddPeriodRows(*this, site, payer, period); },
+            ListedPeriods::EveryQuarter);
       },
       progress.get());
   const bool cancelled = g_bKeepRunning == 0;
