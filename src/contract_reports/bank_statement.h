@@ -16,6 +16,15 @@
 // own_inn, 12-character keys separated by ";".
 std::vector<CString> OwnInns();
 
+// An amount of a statement ("Сумма" of the text, "Кредит" of the workbook): "," as ".",
+// the leading decimal number. False, after "Недопустимая сумма платежа: %s", for a
+// number beyond the double range or not below the largest amount, 1e12.
+bool ReadStatementAmount(CString value, double& amount);
+// A document number of a statement: 1 to 2147483647 as read, any other number 0, the
+// number a payment record keeps for it (it stores only a positive one), so that the same
+// statement loaded again meets the payment it gave the first time.
+int32_t StatementDocNumber(const CString& text);
+
 // The line split at its first "=": key before, value after, untrimmed; a line without
 // "=" has an empty key and the whole line as value.
 void SplitKeyValue(const CString& line, CString& key, CString& value);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -164,27 +166,6 @@ bool IsSectionHeader(std::string_view line) {
   return false;
 }
 
-// "Сумма": "," as ".", the leading decimal number. False, after its message, for a number
-// beyond the double range or not below the largest amount.
-bool ReadAmount(CString value, double& amount) {
-  value.Replace(',', '.');
-  amount = AtofDecimal(value);
-  const char* p = value.GetString();
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-  if (*p == '+') ++p;
-  double exact = 0;
-  const auto [end, error] = std::from_chars(p, value.GetString() + value.GetLength(), exact);
-  // Only a number too large overflows; one too small is the 0 that AtofDecimal gives.
-  const bool overflow = error == std::errc::result_out_of_range && std::string_view(p, end - p).find("e-") ==
-                                                                         std::string_view::npos &&
-                        std::string_view(p, end - p).find("E-") == std::string_view::npos;
-  if (overflow || !std::isfinite(amount) || std::fabs(amount) >= kMaxAmount) {
-    Say("Недопустимая сумма платежа: %s", value);
-    return false;
-  }
-  return true;
-}
-
 // The keys of a document that the reader takes, looked up case-blind in one table.
 enum class DocumentKey { kOther, kNumber, kSum, kInn, kPayer1, kPayer, kPurpose, kReceived, kWrittenOff };
 
@@ -229,11 +210,11 @@ bool ReadStatementDocument(StatementLines& lines, PaymentRecord& record) {
     SplitAtEquals(line, key, value);
     switch (FindDocumentKey(key)) {
       case DocumentKey::kNumber:
-        record.PN = static_cast<int32_t>(std::strtol(CString(value), nullptr, 10));
+        record.PN = StatementDocNumber(CString(value));
         number = true;
         break;
       case DocumentKey::kSum:
-        if (!ReadAmount(CString(value), record.DP)) return false;
+        if (!ReadStatementAmount(CString(value), record.DP)) return false;
         sum = true;
         break;
       case DocumentKey::kInn:
@@ -302,12 +283,12 @@ bool ReadStatementDocumentOld(StatementLines& lines, const CString& version, Pay
       case 2:
         expected = "Номер";
         message = CString(key);
-        if (key == expected) record.PN = static_cast<int32_t>(std::strtol(CString(value), nullptr, 10));
+        if (key == expected) record.PN = StatementDocNumber(CString(value));
         break;
       case 3:
         expected = "Сумма";
         message = "Сумма";
-        if (key == expected && !ReadAmount(CString(value), record.DP)) return false;
+        if (key == expected && !ReadStatementAmount(CString(value), record.DP)) return false;
         break;
       case 6:
         expected = "ПлательщикИНН";
@@ -405,6 +386,31 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
 }
 
 }  // namespace bank_statement_text
+
+bool ReadStatementAmount(CString value, double& amount) {
+  using namespace bank_statement_text;
+  value.Replace(',', '.');
+  amount = AtofDecimal(value);
+  const char* p = value.GetString();
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  if (*p == '+') ++p;
+  double exact = 0;
+  const auto [end, error] = std::from_chars(p, value.GetString() + value.GetLength(), exact);
+  // Only a number too large overflows; one too small is the 0 that AtofDecimal gives.
+  const bool overflow = error == std::errc::result_out_of_range && std::string_view(p, end - p).find("e-") ==
+                                                                         std::string_view::npos &&
+                        std::string_view(p, end - p).find("E-") == std::string_view::npos;
+  if (overflow || !std::isfinite(amount) || std::fabs(amount) >= kMaxAmount) {
+    Say("Недопустимая сумма платежа: %s", value);
+    return false;
+  }
+  return true;
+}
+
+int32_t StatementDocNumber(const CString& text) {
+  const long long number = std::strtoll(text, nullptr, 10);
+  return number >= 1 && number <= INT32_MAX ? static_cast<int32_t>(number) : 0;
+}
 
 std::vector<CString> OwnInns() {
   std::vector<CString> inns;

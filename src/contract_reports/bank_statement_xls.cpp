@@ -28,20 +28,22 @@ CString PayerInn(const CString& payer) {
   return blank < 0 ? CString() : rest.Left(blank);
 }
 
-// One row into the record; false for a row without a credit.
-bool ReadRow(const SheetTable& table, long row, PaymentRecord& record) {
+enum class RowRead { kPayment, kNoCredit, kBadAmount };
+
+// One row into the record: a payment, a row without a credit, or a credit beyond the
+// amounts a statement may carry (said by the amount reader).
+RowRead ReadRow(const SheetTable& table, long row, PaymentRecord& record) {
   CString credit = Shown(table, "U", row);
-  credit.Replace(',', '.');
   credit.Remove(' ');
-  record.DP = AtofDecimal(credit);
-  if (!(record.DP > 0)) return false;
+  if (!ReadStatementAmount(credit, record.DP)) return RowRead::kBadAmount;
+  if (!(record.DP > 0)) return RowRead::kNoCredit;
   record.T = ParseDateText(Shown(table, "F", row));
   CString number = Shown(table, "I", row);
   number.Remove(' ');
-  record.PN = static_cast<int32_t>(std::strtol(number, nullptr, 10));
+  record.PN = StatementDocNumber(number);
   record.SS = Shown(table, "M", row);
   record.OS = Shown(table, "AC", row);
-  return true;
+  return RowRead::kPayment;
 }
 
 }  // namespace bank_statement_xls
@@ -69,7 +71,12 @@ bool ReadStatementXls(const CString& path, std::vector<PaymentRecord>& statement
   for (long row = first; row <= table.RowCount(); ++row) {
     emptyRows = Shown(table, "B", row).IsEmpty() ? emptyRows + 1 : 0;
     PaymentRecord record;
-    if (ReadRow(table, row, record)) {
+    const RowRead taken = ReadRow(table, row, record);
+    if (taken == RowRead::kBadAmount) {
+      statement.clear();
+      return false;
+    }
+    if (taken == RowRead::kPayment) {
       const CString inn = PayerInn(record.SS);
       if (inn.GetLength() >= 9 && inn.GetLength() <= 12) {
         record.plat_inn = PadInnLeft(inn);

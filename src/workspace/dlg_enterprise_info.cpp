@@ -246,6 +246,8 @@ void CDlg_EnterpriseInfo::ShowRecord() {
   for (const auto& tick : dlg_enterprise_info::kTicks)
     static_cast<CButton*>(GetDlgItem(tick.id))->SetCheck(m_Org.*tick.field > 0 ? BST_CHECKED : BST_UNCHECKED);
   for (const auto& field : dlg_enterprise_info::kFields) SetDlgItemText(field.id, m_Org.*field.field);
+  // The payer file holds the 12-character key; the card shows the INN it stands for.
+  if (m_Org.INN.GetLength() == 12) SetDlgItemText(IDC_EI_INN, InnOfKey(m_Org.INN));
   m_Size.SetCurSel(m_Org.PS >= 0 && m_Org.PS <= 4 ? m_Org.PS : 0);
   SetDlgItemText(IDC_EI_DEBT, FormatMoney(m_Org.ZR));
   SetDlgItemText(IDC_EI_OKTMO, m_Org.M);

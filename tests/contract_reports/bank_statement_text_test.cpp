@@ -95,6 +95,11 @@ TEST_F(BankStatementTextTest, SectionsTakenAndSkipped) {
       {"amount not a number", kHead + Document(KeysWith("Сумма", "Сумма=abc\n")) + Document(second), {13}},
       {"amount zero", kHead + Document(KeysWith("Сумма", "Сумма=0.00\n")), {}},
       {"own INN", kHead + Document(KeysWith("ПлательщикИНН", "ПлательщикИНН=1\n")) + Document(second), {13}},
+      // Numbers a payment file cannot keep become its 0, so a repeated load meets them.
+      {"numbers outside 1 to 2147483647",
+       kHead + Document(KeysWith("Номер", "Номер=-7\n")) + Document(KeysWith("Номер", "Номер=4294967297\n")) +
+           Document(KeysWith("Номер", "Номер=2147483647\n")),
+       {0, 0, 2147483647}},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Read(c.text)) << c.name;

@@ -116,3 +116,37 @@ TEST_F(BankStatementXlsTest, EleventhEmptyBEndsTheStatementAndIsStillRead) {
 }
 
 }  // namespace
+
+// A credit too large for a payment refuses the whole statement, at the text reader's
+// limit; a number outside 1 to 2147483647 is kept as the 0 the payment file stores.
+TEST_F(BankStatementXlsTest, OneAmountLimitAndOnlyPositiveNumbers) {
+  const struct {
+    const char* credit;
+    bool read;
+  } amounts[] = {{"999999999999,99", true}, {"1e12", false}, {"1e20", false}, {"1e308", false}, {"1e999", false}};
+  for (const auto& c : amounts) {
+    g_sheet = SheetTable();
+    g_sheet.SetText("U", 11, "Кредит");
+    Row(12, "100");
+    Row(13, c.credit);
+    messages.texts.clear();
+    EXPECT_EQ(Read(), c.read) << c.credit;
+    EXPECT_EQ(statement.size(), c.read ? 2u : 0u) << c.credit;
+    if (!c.read) {
+      EXPECT_EQ(messages.texts, std::vector<std::string>{std::string("Недопустимая сумма платежа: ") + c.credit});
+    }
+  }
+  const struct {
+    const char* number;
+    int32_t kept;
+  } numbers[] = {{"2147483647", 2147483647}, {"-5", 0}, {"2147483648", 0}, {"99999999999", 0}, {"0", 0}, {"17", 17}};
+  for (const auto& c : numbers) {
+    g_sheet = SheetTable();
+    g_sheet.SetText("U", 11, "Кредит");
+    Row(12, "100");
+    g_sheet.SetText("I", 12, c.number);
+    ASSERT_TRUE(Read());
+    ASSERT_EQ(statement.size(), 1u);
+    EXPECT_EQ(statement[0].PN, c.kept) << c.number;
+  }
+}

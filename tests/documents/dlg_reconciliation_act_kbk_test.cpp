@@ -161,10 +161,13 @@ TEST_F(KbkActWindow, OktmoPickerReplacesTheFilter) {
   SavePayer({Payment(kStac, 10, 2019, 1, "22701000000"), Payment(kStac, 20, 2019, 2, "22702000001")});
   EnterprisePaymentData doc = Existing();
   doc.M = "22701;22702";
-  std::vector<std::string> offered;
+  std::vector<std::string> offered, names;
   driver_.OnModal(IDD_LIST_WINDOW, [&](CDialog& shown) {
     auto& list = static_cast<ListWindow&>(shown);
-    for (const _ID_NAME_ITEM& item : list.m_vItems) offered.push_back(item.ni.GetString());
+    for (const _ID_NAME_ITEM& item : list.m_vItems) {
+      offered.push_back(item.ni.GetString());
+      names.push_back(item.nr.GetString());
+    }
     list.m_nChosen = 1;
     shown.EndDialog(IDOK);
   });
@@ -175,6 +178,7 @@ TEST_F(KbkActWindow, OktmoPickerReplacesTheFilter) {
     EXPECT_EQ(d.m_Kinds.GetItemText(0, 4), FormatMoney(20));
   });
   EXPECT_EQ(offered, (std::vector<std::string>{"22701", "22702"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Город", "Район"}));  // each prefix names its district
   EXPECT_EQ(dialog_->m_doc.M, "22702");
   EXPECT_TRUE(dialog_->m_bChanged);
 }

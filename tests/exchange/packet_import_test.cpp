@@ -131,8 +131,8 @@ TEST_F(PacketImport, BadTextsReadWithoutHarm) {
 TEST_F(PacketImport, ABadInnAnywhereImportsNothing) {
   ASSERT_TRUE(CheckInn(kInnA));
   ASSERT_TRUE(CheckInn(kInnB));
-  // CheckInn takes a letter for 0, so "77A7083893" passes it; the import does not.
-  ASSERT_TRUE(CheckInn("77A7083893"));
+  // A letter fails the INN check, and the import refuses it.
+  ASSERT_FALSE(CheckInn("77A7083893"));
   for (const char* bad : {"7707083894", "77A7083893"}) {
     SCOPED_TRACE(bad);
     set.zERA_v.clear();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codes.h"
 #include "exchange/windows/dlg_calc_info.h"
 #include "exchange/wizard/wizard_sync.h"
 #include "imp_wizard_window_support.h"
@@ -142,8 +143,14 @@ TEST_F(WizardWindowTest, FiltersAndTheirCheckBoxes) {
   wizard._expCl.zERA_v[1].OBJ.N = "Склад ГСМ";
   wizard._expCl.zERA_v[1].OBJ.OTP_v[0].PARAM.add_ERR(1, "ошибка", 0, CTime(), false);
   Run(wizard, [](CDlg_ImpWizard& shown) {
-    EXPECT_EQ(D::Text(&shown, IDC_IW_INN_FILTER), kWizardInn);  // the selection's INN, not yet a filter
+    // The selection's INN, not yet a filter: the INN, not the 12-character file key.
+    EXPECT_EQ(D::Text(&shown, IDC_IW_INN_FILTER), InnOfKey(kWizardInn));
     EXPECT_EQ(shown.m_ImpObj.GetItemCount(), 2);
+    EXPECT_EQ(Cell(shown.m_ImpObj, 1, 1), "1234567890");
+    D::Retype(&shown, IDC_IW_INN_FILTER, "34567");
+    D::Click(&shown, IDC_IW_FILTER);
+    ASSERT_EQ(shown.m_ImpObj.GetItemCount(), 1);
+    EXPECT_EQ(Cell(shown.m_ImpObj, 0, 0), "1");
     D::Type(&shown, IDC_IW_NAME_FILTER, "склад");
     EXPECT_EQ(D::Text(&shown, IDC_IW_INN_FILTER), "");
     D::Click(&shown, IDC_IW_FILTER);

@@ -60,19 +60,21 @@ TEST_F(GroupWalk, FilesAndKeysOfTheBaseAndOfAnInnList) {
   EXPECT_TRUE(CollectEnterpriseFiles({kKey}, files, keys));
   EXPECT_EQ(files, (std::vector<CString>{"007707083893_0001", "007707083893_0003"}));
   EXPECT_EQ(keys, (std::vector<CString>{kKey}));
-  // The 10-digit INN and its padded form name different files.
-  EXPECT_TRUE(CollectEnterpriseFiles({"7707083893"}, files, keys));
+  // The 10-digit INN and its padded form name different files; the one named by the
+  // 10-digit INN gives no key ("7707083893_0" would be none).
+  EXPECT_FALSE(CollectEnterpriseFiles({"7707083893"}, files, keys));
   EXPECT_EQ(files, (std::vector<CString>{"7707083893_0001"}));
+  EXPECT_TRUE(keys.empty());
   // Unsafe keys name nothing; a key of the list without files adds nothing.
   EXPECT_FALSE(CollectEnterpriseFiles({"12*45678901", "..\\1234567", "000000000001"}, files, keys));
   EXPECT_TRUE(files.empty());
   // The whole base: every file once, each key once.
   EXPECT_TRUE(CollectEnterpriseFiles({}, files, keys));
   EXPECT_EQ(files.size(), 4u);
-  ASSERT_EQ(keys.size(), 3u);
+  ASSERT_EQ(keys.size(), 2u);
   // Each key's titles from the one listing, as the walk reads them.
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files, keys);
-  ASSERT_EQ(titles.size(), 3u);
+  ASSERT_EQ(titles.size(), 2u);
   for (size_t k = 0; k < keys.size(); ++k)
     for (const CString& title : titles[k]) EXPECT_EQ(title.Left(12), keys[k]);
   _PREDPR_KV_SUM listed, searched;

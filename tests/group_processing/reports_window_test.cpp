@@ -296,6 +296,22 @@ TEST_F(ReportsWindow, TheDocumentsOfTheInspectorTypeAndDays) {
   for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(acts.sheet, cell), text) << cell;
 }
 
+// "Все пользователи" is no user: a document whose executor is numbered as that entry,
+// with no such user, names nobody.
+TEST_F(ReportsWindow, EverybodyIsNoExecutorsName) {
+  AddDocList("005260000002", "<DOC T=\"50\" C=\"3000\" D=\"12.03.2024\" N=\"ООО Восход\" EI=\"1\"/>");
+  Run([&](CDlg_Reports& w) {
+    Days(w, 1, 31);
+    D::Choose(&w, IDC_REP_INSPECTOR, 3);
+    D::Choose(&w, IDC_REP_DOC_TYPE, 4);
+    D::Click(&w, IDC_REP_DOCUMENTS);
+  });
+  ASSERT_EQ(g_shown.size(), 1u);
+  ShownWorkbook book(g_shown[0]);
+  EXPECT_EQ(CellOf(book.sheet, "B10"), "ООО Восход");
+  EXPECT_EQ(CellOf(book.sheet, "C10"), "");
+}
+
 TEST_F(ReportsWindow, TheDocumentsInTheOfficeSuite) {
   _PODRINFO.open_office = 1;
   AddDocList("005260000001", kClaims);

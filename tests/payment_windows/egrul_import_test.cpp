@@ -274,10 +274,10 @@ TEST_F(EgrulImportTest, CancelImportsNothing) {
   EXPECT_EQ(g_bKeepRunning, 0);
 }
 
-// A key that is not all digits never reaches the payer import, though its check digits
-// read as zeros pass.
+// A key that is not all digits never reaches the payer import; the INN check refuses it
+// too.
 TEST_F(EgrulImportTest, KeyOfOtherCharactersIsSkipped) {
-  EXPECT_TRUE(CheckInn("../../../../"));
+  EXPECT_FALSE(CheckInn("../../../../"));
   Run(Folder({"egrul_bad_inn.xml"}), [](CDlg_EgrulImport& shown) { D::Click(&shown, IDC_EGR_LOAD); });
   ASSERT_EQ(host.calls.size(), 1u);
   EXPECT_TRUE(host.calls[0].records.empty());

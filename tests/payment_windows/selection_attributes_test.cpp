@@ -103,6 +103,24 @@ TEST_F(SelectionAttributes, TaskChecksComeBeforeAndAfterTheQuestion) {
   EXPECT_EQ(CTime(host.reports[1].n_spare7).GetHour(), 0);
 }
 
+// A type read from its folder without a creation date is still named by the folder's
+// year, never 1970.
+TEST_F(SelectionAttributes, ATypeWithoutADateSendsItsFoldersYear) {
+  GetRegistryWindows().taskTypes = [](CWnd*, TaskType& chosen) {
+    chosen = {4, "Без даты", CTime(), 2023};
+    return true;
+  };
+  boxes.answers = std::deque<int>(2, IDYES);
+  Run([&](CDialog& shown) {
+    D::Click(&shown, IDC_SA_TASK_PICK);
+    D::Click(&shown, IDC_SA_START_ON);
+    D::Click(&shown, IDC_SA_SET_TASK);
+  });
+  ASSERT_EQ(host.reports.size(), 1u);
+  EXPECT_EQ(host.reports[0].t_id, 4);
+  EXPECT_EQ(host.reports[0].t_year, 2023);
+}
+
 TEST_F(SelectionAttributes, DeletingATaskAnsweredNoAtTheSecondQuestionSendsNothing) {
   GetRegistryWindows().taskTypes = [](CWnd*, TaskType& chosen) {
     chosen = {3, "Акт", CTime(2023, 1, 1, 0, 0, 0)};

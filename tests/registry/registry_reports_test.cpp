@@ -114,7 +114,7 @@ TEST(RegistryReports, RolesOfTheButtons) {
 TEST(SelectionOperations, TaskFieldsAndDays) {
   _REP_FILTER request;
   const TaskDates dates{CTime(2024, 3, 5, 14, 30, 0), CTime(), CTime(2024, 4, 1, 9, 0, 0)};
-  SetTaskFields(request, 7, CTime(2024, 1, 10, 0, 0, 0), dates);
+  SetTaskFields(request, 7, 2024, dates);
   EXPECT_EQ(request.t_id, 7);
   EXPECT_EQ(request.t_year, 2024);
   EXPECT_EQ(request.n_spare5, CTime(2024, 3, 5, 14, 30, 0).GetTime());

@@ -93,7 +93,7 @@ TEST_F(ThreeYearReports, Workbook) {
   EXPECT_DOUBLE_EQ(book.Number('B', 8), 0);  // the waste payment is another code
   EXPECT_DOUBLE_EQ(book.Number('C', 8), 100);
   EXPECT_EQ(book.Text('D', 8), "1,3");
-  EXPECT_EQ(book.Text('E', 8), kA);
+  EXPECT_EQ(book.Text('E', 8), "5260000001");  // the INN, not the file key
   EXPECT_EQ(book.Text('F', 8), "Завод");
   EXPECT_EQ(book.Text('G', 8), "г Богородск");
   EXPECT_EQ(book.Colour('E', 8), kGreen);

@@ -158,7 +158,7 @@ TEST_F(PaymentThresholds, YearlySumsWorkbooks) {
     EXPECT_EQ(book.Text('C', 6), "2020");
     for (char column = 'D'; column <= 'H'; ++column) EXPECT_EQ(book.Text(column, 6), "-") << column;
     EXPECT_TRUE(book.IsText('A', 7));
-    EXPECT_EQ(book.Text('A', 7), kA) << "the 10-digit INN as its 12-character key";
+    EXPECT_EQ(book.Text('A', 7), "5260000001") << "the 10-digit INN, not its 12-character key";
     EXPECT_EQ(book.Format('A', 8), "@");
     EXPECT_EQ(book.Colour('B', 5), kGreen);
     EXPECT_EQ(book.Colour('B', 7), kGreen);
@@ -285,7 +285,7 @@ TEST_F(PaymentThresholds, DecreaseWorkbooks) {
     EXPECT_EQ(book.Text('G', 6), "%.");
     EXPECT_EQ(book.Text('P', 6), "%");
     EXPECT_TRUE(book.IsText('A', 7));
-    EXPECT_EQ(book.Text('A', 7), kA);
+    EXPECT_EQ(book.Text('A', 7), "5260000001");
     EXPECT_EQ(book.Format('A', 8), "@");
     EXPECT_DOUBLE_EQ(book.Number('E', 7), 200);
     EXPECT_DOUBLE_EQ(book.Number('F', 7), 150);

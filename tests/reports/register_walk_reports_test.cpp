@@ -368,7 +368,7 @@ TEST_F(EnterpriseBalanceTest, TheBalanceSheet) {
   b.rows = {row, row};
   book = Written(b);
   ASSERT_NE(book, nullptr);
-  const char* rows[][2] = {{"A8", "005200000001"}, {"B8", "130"}, {"C8", "50.004"}, {"D8", "2"}, {"E8", "80"},
+  const char* rows[][2] = {{"A8", "5200000001"}, {"B8", "130"}, {"C8", "50.004"}, {"D8", "2"}, {"E8", "80"},
                            {"F8", "100"},          {"G8", "40.004"}, {"I8", "60"},  {"V8", "Завод"}, {"B6", "260"},
                            {"C6", "100.008"},      {"E6", "159.992"}};
   for (const auto& [name, text] : rows) EXPECT_EQ(Cell(*book, name), text) << name;

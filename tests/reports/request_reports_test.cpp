@@ -95,7 +95,7 @@ TEST_F(RequestReports, BlockMarksCorrectionsAndNamesTheFirstMunicipality) {
   CReportBuilder b;
   b.Fill_RequestList(request);
   ASSERT_EQ(b.rows.size(), 16u);
-  EXPECT_EQ(b.rows[0].text[0], kA);
+  EXPECT_EQ(b.rows[0].text[0], "5260000001");  // the INN, not the file key
   EXPECT_EQ(b.rows[0].text[1], "02.03.2024");
   EXPECT_EQ(b.rows[0].text[3], "№ 1 от 01.02.24");
   EXPECT_EQ(b.rows[2].text[2], FormatMoney(100));
@@ -131,7 +131,7 @@ TEST_F(RequestReports, ListWorkbookHeaderAndTextColumns) {
   EXPECT_DOUBLE_EQ(book.Number('C', 4), 100);
   EXPECT_EQ(book.Text('E', 6), "Сумма");
   EXPECT_EQ(book.Colour('E', 6), 0x99CCFF);
-  EXPECT_EQ(book.Text('A', 7), kA);
+  EXPECT_EQ(book.Text('A', 7), "5260000001");
   EXPECT_EQ(book.Text('C', 7), "0012");
   EXPECT_EQ(book.Format('C', 7), "@");
   EXPECT_EQ(book.Format('E', 14), "@");

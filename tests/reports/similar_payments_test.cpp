@@ -141,7 +141,7 @@ TEST_F(SimilarPayments, Workbook) {
   std::set<std::string> kinds;
   for (int row = 6; row <= 9; ++row) {
     EXPECT_TRUE(book.IsText('A', row));
-    EXPECT_EQ(book.Text('A', row), kA);
+    EXPECT_EQ(book.Text('A', row), "5260000001");
     EXPECT_FALSE(book.IsText('B', row));
     EXPECT_DOUBLE_EQ(book.Number('B', row), 42);
     EXPECT_EQ(book.Text('C', row), "01.06.2019");

@@ -116,6 +116,20 @@ TEST_F(TreasuryNotices, AutoCorrectionKeepsOnlyCompleteClarificationsInRange) {
   EXPECT_EQ(FileText(g_Payers[1].GetFileName()), partlyOnly) << "a payer with nothing clarified is not saved";
 }
 
+// The requests of a payer held by another workstation are not tried: they count neither
+// as tested nor as clarified, and the payer is named.
+TEST_F(TreasuryNotices, AutoCorrectionCountsNoRequestOfAHeldPayer) {
+  Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 1));
+  Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 2));
+  Request(g_Payers[1], "04811201030011000120", kSettlement, Midnight(2024, 3, 3));
+  SavePayers();
+  FileLock otherWorkstation;
+  ASSERT_TRUE(otherWorkstation.TryLockNamed(g_Payers[0].GetLockFileName(), "другой"));
+  EXPECT_EQ(Run(Range(10)), std::string("Автокорректировка завершена.\n\nЗаняты, не изменены: ") + kA +
+                                "\n\n - количество тестируемых: 1\n\n - количество уточненных: 1");
+  EXPECT_TRUE(Stored(kA).payments[0].U_KB.IsEmpty());
+}
+
 TEST_F(TreasuryNotices, AutoCorrectionOfAnotherAdministratorOrWithoutRequisites) {
   Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 1));
   Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 2));

@@ -118,6 +118,7 @@ TEST_F(TreasuryReceipts, DetailedWorkbook) {
   Credited(7, Midnight(2022, 3, 6)).U = 9;
   PaymentRecord& third = Credited(3, Midnight(2022, 3, 7));
   third.EN = "примечание";
+  for (PaymentRecord& p : payer_.payments) p.plat_inn = kPayer;  // as the loader leaves it
   EXPECT_EQ(Run(Request(1)), "");
   SavedBook book(Shown());
   EXPECT_EQ(book.Text('C', 2), "дата ФК 01.03.2022 - 31.03.2022");
@@ -150,6 +151,7 @@ TEST_F(TreasuryReceipts, DetailedWorkbook) {
   EXPECT_EQ(book.Text('H', 18), kStationary);
   EXPECT_EQ(book.Text('L', 18), "примечание");
   EXPECT_EQ(book.Text('M', 18), "Завод");
+  for (int row = 16; row <= 18; ++row) EXPECT_EQ(book.Text('J', row), "") << row;  // not the owner's key
   for (int row = 14; row <= 18; ++row)
     for (char column = 'G'; column <= 'K'; ++column) EXPECT_EQ(book.Format(column, row), "@") << column << row;
 }

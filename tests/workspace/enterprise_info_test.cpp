@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codes.h"
 #include "model/user_spr.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
@@ -169,6 +170,21 @@ TEST_F(EnterpriseInfoTest, ActivitiesMoveAndRefuseDuplicates) {
     EXPECT_EQ(dialog.m_Org.OKVED2014, "49.41;46.71;");
     shown.EndDialog(IDCANCEL);
   });
+}
+
+// The card shows the INN; the payer's key behind it stays as it is.
+TEST_F(EnterpriseInfoTest, ShowsTheInnOfTheKey) {
+  for (const char* key : {"005260000019", "526000001995"}) {
+    CDlg_EnterpriseInfo card;
+    card.m_Org.INN = key;
+    driver.OnModal(IDD_ENTERPRISE_INFO, [&](CDialog& shown) {
+      EXPECT_EQ(D::Text(&shown, IDC_EI_INN), InnOfKey(key));
+      shown.EndDialog(IDCANCEL);
+    });
+    card.DoModal();
+    EXPECT_EQ(card.m_Org.INN, key);
+  }
+  EXPECT_EQ(InnOfKey("005260000019"), "5260000019");
 }
 
 TEST_F(EnterpriseInfoTest, ControlRoleKeepsWhatIsFilled) {

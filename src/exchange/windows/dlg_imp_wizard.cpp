@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "exchange/wizard/wizard_lists.h"
 #include "platform/ui_services.h"
@@ -346,7 +347,7 @@ void CDlg_ImpWizard::FillImpObjList(int index, const CString& innFilter, const C
   for (int i : ListedObjects(_expCl, filter)) {
     const EnterpriseData& object = _expCl.zERA_v[static_cast<size_t>(i)].OBJ;
     m_ImpObj.InsertItem(row, dlg_imp_wizard::Number(i));
-    m_ImpObj.SetItemText(row, 1, object.INN);
+    m_ImpObj.SetItemText(row, 1, InnOfKey(object.INN));
     m_ImpObj.SetItemText(row, 4, ObjectKindText(object));
     ShowObjectRow(row, object);
     ++row;
@@ -445,7 +446,7 @@ void CDlg_ImpWizard::OnSelBaseObj(NMHDR* header, LRESULT* result) {
 
 void CDlg_ImpWizard::FillImpOtpList(EnterpriseData& object) {
   m_ImpOtp.DeleteAllItems();
-  SetDlgItemText(IDC_IW_INN_FILTER, object.INN);
+  SetDlgItemText(IDC_IW_INN_FILTER, InnOfKey(object.INN));
   SetDlgItemText(IDC_IW_ORG, object.YN);
   SetDlgItemText(IDC_IW_NAME, object.N);
   SetDlgItemText(IDC_IW_ADDR, object.A);

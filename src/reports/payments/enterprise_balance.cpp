@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "calc/period_amounts.h"
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "model/enterprise_data.h"
@@ -198,7 +199,7 @@ void CReportBuilder::Make_Rep_526() {
   sheet.Text(7, 22, "Предприятие");
   long line = 8;
   for (const ReportRow& row : rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, InnOfKey(row.text[0]));
     sheet.Text(line, 22, row.text[1]);
     ++line;
   }

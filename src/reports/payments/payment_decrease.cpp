@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "office/report_sheet.h"
@@ -141,7 +142,7 @@ void Write(const CReportBuilder& b, Periods periods) {
   for (long r = 0; r < n; ++r) {
     const ReportRow& row = b.rows.at(static_cast<size_t>(r));
     const long at = 7 + r;
-    sheet.Text(at, 1, row.text[0]);
+    sheet.Text(at, 1, InnOfKey(row.text[0]));
     for (int g = 0; g < 5; ++g) {
       const double a = row.amount[sums[g][0]], c = row.amount[sums[g][1]];
       sheet.Number(at, 2 + 3 * g, a);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -96,7 +97,7 @@ void Write(const CReportBuilder& b, bool reportingYear) {
   for (long r = 0; r < n; ++r) {
     const ReportRow& row = b.rows.at(static_cast<size_t>(r));
     const long at = 7 + r;
-    sheet.Text(at, 1, row.text[0]);
+    sheet.Text(at, 1, InnOfKey(row.text[0]));
     sheet.Number(at, 2, row.amount[kTotal]);
     for (int i = 0; i < kYears; ++i) sheet.Number(at, 3 + i, row.amount[i]);
     if (reportingYear) {

@@ -88,7 +88,9 @@ class KeyIndex {
 bool PassesFilters(const PaymentRecord& p, const _REP_FILTER& request, bool pnvos) {
   if (pnvos && p.KbkPaymentKind() == 0) return false;
   if (p.OD == 1) return false;
-  if (p.T < request.post_from || p.T > request.post_to) return false;
+  // A bound left empty (0) bounds nothing: with no end date every later payment counts.
+  if (p.T < request.post_from) return false;
+  if (request.post_to.GetTime() != 0 && p.T > request.post_to) return false;
   const int filterLength = request.kbk.GetLength();
   if (filterLength >= 1 && filterLength <= 2) return KbkName(p.KB).IsEmpty();
   if (filterLength >= 3) return p.KB == request.kbk;

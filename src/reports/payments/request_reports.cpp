@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "office/report_sheet.h"
@@ -89,7 +90,7 @@ void AppendBlock(CReportBuilder& b, const C_org& payer, const PaymentRecord& p) 
   ReportRow* r = &b.rows[first];
   CString order;
   order.Format("№ %ld от %s", static_cast<long>(p.PN), p.T.Format("%d.%m.%y").GetString());
-  const CString head[] = {payer.INN, p.DZ.Format("%d.%m.%Y"), p.NZ, order, FormatMoney(p.DP)};
+  const CString head[] = {InnOfKey(payer.INN), p.DZ.Format("%d.%m.%Y"), p.NZ, order, FormatMoney(p.DP)};
   for (int c = 0; c < 5; ++c) r[0].text[c] = head[c];
   r[1].text[2] = "Действует";
   r[1].text[3] = "Уточнено";

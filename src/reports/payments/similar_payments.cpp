@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/list_sorts.h"
 #include "payments/payer_list.h"
@@ -96,7 +97,7 @@ void CReportBuilder::Make_Rep_142() {
   for (long r = 0; r < n; ++r) {
     const ReportRow& row = rows.at(static_cast<size_t>(r));
     const long at = 6 + r;
-    sheet.Text(at, 1, row.text[0]);
+    sheet.Text(at, 1, InnOfKey(row.text[0]));
     sheet.Integer(at, 2, row.num[0]);
     sheet.Text(at, 3, row.text[3]);
     sheet.Number(at, 4, row.amount[0]);

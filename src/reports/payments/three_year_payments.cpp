@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -71,7 +72,7 @@ void CReportBuilder::Make_Rep_538_540() {
     const ReportRow& row = rows.at(static_cast<size_t>(k));
     for (int i = 0; i < 3; ++i) sheet.Number(8 + k, 1 + i, row.amount[2 - i]);
     sheet.Text(8 + k, 4, row.text[6]);
-    sheet.Text(8 + k, 5, row.text[0]);
+    sheet.Text(8 + k, 5, InnOfKey(row.text[0]));
     sheet.Text(8 + k, 6, row.text[1]);
     sheet.Text(8 + k, 7, row.text[2]);
   }

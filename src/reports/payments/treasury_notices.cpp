@@ -84,15 +84,22 @@ class IssuedNumbers {
 // taken and walked again as its file holds it; visit returns whether it changed the
 // payment. The second counter of 11 and the third of 10 count changes saved. The
 // numbers issued to a payer (11) are reserved before it is saved, and a counter that
-// cannot be written stops the walk.
+// cannot be written stops the walk. The result holds the payers held elsewhere, which
+// are left as they are.
 template <class Wanted, class Visit>
-void ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit, int counter, IssuedNumbers* numbers = nullptr) {
+std::vector<size_t> ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit, int counter,
+                                   IssuedNumbers* numbers = nullptr) {
   PayerFileChange change;
+  std::vector<size_t> held;
   for (size_t i = 0; i < g_Payers.size(); ++i) {
     bool needed = false;
     for (const PaymentRecord& p : g_Payers[i].payments) needed = needed || wanted(p);
     const int32_t index = static_cast<int32_t>(i);
-    if (!needed || !change.Take(index)) continue;
+    if (!needed) continue;
+    if (!change.Take(index)) {
+      held.push_back(i);
+      continue;
+    }
     int32_t changed = 0;
     for (PaymentRecord& p : g_Payers[i].payments)
       if (visit(p)) ++changed;
@@ -110,6 +117,7 @@ void ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit, int counter, 
     }
   }
   b.count_text += change.ProblemText();
+  return held;
 }
 
 // One export of notices (12 or 13): files of at most the notices per file, each
@@ -272,11 +280,15 @@ void CReportBuilder::Fill_AutoCorrect(_REP_FILTER request) {
   if (!tn::Begin(*this, request, false)) return;
   counters[0] = static_cast<int32_t>(g_Payers.size());
   // Tested are the requests in range without any clarification; the payers whose
-  // requests the routine would complete are then changed in their files.
-  for (const C_org& payer : g_Payers)
-    for (const PaymentRecord& p : payer.payments)
-      if (tn::ToCorrect(p, request)) ++counters[1];
-  tn::ChangePayments(
+  // requests the routine would complete are then changed in their files. The requests
+  // of a payer held elsewhere are not tried, so they are not counted as tested.
+  const auto tested = [&](const C_org& payer) {
+    int32_t count = 0;
+    for (const PaymentRecord& p : payer.payments) count += tn::ToCorrect(p, request) ? 1 : 0;
+    return count;
+  };
+  for (const C_org& payer : g_Payers) counters[1] += tested(payer);
+  const std::vector<size_t> held = tn::ChangePayments(
       *this,
       [&](const PaymentRecord& p) {
         return tn::ToCorrect(p, request) && tn::Clarified(p, request).GetClarificationState() == 4;
@@ -289,6 +301,7 @@ void CReportBuilder::Fill_AutoCorrect(_REP_FILTER request) {
         return true;
       },
       2);
+  for (size_t i : held) counters[1] -= tested(g_Payers[i]);
   count_text = "Автокорректировка завершена." + count_text;
 }
 

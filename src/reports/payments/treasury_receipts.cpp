@@ -153,7 +153,9 @@ void CReportBuilder::Make_Rep_528() {
         sheet.Text(row, 4, p.T.Format("%d.%m.%Y"));
         sheet.Integer(row, 5, p.PN);
         sheet.Text(row, 6, KindText(p.U));
-        const CString texts[] = {p.M, p.KB, p.SS, p.plat_inn, p.K, p.EN, p.N, p.OS};
+        // The payments come from the payer files, which keep no INN of their source
+        // document: the loader's owner key is no such INN, so "ИНН" stays empty.
+        const CString texts[] = {p.M, p.KB, p.SS, CString(), p.K, p.EN, p.N, p.OS};
         for (int i = 0; i < 8; ++i) sheet.Text(row, 7 + i, texts[i]);
         ++row;
       }

@@ -484,7 +484,8 @@ void CDlg_ReconciliationActKbk::OnBtnOktmo() {
     _ID_NAME_ITEM item;
     item.i = static_cast<int32_t>(i);
     item.ni = m_codes.oktmo[i];
-    item.nr = OKTMO_SPR.FindMunicipality(m_codes.oktmo[i], false).raion_N;
+    // A five-character prefix names a district, not a settlement: the district's own record.
+    item.nr = OKTMO_SPR.FindRaionRec(m_codes.oktmo[i]).raion_N;
     list.m_vItems.push_back(item);
   }
   if (list.DoModal() != IDOK || list.m_nChosen < 0 || list.m_nChosen >= static_cast<int>(m_codes.oktmo.size()))

@@ -168,7 +168,7 @@ void CDlg_Reports::WriteCountWorkbook(std::vector<ReportPeriodEntry>& entries) {
   // Every cell holds a text: INNs and codes keep their leading zeros.
   sheet.TextFormat(1, 1, sheet.Rows(), 11);
   SheetCells cells(sheet);
-  WriteCountCells(cells, CountLayout::Workbook, entries, CountHeader(), users_v, errorRows, &wait);
+  WriteCountCells(cells, CountLayout::Workbook, entries, CountHeader(), g_Users.users, errorRows, &wait);
   sheet.Show();
   wait.Close();
   g_bKeepRunning = 0;
@@ -185,7 +185,7 @@ void CDlg_Reports::WriteCountCalc(const std::vector<ReportPeriodEntry>& entries)
   g_bKeepRunning = 1;
   OpenCalcSheet(*calc);
   CalcCells cells(*calc);
-  WriteCountCells(cells, CountLayout::Calc, entries, CountHeader(), users_v, err_list && !accrual_only, nullptr);
+  WriteCountCells(cells, CountLayout::Calc, entries, CountHeader(), g_Users.users, err_list && !accrual_only, nullptr);
   wait.Close();
   g_bKeepRunning = 0;
   calc->SetVisible(true);
@@ -250,7 +250,7 @@ void CDlg_Reports::WriteDocWorkbook(const std::vector<ListedDocument>& docs, int
   ReportSheet sheet(rows, 10);
   sheet.TextFormat(1, 1, rows + 1, 16);
   SheetCells cells(sheet);
-  WriteDocCells(cells, DocLayout::Workbook, docs, type, DocPeriod(), DocTypeText(), users_v);
+  WriteDocCells(cells, DocLayout::Workbook, docs, type, DocPeriod(), DocTypeText(), g_Users.users);
   sheet.Show();
   wait.Close();
   g_bKeepRunning = 0;
@@ -262,7 +262,7 @@ void CDlg_Reports::WriteDocCalc(const std::vector<ListedDocument>& docs, int32_t
   g_bKeepRunning = 1;
   OpenCalcSheet(*calc);
   CalcCells cells(*calc);
-  WriteDocCells(cells, DocLayout::Calc, docs, type, DocPeriod(), DocTypeText(), users_v);
+  WriteDocCells(cells, DocLayout::Calc, docs, type, DocPeriod(), DocTypeText(), g_Users.users);
   wait.Close();
   g_bKeepRunning = 0;
   calc->SetVisible(true);
