@@ -117,7 +117,7 @@ TEST_F(AttributionTest, RefusalsAndTheirCodes) {
 
   const std::pair<int, const char*> texts[] = {
       {1, "Ошибка индекса ПЛАТЕЛЬЩИКА!"}, {3, "Данные ПОЛУЧАТЕЛЯ блокированы!"},
-      {8, "Платеж получателя не найден!"}, {10, "Не определенная Ошибка!"}, {0, ""}};
+      {8, "Платеж получателя не найден!"}, {11, "Не определенная Ошибка!"}, {0, ""}};
   for (const auto& [code, text] : texts) EXPECT_EQ(AttributionMessage(code), text) << code;
 }
 
