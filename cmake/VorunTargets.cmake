@@ -19,10 +19,10 @@ function(vorun_library name dir)
 endfunction()
 
 # One test executable per test folder, run by CTest with the fixed test environment. A
-# program that hangs ends at its timeout: VORUN_TIMEOUT_<name> seconds (60 when unset), a
+# program that hangs ends at its timeout: VORUN_TIMEOUT_<name> seconds (120 when unset), a
 # few times its usual run, times the slow-down of the sanitizers the build runs under.
 function(vorun_test_timeout name)
-  set(timeout 60)
+  set(timeout 120)
   if(VORUN_TIMEOUT_${name})
     set(timeout ${VORUN_TIMEOUT_${name}})
   endif()

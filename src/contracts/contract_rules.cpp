@@ -176,12 +176,10 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
     ClearPaymentAssignment(payment);
     cleared = true;
   }
-  if (cleared && !other.SaveContracts()) {
-    ShowUnsavedContractFile(path);
-    return false;
-  }
+  const bool saved = !cleared || other.SaveContracts();
   lock.Unlock();
-  return true;
+  if (!saved) ShowUnsavedContractFile(path);
+  return saved;
 }
 
 OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside) {

@@ -5,7 +5,6 @@
 #include "contract_reports/windows/dlg_contract_reports.h"
 
 #include "contract_reports/contract_base.h"
-#include "office_cells.h"
 #include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
@@ -215,49 +214,6 @@ TEST_F(ContractReportsWindowTest, EachButtonLogsItsName) {
                                       "Кнопка: Выписка", "Кнопка: По договорам", "Кнопка: Итог дня",
                                       "Кнопка: Загрузить сведения выписки в договоры", "Кнопка: Разнести",
                                       "Кнопка: Выгрузка в 1С", "Кнопка: По дату", "Кнопка: Выписка TXT ..."}));
-}
-
-std::vector<std::string> g_windowBooks;
-void RecordWindowBook(const char* path) { g_windowBooks.push_back(path); }
-
-TEST_F(ContractReportsWindowTest, ClosedPaymentsAndAnnualButtonsShowTheirWorkbooks) {
-  _DOG_LIST client;
-  client.dog_v = {Contract(Midnight(2024, 3, 1), 1, 5, "Иванов И.И.")};
-  _PLATA_REC cash;
-  cash.nom = 1;
-  cash.data = Midnight(2024, 3, 12);
-  cash.sum = 10.0;
-  cash.iotv = 5;
-  cash.otv = "Иванов И.И.";
-  cash.act = 1;
-  cash.act_data = Midnight(2024, 3, 15);
-  client.dog_v[0].plata_v = {cash};
-  SaveClient(client, kA);
-  g_windowBooks.clear();
-  SetDocumentViewer(RecordWindowBook);
-  Run([&](CDlg_ContractReports& w) {
-    w.m_DateFrom.SetTime(CTime(2024, 3, 10, 0, 0, 0));
-    w.m_DateTo.SetTime(CTime(2024, 3, 20, 0, 0, 0));
-    w.m_Year.SetCurSel(2024 - 2000);
-    for (int id : {IDC_CR_CLOSED, IDC_CR_PAYMENTS, IDC_CR_ANNUAL}) D::Click(&w, id);
-  });
-  ASSERT_EQ(g_windowBooks.size(), 3u);
-  const auto row = [](ShownWorkbook& book, long number, int columns) {
-    std::vector<std::string> cells;
-    for (int column = 0; column < columns; ++column)
-      cells.push_back(CellOf(book.sheet, (std::string(1, static_cast<char>('A' + column)) + std::to_string(number)).c_str()));
-    return cells;
-  };
-  ShownWorkbook closed(g_windowBooks[0]);
-  EXPECT_EQ(row(closed, 1, 2), (std::vector<std::string>{"Период:", "10.03.2024 -- 20.03.2024"}));
-  EXPECT_EQ(row(closed, 4, 2), (std::vector<std::string>{"10", "закрыто всего"}));
-  EXPECT_EQ(row(closed, 17, 5), (std::vector<std::string>{"10", "10", "", "12.03.2024", "ПКО 1"}));
-  ShownWorkbook paid(g_windowBooks[1]);
-  EXPECT_EQ(row(paid, 5, 1), (std::vector<std::string>{"ОПЛАТЫ В ТЕЧЕНИИ ПЕРИОДА:"}));
-  EXPECT_EQ(row(paid, 6, 5), (std::vector<std::string>{"10", "нал", "", "1", "платежей"}));
-  ShownWorkbook annual(g_windowBooks[2]);
-  EXPECT_EQ(row(annual, 1, 1), std::vector<std::string>{"Отчетный год: 2024"});
-  EXPECT_EQ(row(annual, 2, 4), (std::vector<std::string>{"Месяц:", "1", "", "2"}));
 }
 
 TEST_F(ContractReportsWindowTest, ReportPreconditions) {

@@ -289,7 +289,7 @@ TEST_F(ReleaseTest, HeldFileAndBadKeysChangeNothing) {
 // The other client's file is read through a link, which no save writes through.
 void MakeUnwritable(const CString& path, const std::string& elsewhere) {
   ASSERT_TRUE(MoveFileTo(path, elsewhere.c_str()));
-  ASSERT_EQ(symlink(elsewhere.c_str(), path.GetString()), 0);
+  ASSERT_EQ(symlink(elsewhere.c_str(), NativePath(path).c_str()), 0);
 }
 
 TEST_F(ReleaseTest, AFileThatCannotBeWrittenKeepsTheAssignment) {

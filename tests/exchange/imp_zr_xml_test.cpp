@@ -287,7 +287,7 @@ TEST_F(ImpZrXml, ABaseFileThatCannotBeWrittenKeepsTheReportAndItsSource) {
   // Read through a link, which no save writes through.
   const std::string elsewhere = dir.file("elsewhere.xml");
   ASSERT_TRUE(MoveFileTo(base, elsewhere.c_str()));
-  ASSERT_EQ(symlink(elsewhere.c_str(), base.GetString()), 0);
+  ASSERT_EQ(symlink(elsewhere.c_str(), NativePath(base).c_str()), 0);
   const std::string before = ReadBytes(elsewhere);
   const CString source = Write("rasch.xml", "<RASCH/>").c_str();
   std::vector<_VORUN_XML_EXPORT> orgs = Imported(base, source, 0);
