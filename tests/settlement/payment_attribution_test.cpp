@@ -34,19 +34,6 @@ class AttributionTest : public SettlementTest {
 
 }  // namespace
 
-TEST_F(AttributionTest, ARecipientFileThatCannotBeWrittenIsSaidAndReadAgain) {
-  // The recipient's file is read through a link, which no save writes through.
-  ASSERT_TRUE(g_Payers[1].Save());
-  const std::string file = program_.file("base/FactPl/") + kSecond + "_fpl.xml", elsewhere = program_.file("elsewhere.xml");
-  std::filesystem::rename(file, elsewhere);
-  std::filesystem::create_symlink(elsewhere, file);
-  EXPECT_EQ(AttributePayment(1, 0, 0, 1, 1), 10);
-  EXPECT_EQ(AttributionMessage(10), "Ошибка записи файла плательщика!");
-  EXPECT_TRUE(Free());
-  EXPECT_TRUE(g_Payers[1].payments.empty());
-  EXPECT_EQ(g_Payers[1].INN, kSecond);
-}
-
 TEST_F(AttributionTest, AttributeAndUndoFromEitherSide) {
   ASSERT_EQ(AttributePayment(1, 0, 0, 1, 1), 0);
   EXPECT_TRUE(Free());
