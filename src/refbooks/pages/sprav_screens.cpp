@@ -1,7 +1,15 @@
 // The pictures of the reference-book window and its pickers, over small example books
 // put into the tables here.
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/global_state.h"
 #include "model/waste_row.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/classifiers.h"
 #include "refbooks/coef_ref.h"
@@ -12,6 +20,7 @@
 #include "refbooks/pages/ref_page_screens.h"
 #include "refbooks/pages/sprav_dlg.h"
 #include "refbooks/pages/sprav_okato_dlg.h"
+#include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
 #include "refbooks/region_old_ref.h"
 #include "refbooks/waste_catalog.h"
@@ -43,6 +52,30 @@ _FKKO_REC Waste(const char* code, const char* name, int16_t hazardClass, int16_t
   rec.TKO = tko;
   return rec;
 }
+
+// The subject list of the example books as the pages find it: subj_rf.xml in a reference
+// folder of this run, read by the pages themselves (the region list is left empty).
+class ExampleSubjectFile {
+ public:
+  ExampleSubjectFile() : saved_(_sprav_patch) {
+    std::string name = (std::filesystem::temp_directory_path() / "vorun_sprav_screens_XXXXXX").string();
+    if (!mkdtemp(name.data())) std::perror("mkdtemp");
+    folder_ = name;
+    _sprav_patch = CString(name + "/");
+    WriteWholeFile(_sprav_patch + "subj_rf.xml",
+                   "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
+                   "<E N=\"Нижегородская область\" S=\"20\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
+  }
+  ~ExampleSubjectFile() {
+    _sprav_patch = saved_;
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+
+ private:
+  CString saved_;
+  std::string folder_;
+};
 
 void FillExampleBooks() {
   ec_reg_v = {{1, "Северный", 1.4, 1.4}, {2, "Северо-Западный", 1.5, 1.3}, {3, "Центральный", 1.9, 1.6},
@@ -88,9 +121,12 @@ void FillExampleBooks() {
 
 void TakeSpravTabs(ScreenShot& shot) {
   const std::shared_ptr<void> pollutants = HoldPollutantScreenBooks();
+  const ExampleSubjectFile subjects;
   FillFacilityScreenData();
   for (size_t i = 0; i < SpravTabs().size(); ++i) {
     FillExampleBooks();  // the settings tab reloads the coefficients from disk as it closes
+    // The OKTMO page finds its subjects through the program's own loading.
+    if (SpravTabs()[i].templateId == IDD_SPRAV_OKTMO) region_v.clear();
     CSpravDlg window;
     shot.TakeModal(window, [i](CDialog& dialog) { static_cast<CSpravDlg&>(dialog).m_tabs.SelectPage(static_cast<int>(i)); });
   }
@@ -117,7 +153,10 @@ void TakePickers(ScreenShot& shot) {
     void* record;
   } pickers[] = {{REFBOOK_WASTE, &waste}, {REFBOOK_FUEL, &fuel},    {REFBOOK_OKATO, &okato},
                  {REFBOOK_COEFFICIENTS, &koef}, {REFBOOK_OKTMO, &oktmo}, {REFBOOK_OKVED, &okved}};
+  const ExampleSubjectFile subjects;
   for (const auto& picker : pickers) {
+    FillExampleBooks();
+    if (picker.mode == REFBOOK_OKTMO) region_v.clear();
     CRefBookHostDlg host;
     host.m_nMode = picker.mode;
     host.transferStruct = reinterpret_cast<DWORD_PTR>(picker.record);
