@@ -8,6 +8,7 @@
 #include "common/time_memo.h"
 #include "contract_reports/contract_report_filter.h"
 #include "contracts/payment_distribution.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "platform/ui_services.h"
 
@@ -86,7 +87,8 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
   ReportSheet sheet(static_cast<long>(payments.size()), withLinks ? 8 : 5);
   sheet.TextFormat(1, 1, 65000, 3);
   for (size_t i = 0; i < payments.size(); ++i) WriteRow(sheet, static_cast<long>(i) + 1, payments[i], withLinks);
-  sheet.Show();
+  sheet.Show(
+      OutputName(withLinks ? "Распределенные платежи выписки" : "Платежи выписки", "", "", CTime::GetCurrentTime()));
   progress.Close();
 }
 
@@ -165,6 +167,6 @@ void DayTotalsReport(_DOG_LIST& base, CTime first, CTime second, bool rangeShown
     const auto found = totals.find(days[i].GetTime());
     WriteTotalsRow(sheet, static_cast<long>(i) + 2, days[i], found != totals.end() ? found->second : DayTotals());
   }
-  sheet.Show();
+  sheet.Show(OutputName("Итоги выписки по дням", "", "", CTime::GetCurrentTime()));
   progress.Close();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "office/excel_disp.h"
+#include "office/output_name.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
@@ -101,7 +102,7 @@ void ReportSheet::WriteInto(ExcelDriver& sheet) {
   ExcelDispValue(block, std::exchange(cells_, nullptr));
 }
 
-bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets) {
+bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets, const CString& book) {
   ExcelDriver application;
   if (!application.CreateDispatch("Excel.Application")) {
     AfxMessageBox("Ошибка запуска: Excel.");
@@ -121,7 +122,10 @@ bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets) {
       ExcelDriver target(ExcelDispWorksheet(worksheets, number));
       sheet->WriteInto(target);
     }
-    ExcelDispVisible(application, 1);
+    const CString& sheetName = sheets.size() ? (*sheets.begin())->name_ : CString();
+    ShowWorkbook(application, !book.IsEmpty() || sheetName.IsEmpty()
+                                  ? book
+                                  : OutputName(sheetName, "", "", CTime::GetCurrentTime()));
   } catch (const COleDispatchException& e) {
     AfxMessageBox(e.m_strDescription);
     return false;
