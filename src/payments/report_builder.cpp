@@ -1,5 +1,6 @@
 #include "payments/report_builder.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -78,5 +79,14 @@ void CReportBuilder::Make_ImportSummary() {
       static_cast<long>(counters[kOrgChanged]), amounts[0], amounts[1], amounts[2], amounts[3], amounts[4],
       amounts[5], amounts[6], amounts[7], amounts[8], amounts[9], amounts[10], amounts[11],
       static_cast<long>(counters[kRefundsProcessed]), static_cast<long>(counters[kRefundsNew]));
+  if (!skipped.empty()) {
+    CString count;
+    count.Format("\nПропущено: %ld\n", static_cast<long>(skipped.size()));
+    text += count;
+    // The first lines name the records; the count says how many there were in all.
+    const size_t shown = std::min<size_t>(skipped.size(), 20);
+    for (size_t i = 0; i < shown; ++i) text += " - " + skipped[i] + "\n";
+    if (shown < skipped.size()) text += " - ...\n";
+  }
   AfxMessageBox(text, MB_OK);
 }

@@ -294,6 +294,7 @@ class CReportBuilder {
   std::vector<CString> texts_a;  // payment change lines, each ending in "\n"
   bool texts_a_kept = true;      // false for a scratch report whose lines nobody reads
   std::vector<CString> texts_b;  // attribute change lines
+  std::vector<CString> skipped;  // the import's skipped records, "<key>: <reason>"
 
   void clear() { *this = CReportBuilder(); }
 };
