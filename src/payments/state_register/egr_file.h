@@ -6,6 +6,7 @@
 // code page and the UTF-8 values are converted to cp1251 here.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -21,6 +22,8 @@ struct _EGR_FILE {
   // True when the layout was recognised and read; the caller empties the list first.
   // The two flags decide only for the flat layout and the small-business register.
   bool load(const char* path, bool takeUl, bool takeIp);
+  // The layout of the file's bytes recognised and read.
+  bool read_layout(const std::string& bytes, bool takeUl, bool takeIp);
   bool read_EGRUL(const pugi::xml_node& root);
   bool read_EGRIP(const pugi::xml_node& root);
   bool read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp);
