@@ -64,7 +64,7 @@ class ExampleSubjectFile {
     _sprav_patch = CString(name + "/");
     WriteWholeFile(_sprav_patch + "subj_rf.xml",
                    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
-                   "<E N=\"Нижегородская область\" S=\"20\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
+                   "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
   }
   ~ExampleSubjectFile() {
     _sprav_patch = saved_;
@@ -95,7 +95,7 @@ void FillExampleBooks() {
                         {5, "V класс", 17.3, 0, 0, 0, 2018}, {8, "ТКО IV класса", 95, 0, 0, 0, 2018}};
   _REGION_REC region;
   region.N = "Нижегородская область";
-  region.S = 20;
+  region.S = kHomeRegionCode;  // the installation's region, which the pages show
   region.P = 22;
   region.file = BookFileState::Read;
   _OKATO_RAION district;
@@ -106,7 +106,7 @@ void FillExampleBooks() {
   region_v = {region};
   _SUBJ subject;
   subject.N = region.N;
-  subject.S = 20;
+  subject.S = kHomeRegionCode;
   subject.P = 22;
   _RAION raion;
   raion.N = "Арзамасский район";
@@ -142,7 +142,7 @@ void TakePickers(ScreenShot& shot) {
   waste.O = 8;
   waste.SN = "Мусор бытовой";
   _OKATO_REC okato = Settlement("", "22203804001");
-  okato.subj = 20;
+  okato.subj = kHomeRegionCode;
   _OKTMO_REC oktmo;
   KoefDefault koef;
   koef.d_bassein = 2;
