@@ -1,6 +1,5 @@
 #include "common/global_state.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 
 #include "platform/sys/file_system.h"
 #include "platform/sys/ini_file.h"
+#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
 CString g_ProgramFolder;
@@ -70,16 +70,15 @@ std::string RealPath(const std::string& path) {
 
 // Deletes the plain files directly in the folder; links, subfolders and names
 // beginning with "." stay.
-void DeletePlainFiles(int folder) {
-  DIR* listing = fdopendir(dup(folder));
-  if (!listing) return;
-  while (dirent* entry = readdir(listing)) {
-    if (entry->d_name[0] == '.') continue;
+// Deletes those of the named files (cp1251 names) that are plain files of the folder.
+void DeletePlainFiles(int folder, const std::vector<CString>& names) {
+  for (const CString& name : names) {
+    const std::string disk = cp1251::ToUtf8(name.GetString());
     struct stat info;
-    if (fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-      unlinkat(folder, entry->d_name, 0);
+    if (disk.find('/') == std::string::npos &&
+        fstatat(folder, disk.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      unlinkat(folder, disk.c_str(), 0);
   }
-  closedir(listing);
 }
 
 void ShowTempFolderRefused() {
@@ -128,7 +127,7 @@ void CreateProgramFolders() {
   CreateFolderTree(_base_patch + "log\\");
 }
 
-bool ClearTempFolder() {
+bool ClearTempFiles(const std::vector<CString>& names) {
   const std::string user = RealPath(NativeFolder(g_UserTempFolder));
   const std::string temp = RealPath(NativeFolder(g_TempFolder));
   // The folder must be a real folder inside the temporary folder: a link there could
@@ -147,7 +146,7 @@ bool ClearTempFolder() {
   if (user.empty()) return true;
   const int folder = open(user.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder < 0) return true;
-  DeletePlainFiles(folder);
+  DeletePlainFiles(folder, names);
   close(folder);
   return true;
 }

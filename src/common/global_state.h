@@ -5,6 +5,7 @@
 // period and the flags of unsaved changes.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/text/cstring.h"
 
@@ -63,9 +64,10 @@ void LoadFolderSettings();
 // Creates the data folders of the settings, and the history folder in the data folder,
 // so that a fresh tree keeps what the program writes.
 void CreateProgramFolders();
-// Deletes the plain files of the user's temporary folder; false when that folder is
-// refused (not under "\\DTEMP\\", or reached through a symbolic link).
-bool ClearTempFolder();
+// Deletes the named plain files of the user's temporary folder (what the caller itself
+// put there; the user's other files stay); false when that folder is refused (not under
+// "\\DTEMP\\", or reached through a symbolic link).
+bool ClearTempFiles(const std::vector<CString>& names);
 // Opens the user's temporary folder, made (for the user alone) when missing: it must be
 // a folder of the user's own and no link. -1, with the message of the refusal, when not.
 int OpenUserTempFolder();

@@ -4,6 +4,7 @@
 
 #include "contract_reports/contract_base.h"
 #include "contracts/data/contract_types.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 
 namespace {
@@ -197,5 +198,5 @@ void MakeAnnualReport(const _DOG_LIST& base, int16_t year, int16_t userId, int32
   WriteCounts(sheet, 4, counts.cnt);
   WriteSums(sheet, 5, "закрыто актом:", total, &_YEAR_MONTH_SUMS::act_sum);
   WritePaidSums(sheet, 6, total);
-  sheet.Show();
+  sheet.Show(OutputName("Годовой отчет по договорам", "", "", CTime::GetCurrentTime()));
 }

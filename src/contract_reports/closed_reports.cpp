@@ -8,6 +8,7 @@
 #include "contract_reports/contract_report_lines.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/document_text.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 
 namespace {
@@ -182,7 +183,7 @@ void ClosedSumsReport(const _DOG_LIST& base, const ContractReportFilter& filter,
   WriteRows(sheet, 17, result.lines, false);
   sheet.Text(title, 1, "ЗАКРЫТЫЕ СУММЫ ВЫСТАВЛЕННЫЕ ВНЕ ПЕРИОДА");
   WriteRows(sheet, title + 1, result.before, false);
-  sheet.Show();
+  sheet.Show(OutputName("Закрытые суммы", "", "", CTime::GetCurrentTime()));
 }
 
 void PaymentsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
@@ -199,5 +200,5 @@ void PaymentsReport(const _DOG_LIST& base, const ContractReportFilter& filter, B
   WriteTotal(sheet, 7, result.cashless, "безнал", &result.cashlessCount);
   WriteColumnHeaders(sheet, 10, true);
   WriteRows(sheet, 11, result.lines, true);
-  sheet.Show();
+  sheet.Show(OutputName("Оплаты по договорам", "", "", CTime::GetCurrentTime()));
 }

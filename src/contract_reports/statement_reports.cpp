@@ -8,6 +8,7 @@
 #include "common/time_memo.h"
 #include "contract_reports/contract_report_filter.h"
 #include "contracts/payment_distribution.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "platform/ui_services.h"
 
@@ -98,7 +99,8 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
   sheet.TextFormat(1, 1, 65000, 3);
   WriteHeader(sheet, columns);
   for (size_t i = 0; i < payments.size(); ++i) WriteRow(sheet, static_cast<long>(i) + 2, payments[i], withLinks);
-  sheet.Show();
+  sheet.Show(
+      OutputName(withLinks ? "Распределенные платежи выписки" : "Платежи выписки", "", "", CTime::GetCurrentTime()));
   progress.Close();
 }
 
@@ -180,6 +182,6 @@ void DayTotalsReport(_DOG_LIST& base, CTime first, CTime second, bool rangeShown
     const auto found = totals.find(days[i].GetTime());
     WriteTotalsRow(sheet, static_cast<long>(i) + 2, days[i], found != totals.end() ? found->second : DayTotals());
   }
-  sheet.Show();
+  sheet.Show(OutputName("Итоги выписки по дням", "", "", CTime::GetCurrentTime()));
   progress.Close();
 }

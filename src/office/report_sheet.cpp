@@ -6,6 +6,7 @@
 
 #include "common/number_format.h"
 #include "office/excel_disp.h"
+#include "office/output_name.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
@@ -108,7 +109,7 @@ void ReportSheet::WriteInto(ExcelDriver& sheet) {
   ExcelDispValue(block, std::exchange(cells_, nullptr));
 }
 
-bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets) {
+bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets, const CString& book) {
   ExcelDriver application;
   if (!application.CreateDispatch("Excel.Application")) {
     AfxMessageBox("Ошибка запуска: Excel.");
@@ -128,7 +129,10 @@ bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets) {
       ExcelDriver target(ExcelDispWorksheet(worksheets, number));
       sheet->WriteInto(target);
     }
-    ExcelDispVisible(application, 1);
+    const CString& sheetName = sheets.size() ? (*sheets.begin())->name_ : CString();
+    ShowWorkbook(application, !book.IsEmpty() || sheetName.IsEmpty()
+                                  ? book
+                                  : OutputName(sheetName, "", "", CTime::GetCurrentTime()));
   } catch (const COleDispatchException& e) {
     AfxMessageBox(e.m_strDescription);
     return false;

@@ -43,10 +43,12 @@ class ReportSheet {
   void Name(const CString& name) { name_ = name; }
   // False when the spreadsheet could not be started ("Ошибка запуска: Excel.") or
   // refused a call (its message).
-  bool Show() { return ShowSheets({this}); }
+  // The workbook is shown under the book name (OutputName), else under the first
+  // sheet's name, else "Отчет", with the day it was made.
+  bool Show(const CString& book = CString()) { return ShowSheets({this}, book); }
   // The sheets in one new workbook, the i-th into its i-th worksheet; worksheets are
   // added after the last while the workbook has fewer.
-  static bool ShowSheets(std::initializer_list<ReportSheet*> sheets);
+  static bool ShowSheets(std::initializer_list<ReportSheet*> sheets, const CString& book = CString());
 
   // The rows a worksheet holds; false, after a message, for more.
   static const long kMaxRows = 1048576;

@@ -153,14 +153,12 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
     }
     return false;
   }
-  bool result = false;
-  if (with_attrs && MergeAttributes(imported, rep, merge_mode)) {
-    result = true;
-    if (!payer_is_new) rep->counters[kOrgChanged] += 1;
-  }
-  if (!with_docs) return result;
-  for (PaymentRecord& d : imported.payments)
-    if (sinhr_doc(std::move(d), rep, merge_mode)) result = true;
+  bool result = with_attrs && MergeAttributes(imported, rep, merge_mode);
+  if (with_docs)
+    for (PaymentRecord& d : imported.payments)
+      if (sinhr_doc(std::move(d), rep, merge_mode)) result = true;
+  // A known payer counts as changed once, whether its requisites or its payments changed.
+  if (result && !payer_is_new && rep) rep->counters[kOrgChanged] += 1;
   return result;
 }
 

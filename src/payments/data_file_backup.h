@@ -5,8 +5,10 @@
 
 #include "platform/sys/ctime.h"
 
-// Copies the file (replacing a copy of the same name) when it exists; the folder is
-// created when missing. Every failure is swallowed: the import goes on either way.
+// Copies the file (replacing a copy of the same name) when it exists and the folder keeps
+// no copy of it yet (a backup of the same file name and bytes), so importing one file
+// again adds no copy; the folder is created when missing. Every failure is swallowed:
+// the import goes on either way.
 void BackupDataFile(const char* prefix, const char* sourcePath);
 // The same at a given local time.
 void BackupDataFileAt(const LocalTimeMs& when, const char* prefix, const char* sourcePath);

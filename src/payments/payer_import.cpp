@@ -145,8 +145,9 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
     const CString key = PadInnLeft(payer.INN);
     if (!IsSafePathKey(key, 12)) {
       CString text;
-      text.Format("%s: bad payer key, skipped!", key.GetString());
+      text.Format("%s: недопустимый ИНН плательщика, документы не загружены", key.GetString());
       WriteErrorLog(504, 1, text);
+      rep.skipped.push_back(text);
       continue;
     }
     payer.INN = key;

@@ -1,5 +1,6 @@
 #include "payments/report_builder.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -86,5 +87,14 @@ void CReportBuilder::Make_ImportSummary() {
   text += UnreadFilesNote(unread_files);
   unread_files.clear();
   text += note_text;
+  if (!skipped.empty()) {
+    CString count;
+    count.Format("\nПропущено: %ld\n", static_cast<long>(skipped.size()));
+    text += count;
+    // The first lines name the records; the count says how many there were in all.
+    const size_t shown = std::min<size_t>(skipped.size(), 20);
+    for (size_t i = 0; i < shown; ++i) text += " - " + skipped[i] + "\n";
+    if (shown < skipped.size()) text += " - ...\n";
+  }
   AfxMessageBox(text, MB_OK);
 }

@@ -296,6 +296,7 @@ class CReportBuilder {
   bool texts_a_kept = true;      // false for a scratch report whose lines nobody reads
   std::vector<CString> texts_b;  // attribute change lines
   std::vector<CString> unread_files;  // files the operation could not read and left as they are
+  std::vector<CString> skipped;  // the import's skipped records, "<key>: <reason>"
 
   void clear() { *this = CReportBuilder(); }
 };

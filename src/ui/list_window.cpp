@@ -4,6 +4,7 @@
 
 #include "common/message_pump.h"
 #include "office/excel_disp.h"
+#include "office/output_name.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
@@ -142,7 +143,8 @@ void ListWindow::OnPrint() {
         PrintCell(sheet, 'E', row, item.n4);
       }
     }
-    ExcelDispVisible(application, TRUE);
+    ShowWorkbook(application, OutputName(m_strTitle.IsEmpty() ? "Список" : m_strTitle.GetString(), "", "",
+                                         CTime::GetCurrentTime()));
   } catch (const COleDispatchException& e) {
     AfxMessageBox(e.m_strDescription);
   }

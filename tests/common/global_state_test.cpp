@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sys/file_system.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -97,22 +98,20 @@ class ClearTempFolderTest : public testing::Test {
   MessageRecorder messages;
 };
 
-TEST_F(ClearTempFolderTest, DeletesPlainFilesOnlyAndNeverFollowsLinks) {
+TEST_F(ClearTempFolderTest, DeletesTheNamedPlainFilesOnlyAndNeverFollowsLinks) {
   WriteBytes(user + "a.tmp", "1");
-  WriteBytes(user + "b.doc", "2");
-  WriteBytes(user + ".hidden", "3");
+  WriteBytes(NativePath((user + "Акт.doc").c_str()), "2");
+  WriteBytes(user + "kept.doc", "3");
   fs::create_directory(user + "sub");
   WriteBytes(user + "sub/inner.txt", "4");
   fs::create_symlink(outside.file("keep.txt"), user + "file_link");
-  fs::create_symlink(outside.path(), user + "folder_link");
 
-  EXPECT_TRUE(ClearTempFolder());
+  EXPECT_TRUE(ClearTempFiles({"a.tmp", "Акт.doc", "sub", "file_link", "../3/kept.doc", "missing"}));
   EXPECT_FALSE(fs::exists(user + "a.tmp"));
-  EXPECT_FALSE(fs::exists(user + "b.doc"));
-  EXPECT_TRUE(fs::exists(user + ".hidden"));
+  EXPECT_FALSE(fs::exists(NativePath((user + "Акт.doc").c_str())));
+  EXPECT_TRUE(fs::exists(user + "kept.doc")) << "a file not named stays";
   EXPECT_TRUE(fs::exists(user + "sub/inner.txt"));
   EXPECT_TRUE(fs::is_symlink(user + "file_link"));
-  EXPECT_TRUE(fs::is_symlink(user + "folder_link"));
   EXPECT_TRUE(fs::exists(outside.file("keep.txt")));
   EXPECT_TRUE(messages.texts.empty());
 }
@@ -121,11 +120,11 @@ TEST_F(ClearTempFolderTest, RefusesFolderOutsideTemporaryFolder) {
   const std::string refused = "Путь к папке временных файлов не корректен!\n\n";
   // Not a DTEMP path at all.
   g_UserTempFolder = CString(outside.path());
-  EXPECT_FALSE(ClearTempFolder());
+  EXPECT_FALSE(ClearTempFiles({}));
   // A DTEMP path whose user folder is a link to elsewhere.
   fs::create_directory_symlink(outside.path(), program.file("DTEMP/4"));
   g_UserTempFolder = g_TempFolder + "4\\";
-  EXPECT_FALSE(ClearTempFolder());
+  EXPECT_FALSE(ClearTempFiles({}));
 
   ASSERT_EQ(messages.texts.size(), 2u);
   EXPECT_EQ(messages.texts[0], refused + outside.path());

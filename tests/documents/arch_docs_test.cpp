@@ -391,3 +391,38 @@ TEST(ArchDocs, AccessList) {
   EXPECT_FALSE(g.view_DOC(0));
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"Отсутствуют необходимые права."}));
 }
+
+// A file whose name the disk spells in UTF-8 is stored, indexed and listed under its
+// Russian name in cp1251, and opened under it; stored entries named in UTF-8 or in the
+// DOS code page open under the same name. Viewing deletes only what the views unpacked:
+// the user's printed documents stay.
+TEST(ArchDocs, RussianNamesAreStoredAndOpenedAndPrintsStay) {
+  WinTestDriver driver;
+  ArchiveFolder folder;
+  SetArchiveUsers();
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  const std::string source = folder.dir.file("in/Акт сверки 15-А 2026.doc");
+  WriteBytes(NativePath(source.c_str()), "акт");
+  ASSERT_TRUE(AddFile(g, source));
+  EXPECT_EQ(g._G_DOC_v[0]._D_NAME, "Акт сверки 15-А 2026.doc");
+  EXPECT_EQ(g._G_DOC_v[0]._D_SRC_NAME, "Акт сверки 15-А 2026.doc");
+  EXPECT_NE(ReadBytes(NativePath(g._G_FOLDER + "index_group.xml")).find("Акт сверки 15-А 2026.doc"), std::string::npos);
+  StoreRawEntry(g, "\xD0\x90\xD0\xBA\xD1\x82.txt");  // "Акт.txt" in UTF-8
+  StoreRawEntry(g, "\x80\xAA\xE2 2.txt");             // "Акт 2.txt" in the DOS code page
+  const std::string printed = NativePath((folder.temp() + "rpn_t21_007707083893_1.doc").c_str());
+  WriteBytes(printed, "печать");
+  const char* const opened[] = {"Акт сверки 15-А 2026.doc", "Акт.txt", "Акт 2.txt"};
+  for (int i = 0; i < 3; ++i) {
+    driver.shellOpened.clear();
+    ASSERT_TRUE(g.view_DOC(i)) << opened[i];
+    ASSERT_EQ(driver.shellOpened.size(), 1u);
+    EXPECT_EQ(std::string(driver.shellOpened[0]), folder.temp() + opened[i]);
+    EXPECT_TRUE(FileExists(driver.shellOpened[0])) << opened[i];
+  }
+  // The view before the last one unpacked "Акт.txt": gone; the print is still there.
+  EXPECT_FALSE(FileExists((folder.temp() + "Акт.txt").c_str()));
+  EXPECT_EQ(ReadBytes(printed), "печать");
+  EXPECT_TRUE(messages.texts.empty());
+}

@@ -56,8 +56,9 @@ TEST_F(DemandTest, LetterCountsEveryDebtItLists) {
       EXPECT_NE(text.find("за ООО Ромашка числится задолженность на общую сумму " + Money(70) + " рублей, в том числе:"),
                 std::string::npos);
       EXPECT_NE(text.find("числится задолженность: КБК " + std::string(kMobile) + " " + kMobileName +
-                          " по ОКТМО 22701000 на сумму " + Money(70) + " рублей, в том числе:"),
-                std::string::npos);
+                          " по ОКТМО 22701000 на сумму " + Money(70) + " рублей.\n"),
+                std::string::npos)
+          << "the detail lists its parts itself and ends there";
     } else {
       EXPECT_EQ(text.find("числится"), std::string::npos) << text;
     }
@@ -136,13 +137,30 @@ TEST_F(DemandTest, ItemisedDemandListsDebts) {
   }
 }
 
+// A demand of a document entered by hand has no task: no "Задание 0 от 0 (0)" on the
+// paper, no zeros in the footer.
+TEST_F(DemandTest, HandEnteredDemandPrintsNoTask) {
+  SetUpPayer({Payment(kMobile, 50, 2019, 1)});
+  EnterprisePaymentData doc = Collected();
+  doc.T_Y = 0;
+  doc.T_I = 0;
+  doc.EI = "15";
+  PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 2, false);
+  ShownForm shown(Shown());
+  const std::string text = shown.BodyText();
+  EXPECT_EQ(text.find("Задание"), std::string::npos) << text;
+  EXPECT_NE(text.find("Документ 15 (0015).\n"), std::string::npos) << text;
+  EXPECT_EQ(shown.FootersWith("15/0015/15"), 1);
+  EXPECT_EQ(shown.FootersWith("0/0/0/"), 0);
+}
+
 TEST_F(DemandTest, BatchDemandIsSavedAndNeverShown) {
   SetUpPayer({Payment(kMobile, 50, 2019, 1)});
   EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
-  doc.batch_path = program_.file("batch.doc").c_str();
-  PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 3, false);
+  const CString path = program_.file("batch.doc").c_str();
+  PrintDemand(doc, _template_patch + "rpn_t41.dot", path, 3, false);
   EXPECT_TRUE(g_shownForms.empty());
-  EXPECT_TRUE(FileExists(doc.batch_path));
+  EXPECT_TRUE(FileExists(path)) << "saved where the batch asks";
   ShownForm saved(program_.file("batch.doc"));
   EXPECT_EQ(saved.Cell(1, 0, 2, 3), Money(70));
 

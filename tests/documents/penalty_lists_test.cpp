@@ -149,7 +149,14 @@ TEST_F(PenaltyListsTest, NewPeriodStartsNoEarlierThan2016) {
 TEST_F(PenaltyListsTest, TypedRate) {
   const struct {
     const char* text;
-    double rate;
-  } cases[] = {{"6,25", 6.25}, {" 7.5 ", 7.5}, {"-7,5", 7.5}, {"8.25%", 8.25}, {"", 0}, {"ставка", 0}, {"nan", 0}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParsePenaltyRate(c.text), c.rate) << c.text;
+    bool reads;
+    double rate;  // 9 when refused: the rate stays
+  } cases[] = {{"6,25", true, 6.25}, {" 7.5 ", true, 7.5}, {"-7,5", true, 7.5}, {"8.25%", true, 8.25},
+               {"", true, 0},        {"ставка", false, 9}, {"nan", false, 9},   {"abc", false, 9},
+               {"7,5 годовых", false, 9}};
+  for (const auto& c : cases) {
+    double rate = 9;
+    EXPECT_EQ(ReadPenaltyRate(c.text, rate), c.reads) << c.text;
+    EXPECT_DOUBLE_EQ(rate, c.rate) << c.text;
+  }
 }

@@ -67,7 +67,7 @@ TEST_F(PenaltiesWindow, OpensWithTheDefaultsAndReadsTheTypedRate) {
     const struct {
       const char* text;
       double rate;
-    } typed[] = {{"6,25", 6.25}, {"-7,5", 7.5}, {"нет", 0}};
+    } typed[] = {{"6,25", 6.25}, {"-7,5", 7.5}, {"нет", 7.5}};
     for (const auto& t : typed) {
       WinTestDriver::Retype(&d, IDC_PN_RATE, t.text);
       EXPECT_DOUBLE_EQ(d.m_doc.ST_REF, t.rate) << t.text;
@@ -220,4 +220,23 @@ TEST_F(PenaltiesWindow, TheOpenerHandsBackOnlyASavedChange) {
 
   driver_.OnModal(IDD_PENALTIES, [](CDialog& shown) { WinTestDriver::Click(&shown, IDOK); });
   EXPECT_FALSE(OpenPenaltyWindow(doc, false));  // nothing changed
+}
+
+// A rate that is no number is never taken: the rate stays, and neither OK nor the
+// document button goes on; the message names the field.
+TEST_F(PenaltiesWindow, ARateThatIsNoNumberIsRefused) {
+  EnterprisePaymentData doc = Existing();
+  driver_.OnModal(IDD_PENALTIES, [](CDialog& shown) {
+    WinTestDriver::Retype(&shown, IDC_PN_RATE, "abc");
+    EXPECT_DOUBLE_EQ(static_cast<CPeniDlg&>(shown).m_doc.ST_REF, 7.5);
+    WinTestDriver::Click(&shown, IDC_PN_MAKE);
+    WinTestDriver::Click(&shown, IDOK);
+    EXPECT_FALSE(shown.IsEnded());
+    static_cast<CPeniDlg&>(shown).m_bChanged = false;
+    WinTestDriver::Click(&shown, IDCANCEL);
+  });
+  EXPECT_FALSE(OpenPenaltyWindow(doc, false));
+  EXPECT_DOUBLE_EQ(doc.ST_REF, 7.5);
+  EXPECT_EQ(messages_.texts, (std::vector<std::string>(2, "Ставка ЦБ: \"abc\" - не число.\n\nВведите число.")));
+  EXPECT_TRUE(g_shownForms.empty());
 }

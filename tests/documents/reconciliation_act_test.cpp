@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "documents/settlement/reconciliation_act.h"
 #include "documents/settlement_writers_test.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
@@ -104,6 +107,23 @@ TEST_F(ActTest, SavedOnlyWhenKeptAndAsked) {
     MakeReconciliationAct(doc, _template_patch + "rpn_t21.dot", path.c_str(), save);
     EXPECT_EQ(FileExists(path.c_str()), keep == 1 && save) << keep << save;
   }
+}
+
+// Two prints of the same act stand side by side, each named after what it is.
+TEST_F(ActTest, TwoPrintsOfTheSameActStandSideBySide) {
+  SetUpPayer();
+  for (int i = 0; i < 2; ++i) {
+    EnterprisePaymentData doc = ActDocument();
+    MakeReconciliationAct(doc, _template_patch + "rpn_t21.dot", "", false);
+  }
+  ASSERT_EQ(g_shownForms.size(), 2u);
+  EXPECT_NE(g_shownForms[0], g_shownForms[1]);
+  const std::string name = std::string("Акт сверки по КБК ") + kPayerKey + " № 12 от 20.01.2022";
+  for (const std::string& path : g_shownForms) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(path).filename().string()).rfind(name, 0), 0u) << path;
+  }
+  EXPECT_EQ(ShownForm(g_shownForms[0]).Layout(), ShownForm(g_shownForms[1]).Layout());
 }
 
 TEST_F(ActTest, WordMissingClosesTheWaitAndFlags) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "office/workbook_texts.h"
 #include "platform/office/document_viewer.h"
@@ -114,6 +115,28 @@ TEST(ReportSheet, AReportThatCannotBeSavedInTheUsersFolderIsSaidInRussian) {
   SetDocumentViewer(previous);
   EXPECT_EQ(g_shown.size(), 1u);
   EXPECT_EQ(g_officeFailures.size(), 2u) << testing::PrintToString(g_officeFailures);
+}
+
+// A workbook is named after what it is, never "Книга1": the book name given, else the
+// first sheet's name, with the day; a second of the same name stands beside the first.
+TEST(ReportSheet, WorkbooksAreNamedAfterWhatTheyHold) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet named(1, 1), again(1, 1), byItsSheet(1, 1);
+  byItsSheet.Name("Итоги");
+  EXPECT_TRUE(named.Show(OutputName("Закрытые суммы", "", "", CTime(2026, 5, 12, 0, 0, 0))));
+  EXPECT_TRUE(again.Show(OutputName("Закрытые суммы", "", "", CTime(2026, 5, 12, 0, 0, 0))));
+  EXPECT_TRUE(byItsSheet.Show());
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 3u);
+  auto name = [](const std::string& path) { return cp1251::FromUtf8(std::filesystem::path(path).filename().string()); };
+  EXPECT_EQ(name(g_shown[0]), "Закрытые суммы от 12.05.2026.xls");
+  EXPECT_EQ(name(g_shown[1]), "Закрытые суммы от 12.05.2026 (2).xls");
+  EXPECT_EQ(name(g_shown[2]),
+            std::string("Итоги от ") + CTime::GetCurrentTime().Format("%d.%m.%Y").GetString() + ".xls");
 }
 
 }  // namespace

@@ -157,16 +157,19 @@ TEST_F(EgrulImportTest, FiltersChooseTheEntries) {
     const char* text;
     std::vector<std::string> inns;
   };
+  // egrul_utf8.xml is egrul.xml saved in UTF-8: it reads alike.
   const Case cases[] = {
       {"operating only", 0, "",
-       {"520100123468", "005201001236", "005203007890", "520300789093", "770100111290", "001234567894",
-        "005201001236"}},
+       {"520100123468", "005201001236", "005203007890", "005201001236", "005203007890", "520300789093",
+        "770100111290", "001234567894", "005201001236"}},
       {"INN prefix 000123 filters on 123", IDC_EGR_INN, "000123", {"001234567894"}},
-      {"index: entries without an address never pass", IDC_EGR_INDEX, "603", {"005201001236", "005201001236"}},
+      {"index: entries without an address never pass", IDC_EGR_INDEX, "603",
+       {"005201001236", "005201001236", "005201001236"}},
       {"address fragment in any case", IDC_EGR_ADDRESS, "кстово", {"005201001236"}},
       {"terminated ones too", IDC_EGR_OPERATING, nullptr,
-       {"520100123468", "520200456799", "005201001236", "005202004568", "005203007890", "520300789093",
-        "770100111290", "001234567894", "005201001236", "005202004568"}},
+       {"520100123468", "520200456799", "005201001236", "005202004568", "005203007890", "005201001236",
+        "005202004568", "005203007890", "520300789093", "770100111290", "001234567894", "005201001236",
+        "005202004568"}},
   };
   const CString folder = Folder({"egrip.xml", "egrul.xml", "flat_ip.xml", "flat_ul.xml", "egrul_utf8.xml"});
   for (const Case& c : cases) {

@@ -8,7 +8,11 @@
 #include "payments/windows/dlg_change_sum.h"
 #include "payments/windows/dlg_paid_offset.h"
 #include "payments/windows/dlg_payment_props.h"
+#include "refbooks/pages/ref_book_pages.h"
+#include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/podr_info.h"
+#include "refbooks/region_old_ref.h"
+#include "ui/ref_book_host_dlg.h"
 #include "ui/list_window.h"
 
 namespace {
@@ -165,6 +169,75 @@ TEST_F(PaymentProps, NewDocumentNeedsItsOktmoNotItsOkato) {
             IDOK);
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Необходимо указать ОКТМО!"}));
   EXPECT_EQ(p.DP, -40);
+}
+
+// A new advance takes its OKTMO from the picker, which reads the reference books as the
+// program does (nothing of them loaded before), and is saved.
+TEST_F(PaymentProps, NewAdvanceTakesItsOktmoFromThePickerAndIsSaved) {
+  WriteWholeFile(_sprav_patch + "subj_rf.xml",
+                 "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
+                 "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
+  WriteWholeFile(_sprav_patch + "m52.xml",
+                 "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"52\" NAME=\"OKTMO\">\n"
+                 "<R N=\"Арзамасский район\" M=\"22603\" O=\"22203\">\n"
+                 "<E N=\"г Арзамас\" M=\"22603101001\" O=\"22203501000\" P=\"22603000\" />\n</R>\n</TAB>\n</SPRAV>\n");
+  region_v.clear();
+  RegisterRefBookPages();
+  PaymentRecord p = NewDocument(6);
+  p.KB = kAirKbk;
+  p.PN = 3;
+  p.OS = "Аванс за 3 квартал";
+  driver.OnModal(IDD_REF_BOOK_HOST, [](CDialog& host) {
+    CWnd* page = static_cast<CRefBookHostDlg&>(host).GetPage();
+    EXPECT_EQ(static_cast<CComboBox*>(page->GetDlgItem(IDC_OKTMO_SUBJECT))->GetCount(), 1);
+    D::ClickListItem(page, IDC_OKTMO_LIST, 0, 3, true);
+    D::Pump();
+  });
+  EXPECT_EQ(Run(p,
+                [](CDlg_PaymentProps& w) {
+                  D::Click(&w, IDC_PP_OKTMO_PICK);
+                  EXPECT_EQ(D::Text(&w, IDC_PP_OKTMO), "22603101001");
+                  D::Retype(&w, IDC_PP_SUM, "1250,50");
+                  D::Click(&w, IDOK);
+                }),
+            IDOK);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  EXPECT_EQ(p.M, "22603101001");
+  EXPECT_EQ(p.O, "22203501000");
+  EXPECT_DOUBLE_EQ(p.DP, 1250.5);
+  region_v.clear();
+}
+
+// Letters in the amount or the number are never taken: OK names the field and keeps the
+// window open, and nothing is stored.
+TEST_F(PaymentProps, TextsThatAreNoNumbersAreRefused) {
+  PaymentRecord p = NewDocument(6);
+  p.M = "22701000";
+  p.KB = kAirKbk;
+  p.PN = 3;
+  p.DP = 40;
+  p.OS = "Аванс";
+  const struct {
+    int id;
+    const char* text;
+    const char* message;
+  } cases[] = {{IDC_PP_SUM, "12a34,56", "Сумма: \"12a34,56\" - не число.\n\nВведите число."},
+               {IDC_PP_NUMBER, "5б", "ПП №: \"5б\" - не число.\n\nВведите число."}};
+  for (const auto& c : cases) {
+    boxes.texts.clear();
+    boxes.AnswerTo("Сведения изменены!\n\nВыйти БЕЗ сохранения?", IDYES);
+    PaymentRecord edited = p;
+    EXPECT_EQ(Run(edited,
+                  [&](CDlg_PaymentProps& w) {
+                    D::Retype(&w, c.id, c.text);
+                    D::Click(&w, IDOK);
+                    EXPECT_FALSE(w.IsEnded()) << c.text;
+                    D::Click(&w, IDCANCEL);
+                  }),
+              IDCANCEL);
+    ASSERT_FALSE(boxes.texts.empty()) << c.text;
+    EXPECT_EQ(boxes.texts.front(), c.message);
+  }
 }
 
 TEST_F(PaymentProps, RefinementRepeatingTheRequisitesIsRefused) {
@@ -338,19 +411,22 @@ TEST_F(PaymentProps, ChangeSumWindow) {
     double current, previous;
   } cases[] = {
       {nullptr, IDCANCEL, 800, 1000},
-      {"сто", IDOK, 0, 1000},
+      {"сто", IDCANCEL, 800, 1000},  // refused: no number; the window then cancelled
       {"1000", IDOK, 1000, 0},
   };
   for (const auto& c : cases) {
     CDlg_ChangeSum change;
     change.m_dCurrent = 800;
     change.m_dPrevious = 1000;
+    boxes.texts.clear();
     driver.OnModal(IDD_CHANGE_SUM, [&](CDialog& shown) {
       EXPECT_EQ(D::Text(&shown, IDC_CS_PREVIOUS), FormatMoney(1000));
       if (c.typed) D::Type(&shown, IDC_CS_NEW, c.typed);
       D::Click(&shown, IDOK);
+      if (!shown.IsEnded()) D::Click(&shown, IDCANCEL);
     });
     EXPECT_EQ(change.DoModal(), c.result);
+    EXPECT_EQ(boxes.texts.size(), c.typed && c.result == IDCANCEL ? 1u : 0u) << c.typed;
     if (c.result == IDOK) {
       EXPECT_EQ(change.m_dCurrent, c.current) << c.typed;
       EXPECT_EQ(change.m_dPrevious, c.previous) << c.typed;

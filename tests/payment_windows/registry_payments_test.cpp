@@ -42,6 +42,9 @@ class RegistryPayments : public RegistryTest {
   // The picker chooses the row's payer and confirms it.
   void PickRecipient(int row, const std::function<void()>& before = {}) {
     driver.OnModal(IDD_REGISTRY_WINDOW, [row, before](CDialog& picker) {
+      CString caption;
+      picker.GetWindowText(caption);
+      EXPECT_EQ(caption, "Реестр предприятий №1 - выбор получателя платежа") << "not the main registry's";
       D::Click(&picker, IDC_REG_FIND);
       D::ClickListItem(&picker, IDC_REG_PAYER_LIST, row, 1);
       if (before) before();

@@ -115,6 +115,21 @@ TEST_F(TreasuryWindowTest, ImportFiltersOfSettlementDocuments) {
       EXPECT_EQ(host.imports[0].options[3], c.addOnly ? 1 : 0);
     }
   }
+  // A filter that matches nothing says so, and the file is backed up once however often
+  // it is read.
+  for (int press = 0; press < 2; ++press) {
+    boxes.texts.clear();
+    host.imports.clear();
+    RunWindow([&](CDlg_SufdDocs& w) {
+      w._BD_FOLDER = bd.c_str();
+      D::Type(&w, IDC_SUFD_INN, "5260000019");
+      boxes.AnswerTo("Загрузить расчетные документы?", IDYES);
+      D::Click(&w, IDC_SUFD_IMPORT);
+    });
+    EXPECT_TRUE(host.imports.empty());
+    EXPECT_EQ(boxes.texts.back(), "В загруженных файлах нет документов плательщика с ИНН 005260000019.");
+  }
+  EXPECT_EQ(Backups(), (std::vector<std::string>{"BD d.bd1"}));
   boxes.texts.clear();
   RunWindow([&](CDlg_SufdDocs& w) {
     w._BD_FOLDER = bd.c_str();

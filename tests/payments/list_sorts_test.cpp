@@ -69,6 +69,11 @@ TEST_F(PaymentsTest, TreasuryFileBackupIsNamedByItsTime) {
   WriteBytes(source, "again");
   BackupDataFileAt(when, "ZF", source.c_str());
   EXPECT_EQ(ReadBytes(program_.file("base/kaznsrc/ZF_2022_1128093005_REQ.zf2")), "again");
+  // The same file imported again later adds no copy.
+  when.minute = 45;
+  BackupDataFileAt(when, "ZF", source.c_str());
+  EXPECT_FALSE(std::filesystem::exists(program_.file("base/kaznsrc/ZF_2022_1128094505_REQ.zf2")));
+  when.minute = 30;
   // A missing source copies nothing; a folder in the Windows form gives the name alone.
   std::filesystem::remove_all(program_.file("base/kaznsrc"));
   BackupDataFileAt(when, "UF", program_.file("in/NOTICE.uf1").c_str());

@@ -64,8 +64,10 @@ TEST_F(PayerImportTest, NewAndKnownPayersAreMergedAndSaved) {
   EXPECT_EQ(g_Payers[1].payments.size(), 1u);
   EXPECT_EQ(g_Payers[2].INN, kMergeKey);
   EXPECT_EQ(rep.counters[kOrgNew], 1);
-  // Every merged payer counts as processed, the new one among them.
+  // Every merged payer counts as processed, the new one among them; the known one that
+  // received a payment counts as changed.
   EXPECT_EQ(rep.counters[kOrgProcessed], 2);
+  EXPECT_EQ(rep.counters[kOrgChanged], 1);
   for (const C_org& payer : g_Payers) EXPECT_EQ(payer.holder, -1);
   C_org saved;
   ASSERT_TRUE(saved.Load("005200000002"));
@@ -100,16 +102,26 @@ TEST_F(PayerImportTest, UnknownOkatoAndUnsafeKeys) {
 
   g_Payers.clear();
   std::filesystem::remove_all(PayerFolder());
-  for (const char* key : {"../x", "12*", "1234567890123"}) {
-    std::vector<C_org> unsafe{Imported(key, {MergeDoc(0, Midnight(2019, 3, 1), 1, 1.0)})};
-    MergeImportedPayers(unsafe, 0, 0, 1, 1, 0);
-  }
+  std::vector<C_org> unsafe;
+  for (const char* key : {"../x", "12*", "1234567890123"})
+    unsafe.push_back(Imported(key, {MergeDoc(0, Midnight(2019, 3, 1), 1, 1.0)}));
+  CReportBuilder rep = MergeImportedPayers(unsafe, 0, 0, 1, 1, 0);
   EXPECT_TRUE(g_Payers.empty());
   EXPECT_FALSE(std::filesystem::exists(PayerFolder()));
   EXPECT_FALSE(LogFiles("0504_0001_").empty());
   const std::string errors = ErrorFiles();
-  for (const char* text : {"00000000../x: bad payer key", "00000000012*: bad payer key", "1234567890123: bad payer key"})
-    EXPECT_NE(errors.find(text), std::string::npos) << text;
+  const std::vector<std::string> skipped = {"00000000../x: недопустимый ИНН плательщика, документы не загружены",
+                                            "00000000012*: недопустимый ИНН плательщика, документы не загружены",
+                                            "1234567890123: недопустимый ИНН плательщика, документы не загружены"};
+  for (const std::string& text : skipped) EXPECT_NE(errors.find(text), std::string::npos) << text;
+  ASSERT_EQ(rep.skipped.size(), skipped.size());
+  for (size_t i = 0; i < skipped.size(); ++i) EXPECT_EQ(std::string(rep.skipped[i]), skipped[i]);
+  // The summary the user reads names them.
+  messages_.texts.clear();
+  rep.Make_Rep();
+  ASSERT_EQ(messages_.texts.size(), 1u);
+  EXPECT_NE(messages_.texts[0].find("\nПропущено: 3\n - " + skipped[0] + "\n"), std::string::npos)
+      << messages_.texts[0];
 }
 
 TEST_F(PayerImportTest, StatementCheckMarksEachRecord) {

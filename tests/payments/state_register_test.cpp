@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "payments/state_register/egr_file.h"
+#include "platform/text/cp1251.h"
 #include "test_support.h"
 
 namespace state_register_test {
@@ -102,7 +105,7 @@ TEST(StateRegister, LayoutsAreRecognisedByRootAndKind) {
       {"egrul.xml", true, true, true, 3},
       {"egrul.xml", false, false, true, 3},  // the current layouts whatever the boxes say
       {"egrip.xml", true, true, true, 2},    // ТипИнф in lower case
-      {"egrul_utf8.xml", true, true, false, 0},
+      {"egrul_utf8.xml", true, true, true, 3},  // saved in UTF-8 by another program: read converted
       {"msp_cp1251.xml", true, true, false, 0},
       {"msp.xml", true, true, true, 2},
       {"msp.xml", false, true, true, 1},
@@ -271,4 +274,33 @@ TEST(StateRegister, AnOverSizeExtractIsRefusedUnread) {
   _EGR_FILE file;
   EXPECT_FALSE(file.load(big.c_str(), true, true));
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл выписки реестра больше 256 МБ и не считывается:\n\n" + big});
+}
+
+// The layouts from 4.06 on keep the short name in СвНаимЮЛСокр; the same extract saved
+// in UTF-8 by another program reads alike, unless a character has no cp1251 byte: that
+// file is named and refused.
+TEST(StateRegister, CurrentShortNameAndExtractsSavedInUtf8) {
+  TempDir dir;
+  MessageRecorder messages;
+  const std::string body =
+      " ИдФайл=\"EGRUL_52_2\" ТипИнф=\"ЕГРЮЛ_ОТКР_СВЕД\" ВерсФорм=\"4.07\" КолДок=\"1\">\n"
+      "<Документ ИдДок=\"1\"><СвЮЛ ИНН=\"5201001236\"><СвНаимЮЛ НаимЮЛПолн=\"ОБЩЕСТВО &quot;ДЕЛЬТА&quot;\">"
+      "<СвНаимЮЛСокр НаимСокр=\"ООО &quot;ДЕЛЬТА&quot;\"/></СвНаимЮЛ></СвЮЛ></Документ>\n</Файл>\n";
+  const std::string cp = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<Файл" + body;
+  const std::string utf8 = "\xEF\xBB\xBF" + cp1251::ToUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Файл" + body);
+  std::string lossy = utf8;
+  lossy.insert(lossy.find(cp1251::ToUtf8("ДЕЛЬТА&quot;\"/>")), "\xC7\xA2");  // a letter cp1251 lacks
+  for (const auto& [name, bytes] : {std::pair{"cp.xml", cp}, std::pair{"utf8.xml", utf8}}) {
+    WriteBytes(dir.file(name), bytes);
+    _EGR_FILE file;
+    ASSERT_TRUE(file.load(dir.file(name).c_str(), false, false)) << name;
+    ASSERT_EQ(file.list.size(), 1u) << name;
+    EXPECT_EQ(file.list[0].name_short, "ООО \"ДЕЛЬТА\"") << name;
+  }
+  EXPECT_TRUE(messages.texts.empty());
+  WriteBytes(dir.file("lossy.xml"), lossy);
+  _EGR_FILE file;
+  EXPECT_FALSE(file.load(dir.file("lossy.xml").c_str(), false, false));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find(dir.file("lossy.xml")), std::string::npos) << messages.texts[0];
 }

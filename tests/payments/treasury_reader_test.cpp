@@ -9,6 +9,7 @@
 #include "payments/treasury/vipiska_data.h"
 #include "payments/treasury/zf_data.h"
 #include "payments/treasury/zv_data.h"
+#include "platform/text/cp1251.h"
 #include "test_support.h"
 #include "treasury_test_support.h"
 
@@ -236,6 +237,28 @@ TEST(TreasuryForms, UfByFieldCount) {
   EXPECT_EQ(data.UF_v[2].s[12], "");
   EXPECT_EQ(data.UF_v[2].s[11], "v10");
   EXPECT_EQ(data.UF_v[2].s[20], "v18");
+}
+
+// A file another program saved in UTF-8 reads in cp1251 when every character has its
+// byte there; otherwise it is named and refused.
+TEST(TreasuryForms, FilesSavedInUtf8) {
+  TempDir dir;
+  MessageRecorder messages;
+  std::string bytes = ReadBytes(FixturePath("treasury/forms.uf1"));
+  const size_t at = bytes.find("|v4|") + 1;
+  bytes.replace(at, 2, cp1251::ToUtf8("Плата"));
+  WriteBytes(dir.file("utf8.uf1"), bytes);
+  _UF_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryUfFile(dir.file("utf8.uf1").c_str(), 0));
+  EXPECT_EQ(data.UF_v[0].s[4], "Плата");
+  EXPECT_TRUE(messages.texts.empty());
+  bytes.insert(at, "\xC7\xA2");  // a letter cp1251 lacks
+  WriteBytes(dir.file("lossy.uf1"), bytes);
+  _UF_DATA lossy;
+  EXPECT_FALSE(lossy.ReadTreasuryUfFile(dir.file("lossy.uf1").c_str(), 0));
+  EXPECT_TRUE(lossy.UF_v.empty());
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find(dir.file("lossy.uf1")), std::string::npos) << messages.texts[0];
 }
 
 // BDPD of 51, 50, 49, 43, 48 and 42 fields, a BDPL of 46 (values "p1" ..., member 13

@@ -26,7 +26,6 @@ class OktmoTest : public PageTest {
               "<E N=\"г Грозный\" M=\"22607101001\" O=\"22207501000\" P=\"22607000\" B=\"1\" />\n"
               "<E N=\"с Старое\" M=\"22607000111\" M1=\"22607444001\" M3=\"22607555001\" O=\"22207804001\" "
               "P=\"22607000\" />\n</R>\n</TAB>\n</SPRAV>\n");
-    LoadRegionList();
     OKTMO_SPR._loadSubjRf();
   }
   static std::vector<CString> Column(CSpravOktmoDlg& page, int column) {

@@ -36,7 +36,8 @@ TEST(PaymentEdit, TypedAmountByKind) {
       {1, 0, "-300", true, 300, 0},       {2, 0, "-300", true, 300, 0},
       {102, 0, "-300", true, 300, 0},     {4, 0, "-200", true, 10, 200},
       {6, 0, "-200", true, -200, 0},      {101, 0, "-75.5", true, -75.5, 0},
-      {7, 0, "100", false, 10, 0},        {3, 0, "сто", true, 0, 0},
+      {7, 0, "100", false, 10, 0},        {3, 0, "сто", true, 10, 0},
+      {6, 0, "12a34,56", true, 10, 0},
   };
   for (const auto& c : cases) {
     PaymentRecord p;
@@ -50,10 +51,20 @@ TEST(PaymentEdit, TypedAmountByKind) {
 }
 
 TEST(PaymentEdit, AmountTexts) {
-  EXPECT_DOUBLE_EQ(ReadAmountText("1 234,50", true), 1234.5);
-  EXPECT_DOUBLE_EQ(ReadAmountText("1 234,50", false), 1.0);
-  EXPECT_DOUBLE_EQ(ReadAmountText("нет", true), 0.0);
-  EXPECT_DOUBLE_EQ(ReadAmountText(" 12.5р", false), 12.5);
+  const struct {
+    const char* text;
+    bool allBlanks, reads;
+    double value;  // 7 when the text is refused: the value stays
+  } cases[] = {
+      {"1 234,50", true, true, 1234.5}, {"1 234,50", false, false, 7}, {" -12.5 ", false, true, -12.5},
+      {"", false, true, 0},             {"нет", true, false, 7},       {" 12.5р", false, false, 7},
+      {"12a34,56", false, false, 7},    {"1e3x", true, false, 7},
+  };
+  for (const auto& c : cases) {
+    double value = 7;
+    EXPECT_EQ(ReadAmountText(c.text, c.allBlanks, value), c.reads) << c.text;
+    EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+  }
 }
 
 TEST(PaymentEdit, MunicipalityFromOkatoWhenOktmoIsEmpty) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/file_lock.h"
+#include "common/global_state.h"
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/coef_ref.h"
@@ -256,13 +257,16 @@ TEST_F(TreasuryNotices, NewNoticesGoIntoFullFilesThenReexportedUnconfirmed) {
   EXPECT_EQ(Stored(kB).payments[0].PU, Midnight(2024, 4, 9));
 }
 
+// The message names what is missing and where it is set, and no count follows it.
 TEST_F(TreasuryNotices, ShortTreasuryCodeRefusesBeforeAnyFolder) {
   Prepared(g_Payers[0], Midnight(2024, 4, 2), 1);
   _PODRINFO.orfk_kod = "32";
+  _PODRINFO.ubp_kod.Empty();
   SavePodrInfo();
-  EXPECT_EQ(Run(Export(12, 3)), "\n\n - количество: 0");
-  ASSERT_GE(boxes.texts.size(), 2u);
-  EXPECT_EQ(boxes.texts[boxes.texts.size() - 2], "1. Ошибка параметров казначейства! Проверьте параметры!");
+  EXPECT_EQ(Run(Export(12, 3)),
+            "1. Ошибка параметров казначейства! Не заданы или заданы неверно:\n - код УБП (не менее 5 знаков)\n"
+            " - код ОрФК (4 знака)\n\nУкажите их в справочниках, на странице \"Параметры\".");
+  EXPECT_EQ(boxes.texts.size(), 1u);
   EXPECT_FALSE(DirectoryExists((program_.path() + "base/Data/Xml_Rep").c_str()));
   EXPECT_EQ(g_Payers[0].payments[0].PU.GetTime(), 0);
 }
@@ -331,6 +335,20 @@ TEST_F(TreasuryNotices, FileGoesOutBeforeTooManyLocksAreHeld) {
   EXPECT_EQ(Run(Export(12, 1000)), "Выгрузка уведомлений завершена.\n\n - количество: 201");
   EXPECT_EQ(Notices(FileText(NoticeFile("new", "01"))), 200);
   EXPECT_EQ(Notices(FileText(NoticeFile("new", "02"))), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The default tree's parameters take the notice file's header.
+TEST_F(TreasuryNotices, TheDefaultTreesParametersMakeTheHeader) {
+  WriteBytes(NativePath((g_ProgramFolder + "\\podr_info.xml").GetString()),
+             ReadBytes(FixturePath("") + "../../data/podr_info.xml"));
+  LoadPodrInfo();
+  EXPECT_EQ(_UF_EXPORT::HeaderProblems(), "");
+  _UF_EXPORT file;
+  EXPECT_TRUE(file.InitHeader());
 }
 
 }  // namespace

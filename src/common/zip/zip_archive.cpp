@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
@@ -105,6 +106,37 @@ void ReadUnixTimes(const unsigned char* extra, int size, ZipEntryInfo& info) {
     }
     at += length;
   }
+}
+
+// Whether every byte beyond ASCII is a Russian letter of the DOS code page (cp866) and
+// none an upper-case letter of cp1251: a DOS-encoded name, as older archivers write.
+bool LooksLikeCp866(const std::string& name) {
+  bool dosOnly = false;
+  for (const char c : name) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x80) continue;
+    if (b <= 0xAF) dosOnly = true;
+    else if (b < 0xE0 || b > 0xF1) return false;
+  }
+  return dosOnly;
+}
+
+char FromCp866(unsigned char b) {
+  if (b < 0x80) return static_cast<char>(b);
+  if (b <= 0xAF) return cp1251::FromUnicode(0x410 + (b - 0x80));
+  if (b >= 0xE0 && b <= 0xEF) return cp1251::FromUnicode(0x440 + (b - 0xE0));
+  return cp1251::FromUnicode(b == 0xF0 ? 0x401 : 0x451);
+}
+
+// An entry name in the program's cp1251: UTF-8 when flagged so (bit 11) or when its bytes
+// are valid UTF-8, as current archivers write; DOS-encoded when it reads so; otherwise
+// the cp1251 the program itself writes.
+std::string EntryNameToProgram(const std::string& raw, uLong flags) {
+  if ((flags & 0x800) || cp1251::IsValidUtf8(raw)) return cp1251::FromUtf8(raw);
+  if (!LooksLikeCp866(raw)) return raw;
+  std::string name;
+  for (const char c : raw) name += FromCp866(static_cast<unsigned char>(c));
+  return name;
 }
 
 // One entry written, with the values of its central directory header.
@@ -346,6 +378,8 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
     return kZipErrCorrupt;
   out.name[sizeof out.name - 1] = 0;
   CleanZipEntryName(out.name);
+  const std::string name = EntryNameToProgram(out.name, fi.flag);
+  snprintf(out.name, sizeof out.name, "%s", name.c_str());
   out.index = index;
   out.attributes = AttributesOf(fi.external_fa, fi.version);
   out.access_time = out.creation_time = out.write_time = DosToFileTime(fi.dosDate);
@@ -512,7 +546,8 @@ uint32_t ZipExtractToFileAt(ZipHandle handle, int index, int folder, const char*
   if (!GoToEntry(r, index)) return kZipErrRead;
   if (unzOpenCurrentFile(r.file) != UNZ_OK) return kZipErrCorrupt;
   const mode_t mode = (info.attributes & 0x01) ? 0444 : 0644;
-  const int fd = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  const std::string diskName = cp1251::ToUtf8(name);
+  const int fd = openat(folder, diskName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) {
     unzCloseCurrentFile(r.file);
     return kZipErrOpen;

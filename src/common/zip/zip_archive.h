@@ -24,8 +24,9 @@ using ZipHandle = ZipHandleData*;
 
 struct ZipEntryInfo {
   int index = 0;  // the entry's index; for the request -1 the number of entries
-  char name[260] = {};  // cleaned of its drive, root and inner steps up; callers that
-                        // make a path of it take its last component only
+  char name[260] = {};  // in cp1251 (from UTF-8 or DOS names too), cleaned of its drive,
+                        // root and inner steps up; callers that make a path of it take
+                        // its last component only
   uint32_t attributes = 0;  // read-only 0x01, hidden 0x02, system 0x04, directory 0x10, archive 0x20
   int64_t access_time = 0, creation_time = 0, write_time = 0;  // file times, 100 ns since 1601 UTC
   int32_t compressed_size = 0, uncompressed_size = 0;
@@ -42,8 +43,8 @@ uint32_t ZipExtractToMemory(ZipHandle handle, int index, void* buffer, uint32_t 
 // current when the archive was opened), creating its folders; a directory entry
 // creates the folder. The file gets no execute bit; a link is never written through.
 uint32_t ZipExtractToFile(ZipHandle handle, int index, const char* target);
-// Unpacks the entry into a new file of the bare name in the folder open as the
-// descriptor: an existing file or link of that name is never replaced or followed.
+// Unpacks the entry into a new file of the bare cp1251 name (UTF-8 on disk) in the
+// folder open as the descriptor: an existing file or link of that name is never replaced or followed.
 uint32_t ZipExtractToFileAt(ZipHandle handle, int index, int folder, const char* name);
 bool ZipIsReadHandle(ZipHandle handle);
 

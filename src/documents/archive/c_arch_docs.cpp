@@ -21,6 +21,8 @@
 #include "payments/treasury/uf_data.h"
 #include "payments/treasury/vipiska_data.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_listing.h"
+#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 #include "platform/win/shell.h"
 
@@ -86,11 +88,26 @@ CString FreeName(int folder, const CString& name) {
   CString free = name;
   for (int n = 1; n <= kMaxSameNames + 1; ++n) {
     struct stat taken;
-    if (fstatat(folder, free, &taken, AT_SYMLINK_NOFOLLOW) != 0) return free;
+    if (fstatat(folder, cp1251::ToUtf8(free.GetString()).c_str(), &taken, AT_SYMLINK_NOFOLLOW) != 0) return free;
     free.Format("(%d)%s", n, name.GetString());
   }
   ShowText("Количество открытых одноименных файлов больше 50!\n\n%s", g_UserTempFolder + free);
   return CString();
+}
+
+// The files this run unpacked into the user's temporary folder: the next view deletes
+// them, and nothing else there (printed documents stay).
+std::vector<CString>& UnpackedFiles() {
+  static std::vector<CString> files;
+  return files;
+}
+
+// The shell could not open the unpacked file: the message says why.
+void ShowOpenFailure(const CString& target, intptr_t code) {
+  const char* reason = code == SE_ERR_NOASSOC ? "Нет программы для просмотра файлов этого вида."
+                       : code == SE_ERR_FNF   ? "Файл не найден."
+                                              : "Файл лежит вне папки временных файлов.";
+  ShowText("Не удалось открыть файл:\n%s\n\n%s", target, reason);
 }
 
 // Extracts the only entry into the user's temporary folder under the name the index
@@ -114,7 +131,8 @@ bool ViewStoredFile(const CString& path, const CString& recordedName) {
     ZipCloseArchive(zip);
     return false;
   }
-  const int folder = ClearTempFolder() ? OpenUserTempFolder() : -1;
+  const int folder = ClearTempFiles(UnpackedFiles()) ? OpenUserTempFolder() : -1;
+  if (folder >= 0) UnpackedFiles().clear();
   const CString free = folder < 0 || !RoomForEntry(folder, info) ? CString() : FreeName(folder, name);
   const uint32_t extracted = free.IsEmpty() ? kZipErrArgs : ZipExtractToFileAt(zip, 0, folder, free);
   ZipCloseArchive(zip);
@@ -125,7 +143,12 @@ bool ViewStoredFile(const CString& path, const CString& recordedName) {
     ShowText("Ошибка распаковки файла из архива:\n%s", target);
     return false;
   }
-  ShellOpenInside(g_UserTempFolder, target);
+  UnpackedFiles().push_back(free);
+  const intptr_t opened = ShellOpenInside(g_UserTempFolder, target);
+  if (opened <= 32) {
+    ShowOpenFailure(target, opened);
+    return false;
+  }
   return true;
 }
 
@@ -228,7 +251,8 @@ bool C_ARCH_GROUP::AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessa
     ShowText("Исходный файл не найден!\n%s", d._D_SRC_PATH);
     return false;
   }
-  d._D_SRC_NAME = LastComponent(CString(NativePath(d._D_SRC_PATH).c_str()));
+  // The name as the disk spells it, in the program's code page.
+  d._D_SRC_NAME = DiskNameToProgram(LastComponent(CString(NativePath(d._D_SRC_PATH).c_str())).GetString()).c_str();
   if (d._D_NAME.IsEmpty()) d._D_NAME = d._D_SRC_NAME;
   d._D_FILE.Format("%ld%ld", static_cast<long>(d._D_ID), static_cast<long>(now.GetTime()));
   const CString target = _G_FOLDER + d._D_FILE;

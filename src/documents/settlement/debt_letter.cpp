@@ -112,9 +112,8 @@ CString BuildDebtDetailText(const EnterprisePaymentData& doc) {
     text += kind;
     first = false;
   }
-  CString result;
-  result.Format("%s, в том числе:", text.GetString());
-  return result;
+  // The parts are listed in the sentence itself: nothing follows it to be "в том числе".
+  return text + ".";
 }
 
 void PrintDebtLetter(EnterprisePaymentData& doc) {
@@ -156,6 +155,6 @@ void PrintDebtLetter(EnterprisePaymentData& doc) {
   tags.Select("#A_DOL#", doc.N10);
   tags.Select("#A_FIO#", doc.N11);
   tags.Replace("#ISPNAME#", doc.O);
-  word.ShowApp();
+  word.ShowApp(SettlementOutputName(doc, "Претензия"));
   word.Close("", false);
 }

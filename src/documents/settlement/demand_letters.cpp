@@ -24,6 +24,13 @@ CTime DueDate(const EnterprisePaymentData& doc) { return CTime(doc.D.GetTime() +
 
 const char* const kNumberTags[] = {"#TN#", "#TY#", "#T4Y#", "#DN#", "#D4N#", "#D_NOM#"};
 
+// A document entered by hand has no task: its phrases go, rather than print zeros.
+void LeaveOutTheTask(TagFinder& tags, const EnterprisePaymentData& doc) {
+  if (doc.T_Y > 2000) return;
+  tags.Replace("Задание #TN# от #T4Y# (#TY#), документ", "Документ");
+  tags.Replace("#TN#/#TY#/#T4Y#/", "");
+}
+
 void FillNumberTags(TagFinder& tags, const DemandNumbers& n) {
   const CString* values[] = {&n.TN, &n.TY, &n.T4Y, &n.DN, &n.D4N, &n.D_NOM};
   for (int i = 0; i < 6; ++i) tags.Replace(kNumberTags[i], *values[i]);
@@ -122,6 +129,7 @@ bool FillItemisedDemand(EnterprisePaymentData& doc) {
   WordPutCell(table, "Итого", 2, r, 0, 1, 0, 1, 0);
   WordPutCell(table, FormatMoney(total), 3, r, 0, 1, 0, 1, 0);
 
+  demand_letters::LeaveOutTheTask(tags, doc);
   demand_letters::FillNumberTags(tags, numbers);
   tags.Select("#ORGNAME_P#", doc.N);
   tags.Replace("#ORGADRES_P#", doc.A);
@@ -138,6 +146,7 @@ bool FillItemisedDemand(EnterprisePaymentData& doc) {
   WordDriver footer(WordDispItem(footers, 1));
   WordDriver range(WordDispGet0(footer));
   TagFinder footerTags(word, range);
+  demand_letters::LeaveOutTheTask(footerTags, doc);
   demand_letters::FillNumberTags(footerTags, numbers);
   return true;
 }
@@ -162,9 +171,9 @@ void PrintDemand(EnterprisePaymentData& doc, const CString& templatePath, const 
   if (!filled) {
     CloseWithoutTable(word);
   } else if (type == 3) {
-    // A demand of a batch is saved for the batch and never shown.
-    word.Close(doc.batch_path, true);
+    // A demand of a batch is saved where the batch asks and never shown.
+    word.Close(outputPath, true);
   } else {
-    ShowAndRelease(doc, outputPath, save);
+    ShowAndRelease(doc, outputPath, save, type == 1 ? "Требование" : "Требование по КБК");
   }
 }

@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/text_utils.h"
 #include "documents/settlement/enterprise_payment_data.h"
+#include "office/output_name.h"
 #include "office/word_cell_writers.h"
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
@@ -205,8 +206,12 @@ void CloseWithoutTable(WordSession& word) {
   word.Close("", true);
 }
 
-void ShowAndRelease(EnterprisePaymentData& doc, const CString& outputPath, bool save) {
+CString SettlementOutputName(const EnterprisePaymentData& doc, const char* form) {
+  return OutputName(form, doc.key, doc.EI, doc.D);
+}
+
+void ShowAndRelease(EnterprisePaymentData& doc, const CString& outputPath, bool save, const char* form) {
   WordSession& word = doc.word.get();
-  word.ShowApp();
+  word.ShowApp(SettlementOutputName(doc, form));
   word.Close(doc.U != 0 && save ? outputPath : CString(), false);
 }

@@ -123,4 +123,7 @@ bool CheckDocumentPeriod(EnterprisePaymentData& doc);
 void CloseWithoutTable(WordSession& word);
 // Word shown, then the connection let go: saved under the output path when the
 // document keeps its own file and save is set, else left open in Word unsaved.
-void ShowAndRelease(EnterprisePaymentData& doc, const CString& outputPath, bool save);
+void ShowAndRelease(EnterprisePaymentData& doc, const CString& outputPath, bool save, const char* form);
+// The name a settlement document is shown under: the form, the payer key, the
+// document's number and date.
+CString SettlementOutputName(const EnterprisePaymentData& doc, const char* form);

@@ -246,5 +246,5 @@ void WriteOlderFormAct(EnterprisePaymentData& doc, const CString& templatePath, 
   if (doc.DET_OB != 0) writer.DetailSection();
   writer.Closing();
   BalanceParagraphs(doc, writer.accrued, writer.paid);
-  ShowAndRelease(doc, outputPath, save);
+  ShowAndRelease(doc, outputPath, save, "Акт сверки");
 }

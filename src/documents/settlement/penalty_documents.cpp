@@ -72,7 +72,7 @@ void EnterprisePaymentData::PrintPenaltyDocuments(const CString& templatePath, c
   FillPenaltyCalculation();
   for (size_t i = 0; i < penalty_rows.size(); ++i) AppendPenaltyDemand(static_cast<int>(i));
   WordFillPageCount(session);
-  session.ShowApp();
+  session.ShowApp(SettlementOutputName(*this, "Расчет пени"));
   // A kept document shown without saving stays connected to the record.
   if (U == 0 || save) session.Close(U != 0 ? savePath : CString(), false);
 }

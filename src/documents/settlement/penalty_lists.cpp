@@ -81,8 +81,9 @@ void ApplyNewPenaltyPeriod(EnterprisePaymentData& doc, CTime now) {
   if (doc.E_AY < kFirstPenaltyYear) doc.E_AY = kFirstPenaltyYear;
 }
 
-double ParsePenaltyRate(const CString& text) {
-  CString rate = TrimSpaces(text);
-  rate.Replace("-", "");
-  return ReadDecimalText(rate.GetString(), true);
+bool ReadPenaltyRate(const CString& text, double& rate) {
+  CString typed = TrimSpaces(text);
+  typed.Replace("-", "");
+  if (typed.Right(1) == "%") typed = typed.Left(typed.GetLength() - 1);
+  return ReadTypedAmount(typed, rate);
 }

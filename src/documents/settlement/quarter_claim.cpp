@@ -70,7 +70,7 @@ void WriteQuarterClaim(EnterprisePaymentData& doc, const CString& templatePath, 
   tags.Replace("#OK#", number);
   tags.Replace("#PRDATA#", doc.S.Format("%d.%m.%Y"));
   tags.Replace("#ISPNAME#", doc.O);
-  ShowAndRelease(doc, outputPath, save);
+  ShowAndRelease(doc, outputPath, save, "Требование за квартал");
 }
 
 double QuarterClaimTotal(const EnterprisePaymentData& doc) {

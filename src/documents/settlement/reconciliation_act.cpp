@@ -91,6 +91,9 @@ void Section::Tags() {
   tags.Replace("#RAZD_N#", number);
   tags.Replace("#KBK_NAME#", period_.name);
   tags.Replace("#KBK_COD#", period_.kbk);
+  // A head without an OKTMO filter or a KPP leaves their captions out, not empty.
+  if (doc_.M.IsEmpty()) tags.Replace("; ОКТМО: #OKTMO_COD#", "");
+  if (doc_.KPP.IsEmpty()) tags.Replace("; КПП: #KPP_COD#", "");
   tags.Replace("#OKTMO_COD#", doc_.M);
   tags.Replace("#KPP_COD#", doc_.KPP);
   tags.Select("#ORGNAME_P#", doc_.N);
@@ -354,5 +357,5 @@ void MakeReconciliationAct(EnterprisePaymentData& doc, const CString& templatePa
   FillActHeader(doc);
   for (int kind : {1, 2, 3, 4, 7, 5}) FillActKindSection(doc, kind, &wait);
   WordFillPageCount(word);
-  ShowAndRelease(doc, savePath, save);
+  ShowAndRelease(doc, savePath, save, "Акт сверки по КБК");
 }

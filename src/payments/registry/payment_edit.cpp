@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/codes.h"
+#include "common/number_format.h"
 #include "payments/c_org.h"
 #include "payments/stuff_reference.h"
 #include "refbooks/podr_info.h"
@@ -16,13 +17,9 @@ bool Above(double amount, double limit) { return amount - limit > 0.001; }
 
 }  // namespace payment_edit
 
-double ReadAmountText(CString text, bool allBlanks) {
-  if (allBlanks)
-    text.Remove(' ');
-  else
-    text.Trim();
-  text.Replace(",", ".");
-  return std::atof(text);
+bool ReadAmountText(CString text, bool allBlanks, double& value) {
+  if (allBlanks) text.Remove(' ');
+  return ReadTypedAmount(text, value, true);
 }
 
 bool ApplyTypedAmount(PaymentRecord& payment, const CString& text) {
@@ -30,20 +27,20 @@ bool ApplyTypedAmount(PaymentRecord& payment, const CString& text) {
   unsigned_text.Remove('-');
   switch (payment.U) {
     case 0:
-      if (payment.UR != 0) payment.DP = ReadAmountText(text, false);
+      if (payment.UR != 0) ReadAmountText(text, false, payment.DP);
       return true;
     case 1:
     case 2:
     case 3:
     case 102:
-      payment.DP = ReadAmountText(unsigned_text, false);
+      ReadAmountText(unsigned_text, false, payment.DP);
       return true;
     case 4:
-      payment.DS = ReadAmountText(unsigned_text, false);
+      ReadAmountText(unsigned_text, false, payment.DS);
       return true;
     case 6:
     case 101:
-      payment.DP = ReadAmountText(text, false);
+      ReadAmountText(text, false, payment.DP);
       return true;
     default:
       return false;

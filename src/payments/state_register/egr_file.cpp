@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -62,17 +63,35 @@ constexpr std::uintmax_t kMaxFileSize = 256u << 20;
 }  // namespace egr_file
 
 bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
-  using namespace egr_file;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
-  if (!error && size > kMaxFileSize) {
+  if (!error && size > egr_file::kMaxFileSize) {
     CString text;
     text.Format("Файл выписки реестра больше 256 МБ и не считывается:\n\n%s", path);
     AfxMessageBox(text);
     return false;
   }
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  if (read_layout(bytes, takeUl, takeIp)) return true;
+  // The current layouts are cp1251; the same file saved in UTF-8 by another program is
+  // read converted when every character has its cp1251 byte, else named and refused.
+  std::string converted;
+  bool lossless = false;
+  if (!cp1251::IsUtf8Text(bytes, converted, lossless)) return false;
+  if (lossless) return read_layout(converted, takeUl, takeIp);
+  CString text;
+  text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
+              "Файл не загружен.",
+              path);
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+bool _EGR_FILE::read_layout(const std::string& bytes, bool takeUl, bool takeIp) {
+  using namespace egr_file;
   pugi::xml_document doc;
-  if (!doc.load_file(NativePath(path).c_str())) return false;
+  if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
   const pugi::xml_node root = doc.document_element();
   if (!root) return false;
   const CString name = root.name();
@@ -112,6 +131,8 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
     entry.okopf = Attr(ul, "КодОПФ");
     const pugi::xml_node names = ul.child("СвНаимЮЛ");
     entry.name_short = Attr(names, "НаимЮЛСокр");
+    // The layouts from 4.06 on keep the short name in an element of its own.
+    if (entry.name_short.IsEmpty()) entry.name_short = Attr(names.child("СвНаимЮЛСокр"), "НаимСокр");
     if (entry.name_short.IsEmpty()) entry.name_full = Attr(names, "НаимЮЛПолн");
     const pugi::xml_node adr = ul.child("СвАдресЮЛ").child("АдресРФ");
     entry.region = Number(Attr(adr, "КодРегион"));

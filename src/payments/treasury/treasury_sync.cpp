@@ -31,7 +31,8 @@ struct FlowSteps {
 };
 
 void Run(const TreasuryKindInfo& info, const std::vector<CString>& files, const FlowSteps& steps,
-         const PayerImportOptions& options, TreasurySyncProgress& progress, const PayerImport& import) {
+         const PayerImportOptions& options, const CString& innFilter, TreasurySyncProgress& progress,
+         const PayerImport& import) {
   progress.Start(static_cast<int>(files.size()));
   g_bKeepRunning = 1;
   for (size_t i = 0; i < files.size(); ++i) {
@@ -46,6 +47,12 @@ void Run(const TreasuryKindInfo& info, const std::vector<CString>& files, const 
     if (steps.convert) steps.convert();
   }
   progress.Merging();
+  if (steps.payers && steps.payers->empty() && !innFilter.IsEmpty()) {
+    CString text;
+    text.Format("В загруженных файлах нет документов плательщика с ИНН %s.", innFilter.GetString());
+    AfxMessageBox(text, MB_OK);
+    return;
+  }
   if (steps.payers && !steps.payers->empty() && import) import(*steps.payers, options);
 }
 
@@ -82,7 +89,11 @@ void SyncTreasuryFolder(TreasuryKind kind, const CString& folder, CReportBuilder
   if (files.empty()) return;
   const TreasuryKindInfo& info = GetTreasuryKind(kind);
   const PayerImportOptions options = TreasuryImportOptions(kind, filters);
-  auto run = [&](const FlowSteps& steps) { treasury_sync::Run(info, files, steps, options, progress, import); };
+  // Only the settlement documents and the notices are filtered by the payer's INN.
+  const CString innFilter = kind == TreasuryKind::BD || kind == TreasuryKind::UF ? filters.inn : CString();
+  auto run = [&](const FlowSteps& steps) {
+    treasury_sync::Run(info, files, steps, options, innFilter, progress, import);
+  };
   switch (kind) {
     case TreasuryKind::ZF: {
       _ZF_DATA data;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
@@ -106,7 +107,25 @@ void SplitTreasuryLines(std::string_view bytes, const std::function<bool(Treasur
 }
 
 bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes) {
-  return fromArchive ? treasury_text::ReadArchived(path, bytes) : treasury_text::ReadPlain(path, bytes);
+  if (!(fromArchive ? treasury_text::ReadArchived(path, bytes) : treasury_text::ReadPlain(path, bytes))) return false;
+  return TakeUtf8Text(path, bytes);
+}
+
+bool TakeUtf8Text(const CString& path, std::string& bytes) {
+  std::string converted;
+  bool lossless = false;
+  if (!cp1251::IsUtf8Text(bytes, converted, lossless)) return true;
+  if (lossless) {
+    bytes = std::move(converted);
+    return true;
+  }
+  CString text;
+  text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
+              "Файл не загружен.",
+              path.GetString());
+  TreasuryMessage(text);
+  bytes.clear();
+  return false;
 }
 
 bool ReadTreasuryFields(const CString& path, bool fromArchive,

@@ -34,7 +34,12 @@ void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFi
 // file cannot be opened (no message), the archive does not hold exactly one entry
 // ("Ошибка количества файлов в архиве: %d"), the size is 0 or above the limit
 // ("Ошибка Выделения памяти!") or the entry does not unpack whole with its CRC.
+// Bytes another program wrote in UTF-8 are taken in cp1251 when every character has its
+// byte there; otherwise the file is refused with a message that names it.
 bool ReadTreasuryBytes(const CString& path, bool fromArchive, std::string& bytes);
+// That check on bytes read from the path: true when they may be read (converted when
+// they were UTF-8), false after the message.
+bool TakeUtf8Text(const CString& path, std::string& bytes);
 
 // The reading procedure of every kind: the bytes, the header (tag "FK" in any case and
 // at least four fields, handed to onHeader; else false), then lines 2 onwards to parse.

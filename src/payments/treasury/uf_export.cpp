@@ -72,6 +72,22 @@ bool _UF_EXPORT::InitHeader() {
   return to[1].GetLength() >= 5;
 }
 
+CString _UF_EXPORT::HeaderProblems() {
+  const struct {
+    const CString& value;
+    bool exact;
+    int length;
+    const char* name;
+  } checks[] = {{_PODRINFO.ubp_kod, false, 5, "код УБП (не менее 5 знаков)"},
+                {_PODRINFO.ubp_name, false, 5, "наименование УБП (не менее 5 знаков)"},
+                {_PODRINFO.orfk_kod, true, 4, "код ОрФК (4 знака)"},
+                {_PODRINFO.orfk_name, false, 5, "наименование ОрФК (не менее 5 знаков)"}};
+  CString text;
+  for (const auto& c : checks)
+    if (c.exact ? c.value.GetLength() != c.length : c.value.GetLength() < c.length) text += CString(" - ") + c.name + "\n";
+  return text;
+}
+
 bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   const PodrInfo& pi = _PODRINFO;
   CString inn = InnOfKey(p.plat_inn);

@@ -26,6 +26,9 @@ class _UF_EXPORT {
   // is shorter than 5 characters, the receiver code not 4 long or its name shorter
   // than 5 (what was set before the failing check stays set).
   bool InitHeader();
+  // The parameters InitHeader refuses, one line each ("код УБП (не менее 5 знаков)"),
+  // empty when it takes them all.
+  static CString HeaderProblems();
   // One notice of the payment and _PODRINFO. Always true.
   bool AddPayment(const PaymentRecord& p);
   // The whole file as it is written.

@@ -4,6 +4,7 @@
 #include "payments/registry/payment_edit.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "ui/number_fields.h"
 
 namespace dlg_change_sum {
 
@@ -52,7 +53,7 @@ void CDlg_ChangeSum::OnNewText() {
   if (CWnd::GetFocus() != GetDlgItem(IDC_CS_NEW)) return;
   CString text;
   GetDlgItemText(IDC_CS_NEW, text);
-  m_dNew = ReadAmountText(text, true);
+  ReadAmountText(text, true, m_dNew);
   _changed = true;
 }
 
@@ -61,6 +62,7 @@ void CDlg_ChangeSum::OnOK() {
     EndDialog(IDCANCEL);
     return;
   }
+  if (!CheckNumberFields(*this, {{IDC_CS_NEW, "Новая сумма", IsAmountText}})) return;
   ChangeAmount(m_dCurrent, m_dPrevious, m_dNew);
   EndDialog(IDOK);
 }

@@ -16,6 +16,7 @@
 #include "ui/ref_book_host_dlg.h"
 #include "workspace/oktmo_pick.h"
 #include "workspace/workspace_host.h"
+#include "ui/number_fields.h"
 
 namespace dlg_payment_props {
 
@@ -349,7 +350,8 @@ void CDlg_PaymentProps::ShowAll() {
 
 void CDlg_PaymentProps::OnNumberText() {
   if (!Acting(IDC_PP_NUMBER)) return;
-  p_pl->PN = std::atoi(ItemText(IDC_PP_NUMBER));
+  const CString number = ItemText(IDC_PP_NUMBER);
+  if (IsCountText(number)) p_pl->PN = std::atoi(number);
   _changed = true;
 }
 
@@ -530,6 +532,7 @@ void CDlg_PaymentProps::OnOK() {
   } else {
     _kv = _yr = 0;
   }
+  if (!CheckNumberFields(*this, {{IDC_PP_NUMBER, "ПП №", IsCountText}, {IDC_PP_SUM, "Сумма", IsAmountText}})) return;
   bool unknownKind = false;
   const CString error = CheckPaymentProps(*p_pl, unknownKind);
   if (!error.IsEmpty()) {

@@ -171,6 +171,8 @@ BOOL CDlg_Registry::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
+  // Registry №1 is the recipient picker of "Отнести платеж": its caption says so.
+  if (m_nMode == 1) SetWindowText("Реестр предприятий №1 - выбор получателя платежа");
   SetUpButtons();
   g_StuffReference.LoadStuffReference();
   m_bExtra = false;

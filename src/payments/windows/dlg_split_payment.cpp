@@ -9,6 +9,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/region_old_ref.h"
+#include "ui/number_fields.h"
 
 namespace dlg_split_payment {
 
@@ -181,8 +182,7 @@ void CDlg_SplitAmount::OnAmountText() {
   if (CWnd::GetFocus() != GetDlgItem(IDC_SA_AMOUNT)) return;
   CString text;
   GetDlgItemText(IDC_SA_AMOUNT, text);
-  text.Replace(",", ".");
-  m_Part.DP = std::atof(text);
+  ReadAmountText(text, false, m_Part.DP);
   _changed = true;
 }
 
@@ -194,6 +194,7 @@ void CDlg_SplitAmount::OnOK() {
     EndDialog(IDCANCEL);
     return;
   }
+  if (!CheckNumberFields(*this, {{IDC_SA_AMOUNT, "Сумма", IsAmountText}})) return;
   PaymentRecord part;
   if (!SplitOffPart(m_Parent, m_Part.DP, part)) {
     CString message;

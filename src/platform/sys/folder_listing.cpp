@@ -12,6 +12,10 @@
 
 #include "platform/text/cp1251.h"
 
+std::string DiskNameToProgram(const std::string& name) {
+  return cp1251::IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
+}
+
 namespace folder_listing {
 namespace {
 
@@ -46,31 +50,6 @@ struct KeptListing {
 std::mutex g_mutex;
 std::vector<std::unique_ptr<KeptListing>> g_kept;
 
-// The length of the UTF-8 sequence that a lead byte starts; 0 for no lead byte.
-size_t Utf8Length(unsigned char b) {
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) return 2;
-  if ((b & 0xF0) == 0xE0) return 3;
-  if ((b & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-bool IsValidUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
-    if (n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += n;
-  }
-  return true;
-}
-
-// Names on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree
-// copied byte for byte from Windows) is taken as the cp1251 bytes it holds.
-std::string DiskNameToProgram(const std::string& name) {
-  return IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
-}
 
 std::string Folded(const std::string& programName) {
   std::string folded = programName;
@@ -162,6 +141,7 @@ bool EntryExists(const std::string& folder, const std::string& disk) {
 }
 
 }  // namespace
+
 }  // namespace folder_listing
 
 std::string ListedNameNoCase(const std::string& folder, const std::string& programName) {

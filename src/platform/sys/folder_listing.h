@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+// A name as the file system or another program gives it, in the program's cp1251: names
+// on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree copied
+// byte for byte from Windows) is taken as the cp1251 bytes it holds.
+std::string DiskNameToProgram(const std::string& name);
+
 struct ListedName {
   std::string disk;     // as on disk: UTF-8, or the cp1251 bytes of a tree copied from Windows
   std::string program;  // the program's cp1251 name

@@ -1,5 +1,6 @@
 #include "platform/text/cp1251.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cp1251 {
@@ -204,6 +205,28 @@ std::string FromUtf8(std::string_view text) {
   }
   out.resize(static_cast<size_t>(to - out.data()));
   return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const bool beyondAscii =
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (!beyondAscii || !IsValidUtf8(bytes)) return false;
+  out = FromUtf8(bytes);
+  lossless = ToUtf8(out) == bytes;
+  return true;
 }
 
 std::string ToUtf8(std::string_view text) {

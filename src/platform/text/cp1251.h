@@ -21,6 +21,12 @@ std::u16string ToUtf16(std::string_view text);
 void ToUtf16(std::string_view text, char16_t* out);
 std::string FromUtf8(std::string_view text);
 std::string ToUtf8(std::string_view text);
+// Whether the bytes are valid UTF-8 (plain ASCII is).
+bool IsValidUtf8(std::string_view text);
+// Whether the bytes are text another program wrote in UTF-8 (with or without a byte
+// order mark) with characters beyond ASCII. When they are, out holds the text in cp1251
+// and lossless tells whether every character had its cp1251 byte.
+bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless);
 
 // A text of the DOS code page (866) in cp1251; signs cp1251 has not, the box-drawing
 // ones among them, become "?".

@@ -80,6 +80,7 @@ BOOL CSpravOkatoDlg::OnInitDialog() {
   m_props.SetBitmap(199, RGB(255, 255, 255));
   m_props.SetStyle(CThemeButton::styleFlat);
   SetUpConfirmButton(m_ok, _picker);
+  LoadRegionList();
   for (const _REGION_REC& region : region_v) m_subject.AddString(RegionSubjectText(region));
   if (_fix_subj) m_subject.EnableWindow(FALSE);
   Refresh();

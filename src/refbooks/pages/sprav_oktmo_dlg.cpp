@@ -101,6 +101,7 @@ BOOL CSpravOktmoDlg::OnInitDialog() {
   m_districts.SetStyle(CThemeButton::styleFlat);
   SetUpConfirmButton(m_ok, _picker);
   // The subjects' texts come from the older reference, read from the same list file.
+  LoadRegionList();
   for (const _REGION_REC& region : region_v) m_subject.AddString(RegionSubjectText(region));
   m_subject.EnableWindow(FALSE);
   Refresh();

@@ -1,7 +1,15 @@
 // The pictures of the reference-book window and its pickers, over small example books
 // put into the tables here.
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/global_state.h"
 #include "model/waste_row.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/classifiers.h"
 #include "refbooks/coef_ref.h"
@@ -12,6 +20,7 @@
 #include "refbooks/pages/ref_page_screens.h"
 #include "refbooks/pages/sprav_dlg.h"
 #include "refbooks/pages/sprav_okato_dlg.h"
+#include "refbooks/pages/sprav_oktmo_dlg.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
 #include "refbooks/region_old_ref.h"
 #include "refbooks/waste_catalog.h"
@@ -44,6 +53,30 @@ _FKKO_REC Waste(const char* code, const char* name, int16_t hazardClass, int16_t
   return rec;
 }
 
+// The subject list of the example books as the pages find it: subj_rf.xml in a reference
+// folder of this run, read by the pages themselves (the region list is left empty).
+class ExampleSubjectFile {
+ public:
+  ExampleSubjectFile() : saved_(_sprav_patch) {
+    std::string name = (std::filesystem::temp_directory_path() / "vorun_sprav_screens_XXXXXX").string();
+    if (!mkdtemp(name.data())) std::perror("mkdtemp");
+    folder_ = name;
+    _sprav_patch = CString(name + "/");
+    WriteWholeFile(_sprav_patch + "subj_rf.xml",
+                   "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
+                   "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
+  }
+  ~ExampleSubjectFile() {
+    _sprav_patch = saved_;
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+
+ private:
+  CString saved_;
+  std::string folder_;
+};
+
 void FillExampleBooks() {
   ec_reg_v = {{1, "Северный", 1.4, 1.4}, {2, "Северо-Западный", 1.5, 1.3}, {3, "Центральный", 1.9, 1.6},
               {4, "Волго-Вятский", 1.1, 1.5}};
@@ -62,7 +95,7 @@ void FillExampleBooks() {
                         {5, "V класс", 17.3, 0, 0, 0, 2018}, {8, "ТКО IV класса", 95, 0, 0, 0, 2018}};
   _REGION_REC region;
   region.N = "Нижегородская область";
-  region.S = 20;
+  region.S = kHomeRegionCode;  // the installation's region, which the pages show
   region.P = 22;
   region.file = BookFileState::Read;
   _OKATO_RAION district;
@@ -73,7 +106,7 @@ void FillExampleBooks() {
   region_v = {region};
   _SUBJ subject;
   subject.N = region.N;
-  subject.S = 20;
+  subject.S = kHomeRegionCode;
   subject.P = 22;
   _RAION raion;
   raion.N = "Арзамасский район";
@@ -88,9 +121,12 @@ void FillExampleBooks() {
 
 void TakeSpravTabs(ScreenShot& shot) {
   const std::shared_ptr<void> pollutants = HoldPollutantScreenBooks();
+  const ExampleSubjectFile subjects;
   FillFacilityScreenData();
   for (size_t i = 0; i < SpravTabs().size(); ++i) {
     FillExampleBooks();  // the settings tab reloads the coefficients from disk as it closes
+    // The OKTMO page finds its subjects through the program's own loading.
+    if (SpravTabs()[i].templateId == IDD_SPRAV_OKTMO) region_v.clear();
     CSpravDlg window;
     shot.TakeModal(window, [i](CDialog& dialog) { static_cast<CSpravDlg&>(dialog).m_tabs.SelectPage(static_cast<int>(i)); });
   }
@@ -106,7 +142,7 @@ void TakePickers(ScreenShot& shot) {
   waste.O = 8;
   waste.SN = "Мусор бытовой";
   _OKATO_REC okato = Settlement("", "22203804001");
-  okato.subj = 20;
+  okato.subj = kHomeRegionCode;
   _OKTMO_REC oktmo;
   KoefDefault koef;
   koef.d_bassein = 2;
@@ -117,7 +153,10 @@ void TakePickers(ScreenShot& shot) {
     void* record;
   } pickers[] = {{REFBOOK_WASTE, &waste}, {REFBOOK_FUEL, &fuel},    {REFBOOK_OKATO, &okato},
                  {REFBOOK_COEFFICIENTS, &koef}, {REFBOOK_OKTMO, &oktmo}, {REFBOOK_OKVED, &okved}};
+  const ExampleSubjectFile subjects;
   for (const auto& picker : pickers) {
+    FillExampleBooks();
+    if (picker.mode == REFBOOK_OKTMO) region_v.clear();
     CRefBookHostDlg host;
     host.m_nMode = picker.mode;
     host.transferStruct = reinterpret_cast<DWORD_PTR>(picker.record);

@@ -134,9 +134,11 @@ class NoticeExport {
 
   void Run() {
     if (!file_.InitHeader()) {
-      AfxMessageBox(unconfirmed_ ? "2. Ошибка параметров казначейства! Проверьте параметры!"
-                                 : "1. Ошибка параметров казначейства! Проверьте параметры!",
-                    MB_OK);
+      CString text;
+      text.Format("%d. Ошибка параметров казначейства! Не заданы или заданы неверно:\n%s\n"
+                  "Укажите их в справочниках, на странице \"Параметры\".",
+                  unconfirmed_ ? 2 : 1, _UF_EXPORT::HeaderProblems().GetString());
+      AfxMessageBox(text, MB_OK);
       return;
     }
     const CString reports = _base_patch + "Xml_Rep\\";
@@ -334,6 +336,8 @@ void CReportBuilder::Fill_ExportNew(_REP_FILTER request) { treasury_notices::Exp
 void CReportBuilder::Fill_ExportUnconfirmed(_REP_FILTER request) { treasury_notices::Export(*this, request, true); }
 
 void CReportBuilder::Make_NoticeCount() {
+  // A run that stopped before its work has said why already.
+  if (count_text.IsEmpty()) return;
   CString text;
   text.Format("%s\n\n - количество: %ld", count_text.GetString(), static_cast<long>(counters[1]));
   AfxMessageBox(text, MB_OK);

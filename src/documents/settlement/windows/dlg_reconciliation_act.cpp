@@ -10,6 +10,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "ui/list_window.h"
+#include "ui/number_fields.h"
 
 namespace dlg_reconciliation_act {
 
@@ -335,21 +336,13 @@ void CDlg_ReconciliationAct::OnOpening() {
   ShowOpeningBalance();
 }
 
-namespace dlg_reconciliation_act {
-
-// A decimal comma is taken as a point; a text that is no number gives 0.
-double AmountOf(CString text) {
-  text.Replace(",", ".");
-  return std::atof(text.GetString());
-}
-
-}  // namespace dlg_reconciliation_act
-
+// A text that is no number leaves the balance as it was; OK then refuses it.
 void CDlg_ReconciliationAct::OnChangeDebit() {
   if (!Acts(IDC_RA_DEBIT)) return;
   CString text;
   GetDlgItemText(IDC_RA_DEBIT, text);
-  m_doc.SSD = dlg_reconciliation_act::AmountOf(text);
+  text.Remove(' ');
+  ReadTypedAmount(text, m_doc.SSD, true);
   MarkChanged();
 }
 
@@ -357,7 +350,8 @@ void CDlg_ReconciliationAct::OnChangeCredit() {
   if (!Acts(IDC_RA_CREDIT)) return;
   CString text;
   GetDlgItemText(IDC_RA_CREDIT, text);
-  m_doc.SSK = dlg_reconciliation_act::AmountOf(text);
+  text.Remove(' ');
+  ReadTypedAmount(text, m_doc.SSK, true);
   MarkChanged();
 }
 
@@ -425,7 +419,10 @@ bool CDlg_ReconciliationAct::PickCode(const Filter& f) {
 
 // ---- Closing ----
 
-void CDlg_ReconciliationAct::OnOK() { SaveAndClose(); }
+void CDlg_ReconciliationAct::OnOK() {
+  if (CheckNumberFields(*this, {{IDC_RA_DEBIT, "дебет", IsAmountText}, {IDC_RA_CREDIT, "кредит", IsAmountText}}))
+    SaveAndClose();
+}
 
 void CDlg_ReconciliationAct::OnCancel() {
   if (MayClose("Данные изменены!\n\nВыйти без сохранения изменений?")) EndDialog(IDCANCEL);

@@ -11,6 +11,7 @@
 #include "platform/win/combo_box.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
+#include "ui/number_fields.h"
 
 namespace peni_dlg {
 
@@ -284,8 +285,8 @@ void CPeniDlg::OnRateChanged() {
   if (!Acts(IDC_PN_RATE)) return;
   CString text;
   GetDlgItemText(IDC_PN_RATE, text);
-  m_doc.ST_REF = ParsePenaltyRate(text);
   MarkChanged();
+  if (!ReadPenaltyRate(text, m_doc.ST_REF)) return;
   FillDebitList();
 }
 
@@ -305,8 +306,23 @@ void CPeniDlg::OnTextChanged(UINT id) {
 
 // ---- Word ----
 
+namespace peni_dlg {
+
+bool RateReads(const CString& text) {
+  double rate = 0;
+  return ReadPenaltyRate(text, rate);
+}
+
+}  // namespace peni_dlg
+
+bool CPeniDlg::RateRead() { return CheckNumberFields(*this, {{IDC_PN_RATE, "Ставка ЦБ", &peni_dlg::RateReads}}); }
+
+void CPeniDlg::OnOK() {
+  if (RateRead()) CSettlementDlg::OnOK();
+}
+
 void CPeniDlg::OnBtnMakeDocument() {
-  if (TypeHasTemplate()) m_doc.PrintPenaltyDocuments(_template_patch + "rpn_t50.dot", "", false);
+  if (RateRead() && TypeHasTemplate()) m_doc.PrintPenaltyDocuments(_template_patch + "rpn_t50.dot", "", false);
 }
 
 void CPeniDlg::OnBtnEditTitleTemplate() { EditSettlementTemplate("rpn_t50.dot"); }

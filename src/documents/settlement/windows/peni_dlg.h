@@ -34,6 +34,7 @@ class CPeniDlg : public CSettlementDlg {
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  void OnOK() override;
   void OnCancel() override;
 
   void RefreshAll();
@@ -67,6 +68,8 @@ class CPeniDlg : public CSettlementDlg {
   void OnRateChanged();
   void OnTextChanged(UINT id);
   void OnBtnMakeDocument();
+  // The rate's text reads as a number; otherwise the refusal is shown.
+  bool RateRead();
   void OnBtnEditTitleTemplate();
   void OnBtnEditTableTemplate();
 };

@@ -1,0 +1,33 @@
+#include "ui/number_fields.h"
+
+#include "common/number_format.h"
+#include "platform/ui_services.h"
+
+bool IsAmountText(const CString& text) {
+  CString typed = text;
+  typed.Remove(' ');
+  double value = 0;
+  return ReadTypedAmount(typed, value, true);
+}
+
+bool IsCountText(const CString& text) {
+  CString typed = text;
+  typed.Trim();
+  for (int i = 0; i < typed.GetLength(); ++i)
+    if (typed[i] < '0' || typed[i] > '9') return false;
+  return typed.GetLength() <= 9;
+}
+
+bool CheckNumberFields(CWnd& window, std::initializer_list<NumberField> fields) {
+  for (const NumberField& field : fields) {
+    CString text;
+    window.GetDlgItemText(field.id, text);
+    if (field.reads(text)) continue;
+    CString message;
+    message.Format("%s: \"%s\" - не число.\n\nВведите число.", field.label, text.GetString());
+    AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+    if (CWnd* control = window.GetDlgItem(field.id)) control->SetFocus();
+    return false;
+  }
+  return true;
+}
