@@ -160,13 +160,14 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
       C_org fresh;
       fresh.INN = key;
       if (FileExists(fresh.GetFileName())) {
+        // A file that is there but does not read is left as it is and named.
+        if (!C_org().Load(key)) {
+          rep.unread_files.push_back(fresh.GetFileName());
+          continue;
+        }
         CString text;
         text.Format("%s find: reload!", key.GetString());
         WriteErrorLog(504, 0, text);
-      } else if (FileExists(fresh.GetFileName())) {
-        // A file that is there but does not read is left as it is and named.
-        rep.unread_files.push_back(fresh.GetFileName());
-        continue;
       }
       rep.counters[kOrgNew] += 1;
       g_Payers.push_back(fresh);

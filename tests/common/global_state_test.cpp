@@ -128,7 +128,7 @@ TEST_F(ClearTempFolderTest, RefusesFolderOutsideTemporaryFolder) {
 
   ASSERT_EQ(messages.texts.size(), 2u);
   EXPECT_EQ(messages.texts[0], refused + outside.path());
-  EXPECT_EQ(messages.texts[1], refused + (g_TempFolder + "4\\").GetString());
+  EXPECT_EQ(messages.texts[1], refused + ShownPath(g_TempFolder + "4\\").str());
   EXPECT_TRUE(fs::exists(outside.file("keep.txt")));
 }
 

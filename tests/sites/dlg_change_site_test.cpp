@@ -247,7 +247,7 @@ TEST_F(ChangeEnterprise, AnUnreadableContractFileOfTheNewInnTakesNoPayments) {
   EXPECT_EQ(ReadBytes(NativePath(ContractFilePath(kOtherInn))), broken);
   EXPECT_TRUE(FileExists(ContractFilePath(kSitesInn)));
   ASSERT_EQ(boxes.texts.size(), 2u);
-  EXPECT_EQ(boxes.texts[0], "Файл договоров не прочитан: " + ContractFilePath(kOtherInn).str());
+  EXPECT_EQ(boxes.texts[0], "Файл договоров не прочитан: " + ShownPath(ContractFilePath(kOtherInn)).str());
   EXPECT_NE(boxes.texts[1].find("Файл договоров оставлен на месте."), std::string::npos);
 }
 

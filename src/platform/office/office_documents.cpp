@@ -120,24 +120,29 @@ void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::stri
 // No caller saves the document again by its location, so the copy serves as well.
 void StoreAs(const uno::Reference<lang::XComponent>& document, const std::string& path) { StoreCopy(document, path); }
 
+// StoreCopy whose failure, the office's or the file's, goes to the error log: false then.
+static bool StoredCopy(const uno::Reference<lang::XComponent>& document, const std::string& path) {
+  try {
+    StoreCopy(document, path);
+    return true;
+  } catch (const uno::Exception& e) {
+    LogOfficeFailure(FromOU(e.Message).c_str());
+  } catch (const AutomationError& e) {
+    LogOfficeFailure(e.text.c_str());
+  }
+  return false;
+}
+
 void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::string& title,
                   const char* extension) {
   std::string path = ShownDocumentPath(title.c_str(), extension);
-  try {
-    StoreCopy(document, path);
-  } catch (const uno::Exception& e) {
-    // The office's own text goes to the error log; the user learns the file and why,
-    // and where the document went instead.
-    LogOfficeFailure(FromOU(e.Message).c_str());
+  if (!StoredCopy(document, path)) {
+    // The user learns the file and why, and where the document went instead.
     const CString failure = ShownSaveFailure(path);
     const std::string fallback = FallbackShownPath(path);
     if (fallback.empty()) throw AutomationError{DISP_E_EXCEPTION, failure.str()};
-    try {
-      StoreCopy(document, fallback);
-    } catch (const uno::Exception& again) {
-      LogOfficeFailure(FromOU(again.Message).c_str());
+    if (!StoredCopy(document, fallback))
       throw AutomationError{DISP_E_EXCEPTION, failure.str() + "\n" + ShownSaveFailure(fallback).str()};
-    }
     ShowOfficeMessage(failure + "\n\nОтчет сохранен: " + cp1251::FromUtf8(fallback).c_str());
     path = fallback;
   }
