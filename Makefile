@@ -15,7 +15,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
            libpugixml-dev libssl-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
            qt6-base-dev fonts-dejavu-core fonts-dejavu-extra tango-icon-theme \
            libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-dev fonts-liberation2 \
-           qt6-translations-l10n xdg-utils xvfb xdotool
+           qt6-translations-l10n xdg-utils xvfb xdotool poppler-utils
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -38,10 +38,12 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	for b in $(BUILD)-bench/bin/bench_*; do $$b; done
 
-# A picture of every window that exists so far, drawn without a display.
+# A picture of every window that exists so far and of every shipped template, drawn
+# without a display.
 screens: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screens
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screens $(BUILD)/screens
+	tools/template_pictures.sh $(BUILD)/screens/templates
 
 # Four programs on one data tree for ten minutes, one killed every five seconds.
 soak: configure
