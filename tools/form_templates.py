@@ -402,7 +402,7 @@ def cplat_pos():
     rows = rows[:50]
     rows.append(["", "", "", (signature(doc)[0],)])
     styled = [[c if isinstance(c, tuple) else (c, "free") for c in r] for r in rows]
-    doc.add(doc.table([0.8, 0.6, 8.0, 8.0], styled, cell_style="free")[0])
+    doc.add(doc.table([0.8, 0.6, 5.5, 10.6], styled, cell_style="free")[0])
     doc.para()
     doc.write("cplat_pos")
 
