@@ -313,13 +313,16 @@ class Worker {
   }
 
   // The payer list as the program loads it at start-up; it grows stale as the others
-  // change the files.
+  // change the files. The payers with document lists follow the ones with payer files,
+  // so that the registry's indices and report 230 work on one list.
   static void LoadPayerList() {
-    g_Payers.assign(kPayers, C_org());
+    g_Payers.assign(kPayers + kDocPayers, C_org());
     for (int i = 0; i < kPayers; ++i)
       if (!g_Payers[i].Load(PayerKey(i))) g_Payers[i].INN = PayerKey(i);
+    for (int n = 0; n < kDocPayers; ++n) g_Payers[kPayers + n].INN = DocPayerKey(n);
     g_bPayersLoaded = 1;
   }
+  static C_org& DocPayer(int n) { return g_Payers[static_cast<size_t>(kPayers + n)]; }
 
   // Half of the merges go to the payers the registry workers edit.
   int PickPayer() { return Pick(2) == 0 ? Pick(kSharedPayers) : Pick(kPayers); }
@@ -520,16 +523,14 @@ class Worker {
   bool IssueDemands() {
     // The workers number the same few tasks at a time, as offices run one report together.
     const int task = 1 + static_cast<int>(std::time(nullptr) / 3 % 100000) + Pick(kDemandTasks);
-    g_Payers.clear();
     for (int n = 0; n < kDocPayers; ++n) {
+      C_org& payer = DocPayer(n);
+      payer.tasks.clear();
       if (!HasDemandTask(n, task)) continue;
-      C_org payer;
-      payer.INN = DocPayerKey(n);
       TaskRecord record;
       record.IT = task;
       record.YT = 2024;
       payer.tasks.push_back(record);
-      g_Payers.push_back(payer);
     }
     _REP_FILTER request;
     request.req_no = 230;
@@ -541,15 +542,15 @@ class Worker {
       report.CollectDemandDocuments(request);
       return true;
     });
-    for (const C_org& payer : g_Payers) {
+    for (int n = 0; n < kDocPayers; ++n) {
+      if (!HasDemandTask(n, task)) continue;
       DocumentList list;
-      list.key = payer.INN;
+      list.key = DocPayerKey(n);
       list.LoadDocList("");
       for (const EnterprisePaymentData& doc : list.records)
         if (doc.T_I == task && doc.T_Y == 2024)
-          journal_.Line(Join({"C", "N", payer.INN.GetString(), std::to_string(task), doc.EI.GetString()}));
+          journal_.Line(Join({"C", "N", list.key.GetString(), std::to_string(task), doc.EI.GetString()}));
     }
-    g_Payers.clear();
     return report.counters[1] > 0;
   }
 
