@@ -46,7 +46,7 @@ class ScreenTree {
 };
 
 // An example site with a period of the first quarter of 2024.
-void WriteExampleSite(const char* inn, int site, const char* name, const char* address) {
+bool WriteExampleSite(const char* inn, int site, const char* name, const char* address) {
   EnterpriseFile file;
   file.OBJ.INN = inn;
   file.OBJ.___I = site;
@@ -58,7 +58,7 @@ void WriteExampleSite(const char* inn, int site, const char* name, const char* a
   period.K = 1;
   file.OBJ.OTP_v.push_back(period);
   file.path = _base_patch + file.EnterpriseFileName();
-  file.SaveEnterpriseFile();
+  return ExampleFileWritten(file.SaveEnterpriseFile(), file.path);
 }
 
 void AddExampleUser(CVorunDlg& main) {
@@ -94,8 +94,9 @@ void TakeMainWindow(ScreenShot& shot) {
 // The expanded window with the second site of an enterprise open.
 void TakeOpenSite(ScreenShot& shot) {
   ScreenTree tree;
-  WriteExampleSite("005260000001", 1, "ООО \"Заря\"", "г. Бор, ул. Луговая, 3");
-  WriteExampleSite("005260000001", 2, "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11");
+  if (!WriteExampleSite("005260000001", 1, "ООО \"Заря\"", "г. Бор, ул. Луговая, 3") ||
+      !WriteExampleSite("005260000001", 2, "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11"))
+    return;
   CVorunDlg main;
   main.Create(IDD_VORUN_DIALOG, nullptr);
   main.ShowWindow(SW_SHOW);
@@ -124,11 +125,12 @@ void TakeOpenSite(ScreenShot& shot) {
 // The search by name over a small register.
 void TakeSearch(ScreenShot& shot) {
   ScreenTree tree;
-  WriteExampleSite("005260000001", 1, "ООО \"Заря\"", "г. Бор, ул. Луговая, 3");
-  WriteExampleSite("005260000001", 2, "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11");
-  WriteExampleSite("005262004417", 1, "АО \"Заречный комбинат\"", "г. Кстово, Промзона, 5");
-  WriteExampleSite("007707083893", 1, "ПАО \"Зарница\"", "г. Москва, ул. Вавилова, 19");
-  WriteExampleSite("005250000002", 1, "МУП \"Водоканал\"", "г. Дзержинск, пр. Ленина, 1");
+  if (!WriteExampleSite("005260000001", 1, "ООО \"Заря\"", "г. Бор, ул. Луговая, 3") ||
+      !WriteExampleSite("005260000001", 2, "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11") ||
+      !WriteExampleSite("005262004417", 1, "АО \"Заречный комбинат\"", "г. Кстово, Промзона, 5") ||
+      !WriteExampleSite("007707083893", 1, "ПАО \"Зарница\"", "г. Москва, ул. Вавилова, 19") ||
+      !WriteExampleSite("005250000002", 1, "МУП \"Водоканал\"", "г. Дзержинск, пр. Ленина, 1"))
+    return;
   CVorunDlg main;
   main.Create(IDD_VORUN_DIALOG, nullptr);
   CDlg_EnterpriseSearch search;
@@ -159,18 +161,21 @@ HistoryRecord ExampleEntry(int day, int code, double before, double after, const
 }
 
 // The kinds of actions, from a reference folder of the screen's own.
-void WriteExampleActionKinds() {
+bool WriteExampleActionKinds() {
   _sprav_patch = CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_screens_sprav/";
   CreateFolderTree(_sprav_patch);
-  WriteWholeFile(_sprav_patch + "history.xml",
-                 "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"HISTORY\">\n"
-                 "<E I=\"2\" N=\"Сохранение данных\" />\n<E I=\"5\" N=\"Блокировка периода\" />\n"
-                 "<E I=\"6\" N=\"Разблокировка периода\" />\n<E I=\"20\" N=\"Изменение ОКТМО\" />\n"
-                 "</TAB>\n</SPRAV>\n");
+  const CString path = _sprav_patch + "history.xml";
+  return ExampleFileWritten(
+      WriteWholeFile(path,
+                     "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"HISTORY\">\n"
+                     "<E I=\"2\" N=\"Сохранение данных\" />\n<E I=\"5\" N=\"Блокировка периода\" />\n"
+                     "<E I=\"6\" N=\"Разблокировка периода\" />\n<E I=\"20\" N=\"Изменение ОКТМО\" />\n"
+                     "</TAB>\n</SPRAV>\n"),
+      path);
 }
 
 void TakeHistory(ScreenShot& shot) {
-  WriteExampleActionKinds();
+  if (!WriteExampleActionKinds()) return;
   g_Users.users.clear();
   g_Users.AppendBuiltInUser("Иванова Н.П.", 12);
   g_CurEnterpriseFile.history = {ExampleEntry(1, 2, 0, 15230.4, ""), ExampleEntry(2, 5, 15230.4, 15230.4, ""),

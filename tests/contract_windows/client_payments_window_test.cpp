@@ -109,7 +109,7 @@ TEST_F(ClientPaymentsWindowTest, CancelLeavesTheListAsItWas) {
     EXPECT_DOUBLE_EQ(w.dog_list.fp_v[0].DS, 0);
     EXPECT_EQ(w.dog_list.fp_v[0].EN, "");
     // The next save of the list writes no cancelled change.
-    w.dog_list.SaveContracts();
+    ASSERT_TRUE(w.dog_list.SaveContracts());
   });
   const PaymentRecord saved = Read(kClient).fp_v.at(0);
   EXPECT_DOUBLE_EQ(saved.DS, 0);
@@ -327,7 +327,7 @@ TEST_F(AssignmentTest, ReleaseFindsTheContractByYearAndSubdivision) {
     twin.pc = 2;
     twin.data = Midnight(2023, 1, 5);
     other.dog_v.insert(other.dog_v.begin(), twin);
-    other.SaveContracts();
+    ASSERT_TRUE(other.SaveContracts());
     D::Click(&w, IDC_CPM_ASSIGNED);
   });
   const _DOG_LIST other = Read(kOther);
@@ -350,7 +350,7 @@ TEST_F(AssignmentTest, ReleaseOfARenumberedContractOrAHeldFile) {
     held.Unlock();
     _DOG_LIST renumbered = Read(kOther);
     renumbered.dog_v[0].nom = 4;
-    renumbered.SaveContracts();
+    ASSERT_TRUE(renumbered.SaveContracts());
     D::Click(&w, IDC_CPM_ASSIGNED);
     EXPECT_EQ(messages.texts.back(), "Указанный договор отсутствует!");
     EXPECT_EQ(w.Payments().fp_v[0].OD, 0);

@@ -34,7 +34,7 @@ class RecordedRuns : public PacketBaseTest {
     payer.INN = "001655012345";
     payer.ID_ORG = "org-golden";
     payer.N = "ООО Предприятие";
-    payer.Save();
+    EXPECT_TRUE(payer.Save());
     clock.now = [] { return CTime(2024, 3, 1, 12, 0, 0); };
   }
 

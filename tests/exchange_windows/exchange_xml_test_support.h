@@ -69,7 +69,7 @@ class ExchangeTree {
     }
     file.OBJ.OTP_v = periods;
     file.path = _base_patch + file.EnterpriseFileName();
-    file.SaveEnterpriseFile();
+    EXPECT_TRUE(file.SaveEnterpriseFile());
   }
   static EnterpriseFile ReadSite(const char* inn, int number) {
     EnterpriseFile file;

@@ -119,7 +119,7 @@ class OthInvWindow : public ::testing::Test {
     doc.N = "Нормативы";
     doc.TYPE_v = {type};
     oth_norm_v = {doc};
-    SaveOthNorms("oth_1m.xml");
+    EXPECT_TRUE(SaveOthNorms("oth_1m.xml"));
   }
   ~OthInvWindow() override {
     std::swap(savedCatalog_, FKKO_SPR);

@@ -5,6 +5,7 @@
 #include "common/global_state.h"
 #include "inventory/waste/oth_norms.h"
 #include "inventory/waste/waste_source_rules.h"
+#include "platform/sys/file_system.h"
 #include "refbooks/waste_catalog.h"
 #include "test_support.h"
 
@@ -91,7 +92,8 @@ TEST_F(WasteNormsFile, AFileThatDoesNotReadOrWriteIsTold) {
   EXPECT_TRUE(oth_norm_v.empty());
   oth_norm_v.emplace_back();
   EXPECT_FALSE(SaveOthNorms("missing/oth_1m.xml"));
-  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Ошибка записи файла!"});
+  EXPECT_EQ(boxes_.texts,
+            std::vector<std::string>{"Ошибка записи файла!\n\n" + ShownPath(dir_.file("missing/oth_1m.xml").c_str()).str()});
 }
 
 OthNormRec ExampleNorm() {

@@ -179,7 +179,7 @@ TEST(EnterpriseRegister, ScanReadsEveryFileWhileAnotherProgramSavesThem) {
       char key[13];
       std::snprintf(key, sizeof key, "%012d", 520000000 + i);
       const std::string name = "Заря " + std::to_string(round) + std::string(static_cast<size_t>(round % 7) * 300, '!');
-      WriteWholeFile((_base_patch + key + "_0001.xml").GetString(), DataFile(key, name));
+      ASSERT_TRUE(WriteWholeFile((_base_patch + key + "_0001.xml").GetString(), DataFile(key, name)));
     }
   };
   save(0);

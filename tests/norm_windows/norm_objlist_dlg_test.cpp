@@ -1,6 +1,7 @@
 // The objects of negative impact window driven as a user would, over a norm file in a
 // temporary folder, with the cards it opens answered here.
 
+#include <filesystem>
 #include <functional>
 
 #include "norm_test_frame.h"
@@ -29,6 +30,11 @@ class ObjListTest : public norm_test_frame::NormWindowTest {
   }
   CNorm_ObjList_Dlg dialog;
 };
+
+// The message of a norm file that could not be written.
+std::string WriteFailure(const std::string& path) {
+  return "Ошибка записи файла нормативов!\n\n" + ShownPath(path.c_str()).str();
+}
 
 // A change typed into the card's name, then OK.
 void RenameAndClose(CNorm_Obj_Dlg& card, const char* name) {
@@ -313,8 +319,28 @@ TEST_F(ObjListTest, FailedSaveKeepsTheChangeAndTheWindowOpen) {
               D::Click(&d, IDCANCEL);
             }),
             IDCANCEL);
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Ошибка записи файла нормативов!",
-                                                   "Ошибка записи файла нормативов!", "Данные изменены, сохранить?"}));
+  const std::string failure = WriteFailure(dir_.path() + "blocked/" + kInn + "_nrm.xml");
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{failure, failure, "Данные изменены, сохранить?"}));
+}
+
+// A folder where the norm file goes: the edit is told as not written, with the file's
+// path, and stays in the window to be written or dropped on closing.
+TEST_F(ObjListTest, AnEditThatCannotBeWrittenNamesTheFileAndStaysUnsaved) {
+  WriteStore(norm_test_frame::ExampleStore());
+  dialog._INN = kInn;
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              std::filesystem::remove(NormFile());
+              std::filesystem::create_directory(NormFile());
+              OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Склад № 2"); });
+              D::Click(&d, IDC_NOL_EDIT_OBJ);
+              EXPECT_EQ(d.m_Objects.GetItemText(1, 4), "Склад № 2");
+              EXPECT_EQ(d._GLOB_NORM._changed, 1);
+              boxes.AnswerTo("Данные изменены, сохранить?", IDNO);
+              D::Click(&d, IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{WriteFailure(NormFile()), "Данные изменены, сохранить?"}));
+  EXPECT_TRUE(std::filesystem::is_directory(NormFile()));
 }
 
 TEST_F(ObjListTest, UnreadableNormFileOpensReadOnlyAndStaysAsItWas) {

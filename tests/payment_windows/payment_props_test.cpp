@@ -174,13 +174,13 @@ TEST_F(PaymentProps, NewDocumentNeedsItsOktmoNotItsOkato) {
 // A new advance takes its OKTMO from the picker, which reads the reference books as the
 // program does (nothing of them loaded before), and is saved.
 TEST_F(PaymentProps, NewAdvanceTakesItsOktmoFromThePickerAndIsSaved) {
-  WriteWholeFile(_sprav_patch + "subj_rf.xml",
+  ASSERT_TRUE(WriteWholeFile(_sprav_patch + "subj_rf.xml",
                  "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
-                 "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
-  WriteWholeFile(_sprav_patch + "m52.xml",
+                 "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n"));
+  ASSERT_TRUE(WriteWholeFile(_sprav_patch + "m52.xml",
                  "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB SUBJ=\"52\" NAME=\"OKTMO\">\n"
                  "<R N=\"Арзамасский район\" M=\"22603\" O=\"22203\">\n"
-                 "<E N=\"г Арзамас\" M=\"22603101001\" O=\"22203501000\" P=\"22603000\" />\n</R>\n</TAB>\n</SPRAV>\n");
+                 "<E N=\"г Арзамас\" M=\"22603101001\" O=\"22203501000\" P=\"22603000\" />\n</R>\n</TAB>\n</SPRAV>\n"));
   region_v.clear();
   RegisterRefBookPages();
   PaymentRecord p = NewDocument(6);

@@ -144,7 +144,7 @@ TEST_F(PayerListTest, LoaderReadsEveryFileWhileAnotherProgramSavesThem) {
         payment.DP = 100 + n;
         payer.payments.push_back(payment);
       }
-      payer.Save();
+      ASSERT_TRUE(payer.Save());
     }
   };
   save(0);

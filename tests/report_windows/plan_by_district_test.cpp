@@ -65,9 +65,9 @@ class PlanWindow : public ::testing::Test {
     CopyTree(FixturePath("regional").c_str(), _sprav_patch);
     OKTMO_SPR.clear();
     _KOEF_DEFAULT.d_okato_reg = 52;
-    WriteWholeFile(PlanFile().c_str(),
+    EXPECT_TRUE(WriteWholeFile(PlanFile().c_str(),
                    "<REP143 PR_PLAN=\"100\"><OKTMO M=\"22603101\"><YEAR Y=\"2024\" YA=\"400\" K1=\"100\" K2=\"100\" "
-               "K3=\"100\" K4=\"100\" FK1=\"100\"/></OKTMO><OKTMO M=\"77701\"/></REP143>");
+               "K3=\"100\" K4=\"100\" FK1=\"100\"/></OKTMO><OKTMO M=\"77701\"/></REP143>"));
   }
   ~PlanWindow() override {
     _KOEF_DEFAULT.d_okato_reg = region_;

@@ -157,7 +157,7 @@ class RecipientReport : public ThreeYearReports {
         "<E N=\"с Второе\" M=\"22699000102\" O=\"22499802000\" P=\"22699100\" />\n"
         "</R>\n";
     text.insert(text.find("</TAB>"), district);
-    WriteWholeFile(path, text);
+    EXPECT_TRUE(WriteWholeFile(path, text));
   }
 };
 
@@ -234,9 +234,9 @@ TEST_F(LiquidatedPayers, OnlyLiquidatedPayersWithoutPaymentsAndFilesMove) {
   Payer("005260000016", 1);
   SavePayers();
   CreateFolderTree(_base_patch);
-  WriteWholeFile(_base_patch + "005260000012_0001.xml", std::string("<VORUN/>"));
+  ASSERT_TRUE(WriteWholeFile(_base_patch + "005260000012_0001.xml", std::string("<VORUN/>")));
   CreateFolderTree(_pl_fact_patch + "LIKV\\");
-  WriteWholeFile(_pl_fact_patch + "LIKV\\005260000013_fpl.xml", std::string("older"));
+  ASSERT_TRUE(WriteWholeFile(_pl_fact_patch + "LIKV\\005260000013_fpl.xml", std::string("older")));
 
   EXPECT_EQ(Run(Request(539)), "Удалено 2 предприятий");
   for (const char* kept : {"005260000010", "005260000015", "005260000011", "005260000012", "005260000013"})

@@ -102,7 +102,7 @@ TEST_F(PaymentMatching, ReceivedPaymentAttributesTheUnattributedOneAndMirrorsItA
 TEST_F(PaymentMatching, PairWhoseFileCannotBeSavedIsNotCounted) {
   Attributed(g_Payers[0], 0, "", 5, Midnight(2024, 3, 2));
   Attributed(g_Payers[1], 2, kA, 5, Midnight(2024, 3, 1));
-  g_Payers[0].Save();
+  ASSERT_TRUE(g_Payers[0].Save());
   BlockSaving(g_Payers[1]);
   EXPECT_EQ(Run(Matching(133, -1)), Counts(2, 1, 0, 1, 0) + "\n\nНе сохранены: " + kB);
   ASSERT_EQ(g_Payers[1].payments.size(), 1u);

@@ -13,7 +13,7 @@ class RevenuePlanTest : public ReportsTest {
  protected:
   static std::string PlanPath() { return RevenuePlan::FilePath().GetString(); }
   static void PutFile(const std::string& name) {
-    WriteWholeFile(PlanPath().c_str(), ReadBytes(FixturePath("revenue_plan/" + name)));
+    EXPECT_TRUE(WriteWholeFile(PlanPath().c_str(), ReadBytes(FixturePath("revenue_plan/" + name))));
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(RevenuePlanTest, LoadsAsWrittenAndSavesTheGoldenFile) {
     d.Recalc(2024, plan.PR_PLAN);
   }
   plan.changed = true;
-  plan.Save();
+  ASSERT_TRUE(plan.Save());
   EXPECT_FALSE(plan.changed);
   EXPECT_EQ(FileText(PlanPath().c_str()), ReadBytes(FixturePath("revenue_plan/saved.xml")));
   EXPECT_TRUE(boxes.texts.empty());
@@ -67,7 +67,9 @@ TEST_F(RevenuePlanTest, UnreadableFilesGiveAnEmptyPlanWithoutABox) {
                {"<REP143><OKTMO M=\"22607\"><YEAR Y=\"x\" YA=\"1\"/></OKTMO></REP143>", true, 0}};
   for (const auto& c : cases) {
     DeleteFileAt(PlanPath().c_str());
-    if (c.text) WriteWholeFile(PlanPath().c_str(), c.text);
+    if (c.text) {
+      ASSERT_TRUE(WriteWholeFile(PlanPath().c_str(), c.text));
+    }
     RevenuePlan plan;
     plan.PR_PLAN = 3;
     plan.districts.resize(2);
@@ -86,7 +88,7 @@ TEST_F(RevenuePlanTest, AFailedSaveSaysSoAndKeepsTheChanges) {
   RevenuePlan plan;
   plan.districts.emplace_back().M = "22607";
   plan.changed = true;
-  plan.Save();
+  EXPECT_FALSE(plan.Save());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка сохранения справочника!"});
   EXPECT_TRUE(plan.changed);
 }

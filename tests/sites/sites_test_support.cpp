@@ -43,7 +43,7 @@ void SitesTree::WriteSite(const char* inn, int number, const char* kpp, const ch
   file.OBJ.A = address;
   file.OBJ.OTP_v = periods;
   file.path = _base_patch + file.EnterpriseFileName();
-  file.SaveEnterpriseFile();
+  EXPECT_TRUE(file.SaveEnterpriseFile());
 }
 
 std::vector<std::string> SitesTree::DataFiles() const {

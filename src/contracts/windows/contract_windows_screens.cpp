@@ -142,7 +142,7 @@ void TakeContractList(ScreenShot& shot) {
   cash.bn = 0;
   cash.sf = 0;
   list.dog_v[1].plata_v = {cash, PaidInvoice(2, CTime(2024, 4, 2, 0, 0, 0))};
-  list.SaveContracts();
+  if (!ExampleFileWritten(list.SaveContracts(), list.file)) return;
   CDlg_ContractList window;
   window.p_USER = &tree.user_;
   window.m_strInn = kInn;
@@ -169,7 +169,7 @@ void TakeContractListCommands(ScreenShot& shot) {
   list.dog_v[0].usl = 1;
   list.dog_v[0].dfn = list.dog_v[0].DocFileName();
   list.dog_v[0].plata_v = {PaidInvoice(2, CTime(2024, 4, 2, 0, 0, 0))};
-  list.SaveContracts();
+  if (!ExampleFileWritten(list.SaveContracts(), list.file)) return;
   CDlg_ContractList window;
   window.p_USER = &tree.user_;
   window.m_strInn = kInn;

@@ -28,10 +28,10 @@ class ScratchArchive {
     std::error_code error;
     std::filesystem::remove_all(folder_, error);
   }
+  // The path of the file written, empty when it could not be.
   std::string File(const std::string& name, const std::string& text) const {
     const std::string path = folder_ + "/" + name;
-    WriteWholeFile(path.c_str(), text);
-    return path;
+    return ExampleFileWritten(WriteWholeFile(path.c_str(), text), path.c_str()) ? path : std::string();
   }
 
  private:
@@ -115,8 +115,10 @@ void TakeStatements(ScreenShot& shot) {
   const char* days[] = {"12.05.2021", "13.05.2021", "14.05.2021"};
   const char* receipts[] = {"15300,00", "48211,37", "9120,50"};
   for (int i = 0; i < 3; ++i) {
+    const std::string path = scratch.File("vypiska" + std::to_string(i) + ".vt1", Statement(days[i], receipts[i]));
+    if (path.empty()) return;
     C_ARCH_DOC d;
-    d._D_SRC_PATH = scratch.File("vypiska" + std::to_string(i) + ".vt1", Statement(days[i], receipts[i])).c_str();
+    d._D_SRC_PATH = path.c_str();
     d._D_NAME.Format("Выписка за %s", days[i]);
     archive._GROUP_v[static_cast<size_t>(at)].add_DOC(d, false, false);
   }

@@ -3,6 +3,7 @@
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "refbooks/waste_catalog.h"
 
@@ -91,8 +92,11 @@ bool SaveOthNorms(const char* fileName) {
       for (const OthNormRec& rec : type.E_v) oth_norms::WriteRec(t, rec);
     }
   }
-  if (SaveXmlFile(doc, (_sprav_patch + fileName).GetString(), "", XmlLineEnd::CrLf)) return true;
-  AfxMessageBox("Ошибка записи файла!", MB_OK | MB_ICONERROR);
+  const CString path = _sprav_patch + fileName;
+  if (SaveXmlFile(doc, path.GetString(), "", XmlLineEnd::CrLf)) return true;
+  CString text;
+  text.Format("Ошибка записи файла!\n\n%s", ShownPath(path).GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
   return false;
 }
 

@@ -241,14 +241,14 @@ void CDlgTehOthParam::OnBtnObjTO() {
     part.ID = p_curTEHO->ID;
     if (!EditPart(part)) return;
     parts.push_back(part);
-    SaveNormStore(*p_GLOB_NORM);
+    SaveNormChange(*p_GLOB_NORM);
     fill_list(-1);
     return;
   }
   if (partPos < 0 || partPos >= static_cast<int>(parts.size())) return;
   const _TO_OBJ kept = parts[partPos];
   if (EditPart(parts[partPos])) {
-    SaveNormStore(*p_GLOB_NORM);
+    SaveNormChange(*p_GLOB_NORM);
     fill_list(-1);
   } else if (parts[partPos]._changed) {
     parts[partPos] = kept;

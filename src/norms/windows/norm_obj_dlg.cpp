@@ -616,7 +616,7 @@ void CNorm_Obj_Dlg::OnBtnEditToData() {
   const bool ok = window.DoModal() == IDOK;
   if (!part._changed) return;
   if (ok && !m_bReadOnly) {
-    SaveNormStore(*p_GLOB_NORM);
+    SaveNormChange(*p_GLOB_NORM);
   } else {
     part = kept;
   }

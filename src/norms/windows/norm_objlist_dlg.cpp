@@ -308,8 +308,8 @@ void CNorm_ObjList_Dlg::set_ReadOnly() {
 
 // ---- Saving and rights ----
 
-bool CNorm_ObjList_Dlg::SaveStore() {
-  return !m_bReadOnly && SaveNormStore(_GLOB_NORM);
+void CNorm_ObjList_Dlg::SaveChange() {
+  if (!m_bReadOnly) SaveNormChange(_GLOB_NORM);
 }
 
 bool CNorm_ObjList_Dlg::MayChange() {
@@ -333,7 +333,7 @@ void CNorm_ObjList_Dlg::OnBtnAddObj() {
   card.p_curOBJ = &obj;
   if (card.DoModal() != IDOK || !obj._changed) return;
   _GLOB_NORM.OBJ_v.push_back(obj);
-  SaveStore();
+  SaveChange();
   fill_ObjList(-1);
 }
 
@@ -351,7 +351,7 @@ void CNorm_ObjList_Dlg::OnBtnEditObj() {
   card.m_bReadOnly = m_bReadOnly;
   const bool ok = card.DoModal() == IDOK;
   _NORM_OBJ& obj = _GLOB_NORM.OBJ_v[pos];
-  if (ok && obj._changed) SaveStore();
+  if (ok && obj._changed) SaveChange();
   if (!ok && obj._changed) {
     obj = kept;
     return;
@@ -400,13 +400,13 @@ void CNorm_ObjList_Dlg::OnBtnAddPnoolr() {
   card.p_OBJ_v = &_GLOB_NORM.OBJ_v;
   const bool ok = card.DoModal() == IDOK;
   if (ok) {
-    SaveStore();
+    SaveChange();
   } else if (!card.m_bConfirmed) {
     // Cancelled: the permit and the objects it was given go, from the file too when the
     // file was written on the way.
     const bool written = _GLOB_NORM.PNOOLR_v.back()._new == 0;
     _GLOB_NORM = kept;
-    if (written) SaveStore();
+    if (written) SaveChange();
   }
   fill_PnoolrList(-1);
 }
@@ -423,7 +423,7 @@ void CNorm_ObjList_Dlg::OnBtnEditPnoolr() {
   card.m_bReadOnly = m_bReadOnly;
   const bool ok = card.DoModal() == IDOK;
   _PNOOLR_REC& permit = _GLOB_NORM.PNOOLR_v[index];
-  if (ok && permit._changed) SaveStore();
+  if (ok && permit._changed) SaveChange();
   // Cancelled edits go with the objects they added.
   if (!ok && permit._changed) {
     _GLOB_NORM = kept;
@@ -474,7 +474,7 @@ void CNorm_ObjList_Dlg::OnBtnAddTO() {
   card.p_OBJ_v = &_GLOB_NORM.OBJ_v;
   if (card.DoModal() != IDOK) return;
   _GLOB_NORM.PNOOLR_v[permitPos].TEHO_v.push_back(report);
-  SaveStore();
+  SaveChange();
   fill_ToList(permitPos, -1);
 }
 
@@ -493,7 +493,7 @@ void CNorm_ObjList_Dlg::OnBtnEditTO() {
   card.m_bReadOnly = m_bReadOnly;
   const bool ok = card.DoModal() == IDOK;
   _TEHO_REC& report = _GLOB_NORM.PNOOLR_v[permitPos].TEHO_v[index];
-  if (ok && report._changed) SaveStore();
+  if (ok && report._changed) SaveChange();
   if (!ok && report._changed) {
     report = kept;
     return;
@@ -544,7 +544,7 @@ void CNorm_ObjList_Dlg::OnOK() {
     EndDialog(IDCANCEL);
     return;
   }
-  if (_GLOB_NORM._changed && !SaveStore()) return;
+  if (_GLOB_NORM._changed && !SaveNormStore(_GLOB_NORM)) return;
   EndDialog(IDOK);
 }
 

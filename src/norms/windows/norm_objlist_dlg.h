@@ -80,8 +80,9 @@ class CNorm_ObjList_Dlg : public CDialog {
   void SetupLists();
   void SetupButtons();
   void write_ObjRow(int row, int index);
-  // The whole store written; a failure is shown and leaves the changes marked.
-  [[nodiscard]] bool SaveStore();
+  // Writes a change made through a button or a card at once (SaveNormChange); nothing in
+  // read-only mode.
+  void SaveChange();
   // Refuses a change in read-only mode.
   bool MayChange();
   bool Editing(int id) const;

@@ -8,5 +8,11 @@
 
 const _USER_REC* NormUser();
 
-// SaveNorms; a failure shows "Ошибка записи файла нормативов!" and marks the store changed.
+// SaveNorms; a failure shows "Ошибка записи файла нормативов!" with the file's path and
+// marks the store changed.
 [[nodiscard]] bool SaveNormStore(_NORM_STORE& store);
+
+// Writes a change made on the way through a window. On a failure the change stays in the
+// window, the store marked changed, and the list window's OK or closing question writes it
+// again.
+void SaveNormChange(_NORM_STORE& store);

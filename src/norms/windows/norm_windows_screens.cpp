@@ -163,7 +163,7 @@ class ExampleSetting {
 void TakeObjectList(ScreenShot& shot) {
   ExampleSetting setting;
   _NORM_STORE store = ExampleStore();
-  store.SaveNorms();
+  if (!ExampleFileWritten(store.SaveNorms(), store._getFileName())) return;
   CNorm_ObjList_Dlg dialog;
   dialog._INN = store.INN;
   dialog._bRegMode = 1;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -233,6 +234,11 @@ bool ScreenShot::TakeModal(CDialog& dialog, const std::function<void(CDialog&)>&
   });
   dialog.DoModal();
   return saved;
+}
+
+bool ExampleFileWritten(bool written, const char* path) {
+  if (!written) std::fprintf(stderr, "screens: example file not written: %s\n", path);
+  return written;
 }
 
 bool RegisterScreen(const char* name, ScreenMaker make) {

@@ -38,6 +38,10 @@ class ScreenShot {
   std::string folder_;
 };
 
+// For the example files a screen writes before its picture: `written`, and when false
+// names the file on stderr, so that the screen stops without a picture and counts as failed.
+bool ExampleFileWritten(bool written, const char* path);
+
 using ScreenMaker = void (*)(ScreenShot& shot);
 struct RegisteredScreen {
   const char* name;

@@ -62,15 +62,19 @@ class ExampleSubjectFile {
     if (!mkdtemp(name.data())) std::perror("mkdtemp");
     folder_ = name;
     _sprav_patch = CString(name + "/");
-    WriteWholeFile(_sprav_patch + "subj_rf.xml",
-                   "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
-                   "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n");
+    const CString path = _sprav_patch + "subj_rf.xml";
+    written = ExampleFileWritten(
+        WriteWholeFile(path, "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
+                             "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n"),
+        path);
   }
   ~ExampleSubjectFile() {
     _sprav_patch = saved_;
     std::error_code error;
     std::filesystem::remove_all(folder_, error);
   }
+
+  bool written = false;  // the example file is on disk
 
  private:
   CString saved_;
@@ -122,6 +126,7 @@ void FillExampleBooks() {
 void TakeSpravTabs(ScreenShot& shot) {
   const std::shared_ptr<void> pollutants = HoldPollutantScreenBooks();
   const ExampleSubjectFile subjects;
+  if (!subjects.written) return;
   FillFacilityScreenData();
   for (size_t i = 0; i < SpravTabs().size(); ++i) {
     FillExampleBooks();  // the settings tab reloads the coefficients from disk as it closes
@@ -154,6 +159,7 @@ void TakePickers(ScreenShot& shot) {
   } pickers[] = {{REFBOOK_WASTE, &waste}, {REFBOOK_FUEL, &fuel},    {REFBOOK_OKATO, &okato},
                  {REFBOOK_COEFFICIENTS, &koef}, {REFBOOK_OKTMO, &oktmo}, {REFBOOK_OKVED, &okved}};
   const ExampleSubjectFile subjects;
+  if (!subjects.written) return;
   for (const auto& picker : pickers) {
     FillExampleBooks();
     if (picker.mode == REFBOOK_OKTMO) region_v.clear();

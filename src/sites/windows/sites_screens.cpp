@@ -49,7 +49,7 @@ PeriodData Period(int year, int quarter, int number) {
   return period;
 }
 
-void WriteSite(int number, const char* kpp, const char* oktmo, const char* name, const char* address) {
+bool WriteSite(int number, const char* kpp, const char* oktmo, const char* name, const char* address) {
   EnterpriseFile file;
   file.OBJ.INN = kInn;
   file.OBJ.___I = number;
@@ -62,27 +62,29 @@ void WriteSite(int number, const char* kpp, const char* oktmo, const char* name,
   if (number == 1) file.OBJ.OTP_v = {Period(2023, 5, 0), Period(2024, 1, 0), Period(2024, 1, 1)};
   if (number == 2) file.OBJ.OTP_v = {Period(2024, 1, 0)};
   file.path = _base_patch + file.EnterpriseFileName();
-  file.SaveEnterpriseFile();
+  return ExampleFileWritten(file.SaveEnterpriseFile(), file.path);
 }
 
-void WriteEnterprise() {
-  WriteSite(1, "526001001", "22701000001", "Общество с ограниченной ответственностью \"Заря\"",
-            "г. Бор, ул. Луговая, 3");
-  WriteSite(2, "526001002", "22701000001", "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11");
-  WriteSite(5, "", "", "ООО \"Заря\", склад", "Борский р-н, д. Ивановское");
+bool WriteEnterprise() {
+  if (!WriteSite(1, "526001001", "22701000001", "Общество с ограниченной ответственностью \"Заря\"",
+                 "г. Бор, ул. Луговая, 3") ||
+      !WriteSite(2, "526001002", "22701000001", "ООО \"Заря\", цех № 2", "г. Бор, ул. Заводская, 11") ||
+      !WriteSite(5, "", "", "ООО \"Заря\", склад", "Борский р-н, д. Ивановское"))
+    return false;
   LoadEnterpriseFile(kInn, g_SiteList);
+  return true;
 }
 
 void TakeSites(ScreenShot& shot) {
   ScreenTree tree;
-  WriteEnterprise();
+  if (!WriteEnterprise()) return;
   CDlg_Sites sites;
   shot.TakeModal(sites, [](CDialog& shown) { WinTestDriver::ClickListItem(&shown, IDC_SITES_LIST, 1, 0); });
 }
 
 void TakeChangeSite(ScreenShot& shot) {
   ScreenTree tree;
-  WriteEnterprise();
+  if (!WriteEnterprise()) return;
   CDlg_ChangeSite change;
   change.m_site = g_SiteList.front();
   shot.TakeModal(change);
@@ -91,7 +93,7 @@ void TakeChangeSite(ScreenShot& shot) {
 // The objects with an imported report offered to them.
 void TakeDocList(ScreenShot& shot) {
   ScreenTree tree;
-  WriteEnterprise();
+  if (!WriteEnterprise()) return;
   EnterpriseFile imported;
   imported.OBJ.N = "ООО \"Заря\", цех № 2";
   imported.OBJ.A = "г. Бор, ул. Заводская, 11";
@@ -106,7 +108,7 @@ void TakeDocList(ScreenShot& shot) {
 
 void TakeMoveCalc(ScreenShot& shot) {
   ScreenTree tree;
-  WriteEnterprise();
+  if (!WriteEnterprise()) return;
   CDlg_MoveCalc move;
   LoadEnterpriseFiles(kInn, move.site_files_v);
   move.site_files_v[0].OBJ.RG = 12;

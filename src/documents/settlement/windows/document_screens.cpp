@@ -123,7 +123,7 @@ void TakeDocuments(ScreenShot& shot) {
   dialog.m_list.records[2].T_Y = 2022;
   dialog.m_list.records[3].U = 1;
   dialog.m_list.records[3].F = dialog.m_list.records[3].DocFileName();
-  dialog.m_list.SaveDocList();
+  if (!ExampleFileWritten(dialog.m_list.SaveDocList(), dialog.m_list.DocListFileName())) return;
   shot.TakeModal(dialog);
 }
 

@@ -53,7 +53,7 @@ class ScratchPayer {
       r.T = CTime(p.year, p.quarter * 3, 10, 0, 0, 0);
       org.payments.push_back(r);
     }
-    org.Save();
+    written = ExampleFileWritten(org.Save(), org.GetFileName());
   }
   ~ScratchPayer() {
     _pl_fact_patch = saved_;
@@ -61,6 +61,8 @@ class ScratchPayer {
     std::error_code error;
     std::filesystem::remove_all(folder_, error);
   }
+
+  bool written = false;  // the example file is on disk
 
  private:
   CString saved_, savedBase_;
@@ -79,6 +81,7 @@ void Fill(EnterprisePaymentData& doc, int32_t type) {
 
 void TakeAct(ScreenShot& shot) {
   ScratchPayer payer;
+  if (!payer.written) return;
   CDlg_ReconciliationAct dialog;
   Fill(dialog.m_doc, 20);
   dialog.m_doc.KPP = "526001001";
@@ -107,6 +110,7 @@ class ExampleParagraphs {
 
 void TakeActKbk(ScreenShot& shot) {
   ScratchPayer payer;
+  if (!payer.written) return;
   ExampleParagraphs paragraphs;
   CDlg_ReconciliationActKbk dialog;
   Fill(dialog.m_doc, 21);

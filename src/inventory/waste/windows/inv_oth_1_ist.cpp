@@ -206,13 +206,11 @@ void InvOth_1_ist::OnBtnSelectNorm() {
     LoadOthNorms(m_params.methodFile);
   }
   if (result == IDOK) {
-    if (chooser._edited) {
-      if (AfxMessageBox("Сохранить изменения?", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        SaveOthNorms(m_params.methodFile);
-      } else {
-        oth_norm_v.clear();
-        LoadOthNorms(m_params.methodFile);
-      }
+    // Edits not kept, or not written, go back to the file's values.
+    if (chooser._edited && (AfxMessageBox("Сохранить изменения?", MB_YESNO | MB_ICONQUESTION) != IDYES ||
+                            !SaveOthNorms(m_params.methodFile))) {
+      oth_norm_v.clear();
+      LoadOthNorms(m_params.methodFile);
     }
     // A record gone with the reloaded table counts as a change.
     const OthNormRec* before = OthNormAt(m_norm);
