@@ -1,8 +1,9 @@
 #!/bin/sh
 # The program on a real X display (Xvfb), driven from the keyboard with xdotool: the
-# login by Enter in the password field, the sites window, and a message box over it
-# answered with Enter and then with Escape, which must answer the box and leave the
-# window behind it open. Skips (exit 77) when no X server can start.
+# login by Enter in the password field, the sites window and the contract list, and
+# message boxes over them answered with Enter and then with Escape, which must answer
+# the box and leave the window behind it open with the keyboard. Skips (exit 77) when
+# no X server can start.
 # Usage: real_display_test.sh <program folder of the built program>
 set -u
 bin=$1
@@ -72,6 +73,16 @@ gone() {
   done
   return 1
 }
+# Waits (up to 5 s) until the window with this id is no longer shown.
+closed() {
+  i=0
+  while [ $i -lt 50 ]; do
+    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  return 1
+}
 # Waits (up to 5 s) until the window has the keyboard.
 focused() {
   i=0
@@ -115,5 +126,48 @@ done
 # Escape closes the sites window and gives the keyboard back to the main window.
 key Escape
 gone "^Промплощадки$" || fail "Escape did not close the sites window"
+focused "$main" || fail "the keyboard did not go back to the main window"
+
+# The contract list of the first enterprise found: Tab to "Поиск...", Space; in the
+# search window seven Tabs from its first control (through the list) to "Договоры".
+key Tab
+key space
+search=$(window "^Поиск предприятия$") || fail "the search window did not open"
+focused "$search" || fail "the search window did not take the keyboard"
+key Tab Tab Tab Tab Tab Tab Tab
+key space
+contracts=$(window "^Перечень договоров с предприятием$") || fail "the contract list did not open"
+focused "$contracts" || fail "the contract list did not take the keyboard"
+
+# "Удалить" on the demonstration contract, which belongs to another subdivision, first
+# asks whether to go on; its OK is the list's default, so an Enter that reached the list
+# would close it. Enter answers "Да": the refusal (the contract has payments) follows,
+# answered with Enter too. Escape answers "Нет": nothing follows. Each time the keyboard
+# goes back to "Удалить", so Space presses it again.
+key Tab Tab Tab
+for answer in Return Escape; do
+  key space
+  box=$(window '^Vorun$') || fail "no question over the contract list"
+  focused "$box" || fail "the question did not take the keyboard"
+  key "$answer"
+  closed "$box" || fail "$answer did not answer the question"
+  if [ "$answer" = Return ]; then
+    refusal=$(window '^Vorun$') || fail "Enter in the question was not taken as \"Да\""
+    focused "$refusal" || fail "the refusal did not take the keyboard"
+    key Return
+    closed "$refusal" || fail "Enter did not answer the refusal"
+  fi
+  window "^Перечень договоров с предприятием$" >/dev/null || fail "$answer in a message box closed the contract list"
+  focused "$contracts" || fail "the keyboard did not go back to the contract list after $answer"
+  sleep 0.3
+  [ -z "$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null)" ] || fail "a message box followed $answer"
+done
+
+# Escape closes the contract list and then the search window.
+key Escape
+gone "^Перечень договоров с предприятием$" || fail "Escape did not close the contract list"
+focused "$search" || fail "the keyboard did not go back to the search window"
+key Escape
+gone "^Поиск предприятия$" || fail "Escape did not close the search window"
 focused "$main" || fail "the keyboard did not go back to the main window"
 echo "PASSED"

@@ -190,6 +190,8 @@ ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab moves to the dialog's next control, as on the platform, not between cells.
+  setTabKeyNavigation(false);
   setWordWrap(false);
   setShowGrid(false);
   setCornerButtonEnabled(false);
