@@ -295,8 +295,8 @@ TEST_F(ContractReportsWindowTest, StatementLoadShowsPathAndCount) {
   ASSERT_FALSE(driver.fileDialogs.empty());
 }
 
-// Each report of the window, pressed after the base was read at opening, writes rows
-// below its header: a cell each shows what it lists.
+// Each report of the window, the annual one too, pressed after the base was read at
+// opening, writes rows below its header: a cell each shows what it lists.
 TEST_F(ContractReportsWindowTest, ReportsWriteTheRowsOfTheBase) {
   SaveReportsBase();
   SetDocumentViewer(RecordShownBook);
@@ -311,6 +311,7 @@ TEST_F(ContractReportsWindowTest, ReportsWriteTheRowsOfTheBase) {
       {IDC_CR_UNPAID, "C2", "1/2-Д"},         {IDC_CR_NO_ACTS, "C2", "1/2-Д"},
       {IDC_CR_CLOSED, "A4", "10"},            {IDC_CR_PAYMENTS, "A6", "10"},
       {IDC_CR_EXPORT_1C, "G2", "10"},         {IDC_CR_BY_DATE, "A2", today},
+      {IDC_CR_ANNUAL, "A12", "Иванов И.И."},
   };
   for (const Case& c : cases) {
     shown_.clear();
