@@ -203,7 +203,7 @@ TEST_F(TreasuryNotices, NoticeNumbersAreSharedByThePrograms) {
   Clarified(g_Payers[2], Midnight(2024, 3, 7));
   ASSERT_TRUE(g_Payers[2].Save());
   EXPECT_EQ(Run(Range(11)), "Подготовка уведомлений завершена.\n\n - количество: 0");
-  EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Файл не записан: " + NoticeNumbersPath().str()),
+  EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), "Файл не записан: " + ShownPath(NoticeNumbersPath()).str()),
             boxes.texts.end());
   EXPECT_EQ(Stored(kC).payments[0].U, 1) << "a payer whose numbers were not reserved stays as it was";
   EXPECT_EQ(FileText(counter + ".real"), "02.04.2024;3;0\r\n");

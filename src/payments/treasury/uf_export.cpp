@@ -285,7 +285,7 @@ bool NoticeNumberLock::Lock(const char* holder) {
   std::string text;
   if ((ReadWholeFile(path, text) && uf_export::RaiseByCounter(text)) || !FileExists(path)) return held_ = true;
   lock_.Unlock();
-  AfxMessageBox("Файл не прочитан: " + path, MB_OK);
+  AfxMessageBox("Файл не прочитан: " + ShownPath(path), MB_OK);
   return false;
 }
 
@@ -300,7 +300,7 @@ bool NoticeNumberLock::Reserve() {
     text += line.GetString();
   }
   if (WriteWholeFile(NoticeNumbersPath(), text)) return true;
-  AfxMessageBox("Файл не записан: " + NoticeNumbersPath(), MB_OK);
+  AfxMessageBox("Файл не записан: " + ShownPath(NoticeNumbersPath()), MB_OK);
   return false;
 }
 
