@@ -3,6 +3,7 @@
 // cells); section breaks become page styles of their own.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -46,6 +47,9 @@
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontUnderline.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
 
 #include "platform/office/dispatch_object.h"
 #include "platform/office/document_viewer.h"
@@ -80,6 +84,31 @@ struct Selection {
   Reference<text::XTextTable> table;
   int row = 0, firstCol = 0, lastCol = 0;  // 1-based; set while cells are selected
   Reference<text::XTextCursor> bodyCursor;   // kept while the selection is in a header
+  bool lazy = false;  // a row of the pending rows: text, cursor and lastCol are set once it is written
+};
+
+// One thing put into a cell of a pending row, in the order the program put it.
+struct CellOp {
+  enum Kind { kText, kParagraph, kStyle, kFit } kind;
+  LONG value = 0;    // the style's DISPID (kStyle); on or off (kStyle, kFit) in `on`
+  bool on = false;
+  std::string text;  // kText, cp1251
+};
+
+// Rows added below the last row of a run and what was put into their cells, kept here
+// until something needs the table as the office has it: then the office adds the rows
+// in one call and takes their texts in one more, instead of a dozen calls a cell.
+struct PendingRows {
+  Reference<text::XTextTable> table;
+  int first = 0;       // the row that the added rows copy; they follow it
+  int added = 0;
+  int rowsBefore = 0;  // the table's rows before the run
+  int columns = 0;     // the cells in the row
+  std::map<std::pair<int, int>, std::vector<CellOp>> cells;  // by row and column
+
+  bool Holds(const Reference<text::XTextTable>& t, int row) const {
+    return table.is() && row >= first && row <= first + added && t == table;
+  }
 };
 
 struct Doc {
@@ -94,6 +123,7 @@ struct Doc {
   // The texts that Find's replacements put in; later finds pass over them, so that a
   // value holding what was searched for is never replaced again.
   std::vector<Reference<text::XTextCursor>> replaced;
+  PendingRows pending;
 
   Reference<text::XText> Body() const { return doc->getText(); }
   Reference<frame::XController> Controller() const {
@@ -290,6 +320,170 @@ void FitToCell(const Reference<text::XTextTable>& table, int row, int column) {
   SetCharProperty(all, "CharScaleWidth", Any(sal_Int16(scale)));
 }
 
+// Bold (130), Italic (131) and Underline (139) as the office's character property.
+void SetStyle(const uno::BaseReference& range, DISPID id, bool on) {
+  if (id == 130) return SetCharProperty(range, "CharWeight", Any(on ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
+  if (id == 131) return SetCharProperty(range, "CharPosture", Any(on ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
+  SetCharProperty(range, "CharUnderline", Any(sal_Int16(on ? awt::FontUnderline::SINGLE : awt::FontUnderline::NONE)));
+}
+
+Reference<text::XTextCursor> WholeText(const Reference<text::XText>& text) {
+  Reference<text::XTextCursor> all = text->createTextCursor();
+  all->gotoStart(false);
+  all->gotoEnd(true);
+  return all;
+}
+
+bool FitOn(const Doc& d, const OUString& table, int row, int column) {
+  return d.fitCells.count({table, CellName(column, row)}) != 0;
+}
+
+// ---- pending rows ----------------------------------------------------------------
+
+// What a cell comes to when its puts are only texts on one line and styles: the text
+// and, for each style put, its last value. A style put covers the whole cell and the
+// text added after it takes it, so the last one holds for the whole cell.
+struct CellContent {
+  std::string text;
+  std::map<DISPID, bool> styles;
+};
+
+bool Simple(const std::vector<CellOp>& ops, CellContent& content) {
+  for (const CellOp& op : ops) {
+    if (op.kind == CellOp::kText && op.text.find_first_of("\r\n") == std::string::npos) content.text += op.text;
+    else if (op.kind == CellOp::kStyle) content.styles[op.value] = op.on;
+    else return false;
+  }
+  return true;
+}
+
+// The puts of a cell one by one, as the range of a cell in the office takes them.
+void Replay(Doc& d, const PendingRows& p, const OUString& tableName, int row, int column,
+            const std::vector<CellOp>& ops) {
+  const Reference<text::XText> text = CellText(p.table, row, column);
+  for (const CellOp& op : ops) {
+    switch (op.kind) {
+      case CellOp::kText:
+        InsertText(text, text->getEnd(), op.text);
+        if (FitOn(d, tableName, row, column)) FitToCell(p.table, row, column);
+        break;
+      case CellOp::kParagraph: {
+        Reference<text::XTextCursor> end = text->createTextCursorByRange(text->getEnd());
+        text->insertControlCharacter(end.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+        break;
+      }
+      case CellOp::kStyle: SetStyle(WholeText(text), op.value, op.on); break;
+      case CellOp::kFit:
+        if (op.on) d.fitCells.insert({tableName, CellName(column, row)});
+        else d.fitCells.erase({tableName, CellName(column, row)});
+        break;
+    }
+  }
+}
+
+// The run's rows go in below its first row as copies of it: behind the last row in one
+// call, within the table by the office's own command, one row a command.
+void AddRows(const Doc& d, const PendingRows& p) {
+  if (p.added == 0) return;
+  if (p.first == p.rowsBefore) return p.table->getRows()->insertByIndex(p.first, p.added);
+  Reference<frame::XController> controller = d.Controller();
+  Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
+      ->select(Any(Reference<text::XTextRange>(CellText(p.table, p.first, 1)->getStart())));
+  Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
+  for (int i = 0; i < p.added; ++i)
+    helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
+                            ".uno:InsertRowsAfter", "", 0, {});
+}
+
+// The texts of the new rows' simple cells in one call (the cells are new, hence empty),
+// or cell by cell where the office does not take the table as one range.
+void WriteTexts(const PendingRows& p, const std::map<std::pair<int, int>, CellContent>& simple) {
+  if (simple.empty()) return;
+  int columns = 0;
+  for (const auto& [at, content] : simple) columns = std::max(columns, at.second);
+  uno::Sequence<uno::Sequence<Any>> data(p.added);
+  for (int r = 0; r < p.added; ++r) data.getArray()[r].realloc(columns);
+  for (const auto& [at, content] : simple)
+    data.getArray()[at.first - p.first - 1].getArray()[at.second - 1] <<= ToOU(content.text);
+  try {
+    Reference<table::XCellRange> cells(p.table, UNO_QUERY_THROW);
+    Reference<sheet::XCellRangeData> range(cells->getCellRangeByPosition(0, p.first, columns - 1, p.first + p.added - 1),
+                                           UNO_QUERY_THROW);
+    range->setDataArray(data);
+  } catch (const uno::RuntimeException&) {
+    for (const auto& [at, content] : simple) CellText(p.table, at.first, at.second)->setString(ToOU(content.text));
+  } catch (const lang::IndexOutOfBoundsException&) {
+    for (const auto& [at, content] : simple) CellText(p.table, at.first, at.second)->setString(ToOU(content.text));
+  }
+}
+
+// The styles of the simple cells, one range for each run of cells of a row alike.
+void WriteStyles(const PendingRows& p, const std::map<std::pair<int, int>, CellContent>& simple) {
+  for (auto it = simple.begin(); it != simple.end();) {
+    auto end = std::next(it);
+    while (end != simple.end() && end->first.first == it->first.first &&
+           end->first.second == std::prev(end)->first.second + 1 && end->second.styles == it->second.styles)
+      ++end;
+    if (!it->second.styles.empty()) {
+      const int row = it->first.first;
+      Reference<table::XCellRange> range;
+      try {
+        range = Reference<table::XCellRange>(p.table, UNO_QUERY_THROW)->getCellRangeByName(CellName(it->first.second, row) + ":" +
+                                            CellName(std::prev(end)->first.second, row));
+      } catch (const uno::RuntimeException&) {
+      }
+      for (const auto& [id, on] : it->second.styles) {
+        if (range.is()) SetStyle(range, id, on);
+        else
+          for (auto c = it; c != end; ++c) SetStyle(WholeText(CellText(p.table, row, c->first.second)), id, on);
+      }
+    }
+    it = end;
+  }
+}
+
+// The pending rows into the office; the selection in one of them gets its text then.
+void WriteRows(Doc& d) {
+  const PendingRows p = std::move(d.pending);
+  d.pending = PendingRows();
+  AddRows(d, p);
+  bool fit = !d.fitCells.empty();
+  for (const auto& [at, ops] : p.cells)
+    for (const CellOp& op : ops) fit = fit || op.kind == CellOp::kFit;
+  const OUString name = fit ? Reference<container::XNamed>(p.table, UNO_QUERY_THROW)->getName() : OUString();
+  // The first row may hold text already, a fitted cell is narrowed after each text:
+  // those cells take their puts one by one.
+  std::map<std::pair<int, int>, CellContent> simple;
+  std::vector<std::pair<std::pair<int, int>, const std::vector<CellOp>*>> replayed;
+  for (const auto& [at, ops] : p.cells) {
+    CellContent content;
+    if (at.first > p.first && !FitOn(d, name, at.first, at.second) && Simple(ops, content))
+      simple.emplace(at, std::move(content));
+    else
+      replayed.emplace_back(at, &ops);
+  }
+  WriteTexts(p, simple);
+  WriteStyles(p, simple);
+  for (const auto& [at, ops] : replayed) Replay(d, p, name, at.first, at.second, *ops);
+}
+
+// Before anything else is asked of the document: the pending rows written, the
+// selection in its cell.
+void Settle(Doc& d) {
+  if (d.pending.table.is()) WriteRows(d);
+  Selection& s = d.sel;
+  if (!s.lazy) return;
+  s.lazy = false;
+  s.firstCol = 1;
+  s.lastCol = CellsInRow(s.table, s.row);
+  s.text = CellText(s.table, s.row, 1);
+  s.cursor = s.text->createTextCursor();
+}
+
+void Settle(const DocPtr& d) {
+  if (d) Settle(*d);
+}
+
 // ---- objects ---------------------------------------------------------------------
 
 class WordApp;
@@ -313,6 +507,25 @@ class WordRange : public DispatchObject {
   Reference<text::XTextCursor> cursor_;
   Reference<text::XTextTable> table_;  // the cell's table, for a cell's range
   int row_, column_;
+};
+
+// The range of a cell in a pending row: the texts, paragraphs and styles put into it
+// stay with the row; anything else, and everything once the row is written, goes to the
+// cell's range in the office.
+class PendingCellRange : public DispatchObject {
+ public:
+  PendingCellRange(DocPtr d, Reference<text::XTextTable> t, int row, int column)
+      : d_(std::move(d)), t_(std::move(t)), row_(row), column_(column) {}
+  ~PendingCellRange() override {
+    if (real_) real_->Release();
+  }
+  void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
+
+ private:
+  DocPtr d_;
+  Reference<text::XTextTable> t_;
+  int row_, column_;
+  WordRange* real_ = nullptr;
 };
 
 class WordTables : public DispatchObject {
@@ -355,7 +568,8 @@ class WordCell : public DispatchObject {
  public:
   WordCell(DocPtr d, Reference<text::XTextTable> t, int row, int column)
       : d_(std::move(d)), t_(std::move(t)), row_(row), column_(column) {
-    text_ = CellText(t_, row_, column_);
+    if (!d_->pending.Holds(t_, row_)) text_ = CellText(t_, row_, column_);
+    else if (row_ < 1 || column_ < 1 || column_ > d_->pending.columns) NoSuchItem();
   }
   void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
 
@@ -509,6 +723,7 @@ void WordApp::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* resu
     case 23:
       if (kind & DISPATCH_PROPERTYPUT) {
         const bool show = args.Bool(0);
+        for (const DocPtr& d : docs) Settle(d);
         if (show && !visible) Show();
         visible = show;
         return;
@@ -559,6 +774,7 @@ void WordAppPart::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* 
   } else if (kind_ == kView) {
     if (id == 28 && (kind & DISPATCH_PROPERTYPUT)) {
       RequireDoc(app_->active);
+      Settle(app_->active);
       return SeekView(app_->active, args.Long(0));
     }
   } else if (kind_ == kOptions) {
@@ -578,6 +794,7 @@ WordDocument::WordDocument(WordApp* app, DocPtr d) : app_(app), d_(std::move(d))
 WordDocument::~WordDocument() { app_->Release(); }
 
 void WordDocument::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  Settle(d_);
   switch (id) {
     case 6: return SetDispatch(result, new WordTables(d_, TablesIn(d_->Body()), d_->Body()));
     case 16: return SetDispatch(result, new WordPart(d_, WordPart::kParagraphs, OUString(), Reference<text::XTextTable>(), Reference<text::XTextRange>(d_->Body(), UNO_QUERY)));
@@ -620,6 +837,7 @@ Reference<text::XTextCursor> WordRange::Span() const {
 }
 
 void WordRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  Settle(d_);
   switch (id) {
     case 4:  // End
       return SetLong(result, text_.is() ? text_->getString().getLength() : 0);
@@ -631,10 +849,9 @@ void WordRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* re
       return SetText(result, CString(FromOU(Span()->getString())));
     case 104: {  // InsertAfter
       InsertText(text_, Span()->getEnd(), args.Text(0).str());
-      if (table_.is()) {
-        Reference<container::XNamed> named(table_, UNO_QUERY_THROW);
-        if (d_->fitCells.count({named->getName(), CellName(column_, row_)})) FitToCell(table_, row_, column_);
-      }
+      if (table_.is() && !d_->fitCells.empty() &&
+          FitOn(*d_, Reference<container::XNamed>(table_, UNO_QUERY_THROW)->getName(), row_, column_))
+        FitToCell(table_, row_, column_);
       return;
     }
     case 161: {  // InsertParagraphAfter
@@ -643,21 +860,34 @@ void WordRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* re
       return;
     }
     case 130:
-      return SetCharProperty(Span(), "CharWeight", Any(args.Long(0) ? awt::FontWeight::BOLD : awt::FontWeight::NORMAL));
     case 131:
-      return SetCharProperty(Span(), "CharPosture", Any(args.Long(0) ? awt::FontSlant_ITALIC : awt::FontSlant_NONE));
-    case 139:
-      return SetCharProperty(Span(), "CharUnderline",
-                             Any(sal_Int16(args.Long(0) ? awt::FontUnderline::SINGLE : awt::FontUnderline::NONE)));
+    case 139: return SetStyle(Span(), id, args.Long(0) != 0);
     case 50: return SetDispatch(result, new WordTables(d_, TablesIn(text_), text_));
     case 262: return SetDispatch(result, new WordFind(d_, this));
   }
   NoMember(id);
 }
 
+void PendingCellRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  if (!real_ && d_->pending.Holds(t_, row_)) {
+    std::vector<CellOp>& ops = d_->pending.cells[{row_, column_}];
+    switch (id) {
+      case 104: ops.push_back({CellOp::kText, 0, false, args.Text(0).str()}); return;
+      case 161: ops.push_back({CellOp::kParagraph}); return;
+      case 130:
+      case 131:
+      case 139: ops.push_back({CellOp::kStyle, id, args.Long(0) != 0}); return;
+    }
+  }
+  Settle(d_);
+  if (!real_) real_ = new WordRange(d_, CellText(t_, row_, column_), {}, t_, row_, column_);
+  real_->Call(id, kind, args, result);
+}
+
 // ---- tables ----------------------------------------------------------------------
 
 void WordTables::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  Settle(d_);
   switch (id) {
     case 2: return SetLong(result, LONG(tables_.size()));
     case 0: {
@@ -684,6 +914,9 @@ void WordTable::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result)
     case 17: return SetDispatch(result, new WordCell(d_, t_, args.Long(0), args.Long(1)));
     case 100: return SetDispatch(result, new WordRows(d_, t_, 0, true));
     case 101: return SetDispatch(result, new WordRows(d_, t_, 0, false));
+  }
+  Settle(d_);
+  switch (id) {
     case 107: return SetDispatch(result, new WordTables(d_, NestedTables(t_)));
     case 1100: return SetDispatch(result, new WordPart(d_, WordPart::kBorders, {}, t_));
     case 20: {  // AutoFitBehavior(1): columns as wide as their contents; kept relative here
@@ -694,25 +927,40 @@ void WordTable::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result)
   NoMember(id);
 }
 
+// The table's rows, with those pending.
+int RowCount(const Doc& d, const Reference<text::XTextTable>& t) {
+  const PendingRows& p = d.pending;
+  if (p.table.is() && p.table == t) return p.rowsBefore + p.added;
+  return Reference<container::XIndexAccess>(t->getRows(), UNO_QUERY_THROW)->getCount();
+}
+
 void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
-  Reference<container::XIndexAccess> rows(t_->getRows(), UNO_QUERY_THROW);
-  if (row_ == 0) {
-    if (id == 2) {
-      if (!columns_) return SetLong(result, rows->getCount());
-      int most = 0;
-      for (int r = 1; r <= rows->getCount(); ++r) most = std::max(most, CellsInRow(t_, r));
-      return SetLong(result, most);
-    }
-    if (id == 0 && !columns_) {
+  if (row_ == 0 && !columns_) {
+    if (id == 2) return SetLong(result, RowCount(*d_, t_));
+    if (id == 0) {
       const LONG i = args.Long(0);
-      if (i < 1 || i > rows->getCount()) NoSuchItem();
+      if (i < 1 || i > RowCount(*d_, t_)) NoSuchItem();
       return SetDispatch(result, new WordRows(d_, t_, i, false));
     }
     NoMember(id);
   }
+  Selection& s = d_->sel;
+  if (id == 65535 && d_->pending.Holds(t_, row_)) {  // Select a pending row: its text is asked for later
+    s.table = t_;
+    s.row = row_;
+    s.firstCol = 1;
+    s.lazy = true;
+    return;
+  }
+  Settle(d_);
+  if (row_ == 0) {
+    if (id != 2) NoMember(id);
+    int most = 0;
+    for (int r = 1, rows = RowCount(*d_, t_); r <= rows; ++r) most = std::max(most, CellsInRow(t_, r));
+    return SetLong(result, most);
+  }
   switch (id) {
     case 65535: {  // Select the row
-      Selection& s = d_->sel;
       s.table = t_;
       s.row = row_;
       s.firstCol = 1;
@@ -725,7 +973,6 @@ void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
       t_->getRows()->removeByIndex(row_ - 1, 1);
       // A selection in the deleted row goes, as in Word, to the row that takes its
       // place, or to the new last row.
-      Selection& s = d_->sel;
       if (s.table != t_ || s.row != row_) return;
       const int rows = Reference<container::XIndexAccess>(t_->getRows(), UNO_QUERY_THROW)->getCount();
       s.table.clear();
@@ -745,6 +992,15 @@ void WordRows::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
 }
 
 void WordCell::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  if (d_->pending.Holds(t_, row_)) {
+    switch (id) {
+      case 0: return SetDispatch(result, new PendingCellRange(d_, t_, row_, column_));
+      case 108: return;
+      case 110: d_->pending.cells[{row_, column_}].push_back({CellOp::kFit, 0, args.Bool(0)}); return;
+    }
+  }
+  Settle(d_);
+  if (!text_.is()) text_ = CellText(t_, row_, column_);
   switch (id) {
     case 0: return SetDispatch(result, new WordRange(d_, text_, {}, t_, row_, column_));
     case 108: return;  // WordWrap: the fitted text is kept on one line by its narrowing
@@ -769,6 +1025,7 @@ void WordCell::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
 }
 
 void WordPart::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  Settle(d_);
   switch (kind_) {
     case kCells:
       if (id == 204) {  // Merge the selected cells
@@ -930,6 +1187,7 @@ bool WordFind::Execute(const DispatchArgs& args) {
 }
 
 void WordFind::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
+  Settle(d_);
   switch (id) {
     case 31: return;  // ClearFormatting: searches here never look at formatting
     case 33: return;  // ClearAllFuzzyOptions: nor are they fuzzy
@@ -1022,34 +1280,36 @@ void WordSelection::InsertFile(const CString& path) {
   CloseDocument(source);
 }
 
-// A row of the selected row's cells below it, through the office's own command, which
-// copies the row's structure as Word does.
+// Rows of the selected row's cells below it, as copies of its structure, as Word does.
+// They are kept pending while the rows go on at the end of the run, and written when
+// something else is asked of the document.
 void WordSelection::InsertRowsBelow(LONG count) {
   Selection& s = S();
-  if (!s.table.is()) {
-    Reference<text::XTextTable> table;
-    Props(s.cursor)->getPropertyValue("TextTable") >>= table;
-    if (!table.is()) throw AutomationError{DISP_E_EXCEPTION, "Выделение не в таблице."};
-    OUString cell;
-    Reference<beans::XPropertySet> cellProps(Props(s.cursor)->getPropertyValue("Cell"), UNO_QUERY_THROW);
-    cellProps->getPropertyValue("CellName") >>= cell;
-    s.table = table;
-    s.row = RowOfName(cell);
-    s.firstCol = s.lastCol = 1;
+  PendingRows& p = d_->pending;
+  if (count < 1) return;
+  if (s.table.is() && p.table.is() && s.row == p.first + p.added && s.table == p.table) {
+    p.added += count;
+  } else {
+    Settle(d_);
+    if (!s.table.is()) {
+      Reference<text::XTextTable> table;
+      Props(s.cursor)->getPropertyValue("TextTable") >>= table;
+      if (!table.is()) throw AutomationError{DISP_E_EXCEPTION, "Выделение не в таблице."};
+      OUString cell;
+      Reference<beans::XPropertySet> cellProps(Props(s.cursor)->getPropertyValue("Cell"), UNO_QUERY_THROW);
+      cellProps->getPropertyValue("CellName") >>= cell;
+      s.table = table;
+      s.row = RowOfName(cell);
+    }
+    p.table = s.table;
+    p.first = s.row;
+    p.added = count;
+    p.rowsBefore = Reference<container::XIndexAccess>(s.table->getRows(), UNO_QUERY_THROW)->getCount();
+    p.columns = CellsInRow(s.table, s.row);
   }
-  Reference<frame::XController> controller = d_->Controller();
-  Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
-      ->select(Any(Reference<text::XTextRange>(CellText(s.table, s.row, s.firstCol)->getStart())));
-  Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
-  // One row per command: the office takes no count for it.
-  for (LONG i = 0; i < count; ++i)
-    helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
-                            ".uno:InsertRowsAfter", "", 0, {});
   s.row += 1;
   s.firstCol = 1;
-  s.lastCol = CellsInRow(s.table, s.row);
-  s.text = CellText(s.table, s.row, 1);
-  s.cursor = s.text->createTextCursor();
+  s.lazy = true;
 }
 
 // MoveRight by characters extends a cell selection over the next cells of its row;
@@ -1077,6 +1337,8 @@ LONG WordSelection::Move(DISPID id, const DispatchArgs& args) {
 }
 
 void WordSelection::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) {
+  if (id == 537) return InsertRowsBelow(args.Long(0, 1));
+  Settle(d_);
   Selection& s = S();
   switch (id) {
     case 3: return SetPosition(args.Long(0), false);
@@ -1141,7 +1403,6 @@ void WordSelection::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT
       s.text->insertControlCharacter(s.cursor.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
       s.cursor->collapseToEnd();
       return;
-    case 537: return InsertRowsBelow(args.Long(0, 1));
   }
   NoMember(id);
 }
