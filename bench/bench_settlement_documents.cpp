@@ -1,10 +1,12 @@
 // The settlement documents: the four history collections of a reconciliation act for a
 // payer of 5 sites over 10 years against one whole-range collection on a fresh summary
-// (limit 1.5), and an older-form act of about 400 rows against writing the same rows and
-// cells through the office layer alone (limit 2).
+// (limit 1.5), and an older-form act of about 400 rows against the same document written
+// directly as flat text, opened by the office once and saved as the document shown (limit 3).
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -22,7 +24,11 @@
 #include "office/word_session.h"
 #include "payments/c_org.h"
 #include "platform/office/document_viewer.h"
+#include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
+#include "platform/office/uno_text.h"
+#include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
 
@@ -128,15 +134,43 @@ void ActCollections(benchmark::State& state) {
   state.counters["limit"] = 1.5;
 }
 
-// The rows of the act written straight into the same template's table.
-void WriteRowsAlone(int rows) {
-  WordSession word;
-  if (!word.Open(_template_patch + "rpn_t20.dot")) return;
-  WordDriver table = DocumentTable(word, 1);
-  AmountLines lines(word, std::move(table), 2, 0);
-  for (int r = 0; r < rows; ++r) lines.Line("Исполнено ПП №1 от 01.02.2019", kPlain, std::nullopt, 100.0);
-  word.ShowApp();
-  word.Close("", false);
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+std::string Cell(const std::string& text) {
+  return "<table:table-cell table:style-name=\"grid\" office:value-type=\"string\"><text:p>" + text +
+         "</text:p></table:table-cell>";
+}
+
+// The act's rows and tags written straight into the template's text, which the office
+// opens once and saves as the shown document.
+void WriteDocumentDirectly(int rows) {
+  std::string text = ReadAll(std::string(VORUN_FLAT_TEMPLATES) + "rpn_t20.fodt");
+  const std::string emptyRow = "<table:table-row>" + Cell("") + Cell("") + Cell("") + Cell("") + "</table:table-row>";
+  const std::string line = cp1251::ToUtf8("Исполнено ПП №1 от 01.02.2019");
+  const std::string amount = cp1251::ToUtf8(FormatMoney(100.0).GetString());
+  std::string table;
+  for (int r = 1; r <= rows; ++r)
+    table += "<table:table-row>" + Cell(std::to_string(r)) + Cell(line) + Cell("") + Cell(amount) + "</table:table-row>";
+  ReplaceAll(text, emptyRow, table + emptyRow);
+  for (const char* tag : {"#INNSTR#", "#PERIOD#", "#PER_ST#", "#PER_END#", "#ORGNAME_P#", "#ORGNAME#", "#ORGADR#",
+                          "#DOCDATA#", "#SALDO_NOTE#", "#NOTE_1#", "#NOTE_2#", "#ISPNAME#"})
+    ReplaceAll(text, tag, cp1251::ToUtf8("ООО Ромашка"));
+  const std::filesystem::path flat = Root() / "direct.fodt";
+  std::ofstream(flat, std::ios::binary) << text;
+  OfficeProcess::Call call;
+  const auto document = LoadHidden(NativeFileUrl(flat.string()), true, false);
+  StoreCopy(document, (Root() / "direct.doc").string());
+  CloseDocument(document);
 }
 
 void OlderActRows(benchmark::State& state) {
@@ -147,7 +181,7 @@ void OlderActRows(benchmark::State& state) {
   _template_patch = VORUN_FORM_TEMPLATES;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure([] { WriteRowsAlone(402); },
+    const auto [f, g] = FloorAndFigure([] { WriteDocumentDirectly(402); },
                                        [] {
                                          EnterprisePaymentData doc = Act(2019, 2019);
                                          doc.LEV = 1;
@@ -157,7 +191,7 @@ void OlderActRows(benchmark::State& state) {
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 2.0;
+  state.counters["limit"] = 3.0;
 }
 
 }  // namespace

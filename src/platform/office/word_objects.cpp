@@ -568,8 +568,12 @@ class WordCell : public DispatchObject {
  public:
   WordCell(DocPtr d, Reference<text::XTextTable> t, int row, int column)
       : d_(std::move(d)), t_(std::move(t)), row_(row), column_(column) {
-    if (!d_->pending.Holds(t_, row_)) text_ = CellText(t_, row_, column_);
-    else if (row_ < 1 || column_ < 1 || column_ > d_->pending.columns) NoSuchItem();
+    if (d_->pending.Holds(t_, row_)) {
+      if (column_ < 1 || column_ > d_->pending.columns) NoSuchItem();
+      return;
+    }
+    Settle(*d_);  // a row below the pending ones is where they push it
+    text_ = CellText(t_, row_, column_);
   }
   void Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* result) override;
 
