@@ -73,6 +73,9 @@ void Generate(int sites, int firstYear, int years, int paymentsPerQuarter) {
   SetDefaultFolders((Root().string() + "/").c_str());
   for (const char* folder : {"base/Data", "base/FactPl", "base/sprav", "base/Ext", "log"})
     std::filesystem::create_directories(Root() / folder);
+  // The subjects and the municipalities of the payer's region, as the default base has them.
+  for (const char* book : {"subj_rf.xml", "m52.xml"})
+    std::filesystem::copy_file(std::string(VORUN_DEFAULT_BASE) + "sprav/" + book, Root() / "base/sprav" / book);
   g_bBatchMode = 1;
   topl_v = {{.ind = 1, .name = "Бензин", .ed_izm = "т", .p = 0.74, .norm_pl = 1.2, .year = 2003}};
   ec_reg_v = {{0, "Центральный", 10.0, 10.0}};
@@ -154,7 +157,7 @@ std::string Cell(const std::string& text) {
 // The act's rows and tags written straight into the template's text, which the office
 // opens once and saves as the shown document.
 void WriteDocumentDirectly(int rows) {
-  std::string text = ReadAll(std::string(VORUN_FLAT_TEMPLATES) + "rpn_t20.fodt");
+  std::string text = ReadAll(std::string(VORUN_DEFAULT_BASE) + "tmpl/rpn_t20.fodt");
   const std::string emptyRow = "<table:table-row>" + Cell("") + Cell("") + Cell("") + Cell("") + "</table:table-row>";
   const std::string line = cp1251::ToUtf8("Исполнено ПП №1 от 01.02.2019");
   const std::string amount = cp1251::ToUtf8(FormatMoney(100.0).GetString());
@@ -196,7 +199,7 @@ void OlderActRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ActCollections)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ActCollections)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(OlderActRows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
 
 #include "office/word_cell_writers.h"
 #include "office/word_session.h"
@@ -276,4 +281,111 @@ TEST(OfficeDocuments, SavedBesideAndNeverThroughALink) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"link.odt", "other.txt", "saved.odt"}));
+}
+
+namespace {
+
+// The texts of a saved document's first table, row by row, cells joined by '|', and the
+// pages the office lays it out on.
+struct Readback {
+  std::vector<std::string> rows;
+  std::string firstParagraph;
+  int pages = 0;
+};
+
+Readback ReadBack(const std::string& path) {
+  using namespace css;
+  Readback back;
+  uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path), false, true);
+  uno::Reference<text::XTextDocument> text(document, uno::UNO_QUERY_THROW);
+  uno::Reference<container::XEnumeration> parts =
+      uno::Reference<container::XEnumerationAccess>(text->getText(), uno::UNO_QUERY_THROW)->createEnumeration();
+  uno::Reference<text::XTextRange> first(parts->nextElement(), uno::UNO_QUERY_THROW);
+  back.firstParagraph = FromOU(first->getString());
+  uno::Reference<text::XTextTable> table(parts->nextElement(), uno::UNO_QUERY_THROW);
+  const int rows = uno::Reference<container::XIndexAccess>(table->getRows(), uno::UNO_QUERY_THROW)->getCount();
+  for (int r = 1; r <= rows; ++r) {
+    std::string row;
+    for (char column = 'A'; column <= 'C'; ++column) {
+      uno::Reference<text::XText> cell(table->getCellByName(rtl::OUString::createFromAscii((std::string(1, column) + std::to_string(r)).c_str())),
+                                       uno::UNO_QUERY);
+      if (!cell.is()) continue;
+      if (column > 'A') row += "|";
+      row += FromOU(cell->getString());
+    }
+    back.rows.push_back(row);
+  }
+  uno::Reference<frame::XModel> model(document, uno::UNO_QUERY_THROW);
+  uno::Reference<beans::XPropertySet>(model->getCurrentController(), uno::UNO_QUERY_THROW)->getPropertyValue("PageCount") >>=
+      back.pages;
+  CloseDocument(document);
+  return back;
+}
+
+void InsertRowsBelow(WordSession& s, WordDriver& table, int row, int count) {
+  WordDriver rows(WordDispGet101(table));
+  WordDriver selected(WordDispItem2(rows, row));
+  WordDispSelect(selected);
+  VARIANT n = ArgLong(count);
+  WordDispCall537(*s.Selection, &n);
+}
+
+}  // namespace
+
+// Rows added one by one below a run, several at once, and behind the last row, with
+// their cells filled as the writers fill them, then the cell of the row below them and
+// the page count put in a placeholder: every row, every cell and the count read back
+// from the saved document.
+TEST(WordSession, RowsCellsAndPageCountReadBack) {
+  try {
+    TempDir dir;
+    WordSession s;
+    ASSERT_TRUE(s.Open(VORUN_OFFICE_TEMPLATES "form.dot"));
+    constexpr int kRun = 70;  // more than a page
+    {
+      WordDriver tables(WordDispGet6(*s.Document));
+      WordDriver table(WordDispItem(tables, 1));
+      for (int r = 2; r < 2 + kRun; ++r) {
+        InsertRowsBelow(s, table, r, 1);
+        WordPutCell(table, std::to_string(r - 1).c_str(), 1, r, 0, 0, 0, 0, 0);
+        WordPutCell(table, ("строка " + std::to_string(r - 1)).c_str(), 2, r, 0, r % 7 == 0, r % 5 == 0, 0, r == 9);
+        if (r % 3 != 0) WordPutCell(table, "1,00", 3, r, 0, 0, 0, 0, 0);
+      }
+      // The row left empty at the end of the run, two rows at once below it, the
+      // totals after them and two rows behind the totals, the table's last row.
+      InsertRowsBelow(s, table, 2 + kRun, 2);
+      WordPutCell(table, "после", 2, 3 + kRun, 0, 0, 0, 0, 0);
+      WordPutCell(table, "47,00", 2, 5 + kRun, 0, 1, 0, 0, 0);
+      InsertRowsBelow(s, table, 5 + kRun, 2);
+      WordPutCell(table, "за итогом", 1, 6 + kRun, 0, 0, 0, 0, 0);
+      WordPutCell(table, "7", 2, 7 + kRun, 0, 0, 0, 0, 0);
+      WordDriver rows(WordDispGet101(table));
+      EXPECT_EQ(WordDispGetCount(rows), 7 + kRun);
+    }
+    const long pages = WordDispCall118(*s.Document, 2, &g_OptionalArg);
+    EXPECT_GT(pages, 1);
+    {
+      WordDriver find(WordDispGetFind(*s.Selection));
+      VARIANT what = ArgText("#PERIOD#"), wrap = ArgLong(1), with = ArgText(std::to_string(pages).c_str()),
+              replace = ArgLong(1);
+      VARIANT *f = &g_FalseArg, *t = &g_TrueArg, *o = &g_OptionalArg;
+      EXPECT_TRUE(WordDispFindExecute(find, &what, f, t, f, f, f, t, &wrap, f, &with, &replace, o, o, o, o));
+      VariantClear(&what);
+      VariantClear(&with);
+    }
+    const CString saved = CString(dir.path().c_str()) + "строки.doc";
+    s.Close(saved, true);
+
+    const Readback back = ReadBack(cp1251::ToUtf8(saved.str()));
+    std::vector<std::string> expected = {"№|Наименование|Сумма"};
+    for (int r = 2; r < 2 + kRun; ++r)
+      expected.push_back(std::to_string(r - 1) + "|" + (r == 9 ? "\n" : "") + "строка " + std::to_string(r - 1) + "|" +
+                         (r % 3 != 0 ? "1,00" : ""));
+    expected.insert(expected.end(), {"||", "|после|", "||", "Итого|47,00", "за итогом|", "|7"});
+    EXPECT_EQ(back.rows, expected);
+    EXPECT_EQ(back.firstParagraph, "Расчёт платы за " + std::to_string(back.pages) + " год");
+    EXPECT_EQ(back.pages, pages);
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
+  }
 }

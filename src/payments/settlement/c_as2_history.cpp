@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "common/action_log.h"
 #include "common/global_state.h"
@@ -48,9 +49,10 @@ int32_t PeriodNumber(unsigned year, unsigned quarter) {
   return static_cast<int32_t>(std::atol(text));
 }
 
-bool SameFirst(const CString& a, const CString& b, int count) { return a.Left(count) == b.Left(count); }
-
-CString FormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
+bool SameFirst(const CString& a, const CString& b, int count) {
+  const size_t n = static_cast<size_t>(std::max(count, 0));
+  return std::string_view(a.str()).substr(0, n) == std::string_view(b.str()).substr(0, n);
+}
 
 // The sums are kept exact through the levels and rounded to kopecks once, in the
 // lookup that gives them out: a kopeck rounded at every level would add up to a debt
@@ -115,7 +117,7 @@ bool _HIST_PERIOD::sum_pl(double& out, int16_t y, int16_t q) const {
   return c_as2_history::RoundedSum(*this, c_as2_history::Side::Paid, out, y, q);
 }
 
-bool _HIST_KPP::add(const _HIST_ITEM& item) {
+bool _HIST_KPP::add(_HIST_ITEM item) {
   _HIST_PERIOD* cell = nullptr;
   for (_HIST_PERIOD& p : periods) {
     if (p.quarter == item.quarter && p.year == item.year) {
@@ -132,10 +134,10 @@ bool _HIST_KPP::add(const _HIST_ITEM& item) {
     cell = &periods.back();
   }
   if (item.type == 1) {
-    cell->pl_items.push_back(item);
+    cell->pl_items.push_back(std::move(item));
     ++pl_count;
   } else if (item.type == 2) {
-    cell->nach_items.push_back(item);
+    cell->nach_items.push_back(std::move(item));
     ++nach_count;
   }
   return true;
@@ -153,17 +155,17 @@ bool _HIST_KPP::sum_balance(double& out, int16_t y, int16_t q) const {
   return c_as2_history::Balance(*this, out, y, q);
 }
 
-bool _HIST_OKTMO::add(const _HIST_ITEM& item) {
+bool _HIST_OKTMO::add(_HIST_ITEM item) {
   if (item.type == 1)
     pl_total += item.amount;
   else
     nach_total += item.amount;
   for (_HIST_KPP& entry : kpps) {
-    if (entry.kpp == item.kpp) return entry.add(item);
+    if (entry.kpp == item.kpp) return entry.add(std::move(item));
   }
   _HIST_KPP fresh;
   fresh.kpp = item.kpp;
-  fresh.add(item);
+  fresh.add(std::move(item));
   kpps.push_back(std::move(fresh));
   return true;
 }
@@ -180,13 +182,13 @@ bool _HIST_OKTMO::sum_balance(double& out, int16_t y, int16_t q) const {
   return c_as2_history::Balance(*this, out, y, q);
 }
 
-bool _HIST_KBK::add(const _HIST_ITEM& item) {
+bool _HIST_KBK::add(_HIST_ITEM item) {
   for (_HIST_OKTMO& node : nodes) {
-    if (c_as2_history::SameFirst(node.oktmo, item.oktmo, 8)) return node.add(item);
+    if (c_as2_history::SameFirst(node.oktmo, item.oktmo, 8)) return node.add(std::move(item));
   }
   _HIST_OKTMO fresh;
   fresh.oktmo = item.oktmo.Left(8);
-  fresh.add(item);
+  fresh.add(std::move(item));
   nodes.push_back(std::move(fresh));
   return true;
 }
@@ -230,6 +232,7 @@ bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
 // ---- The table ----
 
 void C_AS2_History::init() {
+  formations_.clear();
   for (int i = 0; i < kGroupCount; ++i) {
     groups[i].clear();
     groups[i].kind = c_as2_history::kHeads[i].kind;
@@ -261,7 +264,7 @@ bool C_AS2_History::push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, cons
     DebugTrace(text, 0, 0);
     return false;
   }
-  return groups[group].add(item);
+  return groups[group].add(std::move(item));
 }
 
 void C_AS2_History::apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const {
@@ -270,7 +273,14 @@ void C_AS2_History::apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t
     item.kbk = groups[c_as2_history::kWasteGroup].kbk;
 }
 
-bool C_AS2_History::push_pp(PaymentRecord payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+const CString& C_AS2_History::FormationCode(const CString& code) {
+  auto found = formations_.find(code.str());
+  if (found == formations_.end())
+    found = formations_.emplace(code.str(), OKTMO_SPR.FindMunicipality(code, true).head_M).first;
+  return found->second;
+}
+
+bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
                             const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
   _HIST_ITEM item;
   item.type = 1;
@@ -278,14 +288,14 @@ bool C_AS2_History::push_pp(PaymentRecord payment, uint16_t waste_upto_year, uin
   item.quarter = static_cast<uint16_t>(payment.KV);
   item.year = static_cast<uint16_t>(payment.YR);
   item.kbk = payment.KB;
-  item.oktmo = c_as2_history::FormationCode(payment.M);
+  item.oktmo = FormationCode(payment.M);
   item.kpp = payment.K;
   item.number = payment.PN;
   item.date = payment.T;
   item.note = payment.OS;
   item.doc_text = payment.U == 4 ? "Возврат. ПП № " : "ПП № ";
   apply_waste_cutoff(item, waste_upto_year, waste_upto_quarter);
-  return push_org_pl(item, kpp_prefix, oktmo_list);
+  return push_org_pl(std::move(item), kpp_prefix, oktmo_list);
 }
 
 bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
@@ -301,14 +311,14 @@ bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_ye
     accrual.year = static_cast<uint16_t>(item.Y);
     accrual.quarter = static_cast<uint16_t>(item.K);
     accrual.kbk = merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2 ? CString(g_KbkAirStationary) : record.kbk;
-    accrual.oktmo = c_as2_history::FormationCode(record.parent_oktmo);
+    accrual.oktmo = FormationCode(record.parent_oktmo);
     accrual.kpp = record.ent_k;
     accrual.src_word = static_cast<uint16_t>(item.N);
     accrual.src_number = item.site_no;
     accrual.src_text = item.KO;
     if (accrual.quarter == 5) accrual.quarter = 4;
     apply_waste_cutoff(accrual, waste_upto_year, waste_upto_quarter);
-    result = push_org_pl(accrual, kpp_prefix, oktmo_list);
+    result = push_org_pl(std::move(accrual), kpp_prefix, oktmo_list);
   }
   return result;
 }

@@ -5,6 +5,8 @@
 // period. Every sum that leaves the tree is rounded to kopecks at each level.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/declaration/decl_calc.h"
@@ -32,7 +34,7 @@ struct _HIST_KPP {
   std::vector<_HIST_PERIOD> periods;
 
   void clear() { *this = _HIST_KPP(); }
-  bool add(const _HIST_ITEM& item);
+  bool add(_HIST_ITEM item);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
@@ -45,7 +47,7 @@ struct _HIST_OKTMO {
   double pl_total = 0;
 
   void clear() { *this = _HIST_OKTMO(); }
-  bool add(const _HIST_ITEM& item);
+  bool add(_HIST_ITEM item);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
@@ -59,7 +61,7 @@ struct _HIST_KBK {
   std::vector<_HIST_OKTMO> nodes;
 
   void clear() { *this = _HIST_KBK(); }
-  bool add(const _HIST_ITEM& item);
+  bool add(_HIST_ITEM item);
   // Cells of every entry latest period first; nodes and entries keep their order.
   void sort_periods();
   // Whether the period has accrued or paid sums above a kopeck anywhere in the group.
@@ -80,7 +82,7 @@ class C_AS2_History {
   // Pads, filters and files one item; false when it was dropped.
   bool push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // A payment item of the record.
-  bool push_pp(PaymentRecord payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+  bool push_pp(const PaymentRecord& payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
                const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // One accrual item per accrual record of the declaration item; the result of the
   // last push, false when the item has no records.
@@ -91,6 +93,10 @@ class C_AS2_History {
  private:
   // The waste group's code for an item of a period up to the cut-off.
   void apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const;
+  // The municipal formation of a settlement's code, looked up once a build.
+  const CString& FormationCode(const CString& code);
+
+  std::unordered_map<std::string, CString> formations_;  // by settlement code, until init
 };
 
 // The value of a text that is a plain number (blanks and leading zeros aside); else 0.
