@@ -40,17 +40,25 @@ struct Enterprise {
   const char* address;
   const char* oktmo;
   const char* okato;
+  const char* objectSeries;  // the object codes of its sites, up to the site's two digits
 };
 
 const Enterprise kMetal{"005260000019", "526001001", "(пример) ООО \"Волга-Металл\"",
                         "603001, Нижегородская обл., г. Нижний Новгород, ул. Заводская, 1", "22701000001",
-                        "22401000000"};
+                        "22401000000", "22-0152-0001"};
 const Enterprise kTransport{"005260000026", "526001002", "(пример) АО \"Автобаза Север\"",
                             "606000, Нижегородская обл., г. Дзержинск, ул. Шоссейная, 12", "22721000001",
-                            "22421000000"};
+                            "22421000000", "22-0152-0002"};
 const Enterprise kLamps{"005260000033", "526001003", "(пример) ООО \"Светотехника\"",
                         "607650, Нижегородская обл., г. Кстово, ул. Ламповая, 7", "22637101001",
-                        "22237501000"};
+                        "22237501000", "22-0152-0003"};
+
+// The object code of the enterprise's site: its own series and the site's number.
+CString ObjectCode(const Enterprise& e, int32_t site) {
+  CString code;
+  code.Format("%s%02d-П", e.objectSeries, static_cast<int>(site));
+  return code;
+}
 
 // Permits that cover both years.
 template <typename Block>
@@ -147,7 +155,7 @@ bool WriteSite(const Enterprise& e, int32_t site, const char* siteName, bool sto
   obj.M = e.oktmo;
   obj.O = e.okato;
   obj.KT = 2;
-  obj.KO = site == 1 ? "22-0152-000101-П" : "22-0152-000102-П";
+  obj.KO = ObjectCode(e, site);
   if (storm) {
     StormCatchment catchment;
     catchment.I = 1;
@@ -228,7 +236,7 @@ bool WriteNorms(const Enterprise& e) {
   object.N = "Производственная площадка";
   object.A = e.address;
   object.M = e.oktmo;
-  object.K = "22-0152-000101-П";
+  object.K = ObjectCode(e, 1);
   object.S = 52;
   object.R = 1;
   _PNOOLR_OBJ share;

@@ -134,6 +134,7 @@ bool InstallSitesServices() {
     owner.INN = site.INN;
     owner.YN = site.YN;
     owner.YA = site.YA;
+    owner.OTP_v = site.OTP_v;  // the dates of a new permit
     int32_t unused = 0;
     RunNormObjectList(site.INN, owner, false, unused, nullptr);
   };

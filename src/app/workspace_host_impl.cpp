@@ -10,7 +10,6 @@
 #include "inventory/air/air_inventory_edits.h"
 #include "inventory/air/dlg_inventory_stat.h"
 #include "payments/windows/dlg_registry.h"
-#include "platform/sys/ctime.h"
 #include "platform/win/list_ctrl.h"
 #include "workspace/dlg_report_periods.h"
 #include "workspace/workspace_host.h"
@@ -112,20 +111,20 @@ class MainWindowHost : public WorkspaceHost {
   }
   const EnterpriseData* FirstListedSite() const override { return g_SiteList.empty() ? nullptr : &g_SiteList.front(); }
   int SiteCount() const override { return static_cast<int>(g_SiteList.size()); }
-  int OpenAirInventory(EnterpriseData& site, bool from_card) override;
+  int OpenAirInventory(EnterpriseData& site, bool from_card, int16_t year) override;
   int ShownAirInventoryYear() const override { return shownYear_; }
 
  private:
   int shownYear_ = -1;  // the year index the inventory window showed when it closed
 };
 
-// The window edits a copy; an enterprise without inventory gets the current year's
-// skeleton in it. The copy comes back only when the user kept changes.
-int MainWindowHost::OpenAirInventory(EnterpriseData& site, bool from_card) {
+// The window edits a copy; an enterprise without inventory gets the year's skeleton in
+// it. The copy comes back only when the user kept changes.
+int MainWindowHost::OpenAirInventory(EnterpriseData& site, bool from_card, int16_t year) {
   CDlg_InventoryStat window(p_MainDlg);
   window.m_inventory = site.INV;
-  if (window.m_inventory.empty())
-    window.m_inventory.push_back(NewInventoryYear(static_cast<int16_t>(CTime::GetCurrentTime().GetYear())));
+  if (window.m_inventory.empty()) window.m_inventory.push_back(NewInventoryYear(year));
+  window.m_nOpenYear = static_cast<uint16_t>(year);
   window.m_bPaymentAllowed = from_card ? 0 : 1;
   const int result = static_cast<int>(window.DoModal());
   shownYear_ = window.m_nYear ? window.FindYear(window.m_nYear) : -1;

@@ -48,6 +48,18 @@ uint32_t HandleOf(const Node* node) {
   return node ? node->hItem : 0;
 }
 
+// The tonnes of the period's quarter, of the whole year for a yearly period.
+double QuarterTonnes(const AirInvSubst& entry, int16_t quarter) {
+  switch (quarter) {
+    case 1: return entry.M1;
+    case 2: return entry.M2;
+    case 3: return entry.M3;
+    case 4: return entry.M4;
+    case 5: return entry.sum_M();
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 // The search follows every node that matches a level, so a duplicate number higher up
@@ -210,29 +222,28 @@ bool AirInventoryYear::delete_VID(int32_t ceh, int32_t uch, int32_t vbr, int32_t
   return false;
 }
 
-void PeriodData::take_inventory_totals(const std::vector<AirInvSubst>& totals, uint8_t add) {
+void PeriodData::take_inventory_year(const AirInventoryYear& year, uint8_t add) {
   if (!add) ST.rows.clear();
-  for (const AirInvSubst& entry : totals) {
-    double value = 0;
-    switch (K) {
-      case 1: value = entry.M1; break;
-      case 2: value = entry.M2; break;
-      case 3: value = entry.M3; break;
-      case 4: value = entry.M4; break;
-      case 5: value = entry.sum_M(); break;
-    }
-    const int16_t code = static_cast<int16_t>(entry.I);
-    auto row = std::find_if(ST.rows.begin(), ST.rows.end(),
-                            [&](const StationaryEmissionRow& r) { return r.C == code; });
-    if (row != ST.rows.end()) {
-      row->M += value;
-    } else {
-      StationaryEmissionRow fresh;
-      fresh.C = code;
-      fresh.M = value;
-      ST.rows.push_back(fresh);
-    }
-  }
+  for (const AirInvCeh& ceh : year.CEH_v)
+    for (const AirInvUch& uch : ceh.UCH_v)
+      for (const AirInvVbr& source : uch.VBR_v) {
+        std::vector<AirInvSubst> totals;
+        source.collect_substances(totals);
+        for (const AirInvSubst& entry : totals) {
+          const double value = QuarterTonnes(entry, K);
+          const int row = ST.find_row(static_cast<int16_t>(entry.I), source.I);
+          if (row >= 0) {
+            ST.rows[static_cast<size_t>(row)].M += value;
+            continue;
+          }
+          StationaryEmissionRow fresh;
+          fresh.NI = source.I;
+          fresh.NAMEI = source.N;
+          fresh.C = static_cast<int16_t>(entry.I);
+          fresh.M = value;
+          ST.rows.push_back(fresh);
+        }
+      }
 }
 
 namespace air_inventory_tree {

@@ -52,8 +52,9 @@ struct PeriodData {
   // Clears the period and reads the element; read_new_OTP reads into a period as made anew.
   bool read_OTP(const pugi::xml_node& node);
   bool read_new_OTP(const pugi::xml_node& node);
-  // Takes the tonnes of the inventory totals for the period's quarter into the
-  // stationary rows: added to the first row of the code, else a new row. Without the
-  // add flag the rows are removed first.
-  void take_inventory_totals(const std::vector<AirInvSubst>& totals, uint8_t add);
+  // Takes the tonnes of the inventory year's substances for the period's quarter into
+  // the stationary rows, source by source: added to the first row of the source and
+  // code, else a new row carrying the source's number and name. Without the add flag
+  // the rows are removed first.
+  void take_inventory_year(const AirInventoryYear& year, uint8_t add);
 };

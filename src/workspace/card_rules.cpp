@@ -110,6 +110,10 @@ Item SeedItem(int32_t level, const char* name) {
 
 }  // namespace card_rules
 
+int16_t AirInventoryOpenYear(const PeriodData* period) {
+  return period ? period->Y : static_cast<int16_t>(CTime::GetCurrentTime().GetYear());
+}
+
 void SeedAirInventory(std::vector<AirInventoryYear>& inventory, int16_t year) {
   if (!inventory.empty()) return;
   AirInvVbr source = card_rules::SeedItem<AirInvVbr>(3, "источник");

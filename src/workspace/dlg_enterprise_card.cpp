@@ -614,9 +614,10 @@ void CDlg_EnterpriseCard::OnBtnStationary() {
   if (!g_WorkspaceHost) return;
   EnterpriseData& site = dlg_enterprise_card::Site();
   EnterpriseData work = site;
-  SeedAirInventory(work.INV, static_cast<int16_t>(CTime::GetCurrentTime().GetYear()));
+  const int16_t year = AirInventoryOpenYear(dlg_enterprise_card::Period());
+  SeedAirInventory(work.INV, year);
   const CString before = AirInventoryText(work.INV);
-  g_WorkspaceHost->OpenAirInventory(work, true);
+  g_WorkspaceHost->OpenAirInventory(work, true, year);
   if (AirInventoryText(work.INV) == before) return;
   site.INV = work.INV;
   g_bDataChanged = 1;

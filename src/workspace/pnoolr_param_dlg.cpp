@@ -53,14 +53,26 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "", kButton, 258, 224, 50, 16},
     }});
 
-// The validity a permit without dates starts with: the open period's first and last
-// days, today for both without an open period.
-void DefaultValidity(CTime& start, CTime& end) {
-  if (const PeriodData* period = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex)) {
+// The site's period of the latest year, of the widest quarter number in it; null
+// without periods.
+const PeriodData* LatestPeriod(const EnterpriseData* site) {
+  const PeriodData* latest = nullptr;
+  if (!site) return latest;
+  for (const PeriodData& period : site->OTP_v)
+    if (!latest || period.Y > latest->Y || (period.Y == latest->Y && period.K > latest->K)) latest = &period;
+  return latest;
+}
+
+// The validity a permit without dates starts with: the first and last days of the open
+// period, else of the site's latest period, else of the current year.
+void DefaultValidity(const EnterpriseData* site, CTime& start, CTime& end) {
+  const PeriodData* period = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+  if (!period) period = LatestPeriod(site);
+  if (period) {
     PeriodBounds(period->Y, period->K, start, end);
     return;
   }
-  start = end = DayOf(CTime::GetCurrentTime());
+  PeriodBounds(CTime::GetCurrentTime().GetYear(), 5, start, end);
 }
 
 }  // namespace pnoolr_param_dlg
@@ -128,7 +140,7 @@ BOOL C_Pnoolr_Param_dlg::OnInitDialog() {
       permit._changed = 1;
     }
     CTime start, end;
-    pnoolr_param_dlg::DefaultValidity(start, end);
+    pnoolr_param_dlg::DefaultValidity(p_site, start, end);
     for (auto [date, fallback] : {std::pair{&permit.S, start}, std::pair{&permit.E, end}}) {
       if (date->GetTime() != 0) continue;
       *date = fallback;

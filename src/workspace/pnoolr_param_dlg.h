@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/enterprise_data.h"
 #include "norms/norm_store.h"
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/dialog.h"
@@ -27,6 +28,9 @@ class C_Pnoolr_Param_dlg : public CDialog {
   _NORM_STORE* p_GLOB_NORM = nullptr;
   _PNOOLR_REC* p_curPNOOLR = nullptr;
   std::vector<_NORM_OBJ>* p_OBJ_v = nullptr;
+  // The site the norms were opened for; without an open period its latest period gives
+  // a new permit its dates.
+  const EnterpriseData* p_site = nullptr;
   // Set by the caller for a user who may only look: nothing is changed or written and
   // OK ends with IDCANCEL.
   BYTE m_bReadOnly = 0;

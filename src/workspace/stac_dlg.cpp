@@ -26,6 +26,7 @@
 #include "workspace/dlg_report_periods.h"
 #include "workspace/page_rules.h"
 #include "workspace/calculation_object_pick.h"
+#include "workspace/card_rules.h"
 #include "workspace/stac_xls_import.h"
 #include "workspace/period_cells.h"
 #include "workspace/workspace_host.h"
@@ -684,7 +685,7 @@ void CStacDlg::OnInventoryData() {
   if (m_bLocked) return;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   // The window works on a copy and brings back only kept changes.
-  const int result = g_WorkspaceHost ? g_WorkspaceHost->OpenAirInventory(site, false) : 0;
+  const int result = g_WorkspaceHost ? g_WorkspaceHost->OpenAirInventory(site, false, AirInventoryOpenYear(period)) : 0;
   if (result != kInventoryPaymentResult || !period) return;
   const int shown = g_WorkspaceHost->ShownAirInventoryYear();
   if (shown < 0 || shown >= static_cast<int>(site.INV.size())) return;

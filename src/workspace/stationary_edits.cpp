@@ -145,7 +145,5 @@ void ClearStationaryValues(StationaryBlock& block) {
 }
 
 void TakeInventoryYear(PeriodData& period, const AirInventoryYear& year, bool add) {
-  std::vector<AirInvSubst> substances;
-  year.collect_substances(substances);
-  period.take_inventory_totals(substances, add ? 1 : 0);
+  period.take_inventory_year(year, add ? 1 : 0);
 }

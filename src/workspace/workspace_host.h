@@ -80,11 +80,14 @@ class WorkspaceHost {
 
   // The stationary-source inventory window over the site's inventory (opened from the
   // stationary page, or from the card with `from_card`): it edits a copy and writes it
-  // back into `site.INV` only when the user kept changes. Gives the window's result
-  // (3000: "Расчет платы"); 0 where no window is installed.
-  virtual int OpenAirInventory(EnterpriseData& site, bool from_card) {
+  // back into `site.INV` only when the user kept changes. It opens on `year` (the
+  // period's) when the inventory holds it, and an empty inventory starts with that
+  // year. Gives the window's result (3000: "Расчет платы"); 0 where no window is
+  // installed.
+  virtual int OpenAirInventory(EnterpriseData& site, bool from_card, int16_t year) {
     (void)site;
     (void)from_card;
+    (void)year;
     return 0;
   }
   // The periods page's recalculation of the current period (it saves the site).

@@ -6,7 +6,6 @@
 #include "common/global_state.h"
 #include "inventory/air/air_inventory_edits.h"
 #include "inventory/air/dlg_inventory_stat.h"
-#include "platform/sys/ctime.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 #include "workspace/workspace_host.h"
@@ -31,17 +30,33 @@ class AirInventoryOpener : public ::testing::Test {
 };
 
 TEST_F(AirInventoryOpener, AnEmptyInventoryOpensOnTheSkeletonAndStaysEmptyUnchanged) {
-  const int16_t now = static_cast<int16_t>(CTime::GetCurrentTime().GetYear());
-  Then([now](CDlg_InventoryStat& window) {
+  Then([](CDlg_InventoryStat& window) {
     ASSERT_EQ(window.m_inventory.size(), 1u);
-    EXPECT_EQ(window.m_inventory[0].Y, now);
+    EXPECT_EQ(window.m_inventory[0].Y, 2024);  // the period's year
+    EXPECT_EQ(window.m_nYear, 2024);
     EXPECT_EQ(window.m_tree.m_tree.GetCount(), 4u);
     EXPECT_TRUE(window.m_tree.m_btnPayment.IsWindowVisible());
     D::Click(&window.m_tree, IDC_TREE_CLOSE);
   });
-  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false), IDOK);
+  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false, 2024), IDOK);
   EXPECT_TRUE(site.INV.empty());
   EXPECT_EQ(g_bDataChanged, 0);
+}
+
+// The period's year is shown when the inventory holds it, else the last year.
+TEST_F(AirInventoryOpener, OpensOnThePeriodsYear) {
+  site.INV = {NewInventoryYear(2019), NewInventoryYear(2024), NewInventoryYear(2025)};
+  for (int16_t year : {2024, 2023}) {
+    const int shown = year == 2024 ? 2024 : 2025;
+    Then([shown](CDlg_InventoryStat& window) {
+      EXPECT_EQ(window.m_nYear, shown);
+      ASSERT_NE(window.m_tree.m_pYear, nullptr);
+      EXPECT_EQ(window.m_tree.m_pYear->Y, shown);
+      D::Click(&window.m_tree, IDC_TREE_CLOSE);
+    });
+    EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false, year), IDOK);
+    EXPECT_EQ(g_WorkspaceHost->ShownAirInventoryYear(), year == 2024 ? 1 : 2);
+  }
 }
 
 TEST_F(AirInventoryOpener, KeptChangesComeBackAndMarkTheData) {
@@ -53,7 +68,7 @@ TEST_F(AirInventoryOpener, KeptChangesComeBackAndMarkTheData) {
     D::Click(&window.m_years, IDC_YEARS_ADD);
     D::Click(&window.m_years, IDC_YEARS_CLOSE);
   });
-  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, true), IDOK);
+  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, true, 2024), IDOK);
   ASSERT_EQ(site.INV.size(), 2u);
   EXPECT_EQ(site.INV[1].Y, 2022);
   EXPECT_EQ(g_bDataChanged, 1);
@@ -68,7 +83,7 @@ TEST_F(AirInventoryOpener, NoToTheSaveQuestionDropsTheEditsOfEveryYear) {
     D::Click(&window.m_years, IDC_YEARS_DELETE);
     window.SendMessage(WM_CLOSE);
   });
-  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false), IDCANCEL);
+  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false, 2024), IDCANCEL);
   ASSERT_EQ(site.INV.size(), 2u);
   EXPECT_EQ(site.INV[1].CEH_v[0].N, "цех");
   EXPECT_EQ(g_bDataChanged, 0);
@@ -82,7 +97,7 @@ TEST_F(AirInventoryOpener, PaymentHandsBackTheChangesWithItsResult) {
     tree.m_pYear->CEH_v[0].N = "Котельная";
     D::Click(&tree, IDC_TREE_PAYMENT);
   });
-  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false), kInvPaymentResult);
+  EXPECT_EQ(g_WorkspaceHost->OpenAirInventory(site, false, 2024), kInvPaymentResult);
   EXPECT_EQ(site.INV[0].CEH_v[0].N, "Котельная");
   EXPECT_EQ(g_bDataChanged, 1);
 }

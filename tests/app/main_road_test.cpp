@@ -6,12 +6,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include <pugixml.hpp>
 
 #include "app_test_support.h"
 #include "common/user_password.h"
 #include "kit_driver.h"
+#include "model/enterprise_file.h"
 #include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/pages/sprav_topl_dlg.h"
@@ -200,6 +203,25 @@ TEST_F(MainRoad, FromTheLoginToTheDataKeptAfterReopening) {
     EXPECT_EQ(kept.OT.rows.size(), 1u);
     boxes.AnswerTo(kRoadAskSave, IDNO);
   });
+}
+
+// Every example site carries an object code of its own, in the code's format and not
+// the placeholder, so that a declaration or a personal-account file names its object.
+TEST_F(MainRoad, TheExampleSitesHaveObjectCodesOfTheirOwn) {
+  const std::regex format("\\d{2}-\\d{4}-\\d{6}-П");
+  std::set<std::string> codes;
+  int sites = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(tree.folder() + "base/Data/")) {
+    if (entry.path().extension() != ".xml") continue;
+    EnterpriseFile file;
+    ASSERT_TRUE(file.ReadEnterpriseXml(entry.path().c_str(), false)) << entry.path();
+    ++sites;
+    const std::string code = file.OBJ.KO.GetString();
+    EXPECT_TRUE(std::regex_match(code, format)) << entry.path();
+    codes.insert(code);
+  }
+  EXPECT_EQ(sites, 4);
+  EXPECT_EQ(codes.size(), 4u);
 }
 
 }  // namespace

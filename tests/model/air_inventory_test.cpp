@@ -153,39 +153,63 @@ TEST(AirInventoryTest, CollectingSumsEachCodeInOrderOfFirstAppearance) {
   EXPECT_TRUE(none.empty());
 }
 
-TEST(AirInventoryTest, TotalsTakenIntoTheStationarySection) {
+TEST(AirInventoryTest, YearTakenIntoTheStationarySectionSourceBySource) {
   AirInvSubst entry;
   entry.I = 301;
   entry.M1 = 1, entry.M2 = 2, entry.M3 = 3, entry.M4 = 4;
   entry.G1 = 9;
+  AirInvVid process;
+  process.E_v = {entry};
+  AirInventoryYear year = YearOf({process, process});
+  AirInvVbr& boiler = year.CEH_v[0].UCH_v[0].VBR_v[0];
+  boiler.N = "Труба котельной";
+  AirInvVbr vent;
+  vent.I = 2;
+  vent.N = "Вентиляция";
+  vent.VID_v = {process};
+  year.CEH_v[0].UCH_v[0].VBR_v.push_back(vent);
+
   struct Case {
     int16_t K;
-    double M;
+    double M;  // of one release source
   } cases[] = {{5, 10}, {2, 2}, {1, 1}, {0, 0}};
   for (const Case& c : cases) {
     PeriodData period;
     period.K = c.K;
     period.ST.rows.resize(1);
     period.ST.R = 1;
-    period.take_inventory_totals({entry}, 0);
-    ASSERT_EQ(period.ST.rows.size(), 1u) << c.K;
-    EXPECT_EQ(period.ST.rows[0].C, 301);
-    EXPECT_EQ(period.ST.rows[0].M, c.M) << c.K;
+    period.take_inventory_year(year, 0);
+    ASSERT_EQ(period.ST.rows.size(), 2u) << c.K;
+    const StationaryEmissionRow& first = period.ST.rows[0];
+    const StationaryEmissionRow& second = period.ST.rows[1];
+    EXPECT_EQ(first.C, 301);
+    EXPECT_EQ(first.NI, 1);
+    EXPECT_EQ(first.NAMEI, "Труба котельной");
+    EXPECT_EQ(first.M, 2 * c.M) << c.K;
+    EXPECT_EQ(second.C, 301);
+    EXPECT_EQ(second.NI, 2);
+    EXPECT_EQ(second.NAMEI, "Вентиляция");
+    EXPECT_EQ(second.M, c.M) << c.K;
     EXPECT_EQ(period.ST.R, 1);
   }
 
   PeriodData period;
   period.ST.rows.resize(2);
-  period.take_inventory_totals({}, 0);
+  period.take_inventory_year(YearOf({}), 0);
   EXPECT_TRUE(period.ST.rows.empty());
 
-  // Adding: only the first row of the code receives the value.
+  // Adding: only the first row of the source and code receives the value; a source
+  // without a row gets one.
   period.K = 3;
-  period.ST.rows.resize(2);
-  period.ST.rows[0].C = period.ST.rows[1].C = 301;
-  period.ST.rows[0].M = period.ST.rows[1].M = 0.5;
-  period.take_inventory_totals({entry}, 1);
-  ASSERT_EQ(period.ST.rows.size(), 2u);
-  EXPECT_EQ(period.ST.rows[0].M, 3.5);
-  EXPECT_EQ(period.ST.rows[1].M, 0.5);
+  period.ST.rows.resize(3);
+  for (StationaryEmissionRow& row : period.ST.rows) row.C = 301, row.M = 0.5;
+  period.ST.rows[0].NI = 7;
+  period.ST.rows[1].NI = period.ST.rows[2].NI = 1;
+  period.take_inventory_year(year, 1);
+  ASSERT_EQ(period.ST.rows.size(), 4u);
+  EXPECT_EQ(period.ST.rows[0].M, 0.5);
+  EXPECT_EQ(period.ST.rows[1].M, 6.5);
+  EXPECT_EQ(period.ST.rows[2].M, 0.5);
+  EXPECT_EQ(period.ST.rows[3].NI, 2);
+  EXPECT_EQ(period.ST.rows[3].M, 3);
 }

@@ -122,7 +122,7 @@ TEST_F(ObjListTest, ListTextsShortYearsAndFullYearsInTheQuestion) {
   EXPECT_EQ(boxes.texts.back(), "Удалить сведения о Техническом отчете?\n\nПериод с 01.01.2024 по 31.12.2024");
 }
 
-TEST_F(ObjListTest, NewObjectTakesTheSiteDefaultsAndIsAddedOnlyAfterAChange) {
+TEST_F(ObjListTest, NewObjectTakesTheSiteDefaultsAndOkAddsItEditedOrNot) {
   const KoefDefault saved = _KOEF_DEFAULT;
   _KOEF_DEFAULT.d_oktmo = "28701000";
   WriteStore(norm_test_frame::ExampleStore());
@@ -136,24 +136,31 @@ TEST_F(ObjListTest, NewObjectTakesTheSiteDefaultsAndIsAddedOnlyAfterAChange) {
                 EXPECT_EQ(card.p_curOBJ->A, "Адрес");
                 EXPECT_EQ(card.p_curOBJ->M, "28701000");
                 EXPECT_EQ(card.p_curOBJ->RI, "Петрова");
-                D::Click(&card, IDOK);  // unchanged: IDOK, nothing to add
+                D::Click(&card, IDOK);  // as proposed
               });
               D::Click(&d, IDC_NOL_ADD_OBJ);
-              EXPECT_EQ(d.m_Objects.GetItemCount(), 2);
+              ASSERT_EQ(d.m_Objects.GetItemCount(), 3);
+              EXPECT_EQ(d.m_Objects.GetItemText(2, 4), "Объект");
               OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Котельная"); });
               D::Click(&d, IDC_NOL_ADD_OBJ);
-              ASSERT_EQ(d.m_Objects.GetItemCount(), 3);
-              EXPECT_EQ(d.m_Objects.GetSelected(), 2);
-              EXPECT_EQ(d.m_Objects.GetItemText(2, 4), "Котельная");
-              EXPECT_EQ(d._RegNum, 14);
+              ASSERT_EQ(d.m_Objects.GetItemCount(), 4);
+              EXPECT_EQ(d.m_Objects.GetSelected(), 3);
+              EXPECT_EQ(d.m_Objects.GetItemText(3, 4), "Котельная");
+              EXPECT_EQ(d._RegNum, 15);
+              // A card closed with the cross adds nothing.
+              OnCard([](CNorm_Obj_Dlg& card) { D::Click(&card, IDCANCEL); });
+              D::Click(&d, IDC_NOL_ADD_OBJ);
+              EXPECT_EQ(d.m_Objects.GetItemCount(), 4);
               D::Click(&d, IDCANCEL);
             }),
             IDCANCEL);
   EXPECT_TRUE(boxes.texts.empty());
   const _NORM_STORE stored = StoredNorms();
-  ASSERT_EQ(stored.OBJ_v.size(), 3u);
+  ASSERT_EQ(stored.OBJ_v.size(), 4u);
   EXPECT_EQ(stored.OBJ_v[2].R, 14);
-  EXPECT_EQ(stored.OBJ_v[2].N, "Котельная");
+  EXPECT_EQ(stored.OBJ_v[2].N, "Объект");
+  EXPECT_EQ(stored.OBJ_v[3].R, 15);
+  EXPECT_EQ(stored.OBJ_v[3].N, "Котельная");
   _KOEF_DEFAULT = saved;
 }
 
@@ -269,6 +276,55 @@ TEST_F(ObjListTest, ACancelledNewPermitLeavesNoTraceAndAConfirmedOneCountsItsObj
   const _NORM_STORE stored = StoredNorms();
   ASSERT_EQ(stored.PNOOLR_v.size(), 2u);
   EXPECT_EQ(stored.OBJ_v[1].PNOOLR_OBJ_v.size(), 1u);
+}
+
+// The first hour of the norms from the sites window: no period is open, the site has its
+// reports. An object added as proposed is attached to a new permit, whose dates are the
+// site's latest period; the permit names its object and the permits list counts it.
+TEST_F(ObjListTest, AnAddedObjectIsAttachedToANewPermitDatedByTheSitesLatestPeriod) {
+  const int32_t savedIndex = g_CurPeriodIndex;
+  g_CurPeriodIndex = -1;
+  dialog._INN = kInn;
+  dialog._siteOBJ.N = "Основная площадка";
+  for (int16_t year : {2024, 2023}) {
+    PeriodData& period = dialog._siteOBJ.OTP_v.emplace_back();
+    period.Y = year;
+    period.K = 5;
+  }
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              OnCard([](CNorm_Obj_Dlg& card) { D::Click(&card, IDOK); });
+              D::Click(&d, IDC_NOL_ADD_OBJ);
+              ASSERT_EQ(d.m_Objects.GetItemCount(), 1);
+              driver.OnModal(IDD_PNOOLR_PARAM, [&](CDialog& shown) {
+                auto& permit = static_cast<C_Pnoolr_Param_dlg&>(shown);
+                EXPECT_EQ(permit.p_curPNOOLR->S.GetTime(), Midnight(2024, 1, 1).GetTime());
+                EXPECT_EQ(permit.p_curPNOOLR->E.GetTime(), Midnight(2024, 12, 31).GetTime());
+                driver.OnModal(IDD_LIST_WINDOW, [](CDialog& list) {
+                  auto& choice = static_cast<ListWindow&>(list);
+                  EXPECT_EQ(choice.m_vItems.at(0).ni, "0000: Основная площадка");
+                  choice.m_nChosen = 0;
+                  list.EndDialog(IDOK);
+                });
+                D::Click(&shown, IDC_PRM_ADD_OBJECT);
+                ASSERT_EQ(permit.m_Objects.GetItemCount(), 1);
+                EXPECT_EQ(permit.m_Objects.GetItemText(0, 4), "Основная площадка");
+                EXPECT_EQ(D::Text(&shown, IDC_PRM_ID), "Основная площадка");
+                D::Click(&shown, IDOK);
+                EXPECT_TRUE(permit.IsEnded());
+              });
+              D::Click(&d, IDC_NOL_ADD_PNOOLR);
+              ASSERT_EQ(d.m_Permits.GetItemCount(), 1);
+              EXPECT_EQ(d.m_Permits.GetItemText(0, 2), "01.01.24");
+              EXPECT_EQ(d.m_Permits.GetItemText(0, 4), "1");  // "Объектов"
+              D::Click(&d, IDOK);
+            }),
+            IDOK);
+  g_CurPeriodIndex = savedIndex;
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  const _NORM_STORE stored = StoredNorms();
+  ASSERT_EQ(stored.OBJ_v.size(), 1u);
+  ASSERT_EQ(stored.PNOOLR_v.size(), 1u);
+  EXPECT_EQ(stored.OBJ_v[0].PNOOLR_OBJ_v.at(0).ID, stored.PNOOLR_v[0].ID);
 }
 
 TEST_F(ObjListTest, PermitsAndReportsThroughTheirWindows) {

@@ -39,9 +39,10 @@ class CardHost : public IdleWorkspaceHost {
     return true;
   }
   void _findFP_ByINN(const _REP_FILTER& request) override { requests.push_back(request); }
-  int OpenAirInventory(EnterpriseData& site, bool fromCard) override {
+  int OpenAirInventory(EnterpriseData& site, bool fromCard, int16_t year) override {
     EXPECT_TRUE(fromCard);
     shownInventory = site.INV;
+    shownYear = year;
     if (inventoryEdit) inventoryEdit(site.INV);
     return 0;
   }
@@ -56,6 +57,7 @@ class CardHost : public IdleWorkspaceHost {
   CString seenAtRecalc;
   std::vector<_REP_FILTER> requests;
   std::vector<AirInventoryYear> shownInventory;
+  int shownYear = 0;
   std::function<void(std::vector<AirInventoryYear>&)> inventoryEdit;
 };
 
@@ -276,9 +278,15 @@ TEST_F(EnterpriseCardTest, DocumentsWindowCannotChangeTheOpenSite) {
 }
 
 TEST_F(EnterpriseCardTest, StationarySeedsTheTreeAndKeepsOnlyEdits) {
-  OnPage([&](CDlg_EnterpriseCard& page) { D::Click(&page, IDC_EC_STATIONARY); });
-  ASSERT_EQ(host.shownInventory.size(), 1u);
-  EXPECT_EQ(host.shownInventory[0].Y, CTime::GetCurrentTime().GetYear());
+  // The inventory opens on the period's year, on the calendar year without a period.
+  const int now = CTime::GetCurrentTime().GetYear();
+  for (int period : {-1, 0}) {
+    g_CurPeriodIndex = period;
+    OnPage([&](CDlg_EnterpriseCard& page) { D::Click(&page, IDC_EC_STATIONARY); });
+    ASSERT_EQ(host.shownInventory.size(), 1u);
+    EXPECT_EQ(host.shownInventory[0].Y, period < 0 ? now : 2024);
+    EXPECT_EQ(host.shownYear, period < 0 ? now : 2024);
+  }
   const AirInvCeh& workshop = host.shownInventory[0].CEH_v.at(0);
   EXPECT_EQ(workshop.N, "цех");
   EXPECT_EQ(workshop.UCH_v.at(0).N, "участок");

@@ -346,19 +346,20 @@ class PermitDialogTest : public ::testing::Test {
   BYTE readOnly = 0;
 };
 
-CTime TodayMidnight() {
-  const CTime now = CTime::GetCurrentTime();
-  return Midnight(now.GetYear(), now.GetMonth(), now.GetDay());
-}
-
-TEST_F(PermitDialogTest, NewPermitGetsAnIdAndTodayAndNeedsALaterEnd) {
+// Without an open period or a site's period a new permit covers the current year; an
+// end before the start is refused.
+TEST_F(PermitDialogTest, NewPermitGetsAnIdAndTheYearAndNeedsALaterEnd) {
+  const int32_t savedIndex = g_CurPeriodIndex;
+  g_CurPeriodIndex = -1;
+  const int year = CTime::GetCurrentTime().GetYear();
   EXPECT_EQ(Run([&](C_Pnoolr_Param_dlg& d) {
               EXPECT_EQ(permit().ID.GetLength(), 32);
               EXPECT_EQ(permit().ID.SpanIncluding("0123456789abcdef"), permit().ID);
               EXPECT_EQ(D::Text(&d, IDC_PRM_ID), "");  // no object yet, and no identifier shown
-              EXPECT_EQ(permit().S.GetTime(), TodayMidnight().GetTime());
-              EXPECT_EQ(permit().E.GetTime(), TodayMidnight().GetTime());
+              EXPECT_EQ(permit().S.GetTime(), Midnight(year, 1, 1).GetTime());
+              EXPECT_EQ(permit().E.GetTime(), Midnight(year, 12, 31).GetTime());
               EXPECT_EQ(permit()._changed, 1);
+              D::PickDate(&d, IDC_PRM_END, year, 1, 1);
               D::Click(&d, IDOK);
               EXPECT_FALSE(d.IsEnded());
               D::PickDate(&d, IDC_PRM_END, 2037, 12, 31);
@@ -369,6 +370,7 @@ TEST_F(PermitDialogTest, NewPermitGetsAnIdAndTodayAndNeedsALaterEnd) {
               D::Click(&d, IDOK);
             }),
             IDOK);
+  g_CurPeriodIndex = savedIndex;
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Не верный период!"});
   EXPECT_EQ(permit().E.GetTime(), Midnight(2037, 12, 31).GetTime());
   EXPECT_EQ(permit().N_SUF, "-Р");

@@ -50,9 +50,10 @@ class StacHost : public IdleWorkspaceHost {
     if (page) page->period = nullptr;
   }
   // The window gets the inventory as the page hands it over and leaves `edited` in it.
-  int OpenAirInventory(EnterpriseData& site, bool fromCard) override {
+  int OpenAirInventory(EnterpriseData& site, bool fromCard, int16_t year) override {
     opened.push_back(site.INV);
     openedFromCard = fromCard;
+    openedYear = year;
     if (!edited.empty()) site.INV = edited;
     return result;
   }
@@ -63,6 +64,7 @@ class StacHost : public IdleWorkspaceHost {
   CStacDlg* page = nullptr;
   std::vector<std::vector<AirInventoryYear>> opened;
   bool openedFromCard = true;
+  int openedYear = 0;
   std::vector<AirInventoryYear> edited;
   int result = IDCANCEL;
   int shownYear = -1;
@@ -515,6 +517,7 @@ TEST_F(StacPageTest, InventoryClosedWithoutChangesLeavesTheSite) {
     D::Click(&page, ID_STAC_INVENTORY);
     ASSERT_EQ(host.opened.size(), 1u);
     EXPECT_FALSE(host.openedFromCard);
+    EXPECT_EQ(host.openedYear, 2018);  // the period's year
     EXPECT_TRUE(g_CurEnterpriseFile.OBJ.INV.empty());
     EXPECT_EQ(g_bDataChanged, 0);
   });
@@ -532,7 +535,7 @@ TEST_F(StacPageTest, InventoryPaymentTakesTheShownYear) {
   host.result = kInventoryPaymentResult;
   host.shownYear = 0;
   OnPage([&](CStacDlg& page) {
-    // "Нет" adds the yearly tonnes to the first row of the code, whatever its source.
+    // "Нет" adds the yearly tonnes to the first row of the source and code.
     boxes.answers = {IDNO};
     ChooseFromMenu(page, ID_STAC_INVENTORY);
     EXPECT_EQ(boxes.texts.back(),
@@ -541,9 +544,10 @@ TEST_F(StacPageTest, InventoryPaymentTakesTheShownYear) {
     ASSERT_EQ(Section().rows.size(), 4u);
     EXPECT_EQ(Section().rows[Section().find_row(301, 1)].M, 5);
     EXPECT_EQ(Section().rows[Section().find_row(301, 2)].M, 3);
-    const int added = Section().find_row(328, 0);
+    const int added = Section().find_row(328, 1);
     ASSERT_GE(added, 0);
     EXPECT_EQ(Section().rows[added].M, 1.25);
+    EXPECT_EQ(Section().rows[added].NAMEI, "источник");
     EXPECT_EQ(page.m_Grid.GetRowCount(), 4);
     EXPECT_EQ(g_bDataChanged, 1);
 
@@ -553,8 +557,13 @@ TEST_F(StacPageTest, InventoryPaymentTakesTheShownYear) {
     EXPECT_EQ(Section().rows.size(), 4u);
     boxes.answers = {IDYES};
     D::Click(&page, ID_STAC_INVENTORY);
+    // The rows carry the inventory's source and the pollutant's name.
     ASSERT_EQ(Section().rows.size(), 2u);
-    EXPECT_EQ(Section().rows[0].NI + Section().rows[1].NI, 0);
+    for (int row : {0, 1}) {
+      EXPECT_EQ(StationaryCellText(Section(), row, STAC_COL_SOURCE), "1");
+      EXPECT_EQ(StationaryCellText(Section(), row, STAC_COL_SOURCE_NAME), "источник");
+    }
+    EXPECT_EQ(StationaryCellText(Section(), 0, STAC_COL_NAME), "Азота диоксид");
 
     // Without a shown year nothing is taken.
     host.shownYear = -1;

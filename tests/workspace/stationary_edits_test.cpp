@@ -246,8 +246,8 @@ TEST(StationaryEditsTest, InventoryYearIntoThePeriod) {
     bool add;
     std::vector<std::pair<int32_t, double>> rows;  // code, M
   } cases[] = {
-      {5, true, {{330, 1}, {301, 10.5}, {328, 10}}},
-      {2, true, {{330, 1}, {301, 2.5}, {328, 2}}},
+      {5, true, {{330, 1}, {301, 0.5}, {301, 10}, {328, 10}}},
+      {2, true, {{330, 1}, {301, 0.5}, {301, 2}, {328, 2}}},
       {3, false, {{301, 3}, {328, 3}}},
   };
   for (const auto& c : cases) {
@@ -262,6 +262,8 @@ TEST(StationaryEditsTest, InventoryYearIntoThePeriod) {
       EXPECT_EQ(period.ST.rows[i].C, c.rows[i].first) << c.quarter;
       EXPECT_EQ(period.ST.rows[i].M, c.rows[i].second) << c.quarter;
     }
-    EXPECT_EQ(period.ST.rows.back().NI, 0);
+    // The inventory's rows carry its emission source.
+    EXPECT_EQ(period.ST.rows.back().NI, 1);
+    EXPECT_EQ(period.ST.rows.back().NAMEI, "источник");
   }
 }

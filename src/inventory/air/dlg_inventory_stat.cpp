@@ -36,7 +36,7 @@ BOOL CDlg_InventoryStat::OnInitDialog() {
   m_tree.Create(IDD_INV_TREE, this);
   m_tabs.AddPage("Стационарные", 1, &m_tree);
   m_tabs.SelectPage(1);
-  FillYearList(0);
+  FillYearList(FindYear(m_nOpenYear) >= 0 ? m_nOpenYear : 0);
   return TRUE;
 }
 

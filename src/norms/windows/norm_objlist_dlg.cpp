@@ -331,7 +331,8 @@ void CNorm_ObjList_Dlg::OnBtnAddObj() {
   CNorm_Obj_Dlg card(this);
   card.p_GLOB_NORM = &_GLOB_NORM;
   card.p_curOBJ = &obj;
-  if (card.DoModal() != IDOK || !obj._changed) return;
+  // The new object is itself the change: OK adds it, edited or as proposed.
+  if (card.DoModal() != IDOK) return;
   _GLOB_NORM.OBJ_v.push_back(obj);
   SaveChange();
   fill_ObjList(-1);
@@ -398,6 +399,7 @@ void CNorm_ObjList_Dlg::OnBtnAddPnoolr() {
   card.p_GLOB_NORM = &_GLOB_NORM;
   card.p_curPNOOLR = &_GLOB_NORM.PNOOLR_v.back();
   card.p_OBJ_v = &_GLOB_NORM.OBJ_v;
+  card.p_site = &_siteOBJ;
   const bool ok = card.DoModal() == IDOK;
   if (ok) {
     SaveChange();
@@ -420,6 +422,7 @@ void CNorm_ObjList_Dlg::OnBtnEditPnoolr() {
   card.p_GLOB_NORM = &_GLOB_NORM;
   card.p_curPNOOLR = &_GLOB_NORM.PNOOLR_v[index];
   card.p_OBJ_v = &_GLOB_NORM.OBJ_v;
+  card.p_site = &_siteOBJ;
   card.m_bReadOnly = m_bReadOnly;
   const bool ok = card.DoModal() == IDOK;
   _PNOOLR_REC& permit = _GLOB_NORM.PNOOLR_v[index];

@@ -1,5 +1,7 @@
 #include "inventory/air/methods/obrmet_calc.h"
 
+#include <algorithm>
+
 #include "inventory/air/methods/method_rows.h"
 #include "platform/ui_services.h"
 
@@ -11,6 +13,17 @@ void Refuse() { AfxMessageBox("Ошибка позиционирования в 
 void Append(AirInvVid& p, int32_t code, double (&g)[4], const double (&m)[4]) {
   ApplyAveragingPeriod(p, g);
   if (m[0] + m[1] + m[2] + m[3] != 0) p.E_v.push_back(MethodRow(code, g, m));
+}
+
+// The characteristic's specific emissions and, with coolant, the coolant type's rates
+// are all 0: a table not filled in, which computes nothing.
+bool TablesEmpty(const ObrMetCharacteristic& characteristic, bool coolant, int32_t coolantType) {
+  const auto& substances = characteristic.substances;
+  if (std::any_of(substances.begin(), substances.end(), [](const ObrMetSubstance& s) { return s.C != 0; }))
+    return false;
+  if (!coolant) return true;
+  const int t = FindSojType(coolantType);
+  return t >= 0 && sojtype_v[static_cast<size_t>(t)].S == 0 && sojtype_v[static_cast<size_t>(t)].T == 0;
 }
 
 }  // namespace obrmet_calc
@@ -30,13 +43,18 @@ void WriteMachiningDefaults(AirInvVid& p) {
 
 bool CalculateMetalMachining(AirInvVid& p) {
   if (obrmet_v.empty()) return false;
-  p.E_v.clear();
   const ObrMetPath path = FindObrMetPath(4, p.PR, p.MT, p.I1, p.I2);
   if (!path.characteristic) {
+    p.E_v.clear();
     obrmet_calc::Refuse();
     return true;
   }
   const bool coolant = p.I3 != 0 && p.D1 > 0;
+  if (obrmet_calc::TablesEmpty(*path.characteristic, coolant, p.I5)) {
+    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    return true;
+  }
+  p.E_v.clear();
   const bool grinder = path.equipment->S != 0;
   const double n[] = {static_cast<double>(p.N1), static_cast<double>(p.N2), static_cast<double>(p.N3),
                       static_cast<double>(p.N4)};

@@ -1,5 +1,7 @@
 #include "inventory/air/methods/paint_calc.h"
 
+#include <algorithm>
+
 #include "inventory/air/methods/method_rows.h"
 #include "platform/ui_services.h"
 
@@ -12,17 +14,37 @@ void WritePaintDefaults(AirInvVid& p) {
   p.M1 = p.M2 = p.M3 = p.M4 = 1.0;
 }
 
+namespace paint_calc {
+
+// The pair's table values release nothing: no aerosol of a dry part and no volatile
+// component given off.
+bool TablesEmpty(const LkmMaterial& material, const LkmMethod& method) {
+  const bool aerosol = method.A != 0 && material.L != 100;
+  const bool volatiles =
+      material.L != 0 && (method.O != 0 || method.S != 0) &&
+      std::any_of(material.subst_v.begin(), material.subst_v.end(), [](const LkmSubstance& s) { return s.C != 0; });
+  return !aerosol && !volatiles;
+}
+
+}  // namespace paint_calc
+
 bool CalculatePaintCoating(AirInvVid& p) {
   if (!LkmTablesLoaded()) return false;
-  p.E_v.clear();
   const int k = FindLkmMethod(p.PR);
   const int j = FindLkmMaterial(p.MT);
   if (k < 0 || j < 0) {
+    p.E_v.clear();
     AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING);
     return true;
   }
   const LkmMaterial& material = lkm_v[static_cast<size_t>(j)];
   const LkmMethod& method = lkmproc_v[static_cast<size_t>(k)];
+  // A table not filled in computes nothing, rather than emissions of 0.
+  if (paint_calc::TablesEmpty(material, method)) {
+    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    return true;
+  }
+  p.E_v.clear();
   const double f = material.L * 0.01;
   const double a = (1.0 - f) * method.A * 0.01;
   double o = method.O * 0.01;
