@@ -2,8 +2,8 @@
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
 // summary's collection (at most 5.5x) and the district summary's (at most 8x) against
 // a bare pugixml parse of the same files; and the accrual summary's workbook of 10,000
-// enterprise rows with its coloured quarters against the office opening a CSV file of
-// the same cells, both shown (at most 1.5x).
+// enterprise rows with its coloured quarters, shown, against the same cells written
+// straight into a workbook file (at most 1.5x).
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -147,38 +148,35 @@ std::vector<_PREDPR_KV_SUM> Records() {
   return records;
 }
 
-// The cells of the accrual sheet as a CSV file: the keys quoted, the totals as numbers.
-std::string CsvOf(const std::vector<_PREDPR_KV_SUM>& records) {
-  std::string csv = ",\"Год: 2023\",,,,\"Год: 2024\"\n\"Расчетов\"\n\"Новых\"\n\"Потеряно\"\n\"ИНН\",\"1 кв\",\"2 кв\","
-                    "\"3 кв\",\"4 кв\",\"1 кв\",\"2 кв\",\"3 кв\",\"4 кв\",\"Предприятие\"\n";
+// The cells of the accrual sheet: the keys as texts, the totals as numbers.
+FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
+  FloorRows rows = {{FloorText(""), FloorText("Год: 2023"), FloorText(""), FloorText(""), FloorText(""),
+                     FloorText("Год: 2024")},
+                    {FloorText("Расчетов")},
+                    {FloorText("Новых")},
+                    {FloorText("Потеряно")},
+                    {FloorText("ИНН"), FloorText("1 кв"), FloorText("2 кв"), FloorText("3 кв"), FloorText("4 кв"),
+                     FloorText("1 кв"), FloorText("2 кв"), FloorText("3 кв"), FloorText("4 кв"),
+                     FloorText("Предприятие")}};
   for (const _PREDPR_KV_SUM& r : records) {
-    csv += "\"" + std::string(r.key.GetString()) + "\"";
-    for (int k = 0; k < 8; ++k) {
-      char number[32] = "";
-      if (r.has_calc[k]) snprintf(number, sizeof number, "%.15g", r.total[k]);
-      csv += std::string(",") + number;
-    }
-    csv += ",\"" + cp1251::ToUtf8(r.YN.GetString()) + "\"\n";
+    std::vector<FloorCell> row = {FloorText(r.key.GetString())};
+    for (int k = 0; k < 8; ++k) row.push_back(r.has_calc[k] ? FloorNumber(r.total[k]) : FloorText(""));
+    row.push_back(FloorText(cp1251::ToUtf8(r.YN.GetString())));
+    rows.push_back(std::move(row));
   }
-  return csv;
+  return rows;
 }
 
 void BM_AccrualWorkbook(benchmark::State& state) {
-  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
   const std::string folder = (Root() / "shown").string() + "/";
   fs::create_directories(folder);
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder(folder.c_str());
   const std::vector<_PREDPR_KV_SUM> records = Records();
-  const std::string csvPath = folder + "accruals.csv";
-  std::ofstream(csvPath, std::ios::binary) << CsvOf(records);
+  const FloorRows cells = FloorOf(records);
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          auto document = LoadHidden(NativeFileUrl(csvPath), false, true);
-          ShowDocument(document, "accruals", "xls");
-          CloseDocument(document);
-        },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells); },
         [&] {
           BulkProgress progress;
           uint8_t running = 0;
