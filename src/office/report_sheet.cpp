@@ -10,6 +10,7 @@
 #include "office/output_name.h"
 #include "platform/office/dispatch_object.h"
 #include "platform/office/office_documents.h"
+#include "platform/office/office_process.h"
 #include "platform/office/workbook_file.h"
 #include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
@@ -121,6 +122,11 @@ bool ReportSheet::ShowSheets(std::initializer_list<ReportSheet*> sheets, const C
   const CString title = !book.IsEmpty()        ? book
                         : !sheetName.IsEmpty() ? OutputName(sheetName, "", "", now)
                                                : OutputName("Отчет", "", "", now);
+  // The workbook is the office's to open: without one it is not written.
+  if (!OfficeProcess::Installed()) {
+    AfxMessageBox("Ошибка запуска: Excel.");
+    return false;
+  }
   // Excel's new workbook has three sheets, named by their number.
   const auto sheetNamed = [](int number) { return "Лист" + std::to_string(number); };
   try {
