@@ -2,7 +2,7 @@
 // 50,000 payments, half of them paying an invoice): the marking pass against one plain
 // pass over the same lines and payments (at most 3x); "По дату" over 365 days against
 // one marking pass (at most 2x); the contracts report of 50,000 rows, shown, against
-// the same cells written straight into a workbook file (at most 2x).
+// the same cells with their looks written straight into a workbook file (at most 2x).
 
 #include <filesystem>
 #include <fstream>
@@ -136,16 +136,24 @@ void BM_ByDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The contracts report's cells: its heading, then a row of each contract.
+// The contracts report's cells with their looks: its heading, then a row of each contract
+// filled, and columns A to P in the text format down to row 65,000.
 FloorRows FloorOf(const _DOG_LIST& base) {
   FloorRows rows(1);
   for (const char* heading :
        {"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора", "Ответственный", "Номенклатура", "Сумма"})
     rows[0].push_back(FloorText(heading));
-  for (const _DOG_REC& dog : base.dog_v)
+  for (const _DOG_REC& dog : base.dog_v) {
     rows.push_back({FloorText(std::to_string(dog.nom)), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
                     FloorText(dog.inn.str()), FloorText(cp1251::ToUtf8(dog.org_name.GetString())), FloorText("Тип"),
                     FloorText(""), FloorNumber(1), FloorNumber(static_cast<int>(dog.s1))});
+    for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
+  }
+  rows.resize(65000);
+  for (std::vector<FloorCell>& row : rows) {
+    row.resize(16);
+    for (FloorCell& cell : row) cell.textFormat = true;
+  }
   return rows;
 }
 

@@ -2,8 +2,8 @@
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
 // summary's collection (at most 5.5x) and the district summary's (at most 8x) against
 // a bare pugixml parse of the same files; and the accrual summary's workbook of 10,000
-// enterprise rows with its coloured quarters, shown, against the same cells written
-// straight into a workbook file (at most 1.5x).
+// enterprise rows with its coloured quarters, shown, against the same cells with their
+// looks written straight into a workbook file (at most 1.5x).
 
 #include <cstdio>
 #include <filesystem>
@@ -148,21 +148,34 @@ std::vector<_PREDPR_KV_SUM> Records() {
   return records;
 }
 
-// The cells of the accrual sheet: the keys as texts, the totals as numbers.
+// The cells of the accrual sheet with their looks: the keys as texts, the totals as
+// numbers, a quarter without a calculation filled, the columns of keys (A) and L in the
+// text format down to row 65,000.
 FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
-  FloorRows rows = {{FloorText(""), FloorText("Год: 2023"), FloorText(""), FloorText(""), FloorText(""),
-                     FloorText("Год: 2024")},
-                    {FloorText("Расчетов")},
-                    {FloorText("Новых")},
-                    {FloorText("Потеряно")},
-                    {FloorText("ИНН"), FloorText("1 кв"), FloorText("2 кв"), FloorText("3 кв"), FloorText("4 кв"),
-                     FloorText("1 кв"), FloorText("2 кв"), FloorText("3 кв"), FloorText("4 кв"),
-                     FloorText("Предприятие")}};
-  for (const _PREDPR_KV_SUM& r : records) {
-    std::vector<FloorCell> row = {FloorText(r.key.GetString())};
-    for (int k = 0; k < 8; ++k) row.push_back(r.has_calc[k] ? FloorNumber(r.total[k]) : FloorText(""));
-    row.push_back(FloorText(cp1251::ToUtf8(r.YN.GetString())));
-    rows.push_back(std::move(row));
+  const char* const quarters[] = {"1 кв", "2 кв", "3 кв", "4 кв"};
+  FloorRows rows(65000, std::vector<FloorCell>(12));
+  rows[1][1] = FloorText("Год: 2023");
+  rows[1][5] = FloorText("Год: 2024");
+  rows[2][0] = FloorText("Расчетов");
+  rows[3][0] = FloorText("Новых");
+  rows[4][0] = FloorText("Потеряно");
+  rows[5][0] = FloorText("ИНН");
+  rows[5][9] = FloorText("Предприятие");
+  for (int k = 0; k < 8; ++k) {
+    rows[5][size_t(1 + k)] = FloorText(quarters[k % 4]);
+    for (size_t r = 2; r < 5; ++r) rows[r][size_t(1 + k)] = FloorNumber(double(r));
+  }
+  for (size_t i = 0; i < records.size(); ++i) {
+    const _PREDPR_KV_SUM& record = records[i];
+    std::vector<FloorCell>& row = rows[6 + i];
+    row[0] = FloorText(record.key.GetString());
+    row[9] = FloorText(cp1251::ToUtf8(record.YN.GetString()));
+    for (int k = 0; k < 8; ++k)
+      row[size_t(1 + k)] = record.has_calc[k] ? FloorNumber(record.total[k]) : Looking({}, 0xFFFF00, false);
+  }
+  for (std::vector<FloorCell>& row : rows) {
+    row[0].textFormat = true;
+    row[11].textFormat = true;
   }
   return rows;
 }

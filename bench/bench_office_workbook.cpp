@@ -63,7 +63,7 @@ VARIANT CellValue(int row, int column) {
 
 // The same cells made ready for the floor.
 FloorRows FloorCells(int rows) {
-  FloorRows cells(size_t(rows), std::vector<FloorCell>(kColumns));
+  FloorRows cells = FloorRows(size_t(rows), std::vector<FloorCell>(kColumns));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < kColumns; ++c)
       cells[size_t(r)][size_t(c)] = c % 2 ? FloorNumber(r * 0.5 + c) : FloorText("Оксид углерода");
