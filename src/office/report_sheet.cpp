@@ -4,7 +4,6 @@
 #include <climits>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "common/number_format.h"
 #include "office/output_name.h"
@@ -12,7 +11,6 @@
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
 #include "platform/office/workbook_file.h"
-#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
 ReportSheet::ReportSheet(long rows, int columns)

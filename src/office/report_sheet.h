@@ -39,10 +39,10 @@ class ReportSheet {
   // The width of the column in characters of the standard font.
   void ColumnWidth(int column, double characters) { widths_.push_back({column, characters}); }
   void Name(const CString& name) { name_ = name; }
-  // False, after a message that names the file and why, when the workbook could be
-  // written nowhere.
   // The workbook is shown under the book name (OutputName), else under the first
-  // sheet's name, else "Отчет", with the day it was made.
+  // sheet's name, else "Отчет", with the day it was made. False, after a message, on a
+  // machine without an office to open it ("Ошибка запуска: Excel.") and when it could be
+  // written nowhere (the file and why).
   bool Show(const CString& book = CString()) { return ShowSheets({this}, book); }
   // The sheets in one new workbook, the i-th into its i-th worksheet; worksheets are
   // added after the last while the workbook has fewer.
