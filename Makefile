@@ -15,7 +15,8 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
            libpugixml-dev libssl-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
            qt6-base-dev fonts-dejavu-core fonts-dejavu-extra tango-icon-theme \
            libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-dev fonts-liberation2 \
-           qt6-translations-l10n xdg-utils xvfb xdotool poppler-utils
+           qt6-translations-l10n xdg-utils xvfb xdotool poppler-utils \
+           libxlsxwriter-dev fonts-crosextra-carlito
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

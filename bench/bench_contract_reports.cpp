@@ -2,7 +2,7 @@
 // 50,000 payments, half of them paying an invoice): the marking pass against one plain
 // pass over the same lines and payments (at most 3x); "По дату" over 365 days against
 // one marking pass (at most 2x); the contracts report of 50,000 rows, shown, against
-// the office opening a CSV file of the same cells (at most 1.5x).
+// the same cells with their looks written straight into a workbook file (at most 2x).
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
 #include "contract_reports/contract_base.h"
@@ -135,42 +136,45 @@ void BM_ByDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The contracts report's cells as a CSV file: texts quoted, the two numbers bare.
-std::string CsvOf(const _DOG_LIST& base) {
-  std::string csv = "\"№ договора\",\"Дата\",\"Стадия\",\"ИНН\",\"Контрагент\",\"Тип договора\",\"Ответственный\","
-                    "\"Номенклатура\",\"Сумма\"\n";
+// The contracts report's cells with their looks: its heading, then a row of each contract
+// filled, and columns A to P in the text format down to row 65,000.
+FloorRows FloorOf(const _DOG_LIST& base) {
+  FloorRows rows(1);
+  for (const char* heading :
+       {"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора", "Ответственный", "Номенклатура", "Сумма"})
+    rows[0].push_back(FloorText(heading));
   for (const _DOG_REC& dog : base.dog_v) {
-    csv += "\"" + std::to_string(dog.nom) + "\",\"" + dog.data.Format("%d.%m.%Y").str() + "\",\"\",\"" +
-           dog.inn.str() + "\",\"" + cp1251::ToUtf8(dog.org_name.GetString()) + "\",\"Тип\",\"\",1," +
-           std::to_string(static_cast<int>(dog.s1)) + "\n";
+    rows.push_back({FloorText(std::to_string(dog.nom)), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
+                    FloorText(dog.inn.str()), FloorText(cp1251::ToUtf8(dog.org_name.GetString())), FloorText("Тип"),
+                    FloorText(""), FloorNumber(1), FloorNumber(static_cast<int>(dog.s1))});
+    for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
   }
-  return csv;
+  rows.resize(65000);
+  for (std::vector<FloorCell>& row : rows) {
+    row.resize(16);
+    for (FloorCell& cell : row) cell.textFormat = true;
+  }
+  return rows;
 }
 
 void BM_ContractsReport(benchmark::State& state) {
-  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
   SetContractTypes();
   const std::string folder = (Root() / "shown").string() + "/";
   fs::create_directories(folder);
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder(folder.c_str());
   const _DOG_LIST base = Base();
-  const std::string csvPath = folder + "contracts.csv";
-  std::ofstream(csvPath, std::ios::binary) << CsvOf(base);
+  const FloorRows cells = FloorOf(base);
   ContractReportFilter all{DayOfYear(0), DayOfYear(364), static_cast<int16_t>(kAllEntries), kAllEntries, -1};
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          auto document = LoadHidden(NativeFileUrl(csvPath), false, true);
-          ShowDocument(document, "contracts", "xls");
-          CloseDocument(document);
-        },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells); },
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);
         });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 1.5;
+    state.counters["limit"] = 2;
   }
 }
 BENCHMARK(BM_ContractsReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
 // summary's collection (at most 5.5x) and the district summary's (at most 8x) against
 // a bare pugixml parse of the same files; and the accrual summary's workbook of 10,000
-// enterprise rows with its coloured quarters against the office opening a CSV file of
-// the same cells, both shown (at most 1.5x).
+// enterprise rows with its coloured quarters, shown, against the same cells with their
+// looks written straight into a workbook file (at most 1.5x).
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -147,38 +148,48 @@ std::vector<_PREDPR_KV_SUM> Records() {
   return records;
 }
 
-// The cells of the accrual sheet as a CSV file: the keys quoted, the totals as numbers.
-std::string CsvOf(const std::vector<_PREDPR_KV_SUM>& records) {
-  std::string csv = ",\"Год: 2023\",,,,\"Год: 2024\"\n\"Расчетов\"\n\"Новых\"\n\"Потеряно\"\n\"ИНН\",\"1 кв\",\"2 кв\","
-                    "\"3 кв\",\"4 кв\",\"1 кв\",\"2 кв\",\"3 кв\",\"4 кв\",\"Предприятие\"\n";
-  for (const _PREDPR_KV_SUM& r : records) {
-    csv += "\"" + std::string(r.key.GetString()) + "\"";
-    for (int k = 0; k < 8; ++k) {
-      char number[32] = "";
-      if (r.has_calc[k]) snprintf(number, sizeof number, "%.15g", r.total[k]);
-      csv += std::string(",") + number;
-    }
-    csv += ",\"" + cp1251::ToUtf8(r.YN.GetString()) + "\"\n";
+// The cells of the accrual sheet with their looks: the keys as texts, the totals as
+// numbers, a quarter without a calculation filled, the columns of keys (A) and L in the
+// text format down to row 65,000.
+FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
+  const char* const quarters[] = {"1 кв", "2 кв", "3 кв", "4 кв"};
+  FloorRows rows(65000, std::vector<FloorCell>(12));
+  rows[1][1] = FloorText("Год: 2023");
+  rows[1][5] = FloorText("Год: 2024");
+  rows[2][0] = FloorText("Расчетов");
+  rows[3][0] = FloorText("Новых");
+  rows[4][0] = FloorText("Потеряно");
+  rows[5][0] = FloorText("ИНН");
+  rows[5][9] = FloorText("Предприятие");
+  for (int k = 0; k < 8; ++k) {
+    rows[5][size_t(1 + k)] = FloorText(quarters[k % 4]);
+    for (size_t r = 2; r < 5; ++r) rows[r][size_t(1 + k)] = FloorNumber(double(r));
   }
-  return csv;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const _PREDPR_KV_SUM& record = records[i];
+    std::vector<FloorCell>& row = rows[6 + i];
+    row[0] = FloorText(record.key.GetString());
+    row[9] = FloorText(cp1251::ToUtf8(record.YN.GetString()));
+    for (int k = 0; k < 8; ++k)
+      row[size_t(1 + k)] = record.has_calc[k] ? FloorNumber(record.total[k]) : Looking({}, 0xFFFF00, false);
+  }
+  for (std::vector<FloorCell>& row : rows) {
+    row[0].textFormat = true;
+    row[11].textFormat = true;
+  }
+  return rows;
 }
 
 void BM_AccrualWorkbook(benchmark::State& state) {
-  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
   const std::string folder = (Root() / "shown").string() + "/";
   fs::create_directories(folder);
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder(folder.c_str());
   const std::vector<_PREDPR_KV_SUM> records = Records();
-  const std::string csvPath = folder + "accruals.csv";
-  std::ofstream(csvPath, std::ios::binary) << CsvOf(records);
+  const FloorRows cells = FloorOf(records);
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          auto document = LoadHidden(NativeFileUrl(csvPath), false, true);
-          ShowDocument(document, "accruals", "xls");
-          CloseDocument(document);
-        },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells); },
         [&] {
           BulkProgress progress;
           uint8_t running = 0;

@@ -1,10 +1,13 @@
 // A report workbook of 20 columns written cell by cell, as the report writers write
-// one, and shown: through the Excel stand-in, whose sheets keep the values and write
-// them in range calls, against one UNO call per cell. Compare the cells per second.
+// one, and shown: by the report sheet writer, which writes the file itself (at most 2x),
+// and through the Excel stand-in, whose sheets keep the values and write them in range
+// calls, both against the same cells written straight into a workbook file; beside them
+// one UNO call per cell.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -13,6 +16,8 @@
 #include <com/sun/star/text/XText.hpp>
 
 #include "bench_floor.h"
+#include "office/report_sheet.h"
+#include "workbook_floor.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
@@ -56,13 +61,47 @@ VARIANT CellValue(int row, int column) {
   return v;
 }
 
-void StandIn(benchmark::State& state) {
+// The same cells made ready for the floor.
+FloorRows FloorCells(int rows) {
+  FloorRows cells = FloorRows(size_t(rows), std::vector<FloorCell>(kColumns));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < kColumns; ++c)
+      cells[size_t(r)][size_t(c)] = c % 2 ? FloorNumber(r * 0.5 + c) : FloorText("Оксид углерода");
+  return cells;
+}
+
+void Measure(benchmark::State& state, const std::function<void()>& figure) {
   const int rows = int(state.range(0));
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder(Folder().c_str());
+  const FloorRows cells = FloorCells(rows);
   for (auto _ : state) {
+    const auto [floor, time] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure);
+    ReportAgainstFloor(state, floor, time);
+  }
+  state.SetItemsProcessed(state.iterations() * rows * kColumns);
+  std::filesystem::remove_all(Folder());
+}
+
+void ReportWorkbook(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  Measure(state, [rows] {
+    ReportSheet sheet(rows, kColumns);
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= kColumns; ++c)
+        if (c % 2) sheet.Text(r, c, "Оксид углерода");
+        else sheet.Number(r, c, (r - 1) * 0.5 + c - 1);
+    sheet.Show();
+  });
+  state.counters["limit"] = 2;
+}
+
+void StandIn(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
+  Measure(state, [rows] {
     COleDispatchDriver app;
-    if (!app.CreateDispatch("Excel.Application")) return state.SkipWithError("no office");
+    app.CreateDispatch("Excel.Application");
     COleDispatchDriver sheet = Get(Get(Get(Get(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < kColumns; ++c) {
@@ -71,9 +110,7 @@ void StandIn(benchmark::State& state) {
       }
     app.Invoke(0x22E, DISPATCH_PROPERTYPUT, {ArgBool(true)});
     app.Invoke(0x12E, DISPATCH_METHOD);
-  }
-  state.SetItemsProcessed(state.iterations() * rows * kColumns);
-  std::filesystem::remove_all(Folder());
+  });
 }
 
 void UnoCellByCell(benchmark::State& state) {
@@ -98,7 +135,8 @@ void UnoCellByCell(benchmark::State& state) {
 }
 
 // Cell by cell through UNO takes about a millisecond a cell: a tenth of the rows tells its rate.
-BENCHMARK(StandIn)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReportWorkbook)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(StandIn)->Arg(5000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(UnoCellByCell)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,9 +2,8 @@
 // each: the collectors of reports 120 (by district) and 131 (by code and month) against
 // a floor walk over the same payments in the same run (the sums by district and the
 // distinct payer keys in hash tables), and the detailed workbook of
-// report 121 with 20,000 payments against the office opening a CSV file of the same
-// cells and saving it as the shown workbook is saved; beside it the same sheet written
-// cell by cell.
+// report 121 with 20,000 payments against the same cells written straight into a
+// workbook file; beside it the same sheet written cell by cell through the office.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +16,7 @@
 #include <unordered_set>
 
 #include "bench_floor.h"
+#include "workbook_floor.h"
 #include "common/global_state.h"
 #include "office/excel_disp.h"
 #include "payments/payer_list.h"
@@ -144,24 +144,18 @@ CReportBuilder DetailedReport() {
   return b;
 }
 
-// The detail cells of a payment as the workbook holds them, numbers unquoted.
-std::string CsvLine(const PaymentRecord& p) {
-  char number[64];
-  snprintf(number, sizeof number, "%.2f,\"%s\",%d", p.DP - p.DS, p.T.Format("%d.%m.%Y").GetString(), p.PN);
-  std::string line = number;
-  for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K, &p.N, &p.OS}) {
-    std::string cell = text->GetString();
-    for (size_t at = cell.find('"'); at != std::string::npos; at = cell.find('"', at + 2)) cell.insert(at, "\"");
-    line += ",\"" + cp1251::ToUtf8(cell) + "\"";
-  }
-  return line + "\n";
-}
-
-std::string CsvOf(const CReportBuilder& b) {
-  std::string csv;
+// The detail cells of the payments as the workbook holds them.
+FloorRows FloorOf(const CReportBuilder& b) {
+  FloorRows rows;
   for (const KbkGroupTable& table : b.groups)
-    for (const PaymentRecord& p : table.payments) csv += CsvLine(p);
-  return csv;
+    for (const PaymentRecord& p : table.payments) {
+      std::vector<FloorCell> row = {FloorNumber(p.DP - p.DS), FloorText(p.T.Format("%d.%m.%Y").GetString()),
+                                    FloorNumber(p.PN)};
+      for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K, &p.N, &p.OS})
+        row.push_back(FloorText(cp1251::ToUtf8(text->GetString())));
+      rows.push_back(std::move(row));
+    }
+  return rows;
 }
 
 // The sheet of the writer, one Range.Value2 call per cell.
@@ -208,34 +202,24 @@ void DetailWorkbook(benchmark::State& state) {
   SetShownDocumentFolder(Folder().c_str());
   RegisterReports();
   const CReportBuilder report = DetailedReport();
-  const std::string csvPath = Folder() + "detail.csv";
-  FILE* file = fopen(csvPath.c_str(), "wb");
-  const std::string csv = CsvOf(report);
-  fwrite(csv.data(), 1, csv.size(), file);
-  fclose(file);
-  double floor = 0, figure = 0, cells = 0;
+  const FloorRows cells = FloorOf(report);
+  double byCell = 0;
   for (auto _ : state) {
-    floor += Seconds([&] {
-      auto document = LoadHidden(NativeFileUrl(csvPath), false, true);
-      StoreCopy(document, Folder() + "csv.xls");
-      CloseDocument(document);
-    });
-    figure += Seconds([&] {
-      CReportBuilder b = report;
-      b.Make_Rep();
-    });
-    cells += Seconds([&] { CellByCell(report); });
+    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); },
+                                                [&] {
+                                                  CReportBuilder b = report;
+                                                  b.Make_Rep();
+                                                });
+    ReportAgainstFloor(state, floor, figure);
+    byCell += Seconds([&] { CellByCell(report); });
   }
-  state.counters["csv_ms"] = floor / state.iterations() * 1e3;
-  state.counters["figure_ms"] = figure / state.iterations() * 1e3;
-  state.counters["cell_by_cell_ms"] = cells / state.iterations() * 1e3;
-  state.counters["ratio"] = figure / floor;
-  state.counters["limit"] = 1.5;
+  state.counters["cell_by_cell_ms"] = byCell / state.iterations() * 1e3;
+  state.counters["limit"] = 2;
 }
 
 BENCHMARK(DistrictCollector)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CodeMonthCollector)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DetailWorkbook)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DetailWorkbook)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -15,12 +15,15 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include "platform/office/office_documents.h"
+#include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
 
 // The first sheet of a saved workbook: texts, numbers, formats and backgrounds by cell.
 class SavedBook {
  public:
+  // The program writes its workbooks without the office: the office is started to read one.
   explicit SavedBook(const std::string& path) {
+    OfficeProcess::Get().Start();
     document_ = LoadHidden(NativeFileUrl(path), false, true);
     css::uno::Reference<css::sheet::XSpreadsheetDocument> doc(document_, css::uno::UNO_QUERY_THROW);
     css::uno::Reference<css::container::XIndexAccess> sheets(doc->getSheets(), css::uno::UNO_QUERY_THROW);

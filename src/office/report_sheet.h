@@ -1,26 +1,24 @@
 #pragma once
-// A report's worksheet built in memory and handed to the spreadsheet at once: its
+// A report's worksheet built in memory and written as a workbook file at once: its
 // cells (texts, 32-bit integers, doubles), the colours and the text format of ranges,
-// and the sheet's name. Show starts the spreadsheet, adds a workbook, formats ranges of
-// its first sheet, writes every cell with one Range.Value2 and leaves the workbook open,
-// visible and unsaved. Texts always go in as texts, never as formulas.
+// the widths of columns and the sheet's name. Show writes the workbook itself, as a new
+// workbook of Excel holds it (three sheets at least, "Лист1" ... for those not named),
+// and opens the file for the user. Texts always go in as texts, never as formulas.
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/text/cstring.h"
 
-class COleDispatchDriver;
-struct SAFEARRAY;
-struct VARIANT;
+class WorkbookFile;
 
 class ReportSheet {
  public:
   // A sheet of empty cells; rows and columns count from 1 as the spreadsheet's do.
   ReportSheet(long rows, int columns);
-  ~ReportSheet();
   ReportSheet(const ReportSheet&) = delete;
   ReportSheet& operator=(const ReportSheet&) = delete;
 
@@ -41,10 +39,10 @@ class ReportSheet {
   // The width of the column in characters of the standard font.
   void ColumnWidth(int column, double characters) { widths_.push_back({column, characters}); }
   void Name(const CString& name) { name_ = name; }
-  // False when the spreadsheet could not be started ("Ошибка запуска: Excel.") or
-  // refused a call (its message).
   // The workbook is shown under the book name (OutputName), else under the first
-  // sheet's name, else "Отчет", with the day it was made.
+  // sheet's name, else "Отчет", with the day it was made. False, after a message, on a
+  // machine without an office to open it ("Ошибка запуска: Excel.") and when it could be
+  // written nowhere (the file and why).
   bool Show(const CString& book = CString()) { return ShowSheets({this}, book); }
   // The sheets in one new workbook, the i-th into its i-th worksheet; worksheets are
   // added after the last while the workbook has fewer.
@@ -52,6 +50,7 @@ class ReportSheet {
 
   // The rows a worksheet holds; false, after a message, for more.
   static const long kMaxRows = 1048576;
+  static const int kMaxColumns = 16384;
   static bool Holds(long rows);
 
   // "A1", "AB12": the name of the cell.
@@ -65,13 +64,27 @@ class ReportSheet {
     int columns;
     long colour;  // 0: the text format
   };
-  VARIANT* Cell(long row, int column);
-  // The formats, then every cell at once (a cell never set goes in as an empty text).
-  void WriteInto(COleDispatchDriver& sheet);
+  // A cell's value: a text is bytes of texts_.
+  struct Cell {
+    enum Kind : uint8_t { kEmpty, kNumber, kText };
+    Kind kind = kEmpty;
+    uint32_t length = 0;
+    union {
+      double number;
+      uint64_t offset = 0;
+    };
+  };
+  Cell* At(long row, int column);
+  // The looks of the cells that the formats reach, by row and column from 0 over the
+  // block from A1 that holds the cells and the formats; empty without formats.
+  std::vector<uint8_t> Looks(long rows, int columns) const;
+  // The sheet's widths, cells and formats into the file's current sheet.
+  void WriteInto(WorkbookFile& file) const;
 
   long rows_;
   int columns_;
-  SAFEARRAY* cells_;
+  std::vector<Cell> cells_;
+  std::string texts_;
   std::vector<Format> formats_;
   std::vector<std::pair<int, double>> widths_;
   CString name_;

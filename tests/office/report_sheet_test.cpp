@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "office/output_name.h"
+#include "office_cells.h"
 #include "office/report_sheet.h"
 #include "office/workbook_texts.h"
 #include "platform/office/document_viewer.h"
@@ -133,10 +134,60 @@ TEST(ReportSheet, WorkbooksAreNamedAfterWhatTheyHold) {
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 3u);
   auto name = [](const std::string& path) { return cp1251::FromUtf8(std::filesystem::path(path).filename().string()); };
-  EXPECT_EQ(name(g_shown[0]), "Закрытые суммы от 12.05.2026.xls");
-  EXPECT_EQ(name(g_shown[1]), "Закрытые суммы от 12.05.2026 (2).xls");
+  EXPECT_EQ(name(g_shown[0]), "Закрытые суммы от 12.05.2026.xlsx");
+  EXPECT_EQ(name(g_shown[1]), "Закрытые суммы от 12.05.2026 (2).xlsx");
   EXPECT_EQ(name(g_shown[2]),
-            std::string("Итоги от ") + CTime::GetCurrentTime().Format("%d.%m.%Y").GetString() + ".xls");
+            std::string("Итоги от ") + CTime::GetCurrentTime().Format("%d.%m.%Y").GetString() + ".xlsx");
 }
 
 }  // namespace
+
+// The file the sheet writes itself holds the looks the writers give ranges: a later colour
+// over an earlier one, the text format beside a colour and below the last cell, widths.
+TEST(ReportSheet, ColoursTextFormatsAndWidthsReachTheCellsTheyCover) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet sheet(3, 3);
+  sheet.Text(1, 1, "007");
+  sheet.TextFormat(1, 1, 5, 1);
+  sheet.Colour(2, 1, 1, 3, 6);
+  sheet.Colour(2, 2, 1, 1, 3);
+  sheet.Number(2, 2, 1.5);
+  sheet.Text(3, 3, "Итого\nза год");
+  sheet.ColumnWidth(2, 30);
+  EXPECT_TRUE(sheet.Show());
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  struct ShownWorkbook shown(g_shown[0]);
+  EXPECT_EQ(CellOf(shown.sheet, "A1"), "007");
+  EXPECT_EQ(CellOf(shown.sheet, "B2"), "1.5");
+  EXPECT_EQ(CellOf(shown.sheet, "C3"), "Итого\nза год");
+  for (const char* name : {"A1", "A2", "A5"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
+  for (const char* name : {"B2", "B5", "A6"}) EXPECT_NE(FormatOf(shown.sheet, name), "@") << name;
+  const struct {
+    const char* cell;
+    long colour;
+  } colours[] = {{"A2", 6}, {"B2", 3}, {"C2", 6}, {"A1", -4142}, {"A3", -4142}};
+  for (const auto& c : colours) EXPECT_EQ(ColourOf(shown.sheet, c.cell), c.colour) << c.cell;
+  // The office counts a character by its own measure of the workbook's font.
+  EXPECT_NEAR(WidthOf(shown.sheet, "B1"), 30.0, 2.0);
+}
+
+// A sheet longer than the older workbook format holds keeps its last rows.
+TEST(ReportSheet, ASheetBeyondSixtyFiveThousandRowsKeepsItsLastRow) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet sheet(70000, 1);
+  sheet.Integer(70000, 1, 70000);
+  EXPECT_TRUE(sheet.Show());
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  struct ShownWorkbook shown(g_shown[0]);
+  EXPECT_EQ(CellOf(shown.sheet, "A70000"), "70000");
+}

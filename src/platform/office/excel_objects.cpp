@@ -35,6 +35,7 @@
 #include "platform/office/office_process.h"
 #include "platform/office/sheet_buffer.h"
 #include "platform/office/uno_text.h"
+#include "platform/office/workbook_file.h"
 #include "platform/text/cp1251.h"
 
 using namespace css;
@@ -82,16 +83,6 @@ const int kMaxColumns = 16384;
 const LONG kColorNone = -4142;
 
 [[noreturn]] void Fail(const std::string& text) { throw AutomationError{DISP_E_EXCEPTION, text}; }
-
-// Excel's default palette, colour index 1 to 56, as 0xRRGGBB.
-const sal_Int32 kPalette[56] = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
-    0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
-    0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
-    0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
-    0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
-    0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 struct Sheet {
   Sheet(Reference<sheet::XSpreadsheet> s, bool plain) : buffer(std::move(s), plain) {}
@@ -818,14 +809,14 @@ void ExcelInterior::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT
     cells->getPropertyValue("CellBackColor") >>= colour;
     LONG index = kColorNone;
     for (LONG i = 0; !transparent && i < 56 && index == kColorNone; ++i)
-      if (kPalette[i] == colour) index = i + 1;
+      if (ExcelPaletteColour(i + 1) == colour) index = i + 1;
     return SetLong(result, index);
   }
   if (id == kColorIndex && (kind & DISPATCH_PROPERTYPUT)) {
     const LONG index = args.Long(0);
     if (index != kColorNone && (index < 1 || index > 56)) Fail("Неверный номер цвета: " + std::to_string(index));
     return sheet_->buffer.PutBackground(area_.row, area_.column, area_.rows, area_.columns,
-                                        index == kColorNone ? SheetBuffer::kNoBackground : kPalette[index - 1]);
+                                        index == kColorNone ? SheetBuffer::kNoBackground : ExcelPaletteColour(index));
   }
   NoMember(id);
 }

@@ -77,9 +77,7 @@ uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTem
   return document;
 }
 
-// A new empty file beside the native target, named as the file layer names its
-// temporary files; empty when the target is a symbolic link or none could be made.
-static std::string TempBeside(const std::string& target) {
+std::string TempBeside(const std::string& target) {
   struct stat st;
   if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return std::string();
   static std::atomic<unsigned> counter{0};
@@ -120,33 +118,42 @@ void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::stri
 // No caller saves the document again by its location, so the copy serves as well.
 void StoreAs(const uno::Reference<lang::XComponent>& document, const std::string& path) { StoreCopy(document, path); }
 
-// StoreCopy whose failure, the office's or the file's, goes to the error log: false then.
-static bool StoredCopy(const uno::Reference<lang::XComponent>& document, const std::string& path) {
-  try {
-    StoreCopy(document, path);
-    return true;
-  } catch (const uno::Exception& e) {
-    LogOfficeFailure(FromOU(e.Message).c_str());
-  } catch (const AutomationError& e) {
-    LogOfficeFailure(e.text.c_str());
-  }
+// The write's failure goes to the error log: false then.
+static bool Written(const ShownWriter& write, const std::string& path) {
+  std::string failure;
+  if (write(path, failure)) return true;
+  LogOfficeFailure(failure.c_str());
   return false;
 }
 
-void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::string& title,
-                  const char* extension) {
+void ShowWritten(const std::string& title, const char* extension, const ShownWriter& write) {
   std::string path = ShownDocumentPath(title.c_str(), extension);
-  if (!StoredCopy(document, path)) {
+  if (!Written(write, path)) {
     // The user learns the file and why, and where the document went instead.
     const CString failure = ShownSaveFailure(path);
     const std::string fallback = FallbackShownPath(path);
     if (fallback.empty()) throw AutomationError{DISP_E_EXCEPTION, failure.str()};
-    if (!StoredCopy(document, fallback))
+    if (!Written(write, fallback))
       throw AutomationError{DISP_E_EXCEPTION, failure.str() + "\n" + ShownSaveFailure(fallback).str()};
     ShowOfficeMessage(failure + "\n\nОтчет сохранен: " + cp1251::FromUtf8(fallback).c_str());
     path = fallback;
   }
   OpenShownDocument(path.c_str());
+}
+
+void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::string& title,
+                  const char* extension) {
+  ShowWritten(title, extension, [&document](const std::string& path, std::string& failure) {
+    try {
+      StoreCopy(document, path);
+      return true;
+    } catch (const uno::Exception& e) {
+      failure = FromOU(e.Message);
+    } catch (const AutomationError& e) {
+      failure = e.text;
+    }
+    return false;
+  });
 }
 
 void CloseDocument(const uno::Reference<lang::XComponent>& document) {

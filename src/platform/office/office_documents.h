@@ -2,6 +2,7 @@
 // Documents in the office: loading hidden with macros never run and links not
 // updated, saving in the format that a file name's extension asks for, showing, closing.
 
+#include <functional>
 #include <string>
 
 #include <com/sun/star/lang/XComponent.hpp>
@@ -16,7 +17,16 @@ css::uno::Reference<css::lang::XComponent> LoadHidden(const rtl::OUString& url, 
 void StoreCopy(const css::uno::Reference<css::lang::XComponent>& document, const std::string& nativePath);
 // Saves as the file, the same way.
 void StoreAs(const css::uno::Reference<css::lang::XComponent>& document, const std::string& nativePath);
-// Saved under the user's temporary folder as title.extension and opened for the user.
+// A new empty file beside the native target, named as the file layer names its
+// temporary files; empty when the target is a symbolic link or none could be made.
+std::string TempBeside(const std::string& target);
+// Writes a document to the native path; false, with why, when it could not.
+using ShownWriter = std::function<bool(const std::string& path, std::string& failure)>;
+// Written under the user's temporary folder as title.extension, else (the user told why)
+// in the system's temporary folder, and opened for the user; a failure goes to the error
+// log, and throws AutomationError with the user's text when no folder took the document.
+void ShowWritten(const std::string& title, const char* extension, const ShownWriter& write);
+// Saved by the office as ShowWritten writes, and opened for the user.
 void ShowDocument(const css::uno::Reference<css::lang::XComponent>& document, const std::string& title,
                   const char* extension);
 // The load arguments of the last LoadHidden, as "Name=value" (for tests of what a

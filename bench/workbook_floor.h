@@ -1,0 +1,60 @@
+#pragma once
+// The floor of a report workbook: the same cells written straight into an xlsx file by the
+// spreadsheet file library, from cells made ready beforehand (texts in UTF-8), row by row,
+// each with the look the workbook gives it (a fill, the text format).
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <xlsxwriter.h>
+
+struct FloorCell {
+  bool number = false;
+  double value = 0;
+  std::string text;     // UTF-8
+  int32_t fill = -1;    // 0xRRGGBB, -1 none
+  bool textFormat = false;
+};
+using FloorRows = std::vector<std::vector<FloorCell>>;
+
+inline FloorCell FloorText(std::string utf8) { return {false, 0, std::move(utf8)}; }
+inline FloorCell FloorNumber(double value) { return {true, value, {}}; }
+// A cell with a look: its fill and whether it has the text format.
+inline FloorCell Looking(FloorCell cell, int32_t fill, bool textFormat) {
+  cell.fill = fill;
+  cell.textFormat = textFormat;
+  return cell;
+}
+
+// The rows from A1 into the first sheet of a new file; false when the library failed.
+inline bool WriteFloorWorkbook(const std::string& path, const FloorRows& rows) {
+  lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_TRUE};
+  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+  if (!book) return false;
+  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+  std::map<std::pair<int32_t, bool>, lxw_format*> formats;
+  const auto formatOf = [&](const FloorCell& cell) -> lxw_format* {
+    if (cell.fill < 0 && !cell.textFormat) return nullptr;
+    lxw_format*& format = formats[{cell.fill, cell.textFormat}];
+    if (!format) {
+      format = workbook_add_format(book);
+      if (cell.fill >= 0) {
+        format_set_pattern(format, LXW_PATTERN_SOLID);
+        format_set_bg_color(format, lxw_color_t(cell.fill));
+      }
+      if (cell.textFormat) format_set_num_format(format, "@");
+    }
+    return format;
+  };
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      const FloorCell& cell = rows[r][c];
+      lxw_format* format = formatOf(cell);
+      if (cell.number) worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), cell.value, format);
+      else if (!cell.text.empty()) worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.text.c_str(), format);
+      else if (format) worksheet_write_blank(sheet, lxw_row_t(r), lxw_col_t(c), format);
+    }
+  return workbook_close(book) == LXW_NO_ERROR;
+}

@@ -1,0 +1,108 @@
+#include "platform/office/workbook_file.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+#include <xlsxwriter.h>
+
+#include "platform/office/office_documents.h"
+#include "platform/text/cp1251.h"
+
+namespace {
+
+const int32_t kPalette[56] = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
+    0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
+    0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
+    0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
+    0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
+    0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+
+// The most characters a cell holds; a longer text keeps its beginning.
+const size_t kCellCharacters = 32767;
+
+}  // namespace
+
+int32_t ExcelPaletteColour(int index) { return index >= 1 && index <= 56 ? kPalette[index - 1] : -1; }
+
+WorkbookFile::WorkbookFile(std::string target) : target_(std::move(target)), temp_(TempBeside(target_)) {
+  if (temp_.empty()) {
+    error_ = LXW_ERROR_CREATING_XLSX_FILE;
+    return;
+  }
+  // Rows go out as they are written, so a long sheet needs no more memory than a short one.
+  lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_TRUE};
+  book_ = workbook_new_opt(temp_.c_str(), &options);
+  if (!book_) error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+}
+
+WorkbookFile::~WorkbookFile() {
+  if (!book_ && temp_.empty()) return;
+  std::string ignored;
+  if (book_) Close(ignored);
+  if (!temp_.empty()) unlink(temp_.c_str());
+}
+
+void WorkbookFile::Check(int result) {
+  if (result != LXW_NO_ERROR && error_ == LXW_NO_ERROR) error_ = result;
+}
+
+void WorkbookFile::AddSheet(std::string_view name) {
+  if (!book_) return;
+  const std::string utf8 = cp1251::ToUtf8(name);
+  Check(workbook_validate_sheet_name(book_, utf8.c_str()));
+  sheet_ = workbook_add_worksheet(book_, utf8.c_str());
+  if (!sheet_) Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
+}
+
+lxw_format* WorkbookFile::Format(uint8_t look) {
+  if (look == 0 || !book_) return nullptr;
+  lxw_format*& format = formats_[look & 0x7F];
+  if (!format) {
+    format = workbook_add_format(book_);
+    if (const int colour = look & ~kTextFormat) {
+      format_set_pattern(format, LXW_PATTERN_SOLID);
+      format_set_bg_color(format, lxw_color_t(ExcelPaletteColour(colour)));
+    }
+    if (look & kTextFormat) format_set_num_format(format, "@");
+  }
+  return format;
+}
+
+void WorkbookFile::ColumnWidth(int column, double characters) {
+  if (sheet_) Check(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
+}
+
+void WorkbookFile::Text(uint32_t row, int column, std::string_view cp1251, uint8_t look) {
+  if (!sheet_) return;
+  if (cp1251.empty()) return Blank(row, column, look);
+  // One cp1251 byte is one character.
+  if (cp1251.size() > kCellCharacters) cp1251 = cp1251.substr(0, kCellCharacters);
+  utf8_ = cp1251::ToUtf8(cp1251);
+  Check(worksheet_write_string(sheet_, row, lxw_col_t(column), utf8_.c_str(), Format(look)));
+}
+
+void WorkbookFile::Number(uint32_t row, int column, double value, uint8_t look) {
+  if (sheet_) Check(worksheet_write_number(sheet_, row, lxw_col_t(column), value, Format(look)));
+}
+
+void WorkbookFile::Blank(uint32_t row, int column, uint8_t look) {
+  if (sheet_ && look) Check(worksheet_write_blank(sheet_, row, lxw_col_t(column), Format(look)));
+}
+
+bool WorkbookFile::Close(std::string& error) {
+  if (book_) {
+    Check(workbook_close(std::exchange(book_, nullptr)));
+    sheet_ = nullptr;
+  }
+  if (error_ == LXW_NO_ERROR && rename(temp_.c_str(), target_.c_str()) != 0) error_ = LXW_ERROR_CREATING_XLSX_FILE;
+  if (error_ != LXW_NO_ERROR) {
+    error = std::string("cannot save ") + target_ + ": " + lxw_strerror(lxw_error(error_));
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
