@@ -2,7 +2,7 @@
 // one site each, every figure beside its floor:
 // - the bulk lock of the four quarters of 2023 (every file rewritten), of files without
 //   and with their identifiers, against a bare pugixml parse of each file and its save
-//   over itself through the temporary file, with the same flushes;
+//   over itself through the temporary file, the saves put in place by one commit;
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
 //   against a full load of each enterprise and the writing of its packet's bytes the
 //   same way. A first export, untimed, gives those bytes and the payers their
@@ -23,6 +23,7 @@
 #include "exchange/bulk/packet_export.h"
 #include "exchange/bulk/period_bulk_lock.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/folder_flushes.h"
 
@@ -75,15 +76,15 @@ CString NewFloorFolder() {
   return folder;
 }
 
-// Parses each file bare and saves it over itself, as the lock does, flushing the folder
-// once at the end.
+// Parses each file bare and saves it over itself, the saves put in place by one commit.
 void ParseAndSaveBare() {
-  FolderFlushes flushes;
+  BulkCommit saves;
   for (const CString& key : Keys()) {
     pugi::xml_document doc;
     if (!doc.load_file(NativePath(DataFile(key)).c_str())) std::abort();
     if (!SaveXmlFile(doc, DataFile(key))) std::abort();
   }
+  if (!saves.Commit()) std::abort();
 }
 
 // The packets of one export: the bytes of each file of its folder.

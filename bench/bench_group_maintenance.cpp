@@ -1,7 +1,8 @@
 // The maintenance walks of the group-processing window and its form report, each against
 // a bare pugixml parse of the files it reads, in the same run: the waste-code check over
 // 10,000 generated site files (at most 5.5x); the waste-code clean-up over them, one file
-// in 100 with a code typed with spaces, which alone are written (at most 6x); and form
+// in 100 with a code typed with spaces, which alone are written, against the parse with
+// those files saved through one commit (at most 6x); and form
 // report 516 with a 2,000-row form against a parse of the site and payer files it reads
 // (at most 6x).
 
@@ -18,8 +19,10 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/period_dates.h"
+#include "common/xml_file.h"
 #include "office/excel_disp.h"
 #include "platform/office/document_viewer.h"
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 #include "refbooks/startup_loading.h"
@@ -127,7 +130,19 @@ void BM_WasteCodeCleanup(benchmark::State& state) {
     long corrected = 0;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
-          for (const std::string& path : paths) BareParse(path);
+          // The spaced files written and saved again the same way, the saves put in
+          // place by one commit as the clean-up's are.
+          BulkCommit saves;
+          for (size_t i = 0; i < paths.size(); ++i) {
+            if (i % 100 != 0) {
+              BareParse(paths[i]);
+              continue;
+            }
+            std::ofstream(paths[i], std::ios::binary) << SiteText(KeyOf(static_cast<int>(i)), true);
+            pugi::xml_document doc;
+            if (!LoadXmlFile(doc, paths[i].c_str()) || !SaveXmlFile(doc, paths[i].c_str())) std::abort();
+          }
+          if (!saves.Commit()) std::abort();
         },
         [&] {
           // The spaced codes again, as the last run left them corrected.

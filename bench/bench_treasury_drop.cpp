@@ -1,7 +1,9 @@
 // 2,000 dropped statement, settlement-document and notice files of two years archived
 // into the institution's archive, against reading each file with its reader and copying
-// it bare. The archive must stay within twice the floor.
+// it bare, the copies flushed together on many threads as the archive's are. The archive
+// must stay within twice the floor.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "common/global_state.h"
 #include "documents/archive/c_arch.h"
 #include "documents/archive/treasury_drop.h"
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 
 namespace {
@@ -29,7 +32,7 @@ std::string Fields(const std::string& tag, int count, std::vector<std::pair<int,
 // A file of the i-th kind (statement, settlement documents, notices) of 2023 or 2024,
 // with some twenty documents so that its reading is real work.
 std::string FileText(int i) {
-  const std::string day = std::to_string(1 + i % 28) + ".0" + std::to_string(1 + i % 9) + (i % 2 ? ".2023" : ".2024");
+  const std::string day = std::to_string(10 + i % 18) + ".0" + std::to_string(1 + i % 9) + (i % 2 ? ".2023" : ".2024");
   const std::string id = std::to_string(i);
   std::string text = "FK|TX|VORUN|1|\r\nFROM|1|40012|Управление|\r\n";
   switch (i % 3) {
@@ -82,17 +85,22 @@ void BM_ArchiveDroppedFiles(benchmark::State& state) {
           const fs::path copies = kRoot / ("copies" + std::to_string(run++));
           fs::create_directories(copies);
           const int32_t types[] = {ARCH_TYPE_STATEMENTS, ARCH_TYPE_SETTLEMENT_DOCS, ARCH_TYPE_NOTICES};
+          BulkCommit flush;
           for (size_t i = 0; i < files.size(); ++i) {
             CTime date;
             ReadTreasuryFileDate(types[i % 3], files[i], date);
-            CopyFileTo(files[i], (copies / std::to_string(i)).string().c_str(), false);
+            std::string bytes;
+            if (!ReadWholeFile(files[i], bytes) ||
+                !WriteWholeFile((copies / std::to_string(i)).string().c_str(), bytes))
+              std::abort();
           }
+          if (!flush.Commit()) std::abort();
         },
         [&] {
           _archive_patch = (kRoot / ("archive" + std::to_string(run++))).string().c_str() + CString("/");
           Silent silent;
           const TreasuryDropCounts counts = ArchiveTreasuryFiles(SortTreasuryFiles(files), "7701234567", 1, false, silent);
-          benchmark::DoNotOptimize(counts);
+          if (counts.archived[0] + counts.archived[1] + counts.archived[2] != kFiles) std::abort();
         });
     ReportAgainstFloor(state, floor, figure);
   }

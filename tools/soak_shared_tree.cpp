@@ -1,8 +1,8 @@
 // Several workstations on one data tree: worker processes change enterprise, payer,
 // contract and archive files at random, edit and delete payments through the payer
 // registry's protocol on payers that others merge notices into, add and delete
-// settlement documents of shared payers, issue demand and notice numbers and scan the
-// enterprise register, while the supervisor kills one with SIGKILL every few seconds,
+// settlement documents of shared payers, issue demand and notice numbers, drop treasury
+// files into an archive they share and scan the enterprise register, while the supervisor kills one with SIGKILL every few seconds,
 // most often inside a save, and starts another in its place. At the end every file is read with its own reader and
 // compared with the workers' journals.
 //
@@ -39,6 +39,7 @@
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "documents/archive/c_arch.h"
+#include "documents/archive/treasury_drop.h"
 #include "documents/settlement/document_list.h"
 #include "common/zip/zip_archive.h"
 #include "exchange/engine/contract_import.h"
@@ -65,10 +66,11 @@ constexpr int kMaxWorkers = 32;
 constexpr auto kStuckAfter = std::chrono::seconds(10);
 
 enum Kind {
-  kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice, kKinds
+  kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
+  kDrop, kKinds
 };
-const char* const kKindNames[kKinds] = {"enterprise",      "payer",    "contract", "archive", "scan", "registry_edit",
-                                        "registry_delete", "doc_list", "demand",   "notice"};
+const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
+                                        "registry_delete", "doc_list", "demand", "notice", "treasury_drop"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -133,6 +135,9 @@ CString ClientKey(int i) { return Key("00780000", i); }
 CString EnterprisePath(int i) { return _base_patch + EnterpriseKey(i) + "_0001.xml"; }
 CString DocPayerKey(int i) { return Key("00530000", i); }
 const CTime kNoticeDate(2024, 4, 2, 0, 0, 0);
+// The institution whose archive takes the dropped treasury files, its groups made beforehand.
+const char* const kDropKey = "007700009999";
+const int kDropYears[2] = {2023, 2024};
 std::string NoticePath(long number) { return g_notices + std::to_string(number) + ".txt"; }
 
 uint64_t NameHash(std::vector<std::string> names) {
@@ -241,6 +246,17 @@ bool PrepareTree(const Options& options) {
     if (archive.add_GROUP(group) < 0) return false;
     setup.Line(Join({"C", "A", std::to_string(i), std::to_string(NameHash({}))}));
   }
+  C_ARCH drops;
+  drops._INN = kDropKey;
+  if (!drops._save()) return false;
+  for (int32_t type : {ARCH_TYPE_STATEMENTS, ARCH_TYPE_SETTLEMENT_DOCS, ARCH_TYPE_NOTICES})
+    for (int year : kDropYears) {
+      C_ARCH_GROUP group;
+      group._G_TYPE = type;
+      group._G_YEAR = static_cast<int16_t>(year);
+      group._G_NAME.Format("ФК %d %d", type, year);
+      if (drops.add_GROUP(group) < 0) return false;
+    }
   return true;
 }
 
@@ -266,6 +282,7 @@ class Worker {
                         : kind == kDocList        ? ChangeDocumentList()
                         : kind == kDemand         ? IssueDemands()
                         : kind == kNotice         ? IssueNoticeNumber()
+                        : kind == kDrop           ? DropTreasuryFiles()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -477,6 +494,55 @@ class Worker {
     if (!added) return false;
     journal_.Line(Join({"C", "A", std::to_string(i), std::to_string(GroupHash(group))}));
     return true;
+  }
+
+  // A line of the fields of a treasury file, the numbered ones set.
+  static std::string Fields(const std::string& tag, int count, const std::map<int, std::string>& set) {
+    std::string line = tag + "|";
+    for (int i = 1; i <= count; ++i) line += (set.count(i) ? set.at(i) : "") + "|";
+    return line + "\r\n";
+  }
+
+  // A treasury file of the kind (statement, settlement documents, notices) and year with
+  // a document of its own, so that no two files of the soak are the same.
+  static std::string TreasuryText(int kind, int year, const std::string& id) {
+    const std::string day = "15.03." + std::to_string(year);
+    const std::string head = "FK|TX|VORUN|1|\r\nFROM|1|40012|Управление|\r\n";
+    if (kind == 0) return head + "VT|a|b|" + day + "|\r\n" + Fields("VTOPER", 17, {{1, id}, {2, "PP"}, {3, "1"}, {8, "100,00"}});
+    if (kind == 1) return head + "BD|x|" + day + "|\r\n" + Fields("BDPD", 49, {{1, "1"}, {2, day}, {11, "7701234567"}, {46, id}});
+    return head + Fields("UF", 35, {{1, id}, {2, "1"}, {3, day}, {20, "7701234567"}, {35, day}}) +
+           Fields("UFPP", 18, {{2, "pp"}}) + Fields("UFPP_N", 12, {});
+  }
+
+  // Treasury files dropped on the treasury window, as it archives them. "T" lines name
+  // the drop by its version; the closing one holds how many it archived.
+  bool DropTreasuryFiles() {
+    const std::string version = Version();
+    const std::string folder = g_work + "drop" + version + "/";
+    if (!CreateFolderTree(folder.c_str())) return false;
+    const char* const extensions[3] = {".vt1", ".bd1", ".uf1"};
+    const int count = 2 + Pick(10);
+    std::vector<CString> paths;
+    for (int n = 0; n < count; ++n) {
+      const int kind = Pick(3);
+      const std::string name = "t" + version + "_" + std::to_string(n);
+      const std::string path = folder + name + extensions[kind];
+      if (!WriteWholeFile(path.c_str(), TreasuryText(kind, kDropYears[Pick(2)], name))) return false;
+      paths.push_back(path.c_str());
+    }
+    class Quiet : public TreasuryDropProgress {
+      void Step(const CString&) override {}
+    } quiet;
+    journal_.Line(Join({"B", "T", version, std::to_string(count)}));
+    TreasuryDropCounts counts;
+    Saving([&] {
+      counts = ArchiveTreasuryFiles(SortTreasuryFiles(paths), kDropKey, 1, false, quiet);
+      return true;
+    });
+    DeleteFolderTree(folder.c_str());
+    const int archived = counts.archived[0] + counts.archived[1] + counts.archived[2];
+    journal_.Line(Join({"C", "T", version, std::to_string(archived)}));
+    return archived == count;
   }
 
   // What window 308 does: a document added to, or one of the soak's deleted from, the
@@ -700,6 +766,7 @@ Journals ReadJournals(const Run& run) {
 struct Faults {
   long torn = 0, lost = 0, stuck = 0, duplicate = 0, registerMismatch = 0;
   long staleTemps = 0, leftLocks = 0;
+  long unindexed = 0;  // stored files of killed drops that no index names
 };
 
 bool Allowed(const Journals& j, const std::string& file, const std::string& version) {
@@ -800,6 +867,68 @@ void CheckArchives(const Journals& j, Faults& f) {
         std::fprintf(stderr, "torn document %s\n", (group._G_FOLDER + entry.name).GetString());
         ++f.torn;
       }
+    }
+  }
+}
+
+// The version of the drop that a dropped file's name ("t<version>_<n>.vt1") gives.
+std::string DropOfName(const std::string& name) {
+  const size_t cut = name.find('_');
+  return name.size() > 1 && name[0] == 't' && cut != std::string::npos ? name.substr(1, cut - 1) : std::string();
+}
+
+// The archive of the drops: each group's index reads and names only whole stored files
+// of one entry, the file's own; every finished drop has as many files indexed as it
+// archived. A stored file that no index names is left only by a killed drop, between its
+// flush and its index: it is counted, not a fault, unless its drop finished.
+void CheckDrops(const Journals& j, Faults& f) {
+  C_ARCH archive;
+  if (!archive._load(kDropKey, 1) || archive._GROUP_v.size() != 6) {
+    ++f.torn;
+    return;
+  }
+  std::map<std::string, int> indexed;  // drop version -> files
+  for (const C_ARCH_GROUP& group : archive._GROUP_v) {
+    std::set<std::string> named;
+    for (const C_ARCH_DOC& doc : group._G_DOC_v) {
+      named.insert(doc._D_FILE.GetString());
+      ZipHandle zip = ZipOpenArchive(group._G_FOLDER + doc._D_FILE);
+      ZipEntryInfo info;
+      const bool whole = zip && ZipGetEntryInfo(zip, -1, &info) == kZipOk && info.index == 1 &&
+                         ZipGetEntryInfo(zip, 0, &info) == kZipOk && doc._D_SRC_NAME == info.name;
+      ZipCloseArchive(zip);
+      if (!whole) {
+        std::fprintf(stderr, "indexed document torn or missing: %s\n", (group._G_FOLDER + doc._D_FILE).GetString());
+        ++f.torn;
+      }
+      ++indexed[DropOfName(doc._D_SRC_NAME.GetString())];
+    }
+    for (const FindEntry& entry : FindFiles(group._G_FOLDER + "*")) {
+      if (entry.isDirectory || entry.name == "index_group.xml" || entry.name.Left(7) == ".~vorun" ||
+          entry.name.Right(5) == "_lock" || named.count(entry.name.GetString()))
+        continue;
+      ZipHandle zip = ZipOpenArchive(group._G_FOLDER + entry.name);
+      ZipEntryInfo info;
+      const bool whole = zip && ZipGetEntryInfo(zip, 0, &info) == kZipOk;
+      const std::string drop = whole ? DropOfName(info.name) : std::string();
+      ZipCloseArchive(zip);
+      if (!whole) {
+        std::fprintf(stderr, "torn document %s\n", (group._G_FOLDER + entry.name).GetString());
+        ++f.torn;
+      } else if (j.committed.count("T " + drop)) {
+        std::fprintf(stderr, "a finished drop left %s unindexed\n", (group._G_FOLDER + entry.name).GetString());
+        ++f.lost;
+      } else {
+        ++f.unindexed;
+      }
+    }
+  }
+  for (const auto& [file, versions] : j.committed) {
+    if (file.rfind("T ", 0) != 0) continue;
+    const int archived = std::atoi(versions.begin()->c_str());
+    if (indexed[file.substr(2)] != archived) {
+      std::fprintf(stderr, "drop %s archived %d, indexed %d\n", file.c_str() + 2, archived, indexed[file.substr(2)]);
+      ++f.lost;
     }
   }
 }
@@ -975,6 +1104,7 @@ int main(int argc, char** argv) {
   CheckPayers(journals, f);
   CheckContracts(journals, f);
   CheckArchives(journals, f);
+  CheckDrops(journals, f);
   CheckLeftovers(run, f);
   CheckDocumentLists(journals, f);
   CheckDemands(journals, f);
@@ -991,9 +1121,9 @@ int main(int argc, char** argv) {
     total += g_shared->ops[k];
   }
   std::printf("\nkills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld stale_temps=%ld "
-              "messages=%ld\n",
+              "messages=%ld unindexed_drops=%ld\n",
               run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
-              f.leftLocks, f.staleTemps, g_shared->messages.load());
+              f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed);
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

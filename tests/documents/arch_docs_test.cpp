@@ -148,6 +148,94 @@ TEST(ArchDocs, SourceIsDeletedOnlyAfterTheIndexWasSaved) {
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка сохранения данных группы документов!"}));
 }
 
+// Several sources go into one change of the index: each is checked as a single one is,
+// duplicates within the run too; a stop keeps what was added; sources go only once the
+// index names their copies.
+TEST(ArchDocs, SeveralSourcesAreAddedInOneChangeOfTheIndex) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, ARCH_TYPE_STATEMENTS, 2021);
+  const std::vector<std::pair<std::string, std::string>> sources = {
+      {"s1.vt1", StatementText("14.05.2021", {"G1"})}, {"s2.vt1", StatementText("15.05.2021", {"G2"})},
+      {"same.vt1", StatementText("14.05.2021", {"G1"})}, {"s2022.vt1", StatementText("11.01.2022", {"G4"})},
+      {"late.vt1", StatementText("16.05.2021", {"G5"})}};
+  std::vector<C_ARCH_DOC> docs(sources.size());
+  for (size_t i = 0; i < sources.size(); ++i) {
+    WriteBytes(folder.dir.file(sources[i].first), sources[i].second);
+    docs[i]._D_SRC_PATH = folder.dir.file(sources[i].first).c_str();
+  }
+  const std::vector<char> added = g.add_DOCS(docs, true, true, [](size_t i) { return i < 4; });
+  EXPECT_EQ(added, (std::vector<char>{1, 1, 0, 0, 0}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{
+                "Год документа 2022 не соответствует году группы 2021\n\nПоместите документ в соответствующую группу!"}));
+  for (const char* gone : {"s1.vt1", "s2.vt1"}) EXPECT_FALSE(FileExists(folder.dir.file(gone).c_str())) << gone;
+  for (const char* kept : {"same.vt1", "s2022.vt1", "late.vt1"})
+    EXPECT_TRUE(FileExists(folder.dir.file(kept).c_str())) << kept;
+  C_ARCH back;
+  back._load("007707083893", 5);
+  ASSERT_EQ(back._GROUP_v.size(), 1u);
+  const C_ARCH_GROUP& stored = back._GROUP_v[0];
+  ASSERT_EQ(stored._G_DOC_v.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(stored._G_DOC_v[i]._D_ID, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(stored._G_DOC_v[i]._D_SRC_NAME, sources[i].first);
+    ZipHandle zip = ZipOpenArchive(stored._G_FOLDER + stored._G_DOC_v[i]._D_FILE);
+    ZipEntryInfo info;
+    EXPECT_EQ(ZipGetEntryInfo(zip, 0, &info), kZipOk);
+    ZipCloseArchive(zip);
+  }
+  EXPECT_EQ(stored._G_DOC_v[1]._D_DATE, Midnight(2021, 5, 15));
+}
+
+// A stored file that cannot be put in place is said and left out while the others are
+// added; an index that cannot be saved takes none, and their stored files go again.
+TEST(ArchDocs, FailuresOfARunOfAdditionsAreSaidPerFile) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  std::vector<C_ARCH_DOC> docs(2);
+  for (size_t i = 0; i < docs.size(); ++i) {
+    const std::string path = folder.dir.file("doc" + std::to_string(i) + ".txt");
+    WriteBytes(path, "document " + std::to_string(i));
+    docs[i]._D_SRC_PATH = path.c_str();
+  }
+  CString blocked;
+  // A folder takes the first file's place before the run puts it there.
+  const std::vector<char> added = g.add_DOCS(docs, true, true, [&](size_t i) {
+    if (i == 1) {
+      blocked = g._G_FOLDER + docs[0]._D_FILE;
+      CreateFolder(blocked);
+    }
+    return true;
+  });
+  EXPECT_EQ(added, (std::vector<char>{0, 1}));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка добавления файла в папку архива!\n" +
+                                                      folder.dir.file("doc0.txt") + "\n" + std::string(blocked)}));
+  EXPECT_TRUE(FileExists(docs[0]._D_SRC_PATH));
+  C_ARCH back;
+  back._load("007707083893", 5);
+  ASSERT_EQ(back._GROUP_v[0]._G_DOC_v.size(), 1u);
+  EXPECT_EQ(back._GROUP_v[0]._G_DOC_v[0]._D_SRC_NAME, "doc1.txt");
+
+  messages.texts.clear();
+  const std::string index = NativePath(g._G_FOLDER + "index_group.xml");
+  DeleteFileAt(index.c_str());
+  CreateFolder(index.c_str());
+  WriteBytes(index + "/x", "");
+  std::vector<C_ARCH_DOC> more(2);
+  more[0]._D_SRC_PATH = docs[0]._D_SRC_PATH;
+  WriteBytes(folder.dir.file("doc2.txt"), "document 2");
+  more[1]._D_SRC_PATH = folder.dir.file("doc2.txt").c_str();
+  EXPECT_EQ(g.add_DOCS(more, true, true), (std::vector<char>{0, 0}));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка сохранения данных группы документов!"}));
+  EXPECT_TRUE(FileExists(more[0]._D_SRC_PATH));
+  EXPECT_TRUE(FileExists(more[1]._D_SRC_PATH));
+  for (const C_ARCH_DOC& doc : more) EXPECT_FALSE(FileExists(g._G_FOLDER + doc._D_FILE)) << doc._D_FILE.GetString();
+}
+
 // Two programs that loaded one group add to it in turn: each addition goes to the index
 // as it is then, so neither document is dropped; an index that fails to save leaves
 // neither the entry nor its stored file.

@@ -277,6 +277,31 @@ TEST(FileSystem, ABulkRunThatFailsBeforeItsCommitLeavesEveryFileOld) {
   EXPECT_EQ(Names(dir.path() + "*"), (std::vector<std::string>{"1.xml", "2.xml"}));
 }
 
+TEST(FileSystem, AStreamedFileOfABulkRunWaitsForTheCommit) {
+  TempDir dir;
+  Put(dir.file("1.zip"), "old");
+  auto stream = [&](const char* name) {
+    FileReplacement file;
+    FILE* out = file.Open(dir.file(name).c_str());
+    return out && std::fputs("new", out) >= 0 && file.Commit();
+  };
+  BulkCommit bulk;
+  g_filesFlushed = 0;
+  ASSERT_TRUE(stream("1.zip"));
+  EXPECT_EQ(Get(dir.file("1.zip")), "old");
+  EXPECT_EQ(g_filesFlushed, 0);
+  EXPECT_TRUE(bulk.Commit());
+  EXPECT_EQ(Get(dir.file("1.zip")), "new");
+  EXPECT_EQ(g_filesFlushed, 1);
+  // One that cannot be flushed is named as it was opened, and no file takes its name.
+  ASSERT_TRUE(stream("2.zip"));
+  g_failFileFlushes = true;
+  EXPECT_FALSE(bulk.Commit());
+  g_failFileFlushes = false;
+  EXPECT_EQ(bulk.Failed(), std::vector<std::string>{dir.file("2.zip")});
+  EXPECT_EQ(Names(dir.path() + "*"), std::vector<std::string>{"1.zip"});
+}
+
 TEST(FileSystem, WriteRefusesATargetThatIsALink) {
   TempDir dir;
   Put(dir.file("private.txt"), "private");

@@ -155,7 +155,7 @@ bool C_ARCH_GROUP::_load(const CString& path) {
 bool C_ARCH_GROUP::_save() {
   if (_G_FOLDER.IsEmpty()) return false;
   CreateFolder(_G_FOLDER);
-  std::sort(_G_DOC_v.begin(), _G_DOC_v.end(),
+  std::stable_sort(_G_DOC_v.begin(), _G_DOC_v.end(),
             [](const C_ARCH_DOC& a, const C_ARCH_DOC& b) { return a._D_ADDED < b._D_ADDED; });
   pugi::xml_document doc;
   WriteXml(doc);

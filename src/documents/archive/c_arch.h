@@ -83,8 +83,16 @@ class C_ARCH_GROUP {
 
   // Stores the source file (d._D_SRC_PATH) as a new document and saves the index, under
   // the index's lock with the documents read again from it, so that what another
-  // workstation added meanwhile stays; the group then holds the stored documents.
+  // workstation added meanwhile stays; the group then holds the stored documents. A
+  // treasury document's date, when given, is taken as its file's.
   bool add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages);
+  // Stores the sources as add_DOC does, all in one change of the index: the stored files
+  // are flushed together, then the index is saved once. step(i), when given, runs before
+  // the i-th and stops the additions when false. Whether each document was added; every
+  // one that was not is said as add_DOC says it. A run that dies between the flush and
+  // the index leaves stored files that no index names, and their sources.
+  std::vector<char> add_DOCS(std::vector<C_ARCH_DOC>& docs, bool deleteSource, bool showMessages,
+                             const std::function<bool(size_t)>& step = {});
   // Removes the document stored as file from the index the same way, then deletes the
   // stored file.
   bool del_DOC(const CString& file);
@@ -104,7 +112,10 @@ class C_ARCH_GROUP {
   // The documents as the index holds them now; false after the message when it is
   // there but does not read.
   bool ReadDocsAgain(const CString& index);
-  bool AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessages);
+  // Checks and stores one source under the index's lock and lists it; false after the
+  // message when it is not stored.
+  bool StoreLockedDoc(C_ARCH_DOC& d, bool showMessages);
+  void ForgetDoc(const CString& file);
 };
 
 class C_ARCH {

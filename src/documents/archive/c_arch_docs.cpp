@@ -20,6 +20,7 @@
 #include "payments/treasury/bd_data.h"
 #include "payments/treasury/uf_data.h"
 #include "payments/treasury/vipiska_data.h"
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/folder_listing.h"
 #include "platform/text/cp1251.h"
@@ -183,16 +184,63 @@ bool C_ARCH_GROUP::MayUse(int32_t user) const {
 }
 
 bool C_ARCH_GROUP::add_DOC(C_ARCH_DOC& d, bool deleteSource, bool showMessages) {
-  using namespace c_arch_docs;
+  std::vector<C_ARCH_DOC> docs{d};
+  const bool added = add_DOCS(docs, deleteSource, showMessages)[0];
+  d = docs[0];
+  return added;
+}
+
+std::vector<char> C_ARCH_GROUP::add_DOCS(std::vector<C_ARCH_DOC>& docs, bool deleteSource, bool showMessages,
+                                         const std::function<bool(size_t)>& step) {
+  std::vector<char> added(docs.size(), 0);
   if (_G_FOLDER.IsEmpty()) {
     AfxMessageBox("_G_FOLDER.IsEmpty()");
-    return false;
+    return added;
   }
-  if (d._D_SRC_PATH.IsEmpty()) {
-    AfxMessageBox("Не определено имя исходного файла!");
+  std::vector<size_t> stored;
+  ChangeDocs([&] {
+    {
+      // The stored files are flushed together, before the index names any of them.
+      BulkCommit files;
+      for (size_t i = 0; i < docs.size(); ++i) {
+        if (step && !step(i)) break;
+        if (docs[i]._D_SRC_PATH.IsEmpty()) {
+          AfxMessageBox("Не определено имя исходного файла!");
+          continue;
+        }
+        if (StoreLockedDoc(docs[i], showMessages)) stored.push_back(i);
+      }
+      files.Commit();
+      for (const std::string& failed : files.Failed()) {
+        const auto at = std::find_if(stored.begin(), stored.end(),
+                                     [&](size_t i) { return DocPath(docs[i]) == failed.c_str(); });
+        if (at == stored.end()) continue;
+        c_arch_docs::ShowText("Ошибка добавления файла в папку архива!\n%s\n%s", docs[*at]._D_SRC_PATH,
+                              failed.c_str());
+        ForgetDoc(docs[*at]._D_FILE);
+        stored.erase(at);
+      }
+    }
+    if (stored.empty()) return false;
+    if (_save()) return true;
+    // No saved index names the stored copies: they go again.
+    for (size_t i : stored) {
+      ForgetDoc(docs[i]._D_FILE);
+      DeleteFileAt(DocPath(docs[i]));
+    }
+    stored.clear();
     return false;
+  });
+  // A source goes only once the index names its stored copy.
+  for (size_t i : stored) {
+    added[i] = 1;
+    if (deleteSource) ShellFileOp().Delete(docs[i]._D_SRC_PATH, false);
   }
-  return ChangeDocs([&] { return AddLockedDoc(d, deleteSource, showMessages); });
+  return added;
+}
+
+void C_ARCH_GROUP::ForgetDoc(const CString& file) {
+  std::erase_if(_G_DOC_v, [&](const C_ARCH_DOC& held) { return held._D_FILE == file; });
 }
 
 bool C_ARCH_GROUP::ChangeDocs(const std::function<bool()>& change) {
@@ -237,7 +285,7 @@ bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
   return false;
 }
 
-bool C_ARCH_GROUP::AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessages) {
+bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {
   using namespace c_arch_docs;
   d._D_HASH = FileHashText(d._D_SRC_PATH);
   if (!d._D_HASH.IsEmpty())
@@ -261,8 +309,10 @@ bool C_ARCH_GROUP::AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessa
     return false;
   }
   if (IsTreasuryType(_G_TYPE)) {
-    CTime date;
-    if (!ReadTreasuryFileDate(_G_TYPE, d._D_SRC_PATH, date) || date.GetTime() == 0) return false;
+    // A date the caller read from the file stands; else the file is read for it.
+    CTime date = d._D_DATE;
+    if (date.GetTime() == 0 && !ReadTreasuryFileDate(_G_TYPE, d._D_SRC_PATH, date)) return false;
+    if (date.GetTime() == 0) return false;
     d._D_DATE = date;
     if (date.GetYear() != _G_YEAR) {
       CString text;
@@ -279,17 +329,7 @@ bool C_ARCH_GROUP::AddLockedDoc(C_ARCH_DOC& d, bool deleteSource, bool showMessa
     return false;
   }
   _G_DOC_v.push_back(d);
-  // The source goes only once the index names its stored copy; a copy that no saved
-  // index names goes again.
-  const bool saved = _save();
-  if (!saved) {
-    _G_DOC_v.erase(std::remove_if(_G_DOC_v.begin(), _G_DOC_v.end(),
-                                  [&](const C_ARCH_DOC& held) { return held._D_FILE == d._D_FILE; }),
-                   _G_DOC_v.end());
-    DeleteFileAt(target);
-  }
-  if (saved && deleteSource) ShellFileOp().Delete(d._D_SRC_PATH, false);
-  return saved;
+  return true;
 }
 
 bool C_ARCH_GROUP::view_DOC(int index) {

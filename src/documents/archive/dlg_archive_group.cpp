@@ -539,11 +539,13 @@ bool CDlgArchiveGroup::MayChangeDocuments() {
   return false;
 }
 
-void CDlgArchiveGroup::AddDocument(const CString& path) {
-  C_ARCH_DOC d;
-  d.Clear();
-  d._D_SRC_PATH = path;
-  StoredGroup()->add_DOC(d, m_DeleteSource.GetCheck() == BST_CHECKED, true);
+void CDlgArchiveGroup::AddDocuments(const std::vector<CString>& paths, const std::function<bool(size_t)>& step) {
+  std::vector<C_ARCH_DOC> docs(paths.size());
+  for (size_t k = 0; k < paths.size(); ++k) {
+    docs[k].Clear();
+    docs[k]._D_SRC_PATH = paths[k];
+  }
+  StoredGroup()->add_DOCS(docs, m_DeleteSource.GetCheck() == BST_CHECKED, true, step);
   cur_GROUP = *StoredGroup();
   FillDocList(-1);
   refresh_needed = true;
@@ -559,7 +561,7 @@ void CDlgArchiveGroup::OnBtnNewDoc() {
   CFileDialog picker(TRUE, "Документы", "*.*", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Документы|*.*||", this);
   if (picker.DoModal() != IDOK) return;
   StoreEdits();
-  AddDocument(picker.GetPathName());
+  AddDocuments({picker.GetPathName()});
 }
 
 void CDlgArchiveGroup::OnDropFiles(HDROP drop) {
@@ -625,14 +627,16 @@ void CDlgArchiveGroup::OnDropFiles(HDROP drop) {
     g_bKeepRunning = 1;
     g_bBatchMode = 1;
     wait = std::make_unique<WaitWindow>(this, "Добавление файлов в архив...");
+    std::vector<CString> paths;
+    for (const _ID_NAME_ITEM& entry : entries) paths.push_back(entry.ni);
     CString text;
-    for (size_t k = 0; k < entries.size(); ++k) {
+    AddDocuments(paths, [&](size_t k) {
       PumpPendingMessages();
-      if (!g_bKeepRunning) break;
+      if (!g_bKeepRunning) return false;
       text.Format("%d / %d", static_cast<int>(k), static_cast<int>(entries.size()));
       wait->dlg.m_Count.SetWindowText(text);
-      AddDocument(entries[k].ni);
-    }
+      return true;
+    });
   }
   wait.reset();
   g_bKeepRunning = 0;

@@ -123,7 +123,8 @@ class CDlgArchiveGroup : public CDialog {
   // Unsaved edits go to the stored group before documents are added or deleted.
   void StoreEdits();
   bool MayChangeDocuments();
-  void AddDocument(const CString& path);
+  // Adds the files to the group in one change of its index; step as add_DOCS takes it.
+  void AddDocuments(const std::vector<CString>& paths, const std::function<bool(size_t)>& step = {});
   void ShowStatementTotals(const C_ARCH_DOC& doc);
   // The statement range; false when it is refused.
   bool StatementRange(CTime& from, CTime& to);

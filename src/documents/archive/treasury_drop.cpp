@@ -12,15 +12,13 @@ struct DropKind {
   int32_t type;
   const char* group;    // the group name with the year
   const char* failure;  // when the group cannot be made
-  bool dated;           // the document entry takes the file date
 };
 
 const DropKind kKinds[3] = {
-    {ARCH_TYPE_STATEMENTS, "Выписка ФК. %d год.", "Невозможно создать группу: Выписка ФК. %d год.", false},
+    {ARCH_TYPE_STATEMENTS, "Выписка ФК. %d год.", "Невозможно создать группу: Выписка ФК. %d год."},
     {ARCH_TYPE_SETTLEMENT_DOCS, "Расчетные документы ФК. %d год.",
-     "Невозможно создать группу: Расчетные документы ФК. %d год.", true},
-    {ARCH_TYPE_NOTICES, "Уведомления (зачеты) ФК. %d год.", "Невозможно создать группу: Уведомления ФК. %d год.",
-     true},
+     "Невозможно создать группу: Расчетные документы ФК. %d год."},
+    {ARCH_TYPE_NOTICES, "Уведомления (зачеты) ФК. %d год.", "Невозможно создать группу: Уведомления ФК. %d год."},
 };
 
 // The group of the kind and year, made when missing; -1 (said) when it cannot be.
@@ -42,16 +40,31 @@ int GroupOf(C_ARCH& archive, const DropKind& kind, int year) {
   return index;
 }
 
-// Archives one file; true when it was added.
-bool Archive(C_ARCH& archive, const DropKind& kind, const CString& path, bool deleteSource) {
-  CTime date;
-  if (!ReadTreasuryFileDate(kind.type, path, date) || date.GetTime() == 0) return false;
-  const int index = GroupOf(archive, kind, date.GetYear());
-  if (index < 0) return false;
-  C_ARCH_DOC doc;
-  doc._D_SRC_PATH = path;
-  if (kind.dated) doc._D_DATE = date;
-  return archive._GROUP_v[static_cast<size_t>(index)].add_DOC(doc, deleteSource, false);
+// The files of one kind that go into one group, with the dates read from them.
+struct GroupFiles {
+  int group;
+  int kind;
+  std::vector<C_ARCH_DOC> docs;
+};
+
+// Reads each file's date and puts it with the group of its kind and year; a file without
+// a date, or whose group cannot be made, is left out.
+std::vector<GroupFiles> FilesByGroup(C_ARCH& archive, const std::vector<CString>* const files[3]) {
+  std::vector<GroupFiles> groups;
+  for (int k = 0; k < 3; ++k)
+    for (const CString& path : *files[k]) {
+      CTime date;
+      if (!ReadTreasuryFileDate(kKinds[k].type, path, date) || date.GetTime() == 0) continue;
+      const int index = GroupOf(archive, kKinds[k], date.GetYear());
+      if (index < 0) continue;
+      auto at = std::find_if(groups.begin(), groups.end(), [&](const GroupFiles& g) { return g.group == index; });
+      if (at == groups.end()) at = groups.insert(groups.end(), GroupFiles{index, k, {}});
+      C_ARCH_DOC doc;
+      doc._D_SRC_PATH = path;
+      doc._D_DATE = date;
+      at->docs.push_back(doc);
+    }
+  return groups;
 }
 
 }  // namespace treasury_drop
@@ -84,14 +97,17 @@ TreasuryDropCounts ArchiveTreasuryFiles(const TreasuryDropLists& lists, const CS
   C_ARCH archive;
   // A key from the settings names the archive's folder only when it is a key.
   if (IsSafePathKey(key)) archive._load(key, user);
-  const std::vector<CString>* files[3] = {&lists.statements, &lists.settlements, &lists.notices};
+  const std::vector<CString>* const files[3] = {&lists.statements, &lists.settlements, &lists.notices};
   TreasuryDropCounts counts;
-  for (int k = 0; k < 3; ++k) {
-    counts.found[k] = static_cast<int>(files[k]->size());
-    for (const CString& path : *files[k]) {
-      progress.Step(path);
-      if (Archive(archive, kKinds[k], path, deleteSources)) ++counts.archived[k];
-    }
+  for (int k = 0; k < 3; ++k) counts.found[k] = static_cast<int>(files[k]->size());
+  // Each group takes its files in one change of its index.
+  for (GroupFiles& g : FilesByGroup(archive, files)) {
+    C_ARCH_GROUP& group = archive._GROUP_v[static_cast<size_t>(g.group)];
+    const std::vector<char> added = group.add_DOCS(g.docs, deleteSources, false, [&](size_t i) {
+      progress.Step(g.docs[i]._D_SRC_PATH);
+      return true;
+    });
+    counts.archived[g.kind] += static_cast<int>(std::count(added.begin(), added.end(), 1));
   }
   return counts;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A bulk run's file writes, put in place together. While one lives, WriteWholeFile of its
-// thread writes the temporary file beside the target but neither flushes nor renames it:
-// Commit (or the end of the run) flushes the temporaries together, renames each over its
-// target and flushes each folder once, which costs a few waits on the disk in place of
-// one per file. Until then a target keeps its old contents, so a run that holds one never
+// A bulk run's file writes, put in place together. While one lives, WriteWholeFile and
+// FileReplacement of its thread write the temporary file beside the target but neither
+// flush nor rename it: Commit (or the end of the run) flushes the temporaries together,
+// renames each over its target and flushes each folder once, which costs a few waits on
+// the disk in place of one per file. Until then a target keeps its old contents, so a run that holds one never
 // reads back a file it wrote. A run left by an exception puts nothing in place and
 // removes its temporaries. Whenever the run stops, each file is old or new.
 

@@ -654,6 +654,7 @@ FileReplacement::~FileReplacement() {
 
 FILE* FileReplacement::Open(const char* path) {
   if (file_ || !path) return nullptr;
+  named_ = path;
   target_ = NativePath(path);
   if (target_.empty() || IsLink(target_)) return nullptr;
   int fd = -1;
@@ -671,12 +672,17 @@ FILE* FileReplacement::Open(const char* path) {
 
 bool FileReplacement::Commit() {
   if (!file_) return false;
-  bool written = fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+  // In a bulk run the file is flushed and put in place with the run's others.
+  BulkCommit* bulk = g_bulkCommit;
+  bool written = fflush(file_) == 0 && (bulk || fsync(fileno(file_)) == 0);
   written = fclose(file_) == 0 && written;
   file_ = nullptr;
   const std::string temp = std::move(temp_);
   temp_.clear();
-  return PutInPlace(temp, target_, written, false);
+  if (!bulk || !written) return PutInPlace(temp, target_, written, false);
+  NoteListedName(temp, true);
+  bulk->Add(temp, target_, named_);
+  return true;
 }
 
 bool CreateFolder(const char* path) {

@@ -53,12 +53,12 @@ class FileReplacement {
   // symbolic link.
   FILE* Open(const char* path);
   // Flushes and closes the stream and renames the file over the target; false leaves the
-  // target as it was.
+  // target as it was. In a bulk run (BulkCommit) the file waits for the run's commit.
   bool Commit();
 
  private:
   FILE* file_ = nullptr;
-  std::string temp_, target_;
+  std::string temp_, target_, named_;
 };
 
 // One folder; true when it exists afterwards.
