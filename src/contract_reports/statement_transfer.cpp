@@ -96,10 +96,14 @@ struct RepeatEqual {
 std::vector<PaymentRecord> WithoutRepeats(std::vector<PaymentRecord>& payments) {
   std::unordered_set<size_t, RepeatHash, RepeatEqual> seen(payments.size(), RepeatHash{payments},
                                                           RepeatEqual{payments});
-  std::vector<PaymentRecord> kept;
-  kept.reserve(payments.size());
+  // The set compares with the payments seen: they move only once every one is looked at.
+  std::vector<size_t> first;
+  first.reserve(payments.size());
   for (size_t i = 0; i < payments.size(); ++i)
-    if (seen.insert(i).second) kept.push_back(std::move(payments[i]));
+    if (seen.insert(i).second) first.push_back(i);
+  std::vector<PaymentRecord> kept;
+  kept.reserve(first.size());
+  for (size_t i : first) kept.push_back(std::move(payments[i]));
   return kept;
 }
 
@@ -120,15 +124,17 @@ void DropRepeats(std::vector<PayerGroup>& groups, BulkProgress& progress, bool& 
 
 // What SameStatementPayment compares, as one text: equal texts, the same payment.
 std::string MatchKey(const PaymentRecord& payment) {
-  CString key;
-  key.Format("%lld|%d|", static_cast<long long>(payment.T.GetTime()), static_cast<int>(payment.PN));
-  key += PurposeKey(payment.OS).MakeLower();
-  return key.str();
+  std::string key = std::to_string(payment.T.GetTime());
+  key += '|';
+  key += std::to_string(payment.PN);
+  key += '|';
+  key += PurposeKey(payment.OS).MakeLower().str();
+  return key;
 }
 
 // The client's new payments into its contract file, while its lock is held; the
-// payments appended when the file was written.
-int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
+// payments appended when the file was written. The group's payments move into the file.
+int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
   list.Clear();
   const ContractFileRead read = list.ReadContracts(path);
   if (read == ContractFileRead::Unreadable) {
@@ -147,11 +153,11 @@ int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list
   list.fp_v.reserve(list.fp_v.size() + group.payments.size());
   bool changed = false;
   int added = 0;
-  for (const PaymentRecord& payment : group.payments) {
+  for (PaymentRecord& payment : group.payments) {
     const auto found = filed.find(MatchKey(payment));
     PaymentRecord* match = found != filed.end() ? &list.fp_v[found->second] : nullptr;
     if (!match) {
-      list.fp_v.push_back(payment);
+      list.fp_v.push_back(std::move(payment));
       ++added;
       changed = true;
     } else if (match->SS.IsEmpty()) {
@@ -167,7 +173,7 @@ int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list
   return added;
 }
 
-int FillClientFile(const PayerGroup& group, _DOG_LIST& list, Unwritten& unwritten) {
+int FillClientFile(PayerGroup& group, _DOG_LIST& list, Unwritten& unwritten) {
   const CString path = ContractFilePath(group.inn);
   FileLock lock;
   if (!LockClientFile(lock, path, group.inn, kHolder)) {
@@ -179,7 +185,7 @@ int FillClientFile(const PayerGroup& group, _DOG_LIST& list, Unwritten& unwritte
   return added;
 }
 
-int FillClientFiles(const std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
+int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
                     bool& cancelled) {
   CString title;
   title.Format("Заполнение данных. %d позиций", static_cast<int>(groups.size()));
