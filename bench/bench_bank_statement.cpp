@@ -1,7 +1,9 @@
 // The bank statement work against floors of the same run: the client-bank text of
 // 20,000 documents read by its keys against reading its lines and splitting them at "="
 // (limit 2); those payments written into the contract files of their 2,000 payers
-// against loading and saving those files bare (limit 1.5); the contract base read from
+// against loading and saving those files bare (limit 1.5); 8,000 payments of one payer
+// written into its file of 8,000 against loading it, appending them and saving it bare
+// (limit 1.5); the contract base read from
 // 5,000 contract files against parsing them bare (limit 1.5).
 
 #include <unistd.h>
@@ -29,6 +31,7 @@ namespace {
 constexpr int kDocuments = 20000;
 constexpr int kPayers = 2000;
 constexpr int kContractFiles = 5000;
+constexpr int kOnePayerDocuments = 8000;
 
 // A folder of this run's own: two runs at once must not remove each other's files.
 std::filesystem::path Root() {
@@ -49,9 +52,9 @@ CString PayerInn(int i) {
 }
 
 // A statement of the documents, each payer paying in turn, dated from the day on.
-std::string StatementText(int day) {
+std::string StatementText(int day, int documents = kDocuments, int payers = kPayers) {
   std::string text = "1CClientBankExchange\r\nВерсияФормата=1.03\r\nКодировка=Windows\r\n";
-  for (int i = 0; i < kDocuments; ++i) {
+  for (int i = 0; i < documents; ++i) {
     CString document;
     document.Format(
         "СекцияДокумент=Платежное поручение\r\nНомер=%d\r\nДата=%02d.03.2024\r\nСумма=%d.50\r\n"
@@ -59,7 +62,7 @@ std::string StatementText(int day) {
         "ПлательщикБИК=042202603\r\nПолучательИНН=5260000001\r\nДатаПоступило=%02d.03.2024\r\n"
         "НазначениеПлатежа=Оплата по счету %d за расчет платы за негативное воздействие, в т.ч. НДС\r\n"
         "КонецДокумента\r\n",
-        i + 1, day, 1000 + i, PayerInn(i % kPayers).GetString(), i % kPayers, day, i);
+        i + 1, day, 1000 + i, PayerInn(i % payers).GetString(), i % payers, day, i);
     text += document.str();
   }
   return text + "КонецФайла\r\n";
@@ -124,9 +127,9 @@ void LoadAndSaveBare() {
 }
 
 // The statement of the day as the text reader gives it.
-std::vector<PaymentRecord> Statement(int day) {
+std::vector<PaymentRecord> Statement(int day, int documents = kDocuments, int payers = kPayers) {
   const std::string path = (Root() / "statement.txt").string();
-  WriteWholeFile(path.c_str(), StatementText(day));
+  WriteWholeFile(path.c_str(), StatementText(day, documents, payers));
   CString version;
   std::vector<PaymentRecord> statement;
   ReadBankStatement1C(path.c_str(), {}, version, statement);
@@ -150,6 +153,43 @@ void Transfer(benchmark::State& state) {
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
+  state.counters["limit"] = 1.5;
+}
+
+// The payer's file holding the payments of one statement, ready to take another.
+void OnePayer(benchmark::State& state) {
+  std::filesystem::remove_all(Root());
+  SetDefaultFolders((Root().string() + "/").c_str());
+  CreateFolderTree(_dog_patch);
+  CreateFolderTree(_base_patch);
+  const CString key = PadInnLeft(PayerInn(0));
+  WriteWholeFile(_base_patch + key + "_0000.xml", "<VORUN/>");
+  BulkProgress quiet;
+  LoadStatementToContracts(Statement(1, kOnePayerDocuments, 1), quiet);
+  const CString path = ContractFilePath(key);
+  std::string filed;
+  ReadWholeFile(path, filed);
+  const std::vector<PaymentRecord> statement = Statement(2, kOnePayerDocuments, 1);
+  const auto restore = [&] { WriteWholeFile(path, filed); };
+  double floor = 1e9, figure = 1e9;
+  for (auto _ : state) {
+    for (int round = 0; round < 2; ++round) {
+      restore();
+      floor = std::min(floor, Seconds([&] {
+                         _DOG_LIST list;
+                         list.LoadContracts(path);
+                         list.fp_v.insert(list.fp_v.end(), statement.begin(), statement.end());
+                         list.SaveContracts();
+                       }));
+      restore();
+      figure = std::min(figure, Seconds([&] {
+                          BulkProgress progress;
+                          if (LoadStatementToContracts(statement, progress) != kOnePayerDocuments)
+                            state.SkipWithError("wrong count");
+                        }));
+    }
+  }
+  ReportAgainstFloor(state, floor, figure);
   state.counters["limit"] = 1.5;
 }
 
@@ -221,6 +261,7 @@ void ContractBase(benchmark::State& state) {
 
 BENCHMARK(TextReader)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Transfer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OnePayer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ContractBase)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

@@ -3,7 +3,8 @@
 // small businesses in UTF-8) of ten regions, as the tax service publishes them for the
 // whole country: every file read and its entries filtered on the INN prefix of one
 // region, whose entries become payer records, against a bare pugixml parse of the same
-// files. Floor and figure are taken twice each, in turn, and the lower time of each kept.
+// files (limit 2). Floor and figure are taken twice each, in turn, and the lower time of
+// each kept.
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,6 +115,7 @@ void RegisterImport(benchmark::State& state) {
     ReportAgainstFloor(state, floor, figure);
   }
   state.counters["records"] = static_cast<double>(records);
+  state.counters["limit"] = 2.0;
 }
 BENCHMARK(RegisterImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

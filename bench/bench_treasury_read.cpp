@@ -1,6 +1,7 @@
 // Reading and converting a settlement-documents file of 50,000 BDPD lines of 500 payers,
-// against its floor in the same run: splitting the same bytes into lines and fields and
-// reading each number and date field of the form once. Floor and figure are taken twice
+// against its split in the same run: the same bytes cut into lines and fields, each field
+// taken out as a text, and each number and date field of the form read once, which is
+// the least the conversion needs of the file (limit 3). Floor and figure are taken twice
 // each, in turn, and the lower time of each kept.
 
 #include <benchmark/benchmark.h>
@@ -96,6 +97,7 @@ void BM_ReadAndConvertBd(benchmark::State& state) {
     if (payers != kPayers) std::abort();
     ReportAgainstFloor(state, floor, figure);
   }
+  state.counters["limit"] = 3.0;
 }
 BENCHMARK(BM_ReadAndConvertBd)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,9 @@
 #include "contract_reports/statement_transfer.h"
 
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/bulk_progress.h"
 #include "common/codes.h"
@@ -76,6 +79,34 @@ std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement,
   return groups;
 }
 
+// The fields a repeat shares, hashed; the amount is left out, as 0.0 and -0.0 are equal.
+struct RepeatHash {
+  const std::vector<PaymentRecord>& payments;
+  size_t operator()(size_t i) const {
+    const PaymentRecord& p = payments[i];
+    return std::hash<std::string>()(p.OS.str()) ^ std::hash<int64_t>()(int64_t{p.T.GetTime()} * 1000003 + p.PN);
+  }
+};
+struct RepeatEqual {
+  const std::vector<PaymentRecord>& payments;
+  bool operator()(size_t a, size_t b) const { return IsRepeatOf(payments[a], payments[b]); }
+};
+
+// The payments without the repeats of one, the first one kept, in their order.
+std::vector<PaymentRecord> WithoutRepeats(std::vector<PaymentRecord>& payments) {
+  std::unordered_set<size_t, RepeatHash, RepeatEqual> seen(payments.size(), RepeatHash{payments},
+                                                          RepeatEqual{payments});
+  // The set compares with the payments seen: they move only once every one is looked at.
+  std::vector<size_t> first;
+  first.reserve(payments.size());
+  for (size_t i = 0; i < payments.size(); ++i)
+    if (seen.insert(i).second) first.push_back(i);
+  std::vector<PaymentRecord> kept;
+  kept.reserve(first.size());
+  for (size_t i : first) kept.push_back(std::move(payments[i]));
+  return kept;
+}
+
 // Drops the repeats of a payment within each payer's payments, the first one kept.
 void DropRepeats(std::vector<PayerGroup>& groups, BulkProgress& progress, bool& cancelled) {
   CString title;
@@ -87,19 +118,23 @@ void DropRepeats(std::vector<PayerGroup>& groups, BulkProgress& progress, bool& 
       return;
     }
     if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
-    std::vector<PaymentRecord> kept;
-    for (const PaymentRecord& payment : groups[i].payments) {
-      bool repeat = false;
-      for (const PaymentRecord& other : kept) repeat = repeat || IsRepeatOf(payment, other);
-      if (!repeat) kept.push_back(payment);
-    }
-    groups[i].payments = std::move(kept);
+    groups[i].payments = WithoutRepeats(groups[i].payments);
   }
 }
 
+// What SameStatementPayment compares, as one text: equal texts, the same payment.
+std::string MatchKey(const PaymentRecord& payment) {
+  std::string key = std::to_string(payment.T.GetTime());
+  key += '|';
+  key += std::to_string(payment.PN);
+  key += '|';
+  key += PurposeKey(payment.OS).MakeLower().str();
+  return key;
+}
+
 // The client's new payments into its contract file, while its lock is held; the
-// payments appended when the file was written.
-int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
+// payments appended when the file was written. The group's payments move into the file.
+int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
   list.Clear();
   const ContractFileRead read = list.ReadContracts(path);
   if (read == ContractFileRead::Unreadable) {
@@ -111,16 +146,18 @@ int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list
     list.file = path;
     list.INN = group.inn;
   }
-  const size_t filed = list.fp_v.size();
+  // The first filed payment of each key; the payments appended here are not matched.
+  std::unordered_map<std::string, size_t> filed;
+  filed.reserve(list.fp_v.size());
+  for (size_t j = 0; j < list.fp_v.size(); ++j) filed.emplace(MatchKey(list.fp_v[j]), j);
+  list.fp_v.reserve(list.fp_v.size() + group.payments.size());
   bool changed = false;
   int added = 0;
-  for (const PaymentRecord& payment : group.payments) {
-    PaymentRecord* match = nullptr;
-    for (size_t j = 0; j < filed && !match; ++j) {
-      if (SameStatementPayment(list.fp_v[j], payment)) match = &list.fp_v[j];
-    }
+  for (PaymentRecord& payment : group.payments) {
+    const auto found = filed.find(MatchKey(payment));
+    PaymentRecord* match = found != filed.end() ? &list.fp_v[found->second] : nullptr;
     if (!match) {
-      list.fp_v.push_back(payment);
+      list.fp_v.push_back(std::move(payment));
       ++added;
       changed = true;
     } else if (match->SS.IsEmpty()) {
@@ -136,7 +173,7 @@ int FillLockedFile(const PayerGroup& group, const CString& path, _DOG_LIST& list
   return added;
 }
 
-int FillClientFile(const PayerGroup& group, _DOG_LIST& list, Unwritten& unwritten) {
+int FillClientFile(PayerGroup& group, _DOG_LIST& list, Unwritten& unwritten) {
   const CString path = ContractFilePath(group.inn);
   FileLock lock;
   if (!LockClientFile(lock, path, group.inn, kHolder)) {
@@ -148,7 +185,7 @@ int FillClientFile(const PayerGroup& group, _DOG_LIST& list, Unwritten& unwritte
   return added;
 }
 
-int FillClientFiles(const std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
+int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
                     bool& cancelled) {
   CString title;
   title.Format("Заполнение данных. %d позиций", static_cast<int>(groups.size()));

@@ -84,6 +84,50 @@ TEST_F(StatementTransferTest, ExistingFileKeepsItsContractsAndTakesNewPaymentsOn
   EXPECT_FALSE(FileExists(DataFile(kA, 0).c_str()));
 }
 
+TEST_F(StatementTransferTest, ManyPaymentsOfOnePayerAmongOthersKeepStatementOrder) {
+  // The file holds every tenth number of the day, its purpose in capitals, no payer text.
+  const CTime day = Midnight(2024, 3, 4);
+  _DOG_LIST existing;
+  for (int n = 10; n <= 3100; n += 10) {
+    PaymentRecord filed = StatementPayment(kA, day, n, 1.0, "ОПЛАТА ПО СЧЕТУ");
+    filed.SS.Empty();
+    existing.fp_v.push_back(filed);
+  }
+  SaveClient(existing, kA);
+
+  // Three of four documents are A's; every seventh of A's comes again at once, and
+  // number 5000 comes twice with two amounts, which are two payments.
+  statement.clear();
+  std::vector<int32_t> newOfA;
+  for (int n = 1; n <= 3000; ++n) {
+    const char* payer = n % 4 == 3 ? kB : kA;
+    statement.push_back(StatementPayment(payer, day, n, 100.0 + n));
+    if (payer == kB) continue;
+    if (n % 7 == 0) statement.push_back(statement.back());
+    if (n % 10 != 0) newOfA.push_back(n);
+  }
+  for (double amount : {1.0, 2.0}) statement.push_back(StatementPayment(kA, day, 5000, amount));
+  newOfA.insert(newOfA.end(), {5000, 5000});
+
+  EXPECT_EQ(Transfer(statement), static_cast<int>(newOfA.size()) + 750);
+  const _DOG_LIST a = Client(kA);
+  ASSERT_EQ(a.fp_v.size(), existing.fp_v.size() + newOfA.size());
+  for (size_t i = 0; i < existing.fp_v.size(); ++i) {
+    EXPECT_EQ(a.fp_v[i].PN, existing.fp_v[i].PN);
+    // Filed payments are matched in any case of their purpose and take the payer text;
+    // the ones the statement does not hold stay as they were.
+    EXPECT_EQ(a.fp_v[i].SS, a.fp_v[i].PN <= 3000 ? "ООО Плательщик" : "") << a.fp_v[i].PN;
+  }
+  std::vector<int32_t> appended;
+  for (size_t i = existing.fp_v.size(); i < a.fp_v.size(); ++i) appended.push_back(a.fp_v[i].PN);
+  EXPECT_EQ(appended, newOfA);
+  EXPECT_EQ(a.fp_v.back().DP, 2.0);
+
+  const _DOG_LIST b = Client(kB);
+  ASSERT_EQ(b.fp_v.size(), 750u);
+  for (size_t i = 0; i < b.fp_v.size(); ++i) EXPECT_EQ(b.fp_v[i].PN, static_cast<int32_t>(4 * i + 3));
+}
+
 TEST_F(StatementTransferTest, PurposeComparedWithoutLineBreaksCaseAndTail) {
   PaymentRecord filed = StatementPayment(kA, Midnight(2024, 3, 4), 0, 1.0, "");
   PaymentRecord read = filed;

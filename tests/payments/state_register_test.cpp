@@ -264,6 +264,31 @@ TEST(StateRegister, RefusedInnsGiveNoEntries) {
   }
 }
 
+// An entry read after a refused or a taken one holds nothing of theirs: keeping every
+// other document gives the same entries as reading them all.
+TEST(StateRegister, EntriesBesideRefusedOnesAreReadWhole) {
+  const auto Fields = [](const _EGR_REC& e) {
+    CString text;
+    text.Format("%s|%s|%s|%s|%d|%d|%d|%d|%d|%s|%d", e.inn.GetString(), e.name_short.GetString(),
+                e.name_full.GetString(), e.okved.GetString(), e.status, e.end_date.GetTime(), e.reg_date.GetTime(),
+                static_cast<int>(e.addresses.size()), e.from_msp, e.address.GetString(), e.msp_cat);
+    return text.str();
+  };
+  for (const char* name : {"egrul.xml", "egrip.xml", "msp.xml"}) {
+    const std::string path = FixturePath(std::string("register/") + name);
+    _EGR_FILE all, alternate;
+    ASSERT_TRUE(all.load(path.c_str(), true, true)) << name;
+    int asked = 0;
+    alternate.keep = [&asked](const _EGR_REC&) { return asked++ % 2 == 0; };
+    ASSERT_TRUE(alternate.load(path.c_str(), true, true)) << name;
+    ASSERT_GE(all.list.size(), 2u) << name;
+    std::vector<std::string> expected, kept;
+    for (size_t i = 0; i < all.list.size(); i += 2) expected.push_back(Fields(all.list[i]));
+    for (const _EGR_REC& entry : alternate.list) kept.push_back(Fields(entry));
+    EXPECT_EQ(kept, expected) << name;
+  }
+}
+
 // An extract past the size limit is refused unread, and named.
 TEST(StateRegister, AnOverSizeExtractIsRefusedUnread) {
   TempDir dir;

@@ -76,6 +76,8 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
   if (read_layout(bytes, takeUl, takeIp)) return true;
   // The current layouts are cp1251; the same file saved in UTF-8 by another program is
   // read converted when every character has its cp1251 byte, else named and refused.
+  // The parse changed the bytes: they are read again.
+  if (!ReadWholeFile(path, bytes)) return false;
   std::string converted;
   bool lossless = false;
   if (!cp1251::IsUtf8Text(bytes, converted, lossless)) return false;
@@ -88,10 +90,10 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
   return false;
 }
 
-bool _EGR_FILE::read_layout(const std::string& bytes, bool takeUl, bool takeIp) {
+bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp) {
   using namespace egr_file;
   pugi::xml_document doc;
-  if (!doc.load_buffer(bytes.data(), bytes.size())) return false;
+  if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return false;
   const pugi::xml_node root = doc.document_element();
   if (!root) return false;
   const CString name = root.name();
@@ -119,13 +121,14 @@ bool _EGR_FILE::read_layout(const std::string& bytes, bool takeUl, bool takeIp) 
 bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
   using namespace egr_file;
   list.clear();
+  // A refused document sets only the INN, which the next one sets again: the entry is
+  // made anew only once it has been taken.
   _EGR_REC entry;
   for (pugi::xml_node document : root.children("Документ")) {
-    entry.clear();
-    _EGR_ADR a;
     const pugi::xml_node ul = document.child("СвЮЛ");
     entry.inn = PadInnLeft(Attr(ul, "ИНН"));
     if (keep && !keep(entry)) continue;
+    _EGR_ADR a;
     entry.ogrn = Attr(ul, "ОГРН");
     entry.kpp = Attr(ul, "КПП");
     entry.okopf = Attr(ul, "КодОПФ");
@@ -149,6 +152,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
     }
     AddAddress(entry, a);
     list.push_back(std::move(entry));
+    entry.clear();
   }
   return true;
 }
@@ -156,13 +160,12 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
 bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
   using namespace egr_file;
   list.clear();
-  _EGR_REC entry;
+  _EGR_REC entry;  // made anew once taken, as in read_EGRUL
   for (pugi::xml_node document : root.children("Документ")) {
-    entry.clear();
-    _EGR_ADR a;
     const pugi::xml_node ip = document.child("СвИП");
     entry.inn = PadInnLeft(Attr(ip, "ИННФЛ"));
     if (keep && !keep(entry)) continue;
+    _EGR_ADR a;
     const pugi::xml_node fio = ip.child("СвФЛ").child("ФИОРус");
     entry.name_short = Attr(fio, "Фамилия");
     for (const char* part : {"Имя", "Отчество"}) {
@@ -182,6 +185,7 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
     }
     AddAddress(entry, a);
     list.push_back(std::move(entry));
+    entry.clear();
   }
   return true;
 }
@@ -194,16 +198,24 @@ bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
     const bool read = kind == 1 && takeUl ? read_MSP_UL(document, entry)
                       : kind == 2 && takeIp ? read_MSP_IP(document, entry)
                                             : false;
-    if (read) list.push_back(std::move(entry));
+    if (read) {
+      list.push_back(std::move(entry));
+      entry.clear();
+    }
   }
   return true;
 }
 
 namespace egr_file {
 
-void StartMspEntry(const pugi::xml_node& document, _EGR_REC& entry) {
-  entry.clear();
+// The entry of a small-business document with its INN, to be kept or refused; a refused
+// one sets only these, which the next document sets again.
+void StartMspEntry(const CString& inn, _EGR_REC& entry) {
   entry.from_msp = 1;
+  entry.inn = PadInnLeft(inn);
+}
+
+void ReadMspCategory(const pugi::xml_node& document, _EGR_REC& entry) {
   entry.msp_cat = static_cast<int16_t>(Number(AttrUtf8(document, U8(u8"КатСубМСП"))));
 }
 
@@ -238,10 +250,10 @@ void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
 
 bool _EGR_FILE::read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry) {
   using namespace egr_file;
-  StartMspEntry(document, entry);
   const pugi::xml_node org = document.child(U8(u8"ОргВклМСП"));
-  entry.inn = PadInnLeft(AttrUtf8(org, U8(u8"ИННЮЛ")));
+  StartMspEntry(AttrUtf8(org, U8(u8"ИННЮЛ")), entry);
   if (keep && !keep(entry)) return false;
+  ReadMspCategory(document, entry);
   entry.name_short = AttrUtf8(org, U8(u8"НаимОргСокр"));
   if (entry.name_short.IsEmpty()) entry.name_full = AttrUtf8(org, U8(u8"НаимОрг"));
   ReadMspPlaceAndOkved(document, entry);
@@ -250,10 +262,10 @@ bool _EGR_FILE::read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry) {
 
 bool _EGR_FILE::read_MSP_IP(const pugi::xml_node& document, _EGR_REC& entry) {
   using namespace egr_file;
-  StartMspEntry(document, entry);
   const pugi::xml_node ip = document.child(U8(u8"ИПВклМСП"));
-  entry.inn = PadInnLeft(AttrUtf8(ip, U8(u8"ИННФЛ")));
+  StartMspEntry(AttrUtf8(ip, U8(u8"ИННФЛ")), entry);
   if (keep && !keep(entry)) return false;
+  ReadMspCategory(document, entry);
   if (const pugi::xml_node fio = ip.child(U8(u8"ФИОИП"))) {
     entry.name_firm = "ИП " + AttrUtf8(fio, U8(u8"Фамилия")) + " " + AttrUtf8(fio, U8(u8"Имя")) + " " +
                       AttrUtf8(fio, U8(u8"Отчество"));

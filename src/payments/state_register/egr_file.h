@@ -23,8 +23,8 @@ struct _EGR_FILE {
   // A file over 256 MB is refused unread, with a message naming it.
   // The two flags decide only for the flat layout and the small-business register.
   bool load(const char* path, bool takeUl, bool takeIp);
-  // The layout of the file's bytes recognised and read.
-  bool read_layout(const std::string& bytes, bool takeUl, bool takeIp);
+  // The layout of the file's bytes recognised and read; the bytes are parsed in place.
+  bool read_layout(std::string& bytes, bool takeUl, bool takeIp);
   bool read_EGRUL(const pugi::xml_node& root);
   bool read_EGRIP(const pugi::xml_node& root);
   bool read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp);
