@@ -1003,7 +1003,7 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
   data.region_oktmo = site.M.Left(2);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) data.StampAt(picked);
+  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) data.StampAt(picked, CTime::GetCurrentTime());
   const CString text = IsSafePathKey(data.inn_sel)
                            ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I))
                            : CString(kSaveFailed);

@@ -414,11 +414,13 @@ TEST_F(SitesReports, MainPeriodsPageSelectsAndLocksTheCollectedPeriod) {
 TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
   // Every question, the one over the collection's remarks too, is answered "Да".
   boxes.answers.assign(20, IDYES);
+  const time_t before = CTime::GetCurrentTime().GetTime();
   Run(2016, 0, [](CDlg_Sites& sites) {
     ASSERT_EQ(sites.m_UseDate.GetCheck(), BST_CHECKED);  // "дата" is on when the window opens
     sites.m_Date.SetTime(CTime(2020, 3, 15, 10, 0, 0));
     D::Click(&sites, IDC_SITES_LK);
   });
+  const time_t after = CTime::GetCurrentTime().GetTime();
   const std::vector<std::string> written = ReportFiles(tree);
   ASSERT_EQ(written.size(), 1u) << (boxes.texts.empty() ? "" : boxes.texts[0]);
   EXPECT_NE(written[0].find("_" + std::string(kSitesInn) + "_2016_"), std::string::npos) << written[0];
@@ -429,10 +431,20 @@ TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
   EXPECT_TRUE(std::any_of(boxes.texts.begin(), boxes.texts.end() - 1,
                           [](const std::string& text) { return text.rfind("Замечания к выгрузке:", 0) == 0; }));
   const std::string bytes = ReadBytes(tree.dir.path() + "base/Data/Xml_rep/" + written[0]);
-  // The picked time, the update a second and the export two seconds after it.
-  for (const char* stamp : {"ExpDate=\"2020-03-15 10:00:02\"", "created_at=\"2020-03-15 10:00:00\"",
-                            "updated_at=\"2020-03-15 10:00:01\""})
-    EXPECT_NE(bytes.find(stamp), std::string::npos) << stamp;
+  // The picked day at the clock's time of the export, not the picker's 10:00; the update
+  // a second and the export two seconds after it.
+  bool stamped = false;
+  for (time_t t = before; t <= after && !stamped; ++t) {
+    const CTime clock(static_cast<int32_t>(t));
+    const CTime made(2020, 3, 15, clock.GetHour(), clock.GetMinute(), clock.GetSecond());
+    const auto stamp = [&](const char* name, int32_t plus) {
+      return std::string(name) + "=\"" + CTime(made.GetTime() + plus).Format("%Y-%m-%d %H:%M:%S").GetString() + "\"";
+    };
+    stamped = bytes.find(stamp("created_at", 0)) != std::string::npos &&
+              bytes.find(stamp("updated_at", 1)) != std::string::npos &&
+              bytes.find(stamp("ExpDate", 2)) != std::string::npos;
+  }
+  EXPECT_TRUE(stamped) << bytes.substr(0, 400);
 
   boxes.texts.clear();
   Run(2014, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_LK); });

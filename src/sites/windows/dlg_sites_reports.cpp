@@ -266,7 +266,7 @@ void CDlg_Sites::OnBtnXmlLk() {
   data.report_year = static_cast<uint16_t>(_year);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) data.StampAt(picked);
+  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) data.StampAt(picked, CTime::GetCurrentTime());
   const int count = IsSafePathKey(data.inn_sel) ? CollectLkDeclaration(data, filter, -1) : 0;
   const CString text = LkExportOutcome(data, count);
   if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
