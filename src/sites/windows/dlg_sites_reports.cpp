@@ -156,6 +156,9 @@ void CDlg_Sites::OnBtnWord() {
   g_bKeepRunning = 0;
   decl.clear();
   CloseWait();
+  // The periods locked on the way stay locked whatever became of the printing: say which.
+  const CString locked = LockedReportText(request, collected);
+  if (!locked.IsEmpty()) AfxMessageBox(locked, MB_OK);
 }
 
 void CDlg_Sites::PrintCollected(_DECL_CALC& decl) {
