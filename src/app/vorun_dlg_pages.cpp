@@ -122,8 +122,11 @@ void CVorunDlg::PlacePeriodCaption() {
   font.CreateFontIndirect(&m_PeriodCaption.FontDescription());
   CDC measure;
   measure.SelectObject(&font);
-  const int width = std::min<int>(measure.GetTextExtent(text).cx + 8, tabs.Width() / 2);
-  m_PeriodCaption.MoveWindow(tabs.right - width - 2, tabs.top, width, caption.Height());
+  const CSize extent = measure.GetTextExtent(text);
+  const int width = std::min<int>(extent.cx + 8, tabs.Width() / 2);
+  // As tall as a line of its font, so that no part of the text is cut off below.
+  const int height = std::max<int>(caption.Height(), extent.cy);
+  m_PeriodCaption.MoveWindow(tabs.right - width - 2, tabs.top, width, height);
   m_Pages.SetRowReserve(width + 6);
 }
 

@@ -114,9 +114,13 @@ CString FormatNumber(double x) {
 
 CString FormatNumberDot(double x) { return PlainNumber(x); }
 
-CString FormatMoney(double x) {
+CString FormatMoneyDot(double x) {
   if (std::fabs(x) < 0.001) x = 0;
-  CString s = Printed("%.2f", x);
+  return Printed("%.2f", x);
+}
+
+CString FormatMoney(double x) {
+  CString s = FormatMoneyDot(x);
   s.Replace(CDecimalPoint(), UserDecimalSeparator());
   return s;
 }

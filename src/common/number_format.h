@@ -18,6 +18,8 @@ CString FormatNumber(double x);
 CString FormatNumberDot(double x);
 // Two decimals with the user's separator; values below 0.001 in magnitude print as 0.
 CString FormatMoney(double x);
+// The same text with "." as the separator.
+CString FormatMoneyDot(double x);
 // Exchange-file texts with "," as the separator: up to 12 and up to 2 decimals,
 // a whole number without separator.
 CString FormatCommaNumber(double x);

@@ -14,10 +14,11 @@ LkDeclData::LkDeclData() {
   updated_at = CTime(created_at.GetTime() + kUpdateDelay);
 }
 
-void LkDeclData::StampAt(CTime picked) {
-  created_at = picked;
-  updated_at = CTime(picked.GetTime() + 1);
-  made_at = CTime(picked.GetTime() + 2);
+void LkDeclData::StampAt(CTime pickedDay, CTime clock) {
+  created_at = CTime(pickedDay.GetYear(), pickedDay.GetMonth(), pickedDay.GetDay(), clock.GetHour(), clock.GetMinute(),
+                     clock.GetSecond());
+  updated_at = CTime(created_at.GetTime() + 1);
+  made_at = CTime(created_at.GetTime() + 2);
 }
 
 void LkDeclData::clear() {

@@ -182,7 +182,8 @@ struct LkDeclData {
   // Back to a fresh data set's state, keeping the version, the program, the enterprise
   // and the total rows.
   void clear();
-  // The stamps of an export dated by the user: the request made at the picked time,
-  // updated a second and exported two seconds after it.
-  void StampAt(CTime picked);
+  // The stamps of an export dated by the user: the request made on the picked day at the
+  // clock's time of day (the picker's own time is that of its setting, not of the
+  // export), updated a second and exported two seconds after it.
+  void StampAt(CTime pickedDay, CTime clock);
 };

@@ -6,6 +6,8 @@
 #include "common/path_keys.h"
 #include "model/enterprise_file.h"
 #include "refbooks/oktmo_spr.h"
+#include "workspace/card_rules.h"
+#include "workspace/card_settings.h"
 
 namespace site_collection {
 
@@ -26,6 +28,19 @@ CString SubjectFilterOf(const EnterpriseData& site) {
   CString code;
   if (subject > 0) code.Format("%d", subject);
   return code;
+}
+
+CString LockedReportText(const SiteCollectRequest& request, const SiteCollectResult& result) {
+  if (result.lockedHere.empty()) return CString();
+  CString text;
+  if (request.quarter > 4) text.Format("Отчет за %d год заблокирован.\n", request.year);
+  else text.Format("Отчет за %d квартал %d года заблокирован.\n", request.quarter, request.year);
+  for (const LockedSitePeriod& period : result.lockedHere) {
+    CString line;
+    line.Format("\nпп № %ld, отчет № %d", static_cast<long>(period.site), period.number);
+    text += line;
+  }
+  return text;
 }
 
 bool SiteMatchesCodeFilter(const EnterpriseData& site, const CString& filter) {
@@ -55,6 +70,8 @@ SiteCollectResult CollectSiteDeclarations(std::vector<EnterpriseData>& sites, co
     g_bHeaderChanged = 0;
     g_CurPeriodIndex = -1;
     EnterpriseData& site = g_CurEnterpriseFile.OBJ;
+    // The supervising office as the general page shows it for the site's subject.
+    ApplyRegionalOffice(site, g_CardSettings);
     const int32_t index =
         site.find_OTP(static_cast<int16_t>(request.year), static_cast<int16_t>(request.quarter), 0xFFFF);
     if (index < 0) continue;
@@ -64,6 +81,7 @@ SiteCollectResult CollectSiteDeclarations(std::vector<EnterpriseData>& sites, co
     if (site.OTP_v[index]._B == 0 && !lockRefused) {
       lockedHere = page.SetPeriodLock(true);
       lockRefused = !lockedHere;
+      if (lockedHere) result.lockedHere.push_back({site.___I, site.OTP_v[index].N});
     }
     if (request.historyKind != 5 || lockedHere) {
       g_CurEnterpriseFile.load_log();

@@ -35,11 +35,22 @@ struct SiteCollectRequest {
   int32_t userId = 0;
 };
 
+// A period that the pass locked: its site and report number.
+struct LockedSitePeriod {
+  int32_t site = 0;
+  int16_t number = 0;
+};
+
 struct SiteCollectResult {
   int reported = 0;  // sites whose period went into the declaration
   int locked = 0;    // of them, those whose period is locked now
+  std::vector<LockedSitePeriod> lockedHere;  // the periods this pass locked, in list order
   bool stopped = false;
 };
+
+// What the payment report says of the periods it locked: the year (and quarter) and each
+// site with its report number; empty when it locked none.
+CString LockedReportText(const SiteCollectRequest& request, const SiteCollectResult& result);
 
 // True when the site's KPP, or without one its subject code "%d" from M, begins with
 // the filter; a code shorter than the filter never matches.

@@ -532,15 +532,21 @@ void CDlg_ReportPeriods::OnBtnAddPeriod() {
   // The list's own selections on the way to the new period ask nothing: what is in memory,
   // the new period with it, is saved by the recalculation below.
   m_bPlacingNew = true;
-  FillPeriodList();
-  for (size_t i = 0; i < site.OTP_v.size(); ++i) {
-    const PeriodData& p = site.OTP_v[i];
-    if (p.Y == made.Y && p.K == made.K && p.N == made.N) {
-      m_List.SelectItem(static_cast<int>(i));
-      break;
+  {
+    // The selections on the way tell nothing: the recalculation below is the one the
+    // user asked for, and it tells of a year without factors once.
+    QuietCoefficientChecks quiet;
+    FillPeriodList();
+    for (size_t i = 0; i < site.OTP_v.size(); ++i) {
+      const PeriodData& p = site.OTP_v[i];
+      if (p.Y == made.Y && p.K == made.K && p.N == made.N) {
+        m_List.SelectItem(static_cast<int>(i));
+        break;
+      }
     }
   }
   m_bPlacingNew = false;
+  ResetCoefficientWarnings();
   // The waste remainders of the copied rows carry over into the new period.
   if (carry && year < 2016)
     if (PeriodData* current = Current()) CarryOverWasteRemainders(*current);
@@ -1003,7 +1009,7 @@ void CDlg_ReportPeriods::OnBtnXmlLk() {
   data.region_oktmo = site.M.Left(2);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) data.StampAt(picked);
+  if (m_DateOn.GetCheck() == BST_CHECKED && m_PrintDate.GetTime(picked) == GDT_VALID) data.StampAt(picked, CTime::GetCurrentTime());
   const CString text = IsSafePathKey(data.inn_sel)
                            ? LkExportOutcome(data, CollectLkDeclaration(data, "", site.___I))
                            : CString(kSaveFailed);

@@ -246,6 +246,40 @@ TEST_F(OpenEnterprise, ThePeriodCaptionLeavesTheTabsReachable) {
   });
 }
 
+// The period caption holds its whole text on its one line, whatever the object code:
+// a real code, the placeholder typed as the code, or none.
+TEST_F(OpenEnterprise, ThePeriodCaptionHoldsItsWholeText) {
+  for (const char* code : {"22-0152-001234-П", "АА-0000-000000-П", ""}) {
+    EnterpriseFile site;
+    ASSERT_TRUE(site.ReadEnterpriseXml(SitePath(tree, 2).c_str(), false));
+    site.OBJ.KO = code;
+    site.path = SitePath(tree, 2).c_str();
+    ASSERT_TRUE(site.SaveEnterpriseFile());
+    RunMainWindow(driver, [&](CVorunDlg& main) {
+      LogIn(main, 1);
+      D::Type(&main, IDC_INN, kInn);
+      ChooseSite(driver, 1);
+      D::Click(&main, IDC_SITES);
+      D::Pump();
+      CString text;
+      main.m_PeriodCaption.GetWindowText(text);
+      EXPECT_NE(text.Find(code), -1) << text.GetString();
+      CRect client;
+      main.m_PeriodCaption.GetClientRect(&client);
+      CFont font;
+      font.CreateFontIndirect(&main.m_PeriodCaption.FontDescription());
+      CDC measure;
+      measure.SelectObject(&font);
+      CRect need(0, 0, client.Width(), 0);
+      measure.DrawText(text, &need, DT_CALCRECT | DT_WORDBREAK | DT_LEFT);
+      EXPECT_LE(need.Height(), client.Height()) << code;
+      EXPECT_LE(need.Width(), client.Width()) << code;
+      boxes.AnswerTo(kAskSave, IDNO);
+      D::Click(&main, IDC_SITES);
+    });
+  }
+}
+
 TEST_F(OpenEnterprise, NoDiscardsTheChangesAndCancellingTheSitesWindowOpensNothing) {
   const std::string before = ReadBytes(SitePath(tree, 1));
   RunMainWindow(driver, [&](CVorunDlg& main) {

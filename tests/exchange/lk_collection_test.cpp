@@ -114,18 +114,23 @@ TEST_F(LkCollectionTest, ApplicantFromTheFirstSiteAndThePayer) {
   EXPECT_TRUE(applicant.acc_surname.IsEmpty());
 }
 
-// An object without its number goes out under the placeholder, with a remark that says so.
+// An object without its number, or with the placeholder typed as its number, goes out
+// under the placeholder, with a remark that says so.
 TEST_F(LkCollectionTest, AnObjectWithoutANumberIsRemarked) {
-  EnterpriseFile site;
-  const CString path = (data_ + "000000000123_0003.xml").c_str();
-  ASSERT_TRUE(site.ReadEnterpriseXml(path, false));
-  site.OBJ.KO.Empty();
-  site.path = path;
-  ASSERT_TRUE(site.SaveEnterpriseFile());
-  LkDeclData data = Data("000000000123", "");
-  ASSERT_EQ(CollectLkDeclaration(data, "", 3), 1);
-  EXPECT_EQ(Numbers(data), std::vector<CString>{"АА-0000-000000-П"});
-  EXPECT_EQ(data.msg_v, std::vector<CString>{"Не указан код объекта НВОС, выгружается код АА-0000-000000-П: Цех 3"});
+  for (const char* code : {"", "АА-0000-000000-П"}) {
+    EnterpriseFile site;
+    const CString path = (data_ + "000000000123_0003.xml").c_str();
+    ASSERT_TRUE(site.ReadEnterpriseXml(path, false));
+    site.OBJ.KO = code;
+    site.path = path;
+    ASSERT_TRUE(site.SaveEnterpriseFile());
+    LkDeclData data = Data("000000000123", "");
+    ASSERT_EQ(CollectLkDeclaration(data, "", 3), 1);
+    EXPECT_EQ(Numbers(data), std::vector<CString>{"АА-0000-000000-П"}) << code;
+    EXPECT_EQ(data.msg_v,
+              std::vector<CString>{"Не указан код объекта НВОС, выгружается код АА-0000-000000-П: Цех 3"})
+        << code;
+  }
 }
 
 TEST_F(LkCollectionTest, WithoutAPayerFileTheMessagesComeInOrder) {

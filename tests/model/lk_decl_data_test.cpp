@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-// A date the user picked stamps the request at it, the update and the export a second
-// and two seconds later: not a quarter or half an hour ahead.
-TEST(LkDeclDataTest, PickedTimeStampsInSeconds) {
+// A date the user picked stamps the request on that day at the clock's time, not at the
+// picker's own time of day; the update and the export a second and two seconds later.
+TEST(LkDeclDataTest, PickedDayAtTheClocksTimeStampsInSeconds) {
   LkDeclData data;
-  const CTime picked(2020, 3, 15, 10, 0, 0);
-  data.StampAt(picked);
-  EXPECT_EQ(data.created_at, picked);
-  EXPECT_EQ(data.updated_at.GetTime() - picked.GetTime(), 1);
-  EXPECT_EQ(data.made_at.GetTime() - picked.GetTime(), 2);
+  data.StampAt(CTime(2020, 3, 15, 10, 0, 0), CTime(2026, 12, 17, 14, 35, 7));
+  EXPECT_EQ(data.created_at, CTime(2020, 3, 15, 14, 35, 7));
+  EXPECT_EQ(data.updated_at.GetTime() - data.created_at.GetTime(), 1);
+  EXPECT_EQ(data.made_at.GetTime() - data.created_at.GetTime(), 2);
+  // The last seconds of a day carry the export into the next one.
+  data.StampAt(CTime(2020, 3, 15, 0, 0, 0), CTime(2026, 12, 17, 23, 59, 59));
+  EXPECT_EQ(data.made_at, CTime(2020, 3, 16, 0, 0, 1));
 }
 
 TEST(LkDeclDataTest, FreshSetIsStampedAndClearKeepsTheFileKeys) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -21,10 +22,16 @@ using namespace form_test;
 
 TEST(FormNumbers, TwoDecimalsRightAlignedInTwelveCells) {
   MessageRecorder messages;
-  EXPECT_EQ(NumberCells(98765.43).str(), "    98765.43");
-  EXPECT_EQ(NumberCells(1234.5).str(), "      1234.5");
-  EXPECT_EQ(NumberCells(0.004).str(), "           0");
-  EXPECT_EQ(NumberCells(100).str(), "         100");
+  const struct {
+    double value;
+    const char* cells;
+  } cases[] = {{98765.43, "    98765.43"}, {1234.5, "     1234.50"}, {0.004, "        0.00"},
+               {100, "      100.00"},   {4253.530000000001, "     4253.53"}, {-5, "       -5.00"},
+               // Kopecks as the calculation rounds them: the value that "%.2f" prints.
+               {2459.105, "     2459.11"}, {0.125, "        0.12"},
+               // Wider than the cells with two decimals: as many as fit.
+               {1234567890.125, "1234567890.1"}, {123456789012.0, "123456789012"}};
+  for (const auto& c : cases) EXPECT_EQ(NumberCells(c.value).str(), c.cells) << c.value;
   EXPECT_TRUE(messages.texts.empty());
   EXPECT_EQ(NumberCells(1234567890123.0).str(), "          ");
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Число превышает размер таблицы!"});
@@ -110,7 +117,7 @@ TEST(PrintForms, YearlyTitleAndPaymentCalculation) {
   // The first record's page: codes, amounts as boxes, the blocks by their thresholds.
   EXPECT_EQ(doc.Boxes(4, 1, 1, 1, 11), "22701000001");
   EXPECT_EQ(doc.Boxes(4, 2, 1, 1, 12), Cells12("98760.43"));  // 98765.43 - 5
-  EXPECT_EQ(doc.Boxes(4, 3, 1, 1, 12), Cells12("0"));
+  EXPECT_EQ(doc.Boxes(4, 3, 1, 1, 12), Cells12("0.00"));
   EXPECT_EQ(doc.Boxes(4, 7, 1, 1, 12), Cells12("98765.43"));
   EXPECT_EQ(doc.Cell(4, 7, 1, 4), " ");  // four blanks before the characters
   EXPECT_EQ(doc.Cell(4, 7, 1, 5), "9");
@@ -120,13 +127,13 @@ TEST(PrintForms, YearlyTitleAndPaymentCalculation) {
   EXPECT_EQ(doc.Boxes(4, 32, 1, 4, 20), "04811201042016000120");
   EXPECT_EQ(doc.Boxes(4, 37, 1, 1, 12), "");
   EXPECT_EQ(doc.Boxes(4, 43, 1, 1, 12), Cells12("0.01"));
-  EXPECT_EQ(doc.Boxes(4, 44, 1, 1, 12), Cells12("7"));
-  EXPECT_EQ(doc.Boxes(4, 82, 1, 1, 12), Cells12("0"));  // the surcharge always
+  EXPECT_EQ(doc.Boxes(4, 44, 1, 1, 12), Cells12("7.00"));
+  EXPECT_EQ(doc.Boxes(4, 82, 1, 1, 12), Cells12("0.00"));  // the surcharge always
   EXPECT_EQ(doc.Boxes(4, 94, 1, 5, 10), "15 03 2020");
   // The second record's page: its air block under the air's budget code.
   EXPECT_EQ(doc.Boxes(5, 9, 1, 4, 20), "04811201010016000120");
-  EXPECT_EQ(doc.Boxes(5, 10, 1, 1, 12), Cells12("10"));
-  EXPECT_EQ(doc.Boxes(5, 11, 1, 1, 12), Cells12("10"));
+  EXPECT_EQ(doc.Boxes(5, 10, 1, 1, 12), Cells12("10.00"));
+  EXPECT_EQ(doc.Boxes(5, 11, 1, 1, 12), Cells12("10.00"));
 
   // One object page, for the marked line, with its answer.
   ASSERT_EQ(doc.Tables(), 6);
@@ -354,7 +361,7 @@ TEST(StationaryForms, BySourcesUpTo2018AndCancel) {
     EXPECT_EQ(doc.Cell(5, 0, 3, 10) + doc.Cell(5, 0, 3, 11) + doc.Cell(5, 0, 3, 12), "1525");
     EXPECT_EQ(doc.Cell(5, 0, 5, 1) + doc.Cell(5, 0, 5, 2), "4Итого:");
     EXPECT_EQ(doc.Boxes(5, 0, 5, 3, 11), "XXXXXXXXXXX");
-    EXPECT_EQ(doc.Cell(5, 0, 5, 17), "2020,5");
+    EXPECT_EQ(doc.Cell(5, 0, 5, 17), "2020,50");
     EXPECT_EQ(doc.Cell(5, 0, 9, 1), "8");
     EXPECT_EQ(doc.Cell(5, 0, 9, 17), "3030,75");
   }
@@ -418,10 +425,10 @@ TEST(DischargeForms, OutletsCorrectionsAndStormWater) {
     ASSERT_EQ(doc.Tables(), 10);
     EXPECT_EQ(doc.Cell(3, 0, 1, 2), "-");
     EXPECT_EQ(doc.Cell(5, 0, 2, 2) + "|" + doc.Cell(5, 0, 3, 2) + "|" + doc.Cell(5, 0, 4, 2), "Азот|Нефть|Фосфаты");
-    EXPECT_EQ(doc.Cell(5, 0, 5, 1) + "|" + doc.Cell(5, 0, 5, 20), "4|160");
-    EXPECT_EQ(doc.Cell(5, 0, 6, 1) + "|" + doc.Cell(5, 0, 6, 20), "5|30");
+    EXPECT_EQ(doc.Cell(5, 0, 5, 1) + "|" + doc.Cell(5, 0, 5, 20), "4|160,00");
+    EXPECT_EQ(doc.Cell(5, 0, 6, 1) + "|" + doc.Cell(5, 0, 6, 20), "5|30,00");
     EXPECT_EQ(doc.Cell(5, 0, 7, 2) + doc.Boxes(5, 0, 7, 3, 18), "в том числе:XXXXXXXXXXXXXXXXXX");
-    EXPECT_EQ(doc.Cell(5, 0, 8, 1) + "|" + doc.Cell(5, 0, 8, 2) + "|" + doc.Cell(5, 0, 8, 20), "7|Фосфаты|30");
+    EXPECT_EQ(doc.Cell(5, 0, 8, 1) + "|" + doc.Cell(5, 0, 8, 2) + "|" + doc.Cell(5, 0, 8, 20), "7|Фосфаты|30,00");
     EXPECT_EQ(doc.Rows(5, 0), 8);
     EXPECT_EQ(doc.Cell(7, 0, 1, 2), "Очистные (неорганизованный сброс на рельеф)");
     EXPECT_EQ(doc.Cell(8, 0, 1, 4), "Л-1");
@@ -593,7 +600,7 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   EXPECT_TRUE(messages.texts.empty());
   ShownForm doc(path);
   ASSERT_EQ(doc.Tables(), 1);
-  EXPECT_EQ(doc.Boxes(1, 3, 1, 1, 12), Cells12("-3"));
+  EXPECT_EQ(doc.Boxes(1, 3, 1, 1, 12), Cells12("-3.00"));
   EXPECT_EQ(doc.Boxes(1, 9, 1, 1, 12), "");
   EXPECT_EQ(doc.Boxes(1, 6, 1, 1, 12), Cells12("987.65"));
   EXPECT_EQ(doc.Boxes(1, 2, 1, 1, 12), Cells12("984.65"));
@@ -601,7 +608,7 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   const struct {
     int nested;
     const char* shown;
-  } sums[] = {{34, "5"}, {39, "9"}, {44, "9"}, {58, "13"}, {61, "17"}, {66, "21"}, {71, "25"}};
+  } sums[] = {{34, "5.00"}, {39, "9.00"}, {44, "9.00"}, {58, "13.00"}, {61, "17.00"}, {66, "21.00"}, {71, "25.00"}};
   for (const auto& s : sums) EXPECT_EQ(doc.Boxes(1, s.nested, 1, 1, 12), Cells12(s.shown)) << s.nested;
   EXPECT_EQ(doc.Cell(1, 72, 1, 1), "Сидоров С. С.");
   EXPECT_EQ(doc.Boxes(1, 72, 1, 3, 10), "15 03 2020");
@@ -659,6 +666,86 @@ TEST(PrintForms, FullReportDetails) {
     EXPECT_TRUE(sections.insert(number).second) << line;
   }
   EXPECT_EQ(sections, std::set<std::string>{"Раздел 1"});
+}
+
+namespace {
+
+// A money text: digits, the separator and two decimals, each line of a cell.
+bool IsMoney(const std::string& cell) {
+  std::istringstream lines(cell);
+  bool any = false;
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(0, line.find_first_not_of(' '));
+    const size_t point = line.find_first_of(".,");
+    if (point == std::string::npos || line.size() != point + 3 || point == 0) return false;
+    for (size_t i = line[0] == '-' ? 1 : 0; i < line.size(); ++i)
+      if (i != point && !std::isdigit(static_cast<unsigned char>(line[i]))) return false;
+    any = true;
+  }
+  return any;
+}
+
+// The payment columns of a pollutant table from the second row on, the merged headings
+// of the sources and outlets left out.
+void ExpectMoneyColumns(ShownForm& doc, int table, int first, int last) {
+  const int rows = doc.Rows(table, 0);
+  EXPECT_GT(rows, 2);
+  for (int r = 2; r <= rows; ++r) {
+    const std::string name = doc.Cell(table, 0, r, 2);
+    if (name.rfind("Стационарный источник:", 0) == 0 || name.rfind("Выпуск:", 0) == 0) continue;
+    for (int c = first; c <= last; ++c)
+      EXPECT_TRUE(IsMoney(doc.Cell(table, 0, r, c))) << table << ":" << r << ":" << c << " " << doc.Cell(table, 0, r, c);
+  }
+}
+
+}  // namespace
+
+// Every amount of a full report, split by sources, in kopecks: the payment list, the
+// calculation page's boxes, the lines, subtotals and totals of the sections.
+TEST(PrintForms, EveryAmountOfTheFullReportHasTwoDecimals) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = StationaryDeclaration(2019, {12, 3, 12});
+  decl.form_flag_1 = 1;
+  _DECL_OBJ_CALC& item = decl.items[0];
+  item.ST.rows[1].pay_norm = item.ST.rows[1].pay_norm1 = 459.71;
+  item.ST.rows[1].pay_temp = 0;
+  // Discharge payments whose sums leave noise in the last digits.
+  for (double pay : {1253.53, 1000.1, 999.9, 1000.0}) {
+    DischargeRow row;
+    row.NV = 1;
+    row.NAMEV = "Выпуск";
+    row.ref_name = "Азот";
+    row.M = row.mass_norm = 1.5;
+    row.pay_norm = pay;
+    item.VD.rows.push_back(row);
+  }
+  item.VD.R = 1;
+  decl.n_stationary = decl.n_discharge = 1;
+  decl.lines = {{"Площадка 1", 1, 2450.5, "22701000", "", 0}};
+  _ACCRUAL_REC r;
+  r.M = "22701000001";
+  r.VP = 2450.5;
+  r.SP = 2100;
+  r.OL = 67929;
+  item.charges = {r};
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] { PrintFullReport(decl, false); });
+  g_bKeepRunning = 0;
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
+  ShownForm doc(path);
+  EXPECT_TRUE(IsMoney(doc.Cell(3, 1, 2, 2))) << doc.Cell(3, 1, 2, 2);
+  EXPECT_TRUE(IsMoney(doc.Cell(3, 1, 3, 2))) << doc.Cell(3, 1, 3, 2);
+  for (int nested : {2, 3, 4, 5, 6, 7, 10, 11, 22, 23, 28, 29, 82})
+    EXPECT_TRUE(IsMoney(doc.Boxes(4, nested, 1, 1, 12))) << nested << " " << doc.Boxes(4, nested, 1, 1, 12);
+  EXPECT_EQ(doc.Boxes(4, 2, 1, 1, 12), Cells12("72479.50"));
+  EXPECT_EQ(doc.Boxes(4, 4, 1, 1, 12), Cells12("0.00"));
+  ExpectMoneyColumns(doc, 9, 15, 18);
+  EXPECT_EQ(doc.Cell(9, 0, 5, 2), "Итого:");
+  EXPECT_EQ(doc.Cell(9, 0, 5, 15) + "|" + doc.Cell(9, 0, 5, 16), "2000,50|20,00");
+  ExpectMoneyColumns(doc, 14, 17, 20);
+  const int total = doc.Rows(14, 0);
+  EXPECT_EQ(doc.Cell(14, 0, total, 17) + "|" + doc.Cell(14, 0, total, 20), "4253,53|4253,53");
 }
 
 // A footer of two tables gets neither the signer nor the date, and no message.

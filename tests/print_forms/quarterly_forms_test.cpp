@@ -151,11 +151,11 @@ TEST(Cplat182, SheetsAmountsAndSubdivision) {
   EXPECT_EQ(doc.Boxes(2, 1, 1, 1, 20), "04811201010016000120");
   EXPECT_EQ(doc.Boxes(2, 2, 1, 1, 11), "227010-----");
   EXPECT_EQ(doc.Boxes(6, 2, 1, 1, 11), "22701000---");
-  const std::string amounts[] = {"---------0.5", "----------" "-3", "-----45678.9"};
+  const std::string amounts[] = {"--------0.50", "-------" "-3.00", "----45678.90"};
   for (int k = 0; k < 3; ++k) EXPECT_EQ(doc.Boxes(2, 3 + k, 1, 1, 12), amounts[k]) << k;
-  for (int k : {13, 14, 15}) EXPECT_EQ(doc.Boxes(2, k, 1, 1, 12), "-----------0") << k;
+  for (int k : {13, 14, 15}) EXPECT_EQ(doc.Boxes(2, k, 1, 1, 12), "--------0.00") << k;
   EXPECT_EQ(doc.Boxes(2, 16, 1, 1, 12), "-----1234.57");
-  EXPECT_EQ(doc.Boxes(6, 11, 1, 1, 12), "--------12.5");
+  EXPECT_EQ(doc.Boxes(6, 11, 1, 1, 12), "-------12.50");
   EXPECT_EQ(doc.Cell(3, 0, 1, 1), "Сидоров С. С.");
   EXPECT_EQ(doc.Boxes(3, 1, 1, 1, 10), kDate);
   EXPECT_EQ(doc.Cell(4, 0, 1, 1) + "|" + doc.Cell(4, 0, 2, 1), "|");

@@ -66,6 +66,7 @@ class FakePeriodPage : public SitePeriodPage {
 // What the print job got.
 struct PrintedJob {
   std::vector<std::pair<int, int>> items;  // site, report number
+  std::vector<std::string> offices;        // the supervising office of each item
   int bySources = 0, notes = 0, pageCount = 0, withPayments = 0;
   std::string date;
   bool progress = false;
@@ -77,7 +78,10 @@ std::vector<PrintedJob> g_printed;
 bool RecordPrint(_DECL_CALC& decl, bool separatorAfterPrintedOnly) {
   PrintedJob job;
   job.separatorAfterPrintedOnly = separatorAfterPrintedOnly;
-  for (const _DECL_OBJ_CALC& item : decl.items) job.items.push_back({item.site_no, item.N});
+  for (const _DECL_OBJ_CALC& item : decl.items) {
+    job.items.push_back({item.site_no, item.N});
+    job.offices.push_back(item.RN.GetString());
+  }
   job.bySources = decl.form_flag_1;
   job.notes = decl.form_flag_2;
   job.pageCount = decl.form_flag_3;
@@ -171,7 +175,8 @@ TEST_F(SitesReports, WordReportLocksTheGreaterReportAndPrintsTheTickedSites) {
     D::PickDate(&sites, IDC_SITES_DATE, 2024, 3, 7);
     D::Click(&sites, IDC_SITES_WORD);
   });
-  EXPECT_TRUE(boxes.texts.empty());
+  // Said once the report is done: the period this run locked, not the one locked before.
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отчет за 2 квартал 2015 года заблокирован.\n\nпп № 1, отчет № 1"});
   EXPECT_EQ(page.selected, (std::vector<std::pair<int, int>>{{1, 1}, {2, 0}}));
   EXPECT_EQ(page.locks, std::vector<int>{1});
   EXPECT_EQ(StoredPeriod(tree, 1, 1)._B, 1);
@@ -195,6 +200,25 @@ TEST_F(SitesReports, WordReportLocksTheGreaterReportAndPrintsTheTickedSites) {
   const std::string log = ReadBytes(tree.dir.path() + "base/Data/log/rvk_11_" +
                                     std::string(CTime::GetCurrentTime().Format("%Y%m")) + ".dat");
   EXPECT_NE(log.find(";15;007707083893"), std::string::npos) << log;
+}
+
+// A site of a subject that a regional office serves is declared under that office, as
+// the general page shows it, though its file holds none; another keeps its own.
+TEST_F(SitesReports, TheDeclarationNamesTheOfficeAsTheGeneralPageDoes) {
+  for (int site : {1, 2}) {
+    EnterpriseFile file;
+    CString name;
+    name.Format("%s_%.4d.xml", kSitesInn, site);
+    ASSERT_TRUE(file.ReadEnterpriseXml(tree.DataPath(name).c_str(), false));
+    file.OBJ.S = site == 1 ? 52 : 77;
+    file.OBJ.RN = site == 1 ? "" : "Управление по г. Москве";
+    file.path = tree.DataPath(name).c_str();
+    ASSERT_TRUE(file.SaveEnterpriseFile());
+  }
+  Run(2015, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_WORD); });
+  ASSERT_EQ(g_printed.size(), 1u);
+  EXPECT_EQ(g_printed[0].offices, (std::vector<std::string>{"Волжско-Окское межрегиональное управление Росприроднадзора",
+                                                           "Управление по г. Москве"}));
 }
 
 TEST_F(SitesReports, AnnualStepForTheWholeYearOrWhenSummedByOktmo) {
@@ -232,7 +256,8 @@ TEST_F(SitesReports, CancelStopsBeforeTheNextSiteAndPrintsNothing) {
   });
   EXPECT_EQ(page.selected.size(), 1u);
   EXPECT_TRUE(g_printed.empty());
-  EXPECT_TRUE(boxes.texts.empty());
+  // The period locked before the stop stays locked, and the user hears of it.
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отчет за 2 квартал 2015 года заблокирован.\n\nпп № 1, отчет № 1"});
 }
 
 // The filter takes the KPP, or without one the subject code of the OKTMO.
@@ -288,7 +313,8 @@ TEST_F(SitesReports, LockFollowsTheRoleRuleWithOneRefusal) {
   boxes.texts.clear();
   host.user.rol = 3;
   Run(2015, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_WORD); });
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отчет за 2 квартал 2015 года заблокирован.\n\n"
+                                                  "пп № 1, отчет № 1\nпп № 2, отчет № 0"});
   const PeriodData locked = StoredPeriod(tree, 2, 0);
   EXPECT_EQ(locked._B, 1);
   EXPECT_EQ(locked._UID, 11);
@@ -360,19 +386,45 @@ TEST_F(SitesReports, OwnExchangeFileTakesEverySiteFileWithThePeriod) {
 }
 
 // The real print job over the two sites of a whole year: one document made from the
-// base template, with the title page of the first site and its pages counted.
+// base template, with the title page of the first site and its pages counted, and the
+// amounts in kopecks.
 TEST_F(SitesReports, WordReportPrintsOneDocumentFromTheBaseTemplate) {
+  PeriodData year = ReportPeriod(2016, 5, 0);
+  StationaryEmissionRow emission;
+  emission.NI = 1;
+  emission.NAMEI = "Котельная";
+  emission.ref_name = "Азота диоксид";
+  emission.M = emission.mass_norm1 = 2;
+  year.ST.rows = {emission};
+  tree.WriteSite(kSitesInn, 1, "770701001", "45000000001", "ООО \"Заря\"", "г. Москва",
+                 {ReportPeriod(2015, 2, 0), ReportPeriod(2015, 2, 1), year});
+  // The page's recalculation gives the row its payment.
+  page.onSelect = [] {
+    for (StationaryEmissionRow& row : g_CurEnterpriseFile.OBJ.OTP_v.at(g_CurPeriodIndex).ST.rows)
+      row.pay_norm = row.pay_norm1 = 67929;
+  };
   SetSitesPrintJob(nullptr);
   _template_patch = VORUN_FORM_TEMPLATES;
   ShownForms shown;
   Run(2016, 1, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_WORD); });
   SetSitesPrintJob(RecordPrint);
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Отчет за 2016 год заблокирован.\n\nпп № 1, отчет № 0"});
   ASSERT_EQ(g_shownForms.size(), 1u);
   ShownForm doc(g_shownForms[0]);
   EXPECT_EQ(doc.Cell(1, 0, 1, 3), "2016");
   EXPECT_EQ(doc.Boxes(2, 9, 1, 4, 1), std::to_string(doc.Pages()));
-  EXPECT_FALSE(doc.LandscapeAtEnd());
+  EXPECT_TRUE(doc.LandscapeAtEnd());
+  // The calculation page's boxes (the form up to 2018), then the stationary form's line
+  // and total.
+  ASSERT_EQ(doc.Tables(), 8);
+  for (int nested : {2, 3, 9, 10})
+    EXPECT_EQ(doc.Boxes(3, nested, 1, 1, 12), "    67929.00") << nested;
+  EXPECT_EQ(doc.Boxes(3, 5, 1, 1, 12), "        0.00");
+  // Split by sources: the source's heading, its line, its subtotal and the total.
+  ASSERT_EQ(doc.Rows(8, 0), 5);
+  EXPECT_EQ(doc.Cell(8, 0, 3, 14) + "|" + doc.Cell(8, 0, 4, 14) + "|" + doc.Cell(8, 0, 5, 14) + "|" +
+                doc.Cell(8, 0, 5, 17),
+            "67929,00|67929,00|67929,00|67929,00");
 }
 
 enum : UINT { IDD_SITES_PAGE_FRAME = 9361 };
@@ -414,11 +466,13 @@ TEST_F(SitesReports, MainPeriodsPageSelectsAndLocksTheCollectedPeriod) {
 TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
   // Every question, the one over the collection's remarks too, is answered "Да".
   boxes.answers.assign(20, IDYES);
+  const time_t before = CTime::GetCurrentTime().GetTime();
   Run(2016, 0, [](CDlg_Sites& sites) {
     ASSERT_EQ(sites.m_UseDate.GetCheck(), BST_CHECKED);  // "дата" is on when the window opens
     sites.m_Date.SetTime(CTime(2020, 3, 15, 10, 0, 0));
     D::Click(&sites, IDC_SITES_LK);
   });
+  const time_t after = CTime::GetCurrentTime().GetTime();
   const std::vector<std::string> written = ReportFiles(tree);
   ASSERT_EQ(written.size(), 1u) << (boxes.texts.empty() ? "" : boxes.texts[0]);
   EXPECT_NE(written[0].find("_" + std::string(kSitesInn) + "_2016_"), std::string::npos) << written[0];
@@ -429,10 +483,20 @@ TEST_F(SitesReports, PersonalAccountDeclarationOfTheYear) {
   EXPECT_TRUE(std::any_of(boxes.texts.begin(), boxes.texts.end() - 1,
                           [](const std::string& text) { return text.rfind("Замечания к выгрузке:", 0) == 0; }));
   const std::string bytes = ReadBytes(tree.dir.path() + "base/Data/Xml_rep/" + written[0]);
-  // The picked time, the update a second and the export two seconds after it.
-  for (const char* stamp : {"ExpDate=\"2020-03-15 10:00:02\"", "created_at=\"2020-03-15 10:00:00\"",
-                            "updated_at=\"2020-03-15 10:00:01\""})
-    EXPECT_NE(bytes.find(stamp), std::string::npos) << stamp;
+  // The picked day at the clock's time of the export, not the picker's 10:00; the update
+  // a second and the export two seconds after it.
+  bool stamped = false;
+  for (time_t t = before; t <= after && !stamped; ++t) {
+    const CTime clock(static_cast<int32_t>(t));
+    const CTime made(2020, 3, 15, clock.GetHour(), clock.GetMinute(), clock.GetSecond());
+    const auto stamp = [&](const char* name, int32_t plus) {
+      return std::string(name) + "=\"" + CTime(made.GetTime() + plus).Format("%Y-%m-%d %H:%M:%S").GetString() + "\"";
+    };
+    stamped = bytes.find(stamp("created_at", 0)) != std::string::npos &&
+              bytes.find(stamp("updated_at", 1)) != std::string::npos &&
+              bytes.find(stamp("ExpDate", 2)) != std::string::npos;
+  }
+  EXPECT_TRUE(stamped) << bytes.substr(0, 400);
 
   boxes.texts.clear();
   Run(2014, 2, [](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_LK); });

@@ -1,6 +1,7 @@
 // The periods page driven as a user would, over a site of three periods of which the
 // first is locked: the saved data file and the history after each action.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -696,6 +697,23 @@ TEST_F(PeriodsPageTest, NewPeriodIsAnnouncedToThePages) {
     D::Click(&page, IDC_RP_ADD);
   });
   EXPECT_EQ(announcing.announced, std::vector<int>{20142});
+}
+
+// A new period of a year without inflation factors: one "Добавить", one notice of it,
+// though the list passes over the period on the way to it.
+TEST_F(PeriodsPageTest, AYearWithoutFactorsIsToldOnceForOneAdd) {
+  g_bBatchMode = 0;
+  OnPage([&](CDlg_ReportPeriods& page) {
+    D::Choose(&page, IDC_RP_YEAR, 2025 - 2000);
+    boxes.answers = {IDYES};
+    D::Click(&page, IDC_RP_ADD);
+    const PeriodData* current = CurrentPeriod(g_CurEnterpriseFile.OBJ, g_CurPeriodIndex);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Y, 2025);
+  });
+  const std::string notice =
+      "Коэф. инфляции для выбранного года не установлен!\n\nГод:2025\nПроверьте обновление программы!";
+  EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), notice), 1) << boxes.texts.size();
 }
 
 // Pages that mark the data changed as they show a period do not make the new period's

@@ -133,8 +133,9 @@ int CollectLkDeclaration(LkDeclData& data, CString siteFilter, int siteNumber) {
   data.corr_no = static_cast<uint16_t>(calc.max_N > 0 ? calc.max_N : 0);
   data.spare_w = calc.max_N > 0 ? 2 : 1;
 
+  // A code typed as the placeholder itself is no code of the object either.
   for (const _DECL_OBJ_CALC& object : calc.items)
-    if (object.KO.IsEmpty()) AddLkMessage(data, "Не указан код объекта НВОС, выгружается код " +
+    if (object.KO.IsEmpty() || object.KO == lk_collect::kNoObjectNumber) AddLkMessage(data, "Не указан код объекта НВОС, выгружается код " +
                                                     CString(lk_collect::kNoObjectNumber), object.name);
   for (const _DECL_OBJ_CALC& object : calc.items) AddLkAirRecord(data, object);
   for (const _DECL_OBJ_CALC& object : calc.items) AddLkWaterRecord(data, object);

@@ -35,11 +35,11 @@ void PutCommon(WordDriver& t, int r, const DischargeRow& row, const _DECL_OBJ_CA
   PutText(t, r, 14, item.UO != 0 ? FormatNumber(item._O) : CString("1"), 9);
 }
 
-void PutSums(WordDriver& t, int r, int first, const Totals& s, CString (*format)(double), int fit) {
-  PutText(t, r, first, format(s.norm), fit);
-  PutText(t, r, first + 1, format(s.limit), fit);
-  PutText(t, r, first + 2, format(s.over), fit);
-  PutText(t, r, first + 3, format(s.total), fit);
+void PutSums(WordDriver& t, int r, int first, const Totals& s, int fit) {
+  PutText(t, r, first, FormatMoney(s.norm), fit);
+  PutText(t, r, first + 1, FormatMoney(s.limit), fit);
+  PutText(t, r, first + 2, FormatMoney(s.over), fit);
+  PutText(t, r, first + 3, FormatMoney(s.total), fit);
 }
 
 void PutXs(WordDriver& t, int r, int from, int to) {
@@ -79,7 +79,7 @@ void PutCorrections(_DECL_CALC& decl, WordDriver& t, int lines, const std::vecto
           "размера платы,",
           0);
   PutXs(t, r, 3, 19);
-  PutText(t, r, 20, FormatNumber(sum), 8);
+  PutText(t, r, 20, FormatMoney(sum), 8);
   next();
   PutText(t, r, 2, "в том числе:", 0);
   PutXs(t, r, 3, 20);
@@ -87,7 +87,7 @@ void PutCorrections(_DECL_CALC& decl, WordDriver& t, int lines, const std::vecto
     next();
     PutText(t, r, 2, row.ref_name, 0);
     PutXs(t, r, 3, 19);
-    PutText(t, r, 20, FormatNumber(row.amount(2)), 8);
+    PutText(t, r, 20, FormatMoney(row.amount(2)), 8);
   }
 }
 
@@ -154,10 +154,10 @@ bool PrintDischargeForm2019(_DECL_CALC& decl, int32_t index, bool storm) {
     PutText(t, r, 1, DecimalText(lines), 0);
     PutText(t, r, 2, "Итого:", 0);
     PutXs(t, r, 3, 16);
-    PutSums(t, r, 17, outlet, FormatNumber, 8);
+    PutSums(t, r, 17, outlet, 8);
   }
   PutText(t, lines + 2, 1, DecimalText(lines + 1), 0);
-  PutSums(t, lines + 2, 17, grand, FormatNumber, 8);
+  PutSums(t, lines + 2, 17, grand, 8);
   if (!corrected.empty()) PutCorrections(decl, t, lines, corrected, correctionSum);
   fillColontitul_3(decl);
   return true;
@@ -191,7 +191,7 @@ bool PrintDischargeForm2018(_DECL_CALC& decl, int32_t index, bool storm) {
     PutText(t, r, 18, FormatMoney(row.amount(0)), 9);
     grand.Add(row);
   }
-  PutSums(t, n + 2, 15, grand, FormatMoney, 9);
+  PutSums(t, n + 2, 15, grand, 9);
   fillColontitul_3(decl);
   return true;
 }

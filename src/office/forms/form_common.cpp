@@ -1,7 +1,5 @@
 #include "office/forms/form_common.h"
 
-#include <cstdlib>
-
 #include "common/global_state.h"
 #include "common/number_format.h"
 #include "office/word_cell_writers.h"
@@ -155,9 +153,10 @@ void FillSignature(_DECL_CALC& decl, WordDriver& table, int row) {
 }
 
 CString NumberCells(double value, int width, char fill) {
-  CString twoDecimals;
-  twoDecimals.Format("%.2f", value);
-  return FormatFixedWidth(std::atof(twoDecimals), width, fill);
+  const CString money = FormatMoneyDot(value);
+  if (money.GetLength() <= width) return CString(fill, width - money.GetLength()) + money;
+  // Wider than the cells: as many decimals as fit, or the message of a number too wide.
+  return FormatFixedWidth(Round2(value), width, fill);
 }
 
 void PutAmountCells(NestedTables& page, int nested, double value) {

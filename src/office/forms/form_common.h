@@ -93,8 +93,8 @@ void PutPermit(WordDriver& permits, int16_t flag, const CString& number, const C
 
 // The signature table: the signer from column 3, the date one character per cell from column 5.
 void FillSignature(_DECL_CALC& decl, WordDriver& table, int row);
-// A number as the twelve character cells of a form: two decimals at most, right-aligned
-// over the fill.
+// An amount as the twelve character cells of a form: the money text with two decimals
+// and ".", right-aligned over the fill.
 CString NumberCells(double value, int width = 12, char fill = ' ');
 
 // An amount as twelve character cells from column 1 of nested table k.

@@ -78,10 +78,10 @@ void PutLine(WordDriver& t, int r, int line, const StationaryEmissionRow& e, con
 
 void PutSums(WordDriver& t, int r, const Sums& s, const Layout& layout) {
   const int pay = layout.Pay();
-  Put(t, r, pay, FormatNumber(s.norm), 8);
-  Put(t, r, pay + 1, FormatNumber(s.limit), 8);
-  Put(t, r, pay + 2, FormatNumber(s.over), 8);
-  Put(t, r, pay + 3, FormatNumber(s.total), 8);
+  Put(t, r, pay, FormatMoney(s.norm), 8);
+  Put(t, r, pay + 1, FormatMoney(s.limit), 8);
+  Put(t, r, pay + 2, FormatMoney(s.over), 8);
+  Put(t, r, pay + 3, FormatMoney(s.total), 8);
 }
 
 void PutHead(_DECL_CALC& decl, int before, const _DECL_OBJ_CALC& item) {

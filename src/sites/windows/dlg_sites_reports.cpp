@@ -156,6 +156,9 @@ void CDlg_Sites::OnBtnWord() {
   g_bKeepRunning = 0;
   decl.clear();
   CloseWait();
+  // The periods locked on the way stay locked whatever became of the printing: say which.
+  const CString locked = LockedReportText(request, collected);
+  if (!locked.IsEmpty()) AfxMessageBox(locked, MB_OK);
 }
 
 void CDlg_Sites::PrintCollected(_DECL_CALC& decl) {
@@ -266,7 +269,7 @@ void CDlg_Sites::OnBtnXmlLk() {
   data.report_year = static_cast<uint16_t>(_year);
   while (data.region_oktmo.GetLength() < 8) data.region_oktmo += "0";
   CTime picked;
-  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) data.StampAt(picked);
+  if (m_UseDate.GetCheck() == BST_CHECKED && m_Date.GetTime(picked) == GDT_VALID) data.StampAt(picked, CTime::GetCurrentTime());
   const int count = IsSafePathKey(data.inn_sel) ? CollectLkDeclaration(data, filter, -1) : 0;
   const CString text = LkExportOutcome(data, count);
   if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
