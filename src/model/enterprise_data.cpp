@@ -52,7 +52,7 @@ void EnterpriseData::read_OBJ_header(const XmlAttrIndex& node) {
   XmlAttrStr("M", &M, node);
 }
 
-bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
+bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, const YearQuarterSet* onlyPeriods) {
   const XmlAttrIndex node(element);
   Clear();
   if (node.empty()) return false;
@@ -87,6 +87,7 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
     LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
   }
   ReadChildRows(node, "OTP", OTP_v, [&](PeriodData& period, const pugi::xml_node& otp) {
+    if (onlyPeriods && !onlyPeriods->Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) return false;
     if (!period.read_new_OTP(otp)) return false;
     if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
     period.inn = INN;

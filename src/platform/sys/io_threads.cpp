@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -44,6 +46,59 @@ void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work
   for (const size_t i : left) work(i);
   for (std::thread& thread : threads) thread.join();
 }
+
+bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load,
+                           const std::function<bool(size_t)>& use, size_t most, size_t ahead) {
+  ahead = std::max<size_t>(ahead, 1);
+  std::mutex lock;
+  std::condition_variable changed;
+  size_t next = 0, used = 0;  // the next load to start; the uses made
+  bool stopped = false;
+  std::vector<char> loaded(ahead, 0);  // by slot
+  // Makes the next load out of the lock and marks its slot loaded.
+  const auto loadNext = [&](std::unique_lock<std::mutex>& held) {
+    const size_t i = next++;
+    held.unlock();
+    load(i);
+    held.lock();
+    loaded[i % ahead] = 1;
+    changed.notify_all();
+  };
+  const auto helper = [&] {
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+      changed.wait(held, [&] { return stopped || next >= count || next < used + ahead; });
+      if (stopped || next >= count) return;
+      loadNext(held);
+    }
+  };
+  std::vector<std::thread> threads;
+  const size_t helpers = count > 1 ? std::min(std::max<size_t>(most, 1), count) - 1 : 0;
+  while (threads.size() < helpers && StartThread(threads, helper)) {
+  }
+  bool whole = true;
+  for (size_t i = 0; i < count && whole; ++i) {
+    std::unique_lock<std::mutex> held(lock);
+    if (next == i) loadNext(held);  // no helper has taken it: loaded here
+    changed.wait(held, [&] { return loaded[i % ahead] != 0; });
+    loaded[i % ahead] = 0;
+    held.unlock();
+    whole = use(i);
+    held.lock();
+    used = i + 1;
+    stopped = !whole;
+    changed.notify_all();
+  }
+  {
+    const std::lock_guard<std::mutex> held(lock);
+    stopped = true;
+  }
+  changed.notify_all();
+  for (std::thread& thread : threads) thread.join();
+  return whole;
+}
+
+size_t WalkThreads() { return std::min<size_t>(UsableProcessors(), 8); }
 
 size_t UsableProcessors() {
   cpu_set_t set;
