@@ -295,6 +295,10 @@ CString EnterpriseFile::EnterpriseFileName() const {
 
 namespace {
 
+// How far a walk's reads run ahead of its visitor, per thread: enough that a visitor
+// that stalls a moment leaves no thread idle.
+constexpr size_t kFilesAheadPerThread = 8;
+
 // The site files of an enterprise, ordered by site number, each read as a walk reads it
 // (any thread may do this); `read` says which did.
 struct EnterpriseSiteFiles {
@@ -358,7 +362,7 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
                        const LoadedFileVisitor& visit) {
-  const size_t ahead = 4 * WalkThreads();
+  const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseFile> files(ahead);
   std::vector<char> read(ahead);
   return RunInOrderOnIoThreads(
@@ -376,7 +380,7 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
 
 bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const EnterpriseVisitor& visit,
                              std::vector<CString>* unread) {
-  const size_t ahead = 4 * WalkThreads();
+  const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseSiteFiles> slots(ahead);
   std::vector<EnterpriseData> list;
   return RunInOrderOnIoThreads(

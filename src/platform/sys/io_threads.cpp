@@ -50,9 +50,10 @@ void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work
 bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load,
                            const std::function<bool(size_t)>& use, size_t most, size_t ahead) {
   ahead = std::max<size_t>(ahead, 1);
+  constexpr size_t kNone = static_cast<size_t>(-1);
   std::mutex lock;
-  std::condition_variable changed;
-  size_t next = 0, used = 0;  // the next load to start; the uses made
+  std::condition_variable loadedOne, slotFreed;  // the caller waits on the one, helpers on the other
+  size_t next = 0, used = 0, awaited = kNone;  // the next load to start; the uses made; the caller's wait
   bool stopped = false;
   std::vector<char> loaded(ahead, 0);  // by slot
   // Makes the next load out of the lock and marks its slot loaded.
@@ -62,12 +63,12 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
     load(i);
     held.lock();
     loaded[i % ahead] = 1;
-    changed.notify_all();
+    if (awaited == i) loadedOne.notify_one();
   };
   const auto helper = [&] {
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
-      changed.wait(held, [&] { return stopped || next >= count || next < used + ahead; });
+      slotFreed.wait(held, [&] { return stopped || next >= count || next < used + ahead; });
       if (stopped || next >= count) return;
       loadNext(held);
     }
@@ -80,20 +81,23 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
   for (size_t i = 0; i < count && whole; ++i) {
     std::unique_lock<std::mutex> held(lock);
     if (next == i) loadNext(held);  // no helper has taken it: loaded here
-    changed.wait(held, [&] { return loaded[i % ahead] != 0; });
+    awaited = i;
+    loadedOne.wait(held, [&] { return loaded[i % ahead] != 0; });
+    awaited = kNone;
     loaded[i % ahead] = 0;
     held.unlock();
     whole = use(i);
     held.lock();
     used = i + 1;
     stopped = !whole;
-    changed.notify_all();
+    held.unlock();
+    slotFreed.notify_one();  // one slot is free: one load may start
   }
   {
     const std::lock_guard<std::mutex> held(lock);
     stopped = true;
   }
-  changed.notify_all();
+  slotFreed.notify_all();
   for (std::thread& thread : threads) thread.join();
   return whole;
 }
