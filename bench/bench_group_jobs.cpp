@@ -1,7 +1,7 @@
 // The summaries of the group jobs over 10,000 generated site files (5,000 enterprises
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
-// summary's collection (at most 5.5x) and the district summary's (at most 8x) against
-// a bare pugixml parse of the same files; and the accrual summary's workbook of 10,000
+// summary's collection and the district summary's against a bare pugixml parse of the
+// same files on the walk's threads; and the accrual summary's workbook of 10,000
 // enterprise rows with its coloured quarters against the office opening a CSV file of
 // the same cells, both shown (at most 1.5x).
 
@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -74,13 +75,17 @@ const std::vector<std::string>& Base() {
   return paths;
 }
 
+// The floor of the walks: a bare parse of each file on the walk's threads.
 void BareParseAll(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    std::string data;
-    ReadWholeFile(path.c_str(), data);
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-  }
+  RunOnIoThreads(
+      paths.size(),
+      [&](size_t i) {
+        std::string data;
+        ReadWholeFile(paths[i].c_str(), data);
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+      },
+      WalkThreads());
 }
 
 std::vector<CString> Titles() {
