@@ -86,13 +86,21 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, co
     StormCatchments::read_LIVN(catchments, livn);
     LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
   }
-  ReadChildRows(node, "OTP", OTP_v, [&](PeriodData& period, const pugi::xml_node& otp) {
-    if (onlyPeriods && !onlyPeriods->Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) return false;
+  const auto readPeriod = [&](PeriodData& period, const pugi::xml_node& otp) {
     if (!period.read_new_OTP(otp)) return false;
     if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
     period.inn = INN;
     return true;
-  });
+  };
+  if (!onlyPeriods) {
+    ReadChildRows(node, "OTP", OTP_v, readPeriod);
+    return true;
+  }
+  // Only the few periods asked for get records; no room is made for the others.
+  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP")) {
+    if (!onlyPeriods->Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) continue;
+    if (!readPeriod(OTP_v.emplace_back(), otp)) OTP_v.pop_back();
+  }
   return true;
 }
 
