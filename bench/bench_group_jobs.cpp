@@ -1,9 +1,9 @@
 // The summaries of the group jobs over 10,000 generated site files (5,000 enterprises
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
 // summary's collection (at most 5.5x) and the district summary's (at most 8x) against
-// a bare pugixml parse of the same files; and the accrual summary's workbook of 10,000
-// enterprise rows with its coloured quarters, shown, against the same cells with their
-// looks written straight into a workbook file (at most 1.5x).
+// a bare pugixml parse of the same files on the walk's threads; and the accrual summary's
+// workbook of 10,000 enterprise rows with its coloured quarters, shown, against the same
+// cells with their looks written straight into a workbook file (at most 1.5x).
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +16,7 @@
 
 #include "bench_floor.h"
 #include "workbook_floor.h"
+#include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -75,13 +76,17 @@ const std::vector<std::string>& Base() {
   return paths;
 }
 
+// The floor of the walks: a bare parse of each file on the walk's threads.
 void BareParseAll(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    std::string data;
-    ReadWholeFile(path.c_str(), data);
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-  }
+  RunOnIoThreads(
+      paths.size(),
+      [&](size_t i) {
+        std::string data;
+        ReadWholeFile(paths[i].c_str(), data);
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+      },
+      WalkThreads());
 }
 
 std::vector<CString> Titles() {

@@ -2,8 +2,8 @@
 // 20,000 generated payers of 10 payments: with 2,000 recipients at most 1.5x the same
 // payers naming 20, in the same run (rows are found through an index, so their number
 // does not multiply the work). The discharges by activity (537) over 10,000 generated
-// site files (as bench_data_base makes them) for 2016: at most 7x a bare pugixml parse
-// of the same files in the same run.
+// site files (as bench_data_base makes them) for 2016: at most 2x a bare pugixml parse
+// of the same files on the walk's threads in the same run.
 
 #include <algorithm>
 #include <cstdio>
@@ -140,7 +140,7 @@ void BM_DischargesByActivity(benchmark::State& state) {
   request.kv = 1;
   request.year2 = 2016;
   request.kv2 = 4;
-  MeasureReport(state, paths, request, 7);
+  MeasureReport(state, paths, request, 2);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The enterprise register's scan of a data folder of 20,000 generated files against its
-// floor, a bare pugixml parse of the same files by the same five threads over the same
-// ranges (the listing included in both). Two folders: files as a regional base holds
-// them (the golden fixture with 1 to 53 periods), and files of their header alone, where
-// the floor parses exactly what the scan reads. Goal: within 1.5x of the floor.
+// floor: the same listing, then the same five threads over the same ranges each read the
+// header bytes of a file (its first 2 KB, up to the end of the OBJ start tag) and parse
+// them closed. Two folders: files as a regional base holds them (the golden fixture with
+// 1 to 53 periods), and files of their header alone. Goal: within 1.5x of the floor.
 // Floor and figure are taken twice each, in turn, and the lower time of each kept.
 
 #include <array>
@@ -79,8 +79,9 @@ void PrepareFolders() {
   MakeFolder("headers", true);
 }
 
-// The floor: the same listing, then each of five threads parses its range whole.
-void BareParseScan(const CString& folder) {
+// The floor: the same listing, then each of five threads reads the header bytes of its
+// range's files and parses them.
+void HeaderBytesScan(const CString& folder) {
   std::vector<CString> names;
   for (const FindEntry& entry : FindFiles(folder + "*.xml"))
     if (entry.name.GetLength() == 21) names.push_back(entry.name);
@@ -91,9 +92,11 @@ void BareParseScan(const CString& folder) {
     workers.emplace_back([&, begin, k] {
       std::string data;
       for (uint32_t i = begin; i < bounds[k]; ++i) {
-        ReadWholeFile(folder + names[i], data);
+        ReadFileStart(folder + names[i], 2048, data);
+        data.resize(data.find('>', data.find("<OBJ")) + 1);
+        data += "</OBJ></VORUN>";
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+        benchmark::DoNotOptimize(doc.load_buffer_inplace(data.data(), data.size()));
       }
     });
   }
@@ -106,7 +109,7 @@ void ScanAgainstFloor(benchmark::State& state, const char* name) {
   for (auto _ : state) {
     _base_patch = folder;
     auto [floor, figure] =
-        FloorAndFigure([&] { BareParseScan(folder); }, [] { ScanEnterpriseRegister({}); });
+        FloorAndFigure([&] { HeaderBytesScan(folder); }, [] { ScanEnterpriseRegister({}); });
     if (g_EnterpriseRegister.size() != static_cast<size_t>(kFiles)) std::abort();
     state.SetIterationTime(figure);
     state.counters["floor_ms"] = floor * 1e3;

@@ -2,8 +2,7 @@
 // files (as bench_data_base makes them), for the year 2016: the masses of waste per INN
 // (511), the discharges per pollutant (510), the stationary sources by code (500) and
 // the waste placed in a district (508, its first quarter), each against a bare pugixml
-// parse of the same files in the same run (at most 7x, 500 and 508 at most 6x: one full
-// load of a file is about 4.6x, so a second read of each file would exceed it).
+// parse of the same files on the walk's threads in the same run (goal: at most 2x).
 
 #include <filesystem>
 #include <fstream>
@@ -59,9 +58,9 @@ void BM_Report(benchmark::State& state, int16_t number, double limit) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Report, masses_511, 511, 7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, discharges_510, 510, 7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, stationary_500, 500, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, waste_placed_508, 508, 6)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, masses_511, 511, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, discharges_510, 510, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, stationary_500, 500, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, waste_placed_508, 508, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

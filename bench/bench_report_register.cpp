@@ -1,9 +1,9 @@
 // The reports that walk the register by enterprise key over a regional base of 20,000
 // generated files (as bench_data_base makes them) of 10,000 keys, two sites each, with
-// 10,000 payers of 20 payments, for the year 2016: the processed calculations (536) and
-// the balance per enterprise (526) at most 7x a bare pugixml parse of the same files in
-// the same run, the charge-size bands (514), which also read every payment per period,
-// at most 8x.
+// 10,000 payers of 20 payments, for the year 2016: the processed calculations (536), the
+// balance per enterprise (526) and the charge-size bands (514), which also read every
+// payment per period, against a bare pugixml parse of the same files on the walk's
+// threads in the same run (goal: at most 2x).
 
 #include <filesystem>
 #include <fstream>
@@ -100,8 +100,8 @@ void BM_Report(benchmark::State& state, int16_t number, double limit) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Report, processed_536, 536, 7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, balance_526, 526, 7)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, bands_514, 514, 8)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, processed_536, 536, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, balance_526, 526, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, bands_514, 514, 2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

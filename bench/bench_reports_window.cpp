@@ -1,6 +1,6 @@
 // The reports window and the zero-accruals summary over generated bases: the count of
 // entered reports over 10,000 data files against a bare pugixml parse of the same files
-// in the same run (at most 5.5x); and "Нулевые расчеты" over 2,000 keys, each with a
+// on the walk's threads in the same run; and "Нулевые расчеты" over 2,000 keys, each with a
 // payer file and two site files, against a bare parse of those files (at most 8x).
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "payments/c_org.h"
@@ -91,6 +92,19 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
   return paths;
 }
 
+// The floor of a walk on the walk's threads: a bare parse of each file on them.
+void ParseAllThreaded(const std::vector<std::string>& paths) {
+  RunOnIoThreads(
+      paths.size(),
+      [&](size_t i) {
+        std::string data;
+        ReadWholeFile(paths[i].c_str(), data);
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+      },
+      WalkThreads());
+}
+
 void ParseAll(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     std::string data;
@@ -109,7 +123,7 @@ void BM_CountOfEnteredReports(benchmark::State& state) {
   for (auto _ : state) {
     BulkProgress progress;
     std::vector<ReportPeriodEntry> entries;
-    const auto [floor, figure] = FloorAndFigure([&] { ParseAll(paths); },
+    const auto [floor, figure] = FloorAndFigure([&] { ParseAllThreaded(paths); },
                                                 [&] { CollectEnteredReports(filter, progress, entries); });
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 5.5;

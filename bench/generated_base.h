@@ -19,6 +19,7 @@
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 
 inline constexpr int kGeneratedMostPeriods = 53;
 
@@ -40,6 +41,11 @@ inline void BareParse(const std::string& path) {
   ReadWholeFile(path.c_str(), data);
   pugi::xml_document doc;
   benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
+}
+
+// The floor of a walk over the files: a bare parse of each on the walk's threads.
+inline void ThreadedBareParse(const std::vector<std::string>& paths) {
+  RunOnIoThreads(paths.size(), [&](size_t i) { BareParse(paths[i]); }, WalkThreads());
 }
 
 struct GeneratedTexts {

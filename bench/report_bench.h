@@ -11,16 +11,14 @@
 #include "generated_base.h"
 #include "payments/report_builder.h"
 
-// Runs the request's collection against a bare parse of the paths and reports the
-// ratio, its limit and the rows collected.
+// Runs the request's collection against a bare parse of the paths on the walk's threads
+// and reports the ratio, its limit and the rows collected.
 inline void MeasureReport(benchmark::State& state, const std::vector<std::string>& paths,
                           const _REP_FILTER& request, double limit) {
   size_t rows = 0;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
-        [&] {
-          for (const std::string& path : paths) BareParse(path);
-        },
+        [&] { ThreadedBareParse(paths); },
         [&] {
           CReportBuilder builder;
           builder.Fill_Rep_Data(request);

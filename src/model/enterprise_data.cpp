@@ -52,7 +52,7 @@ void EnterpriseData::read_OBJ_header(const XmlAttrIndex& node) {
   XmlAttrStr("M", &M, node);
 }
 
-bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
+bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, const YearQuarterSet* onlyPeriods) {
   const XmlAttrIndex node(element);
   Clear();
   if (node.empty()) return false;
@@ -86,12 +86,21 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly) {
     StormCatchments::read_LIVN(catchments, livn);
     LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
   }
-  ReadChildRows(node, "OTP", OTP_v, [&](PeriodData& period, const pugi::xml_node& otp) {
+  const auto readPeriod = [&](PeriodData& period, const pugi::xml_node& otp) {
     if (!period.read_new_OTP(otp)) return false;
     if (period.Y >= kFirstYearWithCategory && period.KT == 0) period.KT = KT;
     period.inn = INN;
     return true;
-  });
+  };
+  if (!onlyPeriods) {
+    ReadChildRows(node, "OTP", OTP_v, readPeriod);
+    return true;
+  }
+  // Only the few periods asked for get records; no room is made for the others.
+  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP")) {
+    if (!onlyPeriods->Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) continue;
+    if (!readPeriod(OTP_v.emplace_back(), otp)) OTP_v.pop_back();
+  }
   return true;
 }
 

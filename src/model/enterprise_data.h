@@ -63,8 +63,9 @@ struct EnterpriseData {
   uint8_t _bMark = 0;  // ticked in the sites window's list
 
   void Clear() { *this = EnterpriseData(); }
-  // Header-only reads the requisites up to M.
-  bool read_OBJ(const pugi::xml_node& node, bool headerOnly);
+  // Header-only reads the requisites up to M. With a period set, only the periods of its
+  // years and quarters are read (every version of each).
+  bool read_OBJ(const pugi::xml_node& node, bool headerOnly, const YearQuarterSet* onlyPeriods = nullptr);
   // The requisites up to M of a cleared record, from the OBJ element's attributes.
   void read_OBJ_header(const XmlAttrIndex& node);
   // Appends OBJ. With a from-year of 0 there is no period range; export mode writes

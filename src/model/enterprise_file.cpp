@@ -12,6 +12,7 @@
 #include "common/path_keys.h"
 #include "common/xml_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 #include "model/orderings.h"
 #include "refbooks/oktmo_spr.h"
@@ -205,17 +206,35 @@ HeaderRead LoadHeader(pugi::xml_document& doc, const char* filePath, std::string
   return whole(LoadXmlFile(doc, filePath));
 }
 
+// The root and OBJ of a loaded document into the file, whose path is set.
+bool ReadVorunDocument(EnterpriseFile& file, const pugi::xml_document& doc, bool headerOnly,
+                       const YearQuarterSet* onlyPeriods) {
+  pugi::xml_node root = doc.first_child();
+  if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
+  file.V = root.attribute("V").value();
+  pugi::xml_node obj = root.child("OBJ");
+  if (obj && file.OBJ.read_OBJ(obj, headerOnly, onlyPeriods)) {
+    file.OBJ.path = file.path;
+    file.OBJ.___I = SiteNumberOfPath(file.path);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
+  if (!headerOnly) {
+    if (!ReadForWalk(filePath, nullptr)) return false;
+    translate_O();
+    return true;
+  }
   CString given = filePath;  // the caller may pass this object's own path
   Clear();
   path = std::move(given);
   std::string text;  // the header or the whole file, read in place
   PlainHeader plain;
   pugi::xml_document doc;
-  const HeaderRead read = headerOnly ? LoadHeader(doc, path, text, plain)
-                                     : LoadXmlFileInPlace(doc, path, text) ? HeaderRead::Document : HeaderRead::Failed;
+  const HeaderRead read = LoadHeader(doc, path, text, plain);
   if (read == HeaderRead::Failed) return false;
   if (read == HeaderRead::Plain) {
     V = PlainAttrText(plain.root, plain.rootCount, "V");
@@ -224,16 +243,16 @@ bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
     OBJ.___I = SiteNumberOfPath(path);
     return true;
   }
-  pugi::xml_node root = doc.first_child();
-  if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
-  V = root.attribute("V").value();
-  pugi::xml_node obj = root.child("OBJ");
-  if (obj && OBJ.read_OBJ(obj, headerOnly)) {
-    OBJ.path = path;
-    OBJ.___I = SiteNumberOfPath(path);
-  }
-  if (!headerOnly) translate_O();
-  return true;
+  return ReadVorunDocument(*this, doc, true, nullptr);
+}
+
+bool EnterpriseFile::ReadForWalk(const char* filePath, const YearQuarterSet* onlyPeriods) {
+  CString given = filePath;  // the caller may pass this object's own path
+  Clear();
+  path = std::move(given);
+  std::string text;  // the whole file, read in place
+  pugi::xml_document doc;
+  return LoadXmlFileInPlace(doc, path, text) && ReadVorunDocument(*this, doc, false, onlyPeriods);
 }
 
 bool EnterpriseFile::translate_O() {
@@ -274,10 +293,26 @@ CString EnterpriseFile::EnterpriseFileName() const {
   return name;
 }
 
-int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
-  list.clear();
+namespace {
+
+// How far a walk's reads run ahead of its visitor, per thread: enough that a visitor
+// that stalls a moment leaves no thread idle.
+constexpr size_t kFilesAheadPerThread = 8;
+
+// The site files of an enterprise, ordered by site number, each read as a walk reads it
+// (any thread may do this); `read` says which did.
+struct EnterpriseSiteFiles {
+  std::vector<CString> names;
+  std::vector<EnterpriseFile> files;
+  std::vector<char> read;
+};
+
+void ReadEnterpriseSiteFiles(const char* key, EnterpriseSiteFiles& sites) {
+  sites.names.clear();
+  sites.files.clear();
+  sites.read.clear();
   const CString pattern = DataFilePattern(key);
-  if (pattern.IsEmpty()) return 0;
+  if (pattern.IsEmpty()) return;
   std::vector<EnterpriseData> found;
   for (const FindEntry& entry : FindFiles(pattern)) {
     const int32_t number = SiteNumberOfName(entry.name, key);
@@ -288,21 +323,70 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
     found.push_back(site);
   }
   SortEnterpriseList(found);
-  for (const EnterpriseData& site : found) {
-    const CString filePath = _base_patch + MakeNumberedXmlName(site.INN, site.___I);
-    EnterpriseFile scratch;
-    if (!scratch.ReadEnterpriseXml(filePath, false)) {
+  sites.files.resize(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    sites.names.push_back(MakeNumberedXmlName(found[i].INN, found[i].___I));
+    sites.read.push_back(sites.files[i].ReadForWalk(_base_patch + sites.names[i], nullptr));
+  }
+}
+
+// The read sites into the list, the first the main site, on the main thread: M filled
+// from O, and each file that did not read written to the error file and named in `unread`.
+int FinishEnterpriseSites(EnterpriseSiteFiles& sites, std::vector<EnterpriseData>& list,
+                          std::vector<CString>* unread) {
+  list.clear();
+  for (size_t i = 0; i < sites.files.size(); ++i) {
+    EnterpriseFile& file = sites.files[i];
+    if (!sites.read[i]) {
       CString error;
-      error.Format("Ошибка загрузки файла %s", filePath.GetString());
+      error.Format("Ошибка загрузки файла %s", file.path.GetString());
       WriteErrorLog(0, 0, error);
-      if (unread) unread->push_back(MakeNumberedXmlName(site.INN, site.___I));
+      if (unread) unread->push_back(sites.names[i]);
       continue;
     }
-    scratch.OBJ.bMainSite = 0;
-    list.push_back(std::move(scratch.OBJ));
+    file.translate_O();
+    file.OBJ.bMainSite = 0;
+    list.push_back(std::move(file.OBJ));
   }
   if (!list.empty()) list.front().bMainSite = 1;
   return static_cast<int>(list.size());
+}
+
+}  // namespace
+
+int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
+  EnterpriseSiteFiles sites;
+  ReadEnterpriseSiteFiles(key, sites);
+  return FinishEnterpriseSites(sites, list, unread);
+}
+
+bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
+                       const LoadedFileVisitor& visit) {
+  const size_t ahead = kFilesAheadPerThread * WalkThreads();
+  std::vector<EnterpriseFile> files(ahead);
+  std::vector<char> read(ahead);
+  return RunInOrderOnIoThreads(
+      paths.size(),
+      [&](size_t i) {
+        files[i % ahead].Clear();
+        read[i % ahead] = !paths[i].IsEmpty() && files[i % ahead].ReadForWalk(paths[i], onlyPeriods);
+      },
+      [&](size_t i) {
+        if (read[i % ahead]) files[i % ahead].translate_O();
+        return visit(i, files[i % ahead], read[i % ahead] != 0);
+      },
+      WalkThreads(), ahead);
+}
+
+bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const EnterpriseVisitor& visit,
+                             std::vector<CString>* unread) {
+  const size_t ahead = kFilesAheadPerThread * WalkThreads();
+  std::vector<EnterpriseSiteFiles> slots(ahead);
+  std::vector<EnterpriseData> list;
+  return RunInOrderOnIoThreads(
+      keys.size(), [&](size_t k) { ReadEnterpriseSiteFiles(keys[k], slots[k % ahead]); },
+      [&](size_t k) { return FinishEnterpriseSites(slots[k % ahead], list, unread) <= 0 || visit(keys[k], list); },
+      WalkThreads(), ahead);
 }
 
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {

@@ -3,6 +3,7 @@
 // with the enterprise record, and the site's history.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/enterprise_data.h"
@@ -23,6 +24,10 @@ struct EnterpriseFile {
   // and may run on any thread. A full load fills a missing M from O through the
   // municipality directory, so it runs on the main thread only.
   bool ReadEnterpriseXml(const char* filePath, bool headerOnly);
+  // The full load of a walk over the base: with a period set only its periods, and M is
+  // left as the file has it, so that it may run on any thread; the walk calls
+  // translate_O after it on the main thread.
+  bool ReadForWalk(const char* filePath, const YearQuarterSet* onlyPeriods);
   // M from the municipality of O when M is empty; true when it was filled. An O that
   // the directory does not know is written to the error file.
   bool translate_O();
@@ -51,5 +56,18 @@ extern EnterpriseFile g_ImportEnterpriseFile;
 // main site. Files that cannot be loaded are left out, their names appended to `unread`
 // when it is given. Returns the count.
 int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::vector<CString>* unread = nullptr);
+// Each file of the paths loaded in full as ReadEnterpriseXml loads it (with a period set,
+// only its periods), the reads made on the walk's threads; the visitor is given each file,
+// with whether it read, on the caller's thread in order, and stops the walk by returning
+// false (false then). An empty path reads nothing.
+using LoadedFileVisitor = std::function<bool(size_t index, EnterpriseFile& file, bool read)>;
+bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
+                       const LoadedFileVisitor& visit);
+// LoadEnterpriseFile of each key, the files read on the walk's threads; the visitor is
+// given the sites of each key that has any, on the caller's thread in key order, and
+// stops the walk by returning false (false then).
+using EnterpriseVisitor = std::function<bool(const CString& key, std::vector<EnterpriseData>& sites)>;
+bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const EnterpriseVisitor& visit,
+                             std::vector<CString>* unread);
 // The same for whole file objects; the key is left-padded with "0" to 12 characters.
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);

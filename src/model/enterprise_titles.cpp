@@ -40,3 +40,10 @@ std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
   }
   return keys;
 }
+
+std::vector<CString> TitlePaths(const std::vector<CString>& titles) {
+  std::vector<CString> paths;
+  paths.reserve(titles.size());
+  for (const CString& title : titles) paths.push_back(_base_patch + title + ".xml");
+  return paths;
+}

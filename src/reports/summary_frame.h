@@ -27,8 +27,9 @@ struct PeriodData;
 // Resets the builder and takes the request's number and title.
 void StartCollector(CReportBuilder& builder, const _REP_FILTER& request);
 
-// The sites of the request's selection, each file read once and handed to the visitor
-// with the request's period list (empty for a refused range). With any site selected
+// The sites of the request's selection, each file read once (on the walk's threads, with
+// the periods the selection tests) and handed to the visitor in register order, on the
+// caller's thread, with the request's period list (empty for a refused range). With any site selected
 // the builder counts the payers and the sites and says "<selected> из <register>".
 // Returns the number of sites selected; with a progress, the walk shows its position in
 // the register and stops when the progress says so. The site files that did not read

@@ -1,7 +1,10 @@
 #include "payments/selection/payer_selection.h"
 
+#include <sched.h>
+
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,102 @@ TEST_F(PayerSelectionTest, SitesByKeyPeriodAndOktmo) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].site, 3);
   EXPECT_EQ(list[1].index, 1);
+}
+
+// The walk reads the files on several threads, each with only the periods the selection
+// tests, and gives the visitor and the unread list exactly what one thread gives, in
+// register order: checked over files of many periods, among them a damaged file, one of
+// another root, a missing one and a key that cannot name a file; the periods seen are
+// those of a full load within the tested ones.
+TEST_F(PayerSelectionTest, TheThreadedWalkGivesWhatOneThreadGives) {
+  std::filesystem::create_directories(program_.file("base/Data"));
+  g_EnterpriseRegister.clear();
+  for (int i = 0; i < 40; ++i) {
+    EnterpriseFile file;
+    file.OBJ.INN.Format("%012d", 520000 + i);
+    file.OBJ.___I = 1 + i % 3;
+    file.OBJ.N.Format("Объект %d", i);
+    file.OBJ.M = i % 4 ? "22701000" : "";
+    file.OBJ.O = i % 4 ? "" : "22401";  // not in the directory: left unfilled
+    for (int j = 0; j < 1 + i % 9; ++j) {
+      PeriodData period;
+      period.Y = static_cast<int16_t>(2017 + j % 4);
+      period.K = static_cast<int16_t>(1 + j % 5);
+      period.N = static_cast<int16_t>(j / 5);
+      period.UID = i * 100 + j;
+      file.OBJ.OTP_v.push_back(period);
+    }
+    file.path = _base_patch + file.EnterpriseFileName();
+    ASSERT_TRUE(file.SaveEnterpriseFile());
+    g_EnterpriseRegister.push_back(file.OBJ);
+  }
+  const auto damage = [&](int i, const char* text) {
+    const EnterpriseData& entry = g_EnterpriseRegister[static_cast<size_t>(i)];
+    CString name;
+    name.Format("%s_%.4d.xml", entry.INN.GetString(), entry.___I);
+    WriteBytes(program_.file(("base/Data/" + name.str()).c_str()), text);
+  };
+  damage(7, "<VORUN><OBJ INN=\"000000520007\"><OTP Y=");
+  damage(19, "<OTHER><OBJ INN=\"000000520019\"/></OTHER>");
+  std::filesystem::remove(program_.file("base/Data/000000520023_0003.xml"));
+  g_EnterpriseRegister[31].INN = "52003x";
+
+  struct Walk {
+    std::vector<std::string> seen;
+    std::vector<CString> unread;
+    bool operator==(const Walk&) const = default;
+  };
+  // What the visitor sees of each site; with `whole` the site's file loaded in full
+  // instead, cut to the periods of 2019.
+  const auto walk = [](const _REP_FILTER& request, bool whole) {
+    Walk w;
+    std::vector<SelectionEntry> list;
+    SelectSitesForReport(
+        request, list,
+        [&](const SelectionEntry& entry, EnterpriseFile& file) {
+          if (whole) {
+            const CString path = file.path;
+            ASSERT_TRUE(file.ReadEnterpriseXml(path, false));
+            std::erase_if(file.OBJ.OTP_v, [](const PeriodData& p) { return p.Y != 2019; });
+          }
+          pugi::xml_document doc;
+          pugi::xml_node root = doc.append_child("VORUN");
+          file.OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime());
+          std::ostringstream text;
+          doc.save(text);
+          w.seen.push_back(std::to_string(entry.index) + " " + text.str());
+        },
+        nullptr, &w.unread);
+    return w;
+  };
+  const auto onOneProcessor = [&](const _REP_FILTER& request) {
+    cpu_set_t all, one;
+    EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &all)) {
+        CPU_SET(cpu, &one);
+        break;
+      }
+    EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    Walk single = walk(request, false);
+    EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    return single;
+  };
+  _REP_FILTER year = Defaults();
+  year.year = 2019;
+  year.kv = 1;
+  year.year2 = 2019;
+  year.kv2 = 4;
+  const std::vector<CString> unread = {"000000520007_0002.xml", "000000520019_0002.xml"};
+  for (const _REP_FILTER& request : {Defaults(), year}) {
+    const Walk threaded = walk(request, false);
+    EXPECT_EQ(threaded, onOneProcessor(request));
+    EXPECT_EQ(threaded.unread, unread);
+    EXPECT_EQ(threaded.seen.size(), request.year ? 27u : 40u);
+  }
+  const Walk cut = walk(year, true);
+  EXPECT_EQ(walk(year, false).seen, cut.seen);
 }
 
 TEST_F(PayerSelectionTest, GroupKeyLists) {

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -54,9 +56,60 @@ TEST(IoThreads, WithoutThreadsEveryCallRunsOnTheCaller) {
     ++shares[i];
     threads.insert(std::this_thread::get_id());
   });
+  std::vector<size_t> used;
+  EXPECT_TRUE(RunInOrderOnIoThreads(
+      5, [&](size_t) { threads.insert(std::this_thread::get_id()); },
+      [&](size_t i) {
+        used.push_back(i);
+        return true;
+      },
+      8, 2));
   pthread_setattr_default_np(&saved);
   pthread_attr_destroy(&saved);
   EXPECT_EQ(calls, std::vector<int>(5, 1));
   EXPECT_EQ(shares, std::vector<int>(5, 1));
+  EXPECT_EQ(used, (std::vector<size_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+// Loads run on several threads into the caller's slots, never further ahead than the
+// slots allow; each use sees its own load, in order; a use that says stop ends the run
+// with no load started after it.
+TEST(IoThreads, InOrderUsesSeeTheirOwnLoadsAndStopPromptly) {
+  const size_t count = 300, ahead = 4;
+  for (const size_t stopAt : {count, size_t(40)}) {
+    SCOPED_TRACE(stopAt);
+    std::vector<size_t> slots(ahead);
+    std::mutex lock;
+    std::vector<int> loads(count);
+    std::set<std::thread::id> threads;
+    std::atomic<size_t> used{0}, furthest{0};
+    std::vector<size_t> seen;
+    const bool whole = RunInOrderOnIoThreads(
+        count,
+        [&](size_t i) {
+          furthest = std::max(furthest.load(), i - used);
+          slots[i % ahead] = i * 7;
+          std::this_thread::yield();
+          const std::lock_guard<std::mutex> hold(lock);
+          ++loads[i];
+          threads.insert(std::this_thread::get_id());
+        },
+        [&](size_t i) {
+          seen.push_back(slots[i % ahead] / 7);
+          used = i + 1;
+          return i != stopAt;
+        },
+        4, ahead);
+    EXPECT_EQ(whole, stopAt == count);
+    const size_t uses = std::min(count, stopAt + 1);
+    ASSERT_EQ(seen.size(), uses);
+    for (size_t i = 0; i < uses; ++i) EXPECT_EQ(seen[i], i);
+    EXPECT_LT(furthest.load(), ahead);
+    for (size_t i = 0; i < count; ++i) {
+      if (i < uses) EXPECT_EQ(loads[i], 1) << i;
+      else if (i >= uses + ahead) EXPECT_EQ(loads[i], 0) << i;
+      else EXPECT_LE(loads[i], 1) << i;
+    }
+  }
 }

@@ -234,22 +234,41 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
   const bool fullRange = fromSet && r.year2 != 0 && r.kv2 != 0;
   PeriodRange range;
   if (fullRange) range.BuildPeriodList(r.year, r.kv, r.year2, r.kv2);
+  // Of each file only the periods the filter tests are read.
+  YearQuarterSet tested;
+  if (fullRange)
+    for (const PeriodKey& period : range.periods) tested.Add(period.year, period.quarter);
+  else if (fromSet)
+    tested.Add(static_cast<int16_t>(r.year), static_cast<int16_t>(r.kv));
+  const YearQuarterSet* only = fromSet ? &tested : nullptr;
   const std::unordered_set<std::string> keyList = payer_selection::KeySet(r.list_v);
+  std::vector<size_t> listed;
+  for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i)
+    if (keyList.empty() || keyList.count(g_EnterpriseRegister[i].INN.GetString())) listed.push_back(i);
   if (progress) progress->Range(static_cast<int>(g_EnterpriseRegister.size()));
-  for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i) {
+
+  const CString folder = _base_patch;
+  std::vector<CString> names, paths;
+  for (const size_t i : listed) {
+    EnterpriseFile named;
+    named.OBJ.INN = g_EnterpriseRegister[i].INN;
+    named.OBJ.___I = g_EnterpriseRegister[i].___I;
+    names.push_back(named.EnterpriseFileName());
+    paths.push_back(names.back().IsEmpty() ? CString() : folder + names.back());
+  }
+  return ForEachFileLoaded(paths, only, [&](size_t k, EnterpriseFile& file, bool read) {
+    const size_t i = listed[k];
+    const EnterpriseData& entry = g_EnterpriseRegister[i];
     if (progress) {
       progress->Position(static_cast<int>(i));
       if (!progress->Continue()) return false;
     }
-    const EnterpriseData& entry = g_EnterpriseRegister[i];
-    if (!keyList.empty() && !keyList.count(entry.INN.GetString())) continue;
-    EnterpriseFile file;
-    file.OBJ.INN = entry.INN;
-    file.OBJ.___I = entry.___I;
-    const CString name = file.EnterpriseFileName();
-    if (!name.IsEmpty() && !file.ReadEnterpriseXml(_base_patch + name, false) && unread &&
-        FileExists(_base_patch + name))
-      unread->push_back(name);
+    if (names[k].IsEmpty()) {  // a key that names no file: the site as the register has it
+      file.OBJ.INN = entry.INN;
+      file.OBJ.___I = entry.___I;
+    } else if (!read && unread && FileExists(paths[k])) {
+      unread->push_back(names[k]);
+    }
     const EnterpriseData& site = file.OBJ;
     if (fullRange) {
       bool found = false;
@@ -258,11 +277,11 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
           found = true;
           break;
         }
-      if (!found) continue;
+      if (!found) return true;
     } else if (fromSet && site.find_OTP(r.year, r.kv, 0xFFFF) < 0) {
-      continue;
+      return true;
     }
-    if (!r.oktmo.IsEmpty() && site.M.Left(r.oktmo.GetLength()) != r.oktmo) continue;
+    if (!r.oktmo.IsEmpty() && site.M.Left(r.oktmo.GetLength()) != r.oktmo) return true;
     SelectionEntry selected;
     selected.index = static_cast<int32_t>(i);
     selected.key = entry.INN;
@@ -270,8 +289,8 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     selected.extra = -1;
     list.push_back(selected);
     if (visit) visit(list.back(), file);
-  }
-  return true;
+    return true;
+  });
 }
 
 bool HasEnterpriseRecord(CString key) {

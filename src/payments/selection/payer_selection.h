@@ -30,8 +30,10 @@ struct EnterpriseFile;
 using SelectedSiteVisitor = std::function<void(const SelectionEntry& entry, EnterpriseFile& file)>;
 class BulkProgress;
 // Empties the list and appends every site of the enterprise register that passes the
-// key list (exact texts), the period and the OKTMO filters, loading each site file in
-// full; the visitor, when given, sees each site as it is appended. A progress, when
+// key list (exact texts), the period and the OKTMO filters, loading each site file on
+// the walk's threads with only the periods the period filter tests (all without one); the
+// visitor, when given, sees each site as it is appended, in register order, on the
+// caller's thread. A progress, when
 // given, shows the position in the register and stops the walk when it says so; false
 // then. The names of the site files that are there and did not read are appended to
 // `unread`, when given.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -44,6 +46,63 @@ void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work
   for (const size_t i : left) work(i);
   for (std::thread& thread : threads) thread.join();
 }
+
+bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load,
+                           const std::function<bool(size_t)>& use, size_t most, size_t ahead) {
+  ahead = std::max<size_t>(ahead, 1);
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  std::mutex lock;
+  std::condition_variable loadedOne, slotFreed;  // the caller waits on the one, helpers on the other
+  size_t next = 0, used = 0, awaited = kNone;  // the next load to start; the uses made; the caller's wait
+  bool stopped = false;
+  std::vector<char> loaded(ahead, 0);  // by slot
+  // Makes the next load out of the lock and marks its slot loaded.
+  const auto loadNext = [&](std::unique_lock<std::mutex>& held) {
+    const size_t i = next++;
+    held.unlock();
+    load(i);
+    held.lock();
+    loaded[i % ahead] = 1;
+    if (awaited == i) loadedOne.notify_one();
+  };
+  const auto helper = [&] {
+    std::unique_lock<std::mutex> held(lock);
+    for (;;) {
+      slotFreed.wait(held, [&] { return stopped || next >= count || next < used + ahead; });
+      if (stopped || next >= count) return;
+      loadNext(held);
+    }
+  };
+  std::vector<std::thread> threads;
+  const size_t helpers = count > 1 ? std::min(std::max<size_t>(most, 1), count) - 1 : 0;
+  while (threads.size() < helpers && StartThread(threads, helper)) {
+  }
+  bool whole = true;
+  for (size_t i = 0; i < count && whole; ++i) {
+    std::unique_lock<std::mutex> held(lock);
+    if (next == i) loadNext(held);  // no helper has taken it: loaded here
+    awaited = i;
+    loadedOne.wait(held, [&] { return loaded[i % ahead] != 0; });
+    awaited = kNone;
+    loaded[i % ahead] = 0;
+    held.unlock();
+    whole = use(i);
+    held.lock();
+    used = i + 1;
+    stopped = !whole;
+    held.unlock();
+    slotFreed.notify_one();  // one slot is free: one load may start
+  }
+  {
+    const std::lock_guard<std::mutex> held(lock);
+    stopped = true;
+  }
+  slotFreed.notify_all();
+  for (std::thread& thread : threads) thread.join();
+  return whole;
+}
+
+size_t WalkThreads() { return std::min<size_t>(UsableProcessors(), 8); }
 
 size_t UsableProcessors() {
   cpu_set_t set;

@@ -147,17 +147,17 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
   using namespace entered_reports;
   entries.clear();
   const std::vector<CString> titles = ListEnterpriseTitles({});
-  for (size_t i = 0; i < titles.size(); ++i) {
+  const bool whole = ForEachFileLoaded(TitlePaths(titles), nullptr, [&](size_t i, EnterpriseFile& file, bool read) {
     if (i % kPollEvery == 0) {
-      if (!progress.Continue()) {
-        entries.clear();
-        return false;
-      }
+      if (!progress.Continue()) return false;
       progress.Count(Number(static_cast<long>(i)));
     }
-    EnterpriseFile file;
-    if (!file.ReadEnterpriseXml(_base_patch + titles[i] + ".xml", false)) continue;
-    AddPeriods(filter, file.OBJ, entries);
+    if (read) AddPeriods(filter, file.OBJ, entries);
+    return true;
+  });
+  if (!whole) {
+    entries.clear();
+    return false;
   }
   if (filter.accrual_only)
     std::stable_sort(entries.begin(), entries.end(),

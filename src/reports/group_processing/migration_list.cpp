@@ -3,6 +3,7 @@
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_titles.h"
 #include "office/report_sheet.h"
 #include "reports/group_processing/group_job.h"
 
@@ -32,23 +33,24 @@ std::vector<MigrationRow> CollectMigration(GroupJob& job, const std::vector<CStr
   wait.Count(text);
   wait.Range(n);
   std::vector<MigrationRow> rows;
-  EnterpriseFile file;
-  for (int i = 0; i < n; ++i) {
-    if (!job.Poll()) break;
-    const CString& title = files_v[static_cast<size_t>(i)];
-    text.Format("%d из %d - %s   ", i + 1, n, title.GetString());
+  YearQuarterSet only;
+  only.Add(static_cast<int16_t>(beforeYear), static_cast<int16_t>(beforeQuarter));
+  only.Add(static_cast<int16_t>(year), static_cast<int16_t>(quarter));
+  ForEachFileLoaded(TitlePaths(files_v), &only, [&](size_t i, EnterpriseFile& file, bool read) {
+    if (!job.Poll()) return false;
+    text.Format("%d из %d - %s   ", static_cast<int>(i) + 1, n, files_v[i].GetString());
     wait.Title(text);
-    file = EnterpriseFile();
-    if (!file.ReadEnterpriseXml(_base_patch + title + ".xml", false)) continue;
+    if (!read) return true;
     const EnterpriseData& site = file.OBJ;
     const int32_t before =
         site.find_OTP(static_cast<int16_t>(beforeYear), static_cast<int16_t>(beforeQuarter), 0xFFFF);
     const int32_t selected = site.find_OTP(static_cast<int16_t>(year), static_cast<int16_t>(quarter), 0xFFFF);
-    if (before < 0 || selected < 0) continue;
+    if (before < 0 || selected < 0) return true;
     const int32_t from = site.OTP_v[static_cast<size_t>(before)].PC;
     const int32_t to = site.OTP_v[static_cast<size_t>(selected)].PC;
     if (from != to) rows.push_back({site.INN, from, to});
-  }
+    return true;
+  });
   return rows;
 }
 

@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/period_dates.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_titles.h"
 #include "office/report_sheet.h"
 #include "refbooks/oktmo_spr.h"
 #include "reports/group_processing/group_job.h"
@@ -34,12 +35,12 @@ using namespace oth_polyhon_sum;
 bool CollectLandfillWaste(GroupJob& job, const std::vector<CString>& files_v, int year, int quarter,
                           std::vector<_OTH_POLYHON_SUM>& lines) {
   std::unordered_map<std::string, size_t> lineOf;
-  EnterpriseFile file;
-  for (size_t i = 0; i < files_v.size(); ++i) {
+  YearQuarterSet only;
+  only.Add(static_cast<int16_t>(year), static_cast<int16_t>(quarter));
+  return ForEachFileLoaded(TitlePaths(files_v), &only, [&](size_t i, EnterpriseFile& file, bool read) {
     if (!job.Poll()) return false;
     job.Progress().Position(static_cast<int>(i));
-    file = EnterpriseFile();
-    if (!file.ReadEnterpriseXml(_base_patch + files_v[i] + ".xml", false)) continue;
+    if (!read) return true;
     const CString& M = file.OBJ.M;
     for (const PeriodData& period : file.OBJ.OTP_v) {
       if (period.Y != year || period.K != quarter) continue;
@@ -58,8 +59,8 @@ bool CollectLandfillWaste(GroupJob& job, const std::vector<CString>& files_v, in
         AddRow(row, share, lines[found->second]);
       }
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 long LandfillSheetRows(size_t lines) { return 6 + 2 * static_cast<long>(lines); }

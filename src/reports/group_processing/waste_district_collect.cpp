@@ -7,6 +7,7 @@
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_titles.h"
 #include "reports/group_processing/group_job.h"
 
 bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, int year,
@@ -15,16 +16,16 @@ bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, i
   // The periods checked are the run's copies: nothing of them is told.
   QuietCoefficientChecks quiet;
   const int n = static_cast<int>(files_v.size());
-  EnterpriseFile file;
   _DECL_CALC decl;
   CString text;
-  for (int i = 0; i < n; ++i) {
+  YearQuarterSet only;
+  for (int16_t q = 1; q <= 5; ++q) only.Add(static_cast<int16_t>(year), q);
+  const bool whole = ForEachFileLoaded(TitlePaths(files_v), &only, [&](size_t i, EnterpriseFile& file, bool read) {
     const bool going = job.Poll();
-    text.Format("%d из %d", i, n);
+    text.Format("%d из %d", static_cast<int>(i), n);
     job.Progress().Count(text);
     if (!going) return false;
-    file = EnterpriseFile();
-    if (!file.ReadEnterpriseXml(_base_patch + files_v[static_cast<size_t>(i)] + ".xml", false)) continue;
+    if (!read) return true;
     EnterpriseData& site = file.OBJ;
     int32_t chosen[5];
     for (int16_t q = 1; q <= 5; ++q) chosen[q - 1] = site.find_OTP(static_cast<int16_t>(year), q, 0xFFFF);
@@ -40,7 +41,9 @@ bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, i
         for (WasteGroup& group : item.waste_groups_89) summary.add_group(std::move(group), q);
       }
     }
-  }
+    return true;
+  });
+  if (!whole) return false;
   for (WasteDistrictRow& row : summary.rows)
     std::stable_sort(row.kinds.begin(), row.kinds.end(),
                      [](const WasteRow& a, const WasteRow& b) { return a.O < b.O; });

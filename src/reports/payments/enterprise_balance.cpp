@@ -121,9 +121,8 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
     row.text[0] = payer.INN;
     rows.push_back(row);
   }
-  std::vector<EnterpriseData> sites;
-  for (const CString& inn : RegisterKeys()) {
-    if (LoadEnterpriseFile(inn, sites, &unread_files) <= 0 || !Admitted(selection, inn)) continue;
+  ForEachEnterpriseLoaded(RegisterKeys(), [&](const CString& inn, std::vector<EnterpriseData>& sites) {
+    if (!Admitted(selection, inn)) return true;
     ReportRow work;
     work.text[0] = inn;
     work.text[1] = sites.front().YN;
@@ -133,7 +132,7 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
       accrued += work.amount[4 + s];
       changed += work.amount[8 + s];
     }
-    if (std::fabs(accrued) < 0.01 && std::fabs(changed) < 0.01) continue;
+    if (std::fabs(accrued) < 0.01 && std::fabs(changed) < 0.01) return true;
     bool met = false;
     for (ReportRow& row : rows) {
       if (row.text[0] != work.text[0]) continue;
@@ -142,7 +141,8 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
       met = true;
     }
     if (!met) rows.push_back(work);
-  }
+    return true;
+  }, &unread_files);
   count_text.Format("%d предприятий", static_cast<int>(rows.size()));
 }
 

@@ -68,9 +68,7 @@ void CReportBuilder::Fill_Rep_517(_REP_FILTER request) {
   // Charges by the OKTMO codes of the objects; the previous switch comes back on every exit.
   const SplitByKbkScope byOktmo(1);
   DistrictRows districts(rows);
-  std::vector<EnterpriseData> sites;
-  for (const CString& inn : RequestOrRegisterKeys(request)) {
-    if (LoadEnterpriseFile(inn, sites, &unread_files) <= 0) continue;
+  ForEachEnterpriseLoaded(RequestOrRegisterKeys(request), [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     for (const PeriodKey& key : periods.periods) {
       for (EnterpriseData& site : sites) {
         const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
@@ -85,7 +83,8 @@ void CReportBuilder::Fill_Rep_517(_REP_FILTER request) {
         districts.Add(decl);
       }
     }
-  }
+    return true;
+  }, &unread_files);
 }
 
 void CReportBuilder::Make_Rep_517() {

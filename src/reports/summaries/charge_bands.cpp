@@ -85,9 +85,7 @@ PeriodRange DeclarationList(const _REP_FILTER& r) {
 
 void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const PeriodRange& list, bool byKpp,
                      std::vector<CString>& unread) {
-  std::vector<EnterpriseData> sites;
-  for (const CString& key : keys) {
-    if (LoadEnterpriseFile(key, sites, &unread) <= 0) continue;
+  ForEachEnterpriseLoaded(keys, [&](const CString&, std::vector<EnterpriseData>& sites) {
     for (EnterpriseData& site : sites) {
       ReportRow work;
       work.text[0] = sites.front().INN;
@@ -108,7 +106,8 @@ void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const P
       }
       merged.MergeDeclared(work, pairs);
     }
-  }
+    return true;
+  }, &unread);
 }
 
 // The payment's period: its own year and quarter when both are set, else the one

@@ -38,11 +38,11 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
   if (g_Payers.empty()) return;
   std::unordered_set<std::string> wanted;
   for (const CString& inn : request.list_v) wanted.insert(inn.GetString());
-  std::vector<EnterpriseData> sites;
+  std::vector<CString> keys;
+  for (const CString& inn : RegisterKeys())
+    if (wanted.empty() || wanted.count(inn.GetString()) != 0) keys.push_back(inn);
   int32_t payers = 0;
-  for (const CString& inn : RegisterKeys()) {
-    if (!wanted.empty() && wanted.count(inn.GetString()) == 0) continue;
-    if (LoadEnterpriseFile(inn, sites, &unread_files) <= 0) continue;
+  ForEachEnterpriseLoaded(keys, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     bool listed = false;
     for (EnterpriseData& site : sites) {
       for (PeriodData& period : site.OTP_v) {
@@ -64,7 +64,8 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
       }
     }
     payers += listed ? 1 : 0;
-  }
+    return true;
+  }, &unread_files);
   count_text.Format("Юр.лиц: %ld", static_cast<long>(payers));
   filter_text.Format("Расчетов %ld", static_cast<long>(rows.size()));
 }

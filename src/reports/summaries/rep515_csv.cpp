@@ -269,10 +269,8 @@ void CReportBuilder::_515_Fill_Rep_Data(_REP_FILTER request) {
   count_text = csv.path1;
   filter_text = csv.path2;
   if (!opened) return;
-  std::vector<EnterpriseData> sites;
   _REP515_SITE work;
-  for (const CString& key : keys) {
-    if (LoadEnterpriseFile(key, sites, &unread_files) <= 0) continue;
+  ForEachEnterpriseLoaded(keys, [&](const CString&, std::vector<EnterpriseData>& sites) {
     for (EnterpriseData& site : sites) {
       work.clear();
       work.name = site.N;
@@ -287,7 +285,8 @@ void CReportBuilder::_515_Fill_Rep_Data(_REP_FILTER request) {
       });
       csv.sites.push_back(work);
     }
-  }
+    return true;
+  }, &unread_files);
   csv.write_files();
   counters[1] = csv.written1 ? 1 : 0;
   counters[2] = csv.written2 ? 1 : 0;
