@@ -207,8 +207,16 @@ bool _HIST_KBK::add(_HIST_ITEM&& item) {
 void _HIST_KBK::sort_periods() {
   for (_HIST_OKTMO& node : nodes) {
     for (_HIST_KPP& entry : node.kpps) {
-      std::stable_sort(entry.periods.begin(), entry.periods.end(),
-                       [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) { return a.sort_key > b.sort_key; });
+      std::vector<_HIST_PERIOD>& cells = entry.periods;
+      // Cells are mostly filed earliest first, and then their reverse is the order.
+      const bool rising = std::adjacent_find(cells.begin(), cells.end(), [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) {
+                            return a.sort_key >= b.sort_key;
+                          }) == cells.end();
+      if (rising)
+        std::reverse(cells.begin(), cells.end());
+      else
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) { return a.sort_key > b.sort_key; });
     }
   }
 }
