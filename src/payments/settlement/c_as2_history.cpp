@@ -42,11 +42,11 @@ constexpr GroupHead kHeads[C_AS2_History::kGroupCount] = {
 
 constexpr int kWasteGroup = 4;
 
-// "%d%d" of a year and a quarter read as a number: year * 10 + quarter for quarters 1 to 9.
+// "%d%d" of a year and a quarter read as a number: the quarter's digits written after the year's.
 int32_t PeriodNumber(unsigned year, unsigned quarter) {
-  CString text;
-  text.Format("%u%u", year, quarter);
-  return static_cast<int32_t>(std::atol(text));
+  long long shift = 10;
+  while (shift <= quarter) shift *= 10;
+  return static_cast<int32_t>(year * shift + quarter);
 }
 
 bool SameFirst(const CString& a, const CString& b, int count) {
@@ -117,7 +117,18 @@ bool _HIST_PERIOD::sum_pl(double& out, int16_t y, int16_t q) const {
   return c_as2_history::RoundedSum(*this, c_as2_history::Side::Paid, out, y, q);
 }
 
-bool _HIST_KPP::add(_HIST_ITEM item) {
+namespace c_as2_history {
+
+// A period gets its items a few at a time (a payment or two, a charge per site): room for
+// several at the first spares moving them at every doubling.
+void Append(std::vector<_HIST_ITEM>& items, _HIST_ITEM&& item) {
+  if (items.empty()) items.reserve(4);
+  items.push_back(std::move(item));
+}
+
+}  // namespace c_as2_history
+
+bool _HIST_KPP::add(_HIST_ITEM&& item) {
   _HIST_PERIOD* cell = nullptr;
   for (_HIST_PERIOD& p : periods) {
     if (p.quarter == item.quarter && p.year == item.year) {
@@ -130,14 +141,14 @@ bool _HIST_KPP::add(_HIST_ITEM item) {
     fresh.year = item.year;
     fresh.quarter = item.quarter;
     fresh.sort_key = c_as2_history::PeriodNumber(item.year, item.quarter);
-    periods.push_back(fresh);
+    periods.push_back(std::move(fresh));
     cell = &periods.back();
   }
   if (item.type == 1) {
-    cell->pl_items.push_back(std::move(item));
+    c_as2_history::Append(cell->pl_items, std::move(item));
     ++pl_count;
   } else if (item.type == 2) {
-    cell->nach_items.push_back(std::move(item));
+    c_as2_history::Append(cell->nach_items, std::move(item));
     ++nach_count;
   }
   return true;
@@ -155,7 +166,7 @@ bool _HIST_KPP::sum_balance(double& out, int16_t y, int16_t q) const {
   return c_as2_history::Balance(*this, out, y, q);
 }
 
-bool _HIST_OKTMO::add(_HIST_ITEM item) {
+bool _HIST_OKTMO::add(_HIST_ITEM&& item) {
   if (item.type == 1)
     pl_total += item.amount;
   else
@@ -182,7 +193,7 @@ bool _HIST_OKTMO::sum_balance(double& out, int16_t y, int16_t q) const {
   return c_as2_history::Balance(*this, out, y, q);
 }
 
-bool _HIST_KBK::add(_HIST_ITEM item) {
+bool _HIST_KBK::add(_HIST_ITEM&& item) {
   for (_HIST_OKTMO& node : nodes) {
     if (c_as2_history::SameFirst(node.oktmo, item.oktmo, 8)) return node.add(std::move(item));
   }
@@ -196,8 +207,16 @@ bool _HIST_KBK::add(_HIST_ITEM item) {
 void _HIST_KBK::sort_periods() {
   for (_HIST_OKTMO& node : nodes) {
     for (_HIST_KPP& entry : node.kpps) {
-      std::stable_sort(entry.periods.begin(), entry.periods.end(),
-                       [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) { return a.sort_key > b.sort_key; });
+      std::vector<_HIST_PERIOD>& cells = entry.periods;
+      // Cells are mostly filed earliest first, and then their reverse is the order.
+      const bool rising = std::adjacent_find(cells.begin(), cells.end(), [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) {
+                            return a.sort_key >= b.sort_key;
+                          }) == cells.end();
+      if (rising)
+        std::reverse(cells.begin(), cells.end());
+      else
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const _HIST_PERIOD& a, const _HIST_PERIOD& b) { return a.sort_key > b.sort_key; });
     }
   }
 }
@@ -207,6 +226,8 @@ void _HIST_KBK::check_period(int16_t y, int16_t q, bool& has_nach, bool& has_pl)
   for (const _HIST_OKTMO& node : nodes) {
     for (const _HIST_KPP& entry : node.kpps) {
       for (const _HIST_PERIOD& cell : entry.periods) {
+        // A cell holds the items of its own period only: another period's sums are nil.
+        if (y != 0 && (cell.year != static_cast<uint16_t>(y) || cell.quarter != static_cast<uint16_t>(q))) continue;
         double pl = 0, nach = 0;
         cell.sum_pl(pl, y, q);
         cell.sum_nach(nach, y, q);
@@ -243,8 +264,12 @@ void C_AS2_History::init() {
 }
 
 bool C_AS2_History::push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  while (item.oktmo.GetLength() < 8) item.oktmo += '0';
-  while (item.kpp.GetLength() < 9) item.kpp = "0" + item.kpp;
+  return file(item, kpp_prefix, oktmo_list);
+}
+
+bool C_AS2_History::file(_HIST_ITEM& item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
+  if (item.oktmo.GetLength() < 8) item.oktmo.str().resize(8, '0');
+  if (item.kpp.GetLength() < 9) item.kpp.str().insert(0, 9 - item.kpp.str().size(), '0');
   if (!kpp_prefix.IsEmpty() && !c_as2_history::SameFirst(item.kpp, kpp_prefix, kpp_prefix.GetLength()))
     return false;
   ApplyOldOktmoRules(item.oktmo);
@@ -295,7 +320,7 @@ bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_ye
   item.note = payment.OS;
   item.doc_text = payment.U == 4 ? "Возврат. ПП № " : "ПП № ";
   apply_waste_cutoff(item, waste_upto_year, waste_upto_quarter);
-  return push_org_pl(std::move(item), kpp_prefix, oktmo_list);
+  return file(item, kpp_prefix, oktmo_list);
 }
 
 bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
@@ -310,7 +335,10 @@ bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_ye
                                       : record.payable;
     accrual.year = static_cast<uint16_t>(item.Y);
     accrual.quarter = static_cast<uint16_t>(item.K);
-    accrual.kbk = merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2 ? CString(g_KbkAirStationary) : record.kbk;
+    if (merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2)
+      accrual.kbk = g_KbkAirStationary;
+    else
+      accrual.kbk = record.kbk;
     accrual.oktmo = FormationCode(record.parent_oktmo);
     accrual.kpp = record.ent_k;
     accrual.src_word = static_cast<uint16_t>(item.N);
@@ -318,7 +346,7 @@ bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_ye
     accrual.src_text = item.KO;
     if (accrual.quarter == 5) accrual.quarter = 4;
     apply_waste_cutoff(accrual, waste_upto_year, waste_upto_quarter);
-    result = push_org_pl(std::move(accrual), kpp_prefix, oktmo_list);
+    result = file(accrual, kpp_prefix, oktmo_list);
   }
   return result;
 }

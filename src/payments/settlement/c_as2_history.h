@@ -34,7 +34,7 @@ struct _HIST_KPP {
   std::vector<_HIST_PERIOD> periods;
 
   void clear() { *this = _HIST_KPP(); }
-  bool add(_HIST_ITEM item);
+  bool add(_HIST_ITEM&& item);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
@@ -47,7 +47,7 @@ struct _HIST_OKTMO {
   double pl_total = 0;
 
   void clear() { *this = _HIST_OKTMO(); }
-  bool add(_HIST_ITEM item);
+  bool add(_HIST_ITEM&& item);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
@@ -61,7 +61,7 @@ struct _HIST_KBK {
   std::vector<_HIST_OKTMO> nodes;
 
   void clear() { *this = _HIST_KBK(); }
-  bool add(_HIST_ITEM item);
+  bool add(_HIST_ITEM&& item);
   // Cells of every entry latest period first; nodes and entries keep their order.
   void sort_periods();
   // Whether the period has accrued or paid sums above a kopeck anywhere in the group.
@@ -91,6 +91,8 @@ class C_AS2_History {
                  uint16_t nach_detail);
 
  private:
+  // What push_org_pl does, moving the caller's item into its cell.
+  bool file(_HIST_ITEM& item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // The waste group's code for an item of a period up to the cut-off.
   void apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const;
   // The municipal formation of a settlement's code, looked up once a build.
