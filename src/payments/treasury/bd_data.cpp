@@ -21,22 +21,22 @@ const SlotList& BdpdSlots(size_t count) {
 // A BDPL document keeps sixteen slots of its payment-document line.
 _BD_REC FromPaymentLine(const _PL_REC& pl) {
   _BD_REC bd;
-  bd.s[46] = pl.s[1];
+  bd.s.Set(46, pl.s[1].str());
   bd.n4 = pl.n3;
   bd.d5 = pl.d4;
   bd.d45 = pl.d5;
   bd.a6 = pl.a8;
-  bd.s[30] = pl.s[9];
-  bd.s[13] = !pl.s[13].IsEmpty() ? pl.s[13] : pl.s[17];
-  bd.s[11] = pl.s[15];
-  bd.s[12] = pl.s[16];
-  bd.s[14] = pl.s[19];
-  bd.s[18] = pl.s[25];
-  bd.s[19] = pl.s[26];
-  bd.s[20] = pl.s[28];
-  bd.s[32] = pl.s[37];
-  bd.s[33] = pl.s[38];
-  bd.s[35] = pl.s[41];
+  bd.s.Set(30, pl.s[9].str());
+  bd.s.Set(13, (!pl.s[13].IsEmpty() ? pl.s[13] : pl.s[17]).str());
+  bd.s.Set(11, pl.s[15].str());
+  bd.s.Set(12, pl.s[16].str());
+  bd.s.Set(14, pl.s[19].str());
+  bd.s.Set(18, pl.s[25].str());
+  bd.s.Set(19, pl.s[26].str());
+  bd.s.Set(20, pl.s[28].str());
+  bd.s.Set(32, pl.s[37].str());
+  bd.s.Set(33, pl.s[38].str());
+  bd.s.Set(35, pl.s[41].str());
   return bd;
 }
 
@@ -56,8 +56,14 @@ void _BD_REC::Set(int slot, std::string_view value) {
     case 6: a6 = TreasuryAmount(text); break;
     case 43: a43 = TreasuryAmount(text); break;
     case 49: a49 = TreasuryAmount(text); break;
-    default: s[slot].str().assign(value);
+    default: s.Set(slot, value);
   }
+}
+
+void BdTexts::Set(int slot, std::string_view text) {
+  at_[slot] = static_cast<uint32_t>(bytes_.size());
+  size_[slot] = static_cast<uint32_t>(text.size());
+  bytes_.append(text);
 }
 
 void _PL_REC::Set(int slot, const CString& value) {
@@ -101,7 +107,10 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    FillSlots(BD_v.emplace_back(), f, bd_data::BdpdSlots(n));
+    // The texts of the line fit in one allocation: no more than the line's own bytes.
+    _BD_REC& bd = BD_v.emplace_back();
+    bd.s.Reserve(static_cast<size_t>(f.back().data() + f.back().size() - f[1].data()));
+    FillSlots(bd, f, bd_data::BdpdSlots(n));
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -120,23 +129,22 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
-  for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(bd.s[11]));
+  for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(CString(bd.s[11])));
   const bool byDate = dateFilter.GetYear() > 2000;
-  // The records are emptied at the end: their texts move into the payments.
-  for (_BD_REC& bd : BD_v) {
+  for (const _BD_REC& bd : BD_v) {
     PaymentRecord p;
-    p.plat_inn = PadPayerKey(bd.s[11]);
-    p.N = std::move(bd.s[13]);
-    p.KB = std::move(bd.s[32]);
-    p.BS = std::move(bd.s[14]);
-    p.K = std::move(bd.s[12]);
-    p.O = std::move(bd.s[33]);
-    p.OS = std::move(bd.s[30]);
-    p.IP = std::move(bd.s[18]);
-    p.KP = std::move(bd.s[19]);
-    p.NP = std::move(bd.s[20]);
-    p.NLP = std::move(bd.s[35]);
-    p.GUID = std::move(bd.s[46]);
+    p.plat_inn = PadPayerKey(CString(bd.s[11]));
+    p.N = bd.s[13];
+    p.KB = bd.s[32];
+    p.BS = bd.s[14];
+    p.K = bd.s[12];
+    p.O = bd.s[33];
+    p.OS = bd.s[30];
+    p.IP = bd.s[18];
+    p.KP = bd.s[19];
+    p.NP = bd.s[20];
+    p.NLP = bd.s[35];
+    p.GUID = bd.s[46];
     p.DP = bd.a6;
     p.T = bd.d5;
     p.PN = bd.n4;
