@@ -132,28 +132,29 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
   for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(CString(bd.s[11])));
   const bool byDate = dateFilter.GetYear() > 2000;
   for (const _BD_REC& bd : BD_v) {
-    PaymentRecord p;
-    p.plat_inn = PadPayerKey(CString(bd.s[11]));
-    p.N = bd.s[13];
-    p.KB = bd.s[32];
-    p.BS = bd.s[14];
-    p.K = bd.s[12];
-    p.O = bd.s[33];
-    p.OS = bd.s[30];
-    p.IP = bd.s[18];
-    p.KP = bd.s[19];
-    p.NP = bd.s[20];
-    p.NLP = bd.s[35];
-    p.GUID = bd.s[46];
-    p.DP = bd.a6;
-    p.T = bd.d5;
-    p.PN = bd.n4;
-    p.TV = bd.d45.GetTime() != 0 ? bd.d45 : file_date;
-    p.FillPeriod();
-    if (!keyFilter.IsEmpty() && keyFilter != p.plat_inn) continue;
-    if (pnFilter != 0 && pnFilter != p.PN) continue;
-    if (byDate && dateFilter != p.T) continue;
-    payers.Add(std::move(p), rep, false);
+    const CString key = PadPayerKey(CString(bd.s[11]));
+    if (!keyFilter.IsEmpty() && keyFilter != key) continue;
+    if (pnFilter != 0 && pnFilter != bd.n4) continue;
+    if (byDate && dateFilter != bd.d5) continue;
+    payers.Add(key, [&](PaymentRecord& p) {
+      p.plat_inn = key;
+      p.N = bd.s[13];
+      p.KB = bd.s[32];
+      p.BS = bd.s[14];
+      p.K = bd.s[12];
+      p.O = bd.s[33];
+      p.OS = bd.s[30];
+      p.IP = bd.s[18];
+      p.KP = bd.s[19];
+      p.NP = bd.s[20];
+      p.NLP = bd.s[35];
+      p.GUID = bd.s[46];
+      p.DP = bd.a6;
+      p.T = bd.d5;
+      p.PN = bd.n4;
+      p.TV = bd.d45.GetTime() != 0 ? bd.d45 : file_date;
+      p.FillPeriod();
+    }, rep, false);
   }
   BD_v.clear();
 }
