@@ -42,21 +42,35 @@ _BD_REC FromPaymentLine(const _PL_REC& pl) {
 
 }  // namespace bd_data
 
-void _BD_REC::Set(int slot, std::string_view value) {
-  const char* text = value.data();
+bool _BD_REC::SetTyped(int slot, const char* text) {
   switch (slot) {
-    case 4: n4 = TreasuryInt(text); break;
-    case 2: d2 = TreasuryDate(text); break;
-    case 5: d5 = TreasuryDate(text); break;
-    case 8: d8 = TreasuryDate(text); break;
-    case 9: d9 = TreasuryDate(text); break;
-    case 25: d25 = TreasuryDate(text); break;
-    case 42: d42 = TreasuryDate(text); break;
-    case 45: d45 = TreasuryDate(text); break;
-    case 6: a6 = TreasuryAmount(text); break;
-    case 43: a43 = TreasuryAmount(text); break;
-    case 49: a49 = TreasuryAmount(text); break;
-    default: s.Set(slot, value);
+    case 4: n4 = TreasuryInt(text); return true;
+    case 2: d2 = TreasuryDate(text); return true;
+    case 5: d5 = TreasuryDate(text); return true;
+    case 8: d8 = TreasuryDate(text); return true;
+    case 9: d9 = TreasuryDate(text); return true;
+    case 25: d25 = TreasuryDate(text); return true;
+    case 42: d42 = TreasuryDate(text); return true;
+    case 45: d45 = TreasuryDate(text); return true;
+    case 6: a6 = TreasuryAmount(text); return true;
+    case 43: a43 = TreasuryAmount(text); return true;
+    case 49: a49 = TreasuryAmount(text); return true;
+    default: return false;
+  }
+}
+
+void _BD_REC::Set(int slot, std::string_view value) {
+  if (!SetTyped(slot, value.data())) s.Set(slot, value);
+}
+
+void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots) {
+  // The values stand in order in the line's bytes: one copy of those bytes keeps every text.
+  const char* line = fields[1].data();
+  s.TakeLine(std::string_view(line, static_cast<size_t>(fields.back().data() + fields.back().size() - line)));
+  for (size_t i = 0; i < slots.size() && i + 1 < fields.size(); ++i) {
+    const int slot = slots[i];
+    const std::string_view value = fields[i + 1];
+    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line), value.size());
   }
 }
 
@@ -107,10 +121,7 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    // The texts of the line fit in one allocation: no more than the line's own bytes.
-    _BD_REC& bd = BD_v.emplace_back();
-    bd.s.Reserve(static_cast<size_t>(f.back().data() + f.back().size() - f[1].data()));
-    FillSlots(bd, f, bd_data::BdpdSlots(n));
+    BD_v.emplace_back().FillFromLine(f, bd_data::BdpdSlots(n));
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));

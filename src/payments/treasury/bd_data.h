@@ -25,7 +25,12 @@ class BdTexts {
     return std::string_view(bytes_).substr(at_[slot], size_[slot]);
   }
   void Set(int slot, std::string_view text);
-  void Reserve(size_t bytes) { bytes_.reserve(bytes); }
+  // Takes the bytes of a line at once; its fields are then set by where they stand in it.
+  void TakeLine(std::string_view line) { bytes_.assign(line); }
+  void SetAt(int slot, size_t at, size_t size) {
+    at_[slot] = static_cast<uint32_t>(at);
+    size_[slot] = static_cast<uint32_t>(size);
+  }
 
  private:
   std::string bytes_;
@@ -42,6 +47,12 @@ struct _BD_REC {
   // The value is followed by a NUL, as a view of the splitter is.
   void Set(int slot, std::string_view value);
   void Set(int slot, const CString& value) { Set(slot, std::string_view(value.str())); }
+  // Fills the record from a BDPD line of the splitter by the slots of its form.
+  void FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots);
+
+ private:
+  // Reads a number, amount or date slot; false for a text slot.
+  bool SetTyped(int slot, const char* text);
 };
 
 // One payment-document line (BDPL of settlement documents, ZF_PL of requests), slots
