@@ -129,10 +129,15 @@ class C_org {
   // date, nor, when it carries one, its GUID; no stored one can then match it, and the
   // merge of kind 0 files it as new without scanning them.
   bool sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new = false);
+  // sinhr_doc of a settlement document (kind 0, no merge mode) known to match none of
+  // the payer's, built by the caller in place as the last of payments.
+  void sinhr_new_R(CReportBuilder* rep);
   bool sinhr_R(const PaymentRecord& d, CReportBuilder* rep, uint16_t merge_mode) {
     return sinhr_R(PaymentRecord(d), rep, merge_mode);
   }
   bool sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new = false);
+  // Counts and logs the new kind-0 document d, about to be appended or just appended.
+  void CountNewR(const PaymentRecord& d, CReportBuilder* rep, bool logged) const;
   bool sinhr_R2(PaymentRecord d, CReportBuilder* rep, uint16_t merge_mode);
   bool sinhr_Z(PaymentRecord d, CReportBuilder* rep);
   bool sinhr_NU(PaymentRecord d, CReportBuilder* rep);

@@ -162,10 +162,26 @@ bool C_org::sinhr_data(C_org imported, CReportBuilder* rep, uint16_t with_attrs,
   return result;
 }
 
-bool C_org::sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new) {
+namespace {
+
+// What every document gets before its kind's merge: the region, the period, the short name.
+void PrepareDoc(PaymentRecord& d) {
   if (d.S == 0) d.S = _KOEF_DEFAULT.d_okato_reg;
   d.FillPeriod();
   d.N = FormSob_ToShort(d.N);
+}
+
+}  // namespace
+
+void C_org::sinhr_new_R(CReportBuilder* rep) {
+  PaymentRecord& d = payments.back();
+  PrepareDoc(d);
+  rep->amounts[kDocsProcessed] += 1;
+  CountNewR(d, rep, payments.size() > 1);
+}
+
+bool C_org::sinhr_doc(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new) {
+  PrepareDoc(d);
   switch (d.U) {
     case 0: return sinhr_R(std::move(d), rep, merge_mode, known_new);
     case 1: return sinhr_Z(d, rep);

@@ -81,17 +81,16 @@ bool C_org::StampTreasuryDate(PaymentRecord d, CReportBuilder* rep, bool reportM
 bool C_org::sinhr_R(PaymentRecord&& d, CReportBuilder* rep, uint16_t merge_mode, bool known_new) {
   rep->amounts[kDocsProcessed] += 1;
   if (merge_mode != 0) return StampTreasuryDate(d, rep, true);
-  if (payments.empty()) {
-    rep->amounts[kDocsNew] += 1;
-    payments.push_back(std::move(d));
-    return true;
-  }
-  if (!known_new)
+  if (!payments.empty() && !known_new)
     if (const std::optional<bool> decided = MergeWithStored(d, rep)) return *decided;
-  rep->amounts[kDocsNew] += 1;
-  AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
+  CountNewR(d, rep, !payments.empty());
   payments.push_back(std::move(d));
   return true;
+}
+
+void C_org::CountNewR(const PaymentRecord& d, CReportBuilder* rep, bool logged) const {
+  rep->amounts[kDocsNew] += 1;
+  if (logged) AddDocLine(rep, "%s;Р;НОВЫЙ;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, d.DP);
 }
 
 std::optional<bool> C_org::MergeWithStored(PaymentRecord& d, CReportBuilder* rep) {

@@ -9,6 +9,7 @@
 
 #include "common/period_dates.h"
 #include "common/xml_value.h"
+#include "platform/text/cp1251.h"
 #include "payments/payment_record.h"
 #include "payments/stuff_reference.h"
 
@@ -70,6 +71,19 @@ CTime WorkingDate(const CString& purpose, CTime date) {
   return ParseDateText(written);
 }
 
+// The current local year; the calendar is consulted again only once the year it gave
+// has ended.
+int CurrentYear() {
+  thread_local int year = 0;
+  thread_local int32_t yearEnd = 0;
+  const int32_t now = CTime::GetCurrentTime().GetTime();
+  if (now >= yearEnd) {
+    year = CTime(now).GetYear();
+    yearEnd = CTime(year + 1, 1, 1, 0, 0, 0).GetTime();
+  }
+  return year;
+}
+
 }  // namespace payment_period
 
 int PaymentRecord::GetPeriod(uint16_t& year, uint16_t& quarter) const {
@@ -127,10 +141,13 @@ bool PaymentRecord::FillPeriod() {
       return true;
     }
   }
-  CString purpose = OS;
-  purpose.MakeLower();
-  purpose.Remove(' ');
-  const int thisYear = CTime::GetCurrentTime().GetYear();
+  // The purpose in lower case without spaces, made in one pass into the thread's buffer.
+  thread_local CString purpose;
+  std::string& lowered = purpose.str();
+  lowered.clear();
+  for (const char c : OS.str())
+    if (c != ' ') lowered.push_back(cp1251::ToLower(c));
+  const int thisYear = CurrentYear();
   if (thisYear <= 2006) return false;
   // A text that names its year can only be found where the purpose has those digits;
   // a text without a year is the same in every year, so the first year tries it.

@@ -225,7 +225,7 @@ TEST(TreasuryConvert, IndexedMergeFilesAsTheScan) {
   for (const PaymentRecord& p : incoming) AddTreasuryPayment(scanned, scannedAdded, p, &scanReport, true);
   {
     TreasuryPayers payers(indexed, indexedAdded);
-    for (const PaymentRecord& p : incoming) payers.Add(PaymentRecord(p), &indexReport, true);
+    for (const PaymentRecord& p : incoming) payers.Add(p.plat_inn, [&](PaymentRecord& r) { r = p; }, &indexReport, true);
   }
   ASSERT_EQ(indexed.size(), 2u);
   EXPECT_EQ(indexed[1].payments.size(), 4u);

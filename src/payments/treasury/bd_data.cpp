@@ -21,43 +21,63 @@ const SlotList& BdpdSlots(size_t count) {
 // A BDPL document keeps sixteen slots of its payment-document line.
 _BD_REC FromPaymentLine(const _PL_REC& pl) {
   _BD_REC bd;
-  bd.s[46] = pl.s[1];
+  bd.s.Set(46, pl.s[1].str());
   bd.n4 = pl.n3;
   bd.d5 = pl.d4;
   bd.d45 = pl.d5;
   bd.a6 = pl.a8;
-  bd.s[30] = pl.s[9];
-  bd.s[13] = !pl.s[13].IsEmpty() ? pl.s[13] : pl.s[17];
-  bd.s[11] = pl.s[15];
-  bd.s[12] = pl.s[16];
-  bd.s[14] = pl.s[19];
-  bd.s[18] = pl.s[25];
-  bd.s[19] = pl.s[26];
-  bd.s[20] = pl.s[28];
-  bd.s[32] = pl.s[37];
-  bd.s[33] = pl.s[38];
-  bd.s[35] = pl.s[41];
+  bd.s.Set(30, pl.s[9].str());
+  bd.s.Set(13, (!pl.s[13].IsEmpty() ? pl.s[13] : pl.s[17]).str());
+  bd.s.Set(11, pl.s[15].str());
+  bd.s.Set(12, pl.s[16].str());
+  bd.s.Set(14, pl.s[19].str());
+  bd.s.Set(18, pl.s[25].str());
+  bd.s.Set(19, pl.s[26].str());
+  bd.s.Set(20, pl.s[28].str());
+  bd.s.Set(32, pl.s[37].str());
+  bd.s.Set(33, pl.s[38].str());
+  bd.s.Set(35, pl.s[41].str());
   return bd;
 }
 
 }  // namespace bd_data
 
-void _BD_REC::Set(int slot, std::string_view value) {
-  const char* text = value.data();
+bool _BD_REC::SetTyped(int slot, const char* text) {
   switch (slot) {
-    case 4: n4 = TreasuryInt(text); break;
-    case 2: d2 = TreasuryDate(text); break;
-    case 5: d5 = TreasuryDate(text); break;
-    case 8: d8 = TreasuryDate(text); break;
-    case 9: d9 = TreasuryDate(text); break;
-    case 25: d25 = TreasuryDate(text); break;
-    case 42: d42 = TreasuryDate(text); break;
-    case 45: d45 = TreasuryDate(text); break;
-    case 6: a6 = TreasuryAmount(text); break;
-    case 43: a43 = TreasuryAmount(text); break;
-    case 49: a49 = TreasuryAmount(text); break;
-    default: s[slot].str().assign(value);
+    case 4: n4 = TreasuryInt(text); return true;
+    case 2: d2 = TreasuryDate(text); return true;
+    case 5: d5 = TreasuryDate(text); return true;
+    case 8: d8 = TreasuryDate(text); return true;
+    case 9: d9 = TreasuryDate(text); return true;
+    case 25: d25 = TreasuryDate(text); return true;
+    case 42: d42 = TreasuryDate(text); return true;
+    case 45: d45 = TreasuryDate(text); return true;
+    case 6: a6 = TreasuryAmount(text); return true;
+    case 43: a43 = TreasuryAmount(text); return true;
+    case 49: a49 = TreasuryAmount(text); return true;
+    default: return false;
   }
+}
+
+void _BD_REC::Set(int slot, std::string_view value) {
+  if (!SetTyped(slot, value.data())) s.Set(slot, value);
+}
+
+void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots) {
+  // The values stand in order in the line's bytes: one copy of those bytes keeps every text.
+  const char* line = fields[1].data();
+  s.TakeLine(std::string_view(line, static_cast<size_t>(fields.back().data() + fields.back().size() - line)));
+  for (size_t i = 0; i < slots.size() && i + 1 < fields.size(); ++i) {
+    const int slot = slots[i];
+    const std::string_view value = fields[i + 1];
+    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line), value.size());
+  }
+}
+
+void BdTexts::Set(int slot, std::string_view text) {
+  at_[slot] = static_cast<uint32_t>(bytes_.size());
+  size_[slot] = static_cast<uint32_t>(text.size());
+  bytes_.append(text);
 }
 
 void _PL_REC::Set(int slot, const CString& value) {
@@ -101,7 +121,7 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    FillSlots(BD_v.emplace_back(), f, bd_data::BdpdSlots(n));
+    BD_v.emplace_back().FillFromLine(f, bd_data::BdpdSlots(n));
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -120,32 +140,32 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
-  for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(bd.s[11]));
+  for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(CString(bd.s[11])));
   const bool byDate = dateFilter.GetYear() > 2000;
-  // The records are emptied at the end: their texts move into the payments.
-  for (_BD_REC& bd : BD_v) {
-    PaymentRecord p;
-    p.plat_inn = PadPayerKey(bd.s[11]);
-    p.N = std::move(bd.s[13]);
-    p.KB = std::move(bd.s[32]);
-    p.BS = std::move(bd.s[14]);
-    p.K = std::move(bd.s[12]);
-    p.O = std::move(bd.s[33]);
-    p.OS = std::move(bd.s[30]);
-    p.IP = std::move(bd.s[18]);
-    p.KP = std::move(bd.s[19]);
-    p.NP = std::move(bd.s[20]);
-    p.NLP = std::move(bd.s[35]);
-    p.GUID = std::move(bd.s[46]);
-    p.DP = bd.a6;
-    p.T = bd.d5;
-    p.PN = bd.n4;
-    p.TV = bd.d45.GetTime() != 0 ? bd.d45 : file_date;
-    p.FillPeriod();
-    if (!keyFilter.IsEmpty() && keyFilter != p.plat_inn) continue;
-    if (pnFilter != 0 && pnFilter != p.PN) continue;
-    if (byDate && dateFilter != p.T) continue;
-    payers.Add(std::move(p), rep, false);
+  for (const _BD_REC& bd : BD_v) {
+    const CString key = PadPayerKey(CString(bd.s[11]));
+    if (!keyFilter.IsEmpty() && keyFilter != key) continue;
+    if (pnFilter != 0 && pnFilter != bd.n4) continue;
+    if (byDate && dateFilter != bd.d5) continue;
+    payers.Add(key, [&](PaymentRecord& p) {
+      p.plat_inn = key;
+      p.N = bd.s[13];
+      p.KB = bd.s[32];
+      p.BS = bd.s[14];
+      p.K = bd.s[12];
+      p.O = bd.s[33];
+      p.OS = bd.s[30];
+      p.IP = bd.s[18];
+      p.KP = bd.s[19];
+      p.NP = bd.s[20];
+      p.NLP = bd.s[35];
+      p.GUID = bd.s[46];
+      p.DP = bd.a6;
+      p.T = bd.d5;
+      p.PN = bd.n4;
+      p.TV = bd.d45.GetTime() != 0 ? bd.d45 : file_date;
+      p.FillPeriod();
+    }, rep, false);
   }
   BD_v.clear();
 }

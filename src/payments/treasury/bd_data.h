@@ -5,6 +5,7 @@
 // payers.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,29 @@ class CReportBuilder;
 // One document, slots 1 to 49 of the 51-field BDPD form. Used: 4 number, 5 date,
 // 6 amount, 11 payer's INN, 12 KPP, 13 name, 14 account, 18-20 recipient's INN, KPP
 // and name, 30 purpose, 32 KBK, 33 OKATO, 35 tax period, 45 treasury date, 46 GUID.
+// The text slots of a document, kept in one buffer: a record is small to keep and to
+// fill, and a slot reads as a view of its text (empty when not set).
+class BdTexts {
+ public:
+  std::string_view operator[](int slot) const {
+    return std::string_view(bytes_).substr(at_[slot], size_[slot]);
+  }
+  void Set(int slot, std::string_view text);
+  // Takes the bytes of a line at once; its fields are then set by where they stand in it.
+  void TakeLine(std::string_view line) { bytes_.assign(line); }
+  void SetAt(int slot, size_t at, size_t size) {
+    at_[slot] = static_cast<uint32_t>(at);
+    size_[slot] = static_cast<uint32_t>(size);
+  }
+
+ private:
+  std::string bytes_;
+  uint32_t at_[50] = {};
+  uint32_t size_[50] = {};
+};
+
 struct _BD_REC {
-  CString s[50];
+  BdTexts s;
   int32_t n4 = 0;
   CTime d2, d5, d8, d9, d25, d42, d45;
   double a6 = 0.0, a43 = 0.0, a49 = 0.0;
@@ -25,6 +47,12 @@ struct _BD_REC {
   // The value is followed by a NUL, as a view of the splitter is.
   void Set(int slot, std::string_view value);
   void Set(int slot, const CString& value) { Set(slot, std::string_view(value.str())); }
+  // Fills the record from a BDPD line of the splitter by the slots of its form.
+  void FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots);
+
+ private:
+  // Reads a number, amount or date slot; false for a text slot.
+  bool SetTyped(int slot, const char* text);
 };
 
 // One payment-document line (BDPL of settlement documents, ZF_PL of requests), slots

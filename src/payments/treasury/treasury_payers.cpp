@@ -82,23 +82,32 @@ TreasuryPayers::TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded)
 
 TreasuryPayers::~TreasuryPayers() = default;
 
-void TreasuryPayers::Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment) {
+void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
+                         bool nameFromPayment) {
   using namespace treasury_payers;
-  const auto [found, isNew] = byKey_.emplace(p.plat_inn.str(), payers_.size());
+  const auto [found, isNew] = byKey_.emplace(key.str(), payers_.size());
   if (isNew) {
+    PaymentRecord p;
+    fill(p);
     Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
     return MarkDocuments(payers_.size() - 1);
   }
   const size_t at = found->second;
-  MakeRoom(payers_[at]);
+  C_org& payer = payers_[at];
+  MakeRoom(payer);
+  PaymentRecord& p = payer.payments.emplace_back();
+  fill(p);
   if (!Unmatched(at, p)) {
     // A stored document may take it and change: the payer's documents are marked anew.
-    MergeInto(payers_[at], std::move(p), rep, *scratch_, false);
+    PaymentRecord taken = std::move(p);
+    payer.payments.pop_back();
+    MergeInto(payer, std::move(taken), rep, *scratch_, false);
     return MarkDocuments(at);
   }
   marks_.insert(NumberDateMark(at, p));
   if (!p.GUID.IsEmpty()) marks_.insert(GuidMark(at, p));
-  MergeInto(payers_[at], std::move(p), rep, *scratch_, true);
+  payer.sinhr_new_R(rep ? rep : scratch_.get());
+  scratch_->texts_a.clear();
 }
 
 void TreasuryPayers::MarkDocuments(size_t payer) {

@@ -3,6 +3,7 @@
 // each a C_org holding only the payments converted from those files.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,7 +31,11 @@ class TreasuryPayers {
  public:
   TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded);
   ~TreasuryPayers();
-  void Add(PaymentRecord&& p, CReportBuilder* rep, bool nameFromPayment);
+  // Files the settlement document (kind 0) that fill builds under the payer of that key
+  // (fill sets plat_inn to it). The document is built in place, at the end of the
+  // payer's documents, unless a stored one may take it.
+  void Add(const CString& key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
+           bool nameFromPayment);
   // Counts a payment of that key still to come, so that a payer's list, once it has to
   // grow, grows at once for all of them: a payment record is large to move.
   void Expect(const CString& key) { ++coming_[key.str()]; }
