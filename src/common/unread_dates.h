@@ -26,7 +26,10 @@ class UnreadDates {
   // no date unless it is the text Add writes for no date anyway (the empty date, common
   // in stored files). One lookup serves the date and the text kept.
   [[gnu::always_inline]] void ReadForAdd(const char* name, CTime* out, const XmlAttrIndex& node) {
-    const char* text = node.attribute_text(name);
+    ReadForAddText(name, out, node.attribute_text(name));
+  }
+  // The same of the attribute's text, "" when it is missing.
+  [[gnu::always_inline]] void ReadForAddText(const char* name, CTime* out, const char* text) {
     *out = *text ? xml_text::Date(text) : CTime(0);
     if (*text && !IsDateSet(*out) && !IsEmptyDateText(text)) KeepText(name, *out, text);
   }

@@ -262,6 +262,8 @@ class XmlAttrFields {
   XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table);
   // Whether the element has an attribute of the table's name at, also with an empty text.
   [[gnu::always_inline]] bool has(size_t at) const { return taken_ >> at & 1; }
+  // The text of the table's name at, as attribute(name).value() gives it; "" when missing.
+  [[gnu::always_inline]] const char* text(size_t at) const { return has(at) ? texts_[at] : ""; }
   // Calls read(at, text) for each name the element has, in the table's order, with the
   // text of its first attribute. A reader into a record as made anew reads only these:
   // what the record holds of a name the element lacks is what its reader gives then.

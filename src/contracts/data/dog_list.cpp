@@ -28,31 +28,42 @@ void AddSumIfPositive(pugi::xml_node node, const char* name, double value) {
   if (value > 0.0) XmlAddDouble(node, name, value);
 }
 
+// The attributes of a PLATA element, gathered in one walk through them: a contract file
+// holds many such rows.
+enum PayDocAttr { kBn, kOtv, kIotv, kNom, kData, kOsn, kSht, kBnPp, kNomPp, kDataPp, kEi, kSum, kSumBn, kAct,
+                  kActData, kSf, kSfNom, kSfData };
+const XmlAttrTable& PayDocAttrs() {
+  static const XmlAttrTable table({"bn", "otv", "iotv", "nom", "data", "osn", "sht", "bn_pp", "nom_pp", "data_pp",
+                                   "ei", "sum", "sum_bn", "act", "act_data", "sf", "sf_nom", "sf_data"});
+  return table;
+}
+
 // Fills a freshly made record.
 void ReadPayDoc(const pugi::xml_node& node, _PLATA_REC& doc) {
-  const XmlAttrIndex attrs(node);
-  XmlAttrInt("bn", &doc.bn, attrs);
-  XmlAttrStr("otv", &doc.otv, attrs);
-  XmlAttrInt("iotv", &doc.iotv, attrs);
-  XmlAttrInt("nom", &doc.nom, attrs);
-  doc.unread_dates.ReadForAdd("data", &doc.data, attrs);
-  XmlAttrStr("osn", &doc.osn, attrs);
-  XmlAttrInt("sht", &doc.sht, attrs);
+  using namespace xml_attr;
+  const XmlAttrFields attrs(node, PayDocAttrs());
+  doc.bn = Int(attrs.text(kBn));
+  Str(attrs.text(kOtv), &doc.otv);
+  doc.iotv = Int(attrs.text(kIotv));
+  doc.nom = Int(attrs.text(kNom));
+  doc.unread_dates.ReadForAddText("data", &doc.data, attrs.text(kData));
+  Str(attrs.text(kOsn), &doc.osn);
+  doc.sht = Int(attrs.text(kSht));
   if (doc.sht < 1) doc.sht = 1;
-  XmlAttrInt("bn_pp", &doc.bn_pp, attrs);
+  doc.bn_pp = Int(attrs.text(kBnPp));
   if (doc.bn_pp != 0) {
-    XmlAttrInt("nom_pp", &doc.nom_pp, attrs);
-    doc.unread_dates.ReadForAdd("data_pp", &doc.data_pp, attrs);
-    XmlAttrStr("ei", &doc.ei, attrs);
+    doc.nom_pp = Int(attrs.text(kNomPp));
+    doc.unread_dates.ReadForAddText("data_pp", &doc.data_pp, attrs.text(kDataPp));
+    Str(attrs.text(kEi), &doc.ei);
   }
-  XmlAttrDouble("sum", &doc.sum, attrs);
-  XmlAttrDouble("sum_bn", &doc.sum_bn, attrs);
-  XmlAttrInt("act", &doc.act, attrs);
-  if (doc.act != 0) doc.unread_dates.ReadForAdd("act_data", &doc.act_data, attrs);
-  XmlAttrInt("sf", &doc.sf, attrs);
+  doc.sum = Double(attrs.text(kSum));
+  doc.sum_bn = Double(attrs.text(kSumBn));
+  doc.act = Int(attrs.text(kAct));
+  if (doc.act != 0) doc.unread_dates.ReadForAddText("act_data", &doc.act_data, attrs.text(kActData));
+  doc.sf = Int(attrs.text(kSf));
   if (doc.sf != 0) {
-    XmlAttrInt("sf_nom", &doc.sf_nom, attrs);
-    doc.unread_dates.ReadForAdd("sf_data", &doc.sf_data, attrs);
+    doc.sf_nom = Int(attrs.text(kSfNom));
+    doc.unread_dates.ReadForAddText("sf_data", &doc.sf_data, attrs.text(kSfData));
   }
 }
 

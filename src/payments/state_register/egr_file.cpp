@@ -49,8 +49,8 @@ CString ReadOkved(const pugi::xml_node& okved) {
   return text;
 }
 
-void AddAddress(_EGR_REC& entry, const _EGR_ADR& a) {
-  entry.addresses.push_back(a);
+void AddAddress(_EGR_REC& entry, _EGR_ADR&& a) {
+  entry.addresses.push_back(std::move(a));
   entry.make_address();
 }
 
@@ -150,7 +150,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
       entry.end_date = IsoDate(stop, "ДатаПрекрЮЛ");
       entry.status = Number(Attr(stop.child("СпПрекрЮЛ"), "КодСпПрекрЮЛ"));
     }
-    AddAddress(entry, a);
+    AddAddress(entry, std::move(a));
     list.push_back(std::move(entry));
     entry.clear();
   }
@@ -183,7 +183,7 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
       entry.status = Number(Attr(status, "КодСтатус"));
       entry.end_date = IsoDate(status, "ДатаПрекращ");
     }
-    AddAddress(entry, a);
+    AddAddress(entry, std::move(a));
     list.push_back(std::move(entry));
     entry.clear();
   }
@@ -231,7 +231,7 @@ void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
     a.region_name = Composed(AttrUtf8(region, name), AttrUtf8(region, type));
     a.city = Composed(AttrUtf8(city, type), AttrUtf8(city, name));
     a.settlement = Composed(AttrUtf8(settlement, type), AttrUtf8(settlement, name));
-    AddAddress(entry, a);
+    AddAddress(entry, std::move(a));
   }
   if (const pugi::xml_node okved = document.child(U8(u8"СвОКВЭД"))) {
     std::vector<_OKVED_ITEM> items;

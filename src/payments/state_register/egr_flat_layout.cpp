@@ -78,7 +78,7 @@ bool _EGR_REC::read_UL(const pugi::xml_node& element) {
   for (pugi::xml_node place : element.children("UL_ADDRESS")) {
     _EGR_ADR a;
     a.read_UL_ADDRESS(place);
-    addresses.push_back(a);
+    addresses.push_back(std::move(a));
     make_address();
   }
   return true;

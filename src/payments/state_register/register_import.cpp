@@ -1,5 +1,6 @@
 #include "payments/state_register/register_import.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -25,6 +26,11 @@ std::vector<CString> RegisterFiles(const CString& folder) {
 
 C_org RegisterPayerRecord(_EGR_REC&& entry, CTime changeDate) {
   C_org payer;
+  FillPayerRecord(payer, std::move(entry), changeDate);
+  return payer;
+}
+
+void FillPayerRecord(C_org& payer, _EGR_REC&& entry, CTime changeDate) {
   payer.INN = std::move(entry.inn);
   payer.A = std::move(entry.address);
   payer.T = std::move(entry.phone);
@@ -41,7 +47,6 @@ C_org RegisterPayerRecord(_EGR_REC&& entry, CTime changeDate) {
   payer.RD = entry.reg_date;
   payer.LD = entry.end_date;
   payer.DS = changeDate;
-  return payer;
 }
 
 namespace register_import {
@@ -77,6 +82,16 @@ bool AcceptableInn(const CString& inn) {
   return IsAllDigits(inn) && CheckInn(inn) && inn != "000000000000";
 }
 
+// Room for the records of the file just read (at most its entries) and, once that runs
+// short, for those the files still to read promise by the average of the files read: a
+// payer record is large, and growing by doubling alone would move every record kept.
+void ReserveForeseen(std::vector<C_org>& records, size_t read, size_t total, size_t entries) {
+  if (records.capacity() - records.size() >= entries) return;
+  const size_t perFile = read == 0 ? 0 : (records.size() + read - 1) / read;
+  const size_t foreseen = records.size() + std::max(entries, (total - read) * perFile + records.size() / 8);
+  records.reserve(std::max(foreseen, 2 * records.capacity()));
+}
+
 }  // namespace register_import
 
 RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const RegisterImportFilter& filter,
@@ -90,8 +105,6 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
   file.keep = [&filter](const _EGR_REC& entry) {
     return (entry.from_msp && filter.subject <= 0) || InnPasses(entry.inn, filter.innPrefix);
   };
-  // The records of each file apart, gathered into one list of the exact size at the end.
-  std::vector<std::vector<C_org>> taken;
   for (size_t i = 0; i < files.size(); ++i) {
     if (progress) {
       progress->Step(files[i], static_cast<int>(i + 1));
@@ -99,7 +112,7 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
     }
     file.list.clear();
     file.load(files[i], filter.takeUl, filter.takeIp);
-    std::vector<C_org>& records = taken.emplace_back();
+    ReserveForeseen(result.records, i, files.size(), file.list.size());
     for (_EGR_REC& entry : file.list) {
       if (progress && !progress->Continue()) return {RegisterImportEnd::Cancelled, {}, 0};
       if (entry.from_msp && filter.subject <= 0) return {RegisterImportEnd::NoSubject, {}, 0};
@@ -108,17 +121,12 @@ RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const 
         result.marker = 200;
         if (entry.region != filter.subject) continue;
       }
+      if (!AcceptableInn(entry.inn)) continue;
+      // A payer record is large: it is made where it is kept.
       const CTime changeDate = entry.from_msp ? CTime(kMspChangeDate) : stamp;
-      C_org payer = RegisterPayerRecord(std::move(entry), changeDate);
-      if (!AcceptableInn(payer.INN)) continue;
-      records.push_back(std::move(payer));
+      FillPayerRecord(result.records.emplace_back(), std::move(entry), changeDate);
     }
   }
   file.list.clear();
-  size_t total = 0;
-  for (const std::vector<C_org>& records : taken) total += records.size();
-  result.records.reserve(total);
-  for (std::vector<C_org>& records : taken)
-    for (C_org& payer : records) result.records.push_back(std::move(payer));
   return result;
 }

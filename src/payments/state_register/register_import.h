@@ -36,6 +36,8 @@ std::vector<CString> RegisterFiles(const CString& folder);
 // The payer record of an entry that passed the filters, its texts taken over; the
 // change date as given.
 C_org RegisterPayerRecord(_EGR_REC&& entry, CTime changeDate);
+// The same into a freshly made record, where it is to be kept.
+void FillPayerRecord(C_org& payer, _EGR_REC&& entry, CTime changeDate);
 // Reads the files one after the other, each parsed whole and its tree dropped before
 // the next; today is the local midnight the records are dated with.
 RegisterImportResult ReadRegisterFiles(const std::vector<CString>& files, const RegisterImportFilter& filter,
