@@ -306,6 +306,9 @@ struct EnterpriseSiteFiles {
   std::vector<CString> names;
   std::vector<EnterpriseFile> files;
   std::vector<char> read;
+  // The sites given to a walk's visitor; cleared with the next read into this slot, so
+  // that the records are freed on the reading thread.
+  std::vector<EnterpriseData> loaded;
 };
 
 // The sites of an enterprise found by the search, in its order, before they are sorted.
@@ -326,6 +329,7 @@ void ReadFoundSites(FoundSites found, const YearQuarterSet* onlyPeriods, Enterpr
   sites.names.clear();
   sites.files.clear();
   sites.read.clear();
+  sites.loaded.clear();
   SortEnterpriseList(found);
   sites.files.resize(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
@@ -417,10 +421,12 @@ bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarter
   const std::vector<FoundSites> found = FindSitesOfKeys(keys);
   const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseSiteFiles> slots(ahead);
-  std::vector<EnterpriseData> list;
   return RunInOrderOnIoThreads(
       keys.size(), [&](size_t k) { ReadFoundSites(found[k], onlyPeriods, slots[k % ahead]); },
-      [&](size_t k) { return FinishEnterpriseSites(slots[k % ahead], list, unread) <= 0 || visit(keys[k], list); },
+      [&](size_t k) {
+        EnterpriseSiteFiles& sites = slots[k % ahead];
+        return FinishEnterpriseSites(sites, sites.loaded, unread) <= 0 || visit(keys[k], sites.loaded);
+      },
       WalkThreads(), ahead);
 }
 
