@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "common/action_log.h"
@@ -305,29 +306,66 @@ struct EnterpriseSiteFiles {
   std::vector<CString> names;
   std::vector<EnterpriseFile> files;
   std::vector<char> read;
+  // The sites given to a walk's visitor; cleared with the next read into this slot, so
+  // that the records are freed on the reading thread.
+  std::vector<EnterpriseData> loaded;
 };
 
-void ReadEnterpriseSiteFiles(const char* key, EnterpriseSiteFiles& sites) {
+// The sites of an enterprise found by the search, in its order, before they are sorted.
+using FoundSites = std::vector<EnterpriseData>;
+
+void AddFoundSite(const CString& name, const char* key, FoundSites& found) {
+  const int32_t number = SiteNumberOfName(name, key);
+  if (number < 0) return;
+  EnterpriseData site;
+  site.INN = key;
+  site.___I = number;
+  found.push_back(site);
+}
+
+// The found sites ordered by site number, each read as a walk reads it (any thread may do
+// this), with only the periods of the set when one is given.
+void ReadFoundSites(FoundSites found, const YearQuarterSet* onlyPeriods, EnterpriseSiteFiles& sites) {
   sites.names.clear();
   sites.files.clear();
   sites.read.clear();
-  const CString pattern = DataFilePattern(key);
-  if (pattern.IsEmpty()) return;
-  std::vector<EnterpriseData> found;
-  for (const FindEntry& entry : FindFiles(pattern)) {
-    const int32_t number = SiteNumberOfName(entry.name, key);
-    if (entry.isDirectory || number < 0) continue;
-    EnterpriseData site;
-    site.INN = key;
-    site.___I = number;
-    found.push_back(site);
-  }
+  sites.loaded.clear();
   SortEnterpriseList(found);
   sites.files.resize(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     sites.names.push_back(MakeNumberedXmlName(found[i].INN, found[i].___I));
-    sites.read.push_back(sites.files[i].ReadForWalk(_base_patch + sites.names[i], nullptr));
+    sites.read.push_back(sites.files[i].ReadForWalk(_base_patch + sites.names[i], onlyPeriods));
   }
+}
+
+void ReadEnterpriseSiteFiles(const char* key, EnterpriseSiteFiles& sites) {
+  FoundSites found;
+  const CString pattern = DataFilePattern(key);
+  if (!pattern.IsEmpty())
+    for (const FindEntry& entry : FindFiles(pattern))
+      if (!entry.isDirectory) AddFoundSite(entry.name, key, found);
+  ReadFoundSites(std::move(found), nullptr, sites);
+}
+
+// The data files of the keys, the folder searched once: each key's sites as the search of
+// that key alone finds them, in the same order; none for a key that cannot name a file.
+std::vector<FoundSites> FindSitesOfKeys(const std::vector<CString>& keys) {
+  std::unordered_map<std::string, size_t> slotOf;
+  for (size_t k = 0; k < keys.size(); ++k)
+    if (IsSafePathKey(keys[k], kKeyLength)) slotOf.emplace(keys[k].GetString(), slotOf.size());
+  std::vector<FoundSites> byKey(slotOf.size());
+  for (const FindEntry& entry : FindFiles(_base_patch + "*_????.xml")) {
+    if (entry.isDirectory || entry.name.GetLength() != kTitleLength + 4) continue;
+    const CString key = entry.name.Left(kKeyLength);
+    const auto slot = slotOf.find(key.GetString());
+    if (slot != slotOf.end()) AddFoundSite(entry.name, key, byKey[slot->second]);
+  }
+  std::vector<FoundSites> sites(keys.size());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const auto slot = slotOf.find(keys[k].GetString());
+    if (slot != slotOf.end()) sites[k] = byKey[slot->second];
+  }
+  return sites;
 }
 
 // The read sites into the list, the first the main site, on the main thread: M filled
@@ -378,14 +416,17 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
       WalkThreads(), ahead);
 }
 
-bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const EnterpriseVisitor& visit,
-                             std::vector<CString>* unread) {
+bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
+                             const EnterpriseVisitor& visit, std::vector<CString>* unread) {
+  const std::vector<FoundSites> found = FindSitesOfKeys(keys);
   const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseSiteFiles> slots(ahead);
-  std::vector<EnterpriseData> list;
   return RunInOrderOnIoThreads(
-      keys.size(), [&](size_t k) { ReadEnterpriseSiteFiles(keys[k], slots[k % ahead]); },
-      [&](size_t k) { return FinishEnterpriseSites(slots[k % ahead], list, unread) <= 0 || visit(keys[k], list); },
+      keys.size(), [&](size_t k) { ReadFoundSites(found[k], onlyPeriods, slots[k % ahead]); },
+      [&](size_t k) {
+        EnterpriseSiteFiles& sites = slots[k % ahead];
+        return FinishEnterpriseSites(sites, sites.loaded, unread) <= 0 || visit(keys[k], sites.loaded);
+      },
       WalkThreads(), ahead);
 }
 

@@ -63,11 +63,12 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 using LoadedFileVisitor = std::function<bool(size_t index, EnterpriseFile& file, bool read)>;
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
                        const LoadedFileVisitor& visit);
-// LoadEnterpriseFile of each key, the files read on the walk's threads; the visitor is
-// given the sites of each key that has any, on the caller's thread in key order, and
-// stops the walk by returning false (false then).
+// LoadEnterpriseFile of each key (with a period set, only its periods), the data folder
+// searched once and the files read on the walk's threads; the visitor is given the sites
+// of each key that has any, on the caller's thread in key order, and stops the walk by
+// returning false (false then).
 using EnterpriseVisitor = std::function<bool(const CString& key, std::vector<EnterpriseData>& sites)>;
-bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const EnterpriseVisitor& visit,
-                             std::vector<CString>* unread);
+bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
+                             const EnterpriseVisitor& visit, std::vector<CString>* unread);
 // The same for whole file objects; the key is left-padded with "0" to 12 characters.
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);

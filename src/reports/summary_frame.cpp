@@ -37,6 +37,12 @@ bool CountsInYear(const EnterpriseData& site, const PeriodRange& periods, const 
   return key.quarter == 5 || !periods.ContainsPeriod(key.year, 5) || site.find_OTP(key.year, 5, 0xFFFF) < 0;
 }
 
+YearQuarterSet PeriodsToRead(const PeriodRange& periods) {
+  YearQuarterSet read;
+  for (const PeriodKey& key : periods.periods) read.Add(key.year, key.quarter);
+  return read;
+}
+
 void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
                          const std::function<void(PeriodData& period)>& visit, ListedPeriods which) {
   for (const PeriodKey& key : periods.periods) {

@@ -56,6 +56,9 @@ void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
                          const std::function<void(PeriodData& period)>& visit,
                          ListedPeriods which = ListedPeriods::CountedInYear);
 
+// The pairs of the list: what a walk over it reads of each file.
+YearQuarterSet PeriodsToRead(const PeriodRange& periods);
+
 // The period recalculated in memory for the site, never saved.
 void RecalcForReport(const EnterpriseData& site, PeriodData& period);
 // The recalculation RecalcForReport runs: the payment calculation, or while set the

@@ -61,6 +61,22 @@ class PayerSelectionTest : public testing::Test {
   TempDir program_;
 };
 
+// Runs the work with this process bound to one of its processors, so that a walk over
+// the data files takes a single thread.
+void OnOneProcessor(const std::function<void()>& work) {
+  cpu_set_t all, one;
+  EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  work();
+  EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+}
+
 }  // namespace
 
 TEST_F(PayerSelectionTest, FiltersOfTheRequest) {
@@ -272,17 +288,8 @@ TEST_F(PayerSelectionTest, TheThreadedWalkGivesWhatOneThreadGives) {
     return w;
   };
   const auto onOneProcessor = [&](const _REP_FILTER& request) {
-    cpu_set_t all, one;
-    EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-    CPU_ZERO(&one);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-      if (CPU_ISSET(cpu, &all)) {
-        CPU_SET(cpu, &one);
-        break;
-      }
-    EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    Walk single = walk(request, false);
-    EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    Walk single;
+    OnOneProcessor([&] { single = walk(request, false); });
     return single;
   };
   _REP_FILTER year = Defaults();
@@ -299,6 +306,101 @@ TEST_F(PayerSelectionTest, TheThreadedWalkGivesWhatOneThreadGives) {
   }
   const Walk cut = walk(year, true);
   EXPECT_EQ(walk(year, false).seen, cut.seen);
+}
+
+// The walk by key lists the data folder once and reads the files on several threads, yet
+// gives the visitor each key's sites exactly as LoadEnterpriseFile of that key loads them
+// (ordered by site number, the first the main site), and the same unread list: checked
+// over keys of up to three sites, among them a damaged file, one of another root, a key
+// without files, one that cannot name a file and files that only look like a key's.
+// With a period set the sites are those of the full load cut to the set's periods.
+TEST_F(PayerSelectionTest, TheThreadedWalkByKeyGivesWhatEachKeyLoadGives) {
+  std::filesystem::create_directories(program_.file("base/Data"));
+  std::vector<CString> keys;
+  for (int i = 0; i < 45; ++i) {
+    EnterpriseFile file;
+    file.OBJ.INN.Format("%012d", 530000 + i / 3);
+    file.OBJ.___I = 3 - i % 3;
+    file.OBJ.N.Format("Объект %d", i);
+    file.OBJ.M = i % 4 ? "22701000" : "";
+    file.OBJ.O = i % 4 ? "" : "22401";
+    for (int j = 0; j < 1 + i % 7; ++j) {
+      PeriodData period;
+      period.Y = static_cast<int16_t>(2017 + j % 4);
+      period.K = static_cast<int16_t>(1 + j % 5);
+      period.N = static_cast<int16_t>(j / 5);
+      period.UID = i * 100 + j;
+      file.OBJ.OTP_v.push_back(period);
+    }
+    file.path = _base_patch + file.EnterpriseFileName();
+    ASSERT_TRUE(file.SaveEnterpriseFile());
+    if (i % 3 == 0) keys.push_back(file.OBJ.INN);
+  }
+  WriteBytes(program_.file("base/Data/000000530002_0002.xml"), "<VORUN><OBJ INN=\"000000530002\"><OTP Y=");
+  WriteBytes(program_.file("base/Data/000000530005_0001.xml"), "<OTHER><OBJ INN=\"000000530005\"/></OTHER>");
+  WriteBytes(program_.file("base/Data/000000530007_00x1.xml"), "<VORUN/>");
+  std::filesystem::create_directories(program_.file("base/Data/000000530008_0004.xml"));
+  for (const char* name : {"000000530009_0001.xml", "000000530009_0002.xml", "000000530009_0003.xml"})
+    std::filesystem::remove(program_.file(("base/Data/" + std::string(name)).c_str()));
+  keys.insert(keys.begin() + 4, "53000x");
+  keys.push_back(keys[1]);
+
+  struct Walk {
+    std::vector<std::string> seen;
+    std::vector<CString> unread;
+    bool operator==(const Walk&) const = default;
+  };
+  const auto text = [](const CString& key, std::vector<EnterpriseData>& sites) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(key.GetString());
+    for (EnterpriseData& site : sites) {
+      site.write_OBJ(&root, 0, 0, 0, 0, false, CTime());
+      root.last_child().append_attribute("main").set_value(site.bMainSite);
+    }
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+  };
+  const auto walk = [&](const YearQuarterSet* only) {
+    Walk w;
+    EXPECT_TRUE(ForEachEnterpriseLoaded(keys, only, [&](const CString& key, std::vector<EnterpriseData>& sites) {
+      w.seen.push_back(text(key, sites));
+      return true;
+    }, &w.unread));
+    return w;
+  };
+  // Each key loaded alone, cut to the periods of the set when one is given.
+  const auto eachKey = [&](const YearQuarterSet* only) {
+    Walk w;
+    for (const CString& key : keys) {
+      std::vector<EnterpriseData> sites;
+      if (LoadEnterpriseFile(key, sites, &w.unread) <= 0) continue;
+      if (only)
+        for (EnterpriseData& site : sites)
+          std::erase_if(site.OTP_v, [&](const PeriodData& p) { return !only->Contains(p.Y, p.K); });
+      w.seen.push_back(text(key, sites));
+    }
+    return w;
+  };
+  YearQuarterSet year;
+  for (int16_t q = 1; q <= 5; ++q) year.Add(2019, q);
+  const std::vector<CString> unread = {"000000530002_0002.xml", "000000530005_0001.xml"};
+  const YearQuarterSet* const sets[] = {nullptr, &year};
+  for (const YearQuarterSet* only : sets) {
+    const Walk threaded = walk(only);
+    EXPECT_EQ(threaded, eachKey(only));
+    Walk single;
+    OnOneProcessor([&] { single = walk(only); });
+    EXPECT_EQ(threaded, single);
+    EXPECT_EQ(threaded.unread, unread);
+    EXPECT_EQ(threaded.seen.size(), 15u);
+  }
+  // A visitor that stops the walk stops it at once.
+  size_t visited = 0;
+  EXPECT_FALSE(ForEachEnterpriseLoaded(keys, nullptr, [&](const CString&, std::vector<EnterpriseData>&) {
+    return ++visited < 3;
+  }, nullptr));
+  EXPECT_EQ(visited, 3u);
 }
 
 TEST_F(PayerSelectionTest, GroupKeyLists) {

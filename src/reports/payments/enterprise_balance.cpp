@@ -121,7 +121,8 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
     row.text[0] = payer.INN;
     rows.push_back(row);
   }
-  ForEachEnterpriseLoaded(RegisterKeys(), [&](const CString& inn, std::vector<EnterpriseData>& sites) {
+  // The accruals are chosen by their dates, so every period is read.
+  ForEachEnterpriseLoaded(RegisterKeys(), nullptr, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     if (!Admitted(selection, inn)) return true;
     ReportRow work;
     work.text[0] = inn;

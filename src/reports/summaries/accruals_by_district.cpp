@@ -68,7 +68,8 @@ void CReportBuilder::Fill_Rep_517(_REP_FILTER request) {
   // Charges by the OKTMO codes of the objects; the previous switch comes back on every exit.
   const SplitByKbkScope byOktmo(1);
   DistrictRows districts(rows);
-  ForEachEnterpriseLoaded(RequestOrRegisterKeys(request), [&](const CString& inn, std::vector<EnterpriseData>& sites) {
+  const YearQuarterSet listed = PeriodsToRead(periods);
+  ForEachEnterpriseLoaded(RequestOrRegisterKeys(request), &listed, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     for (const PeriodKey& key : periods.periods) {
       for (EnterpriseData& site : sites) {
         const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);

@@ -85,7 +85,8 @@ PeriodRange DeclarationList(const _REP_FILTER& r) {
 
 void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const PeriodRange& list, bool byKpp,
                      std::vector<CString>& unread) {
-  ForEachEnterpriseLoaded(keys, [&](const CString&, std::vector<EnterpriseData>& sites) {
+  const YearQuarterSet listed = PeriodsToRead(list);
+  ForEachEnterpriseLoaded(keys, &listed, [&](const CString&, std::vector<EnterpriseData>& sites) {
     for (EnterpriseData& site : sites) {
       ReportRow work;
       work.text[0] = sites.front().INN;

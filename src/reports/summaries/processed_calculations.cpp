@@ -42,7 +42,8 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
   for (const CString& inn : RegisterKeys())
     if (wanted.empty() || wanted.count(inn.GetString()) != 0) keys.push_back(inn);
   int32_t payers = 0;
-  ForEachEnterpriseLoaded(keys, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
+  // The calculations are chosen by their dates, so every period is read.
+  ForEachEnterpriseLoaded(keys, nullptr, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     bool listed = false;
     for (EnterpriseData& site : sites) {
       for (PeriodData& period : site.OTP_v) {

@@ -270,7 +270,8 @@ void CReportBuilder::_515_Fill_Rep_Data(_REP_FILTER request) {
   filter_text = csv.path2;
   if (!opened) return;
   _REP515_SITE work;
-  ForEachEnterpriseLoaded(keys, [&](const CString&, std::vector<EnterpriseData>& sites) {
+  const YearQuarterSet listed = PeriodsToRead(range);
+  ForEachEnterpriseLoaded(keys, &listed, [&](const CString&, std::vector<EnterpriseData>& sites) {
     for (EnterpriseData& site : sites) {
       work.clear();
       work.name = site.N;
