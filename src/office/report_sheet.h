@@ -49,8 +49,8 @@ class ReportSheet {
   static bool ShowSheets(std::initializer_list<ReportSheet*> sheets, const CString& book = CString());
 
   // The rows a worksheet holds; false, after a message, for more.
-  static const long kMaxRows = 1048576;
-  static const int kMaxColumns = 16384;
+  static constexpr long kMaxRows = 1048576;
+  static constexpr int kMaxColumns = 16384;
   static bool Holds(long rows);
 
   // "A1", "AB12": the name of the cell.
