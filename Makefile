@@ -55,7 +55,7 @@ check-asan:
 	$(MAKE) test SANITIZE=1
 
 # The tests of the code that runs on threads of its own (the payer loader, the register
-# scan, the exchange import's readers) under ThreadSanitizer, and a race planted in our
+# scan, the walks over the base, the exchange import's readers) under ThreadSanitizer, and a race planted in our
 # code on an office thread, which the suppressions must leave reported.
 check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
