@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "workbook_floor.h"
 #include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
@@ -76,19 +77,6 @@ const std::vector<std::string>& Base() {
   return paths;
 }
 
-// The floor of the walks: a bare parse of each file on the walk's threads.
-void BareParseAll(const std::vector<std::string>& paths) {
-  RunOnIoThreads(
-      paths.size(),
-      [&](size_t i) {
-        std::string data;
-        ReadWholeFile(paths[i].c_str(), data);
-        pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-      },
-      WalkThreads());
-}
-
 std::vector<CString> Titles() {
   std::vector<CString> files, keys;
   CollectEnterpriseFiles({}, files, keys);
@@ -100,7 +88,7 @@ void BM_LandfillCollection(benchmark::State& state) {
   const std::vector<CString> files = Titles();
   for (auto _ : state) {
     size_t lines = 0;
-    const auto [floor, figure] = FloorAndFigure([&] { BareParseAll(paths); },
+    const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] {
                                                   BulkProgress progress;
                                                   uint8_t running = 0;
@@ -123,7 +111,7 @@ void BM_DistrictCollection(benchmark::State& state) {
   LoadStartupBooks(StartupBookSteps());
   for (auto _ : state) {
     size_t districts = 0;
-    const auto [floor, figure] = FloorAndFigure([&] { BareParseAll(paths); },
+    const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] {
                                                   BulkProgress progress;
                                                   uint8_t running = 0;

@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
@@ -92,19 +93,6 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
   return paths;
 }
 
-// The floor of a walk on the walk's threads: a bare parse of each file on them.
-void ParseAllThreaded(const std::vector<std::string>& paths) {
-  RunOnIoThreads(
-      paths.size(),
-      [&](size_t i) {
-        std::string data;
-        ReadWholeFile(paths[i].c_str(), data);
-        pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-      },
-      WalkThreads());
-}
-
 void ParseAll(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     std::string data;
@@ -123,7 +111,7 @@ void BM_CountOfEnteredReports(benchmark::State& state) {
   for (auto _ : state) {
     BulkProgress progress;
     std::vector<ReportPeriodEntry> entries;
-    const auto [floor, figure] = FloorAndFigure([&] { ParseAllThreaded(paths); },
+    const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] { CollectEnteredReports(filter, progress, entries); });
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 5.5;

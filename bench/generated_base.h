@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "model/enterprise_data.h"
@@ -33,19 +34,6 @@ inline std::vector<PeriodData> GeneratedPeriods(const std::vector<PeriodData>& g
     periods.push_back(period);
   }
   return periods;
-}
-
-// The floor of the benchmarks that read the files: a bare parse of one.
-inline void BareParse(const std::string& path) {
-  std::string data;
-  ReadWholeFile(path.c_str(), data);
-  pugi::xml_document doc;
-  benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-}
-
-// The floor of a walk over the files: a bare parse of each on the walk's threads.
-inline void ThreadedBareParse(const std::vector<std::string>& paths) {
-  RunOnIoThreads(paths.size(), [&](size_t i) { BareParse(paths[i]); }, WalkThreads());
 }
 
 struct GeneratedTexts {

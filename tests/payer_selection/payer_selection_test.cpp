@@ -77,6 +77,29 @@ void OnOneProcessor(const std::function<void()>& work) {
   EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
 }
 
+// The i-th site file of the walks' tests, saved in the data folder: the site of the key,
+// with periods of 2017 to 2020 and a municipality every fourth file leaves to its O
+// (one the directory does not hold, so it stays unfilled).
+EnterpriseFile SavedSiteFile(int key, int site, int i, int periods) {
+  EnterpriseFile file;
+  file.OBJ.INN.Format("%012d", key);
+  file.OBJ.___I = site;
+  file.OBJ.N.Format("Объект %d", i);
+  file.OBJ.M = i % 4 ? "22701000" : "";
+  file.OBJ.O = i % 4 ? "" : "22401";
+  for (int j = 0; j < periods; ++j) {
+    PeriodData period;
+    period.Y = static_cast<int16_t>(2017 + j % 4);
+    period.K = static_cast<int16_t>(1 + j % 5);
+    period.N = static_cast<int16_t>(j / 5);
+    period.UID = i * 100 + j;
+    file.OBJ.OTP_v.push_back(period);
+  }
+  file.path = _base_patch + file.EnterpriseFileName();
+  EXPECT_TRUE(file.SaveEnterpriseFile()) << file.path.GetString();
+  return file;
+}
+
 }  // namespace
 
 TEST_F(PayerSelectionTest, FiltersOfTheRequest) {
@@ -230,22 +253,7 @@ TEST_F(PayerSelectionTest, TheThreadedWalkGivesWhatOneThreadGives) {
   std::filesystem::create_directories(program_.file("base/Data"));
   g_EnterpriseRegister.clear();
   for (int i = 0; i < 40; ++i) {
-    EnterpriseFile file;
-    file.OBJ.INN.Format("%012d", 520000 + i);
-    file.OBJ.___I = 1 + i % 3;
-    file.OBJ.N.Format("Объект %d", i);
-    file.OBJ.M = i % 4 ? "22701000" : "";
-    file.OBJ.O = i % 4 ? "" : "22401";  // not in the directory: left unfilled
-    for (int j = 0; j < 1 + i % 9; ++j) {
-      PeriodData period;
-      period.Y = static_cast<int16_t>(2017 + j % 4);
-      period.K = static_cast<int16_t>(1 + j % 5);
-      period.N = static_cast<int16_t>(j / 5);
-      period.UID = i * 100 + j;
-      file.OBJ.OTP_v.push_back(period);
-    }
-    file.path = _base_patch + file.EnterpriseFileName();
-    ASSERT_TRUE(file.SaveEnterpriseFile());
+    const EnterpriseFile file = SavedSiteFile(520000 + i, 1 + i % 3, i, 1 + i % 9);
     g_EnterpriseRegister.push_back(file.OBJ);
   }
   const auto damage = [&](int i, const char* text) {
@@ -318,22 +326,7 @@ TEST_F(PayerSelectionTest, TheThreadedWalkByKeyGivesWhatEachKeyLoadGives) {
   std::filesystem::create_directories(program_.file("base/Data"));
   std::vector<CString> keys;
   for (int i = 0; i < 45; ++i) {
-    EnterpriseFile file;
-    file.OBJ.INN.Format("%012d", 530000 + i / 3);
-    file.OBJ.___I = 3 - i % 3;
-    file.OBJ.N.Format("Объект %d", i);
-    file.OBJ.M = i % 4 ? "22701000" : "";
-    file.OBJ.O = i % 4 ? "" : "22401";
-    for (int j = 0; j < 1 + i % 7; ++j) {
-      PeriodData period;
-      period.Y = static_cast<int16_t>(2017 + j % 4);
-      period.K = static_cast<int16_t>(1 + j % 5);
-      period.N = static_cast<int16_t>(j / 5);
-      period.UID = i * 100 + j;
-      file.OBJ.OTP_v.push_back(period);
-    }
-    file.path = _base_patch + file.EnterpriseFileName();
-    ASSERT_TRUE(file.SaveEnterpriseFile());
+    const EnterpriseFile file = SavedSiteFile(530000 + i / 3, 3 - i % 3, i, 1 + i % 7);
     if (i % 3 == 0) keys.push_back(file.OBJ.INN);
   }
   WriteBytes(program_.file("base/Data/000000530002_0002.xml"), "<VORUN><OBJ INN=\"000000530002\"><OTP Y=");
