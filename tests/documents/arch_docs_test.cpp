@@ -55,6 +55,12 @@ void StoreRawEntry(C_ARCH_GROUP& g, const char* entryName, bool directory = fals
   g._G_DOC_v.push_back(d);
 }
 
+// The file moved aside and a link to it put in its place: it reads, and no save writes it.
+void LinkInPlace(const std::string& path) {
+  std::filesystem::rename(path, path + ".real");
+  std::filesystem::create_symlink(path + ".real", path);
+}
+
 }  // namespace
 
 TEST(ArchDocs, SameContentIsStoredOnceUnderIdAndTime) {
@@ -137,11 +143,8 @@ TEST(ArchDocs, SourceIsDeletedOnlyAfterTheIndexWasSaved) {
   EXPECT_FALSE(FileExists(folder.dir.file("a.txt").c_str()));
   EXPECT_TRUE(FileExists(folder.dir.file("share/Trash/files/a.txt").c_str())) << "to the trash, not for good";
 
-  // An index that cannot be written: the source stays.
-  const std::string index = NativePath(g._G_FOLDER + "index_group.xml");
-  DeleteFileAt(index.c_str());
-  CreateFolder(index.c_str());
-  WriteBytes(index + "/x", "");
+  // An index that cannot be written (a link): the source stays.
+  LinkInPlace(NativePath(g._G_FOLDER + "index_group.xml"));
   WriteBytes(folder.dir.file("b.txt"), "b");
   EXPECT_FALSE(AddFile(g, folder.dir.file("b.txt"), true));
   EXPECT_EQ(ReadBytes(folder.dir.file("b.txt")), "b");
@@ -221,10 +224,7 @@ TEST(ArchDocs, FailuresOfARunOfAdditionsAreSaidPerFile) {
   EXPECT_EQ(back._GROUP_v[0]._G_DOC_v[0]._D_SRC_NAME, "doc1.txt");
 
   messages.texts.clear();
-  const std::string index = NativePath(g._G_FOLDER + "index_group.xml");
-  DeleteFileAt(index.c_str());
-  CreateFolder(index.c_str());
-  WriteBytes(index + "/x", "");
+  LinkInPlace(NativePath(g._G_FOLDER + "index_group.xml"));
   std::vector<C_ARCH_DOC> more(2);
   more[0]._D_SRC_PATH = docs[0]._D_SRC_PATH;
   WriteBytes(folder.dir.file("doc2.txt"), "document 2");
@@ -265,8 +265,7 @@ TEST(ArchDocs, AdditionsOfTwoLoadedCopiesAreBothKept) {
 
   const std::string index = NativePath(g.IndexPath());
   const std::string real = index + ".real";
-  std::filesystem::rename(index, real);
-  std::filesystem::create_symlink(real, index);
+  LinkInPlace(index);
   const std::string before = ReadBytes(real);
   WriteBytes(folder.dir.file("c.txt"), "c");
   EXPECT_FALSE(AddFile(g, folder.dir.file("c.txt")));
@@ -276,6 +275,52 @@ TEST(ArchDocs, AdditionsOfTwoLoadedCopiesAreBothKept) {
     storedFiles += entry.path().filename().string().find("index_group") == std::string::npos;
   EXPECT_EQ(storedFiles, 1u) << "no stored file that no index names";
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"Ошибка сохранения данных группы документов!"}));
+}
+
+// Two workstations hold one group: each save applies only what its program changed
+// since it read the group, so the other's notes, marks, group fields and deletions stay;
+// a group deleted elsewhere is refused with a message, not made again.
+TEST(ArchDocs, EachWorkstationSavesOnlyWhatItChanged) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& ga = NewGroup(a, 5);
+  for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt"}) WriteBytes(folder.dir.file(name), name);
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH b;
+  b._load("007707083893", 5);
+  C_ARCH_GROUP& gb = b._GROUP_v[0];
+  gb._G_DOC_v[0]._D_NOTE = "Подписан";
+  gb._G_DOC_v[0]._D_ST1 = 1;
+  gb._G_NOTE = "Заметка второго";
+  ASSERT_TRUE(gb.ChangeDocs([&] { return gb._save(); }));
+  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[1]._D_FILE));
+
+  // The first, from its copy read before: the second mark, the group's name, a new document.
+  ga._G_DOC_v[0]._D_ST2 = 1;
+  ga._G_NAME = "Имя первого";
+  ASSERT_TRUE(ga.ChangeDocs([&] { return ga._save(); }));
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("3.txt")));
+  C_ARCH stored;
+  stored._load("007707083893", 5);
+  const C_ARCH_GROUP& g = stored._GROUP_v[0];
+  ASSERT_EQ(g._G_DOC_v.size(), 2u) << "the deleted document stays deleted";
+  EXPECT_EQ(g._G_DOC_v[0]._D_NOTE, "Подписан");
+  EXPECT_EQ(g._G_DOC_v[0]._D_ST1, 1);
+  EXPECT_EQ(g._G_DOC_v[0]._D_ST2, 1);
+  EXPECT_EQ(g._G_DOC_v[1]._D_SRC_NAME, "3.txt");
+  EXPECT_EQ(g._G_NOTE, "Заметка второго");
+  EXPECT_EQ(g._G_NAME, "Имя первого");
+  EXPECT_EQ(ga._G_DOC_v[0]._D_NOTE, "Подписан") << "the first program now holds what is stored";
+  EXPECT_TRUE(messages.texts.empty());
+
+  ASSERT_TRUE(b.del_GROUP(0));
+  EXPECT_FALSE(AddFile(ga, folder.dir.file("4.txt"), true));
+  EXPECT_FALSE(DirectoryExists(ga._G_FOLDER)) << "a deleted group is not made again";
+  EXPECT_TRUE(FileExists(folder.dir.file("4.txt").c_str()));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Группа документов удалена на другом рабочем месте:\n" +
+                                                      ShownPath(ga._G_FOLDER).str()}));
 }
 
 TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "archive_test_support.h"
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "documents/archive/c_arch.h"
 #include "platform/sys/file_system.h"
@@ -206,7 +208,7 @@ TEST(ArchIndex, AddGroupNumbersFoldersAndIdentity) {
   ASSERT_TRUE(a.del_GROUP(1));
   EXPECT_FALSE(DirectoryExists(second._G_FOLDER));
   ASSERT_EQ(a.add_GROUP(third), 1);
-  EXPECT_EQ(third._G_ID, 2);
+  EXPECT_EQ(third._G_ID, 3) << "a deleted group's number is not issued again";
 
   // Refusals: another organisation's group, a GUID already listed (any case).
   C_ARCH_GROUP foreign;
@@ -240,4 +242,66 @@ TEST(ArchIndex, GroupFoldersOutsideTheOrganisationAreNeitherListedNorDeleted) {
   EXPECT_EQ(messages.texts[0].rfind("Ошибка удаления папки документов группы:\n", 0), 0u);
   EXPECT_FALSE(a.del_GROUP(3));
   EXPECT_FALSE(a.del_GROUP(-1));
+}
+
+// Group numbers come from the index and the folders under the index's lock: two loaded
+// copies never give one number twice, and deleting the last group frees none. A group
+// that another workstation holds is not deleted, nor one whose number the index could
+// not keep.
+TEST(ArchIndex, GroupNumbersAreNeverIssuedTwice) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a, b;
+  a._load(kOrg, 1);
+  b._load(kOrg, 1);
+  C_ARCH_GROUP first, second, third;
+  ASSERT_EQ(a.add_GROUP(first), 0);
+  ASSERT_EQ(b.add_GROUP(second), 0);
+  EXPECT_EQ(second._G_ID, 2) << "the second copy never listed the first group";
+  ASSERT_TRUE(b.del_GROUP(0));
+  ASSERT_EQ(a.add_GROUP(third), 1);
+  EXPECT_EQ(third._G_ID, 3);
+  const std::string index = folder.archive() + kOrg + "/index_arh.xml";
+  EXPECT_NE(ReadBytes(index).find("LG=\"3\""), std::string::npos);
+
+  FileLock other;
+  ASSERT_TRUE(other.TryLock(a._GROUP_v[1].IndexPath(), "другой"));
+  EXPECT_FALSE(a.del_GROUP(1));
+  EXPECT_TRUE(DirectoryExists(third._G_FOLDER));
+  other.Unlock();
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0].rfind("Занят: ", 0), 0u) << messages.texts[0];
+
+  const std::string real = index + ".real";
+  std::filesystem::rename(index, real);
+  std::filesystem::create_symlink(real, index);
+  EXPECT_FALSE(a.del_GROUP(1));
+  EXPECT_TRUE(DirectoryExists(third._G_FOLDER)) << "the folder goes only after the index is saved";
+  EXPECT_EQ(messages.texts.back(), std::string("Ошибка сохранения данных о документах предприятия ИНН:\n") + kOrg);
+  EXPECT_EQ(a._GROUP_v.size(), 2u);
+}
+
+// The organisation's index takes from each save only the field its program changed.
+TEST(ArchIndex, NameAndAddressOfTwoLoadedCopiesAreBothKept) {
+  ArchiveFolder folder(true);
+  MessageRecorder messages;
+  C_ARCH a, b;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  ASSERT_TRUE(b._load(kOrg, 1));
+  a._NAME = "ПАО \"Новое имя\"";
+  ASSERT_TRUE(a._save());
+  b._ADDR = "г. Москва, ул. Новая, 1";
+  ASSERT_TRUE(b._save());
+  EXPECT_EQ(b._NAME, "ПАО \"Новое имя\"");
+  C_ARCH stored;
+  ASSERT_TRUE(stored._load(kOrg, 1));
+  EXPECT_EQ(stored._NAME, "ПАО \"Новое имя\"");
+  EXPECT_EQ(stored._ADDR, "г. Москва, ул. Новая, 1");
+
+  WriteBytes(folder.archive() + kOrg + "/index_arh.xml", "<ARCHD INN=");
+  a._NAME = "Другое";
+  EXPECT_FALSE(a._save());
+  EXPECT_EQ(ReadBytes(folder.archive() + kOrg + "/index_arh.xml"), "<ARCHD INN=") << "not written over unread";
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Файл не прочитан:\n" + ShownPath((folder.archive() + kOrg + "/index_arh.xml").c_str()).str()}));
 }

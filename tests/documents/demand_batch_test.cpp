@@ -118,6 +118,37 @@ TEST_F(DemandBatch, NumberingStartsAtTheTypedNumberOrAfterTheHighestOfTheType) {
   }
 }
 
+// Two workstations whose start-up lists show the task with different payers: the
+// second issues past the first's numbers, which its lists never showed; a counter file
+// that does not read stops the report with a message.
+TEST_F(DemandBatch, NumbersOfTwoWorkstationsWithDifferentListsAreNeverTheSame) {
+  AddPayer("005200000001", 1);
+  AddPayer("005200000002", 1);
+  std::vector<C_org> first = g_Payers;
+  g_Payers.clear();
+  AddPayer("005200000003", 1);
+  AddPayer("005200000004", 1);
+  std::vector<C_org> second = g_Payers;
+  g_Payers = first;
+  EXPECT_EQ(Run(Request(230, 0)), "Обработано предприятий: 2\n - добавлено документов: 2");
+  g_Payers = second;
+  EXPECT_EQ(Run(Request(230, 0)), "Обработано предприятий: 2\n - добавлено документов: 2");
+  std::vector<std::string> numbers;
+  for (const char* key : {"005200000001", "005200000002", "005200000003", "005200000004"})
+    numbers.push_back(Docs(key).records.at(0).EI.str());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4"}));
+
+  const std::string counter = (_ex_data_patch + "demand_numbers.txt").str();
+  EXPECT_EQ(ReadBytes(NativePath(counter.c_str())), "12;2023;4\r\n");
+  WriteBytes(NativePath(counter.c_str()), "12;2023;x\r\n");
+  g_Payers.clear();
+  AddPayer("005200000005", 1);
+  EXPECT_EQ(Run(Request(230, 0)), "Обработано предприятий: 0\n - добавлено документов: 0\n"
+                                  " - нумерация требований занята или не прочитана, документы не добавлены");
+  EXPECT_EQ(messages_.texts.front(), "Файл не прочитан: " + ShownPath(counter.c_str()).str());
+  EXPECT_TRUE(Docs("005200000005").records.empty());
+}
+
 TEST_F(DemandBatch, OneDocumentForAPayerWithTwoTasksOfTheTypeAndNoneTheSecondTime) {
   AddPayer("005200000001", 2, "ул. Юридическая, 1", "ул. 5");
   _REP_FILTER request = Request(230, 0);

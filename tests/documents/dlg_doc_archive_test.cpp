@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "archive_test_support.h"
 #include "documents/archive/dlg_archive_group.h"
 #include "documents/archive/dlg_doc_archive.h"
@@ -114,6 +116,27 @@ TEST_F(DocArchiveWindow, NameEditsAskBeforeLeavingAndSaveOnOk) {
     WinTestDriver::Click(&d, IDOK);
   });
   EXPECT_NE(ReadBytes(index).find("A=\"г. Москва, ул. Вавилова, 21\""), std::string::npos);
+}
+
+// A save that fails is said and keeps the window open with what was typed.
+TEST_F(DocArchiveWindow, AFailedSaveIsSaidAndTheWindowStays) {
+  const std::string index = folder.archive() + "007707083893/index_arh.xml";
+  const std::string real = index + ".real";
+  std::filesystem::rename(index, real);
+  std::filesystem::create_symlink(real, index);
+  const INT_PTR left = Run(&g_Users.users[2], [&](CDlg_DocArchive& d) {
+    WinTestDriver::Retype(&d, IDC_ARCH_NAME, "ПАО \"Зарница-3\"");
+    WinTestDriver::Click(&d, IDOK);
+    EXPECT_TRUE(d.GetSafeHwnd()) << "the window stays";
+    EXPECT_EQ(WinTestDriver::Text(&d, IDC_ARCH_NAME), "ПАО \"Зарница-3\"");
+    std::filesystem::remove(index);
+    std::filesystem::rename(real, index);
+    WinTestDriver::Click(&d, IDOK);
+  });
+  EXPECT_EQ(left, IDOK);
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Ошибка сохранения данных о документах предприятия ИНН:\n7707083893"}));
+  EXPECT_NE(ReadBytes(index).find("N=\"ПАО &quot;Зарница-3&quot;\""), std::string::npos);
 }
 
 TEST_F(DocArchiveWindow, AddedGroupIsTheLastRowSelected) {

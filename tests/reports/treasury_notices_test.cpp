@@ -257,6 +257,24 @@ TEST_F(TreasuryNotices, NewNoticesGoIntoFullFilesThenReexportedUnconfirmed) {
   EXPECT_EQ(Stored(kB).payments[0].PU, Midnight(2024, 4, 9));
 }
 
+// Another workstation prepares a notice after this one loaded its payers: the preparation
+// and the export find it in the file, and the count says so.
+TEST_F(TreasuryNotices, NoticesAnotherWorkstationPreparedAreExported) {
+  Prepared(g_Payers[0], Midnight(2024, 4, 2), 1);
+  SavePayers();
+  C_org other = Stored(kB);  // the other workstation's copies
+  Prepared(other, Midnight(2024, 4, 2), 2);
+  ASSERT_TRUE(other.Save());
+  other = Stored(kC);
+  Clarified(other, Midnight(2024, 3, 9));
+  ASSERT_TRUE(other.Save());
+  EXPECT_EQ(Run(Export(12, 10)), "Выгрузка уведомлений завершена.\n\n - количество: 2");
+  EXPECT_EQ(Notices(FileText(NoticeFile("new", "01"))), 2);
+  EXPECT_EQ(Stored(kB).payments[0].FN, 1);
+  EXPECT_EQ(Run(Range(11)), "Подготовка уведомлений завершена.\n\n - количество: 1");
+  EXPECT_EQ(Stored(kC).payments[0].U, 2) << "the request clarified elsewhere is prepared";
+}
+
 // The message names what is missing and where it is set, and no count follows it.
 TEST_F(TreasuryNotices, ShortTreasuryCodeRefusesBeforeAnyFolder) {
   Prepared(g_Payers[0], Midnight(2024, 4, 2), 1);

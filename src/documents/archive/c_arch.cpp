@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/codes.h"
+#include "common/file_lock.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
@@ -19,6 +20,7 @@ namespace c_arch {
 
 constexpr char kArchIndex[] = "index_arh.xml";
 constexpr char kGroupIndex[] = "index_group.xml";
+constexpr char kHolder[] = "Архив документов";
 
 CString PadKey(const CString& key) {
   CString padded = key;
@@ -149,7 +151,13 @@ bool C_ARCH_GROUP::_load(const CString& path) {
   const std::string text = path.GetString();
   const size_t cut = text.find_last_of("\\/");
   _G_FOLDER = CString(cut == std::string::npos ? "" : text.substr(0, cut).c_str()) + "\\";
+  RememberAsRead();
   return true;
+}
+
+void C_ARCH_GROUP::RememberAsRead() {
+  read_.reset();
+  read_ = std::make_shared<const C_ARCH_GROUP>(*this);
 }
 
 bool C_ARCH_GROUP::_save() {
@@ -164,6 +172,7 @@ bool C_ARCH_GROUP::_save() {
     return false;
   }
   _G_CHANGED = false;
+  RememberAsRead();
   return true;
 }
 
@@ -212,6 +221,8 @@ bool C_ARCH::_load(const CString& key, int32_t user) {
   }
   ReadXml(root);
   KeepOpeningKey(&_INN, callerKey, path, 1);
+  read_name_ = _NAME;
+  read_addr_ = _ADDR;
   _loadGroups();
   return true;
 }
@@ -237,6 +248,7 @@ bool C_ARCH::ReadXml(const pugi::xml_node& node) {
   XmlAttrStr("INN", &_INN, node);
   XmlAttrStr("N", &_NAME, node);
   XmlAttrStr("A", &_ADDR, node);
+  XmlAttrInt("LG", &_LAST_G_ID, node);
   _INN = c_arch::PadKey(_INN);
   return true;
 }
@@ -247,26 +259,62 @@ bool C_ARCH::WriteXml(pugi::xml_node parent) const {
   XmlAddAttr(node, "INN", c_arch::PadKey(_INN));
   if (!_NAME.IsEmpty()) XmlAddAttr(node, "N", _NAME);
   if (!_ADDR.IsEmpty()) XmlAddAttr(node, "A", _ADDR);
+  if (_LAST_G_ID != 0) XmlAddAttr(node, "LG", _LAST_G_ID);
   return true;
 }
 
-bool C_ARCH::_save() {
+bool C_ARCH::ReadStoredIndex(const CString& path, C_ARCH& stored) const {
+  if (!FileExists(path)) return true;
+  pugi::xml_document doc;
+  if (LoadXmlFile(doc, path) && stored.ReadXml(doc.child("ARCHD"))) return true;
+  AfxMessageBox("Файл не прочитан:\n" + ShownPath(path));
+  return false;
+}
+
+bool C_ARCH::SaveMerged(const CString& path, C_ARCH& stored) {
+  if (_NAME != read_name_) stored._NAME = _NAME;
+  if (_ADDR != read_addr_) stored._ADDR = _ADDR;
+  stored._LAST_G_ID = std::max(stored._LAST_G_ID, _LAST_G_ID);
+  stored._INN = _INN;  // the caller's key names the folder
+  pugi::xml_document doc;
+  stored.WriteXml(doc);
+  if (!SaveXmlFile(doc, path, "", XmlLineEnd::CrLf)) return false;
+  _NAME = read_name_ = stored._NAME;
+  _ADDR = read_addr_ = stored._ADDR;
+  _LAST_G_ID = stored._LAST_G_ID;
+  _CHANGED = false;
+  return true;
+}
+
+bool C_ARCH::UnderIndexLock(const std::function<bool(const CString& path, C_ARCH& stored)>& work) {
   const CString folder = GetFolder();
   const CString path = GetIndexPath();
   if (folder.IsEmpty() || path.IsEmpty()) return false;
   CreateFolder(_archive_patch);
   CreateFolder(folder);
-  pugi::xml_document doc;
-  WriteXml(doc);
-  if (!SaveXmlFile(doc, path, "", XmlLineEnd::CrLf)) return false;
-  _CHANGED = false;
-  return true;
+  FileLock lock;
+  if (!lock.LockAfterWait(path, c_arch::kHolder)) return false;
+  C_ARCH stored;
+  const bool done = ReadStoredIndex(path, stored) && work(path, stored);
+  lock.Unlock();
+  return done;
+}
+
+bool C_ARCH::_save() {
+  return UnderIndexLock([&](const CString& path, C_ARCH& stored) { return SaveMerged(path, stored); });
+}
+
+int32_t C_ARCH::HighestGroupId(const C_ARCH& stored) {
+  // A group folder is named by its number, an underscore and its creation time.
+  int32_t highest = std::max(stored._LAST_G_ID, _LAST_G_ID);
+  for (const FindEntry& entry : FindFiles(GetFolder() + "*"))
+    if (entry.isDirectory) highest = std::max(highest, static_cast<int32_t>(std::atol(entry.name.GetString())));
+  for (const C_ARCH_GROUP& other : _GROUP_v) highest = std::max(highest, other._G_ID);
+  return highest;
 }
 
 int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
-  const int n = static_cast<int>(_GROUP_v.size());
-  const CString folder = GetFolder();
-  if (folder.IsEmpty()) return -1;
+  if (GetFolder().IsEmpty()) return -1;
   CreateFolder(_archive_patch);
   if (g._G_INN.IsEmpty()) {
     g._G_INN = _INN;
@@ -283,46 +331,72 @@ int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
       }
     }
   }
+  // The number is issued under the index's lock, past every number ever issued.
+  if (!UnderIndexLock([&](const CString& path, C_ARCH& stored) { return CreateLockedGroup(g, path, stored); }))
+    return -1;
+  _GROUP_v.push_back(g);
+  return static_cast<int>(_GROUP_v.size()) - 1;
+}
+
+bool C_ARCH::CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& stored) {
   const CTime now = CTime::GetCurrentTime();
-  int32_t highest = 0;
-  for (const C_ARCH_GROUP& other : _GROUP_v) highest = std::max(highest, other._G_ID);
-  g._G_ID = highest + 1;
-  g._G_FOLDER.Format("%s%ld_%ld\\", folder.GetString(), static_cast<long>(g._G_ID), static_cast<long>(now.GetTime()));
+  g._G_ID = HighestGroupId(stored) + 1;
+  g._G_FOLDER.Format("%s%ld_%ld\\", GetFolder().GetString(), static_cast<long>(g._G_ID),
+                     static_cast<long>(now.GetTime()));
   g._G_CREATED = now;
-  CreateFolder(folder);
   if (DirectoryExists(g._G_FOLDER) || !CreateFolder(g._G_FOLDER)) {
     CString text;
     text.Format("Ошибка создания папки документов группы:\n%s", ShownPath(g._G_FOLDER).GetString());
     AfxMessageBox(text);
-    return -1;
+    return false;
   }
   // The stored copy takes the GUID its index will hold, so the group keeps one identity.
   g.EnsureGuid();
   // A group whose index could not be written is no group: its folder goes again.
   if (!g._save()) {
-    RemoveFolder(g._G_FOLDER);
-    return -1;
+    DeleteFolderTree(g._G_FOLDER);
+    return false;
   }
-  _GROUP_v.push_back(g);
-  if (!_save()) {
-    CString text;
-    text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", g._G_INN.GetString());
-    AfxMessageBox(text);
-    return -1;
-  }
-  return n;
+  // Nor is a group whose number the organisation's index does not keep: it could be
+  // issued again.
+  _LAST_G_ID = std::max(_LAST_G_ID, g._G_ID);
+  if (SaveMerged(path, stored)) return true;
+  DeleteFolderTree(g._G_FOLDER);
+  CString text;
+  text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", g._G_INN.GetString());
+  AfxMessageBox(text);
+  return false;
 }
 
 bool C_ARCH::del_GROUP(int index) {
   if (index < 0 || index >= static_cast<int>(_GROUP_v.size())) return false;
-  const CString groupFolder = _GROUP_v[index]._G_FOLDER;
+  const C_ARCH_GROUP& group = _GROUP_v[static_cast<size_t>(index)];
+  const CString groupFolder = group._G_FOLDER;
   const CString folder = GetFolder();
+  CString failure;
+  failure.Format("Ошибка удаления папки документов группы:\n%s", ShownPath(groupFolder).GetString());
   // Only a group folder that really lies inside the organisation folder is deleted.
-  const bool inside = !folder.IsEmpty() && IsInsideFolder(groupFolder, folder);
-  if (!inside || !DeleteFolderTree(groupFolder) || DirectoryExists(groupFolder)) {
+  if (folder.IsEmpty() || !IsInsideFolder(groupFolder, folder)) {
+    AfxMessageBox(failure);
+    return false;
+  }
+  // A group another workstation is changing stays. The index keeps the group's number
+  // before the folder goes, so that no later group takes it.
+  FileLock groupLock;
+  if (!groupLock.LockAfterWait(group.IndexPath(), c_arch::kHolder)) return false;
+  _LAST_G_ID = std::max(_LAST_G_ID, group._G_ID);
+  const bool kept = UnderIndexLock([&](const CString& path, C_ARCH& stored) {
+    if (SaveMerged(path, stored)) return true;
     CString text;
-    text.Format("Ошибка удаления папки документов группы:\n%s", ShownPath(groupFolder).GetString());
+    text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", _INN.GetString());
     AfxMessageBox(text);
+    return false;
+  });
+  const bool deleted = kept && DeleteFolderTree(groupFolder) && !DirectoryExists(groupFolder);
+  groupLock.Unlock();
+  if (!kept) return false;
+  if (!deleted) {
+    AfxMessageBox(failure);
     return false;
   }
   _GROUP_v.erase(_GROUP_v.begin() + index);

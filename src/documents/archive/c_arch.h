@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -72,7 +73,8 @@ class C_ARCH_GROUP {
   void WriteXml(pugi::xml_node parent);
   // Reads the group index at path; _G_FOLDER becomes its folder.
   bool _load(const CString& path);
-  // Sorts the documents by the time of adding and writes index_group.xml.
+  // Sorts the documents by the time of adding and writes index_group.xml; the group
+  // saved is then the one this program's later changes are measured against.
   bool _save();
   // The group's index file in its folder.
   CString IndexPath() const;
@@ -96,8 +98,11 @@ class C_ARCH_GROUP {
   // Removes the document stored as file from the index the same way, then deletes the
   // stored file.
   bool del_DOC(const CString& file);
-  // Under the index's lock with the documents read again: change saves the group (true)
-  // or leaves it (false). The group then holds the documents as they were read.
+  // Under the index's lock with the group read again: what this program changed since
+  // it last read or saved the group (documents added, edited, marked or deleted, group
+  // fields) is applied to what is stored, the rest is taken as stored; then change saves
+  // the group (true) or leaves it (false). A group whose folder or index is gone is
+  // refused with a message.
   bool ChangeDocs(const std::function<bool()>& change);
   // Opens the document for the user: a statement as its workbook, any other document
   // (not of the treasury types) extracted into the user's temporary folder.
@@ -109,13 +114,18 @@ class C_ARCH_GROUP {
   bool del_USER(int32_t number);
 
  private:
-  // The documents as the index holds them now; false after the message when it is
-  // there but does not read.
+  // The group as the index holds it now with this program's own changes applied; false
+  // after the message when the index is gone or does not read.
   bool ReadDocsAgain(const CString& index);
+  // Applies to stored what this group changed since read_.
+  void ApplyOwnChanges(C_ARCH_GROUP& stored) const;
+  void RememberAsRead();
   // Checks and stores one source under the index's lock and lists it; false after the
   // message when it is not stored.
   bool StoreLockedDoc(C_ARCH_DOC& d, bool showMessages);
   void ForgetDoc(const CString& file);
+
+  std::shared_ptr<const C_ARCH_GROUP> read_;  // the group as last read or saved
 };
 
 class C_ARCH {
@@ -123,6 +133,7 @@ class C_ARCH {
   CString _INN;
   CString _NAME;  // N
   CString _ADDR;  // A
+  int32_t _LAST_G_ID = 0;  // LG, the highest group number ever issued
   std::vector<C_ARCH_GROUP> _GROUP_v;
   int32_t _USER_ID = -1;
   bool _CHANGED = false;
@@ -135,12 +146,34 @@ class C_ARCH {
   void _loadGroups();
   bool ReadXml(const pugi::xml_node& node);
   bool WriteXml(pugi::xml_node parent) const;
+  // Under the index's lock, in a fresh read: the name and address this program changed
+  // since it read them replace what is stored, and the highest group number is kept;
+  // false when the lock is held (said), the index does not read (said) or the save fails.
   bool _save();
-  // Creates the group's folder and index; the index of the new group, or -1.
+  // Creates the group's folder and index under the organisation index's lock, numbered
+  // past every number the index and the folders hold; the index of the new group, or -1.
   int add_GROUP(C_ARCH_GROUP& g);
-  // Deletes the group's folder and removes the group; a failed delete keeps it listed.
+  // Deletes the group's folder and removes the group, refused while another holds the
+  // group's lock; the index keeps the group's number before the folder goes. A failed
+  // delete keeps it listed.
   bool del_GROUP(int index);
   int find_GROUP(int32_t type, int16_t year) const;
+
+ private:
+  // The index as stored now, read under its lock; false after the message when it is
+  // there and does not read.
+  bool ReadStoredIndex(const CString& path, C_ARCH& stored) const;
+  // Writes stored with this program's changes; the lock is the caller's.
+  bool SaveMerged(const CString& path, C_ARCH& stored);
+  // Runs work on the index read again under its lock; false when the lock is not
+  // taken, the index does not read or work fails.
+  bool UnderIndexLock(const std::function<bool(const CString& path, C_ARCH& stored)>& work);
+  // Numbers, creates and saves the group and keeps its number in the index.
+  bool CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& stored);
+  // The highest group number that stored's index or a group folder holds.
+  int32_t HighestGroupId(const C_ARCH& stored);
+
+  CString read_name_, read_addr_;  // as last read or saved
 };
 
 // Whether path (a folder or a file) really lies inside the folder: their real paths,

@@ -245,6 +245,10 @@ void C_ARCH_GROUP::ForgetDoc(const CString& file) {
 
 bool C_ARCH_GROUP::ChangeDocs(const std::function<bool()>& change) {
   const CString index = IndexPath();
+  if (!DirectoryExists(_G_FOLDER)) {
+    c_arch_docs::ShowText("Группа документов удалена на другом рабочем месте:\n%s", ShownPath(_G_FOLDER));
+    return false;
+  }
   FileLock lock;
   if (!lock.LockAfterWait(index, "Архив документов")) return false;
   const bool changed = ReadDocsAgain(index) && change();
@@ -268,21 +272,79 @@ bool C_ARCH_GROUP::del_DOC(const CString& file) {
 }
 
 bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
-  // The documents are the file's; the group's own fields, and a document both hold,
-  // stay as this program holds them, with the edits it has not saved yet.
   C_ARCH_GROUP stored;
-  if (stored._load(index)) {
-    for (C_ARCH_DOC& doc : stored._G_DOC_v) {
-      const auto held = std::find_if(_G_DOC_v.begin(), _G_DOC_v.end(),
-                                     [&](const C_ARCH_DOC& own) { return own._D_FILE == doc._D_FILE; });
-      if (held != _G_DOC_v.end()) doc = *held;
-    }
-    _G_DOC_v = std::move(stored._G_DOC_v);
-    return true;
+  if (!stored._load(index)) {
+    if (FileExists(index) || DirectoryExists(index))
+      c_arch_docs::ShowText("Файл не прочитан:\n%s", ShownPath(index));
+    else
+      c_arch_docs::ShowText("Группа документов удалена на другом рабочем месте:\n%s", ShownPath(_G_FOLDER));
+    return false;
   }
-  if (!FileExists(index)) return true;
-  c_arch_docs::ShowText("Файл не прочитан:\n%s", index);
-  return false;
+  C_ARCH_GROUP merged = stored;  // measured against the group as stored now
+  ApplyOwnChanges(merged);
+  merged._G_INN = _G_INN;
+  merged._G_FOLDER = _G_FOLDER;
+  merged._G_USER_ID = _G_USER_ID;
+  merged._G_CHANGED = _G_CHANGED;
+  *this = std::move(merged);
+  return true;
+}
+
+namespace c_arch_docs {
+
+// The field as this program has it where it changed it since it read it.
+template <class T>
+void TakeChanged(T& stored, const T& own, const T& read) {
+  if (!(own == read)) stored = own;
+}
+
+C_ARCH_DOC* FindDoc(std::vector<C_ARCH_DOC>& docs, const CString& file) {
+  const auto found = std::find_if(docs.begin(), docs.end(), [&](const C_ARCH_DOC& d) { return d._D_FILE == file; });
+  return found == docs.end() ? nullptr : &*found;
+}
+
+const C_ARCH_DOC* FindDoc(const std::vector<C_ARCH_DOC>& docs, const CString& file) {
+  return FindDoc(const_cast<std::vector<C_ARCH_DOC>&>(docs), file);
+}
+
+}  // namespace c_arch_docs
+
+void C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) const {
+  using c_arch_docs::FindDoc;
+  using c_arch_docs::TakeChanged;
+  // A group never read counts every field it holds as its own.
+  static const C_ARCH_GROUP kNoneRead;
+  const C_ARCH_GROUP& read = read_ ? *read_ : kNoneRead;
+  TakeChanged(stored._G_TYPE, _G_TYPE, read._G_TYPE);
+  TakeChanged(stored._G_YEAR, _G_YEAR, read._G_YEAR);
+  TakeChanged(stored._G_NAME, _G_NAME, read._G_NAME);
+  TakeChanged(stored._G_NOTE, _G_NOTE, read._G_NOTE);
+  TakeChanged(stored._G_HS, _G_HS, read._G_HS);
+  TakeChanged(stored._G_DATE_FROM, _G_DATE_FROM, read._G_DATE_FROM);
+  TakeChanged(stored._G_DATE_TO, _G_DATE_TO, read._G_DATE_TO);
+  TakeChanged(stored._G_NOM, _G_NOM, read._G_NOM);
+  TakeChanged(stored._G_GUID, _G_GUID, read._G_GUID);
+  TakeChanged(stored._G_USERS, _G_USERS, read._G_USERS);
+  // Documents by their stored file: the ones deleted here go, the fields edited or
+  // marked here replace the stored ones. A document the index no longer holds was
+  // deleted elsewhere (or never stored) and stays out.
+  std::erase_if(stored._G_DOC_v, [&](const C_ARCH_DOC& d) {
+    return FindDoc(read._G_DOC_v, d._D_FILE) && !FindDoc(_G_DOC_v, d._D_FILE);
+  });
+  for (const C_ARCH_DOC& own : _G_DOC_v) {
+    C_ARCH_DOC* now = FindDoc(stored._G_DOC_v, own._D_FILE);
+    if (!now) continue;
+    const C_ARCH_DOC* before = FindDoc(read._G_DOC_v, own._D_FILE);
+    const C_ARCH_DOC none;
+    const C_ARCH_DOC& was = before ? *before : none;
+    TakeChanged(now->_D_NAME, own._D_NAME, was._D_NAME);
+    TakeChanged(now->_D_NOTE, own._D_NOTE, was._D_NOTE);
+    TakeChanged(now->_D_DATE, own._D_DATE, was._D_DATE);
+    TakeChanged(now->_D_ST1, own._D_ST1, was._D_ST1);
+    TakeChanged(now->_D_ST2, own._D_ST2, was._D_ST2);
+    now->_D_ERR_PAY_v = own._D_ERR_PAY_v;
+    now->_D_SRC_PATH = own._D_SRC_PATH;
+  }
 }
 
 bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {

@@ -215,7 +215,13 @@ BOOL CDlg_DocArchive::PreTranslateMessage(MSG* msg) {
 }
 
 void CDlg_DocArchive::OnOK() {
-  if (ARCH._CHANGED) ARCH._save();
+  // A failed save keeps the window open with what the user typed.
+  if (ARCH._CHANGED && !ARCH._save()) {
+    CString text;
+    text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", InnOfKey(ARCH._INN).GetString());
+    AfxMessageBox(text);
+    return;
+  }
   EndDialog(IDOK);
 }
 

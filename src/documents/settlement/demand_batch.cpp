@@ -1,12 +1,15 @@
 #include "documents/settlement/demand_batch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/file_lock.h"
+#include "common/counter_file.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "documents/settlement/demand_letters.h"
@@ -99,8 +102,57 @@ CString FailureText(const std::vector<CString>& failed, const char* what) {
   return text;
 }
 
-// The lock under which report 230 issues demand numbers.
-CString DemandNumbersLockPath() { return _ex_data_patch + "demand_numbers"; }
+// The demand numbers issued so far, per task and year, shared by the workstations
+// through their counter file "demand_numbers.txt" of the exchange folder: one line
+// "<task>;<year>;<highest number>" per task.
+class DemandCounter {
+ public:
+  bool Lock() {
+    CreateFolder(_ex_data_patch);
+    return counter_.Lock(_ex_data_patch + "demand_numbers.txt", "Требования",
+                         [this](const std::string& text) { return Read(text); });
+  }
+  int32_t Highest(int32_t task, int16_t year) const {
+    const auto found = highest_.find({task, year});
+    return found == highest_.end() ? 0 : found->second;
+  }
+  // Keeps number as the task's highest in the counter file; false after the message.
+  bool Reserve(int32_t task, int16_t year, int32_t number) {
+    int32_t& highest = highest_[{task, year}];
+    highest = std::max(highest, number);
+    std::string text;
+    for (const auto& [key, value] : highest_) {
+      char line[64];
+      std::snprintf(line, sizeof line, "%ld;%d;%ld\r\n", static_cast<long>(key.first), static_cast<int>(key.second),
+                    static_cast<long>(value));
+      text += line;
+    }
+    return counter_.Write(text);
+  }
+
+ private:
+  bool Read(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      start = end + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty()) continue;
+      long task = 0, number = 0;
+      int year = 0;
+      char tail = 0;
+      if (std::sscanf(line.c_str(), "%ld;%d;%ld%c", &task, &year, &number, &tail) != 3 || number < 0) return false;
+      int32_t& highest = highest_[{static_cast<int32_t>(task), static_cast<int16_t>(year)}];
+      highest = std::max(highest, static_cast<int32_t>(number));
+    }
+    return true;
+  }
+
+  CounterFileLock counter_;
+  std::map<std::pair<int32_t, int16_t>, int32_t> highest_;
+};
 
 // Stage 1 for the document in its stored list, as the file holds it now; false when the
 // list could not be changed (the stage in memory then stays 0).
@@ -129,16 +181,15 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
   title = request.title;
   const EnterprisePaymentData model = DemandTemplate(request);
   if (g_Payers.empty()) return;
-  // The numbers are issued under the numbering lock from what the lists hold now, so
-  // that two workstations never give one number twice.
-  FileLock numbers;
-  CreateFolder(_ex_data_patch);
-  if (!numbers.LockAfterWait(DemandNumbersLockPath(), "Требования")) {
-    count_text = "\n - нумерация требований занята, документы не добавлены";
+  // The numbers are issued under the counter file's lock, past what it holds and what
+  // the lists hold now, so that two workstations never give one number twice.
+  DemandCounter numbers;
+  if (!numbers.Lock()) {
+    count_text = "\n - нумерация требований занята или не прочитана, документы не добавлены";
     return;
   }
   std::vector<CString> failures;
-  int32_t highest = 0;
+  int32_t highest = numbers.Highest(model.T_I, model.T_Y);
   ForEachTypeTask(request, [&](const C_org& payer) {
     for (const EnterprisePaymentData& doc : LoadedList(payer.INN).records)
       if (doc.T_I == model.T_I && doc.T_Y == model.T_Y)
@@ -146,13 +197,21 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
   });
   const int32_t start = request.subst_code;  // the number the window asks to start from
   int32_t next = highest < start ? start : highest + 1;
+  bool reserved = true;
   ForEachTypeTask(request, [&](const C_org& payer) {
+    if (!reserved) return;
     ++counters[0];
     DocumentList list = LoadedList(payer.INN);
     EnterprisePaymentData doc = model;
     doc.EI.Format("%ld", static_cast<long>(next));
     doc.N = payer.N;
     doc.A = payer._A.GetLength() > 5 ? payer._A : payer.A;
+    // The number is kept in the counter file before a list holds it.
+    if (!numbers.Reserve(model.T_I, model.T_Y, next)) {
+      reserved = false;
+      failures.push_back(payer.INN + ": нумерация требований не записана");
+      return;
+    }
     CString failure;
     // A number whose document was not written is given to the next one.
     if (!list.AddDocument(doc, &failure)) {
@@ -162,7 +221,6 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
     ++counters[1];
     ++next;
   });
-  numbers.Unlock();
   count_text = FailureText(failures, "не добавлено документов");
 }
 

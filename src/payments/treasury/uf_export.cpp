@@ -278,19 +278,12 @@ bool RaiseByCounter(const std::string& text) {
 }  // namespace uf_export
 
 bool NoticeNumberLock::Lock(const char* holder) {
-  Unlock();
   CreateFolderTree(_pl_fact_patch);
-  const CString path = NoticeNumbersPath();
-  if (!lock_.LockAfterWait(path, holder)) return false;
-  std::string text;
-  if ((ReadWholeFile(path, text) && uf_export::RaiseByCounter(text)) || !FileExists(path)) return held_ = true;
-  lock_.Unlock();
-  AfxMessageBox("Файл не прочитан: " + ShownPath(path), MB_OK);
-  return false;
+  return counter_.Lock(NoticeNumbersPath(), holder, uf_export::RaiseByCounter);
 }
 
 bool NoticeNumberLock::Reserve() {
-  if (!held_) return false;
+  if (!counter_.Held()) return false;
   std::string text;
   for (const _UF_NUM_REC& e : _UF_NUMBERS::entries) {
     if (!IsDateSet(e.date) || (e.notice_no <= 0 && e.file_no <= 0)) continue;
@@ -299,15 +292,9 @@ bool NoticeNumberLock::Reserve() {
                 static_cast<int>(e.file_no));
     text += line.GetString();
   }
-  if (WriteWholeFile(NoticeNumbersPath(), text)) return true;
-  AfxMessageBox("Файл не записан: " + ShownPath(NoticeNumbersPath()), MB_OK);
-  return false;
+  return counter_.Write(text);
 }
 
-void NoticeNumberLock::Unlock() {
-  if (!held_) return;
-  lock_.Unlock();
-  held_ = false;
-}
+void NoticeNumberLock::Unlock() { counter_.Unlock(); }
 
 void RegisterNoticeNumbers(const C_org& payer) { _UF_NUMBERS::CollectFromPayer(payer); }

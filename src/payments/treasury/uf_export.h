@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_lock.h"
+#include "common/counter_file.h"
 #include "payments/c_org.h"
 #include "payments/treasury/treasury_records.h"
 
@@ -63,11 +63,9 @@ class _UF_NUMBERS {
 // one line "dd.mm.yyyy;<notice number>;<file number>" per date, the largest issued.
 CString NoticeNumbersPath();
 
-// The numbering shared by the programs on one data tree. The lock of the counter file
-// is held while numbers are issued and the files that hold them are written; on taking
-// it the registry is raised to what the counter file holds, and Reserve writes the
-// registry back before a file holding a new number is saved, so that no two programs
-// issue the same number and a program that dies leaves no number to be issued again.
+// The numbering shared by the programs on one data tree, through the counter file's
+// lock: on taking it the registry is raised to what the counter file holds, and Reserve
+// writes the registry back before a file holding a new number is saved.
 class NoticeNumberLock {
  public:
   NoticeNumberLock() = default;
@@ -82,8 +80,7 @@ class NoticeNumberLock {
   void Unlock();
 
  private:
-  FileLock lock_;
-  bool held_ = false;
+  CounterFileLock counter_;
 };
 
 // The payer loader's step: registers the payer's notice numbers.

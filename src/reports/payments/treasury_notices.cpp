@@ -56,6 +56,22 @@ bool ToPrepare(const PaymentRecord& p, const _REP_FILTER& request) {
   return p.U == 1 && InRange(p.DZ, request) && p.GetClarificationState() == 4;
 }
 
+// Whether the payer has a payment the step wants, in the list's copy or in its file as it
+// is now, so that what another workstation changed since start-up is found too; a file
+// that does not read counts, so that the take names it. The step then takes the payer,
+// which reads its file again under its lock.
+template <class Wanted>
+bool NeedsPayer(const C_org& listed, Wanted wanted) {
+  for (const PaymentRecord& p : listed.payments)
+    if (wanted(p)) return true;
+  if (!FileExists(listed.GetFileName())) return false;
+  C_org stored;
+  if (!stored.Load(listed.INN)) return true;
+  for (const PaymentRecord& p : stored.payments)
+    if (wanted(p)) return true;
+  return false;
+}
+
 // The notice numbers that report 11 issues to the payments of one payer: reserved in
 // the shared counter before the payer is saved, given back when it was not.
 class IssuedNumbers {
@@ -92,10 +108,8 @@ std::vector<size_t> ChangePayments(CReportBuilder& b, Wanted wanted, Visit visit
   PayerFileChange change;
   std::vector<size_t> held;
   for (size_t i = 0; i < g_Payers.size(); ++i) {
-    bool needed = false;
-    for (const PaymentRecord& p : g_Payers[i].payments) needed = needed || wanted(p);
     const int32_t index = static_cast<int32_t>(i);
-    if (!needed) continue;
+    if (!NeedsPayer(g_Payers[i], wanted)) continue;
     if (!change.Take(index)) {
       held.push_back(i);
       continue;
@@ -172,10 +186,8 @@ class NoticeExport {
     // The window asks for 1 to 1000; a file never stays without notices.
     const size_t perFile = request_.no_errors < 1 ? 1 : request_.no_errors;
     for (size_t i = 0; i < g_Payers.size(); ++i) {
-      bool needed = false;
-      for (const PaymentRecord& p : g_Payers[i].payments) needed = needed || Wanted(p);
       const int32_t index = static_cast<int32_t>(i);
-      if (!needed) continue;
+      if (!NeedsPayer(g_Payers[i], [this](const PaymentRecord& p) { return Wanted(p); })) continue;
       // Every payer waiting for the file holds its lock: the file goes out before
       // their number could exhaust the open files.
       if (WaitingPayers() >= kMaxWaitingPayers && !WriteFile()) return false;

@@ -1,0 +1,33 @@
+#pragma once
+// A counter file that the programs on one data tree share: its lock is held while
+// numbers are issued and the files that hold them are written; on taking it the file is
+// read, and the holder writes it back before a file holding a new number is saved, so
+// that no two programs issue the same number and a program that dies leaves no number
+// to be issued again.
+
+#include <functional>
+#include <string>
+
+#include "common/file_lock.h"
+#include "platform/text/cstring.h"
+
+class CounterFileLock {
+ public:
+  CounterFileLock() = default;
+  ~CounterFileLock() { Unlock(); }
+  CounterFileLock(const CounterFileLock&) = delete;
+  CounterFileLock& operator=(const CounterFileLock&) = delete;
+  // Waits a few seconds while another program holds the file, then "Занят: %s"; false
+  // also, after "Файл не прочитан: %s", when the file is there and read refuses its text.
+  // A missing file reads as empty.
+  bool Lock(const CString& path, const char* holder, const std::function<bool(const std::string& text)>& read);
+  // Writes the whole file; false after "Файл не записан: %s", and when not held.
+  bool Write(const std::string& text);
+  void Unlock();
+  bool Held() const { return held_; }
+
+ private:
+  FileLock lock_;
+  CString path_;
+  bool held_ = false;
+};
