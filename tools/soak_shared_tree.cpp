@@ -26,6 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -53,6 +54,7 @@
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
+#include "refbooks/podr_info.h"
 
 namespace {
 
@@ -67,10 +69,11 @@ constexpr auto kStuckAfter = std::chrono::seconds(10);
 
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
-  kDrop, kKinds
+  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
-                                        "registry_delete", "doc_list", "demand", "notice", "treasury_drop"};
+                                        "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
+                                        "archive_marks", "demand_lists", "notice_export"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -135,6 +138,8 @@ CString ClientKey(int i) { return Key("00780000", i); }
 CString EnterprisePath(int i) { return _base_patch + EnterpriseKey(i) + "_0001.xml"; }
 CString DocPayerKey(int i) { return Key("00530000", i); }
 const CTime kNoticeDate(2024, 4, 2, 0, 0, 0);
+// The date of the notices that report 12 exports, and of its files.
+const CTime kExportNoticeDate(2024, 5, 6, 0, 0, 0);
 // The institution whose archive takes the dropped treasury files, its groups made beforehand.
 const char* const kDropKey = "007700009999";
 const int kDropYears[2] = {2023, 2024};
@@ -174,6 +179,23 @@ std::string Join(std::initializer_list<std::string> parts) {
 }
 
 // ---- The tree ----
+
+// The subdivision's requisites that the notice export writes into its files.
+bool PrepareNoticeExport() {
+  _PODRINFO.Reset();
+  _PODRINFO.ubp_name = "Управление Росприроднадзора";
+  _PODRINFO.ubp_kod = "40012";
+  _PODRINFO.kpp_ubp = "526001001";
+  _PODRINFO.inn_ubp = "5260000001";
+  _PODRINFO.ubp_ls = "04321000010";
+  _PODRINFO.orfk_kod = "3200";
+  _PODRINFO.orfk_name = "УФК по области";
+  SavePodrInfo();
+  _PODRINFO.Reset();
+  LoadPodrInfo();
+  return _PODRINFO.ubp_kod == "40012";
+}
+
 
 bool PrepareTree(const Options& options) {
   DeleteFolderTree(g_root.c_str());
@@ -246,6 +268,7 @@ bool PrepareTree(const Options& options) {
     if (archive.add_GROUP(group) < 0) return false;
     setup.Line(Join({"C", "A", std::to_string(i), std::to_string(NameHash({}))}));
   }
+  if (!PrepareNoticeExport()) return false;
   C_ARCH drops;
   drops._INN = kDropKey;
   if (!drops._save()) return false;
@@ -283,6 +306,9 @@ class Worker {
                         : kind == kDemand         ? IssueDemands()
                         : kind == kNotice         ? IssueNoticeNumber()
                         : kind == kDrop           ? DropTreasuryFiles()
+                        : kind == kArchiveMarks   ? MarkThenAddFromStaleCopy()
+                        : kind == kDemandLists    ? IssueDemandsFromOwnList()
+                        : kind == kNoticeExport   ? PrepareThenExportNotices()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -474,7 +500,11 @@ class Worker {
       g_shared->readFaults++;
       return false;
     }
-    C_ARCH_GROUP& group = archive._GROUP_v[0];
+    return AddDocumentTo(archive._GROUP_v[0], i);
+  }
+
+  // A document added to the group of enterprise i as the group window adds it ("A" lines).
+  bool AddDocumentTo(C_ARCH_GROUP& group, int i) {
     const std::string version = Version();
     const std::string source = g_work + version + ".txt";
     const int fd = open(source.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -587,12 +617,18 @@ class Worker {
   // What report 230 does for the shared payers with a task that other workers number
   // too; each demand entered is journalled with its number ("N" lines).
   bool IssueDemands() {
+    return RunDemandReport([](int) { return true; });
+  }
+
+  // Report 230 on the task, this program's list showing it with the payers that have it
+  // and that shows takes.
+  bool RunDemandReport(const std::function<bool(int payer)>& shows) {
     // The workers number the same few tasks at a time, as offices run one report together.
     const int task = 1 + static_cast<int>(std::time(nullptr) / 3 % 100000) + Pick(kDemandTasks);
     for (int n = 0; n < kDocPayers; ++n) {
       C_org& payer = DocPayer(n);
       payer.tasks.clear();
-      if (!HasDemandTask(n, task)) continue;
+      if (!HasDemandTask(n, task) || !shows(n)) continue;
       TaskRecord record;
       record.IT = task;
       record.YT = 2024;
@@ -638,6 +674,93 @@ class Worker {
     numbers.Unlock();
     if (written) journal_.Line(Join({"C", "U", number.GetString(), number.GetString()}));
     return written;
+  }
+
+  // What a group window open since before does: another program appends a note and sets
+  // a mark on a document ("M" lines name the group and the document's stored file), then
+  // this program adds a document from its older copy of the group, which must keep them.
+  bool MarkThenAddFromStaleCopy() {
+    const int i = Pick(kEnterprises);
+    C_ARCH stale, fresh;
+    if (!stale._load(EnterpriseKey(i), 1) || !fresh._load(EnterpriseKey(i), 1) || stale._GROUP_v.size() != 1 ||
+        fresh._GROUP_v.size() != 1) {
+      g_shared->readFaults++;
+      return false;
+    }
+    C_ARCH_GROUP& group = fresh._GROUP_v[0];
+    if (group._G_DOC_v.empty()) return false;
+    const CString file = group._G_DOC_v[static_cast<size_t>(Pick(static_cast<int>(group._G_DOC_v.size())))]._D_FILE;
+    const std::string version = Version();
+    const std::string mark = std::to_string(i) + ":" + file.GetString();
+    journal_.Line(Join({"B", "M", mark, version}));
+    const bool marked = Saving([&] {
+      return group.ChangeDocs([&] {
+        for (C_ARCH_DOC& doc : group._G_DOC_v)
+          if (doc._D_FILE == file) {
+            doc._D_NOTE += CString(" n") + version.c_str();
+            doc._D_ST1 = 1 - doc._D_ST1;
+            return group._save();
+          }
+        return false;
+      });
+    });
+    if (!marked) return false;
+    journal_.Line(Join({"C", "M", mark, version}));
+    return AddDocumentTo(stale._GROUP_v[0], i);
+  }
+
+  // Report 230 as a workstation whose start-up list shows the task with only some of the
+  // payers: workers of even serials see the even payers, the others the odd ones.
+  bool IssueDemandsFromOwnList() {
+    return RunDemandReport([this](int payer) { return (payer + serial_) % 2 == 0; });
+  }
+
+  // What report 11 leaves behind on another workstation: a notice prepared in a payer's
+  // file ("Q" lines: payer, GUID_FK of the notice); then report 12 from this program's
+  // start-up list, which must export it with the rest and count it.
+  bool PrepareThenExportNotices() {
+    const int i = Pick(kPayers);
+    const std::string version = Version();
+    const CString guid = CString("exp") + version.c_str();
+    const auto prepare = [&](C_org& stored) {
+      PaymentRecord notice;
+      notice.U = 2;
+      notice.T = CTime(2024, 3, 1, 0, 0, 0);
+      notice.DP = 100;
+      notice.DZ = notice.T;
+      notice.DU = kExportNoticeDate;
+      notice.NU = version.c_str();
+      notice.GUID_FK = guid;
+      notice.GUID.Format("guid%s", version.c_str());
+      stored.payments.push_back(notice);
+      slot_.inSave = 1;
+      return true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      const PayerChange result = ChangePayerFile(PayerKey(i), prepare, "soak", false);
+      slot_.inSave = 0;
+      if (result == PayerChange::kSaved) break;
+      if (result == PayerChange::kUnreadable) g_shared->readFaults++;
+      if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
+    }
+    _REP_FILTER request;
+    request.req_no = 12;
+    request.title = "soak";
+    request.post_from = kExportNoticeDate;
+    request.no_errors = 50;
+    request.n_spare2 = kExportNoticeDate.GetTime();
+    request.n_spare3 = kExportNoticeDate.GetTime();
+    CReportBuilder report;
+    Saving([&] {
+      report.Fill_ExportNew(request);
+      return true;
+    });
+    // A payer the export found taken stays for a later one, as does an export stopped.
+    if (report.count_text.Find("Выгрузка уведомлений завершена.") != 0 || report.count_text.Find(PayerKey(i)) >= 0)
+      return false;
+    journal_.Line(Join({"C", "Q", std::to_string(i), guid.GetString()}));
+    return true;
   }
 
   bool ScanRegister() {
@@ -993,6 +1116,65 @@ void CheckDemands(const Journals& j, Faults& f) {
     if (!held.count(Join({d[0], d[1], d[2]}))) ++f.lost;
 }
 
+// Every note appended to an archive document is still in it, whatever stale copies of
+// the group were saved after it.
+void CheckArchiveMarks(const Journals& j, Faults& f) {
+  for (const auto& [file, versions] : j.committed) {
+    if (file.rfind("M ", 0) != 0) continue;
+    const size_t cut = file.find(':');
+    C_ARCH archive;
+    const std::string stored = file.substr(cut + 1);
+    const C_ARCH_DOC* doc = nullptr;
+    if (archive._load(EnterpriseKey(std::atoi(file.c_str() + 2)), 1) && archive._GROUP_v.size() == 1)
+      for (const C_ARCH_DOC& held : archive._GROUP_v[0]._G_DOC_v)
+        if (held._D_FILE == stored.c_str()) doc = &held;
+    const std::string note = doc ? " " + std::string(doc->_D_NOTE.GetString()) + " " : std::string();
+    for (const std::string& version : versions)
+      if (note.find(" n" + version + " ") == std::string::npos) {
+        std::fprintf(stderr, "archive document %s lost its note n%s\n", file.c_str() + 2, version.c_str());
+        ++f.lost;
+      }
+  }
+}
+
+// Whether a notice file has a UF line of the notice number (its second field).
+bool HoldsNotice(const std::string& text, const std::string& number) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.rfind("UF|", 0) == 0 && line.find('|', 3) != std::string::npos &&
+        line.compare(line.find('|', 3) + 1, number.size() + 1, number + "|") == 0)
+      return true;
+  return false;
+}
+
+// Every notice prepared before an export that finished is stamped in its payer's file
+// and is in the export file the stamp names.
+void CheckNoticeExports(const Journals& j, Faults& f) {
+  const CString folder = _base_patch + "Xml_Rep\\" + kExportNoticeDate.Format("%d%m%Y") + "_new\\";
+  for (const auto& [file, guids] : j.committed) {
+    if (file.rfind("Q ", 0) != 0) continue;
+    C_org payer;
+    if (!payer.Load(PayerKey(std::atoi(file.c_str() + 2)))) {
+      ++f.torn;
+      continue;
+    }
+    for (const std::string& guid : guids) {
+      const PaymentRecord* notice = nullptr;
+      for (const PaymentRecord& p : payer.payments)
+        if (p.GUID_FK == guid.c_str()) notice = &p;
+      std::string text;
+      const bool exported = notice && notice->FN != 0 && notice->FD == kExportNoticeDate &&
+                            ReadWholeFile(MakeUfFileName(folder, notice->FD, notice->FN), text) &&
+                            HoldsNotice(text, notice->NU.GetString());
+      if (!exported) {
+        std::fprintf(stderr, "notice %s of payer %s missing from its export\n", guid.c_str(), file.c_str() + 2);
+        ++f.lost;
+      }
+    }
+  }
+}
+
 // Every notice number journalled has its file; the counter is at least the largest.
 void CheckNoticeNumbers(const Journals& j, Faults& f) {
   long largest = 0;
@@ -1109,6 +1291,8 @@ int main(int argc, char** argv) {
   CheckDocumentLists(journals, f);
   CheckDemands(journals, f);
   CheckNoticeNumbers(journals, f);
+  CheckArchiveMarks(journals, f);
+  CheckNoticeExports(journals, f);
   CheckRegister(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
