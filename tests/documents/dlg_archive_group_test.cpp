@@ -258,6 +258,44 @@ TEST_F(GroupWindow, DeletingADocumentKeepsTheUnsavedEdits) {
   EXPECT_EQ(again._GROUP_v[0]._G_DOC_v.size(), 1u);
 }
 
+// ОК saves only what the window's user changed: a mark another workstation set meanwhile
+// stays. A group deleted elsewhere is said on ОК, and the window stays with its edits.
+TEST_F(GroupWindow, OkKeepsWhatAnotherWorkstationChanged) {
+  const int at = StoredGroup(1);
+  WriteBytes(folder.dir.file("a.txt"), "a");
+  C_ARCH_DOC doc;
+  doc._D_SRC_PATH = folder.dir.file("a.txt").c_str();
+  ASSERT_TRUE(archive._GROUP_v[static_cast<size_t>(at)].add_DOC(doc, false, false));
+  Run(at, &User(5), [&](CDlgArchiveGroup& d) {
+    C_ARCH other;
+    other._load("007707083893", 5);
+    C_ARCH_GROUP& theirs = other._GROUP_v[0];
+    theirs._G_DOC_v[0]._D_ST1 = 1;
+    ASSERT_TRUE(theirs.ChangeDocs([&] { return theirs._save(); }));
+    WinTestDriver::ClickListItem(&d, IDC_AG_DOCS, 0, 2);
+    WinTestDriver::Retype(&d, IDC_AG_DOC_NOTE, "Подписан");
+    WinTestDriver::Click(&d, IDOK);
+    EXPECT_TRUE(d.IsEnded());
+  });
+  C_ARCH again;
+  again._load("007707083893", 5);
+  EXPECT_EQ(again._GROUP_v[0]._G_DOC_v[0]._D_NOTE, "Подписан");
+  EXPECT_EQ(again._GROUP_v[0]._G_DOC_v[0]._D_ST1, 1);
+  EXPECT_TRUE(messages.texts.empty());
+
+  Run(at, &User(5), [&](CDlgArchiveGroup& d) {
+    ASSERT_TRUE(again.del_GROUP(0));
+    WinTestDriver::Retype(&d, IDC_AG_NOM, "N-7");
+    WinTestDriver::Click(&d, IDOK);
+    EXPECT_FALSE(d.IsEnded()) << "the window stays";
+    EXPECT_EQ(WinTestDriver::Text(&d, IDC_AG_NOM), "N-7");
+  });
+  EXPECT_FALSE(DirectoryExists(archive._GROUP_v[static_cast<size_t>(at)]._G_FOLDER));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Группа документов удалена на другом рабочем месте:\n" +
+                                      ShownPath(archive._GROUP_v[static_cast<size_t>(at)]._G_FOLDER).str()}));
+}
+
 TEST_F(GroupWindow, StatementFunctions) {
   const int at = StoredGroup(ARCH_TYPE_STATEMENTS, 2021);
   C_ARCH_GROUP& g = archive._GROUP_v[static_cast<size_t>(at)];

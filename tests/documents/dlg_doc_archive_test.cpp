@@ -127,7 +127,7 @@ TEST_F(DocArchiveWindow, AFailedSaveIsSaidAndTheWindowStays) {
   const INT_PTR left = Run(&g_Users.users[2], [&](CDlg_DocArchive& d) {
     WinTestDriver::Retype(&d, IDC_ARCH_NAME, "ПАО \"Зарница-3\"");
     WinTestDriver::Click(&d, IDOK);
-    EXPECT_TRUE(d.GetSafeHwnd()) << "the window stays";
+    EXPECT_FALSE(d.IsEnded()) << "the window stays";
     EXPECT_EQ(WinTestDriver::Text(&d, IDC_ARCH_NAME), "ПАО \"Зарница-3\"");
     std::filesystem::remove(index);
     std::filesystem::rename(real, index);

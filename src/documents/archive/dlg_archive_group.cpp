@@ -822,7 +822,9 @@ void CDlgArchiveGroup::OnOK() {
     p_ARCH->add_GROUP(cur_GROUP);
     refresh_needed = true;
   } else if (cur_GROUP._G_CHANGED && StoredGroup()) {
+    // A save that failed has said so; the window stays with the edits.
     StoreEdits();
+    if (cur_GROUP._G_CHANGED) return;
   }
   EndDialog(IDOK);
 }
