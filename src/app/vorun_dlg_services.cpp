@@ -11,6 +11,7 @@
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/unread_files.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/document_text.h"
@@ -71,14 +72,14 @@ void CVorunDlg::_predprBase_REINDEX() {
   WriteActionLog(vorun_dlg_services::UserNumber(p_USER), g_HostName, 35,
                  "Запущена переиндексация предприятий: CVorunDlg::_predprBase_REINDEX()");
   ScanRegister();
-  AfxMessageBox("Переиндексация завершена.");
+  AfxMessageBox("Переиндексация завершена." + UnreadFilesNote(g_RegisterUnreadFiles));
 }
 
 void CVorunDlg::_dogovorBase_REINDEX() {
   WriteActionLog(vorun_dlg_services::UserNumber(p_USER), g_HostName, 35,
                  "Запущена переиндексация договоров: CVorunDlg::_dogovorBase_REINDEX()");
   dog_index.ReindexContracts(true);
-  AfxMessageBox("Переиндексация завершена.");
+  AfxMessageBox("Переиндексация завершена." + UnreadFilesNote(dog_index.unread_files));
 }
 
 int32_t CVorunDlg::CheckContractNumber(ContractKey& request, ContractNumberLock& numbers) {

@@ -1,6 +1,7 @@
 #include "common/unread_files.h"
 
 #include "common/action_log.h"
+#include "platform/ui_services.h"
 
 namespace unread_files {
 constexpr size_t kNamesShown = 5;
@@ -23,4 +24,10 @@ CString UnreadFilesNote(const std::vector<CString>& names) {
   note.Format("\n\nНе прочитаны и не изменены файлы: %d (%s)", static_cast<int>(names.size()), shown.GetString());
   if (!logPath.IsEmpty()) note.AppendFormat("\nПолный список: %s", logPath.GetString());
   return note;
+}
+
+void SayReportWithoutUnreadFiles(const std::vector<CString>& names) {
+  if (names.empty()) return;
+  AfxMessageBox("Отчет составлен без файлов, которые не удалось прочитать." + UnreadFilesNote(names),
+                MB_OK | MB_ICONWARNING);
 }

@@ -12,3 +12,6 @@
 // error file that lists them all, each line starting with a line break; empty for an
 // empty list. The error file is written on every call.
 CString UnreadFilesNote(const std::vector<CString>& names);
+// The warning after a report made without the files it could not read, with their note;
+// nothing for an empty list.
+void SayReportWithoutUnreadFiles(const std::vector<CString>& names);

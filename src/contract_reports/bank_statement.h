@@ -31,7 +31,8 @@ void SplitKeyValue(const CString& line, CString& key, CString& value);
 
 // The exchange text read by its keys in any order; documents of the own INNs and
 // without a positive amount are left out. The text is in the code page its header
-// "Кодировка" names, Windows or DOS; one in another is refused. version: the
+// "Кодировка" names, Windows or DOS; one in another, or a text without a single section,
+// is refused with its path. version: the
 // "ВерсияФормата" of the file, kept when the file has none. True when the whole file was
 // read.
 bool ReadBankStatement1C(const CString& path, const std::vector<CString>& ownInns, CString& version,

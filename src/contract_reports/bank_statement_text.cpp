@@ -111,28 +111,33 @@ class StatementLines {
   enum class CodePage { kWindows, kDos, kOther };
   CodePage NamedCodePage() const {
     if (text_.starts_with("\xEF\xBB\xBF")) return CodePage::kOther;
-    // The key as each code page writes it.
-    const std::string windows = "Кодировка=", dos = "\x8A\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0=",
-                      utf8 = cp1251::ToUtf8(windows);
-    for (const std::string* key : {&windows, &dos, &utf8}) {
-      const size_t at = KeyAt(*key);
-      if (at == std::string::npos) continue;
-      if (key == &utf8) return CodePage::kOther;
-      std::string_view value = std::string_view(text_).substr(at + key->size());
-      value = value.substr(0, value.find_first_of("\r\n"));
-      while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
-      if (MatchesNoCase(value, "Windows")) return CodePage::kWindows;
-      if (MatchesNoCase(value, "DOS")) return CodePage::kDos;
-      return CodePage::kOther;
+    // The key is matched as the document keys are, case-blind, and here blanks around the
+    // key and the value do not count; it is looked for as each code page writes it.
+    std::string_view line, key, value;
+    for (size_t at = 0; at < text_.size();) {
+      const size_t end = std::min(text_.find('\n', at), text_.size());
+      line = std::string_view(text_).substr(at, end - at);
+      at = end + 1;
+      SplitAtEquals(line, key, value);
+      key = TrimBlanks(key);
+      if (key.empty()) continue;
+      const std::string_view name = "Кодировка";
+      if (MatchesNoCase(key, name) || (key.size() == name.size() && MatchesNoCase(cp1251::FromCp866(key), name))) {
+        value = TrimBlanks(value);
+        if (MatchesNoCase(value, "Windows")) return CodePage::kWindows;
+        if (MatchesNoCase(value, "DOS")) return CodePage::kDos;
+        return CodePage::kOther;
+      }
+      if (key.size() == 2 * name.size() && cp1251::IsValidUtf8(key) && MatchesNoCase(cp1251::FromUtf8(key), name))
+        return CodePage::kOther;
     }
     // No header: a text of Cyrillic UTF-8 sequences is none of the format's.
     return LooksUtf8() ? CodePage::kOther : CodePage::kWindows;
   }
-  // Where the key begins a line of the text, npos when it never does.
-  size_t KeyAt(const std::string& key) const {
-    for (size_t at = text_.find(key); at != std::string::npos; at = text_.find(key, at + 1))
-      if (at == 0 || text_[at - 1] == '\n') return at;
-    return std::string::npos;
+  static std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
   }
   // Whether every byte above 0x7F stands in a UTF-8 sequence of Cyrillic letters, and
   // there are such.
@@ -359,6 +364,7 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
   // A fresh room of many large records: large pages spare a fault per 4 KB of it.
   PreferLargePages(read.data() + read.size(), (read.capacity() - read.size()) * sizeof(PaymentRecord));
   std::string_view line, key, value;
+  bool anySection = false;
   while (lines.Next(line)) {
     if (!lines.Acceptable(line)) {
       CString place;
@@ -370,6 +376,7 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
       version = CString(value);
       continue;
     }
+    if (StartsWithNoCase(line, "Секция")) anySection = true;
     if (!IsSectionHeader(line)) continue;
     PaymentRecord& record = read.emplace_back();
     const int start = lines.Line();
@@ -380,6 +387,12 @@ bool ReadStatementText(const CString& path, const std::vector<CString>* ownInns,
       return Interrupted(read, statement, place);
     }
     if (!(record.DP > 0) || (ownInns && IsOwnInn(record.plat_inn, *ownInns))) read.pop_back();
+  }
+  // A text without a single section is no statement, or one in a code page not named:
+  // it is refused rather than taken as a statement without documents.
+  if (!anySection) {
+    Say("В файле выписки нет ни одной секции, файл не считывается:\n\n%s", path);
+    return false;
   }
   statement.swap(read);
   return true;

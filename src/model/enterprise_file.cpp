@@ -399,7 +399,7 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 }
 
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
-                       const LoadedFileVisitor& visit) {
+                       const LoadedFileVisitor& visit, std::vector<CString>* unread) {
   const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseFile> files(ahead);
   std::vector<char> read(ahead);
@@ -411,6 +411,8 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
       },
       [&](size_t i) {
         if (read[i % ahead]) files[i % ahead].translate_O();
+        else if (unread && !paths[i].IsEmpty() && FileExists(paths[i]))
+          unread->push_back(paths[i].Mid(paths[i].ReverseFind('\\') + 1));
         return visit(i, files[i % ahead], read[i % ahead] != 0);
       },
       WalkThreads(), ahead);

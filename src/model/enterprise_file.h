@@ -59,10 +59,11 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 // Each file of the paths loaded in full as ReadEnterpriseXml loads it (with a period set,
 // only its periods), the reads made on the walk's threads; the visitor is given each file,
 // with whether it read, on the caller's thread in order, and stops the walk by returning
-// false (false then). An empty path reads nothing.
+// false (false then). An empty path reads nothing. The name of each file that is there
+// and did not read is appended to `unread` when it is given.
 using LoadedFileVisitor = std::function<bool(size_t index, EnterpriseFile& file, bool read)>;
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
-                       const LoadedFileVisitor& visit);
+                       const LoadedFileVisitor& visit, std::vector<CString>* unread = nullptr);
 // LoadEnterpriseFile of each key (with a period set, only its periods), the data folder
 // searched once and the files read on the walk's threads; the visitor is given the sites
 // of each key that has any, on the caller's thread in key order, and stops the walk by

@@ -28,11 +28,18 @@ std::array<uint32_t, 5> SplitRegisterBounds(uint32_t n) {
   return {q, 2 * q, 3 * q, 4 * q, n};
 }
 
+std::vector<CString> g_RegisterUnreadFiles;
+
+size_t RegisterFileCount() { return g_EnterpriseRegister.size() + g_RegisterUnreadFiles.size(); }
+
 void ReadRegisterRange(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
-                       std::vector<EnterpriseData>& list) {
+                       std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
   EnterpriseFile file;
   for (uint32_t i = begin; i < end && i < names.size(); ++i) {
-    if (!file.ReadEnterpriseXml(folder + names[i], true)) continue;
+    if (!file.ReadEnterpriseXml(folder + names[i], true)) {
+      if (unread) unread->push_back(names[i]);
+      continue;
+    }
     EnterpriseData record;
     record.INN = file.OBJ.INN;
     record.___I = file.OBJ.___I;
@@ -66,21 +73,26 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
     if (view.message) view.message("Чтение данных о предприятиях. Ожидайте...");
     const CString folder = _base_patch;
     std::array<std::vector<EnterpriseData>, kWorkers> lists;
+    std::array<std::vector<CString>, kWorkers> unread;
     std::vector<std::thread> workers;
     for (int k = 0; k < kWorkers; ++k) {
       const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
       try {
-        workers.emplace_back([&, k, begin] { ReadRegisterRange(folder, names, begin, bounds[k], lists[k]); });
+        workers.emplace_back(
+            [&, k, begin] { ReadRegisterRange(folder, names, begin, bounds[k], lists[k], &unread[k]); });
       } catch (const std::system_error&) {
         // No thread to be had: this range is read here, so the register stays whole.
-        ReadRegisterRange(folder, names, begin, bounds[k], lists[k]);
+        ReadRegisterRange(folder, names, begin, bounds[k], lists[k], &unread[k]);
       }
     }
     for (std::thread& worker : workers) worker.join();
     g_EnterpriseRegister = std::move(lists[0]);
-    for (int k = 1; k < kWorkers; ++k)
+    g_RegisterUnreadFiles = std::move(unread[0]);
+    for (int k = 1; k < kWorkers; ++k) {
       g_EnterpriseRegister.insert(g_EnterpriseRegister.end(), std::make_move_iterator(lists[k].begin()),
                                   std::make_move_iterator(lists[k].end()));
+      g_RegisterUnreadFiles.insert(g_RegisterUnreadFiles.end(), unread[k].begin(), unread[k].end());
+    }
   }
   g_bKeepRunning = 0;
   return !cancelled;

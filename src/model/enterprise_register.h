@@ -22,9 +22,16 @@ struct RegisterScanView {
 std::array<uint32_t, 5> SplitRegisterBounds(uint32_t n);
 
 // The register record of each readable file names[begin..end) of the folder (which
-// ends with a backslash), appended to list in order. Touches nothing shared.
+// ends with a backslash), appended to list in order, and the names of those that did
+// not read to unread when it is given. Touches nothing shared.
 void ReadRegisterRange(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
-                       std::vector<EnterpriseData>& list);
+                       std::vector<EnterpriseData>& list, std::vector<CString>* unread = nullptr);
+
+// The data files the last whole scan listed and could not read (an empty or cut file):
+// they have no record, and the walks over the register name them.
+extern std::vector<CString> g_RegisterUnreadFiles;
+// The data files the last scan listed: those of the register and those that did not read.
+size_t RegisterFileCount();
 
 // Rebuilds g_EnterpriseRegister from the data folder (_base_patch). The listing pumps
 // messages after every accepted name and stops when g_bKeepRunning is cleared: the

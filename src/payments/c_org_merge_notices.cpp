@@ -12,19 +12,37 @@
 
 namespace c_org_merge_notices {
 
-enum Keep : unsigned { kKeepOS = 1, kKeepNOTE = 2, kKeepNZ = 4, kKeepNLP = 8 };
+enum Keep : unsigned { kKeepOS = 1, kKeepNOTE = 2, kKeepNZ = 4 };
 
 // The stored document takes every field of the imported one, then each kept field
-// that is now empty takes back its value (NZ together with DZ).
+// that is now empty takes back its value (NZ together with DZ). What a notice file
+// does not carry, or this program's own notices leave out (the payment's GUID, the
+// request's identity and date, its period, the treasury mark, the file that carried
+// it), stays as the request had it whenever the notice leaves it empty.
 void Overwrite(PaymentRecord& s, const PaymentRecord& d, unsigned keep) {
   const PaymentRecord old = s;
   s = d;
   if ((keep & kKeepOS) && s.OS.IsEmpty()) s.OS = old.OS;
   if ((keep & kKeepNOTE) && s.NOTE.IsEmpty()) s.NOTE = old.NOTE;
-  if ((keep & kKeepNLP) && s.NLP.IsEmpty()) s.NLP = old.NLP;
   if ((keep & kKeepNZ) && s.NZ.IsEmpty()) {
     s.NZ = old.NZ;
     s.DZ = old.DZ;
+  }
+  if (s.NZ == old.NZ && s.DZ.GetTime() == 0) s.DZ = old.DZ;
+  if (s.GUID.IsEmpty()) s.GUID = old.GUID;
+  if (s.GUID_FK.IsEmpty()) s.GUID_FK = old.GUID_FK;
+  if (s.NLP.IsEmpty() && !old.NLP.IsEmpty()) {
+    // The period comes with its text.
+    s.NLP = old.NLP;
+    s.KV = old.KV;
+    s.YR = old.YR;
+  }
+  if (s.KV == 0) s.KV = old.KV;
+  if (s.YR == 0) s.YR = old.YR;
+  if (s.TV.GetTime() == 0) s.TV = old.TV;
+  if (s.FN == 0) {
+    s.FN = old.FN;
+    s.FD = old.FD;
   }
 }
 
@@ -198,9 +216,12 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
   } else {
     for (size_t i = 0; i < n; ++i) {
       PaymentRecord& s = payments[i];
-      if (s.T != d.T || s.PN != d.PN || !s.NZ.IsEmpty() || s.NU != d.NU || s.DU != d.DU) continue;
+      // A stored request number is matched by the notice's number and date: this
+      // program's notices leave the request out when the administrator stays the same.
+      if (s.T != d.T || s.PN != d.PN || s.NU != d.NU || s.DU != d.DU) continue;
+      if (!s.NZ.IsEmpty() && d.NU.IsEmpty()) continue;
       if (s.U == 1 || s.U == 2) {
-        mn::Overwrite(s, d, mn::kKeepOS | mn::kKeepNOTE);
+        mn::Overwrite(s, d, mn::kKeepOS | mn::kKeepNOTE | mn::kKeepNZ);
         rep->amounts[kNoticesChanged] += 1;
         AddDocLine(rep, "%s;У;ИЗМЕНЕНО 4;тип: %d;пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
         return 2;
@@ -260,7 +281,7 @@ int C_org::sinhr_U2(PaymentRecord d, CReportBuilder* rep) {
   namespace mn = c_org_merge_notices;
   rep->amounts[kNoticesProcessed] += 1;
   mn::Normalise(d);
-  const unsigned keep = mn::kKeepOS | mn::kKeepNLP;
+  const unsigned keep = mn::kKeepOS;
   for (PaymentRecord& s : payments) {
     if (s.U != 3 || s.T != d.T || s.PN != d.PN || !SameLatinNoCase(s.GUID_FK, d.GUID_FK)) continue;
     if (!d.GUID_FK.IsEmpty() && d.DP != 0.0 && s.DP != d.DP) {

@@ -66,9 +66,7 @@ void CReportBuilder::Make_Rep() {
   }
   steps->writer(*this);
   // The files the collector could not read, unless the writer named them itself.
-  if (!unread_files.empty())
-    AfxMessageBox("Отчет составлен без файлов, которые не удалось прочитать." + UnreadFilesNote(unread_files),
-                  MB_OK | MB_ICONWARNING);
+  SayReportWithoutUnreadFiles(unread_files);
 }
 
 void CReportBuilder::Make_ImportSummary() {

@@ -3,6 +3,7 @@
 #include "calc/period_recalc.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -29,7 +30,7 @@ size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, co
   builder.counters[0] = static_cast<int32_t>(g_Payers.size());
   builder.counters[1] = static_cast<int32_t>(selected.size());
   builder.count_text.Format("%d из %d", static_cast<int>(selected.size()),
-                            static_cast<int>(g_EnterpriseRegister.size()));
+                            static_cast<int>(RegisterFileCount()));
   return selected.size();
 }
 

@@ -110,7 +110,7 @@ Item SeedItem(int32_t level, const char* name) {
 
 }  // namespace card_rules
 
-int16_t AirInventoryOpenYear(const PeriodData* period) {
+int16_t InventoryOpenYear(const PeriodData* period) {
   return period ? period->Y : static_cast<int16_t>(CTime::GetCurrentTime().GetYear());
 }
 

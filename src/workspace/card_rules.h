@@ -75,8 +75,9 @@ void SeedAirInventory(std::vector<AirInventoryYear>& inventory, int16_t year);
 void SeedWasteInventory(std::vector<WasteInventoryYear>& inventory, int16_t year);
 // The waste inventory gets a year of its own, with one source, when it has none of it.
 void SeedWasteInventoryYear(std::vector<WasteInventoryYear>& inventory, int16_t year);
-// The year the air inventory opens on: the period's, the calendar year without a period.
-int16_t AirInventoryOpenYear(const PeriodData* period);
+// The year the air and waste inventories open on: the period's, the calendar year
+// without a period.
+int16_t InventoryOpenYear(const PeriodData* period);
 
 // The air inventory as its file text, to tell whether a window changed it.
 CString AirInventoryText(const std::vector<AirInventoryYear>& inventory);

@@ -13,9 +13,10 @@ class CWnd;
 
 struct CardWindows {
   // The storm-water and the waste inventory on a copy of the record's list: true when
-  // the window ended with OK and reports a change.
+  // the window ended with OK and reports a change. The waste inventory opens on the
+  // year's item when it holds one.
   bool (*stormInventory)(CWnd* parent, std::vector<StormCatchment>& catchments) = nullptr;
-  bool (*wasteInventory)(CWnd* parent, std::vector<WasteInventoryYear>& inventory) = nullptr;
+  bool (*wasteInventory)(CWnd* parent, std::vector<WasteInventoryYear>& inventory, int16_t year) = nullptr;
   // The enterprise's documents, by INN.
   void (*enterpriseDocs)(CWnd* parent, const CString& inn) = nullptr;
   // The contract list of the enterprise, for the logged-in user.

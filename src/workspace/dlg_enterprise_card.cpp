@@ -614,7 +614,7 @@ void CDlg_EnterpriseCard::OnBtnStationary() {
   if (!g_WorkspaceHost) return;
   EnterpriseData& site = dlg_enterprise_card::Site();
   EnterpriseData work = site;
-  const int16_t year = AirInventoryOpenYear(dlg_enterprise_card::Period());
+  const int16_t year = InventoryOpenYear(dlg_enterprise_card::Period());
   SeedAirInventory(work.INV, year);
   const CString before = AirInventoryText(work.INV);
   g_WorkspaceHost->OpenAirInventory(work, true, year);
@@ -636,8 +636,9 @@ void CDlg_EnterpriseCard::OnBtnWasteInventory() {
   if (!g_CardWindows.wasteInventory) return;
   EnterpriseData& site = dlg_enterprise_card::Site();
   std::vector<WasteInventoryYear> copy = site.INV_OTH;
-  SeedWasteInventory(copy, static_cast<int16_t>(CTime::GetCurrentTime().GetYear()));
-  if (!g_CardWindows.wasteInventory(this, copy)) return;
+  const int16_t year = InventoryOpenYear(dlg_enterprise_card::Period());
+  SeedWasteInventory(copy, year);
+  if (!g_CardWindows.wasteInventory(this, copy, year)) return;
   site.INV_OTH = copy;
   g_bDataChanged = 1;
 }

@@ -685,7 +685,7 @@ void CStacDlg::OnInventoryData() {
   if (m_bLocked) return;
   EnterpriseData& site = g_CurEnterpriseFile.OBJ;
   // The window works on a copy and brings back only kept changes.
-  const int result = g_WorkspaceHost ? g_WorkspaceHost->OpenAirInventory(site, false, AirInventoryOpenYear(period)) : 0;
+  const int result = g_WorkspaceHost ? g_WorkspaceHost->OpenAirInventory(site, false, InventoryOpenYear(period)) : 0;
   if (result != kInventoryPaymentResult || !period) return;
   const int shown = g_WorkspaceHost->ShownAirInventoryYear();
   if (shown < 0 || shown >= static_cast<int>(site.INV.size())) return;

@@ -30,6 +30,16 @@ std::string WithCrLf(const std::string& text) {
   return out;
 }
 
+// One document of the statement in the DOS code page (866).
+const std::string kDosDocument =
+    "\x91\xA5\xAA\xE6\xA8\xEF\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2=\x8F\xAB\xA0\xE2\xA5\xA6\xAD\xAE\xA5 "
+    "\xAF\xAE\xE0\xE3\xE7\xA5\xAD\xA8\xA5\n\x8D\xAE\xAC\xA5\xE0=12\n\x91\xE3\xAC\xAC\xA0=1500,50\n"
+    "\x8F\xAB\xA0\xE2\xA5\xAB\xEC\xE9\xA8\xAA\x88\x8D\x8D=7701234567\n"
+    "\x8F\xAB\xA0\xE2\xA5\xAB\xEC\xE9\xA8\xAA=\x8E\x8E\x8E \xF0\xAB\xAA\xA0 \xFC" "1\n"
+    "\x8D\xA0\xA7\xAD\xA0\xE7\xA5\xAD\xA8\xA5\x8F\xAB\xA0\xE2\xA5\xA6\xA0=\x8E\xAF\xAB\xA0\xE2\xA0 "
+    "\xAF\xAE \xE1\xE7\xA5\xE2\xE3 5\n\x84\xA0\xE2\xA0\x8F\xAE\xE1\xE2\xE3\xAF\xA8\xAB\xAE=05.03.2024\n"
+    "\x8A\xAE\xAD\xA5\xE6\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2\xA0\n";
+
 class BankStatementTextTest : public testing::Test {
  protected:
   bool Read(const std::string& text) {
@@ -149,14 +159,8 @@ TEST_F(BankStatementTextTest, MalformedDocumentStopsTheLoadKeepingTheOnesBefore)
 TEST_F(BankStatementTextTest, CodePageOfTheHeader) {
   const std::string dos =
       "1CClientBankExchange\n\x82\xA5\xE0\xE1\xA8\xEF\x94\xAE\xE0\xAC\xA0\xE2\xA0=1.03\n"
-      "\x8A\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0=DOS\n"
-      "\x91\xA5\xAA\xE6\xA8\xEF\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2=\x8F\xAB\xA0\xE2\xA5\xA6\xAD\xAE\xA5 "
-      "\xAF\xAE\xE0\xE3\xE7\xA5\xAD\xA8\xA5\n\x8D\xAE\xAC\xA5\xE0=12\n\x91\xE3\xAC\xAC\xA0=1500,50\n"
-      "\x8F\xAB\xA0\xE2\xA5\xAB\xEC\xE9\xA8\xAA\x88\x8D\x8D=7701234567\n"
-      "\x8F\xAB\xA0\xE2\xA5\xAB\xEC\xE9\xA8\xAA=\x8E\x8E\x8E \xF0\xAB\xAA\xA0 \xFC" "1\n"
-      "\x8D\xA0\xA7\xAD\xA0\xE7\xA5\xAD\xA8\xA5\x8F\xAB\xA0\xE2\xA5\xA6\xA0=\x8E\xAF\xAB\xA0\xE2\xA0 "
-      "\xAF\xAE \xE1\xE7\xA5\xE2\xE3 5\n\x84\xA0\xE2\xA0\x8F\xAE\xE1\xE2\xE3\xAF\xA8\xAB\xAE=05.03.2024\n"
-      "\x8A\xAE\xAD\xA5\xE6\x84\xAE\xAA\xE3\xAC\xA5\xAD\xE2\xA0\n";
+      "\x8A\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0=DOS\n" +
+      kDosDocument;
   ASSERT_TRUE(Read(dos));
   ASSERT_EQ(statement.size(), 1u);
   EXPECT_EQ(statement[0].PN, 12);
@@ -176,6 +180,46 @@ TEST_F(BankStatementTextTest, CodePageOfTheHeader) {
     EXPECT_TRUE(statement.empty());
     EXPECT_EQ(messages.texts, std::vector<std::string>{refused});
   }
+}
+
+// The code-page key is matched as the other keys are, case-blind and here with blanks
+// around it, in either code page's letters; a text whose sections never read (one wholly
+// in KOI8-R) is refused with its path, never taken as a statement without documents.
+TEST_F(BankStatementTextTest, CodePageKeyAsTypedAndTextsWithoutSections) {
+  const std::string dosKey = "\x8A\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0";  // "Кодировка" in 866
+  const std::string dosLowerKey = "\xAA\xAE\xA4\xA8\xE0\xAE\xA2\xAA\xA0";  // "кодировка" in 866
+  for (const std::string& key : {std::string("кодировка=DOS"), std::string("Кодировка = DOS"),
+                                 std::string("КОДИРОВКА=dos "), std::string("\tКодировка\t=\tDOS"),
+                                 dosLowerKey + "=DOS", dosKey + " = Dos"}) {
+    messages.texts.clear();
+    ASSERT_TRUE(Read("1CClientBankExchange\n" + key + "\n" + kDosDocument)) << key;
+    ASSERT_EQ(statement.size(), 1u) << key;
+    EXPECT_EQ(statement[0].SS, "ООО Ёлка №1") << key;
+    EXPECT_TRUE(messages.texts.empty()) << key;
+  }
+  const std::string koi8 =
+      "1CClientBankExchange\n\xF7\xC5\xD2\xD3\xC9\xD1\xE6\xCF\xD2\xCD\xC1\xD4\xC1=1.03\n"
+      "\xEB\xCF\xC4\xC9\xD2\xCF\xD7\xCB\xC1=Windows\n"
+      "\xF3\xC5\xCB\xC3\xC9\xD1\xE4\xCF\xCB\xD5\xCD\xC5\xCE\xD4=\xF0\xCC\xC1\xD4\xC5\xD6\xCE\xCF\xC5 "
+      "\xD0\xCF\xD2\xD5\xDE\xC5\xCE\xC9\xC5\n\xEE\xCF\xCD\xC5\xD2=12\n\xF3\xD5\xCD\xCD\xC1=1500,50\n"
+      "\xF0\xCC\xC1\xD4\xC5\xCC\xD8\xDD\xC9\xCB\xE9\xEE\xEE=7701234567\n"
+      "\xEE\xC1\xDA\xCE\xC1\xDE\xC5\xCE\xC9\xC5\xF0\xCC\xC1\xD4\xC5\xD6\xC1=\xEF\xD0\xCC\xC1\xD4\xC1 5\n"
+      "\xE4\xC1\xD4\xC1\xF0\xCF\xD3\xD4\xD5\xD0\xC9\xCC\xCF=05.03.2024\n"
+      "\xEB\xCF\xCE\xC5\xC3\xE4\xCF\xCB\xD5\xCD\xC5\xCE\xD4\xC1\n";
+  const std::string refused = "В файле выписки нет ни одной секции, файл не считывается:\n\n" + path;
+  for (const std::string& text : {koi8, std::string("1CClientBankExchange\nКодировка=Windows\nКонецФайла\n")}) {
+    messages.texts.clear();
+    EXPECT_FALSE(Read(text));
+    EXPECT_TRUE(statement.empty());
+    EXPECT_EQ(messages.texts, std::vector<std::string>{refused});
+    EXPECT_FALSE(ReadOld(text));
+    EXPECT_TRUE(statement.empty());
+  }
+  // A statement with its account section and no document is a day without receipts.
+  messages.texts.clear();
+  EXPECT_TRUE(Read(kHead + "СекцияРасчСчет\nКонецРасчСчет\nКонецФайла\n"));
+  EXPECT_TRUE(statement.empty());
+  EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(BankStatementTextTest, OverSizeFileRefusedUnread) {

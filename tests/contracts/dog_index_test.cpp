@@ -90,6 +90,25 @@ TEST_F(DogIndexTest, RebuiltIndexHoldsTheKeysOfEveryFile) {
   EXPECT_FALSE(dog_index.HasContracts("7701234568"));
 }
 
+// A contract file that is there and does not read leaves only its own contracts out and
+// is named; a rebuild after it reads again names nothing.
+TEST_F(DogIndexTest, FilesThatDoNotReadAreNamed) {
+  SaveBase();
+  EXPECT_TRUE(dog_index.unread_files.empty());
+  const std::string path = ContractFolder() + kSecond + "_dog.xml";
+  const std::string whole = ReadBytes(path);
+  WriteBytes(path, whole.substr(0, whole.size() / 2));
+  dog_index.ReindexContracts(true);
+  EXPECT_EQ(dog_index.unread_files, std::vector<CString>{CString(kSecond) + "_dog.xml"});
+  EXPECT_EQ(dog_index.dog_v.size(), 4u);
+  WriteBytes(path, "");
+  dog_index.ReindexContracts(true);
+  EXPECT_EQ(dog_index.unread_files.size(), 1u);
+  WriteBytes(path, whole);
+  dog_index.ReindexContracts(true);
+  EXPECT_TRUE(dog_index.unread_files.empty());
+}
+
 TEST_F(DogIndexTest, ClientWhoseFileHoldsTheShortInnHasContracts) {
   Save("5000000002", {Contract(1, 1, 1, 2020)});
   dog_index.ReindexContracts(true);

@@ -12,6 +12,7 @@
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
 #include "documents/settlement/windows/peni_dlg.h"
 #include "documents/settlement_writers_test.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/test_driver.h"
 
 namespace {
@@ -87,6 +88,16 @@ TEST_F(EnterpriseDocs, AnEmptyListHidesTheOwnFileControlsAndItsCommandsDoNothing
   });
   EXPECT_TRUE(messages_.texts.empty());
   EXPECT_EQ(driver_.modalTemplates, std::vector<UINT>{IDD_ENTERPRISE_DOCS});
+}
+
+TEST_F(EnterpriseDocs, AListThatDoesNotReadIsSaidNotShownEmpty) {
+  SaveList({Doc(1, 4), Doc(2, 20)});
+  const std::string whole = ReadBytes(ListPath());
+  WriteBytes(ListPath(), whole.substr(0, whole.size() / 2));
+  Run([&](CDlg_EnterpriseDocs& d) { EXPECT_EQ(d.m_Docs.GetItemCount(), 0); });
+  ASSERT_EQ(messages_.texts.size(), 1u);
+  EXPECT_EQ(messages_.texts[0], "Список документов не прочитан:\n" + std::string(ShownPath(ListPath().c_str())));
+  EXPECT_EQ(ReadBytes(ListPath()), whole.substr(0, whole.size() / 2));
 }
 
 TEST_F(EnterpriseDocs, TheListShowsPeriodsByTypeAndSelectsTheLastRow) {

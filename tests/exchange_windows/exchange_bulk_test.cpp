@@ -293,6 +293,24 @@ TEST_F(Workbooks, InnListPadsSkipsShortOnesAndKeepsEachOnce) {
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Не верный номер ИНН: 12345 в строке 3"}));
 }
 
+// A line whose check digits do not hold is named and left out, as the registry's INN
+// filter refuses it; nine digits are an INN whose leading "0" a number cell dropped, and
+// are kept only when that INN holds its check digit.
+TEST_F(Workbooks, InnListRefusesAndNamesWrongCheckDigits) {
+  g_sheet.SetText("A", 1, "ИНН");
+  g_sheet.SetText("A", 2, "7707083894");
+  g_sheet.SetText("A", 3, "770101001");
+  g_sheet.SetNumber("A", 4, 105001234, "105001234");
+  g_sheet.SetText("A", 5, "500100732250");
+  g_sheet.SetText("A", 6, "7707083893");
+  std::vector<CString> keys;
+  EXPECT_EQ(ReadInnListWorkbook("list.xls", keys, progress), WorkbookRead::Read);
+  EXPECT_EQ(keys, (std::vector<CString>{"000105001234", "007707083893"}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Не верный номер ИНН: 7707083894 в строке 2",
+                                                   "Не верный номер ИНН: 770101001 в строке 3",
+                                                   "Не верный номер ИНН: 500100732250 в строке 5"}));
+}
+
 TEST_F(Workbooks, WrongHeadersRefuseBothWorkbooks) {
   g_sheet.SetText("A", 1, "Номер");
   g_sheet.SetText("A", 2, "7707083893");

@@ -1,12 +1,14 @@
 // The count of entered reports: which periods of the base an inspector entered within
 // the days, their balances, and the cells of the workbook written from them.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/bulk_progress.h"
+#include "platform/sys/file_system.h"
 #include "reports/group_processing/entered_reports.h"
 #include "reports_window_fixture.h"
 
@@ -34,7 +36,9 @@ class EnteredReports : public ReportsWindowTest {
   static std::vector<ReportPeriodEntry> Collect(const EnteredReportsFilter& filter) {
     BulkProgress progress;
     std::vector<ReportPeriodEntry> entries;
-    EXPECT_TRUE(CollectEnteredReports(filter, progress, entries));
+    std::vector<CString> unread;
+    EXPECT_TRUE(CollectEnteredReports(filter, progress, entries, unread));
+    EXPECT_TRUE(unread.empty());
     return entries;
   }
   // The years of the entries, in order: each test period has a year of its own.
@@ -106,9 +110,27 @@ TEST_F(EnteredReports, AStopLeavesNoEntries) {
   filter.all_users = true;
   StopAfter stop(0);
   std::vector<ReportPeriodEntry> entries(2);
-  EXPECT_FALSE(CollectEnteredReports(filter, stop, entries));
+  std::vector<CString> unread;
+  EXPECT_FALSE(CollectEnteredReports(filter, stop, entries, unread));
   EXPECT_TRUE(entries.empty());
   EXPECT_EQ(Collect(filter).size(), 3u);
+}
+
+// The files that are there and do not read, empty or cut, are named; the others count.
+TEST_F(EnteredReports, FilesThatDoNotReadAreNamed) {
+  for (int site = 1; site <= 3; ++site) AddSite("005260000001", site, "<OTP Y=\"2024\" K=\"1\"/>");
+  const std::string cut = NativePath(_base_patch + "005260000001_0002.xml");
+  WriteBytes(cut, ReadBytes(cut).substr(0, 30));
+  WriteBytes(NativePath(_base_patch + "005260000001_0003.xml"), "");
+  EnteredReportsFilter filter = March2024(-1);
+  filter.all_users = true;
+  BulkProgress progress;
+  std::vector<ReportPeriodEntry> entries;
+  std::vector<CString> unread;
+  ASSERT_TRUE(CollectEnteredReports(filter, progress, entries, unread));
+  EXPECT_EQ(entries.size(), 1u);
+  std::sort(unread.begin(), unread.end(), [](const CString& a, const CString& b) { return a.str() < b.str(); });
+  EXPECT_EQ(unread, (std::vector<CString>{"005260000001_0002.xml", "005260000001_0003.xml"}));
 }
 
 ReportPeriodEntry Entry(const char* inn, int site, double balance) {

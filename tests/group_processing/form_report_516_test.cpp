@@ -14,6 +14,8 @@
 #include "group_fixture.h"
 #include "office/excel_disp.h"
 #include "office/sheet_table.h"
+#include "payments/c_org.h"
+#include "platform/sys/file_system.h"
 #include "office_cells.h"
 #include "platform/office/document_viewer.h"
 #include "platform/text/cp1251.h"
@@ -193,6 +195,28 @@ TEST_F(FormReport, TotalsByInnIntoTheForm) {
   // form ends after row 15.
   for (const char* cell : {"G12", "M12", "G16", "M16"}) EXPECT_EQ(CellOf(sheet, cell), "") << cell;
   EXPECT_EQ(CellOf(sheet, "D8"), kInnA);
+}
+
+// A payer whose file is there and does not read is named once as such, never as a
+// payer the registry lacks; its sites are still totalled.
+TEST_F(FormReport, APayerFileThatDoesNotReadIsNamedOnce) {
+  AddSite(kKeyA, 1, "<OTP Y=\"2024\" K=\"1\" N=\"0\"><ST><E C=\"301\" M=\"3\" /></ST></OTP>");
+  AddPayer(kKeyA, 5);
+  C_org payer;
+  payer.INN = kKeyA;
+  const CString path = payer.GetFileName();
+  std::string cut = ReadBytes(NativePath(path));
+  cut.resize(cut.size() / 2);
+  WriteBytes(NativePath(path), cut);
+  boxes.answers = {IDYES};
+  const std::vector<std::string> errors =
+      Run(MakeForm({{"D5", "ИНН"}, {"D8", kInnA}, {"D9", "77 0708 3893"}}), 2024, 1, 2024, 1);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Файл не прочитан: " + std::string(ShownPath(path)),
+                                              std::string("Дублирование ИНН: ") + kInnA + " в строке 9",
+                                              "Нет ИНН в строке 10"}));
+  ASSERT_EQ(g_shown.size(), 1u);
+  ShownWorkbook shown(g_shown[0]);
+  EXPECT_EQ(CellOf(shown.sheet, "G8"), "3");
 }
 
 TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {

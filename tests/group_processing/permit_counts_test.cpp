@@ -11,6 +11,8 @@
 #include "group_jobs_fixture.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
+#include "platform/sys/file_system.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/permit_counts.h"
 
@@ -143,6 +145,41 @@ TEST_F(PermitCounts, SectionPermitsAsATablePerVariant) {
   EXPECT_EQ(count.objectsExceeding, 1u);
   EXPECT_EQ(progress.counts, "0;");
   g_EnterpriseRegister.clear();
+}
+
+// A site file that is there and does not read, and one the register scan could not read,
+// are named once at the end, before the counts, which hold the other sites.
+TEST_F(PermitCounts, SiteFilesThatDoNotReadAreNamedAtTheEnd) {
+  struct Forget {
+    ~Forget() {
+      g_RegisterUnreadFiles.clear();
+      g_EnterpriseRegister.clear();
+    }
+  } forget;
+  DeleteTree(_base_patch);
+  CreateFolderTree(_base_patch + "log\\");
+  const std::string block = Period(1, 0, Block("ST", "R=\"1\" RS=\"01.01.2024\" RE=\"31.12.2024\"", 0));
+  for (const char* key : {"002000000001", "002000000002", "002000000003"}) AddSite(key, 1, block);
+  const std::string cut = NativePath(_base_patch + "002000000002_0001.xml");
+  WriteBytes(cut, ReadBytes(cut).substr(0, 40));
+  WriteBytes(NativePath(_base_patch + "002000000003_0001.xml"), "");
+  g_EnterpriseRegister.clear();
+  for (const char* key : {"002000000001", "002000000002"}) {
+    EnterpriseData entry;
+    entry.INN = key;
+    entry.___I = 1;
+    g_EnterpriseRegister.push_back(entry);
+  }
+  g_RegisterUnreadFiles = {"002000000003_0001.xml"};
+  boxes.texts.clear();
+  Run(2024, 2, [&](CGroupWKdlg& w) { Press(&w, IDC_GW_PDV); });
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0].rfind("Файлы, которые не удалось прочитать, пропущены.\n\nНе прочитаны и не изменены "
+                                 "файлы: 2 (002000000002_0001.xml, 002000000003_0001.xml)",
+                                 0),
+            0u)
+      << boxes.texts[0];
+  EXPECT_NE(boxes.texts[1].find("Объектов с ПДВ: 1\n"), std::string::npos) << boxes.texts[1];
 }
 
 }  // namespace permit_counts_test

@@ -232,6 +232,23 @@ const char kClaims[] =
     "<DOC T=\"21\" C=\"8\" D=\"10.03.2024\" N=\"ООО Заря\" EI=\"16\" ET=\"3\"/>"
     "<DOC T=\"20\" C=\"8\" D=\"11.03.2024\" N=\"ООО Заря\" EI=\"17\" ET=\"3\"/>";
 
+// A document list that is there and does not read is left out and named, never shown
+// as a list without documents.
+TEST_F(ReportsWindow, DocumentListsThatDoNotReadAreNamed) {
+  AddDocList("005260000001", kClaims);
+  AddDocList("005260000002", "<DOC T=\"50\" C=\"7\" D=\"12.03.2024\" EI=\"1\"/>");
+  CString cut = _ex_data_patch + "005260000002\\005260000002_doc.xml";
+  const std::string native = NativePath(cut);
+  WriteBytes(native, ReadBytes(native).substr(0, 60));
+  Run([&](CDlg_Reports& w) {
+    w.LoadDocLists();
+    EXPECT_EQ(w.doclists_v.size(), 1u);
+  });
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back().rfind("Отчет составлен без файлов, которые не удалось прочитать.", 0), 0u);
+  EXPECT_NE(boxes.texts.back().find(ShownPath(cut).str()), std::string::npos) << boxes.texts.back();
+}
+
 TEST_F(ReportsWindow, TheDocumentsOfTheInspectorTypeAndDays) {
   AddDocList("005260000001", kClaims);
   AddDocList("005260000002", "<DOC T=\"50\" C=\"7\" D=\"12.03.2024\" N=\"ООО Восход\" EI=\"1\"/>", "_DOC.xml");

@@ -298,7 +298,7 @@ TEST_F(OthInvWindow, TheCardsOpenerHandsBackTheCopyOnlyAfterOkWithAChange) {
       boxes.answers = {IDYES};
       D::Click(&dialog, ending);
     });
-    EXPECT_EQ(RunWasteInventoryFromCard(nullptr, inventory), ending == IDOK);
+    EXPECT_EQ(RunWasteInventoryFromCard(nullptr, inventory, 2024), ending == IDOK);
   }
   EXPECT_EQ(inventory[0].IST_v.size(), 2u);
 }
@@ -673,11 +673,14 @@ TEST_F(OthInvWindow, TheWastePagesInventoryCommandOpensTheWindowAndTakesItsYear)
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
+// The card opens the inventory on its period's year, 2021, however late the calendar:
+// an empty one is seeded with that year, one that holds it shows it whatever its place.
 TEST_F(OthInvWindow, TheCardsWasteButtonOpensTheWindow) {
   waste_openers::SiteOfOnePeriod site;
   InstallWasteInventoryWindows(dir_.path().c_str());
   driver.OnModal(IDD_OTH_INV, [](CDialog& dialog) {
     auto& window = static_cast<COthInvDlg&>(dialog);
+    EXPECT_EQ(D::Text(&window, IDC_OI_TITLE), "Инвентаризация: 2021 год");
     EXPECT_FALSE(window.GetDlgItem(IDC_OI_PAYMENT)->IsWindowVisible());
     EXPECT_EQ(window.m_sources.GetItemText(0, 1), "Источник образования отходов");
     D::Click(&window, IDC_OI_ADD);
@@ -692,8 +695,28 @@ TEST_F(OthInvWindow, TheCardsWasteButtonOpensTheWindow) {
   });
   frame.DoModal();
   ASSERT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH.size(), 1u);
+  EXPECT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH[0].Y, 2021);
   EXPECT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH[0].IST_v.size(), 2u);
   EXPECT_EQ(g_bDataChanged, 1);
+
+  std::vector<WasteInventoryYear> held = InventoryOf(2024, {InventorySource(1, 0)});
+  held.push_back(InventoryOf(2021, {InventorySource(7, 0)})[0]);
+  g_CurEnterpriseFile.OBJ.INV_OTH = held;
+  driver.OnModal(IDD_OTH_INV, [](CDialog& dialog) {
+    auto& window = static_cast<COthInvDlg&>(dialog);
+    EXPECT_EQ(D::Text(&window, IDC_OI_TITLE), "Инвентаризация: 2021 год");
+    EXPECT_EQ(window._cur_year, 1);
+    D::Click(&window, IDCANCEL);
+  });
+  driver.OnModal(waste_openers::IDD_WASTE_OPENER_FRAME, [&](CDialog& shown) {
+    CDlg_EnterpriseCard card(&shown);
+    card.Create(IDD_PAGE_GENERAL, &shown);
+    D::Click(&card, IDC_EC_WASTE_INV);
+    shown.EndDialog(IDCANCEL);
+  });
+  frame.DoModal();
+  EXPECT_EQ(g_CurEnterpriseFile.OBJ.INV_OTH.size(), 2u);
+  EXPECT_EQ(driver.Leftovers(), "");
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST(EnterpriseRegister, FiveThreadsGiveTheRegisterOfOneAndTheCountEvery500) {
   }
   for (const FindEntry& entry : FindFiles(_base_patch + "*.xml")) names.push_back(entry.name);
   std::vector<EnterpriseData> single;
-  ReadRegisterRange(_base_patch, names, 0, static_cast<uint32_t>(names.size()), single);
+  std::vector<CString> unread;
+  ReadRegisterRange(_base_patch, names, 0, static_cast<uint32_t>(names.size()), single, &unread);
   MessageRecorder boxes;
   std::vector<int> counts;
   RegisterScanView view;
@@ -126,6 +127,11 @@ TEST(EnterpriseRegister, FiveThreadsGiveTheRegisterOfOneAndTheCountEvery500) {
     EXPECT_EQ(g_EnterpriseRegister[i].A, single[i].A);
   }
   EXPECT_EQ(counts, (std::vector<int>{500, 1000, 1500, 2000}));
+  // The damaged files have no record and are listed, in the order of the scan.
+  EXPECT_EQ(unread.size(), 21u);
+  EXPECT_EQ(g_RegisterUnreadFiles, unread);
+  EXPECT_EQ(RegisterFileCount(), 2000u);
+  g_RegisterUnreadFiles.clear();
 }
 
 TEST(EnterpriseRegister, CancellingTheListingKeepsTheEarlierRegister) {

@@ -62,6 +62,26 @@ TEST(ReportSheet, SheetsBeyondTheNewWorkbooksThreeAreAddedAfterTheLast) {
   EXPECT_EQ(book->Text(4, "A3"), "");
 }
 
+// A text that looks like the format's own escape of a character reads back as typed.
+TEST(ReportSheet, TextsThatLookLikeTheFormatsEscapesReadBackAsTyped) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  const char* texts[] = {"_x0041_", "a_x005F_b", "_x005F_x0041_", "Код_x00e9_", "_x004_",
+                         "_x41_",   "_x0041",    "__x0041__",     "_x_"};
+  ReportSheet sheet(static_cast<int>(std::size(texts)), 1);
+  for (size_t i = 0; i < std::size(texts); ++i) sheet.Text(static_cast<int>(i) + 1, 1, texts[i]);
+  EXPECT_TRUE(sheet.Show());
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  std::unique_ptr<WorkbookTexts> book = OpenWorkbookTexts(cp1251::FromUtf8(g_shown[0]).c_str());
+  ASSERT_TRUE(book);
+  for (size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(book->Text(1, ("A" + std::to_string(i + 1)).c_str()), texts[i]) << texts[i];
+}
+
 std::vector<std::string> g_officeFailures;
 void RecordFailure(const char* text) { g_officeFailures.push_back(text); }
 

@@ -329,3 +329,39 @@ TEST(StateRegister, CurrentShortNameAndExtractsSavedInUtf8) {
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_NE(messages.texts[0].find(dir.file("lossy.xml")), std::string::npos) << messages.texts[0];
 }
+
+// Every layout saved in UTF-8 by another program is converted before its fields are
+// read: the flat layouts, whose roots are plain ASCII, give the names and addresses of the
+// cp1251 file, and one with a character cp1251 lacks is named and refused.
+TEST(StateRegister, EveryLayoutSavedInUtf8IsConvertedFirst) {
+  TempDir dir;
+  MessageRecorder messages;
+  for (const char* name : {"flat_ul.xml", "flat_ip.xml", "egrip.xml"}) {
+    std::string cp = ReadBytes(FixturePath(std::string("register/") + name));
+    const std::string declared = "encoding=\"windows-1251\"";
+    ASSERT_NE(cp.find(declared), std::string::npos) << name;
+    std::string utf8 = cp1251::ToUtf8(cp);
+    utf8.replace(utf8.find(declared), declared.size(), "encoding=\"UTF-8\"");
+    WriteBytes(dir.file(name), utf8);
+    const _EGR_FILE expected = Load(name);
+    _EGR_FILE file;
+    ASSERT_TRUE(file.load(dir.file(name).c_str(), true, true)) << name;
+    ASSERT_EQ(file.list.size(), expected.list.size()) << name;
+    for (size_t i = 0; i < file.list.size(); ++i) {
+      EXPECT_EQ(file.list[i].name_short, expected.list[i].name_short) << name << " " << i;
+      EXPECT_EQ(file.list[i].name_full, expected.list[i].name_full) << name << " " << i;
+      EXPECT_EQ(file.list[i].address, expected.list[i].address) << name << " " << i;
+    }
+    EXPECT_TRUE(messages.texts.empty()) << name;
+    std::string lossy = utf8;
+    lossy.insert(lossy.rfind("\">"), "\xC7\xA2");  // a letter cp1251 lacks, in the last attribute
+    const std::string path = dir.file(std::string("lossy_") + name);
+    WriteBytes(path, lossy);
+    _EGR_FILE refused;
+    EXPECT_FALSE(refused.load(path.c_str(), true, true)) << name;
+    EXPECT_TRUE(refused.list.empty()) << name;
+    ASSERT_EQ(messages.texts.size(), 1u) << name;
+    EXPECT_NE(messages.texts[0].find(path), std::string::npos) << messages.texts[0];
+    messages.texts.clear();
+  }
+}

@@ -67,10 +67,16 @@ TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
   EXPECT_EQ(cp1251::FromUtf16(u"Ж€\u4E2D"), "Ж\x88?");
   EXPECT_EQ(cp1251::FromUtf16(u"a\U0001F600b"), "a?b");
   EXPECT_EQ(cp1251::FromUtf8("\xE4\xB8\xAD\xFFz"), "??z");
-  // Beside the code page's ranges, a lead byte without its continuation, an overlong zero.
+  // Beside the code page's ranges, a lead byte without its continuation; an overlong
+  // form (a zero, "../", a three-byte "/") and a surrogate decode to nothing, byte by byte.
   EXPECT_EQ(cp1251::FromUtf8("\xD2\x91\xD2\x92\xE2\x84\xA2\xE2\x84\xA3\xE1\xBF\xBF"), "\xB4?\x99??");
   EXPECT_EQ(cp1251::FromUtf8("\xD0z\xD0"), "?z?");
-  EXPECT_EQ(cp1251::FromUtf8(std::string_view("\xC0\x80", 2)), std::string(1, '\0'));
+  EXPECT_EQ(cp1251::FromUtf8(std::string_view("\xC0\x80", 2)), "??");
+  EXPECT_EQ(cp1251::FromUtf8("\xC0\xAE\xC0\xAE\xC0\xAF"), "??????");
+  EXPECT_EQ(cp1251::FromUtf8("\xE0\x80\xAF\xED\xA0\x80"), "??????");
+  for (const char* overlong : {"\xC0\xAE", "\xC1\xBF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xED\xA0\x80"})
+    EXPECT_FALSE(cp1251::IsValidUtf8(overlong)) << overlong;
+  EXPECT_TRUE(cp1251::IsValidUtf8("\xD0\x81\xE2\x84\x96\xF0\x9F\x98\x80"));
 }
 
 #include "platform/text/exponent_form.h"

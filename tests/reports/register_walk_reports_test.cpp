@@ -3,7 +3,11 @@
 // the balance per enterprise (526, 527), enterprise contacts (532) and processed
 // calculations (536).
 
+#include <filesystem>
+
 #include "calc/declaration/decl_calc.h"
+#include "model/enterprise_register.h"
+#include "platform/sys/file_system.h"
 #include "reports/summary_frame.h"
 #include "summaries_fixture.h"
 
@@ -92,6 +96,32 @@ TEST_F(AccrualsByDistrictTest, SiteFilesThatDoNotReadAreNamedAtTheEnd) {
                                      0),
             0u)
       << boxes.texts.back();
+}
+
+// A site file the register scan could not read (empty, or cut inside its header) has no
+// register record: the walks by key and by site still name it, and the count holds it.
+TEST_F(AccrualsByDistrictTest, FilesTheRegisterScanCouldNotReadAreNamedAndCounted) {
+  struct Forget {
+    ~Forget() { g_RegisterUnreadFiles.clear(); }
+  } forget;
+  // Only this test's sites are in the data folder the scan lists.
+  for (const FindEntry& entry : FindFiles(_base_patch + "*.xml"))
+    std::filesystem::remove(NativePath(_base_patch + entry.name));
+  for (const char* key : {"005200000001", "005200000002", "005200000003"})
+    Site(key, 1, "22721000001", kStationaryQuarter);
+  for (const char* key : {"005200000002", "005200000003"}) {
+    CString path;
+    path.Format("%s%s_0001.xml", _base_patch.GetString(), key);
+    path.Replace("\\", "/");
+    WriteBytes(path.str(), key[11] == '2' ? ReadBytes(path.str()).substr(0, 10) : std::string());
+  }
+  ASSERT_TRUE(ScanEnterpriseRegister({}));
+  ASSERT_EQ(g_EnterpriseRegister.size(), 1u);
+  const std::vector<CString> unread{"005200000002_0001.xml", "005200000003_0001.xml"};
+  EXPECT_EQ(Collect(Range(517, 2019, 1, 2019, 1)).unread_files, unread);
+  const CReportBuilder bySite = Collect(Range(525, 2019, 1, 2019, 1));
+  EXPECT_EQ(bySite.unread_files, unread);
+  EXPECT_EQ(bySite.count_text, "1 из 3");
 }
 
 // A site holding both the quarters and the whole year of one year counts the year once.

@@ -2,6 +2,9 @@
 // one year's payments per OKTMO code and quarter (17).
 
 #include "common/number_format.h"
+#include "payments/treasury/uf_data.h"
+#include "payments/treasury/uf_export.h"
+#include "refbooks/podr_info.h"
 #include "reports_fixture.h"
 #include "saved_book.h"
 
@@ -47,6 +50,70 @@ TEST_F(RequestReports, StatesCountedIndependently) {
   b.Fill_RequestStats(Range(14));
   const double expected[] = {1, 1, 1, 0, 1};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(b.amounts[i], expected[i]) << i;
+}
+
+// Two requests answered with notices this program sent, the treasury confirming one: its
+// confirmation, read back from the notice file, takes the request's place and keeps what
+// the file does not carry; the statistics count two requests and one confirmed.
+TEST_F(RequestReports, ARequestKeepsItsDataThroughItsConfirmation) {
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_kod = "40012";
+  _PODRINFO.ubp_name = "Управление";
+  _PODRINFO.orfk_kod = "4800";
+  _PODRINFO.orfk_name = "УФК по области";
+  for (int i = 0; i < 2; ++i) {
+    PaymentRecord& p = Requested(Midnight(2024, 3, 5 + i), Midnight(2024, 3, 20), CTime(0));
+    Complete(p);
+    p.U = 2;
+    p.KB = "04811201010016000120";  // refined within the administrator: the file leaves the request out
+    p.NZ.Format("Z%d", i + 1);
+    p.NU.Format("%d", i + 1);
+    p.PU = Midnight(2024, 3, 20);
+    p.GUID.Format("pay-%d", i);
+    p.GUID_FK.Format("req-%d", i);
+    p.NLP = "КВ.01.2024";
+    p.KV = 1;
+    p.YR = 2024;
+    p.TV = Midnight(2024, 2, 2);
+    p.FN = 3;
+    p.FD = Midnight(2024, 3, 20);
+  }
+  const std::vector<PaymentRecord> sent = g_Payers[0].payments;
+  _UF_EXPORT confirmation;
+  ASSERT_TRUE(confirmation.InitHeader());
+  confirmation.AddPayment(sent[0]);
+  confirmation.notices[0].uf.d35 = Midnight(2024, 3, 25);
+  const std::string path = program_.file("40012k01.uf3");
+  ASSERT_TRUE(confirmation.WriteFile(path.c_str()));
+  _UF_DATA back;
+  CReportBuilder merge;
+  ASSERT_TRUE(back.ReadTreasuryUfFile(path.c_str(), 0));
+  back.ConvertUfNotices(&merge, "", 0, CTime());
+  ASSERT_EQ(back.ORG_v.size(), 1u);
+  for (PaymentRecord& d : back.ORG_v[0].payments) g_Payers[0].sinhr_doc(std::move(d), &merge, 0);
+
+  ASSERT_EQ(g_Payers[0].payments.size(), 2u);
+  const PaymentRecord& confirmed = g_Payers[0].payments[0];
+  EXPECT_EQ(confirmed.U, 3);
+  EXPECT_EQ(confirmed.DO, Midnight(2024, 3, 25));
+  EXPECT_EQ(confirmed.NZ, "Z1");
+  EXPECT_EQ(confirmed.DZ, sent[0].DZ);
+  EXPECT_EQ(confirmed.GUID, "pay-0");
+  EXPECT_EQ(confirmed.GUID_FK, "req-0");
+  EXPECT_EQ(confirmed.NLP, "КВ.01.2024");
+  EXPECT_EQ(confirmed.KV, 1);
+  EXPECT_EQ(confirmed.YR, 2024);
+  EXPECT_EQ(confirmed.TV, sent[0].TV);
+  EXPECT_EQ(confirmed.FN, 3);
+  EXPECT_EQ(confirmed.FD, sent[0].FD);
+  EXPECT_EQ(g_Payers[0].payments[1].U, 2);
+
+  CReportBuilder stats;
+  stats.Fill_RequestStats(Range(14));
+  EXPECT_EQ(stats.amounts[0] + stats.amounts[1] + stats.amounts[2] + stats.amounts[4], 2);
+  EXPECT_EQ(stats.amounts[2], 1);  // sent, not confirmed
+  EXPECT_EQ(stats.amounts[4], 1);  // confirmed
+  _PODRINFO = saved;
 }
 
 TEST_F(RequestReports, ListModes) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <zip.h>
 
@@ -21,7 +23,61 @@ void WriteDeflatedZip(const std::string& path, const char* name, const std::stri
   zipClose(zf, nullptr);
 }
 
+// An archive of empty entries under names of raw bytes, each flagged UTF-8 (bit 11) or not.
+void WriteNamedZip(const std::string& path, const std::vector<std::pair<std::string, bool>>& names) {
+  zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  for (const auto& [name, utf8] : names) {
+    zipOpenNewFileInZip4_64(zf, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0, -MAX_WBITS,
+                            8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, utf8 ? 0x800 : 0, 0);
+    zipCloseFileInZip(zf);
+  }
+  zipClose(zf, nullptr);
+}
+
 }  // namespace
+
+// Names of outside archives in the program's cp1251, whatever code page wrote them: DOS
+// names with "№" and short ones, which may be well-formed UTF-8 of other characters by
+// chance, UTF-8 with or without the flag and the program's own older cp1251. A name is
+// converted before it is cleaned: an overlong form of "../" never becomes one.
+TEST(ZipArchive, EntryNamesOfEveryCodePageAndNoOverlongStepsUp) {
+  const struct {
+    std::string raw;
+    bool flagged;
+    std::string name;
+  } cases[] = {
+      {"\x8F\xE0\xA8\xAA\xA0\xA7 \xFC" "5.doc", false, "Приказ №5.doc"},
+      {"\xE1\xA2\xA5\xE0\xAA\xA0.pdf", false, "сверка.pdf"},
+      {"\xF0\xA6.doc", false, "Ёж.doc"},
+      {"\xD0\x81\xD0\xB6.doc", true, "Ёж.doc"},
+      {"\xD0\x81\xD0\xB6.doc", false, "Ёж.doc"},
+      {"\xCE\xF2\xF7\xE5\xF2.doc", false, "Отчет.doc"},
+      {"\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "??????a.txt"},
+      {"x/\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "x/??????a.txt"},
+      {"x/\xC0\xAE\xC0\xAE/a.txt", true, "x/????/a.txt"},
+  };
+  TempDir dir;
+  const std::string path = dir.file("names.zip");
+  std::vector<std::pair<std::string, bool>> names;
+  for (const auto& c : cases) names.emplace_back(c.raw, c.flagged);
+  WriteNamedZip(path, names);
+  ZipHandle zip = ZipOpenArchive(path.c_str());
+  ASSERT_TRUE(ZipIsReadHandle(zip));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ZipEntryInfo info;
+    ASSERT_EQ(ZipGetEntryInfo(zip, static_cast<int>(i), &info), kZipOk);
+    EXPECT_EQ(std::string(info.name), cases[i].name) << i;
+    EXPECT_EQ(std::string(info.name).find(".."), std::string::npos) << i;
+  }
+  ZipCloseArchive(zip);
+  // An overlong "../" unflagged is no UTF-8 at all: its bytes stay what they are.
+  WriteNamedZip(path, {{"\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", false}});
+  zip = ZipOpenArchive(path.c_str());
+  ZipEntryInfo info;
+  ASSERT_EQ(ZipGetEntryInfo(zip, 0, &info), kZipOk);
+  EXPECT_EQ(std::string(info.name).find(".."), std::string::npos) << info.name;
+  ZipCloseArchive(zip);
+}
 
 TEST(ZipArchive, EntryNamesLoseDriveRootAndInnerStepsUp) {
   struct Case {

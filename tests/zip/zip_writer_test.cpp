@@ -13,6 +13,7 @@
 #include <unzip.h>
 
 #include "common/zip/zip_archive.h"
+#include "platform/text/cp1251.h"
 #include "test_support.h"
 
 namespace {
@@ -120,6 +121,34 @@ TEST(ZipWriter, OurReaderTakesNamesTimesAndPieces) {
   EXPECT_EQ(st.st_mode & 0111, 0u);
   EXPECT_EQ(ZipExtractToFile(r, 1, target.c_str()), kZipErrArgs);
   ZipCloseArchive(r);
+}
+
+// Names beyond ASCII are written in UTF-8 with its flag (bit 11): minizip and our reader
+// take them back as they were, "Ё" included.
+TEST(ZipWriter, NamesAreWrittenInUtf8WithItsFlag) {
+  TempDir dir;
+  WriteBytes(dir.file("src.txt"), "x");
+  for (const std::string name : {"Ёж.doc", "Приказ №5.doc", "ёлка\\сверка.pdf", "plain.txt"}) {
+    const std::string zip = dir.file("names.zip");
+    ASSERT_EQ(MakeArchive(zip, name, dir.file("src.txt")), kZipOk) << name;
+    unzFile uf = unzOpen64(zip.c_str());
+    ASSERT_NE(uf, nullptr);
+    ASSERT_EQ(unzGoToFirstFile(uf), UNZ_OK);
+    unz_file_info64 fi{};
+    char stored[260];
+    unzGetCurrentFileInfo64(uf, &fi, stored, sizeof stored, nullptr, 0, nullptr, 0);
+    std::string slashed = name;
+    for (char& c : slashed)
+      if (c == '\\') c = '/';
+    EXPECT_EQ(stored, cp1251::ToUtf8(slashed)) << name;
+    EXPECT_EQ((fi.flag & 0x800) != 0, name != "plain.txt") << name;
+    unzClose(uf);
+    ZipHandle r = ZipOpenArchive(zip.c_str());
+    ZipEntryInfo info;
+    ASSERT_EQ(ZipGetEntryInfo(r, 0, &info), kZipOk);
+    EXPECT_EQ(std::string(info.name), slashed) << name;
+    ZipCloseArchive(r);
+  }
 }
 
 TEST(ZipWriter, ResultCodes) {

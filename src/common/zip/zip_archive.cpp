@@ -1,5 +1,6 @@
 #include "common/zip/zip_archive.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -108,35 +109,31 @@ void ReadUnixTimes(const unsigned char* extra, int size, ZipEntryInfo& info) {
   }
 }
 
-// Whether every byte beyond ASCII is a Russian letter of the DOS code page (cp866) and
-// none an upper-case letter of cp1251: a DOS-encoded name, as older archivers write.
+// Whether every byte beyond ASCII is a Russian letter of the DOS code page (cp866), or its
+// "№", and none an upper-case letter of cp1251: a DOS-encoded name, as older archivers
+// write.
 bool LooksLikeCp866(const std::string& name) {
   bool dosOnly = false;
   for (const char c : name) {
     const unsigned char b = static_cast<unsigned char>(c);
     if (b < 0x80) continue;
     if (b <= 0xAF) dosOnly = true;
-    else if (b < 0xE0 || b > 0xF1) return false;
+    else if ((b < 0xE0 || b > 0xF7) && b != 0xFC) return false;
   }
   return dosOnly;
 }
 
-char FromCp866(unsigned char b) {
-  if (b < 0x80) return static_cast<char>(b);
-  if (b <= 0xAF) return cp1251::FromUnicode(0x410 + (b - 0x80));
-  if (b >= 0xE0 && b <= 0xEF) return cp1251::FromUnicode(0x440 + (b - 0xE0));
-  return cp1251::FromUnicode(b == 0xF0 ? 0x401 : 0x451);
-}
-
-// An entry name in the program's cp1251: UTF-8 when flagged so (bit 11) or when its bytes
-// are valid UTF-8, as current archivers write; DOS-encoded when it reads so; otherwise
-// the cp1251 the program itself writes.
+// An entry name in the program's cp1251: UTF-8 when flagged so (bit 11), or when its
+// bytes are well-formed UTF-8 of characters cp1251 has, as current archivers write; a short
+// DOS name may be well-formed UTF-8 of other characters by chance. Otherwise DOS-encoded
+// when it reads so, else the cp1251 older versions of the program wrote.
 std::string EntryNameToProgram(const std::string& raw, uLong flags) {
-  if ((flags & 0x800) || cp1251::IsValidUtf8(raw)) return cp1251::FromUtf8(raw);
-  if (!LooksLikeCp866(raw)) return raw;
-  std::string name;
-  for (const char c : raw) name += FromCp866(static_cast<unsigned char>(c));
-  return name;
+  if (flags & 0x800) return cp1251::FromUtf8(raw);
+  if (cp1251::IsValidUtf8(raw)) {
+    std::string name = cp1251::FromUtf8(raw);
+    if (cp1251::ToUtf8(name) == raw) return name;
+  }
+  return LooksLikeCp866(raw) ? cp1251::FromCp866(raw) : raw;
 }
 
 // One entry written, with the values of its central directory header.
@@ -194,6 +191,13 @@ void PutEntryFields(std::string& h, const ZipWrittenEntry& e) {
   Put16(h, static_cast<unsigned>(e.name.size()));
 }
 
+// Bit 11 of the flags: the name is UTF-8, which names beyond ASCII are written in.
+uint16_t NameFlag(const ZipWrittenEntry& e) {
+  const bool ascii =
+      std::all_of(e.name.begin(), e.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? 0 : 0x800;
+}
+
 std::string LocalHeader(const ZipWrittenEntry& e, uint16_t flags, uint32_t atime, uint32_t ctime) {
   std::string h;
   Put32(h, 0x04034b50);
@@ -216,7 +220,7 @@ std::string CentralHeader(const ZipWrittenEntry& e) {
   Put32(h, 0x02014b50);
   Put16(h, 0x0B17);
   Put16(h, 20);
-  Put16(h, 0);
+  Put16(h, NameFlag(e));
   PutEntryFields(h, e);
   Put16(h, 9);
   Put16(h, 0);  // comment
@@ -377,9 +381,10 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
   if (unzGetCurrentFileInfo64(r.file, &fi, out.name, sizeof out.name, nullptr, 0, nullptr, 0) != UNZ_OK)
     return kZipErrCorrupt;
   out.name[sizeof out.name - 1] = 0;
-  CleanZipEntryName(out.name);
+  // Converted first, then cleaned: the steps up are those of the name as read.
   const std::string name = EntryNameToProgram(out.name, fi.flag);
   snprintf(out.name, sizeof out.name, "%s", name.c_str());
+  CleanZipEntryName(out.name);
   out.index = index;
   out.attributes = AttributesOf(fi.external_fa, fi.version);
   out.access_time = out.creation_time = out.write_time = DosToFileTime(fi.dosDate);
@@ -571,7 +576,7 @@ uint32_t ZipAddFile(ZipHandle handle, const char* name, const char* source) {
   ZipArchiveWriter& w = *handle->writer;
   if (w.finished) return kZipErrArgs;
   ZipWrittenEntry e;
-  e.name = name;
+  e.name = cp1251::ToUtf8(name);
   for (char& c : e.name)
     if (c == '\\') c = '/';
   e.method = IsStoredKind(e.name) ? 0 : 8;
@@ -601,7 +606,7 @@ uint32_t ZipAddFile(ZipHandle handle, const char* name, const char* source) {
   e.compressed = e.method == 0 ? e.size : 0;
   e.offset = w.written;
   const uint32_t atime = static_cast<uint32_t>(st.st_atime), ctime = static_cast<uint32_t>(st.st_mtime);
-  const std::string first = LocalHeader(e, 0x0008, atime, ctime);
+  const std::string first = LocalHeader(e, 0x0008 | NameFlag(e), atime, ctime);
   if (!WriteAll(w, first.data(), first.size())) {
     fclose(src);
     return kZipErrWrite;
@@ -610,7 +615,7 @@ uint32_t ZipAddFile(ZipHandle handle, const char* name, const char* source) {
   fclose(src);
   if (data != kZipOk) return data;
   // The header again, now with the CRC and both sizes; writing goes on at the end.
-  const std::string final = LocalHeader(e, 0, atime, ctime);
+  const std::string final = LocalHeader(e, NameFlag(e), atime, ctime);
   const uint32_t end = w.written;
   if (fseek(w.file, static_cast<long>(e.offset), SEEK_SET) != 0 || fwrite(final.data(), 1, final.size(), w.file) != final.size() ||
       fseek(w.file, static_cast<long>(end), SEEK_SET) != 0)

@@ -82,12 +82,15 @@ void _DOG_INDEX::ReindexContracts(bool rebuild) {
   if (!dog_v.empty()) return;
   // Stamped before reading: a file saved meanwhile shows as changed at the next refresh.
   files_seen = dog_index_keys::StampContractFiles();
+  unread_files.clear();
   // One file at a time: the keys come in the order of the files and of their contracts
   // sorted by date, and only one file's contents are held at once.
   for (const FindEntry& entry : FindFiles(_dog_patch + dog_index_keys::kContractPattern)) {
     if (entry.isDirectory) continue;
     _DOG_LIST list;
-    if (!list.LoadContracts(_dog_patch + entry.name)) continue;
+    const ContractFileRead read = list.ReadContracts(_dog_patch + entry.name);
+    if (read == ContractFileRead::Unreadable) unread_files.push_back(entry.name);
+    if (read != ContractFileRead::Read) continue;
     for (const _DOG_REC& dog : list.dog_v) dog_index_keys::AddContract(*this, dog);
   }
 }

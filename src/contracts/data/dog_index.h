@@ -49,7 +49,8 @@ class _DOG_INDEX {
  public:
   // Builds the lists from the contract files of the contract folder, creating that
   // folder and loading the contract types when needed. Without rebuild an index that
-  // holds contracts stands as it is.
+  // holds contracts stands as it is. The files that are there and did not read are
+  // left out and named in unread_files.
   void ReindexContracts(bool rebuild);
   // Rebuilds the index when the contract files are no longer those it last read or noted
   // (another program saved, added or removed one); true when it rebuilt.
@@ -92,6 +93,7 @@ class _DOG_INDEX {
   std::vector<NumberKey> pko_v;    // cash receipt numbers
   std::vector<NumberKey> sf_v;     // VAT invoice numbers
   std::vector<ContractFileStamp> files_seen;
+  std::vector<CString> unread_files;  // the contract files the last reindex could not read
 };
 
 // The numbering shared by the programs on one data tree: the lock file "dog_index_lock"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
 #include "common/path_keys.h"
 #include "office/sheet_table.h"
 #include "payments/c_org.h"
@@ -50,7 +51,8 @@ WorkbookRead ReadInnListWorkbook(const CString& path, std::vector<CString>& keys
     if (text.IsEmpty()) break;
     text.Trim();
     // Only an INN of 9 to 12 digits names files; anything else could widen the search.
-    if (text.GetLength() < 9 || !IsSafePathKey(text)) {
+    // Its check digits are tested as the registry's INN filter tests them, on the key.
+    if (text.GetLength() < 9 || !IsSafePathKey(text) || !CheckInn(PadTo12(text))) {
       CString message;
       message.Format("Не верный номер ИНН: %s в строке %ld", text.GetString(), row);
       AfxMessageBox(message, MB_OK);

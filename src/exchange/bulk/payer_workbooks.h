@@ -12,8 +12,9 @@ class C_org;
 enum class WorkbookRead { Read, NoOffice, BadFormat };
 
 // The keys of the list, each once: a cell of 9 to 12 digits (blanks around it trimmed)
-// is padded with "0" to 12; any other text is named in a message and left out; the
-// first empty cell ends the list. Each failure has said why.
+// is padded with "0" to 12; any other text, and a key whose check digits do not hold,
+// is named in a message and left out; the first empty cell ends the list. Each failure
+// has said why.
 WorkbookRead ReadInnListWorkbook(const CString& path, std::vector<CString>& keys, BulkProgress& progress);
 
 // The payer records of the register, their INNs without apostrophes and blanks, padded

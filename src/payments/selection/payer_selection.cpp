@@ -14,6 +14,7 @@
 #include "contracts/data/dog_index.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
 #include "payments/kbk_codes.h"
 #include "payments/payer_list.h"
 #include "payments/stuff_reference.h"
@@ -256,7 +257,7 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     names.push_back(named.EnterpriseFileName());
     paths.push_back(names.back().IsEmpty() ? CString() : folder + names.back());
   }
-  return ForEachFileLoaded(paths, only, [&](size_t k, EnterpriseFile& file, bool read) {
+  const bool whole = ForEachFileLoaded(paths, only, [&](size_t k, EnterpriseFile& file, bool read) {
     const size_t i = listed[k];
     const EnterpriseData& entry = g_EnterpriseRegister[i];
     if (progress) {
@@ -291,6 +292,12 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     if (visit) visit(list.back(), file);
     return true;
   });
+  // The files the register scan could not read have no record: they are named too.
+  if (whole && unread)
+    for (const CString& name : g_RegisterUnreadFiles)
+      if ((keyList.empty() || keyList.count(name.Left(12).GetString())) && FileExists(folder + name))
+        unread->push_back(name);
+  return whole;
 }
 
 bool HasEnterpriseRecord(CString key) {

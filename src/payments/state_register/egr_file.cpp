@@ -14,13 +14,7 @@
 
 namespace egr_file {
 
-// Names of the small-business register, in the UTF-8 bytes of its files.
-const char* U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
 CString Attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
-CString AttrUtf8(const pugi::xml_node& node, const char* name) {
-  return cp1251::FromUtf8(node.attribute(name).value());
-}
 int32_t Number(const CString& text) { return std::atoi(text); }
 CTime IsoDate(const pugi::xml_node& node, const char* name) { return ParseIsoDate(node.attribute(name).value()); }
 
@@ -73,24 +67,24 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
   }
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return false;
-  if (read_layout(bytes, takeUl, takeIp)) return true;
-  // The current layouts are cp1251; the same file saved in UTF-8 by another program is
-  // read converted when every character has its cp1251 byte, else named and refused.
-  // The parse changed the bytes: they are read again.
-  if (!ReadWholeFile(path, bytes)) return false;
+  // A file in UTF-8 (the small-business register, or any layout saved so by another
+  // program) is converted before any field is read, and only when every character has
+  // its cp1251 byte; else it is named and refused.
   std::string converted;
   bool lossless = false;
-  if (!cp1251::IsUtf8Text(bytes, converted, lossless)) return false;
-  if (lossless) return read_layout(converted, takeUl, takeIp);
-  CString text;
-  text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
-              "Файл не загружен.",
-              path);
-  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-  return false;
+  const bool utf8 = cp1251::IsUtf8Text(bytes, converted, lossless);
+  if (utf8 && !lossless) {
+    CString text;
+    text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
+                "Файл не загружен.",
+                path);
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return read_layout(utf8 ? converted : bytes, takeUl, takeIp, utf8);
 }
 
-bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp) {
+bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp, bool fromUtf8) {
   using namespace egr_file;
   pugi::xml_document doc;
   if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return false;
@@ -107,14 +101,12 @@ bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp) {
     read_IP_DATA(root);
     return true;
   }
-  if (IsFileRoot(name)) {
-    const CString kind = Attr(root, "ТипИнф");
-    if (kind.CompareNoCase("ЕГРЮЛ_ОТКР_СВЕД") == 0) return read_EGRUL(root);
-    if (kind.CompareNoCase("ЕГРИП_ОТКР_СВЕД") == 0) return read_EGRIP(root);
-  }
-  if (IsFileRoot(cp1251::FromUtf8(root.name()).c_str()) &&
-      AttrUtf8(root, U8(u8"ТипИнф")).CompareNoCase("РЕЕСТРМСП") == 0)
-    return read_MSP(root, takeUl, takeIp);
+  if (!IsFileRoot(name)) return false;
+  const CString kind = Attr(root, "ТипИнф");
+  if (kind.CompareNoCase("ЕГРЮЛ_ОТКР_СВЕД") == 0) return read_EGRUL(root);
+  if (kind.CompareNoCase("ЕГРИП_ОТКР_СВЕД") == 0) return read_EGRIP(root);
+  // The small-business register is published in UTF-8 only.
+  if (fromUtf8 && kind.CompareNoCase("РЕЕСТРМСП") == 0) return read_MSP(root, takeUl, takeIp);
   return false;
 }
 
@@ -193,8 +185,8 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
 bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
   using namespace egr_file;
   _EGR_REC entry;
-  for (pugi::xml_node document : root.children(U8(u8"Документ"))) {
-    const int32_t kind = Number(AttrUtf8(document, U8(u8"ВидСубМСП")));
+  for (pugi::xml_node document : root.children("Документ")) {
+    const int32_t kind = Number(Attr(document, "ВидСубМСП"));
     const bool read = kind == 1 && takeUl ? read_MSP_UL(document, entry)
                       : kind == 2 && takeIp ? read_MSP_IP(document, entry)
                                             : false;
@@ -216,30 +208,30 @@ void StartMspEntry(const CString& inn, _EGR_REC& entry) {
 }
 
 void ReadMspCategory(const pugi::xml_node& document, _EGR_REC& entry) {
-  entry.msp_cat = static_cast<int16_t>(Number(AttrUtf8(document, U8(u8"КатСубМСП"))));
+  entry.msp_cat = static_cast<int16_t>(Number(Attr(document, "КатСубМСП")));
 }
 
 // The place and the activity codes, common to both kinds of subject.
 void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
-  if (const pugi::xml_node place = document.child(U8(u8"СведМН"))) {
+  if (const pugi::xml_node place = document.child("СведМН")) {
     _EGR_ADR a;
-    entry.region = Number(AttrUtf8(place, U8(u8"КодРегион")));
-    const pugi::xml_node region = place.child(U8(u8"Регион")), city = place.child(U8(u8"Город"));
-    const pugi::xml_node settlement = place.child(U8(u8"НаселПункт"));
-    const char* name = U8(u8"Наим");
-    const char* type = U8(u8"Тип");
-    a.region_name = Composed(AttrUtf8(region, name), AttrUtf8(region, type));
-    a.city = Composed(AttrUtf8(city, type), AttrUtf8(city, name));
-    a.settlement = Composed(AttrUtf8(settlement, type), AttrUtf8(settlement, name));
+    entry.region = Number(Attr(place, "КодРегион"));
+    const pugi::xml_node region = place.child("Регион"), city = place.child("Город");
+    const pugi::xml_node settlement = place.child("НаселПункт");
+    const char* name = "Наим";
+    const char* type = "Тип";
+    a.region_name = Composed(Attr(region, name), Attr(region, type));
+    a.city = Composed(Attr(city, type), Attr(city, name));
+    a.settlement = Composed(Attr(settlement, type), Attr(settlement, name));
     AddAddress(entry, std::move(a));
   }
-  if (const pugi::xml_node okved = document.child(U8(u8"СвОКВЭД"))) {
+  if (const pugi::xml_node okved = document.child("СвОКВЭД")) {
     std::vector<_OKVED_ITEM> items;
-    const char* code = U8(u8"КодОКВЭД");
-    const CString main = AttrUtf8(okved.child(U8(u8"СвОКВЭДОсн")), code);
+    const char* code = "КодОКВЭД";
+    const CString main = Attr(okved.child("СвОКВЭДОсн"), code);
     if (!main.IsEmpty()) items.push_back({main, CString(), 1, 0});
-    for (pugi::xml_node extra : okved.children(U8(u8"СвОКВЭДДоп"))) {
-      const CString text = AttrUtf8(extra, code);
+    for (pugi::xml_node extra : okved.children("СвОКВЭДДоп")) {
+      const CString text = Attr(extra, code);
       if (!text.IsEmpty()) items.push_back({text, CString(), 0, 0});
     }
     entry.okved = JoinOkved(items);
@@ -250,25 +242,25 @@ void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
 
 bool _EGR_FILE::read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry) {
   using namespace egr_file;
-  const pugi::xml_node org = document.child(U8(u8"ОргВклМСП"));
-  StartMspEntry(AttrUtf8(org, U8(u8"ИННЮЛ")), entry);
+  const pugi::xml_node org = document.child("ОргВклМСП");
+  StartMspEntry(Attr(org, "ИННЮЛ"), entry);
   if (keep && !keep(entry)) return false;
   ReadMspCategory(document, entry);
-  entry.name_short = AttrUtf8(org, U8(u8"НаимОргСокр"));
-  if (entry.name_short.IsEmpty()) entry.name_full = AttrUtf8(org, U8(u8"НаимОрг"));
+  entry.name_short = Attr(org, "НаимОргСокр");
+  if (entry.name_short.IsEmpty()) entry.name_full = Attr(org, "НаимОрг");
   ReadMspPlaceAndOkved(document, entry);
   return true;
 }
 
 bool _EGR_FILE::read_MSP_IP(const pugi::xml_node& document, _EGR_REC& entry) {
   using namespace egr_file;
-  const pugi::xml_node ip = document.child(U8(u8"ИПВклМСП"));
-  StartMspEntry(AttrUtf8(ip, U8(u8"ИННФЛ")), entry);
+  const pugi::xml_node ip = document.child("ИПВклМСП");
+  StartMspEntry(Attr(ip, "ИННФЛ"), entry);
   if (keep && !keep(entry)) return false;
   ReadMspCategory(document, entry);
-  if (const pugi::xml_node fio = ip.child(U8(u8"ФИОИП"))) {
-    entry.name_firm = "ИП " + AttrUtf8(fio, U8(u8"Фамилия")) + " " + AttrUtf8(fio, U8(u8"Имя")) + " " +
-                      AttrUtf8(fio, U8(u8"Отчество"));
+  if (const pugi::xml_node fio = ip.child("ФИОИП")) {
+    entry.name_firm = "ИП " + Attr(fio, "Фамилия") + " " + Attr(fio, "Имя") + " " +
+                      Attr(fio, "Отчество");
   }
   ReadMspPlaceAndOkved(document, entry);
   return true;

@@ -24,7 +24,8 @@ struct _EGR_FILE {
   // The two flags decide only for the flat layout and the small-business register.
   bool load(const char* path, bool takeUl, bool takeIp);
   // The layout of the file's bytes recognised and read; the bytes are parsed in place.
-  bool read_layout(std::string& bytes, bool takeUl, bool takeIp);
+  // fromUtf8: the bytes were converted from a UTF-8 file.
+  bool read_layout(std::string& bytes, bool takeUl, bool takeIp, bool fromUtf8);
   bool read_EGRUL(const pugi::xml_node& root);
   bool read_EGRIP(const pugi::xml_node& root);
   bool read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp);

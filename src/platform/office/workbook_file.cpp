@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -58,6 +59,25 @@ void WorkbookFile::AddSheet(std::string_view name) {
   if (!sheet_) Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
 
+namespace workbook_file {
+
+// A text that reads as the format's own escape of a character ("_x0041_" for "A") has
+// its underscore written as that escape ("_x005F_"), so that it reads back as typed.
+// Readers that take fewer than four digits ("_x41_") are served alike.
+void EscapeEscapes(std::string& text) {
+  for (size_t at = text.find("_x"); at != std::string::npos; at = text.find("_x", at + 1)) {
+    size_t digits = 0;
+    while (digits < 4 && at + 2 + digits < text.size() &&
+           std::isxdigit(static_cast<unsigned char>(text[at + 2 + digits])))
+      ++digits;
+    if (digits == 0 || at + 2 + digits >= text.size() || text[at + 2 + digits] != '_') continue;
+    text.insert(at, "_x005F");
+    at += 6;
+  }
+}
+
+}  // namespace workbook_file
+
 lxw_format* WorkbookFile::Format(uint8_t look) {
   if (look == 0 || !book_) return nullptr;
   lxw_format*& format = formats_[look & 0x7F];
@@ -82,6 +102,7 @@ void WorkbookFile::Text(uint32_t row, int column, std::string_view cp1251, uint8
   // One cp1251 byte is one character.
   if (cp1251.size() > kCellCharacters) cp1251 = cp1251.substr(0, kCellCharacters);
   utf8_ = cp1251::ToUtf8(cp1251);
+  workbook_file::EscapeEscapes(utf8_);
   Check(worksheet_write_string(sheet_, row, lxw_col_t(column), utf8_.c_str(), Format(look)));
 }
 

@@ -82,20 +82,30 @@ void AppendUtf8(std::string& out, char32_t u) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[i], advancing i; a malformed byte gives U+FFFD.
+// The length of the well-formed UTF-8 sequence at i, 0 when none stands there: an overlong
+// form (C0 AE for "."), a surrogate and a code point beyond U+10FFFF are none.
+size_t SequenceAt(std::string_view text, size_t i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return 1;
+  const size_t n = b >= 0xC2 && b <= 0xDF ? 2 : (b & 0xF0) == 0xE0 ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > text.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  const auto next = static_cast<unsigned char>(text[i + 1]);
+  if ((b == 0xE0 && next < 0xA0) || (b == 0xED && next > 0x9F) || (b == 0xF0 && next < 0x90) ||
+      (b == 0xF4 && next > 0x8F))
+    return 0;
+  return n;
+}
+
+// The code point at i, i moved past it; a byte that begins no well-formed sequence is
+// U+FFFD on its own.
 char32_t NextUtf8(std::string_view text, size_t& i) {
+  const size_t n = SequenceAt(text, i);
   const auto b = static_cast<unsigned char>(text[i++]);
-  int extra = 0;
-  char32_t u = 0;
-  if (b < 0x80) return b;
-  if ((b & 0xE0) == 0xC0) { extra = 1; u = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { extra = 2; u = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { extra = 3; u = b & 0x07; }
-  else return 0xFFFD;
-  for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-    u = (u << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
+  if (n <= 1) return n == 1 ? b : 0xFFFD;
+  char32_t u = b & (0xFF >> (n + 1));
+  for (size_t k = 1; k < n; ++k) u = (u << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
   return u;
 }
 
@@ -195,7 +205,7 @@ std::string FromUtf8(std::string_view text) {
     if (b < 0x80) {
       *to++ = static_cast<char>(b);
       ++i;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size() && (text[i + 1] & 0xC0) == 0x80) {
+    } else if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (text[i + 1] & 0xC0) == 0x80) {
       // Two bytes, as every Cyrillic letter is: decoded here without the general loop.
       *to++ = FromUnicode(((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu));
       i += 2;
@@ -209,11 +219,8 @@ std::string FromUtf8(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 0 || i + n > text.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    const size_t n = SequenceAt(text, i);
+    if (n == 0) return false;
     i += n;
   }
   return true;

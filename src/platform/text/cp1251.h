@@ -21,7 +21,7 @@ std::u16string ToUtf16(std::string_view text);
 void ToUtf16(std::string_view text, char16_t* out);
 std::string FromUtf8(std::string_view text);
 std::string ToUtf8(std::string_view text);
-// Whether the bytes are valid UTF-8 (plain ASCII is).
+// Whether the bytes are well-formed UTF-8 (plain ASCII is; overlong forms are not).
 bool IsValidUtf8(std::string_view text);
 // Whether the bytes are text another program wrote in UTF-8 (with or without a byte
 // order mark) with characters beyond ASCII. When they are, out holds the text in cp1251

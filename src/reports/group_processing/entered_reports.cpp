@@ -143,9 +143,10 @@ double PeriodBalance(const PeriodData& period) {
 }
 
 bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& progress,
-                           std::vector<ReportPeriodEntry>& entries) {
+                           std::vector<ReportPeriodEntry>& entries, std::vector<CString>& unread) {
   using namespace entered_reports;
   entries.clear();
+  unread.clear();
   const std::vector<CString> titles = ListEnterpriseTitles({});
   const bool whole = ForEachFileLoaded(TitlePaths(titles), nullptr, [&](size_t i, EnterpriseFile& file, bool read) {
     if (i % kPollEvery == 0) {
@@ -154,9 +155,10 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
     }
     if (read) AddPeriods(filter, file.OBJ, entries);
     return true;
-  });
+  }, &unread);
   if (!whole) {
     entries.clear();
+    unread.clear();
     return false;
   }
   if (filter.accrual_only)

@@ -32,10 +32,11 @@ CTime PeriodEntryDate(const PeriodData& period);
 // that came from no declaration (LF empty or "zera").
 double PeriodBalance(const PeriodData& period);
 
-// Walks the enterprise data files of the data folder and fills entries; polls the
-// progress every 100 files. False, with entries empty, when the user stopped it.
+// Walks the enterprise data files of the data folder and fills entries, and unread with
+// the names of the files that are there and did not read; polls the progress every 100
+// files. False, with entries empty, when the user stopped it.
 bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& progress,
-                           std::vector<ReportPeriodEntry>& entries);
+                           std::vector<ReportPeriodEntry>& entries, std::vector<CString>& unread);
 
 // What the count workbook's header shows: the period ("%s -- %s" of the days) and the
 // executor; both empty for the imports.

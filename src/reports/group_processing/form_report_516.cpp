@@ -13,6 +13,7 @@
 #include "office/excel_disp.h"
 #include "office/sheet_table.h"
 #include "payments/c_org.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "reports/group_processing/predpr_kv_sum.h"
 #include "reports/summary_frame.h"
@@ -96,13 +97,19 @@ std::unordered_map<std::string, std::vector<CString>> TitlesByKey() {
   return titles;
 }
 
-// The payer registry's word on the key: no file, or a status that is not operating.
+// The payer registry's word on the key: no file, a file that does not read, or a
+// status that is not operating.
 void CheckPayer(const CString& key, long row, std::vector<CString>& errors) {
   C_org payer;
   CString text;
   if (!payer.Load(key)) {
-    text.Format("Нет в реестре или не действует ИНН: %s", key.GetString());
-    errors.push_back(text);
+    const CString path = payer.GetFileName();
+    if (!path.IsEmpty() && FileExists(path)) {
+      AddUniqueString(errors, "Файл не прочитан: " + ShownPath(path));
+    } else {
+      text.Format("Нет в реестре или не действует ИНН: %s", key.GetString());
+      errors.push_back(text);
+    }
   } else if (payer.S != 0 && payer.S != 5) {
     text.Format("Не действует ИНН: %s, статус %d в строке %ld", key.GetString(), payer.S, row);
     errors.push_back(text);
@@ -161,7 +168,7 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
       progress = FillRow(sheet, row,
                          found == titles.end() ? std::vector<EnterpriseFile>() : ReadSitesOfTitles(found->second, &unread),
                          periods);
-      for (const CString& path : unread) errors.push_back("Файл не прочитан: " + path);
+      for (const CString& path : unread) AddUniqueString(errors, "Файл не прочитан: " + path);
       if (progress) emptyRun = 0;
     }
     if (progress) {

@@ -50,7 +50,7 @@ std::vector<MigrationRow> CollectMigration(GroupJob& job, const std::vector<CStr
     const int32_t to = site.OTP_v[static_cast<size_t>(selected)].PC;
     if (from != to) rows.push_back({site.INN, from, to});
     return true;
-  });
+  }, &job.Unread());
   return rows;
 }
 

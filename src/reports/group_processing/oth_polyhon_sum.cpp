@@ -60,7 +60,7 @@ bool CollectLandfillWaste(GroupJob& job, const std::vector<CString>& files_v, in
       }
     }
     return true;
-  });
+  }, &job.Unread());
 }
 
 long LandfillSheetRows(size_t lines) { return 6 + 2 * static_cast<long>(lines); }

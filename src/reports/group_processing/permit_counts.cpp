@@ -9,7 +9,9 @@
 #include "common/period_dates.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_register.h"
 #include "payments/report_row.h"
+#include "platform/sys/file_system.h"
 #include "reports/group_processing/group_job.h"
 
 namespace permit_counts {
@@ -106,14 +108,22 @@ SectionPermitCount CountSectionPermits(GroupJob& job, PermitSection section, int
   SectionPermitCount count;
   ReportRow inns;
   EnterpriseFile file;
+  bool whole = true;
   for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i) {
-    if (!job.Poll()) break;
+    if (!job.Poll()) {
+      whole = false;
+      break;
+    }
     ShowPosition(job, i);
     const EnterpriseData& entry = g_EnterpriseRegister[i];
     file = EnterpriseFile();
-    // A file that does not load, or whose key fails the check, has no periods.
-    if (IsSafePathKey(entry.INN) && IsSafeSiteNumber(entry.___I))
-      file.ReadEnterpriseXml(_base_patch + MakeNumberedXmlName(entry.INN, entry.___I), false);
+    // A file that does not load, or whose key fails the check, has no periods; one that
+    // is there and does not read is named at the end.
+    if (IsSafePathKey(entry.INN) && IsSafeSiteNumber(entry.___I)) {
+      const CString name = MakeNumberedXmlName(entry.INN, entry.___I);
+      if (!file.ReadEnterpriseXml(_base_patch + name, false) && FileExists(_base_patch + name))
+        job.Unread().push_back(name);
+    }
     const EnterpriseData& site = file.OBJ;
     bool declared = false, permit = false, exceeded = false;
     for (int16_t q = 1; q <= 4; ++q) {
@@ -135,6 +145,9 @@ SectionPermitCount CountSectionPermits(GroupJob& job, PermitSection section, int
     ++count.objectsWithPermit;
     if (exceeded) ++count.objectsExceeding;
   }
+  if (whole)
+    for (const CString& name : g_RegisterUnreadFiles)
+      if (FileExists(_base_patch + name)) job.Unread().push_back(name);
   count.enterprisesWithSection = inns.list1.size();
   count.enterprisesWithPermit = inns.list2.size();
   return count;

@@ -42,7 +42,7 @@ bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, i
       }
     }
     return true;
-  });
+  }, &job.Unread());
   if (!whole) return false;
   for (WasteDistrictRow& row : summary.rows)
     std::stable_sort(row.kinds.begin(), row.kinds.end(),

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "model/enterprise_data.h"
+#include "model/enterprise_register.h"
 
 namespace register_keys {
 
@@ -22,7 +23,12 @@ std::vector<CString> UniqueKeys(const Range& range, Key key) {
 }  // namespace register_keys
 
 std::vector<CString> RegisterKeys() {
-  return register_keys::UniqueKeys(g_EnterpriseRegister, [](const EnterpriseData& e) -> const CString& { return e.INN; });
+  std::vector<CString> keys =
+      register_keys::UniqueKeys(g_EnterpriseRegister, [](const EnterpriseData& e) -> const CString& { return e.INN; });
+  // The key of a file the scan could not read is walked too, so that the walk names it.
+  if (g_RegisterUnreadFiles.empty()) return keys;
+  for (const CString& name : g_RegisterUnreadFiles) keys.push_back(name.Left(12));
+  return register_keys::UniqueKeys(keys, [](const CString& key) -> const CString& { return key; });
 }
 
 std::vector<CString> RequestOrRegisterKeys(const _REP_FILTER& request) {

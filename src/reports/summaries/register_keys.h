@@ -8,5 +8,6 @@
 
 // The request's INNs, else the register's, each once in the order first met.
 std::vector<CString> RequestOrRegisterKeys(const _REP_FILTER& request);
-// The register's INNs, each once in the order first met.
+// The register's INNs, each once in the order first met, then the keys of the files the
+// register scan could not read.
 std::vector<CString> RegisterKeys();

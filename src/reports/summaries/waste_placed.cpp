@@ -3,6 +3,7 @@
 // known landfill, else the site's own), with the mass left to place per site.
 
 #include "model/enterprise_data.h"
+#include "model/enterprise_register.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "platform/ui_services.h"
@@ -53,7 +54,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request) {
     b.rows.push_back(row);
     b.amounts[0] += row.amount[0];
   });
-  b.count_text.Format("%d из %d", static_cast<int>(b.rows.size()), static_cast<int>(g_EnterpriseRegister.size()));
+  b.count_text.Format("%d из %d", static_cast<int>(b.rows.size()), static_cast<int>(RegisterFileCount()));
   const _OKTMO_REC district = OKTMO_SPR.FindRaionRec(request.raion);
   if (district._stat == 0)
     b.filter_text.Format("Ошибка в ОКТМО: %s", request.raion.GetString());

@@ -11,6 +11,7 @@
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
 #include "documents/settlement/windows/peni_dlg.h"
 #include "payments/c_org.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -149,7 +150,10 @@ BOOL CDlg_EnterpriseDocs::OnInitDialog() {
   m_Docs.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_FLATSB |
                           LVS_EX_UNDERLINEHOT);
   LoadDocTypes();
-  m_list.LoadDocList(CString());
+  // A list that is there and does not read is said, not shown as a list without documents.
+  const CString path = m_list.DocListFileName();
+  if (!m_list.LoadDocList(CString()) && !path.IsEmpty() && FileExists(path))
+    AfxMessageBox("Список документов не прочитан:\n" + ShownPath(path), MB_OK | MB_ICONWARNING);
   _fillList(-1);
   return TRUE;
 }

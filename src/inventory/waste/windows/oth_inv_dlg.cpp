@@ -79,6 +79,8 @@ BOOL COthInvDlg::OnInitDialog() {
   }
   // The year asked for is the one edited, added with the default source when missing.
   _cur_year = WasteInventoryYearIndex(_oth_inv, _year);
+  for (size_t k = 0; _year == 0 && k < _oth_inv.size(); ++k)
+    if (_oth_inv[k].Y == _open_year) _cur_year = static_cast<int32_t>(k);
   m_title.SetFaceName("System", RUSSIAN_CHARSET).SetPointSize(12);
   m_title.SetBackground(RGB(100, 150, 240), RGB(0, 60, 150), TRUE);
   m_title.SetEmbossed(TRUE, 1);
@@ -324,9 +326,10 @@ void COthInvDlg::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-bool RunWasteInventoryFromCard(CWnd* parent, std::vector<WasteInventoryYear>& inventory) {
+bool RunWasteInventoryFromCard(CWnd* parent, std::vector<WasteInventoryYear>& inventory, int16_t year) {
   COthInvDlg window(parent);
   window._oth_inv = inventory;
+  window._open_year = year;
   if (window.DoModal() != IDOK || !window._changed) return false;
   inventory = window._oth_inv;
   return true;

@@ -44,6 +44,7 @@ class COthInvDlg : public CDialog {
   uint8_t _no_sum = 0;
   std::vector<WasteInventoryYear> _oth_inv;
   int16_t _year = 0;      // the year to edit and show; 0: the first item's
+  int16_t _open_year = 0;  // with _year 0, the item shown when the inventory holds its year
   int32_t _cur_year = 0;  // index of the edited item
   int32_t _cur_ist = 0;   // index of the selected source
   std::vector<CalcPageParams> _modules;
@@ -83,7 +84,7 @@ class COthInvDlg : public CDialog {
 
 // The window as the enterprise card opens it: true when it ended with OK and a change,
 // the inventory then holding the edited copy.
-bool RunWasteInventoryFromCard(CWnd* parent, std::vector<WasteInventoryYear>& inventory);
+bool RunWasteInventoryFromCard(CWnd* parent, std::vector<WasteInventoryYear>& inventory, int16_t year);
 // The window as the waste page opens it, with "Расчет платы" and the period's year.
 int RunWasteInventoryFromPage(WasteInventoryCall& call);
 // Installs both openers and reads the default burial site of the installation.

@@ -2,6 +2,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/unread_files.h"
 #include "documents/settlement/doc_types.h"
 #include "office/report_sheet.h"
 #include "platform/ui_services.h"
@@ -119,7 +120,9 @@ void CDlg_Reports::ReadSettings() {
 void CDlg_Reports::LoadDocLists() {
   if (doclists_read_) return;
   doclists_read_ = true;
-  ::LoadDocLists(doclists_v);
+  std::vector<CString> unread;
+  ::LoadDocLists(doclists_v, unread);
+  SayReportWithoutUnreadFiles(unread);
 }
 
 // The count of entered reports.
@@ -135,9 +138,11 @@ void CDlg_Reports::OnBtnCountReports() {
   filter.inspector = inspector;
   filter.all_users = all_users;
   filter.accrual_only = accrual_only;
-  const bool collected = CollectEnteredReports(filter, wait, entries_v);
+  std::vector<CString> unread;
+  const bool collected = CollectEnteredReports(filter, wait, entries_v, unread);
   wait.Close();
   if (collected) WriteCountWorkbook(entries_v);
+  SayReportWithoutUnreadFiles(unread);
   entries_v.clear();
   g_bKeepRunning = 0;
 }

@@ -5,6 +5,7 @@
 #include "contracts/data/contract_types.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/quarter_claim.h"
+#include "platform/sys/file_system.h"
 #include "refbooks/classifiers.h"
 #include "reports/group_processing/entered_reports.h"
 #include "reports/group_processing/report_cells.h"
@@ -25,13 +26,14 @@ CString TypeName(int32_t code) {
 
 }  // namespace report_documents
 
-void LoadDocLists(std::vector<DocumentList>& lists) {
+void LoadDocLists(std::vector<DocumentList>& lists, std::vector<CString>& unread) {
   std::vector<CString> paths;
   WalkDirectory(_ex_data_patch, ".xml", paths, false);
   for (const CString& path : paths) {
     if (path.GetLength() < 8 || path.Right(8).CompareNoCase("_doc.xml") != 0) continue;
     DocumentList list;
     if (list.LoadDocList(path)) lists.push_back(std::move(list));
+    else if (FileExists(path)) unread.push_back(ShownPath(path));
   }
 }
 

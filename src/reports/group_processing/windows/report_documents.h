@@ -14,8 +14,9 @@
 class CellTarget;
 
 // Every readable "*_doc.xml" (in any letter case) among the ".xml" files below the
-// external-data folder, in the order of the walk.
-void LoadDocLists(std::vector<DocumentList>& lists);
+// external-data folder, in the order of the walk; the paths of those that did not read
+// go to unread.
+void LoadDocLists(std::vector<DocumentList>& lists, std::vector<CString>& unread);
 
 struct DocumentsFilter {
   CTime date_from, date_to;  // midnights of the chosen days; documents carry no time of day
