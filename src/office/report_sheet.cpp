@@ -142,14 +142,23 @@ std::vector<double> ReportSheet::Widths() const {
   return widths;
 }
 
+// A format that reaches this many rows past the sheet's last row stands for the rest of
+// its columns: its text format is the columns' own, not that of blank rows, and its
+// colour ends with the sheet. A shorter one is written in blank cells.
+constexpr long kRowsBelowWritten = 100;
+
 void ReportSheet::WriteInto(WorkbookFile& file) const {
-  // Formats may reach beyond the last column: their blank cells carry the look. Below
-  // the last row their look is the column's, so that no blank rows are written.
+  // Formats may reach beyond the last column and row: their blank cells carry the look.
   int columns = columns_;
-  for (const Format& f : formats_) columns = std::max(columns, std::min(f.column + f.columns - 1, kMaxColumns));
+  long rows = rows_;
+  for (const Format& f : formats_) {
+    columns = std::max(columns, std::min(f.column + f.columns - 1, kMaxColumns));
+    const long last = f.row + f.rows - 1;
+    if (last <= rows_ + kRowsBelowWritten) rows = std::max(rows, std::min(last, kMaxRows));
+  }
   std::vector<uint8_t> below(size_t(columns), 0);
   for (const Format& f : formats_)
-    if (f.row + f.rows - 1 > rows_)
+    if (f.colour == 0 && f.row + f.rows - 1 > rows_ + kRowsBelowWritten)
       for (int c = std::max(f.column, 1); c <= std::min(f.column + f.columns - 1, columns); ++c)
         below[size_t(c - 1)] = Overlaid(below[size_t(c - 1)], f);
   const std::vector<double> widths = Widths();
@@ -158,11 +167,11 @@ void ReportSheet::WriteInto(WorkbookFile& file) const {
     const double width = set != widths_.rend() ? set->second : c < columns_ ? widths[size_t(c)] : 0;
     if (width > 0 || below[size_t(c)]) file.ColumnWidth(c, width, below[size_t(c)]);
   }
-  const std::vector<uint8_t> looks = Looks(rows_, columns);
-  for (long r = 0; r < rows_; ++r)
+  const std::vector<uint8_t> looks = Looks(rows, columns);
+  for (long r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       uint8_t look = looks.empty() ? 0 : looks[size_t(r) * size_t(columns) + size_t(c)];
-      const Cell* cell = c < columns_ ? &cells_[size_t(r) * size_t(columns_) + size_t(c)] : nullptr;
+      const Cell* cell = r < rows_ && c < columns_ ? &cells_[size_t(r) * size_t(columns_) + size_t(c)] : nullptr;
       if (cell && cell->kind == Cell::kMoney) look = WorkbookFile::Look(look & 0x3F, look & 0x40, true);
       if (cell && (cell->kind == Cell::kNumber || cell->kind == Cell::kMoney))
         file.Number(uint32_t(r), c, cell->number, look);

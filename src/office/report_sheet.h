@@ -34,7 +34,8 @@ class ReportSheet {
   // The interior colour (an index of the spreadsheet's palette) of the block of rows by
   // columns from the cell, set before the values are written.
   void Colour(long row, int column, long rows, int columns, long index);
-  // The text format "@" of the block, so that codes and keys keep their leading zeros.
+  // The text format "@" of the block, so that codes and keys keep their leading zeros;
+  // a block reaching far below the last row is the format of its columns there.
   void TextFormat(long row, int column, long rows, int columns);
   // The width of the column in characters of the standard font. A column given none is
   // as wide as its longest number, or its longest text that has a value to its right,

@@ -159,8 +159,7 @@ TEST(ReportSheet, WorkbooksAreNamedAfterWhatTheyHold) {
 }  // namespace
 
 // The file the sheet writes itself holds the looks the writers give ranges: a later colour
-// over an earlier one, the text format beside a colour and, as the column's, below the
-// last cell, widths.
+// over an earlier one, the text format beside a colour and below the last cell, widths.
 TEST(ReportSheet, ColoursTextFormatsAndWidthsReachTheCellsTheyCover) {
   TempDir dir;
   g_shown.clear();
@@ -183,9 +182,7 @@ TEST(ReportSheet, ColoursTextFormatsAndWidthsReachTheCellsTheyCover) {
   EXPECT_EQ(CellOf(shown.sheet, "B2"), "1.5");
   EXPECT_EQ(CellOf(shown.sheet, "C3"), "Итого\nза год");
   for (const char* name : {"A1", "A2", "A5"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
-  // Below the last row the text format is the column's.
-  for (const char* name : {"A6", "A100"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
-  for (const char* name : {"B2", "B5"}) EXPECT_NE(FormatOf(shown.sheet, name), "@") << name;
+  for (const char* name : {"B2", "B5", "A6"}) EXPECT_NE(FormatOf(shown.sheet, name), "@") << name;
   const struct {
     const char* cell;
     long colour;
