@@ -41,6 +41,13 @@ inline double WidthOf(COleDispatchDriver& sheet, const char* name) {
   VARIANT v = RangeOf(sheet, name).Invoke(0xF2, DISPATCH_PROPERTYGET);
   return v.vt == VT_R8 ? v.dblVal : 0.0;
 }
+// The text the cell shows, its number as the cell's format writes it.
+inline std::string ShownTextOf(COleDispatchDriver& sheet, const char* name) {
+  VARIANT v = RangeOf(sheet, name).Invoke(0x8A, DISPATCH_PROPERTYGET);
+  std::string text = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
+  VariantClear(&v);
+  return text;
+}
 inline std::string FormatOf(COleDispatchDriver& sheet, const char* name) {
   VARIANT v = RangeOf(sheet, name).Invoke(0xC1, DISPATCH_PROPERTYGET);
   std::string code = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "contract_reports/contract_base.h"
 #include "contract_reports/contract_report_frame.h"
 #include "contract_reports/contract_report_lines.h"
@@ -121,7 +122,7 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool wit
   contract.Format("%s от %s", FormatDocNumber(line.d_type, line.d_nom, line.d_ps).GetString(),
                   Day(line.d_data).GetString());
   sheet.Text(row, 10, contract);
-  sheet.Text(row, 11, line.d_inn);
+  sheet.Text(row, 11, InnOfKey(line.d_inn));
   sheet.Text(row, 12, line.rep_text);
   if (withType) sheet.Text(row, 13, TypeName(line.d_type));
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "common/codes.h"
 #include "contract_reports/contract_report_frame.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/document_text.h"
@@ -23,7 +24,7 @@ void WriteContractRow(ReportSheet& sheet, long row, const _DOG_REC& dog) {
   sheet.Text(row, 1, FormatDocNumber(dog.type, dog.nom, dog.ps));
   sheet.Text(row, 2, dog.data.Format("%d.%m.%Y"));
   sheet.Text(row, 3, dog.cpl != 0 ? "Завершен" : "");
-  sheet.Text(row, 4, dog.inn);
+  sheet.Text(row, 4, InnOfKey(dog.inn));
   sheet.Text(row, 5, dog.org_name);
   sheet.Text(row, 6, type >= 0 ? dogovor_type_v[type].n : CString("Тип договора не определен"));
   sheet.Text(row, 7, dog.otv);
@@ -52,7 +53,7 @@ void ContractsReport(const _DOG_LIST& base, const ContractReportFilter& filter, 
   if (dogovor_type_v.empty()) LoadContractTypes();
   const ContractReportFrame frame{{"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора",
                                    "Ответственный", "Номенклатура", "Сумма"},
-                                  ContractReportFrame::ItemsTitle(selected.size())};
+                                  ContractReportFrame::ItemsTitle(selected.size()), "Договоры"};
   frame.Write(selected.size(), progress,
               [&](ReportSheet& sheet, long row, size_t i) { WriteContractRow(sheet, row, *selected[i]); });
 }
@@ -67,9 +68,10 @@ std::vector<CString> KeysWithoutContract(const _DOG_LIST& base, const std::vecto
 }
 
 void NoContractReport(const std::vector<CString>& keys, BulkProgress& progress) {
-  const ContractReportFrame frame{{"ИНН без договора", "-----"}, ContractReportFrame::ItemsTitle(keys.size())};
+  const ContractReportFrame frame{{"ИНН без договора", "-----"}, ContractReportFrame::ItemsTitle(keys.size()),
+                                  "ИНН без договора"};
   frame.Write(keys.size(), progress, [&](ReportSheet& sheet, long row, size_t i) {
-    sheet.Text(row, 1, keys[i]);
+    sheet.Text(row, 1, InnOfKey(keys[i]));
     sheet.Text(row, 2, "");
   });
 }

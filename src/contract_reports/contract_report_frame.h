@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "common/bulk_progress.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 
 struct ContractReportFrame {
   std::vector<const char*> header;
   CString title;          // the wait window's text
+  const char* book = "Отчет";  // the workbook is named after it, with the day
   int textColumn = 1;     // the columns formatted as text, rows 1 to 65000
   int textColumns = 16;
   long colour = 36;       // the palette index of the rows' fill; 0: none
@@ -33,7 +35,7 @@ struct ContractReportFrame {
       ++written;
     }
     if (written > 0 && colour != 0) sheet.Colour(2, 1, written, columns, colour);
-    sheet.Show();
+    sheet.Show(OutputName(book, "", "", CTime::GetCurrentTime()));
     progress.Close();
   }
 

@@ -1,5 +1,6 @@
 #include "contract_reports/invoice_reports.h"
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "contract_reports/contract_report_frame.h"
 #include "contract_reports/contract_report_lines.h"
@@ -48,7 +49,7 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool amo
     sheet.Text(row, 7, "");
   sheet.Text(row, 8, line.act != 0 ? Day(line.act_data) : CString());
   sheet.Text(row, 9, line.otv);
-  sheet.Text(row, 10, line.d_inn);
+  sheet.Text(row, 10, InnOfKey(line.d_inn));
   sheet.Text(row, 11, line.rep_text);
 }
 
@@ -77,11 +78,14 @@ std::vector<_PLATA_REC> SelectWithoutActs(const _DOG_LIST& base, const ContractR
 }
 
 void CashlessUnpaidReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
-  LineReport(base, SelectUnpaidCashless(base, filter), ContractReportFrame{}, true, progress);
+  ContractReportFrame frame;
+  frame.book = "Безнал без оплаты";
+  LineReport(base, SelectUnpaidCashless(base, filter), frame, true, progress);
 }
 
 void WithoutActsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ContractReportFrame frame;
+  frame.book = "Без актов";
   frame.textColumn = 10;  // the INN column only
   frame.textColumns = 1;
   LineReport(base, SelectWithoutActs(base, filter), frame, false, progress);

@@ -49,7 +49,7 @@ void ExportPaymentsTo1C(const _DOG_LIST& base, const ContractReportFilter& filte
   if (dogovor_type_v.empty()) LoadContractTypes();
   const int count = static_cast<int>(lines.size());
   ContractReportFrame frame{{"ИНН", "Контрагент", "Договор N", "ОплТип", "Дата", "НомерПД", "Сумма"},
-                            ContractReportFrame::ItemsTitle(lines.size())};
+                            ContractReportFrame::ItemsTitle(lines.size()), "Выгрузка в 1С"};
   frame.colour = 0;
   frame.countRows = false;
   progress.Open(frame.title);

@@ -26,6 +26,7 @@ const char kHolder[] = "Импорт платежей";
 struct PayerGroup {
   CString inn;
   std::vector<PaymentRecord> payments;
+  CString name;  // the payer's, as the statement first names it
 };
 
 // What the run could not write, one line each.
@@ -74,7 +75,10 @@ std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement,
         unwritten.Add("ИНН \"%s\": ошибочный ИНН плательщика", inn);
       }
     }
-    if (it->second >= 0) groups[it->second].payments.push_back(payment);
+    if (it->second < 0) continue;
+    PayerGroup& group = groups[it->second];
+    if (group.name.IsEmpty()) group.name = payment.SS;
+    group.payments.push_back(payment);
   }
   return groups;
 }
@@ -203,11 +207,14 @@ int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unw
   return added;
 }
 
-// The placeholder enterprise of a payer that has no enterprise data file.
-void AddPlaceholderEnterprise(const CString& inn) {
+// The placeholder enterprise of a payer that has no enterprise data file, named as the
+// statement names the payer.
+void AddPlaceholderEnterprise(const PayerGroup& group) {
+  const CString& inn = group.inn;
   if (!FindFiles(_base_patch + inn + "_????.xml").empty()) return;
   EnterpriseData site;
   site.N = "платеж отсутствующего контрагента";
+  site.YN = group.name;
   site.INN = inn;
   site.___I = 0;
   site.S = _KOEF_DEFAULT.d_okato_reg;
@@ -228,7 +235,7 @@ void AddPlaceholderEnterprises(const std::vector<PayerGroup>& groups, BulkProgre
       return;
     }
     if (i % 10 == 0) progress.Count(CString(std::to_string(i)));
-    AddPlaceholderEnterprise(groups[i].inn);
+    AddPlaceholderEnterprise(groups[i]);
   }
 }
 

@@ -90,7 +90,7 @@ void SplitClientPayment(std::vector<PaymentRecord>& payments, size_t index, doub
 }
 
 CString ChoiceRefusal(const PaymentRecord& wanted, const _PLATA_REC& invoice) {
-  if (wanted.DP != invoice.sum) return "Сумма не свпадает!";
+  if (wanted.DP != invoice.sum) return "Сумма не совпадает!";
   // Days, not times: an invoice keeps the time it was made at, a payment is dated at midnight.
   const auto day = [](CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); };
   if (day(wanted.T) < day(invoice.data)) return "Дата оплаты меньше даты выставления!";

@@ -1,5 +1,6 @@
 #include "office/output_name.h"
 
+#include "common/codes.h"
 #include "office/excel_disp.h"
 #include "platform/office/document_viewer.h"
 
@@ -8,7 +9,7 @@ CString OutputName(const char* form, const CString& payerKey, const CString& num
   CString key = payerKey, shown = number;
   key.Trim();
   shown.Trim();
-  if (!key.IsEmpty()) name += " " + key;
+  if (!key.IsEmpty()) name += " " + InnOfKey(key);
   if (!shown.IsEmpty()) name += " № " + shown;
   if (date.GetTime() != 0) name += " от " + date.Format("%d.%m.%Y");
   return name;

@@ -9,8 +9,8 @@
 
 class COleDispatchDriver;
 
-// "<form> <payer key> № <number> от <dd.mm.yyyy>", each part after the form only when it
-// is known: "Акт сверки 5260000001 № 15-А от 12.05.2026", "Отчет от 17.12.2026".
+// "<form> <INN of the payer key> № <number> от <dd.mm.yyyy>", each part after the form
+// only when it is known: "Акт сверки 5260000001 № 15-А от 12.05.2026", "Отчет от 17.12.2026".
 CString OutputName(const char* form, const CString& payerKey = CString(), const CString& number = CString(),
                    CTime date = CTime());// Makes the spreadsheet visible: the workbook it shows is named so, else after what it
 // is, "Отчет" and the day.

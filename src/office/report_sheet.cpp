@@ -1,6 +1,7 @@
 #include "office/report_sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -45,7 +46,12 @@ void ReportSheet::Number(long row, int column, double value) {
   }
 }
 
-void ReportSheet::Money(long row, int column, double value) { Number(row, column, Round2(value)); }
+void ReportSheet::Money(long row, int column, double value) {
+  if (Cell* cell = At(row, column)) {
+    cell->kind = Cell::kMoney;
+    cell->number = Round2(value);
+  }
+}
 
 void ReportSheet::Texts(long row, int column, std::initializer_list<const char*> texts) {
   for (const char* text : texts) Text(row, column++, text);
@@ -76,6 +82,11 @@ CString ReportSheet::CellName(long row, int column) {
   return name;
 }
 
+// A colour takes the place of the one before; the text format stays.
+uint8_t ReportSheet::Overlaid(uint8_t look, const Format& f) {
+  return f.colour == 0 ? WorkbookFile::Look(look & 0x3F, true) : WorkbookFile::Look(int(f.colour), look & 0x40);
+}
+
 std::vector<uint8_t> ReportSheet::Looks(long rows, int columns) const {
   std::vector<uint8_t> looks;
   if (formats_.empty()) return looks;
@@ -86,30 +97,86 @@ std::vector<uint8_t> ReportSheet::Looks(long rows, int columns) const {
     for (long r = std::max(f.row, 1L); r <= lastRow; ++r)
       for (int c = std::max(f.column, 1); c <= lastColumn; ++c) {
         uint8_t& look = looks[size_t(r - 1) * size_t(columns) + size_t(c - 1)];
-        // A colour takes the place of the one before; the text format stays.
-        look = f.colour == 0 ? WorkbookFile::Look(look & 0x3F, true) : WorkbookFile::Look(int(f.colour), look & 0x40);
+        look = Overlaid(look, f);
       }
   }
   return looks;
 }
 
+// The characters the cell needs to be read whole: a number's shortest text, a text's
+// longest line when the cell to its right holds a value (a text beside an empty cell
+// runs over it, as titles do), else none.
+size_t ReportSheet::Needed(const Cell& cell, const Cell* right) const {
+  if (cell.kind == Cell::kNumber || cell.kind == Cell::kMoney) {
+    char text[48];
+    const std::to_chars_result end =
+        cell.kind == Cell::kMoney ? std::to_chars(text, text + sizeof text, cell.number, std::chars_format::fixed, 2)
+                                  : std::to_chars(text, text + sizeof text, cell.number);
+    return end.ec == std::errc() ? size_t(end.ptr - text) : 0;
+  }
+  if (cell.kind != Cell::kText || !right || right->kind == Cell::kEmpty) return 0;
+  size_t longest = 0;
+  for (size_t from = 0; from <= cell.length;) {
+    const size_t end = std::min<size_t>(texts_.find('\n', cell.offset + from) - cell.offset, cell.length);
+    longest = std::max(longest, end - from);
+    from = end + 1;
+  }
+  return longest;
+}
+
+// The width of each column that the report gives none: from its longest value, within
+// the standard width and kWidestColumn; 0 keeps the standard one.
+std::vector<double> ReportSheet::Widths() const {
+  std::vector<double> widths(size_t(columns_), 0);
+  for (int c = 0; c < columns_; ++c) {
+    if (std::any_of(widths_.begin(), widths_.end(), [c](const auto& w) { return w.first == c + 1; })) continue;
+    size_t longest = 0;
+    for (long r = 0; r < rows_; ++r) {
+      const Cell* row = &cells_[size_t(r) * size_t(columns_)];
+      longest = std::max(longest, Needed(row[c], c + 1 < columns_ ? &row[c + 1] : nullptr));
+    }
+    // Capitals and wide letters take more than the digit the width counts.
+    const double needed = std::min(kWidestColumn, double(longest) * 1.1 + 1);
+    if (needed > kStandardWidth) widths[size_t(c)] = needed;
+  }
+  return widths;
+}
+
+// A format that reaches this many rows past the sheet's last row stands for the rest of
+// its columns: its text format is the columns' own, not that of blank rows, and its
+// colour ends with the sheet. A shorter one is written in blank cells.
+constexpr long kRowsBelowWritten = 100;
+
 void ReportSheet::WriteInto(WorkbookFile& file) const {
-  for (const auto& [column, characters] : widths_)
-    if (column >= 1 && column <= kMaxColumns) file.ColumnWidth(column - 1, characters);
-  // Formats may reach beyond the cells: their blank cells carry the look.
-  long rows = rows_;
+  // Formats may reach beyond the last column and row: their blank cells carry the look.
   int columns = columns_;
+  long rows = rows_;
   for (const Format& f : formats_) {
-    rows = std::max(rows, std::min(f.row + f.rows - 1, kMaxRows));
     columns = std::max(columns, std::min(f.column + f.columns - 1, kMaxColumns));
+    const long last = f.row + f.rows - 1;
+    if (last <= rows_ + kRowsBelowWritten) rows = std::max(rows, std::min(last, kMaxRows));
+  }
+  std::vector<uint8_t> below(size_t(columns), 0);
+  for (const Format& f : formats_)
+    if (f.colour == 0 && f.row + f.rows - 1 > rows_ + kRowsBelowWritten)
+      for (int c = std::max(f.column, 1); c <= std::min(f.column + f.columns - 1, columns); ++c)
+        below[size_t(c - 1)] = Overlaid(below[size_t(c - 1)], f);
+  const std::vector<double> widths = Widths();
+  for (int c = 0; c < columns; ++c) {
+    const auto set = std::find_if(widths_.rbegin(), widths_.rend(), [c](const auto& w) { return w.first == c + 1; });
+    const double width = set != widths_.rend() ? set->second : c < columns_ ? widths[size_t(c)] : 0;
+    if (width > 0 || below[size_t(c)]) file.ColumnWidth(c, width, below[size_t(c)]);
   }
   const std::vector<uint8_t> looks = Looks(rows, columns);
   for (long r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
-      const uint8_t look = looks.empty() ? 0 : looks[size_t(r) * size_t(columns) + size_t(c)];
+      uint8_t look = looks.empty() ? 0 : looks[size_t(r) * size_t(columns) + size_t(c)];
       const Cell* cell = r < rows_ && c < columns_ ? &cells_[size_t(r) * size_t(columns_) + size_t(c)] : nullptr;
-      if (cell && cell->kind == Cell::kNumber) file.Number(uint32_t(r), c, cell->number, look);
-      else if (cell && cell->kind == Cell::kText) file.Text(uint32_t(r), c, {texts_.data() + cell->offset, cell->length}, look);
+      if (cell && cell->kind == Cell::kMoney) look = WorkbookFile::Look(look & 0x3F, look & 0x40, true);
+      if (cell && (cell->kind == Cell::kNumber || cell->kind == Cell::kMoney))
+        file.Number(uint32_t(r), c, cell->number, look);
+      else if (cell && cell->kind == Cell::kText)
+        file.Text(uint32_t(r), c, {texts_.data() + cell->offset, cell->length}, look);
       else if (look) file.Blank(uint32_t(r), c, look);
     }
 }

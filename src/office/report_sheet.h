@@ -27,16 +27,19 @@ class ReportSheet {
   void Integer(long row, int column, int32_t value);
   // Twelve significant digits (CellNumber).
   void Number(long row, int column, double value);
-  // An amount of money, in roubles and kopecks.
+  // An amount of money, in roubles and kopecks, shown with its two decimals.
   void Money(long row, int column, double value);
   // Texts into the row from the column on.
   void Texts(long row, int column, std::initializer_list<const char*> texts);
   // The interior colour (an index of the spreadsheet's palette) of the block of rows by
   // columns from the cell, set before the values are written.
   void Colour(long row, int column, long rows, int columns, long index);
-  // The text format "@" of the block, so that codes and keys keep their leading zeros.
+  // The text format "@" of the block, so that codes and keys keep their leading zeros;
+  // a block reaching far below the last row is the format of its columns there.
   void TextFormat(long row, int column, long rows, int columns);
-  // The width of the column in characters of the standard font.
+  // The width of the column in characters of the standard font. A column given none is
+  // as wide as its longest number, or its longest text that has a value to its right,
+  // up to kWidestColumn.
   void ColumnWidth(int column, double characters) { widths_.push_back({column, characters}); }
   void Name(const CString& name) { name_ = name; }
   // The workbook is shown under the book name (OutputName), else under the first
@@ -51,6 +54,7 @@ class ReportSheet {
   // The rows a worksheet holds; false, after a message, for more.
   static constexpr long kMaxRows = 1048576;
   static constexpr int kMaxColumns = 16384;
+  static constexpr double kStandardWidth = 8.43, kWidestColumn = 60;
   static bool Holds(long rows);
 
   // "A1", "AB12": the name of the cell.
@@ -66,7 +70,7 @@ class ReportSheet {
   };
   // A cell's value: a text is bytes of texts_.
   struct Cell {
-    enum Kind : uint8_t { kEmpty, kNumber, kText };
+    enum Kind : uint8_t { kEmpty, kNumber, kMoney, kText };
     Kind kind = kEmpty;
     uint32_t length = 0;
     union {
@@ -78,6 +82,9 @@ class ReportSheet {
   // The looks of the cells that the formats reach, by row and column from 0 over the
   // block from A1 that holds the cells and the formats; empty without formats.
   std::vector<uint8_t> Looks(long rows, int columns) const;
+  static uint8_t Overlaid(uint8_t look, const Format& f);
+  size_t Needed(const Cell& cell, const Cell* right) const;
+  std::vector<double> Widths() const;
   // The sheet's widths, cells and formats into the file's current sheet.
   void WriteInto(WorkbookFile& file) const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -59,8 +60,10 @@ void CReportBuilder::WriteEnterpriseList() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 5, 8);
   WritePayerListFrame(sheet, *this, {"ИНН", "Название", "Адрес", "Телефон", "E-mail"});
-  for (long i = 0; i < n; ++i)
-    for (int c = 0; c < 6; ++c) sheet.Text(6 + i, 1 + c, rows[static_cast<size_t>(i)].text[c]);
+  for (long i = 0; i < n; ++i) {
+    sheet.Text(6 + i, 1, InnOfKey(rows[static_cast<size_t>(i)].text[0]));
+    for (int c = 1; c < 6; ++c) sheet.Text(6 + i, 1 + c, rows[static_cast<size_t>(i)].text[c]);
+  }
   sheet.Show();
 }
 
@@ -93,7 +96,8 @@ void CReportBuilder::WritePayersByOkved() {
   const auto names = payer_lists::OkvedNames();
   for (long i = 0; i < n; ++i) {
     const ReportRow& r = rows[static_cast<size_t>(i)];
-    for (int c = 0; c < 4; ++c) sheet.Text(6 + i, 1 + c, r.text[c]);
+    sheet.Text(6 + i, 1, InnOfKey(r.text[0]));
+    for (int c = 1; c < 4; ++c) sheet.Text(6 + i, 1 + c, r.text[c]);
     const auto found = names.find(FirstListedOkved(r.text[3]).str());
     sheet.Text(6 + i, 5, OrDash(found == names.end() ? CString() : *found->second));
     sheet.Integer(6 + i, 6, r.num[1]);

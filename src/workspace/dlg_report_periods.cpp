@@ -899,7 +899,7 @@ void CDlg_ReportPeriods::OnBtnPrintFull() {
                     "промплощадки.\nCводный отчет по всем промплощадкам выполняется из \"Перечня промплощадок "
                     "организации\"\n\nПродолжить создание отчета для отдельной промплощадки?",
                     sites);
-    if (yearly) question += "\n\nПри наличии авансовых платежей они НЕ БУДУТ включены в расчет!";
+    if (yearly) question += "\n\nАвансовые платежи, если они есть, будут вычтены из платы за год.";
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   }
   _DECL_CALC decl;

@@ -1,5 +1,8 @@
 // The invoice, the cash receipt order and the act with protocol of a payment document.
 
+#include <functional>
+#include <vector>
+
 #include "contract_documents_test.h"
 #include "refbooks/podr_info.h"
 
@@ -157,6 +160,48 @@ TEST_F(PaymentDocumentsTest, OfficeRequisitesFillPayeeAndSeller) {
   EXPECT_EQ(vat.Cell(2, 0, 1, 2), "ООО Эколог");
   EXPECT_EQ(vat.Cell(2, 0, 2, 2), "г. Нижний Новгород, ул. Минина, 1");
   EXPECT_EQ(vat.Cell(2, 0, 3, 2), "5260123456 / 526001001");
+  _PODRINFO = saved;
+}
+
+// The contract, the act, the protocol, the act with protocol and the cash receipt order
+// name the office, its head and its requisites from the settings, printed through the
+// office and read back.
+TEST_F(PaymentDocumentsTest, OfficeNameHeadAndRequisitesOnItsPapers) {
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  _PODRINFO.inn_ubp = "5260123456";
+  _PODRINFO.kpp_ubp = "526001001";
+  _PODRINFO.orfk_name = "ПАО Банк";
+  _PODRINFO.bik_ubp = "042202603";
+  _PODRINFO.rschet_ubp = "40702810000000000001";
+  _PODRINFO.ubp_ruk_dol = "Директор";
+  _PODRINFO.ubp_ruk = "Петров П.П.";
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(1, 1, 100), PayDoc(0, 2, 80)};
+  {
+    ShownForm contract(ShownOne([&] { dog.PrintContract(); }));
+    const std::string body = contract.BodyText();
+    EXPECT_NE(body.find("с одной стороны, и ООО Эколог, именуемое в дальнейшем «Исполнитель», с другой стороны"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("ООО Эколог, ИНН 5260123456 КПП 526001001, р/с 40702810000000000001 в ПАО Банк, "
+                        "БИК 042202603"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(body.find('#'), std::string::npos) << body;
+    EXPECT_EQ(contract.Cell(10, 0, 2, 1), "Директор");
+    EXPECT_EQ(contract.Cell(10, 0, 2, 3), "Петров П.П.");
+  }
+  const std::vector<std::function<void()>> prints = {[&] { dog.PrintAct(0); }, [&] { dog.PrintProtocol(0); },
+                                                     [&] { dog.PrintActWithProtocol(0); }};
+  for (const auto& print : prints) {
+    ShownForm form(ShownOne(print));
+    const std::string body = form.BodyText();
+    EXPECT_NE(body.find("Исполнитель: ООО Эколог\n"), std::string::npos) << body;
+    EXPECT_EQ(body.find("###"), std::string::npos) << body;
+  }
+  ShownForm order(ShownOne([&] { dog.PrintCashReceiptOrder(1); }));
+  EXPECT_EQ(order.Cell(1, 0, 1, 1), "Организация: ООО Эколог");
   _PODRINFO = saved;
 }
 

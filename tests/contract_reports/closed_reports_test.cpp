@@ -159,10 +159,10 @@ TEST_F(ClosedReports, ClosedWorkbookRows) {
   EXPECT_EQ(RowOf(*book, 12, 5), (std::vector<std::string>{"70", "закрыто", "", "3", "платежей"}));
   const std::string contract = "4-Д от 01.03.2024";
   EXPECT_EQ(RowOf(*book, 17, 12), (std::vector<std::string>{"10", "10", "", "10.03.2024", "ПКО 1", "", "",
-                                                            "20.03.2024", "Иванов И.И.", contract, kA,
+                                                            "20.03.2024", "Иванов И.И.", contract, kA + 2,
                                                             "ООО Ромашка"}));
   EXPECT_EQ(RowOf(*book, 18, 12), (std::vector<std::string>{"90", "", "90", "12.03.2024", "пп 48", "100",
-                                                            "11.03.2024", "12.03.2024", "Иванов И.И.", contract, kA,
+                                                            "11.03.2024", "12.03.2024", "Иванов И.И.", contract, kA + 2,
                                                             "ООО Ромашка"}));
   EXPECT_EQ(RowOf(*book, 19, 5), (std::vector<std::string>{"", "", "", "12.03.2024", "ПКО 10"}));
   EXPECT_EQ(RowOf(*book, 20, 8), (std::vector<std::string>{"", "", "", "", "", "11", "12.03.2024", "13.03.2024"}));
@@ -195,7 +195,7 @@ TEST_F(ClosedReports, PaymentsWorkbook) {
   EXPECT_EQ(RowOf(*book, 12, 5), (std::vector<std::string>{"20", "20", "", "15.03.2024", "ПКО 2"}));
   // Paid by the order without an act: column A stays empty; the type is not known.
   EXPECT_EQ(RowOf(*book, 18, 13), (std::vector<std::string>{"", "", "5", "19.03.2024", "пп 52", "5", "02.03.2024",
-                                                            "", "Иванов И.И.", "4-- от 01.03.2024", kA, "=1+2",
+                                                            "", "Иванов И.И.", "4-- от 01.03.2024", kA + 2, "=1+2",
                                                             "Тип договора не определен"}));
   EXPECT_EQ(CellOf(book->sheet, "A19"), "");
 }

@@ -95,14 +95,14 @@ TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
                                                            "Контрагент"}));
   const std::string contract = "4-Д от 01.03.2024";
   EXPECT_EQ(RowOf(*book, 2, 11), (std::vector<std::string>{contract, "касса", "1", "10.03.2024", "0,00", "10.03.2024",
-                                                           "0,00", "", "Иванов И.И.", kA, "ООО Ромашка"}));
+                                                           "0,00", "", "Иванов И.И.", kA + 2, "ООО Ромашка"}));
   EXPECT_EQ(RowOf(*book, 3, 11), (std::vector<std::string>{contract, "безнал.", "4/6-Д", "11.03.2024", "100,50", "",
-                                                           "", "", "Иванов И.И.", kA, "ООО Ромашка"}));
+                                                           "", "", "Иванов И.И.", kA + 2, "ООО Ромашка"}));
   EXPECT_EQ(RowOf(*book, 4, 11), (std::vector<std::string>{contract, "безнал.", "4/9-Д", "12.03.2024", "50,00",
-                                                           "25.03.2024", "40,00", "13.03.2024", "Иванов И.И.", kA,
+                                                           "25.03.2024", "40,00", "13.03.2024", "Иванов И.И.", kA + 2,
                                                            "ООО Ромашка"}));
   EXPECT_EQ(RowOf(*book, 5, 11), (std::vector<std::string>{"4-- от 01.03.2024", "безнал.", "4/2", "15.03.2024", "7,00",
-                                                           "", "", "", "Иванов И.И.", "000000000042", "ООО Ромашка"}));
+                                                           "", "", "", "Иванов И.И.", "0000000042", "ООО Ромашка"}));
   EXPECT_EQ(ColourOf(book->sheet, "K5"), 36);
   EXPECT_EQ(FormatOf(book->sheet, "P65000"), "@");
 }
@@ -117,7 +117,7 @@ TEST_F(ContractLineReports, ActLessWorkbookWritesNumbersAndStopsOnCancel) {
   ASSERT_TRUE(book);
   EXPECT_EQ(RowOf(*book, 2, 11), (std::vector<std::string>{"4-Д от 01.03.2024", "безнал.", "4/1-Д", "11.03.2024",
                                                            "100.25", "25.03.2024", "100.25", "", "Иванов И.И.",
-                                                           "000000000042", "ООО Ромашка"}));
+                                                           "0000000042", "ООО Ромашка"}));
   EXPECT_EQ(FormatOf(book->sheet, "J2"), "@");
   EXPECT_NE(FormatOf(book->sheet, "E2"), "@");
   EXPECT_EQ(CellOf(book->sheet, "C4"), "4/3-Д");

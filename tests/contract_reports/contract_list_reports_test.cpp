@@ -3,6 +3,7 @@
 
 #include "contract_reports/contract_list_reports.h"
 
+#include "common/codes.h"
 #include "contract_reports_test_base.h"
 #include "contracts/document_text.h"
 #include "model/enterprise_titles.h"
@@ -66,9 +67,9 @@ TEST_F(ContractListReports, ContractsWorkbook) {
   EXPECT_EQ(RowOf(*book, 1, 9), (std::vector<std::string>{"№ договора", "Дата", "Стадия", "ИНН", "Контрагент",
                                                           "Тип договора", "Ответственный", "Номенклатура", "Сумма"}));
   EXPECT_EQ(RowOf(*book, 2, 9),
-            (std::vector<std::string>{FormatDocNumber(1, 4, "").str(), "12.03.2024", "Завершен", kA, "ООО Ромашка",
+            (std::vector<std::string>{FormatDocNumber(1, 4, "").str(), "12.03.2024", "Завершен", kA + 2, "ООО Ромашка",
                                       "Расчет платы за НВОС", "Иванов И.И.", "1", "100"}));
-  EXPECT_EQ(RowOf(*book, 3, 9), (std::vector<std::string>{FormatDocNumber(77, 9, "").str(), "14.03.2024", "", kA, "",
+  EXPECT_EQ(RowOf(*book, 3, 9), (std::vector<std::string>{FormatDocNumber(77, 9, "").str(), "14.03.2024", "", kA + 2, "",
                                                           "Тип договора не определен", "", "-1", "-2"}));
   EXPECT_EQ(ColourOf(book->sheet, "I3"), 36);
   EXPECT_NE(ColourOf(book->sheet, "A1"), 36);
@@ -114,8 +115,8 @@ TEST_F(ContractListReports, KeysWithoutAContractOfAnyKind) {
   ASSERT_TRUE(book);
   EXPECT_EQ(CellOf(book->sheet, "A1"), "ИНН без договора");
   EXPECT_EQ(CellOf(book->sheet, "B1"), "-----");
-  EXPECT_EQ(CellOf(book->sheet, "A2"), expected[0].str());
-  EXPECT_EQ(CellOf(book->sheet, "A3"), expected[1].str());
+  EXPECT_EQ(CellOf(book->sheet, "A2"), InnOfKey(expected[0]).str());
+  EXPECT_EQ(CellOf(book->sheet, "A3"), InnOfKey(expected[1]).str());
   EXPECT_EQ(ColourOf(book->sheet, "B3"), 36);
   EXPECT_EQ(CellOf(book->sheet, "A4"), "");
   book.reset();

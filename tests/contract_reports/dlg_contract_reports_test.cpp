@@ -4,6 +4,8 @@
 
 #include "contract_reports/windows/dlg_contract_reports.h"
 
+#include <filesystem>
+
 #include "contract_reports/contract_base.h"
 #include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
@@ -286,8 +288,8 @@ TEST_F(ContractReportsWindowTest, StatementLoadShowsPathAndCount) {
     EXPECT_EQ(w._vip_v.size(), 1u);
     driver.AnswerNextFileDialog(CString(bad.c_str()));
     D::Click(&w, IDC_CR_STMT_TXT);
-    // The documents before the failing one are kept; the count is not shown.
-    EXPECT_EQ(D::Text(&w, IDC_CR_STMT_COUNT), "");
+    // The documents before the failing one are kept, and counted.
+    EXPECT_EQ(D::Text(&w, IDC_CR_STMT_COUNT), "1");
     EXPECT_EQ(w._vip_v.size(), 1u);
   });
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"!_v_SUM\n\nДокумент № 2, строка 9",
@@ -300,18 +302,24 @@ TEST_F(ContractReportsWindowTest, StatementLoadShowsPathAndCount) {
 TEST_F(ContractReportsWindowTest, ReportsWriteTheRowsOfTheBase) {
   SaveReportsBase();
   SetDocumentViewer(RecordShownBook);
+  // Each workbook is named after its report and the day; INNs show without the key's zeros.
   struct Case {
     int button;
     const char* cell;
     std::string text;
+    const char* report;
   };
   const std::string today = CTime::GetCurrentTime().Format("%d.%m.%Y").str();
   const std::vector<Case> cases = {
-      {IDC_CR_CONTRACTS, "D2", kA},           {IDC_CR_NO_CONTRACT, "A2", kB},
-      {IDC_CR_UNPAID, "C2", "1/2-Д"},         {IDC_CR_NO_ACTS, "C2", "1/2-Д"},
-      {IDC_CR_CLOSED, "A4", "10"},            {IDC_CR_PAYMENTS, "A6", "10"},
-      {IDC_CR_EXPORT_1C, "G2", "10"},         {IDC_CR_BY_DATE, "A2", today},
-      {IDC_CR_ANNUAL, "A12", "Иванов И.И."},
+      {IDC_CR_CONTRACTS, "D2", kA + 2, "Договоры"},
+      {IDC_CR_NO_CONTRACT, "A2", kB + 2, "ИНН без договора"},
+      {IDC_CR_UNPAID, "C2", "1/2-Д", "Безнал без оплаты"},
+      {IDC_CR_NO_ACTS, "C2", "1/2-Д", "Без актов"},
+      {IDC_CR_CLOSED, "A4", "10", "Закрытые суммы"},
+      {IDC_CR_PAYMENTS, "A6", "10", "Оплаты по договорам"},
+      {IDC_CR_EXPORT_1C, "G2", "10", "Выгрузка в 1С"},
+      {IDC_CR_BY_DATE, "A2", today, "Итоги выписки по дням"},
+      {IDC_CR_ANNUAL, "A12", "Иванов И.И.", "Годовой отчет по договорам"},
   };
   for (const Case& c : cases) {
     shown_.clear();
@@ -321,6 +329,8 @@ TEST_F(ContractReportsWindowTest, ReportsWriteTheRowsOfTheBase) {
       D::Click(&w, c.button);
     });
     ASSERT_EQ(shown_.size(), 1u) << c.button;
+    EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(shown_[0]).filename().string()),
+              std::string(c.report) + " от " + today + ".xlsx");
     ShownWorkbook book(shown_[0]);
     EXPECT_EQ(CellOf(book.sheet, c.cell), c.text) << c.button;
   }

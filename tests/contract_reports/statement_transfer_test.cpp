@@ -44,6 +44,7 @@ TEST_F(StatementTransferTest, NewClientsGetTheirPaymentsAndPlaceholdersOnce) {
   EnterpriseFile placeholder;
   ASSERT_TRUE(placeholder.ReadEnterpriseXml(DataFile(kA, 0).c_str(), false));
   EXPECT_EQ(placeholder.OBJ.N, "платеж отсутствующего контрагента");
+  EXPECT_EQ(placeholder.OBJ.YN, "ООО Плательщик") << "the payer's name from the statement";
   EXPECT_EQ(placeholder.OBJ.INN, kA);
   EXPECT_EQ(placeholder.OBJ.S, _KOEF_DEFAULT.d_okato_reg);
   EXPECT_EQ(placeholder.OBJ.RN, "Волжское управление");

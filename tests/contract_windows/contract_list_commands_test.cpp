@@ -158,7 +158,7 @@ TEST_F(ContractListCommandsTest, ChoosingAnInvoiceForAPayment) {
     const struct {
       int row;
       const char* refusal;
-    } refused[] = {{2, "Дата оплаты меньше даты выставления!"}, {0, "Сумма не свпадает!"}};
+    } refused[] = {{2, "Дата оплаты меньше даты выставления!"}, {0, "Сумма не совпадает!"}};
     for (const auto& r : refused) {
       D::ClickListItem(&window, IDC_CL_PAYDOCS, r.row, 0);
       EXPECT_TRUE(window.GetDlgItem(IDC_CL_CHOOSE_PAYMENT)->IsWindowVisible());

@@ -189,5 +189,5 @@ TEST(ClientPaymentsTest, ChoiceComparesDaysNotTimes) {
   pay.T = Midnight(2024, 3, 9);
   EXPECT_EQ(ChoiceRefusal(pay, invoice), "Дата оплаты меньше даты выставления!");
   pay.DP = 99.0;
-  EXPECT_EQ(ChoiceRefusal(pay, invoice), "Сумма не свпадает!");
+  EXPECT_EQ(ChoiceRefusal(pay, invoice), "Сумма не совпадает!");
 }

@@ -2,12 +2,14 @@
 // calculation gets, the rows it leaves, the sheet; and one payer through the real
 // penalty calculation.
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "documents/settlement/arrears_report.h"
 #include "documents/settlement/enterprise_payment_data.h"
 #include "reports/reports_fixture.h"
+#include "platform/text/cp1251.h"
 #include "saved_book.h"
 
 namespace {
@@ -115,7 +117,10 @@ TEST_F(ArrearsReport, Workbook) {
   // Money cells hold kopecks, whatever decimals the calculation left.
   g_totals[kA] = {8.2512, 2999.996};
   EXPECT_EQ(Run(Span(Midnight(2019, 1, 1), Midnight(2019, 12, 31))), "");
-  SavedBook book(Shown());
+  const std::string shown = Shown();
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(shown).filename().string()),
+            "Пени и недоимка от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
+  SavedBook book(shown);
   const char* labels[] = {"Сформирован:", "Период:", "Выборка:"};
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(book.Text('A', row), labels[row - 1]);
   EXPECT_EQ(book.Text('C', 2), "Максимальные Пени за период");
@@ -124,7 +129,7 @@ TEST_F(ArrearsReport, Workbook) {
   for (char column = 'A'; column <= 'E'; ++column) EXPECT_EQ(book.Text(column, 5), headers[column - 'A']);
   EXPECT_EQ(book.Colour('H', 5), 0x99CCFF);
   EXPECT_TRUE(book.IsText('A', 6));
-  EXPECT_EQ(book.Text('A', 6), kA);
+  EXPECT_EQ(book.Text('A', 6), kA + 2) << "the INN, not the padded key";
   EXPECT_EQ(book.Text('C', 6), "Улица");
   EXPECT_EQ(book.Number('D', 6), 8.25);
   EXPECT_EQ(book.Number('E', 6), 3000);

@@ -197,17 +197,17 @@ TEST_F(DemandBatch, LettersMoveTheirDocumentsOnAndKeepEveryName) {
   SaveDocs(kPayerKey, {TypeDocument("7", 0), TypeDocument("../x", 1), TypeDocument("8", 0, 13)});
 
   EXPECT_EQ(Run(Request(231, 0)), "Обработано предприятий: 2\n - создано документов: 1");
-  EXPECT_EQ(Letters(), std::vector<std::string>{"005200000001_7_102030.doc"});
+  EXPECT_EQ(Letters(), std::vector<std::string>{"5200000001_7_102030.doc"});
   EXPECT_EQ(Docs(kPayerKey).records.at(0).ET, 1);
   EXPECT_EQ(Docs(kPayerKey).records.at(2).ET, 0);
   EXPECT_EQ(Run(Request(231, 0)), "Обработано предприятий: 2\n - создано документов: 0");
 
   // Stage 1: both documents, once per task, all in the same second.
   EXPECT_EQ(Run(Request(231, 1)), "Обработано предприятий: 2\n - создано документов: 4");
-  EXPECT_EQ(Letters(), (std::vector<std::string>{"005200000001_7_102030.doc", "005200000001_7_102030_2.doc",
-                                                 "005200000001_7_102030_3.doc", "005200000001____x_102030.doc",
-                                                 "005200000001____x_102030_2.doc"}));
-  ShownForm letter(NativePath((LetterFolder() + "/005200000001_7_102030_2.doc").c_str()));
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"5200000001_7_102030.doc", "5200000001_7_102030_2.doc",
+                                                 "5200000001_7_102030_3.doc", "5200000001____x_102030.doc",
+                                                 "5200000001____x_102030_2.doc"}));
+  ShownForm letter(NativePath((LetterFolder() + "/5200000001_7_102030_2.doc").c_str()));
   EXPECT_EQ(letter.Cell(1, 0, 2, 3), Money(70));
   EXPECT_TRUE(g_shownForms.empty());
 }

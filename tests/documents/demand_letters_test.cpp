@@ -138,7 +138,7 @@ TEST_F(DemandTest, ItemisedDemandListsDebts) {
 }
 
 // A demand of a document entered by hand has no task: no "Задание 0 от 0 (0)" on the
-// paper, no zeros in the footer.
+// paper, no zeros in the footer, which names the document's number once.
 TEST_F(DemandTest, HandEnteredDemandPrintsNoTask) {
   SetUpPayer({Payment(kMobile, 50, 2019, 1)});
   EnterprisePaymentData doc = Collected();
@@ -150,7 +150,8 @@ TEST_F(DemandTest, HandEnteredDemandPrintsNoTask) {
   const std::string text = shown.BodyText();
   EXPECT_EQ(text.find("Задание"), std::string::npos) << text;
   EXPECT_NE(text.find("Документ 15 (0015).\n"), std::string::npos) << text;
-  EXPECT_EQ(shown.FootersWith("15/0015/15"), 1);
+  EXPECT_EQ(shown.FootersWith("15"), 1);
+  EXPECT_EQ(shown.FootersWith("0015"), 0) << "the number once";
   EXPECT_EQ(shown.FootersWith("0/0/0/"), 0);
 }
 

@@ -86,6 +86,20 @@ TEST_F(ActTest, DetailedSectionOfOneKind) {
                       " рублей\n"),
             std::string::npos);
   EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  // No OKTMO and no KPP in the document: their captions are left out of the section head.
+  EXPECT_NE(text.find(std::string("КБК ") + kMobile + "\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ОКТМО:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("КПП:"), std::string::npos) << text;
+}
+
+TEST_F(ActTest, SectionHeadNamesTheOktmoTheDocumentHolds) {
+  SetUpPayer();
+  EnterprisePaymentData doc = ActDocument();
+  doc.M = "22701000000";
+  MakeReconciliationAct(doc, _template_patch + "rpn_t21.dot", "", false);
+  const std::string text = ShownForm(Shown()).BodyText();
+  EXPECT_NE(text.find(std::string("КБК ") + kMobile + "; ОКТМО: 22701000000\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("КПП:"), std::string::npos) << text;
 }
 
 TEST_F(ActTest, GasOnlyPayerGetsNoSection) {
@@ -118,7 +132,8 @@ TEST_F(ActTest, TwoPrintsOfTheSameActStandSideBySide) {
   }
   ASSERT_EQ(g_shownForms.size(), 2u);
   EXPECT_NE(g_shownForms[0], g_shownForms[1]);
-  const std::string name = std::string("Акт сверки по КБК ") + kPayerKey + " № 12 от 20.01.2022";
+  // Named by the INN, not the padded key.
+  const std::string name = std::string("Акт сверки по КБК ") + (kPayerKey + 2) + " № 12 от 20.01.2022";
   for (const std::string& path : g_shownForms) {
     EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
     EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(path).filename().string()).rfind(name, 0), 0u) << path;

@@ -1,6 +1,10 @@
 // A report's sheets handed to the spreadsheet at once: several sheets of one workbook,
 // their names, and the sheet read back from the file the user is shown.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -114,8 +118,20 @@ TEST(ReportSheet, AReportThatCannotBeSavedInTheUsersFolderIsSaidInRussian) {
     sheet.Number(1, 1, 2.5);
     EXPECT_TRUE(ReportSheet::ShowSheets({&sheet}));
     ASSERT_EQ(g_shown.size(), 1u);
-    EXPECT_EQ(g_shown[0].rfind(dir.path(), 0), 0u) << g_shown[0];
+    // In a folder of the user's own, readable by nobody else.
+    const std::string own = (std::filesystem::path(dir.path()) / ("vorun-" + std::to_string(getuid()))).string() + "/";
+    EXPECT_EQ(g_shown[0].rfind(own, 0), 0u) << g_shown[0];
     EXPECT_TRUE(std::filesystem::file_size(g_shown[0]) > 0);
+    struct stat st;
+    ASSERT_EQ(stat(own.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat(g_shown[0].c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // The error log's line is Russian, its path in the log's code page.
+    ASSERT_FALSE(g_officeFailures.empty());
+    EXPECT_EQ(g_officeFailures[0].rfind("Не удалось сохранить файл /sys/", 0), 0u) << g_officeFailures[0];
+    EXPECT_NE(g_officeFailures[0].find("Отчет от "), std::string::npos) << g_officeFailures[0];
+    EXPECT_EQ(g_officeFailures[0].find("Error"), std::string::npos) << g_officeFailures[0];
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0].rfind("Не удалось сохранить отчет: /sys/", 0), 0u) << boxes.texts[0];
     EXPECT_NE(boxes.texts[0].find(": нет доступа\n\nОтчет сохранен: " + cp1251::FromUtf8(g_shown[0])),
@@ -210,4 +226,71 @@ TEST(ReportSheet, ASheetBeyondSixtyFiveThousandRowsKeepsItsLastRow) {
   ASSERT_EQ(g_shown.size(), 1u);
   struct ShownWorkbook shown(g_shown[0]);
   EXPECT_EQ(CellOf(shown.sheet, "A70000"), "70000");
+}
+
+namespace {
+
+// The XML of the first worksheet of the workbook file, as the file holds it.
+std::string SheetXml(const std::string& path) {
+  std::string xml;
+  if (FILE* unzip = popen(("unzip -p '" + path + "' xl/worksheets/sheet1.xml").c_str(), "r")) {
+    char chunk[4096];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, unzip)) > 0;) xml.append(chunk, n);
+    pclose(unzip);
+  }
+  return xml;
+}
+
+}  // namespace
+
+// Columns without a width of the report's own are as wide as their longest value (a
+// title that runs over empty cells aside, and within the widest); numbers go into the
+// file in their shortest text, money with two decimals; a text format that reaches
+// below the last row is the column's, not that of blank rows.
+TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet sheet(4, 5);
+  sheet.Text(1, 1, "Отчет о платежах предприятий за весь отчетный период");
+  sheet.Texts(2, 1, {"ИНН", "Наименование", "Сумма", "Пени", "Примечание"});
+  sheet.Text(3, 1, "5260000019");
+  sheet.Text(3, 2, "ООО \"Нижегородская производственная компания\"");
+  sheet.Number(3, 3, 99620.85);
+  sheet.Money(3, 4, 0);
+  sheet.Text(3, 5, "x");
+  sheet.Text(4, 2, CString(std::string(200, 'W').c_str()));
+  sheet.Number(4, 3, 189432.29);
+  sheet.Money(4, 4, 1250.5);
+  sheet.Text(4, 5, "y");
+  sheet.ColumnWidth(5, 30);
+  sheet.TextFormat(1, 1, 65000, 1);
+  EXPECT_TRUE(sheet.Show());
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  const std::string xml = SheetXml(g_shown[0]);
+  EXPECT_NE(xml.find("<v>99620.85</v>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<v>189432.29</v>"), std::string::npos);
+  EXPECT_NE(xml.find("<v>1250.5</v>"), std::string::npos);
+  EXPECT_EQ(xml.find("<row r=\"5\""), std::string::npos) << "no blank rows below the report";
+  struct ShownWorkbook shown(g_shown[0]);
+  // The INN's ten digits and the amounts' nine characters, not the title of A1.
+  EXPECT_GT(WidthOf(shown.sheet, "A1"), 10.5);
+  EXPECT_LT(WidthOf(shown.sheet, "A1"), 20.0);
+  EXPECT_GT(WidthOf(shown.sheet, "B1"), 45.0);
+  EXPECT_LT(WidthOf(shown.sheet, "B1"), 66.0) << "the widest column";
+  EXPECT_GT(WidthOf(shown.sheet, "C1"), 9.5);
+  EXPECT_NEAR(WidthOf(shown.sheet, "E1"), 30.0, 2.0) << "the report's own width";
+  // The office shows the decimal separator of its locale.
+  const auto money = [&shown](const char* name) {
+    std::string text = ShownTextOf(shown.sheet, name);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+  };
+  EXPECT_EQ(money("D3"), "0.00");
+  EXPECT_EQ(money("D4"), "1250.50");
+  for (const char* name : {"A3", "A5", "A65000"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
+  EXPECT_NE(FormatOf(shown.sheet, "B5"), "@");
 }

@@ -127,7 +127,7 @@ TEST_F(TreasuryWindowTest, ImportFiltersOfSettlementDocuments) {
       D::Click(&w, IDC_SUFD_IMPORT);
     });
     EXPECT_TRUE(host.imports.empty());
-    EXPECT_EQ(boxes.texts.back(), "В загруженных файлах нет документов плательщика с ИНН 005260000019.");
+    EXPECT_EQ(boxes.texts.back(), "В загруженных файлах нет документов плательщика с ИНН 5260000019.");
   }
   EXPECT_EQ(Backups(), (std::vector<std::string>{"BD d.bd1"}));
   boxes.texts.clear();

@@ -278,12 +278,14 @@ TEST(PaymentEdit, RefinementClearedRefundAndNotice) {
   p.KB = kAirCode;
   p.O = "22401000000";
   p.M = "22701000001";
-  p.IP = "1";
+  p.IP = "005260000019";
   p.KP = "2";
   p.NP = "3";
   p.DP = 40;
   PrepareTreasuryRefund(p);
   EXPECT_EQ(p.U_KB, kAirCode);
+  // The recipient is named by the INN, not the payer key.
+  EXPECT_EQ(p.U_IP, "5260000019");
   EXPECT_EQ(p.U_M, "22701000001");
   EXPECT_EQ(p.U_NP, "3");
   EXPECT_EQ(p.U_DP, 40);

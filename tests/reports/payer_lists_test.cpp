@@ -78,7 +78,7 @@ TEST_F(PayerLists, ContactsOfTheSelection) {
     }
   }
   EXPECT_TRUE(book.IsText('A', 6));
-  EXPECT_EQ(book.Text('A', 6), "000000012345") << "the key keeps its zeros";
+  EXPECT_EQ(book.Text('A', 6), "0000012345") << "the INN of the key, its own zeros kept";
   EXPECT_EQ(book.Format('B', 9), "@");
   EXPECT_EQ(book.Text('D', 6), "221-05-05 доп: 12");
   EXPECT_TRUE(book.IsText('E', 6)) << "an e-mail beginning with = stays text";

@@ -189,7 +189,7 @@ TEST_F(AccrualsByDistrictTest, ContactsComeFromTheFirstSiteWithATelephone) {
   ASSERT_NE(book, nullptr);
   const char* cells[][2] = {{"A1", "Сформирован:"}, {"A2", "Период:"}, {"C2", "Контакты"}, {"A3", "Выборка:"},
                             {"C3", ""},             {"A5", "ИНН"},    {"E5", "E-mail"},   {"F5", ""},
-                            {"A6", "005200000001"}, {"D6", "123"},    {"E6", ""},         {"F6", "Петров"}};
+                            {"A6", "5200000001"}, {"D6", "123"},    {"E6", ""},         {"F6", "Петров"}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(ColourOf(book->sheet, "H5"), 37);
   EXPECT_EQ(FormatOf(book->sheet, "B9"), "@");
@@ -477,7 +477,7 @@ TEST_F(ChargeBandsTest, DeclarationsFromTheThirdQuarterOf2010AndPaymentsOverTheW
   EXPECT_EQ(Cell(*book, "K11"), "8.3");
   EXPECT_EQ(Cell(*book, "M11"), "25.0");
   EXPECT_EQ(Cell(*book, "A10"), "ИНН");
-  EXPECT_EQ(Cell(*book, "A11"), "005200000001");
+  EXPECT_EQ(Cell(*book, "A11"), "5200000001");
   EXPECT_EQ(Cell(*book, "B11"), "+");
   EXPECT_EQ(Cell(*book, "R11"), "Завод");
   EXPECT_EQ(ColourOf(book->sheet, "Q10"), 37);

@@ -102,7 +102,7 @@ TEST_F(SummaryReportsTest, TitleKeysWithLeadingZerosAndNamesStayTexts) {
   EXPECT_EQ(Cell(*book, "C3"), "с 2019/1 по 2019/4");
   EXPECT_EQ(Cell(*book, "A4"), "Объекты:");
   EXPECT_EQ(Cell(*book, "C4"), "4 из 4");
-  EXPECT_EQ(Cell(*book, "A10"), "000500000001");
+  EXPECT_EQ(Cell(*book, "A10"), "0500000001");
   EXPECT_EQ(FormatOf(book->sheet, "A10"), "@");
   EXPECT_EQ(Cell(*book, "F10"), "=1+2");
   EXPECT_EQ(Cell(*book, "B10"), "4");

@@ -157,7 +157,7 @@ TEST_F(SummaryReportsTest, DischargeMassesOfEitherBlockAndTheFirstOfEqualLargest
   EXPECT_EQ(b.amounts[0], 4);
   auto book = Written(b);
   ASSERT_NE(book, nullptr);
-  EXPECT_EQ(Cell(*book, "D5"), "000520000002");
+  EXPECT_EQ(Cell(*book, "D5"), "0520000002");
   EXPECT_EQ(Cell(*book, "G5"), "4");
   EXPECT_EQ(Cell(*book, "D6"), "7");
   EXPECT_EQ(Cell(*book, "G6"), "2019г 5кв.");
@@ -182,7 +182,7 @@ TEST_F(SummaryReportsTest, TheWasteMassSheet) {
   auto book = Written(b);
   ASSERT_NE(book, nullptr);
   const char* cells[][2] = {{"A8", "ИНН"}, {"E8", "Разм. Лимит, т"}, {"F8", "Разм. Всего, т"}, {"G8", "Предприятие"},
-                            {"A9", "000520000001"}, {"B9", "1"}, {"C9", "2"}, {"D9", "3"}, {"E9", "5"},
+                            {"A9", "0520000001"}, {"B9", "1"}, {"C9", "2"}, {"D9", "3"}, {"E9", "5"},
                             {"F9", "4"}, {"G9", "Завод"}, {"C6", "Пл.№"}, {"G6", "0г 0кв."}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(ColourOf(book->sheet, "G8"), -4142);

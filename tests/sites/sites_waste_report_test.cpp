@@ -2,6 +2,8 @@
 // class or detailed per site, the periods and names they take, the workbook read back
 // from the spreadsheet, and the list of the sites.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
@@ -205,6 +207,14 @@ TEST_F(SitesWasteReports, EnterpriseWorkbookReadBack) {
   for (const auto& c : colours) EXPECT_EQ(ColourOf(shown.sheet, c.cell), c.colour) << c.cell;
   for (const char* name : {"A11", "B6", "Q11"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
   EXPECT_NE(FormatOf(shown.sheet, "C6"), "@");
+  // The payments with their kopecks; the workbook named after the report.
+  // The office gives the format with its locale's decimal separator.
+  for (const char* name : {"N6", "O11"}) {
+    const std::string format = FormatOf(shown.sheet, name);
+    EXPECT_TRUE(format == "0.00" || format == "0,00") << name << " " << format;
+  }
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(g_shownBook).filename().string()),
+            "Движение отходов за 2016 год от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {

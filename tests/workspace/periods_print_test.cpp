@@ -143,7 +143,7 @@ TEST_F(PeriodsPrintTest, FullReportQuestionsAndWarnings) {
     boxes.answers = {IDOK, IDOK, IDNO};
     D::Click(&page, IDC_RP_PRINT_FULL);
     ASSERT_EQ(boxes.texts.size(), 3u);
-    EXPECT_EQ(boxes.texts[2], question + "\n\nПри наличии авансовых платежей они НЕ БУДУТ включены в расчет!");
+    EXPECT_EQ(boxes.texts[2], question + "\n\nАвансовые платежи, если они есть, будут вычтены из платы за год.");
   });
   EXPECT_TRUE(g_shownForms.empty());
   EXPECT_EQ(host.saves, 2);

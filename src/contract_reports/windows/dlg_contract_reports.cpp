@@ -352,7 +352,8 @@ void CDlg_ContractReports::LoadStatement(const char* logText, const char* extens
   m_statementFile = dialog.GetPathName();
   m_StatementPath.SetWindowText(m_statementFile);
   m_StatementCount.SetWindowText("");
-  if (!read(m_statementFile)) return;
+  // A read that stops at a broken document keeps the documents before it: their count.
+  if (!read(m_statementFile) && _vip_v.empty()) return;
   CString count;
   count.Format("%d", static_cast<int>(_vip_v.size()));
   m_StatementCount.SetWindowText(count);

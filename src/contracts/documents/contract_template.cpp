@@ -1,5 +1,7 @@
 #include "contracts/documents/contract_template.h"
 
+#include <iterator>
+
 #include "common/amount_words.h"
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -57,7 +59,10 @@ bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::functi
   bool opened = false;
   try {
     opened = OpenTemplate(word, templateName);
-    if (opened) fill(word);
+    if (opened) {
+      fill(word);
+      FillOfficeTags(word);
+    }
   } catch (const COleDispatchException& e) {
     failure = WordFailure(e);
   }
@@ -95,6 +100,25 @@ OfficeRequisites OwnRequisites() {
   const PodrInfo& own = _PODRINFO;
   return {own.ubp_name.IsEmpty() ? own.name : own.ubp_name, own.inn_ubp, own.kpp_ubp, own.adr, own.tel,
           own.orfk_name, own.bik_ubp, own.rschet_ubp};
+}
+
+CString OfficeRequisites::Requisites() const {
+  CString text = Supplier();
+  if (!account.IsEmpty()) text += (text.IsEmpty() ? "р/с " : ", р/с ") + account;
+  if (!bank.IsEmpty()) text += " в " + bank;
+  if (!bik.IsEmpty()) text += ", БИК " + bik;
+  return text;
+}
+
+void FillOfficeTags(WordSession& word) {
+  const OfficeRequisites own = OwnRequisites();
+  const Tag tags[] = {
+      {"###ИСП_НАЗВ###", own.name},
+      {"###ИСП_РУК_Д###", _PODRINFO.ubp_ruk_dol},
+      {"###ИСП_РУК###", _PODRINFO.ubp_ruk},
+      {"###ИСП_РЕКВ###", own.Requisites()},
+  };
+  ReplaceTags(word, tags, static_cast<int>(std::size(tags)));
 }
 
 CString OfficeRequisites::Codes() const {

@@ -72,8 +72,13 @@ struct OfficeRequisites {
   CString Codes() const;
   // The name with its codes, address and telephone, as a supplier is printed.
   CString Supplier() const;
+  // The supplier with its account, bank and BIC, as a contract's requisites print it.
+  CString Requisites() const;
 };
 OfficeRequisites OwnRequisites();
+// The office's own tags of a document: ###ИСП_НАЗВ### its name, ###ИСП_РУК_Д### and
+// ###ИСП_РУК### its head's position and name, ###ИСП_РЕКВ### its requisites.
+void FillOfficeTags(WordSession& word);
 
 // "(amount in words)", with a capital first letter.
 CString WordsInBrackets(double amount);

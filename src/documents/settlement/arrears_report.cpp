@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/codes.h"
 #include "documents/settlement/enterprise_payment_data.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -68,11 +70,12 @@ void CReportBuilder::_533_Make_Rep() {
   WritePayerListFrame(sheet, *this, {"ИНН", "Название", "Адрес", "Пени", "Недоимка"});
   for (long i = 0; i < n; ++i) {
     const ReportRow& row = rows.at(static_cast<size_t>(i));
-    for (int c = 0; c < 3; ++c) sheet.Text(6 + i, 1 + c, row.text[c]);
+    sheet.Text(6 + i, 1, InnOfKey(row.text[0]));
+    for (int c = 1; c < 3; ++c) sheet.Text(6 + i, 1 + c, row.text[c]);
     sheet.Money(6 + i, 4, row.amount[0]);
     sheet.Money(6 + i, 5, row.amount[1]);
   }
-  sheet.Show();
+  sheet.Show(OutputName("Пени и недоимка", "", "", CTime::GetCurrentTime()));
 }
 
 void RegisterArrearsReport() {

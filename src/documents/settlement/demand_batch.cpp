@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/codes.h"
 #include "common/counter_file.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
@@ -69,11 +70,11 @@ CString NamePart(const CString& text) {
 }
 
 // A new empty file in the folder for the letter of the key's document, taken exclusively
-// so that no letter overwrites another: "<key>_<EI>_<hhmmss>.doc", a name already taken
+// so that no letter overwrites another: "<INN>_<EI>_<hhmmss>.doc", a name already taken
 // with "_2", "_3" ... before ".doc". Empty when none could be made.
 CString TakeLetterName(const CString& folder, const CString& key, const CString& number, CTime now) {
   CString base;
-  base.Format("%s_%s_%.2d%.2d%.2d", key.GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
+  base.Format("%s_%s_%.2d%.2d%.2d", InnOfKey(key).GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
               now.GetSecond());
   for (int n = 1; n < 1000; ++n) {
     CString name = base;

@@ -28,6 +28,8 @@ const char* const kNumberTags[] = {"#TN#", "#TY#", "#T4Y#", "#DN#", "#D4N#", "#D
 void LeaveOutTheTask(TagFinder& tags, const EnterprisePaymentData& doc) {
   if (doc.T_Y > 2000) return;
   tags.Replace("Задание #TN# от #T4Y# (#TY#), документ", "Документ");
+  // Without a task the footer's code is the number alone, not the number three times.
+  tags.Replace("#TN#/#TY#/#T4Y#/#DN#/#D4N#/", "");
   tags.Replace("#TN#/#TY#/#T4Y#/", "");
 }
 

@@ -3,6 +3,7 @@
 #include "calc/waste_district_summary.h"
 #include "common/message_pump.h"
 #include "office/excel_disp.h"
+#include "office/output_name.h"
 #include "platform/ui_services.h"
 #include "refbooks/oktmo_spr.h"
 
@@ -75,7 +76,9 @@ void WasteDistrictSummary::write_excel() const {
         ++r;  // one empty row between districts
       }
     }
-    ExcelDispVisible(application, 1);
+    CString name;
+    name.Format("Отходы по районам %d", static_cast<int>(year));
+    ShowWorkbook(application, OutputName(name, "", "", CTime::GetCurrentTime()));
   } catch (const COleDispatchException& e) {
     AfxMessageBox(e.m_strDescription);
   }

@@ -109,7 +109,8 @@ void PrepareTreasuryRefund(PaymentRecord& p) {
   p.U_KB = p.KB;
   p.U_O = p.O;
   p.U_M = p.M;
-  p.U_IP = p.IP;
+  // The recipient's INN as the treasury reads it, not the payer key.
+  p.U_IP = p.IP.IsEmpty() ? p.IP : InnOfKey(p.IP);
   p.U_KP = p.KP;
   p.U_NP = p.NP;
   p.U_DP = p.DP;

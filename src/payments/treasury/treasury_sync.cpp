@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
 #include "common/message_pump.h"
 #include "payments/data_file_backup.h"
 #include "payments/payer_list.h"
@@ -49,7 +50,7 @@ void Run(const TreasuryKindInfo& info, const std::vector<CString>& files, const 
   progress.Merging();
   if (steps.payers && steps.payers->empty() && !innFilter.IsEmpty()) {
     CString text;
-    text.Format("В загруженных файлах нет документов плательщика с ИНН %s.", innFilter.GetString());
+    text.Format("В загруженных файлах нет документов плательщика с ИНН %s.", InnOfKey(innFilter).GetString());
     AfxMessageBox(text, MB_OK);
     return;
   }

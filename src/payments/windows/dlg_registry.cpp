@@ -198,7 +198,7 @@ BOOL CDlg_Registry::OnInitDialog() {
   ShowExtraButtons();
   RefreshPaymentControls();
   if (!m_strPresetInn.IsEmpty()) {
-    m_Inn.SetWindowText(m_strPresetInn);
+    m_Inn.SetWindowText(InnOfKey(m_strPresetInn));
     OnFind();
     m_Inn.SetReadOnly(TRUE);
     m_btnFind.EnableWindow(FALSE);

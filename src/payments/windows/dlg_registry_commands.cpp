@@ -40,8 +40,9 @@ void CDlg_Registry::OnBtnDelete() {
     return;
   }
   CString question;
+  // A refund's amount is its own, below zero: what the payment makes of the balance.
   question.Format("Удалить платеж?\n\n- дата: %s\n\n- сумма: %.2f", payment.T.Format("%d.%m.%Y").GetString(),
-                  payment.DP);
+                  payment.DP - payment.DS);
   if (AfxMessageBox(question, MB_YESNO) != IDYES || !g_WorkspaceHost) return;
   g_WorkspaceHost->_getFP_plVector(static_cast<int16_t>(m_nMode), m_nPayer, m_nPayment, 3);
 }

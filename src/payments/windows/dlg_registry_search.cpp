@@ -74,7 +74,8 @@ bool CDlg_Registry::CollectRegistryFilter(int16_t key1, int16_t key2) {
   r.title = "Примечание";
   r.subj = m_nSubject;
   r.raion = m_strDistrict;
-  r.inn = RegistryInnPrefix(EditText(IDC_REG_INN));
+  // A payer preset by the caller is found by its key; the field shows its INN.
+  r.inn = m_strPresetInn.IsEmpty() ? RegistryInnPrefix(EditText(IDC_REG_INN)) : m_strPresetInn;
   if (InnPrefixTooLong(r.inn)) {
     AfxMessageBox("Слишком длинная строка поиска по ИНН");
     return false;

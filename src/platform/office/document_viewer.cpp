@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,17 +149,43 @@ CString ShownSaveFailure(const std::string& path) {
   return text;
 }
 
+namespace {
+
+// The user's own folder in the system's temporary folder, readable by nobody else:
+// "vorun-<uid>/", made 0700; empty when it cannot be made or is not the user's alone
+// (another user's, a link, open to others).
+std::filesystem::path PrivateTempFolder(const std::filesystem::path& temp) {
+  const std::filesystem::path folder = temp / ("vorun-" + std::to_string(getuid()));
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat st;
+  if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return {};
+  if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) != 0) return {};
+  return folder;
+}
+
+}  // namespace
+
 std::string FallbackShownPath(const std::string& path) {
   std::error_code error;
   const std::filesystem::path failed = std::filesystem::path(path).parent_path();
   const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-  if (error || std::filesystem::equivalent(failed, temp, error)) return std::string();
+  if (error) return std::string();
+  const std::filesystem::path folder = PrivateTempFolder(temp);
+  if (folder.empty() || std::filesystem::equivalent(failed, folder, error)) return std::string();
   const std::filesystem::path name = std::filesystem::path(path).filename();
   const std::string stem = name.stem().string(), extension = name.extension().string();
-  std::string fallback = (temp / name).string();
-  for (int n = 2; std::filesystem::exists(fallback, error); ++n)
-    fallback = (temp / (stem + " (" + std::to_string(n) + ")" + extension)).string();
-  return fallback;
+  // The name is taken by making the file, readable by the user alone.
+  std::string fallback = (folder / name).string();
+  for (int n = 2; n < 1000; ++n) {
+    const int fd = open(fallback.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+      close(fd);
+      return fallback;
+    }
+    if (errno != EEXIST) return std::string();
+    fallback = (folder / (stem + " (" + std::to_string(n) + ")" + extension)).string();
+  }
+  return std::string();
 }
 
 void ShowOfficeMessage(const CString& text) {

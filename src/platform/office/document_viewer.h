@@ -34,8 +34,10 @@ void LogOfficeFailure(const char* text);
 // What the user is told when a shown document cannot be saved at the path (native,
 // UTF-8): "Не удалось сохранить отчет: <path>: <reason>", cp1251.
 CString ShownSaveFailure(const std::string& path);
-// The same name in the system's temporary folder, where a document that could not be
-// saved in the user's folder goes; empty when that is the folder that failed.
+// The same name in the user's own folder of the system's temporary folder
+// ("vorun-<uid>/", 0700), taken as a new empty file of mode 0600: where a document that
+// could not be saved in the user's folder goes; empty when that is the folder that
+// failed or none could be made.
 std::string FallbackShownPath(const std::string& path);
 // A message shown while a call into the office is under way.
 void ShowOfficeMessage(const CString& text);

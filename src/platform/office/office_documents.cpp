@@ -96,13 +96,17 @@ std::string TempBeside(const std::string& target) {
   return std::string();
 }
 
+std::string SaveFailureText(const std::string& path) {
+  return "Не удалось сохранить файл " + cp1251::FromUtf8(path);
+}
+
 // The office writes the document beside the target, which it replaces only once the
 // file is whole: a failed or cut save leaves the former file, and a target that is a
 // symbolic link is refused, never written through.
 void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::string& path) {
   uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
   const std::string temp = TempBeside(path);
-  if (temp.empty()) throw AutomationError{DISP_E_EXCEPTION, "cannot save " + path};
+  if (temp.empty()) throw AutomationError{DISP_E_EXCEPTION, SaveFailureText(path)};
   try {
     storable->storeToURL(NativeFileUrl(temp), StoreArgs(document, path));
   } catch (...) {
@@ -111,7 +115,7 @@ void StoreCopy(const uno::Reference<lang::XComponent>& document, const std::stri
   }
   if (rename(temp.c_str(), path.c_str()) != 0) {
     unlink(temp.c_str());
-    throw AutomationError{DISP_E_EXCEPTION, "cannot save " + path};
+    throw AutomationError{DISP_E_EXCEPTION, SaveFailureText(path)};
   }
 }
 
@@ -135,6 +139,9 @@ void ShowWritten(const std::string& title, const char* extension, const ShownWri
     if (fallback.empty()) throw AutomationError{DISP_E_EXCEPTION, failure.str()};
     if (!Written(write, fallback))
       throw AutomationError{DISP_E_EXCEPTION, failure.str() + "\n" + ShownSaveFailure(fallback).str()};
+    // The copy in the system's temporary folder is the user's alone, whatever mode its
+    // writer gave it.
+    chmod(fallback.c_str(), 0600);
     ShowOfficeMessage(failure + "\n\nОтчет сохранен: " + cp1251::FromUtf8(fallback).c_str());
     path = fallback;
   }

@@ -20,6 +20,8 @@ void StoreAs(const css::uno::Reference<css::lang::XComponent>& document, const s
 // A new empty file beside the native target, named as the file layer names its
 // temporary files; empty when the target is a symbolic link or none could be made.
 std::string TempBeside(const std::string& target);
+// "Не удалось сохранить файл <path>": the error log's line (cp1251) of a save that failed.
+std::string SaveFailureText(const std::string& path);
 // Writes a document to the native path; false, with why, when it could not.
 using ShownWriter = std::function<bool(const std::string& path, std::string& failure)>;
 // Written under the user's temporary folder as title.extension, else (the user told why)

@@ -1118,15 +1118,20 @@ bool IsWordChar(sal_Unicode c) {
          (c >= 0x0400 && c <= 0x04FF);
 }
 
-// A found text that stands as a word of its own: no letter or digit joins it on either side.
+// A found text that stands as a word of its own: no letter or digit joins it on either
+// side. A text that begins or ends with a mark ("; ОКТМО: #OKTMO_COD#") is joined by
+// nothing on that side, as Word finds it whatever stands before it.
 bool WholeWord(const Reference<text::XTextRange>& found) {
   Reference<text::XTextCursor> around = found->getText()->createTextCursorByRange(found);
-  const sal_Int32 length = found->getString().getLength();
+  const OUString text = found->getString();
+  if (text.isEmpty()) return false;
   around->collapseToStart();
-  if (around->goLeft(1, true) && IsWordChar(around->getString()[0])) return false;
+  if (IsWordChar(text[0]) && around->goLeft(1, true) && IsWordChar(around->getString()[0])) return false;
   around->gotoRange(found->getEnd(), false);
-  if (around->goRight(1, true) && around->getString().getLength() && IsWordChar(around->getString()[0])) return false;
-  return length > 0;
+  if (IsWordChar(text[text.getLength() - 1]) && around->goRight(1, true) && around->getString().getLength() &&
+      IsWordChar(around->getString()[0]))
+    return false;
+  return true;
 }
 
 // True when the found text overlaps a text that a replacement put in.

@@ -9,6 +9,7 @@
 #include <xlsxwriter.h>
 
 #include "platform/office/office_documents.h"
+#include "platform/office/xlsx_numbers.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -80,20 +81,23 @@ void EscapeEscapes(std::string& text) {
 
 lxw_format* WorkbookFile::Format(uint8_t look) {
   if (look == 0 || !book_) return nullptr;
-  lxw_format*& format = formats_[look & 0x7F];
+  lxw_format*& format = formats_[look];
   if (!format) {
     format = workbook_add_format(book_);
-    if (const int colour = look & ~kTextFormat) {
+    if (const int colour = look & kColourBits) {
       format_set_pattern(format, LXW_PATTERN_SOLID);
       format_set_bg_color(format, lxw_color_t(ExcelPaletteColour(colour)));
     }
     if (look & kTextFormat) format_set_num_format(format, "@");
+    else if (look & kMoneyFormat) format_set_num_format(format, "0.00");
   }
   return format;
 }
 
-void WorkbookFile::ColumnWidth(int column, double characters) {
-  if (sheet_) Check(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), characters, nullptr));
+void WorkbookFile::ColumnWidth(int column, double characters, uint8_t look) {
+  if (sheet_)
+    Check(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), characters > 0 ? characters : LXW_DEF_COL_WIDTH,
+                               Format(look)));
 }
 
 void WorkbookFile::Text(uint32_t row, int column, std::string_view cp1251, uint8_t look) {
@@ -114,14 +118,27 @@ void WorkbookFile::Blank(uint32_t row, int column, uint8_t look) {
   if (sheet_ && look) Check(worksheet_write_blank(sheet_, row, lxw_col_t(column), Format(look)));
 }
 
+// The file again, its numbers in their shortest texts, in place of the one written.
+void WorkbookFile::ShortenNumbers() {
+  const std::string shortened = TempBeside(target_);
+  if (shortened.empty() || !CopyWithShortestNumbers(temp_, shortened)) {
+    if (!shortened.empty()) unlink(shortened.c_str());
+    error_ = LXW_ERROR_CREATING_XLSX_FILE;
+    return;
+  }
+  unlink(temp_.c_str());
+  temp_ = shortened;
+}
+
 bool WorkbookFile::Close(std::string& error) {
   if (book_) {
     Check(workbook_close(std::exchange(book_, nullptr)));
     sheet_ = nullptr;
+    if (error_ == LXW_NO_ERROR) ShortenNumbers();
   }
   if (error_ == LXW_NO_ERROR && rename(temp_.c_str(), target_.c_str()) != 0) error_ = LXW_ERROR_CREATING_XLSX_FILE;
   if (error_ != LXW_NO_ERROR) {
-    error = std::string("cannot save ") + target_ + ": " + lxw_strerror(lxw_error(error_));
+    error = SaveFailureText(target_) + ": ошибка записи книги (" + std::to_string(error_) + ")";
     return false;
   }
   temp_.clear();

@@ -2,7 +2,8 @@
 // A workbook the program writes itself, as an xlsx file, without the office: its sheets
 // in order, each written row by row, a row's cells left to right (texts, numbers, and
 // blank cells that carry only a look), the look of a cell being its fill (an index of
-// Excel's palette) and the text format "@", and the widths of columns. Texts are always
+// Excel's palette), the text format "@" or the money format "0.00", and the widths and
+// looks of columns. Numbers go into the file in their shortest text. Texts are always
 // texts, never formulas. The file is written beside the target and renamed over it once
 // whole, so a failed write leaves what was there.
 
@@ -19,9 +20,11 @@ int32_t ExcelPaletteColour(int index);
 
 class WorkbookFile {
  public:
-  // A cell's look: the fill's palette index (1 to 56, 0 for none) and the text format.
-  static uint8_t Look(int colour, bool textFormat) {
-    return static_cast<uint8_t>((colour >= 1 && colour <= 56 ? colour : 0) | (textFormat ? kTextFormat : 0));
+  // A cell's look: the fill's palette index (1 to 56, 0 for none) and the text format,
+  // else the money format.
+  static uint8_t Look(int colour, bool textFormat, bool money = false) {
+    return static_cast<uint8_t>((colour >= 1 && colour <= 56 ? colour : 0) | (textFormat ? kTextFormat : 0) |
+                                (money ? kMoneyFormat : 0));
   }
 
   // Nothing is written before Close; the target is the native path.
@@ -33,7 +36,8 @@ class WorkbookFile {
   // The next sheet, named so (cp1251); the cells that follow go into it.
   void AddSheet(std::string_view name);
   // Rows and columns from 0; a row's cells come after those of the rows above it.
-  void ColumnWidth(int column, double characters);
+  // The column's width (0: the standard one) and the look of its cells that are not written.
+  void ColumnWidth(int column, double characters, uint8_t look = 0);
   void Text(uint32_t row, int column, std::string_view cp1251, uint8_t look);
   void Number(uint32_t row, int column, double value, uint8_t look);
   void Blank(uint32_t row, int column, uint8_t look);
@@ -41,14 +45,15 @@ class WorkbookFile {
   bool Close(std::string& error);
 
  private:
-  static const uint8_t kTextFormat = 0x40;
+  static const uint8_t kColourBits = 0x3F, kTextFormat = 0x40, kMoneyFormat = 0x80;
   lxw_format* Format(uint8_t look);
   void Check(int result);
+  void ShortenNumbers();
 
   std::string target_, temp_;
   lxw_workbook* book_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
-  lxw_format* formats_[128] = {};
+  lxw_format* formats_[256] = {};
   int error_ = 0;  // the first step that failed
   std::string utf8_;
 };

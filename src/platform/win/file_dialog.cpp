@@ -1,6 +1,8 @@
 #include "platform/win/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QRegularExpression>
 
@@ -41,6 +43,24 @@ CString ConvertFileFilter(const char* filter) {
   return out;
 }
 
+namespace {
+
+// The dialogs' type column in Russian, as the rest of the dialog: Qt's own provider
+// names a folder "Folder" whatever the translation installed.
+class RussianFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral(u"Диск");
+    if (info.isDir()) return QStringLiteral(u"Папка");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral(u"Файл") : QStringLiteral(u"Файл ") + suffix;
+  }
+};
+
+RussianFileTypes g_fileTypes;
+
+}  // namespace
+
 bool FileFilterLists(const char* filter, const char* fileName) {
   const QStringList entries = ToQt(ConvertFileFilter(filter)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
   if (entries.isEmpty()) return true;
@@ -75,6 +95,7 @@ INT_PTR CFileDialog::DoModal() {
     dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open_ && (m_ofn.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    dialog.setIconProvider(&g_fileTypes);
     if (!filter_.IsEmpty()) dialog.setNameFilters(ToQt(ConvertFileFilter(filter_)).split(QStringLiteral(";;")));
     CString ext(defaultExt_);
     ext.TrimLeft("*.");
@@ -113,8 +134,11 @@ bool BrowseForFolder(CWnd* owner, const char* title, const char* startFolder, CS
     folder = chosen;
     return true;
   }
-  QString chosen = QFileDialog::getExistingDirectory(owner ? owner->GetWidget() : nullptr, ToQt(title), ToQt(startFolder));
-  if (chosen.isEmpty()) return false;
-  folder = FromQt(chosen);
+  QFileDialog dialog(owner ? owner->GetWidget() : nullptr, ToQt(title), ToQt(startFolder));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setIconProvider(&g_fileTypes);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  folder = FromQt(dialog.selectedFiles().front());
   return true;
 }

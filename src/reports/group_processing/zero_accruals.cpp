@@ -1,6 +1,7 @@
 #include "reports/group_processing/zero_accruals.h"
 
 #include "common/bulk_progress.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/settlement/kbk_summary.h"
 #include "platform/ui_services.h"
@@ -133,5 +134,7 @@ void RunZeroAccruals(const std::vector<CString>& keys, int16_t year, GroupJob& j
   sheet.TextFormat(kFirstRow, 1, static_cast<long>(kept.size()), 1);
   SheetCells cells(sheet);
   WriteZeroAccrualCells(cells, kept, year, static_cast<long>(keys.size()), job);
-  sheet.Show();
+  CString name;
+  name.Format("Нулевые начисления %d", static_cast<int>(year));
+  sheet.Show(OutputName(name, "", "", CTime::GetCurrentTime()));
 }

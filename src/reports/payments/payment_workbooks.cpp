@@ -1,6 +1,7 @@
 // The workbooks of the payments by district (reports 120 and 121, and 122 and 123
 // with columns by payment kind) and by budget code and month (report 131).
 
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "platform/ui_services.h"
@@ -147,5 +148,5 @@ void CReportBuilder::_131_Make_Rep() {
     for (int month = 0; month < 12; ++month) sheet.Number(line, 3 + month, row.amount[month]);
     ++line;
   }
-  sheet.Show();
+  sheet.Show(OutputName("Поступления по КБК по месяцам " + title, "", "", CTime::GetCurrentTime()));
 }

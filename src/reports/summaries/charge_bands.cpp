@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "calc/period_amounts.h"
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "model/enterprise_data.h"
@@ -256,7 +257,7 @@ void CReportBuilder::Make_Rep_514() {
     const double expectedPaid = n * averagePaid;
     const double difference = Round2(expected - expectedPaid);
     const double shownDifference = difference < 0 ? -0.01 : difference;
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, InnOfKey(row.text[0]));
     sheet.Text(line, 2, row.text[3]);
     const double numbers[] = {v[0], v[1], balance, (v[12] + v[13]) - (v[16] + v[17]), v[14] - v[18],
                               v[15] - v[19], v[21] - v[20], average};

@@ -2,6 +2,7 @@
 // sites (waste, stationary sources, discharges), and the largest contribution of one
 // site's period.
 
+#include "common/codes.h"
 #include "common/text_utils.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
@@ -61,7 +62,7 @@ void WriteMasses(CReportBuilder& b, const char* title, const CString& substance,
   ReportSheet sheet(n + 8, 11);
   WriteSummaryTitle(sheet, title, b);
   sheet.Texts(5, 1, {"Крупнейший:", "", "ИНН"});
-  sheet.Text(5, 4, b.filter_text);
+  sheet.Text(5, 4, InnOfKey(b.filter_text));
   sheet.Text(5, 6, "Масса");
   sheet.Number(5, 7, b.amounts[0]);
   sheet.Text(6, 3, "Пл.№");
@@ -74,7 +75,7 @@ void WriteMasses(CReportBuilder& b, const char* title, const CString& substance,
   sheet.Texts(8, 1, headers);
   long line = 9;
   for (const ReportRow& row : b.rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, InnOfKey(row.text[0]));
     // Report 511 shows the placement within the limit before the whole placement.
     const int order[5] = {0, 1, 2, waste ? 4 : 3, 3};
     const int columns = waste ? 5 : 4;

@@ -1,5 +1,6 @@
 // The waste movement workbook of the sites window's waste reports.
 
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "platform/sys/ctime.h"
@@ -31,8 +32,8 @@ void WriteLine(ReportSheet& sheet, long row, const ReportRow& line, bool detaile
   sheet.Integer(row, 2, line.num[0]);
   for (int k = 0; k < 10; ++k) sheet.Number(row, 3 + k, line.amount[k]);
   sheet.Text(row, 13, line.amount[10] > 0 ? "+" : "-");
-  sheet.Number(row, 14, line.amount[11]);
-  sheet.Number(row, 15, line.amount[12]);
+  sheet.Money(row, 14, line.amount[11]);
+  sheet.Money(row, 15, line.amount[12]);
   sheet.Text(row, 16, line.text[1]);
   if (!detailed) return;
   sheet.Text(row, 17, line.text[2]);
@@ -64,7 +65,7 @@ void CReportBuilder::WriteWasteMovement(bool detailed) {
   long row = rep_othod::kFirstLine;
   for (const ReportRow& line : rows) rep_othod::WriteLine(sheet, row++, line, detailed);
   rep_othod::Format(sheet, lastRow, detailed);
-  sheet.Show();
+  sheet.Show(OutputName(title, "", "", CTime::GetCurrentTime()));
 }
 
 void CReportBuilder::Make_RepOthod(bool detailed) { WriteWasteMovement(detailed); }

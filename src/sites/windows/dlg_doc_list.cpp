@@ -4,6 +4,7 @@
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -106,7 +107,7 @@ BOOL CDlg_Doc_list::OnInitDialog() {
     EndDialog(0);
     return TRUE;
   }
-  SetDlgItemText(IDC_DOC_INN, _INN);
+  SetDlgItemText(IDC_DOC_INN, InnOfKey(_INN));
   SetDlgItemText(IDC_DOC_NAME, site_files_v.front().OBJ.YN);
   for (CThemeButton* button : {&m_DelCalc, &m_DelObj}) {
     button->SetStyle(CThemeButton::stylePush);

@@ -4,6 +4,7 @@
 #include "common/message_pump.h"
 #include "common/unread_files.h"
 #include "documents/settlement/doc_types.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -174,7 +175,7 @@ void CDlg_Reports::WriteCountWorkbook(std::vector<ReportPeriodEntry>& entries) {
   sheet.TextFormat(1, 1, sheet.Rows(), 11);
   SheetCells cells(sheet);
   WriteCountCells(cells, CountLayout::Workbook, entries, CountHeader(), g_Users.users, errorRows, &wait);
-  sheet.Show();
+  sheet.Show(OutputName("Количество отчетов", "", "", CTime::GetCurrentTime()));
   wait.Close();
   g_bKeepRunning = 0;
   entries.clear();
@@ -256,7 +257,7 @@ void CDlg_Reports::WriteDocWorkbook(const std::vector<ListedDocument>& docs, int
   sheet.TextFormat(1, 1, rows + 1, 16);
   SheetCells cells(sheet);
   WriteDocCells(cells, DocLayout::Workbook, docs, type, DocPeriod(), DocTypeText(), g_Users.users);
-  sheet.Show();
+  sheet.Show(OutputName("Документы " + DocPeriod(), "", "", CTime::GetCurrentTime()));
   wait.Close();
   g_bKeepRunning = 0;
 }

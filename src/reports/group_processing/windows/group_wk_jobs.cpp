@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "platform/ui_services.h"
 #include "reports/group_processing/group_job.h"
@@ -23,6 +24,13 @@ const char kNoBases[] = "Отсутствуют базы предприятий!
 CString YearText(const char* format, int year) {
   CString text;
   text.Format(format, year);
+  return text;
+}
+
+// "Миграция 2024 3 кв": a workbook's name with the year and quarter.
+CString QuarterText(const char* name, int year, int quarter) {
+  CString text;
+  text.Format("%s %d %d кв", name, year, quarter);
   return text;
 }
 
@@ -51,7 +59,7 @@ void CGroupWKdlg::OnBtnNachisleno() {
     sheet = std::make_unique<ReportSheet>(AccrualSheetRows(found.size()), kAccrualSheetColumns);
     FillAccrualSheet(job, found, sel_year, *sheet);
   }
-  sheet->Show();
+  sheet->Show(OutputName(YearText("Начислено %d", sel_year), "", "", CTime::GetCurrentTime()));
 }
 
 void CGroupWKdlg::OnBtnPoRazdelam() {
@@ -71,7 +79,7 @@ void CGroupWKdlg::OnBtnPoRazdelam() {
   }
   ReportSheet sheet(kSectionSheetRows, kSectionSheetColumns);
   FillSectionSheet(found, sel_year, sheet);
-  sheet.Show();
+  sheet.Show(OutputName(YearText("По разделам %d", sel_year), "", "", CTime::GetCurrentTime()));
 }
 
 void CGroupWKdlg::OnBtnMigracia() {
@@ -89,7 +97,7 @@ void CGroupWKdlg::OnBtnMigracia() {
   }
   ReportSheet sheet(1 + static_cast<long>(rows.size()), 3);
   FillMigrationSheet(rows, sel_year, sel_kv, sheet);
-  sheet.Show();
+  sheet.Show(OutputName(QuarterText("Миграция", sel_year, sel_kv), "", "", CTime::GetCurrentTime()));
 }
 
 void CGroupWKdlg::OnBtnOthodPolyhon() {
@@ -108,7 +116,7 @@ void CGroupWKdlg::OnBtnOthodPolyhon() {
   }
   ReportSheet sheet(LandfillSheetRows(lines.size()), kLandfillSheetColumns);
   FillLandfillSheet(lines, sel_year, sel_kv, keys_v.size(), files_v.size(), sheet);
-  sheet.Show();
+  sheet.Show(OutputName(QuarterText("Отходы по полигонам", sel_year, sel_kv), "", "", CTime::GetCurrentTime()));
 }
 
 void CGroupWKdlg::OnBtnOthodRaion() {
