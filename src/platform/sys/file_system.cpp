@@ -288,7 +288,8 @@ bool CopyIntoNew(const std::string& from, const std::string& to) {
     return false;
   }
   const timespec times[2] = {st.st_atim, st.st_mtim};
-  bool ok = CopyContents(src, dst) && futimens(dst, times) == 0 && fsync(dst) == 0;
+  bool ok = CopyContents(src, dst) && fchmod(dst, st.st_mode & 07777) == 0 && futimens(dst, times) == 0 &&
+            fsync(dst) == 0;
   ok = close(dst) == 0 && ok;
   close(src);
   if (!ok) unlink(to.c_str());
@@ -319,7 +320,7 @@ void FlushFolderOf(const std::string& target) {
 // cannot be put in place, is removed.
 bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
   const bool placed = written && (keepExisting ? LinkToFree(temp, target) : RenameOver(temp, target));
-  // After a link (or a copy) the temporary file is a second name of the target.
+  // After a link or a copy to the free name the temporary file is not needed.
   if (!placed || keepExisting) unlink(temp.c_str());
   if (!placed) return false;
   NoteListedName(target, true);

@@ -26,8 +26,8 @@ std::string Unescaped(const std::string& field) {
 
 // Whether the real path lies at or below the mount point.
 bool Below(const std::string& path, const std::string& point) {
-  if (point == "/") return true;
-  return path.compare(0, point.size(), point) == 0 && (path.size() == point.size() || path[point.size()] == '/');
+  return path.compare(0, point.size(), point) == 0 &&
+         (path.size() == point.size() || point.back() == '/' || path[point.size()] == '/');
 }
 
 bool HasOption(const std::string& options, const std::string& wanted) {
