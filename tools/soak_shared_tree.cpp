@@ -6,7 +6,12 @@
 // most often inside a save, and starts another in its place. At the end every file is read with its own reader and
 // compared with the workers' journals.
 //
-//   soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--fixtures DIR]
+//   soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--tree2 DIR2]
+//                    [--journals JDIR] [--fixtures DIR]
+//
+// DIR2 is a second path to DIR (another mount of the same share, or a link to it), which
+// the odd-numbered workers use; the journals go to JDIR (default DIR/journal/), which can
+// lie outside a share.
 //
 // The last line gives the faults found: torn=0 lost=0 stuck=0 duplicate=0 register=0.
 // The exit code is 0 only when all of them are 0.
@@ -86,6 +91,8 @@ struct Options {
   int seconds = 60;
   int killEvery = 5;
   std::string tree;
+  std::string tree2;     // empty: every worker on tree
+  std::string journals;  // empty: DIR/journal/
   std::string fixtures;
 };
 
@@ -109,8 +116,8 @@ struct Shared {
 };
 Shared* g_shared = nullptr;
 
-std::string g_root;      // DIR with its closing "/"
-std::string g_journals;  // DIR/journal/
+std::string g_root;      // DIR (or DIR2 in a worker that uses it) with its closing "/"
+std::string g_journals;  // JDIR or DIR/journal/
 std::string g_work;      // DIR/work/: the sources of archived documents
 std::string g_notices;   // DIR/tree/notices/: one file per notice number issued
 
@@ -144,6 +151,18 @@ const CTime kExportNoticeDate(2024, 5, 6, 0, 0, 0);
 const char* const kDropKey = "007700009999";
 const int kDropYears[2] = {2023, 2024};
 std::string NoticePath(long number) { return g_notices + std::to_string(number) + ".txt"; }
+
+std::string g_tree2;  // DIR2 with its closing "/", or empty
+
+std::string WithSlash(const std::string& folder) { return folder + (folder.back() == '/' ? "" : "/"); }
+
+// Points the process at the tree through the given path (DIR or DIR2).
+void UseTree(const std::string& root) {
+  g_root = root;
+  g_work = root + "work/";
+  g_notices = root + "tree/notices/";
+  SetDefaultFolders((root + "tree/").c_str());
+}
 
 uint64_t NameHash(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
@@ -199,6 +218,8 @@ bool PrepareNoticeExport() {
 
 bool PrepareTree(const Options& options) {
   DeleteFolderTree(g_root.c_str());
+  for (const FindEntry& journal : FindFiles((g_journals + "*.txt").c_str()))
+    DeleteFileAt((g_journals + journal.name.GetString()).c_str());
   const std::string program = g_root + "tree/";
   if (!CreateFolderTree(program.c_str()) || !CreateFolderTree(g_journals.c_str()) ||
       !CreateFolderTree(g_work.c_str()))
@@ -794,6 +815,7 @@ void StartWorker(int slot, Run& run) {
   g_shared->slots[slot].serial = serial;
   const pid_t pid = fork();
   if (pid == 0) {
+    if (slot % 2 == 1 && !g_tree2.empty()) UseTree(g_tree2);
     QuietServices quiet;
     SetUiServices(&quiet);
     Worker(slot, serial).Run();
@@ -1203,7 +1225,7 @@ void CheckLeftovers(const Run& run, Faults& f) {
     const CString path = entry.path().c_str();
     const CString name = entry.path().filename().c_str();
     if (name.Left(7) == ".~vorun" && name.Right(4) == ".tmp") {
-      const int pid = std::atoi(name.Mid(7).GetString());
+      const int pid = LocalTempFileProgram(name);
       if (run.killedPids.count(pid)) {
         ++f.staleTemps;
       } else {
@@ -1243,6 +1265,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (name == "--seconds") options.seconds = std::atoi(value.c_str());
     else if (name == "--kill-every") options.killEvery = std::atoi(value.c_str());
     else if (name == "--tree") options.tree = value;
+    else if (name == "--tree2") options.tree2 = value;
+    else if (name == "--journals") options.journals = value;
     else if (name == "--fixtures") options.fixtures = value;
     else return false;
   }
@@ -1261,13 +1285,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--fixtures DIR]\n");
+    std::fprintf(stderr,
+                 "usage: soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--tree2 DIR2] "
+                 "[--journals JDIR] [--fixtures DIR]\n");
     return 2;
   }
-  g_root = options.tree + (options.tree.back() == '/' ? "" : "/");
-  g_journals = g_root + "journal/";
-  g_work = g_root + "work/";
-  g_notices = g_root + "tree/notices/";
+  UseTree(WithSlash(options.tree));
+  if (!options.tree2.empty()) g_tree2 = WithSlash(options.tree2);
+  g_journals = options.journals.empty() ? g_root + "journal/" : WithSlash(options.journals);
   void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return 2;
   g_shared = new (memory) Shared();

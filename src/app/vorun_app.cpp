@@ -6,6 +6,7 @@
 #include "app/import_wait_window.h"
 #include "app/inventory_report_printer.h"
 #include "app/main_commands.h"
+#include "app/shared_tree_check.h"
 #include "app/vorun_dlg.h"
 #include "app/workspace_host_impl.h"
 #include "common/action_log.h"
@@ -193,6 +194,7 @@ BOOL CVorunApp::InitInstance() {
   InstallInventoryReportPrinter();
   InstallWasteInventoryWindows(g_ProgramFolder);
   InstallStormWindows();
+  WarnOfLocalLocks();
   {
     CVorunDlg dialog;
     m_pMainWnd = &dialog;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -142,6 +144,18 @@ bool FileLock::WaitLockNamed(const char* lockPath, const char* holder, int milli
 void FileLock::Unlock() {
   if (m_file < 0) return;
   // Deleted while still locked, so nobody can take a lock file that is about to go.
-  if (unlink(m_lockPath.c_str()) == 0) NoteListedName(m_lockPath, false);
+  if (unlink(m_lockPath.c_str()) == 0) {
+    NoteListedName(m_lockPath, false);
+    Close();
+    return;
+  }
+  // A file server refuses to delete a file that is open, ours too: there the lock file is
+  // deleted once closed, which the server refuses again while another program has it
+  // open, so a lock file that another takes meanwhile stays with it.
+  const int refused = errno;
   Close();
+  if (refused == ENOENT) return;
+  if (unlink(m_lockPath.c_str()) == 0) NoteListedName(m_lockPath, false);
+  else if (errno != ENOENT)
+    std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
 }

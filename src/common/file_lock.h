@@ -31,7 +31,9 @@ class FileLock {
   // Whether the last refused attempt found another holder (not a lock file that could
   // not be made).
   bool HeldByOther() const { return m_heldByOther; }
-  // Deletes the lock file and releases it; nothing when no lock is held.
+  // Deletes the lock file and releases it; nothing when no lock is held. Where the file
+  // system refuses to delete an open file (a file server), it is closed first and deleted
+  // then, unless another program has it open by then.
   void Unlock();
 
  private:

@@ -633,29 +633,37 @@ TEST(FileSystem, CyrillicNamesAreUtf8OnDisk) {
   EXPECT_EQ(FindFiles((dir.path() + "Д*.xml").c_str()).at(0).name, "Данные.xml");
 }
 
-// A write into a folder removes the temporary files that ended programs left there, and
-// only those: never one of a running program, nor a fresh one another workstation may
-// still be writing.
-TEST(FileSystemLeftTemps, RemovedOnlyWhenTheirProgramEnded) {
-  TempDir dir;
+// The name of a temporary file that the program `pid` of this machine made.
+std::string LocalTempName(const std::string& pid, const std::string& counter) {
+  const std::string own = TempFilePath("");  // ".~vorun<host>_<pid>_<n>.tmp"
+  return own.substr(0, own.rfind("_" + std::to_string(getpid()) + "_")) + "_" + pid + "_" + counter + ".tmp";
+}
+
+// A write into a folder removes the temporary files that ended programs of this machine
+// left there, whatever their age, and only those: never one of a running program, nor
+// one of another workstation, which this machine cannot ask and whose clock may be
+// behind.
+TEST(FileSystemLeftTemps, RemovedOnlyWhenTheirProgramOnThisMachineEnded) {
   const pid_t child = fork();
   if (child == 0) _exit(0);
   ASSERT_GT(child, 0);
   waitpid(child, nullptr, 0);
   const std::string ended = std::to_string(child), running = std::to_string(getpid());
-  const std::vector<std::string> names = {".~vorun" + ended + "_3.tmp", ".~vorun" + ended + "_4.tmp",
-                                          ".~vorun" + running + "_5.tmp", ".~vorun1_6.tmp",
-                                          ".~vorun" + ended + "_x.tmp"};
-  for (const std::string& name : names) ASSERT_TRUE(WriteWholeFile(dir.file(name).c_str(), "part"));
+  EXPECT_EQ(LocalTempFileProgram(LocalTempName(ended, "3").c_str()), child);
+  const std::vector<std::string> left = {LocalTempName(ended, "3"), LocalTempName(ended, "4")};
+  const std::vector<std::string> kept = {LocalTempName(running, "5"), LocalTempName("1", "6"),
+                                         ".~vorunanother-workstation_" + ended + "_7.tmp",
+                                         ".~vorun" + ended + "_8.tmp", LocalTempName(ended, "x")};
+  TempDir dir;
   const timeval old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i == 1) continue;  // the fresh one
-    ASSERT_EQ(utimes(dir.file(names[i]).c_str(), old), 0);
+  for (const std::vector<std::string>* names : {&left, &kept}) {
+    for (const std::string& name : *names) {
+      WriteBytes(dir.file(name), "part");
+      if (name == left[1]) continue;  // a fresh one
+      ASSERT_EQ(utimes(dir.file(name).c_str(), old), 0);
+    }
   }
-  // The folder was written into already in this run: a new folder shows the removal.
-  TempDir other;
-  for (const std::string& name : names) ASSERT_EQ(rename(dir.file(name).c_str(), other.file(name).c_str()), 0);
-  ASSERT_TRUE(WriteWholeFile(other.file("data.xml").c_str(), "x"));
-  EXPECT_FALSE(FileExists(other.file(names[0]).c_str())) << "an ended program's old file";
-  for (size_t i = 1; i < names.size(); ++i) EXPECT_TRUE(FileExists(other.file(names[i]).c_str())) << names[i];
+  ASSERT_TRUE(WriteWholeFile(dir.file("data.xml").c_str(), "x"));
+  for (const std::string& name : left) EXPECT_FALSE(FileExists(dir.file(name).c_str())) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(FileExists(dir.file(name).c_str())) << name;
 }

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
+#include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 
 using namespace css;
@@ -80,12 +80,10 @@ uno::Reference<lang::XComponent> LoadHidden(const rtl::OUString& url, bool asTem
 std::string TempBeside(const std::string& target) {
   struct stat st;
   if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return std::string();
-  static std::atomic<unsigned> counter{0};
   const size_t cut = target.find_last_of('/');
   const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string temp =
-        folder + ".~vorun" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".tmp";
+    const std::string temp = TempFilePath(folder);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       close(fd);

@@ -19,7 +19,8 @@ class BulkCommit {
   BulkCommit(const BulkCommit&) = delete;
   BulkCommit& operator=(const BulkCommit&) = delete;
   // Puts the files written so far in place; false when one of them could not be (it keeps
-  // its old contents and is named by Failed) or a folder could not be flushed.
+  // its old contents and is named by Failed). A folder that cannot be flushed after its
+  // renames is logged: its files are the new ones.
   bool Commit();
   // The files of the last commit whose write returned true but which could not be put in
   // place, as their writes named them.

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cctype>
+#include <chrono>
 #include <climits>
 #include <exception>
 #include <cstring>
@@ -17,12 +19,14 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/folder_flushes.h"
 #include "platform/sys/folder_listing.h"
 #include "platform/sys/io_threads.h"
+#include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -159,36 +163,42 @@ bool CopyContents(int from, int to) {
   }
 }
 
-// The program of a temporary file's name ".~vorun<pid>_<n>.tmp"; 0 for any other name.
-pid_t TempFileProgram(const char* name) {
-  static const char kPrefix[] = ".~vorun";
-  if (std::strncmp(name, kPrefix, sizeof kPrefix - 1) != 0) return 0;
-  const char* p = name + sizeof kPrefix - 1;
-  long pid = 0;
-  const char* digits = p;
-  while (*p >= '0' && *p <= '9' && pid < 100000000) pid = pid * 10 + (*p++ - '0');
-  if (p == digits || *p++ != '_') return 0;
-  const char* counter = p;
-  while (*p >= '0' && *p <= '9') ++p;
-  return p != counter && std::strcmp(p, ".tmp") == 0 ? static_cast<pid_t>(pid) : 0;
+// The machine's part of a temporary file's name: its host name in letters, digits and "-".
+const std::string& TempHostPart() {
+  static const std::string host = [] {
+    std::string name = GetLocalHostName().GetString();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '-';
+    return name.substr(0, 40);
+  }();
+  return host;
 }
 
-// A temporary file is another program's work while that program runs. The process
-// number tells only of this machine's programs; one of another workstation writes its
-// file in far less than this.
-constexpr time_t kLeftTempAge = 10 * 60;
+constexpr char kTempPrefix[] = ".~vorun";
 
-bool LeftByEndedProgram(int folder, const char* name, time_t now) {
-  const pid_t pid = TempFileProgram(name);
+// Parses the run of digits at p into *value; the character after them, or null for none.
+const char* Digits(const char* p, long* value) {
+  const char* start = p;
+  *value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p)
+    if (*value < 100000000) *value = *value * 10 + (*p - '0');
+  return p == start ? nullptr : p;
+}
+
+// A temporary file is another program's work while that program runs. Only this
+// machine's programs can be asked whether they run, so only their files are judged:
+// another workstation's file is left, whatever its clock says of its age.
+bool LeftByEndedProgram(int folder, const char* name) {
+  const pid_t pid = LocalTempFileProgram(name);
   if (pid <= 0 || pid == getpid()) return false;
   if (kill(pid, 0) == 0 || errno != ESRCH) return false;
   struct stat st;
   if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  return (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && now - st.st_mtime >= kLeftTempAge;
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-// Removes, once per run and folder, the temporary files that programs which ended on the
-// way (killed, or lost with their machine) left in a folder this program writes into.
+// Removes, once per run and folder, the temporary files that programs of this machine
+// which ended on the way (killed) left in a folder this program writes into.
 void RemoveLeftTemps(const std::string& folder) {
   static std::mutex mutex;
   static std::unordered_set<std::string> done;
@@ -198,9 +208,8 @@ void RemoveLeftTemps(const std::string& folder) {
   }
   DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
   if (!listing) return;
-  const time_t now = std::time(nullptr);
   while (const dirent* entry = readdir(listing)) {
-    if (!LeftByEndedProgram(dirfd(listing), entry->d_name, now)) continue;
+    if (!LeftByEndedProgram(dirfd(listing), entry->d_name)) continue;
     if (unlinkat(dirfd(listing), entry->d_name, 0) == 0) NoteListedName(folder + entry->d_name, false);
   }
   closedir(listing);
@@ -210,10 +219,9 @@ void RemoveLeftTemps(const std::string& folder) {
 // for a name already taken; false when none can be made.
 bool CreateTempEntry(const std::string& folder, std::string& tempPath,
                      const std::function<bool(const std::string&)>& make) {
-  static std::atomic<unsigned> counter{0};
   RemoveLeftTemps(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = folder + ".~vorun" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".tmp";
+    tempPath = TempFilePath(folder);
     if (make(tempPath)) return true;
     if (errno != EEXIST) return false;
   }
@@ -234,24 +242,90 @@ bool FlushFolder(const std::string& folder) {
 // The innermost bulk run of the thread, which flushes the folders itself.
 thread_local FolderFlushes* g_folderFlushes = nullptr;
 
-// Renames the written and flushed temporary file over the target and flushes the folder
-// (or leaves that to the thread's bulk run); with keepExisting only to a free name. A
-// temporary file not written whole, or one that cannot be put in place, is removed.
-bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
-  // A link fails when the name is taken, so an existing file is never replaced.
-  bool ok = written;
-  if (keepExisting) ok = ok && link(temp.c_str(), target.c_str()) == 0 && unlink(temp.c_str()) == 0;
-  else ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
+// A step of a save that failed or was only half done, on the program's standard error:
+// the caller says the failure to the user, this keeps its cause.
+void LogFileFault(const char* what, const std::string& path, int error) {
+  std::fprintf(stderr, "vorun: %s %s: %s\n", what, path.c_str(), std::strerror(error));
+}
+
+// A file server refuses to rename over a file that another client has open (EBUSY, or
+// EACCES or EEXIST from another client). Readers hold a file only for the time of a read,
+// so the rename is tried again for about a second before the save is said to have failed.
+bool RenameOver(const std::string& from, const std::string& to) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  auto pause = std::chrono::milliseconds(5);
+  while (rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    if (error != EBUSY && error != EACCES && error != EEXIST) return false;
+    if (std::chrono::steady_clock::now() >= until) {
+      LogFileFault("still refused after a second: cannot replace", to, error);
+      errno = error;
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(2 * pause, std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+// A file system that makes no hard links, as a file server's share.
+bool LinksRefused(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
+
+// Copies a regular file into a new file created exclusively at the target, flushed, with
+// the source's permissions and times; false, and nothing made, when the name is taken or
+// the copy failed. On a file system without hard links this is the only way to a free
+// name that never replaces a file; a program killed in the middle leaves the new file
+// short.
+bool CopyIntoNew(const std::string& from, const std::string& to) {
+  const int src = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (src < 0) return false;
+  struct stat st;
+  const int dst = fstat(src, &st) == 0 && S_ISREG(st.st_mode)
+                      ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
+                      : -1;
+  if (dst < 0) {
+    close(src);
     return false;
   }
-  NoteListedName(target, true);
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  bool ok = CopyContents(src, dst) && fchmod(dst, st.st_mode & 07777) == 0 && futimens(dst, times) == 0 &&
+            fsync(dst) == 0;
+  ok = close(dst) == 0 && ok;
+  close(src);
+  if (!ok) unlink(to.c_str());
+  return ok;
+}
+
+// Gives a file a second name where no name is: a hard link fails when the name is taken,
+// so an existing file is never replaced; where links are refused the file is copied into
+// a file created exclusively under that name.
+bool LinkToFree(const std::string& from, const std::string& to) {
+  if (link(from.c_str(), to.c_str()) == 0) return true;
+  return LinksRefused(errno) && CopyIntoNew(from, to);
+}
+
+// Flushes the folder of a file just put in place (or leaves that to the thread's bulk
+// run). The rename is made, so the file is the new one whatever the flush gives: a
+// failure is logged, never taken for a failed save.
+void FlushFolderOf(const std::string& target) {
   if (FolderFlushes* later = g_folderFlushes) {
     later->Add(FolderOf(target));
-    return true;
+    return;
   }
-  return FlushFolder(FolderOf(target));
+  if (!FlushFolder(FolderOf(target))) LogFileFault("cannot flush the folder of", target, errno);
+}
+
+// Renames the written and flushed temporary file over the target and flushes the folder;
+// with keepExisting only to a free name. A temporary file not written whole, or one that
+// cannot be put in place, is removed.
+bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
+  const bool placed = written && (keepExisting ? LinkToFree(temp, target) : RenameOver(temp, target));
+  // After a link or a copy to the free name the temporary file is not needed.
+  if (!placed || keepExisting) unlink(temp.c_str());
+  if (!placed) return false;
+  NoteListedName(target, true);
+  FlushFolderOf(target);
+  return true;
 }
 
 // Fills a temporary file beside the target with the given permissions (or the default
@@ -294,7 +368,7 @@ bool FlushAndPlace(const std::string& temp, const std::string& target) {
   if (fd >= 0) close(fd);
   if (ok) {
     const int replaced = open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    ok = rename(temp.c_str(), target.c_str()) == 0;
+    ok = RenameOver(temp, target);
     if (replaced >= 0) close(replaced);
   }
   if (!ok) unlink(temp.c_str());
@@ -302,21 +376,24 @@ bool FlushAndPlace(const std::string& temp, const std::string& target) {
 }
 
 // Copies an open regular file; like the platform's copy, the copy keeps the source's
-// permissions and modification time.
-bool CopyOpenFile(int src, const std::string& to) {
+// permissions and modification time. With keepExisting only a free name is taken.
+bool CopyOpenFile(int src, const std::string& to, bool keepExisting = false) {
   struct stat st;
   if (fstat(src, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return ReplaceThroughTemp(to, st.st_mode & 07777, [&](int fd) {
-    const timespec times[2] = {st.st_atim, st.st_mtim};
-    return CopyContents(src, fd) && futimens(fd, times) == 0;
-  });
+  return ReplaceThroughTemp(
+      to, st.st_mode & 07777,
+      [&](int fd) {
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        return CopyContents(src, fd) && futimens(fd, times) == 0;
+      },
+      keepExisting);
 }
 
 bool CopyNative(const std::string& from, const std::string& to, bool failIfExists) {
   if (failIfExists && Exists(to)) return false;
   const int src = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (src < 0) return false;
-  const bool ok = CopyOpenFile(src, to);
+  const bool ok = CopyOpenFile(src, to, failIfExists);
   close(src);
   return ok;
 }
@@ -333,7 +410,7 @@ bool CopyLinkAt(int folder, const std::string& name, const std::string& target) 
         return symlink(linkText.c_str(), path.c_str()) == 0;
       }))
     return false;
-  if (rename(temp.c_str(), target.c_str()) == 0) return true;
+  if (RenameOver(temp, target)) return true;
   unlink(temp.c_str());
   return false;
 }
@@ -478,6 +555,24 @@ bool Match(const char* p, const char* n) {
 
 }  // namespace
 
+std::string TempFilePath(const std::string& folder) {
+  static std::atomic<unsigned> counter{0};
+  return folder + kTempPrefix + TempHostPart() + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
+         ".tmp";
+}
+
+int LocalTempFileProgram(const char* name) {
+  const std::string& host = TempHostPart();
+  const size_t prefix = sizeof kTempPrefix - 1;
+  if (std::strncmp(name, kTempPrefix, prefix) != 0 || std::strncmp(name + prefix, host.c_str(), host.size()) != 0 ||
+      name[prefix + host.size()] != '_')
+    return 0;
+  long pid = 0, counter = 0;
+  const char* p = Digits(name + prefix + host.size() + 1, &pid);
+  if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
+  return std::strcmp(p, ".tmp") == 0 ? static_cast<pid_t>(pid) : 0;
+}
+
 CString ShownPath(const char* path) {
   const std::string native = NativePath(path);
   std::string shown = cp1251::FromUtf8(native);
@@ -619,7 +714,9 @@ bool BulkCommit::Commit() {
       ok = false;
     }
   }
-  return folders_.Flush() && ok;
+  // The files are in place: a folder that cannot be flushed is logged, not a failure.
+  folders_.Flush();
+  return ok;
 }
 
 FolderFlushes::FolderFlushes() : outer_(g_folderFlushes) { g_folderFlushes = this; }
@@ -635,7 +732,11 @@ void FolderFlushes::Add(const std::string& folder) {
 
 bool FolderFlushes::Flush() {
   bool ok = true;
-  for (const std::string& folder : folders_) ok = FlushFolder(folder) && ok;
+  for (const std::string& folder : folders_) {
+    if (FlushFolder(folder)) continue;
+    LogFileFault("cannot flush the folder", folder, errno);
+    ok = false;
+  }
   folders_.clear();
   return ok;
 }
@@ -718,7 +819,7 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
 bool MoveFileTo(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (rename(source.c_str(), target.c_str()) == 0) {
+  if (RenameOver(source, target)) {
     NoteListedName(source, false);
     NoteListedName(target, true);
     return true;
@@ -750,11 +851,15 @@ bool MoveFileNoReplace(const char* from, const char* to) {
   const std::string target = NativePath(to);
   if (!IsRegularFile(source) || IsLink(source)) return false;
   bool moved = renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
-  if (!moved && (errno == EINVAL || errno == ENOSYS)) {
-    // A file system without the flag: a hard link is made only where no name is.
-    moved = link(source.c_str(), target.c_str()) == 0 && unlink(source.c_str()) == 0;
-  } else if (!moved && errno == EXDEV) {
-    moved = CopyNative(source, target, true) && unlink(source.c_str()) == 0;
+  if (!moved && (errno == EINVAL || errno == ENOSYS || errno == EXDEV)) {
+    // A file system without the flag, or another one: the file gets its new name only
+    // where no name is, and loses the old one after; a failed step undoes the new name.
+    const bool across = errno == EXDEV;
+    moved = across ? CopyIntoNew(source, target) : LinkToFree(source, target);
+    if (moved && unlink(source.c_str()) != 0) {
+      unlink(target.c_str());
+      moved = false;
+    }
   }
   if (moved) {
     NoteListedName(source, false);

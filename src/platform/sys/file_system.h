@@ -31,16 +31,29 @@ bool ReadWholeFile(const char* path, std::string& out);
 bool ReadFileStart(const char* path, size_t size, std::string& out);
 // Writes through a temporary file in the same folder renamed over the target, then flushes
 // the folder, so a failed write or a power loss leaves the previous file as it was; false
-// when anything failed. A target that is a symbolic link is refused and stays as it is.
-// In a bulk run of the thread (bulk_commit.h) the temporary file waits for its commit.
+// when the new file could not be put in place. A rename over a file that another
+// workstation has open, which a file server refuses, is tried again for about a second.
+// Once the rename is made the file is the new one: a folder that cannot be flushed then
+// is logged, not a failure. A target that is a symbolic link is refused and stays as it
+// is. In a bulk run of the thread (bulk_commit.h) the temporary file waits for its commit.
 [[nodiscard]] bool WriteWholeFile(const char* path, std::string_view data);
 // Writes a new file the same way, but only under a free name: an existing file (or a
-// file made meanwhile) is kept and false returned.
+// file made meanwhile) is kept and false returned. On a file system without hard links
+// (a file server's share) the file is created exclusively and written in place.
 [[nodiscard]] bool WriteNewFile(const char* path, std::string_view data);
 
+// The temporary files of the program's writes, in the target's folder (with its closing
+// slash): ".~vorun<host>_<pid>_<n>.tmp", never taken for a file of the tree. The host is
+// the machine's name in letters, digits and "-", so that only the programs of this machine
+// judge a file left over: those a killed program left are removed at the next write into
+// their folder, and another workstation's are never touched.
+std::string TempFilePath(const std::string& folder);
+// The program that made a temporary file of this machine, by the file's name; 0 for
+// any other name.
+int LocalTempFileProgram(const char* name);
+
 // A new version of a file written in steps through a stream: the stream writes a
-// temporary file beside the target (".~vorun<pid>_<n>.tmp", never taken for a file of the
-// tree) and Commit puts it in the target's place, so the target is the old file or the
+// temporary file beside the target (TempFilePath) and Commit puts it in the target's place, so the target is the old file or the
 // whole new one, even when the program dies on the way. Without Commit the temporary file
 // goes with the object.
 class FileReplacement {
@@ -74,7 +87,7 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists);
 // Symbolic links move as links.
 bool MoveFileTo(const char* from, const char* to);
 // Moves a file only when nothing is at the target: an existing target is left as it
-// is and false returned (across file systems too).
+// is and false returned (across file systems and on one without hard links too).
 bool MoveFileNoReplace(const char* from, const char* to);
 // Copies a folder with everything below it into the target folder (created as needed).
 // Symbolic links inside it are copied as links: what they point to is never read.

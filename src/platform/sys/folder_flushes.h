@@ -13,7 +13,7 @@ class FolderFlushes {
   ~FolderFlushes();
   FolderFlushes(const FolderFlushes&) = delete;
   FolderFlushes& operator=(const FolderFlushes&) = delete;
-  // Flushes the folders written in so far; false when one could not be flushed.
+  // Flushes the folders written in so far; false when one could not be flushed (logged).
   bool Flush();
   // The folder of a rename just made, to be flushed later.
   void Add(const std::string& folder);

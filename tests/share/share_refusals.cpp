@@ -1,0 +1,77 @@
+#include "share_refusals.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+ShareRefusals g_refusals;
+
+namespace {
+
+template <class F>
+F Next(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+// Whether a descriptor of this program other than an O_PATH one has the file open, as
+// another client of the server would.
+bool OpenHere(const char* path) {
+  struct stat named;
+  if (lstat(path, &named) != 0 || !S_ISREG(named.st_mode)) return false;
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return false;
+  bool open = false;
+  while (const dirent* entry = readdir(fds)) {
+    const int fd = std::atoi(entry->d_name);
+    struct stat st;
+    if (entry->d_name[0] == '.' || fd == dirfd(fds) || fstat(fd, &st) != 0) continue;
+    if (st.st_dev == named.st_dev && st.st_ino == named.st_ino && !(fcntl(fd, F_GETFL) & O_PATH)) open = true;
+  }
+  closedir(fds);
+  return open;
+}
+
+int Refuse(int error) {
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+int link(const char* from, const char* to) noexcept {
+  if (g_refusals.hardLinks) return Refuse(EPERM);
+  return Next<int (*)(const char*, const char*)>("link")(from, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+  if (g_refusals.hardLinks && flags != 0) return Refuse(EINVAL);
+  return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
+                                                                                   flags);
+}
+
+int rename(const char* from, const char* to) noexcept {
+  if (g_refusals.renameOverOpen && OpenHere(to)) return Refuse(EBUSY);
+  return Next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+int unlink(const char* path) noexcept {
+  if (g_refusals.deleteOpen && OpenHere(path)) return Refuse(EBUSY);
+  return Next<int (*)(const char*)>("unlink")(path);
+}
+
+int fsync(int fd) {
+  struct stat st;
+  if (g_refusals.folderFlush && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return Refuse(EIO);
+  return Next<int (*)(int)>("fsync")(fd);
+}
+
+}  // extern "C"

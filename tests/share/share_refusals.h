@@ -1,0 +1,25 @@
+#pragma once
+// A file system that refuses what an office's file server refuses and a local disk allows.
+// This test program defines link, renameat2, rename, unlink and fsync itself, in front of
+// the C library's: while a refusal is switched on, the call fails as it fails on a share,
+// otherwise it goes to the library.
+
+#include <atomic>
+
+struct ShareRefusals {
+  std::atomic<bool> hardLinks{false};        // link: EPERM; renameat2 with a flag: EINVAL
+  std::atomic<bool> renameOverOpen{false};   // rename over a file open here: EBUSY
+  std::atomic<bool> deleteOpen{false};       // unlink of a file open here: EBUSY
+  std::atomic<bool> folderFlush{false};      // fsync of a folder: EIO
+};
+extern ShareRefusals g_refusals;
+
+// Switches a refusal on while it lives.
+class Refusing {
+ public:
+  explicit Refusing(std::atomic<bool>& refusal) : refusal_(refusal) { refusal_ = true; }
+  ~Refusing() { refusal_ = false; }
+
+ private:
+  std::atomic<bool>& refusal_;
+};
