@@ -291,13 +291,23 @@ TEST_F(RegistryPayments, SplitThroughTheRegistry) {
       D::Click(&split, IDC_SP_SEPARATE);
       EXPECT_EQ(ListRows(split, IDC_SP_PARTS), 2);
       EXPECT_EQ(static_cast<CListCtrl*>(split.GetDlgItem(IDC_SP_PARTS))->GetItemText(1, 0), "9");
+      // A save that fails is said and keeps the window open with its parts.
+      {
+        FileSizeLimit full(200);
+        D::Click(&split, IDOK);
+      }
+      EXPECT_FALSE(split.IsEnded());
+      EXPECT_EQ(ListRows(split, IDC_SP_PARTS), 2);
+      EXPECT_EQ(Stored(kAlpha).payments.size(), 8u);
       D::Click(&split, IDOK);
     });
     D::Click(&registry, IDC_REG_SPLIT);
     EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 10);
   });
   const std::string refused = "Сумма должна быть больше 0 и не больше " + std::string(FormatMoney(70).GetString());
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Изменения не внесены", refused, refused}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Изменения не внесены", refused, refused,
+                                                   "Файл плательщика не записан: " +
+                                                       NativePath(g_Payers[0].GetFileName())}));
   const C_org stored = Stored(kAlpha);
   ASSERT_EQ(stored.payments.size(), 10u);
   EXPECT_EQ(stored.payments[0].DS, 100);

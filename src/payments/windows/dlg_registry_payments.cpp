@@ -164,15 +164,14 @@ void CDlg_Registry::SplitPayment() {
     return;
   }
   // The payer was taken for the split: it is given back whatever happens.
-  bool confirmed = false;
   if (ChosenPaymentValid() && HasRole({1, 2})) {
     CDlg_SplitPayment split(this);
     split.m_Payments = g_FpWork[0].payments;
     split.m_nPayment = m_nPayment;
-    confirmed = split.DoModal() == IDOK;
-    if (confirmed) g_FpWork[0].payments = split.m_Payments;
+    split.m_store = [&] { return StoreInWorkingCopy([&](C_org& work) { work.payments = split.m_Payments; }); };
+    split.DoModal();
   }
-  ReleaseChosenPayer(confirmed);
+  ReleaseChosenPayer(false);
   if (ChosenRowValid()) RefillPayments(m_nPayment);
 }
 
