@@ -74,11 +74,11 @@ constexpr auto kStuckAfter = std::chrono::seconds(10);
 
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
-  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kKinds
+  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
-                                        "archive_marks", "demand_lists", "notice_export"};
+                                        "archive_marks", "demand_lists", "notice_export", "stale_doc_list"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -112,6 +112,7 @@ struct Shared {
   std::atomic<long> stuckLocks;  // locks refused longer than kStuckAfter
   std::atomic<long> messages;    // message boxes other than "Занят"
   std::atomic<long> duplicateNumbers;  // a notice number whose file was there already
+  std::atomic<long> staleGone;  // a document list's stale window found its document gone
   Slot slots[kMaxWorkers];
 };
 Shared* g_shared = nullptr;
@@ -330,6 +331,7 @@ class Worker {
                         : kind == kArchiveMarks   ? MarkThenAddFromStaleCopy()
                         : kind == kDemandLists    ? IssueDemandsFromOwnList()
                         : kind == kNoticeExport   ? PrepareThenExportNotices()
+                        : kind == kStaleDocList   ? ActOnStaleDocumentList()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -599,20 +601,23 @@ class Worker {
   // What window 308 does: a document added to, or one of the soak's deleted from, the
   // list of a payer that the other workers change too. "L" lines journal additions by
   // their EI, "X" lines deletions.
-  bool ChangeDocumentList() {
-    const int i = Pick(kDocPayers);
+  bool ChangeDocumentList() { return ChangeDocumentListOf(Pick(kDocPayers), Pick(3) == 0, ""); }
+
+  // An addition to the list, or a deletion of one of the soak's documents: the one of
+  // the EI given, or any when it is empty.
+  bool ChangeDocumentListOf(int i, bool remove, const CString& only) {
     DocumentList list;
     list.key = DocPayerKey(i);
     const std::string version = Version();
-    const bool remove = Pick(3) == 0;
     std::string removed;
     const bool saved = Saving([&] {
-      return list.ChangeDocList(
-          [&](std::vector<EnterprisePaymentData>& records) {
+      return list.ChangeStoredList(
+          [&](DocumentList& stored) {
+            std::vector<EnterprisePaymentData>& records = stored.records;
             if (remove) {
               std::vector<size_t> own;
               for (size_t k = 0; k < records.size(); ++k)
-                if (records[k].EI.Left(4) == "soak") own.push_back(k);
+                if (records[k].EI.Left(4) == "soak" && (only.IsEmpty() || records[k].EI == only)) own.push_back(k);
               if (own.empty()) return false;
               const size_t k = own[static_cast<size_t>(Pick(static_cast<int>(own.size())))];
               removed = records[k].EI.Mid(4).GetString();
@@ -621,7 +626,7 @@ class Worker {
               return true;
             }
             EnterprisePaymentData doc;
-            doc.I = DocumentList::NextDocIdOf(records);
+            doc.I = stored.IssueDocId();
             doc.T = 20;
             doc.EI.Format("soak%s", version.c_str());
             journal_.Line(Join({"B", "L", std::to_string(i), version}));
@@ -632,6 +637,49 @@ class Worker {
     });
     if (!saved) return false;
     journal_.Line(Join({"C", remove ? "X" : "L", std::to_string(i), remove ? removed : version}));
+    return true;
+  }
+
+  // What window 308 left open does: it shows a list, another workstation deletes the
+  // document it shows and adds one (a list numbered by its largest id gave the freed id
+  // again), and the window then deletes or edits the document it showed, found again as
+  // the window finds it. A document found gone changes nothing ("stale_gone"). Edits
+  // set R, journalled by the document's EI ("W" lines).
+  bool ActOnStaleDocumentList() {
+    const int i = Pick(kDocPayers);
+    DocumentList window;
+    window.key = DocPayerKey(i);
+    if (!window.LoadDocList("")) return false;
+    int row = -1;
+    for (size_t k = 0; k < window.records.size(); ++k)
+      if (window.records[k].EI.Left(4) == "soak") row = static_cast<int>(k);
+    if (row < 0) return false;
+    const EnterprisePaymentData shown = window.records[static_cast<size_t>(row)];
+    if (Pick(2) == 0 && ChangeDocumentListOf(i, true, shown.EI)) ChangeDocumentListOf(i, false, "");
+    const bool remove = Pick(2) == 0;
+    const std::string version = Version(), ei = shown.EI.Mid(4).GetString();
+    bool gone = false;
+    journal_.Line(remove ? Join({"B", "X", std::to_string(i), ei}) : Join({"B", "W", ei, version}));
+    const bool saved = Saving([&] {
+      return window.ChangeDocList(
+          [&](std::vector<EnterprisePaymentData>& records) {
+            EnterprisePaymentData* stored = FindShownDocument(records, shown, row);
+            gone = stored == nullptr;
+            if (gone) return false;
+            if (remove) {
+              records.erase(records.begin() + (stored - records.data()));
+            } else {
+              // The window writes back the whole document it showed, with its edit.
+              *stored = shown;
+              stored->R.Format("W%s", version.c_str());
+            }
+            return true;
+          },
+          &failure_);
+    });
+    if (gone) g_shared->staleGone++;
+    if (!saved) return gone;
+    journal_.Line(remove ? Join({"C", "X", std::to_string(i), ei}) : Join({"C", "W", ei, version}));
     return true;
   }
 
@@ -1117,6 +1165,26 @@ void CheckDocumentLists(const Journals& j, Faults& f) {
   }
 }
 
+// Every soak document whose edit was journalled holds one of the edits journalled for it
+// (a stale window that wrote over another document, or edited one deleted, loses one).
+void CheckDocumentEdits(const Journals& j, Faults& f) {
+  for (int i = 0; i < kDocPayers; ++i) {
+    DocumentList list;
+    list.key = DocPayerKey(i);
+    list.LoadDocList("");
+    for (const EnterprisePaymentData& doc : list.records) {
+      if (doc.EI.Left(4) != "soak") continue;
+      const std::string edits = "W " + std::string(doc.EI.Mid(4).GetString()), note = doc.R.GetString();
+      const bool edited = !note.empty() && note[0] == 'W';
+      if ((edited && !Allowed(j, edits, note.substr(1))) || (!edited && j.committed.count(edits))) {
+        std::fprintf(stderr, "document %s of %s lost its edit (R \"%s\")\n", doc.EI.GetString(),
+                     list.DocListFileName().GetString(), note.c_str());
+        ++f.lost;
+      }
+    }
+  }
+}
+
 // Every demand journalled is in its list, and no task has one number twice.
 void CheckDemands(const Journals& j, Faults& f) {
   std::map<std::pair<int32_t, std::string>, int> numbers;  // (task, number) -> documents
@@ -1314,6 +1382,7 @@ int main(int argc, char** argv) {
   CheckDrops(journals, f);
   CheckLeftovers(run, f);
   CheckDocumentLists(journals, f);
+  CheckDocumentEdits(journals, f);
   CheckDemands(journals, f);
   CheckNoticeNumbers(journals, f);
   CheckArchiveMarks(journals, f);
@@ -1330,9 +1399,9 @@ int main(int argc, char** argv) {
     total += g_shared->ops[k];
   }
   std::printf("\nkills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld stale_temps=%ld "
-              "messages=%ld unindexed_drops=%ld\n",
+              "messages=%ld unindexed_drops=%ld stale_gone=%ld\n",
               run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
-              f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed);
+              f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed, g_shared->staleGone.load());
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

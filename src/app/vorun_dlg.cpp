@@ -207,6 +207,7 @@ void CVorunDlg::LoadUsers() {
     m_UserList.SetItemData(item, i);
   }
   p_USER = nullptr;
+  g_UserName.Empty();
   m_Password.SetWindowText("");
   m_Password.LimitText(129);
 }
@@ -310,6 +311,7 @@ void CVorunDlg::OnBtnLogin() {
     return;
   }
   p_USER = &user;
+  g_UserName = user.name;
   user.logged_in = 1;
   m_Login.SetBitmap(279, RGB(255, 255, 255));
   m_Login.SetWindowText("Выход");

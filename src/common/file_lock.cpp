@@ -90,7 +90,9 @@ bool FileLock::Lock(const char* path, const char* holder) {
 bool FileLock::LockAfterWait(const char* path, const char* holder) {
   CString lockPath;
   lockPath.Format("%s_lock", path);
-  return WaitLockNamed(lockPath, holder, 5000, true);
+  if (WaitLockNamed(lockPath, holder, 5000, true)) return true;
+  if (m_cannotCreate) AfxMessageBox(CString("Файл недоступен для записи: ") + NativePath(path).c_str());
+  return false;
 }
 
 bool FileLock::TryLock(const char* path, const char* holder) {
@@ -101,14 +103,17 @@ bool FileLock::TryLock(const char* path, const char* holder) {
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Close();
-  m_heldByOther = false;
+  m_heldByOther = m_cannotCreate = false;
   m_lockPath = NativePath(lockPathText);
   const std::string& lockPath = m_lockPath;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     // Never truncated before the lock is ours: the text may be another holder's.
     struct stat opened, named;
     const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT, &opened);
-    if (file < 0) break;
+    if (file < 0) {
+      m_cannotCreate = true;
+      break;
+    }
     // The folder's kept listing follows the lock file, so that the next lookup in a busy
     // folder need not list it anew.
     NoteListedName(lockPath, true);
@@ -134,7 +139,8 @@ bool FileLock::WaitLockNamed(const char* lockPath, const char* holder, int milli
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     if (TryLockNamed(lockPath, holder)) return true;
-    if (std::chrono::steady_clock::now() >= until) break;
+    if (m_cannotCreate || std::chrono::steady_clock::now() >= until) break;
+    UiPumpMessages();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (tell && m_heldByOther) ShowHolder(m_lockPath);

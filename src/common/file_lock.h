@@ -19,18 +19,23 @@ class FileLock {
   // A held lock is refused with "Занят: " and the holder's text.
   bool Lock(const char* path, const char* holder);
   // WaitLockNamed of the lock beside the file for five seconds, for a holder that keeps
-  // it only while it changes one file; then the refusal "Занят: " with the holder's text.
+  // it only while it changes one file; then the refusal "Занят: " with the holder's text,
+  // or "Файл недоступен для записи: " and the file when its lock file cannot be made.
   bool LockAfterWait(const char* path, const char* holder);
   // Lock without the message: for a lock that its holders keep only for a moment.
   bool TryLock(const char* path, const char* holder);
   // TryLock of a lock file named in full, for files whose lock has a name of its own.
   bool TryLockNamed(const char* lockPath, const char* holder);
-  // TryLockNamed retried for up to the given time while another holds the lock; then,
-  // when tell, "Занят: " and the holder's text.
+  // TryLockNamed retried for up to the given time while another holds the lock, the
+  // window messages pumped meanwhile; then, when tell, "Занят: " and the holder's text.
+  // A lock file that cannot be made ends the wait at once and is the caller's to say.
   bool WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell);
   // Whether the last refused attempt found another holder (not a lock file that could
   // not be made).
   bool HeldByOther() const { return m_heldByOther; }
+  // Whether the last refused attempt could not make the lock file (no right to create
+  // files in its folder, a folder or a link at its name).
+  bool CannotCreate() const { return m_cannotCreate; }
   // Deletes the lock file and releases it; nothing when no lock is held. Where the file
   // system refuses to delete an open file (a file server), it is closed first and deleted
   // then, unless another program has it open by then.
@@ -41,5 +46,6 @@ class FileLock {
 
   int m_file = -1;
   bool m_heldByOther = false;
+  bool m_cannotCreate = false;
   std::string m_lockPath;  // as found on disk when the lock was taken
 };

@@ -31,6 +31,9 @@ CString _archive_patch;
 CString g_UserTempFolder;
 
 CString g_HostName;
+CString g_UserName;
+
+CString LockHolderText() { return g_UserName.IsEmpty() ? g_HostName : g_UserName + " (" + g_HostName + ")"; }
 CString g_VersionText;
 
 CString g_CurInn;

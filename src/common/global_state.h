@@ -28,6 +28,10 @@ extern CString _archive_patch;    // archive
 extern CString g_UserTempFolder;  // temp folder + user number + "\\", set by the main window
 
 extern CString g_HostName;     // set at start-up
+extern CString g_UserName;     // the logged-in user's name; empty before a login
+// The holder text of this workstation's locks, which "Занят: " shows to another: the
+// user and the workstation ("Иванова (vm)"), the workstation alone before a login.
+CString LockHolderText();
 extern CString g_VersionText;  // set by the main window
 
 // Budget classification codes of the payment kinds.

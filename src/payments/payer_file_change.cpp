@@ -42,6 +42,9 @@ bool LockPayerFile(FileLock& lock, const C_org& payer, const char* holder, bool 
 
 bool ReadStoredPayer(const C_org& payer, C_org& stored) {
   if (!FileExists(payer.GetFileName())) {
+    // A payer whose file was moved away (report 539's LIKV) or removed is not brought
+    // back from the copy read before.
+    if (payer.from_file) return false;
     stored = payer;
     return true;
   }
@@ -65,8 +68,10 @@ CString PayerNotSavedText(const C_org& payer) {
 }
 
 CString PayerNotReadText(const C_org& payer) {
+  const CString path = payer.GetFileName();
   CString text;
-  text.Format("Файл плательщика не прочитан: %s", NativePath(payer.GetFileName()).c_str());
+  text.Format(FileExists(path) ? "Файл плательщика не прочитан: %s" : "Файл плательщика не найден: %s",
+              NativePath(path).c_str());
   return text;
 }
 
@@ -115,11 +120,13 @@ bool PayerFileChange::Take(int32_t index) {
   Taken taken;
   taken.lock = std::make_unique<FileLock>();
   taken.read = std::make_unique<C_org>();
-  const bool ok = payer.holder < 0 && LockPayerFile(*taken.lock, payer, g_HostName, false) &&
-                  ReadStoredPayer(payer, *taken.read);
-  if (!ok) {
+  const bool locked = payer.holder < 0 && LockPayerFile(*taken.lock, payer, LockHolderText(), false);
+  if (!locked || !ReadStoredPayer(payer, *taken.read)) {
     taken.lock->Unlock();
-    payer_file_change::Name(refused_, payer.INN);
+    if (locked && !FileExists(payer.GetFileName()))
+      payer_file_change::Name(gone_, PayerNotReadText(payer));
+    else
+      payer_file_change::Name(refused_, payer.INN);
     return false;
   }
   RefreshListedPayer(payer, *taken.read);
@@ -207,5 +214,12 @@ CString PayerFileChange::ProblemText() const {
   CString text;
   payer_file_change::AppendKeys(text, "Заняты, не изменены:", refused_);
   payer_file_change::AppendKeys(text, "Не сохранены:", failed_);
+  for (size_t i = 0; i < gone_.size() && i < payer_file_change::kListedKeys; ++i) text += "\n\n" + gone_[i];
+  if (gone_.size() > payer_file_change::kListedKeys) {
+    CString more;
+    more.Format("\n\nНе найдено еще файлов плательщиков: %u",
+                static_cast<unsigned>(gone_.size() - payer_file_change::kListedKeys));
+    text += more;
+  }
   return text;
 }

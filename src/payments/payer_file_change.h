@@ -30,14 +30,16 @@ inline constexpr int kPayerLockWaitMs = 1000;
 // when tell, "Занят: " and the holder's text.
 bool LockPayerFile(FileLock& lock, const C_org& payer, const char* holder, bool tell);
 // The payer as stored now, read under its lock: its file, or the payer as given when it
-// has no file yet. False when the file is there and does not read.
+// was never written. False when the file is there and does not read, and when the payer
+// was read from its file and the file is gone.
 bool ReadStoredPayer(const C_org& payer, C_org& stored);
 // Puts a payer read from its file in the list's place, keeping the list's own fields
 // (the holder marks and the working values).
 void RefreshListedPayer(C_org& listed, const C_org& read);
 // "Файл плательщика не записан: " and the payer's file.
 CString PayerNotSavedText(const C_org& payer);
-// "Файл плательщика не прочитан: " and the payer's file.
+// Why ReadStoredPayer refused: "Файл плательщика не прочитан: " and the payer's file, or
+// "Файл плательщика не найден: " when it is gone.
 CString PayerNotReadText(const C_org& payer);
 
 enum class PayerChange { kSaved, kUnchanged, kBusy, kUnreadable, kNotSaved };
@@ -71,7 +73,8 @@ class PayerFileChange {
 
   // Takes the payer of the list and refreshes it from its file. False, with the payer
   // named among the refused, when a window holds it, another workstation holds its
-  // lock or its file no longer reads. True at once for a payer already taken.
+  // lock or its file no longer reads, and with its file named as not found when the
+  // file it was read from is gone. True at once for a payer already taken.
   bool Take(int32_t index);
   bool IsTaken(int32_t index) const;
   // Marks a taken payer changed: Save writes it.
@@ -91,8 +94,8 @@ class PayerFileChange {
 
   const std::vector<CString>& Refused() const { return refused_; }
   const std::vector<CString>& Failed() const { return failed_; }
-  // The lines that the final box of a report adds: the refused and the failed payers;
-  // empty when there are none.
+  // The lines that the final box of a report adds: the refused and the failed payers and
+  // the files not found; empty when there are none.
   CString ProblemText() const;
 
  private:
@@ -106,4 +109,5 @@ class PayerFileChange {
   std::unordered_map<int32_t, Taken> taken_;
   std::vector<CString> refused_;
   std::vector<CString> failed_;
+  std::vector<CString> gone_;  // "Файл плательщика не найден: " of each payer whose file is gone
 };

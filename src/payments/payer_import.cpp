@@ -191,6 +191,35 @@ CReportBuilder MergeImportedPayers(std::vector<C_org>& imported, uint32_t number
   return rep;
 }
 
+namespace payer_import {
+
+// A statement notice matched against the payer of the list. The corrected copy that
+// apply adds goes to the payer taken from its file as stored now and is saved there at
+// once; a payer that cannot be taken, or whose save fails (named in the summary), leaves
+// the record not applied.
+void MatchNotice(PayerFileChange& change, size_t position, PaymentRecord& r, uint16_t apply, GuidIndex& notices) {
+  const PaymentRecord before = r;
+  g_Payers[position].MatchStatementNotice(r, 0);
+  if (!apply || r.work != kMatchNotApplied) return;
+  const int32_t index = static_cast<int32_t>(position);
+  if (!change.Take(index)) return;
+  r = before;
+  C_org& taken = g_Payers[position];
+  if (!taken.MatchStatementNotice(r, apply)) {
+    change.Drop(index);
+    return;
+  }
+  const CString guid = taken.payments.back().GUID_FK;
+  change.MarkChanged(index);
+  if (!change.Save(index)) {
+    r.work = kMatchNotApplied;
+    return;
+  }
+  AddToIndex(notices, guid, position);
+}
+
+}  // namespace payer_import
+
 CReportBuilder CheckStatementAgainstPayers(std::vector<C_org>& imported, uint16_t apply, uint32_t number) {
   CReportBuilder rep;
   rep.number = 18;
@@ -202,6 +231,7 @@ CReportBuilder CheckStatementAgainstPayers(std::vector<C_org>& imported, uint16_
       if (s.U == 3 && s.DO.GetTime() != 0) payer_import::AddToIndex(notices, s.GUID_FK, i);
     }
   }
+  PayerFileChange change;
   CTime first, last;
   for (C_org& payer : imported) {
     for (PaymentRecord& r : payer.payments) {
@@ -220,8 +250,8 @@ CReportBuilder CheckStatementAgainstPayers(std::vector<C_org>& imported, uint16_
         C_org& stored = g_Payers[position];
         if (r.U == 0)
           stored.MatchStatementDocument(r, apply);
-        else if (stored.MatchStatementNotice(r, apply))
-          payer_import::AddToIndex(notices, stored.payments.back().GUID_FK, position);
+        else
+          payer_import::MatchNotice(change, position, r, apply, notices);
         if (r.work != kMatchNone || !r.plat_inn.IsEmpty()) break;
       }
     }
@@ -239,6 +269,7 @@ CReportBuilder CheckStatementAgainstPayers(std::vector<C_org>& imported, uint16_
   else
     rep.count_text.Format("с %s по %s", DateText(first).GetString(), DateText(last).GetString());
   for (KbkGroupTable& block : blocks) rep.groups.push_back(block);
+  rep.note_text = change.ProblemText();
   MakeCsvName("vip", number, rep.texts_a);
   imported.clear();
   return rep;

@@ -128,6 +128,42 @@ TEST(FileLock, PlantedLinksPipesAndFoldersAreRefused) {
   EXPECT_EQ(ReadBytes(lock), "Сведения о предприятии");
 }
 
+// A lock file that cannot be made (a folder at its name, no right to create files in
+// the folder) ends the wait at once and is said; a held one is waited for with the
+// window messages pumped.
+TEST(FileLock, ALockFileThatCannotBeMadeIsSaidAndAHeldOneWaitedForPainting) {
+  TempDir dir;
+  const std::string shared = dir.file("list.xml");
+  fs::create_directory(shared + "_lock");
+  {
+    MessageRecorder messages;
+    FileLock lock;
+    EXPECT_FALSE(lock.LockAfterWait(shared.c_str(), "Документы"));
+    EXPECT_TRUE(lock.CannotCreate());
+    EXPECT_FALSE(lock.HeldByOther());
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл недоступен для записи: " + shared});
+    EXPECT_EQ(messages.pumps, 0) << "no wait for what cannot come";
+  }
+  fs::remove(shared + "_lock");
+  if (geteuid() != 0) {
+    const std::string closed = dir.file("closed/");
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+    MessageRecorder messages;
+    FileLock lock;
+    EXPECT_FALSE(lock.LockAfterWait((closed + "list.xml").c_str(), "Документы"));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл недоступен для записи: " + closed + "list.xml"});
+    fs::permissions(closed, fs::perms::owner_all);
+  }
+  MessageRecorder messages;
+  FileLock held, waiting;
+  ASSERT_TRUE(held.TryLock(shared.c_str(), "Иванова (vm)"));
+  EXPECT_FALSE(waiting.WaitLockNamed((shared + "_lock").c_str(), "Петрова", 100, true));
+  EXPECT_FALSE(waiting.CannotCreate());
+  EXPECT_GT(messages.pumps, 0);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Занят: Иванова (vm)"});
+}
+
 // The lock of a file named in another case than an existing lock file is that lock,
 // also when the folder's listing was kept from just before the first lock was taken.
 TEST(FileLock, LockUnderAnotherCaseIsTheSameLock) {

@@ -115,6 +115,27 @@ TEST(ArchDocs, RefusalsAndTheirMessages) {
                                                       "Исходный файл не найден!\n" + folder.dir.file("missing.txt")}));
 }
 
+// An index whose lock file cannot be made (a folder at its name) is said at once and
+// the group stays as stored.
+TEST(ArchDocs, AnIndexWhoseLockCannotBeMadeIsSaid) {
+  ArchiveFolder folder;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  WriteBytes(folder.dir.file("a.txt"), "a");
+  ASSERT_TRUE(AddFile(g, folder.dir.file("a.txt")));
+  const std::string index = NativePath(g.IndexPath());
+  const std::string before = ReadBytes(index);
+  std::filesystem::create_directory(index + "_lock");
+  MessageRecorder messages;
+  WriteBytes(folder.dir.file("b.txt"), "b");
+  EXPECT_FALSE(AddFile(g, folder.dir.file("b.txt")));
+  EXPECT_FALSE(g.del_DOC(g._G_DOC_v[0]._D_FILE));
+  EXPECT_EQ(messages.texts, std::vector<std::string>(2, "Файл недоступен для записи: " + index));
+  EXPECT_EQ(messages.pumps, 0);
+  EXPECT_EQ(ReadBytes(index), before);
+  EXPECT_EQ(g._G_DOC_v.size(), 1u);
+}
+
 TEST(ArchDocs, TreasuryFilesTakeTheirDateAndYear) {
   ArchiveFolder folder;
   MessageRecorder messages;

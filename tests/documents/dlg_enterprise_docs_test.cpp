@@ -359,6 +359,60 @@ TEST_F(EnterpriseDocs, ChangesGoToTheListAsAnotherWorkstationLeftIt) {
   EXPECT_EQ(messages_.texts.back(), "Документ удален на другом рабочем месте.");
 }
 
+// Another workstation deletes the document the window shows, the payer's last, and adds
+// one of the same type: the new one takes a new id, so neither "Удалить" nor "Свойства"
+// of the window reaches it; each says the shown one is gone and changes nothing.
+TEST_F(EnterpriseDocs, AStaleWindowNeverReachesTheDocumentAddedInItsPlace) {
+  SaveList({Doc(1, 2), Doc(2, 2)});
+  driver_.OnModal(IDD_DOCUMENT, [](CDialog& shown) {
+    D::Retype(&shown, IDC_DC_NUMBER, "17/2023");
+    D::Click(&shown, IDOK);
+  });
+  const char* const gone = "Документ удален на другом рабочем месте.";
+  for (const int button : {IDC_ED_DELETE, IDC_ED_PROPERTIES}) {
+    SaveList({Doc(1, 2), Doc(2, 2)});
+    messages_.texts.clear();
+    Run([&](CDlg_EnterpriseDocs& d) {
+      D::ClickListItem(&d, IDC_ED_LIST, 1, 1);
+      DocumentList other = Saved();
+      ASSERT_TRUE(other.ChangeDocList([](std::vector<EnterprisePaymentData>& records) {
+        records.pop_back();
+        return true;
+      }));
+      ASSERT_TRUE(other.ChangeStoredList([](DocumentList& stored) {
+        EnterprisePaymentData added = Doc(stored.IssueDocId(), 2);
+        added.EI = "другое";
+        stored.records.push_back(added);
+        return true;
+      }));
+      messages_.answers = {IDYES};
+      D::Click(&d, button);
+      EXPECT_EQ(Column(d.m_Docs, 1), (std::vector<std::string>{"", "другое"})) << "the list as the file holds it";
+    });
+    const DocumentList stored = Saved();
+    ASSERT_EQ(stored.records.size(), 2u) << button;
+    EXPECT_EQ(stored.records[1].I, 3);
+    EXPECT_EQ(stored.records[1].EI, "другое") << button;
+    EXPECT_EQ(messages_.texts.back(), gone) << button;
+  }
+}
+
+// A list whose lock file cannot be made (a folder at its name) is said at once and
+// stays as stored.
+TEST_F(EnterpriseDocs, AListWhoseLockCannotBeMadeIsSaid) {
+  SaveList({Doc(1, 2)});
+  const std::string stored = ReadBytes(ListPath());
+  std::filesystem::create_directory(ListPath() + "_lock");
+  Run([&](CDlg_EnterpriseDocs& d) {
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_DELETE);
+    EXPECT_EQ(d.m_Docs.GetItemCount(), 1);
+  });
+  EXPECT_EQ(messages_.texts,
+            (std::vector<std::string>{"Удалить документ?", "Файл недоступен для записи: " + NativePath(Saved().DocListFileName())}));
+  EXPECT_EQ(ReadBytes(ListPath()), stored);
+}
+
 // A list that cannot be saved (its name a link) keeps the window's documents and the
 // own file, and says so.
 TEST_F(EnterpriseDocs, AFailedSaveIsSaidAndLeavesTheDocumentAndItsFile) {

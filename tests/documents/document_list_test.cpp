@@ -182,14 +182,14 @@ TEST_F(DocumentListTest, DatesThatDoNotReadAreWrittenBackAsStored) {
 TEST_F(DocumentListTest, ChangesOfTwoLoadedCopiesAreMerged) {
   WriteBytes(ListPath(), kFullList);
   DocumentList first = Loaded(), second = Loaded();
-  auto append = [](std::vector<EnterprisePaymentData>& records) {
+  auto append = [](DocumentList& stored) {
     EnterprisePaymentData doc;
-    doc.I = DocumentList::NextDocIdOf(records);
-    records.push_back(doc);
+    doc.I = stored.IssueDocId();
+    stored.records.push_back(doc);
     return true;
   };
-  ASSERT_TRUE(first.ChangeDocList(append));
-  ASSERT_TRUE(second.ChangeDocList(append));
+  ASSERT_TRUE(first.ChangeStoredList(append));
+  ASSERT_TRUE(second.ChangeStoredList(append));
   EnterprisePaymentData task;
   task.T_I = 5;
   task.T_Y = 2024;
@@ -199,6 +199,51 @@ TEST_F(DocumentListTest, ChangesOfTwoLoadedCopiesAreMerged) {
   for (const EnterprisePaymentData& r : Loaded().records) ids.push_back(r.I);
   EXPECT_EQ(ids, (std::vector<int32_t>{3, 4, 5, 6}));
   EXPECT_EQ(second.records.size(), 3u) << "the copy holds the stored records after its change";
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+// One program deletes the payer's last document and adds another while a second still
+// shows the deleted one: the new document never takes the freed id, the list keeps the
+// highest id given in an attribute that an older reader passes over, and the second
+// program finds the document it shows gone instead of another one.
+TEST_F(DocumentListTest, AnIdIsNeverGivenTwice) {
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"2\" T=\"20\" />"
+                         "<DOC I=\"3\" T=\"21\" T_I=\"5\" T_Y=\"2020\" /></DOC_LIST>");
+  DocumentList shown = Loaded(), other = Loaded();
+  auto removeLast = [](std::vector<EnterprisePaymentData>& records) {
+    records.pop_back();
+    return true;
+  };
+  auto addOne = [](DocumentList& stored) {
+    EnterprisePaymentData doc;
+    doc.T = 21;
+    doc.T_I = 5;
+    doc.T_Y = 2020;
+    doc.I = stored.IssueDocId();
+    stored.records.push_back(doc);
+    return true;
+  };
+  ASSERT_TRUE(other.ChangeDocList(removeLast));
+  EXPECT_EQ(Loaded().issued, 3);
+  EXPECT_NE(ReadBytes(ListPath()).find("<DOC_LIST INN=\"005200000001\" LAST_I=\"3\""), std::string::npos);
+  ASSERT_TRUE(other.ChangeStoredList(addOne));
+  ASSERT_TRUE(other.ChangeStoredList(addOne));
+  std::vector<int32_t> ids;
+  for (const EnterprisePaymentData& r : Loaded().records) ids.push_back(r.I);
+  EXPECT_EQ(ids, (std::vector<int32_t>{2, 4, 5}));
+  EXPECT_EQ(ReadBytes(ListPath()).find("LAST_I"), std::string::npos) << "not needed while the highest is listed";
+
+  bool found = true;
+  ASSERT_FALSE(shown.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
+    found = FindShownDocument(records, shown.records[1], 1) != nullptr;
+    return found;
+  }));
+  EXPECT_FALSE(found);
+  // A list of the older layout that gave id 3 again to a document of another type.
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"3\" T=\"4\" /></DOC_LIST>");
+  std::vector<EnterprisePaymentData> reused = Loaded().records;
+  EXPECT_EQ(FindShownDocument(reused, shown.records[1], 0), nullptr);
+  EXPECT_EQ(FindShownDocument(reused, reused[0], 0), &reused[0]);
   EXPECT_TRUE(messages_.texts.empty());
 }
 

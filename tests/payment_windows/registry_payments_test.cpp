@@ -4,6 +4,8 @@
 
 #include "registry_test_support.h"
 
+#include <filesystem>
+
 #include "common/file_lock.h"
 #include "common/number_format.h"
 #include "payments/windows/dlg_paid_offset.h"
@@ -138,6 +140,7 @@ TEST_F(RegistryPayments, RemovalWithoutItsCounterpart) {
 TEST_F(RegistryPayments, DeclinedRemovalAndTheRecipientPicker) {
   g_Payers[0].payments[0].OD = 1;
   g_Payers[0].payments[0].OPI = kGamma;
+  ASSERT_TRUE(g_Payers[0].Save());  // a selected payer is shown as its file holds it
   for (uint16_t mode : {0, 1}) {
     RunRegistry(
         [&](CDlg_Registry& registry) {
@@ -288,13 +291,23 @@ TEST_F(RegistryPayments, SplitThroughTheRegistry) {
       D::Click(&split, IDC_SP_SEPARATE);
       EXPECT_EQ(ListRows(split, IDC_SP_PARTS), 2);
       EXPECT_EQ(static_cast<CListCtrl*>(split.GetDlgItem(IDC_SP_PARTS))->GetItemText(1, 0), "9");
+      // A save that fails is said and keeps the window open with its parts.
+      {
+        FileSizeLimit full(200);
+        D::Click(&split, IDOK);
+      }
+      EXPECT_FALSE(split.IsEnded());
+      EXPECT_EQ(ListRows(split, IDC_SP_PARTS), 2);
+      EXPECT_EQ(Stored(kAlpha).payments.size(), 8u);
       D::Click(&split, IDOK);
     });
     D::Click(&registry, IDC_REG_SPLIT);
     EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 10);
   });
   const std::string refused = "Сумма должна быть больше 0 и не больше " + std::string(FormatMoney(70).GetString());
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Изменения не внесены", refused, refused}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Изменения не внесены", refused, refused,
+                                                   "Файл плательщика не записан: " +
+                                                       NativePath(g_Payers[0].GetFileName())}));
   const C_org stored = Stored(kAlpha);
   ASSERT_EQ(stored.payments.size(), 10u);
   EXPECT_EQ(stored.payments[0].DS, 100);
@@ -402,21 +415,68 @@ TEST_F(RegistryPayments, EditsAndDeletionsKeepWhatAnotherProgramStored) {
     for (const PaymentRecord& payment : stored.payments) EXPECT_NE(payment.UR, 1);
     EXPECT_FALSE(FileExists(g_Payers[0].GetLockFileName()));
 
-    // A folder in the file's place: the note is not stored, and the box names the file.
-    ASSERT_TRUE(DeleteFileAt(g_Payers[0].GetFileName()));
-    ASSERT_TRUE(CreateFolderTree(g_Payers[0].GetFileName()));
+    // A save that fails (the disk full) is said and keeps the window open with what was
+    // typed; the next OK stores it.
     boxes.texts.clear();
     D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);
-    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
-      D::Type(&shown, IDC_PP_NOTE, "Не дойдет");
+    driver.OnModal(IDD_PAYMENT_PROPS, [&](CDialog& shown) {
+      D::Retype(&shown, IDC_PP_NOTE, "Сверено дважды");
+      {
+        FileSizeLimit full(200);
+        D::Click(&shown, IDOK);
+      }
+      EXPECT_FALSE(shown.IsEnded());
+      EXPECT_EQ(D::Text(&shown, IDC_PP_NOTE), "Сверено дважды");
+      EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено");
+      EXPECT_EQ(g_Payers[0].payments[0].NOTE, "Сверено");
       D::Click(&shown, IDOK);
     });
     D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл плательщика не записан: " +
                                                      NativePath(g_Payers[0].GetFileName())}));
-    EXPECT_EQ(g_Payers[0].payments[0].NOTE, "Сверено");
+    EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено дважды");
+    EXPECT_EQ(g_Payers[0].holder, -1);
+    EXPECT_FALSE(FileExists(g_Payers[0].GetLockFileName()));
+  });
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+// What one workstation sees of another: a payer selected shows its file as it is now; a
+// payer whose file another moved away is not taken ("не найден") and not written back;
+// the lock of a payer taken names the user and the workstation.
+TEST_F(RegistryPayments, ASelectedPayerIsShownAsItsFileIsNow) {
+  const CString savedUser = g_UserName, savedHost = g_HostName;
+  g_UserName = "Иванова";
+  g_HostName = "vm";
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, -1);
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 0, 1);
+    const int before = Rows(registry, IDC_REG_PAYMENT_LIST);
+    ASSERT_GT(before, 0);
+    C_org other = Stored(kAlpha);
+    other.payments.push_back(other.payments[0]);
+    other.payments.back().GUID = "other-program";
+    ASSERT_TRUE(other.Save());
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 2, 1);
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 0, 1);
+    EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), before + 1);
+
+    driver.OnModal(IDD_PAYMENT_PROPS, [&](CDialog& shown) {
+      EXPECT_EQ(ReadBytes(NativePath(g_Payers[0].GetLockFileName())), "Иванова (vm)");
+      D::Click(&shown, IDCANCEL);
+    });
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
+
+    const std::string file = NativePath(g_Payers[0].GetFileName());
+    ASSERT_TRUE(CreateFolderTree(_pl_fact_patch + "LIKV"));
+    std::filesystem::rename(file, NativePath(_pl_fact_patch + "LIKV") + "/007707083893_fpl.xml");
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл плательщика не найден: " + file}));
+    EXPECT_FALSE(FileExists(file.c_str()));
     EXPECT_EQ(g_Payers[0].holder, -1);
   });
+  g_UserName = savedUser;
+  g_HostName = savedHost;
   EXPECT_EQ(driver.Leftovers(), "");
 }
 

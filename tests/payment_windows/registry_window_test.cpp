@@ -281,6 +281,7 @@ TEST_F(RegistryTest, DeleteWhileTheCardIsOpenAndAfterItWasCancelled) {
 TEST_F(RegistryTest, AssignedPaymentAndHeldPayer) {
   g_Payers[0].payments[0].OD = 1;
   g_Payers[0].payments[0].OPI = "007700000070";
+  ASSERT_TRUE(g_Payers[0].Save());  // a selected payer is shown as its file holds it
   RunRegistry([&](CDlg_Registry& registry) {
     D::Click(&registry, IDC_REG_FIND);
     D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);

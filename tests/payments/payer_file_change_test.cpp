@@ -3,8 +3,11 @@
 
 #include "payments/payer_file_change.h"
 
+#include <filesystem>
+
 #include "common/file_lock.h"
 #include "payments/c_org.h"
+#include "payments/payer_list.h"
 #include "payments/payments_fixture.h"
 
 namespace {
@@ -88,17 +91,52 @@ TEST_F(PayerFileChangeTest, BusyUnreadableAndUnwritableFilesStayAsTheyWere) {
   EXPECT_EQ(ChangePayerFile(kKey, change, "я", false, &listed), PayerChange::kUnreadable);
   EXPECT_EQ(ReadBytes(PayerFile(kKey)), "<FP INN=\"007707083893\"");
 
-  // A folder in the file's place: the save fails, the listed copy keeps its payment.
+  // A folder in the file's place: the save of a payer never written fails, its copy
+  // keeps its payment.
   ASSERT_TRUE(DeleteFileAt(PayerFile(kKey).c_str()));
   ASSERT_TRUE(CreateFolderTree(PayerFile(kKey).c_str()));
-  EXPECT_EQ(ChangePayerFile(kKey, change, "я", false, &listed), PayerChange::kNotSaved);
-  EXPECT_EQ(listed.payments.size(), 1u);
+  C_org fresh;
+  fresh.INN = kKey;
+  fresh.payments.push_back(Payment(1, 100));
+  EXPECT_EQ(ChangePayerFile(kKey, change, "я", false, &fresh), PayerChange::kNotSaved);
+  EXPECT_EQ(fresh.payments.size(), 1u);
   EXPECT_FALSE(FileExists(listed.GetLockFileName()));
   EXPECT_EQ(PayerNotSavedText(listed), "Файл плательщика не записан: " + PayerFile(kKey));
   // Save itself keeps the mark of an unsaved change.
   listed.modified = 1;
   EXPECT_FALSE(listed.Save());
   EXPECT_EQ(listed.modified, 1);
+}
+
+// Another program moves the payer's file away (report 539 to LIKV): the copy read before
+// is refused, by the change and by a report's take, and the file is not written back;
+// only a payer never written is created.
+TEST_F(PayerFileChangeTest, AFileGoneIsNotWrittenBackFromTheCopyReadBefore) {
+  g_Payers = {Loaded()};
+  C_org listed = Loaded();
+  const std::string moved = PayerFolder() + "LIKV/" + kKey + "_fpl.xml";
+  ASSERT_TRUE(CreateFolderTree((PayerFolder() + "LIKV").c_str()));
+  std::filesystem::rename(PayerFile(kKey), moved);
+  auto addPayment = [](C_org& payer) {
+    payer.payments.push_back(Payment(2, 200));
+    return true;
+  };
+  EXPECT_EQ(ChangePayerFile(kKey, addPayment, "я", true, &listed), PayerChange::kUnreadable);
+  EXPECT_EQ(PayerNotReadText(listed), "Файл плательщика не найден: " + PayerFile(kKey));
+  {
+    PayerFileChange report;
+    EXPECT_FALSE(report.Take(0));
+    EXPECT_EQ(report.ProblemText(), "\n\nФайл плательщика не найден: " + PayerFile(kKey));
+  }
+  EXPECT_FALSE(FileExists(PayerFile(kKey).c_str()));
+  EXPECT_FALSE(FileExists(listed.GetLockFileName()));
+  EXPECT_EQ(listed.payments.size(), 1u);
+  C_org created;
+  created.INN = "007700000070";
+  EXPECT_EQ(ChangePayerFile(created.INN, addPayment, "я", true, &created), PayerChange::kSaved);
+  EXPECT_TRUE(FileExists(created.GetFileName()));
+  EXPECT_TRUE(messages_.texts.empty());
+  g_Payers.clear();
 }
 
 }  // namespace

@@ -183,12 +183,55 @@ TEST_F(PayerImportTest, StatementCheckMarksEachRecord) {
   EXPECT_EQ(copy.DP, -300.0);
   EXPECT_EQ(copy.KB, "04811201030016000120");
   EXPECT_EQ(copy.M, "22637000");
-  EXPECT_EQ(g_Payers[0].modified, 1);
+  EXPECT_EQ(g_Payers[0].modified, 0) << "saved, not only marked";
+  C_org saved;
+  ASSERT_TRUE(saved.Load(kMergeKey));
+  EXPECT_EQ(saved.payments.size(), 4u);
 
   // One date for every record gives the period as one date.
   std::vector<C_org> oneDay{Imported("005200000009", {exact})};
   oneDay[0].payments[0].TV = Midnight(2019, 3, 10);
   EXPECT_EQ(CheckStatementAgainstPayers(oneDay, 0, 4).count_text, "10.03.2019");
+}
+
+// The correction that the statement check applies goes to the payer's file as stored
+// now: what another program added since the list was loaded stays, and a second check
+// finds the correction stored instead of adding it again.
+TEST_F(PayerImportTest, AnAppliedCorrectionIsSavedOverWhatAnotherProgramStored) {
+  PaymentRecord notice = MergeDoc(3, Midnight(2019, 3, 3), 3, 300.0);
+  notice.GUID_FK = "n1";
+  notice.DO = Midnight(2019, 3, 4);
+  notice.KB = "04811201010016000120";
+  notice.plat_inn = kMergeKey;
+  C_org file = Imported(kMergeKey, {notice});
+  ASSERT_TRUE(file.Save());
+  g_Payers = {C_org()};
+  ASSERT_TRUE(g_Payers[0].Load(kMergeKey));
+  C_org other;
+  ASSERT_TRUE(other.Load(kMergeKey));
+  other.payments.push_back(MergeDoc(0, Midnight(2019, 5, 1), 9, 50.0, "other"));
+  ASSERT_TRUE(other.Save());
+  auto statement = [] {
+    PaymentRecord r = MergeDoc(3, Midnight(2019, 3, 3), 3, 0.0, "N1");
+    r.DPO = -300.0;
+    r.KB = "04811201030016000120";
+    r.M = "22637000";
+    return std::vector<C_org>{Imported("005200000009", {r})};
+  };
+  for (const int expected : {kMatchApplied, kMatchExact}) {
+    std::vector<C_org> list = statement();
+    const CReportBuilder rep = CheckStatementAgainstPayers(list, 1, 4);
+    EXPECT_EQ(rep.groups[0].payments[0].work, expected);
+    C_org stored;
+    ASSERT_TRUE(stored.Load(kMergeKey));
+    ASSERT_EQ(stored.payments.size(), 3u);
+    EXPECT_EQ(stored.payments[1].GUID, "other");
+    EXPECT_EQ(stored.payments[2].DP, -300.0);
+    EXPECT_EQ(g_Payers[0].payments.size(), 3u) << "the list holds what is stored";
+    EXPECT_EQ(g_Payers[0].holder, -1);
+    EXPECT_EQ(rep.note_text, "");
+  }
+  EXPECT_TRUE(messages_.texts.empty());
 }
 
 TEST_F(PayerImportTest, ShortCodesAreRemovedAndSavedOnlyWhenFound) {
@@ -263,8 +306,9 @@ TEST_F(PayerImportTest, MergesIntoTheStoredFileAndNamesWhatItCouldNotChange) {
   other.payments.push_back(MergeDoc(0, Midnight(2019, 2, 1), 9, 9.0, "other"));
   ASSERT_TRUE(other.Save());
   g_Payers[1].holder = 0;
-  ASSERT_TRUE(std::filesystem::remove(PayerFile(keys[2])));
-  std::filesystem::create_directories(PayerFile(keys[2]));
+  // The third file's name a link: it reads, and its save is refused.
+  std::filesystem::rename(PayerFile(keys[2]), PayerFile(keys[2]) + ".real");
+  std::filesystem::create_symlink(PayerFile(keys[2]) + ".real", PayerFile(keys[2]));
   std::vector<C_org> list;
   for (const char* key : keys) list.push_back(Imported(key, {MergeDoc(0, Midnight(2019, 3, 2), 2, 20.0, "b")}));
   const CReportBuilder rep = MergeImportedPayers(list, 0, 0, 1, 1, 0);

@@ -128,7 +128,6 @@ TEST_F(PayerBatch, TaskRemovalByStartDateAndCompletion) {
   ASSERT_EQ(Stored(kC).tasks.size(), 1u);
   EXPECT_EQ(Stored(kC).tasks[0].IT, 8);
   // A payer that cannot be saved keeps its task and is named.
-  ASSERT_TRUE(DeleteFileAt(g_Payers[2].GetFileName()));
   BlockSaving(g_Payers[2]);
   request.t_id = 8;
   EXPECT_EQ(Run(request), Done("Удаление: параметров задачи", 0) + "\n\nНе сохранены: " + kC);
@@ -140,7 +139,6 @@ TEST_F(PayerBatch, HeldAndUnsavedPayersStayUnchangedAndAreNamed) {
   g_Payers[0].holder = 0;  // open in a window
   FileLock otherWorkstation;
   ASSERT_TRUE(otherWorkstation.TryLockNamed(g_Payers[1].GetLockFileName(), "другой"));
-  ASSERT_TRUE(DeleteFileAt(g_Payers[2].GetFileName()));
   BlockSaving(g_Payers[2]);
   _REP_FILTER request = Batch(201, "Изменение: Федеральный контроль");
   request.ctrl_fed = 1;

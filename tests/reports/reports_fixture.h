@@ -3,6 +3,7 @@
 // reference, a payment-kind reference in memory, payers in the payer list, a recorder
 // of message boxes and of the workbooks the writers show.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,17 @@ class ReportsTest : public testing::Test {
     ReadWholeFile(path, text);
     return text;
   }
-  // A payer whose file cannot be written: a folder stands in its place.
-  static void BlockSaving(const C_org& payer) { ASSERT_TRUE(CreateFolderTree(payer.GetFileName())); }
+  // A payer whose file cannot be written: its name made a link to it (it reads, a save
+  // is refused), or a folder in its place while it has none.
+  static void BlockSaving(const C_org& payer) {
+    const std::string file = NativePath(payer.GetFileName());
+    if (!FileExists(file.c_str())) {
+      ASSERT_TRUE(CreateFolderTree(payer.GetFileName()));
+      return;
+    }
+    std::filesystem::rename(file, file + ".real");
+    std::filesystem::create_symlink(file + ".real", file);
+  }
   // The builder the request's collector filled.
   static CReportBuilder Collected(const _REP_FILTER& request) {
     CReportBuilder b;

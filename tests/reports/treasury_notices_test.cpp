@@ -187,7 +187,6 @@ TEST_F(TreasuryNotices, NoticeNumbersAreSharedByThePrograms) {
   Clarified(g_Payers[1], Midnight(2024, 3, 5));
   Clarified(g_Payers[2], Midnight(2024, 3, 5));
   SavePayers();
-  ASSERT_TRUE(DeleteFileAt(g_Payers[1].GetFileName()));
   BlockSaving(g_Payers[1]);
   EXPECT_EQ(Run(Range(11)), std::string("Подготовка уведомлений завершена.\n\nНе сохранены: ") + kB +
                                 "\n\n - количество: 1");
@@ -314,7 +313,6 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
     }
     if (mode == kLastFileNumber) _UF_NUMBERS::entries.push_back({Midnight(2024, 4, 5), 0, 1294});
     if (mode == kSaveFails) {
-      ASSERT_TRUE(DeleteFileAt(g_Payers[1].GetFileName()));
       BlockSaving(g_Payers[1]);
       expected = std::string("Выгрузка уведомлений завершена.\n\nНе сохранены: ") + kB + "\n\n - количество: 3";
     }
@@ -332,7 +330,7 @@ TEST_F(TreasuryNotices, NothingUnwrittenIsStamped) {
     }
     EXPECT_EQ(Stored(kA).payments[2].PU, Midnight(2024, 4, 4));
     if (mode == kSaveFails) {
-      DeleteFolderTree(g_Payers[1].GetFileName());
+      std::filesystem::remove(NativePath(g_Payers[1].GetFileName()));  // the link BlockSaving made
       ASSERT_TRUE(g_Payers[1].Save());
     }
     for (const PaymentRecord& p : Stored(kB).payments) EXPECT_EQ(p.PU.GetTime(), 0);

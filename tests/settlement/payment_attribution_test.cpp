@@ -188,8 +188,9 @@ TEST_F(AttributionTest, WorksOnTheStoredFilesAndSavesBothOrNeither) {
 
   // The recipient's file cannot be written: the payer's undone attribution is put back.
   const std::string secondFile = program_.file("base/FactPl/") + kSecond + "_fpl.xml";
-  ASSERT_TRUE(DeleteFileAt(secondFile.c_str()));
-  ASSERT_TRUE(CreateFolderTree(secondFile.c_str()));
+  // Its name a link: it reads, and its save is refused.
+  std::filesystem::rename(secondFile, secondFile + ".real");
+  std::filesystem::create_symlink(secondFile + ".real", secondFile);
   g_Payers[1] = second;
   EXPECT_EQ(AttributePayment(1, 0, 1, -1, 0), 10);
   EXPECT_EQ(AttributionMessage(10), "Файл плательщика не записан: " + secondFile);

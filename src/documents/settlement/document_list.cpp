@@ -1,10 +1,8 @@
 #include "documents/settlement/document_list.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
-#include <thread>
 
 #include "common/action_log.h"
 #include "common/file_lock.h"
@@ -135,6 +133,12 @@ void AddNonZero(pugi::xml_node node, const char* name, int32_t value) {
   if (value != 0) XmlAddAttr(node, name, value);
 }
 
+int32_t LargestId(const std::vector<EnterprisePaymentData>& records) {
+  int32_t largest = 0;
+  for (const EnterprisePaymentData& r : records) largest = std::max(largest, r.I);
+  return largest;
+}
+
 void WriteRecord(pugi::xml_node doc, const EnterprisePaymentData& r) {
   XmlAddAttr(doc, "I", r.I);
   XmlAddAttr(doc, "T", r.T);
@@ -193,6 +197,7 @@ CString DocumentList::DocListFileName() const {
 
 bool DocumentList::LoadDocList(const CString& path) {
   records.clear();
+  issued = 0;
   const CString file = path.IsEmpty() ? DocListFileName() : path;
   if (file.IsEmpty()) return false;
   pugi::xml_document doc;
@@ -215,6 +220,8 @@ bool DocumentList::LoadDocList(const CString& path) {
     document_list::ReadAmounts(node, key, record);
     records.push_back(std::move(record));
   }
+  XmlAttrInt("LAST_I", &issued, root);
+  issued = std::max(issued, document_list::LargestId(records));
   return true;
 }
 
@@ -222,6 +229,8 @@ bool DocumentList::BuildDocListXml(pugi::xml_node parent) const {
   if (!parent) return false;
   pugi::xml_node root = parent.append_child("DOC_LIST");
   XmlAddAttr(root, "INN", key);
+  // Only a list whose highest ids were deleted needs the attribute.
+  if (issued > document_list::LargestId(records)) XmlAddAttr(root, "LAST_I", issued);
   for (const EnterprisePaymentData& record : records) document_list::WriteRecord(root.append_child("DOC"), record);
   return true;
 }
@@ -241,14 +250,13 @@ bool DocumentList::SaveDocList() {
 
 namespace document_list {
 
-// The lock of the list, taken after a short wait; the refusal into *failure when given.
+// The lock of the list, taken after a short wait; the refusal (a holder, a lock file that
+// cannot be made) said, or put into *failure when given.
 bool LockList(FileLock& lock, const CString& path, CString* failure) {
   if (!failure) return lock.LockAfterWait(path, "Документы предприятия");
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (lock.TryLock(path, "Документы предприятия")) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  failure->Format("Занят: %s", path.GetString());
+  if (lock.WaitLockNamed(path + "_lock", "Документы предприятия", 5000, false)) return true;
+  if (lock.CannotCreate()) failure->Format("Файл недоступен для записи: %s", NativePath(path).c_str());
+  else failure->Format("Занят: %s", path.GetString());
   return false;
 }
 
@@ -263,6 +271,10 @@ bool Fail(const CString& text, CString* failure) {
 const char* const kNoFreeDocId = "В списке документов нет свободного номера для нового документа!";
 
 bool DocumentList::ChangeDocList(const RecordsChange& change, CString* failure) {
+  return ChangeStoredList([&](DocumentList& stored) { return change(stored.records); }, failure);
+}
+
+bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) {
   using namespace document_list;
   const CString path = DocListFileName();
   if (path.GetLength() < 5) return Fail("Файл не задан!", failure);
@@ -278,44 +290,61 @@ bool DocumentList::ChangeDocList(const RecordsChange& change, CString* failure) 
     return Fail("Список документов не прочитан:\n" + path, failure);
   }
   stored.key = key;
-  if (!change(stored.records)) {
+  if (!change(stored)) {
     lock.Unlock();
     return false;
   }
   for (EnterprisePaymentData& record : stored.records) record.key = key;
+  stored.issued = std::max(stored.issued, LargestId(stored.records));
   const bool saved = stored.SaveDocList();
   lock.Unlock();
   if (!saved) return Fail("Список документов не записан:\n" + path, failure);
   records = std::move(stored.records);
+  issued = stored.issued;
   return true;
 }
 
 bool DocumentList::AddDocument(EnterprisePaymentData record, CString* failure) {
   if (record.T_I == 0 || record.T_Y == 0) return false;
   bool taken = false;
-  const bool added = ChangeDocList(
-      [&](std::vector<EnterprisePaymentData>& stored) {
-        taken = std::any_of(stored.begin(), stored.end(), [&](const EnterprisePaymentData& r) {
+  const bool added = ChangeStoredList(
+      [&](DocumentList& stored) {
+        taken = std::any_of(stored.records.begin(), stored.records.end(), [&](const EnterprisePaymentData& r) {
           return r.T_I == record.T_I && r.T_Y == record.T_Y;
         });
         if (taken) return false;
-        record.I = NextDocIdOf(stored);
+        record.I = stored.IssueDocId();
         if (record.I == 0) {
           if (failure) *failure = kNoFreeDocId;
           return false;
         }
         record.key = key;
-        stored.push_back(std::move(record));
+        stored.records.push_back(std::move(record));
         return true;
       },
       failure);
   return added;
 }
 
-int32_t DocumentList::NextDocId() const { return NextDocIdOf(records); }
+int32_t DocumentList::NextDocId() const {
+  const int32_t highest = std::max(issued, document_list::LargestId(records));
+  return highest == INT32_MAX ? 0 : highest + 1;
+}
 
-int32_t DocumentList::NextDocIdOf(const std::vector<EnterprisePaymentData>& records) {
-  int32_t largest = 0;
-  for (const EnterprisePaymentData& r : records) largest = std::max(largest, r.I);
-  return largest == INT32_MAX ? 0 : largest + 1;
+int32_t DocumentList::IssueDocId() {
+  const int32_t id = NextDocId();
+  if (id != 0) issued = id;
+  return id;
+}
+
+EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& records,
+                                         const EnterprisePaymentData& shown, int row) {
+  auto same = [&](EnterprisePaymentData& r) {
+    return r.T == shown.T && r.T_I == shown.T_I && r.T_Y == shown.T_Y ? &r : nullptr;
+  };
+  const size_t at = static_cast<size_t>(row);
+  if (row >= 0 && at < records.size() && records[at].I == shown.I) return same(records[at]);
+  for (EnterprisePaymentData& r : records)
+    if (r.I == shown.I) return same(r);
+  return nullptr;
 }

@@ -17,6 +17,9 @@ class DocumentList {
  public:
   CString key;
   std::vector<EnterprisePaymentData> records;
+  // The highest id ever given in the list, also of documents deleted since (the root's
+  // LAST_I, written while it is above every id listed), so that no id is given twice.
+  int32_t issued = 0;
 
   // Empty when the key is not a safe key.
   CString DocListFileName() const;
@@ -34,14 +37,25 @@ class DocumentList {
   // when given. A change that returns false cancels the save and has said why itself.
   using RecordsChange = std::function<bool(std::vector<EnterprisePaymentData>& records)>;
   bool ChangeDocList(const RecordsChange& change, CString* failure = nullptr);
+  // ChangeDocList of a change that is given the stored list, to number new documents
+  // with its IssueDocId.
+  using ListChange = std::function<bool(DocumentList& stored)>;
+  bool ChangeStoredList(const ListChange& change, CString* failure = nullptr);
   // Numbers and appends a document of a batch task under the list's lock; false when its
   // task type or year is 0, a document of the same task exists or the list cannot be
   // changed (the document is then not kept; the reason into *failure when given).
   bool AddDocument(EnterprisePaymentData record, CString* failure = nullptr);
-  // One more than the largest id; 0 when the largest id leaves no larger one.
+  // One more than the highest id ever given; 0 when it leaves no larger one.
   int32_t NextDocId() const;
-  static int32_t NextDocIdOf(const std::vector<EnterprisePaymentData>& records);
+  // NextDocId, counted as given: a new document of this list takes it.
+  int32_t IssueDocId();
 };
 
 // The refusal shown when NextDocId gives 0.
 extern const char* const kNoFreeDocId;
+
+// The stored document that a window showed at the row, the one at its row when ids
+// repeat: the same id, type and task (an id that a list of the older layout gave again
+// names another document). Null when another workstation has deleted it.
+EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& records,
+                                         const EnterprisePaymentData& shown, int row);

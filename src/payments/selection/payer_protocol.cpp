@@ -53,7 +53,7 @@ bool LockAndRefresh(int16_t distance, int32_t payer) {
   C_org& listed = g_Payers[static_cast<size_t>(payer)];
   FileLock& lock = g_locks[distance];
   CString text;
-  if (!LockPayerFile(lock, listed, g_HostName, true)) {
+  if (!LockPayerFile(lock, listed, LockHolderText(), true)) {
     if (lock.HeldByOther()) return false;
     text.Format("Файл плательщика недоступен для записи: %s", NativePath(listed.GetFileName()).c_str());
     AfxMessageBox(text);
@@ -84,6 +84,15 @@ bool SaveTaken(int16_t distance, int32_t payer, const C_org& changed) {
   return true;
 }
 
+// A payer that nobody of this program holds shown as its file holds it now (read
+// without the lock: a save replaces the file whole); one whose file does not read, or
+// is gone, is shown as loaded.
+void RefreshFreePayer(int32_t payer) {
+  C_org& listed = g_Payers[static_cast<size_t>(payer)];
+  C_org stored;
+  if (listed.holder < 0 && stored.Load(listed.INN)) RefreshListedPayer(listed, stored);
+}
+
 // The same payment as the one shown: kind, date, number and identifiers.
 bool SamePayment(const PaymentRecord& a, const PaymentRecord& b) {
   return a.U == b.U && a.T == b.T && a.PN == b.PN && a.GUID == b.GUID && a.NZ == b.NZ && a.DZ == b.DZ &&
@@ -109,7 +118,10 @@ bool TakePayer(int16_t distance, int32_t payer, int32_t& action) {
     AfxMessageBox("Ошибка индекса плательщика!");
     return false;
   }
-  if (action <= 0 || !IsPayerDistance(distance)) return true;
+  if (action <= 0 || !IsPayerDistance(distance)) {
+    payer_protocol::RefreshFreePayer(payer);
+    return true;
+  }
   C_org& taken = g_Payers[static_cast<size_t>(payer)];
   if (taken.holder >= 0) {
     AfxMessageBox("4. Блокировано!");
@@ -148,6 +160,14 @@ bool ReleasePayer(int16_t distance, int32_t payer, bool save) {
   const bool saved = !save || payer_protocol::SaveTaken(distance, payer, work);
   payer_protocol::Untake(distance, payer);
   return saved;
+}
+
+bool SaveWorkingCopy(int16_t distance, int32_t payer) {
+  if (!CheckPayersLoaded() || !payer_protocol::IsPayerIndex(payer) || !IsPayerDistance(distance)) return false;
+  C_org work = g_FpWork[distance];
+  work.holder = -1;
+  work.holder_distance = -1;
+  return payer_protocol::SaveTaken(distance, payer, work);
 }
 
 bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment) {

@@ -29,7 +29,9 @@ inline bool IsPayerDistance(int16_t distance) { return distance >= 0 && distance
 
 // Steps 1 and 2 of a take: false after "Ошибка индекса плательщика!"; an action on a
 // payer held by another is lowered to 0 after "4. Блокировано!", and so is one whose
-// file lock another program holds ("Занят: ...") or whose file does not read.
+// file lock another program holds ("Занят: ...") or whose file does not read or is gone.
+// A take without an action (a payer selected for viewing) refreshes a payer nobody of
+// this program holds from its file.
 bool TakePayer(int16_t distance, int32_t payer, int32_t& action);
 // The payer into the working copy of the distance.
 void CopyPayerToWork(int16_t distance, int32_t payer);
@@ -39,6 +41,11 @@ void CopyPayerToWork(int16_t distance, int32_t payer);
 // "Файл плательщика не записан: <path>", the working copy kept, the list and the file
 // as they were.
 bool ReleasePayer(int16_t distance, int32_t payer, bool save);
+// Saves the working copy of the distance as the payer's file while the distance keeps
+// the payer taken, so that a window can stay open when it fails; the list takes it once
+// written. False after "Файл плательщика не записан: <path>", and without a word when
+// the distance does not hold the payer with its file lock.
+bool SaveWorkingCopy(int16_t distance, int32_t payer);
 // Action 3: removes the payment, saves the file as ReleasePayer does, frees the payer
 // and refreshes the working copy; false after "Ошибка индекса платежа!" or a failed save.
 bool DeletePayerPayment(int16_t distance, int32_t payer, int32_t payment);

@@ -540,6 +540,7 @@ void CDlg_PaymentProps::OnOK() {
     return;
   }
   if (unknownKind) AfxMessageBox("Тип платежа не определен");
+  if (m_store && !m_store()) return;
   EndDialog(IDOK);
 }
 

@@ -5,6 +5,8 @@
 // copy in place and ends with IDOK only for a changed record that passed its checks.
 // F12 shows the service buttons that turn a document of one kind into another.
 
+#include <functional>
+
 #include "payments/stuff_reference.h"
 #include "platform/win/combo_box.h"
 #include "platform/win/date_time_ctrl.h"
@@ -42,6 +44,9 @@ class CDlg_PaymentProps : public CDialog {
 
   // The caller's copy of the record, edited in place.
   PaymentRecord* p_pl = nullptr;
+  // Stores the confirmed record before the window closes, when the caller sets it; false
+  // (the failure said by it) keeps the window open with what the user typed.
+  std::function<bool()> m_store;
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;

@@ -186,6 +186,9 @@ class CDlg_Registry : public CDialog, public PayerRegistryView {
   void OnBtnSplit();
   void OnBtnOffset();
   void ReleaseChosenPayer(bool save);
+  // The edit made to the chosen payer's working copy and saved at once, the payer still
+  // taken; a failed save (said) puts the working copy back and gives false.
+  bool StoreInWorkingCopy(const std::function<void(C_org&)>& edit);
   // Reports.
   void RunReport(int16_t number, int direction = 0);
   void OnBtnRep131() { RunReport(131); }

@@ -46,7 +46,16 @@ void CDlg_Registry::ReleaseChosenPayer(bool save) {
   m_Payers.Invalidate();
 }
 
-// A copy of the payment is edited; it replaces the payment only after OK.
+bool CDlg_Registry::StoreInWorkingCopy(const std::function<void(C_org&)>& edit) {
+  C_org& work = g_FpWork[m_nMode];
+  const C_org before = work;
+  edit(work);
+  if (SaveWorkingCopy(static_cast<int16_t>(m_nMode), m_nPayer)) return true;
+  work = before;
+  return false;
+}
+
+// A copy of the payment is edited; it replaces the payment once OK has stored it.
 void CDlg_Registry::OpenPaymentProperties() {
   if (!ChosenPaymentValid()) {
     ReleaseChosenPayer(false);
@@ -57,9 +66,10 @@ void CDlg_Registry::OpenPaymentProperties() {
   if (copy.plat_inn.IsEmpty()) copy.plat_inn = payer.INN;
   CDlg_PaymentProps props(this);
   props.p_pl = &copy;
-  const bool confirmed = props.DoModal() == IDOK;
-  if (confirmed) payer.payments[static_cast<size_t>(m_nPayment)] = copy;
-  ReleaseChosenPayer(confirmed);
+  const size_t chosen = static_cast<size_t>(m_nPayment);
+  props.m_store = [&] { return StoreInWorkingCopy([&](C_org& work) { work.payments[chosen] = copy; }); };
+  props.DoModal();
+  ReleaseChosenPayer(false);
   RefillPayments(m_nPayment);
 }
 
@@ -117,16 +127,15 @@ bool CDlg_Registry::_plAddDlg(uint16_t kind) {
   }
   C_org& payer = g_FpWork[0];
   PaymentRecord document = NewPaymentDocument(kind, payer, _PODRINFO, CTime::GetCurrentTime());
-  bool stored = false;
   if (MayAddPaymentDocument(kind, dlg_registry_payments::Role())) {
     CDlg_PaymentProps props(this);
     props.p_pl = &document;
-    stored = props.DoModal() == IDOK;
+    props.m_store = [&] { return StoreInWorkingCopy([&](C_org& work) { work.payments.push_back(document); }); };
+    props.DoModal();
   } else {
     AfxMessageBox(dlg_registry_payments::kRights);
   }
-  if (stored) payer.payments.push_back(document);
-  ReleaseChosenPayer(stored);
+  ReleaseChosenPayer(false);
   return true;
 }
 
@@ -155,15 +164,14 @@ void CDlg_Registry::SplitPayment() {
     return;
   }
   // The payer was taken for the split: it is given back whatever happens.
-  bool confirmed = false;
   if (ChosenPaymentValid() && HasRole({1, 2})) {
     CDlg_SplitPayment split(this);
     split.m_Payments = g_FpWork[0].payments;
     split.m_nPayment = m_nPayment;
-    confirmed = split.DoModal() == IDOK;
-    if (confirmed) g_FpWork[0].payments = split.m_Payments;
+    split.m_store = [&] { return StoreInWorkingCopy([&](C_org& work) { work.payments = split.m_Payments; }); };
+    split.DoModal();
   }
-  ReleaseChosenPayer(confirmed);
+  ReleaseChosenPayer(false);
   if (ChosenRowValid()) RefillPayments(m_nPayment);
 }
 

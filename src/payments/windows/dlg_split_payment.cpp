@@ -126,6 +126,11 @@ BOOL CDlg_SplitPayment::OnInitDialog() {
   return TRUE;
 }
 
+void CDlg_SplitPayment::OnOK() {
+  if (m_store && !m_store()) return;
+  CDialog::OnOK();
+}
+
 void CDlg_SplitPayment::ShowCurrentRequisites() {
   const PaymentRecord& p = m_Payments[static_cast<size_t>(m_nPayment)];
   SetDlgItemText(IDC_SP_SUM, FormatMoney(SplitLimit(p)));

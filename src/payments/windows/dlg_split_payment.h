@@ -4,6 +4,7 @@
 // ("Выделяемая сумма"). Both work on copies: the caller takes the payment list back
 // after IDOK, so parts made in a cancelled run reach nobody.
 
+#include <functional>
 #include <vector>
 
 #include "payments/payment_record.h"
@@ -27,9 +28,13 @@ class CDlg_SplitPayment : public CDialog {
 
   std::vector<PaymentRecord> m_Payments;  // the payer's list; parts are appended
   int m_nPayment = -1;                    // the payment split
+  // Stores the split list before the window closes, when the caller sets it; false (the
+  // failure said by it) keeps the window open with its parts.
+  std::function<bool()> m_store;
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  void OnOK() override;
 
  protected:
   DECLARE_MESSAGE_MAP()

@@ -241,29 +241,19 @@ void CDlg_EnterpriseDocs::NewDocument(int32_t type) {
   doc.O = p_USER->name;
   window->m_bChanged = window->m_bNewDoc = true;
   if (window->DoModal() != IDOK || !window->m_bChanged) return;
-  // The id is taken again from the list as the file holds it, so that a document
-  // another workstation added meanwhile keeps its own.
+  // The id is given by the list as the file holds it, never one given before, so that
+  // a document another workstation added or deleted meanwhile keeps its own.
   EnterprisePaymentData added = window->m_doc;
-  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    added.I = DocumentList::NextDocIdOf(records);
+  const bool saved = m_list.ChangeStoredList([&](DocumentList& stored) {
+    added.I = stored.IssueDocId();
     if (added.I == 0) {
       AfxMessageBox(kNoFreeDocId, MB_OK);
       return false;
     }
-    records.push_back(added);
+    stored.records.push_back(added);
     return true;
   });
   if (saved) _fillList(-1);
-}
-
-// The document of the stored records with the id of the selected one, the one at its
-// row when ids repeat; null when another workstation has deleted it.
-EnterprisePaymentData* CDlg_EnterpriseDocs::StoredDocument(std::vector<EnterprisePaymentData>& records, int32_t id) {
-  const size_t row = static_cast<size_t>(m_nSelected);
-  if (m_nSelected >= 0 && row < records.size() && records[row].I == id) return &records[row];
-  for (EnterprisePaymentData& r : records)
-    if (r.I == id) return &r;
-  return nullptr;
 }
 
 // Says that the document is gone and shows the list as the file holds it.
@@ -292,10 +282,10 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
   const int row = m_Docs.GetSelected();
   window->m_doc = *doc;
   if (window->DoModal() != IDOK || !window->m_bChanged) return;
-  const EnterprisePaymentData changed = window->m_doc;
+  const EnterprisePaymentData shown = *doc, changed = window->m_doc;
   bool gone = false;
   const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    EnterprisePaymentData* stored = StoredDocument(records, changed.I);
+    EnterprisePaymentData* stored = FindShownDocument(records, shown, m_nSelected);
     gone = stored == nullptr;
     if (stored) *stored = changed;
     return stored != nullptr;
@@ -308,12 +298,14 @@ void CDlg_EnterpriseDocs::OnBtnDelete() {
   EnterprisePaymentData* doc = Selected();
   if (doc == nullptr || AfxMessageBox("Удалить документ?", MB_YESNO) != IDYES) return;
   EnterprisePaymentData removed = *doc;
+  bool gone = false;
   const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    // One deleted elsewhere already is gone as asked.
-    if (EnterprisePaymentData* stored = StoredDocument(records, removed.I))
-      records.erase(records.begin() + (stored - records.data()));
-    return true;
+    EnterprisePaymentData* stored = FindShownDocument(records, removed, m_nSelected);
+    gone = stored == nullptr;
+    if (stored) records.erase(records.begin() + (stored - records.data()));
+    return stored != nullptr;
   });
+  if (gone) DocumentGone();
   if (!saved) return;
   // The own file is set aside only once no saved list names it any more.
   removed.RetireDocFile();
@@ -365,7 +357,7 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
 bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed) {
   bool gone = false;
   const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    EnterprisePaymentData* stored = StoredDocument(records, changed.I);
+    EnterprisePaymentData* stored = FindShownDocument(records, changed, m_nSelected);
     gone = stored == nullptr;
     if (!stored) return false;
     stored->U = changed.U;

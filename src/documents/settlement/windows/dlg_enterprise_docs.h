@@ -50,7 +50,6 @@ class CDlg_EnterpriseDocs : public CDialog {
   // The document of the selected row; null when there is none.
   EnterprisePaymentData* Selected();
   void NewDocument(int32_t type);
-  EnterprisePaymentData* StoredDocument(std::vector<EnterprisePaymentData>& records, int32_t id);
   void DocumentGone();
   bool ChangeOwnFile(const EnterprisePaymentData& changed);
 
