@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,11 @@ void ReportSheet::Number(long row, int column, double value) {
   }
 }
 
-void ReportSheet::Money(long row, int column, double value) { Number(row, column, Round2(value)); }
+// A value that is no number stays so: the workbook leaves its cell empty and logs it,
+// where rounding would show 0.
+void ReportSheet::Money(long row, int column, double value) {
+  Number(row, column, std::isfinite(value) ? Round2(value) : value);
+}
 
 void ReportSheet::Texts(long row, int column, std::initializer_list<const char*> texts) {
   for (const char* text : texts) Text(row, column++, text);
