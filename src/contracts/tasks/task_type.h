@@ -17,7 +17,7 @@ struct TaskType {
   // folder names the type for good: a creation date changed later moves nothing.
   int16_t folderYear = 0;
   // A creation date whose text reads as none (damaged, or past 2038) is written back as read.
-  UnreadDates unread_dates;
+  UnreadDates unread_dates = {};
 
   // The year that identifies the type with its number: its folder's, or for a new type
   // the year of its creation date (0 without one).
