@@ -164,8 +164,9 @@ void CalcDischargeRow2019(PeriodData& period, DischargeBlock& block, int kind, i
     row._N = 0;
   } else {
     const WaterPollutantRef& entry = voda_v[ref];
-    // The rate of the year ignores the lock; past the table the row keeps its rate.
+    // The rate of the year ignores the lock; a year past the table has no rate.
     const YearIndexation* indexation = FindYearIndexation(period.Y);
+    row._N = 0;
     if (indexation != nullptr) {
       row._N = entry.p_18pdv;
       row.k_year = indexation->k_year;

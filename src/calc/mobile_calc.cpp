@@ -1,6 +1,7 @@
 #include "calc/mobile_calc.h"
 
 #include "calc/section_driver.h"
+#include "calc/year_tables.h"
 #include "common/number_format.h"
 #include "refbooks/fuels.h"
 #include "refbooks/ref_lookups.h"
@@ -33,6 +34,8 @@ void CalcMobileSourceRow(PeriodData& period, int index) {
   double inflation = 1.0;
   if (row._Y == 2005) inflation = period._I2005;
   if (row._Y == 2003) inflation = period._I2003;
+  // A year without its factor pays nothing.
+  if (!HasYearFactor(period.Y)) inflation = 0;
   row.amount = Round2((row._N * row.M) * (inflation * period.k_air_mobile));
 }
 

@@ -17,21 +17,20 @@ void ShowCoefficientMessage(const char* text) {
   if (!g_bBatchMode && !g_quiet) AfxMessageBox(text, MB_OK);
 }
 
+// A year without the factor of its rates is told of once, whether its period was just
+// made or read from the file; it pays nothing.
 void SetInflationFactors(PeriodData& period) {
   InflationFactors factors;
-  if (FindInflationFactors(period.Y, factors)) {
-    period._I2003 = factors.i2003;
-    period._I2005 = factors.i2005;
-    return;
-  }
+  const bool found = FindInflationFactors(period.Y, factors);
+  period._I2003 = found ? factors.i2003 : 5.0;
+  period._I2005 = found ? factors.i2005 : 5.0;
+  if (HasYearFactor(period.Y)) return;
   if (!g_quiet && g_toldYears.insert(period.Y).second) {
     CString text;
     text.Format("Коэф. инфляции для выбранного года не установлен!\n\nГод:%d\nПроверьте обновление программы!",
                 period.Y);
     ShowCoefficientMessage(text);
   }
-  period._I2003 = 5.0;
-  period._I2005 = 5.0;
 }
 
 // A region that coef.xml lacks falls back to the region default.

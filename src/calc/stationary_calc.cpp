@@ -183,8 +183,10 @@ void CalcStationaryRow2019(PeriodData& period, int index) {
     row.ref_name = "--";
     row._N = 0;
   } else {
-    // The rate of the year ignores the lock; past the table the row keeps its rate.
+    // The rate of the year ignores the lock; a year past the table has no rate: what the
+    // row held (a copied period's rate of its own year) would pay without its factor.
     const YearIndexation* indexation = FindYearIndexation(period.Y);
+    row._N = 0;
     if (indexation != nullptr) {
       row._N = vozduh_v[ref].p_18pdv;
       row.k_year = indexation->k_year;

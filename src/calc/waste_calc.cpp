@@ -344,11 +344,11 @@ void Pay2018(const PeriodData& period, WasteRow& row) {
 
 // ---- From 2019 ----
 
-// The 2018 rate, indexed by the year, up to the last year of the table; later years
-// keep the row's rate.
+// The 2018 rate, indexed by the year, up to the last year of the table; a later year
+// has no rate.
 void SetRate2019(const PeriodData& period, const _FKKO_REC& entry, WasteRow& row) {
   row.class_text = entry.kl;
-  if (FindYearIndexation(period.Y) != nullptr) row._N = entry.n_18pl;
+  row._N = FindYearIndexation(period.Y) != nullptr ? entry.n_18pl : 0;
   if (period._B != 0) return;
   row._Y = static_cast<int16_t>(entry.year);
   if (row.O == 7) row._Y = 2003;

@@ -108,6 +108,12 @@ const YearIndexation* FindYearIndexation(int year) {
   return nullptr;
 }
 
+bool HasYearFactor(int year) {
+  if (year >= 2019) return FindYearIndexation(year) != nullptr;
+  InflationFactors factors;
+  return FindInflationFactors(year, factors);
+}
+
 PaymentMultipliers YearMultipliers(const YearIndexation& row, int16_t category, int16_t ndt) {
   const int column = category >= 1 && category <= 4 ? category - 1 : 4;
   PaymentMultipliers m;

@@ -44,5 +44,9 @@ struct YearIndexation {
 // The indexation row of the year; nullptr for a year before 2019 or past the table.
 const YearIndexation* FindYearIndexation(int year);
 
+// Whether the tables hold the factor of the year's rates: from 2019 its indexation row,
+// before its inflation row. A year without one pays nothing: no rate applies to it.
+bool HasYearFactor(int year);
+
 // The multipliers of a category (1 to 4; anything else is "other") in an indexed year.
 PaymentMultipliers YearMultipliers(const YearIndexation& row, int16_t category, int16_t ndt);

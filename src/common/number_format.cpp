@@ -114,9 +114,12 @@ CString FormatNumber(double x) {
 
 CString FormatNumberDot(double x) { return PlainNumber(x); }
 
+// Two decimals; an amount that rounds to nothing prints without its sign ("-0.00" of
+// -0.004 would read as a debt).
 CString FormatMoneyDot(double x) {
-  if (std::fabs(x) < 0.001) x = 0;
-  return Printed("%.2f", x);
+  CString s = Printed("%.2f", x);
+  if (s.GetLength() > 1 && s[0] == '-' && s.SpanIncluding("-0.,") == s) s = s.Mid(1);
+  return s;
 }
 
 CString FormatMoney(double x) {
@@ -130,7 +133,7 @@ CString FormatCommaNumber(double x) {
   return CommaText(Printed("%.12f", x));
 }
 
-CString FormatCommaMoney(double x) { return CommaText(Printed("%.2f", x)); }
+CString FormatCommaMoney(double x) { return CommaText(FormatMoneyDot(x)); }
 
 CString FormatFixedWidth(double x, int width, char fill) {
   CString s = FormatNumber(x);
@@ -320,4 +323,23 @@ bool ReadTypedAmount(const char* text, double& value, bool signedAllowed) {
   if (read > kMaxTypedAmount || read < (signedAllowed ? -kMaxTypedAmount : 0.0)) return false;
   value = read == 0 ? 0.0 : read;
   return true;
+}
+
+bool ReadMoneyText(const char* text, double& value, bool signedAllowed) {
+  CString typed(text ? text : "");
+  typed.Remove(' ');
+  typed.Remove('\xA0');
+  typed.Trim();
+  // Only digits and one point after the sign: "1e3" and "1-5" are no sums.
+  bool point = false;
+  for (int i = 0; i < typed.GetLength(); ++i) {
+    const char c = typed[i];
+    if (IsDigit(c) || (i == 0 && (c == '-' || c == '+'))) continue;
+    if ((c == ',' || c == '.') && !point) {
+      point = true;
+      continue;
+    }
+    return false;
+  }
+  return ReadTypedAmount(typed, value, signedAllowed);
 }

@@ -72,3 +72,8 @@ inline constexpr double kMaxTypedAmount = 1e12;
 // kMaxTypedAmount, or from -kMaxTypedAmount with signedAllowed; blanks around it are
 // allowed and the empty text is 0. False, with value unchanged, for any other text.
 bool ReadTypedAmount(const char* text, double& value, bool signedAllowed = false);
+// A sum of money typed into a field: blanks (also non-breaking ones) between the digit
+// groups and around them, decimal digits with one "," or "." and at most a leading sign;
+// no exponent. Otherwise as ReadTypedAmount. Every money field reads its text with this,
+// both as it is typed and when OK checks it, so what the check takes is what is saved.
+bool ReadMoneyText(const char* text, double& value, bool signedAllowed);

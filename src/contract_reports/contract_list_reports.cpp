@@ -1,23 +1,15 @@
 #include "contract_reports/contract_list_reports.h"
 
-#include <algorithm>
-#include <limits>
 #include <unordered_set>
 
 #include "common/codes.h"
 #include "contract_reports/contract_report_frame.h"
+#include "contracts/contract_rules.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/document_text.h"
 #include "platform/ui_services.h"
 
 namespace {
-
-// The contract's sums of every stage, cut to a whole number toward zero.
-int32_t WholeSum(const _DOG_REC& dog) {
-  const double sum = dog.s3r + dog.s3a + dog.s2r + dog.s2a + dog.s1r + dog.s1a + dog.s1;
-  const double limit = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp(sum, -limit, limit));
-}
 
 void WriteContractRow(ReportSheet& sheet, long row, const _DOG_REC& dog) {
   const int type = FindContractType(dog.type);
@@ -29,7 +21,7 @@ void WriteContractRow(ReportSheet& sheet, long row, const _DOG_REC& dog) {
   sheet.Text(row, 6, type >= 0 ? dogovor_type_v[type].n : CString("Тип договора не определен"));
   sheet.Text(row, 7, dog.otv);
   sheet.Integer(row, 8, type >= 0 ? dogovor_type_v[type].group : -1);
-  sheet.Integer(row, 9, WholeSum(dog));
+  sheet.Money(row, 9, ContractSumTotal(dog));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool ReadTypedSum(CString text, double& value) {
     value = 0.0;
     return true;
   }
-  return ReadTypedAmount(text, value, true);
+  return ReadMoneyText(text, value, true);
 }
 
 CString PaymentSumText(const PaymentRecord& pay, bool withPrimary) {

@@ -439,9 +439,10 @@ int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
   const CString pattern = DataFilePattern(padded);
   if (pattern.IsEmpty()) return 0;
   for (const FindEntry& entry : FindFiles(pattern)) {
+    // Only the exact form "<key>_NNNN.xml": the search's "????" also takes "1xyz".
+    if (entry.isDirectory || SiteNumberOfName(entry.name, padded) < 0) continue;
     EnterpriseFile file;
-    if (!entry.isDirectory && file.ReadEnterpriseXml(_base_patch + entry.name, false))
-      list.push_back(std::move(file));
+    if (file.ReadEnterpriseXml(_base_patch + entry.name, false)) list.push_back(std::move(file));
   }
   SortEnterpriseFiles(list);
   return static_cast<int>(list.size());

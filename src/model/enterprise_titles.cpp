@@ -9,9 +9,18 @@
 
 namespace enterprise_titles {
 
+// Only names of the exact form "<key>_NNNN.xml": the search's "????" also takes "1xyz",
+// which would stand as a further site of the key.
+bool HasSiteNumber(const CString& title) {
+  const int length = title.GetLength();
+  return length > 5 && title[length - 5] == '_' && IsSafePathKey(title.Right(4), 4);
+}
+
 void AddTitles(const CString& pattern, std::vector<CString>& titles) {
-  for (const FindEntry& entry : FindFiles(pattern))
-    if (!entry.isDirectory) titles.push_back(entry.name.Left(entry.name.GetLength() - 4));
+  for (const FindEntry& entry : FindFiles(pattern)) {
+    const CString title = entry.name.Left(entry.name.GetLength() - 4);
+    if (!entry.isDirectory && HasSiteNumber(title)) titles.push_back(title);
+  }
 }
 
 }  // namespace enterprise_titles

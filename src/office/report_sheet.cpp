@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -46,10 +47,12 @@ void ReportSheet::Number(long row, int column, double value) {
   }
 }
 
+// A value that is no number stays so: the workbook leaves its cell empty and logs it,
+// where rounding would show 0.
 void ReportSheet::Money(long row, int column, double value) {
   if (Cell* cell = At(row, column)) {
     cell->kind = Cell::kMoney;
-    cell->number = Round2(value);
+    cell->number = std::isfinite(value) ? Round2(value) : value;
   }
 }
 

@@ -38,6 +38,11 @@ bool CountsInYear(const EnterpriseData& site, const PeriodRange& periods, const 
   return key.quarter == 5 || !periods.ContainsPeriod(key.year, 5) || site.find_OTP(key.year, 5, 0xFFFF) < 0;
 }
 
+bool IsLatestVersion(const EnterpriseData& site, const PeriodData& period) {
+  const int32_t latest = site.find_OTP(period.Y, period.K, 0xFFFF);
+  return latest >= 0 && &site.OTP_v[static_cast<size_t>(latest)] == &period;
+}
+
 YearQuarterSet PeriodsToRead(const PeriodRange& periods) {
   YearQuarterSet read;
   for (const PeriodKey& key : periods.periods) read.Add(key.year, key.quarter);

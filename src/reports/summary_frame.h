@@ -48,6 +48,9 @@ std::unique_ptr<BulkProgress> MakeReportProgress();
 // A year's figure counts each quantity once: a quarter of the list counts unless the
 // list holds its year's whole-year period and the site holds that period too.
 bool CountsInYear(const EnterpriseData& site, const PeriodRange& periods, const PeriodKey& key);
+// Whether the period is its year and quarter's latest version in the site, the one the
+// summaries count: a correction replaces the versions before it.
+bool IsLatestVersion(const EnterpriseData& site, const PeriodData& period);
 // Each period of the list that the site holds, its latest version, in list order; for
 // the sums over the periods only those that count in their year, for the reports by
 // quarter (where the whole year adds nothing) every quarter.

@@ -4,10 +4,8 @@
 #include "platform/ui_services.h"
 
 bool IsAmountText(const CString& text) {
-  CString typed = text;
-  typed.Remove(' ');
   double value = 0;
-  return ReadTypedAmount(typed, value, true);
+  return ReadMoneyText(text, value, true);
 }
 
 bool IsCountText(const CString& text) {

@@ -48,7 +48,8 @@ class DischargeCalcTest : public CalcTest {
 };
 
 TEST_F(DischargeCalcTest, HalfCoveredPeriodSplitsPermitAndUncoveredMass) {
-  for (int16_t year : {2018, 2025}) {  // the rules before and from 2019 agree here
+  // The masses divide alike before and from 2019; a year past the factor table pays nothing.
+  for (int16_t year : {2018, 2025}) {
     SCOPED_TRACE(year);
     PeriodData period = Period(year, 4, 6, 10);
     period.VD.share_r = 0.5;
@@ -61,11 +62,12 @@ TEST_F(DischargeCalcTest, HalfCoveredPeriodSplitsPermitAndUncoveredMass) {
     EXPECT_EQ(row.mass_over1, 2);
     EXPECT_EQ(row.mass_rest, 5);
     EXPECT_EQ(row.mass_nopermit, 5);
-    EXPECT_EQ(row.pay_norm1, 200);
-    EXPECT_EQ(row.pay_temp1, 500);
-    EXPECT_EQ(row.pay_over1, 5000);
-    EXPECT_EQ(row.pay_nopermit, 12500);
-    EXPECT_EQ(row.pay_over, 17500);
+    const double paid = year == 2018 ? 1 : 0;
+    EXPECT_EQ(row.pay_norm1, 200 * paid);
+    EXPECT_EQ(row.pay_temp1, 500 * paid);
+    EXPECT_EQ(row.pay_over1, 5000 * paid);
+    EXPECT_EQ(row.pay_nopermit, 12500 * paid);
+    EXPECT_EQ(row.pay_over, 17500 * paid);
     EXPECT_EQ(row.ref_name, "Нефтепродукты");
   }
 }
@@ -130,7 +132,7 @@ TEST_F(DischargeCalcTest, RateByYearAndLock) {
   const DischargeRateCase cases[] = {
       {2015, 0, 0, 40, 80},  {2017, 0, 0, 70, 70},   {2015, 1, 30, 30, 60},
       {2017, 1, 30, 30, 30}, {2021, 1, 30, 100, 108}, {2024, 0, 30, 100, 132},
-      {2025, 0, 30, 30, 30},
+      {2025, 0, 30, 0, 0},   {2025, 1, 30, 0, 0},
   };
   for (const DischargeRateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << (c.locked ? " locked" : ""));
@@ -230,17 +232,20 @@ TEST_F(DischargeCalcTest, MultipliersFrom2019) {
     period.NDT = c.NDT;
     period.SRP = c.SRP;
     period.VD.rows[0].KVO = c.KVO;
-    period.VD.rows[0]._N = 100;  // kept past the table
+    // Past the table the row has no rate: what it held pays nothing.
+    period.VD.rows[0]._N = 100;
     const DischargeRow& row = Calc(period);
+    const double rate = c.year <= 2024 ? 100 : 0;
+    EXPECT_EQ(row._N, rate);
     EXPECT_EQ(row.k_year, c.k_year);
     EXPECT_EQ(row.mult_norm, c.norm);
     EXPECT_EQ(row.mult_temp, c.temp);
     EXPECT_EQ(row.mult_over, c.over);
     EXPECT_EQ(row.k_vo, c.k_vo);
     const double base = c.k_vo * c.k_year;
-    EXPECT_DOUBLE_EQ(row.pay_norm1, c.norm * 100 * base);
-    EXPECT_DOUBLE_EQ(row.pay_temp1, c.temp * 100 * base);
-    EXPECT_DOUBLE_EQ(row.pay_over1, c.over * 100 * base);
+    EXPECT_DOUBLE_EQ(row.pay_norm1, c.norm * rate * base);
+    EXPECT_DOUBLE_EQ(row.pay_temp1, c.temp * rate * base);
+    EXPECT_DOUBLE_EQ(row.pay_over1, c.over * rate * base);
   }
 }
 

@@ -239,10 +239,11 @@ TEST_F(StationaryCalcTest, MultipliersFrom2019ByYearCategoryAndTechnologies) {
     PeriodData period = Period(c.year, 10, 15, 30);
     period.KT = c.KT;
     period.NDT = c.NDT;
-    period.ST.rows[0]._N = 80;  // kept past the table
+    // Past the table the row has no rate: what it held pays nothing.
+    period.ST.rows[0]._N = 80;
     CalcStationaryRow2019(period, 0);
     const StationaryEmissionRow& row = period.ST.rows[0];
-    const double rate = c.year <= 2024 ? 100 : 80;
+    const double rate = c.year <= 2024 ? 100 : 0;
     EXPECT_EQ(row._N, rate);
     EXPECT_EQ(row.k_year, c.k_year);
     EXPECT_EQ(row.mult_norm, c.norm);

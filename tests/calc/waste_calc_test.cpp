@@ -195,8 +195,9 @@ TEST_F(WasteCalcTest, IndexAndOverLimitMultiplierByYear) {
     const WasteRow r = Calc(period, row);
     EXPECT_EQ(r.k_index, c.k_index) << c.year;
     EXPECT_EQ(r.k_over, c.k_over) << c.year;
-    // Past the table the row keeps its own rate.
-    const double rate = c.year == 2025 ? 50 : 100;
+    // Past the table the row has no rate: what it held pays nothing.
+    const double rate = c.year == 2025 ? 0 : 100;
+    EXPECT_EQ(r._N, rate) << c.year;
     EXPECT_DOUBLE_EQ(r.pay_over, Round2(10 * c.k_over * rate * c.k_index * 2.0)) << c.year;
   }
   // Municipal solid waste of category 8 is not indexed; an object without category

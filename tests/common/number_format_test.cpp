@@ -55,9 +55,13 @@ TEST(NumberFormat, FormatNumberByMagnitudeWithUserSeparator) {
 
 TEST(NumberFormat, FormatMoneyKeepsTwoDecimals) {
   const TextCase cases[] = {
-      {12, "12,00"}, {1500.5, "1500,50"}, {-0.0004, "0,00"}, {-0.004, "-0,00"}, {-7.1, "-7,10"},
+      {12, "12,00"},  {1500.5, "1500,50"}, {-0.0004, "0,00"}, {-0.004, "0,00"},
+      {-0.0049, "0,00"}, {-1e-13, "0,00"}, {-0.006, "-0,01"}, {-7.1, "-7,10"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(FormatMoney(c.x), c.text) << c.x;
+  // An amount just below zero prints as none, not as a debt of nothing.
+  EXPECT_EQ(FormatMoneyDot(-0.004), "0.00");
+  EXPECT_EQ(FormatMoneyDot(100.1 - 100.1 - 1e-12), "0.00");
 }
 
 TEST(NumberFormat, UserSeparatorFollowsLocaleAskedAtEachCall) {
@@ -84,6 +88,7 @@ TEST(NumberFormat, CommaTextsOfExchangeFiles) {
   for (const TextCase& c : numbers) EXPECT_EQ(FormatCommaNumber(c.x), c.text) << c.x;
   const TextCase money[] = {
       {1500.00, "1500"}, {1500.50, "1500,5"}, {1500.10, "1500,1"}, {0.004, "0"}, {-3.25, "-3,25"},
+      {-0.004, "0"},
   };
   for (const TextCase& c : money) EXPECT_EQ(FormatCommaMoney(c.x), c.text) << c.x;
 }
@@ -346,6 +351,27 @@ TEST(NumberFormat, TypedAmounts) {
   EXPECT_EQ(value, -5.25);
   EXPECT_FALSE(ReadTypedAmount("-1e13", value, true));
   EXPECT_EQ(value, -5.25);
+}
+
+// A sum of money: blanks between the digit groups, no exponent, a sign only in front.
+TEST(NumberFormat, MoneyTexts) {
+  const struct {
+    const char* text;
+    bool taken;
+    double value;
+  } cases[] = {{"1 000,50", true, 1000.5}, {" 1\xA0" "000.5 ", true, 1000.5}, {"-1 000", true, -1000},
+               {"+3", true, 3},           {"", true, 0},                      {"1e3", false, 42},
+               {"1E3", false, 42},        {"1e-5", false, 42},                {"10-5", false, 42},
+               {"1,000.5", false, 42},    {"- 5", true, -5},                  {"inf", false, 42},
+               {"5-", false, 42},         {"1000000000001", false, 42}};
+  for (const auto& c : cases) {
+    double value = 42;
+    EXPECT_EQ(ReadMoneyText(c.text, value, true), c.taken) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+  double value = 42;
+  EXPECT_FALSE(ReadMoneyText("-5", value, false));
+  EXPECT_EQ(value, 42);
 }
 
 // Workbook cells take twelve significant digits: the noise of sums goes, small and

@@ -5,6 +5,8 @@
 
 #include "common/codes.h"
 #include "contract_reports_test_base.h"
+#include "contracts/contract_rules.h"
+#include "contracts/data/contract_types.h"
 #include "contracts/document_text.h"
 #include "model/enterprise_titles.h"
 
@@ -68,9 +70,9 @@ TEST_F(ContractListReports, ContractsWorkbook) {
                                                           "Тип договора", "Ответственный", "Номенклатура", "Сумма"}));
   EXPECT_EQ(RowOf(*book, 2, 9),
             (std::vector<std::string>{FormatDocNumber(1, 4, "").str(), "12.03.2024", "Завершен", kA + 2, "ООО Ромашка",
-                                      "Расчет платы за НВОС", "Иванов И.И.", "1", "100"}));
+                                      "Расчет платы за НВОС", "Иванов И.И.", "1", "100.75"}));
   EXPECT_EQ(RowOf(*book, 3, 9), (std::vector<std::string>{FormatDocNumber(77, 9, "").str(), "14.03.2024", "", kA + 2, "",
-                                                          "Тип договора не определен", "", "-1", "-2"}));
+                                                          "Тип договора не определен", "", "-1", "-2.4"}));
   EXPECT_EQ(ColourOf(book->sheet, "I3"), 36);
   EXPECT_NE(ColourOf(book->sheet, "A1"), 36);
   EXPECT_EQ(FormatOf(book->sheet, "P65000"), "@");
@@ -137,6 +139,42 @@ TEST_F(ContractListReports, NoSpreadsheet) {
   ContractsReport(base, March(), all);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка запуска: Excel."});
   EXPECT_TRUE(g_shownReports.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every contract type of the default data tree carries its price, and "Отчет ДОГОВОРЫ"
+// prints a contract's price to the kopeck, as its sums add up.
+TEST_F(ContractListReports, ShippedTypesCarryTheirPriceAndItIsPrintedToTheKopeck) {
+  ASSERT_TRUE(CopyFileTo(VORUN_DATA_TREE "base/sprav/dogtype.xml", _sprav_patch + "dogtype.xml", false));
+  dogovor_type_v.clear();
+  LoadContractTypes();
+  ASSERT_FALSE(dogovor_type_v.empty());
+  _DOG_LIST base;
+  std::vector<double> prices;
+  for (const auto& type : dogovor_type_v) {
+    // The price typed into the first sum the type's card shows; the card keeps it.
+    const StageScheme scheme = StageSchemeOf(type.oe, true);
+    EXPECT_TRUE(scheme.total) << type.n.GetString();
+    _DOG_REC dog = Contract(type.i, Midnight(2024, 3, 12), type.i);
+    double price = 0;
+    for (int i = 0; i < kContractSums && price == 0; ++i)
+      if (scheme.shown[i]) price = ContractSum(dog, i) = 36000.50;
+    EXPECT_EQ(price, 36000.50) << type.n.GetString();
+    ApplyStageScheme(dog);
+    prices.push_back(price);
+    base.dog_v.push_back(dog);
+  }
+  StopAfter all(100);
+  ContractsReport(base, March(), all);
+  const auto book = Shown();
+  ASSERT_TRUE(book);
+  for (size_t row = 0; row < base.dog_v.size(); ++row) {
+    const std::string cell = CellOf(book->sheet, ("I" + std::to_string(row + 2)).c_str());
+    EXPECT_DOUBLE_EQ(std::atof(cell.c_str()), prices[row]) << cell;
+  }
 }
 
 }  // namespace

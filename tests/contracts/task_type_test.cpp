@@ -124,3 +124,20 @@ TEST_F(TaskTypes, AChangedCreationDateKeepsTheFolder) {
   fresh.DS = CTime(2023, 5, 5, 0, 0, 0);
   EXPECT_EQ(fresh.Year(), 2023);
 }
+
+// A creation date that reads as none (past 2038, or damaged) is written back as it was
+// read when the type is saved again, never as "01.01.1970".
+TEST_F(TaskTypes, ACreationDateThatReadsAsNoneIsWrittenBackAsRead) {
+  for (const char* date : {"31.12.2040", "10.01.20..", "1.1.2019"}) {
+    SCOPED_TRACE(date);
+    WriteBytes(TaskFolder() + "0000004_2024/task.xml", TaskXml("4", "Отчет", date));
+    TaskType type;
+    ASSERT_TRUE(ReadTaskFile(type, 4, 2024));
+    type.N = "Отчет за год";
+    WriteTaskFile(type);
+    EXPECT_EQ(ReadBytes(TaskFolder() + "0000004_2024/task.xml"),
+              std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<TASK I=\"4\" N=\"Отчет за год\" DS=\"") +
+                  date + "\" />\r\n");
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}

@@ -153,7 +153,7 @@ TEST_F(PenaltyListsTest, TypedRate) {
     double rate;  // 9 when refused: the rate stays
   } cases[] = {{"6,25", true, 6.25}, {" 7.5 ", true, 7.5}, {"-7,5", true, 7.5}, {"8.25%", true, 8.25},
                {"", true, 0},        {"ставка", false, 9}, {"nan", false, 9},   {"abc", false, 9},
-               {"7,5 годовых", false, 9}};
+               {"7,5 годовых", false, 9}, {"1e-5", false, 9}, {"7-5", false, 9}};
   for (const auto& c : cases) {
     double rate = 9;
     EXPECT_EQ(ReadPenaltyRate(c.text, rate), c.reads) << c.text;

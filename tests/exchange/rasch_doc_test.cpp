@@ -55,7 +55,7 @@ TEST(RaschAttrs, ValueForms) {
     const char* name;
     const char* text;
   } cases[] = {{"a", "12,5"}, {"b", "7"},   {"c", "0"},          {"d", "1234,567"}, {"e", "1234,5"},
-               {"f", "-12,5"}, {"g", "1234,57"}, {"h", "-0"},     {"i", ""},        {"j", "0,1"},
+               {"f", "-12,5"}, {"g", "1234,57"}, {"h", "0"},      {"i", ""},        {"j", "0,1"},
                {"k", "0"},    {"l", ""},    {"m", ""},           {"o", "15.04.2020"}, {"p", ""},
                {"q", ""},     {"r", "-1"},  {"s", "100"},        {"t", "100"},      {"u", "0"}};
   for (const auto& c : cases) EXPECT_STREQ(n.attribute(c.name).value(), c.text) << c.name;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
 #include "refbooks/oktmo_spr.h"
 #include "test_support.h"
@@ -345,6 +346,18 @@ TEST_F(EnterpriseFileTest, OnlyNamesWithFourDigitsAreSites) {
     if (c.site < 0) continue;
     EXPECT_EQ(sites[1].___I, c.site);
     EXPECT_EQ(sites[1].N, "other");
+  }
+  // The load of whole files and the listing of the group jobs take the same names.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    WriteBytes(data + "001655012345_0001.xml", SiteFile("<OBJ INN=\"001655012345\" N=\"site 1\"/>"));
+    WriteBytes(data + c.name, SiteFile("<OBJ INN=\"001655012345\" N=\"other\"/>"));
+    std::vector<EnterpriseFile> files;
+    EXPECT_EQ(LoadEnterpriseFiles("1655012345", files), c.site < 0 ? 1 : 2);
+    EXPECT_EQ(ListEnterpriseTitles({}).size(), c.site < 0 ? 1u : 2u);
+    EXPECT_EQ(ListEnterpriseTitles({"001655012345"}).size(), c.site < 0 ? 1u : 2u);
   }
 }
 

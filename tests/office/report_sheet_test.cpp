@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "office/workbook_texts.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/ole_dispatch_driver.h"
+#include "platform/office/workbook_file.h"
 #include "platform/text/cp1251.h"
 #include "shown_documents.h"
 #include "test_support.h"
@@ -294,3 +296,74 @@ TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
   for (const char* name : {"A3", "A5", "A65000"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
   EXPECT_NE(FormatOf(shown.sheet, "B5"), "@");
 }
+
+namespace {
+
+// The file descriptors the process holds.
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// A number that is none (a division by zero upstream) is an empty cell, and the log
+// names the workbook and the cell; the cells beside it keep their values.
+TEST(ReportSheet, ANonFiniteNumberIsAnEmptyCellAndLogged) {
+  TempDir dir;
+  g_shown.clear();
+  g_officeFailures.clear();
+  const DocumentViewer previous = SetDocumentViewer(RecordShown);
+  const OfficeFailureLog previousLog = SetOfficeFailureLog(RecordFailure);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet sheet(1, 3);
+  sheet.Number(1, 1, std::nan(""));
+  sheet.Money(1, 2, 1.0 / 0.0);
+  sheet.Number(1, 3, 2.5);
+  EXPECT_TRUE(sheet.Show());
+  SetShownDocumentFolder("");
+  SetOfficeFailureLog(previousLog);
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  struct ShownWorkbook shown(g_shown[0]);
+  EXPECT_EQ(CellOf(shown.sheet, "A1"), "");
+  EXPECT_EQ(CellOf(shown.sheet, "B1"), "");
+  EXPECT_EQ(CellOf(shown.sheet, "C1"), "2.5");
+  ASSERT_EQ(g_officeFailures.size(), 2u);
+  EXPECT_NE(g_officeFailures[0].find("row 1 column 1"), std::string::npos) << g_officeFailures[0];
+  EXPECT_NE(g_officeFailures[1].find("row 1 column 2"), std::string::npos) << g_officeFailures[1];
+}
+
+// A workbook that fails to be written releases what it held: many failures leave no
+// file descriptor open.
+TEST(ReportSheet, AFailedWorkbookLeavesNoDescriptorOpen) {
+  TempDir dir;
+  const std::string target = dir.path() + "/taken.xlsx";
+  std::filesystem::create_directory(target);  // a folder in the way: the rename fails
+  const size_t before = OpenDescriptors();
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(target);
+    file.AddSheet("Лист1");
+    file.Number(0, 0, 1.0, 0);
+    std::string error;
+    EXPECT_FALSE(file.Close(error));
+  }
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(dir.path() + "/bad.xlsx");
+    file.AddSheet("Лист1");
+    file.Number(2000000, 0, 1.0, 0);  // past the last row
+    std::string error;
+    EXPECT_FALSE(file.Close(error));
+  }
+  // A workbook that is saved releases the files of its empty sheets too.
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(dir.path() + "/good.xlsx");
+    file.AddSheet("Итоги");
+    file.Number(0, 0, 1.0, 0);
+    file.AddSheet("Лист2");
+    std::string error;
+    EXPECT_TRUE(file.Close(error)) << error;
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+}  // namespace

@@ -467,3 +467,38 @@ TEST_F(PaymentProps, OffsetWindow) {
 }
 
 }  // namespace
+
+// The sum field reads its text one way as it is typed and at OK: a sum typed with blanks
+// between its digit groups is saved whole; a text OK refuses (an exponent, a "-" inside)
+// leaves the stored amount as it was. The kinds without a sign drop a leading "-" only.
+TEST_F(PaymentProps, TypedSumIsSavedAsOkReadsIt) {
+  const struct {
+    int16_t kind;
+    const char* typed;
+    bool saved;
+    double DP;
+  } cases[] = {{6, "1 000,50", true, 1000.5}, {6, "-1 000,50", true, -1000.5}, {1, "-2 500", true, 2500},
+               {6, "1e3", false, 40},          {1, "1e-5", false, 40},          {1, "10-5", false, 40},
+               {6, "1 000,5,0", false, 40}};
+  for (const auto& c : cases) {
+    boxes.texts.clear();
+    boxes.AnswerTo("Сведения изменены!\n\nВыйти БЕЗ сохранения?", IDYES);
+    PaymentRecord p = NewDocument(c.kind);
+    p.M = "22701000";
+    p.KB = kAirKbk;
+    p.PN = 3;
+    p.DP = 40;
+    p.OS = "Аванс";
+    const int result = Run(p, [&](CDlg_PaymentProps& w) {
+      D::Retype(&w, IDC_PP_SUM, c.typed);
+      D::Click(&w, IDOK);
+      if (!w.IsEnded()) D::Click(&w, IDCANCEL);
+    });
+    EXPECT_EQ(result, c.saved ? IDOK : IDCANCEL) << c.typed;
+    if (c.saved) EXPECT_DOUBLE_EQ(p.DP, c.DP) << c.typed;
+    if (!c.saved) {
+      ASSERT_FALSE(boxes.texts.empty()) << c.typed;
+      EXPECT_EQ(boxes.texts.front(), "Сумма: \"" + std::string(c.typed) + "\" - не число.\n\nВведите число.");
+    }
+  }
+}

@@ -285,7 +285,8 @@ TEST_F(RegistryPayments, SplitThroughTheRegistry) {
         EXPECT_TRUE(amount.GetSafeHwnd());
         D::Retype(&amount, IDC_SA_AMOUNT, "-5");
         D::Click(&amount, IDOK);
-        D::Retype(&amount, IDC_SA_AMOUNT, "70");
+        // Blanks between the digit groups read as OK reads them: not the first digits.
+        D::Retype(&amount, IDC_SA_AMOUNT, "7 0,00");
         D::Click(&amount, IDOK);
       });
       D::Click(&split, IDC_SP_SEPARATE);

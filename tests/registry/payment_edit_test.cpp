@@ -37,7 +37,8 @@ TEST(PaymentEdit, TypedAmountByKind) {
       {102, 0, "-300", true, 300, 0},     {4, 0, "-200", true, 10, 200},
       {6, 0, "-200", true, -200, 0},      {101, 0, "-75.5", true, -75.5, 0},
       {7, 0, "100", false, 10, 0},        {3, 0, "сто", true, 10, 0},
-      {6, 0, "12a34,56", true, 10, 0},
+      {6, 0, "12a34,56", true, 10, 0},   {6, 0, "1 000,50", true, 1000.5, 0},
+      {1, 0, "1e-5", true, 10, 0},       {4, 0, "2-00", true, 10, 0},
   };
   for (const auto& c : cases) {
     PaymentRecord p;
@@ -53,16 +54,17 @@ TEST(PaymentEdit, TypedAmountByKind) {
 TEST(PaymentEdit, AmountTexts) {
   const struct {
     const char* text;
-    bool allBlanks, reads;
+    bool reads;
     double value;  // 7 when the text is refused: the value stays
   } cases[] = {
-      {"1 234,50", true, true, 1234.5}, {"1 234,50", false, false, 7}, {" -12.5 ", false, true, -12.5},
-      {"", false, true, 0},             {"нет", true, false, 7},       {" 12.5р", false, false, 7},
-      {"12a34,56", false, false, 7},    {"1e3x", true, false, 7},
+      {"1 234,50", true, 1234.5}, {"1\xA0" "234,50", true, 1234.5}, {" -12.5 ", true, -12.5},
+      {"", true, 0},              {"нет", false, 7},                 {" 12.5р", false, 7},
+      {"12a34,56", false, 7},     {"1e3x", false, 7},                {"1e3", false, 7},
+      {"1e-5", false, 7},         {"12-5", false, 7},                {"1,2.3", false, 7},
   };
   for (const auto& c : cases) {
     double value = 7;
-    EXPECT_EQ(ReadAmountText(c.text, c.allBlanks, value), c.reads) << c.text;
+    EXPECT_EQ(ReadAmountText(c.text, value), c.reads) << c.text;
     EXPECT_DOUBLE_EQ(value, c.value) << c.text;
   }
 }

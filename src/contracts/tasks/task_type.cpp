@@ -30,7 +30,7 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year) {
   TaskType read;
   XmlAttrInt("I", &read.I, root);
   XmlAttrStr("N", &read.N, root);
-  XmlAttrDateStrict("DS", &read.DS, root);
+  read.unread_dates.ReadStrict("DS", &read.DS, root);
   read.folderYear = year;
   type = read;
   return true;
@@ -42,7 +42,7 @@ void WriteTaskFile(const TaskType& type) {
   pugi::xml_node root = doc.append_child("TASK");
   XmlAddAttr(root, "I", type.I);
   XmlAddAttr(root, "N", type.N.GetString());
-  XmlAddDate(root, "DS", type.DS);
+  type.unread_dates.Add(root, "DS", type.DS);
   if (!CreateFolderTree(folder) || !SaveXmlFile(doc, folder + "task.xml", "", XmlLineEnd::CrLf))
     AfxMessageBox("Ошибка сохранения задачи!");
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/unread_dates.h"
 #include "platform/text/cstring.h"
 #include "platform/sys/ctime.h"
 
@@ -15,6 +16,8 @@ struct TaskType {
   // Year of the folder the type was read from (in memory only; 0 for a new type). The
   // folder names the type for good: a creation date changed later moves nothing.
   int16_t folderYear = 0;
+  // A creation date whose text reads as none (damaged, or past 2038) is written back as read.
+  UnreadDates unread_dates = {};
 
   // The year that identifies the type with its number: its folder's, or for a new type
   // the year of its creation date (0 without one).

@@ -83,7 +83,8 @@ void ApplyNewPenaltyPeriod(EnterprisePaymentData& doc, CTime now) {
 
 bool ReadPenaltyRate(const CString& text, double& rate) {
   CString typed = TrimSpaces(text);
-  typed.Replace("-", "");
+  // A sign typed before the rate is dropped; a "-" inside is no rate ("1e-5" is none either).
+  if (typed.Left(1) == "-") typed = typed.Mid(1);
   if (typed.Right(1) == "%") typed = typed.Left(typed.GetLength() - 1);
-  return ReadTypedAmount(typed, rate);
+  return ReadMoneyText(typed, rate, false);
 }

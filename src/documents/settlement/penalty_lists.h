@@ -29,7 +29,7 @@ std::vector<ListRow> PenaltyDetailRows(const std::vector<PenaltyBlock>& rows, in
 
 // A new calculation's document period: as a new act's, with neither year before 2016.
 void ApplyNewPenaltyPeriod(EnterprisePaymentData& doc, CTime now);
-// The rate typed in the window: blanks trimmed, every "-" and a closing "%" dropped, ","
-// read as "."; the empty text is 0. False, with rate unchanged, for a text that is no
-// number ("abc", "7,5 годовых").
+// The rate typed in the window: blanks trimmed, a leading "-" and a closing "%" dropped,
+// "," read as "."; the empty text is 0. False, with rate unchanged, for a text that is no
+// number ("abc", "7,5 годовых", "1e-5").
 bool ReadPenaltyRate(const CString& text, double& rate);

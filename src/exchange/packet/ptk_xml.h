@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -43,11 +44,14 @@ inline void AddInt(pugi::xml_node parent, const char* name, int32_t value) {
   AddText(parent, name, printed);
 }
 
-// format is one of "%.2f", "%.3f", "%.6f", "%.7f", "%.12f".
+// format is one of "%.2f", "%.3f", "%.6f", "%.7f", "%.12f". A value that prints as
+// nothing prints without its sign: "0.00", never "-0.00".
 inline void AddDouble(pugi::xml_node parent, const char* name, const char* format, double value) {
   char printed[400];
   std::snprintf(printed, sizeof printed, format, value);
-  AddText(parent, name, printed);
+  const char* text = printed;
+  if (printed[0] == '-' && std::strspn(printed + 1, "0.") == std::strlen(printed + 1)) ++text;
+  AddText(parent, name, text);
 }
 
 inline void AddMoney(pugi::xml_node parent, const char* name, double value) {

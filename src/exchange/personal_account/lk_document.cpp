@@ -63,9 +63,7 @@ void AddQuantity(pugi::xml_node parent, const char* name, double value) {
 }
 
 void AddSum(pugi::xml_node parent, const char* name, double value) {
-  CString text;
-  text.Format("%.2f", value);
-  AddText(parent, name, text);
+  AddText(parent, name, FormatMoneyDot(value));
 }
 
 void AddDate(pugi::xml_node parent, const char* name, CTime date) {

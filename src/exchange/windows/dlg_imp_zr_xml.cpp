@@ -7,10 +7,10 @@
 #include "calc/period_recalc.h"
 #include "common/legal_forms.h"
 #include "common/message_pump.h"
+#include "common/number_format.h"
 #include "exchange/import_xml/imp_zr_xml_report.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
 #include "exchange/import_xml/imp_zr_xml_transfer.h"
-#include "reports/group_processing/windows/dlg_reports.h"
 #include "model/enterprise_data.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -18,6 +18,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/shell.h"
+#include "reports/group_processing/windows/dlg_reports.h"
 #include "sites/site_list.h"
 #include "sites/windows/dlg_doc_list.h"
 #include "ui/folder_dialog.h"
@@ -78,9 +79,7 @@ CString Number(long value) {
 }
 
 CString Amount(double value) {
-  CString text;
-  text.Format("%.2f", value);
-  return text;
+  return FormatMoneyDot(value);
 }
 
 // The wait window of a load or a transfer: its title, the running item in its counter.

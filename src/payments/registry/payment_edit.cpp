@@ -1,5 +1,6 @@
 #include "payments/registry/payment_edit.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "common/codes.h"
@@ -17,30 +18,36 @@ bool Above(double amount, double limit) { return amount - limit > 0.001; }
 
 }  // namespace payment_edit
 
-bool ReadAmountText(CString text, bool allBlanks, double& value) {
-  if (allBlanks) text.Remove(' ');
-  return ReadTypedAmount(text, value, true);
+bool ReadAmountText(const CString& text, double& value) { return ReadMoneyText(text, value, true); }
+
+namespace payment_edit {
+
+// The kinds without a sign take the amount typed with one as its size.
+void ReadUnsignedAmount(const CString& text, double& value) {
+  double typed = 0;
+  if (ReadAmountText(text, typed)) value = std::fabs(typed);
 }
 
+}  // namespace payment_edit
+
 bool ApplyTypedAmount(PaymentRecord& payment, const CString& text) {
-  CString unsigned_text = text;
-  unsigned_text.Remove('-');
+  using payment_edit::ReadUnsignedAmount;
   switch (payment.U) {
     case 0:
-      if (payment.UR != 0) ReadAmountText(text, false, payment.DP);
+      if (payment.UR != 0) ReadAmountText(text, payment.DP);
       return true;
     case 1:
     case 2:
     case 3:
     case 102:
-      ReadAmountText(unsigned_text, false, payment.DP);
+      ReadUnsignedAmount(text, payment.DP);
       return true;
     case 4:
-      ReadAmountText(unsigned_text, false, payment.DS);
+      ReadUnsignedAmount(text, payment.DS);
       return true;
     case 6:
     case 101:
-      ReadAmountText(text, false, payment.DP);
+      ReadAmountText(text, payment.DP);
       return true;
     default:
       return false;

@@ -16,16 +16,16 @@
 class C_org;
 struct PodrInfo;
 
-// The amount of the text, a whole decimal number of either sign ("," read as "."; the
-// empty text is 0). With allBlanks every space is removed first, else only the blanks at
-// both ends. False, with value unchanged, for a text that is no number ("12a34,56").
-bool ReadAmountText(CString text, bool allBlanks, double& value);
+// The amount of the text as a money field reads it (ReadMoneyText, of either sign): the
+// same reading as the OK check's. False, with value unchanged, for a text that is no
+// sum ("12a34,56", "1e3").
+bool ReadAmountText(const CString& text, double& value);
 
 // The amount typed into the properties window, stored by the record's kind: kind 0 only
-// with UR set, requests and notices (1, 2, 3, 102) without sign into DP, a refund
-// without sign into DS, РТН and write-off with their sign into DP. False for a kind
-// that takes no amount ("Тип платежа не определен"). A text that is no number leaves the
-// amount as it was.
+// with UR set, requests and notices (1, 2, 3, 102) without sign (a "-" typed before the
+// amount dropped) into DP, a refund the same into DS, РТН and write-off with their sign
+// into DP. False for a kind that takes no amount ("Тип платежа не определен"). A text
+// that is no sum leaves the amount as it was.
 bool ApplyTypedAmount(PaymentRecord& payment, const CString& text);
 
 // The municipality of a block of requisites: found from its OKATO code when the OKTMO

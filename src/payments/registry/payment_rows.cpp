@@ -50,9 +50,7 @@ bool Skipped(const PaymentRecord& payment, const PaymentFilter& filter, const CS
     return true;
   if (!PassesKinds(kinds, payment)) return true;
   if (!filter.amountStart.IsEmpty()) {
-    CString text;
-    text.Format("%.2f", payment.DP - payment.DS);
-    if (text.Find(filter.amountStart) != 0) return true;
+    if (FormatMoneyDot(payment.DP - payment.DS).Find(filter.amountStart) != 0) return true;
   }
   return number != 0 && number != payment.PN;
 }

@@ -53,7 +53,7 @@ void CDlg_ChangeSum::OnNewText() {
   if (CWnd::GetFocus() != GetDlgItem(IDC_CS_NEW)) return;
   CString text;
   GetDlgItemText(IDC_CS_NEW, text);
-  ReadAmountText(text, true, m_dNew);
+  ReadAmountText(text, m_dNew);
   _changed = true;
 }
 

@@ -176,9 +176,7 @@ void CDlg_PaymentProps::Edit(int id, bool editable) {
 }
 
 void CDlg_PaymentProps::SetAmountText(int id, double value) {
-  CString text;
-  if (value != 0) text.Format("%.2f", value);
-  SetDlgItemText(id, text);
+  SetDlgItemText(id, value != 0 ? FormatMoneyDot(value) : CString());
 }
 
 void CDlg_PaymentProps::ShowMunicipality(CString& oktmo, const CString& okato, int oktmoId, int nameId, int bpId,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/codes.h"
+#include "common/number_format.h"
 #include "model/user_spr.h"
 #include "payments/payment_record.h"
 #include "payments/selection/payer_protocol.h"
@@ -420,9 +421,8 @@ void CDlg_Registry::RefillPayments(int32_t payment) {
   const int selected = RowToSelect(m_rows, payment);
   if (selected >= 0) m_Payments.SelectItem(selected);
   RefreshPaymentControls();
+  SetDlgItemText(IDC_REG_PAY_SUM, FormatMoneyDot(sum));
   CString text;
-  text.Format("%.2f", sum);
-  SetDlgItemText(IDC_REG_PAY_SUM, text);
   text.Format("%d", static_cast<int>(m_rows.size()));
   SetDlgItemText(IDC_REG_PAY_COUNT, text);
 }

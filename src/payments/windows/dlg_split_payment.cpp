@@ -187,7 +187,7 @@ void CDlg_SplitAmount::OnAmountText() {
   if (CWnd::GetFocus() != GetDlgItem(IDC_SA_AMOUNT)) return;
   CString text;
   GetDlgItemText(IDC_SA_AMOUNT, text);
-  ReadAmountText(text, false, m_Part.DP);
+  ReadAmountText(text, m_Part.DP);
   _changed = true;
 }
 

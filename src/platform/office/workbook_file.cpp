@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <xlsxwriter.h>
 
+#include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/xlsx_numbers.h"
 #include "platform/text/cp1251.h"
@@ -54,9 +57,14 @@ void WorkbookFile::Check(int result) {
 
 void WorkbookFile::AddSheet(std::string_view name) {
   if (!book_) return;
+  FinishSheet();
+  sheet_ = nullptr;
   const std::string utf8 = cp1251::ToUtf8(name);
-  Check(workbook_validate_sheet_name(book_, utf8.c_str()));
+  const int valid = workbook_validate_sheet_name(book_, utf8.c_str());
+  Check(valid);
+  if (valid != LXW_NO_ERROR) return;
   sheet_ = workbook_add_worksheet(book_, utf8.c_str());
+  sheetHasCells_ = false;
   if (!sheet_) Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
 
@@ -78,6 +86,20 @@ void EscapeEscapes(std::string& text) {
 }
 
 }  // namespace workbook_file
+
+// The library writes a sheet of a constant-memory workbook from its temporary file and
+// closes that file only when the sheet holds a cell: an empty sheet, or a sheet whose only
+// writes failed, would keep its file open after the workbook. It gets one empty cell.
+void WorkbookFile::FinishSheet() {
+  if (!sheet_ || sheetHasCells_) return;
+  if (!plain_) plain_ = workbook_add_format(book_);
+  Written(worksheet_write_blank(sheet_, 0, 0, plain_));
+}
+
+void WorkbookFile::Written(int result) {
+  Check(result);
+  if (result == LXW_NO_ERROR) sheetHasCells_ = true;
+}
 
 lxw_format* WorkbookFile::Format(uint8_t look) {
   if (look == 0 || !book_) return nullptr;
@@ -107,15 +129,23 @@ void WorkbookFile::Text(uint32_t row, int column, std::string_view cp1251, uint8
   if (cp1251.size() > kCellCharacters) cp1251 = cp1251.substr(0, kCellCharacters);
   utf8_ = cp1251::ToUtf8(cp1251);
   workbook_file::EscapeEscapes(utf8_);
-  Check(worksheet_write_string(sheet_, row, lxw_col_t(column), utf8_.c_str(), Format(look)));
+  Written(worksheet_write_string(sheet_, row, lxw_col_t(column), utf8_.c_str(), Format(look)));
 }
 
 void WorkbookFile::Number(uint32_t row, int column, double value, uint8_t look) {
-  if (sheet_) Check(worksheet_write_number(sheet_, row, lxw_col_t(column), value, Format(look)));
+  if (!sheet_) return;
+  if (!std::isfinite(value)) {
+    // No spreadsheet reads "nan" or "inf" back: the cell stays empty and the log says where.
+    const std::string text = "workbook " + target_ + ": no number for row " + std::to_string(row + 1) + " column " +
+                             std::to_string(column + 1);
+    LogOfficeFailure(text.c_str());
+    return Blank(row, column, look);
+  }
+  Written(worksheet_write_number(sheet_, row, lxw_col_t(column), value, Format(look)));
 }
 
 void WorkbookFile::Blank(uint32_t row, int column, uint8_t look) {
-  if (sheet_ && look) Check(worksheet_write_blank(sheet_, row, lxw_col_t(column), Format(look)));
+  if (sheet_ && look) Written(worksheet_write_blank(sheet_, row, lxw_col_t(column), Format(look)));
 }
 
 // The file again, its numbers in their shortest texts, in place of the one written.
@@ -132,6 +162,7 @@ void WorkbookFile::ShortenNumbers() {
 
 bool WorkbookFile::Close(std::string& error) {
   if (book_) {
+    FinishSheet();
     Check(workbook_close(std::exchange(book_, nullptr)));
     sheet_ = nullptr;
     if (error_ == LXW_NO_ERROR) ShortenNumbers();

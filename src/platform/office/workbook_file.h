@@ -49,11 +49,16 @@ class WorkbookFile {
   lxw_format* Format(uint8_t look);
   void Check(int result);
   void ShortenNumbers();
+  // The result of a cell's write: a cell written counts for the sheet.
+  void Written(int result);
+  void FinishSheet();
 
   std::string target_, temp_;
   lxw_workbook* book_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   lxw_format* formats_[256] = {};
+  lxw_format* plain_ = nullptr;  // the look of the cell an empty sheet gets
+  bool sheetHasCells_ = false;
   int error_ = 0;  // the first step that failed
   std::string utf8_;
 };

@@ -7,6 +7,7 @@
 #include "calc/period_amounts.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
+#include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
 #include "reports/group_processing/report_cells.h"
@@ -27,9 +28,7 @@ CString Number(long value) {
 }
 
 CString Money(double value) {
-  CString text;
-  text.Format("%.2f", value);
-  return text;
+  return FormatMoneyDot(value);
 }
 
 CString EntryDateText(const PeriodData& period) {

@@ -10,6 +10,7 @@
 #include "model/orderings.h"
 #include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
+#include "reports/summary_frame.h"
 
 namespace predpr_kv_sum {
 
@@ -77,7 +78,7 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CSt
       const bool previous = period.Y == year - 1;
       if (!previous && period.Y != year) continue;
       const int q = QuarterSlot(period.K);
-      if (q < 0) continue;
+      if (q < 0 || !IsLatestVersion(site, period)) continue;
       // A year's figure counts each quantity once: the whole year where the site
       // declared it, in the fourth slot, else its quarters.
       if (period.K != 5 && DeclaredWhole(site, period.Y, subdivision)) continue;

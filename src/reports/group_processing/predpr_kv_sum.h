@@ -25,8 +25,9 @@ struct _PREDPR_KV_SUM {
   double waste[8] = {};
 
   void clear() { *this = _PREDPR_KV_SUM(); }
-  // Adds the enterprise's periods of year - 1 and year, each recalculated, to the record;
-  // a site's quarters of a year it also declared whole are left to the whole year.
+  // Adds the enterprise's periods of year - 1 and year, each recalculated, to the record:
+  // of each year and quarter the latest version, as the summaries count them; a site's
+  // quarters of a year it also declared whole are left to the whole year.
   // subdivision -1 counts every period, another number only the periods of that
   // subdivision; withoutErrors leaves out a period whose computed payment is more than
   // 300 roubles off its declared one. The sites are read into copies of the walk's own:

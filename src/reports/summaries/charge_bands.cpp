@@ -95,8 +95,9 @@ void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const P
       work.text[3] = byKpp ? site.K : CString("+");
       std::set<int> pairs;
       for (const PeriodKey& key : list.periods) {
+        // The whole year replaces its quarters, as in the other summaries.
         const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
-        if (found < 0) continue;
+        if (found < 0 || !CountsInYear(site, list, key)) continue;
         PeriodData& period = site.OTP_v[static_cast<size_t>(found)];
         RecalcForReport(site, period);
         pairs.insert(PairCode(key.year, key.quarter));

@@ -6,6 +6,7 @@
 #include "calc/period_recalc.h"
 #include "common/codes.h"
 #include "common/legal_forms.h"
+#include "common/number_format.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -58,9 +59,7 @@ CString Number(long value) {
 }
 
 CString Amount(double value) {
-  CString text;
-  text.Format("%.2f", value);
-  return text;
+  return FormatMoneyDot(value);
 }
 
 }  // namespace dlg_doc_list

@@ -4,6 +4,7 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "common/number_format.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -51,9 +52,7 @@ CString RegNumber(int32_t rg) {
 }
 
 CString Amount(double value) {
-  CString text;
-  text.Format("%.2f", value);
-  return text;
+  return FormatMoneyDot(value);
 }
 
 int32_t UserId() {

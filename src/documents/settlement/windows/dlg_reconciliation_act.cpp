@@ -341,8 +341,7 @@ void CDlg_ReconciliationAct::OnChangeDebit() {
   if (!Acts(IDC_RA_DEBIT)) return;
   CString text;
   GetDlgItemText(IDC_RA_DEBIT, text);
-  text.Remove(' ');
-  ReadTypedAmount(text, m_doc.SSD, true);
+  ReadMoneyText(text, m_doc.SSD, true);
   MarkChanged();
 }
 
@@ -350,8 +349,7 @@ void CDlg_ReconciliationAct::OnChangeCredit() {
   if (!Acts(IDC_RA_CREDIT)) return;
   CString text;
   GetDlgItemText(IDC_RA_CREDIT, text);
-  text.Remove(' ');
-  ReadTypedAmount(text, m_doc.SSK, true);
+  ReadMoneyText(text, m_doc.SSK, true);
   MarkChanged();
 }
 
