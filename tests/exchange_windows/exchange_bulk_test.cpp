@@ -148,6 +148,40 @@ TEST_F(BulkLock, AFileThatCannotBeReplacedCountsNothingAndIsNamed) {
   EXPECT_NE(logged.find("Ошибка записи файла " + failed.str()), std::string::npos) << logged;
 }
 
+// Another workstation saves the first site once the run has read it and before its batch
+// is put in place: the run reads the file again and locks what the other saved, so both
+// changes are in the file.
+class SavingElsewhereProgress : public BulkProgress {
+ public:
+  bool Continue() override {
+    if (++steps_ == 2) {
+      EnterpriseFile other = T::ReadSite(kExInn, 1);
+      other.OBJ.A = "saved elsewhere";
+      other.OBJ.OTP_v.push_back(T::Period(2019, 1, 1));
+      EXPECT_TRUE(other.SaveEnterpriseFile());
+    }
+    return true;
+  }
+
+ private:
+  int steps_ = 0;
+};
+
+TEST_F(BulkLock, AFileSavedElsewhereMeanwhileIsReadAgainAndLocked) {
+  T::WriteSite(kExInn, 1, {T::Period(2019, 4)});
+  T::WriteSite(kExInn, 2, {T::Period(2019, 4)});
+  SavingElsewhereProgress progress;
+  const BulkLockCounts counts = Lock(2019, 1, 2019, 5, progress);
+  const EnterpriseFile first = T::ReadSite(kExInn, 1);
+  EXPECT_EQ(first.OBJ.A, "saved elsewhere");
+  ASSERT_EQ(first.OBJ.OTP_v.size(), 2u);
+  for (const PeriodData& period : first.OBJ.OTP_v) EXPECT_EQ(period._B, 1) << period.K << " " << period.N;
+  EXPECT_EQ(T::ReadSite(kExInn, 2).OBJ.OTP_v[0]._B, 1);
+  EXPECT_EQ(counts.locked, 3);
+  EXPECT_TRUE(counts.notSaved.empty());
+  EXPECT_EQ(FindFiles(_base_patch + "*_lock").size(), 0u);
+}
+
 TEST(BulkLockQuarter, TheYearStartsWithTheFourthQuarter) {
   EXPECT_EQ(LockQuarterStart(2019, 5).GetTime(), LockQuarterStart(2019, 4).GetTime());
   EXPECT_EQ(LockQuarterStart(2019, 2).GetTime(), CTime(2019, 4, 1, 0, 0, 0).GetTime());
