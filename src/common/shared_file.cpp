@@ -29,15 +29,17 @@ bool LockFileOf(FileLock& lock, const char* path, int waitMs, bool tell) {
 }
 
 // Whether the file at path is still the one read: for a stamp of that file, the same
-// bytes (a file gone or unreadable is not); otherwise, that there is no file.
-bool StillAsRead(const char* path, const FileStamp& read) {
-  if (!read.IsOf(path)) return !FileExists(path);
+// bytes (a file gone or unreadable is not); otherwise, that there is no file. A folder at
+// its name is no change, only a file that cannot be written.
+SharedSave CheckAsRead(const char* path, const FileStamp& read) {
+  if (DirectoryExists(path)) return SharedSave::kFailed;
+  if (!read.IsOf(path)) return FileExists(path) ? SharedSave::kChanged : SharedSave::kSaved;
   std::string bytes;
-  return ReadWholeFile(path, bytes) && StampOf(path, bytes) == read;
+  return ReadWholeFile(path, bytes) && StampOf(path, bytes) == read ? SharedSave::kSaved : SharedSave::kChanged;
 }
 
 // Writes the bytes over the file read, or as a new file for a stamp of none; under the
-// file's lock, after StillAsRead.
+// file's lock, after CheckAsRead.
 SharedSave PutInPlace(const char* path, std::string_view bytes, FileStamp& read) {
   const bool fresh = !read.IsOf(path);
   if (!(fresh ? WriteNewFile(path, bytes) : WriteWholeFile(path, bytes)))
@@ -68,7 +70,8 @@ SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& r
   }
   FileLock lock;
   if (!LockFileOf(lock, path, kSaveLockWaitMs, true)) return SharedSave::kFailed;
-  const SharedSave result = StillAsRead(path, read) ? PutInPlace(path, bytes, read) : SharedSave::kChanged;
+  SharedSave result = CheckAsRead(path, read);
+  if (result == SharedSave::kSaved) result = PutInPlace(path, bytes, read);
   lock.Unlock();
   return result;
 }
@@ -113,7 +116,8 @@ std::vector<SharedBulkSaves::Outcome> SharedBulkSaves::Commit() {
     if (last[files[i].path.str()] != i) continue;
     locks[i] = std::make_unique<FileLock>();
     if (!LockFileOf(*locks[i], files[i].path, kBulkLockWaitMs, false)) continue;
-    if (StillAsRead(files[i].path, files[i].read)) ready.push_back(i);
+    outcomes[i].result = CheckAsRead(files[i].path, files[i].read);
+    if (outcomes[i].result == SharedSave::kSaved) ready.push_back(i);
     else locks[i]->Unlock();
   }
   {

@@ -2,6 +2,7 @@
 // packet exports, the order of a folder import and the two workbooks.
 
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -154,12 +155,13 @@ TEST_F(BulkLock, AFileThatCannotBeReplacedCountsNothingAndIsNamed) {
 class SavingElsewhereProgress : public BulkProgress {
  public:
   bool Continue() override {
-    if (++steps_ == 2) {
-      EnterpriseFile other = T::ReadSite(kExInn, 1);
-      other.OBJ.A = "saved elsewhere";
-      other.OBJ.OTP_v.push_back(T::Period(2019, 1, 1));
-      EXPECT_TRUE(other.SaveEnterpriseFile());
-    }
+    // Another program's save, outside the run's thread.
+    if (++steps_ == 2) std::thread([] {
+        EnterpriseFile other = T::ReadSite(kExInn, 1);
+        other.OBJ.A = "saved elsewhere";
+        other.OBJ.OTP_v.push_back(T::Period(2019, 1, 1));
+        EXPECT_TRUE(other.SaveEnterpriseFile());
+      }).join();
     return true;
   }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -439,8 +440,6 @@ TEST_F(Maintenance, CategoriesIntoThePayerFiles) {
   EXPECT_EQ(boxes.texts.back(), "Объектов 0");
 }
 
-}  // namespace group_maintenance_test
-
 // Another workstation saves a file after the clean-up read it and before its batch is put
 // in place: the clean-up reads it again and cleans what the other saved.
 TEST_F(Maintenance, WasteCodeCleanupCleansAFileSavedElsewhereMeanwhile) {
@@ -449,10 +448,13 @@ TEST_F(Maintenance, WasteCodeCleanupCleansAFileSavedElsewhereMeanwhile) {
   class SavingElsewhere : public BulkProgress {
     void Count(const CString& text) override {
       if (text != "1 из 2") return;
-      EnterpriseFile other;
-      ASSERT_TRUE(other.ReadEnterpriseXml(SitePath(kKeyA, 1), false));
-      other.OBJ.A = "saved elsewhere";
-      ASSERT_TRUE(other.SaveEnterpriseFile());
+      // Another program's save, outside the clean-up's thread.
+      std::thread([] {
+        EnterpriseFile other;
+        ASSERT_TRUE(other.ReadEnterpriseXml(SitePath(kKeyA, 1), false));
+        other.OBJ.A = "saved elsewhere";
+        ASSERT_TRUE(other.SaveEnterpriseFile());
+      }).join();
     }
   } progress;
   uint8_t running = 0;
@@ -469,3 +471,5 @@ TEST_F(Maintenance, WasteCodeCleanupCleansAFileSavedElsewhereMeanwhile) {
   ASSERT_EQ(saved.OBJ.OTP_v.size(), 1u);
   EXPECT_EQ(saved.OBJ.OTP_v[0].OT.rows[0].F, "40211001624");
 }
+
+}  // namespace group_maintenance_test

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 #include "calc/period_amounts.h"
@@ -89,7 +88,7 @@ class Saves {
   }
   // Reads and locks again each file changed meanwhile, until every one is in place or
   // has been read too often; with `last`, commits what waits on the way.
-  void LockChangedAgain(const std::function<void(const CString& path)>& lockFile, bool last) {
+  void LockChangedAgain(const std::function<void(const CString& path, bool again)>& lockFile, bool last) {
     for (;;) {
       if (last) Commit();
       if (again_.empty()) return;
@@ -101,7 +100,7 @@ class Saves {
           counts_.notSaved.push_back(path);
           continue;
         }
-        lockFile(path);
+        lockFile(path, true);
       }
       if (!last) return;
     }
@@ -123,15 +122,13 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   const CTime from = LockQuarterStart(range.yearFrom, range.quarterFrom);
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
-  std::set<std::string> seen;
   period_bulk_lock::Saves saves(counts);
-  const auto lockFile = [&](const CString& path) {
+  const auto lockFile = [&](const CString& path, bool again) {
     saves.BeforeRead(path);
-    const bool firstRead = seen.insert(path.str()).second;
     EnterpriseFile file;
     if (!file.ReadEnterpriseXml(path, false)) {
       // A file gone or damaged since its first read keeps what is there, and is named.
-      if (!firstRead) {
+      if (again) {
         LogEnterpriseSaveFailure(path);
         counts.notSaved.push_back(path);
       }
@@ -140,7 +137,7 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
     file.OBJ.___I = SiteNumberOfFile(path);
     period_bulk_lock::FileCounts made;
     made.givenIds = file.OBJ.make_IDs();
-    if (!made.givenIds && firstRead) ++counts.hadIds;
+    if (!made.givenIds && !again) ++counts.hadIds;
     file.OBJ.set_S_from_M();
     made.locked = period_bulk_lock::LockFile(file, from, to, userId, clock.now());
     if (made.givenIds || made.locked > 0) saves.Save(file, made);
@@ -148,7 +145,7 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   for (const CString& path : EnterpriseFilesOfKeys(keys)) {
     if (!progress.Continue()) break;
     progress.Count(FileNameOf(path));
-    lockFile(path);
+    lockFile(path, false);
     saves.LockChangedAgain(lockFile, false);
   }
   saves.LockChangedAgain(lockFile, true);
