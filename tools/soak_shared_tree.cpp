@@ -649,8 +649,8 @@ class Worker {
 
   // What a site window does: the file read when the site was opened, held a while, then
   // saved with the user's change. The change is this save's version appended to the
-  // chain of versions in T; a period 2020/1 that a bulk lock locked meanwhile the user
-  // unlocks, its lock's id taken into the chain ("K<id>"), so that the bulk worker has
+  // chain of versions in T (";H<version>"); a period 2020/1 that a bulk lock locked meanwhile the user
+  // unlocks, its lock's id taken into the chain (";K<id>"), so that the bulk worker has
   // something to lock again. A save the program refuses (the file changed since it was
   // read) is counted and changes nothing.
   bool SaveHeldSite() {
@@ -664,11 +664,11 @@ class Worker {
     const std::string version = Version();
     PeriodData& period = site.OBJ.OTP_v[1];
     if (period._B != 0) {
-      site.OBJ.T.AppendFormat("K%ld;", static_cast<long>(period._UID));
+      site.OBJ.T.AppendFormat(";K%ld", static_cast<long>(period._UID));
       period._B = 0;
       period._UID = 0;
     }
-    site.OBJ.T.AppendFormat("H%s;", version.c_str());
+    site.OBJ.T.AppendFormat(";H%s", version.c_str());
     journal_.Line(Join({"B", "H", std::to_string(i), version}));
     if (!Saving([&] { return site.SaveEnterpriseFile(); })) {
       if (site.ChangedElsewhere()) g_shared->refusedSaves++;
@@ -853,7 +853,7 @@ void CheckHeldSites(const Journals& j, Faults& f) {
       ++f.torn;
       continue;
     }
-    const std::string chain = ";" + std::string(site.OBJ.T.GetString());
+    const std::string chain = std::string(site.OBJ.T.GetString()) + ";";
     const PeriodData& period = site.OBJ.OTP_v[1];
     const auto check = [&](const char* kind, const char* mark, const auto& held) {
       const auto found = j.committed.find(std::string(kind) + " " + std::to_string(i));
