@@ -50,6 +50,7 @@ std::vector<std::string> FileTexts(bool headerOnly) {
     file.OBJ.LIVN.clear();
     file.OBJ.OTP_v = GeneratedPeriods(periods, n);
     file.path = (Root().string() + "/999999999999_0001.xml").c_str();
+    std::remove(file.path.GetString());  // each text is saved as a new file
     if (!file.SaveEnterpriseFile()) std::abort();
     std::ifstream in(file.path.GetString(), std::ios::binary);
     texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -4,6 +4,7 @@
 // years from 2010 and the quarters 1 to 5; the i-th file holds i % 53 + 1 of them under
 // the key Key(i). Needs VORUN_FIXTURES.
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -55,6 +56,7 @@ inline GeneratedTexts MakeGeneratedTexts(const std::string& folder) {
     file.OBJ.INN = "999999999999";
     file.OBJ.OTP_v = GeneratedPeriods(goldenPeriods, n);
     file.path = _base_patch + "999999999999_0001.xml";
+    std::remove(file.path.GetString());  // each text is saved as a new file
     if (!file.SaveEnterpriseFile()) std::abort();
     std::ifstream in(file.path.GetString(), std::ios::binary);
     generated.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

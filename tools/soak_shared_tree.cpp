@@ -48,6 +48,7 @@
 #include "documents/archive/treasury_drop.h"
 #include "documents/settlement/document_list.h"
 #include "common/zip/zip_archive.h"
+#include "exchange/bulk/period_bulk_lock.h"
 #include "exchange/engine/contract_import.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
@@ -74,14 +75,17 @@ constexpr auto kStuckAfter = std::chrono::seconds(10);
 
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
-  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kKinds
+  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
-                                        "archive_marks", "demand_lists", "notice_export", "stale_doc_list"};
+                                        "archive_marks", "demand_lists", "notice_export", "stale_doc_list",
+                                        "held_site", "bulk_lock"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
+// The enterprises whose sites the held-site and bulk-lock workers share.
+constexpr int kHeldSites = 8;
 constexpr int kDemandTasks = 3;
 // The payers that have a demand task, as every workstation's registry has them.
 bool HasDemandTask(int payer, int task) { return (payer + task) % 3 != 0; }
@@ -113,6 +117,7 @@ struct Shared {
   std::atomic<long> messages;    // message boxes other than "Занят"
   std::atomic<long> duplicateNumbers;  // a notice number whose file was there already
   std::atomic<long> staleGone;  // a document list's stale window found its document gone
+  std::atomic<long> refusedSaves;      // site saves refused: the file changed since it was read
   Slot slots[kMaxWorkers];
 };
 Shared* g_shared = nullptr;
@@ -332,6 +337,8 @@ class Worker {
                         : kind == kDemandLists    ? IssueDemandsFromOwnList()
                         : kind == kNoticeExport   ? PrepareThenExportNotices()
                         : kind == kStaleDocList   ? ActOnStaleDocumentList()
+                        : kind == kHeldSite       ? SaveHeldSite()
+                        : kind == kBulkLock       ? LockPeriodsInBulk()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -832,6 +839,55 @@ class Worker {
     return true;
   }
 
+  // What a site window does: the file read when the site was opened, held a while, then
+  // saved with the user's change. The change is this save's version appended to the
+  // chain of versions in T (";H<version>"); a period 2020/1 that a bulk lock locked meanwhile the user
+  // unlocks, its lock's id taken into the chain (";K<id>"), so that the bulk worker has
+  // something to lock again. A save the program refuses (the file changed since it was
+  // read) is counted and changes nothing.
+  bool SaveHeldSite() {
+    const int i = Pick(kHeldSites);
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.size() < 2) {
+      g_shared->readFaults++;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
+    const std::string version = Version();
+    PeriodData& period = site.OBJ.OTP_v[1];
+    if (period._B != 0) {
+      site.OBJ.T.AppendFormat(";K%ld", static_cast<long>(period._UID));
+      period._B = 0;
+      period._UID = 0;
+    }
+    site.OBJ.T.AppendFormat(";H%s", version.c_str());
+    journal_.Line(Join({"B", "H", std::to_string(i), version}));
+    if (!Saving([&] { return site.SaveEnterpriseFile(); })) {
+      if (site.ChangedElsewhere()) g_shared->refusedSaves++;
+      return false;
+    }
+    journal_.Line(Join({"C", "H", std::to_string(i), version}));
+    return true;
+  }
+
+  // The bulk lock of the data-exchange window over the held sites' period 2020/1, one
+  // enterprise at a time so that each lock put in place is journalled ("K" lines) by
+  // the id it gives the period.
+  bool LockPeriodsInBulk() {
+    const int i = Pick(kHeldSites);
+    const std::string version = Version();
+    BulkProgress progress;
+    journal_.Line(Join({"B", "K", std::to_string(i), version}));
+    BulkLockCounts counts;
+    Saving([&] {
+      counts = LockPeriods({EnterpriseKey(i)}, {2020, 1, 2020, 1}, std::stoi(version), progress);
+      return true;
+    });
+    if (counts.locked == 0) return false;
+    journal_.Line(Join({"C", "K", std::to_string(i), version}));
+    return true;
+  }
+
   bool ScanRegister() {
     if (!ScanEnterpriseRegister({})) return false;
     if (g_EnterpriseRegister.size() != kEnterprises) g_shared->scanFaults++;
@@ -978,6 +1034,33 @@ void CheckEnterprises(const Journals& j, Faults& f) {
       continue;
     }
     if (!Allowed(j, "E " + std::to_string(i), std::to_string(site.OBJ.OTP_v[0].UID))) ++f.lost;
+  }
+}
+
+// The held sites: every held save committed is in its file's chain, and every bulk lock
+// committed is either the period's lock now or in the chain as unlocked by a later save.
+void CheckHeldSites(const Journals& j, Faults& f) {
+  for (int i = 0; i < kHeldSites; ++i) {
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.size() < 2) {
+      ++f.torn;
+      continue;
+    }
+    const std::string chain = std::string(site.OBJ.T.GetString()) + ";";
+    const PeriodData& period = site.OBJ.OTP_v[1];
+    const auto check = [&](const char* kind, const char* mark, const auto& held) {
+      const auto found = j.committed.find(std::string(kind) + " " + std::to_string(i));
+      if (found == j.committed.end()) return;
+      for (const std::string& version : found->second)
+        if (chain.find(";" + std::string(mark) + version + ";") == std::string::npos && !held(version)) {
+          std::fprintf(stderr, "site %d lost the %s change %s\n", i, kind, version.c_str());
+          ++f.lost;
+        }
+    };
+    check("H", "H", [](const std::string&) { return false; });
+    check("K", "K", [&](const std::string& version) {
+      return period._B != 0 && std::to_string(period._UID) == version;
+    });
   }
 }
 
@@ -1376,6 +1459,7 @@ int main(int argc, char** argv) {
   const Journals journals = ReadJournals(run);
   Faults f;
   CheckEnterprises(journals, f);
+  CheckHeldSites(journals, f);
   CheckPayers(journals, f);
   CheckContracts(journals, f);
   CheckArchives(journals, f);
@@ -1399,9 +1483,11 @@ int main(int argc, char** argv) {
     total += g_shared->ops[k];
   }
   std::printf("\nkills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld stale_temps=%ld "
-              "messages=%ld unindexed_drops=%ld stale_gone=%ld\n",
+              "messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld
+",
               run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
-              f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed, g_shared->staleGone.load());
+              f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed, g_shared->staleGone.load(),
+              g_shared->refusedSaves.load());
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

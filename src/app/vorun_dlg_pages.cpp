@@ -84,7 +84,7 @@ bool CVorunDlg::_SaveData() {
   PeriodData* period = CurrentPeriod(record, g_CurPeriodIndex);
   if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
   if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
-    AfxMessageBox("Ошибка записи файла!");
+    AfxMessageBox(g_CurEnterpriseFile.SaveFailureText("Ошибка записи файла!"));
     return false;
   }
   g_bDataChanged = 0;

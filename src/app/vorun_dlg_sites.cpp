@@ -336,14 +336,17 @@ bool CVorunDlg::_NewSite(const CString& inn, int number) {
   }
   g_NewSiteFile.path = _base_patch + name;
   g_NewSiteFile.V = kProgramVersion;
-  if (FileExists(g_NewSiteFile.path)) {
+  // Made only as a new file: another workstation may make the same site meanwhile.
+  const bool saved = g_NewSiteFile.SaveEnterpriseFile();
+  if (!saved && (g_NewSiteFile.ChangedElsewhere() || FileExists(g_NewSiteFile.path))) {
     AfxMessageBox(
         "Промплощадка с заданным номером уже существует!\nБаза автоматически переиндексирована.\n\nПовторите создание "
         "площадки.");
+    g_NewSiteFile.Clear();
     ScanRegister();
     return false;
   }
-  if (!g_NewSiteFile.SaveEnterpriseFile()) {
+  if (!saved) {
     AfxMessageBox("Ошибка записи файла!");
     g_NewSiteFile.Clear();
     return false;

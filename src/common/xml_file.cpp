@@ -61,8 +61,7 @@ bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& 
   return doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
 }
 
-bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent,
-                 XmlLineEnd lineEnd) {
+std::string XmlFileText(const pugi::xml_document& doc, const char* indent, XmlLineEnd lineEnd) {
   std::string text;
   StringWriter writer(text, lineEnd == XmlLineEnd::CrLf);
   const bool raw = lineEnd == XmlLineEnd::None;
@@ -70,7 +69,12 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
   if (!HasDeclaration(doc)) writer.write(kDeclaration, sizeof kDeclaration - (raw ? 2 : 1));
   doc.save(writer, indent, (raw ? pugi::format_raw : pugi::format_default) | pugi::format_no_declaration,
            pugi::encoding_utf8);
-  return WriteWholeFile(path, text);
+  return text;
+}
+
+bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent,
+                 XmlLineEnd lineEnd) {
+  return WriteWholeFile(path, XmlFileText(doc, indent, lineEnd));
 }
 
 bool XmlSetDouble(pugi::xml_attribute attr, double value) {

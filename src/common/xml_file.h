@@ -43,6 +43,9 @@ bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size);
 [[nodiscard]] bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* indent = "",
                  XmlLineEnd lineEnd = XmlLineEnd::Lf);
 
+// The bytes SaveXmlFile writes of doc.
+std::string XmlFileText(const pugi::xml_document& doc, const char* indent = "", XmlLineEnd lineEnd = XmlLineEnd::Lf);
+
 // Sets the attribute to the double written with "%.14g", its exponent (if any) with
 // three digits ("1e-005"), as the system's files hold doubles; an infinite or undefined
 // value is written as 0.

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "common/period_dates.h"
+#include "common/shared_file.h"
 #include "common/unread_dates.h"
 #include "common/xml_value.h"
 #include "model/air_inventory.h"
@@ -51,6 +52,9 @@ struct EnterpriseData {
   std::vector<PeriodData> OTP_v;
   uint8_t bMainSite = 0;  // the site with the lowest number of the enterprise
   CString path;           // the file the record was loaded from
+  // That file as read whole (none after a header or a part of the periods): a save
+  // replaces only that file, and only while it is as read.
+  FileStamp stamp;
   int32_t srcKind = 0;    // 1 once read from an OBJ element; other kinds set by imports
   // Working fields of the exchange and the sites window; never saved.
   uint8_t bSinhr = 0;

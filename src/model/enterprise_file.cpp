@@ -252,8 +252,14 @@ bool EnterpriseFile::ReadForWalk(const char* filePath, const YearQuarterSet* onl
   Clear();
   path = std::move(given);
   std::string text;  // the whole file, read in place
+  if (!ReadWholeFile(path, text)) return false;
+  const FileStamp stamp = StampOf(path, text);
   pugi::xml_document doc;
-  return LoadXmlFileInPlace(doc, path, text) && ReadVorunDocument(*this, doc, false, onlyPeriods);
+  if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
+      !ReadVorunDocument(*this, doc, false, onlyPeriods))
+    return false;
+  if (!onlyPeriods) OBJ.stamp = stamp;
+  return true;
 }
 
 bool EnterpriseFile::translate_O() {
@@ -270,15 +276,40 @@ bool EnterpriseFile::translate_O() {
 }
 
 bool EnterpriseFile::SaveEnterpriseFile() {
+  lastSave = SharedSave::kFailed;
   if (path.IsEmpty()) return false;
   CreateFolder(_base_patch);
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("VORUN");
   root.append_attribute("V").set_value(g_VersionText.GetString());
   if (!OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
-  if (SaveXmlFile(doc, path)) return true;
-  LogEnterpriseSaveFailure(path);
+  lastSave = SaveSharedFile(path, XmlFileText(doc), OBJ.stamp);
+  if (lastSave == SharedSave::kSaved) return true;
+  if (lastSave == SharedSave::kFailed) LogEnterpriseSaveFailure(path);
+  else WriteErrorLog(0, 0, "CLIENT_EDITION " + SaveFailureText(""));
   return false;
+}
+
+CString EnterpriseFile::SaveFailureText(const char* failedText) const {
+  return ChangedElsewhere() ? ChangedElsewhereText("Файл предприятия", path) : CString(failedText);
+}
+
+bool SaveApplyingAgain(EnterpriseFile& file, const EnterpriseFileChange& change) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (file.SaveEnterpriseFile()) return true;
+    if (!file.ChangedElsewhere() || attempt == kAttempts) return false;
+    // Only a fresh read that took the change replaces the job's copy.
+    EnterpriseFile fresh;
+    if (!fresh.ReadEnterpriseXml(file.path, false)) return false;
+    fresh.OBJ.bMainSite = file.OBJ.bMainSite;
+    const bool changed = change(fresh);
+    fresh.log_path = file.log_path;
+    fresh.bLog = file.bLog;
+    fresh.history = std::move(file.history);
+    file = std::move(fresh);
+    if (!changed) return true;
+  }
 }
 
 void LogEnterpriseSaveFailure(const char* path) {

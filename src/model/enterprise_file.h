@@ -18,6 +18,7 @@ struct EnterpriseFile {
   bool bLog = false;  // changes are recorded in the history
   EnterpriseData OBJ;
   std::vector<HistoryRecord> history;
+  SharedSave lastSave = SharedSave::kSaved;
 
   void Clear() { *this = EnterpriseFile(); }
   // A header-only load reads the requisites up to M, writes nothing but this object,
@@ -31,7 +32,14 @@ struct EnterpriseFile {
   // M from the municipality of O when M is empty; true when it was filled. An O that
   // the directory does not know is written to the error file.
   bool translate_O();
+  // Replaces the file read (OBJ.stamp) only while it is as read, and writes any other
+  // path only as a new file; false otherwise, and ChangedElsewhere then tells a file that
+  // another program changed, made or removed from a failed write.
   [[nodiscard]] bool SaveEnterpriseFile();
+  bool ChangedElsewhere() const { return lastSave == SharedSave::kChanged; }
+  // The message of a save that returned false: "Файл предприятия изменен на другом
+  // рабочем месте: <path>" when ChangedElsewhere, else the text given.
+  CString SaveFailureText(const char* failedText) const;
   // "%s_%.4d.xml" of INN and ___I; empty when they cannot name a file.
   CString EnterpriseFileName() const;
 
@@ -44,6 +52,14 @@ struct EnterpriseFile {
   // not change the period's amount records nothing.
   void log_action(int32_t code, int32_t user, const PeriodData* period, const char* text);
 };
+
+// What a job changes in a data file it has read; false when the file needs no change.
+using EnterpriseFileChange = std::function<bool(EnterpriseFile& file)>;
+// Saves the file, into which the job has made its change; while another program changes
+// the file in between, reads it again whole and applies the change anew before the next
+// save, a few times. A fresh read that needs no change is taken as it is. False when it
+// was not saved (ChangedElsewhere after the last try) or could not be read again.
+bool SaveApplyingAgain(EnterpriseFile& file, const EnterpriseFileChange& change);
 
 // Writes the failed save of a data file to the error file.
 void LogEnterpriseSaveFailure(const char* path);

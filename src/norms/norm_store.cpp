@@ -340,60 +340,85 @@ NormFileRead _NORM_STORE::ReadNorms(const CString& inn) {
   const CString path = _getFileName();
   if (path.IsEmpty()) return NormFileRead::BadKey;
   if (!FileExists(path)) return NormFileRead::Missing;
+  std::string bytes;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return NormFileRead::Unreadable;
+  if (!ReadWholeFile(path, bytes) || !LoadXmlBuffer(doc, bytes.data(), bytes.size())) return NormFileRead::Unreadable;
   const pugi::xml_node root = doc.child("NORM");
   if (!root) return NormFileRead::Unreadable;
   const CString key = norm_store::NormKey(INN);
   _readXML(root);
+  _read = StampOf(path, bytes);
   KeepOpeningKey(&INN, key, path, 2);
   return NormFileRead::Read;
 }
 
 bool _NORM_STORE::SaveNorms() {
+  _lastSave = SharedSave::kFailed;
   const CString path = _getFileName();
   if (path.IsEmpty()) return false;
   CreateFolder(_norm_patch);
   pugi::xml_document doc;
   write_element(doc);
-  if (!SaveXmlFile(doc, path, "", XmlLineEnd::CrLf)) return false;
+  _lastSave = SaveSharedFile(path, XmlFileText(doc, "", XmlLineEnd::CrLf), _read);
+  if (_lastSave != SharedSave::kSaved) return false;
   clear_marks();
   _changed = 0;
   return true;
 }
 
-bool _NORM_STORE::MergeNorms() {
-  if (INN.GetLength() != 12 || norm_store::NormKey(INN).IsEmpty()) return false;
+CString _NORM_STORE::SaveFailureText(const char* failedText) const {
+  return ChangedElsewhere() ? ChangedElsewhereText("Файл нормативов", _getFileName()) : CString(failedText);
+}
+
+namespace norm_store {
+
+// The incoming store merged once into a fresh read of the stored file of its INN; the
+// result of its save (kSaved when nothing changed).
+SharedSave MergeOnce(_NORM_STORE& incoming) {
   _NORM_STORE stored;
-  switch (stored.ReadNorms(INN)) {
+  switch (stored.ReadNorms(incoming.INN)) {
     case NormFileRead::Missing:
-      return SaveNorms();
+      // Made as a new file, which another program may make meanwhile.
+      incoming._read = FileStamp();
+      return incoming.SaveNorms() ? SharedSave::kSaved : incoming._lastSave;
     case NormFileRead::Read:
       break;
     default: {
       CString text;
       text.Format("Файл нормативов не прочитан: %s", ShownPath(stored._getFileName()).GetString());
       AfxMessageBox(text, MB_OK | MB_ICONERROR);
-      return false;
+      return SharedSave::kFailed;
     }
   }
-  stored.N = N;
-  stored.A = A;
+  stored.N = incoming.N;
+  stored.A = incoming.A;
   bool changed = false;
-  for (const _NORM_OBJ& incoming : OBJ_v) {
-    const int j = stored._findObjByRegN(incoming.R);
+  for (const _NORM_OBJ& object : incoming.OBJ_v) {
+    const int j = stored._findObjByRegN(object.R);
     if (j < 0) {
-      stored.OBJ_v.push_back(incoming);
+      stored.OBJ_v.push_back(object);
       changed = true;
       continue;
     }
     _NORM_OBJ& own = stored.OBJ_v[j];
-    const bool later = incoming.DI.GetTime() > own.DI.GetTime();
-    const bool replace = incoming.registered() ? (!own.registered() || later) : (!own.registered() && later);
+    const bool later = object.DI.GetTime() > own.DI.GetTime();
+    const bool replace = object.registered() ? (!own.registered() || later) : (!own.registered() && later);
     if (replace) {
-      own = incoming;
+      own = object;
       changed = true;
     }
   }
-  return !changed || stored.SaveNorms();
+  return !changed || stored.SaveNorms() ? SharedSave::kSaved : stored._lastSave;
+}
+
+}  // namespace norm_store
+
+bool _NORM_STORE::MergeNorms() {
+  if (INN.GetLength() != 12 || norm_store::NormKey(INN).IsEmpty()) return false;
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    const SharedSave merged = norm_store::MergeOnce(*this);
+    if (merged == SharedSave::kSaved) return true;
+    if (merged == SharedSave::kFailed || attempt == kAttempts) return false;
+  }
 }

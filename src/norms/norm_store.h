@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/shared_file.h"
 #include "model/vesh_block.h"
 #include "model/waste_row.h"
 #include "norms/teho_records.h"
@@ -131,6 +132,10 @@ struct _NORM_STORE {
   CString INN;  // the enterprise key
   CString N, A;
   uint8_t _changed = 0;  // not stored
+  // Not stored: the file as read (none for a store without a file), which a save replaces
+  // only while it is as read, and what the last save came to.
+  FileStamp _read;
+  SharedSave _lastSave = SharedSave::kSaved;
   std::vector<_NORM_DOC> NDOC_v;
   std::vector<_NORM_OBJ> OBJ_v;
   std::vector<_PNOOLR_REC> PNOOLR_v;
@@ -155,9 +160,16 @@ struct _NORM_STORE {
   NormFileRead ReadNorms(const CString& inn);
   bool LoadNorms(const CString& inn) { return ReadNorms(inn) == NormFileRead::Read; }
   // Writes the whole store; true when the file was written, which clears _changed and
-  // the marks of the records written (left as they were after a failure).
+  // the marks of the records written (left as they were after a failure). The file read
+  // is replaced only while it is as read, and a store read without a file makes a new
+  // one only; ChangedElsewhere tells that refusal from a failed write.
   [[nodiscard]] bool SaveNorms();
-  // Merges this incoming store into the stored file of its INN by registration number.
+  bool ChangedElsewhere() const { return _lastSave == SharedSave::kChanged; }
+  // The message of a save that returned false: "Файл нормативов изменен на другом
+  // рабочем месте: <path>" when ChangedElsewhere, else the text given.
+  CString SaveFailureText(const char* failedText) const;
+  // Merges this incoming store into the stored file of its INN by registration number,
+  // read again and merged anew while another program saves it in between.
   bool MergeNorms();
 
  private:

@@ -77,7 +77,9 @@ SiteChange ChangeOneSite(EnterpriseFile& file, const CString& oldPath, bool keep
   const CString path = _base_patch + file.EnterpriseFileName();
   if (FileExists(path)) return SiteChange::exists;
   file.path = path;
-  if (!file.SaveEnterpriseFile() || !FileExists(path)) return SiteChange::writeFailed;
+  // Made only as a new file: another workstation may make the same one meanwhile.
+  if (!file.SaveEnterpriseFile()) return file.ChangedElsewhere() ? SiteChange::exists : SiteChange::writeFailed;
+  if (!FileExists(path)) return SiteChange::writeFailed;
   if (!keepOld && !site_change::SetFileAside(oldPath, now)) return SiteChange::moveFailed;
   return SiteChange::done;
 }

@@ -43,7 +43,7 @@ int RemovePeriods(EnterpriseFile& object, int16_t year, int16_t quarter) {
   periods = std::move(before);
   CString text;
   text.Format("Ошибка записи файла! Расчеты не удалены.\n\n%s", object.path.GetString());
-  AfxMessageBox(text);
+  AfxMessageBox(object.SaveFailureText(text));
   return 0;
 }
 

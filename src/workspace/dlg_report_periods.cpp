@@ -139,7 +139,8 @@ bool HasStationary(const _DECL_CALC& d) { return d.n_stationary != 0; }
 bool HasMobile(const _DECL_CALC& d) { return d.n_mobile != 0; }
 bool HasWater(const _DECL_CALC& d) { return d.n_discharge != 0 || d.n_storm != 0; }
 bool HasWaste(const _DECL_CALC& d) { return d.n_waste_groups != 0 || d.n_waste_groups_89 != 0; }
-// The identifiers the export gave the saved open site, which its next save must keep.
+// The identifiers the export gave the saved open site, which its next save must keep,
+// and the file the export saved with them, which that save replaces.
 void TakeExportedIds(const _VORUN_XML_EXPORT& set) {
   EnterpriseData& open = g_CurEnterpriseFile.OBJ;
   for (const _ZERA_ITEM& item : set.zERA_v) {
@@ -147,6 +148,7 @@ void TakeExportedIds(const _VORUN_XML_EXPORT& set) {
     open.ID_EO = item.OBJ.ID_EO;
     open.ID_WO = item.OBJ.ID_WO;
     open.ID_WSO = item.OBJ.ID_WSO;
+    if (item.OBJ.stamp.IsOf(g_CurEnterpriseFile.path)) open.stamp = item.OBJ.stamp;
   }
 }
 

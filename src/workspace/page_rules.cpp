@@ -117,16 +117,16 @@ bool ConfirmLkRemarks(const LkDeclData& data) {
 
 CString LkExportOutcome(LkDeclData& data, int count) {
   static const char* const kObjects[] = {"объект", "объекта", "объектов"};
-  CString text;
+  CString text, written;
   if (count == 0) {
     text.Format("Данные за %d год отсутствуют!", data.report_year);
   } else if (!page_rules::ConfirmLkRemarks(data)) {
     return CString();
-  } else if (!WriteLkDeclaration(data)) {
+  } else if (!WriteLkDeclaration(data, &written)) {
     text = "Ошибка сохранения файла!";
   } else {
     text.Format("Экспорт %d года завершен.\nВыгружено: %d %s\nДанные сохранены в файл: %s", data.report_year,
-                count, kObjects[PluralForm(count)], LkExportFileName(data).GetString());
+                count, kObjects[PluralForm(count)], written.GetString());
   }
   return text;
 }

@@ -324,7 +324,7 @@ void C_Pnoolr_Param_dlg::OnBtnAddObject() {
   }
   _PNOOLR_REC& permit = *p_curPNOOLR;
   if (permit._new && !p_GLOB_NORM->SaveNorms()) {
-    AfxMessageBox("Ошибка записи файла нормативов!", MB_OK | MB_ICONERROR);
+    AfxMessageBox(p_GLOB_NORM->SaveFailureText("Ошибка записи файла нормативов!"), MB_OK | MB_ICONERROR);
     return;
   }
   std::vector<_NORM_OBJ>& objects = *p_OBJ_v;

@@ -361,7 +361,10 @@ TEST_F(WizardOps, DifferingDetailsAreShownAndAskedBeforeTheCardChanges) {
   file.N = "Цех файла";
   file.K = "770701001";
   LinkByHand(set, 0, 0, false);
+  // Each run starts from the base file as the set read it.
+  const std::string basePath = NativePath(set.baseOBJ_v[0].path), original = ReadBytes(basePath);
   for (int answer : {IDNO, IDYES}) {
+    WriteBytes(basePath, original);
     boxes.texts.clear();
     boxes.answers = {answer};
     _VORUN_XML_EXPORT run = set;

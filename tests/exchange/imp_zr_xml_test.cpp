@@ -82,6 +82,7 @@ class ImpZrXml : public ::testing::Test {
     file.OBJ.N = "Цех";
     file.OBJ.OTP_v = periods;
     file.path = _base_patch + file.EnterpriseFileName();
+    DeleteFileAt(file.path);  // the set-up's own file, made anew
     EXPECT_TRUE(file.SaveEnterpriseFile());
     return file.path;
   }

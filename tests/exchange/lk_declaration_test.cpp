@@ -235,6 +235,21 @@ TEST_F(LkDeclarationTest, WritesBothYearFormsByteForByte) {
   }
 }
 
+// A second export of the enterprise and year on one day keeps the first file and takes
+// the next free name, which it gives back.
+TEST_F(LkDeclarationTest, ASecondExportOfTheDayTakesAFreeName) {
+  LkDeclData data = GoldenDeclaration();
+  CString first, second;
+  ASSERT_TRUE(WriteLkDeclaration(data, &first));
+  EXPECT_EQ(first, LkExportFileName(data));
+  const std::string firstBytes = ReadBytes(Written(data));
+  data = GoldenDeclaration();
+  ASSERT_TRUE(WriteLkDeclaration(data, &second));
+  EXPECT_EQ(second, LkExportFileName(data).Left(LkExportFileName(data).GetLength() - 4) + "_2.xml");
+  EXPECT_EQ(ReadBytes(Written(data)), firstBytes);
+  EXPECT_EQ(WithoutUuid(ReadBytes(dir.file("base/Xml_rep/") + second.GetString())), WithoutUuid(firstBytes));
+}
+
 TEST_F(LkDeclarationTest, KeysThatAreNoDigitsWriteNothing) {
   for (const char* key : {"..\\..\\x", "", "0052600000012"}) {
     LkDeclData data = GoldenDeclaration();

@@ -216,3 +216,41 @@ TEST_F(SiteImportTest, InnThatCannotNameAFileWritesNothing) {
   EXPECT_TRUE(FindFiles((dir.path() + "*").c_str()).empty());
   EXPECT_TRUE(g_EnterpriseRegister.empty());
 }
+
+// A site file of the enterprise that does not read is neither taken for a missing site
+// nor written over: the import is refused with a note that names it.
+TEST_F(SiteImportTest, ADamagedSiteFileIsRefusedAndNamed) {
+  EnterpriseData existing = Site(2, "Котельная", "ул. 1");
+  existing.OTP_v = {Period(2024, 1, 0, Midnight(2024, 4, 1))};
+  Write(existing);
+  WriteBytes(FileOf(1), "<VORUN><OBJ INN=\"005260000001\"><OTP Y=\"2023\"");
+  const std::string damaged = ReadBytes(FileOf(1));
+  EnterpriseData imported = Site(1, "Цех", "ул. 2");
+  imported.OTP_v = {Period(2024, 1, 0, Midnight(2024, 4, 1))};
+  EXPECT_EQ(import.Run(imported), IDCANCEL);
+  EXPECT_EQ(ReadBytes(FileOf(1)), damaged);
+  ASSERT_EQ(imported.OTP_v[0].PARAM._notes.size(), 1u);
+  EXPECT_EQ(imported.OTP_v[0].PARAM._notes[0].I, 18);
+  EXPECT_EQ(imported.OTP_v[0].PARAM._notes[0].N, "Файл предприятия не прочитан: " + ShownPath(FileOf(1).c_str()));
+  EXPECT_TRUE(imported.OTP_v[0].PARAM._baseFile.IsEmpty());
+  EXPECT_TRUE(g_EnterpriseRegister.empty());
+}
+
+// The site changed on another workstation after the import read it: the merge is
+// refused with a note and what the other saved stays.
+TEST_F(SiteImportTest, ASiteChangedSinceTheImportReadItIsNotWrittenOver) {
+  Write(Site(1, "Цех", "ул. 1"));
+  EnterpriseData imported = Site(1, "Цех", "ул. 1");
+  imported.OTP_v = {Period(2024, 1, 0, Midnight(2024, 4, 1))};
+  import.OBJ_v = {Read(1)};
+  EnterpriseFile other;
+  ASSERT_TRUE(other.ReadEnterpriseXml(FileOf(1).c_str(), false));
+  other.OBJ.A = "saved elsewhere";
+  ASSERT_TRUE(other.SaveEnterpriseFile());
+  EXPECT_EQ(import.MergeSite(imported), IDCANCEL);
+  EXPECT_EQ(Read(1).A, "saved elsewhere");
+  EXPECT_TRUE(Read(1).OTP_v.empty());
+  ASSERT_EQ(imported.OTP_v[0].PARAM._notes.size(), 1u);
+  EXPECT_EQ(imported.OTP_v[0].PARAM._notes[0].N,
+            "Файл предприятия изменен на другом рабочем месте: " + ShownPath(FileOf(1).c_str()));
+}

@@ -2,6 +2,7 @@
 // packet exports, the order of a folder import and the two workbooks.
 
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,41 @@ TEST_F(BulkLock, AFileThatCannotBeReplacedCountsNothingAndIsNamed) {
   }
   const CString failed = _base_patch + kExInn + "_0001.xml";
   EXPECT_NE(logged.find("Ошибка записи файла " + failed.str()), std::string::npos) << logged;
+}
+
+// Another workstation saves the first site once the run has read it and before its batch
+// is put in place: the run reads the file again and locks what the other saved, so both
+// changes are in the file.
+class SavingElsewhereProgress : public BulkProgress {
+ public:
+  bool Continue() override {
+    // Another program's save, outside the run's thread.
+    if (++steps_ == 2) std::thread([] {
+        EnterpriseFile other = T::ReadSite(kExInn, 1);
+        other.OBJ.A = "saved elsewhere";
+        other.OBJ.OTP_v.push_back(T::Period(2019, 1, 1));
+        EXPECT_TRUE(other.SaveEnterpriseFile());
+      }).join();
+    return true;
+  }
+
+ private:
+  int steps_ = 0;
+};
+
+TEST_F(BulkLock, AFileSavedElsewhereMeanwhileIsReadAgainAndLocked) {
+  T::WriteSite(kExInn, 1, {T::Period(2019, 4)});
+  T::WriteSite(kExInn, 2, {T::Period(2019, 4)});
+  SavingElsewhereProgress progress;
+  const BulkLockCounts counts = Lock(2019, 1, 2019, 5, progress);
+  const EnterpriseFile first = T::ReadSite(kExInn, 1);
+  EXPECT_EQ(first.OBJ.A, "saved elsewhere");
+  ASSERT_EQ(first.OBJ.OTP_v.size(), 2u);
+  for (const PeriodData& period : first.OBJ.OTP_v) EXPECT_EQ(period._B, 1) << period.K << " " << period.N;
+  EXPECT_EQ(T::ReadSite(kExInn, 2).OBJ.OTP_v[0]._B, 1);
+  EXPECT_EQ(counts.locked, 3);
+  EXPECT_TRUE(counts.notSaved.empty());
+  EXPECT_EQ(FindFiles(_base_patch + "*_lock").size(), 0u);
 }
 
 TEST(BulkLockQuarter, TheYearStartsWithTheFourthQuarter) {

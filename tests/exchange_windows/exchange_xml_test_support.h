@@ -69,6 +69,7 @@ class ExchangeTree {
     }
     file.OBJ.OTP_v = periods;
     file.path = _base_patch + file.EnterpriseFileName();
+    DeleteFileAt(file.path);  // the set-up's own file, made anew
     EXPECT_TRUE(file.SaveEnterpriseFile());
   }
   static EnterpriseFile ReadSite(const char* inn, int number) {

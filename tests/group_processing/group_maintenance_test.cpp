@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "platform/win/test_driver.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/waste_catalog.h"
+#include "common/bulk_progress.h"
+#include "reports/group_processing/group_job.h"
 #include "reports/group_processing/group_maintenance.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 #include "ui/list_window.h"
@@ -435,6 +438,38 @@ TEST_F(Maintenance, CategoriesIntoThePayerFiles) {
   Press(IDC_GW_SET_CATEGORIES);
   EXPECT_EQ(host.imports, 0);
   EXPECT_EQ(boxes.texts.back(), "Объектов 0");
+}
+
+// Another workstation saves a file after the clean-up read it and before its batch is put
+// in place: the clean-up reads it again and cleans what the other saved.
+TEST_F(Maintenance, WasteCodeCleanupCleansAFileSavedElsewhereMeanwhile) {
+  AddSite(kKeyA, 1, Period(2024, 1, Row("F=\"402 110 01 62 4\"")));
+  AddSite(kKeyB, 1, Period(2024, 1, Row("F=\"4 0\"")));
+  class SavingElsewhere : public BulkProgress {
+    void Count(const CString& text) override {
+      if (text != "1 из 2") return;
+      // Another program's save, outside the clean-up's thread.
+      std::thread([] {
+        EnterpriseFile other;
+        ASSERT_TRUE(other.ReadEnterpriseXml(SitePath(kKeyA, 1), false));
+        other.OBJ.A = "saved elsewhere";
+        ASSERT_TRUE(other.SaveEnterpriseFile());
+      }).join();
+    }
+  } progress;
+  uint8_t running = 0;
+  GroupJob job(running, progress, "", 7);
+  CString a, b;
+  a.Format("%s_0001", kKeyA);
+  b.Format("%s_0001", kKeyB);
+  const WasteCodeCleanup cleanup = CleanWasteCodes({a, b}, job);
+  EXPECT_EQ(cleanup.corrected, 2);
+  EXPECT_TRUE(cleanup.failed.empty());
+  EnterpriseFile saved;
+  ASSERT_TRUE(saved.ReadEnterpriseXml(SitePath(kKeyA, 1), false));
+  EXPECT_EQ(saved.OBJ.A, "saved elsewhere");
+  ASSERT_EQ(saved.OBJ.OTP_v.size(), 1u);
+  EXPECT_EQ(saved.OBJ.OTP_v[0].OT.rows[0].F, "40211001624");
 }
 
 }  // namespace group_maintenance_test

@@ -274,10 +274,11 @@ TEST_F(EnterpriseFileTest, FullLoadFillsOktmoFromOkato) {
 
 TEST_F(EnterpriseFileTest, FailedSaveKeepsTheOldFileAndWritesTheErrorFile) {
   const std::string target = data + "001655012345_0001.xml";
-  WriteBytes(target, "old");
+  const std::string old = ReadBytes(FixturePath("model/enterprise_golden_0003.xml"));
+  WriteBytes(target, old);
   EnterpriseFile file;
-  ASSERT_TRUE(file.ReadEnterpriseXml(FixturePath("model/enterprise_golden_0003.xml").c_str(), false));
-  file.path = target.c_str();
+  ASSERT_TRUE(file.ReadEnterpriseXml(target.c_str(), false));
+  file.OBJ.N = "changed";
 
   // Files may not grow beyond a few bytes while saving.
   bool saved;
@@ -287,7 +288,8 @@ TEST_F(EnterpriseFileTest, FailedSaveKeepsTheOldFileAndWritesTheErrorFile) {
   }
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_FALSE(file.ChangedElsewhere());
+  EXPECT_EQ(ReadBytes(target), old);
   EXPECT_NE(ErrorFiles().find("CLIENT_EDITION Ошибка записи файла " + target), std::string::npos);
 }
 
@@ -299,6 +301,95 @@ TEST_F(EnterpriseFileTest, SaveNeedsAPathAndCreatesTheDataFolder) {
   EXPECT_TRUE(file.SaveEnterpriseFile());
   EXPECT_EQ(ReadBytes(data + "001655012345_0001.xml"),
             SiteFile("<OBJ>\n<ID />\n</OBJ>", "5.02.36"));
+}
+
+// Two workstations hold one site open: the save of the copy loaded before the other's
+// save is refused with the message, writes nothing and keeps its data; read again, it
+// saves. A file gone since it was read is not made again.
+TEST_F(EnterpriseFileTest, ACopyReplacesOnlyTheFileItRead) {
+  const std::string path = data + "001655012345_0001.xml";
+  WriteBytes(path, SiteFile("<OBJ INN=\"001655012345\" N=\"first\"/>"));
+  EnterpriseFile a, b;
+  ASSERT_TRUE(a.ReadEnterpriseXml(path.c_str(), false));
+  ASSERT_TRUE(b.ReadEnterpriseXml(path.c_str(), false));
+  b.OBJ.A = "saved by b";
+  ASSERT_TRUE(b.SaveEnterpriseFile());
+  b.OBJ.R = "saved by b again";
+  ASSERT_TRUE(b.SaveEnterpriseFile());  // its own save is the file it read now
+  const std::string stored = ReadBytes(path);
+
+  a.OBJ.N = "saved by a";
+  EXPECT_FALSE(a.SaveEnterpriseFile());
+  EXPECT_TRUE(a.ChangedElsewhere());
+  EXPECT_EQ(a.SaveFailureText("Ошибка записи файла!"),
+            "Файл предприятия изменен на другом рабочем месте: " + CString(ShownPath(path.c_str())));
+  EXPECT_EQ(a.OBJ.N, "saved by a");
+  EXPECT_EQ(ReadBytes(path), stored);
+  EXPECT_FALSE(fs::exists(path + "_lock"));
+
+  ASSERT_TRUE(a.ReadEnterpriseXml(path.c_str(), false));
+  a.OBJ.N = "saved by a";
+  ASSERT_TRUE(a.SaveEnterpriseFile());
+  EnterpriseFile check;
+  ASSERT_TRUE(check.ReadEnterpriseXml(path.c_str(), false));
+  EXPECT_EQ(check.OBJ.N, "saved by a");
+  EXPECT_EQ(check.OBJ.R, "saved by b again");
+
+  fs::remove(path);
+  EXPECT_FALSE(a.SaveEnterpriseFile());
+  EXPECT_TRUE(a.ChangedElsewhere());
+  EXPECT_FALSE(fs::exists(path));
+}
+
+// A file object that read no file of its path (a new site, a site under a changed INN, a
+// header or a part of the periods) makes only a new file: whatever is there stays.
+TEST_F(EnterpriseFileTest, ASiteNotReadIsSavedOnlyAsANewFile) {
+  const std::string path = data + "001655012345_0001.xml";
+  WriteBytes(path, SiteFile("<OBJ INN=\"001655012345\" N=\"first\"/>"));
+  const std::string stored = ReadBytes(path);
+  EnterpriseFile fresh;
+  fresh.path = path.c_str();
+  EnterpriseFile header;
+  ASSERT_TRUE(header.ReadEnterpriseXml(path.c_str(), true));
+  EnterpriseFile part;
+  const YearQuarterSet periods;
+  ASSERT_TRUE(part.ReadForWalk(path.c_str(), &periods));
+  for (EnterpriseFile* file : {&fresh, &header, &part}) {
+    EXPECT_FALSE(file->SaveEnterpriseFile());
+    EXPECT_TRUE(file->ChangedElsewhere());
+  }
+  EXPECT_EQ(ReadBytes(path), stored);
+
+  // Saved under another name, the copy is of that file: the one it came from stays.
+  EnterpriseFile moved;
+  ASSERT_TRUE(moved.ReadEnterpriseXml(path.c_str(), false));
+  moved.path = (data + "001655012345_0002.xml").c_str();
+  EXPECT_TRUE(moved.SaveEnterpriseFile());
+  moved.path = path.c_str();
+  EXPECT_FALSE(moved.SaveEnterpriseFile());
+  EXPECT_EQ(ReadBytes(path), stored);
+}
+
+// A job's save that meets another program's change reads the file again and applies its
+// change to what is there.
+TEST_F(EnterpriseFileTest, AJobAppliesItsChangeAgainToAFreshRead) {
+  const std::string path = data + "001655012345_0001.xml";
+  WriteBytes(path, SiteFile("<OBJ INN=\"001655012345\" N=\"first\"/>"));
+  EnterpriseFile job, other;
+  ASSERT_TRUE(job.ReadEnterpriseXml(path.c_str(), false));
+  ASSERT_TRUE(other.ReadEnterpriseXml(path.c_str(), false));
+  other.OBJ.A = "other's address";
+  ASSERT_TRUE(other.SaveEnterpriseFile());
+  const auto change = [](EnterpriseFile& file) {
+    file.OBJ.R = "job's head";
+    return true;
+  };
+  change(job);
+  ASSERT_TRUE(SaveApplyingAgain(job, change));
+  EnterpriseFile check;
+  ASSERT_TRUE(check.ReadEnterpriseXml(path.c_str(), false));
+  EXPECT_EQ(check.OBJ.A, "other's address");
+  EXPECT_EQ(check.OBJ.R, "job's head");
 }
 
 TEST_F(EnterpriseFileTest, SitesLoadInNumberOrderAndUnreadableFilesAreLeftOut) {

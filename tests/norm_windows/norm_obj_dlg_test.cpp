@@ -287,6 +287,7 @@ TEST_F(ObjCardTest, ARemovedPermitShowsDashesAndTheLimitsWindowGetsThePermitYear
 TEST_F(ObjCardTest, AnEditedPartSavesTheStoreAndACancelledOneIsRestored) {
   _NORM_STORE saved = store;
   ASSERT_TRUE(saved.SaveNorms());
+  store._read = saved._read;  // the window's store is the file as read
   Run(0, [&](CNorm_Obj_Dlg& d) {
     driver.OnModal(IDD_PNOOLR_TO, [](CDialog& shown) {
       auto& window = static_cast<CPnoolrToDlg&>(shown);

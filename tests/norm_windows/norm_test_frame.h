@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "common/global_state.h"
@@ -100,6 +101,7 @@ class NormWindowTest : public ::testing::Test {
   std::string NormFile() const { return dir_.path() + "norm/" + kInn + "_nrm.xml"; }
   // The example store written to the norm file; its bytes.
   std::string WriteStore(_NORM_STORE store) {
+    std::remove(NormFile().c_str());  // the set-up's own file, made anew
     EXPECT_TRUE(store.SaveNorms());
     return ReadBytes(NormFile());
   }

@@ -72,7 +72,7 @@ TEST_F(NormFileTest, GoldenFileLoadsAndSavesBackByteForByte) {
   EXPECT_EQ(store.PNOOLR_v[0].TEHO_v.size(), 2u);
 
   const std::string before = ReadBytes(normFile("007707083893"));
-  DeleteFileAt(normFile("007707083893").c_str());
+  WriteBytes(normFile("007707083893"), before);  // the same bytes: still the file read
   ASSERT_TRUE(store.SaveNorms());
   EXPECT_EQ(ReadBytes(normFile("007707083893")), before);
 }
@@ -317,4 +317,46 @@ TEST_F(NormFileTest, MergeWithoutChangesOrFileAndIntoAnUnreadableFile) {
 
   incoming.INN = "7707083893";  // not 12 characters
   EXPECT_FALSE(incoming.MergeNorms());
+}
+
+// Two workstations hold the norms of one enterprise open: the copy loaded before the
+// other's save is refused with the message, writes nothing and keeps its data and mark;
+// a store read without a file makes only a new one. A merge goes into what is stored.
+TEST_F(NormFileTest, ACopyReplacesOnlyTheFileItRead) {
+  _NORM_STORE first;
+  first.INN = "007707083893";
+  first.OBJ_v = {Obj(1, "s1", Midnight(2021, 1, 1))};
+  ASSERT_TRUE(first.SaveNorms());
+  _NORM_STORE a, b;
+  ASSERT_TRUE(a.LoadNorms("007707083893"));
+  ASSERT_TRUE(b.LoadNorms("007707083893"));
+  b.OBJ_v.push_back(Obj(2, "added by b", Midnight(2021, 1, 1)));
+  ASSERT_TRUE(b.SaveNorms());
+  const std::string stored = ReadBytes(normFile("007707083893"));
+
+  a.N = "renamed by a";
+  a._changed = 1;
+  EXPECT_FALSE(a.SaveNorms());
+  EXPECT_TRUE(a.ChangedElsewhere());
+  EXPECT_EQ(a.SaveFailureText("Ошибка записи файла нормативов!"),
+            "Файл нормативов изменен на другом рабочем месте: " + ShownPath(normFile("007707083893").c_str()));
+  EXPECT_EQ(a._changed, 1);
+  EXPECT_EQ(a.N, "renamed by a");
+  EXPECT_EQ(ReadBytes(normFile("007707083893")), stored);
+
+  _NORM_STORE fresh;
+  fresh.INN = "007707083893";
+  EXPECT_FALSE(fresh.SaveNorms());
+  EXPECT_TRUE(fresh.ChangedElsewhere());
+  EXPECT_EQ(ReadBytes(normFile("007707083893")), stored);
+
+  _NORM_STORE incoming;
+  incoming.INN = "007707083893";
+  incoming.OBJ_v = {Obj(7, "merged", Midnight(2021, 1, 1))};
+  ASSERT_TRUE(incoming.MergeNorms());
+  _NORM_STORE merged;
+  ASSERT_TRUE(merged.LoadNorms("007707083893"));
+  std::vector<CString> names;
+  for (const _NORM_OBJ& obj : merged.OBJ_v) names.push_back(obj.N);
+  EXPECT_EQ(names, (std::vector<CString>{"s1", "added by b", "merged"}));
 }

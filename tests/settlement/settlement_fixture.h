@@ -13,6 +13,7 @@
 #include "calc/declaration/decl_calc.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
 #include "payments/c_org.h"
 #include "payments/settlement/old_oktmo_rules.h"
 #include "refbooks/coef_ref.h"
@@ -109,6 +110,7 @@ class SettlementTest : public testing::Test {
     file.OBJ.YN = name;
     file.OBJ.OTP_v = std::move(periods);
     file.path = _base_patch + file.EnterpriseFileName();
+    DeleteFileAt(file.path);  // the set-up's own file, made anew
     ASSERT_TRUE(file.SaveEnterpriseFile());
   }
 

@@ -43,6 +43,7 @@ void SitesTree::WriteSite(const char* inn, int number, const char* kpp, const ch
   file.OBJ.A = address;
   file.OBJ.OTP_v = periods;
   file.path = _base_patch + file.EnterpriseFileName();
+  DeleteFileAt(file.path);  // the set-up's own file, made anew
   EXPECT_TRUE(file.SaveEnterpriseFile());
 }
 

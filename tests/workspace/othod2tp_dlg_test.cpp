@@ -360,6 +360,7 @@ TEST_F(Waste2tpPageTest, YearExportSavesFirstAndTellsTheOutcome) {
 
     Rows(page) = {Row("40211001624")};
     ASSERT_TRUE(DeleteFileAt(g_CurEnterpriseFile.path));
+    g_CurEnterpriseFile.OBJ.stamp = FileStamp();  // a site whose file is yet to be made
     D::Click(&page, IDC_2TP_XML);
     EXPECT_EQ(tpHost.saves, 1);
     EXPECT_EQ(boxes.texts.back(), "Данные за 2021 год отсутствуют!");

@@ -167,7 +167,9 @@ int ExportSeparately(const ExchangeExportOptions& options, const CString& inn, s
     // them (the error files name it) is not exported.
     std::vector<char> known(sites.size(), 1);
     for (size_t k = 0; k < sites.size(); ++k)
-      if (sites[k].OBJ.make_IDs() && !sites[k].SaveEnterpriseFile()) known[k] = 0;
+      if (sites[k].OBJ.make_IDs() &&
+          !SaveApplyingAgain(sites[k], [](EnterpriseFile& fresh) { return fresh.OBJ.make_IDs(); }))
+        known[k] = 0;
     for (size_t k = 0; k < sites.size(); ++k) {
       EnterpriseFile& site = sites[k];
       // The INN read from the file names the exported files: only a proper key may.

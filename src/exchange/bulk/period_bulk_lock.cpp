@@ -1,11 +1,13 @@
 #include "exchange/bulk/period_bulk_lock.h"
 
-#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_file.h"
-#include "platform/sys/bulk_commit.h"
+#include "common/shared_file.h"
 
 CTime LockQuarterStart(int year, int quarter) {
   const int month = quarter < 5 ? 3 * quarter - 2 : 3 * quarter - 5;
@@ -38,16 +40,21 @@ struct FileCounts {
   bool givenIds = false;
 };
 
+// A file read again this often after another program changed it between its read and
+// its commit is left as that program saved it and named as not saved.
+constexpr int kReadsOfOneFile = 5;
+
 // The saves of a run, put in place a batch at a time: the files of a batch are flushed
-// together, and none waits long between its read and its rename. Each file is old or new
-// whenever the run stops; a cancel keeps what was saved. A file counts once it is in
-// place.
+// together, and none waits long between its read and its rename. A file goes in place
+// only while it is still the file read; one that another program saved meanwhile is read
+// again and locked anew. Each file is old or new whenever the run stops; a cancel keeps
+// what was saved. A file counts once it is in place.
 class Saves {
  public:
   explicit Saves(BulkLockCounts& counts) : counts_(counts) {}
   // A file read again reads what was saved of it: its batch goes in place first.
   void BeforeRead(const CString& path) {
-    if (commit_.Holds(path.str())) Commit();
+    if (commit_.Holds(path)) Commit();
   }
   void Save(EnterpriseFile& file, const FileCounts& counts) {
     if (!file.SaveEnterpriseFile()) {
@@ -55,30 +62,56 @@ class Saves {
       return;
     }
     waiting_.emplace_back(file.path, counts);
-    if (commit_.Waiting() >= kFilesPerCommit) Commit();
+    if (commit_.Full()) Commit();
   }
   // A file that could not be put in place keeps its old contents, is logged as a failed
-  // save and counts nothing.
+  // save and counts nothing; one changed meanwhile waits to be read again.
   void Commit() {
-    commit_.Commit();
-    const std::vector<std::string>& failed = commit_.Failed();
-    for (const auto& [path, counts] : waiting_) {
-      if (std::find(failed.begin(), failed.end(), path.str()) != failed.end()) {
-        LogEnterpriseSaveFailure(path);
-        counts_.notSaved.push_back(path);
-        continue;
+    const std::vector<SharedBulkSaves::Outcome> outcomes = commit_.Commit();
+    for (size_t i = 0; i < outcomes.size() && i < waiting_.size(); ++i) {
+      const auto& [path, counts] = waiting_[i];
+      switch (outcomes[i].result) {
+        case SharedSave::kSaved:
+          counts_.locked += counts.locked;
+          if (counts.givenIds) ++counts_.givenIds;
+          break;
+        case SharedSave::kChanged:
+          again_.push_back(path);
+          break;
+        case SharedSave::kFailed:
+          LogEnterpriseSaveFailure(path);
+          counts_.notSaved.push_back(path);
+          break;
       }
-      counts_.locked += counts.locked;
-      if (counts.givenIds) ++counts_.givenIds;
     }
     waiting_.clear();
   }
+  // Reads and locks again each file changed meanwhile, until every one is in place or
+  // has been read too often; with `last`, commits what waits on the way.
+  void LockChangedAgain(const std::function<void(const CString& path, bool again)>& lockFile, bool last) {
+    for (;;) {
+      if (last) Commit();
+      if (again_.empty()) return;
+      std::vector<CString> again = std::move(again_);
+      again_.clear();
+      for (const CString& path : again) {
+        if (++reads_[path.str()] >= kReadsOfOneFile) {
+          LogEnterpriseSaveFailure(path);
+          counts_.notSaved.push_back(path);
+          continue;
+        }
+        lockFile(path, true);
+      }
+      if (!last) return;
+    }
+  }
 
  private:
-  static constexpr size_t kFilesPerCommit = 256;
-  BulkCommit commit_;
+  SharedBulkSaves commit_;
   BulkLockCounts& counts_;
   std::vector<std::pair<CString, FileCounts>> waiting_;
+  std::vector<CString> again_;
+  std::map<std::string, int> reads_;
 };
 
 }  // namespace period_bulk_lock
@@ -90,20 +123,31 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
   period_bulk_lock::Saves saves(counts);
-  for (const CString& path : EnterpriseFilesOfKeys(keys)) {
-    if (!progress.Continue()) break;
-    progress.Count(FileNameOf(path));
+  const auto lockFile = [&](const CString& path, bool again) {
     saves.BeforeRead(path);
     EnterpriseFile file;
-    if (!file.ReadEnterpriseXml(path, false)) continue;
+    if (!file.ReadEnterpriseXml(path, false)) {
+      // A file gone or damaged since its first read keeps what is there, and is named.
+      if (again) {
+        LogEnterpriseSaveFailure(path);
+        counts.notSaved.push_back(path);
+      }
+      return;
+    }
     file.OBJ.___I = SiteNumberOfFile(path);
     period_bulk_lock::FileCounts made;
     made.givenIds = file.OBJ.make_IDs();
-    if (!made.givenIds) ++counts.hadIds;
+    if (!made.givenIds && !again) ++counts.hadIds;
     file.OBJ.set_S_from_M();
     made.locked = period_bulk_lock::LockFile(file, from, to, userId, clock.now());
     if (made.givenIds || made.locked > 0) saves.Save(file, made);
+  };
+  for (const CString& path : EnterpriseFilesOfKeys(keys)) {
+    if (!progress.Continue()) break;
+    progress.Count(FileNameOf(path));
+    lockFile(path, false);
+    saves.LockChangedAgain(lockFile, false);
   }
-  saves.Commit();
+  saves.LockChangedAgain(lockFile, true);
   return counts;
 }

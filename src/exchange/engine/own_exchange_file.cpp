@@ -76,7 +76,7 @@ bool _VORUN_XML_EXPORT::prepare_export(_ZERA_ITEM& item, int& complete, int& giv
     ++complete;
     return true;
   }
-  if (!item.SaveEnterpriseFile()) return false;
+  if (!SaveApplyingAgain(item, [](_ZERA_ITEM& fresh) { return fresh.OBJ.make_IDs(); })) return false;
   ++given;
   return true;
 }

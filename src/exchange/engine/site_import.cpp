@@ -98,7 +98,16 @@ int SiteImport::Run(EnterpriseData& imported) {
     NoteEveryPeriod(imported, kNoteInn, text);
     return IDCANCEL;
   }
-  LoadEnterpriseFile(imported.INN, OBJ_v);
+  // A site whose file did not read could be taken for a new one and written over.
+  std::vector<CString> unread;
+  LoadEnterpriseFile(imported.INN, OBJ_v, &unread);
+  if (!unread.empty()) {
+    CString text;
+    text.Format("Файл предприятия не прочитан: %s", ShownPath(_base_patch + unread.front()).GetString());
+    NoteEveryPeriod(imported, kNoteWriteFailed, text);
+    OBJ_v.clear();
+    return IDCANCEL;
+  }
   if (OBJ_v.empty()) return Save(imported, imported, false, true);
   if (_noReplace && MixesSources(imported)) return IDCANCEL;
   return MergeSite(imported);
@@ -260,10 +269,11 @@ int SiteImport::Save(EnterpriseData& site, EnterpriseData& imported, bool sort, 
   if (!work.SaveEnterpriseFile()) {
     CString text;
     text.Format("Ошибка записи файла %s", ShownPath(work.path).GetString());
-    NoteEveryPeriod(imported, kNoteWriteFailed, text);
+    NoteEveryPeriod(imported, kNoteWriteFailed, work.SaveFailureText(text));
     for (PeriodData& period : imported.OTP_v) period.PARAM._baseFile.Empty();
     return IDCANCEL;
   }
+  site.stamp = work.OBJ.stamp;
   if (newSite) {
     for (PeriodData& period : imported.OTP_v) period.PARAM._baseFile = work.path;
     AddToRegister(work.OBJ);

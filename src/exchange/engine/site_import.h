@@ -3,7 +3,8 @@
 // data files: a new enterprise, a new site of a known one, or its periods merged into
 // the matching site. Refusals that concern a period are notes of that imported period
 // (16 mixed sources, 17 a period that exists, 9 an INN that cannot name a file, 18 a
-// failed write); questions on differing requisites are message boxes.
+// write failed or refused: a site file of the enterprise that did not read, one that
+// another workstation changed meanwhile); questions on differing requisites are message boxes.
 
 #include <cstdint>
 #include <vector>

@@ -93,7 +93,7 @@ void ReconcileReport(PeriodData& imported, const EnterpriseData& object, int32_t
   if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
     CString text;
     text.Format("Ошибка записи файла %s", g_CurEnterpriseFile.path.GetString());
-    imported.PARAM.add_note(0, text, userId, GetImpZrXmlServices().now());
+    imported.PARAM.add_note(0, g_CurEnterpriseFile.SaveFailureText(text), userId, GetImpZrXmlServices().now());
     imported.PARAM._baseFile.Empty();
   }
 }

@@ -139,6 +139,20 @@ bool FileNameKeysSafe(const LkDeclData& data) {
          data.region_oktmo.GetLength() >= 2;
 }
 
+// Writes the bytes as a new file of the folder named by the stem and ".xml", the first of
+// "<stem>.xml", "<stem>_2.xml" ... that is free; the name written, empty when none was.
+CString WriteUnderFreeName(const CString& folder, const CString& stem, const std::string& bytes) {
+  constexpr int kMostNames = 1000;
+  for (int n = 1; n < kMostNames; ++n) {
+    CString name = stem;
+    if (n > 1) name.AppendFormat("_%d", n);
+    name += ".xml";
+    if (WriteNewFile(folder + name, bytes)) return name;
+    if (!FileExists(folder + name)) return CString();
+  }
+  return CString();
+}
+
 }  // namespace lk_writer
 
 void ConvertLkDeclTexts(LkDeclData& data, unsigned from, unsigned to) {
@@ -205,7 +219,7 @@ void WriteLkTotalRow(const LkTotalRow& row, pugi::xml_node collection) {
   for (const auto& amount : amounts) lk_doc::AddQuantity(node, amount.name, amount.value);
 }
 
-bool WriteLkDeclaration(LkDeclData& data) {
+bool WriteLkDeclaration(LkDeclData& data, CString* written) {
   CreateFolder(_base_patch);
   CreateFolder(_base_patch + "Xml_rep\\");
   if (!lk_writer::FileNameKeysSafe(data)) return false;
@@ -220,6 +234,10 @@ bool WriteLkDeclaration(LkDeclData& data) {
   root.append_attribute("ExpDate").set_value(lk_doc::DateTimeText(data.made_at));
   lk_doc::AddObject(root, "uuid", "Uuid").append_child(pugi::node_pcdata).set_value(_ret_GUID(true));
   lk_writer::AddServiceRequest(data, root);
-  const CString path = _base_patch + "Xml_rep\\" + LkExportFileName(data);
-  return SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
+  const CString fileName = LkExportFileName(data);
+  const CString stem = fileName.Left(fileName.GetLength() - 4);
+  const CString name = lk_writer::WriteUnderFreeName(_base_patch + "Xml_rep\\", stem,
+                                                     XmlFileText(doc, "", XmlLineEnd::CrLf));
+  if (written) *written = name;
+  return !name.IsEmpty();
 }

@@ -6,10 +6,12 @@
 
 #include "model/lk_decl_data.h"
 
-// Writes <data folder>Xml_rep\<LkExportFileName>; false when the enterprise key or the
-// region digits that name the file are not plain digits, or the save fails (the
-// previous file then stays). The data set's free texts are left in UTF-8.
-bool WriteLkDeclaration(LkDeclData& data);
+// Writes <data folder>Xml_rep\<LkExportFileName> under a free name: a name taken (by an
+// earlier export of the day) gets "_2", "_3" ... before ".xml", and no file is written
+// over. The name written goes to *written. False when the enterprise key or the region
+// digits that name the file are not plain digits, or the save fails. The data set's free
+// texts are left in UTF-8.
+bool WriteLkDeclaration(LkDeclData& data, CString* written = nullptr);
 // Converts the free texts of the data set and of its records in place.
 void ConvertLkDeclTexts(LkDeclData& data, unsigned fromCodePage, unsigned toCodePage);
 void WriteLkTotalRow(const LkTotalRow& row, pugi::xml_node collection);

@@ -230,7 +230,7 @@ void SaveChanged(_VORUN_XML_EXPORT& set, const WizardImportOptions& options, Wiz
     if (!base.SaveEnterpriseFile()) {
       CString text;
       text.Format("Ошибка записи файла!\n\n%s", ShownPath(base.path).GetString());
-      AfxMessageBox(text);
+      AfxMessageBox(base.SaveFailureText(text));
       continue;
     }
     base.OBJ.bChanged = 0;

@@ -387,6 +387,13 @@ int CNorm_ObjList_Dlg::SelectedPermit(bool forReports) {
   return index < static_cast<int>(_GLOB_NORM.PNOOLR_v.size()) ? index : -1;
 }
 
+void CNorm_ObjList_Dlg::PutBack(const _NORM_STORE& kept) {
+  // The file stays the one last read or written: a card may have saved the store.
+  const FileStamp read = _GLOB_NORM._read;
+  _GLOB_NORM = kept;
+  _GLOB_NORM._read = read;
+}
+
 void CNorm_ObjList_Dlg::OnBtnAddPnoolr() {
   if (!MayChange()) return;
   const _NORM_STORE kept = _GLOB_NORM;
@@ -407,7 +414,7 @@ void CNorm_ObjList_Dlg::OnBtnAddPnoolr() {
     // Cancelled: the permit and the objects it was given go, from the file too when the
     // file was written on the way.
     const bool written = _GLOB_NORM.PNOOLR_v.back()._new == 0;
-    _GLOB_NORM = kept;
+    PutBack(kept);
     if (written) SaveChange();
   }
   fill_PnoolrList(-1);
@@ -429,7 +436,7 @@ void CNorm_ObjList_Dlg::OnBtnEditPnoolr() {
   if (ok && permit._changed) SaveChange();
   // Cancelled edits go with the objects they added.
   if (!ok && permit._changed) {
-    _GLOB_NORM = kept;
+    PutBack(kept);
     return;
   }
   fill_PnoolrList(row);

@@ -85,6 +85,8 @@ class CNorm_ObjList_Dlg : public CDialog {
   void SaveChange();
   // Refuses a change in read-only mode.
   bool MayChange();
+  // The store as kept before a cancelled card, but of the file as last read or written.
+  void PutBack(const _NORM_STORE& kept);
   bool Editing(int id) const;
   // The permit of the selected permits row, -1 when none (with the messages of the
   // technical-report commands when asked).

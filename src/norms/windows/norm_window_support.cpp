@@ -10,7 +10,7 @@ bool SaveNormStore(_NORM_STORE& store) {
   if (store.SaveNorms()) return true;
   CString text;
   text.Format("Ошибка записи файла нормативов!\n\n%s", ShownPath(store._getFileName()).GetString());
-  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+  AfxMessageBox(store.SaveFailureText(text), MB_OK | MB_ICONERROR);
   store._changed = 1;
   return false;
 }

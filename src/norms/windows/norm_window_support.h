@@ -8,8 +8,9 @@
 
 const _USER_REC* NormUser();
 
-// SaveNorms; a failure shows "Ошибка записи файла нормативов!" with the file's path and
-// marks the store changed.
+// SaveNorms; a failure shows "Ошибка записи файла нормативов!" with the file's path (or,
+// when another workstation changed the file since it was read, that it did) and marks
+// the store changed.
 [[nodiscard]] bool SaveNormStore(_NORM_STORE& store);
 
 // Writes a change made on the way through a window. On a failure the change stays in the

@@ -12,7 +12,7 @@
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
-#include "platform/sys/bulk_commit.h"
+#include "common/shared_file.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
 #include "reports/group_processing/group_job.h"
@@ -143,11 +143,76 @@ bool RemoveSpaces(CString& text) { return text.Remove(' ') > 0; }
 
 namespace group_maintenance {
 
-// Takes the spaces out of the codes of each file that has one and saves it, until the end
-// or a cancel.
+// A file read again this often after another program changed it between its read and
+// its commit is left as that program saved it and named as failed.
+constexpr int kReadsOfOneFile = 5;
+
+// Takes the spaces out of the waste codes of the file; true when there was one.
+bool CleanCodes(EnterpriseFile& file) {
+  bool changed = false;
+  for (PeriodData& period : file.OBJ.OTP_v)
+    for (WasteRow& row : period.OT.rows) {
+      changed |= RemoveSpaces(row.F4);
+      changed |= RemoveSpaces(row.F);
+    }
+  return changed;
+}
+
+// The clean-up's saves, put in place a batch at a time, each only while its file is still
+// the file read: one that another program saved meanwhile is read and cleaned again.
+class CleanupSaves {
+ public:
+  explicit CleanupSaves(WasteCodeCleanup& cleanup) : cleanup_(cleanup) {}
+  // Reads the file with its own object (the main window's open file stays as it is),
+  // cleans its codes and saves it when one had a space.
+  void Clean(const CString& path) {
+    EnterpriseFile file;
+    if (!file.ReadEnterpriseXml(path, false)) {
+      cleanup_.unread.push_back(path);
+      return;
+    }
+    if (!CleanCodes(file)) return;
+    if (!file.SaveEnterpriseFile()) {
+      cleanup_.failed.push_back(file.path);
+      return;
+    }
+    if (saves_.Full()) Commit();
+  }
+  // Puts the waiting files in place; those changed meanwhile wait to be cleaned again.
+  void Commit() {
+    for (const SharedBulkSaves::Outcome& outcome : saves_.Commit()) {
+      if (outcome.result == SharedSave::kSaved) ++cleanup_.corrected;
+      else if (outcome.result == SharedSave::kFailed) cleanup_.failed.push_back(outcome.path);
+      else again_.push_back(outcome.path);
+    }
+  }
+  // Cleans again each file changed meanwhile, until every one is in place or has been
+  // read too often; with `last`, committing what waits on the way.
+  void CleanChangedAgain(bool last) {
+    for (;;) {
+      if (last) Commit();
+      if (again_.empty()) return;
+      std::vector<CString> again = std::move(again_);
+      again_.clear();
+      for (const CString& path : again) {
+        if (++reads_[path.str()] >= kReadsOfOneFile) cleanup_.failed.push_back(path);
+        else Clean(path);
+      }
+      if (!last) return;
+    }
+  }
+
+ private:
+  WasteCodeCleanup& cleanup_;
+  SharedBulkSaves saves_;
+  std::vector<CString> again_;
+  std::unordered_map<std::string, int> reads_;
+};
+
+// Cleans each file that may have a spaced code, until the end or a cancel; what was saved
+// before a cancel is put in place.
 void CleanFiles(const std::vector<CString>& files_v, GroupJob& job, WasteCodeCleanup& cleanup) {
-  // A file object of the walk's own: the main window's open file stays as it is.
-  EnterpriseFile file;
+  CleanupSaves saves(cleanup);
   const size_t n = files_v.size();
   for (size_t i = 0; i < n; ++i) {
     const bool going = job.Poll();
@@ -156,39 +221,20 @@ void CleanFiles(const std::vector<CString>& files_v, GroupJob& job, WasteCodeCle
     job.Progress().Count(count);
     if (!going) {
       cleanup.cancelled = true;
-      return;
+      break;
     }
     const CString path = DataFilePath(files_v[i]);
-    if (!MayHaveSpacedCodes(path)) continue;
-    if (!file.ReadEnterpriseXml(path, false)) {
-      cleanup.unread.push_back(path);
-      continue;
-    }
-    bool changed = false;
-    for (PeriodData& period : file.OBJ.OTP_v)
-      for (WasteRow& row : period.OT.rows) {
-        changed |= RemoveSpaces(row.F4);
-        changed |= RemoveSpaces(row.F);
-      }
-    if (!changed) continue;
-    if (file.SaveEnterpriseFile()) ++cleanup.corrected;
-    else cleanup.failed.push_back(file.path);
+    if (MayHaveSpacedCodes(path)) saves.Clean(path);
+    saves.CleanChangedAgain(false);
   }
+  saves.CleanChangedAgain(true);
 }
 
 }  // namespace group_maintenance
 
 WasteCodeCleanup CleanWasteCodes(const std::vector<CString>& files_v, GroupJob& job) {
   WasteCodeCleanup cleanup;
-  // Each file is read once, so the saves are put in place together at the end, also
-  // after a cancel.
-  BulkCommit saves;
   group_maintenance::CleanFiles(files_v, job, cleanup);
-  saves.Commit();
-  for (const std::string& path : saves.Failed()) {
-    --cleanup.corrected;
-    cleanup.failed.push_back(path.c_str());
-  }
   return cleanup;
 }
 

@@ -92,7 +92,7 @@ void CDlg_Doc_list::OnBtnDelCalc() {
   file.OBJ.OTP_v.erase(file.OBJ.OTP_v.begin() + j);
   if (!file.SaveEnterpriseFile()) {
     file.OBJ.OTP_v.insert(file.OBJ.OTP_v.begin() + j, removed);
-    AfxMessageBox("Ошибка записи файла! Расчет не удален.\n\n" + file.path);
+    AfxMessageBox(file.SaveFailureText("Ошибка записи файла! Расчет не удален.\n\n" + file.path));
     return;
   }
   dlg_doc_list_commands::Log(text);
@@ -132,7 +132,10 @@ void CDlg_Doc_list::OnBtnMoveCalc() {
   site_files_v = move.site_files_v;
   if (!SaveTransfer(site_files_v, move.dst_pos, i)) {
     // What is on disk holds; the window shows it again.
-    AfxMessageBox("Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.");
+    const char* failed = "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.";
+    const EnterpriseFile& receiver = site_files_v[static_cast<size_t>(move.dst_pos)];
+    AfxMessageBox(receiver.ChangedElsewhere() ? receiver.SaveFailureText(failed)
+                                              : site_files_v[static_cast<size_t>(i)].SaveFailureText(failed));
     LoadEnterpriseFiles(_INN, site_files_v);
   }
   fill_obj_list();
@@ -211,7 +214,7 @@ void CDlg_Doc_list::OnBtnAddToObj() {
   AddCalculation(object, period, same);
   if (!file.SaveEnterpriseFile()) {
     object.OTP_v = before;
-    AfxMessageBox("Ошибка записи файла! Расчет в объект не добавлен.");
+    AfxMessageBox(file.SaveFailureText("Ошибка записи файла! Расчет в объект не добавлен."));
     return;
   }
   period.PARAM._loadMark = file.path;
@@ -258,7 +261,7 @@ void CDlg_Doc_list::OnBtnNorm() {
   file.OBJ.RG = result == 2000 ? -1 : number;
   if (!file.SaveEnterpriseFile()) {
     file.OBJ.RG = before;
-    AfxMessageBox("Ошибка записи файла! Регистрационный номер не записан.\n\n" + file.path);
+    AfxMessageBox(file.SaveFailureText("Ошибка записи файла! Регистрационный номер не записан.\n\n" + file.path));
     return;
   }
   fill_obj_list();

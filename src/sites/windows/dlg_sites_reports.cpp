@@ -80,7 +80,16 @@ class MainPeriodsPage : public SitePeriodPage {
       return false;
     }
     ApplyPeriodLock(period, lock, user->id, CTime::GetCurrentTime());
-    return g_CurEnterpriseFile.SaveEnterpriseFile();
+    const PeriodData locked = period;
+    // The job's site is read for it: a change made meanwhile is read again under the lock.
+    return SaveApplyingAgain(g_CurEnterpriseFile, [&](EnterpriseFile& fresh) {
+      const int32_t index = fresh.OBJ.find_OTP(locked.Y, locked.K, static_cast<uint16_t>(locked.N));
+      if (index < 0) return false;
+      PeriodData& again = fresh.OBJ.OTP_v[static_cast<size_t>(index)];
+      if (again._B == locked._B || !MaySetPeriodLock(user, again, lock)) return false;
+      ApplyPeriodLock(again, lock, user->id, locked._D);
+      return true;
+    });
   }
 };
 

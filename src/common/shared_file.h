@@ -1,0 +1,79 @@
+#pragma once
+// A file that several workstations replace whole (an enterprise's data file, its norm
+// file): what a program read of it, and the save that replaces it only while it is still
+// the file read. The comparison and the rename are made under the file's lock file
+// (F + "_lock"), which each save holds only for that moment.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/cstring.h"
+
+// The file as a program read it: its name then, and the size and hash of its bytes. A
+// stamp of no file (path empty), or of a file of another name, saves only a new file.
+struct FileStamp {
+  CString path;
+  uint64_t size = 0;
+  uint64_t hash = 0;
+
+  // Whether it is the stamp of the file so named (in any spelling that names it).
+  bool IsOf(const char* named) const;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the bytes read from the file at path.
+FileStamp StampOf(const char* path, std::string_view bytes);
+
+enum class SharedSave {
+  kSaved,
+  kChanged,  // another program replaced, made or removed the file since it was read
+  kFailed,   // it could not be written, or its lock could not be had
+};
+
+// Writes the bytes as the file at path when it is still the file `read` stamps (for a
+// stamp of no file or of another name: when no file is there yet); the stamp is then of
+// the bytes written. Whatever else is there is left as it is. Within a SharedBulkSaves of
+// the thread the bytes wait for its commit and kSaved is returned.
+[[nodiscard]] SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& read);
+
+// "<what> изменен на другом рабочем месте: <path as on disk>".
+CString ChangedElsewhereText(const char* what, const char* path);
+
+// A group job's saves of shared files, put in place a batch at a time. While one lives,
+// SaveSharedFile of its thread keeps the bytes; Commit takes the lock of each file
+// waiting, puts in place those still as read (flushed together, as a bulk run does) and
+// releases the locks. The job reads a file that Commit finds changed again and applies
+// its change anew.
+class SharedBulkSaves {
+ public:
+  SharedBulkSaves();
+  ~SharedBulkSaves();  // what waits still is dropped: each file stays as it is
+  SharedBulkSaves(const SharedBulkSaves&) = delete;
+  SharedBulkSaves& operator=(const SharedBulkSaves&) = delete;
+
+  struct Outcome {
+    CString path;  // as the save named it
+    SharedSave result;
+  };
+  // The waiting files put in place, each file's outcome in the order saved.
+  std::vector<Outcome> Commit();
+  // Whether a save of the file waits: a job that reads a file again commits first.
+  bool Holds(const char* path) const;
+  // Enough waits for one commit (in files or in bytes).
+  bool Full() const;
+  // What a save in the run adds.
+  void Add(const char* path, std::string_view bytes, const FileStamp& read);
+
+ private:
+  struct Pending {
+    CString path;
+    std::string bytes;
+    FileStamp read;
+  };
+  SharedBulkSaves* outer_;
+  std::vector<Pending> pending_;
+  size_t bytes_ = 0;
+};
