@@ -248,7 +248,7 @@ bool LockList(FileLock& lock, const CString& path, CString* failure) {
     if (lock.TryLock(path, "Документы предприятия")) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  failure->Format("Занят: %s", path.GetString());
+  failure->Format("Занят: %s", ShownPath(path).GetString());
   return false;
 }
 
@@ -275,7 +275,7 @@ bool DocumentList::ChangeDocList(const RecordsChange& change, CString* failure) 
   // A list that is there but does not read is never written over.
   if (!stored.LoadDocList(path) && FileExists(path)) {
     lock.Unlock();
-    return Fail("Список документов не прочитан:\n" + path, failure);
+    return Fail("Список документов не прочитан:\n" + ShownPath(path), failure);
   }
   stored.key = key;
   if (!change(stored.records)) {
@@ -285,7 +285,7 @@ bool DocumentList::ChangeDocList(const RecordsChange& change, CString* failure) 
   for (EnterprisePaymentData& record : stored.records) record.key = key;
   const bool saved = stored.SaveDocList();
   lock.Unlock();
-  if (!saved) return Fail("Список документов не записан:\n" + path, failure);
+  if (!saved) return Fail("Список документов не записан:\n" + ShownPath(path), failure);
   records = std::move(stored.records);
   return true;
 }
