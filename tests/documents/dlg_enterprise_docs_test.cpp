@@ -12,6 +12,7 @@
 #include "documents/settlement/windows/dlg_reconciliation_act_kbk.h"
 #include "documents/settlement/windows/peni_dlg.h"
 #include "documents/settlement_writers_test.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/test_driver.h"
 
 namespace {
@@ -360,7 +361,7 @@ TEST_F(EnterpriseDocs, AFailedSaveIsSaidAndLeavesTheDocumentAndItsFile) {
   std::filesystem::rename(ListPath(), real);
   std::filesystem::create_symlink(real, ListPath());
   const std::string stored = ReadBytes(real);
-  const std::string failed = "Список документов не записан:\n" + Saved().DocListFileName().str();
+  const std::string failed = "Список документов не записан:\n" + ShownPath(Saved().DocListFileName()).str();
   WriteBytes(program_.file("letter.odt"), "письмо");
   driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
   Run([&](CDlg_EnterpriseDocs& d) {
