@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "common/path_keys.h"
 #include "platform/ui_services.h"
 
@@ -52,7 +53,7 @@ std::vector<CloseCheck> CheckAssignedPayments(const std::vector<PaymentRecord>& 
     if (pay.OPI.GetLength() != 12) {
       text.Format("Платеж № %ld от %s\nотнесен к не верному ИНН: %s", static_cast<long>(pay.PN),
                   pay.T.Format("%d.%m.%Y").GetString(), pay.OPI.GetString());
-      checks.push_back({text, true});
+      checks.push_back({text, onOk});
       return checks;
     }
     if (pay.d_nom <= 0) {
@@ -61,9 +62,10 @@ std::vector<CloseCheck> CheckAssignedPayments(const std::vector<PaymentRecord>& 
       checks.push_back({text, onOk});
       if (onOk) return checks;
     }
-    if (pay.p_data > pay.T) {
+    // Days, not times: an invoice keeps the time it was made at, a payment is dated at midnight.
+    if (DayOf(pay.p_data) > DayOf(pay.T)) {
       text.Format("Счет выставлен позже зачисления!. ИНН: %s", pay.OPI.GetString());
-      checks.push_back({text, true});
+      checks.push_back({text, onOk});
       return checks;
     }
   }
@@ -91,9 +93,8 @@ void SplitClientPayment(std::vector<PaymentRecord>& payments, size_t index, doub
 
 CString ChoiceRefusal(const PaymentRecord& wanted, const _PLATA_REC& invoice) {
   if (wanted.DP != invoice.sum) return "Сумма не совпадает!";
-  // Days, not times: an invoice keeps the time it was made at, a payment is dated at midnight.
-  const auto day = [](CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); };
-  if (day(wanted.T) < day(invoice.data)) return "Дата оплаты меньше даты выставления!";
+  // Days, not times, as in the closing checks.
+  if (DayOf(wanted.T) < DayOf(invoice.data)) return "Дата оплаты меньше даты выставления!";
   return CString();
 }
 

@@ -34,7 +34,8 @@ struct CloseCheck {
   bool keepsOpen = false;  // the window stays open after it
 };
 // The checks over the payments with OD set, in order, up to the first that keeps the
-// window open. On Cancel a missing contract number is a message only.
+// window open on OK. On Cancel every check is a message only: Cancel always leaves, and
+// a missing contract number lets the examination go on.
 std::vector<CloseCheck> CheckAssignedPayments(const std::vector<PaymentRecord>& payments, bool onOk);
 
 // Why the amount cannot be split off the payment; empty when it can. An amount not

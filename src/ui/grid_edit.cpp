@@ -157,8 +157,11 @@ LRESULT CGridEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (key == VK_TAB) {
         grid_->SetEditMode(FALSE);
         grid_->MoveFocus(grid_->GetCursorCell(grid_->GetFocusCell(), CVirtualGridCtrl::kNext), true, true);
-      } else if (key == VK_RETURN || key == VK_ESCAPE || key == VK_UP || key == VK_DOWN) {
-        // Escape applies the text as Enter does.
+      } else if (key == VK_ESCAPE) {
+        // Escape drops the edit: the cell keeps its value, and a text the grid's owner
+        // would refuse is never offered to it.
+        grid_->CancelEdit();
+      } else if (key == VK_RETURN || key == VK_UP || key == VK_DOWN) {
         grid_->SetEditMode(FALSE);
       }
       return Default();

@@ -88,15 +88,54 @@ CWnd* CPageTabCtrl::GetPage(int index) const {
   return m_pages[static_cast<size_t>(index)].page;
 }
 
-void CPageTabCtrl::FocusPage(int index) {
-  CWnd* focus = m_focus[static_cast<size_t>(index)];
-  if (IsWindow(focus)) focus->SetFocus();
+namespace page_tab_ctrl {
+
+bool TakesTab(const CWnd& control) {
+  const DWORD style = control.GetStyle();
+  return (style & WS_TABSTOP) && (style & WS_VISIBLE) && control.IsWindowEnabled();
 }
 
-// The tabs themselves, when they have the focus, are no control of the page to return to.
+// A label or a group box holds no focus; nor does a control hidden or disabled.
+bool HoldsFocus(const CWnd& control) {
+  const CString& kind = control.GetWindowClass();
+  const bool frame = kind.CompareNoCase("BUTTON") == 0 && (control.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
+  return kind.CompareNoCase("STATIC") != 0 && !frame && (control.GetStyle() & WS_VISIBLE) && control.IsWindowEnabled();
+}
+
+bool Within(const CWnd* page, const CWnd* control) {
+  for (const CWnd* w = control; page && w; w = w->GetParent())
+    if (w->GetParent() == page) return true;
+  return false;
+}
+
+// The page's first control that Tab reaches, as a dialog's focus starts there; also
+// inside a window the page holds its controls in.
+CWnd* FirstTabStop(const CWnd* page) {
+  if (!page) return nullptr;
+  for (CWnd* child : page->Children()) {
+    if (TakesTab(*child)) return child;
+    if (!(child->GetStyle() & WS_VISIBLE) || !child->IsWindowEnabled()) continue;
+    if (CWnd* inner = FirstTabStop(child)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace page_tab_ctrl
+
+// The control remembered for the page; one that holds no focus (a label, a control hidden
+// or disabled since) gives its place to the page's first control that Tab reaches.
+void CPageTabCtrl::FocusPage(int index) {
+  CWnd* focus = m_focus[static_cast<size_t>(index)];
+  if (!IsWindow(focus) || !page_tab_ctrl::Within(GetPage(index), focus) || !page_tab_ctrl::HoldsFocus(*focus))
+    focus = page_tab_ctrl::FirstTabStop(GetPage(index));
+  if (focus) focus->SetFocus();
+}
+
+// Only a control of the page is one to return to: not the tabs themselves, nor a control
+// of the window beside the tabs.
 void CPageTabCtrl::RememberFocus(int index) {
   CWnd* focus = GetFocus();
-  if (focus != this) m_focus[static_cast<size_t>(index)] = focus;
+  if (page_tab_ctrl::Within(GetPage(index), focus)) m_focus[static_cast<size_t>(index)] = focus;
 }
 
 BOOL CPageTabCtrl::SelectPage(int index) {
@@ -110,9 +149,10 @@ BOOL CPageTabCtrl::SelectPage(int index) {
   SetCurSel(index);
   CWnd* page = GetPage(index);
   if (!page) return TRUE;
-  FocusPage(index);
+  // Shown before it takes the focus: a hidden control would not take it.
   LayoutPage(index);
   page->ShowWindow(SW_SHOW);
+  FocusPage(index);
   return TRUE;
 }
 
@@ -133,10 +173,10 @@ void CPageTabCtrl::OnSelChange(NMHDR*, LRESULT* result) {
   int current = GetCurSel();
   if (current >= 0 && current < static_cast<int>(m_pages.size())) {
     if (CWnd* page = GetPage(current)) {
-      // Chosen with the arrow keys, the focus stays on the tabs for the next one.
-      if (!m_choosingByKeys) FocusPage(current);
       LayoutPage(current);
       page->ShowWindow(SW_SHOW);
+      // Chosen with the arrow keys, the focus stays on the tabs for the next one.
+      if (!m_choosingByKeys) FocusPage(current);
     }
     OnPageShown(current, m_pageIds[static_cast<size_t>(current)]);
   }

@@ -61,6 +61,12 @@ void CSelListCtrl::OnDoubleClick(NMHDR* header, LRESULT* result) {
   hit.pt = reinterpret_cast<const NMITEMACTIVATE*>(header)->ptAction;
   SubItemHitTest(&hit);
   if (hit.iItem < 0 || !m_bCellActions) return;
+  // The row acted on is the row the list shows chosen, and its parent's: a click whose
+  // notification was lost must not leave the double click on the row chosen before.
+  if (hit.iItem != m_nSelected || GetSelected() != hit.iItem) {
+    SelectItem(hit.iItem);
+    if (!m_hWnd || m_nSelected != hit.iItem) return;
+  }
   if (GetFocus() != this) SetFocus();
   if (!m_pfnColumnAction) return;
   int action = m_pfnColumnAction(hit.iSubItem);

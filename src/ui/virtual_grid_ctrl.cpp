@@ -719,6 +719,11 @@ void CVirtualGridCtrl::SetEditMode(BOOL on) {
   }
 }
 
+void CVirtualGridCtrl::CancelEdit() {
+  titleTip_.Hide();
+  if (editing_ && !applying_) HideEdit();
+}
+
 void CVirtualGridCtrl::UpdateEdit(bool activate) {
   if (!m_hWnd) return;
   if (!CanShowEdit()) {

@@ -88,6 +88,8 @@ class CVirtualGridCtrl : public CWnd {
   void InvalidateGrid();
   void InvalidateHeader();
   void SetEditMode(BOOL on);
+  // Closes the editor without offering its text: the cell keeps its value.
+  void CancelEdit();
   bool IsEditing() const { return editing_; }
   GridHeader* GetHeader() { return &header_; }
   GridHeaderSection* FindHeaderSection(int column, int level);

@@ -4,6 +4,7 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
+#include "platform/win/window_layer.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -49,6 +50,7 @@ void CWaitDlg::DoDataExchange(CDataExchange* dx) {
 // The Cancel button keeps the button's default look.
 BOOL CWaitDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  MarkBusyWindow(*this);
   return TRUE;
 }
 
@@ -66,6 +68,12 @@ BOOL CWaitDlg::PreTranslateMessage(MSG* msg) {
 CDlg_WaitPacket::CDlg_WaitPacket(CWnd* parent) : CDialog(IDD_WAIT_PACKET, parent) {}
 
 void CDlg_WaitPacket::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_WAIT_PACKET_TEXT, m_Text); }
+
+BOOL CDlg_WaitPacket::OnInitDialog() {
+  CDialog::OnInitDialog();
+  MarkBusyWindow(*this);
+  return TRUE;
+}
 
 void ShowBatchOutcome(const BatchOutcome& outcome) {
   CString text;

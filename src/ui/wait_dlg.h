@@ -44,6 +44,7 @@ class CDlg_WaitPacket : public CDialog {
   explicit CDlg_WaitPacket(CWnd* parent = nullptr);
   CStatic m_Text;
   void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
 };
 
 // What a batch job could not do, once it has ended: the held files, the failures and a

@@ -97,12 +97,18 @@ TEST_F(ClientPaymentsWindowTest, SumColumnAndReturns) {
 
 TEST_F(ClientPaymentsWindowTest, CancelLeavesTheListAsItWas) {
   SaveClient(kClient, {Payment(500, Midnight(2024, 3, 1), 1)});
-  driver.OnModal(IDD_CLIENT_PAYMENTS, [](CDialog& shown) {
+  driver.OnModal(IDD_CLIENT_PAYMENTS, [this](CDialog& shown) {
     auto& w = static_cast<CDlg_ClientPayments&>(shown);
     D::Click(&w, IDC_CPM_RETURN);
     D::Retype(&w, IDC_CPM_RETURN_SUM, "100");
     D::Type(&w, IDC_CPM_NOTE, "вернуть");
+    // Unsaved changes are dropped on the user's word only.
+    messages.AnswerTo("Данные изменены!\n\nВыйти без сохранения изменений?", IDNO);
     D::Click(&w, IDCANCEL);
+    EXPECT_FALSE(w.IsEnded());
+    messages.AnswerTo("Данные изменены!\n\nВыйти без сохранения изменений?", IDYES);
+    D::Click(&w, IDCANCEL);
+    EXPECT_TRUE(w.IsEnded());
   });
   RunList(kClient, [&](CDlg_ContractList& w) {
     D::Click(&w, IDC_CL_PAID);
@@ -155,13 +161,30 @@ TEST_F(ClientPaymentsWindowTest, ClosingChecksOnOkAndCancel) {
   wrongKey.d_nom = 1;
   noContract.OPI = kOther;
   SaveClient(kClient, {wrongKey});
-  RunPayments(kClient, [&](CDlg_ClientPayments& w) {
-    for (int button : {IDOK, IDCANCEL}) {
-      D::Click(&w, button);
-      EXPECT_FALSE(w.IsEnded()) << button;
+  // OK stays, Cancel and Escape warn and leave.
+  for (UINT key : {0u, static_cast<UINT>(VK_ESCAPE)})
+    RunPayments(kClient, [&](CDlg_ClientPayments& w) {
+      D::Click(&w, IDOK);
+      EXPECT_FALSE(w.IsEnded());
       EXPECT_EQ(messages.texts.back(), "Платеж № 1 от 01.03.2024\nотнесен к не верному ИНН: 7702222222");
-    }
-    w.EndDialog(IDCANCEL);
+      messages.texts.clear();
+      if (key) D::PressKey(&w, key);
+      else D::Click(&w, IDCANCEL);
+      EXPECT_TRUE(w.IsEnded()) << key;
+      EXPECT_EQ(messages.texts, std::vector<std::string>{"Платеж № 1 от 01.03.2024\nотнесен к не верному ИНН: 7702222222"});
+    });
+  // An invoice issued later on the day of the payment is no later invoice.
+  PaymentRecord sameDay = Payment(100, Midnight(2024, 3, 1), 3);
+  sameDay.OD = 2;
+  sameDay.OPI = kOther;
+  sameDay.d_nom = 1;
+  sameDay.p_data = CTime(2024, 3, 1, 15, 42, 7);
+  SaveClient(kClient, {sameDay});
+  RunPayments(kClient, [&](CDlg_ClientPayments& w) {
+    messages.texts.clear();
+    D::Click(&w, IDOK);
+    EXPECT_TRUE(w.IsEnded());
+    EXPECT_TRUE(messages.texts.empty());
   });
   SaveClient(kClient, {noContract});
   RunPayments(kClient, [&](CDlg_ClientPayments& w) {

@@ -67,6 +67,9 @@ TEST(ClientPaymentsTest, ClosingChecksOfAssignedPayments) {
   shortKey.OPI = "7702222222";
   noContract.d_nom = 0;
   lateBill.p_data = Midnight(2024, 3, 11);
+  // An invoice issued on the payment's day, later in the day, is no later invoice.
+  PaymentRecord sameDay = fine;
+  sameDay.p_data = CTime(2024, 3, 10, 15, 42, 7);
   const CString wrongKey = "Платеж № 17 от 10.03.2024\nотнесен к не верному ИНН: 7702222222";
   const CString missing = "Не указан номер договора!\n\nИНН: 007702222222\n\nНомер договора: 0";
   const CString late = "Счет выставлен позже зачисления!. ИНН: 007702222222";
@@ -78,11 +81,13 @@ TEST(ClientPaymentsTest, ClosingChecksOfAssignedPayments) {
   } cases[] = {
       {{fine, ClientPayment(100)}, true, {}, false},
       {{shortKey, lateBill}, true, {wrongKey}, true},
-      {{shortKey}, false, {wrongKey}, true},
+      // Cancel always leaves: the checks are messages only.
+      {{shortKey}, false, {wrongKey}, false},
       {{noContract, lateBill}, true, {missing}, true},
       {{noContract, fine}, false, {missing}, false},
-      {{noContract, lateBill}, false, {missing, late}, true},
+      {{noContract, lateBill}, false, {missing, late}, false},
       {{lateBill}, true, {late}, true},
+      {{sameDay}, true, {}, false},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -63,6 +63,17 @@ window() {
   done
   return 1
 }
+# Waits (up to the seconds given) for a shown window whose title matches; prints its id.
+window_within() {
+  i=0
+  while [ $i -lt $(($1 * 10)) ]; do
+    id=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | tail -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+    i=$((i + 1))
+  done
+  return 1
+}
 # Waits (up to 5 s) until no shown window's title matches.
 gone() {
   i=0
@@ -94,6 +105,8 @@ focused() {
   return 1
 }
 key() { xdotool key --delay 50 "$@"; sleep 0.3; }
+# A click (or a double click, with 2) of the left button at a point of a window.
+click() { xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1; sleep 0.5; }
 
 main=$(window "^Vorun") || fail "the main window did not open"
 focused "$main" || fail "the main window did not take the keyboard"
@@ -170,4 +183,90 @@ focused "$search" || fail "the keyboard did not go back to the search window"
 key Escape
 gone "^Поиск предприятия$" || fail "Escape did not close the search window"
 focused "$main" || fail "the keyboard did not go back to the main window"
+
+# A day's task from the keyboard. Shift+Tab goes back from "Поиск..." to "Промплощадки",
+# whose window opens the chosen site with Enter. Ctrl+PageUp reaches the periods page,
+# left of "Общие сведения", with the focus on its list; two Tabs on, "Добавить" asks for a
+# period of the year chosen, and a year without its inflation factor is said. Each box
+# leaves the keyboard to the main window.
+answer_boxes() {
+  while box=$(window_within 3 '^Vorun$'); do
+    focused "$box" || fail "a box of $1 did not take the keyboard"
+    key Return
+    closed "$box" || fail "Enter did not answer a box of $1"
+  done
+  focused "$main" || fail "the keyboard did not go back to the main window after $1"
+}
+key shift+Tab
+key space
+window "^Промплощадки$" >/dev/null || fail "the sites window did not open again"
+key Return
+gone "^Промплощадки$" || fail "Enter in the sites window did not open the site"
+focused "$main" || fail "the keyboard did not go back to the main window with the site open"
+key ctrl+Prior
+key Tab Tab space
+window_within 3 '^Vorun$' >/dev/null || fail "Ctrl+PageUp did not reach the periods page (no question for a new period)"
+answer_boxes "the new period"
+
+# Twice Ctrl+Tab reaches "1. Стационарные", with the focus on its first control; ten
+# Tabs on (past the permits' fields) the add button opens the substance list, whose
+# Enter adds the substance as a row.
+key ctrl+Tab ctrl+Tab
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+list=$(window_within 5 "^Справочник") || fail "Ctrl+Tab did not reach the stationary page (no substance list)"
+focused "$list" || fail "the substance list did not take the keyboard"
+key Return
+closed "$list" || fail "Enter did not take the substance"
+focused "$main" || fail "the keyboard did not go back to the main window after the substance list"
+
+# Twice Ctrl+PageUp back to the periods page, where the focus is again on "Добавить":
+# 22 Tabs on, "Сумма платежа" computes the payment of the new period into a document, and
+# five Shift+Tabs back "1. Стационарные" prints its form; each is said saved.
+documents() { ls "$work/bin/DTEMP"/*/*.doc 2>/dev/null | wc -l; }
+# Answers with Enter the boxes shown until there are that many documents (up to 60 s),
+# then those that follow.
+answer_until_documents() {
+  i=0
+  while [ "$(documents)" -lt "$1" ]; do
+    if box=$(window_within 1 '^Vorun$'); then
+      focused "$box" || fail "a box of $2 did not take the keyboard"
+      key Return
+      closed "$box" || fail "Enter did not answer a box of $2"
+    fi
+    i=$((i + 1))
+    [ $i -gt 60 ] && fail "$2 wrote no document"
+  done
+  answer_boxes "$2"
+}
+key ctrl+Prior ctrl+Prior
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+answer_until_documents 1 "\"Сумма платежа\""
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+answer_until_documents 2 "\"1. Стационарные\""
+
+# The registry with the mouse: "R" opens it, "Найти!" lists the payers with the first
+# one's payments. A double click on payment 101 opens its properties and Escape closes
+# them; a double click on payment 214 must then open 214, not the payment chosen before:
+# the note typed there and saved with OK is on 214 in the payer's file.
+click "$main" 488 65
+registry=$(window "^Реестр предприятий$") || fail "\"R\" did not open the registry"
+click "$registry" 57 300
+sleep 1
+click "$registry" 622 345 2
+props=$(window "^Свойства платежа") || fail "a double click on payment 101 opened nothing"
+key Escape
+closed "$props" || fail "Escape did not close the payment's properties"
+focused "$registry" || fail "the keyboard did not go back to the registry"
+click "$registry" 622 362 2
+props=$(window "^Свойства платежа") || fail "a double click on payment 214 opened nothing"
+click "$props" 179 126
+xdotool type --delay 30 xdonote
+click "$props" 495 642
+closed "$props" || fail "OK did not close the payment's properties"
+click "$registry" 1109 708
+gone "^Реестр предприятий$" || fail "\"Выход\" did not close the registry"
+focused "$main" || fail "the keyboard did not go back to the main window after the registry"
+payer="$work/bin/base/FactPl/005260000019_fpl.xml"
+grep -a xdonote "$payer" | grep -q 'PN="214"' ||
+  fail "the note typed after a double click on payment 214 is not on 214: $(grep -a xdonote "$payer")"
 echo "PASSED"

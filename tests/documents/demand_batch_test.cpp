@@ -179,7 +179,7 @@ TEST_F(DemandBatch, OneDocumentForAPayerWithTwoTasksOfTheTypeAndNoneTheSecondTim
   ASSERT_TRUE(CreateFolderTree(DocFolderOfKey("005200000002") + "005200000002_doc.xml"));
   EXPECT_EQ(Run(request), "Обработано предприятий: 1\n - добавлено документов: 0\n - не добавлено документов: 1\n"
                           "   005200000002: Список документов не записан:\n" +
-                              Docs("005200000002").DocListFileName().str());
+                              ShownPath(Docs("005200000002").DocListFileName()).str());
 }
 
 TEST_F(DemandBatch, WithoutATaskOfTheTypeNoLetters) {
@@ -238,7 +238,7 @@ TEST_F(DemandBatch, AListThatIsNotWrittenCountsNothingAndIsNamed) {
   EXPECT_EQ(Run(Request(230, 20)),
             "Обработано предприятий: 2\n - добавлено документов: 1\n - не добавлено документов: 1\n"
             "   005200000003: Список документов не записан:\n" +
-                Docs("005200000003").DocListFileName().str());
+                ShownPath(Docs("005200000003").DocListFileName()).str());
   EXPECT_EQ(Docs("005200000004").records.at(0).EI, "20");
 
   g_Payers.clear();

@@ -425,7 +425,7 @@ TEST_F(EnterpriseDocs, AFailedSaveIsSaidAndLeavesTheDocumentAndItsFile) {
   std::filesystem::rename(ListPath(), real);
   std::filesystem::create_symlink(real, ListPath());
   const std::string stored = ReadBytes(real);
-  const std::string failed = "Список документов не записан:\n" + Saved().DocListFileName().str();
+  const std::string failed = "Список документов не записан:\n" + ShownPath(Saved().DocListFileName()).str();
   WriteBytes(program_.file("letter.odt"), "письмо");
   driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
   Run([&](CDlg_EnterpriseDocs& d) {

@@ -260,7 +260,7 @@ TEST_F(DocumentListTest, AFailedChangeLeavesMemoryAndFileAndSaysSo) {
   }
   EXPECT_EQ(list.records.size(), 1u);
   EXPECT_EQ(ReadBytes(ListPath()), kFullList);
-  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Список документов не записан:\n" + list.DocListFileName().str()});
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Список документов не записан:\n" + ShownPath(list.DocListFileName()).str()});
   // A list that does not read is never written over; a batch takes the reason instead.
   WriteBytes(ListPath(), "<DOC_LIST");
   CString failure;
@@ -269,7 +269,7 @@ TEST_F(DocumentListTest, AFailedChangeLeavesMemoryAndFileAndSaysSo) {
     task.T_I = task.T_Y = 7;
     return task;
   }(), &failure));
-  EXPECT_EQ(failure, "Список документов не прочитан:\n" + list.DocListFileName());
+  EXPECT_EQ(failure, "Список документов не прочитан:\n" + ShownPath(list.DocListFileName()));
   EXPECT_EQ(ReadBytes(ListPath()), "<DOC_LIST");
   EXPECT_EQ(messages_.texts.size(), 1u);
 }

@@ -68,11 +68,11 @@ TEST_F(ExampleMethodTables, FilledMethodsEmitBookPollutantsAndEmptyOnesSaySo) {
     const char* method;
     std::function<bool()> load;
     AirInvVid process;
-    std::function<bool(AirInvVid&)> calculate;
+    std::function<bool(AirInvVid&, bool)> calculate;
     bool filled;
   } methods[] = {
       {"котельная", [] { return LoadBoilerTables(); }, gasBoiler,
-       [](AirInvVid& p) { return BoilerHouseCalc(p).Calculate(); }, true},
+       [](AirInvVid& p, bool asked) { return BoilerHouseCalc(p, asked).Calculate(); }, true},
       {"сварка", [] { return LoadSvarTables("st_2m.xml"); }, Process(&WriteWeldingDefaults), &CalculateWelding, true},
       {"окраска", [] { return LoadLkmTables("st_3m.xml"); }, Process(&WritePaintDefaults), &CalculatePaintCoating,
        false},
@@ -86,7 +86,11 @@ TEST_F(ExampleMethodTables, FilledMethodsEmitBookPollutantsAndEmptyOnesSaySo) {
     boxes_.texts.clear();
     ASSERT_TRUE(m.load());
     AirInvVid p = m.process;
-    ASSERT_TRUE(m.calculate(p));
+    // Run again at a change of an input, an empty table computes nothing without a word;
+    // asked for, it says so.
+    ASSERT_TRUE(m.calculate(p, false));
+    EXPECT_TRUE(boxes_.texts.empty());
+    ASSERT_TRUE(m.calculate(p, true));
     if (!m.filled) {
       EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Таблицы методики не заполнены"});
       EXPECT_TRUE(p.E_v.empty());
@@ -112,7 +116,7 @@ TEST_F(ExampleMethodTables, AnEmptyTableKeepsTheProcessSubstances) {
     AirInvSubst kept;
     kept.I = 616;
     p.E_v = {kept};
-    EXPECT_TRUE(calculate(p));
+    EXPECT_TRUE(calculate(p, true));
     ASSERT_EQ(p.E_v.size(), 1u);
     EXPECT_EQ(p.E_v[0].I, 616);
   }

@@ -208,6 +208,25 @@ TEST_F(MachiningPage, AFirstSwitchWritesTheDefaultsAndTypedValuesCalculate) {
   EXPECT_EQ(p.I3, 1);
 }
 
+// Typing hours into a process whose tables hold no values says nothing at each digit
+// (the box would take the next keys); "Рассчитать" says it, once.
+TEST_F(MachiningPage, EmptyTablesAreSaidOnlyWhenTheCalculationIsAskedFor) {
+  LoadFixture();
+  for (ObrMetProcess& process : obrmet_v)
+    for (ObrMetOperation& operation : process.operations)
+      for (ObrMetEquipment& equipment : operation.equipment)
+        for (ObrMetCharacteristic& characteristic : equipment.characteristics)
+          for (ObrMetSubstance& substance : characteristic.substances) substance.C = 0;
+  OnPage(AirInvVid(), [this](CDlg_InvTree&, CDlg_MetalMachining& page) {
+    boxes_.texts.clear();
+    D::Retype(&page, IDC_MM_DT, "100");
+    EXPECT_EQ(D::Text(&page, IDC_MM_DT), "100");
+    EXPECT_TRUE(boxes_.texts.empty());
+    D::Click(&page, IDC_MM_CALC);
+    EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Таблицы методики не заполнены"});
+  });
+}
+
 TEST_F(MachiningPage, AnExistingProcessIsShownUncalculatedAndTheBathHidesTheMetal) {
   LoadFixture();
   AirInvVid process = Lathe();

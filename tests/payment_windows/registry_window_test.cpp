@@ -38,10 +38,11 @@ TEST_F(RegistryTest, PresetInnSearchesAtOnceAndServesThatPayerAlone) {
         // The last row is chosen: the advance, whose purpose shows below the list.
         EXPECT_EQ(D::Text(&registry, IDC_REG_PAY_PURPOSE), "Назначение 7");
         EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 7, 8), "АРВ");
-        // Escape and Enter leave it open.
-        D::PressKey(&registry, VK_ESCAPE);
+        // Enter leaves it open; Escape closes it, as "Выход" does.
         D::PressKey(&registry, VK_RETURN);
-        EXPECT_TRUE(registry.GetSafeHwnd());
+        EXPECT_FALSE(registry.IsEnded());
+        D::PressKey(&registry, VK_ESCAPE);
+        EXPECT_TRUE(registry.IsEnded());
       },
       0, "007707083893");
   EXPECT_EQ(g_pRegistryWnd[0], nullptr);

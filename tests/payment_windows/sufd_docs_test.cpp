@@ -33,8 +33,6 @@ TEST_F(TreasuryWindowTest, OpeningDefaultsAndKeys) {
     EXPECT_EQ(w.IsDlgButtonChecked(IDC_SUFD_SUBFOLDERS), BST_CHECKED);
     for (int id : {IDC_SUFD_ADD_ONLY, IDC_SUFD_DATE, IDC_SUFD_VT_FOLDER, IDC_SUFD_VT_CHECK})
       EXPECT_FALSE(w.GetDlgItem(id)->IsWindowVisible()) << id;
-    D::PressKey(&w, VK_ESCAPE);
-    EXPECT_TRUE(w.GetSafeHwnd());
     D::PressKey(&w, VK_F12);
     EXPECT_TRUE(w.GetDlgItem(IDC_SUFD_ADD_ONLY)->IsWindowVisible());
     D::PressKey(&w, VK_F12);
@@ -42,6 +40,11 @@ TEST_F(TreasuryWindowTest, OpeningDefaultsAndKeys) {
     D::Click(&w, IDC_SUFD_DATE_ON);
     EXPECT_TRUE(w.GetDlgItem(IDC_SUFD_DATE)->IsWindowVisible());
     D::Click(&w, IDC_SUFD_IMPORT);
+  });
+  // Escape leaves the window, as "Выход" does.
+  RunWindow([&](CDlg_SufdDocs& w) {
+    D::PressKey(&w, VK_ESCAPE);
+    EXPECT_TRUE(w.IsEnded());
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Не выбраны документы для загрузки!"}));
   EXPECT_EQ(LoggedActions(), (std::vector<std::string>{"37;Кнопка: Импорт"}));

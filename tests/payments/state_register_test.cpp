@@ -1,6 +1,7 @@
 // The state-register extracts: the address and telephone texts of an entry, the
 // recognition of the layouts and the fields each layout gives.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -328,6 +329,14 @@ TEST(StateRegister, CurrentShortNameAndExtractsSavedInUtf8) {
   EXPECT_FALSE(file.load(dir.file("lossy.xml").c_str(), false, false));
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_NE(messages.texts[0].find(dir.file("lossy.xml")), std::string::npos) << messages.texts[0];
+  // Named in the program's Windows form, the file is said as it is on disk, in one box.
+  messages.texts.clear();
+  std::string windowsForm = dir.file("lossy.xml");
+  std::replace(windowsForm.begin(), windowsForm.end(), '/', '\\');
+  EXPECT_FALSE(file.load(windowsForm.c_str(), false, false));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find(dir.file("lossy.xml")), std::string::npos) << messages.texts[0];
+  EXPECT_EQ(messages.texts[0].find('\\'), std::string::npos) << messages.texts[0];
 }
 
 // Every layout saved in UTF-8 by another program is converted before its fields are

@@ -70,7 +70,7 @@ TEST(EditorKeys, EnterAndEscapeEndTheEditOnlyAndLeaveTheDialogOpen) {
   WinTestDriver driver;
   EditorHostDlg dlg;
   driver.OnNextModal([&](CDialog& shown) {
-    // The grid: Enter applies the typed text, and so does Escape.
+    // The grid: Enter applies the typed text; Escape drops it.
     ASSERT_TRUE(kit_driver::EditGridCell(dlg.grid, GridCell{1, 0}, "Новое"));
     EXPECT_FALSE(dlg.grid.IsEditing());
     D::PressKey(&dlg.grid, VK_F2);
@@ -95,7 +95,7 @@ TEST(EditorKeys, EnterAndEscapeEndTheEditOnlyAndLeaveTheDialogOpen) {
     shown.EndDialog(IDCANCEL);
   });
   dlg.DoModal();
-  EXPECT_EQ(dlg.cells[0], "Другое");
+  EXPECT_EQ(dlg.cells[0], "Новое");
   EXPECT_EQ(dlg.oks, 0);
 }
 

@@ -130,18 +130,27 @@ TEST_F(GridTest, RowChangesAreReportedOnceAndColumnChangesNever) {
 }
 
 // The digit that opens the editor reaches it before the keys typed after it.
-TEST_F(GridTest, TypingADigitOpensTheEditorWithItAndEscapeAppliesTheEdit) {
-  grid.SetFocusCell(GridCell{2, 3});
-  page.codes.clear();
-  WinTestDriver::Type(&page, 1047, "57");
-  ASSERT_TRUE(grid.IsEditing());
-  CString text;
-  grid.GetEdit()->GetWindowText(text);
-  EXPECT_EQ(text, "57");
-  Press(VK_ESCAPE);
-  EXPECT_FALSE(grid.IsEditing());
-  EXPECT_EQ(page.edited, "57");
-  EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+// Enter applies the edit; Escape drops it, and the cell keeps its value.
+TEST_F(GridTest, TypingADigitOpensTheEditorWithItEnterAppliesEscapeDrops) {
+  for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+    grid.SetFocusCell(GridCell{2, 3});
+    page.codes.clear();
+    page.edited = "";
+    WinTestDriver::Type(&page, 1047, "57");
+    ASSERT_TRUE(grid.IsEditing());
+    CString text;
+    grid.GetEdit()->GetWindowText(text);
+    EXPECT_EQ(text, "57");
+    Press(key);
+    EXPECT_FALSE(grid.IsEditing());
+    if (key == VK_RETURN) {
+      EXPECT_EQ(page.edited, "57");
+      EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+    } else {
+      EXPECT_EQ(page.edited, "");
+      EXPECT_EQ(page.codes, std::vector<int>{GRID_EDITCLOSEUP});
+    }
+  }
 }
 
 // The driver's cell edit: the text typed over the cell reaches the parent; a fixed
@@ -263,8 +272,9 @@ class FocusTakingBoxes : public MessageRecorder {
   }
 };
 
-// However the edit of a refused text ends (Enter, Tab, Escape, a click on another cell),
-// the refusal is said once: the editor's focus loss to the message applies nothing again.
+// However the edit of a refused text ends (Enter, Tab, a click on another cell), the
+// refusal is said once: the editor's focus loss to the message applies nothing again.
+// Escape drops the edit without a word.
 TEST_F(GridTest, ARefusedTextIsSaidOnceHoweverTheEditEnds) {
   page.refuseEdit = page.refuseWithMessage = true;
   const CRect other = grid.GetCellRect(GridCell{3, 4});
@@ -288,7 +298,7 @@ TEST_F(GridTest, ARefusedTextIsSaidOnceHoweverTheEditEnds) {
     WinTestDriver::TypeHere(&page, "abc");
     ends[i]();
     WinTestDriver::Pump();
-    EXPECT_EQ(boxes.texts.size(), 1u) << i;
+    EXPECT_EQ(boxes.texts.size(), i == 2 ? 0u : 1u) << i;
     EXPECT_FALSE(grid.IsEditing()) << i;
   }
 }

@@ -413,7 +413,11 @@ void CDlg_ClientPayments::OnOK() {
   CDialog::OnOK();
 }
 
+// Cancel and Escape always leave: the checks only warn, and changes not yet saved are
+// dropped on the user's word.
 void CDlg_ClientPayments::OnCancel() {
+  PassesCloseChecks(false);
+  if (b_changed && AfxMessageBox("Данные изменены!\n\nВыйти без сохранения изменений?", MB_YESNO) != IDYES) return;
   b_changed = false;
-  if (PassesCloseChecks(false)) CDialog::OnCancel();
+  CDialog::OnCancel();
 }

@@ -255,8 +255,8 @@ namespace document_list {
 bool LockList(FileLock& lock, const CString& path, CString* failure) {
   if (!failure) return lock.LockAfterWait(path, "Документы предприятия");
   if (lock.WaitLockNamed(path + "_lock", "Документы предприятия", 5000, false)) return true;
-  if (lock.CannotCreate()) failure->Format("Файл недоступен для записи: %s", NativePath(path).c_str());
-  else failure->Format("Занят: %s", path.GetString());
+  if (lock.CannotCreate()) failure->Format("Файл недоступен для записи: %s", ShownPath(path).GetString());
+  else failure->Format("Занят: %s", ShownPath(path).GetString());
   return false;
 }
 
@@ -287,7 +287,7 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
   // A list that is there but does not read is never written over.
   if (!stored.LoadDocList(path) && FileExists(path)) {
     lock.Unlock();
-    return Fail("Список документов не прочитан:\n" + path, failure);
+    return Fail("Список документов не прочитан:\n" + ShownPath(path), failure);
   }
   stored.key = key;
   if (!change(stored)) {
@@ -298,7 +298,7 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
   stored.issued = std::max(stored.issued, LargestId(stored.records));
   const bool saved = stored.SaveDocList();
   lock.Unlock();
-  if (!saved) return Fail("Список документов не записан:\n" + path, failure);
+  if (!saved) return Fail("Список документов не записан:\n" + ShownPath(path), failure);
   records = std::move(stored.records);
   issued = stored.issued;
   return true;

@@ -61,7 +61,7 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
   const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
   if (!error && size > egr_file::kMaxFileSize) {
     CString text;
-    text.Format("Файл выписки реестра больше 256 МБ и не считывается:\n\n%s", path);
+    text.Format("Файл выписки реестра больше 256 МБ и не считывается:\n\n%s", ShownPath(path).GetString());
     AfxMessageBox(text);
     return false;
   }
@@ -77,7 +77,7 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
     CString text;
     text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
                 "Файл не загружен.",
-                path);
+                ShownPath(path).GetString());
     AfxMessageBox(text, MB_OK | MB_ICONWARNING);
     return false;
   }

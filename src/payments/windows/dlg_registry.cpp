@@ -282,7 +282,6 @@ void CDlg_Registry::SetUpLists() {
 }
 
 BOOL CDlg_Registry::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) {
     m_bExtra = !m_bExtra;
     ShowExtraButtons();

@@ -315,7 +315,6 @@ BOOL CDlg_SufdDocs::OnInitDialog() {
 }
 
 BOOL CDlg_SufdDocs::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) ToggleAddOnlyCheck();
   return CDialog::PreTranslateMessage(msg);
 }

@@ -248,6 +248,10 @@ void ListViewWidget::SendClick(int code, QPoint point) {
 bool ListViewWidget::viewportEvent(QEvent* event) {
   bool handled = QTableView::viewportEvent(event);
   QEvent::Type type = event->type();
+  // A press begins a click of its own: the release of a double click that opened a modal
+  // window reaches the list only after that window, if at all, and must not take the
+  // next click for it.
+  if (type == QEvent::MouseButtonPress) releaseOfDoubleClick_ = false;
   if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) return handled;
   auto* mouse = static_cast<QMouseEvent*>(event);
   QPoint point = mouse->position().toPoint();
@@ -329,6 +333,13 @@ void TabWidget::UserSelects(int index) {
   if (userSelecting_) bar_->setCurrentIndex(index);
 }
 
+void TabWidget::StepByKeys(int step) {
+  const int count = bar_->count();
+  if (count < 2) return;
+  const int from = current_ < 0 ? 0 : current_;
+  UserSelects(((from + step) % count + count) % count);
+}
+
 void TabWidget::keyPressEvent(QKeyEvent* event) {
   const bool horizontal = !(style_ & TCS_VERTICAL);
   const int key = event->key();
@@ -382,6 +393,16 @@ DateTimeWidget::DateTimeWidget(DWORD style, QWidget* parent)
 
 void DateTimeWidget::SetRange(const QDateTime& low, const QDateTime& high) {
   setDateTimeRange(showNone_ ? low.addDays(-1) : low, high);
+}
+
+void DateTimeWidget::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (!HasValue() && !text.isEmpty() && text.at(0).isDigit()) {
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    setDateTime(today < Low() ? Low() : today > maximumDateTime() ? maximumDateTime() : today);
+    setSelectedSection(sectionAt(0));
+  }
+  QDateTimeEdit::keyPressEvent(event);
 }
 
 QDateTime DateTimeWidget::Low() const {

@@ -116,6 +116,9 @@ class TabWidget : public QWidget {
   int Current() const { return current_; }
   // The pixels the tab row leaves free at its right end, for a caption beside it.
   void SetRowReserve(int pixels);
+  // The user's step to the next (1) or previous (-1) tab with Ctrl+Tab and its kin,
+  // round from the last tab to the first.
+  void StepByKeys(int step);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -147,6 +150,13 @@ class DateTimeWidget : public QDateTimeEdit {
   QDateTime Value() const { return timeOnly_ ? QDateTime(day_, time()) : dateTime(); }
   // The earliest date a user can choose.
   QDateTime Low() const;
+
+ protected:
+  // Tab leaves the picker for the dialog's next control, as on the platform, rather than
+  // stepping through the day, month and year (the arrow keys do that).
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+  // A digit typed into an empty picker starts from today's date, its first field chosen.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool showNone_;

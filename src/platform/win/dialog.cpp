@@ -19,6 +19,7 @@
 #include "platform/win/qt_bridge.h"
 #include "platform/win/win_app.h"
 #include "platform/win/ui_hooks.h"
+#include "platform/win/window_events.h"
 
 namespace {
 
@@ -165,8 +166,12 @@ INT_PTR CDialog::DoModal() {
   }
   int result = result_;
   modal_ = false;
+  const QRect area = GetWidget()->frameGeometry();
   DestroyWindow();
+  // The owner takes the keyboard back (with no owner left, the window on top does) and is
+  // painted where the dialog was before the caller goes on.
   if (owner && owner->isVisible()) owner->activateWindow();
+  RepaintWindowsUnder(area);
   if (UiHooks* hooks = GetUiHooks()) hooks->OnModalClosed();
   return result;
 }

@@ -8,7 +8,23 @@
 
 #include "platform/win/qt_bridge.h"
 #include "platform/win/ui_hooks.h"
+#include "platform/win/window_events.h"
 #include "platform/win/wnd.h"
+
+namespace {
+
+// The window the dialog was opened over (else the window on top) takes the keyboard back,
+// with its focus where it was, and is painted where the dialog was.
+void GiveBackAfterDialog(QFileDialog& dialog) {
+  const QRect area = dialog.frameGeometry();
+  dialog.hide();
+  QWidget* behind = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  if (!behind || !behind->isVisible()) behind = WindowOnTop(&dialog);
+  if (behind) behind->activateWindow();
+  RepaintWindowsUnder(area);
+}
+
+}  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)
@@ -103,7 +119,9 @@ INT_PTR CFileDialog::DoModal() {
     if (!request.initialDir.IsEmpty()) dialog.setDirectory(ToQt(request.initialDir));
     // A pattern in the name field ("*.xls?") is a filter, not a name.
     if (!fileName_.IsEmpty() && fileName_.FindOneOf("*?") < 0) dialog.selectFile(ToQt(fileName_));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    GiveBackAfterDialog(dialog);
+    if (!accepted) return IDCANCEL;
     chosen = FromQt(dialog.selectedFiles().front());
   }
   path_ = chosen;
@@ -138,7 +156,10 @@ bool BrowseForFolder(CWnd* owner, const char* title, const char* startFolder, CS
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setIconProvider(&g_fileTypes);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  folder = FromQt(dialog.selectedFiles().front());
+  const QString chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                             ? dialog.selectedFiles().front() : QString();
+  GiveBackAfterDialog(dialog);
+  if (chosen.isEmpty()) return false;
+  folder = FromQt(chosen);
   return true;
 }

@@ -11,8 +11,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QAbstractItemView>
+#include <QPointer>
 #include <QUrl>
+#include <vector>
 
+#include "platform/win/control_widgets.h"
 #include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/shell.h"
@@ -85,6 +88,82 @@ bool IsMouseTransparent(const CWnd& wnd) {
   return kind.CompareNoCase("BUTTON") == 0 && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
+// Ctrl+Tab and Ctrl+PageDown choose the next tab, Ctrl+Shift+Tab and Ctrl+PageUp the
+// previous one: of the tab control that holds the focus, else of the window's first
+// shown tab control.
+bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (event->type() != QEvent::KeyPress || !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
+    return false;
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Tab: step = modifiers & Qt::ShiftModifier ? -1 : 1; break;
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp: step = -1; break;
+    case Qt::Key_PageDown: step = 1; break;
+    default: return false;
+  }
+  TabWidget* tabs = nullptr;
+  for (QWidget* w = widget; w && !tabs; w = w->isWindow() ? nullptr : w->parentWidget()) tabs = dynamic_cast<TabWidget*>(w);
+  if (!tabs)
+    for (TabWidget* candidate : widget->window()->findChildren<TabWidget*>())
+      if (candidate->isVisible()) {
+        tabs = candidate;
+        break;
+      }
+  if (!tabs || !tabs->isEnabled()) return false;
+  tabs->StepByKeys(step);
+  return true;
+}
+
+// The focus where a key arrives, moved on to the next control on the screen when it is
+// on one that is not (a control of a hidden page that took the focus while hidden).
+QWidget* ShownFocus(QWidget* widget) {
+  if (widget->isWindow() || widget->isVisible()) return widget;
+  QWidget* window = widget->window();
+  for (QWidget* w = widget->nextInFocusChain(); w && w != widget; w = w->nextInFocusChain())
+    if (w != window && w->window() == window && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return w;
+    }
+  return nullptr;
+}
+
+// Alt with a character that no control took (no mnemonic, no handler of the program)
+// types nothing: a user looking for a shortcut changes no field without seeing it.
+bool IsUnusedAltCharacter(const QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  return event->type() == QEvent::KeyPress && (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+         !event->text().isEmpty() && event->text().at(0).isPrint();
+}
+
+// Windows that take the keyboard (not menus, drop-down lists or tips).
+bool TakesKeyboard(const QWidget* window) {
+  const Qt::WindowType type = window->windowType();
+  return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+}
+
+// The program's windows in the order they last took the keyboard: the last is on top.
+std::vector<QPointer<QWidget>>& ActivationOrder() {
+  static std::vector<QPointer<QWidget>> order;
+  return order;
+}
+
+void RememberActivation(QWidget* window) {
+  std::vector<QPointer<QWidget>>& order = ActivationOrder();
+  std::erase_if(order, [window](const QPointer<QWidget>& w) { return !w || w == window; });
+  order.push_back(window);
+}
+
+// A window with the keyboard leaves the screen: the keyboard goes to the window now on
+// top, a modal one first, whose focus comes back to the control that had it. A window
+// manager does this; without one the keyboard would be left on nothing.
+void PassKeyboardOn(QWidget* leaving) {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != leaving) return;
+  if (QWidget* next = WindowOnTop(leaving)) next->activateWindow();
+}
+
 bool g_focusByTab = false;
 
 void SendFocusMessages(QWidget* widget, bool gained, Qt::FocusReason reason) {
@@ -133,8 +212,25 @@ class WindowEvents : public QObject {
     auto* widget = static_cast<QWidget*>(object);
     switch (event->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        return IsFirstReceiver(widget) && TranslateKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::KeyRelease: {
+        if (!IsFirstReceiver(widget)) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The tab control's keys come first, as a tabbed dialog takes them before its controls.
+        if (StepTabsByKeys(widget, key)) return true;
+        if (QWidget* shown = ShownFocus(widget); shown != widget) {
+          // A key for a control that is not on the screen goes to one that is; Tab only
+          // moves there.
+          if (shown && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) QApplication::sendEvent(shown, key);
+          return true;
+        }
+        return TranslateKey(widget, key) || IsUnusedAltCharacter(key);
+      }
+      case QEvent::WindowActivate:
+        if (widget->isWindow() && TakesKeyboard(widget)) RememberActivation(widget);
+        return false;
+      case QEvent::Hide:
+        if (widget->isWindow() && TakesKeyboard(widget)) PassKeyboardOn(widget);
+        return false;
       case QEvent::MouseButtonDblClick:
         return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
@@ -188,6 +284,20 @@ class WindowEvents : public QObject {
 }  // namespace
 
 bool FocusCameByTabKey() { return g_focusByTab; }
+
+QWidget* WindowOnTop(const QWidget* except) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != except && modal->isVisible()) return modal;
+  const std::vector<QPointer<QWidget>>& order = ActivationOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (*it && *it != except && (*it)->isVisible() && !(*it)->isMinimized()) return *it;
+  return nullptr;
+}
+
+void RepaintWindowsUnder(const QRect& area) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && TakesKeyboard(window) && window->frameGeometry().intersects(area)) window->repaint();
+}
 
 void InstallWindowEvents(QObject* application) {
   application->installEventFilter(new WindowEvents(application));

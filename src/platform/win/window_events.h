@@ -7,7 +7,15 @@
 
 class QObject;
 class QKeyEvent;
+class QRect;
+class QWidget;
 
 void InstallWindowEvents(QObject* application);
 // The virtual key of a Qt key event, 0 when it has none.
 UINT VirtualKeyOf(const QKeyEvent& event);
+// The window on top that takes the keyboard: the modal one, else the one that had the
+// keyboard last; null for none. `except` (a window leaving the screen) is passed over.
+QWidget* WindowOnTop(const QWidget* except);
+// Paints at once the windows under an area that a window has just left, so that a window
+// that is done leaves the screen before the program goes on with long work.
+void RepaintWindowsUnder(const QRect& area);

@@ -7,20 +7,43 @@
 
 #include "platform/win/qt_bridge.h"
 #include "platform/win/ui_hooks.h"
+#include "platform/win/window_events.h"
 #include "platform/win/wnd.h"
 
 namespace {
 
 UiHooks* g_hooks = nullptr;
 
+const char kBusyWindow[] = "vorunBusyWindow";
+// The busy windows a message box has put aside; they come back when the work goes on.
+std::vector<QPointer<QWidget>> g_asideForBox;
+
+void PutBusyWindowsAside() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->property(kBusyWindow).toBool()) {
+      window->hide();
+      g_asideForBox.push_back(window);
+    }
+}
+
+// Only those still the program's windows: one destroyed since waits for its deletion.
+void BringBusyWindowsBack() {
+  for (const QPointer<QWidget>& window : g_asideForBox)
+    if (window && WndOfWidget(window)) window->show();
+  g_asideForBox.clear();
+}
+
 // The platform's message boxes: the button set and icon of the type, the answer as IDOK,
 // IDYES ...; the box stays over the program's active window.
 class QtUiServices : public UiServices {
  public:
   int MessageBox(const char* text, const char* caption, unsigned type) override {
+    // A busy window is no window to answer: it leaves the screen while the box is up.
+    PutBusyWindowsAside();
     // The box is a child of the window it stands over, which may be destroyed while the
     // box is shown (and the box with it): it lives on the heap and is watched.
     QPointer<QWidget> behind = QApplication::activeWindow();
+    if (!behind || !behind->isVisible()) behind = WindowOnTop(nullptr);
     QPointer<QMessageBox> box = new QMessageBox(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text),
                                                 QMessageBox::NoButton, behind);
     // The buttons carry the Russian texts of the platform's boxes.
@@ -55,8 +78,12 @@ class QtUiServices : public UiServices {
     box->activateWindow();
     buttons[defaultIndex]->setFocus(Qt::ActiveWindowFocusReason);
     box->exec();
-    // The window behind takes the keyboard back, with the focus where it was.
+    const QRect area = box ? box->frameGeometry() : QRect();
+    if (box) box->hide();
+    // The window behind takes the keyboard back, with the focus where it was, and is
+    // painted where the box was before the program goes on.
     if (behind && behind->isVisible()) behind->activateWindow();
+    RepaintWindowsUnder(area);
     // The close box answers as Cancel does, or as the only button when there is no Cancel.
     int answer = choices.size() == 1 ? choices[0].answer : IDCANCEL;
     if (!box) return answer;
@@ -66,7 +93,10 @@ class QtUiServices : public UiServices {
     return answer;
   }
 
-  void PumpMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+  void PumpMessages() override {
+    BringBusyWindowsBack();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
 
   // The colours of the scheme that the program's layouts were drawn for.
   COLORREF SysColor(int index) override {
@@ -126,3 +156,7 @@ UiHooks* SetUiHooks(UiHooks* hooks) {
 }
 
 UiHooks* GetUiHooks() { return g_hooks; }
+
+void MarkBusyWindow(CWnd& window) {
+  if (window.GetSafeHwnd()) window.GetWidget()->setProperty(kBusyWindow, true);
+}

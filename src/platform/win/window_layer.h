@@ -8,3 +8,8 @@ void InitWindowLayer();
 // Runs the event loop until QuitWindowLayer (for the program's main window).
 int RunWindowLayer();
 void QuitWindowLayer(int code = 0);
+
+class CWnd;
+// A window that only says the program is busy: it leaves the screen while a message box
+// is shown, and comes back at the next pump of messages, when the work goes on.
+void MarkBusyWindow(CWnd& window);

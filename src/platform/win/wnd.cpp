@@ -477,9 +477,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 
 BOOL CWnd::IsWindowEnabled() const { return m_hWnd && !(style_ & WS_DISABLED); }
 
+// A control hidden in a window on the screen (a control of a page not shown) does not
+// take the keyboard from those that are; in a window not shown yet it is the one to take
+// it when the window shows.
 CWnd* CWnd::SetFocus() {
   CWnd* previous = GetFocus();
-  if (m_hWnd) widget_->setFocus(Qt::OtherFocusReason);
+  if (m_hWnd && (widget_->isVisible() || !widget_->window()->isVisible())) widget_->setFocus(Qt::OtherFocusReason);
   return previous;
 }
 

@@ -4,7 +4,6 @@
 
 #include "inventory/air/calc_module_page.h"
 #include "inventory/air/methods/method_rows.h"
-#include "platform/ui_services.h"
 
 void WriteAzsDefaults(AirInvVid& p) {
   p.I1 = 1;
@@ -16,25 +15,25 @@ void WriteAzsDefaults(AirInvVid& p) {
   p.D1 = p.D2 = p.D3 = p.D4 = 0.8;
 }
 
-bool CalculateFillingStation(AirInvVid& p) {
+bool CalculateFillingStation(AirInvVid& p, bool asked) {
   if (azs_topl_v.empty()) return false;
   int32_t* choices[] = {&p.I1, &p.I2, &p.I3};
   const int found[] = {FindAzsFuel(p.I1), FindAzsZone(p.I1, p.I2), FindAzsTankType(p.I1, p.I2, p.I3)};
   for (int k = 0; k < 3; ++k)
     if (found[k] < 0) {
       p.E_v.clear();
-      AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING);
+      SayMethodWarning(asked, "Ошибка позиционирования в векторе!");
       *choices[k] = -1;
       return true;
     }
   const AzsFuel& fuel = azs_topl_v[static_cast<size_t>(found[0])];
   // A fuel without vapour concentrations is a table not filled in: nothing is computed.
   if (std::none_of(fuel.conc_v.begin(), fuel.conc_v.end(), [](const AzsConc& c) { return c.C != 0; })) {
-    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    SayMethodWarning(asked, kMethodTablesEmpty);
     return true;
   }
   p.E_v.clear();
-  if (p.I6 == 0 && p.I7 == 0) AfxMessageBox("Не выбран объект расчета (резервуар, ТРК)!", MB_OK | MB_ICONWARNING);
+  if (p.I6 == 0 && p.I7 == 0) SayMethodWarning(asked, "Не выбран объект расчета (резервуар, ТРК)!");
   const AzsClimateZone& zone = fuel.zone_v[static_cast<size_t>(found[1])];
   const AzsTankType& tank = zone.tank_v[static_cast<size_t>(found[2])];
   // Quarters I and IV are autumn-winter, II and III spring-summer.

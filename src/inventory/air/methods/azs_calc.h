@@ -14,7 +14,7 @@ inline bool AzsDispensersOnly(const AirInvVid& p) { return p.I6 == 0 && p.I7 != 
 // Replaces the substances of the process (fuel I1, zone I2, tank type I3). False, the
 // process untouched, while the table is empty; a choice the table does not hold is set
 // to -1 with "Ошибка позиционирования в векторе!" and leaves no substances.
-bool CalculateFillingStation(AirInvVid& process);
+bool CalculateFillingStation(AirInvVid& process, bool asked = true);
 
 // The module's part of the inventory calculation report, as plain text.
 void WriteAzsFormulaLog(WordDriver& range, const CString& moduleName, const AirInvVid& process);

@@ -4,23 +4,18 @@
 #include <cmath>
 
 #include "inventory/air/methods/method_rows.h"
-#include "platform/ui_services.h"
 
 namespace boiler_calc {
-
-void Say(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 const char kWrongFuelType[] = "Не верно указан тип топлива!";
 
 }  // namespace boiler_calc
 
-using boiler_calc::Say;
-
 bool BoilerHouseCalc::Calculate() {
   if (!BoilerTablesLoaded()) return false;
   // A gas without its heat of combustion is a table not filled in: nothing is computed.
   if (const BoilerFuel* fuel = p_.I1 == 1 ? Fuel() : nullptr; fuel && fuel->QR == 0) {
-    Say(kMethodTablesEmpty);
+    SayMethodWarning(asked_, kMethodTablesEmpty);
     return true;
   }
   p_.E_v.clear();
@@ -29,7 +24,7 @@ bool BoilerHouseCalc::Calculate() {
     CalcCO();
     CalcBenzpyrene();
   } else if (p_.I1 != 2 && p_.I1 != 3) {
-    Say(boiler_calc::kWrongFuelType);
+    SayMethodWarning(asked_, boiler_calc::kWrongFuelType);
   }
   return true;
 }
@@ -47,17 +42,17 @@ const BoilerFuel* BoilerHouseCalc::Fuel() {
 }
 
 double BoilerHouseCalc::Qr() {
-  if (p_.I1 < 1 || p_.I1 > 3) Say(boiler_calc::kWrongFuelType);
+  if (p_.I1 < 1 || p_.I1 > 3) SayMethodWarning(asked_, boiler_calc::kWrongFuelType);
   const BoilerFuel* fuel = p_.I1 == 2 ? nullptr : Fuel();
   if (fuel) return fuel->QR;
-  Say("Ошибка определения: Qr - Низшая теплота сгорания");
+  SayMethodWarning(asked_, "Ошибка определения: Qr - Низшая теплота сгорания");
   return 0;
 }
 
 double BoilerHouseCalc::q4() {
   if (p_.I9 != 0) return p_.D7;
   if (FindBoilerFurnace(p_.I3) < 0) {
-    Say("_q4: Не определен тип топки!");
+    SayMethodWarning(asked_, "_q4: Не определен тип топки!");
     p_.I3 = -1;
   }
   return 0;
@@ -67,7 +62,7 @@ double BoilerHouseCalc::q3() {
   if (p_.I9 != 0) return p_.D6;
   const int i = FindBoilerFurnace(p_.I3);
   if (i >= 0) return topka_v[static_cast<size_t>(i)].Q3;
-  Say("_q3: Не определен тип топки!");
+  SayMethodWarning(asked_, "_q3: Не определен тип топки!");
   p_.I3 = -1;
   return 0;
 }
@@ -78,7 +73,7 @@ double BoilerHouseCalc::BurnerFactor() {
     case 2: return 1.6;
     case 3: return 0.7;
     default:
-      Say("Ошибка определения: коэффициент, учитывающий конструкцию горелки");
+      SayMethodWarning(asked_, "Ошибка определения: коэффициент, учитывающий конструкцию горелки");
       return 0;
   }
 }
@@ -93,14 +88,14 @@ double BoilerHouseCalc::ExcessAirFactor() {
   const double h = p_.D5;
   if (p_.I5 == 2) {
     if (h < 0) {
-      Say("Отсутствуют данные о разрежении в топке!");
+      SayMethodWarning(asked_, "Отсутствуют данные о разрежении в топке!");
       return 0;
     }
     return 0.577 * std::sqrt(h);
   }
   if (p_.I5 == 1 || p_.I5 == 3) {
     if (p_.D1 <= 0 || p_.D2 <= 0) {
-      Say("Отсутствуют данные о паропроизводительности или тепловой нагрузке!");
+      SayMethodWarning(asked_, "Отсутствуют данные о паропроизводительности или тепловой нагрузке!");
       return 0;
     }
     const double y = h - 5 / (p_.D1 / p_.D2);
@@ -113,7 +108,7 @@ double BoilerHouseCalc::ExcessAirFactor() {
 double BoilerHouseCalc::SpecificNOx(double b, double qr, bool average) {
   if (p_.I2 == 1) return 0.01 * std::sqrt(average ? p_.D1 : p_.D2) + 0.03;
   if (p_.I2 == 2) return 0.0113 * std::sqrt(b * qr * (1 - q4() / 100)) + 0.03;
-  Say("Не указан тип котла!");
+  SayMethodWarning(asked_, "Не указан тип котла!");
   return 0;
 }
 
@@ -128,30 +123,30 @@ double BoilerHouseCalc::FuelCOFactor() {
 
 double BoilerHouseCalc::LoadFactor() {
   if (p_.D2 <= 0) {
-    Say("Ошибка! Не указана нагрузка котла!");
+    SayMethodWarning(asked_, "Ошибка! Не указана нагрузка котла!");
     return 2.6;
   }
   const double x = p_.D1 / p_.D2;
   if (x < 0.5 || x > 1.0)
-    Say("Относительная нагрузка котла меньше 0.5\n-коэффициент Кд определяется методом интерполяции.");
+    SayMethodWarning(asked_, "Относительная нагрузка котла меньше 0.5\n-коэффициент Кд определяется методом интерполяции.");
   return -10.41 * std::pow(x, 5) + 38.79 * std::pow(x, 4) - 57.75 * std::pow(x, 3) + 44.42 * std::pow(x, 2) -
          21.3 * x + 7.262;
 }
 
 double BoilerHouseCalc::Vog() {
-  if (p_.I1 == 2) Say("_Vog() не определен");
+  if (p_.I1 == 2) SayMethodWarning(asked_, "_Vog() не определен");
   const BoilerFuel* fuel = p_.I1 == 2 ? nullptr : Fuel();
   return fuel ? fuel->VG : 0;
 }
 
 double BoilerHouseCalc::Vo() {
-  if (p_.I1 == 2) Say("_Vo() не определен");
+  if (p_.I1 == 2) SayMethodWarning(asked_, "_Vo() не определен");
   const BoilerFuel* fuel = p_.I1 == 2 ? nullptr : Fuel();
   return fuel ? fuel->VO : 0;
 }
 
 double BoilerHouseCalc::VoH2O() {
-  if (p_.I1 == 2) Say("_VoH2O() не определен");
+  if (p_.I1 == 2) SayMethodWarning(asked_, "_VoH2O() не определен");
   const BoilerFuel* fuel = p_.I1 == 2 ? nullptr : Fuel();
   return fuel ? fuel->VH : 0;
 }
@@ -198,7 +193,7 @@ void BoilerHouseCalc::CalcBenzpyrene() {
   double g[4] = {0, 0, 0, 0}, m[4] = {0, 0, 0, 0};
   if (p_.I6 == 0 && p_.D9 <= 0) {
     // Without the furnace volume the heat release rate is unbounded: no benzo(a)pyrene.
-    Say("Не указан объем топочной камеры! Выброс бенз(а)пирена не рассчитан.");
+    SayMethodWarning(asked_, "Не указан объем топочной камеры! Выброс бенз(а)пирена не рассчитан.");
     AddRow(703, g, m);
     return;
   }
@@ -214,7 +209,7 @@ void BoilerHouseCalc::CalcBenzpyrene() {
   double c = 0;
   if (p_.I2 == 1) {
     if (alpha < 1.08)
-      Say("Коэффициент избытка воздуха в продуктах сгорания на выходе из топки < 1.08\n\n"
+      SayMethodWarning(asked_, "Коэффициент избытка воздуха в продуктах сгорания на выходе из топки < 1.08\n\n"
           "Не предусмотрено методикой расчета!");
     c = alpha <= 1.25 ? (0.059 + 7.9e-5 * qv) * kd * share / (1000 * std::exp(3.8 * (alpha - 1)))
                       : (0.032 + 4.3e-5 * qv) * kd * share / (1000 * std::exp(1.14 * (alpha - 1)));
@@ -224,10 +219,10 @@ void BoilerHouseCalc::CalcBenzpyrene() {
       text.Format("Методикой расчета предусматривается теплонапряжение\nтопочного объема в диапазоне: "
                   "250-500 кВт/м3\n\nДанные для расчета: %f кВт/м3",
                   qv);
-      Say(text.GetString());
+      SayMethodWarning(asked_, text.GetString());
     }
     if (alpha < 1.05)
-      Say("Коэффициент избытка воздуха в продуктах сгорания на выходе из топки < 1.05\n\n"
+      SayMethodWarning(asked_, "Коэффициент избытка воздуха в продуктах сгорания на выходе из топки < 1.05\n\n"
           "Не предусмотрено методикой расчета!");
     c = alpha <= 1.25 ? (0.11 * qv - 7.0) * kd * share / (1e6 * std::exp(3.5 * (alpha - 1)))
                       : (0.13 * qv - 5.0) * kd * share / (1.3e6 * std::exp(3.5 * (alpha - 1)));

@@ -9,7 +9,8 @@
 
 class BoilerHouseCalc {
  public:
-  explicit BoilerHouseCalc(AirInvVid& process) : p_(process) {}
+  // Asked for by the user, the calculation says its warnings; run again at a change, not.
+  explicit BoilerHouseCalc(AirInvVid& process, bool asked = true) : p_(process), asked_(asked) {}
 
   // Empties the substances and, for gas, writes the four rows. False (the process
   // untouched) while the method tables are not loaded.
@@ -40,4 +41,5 @@ class BoilerHouseCalc {
   const BoilerFuel* Fuel();
 
   AirInvVid& p_;
+  bool asked_;
 };

@@ -1,5 +1,7 @@
 #include "inventory/air/methods/method_rows.h"
 
+#include "platform/ui_services.h"
+
 #include <cmath>
 
 namespace method_rows {
@@ -27,3 +29,7 @@ void ApplyAveragingPeriod(const AirInvVid& process, double (&g)[4]) {
 }
 
 const char kMethodTablesEmpty[] = "Таблицы методики не заполнены";
+
+void SayMethodWarning(bool asked, const char* text) {
+  if (asked) AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}

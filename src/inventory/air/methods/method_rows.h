@@ -13,3 +13,6 @@ void ApplyAveragingPeriod(const AirInvVid& process, double (&g)[4]);
 // The word of a module whose method tables hold no values for the chosen entry: it
 // computes nothing then, rather than emissions of 0.
 extern const char kMethodTablesEmpty[];
+// A module's warning. A computation that runs again at every change of an input stays
+// silent, so that no box takes the keys being typed; the one the user asks for says it.
+void SayMethodWarning(bool asked, const char* text);

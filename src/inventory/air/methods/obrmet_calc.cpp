@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "inventory/air/methods/method_rows.h"
-#include "platform/ui_services.h"
 
 namespace obrmet_calc {
 
-void Refuse() { AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING); }
+void Refuse(bool asked) { SayMethodWarning(asked, "Ошибка позиционирования в векторе!"); }
 
 // Appends the row when its year's mass is not 0, after the averaging-period correction.
 void Append(AirInvVid& p, int32_t code, double (&g)[4], const double (&m)[4]) {
@@ -41,17 +40,17 @@ void WriteMachiningDefaults(AirInvVid& p) {
   p.N1 = p.N2 = p.N3 = p.N4 = 1;
 }
 
-bool CalculateMetalMachining(AirInvVid& p) {
+bool CalculateMetalMachining(AirInvVid& p, bool asked) {
   if (obrmet_v.empty()) return false;
   const ObrMetPath path = FindObrMetPath(4, p.PR, p.MT, p.I1, p.I2);
   if (!path.characteristic) {
     p.E_v.clear();
-    obrmet_calc::Refuse();
+    obrmet_calc::Refuse(asked);
     return true;
   }
   const bool coolant = p.I3 != 0 && p.D1 > 0;
   if (obrmet_calc::TablesEmpty(*path.characteristic, coolant, p.I5)) {
-    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    SayMethodWarning(asked, kMethodTablesEmpty);
     return true;
   }
   p.E_v.clear();
@@ -76,7 +75,7 @@ bool CalculateMetalMachining(AirInvVid& p) {
   if (coolant) {
     const int t = FindSojType(p.I5);
     if (t < 0) {
-      obrmet_calc::Refuse();
+      obrmet_calc::Refuse(asked);
       return true;
     }
     const SojType& type = sojtype_v[static_cast<size_t>(t)];

@@ -11,4 +11,4 @@ void WriteMachiningDefaults(AirInvVid& process);
 // Replaces the substances of the process (PR, MT, I1, I2). False, the process untouched,
 // while the machining tables are empty; a path or coolant type not in the tables ends
 // the calculation with "Ошибка позиционирования в векторе!".
-bool CalculateMetalMachining(AirInvVid& process);
+bool CalculateMetalMachining(AirInvVid& process, bool asked = true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "inventory/air/methods/method_rows.h"
-#include "platform/ui_services.h"
 
 void WritePaintDefaults(AirInvVid& p) {
   p.IM = 3;
@@ -28,20 +27,20 @@ bool TablesEmpty(const LkmMaterial& material, const LkmMethod& method) {
 
 }  // namespace paint_calc
 
-bool CalculatePaintCoating(AirInvVid& p) {
+bool CalculatePaintCoating(AirInvVid& p, bool asked) {
   if (!LkmTablesLoaded()) return false;
   const int k = FindLkmMethod(p.PR);
   const int j = FindLkmMaterial(p.MT);
   if (k < 0 || j < 0) {
     p.E_v.clear();
-    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING);
+    SayMethodWarning(asked, "Ошибка позиционирования в векторе!");
     return true;
   }
   const LkmMaterial& material = lkm_v[static_cast<size_t>(j)];
   const LkmMethod& method = lkmproc_v[static_cast<size_t>(k)];
   // A table not filled in computes nothing, rather than emissions of 0.
   if (paint_calc::TablesEmpty(material, method)) {
-    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    SayMethodWarning(asked, kMethodTablesEmpty);
     return true;
   }
   p.E_v.clear();

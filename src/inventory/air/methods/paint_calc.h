@@ -11,4 +11,4 @@ void WritePaintDefaults(AirInvVid& process);
 // Replaces the substances of the process (method PR, material MT). False, the process
 // untouched, while the tables are not loaded; a method or material not in the tables
 // empties the substances with "Ошибка позиционирования в векторе!".
-bool CalculatePaintCoating(AirInvVid& process);
+bool CalculatePaintCoating(AirInvVid& process, bool asked = true);

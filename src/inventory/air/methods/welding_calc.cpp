@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "inventory/air/methods/method_rows.h"
-#include "platform/ui_services.h"
 
 namespace welding_calc {
 
@@ -31,20 +30,20 @@ void WriteWeldingDefaults(AirInvVid& p) {
   p.M1 = p.M2 = p.M3 = p.M4 = 1.0;
 }
 
-bool CalculateWelding(AirInvVid& p) {
+bool CalculateWelding(AirInvVid& p, bool asked) {
   if (!SvarTablesLoaded()) return false;
   // The material is looked up in the first process of the number that holds it, and
   // taken from that same process.
   const SvarProcess* process = FindSvarProcessWithMaterial(p.PR, p.MT);
   if (FindSvarProcess(p.PR) < 0 || !process) {
     p.E_v.clear();
-    AfxMessageBox("Ошибка позиционирования в векторе!", MB_OK | MB_ICONWARNING);
+    SayMethodWarning(asked, "Ошибка позиционирования в векторе!");
     return true;
   }
   const SvarMaterial& material = process->material_v.at(static_cast<size_t>(FindSvarMaterial(p.PR, p.MT)));
   // A material whose factors are all 0 is a table not filled in: nothing is computed.
   if (std::none_of(material.subst_v.begin(), material.subst_v.end(), [](const SvarSubstance& s) { return s.C != 0; })) {
-    AfxMessageBox(kMethodTablesEmpty, MB_OK | MB_ICONWARNING);
+    SayMethodWarning(asked, kMethodTablesEmpty);
     return true;
   }
   p.E_v.clear();

@@ -15,4 +15,4 @@ void WriteWeldingDefaults(AirInvVid& process);
 // Replaces the substances of the process (PR, MT) from the welding tables. False, the
 // process untouched, while the tables are not loaded; a pair not in the tables empties
 // the substances with "Ошибка позиционирования в векторе!".
-bool CalculateWelding(AirInvVid& process);
+bool CalculateWelding(AirInvVid& process, bool asked = true);

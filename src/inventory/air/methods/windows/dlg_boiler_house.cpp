@@ -225,13 +225,13 @@ void CDlg_BoilerHouse::ShowProcess(bool justChosen) {
   CString count;
   count.Format("%ld", static_cast<long>(p->NO));
   SetDlgItemText(IDC_BH_COUNT, count);
-  if (justChosen) Calculate();
+  if (justChosen) Calculate(true);
 }
 
-void CDlg_BoilerHouse::Calculate() {
+void CDlg_BoilerHouse::Calculate(bool asked) {
   AirInvVid* p = m_params.process;
   if (!p) return;
-  if (BoilerHouseCalc(*p).Calculate()) NotifyProcessChanged(-1);
+  if (BoilerHouseCalc(*p, asked).Calculate()) NotifyProcessChanged(-1);
 }
 
 void CDlg_BoilerHouse::OnSelFuelType() {

@@ -24,7 +24,8 @@ class CDlg_BoilerHouse : public CalcModulePage {
 
   void InitLists() override;
   void ShowProcess(bool justChosen) override;
-  void Calculate();
+  // Run again at each change it is silent; asked for (the button, a new choice) it says its warnings.
+  void Calculate(bool asked = false);
   void FillFuelLists();
   // Selects the first item whose text begins with the number; none when no item does.
   static void SelectById(CComboBox* list, int32_t number);
@@ -39,7 +40,7 @@ class CDlg_BoilerHouse : public CalcModulePage {
   void OnMaximumChange(UINT id);
   void OnCountChange();
   void OnBtnExtra();
-  void OnBtnCalc() { Calculate(); }
+  void OnBtnCalc() { Calculate(true); }
   void OnBtnSaveTables();
 
  protected:

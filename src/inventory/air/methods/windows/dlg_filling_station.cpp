@@ -153,12 +153,12 @@ void CDlg_FillingStation::ShowProcess(bool justChosen) {
   dlg_filling_station::DispenserRate(*p).Show(*this);
   dlg_filling_station::Times(*p).Show(*this);
   CheckDlgButton(IDC_AZ_WASTE, p->W != 0 ? BST_CHECKED : BST_UNCHECKED);
-  if (justChosen) Calculate();
+  if (justChosen) Calculate(true);
 }
 
-void CDlg_FillingStation::Calculate() {
+void CDlg_FillingStation::Calculate(bool asked) {
   AirInvVid* p = m_params.process;
-  if (p && CalculateFillingStation(*p)) NotifyProcessChanged(m_nTag);
+  if (p && CalculateFillingStation(*p, asked)) NotifyProcessChanged(m_nTag);
 }
 
 void CDlg_FillingStation::WriteFormulaLog(WordDriver& range) {

@@ -24,7 +24,8 @@ class CDlg_FillingStation : public CalcModulePage {
   void InitLists() override { InitFuelList(); }
   void ShowProcess(bool justChosen) override;
   void LayoutRateFields();
-  void Calculate();
+  // Run again at each change it is silent; asked for (the button, a new choice) it says its warnings.
+  void Calculate(bool asked = false);
   void WriteFormulaLog(WordDriver& range) override;
 
   void OnRowChange(UINT id);
@@ -32,7 +33,7 @@ class CDlg_FillingStation : public CalcModulePage {
   void OnSelFuel();
   void OnSelZone();
   void OnSelTank();
-  void OnBtnCalc() { Calculate(); }
+  void OnBtnCalc() { Calculate(true); }
   void OnBtnSaveTables();
 
  protected:

@@ -152,12 +152,12 @@ void CDlg_MetalMachining::ShowProcess(bool justChosen) {
   dlg_metal_machining::Hours(*p).Show(*this);
   dlg_metal_machining::Units(*p).Show(*this);
   dlg_metal_machining::Times(*p).Show(*this);
-  if (justChosen) Calculate();
+  if (justChosen) Calculate(true);
 }
 
-void CDlg_MetalMachining::Calculate() {
+void CDlg_MetalMachining::Calculate(bool asked) {
   AirInvVid* p = m_params.process;
-  if (p && CalculateMetalMachining(*p)) NotifyProcessChanged(-1);
+  if (p && CalculateMetalMachining(*p, asked)) NotifyProcessChanged(-1);
 }
 
 void CDlg_MetalMachining::OnRowChange(UINT id) {
@@ -236,7 +236,7 @@ void CDlg_MetalMachining::OnBtnPick() {
   p->I2 = pick.m_nCharacteristic;
   LayoutByProcess();
   ShowProcess(false);
-  Calculate();
+  Calculate(true);
 }
 
 void CDlg_MetalMachining::OnBtnEditor() {

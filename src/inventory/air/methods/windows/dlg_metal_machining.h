@@ -24,7 +24,8 @@ class CDlg_MetalMachining : public CalcModulePage {
   void ShowProcess(bool justChosen) override;
   void LayoutByProcess();
   void ShowCoolantFields();
-  void Calculate();
+  // Run again at each change it is silent; asked for (the button, a new choice) it says its warnings.
+  void Calculate(bool asked = false);
   bool LoadObrMetTables();
   bool SaveObrMetTables();
 
@@ -36,7 +37,7 @@ class CDlg_MetalMachining : public CalcModulePage {
   void OnTea();
   void OnBtnPick();
   void OnBtnEditor();
-  void OnBtnCalc() { Calculate(); }
+  void OnBtnCalc() { Calculate(true); }
 
  protected:
   DECLARE_MESSAGE_MAP()

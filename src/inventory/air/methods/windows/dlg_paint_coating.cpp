@@ -92,12 +92,12 @@ void CDlg_PaintCoating::ShowProcess(bool justChosen) {
   CheckDlgButton(IDC_PC_WASTE, p->W != 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_PC_APPLY, p->I3 != 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_PC_DRY, p->I4 != 0 ? BST_CHECKED : BST_UNCHECKED);
-  if (justChosen) Calculate();
+  if (justChosen) Calculate(true);
 }
 
-void CDlg_PaintCoating::Calculate() {
+void CDlg_PaintCoating::Calculate(bool asked) {
   AirInvVid* p = m_params.process;
-  if (p && CalculatePaintCoating(*p)) NotifyProcessChanged(m_nTag);
+  if (p && CalculatePaintCoating(*p, asked)) NotifyProcessChanged(m_nTag);
 }
 
 void CDlg_PaintCoating::OnRowChange(UINT id) {
@@ -144,7 +144,7 @@ void CDlg_PaintCoating::OnBtnPick() {
   if (pick.DoModal() != IDOK || !pick.m_bChosen) return;
   p->MT = pick.m_nMaterial;
   ShowProcess(false);
-  Calculate();
+  Calculate(true);
 }
 
 namespace dlg_paint_coating_screen {

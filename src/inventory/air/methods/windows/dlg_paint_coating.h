@@ -22,7 +22,8 @@ class CDlg_PaintCoating : public CalcModulePage {
   void InitMethodList();
   void InitLists() override { InitMethodList(); }
   void ShowProcess(bool justChosen) override;
-  void Calculate();
+  // Run again at each change it is silent; asked for (the button, a new choice) it says its warnings.
+  void Calculate(bool asked = false);
   static int FindMethod(int32_t method);
   static int FindMaterial(int32_t material);
 
@@ -30,7 +31,7 @@ class CDlg_PaintCoating : public CalcModulePage {
   void OnSelMethod();
   void OnBox(UINT id);
   void OnBtnPick();
-  void OnBtnCalc() { Calculate(); }
+  void OnBtnCalc() { Calculate(true); }
 
  protected:
   DECLARE_MESSAGE_MAP()

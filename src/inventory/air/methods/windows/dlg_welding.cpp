@@ -181,12 +181,12 @@ void CDlg_Welding::ShowProcess(bool justChosen) {
   dlg_welding::Units(*p).Show(*this);
   dlg_welding::Times(*p).Show(*this);
   CheckDlgButton(IDC_WD_WASTE, p->W != 0 ? BST_CHECKED : BST_UNCHECKED);
-  if (justChosen) Calculate();
+  if (justChosen) Calculate(true);
 }
 
-void CDlg_Welding::Calculate() {
+void CDlg_Welding::Calculate(bool asked) {
   AirInvVid* p = m_params.process;
-  if (p && CalculateWelding(*p)) NotifyProcessChanged(-1);
+  if (p && CalculateWelding(*p, asked)) NotifyProcessChanged(-1);
 }
 
 void CDlg_Welding::OnRowChange(UINT id) {
@@ -252,7 +252,7 @@ void CDlg_Welding::OnBtnPick() {
   p->PR = pick.m_nProcess;
   LayoutFields();
   ShowProcess(false);
-  Calculate();
+  Calculate(true);
 }
 
 namespace dlg_welding_screen {

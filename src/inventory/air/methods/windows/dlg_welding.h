@@ -24,7 +24,8 @@ class CDlg_Welding : public CalcModulePage {
   void InitLists() override { InitMetalList(); }
   void ShowProcess(bool justChosen) override;
   void LayoutFields();
-  void Calculate();
+  // Run again at each change it is silent; asked for (the button, a new choice) it says its warnings.
+  void Calculate(bool asked = false);
 
   void OnRowChange(UINT id);
   void OnNumberChange(UINT id);
@@ -32,7 +33,7 @@ class CDlg_Welding : public CalcModulePage {
   void OnSelMetal();
   void OnWaste();
   void OnBtnPick();
-  void OnBtnCalc() { Calculate(); }
+  void OnBtnCalc() { Calculate(true); }
 
  protected:
   DECLARE_MESSAGE_MAP()

@@ -1,0 +1,152 @@
+// What the keys do to the controls where the window layer, not the program, answers
+// them: the tab control's keys, an Alt combination that no control uses, typed digits in
+// a date picker; and a list's click after a double click whose release a modal window took.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include "platform/win/date_time_ctrl.h"
+#include "platform/win/edit.h"
+#include "platform/win/list_ctrl.h"
+#include "platform/win/tab_ctrl.h"
+#include "platform/win/test_driver.h"
+
+namespace {
+
+class KeyHost : public CWnd {
+ public:
+  std::vector<int> codes;
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT*) override {
+    codes.push_back(static_cast<int>(reinterpret_cast<NMHDR*>(lParam)->code));
+    return TRUE;
+  }
+};
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.Create("Host", "", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+    host.SetActiveWindow();
+    WinTestDriver::Pump();
+  }
+  // A key as the user presses it where the focus is, with its modifiers and character.
+  static void Key(int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+  }
+  WinTestDriver driver;
+  KeyHost host;
+};
+
+// Ctrl+Tab and Ctrl+PageDown step forward, Ctrl+Shift+Tab and Ctrl+PageUp back, round the
+// ends, from a control beside the tabs; with the focus on the tabs the arrows choose them.
+// Each step is the user's: asked before (TCN_SELCHANGING), told after (TCN_SELCHANGE).
+TEST_F(KeyboardTest, TabControlKeys) {
+  CTabCtrl tabs;
+  tabs.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 300, 200), &host, 1007);
+  for (const char* title : {"Отчеты", "Общие сведения", "1. Стационарные"}) tabs.InsertItem(tabs.GetItemCount(), title);
+  CEdit edit;
+  edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 210, 200, 230), &host, 1008);
+  edit.SetFocus();
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int tab;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, 1},
+      {Qt::Key_PageDown, Qt::ControlModifier, 2},
+      {Qt::Key_Tab, Qt::ControlModifier, 0},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+      {Qt::Key_PageUp, Qt::ControlModifier, 1},
+  };
+  for (const auto& step : steps) {
+    host.codes.clear();
+    Key(step.key, step.modifiers);
+    EXPECT_EQ(tabs.GetCurSel(), step.tab) << step.key;
+    EXPECT_EQ(host.codes, (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE})) << step.key;
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
+  }
+  tabs.GetWidget()->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(tabs.GetCurSel(), 2);
+  Key(Qt::Key_Left, Qt::NoModifier);
+  EXPECT_EQ(tabs.GetCurSel(), 1);
+}
+
+// Alt with a digit or a letter that no control uses types nothing; without Alt it types.
+TEST_F(KeyboardTest, AnUnusedAltCombinationTypesNothing) {
+  CEdit edit;
+  edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 0, 200, 20), &host, 1008);
+  edit.SetWindowText("Петров П.П.");
+  edit.SetFocus();
+  Key(Qt::Key_1, Qt::AltModifier, QStringLiteral("1"));
+  Key(Qt::Key_2, Qt::AltModifier, QStringLiteral("2"));
+  Key(0x43e, Qt::AltModifier, QString(QChar(0x43e)));
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "Петров П.П.");
+  Key(Qt::Key_End, Qt::NoModifier);
+  Key(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "Петров П.П.1");
+}
+
+// Digits typed into a date picker reached with Tab set its day, month and year, also
+// into one that shows no date yet; Tab then leaves it for the next control.
+TEST_F(KeyboardTest, ADatePickerTakesTypedDigitsAndTabLeavesIt) {
+  for (DWORD style : {DWORD{0}, DWORD{DTS_SHOWNONE}}) {
+    CDateTimeCtrl picker;
+    picker.Create(style | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 120, 20), &host, 1009);
+    CEdit next;
+    next.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 30, 200, 50), &host, 1010);
+    const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0), start(2024, 3, 15, 0, 0, 0);
+    picker.SetRange(&low, &high);
+    picker.SetTime(style ? nullptr : &start);
+    picker.GetWidget()->setFocus(Qt::TabFocusReason);
+    for (QChar c : QStringLiteral("07052025")) Key(Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+    CTime read;
+    ASSERT_EQ(picker.GetTime(read), GDT_VALID) << style;
+    EXPECT_EQ(read, CTime(2025, 5, 7, 0, 0, 0)) << style;
+    Key(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(CWnd::GetFocus(), &next) << style;
+  }
+}
+
+// The release of a double click that opened a modal window never reaches the list: the
+// next click on another row is a click all the same, reported where it selects.
+TEST_F(KeyboardTest, AClickAfterADoubleClickWhoseReleaseWasTakenIsAClick) {
+  CListCtrl list;
+  list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE, CRect(0, 0, 300, 200), &host, 11);
+  list.InsertColumn(0, "Платеж", LVCFMT_LEFT, 200);
+  for (const char* row : {"101", "214"}) list.InsertItem(list.GetItemCount(), row);
+  auto* view = qobject_cast<QTableView*>(list.GetWidget());
+  ASSERT_NE(view, nullptr);
+  const auto send = [view](QEvent::Type type, int row) {
+    const QPoint point = view->visualRect(view->model()->index(row, 0)).center();
+    QMouseEvent event(type, point, view->viewport()->mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+  };
+  send(QEvent::MouseButtonPress, 0);
+  send(QEvent::MouseButtonRelease, 0);
+  send(QEvent::MouseButtonPress, 0);
+  send(QEvent::MouseButtonDblClick, 0);
+  host.codes.clear();
+  send(QEvent::MouseButtonPress, 1);
+  send(QEvent::MouseButtonRelease, 1);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+  EXPECT_EQ(std::count(host.codes.begin(), host.codes.end(), NM_CLICK), 1);
+}
+
+}  // namespace
