@@ -1483,8 +1483,7 @@ int main(int argc, char** argv) {
     total += g_shared->ops[k];
   }
   std::printf("\nkills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld stale_temps=%ld "
-              "messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld
-",
+              "messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld\n",
               run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
               f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed, g_shared->staleGone.load(),
               g_shared->refusedSaves.load());

@@ -91,7 +91,7 @@ bool FileLock::LockAfterWait(const char* path, const char* holder) {
   CString lockPath;
   lockPath.Format("%s_lock", path);
   if (WaitLockNamed(lockPath, holder, 5000, true)) return true;
-  if (m_cannotCreate) AfxMessageBox(CString("Файл недоступен для записи: ") + NativePath(path).c_str());
+  if (m_cannotCreate) AfxMessageBox(CString("Файл недоступен для записи: ") + ShownPath(path));
   return false;
 }
 
