@@ -3,12 +3,31 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
+namespace {
+
+// Hands each non-empty line of the text to readLine, a CR before its line end dropped;
+// false as soon as a line is refused.
+bool ReadLines(const std::string& text, const std::function<bool(const std::string& line)>& readLine) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && !readLine(line)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CounterFileLock::Lock(const CString& path, const char* holder,
-                           const std::function<bool(const std::string& text)>& read) {
+                           const std::function<bool(const std::string& line)>& readLine) {
   Unlock();
   if (!lock_.LockAfterWait(path, holder)) return false;
   std::string text;
-  if (!FileExists(path) || (ReadWholeFile(path, text) && read(text))) {
+  if (!FileExists(path) || (ReadWholeFile(path, text) && ReadLines(text, readLine))) {
     path_ = path;
     return held_ = true;
   }

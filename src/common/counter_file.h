@@ -18,9 +18,10 @@ class CounterFileLock {
   CounterFileLock(const CounterFileLock&) = delete;
   CounterFileLock& operator=(const CounterFileLock&) = delete;
   // Waits a few seconds while another program holds the file, then "Занят: %s"; false
-  // also, after "Файл не прочитан: %s", when the file is there and read refuses its text.
-  // A missing file reads as empty.
-  bool Lock(const CString& path, const char* holder, const std::function<bool(const std::string& text)>& read);
+  // also, after "Файл не прочитан: %s", when the file is there and readLine refuses one
+  // of its lines (each without its line end; empty lines are passed over). A missing file
+  // reads as empty.
+  bool Lock(const CString& path, const char* holder, const std::function<bool(const std::string& line)>& readLine);
   // Writes the whole file; false after "Файл не записан: %s", and when not held.
   bool Write(const std::string& text);
   void Unlock();

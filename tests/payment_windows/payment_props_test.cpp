@@ -495,7 +495,9 @@ TEST_F(PaymentProps, TypedSumIsSavedAsOkReadsIt) {
       if (!w.IsEnded()) D::Click(&w, IDCANCEL);
     });
     EXPECT_EQ(result, c.saved ? IDOK : IDCANCEL) << c.typed;
-    if (c.saved) EXPECT_DOUBLE_EQ(p.DP, c.DP) << c.typed;
+    if (c.saved) {
+      EXPECT_DOUBLE_EQ(p.DP, c.DP) << c.typed;
+    }
     if (!c.saved) {
       ASSERT_FALSE(boxes.texts.empty()) << c.typed;
       EXPECT_EQ(boxes.texts.front(), "Сумма: \"" + std::string(c.typed) + "\" - не число.\n\nВведите число.");

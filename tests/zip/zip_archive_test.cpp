@@ -52,9 +52,9 @@ TEST(ZipArchive, EntryNamesOfEveryCodePageAndNoOverlongStepsUp) {
       {"\xD0\x81\xD0\xB6.doc", true, "Ёж.doc"},
       {"\xD0\x81\xD0\xB6.doc", false, "Ёж.doc"},
       {"\xCE\xF2\xF7\xE5\xF2.doc", false, "Отчет.doc"},
-      {"\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "??????a.txt"},
-      {"x/\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "x/??????a.txt"},
-      {"x/\xC0\xAE\xC0\xAE/a.txt", true, "x/????/a.txt"},
+      {"\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "??????" "a.txt"},
+      {"x/\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "x/??????" "a.txt"},
+      {"x/\xC0\xAE\xC0\xAE/a.txt", true, "x/????" "/a.txt"},
   };
   TempDir dir;
   const std::string path = dir.file("names.zip");

@@ -111,7 +111,7 @@ class DemandCounter {
   bool Lock() {
     CreateFolder(_ex_data_patch);
     return counter_.Lock(_ex_data_patch + "demand_numbers.txt", "Требования",
-                         [this](const std::string& text) { return Read(text); });
+                         [this](const std::string& line) { return ReadLine(line); });
   }
   int32_t Highest(int32_t task, int16_t year) const {
     const auto found = highest_.find({task, year});
@@ -132,22 +132,14 @@ class DemandCounter {
   }
 
  private:
-  bool Read(const std::string& text) {
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      start = end + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.empty()) continue;
-      long task = 0, number = 0;
-      int year = 0;
-      char tail = 0;
-      if (std::sscanf(line.c_str(), "%ld;%d;%ld%c", &task, &year, &number, &tail) != 3 || number < 0) return false;
-      int32_t& highest = highest_[{static_cast<int32_t>(task), static_cast<int16_t>(year)}];
-      highest = std::max(highest, static_cast<int32_t>(number));
-    }
+  // One line "<task>;<year>;<highest number>" of the counter file; false for a damaged one.
+  bool ReadLine(const std::string& line) {
+    long task = 0, number = 0;
+    int year = 0;
+    char tail = 0;
+    if (std::sscanf(line.c_str(), "%ld;%d;%ld%c", &task, &year, &number, &tail) != 3 || number < 0) return false;
+    int32_t& highest = highest_[{static_cast<int32_t>(task), static_cast<int16_t>(year)}];
+    highest = std::max(highest, static_cast<int32_t>(number));
     return true;
   }
 

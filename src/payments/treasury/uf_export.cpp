@@ -252,26 +252,17 @@ CString NoticeNumbersPath() { return _pl_fact_patch + "uf_numbers.txt"; }
 
 namespace uf_export {
 
-// Raises the registry by the lines of the counter file; false for a damaged line.
-bool RaiseByCounter(const std::string& text) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    int day = 0, month = 0, year = 0, notice = 0, file = 0;
-    char tail = 0;
-    if (std::sscanf(line.c_str(), "%2d.%2d.%4d;%d;%d%c", &day, &month, &year, &notice, &file, &tail) != 5)
-      return false;
-    const CTime date(year, month, day, 0, 0, 0);
-    if (!IsDateSet(date) || notice < 0 || file < 0 || file > 1295) return false;
-    _UF_NUM_REC& e = EntryOf(date, nullptr);
-    e.notice_no = std::max(e.notice_no, static_cast<int32_t>(notice));
-    e.file_no = std::max(e.file_no, static_cast<int16_t>(file));
-  }
+// Raises the registry by a line of the counter file; false for a damaged line.
+bool RaiseByCounter(const std::string& line) {
+  int day = 0, month = 0, year = 0, notice = 0, file = 0;
+  char tail = 0;
+  if (std::sscanf(line.c_str(), "%2d.%2d.%4d;%d;%d%c", &day, &month, &year, &notice, &file, &tail) != 5)
+    return false;
+  const CTime date(year, month, day, 0, 0, 0);
+  if (!IsDateSet(date) || notice < 0 || file < 0 || file > 1295) return false;
+  _UF_NUM_REC& e = EntryOf(date, nullptr);
+  e.notice_no = std::max(e.notice_no, static_cast<int32_t>(notice));
+  e.file_no = std::max(e.file_no, static_cast<int16_t>(file));
   return true;
 }
 
