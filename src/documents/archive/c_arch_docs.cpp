@@ -256,7 +256,9 @@ bool C_ARCH_GROUP::ChangeDocs(const std::function<bool()>& change) {
   return changed;
 }
 
-bool C_ARCH_GROUP::del_DOC(const CString& file) {
+bool C_ARCH_GROUP::del_DOC(const CString& shownFile) {
+  // A copy: the name may be one of this group's documents, which the fresh read replaces.
+  const CString file = shownFile;
   CString path;
   const bool saved = ChangeDocs([&] {
     const auto found = std::find_if(_G_DOC_v.begin(), _G_DOC_v.end(),
