@@ -199,6 +199,24 @@ TEST_F(TaskWindows, AListedTypeChangesItsNameOnly) {
   EXPECT_EQ(read.N, "Новое");
 }
 
+// A name that could not be saved keeps the window open and the list as it was.
+TEST_F(TaskWindows, ANameNotSavedStaysInTheWindow) {
+  std::vector<TaskType> types{{12, "Старое", CTime(2021, 4, 5, 0, 0, 0)}};
+  WriteBytes(dir.path() + "base/task/0000012_2021", "a file where the folder should be");
+  CDlg_TaskProps props;
+  props.p_type_v = &types;
+  props.cur_type = 0;
+  driver.OnModal(IDD_TASK_PROPS, [&](CDialog& shown) {
+    D::Retype(&shown, IDC_TP_NAME, "Новое");
+    D::Click(&shown, IDOK);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка сохранения задачи!"});
+    EXPECT_TRUE(shown.IsWindowVisible());
+    D::Click(&shown, IDCANCEL);
+  });
+  EXPECT_EQ(props.DoModal(), IDCANCEL);
+  EXPECT_EQ(types[0].N, "Старое");
+}
+
 // The three batch jobs as the main window receives them; a role outside 1-3 and a
 // missing stage send nothing.
 TEST_F(TaskWindows, TheBatchButtonsSendTheirRequests) {

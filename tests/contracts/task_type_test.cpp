@@ -59,7 +59,7 @@ TEST_F(TaskTypes, WritesTheTypeIntoItsFolder) {
   type.I = 5;
   type.N = "Требования & письма";
   type.DS = CTime(2018, 3, 7, 15, 20, 0);
-  WriteTaskFile(type);
+  EXPECT_TRUE(WriteTaskFile(type));
 
   EXPECT_EQ(ReadBytes(TaskFolder() + "0000005_2018/task.xml"),
             "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
@@ -76,7 +76,7 @@ TEST_F(TaskTypes, AFailedWriteIsTold) {
   TaskType type;
   type.I = 2;
   type.DS = CTime(2020, 1, 1, 0, 0, 0);
-  WriteTaskFile(type);
+  EXPECT_FALSE(WriteTaskFile(type));
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка сохранения задачи!"});
   TaskType untouched;
   untouched.N = "прежнее";
@@ -105,7 +105,7 @@ TEST_F(TaskTypes, AChangedCreationDateKeepsTheFolder) {
     ASSERT_EQ(types.size(), 1u);
     EXPECT_EQ(types[0].Year(), 2024);
     types[0].DS = changed;
-    WriteTaskFile(types[0]);
+    ASSERT_TRUE(WriteTaskFile(types[0]));
     LoadTaskTypes(types);
     ASSERT_EQ(types.size(), 1u) << changed.GetTime();
     EXPECT_EQ(types[0].DS, changed);

@@ -36,15 +36,16 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year) {
   return true;
 }
 
-void WriteTaskFile(const TaskType& type) {
+bool WriteTaskFile(const TaskType& type) {
   const CString folder = TaskFolder(type.I, type.Year());
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("TASK");
   XmlAddAttr(root, "I", type.I);
   XmlAddAttr(root, "N", type.N.GetString());
   type.unread_dates.Add(root, "DS", type.DS);
-  if (!CreateFolderTree(folder) || !SaveXmlFile(doc, folder + "task.xml", "", XmlLineEnd::CrLf))
-    AfxMessageBox("Ошибка сохранения задачи!");
+  if (CreateFolderTree(folder) && SaveXmlFile(doc, folder + "task.xml", "", XmlLineEnd::CrLf)) return true;
+  AfxMessageBox("Ошибка сохранения задачи!");
+  return false;
 }
 
 // Only the exact form: "1_____1_2024" would read as type 1 of 2024 and list the file of

@@ -29,7 +29,7 @@ struct TaskType {
 bool ReadTaskFile(TaskType& type, int32_t number, int16_t year);
 // Writes the type's task.xml (CR LF lines) into the folder of its number and Year(),
 // making its folders as needed; a failure shows "Ошибка сохранения задачи!".
-void WriteTaskFile(const TaskType& type);
+[[nodiscard]] bool WriteTaskFile(const TaskType& type);
 // Every readable type of the task folder, numbered by its folder name, earliest
 // creation date first; empty when the task folder is missing.
 void LoadTaskTypes(std::vector<TaskType>& list);

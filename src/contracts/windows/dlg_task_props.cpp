@@ -180,11 +180,11 @@ void CDlg_TaskProps::OnOK() {
         AfxMessageBox("Задача с таким номером уже существует!");
         return;
       }
-    WriteTaskFile(type);
+    if (!WriteTaskFile(type)) return;
     p_type_v->push_back(type);
   } else {
+    if (!WriteTaskFile(type)) return;
     (*p_type_v)[static_cast<size_t>(cur_type)] = type;
-    WriteTaskFile(type);
   }
   EndDialog(IDOK);
 }
