@@ -180,6 +180,7 @@ TEST_F(TaskWindows, ANewTypeTakesAFreeNumberOfItsYear) {
 
 // A listed type keeps its number and date; a new name rewrites its own file.
 TEST_F(TaskWindows, AListedTypeChangesItsNameOnly) {
+  AddType("0000012_2021", 12, "Старое", "05.04.2021");
   std::vector<TaskType> types{{12, "Старое", CTime(2021, 4, 5, 0, 0, 0)}};
   CDlg_TaskProps props;
   props.p_type_v = &types;
@@ -199,22 +200,45 @@ TEST_F(TaskWindows, AListedTypeChangesItsNameOnly) {
   EXPECT_EQ(read.N, "Новое");
 }
 
-// A name that could not be saved keeps the window open and the list as it was.
+// A name that cannot be saved keeps the window open, the list and the file as they were:
+// the type's file held by another workstation, not readable, or not writable.
 TEST_F(TaskWindows, ANameNotSavedStaysInTheWindow) {
-  std::vector<TaskType> types{{12, "Старое", CTime(2021, 4, 5, 0, 0, 0)}};
-  WriteBytes(dir.path() + "base/task/0000012_2021", "a file where the folder should be");
-  CDlg_TaskProps props;
-  props.p_type_v = &types;
-  props.cur_type = 0;
-  driver.OnModal(IDD_TASK_PROPS, [&](CDialog& shown) {
-    D::Retype(&shown, IDC_TP_NAME, "Новое");
-    D::Click(&shown, IDOK);
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка сохранения задачи!"});
-    EXPECT_TRUE(shown.IsWindowVisible());
-    D::Click(&shown, IDCANCEL);
-  });
-  EXPECT_EQ(props.DoModal(), IDCANCEL);
-  EXPECT_EQ(types[0].N, "Старое");
+  const std::string file = Task("0000012_2021");
+  const std::string stored = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<TASK I=\"12\" N=\"Старое\" DS=\"05.04.2021\"/>\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool held;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"held", stored, true, "Занят: "},
+      {"damaged", "<TASK I=\"12\"", false, "Файл задачи не прочитан: "},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(file, c.bytes);
+    FileLock other;
+    if (c.held) {
+      ASSERT_TRUE(other.Lock(file.c_str(), "Петрова (ws2)"));
+    }
+    std::vector<TaskType> types{{12, "Старое", CTime(2021, 4, 5, 0, 0, 0)}};
+    CDlg_TaskProps props;
+    props.p_type_v = &types;
+    props.cur_type = 0;
+    boxes.texts.clear();
+    driver.OnModal(IDD_TASK_PROPS, [&](CDialog& shown) {
+      D::Retype(&shown, IDC_TP_NAME, "Новое");
+      D::Click(&shown, IDOK);
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.name;
+      EXPECT_EQ(boxes.texts[0].rfind(c.box, 0), 0u) << c.name << ": " << boxes.texts[0];
+      EXPECT_TRUE(shown.IsWindowVisible()) << c.name;
+      D::Click(&shown, IDCANCEL);
+    });
+    EXPECT_EQ(props.DoModal(), IDCANCEL) << c.name;
+    EXPECT_EQ(types[0].N, "Старое") << c.name;
+    EXPECT_EQ(ReadBytes(file), c.bytes) << c.name;
+    other.Unlock();
+  }
 }
 
 // The three batch jobs as the main window receives them; a role outside 1-3 and a

@@ -134,7 +134,7 @@ TEST_F(TaskTypes, ACreationDateThatReadsAsNoneIsWrittenBackAsRead) {
     TaskType type;
     ASSERT_TRUE(ReadTaskFile(type, 4, 2024));
     type.N = "Отчет за год";
-    WriteTaskFile(type);
+    ASSERT_TRUE(WriteTaskFile(type));
     EXPECT_EQ(ReadBytes(TaskFolder() + "0000004_2024/task.xml"),
               std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<TASK I=\"4\" N=\"Отчет за год\" DS=\"") +
                   date + "\" />\r\n");

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "common/codes.h"
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
@@ -46,6 +47,21 @@ bool WriteTaskFile(const TaskType& type) {
   if (CreateFolderTree(folder) && SaveXmlFile(doc, folder + "task.xml", "", XmlLineEnd::CrLf)) return true;
   AfxMessageBox("Ошибка сохранения задачи!");
   return false;
+}
+
+bool SaveTaskName(TaskType& type) {
+  const CString path = TaskFolder(type.I, type.Year()) + "task.xml";
+  FileLock lock;
+  if (!lock.LockAfterWait(path, LockHolderText())) return false;
+  TaskType stored;
+  if (!ReadTaskFile(stored, type.I, static_cast<int16_t>(type.Year()))) {
+    AfxMessageBox("Файл задачи не прочитан: " + ShownPath(path));
+    return false;
+  }
+  stored.N = type.N;
+  if (!WriteTaskFile(stored)) return false;
+  type = stored;
+  return true;
 }
 
 // Only the exact form: "1_____1_2024" would read as type 1 of 2024 and list the file of

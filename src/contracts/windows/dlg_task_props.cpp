@@ -183,7 +183,7 @@ void CDlg_TaskProps::OnOK() {
     if (!WriteTaskFile(type)) return;
     p_type_v->push_back(type);
   } else {
-    if (!WriteTaskFile(type)) return;
+    if (!SaveTaskName(type)) return;
     (*p_type_v)[static_cast<size_t>(cur_type)] = type;
   }
   EndDialog(IDOK);
