@@ -225,8 +225,8 @@ bool PrepareNoticeExport() {
 }
 
 
-// The revenue plan: one district per worker slot, its annual plan of this year.
-constexpr int kPlanYear = 2024;
+// The revenue plan: one district per worker slot, a year of it per save from this one on.
+constexpr int kFirstPlanYear = 2001;
 CString PlanDistrictCode(int slot) {
   CString code;
   code.Format("227%05d", slot);
@@ -920,8 +920,8 @@ class Worker {
   }
 
   // Report 143's plan window on this slot's district: the plan read when it opened, held
-  // a while, then the district's annual plan set to this save's version and saved, while
-  // the other slots save theirs into the same file.
+  // a while, then a year past the district's last one given this save's version as its
+  // plan and saved, while the other slots save theirs into the same file.
   bool SavePlanOfOwnDistrict() {
     const int slot = static_cast<int>(&slot_ - g_shared->slots);
     RevenuePlan plan;
@@ -936,7 +936,9 @@ class Worker {
       district = &plan.districts.emplace_back();
       district->M = PlanDistrictCode(slot);
     }
-    district->SetYearPlan(kPlanYear, std::stod(version));
+    int year = kFirstPlanYear;
+    for (const PlanYear& y : district->years) year = std::max(year, y.Y + 1);
+    district->SetYearPlan(year, std::stod(version));
     plan.changed = true;
     journal_.Line(Join({"B", "V", std::to_string(slot), version}));
     if (!Saving([&] { return plan.Save(); })) return false;
@@ -1437,7 +1439,7 @@ void CheckNoticeNumbers(const Journals& j, Faults& f) {
   f.duplicate += g_shared->duplicateNumbers;
 }
 
-// Each slot's district holds its last committed plan, or a later one of a killed worker.
+// Each slot's district holds the plan of every save committed, each in a year of its own.
 void CheckRevenuePlan(const Journals& j, Faults& f) {
   RevenuePlan plan;
   if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
@@ -1445,17 +1447,16 @@ void CheckRevenuePlan(const Journals& j, Faults& f) {
     return;
   }
   for (int slot = 0; slot < kMaxWorkers; ++slot) {
-    const std::string file = "V " + std::to_string(slot);
-    const auto found = j.committed.find(file);
+    const auto found = j.committed.find("V " + std::to_string(slot));
     if (found == j.committed.end()) continue;
-    long last = 0;
-    for (const std::string& version : found->second) last = std::max(last, std::stol(version));
-    const PlanDistrict* district = plan.FindDistrict(PlanDistrictCode(slot));
-    const long held = district ? static_cast<long>(district->PlanOf(kPlanYear, 0)) : 0;
-    if (held < last || !Allowed(j, file, std::to_string(held))) {
-      std::fprintf(stderr, "the plan of slot %d holds %ld, its last save was %ld\n", slot, held, last);
-      ++f.lost;
-    }
+    std::set<std::string> held;
+    if (const PlanDistrict* district = plan.FindDistrict(PlanDistrictCode(slot)))
+      for (const PlanYear& y : district->years) held.insert(std::to_string(static_cast<long>(y.YA)));
+    for (const std::string& version : found->second)
+      if (!held.count(version)) {
+        std::fprintf(stderr, "the plan of slot %d lost the save %s\n", slot, version.c_str());
+        ++f.lost;
+      }
   }
 }
 
