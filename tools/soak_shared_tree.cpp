@@ -50,6 +50,7 @@
 #include "common/zip/zip_archive.h"
 #include "exchange/bulk/period_bulk_lock.h"
 #include "exchange/engine/contract_import.h"
+#include "exchange/engine/site_import.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
 #include "payments/c_org.h"
@@ -61,6 +62,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "refbooks/podr_info.h"
+#include "reports/revenue_plan.h"
 
 namespace {
 
@@ -75,12 +77,13 @@ constexpr auto kStuckAfter = std::chrono::seconds(10);
 
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
-  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kKinds
+  kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
+  kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
                                         "archive_marks", "demand_lists", "notice_export", "stale_doc_list",
-                                        "held_site", "bulk_lock"};
+                                        "held_site", "bulk_lock", "revenue_plan", "site_import"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -222,6 +225,32 @@ bool PrepareNoticeExport() {
 }
 
 
+// The revenue plan: one district per worker slot, a year of it per save from this one on.
+constexpr int kFirstPlanYear = 2001;
+CString PlanDistrictCode(int slot) {
+  CString code;
+  code.Format("227%05d", slot);
+  return code;
+}
+
+// An enterprise whose site file 1 does not read, a copy of its bytes and a declaration
+// of that site to import, in the work folder.
+const char* const kDamagedKey = "007700008888";
+CString DamagedSitePath() { return _base_patch + kDamagedKey + "_0001.xml"; }
+std::string DamagedCopy() { return g_work + "damaged_0001.xml"; }
+std::string ImportSource() { return g_work + "import_0001.xml"; }
+
+bool PrepareDamagedSite(EnterpriseFile site) {
+  site.OBJ.INN = kDamagedKey;
+  site.OBJ.___I = 1;
+  site.path = ImportSource().c_str();
+  std::string bytes;
+  if (!site.SaveEnterpriseFile() || !ReadWholeFile(ImportSource().c_str(), bytes)) return false;
+  // Cut inside its first element, so that not even its header reads.
+  bytes.resize(std::min<size_t>(bytes.size(), 60));
+  return WriteWholeFile(DamagedSitePath(), bytes) && WriteWholeFile(DamagedCopy().c_str(), bytes);
+}
+
 bool PrepareTree(const Options& options) {
   DeleteFolderTree(g_root.c_str());
   for (const FindEntry& journal : FindFiles((g_journals + "*.txt").c_str()))
@@ -295,7 +324,7 @@ bool PrepareTree(const Options& options) {
     if (archive.add_GROUP(group) < 0) return false;
     setup.Line(Join({"C", "A", std::to_string(i), std::to_string(NameHash({}))}));
   }
-  if (!PrepareNoticeExport()) return false;
+  if (!PrepareNoticeExport() || !PrepareDamagedSite(site)) return false;
   C_ARCH drops;
   drops._INN = kDropKey;
   if (!drops._save()) return false;
@@ -339,6 +368,8 @@ class Worker {
                         : kind == kStaleDocList   ? ActOnStaleDocumentList()
                         : kind == kHeldSite       ? SaveHeldSite()
                         : kind == kBulkLock       ? LockPeriodsInBulk()
+                        : kind == kRevenuePlan    ? SavePlanOfOwnDistrict()
+                        : kind == kSiteImport     ? ImportOverDamagedSite()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -888,6 +919,45 @@ class Worker {
     return true;
   }
 
+  // Report 143's plan window on this slot's district: the plan read when it opened, held
+  // a while, then a year past the district's last one given this save's version as its
+  // plan and saved, while the other slots save theirs into the same file.
+  bool SavePlanOfOwnDistrict() {
+    const int slot = static_cast<int>(&slot_ - g_shared->slots);
+    RevenuePlan plan;
+    if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
+      g_shared->readFaults++;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
+    const std::string version = Version();
+    PlanDistrict* district = plan.FindDistrict(PlanDistrictCode(slot));
+    if (!district) {
+      district = &plan.districts.emplace_back();
+      district->M = PlanDistrictCode(slot);
+    }
+    int year = kFirstPlanYear;
+    for (const PlanYear& y : district->years) year = std::max(year, y.Y + 1);
+    district->SetYearPlan(year, std::stod(version));
+    plan.changed = true;
+    journal_.Line(Join({"B", "V", std::to_string(slot), version}));
+    if (!Saving([&] { return plan.Save(); })) return false;
+    journal_.Line(Join({"C", "V", std::to_string(slot), version}));
+    return true;
+  }
+
+  // A declaration of site 1 imported while that site's file does not read: refused
+  // every time, the file left as it is.
+  bool ImportOverDamagedSite() {
+    EnterpriseFile source;
+    if (!source.ReadEnterpriseXml(ImportSource().c_str(), false)) {
+      g_shared->readFaults++;
+      return false;
+    }
+    SiteImport import;
+    return Saving([&] { return import.Run(source.OBJ) == IDCANCEL; });
+  }
+
   bool ScanRegister() {
     if (!ScanEnterpriseRegister({})) return false;
     if (g_EnterpriseRegister.size() != kEnterprises) g_shared->scanFaults++;
@@ -1369,6 +1439,39 @@ void CheckNoticeNumbers(const Journals& j, Faults& f) {
   f.duplicate += g_shared->duplicateNumbers;
 }
 
+// Each slot's district holds the plan of every save committed, each in a year of its own.
+void CheckRevenuePlan(const Journals& j, Faults& f) {
+  RevenuePlan plan;
+  if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
+    ++f.torn;
+    return;
+  }
+  for (int slot = 0; slot < kMaxWorkers; ++slot) {
+    const auto found = j.committed.find("V " + std::to_string(slot));
+    if (found == j.committed.end()) continue;
+    std::set<std::string> held;
+    if (const PlanDistrict* district = plan.FindDistrict(PlanDistrictCode(slot)))
+      for (const PlanYear& y : district->years) held.insert(std::to_string(static_cast<long>(y.YA)));
+    for (const std::string& version : found->second)
+      if (!held.count(version)) {
+        std::fprintf(stderr, "the plan of slot %d lost the save %s\n", slot, version.c_str());
+        ++f.lost;
+      }
+  }
+}
+
+// The damaged site file as it was made, and no other file of its enterprise.
+void CheckDamagedSite(Faults& f) {
+  std::string now, made;
+  ReadWholeFile(DamagedSitePath(), now);
+  ReadWholeFile(DamagedCopy().c_str(), made);
+  const size_t files = FindFiles(_base_patch + kDamagedKey + "_*.xml").size();
+  if (now != made || files != 1) {
+    std::fprintf(stderr, "the damaged site file was written over or joined by another (%zu files)\n", files);
+    ++f.lost;
+  }
+}
+
 // Temporary files only of killed workers; lock files only free ones.
 void CheckLeftovers(const Run& run, Faults& f) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(g_root + "tree/")) {
@@ -1471,6 +1574,8 @@ int main(int argc, char** argv) {
   CheckNoticeNumbers(journals, f);
   CheckArchiveMarks(journals, f);
   CheckNoticeExports(journals, f);
+  CheckRevenuePlan(journals, f);
+  CheckDamagedSite(f);
   CheckRegister(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;

@@ -23,15 +23,10 @@ long DaysBetween(const CTime& a, const CTime& b) {
 
 bool CanEditNorms(const _USER_REC* user) { return user && (user->rol == ROLE_ADMIN || user->rol == ROLE_NORMS); }
 
-_NORM_OBJ NewNormObject(const _NORM_STORE& store, const EnterpriseData& site, int32_t& regNum,
-                        const _USER_REC* user) {
+std::optional<_NORM_OBJ> NewNormObject(_NORM_STORE& store, const EnterpriseData& site, int32_t& regNum,
+                                       const _USER_REC* user) {
+  if (!store.IssueRegNumber(regNum)) return std::nullopt;
   _NORM_OBJ obj;
-  if (regNum < 0) regNum = 0;
-  if (store._findObjByRegN(regNum) >= 0) {
-    int32_t greatest = store.OBJ_v.front().R;
-    for (const _NORM_OBJ& other : store.OBJ_v) greatest = std::max(greatest, other.R);
-    regNum = greatest + 1;
-  }
   obj.R = regNum;
   obj.A = site.A.IsEmpty() ? CString("Адрес") : site.A;
   obj.N = site.N.IsEmpty() ? CString("Объект") : site.N;

@@ -5,6 +5,7 @@
 // report period test and the yearly entries of a permit share.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/id_name_item.h"
@@ -19,11 +20,11 @@ extern const char kNormNoRights[];
 // Role 1 ("Администратор") or 4 ("Нормирование"); nobody logged in may not edit.
 bool CanEditNorms(const _USER_REC* user);
 
-// A new object for the store with the site's defaults. Its registration number is the
-// proposal (0 when none), or the greatest number plus 1 when the proposal is taken; the
-// proposal keeps the number given.
-_NORM_OBJ NewNormObject(const _NORM_STORE& store, const EnterpriseData& site, int32_t& regNum,
-                        const _USER_REC* user);
+// A new object for the store with the site's defaults, numbered by IssueRegNumber from
+// the proposal; nothing after the message when no number could be issued. The proposal
+// keeps the number given.
+std::optional<_NORM_OBJ> NewNormObject(_NORM_STORE& store, const EnterpriseData& site, int32_t& regNum,
+                                       const _USER_REC* user);
 
 // Whether an object of the store other than the one at ownPos (-1: a new object) has R.
 bool RegNumberTaken(const _NORM_STORE& store, int32_t R, int ownPos);

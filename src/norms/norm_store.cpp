@@ -1,5 +1,7 @@
 #include "norms/norm_store.h"
 
+#include <algorithm>
+
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
@@ -11,6 +13,14 @@
 #include "platform/ui_services.h"
 
 namespace norm_store {
+
+// The highest number that the store has held or issued.
+int32_t HighestRegNumber(const _NORM_STORE& store) {
+  int32_t highest = store._LAST_R;
+  for (const _NORM_OBJ& obj : store.OBJ_v) highest = std::max(highest, obj.R);
+  return highest;
+}
+
 
 // The enterprise key of a norm file: an INN of up to 12 digits padded with "0" on the
 // left; empty for anything else, so that no other text ever forms a path.
@@ -287,6 +297,10 @@ void _NORM_STORE::write_element(pugi::xml_node parent) {
   INN = PadInnLeft(INN);
   pugi::xml_node node = parent.append_child("NORM");
   XmlAddAttr(node, "INN", INN);
+  // Only a number above every object's is kept apart: the others are in the objects.
+  int32_t highestObject = -1;
+  for (const _NORM_OBJ& obj : OBJ_v) highestObject = std::max(highestObject, obj.R);
+  if (_LAST_R > highestObject) XmlAddAttr(node, "LR", _LAST_R);
   AddText(node, "N", N);
   AddText(node, "A", A);
   for (const _NORM_OBJ& obj : OBJ_v) obj._writeXML(node);
@@ -323,6 +337,8 @@ bool _NORM_STORE::_readXML(const pugi::xml_node& node) {
   for (pugi::xml_node e = node.child("OBJ"); e; e = e.next_sibling("OBJ")) OBJ_v.emplace_back()._readXML(e);
   for (pugi::xml_node e = node.child("NDOC"); e; e = e.next_sibling("NDOC")) NDOC_v.emplace_back()._readXML(e);
   for (pugi::xml_node e = node.child("PNOOLR"); e; e = e.next_sibling("PNOOLR")) PNOOLR_v.emplace_back()._readXML(e);
+  if (node.attribute("LR")) XmlAttrInt("LR", &_LAST_R, node);
+  _LAST_R = norm_store::HighestRegNumber(*this);
   return true;
 }
 
@@ -421,4 +437,61 @@ bool _NORM_STORE::MergeNorms() {
     if (merged == SharedSave::kSaved) return true;
     if (merged == SharedSave::kFailed || attempt == kAttempts) return false;
   }
+}
+
+namespace norm_store {
+
+// The number the proposal comes to against the stored file and the store of the window.
+int32_t RegNumberFor(int32_t regNum, const _NORM_STORE& stored, const _NORM_STORE& own) {
+  const bool none = regNum < 0;
+  const int32_t proposal = none ? 0 : regNum;
+  const int32_t highest = std::max(HighestRegNumber(stored), HighestRegNumber(own));
+  const bool taken =
+      stored._findObjByRegN(proposal) >= 0 || own._findObjByRegN(proposal) >= 0 || (none && highest >= 0);
+  return taken ? highest + 1 : proposal;
+}
+
+// One attempt at the number in a fresh read; kChanged when another program saved the
+// file in between.
+SharedSave IssueOnce(_NORM_STORE& own, int32_t& regNum) {
+  _NORM_STORE stored;
+  const NormFileRead read = stored.ReadNorms(own.INN);
+  if (read != NormFileRead::Read && read != NormFileRead::Missing) {
+    CString text;
+    text.Format("Файл нормативов не прочитан: %s", ShownPath(stored._getFileName()).GetString());
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return SharedSave::kFailed;
+  }
+  if (read == NormFileRead::Missing) {
+    stored.N = own.N;
+    stored.A = own.A;
+  }
+  const int32_t number = RegNumberFor(regNum, stored, own);
+  if (number > stored._LAST_R) {
+    const bool ownIsStored = own._read == stored._read;
+    stored._LAST_R = number;
+    if (!stored.SaveNorms()) {
+      if (stored._lastSave == SharedSave::kChanged) return SharedSave::kChanged;
+      CString text;
+      text.Format("Ошибка записи файла нормативов!\n\n%s", ShownPath(stored._getFileName()).GetString());
+      AfxMessageBox(text, MB_OK | MB_ICONERROR);
+      return SharedSave::kFailed;
+    }
+    if (ownIsStored) own._read = stored._read;
+  }
+  own._LAST_R = std::max(own._LAST_R, stored._LAST_R);
+  regNum = number;
+  return SharedSave::kSaved;
+}
+
+}  // namespace norm_store
+
+bool _NORM_STORE::IssueRegNumber(int32_t& regNum) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    const SharedSave issued = norm_store::IssueOnce(*this, regNum);
+    if (issued != SharedSave::kChanged) return issued == SharedSave::kSaved;
+  }
+  AfxMessageBox(ChangedElsewhereText("Файл нормативов", _getFileName()), MB_OK | MB_ICONERROR);
+  return false;
 }

@@ -131,6 +131,10 @@ enum class NormFileRead { Read, Missing, Unreadable, BadKey };
 struct _NORM_STORE {
   CString INN;  // the enterprise key
   CString N, A;
+  // The highest registration number the file has ever held or issued (-1: none), so that
+  // no number comes back when its object goes; stored as LR only while it is above every
+  // object's number.
+  int32_t _LAST_R = -1;
   uint8_t _changed = 0;  // not stored
   // Not stored: the file as read (none for a store without a file), which a save replaces
   // only while it is as read, and what the last save came to.
@@ -171,6 +175,14 @@ struct _NORM_STORE {
   // Merges this incoming store into the stored file of its INN by registration number,
   // read again and merged anew while another program saves it in between.
   bool MergeNorms();
+  // The registration number of a new object, kept in the stored file (LR) before it is
+  // given: the proposal (-1 for none, which counts as 0) while no object of the file or
+  // of this store holds it and, for none, while the file has issued no number; otherwise
+  // one past every number either has held or issued. Numbered in a fresh read of the
+  // file, whose save is made only while it is as read; this store's file stays the one
+  // read when it was the file then. False after the message when the file does not read
+  // or cannot be written.
+  bool IssueRegNumber(int32_t& regNum);
 
  private:
   void write_element(pugi::xml_node parent);

@@ -3,10 +3,12 @@
 #include <pugixml.hpp>
 
 #include "common/global_state.h"
+#include "common/locked_xml_change.h"
 #include "common/number_format.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "payments/report_builder.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
 namespace revenue_plan {
@@ -34,6 +36,102 @@ void WriteYear(pugi::xml_node parent, const PlanYear& y) {
   const char* facts[] = {"FK1", "FK2", "FK3", "FK4"};
   for (int q = 0; q < 4; ++q) XmlAddDouble(node, plans[q], y.K[q]);
   for (int q = 0; q < 4; ++q) XmlAddDouble(node, facts[q], y.FK[q]);
+}
+
+// A district row as the file's order names it: its code and how many rows of that code
+// come before it (a plan may hold one code twice).
+struct RowKey {
+  CString M;
+  int ordinal = 0;
+};
+
+// The row of the key, or null.
+template <class Rows>
+auto FindRow(Rows& districts, const RowKey& key) -> decltype(districts.data()) {
+  int ordinal = 0;
+  for (auto& district : districts)
+    if (district.M == key.M && ordinal++ == key.ordinal) return &district;
+  return nullptr;
+}
+
+std::vector<RowKey> RowKeys(const std::vector<PlanDistrict>& districts) {
+  std::vector<RowKey> keys;
+  for (size_t i = 0; i < districts.size(); ++i) {
+    RowKey key{districts[i].M, 0};
+    for (size_t k = 0; k < i; ++k) key.ordinal += districts[k].M == key.M;
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+// The stored figures of a year: 0 the annual plan, 1 to 4 the quarters' plans, 5 to 8
+// the quarters' facts.
+constexpr int kFigures = 9;
+double& Figure(PlanYear& y, int f) { return f == 0 ? y.YA : f <= 4 ? y.K[f - 1] : y.FK[f - 5]; }
+
+// One change this program made to the plan, by key: a row added or gone, one figure of
+// a row's year, the percentage.
+struct PlanEdit {
+  enum Kind { kPercent, kDropRow, kAddRow, kFigure } kind;
+  RowKey row;
+  int32_t Y = 0;
+  int figure = 0;
+  double value = 0;
+};
+
+// What turns the plan as read into the plan as it is now, drops first (the later rows
+// of a code before the earlier), then additions, then figures.
+std::vector<PlanEdit> EditsSince(double readPercent, const std::vector<PlanDistrict>& readRows, double percent,
+                                 const std::vector<PlanDistrict>& rows) {
+  std::vector<PlanEdit> edits;
+  if (percent != readPercent) edits.push_back({PlanEdit::kPercent, {}, 0, 0, percent});
+  const std::vector<RowKey> readKeys = RowKeys(readRows), keys = RowKeys(rows);
+  for (size_t i = readKeys.size(); i-- > 0;)
+    if (!FindRow(rows, readKeys[i])) edits.push_back({PlanEdit::kDropRow, readKeys[i]});
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const PlanDistrict* before = FindRow(readRows, keys[i]);
+    if (!before) edits.push_back({PlanEdit::kAddRow, keys[i]});
+    for (PlanYear year : rows[i].years) {
+      const PlanYear* readYear = before ? before->FindYear(year.Y) : nullptr;
+      PlanYear was = readYear ? *readYear : PlanYear();
+      for (int f = 0; f < kFigures; ++f)
+        if (Figure(year, f) != Figure(was, f)) edits.push_back({PlanEdit::kFigure, keys[i], year.Y, f, Figure(year, f)});
+    }
+  }
+  return edits;
+}
+
+// The row of the key in the plan, added (after the rows of its code) when it is not there.
+PlanDistrict& RowOf(std::vector<PlanDistrict>& districts, const RowKey& key) {
+  while (!FindRow(districts, key)) districts.emplace_back().M = key.M;
+  return *FindRow(districts, key);
+}
+
+void ApplyEdits(RevenuePlan& plan, const std::vector<PlanEdit>& edits) {
+  for (const PlanEdit& edit : edits) {
+    switch (edit.kind) {
+      case PlanEdit::kPercent:
+        plan.PR_PLAN = edit.value;
+        break;
+      case PlanEdit::kDropRow:
+        if (PlanDistrict* row = FindRow(plan.districts, edit.row))
+          plan.districts.erase(plan.districts.begin() + (row - plan.districts.data()));
+        break;
+      case PlanEdit::kAddRow:
+        RowOf(plan.districts, edit.row);
+        break;
+      case PlanEdit::kFigure: {
+        PlanDistrict& row = RowOf(plan.districts, edit.row);
+        PlanYear* year = row.FindYear(edit.Y);
+        if (!year) {
+          year = &row.years.emplace_back();
+          year->Y = edit.Y;
+        }
+        Figure(*year, edit.figure) = edit.value;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace revenue_plan
@@ -126,13 +224,9 @@ CString RevenuePlan::FilePath() {
   return path;
 }
 
-bool RevenuePlan::Load() {
+bool RevenuePlan::Read(const pugi::xml_node& root) {
   PR_PLAN = 0;
   districts.clear();
-  changed = false;
-  pugi::xml_document doc;
-  if (!LoadXmlFile(doc, FilePath())) return false;
-  const pugi::xml_node root = doc.child("REP143");
   if (!root) return false;
   XmlAttrDouble("PR_PLAN", &PR_PLAN, root);
   for (const pugi::xml_node& node : root.children("OKTMO")) {
@@ -148,8 +242,7 @@ bool RevenuePlan::Load() {
   return true;
 }
 
-bool RevenuePlan::Save() {
-  pugi::xml_document doc;
+void RevenuePlan::Write(pugi::xml_document& doc) const {
   pugi::xml_node root = doc.append_child("REP143");
   XmlAddDouble(root, "PR_PLAN", PR_PLAN);
   for (const PlanDistrict& district : districts) {
@@ -157,12 +250,43 @@ bool RevenuePlan::Save() {
     XmlAddAttr(node, "M", district.M.GetString());
     for (const PlanYear& y : district.years) revenue_plan::WriteYear(node, y);
   }
-  if (SaveXmlFile(doc, FilePath(), "", XmlLineEnd::None)) {
-    changed = false;
-    return true;
-  }
-  AfxMessageBox("Ошибка сохранения справочника!");
-  return false;
+}
+
+void RevenuePlan::RememberAsRead() {
+  readPercent_ = PR_PLAN;
+  readDistricts_ = districts;
+  changed = false;
+}
+
+bool RevenuePlan::Load() {
+  pugi::xml_document doc;
+  const bool read = LoadXmlFile(doc, FilePath()) && Read(doc.child("REP143"));
+  if (!read) Read(pugi::xml_node());
+  RememberAsRead();
+  return read;
+}
+
+bool RevenuePlan::Save() {
+  using namespace revenue_plan;
+  const CString path = FilePath();
+  RevenuePlan stored;
+  const bool saved =
+      ChangeXmlUnderLock(path, XmlLineEnd::None, "Ошибка сохранения справочника!", [&](pugi::xml_document& doc) {
+        if (doc.first_child() && !doc.child("REP143")) return "Файл не прочитан: " + ShownPath(path);
+        // Without a file every row this program holds is its own.
+        const bool none = !stored.Read(doc.child("REP143"));
+        const std::vector<PlanDistrict> noRows;
+        ApplyEdits(stored, none ? EditsSince(0, noRows, PR_PLAN, districts)
+                                : EditsSince(readPercent_, readDistricts_, PR_PLAN, districts));
+        doc.reset();
+        stored.Write(doc);
+        return CString();
+      });
+  if (!saved) return false;
+  PR_PLAN = stored.PR_PLAN;
+  districts = std::move(stored.districts);
+  RememberAsRead();
+  return true;
 }
 
 PlanDistrict* RevenuePlan::FindDistrict(const CString& code) {

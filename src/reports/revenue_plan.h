@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "platform/base_types.h"
 #include "platform/text/cstring.h"
 
@@ -70,10 +72,15 @@ class RevenuePlan {
   // The file's path in the reference folder.
   static CString FilePath();
   // Replaces the plan by the file's; false (and an empty plan) when the file is
-  // missing, does not parse or has no REP143 root.
+  // missing, does not parse or has no REP143 root. The plan read is the one later
+  // changes are measured against.
   bool Load();
-  // Writes the whole plan; a failure says "Ошибка сохранения справочника!", leaves
-  // the plan marked changed and gives false.
+  // Applies what this program changed since it read or saved the plan (rows added or
+  // removed, figures, the percentage; rows found by code) to the file as it is then,
+  // under its lock, and writes it; without a file the whole plan is written. The plan is
+  // then the file as saved. A held lock ("Занят: ..."), a file that does not read and a
+  // failed write ("Ошибка сохранения справочника!") are said, leave the plan marked
+  // changed and give false.
   [[nodiscard]] bool Save();
 
   // The first district of the code, or null.
@@ -86,6 +93,15 @@ class RevenuePlan {
   // zeroed first, so a district that met no payment shows 0 rather than an earlier
   // refresh's facts; a row of an unknown code is reported and skipped.
   void ApplyReportFacts(const CReportBuilder& report);
+
+ private:
+  // The plan of the REP143 element; false (and an empty plan) without one.
+  bool Read(const pugi::xml_node& root);
+  void Write(pugi::xml_document& doc) const;
+  void RememberAsRead();
+
+  double readPercent_ = 0;  // the plan as last read or saved
+  std::vector<PlanDistrict> readDistricts_;
 };
 
 // A municipality's name as the plan shows it: "м/р" and "рп" for the long words.

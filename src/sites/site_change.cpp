@@ -1,9 +1,11 @@
 #include "sites/site_change.h"
 
+#include "common/file_lock.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "contracts/data/dog_index.h"
+#include "contracts/contract_rules.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -27,28 +29,29 @@ void RemoveFromIndex(const _DOG_REC& contract) {
   dog_index.RemoveContractEntry(contract.nom, contract.type, contract.pc, year);
 }
 
-// The old INN's client payments join the new INN's contract file; false when it failed.
+// The old INN's client payments join the new INN's contract file, read again under its
+// lock (held by a contract list of that client open elsewhere: "Занят: ..." and nothing
+// moves); the old file, whose lock the caller holds, is set aside only once the new one
+// is saved.
 bool MovePayments(const _DOG_LIST& old, const CString& newInn) {
   if (old.fp_v.empty()) return true;
   _DOG_LIST target;
-  const CString path = ContractFilePath(newInn);
-  const ContractFileRead read = target.ReadContracts(path);
-  if (read == ContractFileRead::Unreadable) {
-    ShowUnreadableContractFile(path);
-    return false;
-  }
-  if (read == ContractFileRead::Missing) {
-    target.INN = newInn;
-    target.file = path;
-  }
+  FileLock lock;
+  if (OpenContractFile(newInn, LockHolderText(), target, lock) != ContractFileOpen::Opened) return false;
   target.fp_v.insert(target.fp_v.end(), old.fp_v.begin(), old.fp_v.end());
-  return target.SaveContracts();
+  const bool saved = target.SaveContracts();
+  lock.Unlock();
+  return saved;
 }
 
 void MergeContracts(const CString& oldInn, const CString& newInn, const SitesServices& services,
                     EnterpriseChangeReport& report) {
+  // The old client's list is not changed elsewhere while its contracts and payments move.
+  const CString oldPath = ContractFilePath(oldInn);
+  FileLock oldLock;
+  if (!FileExists(oldPath) || !oldLock.Lock(oldPath, LockHolderText())) return;
   _DOG_LIST old;
-  if (!old.LoadContracts(ContractFilePath(oldInn))) return;
+  if (!old.LoadContracts(oldPath)) return;
   for (size_t i = 0; i < old.dog_v.size(); ++i) {
     RemoveFromIndex(old.dog_v[i]);
     _DOG_LIST one;
@@ -63,6 +66,7 @@ void MergeContracts(const CString& oldInn, const CString& newInn, const SitesSer
   }
   if (report.contractsFailed == 0 && MovePayments(old, newInn))
     report.contractFileSetAside = SetFileAside(old.file, services.now());
+  oldLock.Unlock();
   // Entries removed before a merge that failed come back from the files.
   dog_index.ReindexContracts(true);
 }

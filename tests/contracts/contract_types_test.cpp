@@ -2,8 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
+#include <unistd.h>
+
+#include "common/file_lock.h"
 #include "contracts/data/dog_list.h"
+#include "platform/sys/file_system.h"
 #include "contracts_test_base.h"
 
 namespace {
@@ -29,10 +34,12 @@ TEST_F(ContractTypesTest, ReferenceFileLoadsAndSavesBackByteForByte) {
   ASSERT_EQ(g_LegalForms.size(), 2u);
   EXPECT_EQ(g_LegalForms[1].nr, "ИП");
 
+  // A change that changes nothing writes the file back as it was.
   const std::string path = program.file("base/sprav/dogtype.xml");
   const std::string before = ReadBytes(path);
-  WriteBytes(path, "");
-  SaveContractTypes();
+  DeleteFileAt(path.c_str());
+  WriteBytes(path, before);
+  ASSERT_TRUE(PutPaymentBasis(ContractTypeKeyAt(0), 1, first.osn_v[0]));
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_TRUE(messages.texts.empty());
 }
@@ -46,7 +53,7 @@ TEST_F(ContractTypesTest, ShippedReferenceFileIsInTheWritersLayout) {
   EXPECT_FALSE(dolgn_v.empty());
   EXPECT_FALSE(deistv_v.empty());
   EXPECT_EQ(FormSob_ToShort("Публичное акционерное общество \"Завод\""), "ПАО \"Завод\"");
-  SaveContractTypes();
+  ASSERT_TRUE(PutContractType(ContractTypeKeyAt(0), dogovor_type_v[0]));
   EXPECT_EQ(ReadBytes(path), shipped);
 }
 
@@ -101,13 +108,72 @@ TEST_F(ContractTypesTest, LegalFormsOfTheFileShortenNamesWithoutAnExplicitLoad) 
   EXPECT_EQ(FormSob_ToFull("ИП Петров"), "Индивидуальный предприниматель Петров");
 }
 
-TEST_F(ContractTypesTest, FailedSaveIsShownAndTheListsStay) {
+// A file that cannot be written says so and the lists stay; one that does not read, or
+// whose lock another holds, is left as it is.
+TEST_F(ContractTypesTest, RefusedChangesLeaveTheFileAndSayWhy) {
   LoadContractTypes();
-  _sprav_patch = (program.path() + "missing/folder/").c_str();
-  SaveContractTypes();
-  ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0], "Ошибка сохранения справочника Типов договоров!");
+  const std::string path = program.file("base/sprav/dogtype.xml");
+  const std::string before = ReadBytes(path);
+  ContractType added;
+  added.i = 9;
+  added.n = "Экспертиза";
+  {
+    FileLock held;
+    ASSERT_TRUE(held.Lock(path.c_str(), "Петрова"));
+    EXPECT_FALSE(PutContractType(std::nullopt, added));
+  }
+  WriteBytes(path, "<SPRAV><DOGTYPE>");
+  EXPECT_FALSE(DeleteContractType(ContractTypeKeyAt(0)));
+  EXPECT_EQ(ReadBytes(path), "<SPRAV><DOGTYPE>");
+  DeleteFileAt(path.c_str());
+  ASSERT_TRUE(CreateFolderTree(path.c_str()));  // a folder in the file's place
+  EXPECT_FALSE(PutContractType(std::nullopt, added));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Занят: Петрова", "Файл не прочитан: " + ShownPath(path.c_str()).str(),
+                                                      "Ошибка сохранения справочника Типов договоров!"}));
   EXPECT_EQ(dogovor_type_v.size(), 4u);
+  EXPECT_FALSE(before.empty());
+}
+
+// Two workstations change the book in turn, each from the lists it loaded: each change
+// is made to the file as the other left it, by the type's number, and a type or basis
+// the other deleted is said to be gone.
+TEST_F(ContractTypesTest, ChangesFromAStaleCopyKeepTheOtherWorkstationsTypes) {
+  LoadContractTypes();  // this workstation's lists, loaded at start-up
+  const std::string path = program.file("base/sprav/dogtype.xml");
+  {
+    OtherProgram other([](int round) {
+      if (round > 0) pause();
+      ContractType added;
+      added.i = 9;
+      added.group = 3;
+      added.n = "Экспертиза";
+      ContractType renamed = dogovor_type_v[1];
+      renamed.s = "ПР";
+      if (!PutContractType(std::nullopt, added) || !PutContractType(ContractTypeKeyAt(1), renamed) ||
+          !DeletePaymentBasis(ContractTypeKeyAt(0), 2) || !DeleteContractType(ContractTypeKey{3, 1}))
+        _exit(1);
+    });
+    ASSERT_TRUE(other.WaitForRounds(1));
+  }
+  ContractType renamed = dogovor_type_v[1];
+  renamed.n = "Проект нормативов";
+  ASSERT_TRUE(PutContractType(ContractTypeKeyAt(1), renamed));
+  _ID_NAME_ITEM basis;
+  basis.i = 3;
+  basis.ni = "Аванс";
+  ASSERT_TRUE(PutPaymentBasis(ContractTypeKeyAt(0), std::nullopt, basis));
+  EXPECT_FALSE(PutPaymentBasis(ContractTypeKeyAt(0), 2, basis));
+  dogovor_type_v.clear();
+  LoadContractTypes();
+  std::vector<int32_t> numbers;
+  for (const ContractType& type : dogovor_type_v) numbers.push_back(type.i);
+  EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3, 9}));
+  EXPECT_EQ(dogovor_type_v[1].n, "Проект нормативов");
+  EXPECT_EQ(dogovor_type_v[1].s, "ПР");
+  ASSERT_EQ(dogovor_type_v[0].osn_v.size(), 2u);
+  EXPECT_EQ(dogovor_type_v[0].osn_v[1].ni, "Аванс");
+  EXPECT_EQ(dogovor_type_v[3].n, "Экспертиза");
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Основание удалено на другом рабочем месте."});
 }
 
 TEST_F(ContractTypesTest, DocumentStagesWithoutTheirTableAreNeverFound) {

@@ -363,9 +363,12 @@ TEST_F(ObjListTest, PermitsAndReportsThroughTheirWindows) {
 
 TEST_F(ObjListTest, FailedSaveKeepsTheChangeAndTheWindowOpen) {
   dialog._INN = kInn;
-  BlockSaving();
   EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
-              OnCard([](CNorm_Obj_Dlg& card) { RenameAndClose(card, "Котельная"); });
+              // The number is kept in the file before the card opens; the object's save fails.
+              OnCard([&](CNorm_Obj_Dlg& card) {
+                BlockSaving();
+                RenameAndClose(card, "Котельная");
+              });
               D::Click(&d, IDC_NOL_ADD_OBJ);
               EXPECT_EQ(d._GLOB_NORM._changed, 1);
               D::Click(&d, IDOK);
@@ -377,6 +380,19 @@ TEST_F(ObjListTest, FailedSaveKeepsTheChangeAndTheWindowOpen) {
             IDCANCEL);
   const std::string failure = WriteFailure(dir_.path() + "blocked/" + kInn + "_nrm.xml");
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{failure, failure, "Данные изменены, сохранить?"}));
+}
+
+// A number the norm file cannot keep is given to no object: the card does not open.
+TEST_F(ObjListTest, NoObjectIsAddedWhoseNumberTheFileCannotKeep) {
+  dialog._INN = kInn;
+  BlockSaving();
+  EXPECT_EQ(Run([&](CNorm_ObjList_Dlg& d) {
+              D::Click(&d, IDC_NOL_ADD_OBJ);
+              EXPECT_TRUE(d._GLOB_NORM.OBJ_v.empty());
+              D::Click(&d, IDCANCEL);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{WriteFailure(dir_.path() + "blocked/" + kInn + "_nrm.xml")});
 }
 
 // A folder where the norm file goes: the edit is told as not written, with the file's

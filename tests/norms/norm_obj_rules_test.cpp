@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "common/global_state.h"
 #include "norms/norm_obj_rules.h"
+#include "platform/sys/file_system.h"
 #include "norms/teho_grid.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/podr_info.h"
@@ -31,7 +34,36 @@ TEST(NormRights, OnlyAdministratorAndNormsEdit) {
   }
 }
 
-TEST(NewNormObject, NumberFromTheProposalOrAfterTheGreatest) {
+// New objects of an enterprise whose norm file lies in a folder of the test's own.
+class NewNormObjectTest : public ::testing::Test {
+ protected:
+  NewNormObjectTest() : saved_(_norm_patch) { _norm_patch = (dir_.path() + "norm/").c_str(); }
+  ~NewNormObjectTest() override { _norm_patch = saved_; }
+  std::string File() const { return dir_.path() + "norm/007707083893_nrm.xml"; }
+  // The store of the file as a window opens it.
+  static _NORM_STORE Opened() {
+    _NORM_STORE store;
+    store.ReadNorms("007707083893");
+    return store;
+  }
+  static void Save(const std::vector<int32_t>& numbers) {
+    _NORM_STORE store = Opened();
+    for (int32_t n : numbers) store.OBJ_v.push_back(Obj(n));
+    ASSERT_TRUE(store.SaveNorms());
+  }
+  static int32_t Issue(_NORM_STORE& store, int32_t proposal = -1) {
+    const std::optional<_NORM_OBJ> obj = NewNormObject(store, EnterpriseData(), proposal, nullptr);
+    EXPECT_TRUE(obj.has_value());
+    EXPECT_EQ(obj ? obj->R : -2, proposal);
+    return proposal;
+  }
+
+  TempDir dir_;
+  CString saved_;
+  MessageRecorder boxes_;
+};
+
+TEST_F(NewNormObjectTest, NumberFromTheProposalOrAfterTheGreatest) {
   const struct {
     std::vector<int32_t> numbers;
     int32_t proposal, expected;
@@ -42,16 +74,61 @@ TEST(NewNormObject, NumberFromTheProposalOrAfterTheGreatest) {
       {{7, 12, 3}, 7, 13},  // taken proposal: the greatest plus 1
   };
   for (const auto& c : cases) {
-    _NORM_STORE store;
-    for (int32_t n : c.numbers) store.OBJ_v.push_back(Obj(n));
-    int32_t proposal = c.proposal;
-    const _NORM_OBJ obj = NewNormObject(store, EnterpriseData(), proposal, nullptr);
-    EXPECT_EQ(obj.R, c.expected);
-    EXPECT_EQ(proposal, c.expected);
+    DeleteFileAt(File().c_str());
+    Save(c.numbers);
+    _NORM_STORE store = Opened();
+    EXPECT_EQ(Issue(store, c.proposal), c.expected);
   }
 }
 
-TEST(NewNormObject, DefaultsOfAnEmptySiteRecordAndOfAFullOne) {
+// Two windows opened on one file, each adding an object in turn, get two numbers; the
+// one whose copy is still the file saves its object.
+TEST_F(NewNormObjectTest, TwoWindowsOnOneFileGetDifferentNumbers) {
+  Save({0, 1});
+  _NORM_STORE first = Opened(), second = Opened();
+  const int32_t number = Issue(first);
+  EXPECT_EQ(number, 2);
+  first.OBJ_v.push_back(Obj(number));
+  EXPECT_TRUE(first.SaveNorms());
+  EXPECT_EQ(Issue(second), 3);
+  // A number given to a card that was cancelled is not given again either.
+  EXPECT_EQ(Issue(first), 4);
+  _NORM_STORE third = Opened();
+  EXPECT_EQ(Issue(third), 5);
+  EXPECT_TRUE(boxes_.texts.empty());
+}
+
+// Deleting the object of the highest number keeps the number in the file (LR); a file
+// without the attribute reads its highest from the objects and is written without it.
+TEST_F(NewNormObjectTest, TheLastObjectDeletedKeepsItsNumber) {
+  Save({0, 1, 2});
+  EXPECT_EQ(ReadBytes(File()).find("LR="), std::string::npos);
+  _NORM_STORE store = Opened();
+  store.OBJ_v.pop_back();
+  ASSERT_TRUE(store.SaveNorms());
+  EXPECT_NE(ReadBytes(File()).find("LR=\"2\""), std::string::npos);
+  _NORM_STORE reopened = Opened();
+  EXPECT_EQ(reopened.OBJ_v.size(), 2u);
+  EXPECT_EQ(Issue(reopened), 3);
+  reopened.OBJ_v.clear();
+  ASSERT_TRUE(reopened.SaveNorms());
+  _NORM_STORE empty = Opened();
+  EXPECT_EQ(Issue(empty), 4);
+}
+
+// A file that does not read gives no number and stays as it is.
+TEST_F(NewNormObjectTest, AnUnreadableFileGivesNoNumber) {
+  WriteBytes(File(), "<NORM");
+  _NORM_STORE store;
+  store.INN = "007707083893";
+  int32_t proposal = -1;
+  EXPECT_FALSE(NewNormObject(store, EnterpriseData(), proposal, nullptr));
+  EXPECT_EQ(ReadBytes(File()), "<NORM");
+  ASSERT_EQ(boxes_.texts.size(), 1u);
+  EXPECT_EQ(boxes_.texts[0], "Файл нормативов не прочитан: " + ShownPath(File().c_str()).str());
+}
+
+TEST_F(NewNormObjectTest, DefaultsOfAnEmptySiteRecordAndOfAFullOne) {
   const KoefDefault savedDefaults = _KOEF_DEFAULT;
   const int32_t savedPodr = _PODRINFO.id;
   _KOEF_DEFAULT.d_oktmo = "28701000";
@@ -60,7 +137,8 @@ TEST(NewNormObject, DefaultsOfAnEmptySiteRecordAndOfAFullOne) {
   _USER_REC user;
   user.name = "Иванова М.П.";
   int32_t proposal = -1;
-  _NORM_OBJ obj = NewNormObject(_NORM_STORE(), EnterpriseData(), proposal, &user);
+  _NORM_STORE store = Opened();
+  _NORM_OBJ obj = NewNormObject(store, EnterpriseData(), proposal, &user).value();
   EXPECT_EQ(obj.A, "Адрес");
   EXPECT_EQ(obj.N, "Объект");
   EXPECT_EQ(obj.M, "28701000");
@@ -73,7 +151,7 @@ TEST(NewNormObject, DefaultsOfAnEmptySiteRecordAndOfAFullOne) {
   site.N = "Цех";
   site.M = "45380000";
   site.S = 77;
-  obj = NewNormObject(_NORM_STORE(), site, proposal, nullptr);
+  obj = NewNormObject(store, site, proposal, nullptr).value();
   EXPECT_EQ(obj.A, "ул. Мира, 1");
   EXPECT_EQ(obj.N, "Цех");
   EXPECT_EQ(obj.M, "45380000");

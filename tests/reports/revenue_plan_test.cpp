@@ -1,6 +1,7 @@
 // The revenue plan without its window: the file read and written, the plans split and
 // summed, the percentages and colours of execution, and the facts of report 17.
 
+#include "common/file_lock.h"
 #include "payments/report_builder.h"
 #include "reports/revenue_plan.h"
 #include "reports_fixture.h"
@@ -91,6 +92,61 @@ TEST_F(RevenuePlanTest, AFailedSaveSaysSoAndKeepsTheChanges) {
   EXPECT_FALSE(plan.Save());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Ошибка сохранения справочника!"});
   EXPECT_TRUE(plan.changed);
+}
+
+// Two windows open on one plan save in turn: each saves what it changed into the file
+// as the other left it, rows found by their code.
+TEST_F(RevenuePlanTest, TwoWindowsSaveTheirOwnDistrictsIntoOnePlan) {
+  RevenuePlan setup;
+  for (const char* code : {"22607000", "22637000"}) setup.districts.emplace_back().M = code;
+  ASSERT_TRUE(setup.districts[0].SetYearPlan(2024, 400));
+  setup.changed = true;
+  ASSERT_TRUE(setup.Save());
+  RevenuePlan first, second;
+  ASSERT_TRUE(first.Load());
+  ASSERT_TRUE(second.Load());
+  ASSERT_TRUE(first.districts[0].SetYearPlan(2024, 1000));
+  first.districts.emplace_back().M = "22701000";
+  first.changed = true;
+  ASSERT_TRUE(first.Save());
+  ASSERT_TRUE(second.districts[1].SetQuarterPlan(2024, 2, 50));
+  second.PR_PLAN = 90;
+  second.changed = true;
+  ASSERT_TRUE(second.Save());
+  // The window shows the plan as saved, with the other's rows.
+  ASSERT_EQ(second.districts.size(), 3u);
+  EXPECT_DOUBLE_EQ(second.districts[0].PlanOf(2024, 0), 1000);
+  // A row removed goes from the file; the figures saved by the other stay.
+  first.districts.erase(first.districts.begin() + 2);
+  first.changed = true;
+  ASSERT_TRUE(first.Save());
+  RevenuePlan stored;
+  ASSERT_TRUE(stored.Load());
+  ASSERT_EQ(stored.districts.size(), 2u);
+  EXPECT_DOUBLE_EQ(stored.districts[0].PlanOf(2024, 0), 1000);
+  EXPECT_DOUBLE_EQ(stored.districts[0].PlanOf(2024, 1), 250);
+  EXPECT_DOUBLE_EQ(stored.districts[1].PlanOf(2024, 2), 50);
+  EXPECT_DOUBLE_EQ(stored.PR_PLAN, 90);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// A file that does not read, or whose lock another holds, is never written over.
+TEST_F(RevenuePlanTest, AnUnreadableOrHeldFileIsLeftAsItIs) {
+  RevenuePlan plan;
+  plan.districts.emplace_back().M = "22607";
+  plan.changed = true;
+  ASSERT_TRUE(WriteWholeFile(PlanPath().c_str(), "<REP143><OKTMO"));
+  EXPECT_FALSE(plan.Save());
+  EXPECT_EQ(FileText(PlanPath().c_str()), "<REP143><OKTMO");
+  DeleteFileAt(PlanPath().c_str());
+  FileLock held;
+  ASSERT_TRUE(held.Lock(PlanPath().c_str(), "Петрова"));
+  EXPECT_FALSE(plan.Save());
+  held.Unlock();
+  EXPECT_FALSE(FileExists(PlanPath().c_str()));
+  EXPECT_TRUE(plan.changed);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл не прочитан: " + ShownPath(PlanPath().c_str()).str(),
+                                                   "Занят: Петрова"}));
 }
 
 TEST_F(RevenuePlanTest, AnnualPlansSplitIntoQuarters) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "contracts/data/dog_list.h"
 #include "model/enterprise_file.h"
@@ -249,6 +250,34 @@ TEST_F(ChangeEnterprise, AnUnreadableContractFileOfTheNewInnTakesNoPayments) {
   ASSERT_EQ(boxes.texts.size(), 2u);
   EXPECT_EQ(boxes.texts[0], "Файл договоров не прочитан: " + ShownPath(ContractFilePath(kOtherInn)).str());
   EXPECT_NE(boxes.texts[1].find("Файл договоров оставлен на месте."), std::string::npos);
+}
+
+// A contract list of either client open elsewhere holds its lock: the payments do not
+// move past it and the old file stays in place.
+TEST_F(ChangeEnterprise, AContractListOpenElsewhereKeepsThePaymentsWhereTheyAre) {
+  for (const char* held : {kOtherInn, kSitesInn}) {
+    SCOPED_TRACE(held);
+    tree.WriteSite(kSitesInn, 1, "770701001", "45000000001", "ООО \"Заря\"");
+    tree.WriteSite(kSitesInn, 2, "770701001", "45000000001", "Цех № 2");
+    _DOG_LIST target;
+    target.INN = kOtherInn;
+    target.file = ContractFilePath(kOtherInn);
+    ASSERT_TRUE(target.SaveContracts());
+    const std::string before = ReadBytes(NativePath(ContractFilePath(kSitesInn)));
+    FileLock lock;
+    ASSERT_TRUE(lock.Lock(ContractFilePath(held), "Петрова"));
+    boxes.texts.clear();
+    boxes.answers = {IDOK, IDOK};
+    RunWholeEnterprise(kOtherInn);
+    lock.Unlock();
+    EXPECT_EQ(ReadBytes(NativePath(ContractFilePath(kSitesInn))), before);
+    _DOG_LIST merged;
+    ASSERT_TRUE(merged.LoadContracts(ContractFilePath(kOtherInn)));
+    EXPECT_TRUE(merged.fp_v.empty());
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts[0], "Занят: Петрова");
+    EXPECT_NE(boxes.texts.back().find("Файл договоров оставлен на месте."), std::string::npos);
+  }
 }
 
 TEST_F(ChangeEnterprise, TenDigitsArePadded) {

@@ -1,6 +1,11 @@
 #include "contracts/data/contract_types.h"
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "common/global_state.h"
+#include "common/locked_xml_change.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -81,15 +86,106 @@ void WriteType(pugi::xml_node parent, const ContractType& type) {
   WriteItems(tab, type.osn_v);
 }
 
+// The lists of the file.
+struct Book {
+  std::vector<ContractType> types;
+  std::vector<_ID_NAME_ITEM> dolgn, deistv;
+  std::vector<LegalFormEntry> forms;
+};
+
+Book ReadBook(const pugi::xml_node& root) {
+  Book book;
+  for (pugi::xml_node tab = root.child("DOGTYPE").child("TAB"); tab; tab = tab.next_sibling("TAB"))
+    book.types.push_back(ReadType(tab));
+  ReadItems(root.child("DOLGN"), book.dolgn);
+  ReadItems(root.child("DEISTV"), book.deistv);
+  std::vector<_ID_NAME_ITEM> forms;
+  ReadItems(root.child("FORMSOB"), forms);
+  for (const _ID_NAME_ITEM& form : forms) book.forms.push_back({form.i, form.ni, form.nr});
+  return book;
+}
+
+void WriteBook(pugi::xml_document& doc, const Book& book) {
+  pugi::xml_node root = doc.append_child("SPRAV");
+  pugi::xml_node types = root.append_child("DOGTYPE");
+  for (const ContractType& type : book.types) WriteType(types, type);
+  WriteItems(root.append_child("DOLGN"), book.dolgn);
+  WriteItems(root.append_child("DEISTV"), book.deistv);
+  pugi::xml_node forms = root.append_child("FORMSOB");
+  for (const LegalFormEntry& form : book.forms) {
+    _ID_NAME_ITEM item;
+    item.i = form.i;
+    item.ni = form.ni;
+    item.nr = form.nr;
+    item.WriteXml(forms);
+  }
+}
+
+void Install(Book book) {
+  dogovor_type_v = std::move(book.types);
+  dolgn_v = std::move(book.dolgn);
+  deistv_v = std::move(book.deistv);
+  g_LegalForms = std::move(book.forms);
+}
+
+// The type of the key in the list, or null.
+ContractType* FindType(std::vector<ContractType>& types, const ContractTypeKey& key) {
+  int ordinal = 0;
+  for (ContractType& type : types)
+    if (type.i == key.id && ordinal++ == key.ordinal) return &type;
+  return nullptr;
+}
+
+bool IdTaken(const std::vector<ContractType>& types, int32_t id, const ContractType* own) {
+  for (const ContractType& type : types)
+    if (&type != own && type.i == id) return true;
+  return false;
+}
+
+// The fields of edited that differ from read, taken into stored.
+template <class T, class... Fields>
+void TakeChanged(const T& read, const T& edited, T& stored, Fields... fields) {
+  ((edited.*fields == read.*fields ? void() : void(stored.*fields = edited.*fields)), ...);
+}
+
+const char kTypeGone[] = "Тип договора удален на другом рабочем месте.";
+const char kTypeTaken[] = "Такой номер типа договора уже существует!";
+const char kBasisTaken[] = "Такой номер уже существует! (Дог.)";
+
+// The edit applied to the book as the file holds it now, under its lock, and saved (or
+// refused with the text it returns); the lists are then the book saved, or, when the edit was refused, the book as the file
+// holds it. A save that failed leaves them as they were.
+bool ChangeBook(const std::function<CString(Book& book)>& edit) {
+  const CString path = TypesPath();
+  std::optional<Book> stored, changed;
+  bool refused = false;
+  const bool saved = ChangeXmlUnderLock(
+      path, XmlLineEnd::CrLf, "Ошибка сохранения справочника Типов договоров!", [&](pugi::xml_document& doc) {
+        if (doc.first_child() && !doc.child("SPRAV")) return "Файл не прочитан: " + ShownPath(path);
+        stored = ReadBook(doc.child("SPRAV"));
+        changed = stored;
+        const CString refusal = edit(*changed);
+        refused = !refusal.IsEmpty();
+        if (refused) return refusal;
+        doc.reset();
+        WriteBook(doc, *changed);
+        return CString();
+      });
+  if (saved) {
+    g_missingTypes = MissingFile();
+    Install(std::move(*changed));
+  } else if (refused) {
+    Install(std::move(*stored));
+  }
+  return saved;
+}
+
 }  // namespace contract_types
 
 void LoadContractTypes() {
   using namespace contract_types;
   if (!dogovor_type_v.empty()) return;
-  g_LegalForms.clear();
-  dogovor_type_v.clear();
-  dolgn_v.clear();
-  deistv_v.clear();
+  Install(Book());
   const CString path = TypesPath();
   if (g_missingTypes.StillMissing(path)) return;
   pugi::xml_document doc;
@@ -98,35 +194,84 @@ void LoadContractTypes() {
     return;
   }
   const pugi::xml_node root = doc.child("SPRAV");
-  if (!root) return;
-  const pugi::xml_node types = root.child("DOGTYPE");
-  for (pugi::xml_node tab = types.child("TAB"); tab; tab = tab.next_sibling("TAB"))
-    dogovor_type_v.push_back(ReadType(tab));
-  ReadItems(root.child("DOLGN"), dolgn_v);
-  ReadItems(root.child("DEISTV"), deistv_v);
-  std::vector<_ID_NAME_ITEM> forms;
-  ReadItems(root.child("FORMSOB"), forms);
-  for (const _ID_NAME_ITEM& form : forms) g_LegalForms.push_back({form.i, form.ni, form.nr});
+  if (root) Install(ReadBook(root));
 }
 
-void SaveContractTypes() {
+ContractTypeKey ContractTypeKeyAt(size_t index) {
+  ContractTypeKey key{dogovor_type_v.at(index).i, 0};
+  for (size_t k = 0; k < index; ++k) key.ordinal += dogovor_type_v[k].i == key.id;
+  return key;
+}
+
+bool PutContractType(const std::optional<ContractTypeKey>& key, const ContractType& type) {
   using namespace contract_types;
-  pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("SPRAV");
-  pugi::xml_node types = root.append_child("DOGTYPE");
-  for (const ContractType& type : dogovor_type_v) WriteType(types, type);
-  WriteItems(root.append_child("DOLGN"), dolgn_v);
-  WriteItems(root.append_child("DEISTV"), deistv_v);
-  pugi::xml_node forms = root.append_child("FORMSOB");
-  for (const LegalFormEntry& form : g_LegalForms) {
-    _ID_NAME_ITEM item;
-    item.i = form.i;
-    item.ni = form.ni;
-    item.nr = form.nr;
-    item.WriteXml(forms);
+  std::optional<ContractType> read;
+  if (key) {
+    const ContractType* own = FindType(dogovor_type_v, *key);
+    if (!own) return false;
+    read = *own;
   }
-  if (!SaveXmlFile(doc, TypesPath(), "", XmlLineEnd::CrLf))
-    AfxMessageBox("Ошибка сохранения справочника Типов договоров!");
+  return ChangeBook([&](Book& book) -> CString {
+    ContractType* stored = key ? FindType(book.types, *key) : nullptr;
+    if (key && !stored) return kTypeGone;
+    if ((!key || type.i != read->i) && IdTaken(book.types, type.i, stored)) return kTypeTaken;
+    if (!key) {
+      book.types.push_back(type);
+      return CString();
+    }
+    // The bases are changed one by one and stay as stored.
+    TakeChanged(*read, type, *stored, &ContractType::n, &ContractType::i, &ContractType::group, &ContractType::nra,
+                &ContractType::oe, &ContractType::s, &ContractType::tmpl_dov_ecp, &ContractType::tmpl_dov,
+                &ContractType::tmpl_dog, &ContractType::tmpl_ch, &ContractType::tmpl_act, &ContractType::tmpl_prot,
+                &ContractType::tmpl_act_prot, &ContractType::tmpl_pko, &ContractType::tmpl_sf);
+    return CString();
+  });
+}
+
+bool DeleteContractType(const ContractTypeKey& key) {
+  using namespace contract_types;
+  return ChangeBook([&](Book& book) -> CString {
+    const ContractType* stored = FindType(book.types, key);
+    if (stored) book.types.erase(book.types.begin() + (stored - book.types.data()));
+    return CString();
+  });
+}
+
+bool SwapContractTypes(const ContractTypeKey& a, const ContractTypeKey& b) {
+  using namespace contract_types;
+  return ChangeBook([&](Book& book) -> CString {
+    ContractType* first = FindType(book.types, a);
+    ContractType* second = FindType(book.types, b);
+    if (!first || !second) return kTypeGone;
+    std::swap(*first, *second);
+    return CString();
+  });
+}
+
+bool PutPaymentBasis(const ContractTypeKey& type, const std::optional<int32_t>& id, const _ID_NAME_ITEM& basis) {
+  using namespace contract_types;
+  return ChangeBook([&](Book& book) -> CString {
+    ContractType* stored = FindType(book.types, type);
+    if (!stored) return kTypeGone;
+    std::vector<_ID_NAME_ITEM>& bases = stored->osn_v;
+    const int at = id ? FindIdNameItem(*id, bases) : -1;
+    if (id && at < 0) return "Основание удалено на другом рабочем месте.";
+    const int holder = FindIdNameItem(basis.i, bases);
+    if (holder >= 0 && holder != at) return kBasisTaken;
+    if (at < 0) bases.push_back(basis);
+    else bases[static_cast<size_t>(at)] = basis;
+    return CString();
+  });
+}
+
+bool DeletePaymentBasis(const ContractTypeKey& type, int32_t id) {
+  using namespace contract_types;
+  return ChangeBook([&](Book& book) -> CString {
+    ContractType* stored = FindType(book.types, type);
+    const int at = stored ? FindIdNameItem(id, stored->osn_v) : -1;
+    if (at >= 0) stored->osn_v.erase(stored->osn_v.begin() + at);
+    return CString();
+  });
 }
 
 int FindContractType(int32_t id) {

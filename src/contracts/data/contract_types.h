@@ -3,7 +3,9 @@
 // dogtype.xml of the reference folder (root SPRAV: DOGTYPE, DOLGN, DEISTV, FORMSOB), and
 // the lookups over them and over the document stages.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -37,8 +39,28 @@ extern std::vector<_ID_NAME_ITEM> deistv_v;  // bases of acting: ni nominative, 
 // Reads dogtype.xml into the lists unless contract types are loaded already; a missing
 // or unreadable file leaves them empty without a message.
 void LoadContractTypes();
-// Writes the lists to dogtype.xml; a failure is shown and the lists stay.
-void SaveContractTypes();
+// A type as this program read it: its id and how many types of that id come before it
+// (a book made by hand may hold one id twice).
+struct ContractTypeKey {
+  int32_t id = 0;
+  int ordinal = 0;
+};
+// The key of dogovor_type_v[index].
+ContractTypeKey ContractTypeKeyAt(size_t index);
+
+// The changes of dogtype.xml, each made by key under the file's lock to the book as the
+// file holds it then, and saved there; the lists are then the book as the file holds
+// it (as they were after a failed save). A held lock, a file that does not read, a type
+// or basis gone or a number taken meanwhile and a failed save are said, and false.
+// The type of the key (as read into the lists) takes the fields of type that differ
+// from it and keeps its stored bases; with no key, type is added.
+bool PutContractType(const std::optional<ContractTypeKey>& key, const ContractType& type);
+bool DeleteContractType(const ContractTypeKey& key);
+// The two types change places.
+bool SwapContractTypes(const ContractTypeKey& a, const ContractTypeKey& b);
+// The basis numbered id of the type becomes basis; with no id, basis is added.
+bool PutPaymentBasis(const ContractTypeKey& type, const std::optional<int32_t>& id, const _ID_NAME_ITEM& basis);
+bool DeletePaymentBasis(const ContractTypeKey& type, int32_t id);
 
 // Index into dogovor_type_v of the first type with that id, -1 when none; loads the
 // types first when none are loaded.

@@ -149,12 +149,14 @@ void CDlg_ContractTypes::SelectType(int row) {
   if (row >= 0 && row < m_Types.GetItemCount()) m_Types.SelectItem(row);
 }
 
+// Each change is made by key to the reference as the file holds it then; the lists
+// show the reference as it is afterwards, whatever came of the change.
+
 void CDlg_ContractTypes::OnNewType() {
   CDlg_ContractType dialog(this);
   if (dialog.DoModal() != IDOK || !dialog._changed || !MayChangeContractTypes()) return;
-  dogovor_type_v.push_back(dialog._rec);
+  PutContractType(std::nullopt, dialog._rec);
   FillTypeList();
-  SaveContractTypes();
 }
 
 void CDlg_ContractTypes::OnTypeProperties() {
@@ -164,19 +166,17 @@ void CDlg_ContractTypes::OnTypeProperties() {
   dialog._rec = dogovor_type_v[static_cast<size_t>(row)];
   dialog.dog_type_index = row;
   if (dialog.DoModal() != IDOK || !dialog._changed || !MayChangeContractTypes()) return;
-  dogovor_type_v[static_cast<size_t>(row)] = dialog._rec;
+  PutContractType(ContractTypeKeyAt(static_cast<size_t>(row)), dialog._rec);
   FillTypeList();
   SelectType(row);
-  SaveContractTypes();
 }
 
 void CDlg_ContractTypes::OnDeleteType() {
   if (!TypeSelected() || !MayChangeContractTypes()) return;
   if (AfxMessageBox("Удалить тип?", MB_YESNO) != IDYES) return;
   const int row = _type_idx;
-  dogovor_type_v.erase(dogovor_type_v.begin() + row);
+  DeleteContractType(ContractTypeKeyAt(static_cast<size_t>(row)));
   FillTypeList();
-  SaveContractTypes();
   SelectType(row);
 }
 
@@ -184,10 +184,10 @@ void CDlg_ContractTypes::MoveType(int step) {
   if (!TypeSelected() || !MayChangeContractTypes()) return;
   const int row = _type_idx, to = row + step;
   if (to < 0 || to >= static_cast<int>(dogovor_type_v.size())) return;
-  std::swap(dogovor_type_v[static_cast<size_t>(row)], dogovor_type_v[static_cast<size_t>(to)]);
+  const bool moved =
+      SwapContractTypes(ContractTypeKeyAt(static_cast<size_t>(row)), ContractTypeKeyAt(static_cast<size_t>(to)));
   FillTypeList();
-  SelectType(to);
-  SaveContractTypes();
+  SelectType(moved ? to : row);
 }
 
 void CDlg_ContractTypes::OnTypeUp() { MoveType(-1); }
@@ -195,36 +195,40 @@ void CDlg_ContractTypes::OnTypeDown() { MoveType(1); }
 
 void CDlg_ContractTypes::OnNewBasis() {
   if (!TypeSelected()) return;
+  const int row = _type_idx;
   CDlg_PaymentBasis dialog(this);
-  dialog.dog_type_index = _type_idx;
+  dialog.dog_type_index = row;
   if (dialog.DoModal() != IDOK || !dialog._changed || !MayChangeContractTypes()) return;
-  dlg_contract_types::Bases(_type_idx).push_back(dialog.basis);
-  FillBasisList();
-  SaveContractTypes();
+  PutPaymentBasis(ContractTypeKeyAt(static_cast<size_t>(row)), std::nullopt, dialog.basis);
+  ShowType(row, -1);
 }
 
 void CDlg_ContractTypes::OnBasisProperties() {
   if (!BasisSelected()) return;
-  const int row = _osn_idx;
-  _ID_NAME_ITEM& basis = dlg_contract_types::Bases(_type_idx)[static_cast<size_t>(row)];
+  const int row = _type_idx, basisRow = _osn_idx;
+  const _ID_NAME_ITEM basis = dlg_contract_types::Bases(row)[static_cast<size_t>(basisRow)];
   CDlg_PaymentBasis dialog(this);
   dialog.basis = basis;
-  dialog.dog_type_index = _type_idx;
-  dialog.osn_index = row;
+  dialog.dog_type_index = row;
+  dialog.osn_index = basisRow;
   if (dialog.DoModal() != IDOK || !dialog._changed || !MayChangeContractTypes()) return;
-  basis = dialog.basis;
-  FillBasisList();
-  if (row < m_Bases.GetItemCount()) m_Bases.SelectItem(row);
-  SaveContractTypes();
+  PutPaymentBasis(ContractTypeKeyAt(static_cast<size_t>(row)), basis.i, dialog.basis);
+  ShowType(row, basisRow);
 }
 
 void CDlg_ContractTypes::OnDeleteBasis() {
   if (!BasisSelected() || !MayChangeContractTypes()) return;
   if (AfxMessageBox("Удалить основание?", MB_YESNO) != IDYES) return;
-  std::vector<_ID_NAME_ITEM>& bases = dlg_contract_types::Bases(_type_idx);
-  bases.erase(bases.begin() + _osn_idx);
-  FillBasisList();
-  SaveContractTypes();
+  const int row = _type_idx;
+  const int32_t id = dlg_contract_types::Bases(row)[static_cast<size_t>(_osn_idx)].i;
+  DeletePaymentBasis(ContractTypeKeyAt(static_cast<size_t>(row)), id);
+  ShowType(row, -1);
+}
+
+void CDlg_ContractTypes::ShowType(int row, int basisRow) {
+  FillTypeList();
+  SelectType(row);
+  if (basisRow >= 0 && basisRow < m_Bases.GetItemCount()) m_Bases.SelectItem(basisRow);
 }
 
 void RunContractTypes(CWnd* parent) {

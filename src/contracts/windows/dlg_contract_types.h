@@ -48,6 +48,8 @@ class CDlg_ContractTypes : public CDialog {
   void MoveType(int step);
   // The selected type's row again after a refill.
   void SelectType(int row);
+  // The lists refilled with the type's row selected and its basis row (-1: the first).
+  void ShowType(int row, int basisRow);
 };
 
 // The contract types window over the parent (the group-processing window's button).

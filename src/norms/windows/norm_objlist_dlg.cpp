@@ -327,7 +327,9 @@ bool CNorm_ObjList_Dlg::Editing(int id) const {
 
 void CNorm_ObjList_Dlg::OnBtnAddObj() {
   if (!MayChange()) return;
-  _NORM_OBJ obj = NewNormObject(_GLOB_NORM, _siteOBJ, _RegNum, NormUser());
+  std::optional<_NORM_OBJ> issued = NewNormObject(_GLOB_NORM, _siteOBJ, _RegNum, NormUser());
+  if (!issued) return;
+  _NORM_OBJ obj = *issued;
   CNorm_Obj_Dlg card(this);
   card.p_GLOB_NORM = &_GLOB_NORM;
   card.p_curOBJ = &obj;

@@ -294,9 +294,12 @@ void CDlg_PlanByDistrict::OnBtnDelete() {
   m_Plan.changed = true;
 }
 
-// A failed save has said so and leaves the plan marked changed.
+// A failed save has said so and leaves the plan marked changed; a save shows the plan
+// as the file then holds it, with what other workstations saved.
 void CDlg_PlanByDistrict::OnBtnSave() {
-  if (m_Plan.changed) (void)m_Plan.Save();
+  if (!m_Plan.changed || !m_Plan.Save()) return;
+  ShowPercent();
+  RefreshGrid();
 }
 
 void CDlg_PlanByDistrict::OnCancel() {
