@@ -137,7 +137,8 @@ void BM_ByDate(benchmark::State& state) {
 BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The contracts report's cells with their looks: its heading, then a row of each contract
-// filled, and columns A to P in the text format down to row 65,000.
+// filled; columns A to P are in the text format (kTextColumns).
+const std::vector<size_t> kTextColumns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 FloorRows FloorOf(const _DOG_LIST& base) {
   FloorRows rows(1);
   for (const char* heading :
@@ -148,11 +149,6 @@ FloorRows FloorOf(const _DOG_LIST& base) {
                     FloorText(dog.inn.str()), FloorText(cp1251::ToUtf8(dog.org_name.GetString())), FloorText("Тип"),
                     FloorText(""), FloorNumber(1), FloorNumber(static_cast<int>(dog.s1))});
     for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
-  }
-  rows.resize(65000);
-  for (std::vector<FloorCell>& row : rows) {
-    row.resize(16);
-    for (FloorCell& cell : row) cell.textFormat = true;
   }
   return rows;
 }
@@ -168,7 +164,7 @@ void BM_ContractsReport(benchmark::State& state) {
   ContractReportFilter all{DayOfYear(0), DayOfYear(364), static_cast<int16_t>(kAllEntries), kAllEntries, -1};
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns); },
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);

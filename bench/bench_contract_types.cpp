@@ -1,12 +1,16 @@
 // A contract type's new number carried into 5,000 contract files of three contracts
-// each, a tenth of them holding the type, each file under its lock, against reading
-// every file bare (limit 1.5).
+// each, a tenth of them holding the type, each file under its lock, against a bare
+// listing and parse of every file on the scan's threads (limit 1.5).
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "common/global_state.h"
 #include "contracts/contract_type_renumber.h"
 #include "contracts/data/dog_list.h"
@@ -40,11 +44,17 @@ void Generate() {
   }
 }
 
-void LoadAll() {
-  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
-    _DOG_LIST list;
-    benchmark::DoNotOptimize(list.LoadContracts(_dog_patch + entry.name));
-  }
+// The renumbering's scan runs on this many threads.
+constexpr size_t kScanThreads = 4;
+
+// The floor: the contract files listed bare and parsed on as many threads as the scan.
+void ParseAll() {
+  std::string folder = _dog_patch.GetString();
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  std::vector<std::string> paths;
+  for (const std::string& name : ListedNames(folder))
+    if (name.size() == 20 && name.ends_with("_dog.xml")) paths.push_back(folder + name);
+  RunOnIoThreads(paths.size(), [&](size_t i) { BareParse(paths[i]); }, kScanThreads);
 }
 
 void Renumbering(benchmark::State& state) {
@@ -52,7 +62,7 @@ void Renumbering(benchmark::State& state) {
   int32_t from = 7, to = 8;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure(LoadAll, [&] {
+    const auto [f, g] = FloorAndFigure(ParseAll, [&] {
       const TypeRenumbering result = RenumberContractType(from, to, "bench", nullptr);
       if (result.changed != kFiles / 10) state.SkipWithError("wrong count");
       std::swap(from, to);

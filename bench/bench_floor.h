@@ -1,15 +1,18 @@
 #pragma once
 // What the benchmarks over a generated data folder share: the key of the i-th generated
 // file, timing a piece of work, the lower of two timings of floor and figure, their
-// report, and a main that removes the folder after the run.
+// report, a bare listing of a folder, and a main that removes the folder after the run.
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +30,20 @@ inline double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The floor of a folder's listing: the names readdir gives, "." and ".." left out, sorted.
+inline std::vector<std::string> ListedNames(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return names;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The lower of two timings of each, taken in turn: floor, figure, floor, figure.

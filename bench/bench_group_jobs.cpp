@@ -1,6 +1,6 @@
 // The summaries of the group jobs over 10,000 generated site files (5,000 enterprises
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
-// summary's collection (at most 5.5x) and the district summary's (at most 8x) against
+// summary's collection (at most 5.5x) and the district summary's (at most 3x) against
 // a bare pugixml parse of the same files on the walk's threads; and the accrual summary's
 // workbook of 10,000 enterprise rows with its coloured quarters, shown, against the same
 // cells with their looks written straight into a workbook file (at most 1.5x).
@@ -121,7 +121,7 @@ void BM_DistrictCollection(benchmark::State& state) {
                                                   districts = summary.rows.size();
                                                 });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 8;
+    state.counters["limit"] = 3;
     if (districts == 0) state.SkipWithError("no district");
   }
 }
@@ -142,11 +142,12 @@ std::vector<_PREDPR_KV_SUM> Records() {
 }
 
 // The cells of the accrual sheet with their looks: the keys as texts, the totals as
-// numbers, a quarter without a calculation filled, the columns of keys (A) and L in the
-// text format down to row 65,000.
+// numbers, a quarter without a calculation filled; the columns of keys (A) and L are in
+// the text format (kTextColumns).
+const std::vector<size_t> kTextColumns = {0, 11};
 FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   const char* const quarters[] = {"1 кв", "2 кв", "3 кв", "4 кв"};
-  FloorRows rows(65000, std::vector<FloorCell>(12));
+  FloorRows rows(6 + records.size(), std::vector<FloorCell>(12));
   rows[1][1] = FloorText("Год: 2023");
   rows[1][5] = FloorText("Год: 2024");
   rows[2][0] = FloorText("Расчетов");
@@ -166,10 +167,6 @@ FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
     for (int k = 0; k < 8; ++k)
       row[size_t(1 + k)] = record.has_calc[k] ? FloorNumber(record.total[k]) : Looking({}, 0xFFFF00, false);
   }
-  for (std::vector<FloorCell>& row : rows) {
-    row[0].textFormat = true;
-    row[11].textFormat = true;
-  }
   return rows;
 }
 
@@ -182,7 +179,7 @@ void BM_AccrualWorkbook(benchmark::State& state) {
   const FloorRows cells = FloorOf(records);
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns); },
         [&] {
           BulkProgress progress;
           uint8_t running = 0;

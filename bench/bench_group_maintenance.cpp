@@ -1,10 +1,10 @@
 // The maintenance walks of the group-processing window and its form report, each against
 // a bare pugixml parse of the files it reads, in the same run: the waste-code check over
-// 10,000 generated site files (at most 5.5x); the waste-code clean-up over them, one file
-// in 100 with a code typed with spaces, which alone are written, against the parse with
-// those files saved through one commit (at most 6x); and form
-// report 516 with a 2,000-row form against a parse of the site and payer files it reads
-// (at most 6x).
+// 10,000 generated site files, against the parse on the walk's threads (at most 3x); the
+// waste-code clean-up over them, one file in 100 with a code typed with spaces, which
+// alone are written, against the parse with those files saved through one commit (at
+// most 6x); and form report 516 with a 2,000-row form against a parse of the site and
+// payer files it reads on the walk's threads (at most 3x).
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -82,13 +83,6 @@ std::vector<std::string> MakeBase(const char* name, int files) {
   return paths;
 }
 
-void BareParse(const std::string& path) {
-  std::string data;
-  ReadWholeFile(path.c_str(), data);
-  pugi::xml_document doc;
-  benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-}
-
 void LoadBooks() {
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
@@ -102,9 +96,7 @@ void BM_WasteCodeCheck(benchmark::State& state) {
   for (auto _ : state) {
     size_t entries = 0;
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          for (const std::string& path : paths) BareParse(path);
-        },
+        [&] { ThreadedBareParse(paths); },
         [&] {
           uint8_t running = 0;
           BulkProgress progress;
@@ -114,7 +106,7 @@ void BM_WasteCodeCheck(benchmark::State& state) {
           entries = CheckWasteCodes(files, keys, job).size();
         });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 5.5;
+    state.counters["limit"] = 3;
     // The spaced current codes, one per period of every hundredth file; the former code
     // of the other waste row is mapped.
     if (entries != paths.size() / 100 * 12) state.SkipWithError("wrong count of entries");
@@ -215,10 +207,8 @@ void BM_FormReport516(benchmark::State& state) {
     std::vector<CString> errors;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
-          for (size_t i = 0; i < sites.size(); ++i) {
-            BareParse(sites[i]);
-            BareParse(payers[i]);
-          }
+          ThreadedBareParse(sites);
+          ThreadedBareParse(payers);
         },
         [&] {
           errors.clear();
@@ -226,7 +216,7 @@ void BM_FormReport516(benchmark::State& state) {
           FillForm516(cp1251::FromUtf8(form).c_str(), periods, progress, errors);
         });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 6;
+    state.counters["limit"] = 3;
     if (errors.size() != 1) state.SkipWithError("unexpected messages");
   }
 }

@@ -1,8 +1,8 @@
 // The enterprise walk of the group jobs. The listing of a base of 20,000 data files
-// (files and keys) against one bare listing of the folder in the same run (at most
-// 1.5x); and the quarter totals of every key of 10,000 generated site files (5,000
+// (files and keys) against one bare listing of the folder, readdir and a sort, in the
+// same run (at most 1.5x); and the quarter totals of every key of 10,000 generated site files (5,000
 // enterprises of two sites, three years of quarters) against a bare pugixml parse of
-// the same files in the same run (at most 6x).
+// the same files on the walk's threads in the same run (at most 3x).
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +13,15 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "platform/sys/file_system.h"
+#include "common/bulk_progress.h"
 #include "refbooks/startup_loading.h"
+#include "reports/group_processing/group_job.h"
 #include "reports/group_processing/predpr_kv_sum.h"
+#include "reports/group_processing/quarter_summaries.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +66,7 @@ void BM_ListingOfTheBase(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<CString> files, keys;
     const auto [floor, figure] = FloorAndFigure(
-        [&] { benchmark::DoNotOptimize(FindFiles(_base_patch + "*_????.xml").size()); },
+        [&] { benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size()); },
         [&] { benchmark::DoNotOptimize(CollectEnterpriseFiles({}, files, keys)); });
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 1.5;
@@ -80,27 +84,20 @@ void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
   for (auto _ : state) {
     double sum = 0;
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          for (const std::string& path : paths) {
-            std::string data;
-            ReadWholeFile(path.c_str(), data);
-            pugi::xml_document doc;
-            benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-          }
-        },
+        [&] { ThreadedBareParse(paths); },
         [&] {
           std::vector<CString> files, keys;
           CollectEnterpriseFiles({}, files, keys);
-          const std::vector<std::vector<CString>> titles = TitlesOfKeys(files, keys);
-          for (size_t k = 0; k < keys.size(); ++k) {
-            _PREDPR_KV_SUM totals;
-            totals.collect(keys[k], titles[k], 2024, -1, false);
-            sum += totals.total[7];
-          }
+          uint8_t running = 0;
+          BulkProgress progress;
+          GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
+          std::vector<_PREDPR_KV_SUM> found;
+          CollectQuarterSums(job, files, keys, 2024, -1, false, 0, found);
+          for (const _PREDPR_KV_SUM& totals : found) sum += totals.total[7];
         });
     benchmark::DoNotOptimize(sum);
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 6;
+    state.counters["limit"] = 3;
   }
 }
 BENCHMARK(BM_QuarterTotalsOfEveryKey)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // The enterprise register's scan of a data folder of 20,000 generated files against its
-// floor: the same listing, then the same five threads over the same ranges each read the
+// floor: a bare listing (readdir and a sort), then the same five threads over the same ranges each read the
 // header bytes of a file (its first 2 KB, up to the end of the OBJ start tag) and parse
 // them closed. Two folders: files as a regional base holds them (the golden fixture with
 // 1 to 53 periods), and files of their header alone. Goal: within 1.5x of the floor.
@@ -80,12 +80,12 @@ void PrepareFolders() {
   MakeFolder("headers", true);
 }
 
-// The floor: the same listing, then each of five threads reads the header bytes of its
+// The floor: the folder's names by readdir and a sort, then each of five threads reads the header bytes of its
 // range's files and parses them.
 void HeaderBytesScan(const CString& folder) {
   std::vector<CString> names;
-  for (const FindEntry& entry : FindFiles(folder + "*.xml"))
-    if (entry.name.GetLength() == 21) names.push_back(entry.name);
+  for (const std::string& name : ListedNames(folder.GetString()))
+    if (name.size() == 21 && name.ends_with(".xml")) names.push_back(name.c_str());
   const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
   std::vector<std::thread> workers;
   for (int k = 0; k < 5; ++k) {

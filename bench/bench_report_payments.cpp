@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -86,14 +87,17 @@ _REP_FILTER Request(int16_t number) {
   return request;
 }
 
-// Each payment's DP - DS into a hash map by district and its payer key into a hash set.
+// Each payment's DP - DS into a hash map by district and its payer key into a hash set,
+// both keyed by views of the payments' own texts: nothing is allocated for a payment
+// whose district and key are there already.
 double FloorWalk() {
-  std::unordered_map<std::string, double> districts;
-  std::unordered_set<std::string> keys;
+  std::unordered_map<std::string_view, double> districts;
+  std::unordered_set<std::string_view> keys;
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
-      districts[p.M.Left(5).GetString()] += p.DP - p.DS;
-      keys.insert(p.plat_inn.GetString());
+      const std::string_view m(p.M.GetString(), static_cast<size_t>(p.M.GetLength()));
+      districts[m.substr(0, 5)] += p.DP - p.DS;
+      keys.insert(std::string_view(p.plat_inn.GetString(), static_cast<size_t>(p.plat_inn.GetLength())));
     }
   return static_cast<double>(districts.size() + keys.size());
 }

@@ -1,7 +1,7 @@
 // The reports window and the zero-accruals summary over generated bases: the count of
-// entered reports over 10,000 data files against a bare pugixml parse of the same files
-// on the walk's threads in the same run; and "Нулевые расчеты" over 2,000 keys, each with a
-// payer file and two site files, against a bare parse of those files (at most 8x).
+// entered reports over 10,000 data files, and "Нулевые расчеты" over 2,000 keys, each with
+// a payer file and two site files, each against a bare pugixml parse of the files it reads
+// on the walk's threads in the same run (at most 3x).
 
 #include <filesystem>
 #include <fstream>
@@ -93,15 +93,6 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
   return paths;
 }
 
-void ParseAll(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    std::string data;
-    ReadWholeFile(path.c_str(), data);
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-  }
-}
-
 void BM_CountOfEnteredReports(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("count", 5000, 2, false);
   EnteredReportsFilter filter;
@@ -111,10 +102,11 @@ void BM_CountOfEnteredReports(benchmark::State& state) {
   for (auto _ : state) {
     BulkProgress progress;
     std::vector<ReportPeriodEntry> entries;
+    std::vector<CString> unread;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
-                                                [&] { CollectEnteredReports(filter, progress, entries); });
+                                                [&] { CollectEnteredReports(filter, progress, entries, unread); });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 5.5;
+    state.counters["limit"] = 3;
     if (entries.size() != paths.size()) state.SkipWithError("wrong entry count");
   }
 }
@@ -130,10 +122,10 @@ void BM_ZeroAccrualsOfEveryKey(benchmark::State& state) {
     BulkProgress progress;
     GroupJob job(running, progress, "Сбор данных", 7);
     std::vector<ZeroAccrualPayer> kept;
-    const auto [floor, figure] = FloorAndFigure([&] { ParseAll(paths); },
+    const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] { CollectZeroAccruals(keys, 2024, job, kept); });
     ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 8;
+    state.counters["limit"] = 3;
     if (kept.size() != keys.size()) state.SkipWithError("wrong payer count");
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The floor of a report workbook: the same cells written straight into an xlsx file by the
 // spreadsheet file library, from cells made ready beforehand (texts in UTF-8), row by row,
-// each with the look the workbook gives it (a fill, the text format).
+// each with the look the workbook gives it (a fill, the text format); a column in the text
+// format is formatted as a column, not cell by cell down the sheet.
 
 #include <map>
 #include <string>
@@ -28,33 +29,43 @@ inline FloorCell Looking(FloorCell cell, int32_t fill, bool textFormat) {
   return cell;
 }
 
-// The rows from A1 into the first sheet of a new file; false when the library failed.
-inline bool WriteFloorWorkbook(const std::string& path, const FloorRows& rows) {
+// The rows from A1 into the first sheet of a new file; the columns of textColumns take
+// the text format as columns, and each cell written in them takes it too. False when the
+// library failed.
+inline bool WriteFloorWorkbook(const std::string& path, const FloorRows& rows,
+                               const std::vector<size_t>& textColumns = {}) {
   lxw_workbook_options options = {LXW_TRUE, nullptr, LXW_TRUE};
   lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
   if (!book) return false;
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
   std::map<std::pair<int32_t, bool>, lxw_format*> formats;
-  const auto formatOf = [&](const FloorCell& cell) -> lxw_format* {
-    if (cell.fill < 0 && !cell.textFormat) return nullptr;
-    lxw_format*& format = formats[{cell.fill, cell.textFormat}];
+  const auto formatOf = [&](int32_t fill, bool textFormat) -> lxw_format* {
+    if (fill < 0 && !textFormat) return nullptr;
+    lxw_format*& format = formats[{fill, textFormat}];
     if (!format) {
       format = workbook_add_format(book);
-      if (cell.fill >= 0) {
+      if (fill >= 0) {
         format_set_pattern(format, LXW_PATTERN_SOLID);
-        format_set_bg_color(format, lxw_color_t(cell.fill));
+        format_set_bg_color(format, lxw_color_t(fill));
       }
-      if (cell.textFormat) format_set_num_format(format, "@");
+      if (textFormat) format_set_num_format(format, "@");
     }
     return format;
   };
+  std::vector<bool> textColumn;
+  for (size_t c : textColumns) {
+    if (textColumn.size() <= c) textColumn.resize(c + 1);
+    textColumn[c] = true;
+    worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), LXW_DEF_COL_WIDTH, formatOf(-1, true));
+  }
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < rows[r].size(); ++c) {
       const FloorCell& cell = rows[r][c];
-      lxw_format* format = formatOf(cell);
+      const bool ofColumn = c < textColumn.size() && textColumn[c];
+      lxw_format* format = formatOf(cell.fill, cell.textFormat || ofColumn);
       if (cell.number) worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), cell.value, format);
       else if (!cell.text.empty()) worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.text.c_str(), format);
-      else if (format) worksheet_write_blank(sheet, lxw_row_t(r), lxw_col_t(c), format);
+      else if (cell.fill >= 0 || (cell.textFormat && !ofColumn)) worksheet_write_blank(sheet, lxw_row_t(r), lxw_col_t(c), format);
     }
   return workbook_close(book) == LXW_NO_ERROR;
 }

@@ -115,32 +115,43 @@ int PeriodRange::BuildPeriodList(int16_t fromYear, int16_t fromQuarter, int16_t 
 
 namespace {
 
-constexpr int64_t kDay = 86400;
+// The count of days from 1 January 1970 to a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int year, int month, int day) {
+  const int y = month <= 2 ? year - 1 : year;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yearOfEra = y - era * 400;
+  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return static_cast<int64_t>(era) * 146097 + dayOfEra - 719468;
+}
 
-CTime DayStart(CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); }
-CTime DayEnd(CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 23, 59, 59); }
-
-// Whole days from a to b, the remainder dropped.
-int64_t WholeDays(int64_t a, int64_t b) { return (b - a) / kDay; }
+// The day number of the local date of a time: one conversion, no time built back.
+int64_t LocalDay(CTime time) {
+  std::tm local{};
+  time.GetLocalTm(local);
+  return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
 
 }  // namespace
 
+// In day numbers: the period runs from its first day to its last, the start counts from
+// its own day and the end to the end of its own day, so only the local dates matter.
 double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end) {
   if (year < 1999 || year > 2036 || quarter < 1 || quarter > 5 || flag == 0) return 0.0;
+  if (end.GetTime() == 0) return 0.0;
   const int firstMonth = quarter == 5 ? 1 : 3 * quarter - 2;
   const int lastMonth = quarter == 5 ? 12 : 3 * quarter;
-  const int64_t s = CTime(year, firstMonth, 1, 0, 0, 0).GetTime();
-  const int64_t e = CTime(year, lastMonth, DaysInMonth(lastMonth, year), 23, 59, 59).GetTime();
-  const int64_t from = start.GetTime() != 0 ? DayStart(start).GetTime() : 0;
-  const int64_t to = end.GetTime() != 0 ? DayEnd(end).GetTime() : 0;
+  const int64_t first = DaysFromCivil(year, firstMonth, 1);
+  const int64_t last = DaysFromCivil(year, lastMonth, DaysInMonth(lastMonth, year));
+  const bool hasStart = start.GetTime() != 0;
+  const int64_t from = hasStart ? LocalDay(start) : 0;
+  const int64_t to = LocalDay(end);
 
-  const int64_t days = WholeDays(s - 1, e);
-  if (from >= e || to < s) return 0.0;
-  if (from < s && to >= e) return 1.0;
+  if ((hasStart && from > last) || to < first) return 0.0;
+  if ((!hasStart || from < first) && to >= last) return 1.0;
   int64_t uncovered = 0;
-  if (from >= s) uncovered += WholeDays(s - 1, from);
-  if (to < e) uncovered += WholeDays(to, e);
-  if (days == 0) return 0.0;
-  const double share = 1.0 - static_cast<double>(uncovered) / static_cast<double>(days);
+  if (hasStart && from >= first) uncovered += from - first;
+  if (to < last) uncovered += last - to;
+  const double share = 1.0 - static_cast<double>(uncovered) / static_cast<double>(last - first + 1);
   return share < 0.0 ? 0.0 : share;
 }

@@ -385,7 +385,7 @@ std::vector<FoundSites> FindSitesOfKeys(const std::vector<CString>& keys) {
   for (size_t k = 0; k < keys.size(); ++k)
     if (IsSafePathKey(keys[k], kKeyLength)) slotOf.emplace(keys[k].GetString(), slotOf.size());
   std::vector<FoundSites> byKey(slotOf.size());
-  for (const FindEntry& entry : FindFiles(_base_patch + "*_????.xml")) {
+  for (const FindEntry& entry : FindNames(_base_patch + "*_????.xml")) {
     if (entry.isDirectory || entry.name.GetLength() != kTitleLength + 4) continue;
     const CString key = entry.name.Left(kKeyLength);
     const auto slot = slotOf.find(key.GetString());
@@ -450,12 +450,17 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
 }
 
 bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
-                             const EnterpriseVisitor& visit, std::vector<CString>* unread) {
+                             const EnterpriseVisitor& visit, std::vector<CString>* unread,
+                             const std::function<void(size_t)>& alongside) {
   const std::vector<FoundSites> found = FindSitesOfKeys(keys);
   const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseSiteFiles> slots(ahead);
   return RunInOrderOnIoThreads(
-      keys.size(), [&](size_t k) { ReadFoundSites(found[k], onlyPeriods, slots[k % ahead]); },
+      keys.size(),
+      [&](size_t k) {
+        ReadFoundSites(found[k], onlyPeriods, slots[k % ahead]);
+        if (alongside) alongside(k);
+      },
       [&](size_t k) {
         EnterpriseSiteFiles& sites = slots[k % ahead];
         return FinishEnterpriseSites(sites, sites.loaded, unread) <= 0 || visit(keys[k], sites.loaded);

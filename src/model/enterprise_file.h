@@ -83,9 +83,11 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
 // LoadEnterpriseFile of each key (with a period set, only its periods), the data folder
 // searched once and the files read on the walk's threads; the visitor is given the sites
 // of each key that has any, on the caller's thread in key order, and stops the walk by
-// returning false (false then).
+// returning false (false then). `alongside`, when given, is called with the index of each
+// key on the walk's thread after its sites are read, for the key's other reads.
 using EnterpriseVisitor = std::function<bool(const CString& key, std::vector<EnterpriseData>& sites)>;
 bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
-                             const EnterpriseVisitor& visit, std::vector<CString>* unread);
+                             const EnterpriseVisitor& visit, std::vector<CString>* unread,
+                             const std::function<void(size_t)>& alongside = {});
 // The same for whole file objects; the key is left-padded with "0" to 12 characters.
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);

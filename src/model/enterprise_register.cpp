@@ -57,7 +57,7 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
   std::vector<CString> names;
   int accepted = 0;
   bool cancelled = false;
-  for (const FindEntry& entry : FindFiles(_base_patch + "*.xml")) {
+  for (const FindEntry& entry : FindNames(_base_patch + "*.xml")) {
     if (entry.isDirectory || entry.name.GetLength() != kDataFileNameLength) continue;
     names.push_back(entry.name);
     ++accepted;

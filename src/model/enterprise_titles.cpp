@@ -17,7 +17,7 @@ bool HasSiteNumber(const CString& title) {
 }
 
 void AddTitles(const CString& pattern, std::vector<CString>& titles) {
-  for (const FindEntry& entry : FindFiles(pattern)) {
+  for (const FindEntry& entry : FindNames(pattern)) {
     const CString title = entry.name.Left(entry.name.GetLength() - 4);
     if (!entry.isDirectory && HasSiteNumber(title)) titles.push_back(title);
   }

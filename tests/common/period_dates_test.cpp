@@ -109,3 +109,50 @@ TEST(PeriodDates, PeriodCoverShare) {
         << c.year << "/" << c.quarter << " " << c.start.Format("%d.%m.%Y %H:%M") << " - "
         << c.end.Format("%d.%m.%Y %H:%M");
 }
+
+namespace {
+
+// The share as counted in seconds of local time: the period from 00:00 of its first day
+// to 23:59:59 of its last, the dates widened to their whole days.
+double ShareInSeconds(int year, int quarter, uint16_t flag, CTime start, CTime end) {
+  if (year < 1999 || year > 2036 || quarter < 1 || quarter > 5 || flag == 0) return 0.0;
+  const int firstMonth = quarter == 5 ? 1 : 3 * quarter - 2;
+  const int lastMonth = quarter == 5 ? 12 : 3 * quarter;
+  const int64_t day = 86400;
+  const int64_t s = CTime(year, firstMonth, 1, 0, 0, 0).GetTime();
+  const int64_t e = CTime(year, lastMonth, DaysInMonth(lastMonth, year), 23, 59, 59).GetTime();
+  const auto dayStart = [](CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0).GetTime(); };
+  const auto dayEnd = [](CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 23, 59, 59).GetTime(); };
+  const int64_t from = start.GetTime() != 0 ? dayStart(start) : 0;
+  const int64_t to = end.GetTime() != 0 ? dayEnd(end) : 0;
+  if (from >= e || to < s) return 0.0;
+  if (from < s && to >= e) return 1.0;
+  int64_t uncovered = 0;
+  if (from >= s) uncovered += (from - s + 1) / day;
+  if (to < e) uncovered += (e - to) / day;
+  const double share = 1.0 - static_cast<double>(uncovered) / static_cast<double>((e - s + 1) / day);
+  return share < 0.0 ? 0.0 : share;
+}
+
+}  // namespace
+
+// Counted in day numbers, the share is the one counted in seconds, over the edges of
+// months, quarters and years, leap and not, at any hour of the day (years without a
+// change of clocks).
+TEST(PeriodDates, PeriodCoverShareInDaysAsInSeconds) {
+  const int days[][2] = {{1, 1}, {1, 31}, {2, 1}, {2, 28}, {2, 29}, {3, 1}, {3, 31}, {4, 1}, {5, 15},
+                         {6, 30}, {7, 1}, {9, 30}, {10, 1}, {12, 30}, {12, 31}};
+  for (int year : {2015, 2016, 2024, 2036}) {
+    std::vector<CTime> dates = {CTime(), CTime(year - 1, 12, 31, 23, 59, 59), Midnight(year + 1, 1, 1)};
+    for (const auto& d : days) {
+      dates.push_back(Midnight(year, d[0], d[1]));
+      dates.push_back(CTime(year, d[0], d[1], 23, 59, 59));
+    }
+    for (int quarter = 0; quarter <= 6; ++quarter)
+      for (const CTime& start : dates)
+        for (const CTime& end : dates)
+          ASSERT_EQ(PeriodCoverShare(year, quarter, 1, start, end), ShareInSeconds(year, quarter, 1, start, end))
+              << year << "/" << quarter << " " << start.Format("%d.%m.%Y %H:%M:%S") << " - "
+              << end.Format("%d.%m.%Y %H:%M:%S");
+  }
+}

@@ -10,10 +10,13 @@
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
+#include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "group_fixture.h"
 #include "model/enterprise_file.h"
+#include "reports/group_processing/group_job.h"
 #include "reports/group_processing/predpr_kv_sum.h"
+#include "reports/group_processing/quarter_summaries.h"
 
 namespace group_walk_test {
 
@@ -152,6 +155,48 @@ TEST_F(GroupWalk, SubdivisionAndErrorFilters) {
   _PREDPR_KV_SUM none;
   EXPECT_FALSE(none.collect("000000000001", 2024, -1, false));
   EXPECT_EQ(none.key, "000000000001");
+}
+
+// The walk over every key reads the two years' periods alone on the walk's threads: each
+// key's record is the one of its own collect, and a file that does not read is named.
+TEST_F(GroupWalk, TheWalkOfEveryKeyGivesEachKeysOwnTotals) {
+  AddSite("005260000001", 1, "<OTP Y=\"2023\" K=\"1\" N=\"0\"><ST><E C=\"301\" M=\"4\" /></ST></OTP>");
+  AddSite("005260000002", 1, "<OTP Y=\"2021\" K=\"1\" N=\"0\"><ST><E C=\"301\" M=\"4\" /></ST></OTP>");
+  const CString cut = _base_patch + "005260000003_0001.xml";
+  WriteBytes(NativePath(cut), "<VORUN><OBJ INN=\"005260000003\"");
+  std::vector<CString> files, keys;
+  ASSERT_TRUE(CollectEnterpriseFiles({}, files, keys));
+  ASSERT_EQ(keys.size(), 4u);
+  for (int subdivision : {-1, 2}) {
+    std::vector<_PREDPR_KV_SUM> found;
+    {
+      uint8_t running = 0;
+      BulkProgress progress;
+      GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
+      ASSERT_TRUE(CollectQuarterSums(job, files, keys, 2024, subdivision, false, 0, found));
+      EXPECT_EQ(job.Unread(), std::vector<CString>{cut});
+      job.Unread().clear();
+    }
+    std::vector<_PREDPR_KV_SUM> own;
+    for (const CString& key : keys) {
+      _PREDPR_KV_SUM record;
+      if (record.collect(key, 2024, subdivision, false)) own.push_back(record);
+    }
+    ASSERT_EQ(found.size(), own.size()) << subdivision;
+    ASSERT_FALSE(found.empty());
+    for (size_t i = 0; i < found.size(); ++i) {
+      const _PREDPR_KV_SUM& a = found[i];
+      const _PREDPR_KV_SUM& b = own[i];
+      EXPECT_EQ(a.key, b.key);
+      EXPECT_EQ(a.YN + a.T + a.A + a.YB, b.YN + b.T + b.A + b.YB);
+      for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(a.has_calc[k], b.has_calc[k]) << a.key.str() << " " << k;
+        for (const auto field : {&_PREDPR_KV_SUM::total, &_PREDPR_KV_SUM::stationary, &_PREDPR_KV_SUM::mobile,
+                                 &_PREDPR_KV_SUM::discharge, &_PREDPR_KV_SUM::storm, &_PREDPR_KV_SUM::waste})
+          EXPECT_EQ((a.*field)[k], (b.*field)[k]) << a.key.str() << " " << k;
+      }
+    }
+  }
 }
 
 TEST_F(GroupWalk, TheOpenFileOfTheMainWindowStaysAsItWas) {

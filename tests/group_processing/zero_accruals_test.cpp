@@ -9,6 +9,8 @@
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "office_cells.h"
+#include "payments/c_org.h"
+#include "payments/kbk_group.h"
 #include "payments/settlement/kbk_summary.h"
 #include "platform/win/test_driver.h"
 #include "reports/group_processing/group_job.h"
@@ -118,6 +120,79 @@ TEST_F(ZeroAccruals, AStopInTheRowsLeavesTheFixedCells) {
   EXPECT_EQ(cells["B3"], "2 из 2");
   EXPECT_FALSE(cells.Has("A7"));
   EXPECT_FALSE(cells.Has("B5"));
+}
+
+// A payer file of the key with a payment a quarter of 2024 (and one of 2023), of the
+// amount given.
+void AddPayments(const char* key, double amount) {
+  CreateFolderTree(_pl_fact_patch);
+  C_org org;
+  org.INN = key;
+  org.N = "ООО Плательщик";
+  for (int16_t q = 0; q <= 4; ++q) {
+    PaymentRecord p;
+    p.KB = KbkGroupTable().groups[kGroupGeneral].kbk;
+    p.DP = amount;
+    p.YR = q == 0 ? 2023 : 2024;
+    p.KV = q == 0 ? 4 : q;
+    p.M = "22701000000";
+    p.T = CTime(2024, q == 0 ? 1 : 3 * q, 1, 0, 0, 0);
+    p.PN = q;
+    org.payments.push_back(p);
+  }
+  ASSERT_TRUE(org.Save());
+}
+
+// The walk reads only the year's periods and settles the one year, with the lookups of
+// the run shared: it keeps the payers, names and quarters that the full settlement of
+// each key gives.
+TEST_F(ZeroAccruals, TheWalkKeepsWhatTheFullSettlementOfEachKeyGives) {
+  const std::string zero = "<ST><E C=\"301\" M=\"0\" /></ST>";
+  const std::string charged = "<ST><E C=\"301\" M=\"3\" /></ST>";
+  const auto period = [](int year, int quarter, const std::string& rows, int number = 0) {
+    return "<OTP Y=\"" + std::to_string(year) + "\" K=\"" + std::to_string(quarter) + "\" N=\"" +
+           std::to_string(number) + "\">" + rows + "</OTP>";
+  };
+  // Years before, a zero quarter with payments, and a zero correction over a charge.
+  AddSite("005260000001", 1,
+          period(2022, 3, charged) + period(2023, 1, zero) + period(2024, 1, charged) + period(2024, 2, zero) +
+              period(2024, 3, charged) + period(2024, 3, zero, 1),
+          "YN=\"ООО Заря\"");
+  AddPayments("005260000001", 120);
+  // A zero year 2023 alone: not kept.
+  AddSite("005260000002", 1, period(2023, 2, zero));
+  AddPayments("005260000002", 40);
+  // Two sites: a charged quarter and a whole year (K 0 after 2015) with nothing.
+  AddSite("005260000003", 1, period(2024, 1, charged), "N=\"Площадка\"");
+  AddSite("005260000003", 2, period(2024, 0, zero));
+  // Payments without a site; a charged site without a payer file.
+  AddPayments("005260000004", 10);
+  AddSite("005260000005", 1, period(2024, 4, charged));
+  AddSite("005260000006", 1, period(2024, 4, zero) + period(2025, 1, zero));
+
+  const std::vector<CString> keys = {"005260000001", "005260000002", "005260000003",
+                                     "005260000004", "005260000005", "005260000006"};
+  std::vector<ZeroAccrualPayer> kept;
+  ASSERT_TRUE(CollectZeroAccruals(keys, 2024, job_, kept));
+  std::vector<ZeroAccrualPayer> full;
+  for (const CString& key : keys) {
+    KbkSummary settlement;
+    settlement.ComputeSettlement(key, 1, "", "", "", 0, false);
+    ZeroAccrualPayer payer;
+    if (TakeZeroAccrualPayer(settlement, 2024, payer)) full.push_back(payer);
+  }
+  ASSERT_EQ(full.size(), 3u);
+  ASSERT_EQ(kept.size(), full.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i].key, full[i].key);
+    EXPECT_EQ(kept[i].name, full[i].name);
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_EQ(kept[i].computed[q], full[i].computed[q]) << kept[i].key.str() << " " << q;
+      EXPECT_EQ(kept[i].accrued[q], full[i].accrued[q]) << kept[i].key.str() << " " << q;
+      EXPECT_EQ(kept[i].paid[q], full[i].paid[q]) << kept[i].key.str() << " " << q;
+    }
+  }
+  EXPECT_GT(kept[0].paid[1], 0);
 }
 
 // The group window's button over the base.

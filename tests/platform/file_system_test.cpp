@@ -372,6 +372,32 @@ TEST(FileSystem, FindFilesInNameOrder) {
   EXPECT_TRUE(FindFiles((dir.path() + "Data\\").c_str()).empty());
 }
 
+// The names and kinds of FindFiles from the listing alone: links followed, a dangling
+// one left out as FindFiles leaves it.
+TEST(FileSystem, FindNamesAsFindFilesListsThem) {
+  TempDir dir;
+  ASSERT_TRUE(CreateFolderTree(dir.file("Data/d.xml").c_str()));
+  ASSERT_TRUE(CreateFolderTree(dir.file("Data/sub/x").c_str()));
+  Put(dir.file("Data/b.xml"), "12345");
+  Put(dir.file("Data/A.xml"), "");
+  Put(dir.file("Data/c.txt"), "");
+  ASSERT_EQ(symlink("b.xml", dir.file("Data/link.xml").c_str()), 0);
+  ASSERT_EQ(symlink("sub", dir.file("Data/folder.xml").c_str()), 0);
+  ASSERT_EQ(symlink("none.xml", dir.file("Data/gone.xml").c_str()), 0);
+
+  const std::string pattern = dir.path() + "DATA\\*.XML";
+  const std::vector<FindEntry> full = FindFiles(pattern.c_str());
+  const std::vector<FindEntry> names = FindNames(pattern.c_str());
+  ASSERT_EQ(names.size(), 5u);
+  ASSERT_EQ(names.size(), full.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(names[i].name, full[i].name);
+    EXPECT_EQ(names[i].isDirectory, full[i].isDirectory) << full[i].name.str();
+    EXPECT_EQ(names[i].isLink, full[i].isLink) << full[i].name.str();
+  }
+  EXPECT_TRUE(FindNames((dir.path() + "none\\*.xml").c_str()).empty());
+}
+
 TEST(FileSystem, FolderFilesListAndReadAsFindFilesAndReadWholeFile) {
   TempDir dir;
   ASSERT_TRUE(CreateFolderTree(dir.file("Data/d.xml").c_str()));  // a folder the pattern takes

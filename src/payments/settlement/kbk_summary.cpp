@@ -69,6 +69,30 @@ void CutCodes(_DECL_CALC& result) {
 
 CString MunicipalityFormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
 
+const CString& MunicipalityCodes::FormationCode(const CString& code) {
+  const auto [at, added] = heads_.try_emplace(code.str());
+  if (added) at->second = MunicipalityFormationCode(code);
+  return at->second;
+}
+
+void MunicipalityCodes::FixPayment(PaymentRecord& payment) {
+  std::string key = payment.O.str();
+  key += '\n';
+  key += payment.M.str();
+  const auto [at, added] = fixes_.try_emplace(std::move(key));
+  Fix& fix = at->second;
+  if (added) {
+    _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(payment.O, false);
+    if (found._stat == 0) found = OKTMO_SPR.FindMunicipality(payment.M, false);
+    fix.found = found._stat != 0;
+    fix.O = found.O;
+    fix.M = found.M;
+  }
+  if (!fix.found) return;
+  if (fix.O != payment.O) payment.O = fix.O;
+  if (payment.M.IsEmpty()) payment.M = fix.M;
+}
+
 // ---- Quarters ----
 
 void SettlementQuarter::AddPayment(PaymentRecord& payment) {
@@ -195,14 +219,9 @@ int KbkSummary::Settle(const CString& key, int16_t guessPeriod, const CString& o
   org_key = key;
 
   LoadEnterpriseFile(key, sites);
-  for (EnterpriseData& site : sites) site.M = MunicipalityFormationCode(site.M);
   org.Load(key);
-  for (PaymentRecord& p : org.payments) p.M = MunicipalityFormationCode(p.M);
-  FixPaymentCodes();
-
-  CString name = org.N;
-  if (name.GetLength() < 5 && !sites.empty()) name = sites.front().N;
-  org_name = FormSob_ToShort(name);
+  MunicipalityCodes codes;
+  PrepareCodes(codes);
 
   for (EnterpriseData& site : sites) {
     for (PeriodData& p : site.OTP_v) {
@@ -237,20 +256,7 @@ int KbkSummary::Settle(const CString& key, int16_t guessPeriod, const CString& o
   for (int y = hist_first_year; y <= hist_last_year; ++y) {
     SettlementYear rec;
     rec.year = static_cast<int16_t>(y);
-    for (PaymentRecord& p : org.payments) {
-      if (!Counts(p) || !PassesOktmoFilter(p.M, oktmoFilter) || !PassesFilter(p.O, okatoFilter) ||
-          !PassesFilter(p.K, kppFilter))
-        continue;
-      int16_t year = 0, quarter = 0;
-      PaymentPeriod(p, guessPeriod, year, quarter);
-      if (year == 0) {
-        ++undetermined;
-        continue;
-      }
-      if (quarter < 1 || quarter > 4) continue;
-      if (year == y) rec.quarters[quarter - 1].AddPayment(p);
-      if (withBasis && year == y - 1 && !(basisByDeclaration && y >= 2017)) rec.quarters[4].AddPayment(p);
-    }
+    FilePayments(rec, guessPeriod, oktmoFilter, okatoFilter, kppFilter, withBasis, basisByDeclaration, undetermined);
     year_recs.push_back(std::move(rec));
   }
 
@@ -269,6 +275,64 @@ int KbkSummary::Settle(const CString& key, int16_t guessPeriod, const CString& o
     }
   }
   return undetermined;
+}
+
+void KbkSummary::PrepareCodes(MunicipalityCodes& codes) {
+  for (EnterpriseData& site : sites) site.M = codes.FormationCode(site.M);
+  for (PaymentRecord& p : org.payments) {
+    p.M = codes.FormationCode(p.M);
+    codes.FixPayment(p);
+  }
+  CString name = org.N;
+  if (name.GetLength() < 5 && !sites.empty()) name = sites.front().N;
+  org_name = FormSob_ToShort(name);
+}
+
+void KbkSummary::FilePayments(SettlementYear& rec, int16_t guessPeriod, const CString& oktmoFilter,
+                              const CString& okatoFilter, const CString& kppFilter, bool withBasis,
+                              bool basisByDeclaration, int& undetermined) {
+  using namespace kbk_summary;
+  const int16_t y = rec.year;
+  for (PaymentRecord& p : org.payments) {
+    if (!Counts(p) || !PassesOktmoFilter(p.M, oktmoFilter) || !PassesFilter(p.O, okatoFilter) ||
+        !PassesFilter(p.K, kppFilter))
+      continue;
+    int16_t year = 0, quarter = 0;
+    PaymentPeriod(p, guessPeriod, year, quarter);
+    if (year == 0) {
+      ++undetermined;
+      continue;
+    }
+    if (quarter < 1 || quarter > 4) continue;
+    if (year == y) rec.quarters[quarter - 1].AddPayment(p);
+    if (withBasis && year == y - 1 && !(basisByDeclaration && y >= 2017)) rec.quarters[4].AddPayment(p);
+  }
+}
+
+void KbkSummary::SettleOneYear(const CString& key, int16_t year, std::vector<EnterpriseData>&& keySites,
+                               C_org&& payer, MunicipalityCodes& codes) {
+  clear();
+  org_key = key;
+  sites = std::move(keySites);
+  org = std::move(payer);
+  PrepareCodes(codes);
+  // A year holds charges only from a period of its own: without one, the year of the
+  // full settlement would have none either.
+  bool reported = false;
+  for (EnterpriseData& site : sites) {
+    for (PeriodData& p : site.OTP_v) {
+      if (p.Y > 2015 && (p.K == 0 || p.K == 5)) p.K = 5;
+      if (p.Y == year && p.K >= 1 && p.K <= 5) reported = true;
+    }
+  }
+  if (!reported) return;
+  SettlementYear rec;
+  rec.year = year;
+  int undetermined = 0;
+  FilePayments(rec, 1, "", "", "", false, false, undetermined);
+  for (int q = 1; q <= 4; ++q) ComputeAccruals(year, static_cast<int16_t>(q), rec.quarters[q - 1], "", "", "", 0);
+  ComputeAccruals(year, 5, rec.quarters[3], "", "", "", 0);
+  year_recs.push_back(std::move(rec));
 }
 
 bool KbkSummary::ComputeAccruals(int16_t year, int16_t quarter, SettlementQuarter& target,
@@ -305,13 +369,8 @@ bool KbkSummary::ComputeAccruals(int16_t year, int16_t quarter, SettlementQuarte
 }
 
 void KbkSummary::FixPaymentCodes() {
-  for (PaymentRecord& p : org.payments) {
-    _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(p.O, false);
-    if (found._stat == 0) found = OKTMO_SPR.FindMunicipality(p.M, false);
-    if (found._stat == 0) continue;
-    if (found.O != p.O) p.O = found.O;
-    if (p.M.IsEmpty()) p.M = found.M;
-  }
+  MunicipalityCodes codes;
+  for (PaymentRecord& p : org.payments) codes.FixPayment(p);
 }
 
 bool KbkSummary::HasYear(int16_t year) const {

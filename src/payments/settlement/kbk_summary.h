@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "model/enterprise_data.h"
@@ -53,6 +55,24 @@ double SumPayments(const SettlementQuarter& quarter);
 CString MunicipalityFormationCode(const CString& code);
 double SumAccruals(const SettlementQuarter& quarter);
 
+// The municipality lookups of the settlement, each code looked up once: a run over many
+// payers keeps one for the whole run.
+class MunicipalityCodes {
+ public:
+  // MunicipalityFormationCode of the code.
+  const CString& FormationCode(const CString& code);
+  // The OKATO and OKTMO of the payment completed from the municipality directory.
+  void FixPayment(PaymentRecord& payment);
+
+ private:
+  struct Fix {
+    bool found = false;
+    CString O, M;
+  };
+  std::unordered_map<std::string, CString> heads_;
+  std::unordered_map<std::string, Fix> fixes_;
+};
+
 class KbkSummary {
  public:
   KbkSummary() { clear(); }
@@ -93,6 +113,12 @@ class KbkSummary {
   // before's whole-year declaration). The OKTMO filter may list codes with ";".
   int BuildYearSettlements(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
                            const CString& okatoFilter, const CString& kppFilter, int16_t advanceByDeclaration);
+  // ComputeSettlement of the key without filters, of the one year alone, from its sites
+  // (their periods of that year are enough) and its payer file, both read already: the
+  // same quarters; no year when no site reports for it (the full settlement then has its
+  // payments alone).
+  void SettleOneYear(const CString& key, int16_t year, std::vector<EnterpriseData>&& keySites, C_org&& payer,
+                     MunicipalityCodes& codes);
   bool HasYear(int16_t year) const;
   // Copies quarter 1-4 of the year into out; false when the year is absent.
   bool GetQuarter(int16_t year, int16_t quarter, SettlementQuarter& out) const;
@@ -121,6 +147,12 @@ class KbkSummary {
 
  private:
   void ResetForHistory();
+  // The sites' and payments' codes as the settlement files them, and the payer's short name.
+  void PrepareCodes(MunicipalityCodes& codes);
+  // The year's payments by quarter (the fifth slot, of the year before, with withBasis)
+  // under the filters; counts those without a period into undetermined.
+  void FilePayments(SettlementYear& rec, int16_t guessPeriod, const CString& oktmoFilter, const CString& okatoFilter,
+                    const CString& kppFilter, bool withBasis, bool basisByDeclaration, int& undetermined);
   // Both settlements; advanceBasis (the switch of the declaration basis) fills the
   // fifth slots when given.
   int Settle(const CString& key, int16_t guessPeriod, const CString& oktmoFilter, const CString& okatoFilter,

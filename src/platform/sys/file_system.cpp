@@ -893,6 +893,27 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   return entries;
 }
 
+std::vector<FindEntry> FindNames(const char* pattern) {
+  std::vector<FindEntry> entries;
+  if (!pattern) return entries;
+  std::string folder;
+  for (const ListedName& listed : MatchingNames(pattern, folder)) {
+    FindEntry entry;
+    entry.name = CString(listed.program);
+    if (listed.type == DT_DIR || listed.type == DT_REG) {
+      entry.isDirectory = listed.type == DT_DIR;
+    } else {
+      struct stat st;
+      if (stat(Join(folder, listed.disk).c_str(), &st) != 0) continue;
+      entry.isLink = listed.type == DT_LNK;
+      entry.isDirectory = S_ISDIR(st.st_mode);
+    }
+    entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) { return NameOrder(a.name, b.name); });
+  return entries;
+}
+
 FolderFiles::FolderFiles(const char* pattern) {
   if (!pattern) return;
   std::string folder;

@@ -109,6 +109,10 @@ struct FindEntry {
 // "??_*.xml"; "*" and "?" as the platform matches them, case-insensitively), in name
 // order; "." and ".." are not listed. A folder that cannot be listed gives none.
 std::vector<FindEntry> FindFiles(const char* pattern);
+// The entries of FindFiles with only what the listing itself gives: the name and
+// whether it is a folder (a symbolic link, or an entry the listing gives no type of,
+// takes a status call); size and time are left 0.
+std::vector<FindEntry> FindNames(const char* pattern);
 // The platform's wildcard match of one name, case-insensitive.
 bool WildcardMatch(const char* pattern, const char* name);
 

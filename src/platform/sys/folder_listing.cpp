@@ -83,7 +83,10 @@ bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   kept.names.clear();
   while (const dirent* entry = readdir(dir)) {
     const std::string disk = entry->d_name;
-    if (disk != "." && disk != "..") kept.names.insert(MakeListedName(disk));
+    if (disk == "." || disk == "..") continue;
+    ListedName name = MakeListedName(disk);
+    name.type = entry->d_type;
+    kept.names.insert(std::move(name));
   }
   closedir(dir);
   TakeFolderState(kept, st);

@@ -22,6 +22,7 @@ struct ListedName {
   std::string disk;     // as on disk: UTF-8, or the cp1251 bytes of a tree copied from Windows
   std::string program;  // the program's cp1251 name
   std::string folded;   // the program name in lower case, the key of lookups
+  unsigned char type = 0;  // the listing's d_type, DT_UNKNOWN (0) when it gave none
 };
 
 // The spelling on disk of a cp1251 name in the folder (a native path, "" for the working

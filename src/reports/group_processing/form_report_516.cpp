@@ -10,12 +10,13 @@
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
+#include "model/orderings.h"
 #include "office/excel_disp.h"
 #include "office/sheet_table.h"
 #include "payments/c_org.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
-#include "reports/group_processing/predpr_kv_sum.h"
 #include "reports/summary_frame.h"
 
 CString FormInnText(const SheetCell& cell) {
@@ -97,12 +98,42 @@ std::unordered_map<std::string, std::vector<CString>> TitlesByKey() {
   return titles;
 }
 
+// What a row of the form needs of its INN, read on the walk's threads: the payer file
+// and the data files of the key (the periods of the form alone).
+constexpr size_t kRowsAheadPerThread = 8;
+struct RowReads {
+  C_org payer;
+  bool payerRead = false;
+  std::vector<EnterpriseFile> sites;
+  std::vector<CString> unread;  // the paths of the key's files that are there and did not read
+};
+
+void ReadRow(const CString& key, const std::vector<CString>* titles, const YearQuarterSet& periods, RowReads& reads) {
+  reads.payerRead = reads.payer.LoadStoredFields(key);
+  reads.sites.clear();
+  reads.unread.clear();
+  if (!titles) return;
+  for (const CString& title : *titles) {
+    const CString path = _base_patch + title + ".xml";
+    EnterpriseFile file;
+    if (file.ReadForWalk(path, &periods)) reads.sites.push_back(std::move(file));
+    else if (FileExists(path)) reads.unread.push_back(path);
+  }
+}
+
+// The reads made whole on the caller's thread: the codes that consult the reference books.
+void CompleteRow(RowReads& reads) {
+  if (reads.payerRead) reads.payer.CompleteAfterLoad();
+  for (EnterpriseFile& file : reads.sites) file.translate_O();
+  SortEnterpriseFiles(reads.sites);
+}
+
 // The payer registry's word on the key: no file, a file that does not read, or a
 // status that is not operating.
-void CheckPayer(const CString& key, long row, std::vector<CString>& errors) {
-  C_org payer;
+void CheckPayer(const CString& key, const RowReads& reads, long row, std::vector<CString>& errors) {
+  const C_org& payer = reads.payer;
   CString text;
-  if (!payer.Load(key)) {
+  if (!reads.payerRead) {
     const CString path = payer.GetFileName();
     if (!path.IsEmpty() && FileExists(path)) {
       AddUniqueString(errors, "Файл не прочитан: " + ShownPath(path));
@@ -139,15 +170,32 @@ bool FillRow(ExcelDriver& sheet, long row, const std::vector<EnterpriseFile>& si
   return true;
 }
 
-// Reads the rows from 8 on until the fourth row in a row without INN, or "Отмена".
+// The INN of a form row when it is one to read, else empty.
+CString RowInn(const SheetTable& table, long row) {
+  const CString inn = FormInnText(table.At("D", row));
+  return inn.GetLength() > kNoInnLength && CheckInn(inn) ? PadInnLeft(inn) : CString();
+}
+
+// Reads the rows from 8 on until the fourth row in a row without INN, or "Отмена". The
+// files of every row with an INN are read ahead on the walk's threads (a row past the
+// table is empty), the rows are taken in turn on this one.
 void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& periods, BulkProgress& wait,
               std::vector<CString>& errors) {
   const auto titles = TitlesByKey();
+  std::vector<long> innRows;
+  std::vector<CString> inns;
+  for (long row = kFirstRow; row <= table.RowCount(); ++row) {
+    CString inn = RowInn(table, row);
+    if (inn.IsEmpty()) continue;
+    innRows.push_back(row);
+    inns.push_back(std::move(inn));
+  }
   std::vector<CString> seen;
   long read = 0;
   int emptyRun = 0;
-  for (long row = kFirstRow;; ++row) {
-    if (!wait.Continue()) return;
+  // One row; false at its end or on "Отмена". A row with an INN comes with its reads.
+  const auto take = [&](long row, RowReads* reads) {
+    if (!wait.Continue()) return false;
     CString inn = FormInnText(table.At("D", row));
     bool progress = true;
     if (inn.GetLength() <= kNoInnLength) {
@@ -162,13 +210,10 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
     } else {
       if (!AddUniqueString(seen, inn)) Note(errors, "Дублирование ИНН: %s в строке %ld", inn, row);
       inn = PadInnLeft(inn);
-      CheckPayer(inn, row, errors);
-      const auto found = titles.find(inn.GetString());
-      std::vector<CString> unread;
-      progress = FillRow(sheet, row,
-                         found == titles.end() ? std::vector<EnterpriseFile>() : ReadSitesOfTitles(found->second, &unread),
-                         periods);
-      for (const CString& path : unread) AddUniqueString(errors, "Файл не прочитан: " + path);
+      CompleteRow(*reads);
+      CheckPayer(inn, *reads, row, errors);
+      progress = FillRow(sheet, row, reads->sites, periods);
+      for (const CString& path : reads->unread) AddUniqueString(errors, "Файл не прочитан: " + path);
       if (progress) emptyRun = 0;
     }
     if (progress) {
@@ -178,8 +223,25 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
       text.Format("%ld", row);
       wait.Count(text);
     }
-    if (emptyRun > kEmptyRunEnd) return;
-  }
+    return emptyRun <= kEmptyRunEnd;
+  };
+  const YearQuarterSet toRead = PeriodsToRead(periods);
+  const size_t ahead = kRowsAheadPerThread * WalkThreads();
+  std::vector<RowReads> slots(ahead);
+  long row = kFirstRow;
+  const bool going = RunInOrderOnIoThreads(
+      inns.size(),
+      [&](size_t i) {
+        const auto found = titles.find(inns[i].GetString());
+        ReadRow(inns[i], found == titles.end() ? nullptr : &found->second, toRead, slots[i % ahead]);
+      },
+      [&](size_t i) {
+        for (; row < innRows[i]; ++row)
+          if (!take(row, nullptr)) return false;
+        return take(row++, &slots[i % ahead]);
+      },
+      WalkThreads(), ahead);
+  while (going && take(row, nullptr)) ++row;
 }
 
 // The form opened as a new workbook, checked and filled; false when D5 refuses it.

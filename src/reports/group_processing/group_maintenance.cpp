@@ -69,16 +69,15 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   std::vector<CString> unmatched;
   // The current catalogue is asked once per former code of the run.
   std::unordered_map<std::string, bool> mapped;
-  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
   const size_t n = keys_v.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (!job.Poll()) break;
+  ForEachKeyOfTitles(TitlesOfKeys(files_v, keys_v), nullptr, [&](size_t i, std::vector<EnterpriseFile>& sites) {
+    if (!job.Poll()) return false;
     CString text;
     text.Format("ИНН: %s", keys_v[i].GetString());
     job.Progress().Title(text);
     text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
     job.Progress().Count(text);
-    for (const EnterpriseFile& file : ReadSitesOfTitles(titles[i], &job.Unread()))
+    for (const EnterpriseFile& file : sites)
       for (const PeriodData& period : file.OBJ.OTP_v)
         for (const WasteRow& row : period.OT.rows) {
           if (row.F4.GetLength() == kCurrentCodeLength) continue;
@@ -94,7 +93,8 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
                        period.K);
           entries.push_back(Entry(0, code, place));
         }
-  }
+    return true;
+  }, &job.Unread());
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
     CString code;

@@ -10,6 +10,7 @@
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
+#include "model/enterprise_titles.h"
 #include "payments/report_row.h"
 #include "platform/sys/file_system.h"
 #include "reports/group_processing/group_job.h"
@@ -17,6 +18,13 @@
 namespace permit_counts {
 
 constexpr size_t kCountEvery = 500;
+
+// Quarters 1 to last of the year.
+YearQuarterSet QuartersOfYear(int year, int16_t last) {
+  YearQuarterSet periods;
+  for (int16_t q = 1; q <= last; ++q) periods.Add(static_cast<int16_t>(year), q);
+  return periods;
+}
 
 void ShowPosition(GroupJob& job, size_t i) {
   if (i % kCountEvery != 0) return;
@@ -77,12 +85,12 @@ WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& fi
   WastePermitCount count;
   // The periods recalculated here are not the user's: their checks tell nothing.
   QuietCoefficientChecks quiet;
-  EnterpriseFile file;
-  for (size_t i = 0; i < files_v.size(); ++i) {
-    if (!job.Poll()) break;
+  // The year's periods alone are read, on the walk's threads.
+  const YearQuarterSet periods = QuartersOfYear(year, 5);
+  ForEachFileLoaded(TitlePaths(files_v), &periods, [&](size_t i, EnterpriseFile& file, bool read) {
+    if (!job.Poll()) return false;
     ShowPosition(job, i);
-    file = EnterpriseFile();
-    if (!file.ReadEnterpriseXml(_base_patch + files_v[i] + ".xml", false)) continue;
+    if (!read) return true;
     EnterpriseData& site = file.OBJ;
     bool permit = false, exceeded = false;
     for (PeriodData& period : site.OTP_v) {
@@ -94,7 +102,8 @@ WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& fi
     }
     count.active += permit;
     count.exceeded += exceeded;
-  }
+    return true;
+  });
   return count;
 }
 
@@ -107,23 +116,23 @@ CString WastePermitMessage(int year, const WastePermitCount& count) {
 SectionPermitCount CountSectionPermits(GroupJob& job, PermitSection section, int year) {
   SectionPermitCount count;
   ReportRow inns;
-  EnterpriseFile file;
-  bool whole = true;
-  for (size_t i = 0; i < g_EnterpriseRegister.size(); ++i) {
-    if (!job.Poll()) {
-      whole = false;
-      break;
-    }
+  // The file of each entry whose key passes the check (the others read nothing), the
+  // quarters of the year alone, on the walk's threads.
+  std::vector<CString> names(g_EnterpriseRegister.size()), paths(names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    const EnterpriseData& entry = g_EnterpriseRegister[i];
+    if (!IsSafePathKey(entry.INN) || !IsSafeSiteNumber(entry.___I)) continue;
+    names[i] = MakeNumberedXmlName(entry.INN, entry.___I);
+    paths[i] = _base_patch + names[i];
+  }
+  const YearQuarterSet periods = QuartersOfYear(year, 4);
+  const bool whole = ForEachFileLoaded(paths, &periods, [&](size_t i, EnterpriseFile& file, bool read) {
+    if (!job.Poll()) return false;
     ShowPosition(job, i);
     const EnterpriseData& entry = g_EnterpriseRegister[i];
-    file = EnterpriseFile();
-    // A file that does not load, or whose key fails the check, has no periods; one that
-    // is there and does not read is named at the end.
-    if (IsSafePathKey(entry.INN) && IsSafeSiteNumber(entry.___I)) {
-      const CString name = MakeNumberedXmlName(entry.INN, entry.___I);
-      if (!file.ReadEnterpriseXml(_base_patch + name, false) && FileExists(_base_patch + name))
-        job.Unread().push_back(name);
-    }
+    // A file that does not load has no periods; one that is there and does not read is
+    // named at the end.
+    if (!read && !paths[i].IsEmpty() && FileExists(paths[i])) job.Unread().push_back(names[i]);
     const EnterpriseData& site = file.OBJ;
     bool declared = false, permit = false, exceeded = false;
     for (int16_t q = 1; q <= 4; ++q) {
@@ -137,14 +146,15 @@ SectionPermitCount CountSectionPermits(GroupJob& job, PermitSection section, int
       if (share > 0) permit = true;
       if (share == 1 && p.SS > 0) exceeded = true;
     }
-    if (!declared) continue;
+    if (!declared) return true;
     ++count.objectsWithSection;
     inns.push_unique(entry.INN, 0);
-    if (!permit) continue;
+    if (!permit) return true;
     inns.push_unique(entry.INN, 1);
     ++count.objectsWithPermit;
     if (exceeded) ++count.objectsExceeding;
-  }
+    return true;
+  });
   if (whole)
     for (const CString& name : g_RegisterUnreadFiles)
       if (FileExists(_base_patch + name)) job.Unread().push_back(name);

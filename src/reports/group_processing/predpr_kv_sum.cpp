@@ -5,6 +5,7 @@
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
+#include "common/period_dates.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
 #include "model/orderings.h"
@@ -63,10 +64,22 @@ bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, int year, int subdivi
 
 bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, const std::vector<CString>& titles, int year,
                              int subdivision, bool withoutErrors, std::vector<CString>* unread) {
+  std::vector<EnterpriseFile> sites = ReadSitesOfTitles(titles, unread);
+  return collect(enterpriseKey, sites, year, subdivision, withoutErrors);
+}
+
+YearQuarterSet QuarterSumPeriods(int year) {
+  YearQuarterSet periods;
+  for (int y = year - 1; y <= year; ++y)
+    for (int16_t q = 1; q <= 5; ++q) periods.Add(static_cast<int16_t>(y), q);
+  return periods;
+}
+
+bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year,
+                             int subdivision, bool withoutErrors) {
   using namespace predpr_kv_sum;
   key = enterpriseKey;
   bool found = false;
-  std::vector<EnterpriseFile> sites = ReadSitesOfTitles(titles, unread);
   for (EnterpriseFile& file : sites) {
     EnterpriseData& site = file.OBJ;
     TakeText(YN, site.YN);
@@ -111,6 +124,38 @@ std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles
   }
   SortEnterpriseFiles(sites);
   return sites;
+}
+
+bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const YearQuarterSet* onlyPeriods,
+                        const KeySitesVisitor& visit, std::vector<CString>* unread) {
+  std::vector<CString> paths;
+  std::vector<size_t> keyOf;
+  for (size_t k = 0; k < titles.size(); ++k)
+    for (const CString& title : titles[k]) {
+      paths.push_back(_base_patch + title + ".xml");
+      keyOf.push_back(k);
+    }
+  std::vector<EnterpriseFile> sites;
+  std::vector<CString> notRead;
+  size_t next = 0;  // the first key not yet visited
+  const auto visitKeysUpTo = [&](size_t end) {
+    for (; next < end; ++next) {
+      SortEnterpriseFiles(sites);
+      if (!visit(next, sites)) return false;
+      if (unread) unread->insert(unread->end(), notRead.begin(), notRead.end());
+      sites.clear();
+      notRead.clear();
+    }
+    return true;
+  };
+  return ForEachFileLoaded(paths, onlyPeriods,
+                           [&](size_t i, EnterpriseFile& file, bool read) {
+                             if (!visitKeysUpTo(keyOf[i])) return false;
+                             if (read) sites.push_back(std::move(file));
+                             else if (FileExists(paths[i])) notRead.push_back(paths[i]);
+                             return true;
+                           }) &&
+         visitKeysUpTo(titles.size());
 }
 
 std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files_v,

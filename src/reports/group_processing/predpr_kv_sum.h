@@ -4,12 +4,14 @@
 // the data files that the group jobs walk.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/text/cstring.h"
 
 struct EnterpriseFile;
 struct PeriodData;
+struct YearQuarterSet;
 
 struct _PREDPR_KV_SUM {
   CString YN, T, A, YB;  // from the sites' enterprise records, when not empty
@@ -38,7 +40,14 @@ struct _PREDPR_KV_SUM {
   // gave them, so that a walk over many keys lists the folder once.
   bool collect(const CString& enterpriseKey, const std::vector<CString>& titles, int year, int subdivision,
                bool withoutErrors, std::vector<CString>* unread = nullptr);
+  // The same over the key's sites read already (their periods of year - 1 and year are
+  // enough), ordered by site number.
+  bool collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year, int subdivision,
+               bool withoutErrors);
 };
+
+// The periods the record counts: the quarters and whole years of year - 1 and year.
+YearQuarterSet QuarterSumPeriods(int year);
 
 // One recalculated period's amounts as the quarter totals count them: from its accrual
 // records when it has any (storm water then gets nothing), else from its sections net
@@ -61,3 +70,11 @@ bool CollectEnterpriseFiles(const std::vector<CString>& inn_v, std::vector<CStri
 // that are there appended to `unread` when it is given.
 std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles,
                                               std::vector<CString>* unread = nullptr);
+// ReadSitesOfTitles of each key's titles in key order, the files read on the walk's
+// threads (with a period set, only its periods); the visitor is given each key's index
+// and sites on the caller's thread, and stops the walk by returning false (false then).
+// The paths of a key's files that are there and did not read are appended to `unread`
+// after its visit.
+using KeySitesVisitor = std::function<bool(size_t key, std::vector<EnterpriseFile>& sites)>;
+bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const YearQuarterSet* onlyPeriods,
+                        const KeySitesVisitor& visit, std::vector<CString>* unread);

@@ -1,6 +1,8 @@
 #include "reports/group_processing/quarter_summaries.h"
 
 #include "common/bulk_progress.h"
+#include "common/period_dates.h"
+#include "model/enterprise_file.h"
 #include "office/report_sheet.h"
 #include "reports/group_processing/group_job.h"
 
@@ -39,17 +41,17 @@ bool CollectQuarterSums(GroupJob& job, const std::vector<CString>& files_v, cons
   const size_t n = keys_v.size();
   wait.Count(Formatted("%d", static_cast<int>(n)));
   wait.Range(static_cast<int>(n));
-  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
+  // The two years' periods alone are read, on the walk's threads.
+  const YearQuarterSet periods = QuarterSumPeriods(year);
   _PREDPR_KV_SUM record;
-  for (size_t i = 0; i < n; ++i) {
+  return ForEachKeyOfTitles(TitlesOfKeys(files_v, keys_v), &periods, [&](size_t k, std::vector<EnterpriseFile>& sites) {
     if (!job.Poll()) return false;
-    wait.Title(Progress("%d из %d - обработка ИНН: %s   ", i, n, keys_v[i]));
-    wait.Position(static_cast<int>(i) + positionOffset);
+    wait.Title(Progress("%d из %d - обработка ИНН: %s   ", k, n, keys_v[k]));
+    wait.Position(static_cast<int>(k) + positionOffset);
     record.clear();
-    if (record.collect(keys_v[i], titles[i], year, subdivision, withoutErrors, &job.Unread()))
-      found.push_back(record);
-  }
-  return true;
+    if (record.collect(keys_v[k], sites, year, subdivision, withoutErrors)) found.push_back(record);
+    return true;
+  }, &job.Unread());
 }
 
 long AccrualSheetRows(size_t records) { return 6 + static_cast<long>(records); }

@@ -1,6 +1,10 @@
 #include "reports/group_processing/zero_accruals.h"
 
+#include <memory>
+
 #include "common/bulk_progress.h"
+#include "common/period_dates.h"
+#include "model/enterprise_file.h"
 #include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/settlement/kbk_summary.h"
@@ -75,16 +79,33 @@ bool TakeZeroAccrualPayer(const KbkSummary& settlement, int16_t year, ZeroAccrua
 bool CollectZeroAccruals(const std::vector<CString>& keys, int16_t year, GroupJob& job,
                          std::vector<ZeroAccrualPayer>& kept) {
   kept.clear();
+  // Only the year's periods count; a key without sites has no charges and is passed over.
+  YearQuarterSet periods;
+  for (int16_t q = 0; q <= 5; ++q) periods.Add(year, q);
+  // Each payer file is read on the walk's threads beside its sites, and let go when used.
+  std::vector<std::unique_ptr<C_org>> payers(keys.size());
+  MunicipalityCodes codes;
   KbkSummary settlement;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (!job.Poll()) return false;
-    if (i % zero_accruals::kCountEvery == 0)
-      job.Progress().Count(zero_accruals::OfKeys(static_cast<long>(i + 1), static_cast<long>(keys.size())));
-    settlement.ComputeSettlement(keys[i], 1, "", "", "", 0, false);
-    ZeroAccrualPayer payer;
-    if (TakeZeroAccrualPayer(settlement, year, payer)) kept.push_back(std::move(payer));
-  }
-  return true;
+  size_t at = 0;
+  return ForEachEnterpriseLoaded(
+      keys, &periods,
+      [&](const CString& key, std::vector<EnterpriseData>& sites) {
+        for (; keys[at] != key; ++at) payers[at].reset();
+        if (!job.Poll()) return false;
+        if (at % zero_accruals::kCountEvery == 0)
+          job.Progress().Count(zero_accruals::OfKeys(static_cast<long>(at + 1), static_cast<long>(keys.size())));
+        const std::unique_ptr<C_org> payer = std::move(payers[at++]);
+        payer->CompleteAfterLoad();
+        settlement.SettleOneYear(key, year, std::move(sites), std::move(*payer), codes);
+        ZeroAccrualPayer found;
+        if (TakeZeroAccrualPayer(settlement, year, found)) kept.push_back(std::move(found));
+        return true;
+      },
+      nullptr,
+      [&](size_t k) {
+        payers[k] = std::make_unique<C_org>();
+        payers[k]->LoadStoredFields(keys[k]);
+      });
 }
 
 bool WriteZeroAccrualCells(CellTarget& cells, const std::vector<ZeroAccrualPayer>& payers, int16_t year, long keys,
