@@ -2,7 +2,8 @@
 // contract and archive files at random, edit and delete payments through the payer
 // registry's protocol on payers that others merge notices into, add and delete
 // settlement documents of shared payers, issue demand and notice numbers, drop treasury
-// files into an archive they share and scan the enterprise register, while the supervisor kills one with SIGKILL every few seconds,
+// files into an archive they share, append to and delete from one site's history and scan
+// the enterprise register, while the supervisor kills one with SIGKILL every few seconds,
 // most often inside a save, and starts another in its place. At the end every file is read with its own reader and
 // compared with the workers' journals.
 //
@@ -78,12 +79,12 @@ constexpr auto kStuckAfter = std::chrono::seconds(10);
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
   kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
-  kKinds
+  kHistory, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
                                         "archive_marks", "demand_lists", "notice_export", "stale_doc_list",
-                                        "held_site", "bulk_lock", "revenue_plan", "site_import"};
+                                        "held_site", "bulk_lock", "revenue_plan", "site_import", "history"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -339,6 +340,17 @@ bool PrepareTree(const Options& options) {
   return true;
 }
 
+// The site whose history the history workers share, its log as read now; its folder is
+// made by the first of them.
+EnterpriseFile HistorySite() {
+  CreateFolderTree(_base_patch + "log\\");
+  EnterpriseFile site;
+  site.OBJ.INN = EnterpriseKey(1);
+  site.OBJ.___I = 1;
+  site.load_log();
+  return site;
+}
+
 // ---- One worker ----
 
 class Worker {
@@ -370,6 +382,7 @@ class Worker {
                         : kind == kBulkLock       ? LockPeriodsInBulk()
                         : kind == kRevenuePlan    ? SavePlanOfOwnDistrict()
                         : kind == kSiteImport     ? ImportOverDamagedSite()
+                        : kind == kHistory        ? ChangeHistory()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -698,20 +711,16 @@ class Worker {
     const std::string version = Version(), ei = shown.EI.Mid(4).GetString();
     bool gone = false;
     journal_.Line(remove ? Join({"B", "X", std::to_string(i), ei}) : Join({"B", "W", ei, version}));
+    EnterprisePaymentData edited = shown;
+    edited.R.Format("W%s", version.c_str());
     const bool saved = Saving([&] {
+      if (!remove) return window.ChangeShownDocument(shown, row, edited, gone, &failure_);
       return window.ChangeDocList(
           [&](std::vector<EnterprisePaymentData>& records) {
             EnterprisePaymentData* stored = FindShownDocument(records, shown, row);
             gone = stored == nullptr;
-            if (gone) return false;
-            if (remove) {
-              records.erase(records.begin() + (stored - records.data()));
-            } else {
-              // The window writes back the whole document it showed, with its edit.
-              *stored = shown;
-              stored->R.Format("W%s", version.c_str());
-            }
-            return true;
+            if (!gone) records.erase(records.begin() + (stored - records.data()));
+            return !gone;
           },
           &failure_);
     });
@@ -956,6 +965,36 @@ class Worker {
     }
     SiteImport import;
     return Saving([&] { return import.Run(source.OBJ) == IDCANCEL; });
+  }
+
+  // What the site's actions and its history window do to the log of the site that every
+  // worker shares: an entry appended ("G" lines, by the version in its text), or one of
+  // this worker's own entries, chosen in the log as read a while before, deleted as the
+  // window deletes it ("Y" lines).
+  bool ChangeHistory() {
+    EnterpriseFile site = HistorySite();
+    if (!site.bLog) return false;
+    if (Pick(3) == 0) return DeleteOwnHistoryEntry(site);
+    const std::string version = Version();
+    journal_.Line(Join({"B", "G", "0", version}));
+    if (!Saving([&] { return site.log_action(20, serial_, nullptr, ("soak" + version).c_str()); })) return false;
+    journal_.Line(Join({"C", "G", "0", version}));
+    return true;
+  }
+
+  bool DeleteOwnHistoryEntry(EnterpriseFile& site) {
+    std::vector<HistoryRecord> own;
+    for (const HistoryRecord& entry : site.history)
+      if (entry.PR.Left(4) == "soak" && (std::atol(entry.PR.Mid(4)) >> 20) == serial_) own.push_back(entry);
+    if (own.empty()) return false;
+    const HistoryRecord chosen = own[static_cast<size_t>(Pick(static_cast<int>(own.size())))];
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
+    const std::string version = chosen.PR.Mid(4).GetString();
+    journal_.Line(Join({"B", "Y", "0", version}));
+    size_t missing = 0;
+    if (!Saving([&] { return site.delete_log_entries({chosen}, &missing); })) return false;
+    journal_.Line(Join({"C", "Y", "0", version}));
+    return true;
   }
 
   bool ScanRegister() {
@@ -1338,6 +1377,37 @@ void CheckDocumentEdits(const Journals& j, Faults& f) {
   }
 }
 
+// The shared site's history holds every entry whose append was journalled and whose
+// deletion was not begun, none whose deletion was journalled, none that no append began
+// and none twice.
+void CheckHistory(const Journals& j, Faults& f) {
+  EnterpriseFile site = HistorySite();
+  if (!site.read_log() && FileExists(site.log_path)) {
+    ++f.torn;
+    return;
+  }
+  std::set<std::string> held;
+  for (const HistoryRecord& entry : site.history) {
+    if (entry.PR.Left(4) != "soak") continue;
+    const std::string version = entry.PR.Mid(4).GetString();
+    if (!held.insert(version).second) {
+      std::fprintf(stderr, "history entry %s twice\n", entry.PR.GetString());
+      ++f.duplicate;
+    }
+    if (!Allowed(j, "G 0", version) || Holds(j, &Journals::committed, "Y 0", version)) {
+      std::fprintf(stderr, "history entry %s back or never written\n", entry.PR.GetString());
+      ++f.lost;
+    }
+  }
+  const auto found = j.committed.find("G 0");
+  if (found == j.committed.end()) return;
+  for (const std::string& version : found->second)
+    if (!held.count(version) && !Allowed(j, "Y 0", version)) {
+      std::fprintf(stderr, "history entry soak%s lost\n", version.c_str());
+      ++f.lost;
+    }
+}
+
 // Every demand journalled is in its list, and no task has one number twice.
 void CheckDemands(const Journals& j, Faults& f) {
   std::map<std::pair<int32_t, std::string>, int> numbers;  // (task, number) -> documents
@@ -1563,6 +1633,7 @@ int main(int argc, char** argv) {
   Faults f;
   CheckEnterprises(journals, f);
   CheckHeldSites(journals, f);
+  CheckHistory(journals, f);
   CheckPayers(journals, f);
   CheckContracts(journals, f);
   CheckArchives(journals, f);

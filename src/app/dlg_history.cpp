@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "platform/string_resources.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
@@ -110,6 +111,10 @@ BOOL CDlgHistory::OnInitDialog() {
   int column = 0;
   for (const auto& c : columns) m_List.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
   LoadHistory();
+  // The log as it is now, with what other workstations wrote since the site was opened.
+  EnterpriseFile& site = g_CurEnterpriseFile;
+  if (site.bLog && !site.read_log() && FileExists(site.log_path))
+    AfxMessageBox("История изменений не прочитана:\n" + ShownPath(site.log_path), MB_OK | MB_ICONWARNING);
   FillFilters();
   FillList();
   return TRUE;
@@ -221,17 +226,23 @@ void CDlgHistory::OnBtnDelete() {
   const int answer = AfxMessageBox(
       "Удалить истории действий?\n\n\"ДА\" - только выбранное событие\n\n\"НЕТ\" - всю выборку истории", MB_YESNOCANCEL);
   if (answer == IDCANCEL) return;
-  auto& history = dlg_history::History();
-  auto erase = [&history](const CString& cell) {
-    const long position = std::atol(cell);
-    if (position >= 0 && position < static_cast<long>(history.size())) history.erase(history.begin() + position);
+  // The entries shown are deleted from the log as it is now, found by their fields: what
+  // another workstation wrote or deleted meanwhile stays so.
+  const auto& history = dlg_history::History();
+  std::vector<HistoryRecord> chosen;
+  auto take = [&](int row) {
+    const long position = std::atol(m_List.GetItemText(row, 0));
+    if (position >= 0 && position < static_cast<long>(history.size())) chosen.push_back(history[position]);
   };
   if (answer == IDYES) {
-    erase(m_List.GetItemText(selected, 0));
+    take(selected);
   } else {
-    for (int row = rows - 1; row >= 0; --row) erase(m_List.GetItemText(row, 0));
+    for (int row = 0; row < rows; ++row) take(row);
   }
-  g_CurEnterpriseFile.save_log();
+  size_t missing = 0;
+  g_CurEnterpriseFile.delete_log_entries(chosen, &missing);
+  if (missing == 1) AfxMessageBox("Запись истории удалена или изменена на другом рабочем месте.");
+  if (missing > 1) AfxMessageBox("Записи истории удалены или изменены на другом рабочем месте.");
   FillList();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CDlgHistory: the history of the open site's actions ("История изменений"), with five
 // filters (user, year, quarter, number, action). Viewing is for roles 1 and 3, deleting
-// entries for role 1; the window works on g_CurEnterpriseFile's history directly.
+// entries for role 1; the window shows g_CurEnterpriseFile's history as the log holds it
+// when it opens and deletes entries from the log as it is then.
 
 #include "model/user_spr.h"
 #include "platform/win/combo_box.h"

@@ -37,18 +37,22 @@ bool ReassignContracts(const CString& path, int32_t newId, const CString& newNam
   return !changed || list.SaveContracts();
 }
 
-void ReassignHistory(const CString& path, int32_t newId, int32_t oldId) {
+// A log that does not read is named and left as it is; one not saved is listed.
+void ReassignHistory(const CString& path, int32_t newId, int32_t oldId, BatchOutcome& outcome) {
   EnterpriseFile file;
   file.bLog = true;
   file.log_path = path;
-  if (!file.read_log()) return;
+  if (!file.read_log()) {
+    outcome.failed.push_back("Файл не прочитан и не изменен: " + path);
+    return;
+  }
   bool changed = false;
   for (HistoryRecord& entry : file.history) {
     if (!Matches(entry.U, oldId)) continue;
     entry.U = newId;
     changed = true;
   }
-  if (changed) file.save_log();
+  if (changed && !file.save_log()) outcome.failed.push_back(path);
 }
 
 }  // namespace apply_user_to_contracts
@@ -64,6 +68,6 @@ BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t
                     });
   if (outcome.cancelled) return outcome;
   ForEachLockedFile(_base_patch + "log\\", "????????????_????_log.xml", "Лог: %s", kHolder, progress, outcome,
-                    [&](const CString& path) { ReassignHistory(path, newId, oldId); });
+                    [&](const CString& path) { ReassignHistory(path, newId, oldId, outcome); });
   return outcome;
 }

@@ -2,6 +2,7 @@
 // One opened enterprise data file "<key>_<site>.xml" of the data folder: the root VORUN
 // with the enterprise record, and the site's history.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -44,13 +45,28 @@ struct EnterpriseFile {
   CString EnterpriseFileName() const;
 
   // History ("%slog\\%s_%.4d_log.xml" of the data folder, INN and ___I), kept only
-  // when the data folder has a subfolder "log".
+  // when the data folder has a subfolder "log". Several workstations write one site's
+  // log: each change goes through change_log. save_log writes history whole, for a job
+  // that holds the log's lock itself.
   void load_log();
   bool read_log();
   bool save_log();
-  // Records one action on the period (or none) and saves the history; a save that did
-  // not change the period's amount records nothing.
-  void log_action(int32_t code, int32_t user, const PeriodData* period, const char* text);
+  // Changes the log as its file holds it now: under the log's lock (waited for a few
+  // seconds) the file is read again (a missing one holds no entries), change is applied
+  // and the log saved; history then holds the entries as saved. A change that returns
+  // false saves nothing and leaves history as read. False too, after the message, when
+  // the lock is held, the log there does not read or it could not be saved; history
+  // stays as it was then.
+  using HistoryChange = std::function<bool(std::vector<HistoryRecord>& entries)>;
+  bool change_log(const HistoryChange& change);
+  // Appends one action on the period (or none) to the log; a save that did not change
+  // the period's amount records nothing. False only when an entry was due and is not
+  // in the log (said by change_log).
+  bool log_action(int32_t code, int32_t user, const PeriodData* period, const char* text);
+  // Deletes the entries (as read from the log) from the log as it is now, each found by
+  // its stored fields together; *missing gets how many were no longer there (deleted or
+  // changed on another workstation). False when nothing was deleted.
+  bool delete_log_entries(const std::vector<HistoryRecord>& entries, size_t* missing);
 };
 
 // What a job changes in a data file it has read; false when the file needs no change.

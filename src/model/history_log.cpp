@@ -1,6 +1,10 @@
 // The site history of an opened enterprise file.
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/xml_file.h"
@@ -8,6 +12,7 @@
 #include "model/enterprise_file.h"
 #include "model/xml_attrs.h"
 #include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
 
 namespace {
 
@@ -26,23 +31,10 @@ double PeriodAmount(const PeriodData& p) {
          p.LV.SS + p.OT.line_sum(0, 0);
 }
 
-}  // namespace
-
-void EnterpriseFile::load_log() {
-  bLog = false;
-  log_path.Empty();
-  if (!DirectoryExists(_base_patch + "log")) return;
-  if (!IsSafePathKey(OBJ.INN, 12) || !IsSafeSiteNumber(OBJ.___I)) return;
-  bLog = true;
-  log_path.Format("%slog\\%s_%.4d_log.xml", _base_patch.GetString(), OBJ.INN.GetString(),
-                  OBJ.___I);
-  read_log();
-}
-
-bool EnterpriseFile::read_log() {
-  history.clear();
+bool ReadLogEntries(const char* path, std::vector<HistoryRecord>& entries) {
+  entries.clear();
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, log_path)) return false;
+  if (!LoadXmlFile(doc, path)) return false;
   for (pugi::xml_node e : doc.first_child().children("E")) {
     HistoryRecord entry;
     int32_t moment = 0;
@@ -56,34 +48,95 @@ bool EnterpriseFile::read_log() {
     XmlAttrDouble("S", &entry.S, e);
     XmlAttrInt("C", &entry.C, e);
     XmlAttrStr("PR", &entry.PR, e);
-    history.push_back(entry);
+    entries.push_back(entry);
   }
   return true;
 }
 
-// An empty list is written too, so that deleting every entry stays deleted.
-bool EnterpriseFile::save_log() {
-  if (!bLog) return false;
-  pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("LOG");
-  for (const HistoryRecord& entry : history) {
-    pugi::xml_node e = root.append_child("E");
-    XmlAddAttr(e, "T", entry.T.GetTime());
-    XmlAddAttr(e, "U", entry.U);
-    XmlAddAttr(e, "Y", entry.Y);
-    XmlAddAttr(e, "K", entry.K);
-    XmlAddAttr(e, "N", entry.N);
-    if (entry.P) XmlAddDouble(e, "P", entry.P);
-    if (entry.S) XmlAddDouble(e, "S", entry.S);
-    XmlAddAttr(e, "C", entry.C);
-    if (!entry.PR.IsEmpty()) XmlAddAttr(e, "PR", entry.PR);
-  }
-  return SaveXmlFile(doc, log_path, "", XmlLineEnd::CrLf);
+void WriteEntry(pugi::xml_node e, const HistoryRecord& entry) {
+  XmlAddAttr(e, "T", entry.T.GetTime());
+  XmlAddAttr(e, "U", entry.U);
+  XmlAddAttr(e, "Y", entry.Y);
+  XmlAddAttr(e, "K", entry.K);
+  XmlAddAttr(e, "N", entry.N);
+  if (entry.P) XmlAddDouble(e, "P", entry.P);
+  if (entry.S) XmlAddDouble(e, "S", entry.S);
+  XmlAddAttr(e, "C", entry.C);
+  if (!entry.PR.IsEmpty()) XmlAddAttr(e, "PR", entry.PR);
 }
 
-void EnterpriseFile::log_action(int32_t code, int32_t user, const PeriodData* period,
+// An empty list is written too, so that deleting every entry stays deleted.
+bool WriteLogEntries(const char* path, const std::vector<HistoryRecord>& entries) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("LOG");
+  for (const HistoryRecord& entry : entries) WriteEntry(root.append_child("E"), entry);
+  return SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
+}
+
+// What identifies an entry: its stored fields together, as the log writes them. The
+// log's entries have no number of their own, and two entries alike in every field are
+// the same to anyone who reads the log, so deleting either deletes the one chosen.
+std::string StoredFields(const HistoryRecord& entry) {
+  pugi::xml_document doc;
+  pugi::xml_node e = doc.append_child("E");
+  WriteEntry(e, entry);
+  std::string text;
+  for (const pugi::xml_attribute& a : e.attributes())
+    text.append(a.name()).append("=").append(a.value()).append(1, '\0');
+  return text;
+}
+
+const char kLogHolder[] = "История изменений";
+
+}  // namespace
+
+void EnterpriseFile::load_log() {
+  bLog = false;
+  log_path.Empty();
+  if (!DirectoryExists(_base_patch + "log")) return;
+  if (!IsSafePathKey(OBJ.INN, 12) || !IsSafeSiteNumber(OBJ.___I)) return;
+  bLog = true;
+  log_path.Format("%slog\\%s_%.4d_log.xml", _base_patch.GetString(), OBJ.INN.GetString(),
+                  OBJ.___I);
+  read_log();
+}
+
+bool EnterpriseFile::read_log() { return ReadLogEntries(log_path, history); }
+
+bool EnterpriseFile::save_log() { return bLog && WriteLogEntries(log_path, history); }
+
+bool EnterpriseFile::change_log(const HistoryChange& change) {
+  if (!bLog) return false;
+  FileLock lock;
+  if (!lock.LockAfterWait(log_path, kLogHolder)) return false;
+  std::vector<HistoryRecord> entries;
+  // A log that is there but does not read is never written over.
+  if (!ReadLogEntries(log_path, entries) && FileExists(log_path)) {
+    lock.Unlock();
+    AfxMessageBox("История изменений не прочитана:\n" + ShownPath(log_path), MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (!change(entries)) {
+    lock.Unlock();
+    history = std::move(entries);
+    return false;
+  }
+  const bool saved = WriteLogEntries(log_path, entries);
+  // The entries as the file now holds them, so that a later delete finds them there.
+  std::vector<HistoryRecord> written;
+  if (saved && ReadLogEntries(log_path, written)) entries = std::move(written);
+  lock.Unlock();
+  if (!saved) {
+    AfxMessageBox("История изменений не записана:\n" + ShownPath(log_path), MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  history = std::move(entries);
+  return true;
+}
+
+bool EnterpriseFile::log_action(int32_t code, int32_t user, const PeriodData* period,
                                 const char* text) {
-  if (!bLog) return;
+  if (!bLog) return true;
   HistoryRecord entry;
   entry.T = CTime::GetCurrentTime();
   entry.C = code;
@@ -96,7 +149,34 @@ void EnterpriseFile::log_action(int32_t code, int32_t user, const PeriodData* pe
     entry.P = period->total;
     entry.S = PeriodAmount(*period);
   }
-  if (entry.P == entry.S && !RecordedAlways(code)) return;
-  history.push_back(entry);
-  save_log();
+  if (entry.P == entry.S && !RecordedAlways(code)) return true;
+  return change_log([&](std::vector<HistoryRecord>& entries) {
+    entries.push_back(entry);
+    return true;
+  });
+}
+
+bool EnterpriseFile::delete_log_entries(const std::vector<HistoryRecord>& entries, size_t* missing) {
+  std::unordered_map<std::string, size_t> wanted;
+  for (const HistoryRecord& entry : entries) ++wanted[StoredFields(entry)];
+  size_t removed = 0;
+  bool read = false;
+  const bool saved = change_log([&](std::vector<HistoryRecord>& stored) {
+    read = true;
+    std::vector<HistoryRecord> kept;
+    kept.reserve(stored.size());
+    for (HistoryRecord& entry : stored) {
+      const auto found = wanted.find(StoredFields(entry));
+      if (found != wanted.end() && found->second > 0) {
+        --found->second;
+        ++removed;
+      } else {
+        kept.push_back(std::move(entry));
+      }
+    }
+    stored = std::move(kept);
+    return removed > 0;
+  });
+  if (missing) *missing = read ? entries.size() - removed : 0;
+  return saved;
 }

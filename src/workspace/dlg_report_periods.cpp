@@ -573,13 +573,14 @@ void CDlg_ReportPeriods::OnBtnDeletePeriod() {
   CString question;
   question.Format("Удалить отчетный период? \n\n%s№ %d", PeriodLines(period->Y, period->K).GetString(), period->N);
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
-  g_CurEnterpriseFile.log_action(3, HostUserId(), period, "");
   if (g_WorkspaceHost) g_WorkspaceHost->ForgetPagePeriods();
   auto& periods = g_CurEnterpriseFile.OBJ.OTP_v;
+  const PeriodData removed = *period;
   periods.erase(periods.begin() + g_CurPeriodIndex);
   g_CurPeriodIndex = -1;
   g_bDataChanged = 1;
-  SavePageData();
+  // The history tells of a deletion only once the file no longer holds the period.
+  if (SavePageData()) g_CurEnterpriseFile.log_action(3, HostUserId(), &removed, "");
   if (!FillPeriodList() && g_WorkspaceHost) g_WorkspaceHost->UpdatePages();
 }
 

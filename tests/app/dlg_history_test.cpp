@@ -143,4 +143,48 @@ TEST_F(HistoryWindow, DeletingNeedsRoleOneAndStaysDeleted) {
   }
 }
 
+// Another workstation appends to the site's log before the window opens and, while it
+// is open, deletes the first entry and appends another: the window shows the log as it
+// was when it opened, and deleting the third entry there leaves the other's changes.
+TEST_F(HistoryWindow, DeletingFindsTheEntryInTheLogAsItIsNow) {
+  g_CurPeriodIndex = -1;
+  const auto other = [] {
+    EnterpriseFile site;
+    site.OBJ = g_CurEnterpriseFile.OBJ;
+    site.load_log();
+    return site;
+  };
+  other().log_action(20, 12, nullptr, "до открытия");
+  CDlgHistory dialog(nullptr, 1);
+  driver.OnModal(IDD_HISTORY, [&](CDialog& shown) {
+    auto& h = static_cast<CDlgHistory&>(shown);
+    EXPECT_EQ(h.m_List.GetItemCount(), 5);
+    EnterpriseFile elsewhere = other();
+    elsewhere.history.erase(elsewhere.history.begin());
+    ASSERT_TRUE(elsewhere.save_log());
+    other().log_action(20, 12, nullptr, "после открытия");
+    D::ClickListItem(&h, IDC_HISTORY_LIST, 2, 1);
+    EXPECT_EQ(D::Text(&h, IDC_HISTORY_TEXT), "третья");
+    boxes.answers.push_back(IDYES);
+    h.OnBtnDelete();
+    EXPECT_EQ(h.m_List.GetItemCount(), 4) << "the log as it is now";
+    EXPECT_EQ(boxes.texts.size(), 1u) << "only the question";
+    // An entry the other deletes meanwhile is said to be gone.
+    EnterpriseFile deleting = other();
+    size_t missing = 9;
+    ASSERT_TRUE(deleting.delete_log_entries({deleting.history[2]}, &missing));
+    EXPECT_EQ(missing, 0u);
+    D::ClickListItem(&h, IDC_HISTORY_LIST, 2, 1);
+    boxes.answers.push_back(IDYES);
+    h.OnBtnDelete();
+    EXPECT_EQ(boxes.texts.back(), "Запись истории удалена или изменена на другом рабочем месте.");
+    EXPECT_EQ(h.m_List.GetItemCount(), 3);
+    shown.EndDialog(IDCANCEL);
+  });
+  dialog.DoModal();
+  std::vector<std::string> texts;
+  for (const HistoryRecord& entry : other().history) texts.push_back(entry.PR.str());
+  EXPECT_EQ(texts, (std::vector<std::string>{"", "", "после открытия"}));
+}
+
 }  // namespace

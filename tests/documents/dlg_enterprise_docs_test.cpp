@@ -397,6 +397,35 @@ TEST_F(EnterpriseDocs, AStaleWindowNeverReachesTheDocumentAddedInItsPlace) {
   }
 }
 
+// Another workstation sets the stage and an own file of the document the window shows,
+// and its number: OK in the document's window then stores only the number it typed, and
+// the stage and the own file stay.
+TEST_F(EnterpriseDocs, PropertiesStoreOnlyTheFieldsTheWindowChanged) {
+  SaveList({Doc(1, 2)});
+  driver_.OnModal(IDD_DOCUMENT, [](CDialog& shown) {
+    D::Retype(&shown, IDC_DC_NUMBER, "17/2023");
+    D::Click(&shown, IDOK);
+  });
+  Run([&](CDlg_EnterpriseDocs& d) {
+    DocumentList other = Saved();
+    ASSERT_TRUE(other.ChangeDocList([](std::vector<EnterprisePaymentData>& records) {
+      records[0].ET = 3;
+      records[0].U = 1;
+      records[0].F = "own.doc";
+      records[0].EI = "16/2023";
+      return true;
+    }));
+    D::Click(&d, IDC_ED_PROPERTIES);
+    EXPECT_EQ(D::Text(&d, IDC_ED_FILE), "own.doc") << "the window shows the document as stored";
+  });
+  const EnterprisePaymentData stored = Saved().records.at(0);
+  EXPECT_EQ(stored.EI, "17/2023");
+  EXPECT_EQ(stored.ET, 3);
+  EXPECT_EQ(stored.U, 1);
+  EXPECT_EQ(stored.F, "own.doc");
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
 // A list whose lock file cannot be made (a folder at its name) is said at once and
 // stays as stored.
 TEST_F(EnterpriseDocs, AListWhoseLockCannotBeMadeIsSaid) {

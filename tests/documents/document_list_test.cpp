@@ -247,6 +247,36 @@ TEST_F(DocumentListTest, AnIdIsNeverGivenTwice) {
   EXPECT_TRUE(messages_.texts.empty());
 }
 
+// Only the fields a window changed reach the stored document: a value taken back to
+// what the file leaves out, a value set, the claims as one field; what the other
+// workstation changed in the rest (the stage, the amounts, a paragraph) stays.
+TEST_F(DocumentListTest, OnlyTheChangedFieldsAreApplied) {
+  WriteBytes(ListPath(), kFullList);
+  const EnterprisePaymentData shown = Loaded().records.at(0);
+  EnterprisePaymentData changed = shown, stored = shown;
+  changed.U = 0;
+  changed.F.Empty();
+  changed.ST_REF = 8.25;
+  changed.claims.push_back(ClaimEntry{"Второе", 0, 0, 3});
+  stored.ET = 200;
+  stored.N3 = "другой";
+  stored.tables.at(0).amount1 = 2.5;
+  stored.claims.at(0).N = "Изменено";
+  ApplyChangedFields(stored, shown, changed);
+  EXPECT_EQ(stored.U, 0);
+  EXPECT_EQ(stored.F, "");
+  EXPECT_EQ(stored.ST_REF, 8.25);
+  ASSERT_EQ(stored.claims.size(), 2u);
+  EXPECT_EQ(stored.claims[0].N, "Основание") << "the claims the window changed are taken whole";
+  EXPECT_EQ(stored.ET, 200);
+  EXPECT_EQ(stored.N3, "другой");
+  EXPECT_EQ(stored.tables.at(0).amount1, 2.5);
+  EXPECT_EQ(stored.key, kPayerKey);
+  ApplyChangedFields(stored, shown, shown);
+  EXPECT_EQ(stored.ET, 200) << "an unchanged window changes nothing";
+  EXPECT_EQ(stored.ST_REF, 8.25);
+}
+
 TEST_F(DocumentListTest, AFailedChangeLeavesMemoryAndFileAndSaysSo) {
   WriteBytes(ListPath(), kFullList);
   DocumentList list = Loaded();

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +63,41 @@ TEST_F(HistoryLogTest, UnchangedAmountIsRecordedOnlyForTheAlwaysRecordedActions)
   EXPECT_NE(text.find("C=\"3\" />\r\n"), std::string::npos);
   EXPECT_EQ(text.find("P=\""), std::string::npos);
   EXPECT_NE(text.find(" Y=\"2020\" K=\"5\" N=\"1\" S=\"12.5\" C=\"2\" PR=\"M1 - M2\""), std::string::npos);
+}
+
+// Two programs opened the site, each with the log as it was then, and record actions in
+// turn: every entry of both is in the log.
+TEST_F(HistoryLogTest, EntriesOfTwoOpenedCopiesAreAllKept) {
+  file.load_log();
+  EnterpriseFile other = file;
+  other.load_log();
+  EXPECT_TRUE(file.log_action(20, 1, nullptr, "a - b"));
+  EXPECT_TRUE(other.log_action(20, 2, nullptr, "b - c"));
+  EXPECT_TRUE(file.log_action(5, 1, nullptr, ""));
+  EnterpriseFile again = file;
+  again.load_log();
+  std::vector<int32_t> users;
+  for (const HistoryRecord& entry : again.history) users.push_back(entry.U);
+  EXPECT_EQ(users, (std::vector<int32_t>{1, 2, 1}));
+  EXPECT_EQ(file.history.size(), 3u) << "the copy holds the log as saved";
+}
+
+// A log that is there and does not read, and a log another job holds, are said and
+// stay as they are.
+TEST_F(HistoryLogTest, ALogThatCannotBeChangedIsSaidAndLeft) {
+  MessageRecorder boxes;
+  file.load_log();
+  WriteBytes(logFile, "<LOG><E T=\"100\" U=\"4\" C=\"5\" /><E");
+  EXPECT_FALSE(file.log_action(20, 1, nullptr, "a - b"));
+  EXPECT_EQ(ReadBytes(logFile), "<LOG><E T=\"100\" U=\"4\" C=\"5\" /><E");
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"История изменений не прочитана:\n" + ShownPath(logFile.c_str()).str()});
+  fs::remove(logFile);
+  FileLock held;
+  ASSERT_TRUE(held.Lock(logFile.c_str(), "Смена исполнителя"));
+  boxes.texts.clear();
+  EXPECT_FALSE(file.log_action(20, 1, nullptr, "a - b"));
+  EXPECT_FALSE(fs::exists(logFile));
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Занят: Смена исполнителя"});
 }
 
 TEST_F(HistoryLogTest, DeletingEveryEntryIsSaved) {

@@ -173,6 +173,27 @@ TEST_F(PeriodsPageTest, LockAndUnlockAreSavedWithTheirHistory) {
   });
 }
 
+// A deleted period is in the history once the file no longer holds it, with its year
+// and number; a deletion whose save failed is not.
+TEST_F(PeriodsPageTest, ADeletionIsRecordedOnlyOnceSaved) {
+  for (const bool fail : {false, true}) {
+    host.failSave = fail;
+    OnPage([&](CDlg_ReportPeriods& page) {
+      D::ClickListItem(&page, IDC_RP_LIST, 1, 1);
+      boxes.answers = {IDYES};
+      D::Click(&page, IDC_RP_DELETE);
+    });
+    EXPECT_EQ(Saved().size(), 2u) << fail;
+    EXPECT_EQ(SavedHistoryCodes(), std::vector<int>{3}) << fail;
+  }
+  EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), "Ошибка записи файла!"), 1);
+  EnterpriseFile log = g_CurEnterpriseFile;
+  log.load_log();
+  ASSERT_EQ(log.history.size(), 1u);
+  EXPECT_EQ(log.history[0].Y, 2021);
+  EXPECT_EQ(log.history[0].N, 0);
+}
+
 TEST_F(PeriodsPageTest, ChangingRowAfterAFailedSaveKeepsTheChanges) {
   OnPage([&](CDlg_ReportPeriods& page) {
     D::ClickListItem(&page, IDC_RP_LIST, 1, 1);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "common/action_log.h"
 #include "common/file_lock.h"
@@ -188,7 +191,60 @@ void WriteRecord(pugi::xml_node doc, const EnterprisePaymentData& r) {
   }
 }
 
+// A document of the list read from its DOC element.
+EnterprisePaymentData ReadDocument(const pugi::xml_node& node, const CString& key) {
+  EnterprisePaymentData record;
+  ReadRecord(node, record);
+  record.key = key;
+  ReadClaims(node, record);
+  ReadAmounts(node, key, record);
+  return record;
+}
+
+// The attributes of the element's children of the name, in order, as one text.
+std::string ChildrenText(const pugi::xml_node& node, const char* name) {
+  std::string text;
+  for (const pugi::xml_node& child : node.children(name)) {
+    for (const pugi::xml_attribute& a : child.attributes())
+      text.append(a.name()).append("=").append(a.value()).append(1, '\0');
+    text.append(1, '\n');
+  }
+  return text;
+}
+
+// The attributes in which after differs from before, set on (or removed from) target;
+// the children of each name in lists count as one attribute, taken whole from after.
+void ApplyChangedAttributes(pugi::xml_node target, const pugi::xml_node& before, const pugi::xml_node& after,
+                            std::initializer_list<const char*> lists) {
+  for (const pugi::xml_attribute& a : before.attributes())
+    if (!after.attribute(a.name())) target.remove_attribute(a.name());
+  for (const pugi::xml_attribute& a : after.attributes()) {
+    const pugi::xml_attribute was = before.attribute(a.name());
+    if (was && std::strcmp(was.value(), a.value()) == 0) continue;
+    pugi::xml_attribute set = target.attribute(a.name());
+    if (!set) set = target.append_attribute(a.name());
+    set.set_value(a.value());
+  }
+  for (const char* list : lists) {
+    if (ChildrenText(before, list) == ChildrenText(after, list)) continue;
+    while (pugi::xml_node child = target.child(list)) target.remove_child(child);
+    for (const pugi::xml_node& child : after.children(list)) target.append_copy(child);
+  }
+}
+
 }  // namespace document_list
+
+void ApplyChangedFields(EnterprisePaymentData& stored, const EnterprisePaymentData& shown,
+                        const EnterprisePaymentData& changed) {
+  using namespace document_list;
+  pugi::xml_document doc;
+  pugi::xml_node before = doc.append_child("DOC"), after = doc.append_child("DOC"), target = doc.append_child("DOC");
+  WriteRecord(before, shown);
+  WriteRecord(after, changed);
+  WriteRecord(target, stored);
+  ApplyChangedAttributes(target, before, after, {"E", "OPL"});
+  stored = ReadDocument(target, stored.key);
+}
 
 CString DocumentList::DocListFileName() const {
   const CString folder = DocFolderOfKey(key);
@@ -212,14 +268,7 @@ bool DocumentList::LoadDocList(const CString& path) {
   } else {
     KeepOpeningKey(&inFile, key, file, 4);
   }
-  for (const pugi::xml_node& node : root.children("DOC")) {
-    EnterprisePaymentData record;
-    document_list::ReadRecord(node, record);
-    record.key = key;
-    document_list::ReadClaims(node, record);
-    document_list::ReadAmounts(node, key, record);
-    records.push_back(std::move(record));
-  }
+  for (const pugi::xml_node& node : root.children("DOC")) records.push_back(document_list::ReadDocument(node, key));
   XmlAttrInt("LAST_I", &issued, root);
   issued = std::max(issued, document_list::LargestId(records));
   return true;
@@ -302,6 +351,19 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
   records = std::move(stored.records);
   issued = stored.issued;
   return true;
+}
+
+bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, int row,
+                                       const EnterprisePaymentData& changed, bool& gone, CString* failure) {
+  gone = false;
+  return ChangeDocList(
+      [&](std::vector<EnterprisePaymentData>& stored) {
+        EnterprisePaymentData* found = FindShownDocument(stored, shown, row);
+        gone = found == nullptr;
+        if (found) ApplyChangedFields(*found, shown, changed);
+        return found != nullptr;
+      },
+      failure);
 }
 
 bool DocumentList::AddDocument(EnterprisePaymentData record, CString* failure) {

@@ -41,6 +41,12 @@ class DocumentList {
   // with its IssueDocId.
   using ListChange = std::function<bool(DocumentList& stored)>;
   bool ChangeStoredList(const ListChange& change, CString* failure = nullptr);
+  // The document a window showed at the row, as the window left it: only the fields in
+  // which it differs from shown are applied, to the document as the file holds it now
+  // (ChangeDocList). False with gone set, and nothing said, when another workstation has
+  // deleted it.
+  bool ChangeShownDocument(const EnterprisePaymentData& shown, int row, const EnterprisePaymentData& changed,
+                           bool& gone, CString* failure = nullptr);
   // Numbers and appends a document of a batch task under the list's lock; false when its
   // task type or year is 0, a document of the same task exists or the list cannot be
   // changed (the document is then not kept; the reason into *failure when given).
@@ -59,3 +65,9 @@ extern const char* const kNoFreeDocId;
 // names another document). Null when another workstation has deleted it.
 EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& records,
                                          const EnterprisePaymentData& shown, int row);
+
+// Applies to the stored document the stored fields in which changed differs from shown,
+// and only those, so that what another workstation changed in the others stays. The
+// claims and the per-OKTMO amounts count as one field each.
+void ApplyChangedFields(EnterprisePaymentData& stored, const EnterprisePaymentData& shown,
+                        const EnterprisePaymentData& changed);

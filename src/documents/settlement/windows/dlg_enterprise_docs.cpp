@@ -282,14 +282,11 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
   const int row = m_Docs.GetSelected();
   window->m_doc = *doc;
   if (window->DoModal() != IDOK || !window->m_bChanged) return;
-  const EnterprisePaymentData shown = *doc, changed = window->m_doc;
+  // Only what the window changed is stored: a stage or an own file that another
+  // workstation set meanwhile stays.
+  const EnterprisePaymentData shown = *doc;
   bool gone = false;
-  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    EnterprisePaymentData* stored = FindShownDocument(records, shown, m_nSelected);
-    gone = stored == nullptr;
-    if (stored) *stored = changed;
-    return stored != nullptr;
-  });
+  const bool saved = m_list.ChangeShownDocument(shown, m_nSelected, window->m_doc, gone);
   if (saved) _fillList(row);
   if (gone) DocumentGone();
 }
@@ -353,17 +350,13 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
   for (int id : {IDC_ED_FILE, IDC_ED_IMPORT}) GetDlgItem(id)->Invalidate();
 }
 
-// Stores U and F of the changed document in the list; false after the message.
+// Stores the own file (U and F) in which the changed document differs from the selected
+// one in the list; false after the message.
 bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed) {
+  const EnterprisePaymentData* shown = Selected();
+  if (shown == nullptr) return false;
   bool gone = false;
-  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    EnterprisePaymentData* stored = FindShownDocument(records, changed, m_nSelected);
-    gone = stored == nullptr;
-    if (!stored) return false;
-    stored->U = changed.U;
-    stored->F = changed.F;
-    return true;
-  });
+  const bool saved = m_list.ChangeShownDocument(*shown, m_nSelected, changed, gone);
   if (gone) DocumentGone();
   return saved;
 }
