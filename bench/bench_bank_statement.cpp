@@ -1,13 +1,14 @@
 // The bank statement work against floors of the same run: the client-bank text of
 // 20,000 documents read by its keys against reading its lines and splitting them at "="
 // (limit 2); those payments written into the contract files of their 2,000 payers
-// against loading and saving those files bare (limit 1.5); 8,000 payments of one payer
+// against loading and saving those files bare with one flush for the run (limit 1.5); 8,000 payments of one payer
 // written into its file of 8,000 against loading it, appending them and saving it bare
 // (limit 1.5); the contract base read from
 // 5,000 contract files against parsing them bare (limit 1.5).
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "contract_reports/contract_folder.h"
 #include "contract_reports/statement_transfer.h"
 #include "contracts/data/dog_list.h"
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 
 namespace {
@@ -118,12 +120,15 @@ void GeneratePayers() {
   }
 }
 
+// Every file loaded and saved, put in place with one flush for the run.
 void LoadAndSaveBare() {
+  BulkCommit flush;
   for (const CString& path : ListContractFiles()) {
     _DOG_LIST list;
     list.LoadContracts(path);
     list.SaveContracts();
   }
+  if (!flush.Commit()) std::abort();
 }
 
 // The statement of the day as the text reader gives it.

@@ -87,7 +87,6 @@ class CVorunDlg : public CDialog {
 
   // Opening an enterprise: "Промплощадки" / "Закрыть", the INN field and "Поиск...".
   void OnBtnSites();
-  void OnChangeInn();
   void OnBtnSearch();
   // Runs the sites window over g_SiteList.
   void _OpenSites();

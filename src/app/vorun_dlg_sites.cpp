@@ -166,15 +166,6 @@ const bool servicesInstalled = InstallSitesServices();
 
 }  // namespace vorun_dlg_sites
 
-void CVorunDlg::OnChangeInn() {
-  if (CWnd::GetFocus() != &m_Inn) return;
-  CString text;
-  m_Inn.GetWindowText(text);
-  if (text.GetLength() <= vorun_dlg_sites::kInnLength) return;
-  AfxMessageBox("ИНН болше 12 знаков!\nСокращаем до 12.");
-  m_Inn.SetWindowText(text.Left(vorun_dlg_sites::kInnLength));
-}
-
 void CVorunDlg::OnBtnSites() {
   if (!p_USER) {
     AfxMessageBox("No user!!");
@@ -191,6 +182,7 @@ void CVorunDlg::OnBtnSites() {
     _CloseEnterprise();
     return;
   }
+  // The INN typed is checked here, where it is used, not at every key typed.
   CString inn;
   m_Inn.GetWindowText(inn);
   if (!IsAllDigits(inn)) {

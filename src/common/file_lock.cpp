@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "platform/sys/file_system.h"
 #include "platform/sys/folder_listing.h"
+#include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 
 namespace {
@@ -164,4 +166,9 @@ void FileLock::Unlock() {
   if (unlink(m_lockPath.c_str()) == 0) NoteListedName(m_lockPath, false);
   else if (errno != ENOENT)
     std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
+}
+
+size_t LocksPerCommit() {
+  static const size_t files = std::clamp<size_t>(OpenFilesLimit() / 2, 16, 4096);
+  return files;
 }

@@ -49,3 +49,8 @@ class FileLock {
   bool m_cannotCreate = false;
   std::string m_lockPath;  // as found on disk when the lock was taken
 };
+
+// The locks a bulk run of one thread keeps until the commit that puts its files in
+// place: each holds its lock file open, so a batch takes at most half the files the
+// process may have open; fewer commits wait on the disk fewer times.
+size_t LocksPerCommit();

@@ -1,5 +1,7 @@
 #include "contract_reports/statement_transfer.h"
 
+#include <algorithm>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -13,7 +15,9 @@
 #include "contract_reports/contract_folder.h"
 #include "contracts/data/dog_list.h"
 #include "exchange/engine/site_import.h"
+#include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
@@ -136,14 +140,46 @@ std::string MatchKey(const PaymentRecord& payment) {
   return key;
 }
 
+// The contract files saved since the last commit, each with its lock and the payments it
+// takes. The locks are kept until the files are in place, so nobody writes a file before
+// its new version is there; the saves go before the locks, whenever the run ends.
+struct Filled {
+  struct File {
+    std::string path;  // as saved
+    CString inn;
+    int added = 0;
+  };
+  std::deque<FileLock> locks;
+  std::vector<File> files;
+  BulkCommit saves;
+};
+
+// Puts the saved files in place and counts their payments; a file that could not be put
+// in place is listed instead. Then lets their locks go.
+int Commit(Filled& filled, Unwritten& unwritten) {
+  filled.saves.Commit();
+  const std::vector<std::string>& failed = filled.saves.Failed();
+  int added = 0;
+  for (const Filled::File& file : filled.files) {
+    if (std::find(failed.begin(), failed.end(), file.path) == failed.end()) added += file.added;
+    else unwritten.Add("%s: файл договоров не записан", file.inn);
+  }
+  filled.files.clear();
+  // Deleting and freeing each lock file waits on the disk: the waits are made together.
+  RunOnIoThreads(filled.locks.size(), [&](size_t i) { filled.locks[i].Unlock(); });
+  filled.locks.clear();
+  return added;
+}
+
 // The client's new payments into its contract file, while its lock is held; the
-// payments appended when the file was written. The group's payments move into the file.
+// payments appended, or -1 when the file is not saved. The group's payments move into
+// the file.
 int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
   list.Clear();
   const ContractFileRead read = list.ReadContracts(path);
   if (read == ContractFileRead::Unreadable) {
     unwritten.Add("%s: файл договоров не читается", group.inn);
-    return 0;
+    return -1;
   }
   if (read == ContractFileRead::Missing) {
     list.Clear();
@@ -169,42 +205,52 @@ int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwr
       changed = true;
     }
   }
-  if (!changed) return 0;
+  if (!changed) return -1;
   if (!list.SaveContracts()) {
     unwritten.Add("%s: файл договоров не записан", group.inn);
-    return 0;
+    return -1;
   }
   return added;
 }
 
-int FillClientFile(PayerGroup& group, _DOG_LIST& list, Unwritten& unwritten) {
+// Fills the client's file under its lock; a file saved keeps its lock until the commit.
+void FillClientFile(PayerGroup& group, _DOG_LIST& list, Filled& filled, Unwritten& unwritten) {
   const CString path = ContractFilePath(group.inn);
-  FileLock lock;
+  FileLock& lock = filled.locks.emplace_back();
   if (!LockClientFile(lock, path, group.inn, kHolder)) {
+    filled.locks.pop_back();
     unwritten.Add("%s: файл договоров открыт другим пользователем", group.inn);
-    return 0;
+    return;
   }
   const int added = FillLockedFile(group, path, list, unwritten);
-  lock.Unlock();
-  return added;
+  if (added < 0) {
+    lock.Unlock();
+    filled.locks.pop_back();
+    return;
+  }
+  filled.files.push_back({list.file.str(), group.inn, added});
 }
 
+// The files are put in place together, every few hundred and at the end, also when the
+// run is cancelled: what was filled is written.
 int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
                     bool& cancelled) {
   CString title;
   title.Format("Заполнение данных. %d позиций", static_cast<int>(groups.size()));
   progress.Title(title);
   _DOG_LIST list;
+  Filled filled;
   int added = 0;
   for (size_t i = 0; i < groups.size(); ++i) {
     if (!progress.Continue()) {
       cancelled = true;
-      return added;
+      break;
     }
     if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
-    added += FillClientFile(groups[i], list, unwritten);
+    FillClientFile(groups[i], list, filled, unwritten);
+    if (filled.locks.size() >= LocksPerCommit()) added += Commit(filled, unwritten);
   }
-  return added;
+  return added + Commit(filled, unwritten);
 }
 
 // The placeholder enterprise of a payer that has no enterprise data file, named as the

@@ -2,9 +2,10 @@
 // The payments of a loaded bank statement into the clients' contract files: each
 // paying client's new payments are appended to the payments of its contract file (a
 // file is made for a client without one), and a client without an enterprise data file
-// gets a placeholder enterprise. Only payers whose INN is a valid enterprise key take
-// part; the others, the clients whose file is held, unreadable or not written are
-// listed to the user, and nothing is made for them.
+// gets a placeholder enterprise. Each file is changed under its lock, which is kept until
+// the files are put in place together, a few hundred at a time. Only payers whose INN is
+// a valid enterprise key take part; the others, the clients whose file is held,
+// unreadable or not written are listed to the user, and nothing is made for them.
 
 #include <vector>
 

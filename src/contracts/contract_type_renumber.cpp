@@ -17,18 +17,9 @@
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/io_threads.h"
-#include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 
 namespace contract_type_renumber {
-
-// The files rewritten at most between two commits. Each keeps its lock file open until
-// then, so a batch takes at most half the files the process may have open: fewer
-// commits wait on the disk fewer times.
-size_t FilesPerCommit() {
-  static const size_t files = std::clamp<size_t>(OpenFilesLimit() / 2, 16, 4096);
-  return files;
-}
 
 bool HoldsType(const _DOG_LIST& contracts, int32_t type) {
   for (const _DOG_REC& contract : contracts.dog_v)
@@ -186,7 +177,7 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
       if (progress) progress->Step(text, ++count);
       if (!may[i - begin]) continue;
       RenumberFile(_dog_patch + files.Name(i), from, to, holder, rewritten, result);
-      if (rewritten.locks.size() >= FilesPerCommit()) Commit(rewritten, result);
+      if (rewritten.locks.size() >= LocksPerCommit()) Commit(rewritten, result);
     }
   }
   Commit(rewritten, result);

@@ -1,5 +1,7 @@
 #include "ui/number_fields.h"
 
+#include <algorithm>
+
 #include "common/number_format.h"
 #include "platform/ui_services.h"
 
@@ -28,4 +30,24 @@ bool CheckNumberFields(CWnd& window, std::initializer_list<NumberField> fields) 
     return false;
   }
   return true;
+}
+
+void RefusedTexts::Refuse(int id, const char* message, const CString& kept) {
+  Accept(id);
+  refusals_.push_back({id, message, kept});
+}
+
+void RefusedTexts::Accept(int id) {
+  refusals_.erase(std::remove_if(refusals_.begin(), refusals_.end(), [id](const Refusal& r) { return r.id == id; }),
+                  refusals_.end());
+}
+
+bool RefusedTexts::Say(CWnd& window) {
+  if (refusals_.empty()) return true;
+  const Refusal first = refusals_.front();
+  refusals_.clear();
+  AfxMessageBox(first.message);
+  window.SetDlgItemText(first.id, first.kept);
+  if (CWnd* control = window.GetDlgItem(first.id)) control->SetFocus();
+  return false;
 }

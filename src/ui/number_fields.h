@@ -3,6 +3,7 @@
 // a number is never taken as one (nor as its leading digits).
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/text/cstring.h"
 #include "platform/win/wnd.h"
@@ -26,3 +27,24 @@ struct NumberField {
 // True when each field's text reads as its number; otherwise a message names the first
 // field that does not and what it holds, the field takes the focus, and false.
 bool CheckNumberFields(CWnd& window, std::initializer_list<NumberField> fields);
+
+// The edits of a window holding a text it refused as typed. A message at every change
+// would take the keys typed after it, so the refusal is said when the value is used (OK,
+// a computation): the edit then gets back the text of the value kept and the focus.
+class RefusedTexts {
+ public:
+  // The edit's text is refused with the message; `kept` is the text of the value kept.
+  void Refuse(int id, const char* message, const CString& kept);
+  // The edit's text reads again.
+  void Accept(int id);
+  // True when no edit holds a refused text; otherwise the first refusal is said, its edit
+  // shows the value kept and takes the focus, every refusal is dropped, and false.
+  bool Say(CWnd& window);
+
+ private:
+  struct Refusal {
+    int id;
+    CString message, kept;
+  };
+  std::vector<Refusal> refusals_;
+};

@@ -370,7 +370,12 @@ TEST_F(OpenEnterprise, InnFieldChecks) {
     main.OnBtnSites();  // nobody logged in
     LogIn(main, 1);
     main.m_Inn.SetFocus();
+    // Typed whole without a box; cut when it is used.
     D::Type(&main, IDC_INN, "1234567890123");
+    EXPECT_EQ(D::Text(&main, IDC_INN), "1234567890123");
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDYES);
+    D::Click(&main, IDC_SITES);
     EXPECT_EQ(D::Text(&main, IDC_INN), "123456789012");
     main.m_Inn.SetWindowText("12a4");
     D::Click(&main, IDC_SITES);
@@ -382,6 +387,7 @@ TEST_F(OpenEnterprise, InnFieldChecks) {
     EXPECT_EQ(D::Text(&main, IDC_INN), "0000000000");
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"No user!!", "ИНН болше 12 знаков!\nСокращаем до 12.",
+                                                   "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?",
                                                    "Введенный номер ИНН содержин недопустимые символы!",
                                                    "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?"}));
   EXPECT_FALSE(FileExists(_base_patch + "000000000000_0000.xml"));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/file_lock.h"
 #include "model/enterprise_file.h"
@@ -193,6 +194,87 @@ TEST_F(StatementTransferTest, UnreadableHeldAndUnwrittenFilesAreListedNotCounted
   EXPECT_TRUE(std::any_of(messages.texts.begin(), messages.texts.end(), [](const std::string& text) {
     return text.find("007707083893: файл договоров не записан") != std::string::npos;
   }));
+}
+
+// Runs a step at the given item of the filling stage, after the files of the items
+// before it are saved and before they are put in place.
+class FillingProgress : public BulkProgress {
+ public:
+  FillingProgress(int item, std::function<void()> step) : item_(item), step_(std::move(step)) {}
+  void Open(const CString& text) override { Title(text); }
+  void Title(const CString& text) override { filling_ = text.str().rfind("Заполнение данных", 0) == 0; }
+  bool Continue() override {
+    if (filling_ && seen_++ == item_) step_();
+    return true;
+  }
+
+ private:
+  int item_;
+  std::function<void()> step_;
+  bool filling_ = false;
+  int seen_ = 0;
+};
+
+TEST_F(StatementTransferTest, FilesArePutInPlaceTogetherAndAFailedCommitIsNotCounted) {
+  // A's file is saved first and waits: when B's turn comes it is not there yet. A folder
+  // then taken its name refuses it at the commit, which is said, and A's payments are
+  // not counted; B's are.
+  bool waited = false;
+  FillingProgress progress(1, [&] {
+    waited = !FileExists(ContractFile(kA).c_str());
+    ASSERT_TRUE(CreateFolderTree((ContractFile(kA) + "/x").c_str()));
+  });
+  EXPECT_EQ(LoadStatementToContracts(statement, progress), 1);
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{
+                                "Платежи не записаны в договоры:\n\n007707083893: файл договоров не записан",
+                                "Добавлено 1 платежей"}));
+  EXPECT_EQ(Client(kB).fp_v.size(), 1u);
+  // Nothing is left beside the files, and every lock is let go.
+  std::vector<std::string> names;
+  for (const FindEntry& entry : FindFiles(program.file("base/Dogovor/*").c_str())) names.push_back(entry.name.str());
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(kB) + "_dog.xml", std::string(kA) + "_dog.xml"}));
+  FileLock other;
+  EXPECT_TRUE(other.TryLock(ContractFile(kB).c_str(), "Другой пользователь"));
+}
+
+// The i-th of a few payers: "00" and a ten-digit INN with its check digit.
+CString PayerKey(int i) {
+  static const int weights[] = {2, 4, 10, 3, 5, 9, 4, 6, 8};
+  CString key;
+  key.Format("0077%07d", i + 1);
+  int sum = 0;
+  for (int k = 0; k < 9; ++k) sum += (key[k + 2] - '0') * weights[k];
+  key.AppendFormat("%d", sum % 11 % 10);
+  return key;
+}
+
+TEST_F(StatementTransferTest, EachFileIsWholeAfterAKill) {
+  // Runs of statements of two payments for each of twelve payers, killed anywhere: every
+  // file reads and holds the payments of whole runs.
+  std::vector<CString> payers;
+  for (int i = 0; i < 12; ++i) payers.push_back(PayerKey(i));
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    // Each run's numbers are new, so that every run writes every file.
+    const auto run = [&payers, attempt](int round) {
+      std::vector<PaymentRecord> two;
+      for (const CString& inn : payers)
+        for (int k = 0; k < 2; ++k)
+          two.push_back(StatementPayment(inn, Midnight(2024, 3, 4), attempt * 100000 + 2 * round + k + 1, 10.0));
+      StoppingProgress progress;
+      LoadStatementToContracts(two, progress);
+    };
+    {
+      OtherProgram other(run);
+      ASSERT_TRUE(other.WaitForRounds(1));
+      usleep(static_cast<useconds_t>(attempt * 700));
+    }
+    for (const CString& inn : payers) {
+      _DOG_LIST list;
+      ASSERT_TRUE(list.LoadContracts(ContractFile(inn).c_str())) << attempt << " " << inn.str();
+      EXPECT_EQ(list.fp_v.size() % 2, 0u) << attempt << " " << inn.str();
+    }
+  }
 }
 
 TEST_F(StatementTransferTest, CancelInTheSecondStageChangesNoFile) {

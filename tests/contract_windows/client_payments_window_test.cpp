@@ -75,8 +75,10 @@ TEST_F(ClientPaymentsWindowTest, SumColumnAndReturns) {
     EXPECT_FALSE(w.IsDlgButtonChecked(IDC_CPM_RETURN));
     EXPECT_FALSE(Shown(w, IDC_CPM_RETURN_SUM));
     D::Click(&w, IDC_CPM_RETURN);
+    // Corrected at once, said only when the value is used.
+    const size_t said = messages.texts.size();
     D::Retype(&w, IDC_CPM_RETURN_SUM, "-5");
-    EXPECT_EQ(messages.texts.back(), "Не корректное значение.");
+    EXPECT_EQ(messages.texts.size(), said);
     EXPECT_DOUBLE_EQ(w.Payments().fp_v[2].DS, 0);
     D::Retype(&w, IDC_CPM_RETURN_SUM, "600");
     EXPECT_DOUBLE_EQ(w.Payments().fp_v[2].DS, 500);

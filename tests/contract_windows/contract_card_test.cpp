@@ -125,9 +125,12 @@ TEST_F(ContractCardTest, PowersOfAttorneyAndLengthLimits) {
                                           CTime::GetCurrentTime().GetDay())
                                      .GetTime());
     EXPECT_TRUE(card.GetDlgItem(IDC_DC_ECP_NO)->IsWindowVisible());
+    // A text over the limit is kept as typed and refused at OK.
     D::Type(&card, IDC_DC_KPP, "7");
-    EXPECT_EQ(messages.texts.back(), "Неверное значение! Возвращается прежнее.");
     EXPECT_EQ(dog.kpp, "526001001");
+    EXPECT_EQ(D::Text(&card, IDC_DC_KPP), "5260010017");
+    D::Click(&card, IDOK);
+    EXPECT_EQ(messages.texts.back(), "Неверное значение! Возвращается прежнее.");
     EXPECT_EQ(D::Text(&card, IDC_DC_KPP), "526001001");
   });
   _DOG_REC fresh = Contract(0, 1, Midnight(2024, 3, 1));

@@ -35,12 +35,20 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
+fail_early() { echo "FAILED: $1"; exit 1; }
 # A program folder of its own: the program and a copy of its data tree.
 mkdir "$work/bin"
 ln "$bin/vorun" "$work/bin/vorun" 2>/dev/null || cp "$bin/vorun" "$work/bin/vorun"
 for f in base param.xml podr_info.xml vorun.ini demo_base.stamp; do
   [ -e "$bin/$f" ] && cp -r "$bin/$f" "$work/bin/"
 done
+# The demonstration enterprise's contract file takes a client payment of today, and a
+# second client gets a contract file of its own, to which the payment is bound.
+today=$(date +%d.%m.%Y)
+own_file="$work/bin/base/Dogovor/005260000019_dog.xml"
+sed 's/005260000019/005260000026/; s/nom="12"/nom="13"/' "$own_file" >"$work/bin/base/Dogovor/005260000026_dog.xml"
+sed -i "s|<DOG_LIST INN=\"005260000019\">|&<FP><E T=\"$today\" DP=\"1500\" PN=\"901\" OS=\"Oplata\" /></FP>|" "$own_file"
+grep -q 'PN="901"' "$own_file" || fail_early "the client payment of today was not laid"
 export HOME="$work" TMPDIR="$work"
 "$work/bin/vorun" >"$work/vorun.log" 2>&1 &
 program=$!
@@ -175,6 +183,59 @@ for answer in Return Escape; do
   sleep 0.3
   [ -z "$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null)" ] || fail "a message box followed $answer"
 done
+
+# The client payments of item "Оплачено": the payment of today is bound to an invoice the
+# other client is issued now, with its time of day. Escape must then close the window:
+# a payment of a day is no earlier than an invoice of that day, whatever its time.
+# Boxes before the window that is waited for are answered with Enter.
+window_after_boxes() {
+  i=0
+  while [ $i -lt 30 ]; do
+    id=$(window_within 1 "$1") && { echo "$id"; return 0; }
+    box=$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null | tail -n 1)
+    if [ -n "$box" ]; then
+      focused "$box" || return 1
+      xdotool key --delay 50 Return
+      closed "$box" || return 1
+    fi
+    i=$((i + 1))
+  done
+  return 1
+}
+# Answers with Enter the boxes that come up within two seconds.
+answer_any() {
+  while box=$(window_within 2 '^Vorun$'); do
+    focused "$box" || fail "a box did not take the keyboard"
+    key Return
+    closed "$box" || fail "Enter did not answer a box"
+  done
+}
+click "$contracts" 785 437
+payments=$(window "^Оплаты$") || fail "\"Оплачено\" did not open the client payments"
+click "$payments" 16 314
+click "$payments" 168 314
+xdotool type --delay 30 005260000026
+click "$payments" 260 314
+chooser=$(xdotool search --onlyvisible --name "^Перечень договоров с предприятием$" 2>/dev/null | grep -vx "$contracts" | tail -n 1)
+[ -n "$chooser" ] || fail "\"выбрать\" did not open the other client's contracts"
+click "$chooser" 785 249
+invoice=$(window_after_boxes "^Платеж$") || fail "\"Новый\" did not open a new invoice"
+click "$invoice" 180 46
+key ctrl+a
+xdotool type --delay 30 1500
+click "$invoice" 301 308
+answer_any
+focused "$chooser" || fail "the keyboard did not go back to the other client's contracts"
+click "$chooser" 655 438
+answer_any
+closed "$chooser" || fail "\"ВЫБРАТЬ ПЛАТЕЖ\" did not take the new invoice"
+grep -q 'OPI="005260000026"' "$own_file" || fail "the payment of today was not bound to the invoice"
+focused "$payments" || fail "the keyboard did not go back to the client payments"
+key Escape
+# A question to drop changes is answered "Да"; any other box is answered and must leave.
+answer_any
+gone "^Оплаты$" || fail "Escape did not leave the client payments after the payment was bound"
+focused "$contracts" || fail "the keyboard did not go back to the contract list after the client payments"
 
 # Escape closes the contract list and then the search window.
 key Escape

@@ -134,6 +134,7 @@ TEST_F(PaymentProps, PeriodShownAtOpening) {
   }
 }
 
+// The sum of an unknown kind is typed whole, without a box at each key: OK says it once.
 TEST_F(PaymentProps, UnknownKindPassesOkAfterItsMessage) {
   PaymentRecord p = NewDocument(7);
   p.M = "22701000";
@@ -141,12 +142,14 @@ TEST_F(PaymentProps, UnknownKindPassesOkAfterItsMessage) {
   p.PN = 3;
   p.OS = "Иное";
   EXPECT_EQ(Run(p,
-                [](CDlg_PaymentProps& w) {
-                  D::Type(&w, IDC_PP_SUM, "5");
+                [&](CDlg_PaymentProps& w) {
+                  D::Type(&w, IDC_PP_SUM, "105");
+                  EXPECT_EQ(D::Text(&w, IDC_PP_SUM), "105");
+                  EXPECT_TRUE(boxes.texts.empty());
                   D::Click(&w, IDOK);
                 }),
             IDOK);
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>(2, "Тип платежа не определен")));
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Тип платежа не определен"});
 }
 
 // A new document is chosen by its OKTMO: without it OK asks for it, with it the older

@@ -74,12 +74,18 @@ TEST_F(ToplTest, EnteredAmountsConvertThroughTheDensity) {
     EXPECT_EQ(D::Text(&page, IDC_TOPL_LITRES), "1000");
     D::Retype(&page, IDC_TOPL_TONNES, "1,5");
     EXPECT_EQ(D::Text(&page, IDC_TOPL_LITRES), "2000");
-    // A count of 0 is refused and the previous one comes back.
+    // A count of 0 is kept as typed, without a box; taking the choice refuses it, and
+    // the previous one comes back.
+    D::Retype(&page, IDC_TOPL_COUNT, "10");
     D::Retype(&page, IDC_TOPL_COUNT, "0");
-    EXPECT_EQ(D::Text(&page, IDC_TOPL_COUNT), "1");
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_COUNT), "0");
+    EXPECT_TRUE(boxes_.texts.empty());
     D::ClickListItem(&page, IDC_TOPL_FUELS, 2, 1);
     EXPECT_EQ(D::Text(&page, IDC_TOPL_UNIT), "тыс. м3/кв");
     EXPECT_FALSE(page.m_litres.IsWindowVisible());
+    D::Click(&page, IDOK);
+    D::Pump();
+    EXPECT_EQ(D::Text(&page, IDC_TOPL_COUNT), "10");
     D::Click(&page, IDOK);
   });
   EXPECT_EQ(boxes_.texts, (std::vector<std::string>{"Неверное значение! Возвращается прежнее."}));

@@ -185,6 +185,7 @@ void CDlg_ClientPayments::RefreshRow(int row, const PaymentRecord& pay) {
 }
 
 void CDlg_ClientPayments::OnSelChange(NMHDR* header, LRESULT*) {
+  m_refused.Say(*this);
   cur_pay = reinterpret_cast<SelListNotify*>(header)->newRow;
   SetDlgItemText(IDC_CPM_BASIS_PAY, "");
   SetDlgItemText(IDC_CPM_BASIS_BILL, "");
@@ -256,14 +257,15 @@ void CDlg_ClientPayments::OnChangeVozvrat() {
   m_ReturnSum.GetWindowText(text);
   double typed = 0.0;
   if (!ReadTypedSum(text, typed)) {
-    AfxMessageBox(kRefusedAmount);
-    m_ReturnSum.SetWindowText(FormatMoney(pay->DS));
+    m_refused.Refuse(IDC_CPM_RETURN_SUM, kRefusedAmount, FormatMoney(pay->DS));
     return;
   }
-  const int corrections = SetReturnedPart(*pay, typed);
+  // The part is kept within the payment at once; the correction is said later.
+  if (SetReturnedPart(*pay, typed) > 0)
+    m_refused.Refuse(IDC_CPM_RETURN_SUM, dlg_client_payments::kIncorrect, FormatMoney(pay->DS));
+  else
+    m_refused.Accept(IDC_CPM_RETURN_SUM);
   SetDlgItemText(IDC_CPM_NET, FormatMoney(pay->DP - pay->DS));
-  for (int i = 0; i < corrections; ++i) AfxMessageBox(dlg_client_payments::kIncorrect);
-  if (corrections > 0) m_ReturnSum.SetWindowText(FormatMoney(pay->DS));
   RefreshRow(m_List.GetSelected(), *pay);
   b_changed = true;
 }
@@ -408,6 +410,7 @@ bool CDlg_ClientPayments::PassesCloseChecks(bool onOk) {
 }
 
 void CDlg_ClientPayments::OnOK() {
+  if (!m_refused.Say(*this)) return;
   if (!PassesCloseChecks(true)) return;
   *p_DOG_LIST = m_work;
   CDialog::OnOK();

@@ -13,6 +13,7 @@
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/dialog.h"
 #include "platform/win/edit.h"
+#include "ui/number_fields.h"
 #include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
 
@@ -96,6 +97,7 @@ class CDlg_ClientPayments : public CDialog {
   _DOG_LIST m_work;
   CSelListCtrl m_List;
   CEdit m_Inn, m_ReturnSum, m_Note;
+  RefusedTexts m_refused;  // the returned part, said when the payment is left or at OK
   CDateTimeCtrl m_ContractDate, m_BillDate, m_From;
   CThemeButton m_btnSplit, m_btnOK, m_btnCancel;
 };

@@ -72,15 +72,18 @@ void CDlg_ClientSplitPayment::OnChangeAmount() {
   if (CWnd::GetFocus() != GetDlgItem(IDC_CSP_AMOUNT)) return;
   CString text;
   GetDlgItemText(IDC_CSP_AMOUNT, text);
-  if (!ReadTypedSum(text, sum_sel)) {
-    AfxMessageBox(kRefusedAmount);
-    SetDlgItemText(IDC_CSP_AMOUNT, b_sum_typed ? FormatMoney(sum_sel) : CString());
+  double typed = 0.0;
+  if (!ReadTypedSum(text, typed)) {
+    m_refused.Refuse(IDC_CSP_AMOUNT, kRefusedAmount, b_sum_typed ? FormatMoney(sum_sel) : CString());
     return;
   }
+  m_refused.Accept(IDC_CSP_AMOUNT);
+  sum_sel = typed;
   b_sum_typed = true;
 }
 
 void CDlg_ClientSplitPayment::OnOK() {
+  if (!m_refused.Say(*this)) return;
   const size_t index = static_cast<size_t>(cur_pay);
   const CString refusal = SplitRefusal(pay_v[index], b_sum_typed ? sum_sel : 0.0);
   if (refusal == kSplitNothing) {

@@ -9,6 +9,7 @@
 #include "payments/payment_record.h"
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/dialog.h"
+#include "ui/number_fields.h"
 #include "ui/themed_button.h"
 
 enum : UINT { IDD_CLIENT_SPLIT_PAYMENT = 320 };
@@ -38,6 +39,9 @@ class CDlg_ClientSplitPayment : public CDialog {
  protected:
   void OnChangeAmount();
   DECLARE_MESSAGE_MAP()
+
+ private:
+  RefusedTexts m_refused;
 
  private:
   CDateTimeCtrl m_Date;

@@ -383,10 +383,10 @@ void CDlg_Contract::OnTextChanged(UINT id) {
     CString typed;
     GetDlgItemText(text.id, typed);
     if (text.limit > 0 && typed.GetLength() > text.limit) {
-      AfxMessageBox("Неверное значение! Возвращается прежнее.");
-      SetDlgItemText(text.id, p_DOG->*text.field);
+      m_refused.Refuse(text.id, "Неверное значение! Возвращается прежнее.", p_DOG->*text.field);
       return;
     }
+    m_refused.Accept(text.id);
     p_DOG->*text.field = typed;
     b_changed = 1;
   }
@@ -399,11 +399,13 @@ void CDlg_Contract::OnSumChanged(UINT id) {
   if (index < 0 || !Focused(static_cast<int>(id))) return;
   CString text;
   GetDlgItemText(static_cast<int>(id), text);
-  if (!ReadContractSum(text, ContractSum(*p_DOG, index))) {
-    AfxMessageBox(kRefusedAmount);
-    SetDlgItemText(static_cast<int>(id), FormatMoney(ContractSum(*p_DOG, index)));
+  double typed = 0.0;
+  if (!ReadContractSum(text, typed)) {
+    m_refused.Refuse(static_cast<int>(id), kRefusedAmount, FormatMoney(ContractSum(*p_DOG, index)));
     return;
   }
+  m_refused.Accept(static_cast<int>(id));
+  ContractSum(*p_DOG, index) = typed;
   b_changed = 1;
   ShowTotal();
 }
@@ -580,6 +582,7 @@ void CDlg_Contract::OnOK() {
     AfxMessageBox(dlg_contract::kNoData);
     return;
   }
+  if (!m_refused.Say(*this)) return;
   if (!b_changed) {
     EndDialog(IDCANCEL);
     return;

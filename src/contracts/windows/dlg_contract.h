@@ -16,6 +16,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/edit.h"
 #include "ui/label_ctrl.h"
+#include "ui/number_fields.h"
 #include "ui/themed_button.h"
 
 struct _USER_REC;
@@ -149,6 +150,7 @@ class CDlg_Contract : public CDialog {
   CComboBox m_Type, m_Stage;
   CDateTimeCtrl m_Date, m_ProxyDate, m_EcpDate, m_Deadline;
   CEdit m_Nom, m_Pc;
+  RefusedTexts m_refused;
   LinkLabel m_Admin;
   CThemeButton m_btnOK, m_btnCancel;
 };

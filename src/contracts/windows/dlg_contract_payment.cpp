@@ -356,11 +356,13 @@ void CDlg_ContractPayment::OnChangeSum() {
   if (!Acting(m_Sum)) return;
   CString text;
   m_Sum.GetWindowText(text);
-  if (!ReadContractSum(text, p_PLATA->sum)) {
-    AfxMessageBox(kRefusedAmount);
-    m_Sum.SetWindowText(FormatMoney(p_PLATA->sum));
+  double typed = 0.0;
+  if (!ReadContractSum(text, typed)) {
+    m_refused.Refuse(IDC_CP_SUM, kRefusedAmount, FormatMoney(p_PLATA->sum));
     return;
   }
+  m_refused.Accept(IDC_CP_SUM);
+  p_PLATA->sum = typed;
   SetDlgItemText(IDC_CP_WORDS, SumToWords(p_PLATA->sum, true));
   b_changed = true;
 }
@@ -405,6 +407,7 @@ void CDlg_ContractPayment::OnOK() {
     AfxMessageBox(dlg_contract_payment::kNoData);
     return;
   }
+  if (!m_refused.Say(*this)) return;
   if (!b_changed) {
     EndDialog(IDCANCEL);
     return;

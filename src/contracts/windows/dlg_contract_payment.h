@@ -13,6 +13,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/edit.h"
 #include "ui/label_ctrl.h"
+#include "ui/number_fields.h"
 #include "ui/themed_button.h"
 
 struct _USER_REC;
@@ -98,6 +99,7 @@ class CDlg_ContractPayment : public CDialog {
 
   CDateTimeCtrl m_Date, m_OrderDate, m_ActDate;
   CEdit m_Nom, m_Sum, m_OrderNom, m_Quantity, m_Basis, m_PaidSum;
+  RefusedTexts m_refused;
   LinkLabel m_Admin;
   CThemeButton m_btnOK, m_btnCancel;
   unsigned frozen_ = 0;      // the controls frozen whatever the mode

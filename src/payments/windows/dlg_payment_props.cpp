@@ -371,7 +371,8 @@ void CDlg_PaymentProps::OnPurposeText() {
 
 void CDlg_PaymentProps::OnSumText() {
   if (!Acting(IDC_PP_SUM)) return;
-  if (!ApplyTypedAmount(*p_pl, ItemText(IDC_PP_SUM))) AfxMessageBox("Тип платежа не определен");
+  // A kind the amount has no place in is said at OK, not at every key typed.
+  ApplyTypedAmount(*p_pl, ItemText(IDC_PP_SUM));
   _changed = true;
 }
 

@@ -208,9 +208,11 @@ void CSpravToplDlg::Recalculate() {
   int count = sprav_topl_dlg::ReadCount(m_count);
   if (GetFocus() == &m_count) {
     if (count == 0) {
-      AfxMessageBox(IDS_BAD_VALUE, MB_OK);
+      // The count kept computes meanwhile.
       count = p_choice ? p_choice->count : 1;
-      m_count.SetWindowText(IntText(count));
+      m_refused.Refuse(IDC_TOPL_COUNT, kRefBadValue, IntText(count));
+    } else {
+      m_refused.Accept(IDC_TOPL_COUNT);
     }
     if (p_choice) p_choice->count = static_cast<int16_t>(count);
   }
@@ -278,6 +280,7 @@ BOOL CSpravToplDlg::PreTranslateMessage(MSG* msg) {
 }
 
 LRESULT CSpravToplDlg::OnRefChosen(WPARAM wParam, LPARAM) {
+  if (!m_refused.Say(*this)) return 0;
   if (p_choice) {
     p_choice->fuel = static_cast<int16_t>(SelectedInd(m_fuels));
     p_choice->calculated = _calc ? 1 : 0;

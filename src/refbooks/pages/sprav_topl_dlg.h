@@ -9,6 +9,7 @@
 #include "platform/win/edit.h"
 #include "platform/win/image_list.h"
 #include "ui/child_page_dlg.h"
+#include "ui/number_fields.h"
 #include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
 
@@ -41,6 +42,7 @@ class CSpravToplDlg : public CChildPageDlg {
   bool _calc = false;
 
   CEdit m_tonnes, m_litres, m_count;
+  RefusedTexts m_refused;  // a count of none, said when the choice is taken
   CButton m_calcBox;
   CThemeButton m_ok;
   CSelListCtrl m_fuels, m_vehicles;
