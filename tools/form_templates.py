@@ -46,15 +46,20 @@ HEAD = """<?xml version="1.0" encoding="UTF-8"?>
   <style:style style:name="free" style:family="table-cell">
    <style:table-cell-properties fo:border="none" fo:padding="0.02cm"/>
   </style:style>
+  <style:style style:name="plain" style:family="paragraph">
+   <style:text-properties fo:font-size="{size}pt"/>
+  </style:style>
   <style:style style:name="center" style:family="paragraph">
    <style:paragraph-properties fo:text-align="center"/>
+   <style:text-properties fo:font-size="{size}pt"/>
   </style:style>
   <style:style style:name="bold" style:family="paragraph">
    <style:paragraph-properties fo:text-align="center"/>
-   <style:text-properties fo:font-weight="bold"/>
+   <style:text-properties fo:font-size="{size}pt" fo:font-weight="bold"/>
   </style:style>
   <style:style style:name="right" style:family="paragraph">
    <style:paragraph-properties fo:text-align="end"/>
+   <style:text-properties fo:font-size="{size}pt"/>
   </style:style>
 {column_styles} </office:automatic-styles>
  <office:master-styles>
@@ -129,9 +134,10 @@ class Doc:
             f.write(text)
 
 
-def para(text="", style=None):
-    attr = ' text:style-name="%s"' % style if style else ""
-    return "<text:p%s>%s</text:p>" % (attr, escape(text))
+def para(text="", style="plain"):
+    """A paragraph; its style carries the form's size, which the document that the form is
+    inserted into would otherwise give it from its own default."""
+    return '<text:p text:style-name="%s">%s</text:p>' % (style or "plain", escape(text))
 
 
 def boxes(doc, labels_before, count, labels_after=(), box=0.45, label=3.0):
@@ -316,6 +322,13 @@ CPLAT_31_ROWS += ["150 Сумма платы к доплате: " + k for k in K
 CPLAT_31_ROWS += ["160 Сумма платы к уменьшению (излишне уплачено): " + k for k in KINDS]
 
 
+def kbk_boxes(doc):
+    """The code's label, two empty cells and its twenty boxes from column 4; the label's
+    cell holds "КБК" with room to spare."""
+    cells = [("КБК", "free"), ("", "free"), ("", "free")] + [("", "box")] * 20
+    return doc.table([0.8, 0.5, 0.5] + [0.33] * 20, [cells])
+
+
 def cplat_31():
     doc = Doc(size=8)
     doc.para("Расчет суммы платы по коду ОКТМО", "bold")
@@ -325,7 +338,7 @@ def cplat_31():
         if n == 1:
             nested = boxes(doc, [], 11)
         elif n in (9, 21, 27, 32):
-            nested = boxes(doc, ["КБК", "", ""], 20, box=0.33, label=0.6)
+            nested = kbk_boxes(doc)
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))
@@ -360,7 +373,7 @@ def cplat_3():
         if n == 1:
             nested = boxes(doc, [], 11)
         elif n in (8, 20, 26):
-            nested = boxes(doc, ["КБК", "", ""], 20, box=0.33, label=0.6)
+            nested = kbk_boxes(doc)
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))

@@ -4,9 +4,11 @@
 Each template is copied with the cells the program fills holding long values of the kind
 it writes there (long substance and waste names, amounts of nine digits and kopecks,
 masses and rates as long as the program prints them at full size, coefficients of four
-decimals); tags become nothing. One LibreOffice run lays the copies out as PDF and poppler reads the
-words back with their places. Every word read must be a whole word of the copy: a piece
-of one ("Ответственны", "20390,4") is a split, named with the piece on the next line.
+decimals); tags become nothing. LibreOffice makes Word templates of the copies, as the
+build does for the program, and lays those out as PDF; poppler reads the words back with
+their places. A form the program inserts into its own document takes that document's styles, as it does
+there. Every word read must be a whole word of the copy: a piece of one
+("Ответственны", "20390,4") is a split, named with the piece on the next line.
 Usage: tools/template_splits.py [--pictures DIR] [TEMPLATE_DIR]
 (--pictures: a PNG of the first page of every filled copy, to look at.)
 """
@@ -90,7 +92,7 @@ def stationary(year):
     row = merge(line(1, "123", AIR), line(3, *[number(9)] * 6), line(9, number(8)), line(10, *[COEF] * coef),
                 line(pay, *[AMOUNT] * 4))
     total = merge(line(1, "124", "Итого:"), line(3, *["X"] * (pay - 3)), line(pay, *[AMOUNT] * 4))
-    return object_head() + [(5, 2, row), (5, 3, line(1, "125")), (5, 3, line(pay, *[AMOUNT] * 4)),
+    return object_head() + [(5, 2, row), (5, 3, merge(line(1, "125"), line(pay, *[AMOUNT] * 4))),
                              (5, 4, total), ("footer", 2, {3: SIGNER})]
 
 
@@ -117,7 +119,7 @@ def section182(water):
             (2, 1, {2: "31.12.2026", 4: "52-00-01-2020-000123В", 6: "31.12.2026"})]
 
 
-def waste_one(year):
+def waste_one():
     place = [(4, 1, {2: "52-00001-З-00592-250914"}), (4, 2, {2: "Полигон твердых коммунальных отходов"}),
              (4, 3, {2: ADDRESS})]
     row = merge(line(1, "123", WASTE, "4 71 101 01 52 1", "IV"), line(5, *[number(10)] * 8))
@@ -171,8 +173,8 @@ FILLS = {
     "stac182": section182(False),
     "sbros182": section182(True),
     "2tp_oth": tp2(1) + tp2(2),
-    "othod31_l": waste_one(True),
-    "othod3_l": waste_one(False),
+    "othod31_l": waste_one(),
+    "othod3_l": waste_one(),
     "othod31_2l": waste_two(True),
     "othod3_2l": waste_two(False),
     "othod182_l": waste182(),
@@ -194,7 +196,13 @@ FILLS = {
     "cplat_pos": [(1, 3, {4: "22-0152-001"}), (1, 4, {4: NAME})],
 }
 
-TAG = re.compile(r"#+[A-ZА-Я0-9_]+#+")
+# The forms that the program inserts into a document of its own ("vorun", "livn"): there
+# the document's styles hold, the form keeps only its own formatting and page setup.
+INSERTED = {"titl3", "titl182", "cplat_pre", "cplat_31", "cplat_3", "cplat_pos", "cplat182", "stac31", "stac3",
+            "stac182", "sbros31", "sbros3", "sbros182", "othod31_l", "othod31_2l", "othod3_l", "othod3_2l",
+            "othod182_l", "othod182_2l", "peredv182", "livn_rep"}
+
+TAG = re.compile(r"(###|#)[A-ZА-Я0-9_]+\1")
 
 
 def body(root):
@@ -237,9 +245,18 @@ def set_cell(table, row, column, text):
     paragraphs[0].text = text
 
 
+def take_styles(root, base):
+    """The styles of the document the form goes into, in place of the form's own."""
+    styles = root.find(q("office:styles"))
+    root.insert(list(root).index(styles), ET.parse(base).getroot().find(q("office:styles")))
+    root.remove(styles)
+
+
 def fill(src, dst, name):
     tree = ET.parse(src)
     root = tree.getroot()
+    if name in INSERTED:
+        take_styles(root, os.path.join(os.path.dirname(src), "vorun.fodt"))
     for where, row, cells in FILLS.get(name, []):
         table = find_table(root, where)
         for column, text in cells.items():
