@@ -246,14 +246,10 @@ def set_cell(table, row, column, text):
 
 
 def take_styles(root, base):
-    """The styles of the document the form goes into, in place of the form's own; the
-    footer comes over as its texts only, in that document's default."""
+    """The styles of the document the form goes into, in place of the form's own."""
     styles = root.find(q("office:styles"))
     root.insert(list(root).index(styles), ET.parse(base).getroot().find(q("office:styles")))
     root.remove(styles)
-    for footer in root.iter(q("style:footer")):
-        for p in footer.iter(q("text:p")):
-            p.attrib.pop(q("text:style-name"), None)
 
 
 def fill(src, dst, name):
