@@ -16,7 +16,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
            qt6-base-dev fonts-dejavu-core fonts-dejavu-extra tango-icon-theme \
            libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-dev fonts-liberation2 \
            qt6-translations-l10n xdg-utils xvfb xdotool poppler-utils \
-           libxlsxwriter-dev fonts-crosextra-carlito
+           libxlsxwriter-dev fonts-crosextra-carlito python3
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -40,11 +40,13 @@ bench: deps
 	for b in $(BUILD)-bench/bin/bench_*; do $$b; done
 
 # A picture of every window that exists so far and of every shipped template, drawn
-# without a display.
+# without a display; then every template filled with long values as the program fills
+# it, laid out by the office, which must break no word and no number across lines.
 screens: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screens
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/screens $(BUILD)/screens
 	tools/template_pictures.sh $(BUILD)/screens/templates
+	tools/template_splits.py --pictures $(BUILD)/screens/templates/filled
 
 # Four programs on one data tree for ten minutes, one killed every five seconds.
 soak: configure

@@ -46,15 +46,20 @@ HEAD = """<?xml version="1.0" encoding="UTF-8"?>
   <style:style style:name="free" style:family="table-cell">
    <style:table-cell-properties fo:border="none" fo:padding="0.02cm"/>
   </style:style>
+  <style:style style:name="plain" style:family="paragraph">
+   <style:text-properties fo:font-size="{size}pt"/>
+  </style:style>
   <style:style style:name="center" style:family="paragraph">
    <style:paragraph-properties fo:text-align="center"/>
+   <style:text-properties fo:font-size="{size}pt"/>
   </style:style>
   <style:style style:name="bold" style:family="paragraph">
    <style:paragraph-properties fo:text-align="center"/>
-   <style:text-properties fo:font-weight="bold"/>
+   <style:text-properties fo:font-size="{size}pt" fo:font-weight="bold"/>
   </style:style>
   <style:style style:name="right" style:family="paragraph">
    <style:paragraph-properties fo:text-align="end"/>
+   <style:text-properties fo:font-size="{size}pt"/>
   </style:style>
 {column_styles} </office:automatic-styles>
  <office:master-styles>
@@ -129,9 +134,10 @@ class Doc:
             f.write(text)
 
 
-def para(text="", style=None):
-    attr = ' text:style-name="%s"' % style if style else ""
-    return "<text:p%s>%s</text:p>" % (attr, escape(text))
+def para(text="", style="plain"):
+    """A paragraph; its style carries the form's size, which the document that the form is
+    inserted into would otherwise give it from its own default."""
+    return '<text:p text:style-name="%s">%s</text:p>' % (style or "plain", escape(text))
 
 
 def boxes(doc, labels_before, count, labels_after=(), box=0.45, label=3.0):
@@ -316,6 +322,13 @@ CPLAT_31_ROWS += ["150 Сумма платы к доплате: " + k for k in K
 CPLAT_31_ROWS += ["160 Сумма платы к уменьшению (излишне уплачено): " + k for k in KINDS]
 
 
+def kbk_boxes(doc):
+    """The code's label, two empty cells and its twenty boxes from column 4; the label's
+    cell holds "КБК" with room to spare."""
+    cells = [("КБК", "free"), ("", "free"), ("", "free")] + [("", "box")] * 20
+    return doc.table([0.8, 0.5, 0.5] + [0.33] * 20, [cells])
+
+
 def cplat_31():
     doc = Doc(size=8)
     doc.para("Расчет суммы платы по коду ОКТМО", "bold")
@@ -325,7 +338,7 @@ def cplat_31():
         if n == 1:
             nested = boxes(doc, [], 11)
         elif n in (9, 21, 27, 32):
-            nested = boxes(doc, ["КБК", "", ""], 20, box=0.33, label=0.6)
+            nested = kbk_boxes(doc)
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))
@@ -360,7 +373,7 @@ def cplat_3():
         if n == 1:
             nested = boxes(doc, [], 11)
         elif n in (8, 20, 26):
-            nested = boxes(doc, ["КБК", "", ""], 20, box=0.33, label=0.6)
+            nested = kbk_boxes(doc)
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))
@@ -434,6 +447,15 @@ def permit_table(doc, labels):
     doc.para()
 
 
+def shared(widths, heads, all_heads, total=27.0):
+    """The widths of the columns a form keeps of all_heads: each its own, the one given as
+    None (the name column) what is left of the table's total width."""
+    kept = [w for w, h in zip(widths, all_heads) if h in heads]
+    assert len(widths) == len(all_heads) and len(kept) == len(heads)
+    rest = round(total - sum(w for w in kept if w is not None), 2)
+    return [rest if w is None else w for w in kept]
+
+
 def line_table(doc, heads, widths):
     """The data table: a heading row, one line row and the total row."""
     assert len(heads) == len(widths)
@@ -450,6 +472,10 @@ STAC_HEADS = ["№ п/п", "Наименование загрязняющего 
               "Коэф. к ставке (сверхлимит)", "Коэф. особо охраняемой территории", "Коэф. года",
               "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
               "Сумма платы, руб."]
+# Each column as wide as its longest heading word or the longest value the program writes
+# there (masses of nine characters, amounts of nine digits and kopecks) in 7 points.
+STAC_WIDTHS = [0.6, None, 1.45, 1.55, 1.55, 1.45, 1.2, 1.85, 1.05, 1.3, 0.95, 1.55, 1.4, 0.8,
+               1.55, 1.55, 1.55, 1.55]
 
 
 def stationary(name, with_year):
@@ -461,8 +487,7 @@ def stationary(name, with_year):
     doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
     doc.para()
     heads = list(STAC_HEADS) if with_year else [h for h in STAC_HEADS if h != "Коэф. года"]
-    widths = [0.8, 4.2] + [1.35] * (len(heads) - 2)
-    line_table(doc, heads, widths)
+    line_table(doc, heads, shared(STAC_WIDTHS, heads, STAC_HEADS))
     doc.write(name, footer_signature(doc))
 
 
@@ -476,12 +501,14 @@ def stac3():
 
 SBROS_HEADS = ["№ п/п", "Наименование загрязняющего вещества",
                "Норматив допустимых сбросов, т", "Временно разрешенный сброс, т", "Фактический сброс, т",
-               "Сброс в пределах нормативов, т", "Сброс в пределах лимитов, т", "Сверхлимитный сброс, т",
+               "Сброс в пределах нормативов, т", "Сброс в пределах лимитов, т", "Сброс сверх лимитов, т",
                "Ставка платы, руб./т", "Коэф. к ставке (норматив)", "Коэф. к ставке (лимит)",
-               "Коэф. к ставке (сверхлимит)", "Коэф. для взвешенных веществ", "Коэф. особо охраняемой территории",
-               "Дополнительный коэф.", "Коэф. года",
+               "Коэф. к ставке (сверх лимита)", "Коэф. для взвешенных веществ", "Коэф. особо охраняемой территории",
+               "Доп. коэф.", "Коэф. года",
                "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
                "Сумма платы, руб."]
+SBROS_WIDTHS = [0.6, None, 1.45, 1.55, 1.55, 1.45, 1.2, 1.2, 1.2, 1.3, 0.95, 1.0, 1.45, 1.4, 0.8, 0.8,
+                1.55, 1.55, 1.55, 1.55]
 
 
 def discharge(name, from_2019):
@@ -492,9 +519,8 @@ def discharge(name, from_2019):
     doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
     doc.para()
     heads = list(SBROS_HEADS) if from_2019 else [h for h in SBROS_HEADS
-                                                 if h not in ("Дополнительный коэф.", "Коэф. года")]
-    widths = [0.8, 3.6] + [1.2] * (len(heads) - 2)
-    line_table(doc, heads, widths)
+                                                 if h not in ("Доп. коэф.", "Коэф. года")]
+    line_table(doc, heads, shared(SBROS_WIDTHS, heads, SBROS_HEADS))
     doc.write(name, footer_signature(doc))
 
 
@@ -639,21 +665,25 @@ def peredv182():
 
 STAC182_HEADS = ["№ п/п", "Наименование загрязняющего вещества", "Ед. изм.", "Норматив допустимых выбросов",
                  "Временно разрешенный выброс", "Фактический выброс", "Выброс в пределах нормативов",
-                 "Выброс в пределах лимитов", "Сверхлимитный выброс", "Ставка платы в пределах нормативов",
+                 "Выброс в пределах лимитов", "Выброс сверх лимитов", "Ставка платы в пределах нормативов",
                  "Ставка платы в пределах лимитов", "Коэф. за сверхлимит", "Коэф. экологический",
                  "Коэф. особо охраняемой территории", "Коэф. городской", "Коэф. индексации",
                  "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
                  "Сумма платы, руб."]
 SBROS182_HEADS = ["№ п/п", "Наименование загрязняющего вещества", "Норматив допустимых сбросов",
                   "Временно разрешенный сброс", "Фактический сброс", "Сброс в пределах нормативов",
-                  "Сброс в пределах лимитов", "Сверхлимитный сброс", "Ставка платы в пределах нормативов",
+                  "Сброс в пределах лимитов", "Сброс сверх лимитов", "Ставка платы в пределах нормативов",
                   "Ставка платы в пределах лимитов", "Коэф. за сверхлимит", "Коэф. экологический",
                   "Коэф. особо охраняемой территории", "Коэф. для взвешенных веществ", "Коэф. индексации",
                   "Плата в пределах нормативов, руб.", "Плата в пределах лимитов, руб.", "Плата за сверхлимит, руб.",
                   "Сумма платы, руб."]
+STAC182_WIDTHS = [0.6, None, 0.75, 1.45, 1.55, 1.55, 1.35, 1.1, 1.05, 1.35, 1.1, 1.35, 1.7, 1.4, 1.2, 1.35,
+                  1.55, 1.55, 1.55, 1.55]
+SBROS182_WIDTHS = [0.6, None, 1.45, 1.55, 1.55, 1.35, 1.1, 1.05, 1.35, 1.1, 1.35, 1.7, 1.4, 1.45, 1.35,
+                   1.55, 1.55, 1.55, 1.55]
 
 
-def section182(name, title, permit_label, marks, heads, name_width):
+def section182(name, title, permit_label, marks, heads, widths):
     doc = Doc(landscape=True, size=7)
     doc.para(title, "bold")
     doc.add(sheet_boxes(doc)[0])
@@ -667,7 +697,7 @@ def section182(name, title, permit_label, marks, heads, name_width):
     doc.para()
     doc.add(doc.table([27.0], [[("Расчет выполнен по ставкам платы с учетом коэффициентов к ставкам.", "free")]])[0])
     doc.para()
-    widths = [0.7, name_width] + [(27.0 - 0.7 - name_width) / (len(heads) - 2)] * (len(heads) - 2)
+    widths = shared(widths, heads, heads)
     rows = [[(h, "grid") for h in heads], [""] * len(heads),
             [""] + [("Итого:", "grid")] + [""] * (len(heads) - 2)]
     doc.add(doc.table(widths, rows)[0])
@@ -679,13 +709,14 @@ def section182(name, title, permit_label, marks, heads, name_width):
 def stac182():
     section182("stac182", "Раздел 1. Расчет суммы платы за выбросы загрязняющих веществ в атмосферный воздух "
                           "стационарными источниками",
-               "Разрешение на выброс: дата", ("по нескольким объектам", "по одному объекту"), STAC182_HEADS, 3.6)
+               "Разрешение на выброс: дата", ("по нескольким объектам", "по одному объекту"), STAC182_HEADS,
+               STAC182_WIDTHS)
 
 
 def sbros182():
     section182("sbros182", "Раздел 3. Расчет суммы платы за сбросы загрязняющих веществ в водные объекты",
                "Разрешение на сброс: дата", ("неорганизованные (ливневые) сбросы", "организованные сбросы"),
-               SBROS182_HEADS, 3.6)
+               SBROS182_HEADS, SBROS182_WIDTHS)
 
 
 OTHOD182_HEADS = ["№ п/п", "Наименование вида отходов", "Код по ФККО", "Ед. изм.", "Класс опасности",
@@ -721,7 +752,7 @@ def othod182_l():
     doc.para()
     doc.add(doc.table([27.0], [[("Сведения об отходах, размещенных на объекте", "free")]])[0])
     doc.para()
-    widths = [0.7, 5.2, 2.2, 1.0, 1.1] + [1.87] * 9
+    widths = [0.7, 5.2, 2.2, 1.0, 1.25] + [1.87] * 9
     doc.add(doc.table(widths, [[(h, "grid") for h in OTHOD182_HEADS], [""] * 14])[0])
     doc.para()
     doc.para()
@@ -735,7 +766,7 @@ def othod182_2l():
     doc.para()
     doc.add(doc.table([27.0], [[("Расчет суммы платы по видам отходов, размещенных на объекте", "free")]])[0])
     doc.para()
-    widths = [0.7] + [1.875] * 14
+    widths = [0.9] + [1.86] * 14
     rows = [[(h, "grid") for h in OTHOD182_PAY_HEADS], [""] * 15, [("Итого:", "grid")] + [""] * 14]
     doc.add(doc.table(widths, rows)[0])
     doc.para()
@@ -748,7 +779,7 @@ def othod182_2l():
 def livn():
     doc = Doc()
     # The page header: the report writes the enterprise into row 2, columns 2 to 4.
-    header = doc.table([1.5, 5.5, 5.5, 6.0], [
+    header = doc.table([2.0, 5.3, 5.3, 5.9], [
         [("", "grid"), ("Юридическое лицо", "grid"), ("Наименование", "grid"), ("Адрес", "grid")],
         [("Предприятие", "grid"), ("", "grid"), ("", "grid"), ("", "grid")],
     ])[0]
@@ -808,7 +839,7 @@ TP2_SECOND_HEADS = ["Передано ТКО региональному опер
 
 def tp2_table(doc, tag, heads):
     """A heading row with the table's tag in its first cell, then one empty row."""
-    widths = [0.8, 6.0, 2.2, 1.0] + [1.89] * 9
+    widths = [0.8, 5.45, 2.2, 1.25] + [1.92] * 9
     first = ["№ п/п " + tag, "Наименование вида отходов", "Код по ФККО", "Класс опасности"]
     rows = [[(h, "grid") for h in first + heads], [""] * 13]
     return doc.table(widths, rows)

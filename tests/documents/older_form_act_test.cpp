@@ -193,10 +193,10 @@ class QuarterClaimTest : public WriterTest {
   // The claim's template with a second list of grounds below the first.
   std::string TwoListTemplate() {
     std::string text = ReadBytes(FixturePath("../../data/base/tmpl/rpn_t2.fodt"));
-    const std::string grounds = cp1251::ToUtf8("<text:p>Основания:#OSNLIST#</text:p>");
+    const std::string grounds = cp1251::ToUtf8("<text:p text:style-name=\"plain\">Основания:#OSNLIST#</text:p>");
     const size_t at = text.find(grounds);
     EXPECT_NE(at, std::string::npos);
-    text.insert(at + grounds.size(), cp1251::ToUtf8("<text:p>Повтор:#OSNLIST#</text:p>"));
+    text.insert(at + grounds.size(), cp1251::ToUtf8("<text:p text:style-name=\"plain\">Повтор:#OSNLIST#</text:p>"));
     const std::string path = program_.file("claim.fodt");
     WriteBytes(path, text);
     return path;

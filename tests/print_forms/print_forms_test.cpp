@@ -434,6 +434,9 @@ TEST(DischargeForms, OutletsCorrectionsAndStormWater) {
     EXPECT_EQ(doc.Cell(8, 0, 1, 4), "Л-1");
     EXPECT_EQ(doc.Cell(10, 0, 2, 4) + "|" + doc.Cell(10, 0, 2, 13), "1|1");
     EXPECT_EQ(doc.FootersWith("Сидоров С. С."), 2);
+    // The footer keeps the form's look: its size, no bold heading row, frames only on the boxes.
+    EXPECT_EQ(doc.FooterCellLook("A1"), "7 normal open");
+    EXPECT_EQ(doc.FooterCellLook("C2"), "7 normal framed");
   }
   _DECL_CALC early = Declaration(2018, 5);
   early.items[0].VD.rows = item.VD.rows;
@@ -529,6 +532,9 @@ TEST(WasteForms, GroupsPermitsRegisterAndCancel) {
     EXPECT_EQ(doc.Cell(18, 0, 2, 2), "5\n2");
     EXPECT_EQ(doc.Cell(18, 0, 4, 15), "90,00");
     EXPECT_EQ(doc.FootersWith("Сидоров С. С."), 2);
+    // The footer keeps the form's look: its size, no bold heading row, frames only on the boxes.
+    EXPECT_EQ(doc.FooterCellLook("A1"), "7 normal open");
+    EXPECT_EQ(doc.FooterCellLook("C2"), "7 normal framed");
   }
   // Up to 2018 the payments stand one column further left; municipal waste keeps the
   // forms from 2019 with their year's coefficient.

@@ -390,7 +390,7 @@ TEST(Othod182, PartsRowsFacilityAndCatalogue) {
   for (int c = 1; c <= 15; ++c) row += doc.Cell(14, 0, 2, c) + "|";
   EXPECT_EQ(row, "1|2|2|-|-|95|5|1,5|-|1|1|1|190,00|0,00|190,00|");
   EXPECT_EQ(doc.Cell(14, 0, 3, 10), "1,1");
-  EXPECT_EQ(doc.Cell(14, 0, 3, 2), "2\n\n");
+  EXPECT_EQ(doc.Cell(14, 0, 3, 2), "2\n");  // the name takes two lines in the form's 7 points
   EXPECT_EQ(doc.Cell(14, 0, 4, 2), "2");
   EXPECT_EQ(doc.Cell(14, 0, 5, 13) + "|" + doc.Cell(14, 0, 5, 15), "570,00|570,00");
   g_bKeepRunning = 0;

@@ -17,6 +17,7 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/style/BreakType.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
@@ -93,6 +94,37 @@ class ShownForm {
     }
     CloseDocument(document);
     return found;
+  }
+  // The look of a cell of the first footer's table that holds a table: its size in points,
+  // "bold" or "normal", and whether it has a left border ("7 normal framed").
+  std::string FooterCellLook(const char* cell) {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<style::XStyleFamiliesSupplier> families(document, uno::UNO_QUERY_THROW);
+    uno::Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"),
+                                                  uno::UNO_QUERY_THROW);
+    std::string look;
+    for (const rtl::OUString& name : styles->getElementNames()) {
+      uno::Reference<beans::XPropertySet> style(styles->getByName(name), uno::UNO_QUERY_THROW);
+      uno::Reference<container::XEnumerationAccess> footer(style->getPropertyValue("FooterText"), uno::UNO_QUERY);
+      if (!footer.is() || !look.empty()) continue;
+      uno::Reference<container::XEnumeration> items = footer->createEnumeration();
+      while (items->hasMoreElements() && look.empty()) {
+        uno::Reference<text::XTextTable> table(items->nextElement(), uno::UNO_QUERY);
+        if (!table.is()) continue;
+        uno::Reference<text::XText> text(table->getCellByName(rtl::OUString::createFromAscii(cell)), uno::UNO_QUERY_THROW);
+        uno::Reference<beans::XPropertySet> start(text->getStart(), uno::UNO_QUERY_THROW);
+        float height = 0, weight = 0;
+        start->getPropertyValue("CharHeight") >>= height;
+        start->getPropertyValue("CharWeight") >>= weight;
+        table::BorderLine2 left;
+        uno::Reference<beans::XPropertySet>(text, uno::UNO_QUERY_THROW)->getPropertyValue("LeftBorder") >>= left;
+        look = std::to_string(static_cast<int>(height + 0.5)) + (weight > 100 ? " bold" : " normal") +
+               (left.LineWidth > 0 ? " framed" : " open");
+      }
+    }
+    CloseDocument(document);
+    return look;
   }
   // The same for the page headers.
   int HeadersWith(const std::string& text) {

@@ -256,6 +256,26 @@ OUString CopyPageStyle(const DocPtr& d, const OUString& from) {
 
 // Copies the paragraphs and tables of one text (a footer) to the end of another: a
 // table as a grid of the same rows, columns and column widths with the cells' texts.
+// The look of a paragraph or a cell's text: its style, alignment, size and weight, which
+// the copy would otherwise take from the document's defaults (a new table's first row
+// from its heading style).
+void CopyLook(const uno::BaseReference& from, const uno::BaseReference& to) {
+  Reference<beans::XPropertySet> source = Props(from);
+  Reference<beans::XPropertySet> target = Props(to);
+  for (const char* name : {"ParaStyleName", "ParaAdjust", "CharHeight", "CharWeight"})
+    target->setPropertyValue(OUString::createFromAscii(name), source->getPropertyValue(OUString::createFromAscii(name)));
+}
+
+// A cell's borders and the distances of its text from them.
+void CopyCellFrame(const Reference<beans::XPropertySet>& from, const Reference<beans::XPropertySet>& to) {
+  for (const char* side : {"Left", "Right", "Top", "Bottom"}) {
+    for (const char* what : {"Border", "BorderDistance"}) {
+      const OUString name = OUString::createFromAscii(side) + OUString::createFromAscii(what);
+      to->setPropertyValue(name, from->getPropertyValue(name));
+    }
+  }
+}
+
 void CopyText(const Reference<text::XText>& from, const DocPtr& to, const Reference<text::XText>& into) {
   Reference<lang::XMultiServiceFactory> factory(to->doc, UNO_QUERY_THROW);
   Reference<container::XEnumeration> items =
@@ -270,7 +290,10 @@ void CopyText(const Reference<text::XText>& from, const DocPtr& to, const Refere
       Reference<text::XTextRange> paragraph(item, UNO_QUERY);
       if (!paragraph.is()) continue;
       if (afterParagraph) into->insertControlCharacter(end.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
+      Reference<text::XTextCursor> added = into->createTextCursorByRange(end->getEnd());
       into->insertString(end.get(), paragraph->getString(), false);
+      added->gotoEnd(true);
+      CopyLook(paragraph->getStart(), added);
       afterParagraph = true;
       continue;
     }
@@ -284,7 +307,14 @@ void CopyText(const Reference<text::XText>& from, const DocPtr& to, const Refere
     }
     for (const OUString& name : table->getCellNames()) {
       Reference<text::XText> cell(copy->getCellByName(name), UNO_QUERY);
-      if (cell.is()) cell->setString(Reference<text::XText>(table->getCellByName(name), UNO_QUERY_THROW)->getString());
+      if (!cell.is()) continue;
+      Reference<text::XText> source(table->getCellByName(name), UNO_QUERY_THROW);
+      cell->setString(source->getString());
+      Reference<text::XTextCursor> all = cell->createTextCursor();
+      all->gotoStart(false);
+      all->gotoEnd(true);
+      CopyLook(source->getStart(), all);
+      CopyCellFrame(Props(source), Props(cell));
     }
     afterParagraph = false;
   }
