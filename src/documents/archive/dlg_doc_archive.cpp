@@ -127,7 +127,7 @@ void CDlg_DocArchive::FillDocList(int selection) {
     const int row = static_cast<int>(j);
     text.Format("%d", row);
     m_Docs.InsertItem(row, text);
-    m_Docs.SetItemText(row, 1, d._D_DATE.GetTime() != 0 ? d._D_DATE.Format("%d.%m.%Y") : CString());
+    m_Docs.SetItemText(row, 1, d.DateText());
     m_Docs.SetItemText(row, 2, d._D_NAME);
   }
   SelectRow(m_Docs, selection);
