@@ -84,6 +84,7 @@ class Doc:
         self.parts = []
         self.widths = {}
         self.names = 0
+        self.styles = []  # automatic styles of its own, as XML
 
     def column_style(self, width_cm):
         key = "%.2f" % width_cm
@@ -128,7 +129,7 @@ class Doc:
         width, height = ("29.7cm", "21cm") if self.landscape else ("21cm", "29.7cm")
         text = HEAD.format(size=self.size, width=width, height=height,
                            orientation="landscape" if self.landscape else "portrait",
-                           column_styles=styles, footer=footer)
+                           column_styles=styles + "".join(self.styles), footer=footer)
         text += "".join("   " + p + "\n" for p in self.parts) + TAIL
         with open(os.path.join(OUT, name + ".fodt"), "w", encoding="utf-8") as f:
             f.write(text)
@@ -1164,8 +1165,9 @@ def item_table(doc):
 
 def invoice():
     doc = Doc(size=10)
-    # The payee's bank, BIC, codes, account and name come from the installation's settings.
-    rows_table(doc, [["", "БИК", ""], ["Банк получателя", "", ""], ["", "Сч. №", ""], ["", "", ""],
+    # The payee's bank, BIC, correspondent account, codes, account and name come from the
+    # installation's settings.
+    rows_table(doc, [["", "БИК", ""], ["Банк получателя", "Сч. №", ""], ["", "Сч. №", ""], ["", "", ""],
                      ["Получатель", "", ""]], [11.0, 1.5, 5.0], "grid")
     line(doc, ["Поставщик:", ""], [3.0, 14.5])
     line(doc, ["Счет на оплату №", "", ""], [5.0, 4.5, 8.0])
@@ -1181,22 +1183,135 @@ def invoice():
     doc.write("sch")
 
 
-def cash_receipt_order():
-    """Table 1 of 26 rows and 16 columns: the order in columns 1 to 6, its receipt from 7.
+# The cash receipt order (form КО-1): the order on the left, its receipt on the right of a
+# dashed cut line, in one table over a grid of 17 columns. The form fills its cells by row
+# and by their place in the row, so every row is laid out as its own run of cells; the
+# empty cells without borders that stand between them keep each filled cell's place.
+PKO_GRID = [0.7, 0.7, 1.6, 2.1, 1.5, 1.9, 1.7, 0.5, 0.5, 0.65, 0.65,  # the order
+            0.3, 1.7, 1.5, 0.6, 0.8, 1.1]                               # the receipt
 
-    Every label stands in a cell wide enough for its longest word, so that no word breaks."""
+
+def pko_styles(doc):
+    """Cell styles by their borders (t, r, b, l: "s" solid, "d" dashed, "-" none) and the
+    small print of the captions."""
+    line = {"s": "0.5pt solid #000000", "d": "0.5pt dashed #000000"}
+    sides = ("top", "right", "bottom", "left")
+    for name in ("s---", "-s--", "--s-", "---s", "ssss", "sss-", "s-ss", "ss-s", "-sss", "---d"):
+        borders = "".join(' fo:border-%s="%s"' % (side, line[c]) for side, c in zip(sides, name) if c != "-")
+        doc.styles.append('  <style:style style:name="k%s" style:family="table-cell">'
+                          '<style:table-cell-properties fo:padding="0.04cm" fo:border="none"%s/></style:style>\n'
+                          % (name.replace("-", "0"), borders))
+    for name, align in (("small", "center"), ("smallright", "end")):
+        doc.styles.append('  <style:style style:name="%s" style:family="paragraph">'
+                          '<style:paragraph-properties fo:text-align="%s"/>'
+                          '<style:text-properties fo:font-size="6pt"/></style:style>\n' % (name, align))
+
+
+def pko_row(doc, cells):
+    """One row: cells of (first grid column, last, text, borders, paragraph style); a text
+    ending in a blank keeps it, so that what the form appends follows a space."""
+    out = ["<table:table-row>"]
+    for first, last, text, borders, style in cells:
+        attr = ' text:style-name="%s"' % style if style else ""
+        body = "<text:p%s>%s%s</text:p>" % (attr, escape(text.rstrip()), "<text:s/>" if text.endswith(" ") else "")
+        span = last - first + 1
+        out.append('<table:table-cell table:style-name="k%s" office:value-type="string"%s>%s</table:table-cell>'
+                   % (borders.replace("-", "0"), ' table:number-columns-spanned="%d"' % span if span > 1 else "", body))
+        out.extend(["<table:covered-table-cell/>"] * (span - 1))
+    out.append("</table:table-row>")
+    return "".join(out)
+
+
+def cash_receipt_order():
+    """Table 1: the order's cells in columns 1 to 11 of the grid, the receipt's from 13."""
     doc = Doc(size=8)
-    rows = [[""] * 16 for _ in range(26)]
-    labels = {(1, 1): "Организация: ###ИСП_НАЗВ###", (1, 8): "КВИТАНЦИЯ", (3, 1): "ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР",
-              (9, 7): "к ПКО №", (10, 7): "от", (12, 7): "Принято от", (12, 2): "Номер документа",
-              (12, 3): "Дата составления", (17, 8): "Основание:", (19, 6): "Сумма", (20, 8): "Сумма",
-              (20, 15): "руб.", (21, 1): "Принято от", (23, 1): "Основание:", (22, 8): "",
-              (21, 6): "Сумма прописью", (26, 1): "Главный бухгалтер", (26, 8): "Кассир",
-              (20, 1): "Сумма, руб. коп."}
-    for (r, c), text in labels.items():
-        rows[r - 1][c - 1] = text
-    widths = [2.0, 1.7, 1.7, 0.3, 0.3, 2.4, 1.6, 2.0, 0.3, 0.3, 0.3, 0.3, 2.0, 1.3, 0.7, 0.9]
-    rows_table(doc, rows, widths)
+    pko_styles(doc)
+    cut = (12, 12, "", "---d", None)
+
+    def blank(*spans):
+        return [(a, b, "", "----", None) for a, b in spans]
+
+    def receipt(*cells):
+        return [cut] + list(cells)
+
+    free = "----"
+    under = "--s-"
+    box = "ssss"
+    rows = [
+        # 1-8: the head of the order, the organisation of the receipt
+        [(1, 11, "Унифицированная форма № КО-1. Утверждена постановлением Госкомстата России "
+          "от 18.08.98 № 88", free, "smallright")] + receipt((13, 17, "", free, None)),
+        blank((1, 7)) + [(8, 11, "Код", box, "center")] + receipt((13, 17, "###ИСП_НАЗВ###", under, "center")),
+        [(1, 7, "Форма по ОКУД", free, "right"), (8, 11, "0310001", box, "center")]
+        + receipt((13, 17, "(организация)", free, "small")),
+        [(1, 6, "Организация: ###ИСП_НАЗВ###", under, None), (7, 7, "по ОКПО", free, "right"),
+         (8, 11, "", box, None)] + receipt((13, 17, "", free, None)),
+        [(1, 6, "(организация)", free, "small")] + blank((7, 11)) + receipt((13, 17, "КВИТАНЦИЯ", free, "bold")),
+        [(1, 6, "", under, None)] + blank((7, 11)) + receipt((13, 17, "к приходному кассовому ордеру", free, "center")),
+        [(1, 6, "(структурное подразделение)", free, "small")] + blank((7, 11)) + receipt((13, 17, "", free, None)),
+        blank((1, 11)) + receipt((13, 17, "", free, None)),
+        # 9, 10: the receipt's number and date, column 8
+        blank((1, 5), (6, 6), (7, 7), (8, 9), (10, 11))
+        + receipt((13, 13, "№", free, "right"), (14, 17, "", under, "center")),
+        blank((1, 5), (6, 6), (7, 7), (8, 9), (10, 11))
+        + receipt((13, 13, "от", free, "right"), (14, 17, "", under, "center")),
+        blank((1, 11)) + receipt((13, 17, "", free, None)),
+        # 12, 13: the order's number and date, columns 2 and 3; the receipt's payer, column 8
+        blank((1, 5)) + [(6, 6, "Номер документа", box, "center"), (7, 7, "Дата составления", box, "center")]
+        + blank((8, 9), (10, 11)) + receipt((13, 13, "Принято от", free, None), (14, 17, "", under, None)),
+        [(1, 5, "ПРИХОДНЫЙ КАССОВЫЙ ОРДЕР", free, "bold"), (6, 6, "", box, "center"),
+         (7, 7, "", box, "center")] + blank((8, 11)) + receipt((13, 17, "", under, None)),
+        blank((1, 11)) + receipt((13, 17, "", free, None)),
+        blank((1, 11)) + receipt((13, 17, "", free, None)),
+        blank((1, 11)) + receipt((13, 17, "", free, None)),
+        # 17: the receipt's basis, column 13
+        blank(*[(c, c) for c in range(1, 10)], (10, 11))
+        + receipt((13, 13, "Основание:", free, None), (14, 17, "", under, None)),
+        # 18-20: the entry of the order; its amount in column 6 of row 20, beside the
+        # receipt's rubles (column 14) and kopecks (16)
+        [(1, 2, "Дебет", "ss-s", "center"),
+         (3, 5, "Кредит", box, "center"), (6, 6, "Сумма, руб. коп.", "ss-s", "center"),
+         (7, 7, "Код целевого назначения", "ss-s", "center"), (8, 9, "", "ss-s", None)]
+        + blank((10, 11)) + receipt((13, 17, "", under, None)),
+        [(1, 2, "", "-sss", None), (3, 3, "код структурного подразделения", box, "small"),
+         (4, 4, "корреспондирующий счет, субсчет", box, "small"), (5, 5, "код аналитического учета", box, "small"),
+         (6, 6, "", "-sss", None), (7, 7, "", "-sss", None), (8, 9, "", "-sss", None)]
+        + blank((10, 11)) + receipt((13, 17, "", free, None)),
+        [(1, 1, "", "s-ss", None), (2, 2, "", "sss-", None), (3, 3, "", box, None), (4, 4, "", box, None),
+         (5, 5, "", box, None), (6, 6, "", box, "center"), (7, 7, "", box, None), (8, 8, "", "s-ss", None),
+         (9, 9, "", "sss-", None)] + blank((10, 10), (11, 11))
+        + receipt((13, 13, "Сумма", free, None), (14, 14, "", under, "center"), (15, 15, "руб.", free, None),
+                  (16, 16, "", under, "center"), (17, 17, "коп.", free, None)),
+        blank((1, 11)) + receipt((13, 17, "", free, None)),
+        # 22: the order's payer, column 1; the receipt's amount in words, column 6
+        [(1, 8, "Принято от ", under, None), (9, 9, "", under, None), (10, 10, "", under, None),
+         (11, 11, "", under, None)]
+        + receipt((13, 17, "", under, None)),
+        blank((1, 11)) + receipt((13, 17, "(прописью)", free, "small")),
+        # 24, 25: the order's basis and amount in words, column 1
+        [(1, 11, "Основание: ", under, None)] + receipt((13, 17, "", free, None)),
+        [(1, 11, "Сумма ", under, None)] + receipt((13, 17, "", free, None)),
+        # 26: the receipt's date, column 6
+        [(1, 8, "(прописью)", free, "small")] + blank((9, 9), (10, 10), (11, 11))
+        + receipt((13, 17, "", under, "center")),
+        [(1, 3, "В том числе", free, None), (4, 11, "", under, None)] + receipt((13, 17, "М. П. (штампа)", free, None)),
+        [(1, 3, "Приложение", free, None), (4, 11, "", under, None)] + receipt((13, 17, "", free, None)),
+        [(1, 3, "Главный бухгалтер", free, None), (4, 5, "", under, None), (6, 6, "", free, None),
+         (7, 11, "", under, None)] + receipt((13, 14, "Главный бухгалтер", free, None), (15, 17, "", under, None)),
+        [(1, 3, "", free, None), (4, 5, "(подпись)", free, "small"), (6, 6, "", free, None),
+         (7, 11, "(расшифровка подписи)", free, "small")] + receipt((13, 17, "", free, None)),
+        [(1, 3, "Получил кассир", free, None), (4, 5, "", under, None), (6, 6, "", free, None),
+         (7, 11, "", under, None)] + receipt((13, 14, "Кассир", free, None), (15, 17, "", under, None)),
+        [(1, 3, "", free, None), (4, 5, "(подпись)", free, "small"), (6, 6, "", free, None),
+         (7, 11, "(расшифровка подписи)", free, "small")] + receipt((13, 17, "", free, None)),
+    ]
+    doc.names += 1
+    xml = ['<table:table table:name="T%d">' % doc.names]
+    xml += ['<table:table-column table:style-name="%s"/>' % doc.column_style(w) for w in PKO_GRID]
+    xml += [pko_row(doc, cells) for cells in rows]
+    xml.append("</table:table>")
+    doc.add("".join(xml))
+    doc.para()
     doc.write("pko")
 
 

@@ -22,6 +22,8 @@ CString PadInnLeft(const CString& inn);
 // 12-character key beginning "00" gives its last 10 characters, another 12-character
 // key stays whole, any other text loses its leading zeros and is padded with "0" to 10.
 CString InnOfKey(const CString& key);
+// The INN of the key as a window shows it; nothing for an empty key.
+inline CString ShownInn(const CString& key) { return key.IsEmpty() ? CString() : InnOfKey(key); }
 // "ИНН " and the INN of the key, as letters and documents print it.
 inline CString NoticeInnText(const CString& key) { return "ИНН " + InnOfKey(key); }
 // A document number as a whole number: its text without blanks and leading zeros must be

@@ -114,6 +114,15 @@ CString FormatNumber(double x) {
 
 CString FormatNumberDot(double x) { return PlainNumber(x); }
 
+CString FormatMass(double x) {
+  CString s = Printed("%.6f", x);
+  s.TrimRight('0');
+  s.TrimRight(CDecimalPoint());
+  if (s == "-0") s = "0";
+  s.Replace(CDecimalPoint(), UserDecimalSeparator());
+  return s;
+}
+
 // Two decimals; an amount that rounds to nothing prints without its sign ("-0.00" of
 // -0.004 would read as a debt).
 CString FormatMoneyDot(double x) {

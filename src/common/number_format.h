@@ -16,6 +16,9 @@ char UserDecimalSeparator();
 CString FormatNumber(double x);
 // The same text with "." as the separator.
 CString FormatNumberDot(double x);
+// A mass in tonnes as the forms print it: six decimals (to the gram), trailing zeros
+// dropped, with the user's separator.
+CString FormatMass(double x);
 // Two decimals with the user's separator; values below 0.001 in magnitude print as 0.
 CString FormatMoney(double x);
 // The same text with "." as the separator.

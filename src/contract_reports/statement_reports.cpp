@@ -1,6 +1,8 @@
 #include "contract_reports/statement_reports.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "common/bulk_progress.h"
 #include "common/number_format.h"
@@ -24,16 +26,33 @@ PaymentRecord PaidInvoice(const _DOG_REC& dog, const _PLATA_REC& line) {
   return payment;
 }
 
-void WriteRow(ReportSheet& sheet, long row, const PaymentRecord& payment, bool withLinks) {
+// The client names of the base by their keys: the name of the client's last contract.
+std::map<std::string, CString> ClientNames(const _DOG_LIST& base) {
+  std::map<std::string, CString> names;
+  for (const _DOG_REC& dog : base.dog_v)
+    if (!dog.org_name.IsEmpty()) names[dog.inn.str()] = dog.org_name;
+  return names;
+}
+
+// The counterpart of a payment: the client whose file holds it, else the payer as the
+// statement names it; the payment's own further text after it.
+CString Counterpart(const std::map<std::string, CString>& names, const PaymentRecord& payment) {
+  const auto found = names.find(payment.plat_inn.str());
+  CString text = found != names.end() ? found->second : payment.SS;
+  if (!payment.EN.IsEmpty()) text += text.IsEmpty() ? payment.EN : " (" + payment.EN + ")";
+  return text;
+}
+
+void WriteRow(ReportSheet& sheet, long row, const PaymentRecord& payment, const CString* counterpart) {
   sheet.Text(row, 1, payment.plat_inn);
   sheet.Integer(row, 2, payment.PN);
   sheet.Text(row, 3, payment.T.Format("%d.%m.%Y"));
   sheet.Text(row, 4, FormatMoney(payment.DP - payment.DS));
   sheet.Text(row, 5, payment.OS);
-  if (!withLinks) return;
+  if (!counterpart) return;
   sheet.Text(row, 6, payment.d_nom_str);
   sheet.Text(row, 7, payment.p_nom_str);
-  sheet.Text(row, 8, payment.EN);
+  sheet.Text(row, 8, *counterpart);
 }
 
 // The column titles in row 1 and widths that show a whole key, the purpose and the links.
@@ -98,7 +117,11 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
   ReportSheet sheet(static_cast<long>(payments.size()) + 1, columns);
   sheet.TextFormat(1, 1, 65000, 3);
   WriteHeader(sheet, columns);
-  for (size_t i = 0; i < payments.size(); ++i) WriteRow(sheet, static_cast<long>(i) + 2, payments[i], withLinks);
+  const std::map<std::string, CString> names = withLinks ? ClientNames(base) : std::map<std::string, CString>();
+  for (size_t i = 0; i < payments.size(); ++i) {
+    const CString counterpart = withLinks ? Counterpart(names, payments[i]) : CString();
+    WriteRow(sheet, static_cast<long>(i) + 2, payments[i], withLinks ? &counterpart : nullptr);
+  }
   sheet.Show(
       OutputName(withLinks ? "Распределенные платежи выписки" : "Платежи выписки", "", "", CTime::GetCurrentTime()));
   progress.Close();

@@ -195,32 +195,29 @@ class PaidLines {
   void PrefetchBucket(const Order& order) const { Prefetch(&room_.buckets[order.hash & mask_]); }
 
   // The last line naming the payment's order with its net sum as the sum paid, or null.
-  const Line* LastPaidBy(const PaymentRecord& payment, const Order& order) const {
+  // A payment split over several invoices, whose lines of its order add up to it, gives
+  // the first of them, with split set.
+  const Line* LastPaidBy(const PaymentRecord& payment, const Order& order, bool& split) const {
     const double net = payment.DP - payment.DS;
-    const std::string& key = payment.plat_inn.str();
-    const uint8_t tag = TagOf(order.hash);
     const Line* last = nullptr;
-    // A payment split over several invoices: the lines of its order that add up to it.
     const Line* first = nullptr;
     int64_t orderTotal = 0;
     int orderLines = 0;
-    for (size_t at = order.hash & mask_;; at = (at + 1) & mask_) {
-      const Bucket& bucket = room_.buckets[at];
-      for (uint64_t found = BytesEqual(bucket.tags, tag); found != 0; found &= found - 1) {
-        const Line& line = room_.lines[bucket.lines[std::countr_zero(found) / 8]];
-        if (line.number != payment.PN || line.date != payment.T || line.keySize != key.size() ||
-            line.key.low != order.key.low || line.key.high != order.key.high ||
-            (key.size() > kShortKey && line.line->d_inn.str() != key))
-          continue;
-        if (line.sum == net) last = &line;
-        if (!first) first = &line;
-        orderTotal += Kopecks(line.sum);
-        ++orderLines;
-      }
-      if (bucket.tags >> 56 != 0) continue;
-      if (last) return last;
-      return orderLines > 1 && orderTotal == Kopecks(net) ? first : nullptr;
-    }
+    ForOrder(payment, order, [&](const Line& line) {
+      if (line.sum == net) last = &line;
+      if (!first) first = &line;
+      orderTotal += Kopecks(line.sum);
+      ++orderLines;
+    });
+    split = !last && orderLines > 1 && orderTotal == Kopecks(net);
+    return last ? last : split ? first : nullptr;
+  }
+
+  // The lines of the payment's order, in list order.
+  std::vector<const Line*> OrderLines(const PaymentRecord& payment, const Order& order) const {
+    std::vector<const Line*> lines;
+    ForOrder(payment, order, [&lines](const Line& line) { lines.push_back(&line); });
+    return lines;
   }
 
  private:
@@ -235,6 +232,25 @@ class PaidLines {
   // The entry's byte of the hash: from its upper bits, the lower ones picking the
   // bucket, and never 0.
   static uint8_t TagOf(uint64_t hash) { return static_cast<uint8_t>((hash >> 57) + 1); }
+
+  // Calls take for each line that names the payment's order: number, date and key.
+  template <typename Take>
+  void ForOrder(const PaymentRecord& payment, const Order& order, Take&& take) const {
+    const std::string& key = payment.plat_inn.str();
+    const uint8_t tag = TagOf(order.hash);
+    for (size_t at = order.hash & mask_;; at = (at + 1) & mask_) {
+      const Bucket& bucket = room_.buckets[at];
+      for (uint64_t found = BytesEqual(bucket.tags, tag); found != 0; found &= found - 1) {
+        const Line& line = room_.lines[bucket.lines[std::countr_zero(found) / 8]];
+        if (line.number != payment.PN || line.date != payment.T || line.keySize != key.size() ||
+            line.key.low != order.key.low || line.key.high != order.key.high ||
+            (key.size() > kShortKey && line.line->d_inn.str() != key))
+          continue;
+        take(line);
+      }
+      if (bucket.tags >> 56 == 0) return;
+    }
+  }
 
   // The index's room, kept by each thread from one pass to the next: a base is marked
   // again after each change, and the room neither grows nor is touched afresh then.
@@ -278,6 +294,32 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
   SetText(payment.p_data_str, day.data(), day.size());
 }
 
+// Appends the text after ", " unless the list already holds it.
+void AppendOnce(CString& list, const CString& text) {
+  for (int at = 0; at < list.GetLength();) {
+    int end = list.Find(", ", at);
+    if (end < 0) end = list.GetLength();
+    if (list.Mid(at, end - at) == text) return;
+    at = end + 2;
+  }
+  list += list.IsEmpty() ? text : ", " + text;
+}
+
+// The texts of a payment split over several invoices: each contract, invoice and date
+// once, in the order of the lines.
+void SetSplitLinkTexts(PaymentRecord& payment, const std::vector<const PaidLines::Line*>& lines, DayTexts& days) {
+  CString contracts, invoices, dates;
+  for (const PaidLines::Line* line : lines) {
+    SetLinkTexts(payment, *line->suffix, line->contract, line->invoice, line->invoiceDate, days);
+    AppendOnce(contracts, payment.d_nom_str);
+    AppendOnce(invoices, payment.p_nom_str);
+    AppendOnce(dates, payment.p_data_str);
+  }
+  payment.d_nom_str = contracts;
+  payment.p_nom_str = invoices;
+  payment.p_data_str = dates;
+}
+
 // An empty text is left unwritten: a payment without texts is only read.
 void ClearText(CString& text) {
   if (!text.IsEmpty()) text.Empty();
@@ -315,8 +357,11 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
     if (payment.OD != 0) {
       SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
                    days);
-    } else if (const PaidLines::Line* paid = paidLines.LastPaidBy(payment, order)) {
-      SetLinkTexts(payment, *paid->suffix, paid->contract, paid->invoice, paid->invoiceDate, days);
+    } else if (bool split = false; const PaidLines::Line* paid = paidLines.LastPaidBy(payment, order, split)) {
+      if (split)
+        SetSplitLinkTexts(payment, paidLines.OrderLines(payment, order), days);
+      else
+        SetLinkTexts(payment, *paid->suffix, paid->contract, paid->invoice, paid->invoiceDate, days);
     } else if (clearOthers) {
       ClearLinkTexts(payment);
     }

@@ -26,7 +26,7 @@ const TextField kRequisites[] = {
     {"orfk_kod", &PodrInfo::orfk_kod},       {"gadb_name", &PodrInfo::gadb_name},
     {"gadb_kod", &PodrInfo::gadb_kod},       {"rschet_ubp", &PodrInfo::rschet_ubp},
     {"bik_ubp", &PodrInfo::bik_ubp},         {"kpp_ubp", &PodrInfo::kpp_ubp},
-    {"inn_ubp", &PodrInfo::inn_ubp},
+    {"inn_ubp", &PodrInfo::inn_ubp},         {"kschet_ubp", &PodrInfo::kschet_ubp},
 };
 const TextField kSubdivision[] = {
     {"suf", &PodrInfo::suf},   {"suf_pko", &PodrInfo::suf_pko}, {"name", &PodrInfo::name},

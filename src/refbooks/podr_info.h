@@ -32,6 +32,7 @@ struct PodrInfo {
   CString gadb_kod;
   CString rschet_ubp;  // settlement account
   CString bik_ubp;
+  CString kschet_ubp;  // correspondent account of the bank
   CString kpp_ubp;
   CString inn_ubp;
   int32_t USE_ORG = 0;  // 1: "МВД"

@@ -12,7 +12,7 @@ CString MobileCellText(const MobileSourceRow& row, int index, int column) {
     case kFgColAmount: text = FormatNumber(row.M); break;
     case kFgColVehicle: text = row.vehicle_name; break;
     case kFgColCount: text = FormatNumber(row.UN); break;
-    case kFgColPay: text = FormatNumber(row.amount); break;
+    case kFgColPay: text = FormatMoney(row.amount); break;
     default: break;
   }
   return text;
@@ -34,8 +34,8 @@ CString MobileSumLine(const MobileBlock& block, int gridRows, int current) {
   const int count = static_cast<int>(block.rows.size());
   if (gridRows != count || count == 0 || current < 0 || current >= count) return "";
   CString line;
-  line.Format("Сумма: %s / %s ", static_cast<const char*>(FormatNumber(block.rows[current].amount)),
-              static_cast<const char*>(FormatNumber(block.S)));
+  line.Format("Сумма: %s / %s ", static_cast<const char*>(FormatMoney(block.rows[current].amount)),
+              static_cast<const char*>(FormatMoney(block.S)));
   return line;
 }
 

@@ -68,6 +68,7 @@ class ExampleSettings {
     p.kpp_ubp = "526001001";
     p.bik_ubp = "012202102";
     p.rschet_ubp = "03100643000000013200";
+    p.kschet_ubp = "40102810745370000024";
     p.ubp_ls = "04321000010";
     p.okpo_fo = "00000001";
     p.ubp_ruk = "Петров П.П.";

@@ -87,8 +87,8 @@ CString StationarySumsLine(const StationaryBlock& block, int current) {
   shares.Format("p =%f p2=%f nr=%f s=%f", block.share_r, block.share_r2, block.share_none,
                 block.share_r + block.share_r2 + block.share_none);
   line.Format("%s Сумма: %s / %s ", static_cast<const char*>(shares),
-              static_cast<const char*>(FormatNumber(stationary_edits::RowPayment(*row))),
-              static_cast<const char*>(FormatNumber(block.SL + block.SV + block.SS)));
+              static_cast<const char*>(FormatMoney(stationary_edits::RowPayment(*row))),
+              static_cast<const char*>(FormatMoney(block.SL + block.SV + block.SS)));
   return line;
 }
 

@@ -186,8 +186,8 @@ CString WasteRowSummary(const WasteBlock& block, const WasteRow& row) {
   CString shares, line;
   shares.Format("p =%f p2=%f p3=%f s=%f ", block.share_r, block.share_r2, block.share_none,
                 block.share_r + block.share_r2 + block.share_none);
-  line.Format("%s Сумма: %s / %s ", shares.GetString(), FormatNumber(row.amount(false)).GetString(),
-              FormatNumber(block.line_sum(0, 0)).GetString());
+  line.Format("%s Сумма: %s / %s ", shares.GetString(), FormatMoney(row.amount(false)).GetString(),
+              FormatMoney(block.line_sum(0, 0)).GetString());
   return line;
 }
 

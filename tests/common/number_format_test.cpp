@@ -388,3 +388,16 @@ TEST(NumberFormat, CellNumbersLoseTheNoiseOfSums) {
   EXPECT_EQ(CellNumber(123456789012.0), 123456789012.0);
   EXPECT_EQ(CellNumber(0.0), 0.0);
 }
+
+TEST(NumberFormat, MassesToTheGram) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {{0.123456789012, "0.123457"}, {2.0, "2"}, {0.0000004, "0"}, {-0.0000004, "0"}, {12345.5, "12345.5"},
+               {1.25, "1.25"}};
+  for (const auto& c : cases) {
+    CString expected = c.text;
+    expected.Replace('.', UserDecimalSeparator());
+    EXPECT_EQ(FormatMass(c.x), expected) << c.text;
+  }
+}

@@ -72,7 +72,7 @@ TEST_F(PaymentDocumentsTest, CashReceiptOrderCells) {
       std::string text;
     } cells[] = {
         {13, 2, c.number}, {13, 3, "05.03.2021"}, {20, 6, Money(c.rubles, c.kopecks).GetString()},
-        {22, 1, name},     {24, 1, reference},    {25, 1, words},
+        {22, 1, "Принято от " + name}, {24, 1, "Основание: " + reference}, {25, 1, "Сумма " + words},
         {9, 8, c.nom},     {10, 8, date},         {12, 8, name},
         {17, 13, reference}, {20, 14, c.rubles},  {20, 16, c.kopecks},
         {22, 6, words},    {26, 6, date},
@@ -80,6 +80,23 @@ TEST_F(PaymentDocumentsTest, CashReceiptOrderCells) {
     for (const auto& cell : cells)
       EXPECT_EQ(form.Cell(1, 0, cell.row, cell.column), cell.text) << cell.row << " " << cell.column;
   }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+// The order's numbers, dates and amounts each stand on one line of their cells, the
+// largest amount too, as the office lays the printed form out.
+TEST_F(PaymentDocumentsTest, CashReceiptOrderKeepsEachNumberAndDateOnOneLine) {
+  _DOG_REC dog = Contract();
+  dog.plata_v = {PayDoc(0, 1234, 123456789.05)};
+  dog.plata_v[0].d_pps = "КЦ";
+  dog.plata_v[0].data = CTime(2021, 11, 25, 0, 0, 0);  // "ноября": the longest month of a date in words
+  ShownForm form(ShownOne([&] { dog.PrintCashReceiptOrder(0); }));
+  const struct {
+    int row, column;
+  } cells[] = {{13, 2}, {13, 3}, {20, 6}, {9, 8}, {10, 8}, {20, 14}, {20, 16}, {26, 6}};
+  for (const auto& cell : cells)
+    EXPECT_TRUE(form.CellOnOneLine(1, cell.row, cell.column))
+        << cell.row << " " << cell.column << ": " << form.Cell(1, 0, cell.row, cell.column);
   EXPECT_TRUE(messages.texts.empty());
 }
 
@@ -144,12 +161,15 @@ TEST_F(PaymentDocumentsTest, OfficeRequisitesFillPayeeAndSeller) {
   _PODRINFO.orfk_name = "ПАО Банк";
   _PODRINFO.bik_ubp = "042202603";
   _PODRINFO.rschet_ubp = "40702810000000000001";
+  _PODRINFO.kschet_ubp = "30101810900000000603";
   _DOG_REC dog = Contract();
   dog.plata_v = {PayDoc(1, 1, 100)};
   {
     ShownForm invoice(ShownOne([&] { dog.PrintInvoice(0); }));
     EXPECT_EQ(invoice.Cell(1, 0, 1, 1), "ПАО Банк");
     EXPECT_EQ(invoice.Cell(1, 0, 1, 3), "042202603");
+    EXPECT_EQ(invoice.Cell(1, 0, 2, 2), "Сч. №");
+    EXPECT_EQ(invoice.Cell(1, 0, 2, 3), "30101810900000000603");
     EXPECT_EQ(invoice.Cell(1, 0, 3, 1), "ИНН 5260123456 КПП 526001001");
     EXPECT_EQ(invoice.Cell(1, 0, 3, 3), "40702810000000000001");
     EXPECT_EQ(invoice.Cell(1, 0, 4, 1), "ООО Эколог");
@@ -174,6 +194,7 @@ TEST_F(PaymentDocumentsTest, OfficeNameHeadAndRequisitesOnItsPapers) {
   _PODRINFO.orfk_name = "ПАО Банк";
   _PODRINFO.bik_ubp = "042202603";
   _PODRINFO.rschet_ubp = "40702810000000000001";
+  _PODRINFO.kschet_ubp = "30101810900000000603";
   _PODRINFO.ubp_ruk_dol = "Директор";
   _PODRINFO.ubp_ruk = "Петров П.П.";
   _DOG_REC dog = Contract();
@@ -185,7 +206,7 @@ TEST_F(PaymentDocumentsTest, OfficeNameHeadAndRequisitesOnItsPapers) {
               std::string::npos)
         << body;
     EXPECT_NE(body.find("ООО Эколог, ИНН 5260123456 КПП 526001001, р/с 40702810000000000001 в ПАО Банк, "
-                        "БИК 042202603"),
+                        "БИК 042202603, к/с 30101810900000000603"),
               std::string::npos)
         << body;
     EXPECT_EQ(body.find('#'), std::string::npos) << body;
@@ -201,7 +222,8 @@ TEST_F(PaymentDocumentsTest, OfficeNameHeadAndRequisitesOnItsPapers) {
     EXPECT_EQ(body.find("###"), std::string::npos) << body;
   }
   ShownForm order(ShownOne([&] { dog.PrintCashReceiptOrder(1); }));
-  EXPECT_EQ(order.Cell(1, 0, 1, 1), "Организация: ООО Эколог");
+  EXPECT_EQ(order.Cell(1, 0, 4, 1), "Организация: ООО Эколог");  // the order
+  EXPECT_EQ(order.Cell(1, 0, 2, 4), "ООО Эколог");                // its receipt
   _PODRINFO = saved;
 }
 

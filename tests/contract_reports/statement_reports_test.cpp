@@ -13,9 +13,7 @@ const CTime kFirst = CTime(2024, 3, 10, 16, 45, 0);
 const CTime kSecond = CTime(2024, 3, 12, 8, 0, 0);
 
 PaymentRecord Paid(int32_t number, CTime date, double amount) {
-  PaymentRecord payment = StatementPayment(kA, date, number, amount, "Оплата по счету");
-  payment.EN = "ООО Ромашка";
-  return payment;
+  return StatementPayment(kA, date, number, amount, "Оплата по счету");
 }
 
 // An invoice of the client paid by the order of the number, date and amount.
@@ -45,6 +43,7 @@ std::vector<int32_t> Orders(const std::vector<PaymentRecord>& payments) {
 _DOG_LIST Base() {
   _DOG_LIST base;
   _DOG_REC dog = Contract(4, Midnight(2024, 3, 1));
+  dog.org_name = "ООО Ромашка";
   dog.plata_v = {PaidInvoice(1, 1, Midnight(2024, 3, 11), 100.0), PaidInvoice(3, 3, Midnight(2024, 3, 10), 50.0),
                  PaidInvoice(6, 9, Midnight(2024, 3, 12), 70.0, 0)};
   _PLATA_REC unpaid = PaidInvoice(7, 8, Midnight(2024, 3, 12), 80.0);
@@ -113,9 +112,11 @@ TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
   ASSERT_TRUE(book);
   EXPECT_EQ(RowOf(*book, 1, 8), (std::vector<std::string>{"ИНН", "№ п/п", "Дата", "Сумма", "Назначение платежа",
                                                           "Договор", "Счет", "Контрагент"}));
+  // The counterpart is the client whose contract the payment paid.
   EXPECT_EQ(RowOf(*book, 2, 8), (std::vector<std::string>{kA, "1", "11.03.2024", "100,00", "Оплата по счету",
                                                           base.fp_v[2].d_nom_str.str(), base.fp_v[2].p_nom_str.str(),
                                                           "ООО Ромашка"}));
+  EXPECT_EQ(CellOf(book->sheet, "H3"), "ООО Ромашка");
   EXPECT_FALSE(base.fp_v[2].d_nom_str.IsEmpty());
   EXPECT_EQ(CellOf(book->sheet, "B3"), "2");
   EXPECT_EQ(CellOf(book->sheet, "A4"), "");

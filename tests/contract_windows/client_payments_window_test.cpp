@@ -156,6 +156,29 @@ TEST_F(ClientPaymentsWindowTest, DistributionAndOwnInvoices) {
   });
 }
 
+// A payment split over two invoices of its order names both of them in the list.
+TEST_F(ClientPaymentsWindowTest, SplitPaymentShowsEveryInvoiceItPays) {
+  PaymentRecord pay = Payment(2400, Midnight(2023, 5, 12), 8);
+  _DOG_REC dog = ContractWithInvoice(3, Midnight(2023, 5, 2), 1000, Midnight(2023, 5, 10));
+  dog.plata_v.push_back(PayDoc(1, 2, Midnight(2023, 5, 11)));
+  dog.plata_v[1].sum = 1400;
+  for (_PLATA_REC& bill : dog.plata_v) {
+    bill.bn_pp = 1;
+    bill.nom_pp = 8;
+    bill.data_pp = pay.T;
+    bill.sum_bn = bill.sum;
+    bill.ei = kClient;
+  }
+  SaveClient(kClient, {pay}, {dog});
+  RunPayments(kClient, [&](CDlg_ClientPayments& w) {
+    const CString contract = Cell(w, 0, 4);
+    ASSERT_EQ(contract.Left(1), "3");
+    const CString suffix = contract.Mid(1);
+    EXPECT_EQ(Cell(w, 0, 5), "3/1" + suffix + ", 3/2" + suffix);
+    EXPECT_EQ(Cell(w, 0, 6), "10.05.23, 11.05.23");
+  });
+}
+
 TEST_F(ClientPaymentsWindowTest, ClosingChecksOnOkAndCancel) {
   PaymentRecord wrongKey = Payment(100, Midnight(2024, 3, 1), 1), noContract = Payment(100, Midnight(2024, 3, 2), 2);
   wrongKey.OD = noContract.OD = 2;

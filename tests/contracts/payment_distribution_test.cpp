@@ -126,9 +126,12 @@ TEST_F(PaymentDistributionTest, PaymentsPayTheInvoicesTheirPurposesName) {
   for (size_t i = 0; i < orders.size(); ++i) EXPECT_EQ(list.dog_v[0].plata_v[i].nom_pp, orders[i]) << i;
   EXPECT_EQ(list.dog_v[0].plata_v[2].sum_bn, 50.0);
   EXPECT_EQ(list.dog_v[0].plata_v[3].sum_bn, 70.5);
-  // The split payment is linked to its first invoice and pays nothing more.
+  // The split payment names both invoices, its contract and their day once, and pays
+  // nothing more.
   RefillPaymentLinkTexts(list);
-  EXPECT_EQ(list.fp_v[2].p_nom_str, "7/3-ДЭК");
+  EXPECT_EQ(list.fp_v[2].p_nom_str, "7/3-ДЭК, 7/4-ДЭК");
+  EXPECT_EQ(list.fp_v[2].d_nom_str, "7-ДЭК");
+  EXPECT_EQ(list.fp_v[2].p_data_str, "01.03.24");
   EXPECT_EQ(DistributePayments(list, day, 30.0).paid, 0);
   ASSERT_EQ(result.left.size(), 3u);
   EXPECT_EQ(result.left[0].PN, 14);

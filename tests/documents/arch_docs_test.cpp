@@ -580,3 +580,30 @@ TEST(ArchDocs, RussianNamesAreStoredAndOpenedAndPrintsStay) {
   EXPECT_EQ(ReadBytes(printed), "печать");
   EXPECT_TRUE(messages.texts.empty());
 }
+
+// The date a document list shows: the treasury file's, the day it was added, or the
+// moment its stored file's name records after the document's number.
+TEST(ArchDocDateText, FromTheFirstDateTheDocumentHolds) {
+  const struct {
+    CTime date, added;
+    int32_t id;
+    const char* file;
+    const char* text;
+  } cases[] = {
+      {CTime(2021, 3, 4, 0, 0, 0), CTime(2021, 3, 5, 0, 0, 0), 3, "31614900000", "04.03.2021"},
+      {CTime(), CTime(2021, 3, 2, 0, 0, 0), 2, "21614632000", "02.03.2021"},
+      {CTime(), CTime(), 1, "11609459300", "01.01.2021"},
+      {CTime(), CTime(), 12, "121609459300", "01.01.2021"},
+      {CTime(), CTime(), 2, "11609459300", ""},  // the name of another number
+      {CTime(), CTime(), 1, "1dogovor.pdf", ""},
+      {CTime(), CTime(), 1, "1", ""},
+  };
+  for (const auto& c : cases) {
+    C_ARCH_DOC doc;
+    doc._D_DATE = c.date;
+    doc._D_ADDED = c.added;
+    doc._D_ID = c.id;
+    doc._D_FILE = c.file;
+    EXPECT_EQ(doc.DateText(), c.text) << c.file;
+  }
+}

@@ -58,7 +58,10 @@ TEST_F(DocArchiveWindow, ListsFillAndEscapeDoesNothing) {
     EXPECT_EQ(d.m_Docs.GetItemCount(), 0);
     WinTestDriver::ClickListItem(&d, IDC_ARCH_GROUPS, 0, 3);
     ASSERT_EQ(d.m_Docs.GetItemCount(), 3);
-    EXPECT_EQ(d.m_Docs.GetItemText(0, 1), "") << "a document without a date";
+    // A document without its dates shows the day its stored file's name records; one
+    // added without a treasury file's date the day it was added.
+    EXPECT_EQ(d.m_Docs.GetItemText(0, 1), "01.01.2021");
+    EXPECT_EQ(d.m_Docs.GetItemText(1, 1), "02.03.2021");
     EXPECT_EQ(d.m_Docs.GetItemText(2, 1), "04.03.2021");
     EXPECT_EQ(d.m_Groups.GetItemText(0, 4), "3");
     // A double click opens the document: the fixture holds no stored files.

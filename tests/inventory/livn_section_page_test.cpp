@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <filesystem>
 
 #include "calc/permit_shares.h"
@@ -87,7 +89,9 @@ TEST_F(LivnPageTest, GridEditsOfNormsAndTotals) {
   Block().rows[1].UK = 3;
   OnLivn([&](CLivnDlg& page, CListCtrl& list) {
     EXPECT_EQ(list.GetItemText(1, kColStorm), FormatMoney(Block().amount(1)));
-    EXPECT_EQ(D::Text(&page, IDC_LV_SUM).Left(7), "Сумма: ");
+    // Both sums with their kopecks.
+    EXPECT_TRUE(std::regex_match(std::string(D::Text(&page, IDC_LV_SUM).GetString()), std::regex("Сумма: [0-9]+,[0-9]{2} / [0-9]+,[0-9]{2} ")))
+        << D::Text(&page, IDC_LV_SUM);
     MarkList(list);
     ASSERT_TRUE(Edit(page, kLvColPds, 0, "7,25"));
     EXPECT_DOUBLE_EQ(Block().rows[0].P, 7.25);

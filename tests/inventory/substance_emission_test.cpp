@@ -139,6 +139,17 @@ TEST_F(HandEntry, AChangedRowComesBackOnOk) {
   EXPECT_DOUBLE_EQ(run.inventory[0].CEH_v[0].UCH_v[0].VBR_v[0].VID_v[0].E_v.at(0).M2, 4);
 }
 
+// Computed masses show the six decimals the forms print, in the grid and on the page.
+TEST_F(HandEntry, MassesShowSixDecimals) {
+  OnPage({Substance(301, {0.5}, {0.123456789012, 2})}, [](CDlg_InvTree& tree, CDlg_SubstanceEmission& page) {
+    EXPECT_EQ(GridColumn(tree, 5), std::vector<CString>{"2,123457"});
+    EXPECT_EQ(GridColumn(tree, 6), std::vector<CString>{"0,123457"});
+    EXPECT_EQ(GridColumn(tree, 7), std::vector<CString>{"2"});
+    EXPECT_EQ(D::Text(&page, IDC_EMIS_ANNUAL), "2,123457");
+    EXPECT_EQ(D::Text(&page, IDC_EMIS_M1), "0,123457");
+  });
+}
+
 // The dialog on a substance; act types into it and closes it.
 int RunProps(WinTestDriver& driver, AirInvSubst& substance, const std::function<void(CDialog&)>& act) {
   CDlg_SubstanceProps dialog;

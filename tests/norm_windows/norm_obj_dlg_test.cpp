@@ -49,7 +49,7 @@ TEST_F(ObjCardTest, UnchangedOkEndsWithOkWhateverTheNumber) {
   store.OBJ_v[1].R = 12000;
   EXPECT_EQ(Run(1, [](CNorm_Obj_Dlg& d) {
               EXPECT_EQ(D::Text(&d, IDC_NOBJ_REG_NUM), "12000");
-              EXPECT_EQ(D::Text(&d, IDC_NOBJ_INN), norm_test_frame::kInn);
+              EXPECT_EQ(D::Text(&d, IDC_NOBJ_INN), "7707083893");
               D::Click(&d, IDOK);
             }),
             IDOK);

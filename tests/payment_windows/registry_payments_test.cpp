@@ -253,7 +253,7 @@ TEST_F(RegistryPayments, PropertiesOfAPaymentStoredAfterOk) {
   RunRegistry([&](CDlg_Registry& registry) {
     Choose(registry, 0);
     driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
-      EXPECT_EQ(D::Text(&shown, IDC_PP_INN), kAlpha);
+      EXPECT_EQ(D::Text(&shown, IDC_PP_INN), "7707083893");  // the INN, not the key
       D::Type(&shown, IDC_PP_NOTE, "Сверено");
       D::Click(&shown, IDOK);
     });
@@ -363,7 +363,7 @@ TEST_F(RegistryPayments, NewPayerAfterAVainSearch) {
       shown.EndDialog(IDOK);
     });
     D::Click(&registry, IDC_REG_ADD);
-    EXPECT_EQ(D::Text(&registry, IDC_REG_INN), "005262000001");
+    EXPECT_EQ(D::Text(&registry, IDC_REG_INN), "5262000001");
     host.user.rol = 4;
     D::Click(&registry, IDC_REG_ADD);
   });

@@ -14,6 +14,7 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/style/BreakType.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
@@ -21,6 +22,8 @@
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextViewCursor.hpp>
+#include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 
 #include "office/word_disp.h"
 #include "platform/office/office_documents.h"
@@ -224,6 +227,33 @@ class ShownForm {
     }
     CloseDocument(document);
     return scale;
+  }
+  // Whether the office lays the text of a cell of a body table out on one line: its start
+  // and its end stand at one height of the page (cells named by their place in the row).
+  bool CellOnOneLine(int table, int row, int column) {
+    using namespace css;
+    uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
+    uno::Reference<container::XEnumeration> items =
+        uno::Reference<container::XEnumerationAccess>(body, uno::UNO_QUERY_THROW)->createEnumeration();
+    uno::Reference<text::XTextViewCursor> view =
+        uno::Reference<text::XTextViewCursorSupplier>(
+            uno::Reference<frame::XModel>(document, uno::UNO_QUERY_THROW)->getCurrentController(), uno::UNO_QUERY_THROW)
+            ->getViewCursor();
+    bool one = false;
+    for (int found = 0; items->hasMoreElements();) {
+      uno::Reference<text::XTextTable> t(items->nextElement(), uno::UNO_QUERY);
+      if (!t.is() || ++found < table) continue;
+      const rtl::OUString name = rtl::OUString(sal_Unicode('A' + column - 1)) + rtl::OUString::number(row);
+      uno::Reference<text::XText> cell(t->getCellByName(name), uno::UNO_QUERY_THROW);
+      view->gotoRange(cell->getStart(), false);
+      const sal_Int32 top = view->getPosition().Y;
+      view->gotoRange(cell->getEnd(), false);
+      one = view->getPosition().Y == top;
+      break;
+    }
+    CloseDocument(document);
+    return one;
   }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "common/number_format.h"
 #include "kit_driver.h"
 #include "page_test_frame.h"
@@ -102,6 +104,8 @@ TEST_F(FuelGridPageTest, RefreshShowsTheRowsAndKeepsTheMark) {
     EXPECT_EQ(Block().rows[0].fuel_name, "Бензин");
     EXPECT_EQ(page.m_Grid.GetFocusCell(), (GridCell{kFgColFuel, 0}));
     EXPECT_EQ(D::Text(&page, IDC_FG_SUM), MobileSumLine(Block(), 2, 0));
+    EXPECT_TRUE(std::regex_match(std::string(D::Text(&page, IDC_FG_SUM).GetString()), std::regex("Сумма: [0-9]+,[0-9]{2} / [0-9]+,[0-9]{2} ")))
+        << D::Text(&page, IDC_FG_SUM);
     EXPECT_EQ(list.GetItemText(1, kColMobile), FormatMoney(Block().S));
   });
 }

@@ -90,13 +90,13 @@ TEST_F(FuelRulesTest, TextsSumLineClearAndQuestion) {
   row.UN = 3;
   row.UC = 1;
   row.UTS = 4;
-  row.amount = 12.25;
+  row.amount = 12.5;
   block.rows = {row, row};
-  block.S = 24.5;
+  block.S = 25;
   const struct {
     int column;
     const char* text;
-  } cells[] = {{0, "2"}, {1, "Бензин"}, {2, "1,5"}, {3, "--"}, {4, "3"}, {5, "12,25"}};
+  } cells[] = {{0, "2"}, {1, "Бензин"}, {2, "1,5"}, {3, "--"}, {4, "3"}, {5, "12,50"}};
   for (const auto& c : cells) EXPECT_EQ(MobileCellText(row, 1, c.column), CString(c.text));
   COLORREF color = 0;
   EXPECT_FALSE(MobileCellColor(row, 1, &color));
@@ -104,7 +104,7 @@ TEST_F(FuelRulesTest, TextsSumLineClearAndQuestion) {
     ASSERT_TRUE(MobileCellColor(row, column, &color));
     EXPECT_EQ(color, RGB(200, 200, 200));
   }
-  EXPECT_EQ(MobileSumLine(block, 2, 1), CString("Сумма: 12,25 / 24,5 "));
+  EXPECT_EQ(MobileSumLine(block, 2, 1), CString("Сумма: 12,50 / 25,00 "));
   EXPECT_EQ(MobileSumLine(block, 1, 1), CString(""));
   EXPECT_EQ(MobileSumLine(block, 2, 2), CString(""));
   EXPECT_EQ(MobileSumLine(block, 2, -1), CString(""));

@@ -285,6 +285,21 @@ TEST_F(SettingsTest, UnsavedEditsAreReadBackAndEmptyCodeIsNotWritten) {
   EXPECT_NE(PodrInfoBytes().find("name="), std::string::npos);
 }
 
+// The bank's correspondent account stands beside its BIC: typed, it is saved with the
+// other requisites in podr_info.xml and shown again when the page opens.
+TEST_F(SettingsTest, CorrespondentAccountIsStoredWithTheRequisites) {
+  OnPage([&](CSettingsDlg& page) {
+    D::Retype(&page, IDC_ST_BIK, "042202603");
+    D::Retype(&page, IDC_ST_CORR_ACCOUNT, "30101810900000000603");
+    D::Click(&page, IDC_ST_SAVE_SUBDIVISION);
+  });
+  EXPECT_NE(PodrInfoBytes().find("bik_ubp=\"042202603\""), std::string::npos) << PodrInfoBytes();
+  EXPECT_NE(PodrInfoBytes().find("kschet_ubp=\"30101810900000000603\""), std::string::npos) << PodrInfoBytes();
+  LoadPodrInfo();
+  EXPECT_EQ(_PODRINFO.kschet_ubp, "30101810900000000603");
+  OnPage([&](CSettingsDlg& page) { EXPECT_EQ(D::Text(&page, IDC_ST_CORR_ACCOUNT), "30101810900000000603"); });
+}
+
 TEST_F(SettingsTest, AccountantReadsButOnlyThePathsWork) {
   host.user.rol = ROLE_ACCOUNTANT;
   OnPage([&](CSettingsDlg& page) {

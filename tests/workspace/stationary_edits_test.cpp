@@ -100,7 +100,7 @@ TEST(StationaryEditsTest, SumsLineOnlyForARowOfTheSection) {
   EXPECT_EQ(StationarySumsLine(block, -1), "");
   EXPECT_EQ(StationarySumsLine(block, 1), "");
   EXPECT_EQ(StationarySumsLine(block, 0),
-            "p =0.750000 p2=0.000000 nr=0.250000 s=1.000000 Сумма: 12,5 / 112,5 ");
+            "p =0.750000 p2=0.000000 nr=0.250000 s=1.000000 Сумма: 12,50 / 112,50 ");
 }
 
 TEST(StationaryEditsTest, OneNamePerSource) {

@@ -176,7 +176,7 @@ TEST_F(WastePageRules, SummaryLineOfTheFocusedRow) {
   row.H_P = 1;
   row.S_P = 999.0;
   EXPECT_EQ(WasteRowSummary(block, row),
-            "p =0.500000 p2=0.000000 p3=0.500000 s=1.000000  Сумма: 12,5 / " + FormatNumber(block.line_sum(0, 0)) +
+            "p =0.500000 p2=0.000000 p3=0.500000 s=1.000000  Сумма: 12,50 / " + FormatMoney(block.line_sum(0, 0)) +
                 " ");
 }
 

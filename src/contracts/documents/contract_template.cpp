@@ -99,7 +99,7 @@ void BuildPaymentDocument(_DOG_REC& dog, int index, CString ContractType::*templ
 OfficeRequisites OwnRequisites() {
   const PodrInfo& own = _PODRINFO;
   return {own.ubp_name.IsEmpty() ? own.name : own.ubp_name, own.inn_ubp, own.kpp_ubp, own.adr, own.tel,
-          own.orfk_name, own.bik_ubp, own.rschet_ubp};
+          own.orfk_name, own.bik_ubp, own.rschet_ubp, own.kschet_ubp};
 }
 
 CString OfficeRequisites::Requisites() const {
@@ -107,6 +107,7 @@ CString OfficeRequisites::Requisites() const {
   if (!account.IsEmpty()) text += (text.IsEmpty() ? "р/с " : ", р/с ") + account;
   if (!bank.IsEmpty()) text += " в " + bank;
   if (!bik.IsEmpty()) text += ", БИК " + bik;
+  if (!correspondent.IsEmpty()) text += ", к/с " + correspondent;
   return text;
 }
 
@@ -191,7 +192,7 @@ void ReplaceTags(WordSession& word, const Tag* tags, int count) {
     }
 }
 
-CString InnText(const CString& inn) { return inn.IsEmpty() ? CString() : InnOfKey(inn); }
+CString InnText(const CString& inn) { return ShownInn(inn); }
 
 CString ContractReference(const _DOG_REC& dog) {
   CString text;

@@ -67,12 +67,13 @@ void PutCell(WordDriver table, const CString& text, int column, int row, int fit
 // The office's own requisites as the installation's settings (podr_info.xml) hold them:
 // the organisation's name, INN and KPP, its address and telephone, and its bank.
 struct OfficeRequisites {
-  CString name, inn, kpp, address, phone, bank, bik, account;
+  CString name, inn, kpp, address, phone, bank, bik, account, correspondent;
   // "ИНН x КПП y", the parts that are set.
   CString Codes() const;
   // The name with its codes, address and telephone, as a supplier is printed.
   CString Supplier() const;
-  // The supplier with its account, bank and BIC, as a contract's requisites print it.
+  // The supplier with its account, bank, BIC and correspondent account, as a contract's
+  // requisites print it.
   CString Requisites() const;
 };
 OfficeRequisites OwnRequisites();

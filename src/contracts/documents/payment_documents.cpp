@@ -55,6 +55,7 @@ void _DOG_REC::PrintInvoice(int index) {
                          WordDriver payee = tables[1];
                          PutCell(payee, own.bank, 1, 1);
                          PutCell(payee, own.bik, 3, 1);
+                         PutCell(payee, own.correspondent, 3, 2);
                          PutCell(payee, own.Codes(), 1, 3);
                          PutCell(payee, own.account, 3, 3);
                          PutCell(payee, own.name, 1, 4);

@@ -56,6 +56,32 @@ void C_ARCH_DOC::Clear() {
   _D_SRC_PATH = source;
 }
 
+namespace {
+
+CString ListedDate(CTime t) { return t.GetTime() != 0 && t.GetYear() > 1990 ? t.Format("%d.%m.%Y") : CString(); }
+
+// The moment of storing that the stored file's name holds after the document's number.
+CTime StoredAt(const C_ARCH_DOC& doc) {
+  CString number;
+  number.Format("%ld", static_cast<long>(doc._D_ID));
+  const CString seconds = doc._D_FILE.Mid(number.GetLength());
+  if (doc._D_FILE.Left(number.GetLength()) != number || seconds.GetLength() < 9 || seconds.GetLength() > 10 ||
+      !IsAllDigits(seconds))
+    return CTime();
+  const long long value = std::atoll(seconds);
+  return value <= INT_MAX ? CTime(static_cast<int32_t>(value)) : CTime();
+}
+
+}  // namespace
+
+CString C_ARCH_DOC::DateText() const {
+  for (const CTime t : {_D_DATE, _D_ADDED, StoredAt(*this)}) {
+    const CString date = ListedDate(t);
+    if (!date.IsEmpty()) return date;
+  }
+  return CString();
+}
+
 bool C_ARCH_DOC::ReadXml(const pugi::xml_node& node) {
   Clear();
   if (!node) return false;

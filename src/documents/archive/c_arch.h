@@ -42,6 +42,10 @@ class C_ARCH_DOC {
 
   // Every field but the source path.
   void Clear();
+  // The date the document lists show, "%d.%m.%Y": the treasury file's date, else the day
+  // the document was added, else the moment its stored file's name records (the number
+  // followed by the seconds it was stored at); empty when it has none of them.
+  CString DateText() const;
   bool ReadXml(const pugi::xml_node& node);
   void WriteXml(pugi::xml_node parent) const;
 };

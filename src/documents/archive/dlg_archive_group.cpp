@@ -106,8 +106,6 @@ const int kStatementIds[] = {1584, 1585, 1586, 1587, 1588, 1589, 1590, 1607, 160
 // The edit of a statement total in the record's order.
 int TotalEdit(int total) { return total < 5 ? 2 * total : 2 * (total - 5) + 1; }
 
-CString DateCell(CTime t) { return t.GetTime() != 0 && t.GetYear() > 1990 ? t.Format("%d.%m.%Y") : CString(); }
-
 CTime DayOf(const CDateTimeCtrl& picker) {
   CTime t;
   picker.GetTime(t);
@@ -346,9 +344,7 @@ void CDlgArchiveGroup::FillDocList(int selection) {
     const int row = static_cast<int>(j);
     text.Format("%d", row);
     m_Docs.InsertItem(row, text);
-    CString date = DateCell(d._D_DATE);
-    if (date.IsEmpty()) date = DateCell(d._D_ADDED);
-    m_Docs.SetItemText(row, 1, date);
+    m_Docs.SetItemText(row, 1, d.DateText());
     m_Docs.SetItemText(row, 2, d._D_NOTE.IsEmpty() ? d._D_NAME : d._D_NOTE);
     m_Docs.SetItemText(row, 3, !d._D_ERR_PAY_v.empty() ? "Ошибка!" : d._D_ST1 > 0 ? "Проверено" : "");
     m_Docs.SetItemText(row, 4, d._D_ST2 > 0 ? "Проверено" : "");

@@ -127,7 +127,7 @@ void CDlg_DocArchive::FillDocList(int selection) {
     const int row = static_cast<int>(j);
     text.Format("%d", row);
     m_Docs.InsertItem(row, text);
-    m_Docs.SetItemText(row, 1, d._D_DATE.GetTime() != 0 ? d._D_DATE.Format("%d.%m.%Y") : CString());
+    m_Docs.SetItemText(row, 1, d.DateText());
     m_Docs.SetItemText(row, 2, d._D_NAME);
   }
   SelectRow(m_Docs, selection);
@@ -262,8 +262,10 @@ void TakeArchive(ScreenShot& shot) {
     }
     const char* docs[] = {"Устав.doc", "Свидетельство о регистрации.pdf", "Выписка ЕГРЮЛ от 04.03.2021.pdf"};
     for (int j = 0; j < 3; ++j) {
-      d.ARCH._GROUP_v[0]._G_DOC_v[static_cast<size_t>(j)]._D_NAME = docs[j];
-      if (j == 2) d.ARCH._GROUP_v[0]._G_DOC_v[2]._D_DATE = CTime(2021, 3, 4, 0, 0, 0);
+      C_ARCH_DOC& doc = d.ARCH._GROUP_v[0]._G_DOC_v[static_cast<size_t>(j)];
+      doc._D_NAME = docs[j];
+      doc._D_ADDED = CTime(2021, 3, 2 + j, 10, 0, 0);  // every document is added on a day
+      if (j == 2) doc._D_DATE = CTime(2021, 3, 4, 0, 0, 0);
     }
     d.ShowOrgFields();
     d.FillGroupList(0);

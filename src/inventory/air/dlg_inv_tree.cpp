@@ -348,9 +348,9 @@ void CDlg_InvTree::FillSubstanceGrid(const _SPR_ITEM* node, int row) {
     m_grid.SetItemText(i, 2, text);
     m_grid.SetItemText(i, 3, s.display_name());
     m_grid.SetItemText(i, 4, FormatNumber(s.max_G()));
-    m_grid.SetItemText(i, 5, FormatNumber(s.sum_M()));
+    m_grid.SetItemText(i, 5, FormatMass(s.sum_M()));
     const double quarters[] = {s.M1, s.M2, s.M3, s.M4};
-    for (int q = 0; q < 4; ++q) m_grid.SetItemText(i, 6 + q, FormatNumber(quarters[q]));
+    for (int q = 0; q < 4; ++q) m_grid.SetItemText(i, 6 + q, FormatMass(quarters[q]));
   }
   m_grid.SelectItem(row);
 }

@@ -93,12 +93,12 @@ void CDlg_SubstanceEmission::ShowRow() {
   }
   const AirInvSubst& s = process->E_v.at(static_cast<size_t>(m_nRow));
   SetDlgItemText(IDC_EMIS_NAME, s.display_name());
-  SetDlgItemText(IDC_EMIS_ANNUAL, FormatNumber(s.sum_M()));
+  SetDlgItemText(IDC_EMIS_ANNUAL, FormatMass(s.sum_M()));
   SetDlgItemText(IDC_EMIS_MAX, FormatNumber(s.max_G()));
   const double gross[] = {s.M1, s.M2, s.M3, s.M4};
   const double maxima[] = {s.G1, s.G2, s.G3, s.G4};
   for (int q = 0; q < 4; ++q) {
-    SetDlgItemText(IDC_EMIS_M1 + q, FormatNumber(gross[q]));
+    SetDlgItemText(IDC_EMIS_M1 + q, FormatMass(gross[q]));
     SetDlgItemText(IDC_EMIS_G1 + q, FormatNumber(maxima[q]));
   }
   SetDlgItemText(IDC_EMIS_NOTE, process->TXT);

@@ -20,7 +20,7 @@ CString LivnCellText(const DischargeRow& row, int index, int column) {
     case kLvColBackground: return row.UC != 0 ? FormatNumber(row.UF) : CString();
     case kLvColPurification: return row.UC != 0 ? FormatNumber(row.UO) : CString();
     case kLvColMass: return FormatNumber(row.M);
-    case kLvColPay: return FormatNumber(LivnRowPayment(row));
+    case kLvColPay: return FormatMoney(LivnRowPayment(row));
     default: return text;
   }
 }
@@ -49,8 +49,8 @@ CString LivnSumLine(const DischargeBlock& block, int gridRows, int current) {
   const int count = static_cast<int>(block.rows.size());
   if (gridRows != count || count == 0 || current < 0 || current >= count) return "";
   CString line;
-  line.Format("Сумма: %s / %s ", static_cast<const char*>(FormatNumber(LivnRowPayment(block.rows[current]))),
-              static_cast<const char*>(FormatNumber(block.SL + block.SV + block.SS - block.kor_total)));
+  line.Format("Сумма: %s / %s ", static_cast<const char*>(FormatMoney(LivnRowPayment(block.rows[current]))),
+              static_cast<const char*>(FormatMoney(block.SL + block.SV + block.SS - block.kor_total)));
   return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "common/text_utils.h"
 #include "model/user_spr.h"
@@ -225,7 +226,7 @@ void CNorm_Obj_Dlg::FillFields() {
   SetDlgItemText(IDC_NOBJ_MUNICIPALITY, OKTMO_SPR.FindMunicipality(obj.M, false).N);
   SetDlgItemText(IDC_NOBJ_KPP, obj.K);
   SetDlgItemText(IDC_NOBJ_CONTACT, obj.L);
-  SetDlgItemText(IDC_NOBJ_INN, p_GLOB_NORM->INN);
+  SetDlgItemText(IDC_NOBJ_INN, ShownInn(p_GLOB_NORM->INN));  // the enterprise's key, shown as its INN
   SetDlgItemText(IDC_NOBJ_REG_NUM, RegNumberText(obj.R));
   SetDlgItemText(IDC_NOBJ_MOBILE, norm_obj_dlg::LongText(obj.NP));
   SetDlgItemText(IDC_NOBJ_STATIONARY, norm_obj_dlg::LongText(obj.NS));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "model/user_spr.h"
 #include "payments/payment_record.h"
@@ -118,7 +119,7 @@ BOOL CDlg_PaymentProps::OnInitDialog() {
   PaymentRecord& p = *p_pl;
   SetDlgItemText(IDC_PP_PURPOSE, p.OS);
   SetDlgItemText(IDC_PP_NAME, p.N);
-  SetDlgItemText(IDC_PP_INN, p.plat_inn);
+  SetDlgItemText(IDC_PP_INN, ShownInn(p.plat_inn));  // the payer's key, shown as its INN
   SetDlgItemText(IDC_PP_KPP, p.K);
   if (p.T.GetTime() != 0) m_Date.SetTime(p.T);
   text.Format("%ld", static_cast<long>(p.PN));

@@ -2,6 +2,7 @@
 // properties, the assignment to another payer and its removal, the documents added by
 // hand, the split, the offset and a new payer. Each checks the user's rights itself.
 
+#include "common/codes.h"
 #include "model/user_spr.h"
 #include "payments/payment_record.h"
 #include "payments/registry/payment_edit.h"
@@ -198,5 +199,6 @@ void CDlg_Registry::OnBtnAdd() {
   if (!m_Request.inn.IsEmpty() && Found().empty()) details.m_Org.INN = m_Request.inn;
   if (details.DoModal() != IDOK || !g_WorkspaceHost) return;
   g_WorkspaceHost->ImportPayerRecords({details.m_Org}, 0, 1, 0, 0);
-  SetDlgItemText(IDC_REG_INN, details.m_Org.INN);
+  // The card hands back the payer's key; the search field shows the INN, which finds it.
+  SetDlgItemText(IDC_REG_INN, ShownInn(details.m_Org.INN));
 }

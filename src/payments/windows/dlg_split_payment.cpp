@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "payments/registry/payment_edit.h"
 #include "payments/stuff_reference.h"
@@ -104,7 +105,7 @@ BOOL CDlg_SplitPayment::OnInitDialog() {
   const PaymentRecord& p = m_Payments[static_cast<size_t>(m_nPayment)];
   SetDlgItemText(IDC_SP_PURPOSE, p.OS);
   SetDlgItemText(IDC_SP_NAME, p.N);
-  SetDlgItemText(IDC_SP_INN, p.plat_inn);
+  SetDlgItemText(IDC_SP_INN, ShownInn(p.plat_inn));  // the payer's key, shown as its INN
   SetDlgItemText(IDC_SP_KPP, p.K);
   const CTime low(1990, 1, 1, 0, 0, 0), high(2038, 1, 1, 0, 0, 0);
   m_Date.SetRange(&low, &high);

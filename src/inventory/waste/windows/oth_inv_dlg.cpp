@@ -236,7 +236,7 @@ void COthInvDlg::FillWastes(int rowToSelect) {
     const int item = m_wastes.InsertItem(static_cast<int>(k), entry.find_code);
     m_wastes.SetItemText(item, 1, entry.kl);
     const double masses[] = {row.M1, row.M2, row.M3, row.M4};
-    for (int q = 0; q < 4; ++q) m_wastes.SetItemText(item, 2 + q, FormatNumber(masses[q]));
+    for (int q = 0; q < 4; ++q) m_wastes.SetItemText(item, 2 + q, FormatMass(masses[q]));
   }
   if (source->E_v.empty()) return;
   m_wastes.SelectItem(rowToSelect == 0 ? static_cast<int>(source->E_v.size()) - 1 : rowToSelect);
