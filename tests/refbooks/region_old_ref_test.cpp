@@ -40,6 +40,7 @@ TEST_F(RegionOldRefTest, WriterDropsZeroDAndWritesEveryTable) {
             "<SPRAV><TAB NAME=\"okato\"><R N=\"a\" O=\"17401\" D=\"0\"><O N=\"b\" O=\"17401000000\" D=\"0\" />"
             "</R></TAB></SPRAV>");
   LoadRegionFile(33);
+  DeleteFileAt(dir_.file("r33.xml").c_str());  // written whole
   SaveRegionFile(33);
   EXPECT_EQ(ReadFile("r33.xml"), std::string(kDeclaration) +
                                      "\n<SPRAV>\n<TAB SUBJ=\"33\" NAME=\"okato\">\n"
