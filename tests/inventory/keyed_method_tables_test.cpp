@@ -28,11 +28,11 @@ struct MethodTableCase {
   std::vector<std::string> expected;
 };
 
-CString Changed(int who) { return who == 0 ? "Изменено здесь" : "Изменено там"; }
+CString ChangedRowName(int who) { return who == 0 ? "Изменено здесь" : "Изменено там"; }
 
 template <class Row>
 void EditRows(std::vector<Row>& rows, int who) {
-  rows[static_cast<size_t>(who)].N = Changed(who);
+  rows[static_cast<size_t>(who)].N = ChangedRowName(who);
   Row added;
   added.I = 100 + who;
   added.N = "Новое";

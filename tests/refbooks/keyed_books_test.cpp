@@ -29,14 +29,14 @@ struct KeyedBookCase {
   std::vector<std::string> expected;
 };
 
-CString Changed(int who) { return who == 0 ? "Изменено здесь" : "Изменено там"; }
+CString ChangedName(int who) { return who == 0 ? "Изменено здесь" : "Изменено там"; }
 
 const KeyedBookCase kBooks[] = {
     {"voda.xml",
      "<SPRAV><TAB NAME=\"voda\"><E ind=\"1\" name=\"А\" /><E ind=\"2\" name=\"Б\" /></TAB></SPRAV>", LoadVoda,
      SaveVoda,
      [](int who) {
-       voda_v[who].name = Changed(who);
+       voda_v[who].name = ChangedName(who);
        WaterPollutantRef added;
        added.ind = 100 + who;
        added.name = "Новое";
@@ -47,7 +47,7 @@ const KeyedBookCase kBooks[] = {
      "<SPRAV><TAB NAME=\"vozduh\"><E cod=\"1\" name=\"А\" /><E cod=\"2\" name=\"Б\" /></TAB></SPRAV>", LoadVozduh,
      SaveVozduh,
      [](int who) {
-       vozduh_v[who].name = Changed(who);
+       vozduh_v[who].name = ChangedName(who);
        PollutantRef added;
        added.cod = 100 + who;
        added.name = "Новое";
@@ -59,7 +59,7 @@ const KeyedBookCase kBooks[] = {
      "<TAB NAME=\"agr\" /><TAB NAME=\"othod_p\"><E ind=\"1\" name=\"I\" n_pl=\"1\" year=\"2024\" /></TAB></SPRAV>",
      LoadFkko, SaveFkko,
      [](int who) {
-       FKKO_SPR.fkko2017_v[who].N = Changed(who);
+       FKKO_SPR.fkko2017_v[who].N = ChangedName(who);
        _FKKO_REC added;
        added.F4.Format("3333333333%d", who);
        added.N = "Новое";
@@ -73,7 +73,7 @@ const KeyedBookCase kBooks[] = {
      "</OTRASL></TERR></TAB></SPRAV>",
      [] { LoadVodaLivn(); }, SaveVodaLivn,
      [](int who) {
-       klimat_v[who].n = Changed(who);
+       klimat_v[who].n = ChangedName(who);
        LivnKlimat added;
        added.i = 100 + who;
        klimat_v.push_back(added);
@@ -87,7 +87,7 @@ const KeyedBookCase kBooks[] = {
      "<TAB NAME=\"koef_v\"><E ind=\"1\" name_m=\"М\" /></TAB></SPRAV>",
      LoadKoef, SaveKoef,
      [](int who) {
-       ec_reg_v[who].name = Changed(who);
+       ec_reg_v[who].name = ChangedName(who);
        EcRegCoef added;
        added.ind = static_cast<int16_t>(100 + who);
        ec_reg_v.push_back(added);
