@@ -162,8 +162,10 @@ bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* 
   }
   if (!saved.Done()) return false;
   if (issued) *issued = saved.issued;
-  if (saved.result == KeyedSave::kSaved) LoadFacilities(subject, kind);
-  state = BookFileState::Read;
+  if (saved.result == KeyedSave::kSaved)
+    LoadFacilities(subject, kind);
+  else
+    state = BookFileState::Read;
   return true;
 }
 
