@@ -43,6 +43,7 @@
 
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/xml_file.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "documents/archive/c_arch.h"
@@ -62,6 +63,8 @@
 #include "payments/treasury/uf_export.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
+#include "refbooks/facility_edits.h"
+#include "refbooks/oktmo_spr.h"
 #include "refbooks/podr_info.h"
 #include "reports/revenue_plan.h"
 
@@ -79,12 +82,12 @@ constexpr auto kStuckAfter = std::chrono::seconds(10);
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
   kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
-  kHistory, kKinds
+  kHistory, kRefBook, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
                                         "archive_marks", "demand_lists", "notice_export", "stale_doc_list",
-                                        "held_site", "bulk_lock", "revenue_plan", "site_import", "history"};
+                                        "held_site", "bulk_lock", "revenue_plan", "site_import", "history", "refbook"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -252,6 +255,17 @@ bool PrepareDamagedSite(EnterpriseFile site) {
   return WriteWholeFile(DamagedSitePath(), bytes) && WriteWholeFile(DamagedCopy().c_str(), bytes);
 }
 
+// The region whose landfills the reference-book workers edit; its landfill file starts
+// absent, the subject list and its municipalities come from the fixtures.
+constexpr int16_t kLandfillSubject = 52;
+std::string LandfillBookPath() { return std::string(_sprav_patch.GetString()) + "p52.xml"; }
+
+bool PrepareLandfillBook(const std::string& fixtures) {
+  for (const char* name : {"subj_rf.xml", "m52.xml"})
+    if (!CopyFileTo((fixtures + "regional/" + name).c_str(), _sprav_patch + name, false)) return false;
+  return true;
+}
+
 bool PrepareTree(const Options& options) {
   DeleteFolderTree(g_root.c_str());
   for (const FindEntry& journal : FindFiles((g_journals + "*.txt").c_str()))
@@ -268,7 +282,7 @@ bool PrepareTree(const Options& options) {
   if (!CopyFileTo((fixtures + "contracts/dogtype.xml").c_str(), _sprav_patch + "dogtype.xml", false) ||
       !CopyFileTo(VORUN_SOAK_REFERENCES "stuff.xml", _sprav_patch + "stuff.xml", false))
     return false;
-  if (!CreateFolderTree(g_notices.c_str())) return false;
+  if (!CreateFolderTree(g_notices.c_str()) || !PrepareLandfillBook(fixtures)) return false;
   Journal setup;
   setup.Open(g_journals + "0.txt");
 
@@ -383,6 +397,7 @@ class Worker {
                         : kind == kRevenuePlan    ? SavePlanOfOwnDistrict()
                         : kind == kSiteImport     ? ImportOverDamagedSite()
                         : kind == kHistory        ? ChangeHistory()
+                        : kind == kRefBook        ? EditLandfills()
                                                   : ScanRegister();
       if (done) g_shared->ops[kind]++;
     }
@@ -997,6 +1012,51 @@ class Worker {
     return true;
   }
 
+  // What the landfill page of an administrator does to region 52: its lists read once at
+  // the first edit, then either a landfill added, named by a tag of this program's ("FA"
+  // lines journal the number the file gave it), or one of this program's own landfills
+  // given a new address, the save's version ("FC" lines). Each save applies only this
+  // program's change to the file as it is then.
+  bool EditLandfills() {
+    if (!OKTMO_SPR._loadSubjRf() || !OKTMO_SPR._loadOktmoSpr(kLandfillSubject)) {
+      g_shared->readFaults++;
+      return false;
+    }
+    _SUBJ& subject = *OKTMO_SPR.GetSubject(kLandfillSubject);
+    const std::string version = Version();
+    const std::string prefix = "w" + std::to_string(serial_) + "n";
+    std::vector<size_t> own;
+    for (size_t k = 0; k < subject.polyhon_v.size(); ++k)
+      if (std::string(subject.polyhon_v[k].n.GetString()).rfind(prefix, 0) == 0) own.push_back(k);
+    if (own.empty() || Pick(3) == 0) return AddLandfill(subject, prefix + version);
+    const size_t pick = own[static_cast<size_t>(Pick(static_cast<int>(own.size())))];
+    const std::string tag = subject.polyhon_v[pick].n.GetString();
+    const std::vector<_WSO_REC> before = subject.polyhon_v;
+    subject.polyhon_v[pick].a = version.c_str();
+    journal_.Line(Join({"B", "FC", tag, version}));
+    if (!Saving([&] { return OKTMO_SPR.SavePolyhon(subject); })) {
+      subject.polyhon_v = before;
+      return false;
+    }
+    journal_.Line(Join({"C", "FC", tag, version}));
+    return true;
+  }
+
+  bool AddLandfill(_SUBJ& subject, const std::string& tag) {
+    _WSO_REC landfill;
+    landfill.subj = subject.S;
+    landfill.i = NextPolyhonNumber(subject);
+    landfill.use = 1;
+    landfill.n = tag.c_str();
+    landfill.o = "22401000000";
+    landfill.M = "22701000001";
+    journal_.Line(Join({"B", "FA", tag, "0"}));
+    uint16_t number = 0;
+    if (!Saving([&] { return (number = AddSubjectLandfill(subject, landfill)) != 0; })) return false;
+    journal_.Line(Join({"C", "FA", tag, std::to_string(number)}));
+    return true;
+  }
+
   bool ScanRegister() {
     if (!ScanEnterpriseRegister({})) return false;
     if (g_EnterpriseRegister.size() != kEnterprises) g_shared->scanFaults++;
@@ -1170,6 +1230,46 @@ void CheckHeldSites(const Journals& j, Faults& f) {
     check("K", "K", [&](const std::string& version) {
       return period._B != 0 && std::to_string(period._UID) == version;
     });
+  }
+}
+
+// Every landfill a worker added is in the file once, no two landfills share a number, and
+// each one changed holds its last committed address (or a later one of a killed save).
+void CheckLandfills(const Journals& j, Faults& f) {
+  const std::string path = LandfillBookPath();
+  pugi::xml_document doc;
+  if (FileExists(path.c_str()) && !LoadXmlFile(doc, path.c_str())) {
+    ++f.torn;
+    return;
+  }
+  std::map<std::string, int> count;
+  std::map<std::string, std::string> address;
+  std::set<int> numbers;
+  for (pugi::xml_node e : doc.child("SPRAV").child("TAB").children("E")) {
+    const std::string tag = e.attribute("n").value();
+    if (!numbers.insert(e.attribute("i").as_int()).second) {
+      std::fprintf(stderr, "landfill number %d given twice\n", e.attribute("i").as_int());
+      ++f.duplicate;
+    }
+    ++count[tag];
+    address[tag] = e.attribute("a").value();
+  }
+  for (const auto& [file, versions] : j.committed) {
+    const std::string tag = file.substr(file.find(' ') + 1);
+    if (file.rfind("FA ", 0) == 0 && count[tag] != 1) {
+      std::fprintf(stderr, "landfill %s is there %d times\n", tag.c_str(), count[tag]);
+      ++f.lost;
+    }
+    if (file.rfind("FC ", 0) != 0) continue;
+    long last = 0;
+    for (const std::string& version : versions) last = std::max(last, std::stol(version));
+    const std::string& now = address[tag];
+    const auto pending = j.pending.find(file);
+    const bool later = pending != j.pending.end() && pending->second.count(now) && std::stol(now) > last;
+    if (now != std::to_string(last) && !later) {
+      std::fprintf(stderr, "landfill %s lost its address %ld (holds %s)\n", tag.c_str(), last, now.c_str());
+      ++f.lost;
+    }
   }
 }
 
@@ -1648,6 +1748,7 @@ int main(int argc, char** argv) {
   CheckRevenuePlan(journals, f);
   CheckDamagedSite(f);
   CheckRegister(f);
+  CheckLandfills(journals, f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
   f.registerMismatch += g_shared->scanFaults;

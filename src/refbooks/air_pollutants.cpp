@@ -9,6 +9,7 @@ std::vector<PollutantRef> vozduh_v;
 namespace {
 
 const char kAirPollutantFile[] = "vozduh.xml";
+KeyedBook g_vozduhBook(SpravFormat({"NAME", "cod"}));
 
 PollutantRef ReadPollutant(const pugi::xml_node& e) {
   PollutantRef r;
@@ -58,6 +59,17 @@ void WritePollutant(pugi::xml_node e, const PollutantRef& r) {
   AddCodeName(e, "cod_913", r.cod_913, "name_913", r.name_913);
 }
 
+void WriteVozduhBook(pugi::xml_document& doc) {
+  pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "vozduh");
+  for (const PollutantRef& r : vozduh_v) WritePollutant(tab.append_child("E"), r);
+}
+
+void RememberVozduh() {
+  pugi::xml_document doc;
+  WriteVozduhBook(doc);
+  g_vozduhBook.RememberAsRead(SpravPath(kAirPollutantFile), doc);
+}
+
 }  // namespace
 
 void LoadVozduh() {
@@ -65,15 +77,17 @@ void LoadVozduh() {
   pugi::xml_document doc;
   pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kAirPollutantFile));
   pugi::xml_node tab = root.child("TAB");
-  if (!tab || !TabNameIs(tab, "vozduh")) return;
+  if (!tab || !TabNameIs(tab, "vozduh")) {
+    RememberVozduh();
+    return;
+  }
   for (pugi::xml_node e : tab.children("E")) vozduh_v.push_back(ReadPollutant(e));
+  RememberVozduh();
   if (vozduh_v.empty()) AfxMessageBox("Не загружено: Воздух", MB_OK);
 }
 
-void SaveVozduh() {
+bool SaveVozduh() {
   pugi::xml_document doc;
-  pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "vozduh");
-  for (const PollutantRef& r : vozduh_v) WritePollutant(tab.append_child("E"), r);
-  if (!SaveSpravCrLf(doc, SpravPath(kAirPollutantFile)))
-    AfxMessageBox("Ошибка сохранения справочника vozduh.xml!", MB_OK);
+  WriteVozduhBook(doc);
+  return SaveSpravBook(g_vozduhBook, SpravPath(kAirPollutantFile), doc, "Ошибка сохранения справочника vozduh.xml!");
 }

@@ -34,5 +34,6 @@ struct PollutantRef {
 extern std::vector<PollutantRef> vozduh_v;
 
 void LoadVozduh();
-// Writes vozduh_v; a failed write is shown.
-void SaveVozduh();
+// Applies this program's changes of vozduh_v to the file under its lock, by substance
+// code; a failure is shown and gives false.
+bool SaveVozduh();

@@ -13,6 +13,9 @@ namespace {
 const char kCoefFile[] = "coef.xml";
 const char kNotLoaded[] = "Не загружено: Коэффициенты";
 
+// The regions and basins by their number; the defaults are the table's one row.
+KeyedBook g_koefBook(SpravFormat({"NAME", "ind"}));
+
 OkatoToOktmo g_okatoToOktmo = nullptr;
 
 // Reads the defaults row; true when its OKATO code was converted to an OKTMO code.
@@ -79,38 +82,7 @@ void WriteDefaults(pugi::xml_node e) {
   d.unread_dates.Add(e, "sprav_time", d.sprav_time);
 }
 
-}  // namespace
-
-void SetOkatoToOktmo(OkatoToOktmo convert) { g_okatoToOktmo = convert; }
-
-void LoadKoef() {
-  ec_reg_v.clear();
-  koef_v.clear();
-  _KOEF_DEFAULT.Reset();
-  pugi::xml_document doc;
-  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kCoefFile));
-  if (!root) return;
-  bool converted = false;
-  for (pugi::xml_node tab : root.children("TAB")) {
-    if (TabNameIs(tab, "default")) {
-      pugi::xml_node e = tab.child("E");
-      if (e) converted = ReadDefaults(e);
-    } else if (TabNameIs(tab, "ec_reg")) {
-      for (pugi::xml_node e : tab.children("E")) ec_reg_v.push_back(ReadEcReg(e));
-    } else if (TabNameIs(tab, "koef_v")) {
-      for (pugi::xml_node e : tab.children("E")) koef_v.push_back(ReadBasin(e));
-    }
-  }
-  if (ec_reg_v.empty() || koef_v.empty()) AfxMessageBox(kNotLoaded, MB_OK);
-  if (converted) SaveKoef();
-}
-
-void SaveKoef() {
-  if (ec_reg_v.empty() || koef_v.empty()) {
-    AfxMessageBox(kNotLoaded, MB_OK);
-    return;
-  }
-  pugi::xml_document doc;
+void WriteKoefBook(pugi::xml_document& doc) {
   pugi::xml_node root = NewSpravDocument(doc);
   WriteDefaults(AppendTab(root, "default").append_child("E"));
   pugi::xml_node tab = AppendTab(root, "ec_reg");
@@ -130,6 +102,59 @@ void SaveKoef() {
     XmlAddAttr(e, "name_o", r.name_o);
     XmlAddDouble(e, "koef", r.koef);
   }
-  if (!SaveSpravCrLf(doc, SpravPath(kCoefFile)))
-    AfxMessageBox("Ошибка сохранения справочника coef.xml!", MB_OK);
 }
+
+// What was read; an OKATO code converted on reading counts as this program's change.
+void RememberKoef(const CString& convertedOkato) {
+  pugi::xml_document doc;
+  WriteKoefBook(doc);
+  if (!convertedOkato.IsEmpty()) {
+    pugi::xml_node e = doc.child("SPRAV").find_child_by_attribute("TAB", "NAME", "default").child("E");
+    e.attribute("d_oktmo").set_value("");
+    XmlAddAttr(e, "d_okato", convertedOkato);
+  }
+  g_koefBook.RememberAsRead(SpravPath(kCoefFile), doc);
+}
+
+}  // namespace
+
+void SetOkatoToOktmo(OkatoToOktmo convert) { g_okatoToOktmo = convert; }
+
+void LoadKoef() {
+  ec_reg_v.clear();
+  koef_v.clear();
+  _KOEF_DEFAULT.Reset();
+  pugi::xml_document doc;
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kCoefFile));
+  if (!root) {
+    RememberKoef(CString());
+    return;
+  }
+  bool converted = false;
+  CString okato;
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (TabNameIs(tab, "default")) {
+      pugi::xml_node e = tab.child("E");
+      if (e) converted = ReadDefaults(e);
+      if (converted) okato = e.attribute("d_okato").value();
+    } else if (TabNameIs(tab, "ec_reg")) {
+      for (pugi::xml_node e : tab.children("E")) ec_reg_v.push_back(ReadEcReg(e));
+    } else if (TabNameIs(tab, "koef_v")) {
+      for (pugi::xml_node e : tab.children("E")) koef_v.push_back(ReadBasin(e));
+    }
+  }
+  RememberKoef(okato);
+  if (ec_reg_v.empty() || koef_v.empty()) AfxMessageBox(kNotLoaded, MB_OK);
+  if (converted) SaveKoef();
+}
+
+bool SaveKoef() {
+  if (ec_reg_v.empty() || koef_v.empty()) {
+    AfxMessageBox(kNotLoaded, MB_OK);
+    return false;
+  }
+  pugi::xml_document doc;
+  WriteKoefBook(doc);
+  return SaveSpravBook(g_koefBook, SpravPath(kCoefFile), doc, "Ошибка сохранения справочника coef.xml!");
+}
+

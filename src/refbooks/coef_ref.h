@@ -63,5 +63,6 @@ void SetOkatoToOktmo(OkatoToOktmo convert);
 // Resets the defaults, empties both tables and reads coef.xml. An older file whose
 // OKATO code the directory converts is written back with the OKTMO code.
 void LoadKoef();
-// Writes both tables and the defaults; refuses while either table is empty.
-void SaveKoef();
+// Applies this program's changes of both tables and the defaults to the file under its
+// lock, by number; refuses while either table is empty. False when not written.
+bool SaveKoef();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 uint16_t NextPolyhonNumber(const _SUBJ& subject) {
-  int largest = 0;
+  int largest = subject.polyhon_last;
   for (const _WSO_REC& landfill : subject.polyhon_v) largest = std::max<int>(largest, landfill.i);
   return static_cast<uint16_t>(largest + 1);
 }
@@ -54,6 +54,17 @@ FacilityLists KeepFacilities(const _SUBJ& subject) { return {subject.torg_v, sub
 void SaveSubjectFacilities(_SUBJ& subject, const FacilityLists& before) {
   if (!OKTMO_SPR.SaveTorg(subject)) subject.torg_v = before.torg;
   SaveSubjectLandfills(subject, before.polyhon);
+}
+
+uint16_t AddSubjectLandfill(_SUBJ& subject, const _WSO_REC& landfill) {
+  const FacilityLists before = KeepFacilities(subject);
+  subject.polyhon_v.push_back(landfill);
+  std::vector<int> issued;
+  if (!OKTMO_SPR.SavePolyhon(subject, &issued)) {
+    subject.polyhon_v = before.polyhon;
+    return 0;
+  }
+  return issued.empty() ? landfill.i : static_cast<uint16_t>(issued.back());
 }
 
 void SaveSubjectLandfills(_SUBJ& subject, const std::vector<_WSO_REC>& before) {

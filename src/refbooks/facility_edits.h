@@ -9,7 +9,8 @@
 #include "platform/text/cstring.h"
 #include "refbooks/oktmo_spr.h"
 
-// One more than the largest landfill number of the subject; 1 when it has none.
+// One more than the largest landfill number of the subject or that its file keeps as
+// issued; 1 when it has none. Only a guess for the card: the file gives the number.
 uint16_t NextPolyhonNumber(const _SUBJ& subject);
 
 // The lower-case text a landfill search looks in: the municipality's codes and names,
@@ -38,5 +39,8 @@ FacilityLists KeepFacilities(const _SUBJ& subject);
 // file was not written is put back as it was before the change, so that the page shows
 // what the files hold.
 void SaveSubjectFacilities(_SUBJ& subject, const FacilityLists& before);
+// Adds the landfill to the subject's file, which gives it its number; the number, or 0
+// when it was not written (the list then is as before).
+uint16_t AddSubjectLandfill(_SUBJ& subject, const _WSO_REC& landfill);
 // The same for the landfills alone.
 void SaveSubjectLandfills(_SUBJ& subject, const std::vector<_WSO_REC>& before);

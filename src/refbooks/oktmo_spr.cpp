@@ -1,5 +1,8 @@
 #include "refbooks/oktmo_spr.h"
 
+#include <algorithm>
+
+#include "common/keyed_book.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -65,20 +68,42 @@ _OKTMO_REC ReadMunicipality(const pugi::xml_node& e) {
   return m;
 }
 
-// Reads the facilities of one table of a subject's file. A missing file counts as
-// read (an empty list); a file that exists but does not load is marked, so that no
-// save replaces it with what memory holds.
-template <typename ReadFn>
-BookFileState ReadFacilities(const CString& path, const char* tabName, int16_t S,
-                             ReadFn read, std::vector<_WSO_REC>& out) {
+// The two facility books of a subject: its landfills, numbered by the file, and its
+// receivers, named by INN and OKATO code.
+struct FacilityKind {
+  const char* format;
+  const char* tabName;
+  std::vector<_WSO_REC> _SUBJ::*list;
+  BookFileState _SUBJ::*state;
+  bool (*read)(_WSO_REC&, const pugi::xml_node&);
+  void (*write)(_WSO_REC&, pugi::xml_node);
+  KeyedBook& book;
+};
+
+KeyedBook g_polyhonBook({{"NAME", "i", "GN"}, "", XmlLineEnd::CrLf, {"E", "i", "LAST_I"}});
+KeyedBook g_torgBook({{"NAME", "inn+o", "F4"}, "", XmlLineEnd::CrLf, {}});
+
+const FacilityKind kPolyhon{"p%d.xml", "polyhon", &_SUBJ::polyhon_v, &_SUBJ::polyhon_file,
+                            [](_WSO_REC& rec, const pugi::xml_node& e) { return rec.ReadPolyhon(e); },
+                            [](_WSO_REC& rec, pugi::xml_node tab) { rec.WritePolyhon(tab); }, g_polyhonBook};
+const FacilityKind kTorg{"t%d.xml", "torg", &_SUBJ::torg_v, &_SUBJ::torg_file,
+                         [](_WSO_REC& rec, const pugi::xml_node& e) { return rec.ReadTorg(e); },
+                         [](_WSO_REC& rec, pugi::xml_node tab) { rec.WriteTorg(tab); }, g_torgBook};
+
+// Reads the facilities of one table of a subject's file, and the highest number its
+// table keeps. A missing file counts as read (an empty list); a file that exists but
+// does not load is marked, so that no save replaces it with what memory holds.
+BookFileState ReadFacilities(const CString& path, const FacilityKind& kind, int16_t S, std::vector<_WSO_REC>& out,
+                             int& last) {
   pugi::xml_document doc;
   const pugi::xml_node root = LoadSpravRoot(doc, path);
   if (!root) return FileExists(path) ? BookFileState::Unreadable : BookFileState::Read;
   for (pugi::xml_node tab : root.children("TAB")) {
-    if (!TabNameIsExactly(tab, tabName)) continue;
+    if (!TabNameIsExactly(tab, kind.tabName)) continue;
+    last = std::max(last, tab.attribute("LAST_I").as_int());
     for (pugi::xml_node e : tab.children("E")) {
       _WSO_REC rec;
-      if (!read(rec, e)) continue;
+      if (!kind.read(rec, e)) continue;
       rec.subj = S;
       out.push_back(rec);
     }
@@ -86,32 +111,62 @@ BookFileState ReadFacilities(const CString& path, const char* tabName, int16_t S
   return BookFileState::Read;
 }
 
-// Writes one facility list; false when it was not written.
-template <typename WriteFn>
-bool SaveFacilities(_SUBJ& subject, std::vector<_WSO_REC>& list, BookFileState& state,
-                    const char* format, const char* tabName, WriteFn write) {
-  const CString path = SubjectFile(format, subject.S);
+// The document of a facility list as its file holds it.
+void WriteFacilities(pugi::xml_document& doc, const _SUBJ& subject, const FacilityKind& kind,
+                     std::vector<_WSO_REC>& list) {
+  const pugi::xml_node tab = AppendSubjTab(NewSpravDocument(doc), subject.S, kind.tabName);
+  if (&kind == &kPolyhon && subject.polyhon_last > 0) XmlAddAttr(tab, "LAST_I", subject.polyhon_last);
+  for (_WSO_REC& rec : list) kind.write(rec, tab);
+}
+
+// Reads a subject's facility list from its file, remembering it as read.
+void LoadFacilities(_SUBJ& subject, const FacilityKind& kind) {
+  const CString path = SubjectFile(kind.format, subject.S);
+  std::vector<_WSO_REC> list;
+  int last = 0;
+  const BookFileState state = ReadFacilities(path, kind, subject.S, list, last);
+  subject.*kind.list = std::move(list);
+  subject.*kind.state = state;
+  if (&kind == &kPolyhon) subject.polyhon_last = last;
+  if (state != BookFileState::Read) return;
+  // The writers fill empty codes in the records: what was read is written from a copy.
+  std::vector<_WSO_REC> copy = subject.*kind.list;
+  pugi::xml_document doc;
+  WriteFacilities(doc, subject, kind, copy);
+  kind.book.RememberAsRead(path, doc);
+}
+
+// Applies this program's changes of one facility list to its file, under its lock, and
+// reads the list again as the file holds it; false when they were not written.
+bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* issued) {
+  std::vector<_WSO_REC>& list = subject.*kind.list;
+  BookFileState& state = subject.*kind.state;
+  const CString path = SubjectFile(kind.format, subject.S);
   // The list never came from its file: an empty one says nothing about the file.
   if (state == BookFileState::NotRead && list.empty()) return true;
   // A file that exists but was not read is never replaced with what memory holds.
   if (state != BookFileState::Read && FileExists(path)) {
     CString text;
-    text.Format("Справочник %s не был прочитан из файла, файл не перезаписан:\n%s", tabName,
+    text.Format("Справочник %s не был прочитан из файла, файл не перезаписан:\n%s", kind.tabName,
                 ShownPath(path).GetString());
     AfxMessageBox(text, MB_OK);
     return false;
   }
   pugi::xml_document doc;
-  const pugi::xml_node tab = AppendSubjTab(NewSpravDocument(doc), subject.S, tabName);
-  for (_WSO_REC& rec : list) write(rec, tab);
-  if (SaveSpravCrLf(doc, path)) {
-    state = BookFileState::Read;
-    return true;
+  WriteFacilities(doc, subject, kind, list);
+  const KeyedSaveResult saved = kind.book.Save(path, doc);
+  if (saved.result == KeyedSave::kFailed) {
+    CString text;
+    text.Format("Ошибка сохранения справочника %s!", kind.tabName);
+    AfxMessageBox(text, MB_OK);
   }
-  CString text;
-  text.Format("Ошибка сохранения справочника %s!", tabName);
-  AfxMessageBox(text, MB_OK);
-  return false;
+  if (!saved.Done()) return false;
+  if (issued) *issued = saved.issued;
+  if (saved.result == KeyedSave::kSaved)
+    LoadFacilities(subject, kind);
+  else
+    state = BookFileState::Read;
+  return true;
 }
 
 }  // namespace
@@ -159,36 +214,16 @@ bool _OKTMO_SPR::_loadOktmoSpr(int16_t S) {
 // Each list is read into a list of its own and taken over whole, since a record's
 // reader may look up other subjects (and so load them) on the way.
 void _OKTMO_SPR::LoadPolyhon(int subjectIndex) {
-  if (!(*this)[subjectIndex].polyhon_v.empty()) return;
-  const int16_t S = (*this)[subjectIndex].S;
-  std::vector<_WSO_REC> list;
-  const BookFileState state = ReadFacilities(
-      SubjectFile("p%d.xml", S), "polyhon", S,
-      [](_WSO_REC& rec, const pugi::xml_node& e) { return rec.ReadPolyhon(e); }, list);
-  _SUBJ& subject = (*this)[subjectIndex];
-  subject.polyhon_v = std::move(list);
-  subject.polyhon_file = state;
+  if ((*this)[subjectIndex].polyhon_v.empty()) LoadFacilities((*this)[subjectIndex], kPolyhon);
 }
 
 void _OKTMO_SPR::LoadTorg(int subjectIndex) {
-  if (!(*this)[subjectIndex].torg_v.empty()) return;
-  const int16_t S = (*this)[subjectIndex].S;
-  std::vector<_WSO_REC> list;
-  const BookFileState state = ReadFacilities(
-      SubjectFile("t%d.xml", S), "torg", S,
-      [](_WSO_REC& rec, const pugi::xml_node& e) { return rec.ReadTorg(e); }, list);
-  _SUBJ& subject = (*this)[subjectIndex];
-  subject.torg_v = std::move(list);
-  subject.torg_file = state;
+  if ((*this)[subjectIndex].torg_v.empty()) LoadFacilities((*this)[subjectIndex], kTorg);
 }
 
 // An emptied list is written as an empty table, so a deleted last landfill stays deleted.
-bool _OKTMO_SPR::SavePolyhon(_SUBJ& subject) {
-  return SaveFacilities(subject, subject.polyhon_v, subject.polyhon_file, "p%d.xml", "polyhon",
-                 [](_WSO_REC& rec, pugi::xml_node tab) { rec.WritePolyhon(tab); });
+bool _OKTMO_SPR::SavePolyhon(_SUBJ& subject, std::vector<int>* issued) {
+  return SaveFacilities(subject, kPolyhon, issued);
 }
 
-bool _OKTMO_SPR::SaveTorg(_SUBJ& subject) {
-  return SaveFacilities(subject, subject.torg_v, subject.torg_file, "t%d.xml", "torg",
-                 [](_WSO_REC& rec, pugi::xml_node tab) { rec.WriteTorg(tab); });
-}
+bool _OKTMO_SPR::SaveTorg(_SUBJ& subject) { return SaveFacilities(subject, kTorg, nullptr); }

@@ -78,6 +78,7 @@ struct _SUBJ {
   std::vector<_WSO_REC> torg_v;     // receiving organisations
   BookFileState polyhon_file = BookFileState::NotRead;
   BookFileState torg_file = BookFileState::NotRead;
+  int32_t polyhon_last = 0;  // the highest landfill number its file has issued (LAST_I)
 
   void clear() { *this = _SUBJ(); }
   // The district of a code by its first five characters: field by field (M of every
@@ -99,8 +100,10 @@ class _OKTMO_SPR : public std::vector<_SUBJ> {
   bool _loadSubjRf();
   // Makes sure the subject is loaded (municipalities, landfills, receivers).
   bool _loadOktmoSpr(int16_t S);
-  // Write the subject's landfills / receivers; a failure is shown and gives false.
-  [[nodiscard]] bool SavePolyhon(_SUBJ& subject);
+  // Apply this program's changes of the subject's landfills / receivers to their files
+  // as they are now, under their locks, and read the lists again; a failure is shown and
+  // gives false. The numbers the file gave to the landfills added go into issued.
+  [[nodiscard]] bool SavePolyhon(_SUBJ& subject, std::vector<int>* issued = nullptr);
   [[nodiscard]] bool SaveTorg(_SUBJ& subject);
 
   // ---- Subjects and districts ----

@@ -127,6 +127,42 @@ _OKATO_REC SubjectOnly(const _REGION_REC& region) {
   return r;
 }
 
+// The districts and settlements by OKATO code, the landfills by number, the receivers
+// by INN and OKATO code, a landfill's documents by register number.
+KeyedBook g_regionBook({{"NAME", "i", "inn+o", "O", "GN", "F4"}, "", XmlLineEnd::Lf, {}});
+
+// The subject's file as its writer makes it of what memory holds. The facility writers
+// fill empty OKTMO codes through the municipality directory, which may look subjects up
+// here; the subject being written is not read anew meanwhile (a subject without
+// districts would be), so its lists stay the ones walked below.
+void WriteRegionBook(pugi::xml_document& doc, int16_t S) {
+  SubjectLoading saving(g_loadingRegions, S);
+  _REGION_REC& region = region_v[FindRegionIndex(static_cast<uint16_t>(S))];
+  pugi::xml_node root = NewSpravDocument(doc);
+  pugi::xml_node okato = AppendSubjTab(root, S, "okato");
+  for (const _OKATO_RAION& district : region.raion_v) {
+    pugi::xml_node r = okato.append_child("R");
+    WriteNameCode(r, district.N, district.O, district.D);
+    for (const _OKATO_REC& s : district.okato_v)
+      WriteNameCode(r.append_child("O"), s.N, s.O, s.D);
+  }
+  const pugi::xml_node polyhon = AppendSubjTab(root, S, "polyhon");
+  for (_WSO_REC& rec : region.polyhon_v) rec.WritePolyhon(polyhon);
+  const pugi::xml_node torg = AppendSubjTab(root, S, "torg");
+  for (_WSO_REC& rec : region.torg_v) rec.WriteTorg(torg);
+}
+
+// What was read of the subject's file; the writers fill codes in a copy of its lists.
+void RememberRegion(int16_t S) {
+  _REGION_REC& region = region_v[FindRegionIndex(static_cast<uint16_t>(S))];
+  const std::vector<_WSO_REC> polyhon = region.polyhon_v, torg = region.torg_v;
+  pugi::xml_document doc;
+  WriteRegionBook(doc, S);
+  region.polyhon_v = polyhon;
+  region.torg_v = torg;
+  g_regionBook.RememberAsRead(RegionFile(S), doc);
+}
+
 }  // namespace
 
 CString _OKATO_REC::DisplayName() const {
@@ -191,6 +227,7 @@ void LoadRegionFile(int16_t S) {
   const pugi::xml_node root = LoadSpravRoot(doc, path);
   if (!root) {
     region_v[index].file = FileExists(path) ? BookFileState::Unreadable : BookFileState::Read;
+    if (region_v[index].file == BookFileState::Read) RememberRegion(S);
     return;
   }
   for (pugi::xml_node tab : root.children("TAB")) {
@@ -207,6 +244,7 @@ void LoadRegionFile(int16_t S) {
     }
   }
   region_v[index].file = BookFileState::Read;
+  RememberRegion(S);
 }
 
 void SaveRegionFile(int16_t S) {
@@ -221,28 +259,9 @@ void SaveRegionFile(int16_t S) {
     AfxMessageBox(text, MB_OK);
     return;
   }
-  // The facility writers fill empty OKTMO codes through the municipality directory,
-  // which may look subjects up here; the subject being saved is not read anew meanwhile
-  // (a subject without districts would be), so its lists stay the ones walked below.
-  SubjectLoading saving(g_loadingRegions, S);
-  _REGION_REC& region = region_v[index];
   pugi::xml_document doc;
-  pugi::xml_node root = NewSpravDocument(doc);
-  pugi::xml_node okato = AppendSubjTab(root, S, "okato");
-  for (const _OKATO_RAION& district : region.raion_v) {
-    pugi::xml_node r = okato.append_child("R");
-    WriteNameCode(r, district.N, district.O, district.D);
-    for (const _OKATO_REC& s : district.okato_v)
-      WriteNameCode(r.append_child("O"), s.N, s.O, s.D);
-  }
-  const pugi::xml_node polyhon = AppendSubjTab(root, S, "polyhon");
-  for (_WSO_REC& rec : region.polyhon_v) rec.WritePolyhon(polyhon);
-  const pugi::xml_node torg = AppendSubjTab(root, S, "torg");
-  for (_WSO_REC& rec : region.torg_v) rec.WriteTorg(torg);
-  if (SaveXmlFile(doc, path, "", XmlLineEnd::Lf))
-    region.file = BookFileState::Read;
-  else
-    AfxMessageBox("Ошибка сохранения справочника!", MB_OK);
+  WriteRegionBook(doc, S);
+  if (SaveSpravBook(g_regionBook, path, doc, "Ошибка сохранения справочника!")) region_v[index].file = BookFileState::Read;
 }
 
 _OKATO_REC GetRegionRecord(uint16_t S, const CString& code) {

@@ -3,6 +3,7 @@
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "platform/ui_services.h"
 
 CString SpravPath(const char* fileName) { return _sprav_patch + fileName; }
 
@@ -40,6 +41,18 @@ void AddCodeName(pugi::xml_node e, const char* codeAttr, int32_t code, const cha
   if (code <= 0) return;
   XmlAddAttr(e, codeAttr, code);
   XmlAddAttr(e, nameAttr, name);
+}
+
+KeyedBookFormat SpravFormat(std::vector<std::string> keys) {
+  KeyedBookFormat format;
+  format.keys = std::move(keys);
+  return format;
+}
+
+bool SaveSpravBook(KeyedBook& book, const char* path, const pugi::xml_document& doc, const char* failure) {
+  const KeyedSaveResult saved = book.Save(path, doc);
+  if (saved.result == KeyedSave::kFailed) AfxMessageBox(failure, MB_OK);
+  return saved.Done();
 }
 
 bool SaveSpravCrLf(const pugi::xml_document& doc, const char* path) {

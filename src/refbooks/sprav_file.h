@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/keyed_book.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/text/cstring.h"
@@ -32,6 +33,13 @@ pugi::xml_node AppendTab(pugi::xml_node root, const char* name);
 // A classifier code with its name, both written only for a positive code.
 void AddCodeName(pugi::xml_node e, const char* codeAttr, int32_t code, const char* nameAttr,
                  const char* name);
+
+// A book's format: its key attributes, written without indentation with CR LF.
+KeyedBookFormat SpravFormat(std::vector<std::string> keys);
+// Applies what this program changed of the book (doc, as its writer makes it) to its
+// file under the lock; a file that could not be written is said with the failure text.
+// False when nothing was written for another reason than that nothing changed.
+bool SaveSpravBook(KeyedBook& book, const char* path, const pugi::xml_document& doc, const char* failure);
 
 // Writes a book without indentation, one element per line, lines ending CR LF;
 // false when the file could not be written.

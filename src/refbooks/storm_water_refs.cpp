@@ -13,6 +13,9 @@ namespace {
 
 const char kStormWaterFile[] = "voda_livn.xml";
 
+// Every level of the book is named by its number; written indented with tabs.
+KeyedBook g_livnBook({{"NAME", "i"}, "\t", XmlLineEnd::Lf, {}});
+
 LivnKlimat ReadKlimat(const pugi::xml_node& e) {
   LivnKlimat r;
   XmlAttrInt("i", &r.i, e);
@@ -76,31 +79,7 @@ void WriteTerr(pugi::xml_node tab, const LivnTerr& t) {
   }
 }
 
-}  // namespace
-
-bool LoadVodaLivn() {
-  klimat_v.clear();
-  fon_v.clear();
-  livn_v.clear();
-  pugi::xml_document doc;
-  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kStormWaterFile));
-  if (!root) return false;
-  for (pugi::xml_node tab : root.children("TAB")) {
-    if (TabNameIs(tab, "klimat")) {
-      for (pugi::xml_node e : tab.children("E")) klimat_v.push_back(ReadKlimat(e));
-    } else if (TabNameIs(tab, "fon")) {
-      for (pugi::xml_node e : tab.children("E")) fon_v.push_back(ReadFon(e));
-    } else if (TabNameIs(tab, "livn")) {
-      for (pugi::xml_node e : tab.children("TERR")) livn_v.push_back(ReadTerr(e));
-    }
-  }
-  if (!klimat_v.empty() && !fon_v.empty() && !livn_v.empty()) return true;
-  AfxMessageBox("Не загружено: Ливневка", MB_OK);
-  return false;
-}
-
-void SaveVodaLivn() {
-  pugi::xml_document doc;
+void WriteLivnBook(pugi::xml_document& doc) {
   pugi::xml_node root = NewSpravDocument(doc);
   pugi::xml_node tab = AppendTab(root, "klimat");
   for (const LivnKlimat& r : klimat_v) {
@@ -122,6 +101,43 @@ void SaveVodaLivn() {
   }
   tab = AppendTab(root, "livn");
   for (const LivnTerr& t : livn_v) WriteTerr(tab, t);
-  if (!SaveXmlFile(doc, SpravPath(kStormWaterFile), "\t", XmlLineEnd::Lf))
-    AfxMessageBox("Ошибка сохранения справочника voda_livn.xml!", MB_OK);
+}
+
+void RememberLivn() {
+  pugi::xml_document doc;
+  WriteLivnBook(doc);
+  g_livnBook.RememberAsRead(SpravPath(kStormWaterFile), doc);
+}
+
+}  // namespace
+
+bool LoadVodaLivn() {
+  klimat_v.clear();
+  fon_v.clear();
+  livn_v.clear();
+  pugi::xml_document doc;
+  pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kStormWaterFile));
+  if (!root) {
+    RememberLivn();
+    return false;
+  }
+  for (pugi::xml_node tab : root.children("TAB")) {
+    if (TabNameIs(tab, "klimat")) {
+      for (pugi::xml_node e : tab.children("E")) klimat_v.push_back(ReadKlimat(e));
+    } else if (TabNameIs(tab, "fon")) {
+      for (pugi::xml_node e : tab.children("E")) fon_v.push_back(ReadFon(e));
+    } else if (TabNameIs(tab, "livn")) {
+      for (pugi::xml_node e : tab.children("TERR")) livn_v.push_back(ReadTerr(e));
+    }
+  }
+  RememberLivn();
+  if (!klimat_v.empty() && !fon_v.empty() && !livn_v.empty()) return true;
+  AfxMessageBox("Не загружено: Ливневка", MB_OK);
+  return false;
+}
+
+bool SaveVodaLivn() {
+  pugi::xml_document doc;
+  WriteLivnBook(doc);
+  return SaveSpravBook(g_livnBook, SpravPath(kStormWaterFile), doc, "Ошибка сохранения справочника voda_livn.xml!");
 }

@@ -57,5 +57,6 @@ extern std::vector<LivnTerr> livn_v;
 
 // Empties and reads the three tables; true when all three hold records.
 bool LoadVodaLivn();
-// Writes the three tables, indented with tabs; a failed write is shown.
-void SaveVodaLivn();
+// Applies this program's changes of the three tables to the file under its lock, by
+// number at every level; a failure is shown and gives false.
+bool SaveVodaLivn();

@@ -139,6 +139,43 @@ _FKKO_REC FoundWaste(size_t index) {
 
 }  // namespace
 
+namespace waste_catalog {
+
+// The waste catalogue's file: wastes by their 11-digit code, aggregate states and rate
+// rows by their number, the old codes of a waste by themselves.
+KeyedBook g_fkkoBook(SpravFormat({"NAME", "F4", "C", "ind", "F"}));
+
+void WriteFkkoBook(pugi::xml_document& doc) {
+  pugi::xml_node root = NewSpravDocument(doc);
+  pugi::xml_node tab = AppendTab(root, "fkko");
+  for (const _FKKO_REC& waste : FKKO_SPR.fkko2017_v) waste.WriteFkko(tab);
+  tab = AppendTab(root, "agr");
+  for (const _FKKO_P& p : FKKO_SPR.agr_v) {
+    pugi::xml_node e = tab.append_child("E");
+    XmlAddAttr(e, "C", p.ind);
+    XmlAddAttr(e, "N", p.name);
+  }
+  tab = AppendTab(root, "othod_p");
+  for (const _FKKO_P& p : FKKO_SPR.othod_p_v) {
+    pugi::xml_node e = tab.append_child("E");
+    XmlAddAttr(e, "ind", p.ind);
+    XmlAddAttr(e, "name", p.name);
+    XmlAddDouble(e, "n_pl", p.n_pl);
+    XmlAddAttr(e, "year", p.year);
+    XmlAddDouble(e, "n_16pl", p.n_16pl);
+    XmlAddDouble(e, "n_17pl", p.n_17pl);
+    XmlAddDouble(e, "n_18pl", p.n_18pl);
+  }
+}
+
+void RememberFkko() {
+  pugi::xml_document doc;
+  WriteFkkoBook(doc);
+  g_fkkoBook.RememberAsRead(SpravPath("fcco2017.xml"), doc);
+}
+
+}  // namespace waste_catalog
+
 bool _FKKO_SUB::HasActivity(int kind) const {
   const int16_t flags[] = {L1, L2, L3, L4, L5, L6};
   return kind >= 1 && kind <= 6 && flags[kind - 1] != 0;
@@ -213,7 +250,10 @@ void LoadFkko() {
   if (!FKKO_SPR.fkko2017_v.empty()) return;
   pugi::xml_document doc;
   pugi::xml_node root = LoadSpravRoot(doc, SpravPath("fcco2017.xml"));
-  if (!root) return;
+  if (!root) {
+    waste_catalog::RememberFkko();
+    return;
+  }
   for (pugi::xml_node tab : root.children("TAB")) {
     if (TabNameIs(tab, "fkko")) {
       for (pugi::xml_node e : tab.children("E")) {
@@ -228,6 +268,7 @@ void LoadFkko() {
     }
   }
   ResetFkkoIndex();
+  waste_catalog::RememberFkko();
   if (FKKO_SPR.fkko2017_v.empty() || FKKO_SPR.othod_p_v.empty())
     AfxMessageBox("Не загружено: Отходы", MB_OK);
 }
@@ -249,30 +290,12 @@ void LoadFkkoOld() {
   }
 }
 
-void SaveFkko() {
+
+bool SaveFkko() {
   pugi::xml_document doc;
-  pugi::xml_node root = NewSpravDocument(doc);
-  pugi::xml_node tab = AppendTab(root, "fkko");
-  for (const _FKKO_REC& waste : FKKO_SPR.fkko2017_v) waste.WriteFkko(tab);
-  tab = AppendTab(root, "agr");
-  for (const _FKKO_P& p : FKKO_SPR.agr_v) {
-    pugi::xml_node e = tab.append_child("E");
-    XmlAddAttr(e, "C", p.ind);
-    XmlAddAttr(e, "N", p.name);
-  }
-  tab = AppendTab(root, "othod_p");
-  for (const _FKKO_P& p : FKKO_SPR.othod_p_v) {
-    pugi::xml_node e = tab.append_child("E");
-    XmlAddAttr(e, "ind", p.ind);
-    XmlAddAttr(e, "name", p.name);
-    XmlAddDouble(e, "n_pl", p.n_pl);
-    XmlAddAttr(e, "year", p.year);
-    XmlAddDouble(e, "n_16pl", p.n_16pl);
-    XmlAddDouble(e, "n_17pl", p.n_17pl);
-    XmlAddDouble(e, "n_18pl", p.n_18pl);
-  }
-  if (!SaveSpravCrLf(doc, SpravPath("fcco2017.xml")))
-    AfxMessageBox("Ошибка сохранения справочника othod.xml!", MB_OK);
+  waste_catalog::WriteFkkoBook(doc);
+  return SaveSpravBook(waste_catalog::g_fkkoBook, SpravPath("fcco2017.xml"), doc,
+                       "Ошибка сохранения справочника othod.xml!");
 }
 
 _FKKO_REC FindFkkoOld(const CString& code) {

@@ -102,8 +102,9 @@ extern FkkoCatalog FKKO_SPR;
 // Read fcco2017.xml / othod.xml unless their table already holds records.
 void LoadFkko();
 void LoadFkkoOld();
-// Writes fcco2017.xml; a failed write is shown.
-void SaveFkko();
+// Applies this program's changes of the catalogue to fcco2017.xml under its lock, by
+// code; a failure is shown and gives false.
+bool SaveFkko();
 
 // The waste of an 11-digit code, or the waste that lists a 13-digit old code, as a
 // copy with find_ok 1; otherwise a reset record whose find_text is the old name or

@@ -9,6 +9,7 @@ std::vector<WaterPollutantRef> voda_v;
 namespace {
 
 const char kFile[] = "voda.xml";
+KeyedBook g_vodaBook(SpravFormat({"NAME", "ind"}));
 
 WaterPollutantRef ReadSubstance(const pugi::xml_node& e) {
   WaterPollutantRef r;
@@ -55,6 +56,17 @@ void WriteSubstance(pugi::xml_node e, const WaterPollutantRef& r) {
   AddCodeName(e, "cod_913", r.cod_913, "name_913", r.name_913);
 }
 
+void WriteVodaBook(pugi::xml_document& doc) {
+  pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "voda");
+  for (const WaterPollutantRef& r : voda_v) WriteSubstance(tab.append_child("E"), r);
+}
+
+void RememberVoda() {
+  pugi::xml_document doc;
+  WriteVodaBook(doc);
+  g_vodaBook.RememberAsRead(SpravPath(kFile), doc);
+}
+
 }  // namespace
 
 void LoadVoda() {
@@ -62,15 +74,17 @@ void LoadVoda() {
   pugi::xml_document doc;
   pugi::xml_node root = LoadSpravRoot(doc, SpravPath(kFile));
   pugi::xml_node tab = root.child("TAB");
-  if (!tab || !TabNameIs(tab, "voda")) return;
+  if (!tab || !TabNameIs(tab, "voda")) {
+    RememberVoda();
+    return;
+  }
   for (pugi::xml_node e : tab.children("E")) voda_v.push_back(ReadSubstance(e));
+  RememberVoda();
   if (voda_v.empty()) AfxMessageBox("Не загружено: Вода", MB_OK);
 }
 
-void SaveVoda() {
+bool SaveVoda() {
   pugi::xml_document doc;
-  pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "voda");
-  for (const WaterPollutantRef& r : voda_v) WriteSubstance(tab.append_child("E"), r);
-  if (!SaveSpravCrLf(doc, SpravPath(kFile)))
-    AfxMessageBox("Ошибка сохранения справочника voda.xml!", MB_OK);
+  WriteVodaBook(doc);
+  return SaveSpravBook(g_vodaBook, SpravPath(kFile), doc, "Ошибка сохранения справочника voda.xml!");
 }

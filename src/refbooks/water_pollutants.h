@@ -31,5 +31,6 @@ struct WaterPollutantRef {
 extern std::vector<WaterPollutantRef> voda_v;
 
 void LoadVoda();
-// Writes voda_v; a failed write is shown.
-void SaveVoda();
+// Applies this program's changes of voda_v to the file under its lock, by substance
+// code; a failure is shown and gives false.
+bool SaveVoda();

@@ -58,11 +58,13 @@ void SaveFacilities(const std::string& name) {
   const int16_t S = SubjectOf(name);
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(S));
   _SUBJ& subject = *OKTMO_SPR.GetSubject(S);
+  DeleteFileAt((_sprav_patch + name.c_str()).GetString());
   EXPECT_TRUE(name[0] == 'p' ? OKTMO_SPR.SavePolyhon(subject) : OKTMO_SPR.SaveTorg(subject)) << name;
 }
 
 void SaveRegion(const std::string& name) {
   LoadRegionFile(SubjectOf(name));
+  DeleteFileAt((_sprav_patch + name.c_str()).GetString());
   SaveRegionFile(SubjectOf(name));
 }
 
@@ -109,10 +111,13 @@ void SaveArchiveIndex(const std::string& folder, const std::string& name) {
 // whose period is damaged after its header, which only a header load reads.
 using RoundTrip = std::function<void(const std::string& folder, const std::string& name)>;
 
-RoundTrip Book(void (*load)(), void (*save)()) {
-  return [load, save](const std::string&, const std::string&) {
+// A book saves only what changed since it was read: with its file gone it writes all it
+// holds, which is what the writer's layout is checked by.
+RoundTrip Book(void (*load)(), bool (*save)()) {
+  return [load, save](const std::string& folder, const std::string& name) {
     load();
-    save();
+    DeleteFileAt((folder + name).c_str());
+    EXPECT_TRUE(save()) << name;
   };
 }
 

@@ -11,6 +11,7 @@
 #include "inventory/air/methods/windows/dlg_boiler_extra.h"
 #include "inventory/air/methods/windows/dlg_boiler_house.h"
 #include "inventory_fixture.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(BoilerTest, TheMethodFileIsReadByItsRules) {
 
 TEST_F(BoilerTest, TheWriterGivesTheGoldenFileAndReadsBack) {
   LoadFixture();
+  DeleteFileAt(dir_.file("st_1m.xml").c_str());  // a table gone is written whole
   ASSERT_TRUE(SaveBoilerTables());
   const std::string golden = ReadBytes(FixturePath("inventory/st_1m_golden.xml"));
   ASSERT_FALSE(golden.empty());
@@ -344,7 +346,8 @@ TEST_F(BoilerPage, TheHiddenWriterSaysWhenItFails) {
     page.OnBtnSaveTables();
     _sprav_patch = dir_.path().c_str();
   });
-  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Ошибка записи файла!"});
+  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Ошибка записи файла!\n\n" +
+                                                    ShownPath(dir_.file("missing/st_1m.xml").c_str()).str()});
 }
 
 TEST_F(BoilerPage, TheExtraDialogCopiesBackOnlyAChangeConfirmed) {

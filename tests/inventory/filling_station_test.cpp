@@ -9,6 +9,7 @@
 #include "inventory/air/methods/azs_calc.h"
 #include "inventory/air/methods/windows/dlg_filling_station.h"
 #include "inventory_fixture.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST_F(AzsTest, TheMethodFileReadsAndWritesByItsRules) {
   EXPECT_EQ(FindAzsZone(2, 2), -1);
   EXPECT_EQ(FindAzsTankType(1, 2, 3), 1);
   EXPECT_EQ(FindAzsTankType(1, 3, 2), -1);
+  DeleteFileAt(dir_.file("st_4m.xml").c_str());  // a table gone is written whole
   ASSERT_TRUE(SaveAzsTables("st_4m.xml"));
   const std::string golden = ReadBytes(FixturePath("inventory/st_4m_golden.xml"));
   ASSERT_FALSE(golden.empty());

@@ -11,6 +11,7 @@
 #include "inventory/air/methods/windows/dlg_metal_machining.h"
 #include "inventory/air/methods/windows/dlg_obr_met_editor.h"
 #include "inventory_fixture.h"
+#include "platform/sys/file_system.h"
 #include "platform/win/combo_box.h"
 
 namespace {
@@ -77,6 +78,7 @@ TEST_F(MachiningTest, TheMethodFileReadsAndWritesByItsRules) {
   EXPECT_EQ(FindObrMetEquipment(5, 1, 10), -1);
   EXPECT_EQ(FindObrMetEquipment(1, 2, 9), -1);
   EXPECT_EQ(FindObrMetSubstance(1, 1, 9, 5, 2930), 2);
+  DeleteFileAt(dir_.file("st_5m.xml").c_str());  // a table gone is written whole
   ASSERT_TRUE(SaveObrMetTables("st_5m.xml"));
   const std::string golden = ReadBytes(FixturePath("inventory/st_5m_golden.xml"));
   ASSERT_FALSE(golden.empty());

@@ -42,7 +42,7 @@ TEST_F(CoefTest, LoadsAndSavesTheSameFile) {
   EXPECT_EQ(_KOEF_DEFAULT.d_okato_reg, 63);
   EXPECT_EQ(_KOEF_DEFAULT.sprav_ver, 4);
   EXPECT_EQ(_KOEF_DEFAULT.sprav_time, CTime(2023, 3, 15, 0, 0, 0));
-  WriteBook("coef.xml", "");
+  DeleteFileAt(dir_.file("coef.xml").c_str());  // a book gone is written whole
   SaveKoef();
   EXPECT_EQ(ReadBook("coef.xml"), kCoef);
   EXPECT_TRUE(messages_.texts.empty());

@@ -65,7 +65,7 @@ TEST_F(FuelsTest, StormWaterBookSavesAsItLoads) {
   EXPECT_TRUE(livn_v[0].otrasl_v[1].konc_v.empty());
   EXPECT_TRUE(livn_v[1].otrasl_v.empty());
   EXPECT_EQ(klimat_v[0].hd, 450);
-  WriteBook("voda_livn.xml", "");
+  DeleteFileAt(dir_.file("voda_livn.xml").c_str());  // a book gone is written whole
   SaveVodaLivn();
   EXPECT_EQ(ReadBook("voda_livn.xml"), kVodaLivn);
   EXPECT_TRUE(messages_.texts.empty());
@@ -81,6 +81,7 @@ TEST_F(FuelsTest, StormWaterTablesInAnotherOrderAreSavedInTheirOrder) {
   EXPECT_TRUE(LoadVodaLivn());
   ASSERT_EQ(livn_v.size(), 1u);  // the E and the OTRASL directly under the TAB are ignored
   EXPECT_TRUE(livn_v[0].otrasl_v.empty());
+  DeleteFileAt(dir_.file("voda_livn.xml").c_str());  // written whole
   SaveVodaLivn();
   std::string saved = ReadBook("voda_livn.xml");
   EXPECT_LT(saved.find("klimat"), saved.find("fon"));

@@ -3,8 +3,11 @@
 
 #include "refbooks/oktmo_spr.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "common/file_lock.h"
 #include "refbooks/facility_edits.h"
 
 #include "regional_fixture.h"
@@ -161,7 +164,7 @@ TEST_F(OktmoSprTest, DeletingTheLastFacilitiesStaysDeletedAfterARestart) {
   EXPECT_TRUE(OKTMO_SPR.SavePolyhon(Subject(52)));
   EXPECT_TRUE(OKTMO_SPR.SaveTorg(Subject(52)));
   EXPECT_EQ(ReadFile("p52.xml"), std::string(kDeclaration) +
-                                     "\r\n<SPRAV>\r\n<TAB SUBJ=\"52\" NAME=\"polyhon\" />\r\n</SPRAV>\r\n");
+                                     "\r\n<SPRAV>\r\n<TAB SUBJ=\"52\" NAME=\"polyhon\" LAST_I=\"323\" />\r\n</SPRAV>\r\n");
   ClearTables();
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
   EXPECT_TRUE(Subject(52).polyhon_v.empty());
@@ -220,6 +223,84 @@ TEST_F(OktmoSprTest, AChangeWhoseFileCouldNotBeWrittenIsPutBack) {
   s.polyhon_v.clear();
   SaveSubjectLandfills(s, kept);
   EXPECT_EQ(s.polyhon_v.size(), landfills);
+}
+
+_WSO_REC NewLandfill(const _SUBJ& subject, const char* name) {
+  _WSO_REC rec;
+  rec.subj = subject.S;
+  rec.i = NextPolyhonNumber(subject);
+  rec.n = name;
+  rec.o = "22401000000";
+  rec.M = "22701000001";
+  return rec;
+}
+
+// Two administrators on one region, each from the lists it read: each adds a landfill and
+// changes one of its own, the other's save first; both are kept, with numbers of their own.
+TEST_F(OktmoSprTest, TwoProgramsEditingTheLandfillsOfOneRegionKeepBoth) {
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  {
+    OtherProgram other([](int round) {
+      if (round == 0) {
+        _SUBJ& s = Subject(52);
+        EXPECT_EQ(AddSubjectLandfill(s, NewLandfill(s, "Полигон там")), 324);
+        const FacilityLists before = KeepFacilities(s);
+        s.polyhon_v[static_cast<size_t>(s.FindPolyhonIndex(55))].n = "Изменен там";
+        SaveSubjectFacilities(s, before);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    ASSERT_TRUE(other.WaitForRounds(1));
+  }
+  _SUBJ& s = Subject(52);
+  const uint16_t number = AddSubjectLandfill(s, NewLandfill(s, "Полигон здесь"));
+  EXPECT_EQ(number, 325) << "the file gives the number past the other program's";
+  const FacilityLists before = KeepFacilities(s);
+  s.polyhon_v[static_cast<size_t>(s.FindPolyhonIndex(323))].n = "Изменен здесь";
+  SaveSubjectFacilities(s, before);
+  EXPECT_EQ(ReadFile("t52.xml"), FixtureText("t52.xml")) << "the receivers were not changed";
+
+  ClearTables();
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  const _SUBJ& read = Subject(52);
+  ASSERT_EQ(read.polyhon_v.size(), 6u);
+  EXPECT_EQ(read.FindPolyhonByNo(324).n, "Полигон там");
+  EXPECT_EQ(read.FindPolyhonByNo(325).n, "Полигон здесь");
+  EXPECT_EQ(read.FindPolyhonByNo(55).n, "Изменен там");
+  EXPECT_EQ(read.FindPolyhonByNo(323).n, "Изменен здесь");
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+// A deleted landfill's number, the highest one too, is never issued again, after a
+// restart as well; a number a stale list would give is replaced by the file's.
+TEST_F(OktmoSprTest, LandfillNumbersAreNeverIssuedTwice) {
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  _SUBJ& s = Subject(52);
+  const _WSO_REC stale = NewLandfill(s, "Из старого списка");  // number 324
+  const std::vector<_WSO_REC> before = s.polyhon_v;
+  s.polyhon_v.erase(s.polyhon_v.begin() + s.FindPolyhonIndex(323));
+  SaveSubjectLandfills(s, before);
+  EXPECT_NE(ReadFile("p52.xml").find("LAST_I=\"323\""), std::string::npos);
+  ClearTables();
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  EXPECT_EQ(NextPolyhonNumber(Subject(52)), 324);
+  EXPECT_EQ(AddSubjectLandfill(Subject(52), NewLandfill(Subject(52), "Первый")), 324);
+  EXPECT_EQ(AddSubjectLandfill(Subject(52), stale), 325);
+  EXPECT_EQ(Subject(52).FindPolyhonByNo(325).n, "Из старого списка");
+  EXPECT_EQ(Subject(52).FindPolyhonByNo(324).n, "Первый");
+}
+
+// Another workstation holds the landfills' file: nothing is added, and the page is told.
+TEST_F(OktmoSprTest, ALandfillFileHeldElsewhereIsLeftAsItIs) {
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  _SUBJ& s = Subject(52);
+  FileLock held;
+  ASSERT_TRUE(held.Lock(dir_.file("p52.xml").c_str(), "Другое место"));
+  EXPECT_EQ(AddSubjectLandfill(s, NewLandfill(s, "Новый")), 0);
+  held.Unlock();
+  EXPECT_EQ(s.polyhon_v.size(), 4u);
+  EXPECT_EQ(ReadFile("p52.xml"), FixtureText("p52.xml"));
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Занят: Другое место"});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(PollutantsTest, AirBookSavesAsItLoads) {
   EXPECT_DOUBLE_EQ(r.pdkss, 0.04);
   EXPECT_EQ(r.kl, 3);
   EXPECT_EQ(r.cod_913, 7);
-  WriteBook("vozduh.xml", "");
+  DeleteFileAt(dir_.file("vozduh.xml").c_str());  // a book gone is written whole
   SaveVozduh();
   EXPECT_EQ(ReadBook("vozduh.xml"), kVozduh);
 }
@@ -111,7 +111,7 @@ TEST_F(PollutantsTest, WaterBookSavesAsItLoads) {
   EXPECT_EQ(voda_v[0].use, -1);
   EXPECT_EQ(voda_v[0].cod_2tp, -1);
   EXPECT_DOUBLE_EQ(voda_v[0].p_18pdv, 5993.2);
-  WriteBook("voda.xml", "");
+  DeleteFileAt(dir_.file("voda.xml").c_str());  // a book gone is written whole
   SaveVoda();
   EXPECT_EQ(ReadBook("voda.xml"), kVoda);
 }

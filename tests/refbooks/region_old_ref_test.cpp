@@ -2,6 +2,9 @@
 
 #include "refbooks/region_old_ref.h"
 
+#include <chrono>
+#include <thread>
+
 #include "regional_fixture.h"
 
 namespace {
@@ -40,12 +43,45 @@ TEST_F(RegionOldRefTest, WriterDropsZeroDAndWritesEveryTable) {
             "<SPRAV><TAB NAME=\"okato\"><R N=\"a\" O=\"17401\" D=\"0\"><O N=\"b\" O=\"17401000000\" D=\"0\" />"
             "</R></TAB></SPRAV>");
   LoadRegionFile(33);
+  DeleteFileAt(dir_.file("r33.xml").c_str());  // written whole
   SaveRegionFile(33);
   EXPECT_EQ(ReadFile("r33.xml"), std::string(kDeclaration) +
                                      "\n<SPRAV>\n<TAB SUBJ=\"33\" NAME=\"okato\">\n"
                                      "<R N=\"a\" O=\"17401\">\n<O N=\"b\" O=\"17401000000\" />\n</R>\n"
                                      "</TAB>\n<TAB SUBJ=\"33\" NAME=\"polyhon\" />\n"
                                      "<TAB SUBJ=\"33\" NAME=\"torg\" />\n</SPRAV>\n");
+}
+
+// Two programs rename settlements of one subject in turn, each from the file it read:
+// both names stay, and so does the settlement the other added.
+TEST_F(RegionOldRefTest, TwoProgramsEditingOneSubjectKeepBothChanges) {
+  LoadRegionFile(52);
+  {
+    OtherProgram other([](int round) {
+      if (round == 0) {
+        _REGION_REC& region = *FindRegionRec(52);
+        region.raion_v[0].okato_v[0].N = "Арзамас там";
+        _OKATO_REC added;
+        added.N = "Новое";
+        added.O = "22242813009";
+        region.raion_v[1].okato_v.push_back(added);
+        SaveRegionFile(52);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    ASSERT_TRUE(other.WaitForRounds(1));
+  }
+  FindRegionRec(52)->raion_v[1].okato_v[0].N = "Грудцино здесь";
+  SaveRegionFile(52);
+  ClearTables();
+  LoadRegionFile(52);
+  const _REGION_REC& region = *FindRegionRec(52);
+  EXPECT_EQ(region.raion_v[0].okato_v[0].N, "Арзамас там");
+  ASSERT_EQ(region.raion_v[1].okato_v.size(), 2u);
+  EXPECT_EQ(region.raion_v[1].okato_v[0].N, "Грудцино здесь");
+  EXPECT_EQ(region.raion_v[1].okato_v[1].N, "Новое");
+  EXPECT_EQ(region.polyhon_v.size(), 3u);
+  EXPECT_TRUE(messages_.texts.empty());
 }
 
 TEST_F(RegionOldRefTest, AnUnreadableFileIsNeverReplaced) {

@@ -148,6 +148,7 @@ TEST_F(WasteCatalogTest, TablesAnyCaseAndEmptyCatalogue) {
   EXPECT_EQ(messages_.texts, std::vector<std::string>{"Не загружено: Отходы"});
   LoadFkko();  // loaded once
   EXPECT_EQ(FKKO_SPR.fkko2017_v.size(), 1u);
+  DeleteFileAt(dir_.file("fcco2017.xml").c_str());  // written whole
   SaveFkko();
   EXPECT_EQ(ReadBook("fcco2017.xml").find("TKO"), std::string::npos);
 }

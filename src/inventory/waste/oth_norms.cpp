@@ -1,6 +1,7 @@
 #include "inventory/waste/oth_norms.h"
 
 #include "common/global_state.h"
+#include "common/keyed_book.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -55,12 +56,39 @@ int FindNumber(const List& list, int32_t number) {
   return -1;
 }
 
+// Documents, source types and sources by their numbers.
+KeyedBook g_book({{"I"}, "", XmlLineEnd::CrLf, {}});
+
+void WriteBook(pugi::xml_document& doc) {
+  pugi::xml_node root = doc.append_child("SPRAV");
+  for (const OthNormDoc& document : oth_norm_v) {
+    pugi::xml_node tab = root.append_child("TAB");
+    XmlAddAttr(tab, "I", document.I);
+    XmlAddAttr(tab, "N", document.N.GetString());
+    for (const OthNormType& type : document.TYPE_v) {
+      pugi::xml_node t = tab.append_child("TYPE");
+      XmlAddAttr(t, "I", type.I);
+      XmlAddAttr(t, "N", type.N.GetString());
+      for (const OthNormRec& rec : type.E_v) WriteRec(t, rec);
+    }
+  }
+}
+
+void RememberBook(const char* fileName) {
+  pugi::xml_document doc;
+  WriteBook(doc);
+  g_book.RememberAsRead(_sprav_patch + fileName, doc);
+}
+
 }  // namespace oth_norms
 
 bool LoadOthNorms(const char* fileName) {
   if (!oth_norm_v.empty()) return true;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, (_sprav_patch + fileName).GetString())) return false;
+  if (!LoadXmlFile(doc, (_sprav_patch + fileName).GetString())) {
+    oth_norms::RememberBook(fileName);
+    return false;
+  }
   // The first top-level node is the root, whatever its name.
   for (pugi::xml_node tab : doc.first_child().children("TAB")) {
     OthNormDoc document;
@@ -75,29 +103,14 @@ bool LoadOthNorms(const char* fileName) {
     }
     oth_norm_v.push_back(document);
   }
+  oth_norms::RememberBook(fileName);
   return true;
 }
 
 bool SaveOthNorms(const char* fileName) {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("SPRAV");
-  for (const OthNormDoc& document : oth_norm_v) {
-    pugi::xml_node tab = root.append_child("TAB");
-    XmlAddAttr(tab, "I", document.I);
-    XmlAddAttr(tab, "N", document.N.GetString());
-    for (const OthNormType& type : document.TYPE_v) {
-      pugi::xml_node t = tab.append_child("TYPE");
-      XmlAddAttr(t, "I", type.I);
-      XmlAddAttr(t, "N", type.N.GetString());
-      for (const OthNormRec& rec : type.E_v) oth_norms::WriteRec(t, rec);
-    }
-  }
-  const CString path = _sprav_patch + fileName;
-  if (SaveXmlFile(doc, path.GetString(), "", XmlLineEnd::CrLf)) return true;
-  CString text;
-  text.Format("Ошибка записи файла!\n\n%s", ShownPath(path).GetString());
-  AfxMessageBox(text, MB_OK | MB_ICONERROR);
-  return false;
+  oth_norms::WriteBook(doc);
+  return SaveKeyedBookFile(oth_norms::g_book, _sprav_patch + fileName, doc);
 }
 
 int FindOthNormDoc(int32_t doc) { return oth_norms::FindNumber(oth_norm_v, doc); }

@@ -33,7 +33,8 @@ extern std::vector<OthNormDoc> oth_norm_v;
 // the reference folder (false when it cannot be read or parsed). A record without F4
 // takes the current code of its F from the waste catalogue.
 bool LoadOthNorms(const char* fileName);
-// Writes the whole table over the file; a failed write says "Ошибка записи файла!" with its path.
+// Applies this program's changes of the table to the file under its lock, by number at
+// every level; a failed write says "Ошибка записи файла!" with its path.
 [[nodiscard]] bool SaveOthNorms(const char* fileName);
 
 int FindOthNormDoc(int32_t doc);

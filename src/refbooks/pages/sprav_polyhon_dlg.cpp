@@ -276,11 +276,9 @@ void CSpravPolyhonDlg::OnAdd() {
   card.rec.razm_spec = 1;
   card.rec.use_03coef = 0;
   if (card.DoModal() != IDOK || !card._changed) return;
-  _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
-  const FacilityLists before = KeepFacilities(owner);
-  owner.polyhon_v.push_back(card.rec);
-  SaveSubjectFacilities(owner, before);
-  FillPolyhon("", static_cast<int16_t>(card.rec.i), 0);
+  // The file gives the number, past every number it has issued.
+  const uint16_t number = AddSubjectLandfill(*OKTMO_SPR.GetSubject(S), card.rec);
+  FillPolyhon("", static_cast<int16_t>(number != 0 ? number : card.rec.i), 0);
 }
 
 // Checks the subject's landfills against the numbers listed in column A of a workbook:

@@ -1,6 +1,7 @@
 #include "inventory/air/methods/azs_tables.h"
 
 #include "common/global_state.h"
+#include "common/keyed_book.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -53,20 +54,10 @@ int FindNumber(const List& list, int32_t number) {
   return -1;
 }
 
-}  // namespace azs_tables
+// Fuels, pollutants, climate zones and tank types by their numbers.
+KeyedBook g_book({{"NAME", "I"}, "", XmlLineEnd::CrLf, {}});
 
-bool LoadAzsTables(const char* fileName) {
-  if (!azs_topl_v.empty()) return true;
-  pugi::xml_document doc;
-  if (!LoadXmlFile(doc, (_sprav_patch + fileName).GetString())) return false;
-  // Only the first table is read, whatever its name.
-  for (pugi::xml_node topl : doc.document_element().child("TAB").children("TOPL"))
-    azs_topl_v.push_back(azs_tables::ReadFuel(topl));
-  return !azs_topl_v.empty();
-}
-
-bool SaveAzsTables(const char* fileName) {
-  pugi::xml_document doc;
+void WriteBook(pugi::xml_document& doc) {
   pugi::xml_node tab = doc.append_child("SPRAV").append_child("TAB");
   XmlAddAttr(tab, "NAME", "AZS");
   for (const AzsFuel& fuel : azs_topl_v) {
@@ -83,16 +74,41 @@ bool SaveAzsTables(const char* fileName) {
     for (const AzsClimateZone& zone : fuel.zone_v) {
       pugi::xml_node z = topl.append_child("CLZONA");
       XmlAddAttr(z, "I", zone.I);
-      azs_tables::AddConcentrations(z, zone.M, zone.Z, zone.L);
+      AddConcentrations(z, zone.M, zone.Z, zone.L);
       for (const AzsTankType& tank : zone.tank_v) {
         pugi::xml_node e = z.append_child("E");
         XmlAddAttr(e, "I", tank.I);
         XmlAddAttr(e, "N", tank.N.GetString());
-        azs_tables::AddConcentrations(e, tank.M, tank.Z, tank.L);
+        AddConcentrations(e, tank.M, tank.Z, tank.L);
       }
     }
   }
-  return SaveXmlFile(doc, (_sprav_patch + fileName).GetString(), "", XmlLineEnd::CrLf);
+}
+
+void RememberBook(const char* fileName) {
+  pugi::xml_document doc;
+  WriteBook(doc);
+  g_book.RememberAsRead(_sprav_patch + fileName, doc);
+}
+
+}  // namespace azs_tables
+
+bool LoadAzsTables(const char* fileName) {
+  if (!azs_topl_v.empty()) return true;
+  pugi::xml_document doc;
+  const bool read = LoadXmlFile(doc, (_sprav_patch + fileName).GetString());
+  // Only the first table is read, whatever its name.
+  if (read)
+    for (pugi::xml_node topl : doc.document_element().child("TAB").children("TOPL"))
+      azs_topl_v.push_back(azs_tables::ReadFuel(topl));
+  azs_tables::RememberBook(fileName);
+  return !azs_topl_v.empty();
+}
+
+bool SaveAzsTables(const char* fileName) {
+  pugi::xml_document doc;
+  azs_tables::WriteBook(doc);
+  return SaveKeyedBookFile(azs_tables::g_book, _sprav_patch + fileName, doc);
 }
 
 int FindAzsFuel(int32_t fuel) { return azs_tables::FindNumber(azs_topl_v, fuel); }

@@ -36,7 +36,8 @@ extern std::vector<AzsFuel> azs_topl_v;
 // True at once when the table holds a fuel; otherwise reads the file of that name in the
 // reference folder and tells whether it holds one now.
 bool LoadAzsTables(const char* fileName);
-// Writes the table back to the file; false when it could not be written.
+// Applies this program's changes of the table to the file under its lock, by number at
+// every level; false when they were not written (said).
 [[nodiscard]] bool SaveAzsTables(const char* fileName);
 
 int FindAzsFuel(int32_t fuel);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/global_state.h"
+#include "common/keyed_book.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -59,6 +60,40 @@ int FindNumber(const List& list, int32_t number) {
   return -1;
 }
 
+// Fuels and furnaces by their numbers, written as LF lines.
+KeyedBook g_book({{"NAME", "I"}, "", XmlLineEnd::Lf, {}});
+
+void WriteBook(pugi::xml_document& doc) {
+  pugi::xml_node root = doc.append_child("SPRAV");
+  pugi::xml_node tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "TGAS");
+  for (const BoilerFuel& fuel : tgas_v) {
+    pugi::xml_node e = AddRow(tab, fuel);
+    XmlAddDouble(e, "QR", fuel.QR);
+    XmlAddDouble(e, "VG", fuel.VG);
+    XmlAddDouble(e, "VO", fuel.VO);
+    XmlAddDouble(e, "VH", fuel.VH);
+  }
+  tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "TTV");
+  for (const BoilerFuel& fuel : ttv_v) XmlAddDouble(AddRow(tab, fuel), "QR", fuel.QR);
+  tab = root.append_child("TAB");
+  XmlAddAttr(tab, "NAME", "TOPKA");
+  for (const BoilerFurnace& furnace : topka_v) {
+    pugi::xml_node e = AddRow(tab, furnace);
+    XmlAddDouble(e, "Q3", furnace.Q3);
+    XmlAddDouble(e, "Q4", furnace.Q4);
+    XmlAddDouble(e, "QM", furnace.QM);
+    XmlAddAttr(e, "IT", furnace.IT);
+  }
+}
+
+void RememberBook() {
+  pugi::xml_document doc;
+  WriteBook(doc);
+  g_book.RememberAsRead(BoilerTablesPath(), doc);
+}
+
 }  // namespace boiler_tables
 
 CString BoilerTablesPath() { return _sprav_patch + "st_1m.xml"; }
@@ -68,7 +103,7 @@ bool BoilerTablesLoaded() { return !tgas_v.empty() && !ttv_v.empty() && !topka_v
 bool LoadBoilerTables() {
   if (BoilerTablesLoaded()) return true;
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, BoilerTablesPath().GetString())) return false;
+  const bool read = LoadXmlFile(doc, BoilerTablesPath().GetString());
   for (pugi::xml_node tab : doc.child("SPRAV").children("TAB")) {
     const char* name = tab.attribute("NAME").value();
     if (std::strcmp(name, "TGAS") == 0)
@@ -78,34 +113,14 @@ bool LoadBoilerTables() {
     else if (std::strcmp(name, "TOPKA") == 0)
       boiler_tables::ReadFurnaces(tab);
   }
-  return BoilerTablesLoaded();
+  boiler_tables::RememberBook();
+  return read && BoilerTablesLoaded();
 }
 
 bool SaveBoilerTables() {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("SPRAV");
-  pugi::xml_node tab = root.append_child("TAB");
-  XmlAddAttr(tab, "NAME", "TGAS");
-  for (const BoilerFuel& fuel : tgas_v) {
-    pugi::xml_node e = boiler_tables::AddRow(tab, fuel);
-    XmlAddDouble(e, "QR", fuel.QR);
-    XmlAddDouble(e, "VG", fuel.VG);
-    XmlAddDouble(e, "VO", fuel.VO);
-    XmlAddDouble(e, "VH", fuel.VH);
-  }
-  tab = root.append_child("TAB");
-  XmlAddAttr(tab, "NAME", "TTV");
-  for (const BoilerFuel& fuel : ttv_v) XmlAddDouble(boiler_tables::AddRow(tab, fuel), "QR", fuel.QR);
-  tab = root.append_child("TAB");
-  XmlAddAttr(tab, "NAME", "TOPKA");
-  for (const BoilerFurnace& furnace : topka_v) {
-    pugi::xml_node e = boiler_tables::AddRow(tab, furnace);
-    XmlAddDouble(e, "Q3", furnace.Q3);
-    XmlAddDouble(e, "Q4", furnace.Q4);
-    XmlAddDouble(e, "QM", furnace.QM);
-    XmlAddAttr(e, "IT", furnace.IT);
-  }
-  return SaveXmlFile(doc, BoilerTablesPath().GetString());
+  boiler_tables::WriteBook(doc);
+  return SaveKeyedBookFile(boiler_tables::g_book, BoilerTablesPath(), doc);
 }
 
 int FindBoilerGasFuel(int32_t number) { return boiler_tables::FindNumber(tgas_v, number); }

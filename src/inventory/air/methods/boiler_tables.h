@@ -29,7 +29,8 @@ CString BoilerTablesPath();
 // replacing its table) and tells whether all three hold rows now.
 bool LoadBoilerTables();
 bool BoilerTablesLoaded();
-// Writes the three tables back to the method file; false when it could not be written.
+// Applies this program's changes of the three tables to the method file under its lock,
+// by number; false when they were not written (said).
 [[nodiscard]] bool SaveBoilerTables();
 
 // The index of the first row with the number, -1 when none.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/global_state.h"
+#include "common/keyed_book.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "inventory/air/methods/welding_tables.h"
@@ -58,39 +59,10 @@ int FindNumber(const List& list, int32_t number) {
   return -1;
 }
 
-}  // namespace obrmet_tables
+// Every level of the tree and the coolant types by their numbers.
+KeyedBook g_book({{"NAME", "I"}, "", XmlLineEnd::CrLf, {}});
 
-bool ReloadObrMetTables(const char* fileName) {
-  obrmet_v.clear();
-  sojtype_v.clear();
-  pugi::xml_document doc;
-  if (!LoadXmlFile(doc, (_sprav_patch + fileName).GetString())) return false;
-  for (pugi::xml_node tab : doc.document_element().children("TAB")) {
-    const char* name = tab.attribute("NAME").value();
-    if (std::strcmp(name, "OBRMET") == 0) {
-      for (pugi::xml_node pe : tab.children("E")) obrmet_v.push_back(obrmet_tables::ReadProcess(pe));
-    } else if (std::strcmp(name, "SOJTYPE") == 0) {
-      for (pugi::xml_node e : tab.children("E")) {
-        auto type = obrmet_tables::ReadHead<SojType>(e);
-        XmlAttrInt("V", &type.V, e);
-        XmlAttrDouble("T", &type.T, e);
-        XmlAttrDouble("S", &type.S, e);
-        sojtype_v.push_back(type);
-      }
-    }
-  }
-  return true;
-}
-
-bool LoadObrMetTables(const char* fileName) {
-  if (!SvarTablesLoaded()) LoadSvarTables("st_2m.xml");
-  if (!obrmet_v.empty() && !sojtype_v.empty()) return true;
-  return ReloadObrMetTables(fileName);
-}
-
-bool SaveObrMetTables(const char* fileName) {
-  using obrmet_tables::AddHead;
-  pugi::xml_document doc;
+void WriteBook(pugi::xml_document& doc) {
   pugi::xml_node root = doc.append_child("SPRAV");
   pugi::xml_node tab = root.append_child("TAB");
   XmlAddAttr(tab, "NAME", "OBRMET");
@@ -120,7 +92,52 @@ bool SaveObrMetTables(const char* fileName) {
     XmlAddDouble(e, "T", type.T);
     XmlAddDouble(e, "S", type.S);
   }
-  return SaveXmlFile(doc, (_sprav_patch + fileName).GetString(), "", XmlLineEnd::CrLf);
+}
+
+void RememberBook(const char* fileName) {
+  pugi::xml_document doc;
+  WriteBook(doc);
+  g_book.RememberAsRead(_sprav_patch + fileName, doc);
+}
+
+}  // namespace obrmet_tables
+
+bool ReloadObrMetTables(const char* fileName) {
+  obrmet_v.clear();
+  sojtype_v.clear();
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, (_sprav_patch + fileName).GetString())) {
+    obrmet_tables::RememberBook(fileName);
+    return false;
+  }
+  for (pugi::xml_node tab : doc.document_element().children("TAB")) {
+    const char* name = tab.attribute("NAME").value();
+    if (std::strcmp(name, "OBRMET") == 0) {
+      for (pugi::xml_node pe : tab.children("E")) obrmet_v.push_back(obrmet_tables::ReadProcess(pe));
+    } else if (std::strcmp(name, "SOJTYPE") == 0) {
+      for (pugi::xml_node e : tab.children("E")) {
+        auto type = obrmet_tables::ReadHead<SojType>(e);
+        XmlAttrInt("V", &type.V, e);
+        XmlAttrDouble("T", &type.T, e);
+        XmlAttrDouble("S", &type.S, e);
+        sojtype_v.push_back(type);
+      }
+    }
+  }
+  obrmet_tables::RememberBook(fileName);
+  return true;
+}
+
+bool LoadObrMetTables(const char* fileName) {
+  if (!SvarTablesLoaded()) LoadSvarTables("st_2m.xml");
+  if (!obrmet_v.empty() && !sojtype_v.empty()) return true;
+  return ReloadObrMetTables(fileName);
+}
+
+bool SaveObrMetTables(const char* fileName) {
+  pugi::xml_document doc;
+  obrmet_tables::WriteBook(doc);
+  return SaveKeyedBookFile(obrmet_tables::g_book, _sprav_patch + fileName, doc);
 }
 
 int FindObrMetProcess(int32_t process) { return obrmet_tables::FindNumber(obrmet_v, process); }

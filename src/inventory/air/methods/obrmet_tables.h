@@ -45,6 +45,8 @@ extern std::vector<SojType> sojtype_v;
 bool LoadObrMetTables(const char* fileName);
 // Reads the file again, whatever the tables hold: the edits in memory are dropped.
 bool ReloadObrMetTables(const char* fileName);
+// Applies this program's changes of both tables to the file under its lock, by number at
+// every level; false when they were not written (said).
 [[nodiscard]] bool SaveObrMetTables(const char* fileName);
 
 int FindObrMetProcess(int32_t process);

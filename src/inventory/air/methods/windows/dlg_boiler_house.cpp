@@ -323,7 +323,7 @@ void CDlg_BoilerHouse::OnBtnExtra() {
 }
 
 void CDlg_BoilerHouse::OnBtnSaveTables() {
-  if (!SaveBoilerTables()) AfxMessageBox("Ошибка записи файла!", MB_OK | MB_ICONERROR);
+  (void)SaveBoilerTables();  // a failure is said by the save
 }
 
 namespace dlg_boiler_house_screen {

@@ -237,7 +237,7 @@ void CDlg_FillingStation::OnSelTank() {
 }
 
 void CDlg_FillingStation::OnBtnSaveTables() {
-  if (!SaveAzsTables(m_params.methodFile)) AfxMessageBox("Ошибка записи файла!", MB_OK | MB_ICONERROR);
+  (void)SaveAzsTables(m_params.methodFile);  // a failure is said by the save
 }
 
 namespace dlg_filling_station_screen {

@@ -276,7 +276,7 @@ void CDlg_ObrMetEditor::OnOK() {
   if (m_bChanged) {
     if (AfxMessageBox("Сохранить изменения?", MB_YESNO | MB_ICONQUESTION) == IDYES) {
       CDlg_MetalMachining page;
-      if (!page.SaveObrMetTables()) AfxMessageBox("Ошибка записи файла!", MB_OK | MB_ICONERROR);
+      (void)page.SaveObrMetTables();  // a failure is said by the save
     } else {
       DiscardEdits();
     }

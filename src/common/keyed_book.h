@@ -1,0 +1,70 @@
+#pragma once
+// A reference book that several workstations edit: an XML file whose elements are named
+// among their siblings by a key attribute (a code or a number). A save applies to the
+// file as it is now, under its lock, only what this program changed since it read the
+// file (elements added, deleted, and the attributes it changed), found by their keys;
+// what another workstation changed meanwhile stays.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "common/xml_file.h"
+#include "platform/text/cstring.h"
+
+// A number that the file issues to the elements added to it: one more than the highest
+// that the parent's elements hold or that its attribute `last` keeps. A deleted element's
+// number stays kept there, so that no later element is given it.
+struct KeyedBookNumbering {
+  const char* element = nullptr;  // the numbered elements' name; none when null
+  const char* number = nullptr;   // their attribute holding the number
+  const char* last = nullptr;     // the parent's attribute keeping the highest issued
+};
+
+struct KeyedBookFormat {
+  // The attributes that name an element among its like siblings, the first the element
+  // has counting ("inn+o": both together). An element with none of them is named by its
+  // place among the siblings of its name, as one with a key held twice is among those.
+  std::vector<std::string> keys;
+  const char* indent = "";
+  XmlLineEnd lineEnd = XmlLineEnd::CrLf;
+  KeyedBookNumbering numbering;
+};
+
+enum class KeyedSave {
+  kSaved,
+  kUnchanged,  // nothing of this program's to apply: the file is left as it is
+  kRefused,    // the lock is held elsewhere or the file there does not read: said
+  kFailed,     // the file could not be written: the caller says so
+};
+
+struct KeyedSaveResult {
+  KeyedSave result = KeyedSave::kFailed;
+  std::vector<int> issued;  // the numbers given to the elements added, in their order
+  bool Done() const { return result == KeyedSave::kSaved || result == KeyedSave::kUnchanged; }
+};
+
+class KeyedBook;
+// Save, a file that could not be written said as "Ошибка записи файла!" with its path;
+// whether it was done (saved, or nothing to save).
+bool SaveKeyedBookFile(KeyedBook& book, const char* path, const pugi::xml_document& written);
+
+class KeyedBook {
+ public:
+  explicit KeyedBook(KeyedBookFormat format) : format_(std::move(format)) {}
+
+  // What this program read of the file at path: the document its writer makes of the
+  // records as read (of none when the file was not there or did not read).
+  void RememberAsRead(const char* path, const pugi::xml_document& written);
+  // Applies the changes of `written` since the file was read to the file as it is now.
+  // A file this program never read, or one gone since, is written whole. What was
+  // applied becomes what was read. A held lock says "Занят: …"; a file there that does
+  // not read is named and left as it is.
+  KeyedSaveResult Save(const char* path, const pugi::xml_document& written);
+
+ private:
+  KeyedBookFormat format_;
+  std::map<std::string, std::string> asRead_;  // by path: the text of the document as read
+};
