@@ -3,21 +3,29 @@
 // 10,000 payers of 20 payments, for the year 2016: the processed calculations (536), the
 // balance per enterprise (526) and the charge-size bands (514), which also read every
 // payment per period, against a bare pugixml parse of the same files on the walk's
-// threads in the same run (goal: at most 2x).
+// threads in the same run (goal: at most 2x). Each period was made after its end (a
+// year's in the March after it) and imported the same day, so that the reports by date
+// find the periods of late 2015 and of 2016; the sum of 536 is checked against every
+// period of every file loaded in full.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
 #include "report_bench.h"
+#include "calc/period_amounts.h"
 #include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "refbooks/startup_loading.h"
 #include "reports/register_reports.h"
+#include "reports/summary_frame.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +66,15 @@ void MakePayers() {
   }
 }
 
+// A period made, and when it has an import date imported, after its end: a quarter's on
+// the 20th of the month after it, a year's on 10 March of the next year.
+void DateAfterItsEnd(PeriodData& period) {
+  const bool year = period.K == 5;
+  const int month = year ? 3 : period.K == 4 ? 1 : 3 * period.K + 1;
+  period.DS = CTime(period.Y + (year || period.K == 4 ? 1 : 0), month, year ? 10 : 20, 0, 0, 0);
+  if (period.PARAM.LD.GetYear() > 2000) period.PARAM.LD = period.DS;
+}
+
 // The paths of the files, with the register over them, the payers and the shipped books.
 const std::vector<std::string>& TheBase() {
   static std::vector<std::string> paths;
@@ -65,7 +82,7 @@ const std::vector<std::string>& TheBase() {
   fs::remove_all(Root());
   const std::string folder = (Root() / "data").string() + "/";
   fs::create_directories(folder);
-  const GeneratedTexts generated = MakeGeneratedTexts(folder);
+  const GeneratedTexts generated = MakeGeneratedTexts(folder, DateAfterItsEnd);
   g_EnterpriseRegister.clear();
   for (int i = 0; i < kFiles; ++i) {
     paths.push_back(folder + SiteFileName(i).GetString());
@@ -85,6 +102,33 @@ const std::vector<std::string>& TheBase() {
   return paths;
 }
 
+// The payment of the calculations entered within the request's days over every period of
+// every file, each loaded in full on this thread: what report 536 must sum however it reads.
+double ProcessedSum(const _REP_FILTER& request) {
+  double sum = 0;
+  for (int k = 0; k < kFiles / 2; ++k) {
+    std::vector<EnterpriseData> sites;
+    LoadEnterpriseFile(Key(k), sites);
+    for (EnterpriseData& site : sites)
+      for (PeriodData& period : site.OTP_v) {
+        const CTime entered = period.PARAM.LD.GetYear() > 2000 ? period.PARAM.LD : period.DS;
+        if (entered < request.post_from || entered > request.post_to) continue;
+        RecalcForReport(site, period);
+        double payment = 0;
+        for (unsigned line : {1u, 3u, 41u, 42u}) payment += PeriodLineAmount(period, true, line, 1);
+        if (payment > 0.01) sum += payment;
+      }
+  }
+  return sum;
+}
+
+double RowsSum(const CReportBuilder& builder) {
+  double sum = 0;
+  for (const ReportRow& row : builder.rows)
+    for (int k = 0; k < 4; ++k) sum += row.amount[k];
+  return sum;
+}
+
 void BM_Report(benchmark::State& state, int16_t number, double limit) {
   const std::vector<std::string>& paths = TheBase();
   _REP_FILTER request;
@@ -95,7 +139,15 @@ void BM_Report(benchmark::State& state, int16_t number, double limit) {
   request.kv2 = 4;
   request.post_from = CTime(2016, 1, 1, 0, 0, 0);
   request.post_to = CTime(2016, 12, 31, 0, 0, 0);
-  MeasureReport(state, paths, request, limit);
+  if (number != 536) {
+    MeasureReport(state, paths, request, limit);
+    return;
+  }
+  const double expected = ProcessedSum(request);
+  MeasureReport(state, paths, request, limit, [&](const CReportBuilder& builder) {
+    return expected > 0 && std::fabs(RowsSum(builder) - expected) <= 1e-9 * expected;
+  });
+  state.counters["sum"] = expected;
 }
 
 }  // namespace

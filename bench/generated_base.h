@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ struct GeneratedTexts {
   std::vector<size_t> headerBytes;  // up to the end of the OBJ start tag
 };
 
-// The texts, saved once through the given folder (ending in "/"), which becomes the data folder.
-inline GeneratedTexts MakeGeneratedTexts(const std::string& folder) {
+// The texts, saved once through the given folder (ending in "/"), which becomes the data
+// folder; each period changed by `adjust` when one is given.
+inline GeneratedTexts MakeGeneratedTexts(const std::string& folder,
+                                         const std::function<void(PeriodData&)>& adjust = {}) {
   g_VersionText = "5.02.36";
   g_bBatchMode = 1;
   EnterpriseFile golden;
@@ -55,6 +58,8 @@ inline GeneratedTexts MakeGeneratedTexts(const std::string& folder) {
     EnterpriseFile file = golden;
     file.OBJ.INN = "999999999999";
     file.OBJ.OTP_v = GeneratedPeriods(goldenPeriods, n);
+    if (adjust)
+      for (PeriodData& period : file.OBJ.OTP_v) adjust(period);
     file.path = _base_patch + "999999999999_0001.xml";
     std::remove(file.path.GetString());  // each text is saved as a new file
     if (!file.SaveEnterpriseFile()) std::abort();

@@ -27,13 +27,28 @@ struct PeriodKey {
   int16_t quarter = 0;  // 1 to 4, 5 the whole year
 };
 
-// A small set of (year, quarter) pairs, in the order added.
+// A small set of (year, quarter) pairs, in the order added. With a span of days set, a
+// walk that reads by the set also reads every version of each pair of which a version
+// was made or imported within the span, whatever its year: a declaration is often made
+// in a later year than its period.
 struct YearQuarterSet {
   std::vector<PeriodKey> keys;
 
   // False when the pair is there already.
   bool Add(int16_t year, int16_t quarter);
   bool Contains(int16_t year, int16_t quarter) const;
+  // The span of days, both included.
+  void SetSpan(CTime from, CTime to) {
+    spanSet = true;
+    first = from;
+    last = to;
+  }
+  bool HasSpan() const { return spanSet; }
+  bool InSpan(CTime day) const { return spanSet && first <= day && day <= last; }
+
+ private:
+  bool spanSet = false;
+  CTime first, last;
 };
 
 // The reporting periods between two quarters.

@@ -52,6 +52,24 @@ void EnterpriseData::read_OBJ_header(const XmlAttrIndex& node) {
   XmlAttrStr("M", &M, node);
 }
 
+namespace {
+
+// The set's pairs and those of the versions it dates: a version counts when it was made
+// (DS) or imported (LD of its PARAM) within the set's span.
+YearQuarterSet DatedPairsToRead(const pugi::xml_node& element, const YearQuarterSet& set) {
+  YearQuarterSet pairs;
+  pairs.keys = set.keys;
+  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP")) {
+    bool dated = set.InSpan(xml_attr::StrictDate(otp.attribute("DS").value()));
+    for (pugi::xml_node param = otp.child("PARAM"); param && !dated; param = param.next_sibling("PARAM"))
+      dated = set.InSpan(xml_attr::StrictDate(param.attribute("LD").value()));
+    if (dated) pairs.Add(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp));
+  }
+  return pairs;
+}
+
+}  // namespace
+
 bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, const YearQuarterSet* onlyPeriods) {
   const XmlAttrIndex node(element);
   Clear();
@@ -97,8 +115,10 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, co
     return true;
   }
   // Only the few periods asked for get records; no room is made for the others.
+  const YearQuarterSet wanted = onlyPeriods->HasSpan() ? DatedPairsToRead(element, *onlyPeriods) : YearQuarterSet();
+  const YearQuarterSet& read = onlyPeriods->HasSpan() ? wanted : *onlyPeriods;
   for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP")) {
-    if (!onlyPeriods->Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) continue;
+    if (!read.Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) continue;
     if (!readPeriod(OTP_v.emplace_back(), otp)) OTP_v.pop_back();
   }
   return true;

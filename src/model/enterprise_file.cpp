@@ -327,9 +327,10 @@ CString EnterpriseFile::EnterpriseFileName() const {
 
 namespace {
 
-// How far a walk's reads run ahead of its visitor, per thread: enough that a visitor
-// that stalls a moment leaves no thread idle.
-constexpr size_t kFilesAheadPerThread = 8;
+// How far a walk's reads run ahead of its visitor, per thread: enough that a file that
+// takes long to read, or a thread that waits for the processor, holds up no other thread,
+// and that the visitor's thread may read files while it waits for its turn's.
+constexpr size_t kFilesAheadPerThread = 32;
 
 // The site files of an enterprise, ordered by site number, each read as a walk reads it
 // (any thread may do this); `read` says which did.

@@ -65,6 +65,33 @@ TEST(EnterpriseDataTest, ReadingRules) {
   }
 }
 
+// With a span of days, a read by a period set builds the set's pairs and every version of
+// each pair of which one version was made (DS) or imported (LD) within the span, whatever
+// its year; no other period gets a record.
+TEST(EnterpriseDataTest, ASpanOfDaysReadsThePeriodsDatedWithinIt) {
+  ParsedElement obj(
+      "<OBJ><OTP Y=\"2018\" K=\"5\" N=\"0\" DS=\"10.03.2019\"/>"
+      "<OTP Y=\"2018\" K=\"5\" N=\"1\" DS=\"01.01.2018\"/>"
+      "<OTP Y=\"2019\" K=\"1\" DS=\"01.01.2019\"><PARAM LD=\"15.04.2019\"/></OTP>"
+      "<OTP Y=\"2019\" K=\"2\" DS=\"01.07.2019\"/><OTP Y=\"2019\" K=\"3\" DS=\"31.03.2019\"/>"
+      "<OTP Y=\"2017\" K=\"4\"/><OTP Y=\"2020\" K=\"1\" DS=\"01.01.2020\"/></OBJ>");
+  YearQuarterSet set;
+  set.Add(2020, 1);
+  set.SetSpan(CTime(2019, 1, 2, 0, 0, 0), CTime(2019, 6, 30, 0, 0, 0));
+  EnterpriseData record;
+  ASSERT_TRUE(record.read_OBJ(obj.node(), false, &set));
+  std::string read;
+  for (const PeriodData& p : record.OTP_v)
+    read += std::to_string(p.Y) + "/" + std::to_string(p.K) + "/" + std::to_string(p.N) + " ";
+  EXPECT_EQ(read, "2018/5/0 2018/5/1 2019/1/0 2019/3/0 2020/1/0 ");
+  // Without a span the set is read by its pairs alone.
+  YearQuarterSet pairs;
+  pairs.Add(2019, 2);
+  ASSERT_TRUE(record.read_OBJ(obj.node(), false, &pairs));
+  ASSERT_EQ(record.OTP_v.size(), 1u);
+  EXPECT_EQ(record.OTP_v[0].K, 2);
+}
+
 TEST(EnterpriseDataTest, ExportFilter) {
   EnterpriseData record;
   for (int16_t k = 1; k <= 5; ++k) record.OTP_v.push_back(Period(2019, k));

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -112,4 +115,34 @@ TEST(IoThreads, InOrderUsesSeeTheirOwnLoadsAndStopPromptly) {
       else EXPECT_LE(loads[i], 1) << i;
     }
   }
+}
+
+// While the load of its turn is under way on a helper, the caller makes the next loads
+// itself rather than wait: here the first load a helper makes waits until the caller has
+// made a later one.
+TEST(IoThreads, TheCallerLoadsAheadWhileItsTurnIsLoading) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex lock;
+  std::condition_variable madeByCaller;
+  size_t helperHeld = SIZE_MAX, callerFurthest = 0;
+  bool timedOut = false;
+  const bool whole = RunInOrderOnIoThreads(
+      50,
+      [&](size_t i) {
+        std::unique_lock<std::mutex> held(lock);
+        if (std::this_thread::get_id() == caller) {
+          callerFurthest = std::max(callerFurthest, i);
+          madeByCaller.notify_all();
+          held.unlock();
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves the helper room to take one
+          return;
+        }
+        if (helperHeld != SIZE_MAX) return;
+        helperHeld = i;
+        timedOut = !madeByCaller.wait_for(held, std::chrono::seconds(5), [&] { return callerFurthest > i; });
+      },
+      [](size_t) { return true; }, 2, 8);
+  EXPECT_TRUE(whole);
+  EXPECT_NE(helperHeld, SIZE_MAX);
+  EXPECT_FALSE(timedOut);
 }

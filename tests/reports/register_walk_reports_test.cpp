@@ -372,6 +372,39 @@ TEST_F(EnterpriseBalanceTest, CorrectionsAccrueWithinTheSpanAndChangeAgainstTheO
   }
 }
 
+// A declaration counts by the day it was made, or for 536 imported, within the span,
+// whatever the year of its period: the year's declaration is made in the next year.
+TEST_F(EnterpriseBalanceTest, AnEarlierYearsDeclarationCountsByTheDayItWasMadeOrImported) {
+  const auto accrued = [](const char* made) {
+    DropFixtureSites();
+    g_Payers.clear();
+    AddPayer("005200000001", "Завод");
+    AddSite("005200000001", 1, "YN=\"Завод\" M=\"22721000001\"",
+            std::string("<OTP Y=\"2018\" K=\"5\" N=\"0\" DS=\"") + made +
+                "\"><ST><E C=\"301\" M=\"7\" /></ST></OTP>" + Version(3, 0, "10.08.2019", "7"));
+    CReportBuilder b = Collect(Span(526));
+    return b.rows.empty() ? 0 : b.rows[0].amount[4];
+  };
+  EXPECT_GT(accrued("10.04.2019"), 0);
+  EXPECT_EQ(accrued("10.03.2019"), 0);
+
+  _REP_FILTER processed = Span(536);
+  const char* const entries[][3] = {{"10.04.2019", "", "Создан 10.04.2019"},
+                                    {"10.12.2018", "20.05.2019", "Импорт 20.05.2019"},
+                                    {"10.04.2019", "20.07.2019", ""}};
+  for (const auto& [made, imported, entry] : entries) {
+    DropFixtureSites();
+    AddSite("005200000001", 1, "YN=\"Завод\" M=\"22721000001\"",
+            std::string("<OTP Y=\"2018\" K=\"4\" DS=\"") + made + "\"><PARAM LD=\"" + imported +
+                "\" /><ST><E C=\"301\" M=\"7\" /></ST></OTP>");
+    CReportBuilder b = Collect(processed);
+    ASSERT_EQ(b.rows.size(), *entry ? 1u : 0u) << made << " " << imported;
+    if (*entry) {
+      EXPECT_EQ(b.rows[0].text[5], entry);
+    }
+  }
+}
+
 TEST_F(EnterpriseBalanceTest, TheBalanceSheet) {
   AddPayer("005200000001", "Завод");
   AddSite("005200000001", 1, "YN=\"Завод\" M=\"22721000001\"", Version(2, 0, "10.05.2019", "7"));

@@ -80,7 +80,9 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
   bool whole = true;
   for (size_t i = 0; i < count && whole; ++i) {
     std::unique_lock<std::mutex> held(lock);
-    if (next == i) loadNext(held);  // no helper has taken it: loaded here
+    // While its own load is under way the caller makes the next loads the window allows,
+    // rather than wait: a load that no helper has taken yet is made here too.
+    while (!loaded[i % ahead] && next < count && next < used + ahead) loadNext(held);
     awaited = i;
     loadedOne.wait(held, [&] { return loaded[i % ahead] != 0; });
     awaited = kNone;

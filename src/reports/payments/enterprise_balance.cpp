@@ -121,8 +121,11 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
     row.text[0] = payer.INN;
     rows.push_back(row);
   }
-  // The accruals are chosen by their dates, so every period is read.
-  ForEachEnterpriseLoaded(RegisterKeys(), nullptr, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
+  // The accruals are chosen by the days their versions were made: only the periods with
+  // a version made within the span are read, each with all its versions.
+  YearQuarterSet dated;
+  dated.SetSpan(span.first, span.last);
+  ForEachEnterpriseLoaded(RegisterKeys(), &dated, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     if (!Admitted(selection, inn)) return true;
     ReportRow work;
     work.text[0] = inn;

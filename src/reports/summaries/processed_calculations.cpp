@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "calc/period_amounts.h"
+#include "common/period_dates.h"
 #include "common/number_format.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
@@ -42,8 +43,11 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
   for (const CString& inn : RegisterKeys())
     if (wanted.empty() || wanted.count(inn.GetString()) != 0) keys.push_back(inn);
   int32_t payers = 0;
-  // The calculations are chosen by their dates, so every period is read.
-  ForEachEnterpriseLoaded(keys, nullptr, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
+  // The calculations are chosen by their dates: only the periods with a version made or
+  // imported within the range are read.
+  YearQuarterSet dated;
+  dated.SetSpan(request.post_from, request.post_to);
+  ForEachEnterpriseLoaded(keys, &dated, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
     bool listed = false;
     for (EnterpriseData& site : sites) {
       for (PeriodData& period : site.OTP_v) {
