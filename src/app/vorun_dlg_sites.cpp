@@ -190,7 +190,7 @@ void CVorunDlg::OnBtnSites() {
     return;
   }
   if (inn.GetLength() > vorun_dlg_sites::kInnLength) {
-    AfxMessageBox("ИНН болше 12 знаков!\nСокращаем до 12.");
+    AfxMessageBox("ИНН больше 12 знаков!\nСокращаем до 12.");
     inn = inn.Left(vorun_dlg_sites::kInnLength);
   }
   inn = PadInnLeft(inn);

@@ -73,7 +73,7 @@ std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement,
     if (added) {
       const CString& inn = payment.plat_inn;
       if (inn.GetLength() == 12 && IsSafePathKey(inn) && CheckInn(inn)) {
-        groups.push_back({inn, {}});
+        groups.push_back({inn, {}, {}});
       } else {
         it->second = -1;
         unwritten.Add("ИНН \"%s\": ошибочный ИНН плательщика", inn);

@@ -386,7 +386,7 @@ TEST_F(OpenEnterprise, InnFieldChecks) {
     D::Click(&main, IDC_SITES);
     EXPECT_EQ(D::Text(&main, IDC_INN), "0000000000");
   });
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"No user!!", "ИНН болше 12 знаков!\nСокращаем до 12.",
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"No user!!", "ИНН больше 12 знаков!\nСокращаем до 12.",
                                                    "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?",
                                                    "Введенный номер ИНН содержин недопустимые символы!",
                                                    "Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?"}));

@@ -72,7 +72,9 @@ TEST_F(VatDocumentsTest, ActAndProtocolSwapTheirTextAndPriceTables) {
     EXPECT_EQ(form.Cell(8, 0, 3, 1), blank);
     EXPECT_EQ(form.Cell(8, 0, 3, 4), blank);
     // Only the act says the work is done; the protocol says the price is agreed.
-    if (act) EXPECT_EQ(form.Cell(6, 0, 1, 2), "выполнены в полном объеме.") << k;
+    if (act) {
+      EXPECT_EQ(form.Cell(6, 0, 1, 2), "выполнены в полном объеме.") << k;
+    }
     EXPECT_EQ(form.BodyText().find("соглашение о величине договорной цены") != std::string::npos, !act) << k;
   }
 }
