@@ -2,6 +2,7 @@
 
 #include "common/global_state.h"
 #include "common/keyed_book.h"
+#include "common/numbered_list.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -47,13 +48,6 @@ void WriteRec(pugi::xml_node type, const OthNormRec& rec) {
   XmlAddAttr(e, "F", rec.F.GetString());
   XmlAddAttr(e, "F4", rec.F4.GetString());
   XmlAddAttr(e, "O", static_cast<int32_t>(rec.O));
-}
-
-template <class List>
-int FindNumber(const List& list, int32_t number) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].I == number) return static_cast<int>(i);
-  return -1;
 }
 
 // Documents, source types and sources by their numbers.
@@ -113,11 +107,11 @@ bool SaveOthNorms(const char* fileName) {
   return SaveKeyedBookFile(oth_norms::g_book, _sprav_patch + fileName, doc);
 }
 
-int FindOthNormDoc(int32_t doc) { return oth_norms::FindNumber(oth_norm_v, doc); }
+int FindOthNormDoc(int32_t doc) { return IndexOfNumber(oth_norm_v, doc); }
 
 int FindOthNormType(int32_t doc, int32_t type) {
   const int d = FindOthNormDoc(doc);
-  return d < 0 ? -1 : oth_norms::FindNumber(oth_norm_v[static_cast<size_t>(d)].TYPE_v, type);
+  return d < 0 ? -1 : IndexOfNumber(oth_norm_v[static_cast<size_t>(d)].TYPE_v, type);
 }
 
 int FindOthNormRec(int32_t doc, int32_t type, int32_t source) {
@@ -130,9 +124,9 @@ OthNormIndex LocateOthNorm(int32_t doc, int32_t type, int32_t source) {
   index.doc = FindOthNormDoc(doc);
   if (index.doc < 0) return index;
   const OthNormDoc& d = oth_norm_v[static_cast<size_t>(index.doc)];
-  index.type = oth_norms::FindNumber(d.TYPE_v, type);
+  index.type = IndexOfNumber(d.TYPE_v, type);
   if (index.type < 0) return index;
-  index.rec = oth_norms::FindNumber(d.TYPE_v[static_cast<size_t>(index.type)].E_v, source);
+  index.rec = IndexOfNumber(d.TYPE_v[static_cast<size_t>(index.type)].E_v, source);
   return index;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/global_state.h"
 #include "common/keyed_book.h"
+#include "common/numbered_list.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -45,13 +46,6 @@ void AddConcentrations(pugi::xml_node node, double m, double z, double l) {
   XmlAddDouble(node, "M", m);
   XmlAddDouble(node, "Z", z);
   XmlAddDouble(node, "L", l);
-}
-
-template <class List>
-int FindNumber(const List& list, int32_t number) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].I == number) return static_cast<int>(i);
-  return -1;
 }
 
 // Fuels, pollutants, climate zones and tank types by their numbers.
@@ -111,16 +105,16 @@ bool SaveAzsTables(const char* fileName) {
   return SaveKeyedBookFile(azs_tables::g_book, _sprav_patch + fileName, doc);
 }
 
-int FindAzsFuel(int32_t fuel) { return azs_tables::FindNumber(azs_topl_v, fuel); }
+int FindAzsFuel(int32_t fuel) { return IndexOfNumber(azs_topl_v, fuel); }
 
 int FindAzsZone(int32_t fuel, int32_t zone) {
   const int f = FindAzsFuel(fuel);
-  return f < 0 ? -1 : azs_tables::FindNumber(azs_topl_v[static_cast<size_t>(f)].zone_v, zone);
+  return f < 0 ? -1 : IndexOfNumber(azs_topl_v[static_cast<size_t>(f)].zone_v, zone);
 }
 
 int FindAzsTankType(int32_t fuel, int32_t zone, int32_t tank) {
   const int z = FindAzsZone(fuel, zone);
   if (z < 0) return -1;
   const AzsFuel& f = azs_topl_v[static_cast<size_t>(FindAzsFuel(fuel))];
-  return azs_tables::FindNumber(f.zone_v[static_cast<size_t>(z)].tank_v, tank);
+  return IndexOfNumber(f.zone_v[static_cast<size_t>(z)].tank_v, tank);
 }

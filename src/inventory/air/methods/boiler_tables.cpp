@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/keyed_book.h"
+#include "common/numbered_list.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -51,13 +52,6 @@ pugi::xml_node AddRow(pugi::xml_node tab, const _SPR_ITEM& item) {
   XmlAddAttr(e, "I", item.I);
   XmlAddAttr(e, "N", item.N.GetString());
   return e;
-}
-
-template <class List>
-int FindNumber(const List& list, int32_t number) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].I == number) return static_cast<int>(i);
-  return -1;
 }
 
 // Fuels and furnaces by their numbers, written as LF lines.
@@ -123,6 +117,6 @@ bool SaveBoilerTables() {
   return SaveKeyedBookFile(boiler_tables::g_book, BoilerTablesPath(), doc);
 }
 
-int FindBoilerGasFuel(int32_t number) { return boiler_tables::FindNumber(tgas_v, number); }
-int FindBoilerSolidFuel(int32_t number) { return boiler_tables::FindNumber(ttv_v, number); }
-int FindBoilerFurnace(int32_t number) { return boiler_tables::FindNumber(topka_v, number); }
+int FindBoilerGasFuel(int32_t number) { return IndexOfNumber(tgas_v, number); }
+int FindBoilerSolidFuel(int32_t number) { return IndexOfNumber(ttv_v, number); }
+int FindBoilerFurnace(int32_t number) { return IndexOfNumber(topka_v, number); }

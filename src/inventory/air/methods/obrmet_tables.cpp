@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/keyed_book.h"
+#include "common/numbered_list.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "inventory/air/methods/welding_tables.h"
@@ -50,13 +51,6 @@ pugi::xml_node AddHead(pugi::xml_node parent, const _SPR_ITEM& item) {
   XmlAddAttr(e, "I", item.I);
   XmlAddAttr(e, "N", item.N.GetString());
   return e;
-}
-
-template <class List>
-int FindNumber(const List& list, int32_t number) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].I == number) return static_cast<int>(i);
-  return -1;
 }
 
 // Every level of the tree and the coolant types by their numbers.
@@ -140,12 +134,12 @@ bool SaveObrMetTables(const char* fileName) {
   return SaveKeyedBookFile(obrmet_tables::g_book, _sprav_patch + fileName, doc);
 }
 
-int FindObrMetProcess(int32_t process) { return obrmet_tables::FindNumber(obrmet_v, process); }
+int FindObrMetProcess(int32_t process) { return IndexOfNumber(obrmet_v, process); }
 
 int FindObrMetOperation(int32_t process, int32_t operation) {
   for (const ObrMetProcess& p : obrmet_v) {
     if (p.I != process) continue;
-    const int found = obrmet_tables::FindNumber(p.operations, operation);
+    const int found = IndexOfNumber(p.operations, operation);
     if (found >= 0) return found;
   }
   return -1;
@@ -161,28 +155,28 @@ ObrMetPath FindObrMetPath(int depth, int32_t process, int32_t operation, int32_t
   if (o < 0 || o >= static_cast<int>(path.process->operations.size())) return path;
   path.operation = &path.process->operations[static_cast<size_t>(o)];
   if (depth < 3) return path;
-  const int e = obrmet_tables::FindNumber(path.operation->equipment, equipment);
+  const int e = IndexOfNumber(path.operation->equipment, equipment);
   if (e < 0) return path;
   path.equipment = &path.operation->equipment[static_cast<size_t>(e)];
   if (depth < 4) return path;
-  const int c = obrmet_tables::FindNumber(path.equipment->characteristics, characteristic);
+  const int c = IndexOfNumber(path.equipment->characteristics, characteristic);
   if (c >= 0) path.characteristic = &path.equipment->characteristics[static_cast<size_t>(c)];
   return path;
 }
 
 int FindObrMetEquipment(int32_t process, int32_t operation, int32_t equipment) {
   const ObrMetPath path = FindObrMetPath(2, process, operation);
-  return path.operation ? obrmet_tables::FindNumber(path.operation->equipment, equipment) : -1;
+  return path.operation ? IndexOfNumber(path.operation->equipment, equipment) : -1;
 }
 
 int FindObrMetCharacteristic(int32_t process, int32_t operation, int32_t equipment, int32_t characteristic) {
   const ObrMetPath path = FindObrMetPath(3, process, operation, equipment);
-  return path.equipment ? obrmet_tables::FindNumber(path.equipment->characteristics, characteristic) : -1;
+  return path.equipment ? IndexOfNumber(path.equipment->characteristics, characteristic) : -1;
 }
 
 int FindObrMetSubstance(int32_t process, int32_t operation, int32_t equipment, int32_t characteristic, int32_t code) {
   const ObrMetPath path = FindObrMetPath(4, process, operation, equipment, characteristic);
-  return path.characteristic ? obrmet_tables::FindNumber(path.characteristic->substances, code) : -1;
+  return path.characteristic ? IndexOfNumber(path.characteristic->substances, code) : -1;
 }
 
-int FindSojType(int32_t type) { return obrmet_tables::FindNumber(sojtype_v, type); }
+int FindSojType(int32_t type) { return IndexOfNumber(sojtype_v, type); }

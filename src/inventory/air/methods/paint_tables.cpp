@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/global_state.h"
+#include "common/numbered_list.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 
@@ -44,13 +45,6 @@ void ReadMethods(const pugi::xml_node& tab) {
   }
 }
 
-template <class List>
-int FindNumber(const List& list, int32_t number) {
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].I == number) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace paint_tables
 
 bool LkmTablesLoaded() { return !lkm_v.empty() && !lkmproc_v.empty(); }
@@ -69,8 +63,8 @@ bool LoadLkmTables(const char* fileName) {
   return LkmTablesLoaded();
 }
 
-int FindLkmMethod(int32_t method) { return paint_tables::FindNumber(lkmproc_v, method); }
-int FindLkmMaterial(int32_t material) { return paint_tables::FindNumber(lkm_v, material); }
+int FindLkmMethod(int32_t method) { return IndexOfNumber(lkmproc_v, method); }
+int FindLkmMaterial(int32_t material) { return IndexOfNumber(lkm_v, material); }
 
 std::vector<const LkmMaterial*> FilterLkmMaterials(const CString& filter) {
   CString wanted = filter;
