@@ -287,3 +287,34 @@ TEST_F(ControlsTest, FlatButtonDrawsAThinFrame) {
 }
 
 }  // namespace
+
+// The text limit holds what the user types and pastes, never what the program sets.
+TEST_F(ControlsTest, TextLimitHoldsTheUsersInputOnlyAndShowsAProgramsTextWhole) {
+  const struct {
+    DWORD style;
+    const char* name;
+  } kinds[] = {{ES_AUTOHSCROLL, "line"}, {ES_MULTILINE | ES_AUTOVSCROLL, "memo"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    CEdit edit;
+    edit.Create(kind.style | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 40), &host, 30);
+    edit.SetLimitText(5);
+    WinTestDriver::Type(&host, 30, "1234567");
+    EXPECT_EQ(WinTestDriver::Text(&host, 30), "12345");
+    edit.SetWindowText("");
+    WinTestDriver::Type(&host, 30, "12");
+    WinTestDriver::Paste(&host, 30, "abcdef");
+    EXPECT_EQ(WinTestDriver::Text(&host, 30), "12abc");
+
+    edit.SetWindowText("длинный текст");
+    EXPECT_EQ(WinTestDriver::Text(&host, 30), "длинный текст");
+    WinTestDriver::PressKey(&host, VK_END);
+    WinTestDriver::Type(&host, 30, "!");
+    EXPECT_EQ(WinTestDriver::Text(&host, 30), "длинный текст");  // not lengthened
+    WinTestDriver::PressKey(&host, VK_BACK);
+    WinTestDriver::PressKey(&host, VK_BACK);
+    WinTestDriver::Type(&host, 30, "xy");
+    EXPECT_EQ(WinTestDriver::Text(&host, 30), "длинный тек");  // shortened, then held to its length
+    edit.DestroyWindow();
+  }
+}

@@ -22,6 +22,7 @@
 #include "platform/win/control_widgets.h"
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/edit.h"
+#include "platform/win/edit_widgets.h"
 #include "platform/win/list_box.h"
 #include "platform/win/list_ctrl.h"
 #include "platform/win/progress_ctrl.h"
@@ -119,7 +120,7 @@ QWidget* CreateButton(DWORD style, QWidget* parent) {
 QWidget* CreateEdit(DWORD style, QWidget* parent) {
   Qt::Alignment align = style & ES_CENTER ? Qt::AlignHCenter : style & ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
   if (style & ES_MULTILINE) {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new MemoWidget(parent);
     memo->setReadOnly(style & ES_READONLY);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(style & WS_HSCROLL ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
@@ -127,7 +128,7 @@ QWidget* CreateEdit(DWORD style, QWidget* parent) {
     QObject::connect(memo, &QPlainTextEdit::textChanged, [memo] { Notify(memo, EN_CHANGE); });
     return memo;
   }
-  auto* edit = new QLineEdit(parent);
+  auto* edit = new LineEditWidget(parent);
   edit->setAlignment(align | Qt::AlignVCenter);
   edit->setReadOnly(style & ES_READONLY);
   if (style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);

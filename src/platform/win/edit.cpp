@@ -1,9 +1,12 @@
 #include "platform/win/edit.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "platform/win/edit_widgets.h"
 #include "platform/win/qt_bridge.h"
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
@@ -56,7 +59,9 @@ void CEdit::ReplaceSel(const char* text, BOOL) {
 }
 
 void CEdit::SetLimitText(UINT max) {
-  if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) edit->setMaxLength(max ? static_cast<int>(max) : 32767);
+  const int limit = static_cast<int>(std::min<UINT>(max, 0x7FFFFFFF));
+  if (auto* edit = dynamic_cast<LineEditWidget*>(GetWidget())) edit->SetLimit(limit);
+  else if (auto* memo = dynamic_cast<MemoWidget*>(GetWidget())) memo->SetLimit(limit);
 }
 
 int CEdit::GetLineCount() const {

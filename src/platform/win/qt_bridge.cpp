@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/text/cp1251.h"
+#include "platform/win/edit_widgets.h"
 #include "platform/win/window_events.h"
 #include "platform/win/wnd.h"
 
@@ -82,7 +83,8 @@ void EnsureApplication() {
 void SetWidgetText(QWidget* widget, const CString& text) {
   QString q = ToQt(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(q);
+    if (auto* limited = dynamic_cast<LineEditWidget*>(edit)) limited->SetProgramText(q);
+    else edit->setText(q);
     // A text set into a box the user is not in shows from its beginning, as the platform's.
     if (edit->window()->focusWidget() != edit) edit->setCursorPosition(0);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -129,6 +130,17 @@ void WinTestDriver::TypeHere(CWnd* window, const char* text) {
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
     PressAndRelease(window, press, release);
   }
+}
+
+void WinTestDriver::Paste(CWnd* window, int id, const char* text) {
+  CWnd* item = Item(window, id);
+  if (!item) return;
+  item->GetWidget()->setFocus(Qt::MouseFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(item->GetWidget()); edit && !edit->hasSelectedText()) edit->end(false);
+  QApplication::clipboard()->setText(ToQt(text));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+  PressAndRelease(window, press, release);
 }
 
 void WinTestDriver::Retype(CWnd* window, int id, const char* text) {

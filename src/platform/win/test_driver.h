@@ -63,6 +63,8 @@ class WinTestDriver : public UiHooks {
   static void Type(CWnd* window, int id, const char* text);
   // Types the text where the window's focus is, following the focus as it moves.
   static void TypeHere(CWnd* window, const char* text);
+  // Gives the control the focus and pastes the text with Ctrl+V from the clipboard.
+  static void Paste(CWnd* window, int id, const char* text);
   // Selects all of an edit's text and types the new one over it.
   static void Retype(CWnd* window, int id, const char* text);
   // A combo box or list box entry as the user picks it.
