@@ -32,6 +32,12 @@ bool CheckNumberFields(CWnd& window, std::initializer_list<NumberField> fields) 
   return true;
 }
 
+CString NamedRefusal(const char* message, const char* label, const CString& typed) {
+  CString text;
+  text.Format("%s\n\n%s: %s", message, label, typed.GetString());
+  return text;
+}
+
 void RefusedTexts::Refuse(int id, const char* message, const CString& kept) {
   Accept(id);
   refusals_.push_back({id, message, kept});

@@ -31,6 +31,9 @@ bool CheckNumberFields(CWnd& window, std::initializer_list<NumberField> fields);
 // The edits of a window holding a text it refused as typed. A message at every change
 // would take the keys typed after it, so the refusal is said when the value is used (OK,
 // a computation): the edit then gets back the text of the value kept and the focus.
+// A refusal that names its field: the message, then the field's caption and the text typed.
+CString NamedRefusal(const char* message, const char* label, const CString& typed);
+
 class RefusedTexts {
  public:
   // The edit's text is refused with the message; `kept` is the text of the value kept.

@@ -302,6 +302,8 @@ BOOL CDlg_EnterpriseCard::OnInitDialog() {
   m_OperationDate.SetRange(&operationLow, &high);
   m_RegistrationDate.SetFormat("dd.MM.yyyy");
   m_OperationDate.SetFormat("dd.MM.yyyy");
+  // A KPP has 9 characters: the box takes no more as typed (a longer stored one shows whole).
+  m_Kpp.SetLimitText(9);
   m_Save.SetStyle(CThemeButton::stylePush);
   m_Save.SetLook(CThemeButton::lookLeft);
   m_Save.SetBitmap(191, RGB(255, 0, 255));
@@ -337,12 +339,6 @@ void CDlg_EnterpriseCard::OnTextChange(int id) {
   CString text;
   box->GetWindowText(text);
   if (id == IDC_EC_KPP) {
-    if (text.GetLength() > 9) {
-      AfxMessageBox("Неверное значение! Возвращается прежнее.");
-      const dlg_enterprise_card::Filling filling(m_bFilling);
-      m_Kpp.SetWindowText(site.K);
-      return;
-    }
     site.K = text;
     g_bDataChanged = 1;
     g_bHeaderChanged = 1;

@@ -27,7 +27,6 @@ const DWORD kBox = BS_AUTOCHECKBOX | WS_TABSTOP;
 const DWORD kDate = DTS_SHORTDATEFORMAT | WS_TABSTOP;
 const DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP;
 const UINT WM_TASK_PROPERTIES = WM_APP + 0x263;
-const char kBadValue[] = "Не корректное значение.";
 const char kBadInn[] = "ИНН не корректный!";
 
 const bool dialogRegistered = RegisterDialogTemplate(DialogTemplate{
@@ -98,7 +97,7 @@ const bool dialogRegistered = RegisterDialogTemplate(DialogTemplate{
         {IDCANCEL, "BUTTON", "Отмена", kPush, 355, 286, 56, 14},
     }});
 
-// A typed box: the field, its limit (0: none) and whether role 5 may not change it once filled.
+// A typed box: the field, its text limit (0: none) and whether role 5 may not change it once filled.
 struct TypedField {
   int id;
   CString C_org::* field;
@@ -232,6 +231,9 @@ BOOL CDlg_EnterpriseInfo::OnInitDialog() {
                  {"Название", client.Width() - 329}};
   int column = 0;
   for (const auto& c : columns) m_Tasks.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
+  // A field with a limit takes no more as typed; a longer stored text shows whole.
+  for (const auto& field : dlg_enterprise_info::kFields)
+    if (field.limit > 0) static_cast<CEdit*>(GetDlgItem(field.id))->SetLimitText(static_cast<UINT>(field.limit));
   ShowRecord();
   FillActivities();
   FillTasks(-1);
@@ -297,11 +299,6 @@ void CDlg_EnterpriseInfo::OnEditChange(int id) {
     // were made read-only at opening).
     if (id == IDC_EI_INN && !m_bNewPayer) return;
     if (dlg_enterprise_info::IsControlRole() && field.keptForControl && (box->GetStyle() & ES_READONLY)) return;
-    if (field.limit > 0 && CutToLimit(text, field.limit)) {
-      AfxMessageBox(dlg_enterprise_info::kBadValue);
-      const dlg_enterprise_info::FillGuard guard(m_bFilling);
-      box->SetWindowText(text);
-    }
     m_Org.*field.field = text;
     m_bChanged = true;
   }

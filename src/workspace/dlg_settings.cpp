@@ -222,6 +222,8 @@ BOOL CSettingsDlg::OnInitDialog() {
   m_LimitDate.SetRange(&low, &high);
   m_LimitDate.SetFormat("dd.MM.yyyy");
   m_LimitDate.SetTime(CTime::GetCurrentTime());
+  // "РПН" takes up to 200 characters as typed; a longer stored text shows whole.
+  static_cast<CEdit*>(GetDlgItem(IDC_ST_RPN))->SetLimitText(200);
   {
     const dlg_settings::FillGuard guard(m_bFilling);
     SetDlgItemText(IDC_ST_RPN, _KOEF_DEFAULT.d_ter_rtn);
@@ -307,12 +309,6 @@ void CSettingsDlg::OnEditChange(int id) {
   CString text;
   box->GetWindowText(text);
   if (id == IDC_ST_RPN) {
-    if (text.GetLength() > 200) {
-      AfxMessageBox("Неверное значение! Возвращается прежнее.");
-      const dlg_settings::FillGuard guard(m_bFilling);
-      box->SetWindowText(_KOEF_DEFAULT.d_ter_rtn);
-      return;
-    }
     _KOEF_DEFAULT.d_ter_rtn = text;
     m_SaveRegion.ShowWindow(SW_SHOW);
     return;

@@ -18,12 +18,6 @@ bool AcceptNewPayerInn(CString& inn) {
   return true;
 }
 
-bool CutToLimit(CString& text, int limit) {
-  if (text.GetLength() <= limit) return false;
-  text = text.Left(limit);
-  return true;
-}
-
 double ParseDebt(CString text) {
   text.Trim(' ');
   text.Remove('-');

@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the enterprise details dialog that need no window: the new payer's INN,
-// the field limits, the debt text, the KPP, the status and category boxes, and the list
+// the debt text, the KPP, the status and category boxes, and the list
 // of economic activities kept as a text of OKVED codes each followed by ';'.
 
 #include <cstdint>
@@ -12,8 +12,6 @@
 // (the INN unchanged) when it cannot name a payer.
 bool AcceptNewPayerInn(CString& inn);
 
-// Cuts a text to its limit; true when it was longer.
-bool CutToLimit(CString& text, int limit);
 // "Долг РТН:": blanks trimmed, every '-' dropped, ',' read as '.'.
 double ParseDebt(CString text);
 // Empty or exactly 9 characters.

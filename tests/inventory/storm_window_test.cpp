@@ -185,8 +185,68 @@ TEST_F(StormWindowTest, PaymentMergesTheRowsOfBothPages) {
   EXPECT_NEAR(list[1].V, 5130, 1e-9);
 }
 
-// Refused and cut values, own climate values, the warnings and the stored choice of
-// concentrations on both pages.
+// A number out of its range gives no message as typed and is not taken; "Закрыть",
+// "Расчет платы" and another catchment say it once, naming the field, and the edit gets
+// the stored value back.
+TEST_F(StormWindowTest, RunoffNumbersOutOfRangeAreSaidAtUse) {
+  const struct {
+    int id;
+    const char* typed;
+    double StormCatchment::* field;
+    int use;  // the command, or -1 for a click on the other catchment
+    const char* named;
+    const char* kept;
+  } cases[] = {
+      {IDC_LC_S, "-5", &StormCatchment::S, IDOK, "Общая площадь, га: -5", "4"},
+      {IDC_LC_SN, "6", &StormCatchment::SN, IDC_LI_PAY, "Общая площадь, га - водонепроницаемая: 6", "1"},
+      {IDC_LC_PL, "120", &StormCatchment::PL, -1, "Отводится через канализацию, %: 120", "0"},
+      {IDC_LC_VS, "-1", &StormCatchment::VS, IDC_LI_PAY, "Вывоз снега, т: -1", "1000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    boxes.texts.clear();
+    std::vector<StormCatchment> list = {Catchment(1, 1, 12), Catchment(2, 1, 12)};
+    const double stored = list[0].*c.field;
+    const Run run = RunWindow(list, true, [&](CDlg_LivnInventory& window) {
+      CLivnCalcPage& page = window.m_Page1;
+      // Pasted over the whole text, so that no part of it is a value of its own.
+      static_cast<CEdit*>(D::Item(&page, c.id))->SetSel(0, -1);
+      D::Paste(&page, c.id, c.typed);
+      EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+      EXPECT_EQ(list[0].*c.field, stored);
+      EXPECT_EQ(D::Text(&page, c.id), c.typed);
+      if (c.use < 0) D::ClickListItem(&window, IDC_LI_LIST, 1);
+      else D::Click(&window, c.use);
+      EXPECT_FALSE(window.IsEnded());
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{std::string("Не корректное значение.\n\n") + c.named});
+      if (c.use >= 0) {
+        EXPECT_EQ(D::Text(&page, c.id), c.kept);
+      }
+      EXPECT_EQ(window.m_bChanged, 0);
+    });
+    EXPECT_EQ(list[0].*c.field, stored);
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+  }
+}
+
+// A watertight area typed over the whole is taken once the whole is made larger.
+TEST_F(StormWindowTest, WatertightAreaIsTakenOnceTheWholeAllowsIt) {
+  std::vector<StormCatchment> list = {Catchment(1, 1, 12)};
+  RunWindow(list, false, [&](CDlg_LivnInventory& window) {
+    CLivnCalcPage& page = window.m_Page1;
+    D::Retype(&page, IDC_LC_SN, "6");
+    EXPECT_EQ(list[0].SN, 1);
+    D::Retype(&page, IDC_LC_S, "10");
+    EXPECT_EQ(list[0].S, 10);
+    EXPECT_EQ(list[0].SN, 6);
+    D::Click(&window, IDOK);
+    EXPECT_TRUE(window.IsEnded());
+  });
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+}
+
+// Own climate values, the warnings and the stored choice of concentrations on both pages.
 TEST_F(StormWindowTest, RunoffPageEdits) {
   StormCatchment odd = Catchment(2, 2, 12);
   odd.UK = 5;
@@ -194,16 +254,6 @@ TEST_F(StormWindowTest, RunoffPageEdits) {
   std::vector<StormCatchment> list = {Catchment(1, 1, 12), odd};
   RunWindow(list, false, [&](CDlg_LivnInventory& window) {
     CLivnCalcPage& page = window.m_Page1;
-    Paste(&page, IDC_LC_S, "-5");
-    EXPECT_EQ(list[0].S, 4);
-    EXPECT_EQ(D::Text(&page, IDC_LC_S), "4");
-    EXPECT_EQ(window.m_bChanged, 0);
-    Paste(&page, IDC_LC_SN, "6");
-    EXPECT_EQ(list[0].SN, 4);
-    EXPECT_EQ(D::Text(&page, IDC_LC_SN), "4");
-    Paste(&page, IDC_LC_PL, "120");
-    EXPECT_EQ(list[0].PL, 0);
-    EXPECT_EQ(boxes.texts, std::vector<std::string>(3, "Не корректное значение."));
     Paste(&page, IDC_LC_S, "10");
     EXPECT_EQ(list[0].S, 10);
     EXPECT_EQ(window.m_bChanged, 1);

@@ -60,6 +60,19 @@ TEST_F(OktmoTest, ListsTheInstallationsRegionAndFiltersByCurrentAndFormerCodes) 
   EXPECT_EQ(chosen->M, "22607101001");
 }
 
+// A subject's book that does not read is said once, not at every key typed into a filter.
+TEST_F(OktmoTest, AnUnreadBookIsSaidOnceNotAtEveryKey) {
+  WriteBook("m52.xml", "<SPRAV><TAB");
+  _OKTMO_REC choice;
+  RunHost(REFBOOK_OKTMO, &choice, [&](CRefBookHostDlg& host) {
+    auto& page = static_cast<CSpravOktmoDlg&>(*host.GetPage());
+    D::Type(&page, IDC_OKTMO_CODE, "22607");
+    D::Type(&page, IDC_OKTMO_NAME, "гроз");
+    host.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(boxes_.texts, std::vector<std::string>{"!OKTMO_SPR._loadOktmoSpr"});
+}
+
 TEST_F(OktmoTest, TheHostHandsTheCallerANewRecord) {
   _OKTMO_REC choice;
   CRefBookHostDlg host;

@@ -230,7 +230,11 @@ TEST_F(WaterPageTest, CardEditIsSavedAndOthersSeeItReadOnly) {
     driver_.OnModal(IDD_VODA_PROP, [&](CDialog& card) {
       D::Retype(&card, 1065, "12,5");
       D::Retype(&card, 1070, "Азот'ПНВ");
-      D::Type(&card, 1068, "5");  // "05": refused, the stored year 0 becomes 2003
+      // "05" is refused at OK, where the stored year 0 becomes 2003.
+      D::Type(&card, 1068, "5");
+      EXPECT_EQ(D::Text(&card, 1068), "05");
+      D::Click(&card, IDOK);
+      EXPECT_FALSE(card.IsEnded());
       EXPECT_EQ(D::Text(&card, 1068), "2003");
       D::Click(&card, IDOK);
     });
@@ -268,13 +272,20 @@ TEST_F(WaterPageTest, CardFieldRules) {
     D::Type(&shown, 1066, "b");
     EXPECT_EQ(D::Text(&shown, 1066), name250.c_str());
     D::Retype(&shown, 1066, "Взвесь 'тест'");
-    D::Type(&shown, 1068, "7");  // "20167" is refused and "2016" returns
-    EXPECT_EQ(D::Text(&shown, 1068), "2016");
+    D::Retype(&shown, 1064, std::string(51, 'f').c_str());
+    EXPECT_EQ(D::Text(&shown, 1064), std::string(50, 'f').c_str());
     D::Retype(&shown, 1063, "12345");
     EXPECT_EQ(D::Text(&shown, 1063), "1234");
+    // "20167" is refused at OK, not as typed: "2016" returns there.
+    D::Type(&shown, 1068, "7");
+    EXPECT_EQ(D::Text(&shown, 1068), "20167");
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts[0];
     D::PressKey(&shown, VK_RETURN);
     D::PressKey(&shown, VK_ESCAPE);
     EXPECT_FALSE(shown.IsEnded());
+    D::Click(&shown, IDOK);
+    EXPECT_FALSE(shown.IsEnded());
+    EXPECT_EQ(D::Text(&shown, 1068), "2016");
     D::Click(&shown, IDOK);
   });
   EXPECT_EQ(card.DoModal(), IDOK);
@@ -282,8 +293,7 @@ TEST_F(WaterPageTest, CardFieldRules) {
   EXPECT_EQ(card.rec.name, "Взвесь \"тест\"");
   EXPECT_EQ(card.rec.year, 2016);
   EXPECT_EQ(card.rec.cod_2tp, 1234);
-  EXPECT_EQ(messages_.texts.size(), 3u);
-  EXPECT_EQ(messages_.texts[0], "Неверное значение! Возвращается прежнее.");
+  EXPECT_EQ(messages_.texts, (std::vector<std::string>{"Неверное значение! Возвращается прежнее."}));
 
   // Another substance's code is refused; so is none.
   messages_.texts.clear();

@@ -270,7 +270,11 @@ TEST_F(AirPageTest, CardFieldLimitsAndCodes) {
   CVozduhPropDlg card;
   card.rec = vozduh_v[0];
   card._edit = false;  // a new record: every code of the table counts as taken
+  const std::string formula31(31, 'g');
+  card.rec.formula = formula31.c_str();
   driver_.OnModal(IDD_VOZDUH_PROP, [&](CDialog& shown) {
+    // A stored text longer than the limit is shown whole.
+    EXPECT_EQ(D::Text(&shown, 1064), formula31.c_str());
     const std::string name250(250, 'a');
     D::Retype(&shown, 1066, name250.c_str());
     EXPECT_EQ(card.rec.name.GetLength(), 250);
@@ -290,10 +294,9 @@ TEST_F(AirPageTest, CardFieldLimitsAndCodes) {
     D::Click(&shown, IDCANCEL);
   });
   EXPECT_EQ(card.DoModal(), IDCANCEL);
-  EXPECT_EQ(messages_.texts, (std::vector<std::string>{"Неверное значение! Возвращается прежнее.",
-                                                       "Неверное значение! Возвращается прежнее.",
-                                                       "Неверное значение! Возвращается прежнее.",
-                                                       "Вещество с таким кодом уже существует!\n\nУкажите уникальный код."}));
+  // The limits stop typing silently: OK's refusal is the only message.
+  EXPECT_EQ(messages_.texts,
+            (std::vector<std::string>{"Вещество с таким кодом уже существует!\n\nУкажите уникальный код."}));
 }
 
 }  // namespace

@@ -232,8 +232,49 @@ TEST_F(WsoCard, WastesAndDocumentsAreAddedAndDeletedAndALongInnIsRefusedWhileTyp
   EXPECT_TRUE(card.rec.goro_v.empty());
   EXPECT_EQ(card.rec.inn, "001234567890");
   EXPECT_TRUE(card._changed);
-  EXPECT_NE(std::find(messages_.texts.begin(), messages_.texts.end(), "Неверное значение! Возвращается прежнее."),
+  EXPECT_EQ(std::find(messages_.texts.begin(), messages_.texts.end(), "Неверное значение! Возвращается прежнее."),
             messages_.texts.end());
+  EXPECT_EQ(driver_.Leftovers(), "");
+}
+
+// The INN and the OGRN stop at 12 and 13 characters as typed, without a message; longer
+// stored ones are shown whole and kept.
+TEST_F(WsoCard, InnAndOgrnStopTypingAtTheirLimitsAndShowStoredOnesWhole) {
+  const struct {
+    int id;
+    CString _WSO_REC::* field;
+    const char* typed;
+    const char* taken;
+  } cases[] = {
+      {IDC_CARD_INN, &_WSO_REC::inn, "1234567890123", "123456789012"},
+      {IDC_CARD_OGRN, &_WSO_REC::ogrn, "12345678901234", "1234567890123"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CWsoCardDlg card;
+    card._torg = true;
+    card.rec.subj = 52;
+    driver_.OnModal(IDD_WSO_CARD, [&](CDialog& shown) {
+      D::Type(&shown, c.id, c.typed);
+      EXPECT_EQ(D::Text(&shown, c.id), c.taken);
+      EXPECT_EQ(card.rec.*c.field, c.taken);
+      shown.EndDialog(IDCANCEL);
+    });
+    card.DoModal();
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts[0];
+    CWsoCardDlg stored;
+    stored._torg = true;
+    stored.rec.subj = 52;
+    stored.rec.*c.field = c.typed;
+    driver_.OnModal(IDD_WSO_CARD, [&](CDialog& shown) {
+      EXPECT_EQ(D::Text(&shown, c.id), c.typed);
+      D::Type(&shown, c.id, "5");
+      EXPECT_EQ(D::Text(&shown, c.id), c.typed);
+      shown.EndDialog(IDCANCEL);
+    });
+    stored.DoModal();
+    EXPECT_EQ(stored.rec.*c.field, c.typed);
+  }
   EXPECT_EQ(driver_.Leftovers(), "");
 }
 

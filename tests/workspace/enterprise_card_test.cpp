@@ -148,14 +148,27 @@ TEST_F(EnterpriseCardTest, TypingStoresAndRecoloursButFillingDoesNot) {
     EXPECT_EQ(Site().K, "52500100");
     EXPECT_EQ(page.m_Kpp.m_crBackground, kSuspectColours.background);
     EXPECT_EQ(g_bHeaderChanged, 1);
+    // The tenth character is not taken, silently.
     D::Retype(&page, IDC_EC_KPP, "5250010011");
-    EXPECT_EQ(boxes.texts.back(), "Неверное значение! Возвращается прежнее.");
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
     EXPECT_EQ(Site().K, "525001001");
     EXPECT_EQ(D::Text(&page, IDC_EC_KPP), "525001001");
     D::Retype(&page, IDC_EC_NAME, "Цех");
     EXPECT_EQ(Site().N, "Цех");
     EXPECT_EQ(page.m_Name.m_crBackground, kSuspectColours.background);
     EXPECT_EQ(g_bDataChanged, 1);
+  });
+}
+
+// A stored KPP longer than the box takes is shown whole and stays as stored.
+TEST_F(EnterpriseCardTest, AStoredLongerKppIsShownWhole) {
+  Site().K = "52500100112";
+  OnPage([&](CDlg_EnterpriseCard& page) {
+    EXPECT_EQ(D::Text(&page, IDC_EC_KPP), "52500100112");
+    D::Type(&page, IDC_EC_KPP, "3");
+    EXPECT_EQ(D::Text(&page, IDC_EC_KPP), "52500100112");
+    EXPECT_EQ(Site().K, "52500100112");
+    EXPECT_EQ(g_bDataChanged, 0);
   });
 }
 

@@ -135,14 +135,46 @@ TEST_F(EnterpriseInfoTest, CancelWithoutAChangeDoesNotAsk) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
 }
 
-TEST_F(EnterpriseInfoTest, UnchangedOkIsCancelAndLimitsCut) {
+// The limited fields take no more than their limit as typed, without a message; a longer
+// text of the payer file is shown whole and kept.
+TEST_F(EnterpriseInfoTest, LimitedFieldsStopTypingSilentlyAndShowAStoredTextWhole) {
+  const struct {
+    int id;
+    CString C_org::* field;
+    const char* typed;
+    const char* taken;
+  } cases[] = {
+      {IDC_EI_OGRN, &C_org::OGRN, "1234567890123456", "123456789012345"},
+      {IDC_EI_KPP, &C_org::KPP, "5250010011", "525001001"},
+      {IDC_EI_OKOPF, &C_org::OKOPF, "123", "12"},
+      {IDC_EI_OKPO, &C_org::OKPO, "12345678901", "1234567890"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialog.m_Org.*c.field = "";
+    Run([&](CDialog& shown) {
+      D::Type(&shown, c.id, c.typed);
+      EXPECT_EQ(D::Text(&shown, c.id), c.taken);
+      EXPECT_EQ(dialog.m_Org.*c.field, c.taken);
+      shown.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+    const CString stored = CString(c.typed) + "9";
+    dialog.m_Org.*c.field = stored;
+    Run([&](CDialog& shown) {
+      EXPECT_EQ(D::Text(&shown, c.id), stored);
+      D::Type(&shown, c.id, "1");
+      EXPECT_EQ(D::Text(&shown, c.id), stored);
+      shown.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.m_Org.*c.field, stored);
+  }
+}
+
+TEST_F(EnterpriseInfoTest, UnchangedOkIsCancelAndAShortKppIsRefused) {
   EXPECT_EQ(Run([&](CDialog& shown) { D::Click(&shown, IDOK); }), IDCANCEL);
   EXPECT_EQ(dialog.m_Org.DS, CTime(0));
   EXPECT_EQ(Run([&](CDialog& shown) {
-              D::Type(&shown, IDC_EI_OGRN, "1234567890123456");
-              EXPECT_EQ(boxes.texts.back(), "Не корректное значение.");
-              EXPECT_EQ(dialog.m_Org.OGRN, "123456789012345");
-              EXPECT_EQ(D::Text(&shown, IDC_EI_OGRN), "123456789012345");
               D::Retype(&shown, IDC_EI_KPP, "52500100");
               D::Click(&shown, IDOK);
               EXPECT_EQ(boxes.texts.back(), "КПП не корректен!");

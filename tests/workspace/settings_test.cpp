@@ -285,6 +285,24 @@ TEST_F(SettingsTest, UnsavedEditsAreReadBackAndEmptyCodeIsNotWritten) {
   EXPECT_NE(PodrInfoBytes().find("name="), std::string::npos);
 }
 
+// "РПН" takes 200 characters as typed, without a message; a longer stored text shows whole.
+TEST_F(SettingsTest, RpnStopsTypingAtItsLimitAndShowsAStoredTextWhole) {
+  const CString limit(std::string(200, 'a').c_str());
+  OnPage([&](CSettingsDlg& page) {
+    D::Retype(&page, IDC_ST_RPN, limit + "bc");
+    EXPECT_EQ(D::Text(&page, IDC_ST_RPN), limit);
+    EXPECT_EQ(_KOEF_DEFAULT.d_ter_rtn, limit);
+  });
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts[0];
+  _KOEF_DEFAULT.d_ter_rtn = limit + "d";
+  OnPage([&](CSettingsDlg& page) {
+    EXPECT_EQ(D::Text(&page, IDC_ST_RPN), limit + "d");
+    D::Type(&page, IDC_ST_RPN, "e");
+    EXPECT_EQ(D::Text(&page, IDC_ST_RPN), limit + "d");
+    EXPECT_EQ(_KOEF_DEFAULT.d_ter_rtn, limit + "d");
+  });
+}
+
 // The bank's correspondent account stands beside its BIC: typed, it is saved with the
 // other requisites in podr_info.xml and shown again when the page opens.
 TEST_F(SettingsTest, CorrespondentAccountIsStoredWithTheRequisites) {

@@ -1,5 +1,6 @@
 #include "refbooks/pages/pollutant_card_dlg.h"
 
+#include "platform/win/edit.h"
 #include "refbooks/pages/ref_page_support.h"
 #include "refbooks/pollutant_page_rules.h"
 
@@ -15,12 +16,11 @@ BOOL CPollutantCardDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CDialog::OnCommand(wParam, lParam);
 }
 
-void CPollutantCardDlg::OnLimitedText(int id, const CString& text, int limit, CString& field) {
-  if (text.GetLength() >= limit) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(id, field);
-    return;
-  }
+void CPollutantCardDlg::LimitText(int id, int limit) {
+  static_cast<CEdit*>(GetDlgItem(id))->SetLimitText(static_cast<UINT>(limit));
+}
+
+void CPollutantCardDlg::OnQuotedText(const CString& text, CString& field) {
   field = ApostrophesToQuotes(text);
   _changed = true;
 }

@@ -22,9 +22,10 @@ class CPollutantCardDlg : public CDialog {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // A user's edit of a field (the focus tells it from the card's own filling).
   virtual void OnFieldChange(int id) = 0;
-  // A text shorter than the limit is stored with its apostrophes as quotes; a longer one
-  // is refused and the stored text comes back.
-  void OnLimitedText(int id, const CString& text, int limit, CString& field);
+  // The edit takes no more than the limit as typed (a longer stored text shows whole).
+  void LimitText(int id, int limit);
+  // The text is stored with its apostrophes as quotes.
+  void OnQuotedText(const CString& text, CString& field);
 };
 
 // The codes of the orders (ПНВ, 344, 913) and their names sit in the same controls on both

@@ -140,7 +140,11 @@ void CSpravOktmoDlg::FillList(CString oktmo, CString okato, CString name, CStrin
   const int subjectIndex = m_subject.GetCurSel();
   _SUBJ* subject = SelectedSubject();
   if (!subject) return;
-  if (!OKTMO_SPR._loadOktmoSpr(subject->S)) AfxMessageBox("!OKTMO_SPR._loadOktmoSpr", MB_OK);
+  // A book that does not read is said once for its subject, not at every key of a filter.
+  if (!OKTMO_SPR._loadOktmoSpr(subject->S) && m_unreadSubject != subject->S) {
+    m_unreadSubject = subject->S;
+    AfxMessageBox("!OKTMO_SPR._loadOktmoSpr", MB_OK);
+  }
   subject = SelectedSubject();
   if (!subject) return;
   for (size_t d = 0; d < subject->raion_v.size(); ++d) {

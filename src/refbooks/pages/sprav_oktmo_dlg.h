@@ -65,6 +65,7 @@ class CSpravOktmoDlg : public CChildPageDlg {
   bool FilterText(int id, CString& text) const;
   void ClearFields(int keep);
   CString CellText(const _OKTMO_REC& row, int column) const;
+  int m_unreadSubject = -1;  // the subject whose book was said not to read
 };
 
 std::unique_ptr<CChildPageDlg> MakeSpravOktmoPage(const CRefBookHostDlg* host);

@@ -90,6 +90,10 @@ BOOL CVodaPropDlg::OnInitDialog() {
   SetDlgItemText(1072, rec.name_344);
   SetDlgItemText(1077, rec.name_913);
   CheckDlgButton(1079, rec.use != 0 ? BST_CHECKED : BST_UNCHECKED);
+  // The name, the name of form 2-TP and its code take 250, 50 and 4 characters as typed.
+  LimitText(1066, 250);
+  LimitText(1064, 50);
+  LimitText(1063, 4);
   if (!IsCardEditor()) SetReadOnly();
   return TRUE;
 }
@@ -107,22 +111,12 @@ void CVodaPropDlg::OnUse() {
 void CVodaPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
-  if (id == 1066) return OnLimitedText(id, text, 251, rec.name);
-  if (id == 1064) return OnLimitedText(id, text, 51, rec.name_2tp);
-  if (id == 1063) return OnCode2tp(text);
+  if (id == 1066) return OnQuotedText(text, rec.name);
+  if (id == 1064) return OnQuotedText(text, rec.name_2tp);
   if (id == 1068) return OnYear(text);
-  if (double* rate = voda_prop_dlg::RateField(rec, id)) *rate = ReadShownNumber(text);
+  if (id == 1063) rec.cod_2tp = static_cast<int16_t>(std::atoi(text));
+  else if (double* rate = voda_prop_dlg::RateField(rec, id)) *rate = ReadShownNumber(text);
   else if (!TakeOrderField(rec, id, text)) return;
-  _changed = true;
-}
-
-void CVodaPropDlg::OnCode2tp(const CString& text) {
-  if (text.GetLength() >= 5) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(1063, FormatNumber(rec.cod_2tp));
-    return;
-  }
-  rec.cod_2tp = static_cast<int16_t>(std::atoi(text));
   _changed = true;
 }
 
@@ -131,14 +125,16 @@ void CVodaPropDlg::OnYear(const CString& text) {
   _changed = true;
   if (year >= 2000 && year < 2050) {
     rec.year = static_cast<int16_t>(year);
+    m_refused.Accept(1068);
     return;
   }
-  AfxMessageBox(kRefBadValue);
+  // Said at OK: a message here would take the next digits typed.
   if (rec.year < 2000 || rec.year >= 2050) rec.year = 2003;
-  SetDlgItemText(1068, FormatNumber(rec.year));
+  m_refused.Refuse(1068, kRefBadValue, FormatNumber(rec.year));
 }
 
 void CVodaPropDlg::OnOK() {
+  if (!m_refused.Say(*this)) return;
   if (rec.ind == 0) {
     AfxMessageBox(kRefNoCode);
     return;

@@ -5,6 +5,7 @@
 
 #include "refbooks/water_pollutants.h"
 #include "refbooks/pages/pollutant_card_dlg.h"
+#include "ui/number_fields.h"
 
 enum : UINT { IDD_VODA_PROP = 242 };
 
@@ -24,6 +25,7 @@ class CVodaPropDlg : public CPollutantCardDlg {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void OnCode2tp(const CString& text);
+  // A year outside 2000 to 2049 is refused when OK is asked for.
   void OnYear(const CString& text);
+  RefusedTexts m_refused;
 };

@@ -101,6 +101,10 @@ BOOL CVozduhPropDlg::OnInitDialog() {
       {1071, rec.cod_344}, {1076, rec.cod_913}};
   for (const auto& [id, value] : numbers) SetDlgItemText(id, FormatNumber(value));
   CheckDlgButton(1079, rec.use != 0 ? BST_CHECKED : BST_UNCHECKED);
+  // The name, the formula and the class take 250, 30 and 1 characters as typed.
+  LimitText(1066, 250);
+  LimitText(1064, 30);
+  LimitText(1063, 1);
   if (!IsCardEditor()) SetReadOnly();
   return TRUE;
 }
@@ -115,23 +119,13 @@ void CVozduhPropDlg::OnUse() {
   _changed = true;
 }
 
-void CVozduhPropDlg::OnClass(const CString& text) {
-  if (text.GetLength() >= 2) {
-    AfxMessageBox(kRefBadValue);
-    SetDlgItemText(1063, FormatNumber(rec.kl));
-    return;
-  }
-  rec.kl = static_cast<int16_t>(std::atoi(text));
-  _changed = true;
-}
-
 void CVozduhPropDlg::OnFieldChange(int id) {
   CString text;
   GetDlgItemText(id, text);
-  if (id == 1066) return OnLimitedText(id, text, 251, rec.name);
-  if (id == 1064) return OnLimitedText(id, text, 31, rec.formula);
-  if (id == 1063) return OnClass(text);
-  if (double* number = vozduh_prop_dlg::NumberField(rec, id)) *number = ReadShownNumber(text);
+  if (id == 1066) return OnQuotedText(text, rec.name);
+  if (id == 1064) return OnQuotedText(text, rec.formula);
+  if (id == 1063) rec.kl = static_cast<int16_t>(std::atoi(text));
+  else if (double* number = vozduh_prop_dlg::NumberField(rec, id)) *number = ReadShownNumber(text);
   else if (id == 1068) rec.year = static_cast<int16_t>(std::atoi(text));
   else if (!TakeOrderField(rec, id, text)) return;
   _changed = true;

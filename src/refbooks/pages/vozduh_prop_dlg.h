@@ -22,7 +22,4 @@ class CVozduhPropDlg : public CPollutantCardDlg {
   void OnUse();
   void OnFieldChange(int id) override;
   DECLARE_MESSAGE_MAP()
-
- private:
-  void OnClass(const CString& text);
 };

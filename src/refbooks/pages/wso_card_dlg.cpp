@@ -154,6 +154,10 @@ BOOL CWsoCardDlg::OnInitDialog() {
     picker->SetRange(&low, &high);
     picker->SetFormat("dd.MM.yyyy");
   }
+  // The INN and the OGRN take no more than 12 and 13 characters as typed; longer stored
+  // ones show whole.
+  static_cast<CEdit*>(GetDlgItem(IDC_CARD_INN))->SetLimitText(12);
+  static_cast<CEdit*>(GetDlgItem(IDC_CARD_OGRN))->SetLimitText(13);
   m_Ok.SetBitmap(205, white);
   m_Ok.SetLook(CThemeButton::lookBitmap);
   m_Place.SetBitmap(205, white);
@@ -342,20 +346,6 @@ bool CWsoCardDlg::TakeText(int id, CString& field) {
   return true;
 }
 
-bool CWsoCardDlg::TakeLimited(int id, CString& field, int limit) {
-  if (!Focused(id)) return false;
-  CString text;
-  GetDlgItemText(id, text);
-  if (text.GetLength() > limit) {
-    AfxMessageBox("Неверное значение! Возвращается прежнее.", MB_OK);
-    SetDlgItemText(id, field);
-    return false;
-  }
-  field = text;
-  _changed = true;
-  return true;
-}
-
 void CWsoCardDlg::OnChangeName() { TakeText(IDC_CARD_NAME, rec.n); }
 void CWsoCardDlg::OnChangeAddress() { TakeText(IDC_CARD_ADDRESS, rec.a); }
 void CWsoCardDlg::OnChangePhone() { TakeText(IDC_CARD_PHONE, rec.p); }
@@ -368,10 +358,10 @@ void CWsoCardDlg::OnChangeGroro() {
   if (TakeText(IDC_CARD_GRORO, rec.GRORO)) rec.GRORO.Trim(' ');
 }
 
-void CWsoCardDlg::OnChangeInn() { TakeLimited(IDC_CARD_INN, rec.inn, 12); }
+void CWsoCardDlg::OnChangeInn() { TakeText(IDC_CARD_INN, rec.inn); }
 
 void CWsoCardDlg::OnChangeOgrn() {
-  if (TakeLimited(IDC_CARD_OGRN, rec.ogrn, 13)) rec.ogrn.Replace('\'', '"');
+  if (TakeText(IDC_CARD_OGRN, rec.ogrn)) rec.ogrn.Replace('\'', '"');
 }
 
 void CWsoCardDlg::OnLsChange(NMHDR*, LRESULT* result) {

@@ -84,8 +84,6 @@ class CWsoCardDlg : public CDialog {
   void SetItemReadOnly(int id, bool readOnly);
   // The text of an edit the user changed into its field.
   bool TakeText(int id, CString& field);
-  // A digits field with a length limit: a longer text is refused and the field's value returns.
-  bool TakeLimited(int id, CString& field, int limit);
   void TakeDate(const CDateTimeCtrl& picker, CTime& field);
   void SetDate(CDateTimeCtrl& picker, const CTime& date);
   void FillControls();

@@ -156,8 +156,11 @@ void CDlg_LivnInventory::FillList() {
     page->ShowWindow(SW_HIDE);
 }
 
+bool CDlg_LivnInventory::SayRefused() { return m_Page1.SayRefused() && m_Page2.SayRefused(); }
+
 void CDlg_LivnInventory::OnSelect(NMHDR* header, LRESULT* result) {
   *result = 0;
+  SayRefused();
   m_nListRow = reinterpret_cast<const SelListNotify*>(header)->newRow;
   if (!m_pList) return;
   const int number = std::atoi(m_List.GetItemText(m_nListRow, 0));
@@ -240,6 +243,10 @@ void CDlg_LivnInventory::OnDelete() {
   m_bChanged = 1;
 }
 
+void CDlg_LivnInventory::OnOK() {
+  if (SayRefused()) CDialog::OnOK();
+}
+
 void CDlg_LivnInventory::OnCancel() {
   if (m_bChanged && AfxMessageBox("Данные изменены. Выйти без сохранения?", MB_YESNO) != IDYES) return;
   m_bChanged = 0;
@@ -247,7 +254,7 @@ void CDlg_LivnInventory::OnCancel() {
 }
 
 void CDlg_LivnInventory::OnPayment() {
-  if (!m_pList) return;
+  if (!m_pList || !SayRefused()) return;
   m_rows.clear();
   for (size_t i = 0; i < m_pList->size(); ++i)
     if (CLivnCalcPage* page = Compute(static_cast<int>(i))) MergeDischargeRows(page->m_rows, m_rows);
@@ -255,7 +262,7 @@ void CDlg_LivnInventory::OnPayment() {
 }
 
 void CDlg_LivnInventory::OnReport() {
-  if (!m_pList) return;
+  if (!m_pList || !SayRefused()) return;
   if (m_pList->empty()) {
     AfxMessageBox("Отсутствуют водосборные площади", MB_OK);
     return;

@@ -45,6 +45,7 @@ class CDlg_LivnInventory : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnInitDialog() override;
+  void OnOK() override;
   void OnCancel() override;
 
   void FillList();
@@ -59,6 +60,8 @@ class CDlg_LivnInventory : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // A number the runoff pages refused is said before their values are used or left.
+  bool SayRefused();
   void ShowPageOf(int index);
   // The runoff page of the catchment's use, bound and computed; null for other uses.
   CLivnCalcPage* Compute(int index);

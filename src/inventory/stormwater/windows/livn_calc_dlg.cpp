@@ -11,6 +11,7 @@
 #include "refbooks/ref_lookups.h"
 #include "refbooks/storm_water_refs.h"
 #include "refbooks/water_pollutants.h"
+#include "ui/number_fields.h"
 
 namespace livn_calc_dlg {
 
@@ -97,19 +98,23 @@ const bool emptyRegistered = RegisterDialogTemplate(DialogTemplate{
 
 const int kWarningIds[5] = {IDC_LC_WARN_UF, IDC_LC_WARN_US, IDC_LC_WARN_UL, IDC_LC_WARN_UP, IDC_LC_WARN_UK};
 
-// The number edits: the field each one edits.
+// The number edits: the field each one edits, and its caption where a refusal names it.
 struct NumberEdit {
   int id;
   double StormCatchment::*field;
+  const char* label;
 };
-const NumberEdit kNumberEdits[] = {{IDC_LC_S, &StormCatchment::S},   {IDC_LC_SN, &StormCatchment::SN},
-                                   {IDC_LC_VS, &StormCatchment::VS}, {IDC_LC_RM, &StormCatchment::RM},
-                                   {IDC_LC_NM, &StormCatchment::NM}, {IDC_LC_SU, &StormCatchment::SU},
-                                   {IDC_LC_PL, &StormCatchment::PL}};
-const NumberEdit kClimateEdits[] = {{IDC_LC_HD, &StormCatchment::UHD},
-                                    {IDC_LC_HT, &StormCatchment::UHT},
-                                    {IDC_LC_KQ, &StormCatchment::UKQ},
-                                    {IDC_LC_KT, &StormCatchment::UKT}};
+const NumberEdit kNumberEdits[] = {{IDC_LC_S, &StormCatchment::S, "Общая площадь, га"},
+                                   {IDC_LC_SN, &StormCatchment::SN, "Общая площадь, га - водонепроницаемая"},
+                                   {IDC_LC_VS, &StormCatchment::VS, "Вывоз снега, т"},
+                                   {IDC_LC_RM, &StormCatchment::RM, "Расход на мойку, л/м2"},
+                                   {IDC_LC_NM, &StormCatchment::NM, "Количество моек, шт"},
+                                   {IDC_LC_SU, &StormCatchment::SU, "Площадь уборки, га"},
+                                   {IDC_LC_PL, &StormCatchment::PL, "Отводится через канализацию, %"}};
+const NumberEdit kClimateEdits[] = {{IDC_LC_HD, &StormCatchment::UHD, nullptr},
+                                    {IDC_LC_HT, &StormCatchment::UHT, nullptr},
+                                    {IDC_LC_KQ, &StormCatchment::UKQ, nullptr},
+                                    {IDC_LC_KT, &StormCatchment::UKT, nullptr}};
 struct OptionBox {
   int id;
   int16_t StormCatchment::*field;
@@ -270,7 +275,10 @@ void CLivnCalcPage::OnClimateOwnValues() {
 
 void CLivnCalcPage::OnNumberEdit(UINT id) {
   const int control = static_cast<int>(id);
-  if (!m_pCatchment || !Focused(control)) return;
+  if (m_pCatchment && Focused(control)) TakeNumber(control);
+}
+
+void CLivnCalcPage::TakeNumber(int control) {
   const livn_calc_dlg::NumberEdit* edit = nullptr;
   for (const auto& e : livn_calc_dlg::kNumberEdits)
     if (e.id == control) edit = &e;
@@ -279,30 +287,28 @@ void CLivnCalcPage::OnNumberEdit(UINT id) {
   double& field = c.*edit->field;
   CString text;
   GetDlgItemText(control, text);
-  double value = ReadDecimalText(text, true);
-  if (value < 0) {
-    AfxMessageBox(livn_calc_dlg::kWrongValue, MB_OK);
-    ShowNumber(control, field);
+  const double value = ReadDecimalText(text, true);
+  // A value below 0, a watertight area over the whole or a share over 100 is not taken;
+  // it is said when the values are used, as a message here would take the next keys.
+  const bool over = control == IDC_LC_SN ? value > c.S : control == IDC_LC_PL && value > 100;
+  if (value < 0 || over) {
+    m_refused.Refuse(control, NamedRefusal(livn_calc_dlg::kWrongValue, edit->label, text), FormatNumber(field));
     return;
   }
-  if (control == IDC_LC_SN || control == IDC_LC_PL) {
-    if (value != field) MarkChanged();
-    const bool over = control == IDC_LC_SN ? value > c.S : value > 100;
-    if (over) {
-      AfxMessageBox(livn_calc_dlg::kWrongValue, MB_OK);
-      value = control == IDC_LC_SN ? c.S : 0;
-      field = value;
-      ShowNumber(control, value);
-    }
-    field = value;
-    Recalc();
-    return;
-  }
+  m_refused.Accept(control);
   if (value == field) return;
   field = value;
   MarkChanged();
+  // The watertight area typed over the old whole is taken once the whole allows it.
+  if (control == IDC_LC_S) {
+    CString watertight;
+    GetDlgItemText(IDC_LC_SN, watertight);
+    if (watertight != FormatNumber(c.SN)) TakeNumber(IDC_LC_SN);
+  }
   Recalc();
 }
+
+bool CLivnCalcPage::SayRefused() { return m_refused.Say(*this); }
 
 void CLivnCalcPage::OnClimateValue(UINT id) {
   const int control = static_cast<int>(id);

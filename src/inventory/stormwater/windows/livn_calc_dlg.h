@@ -13,6 +13,7 @@
 #include "platform/win/list_ctrl.h"
 #include "ui/child_page_dlg.h"
 #include "ui/color_edit.h"
+#include "ui/number_fields.h"
 #include "ui/sel_list_ctrl.h"
 
 enum : UINT { IDD_LIVN_CALC1 = 211, IDD_LIVN_CALC2 = 212, IDD_LIVN_LANDS = 213, IDD_LIVN_EMPTY = 214 };
@@ -50,6 +51,9 @@ class CLivnCalcPage : public CChildPageDlg {
   void Recalc();
   void OnClimateChange();
   void OnClimateOwnValues();
+  // True when every number typed was taken; otherwise the first refusal is said, its edit
+  // shows the value kept and takes the focus.
+  bool SayRefused();
 
  protected:
   // The header of the list's concentration column, and the radio button of a stored UK
@@ -66,12 +70,15 @@ class CLivnCalcPage : public CChildPageDlg {
 
  private:
   bool Focused(int id) const;
+  // The typed number into its field, or refused and kept for SayRefused.
+  void TakeNumber(int control);
   void MarkChanged();
   void ShowNumber(int id, double value);
   void ShowClimateValues();
   void ShowWarnings();
   void FillSubstanceList();
   void ShowResults();
+  RefusedTexts m_refused;
 };
 
 class CLivnCalcDlg1 : public CLivnCalcPage {
