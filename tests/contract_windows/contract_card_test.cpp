@@ -125,14 +125,18 @@ TEST_F(ContractCardTest, PowersOfAttorneyAndLengthLimits) {
                                           CTime::GetCurrentTime().GetDay())
                                      .GetTime());
     EXPECT_TRUE(card.GetDlgItem(IDC_DC_ECP_NO)->IsWindowVisible());
-    // A text over the limit is kept as typed and refused at OK.
+    // The limits stop typing, without a message.
+    messages.texts.clear();
     D::Type(&card, IDC_DC_KPP, "7");
     EXPECT_EQ(dog.kpp, "526001001");
-    EXPECT_EQ(D::Text(&card, IDC_DC_KPP), "5260010017");
-    D::Click(&card, IDOK);
-    EXPECT_EQ(messages.texts.back(), "Неверное значение! Возвращается прежнее.");
     EXPECT_EQ(D::Text(&card, IDC_DC_KPP), "526001001");
+    D::Type(&card, IDC_DC_RSH, "407028109000000000011");
+    EXPECT_EQ(dog.org_rsh, "40702810900000000001");
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
   });
+  // A stored text longer than its limit is shown whole.
+  dog.org_bik = "0422026031";
+  RunCard(dog, false, [&](CDlg_Contract& card) { EXPECT_EQ(D::Text(&card, IDC_DC_BIK), "0422026031"); });
   _DOG_REC fresh = Contract(0, 1, Midnight(2024, 3, 1));
   RunCard(fresh, true, [&](CDlg_Contract& card) {
     D::Click(&card, IDC_DC_ECP);

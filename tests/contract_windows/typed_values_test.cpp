@@ -67,7 +67,6 @@ TEST_F(TypedValuesTest, ARefusedTextIsSaidAtOkNotWhileItIsTyped) {
     const char* message;
     CString kept;  // the value read last before the refused text
   } cases[] = {
-      {IDD_CONTRACT, card, 0, IDC_DC_KPP, "5260010011", kRefused, "526001001"},
       {IDD_CONTRACT, card, 0, IDC_DC_S1, "12о50", kRefused, FormatMoney(12)},
       {IDD_CONTRACT_PAYMENT, invoice, 0, IDC_CP_SUM, "15о0", kRefused, FormatMoney(15)},
       {IDD_CLIENT_SPLIT_PAYMENT, split, 0, IDC_CSP_AMOUNT, "3о0", kRefused, FormatMoney(3)},

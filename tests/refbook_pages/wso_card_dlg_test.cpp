@@ -184,7 +184,7 @@ TEST_F(WsoCard, TheOperatorChosenFromTheReceiversShowsItsData) {
 
 namespace {
 
-TEST_F(WsoCard, WastesAndDocumentsAreAddedAndDeletedAndALongInnIsRefusedWhileTyping) {
+TEST_F(WsoCard, WastesAndDocumentsAreAddedAndDeletedAndALongInnStopsAtItsLimit) {
   OKTMO_SPR._loadOktmoSpr(52);
   CWsoCardDlg card;
   card._torg = true;

@@ -196,6 +196,10 @@ BOOL CDlg_Contract::OnInitDialog() {
     m_Stage.AddString(text);
   }
   PrepareDatePickers({&m_Date, &m_ProxyDate, &m_EcpDate, &m_Deadline});
+  // The KPP, the BIK and the accounts take no more than their length as typed; longer
+  // stored ones show whole.
+  for (const dlg_contract::TextField& field : dlg_contract::kTexts)
+    if (field.limit > 0) static_cast<CEdit*>(GetDlgItem(field.id))->SetLimitText(static_cast<UINT>(field.limit));
   ShowContract();
   LookOkCancel(m_btnOK, m_btnCancel);
   LookAdminLabel(m_Admin);
@@ -382,11 +386,6 @@ void CDlg_Contract::OnTextChanged(UINT id) {
     if (text.id != static_cast<int>(id)) continue;
     CString typed;
     GetDlgItemText(text.id, typed);
-    if (text.limit > 0 && typed.GetLength() > text.limit) {
-      m_refused.Refuse(text.id, "Неверное значение! Возвращается прежнее.", p_DOG->*text.field);
-      return;
-    }
-    m_refused.Accept(text.id);
     p_DOG->*text.field = typed;
     b_changed = 1;
   }
