@@ -122,9 +122,11 @@ size_t ReportSheet::Needed(const Cell& cell, const Cell* right) const {
     return end.ec == std::errc() ? size_t(end.ptr - text) : 0;
   }
   if (cell.kind != Cell::kText || !right || right->kind == Cell::kEmpty) return 0;
+  // The search stays within the cell's own bytes.
+  const std::string_view text(texts_.data() + cell.offset, cell.length);
   size_t longest = 0;
-  for (size_t from = 0; from <= cell.length;) {
-    const size_t end = std::min<size_t>(texts_.find('\n', cell.offset + from) - cell.offset, cell.length);
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find('\n', from), text.size());
     longest = std::max(longest, end - from);
     from = end + 1;
   }
