@@ -3,6 +3,7 @@
 // the spreadsheet stand-in, and a cell's text or number, fill colour and number format.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/office/ole_dispatch_driver.h"
@@ -53,6 +54,25 @@ inline std::string FormatOf(COleDispatchDriver& sheet, const char* name) {
   std::string code = v.vt == VT_BSTR ? cp1251::FromUtf16(v.bstrVal) : "";
   VariantClear(&v);
   return code;
+}
+
+// The XML of the numbered worksheet (from 1) of the workbook file (UTF-8 path), as the
+// file holds it.
+inline std::string SheetXmlOf(const std::string& path, int number = 1) {
+  std::string xml;
+  const std::string entry = "xl/worksheets/sheet" + std::to_string(number) + ".xml";
+  if (FILE* unzip = popen(("unzip -p '" + path + "' " + entry).c_str(), "r")) {
+    char chunk[4096];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, unzip)) > 0;) xml.append(chunk, n);
+    pclose(unzip);
+  }
+  return xml;
+}
+
+// The number of the last row the worksheet's XML holds; 0 for none.
+inline long LastRowOf(const std::string& xml) {
+  const size_t at = xml.rfind("<row r=\"");
+  return at == std::string::npos ? 0 : std::atol(xml.c_str() + at + 8);
 }
 
 // The workbook of the file (UTF-8 path) opened in the spreadsheet and its first sheet;

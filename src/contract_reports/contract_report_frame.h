@@ -14,7 +14,7 @@ struct ContractReportFrame {
   std::vector<const char*> header;
   CString title;          // the wait window's text
   const char* book = "Отчет";  // the workbook is named after it, with the day
-  int textColumn = 1;     // the columns formatted as text, rows 1 to 65000
+  int textColumn = 1;     // the columns formatted as text
   int textColumns = 16;
   long colour = 36;       // the palette index of the rows' fill; 0: none
   bool countRows = true;  // the wait window counts the rows every 500
@@ -26,7 +26,7 @@ struct ContractReportFrame {
     progress.Open(title);
     const int columns = static_cast<int>(header.size());
     ReportSheet sheet(static_cast<long>(count) + 1, columns);
-    sheet.TextFormat(1, textColumn, 65000, textColumns);
+    sheet.TextColumns(textColumn, textColumns);
     for (int column = 1; column <= columns; ++column) sheet.Text(1, column, header[column - 1]);
     long written = 0;
     for (size_t i = 0; i < count && progress.Continue(); ++i) {

@@ -115,7 +115,7 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
   const bool withLinks = list == StatementList::Distributed;
   const int columns = withLinks ? 8 : 5;
   ReportSheet sheet(static_cast<long>(payments.size()) + 1, columns);
-  sheet.TextFormat(1, 1, 65000, 3);
+  sheet.TextColumns(1, 3);
   WriteHeader(sheet, columns);
   const std::map<std::string, CString> names = withLinks ? ClientNames(base) : std::map<std::string, CString>();
   for (size_t i = 0; i < payments.size(); ++i) {
@@ -194,7 +194,7 @@ void DayTotalsReport(_DOG_LIST& base, CTime first, CTime second, bool rangeShown
   std::vector<CTime> days;
   for (CTime day = from; day <= to; day = NextDay(day)) days.push_back(day);
   ReportSheet sheet(static_cast<long>(days.size()) + 1, 8);
-  sheet.TextFormat(1, 1, 65000, 3);
+  sheet.TextColumns(1, 3);
   sheet.Texts(1, 1, {"Дата", "Банк", "Не разнесено", "Разнесено", "По счетам", "ОШИБКА ВЫПИСКИ", "ОШИБКА СЧЕТОВ",
                      "Касса"});
   for (size_t i = 0; i < days.size() && progress.Continue(); ++i) {

@@ -68,6 +68,10 @@ void ReportSheet::TextFormat(long row, int column, long rows, int columns) {
   formats_.push_back({row, column, rows, columns, 0});
 }
 
+void ReportSheet::TextColumns(int column, int columns) {
+  for (int c = std::max(column, 1); c < column + columns && c <= kMaxColumns; ++c) textColumns_.push_back(c);
+}
+
 bool ReportSheet::Holds(long rows) {
   if (rows <= kMaxRows) return true;
   CString text;
@@ -118,9 +122,11 @@ size_t ReportSheet::Needed(const Cell& cell, const Cell* right) const {
     return end.ec == std::errc() ? size_t(end.ptr - text) : 0;
   }
   if (cell.kind != Cell::kText || !right || right->kind == Cell::kEmpty) return 0;
+  // The search stays within the cell's own bytes.
+  const std::string_view text(texts_.data() + cell.offset, cell.length);
   size_t longest = 0;
-  for (size_t from = 0; from <= cell.length;) {
-    const size_t end = std::min<size_t>(texts_.find('\n', cell.offset + from) - cell.offset, cell.length);
+  for (size_t from = 0; from <= text.size();) {
+    const size_t end = std::min(text.find('\n', from), text.size());
     longest = std::max(longest, end - from);
     from = end + 1;
   }
@@ -145,25 +151,18 @@ std::vector<double> ReportSheet::Widths() const {
   return widths;
 }
 
-// A format that reaches this many rows past the sheet's last row stands for the rest of
-// its columns: its text format is the columns' own, not that of blank rows, and its
-// colour ends with the sheet. A shorter one is written in blank cells.
-constexpr long kRowsBelowWritten = 100;
-
 void ReportSheet::WriteInto(WorkbookFile& file) const {
   // Formats may reach beyond the last column and row: their blank cells carry the look.
   int columns = columns_;
   long rows = rows_;
   for (const Format& f : formats_) {
     columns = std::max(columns, std::min(f.column + f.columns - 1, kMaxColumns));
-    const long last = f.row + f.rows - 1;
-    if (last <= rows_ + kRowsBelowWritten) rows = std::max(rows, std::min(last, kMaxRows));
+    rows = std::max(rows, std::min(f.row + f.rows - 1, kMaxRows));
   }
+  for (int c : textColumns_) columns = std::max(columns, c);
+  // The look of a column's cells that are not written.
   std::vector<uint8_t> below(size_t(columns), 0);
-  for (const Format& f : formats_)
-    if (f.colour == 0 && f.row + f.rows - 1 > rows_ + kRowsBelowWritten)
-      for (int c = std::max(f.column, 1); c <= std::min(f.column + f.columns - 1, columns); ++c)
-        below[size_t(c - 1)] = Overlaid(below[size_t(c - 1)], f);
+  for (int c : textColumns_) below[size_t(c - 1)] = WorkbookFile::Look(0, true);
   const std::vector<double> widths = Widths();
   for (int c = 0; c < columns; ++c) {
     const auto set = std::find_if(widths_.rbegin(), widths_.rend(), [c](const auto& w) { return w.first == c + 1; });
@@ -174,13 +173,14 @@ void ReportSheet::WriteInto(WorkbookFile& file) const {
   for (long r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       uint8_t look = looks.empty() ? 0 : looks[size_t(r) * size_t(columns) + size_t(c)];
+      if (below[size_t(c)]) look = WorkbookFile::Look(look & 0x3F, true);
       const Cell* cell = r < rows_ && c < columns_ ? &cells_[size_t(r) * size_t(columns_) + size_t(c)] : nullptr;
       if (cell && cell->kind == Cell::kMoney) look = WorkbookFile::Look(look & 0x3F, look & 0x40, true);
       if (cell && (cell->kind == Cell::kNumber || cell->kind == Cell::kMoney))
         file.Number(uint32_t(r), c, cell->number, look);
       else if (cell && cell->kind == Cell::kText)
         file.Text(uint32_t(r), c, {texts_.data() + cell->offset, cell->length}, look);
-      else if (look) file.Blank(uint32_t(r), c, look);
+      else if (look && look != below[size_t(c)]) file.Blank(uint32_t(r), c, look);
     }
 }
 

@@ -34,9 +34,12 @@ class ReportSheet {
   // The interior colour (an index of the spreadsheet's palette) of the block of rows by
   // columns from the cell, set before the values are written.
   void Colour(long row, int column, long rows, int columns, long index);
-  // The text format "@" of the block, so that codes and keys keep their leading zeros;
-  // a block reaching far below the last row is the format of its columns there.
+  // The text format "@" of the block, so that codes and keys keep their leading zeros.
   void TextFormat(long row, int column, long rows, int columns);
+  // The text format of the columns themselves, from the column on: each of their cells
+  // has it, a blank one too (a key typed into it keeps its leading zeros), without a
+  // blank cell written for it.
+  void TextColumns(int column, int columns);
   // The width of the column in characters of the standard font. A column given none is
   // as wide as its longest number, or its longest text that has a value to its right,
   // up to kWidestColumn.
@@ -94,5 +97,6 @@ class ReportSheet {
   std::string texts_;
   std::vector<Format> formats_;
   std::vector<std::pair<int, double>> widths_;
+  std::vector<int> textColumns_;
   CString name_;
 };

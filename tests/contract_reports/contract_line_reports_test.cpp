@@ -104,7 +104,9 @@ TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
   EXPECT_EQ(RowOf(*book, 5, 11), (std::vector<std::string>{"4-- от 01.03.2024", "безнал.", "4/2", "15.03.2024", "7,00",
                                                            "", "", "", "Иванов И.И.", "0000000042", "ООО Ромашка"}));
   EXPECT_EQ(ColourOf(book->sheet, "K5"), 36);
-  EXPECT_EQ(FormatOf(book->sheet, "P65000"), "@");
+  // The text columns are formatted as columns: no row past the report's last.
+  for (const char* name : {"J6", "P65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
+  EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 5);
 }
 
 TEST_F(ContractLineReports, ActLessWorkbookWritesNumbersAndStopsOnCancel) {

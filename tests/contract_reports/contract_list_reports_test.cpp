@@ -75,7 +75,9 @@ TEST_F(ContractListReports, ContractsWorkbook) {
                                                           "Тип договора не определен", "", "-1", "-2.4"}));
   EXPECT_EQ(ColourOf(book->sheet, "I3"), 36);
   EXPECT_NE(ColourOf(book->sheet, "A1"), 36);
-  EXPECT_EQ(FormatOf(book->sheet, "P65000"), "@");
+  // The text columns are formatted as columns: no row past the report's last.
+  for (const char* name : {"D4", "P65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
+  EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 3);
 }
 
 TEST_F(ContractListReports, NothingSelectedOrCancelled) {

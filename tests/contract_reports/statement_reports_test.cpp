@@ -123,7 +123,10 @@ TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
   // A whole 12-character key and a long purpose are in view.
   EXPECT_GE(WidthOf(book->sheet, "A1"), 12.0);
   EXPECT_GE(WidthOf(book->sheet, "E1"), 60.0);
-  EXPECT_EQ(FormatOf(book->sheet, "C65000"), "@");
+  // The text columns are formatted as columns: no row past the report's last.
+  for (const char* name : {"A4", "C65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
+  EXPECT_NE(FormatOf(book->sheet, "D4"), "@");
+  EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 3);
 }
 
 TEST_F(StatementReports, NothingInTheDays) {
@@ -184,6 +187,8 @@ TEST_F(StatementReports, ByDateOverTheSpringClockChange) {
   EXPECT_EQ(RowOf(*book, 3, 8),
             (std::vector<std::string>{"28.03.2010", "10,00", "10,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
   EXPECT_EQ(CellOf(book->sheet, "A6"), "");
+  EXPECT_EQ(FormatOf(book->sheet, "A6"), "@");
+  EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 5);
 }
 
 TEST_F(StatementReports, ByDateOneDayUnlessTheRangeIsShownAndACancelKeepsTheDaysDone) {

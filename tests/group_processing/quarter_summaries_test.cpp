@@ -147,6 +147,10 @@ TEST_F(QuarterSummaries, CountersAcrossTheYearAndAStopInTheRowPass) {
       continue;
     }
     EXPECT_EQ(Cell(s, 'A', 8), kB);
+    // The key columns are text as columns, down below the last row, which is the file's last.
+    for (const char* name : {"A9", "A65000", "L7", "L65000"}) EXPECT_EQ(FormatOf(s, name), "@") << name;
+    EXPECT_NE(FormatOf(s, "B9"), "@");
+    EXPECT_EQ(LastRowOf(SheetXmlOf(g_groupShownBook)), 8);
     // A: quarter 3 of 2023 and quarter 1 of 2024.
     const char* expected[3] = {"11212111", "00101000", "00010100"};
     for (int r = 0; r < 3; ++r)

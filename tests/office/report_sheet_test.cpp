@@ -18,6 +18,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/office/workbook_file.h"
+#include "platform/office/xlsx_numbers.h"
 #include "platform/text/cp1251.h"
 #include "shown_documents.h"
 #include "test_support.h"
@@ -247,8 +248,8 @@ std::string SheetXml(const std::string& path) {
 
 // Columns without a width of the report's own are as wide as their longest value (a
 // title that runs over empty cells aside, and within the widest); numbers go into the
-// file in their shortest text, money with two decimals; a text format that reaches
-// below the last row is the column's, not that of blank rows.
+// file in their shortest text, money with two decimals; a text column is formatted as a
+// column, with no blank cell written for it, down to the last row and below.
 TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
   TempDir dir;
   g_shown.clear();
@@ -267,7 +268,7 @@ TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
   sheet.Money(4, 4, 1250.5);
   sheet.Text(4, 5, "y");
   sheet.ColumnWidth(5, 30);
-  sheet.TextFormat(1, 1, 65000, 1);
+  sheet.TextColumns(1, 1);
   EXPECT_TRUE(sheet.Show());
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
@@ -277,6 +278,7 @@ TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
   EXPECT_NE(xml.find("<v>189432.29</v>"), std::string::npos);
   EXPECT_NE(xml.find("<v>1250.5</v>"), std::string::npos);
   EXPECT_EQ(xml.find("<row r=\"5\""), std::string::npos) << "no blank rows below the report";
+  EXPECT_EQ(xml.find("<c r=\"A4\""), std::string::npos) << "no blank cell for the column's format";
   struct ShownWorkbook shown(g_shown[0]);
   // The INN's ten digits and the amounts' nine characters, not the title of A1.
   EXPECT_GT(WidthOf(shown.sheet, "A1"), 10.5);
@@ -293,8 +295,40 @@ TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
   };
   EXPECT_EQ(money("D3"), "0.00");
   EXPECT_EQ(money("D4"), "1250.50");
-  for (const char* name : {"A3", "A5", "A65000"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
+  for (const char* name : {"A3", "A4", "A5", "A65000", "A1048576"}) EXPECT_EQ(FormatOf(shown.sheet, name), "@") << name;
+  EXPECT_EQ(CellOf(shown.sheet, "A3"), "5260000019");
   EXPECT_NE(FormatOf(shown.sheet, "B5"), "@");
+}
+
+// The library prints sixteen digits: only a number whose text that makes longer than its
+// shortest one sends its sheet through the second writing, and each sheet reads back with
+// its numbers in their shortest texts.
+TEST(ReportSheet, OnlyASheetWithANumberPrintedLongerIsWrittenAgain) {
+  const struct {
+    double value;
+    bool longer;
+  } numbers[] = {{99620.85, true},  {2.5, false},     {189432.29, false}, {0.1, false},
+                 {1e20, false},     {-7, false},      {1.0 / 3, false},   {4503599627370497.0, false}};
+  for (const auto& n : numbers) EXPECT_EQ(PrintedLonger(n.value), n.longer) << n.value;
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet plain(1, 2), longer(1, 2);
+  plain.Number(1, 1, 2.5);
+  plain.Text(1, 2, "Итого");
+  longer.Number(1, 1, 99620.85);
+  longer.Money(1, 2, 1250.5);
+  EXPECT_TRUE(ReportSheet::ShowSheets({&plain, &longer}));
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  const std::string first = SheetXmlOf(g_shown[0], 1), second = SheetXmlOf(g_shown[0], 2);
+  EXPECT_NE(first.find("<v>2.5</v>"), std::string::npos) << first;
+  EXPECT_NE(second.find("<v>99620.85</v>"), std::string::npos) << second;
+  EXPECT_NE(second.find("<v>1250.5</v>"), std::string::npos) << second;
+  struct ShownWorkbook shown(g_shown[0]);
+  EXPECT_EQ(CellOf(shown.sheet, "B1"), "Итого");
 }
 
 namespace {

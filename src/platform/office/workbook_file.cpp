@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -65,6 +66,7 @@ void WorkbookFile::AddSheet(std::string_view name) {
   if (valid != LXW_NO_ERROR) return;
   sheet_ = workbook_add_worksheet(book_, utf8.c_str());
   sheetHasCells_ = false;
+  longNumbers_.push_back(false);
   if (!sheet_) Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
 
@@ -142,16 +144,19 @@ void WorkbookFile::Number(uint32_t row, int column, double value, uint8_t look) 
     return Blank(row, column, look);
   }
   Written(worksheet_write_number(sheet_, row, lxw_col_t(column), value, Format(look)));
+  if (!longNumbers_.back() && PrintedLonger(value)) longNumbers_.back() = true;
 }
 
 void WorkbookFile::Blank(uint32_t row, int column, uint8_t look) {
   if (sheet_ && look) Written(worksheet_write_blank(sheet_, row, lxw_col_t(column), Format(look)));
 }
 
-// The file again, its numbers in their shortest texts, in place of the one written.
+// The file again, its numbers in their shortest texts, in place of the one written; as
+// it is when every number was printed so.
 void WorkbookFile::ShortenNumbers() {
+  if (std::find(longNumbers_.begin(), longNumbers_.end(), true) == longNumbers_.end()) return;
   const std::string shortened = TempBeside(target_);
-  if (shortened.empty() || !CopyWithShortestNumbers(temp_, shortened)) {
+  if (shortened.empty() || !CopyWithShortestNumbers(temp_, shortened, longNumbers_)) {
     if (!shortened.empty()) unlink(shortened.c_str());
     error_ = LXW_ERROR_CREATING_XLSX_FILE;
     return;

@@ -3,13 +3,15 @@
 // in order, each written row by row, a row's cells left to right (texts, numbers, and
 // blank cells that carry only a look), the look of a cell being its fill (an index of
 // Excel's palette), the text format "@" or the money format "0.00", and the widths and
-// looks of columns. Numbers go into the file in their shortest text. Texts are always
+// looks of columns. Numbers go into the file in their shortest text (the file is written
+// again for the sheets whose numbers the library prints longer). Texts are always
 // texts, never formulas. The file is written beside the target and renamed over it once
 // whole, so a failed write leaves what was there.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -59,6 +61,8 @@ class WorkbookFile {
   lxw_format* formats_[256] = {};
   lxw_format* plain_ = nullptr;  // the look of the cell an empty sheet gets
   bool sheetHasCells_ = false;
+  // By sheet: it holds a number that the library prints longer than its shortest text.
+  std::vector<bool> longNumbers_;
   int error_ = 0;  // the first step that failed
   std::string utf8_;
 };

@@ -5,7 +5,13 @@
 // reader of the file's XML should see.
 
 #include <string>
+#include <vector>
 
-// Copies the xlsx file at from to the new file at to, with the values of its worksheets'
-// number cells rewritten; false when either file failed.
-bool CopyWithShortestNumbers(const std::string& from, const std::string& to);
+// The writer's sixteen-digit text of the value is not the shortest text of the number it
+// reads back as, so the file needs the rewrite for it.
+bool PrintedLonger(double value);
+
+// Copies the xlsx file at from to the new file at to, with the values of the number cells
+// of the worksheets marked in rewrite (by their number from 1) in their shortest texts;
+// every other entry is copied as it is stored. False when either file failed.
+bool CopyWithShortestNumbers(const std::string& from, const std::string& to, const std::vector<bool>& rewrite);

@@ -63,8 +63,8 @@ void FillAccrualSheet(GroupJob& job, const std::vector<_PREDPR_KV_SUM>& found, i
   sheet.Texts(5, 1, {"Потеряно"});
   sheet.Texts(6, 1, {"ИНН"});
   sheet.Texts(6, 10, {"Предприятие"});
-  sheet.TextFormat(1, 1, 65000, 1);
-  sheet.TextFormat(1, 12, 65000, 1);
+  sheet.TextColumns(1, 1);
+  sheet.TextColumns(12, 1);
   int calculations[8] = {}, added[8] = {}, lost[8] = {};
   for (size_t i = 0; i < found.size(); ++i) {
     if (!job.Poll()) return;
