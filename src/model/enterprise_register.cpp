@@ -1,8 +1,11 @@
 #include "model/enterprise_register.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <latch>
 #include <system_error>
+#include <utility>
 #include <thread>
 
 #include "common/global_state.h"
@@ -45,12 +48,18 @@ bool ReadRecord(EnterpriseFile& file, const CString& path, EnterpriseData& recor
   return true;
 }
 
-// The records of names[begin..end) read into their places of records, and read set for
-// each that did.
-void ReadRecordsInPlace(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
-                        std::vector<EnterpriseData>& records, std::vector<char>& read) {
+// The records of names[begin..end) read into a list of the range's own, then, once the
+// register's places are made, moved into theirs; read is set for each that read.
+void ReadRecordsInto(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
+                     std::latch& placesMade, std::vector<EnterpriseData>& records, std::vector<char>& read) {
+  end = std::min<uint32_t>(end, static_cast<uint32_t>(names.size()));
+  if (begin >= end) return;
+  std::vector<EnterpriseData> own(end - begin);
   EnterpriseFile file;
-  for (uint32_t i = begin; i < end && i < names.size(); ++i) read[i] = ReadRecord(file, folder + names[i], records[i]);
+  for (uint32_t i = begin; i < end; ++i) read[i] = ReadRecord(file, folder + names[i], own[i - begin]);
+  placesMade.wait();
+  for (uint32_t i = begin; i < end; ++i)
+    if (read[i]) records[i] = std::move(own[i - begin]);
 }
 
 }  // namespace enterprise_register
@@ -89,22 +98,25 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
     const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
     if (view.message) view.message("Чтение данных о предприятиях. Ожидайте...");
     const CString folder = _base_patch;
-    // Each file's record is read into its own place, so that the register is made
-    // without moving the records; those that did not read are taken out after.
-    std::vector<EnterpriseData> records(names.size());
+    // The register's places are made here while the workers read, and the earlier
+    // register is freed; each worker then moves its records into their places.
+    std::vector<EnterpriseData> records;
     std::vector<char> read(names.size());
+    std::latch placesMade(1);
     std::vector<std::thread> workers;
+    std::vector<std::pair<uint32_t, uint32_t>> rangesLeft;
     for (int k = 0; k < kWorkers; ++k) {
-      const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
+      const uint32_t begin = k == 0 ? 0 : bounds[k - 1], end = bounds[k];
       try {
-        workers.emplace_back([&, k, begin] { ReadRecordsInPlace(folder, names, begin, bounds[k], records, read); });
+        workers.emplace_back([&, begin, end] { ReadRecordsInto(folder, names, begin, end, placesMade, records, read); });
       } catch (const std::system_error&) {
-        // No thread to be had: this range is read here, so the register stays whole.
-        ReadRecordsInPlace(folder, names, begin, bounds[k], records, read);
+        rangesLeft.emplace_back(begin, end);  // no thread to be had: read here, so the register stays whole
       }
     }
-    // The earlier register is freed while the workers read.
     std::vector<EnterpriseData>().swap(g_EnterpriseRegister);
+    records.resize(names.size());
+    placesMade.count_down();
+    for (const auto& [begin, end] : rangesLeft) ReadRecordsInto(folder, names, begin, end, placesMade, records, read);
     for (std::thread& worker : workers) worker.join();
     g_RegisterUnreadFiles.clear();
     size_t kept = 0;
