@@ -4,7 +4,8 @@
 // against loading and saving those files bare with one flush for the run (limit 1.5); 8,000 payments of one payer
 // written into its file of 8,000 against loading it, appending them and saving it bare
 // (limit 1.5); the contract base read from
-// 5,000 contract files against parsing them bare (limit 1.5).
+// 5,000 contract files against listing the folder (readdir and a sort) and parsing them
+// bare (limit 1.5).
 
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 #include "common/bulk_progress.h"
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -235,11 +237,12 @@ void GenerateContracts() {
   }
 }
 
+// The floor: the folder's names by readdir and a sort, and each contract file among them
+// read and parsed bare.
 void ParseBare() {
-  for (const CString& path : ListContractFiles()) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(LoadXmlFile(doc, path));
-  }
+  const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
+  for (const std::string& name : ListedNames(folder))
+    if (name.size() == 20 && name.ends_with("_dog.xml")) BareParse(folder + name);
 }
 
 void ContractBase(benchmark::State& state) {

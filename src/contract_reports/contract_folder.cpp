@@ -7,7 +7,8 @@
 
 std::vector<CString> ListContractFiles() {
   std::vector<CString> paths;
-  for (const FindEntry& entry : FindFiles(_dog_patch + "????????????_dog.xml")) {
+  // The kind of each entry from the listing: no status call per file.
+  for (const FindEntry& entry : FindNames(_dog_patch + "????????????_dog.xml")) {
     if (!entry.isDirectory) paths.push_back(_dog_patch + entry.name);
   }
   return paths;

@@ -1,8 +1,11 @@
 #include "model/enterprise_register.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <latch>
 #include <system_error>
+#include <utility>
 #include <thread>
 
 #include "common/global_state.h"
@@ -32,21 +35,42 @@ std::vector<CString> g_RegisterUnreadFiles;
 
 size_t RegisterFileCount() { return g_EnterpriseRegister.size() + g_RegisterUnreadFiles.size(); }
 
+namespace enterprise_register {
+
+// The register record of the data file into a record as made anew; false when the file
+// does not read. The file is cleared by its next read.
+bool ReadRecord(EnterpriseFile& file, const CString& path, EnterpriseData& record) {
+  if (!file.ReadEnterpriseXml(path, true)) return false;
+  record.INN = std::move(file.OBJ.INN);
+  record.___I = file.OBJ.___I;
+  record.N = std::move(file.OBJ.N);
+  record.A = std::move(file.OBJ.A);
+  return true;
+}
+
+// The records of names[begin..end) read into a list of the range's own, then, once the
+// register's places are made, moved into theirs; read is set for each that read.
+void ReadRecordsInto(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
+                     std::latch& placesMade, std::vector<EnterpriseData>& records, std::vector<char>& read) {
+  end = std::min<uint32_t>(end, static_cast<uint32_t>(names.size()));
+  if (begin >= end) return;
+  std::vector<EnterpriseData> own(end - begin);
+  EnterpriseFile file;
+  for (uint32_t i = begin; i < end; ++i) read[i] = ReadRecord(file, folder + names[i], own[i - begin]);
+  placesMade.wait();
+  for (uint32_t i = begin; i < end; ++i)
+    if (read[i]) records[i] = std::move(own[i - begin]);
+}
+
+}  // namespace enterprise_register
+
 void ReadRegisterRange(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
                        std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
   EnterpriseFile file;
   for (uint32_t i = begin; i < end && i < names.size(); ++i) {
-    if (!file.ReadEnterpriseXml(folder + names[i], true)) {
-      if (unread) unread->push_back(names[i]);
-      continue;
-    }
     EnterpriseData record;
-    record.INN = file.OBJ.INN;
-    record.___I = file.OBJ.___I;
-    record.N = file.OBJ.N;
-    record.A = file.OBJ.A;
-    file.Clear();
-    list.push_back(std::move(record));
+    if (enterprise_register::ReadRecord(file, folder + names[i], record)) list.push_back(std::move(record));
+    else if (unread) unread->push_back(names[i]);
   }
 }
 
@@ -57,9 +81,11 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
   std::vector<CString> names;
   int accepted = 0;
   bool cancelled = false;
-  for (const FindEntry& entry : FindNames(_base_patch + "*.xml")) {
+  std::vector<FindEntry> listing = FindNames(_base_patch + "*.xml");
+  names.reserve(listing.size());
+  for (FindEntry& entry : listing) {
     if (entry.isDirectory || entry.name.GetLength() != kDataFileNameLength) continue;
-    names.push_back(entry.name);
+    names.push_back(std::move(entry.name));
     ++accepted;
     PumpPendingMessages();
     if (!g_bKeepRunning) {
@@ -72,27 +98,38 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
     const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
     if (view.message) view.message("Чтение данных о предприятиях. Ожидайте...");
     const CString folder = _base_patch;
-    std::array<std::vector<EnterpriseData>, kWorkers> lists;
-    std::array<std::vector<CString>, kWorkers> unread;
+    // The register's places are made here while the workers read, and the earlier
+    // register is freed; each worker then moves its records into their places.
+    std::vector<EnterpriseData> records;
+    std::vector<char> read(names.size());
+    std::latch placesMade(1);
     std::vector<std::thread> workers;
+    std::vector<std::pair<uint32_t, uint32_t>> rangesLeft;
     for (int k = 0; k < kWorkers; ++k) {
-      const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
+      const uint32_t begin = k == 0 ? 0 : bounds[k - 1], end = bounds[k];
       try {
-        workers.emplace_back(
-            [&, k, begin] { ReadRegisterRange(folder, names, begin, bounds[k], lists[k], &unread[k]); });
+        workers.emplace_back([&, begin, end] { ReadRecordsInto(folder, names, begin, end, placesMade, records, read); });
       } catch (const std::system_error&) {
-        // No thread to be had: this range is read here, so the register stays whole.
-        ReadRegisterRange(folder, names, begin, bounds[k], lists[k], &unread[k]);
+        rangesLeft.emplace_back(begin, end);  // no thread to be had: read here, so the register stays whole
       }
     }
+    std::vector<EnterpriseData>().swap(g_EnterpriseRegister);
+    records.resize(names.size());
+    placesMade.count_down();
+    for (const auto& [begin, end] : rangesLeft) ReadRecordsInto(folder, names, begin, end, placesMade, records, read);
     for (std::thread& worker : workers) worker.join();
-    g_EnterpriseRegister = std::move(lists[0]);
-    g_RegisterUnreadFiles = std::move(unread[0]);
-    for (int k = 1; k < kWorkers; ++k) {
-      g_EnterpriseRegister.insert(g_EnterpriseRegister.end(), std::make_move_iterator(lists[k].begin()),
-                                  std::make_move_iterator(lists[k].end()));
-      g_RegisterUnreadFiles.insert(g_RegisterUnreadFiles.end(), unread[k].begin(), unread[k].end());
+    g_RegisterUnreadFiles.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (!read[i]) {
+        g_RegisterUnreadFiles.push_back(names[i]);
+      } else {
+        if (kept != i) records[kept] = std::move(records[i]);
+        ++kept;
+      }
     }
+    records.resize(kept);
+    g_EnterpriseRegister = std::move(records);
   }
   g_bKeepRunning = 0;
   return !cancelled;

@@ -2,7 +2,7 @@
 // The enterprise register (g_EnterpriseRegister, one record per data file of the data
 // folder with INN, N, A and the file's number) and its scan: the names are listed on the
 // calling thread, then five worker threads read the headers of five ranges at once, each
-// into a list of its own, and the lists are appended in order.
+// file's record into its own place of the new register.
 
 #include <array>
 #include <cstdint>
@@ -23,7 +23,8 @@ std::array<uint32_t, 5> SplitRegisterBounds(uint32_t n);
 
 // The register record of each readable file names[begin..end) of the folder (which
 // ends with a backslash), appended to list in order, and the names of those that did
-// not read to unread when it is given. Touches nothing shared.
+// not read to unread when it is given, on one thread: the register the scan makes.
+// Touches nothing shared.
 void ReadRegisterRange(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
                        std::vector<EnterpriseData>& list, std::vector<CString>* unread = nullptr);
 

@@ -17,9 +17,11 @@ bool HasSiteNumber(const CString& title) {
 }
 
 void AddTitles(const CString& pattern, std::vector<CString>& titles) {
-  for (const FindEntry& entry : FindNames(pattern)) {
-    const CString title = entry.name.Left(entry.name.GetLength() - 4);
-    if (!entry.isDirectory && HasSiteNumber(title)) titles.push_back(title);
+  for (FindEntry& entry : FindNames(pattern)) {
+    if (entry.isDirectory) continue;
+    CString title = std::move(entry.name);
+    title.str().resize(title.str().size() - 4);  // the name without ".xml"
+    if (HasSiteNumber(title)) titles.push_back(std::move(title));
   }
 }
 
@@ -39,6 +41,7 @@ std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter)
 std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
   std::vector<CString> keys;
   std::unordered_set<std::string> seen;
+  seen.reserve(titles.size());
   for (const CString& title : titles) {
     // Only the form of an enterprise file, a 12-digit key, "_" and the site number: a
     // file named by a 10-digit INN would give "7707083893_0", no key at all.

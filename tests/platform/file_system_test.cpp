@@ -459,6 +459,52 @@ void PutOutside(const std::string& path) {
 
 // The names of a folder are kept between lookups; what the program writes there and what
 // others add or remove is still found.
+// Listing order is by name without case, then by bytes, whatever the names: cases
+// mixed, names that differ only in case, signs that sort between the two cases of the
+// Latin letters, Cyrillic (with Ё) in UTF-8 and in a tree copied from Windows, and
+// entries that are no regular files. FindFiles, FindNames and FolderFiles list alike.
+TEST(FileSystem, TheThreeListingsKeepNameOrderWithoutCase) {
+  TempDir dir;
+  const std::string data = dir.file("Data/");
+  ASSERT_TRUE(CreateFolder(data.c_str()));
+  const std::vector<std::string> files = {"b.xml", "B.xml", "a_b.xml", "A[.xml", "a^.xml", "Ab.xml", "aB.xml",
+                                          "AB.xml", "ab.xml", "Z.xml", "_.xml", "ёж.xml", "Ёж.xml", "еж.xml",
+                                          "Яма.xml", "яма.xml", "Жук.XML", "10.xml", "9.xml", "са.xml"};
+  // Made by their names on disk, which the program would take for one name in any case.
+  const auto make = [&](const std::string& disk) {
+    const int fd = open((data + disk).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0) << disk;
+    close(fd);
+  };
+  for (const std::string& name : files) make(cp1251::ToUtf8(name));
+  // Names in the bytes of a tree copied from Windows: "Да.xml", and "Са.xml", which lies
+  // after "са.xml" in UTF-8 on disk.
+  make("\xC4\xE0.xml");
+  make("\xD1\xE0.xml");
+  ASSERT_TRUE(CreateFolder((data + "Папка.xml").c_str()));
+  ASSERT_EQ(mkfifo((data + "fifo.xml").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("b.xml", (data + "Link.xml").c_str()), 0);
+  AgeFolder(data);
+
+  std::vector<std::string> expected = files;
+  for (const char* name : {"Да.xml", "Са.xml", "Папка.xml", "fifo.xml", "Link.xml"}) expected.push_back(name);
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    const int c = cp1251::CompareNoCase(a, b);
+    return c != 0 ? c < 0 : a < b;
+  });
+  const std::string pattern = data + "*.xml";
+  for (int round = 0; round < 2; ++round) {  // listed anew, then from the kept listing
+    EXPECT_EQ(Names(pattern), expected);
+    std::vector<std::string> names;
+    for (const FindEntry& entry : FindNames(pattern.c_str())) names.push_back(entry.name.str());
+    EXPECT_EQ(names, expected);
+    const FolderFiles folder(pattern.c_str());
+    names.clear();
+    for (size_t i = 0; i < folder.Count(); ++i) names.push_back(folder.Name(i).str());
+    EXPECT_EQ(names, expected);
+  }
+}
+
 TEST(FileSystem, KeptFolderNamesFollowChanges) {
   TempDir dir;
   const std::string data = dir.file("Data/");

@@ -493,15 +493,18 @@ bool DeleteTreeNative(std::string path) {
   return rmdir(path.c_str()) == 0;
 }
 
-// Listing order: by name without case, then by bytes so that the order is stable.
-bool NameOrder(const CString& a, const CString& b) {
-  const int c = cp1251::CompareNoCase(a.str(), b.str());
-  return c != 0 ? c < 0 : a.str() < b.str();
-}
+// A name of a folder's listing that a pattern matched.
+struct MatchedName {
+  std::string disk;     // as on disk
+  std::string program;  // the program's cp1251 name
+  unsigned char type;   // the listing's d_type
+};
 
 // The names of the pattern's folder (set to its native path) that its last component
-// matches, unordered.
-std::vector<ListedName> MatchingNames(const char* pattern, std::string& folder) {
+// matches, in listing order: by name without case, then by bytes. The kept listing is
+// ordered by the folded names already, so only names that fold alike are ordered again,
+// by their program names, then by their names on disk.
+std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder) {
   const std::string written(pattern);
   const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
   folder = NativePath(written.substr(0, cut).c_str());
@@ -509,8 +512,26 @@ std::vector<ListedName> MatchingNames(const char* pattern, std::string& folder) 
   // Every name the mask matches begins with its characters before the first wildcard or
   // point, compared without case.
   const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
-  std::vector<ListedName> names = ListedNamesFrom(folder, prefix);
-  std::erase_if(names, [&](const ListedName& listed) { return !WildcardMatch(mask.c_str(), listed.program.c_str()); });
+  std::vector<MatchedName> names;
+  std::vector<size_t> runStarts;  // where names that fold alike follow each other
+  const std::string* lastFolded = nullptr;
+  bool inRun = false;
+  ForEachListedName(folder, prefix, [&](const ListedName& listed) {
+    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) return;
+    const bool alike = lastFolded && *lastFolded == listed.folded;
+    if (alike && !inRun) runStarts.push_back(names.size() - 1);
+    inRun = alike;
+    lastFolded = &listed.folded;  // the kept listing stays while it is held
+    names.push_back({listed.disk, listed.program, listed.type});
+  });
+  for (const size_t start : runStarts) {
+    size_t end = start + 1;
+    while (end < names.size() && cp1251::CompareNoCase(names[end].program, names[start].program) == 0) ++end;
+    std::sort(names.begin() + static_cast<ptrdiff_t>(start), names.begin() + static_cast<ptrdiff_t>(end),
+              [](const MatchedName& a, const MatchedName& b) {
+                return a.program != b.program ? a.program < b.program : a.disk < b.disk;
+              });
+  }
   return names;
 }
 
@@ -876,20 +897,21 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   std::vector<FindEntry> entries;
   if (!pattern) return entries;
   std::string folder;
-  for (const ListedName& listed : MatchingNames(pattern, folder)) {
+  std::vector<MatchedName> listing = MatchingNames(pattern, folder);
+  entries.reserve(listing.size());
+  for (MatchedName& listed : listing) {
     const std::string full = Join(folder, listed.disk);
     struct stat st;
     if (stat(full.c_str(), &st) != 0) continue;
     struct stat own;
     FindEntry entry;
-    entry.name = CString(listed.program);
+    entry.name = CString(std::move(listed.program));
     entry.isLink = lstat(full.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     entry.isDirectory = S_ISDIR(st.st_mode);
     entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
     entry.modified = static_cast<int64_t>(st.st_mtime);
-    entries.push_back(entry);
+    entries.push_back(std::move(entry));
   }
-  std::sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) { return NameOrder(a.name, b.name); });
   return entries;
 }
 
@@ -897,9 +919,10 @@ std::vector<FindEntry> FindNames(const char* pattern) {
   std::vector<FindEntry> entries;
   if (!pattern) return entries;
   std::string folder;
-  for (const ListedName& listed : MatchingNames(pattern, folder)) {
+  std::vector<MatchedName> listing = MatchingNames(pattern, folder);
+  entries.reserve(listing.size());
+  for (MatchedName& listed : listing) {
     FindEntry entry;
-    entry.name = CString(listed.program);
     if (listed.type == DT_DIR || listed.type == DT_REG) {
       entry.isDirectory = listed.type == DT_DIR;
     } else {
@@ -908,21 +931,20 @@ std::vector<FindEntry> FindNames(const char* pattern) {
       entry.isLink = listed.type == DT_LNK;
       entry.isDirectory = S_ISDIR(st.st_mode);
     }
-    entries.push_back(entry);
+    entry.name = CString(std::move(listed.program));
+    entries.push_back(std::move(entry));
   }
-  std::sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) { return NameOrder(a.name, b.name); });
   return entries;
 }
 
 FolderFiles::FolderFiles(const char* pattern) {
   if (!pattern) return;
   std::string folder;
-  std::vector<ListedName> listed = MatchingNames(pattern, folder);
+  std::vector<MatchedName> listed = MatchingNames(pattern, folder);
   folder_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) return;
   names_.reserve(listed.size());
-  for (ListedName& name : listed) names_.push_back({CString(name.program), std::move(name.disk)});
-  std::sort(names_.begin(), names_.end(), [](const Entry& a, const Entry& b) { return NameOrder(a.program, b.program); });
+  for (MatchedName& name : listed) names_.push_back({CString(std::move(name.program)), std::move(name.disk)});
 }
 
 FolderFiles::~FolderFiles() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "platform/text/cp1251.h"
 
@@ -162,16 +163,16 @@ std::string ListedNameNoCase(const std::string& folder, const std::string& progr
   return found;
 }
 
-std::vector<ListedName> ListedNamesFrom(const std::string& folder, const std::string& programPrefix) {
+bool ForEachListedName(const std::string& folder, const std::string& programPrefix,
+                       const std::function<void(const ListedName&)>& take) {
   using namespace folder_listing;
   const std::string folded = Folded(programPrefix);
-  std::vector<ListedName> names;
   std::lock_guard<std::mutex> lock(g_mutex);
   const KeptListing* kept = CurrentListing(folder, false);
-  if (!kept) return names;
+  if (!kept) return false;
   for (auto it = kept->names.lower_bound(folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
-    names.push_back(*it);
-  return names;
+    take(*it);
+  return true;
 }
 
 void NoteListedName(const std::string& nativePath, bool created) {

@@ -10,8 +10,8 @@
 // than two seconds before it was listed is therefore trusted only for two seconds after
 // the listing and then listed once more.
 
+#include <functional>
 #include <string>
-#include <vector>
 
 // A name as the file system or another program gives it, in the program's cp1251: names
 // on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree copied
@@ -29,8 +29,12 @@ struct ListedName {
 // folder), compared without case; of several spellings the lowest in byte order. Empty
 // when the folder holds none or cannot be listed.
 std::string ListedNameNoCase(const std::string& folder, const std::string& programName);
-// The names of the folder whose program names begin with the prefix, compared without case.
-std::vector<ListedName> ListedNamesFrom(const std::string& folder, const std::string& programPrefix);
+// Hands each name of the folder whose program name begins with the prefix (compared
+// without case) to take, in the order of their folded names, then of their names on
+// disk, with the listing held: take copies what it keeps, and only that. False when the
+// folder cannot be listed.
+bool ForEachListedName(const std::string& folder, const std::string& programPrefix,
+                       const std::function<void(const ListedName&)>& take);
 // The program itself created or removed the entry at this native path: a kept listing of
 // its folder follows the change.
 void NoteListedName(const std::string& nativePath, bool created);
