@@ -62,9 +62,9 @@ check-asan:
 check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
-	cmake --build build-tsan -j $(JOBS) --target test_payments test_model test_exchange test_payer_selection tsan_planted_race
+	cmake --build build-tsan -j $(JOBS) --target test_payments test_model test_calc test_exchange test_payer_selection tsan_planted_race
 	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" \
-	  ctest -R '^(test_(payments|model|exchange|payer_selection)|tsan_planted_race)$$' --output-on-failure
+	  ctest -R '^(test_(payments|model|calc|exchange|payer_selection)|tsan_planted_race)$$' --output-on-failure
 
 # Installs only what is missing, quietly.
 deps:

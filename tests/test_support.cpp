@@ -10,9 +10,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 MessageRecorder::MessageRecorder() : previous_(SetUiServices(this)) {}
 
@@ -109,3 +112,18 @@ bool OtherProgram::WaitForRounds(int rounds) const {
   }
   return rounds_->load() >= rounds;
 }
+
+void OnOneProcessor(const std::function<void()>& work) {
+  cpu_set_t all, one;
+  EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  work();
+  EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+}
+

@@ -90,4 +90,8 @@ class OtherProgram {
 };
 
 // Local midnight of a day.
+// Runs the work with this process bound to one of its processors, so that a walk over
+// the data files takes a single thread.
+void OnOneProcessor(const std::function<void()>& work);
+
 inline CTime Midnight(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }

@@ -12,9 +12,26 @@ namespace {
 
 bool g_quiet = false;
 std::set<int> g_toldYears;
+thread_local CoefficientMessages* t_held = nullptr;
 
 void ShowCoefficientMessage(const char* text) {
+  if (t_held) {
+    t_held->held.push_back({0, text});
+    return;
+  }
   if (!g_bBatchMode && !g_quiet) AfxMessageBox(text, MB_OK);
+}
+
+void TellYearWithoutFactors(int year) {
+  if (t_held) {
+    t_held->held.push_back({year, CString()});
+    return;
+  }
+  if (!g_quiet && g_toldYears.insert(year).second) {
+    CString text;
+    text.Format("Коэф. инфляции для выбранного года не установлен!\n\nГод:%d\nПроверьте обновление программы!", year);
+    ShowCoefficientMessage(text);
+  }
 }
 
 // A year without the factor of its rates is told of once, whether its period was just
@@ -24,13 +41,7 @@ void SetInflationFactors(PeriodData& period) {
   const bool found = FindInflationFactors(period.Y, factors);
   period._I2003 = found ? factors.i2003 : 5.0;
   period._I2005 = found ? factors.i2005 : 5.0;
-  if (HasYearFactor(period.Y)) return;
-  if (!g_quiet && g_toldYears.insert(period.Y).second) {
-    CString text;
-    text.Format("Коэф. инфляции для выбранного года не установлен!\n\nГод:%d\nПроверьте обновление программы!",
-                period.Y);
-    ShowCoefficientMessage(text);
-  }
+  if (!HasYearFactor(period.Y)) TellYearWithoutFactors(period.Y);
 }
 
 // A region that coef.xml lacks falls back to the region default.
@@ -67,6 +78,19 @@ void SetBasinCoefficient(PeriodData& period) {
 }  // namespace
 
 void ResetCoefficientWarnings() { g_toldYears.clear(); }
+
+void CoefficientMessages::Say() {
+  for (const Message& message : held) {
+    if (message.year != 0)
+      TellYearWithoutFactors(message.year);
+    else
+      ShowCoefficientMessage(message.text);
+  }
+  held.clear();
+}
+
+HeldCoefficientMessages::HeldCoefficientMessages(CoefficientMessages& into) : previous_(t_held) { t_held = &into; }
+HeldCoefficientMessages::~HeldCoefficientMessages() { t_held = previous_; }
 
 QuietCoefficientChecks::QuietCoefficientChecks() : previous_(g_quiet) { g_quiet = true; }
 QuietCoefficientChecks::~QuietCoefficientChecks() { g_quiet = previous_; }

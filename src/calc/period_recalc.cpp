@@ -5,6 +5,8 @@
 #include "calc/period_coefficients.h"
 #include "calc/stationary_calc.h"
 #include "calc/waste_calc.h"
+#include "refbooks/oktmo_spr.h"
+#include "refbooks/waste_catalog.h"
 
 // The waste section comes last, with M and S; the municipal solid waste block TKO is
 // neither calculated nor summed here.
@@ -30,4 +32,9 @@ void SumWasteSection(PeriodData& period) {
       block.sum_e += row.pay_over;
     }
   }
+}
+
+void ReadyRecalcForThreads() {
+  OKTMO_SPR._loadSubjRf();
+  BuildFkkoIndex();
 }

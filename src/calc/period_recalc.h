@@ -12,3 +12,9 @@ void RecalcPeriod(PeriodData& period, CString M, int S);
 // The six waste totals of OT: sum_a, sum_b over the rows of payment category below 8,
 // sum_d, sum_e over the others; waste rows carry no correction, so sum_c and sum_f are 0.
 void SumWasteSection(PeriodData& period);
+
+// Fills now what the calculation's lookups fill on first use (the subject list, the
+// waste catalogue's index), on the caller's thread, so that RecalcPeriod may then run on
+// several threads at once: what they read is then only read, and what is still read on
+// demand (a subject's files, the old waste catalogue) is read under a lock.
+void ReadyRecalcForThreads();

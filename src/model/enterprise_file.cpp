@@ -264,7 +264,10 @@ bool EnterpriseFile::ReadForWalk(const char* filePath, const YearQuarterSet* onl
 
 bool EnterpriseFile::translate_O() {
   if (!OBJ.M.IsEmpty() || OBJ.O.IsEmpty()) return false;
-  const _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(OBJ.O, false);
+  const _OKTMO_REC found = [&] {
+    const auto held = HoldSubjectReads();  // a walk's threads may be reading subjects
+    return OKTMO_SPR.FindMunicipalityByOkato(OBJ.O, false);
+  }();
   if (found._stat != 0) {
     OBJ.M = found.M;
     return true;
@@ -400,21 +403,36 @@ std::vector<FoundSites> FindSitesOfKeys(const std::vector<CString>& keys) {
   return sites;
 }
 
-// The read sites into the list, the first the main site, on the main thread: M filled
-// from O, and each file that did not read written to the error file and named in `unread`.
-int FinishEnterpriseSites(EnterpriseSiteFiles& sites, std::vector<EnterpriseData>& list,
-                          std::vector<CString>* unread) {
+// Whether a file read by the walk still needs its M filled from O, which only the main
+// thread may do.
+bool NeedsTranslation(const EnterpriseFile& file) { return file.OBJ.M.IsEmpty() && !file.OBJ.O.IsEmpty(); }
+
+// A file that did not read written to the error file and named in `unread`, on the
+// main thread.
+void TellUnreadSite(const EnterpriseSiteFiles& sites, size_t i, std::vector<CString>* unread) {
+  CString error;
+  error.Format("Ошибка загрузки файла %s", sites.files[i].path.GetString());
+  WriteErrorLog(0, 0, error);
+  if (unread) unread->push_back(sites.names[i]);
+}
+
+void TellUnreadSites(const EnterpriseSiteFiles& sites, std::vector<CString>* unread) {
+  for (size_t i = 0; i < sites.files.size(); ++i)
+    if (!sites.read[i]) TellUnreadSite(sites, i, unread);
+}
+
+// The read sites into the list, the first the main site; translate, on the main thread
+// only, fills each M from O, file by file among the unread files' messages.
+int ListReadSites(EnterpriseSiteFiles& sites, std::vector<EnterpriseData>& list, bool translate,
+                  std::vector<CString>* unread) {
   list.clear();
   for (size_t i = 0; i < sites.files.size(); ++i) {
     EnterpriseFile& file = sites.files[i];
     if (!sites.read[i]) {
-      CString error;
-      error.Format("Ошибка загрузки файла %s", file.path.GetString());
-      WriteErrorLog(0, 0, error);
-      if (unread) unread->push_back(sites.names[i]);
+      if (translate) TellUnreadSite(sites, i, unread);
       continue;
     }
-    file.translate_O();
+    if (translate) file.translate_O();
     file.OBJ.bMainSite = 0;
     list.push_back(std::move(file.OBJ));
   }
@@ -422,30 +440,45 @@ int FinishEnterpriseSites(EnterpriseSiteFiles& sites, std::vector<EnterpriseData
   return static_cast<int>(list.size());
 }
 
+// Whether every read site has its M, so that its list may be made on a walk's thread.
+bool ListableOnAnyThread(const EnterpriseSiteFiles& sites) {
+  for (size_t i = 0; i < sites.files.size(); ++i)
+    if (sites.read[i] && NeedsTranslation(sites.files[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
   EnterpriseSiteFiles sites;
   ReadEnterpriseSiteFiles(key, sites);
-  return FinishEnterpriseSites(sites, list, unread);
+  return ListReadSites(sites, list, true, unread);
 }
 
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
-                       const LoadedFileVisitor& visit, std::vector<CString>* unread) {
+                       const LoadedFileVisitor& visit, std::vector<CString>* unread,
+                       const LoadedFilePrepare& prepare) {
   const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseFile> files(ahead);
-  std::vector<char> read(ahead);
+  std::vector<char> read(ahead), prepared(ahead);
   return RunInOrderOnIoThreads(
       paths.size(),
       [&](size_t i) {
-        files[i % ahead].Clear();
-        read[i % ahead] = !paths[i].IsEmpty() && files[i % ahead].ReadForWalk(paths[i], onlyPeriods);
+        EnterpriseFile& file = files[i % ahead];
+        file.Clear();
+        read[i % ahead] = !paths[i].IsEmpty() && file.ReadForWalk(paths[i], onlyPeriods);
+        prepared[i % ahead] = read[i % ahead] && prepare && !NeedsTranslation(file);
+        if (prepared[i % ahead]) prepare(i, file);
       },
       [&](size_t i) {
-        if (read[i % ahead]) files[i % ahead].translate_O();
-        else if (unread && !paths[i].IsEmpty() && FileExists(paths[i]))
+        EnterpriseFile& file = files[i % ahead];
+        if (read[i % ahead]) {
+          file.translate_O();
+          if (prepare && !prepared[i % ahead]) prepare(i, file);
+        } else if (unread && !paths[i].IsEmpty() && FileExists(paths[i])) {
           unread->push_back(paths[i].Mid(paths[i].ReverseFind('\\') + 1));
-        return visit(i, files[i % ahead], read[i % ahead] != 0);
+        }
+        return visit(i, file, read[i % ahead] != 0);
       },
       WalkThreads(), ahead);
 }
@@ -453,18 +486,36 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
 bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
                              const EnterpriseVisitor& visit, std::vector<CString>* unread,
                              const std::function<void(size_t)>& alongside) {
+  return ForEachEnterprisePrepared(
+      keys, onlyPeriods, {},
+      [&](size_t, const CString& key, std::vector<EnterpriseData>& sites) { return visit(key, sites); }, unread,
+      alongside);
+}
+
+bool ForEachEnterprisePrepared(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
+                               const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
+                               std::vector<CString>* unread, const std::function<void(size_t)>& alongside) {
   const std::vector<FoundSites> found = FindSitesOfKeys(keys);
   const size_t ahead = kFilesAheadPerThread * WalkThreads();
   std::vector<EnterpriseSiteFiles> slots(ahead);
+  std::vector<char> listed(ahead);
   return RunInOrderOnIoThreads(
       keys.size(),
       [&](size_t k) {
-        ReadFoundSites(found[k], onlyPeriods, slots[k % ahead]);
+        EnterpriseSiteFiles& sites = slots[k % ahead];
+        ReadFoundSites(found[k], onlyPeriods, sites);
+        listed[k % ahead] = ListableOnAnyThread(sites);
+        if (listed[k % ahead] && ListReadSites(sites, sites.loaded, false, nullptr) > 0 && prepare)
+          prepare(k, sites.loaded);
         if (alongside) alongside(k);
       },
       [&](size_t k) {
         EnterpriseSiteFiles& sites = slots[k % ahead];
-        return FinishEnterpriseSites(sites, sites.loaded, unread) <= 0 || visit(keys[k], sites.loaded);
+        if (listed[k % ahead])
+          TellUnreadSites(sites, unread);
+        else if (ListReadSites(sites, sites.loaded, true, unread) > 0 && prepare)
+          prepare(k, sites.loaded);
+        return sites.loaded.empty() || visit(k, keys[k], sites.loaded);
       },
       WalkThreads(), ahead);
 }

@@ -93,9 +93,16 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 // with whether it read, on the caller's thread in order, and stops the walk by returning
 // false (false then). An empty path reads nothing. The name of each file that is there
 // and did not read is appended to `unread` when it is given.
+// `prepare`, when given, is called with each file that read, after its M is filled and
+// before its visit: on the walk's thread that read it where the file needs no
+// translation of O, else on the caller's. It may compute from the file and the
+// reference books (what the calculation's lookups read), never from what the visits
+// change.
 using LoadedFileVisitor = std::function<bool(size_t index, EnterpriseFile& file, bool read)>;
+using LoadedFilePrepare = std::function<void(size_t index, EnterpriseFile& file)>;
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
-                       const LoadedFileVisitor& visit, std::vector<CString>* unread = nullptr);
+                       const LoadedFileVisitor& visit, std::vector<CString>* unread = nullptr,
+                       const LoadedFilePrepare& prepare = {});
 // LoadEnterpriseFile of each key (with a period set, only its periods), the data folder
 // searched once and the files read on the walk's threads; the visitor is given the sites
 // of each key that has any, on the caller's thread in key order, and stops the walk by
@@ -105,5 +112,12 @@ using EnterpriseVisitor = std::function<bool(const CString& key, std::vector<Ent
 bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
                              const EnterpriseVisitor& visit, std::vector<CString>* unread,
                              const std::function<void(size_t)>& alongside = {});
+// The same walk with the sites of each key that has any first handed to `prepare`, as
+// ForEachFileLoaded hands its files; both are given the key's index.
+using PlacedEnterpriseVisitor = std::function<bool(size_t index, const CString& key, std::vector<EnterpriseData>& sites)>;
+using EnterprisePrepare = std::function<void(size_t index, std::vector<EnterpriseData>& sites)>;
+bool ForEachEnterprisePrepared(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
+                               const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
+                               std::vector<CString>* unread, const std::function<void(size_t)>& alongside = {});
 // The same for whole file objects; the key is left-padded with "0" to 12 characters.
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);

@@ -1,6 +1,7 @@
 #include "refbooks/oktmo_spr.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "common/keyed_book.h"
 #include "common/xml_value.h"
@@ -15,6 +16,9 @@ _OKTMO_SPR OKTMO_SPR;
 namespace {
 
 std::vector<int16_t> g_loadingSubjects;
+// Held while the subject list or a subject's files are read; a subject's reader may ask
+// for other subjects (and so read them) on the same thread.
+std::recursive_mutex g_subjectReads;
 
 // The coefficients book converts the OKATO code of its older files through the directory.
 CString OkatoToOktmoCode(const char* okato) {
@@ -171,9 +175,12 @@ bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* 
 
 }  // namespace
 
+std::unique_lock<std::recursive_mutex> HoldSubjectReads() { return std::unique_lock<std::recursive_mutex>(g_subjectReads); }
+
 bool _OKTMO_SPR::_loadSubjRf() {
   if (!empty()) return true;
-  AssertReferenceThread();
+  const std::lock_guard<std::recursive_mutex> held(g_subjectReads);
+  if (!empty()) return true;
   pugi::xml_document doc;
   const pugi::xml_node root = LoadSpravRoot(doc, SpravPath("subj_rf.xml"));
   if (!root) return false;
@@ -184,17 +191,22 @@ bool _OKTMO_SPR::_loadSubjRf() {
   return !empty();
 }
 
-// The lazy load of a subject: it changes the shared directory without a lock, so it
-// runs on the user-interface thread only, never on the start-up scan threads.
+// The lazy load of a subject, under the lock; the subject is marked read once its lists
+// are complete, so that other threads read them without the lock from then on.
 bool _OKTMO_SPR::_loadOktmoSpr(int16_t S) {
   const int index = FindSubjectIndex(S);
   if (index < 0) return false;
-  if (!(*this)[index].raion_v.empty()) return true;
+  if ((*this)[index].read.IsSet()) return true;
+  const std::lock_guard<std::recursive_mutex> held(g_subjectReads);
   // Asked again while its own files are being read: its lists stay as they are.
   if (SubjectLoading::IsLoading(g_loadingSubjects, S)) return true;
-  AssertReferenceThread();
-  SubjectLoading loading(g_loadingSubjects, S);
+  if ((*this)[index].raion_v.empty() && !ReadSubjectFiles(index, S)) return false;
+  (*this)[index].read.Set();
+  return true;
+}
 
+bool _OKTMO_SPR::ReadSubjectFiles(int index, int16_t S) {
+  SubjectLoading loading(g_loadingSubjects, S);
   pugi::xml_document doc;
   const pugi::xml_node root = LoadSpravRoot(doc, SubjectFile("m%d.xml", S));
   if (!root) return false;

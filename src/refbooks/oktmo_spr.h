@@ -8,10 +8,14 @@
 //
 // Every lookup loads what it needs and reports a failure by a cleared record (match
 // kind 0), a subject code 0, a position -1 or a null pointer, never by a message.
-// User-interface thread only (see subject_loading.h).
+// A subject's files are read under a lock, so that the lookups of the calculation
+// (landfills) may run on a walk's threads; everything else runs on the user-interface
+// thread (see subject_loading.h).
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -69,6 +73,28 @@ enum class BookFileState : uint8_t {
 };
 
 // One subject of the federation.
+// The lock under which subjects' files are read. A lookup that fills the municipality
+// indexes holds it while a walk's threads may be reading subjects (whose landfill
+// readers look municipalities up too).
+std::unique_lock<std::recursive_mutex> HoldSubjectReads();
+
+// Set once a subject's files are read: a thread that finds it set reads the subject's
+// lists without the lock.
+class SubjectReadMark {
+ public:
+  SubjectReadMark() = default;
+  SubjectReadMark(const SubjectReadMark& other) : set_(other.IsSet()) {}
+  SubjectReadMark& operator=(const SubjectReadMark& other) {
+    set_.store(other.IsSet(), std::memory_order_release);
+    return *this;
+  }
+  bool IsSet() const { return set_.load(std::memory_order_acquire); }
+  void Set() { set_.store(true, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> set_{false};
+};
+
 struct _SUBJ {
   CString N;
   int16_t S = 0;   // code: the key of the lookups and the number in the file names
@@ -79,6 +105,7 @@ struct _SUBJ {
   BookFileState polyhon_file = BookFileState::NotRead;
   BookFileState torg_file = BookFileState::NotRead;
   int32_t polyhon_last = 0;  // the highest landfill number its file has issued (LAST_I)
+  SubjectReadMark read;      // set by _loadOktmoSpr once the lists are complete
 
   void clear() { *this = _SUBJ(); }
   // The district of a code by its first five characters: field by field (M of every
@@ -98,7 +125,8 @@ class _OKTMO_SPR : public std::vector<_SUBJ> {
   // ---- Files ----
   // Reads subj_rf.xml unless subjects are held already; true when some are.
   bool _loadSubjRf();
-  // Makes sure the subject is loaded (municipalities, landfills, receivers).
+  // Makes sure the subject is loaded (municipalities, landfills, receivers); any thread
+  // may ask, once the subject list is read.
   bool _loadOktmoSpr(int16_t S);
   // Apply this program's changes of the subject's landfills / receivers to their files
   // as they are now, under their locks, and read the lists again; a failure is shown and
@@ -148,6 +176,9 @@ class _OKTMO_SPR : public std::vector<_SUBJ> {
                          double& outCoef);
 
  private:
+  // Reads the subject's municipalities, landfills and receivers; false when its
+  // municipality file does not read.
+  bool ReadSubjectFiles(int subjectIndex, int16_t S);
   void LoadPolyhon(int subjectIndex);
   void LoadTorg(int subjectIndex);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -274,6 +275,9 @@ void LoadFkko() {
 }
 
 void LoadFkkoOld() {
+  // Old codes are rare and each lookup scans the old catalogue: the lock costs nothing.
+  static std::mutex reading;
+  const std::lock_guard<std::mutex> held(reading);
   if (!FKKO_SPR.fkko2002_v.empty()) return;
   pugi::xml_document doc;
   pugi::xml_node root = LoadSpravRoot(doc, SpravPath("othod.xml"));
@@ -290,6 +294,8 @@ void LoadFkkoOld() {
   }
 }
 
+
+void BuildFkkoIndex() { CurrentFkkoIndex(); }
 
 bool SaveFkko() {
   pugi::xml_document doc;

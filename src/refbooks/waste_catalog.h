@@ -99,9 +99,13 @@ struct FkkoCatalog {
 
 extern FkkoCatalog FKKO_SPR;
 
-// Read fcco2017.xml / othod.xml unless their table already holds records.
+// Read fcco2017.xml / othod.xml unless their table already holds records. The old
+// catalogue is read under a lock, so that lookups on several threads may ask for it.
 void LoadFkko();
 void LoadFkkoOld();
+// Builds the index of the catalogue's codes that FindFkko fills on first use, so that
+// lookups on several threads at once only read it (until the catalogue changes).
+void BuildFkkoIndex();
 // Applies this program's changes of the catalogue to fcco2017.xml under its lock, by
 // code; a failure is shown and gives false.
 bool SaveFkko();

@@ -1,5 +1,6 @@
 #include "reports/summary_frame.h"
 
+#include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
@@ -17,21 +18,62 @@ void StartCollector(CReportBuilder& builder, const _REP_FILTER& request) {
   builder.title = request.title;
 }
 
-size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit,
-                         BulkProgress* progress) {
+size_t WalkSelectedSitesPrepared(CReportBuilder& builder, const _REP_FILTER& request,
+                                 const PlacedSiteVisitor& prepare, const PlacedSiteVisitor& visit,
+                                 BulkProgress* progress) {
   PeriodRange periods;
   periods.BuildPeriodList(static_cast<int16_t>(request.year), static_cast<int16_t>(request.kv),
                           static_cast<int16_t>(request.year2), static_cast<int16_t>(request.kv2));
+  SelectedSitePrepare prepareFile;
+  std::vector<CoefficientMessages> messages;  // by register position
+  if (prepare) {
+    ReadyRecalcForThreads();
+    messages.resize(g_EnterpriseRegister.size());
+    prepareFile = [&](size_t at, EnterpriseFile& file) {
+      const HeldCoefficientMessages held(messages[at]);
+      prepare(at, file.OBJ, periods);
+    };
+  }
   std::vector<SelectionEntry> selected;
   SelectSitesForReport(
-      request, selected, [&](const SelectionEntry&, EnterpriseFile& file) { visit(file.OBJ, periods); }, progress,
-      &builder.unread_files);
+      request, selected,
+      [&](const SelectionEntry& entry, EnterpriseFile& file) {
+        const size_t at = static_cast<size_t>(entry.index);
+        if (prepare) messages[at].Say();
+        visit(at, file.OBJ, periods);
+      },
+      progress, &builder.unread_files, prepareFile);
   if (selected.empty()) return 0;
   builder.counters[0] = static_cast<int32_t>(g_Payers.size());
   builder.counters[1] = static_cast<int32_t>(selected.size());
   builder.count_text.Format("%d из %d", static_cast<int>(selected.size()),
                             static_cast<int>(RegisterFileCount()));
   return selected.size();
+}
+
+size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit,
+                         BulkProgress* progress) {
+  return WalkSelectedSitesPrepared(
+      builder, request, {}, [&](size_t, EnterpriseData& site, const PeriodRange& periods) { visit(site, periods); },
+      progress);
+}
+
+bool WalkEnterprisesPrepared(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
+                             const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
+                             std::vector<CString>* unread) {
+  ReadyRecalcForThreads();
+  std::vector<CoefficientMessages> messages(keys.size());
+  return ForEachEnterprisePrepared(
+      keys, onlyPeriods,
+      [&](size_t k, std::vector<EnterpriseData>& sites) {
+        const HeldCoefficientMessages held(messages[k]);
+        prepare(k, sites);
+      },
+      [&](size_t k, const CString& key, std::vector<EnterpriseData>& sites) {
+        messages[k].Say();
+        return visit(k, key, sites);
+      },
+      unread);
 }
 
 bool CountsInYear(const EnterpriseData& site, const PeriodRange& periods, const PeriodKey& key) {
@@ -56,6 +98,18 @@ void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
     const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
     if (found >= 0) visit(site.OTP_v.at(static_cast<size_t>(found)));
   }
+}
+
+size_t WalkRecalculatedPeriods(CReportBuilder& builder, const _REP_FILTER& request, const PeriodTest& reads,
+                               const PeriodVisitor& visit, ListedPeriods which, BulkProgress* progress) {
+  const auto each = [&](EnterpriseData& site, const PeriodRange& periods, const PeriodVisitor& step) {
+    ForEachListedPeriod(
+        site, periods, [&](PeriodData& period) { if (reads(period)) step(site, period); }, which);
+  };
+  return WalkSelectedSitesPrepared(
+      builder, request,
+      [&](size_t, EnterpriseData& site, const PeriodRange& periods) { each(site, periods, RecalcForReport); },
+      [&](size_t, EnterpriseData& site, const PeriodRange& periods) { each(site, periods, visit); }, progress);
 }
 
 namespace summary_frame {

@@ -14,6 +14,7 @@
 
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
+#include "model/enterprise_file.h"
 #include "model/rep_filter.h"
 #include "payments/report_row.h"
 #include "platform/text/cstring.h"
@@ -37,6 +38,22 @@ void StartCollector(CReportBuilder& builder, const _REP_FILTER& request);
 using SiteVisitor = std::function<void(EnterpriseData& site, const PeriodRange& periods)>;
 size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, const SiteVisitor& visit,
                          BulkProgress* progress = nullptr);
+// The same walk with each selected site first handed to `prepare`, on the walk's thread
+// that read it where it can: the site's own calculation (RecalcForReport, and the rows
+// computed from the site alone) goes there, and the visit only adds them up in order.
+// Both are given the site's position in the enterprise register, under which a
+// collector may keep what the one leaves for the other.
+using PlacedSiteVisitor = std::function<void(size_t at, EnterpriseData& site, const PeriodRange& periods)>;
+size_t WalkSelectedSitesPrepared(CReportBuilder& builder, const _REP_FILTER& request,
+                                 const PlacedSiteVisitor& prepare, const PlacedSiteVisitor& visit,
+                                 BulkProgress* progress = nullptr);
+
+// ForEachEnterprisePrepared for a collector whose `prepare` recalculates the sites'
+// periods: the calculation is made ready for the walk's threads, and the messages of its
+// checks are said on the caller's thread before each key's visit.
+bool WalkEnterprisesPrepared(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
+                             const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
+                             std::vector<CString>* unread);
 
 // The wait window a collector over the base drives, with its progress and "Отмена": the
 // report engine's host installs its maker at start-up; without one the progress shows
@@ -59,10 +76,21 @@ void ForEachListedPeriod(EnterpriseData& site, const PeriodRange& periods,
                          const std::function<void(PeriodData& period)>& visit,
                          ListedPeriods which = ListedPeriods::CountedInYear);
 
+// Each listed period of the selected sites (as ForEachListedPeriod lists them) that
+// `reads` takes, recalculated on the walk's threads, then handed to `visit` on the
+// caller's thread in register and list order. Returns the number of sites selected.
+using PeriodTest = std::function<bool(const PeriodData& period)>;
+using PeriodVisitor = std::function<void(EnterpriseData& site, PeriodData& period)>;
+size_t WalkRecalculatedPeriods(CReportBuilder& builder, const _REP_FILTER& request, const PeriodTest& reads,
+                               const PeriodVisitor& visit, ListedPeriods which = ListedPeriods::CountedInYear,
+                               BulkProgress* progress = nullptr);
+
 // The pairs of the list: what a walk over it reads of each file.
 YearQuarterSet PeriodsToRead(const PeriodRange& periods);
 
-// The period recalculated in memory for the site, never saved.
+// The period recalculated in memory for the site, never saved. Any thread may run it
+// once ReadyRecalcForThreads has run on the caller's thread, and the checks' messages of
+// a walk's thread are held (HeldCoefficientMessages) to be said on the caller's.
 void RecalcForReport(const EnterpriseData& site, PeriodData& period);
 // The recalculation RecalcForReport runs: the payment calculation, or while set the
 // stand-in of a test (null restores the calculation).

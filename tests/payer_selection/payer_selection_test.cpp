@@ -1,7 +1,5 @@
 #include "payments/selection/payer_selection.h"
 
-#include <sched.h>
-
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -60,22 +58,6 @@ class PayerSelectionTest : public testing::Test {
 
   TempDir program_;
 };
-
-// Runs the work with this process bound to one of its processors, so that a walk over
-// the data files takes a single thread.
-void OnOneProcessor(const std::function<void()>& work) {
-  cpu_set_t all, one;
-  EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-  CPU_ZERO(&one);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &all)) {
-      CPU_SET(cpu, &one);
-      break;
-    }
-  EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  work();
-  EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
-}
 
 // The i-th site file of the walks' tests, saved in the data folder: the site of the key,
 // with periods of 2017 to 2020 and a municipality every fourth file leaves to its O

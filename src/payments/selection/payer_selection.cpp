@@ -228,7 +228,7 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
 }
 
 bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, const SelectedSiteVisitor& visit,
-                          BulkProgress* progress, std::vector<CString>* unread) {
+                          BulkProgress* progress, std::vector<CString>* unread, const SelectedSitePrepare& prepare) {
   list.clear();
   const _REP_FILTER& r = request;
   const bool fromSet = r.year != 0 && r.kv != 0;
@@ -257,6 +257,26 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     names.push_back(named.EnterpriseFileName());
     paths.push_back(names.back().IsEmpty() ? CString() : folder + names.back());
   }
+  // Whether a site passes the period and OKTMO filters: tested, and the site prepared,
+  // where its file was read.
+  const auto passes = [&](const EnterpriseData& site) {
+    bool found = !fromSet;
+    if (fullRange) {
+      for (const PeriodKey& period : range.periods)
+        if (site.find_OTP(period.year, period.quarter, 0xFFFF) >= 0) {
+          found = true;
+          break;
+        }
+    } else if (fromSet) {
+      found = site.find_OTP(r.year, r.kv, 0xFFFF) >= 0;
+    }
+    return found && (r.oktmo.IsEmpty() || site.M.Left(r.oktmo.GetLength()) == r.oktmo);
+  };
+  std::vector<char> passed(paths.size());
+  const LoadedFilePrepare test = [&](size_t k, EnterpriseFile& file) {
+    passed[k] = passes(file.OBJ);
+    if (passed[k] && prepare) prepare(listed[k], file);
+  };
   const bool whole = ForEachFileLoaded(paths, only, [&](size_t k, EnterpriseFile& file, bool read) {
     const size_t i = listed[k];
     const EnterpriseData& entry = g_EnterpriseRegister[i];
@@ -270,19 +290,8 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     } else if (!read && unread && FileExists(paths[k])) {
       unread->push_back(names[k]);
     }
-    const EnterpriseData& site = file.OBJ;
-    if (fullRange) {
-      bool found = false;
-      for (const PeriodKey& period : range.periods)
-        if (site.find_OTP(period.year, period.quarter, 0xFFFF) >= 0) {
-          found = true;
-          break;
-        }
-      if (!found) return true;
-    } else if (fromSet && site.find_OTP(r.year, r.kv, 0xFFFF) < 0) {
-      return true;
-    }
-    if (!r.oktmo.IsEmpty() && site.M.Left(r.oktmo.GetLength()) != r.oktmo) return true;
+    if (!read) test(k, file);
+    if (!passed[k]) return true;
     SelectionEntry selected;
     selected.index = static_cast<int32_t>(i);
     selected.key = entry.INN;
@@ -291,7 +300,7 @@ bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list
     list.push_back(selected);
     if (visit) visit(list.back(), file);
     return true;
-  });
+  }, nullptr, test);
   // The files the register scan could not read have no record: they are named too.
   if (whole && unread)
     for (const CString& name : g_RegisterUnreadFiles)

@@ -36,10 +36,14 @@ class BulkProgress;
 // caller's thread. A progress, when
 // given, shows the position in the register and stops the walk when it says so; false
 // then. The names of the site files that are there and did not read are appended to
-// `unread`, when given.
+// `unread`, when given. `prepare`, when given, is called with each site that passes the
+// filters before the visitor sees it: on the walk's thread that read the file where it
+// can (see ForEachFileLoaded), so it may compute from the file and the reference books
+// only; it is given the site's position in the enterprise register (the entry's index).
+using SelectedSitePrepare = std::function<void(size_t registerIndex, EnterpriseFile& file)>;
 bool SelectSitesForReport(_REP_FILTER request, std::vector<SelectionEntry>& list,
                           const SelectedSiteVisitor& visit = nullptr, BulkProgress* progress = nullptr,
-                          std::vector<CString>* unread = nullptr);
+                          std::vector<CString>* unread = nullptr, const SelectedSitePrepare& prepare = {});
 // Whether the enterprise register holds a site of the key.
 bool HasEnterpriseRecord(CString key);
 

@@ -3,8 +3,10 @@
 // 526 places a payment by its document date, 527 by its treasury date.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "calc/period_amounts.h"
@@ -121,32 +123,48 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
     row.text[0] = payer.INN;
     rows.push_back(row);
   }
+  // The rows of each key, for the accruals to join.
+  std::unordered_map<std::string, std::vector<size_t>> rowsOf;
+  for (size_t i = 0; i < rows.size(); ++i) rowsOf[rows[i].text[0].str()].push_back(i);
   // The accruals are chosen by the days their versions were made: only the periods with
-  // a version made within the span are read, each with all its versions.
+  // a version made within the span are read, each with all its versions. Each key's are
+  // summed on the walk's threads and joined in key order.
   YearQuarterSet dated;
   dated.SetSpan(span.first, span.last);
-  ForEachEnterpriseLoaded(RegisterKeys(), &dated, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
-    if (!Admitted(selection, inn)) return true;
-    ReportRow work;
-    work.text[0] = inn;
-    work.text[1] = sites.front().YN;
-    for (EnterpriseData& site : sites) AddEnterpriseAccruals(site, work, span.first, span.last);
-    double accrued = 0, changed = 0;
-    for (int s = 0; s < 4; ++s) {
-      accrued += work.amount[4 + s];
-      changed += work.amount[8 + s];
-    }
-    if (std::fabs(accrued) < 0.01 && std::fabs(changed) < 0.01) return true;
-    bool met = false;
-    for (ReportRow& row : rows) {
-      if (row.text[0] != work.text[0]) continue;
-      std::copy(work.amount + 4, work.amount + 12, row.amount + 4);
-      if (row.text[1].IsEmpty()) row.text[1] = work.text[1];
-      met = true;
-    }
-    if (!met) rows.push_back(work);
-    return true;
-  }, &unread_files);
+  const std::vector<CString> keys = RegisterKeys();
+  std::vector<std::array<double, 8>> accruals(keys.size());
+  WalkEnterprisesPrepared(
+      keys, &dated,
+      [&](size_t k, std::vector<EnterpriseData>& sites) {
+        if (!Admitted(selection, keys[k])) return;
+        ReportRow work;
+        for (EnterpriseData& site : sites) AddEnterpriseAccruals(site, work, span.first, span.last);
+        std::copy(work.amount + 4, work.amount + 12, accruals[k].begin());
+      },
+      [&](size_t k, const CString& inn, std::vector<EnterpriseData>& sites) {
+        if (!Admitted(selection, inn)) return true;
+        ReportRow work;
+        work.text[0] = inn;
+        work.text[1] = sites.front().YN;
+        std::copy(accruals[k].begin(), accruals[k].end(), work.amount + 4);
+        double accrued = 0, changed = 0;
+        for (int s = 0; s < 4; ++s) {
+          accrued += work.amount[4 + s];
+          changed += work.amount[8 + s];
+        }
+        if (std::fabs(accrued) < 0.01 && std::fabs(changed) < 0.01) return true;
+        std::vector<size_t>& held = rowsOf[work.text[0].str()];
+        for (const size_t i : held) {
+          ReportRow& row = rows[i];
+          std::copy(work.amount + 4, work.amount + 12, row.amount + 4);
+          if (row.text[1].IsEmpty()) row.text[1] = work.text[1];
+        }
+        if (!held.empty()) return true;
+        held.push_back(rows.size());
+        rows.push_back(work);
+        return true;
+      },
+      &unread_files);
   count_text.Format("%d предприятий", static_cast<int>(rows.size()));
 }
 

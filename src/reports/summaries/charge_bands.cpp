@@ -84,33 +84,50 @@ PeriodRange DeclarationList(const _REP_FILTER& r) {
   return list;
 }
 
+// A site's declared charge over the list, with the pairs it declared.
+struct SiteDeclared {
+  ReportRow work;
+  std::set<int> pairs;
+};
+
+SiteDeclared DeclaredOf(EnterpriseData& site, const EnterpriseData& main, const PeriodRange& list, bool byKpp) {
+  SiteDeclared declared;
+  ReportRow& work = declared.work;
+  work.text[0] = main.INN;
+  work.text[1] = byKpp ? site.N : main.YN;
+  work.text[3] = byKpp ? site.K : CString("+");
+  for (const PeriodKey& key : list.periods) {
+    // The whole year replaces its quarters, as in the other summaries.
+    const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
+    if (found < 0 || !CountsInYear(site, list, key)) continue;
+    PeriodData& period = site.OTP_v[static_cast<size_t>(found)];
+    RecalcForReport(site, period);
+    declared.pairs.insert(PairCode(key.year, key.quarter));
+    const double c = PeriodLineAmount(period, false, 0, 1);
+    work.amount[0] += c;
+    const std::pair<int, unsigned> lines[] = {{12, 1}, {13, 2}, {14, 3}, {15, 41}, {21, 42}};
+    for (const auto& [value, line] : lines) work.amount[value] += PeriodLineAmount(period, false, line, 1);
+    if (work.amount[10] <= 0 || work.amount[10] < c) work.amount[10] = c;
+  }
+  return declared;
+}
+
+// Each enterprise's sites summed on the walk's threads, merged in key order.
 void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const PeriodRange& list, bool byKpp,
                      std::vector<CString>& unread) {
   const YearQuarterSet listed = PeriodsToRead(list);
-  ForEachEnterpriseLoaded(keys, &listed, [&](const CString&, std::vector<EnterpriseData>& sites) {
-    for (EnterpriseData& site : sites) {
-      ReportRow work;
-      work.text[0] = sites.front().INN;
-      work.text[1] = byKpp ? site.N : sites.front().YN;
-      work.text[3] = byKpp ? site.K : CString("+");
-      std::set<int> pairs;
-      for (const PeriodKey& key : list.periods) {
-        // The whole year replaces its quarters, as in the other summaries.
-        const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
-        if (found < 0 || !CountsInYear(site, list, key)) continue;
-        PeriodData& period = site.OTP_v[static_cast<size_t>(found)];
-        RecalcForReport(site, period);
-        pairs.insert(PairCode(key.year, key.quarter));
-        const double c = PeriodLineAmount(period, false, 0, 1);
-        work.amount[0] += c;
-        const std::pair<int, unsigned> lines[] = {{12, 1}, {13, 2}, {14, 3}, {15, 41}, {21, 42}};
-        for (const auto& [value, line] : lines) work.amount[value] += PeriodLineAmount(period, false, line, 1);
-        if (work.amount[10] <= 0 || work.amount[10] < c) work.amount[10] = c;
-      }
-      merged.MergeDeclared(work, pairs);
-    }
-    return true;
-  }, &unread);
+  std::vector<std::vector<SiteDeclared>> declared(keys.size());
+  WalkEnterprisesPrepared(
+      keys, &listed,
+      [&](size_t k, std::vector<EnterpriseData>& sites) {
+        for (EnterpriseData& site : sites) declared[k].push_back(DeclaredOf(site, sites.front(), list, byKpp));
+      },
+      [&](size_t k, const CString&, std::vector<EnterpriseData>&) {
+        const std::vector<SiteDeclared> own = std::move(declared[k]);
+        for (const SiteDeclared& site : own) merged.MergeDeclared(site.work, site.pairs);
+        return true;
+      },
+      &unread);
 }
 
 // The payment's period: its own year and quarter when both are set, else the one

@@ -1,8 +1,10 @@
 #include "reports/summaries/code_summary.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/enterprise_data.h"
+#include "model/enterprise_register.h"
 #include "office/report_sheet.h"
 #include "payments/list_sorts.h"
 #include "payments/report_builder.h"
@@ -50,25 +52,35 @@ void CollectCodeSummary(CReportBuilder& b, const _REP_FILTER& request, const Cod
   using namespace code_summary;
   StartCollector(b, request);
   CodeRows report(b.rows, section.byText);
-  std::vector<ReportRow> periodRows;
-  WalkSelectedSites(b, request, [&](EnterpriseData& site, const PeriodRange& periods) {
-    std::vector<ReportRow> fileRows;
-    CodeRows file(fileRows, section.byText);
+  // Each site's rows merged by code, and its largest single charge (the first met of
+  // equal ones), made on the walk's threads and added up in register order.
+  struct SiteRows {
+    std::vector<ReportRow> rows;
+    double largest = 0;
+  };
+  std::vector<SiteRows> sites(g_EnterpriseRegister.size());
+  const auto prepare = [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
+    SiteRows& own = sites[at];
+    CodeRows file(own.rows, section.byText);
+    std::vector<ReportRow> periodRows;
     ForEachListedPeriod(site, periods, [&](PeriodData& period) {
       if (!section.hasRows(period)) return;
       RecalcForReport(site, period);
-      periodRows.clear();
       section.rowsOf(period, periodRows);
       for (const ReportRow& row : periodRows) {
-        // Of equal charges the first met stays the largest.
-        if (row.amount[4] > b.amounts[0]) {
-          b.amounts[0] = row.amount[4];
-          b.filter_text = site.INN;
-        }
+        own.largest = std::max(own.largest, row.amount[4]);
         Merge(file, row);
       }
+      periodRows.clear();
     });
-    for (ReportRow& row : fileRows) {
+  };
+  WalkSelectedSitesPrepared(b, request, prepare, [&](size_t at, EnterpriseData& site, const PeriodRange&) {
+    SiteRows own = std::move(sites[at]);
+    if (own.largest > b.amounts[0]) {
+      b.amounts[0] = own.largest;
+      b.filter_text = site.INN;
+    }
+    for (ReportRow& row : own.rows) {
       row.num[1] = 1;
       if (ReportRow* held = Merge(report, row)) ++held->num[1];
     }

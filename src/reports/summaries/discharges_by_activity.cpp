@@ -6,6 +6,7 @@
 
 #include "common/message_pump.h"
 #include "model/enterprise_data.h"
+#include "model/enterprise_register.h"
 #include "office/report_sheet.h"
 #include "payments/c_org.h"
 #include "payments/report_builder.h"
@@ -22,9 +23,10 @@ CString InnText(const CString& key) {
   return key.GetLength() == 12 && key.Left(2) == "00" ? key.Right(10) : key;
 }
 
-void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const C_org& payer, PeriodData& period) {
-  if (period.VD.rows.empty() && period.LV.rows.empty()) return;
-  RecalcForReport(site, period);
+bool HasDischarges(const PeriodData& period) { return !period.VD.rows.empty() || !period.LV.rows.empty(); }
+
+// The rows of a recalculated period.
+void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const CString& activity, const PeriodData& period) {
   if (period.VD.rows.empty()) return;
   double total = 0;
   for (const DischargeRow& d : period.VD.rows) total += d.M;
@@ -37,7 +39,7 @@ void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const C_org& p
       row.text[0] = InnText(site.INN);
       row.text[1] = site.N;
       row.text[2] = site.A;
-      row.text[4] = payer.OKVED2014;
+      row.text[4] = activity;
       row.text[6] = site.KO;
       row.num[0] = period.KT;
       row.num[6] = 1;
@@ -57,14 +59,26 @@ void CReportBuilder::Fill_Rep_537(_REP_FILTER request) {
   std::unique_ptr<BulkProgress> progress = MakeReportProgress();
   progress->Open("Сбор данных");
   g_bKeepRunning = 1;
-  WalkSelectedSites(
+  // Each site's periods recalculated, and its payer's activity read, on the walk's threads.
+  std::vector<CString> activities(g_EnterpriseRegister.size());
+  WalkSelectedSitesPrepared(
       *this, request,
-      [&](EnterpriseData& site, const PeriodRange& periods) {
+      [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
         C_org payer;
-        payer.Load(site.INN);
+        payer.LoadStoredFields(site.INN);
+        activities[at] = payer.OKVED2014;
+        ForEachListedPeriod(
+            site, periods, [&](PeriodData& period) { if (HasDischarges(period)) RecalcForReport(site, period); },
+            ListedPeriods::EveryQuarter);
+      },
+      [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
+        const CString activity = std::move(activities[at]);
         // One row per period's discharge: every period of the range is listed.
         ForEachListedPeriod(
-            site, periods, [&](PeriodData& period) { AddPeriodRows(*this, site, payer, period); },
+            site, periods,
+            [&](PeriodData& period) {
+              if (HasDischarges(period)) AddPeriodRows(*this, site, activity, period);
+            },
             ListedPeriods::EveryQuarter);
       },
       progress.get());

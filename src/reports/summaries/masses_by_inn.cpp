@@ -95,13 +95,11 @@ void CReportBuilder::Fill_Rep_511(_REP_FILTER request) {
   using namespace masses_by_inn;
   StartCollector(*this, request);
   InnRows merged(rows);
-  WalkSelectedSites(*this, request, [&](EnterpriseData& site, const PeriodRange& periods) {
-    ForEachListedPeriod(site, periods, [&](PeriodData& period) {
-      if (period.OT.rows.empty()) return;
-      RecalcForReport(site, period);
-      Pass(*this, merged, site, period, period.OT.rows, 5, true, AddWaste, Always<WasteRow>);
-    });
-  });
+  WalkRecalculatedPeriods(
+      *this, request, [](const PeriodData& period) { return !period.OT.rows.empty(); },
+      [&](EnterpriseData& site, PeriodData& period) {
+        Pass(*this, merged, site, period, period.OT.rows, 5, true, AddWaste, Always<WasteRow>);
+      });
 }
 
 void CReportBuilder::Fill_Rep_512(_REP_FILTER request) {
@@ -110,14 +108,13 @@ void CReportBuilder::Fill_Rep_512(_REP_FILTER request) {
   InnRows merged(rows);
   const int32_t code = request.subst_code;
   const int32_t user = request.sel_id;
-  const size_t selected = WalkSelectedSites(*this, request, [&](EnterpriseData& site, const PeriodRange& periods) {
-    ForEachListedPeriod(site, periods, [&](PeriodData& period) {
-      if (period.ST.rows.empty() || (user > 0 && period.UID != user)) return;
-      RecalcForReport(site, period);
-      Pass(*this, merged, site, period, period.ST.rows, 4, false, AddLimitParts<StationaryEmissionRow>,
-           [code](const StationaryEmissionRow& r) { return code <= 0 || r.C == code; });
-    });
-  });
+  const size_t selected = WalkRecalculatedPeriods(
+      *this, request,
+      [user](const PeriodData& period) { return !period.ST.rows.empty() && (user <= 0 || period.UID == user); },
+      [&](EnterpriseData& site, PeriodData& period) {
+        Pass(*this, merged, site, period, period.ST.rows, 4, false, AddLimitParts<StationaryEmissionRow>,
+             [code](const StationaryEmissionRow& r) { return code <= 0 || r.C == code; });
+      });
   if (selected > 0) counters[1] = code;
 }
 
@@ -125,15 +122,13 @@ void CReportBuilder::Fill_Rep_513(_REP_FILTER request) {
   using namespace masses_by_inn;
   StartCollector(*this, request);
   InnRows merged(rows);
-  WalkSelectedSites(*this, request, [&](EnterpriseData& site, const PeriodRange& periods) {
-    ForEachListedPeriod(site, periods, [&](PeriodData& period) {
-      if (period.LV.rows.empty() && period.VD.rows.empty()) return;
-      RecalcForReport(site, period);
-      for (const DischargeBlock* block : {&period.LV, &period.VD})
-        if (!block->rows.empty())
-          Pass(*this, merged, site, period, block->rows, 4, true, AddLimitParts<DischargeRow>, Always<DischargeRow>);
-    });
-  });
+  WalkRecalculatedPeriods(
+      *this, request, [](const PeriodData& period) { return !period.LV.rows.empty() || !period.VD.rows.empty(); },
+      [&](EnterpriseData& site, PeriodData& period) {
+        for (const DischargeBlock* block : {&period.LV, &period.VD})
+          if (!block->rows.empty())
+            Pass(*this, merged, site, period, block->rows, 4, true, AddLimitParts<DischargeRow>, Always<DischargeRow>);
+      });
 }
 
 void CReportBuilder::Make_Rep_511() {

@@ -47,30 +47,37 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
   // imported within the range are read.
   YearQuarterSet dated;
   dated.SetSpan(request.post_from, request.post_to);
-  ForEachEnterpriseLoaded(keys, &dated, [&](const CString& inn, std::vector<EnterpriseData>& sites) {
-    bool listed = false;
-    for (EnterpriseData& site : sites) {
-      for (PeriodData& period : site.OTP_v) {
-        ReportRow row;
-        row.text[5] = EntryText(period, request.post_from, request.post_to);
-        if (row.text[5].IsEmpty()) continue;
-        row.text[0] = inn;
-        row.text[4] = site.K;
-        row.text[1] = site.YN;
-        row.text[6].Format("[%ld] %s", static_cast<long>(site.___I), site.N.GetString());
-        row.text[2] = site.A;
-        row.text[3].Format("%d год № %d", period.Y, period.N);
-        RecalcForReport(site, period);
-        double sum = 0;
-        for (int k = 0; k < 4; ++k) sum += row.amount[k] = PeriodLineAmount(period, true, kLines[k], 1);
-        if (sum <= 0.01) continue;
-        rows.push_back(row);
-        listed = true;
-      }
-    }
-    payers += listed ? 1 : 0;
-    return true;
-  }, &unread_files);
+  // Each key's rows made on the walk's threads, appended in key order.
+  std::vector<std::vector<ReportRow>> rowsOf(keys.size());
+  WalkEnterprisesPrepared(
+      keys, &dated,
+      [&](size_t k, std::vector<EnterpriseData>& sites) {
+        for (EnterpriseData& site : sites) {
+          for (PeriodData& period : site.OTP_v) {
+            ReportRow row;
+            row.text[5] = EntryText(period, request.post_from, request.post_to);
+            if (row.text[5].IsEmpty()) continue;
+            row.text[0] = keys[k];
+            row.text[4] = site.K;
+            row.text[1] = site.YN;
+            row.text[6].Format("[%ld] %s", static_cast<long>(site.___I), site.N.GetString());
+            row.text[2] = site.A;
+            row.text[3].Format("%d год № %d", period.Y, period.N);
+            RecalcForReport(site, period);
+            double sum = 0;
+            for (int i = 0; i < 4; ++i) sum += row.amount[i] = PeriodLineAmount(period, true, kLines[i], 1);
+            if (sum <= 0.01) continue;
+            rowsOf[k].push_back(std::move(row));
+          }
+        }
+      },
+      [&](size_t k, const CString&, std::vector<EnterpriseData>&) {
+        std::vector<ReportRow> own = std::move(rowsOf[k]);
+        payers += own.empty() ? 0 : 1;
+        for (ReportRow& row : own) rows.push_back(std::move(row));
+        return true;
+      },
+      &unread_files);
   count_text.Format("Юр.лиц: %ld", static_cast<long>(payers));
   filter_text.Format("Расчетов %ld", static_cast<long>(rows.size()));
 }
