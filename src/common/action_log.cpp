@@ -9,6 +9,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/walk_calculations.h"
 #include "platform/sys/file_system.h"
 
 DebugTraceList* p_DebugDlg = nullptr;
@@ -128,7 +129,7 @@ CString DebugTraceList::CellText(int row, int column) const {
 }
 
 void DebugTrace(const char* text, int32_t value1, int32_t value2) {
-  if (!p_DebugDlg) return;
+  if (!p_DebugDlg || RefuseUiThreadStep()) return;
   p_DebugDlg->Add(TickCount(), CTime::GetCurrentTime().Format("%d.%m. %H:%M:%S"), text, value1,
                   value2);
   p_DebugDlg->SetListCount(static_cast<int>(p_DebugDlg->Entries().size()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/keyed_book.h"
+#include "common/walk_calculations.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -173,6 +174,7 @@ bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* 
 
 bool _OKTMO_SPR::_loadSubjRf() {
   if (!empty()) return true;
+  if (RefuseUiThreadStep()) return false;
   AssertReferenceThread();
   pugi::xml_document doc;
   const pugi::xml_node root = LoadSpravRoot(doc, SpravPath("subj_rf.xml"));
@@ -191,6 +193,7 @@ bool _OKTMO_SPR::_loadOktmoSpr(int16_t S) {
   if (index < 0) return false;
   if (!(*this)[index].raion_v.empty()) return true;
   // Asked again while its own files are being read: its lists stay as they are.
+  if (RefuseUiThreadStep()) return false;
   if (SubjectLoading::IsLoading(g_loadingSubjects, S)) return true;
   AssertReferenceThread();
   SubjectLoading loading(g_loadingSubjects, S);

@@ -4,6 +4,7 @@
 
 #include "common/codes.h"
 #include "common/text_utils.h"
+#include "common/walk_calculations.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -176,6 +177,7 @@ CString _OKATO_REC::DisplayName() const {
 
 bool LoadRegionList() {
   if (!region_v.empty()) return true;
+  if (RefuseUiThreadStep()) return false;
   AssertReferenceThread();
   pugi::xml_document doc;
   const pugi::xml_node root = LoadSpravRoot(doc, SpravPath("subj_rf.xml"));
@@ -218,6 +220,7 @@ _REGION_REC* FindRegionRec(uint16_t S) {
 void LoadRegionFile(int16_t S) {
   const int index = FindRegionIndex(static_cast<uint16_t>(S));
   if (index < 0 || !region_v[index].raion_v.empty()) return;
+  if (RefuseUiThreadStep()) return;
   if (SubjectLoading::IsLoading(g_loadingRegions, S)) return;
   AssertReferenceThread();
   SubjectLoading loading(g_loadingRegions, S);

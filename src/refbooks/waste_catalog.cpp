@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "common/number_format.h"
+#include "common/walk_calculations.h"
 #include "common/xml_value.h"
 #include "platform/ui_services.h"
 #include "refbooks/sprav_file.h"
@@ -87,6 +88,8 @@ const FkkoIndex& CurrentFkkoIndex() {
   const bool sameEnds =
       wastes.empty() || (g_index.first == wastes.front().F4.str() && g_index.last == wastes.back().F4.str());
   if (g_index.data == wastes.data() && g_index.size == wastes.size() && sameEnds) return g_index;
+  static const FkkoIndex kNone;
+  if (RefuseUiThreadStep()) return kNone;
   ResetFkkoIndex();
   g_index.data = wastes.data();
   g_index.size = wastes.size();
@@ -122,6 +125,7 @@ int IndexedWaste(const CString& code, bool oldCode) {
     auto it = map.find(code.str());
     if (it == map.end()) return -1;
     if (WasteHasCode(it->second, code, oldCode)) return static_cast<int>(it->second);
+    if (RefuseUiThreadStep()) return -1;
     ResetFkkoIndex();
   }
   return -1;
@@ -274,7 +278,7 @@ void LoadFkko() {
 }
 
 void LoadFkkoOld() {
-  if (!FKKO_SPR.fkko2002_v.empty()) return;
+  if (!FKKO_SPR.fkko2002_v.empty() || RefuseUiThreadStep()) return;
   pugi::xml_document doc;
   pugi::xml_node root = LoadSpravRoot(doc, SpravPath("othod.xml"));
   if (!root) return;
