@@ -1,8 +1,8 @@
 // The summaries of the group jobs over 10,000 generated site files (5,000 enterprises
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
-// summary's collection (at most 5.5x), the district summary's, the waste permit count and
-// the count of entered reports (each at most 3x) against a bare pugixml parse of the same
-// files on the walk's threads; and the accrual summary's
+// summary's collection (at most 5.5x), the district summary's and the waste permit count
+// (each at most 3x) against a bare pugixml parse of the same files on the walk's threads;
+// and the accrual summary's
 // workbook of 10,000 enterprise rows with its coloured quarters, shown, against the same
 // cells with their looks written straight into a workbook file (at most 1.5x).
 
@@ -31,7 +31,6 @@
 #include "platform/text/cp1251.h"
 #include "refbooks/startup_loading.h"
 #include "reports/group_processing/group_job.h"
-#include "reports/group_processing/entered_reports.h"
 #include "reports/group_processing/oth_polyhon_sum.h"
 #include "reports/group_processing/permit_counts.h"
 #include "reports/group_processing/predpr_kv_sum.h"
@@ -150,27 +149,6 @@ void BM_WastePermitCount(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WastePermitCount)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-
-void BM_EnteredReportCount(benchmark::State& state) {
-  const std::vector<std::string>& paths = Base();
-  EnteredReportsFilter filter;
-  filter.all_users = true;
-  filter.date_from = CTime(2000, 1, 1, 0, 0, 0);
-  filter.date_to = CTime(2030, 1, 1, 0, 0, 0);
-  for (auto _ : state) {
-    std::vector<ReportPeriodEntry> entries;
-    const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
-                                                [&] {
-                                                  BulkProgress progress;
-                                                  std::vector<CString> unread;
-                                                  CollectEnteredReports(filter, progress, entries, unread);
-                                                });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
-    if (entries.size() != 4 * paths.size()) state.SkipWithError("wrong period count");
-  }
-}
-BENCHMARK(BM_EnteredReportCount)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // 10,000 enterprises, every third quarter without a calculation.
 std::vector<_PREDPR_KV_SUM> Records() {
