@@ -1,7 +1,8 @@
 // The summaries of the group jobs over 10,000 generated site files (5,000 enterprises
 // of two sites, the quarters of 2024 with waste rows under a permit): the landfill
-// summary's collection (at most 5.5x) and the district summary's (at most 3x) against
-// a bare pugixml parse of the same files on the walk's threads; and the accrual summary's
+// summary's collection (at most 5.5x), the district summary's and the waste permit count
+// (each at most 3x) against a bare pugixml parse of the same files on the walk's threads;
+// and the accrual summary's
 // workbook of 10,000 enterprise rows with its coloured quarters, shown, against the same
 // cells with their looks written straight into a workbook file (at most 1.5x).
 
@@ -31,6 +32,7 @@
 #include "refbooks/startup_loading.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/oth_polyhon_sum.h"
+#include "reports/group_processing/permit_counts.h"
 #include "reports/group_processing/predpr_kv_sum.h"
 #include "reports/group_processing/quarter_summaries.h"
 #include "reports/group_processing/waste_district_collect.h"
@@ -126,6 +128,27 @@ void BM_DistrictCollection(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DistrictCollection)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_WastePermitCount(benchmark::State& state) {
+  const std::vector<std::string>& paths = Base();
+  const std::vector<CString> files = Titles();
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  LoadStartupBooks(StartupBookSteps());
+  for (auto _ : state) {
+    WastePermitCount count;
+    const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
+                                                [&] {
+                                                  BulkProgress progress;
+                                                  uint8_t running = 0;
+                                                  GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
+                                                  count = CountWastePermits(job, files, 2024);
+                                                });
+    ReportAgainstFloor(state, floor, figure);
+    state.counters["limit"] = 3;
+    if (count.active != static_cast<int>(files.size())) state.SkipWithError("wrong permit count");
+  }
+}
+BENCHMARK(BM_WastePermitCount)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // 10,000 enterprises, every third quarter without a calculation.
 std::vector<_PREDPR_KV_SUM> Records() {

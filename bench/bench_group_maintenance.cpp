@@ -4,7 +4,8 @@
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
 // alone are written, against the parse with those files saved through one commit (at
 // most 6x); and form report 516 with a 2,000-row form against a parse of the site and
-// payer files it reads on the walk's threads (at most 3x).
+// payer files it reads on the walk's threads and a read of the form's workbook file,
+// which it must read too (at most 3x).
 
 #include <filesystem>
 #include <fstream>
@@ -207,6 +208,8 @@ void BM_FormReport516(benchmark::State& state) {
     std::vector<CString> errors;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
+          std::string workbook;
+          benchmark::DoNotOptimize(ReadWholeFile(form.c_str(), workbook));
           ThreadedBareParse(sites);
           ThreadedBareParse(payers);
         },

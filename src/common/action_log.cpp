@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -14,6 +15,10 @@
 DebugTraceList* p_DebugDlg = nullptr;
 
 namespace {
+
+// The thread the program starts on, the user-interface thread: the debug window takes
+// lines from it alone, not from the calculations a walk makes on its threads.
+const std::thread::id g_traceThread = std::this_thread::get_id();
 
 const size_t kMaxTraceEntries = 3000;
 
@@ -128,7 +133,7 @@ CString DebugTraceList::CellText(int row, int column) const {
 }
 
 void DebugTrace(const char* text, int32_t value1, int32_t value2) {
-  if (!p_DebugDlg) return;
+  if (std::this_thread::get_id() != g_traceThread || !p_DebugDlg) return;
   p_DebugDlg->Add(TickCount(), CTime::GetCurrentTime().Format("%d.%m. %H:%M:%S"), text, value1,
                   value2);
   p_DebugDlg->SetListCount(static_cast<int>(p_DebugDlg->Entries().size()));

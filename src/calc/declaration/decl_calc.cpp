@@ -203,6 +203,16 @@ void _DECL_CALC::clear() {
   word_options = std::move(options);
 }
 
+bool _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
+                               _DECL_OBJ_CALC& item) {
+  CheckEnterpriseCode(ent);
+  const PeriodData* period = FindPeriod(ent, year, quarter, number);
+  if (period == nullptr) return false;
+  GroupWasteRows(ent, *period, item);
+  SplitMunicipalWaste(item);
+  return true;
+}
+
 bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                                  int kind_arg, bool recalc) {
   _DECL_OBJ_CALC item;

@@ -114,6 +114,11 @@ struct _DECL_CALC {
   // from its OKATO code.
   bool CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                        int kind_arg, bool recalc);
+  // The waste groups alone of the item CalcDeclaration (without recalculation) would
+  // append, into `item`: those of categories other than 8 and 9, then theirs; false when
+  // the enterprise has no such period. An empty M of the enterprise is filled as there.
+  static bool WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
+                            _DECL_OBJ_CALC& item);
   void calc_charges(bool force);
   // Merges the charges of all items into the first by code and municipality and sets
   // the payer's payments of the year against them. Runs once per declaration: later

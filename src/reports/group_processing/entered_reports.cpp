@@ -10,6 +10,7 @@
 #include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
+#include "reports/group_processing/calculated_walk.h"
 #include "reports/group_processing/report_cells.h"
 
 namespace entered_reports {
@@ -147,19 +148,30 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
   entries.clear();
   unread.clear();
   const std::vector<CString> titles = ListEnterpriseTitles({});
-  const bool whole = ForEachFileLoaded(TitlePaths(titles), nullptr, [&](size_t i, EnterpriseFile& file, bool read) {
-    if (i % kPollEvery == 0) {
-      if (!progress.Continue()) return false;
-      progress.Count(Number(static_cast<long>(i)));
-    }
-    if (read) AddPeriods(filter, file.OBJ, entries);
-    return true;
-  }, &unread);
+  // Each file's entries are made on the thread that read it, and joined in file order.
+  std::vector<std::vector<ReportPeriodEntry>> ofFile(titles.size());
+  const bool whole = ForEachFileCalculated(
+      TitlePaths(titles), nullptr,
+      [&](size_t i, EnterpriseFile& file) {
+        ofFile[i].clear();
+        AddPeriods(filter, file.OBJ, ofFile[i]);
+      },
+      [&](size_t i, EnterpriseFile&, bool) {
+        if (i % kPollEvery != 0) return true;
+        if (!progress.Continue()) return false;
+        progress.Count(Number(static_cast<long>(i)));
+        return true;
+      },
+      &unread);
   if (!whole) {
-    entries.clear();
     unread.clear();
     return false;
   }
+  size_t count = 0;
+  for (const std::vector<ReportPeriodEntry>& file : ofFile) count += file.size();
+  entries.reserve(count);
+  for (std::vector<ReportPeriodEntry>& file : ofFile)
+    for (ReportPeriodEntry& entry : file) entries.push_back(std::move(entry));
   if (filter.accrual_only)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const ReportPeriodEntry& a, const ReportPeriodEntry& b) { return a.balance > b.balance; });

@@ -42,6 +42,40 @@ CString LeadingNumber(const CString& code) {
   return number;
 }
 
+// The length of LeadingNumber(code); a code of up to 15 digits alone is read exactly
+// by strtod, so its number is its digits without their leading zeros.
+int LeadingNumberLength(const CString& code) {
+  const std::string& text = code.str();
+  if (!text.empty() && text.size() <= 15 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? 1 : static_cast<int>(text.size() - first);
+  }
+  return LeadingNumber(code).GetLength();
+}
+
+// The waste rows of a site without a current code, in file order, with their periods:
+// what the code check takes of a file (read = false for a file that did not read).
+struct UncodedRow {
+  CString F;
+  int16_t Y, K;
+};
+struct SiteUncodedRows {
+  bool read = false;
+  int32_t site = 0;
+  std::vector<UncodedRow> rows;
+};
+
+SiteUncodedRows UncodedRowsOf(const EnterpriseData& site) {
+  SiteUncodedRows found;
+  found.read = true;
+  found.site = site.___I;
+  for (const PeriodData& period : site.OTP_v)
+    for (const WasteRow& row : period.OT.rows)
+      if (row.F4.GetLength() != kCurrentCodeLength) found.rows.push_back({row.F, period.Y, period.K});
+  return found;
+}
+
 bool HasSpace(const pugi::xml_node& row, const char* name) {
   return std::string(row.attribute(name).value()).find(' ') != std::string::npos;
 }
@@ -70,31 +104,48 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   // The current catalogue is asked once per former code of the run.
   std::unordered_map<std::string, bool> mapped;
   const size_t n = keys_v.size();
-  ForEachKeyOfTitles(TitlesOfKeys(files_v, keys_v), nullptr, [&](size_t i, std::vector<EnterpriseFile>& sites) {
-    if (!job.Poll()) return false;
-    CString text;
-    text.Format("ИНН: %s", keys_v[i].GetString());
-    job.Progress().Title(text);
-    text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
-    job.Progress().Count(text);
-    for (const EnterpriseFile& file : sites)
-      for (const PeriodData& period : file.OBJ.OTP_v)
-        for (const WasteRow& row : period.OT.rows) {
-          if (row.F4.GetLength() == kCurrentCodeLength) continue;
-          if (LeadingNumber(row.F).GetLength() == kFormerCodeLength) {
-            const auto known = mapped.try_emplace(row.F.GetString(), false);
-            if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
-            if (!known.first->second) AddUniqueString(unmatched, row.F);
-            continue;
+  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
+  std::vector<size_t> firstFile(n + 1);  // each key's first file index
+  for (size_t k = 0; k < n; ++k) firstFile[k + 1] = firstFile[k] + titles[k].size();
+  // Each file's rows are taken, and the file freed, on the thread that read it.
+  std::vector<SiteUncodedRows> taken(firstFile[n]);
+  ForEachKeyOfTitles(
+      titles, nullptr,
+      [&](size_t i, std::vector<EnterpriseFile>&) {
+        if (!job.Poll()) return false;
+        CString text;
+        text.Format("ИНН: %s", keys_v[i].GetString());
+        job.Progress().Title(text);
+        text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
+        job.Progress().Count(text);
+        // The key's sites that read, in site order, as the walk orders them.
+        std::vector<SiteUncodedRows*> sites;
+        for (size_t f = firstFile[i]; f < firstFile[i + 1]; ++f)
+          if (taken[f].read) sites.push_back(&taken[f]);
+        std::sort(sites.begin(), sites.end(),
+                  [](const SiteUncodedRows* a, const SiteUncodedRows* b) { return a->site < b->site; });
+        for (SiteUncodedRows* site : sites) {
+          for (const UncodedRow& row : site->rows) {
+            if (LeadingNumberLength(row.F) == kFormerCodeLength) {
+              const auto known = mapped.try_emplace(row.F.GetString(), false);
+              if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
+              if (!known.first->second) AddUniqueString(unmatched, row.F);
+              continue;
+            }
+            CString code, place;
+            code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
+            place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site->site), row.Y, row.K);
+            entries.push_back(Entry(0, code, place));
           }
-          CString code, place;
-          code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
-          place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(file.OBJ.___I), period.Y,
-                       period.K);
-          entries.push_back(Entry(0, code, place));
+          *site = SiteUncodedRows();
         }
-    return true;
-  }, &job.Unread());
+        return true;
+      },
+      &job.Unread(),
+      [&](size_t f, EnterpriseFile& file) {
+        taken[f] = UncodedRowsOf(file.OBJ);
+        file = EnterpriseFile();
+      });
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
     CString code;

@@ -1,6 +1,5 @@
 #include "reports/group_processing/permit_counts.h"
 
-#include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
 #include "common/bulk_progress.h"
 #include "common/file_utils.h"
@@ -13,6 +12,7 @@
 #include "model/enterprise_titles.h"
 #include "payments/report_row.h"
 #include "platform/sys/file_system.h"
+#include "reports/group_processing/calculated_walk.h"
 #include "reports/group_processing/group_job.h"
 
 namespace permit_counts {
@@ -83,27 +83,33 @@ const SectionPermitVariant kLivnevkaVariant = {
 
 WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& files_v, int year) {
   WastePermitCount count;
-  // The periods recalculated here are not the user's: their checks tell nothing.
-  QuietCoefficientChecks quiet;
-  // The year's periods alone are read, on the walk's threads.
-  const YearQuarterSet periods = QuartersOfYear(year, 5);
-  ForEachFileLoaded(TitlePaths(files_v), &periods, [&](size_t i, EnterpriseFile& file, bool read) {
-    if (!job.Poll()) return false;
-    ShowPosition(job, i);
-    if (!read) return true;
-    EnterpriseData& site = file.OBJ;
+  // Of each file that read: whether it has a whole-period permit, and whether it went over.
+  struct FileCount {
     bool permit = false, exceeded = false;
-    for (PeriodData& period : site.OTP_v) {
-      if (!WholePeriodPermit(period, year)) continue;
-      permit = true;
-      // The waste totals are not stored: the period is recalculated for the test.
-      RecalcPeriod(period, site.M, site.S);
-      if (period.OT.sum_b + period.OT.sum_e > 0) exceeded = true;
-    }
-    count.active += permit;
-    count.exceeded += exceeded;
-    return true;
-  });
+  };
+  std::vector<FileCount> counted(files_v.size());
+  // The year's periods alone are read and recalculated, on the walk's threads.
+  const YearQuarterSet periods = QuartersOfYear(year, 5);
+  ForEachFileCalculated(
+      TitlePaths(files_v), &periods,
+      [&](size_t i, EnterpriseFile& file) {
+        EnterpriseData& site = file.OBJ;
+        FileCount& c = counted[i] = FileCount();
+        for (PeriodData& period : site.OTP_v) {
+          if (!WholePeriodPermit(period, year)) continue;
+          c.permit = true;
+          // The waste totals are not stored: the period is recalculated for the test.
+          RecalcPeriod(period, site.M, site.S);
+          if (period.OT.sum_b + period.OT.sum_e > 0) c.exceeded = true;
+        }
+      },
+      [&](size_t i, EnterpriseFile&, bool) {
+        if (!job.Poll()) return false;
+        ShowPosition(job, i);
+        count.active += counted[i].permit;
+        count.exceeded += counted[i].exceeded;
+        return true;
+      });
   return count;
 }
 

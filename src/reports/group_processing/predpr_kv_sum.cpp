@@ -11,6 +11,7 @@
 #include "model/orderings.h"
 #include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
+#include "reports/group_processing/calculated_walk.h"
 #include "reports/summary_frame.h"
 
 namespace predpr_kv_sum {
@@ -75,42 +76,58 @@ YearQuarterSet QuarterSumPeriods(int year) {
   return periods;
 }
 
+SiteQuarterAmounts CountSitePeriods(EnterpriseData& site, int year, int subdivision, bool withoutErrors) {
+  using namespace predpr_kv_sum;
+  SiteQuarterAmounts counted;
+  counted.site = site.___I;
+  counted.YN = site.YN;
+  counted.T = site.T;
+  counted.A = site.A;
+  counted.YB = site.YB;
+  for (PeriodData& period : site.OTP_v) {
+    if (subdivision != -1 && period.PC != subdivision) continue;
+    const bool previous = period.Y == year - 1;
+    if (!previous && period.Y != year) continue;
+    const int q = QuarterSlot(period.K);
+    if (q < 0 || !IsLatestVersion(site, period)) continue;
+    // A year's figure counts each quantity once: the whole year where the site
+    // declared it, in the fourth slot, else its quarters.
+    if (period.K != 5 && DeclaredWhole(site, period.Y, subdivision)) continue;
+    // The payment compared with the declared one is the recalculated one.
+    RecalcPeriod(period, site.M, site.S);
+    if (withoutErrors && DiffersFromDeclared(period, kErrorTolerance)) continue;
+    counted.periods.push_back({previous, q, SectionAmountsOf(period)});
+  }
+  return counted;
+}
+
+bool _PREDPR_KV_SUM::add(const SiteQuarterAmounts& counted) {
+  using namespace predpr_kv_sum;
+  TakeText(YN, counted.YN);
+  TakeText(T, counted.T);
+  TakeText(A, counted.A);
+  TakeText(YB, counted.YB);
+  for (const SiteQuarterAmounts::Counted& period : counted.periods) {
+    const PeriodSectionAmounts& a = period.amounts;
+    const int slot = period.previous ? period.quarter : 4 + period.quarter;     // total runs Y-1, then Y
+    const int section = period.previous ? 4 + period.quarter : period.quarter;  // the sections run Y, then Y-1
+    has_calc[slot] = 1;
+    total[slot] += a.total;
+    stationary[section] += a.stationary;
+    mobile[section] += a.mobile;
+    discharge[section] += a.discharge;
+    storm[section] += a.storm;
+    waste[section] += a.waste;
+  }
+  return !counted.periods.empty();
+}
+
 bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year,
                              int subdivision, bool withoutErrors) {
-  using namespace predpr_kv_sum;
   key = enterpriseKey;
   bool found = false;
-  for (EnterpriseFile& file : sites) {
-    EnterpriseData& site = file.OBJ;
-    TakeText(YN, site.YN);
-    TakeText(T, site.T);
-    TakeText(A, site.A);
-    TakeText(YB, site.YB);
-    for (PeriodData& period : site.OTP_v) {
-      if (subdivision != -1 && period.PC != subdivision) continue;
-      const bool previous = period.Y == year - 1;
-      if (!previous && period.Y != year) continue;
-      const int q = QuarterSlot(period.K);
-      if (q < 0 || !IsLatestVersion(site, period)) continue;
-      // A year's figure counts each quantity once: the whole year where the site
-      // declared it, in the fourth slot, else its quarters.
-      if (period.K != 5 && DeclaredWhole(site, period.Y, subdivision)) continue;
-      // The payment compared with the declared one is the recalculated one.
-      RecalcPeriod(period, site.M, site.S);
-      if (withoutErrors && DiffersFromDeclared(period, kErrorTolerance)) continue;
-      const PeriodSectionAmounts a = SectionAmountsOf(period);
-      const int slot = previous ? q : 4 + q;       // total runs Y-1, then Y
-      const int section = previous ? 4 + q : q;    // the sections run Y, then Y-1
-      has_calc[slot] = 1;
-      total[slot] += a.total;
-      stationary[section] += a.stationary;
-      mobile[section] += a.mobile;
-      discharge[section] += a.discharge;
-      storm[section] += a.storm;
-      waste[section] += a.waste;
-      found = true;
-    }
-  }
+  for (EnterpriseFile& file : sites)
+    found = add(CountSitePeriods(file.OBJ, year, subdivision, withoutErrors)) || found;
   return found;
 }
 
@@ -127,7 +144,8 @@ std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles
 }
 
 bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const YearQuarterSet* onlyPeriods,
-                        const KeySitesVisitor& visit, std::vector<CString>* unread) {
+                        const KeySitesVisitor& visit, std::vector<CString>* unread,
+                        const std::function<void(size_t file, EnterpriseFile&)>& calculate) {
   std::vector<CString> paths;
   std::vector<size_t> keyOf;
   for (size_t k = 0; k < titles.size(); ++k)
@@ -148,13 +166,14 @@ bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const Y
     }
     return true;
   };
-  return ForEachFileLoaded(paths, onlyPeriods,
-                           [&](size_t i, EnterpriseFile& file, bool read) {
-                             if (!visitKeysUpTo(keyOf[i])) return false;
-                             if (read) sites.push_back(std::move(file));
-                             else if (FileExists(paths[i])) notRead.push_back(paths[i]);
-                             return true;
-                           }) &&
+  const LoadedFileVisitor take = [&](size_t i, EnterpriseFile& file, bool read) {
+    if (!visitKeysUpTo(keyOf[i])) return false;
+    if (read) sites.push_back(std::move(file));
+    else if (FileExists(paths[i])) notRead.push_back(paths[i]);
+    return true;
+  };
+  return (calculate ? ForEachFileCalculated(paths, onlyPeriods, calculate, take)
+                    : ForEachFileLoaded(paths, onlyPeriods, take)) &&
          visitKeysUpTo(titles.size());
 }
 

@@ -9,9 +9,35 @@
 
 #include "platform/text/cstring.h"
 
+struct EnterpriseData;
 struct EnterpriseFile;
 struct PeriodData;
 struct YearQuarterSet;
+
+// One recalculated period's amounts as the quarter totals count them: from its accrual
+// records when it has any (storm water then gets nothing), else from its sections net
+// of their corrections.
+struct PeriodSectionAmounts {
+  double stationary = 0, mobile = 0, discharge = 0, storm = 0, waste = 0, total = 0;
+};
+PeriodSectionAmounts SectionAmountsOf(const PeriodData& period);
+
+// What an enterprise's record takes of one site: its texts and the periods it counts,
+// recalculated, in the order in which the record adds them; site is the site's number
+// (-1 before it is counted).
+struct SiteQuarterAmounts {
+  struct Counted {
+    bool previous;  // of year - 1
+    int quarter;    // the slot 0-3
+    PeriodSectionAmounts amounts;
+  };
+  int32_t site = -1;
+  CString YN, T, A, YB;
+  std::vector<Counted> periods;
+};
+// The site's periods of year - 1 and year that the record counts (see collect), each
+// recalculated in place.
+SiteQuarterAmounts CountSitePeriods(EnterpriseData& site, int year, int subdivision, bool withoutErrors);
 
 struct _PREDPR_KV_SUM {
   CString YN, T, A, YB;  // from the sites' enterprise records, when not empty
@@ -44,18 +70,13 @@ struct _PREDPR_KV_SUM {
   // enough), ordered by site number.
   bool collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year, int subdivision,
                bool withoutErrors);
+  // Adds a site counted already: its texts and its periods' amounts. True when a period
+  // was counted.
+  bool add(const SiteQuarterAmounts& counted);
 };
 
 // The periods the record counts: the quarters and whole years of year - 1 and year.
 YearQuarterSet QuarterSumPeriods(int year);
-
-// One recalculated period's amounts as the quarter totals count them: from its accrual
-// records when it has any (storm water then gets nothing), else from its sections net
-// of their corrections.
-struct PeriodSectionAmounts {
-  double stationary = 0, mobile = 0, discharge = 0, storm = 0, waste = 0, total = 0;
-};
-PeriodSectionAmounts SectionAmountsOf(const PeriodData& period);
 
 // The titles of the data files to process (every file of the data folder with an empty
 // INN list, else those of each INN of it) and their enterprise keys, once each in
@@ -74,7 +95,10 @@ std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles
 // threads (with a period set, only its periods); the visitor is given each key's index
 // and sites on the caller's thread, and stops the walk by returning false (false then).
 // The paths of a key's files that are there and did not read are appended to `unread`
-// after its visit.
+// after its visit. With a calculation, it is made of each file that read before its key's
+// visit, on the walk's threads where it can be (ForEachFileCalculated); its file index
+// counts the titles key by key.
 using KeySitesVisitor = std::function<bool(size_t key, std::vector<EnterpriseFile>& sites)>;
 bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const YearQuarterSet* onlyPeriods,
-                        const KeySitesVisitor& visit, std::vector<CString>* unread);
+                        const KeySitesVisitor& visit, std::vector<CString>* unread,
+                        const std::function<void(size_t file, EnterpriseFile&)>& calculate = {});

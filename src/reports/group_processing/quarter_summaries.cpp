@@ -1,5 +1,7 @@
 #include "reports/group_processing/quarter_summaries.h"
 
+#include <algorithm>
+
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
 #include "model/enterprise_file.h"
@@ -41,17 +43,41 @@ bool CollectQuarterSums(GroupJob& job, const std::vector<CString>& files_v, cons
   const size_t n = keys_v.size();
   wait.Count(Formatted("%d", static_cast<int>(n)));
   wait.Range(static_cast<int>(n));
-  // The two years' periods alone are read, on the walk's threads.
+  // The two years' periods alone are read and recalculated, on the walk's threads.
   const YearQuarterSet periods = QuarterSumPeriods(year);
+  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
+  std::vector<size_t> firstFile(n + 1);  // each key's first file index
+  for (size_t k = 0; k < n; ++k) firstFile[k + 1] = firstFile[k] + titles[k].size();
+  std::vector<SiteQuarterAmounts> counted(firstFile[n]);
   _PREDPR_KV_SUM record;
-  return ForEachKeyOfTitles(TitlesOfKeys(files_v, keys_v), &periods, [&](size_t k, std::vector<EnterpriseFile>& sites) {
-    if (!job.Poll()) return false;
-    wait.Title(Progress("%d из %d - обработка ИНН: %s   ", k, n, keys_v[k]));
-    wait.Position(static_cast<int>(k) + positionOffset);
-    record.clear();
-    if (record.collect(keys_v[k], sites, year, subdivision, withoutErrors)) found.push_back(record);
-    return true;
-  }, &job.Unread());
+  return ForEachKeyOfTitles(
+      titles, &periods,
+      [&](size_t k, std::vector<EnterpriseFile>&) {
+        if (!job.Poll()) return false;
+        wait.Title(Progress("%d из %d - обработка ИНН: %s   ", k, n, keys_v[k]));
+        wait.Position(static_cast<int>(k) + positionOffset);
+        record.clear();
+        record.key = keys_v[k];
+        // The key's sites that read, in site order, as the walk orders them.
+        std::vector<SiteQuarterAmounts*> read;
+        for (size_t i = firstFile[k]; i < firstFile[k + 1]; ++i)
+          if (counted[i].site >= 0) read.push_back(&counted[i]);
+        std::sort(read.begin(), read.end(),
+                  [](const SiteQuarterAmounts* a, const SiteQuarterAmounts* b) { return a->site < b->site; });
+        bool counts = false;
+        for (SiteQuarterAmounts* site : read) {
+          counts = record.add(*site) || counts;
+          *site = SiteQuarterAmounts();
+        }
+        if (counts) found.push_back(record);
+        return true;
+      },
+      &job.Unread(),
+      [&](size_t i, EnterpriseFile& file) {
+        counted[i] = CountSitePeriods(file.OBJ, year, subdivision, withoutErrors);
+        // What the record needs is taken: the file is freed on the thread that read it.
+        file = EnterpriseFile();
+      });
 }
 
 long AccrualSheetRows(size_t records) { return 6 + static_cast<long>(records); }
