@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace cp1251 {
 namespace {
@@ -228,11 +231,56 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const bool beyondAscii =
-      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (!beyondAscii || !IsValidUtf8(bytes)) return false;
-  out = FromUtf8(bytes);
-  lossless = ToUtf8(out) == bytes;
+  size_t i = 0;
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  // A cp1251 text fails at its first letter, before any room is made.
+  if (i == bytes.size() || SequenceAt(bytes, i) == 0) return false;
+  // One pass checks, converts and judges the way back: the well-formed text comes back
+  // byte for byte exactly when every character's byte stands for that character again.
+  std::string text(bytes.size(), '\0');
+  std::memcpy(text.data(), bytes.data(), i);
+  char* to = text.data() + i;
+  bool mapped = true;
+  const size_t size = bytes.size();
+  while (i < size) {
+    // Eight ASCII bytes at a time: the markup between the letters.
+    uint64_t word;
+    if (i + 8 <= size && (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
+      std::memcpy(to, &word, 8);
+      to += 8;
+      i += 8;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      *to++ = static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    char32_t u;
+    const auto next = i + 1 < size ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
+    if (b >= 0xC2 && b <= 0xDF && (next & 0xC0) == 0x80) {
+      // Two bytes, as every Cyrillic letter is; А to я stand in one run of both.
+      u = ((b & 0x1Fu) << 6) | (next & 0x3Fu);
+      i += 2;
+      if (u - 0x0410u < 0x40u) {
+        *to++ = static_cast<char>(0xC0u + (u - 0x0410u));
+        continue;
+      }
+    } else {
+      const size_t n = SequenceAt(bytes, i);
+      if (n == 0) return false;
+      u = b & (0xFFu >> (n + 1));
+      for (size_t k = 1; k < n; ++k) u = (u << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
+      i += n;
+    }
+    const char c = FromUnicode(u);
+    mapped = mapped && ToUnicode(static_cast<unsigned char>(c)) == u;
+    *to++ = c;
+  }
+  text.resize(static_cast<size_t>(to - text.data()));
+  out = std::move(text);
+  lossless = mapped;
   return true;
 }
 
