@@ -100,11 +100,12 @@ TEST(Cp1251, Utf8TextIsJudgedAsItsWayBack) {
       {"ab\xD0\xB0\xE0\xB0", false, false},           // cp1251 after a UTF-8 letter
   };
   for (const auto& c : cases) {
-    std::string out = "kept";
+    // out's room is that of a longer text read before.
+    std::string out(c.bytes.size() + 50, 'x');
     bool lossless = false;
     EXPECT_EQ(cp1251::IsUtf8Text(c.bytes, out, lossless), c.utf8) << c.bytes;
     if (!c.utf8) {
-      EXPECT_EQ(out, "kept") << c.bytes;
+      EXPECT_TRUE(out.empty() || out == std::string(c.bytes.size() + 50, 'x')) << c.bytes;
       continue;
     }
     const std::string_view text = std::string_view(c.bytes).substr(c.bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);

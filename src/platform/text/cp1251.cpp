@@ -237,49 +237,42 @@ bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless) {
   if (i == bytes.size() || SequenceAt(bytes, i) == 0) return false;
   // One pass checks, converts and judges the way back: the well-formed text comes back
   // byte for byte exactly when every character's byte stands for that character again.
-  std::string text(bytes.size(), '\0');
-  std::memcpy(text.data(), bytes.data(), i);
-  char* to = text.data() + i;
+  // The text goes straight into out, whose room a reader of many files keeps between
+  // them; it is never longer than the bytes.
+  out.resize(bytes.size());
+  std::memcpy(out.data(), bytes.data(), i);
+  char* to = out.data() + i;
   bool mapped = true;
   const size_t size = bytes.size();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   while (i < size) {
-    // Eight ASCII bytes at a time: the markup between the letters.
-    uint64_t word;
-    if (i + 8 <= size && (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
+    // A run of ASCII, eight bytes at a time where it can: the markup between the words.
+    for (uint64_t word; i + 8 <= size && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080u) == 0); i += 8) {
       std::memcpy(to, &word, 8);
       to += 8;
-      i += 8;
-      continue;
     }
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      *to++ = static_cast<char>(b);
-      ++i;
-      continue;
+    while (i < size && p[i] < 0x80) *to++ = static_cast<char>(p[i++]);
+    // A run of the letters А to я, two bytes each (D0 90 to D1 8F).
+    for (; i + 1 < size && (p[i] & 0xFEu) == 0xD0u && (p[i + 1] & 0xC0u) == 0x80u; i += 2) {
+      const unsigned letter = (((p[i] & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu)) - 0x0410u;
+      if (letter >= 0x40u) break;
+      *to++ = static_cast<char>(0xC0u + letter);
     }
-    char32_t u;
-    const auto next = i + 1 < size ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
-    if (b >= 0xC2 && b <= 0xDF && (next & 0xC0) == 0x80) {
-      // Two bytes, as every Cyrillic letter is; А to я stand in one run of both.
-      u = ((b & 0x1Fu) << 6) | (next & 0x3Fu);
-      i += 2;
-      if (u - 0x0410u < 0x40u) {
-        *to++ = static_cast<char>(0xC0u + (u - 0x0410u));
-        continue;
-      }
-    } else {
-      const size_t n = SequenceAt(bytes, i);
-      if (n == 0) return false;
-      u = b & (0xFFu >> (n + 1));
-      for (size_t k = 1; k < n; ++k) u = (u << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
-      i += n;
+    if (i >= size || p[i] < 0x80) continue;
+    // Any other character, one at a time.
+    const size_t n = SequenceAt(bytes, i);
+    if (n == 0) {
+      out.clear();
+      return false;
     }
+    char32_t u = p[i] & (0xFFu >> (n + 1));
+    for (size_t k = 1; k < n; ++k) u = (u << 6) | (p[i + k] & 0x3Fu);
+    i += n;
     const char c = FromUnicode(u);
     mapped = mapped && ToUnicode(static_cast<unsigned char>(c)) == u;
     *to++ = c;
   }
-  text.resize(static_cast<size_t>(to - text.data()));
-  out = std::move(text);
+  out.resize(static_cast<size_t>(to - out.data()));
   lossless = mapped;
   return true;
 }
