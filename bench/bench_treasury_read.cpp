@@ -8,11 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 
 #include "common/global_state.h"
-#include "common/xml_value.h"
 #include "payments/treasury/bd_data.h"
 #include "platform/sys/file_system.h"
 
@@ -50,15 +50,42 @@ const std::string& BdFile() {
       text += "\r\n";
     }
     const std::string file = std::string(P_tmpdir) + "/bench_treasury_read.bd1";
-    WriteWholeFile(file.c_str(), text);
+    if (!WriteWholeFile(file.c_str(), text)) std::abort();
     return file;
   }();
   return path;
 }
 
+// A "dd.mm.yyyy" field as the moment of its local midnight, by its day number and the
+// zone's offset (none of the program's own date reading); 0 for any other text.
+double DateSeconds(const std::string& text, long offset) {
+  if (text.size() != 10) return 0;
+  const auto number = [&](size_t at, size_t count) {
+    int value = 0;
+    for (size_t k = at; k < at + count; ++k) {
+      if (text[k] < '0' || text[k] > '9') return -1;
+      value = value * 10 + (text[k] - '0');
+    }
+    return value;
+  };
+  const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
+  if (day < 1 || month < 1 || year < 0) return 0;
+  // Days from 1 January 1970 of the proleptic Gregorian calendar.
+  const int y = year - (month <= 2), era = y / 400, yoe = y - era * 400;
+  const int doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const long days = era * 146097L + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+  return static_cast<double>(days * 86400 - offset);
+}
+
 // The floor: the bytes, cut into lines and fields, each number and date field of the
 // 51-field form read once.
 void SplitAndReadFields(const std::string& file) {
+  static const long offset = [] {
+    const time_t now = time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_gmtoff;
+  }();
   std::string bytes;
   if (!ReadWholeFile(file.c_str(), bytes)) std::abort();
   double sum = 0;
@@ -75,7 +102,7 @@ void SplitAndReadFields(const std::string& file) {
       if (f == 4) sum += std::strtol(value.c_str(), nullptr, 10);
       if (f == 6 || f == 43 || f == 49) sum += std::strtod(value.c_str(), nullptr);
       if (f == 2 || f == 5 || f == 8 || f == 9 || f == 25 || f == 42 || f == 45)
-        sum += static_cast<double>(ParseDateText(value.c_str()).GetTime());
+        sum += DateSeconds(value, offset);
     }
   }
   benchmark::DoNotOptimize(sum);

@@ -14,6 +14,8 @@
 #include "refbooks/normalize_oktmo_okato.h"
 #include "refbooks/oktmo_spr.h"
 
+PaymentRecord::PaymentRecord() = default;
+
 namespace payment_record {
 
 void AddPositive(pugi::xml_node node, const char* name, int32_t value) {

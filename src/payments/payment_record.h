@@ -78,6 +78,10 @@ struct PaymentRecord {
   uint16_t work = 0;    // work word of the windows
   uint8_t rtn_mark = 0;  // set by the payment-history check on payments against the opening debt
 
+  // Made by the members' own initialisers only: a record is large, and a value-made one
+  // (emplace_back(), PaymentRecord()) would otherwise be zeroed whole before that.
+  PaymentRecord();
+
   // Made anew in place: no temporary record is moved over it field by field.
   void Clear() {
     std::destroy_at(this);

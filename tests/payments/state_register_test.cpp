@@ -374,3 +374,28 @@ TEST(StateRegister, EveryLayoutSavedInUtf8IsConvertedFirst) {
     messages.texts.clear();
   }
 }
+
+// One reader over files of every layout and size in turn, as the import reads a folder:
+// each file gives the entries, loaded or not, that a reader of its own gives, whatever
+// bytes the files before it left in the reader's buffers.
+TEST(StateRegister, AReaderOfManyFilesReadsEachAsAlone) {
+  const auto entries = [](const _EGR_FILE& file) {
+    std::string text;
+    for (const _EGR_REC& e : file.list)
+      text += (e.inn + "|" + e.ogrn + "|" + e.kpp + "|" + e.okved + "|" + e.okopf + "|" + e.name_full + "|" +
+               e.name_short + "|" + e.name_firm + "|" + e.address + "|" + e.phone + "|")
+                  .str() +
+              std::to_string(e.region) + "|" + std::to_string(e.status) + "|" + std::to_string(e.msp_cat) + "|" +
+              std::to_string(e.reg_date.GetTime()) + "|" + std::to_string(e.end_date.GetTime()) + "\n";
+    return text;
+  };
+  _EGR_FILE reader;
+  for (const char* name : {"egrul_utf8.xml", "msp.xml", "egrul.xml", "egrip.xml", "msp_cp1251.xml", "msp.xml",
+                           "missing.xml", "egrul_utf8.xml", "flat_ul.xml", "egrip.xml", "flat_ip.xml", "msp.xml"}) {
+    bool alone = false;
+    const _EGR_FILE own = Load(name, true, true, &alone);
+    reader.list.clear();
+    EXPECT_EQ(reader.load(FixturePath(std::string("register/") + name).c_str(), true, true), alone) << name;
+    EXPECT_EQ(entries(reader), entries(own)) << name;
+  }
+}

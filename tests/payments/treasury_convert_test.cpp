@@ -5,8 +5,10 @@
 
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 
 #include "payments/report_builder.h"
+#include "payments/stuff_reference.h"
 #include "payments/treasury/bd_data.h"
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/uf_data.h"
@@ -15,6 +17,7 @@
 #include "payments/treasury/zf_data.h"
 #include "payments/treasury/zv_data.h"
 #include "refbooks/podr_info.h"
+#include "payments_fixture.h"
 #include "test_support.h"
 #include "treasury_test_support.h"
 
@@ -233,6 +236,83 @@ TEST(TreasuryConvert, IndexedMergeFilesAsTheScan) {
   EXPECT_EQ(indexedAdded, scannedAdded);
   EXPECT_EQ(indexReport.texts_a, scanReport.texts_a);
   for (size_t i = 0; i < std::size(scanReport.amounts); ++i) EXPECT_EQ(indexReport.amounts[i], scanReport.amounts[i]) << i;
+}
+
+// A file repeats a few purposes over its documents: each payment gets the period its own
+// tax period and purpose give, whichever documents came before it.
+class TreasuryPeriods : public PaymentsTest {
+ protected:
+  TreasuryPeriods() {
+    WriteBytes(program_.file("base/sprav/stuff.xml"),
+               "<SPRAV><TAB NAME=\"per\"><E n=\"за_yг\" k=\"3\" /><E n=\"1кв_y\" k=\"1\" /></TAB>"
+               "<TAB NAME=\"kbk\"><E kb=\"04811201010016000120\" /></TAB></SPRAV>");
+    g_StuffReference = StuffReference();
+  }
+  ~TreasuryPeriods() override { g_StuffReference = StuffReference(); }
+};
+
+TEST_F(TreasuryPeriods, EachDocumentByItsOwnTexts) {
+  const struct {
+    const char* taxPeriod;
+    const char* purpose;
+    int16_t KV, YR;
+  } docs[] = {
+      {"", "Оплата 1 кв 2020", 1, 2020},
+      {"КВ.02.2018", "Оплата 1 кв 2020", 2, 2018},
+      {"", "оплата за 2019 г", 3, 2019},
+      {"", "Оплата 1 кв 2020", 1, 2020},
+      {"КВ.05.2017", "оплата за 2019 г", 3, 2019},
+      {"", "плата за квартал", 0, 0},
+      {"КВ.02.2018", "плата за квартал", 2, 2018},
+      {"", "Плата за 2016, 2017", 4, 2016},
+      {"", "плата за квартал", 0, 0},
+      {"", "оплата за 2019 г", 3, 2019},
+  };
+  std::string body;
+  for (size_t i = 0; i < std::size(docs); ++i)
+    body += LineWith("BDPD", 49, {{4, std::to_string(i + 1)}, {5, "12.04.2021"}, {11, "7701234567"},
+                                  {30, docs[i].purpose}, {35, docs[i].taxPeriod}});
+  WriteBytes(program_.file("p.bd1"), kTreasuryTestHeader + body);
+  _BD_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryBdFile(program_.file("p.bd1").c_str(), 0));
+  data.ConvertBdToPayments(nullptr, "", 0, CTime());
+  ASSERT_EQ(data.ORG_v.size(), 1u);
+  const std::vector<PaymentRecord>& payments = data.ORG_v[0].payments;
+  ASSERT_EQ(payments.size(), std::size(docs));
+  for (size_t i = 0; i < std::size(docs); ++i) {
+    EXPECT_EQ(payments[i].PN, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(payments[i].KV, docs[i].KV) << i;
+    EXPECT_EQ(payments[i].YR, docs[i].YR) << i;
+    PaymentRecord alone;
+    alone.NLP = payments[i].NLP;
+    alone.OS = payments[i].OS;
+    alone.FillPeriod();
+    EXPECT_EQ(payments[i].KV, alone.KV) << i;
+    EXPECT_EQ(payments[i].YR, alone.YR) << i;
+  }
+}
+
+// The marks of the indexed merge against a plain set: every hash, 0 among them, found
+// once put, none other, through every growth of the table.
+TEST(TreasuryConvert, HashMarksAsASet) {
+  HashMarks marks;
+  std::unordered_set<uint64_t> plain;
+  uint64_t x = 0x9E3779B97F4A7C15ULL;
+  for (int i = 0; i < 3000; ++i) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    const uint64_t hash = i % 500 == 0 ? 0 : i % 3 == 0 ? x % 64 : x;  // 0, near neighbours and wide
+    marks.Insert(hash);
+    plain.insert(hash);
+    if (i == 1000) marks.Reserve(5000);
+  }
+  EXPECT_EQ(marks.Size(), plain.size());
+  for (const uint64_t hash : plain) EXPECT_TRUE(marks.Contains(hash)) << hash;
+  for (uint64_t hash = 64; hash < 2000; ++hash) EXPECT_EQ(marks.Contains(hash), plain.count(hash) == 1) << hash;
+  HashMarks empty;
+  EXPECT_FALSE(empty.Contains(0));
+  EXPECT_FALSE(empty.Contains(7));
 }
 
 class TreasuryWriter : public ::testing::Test {

@@ -302,6 +302,73 @@ TEST(TreasuryForms, BdpdAndBdplByFieldCount) {
   EXPECT_EQ(data.BD_v[7].s[11], "v14");
 }
 
+// Every value of a settlement-documents file as the conversion takes it: commas turned
+// into points wherever they stand in a field, blanks trimmed, the form's slots, and the
+// texts kept by copies of the records once the data that read them is gone.
+TEST(TreasuryForms, SettlementDocumentValuesOutliveTheirData) {
+  TempDir dir;
+  std::string last = LineWith("BDPD", 49, {{46, "tail, end "}});
+  last.resize(last.size() - 2);  // the last line, unterminated
+  const std::string body =
+      "BD|x|20,04|\r\nBD|x| 20.04.2021 |\r\n" +
+      LineWith("BDPD", 49, {{4, " 15 "}, {5, "12.04.2021"}, {6, " 1234,50 "}, {11, " 7701234567 "},
+                            {13, "ООО \"Ромашка, и К\""}, {30, "Плата, НВОС ,"}, {35, "КВ.01.2021"},
+                            {43, "-7,25"}, {45, "15.04.2021"}, {46, ",g1,"}, {49, "3,5e1"}}) +
+      LineWith("BDPD", 48, {{4, "16"}, {26, "a,b"}, {27, " c "}, {48, "1,"}}) +
+      LineWith("BDPD", 41, {{1, "17"}, {8, "5001007322"}, {10, "Иванов, ИП"}, {25, "Пени,  2020"}}) +
+      LineWith("BDPL", 44, {{1, "g,2"}, {3, "18"}, {4, "01.03.2021"}, {8, "5,5"}, {9, "Оплата, 2 кв"},
+                            {13, "Петров"}, {15, "7702000000"}}) +
+      last;
+  WriteBytes(dir.file("v.bd1"), kTreasuryTestHeader + body);
+  MessageRecorder messages;
+  std::vector<_BD_REC> kept;
+  _BD_DATA converted;
+  {
+    _BD_DATA data;
+    ASSERT_TRUE(data.ReadTreasuryBdFile(dir.file("v.bd1").c_str(), 0));
+    kept = data.BD_v;
+    converted = data;
+  }
+  EXPECT_EQ(converted.file_date, Midnight(2021, 4, 20));
+  ASSERT_EQ(kept.size(), 5u);
+  const struct {
+    size_t record;
+    int slot;
+    const char* text;
+  } texts[] = {
+      {0, 11, "7701234567"}, {0, 13, "ООО \"Ромашка. и К\""}, {0, 30, "Плата. НВОС ."}, {0, 35, "КВ.01.2021"},
+      {0, 46, ".g1."},       {0, 1, ""},                     {1, 25, ""},              {1, 27, "a.b"},
+      {1, 28, "c"},          {1, 49, ""},                    {2, 11, "5001007322"},    {2, 13, "Иванов. ИП"},
+      {2, 30, "Пени.  2020"}, {3, 46, "g.2"},                {3, 30, "Оплата. 2 кв"},  {3, 13, "Петров"},
+      {3, 11, "7702000000"}, {4, 46, "tail. end"},           {4, 47, ""},
+  };
+  for (const auto& t : texts) EXPECT_EQ(kept[t.record].s[t.slot], t.text) << t.record << " " << t.slot;
+  EXPECT_EQ(kept[0].n4, 15);
+  EXPECT_DOUBLE_EQ(kept[0].a6, 1234.5);
+  EXPECT_DOUBLE_EQ(kept[0].a43, -7.25);
+  EXPECT_DOUBLE_EQ(kept[0].a49, 35);
+  EXPECT_EQ(kept[0].d5, Midnight(2021, 4, 12));
+  EXPECT_EQ(kept[0].d45, Midnight(2021, 4, 15));
+  EXPECT_EQ(kept[1].n4, 16);
+  EXPECT_DOUBLE_EQ(kept[1].a49, 1);
+  EXPECT_EQ(kept[2].n4, 17);
+  EXPECT_EQ(kept[3].n4, 18);
+  EXPECT_DOUBLE_EQ(kept[3].a6, 5.5);
+  EXPECT_EQ(kept[3].d5, Midnight(2021, 3, 1));
+  // The copy converts alike: the payments carry the same texts.
+  converted.ConvertBdToPayments(nullptr, "", 0, CTime());
+  ASSERT_EQ(converted.ORG_v.size(), 4u);
+  const PaymentRecord& p = converted.ORG_v[0].payments.at(0);
+  EXPECT_EQ(p.plat_inn, "007701234567");
+  EXPECT_EQ(p.OS, "Плата. НВОС .");
+  EXPECT_EQ(p.GUID, ".g1.");
+  EXPECT_EQ(p.NLP, "КВ.01.2021");
+  EXPECT_EQ(p.TV, Midnight(2021, 4, 15));
+  EXPECT_EQ(converted.ORG_v[1].payments.size(), 2u);
+  EXPECT_EQ(converted.ORG_v[3].payments.at(0).OS, "Оплата. 2 кв");
+  EXPECT_EQ(converted.ORG_v[3].payments.at(0).TV, Midnight(2021, 4, 20));
+}
+
 // СУФД: ZF of 33, 34, 35 fields, ZF_PP of 41, 44, 45, ZF_PL of 46 and 45.
 TEST(TreasuryForms, RequestsByLayoutAndFieldCount) {
   _ZF_DATA sufd;

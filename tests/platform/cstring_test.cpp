@@ -79,6 +79,42 @@ TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
   EXPECT_TRUE(cp1251::IsValidUtf8("\xD0\x81\xE2\x84\x96\xF0\x9F\x98\x80"));
 }
 
+// A text another program saved in UTF-8: taken only when well formed and beyond ASCII,
+// converted as FromUtf8 converts it, and lossless exactly when it comes back byte for
+// byte, the mark at its start left out.
+TEST(Cp1251, Utf8TextIsJudgedAsItsWayBack) {
+  const std::string cyrillic = cp1251::ToUtf8("<Файл ТипИнф=\"РЕЕСТРМСП\"> №5 «ДЕЛЬТА» Ёё ?");
+  const struct {
+    std::string bytes;
+    bool utf8, lossless;
+  } cases[] = {
+      {"plain ASCII <a b=\"1\"/>", false, false},
+      {"<Файл> в cp1251", false, false},
+      {cyrillic, true, true},
+      {"\xEF\xBB\xBF" + cyrillic, true, true},
+      {cyrillic + "\xC7\xA2", true, false},            // a letter cp1251 lacks
+      {cyrillic + "\xF0\x9F\x98\x80 end", true, false},  // beyond the basic plane
+      {cyrillic + "\xE2\x82\xAC", true, true},          // the euro sign has its byte
+      {cyrillic + " \xD0", false, false},               // cut short at the end
+      {cyrillic + "\xC0\xAE", false, false},            // overlong
+      {"ab\xD0\xB0\xE0\xB0", false, false},           // cp1251 after a UTF-8 letter
+  };
+  for (const auto& c : cases) {
+    // out's room is that of a longer text read before.
+    std::string out(c.bytes.size() + 50, 'x');
+    bool lossless = false;
+    EXPECT_EQ(cp1251::IsUtf8Text(c.bytes, out, lossless), c.utf8) << c.bytes;
+    if (!c.utf8) {
+      EXPECT_TRUE(out.empty() || out == std::string(c.bytes.size() + 50, 'x')) << c.bytes;
+      continue;
+    }
+    const std::string_view text = std::string_view(c.bytes).substr(c.bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    EXPECT_EQ(out, cp1251::FromUtf8(text)) << c.bytes;
+    EXPECT_EQ(lossless, c.lossless) << c.bytes;
+    EXPECT_EQ(lossless, cp1251::ToUtf8(out) == text) << c.bytes;
+  }
+}
+
 #include "platform/text/exponent_form.h"
 
 TEST(ExponentForm, WidensToThreeDigits) {

@@ -65,12 +65,10 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
     AfxMessageBox(text);
     return false;
   }
-  std::string bytes;
   if (!ReadWholeFile(path, bytes)) return false;
   // A file in UTF-8 (the small-business register, or any layout saved so by another
   // program) is converted before any field is read, and only when every character has
   // its cp1251 byte; else it is named and refused.
-  std::string converted;
   bool lossless = false;
   const bool utf8 = cp1251::IsUtf8Text(bytes, converted, lossless);
   if (utf8 && !lossless) {

@@ -18,6 +18,9 @@ struct _EGR_FILE {
   // Asked of each document of the current layouts once its INN is read: a document it
   // refuses is read no further and gives no entry. None: every document is read.
   std::function<bool(const _EGR_REC&)> keep;
+  // The bytes of the file read and their cp1251 text, kept with their room from one file
+  // to the next: a run reads many files of like size.
+  std::string bytes, converted;
 
   // True when the layout was recognised and read; the caller empties the list first.
   // A file over 256 MB is refused unread, with a message naming it.

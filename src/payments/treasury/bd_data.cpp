@@ -1,5 +1,9 @@
 #include "payments/treasury/bd_data.h"
 
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/treasury_slots.h"
 
@@ -40,7 +44,43 @@ _BD_REC FromPaymentLine(const _PL_REC& pl) {
   return bd;
 }
 
+// The tax period and the purpose of a document, which alone decide the period a fresh
+// payment is filed for.
+struct PeriodTexts {
+  std::string_view taxPeriod, purpose;
+  bool operator==(const PeriodTexts&) const = default;
+};
+
+struct PeriodTextsHash {
+  size_t operator()(const PeriodTexts& t) const {
+    const std::hash<std::string_view> hash;
+    return hash(t.taxPeriod) * 31 + hash(t.purpose);
+  }
+};
+
+// The periods worked out for the texts met so far: a file repeats a few purposes over
+// many documents, and working one out searches the reference's texts of every year.
+class PeriodsOfTexts {
+ public:
+  void Fill(PaymentRecord& p, const PeriodTexts& texts) {
+    const auto [found, isNew] = periods_.try_emplace(texts);
+    if (isNew) {
+      p.FillPeriod();
+      found->second = {p.KV, p.YR};
+      return;
+    }
+    // The reference is loaded, as the first FillPeriod left it.
+    p.KV = found->second.first;
+    p.YR = found->second.second;
+  }
+
+ private:
+  std::unordered_map<PeriodTexts, std::pair<int16_t, int16_t>, PeriodTextsHash> periods_;
+};
+
 }  // namespace bd_data
+
+_BD_REC::_BD_REC() = default;
 
 bool _BD_REC::SetTyped(int slot, const char* text) {
   switch (slot) {
@@ -63,10 +103,11 @@ void _BD_REC::Set(int slot, std::string_view value) {
   if (!SetTyped(slot, value.data())) s.Set(slot, value);
 }
 
-void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots) {
-  // The values stand in order in the line's bytes: one copy of those bytes keeps every text.
+void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots,
+                           const std::shared_ptr<const std::string>& bytes) {
+  // The values stand in order in the line's bytes, where every text stays.
   const char* line = fields[1].data();
-  s.TakeLine(std::string_view(line, static_cast<size_t>(fields.back().data() + fields.back().size() - line)));
+  s.TakeLine(bytes, line);
   for (size_t i = 0; i < slots.size() && i + 1 < fields.size(); ++i) {
     const int slot = slots[i];
     const std::string_view value = fields[i + 1];
@@ -75,9 +116,9 @@ void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<i
 }
 
 void BdTexts::Set(int slot, std::string_view text) {
-  at_[slot] = static_cast<uint32_t>(bytes_.size());
+  at_[slot] = static_cast<uint32_t>(own_.size());
   size_[slot] = static_cast<uint32_t>(text.size());
-  bytes_.append(text);
+  own_.append(text);
 }
 
 void _PL_REC::Set(int slot, const CString& value) {
@@ -107,10 +148,14 @@ bool _BD_DATA::ReadTreasuryBdFile(const CString& path, uint16_t fromArchive) {
     // At most a document a line: the list does not grow, moving its records, on the way.
     BD_v.reserve(BD_v.size() + lines);
   };
-  return ReadTreasuryFields(path, fromArchive != 0, header, [&](const TreasuryFieldViews& f) { ParseBdLine(f); });
+  // The documents' texts stay in the file's bytes, shared by the records made of them.
+  auto bytes = std::make_shared<std::string>();
+  if (!ReadTreasuryBytes(path, fromArchive != 0, *bytes)) return false;
+  const std::shared_ptr<const std::string> shared = bytes;
+  return SplitTreasuryFile(*bytes, header, [&](const TreasuryFieldViews& f) { ParseBdLine(f, shared); });
 }
 
-void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
+void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f, const std::shared_ptr<const std::string>& bytes) {
   if (f.empty()) return;
   const size_t n = f.size();
   CString text;
@@ -121,7 +166,7 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    BD_v.emplace_back().FillFromLine(f, bd_data::BdpdSlots(n));
+    BD_v.emplace_back().FillFromLine(f, bd_data::BdpdSlots(n), bytes);
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -140,32 +185,39 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f) {
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
-  for (const _BD_REC& bd : BD_v) payers.Expect(PadPayerKey(CString(bd.s[11])));
+  // Each document's payer key, made once for the count and the filing.
+  std::vector<CString> keys;
+  keys.reserve(BD_v.size());
+  for (const _BD_REC& doc : BD_v) payers.Expect(keys.emplace_back(PadPayerKey(CString(doc.s[11]))));
   const bool byDate = dateFilter.GetYear() > 2000;
-  for (const _BD_REC& bd : BD_v) {
-    const CString key = PadPayerKey(CString(bd.s[11]));
+  bd_data::PeriodsOfTexts periods;
+  // One filling for the run, of the document at hand.
+  const _BD_REC* bd = nullptr;
+  const std::function<void(PaymentRecord&)> fill = [&](PaymentRecord& p) {
+    p.N = bd->s[13];
+    p.KB = bd->s[32];
+    p.BS = bd->s[14];
+    p.K = bd->s[12];
+    p.O = bd->s[33];
+    p.OS = bd->s[30];
+    p.IP = bd->s[18];
+    p.KP = bd->s[19];
+    p.NP = bd->s[20];
+    p.NLP = bd->s[35];
+    p.GUID = bd->s[46];
+    p.DP = bd->a6;
+    p.T = bd->d5;
+    p.PN = bd->n4;
+    p.TV = bd->d45.GetTime() != 0 ? bd->d45 : file_date;
+    periods.Fill(p, {bd->s[35], bd->s[30]});
+  };
+  for (size_t i = 0; i < BD_v.size(); ++i) {
+    bd = &BD_v[i];
+    const CString& key = keys[i];
     if (!keyFilter.IsEmpty() && keyFilter != key) continue;
-    if (pnFilter != 0 && pnFilter != bd.n4) continue;
-    if (byDate && dateFilter != bd.d5) continue;
-    payers.Add(key, [&](PaymentRecord& p) {
-      p.plat_inn = key;
-      p.N = bd.s[13];
-      p.KB = bd.s[32];
-      p.BS = bd.s[14];
-      p.K = bd.s[12];
-      p.O = bd.s[33];
-      p.OS = bd.s[30];
-      p.IP = bd.s[18];
-      p.KP = bd.s[19];
-      p.NP = bd.s[20];
-      p.NLP = bd.s[35];
-      p.GUID = bd.s[46];
-      p.DP = bd.a6;
-      p.T = bd.d5;
-      p.PN = bd.n4;
-      p.TV = bd.d45.GetTime() != 0 ? bd.d45 : file_date;
-      p.FillPeriod();
-    }, rep, false);
+    if (pnFilter != 0 && pnFilter != bd->n4) continue;
+    if (byDate && dateFilter != bd->d5) continue;
+    payers.Add(key, fill, rep, false);
   }
   BD_v.clear();
 }

@@ -5,6 +5,7 @@
 // payers.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,23 +18,31 @@ class CReportBuilder;
 // One document, slots 1 to 49 of the 51-field BDPD form. Used: 4 number, 5 date,
 // 6 amount, 11 payer's INN, 12 KPP, 13 name, 14 account, 18-20 recipient's INN, KPP
 // and name, 30 purpose, 32 KBK, 33 OKATO, 35 tax period, 45 treasury date, 46 GUID.
-// The text slots of a document, kept in one buffer: a record is small to keep and to
-// fill, and a slot reads as a view of its text (empty when not set).
+// The text slots of a document: a record is small to keep and to fill, and a slot reads
+// as a view of its text (empty when not set). The texts stay where the file's line has
+// them, in the file's bytes, which the record holds a share of; the texts of a record
+// filled slot by slot (Set) stand in a buffer of its own.
 class BdTexts {
  public:
-  std::string_view operator[](int slot) const {
-    return std::string_view(bytes_).substr(at_[slot], size_[slot]);
-  }
+  std::string_view operator[](int slot) const { return std::string_view(Base() + at_[slot], size_[slot]); }
+  // Not for a record that took a line.
   void Set(int slot, std::string_view text);
-  // Takes the bytes of a line at once; its fields are then set by where they stand in it.
-  void TakeLine(std::string_view line) { bytes_.assign(line); }
+  // Takes the line that stands in the bytes; its fields are then set by where they stand in it.
+  void TakeLine(const std::shared_ptr<const std::string>& bytes, const char* line) {
+    bytes_ = bytes;
+    line_ = line;
+  }
   void SetAt(int slot, size_t at, size_t size) {
     at_[slot] = static_cast<uint32_t>(at);
     size_[slot] = static_cast<uint32_t>(size);
   }
 
  private:
-  std::string bytes_;
+  const char* Base() const { return line_ ? line_ : own_.data(); }
+
+  std::shared_ptr<const std::string> bytes_;  // the file's bytes the line stands in
+  const char* line_ = nullptr;
+  std::string own_;
   uint32_t at_[50] = {};
   uint32_t size_[50] = {};
 };
@@ -43,12 +52,16 @@ struct _BD_REC {
   int32_t n4 = 0;
   CTime d2, d5, d8, d9, d25, d42, d45;
   double a6 = 0.0, a43 = 0.0, a49 = 0.0;
+  // Made by the members' own initialisers only, not zeroed whole before them as well.
+  _BD_REC();
   void clear() { *this = _BD_REC(); }
   // The value is followed by a NUL, as a view of the splitter is.
   void Set(int slot, std::string_view value);
   void Set(int slot, const CString& value) { Set(slot, std::string_view(value.str())); }
-  // Fills the record from a BDPD line of the splitter by the slots of its form.
-  void FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots);
+  // Fills the record from a BDPD line of the splitter by the slots of its form; the
+  // fields stand in bytes, which the record keeps a share of.
+  void FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots,
+                    const std::shared_ptr<const std::string>& bytes);
 
  private:
   // Reads a number, amount or date slot; false for a text slot.
@@ -79,7 +92,8 @@ struct _BD_DATA {
   void clear() { *this = _BD_DATA(); }
   // The file itself (fromArchive 0) or the only entry of the ZIP archive at path.
   bool ReadTreasuryBdFile(const CString& path, uint16_t fromArchive);
-  void ParseBdLine(const TreasuryFieldViews& fields);
+  // A line of the splitter over the file's bytes.
+  void ParseBdLine(const TreasuryFieldViews& fields, const std::shared_ptr<const std::string>& bytes);
   // Converts every document and empties BD_v; items_converted counts them all, the
   // filters (payer key exact, empty = none; number, 0 = none; date, year 2000 or
   // earlier = none) choose the ones filed.

@@ -1,5 +1,6 @@
 #include "payments/treasury/treasury_payers.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -72,6 +73,48 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
   return true;
 }
 
+void HashMarks::Reserve(size_t count) {
+  size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  if (size <= slots_.size()) return;
+  std::vector<uint64_t> old(size, 0);
+  old.swap(slots_);
+  count_ = 0;
+  for (const uint64_t hash : old)
+    if (hash != 0) Place(hash);
+}
+
+void HashMarks::Place(uint64_t hash) {
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    if (slots_[at] == hash) return;
+    if (slots_[at] == 0) {
+      slots_[at] = hash;
+      ++count_;
+      return;
+    }
+  }
+}
+
+void HashMarks::Insert(uint64_t hash) {
+  if (hash == 0) {
+    zero_ = true;
+    return;
+  }
+  if (2 * (count_ + 1) > slots_.size()) Reserve(std::max(count_ + 1, slots_.size()));
+  Place(hash);
+}
+
+bool HashMarks::Contains(uint64_t hash) const {
+  if (hash == 0) return zero_;
+  if (slots_.empty()) return false;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    if (slots_[at] == hash) return true;
+    if (slots_[at] == 0) return false;
+  }
+}
+
 TreasuryPayers::TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded)
     : payers_(payers), payersAdded_(payersAdded), scratch_(treasury_payers::ScratchReport()) {
   for (size_t i = 0; i < payers.size(); ++i) {
@@ -85,9 +128,15 @@ TreasuryPayers::~TreasuryPayers() = default;
 void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
                          bool nameFromPayment) {
   using namespace treasury_payers;
-  const auto [found, isNew] = byKey_.emplace(key.str(), payers_.size());
+  // Room for the marks of every payment expected, made once.
+  if (expected_ != 0) {
+    marks_.Reserve(marks_.Size() + 2 * expected_);
+    expected_ = 0;
+  }
+  const auto [found, isNew] = byKey_.try_emplace(key.str(), payers_.size());
   if (isNew) {
     PaymentRecord p;
+    p.plat_inn = key;
     fill(p);
     Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
     return MarkDocuments(payers_.size() - 1);
@@ -96,6 +145,7 @@ void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRec
   C_org& payer = payers_[at];
   MakeRoom(payer);
   PaymentRecord& p = payer.payments.emplace_back();
+  p.plat_inn = key;
   fill(p);
   if (!Unmatched(at, p)) {
     // A stored document may take it and change: the payer's documents are marked anew.
@@ -104,8 +154,8 @@ void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRec
     MergeInto(payer, std::move(taken), rep, *scratch_, false);
     return MarkDocuments(at);
   }
-  marks_.insert(NumberDateMark(at, p));
-  if (!p.GUID.IsEmpty()) marks_.insert(GuidMark(at, p));
+  marks_.Insert(NumberDateMark(at, p));
+  if (!p.GUID.IsEmpty()) marks_.Insert(GuidMark(at, p));
   payer.sinhr_new_R(rep ? rep : scratch_.get());
   scratch_->texts_a.clear();
 }
@@ -113,15 +163,15 @@ void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRec
 void TreasuryPayers::MarkDocuments(size_t payer) {
   using namespace treasury_payers;
   for (const PaymentRecord& p : payers_[payer].payments) {
-    marks_.insert(NumberDateMark(payer, p));
-    if (p.U == 0 && !p.GUID.IsEmpty()) marks_.insert(GuidMark(payer, p));
+    marks_.Insert(NumberDateMark(payer, p));
+    if (p.U == 0 && !p.GUID.IsEmpty()) marks_.Insert(GuidMark(payer, p));
   }
 }
 
 bool TreasuryPayers::Unmatched(size_t payer, const PaymentRecord& p) const {
   using namespace treasury_payers;
-  if (p.U != 0 || marks_.contains(NumberDateMark(payer, p))) return false;
-  return p.GUID.IsEmpty() || !marks_.contains(GuidMark(payer, p));
+  if (p.U != 0 || marks_.Contains(NumberDateMark(payer, p))) return false;
+  return p.GUID.IsEmpty() || !marks_.Contains(GuidMark(payer, p));
 }
 
 void TreasuryPayers::MakeRoom(C_org& payer) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "payments/c_org.h"
@@ -27,18 +26,40 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
 // hashes of their number and date, and of their GUID, so that a document that no stored
 // one can match is filed as new without the merge's scan of the payer's documents. The
 // list is changed only through it while it lives.
+// A set of well-mixed 64-bit hashes in one open-addressed table kept at most half full,
+// so that a lookup reads one or two neighbouring slots; 0 marks an empty slot, and the
+// hash 0 is kept by a flag.
+class HashMarks {
+ public:
+  // Room for that many marks without growing.
+  void Reserve(size_t count);
+  void Insert(uint64_t hash);
+  bool Contains(uint64_t hash) const;
+  size_t Size() const { return count_ + zero_; }
+
+ private:
+  void Place(uint64_t hash);
+
+  std::vector<uint64_t> slots_;
+  size_t count_ = 0;
+  bool zero_ = false;
+};
+
 class TreasuryPayers {
  public:
   TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded);
   ~TreasuryPayers();
   // Files the settlement document (kind 0) that fill builds under the payer of that key
-  // (fill sets plat_inn to it). The document is built in place, at the end of the
+  // (plat_inn is set to it before fill runs). The document is built in place, at the end of the
   // payer's documents, unless a stored one may take it.
   void Add(const CString& key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
            bool nameFromPayment);
   // Counts a payment of that key still to come, so that a payer's list, once it has to
   // grow, grows at once for all of them: a payment record is large to move.
-  void Expect(const CString& key) { ++coming_[key.str()]; }
+  void Expect(const CString& key) {
+    ++coming_[key.str()];
+    ++expected_;
+  }
 
  private:
   void MakeRoom(C_org& payer);
@@ -51,6 +72,7 @@ class TreasuryPayers {
   int32_t& payersAdded_;
   std::unordered_map<std::string, size_t> byKey_;  // the first payer of each key
   std::unordered_map<std::string, size_t> coming_;  // payments expected by key
-  std::unordered_set<uint64_t> marks_;  // hashes of (payer, number, date) and (payer, GUID)
+  size_t expected_ = 0;  // payments expected in all
+  HashMarks marks_;  // hashes of (payer, number, date) and (payer, GUID)
   std::unique_ptr<CReportBuilder> scratch_;  // what the merges without a report count into
 };

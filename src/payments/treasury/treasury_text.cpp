@@ -18,13 +18,11 @@
 
 namespace treasury_text {
 
-// Trims the field in the bytes, turns its "," into "." and ends it with a NUL in
-// place of the character after it (a space, the "|", the line end or the string's own
-// terminator).
+// Trims the field in the bytes and ends it with a NUL in place of the character after
+// it (a space, the "|", the line end or the string's own terminator).
 std::string_view PutField(char* begin, char* end) {
   while (begin != end && *begin == ' ') ++begin;
   while (end != begin && end[-1] == ' ') --end;
-  std::replace(begin, end, ',', '.');
   *end = '\0';
   return std::string_view(begin, static_cast<size_t>(end - begin));
 }
@@ -79,6 +77,9 @@ bool ReadArchived(const CString& path, std::string& bytes) {
 void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine) {
+  // Every "," stands inside a field (the bars, the line ends and the trimmed blanks are
+  // none of them), so all are turned into "." in one pass over the bytes.
+  for (char& c : bytes) c = c == ',' ? '.' : c;
   TreasuryFieldViews fields;
   char* at = bytes.data();
   char* const stop = at + bytes.size();
@@ -132,7 +133,11 @@ bool ReadTreasuryFields(const CString& path, bool fromArchive,
                         const std::function<void(const TreasuryFields&, size_t)>& onHeader,
                         const std::function<void(const TreasuryFieldViews&)>& parse) {
   std::string bytes;
-  if (!ReadTreasuryBytes(path, fromArchive, bytes)) return false;
+  return ReadTreasuryBytes(path, fromArchive, bytes) && SplitTreasuryFile(bytes, onHeader, parse);
+}
+
+bool SplitTreasuryFile(std::string& bytes, const std::function<void(const TreasuryFields&, size_t)>& onHeader,
+                       const std::function<void(const TreasuryFieldViews&)>& parse) {
   bool accepted = true;
   SplitTreasuryFields(bytes, [&](TreasuryFieldViews& fields, int line) {
     if (line == 0) {

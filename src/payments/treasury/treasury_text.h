@@ -27,7 +27,8 @@ constexpr int64_t kTreasuryFileLimit = 64LL << 20;
 
 // Cuts the bytes into lines and hands each with its number from 0; a false answer stops.
 void SplitTreasuryLines(std::string_view bytes, const std::function<bool(TreasuryFields&, int)>& onLine);
-// The same in place: the bytes are changed as the views describe, no field is copied.
+// The same in place: the bytes are changed as the views describe (every "," of them
+// turned into "."), no field is copied.
 void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine);
 
 // The bytes of the file, or of the only entry of the ZIP archive at path. False when the
@@ -50,6 +51,10 @@ bool ReadTreasuryText(const CString& path, bool fromArchive, const std::function
 bool ReadTreasuryFields(const CString& path, bool fromArchive,
                         const std::function<void(const TreasuryFields&, size_t)>& onHeader,
                         const std::function<void(const TreasuryFieldViews&)>& parse);
+
+// The same over bytes already read; the splitter changes them in place.
+bool SplitTreasuryFile(std::string& bytes, const std::function<void(const TreasuryFields&, size_t)>& onHeader,
+                       const std::function<void(const TreasuryFieldViews&)>& parse);
 
 // ReadTreasuryText for the kinds that keep only the path, the format (header field 1)
 // and the sender's version (field 3).

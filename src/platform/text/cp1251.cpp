@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace cp1251 {
 namespace {
@@ -228,11 +231,49 @@ bool IsValidUtf8(std::string_view text) {
 
 bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const bool beyondAscii =
-      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (!beyondAscii || !IsValidUtf8(bytes)) return false;
-  out = FromUtf8(bytes);
-  lossless = ToUtf8(out) == bytes;
+  size_t i = 0;
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  // A cp1251 text fails at its first letter, before any room is made.
+  if (i == bytes.size() || SequenceAt(bytes, i) == 0) return false;
+  // One pass checks, converts and judges the way back: the well-formed text comes back
+  // byte for byte exactly when every character's byte stands for that character again.
+  // The text goes straight into out, whose room a reader of many files keeps between
+  // them; it is never longer than the bytes.
+  out.resize(bytes.size());
+  std::memcpy(out.data(), bytes.data(), i);
+  char* to = out.data() + i;
+  bool mapped = true;
+  const size_t size = bytes.size();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  while (i < size) {
+    // A run of ASCII, eight bytes at a time where it can: the markup between the words.
+    for (uint64_t word; i + 8 <= size && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080u) == 0); i += 8) {
+      std::memcpy(to, &word, 8);
+      to += 8;
+    }
+    while (i < size && p[i] < 0x80) *to++ = static_cast<char>(p[i++]);
+    // A run of the letters А to я, two bytes each (D0 90 to D1 8F).
+    for (; i + 1 < size && (p[i] & 0xFEu) == 0xD0u && (p[i + 1] & 0xC0u) == 0x80u; i += 2) {
+      const unsigned letter = (((p[i] & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu)) - 0x0410u;
+      if (letter >= 0x40u) break;
+      *to++ = static_cast<char>(0xC0u + letter);
+    }
+    if (i >= size || p[i] < 0x80) continue;
+    // Any other character, one at a time.
+    const size_t n = SequenceAt(bytes, i);
+    if (n == 0) {
+      out.clear();
+      return false;
+    }
+    char32_t u = p[i] & (0xFFu >> (n + 1));
+    for (size_t k = 1; k < n; ++k) u = (u << 6) | (p[i + k] & 0x3Fu);
+    i += n;
+    const char c = FromUnicode(u);
+    mapped = mapped && ToUnicode(static_cast<unsigned char>(c)) == u;
+    *to++ = c;
+  }
+  out.resize(static_cast<size_t>(to - out.data()));
+  lossless = mapped;
   return true;
 }
 

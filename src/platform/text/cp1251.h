@@ -25,7 +25,8 @@ std::string ToUtf8(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 // Whether the bytes are text another program wrote in UTF-8 (with or without a byte
 // order mark) with characters beyond ASCII. When they are, out holds the text in cp1251
-// and lossless tells whether every character had its cp1251 byte.
+// and lossless tells whether every character had its cp1251 byte; when they are not,
+// out holds no text of theirs (as it was, or emptied). out must not hold the bytes.
 bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless);
 
 // A text of the DOS code page (866) in cp1251; signs cp1251 has not, the box-drawing
