@@ -907,10 +907,10 @@ void PendingCellRange::Call(DISPID id, WORD kind, const DispatchArgs& args, VARI
     std::vector<CellOp>& ops = d_->pending.cells[{row_, column_}];
     switch (id) {
       case 104: ops.push_back({CellOp::kText, 0, false, args.Text(0).str()}); return;
-      case 161: ops.push_back({CellOp::kParagraph}); return;
+      case 161: ops.push_back({CellOp::kParagraph, 0, false, {}}); return;
       case 130:
       case 131:
-      case 139: ops.push_back({CellOp::kStyle, id, args.Long(0) != 0}); return;
+      case 139: ops.push_back({CellOp::kStyle, id, args.Long(0) != 0, {}}); return;
     }
   }
   Settle(d_);
@@ -1030,7 +1030,7 @@ void WordCell::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) 
     switch (id) {
       case 0: return SetDispatch(result, new PendingCellRange(d_, t_, row_, column_));
       case 108: return;
-      case 110: d_->pending.cells[{row_, column_}].push_back({CellOp::kFit, 0, args.Bool(0)}); return;
+      case 110: d_->pending.cells[{row_, column_}].push_back({CellOp::kFit, 0, args.Bool(0), {}}); return;
     }
   }
   Settle(d_);
