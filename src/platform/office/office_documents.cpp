@@ -166,9 +166,9 @@ void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::s
 
 // Asked for its page count, the view formats the whole document within the call.
 void FinishLayout(const uno::Reference<lang::XComponent>& document) {
-  uno::Reference<beans::XPropertySet>(uno::Reference<frame::XModel>(document, uno::UNO_QUERY_THROW)->getCurrentController(),
-                                      uno::UNO_QUERY_THROW)
-      ->getPropertyValue("PageCount");
+  const uno::Reference<frame::XController> view =
+      uno::Reference<frame::XModel>(document, uno::UNO_QUERY_THROW)->getCurrentController();
+  uno::Reference<beans::XPropertySet>(view, uno::UNO_QUERY_THROW)->getPropertyValue("PageCount");
 }
 
 void CloseDocument(const uno::Reference<lang::XComponent>& document) {
