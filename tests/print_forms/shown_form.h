@@ -230,9 +230,12 @@ class ShownForm {
   }
   // Whether the office lays the text of a cell of a body table out on one line: its start
   // and its end stand at one height of the page (cells named by their place in the row).
+  // The places are read from the finished layout: a document just loaded is still being
+  // laid out, its rows at provisional heights.
   bool CellOnOneLine(int table, int row, int column) {
     using namespace css;
     uno::Reference<lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    FinishLayout(document);
     uno::Reference<text::XText> body = uno::Reference<text::XTextDocument>(document, uno::UNO_QUERY_THROW)->getText();
     uno::Reference<container::XEnumeration> items =
         uno::Reference<container::XEnumerationAccess>(body, uno::UNO_QUERY_THROW)->createEnumeration();

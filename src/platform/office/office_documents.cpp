@@ -10,6 +10,9 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
@@ -159,6 +162,13 @@ void ShowDocument(const uno::Reference<lang::XComponent>& document, const std::s
     }
     return false;
   });
+}
+
+// Asked for its page count, the view formats the whole document within the call.
+void FinishLayout(const uno::Reference<lang::XComponent>& document) {
+  const uno::Reference<frame::XController> view =
+      uno::Reference<frame::XModel>(document, uno::UNO_QUERY_THROW)->getCurrentController();
+  uno::Reference<beans::XPropertySet>(view, uno::UNO_QUERY_THROW)->getPropertyValue("PageCount");
 }
 
 void CloseDocument(const uno::Reference<lang::XComponent>& document) {

@@ -34,4 +34,8 @@ void ShowDocument(const css::uno::Reference<css::lang::XComponent>& document, co
 // The load arguments of the last LoadHidden, as "Name=value" (for tests of what a
 // caller asked for).
 std::string LastLoadArguments();
+// The office lays out what it was not asked to show in its idle time, so that a place on
+// the page read at once may still be a provisional one (on a busy machine more often):
+// this has the document's view format the whole document first.
+void FinishLayout(const css::uno::Reference<css::lang::XComponent>& document);
 void CloseDocument(const css::uno::Reference<css::lang::XComponent>& document);

@@ -132,12 +132,6 @@ struct Doc {
 };
 using DocPtr = std::shared_ptr<Doc>;
 
-// The office lays out what it was not asked to show in its idle time, so that a place on
-// the page read at once may still be the one before the last change (on a busy machine
-// more often). Asked for its page count, the view formats the whole document first,
-// within the call.
-void FinishLayout(const Doc& doc) { Props(doc.Controller())->getPropertyValue("PageCount"); }
-
 // Word's numbering of the cells in a row: A, B, ... Z, a ... z, then AA ...
 OUString CellName(int column, int row) {
   OUString letters;
@@ -848,7 +842,7 @@ void WordDocument::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* resu
     case 113: app_->active = d_; return;
     case 118: {
       if (args.Long(0) != 2) throw AutomationError{E_INVALIDARG, "only the page count is known"};
-      FinishLayout(*d_);
+      FinishLayout(d_->component);
       Reference<text::XPageCursor> pages(
           Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor(),
           UNO_QUERY_THROW);
@@ -1410,7 +1404,7 @@ void WordSelection::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT
     case 401: {
       // Information(10), the line of the first character: from its place on the laid-out page.
       if (args.Long(0) != 10) throw AutomationError{E_INVALIDARG, "only the line number is known"};
-      FinishLayout(*d_);
+      FinishLayout(d_->component);
       Reference<text::XTextViewCursor> view =
           Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor();
       view->gotoRange(s.cursor->getStart(), false);
