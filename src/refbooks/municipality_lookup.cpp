@@ -117,9 +117,13 @@ void _RAION::BuildIndex() const {
     if (oktmo_v[i].B != 0) head_index_.Add(0, static_cast<int>(i), oktmo_v[i].P);
 }
 
+void _RAION::ReadyIndex() const {
+  if (!exact_index_.IsBuiltFor(oktmo_v.size())) BuildIndex();
+}
+
 _OKTMO_REC _RAION::FindSettlement(const CString& code, uint16_t& kind) const {
   if (code.GetLength() > 11) return _OKTMO_REC();
-  if (!exact_index_.IsBuiltFor(oktmo_v.size())) BuildIndex();
+  ReadyIndex();
   const CString padded = PadCodeRight(code, 11);
   PassIndex::Hit hit = exact_index_.Find(padded);
   if (!hit.found()) hit = prefix_index_.Find(padded.Left(8));
@@ -129,18 +133,25 @@ _OKTMO_REC _RAION::FindSettlement(const CString& code, uint16_t& kind) const {
 }
 
 int _RAION::FindHead(const CString& P) const {
-  if (!head_index_.IsBuiltFor(oktmo_v.size())) BuildIndex();
+  ReadyIndex();
   return head_index_.Find(P).pos;
+}
+
+void _SUBJ::BuildRaionIndex() const {
+  raion_index_.Reset(raion_v.size());
+  for (int pass = 0; pass < kCodePasses; ++pass)
+    for (size_t i = 0; i < raion_v.size(); ++i)
+      raion_index_.Add(pass, static_cast<int>(i), RaionCode(raion_v[i], pass));
+}
+
+void _SUBJ::ReadyIndexes() const {
+  if (!raion_index_.IsBuiltFor(raion_v.size())) BuildRaionIndex();
+  for (const _RAION& raion : raion_v) raion.ReadyIndex();
 }
 
 const _RAION* _SUBJ::FindRaion(const CString& code) const {
   if (code.GetLength() < 5) return nullptr;
-  if (!raion_index_.IsBuiltFor(raion_v.size())) {
-    raion_index_.Reset(raion_v.size());
-    for (int pass = 0; pass < kCodePasses; ++pass)
-      for (size_t i = 0; i < raion_v.size(); ++i)
-        raion_index_.Add(pass, static_cast<int>(i), RaionCode(raion_v[i], pass));
-  }
+  if (!raion_index_.IsBuiltFor(raion_v.size())) BuildRaionIndex();
   const PassIndex::Hit hit = raion_index_.Find(code.Left(5));
   return hit.found() ? &raion_v[hit.pos] : nullptr;
 }

@@ -201,6 +201,7 @@ bool _OKTMO_SPR::_loadOktmoSpr(int16_t S) {
   // Asked again while its own files are being read: its lists stay as they are.
   if (SubjectLoading::IsLoading(g_loadingSubjects, S)) return true;
   if ((*this)[index].raion_v.empty() && !ReadSubjectFiles(index, S)) return false;
+  (*this)[index].ReadyIndexes();
   (*this)[index].read.Set();
   return true;
 }

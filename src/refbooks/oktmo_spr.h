@@ -57,6 +57,8 @@ struct _RAION {
   _OKTMO_REC FindSettlement(const CString& code, uint16_t& kind) const;
   // Position of the first settlement with B nonzero and that P, or -1.
   int FindHead(const CString& P) const;
+  // Builds the indexes the lookups fill on first use, unless they are built.
+  void ReadyIndex() const;
 
  private:
   void BuildIndex() const;
@@ -115,8 +117,12 @@ struct _SUBJ {
   _WSO_REC FindPolyhonByNo(uint16_t number) const;
   // Position of the first landfill with that number, or -1.
   int FindPolyhonIndex(uint16_t number) const;
+  // Builds every index its lookups and its districts' fill on first use, so that
+  // lookups on several threads at once only read them.
+  void ReadyIndexes() const;
 
  private:
+  void BuildRaionIndex() const;
   mutable PassIndex raion_index_;
 };
 
