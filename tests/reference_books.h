@@ -1,6 +1,6 @@
 #pragma once
 // Empties the reference books that the data-file readers and the calculation look up, so
-// that a test sees only the entries it adds.
+// that a test sees only the entries it adds, or reads them from the reference folder.
 
 #include "refbooks/air_pollutants.h"
 #include "refbooks/coef_ref.h"
@@ -17,4 +17,13 @@ inline void ClearCalculationBooks() {
   _KOEF_DEFAULT.Reset();
   topl_v.clear();
   topl_ts_v.clear();
+}
+
+// The books the calculation looks up, read from the reference folder.
+inline void LoadCalculationBooks() {
+  LoadVozduh();
+  LoadVoda();
+  LoadFkko();
+  LoadKoef();
+  LoadTopl();
 }

@@ -26,11 +26,7 @@ class ThreadedRecalcTest : public ::testing::Test {
     CreateFolderTree(_base_patch);
     CopyTree(VORUN_SHIPPED_BOOKS, _sprav_patch);
     ClearCalculationBooks();
-    LoadVozduh();
-    LoadVoda();
-    LoadFkko();
-    LoadKoef();
-    LoadTopl();
+    LoadCalculationBooks();
     for (int i = 0; i < 48; ++i) {
       EnterpriseFile file;
       file.OBJ.INN.Format("%012d", 5200000 + i);

@@ -46,11 +46,7 @@ class PacketBaseTest : public testing::Test {
     _base_patch = data_.c_str();
     _pl_fact_patch = payers_.c_str();
     ClearBooks();
-    LoadVozduh();
-    LoadVoda();
-    LoadFkko();
-    LoadKoef();
-    LoadTopl();
+    LoadCalculationBooks();
     // The legal forms as the test gives them, not from a contract types file.
     SetContractTypesLoader(nullptr);
     g_LegalForms = {{1, "Общество с ограниченной ответственностью", "ООО"}};

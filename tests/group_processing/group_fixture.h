@@ -23,11 +23,7 @@ class GroupTest : public testing::Test {
     CopyTree(FixturePath("regional").c_str(), _sprav_patch);
     OKTMO_SPR.clear();
     ClearCalculationBooks();
-    LoadVozduh();
-    LoadVoda();
-    LoadFkko();
-    LoadKoef();
-    LoadTopl();
+    LoadCalculationBooks();
   }
   ~GroupTest() override {
     ClearCalculationBooks();

@@ -21,11 +21,7 @@ class SummaryReportsTest : public ReportsTest {
     CreateFolderTree(_base_patch);
     CopyTree(FixturePath("reports").c_str(), _base_patch);
     ClearBooks();
-    LoadVozduh();
-    LoadVoda();
-    LoadFkko();
-    LoadKoef();
-    LoadTopl();
+    LoadCalculationBooks();
     g_EnterpriseRegister.clear();
     for (const auto& [inn, site] : {std::pair{"007707083893", 1}, {"007707083893", 2}, {"000500000001", 1},
                                     {"000520000009", 1}})
