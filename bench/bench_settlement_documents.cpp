@@ -149,21 +149,37 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
     text.replace(at, what.size(), with);
 }
 
-std::string Cell(const std::string& text) {
-  return "<table:table-cell table:style-name=\"grid\" office:value-type=\"string\"><text:p>" + text +
-         "</text:p></table:table-cell>";
+// The template's table ends in the empty row that the act's lines copy: its text, or
+// empty when the template has none.
+std::string EmptyRow(const std::string& text) {
+  const size_t end = text.find("</table:table>");
+  const size_t start = text.rfind("<table:table-row>", end);
+  if (end == std::string::npos || start == std::string::npos) return std::string();
+  return text.substr(start, end - start);
+}
+
+// The row with one text in each cell's empty paragraph, in order.
+std::string FilledRow(std::string row, std::initializer_list<std::string> texts) {
+  size_t at = 0;
+  for (const std::string& t : texts) {
+    at = row.find("></text:p>", at);
+    if (at == std::string::npos) break;
+    row.insert(at + 1, t);
+    at += t.size() + 1;
+  }
+  return row;
 }
 
 // The act's rows and tags written straight into the template's text, which the office
-// opens once and saves as the shown document.
-void WriteDocumentDirectly(int rows) {
+// opens once and saves as the shown document; false when the template has no row to copy.
+bool WriteDocumentDirectly(int rows) {
   std::string text = ReadAll(std::string(VORUN_DEFAULT_BASE) + "tmpl/rpn_t20.fodt");
-  const std::string emptyRow = "<table:table-row>" + Cell("") + Cell("") + Cell("") + Cell("") + "</table:table-row>";
+  const std::string emptyRow = EmptyRow(text);
+  if (emptyRow.empty()) return false;
   const std::string line = cp1251::ToUtf8("Исполнено ПП №1 от 01.02.2019");
   const std::string amount = cp1251::ToUtf8(FormatMoney(100.0).GetString());
   std::string table;
-  for (int r = 1; r <= rows; ++r)
-    table += "<table:table-row>" + Cell(std::to_string(r)) + Cell(line) + Cell("") + Cell(amount) + "</table:table-row>";
+  for (int r = 1; r <= rows; ++r) table += FilledRow(emptyRow, {std::to_string(r), line, "", amount});
   ReplaceAll(text, emptyRow, table + emptyRow);
   for (const char* tag : {"#INNSTR#", "#PERIOD#", "#PER_ST#", "#PER_END#", "#ORGNAME_P#", "#ORGNAME#", "#ORGADR#",
                           "#DOCDATA#", "#SALDO_NOTE#", "#NOTE_1#", "#NOTE_2#", "#ISPNAME#"})
@@ -174,22 +190,27 @@ void WriteDocumentDirectly(int rows) {
   const auto document = LoadHidden(NativeFileUrl(flat.string()), true, false);
   StoreCopy(document, (Root() / "direct.doc").string());
   CloseDocument(document);
+  return true;
 }
 
 void OlderActRows(benchmark::State& state) {
-  Generate(1, 2019, 1, 97);  // 4 quarters of 97 payments and a charge, with their balances
+  // 4 quarters of 97 payments and a charge, with their balances, the turnover and the
+  // closing balance: 398 lines.
+  Generate(1, 2019, 1, 97);
   if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder((Root().string() + "/").c_str());
   _template_patch = VORUN_FORM_TEMPLATES;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure([] { WriteDocumentDirectly(402); },
+    bool written = true;
+    const auto [f, g] = FloorAndFigure([&written] { written = WriteDocumentDirectly(398) && written; },
                                        [] {
                                          EnterprisePaymentData doc = Act(2019, 2019);
                                          doc.LEV = 1;
                                          WriteOlderFormAct(doc, _template_patch + "rpn_t20.dot", "", false);
                                        });
+    if (!written) return state.SkipWithError("the template's table has no row for the lines");
     floor += f;
     figure += g;
   }

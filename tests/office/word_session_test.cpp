@@ -389,3 +389,32 @@ TEST(WordSession, RowsCellsAndPageCountReadBack) {
     FAIL() << e.m_strDescription.str();
   }
 }
+
+// Every occurrence of a tag is replaced, whatever its case, but never one that a value
+// put in before holds, in whatever case the value holds it.
+TEST(WordSession, FindNeverReplacesInsideAValue) {
+  try {
+    TempDir dir;
+    WordSession s;
+    ASSERT_TRUE(s.Open(VORUN_OFFICE_TEMPLATES "form.dot"));
+    const auto replaceAll = [&s](const char* tag, const char* value) {
+      WordDriver find(WordDispGetFind(*s.Selection));
+      VARIANT what = ArgText(tag), wrap = ArgLong(1), with = ArgText(value), replace = ArgLong(1);
+      VARIANT *f = &g_FalseArg, *t = &g_TrueArg, *o = &g_OptionalArg;
+      int found = 0;
+      while (WordDispFindExecute(find, &what, f, t, f, f, f, t, &wrap, f, &with, &replace, o, o, o, o)) ++found;
+      VariantClear(&what);
+      VariantClear(&with);
+      return found;
+    };
+    EXPECT_EQ(replaceAll("#PERIOD#", "инн #inn#"), 1);
+    EXPECT_EQ(replaceAll("ИНН", "ИНН:"), 1);
+    EXPECT_EQ(replaceAll("#INN#", "7701234567"), 1);
+    const CString saved = CString(dir.path().c_str()) + "метки.doc";
+    s.Close(saved, true);
+    EXPECT_EQ(ReadBack(cp1251::ToUtf8(saved.str())).firstParagraph, "Расчёт платы за инн #inn# год");
+    EXPECT_EQ(CellText(saved, 2, 1, 2), "ИНН: 7701234567");
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
+  }
+}

@@ -111,6 +111,13 @@ struct PendingRows {
   }
 };
 
+// A text that a replacement put in, with the text it stands in and its value.
+struct Replacement {
+  Reference<text::XTextCursor> range;
+  Reference<text::XText> text;
+  OUString value;
+};
+
 struct Doc {
   Reference<lang::XComponent> component;
   Reference<text::XTextDocument> doc;
@@ -122,8 +129,9 @@ struct Doc {
   Selection sel;
   // The texts that Find's replacements put in; later finds pass over them, so that a
   // value holding what was searched for is never replaced again.
-  std::vector<Reference<text::XTextCursor>> replaced;
+  std::vector<Replacement> replaced;
   PendingRows pending;
+  bool viewsLocked = false;
 
   Reference<text::XText> Body() const { return doc->getText(); }
   Reference<frame::XController> Controller() const {
@@ -131,6 +139,37 @@ struct Doc {
   }
 };
 using DocPtr = std::shared_ptr<Doc>;
+
+// The office lays a document out again as each call that changes it ends. While the
+// program fills a document its views are locked, so that it is laid out once, when a
+// page count, a line or the saved file asks for it.
+void LockViews(Doc& d) {
+  if (d.viewsLocked) return;
+  Reference<frame::XModel>(d.doc, UNO_QUERY_THROW)->lockControllers();
+  d.viewsLocked = true;
+}
+
+// The work done with the views unlocked: what asks for the laid-out document, and the
+// office's own commands, which act through its view. The views are locked again after it.
+template <class Work>
+auto WithViews(Doc& d, Work work) {
+  struct Relock {
+    Doc& d;
+    bool locked;
+    ~Relock() {
+      try {
+        if (locked) LockViews(d);
+      } catch (const uno::Exception&) {
+        // A document the office has let go is not filled any more.
+      }
+    }
+  } relock{d, d.viewsLocked};
+  if (relock.locked) {
+    d.viewsLocked = false;
+    Reference<frame::XModel>(d.doc, UNO_QUERY_THROW)->unlockControllers();
+  }
+  return work();
+}
 
 // Word's numbering of the cells in a row: A, B, ... Z, a ... z, then AA ...
 OUString CellName(int column, int row) {
@@ -219,6 +258,12 @@ OUString PageStyleAt(const uno::BaseReference& at) {
   OUString name;
   Props(at)->getPropertyValue("PageStyleName") >>= name;
   return name;
+}
+
+// The page style at a place of a document filled here: the office takes it from the
+// pages as they are laid out, so the views are not locked while it is asked for.
+OUString PageStyleAt(Doc& d, const uno::BaseReference& at) {
+  return WithViews(d, [&] { return PageStyleAt(at); });
 }
 
 Reference<beans::XPropertySet> PageStyle(const DocPtr& d, const OUString& name) {
@@ -407,16 +452,18 @@ void Replay(Doc& d, const PendingRows& p, const OUString& tableName, int row, in
 
 // The run's rows go in below its first row as copies of it: behind the last row in one
 // call, within the table by the office's own command, one row a command.
-void AddRows(const Doc& d, const PendingRows& p) {
+void AddRows(Doc& d, const PendingRows& p) {
   if (p.added == 0) return;
   if (p.first == p.rowsBefore) return p.table->getRows()->insertByIndex(p.first, p.added);
-  Reference<frame::XController> controller = d.Controller();
-  Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
-      ->select(Any(Reference<text::XTextRange>(CellText(p.table, p.first, 1)->getStart())));
-  Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
-  for (int i = 0; i < p.added; ++i)
-    helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
-                            ".uno:InsertRowsAfter", "", 0, {});
+  WithViews(d, [&] {
+    Reference<frame::XController> controller = d.Controller();
+    Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
+        ->select(Any(Reference<text::XTextRange>(CellText(p.table, p.first, 1)->getStart())));
+    Reference<frame::XDispatchHelper> helper = frame::DispatchHelper::create(OfficeProcess::Get().Context());
+    for (int i = 0; i < p.added; ++i)
+      helper->executeDispatch(Reference<frame::XDispatchProvider>(controller->getFrame(), UNO_QUERY_THROW),
+                              ".uno:InsertRowsAfter", "", 0, {});
+  });
 }
 
 // The texts of the new rows' simple cells in one call (the cells are new, hence empty),
@@ -639,9 +686,14 @@ class WordFind : public DispatchObject {
 
  private:
   bool Execute(const DispatchArgs& args);
+  const Reference<util::XSearchDescriptor>& Descriptor(const OUString& searched, bool caseSensitive);
   DocPtr d_;
   WordRange* range_;
   bool found_ = false;  // the range is a found text: the next search goes on behind it
+  Reference<util::XSearchable> searchable_;
+  Reference<util::XSearchDescriptor> what_;
+  OUString searched_;
+  bool caseSensitive_ = false, set_ = false;
 };
 
 class WordSelection : public DispatchObject {
@@ -707,7 +759,7 @@ void SeekView(const DocPtr& d, LONG view) {
   Selection& s = d->sel;
   s.table.clear();
   if (view == 9) {
-    Reference<beans::XPropertySet> style = PageStyle(d, PageStyleAt(s.cursor));
+    Reference<beans::XPropertySet> style = PageStyle(d, PageStyleAt(*d, s.cursor));
     style->setPropertyValue("HeaderIsOn", Any(true));
     if (!s.bodyCursor.is()) s.bodyCursor = s.cursor;
     s.text.set(style->getPropertyValue("HeaderText"), UNO_QUERY_THROW);
@@ -734,10 +786,12 @@ void RequireDoc(const DocPtr& d) {
 void WordApp::Show() {
   for (const DocPtr& d : docs)
     if (!d->shown) {
-      if (d->file.empty())
-        ShowDocument(d->component, d->title, "doc");
-      else
-        OpenShownDocument(d->file.c_str());
+      WithViews(*d, [&d] {
+        if (d->file.empty())
+          ShowDocument(d->component, d->title, "doc");
+        else
+          OpenShownDocument(d->file.c_str());
+      });
       d->shown = true;
     }
 }
@@ -780,6 +834,7 @@ DocPtr WordAppPart::Add(const CString& path, bool asTemplate) {
   if (!asTemplate) d->file = NativePath(path);
   d->sel.text = d->Body();
   d->sel.cursor = d->sel.text->createTextCursor();
+  LockViews(*d);
   app_->docs.insert(app_->docs.begin(), d);
   app_->active = d;
   return d;
@@ -835,19 +890,20 @@ void WordDocument::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* resu
       return;
     }
     case 102: {
-      StoreAs(d_->component, NativePath(args.Text(0)));
-      return;
+      return WithViews(*d_, [&] { StoreAs(d_->component, NativePath(args.Text(0))); });
     }
     case 2000: return SetDispatch(result, new WordRange(d_, d_->Body()));
     case 113: app_->active = d_; return;
     case 118: {
       if (args.Long(0) != 2) throw AutomationError{E_INVALIDARG, "only the page count is known"};
-      FinishLayout(d_->component);
-      Reference<text::XPageCursor> pages(
-          Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor(),
-          UNO_QUERY_THROW);
-      pages->jumpToLastPage();
-      return SetLong(result, pages->getPage());
+      return SetLong(result, WithViews(*d_, [&] {
+                       FinishLayout(d_->component);
+                       Reference<text::XPageCursor> pages(
+                           Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor(),
+                           UNO_QUERY_THROW);
+                       pages->jumpToLastPage();
+                       return LONG(pages->getPage());
+                     }));
     }
   }
   NoMember(id);
@@ -1081,7 +1137,7 @@ void WordPart::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT* res
       }
       break;
     case kSections:
-      if (id == 0) return SetDispatch(result, new WordPart(d_, kSection, PageStyleAt(d_->sel.cursor)));
+      if (id == 0) return SetDispatch(result, new WordPart(d_, kSection, PageStyleAt(*d_, d_->sel.cursor)));
       break;
     case kSection:
       if (id == 122) return SetDispatch(result, new WordPart(d_, kFooters, style_));
@@ -1144,39 +1200,77 @@ bool IsWordChar(sal_Unicode c) {
 
 // A found text that stands as a word of its own: no letter or digit joins it on either
 // side. A text that begins or ends with a mark ("; ОКТМО: #OKTMO_COD#") is joined by
-// nothing on that side, as Word finds it whatever stands before it.
-bool WholeWord(const Reference<text::XTextRange>& found) {
-  Reference<text::XTextCursor> around = found->getText()->createTextCursorByRange(found);
-  const OUString text = found->getString();
-  if (text.isEmpty()) return false;
+// nothing on that side, as Word finds it whatever stands before it. The found text is
+// the searched one but for case, so its ends are known without asking the office.
+bool WholeWord(const Reference<text::XText>& text, const Reference<text::XTextRange>& found, const OUString& searched) {
+  if (searched.isEmpty()) return false;
+  const bool left = IsWordChar(searched[0]), right = IsWordChar(searched[searched.getLength() - 1]);
+  if (!left && !right) return true;
+  Reference<text::XTextCursor> around = text->createTextCursorByRange(found);
   around->collapseToStart();
-  if (IsWordChar(text[0]) && around->goLeft(1, true) && IsWordChar(around->getString()[0])) return false;
+  if (left && around->goLeft(1, true) && IsWordChar(around->getString()[0])) return false;
   around->gotoRange(found->getEnd(), false);
-  if (IsWordChar(text[text.getLength() - 1]) && around->goRight(1, true) && around->getString().getLength() &&
-      IsWordChar(around->getString()[0]))
+  if (right && around->goRight(1, true) && around->getString().getLength() && IsWordChar(around->getString()[0]))
     return false;
   return true;
 }
 
-// True when the found text overlaps a text that a replacement put in.
-bool InReplacement(const DocPtr& d, const Reference<text::XTextRange>& found) {
-  const Reference<text::XText> text = found->getText();
-  Reference<text::XTextRangeCompare> compare(text, UNO_QUERY);
-  if (!compare.is()) return false;
-  for (const Reference<text::XTextCursor>& r : d->replaced) {
-    if (r->getText() != text) continue;
+// A character as a search that ignores case compares it: Latin and Cyrillic letters in
+// lower case; 0 for any other letter whose case the search may fold.
+sal_Unicode Folded(sal_Unicode c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;
+  return c < 0x80 || (c >= 0x0430 && c <= 0x045F) ? c : 0;
+}
+
+// Whether a found text of the searched string can share a character with the value:
+// if not, it cannot overlap the replacement, and the office need not be asked.
+bool MayOverlap(const OUString& value, const OUString& searched, bool caseSensitive) {
+  for (sal_Int32 i = 0; i < value.getLength(); ++i) {
+    const sal_Unicode v = caseSensitive ? value[i] : Folded(value[i]);
+    if (v == 0) return true;
+    for (sal_Int32 k = 0; k < searched.getLength(); ++k)
+      if (v == (caseSensitive ? searched[k] : Folded(searched[k]))) return true;
+  }
+  return false;
+}
+
+// True when the found text (in text) overlaps a text that a replacement put in.
+bool InReplacement(const DocPtr& d, const Reference<text::XText>& text, const Reference<text::XTextRange>& found,
+                   const OUString& searched, bool caseSensitive) {
+  Reference<text::XTextRangeCompare> compare;
+  for (const Replacement& r : d->replaced) {
+    if (r.text != text || !MayOverlap(r.value, searched, caseSensitive)) continue;
+    if (!compare.is()) compare.set(text, UNO_QUERY);
+    if (!compare.is()) return false;
     // Overlap: the found text starts before the replacement ends and ends after it starts.
-    if (compare->compareRegionStarts(found, r->getEnd()) == 1 && compare->compareRegionStarts(r.get(), found->getEnd()) == 1)
+    if (compare->compareRegionStarts(found, r.range->getEnd()) == 1 &&
+        compare->compareRegionStarts(r.range.get(), found->getEnd()) == 1)
       return true;
   }
   return false;
 }
 
+// The search for the text with the case option, made once for the Find and changed
+// only when a search asks for another text or option.
+const Reference<util::XSearchDescriptor>& WordFind::Descriptor(const OUString& searched, bool caseSensitive) {
+  if (!what_.is()) {
+    searchable_.set(d_->doc, UNO_QUERY_THROW);
+    what_ = searchable_->createSearchDescriptor();
+  }
+  if (!set_ || searched != searched_) what_->setSearchString(searched);
+  if (!set_ || caseSensitive != caseSensitive_) Props(what_)->setPropertyValue("SearchCaseSensitive", Any(caseSensitive));
+  searched_ = searched;
+  caseSensitive_ = caseSensitive;
+  set_ = true;
+  return what_;
+}
+
 bool WordFind::Execute(const DispatchArgs& args) {
-  Reference<util::XSearchable> searchable(d_->doc, UNO_QUERY_THROW);
-  Reference<util::XSearchDescriptor> what = searchable->createSearchDescriptor();
-  what->setSearchString(ToOU(args.Text(0).str()));
-  Props(what)->setPropertyValue("SearchCaseSensitive", Any(args.Bool(1)));
+  const OUString searched = ToOU(args.Text(0).str());
+  const bool caseSensitive = args.Bool(1);
+  const Reference<util::XSearchDescriptor>& what = Descriptor(searched, caseSensitive);
   const bool wholeWord = args.Bool(2);
   const bool wrap = args.Long(7) == 1;
   Selection& s = d_->sel;
@@ -1187,26 +1281,30 @@ bool WordFind::Execute(const DispatchArgs& args) {
                                      : found_ ? range_->Span()->getEnd()
                                               : range_->Span()->getStart();
   bool wrapped = false;
-  Reference<text::XTextRange> found(searchable->findNext(from, what), UNO_QUERY);
+  Reference<text::XTextRange> found(searchable_->findNext(from, what), UNO_QUERY);
+  Reference<text::XText> text;
   while (true) {
     if (!found.is()) {
       if (!wrap || wrapped) return false;
       wrapped = true;
-      if (range_) found.set(searchable->findNext(within->getStart(), what), UNO_QUERY);
-      else found.set(searchable->findFirst(what), UNO_QUERY);
+      if (range_) found.set(searchable_->findNext(within->getStart(), what), UNO_QUERY);
+      else found.set(searchable_->findFirst(what), UNO_QUERY);
       continue;
     }
-    const bool inText = !range_ || found->getText() == within;
-    if (inText && (!wholeWord || WholeWord(found)) && !InReplacement(d_, found)) break;
-    found.set(searchable->findNext(found->getEnd(), what), UNO_QUERY);
+    text = found->getText();
+    const bool inText = !range_ || text == within;
+    if (inText && (!wholeWord || WholeWord(text, found, searched)) &&
+        !InReplacement(d_, text, found, searched, caseSensitive))
+      break;
+    found.set(searchable_->findNext(found->getEnd(), what), UNO_QUERY);
   }
   if (range_) {
     range_->Become(found);
     found_ = true;
   } else {
     s.table.clear();
-    s.text = found->getText();
-    s.cursor = s.text->createTextCursorByRange(found);
+    s.text = text;
+    s.cursor = text->createTextCursorByRange(found);
   }
   // Replace: 1 (one) puts the replacement in place of the found text, which it becomes.
   const LONG replace = args.Long(10, 0);
@@ -1214,7 +1312,7 @@ bool WordFind::Execute(const DispatchArgs& args) {
     const Reference<text::XTextCursor> at = range_ ? range_->Span() : s.cursor;
     const OUString value = ToOU(args.Text(9).str());
     at->setString(value);
-    if (!value.isEmpty()) d_->replaced.push_back(at->getText()->createTextCursorByRange(at.get()));
+    if (!value.isEmpty()) d_->replaced.push_back({text->createTextCursorByRange(at.get()), text, value});
   } else if (replace != 0) throw AutomationError{E_INVALIDARG, "Замена всех вхождений не поддерживается."};
   return true;
 }
@@ -1268,7 +1366,7 @@ void WordSelection::SetPosition(LONG position, bool extend) {
 void WordSelection::InsertBreak(LONG type) {
   Collapse();
   Selection& s = S();
-  const OUString current = PageStyleAt(s.cursor);
+  const OUString current = PageStyleAt(*d_, s.cursor);
   s.cursor->setString("");
   s.text->insertControlCharacter(s.cursor.get(), text::ControlCharacter::PARAGRAPH_BREAK, false);
   s.cursor->collapseToEnd();
@@ -1295,12 +1393,12 @@ void WordSelection::InsertFile(const CString& path) {
     Reference<container::XNameAccess> styles(families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
     Reference<beans::XPropertySet> from(styles->getByName(PageStyleAt(sourceDoc->getText()->getStart())), UNO_QUERY_THROW);
     if (s.text == d_->Body()) {
-      Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(s.cursor));
+      Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(*d_, s.cursor));
       for (const char* name : {"IsLandscape", "Width", "Height", "LeftMargin", "RightMargin", "TopMargin", "BottomMargin"})
         to->setPropertyValue(OUString::createFromAscii(name), from->getPropertyValue(OUString::createFromAscii(name)));
     }
     if (from->getPropertyValue("FooterIsOn").get<bool>() && s.text == d_->Body()) {
-      Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(s.cursor));
+      Reference<beans::XPropertySet> to = PageStyle(d_, PageStyleAt(*d_, s.cursor));
       to->setPropertyValue("FooterIsOn", Any(true));
       Reference<text::XText> footer(to->getPropertyValue("FooterText"), UNO_QUERY_THROW);
       footer->setString("");
@@ -1398,23 +1496,27 @@ void WordSelection::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIANT
     }
     case 57: return SetDispatch(result, new WordPart(d_, WordPart::kCells));
     case 58: return SetDispatch(result, new WordPart(d_, WordPart::kSections));
-    case 1101: return SetDispatch(result, new WordPart(d_, WordPart::kPageSetup, PageStyleAt(s.cursor)));
+    case 1101: return SetDispatch(result, new WordPart(d_, WordPart::kPageSetup, PageStyleAt(*d_, s.cursor)));
     case 262: return SetDispatch(result, new WordFind(d_));
     case 400: return SetDispatch(result, new WordRange(d_, s.text, s.text->createTextCursorByRange(s.cursor.get())));
     case 401: {
       // Information(10), the line of the first character: from its place on the laid-out page.
       if (args.Long(0) != 10) throw AutomationError{E_INVALIDARG, "only the line number is known"};
-      FinishLayout(d_->component);
-      Reference<text::XTextViewCursor> view =
-          Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor();
-      view->gotoRange(s.cursor->getStart(), false);
-      float height = 12;
-      Props(s.cursor->getStart())->getPropertyValue("CharHeight") >>= height;
-      const double line = height * 1.15 * 35.28;  // 1/100 mm
-      return SetLong(result, 1 + LONG(view->getPosition().Y / line));
+      return SetLong(result, WithViews(*d_, [&] {
+                       FinishLayout(d_->component);
+                       Reference<text::XTextViewCursor> view =
+                           Reference<text::XTextViewCursorSupplier>(d_->Controller(), UNO_QUERY_THROW)->getViewCursor();
+                       view->gotoRange(s.cursor->getStart(), false);
+                       float height = 12;
+                       Props(s.cursor->getStart())->getPropertyValue("CharHeight") >>= height;
+                       const double line = height * 1.15 * 35.28;  // 1/100 mm
+                       return 1 + LONG(view->getPosition().Y / line);
+                     }));
     }
-    case 122: return InsertBreak(args.Given(0) ? args.Long(0) : 7);
-    case 123: return InsertFile(args.Text(0));
+    // A new section or file changes the pages, which the office lays out as each of
+    // their calls ends: the page styles read after them are those of the new pages.
+    case 122: return WithViews(*d_, [&] { InsertBreak(args.Given(0) ? args.Long(0) : 7); });
+    case 123: return WithViews(*d_, [&] { InsertFile(args.Text(0)); });
     case 127: {
       Collapse();
       if (s.cursor->isCollapsed()) s.cursor->goRight(1, true);
