@@ -128,12 +128,12 @@ void PrintDebtLetter(EnterprisePaymentData& doc) {
   }
   TagFinder tags(word);
   tags.Replace("#T#", "");
-  if (DocumentTableCount(word) < 1) {
+  WordDriver table;
+  if (!FindDocumentTable(word, 1, table)) {
     wait.Close();
     CloseWithoutTable(word);
     return;
   }
-  WordDriver table = DocumentTable(word, 1);
   // The mobile sources have no column of their own, yet their debts are listed and
   // counted in the totals.
   const BalanceColumns layout{{{1}, {3}, {4}, {7}}, {2}, "Общий итог"};

@@ -73,8 +73,8 @@ bool FillDemandLetter(EnterprisePaymentData& doc) {
   if (!doc.EI.IsEmpty()) number.Format("№ %s", doc.EI.GetString());
   TagFinder tags(word);
   tags.Replace("#T#", "");
-  if (DocumentTableCount(word) < 1) return false;
-  WordDriver table = DocumentTable(word, 1);
+  WordDriver table;
+  if (!FindDocumentTable(word, 1, table)) return false;
   // Waste and municipal solid waste share column 5: the cell holds their sum.
   const BalanceColumns layout{{{1}, {2}, {3}, {4, 7}}, {}, "Всего"};
   double total = FillBalanceTable(word, table, doc.settlement.hist_tables[demand_letters::kClosingTable], layout);
@@ -102,8 +102,8 @@ bool FillItemisedDemand(EnterprisePaymentData& doc) {
   const CString due = demand_letters::DueDate(doc).Format("%d.%m.%Y") + "г";
   TagFinder tags(word);
   tags.Replace("#T#", "");
-  if (DocumentTableCount(word) < 1) return false;
-  WordDriver table = DocumentTable(word, 1);
+  WordDriver table;
+  if (!FindDocumentTable(word, 1, table)) return false;
   const C_AS2_History& closing = doc.settlement.hist_tables[demand_letters::kClosingTable];
   double total = 0;
   long count = 0;

@@ -50,14 +50,11 @@ void TagFinder::Select(const char* tag, const CString& value) {
 
 bool TagFinder::FindOnce(const char* tag) { return Execute(tag, nullptr); }
 
-int DocumentTableCount(WordSession& word) {
+bool FindDocumentTable(WordSession& word, int k, WordDriver& table) {
   WordDriver tables(WordDispGet6(*word.Document));
-  return static_cast<int>(WordDispGetCount(tables));
-}
-
-WordDriver DocumentTable(WordSession& word, int k) {
-  WordDriver tables(WordDispGet6(*word.Document));
-  return WordDriver(WordDispItem(tables, k));
+  if (WordDispGetCount(tables) < k) return false;
+  table.AttachDispatch(WordDispItem(tables, k));
+  return true;
 }
 
 bool SelectionTable(WordSession& word, WordDriver& table) {

@@ -35,9 +35,8 @@ class TagFinder {
   WordDriver find_;
 };
 
-// The number of tables of the document, and its table k (from 1).
-int DocumentTableCount(WordSession& word);
-WordDriver DocumentTable(WordSession& word, int k);
+// The document's table k (from 1), from one look at its tables; false when it has fewer.
+bool FindDocumentTable(WordSession& word, int k, WordDriver& table);
 // Table 1 of the selection; false when the selection lies in no table.
 bool SelectionTable(WordSession& word, WordDriver& table);
 // Selects the row of the table and inserts one empty row below it.

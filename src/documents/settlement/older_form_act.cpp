@@ -231,11 +231,12 @@ void WriteOlderFormAct(EnterprisePaymentData& doc, const CString& templatePath, 
   WordSession& word = doc.word.get();
   if (!word.Open(templatePath)) return;
   HeaderTags(doc);
-  if (DocumentTableCount(word) < 1) {
+  WordDriver table;
+  if (!FindDocumentTable(word, 1, table)) {
     CloseWithoutTable(word);
     return;
   }
-  Writer writer(doc, DocumentTable(word, 1), 2, 0);
+  Writer writer(doc, std::move(table), 2, 0);
   if (doc.HS != 0) {
     writer.lines().Line("Начальное сальдо на " + PeriodText(doc.S_AY, doc.S_AK), kPlain, doc.SSD, doc.SSK);
   }

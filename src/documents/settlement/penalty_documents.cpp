@@ -104,8 +104,8 @@ void EnterprisePaymentData::FillPenaltyCalculation() {
   tags.Replace("#AKT_PERIOD#", period);
   tags.Replace("#DOC_DATA#", FormatDateInWords(D));
   tags.Replace("#T#", "");
-  if (DocumentTableCount(session) < 1) return;
-  WordDriver table = DocumentTable(session, 1);
+  WordDriver table;
+  if (!FindDocumentTable(session, 1, table)) return;
   int r = 1;
   for (const PenaltyBlock& row : penalty_rows) {
     ++r;

@@ -12,9 +12,9 @@ namespace quarter_claim {
 // The second table of the template: one heading row and one empty row; a line per OPL.
 // False when the template has no such table.
 bool FillAmounts(EnterprisePaymentData& doc, WordSession& word) {
-  if (DocumentTableCount(word) < 2) return false;
+  WordDriver table;
+  if (!FindDocumentTable(word, 2, table)) return false;
   if (doc.tables.empty()) return true;
-  WordDriver table = DocumentTable(word, 2);
   CString period;
   period.Format("ПНВОС %d кв. %d", doc.K, doc.Y);
   for (size_t i = 0; i < doc.tables.size(); ++i) {
