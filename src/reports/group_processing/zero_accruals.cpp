@@ -77,6 +77,8 @@ bool CollectZeroAccruals(const std::vector<CString>& keys, int16_t year, GroupJo
         C_org payer;
         payer.Load(keys[k]);
         settled[k] = KbkSummary::SettleYearTotals(year, sites, payer, codes);
+        // The visit needs only the key: the periods are freed here, on the thread that
+        // read them, not later on another thread or, for the last keys, on the caller's.
         for (EnterpriseData& site : sites) std::vector<PeriodData>().swap(site.OTP_v);
       },
       [&](size_t k, const CString& key, std::vector<EnterpriseData>&) {
