@@ -68,7 +68,7 @@ check-tsan: deps
 	cd build-tsan && export TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" && \
 	  ctest -R '^(test_(payments|model|calc|exchange|payer_selection)|tsan_planted_race)$$' --output-on-failure && \
 	  bin/test_reports --gtest_filter='ThreadedWalkReports.*' && \
-	  bin/test_group_processing --gtest_filter='CalculatedWalk.*'
+	  bin/test_group_processing --gtest_filter='CalculatedWalk.*:ZeroAccruals.*'
 
 # Installs only what is missing, quietly.
 deps:

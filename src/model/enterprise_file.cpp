@@ -1,5 +1,6 @@
 #include "model/enterprise_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -346,16 +347,17 @@ struct EnterpriseSiteFiles {
   std::vector<EnterpriseData> loaded;
 };
 
+// A site file found by the search: its key and site number.
+struct FoundSite {
+  CString key;
+  int32_t number = 0;
+};
 // The sites of an enterprise found by the search, in its order, before they are sorted.
-using FoundSites = std::vector<EnterpriseData>;
+using FoundSites = std::vector<FoundSite>;
 
 void AddFoundSite(const CString& name, const char* key, FoundSites& found) {
   const int32_t number = SiteNumberOfName(name, key);
-  if (number < 0) return;
-  EnterpriseData site;
-  site.INN = key;
-  site.___I = number;
-  found.push_back(site);
+  if (number >= 0) found.push_back({key, number});
 }
 
 // The found sites ordered by site number, each read as a walk reads it (any thread may do
@@ -365,10 +367,10 @@ void ReadFoundSites(FoundSites found, const YearQuarterSet* onlyPeriods, Enterpr
   sites.files.clear();
   sites.read.clear();
   sites.loaded.clear();
-  SortEnterpriseList(found);
+  std::sort(found.begin(), found.end(), [](const FoundSite& a, const FoundSite& b) { return a.number < b.number; });
   sites.files.resize(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
-    sites.names.push_back(MakeNumberedXmlName(found[i].INN, found[i].___I));
+    sites.names.push_back(MakeNumberedXmlName(found[i].key, found[i].number));
     sites.read.push_back(sites.files[i].ReadForWalk(_base_patch + sites.names[i], onlyPeriods));
   }
 }

@@ -120,19 +120,18 @@ void KbkGroupTable::Clear() {
   accruals.clear();
 }
 
+KbkGroupIndex KbkGroupOfPayment(const PaymentRecord& payment) {
+  using namespace kbk_group;
+  const CString& code = payment.KB;
+  if (code == kHeads[kGroupGeneral].kbk) return kGroupGeneral;
+  const int group = GroupOfKind(payment.KbkPaymentKind());
+  if (group >= 0) return static_cast<KbkGroupIndex>(group);
+  return code == kOtherKindsGeneral || code == kHeads[kGroupOtherKinds].kbk ? kGroupOtherKinds : kGroupOther;
+}
+
 void KbkGroupTable::AddPayment(PaymentRecord payment) {
   payments.push_back(payment);
-  const CString& code = payment.KB;
-  int group = kGroupGeneral;
-  if (code != groups[kGroupGeneral].kbk) {
-    group = kbk_group::GroupOfKind(payment.KbkPaymentKind());
-    if (group < 0) {
-      const bool otherKinds =
-          code == kbk_group::kOtherKindsGeneral || code == groups[kGroupOtherKinds].kbk;
-      group = otherKinds ? kGroupOtherKinds : kGroupOther;
-    }
-  }
-  groups[group].payments.push_back(std::move(payment));
+  groups[KbkGroupOfPayment(payment)].payments.push_back(std::move(payment));
 }
 
 void KbkGroupTable::AddAccrual(_ACCRUAL_REC record) {

@@ -71,6 +71,11 @@ struct KbkGroupTable {
   double AccrualsTotal() const;
 };
 
+// The group of a table into which a payment is filed: "ПНВОС" by its code, the groups
+// of the kinds that have one by its kind, then "Ин.Виды" by either of its codes, else
+// "Другие платежи".
+KbkGroupIndex KbkGroupOfPayment(const PaymentRecord& payment);
+
 // The formation code the directory keeps for a municipality (its P), else the code:
 // the OKTMO under which the penalty timeline groups accruals and payments.
 CString TimelineOktmo(const CString& oktmo);

@@ -1,6 +1,7 @@
 // "Нулевые расчеты": which payers a settlement keeps, the marks of their quarters and
 // the counts of the sheet, and the job run from the group window over the base.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/global_state.h"
 #include "office_cells.h"
 #include "payments/c_org.h"
+#include "payments/kbk_codes.h"
 #include "payments/kbk_group.h"
 #include "payments/settlement/kbk_summary.h"
 #include "platform/win/test_driver.h"
@@ -49,6 +51,11 @@ void SetQuarter(KbkSummary& settlement, int16_t year, int q, double accrued, dou
   }
 }
 
+// The payer of the settlement as the summary keeps it.
+ZeroAccrualPayer Kept(const KbkSummary& settlement) {
+  return {settlement.org_key, settlement.org_name, settlement.QuarterTotalsOf(2024)};
+}
+
 KbkSummary Settlement(const char* key) {
   KbkSummary settlement;
   settlement.org_key = key;
@@ -62,10 +69,8 @@ class ZeroAccruals : public ReportsWindowTest {
   // The cells of the kept payers' sheet over the keys.
   CaughtCells Sheet(const std::vector<KbkSummary>& settlements, long keys) {
     std::vector<ZeroAccrualPayer> kept;
-    for (const KbkSummary& settlement : settlements) {
-      ZeroAccrualPayer payer;
-      if (TakeZeroAccrualPayer(settlement, 2024, payer)) kept.push_back(payer);
-    }
+    for (const KbkSummary& settlement : settlements)
+      if (settlement.HasZeroAccrualQuarter(2024)) kept.push_back(Kept(settlement));
     CaughtCells cells;
     EXPECT_TRUE(WriteZeroAccrualCells(cells, kept, 2024, keys, job_));
     return cells;
@@ -143,6 +148,32 @@ void AddPayments(const char* key, double amount) {
   ASSERT_TRUE(org.Save());
 }
 
+// The payers the full settlement of each key keeps.
+std::vector<ZeroAccrualPayer> FullyKept(const std::vector<CString>& keys) {
+  std::vector<ZeroAccrualPayer> kept;
+  for (const CString& key : keys) {
+    KbkSummary settlement;
+    settlement.ComputeSettlement(key, 1, "", "", "", 0, false);
+    if (settlement.HasZeroAccrualQuarter(2024)) kept.push_back(Kept(settlement));
+  }
+  return kept;
+}
+
+// The kept payers as text, every amount to the bit.
+std::string Text(const std::vector<ZeroAccrualPayer>& kept) {
+  std::string text;
+  char amounts[80];
+  for (const ZeroAccrualPayer& payer : kept) {
+    text += payer.key.str() + "|" + payer.name.str();
+    for (const QuarterTotals& q : payer.quarters) {
+      std::snprintf(amounts, sizeof amounts, "|%d %.17g %.17g", q.accruals_computed, q.accrued, q.paid);
+      text += amounts;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 // The walk reads only the year's periods and settles the one year, with the lookups of
 // the run shared: it keeps the payers, names and quarters that the full settlement of
 // each key gives.
@@ -174,25 +205,85 @@ TEST_F(ZeroAccruals, TheWalkKeepsWhatTheFullSettlementOfEachKeyGives) {
                                      "005260000004", "005260000005", "005260000006"};
   std::vector<ZeroAccrualPayer> kept;
   ASSERT_TRUE(CollectZeroAccruals(keys, 2024, job_, kept));
-  std::vector<ZeroAccrualPayer> full;
-  for (const CString& key : keys) {
-    KbkSummary settlement;
-    settlement.ComputeSettlement(key, 1, "", "", "", 0, false);
-    ZeroAccrualPayer payer;
-    if (TakeZeroAccrualPayer(settlement, 2024, payer)) full.push_back(payer);
-  }
+  const std::vector<ZeroAccrualPayer> full = FullyKept(keys);
   ASSERT_EQ(full.size(), 3u);
   ASSERT_EQ(kept.size(), full.size());
   for (size_t i = 0; i < kept.size(); ++i) {
     EXPECT_EQ(kept[i].key, full[i].key);
     EXPECT_EQ(kept[i].name, full[i].name);
     for (int q = 0; q < 4; ++q) {
-      EXPECT_EQ(kept[i].computed[q], full[i].computed[q]) << kept[i].key.str() << " " << q;
-      EXPECT_EQ(kept[i].accrued[q], full[i].accrued[q]) << kept[i].key.str() << " " << q;
-      EXPECT_EQ(kept[i].paid[q], full[i].paid[q]) << kept[i].key.str() << " " << q;
+      const QuarterTotals &found = kept[i].quarters[q], &own = full[i].quarters[q];
+      EXPECT_EQ(found.accruals_computed, own.accruals_computed) << kept[i].key.str() << " " << q;
+      EXPECT_EQ(found.accrued, own.accrued) << kept[i].key.str() << " " << q;
+      EXPECT_EQ(found.paid, own.paid) << kept[i].key.str() << " " << q;
     }
   }
-  EXPECT_GT(kept[0].paid[1], 0);
+  EXPECT_GT(kept[0].quarters[1].paid, 0);
+}
+
+// A base of many keys on the walk's threads: payments of several municipalities, codes
+// and quarters, some reduced or attributed away or without a period; sites charging in
+// several quarters, some with waste on a landfill of another municipality, some with a
+// whole-year period, some named by their OKATO code alone. The walk keeps, to the bit,
+// what the full settlement of each key and a walk on one processor keep.
+TEST_F(ZeroAccruals, ManyKeysOnTheWalksThreadsKeepWhatOneThreadKeeps) {
+  const char* const oktmo[] = {"22607101001", "22637000101", "22607000106"};
+  const char* const kbk[] = {g_KbkGeneral, g_KbkAirStationary, g_KbkWaste, g_KbkAssociatedGas, kKbkOtherKinds};
+  std::vector<CString> keys;
+  for (int e = 0; e < 48; ++e) {
+    CString key;
+    key.Format("%012d", 5260000 + e);
+    keys.push_back(key);
+    for (int site = 1; site <= 1 + e % 2; ++site) {
+      std::string body;
+      for (int q = 1; q <= 4; ++q) {
+        // The second quarter emits nothing unless e is a multiple of 5.
+        const bool zero = q == 2 && e % 5 != 0;
+        const std::string mass = zero ? "0" : std::to_string(1 + (e * 7 + q * 3 + site) % 11) + ".3";
+        body += "<OTP Y=\"2024\" K=\"" + std::to_string(q) + "\" N=\"0\"><ST><E C=\"301\" M=\"" + mass + "\" />" +
+                "<E C=\"330\" M=\"" + (zero ? "0" : "0.2") + "\" /></ST>" +
+                (e % 4 == 1 && !zero
+                     ? "<OT R=\"1\" RN=\"O-1\" RS=\"01.03.2023\" RE=\"31.12.2025\"><E F4=\"73310001724\" O=\"5\" "
+                       "OS=\"2\" PS=\"52\" PI=\"44\" S_Z=\"2\" /></OT>"
+                     : "") +
+                "</OTP>";
+      }
+      if (e % 7 == 3) body += "<OTP Y=\"2024\" K=\"0\" N=\"0\"><ST><E C=\"301\" M=\"9\" /></ST></OTP>";
+      AddSite(key, site, body, "N=\"ООО Заря\"");
+      CString name;
+      name.Format("%s%s_%.4d.xml", _base_patch.GetString(), key.GetString(), site);
+      name.Replace("\\", "/");
+      std::string text = ReadBytes(name.str());
+      const std::string code = e % 6 == 5 ? "O=\"22203501000\"" : std::string("M=\"") + oktmo[(e + site) % 3] + "\"";
+      text.replace(text.find("M=\"22701000001\""), 15, code);
+      WriteBytes(name.str(), text);
+    }
+    C_org org;
+    org.INN = key;
+    org.N = e % 3 ? "ООО Плательщик" : "ООО";
+    for (int i = 0; i < 6; ++i) {
+      PaymentRecord p;
+      p.KB = kbk[(e + i) % 5];
+      p.DP = 100.1 + 0.37 * (e + i);
+      p.DS = i == 2 ? 0.45 : 0;
+      p.YR = i == 5 ? 0 : 2024;
+      p.KV = i == 5 ? 0 : static_cast<int16_t>(1 + (e + i) % 4);
+      p.OD = e % 8 == 7 && i == 1 ? 1 : 0;
+      p.M = oktmo[(e + 2 * i) % 3];
+      p.T = CTime(2024, 1 + (e * 5 + i) % 12, 10, 0, 0, 0);
+      p.PN = i + 1;
+      org.payments.push_back(p);
+    }
+    CreateFolderTree(_pl_fact_patch);
+    ASSERT_TRUE(org.Save());
+  }
+
+  std::vector<ZeroAccrualPayer> kept, single;
+  ASSERT_TRUE(CollectZeroAccruals(keys, 2024, job_, kept));
+  OnOneProcessor([&] { EXPECT_TRUE(CollectZeroAccruals(keys, 2024, job_, single)); });
+  EXPECT_GE(kept.size(), 30u);
+  EXPECT_EQ(Text(kept), Text(single));
+  EXPECT_EQ(Text(kept), Text(FullyKept(keys)));
 }
 
 // The group window's button over the base.

@@ -39,7 +39,6 @@ void PadKey(CString& code) {
   while (code.GetLength() < kKeyLength) code += '0';
 }
 
-
 // Whether a payment takes part in the settlement at all.
 bool Counts(const PaymentRecord& payment) { return payment.KbkPaymentKind() != 0 && payment.OD != 1; }
 
@@ -47,46 +46,143 @@ void Cut8(CString& code) {
   if (code.GetLength() > 8) code = code.Left(8);
 }
 
-// The OKTMO and OKATO texts of the whole declaration cut to eight characters.
-void CutCodes(_DECL_CALC& result) {
-  for (_DECL_OBJ_CALC& item : result.items) {
-    Cut8(item.M);
-    for (_ACCRUAL_REC& r : item.charges) {
-      Cut8(r.M);
-      Cut8(r.O);
-      Cut8(r.parent_oktmo);
-    }
-    for (auto* groups : {&item.waste_groups, &item.waste_groups_89}) {
-      for (WasteGroup& g : *groups) {
-        Cut8(g.place.M);
-        for (WasteRow& row : g.block.rows) Cut8(row.place_oktmo);
-      }
+// The OKTMO and OKATO texts of a declaration item cut to eight characters.
+void CutCodes(_DECL_OBJ_CALC& item) {
+  Cut8(item.M);
+  for (_ACCRUAL_REC& r : item.charges) {
+    Cut8(r.M);
+    Cut8(r.O);
+    Cut8(r.parent_oktmo);
+  }
+  for (auto* groups : {&item.waste_groups, &item.waste_groups_89}) {
+    for (WasteGroup& g : *groups) {
+      Cut8(g.place.M);
+      for (WasteRow& row : g.block.rows) Cut8(row.place_oktmo);
     }
   }
 }
 
+// The sites' and payments' OKTMO codes as the settlement files them: each the code of
+// the formation heading its municipality, the payments' then completed from the
+// directory.
+void FileCodes(std::vector<EnterpriseData>& sites, std::vector<PaymentRecord>& payments, MunicipalityCodes& codes) {
+  for (EnterpriseData& site : sites) site.M = codes.FormationCode(site.M);
+  for (PaymentRecord& p : payments) {
+    p.M = codes.FormationCode(p.M);
+    codes.FixPayment(p);
+  }
+}
+
+// The payer's name before its legal form is shortened: the payer file's, or the main
+// site's when that one is shorter than five characters.
+CString FullName(const C_org& org, const std::vector<EnterpriseData>& sites) {
+  return org.N.GetLength() < 5 && !sites.empty() ? sites.front().N : org.N;
+}
+
+// After 2015 a whole-year period is held as quarter 5, whether stored as 0 or 5.
+void MarkWholeYears(std::vector<EnterpriseData>& sites) {
+  for (EnterpriseData& site : sites)
+    for (PeriodData& p : site.OTP_v)
+      if (p.Y > 2015 && (p.K == 0 || p.K == 5)) p.K = 5;
+}
+
+// The declaration of every site's latest period of the year and quarter (1-5), each
+// period recalculated, with its charges undivided by KBK and its OKTMO and OKATO texts
+// cut to eight characters. A site without items gives nothing; the sites after it
+// still count.
+void DeclareSites(std::vector<EnterpriseData>& sites, int16_t year, int16_t quarter, _DECL_CALC& result) {
+  for (EnterpriseData& site : sites) {
+    PeriodData* period = LatestPeriod(site, year, quarter);
+    if (period == nullptr) continue;
+    RecalcPeriod(*period, site.M, site.S);
+    const size_t before = result.items.size();
+    result.CalcDeclaration(site, static_cast<uint16_t>(period->Y), static_cast<uint16_t>(period->K), period->N, 0,
+                           false);
+    // The items of the sites before keep their codes and charges: only the new ones are
+    // cut, charged, and their charges cut like the rest.
+    for (size_t i = before; i < result.items.size(); ++i) {
+      CutCodes(result.items[i]);
+      result.items[i].calc_charges_one_kbk();
+      CutCodes(result.items[i]);
+    }
+  }
+}
+
+// One OKTMO table of a quarter reduced to its totals: the payments of each group and the
+// accrual records summed in filing order, as KbkGroupTable sums them.
+struct TableTotals {
+  CString oktmo;
+  double paid[kKbkGroupCount] = {};
+  double accrued = 0;
+};
+
+// The tables of a quarter in the order SettlementQuarter makes them, keyed by OKTMO
+// padded to 11 characters (the code is padded in place).
+struct QuarterTables {
+  std::vector<TableTotals> tables;
+
+  TableTotals& Of(CString& oktmo) {
+    PadKey(oktmo);
+    for (TableTotals& table : tables)
+      if (table.oktmo == oktmo) return table;
+    tables.emplace_back().oktmo = oktmo;
+    return tables.back();
+  }
+  // SumPayments and SumAccruals of the quarter of these tables, added up as they add.
+  QuarterTotals Totals(bool computed) const {
+    QuarterTotals totals;
+    totals.accruals_computed = computed;
+    for (const TableTotals& table : tables) {
+      double paid = 0;
+      for (int g = kGroupGeneral; g <= kGroupMunicipal; ++g) paid += table.paid[g];
+      totals.paid += paid;
+      totals.accrued += table.accrued;
+    }
+    return totals;
+  }
+};
+
 }  // namespace kbk_summary
+
+bool HasZeroAccrualQuarter(const YearQuarterTotals& quarters) {
+  return std::any_of(quarters.begin(), quarters.end(),
+                     [](const QuarterTotals& q) { return q.accruals_computed && q.accrued == 0; });
+}
 
 CString MunicipalityFormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
 
-const CString& MunicipalityCodes::FormationCode(const CString& code) {
-  const auto [at, added] = heads_.try_emplace(code.str());
-  if (added) at->second = MunicipalityFormationCode(code);
-  return at->second;
+CString MunicipalityCodes::FormationCode(const CString& code) {
+  {
+    const std::shared_lock<std::shared_mutex> reading(lock_);
+    const auto at = heads_.find(code.str());
+    if (at != heads_.end()) return at->second;
+  }
+  const CString head = MunicipalityFormationCode(code);
+  const std::unique_lock<std::shared_mutex> writing(lock_);
+  heads_.try_emplace(code.str(), head);
+  return head;
 }
 
 void MunicipalityCodes::FixPayment(PaymentRecord& payment) {
   std::string key = payment.O.str();
   key += '\n';
   key += payment.M.str();
-  const auto [at, added] = fixes_.try_emplace(std::move(key));
-  Fix& fix = at->second;
-  if (added) {
+  Fix fix;
+  bool known = false;
+  {
+    const std::shared_lock<std::shared_mutex> reading(lock_);
+    const auto at = fixes_.find(key);
+    known = at != fixes_.end();
+    if (known) fix = at->second;
+  }
+  if (!known) {
     _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(payment.O, false);
     if (found._stat == 0) found = OKTMO_SPR.FindMunicipality(payment.M, false);
     fix.found = found._stat != 0;
     fix.O = found.O;
     fix.M = found.M;
+    const std::unique_lock<std::shared_mutex> writing(lock_);
+    fixes_.try_emplace(std::move(key), fix);
   }
   if (!fix.found) return;
   if (fix.O != payment.O) payment.O = fix.O;
@@ -182,7 +278,7 @@ void KbkSummary::clear() {
 }
 
 void KbkSummary::PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year,
-                               int16_t& quarter) const {
+                               int16_t& quarter) {
   year = quarter = 0;
   if (payment.YR != 0 && payment.KV != 0) {
     year = payment.YR;
@@ -278,14 +374,8 @@ int KbkSummary::Settle(const CString& key, int16_t guessPeriod, const CString& o
 }
 
 void KbkSummary::PrepareCodes(MunicipalityCodes& codes) {
-  for (EnterpriseData& site : sites) site.M = codes.FormationCode(site.M);
-  for (PaymentRecord& p : org.payments) {
-    p.M = codes.FormationCode(p.M);
-    codes.FixPayment(p);
-  }
-  CString name = org.N;
-  if (name.GetLength() < 5 && !sites.empty()) name = sites.front().N;
-  org_name = FormSob_ToShort(name);
+  kbk_summary::FileCodes(sites, org.payments, codes);
+  org_name = FormSob_ToShort(kbk_summary::FullName(org, sites));
 }
 
 void KbkSummary::FilePayments(SettlementYear& rec, int16_t guessPeriod, const CString& oktmoFilter,
@@ -309,52 +399,41 @@ void KbkSummary::FilePayments(SettlementYear& rec, int16_t guessPeriod, const CS
   }
 }
 
-void KbkSummary::SettleOneYear(const CString& key, int16_t year, std::vector<EnterpriseData>&& keySites,
-                               C_org&& payer, MunicipalityCodes& codes) {
-  clear();
-  org_key = key;
-  sites = std::move(keySites);
-  org = std::move(payer);
-  PrepareCodes(codes);
-  // A year holds charges only from a period of its own: without one, the year of the
-  // full settlement would have none either.
-  bool reported = false;
-  for (EnterpriseData& site : sites) {
-    for (PeriodData& p : site.OTP_v) {
-      if (p.Y > 2015 && (p.K == 0 || p.K == 5)) p.K = 5;
-      if (p.Y == year && p.K >= 1 && p.K <= 5) reported = true;
-    }
+YearSettlementTotals KbkSummary::SettleYearTotals(int16_t year, std::vector<EnterpriseData>& keySites, C_org& payer,
+                                                  MunicipalityCodes& codes) {
+  using namespace kbk_summary;
+  YearSettlementTotals totals;
+  FileCodes(keySites, payer.payments, codes);
+  totals.full_name = FullName(payer, keySites);
+  MarkWholeYears(keySites);
+  QuarterTables tables[4];
+  // The payments first, as FilePayments files them without filters.
+  for (PaymentRecord& p : payer.payments) {
+    int16_t y = 0, q = 0;
+    if (Counts(p)) PaymentPeriod(p, 1, y, q);
+    if (y == year && q >= 1 && q <= 4) tables[q - 1].Of(p.M).paid[KbkGroupOfPayment(p)] += p.DP - p.DS;
   }
-  if (!reported) return;
-  SettlementYear rec;
-  rec.year = year;
-  int undetermined = 0;
-  FilePayments(rec, 1, "", "", "", false, false, undetermined);
-  for (int q = 1; q <= 4; ++q) ComputeAccruals(year, static_cast<int16_t>(q), rec.quarters[q - 1], "", "", "", 0);
-  ComputeAccruals(year, 5, rec.quarters[3], "", "", "", 0);
-  year_recs.push_back(std::move(rec));
+  // Then the charges of each quarter, the whole-year declaration with the fourth.
+  bool computed[4] = {};
+  for (int16_t quarter = 1; quarter <= 5; ++quarter) {
+    const int q = std::min<int>(quarter, 4) - 1;
+    _DECL_CALC result;
+    DeclareSites(keySites, year, quarter, result);
+    computed[q] = computed[q] || !result.items.empty();
+    for (_DECL_OBJ_CALC& item : result.items)
+      for (_ACCRUAL_REC& r : item.charges) tables[q].Of(r.M).accrued += r.payable;
+  }
+  for (int q = 0; q < 4; ++q) totals.quarters[q] = tables[q].Totals(computed[q]);
+  return totals;
 }
 
 bool KbkSummary::ComputeAccruals(int16_t year, int16_t quarter, SettlementQuarter& target,
                                  const CString& oktmoFilter, const CString& okatoFilter,
                                  const CString& kppFilter, int annual) {
   using namespace kbk_summary;
-  const SplitByKbkScope undivided(0);
   _DECL_CALC result;
-  for (EnterpriseData& site : sites) {
-    PeriodData* period = LatestPeriod(site, year, quarter);
-    if (period == nullptr) continue;
-    RecalcPeriod(*period, site.M, site.S);
-    const size_t before = result.items.size();
-    result.CalcDeclaration(site, static_cast<uint16_t>(period->Y), static_cast<uint16_t>(period->K), period->N, 0,
-                           false);
-    // A site without items gives nothing; the sites after it still count.
-    if (result.items.size() == before) continue;
-    CutCodes(result);
-    target.accruals_computed = true;
-    result.calc_charges(false);
-    CutCodes(result);  // the charges just made, like the rest
-  }
+  DeclareSites(sites, year, quarter, result);
+  if (!result.items.empty()) target.accruals_computed = true;
   result.with_payments = annual != 0 ? 1 : 0;
   if (annual != 0) result.CalcDeclarationAnnual();
   if (result.items.empty()) return false;
@@ -387,13 +466,15 @@ bool KbkSummary::GetQuarter(int16_t year, int16_t quarter, SettlementQuarter& ou
   return false;
 }
 
-bool KbkSummary::HasZeroAccrualQuarter(int16_t year) const {
+YearQuarterTotals KbkSummary::QuarterTotalsOf(int16_t year) const {
+  YearQuarterTotals totals;
   for (const SettlementYear& y : year_recs) {
     if (y.year != year) continue;
-    for (int q = 0; q < 4; ++q) {
-      if (y.quarters[q].accruals_computed && SumAccruals(y.quarters[q]) == 0) return true;
-    }
-    return false;
+    for (int q = 0; q < 4; ++q)
+      totals[q] = {y.quarters[q].accruals_computed, SumAccruals(y.quarters[q]), SumPayments(y.quarters[q])};
+    break;
   }
-  return false;
+  return totals;
 }
+
+bool KbkSummary::HasZeroAccrualQuarter(int16_t year) const { return ::HasZeroAccrualQuarter(QuarterTotalsOf(year)); }

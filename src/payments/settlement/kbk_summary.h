@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <shared_mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "payments/hist_item.h"
 #include "payments/kbk_group.h"
 #include "payments/settlement/c_as2_history.h"
+#include "payments/settlement/quarter_totals.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -55,12 +57,19 @@ double SumPayments(const SettlementQuarter& quarter);
 CString MunicipalityFormationCode(const CString& code);
 double SumAccruals(const SettlementQuarter& quarter);
 
+// One year of a payer's settlement as the count of zero accruals reads it: the name the
+// settlement shortens into org_name, and the quarters' totals.
+struct YearSettlementTotals {
+  CString full_name;
+  YearQuarterTotals quarters;
+};
+
 // The municipality lookups of the settlement, each code looked up once: a run over many
-// payers keeps one for the whole run.
+// payers keeps one for the whole run, and the walk's threads may share it.
 class MunicipalityCodes {
  public:
   // MunicipalityFormationCode of the code.
-  const CString& FormationCode(const CString& code);
+  CString FormationCode(const CString& code);
   // The OKATO and OKTMO of the payment completed from the municipality directory.
   void FixPayment(PaymentRecord& payment);
 
@@ -69,6 +78,7 @@ class MunicipalityCodes {
     bool found = false;
     CString O, M;
   };
+  std::shared_mutex lock_;
   std::unordered_map<std::string, CString> heads_;
   std::unordered_map<std::string, Fix> fixes_;
 };
@@ -113,12 +123,15 @@ class KbkSummary {
   // before's whole-year declaration). The OKTMO filter may list codes with ";".
   int BuildYearSettlements(const CString& key, int16_t guessPeriod, const CString& oktmoFilter,
                            const CString& okatoFilter, const CString& kppFilter, int16_t advanceByDeclaration);
-  // ComputeSettlement of the key without filters, of the one year alone, from its sites
-  // (their periods of that year are enough) and its payer file, both read already: the
-  // same quarters; no year when no site reports for it (the full settlement then has its
-  // payments alone).
-  void SettleOneYear(const CString& key, int16_t year, std::vector<EnterpriseData>&& keySites, C_org&& payer,
-                     MunicipalityCodes& codes);
+  // The year of ComputeSettlement of the key without filters, from its sites (their
+  // periods of that year are enough) and its payer file, both read already: the same
+  // totals to the bit, without the tables. Any thread may make it of sites and a payer
+  // of its own; the sites' periods are recalculated, and the codes changed as the
+  // settlement changes them.
+  static YearSettlementTotals SettleYearTotals(int16_t year, std::vector<EnterpriseData>& keySites, C_org& payer,
+                                               MunicipalityCodes& codes);
+  // The totals of quarters 1-4 of the year (none computed when the year is absent).
+  YearQuarterTotals QuarterTotalsOf(int16_t year) const;
   bool HasYear(int16_t year) const;
   // Copies quarter 1-4 of the year into out; false when the year is absent.
   bool GetQuarter(int16_t year, int16_t quarter, SettlementQuarter& out) const;
@@ -165,5 +178,5 @@ class KbkSummary {
   using PeriodKeyTuple = std::tuple<size_t, int16_t, int16_t, int16_t, uint8_t>;
   std::map<PeriodKeyTuple, std::vector<_DECL_OBJ_CALC>> period_items_;
   // The year and quarter a payment counts for (0, 0 when not known).
-  void PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year, int16_t& quarter) const;
+  static void PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year, int16_t& quarter);
 };

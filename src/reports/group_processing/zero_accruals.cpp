@@ -1,8 +1,7 @@
 #include "reports/group_processing/zero_accruals.h"
 
-#include <memory>
-
 #include "common/bulk_progress.h"
+#include "common/legal_forms.h"
 #include "common/period_dates.h"
 #include "model/enterprise_file.h"
 #include "office/output_name.h"
@@ -11,6 +10,7 @@
 #include "platform/ui_services.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/report_cells.h"
+#include "reports/summary_frame.h"
 
 namespace zero_accruals {
 
@@ -40,11 +40,11 @@ struct QuarterCell {
   bool isNumber = false;
 };
 
-QuarterCell QuarterOf(const ZeroAccrualPayer& payer, int q, long& zeros) {
-  if (!payer.computed[q]) return {"---"};
-  if (payer.accrued[q] == 0.0 && payer.paid[q] > 0.0) return {"ошибка ?"};
-  if (payer.accrued[q] == 0.0) ++zeros;
-  return {"", payer.accrued[q], true};
+QuarterCell QuarterOf(const QuarterTotals& quarter, long& zeros) {
+  if (!quarter.accruals_computed) return {"---"};
+  if (quarter.accrued == 0.0 && quarter.paid > 0.0) return {"ошибка ?"};
+  if (quarter.accrued == 0.0) ++zeros;
+  return {"", quarter.accrued, true};
 }
 
 void WriteFixedCells(CellTarget& cells, int16_t year, long kept, long keys) {
@@ -61,51 +61,36 @@ void WriteFixedCells(CellTarget& cells, int16_t year, long kept, long keys) {
 
 }  // namespace zero_accruals
 
-bool TakeZeroAccrualPayer(const KbkSummary& settlement, int16_t year, ZeroAccrualPayer& payer) {
-  if (!settlement.HasZeroAccrualQuarter(year)) return false;
-  payer = ZeroAccrualPayer();
-  payer.key = settlement.org_key;
-  payer.name = settlement.org_name;
-  for (int q = 0; q < 4; ++q) {
-    SettlementQuarter quarter;
-    settlement.GetQuarter(year, static_cast<int16_t>(q + 1), quarter);
-    payer.computed[q] = quarter.accruals_computed;
-    payer.accrued[q] = SumAccruals(quarter);
-    payer.paid[q] = SumPayments(quarter);
-  }
-  return true;
-}
-
 bool CollectZeroAccruals(const std::vector<CString>& keys, int16_t year, GroupJob& job,
                          std::vector<ZeroAccrualPayer>& kept) {
   kept.clear();
   // Only the year's periods count; a key without sites has no charges and is passed over.
   YearQuarterSet periods;
   for (int16_t q = 0; q <= 5; ++q) periods.Add(year, q);
-  // Each payer file is read on the walk's threads beside its sites, and let go when used.
-  std::vector<std::unique_ptr<C_org>> payers(keys.size());
+  // Each key's payer file is read, and its year settled, on the walk's thread that read
+  // its sites.
+  std::vector<YearSettlementTotals> settled(keys.size());
   MunicipalityCodes codes;
-  KbkSummary settlement;
-  size_t at = 0;
-  return ForEachEnterpriseLoaded(
+  return WalkEnterprisesPrepared(
       keys, &periods,
-      [&](const CString& key, std::vector<EnterpriseData>& sites) {
-        for (; keys[at] != key; ++at) payers[at].reset();
+      [&](size_t k, std::vector<EnterpriseData>& sites) {
+        C_org payer;
+        payer.Load(keys[k]);
+        settled[k] = KbkSummary::SettleYearTotals(year, sites, payer, codes);
+        // The visit needs only the key: the periods are freed here, on the thread that
+        // read them, not later on another thread or, for the last keys, on the caller's.
+        for (EnterpriseData& site : sites) std::vector<PeriodData>().swap(site.OTP_v);
+      },
+      [&](size_t k, const CString& key, std::vector<EnterpriseData>&) {
         if (!job.Poll()) return false;
-        if (at % zero_accruals::kCountEvery == 0)
-          job.Progress().Count(zero_accruals::OfKeys(static_cast<long>(at + 1), static_cast<long>(keys.size())));
-        const std::unique_ptr<C_org> payer = std::move(payers[at++]);
-        payer->CompleteAfterLoad();
-        settlement.SettleOneYear(key, year, std::move(sites), std::move(*payer), codes);
-        ZeroAccrualPayer found;
-        if (TakeZeroAccrualPayer(settlement, year, found)) kept.push_back(std::move(found));
+        if (k % zero_accruals::kCountEvery == 0)
+          job.Progress().Count(zero_accruals::OfKeys(static_cast<long>(k + 1), static_cast<long>(keys.size())));
+        const YearSettlementTotals& found = settled[k];
+        if (HasZeroAccrualQuarter(found.quarters))
+          kept.push_back({key, FormSob_ToShort(found.full_name), found.quarters});
         return true;
       },
-      nullptr,
-      [&](size_t k) {
-        payers[k] = std::make_unique<C_org>();
-        payers[k]->LoadStoredFields(keys[k]);
-      });
+      nullptr);
 }
 
 bool WriteZeroAccrualCells(CellTarget& cells, const std::vector<ZeroAccrualPayer>& payers, int16_t year, long keys,
@@ -117,7 +102,7 @@ bool WriteZeroAccrualCells(CellTarget& cells, const std::vector<ZeroAccrualPayer
   for (size_t i = 0; i < payers.size(); ++i) {
     if (!job.Poll()) return false;
     job.Progress().Count(Number(static_cast<long>(i)));
-    for (int q = 0; q < 4; ++q) rows.push_back(QuarterOf(payers[i], q, zeros[q]));
+    for (int q = 0; q < 4; ++q) rows.push_back(QuarterOf(payers[i].quarters[q], zeros[q]));
   }
   cells.Text(5, 2, Number(static_cast<long>(payers.size())));
   for (int q = 0; q < 4; ++q) cells.Text(5, 3 + q, Number(zeros[q]));

@@ -6,27 +6,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "payments/settlement/quarter_totals.h"
 #include "platform/text/cstring.h"
 
 class CellTarget;
 class GroupJob;
-class KbkSummary;
 
 // A payer kept by the summary: its key, its short name and quarters 1-4 of the year (a
 // whole-year calculation counts for the fourth).
 struct ZeroAccrualPayer {
   CString key;
   CString name;
-  bool computed[4] = {};
-  double accrued[4] = {};
-  double paid[4] = {};
+  YearQuarterTotals quarters;
 };
 
-// The payer of the settlement when a quarter of the year accrued nothing; false otherwise.
-bool TakeZeroAccrualPayer(const KbkSummary& settlement, int16_t year, ZeroAccrualPayer& payer);
-
-// The settlement of every key in turn, polled once per key; false when the run was
-// stopped.
+// The settlement of the year of every key with sites, made on the walk's threads, and
+// the payers with a quarter that accrued nothing kept in key order; polled once per key,
+// false when the run was stopped.
 bool CollectZeroAccruals(const std::vector<CString>& keys, int16_t year, GroupJob& job,
                          std::vector<ZeroAccrualPayer>& kept);
 
