@@ -39,7 +39,7 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
     ReserveForeseen(base.dog_v, count, paths.size());
     ReserveForeseen(base.fp_v, count, paths.size());
     if (++count % 500 == 0) progress.Count(CString(std::to_string(count)));
-    base.LoadContracts(path);
+    base.LoadContracts(path, ContractFields::Reports);
   }
   progress.Close();
   if (!whole) {

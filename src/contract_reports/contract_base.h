@@ -15,8 +15,9 @@ class BulkProgress;
 // The id of the filter entries that stand for every person and every type.
 inline constexpr int32_t kAllEntries = 3000;
 
-// Reads every contract file into the base in append mode, a file that does not read
-// adding nothing; the contracts are sorted by date. False, with the base emptied, when
+// Reads every contract file into the base in append mode, of each contract the fields
+// the reports read, a file that does not read adding nothing; the contracts are sorted
+// by date. False, with the base emptied, when
 // the progress was cancelled.
 bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,10 +26,11 @@ namespace statement_transfer {
 
 const char kHolder[] = "Импорт платежей";
 
-// One payer of the statement and its payments, duplicates removed.
+// One payer of the statement and its payments (their places in the statement),
+// duplicates removed: the payments are copied only into the payer's file.
 struct PayerGroup {
   CString inn;
-  std::vector<PaymentRecord> payments;
+  std::vector<uint32_t> payments;
   CString name;  // the payer's, as the statement first names it
 };
 
@@ -58,7 +59,7 @@ bool IsRepeatOf(const PaymentRecord& a, const PaymentRecord& b) {
 std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement, BulkProgress& progress,
                                     Unwritten& unwritten, bool& cancelled) {
   std::vector<PayerGroup> groups;
-  std::map<CString, int> index;  // -1: the INN was refused
+  std::unordered_map<std::string_view, int> index;  // -1: the INN was refused
   CString title;
   title.Format("Обработка данных. %d позиций", static_cast<int>(statement.size()));
   progress.Title(title);
@@ -69,7 +70,7 @@ std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement,
     }
     if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
     const PaymentRecord& payment = statement[i];
-    auto [it, added] = index.emplace(payment.plat_inn, static_cast<int>(groups.size()));
+    auto [it, added] = index.emplace(payment.plat_inn.str(), static_cast<int>(groups.size()));
     if (added) {
       const CString& inn = payment.plat_inn;
       if (inn.GetLength() == 12 && IsSafePathKey(inn) && CheckInn(inn)) {
@@ -82,41 +83,34 @@ std::vector<PayerGroup> GroupPayers(const std::vector<PaymentRecord>& statement,
     if (it->second < 0) continue;
     PayerGroup& group = groups[it->second];
     if (group.name.IsEmpty()) group.name = payment.SS;
-    group.payments.push_back(payment);
+    group.payments.push_back(static_cast<uint32_t>(i));
   }
   return groups;
 }
 
 // The fields a repeat shares, hashed; the amount is left out, as 0.0 and -0.0 are equal.
 struct RepeatHash {
-  const std::vector<PaymentRecord>& payments;
-  size_t operator()(size_t i) const {
-    const PaymentRecord& p = payments[i];
+  const std::vector<PaymentRecord>& statement;
+  size_t operator()(uint32_t i) const {
+    const PaymentRecord& p = statement[i];
     return std::hash<std::string>()(p.OS.str()) ^ std::hash<int64_t>()(int64_t{p.T.GetTime()} * 1000003 + p.PN);
   }
 };
 struct RepeatEqual {
-  const std::vector<PaymentRecord>& payments;
-  bool operator()(size_t a, size_t b) const { return IsRepeatOf(payments[a], payments[b]); }
+  const std::vector<PaymentRecord>& statement;
+  bool operator()(uint32_t a, uint32_t b) const { return IsRepeatOf(statement[a], statement[b]); }
 };
 
 // The payments without the repeats of one, the first one kept, in their order.
-std::vector<PaymentRecord> WithoutRepeats(std::vector<PaymentRecord>& payments) {
-  std::unordered_set<size_t, RepeatHash, RepeatEqual> seen(payments.size(), RepeatHash{payments},
-                                                          RepeatEqual{payments});
-  // The set compares with the payments seen: they move only once every one is looked at.
-  std::vector<size_t> first;
-  first.reserve(payments.size());
-  for (size_t i = 0; i < payments.size(); ++i)
-    if (seen.insert(i).second) first.push_back(i);
-  std::vector<PaymentRecord> kept;
-  kept.reserve(first.size());
-  for (size_t i : first) kept.push_back(std::move(payments[i]));
-  return kept;
+void DropRepeatsOfGroup(const std::vector<PaymentRecord>& statement, std::vector<uint32_t>& payments) {
+  std::unordered_set<uint32_t, RepeatHash, RepeatEqual> seen(payments.size(), RepeatHash{statement},
+                                                            RepeatEqual{statement});
+  std::erase_if(payments, [&seen](uint32_t i) { return !seen.insert(i).second; });
 }
 
 // Drops the repeats of a payment within each payer's payments, the first one kept.
-void DropRepeats(std::vector<PayerGroup>& groups, BulkProgress& progress, bool& cancelled) {
+void DropRepeats(const std::vector<PaymentRecord>& statement, std::vector<PayerGroup>& groups,
+                 BulkProgress& progress, bool& cancelled) {
   CString title;
   title.Format("Обработка платежей. %d позиций", static_cast<int>(groups.size()));
   progress.Title(title);
@@ -126,18 +120,14 @@ void DropRepeats(std::vector<PayerGroup>& groups, BulkProgress& progress, bool& 
       return;
     }
     if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
-    groups[i].payments = WithoutRepeats(groups[i].payments);
+    DropRepeatsOfGroup(statement, groups[i].payments);
   }
 }
 
-// What SameStatementPayment compares, as one text: equal texts, the same payment.
-std::string MatchKey(const PaymentRecord& payment) {
-  std::string key = std::to_string(payment.T.GetTime());
-  key += '|';
-  key += std::to_string(payment.PN);
-  key += '|';
-  key += PurposeKey(payment.OS).MakeLower().str();
-  return key;
+// The date and number that SameStatementPayment compares first, as one key.
+int64_t DateAndNumber(const PaymentRecord& payment) {
+  return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(payment.T.GetTime())) << 32 |
+                              static_cast<uint32_t>(payment.PN));
 }
 
 // The contract files saved since the last commit, each with its lock and the payments it
@@ -172,9 +162,9 @@ int Commit(Filled& filled, Unwritten& unwritten) {
 }
 
 // The client's new payments into its contract file, while its lock is held; the
-// payments appended, or -1 when the file is not saved. The group's payments move into
-// the file.
-int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwritten& unwritten) {
+// payments appended, or -1 when the file is not saved.
+int FillLockedFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, const CString& path,
+                   _DOG_LIST& list, Unwritten& unwritten) {
   list.Clear();
   const ContractFileRead read = list.ReadContracts(path);
   if (read == ContractFileRead::Unreadable) {
@@ -186,18 +176,22 @@ int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwr
     list.file = path;
     list.INN = group.inn;
   }
-  // The first filed payment of each key; the payments appended here are not matched.
-  std::unordered_map<std::string, size_t> filed;
+  // The filed payments by date and number; the payments appended here are not matched.
+  std::unordered_multimap<int64_t, size_t> filed;
   filed.reserve(list.fp_v.size());
-  for (size_t j = 0; j < list.fp_v.size(); ++j) filed.emplace(MatchKey(list.fp_v[j]), j);
+  for (size_t j = 0; j < list.fp_v.size(); ++j) filed.emplace(DateAndNumber(list.fp_v[j]), j);
   list.fp_v.reserve(list.fp_v.size() + group.payments.size());
   bool changed = false;
   int added = 0;
-  for (PaymentRecord& payment : group.payments) {
-    const auto found = filed.find(MatchKey(payment));
-    PaymentRecord* match = found != filed.end() ? &list.fp_v[found->second] : nullptr;
+  for (const uint32_t i : group.payments) {
+    const PaymentRecord& payment = statement[i];
+    // The first filed payment that is this one.
+    size_t first = list.fp_v.size();
+    for (auto [it, end] = filed.equal_range(DateAndNumber(payment)); it != end; ++it)
+      if (it->second < first && SameStatementPayment(list.fp_v[it->second], payment)) first = it->second;
+    PaymentRecord* match = first < list.fp_v.size() ? &list.fp_v[first] : nullptr;
     if (!match) {
-      list.fp_v.push_back(std::move(payment));
+      list.fp_v.push_back(payment);
       ++added;
       changed = true;
     } else if (match->SS.IsEmpty()) {
@@ -214,7 +208,8 @@ int FillLockedFile(PayerGroup& group, const CString& path, _DOG_LIST& list, Unwr
 }
 
 // Fills the client's file under its lock; a file saved keeps its lock until the commit.
-void FillClientFile(PayerGroup& group, _DOG_LIST& list, Filled& filled, Unwritten& unwritten) {
+void FillClientFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, _DOG_LIST& list,
+                    Filled& filled, Unwritten& unwritten) {
   const CString path = ContractFilePath(group.inn);
   FileLock& lock = filled.locks.emplace_back();
   if (!LockClientFile(lock, path, group.inn, kHolder)) {
@@ -222,7 +217,7 @@ void FillClientFile(PayerGroup& group, _DOG_LIST& list, Filled& filled, Unwritte
     unwritten.Add("%s: файл договоров открыт другим пользователем", group.inn);
     return;
   }
-  const int added = FillLockedFile(group, path, list, unwritten);
+  const int added = FillLockedFile(statement, group, path, list, unwritten);
   if (added < 0) {
     lock.Unlock();
     filled.locks.pop_back();
@@ -233,8 +228,8 @@ void FillClientFile(PayerGroup& group, _DOG_LIST& list, Filled& filled, Unwritte
 
 // The files are put in place together, every few hundred and at the end, also when the
 // run is cancelled: what was filled is written.
-int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unwritten& unwritten,
-                    bool& cancelled) {
+int FillClientFiles(const std::vector<PaymentRecord>& statement, const std::vector<PayerGroup>& groups,
+                    BulkProgress& progress, Unwritten& unwritten, bool& cancelled) {
   CString title;
   title.Format("Заполнение данных. %d позиций", static_cast<int>(groups.size()));
   progress.Title(title);
@@ -247,7 +242,7 @@ int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unw
       break;
     }
     if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
-    FillClientFile(groups[i], list, filled, unwritten);
+    FillClientFile(statement, groups[i], list, filled, unwritten);
     if (filled.locks.size() >= LocksPerCommit()) added += Commit(filled, unwritten);
   }
   return added + Commit(filled, unwritten);
@@ -257,7 +252,7 @@ int FillClientFiles(std::vector<PayerGroup>& groups, BulkProgress& progress, Unw
 // statement names the payer.
 void AddPlaceholderEnterprise(const PayerGroup& group) {
   const CString& inn = group.inn;
-  if (!FindFiles(_base_patch + inn + "_????.xml").empty()) return;
+  if (!FindNames(_base_patch + inn + "_????.xml").empty()) return;
   EnterpriseData site;
   site.N = "платеж отсутствующего контрагента";
   site.YN = group.name;
@@ -307,8 +302,8 @@ int LoadStatementToContracts(const std::vector<PaymentRecord>& statement, BulkPr
     Unwritten unwritten;
     bool cancelled = false;
     std::vector<PayerGroup> groups = GroupPayers(statement, progress, unwritten, cancelled);
-    if (!cancelled) DropRepeats(groups, progress, cancelled);
-    if (!cancelled) added = FillClientFiles(groups, progress, unwritten, cancelled);
+    if (!cancelled) DropRepeats(statement, groups, progress, cancelled);
+    if (!cancelled) added = FillClientFiles(statement, groups, progress, unwritten, cancelled);
     if (!cancelled) AddPlaceholderEnterprises(groups, progress, cancelled);
     progress.Close();
     ShowUnwrittenFiles("Платежи не записаны в договоры:", unwritten.lines);

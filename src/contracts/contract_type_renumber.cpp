@@ -70,7 +70,6 @@ bool MayHoldType(std::string_view text, int32_t type) {
 // The files whose texts are scanned together before the walk takes them in turn: enough
 // to share among a few threads, few enough that the progress moves on between blocks.
 constexpr size_t kScanBlock = 1024;
-constexpr size_t kScanThreads = 4;
 
 // Which files of [begin, end) may hold the type, read and scanned on a few threads: the
 // time goes into opening and reading each small file, which the threads do side by side.
@@ -82,7 +81,7 @@ std::vector<char> ScanBlock(const FolderFiles& files, size_t begin, size_t end, 
         std::string bytes;
         may[i] = files.Read(begin + i, bytes) && MayHoldType(bytes, type);
       },
-      kScanThreads);
+      kRenumberScanThreads);
   return may;
 }
 
@@ -172,9 +171,12 @@ TypeRenumbering RenumberContractType(int32_t from, int32_t to, const char* holde
     if (end < files.Count()) next = scan(end);
     for (size_t i = begin; i < end; ++i) {
       UiPumpMessages();
-      CString text;
-      text.Format("Обрабатывается %s", files.Name(i).GetString());
-      if (progress) progress->Step(text, ++count);
+      ++count;
+      if (progress) {
+        CString text;
+        text.Format("Обрабатывается %s", files.Name(i).GetString());
+        progress->Step(text, count);
+      }
       if (!may[i - begin]) continue;
       RenumberFile(_dog_patch + files.Name(i), from, to, holder, rewritten, result);
       if (rewritten.locks.size() >= LocksPerCommit()) Commit(rewritten, result);

@@ -1,6 +1,7 @@
 #pragma once
 // A contract type's new number carried into every contract file.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "common/batch_outcome.h"
@@ -10,6 +11,9 @@ struct TypeRenumbering {
   int changed = 0;  // contracts given the new number
   BatchOutcome outcome;
 };
+
+// The threads that read and scan the contract files' texts.
+inline constexpr size_t kRenumberScanThreads = 4;
 
 // Every contract of type `from` in the contract files gets type `to`: each file that
 // holds the type is read and written back while its lock is held with the holder text;

@@ -1,6 +1,7 @@
 #include "contracts/data/dog_list.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/xml_file.h"
 #include "contracts_test_base.h"
@@ -243,6 +244,34 @@ TEST_F(DogListTest, AppendModeCollectsTheContractsOfManyFiles) {
   EXPECT_EQ(all.dog_v[0].inn, kKey);
   EXPECT_EQ(all.fp_v.size(), 2u);
   EXPECT_EQ(all.INN, "005000000001");
+}
+
+TEST_F(DogListTest, ReportFieldsReadAsAWholeReadGivesThemAndLeaveTheRest) {
+  const std::string path = FixtureCopy();
+  _DOG_LIST whole, reported;
+  ASSERT_TRUE(whole.LoadContracts(path.c_str()));
+  ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
+  ASSERT_EQ(reported.dog_v.size(), whole.dog_v.size());
+  for (size_t i = 0; i < whole.dog_v.size(); ++i) {
+    const _DOG_REC& a = whole.dog_v[i];
+    const _DOG_REC& b = reported.dog_v[i];
+    EXPECT_EQ(std::tie(b.nom, b.type, b.data, b.cpl, b.pc, b.iotv, b.group, b.s1, b.s1a, b.s1r, b.s2a, b.s2r, b.s3a,
+                       b.s3r),
+              std::tie(a.nom, a.type, a.data, a.cpl, a.pc, a.iotv, a.group, a.s1, a.s1a, a.s1r, a.s2a, a.s2r, a.s3a,
+                       a.s3r));
+    EXPECT_EQ(std::tie(b.ps, b.pps, b.otv, b.org_name, b.inn), std::tie(a.ps, a.pps, a.otv, a.org_name, a.inn));
+    ASSERT_EQ(b.plata_v.size(), a.plata_v.size());
+    for (size_t j = 0; j < a.plata_v.size(); ++j) {
+      EXPECT_EQ(b.plata_v[j].sf_nom, a.plata_v[j].sf_nom);
+      EXPECT_EQ(b.plata_v[j].d_ps, a.plata_v[j].d_ps);
+      EXPECT_EQ(b.plata_v[j].d_data, a.plata_v[j].d_data);
+    }
+    EXPECT_TRUE(b.kpp.IsEmpty() && b.org_bank.IsEmpty() && b.nt.IsEmpty());
+    EXPECT_EQ(b.d, 0);
+  }
+  EXPECT_EQ(whole.dog_v[1].nhd, 2) << "the fixture holds what the reports leave";
+  ASSERT_EQ(reported.fp_v.size(), whole.fp_v.size());
+  EXPECT_EQ(reported.fp_v[1].OD, whole.fp_v[1].OD);
 }
 
 TEST_F(DogListTest, PathsOnlyFromSafeKeys) {

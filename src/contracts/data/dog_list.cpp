@@ -114,6 +114,37 @@ void ReadContract(const pugi::xml_node& node, _DOG_REC& dog) {
   XmlAttrDouble("s3r", &dog.s3r, attrs);
 }
 
+// The attributes of a DOG element that the contract reports read, gathered in one walk.
+enum ReportAttr { kRepNom, kRepType, kRepData, kRepCpl, kRepPc, kRepPs, kRepPps, kRepOtv, kRepIotv, kRepOrgName,
+                  kRepS1, kRepS1a, kRepS1r, kRepS2a, kRepS2r, kRepS3a, kRepS3r };
+const XmlAttrTable& ReportAttrs() {
+  static const XmlAttrTable table({"nom", "type", "data", "cpl", "pc", "ps", "pps", "otv", "iotv", "org_name", "s1",
+                                   "s1a", "s1r", "s2a", "s2r", "s3a", "s3r"});
+  return table;
+}
+
+// Fills a freshly made record with the fields the contract reports read.
+void ReadReportedContract(const pugi::xml_node& node, _DOG_REC& dog) {
+  using namespace xml_attr;
+  const XmlAttrFields attrs(node, ReportAttrs());
+  double* const sums[] = {&dog.s1, &dog.s1a, &dog.s1r, &dog.s2a, &dog.s2r, &dog.s3a, &dog.s3r};
+  attrs.ForEach([&](size_t at, const char* text) {
+    switch (at) {
+      case kRepNom: dog.nom = Int(text); break;
+      case kRepType: dog.type = Int(text); break;
+      case kRepData: dog.unread_dates.ReadForAddText("data", &dog.data, text); break;
+      case kRepCpl: dog.cpl = Int(text); break;
+      case kRepPc: dog.pc = Int(text); break;
+      case kRepPs: Str(text, &dog.ps); break;
+      case kRepPps: Str(text, &dog.pps); break;
+      case kRepOtv: Str(text, &dog.otv); break;
+      case kRepIotv: dog.iotv = Int(text); break;
+      case kRepOrgName: Str(text, &dog.org_name); break;
+      default: *sums[at - kRepS1] = Double(text); break;
+    }
+  });
+}
+
 void WritePayDoc(pugi::xml_node parent, const _PLATA_REC& doc) {
   pugi::xml_node e = parent.append_child("PLATA");
   XmlAddAttr(e, "bn", doc.bn);
@@ -271,21 +302,23 @@ void _DOG_LIST::Clear() {
   fp_v.clear();
 }
 
-bool _DOG_LIST::LoadContracts(const char* path) { return ReadContracts(path) == ContractFileRead::Read; }
+bool _DOG_LIST::LoadContracts(const char* path, ContractFields fields) {
+  return ReadContracts(path, fields) == ContractFileRead::Read;
+}
 
-ContractFileRead _DOG_LIST::ReadContracts(const char* path) {
+ContractFileRead _DOG_LIST::ReadContracts(const char* path, ContractFields fields) {
   if (!append_mode) dog_v.clear();
   pugi::xml_document doc;
   // Whether the file is there is asked only of a file that does not load.
   if (!LoadXmlFile(doc, path)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
   const pugi::xml_node root = doc.first_child();
   if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
-  if (!ReadXml(root)) return ContractFileRead::Unreadable;
+  if (!ReadXml(root, fields)) return ContractFileRead::Unreadable;
   file = path;
   return ContractFileRead::Read;
 }
 
-bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
+bool _DOG_LIST::ReadXml(const pugi::xml_node& node, ContractFields fields) {
   using namespace dog_list;
   if (!append_mode) {
     dog_v.clear();
@@ -306,7 +339,8 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
   }
   for (pugi::xml_node e = node.child("DOG"); e; e = e.next_sibling("DOG")) {
     _DOG_REC& dog = dog_v.emplace_back();
-    ReadContract(e, dog);
+    if (fields == ContractFields::Reports) ReadReportedContract(e, dog);
+    else ReadContract(e, dog);
     for (pugi::xml_node p = e.child("PLATA"); p; p = p.next_sibling("PLATA")) {
       _PLATA_REC& doc = dog.plata_v.emplace_back();
       ReadPayDoc(p, doc);

@@ -148,6 +148,11 @@ struct _DOG_REC {
 // What reading a contract file found.
 enum class ContractFileRead { Read, Missing, Unreadable };
 
+// The fields of a contract that reading fills: all, or only those the contract reports
+// read (number, type, date, completion, subdivision and its suffixes, executor, client
+// name, sums), for a base that is only reported on and never saved.
+enum class ContractFields { All, Reports };
+
 class _DOG_LIST {
  public:
   CString file;  // path of the file; set by a successful LoadContracts
@@ -162,15 +167,15 @@ class _DOG_LIST {
 
   // Reads the file into this object; false, without a message, for a missing, unreadable
   // or foreign file.
-  bool LoadContracts(const char* path);
+  bool LoadContracts(const char* path, ContractFields fields = ContractFields::All);
   // LoadContracts telling a missing file from one that is there but unreadable or
   // foreign (which no writer may replace by a fresh list).
-  ContractFileRead ReadContracts(const char* path);
+  ContractFileRead ReadContracts(const char* path, ContractFields fields = ContractFields::All);
   // Writes this object to file; the refusals are shown.
   [[nodiscard]] bool SaveContracts();
 
   // Fills this object from a DOG_LIST element.
-  bool ReadXml(const pugi::xml_node& node);
+  bool ReadXml(const pugi::xml_node& node, ContractFields fields = ContractFields::All);
   // Appends a DOG_LIST element with the contracts of subdivision filter (-1: all). The
   // export form leaves the payments out and adds the attributes for outside readers.
   bool WriteXml(pugi::xml_node parent, int32_t filter, bool exportMode);

@@ -18,6 +18,8 @@ class BulkCommit {
   ~BulkCommit();
   BulkCommit(const BulkCommit&) = delete;
   BulkCommit& operator=(const BulkCommit&) = delete;
+  // The threads over which a commit flushes its files and puts them in place.
+  static constexpr size_t kFlushThreads = 32;
   // Puts the files written so far in place; false when one of them could not be (it keeps
   // its old contents and is named by Failed). A folder that cannot be flushed after its
   // renames is logged: its files are the new ones.

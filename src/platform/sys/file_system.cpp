@@ -716,7 +716,6 @@ bool BulkCommit::Commit() {
   std::vector<char> placed(files.size(), 0);
   // Each flush mostly waits on the disk, which serves many at once: 32 together took
   // about two thirds of the time of 8 over a few hundred files.
-  constexpr size_t kFlushThreads = 32;
   RunOnIoThreads(
       files.size(),
       [&](size_t i) {
