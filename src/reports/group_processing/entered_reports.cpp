@@ -37,16 +37,22 @@ CString EntryDateText(const PeriodData& period) {
   return date.GetTime() > 0 ? date.Format("%d.%m.%Y") : CString("-");
 }
 
-bool Counts(const EnteredReportsFilter& filter, const PeriodData& period) {
-  if (!filter.all_users && PeriodEnterer(period) != filter.inspector) return false;
-  const CTime date = PeriodEntryDate(period);
-  return date.GetTime() <= 0 || (date >= filter.date_from && date <= filter.date_to);
+PeriodEntry EntryOf(const PeriodData& period) {
+  return PeriodEntry(period.PARAM.UID, period.UID, period.PARAM.LD, period.DS);
+}
+
+// The periods that count: who entered them and when.
+YearQuarterSet CountedPeriods(const EnteredReportsFilter& filter) {
+  YearQuarterSet periods;
+  periods.ChooseEntries(filter.date_from, filter.date_to, filter.all_users, filter.inspector);
+  return periods;
 }
 
 // The site is read for the count alone: its periods move into the entries.
-void AddPeriods(const EnteredReportsFilter& filter, EnterpriseData& site, std::vector<ReportPeriodEntry>& entries) {
+void AddPeriods(const YearQuarterSet& counted, const EnteredReportsFilter& filter, EnterpriseData& site,
+                std::vector<ReportPeriodEntry>& entries) {
   for (PeriodData& period : site.OTP_v) {
-    if (!Counts(filter, period)) continue;
+    if (!counted.TakesEntry(EntryOf(period))) continue;
     const double balance = PeriodBalance(period);
     if (filter.accrual_only && std::fabs(balance) <= kAccrualError) continue;
     ReportPeriodEntry entry;
@@ -128,13 +134,7 @@ void WriteTotals(CellTarget& cells, const std::vector<ReportPeriodEntry>& entrie
 
 }  // namespace entered_reports
 
-int32_t PeriodEnterer(const PeriodData& period) { return period.PARAM.UID != 0 ? period.PARAM.UID : period.UID; }
-
-CTime PeriodEntryDate(const PeriodData& period) {
-  if (period.PARAM.LD.GetTime() > 0) return period.PARAM.LD;
-  if (period.DS.GetTime() > 0) return period.DS;
-  return CTime();
-}
+CTime PeriodEntryDate(const PeriodData& period) { return entered_reports::EntryOf(period).day; }
 
 double PeriodBalance(const PeriodData& period) {
   const double declared = PeriodDeclaredAmount(period, false, 0);
@@ -148,13 +148,15 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
   entries.clear();
   unread.clear();
   const std::vector<CString> titles = ListEnterpriseTitles({});
-  // Each file's entries are made on the thread that read it, and joined in file order.
+  // Only the periods that count are read; each file's entries are made on the thread
+  // that read it, and joined in file order.
+  const YearQuarterSet counted = CountedPeriods(filter);
   std::vector<std::vector<ReportPeriodEntry>> ofFile(titles.size());
   const bool whole = ForEachFileCalculated(
-      TitlePaths(titles), nullptr,
+      TitlePaths(titles), &counted,
       [&](size_t i, EnterpriseFile& file) {
         ofFile[i].clear();
-        AddPeriods(filter, file.OBJ, ofFile[i]);
+        AddPeriods(counted, filter, file.OBJ, ofFile[i]);
       },
       [&](size_t i, EnterpriseFile&, bool) {
         if (i % kPollEvery != 0) return true;
