@@ -31,7 +31,7 @@ CString TrimSpaces(CString text) {
   return text;
 }
 
-CString TextBeforeSemicolon(CString text) {
+CString TextBeforeSemicolon(const CString& text) {
   // A semicolon inside brackets belongs to the name ("Азота диоксид (Двуокись азота;
   // пероксид азота)"); only one outside them starts the synonyms.
   int depth = 0;

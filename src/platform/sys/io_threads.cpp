@@ -92,7 +92,7 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
   while (threads.size() < helpers && StartThread(threads, helper)) {
   }
   bool whole = true;
-  for (size_t i = 0; i < count && whole; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     std::atomic<uint32_t>& lap = laps[i % ahead];
     // While its own load is under way the caller makes the next loads the window allows,
     // rather than wait: a load that no helper has taken yet is made here too.
@@ -105,7 +105,7 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
     if (!whole) break;
     used.store(i + 1);
     ++moves;
-    if (idle.load() > 0 && used.load() + ahead - std::min(next.load(), count) >= wakeRoom) moves.notify_all();
+    if (idle.load() > 0 && i + 1 + ahead - std::min(next.load(), count) >= wakeRoom) moves.notify_all();
   }
   stopped.store(true);
   ++moves;

@@ -10,6 +10,7 @@
 #include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
+#include "platform/sys/io_threads.h"
 #include "reports/group_processing/calculated_walk.h"
 #include "reports/group_processing/report_cells.h"
 
@@ -169,11 +170,18 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
     unread.clear();
     return false;
   }
-  size_t count = 0;
-  for (const std::vector<ReportPeriodEntry>& file : ofFile) count += file.size();
-  entries.reserve(count);
-  for (std::vector<ReportPeriodEntry>& file : ofFile)
-    for (ReportPeriodEntry& entry : file) entries.push_back(std::move(entry));
+  // The files' entries are moved into their places in file order, and the files' lists
+  // freed, on the walk's threads.
+  std::vector<size_t> first(ofFile.size() + 1);
+  for (size_t i = 0; i < ofFile.size(); ++i) first[i + 1] = first[i] + ofFile[i].size();
+  entries.resize(first.back());
+  RunOnIoThreads(
+      ofFile.size(),
+      [&](size_t i) {
+        std::move(ofFile[i].begin(), ofFile[i].end(), entries.begin() + static_cast<ptrdiff_t>(first[i]));
+        ofFile[i] = std::vector<ReportPeriodEntry>();
+      },
+      WalkThreads());
   if (filter.accrual_only)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const ReportPeriodEntry& a, const ReportPeriodEntry& b) { return a.balance > b.balance; });
