@@ -158,6 +158,8 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
       [&](size_t i, EnterpriseFile& file) {
         ofFile[i].clear();
         AddPeriods(counted, filter, file.OBJ, ofFile[i]);
+        // What the entries need is taken: the file is freed on the thread that read it.
+        file = EnterpriseFile();
       },
       [&](size_t i, EnterpriseFile&, bool) {
         if (i % kPollEvery != 0) return true;
