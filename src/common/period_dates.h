@@ -27,10 +27,22 @@ struct PeriodKey {
   int16_t quarter = 0;  // 1 to 4, 5 the whole year
 };
 
+// Who entered a version of a period and on which day, from its fields: the user of its
+// PARAM, else its own; the day its PARAM was loaded (LD) when set, else the day it was
+// made (DS) when set, else none (0).
+struct PeriodEntry {
+  int32_t enterer;
+  CTime day;
+  PeriodEntry(int32_t paramUser, int32_t user, CTime loaded, CTime made)
+      : enterer(paramUser != 0 ? paramUser : user),
+        day(loaded.GetTime() > 0 ? loaded : made.GetTime() > 0 ? made : CTime()) {}
+};
+
 // A small set of (year, quarter) pairs, in the order added. With a span of days set, a
 // walk that reads by the set also reads every version of each pair of which a version
 // was made or imported within the span, whatever its year: a declaration is often made
-// in a later year than its period.
+// in a later year than its period. With a choice of entries set, a walk reads instead
+// the versions that the choice takes, whatever their pairs.
 struct YearQuarterSet {
   std::vector<PeriodKey> keys;
 
@@ -45,10 +57,27 @@ struct YearQuarterSet {
   }
   bool HasSpan() const { return spanSet; }
   bool InSpan(CTime day) const { return spanSet && first <= day && day <= last; }
+  // The versions entered by the user (by anyone when anyone is set) that have no day of
+  // entry or were entered from the day `from` to the day `to`, both included.
+  void ChooseEntries(CTime from, CTime to, bool anyone, int32_t enterer) {
+    entriesSet = true;
+    entryFrom = from;
+    entryTo = to;
+    anyEnterer = anyone;
+    chosenEnterer = enterer;
+  }
+  bool ChoosesEntries() const { return entriesSet; }
+  bool TakesEntry(const PeriodEntry& entry) const {
+    if (!anyEnterer && entry.enterer != chosenEnterer) return false;
+    return entry.day.GetTime() <= 0 || (entryFrom <= entry.day && entry.day <= entryTo);
+  }
 
  private:
   bool spanSet = false;
   CTime first, last;
+  bool entriesSet = false, anyEnterer = false;
+  int32_t chosenEnterer = 0;
+  CTime entryFrom, entryTo;
 };
 
 // The reporting periods between two quarters.

@@ -31,15 +31,16 @@ CString TrimSpaces(CString text) {
   return text;
 }
 
-CString TextBeforeSemicolon(CString text) {
+CString TextBeforeSemicolon(const CString& text) {
   // A semicolon inside brackets belongs to the name ("Азота диоксид (Двуокись азота;
   // пероксид азота)"); only one outside them starts the synonyms.
+  const std::string& chars = text.str();
   int depth = 0;
-  for (int at = 0; at < text.GetLength(); ++at) {
-    const char c = text[at];
+  for (size_t at = 0; at < chars.size(); ++at) {
+    const char c = chars[at];
     if (c == '(') ++depth;
     else if (c == ')' && depth > 0) --depth;
-    else if (c == ';' && depth == 0) return at >= 1 ? text.Left(at) : text;
+    else if (c == ';' && depth == 0) return at >= 1 ? CString(chars.substr(0, at)) : text;
   }
   return text;
 }

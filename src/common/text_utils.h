@@ -10,7 +10,7 @@
 // The text without blanks at either end.
 CString TrimSpaces(CString text);
 // The part before the first semicolon; the whole text when it has none or begins with one.
-CString TextBeforeSemicolon(CString text);
+CString TextBeforeSemicolon(const CString& text);
 // True when the texts are equal but for the case of letters.
 bool SameNoCase(const CString& a, const CString& b);
 // Tidies the blanks around punctuation of a typed name or address in place. Raises

@@ -68,6 +68,16 @@ YearQuarterSet DatedPairsToRead(const pugi::xml_node& element, const YearQuarter
   return pairs;
 }
 
+// Whether the choice of entries takes the version, read as its record reads the fields
+// of the entry: UID and DS of the element, UID and LD of its first PARAM.
+bool EntryTaken(const pugi::xml_node& otp, const YearQuarterSet& set) {
+  const pugi::xml_node param = otp.child("PARAM");
+  return set.TakesEntry(PeriodEntry(xml_attr::Int(param.attribute("UID").value()),
+                                    xml_attr::Int(otp.attribute("UID").value()),
+                                    xml_attr::StrictDate(param.attribute("LD").value()),
+                                    xml_attr::StrictDate(otp.attribute("DS").value())));
+}
+
 }  // namespace
 
 bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, const YearQuarterSet* onlyPeriods) {
@@ -114,13 +124,18 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, co
     ReadChildRows(node, "OTP", OTP_v, readPeriod);
     return true;
   }
-  // Only the few periods asked for get records; no room is made for the others.
+  // Only the few periods asked for get records: their elements are found first, so that
+  // room is made once, for them alone.
   const YearQuarterSet wanted = onlyPeriods->HasSpan() ? DatedPairsToRead(element, *onlyPeriods) : YearQuarterSet();
   const YearQuarterSet& read = onlyPeriods->HasSpan() ? wanted : *onlyPeriods;
-  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP")) {
-    if (!read.Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp))) continue;
+  std::vector<pugi::xml_node> chosen;
+  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP"))
+    if (onlyPeriods->ChoosesEntries() ? EntryTaken(otp, *onlyPeriods)
+                                      : read.Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp)))
+      chosen.push_back(otp);
+  OTP_v.reserve(chosen.size());
+  for (const pugi::xml_node& otp : chosen)
     if (!readPeriod(OTP_v.emplace_back(), otp)) OTP_v.pop_back();
-  }
   return true;
 }
 

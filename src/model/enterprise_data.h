@@ -68,7 +68,8 @@ struct EnterpriseData {
 
   void Clear() { *this = EnterpriseData(); }
   // Header-only reads the requisites up to M. With a period set, only the periods of its
-  // years and quarters are read (every version of each).
+  // years and quarters are read (every version of each), or with its choice of entries
+  // the versions that it takes.
   bool read_OBJ(const pugi::xml_node& node, bool headerOnly, const YearQuarterSet* onlyPeriods = nullptr);
   // The requisites up to M of a cleared record, from the OBJ element's attributes.
   void read_OBJ_header(const XmlAttrIndex& node);

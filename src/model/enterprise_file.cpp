@@ -254,12 +254,14 @@ bool EnterpriseFile::ReadForWalk(const char* filePath, const YearQuarterSet* onl
   path = std::move(given);
   std::string text;  // the whole file, read in place
   if (!ReadWholeFile(path, text)) return false;
-  const FileStamp stamp = StampOf(path, text);
+  // Only a file read whole may be saved again: its stamp is taken before the parse
+  // changes the text.
+  FileStamp stamp = onlyPeriods ? FileStamp() : StampOf(path, text);
   pugi::xml_document doc;
   if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
       !ReadVorunDocument(*this, doc, false, onlyPeriods))
     return false;
-  if (!onlyPeriods) OBJ.stamp = stamp;
+  OBJ.stamp = std::move(stamp);
   return true;
 }
 
@@ -467,7 +469,7 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
       paths.size(),
       [&](size_t i) {
         EnterpriseFile& file = files[i % ahead];
-        file.Clear();
+        if (paths[i].IsEmpty()) file.Clear();
         read[i % ahead] = !paths[i].IsEmpty() && file.ReadForWalk(paths[i], onlyPeriods);
         prepared[i % ahead] = read[i % ahead] && prepare && !NeedsTranslation(file);
         if (prepared[i % ahead]) prepare(i, file);

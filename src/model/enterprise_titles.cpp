@@ -53,9 +53,17 @@ std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
   return keys;
 }
 
+CString TitlePath(const CString& title) {
+  // Made in one piece: a walk over a large folder makes one path a file.
+  CString path;
+  path.str().reserve(_base_patch.GetLength() + title.GetLength() + 4);
+  path.str().append(_base_patch.str()).append(title.str()).append(".xml");
+  return path;
+}
+
 std::vector<CString> TitlePaths(const std::vector<CString>& titles) {
   std::vector<CString> paths;
   paths.reserve(titles.size());
-  for (const CString& title : titles) paths.push_back(_base_patch + title + ".xml");
+  for (const CString& title : titles) paths.push_back(TitlePath(title));
   return paths;
 }

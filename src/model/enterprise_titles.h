@@ -14,5 +14,6 @@ std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter)
 // The 12-digit key of each title of the enterprise file form ("<key>_NNNN"), each once,
 // in order; other titles give none.
 std::vector<CString> KeysOfTitles(const std::vector<CString>& titles);
-// The path in the data folder of each title's file.
+// The path in the data folder of a title's file, and of each title's.
+CString TitlePath(const CString& title);
 std::vector<CString> TitlePaths(const std::vector<CString>& titles);

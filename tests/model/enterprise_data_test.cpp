@@ -92,6 +92,32 @@ TEST(EnterpriseDataTest, ASpanOfDaysReadsThePeriodsDatedWithinIt) {
   EXPECT_EQ(record.OTP_v[0].K, 2);
 }
 
+// With a choice of entries, a read by a period set builds the versions entered by the user
+// with no day of entry or one within the days, each read from its own UID and DS and the
+// UID and LD of its first PARAM; a day of loading that gives no date leaves DS to speak.
+TEST(EnterpriseDataTest, AChoiceOfEntriesReadsTheVersionsItTakes) {
+  ParsedElement obj(
+      "<OBJ><OTP Y=\"2001\" UID=\"8\"/>"
+      "<OTP Y=\"2002\" UID=\"8\" DS=\"10.03.2024\"><PARAM LD=\"28.02.2024\"/></OTP>"
+      "<OTP Y=\"2003\" DS=\"31.03.2024\"><PARAM UID=\"8\"/></OTP>"
+      "<OTP Y=\"2004\" UID=\"8\"><PARAM UID=\"0\" LD=\"01.03.2024\"/></OTP>"
+      "<OTP Y=\"2005\" UID=\"8\"><PARAM UID=\"7\"/></OTP>"
+      "<OTP Y=\"2006\" UID=\"8\"><PARAM LD=\"01.04.2024\"/></OTP>"
+      "<OTP Y=\"2007\" UID=\"8\" DS=\"05.03.2024\"><PARAM LD=\"31.12.2040\"/></OTP>"
+      "<OTP Y=\"2008\" UID=\"8\"><PARAM/><PARAM UID=\"7\" LD=\"01.01.2020\"/></OTP></OBJ>");
+  const auto yearsRead = [&](bool anyone) {
+    YearQuarterSet set;
+    set.ChooseEntries(CTime(2024, 3, 1, 0, 0, 0), CTime(2024, 3, 31, 0, 0, 0), anyone, 8);
+    EnterpriseData record;
+    EXPECT_TRUE(record.read_OBJ(obj.node(), false, &set));
+    std::string read;
+    for (const PeriodData& p : record.OTP_v) read += std::to_string(p.Y) + " ";
+    return read;
+  };
+  EXPECT_EQ(yearsRead(false), "2001 2003 2004 2007 2008 ");
+  EXPECT_EQ(yearsRead(true), "2001 2003 2004 2005 2007 2008 ");
+}
+
 TEST(EnterpriseDataTest, ExportFilter) {
   EnterpriseData record;
   for (int16_t k = 1; k <= 5; ++k) record.OTP_v.push_back(Period(2019, k));

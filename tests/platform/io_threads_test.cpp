@@ -146,3 +146,27 @@ TEST(IoThreads, TheCallerLoadsAheadWhileItsTurnIsLoading) {
   EXPECT_NE(helperHeld, SIZE_MAX);
   EXPECT_FALSE(timedOut);
 }
+
+// Slow uses fill the window, so the helpers go idle; they are woken again as the uses
+// free room, and every load is still made once, in time for its use, never further
+// ahead than the window.
+TEST(IoThreads, IdleHelpersAreWokenAsTheUsesFreeRoom) {
+  const size_t count = 200, ahead = 8;
+  std::vector<std::atomic<int>> loads(count);
+  std::atomic<size_t> used{0}, furthest{0};
+  const bool whole = RunInOrderOnIoThreads(
+      count,
+      [&](size_t i) {
+        furthest = std::max(furthest.load(), i - used);
+        ++loads[i];
+      },
+      [&](size_t i) {
+        if (i % 50 < 20) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        used = i + 1;
+        return loads[i].load() == 1;
+      },
+      4, ahead);
+  EXPECT_TRUE(whole);
+  for (size_t i = 0; i < count; ++i) EXPECT_EQ(loads[i].load(), 1) << i;
+  EXPECT_LT(furthest.load(), ahead);
+}

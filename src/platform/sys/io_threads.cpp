@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <cstdint>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -50,27 +50,41 @@ void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work
 bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load,
                            const std::function<bool(size_t)>& use, size_t most, size_t ahead) {
   ahead = std::max<size_t>(ahead, 1);
-  constexpr size_t kNone = static_cast<size_t>(-1);
-  std::mutex lock;
-  std::condition_variable loadedOne, slotFreed;  // the caller waits on the one, helpers on the other
-  size_t next = 0, used = 0, awaited = kNone;  // the next load to start; the uses made; the caller's wait
-  bool stopped = false;
-  std::vector<char> loaded(ahead, 0);  // by slot
-  // Makes the next load out of the lock and marks its slot loaded.
-  const auto loadNext = [&](std::unique_lock<std::mutex>& held) {
-    const size_t i = next++;
-    held.unlock();
+  // The hand-over takes no lock: a load and a use meet at their slot's lap (how many loads
+  // of the slot are done), and a thread sleeps only when it has nothing to do, so that the
+  // caller's uses, one after the other, cost a few atomic operations each.
+  std::unique_ptr<std::atomic<uint32_t>[]> laps(new std::atomic<uint32_t>[ahead]());
+  std::atomic<size_t> next{0}, used{0};  // the next load to claim; the uses made
+  std::atomic<uint32_t> moves{0};        // changes with each use: what idle helpers wait on
+  std::atomic<int> idle{0};
+  std::atomic<bool> stopped{false};
+  // Idle helpers are woken when this much room is free, so that each wake-up serves many loads.
+  const size_t wakeRoom = std::max<size_t>(ahead / 4, 1);
+  const auto lapOf = [ahead](size_t i) { return static_cast<uint32_t>(i / ahead + 1); };
+  // The next load the window allows, claimed; false when there is none to claim now.
+  const auto claim = [&](size_t& i) {
+    i = next.load();
+    while (!stopped.load() && i < count && i < used.load() + ahead)
+      if (next.compare_exchange_weak(i, i + 1)) return true;
+    return false;
+  };
+  const auto loadOne = [&](size_t i) {
     load(i);
-    held.lock();
-    loaded[i % ahead] = 1;
-    if (awaited == i) loadedOne.notify_one();
+    laps[i % ahead].store(lapOf(i), std::memory_order_release);
+    laps[i % ahead].notify_all();
   };
   const auto helper = [&] {
-    std::unique_lock<std::mutex> held(lock);
     for (;;) {
-      slotFreed.wait(held, [&] { return stopped || next >= count || next < used + ahead; });
-      if (stopped || next >= count) return;
-      loadNext(held);
+      const uint32_t seen = moves.load();
+      size_t i;
+      if (claim(i)) {
+        loadOne(i);
+        continue;
+      }
+      if (stopped.load() || next.load() >= count) return;
+      ++idle;
+      moves.wait(seen);
+      --idle;
     }
   };
   std::vector<std::thread> threads;
@@ -78,28 +92,24 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
   while (threads.size() < helpers && StartThread(threads, helper)) {
   }
   bool whole = true;
-  for (size_t i = 0; i < count && whole; ++i) {
-    std::unique_lock<std::mutex> held(lock);
+  for (size_t i = 0; i < count; ++i) {
+    std::atomic<uint32_t>& lap = laps[i % ahead];
     // While its own load is under way the caller makes the next loads the window allows,
     // rather than wait: a load that no helper has taken yet is made here too.
-    while (!loaded[i % ahead] && next < count && next < used + ahead) loadNext(held);
-    awaited = i;
-    loadedOne.wait(held, [&] { return loaded[i % ahead] != 0; });
-    awaited = kNone;
-    loaded[i % ahead] = 0;
-    held.unlock();
+    for (uint32_t now; (now = lap.load(std::memory_order_acquire)) != lapOf(i);) {
+      size_t j;
+      if (claim(j)) loadOne(j);
+      else lap.wait(now, std::memory_order_acquire);
+    }
     whole = use(i);
-    held.lock();
-    used = i + 1;
-    stopped = !whole;
-    held.unlock();
-    slotFreed.notify_one();  // one slot is free: one load may start
+    if (!whole) break;
+    used.store(i + 1);
+    ++moves;
+    if (idle.load() > 0 && i + 1 + ahead - std::min(next.load(), count) >= wakeRoom) moves.notify_all();
   }
-  {
-    const std::lock_guard<std::mutex> held(lock);
-    stopped = true;
-  }
-  slotFreed.notify_all();
+  stopped.store(true);
+  ++moves;
+  moves.notify_all();
   for (std::thread& thread : threads) thread.join();
   return whole;
 }

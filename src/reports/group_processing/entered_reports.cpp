@@ -10,6 +10,7 @@
 #include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
+#include "platform/sys/io_threads.h"
 #include "reports/group_processing/calculated_walk.h"
 #include "reports/group_processing/report_cells.h"
 
@@ -37,16 +38,22 @@ CString EntryDateText(const PeriodData& period) {
   return date.GetTime() > 0 ? date.Format("%d.%m.%Y") : CString("-");
 }
 
-bool Counts(const EnteredReportsFilter& filter, const PeriodData& period) {
-  if (!filter.all_users && PeriodEnterer(period) != filter.inspector) return false;
-  const CTime date = PeriodEntryDate(period);
-  return date.GetTime() <= 0 || (date >= filter.date_from && date <= filter.date_to);
+PeriodEntry EntryOf(const PeriodData& period) {
+  return PeriodEntry(period.PARAM.UID, period.UID, period.PARAM.LD, period.DS);
+}
+
+// The periods that count: who entered them and when.
+YearQuarterSet CountedPeriods(const EnteredReportsFilter& filter) {
+  YearQuarterSet periods;
+  periods.ChooseEntries(filter.date_from, filter.date_to, filter.all_users, filter.inspector);
+  return periods;
 }
 
 // The site is read for the count alone: its periods move into the entries.
-void AddPeriods(const EnteredReportsFilter& filter, EnterpriseData& site, std::vector<ReportPeriodEntry>& entries) {
+void AddPeriods(const YearQuarterSet& counted, const EnteredReportsFilter& filter, EnterpriseData& site,
+                std::vector<ReportPeriodEntry>& entries) {
   for (PeriodData& period : site.OTP_v) {
-    if (!Counts(filter, period)) continue;
+    if (!counted.TakesEntry(EntryOf(period))) continue;
     const double balance = PeriodBalance(period);
     if (filter.accrual_only && std::fabs(balance) <= kAccrualError) continue;
     ReportPeriodEntry entry;
@@ -128,13 +135,7 @@ void WriteTotals(CellTarget& cells, const std::vector<ReportPeriodEntry>& entrie
 
 }  // namespace entered_reports
 
-int32_t PeriodEnterer(const PeriodData& period) { return period.PARAM.UID != 0 ? period.PARAM.UID : period.UID; }
-
-CTime PeriodEntryDate(const PeriodData& period) {
-  if (period.PARAM.LD.GetTime() > 0) return period.PARAM.LD;
-  if (period.DS.GetTime() > 0) return period.DS;
-  return CTime();
-}
+CTime PeriodEntryDate(const PeriodData& period) { return entered_reports::EntryOf(period).day; }
 
 double PeriodBalance(const PeriodData& period) {
   const double declared = PeriodDeclaredAmount(period, false, 0);
@@ -148,13 +149,17 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
   entries.clear();
   unread.clear();
   const std::vector<CString> titles = ListEnterpriseTitles({});
-  // Each file's entries are made on the thread that read it, and joined in file order.
+  // Only the periods that count are read; each file's entries are made on the thread
+  // that read it, and joined in file order.
+  const YearQuarterSet counted = CountedPeriods(filter);
   std::vector<std::vector<ReportPeriodEntry>> ofFile(titles.size());
   const bool whole = ForEachFileCalculated(
-      TitlePaths(titles), nullptr,
+      TitlePaths(titles), &counted,
       [&](size_t i, EnterpriseFile& file) {
         ofFile[i].clear();
-        AddPeriods(filter, file.OBJ, ofFile[i]);
+        AddPeriods(counted, filter, file.OBJ, ofFile[i]);
+        // What the entries need is taken: the file is freed on the thread that read it.
+        file = EnterpriseFile();
       },
       [&](size_t i, EnterpriseFile&, bool) {
         if (i % kPollEvery != 0) return true;
@@ -167,11 +172,18 @@ bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& pro
     unread.clear();
     return false;
   }
-  size_t count = 0;
-  for (const std::vector<ReportPeriodEntry>& file : ofFile) count += file.size();
-  entries.reserve(count);
-  for (std::vector<ReportPeriodEntry>& file : ofFile)
-    for (ReportPeriodEntry& entry : file) entries.push_back(std::move(entry));
+  // The files' entries are moved into their places in file order, and the files' lists
+  // freed, on the walk's threads.
+  std::vector<size_t> first(ofFile.size() + 1);
+  for (size_t i = 0; i < ofFile.size(); ++i) first[i + 1] = first[i] + ofFile[i].size();
+  entries.resize(first.back());
+  RunOnIoThreads(
+      ofFile.size(),
+      [&](size_t i) {
+        std::move(ofFile[i].begin(), ofFile[i].end(), entries.begin() + static_cast<ptrdiff_t>(first[i]));
+        ofFile[i] = std::vector<ReportPeriodEntry>();
+      },
+      WalkThreads());
   if (filter.accrual_only)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const ReportPeriodEntry& a, const ReportPeriodEntry& b) { return a.balance > b.balance; });

@@ -24,8 +24,6 @@ struct EnteredReportsFilter {
   bool accrual_only = false;  // only balances beyond 10 roubles, largest first
 };
 
-// The PARAM UID of the period, or its own UID when that is 0.
-int32_t PeriodEnterer(const PeriodData& period);
 // LD of PARAM when set, else DS when set, else an empty time.
 CTime PeriodEntryDate(const PeriodData& period);
 // The computed payment less the declared one; 0 when nothing was declared by a report

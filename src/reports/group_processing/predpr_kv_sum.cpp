@@ -135,7 +135,7 @@ std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles
   std::vector<EnterpriseFile> sites;
   for (const CString& title : titles) {
     EnterpriseFile file;
-    const CString path = _base_patch + title + ".xml";
+    const CString path = TitlePath(title);
     if (file.ReadEnterpriseXml(path, false)) sites.push_back(std::move(file));
     else if (unread && FileExists(path)) unread->push_back(path);
   }
@@ -150,7 +150,7 @@ bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const Y
   std::vector<size_t> keyOf;
   for (size_t k = 0; k < titles.size(); ++k)
     for (const CString& title : titles[k]) {
-      paths.push_back(_base_patch + title + ".xml");
+      paths.push_back(TitlePath(title));
       keyOf.push_back(k);
     }
   std::vector<EnterpriseFile> sites;
