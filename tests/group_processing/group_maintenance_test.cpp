@@ -23,6 +23,7 @@
 #include "common/bulk_progress.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/group_maintenance.h"
+#include "reports/group_processing/predpr_kv_sum.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 #include "ui/list_window.h"
 #include "ui/wait_dlg.h"
@@ -194,6 +195,46 @@ TEST_F(Maintenance, WasteCodeCheckListsBothKinds) {
   const size_t modals = driver.modalTemplates.size();
   Press(IDC_GW_CHECK_FKKO);
   EXPECT_EQ(driver.modalTemplates.size(), modals + 1) << "only the group window";
+}
+
+// 518 over many enterprises of several sites, one file cut: the walk's threads give the
+// entries one thread gives, in the same order, and the cut file is named.
+TEST_F(Maintenance, WasteCodeCheckThreadedAsOnOneThread) {
+  FKKO_SPR.fkko2002_v.clear();
+  for (int k = 0; k < 40; ++k) {
+    CString key;
+    key.Format("%012ld", 5260000000L + k);
+    for (int site = 1; site <= 1 + k % 3; ++site) {
+      CString code;
+      code.Format("F=\"%d\"", 40000000 + k * 10 + site);
+      AddSite(key, site, Period(2023, 4, Row(code)) + Period(2024, 1, Row("F=\"1710010101004\"") + Row("")));
+    }
+  }
+  std::string cut = SitePath("005260000007", 2).str();
+  std::replace(cut.begin(), cut.end(), '\\', '/');
+  WriteBytes(cut, ReadBytes(cut).substr(0, 40));
+  const auto check = [] {
+    uint8_t running = 0;
+    BulkProgress progress;
+    std::vector<CString> files, keys, unread;
+    std::vector<std::tuple<int, std::string, std::string>> items;
+    {
+      GroupJob job(running, progress, "", 0);
+      CollectEnterpriseFiles({}, files, keys);
+      for (const _ID_NAME_ITEM& item : CheckWasteCodes(files, keys, job))
+        items.emplace_back(item.i, item.ni.str(), item.nr.str());
+      unread = job.Unread();
+      job.Unread().clear();
+    }
+    return std::pair{items, unread};
+  };
+  const auto threaded = check();
+  std::remove_const_t<decltype(threaded)> single;
+  OnOneProcessor([&] { single = check(); });
+  EXPECT_EQ(threaded, single);
+  EXPECT_EQ(threaded.first.size(), 2u * 78 + 1);  // two rows of each site that reads, one former code
+  ASSERT_EQ(threaded.second.size(), 1u);
+  EXPECT_NE(threaded.second[0].Find("005260000007_0002.xml"), -1);
 }
 
 // The landfills in use, and the pruning after a walk over the whole base.

@@ -65,12 +65,21 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
     loaded[i % ahead] = 1;
     if (awaited == i) loadedOne.notify_one();
   };
+  // A helper that finds the window full sleeps until half of it is free again: waking
+  // a thread for every slot freed costs the caller more than the use itself. The caller
+  // wakes all sleepers at once and counts them awake.
+  const size_t refill = std::max<size_t>(ahead / 2, 1);
+  size_t sleeping = 0;
   const auto helper = [&] {
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
-      slotFreed.wait(held, [&] { return stopped || next >= count || next < used + ahead; });
       if (stopped || next >= count) return;
-      loadNext(held);
+      if (next < used + ahead) {
+        loadNext(held);
+        continue;
+      }
+      ++sleeping;
+      slotFreed.wait(held);
     }
   };
   std::vector<std::thread> threads;
@@ -92,8 +101,10 @@ bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t)>& load
     held.lock();
     used = i + 1;
     stopped = !whole;
+    const bool wake = sleeping > 0 && next + refill <= used + ahead;
+    if (wake) sleeping = 0;
     held.unlock();
-    slotFreed.notify_one();  // one slot is free: one load may start
+    if (wake) slotFreed.notify_all();
   }
   {
     const std::lock_guard<std::mutex> held(lock);

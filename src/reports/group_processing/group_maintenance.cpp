@@ -104,48 +104,72 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   // The current catalogue is asked once per former code of the run.
   std::unordered_map<std::string, bool> mapped;
   const size_t n = keys_v.size();
+  // The files key by key, each key's from firstFile[k] on.
+  std::vector<CString> paths;
+  std::vector<size_t> keyOf, firstFile(n + 1);
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
-  std::vector<size_t> firstFile(n + 1);  // each key's first file index
-  for (size_t k = 0; k < n; ++k) firstFile[k + 1] = firstFile[k] + titles[k].size();
-  // Each file's rows are taken, and the file freed, on the thread that read it.
-  std::vector<SiteUncodedRows> taken(firstFile[n]);
-  ForEachKeyOfTitles(
-      titles, nullptr,
-      [&](size_t i, std::vector<EnterpriseFile>&) {
-        if (!job.Poll()) return false;
-        CString text;
-        text.Format("ИНН: %s", keys_v[i].GetString());
-        job.Progress().Title(text);
-        text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
-        job.Progress().Count(text);
-        // The key's sites that read, in site order, as the walk orders them.
-        std::vector<SiteUncodedRows*> sites;
-        for (size_t f = firstFile[i]; f < firstFile[i + 1]; ++f)
-          if (taken[f].read) sites.push_back(&taken[f]);
-        std::sort(sites.begin(), sites.end(),
-                  [](const SiteUncodedRows* a, const SiteUncodedRows* b) { return a->site < b->site; });
-        for (SiteUncodedRows* site : sites) {
-          for (const UncodedRow& row : site->rows) {
-            if (LeadingNumberLength(row.F) == kFormerCodeLength) {
-              const auto known = mapped.try_emplace(row.F.GetString(), false);
-              if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
-              if (!known.first->second) AddUniqueString(unmatched, row.F);
-              continue;
-            }
-            CString code, place;
-            code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
-            place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site->site), row.Y, row.K);
-            entries.push_back(Entry(0, code, place));
-          }
-          *site = SiteUncodedRows();
+  for (size_t k = 0; k < n; ++k) {
+    for (const CString& title : titles[k]) {
+      paths.push_back(DataFilePath(title));
+      keyOf.push_back(k);
+    }
+    firstFile[k + 1] = paths.size();
+  }
+  // What the check takes of each file, taken (and the file freed) on the thread that
+  // read it; the key's entries are made in order on this one.
+  std::vector<SiteUncodedRows> taken(paths.size());
+  std::vector<CString> notRead;  // the current key's files that are there and did not read
+  const auto visitKey = [&](size_t i) {
+    if (!job.Poll()) return false;
+    CString text;
+    text.Format("ИНН: %s", keys_v[i].GetString());
+    job.Progress().Title(text);
+    text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
+    job.Progress().Count(text);
+    // The key's sites that read, in site order, as the loader orders them.
+    std::vector<SiteUncodedRows*> sites;
+    for (size_t f = firstFile[i]; f < firstFile[i + 1]; ++f)
+      if (taken[f].read) sites.push_back(&taken[f]);
+    std::sort(sites.begin(), sites.end(),
+              [](const SiteUncodedRows* a, const SiteUncodedRows* b) { return a->site < b->site; });
+    for (SiteUncodedRows* site : sites) {
+      for (const UncodedRow& row : site->rows) {
+        if (LeadingNumberLength(row.F) == kFormerCodeLength) {
+          const auto known = mapped.try_emplace(row.F.str(), false);
+          if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
+          if (!known.first->second) AddUniqueString(unmatched, row.F);
+          continue;
         }
+        CString code, place;
+        code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
+        place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site->site), row.Y, row.K);
+        entries.push_back(Entry(0, code, place));
+      }
+      *site = SiteUncodedRows();
+    }
+    job.Unread().insert(job.Unread().end(), notRead.begin(), notRead.end());
+    notRead.clear();
+    return true;
+  };
+  size_t nextKey = 0;  // the first key not yet visited
+  const auto visitKeysUpTo = [&](size_t end) {
+    for (; nextKey < end; ++nextKey)
+      if (!visitKey(nextKey)) return false;
+    return true;
+  };
+  ForEachFileLoaded(
+      paths, nullptr,
+      [&](size_t f, EnterpriseFile&, bool read) {
+        if (!visitKeysUpTo(keyOf[f])) return false;
+        if (!read && FileExists(paths[f])) notRead.push_back(paths[f]);
         return true;
       },
-      &job.Unread(),
+      nullptr,
       [&](size_t f, EnterpriseFile& file) {
         taken[f] = UncodedRowsOf(file.OBJ);
         file = EnterpriseFile();
-      });
+      }) &&
+      visitKeysUpTo(n);
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
     CString code;
