@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "common/shared_file.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
@@ -22,6 +24,8 @@ namespace group_maintenance {
 
 constexpr int kCurrentCodeLength = 11;
 constexpr int kFormerCodeLength = 13;
+// The files the check reads ahead of its visits, per thread of the walk.
+constexpr size_t kFilesAheadPerThread = 32;
 // The landfill walk refreshes its counter this seldom.
 constexpr size_t kLandfillCountStep = 500;
 
@@ -64,16 +68,59 @@ struct SiteUncodedRows {
   bool read = false;
   int32_t site = 0;
   std::vector<UncodedRow> rows;
+  CString INN, O;  // of a site without M, whose M the reader fills from O
 };
 
-SiteUncodedRows UncodedRowsOf(const EnterpriseData& site) {
-  SiteUncodedRows found;
+// The first child of the name, as the period reader takes each of its sections.
+pugi::xml_node FirstChildNamed(const pugi::xml_node& parent, const char* name) {
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+    if (XmlSameName(child.name(), name)) return child;
+  return pugi::xml_node();
+}
+
+// What the check takes of a data file, read as the enterprise reader reads it (the root
+// VORUN, its OBJ, each OTP's year, quarter and first waste block, the rows through the
+// waste block's own reader) without making the records of the sections it never looks
+// at. False when the file does not read.
+bool ReadUncodedRows(const CString& path, SiteUncodedRows& found) {
+  found = SiteUncodedRows();
+  std::string text;
+  if (!ReadWholeFile(path, text)) return false;
+  pugi::xml_document doc;
+  if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+  const pugi::xml_node root = doc.first_child();
+  if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   found.read = true;
-  found.site = site.___I;
-  for (const PeriodData& period : site.OTP_v)
-    for (const WasteRow& row : period.OT.rows)
-      if (row.F4.GetLength() != kCurrentCodeLength) found.rows.push_back({row.F, period.Y, period.K});
-  return found;
+  const pugi::xml_node obj = root.child("OBJ");
+  if (!obj) return true;
+  const XmlAttrIndex site(obj);
+  found.site = SiteNumberOfPath(path);
+  if (!*site.attribute_text("M")) {
+    XmlAttrStr("INN", &found.INN, site);
+    XmlAttrStr("O", &found.O, site);
+  }
+  for (pugi::xml_node otp = obj.first_child(); otp; otp = otp.next_sibling()) {
+    if (!XmlSameName(otp.name(), "OTP")) continue;
+    const XmlAttrIndex period(otp);
+    const pugi::xml_node ot = FirstChildNamed(otp, "OT");
+    if (!ot) continue;
+    WasteBlock block;
+    block.read_new_xml(ot, XmlAttrInt16("_B", period));
+    const int16_t year = XmlAttrInt16("Y", period), quarter = XmlAttrInt16("K", period);
+    for (WasteRow& row : block.rows)
+      if (row.F4.GetLength() != kCurrentCodeLength) found.rows.push_back({std::move(row.F), year, quarter});
+  }
+  return true;
+}
+
+// M filled from O as the reader's walk fills it, on the main thread: an O that the
+// directory does not know goes to the error file.
+void TranslateO(const SiteUncodedRows& found) {
+  if (found.O.IsEmpty()) return;
+  EnterpriseFile file;
+  file.OBJ.INN = found.INN;
+  file.OBJ.O = found.O;
+  file.translate_O();
 }
 
 bool HasSpace(const pugi::xml_node& row, const char* name) {
@@ -115,8 +162,8 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     }
     firstFile[k + 1] = paths.size();
   }
-  // What the check takes of each file, taken (and the file freed) on the thread that
-  // read it; the key's entries are made in order on this one.
+  // What the check takes of each file, on the thread that read it; the key's entries are
+  // made in order on this one.
   std::vector<SiteUncodedRows> taken(paths.size());
   std::vector<CString> notRead;  // the current key's files that are there and did not read
   const auto visitKey = [&](size_t i) {
@@ -157,18 +204,15 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
       if (!visitKey(nextKey)) return false;
     return true;
   };
-  ForEachFileLoaded(
-      paths, nullptr,
-      [&](size_t f, EnterpriseFile&, bool read) {
+  RunInOrderOnIoThreads(
+      paths.size(), [&](size_t f) { ReadUncodedRows(paths[f], taken[f]); },
+      [&](size_t f) {
         if (!visitKeysUpTo(keyOf[f])) return false;
-        if (!read && FileExists(paths[f])) notRead.push_back(paths[f]);
+        if (taken[f].read) TranslateO(taken[f]);
+        else if (FileExists(paths[f])) notRead.push_back(paths[f]);
         return true;
       },
-      nullptr,
-      [&](size_t f, EnterpriseFile& file) {
-        taken[f] = UncodedRowsOf(file.OBJ);
-        file = EnterpriseFile();
-      }) &&
+      WalkThreads(), kFilesAheadPerThread * WalkThreads()) &&
       visitKeysUpTo(n);
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
