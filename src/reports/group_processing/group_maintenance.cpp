@@ -151,20 +151,21 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   // The current catalogue is asked once per former code of the run.
   std::unordered_map<std::string, bool> mapped;
   const size_t n = keys_v.size();
-  // The files key by key, each key's from firstFile[k] on.
-  std::vector<CString> paths;
-  std::vector<size_t> keyOf, firstFile(n + 1);
+  // The titles key by key, each key's from firstFile[k] on; a file's path is made on the
+  // thread that reads it.
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
+  std::vector<const CString*> titleOf;
+  std::vector<size_t> keyOf, firstFile(n + 1);
   for (size_t k = 0; k < n; ++k) {
     for (const CString& title : titles[k]) {
-      paths.push_back(DataFilePath(title));
+      titleOf.push_back(&title);
       keyOf.push_back(k);
     }
-    firstFile[k + 1] = paths.size();
+    firstFile[k + 1] = titleOf.size();
   }
   // What the check takes of each file, on the thread that read it; the key's entries are
   // made in order on this one.
-  std::vector<SiteUncodedRows> taken(paths.size());
+  std::vector<SiteUncodedRows> taken(titleOf.size());
   std::vector<CString> notRead;  // the current key's files that are there and did not read
   const auto visitKey = [&](size_t i) {
     if (!job.Poll()) return false;
@@ -205,11 +206,15 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     return true;
   };
   RunInOrderOnIoThreads(
-      paths.size(), [&](size_t f) { ReadUncodedRows(paths[f], taken[f]); },
+      titleOf.size(), [&](size_t f) { ReadUncodedRows(DataFilePath(*titleOf[f]), taken[f]); },
       [&](size_t f) {
         if (!visitKeysUpTo(keyOf[f])) return false;
-        if (taken[f].read) TranslateO(taken[f]);
-        else if (FileExists(paths[f])) notRead.push_back(paths[f]);
+        if (taken[f].read) {
+          TranslateO(taken[f]);
+        } else {
+          const CString path = DataFilePath(*titleOf[f]);
+          if (FileExists(path)) notRead.push_back(path);
+        }
         return true;
       },
       WalkThreads(), kFilesAheadPerThread * WalkThreads()) &&
