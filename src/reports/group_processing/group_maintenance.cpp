@@ -83,7 +83,13 @@ pugi::xml_node FirstChildNamed(const pugi::xml_node& parent, const char* name) {
 // waste block's own reader) without making the records of the sections it never looks
 // at. False when the file does not read.
 bool ReadUncodedRows(const CString& path, SiteUncodedRows& found) {
-  found = SiteUncodedRows();
+  // The slot's room is kept for the next file: memory one thread made is not handed to
+  // another to free, which would make them wait on each other's heap.
+  found.read = false;
+  found.site = 0;
+  found.rows.clear();
+  found.INN.Empty();
+  found.O.Empty();
   std::string text;
   if (!ReadWholeFile(path, text)) return false;
   pugi::xml_document doc;
@@ -163,9 +169,17 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     }
     firstFile[k + 1] = titleOf.size();
   }
-  // What the check takes of each file, on the thread that read it; the key's entries are
-  // made in order on this one.
-  std::vector<SiteUncodedRows> taken(titleOf.size());
+  // What the check takes of each file, in slots that the walk's threads fill and reuse;
+  // each file's rows are copied into the key's own lists on this thread, where the key's
+  // entries are made in order.
+  const size_t ahead = kFilesAheadPerThread * WalkThreads();
+  std::vector<SiteUncodedRows> slots(ahead);
+  struct KeySite {
+    int32_t site;
+    size_t first, count;  // its rows in keyRows
+  };
+  std::vector<KeySite> keySites;
+  std::vector<UncodedRow> keyRows;
   std::vector<CString> notRead;  // the current key's files that are there and did not read
   const auto visitKey = [&](size_t i) {
     if (!job.Poll()) return false;
@@ -175,13 +189,11 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
     job.Progress().Count(text);
     // The key's sites that read, in site order, as the loader orders them.
-    std::vector<SiteUncodedRows*> sites;
-    for (size_t f = firstFile[i]; f < firstFile[i + 1]; ++f)
-      if (taken[f].read) sites.push_back(&taken[f]);
-    std::sort(sites.begin(), sites.end(),
-              [](const SiteUncodedRows* a, const SiteUncodedRows* b) { return a->site < b->site; });
-    for (SiteUncodedRows* site : sites) {
-      for (const UncodedRow& row : site->rows) {
+    std::stable_sort(keySites.begin(), keySites.end(),
+                     [](const KeySite& a, const KeySite& b) { return a.site < b.site; });
+    for (const KeySite& site : keySites)
+      for (size_t r = site.first; r < site.first + site.count; ++r) {
+        const UncodedRow& row = keyRows[r];
         if (LeadingNumberLength(row.F) == kFormerCodeLength) {
           const auto known = mapped.try_emplace(row.F.str(), false);
           if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
@@ -190,11 +202,11 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
         }
         CString code, place;
         code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
-        place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site->site), row.Y, row.K);
+        place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site.site), row.Y, row.K);
         entries.push_back(Entry(0, code, place));
       }
-      *site = SiteUncodedRows();
-    }
+    keySites.clear();
+    keyRows.clear();
     job.Unread().insert(job.Unread().end(), notRead.begin(), notRead.end());
     notRead.clear();
     return true;
@@ -206,18 +218,21 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     return true;
   };
   RunInOrderOnIoThreads(
-      titleOf.size(), [&](size_t f) { ReadUncodedRows(DataFilePath(*titleOf[f]), taken[f]); },
+      titleOf.size(), [&](size_t f) { ReadUncodedRows(DataFilePath(*titleOf[f]), slots[f % ahead]); },
       [&](size_t f) {
         if (!visitKeysUpTo(keyOf[f])) return false;
-        if (taken[f].read) {
-          TranslateO(taken[f]);
+        const SiteUncodedRows& found = slots[f % ahead];
+        if (found.read) {
+          TranslateO(found);
+          keySites.push_back({found.site, keyRows.size(), found.rows.size()});
+          keyRows.insert(keyRows.end(), found.rows.begin(), found.rows.end());
         } else {
           const CString path = DataFilePath(*titleOf[f]);
           if (FileExists(path)) notRead.push_back(path);
         }
         return true;
       },
-      WalkThreads(), kFilesAheadPerThread * WalkThreads()) &&
+      WalkThreads(), ahead) &&
       visitKeysUpTo(n);
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
