@@ -157,18 +157,15 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   // The current catalogue is asked once per former code of the run.
   std::unordered_map<std::string, bool> mapped;
   const size_t n = keys_v.size();
-  // The titles key by key, each key's from firstFile[k] on; a file's path is made on the
-  // thread that reads it.
+  // The titles key by key; a file's path is made on the thread that reads it.
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
   std::vector<const CString*> titleOf;
-  std::vector<size_t> keyOf, firstFile(n + 1);
-  for (size_t k = 0; k < n; ++k) {
+  std::vector<size_t> keyOf;
+  for (size_t k = 0; k < n; ++k)
     for (const CString& title : titles[k]) {
       titleOf.push_back(&title);
       keyOf.push_back(k);
     }
-    firstFile[k + 1] = titleOf.size();
-  }
   // What the check takes of each file, in slots that the walk's threads fill and reuse;
   // each file's rows are copied into the key's own lists on this thread, where the key's
   // entries are made in order.
