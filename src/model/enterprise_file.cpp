@@ -22,13 +22,6 @@
 EnterpriseFile g_CurEnterpriseFile;
 EnterpriseFile g_ImportEnterpriseFile;
 
-namespace {
-
-// "<key>_<four digits>" without ".xml".
-const int kTitleLength = 17;
-const int kKeyLength = 12;
-
-// The site number of a data file: the digits among the four characters before ".xml".
 int32_t SiteNumberOfPath(const CString& filePath) {
   if (filePath.GetLength() < 8) return 0;
   const CString digits = filePath.Mid(filePath.GetLength() - 8, 4);
@@ -37,6 +30,12 @@ int32_t SiteNumberOfPath(const CString& filePath) {
     number = number * 10 + (digits[i] - '0');
   return number;
 }
+
+namespace {
+
+// "<key>_<four digits>" without ".xml".
+const int kTitleLength = 17;
+const int kKeyLength = 12;
 
 // The site number of a data file named exactly "<key>_<four digits>.xml" (".xml" in any
 // case); -1 for any other name, which the wildcard search may also find ("_1xyz.xml").

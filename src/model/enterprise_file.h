@@ -69,6 +69,10 @@ struct EnterpriseFile {
   bool delete_log_entries(const std::vector<HistoryRecord>& entries, size_t* missing);
 };
 
+// The site number of a data file, as its reader sets ___I: the digits among the four
+// characters before ".xml".
+int32_t SiteNumberOfPath(const CString& filePath);
+
 // What a job changes in a data file it has read; false when the file needs no change.
 using EnterpriseFileChange = std::function<bool(EnterpriseFile& file)>;
 // Saves the file, into which the job has made its change; while another program changes

@@ -23,6 +23,7 @@
 #include "common/bulk_progress.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/group_maintenance.h"
+#include "reports/group_processing/predpr_kv_sum.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
 #include "ui/list_window.h"
 #include "ui/wait_dlg.h"
@@ -194,6 +195,76 @@ TEST_F(Maintenance, WasteCodeCheckListsBothKinds) {
   const size_t modals = driver.modalTemplates.size();
   Press(IDC_GW_CHECK_FKKO);
   EXPECT_EQ(driver.modalTemplates.size(), modals + 1) << "only the group window";
+}
+
+// 518 over many enterprises of several sites, one file cut: the walk's threads give the
+// entries one thread gives, in the same order, and the cut file is named.
+TEST_F(Maintenance, WasteCodeCheckThreadedAsOnOneThread) {
+  FKKO_SPR.fkko2002_v.clear();
+  for (int k = 0; k < 40; ++k) {
+    CString key;
+    key.Format("%012ld", 5260000000L + k);
+    for (int site = 1 + k % 3; site >= 1; --site) {
+      CString code;
+      code.Format("F=\"%d\"", 40000000 + k * 10 + site);
+      AddSite(key, site, Period(2023, 4, Row(code)) + Period(2024, 1, Row("F=\"1710010101004\"") + Row("")));
+    }
+  }
+  // The reader's rules on the sections: a period's first OT block counts, in whatever
+  // place among its sections; a locked period's rows read as any other's.
+  AddSite("005260000003", 4,
+          "<PR /><OTP Y=\"2022\" K=\"2\" _B=\"1\"><ST><E M=\"1\" /></ST><OT><E F=\"7\" _N=\"2\" /></OT>"
+          "<OT><E F=\"8\" /></OT></OTP><OTP Y=\"2022\" K=\"3\"><VD /></OTP><OTP K=\"4\"><OT><E F=\"9\" "
+          "F4=\"40211001624\" /><E F=\"10\" F4=\"402\" /></OT></OTP>");
+  std::string cut = SitePath("005260000007", 2).str();
+  std::replace(cut.begin(), cut.end(), '\\', '/');
+  WriteBytes(cut, ReadBytes(cut).substr(0, 40));
+  const auto check = [] {
+    uint8_t running = 0;
+    BulkProgress progress;
+    std::vector<CString> files, keys, unread;
+    std::vector<std::tuple<int, std::string, std::string>> items;
+    {
+      GroupJob job(running, progress, "", 0);
+      CollectEnterpriseFiles({}, files, keys);
+      for (const _ID_NAME_ITEM& item : CheckWasteCodes(files, keys, job))
+        items.emplace_back(item.i, item.ni.str(), item.nr.str());
+      unread = job.Unread();
+      job.Unread().clear();
+    }
+    return std::pair{items, unread};
+  };
+  const auto threaded = check();
+  std::remove_const_t<decltype(threaded)> single;
+  OnOneProcessor([&] { single = check(); });
+  EXPECT_EQ(threaded, single);
+  // The entries of the second kind are those of the sites read in full, in site order.
+  std::vector<CString> files, keys;
+  CollectEnterpriseFiles({}, files, keys);
+  const std::vector<std::vector<CString>> titles = TitlesOfKeys(files, keys);
+  std::vector<std::string> expected;
+  for (size_t k = 0; k < keys.size(); ++k)
+    for (const EnterpriseFile& site : ReadSitesOfTitles(titles[k]))
+      for (const PeriodData& period : site.OBJ.OTP_v)
+        for (const WasteRow& row : period.OT.rows) {
+          if (row.F4.GetLength() == 11 || row.F == "1710010101004") continue;
+          CString place;
+          place.Format("%s %ld %d/%d", row.F.GetString(), static_cast<long>(site.OBJ.___I), period.Y, period.K);
+          expected.push_back(keys[k].str() + " " + place.str());
+        }
+  std::vector<std::string> listed;
+  for (size_t i = 0; i + 1 < threaded.first.size(); ++i) {
+    const auto& [id, code, place] = threaded.first[i];
+    const std::string name = code.substr(std::string("НЕ ФККО: \"").size());
+    CString site;
+    site.Format("%s", place.substr(std::string("ИНН ").size()).c_str());
+    site.Replace(" ПП ", " " + CString(name.substr(0, name.size() - 1).c_str()) + " ");
+    listed.push_back(site.str());
+  }
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(threaded.first.size(), 2u * 78 + 2 + 1);  // two rows of each site that reads, two more, one former code
+  ASSERT_EQ(threaded.second.size(), 1u);
+  EXPECT_NE(threaded.second[0].Find("005260000007_0002.xml"), -1);
 }
 
 // The landfills in use, and the pruning after a walk over the whole base.

@@ -170,3 +170,25 @@ TEST(IoThreads, IdleHelpersAreWokenAsTheUsesFreeRoom) {
   for (size_t i = 0; i < count; ++i) EXPECT_EQ(loads[i].load(), 1) << i;
   EXPECT_LT(furthest.load(), ahead);
 }
+
+// Helpers that found the window full are woken again once the slow caller has freed room
+// in it, and go on loading: the loads past the first window are not all left to the caller.
+TEST(IoThreads, HelpersWakeWhenTheWindowFreesRoom) {
+  const std::thread::id caller = std::this_thread::get_id();
+  const size_t count = 24, ahead = 4;
+  std::mutex lock;
+  size_t byHelpers = 0;
+  const bool whole = RunInOrderOnIoThreads(
+      count,
+      [&](size_t i) {
+        const std::lock_guard<std::mutex> held(lock);
+        if (i >= ahead && std::this_thread::get_id() != caller) ++byHelpers;
+      },
+      [](size_t) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return true;
+      },
+      3, ahead);
+  EXPECT_TRUE(whole);
+  EXPECT_GT(byHelpers, 0u);
+}

@@ -12,6 +12,7 @@
 #include "model/enterprise_titles.h"
 #include "model/orderings.h"
 #include "office/excel_disp.h"
+#include "office/sheet_blocks.h"
 #include "office/sheet_table.h"
 #include "payments/c_org.h"
 #include "platform/sys/file_system.h"
@@ -47,21 +48,8 @@ void Call(ExcelDriver& object, DISPID id, WORD kind, std::initializer_list<VARIA
   VariantClear(&result);
 }
 
-CString Cell(const char* column, long row) {
-  CString name;
-  name.Format("%s%ld", column, row);
-  return name;
-}
-
-void PutNumber(ExcelDriver& sheet, const char* column, long row, double value) {
-  ExcelDriver range(ExcelDispRange(sheet, Cell(column, row)));
-  ExcelDispValue(range, value);
-}
-
-void PutText(ExcelDriver& sheet, const char* column, long row, const CString& text) {
-  ExcelDriver range(ExcelDispRange(sheet, Cell(column, row)));
-  ExcelDispValue(range, text.GetString());
-}
+// The columns written: the air, water and waste totals and the note.
+enum Column : int { kAir = 7, kWater = 8, kWaste = 9, kNote = 13 };
 
 // The enterprise's totals over the periods: air, water, waste, and the periods found.
 struct FormTotals {
@@ -153,19 +141,19 @@ void Note(std::vector<CString>& errors, const char* format, const char* text, lo
   errors.push_back(line);
 }
 
-// Writes the row's totals; false for an enterprise without data files, whose row gets
-// nothing.
-bool FillRow(ExcelDriver& sheet, long row, const std::vector<EnterpriseFile>& sites, const PeriodRange& periods) {
+// The row's totals among the cells to write; false for an enterprise without data
+// files, whose row gets nothing.
+bool FillRow(SheetBlocks& cells, long row, const std::vector<EnterpriseFile>& sites, const PeriodRange& periods) {
   if (sites.empty()) return false;
   const FormTotals totals = TotalsOf(sites, periods);
-  if (totals.air > 0) PutNumber(sheet, "G", row, totals.air);
-  if (totals.water > 0) PutNumber(sheet, "H", row, totals.water);
-  if (totals.waste > 0) PutNumber(sheet, "I", row, totals.waste);
+  if (totals.air > 0) cells.Number(row, kAir, totals.air);
+  if (totals.water > 0) cells.Number(row, kWater, totals.water);
+  if (totals.waste > 0) cells.Number(row, kWaste, totals.waste);
   const int listed = static_cast<int>(periods.periods.size());
   if (totals.found != listed) {
     CString note;
     note.Format("Данные за %d из %d кварталов", totals.found, listed);
-    PutText(sheet, "M", row, note);
+    cells.Text(row, kNote, note);
   }
   return true;
 }
@@ -178,9 +166,11 @@ CString RowInn(const SheetTable& table, long row) {
 
 // Reads the rows from 8 on until the fourth row in a row without INN, or "Отмена". The
 // files of every row with an INN are read ahead on the walk's threads (a row past the
-// table is empty), the rows are taken in turn on this one.
+// table is empty), the rows are taken in turn on this one; their cells are gathered and
+// written once the reading has ended.
 void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& periods, BulkProgress& wait,
               std::vector<CString>& errors) {
+  SheetBlocks cells;
   const auto titles = TitlesByKey();
   std::vector<long> innRows;
   std::vector<CString> inns;
@@ -212,7 +202,7 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
       inn = PadInnLeft(inn);
       CompleteRow(*reads);
       CheckPayer(inn, *reads, row, errors);
-      progress = FillRow(sheet, row, reads->sites, periods);
+      progress = FillRow(cells, row, reads->sites, periods);
       for (const CString& path : reads->unread) AddUniqueString(errors, "Файл не прочитан: " + path);
       if (progress) emptyRun = 0;
     }
@@ -242,6 +232,7 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
       },
       WalkThreads(), ahead);
   while (going && take(row, nullptr)) ++row;
+  cells.Write(sheet);
 }
 
 // The form opened as a new workbook, checked and filled; false when D5 refuses it.

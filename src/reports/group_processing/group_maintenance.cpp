@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "common/shared_file.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
@@ -22,6 +24,8 @@ namespace group_maintenance {
 
 constexpr int kCurrentCodeLength = 11;
 constexpr int kFormerCodeLength = 13;
+// The files the check reads ahead of its visits, per thread of the walk.
+constexpr size_t kFilesAheadPerThread = 32;
 // The landfill walk refreshes its counter this seldom.
 constexpr size_t kLandfillCountStep = 500;
 
@@ -64,16 +68,65 @@ struct SiteUncodedRows {
   bool read = false;
   int32_t site = 0;
   std::vector<UncodedRow> rows;
+  CString INN, O;  // of a site without M, whose M the reader fills from O
 };
 
-SiteUncodedRows UncodedRowsOf(const EnterpriseData& site) {
-  SiteUncodedRows found;
+// The first child of the name, as the period reader takes each of its sections.
+pugi::xml_node FirstChildNamed(const pugi::xml_node& parent, const char* name) {
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+    if (XmlSameName(child.name(), name)) return child;
+  return pugi::xml_node();
+}
+
+// What the check takes of a data file, read as the enterprise reader reads it (the root
+// VORUN, its OBJ, each OTP's year, quarter and first waste block, the rows through the
+// waste block's own reader) without making the records of the sections it never looks
+// at. False when the file does not read.
+bool ReadUncodedRows(const CString& path, SiteUncodedRows& found) {
+  // The slot's room is kept for the next file: memory one thread made is not handed to
+  // another to free, which would make them wait on each other's heap.
+  found.read = false;
+  found.site = 0;
+  found.rows.clear();
+  found.INN.Empty();
+  found.O.Empty();
+  std::string text;
+  if (!ReadWholeFile(path, text)) return false;
+  pugi::xml_document doc;
+  if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+  const pugi::xml_node root = doc.first_child();
+  if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   found.read = true;
-  found.site = site.___I;
-  for (const PeriodData& period : site.OTP_v)
-    for (const WasteRow& row : period.OT.rows)
-      if (row.F4.GetLength() != kCurrentCodeLength) found.rows.push_back({row.F, period.Y, period.K});
-  return found;
+  const pugi::xml_node obj = root.child("OBJ");
+  if (!obj) return true;
+  const XmlAttrIndex site(obj);
+  found.site = SiteNumberOfPath(path);
+  if (!*site.attribute_text("M")) {
+    XmlAttrStr("INN", &found.INN, site);
+    XmlAttrStr("O", &found.O, site);
+  }
+  for (pugi::xml_node otp = obj.first_child(); otp; otp = otp.next_sibling()) {
+    if (!XmlSameName(otp.name(), "OTP")) continue;
+    const XmlAttrIndex period(otp);
+    const pugi::xml_node ot = FirstChildNamed(otp, "OT");
+    if (!ot) continue;
+    WasteBlock block;
+    block.read_new_xml(ot, XmlAttrInt16("_B", period));
+    const int16_t year = XmlAttrInt16("Y", period), quarter = XmlAttrInt16("K", period);
+    for (WasteRow& row : block.rows)
+      if (row.F4.GetLength() != kCurrentCodeLength) found.rows.push_back({std::move(row.F), year, quarter});
+  }
+  return true;
+}
+
+// M filled from O as the reader's walk fills it, on the main thread: an O that the
+// directory does not know goes to the error file.
+void TranslateO(const SiteUncodedRows& found) {
+  if (found.O.IsEmpty()) return;
+  EnterpriseFile file;
+  file.OBJ.INN = found.INN;
+  file.OBJ.O = found.O;
+  file.translate_O();
 }
 
 bool HasSpace(const pugi::xml_node& row, const char* name) {
@@ -104,48 +157,80 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   // The current catalogue is asked once per former code of the run.
   std::unordered_map<std::string, bool> mapped;
   const size_t n = keys_v.size();
+  // The titles key by key; a file's path is made on the thread that reads it.
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
-  std::vector<size_t> firstFile(n + 1);  // each key's first file index
-  for (size_t k = 0; k < n; ++k) firstFile[k + 1] = firstFile[k] + titles[k].size();
-  // Each file's rows are taken, and the file freed, on the thread that read it.
-  std::vector<SiteUncodedRows> taken(firstFile[n]);
-  ForEachKeyOfTitles(
-      titles, nullptr,
-      [&](size_t i, std::vector<EnterpriseFile>&) {
-        if (!job.Poll()) return false;
-        CString text;
-        text.Format("ИНН: %s", keys_v[i].GetString());
-        job.Progress().Title(text);
-        text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
-        job.Progress().Count(text);
-        // The key's sites that read, in site order, as the walk orders them.
-        std::vector<SiteUncodedRows*> sites;
-        for (size_t f = firstFile[i]; f < firstFile[i + 1]; ++f)
-          if (taken[f].read) sites.push_back(&taken[f]);
-        std::sort(sites.begin(), sites.end(),
-                  [](const SiteUncodedRows* a, const SiteUncodedRows* b) { return a->site < b->site; });
-        for (SiteUncodedRows* site : sites) {
-          for (const UncodedRow& row : site->rows) {
-            if (LeadingNumberLength(row.F) == kFormerCodeLength) {
-              const auto known = mapped.try_emplace(row.F.GetString(), false);
-              if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
-              if (!known.first->second) AddUniqueString(unmatched, row.F);
-              continue;
-            }
-            CString code, place;
-            code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
-            place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site->site), row.Y, row.K);
-            entries.push_back(Entry(0, code, place));
-          }
-          *site = SiteUncodedRows();
+  std::vector<const CString*> titleOf;
+  std::vector<size_t> keyOf;
+  for (size_t k = 0; k < n; ++k)
+    for (const CString& title : titles[k]) {
+      titleOf.push_back(&title);
+      keyOf.push_back(k);
+    }
+  // What the check takes of each file, in slots that the walk's threads fill and reuse;
+  // each file's rows are copied into the key's own lists on this thread, where the key's
+  // entries are made in order.
+  const size_t ahead = kFilesAheadPerThread * WalkThreads();
+  std::vector<SiteUncodedRows> slots(ahead);
+  struct KeySite {
+    int32_t site;
+    size_t first, count;  // its rows in keyRows
+  };
+  std::vector<KeySite> keySites;
+  std::vector<UncodedRow> keyRows;
+  std::vector<CString> notRead;  // the current key's files that are there and did not read
+  const auto visitKey = [&](size_t i) {
+    if (!job.Poll()) return false;
+    CString text;
+    text.Format("ИНН: %s", keys_v[i].GetString());
+    job.Progress().Title(text);
+    text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
+    job.Progress().Count(text);
+    // The key's sites that read, in site order, as the loader orders them.
+    std::stable_sort(keySites.begin(), keySites.end(),
+                     [](const KeySite& a, const KeySite& b) { return a.site < b.site; });
+    for (const KeySite& site : keySites)
+      for (size_t r = site.first; r < site.first + site.count; ++r) {
+        const UncodedRow& row = keyRows[r];
+        if (LeadingNumberLength(row.F) == kFormerCodeLength) {
+          const auto known = mapped.try_emplace(row.F.str(), false);
+          if (known.second) known.first->second = FindFkko(row.F, 0).find_ok != 0;
+          if (!known.first->second) AddUniqueString(unmatched, row.F);
+          continue;
+        }
+        CString code, place;
+        code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
+        place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site.site), row.Y, row.K);
+        entries.push_back(Entry(0, code, place));
+      }
+    keySites.clear();
+    keyRows.clear();
+    job.Unread().insert(job.Unread().end(), notRead.begin(), notRead.end());
+    notRead.clear();
+    return true;
+  };
+  size_t nextKey = 0;  // the first key not yet visited
+  const auto visitKeysUpTo = [&](size_t end) {
+    for (; nextKey < end; ++nextKey)
+      if (!visitKey(nextKey)) return false;
+    return true;
+  };
+  RunInOrderOnIoThreads(
+      titleOf.size(), [&](size_t f) { ReadUncodedRows(DataFilePath(*titleOf[f]), slots[f % ahead]); },
+      [&](size_t f) {
+        if (!visitKeysUpTo(keyOf[f])) return false;
+        const SiteUncodedRows& found = slots[f % ahead];
+        if (found.read) {
+          TranslateO(found);
+          keySites.push_back({found.site, keyRows.size(), found.rows.size()});
+          keyRows.insert(keyRows.end(), found.rows.begin(), found.rows.end());
+        } else {
+          const CString path = DataFilePath(*titleOf[f]);
+          if (FileExists(path)) notRead.push_back(path);
         }
         return true;
       },
-      &job.Unread(),
-      [&](size_t f, EnterpriseFile& file) {
-        taken[f] = UncodedRowsOf(file.OBJ);
-        file = EnterpriseFile();
-      });
+      WalkThreads(), ahead) &&
+      visitKeysUpTo(n);
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
     CString code;
