@@ -98,9 +98,13 @@ WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& fi
         for (PeriodData& period : site.OTP_v) {
           if (!WholePeriodPermit(period, year)) continue;
           c.permit = true;
-          // The waste totals are not stored: the period is recalculated for the test.
-          RecalcPeriod(period, site.M, site.S);
-          if (period.OT.sum_b + period.OT.sum_e > 0) c.exceeded = true;
+          // The waste totals are not stored: the period's waste is recalculated for the
+          // test, until one period of the file went over.
+          RecalcPeriodWaste(period, site.M, site.S);
+          if (period.OT.sum_b + period.OT.sum_e > 0) {
+            c.exceeded = true;
+            break;
+          }
         }
       },
       [&](size_t i, EnterpriseFile&, bool) {

@@ -13,50 +13,50 @@
 
 namespace waste_district_collect {
 
-// The waste groups of one file, each with its quarter value, in the order they are added.
-using FileGroups = std::vector<std::pair<uint16_t, WasteGroup>>;
-
-// The waste groups of the declarations of the file's latest correction of each quarter
-// value of the year. The groups are the period's rows as stored, by disposal place: the
+// The share of the file's latest correction of each quarter value of the year: the
+// waste groups of its declaration, each row under its quarter value, in the order the
+// groups are added. The groups are the period's rows as stored, by disposal place: the
 // rest of a declaration, and the coefficients a declaration checks, change none of them.
-FileGroups GroupsOfFile(EnterpriseData& site, int year) {
-  FileGroups groups;
+WasteDistrictShare ShareOfFile(EnterpriseData& site, int year) {
+  WasteDistrictShare share;
   int32_t chosen[5];
   for (int16_t q = 1; q <= 5; ++q) chosen[q - 1] = site.find_OTP(static_cast<int16_t>(year), q, 0xFFFF);
   for (uint16_t q = 1; q <= 5; ++q) {
     if (chosen[q - 1] < 0) continue;
-    const PeriodData& period = site.OTP_v[static_cast<size_t>(chosen[q - 1])];
-    _DECL_OBJ_CALC item;
-    _DECL_CALC::WasteGroupsOf(site, static_cast<uint16_t>(period.Y), static_cast<uint16_t>(period.K), period.N,
-                              item);
-    for (WasteGroup& group : item.waste_groups) groups.emplace_back(q, std::move(group));
-    for (WasteGroup& group : item.waste_groups_89) groups.emplace_back(q, std::move(group));
+    const PeriodData& chosenPeriod = site.OTP_v[static_cast<size_t>(chosen[q - 1])];
+    std::vector<WasteGroupRows> groups, groups_89;
+    const PeriodData* period =
+        _DECL_CALC::WasteGroupsOf(site, static_cast<uint16_t>(chosenPeriod.Y), static_cast<uint16_t>(chosenPeriod.K),
+                                  chosenPeriod.N, groups, groups_89);
+    for (const auto* list : {&groups, &groups_89})
+      for (const WasteGroupRows& group : *list)
+        for (const uint32_t r : group.rows) share.add_row(group.place.M, period->OT.rows[r], q);
   }
-  return groups;
+  return share;
 }
 
 }  // namespace waste_district_collect
 
 bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, int year,
                            WasteDistrictSummary& summary) {
-  using waste_district_collect::FileGroups;
   summary.year = static_cast<uint16_t>(year);
   const int n = static_cast<int>(files_v.size());
-  std::vector<FileGroups> groups(files_v.size());
+  std::vector<WasteDistrictShare> shares(files_v.size());
   CString text;
   YearQuarterSet only;
   for (int16_t q = 1; q <= 5; ++q) only.Add(static_cast<int16_t>(year), q);
-  // The declarations are made on the walk's threads; their groups are added in file order.
+  // The declarations' shares are gathered on the walk's threads, while the file is held,
+  // and added in file order.
   const bool whole = ForEachFileCalculated(
       TitlePaths(files_v), &only,
-      [&](size_t i, EnterpriseFile& file) { groups[i] = waste_district_collect::GroupsOfFile(file.OBJ, year); },
+      [&](size_t i, EnterpriseFile& file) { shares[i] = waste_district_collect::ShareOfFile(file.OBJ, year); },
       [&](size_t i, EnterpriseFile&, bool) {
         const bool going = job.Poll();
         text.Format("%d из %d", static_cast<int>(i), n);
         job.Progress().Count(text);
         if (!going) return false;
-        for (auto& [q, group] : groups[i]) summary.add_group(std::move(group), q);
-        FileGroups().swap(groups[i]);
+        summary.add_share(shares[i]);
+        shares[i] = {};
         return true;
       },
       &job.Unread());
