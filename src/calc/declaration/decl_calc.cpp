@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
@@ -87,16 +88,20 @@ bool IsMunicipalWaste(const WasteRow& row) { return row.O == 8 || row.O == 9; }
 void SplitMunicipalWaste(const WasteBlock& ot, std::vector<WasteGroupRows> byPlace,
                          std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89) {
   const size_t first_89 = groups_89.size();
+  const auto municipal = [&ot](uint32_t r) { return IsMunicipalWaste(ot.rows[r]); };
   for (WasteGroupRows& group : byPlace) {
-    WasteGroupRows municipal;
-    std::vector<uint32_t> rest;
-    for (const uint32_t r : group.rows) (IsMunicipalWaste(ot.rows[r]) ? municipal.rows : rest).push_back(r);
-    group.rows = std::move(rest);
-    if (!municipal.rows.empty()) {
-      municipal.place = group.rows.empty() ? std::move(group.place) : group.place;
-      groups_89.push_back(std::move(municipal));
+    const size_t n = static_cast<size_t>(std::count_if(group.rows.begin(), group.rows.end(), municipal));
+    if (n == 0) {
+      groups.push_back(std::move(group));
+    } else if (n == group.rows.size()) {
+      groups_89.push_back(std::move(group));
+    } else {
+      WasteGroupRows& msw = groups_89.emplace_back();
+      msw.place = group.place;
+      std::copy_if(group.rows.begin(), group.rows.end(), std::back_inserter(msw.rows), municipal);
+      std::erase_if(group.rows, municipal);
+      groups.push_back(std::move(group));
     }
-    if (!group.rows.empty()) groups.push_back(std::move(group));
   }
   std::reverse(groups_89.begin() + static_cast<std::ptrdiff_t>(first_89), groups_89.end());
 }

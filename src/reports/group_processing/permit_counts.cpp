@@ -36,10 +36,9 @@ void ShowPosition(GroupJob& job, size_t i) {
 // A waste permit in force for every day of the period of the year.
 bool WholePeriodPermit(const PeriodData& period, int year) {
   const WasteBlock& ot = period.OT;
-  if (period.Y != year) return false;
+  if (period.Y != year || ot.R == 0) return false;
   if (ot.RE.GetYear() < year || ot.RS.GetYear() > year) return false;
-  if (PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(ot.R), ot.RS, ot.RE) < 1) return false;
-  return ot.R != 0;
+  return PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(ot.R), ot.RS, ot.RE) >= 1;
 }
 
 // The permit and rows of the section, as the count reads them.
