@@ -19,6 +19,11 @@ void RecalcPeriod(PeriodData& period, CString M, int S) {
   RecalcWasteSection(period, M, S, -1);
 }
 
+void RecalcPeriodWaste(PeriodData& period, CString M, int S) {
+  CheckPeriodCoefficients(period);
+  RecalcWasteSection(period, M, S, -1);
+}
+
 void SumWasteSection(PeriodData& period) {
   WasteBlock& block = period.OT;
   block.sum_a = block.sum_b = block.sum_c = 0;

@@ -18,6 +18,11 @@ double* SlotSum(WasteRow& kind, uint16_t slot) {
   }
 }
 
+// The first sum of a kind just added is the value itself.
+void AddToSlot(WasteRow& kind, uint16_t slot, double value, bool first) {
+  if (double* sum = SlotSum(kind, slot)) *sum = first ? value : *sum + value;
+}
+
 std::string KindKey(const CString& code, int16_t category) {
   std::string key = code.str();
   key += '\t';
@@ -60,24 +65,39 @@ size_t WasteDistrictRow::FindKind(const WasteRow& row) {
       [&row](const WasteRow& k) { return k.O == row.O && k.F == row.F; });
 }
 
+size_t WasteDistrictRow::kind_of(const WasteRow& row, bool& added) {
+  const size_t at = FindKind(row);
+  added = at == kNone;
+  if (!added) return at;
+  WasteRow kind;
+  kind.clear();
+  kind.F = row.F;
+  kind.O = row.O;
+  kind.fkko_name = row.fkko_name;
+  kind.class_text = row.class_text;
+  kindIndex_[KindKey(kind.F, kind.O)] = kinds.size();
+  kinds.push_back(std::move(kind));
+  return kinds.size() - 1;
+}
+
+void WasteDistrictRow::add_row(const WasteRow& row, uint16_t slot) {
+  bool added;
+  const size_t at = kind_of(row, added);
+  AddToSlot(kinds[at], slot, row.OS + row.OP, added);
+}
+
 void WasteDistrictRow::merge_rows(std::vector<WasteRow> rows, uint16_t slot) {
-  for (WasteRow& row : rows) {
-    const double value = row.OS + row.OP;
-    const size_t at = FindKind(row);
-    if (at != kNone) {
-      if (double* sum = SlotSum(kinds[at], slot)) *sum += value;
-      continue;
-    }
-    WasteRow kind;
-    kind.clear();
-    kind.F = std::move(row.F);
-    kind.O = row.O;
-    kind.fkko_name = std::move(row.fkko_name);
-    kind.class_text = std::move(row.class_text);
-    if (double* sum = SlotSum(kind, slot)) *sum = value;
-    kindIndex_[KindKey(kind.F, kind.O)] = kinds.size();
-    kinds.push_back(std::move(kind));
-  }
+  for (const WasteRow& row : rows) add_row(row, slot);
+}
+
+void WasteDistrictShare::add_row(const CString& oktmo, const WasteRow& row, uint16_t slot) {
+  const std::string_view district = Head5(oktmo);
+  size_t at = 0;
+  while (at < kinds.size() && !(kinds[at].first->O == row.O && kinds[at].first->F == row.F &&
+                                Head5(kinds[at].district) == district))
+    ++at;
+  if (at == kinds.size()) kinds.push_back({oktmo.Left(5), &row});
+  additions.push_back({static_cast<uint32_t>(at), slot, row.OS + row.OP});
 }
 
 size_t WasteDistrictSummary::FindDistrict(const CString& district) {
@@ -86,17 +106,41 @@ size_t WasteDistrictSummary::FindDistrict(const CString& district) {
       [&district](const WasteDistrictRow& r) { return Head5(r.district) == district.str(); });
 }
 
+size_t WasteDistrictSummary::DistrictOf(const CString& oktmo) {
+  const CString district = oktmo.Left(5);
+  const size_t at = FindDistrict(district);
+  if (at != kNone) return at;
+  WasteDistrictRow row;
+  row.clear();
+  row.district = district;
+  districtIndex_[district.str()] = rows.size();
+  rows.push_back(std::move(row));
+  return rows.size() - 1;
+}
+
 void WasteDistrictSummary::add_group(WasteGroup group, uint16_t slot) {
-  const CString district = group.place.M.Left(5);
-  const bool counted = slot >= 1 && slot <= 5;
-  size_t at = FindDistrict(district);
-  if (at == kNone) {
-    WasteDistrictRow row;
-    row.clear();
-    row.district = district;
-    districtIndex_[district.str()] = rows.size();
-    at = rows.size();
-    rows.push_back(std::move(row));
+  WasteDistrictRow& row = rows[DistrictOf(group.place.M)];
+  if (slot >= 1 && slot <= 5) row.merge_rows(std::move(group.block.rows), slot);
+}
+
+void WasteDistrictSummary::add_share(const WasteDistrictShare& share) {
+  // Of each kind of the share: its district, its place there, and whether it is new and
+  // not yet added to.
+  struct Placed {
+    size_t district, kind;
+    bool fresh;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(share.kinds.size());
+  for (const WasteDistrictShare::Kind& kind : share.kinds) {
+    Placed p;
+    p.district = DistrictOf(kind.district);
+    p.kind = rows[p.district].kind_of(*kind.first, p.fresh);
+    placed.push_back(p);
   }
-  if (counted) rows[at].merge_rows(std::move(group.block.rows), slot);
+  for (const WasteDistrictShare::Addition& addition : share.additions) {
+    Placed& p = placed[addition.kind];
+    AddToSlot(rows[p.district].kinds[p.kind], addition.slot, addition.value, p.fresh);
+    p.fresh = false;
+  }
 }

@@ -125,13 +125,6 @@ int64_t DaysFromCivil(int year, int month, int day) {
   return static_cast<int64_t>(era) * 146097 + dayOfEra - 719468;
 }
 
-// The day number of the local date of a time: one conversion, no time built back.
-int64_t LocalDay(CTime time) {
-  std::tm local{};
-  time.GetLocalTm(local);
-  return DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
 }  // namespace
 
 // In day numbers: the period runs from its first day to its last, the start counts from
@@ -144,8 +137,8 @@ double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime
   const int64_t first = DaysFromCivil(year, firstMonth, 1);
   const int64_t last = DaysFromCivil(year, lastMonth, DaysInMonth(lastMonth, year));
   const bool hasStart = start.GetTime() != 0;
-  const int64_t from = hasStart ? LocalDay(start) : 0;
-  const int64_t to = LocalDay(end);
+  const int64_t from = hasStart ? LocalDayNumber(start) : 0;
+  const int64_t to = LocalDayNumber(end);
 
   if ((hasStart && from > last) || to < first) return 0.0;
   if ((!hasStart || from < first) && to >= last) return 1.0;

@@ -74,4 +74,52 @@ TEST(WasteDistrictSummary, DistrictsKindsAndSlots) {
   ExpectKind(summary.rows[0].kinds[2], "40211001624", 4, {3.5, -1.25, 0, 1.0, 0});
 }
 
+// Shares gathered apart and added file by file give the sums row by row gives, to the bit
+// (values whose sum depends on the order of the additions), and the same order of
+// districts and kinds.
+TEST(WasteDistrictSummary, SharesAddAsRowByRow) {
+  struct Added {
+    const char* oktmo;
+    const char* code;
+    int16_t category;
+    double formed;
+    uint16_t slot;
+  };
+  const std::vector<std::vector<Added>> files = {
+      {{"22701000001", "40211001624", 4, 1e16, 1}, {"22601101001", "73310001724", 8, 0.5, 2}},
+      {{"22701404000", "40211001624", 4, 1.0, 1},
+       {"22701000001", "40211001624", 4, 1.0, 1},
+       {"22601000001", "40211001624", 4, 0.1, 1},
+       {"22701000001", "40211001624", 4, -1e16, 1},
+       {"22701000001", "40211001624", 5, 0.2, 5}},
+      {{"22801000001", "73310001724", 8, 0.3, 2}, {"22601101001", "73310001724", 8, 0.7, 2}},
+  };
+  WasteDistrictSummary byRows, byShares;
+  for (const std::vector<Added>& file : files) {
+    std::vector<WasteRow> rows;
+    for (const Added& a : file) rows.push_back(Kind(a.code, a.category, a.formed));
+    WasteDistrictShare share;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      byRows.add_group(Group(file[r].oktmo, {rows[r]}), file[r].slot);
+      share.add_row(file[r].oktmo, rows[r], file[r].slot);
+    }
+    byShares.add_share(share);
+  }
+  ASSERT_EQ(byShares.rows.size(), byRows.rows.size());
+  for (size_t d = 0; d < byRows.rows.size(); ++d) {
+    EXPECT_EQ(byShares.rows[d].district, byRows.rows[d].district);
+    ASSERT_EQ(byShares.rows[d].kinds.size(), byRows.rows[d].kinds.size());
+    for (size_t k = 0; k < byRows.rows[d].kinds.size(); ++k) {
+      const WasteRow& a = byShares.rows[d].kinds[k];
+      const WasteRow& b = byRows.rows[d].kinds[k];
+      EXPECT_EQ(a.F + a.fkko_name + a.class_text, b.F + b.fkko_name + b.class_text);
+      EXPECT_EQ(a.O, b.O);
+      for (const auto sum : {&WasteRow::M1, &WasteRow::M2, &WasteRow::M3, &WasteRow::M4, &WasteRow::M5})
+        EXPECT_EQ(a.*sum, b.*sum) << d << " " << k;
+    }
+  }
+  // Each 1.0 was lost beside 1e16; the file's own sum first would have kept 2.
+  EXPECT_EQ(byRows.rows[0].kinds[0].M1, 0.0);
+}
+
 }  // namespace

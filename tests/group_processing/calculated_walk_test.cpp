@@ -1,7 +1,7 @@
 // The group jobs' calculations on the walk's threads: the references they look up are
 // loaded there as they are needed, a file whose OKTMO code comes from its OKATO code is
-// translated first, and the results of the quarter totals and the district summary are
-// those of the plain walk on one thread.
+// translated first, and the results of the quarter totals, the district summary and the
+// waste permit count are those of the plain walk on one thread.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 
 #include "calc/declaration/decl_calc.h"
 #include "calc/period_coefficients.h"
+#include "calc/period_recalc.h"
+#include "common/period_dates.h"
 #include "calc/waste_district_summary.h"
 #include "common/bulk_progress.h"
 #include "group_fixture.h"
@@ -17,6 +19,7 @@
 #include "model/enterprise_titles.h"
 #include "reports/group_processing/calculated_walk.h"
 #include "reports/group_processing/group_job.h"
+#include "reports/group_processing/permit_counts.h"
 #include "reports/group_processing/predpr_kv_sum.h"
 #include "reports/group_processing/quarter_summaries.h"
 #include "reports/group_processing/waste_district_collect.h"
@@ -24,8 +27,8 @@
 namespace calculated_walk_test {
 
 // A base of many keys of one or two sites over 2023 and 2024, with stationary, discharge
-// and waste rows, some waste placed on landfills of the region; a few sites carry only
-// their OKATO code.
+// and waste rows, some waste placed on landfills of the region, some municipal; a few
+// sites carry only their OKATO code.
 class CalculatedWalk : public GroupTest {
  protected:
   CalculatedWalk() {
@@ -45,6 +48,9 @@ class CalculatedWalk : public GroupTest {
                     "\" /></VD><OT R=\"1\" RN=\"O-1\" RS=\"01.03.2023\" RE=\"31.12.2025\"><E F4=\"40211001624\" "
                     "O=\"4\" OS=\"" + mass + "\" P_Z=\"" + mass + "\" LR=\"4\" />" +
                     (e % 4 == 0 ? "<E F4=\"73310001724\" O=\"5\" OS=\"2\" PS=\"52\" PI=\"44\" S_Z=\"2\" />" : "") +
+                    (e % 3 == 1 ? "<E F4=\"73111001724\" O=\"8\" OS=\"1.5\" /><E F4=\"73111001724\" O=\"9\" "
+                                  "OS=\"0.5\" PS=\"52\" PI=\"44\" />"
+                                : "") +
                     "</OT></OTP>";
           }
         if (e % 10 == 3) body += "<OTP Y=\"2024\" K=\"5\" N=\"0\"><ST><E C=\"301\" M=\"9\" /></ST></OTP>";
@@ -167,12 +173,50 @@ TEST_F(CalculatedWalk, DistrictSummaryIsThatOfThePlainWalk) {
       for (size_t k = 0; k < own.rows[r].kinds.size(); ++k) {
         const WasteRow& a = found.rows[r].kinds[k];
         const WasteRow& b = own.rows[r].kinds[k];
-        EXPECT_EQ(a.F + a.fkko_name, b.F + b.fkko_name) << r << " " << k;
+        EXPECT_EQ(a.F + a.fkko_name + a.class_text, b.F + b.fkko_name + b.class_text) << r << " " << k;
         EXPECT_EQ(a.O, b.O);
         for (const auto mass : {&WasteRow::M1, &WasteRow::M2, &WasteRow::M3, &WasteRow::M4, &WasteRow::M5})
           EXPECT_EQ(a.*mass, b.*mass) << r << " " << k;
       }
     }
+  }
+}
+
+// The waste permit count as one thread makes it: every period of the year whose permit is
+// in force for all of it, recalculated whole.
+WastePermitCount PlainPermitCount(const std::vector<CString>& files, int year) {
+  QuietCoefficientChecks quiet;
+  WastePermitCount count;
+  for (const CString& title : files) {
+    EnterpriseFile file;
+    if (!file.ReadEnterpriseXml(_base_patch + title + ".xml", false)) continue;
+    bool permit = false, exceeded = false;
+    for (PeriodData& period : file.OBJ.OTP_v) {
+      const WasteBlock& ot = period.OT;
+      if (period.Y != year || ot.RE.GetYear() < year || ot.RS.GetYear() > year || ot.R == 0 ||
+          PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(ot.R), ot.RS, ot.RE) < 1)
+        continue;
+      permit = true;
+      RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+      if (period.OT.sum_b + period.OT.sum_e > 0) exceeded = true;
+    }
+    count.active += permit;
+    count.exceeded += exceeded;
+  }
+  return count;
+}
+
+TEST_F(CalculatedWalk, WastePermitCountIsThatOfThePlainWalk) {
+  for (const int year : {2023, 2024}) {
+    uint8_t running = 0;
+    BulkProgress progress;
+    GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
+    const WastePermitCount found = CountWastePermits(job, files, year);
+    const WastePermitCount own = PlainPermitCount(files, year);
+    EXPECT_EQ(found.active, own.active) << year;
+    EXPECT_EQ(found.exceeded, own.exceeded) << year;
+    EXPECT_GT(own.exceeded, 0) << year;
+    EXPECT_LT(own.exceeded, own.active) << year;
   }
 }
 

@@ -48,6 +48,21 @@ TEST(CTime, LocalTimesEqualTheLibraryConversion) {
   }
 }
 
+// The local date of a time, hour by hour over the 32-bit range (a step off the hour, so
+// that every minute of an hour of a change is met somewhere), as the C library gives it.
+TEST(CTime, LocalDatesEqualTheLibraryConversion) {
+  for (int64_t t = INT32_MIN; t <= INT32_MAX; t += 3607) {
+    const CTime time(static_cast<int32_t>(t));
+    std::tm tm{};
+    const time_t seconds = static_cast<time_t>(t);
+    ASSERT_TRUE(localtime_r(&seconds, &tm));
+    ASSERT_EQ(time.GetYear(), tm.tm_year + 1900) << t;
+    ASSERT_EQ(time.GetMonth(), tm.tm_mon + 1) << t;
+    ASSERT_EQ(time.GetDay(), tm.tm_mday) << t;
+    ASSERT_EQ(LocalDayNumber(time), (t + tm.tm_gmtoff - (t + tm.tm_gmtoff < 0 ? 86399 : 0)) / 86400) << t;
+  }
+}
+
 TEST(CTime, FieldsOutOfRangeNormaliseAsTheLibraryDoes) {
   struct Case {
     int year, month, day, hour, minute, second;

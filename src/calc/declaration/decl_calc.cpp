@@ -1,6 +1,8 @@
 #include "calc/declaration/decl_calc.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
@@ -44,67 +46,86 @@ PeriodData* FindPeriod(EnterpriseData& ent, uint16_t year, uint16_t quarter, int
   return found;
 }
 
-bool SamePlace(const _WSO_REC& a, const _WSO_REC& b) {
-  return a.subj == b.subj && a.i == b.i && a.razm_spec == b.razm_spec;
-}
-
-// The waste rows of OT grouped by disposal place, the place filled from the landfill
-// reference or, for the own territory, from the enterprise.
-void GroupWasteRows(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CALC& item) {
-  const WasteBlock& ot = period.OT;
-  for (const WasteRow& row : ot.rows) {
-    WasteGroup candidate;
-    WasteBlock& b = candidate.block;
-    b.R = ot.R;
-    b.RN = ot.RN;
-    b.RD = ot.RD;
-    b.RS = ot.RS;
-    b.RE = ot.RE;
-    b.ID = ot.ID;
-    b.R2 = ot.R2;
-    b.R2N = ot.R2N;
-    b.R2D = ot.R2D;
-    b.R2S = ot.R2S;
-    b.R2E = ot.R2E;
-    b.ID2 = ot.ID2;
-    candidate.place.subj = row.PS;
-    candidate.place.i = static_cast<uint16_t>(row.PI);
-    candidate.place.razm_spec = row.RS;
-    bool joined = false;
-    for (WasteGroup& group : item.waste_groups) {
-      if (!SamePlace(group.place, candidate.place)) continue;
-      group.block.rows.push_back(row);
-      joined = true;
-      break;
+// The waste rows of OT grouped by disposal place, in order of first appearance: a row
+// joins the first group whose place has its landfill fields; a new group's place is filled
+// from the landfill reference or, for the own territory, from the enterprise.
+std::vector<WasteGroupRows> RowsByPlace(const EnterpriseData& ent, const WasteBlock& ot) {
+  std::vector<WasteGroupRows> groups;
+  for (uint32_t r = 0; r < ot.rows.size(); ++r) {
+    const WasteRow& row = ot.rows[r];
+    const uint16_t number = static_cast<uint16_t>(row.PI);
+    const auto joined = std::find_if(groups.begin(), groups.end(), [&](const WasteGroupRows& group) {
+      return group.place.subj == row.PS && group.place.i == number && group.place.razm_spec == row.RS;
+    });
+    if (joined != groups.end()) {
+      joined->rows.push_back(r);
+      continue;
     }
-    if (joined) continue;
-    b.rows.push_back(row);
+    WasteGroupRows& group = groups.emplace_back();
+    group.rows.push_back(r);
+    _WSO_REC& place = group.place;
+    place.subj = row.PS;
+    place.i = number;
+    place.razm_spec = row.RS;
     if (row.PI != 0) {
-      int16_t number = static_cast<int16_t>(candidate.place.i);
-      const _WSO_REC landfill = OKTMO_SPR.FindPolyhon(candidate.place.subj, number);
-      candidate.place.i = static_cast<uint16_t>(number);
-      if (landfill.found == 2) candidate.place = landfill;
+      int16_t found = static_cast<int16_t>(place.i);
+      _WSO_REC landfill = OKTMO_SPR.FindPolyhon(place.subj, found);
+      place.i = static_cast<uint16_t>(found);
+      if (landfill.found == 2) place = std::move(landfill);
     } else {
-      candidate.place.a = ent.A.IsEmpty() ? ent.YA : ent.A;
-      candidate.place.M = ent.M;
-      candidate.place.n = ent.N.IsEmpty() ? ent.YN : ent.N;
+      place.a = ent.A.IsEmpty() ? ent.YA : ent.A;
+      place.M = ent.M;
+      place.n = ent.N.IsEmpty() ? ent.YN : ent.N;
     }
-    item.waste_groups.push_back(candidate);
   }
+  return groups;
 }
 
 bool IsMunicipalWaste(const WasteRow& row) { return row.O == 8 || row.O == 9; }
 
-// Moves the rows of categories 8 and 9 into groups of their own, in reverse order.
-void SplitMunicipalWaste(_DECL_OBJ_CALC& item) {
-  for (size_t k = item.waste_groups.size(); k-- > 0;) {
-    WasteGroup msw = item.waste_groups[k];
-    std::vector<WasteRow>& mswRows = msw.block.rows;
-    std::erase_if(mswRows, [](const WasteRow& r) { return !IsMunicipalWaste(r); });
-    std::erase_if(item.waste_groups[k].block.rows, IsMunicipalWaste);
-    if (item.waste_groups[k].block.rows.empty()) item.waste_groups.erase(item.waste_groups.begin() + k);
-    if (!mswRows.empty()) item.waste_groups_89.push_back(msw);
+// The rows of categories 8 and 9 go to groups of their own, listed in reverse order of
+// their places; the other groups keep theirs, in order, a group left without rows gone.
+void SplitMunicipalWaste(const WasteBlock& ot, std::vector<WasteGroupRows> byPlace,
+                         std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89) {
+  const size_t first_89 = groups_89.size();
+  const auto municipal = [&ot](uint32_t r) { return IsMunicipalWaste(ot.rows[r]); };
+  for (WasteGroupRows& group : byPlace) {
+    const size_t n = static_cast<size_t>(std::count_if(group.rows.begin(), group.rows.end(), municipal));
+    if (n == 0) {
+      groups.push_back(std::move(group));
+    } else if (n == group.rows.size()) {
+      groups_89.push_back(std::move(group));
+    } else {
+      WasteGroupRows& msw = groups_89.emplace_back();
+      msw.place = group.place;
+      std::copy_if(group.rows.begin(), group.rows.end(), std::back_inserter(msw.rows), municipal);
+      std::erase_if(group.rows, municipal);
+      groups.push_back(std::move(group));
+    }
   }
+  std::reverse(groups_89.begin() + static_cast<std::ptrdiff_t>(first_89), groups_89.end());
+}
+
+// The group's rows copied under the permit header of OT.
+WasteGroup CopiedGroup(const WasteBlock& ot, const WasteGroupRows& rows) {
+  WasteGroup group;
+  WasteBlock& b = group.block;
+  b.R = ot.R;
+  b.RN = ot.RN;
+  b.RD = ot.RD;
+  b.RS = ot.RS;
+  b.RE = ot.RE;
+  b.ID = ot.ID;
+  b.R2 = ot.R2;
+  b.R2N = ot.R2N;
+  b.R2D = ot.R2D;
+  b.R2S = ot.R2S;
+  b.R2E = ot.R2E;
+  b.ID2 = ot.ID2;
+  b.rows.reserve(rows.rows.size());
+  for (const uint32_t r : rows.rows) b.rows.push_back(ot.rows[r]);
+  group.place = rows.place;
+  return group;
 }
 
 void SetHeader(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CALC& item) {
@@ -203,14 +224,13 @@ void _DECL_CALC::clear() {
   word_options = std::move(options);
 }
 
-bool _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
-                               _DECL_OBJ_CALC& item) {
+const PeriodData* _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
+                                            std::vector<WasteGroupRows>& groups,
+                                            std::vector<WasteGroupRows>& groups_89) {
   CheckEnterpriseCode(ent);
   const PeriodData* period = FindPeriod(ent, year, quarter, number);
-  if (period == nullptr) return false;
-  GroupWasteRows(ent, *period, item);
-  SplitMunicipalWaste(item);
-  return true;
+  if (period != nullptr) SplitMunicipalWaste(period->OT, RowsByPlace(ent, period->OT), groups, groups_89);
+  return period;
 }
 
 bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
@@ -244,8 +264,10 @@ bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t qu
   if (mobile) item.PR = period.PRB;
   if (discharge) item.VD = period.VD;
   if (storm) item.LV = period.LV;
-  GroupWasteRows(ent, period, item);
-  SplitMunicipalWaste(item);
+  std::vector<WasteGroupRows> groups, groups_89;
+  SplitMunicipalWaste(period.OT, RowsByPlace(ent, period.OT), groups, groups_89);
+  for (const WasteGroupRows& group : groups) item.waste_groups.push_back(CopiedGroup(period.OT, group));
+  for (const WasteGroupRows& group : groups_89) item.waste_groups_89.push_back(CopiedGroup(period.OT, group));
   SetHeader(ent, period, item);
 
   n_stationary += stationary;

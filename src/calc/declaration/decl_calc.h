@@ -44,6 +44,13 @@ struct WasteGroup {
   _WSO_REC place;  // key: subj, i, razm_spec
 };
 
+// A waste group by reference: its disposal place and the indexes of its rows in the
+// period's OT.
+struct WasteGroupRows {
+  _WSO_REC place;
+  std::vector<uint32_t> rows;
+};
+
 // One site in one period.
 struct _DECL_OBJ_CALC {
   uint8_t is_landfill_item = 0;  // split off for one landfill of another operator
@@ -115,10 +122,11 @@ struct _DECL_CALC {
   bool CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                        int kind_arg, bool recalc);
   // The waste groups alone of the item CalcDeclaration (without recalculation) would
-  // append, into `item`: those of categories other than 8 and 9, then theirs; false when
-  // the enterprise has no such period. An empty M of the enterprise is filled as there.
-  static bool WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
-                            _DECL_OBJ_CALC& item);
+  // append, by reference into the period they are of, which is returned (null when the
+  // enterprise has no such period): those of categories other than 8 and 9 appended to
+  // `groups`, theirs to `groups_89`. An empty M of the enterprise is filled as there.
+  static const PeriodData* WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
+                                         std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89);
   void calc_charges(bool force);
   // Merges the charges of all items into the first by code and municipality and sets
   // the payer's payments of the year against them. Runs once per declaration: later

@@ -80,6 +80,40 @@ const LocalDay& LocalDayOf(int64_t day) {
   return entry;
 }
 
+// UTC offsets already found, per thread, by UTC day. A day whose offset is the same at
+// its first and at its last second keeps it throughout (a zone changes its offset a few
+// times a year at most): every time of it is local by that offset. Other days are left
+// to the C library.
+struct UtcDay {
+  int64_t day = INT64_MIN;
+  long offset = 0;
+  bool plain = false;
+};
+
+const UtcDay& UtcDayOf(int64_t day) {
+  thread_local UtcDay days[512];
+  UtcDay& entry = days[static_cast<uint64_t>(day) % 512];
+  if (entry.day == day) return entry;
+  entry.day = day;
+  entry.offset = UtcOffsetAt(static_cast<time_t>(day * 86400));
+  entry.plain = entry.offset != LONG_MIN && UtcOffsetAt(static_cast<time_t>(day * 86400 + 86399)) == entry.offset;
+  return entry;
+}
+
+std::tm Local(int32_t t) {
+  std::tm tm{};
+  CTime(t).GetLocalTm(tm);
+  return tm;
+}
+
+// The day number of the local date of a time, as the C library gives it.
+int64_t LocalDays(int32_t t) {
+  const UtcDay& entry = UtcDayOf(FloorDiv(t, 86400));
+  if (entry.plain) return FloorDiv(t + entry.offset, 86400);
+  const std::tm tm = Local(t);
+  return DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
 // The local-time conversion of the C library (the moment of a local date and time,
 // out-of-range fields normalised, daylight saving decided by the zone), taken from the
 // day's midnight where the day is plain. The zone is the one the process has at its
@@ -107,17 +141,29 @@ bool CTime::GetLocalTm(std::tm& out) const {
   return localtime_r(&t, &out) != nullptr;
 }
 
-namespace {
-std::tm Local(int32_t t) {
-  std::tm tm{};
-  CTime(t).GetLocalTm(tm);
-  return tm;
+int CTime::GetYear() const {
+  int64_t year;
+  int month, day;
+  CivilFromDays(LocalDays(t_), year, month, day);
+  return static_cast<int>(year);
 }
-}  // namespace
 
-int CTime::GetYear() const { return Local(t_).tm_year + 1900; }
-int CTime::GetMonth() const { return Local(t_).tm_mon + 1; }
-int CTime::GetDay() const { return Local(t_).tm_mday; }
+int CTime::GetMonth() const {
+  int64_t year;
+  int month, day;
+  CivilFromDays(LocalDays(t_), year, month, day);
+  return month;
+}
+
+int CTime::GetDay() const {
+  int64_t year;
+  int month, day;
+  CivilFromDays(LocalDays(t_), year, month, day);
+  return day;
+}
+
+int64_t LocalDayNumber(CTime time) { return LocalDays(time.GetTime()); }
+
 int CTime::GetHour() const { return Local(t_).tm_hour; }
 int CTime::GetMinute() const { return Local(t_).tm_min; }
 int CTime::GetSecond() const { return Local(t_).tm_sec; }

@@ -41,6 +41,9 @@ class CTime {
   int32_t t_ = 0;
 };
 
+// The count of days from 1 January 1970 to the local date of a time.
+int64_t LocalDayNumber(CTime time);
+
 // The local time now, with milliseconds (what the platform's GetLocalTime gives).
 struct LocalTimeMs {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;

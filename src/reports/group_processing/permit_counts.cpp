@@ -36,10 +36,9 @@ void ShowPosition(GroupJob& job, size_t i) {
 // A waste permit in force for every day of the period of the year.
 bool WholePeriodPermit(const PeriodData& period, int year) {
   const WasteBlock& ot = period.OT;
-  if (period.Y != year) return false;
+  if (period.Y != year || ot.R == 0) return false;
   if (ot.RE.GetYear() < year || ot.RS.GetYear() > year) return false;
-  if (PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(ot.R), ot.RS, ot.RE) < 1) return false;
-  return ot.R != 0;
+  return PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(ot.R), ot.RS, ot.RE) >= 1;
 }
 
 // The permit and rows of the section, as the count reads them.
@@ -98,9 +97,13 @@ WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& fi
         for (PeriodData& period : site.OTP_v) {
           if (!WholePeriodPermit(period, year)) continue;
           c.permit = true;
-          // The waste totals are not stored: the period is recalculated for the test.
-          RecalcPeriod(period, site.M, site.S);
-          if (period.OT.sum_b + period.OT.sum_e > 0) c.exceeded = true;
+          // The waste totals are not stored: the period's waste is recalculated for the
+          // test, until one period of the file went over.
+          RecalcPeriodWaste(period, site.M, site.S);
+          if (period.OT.sum_b + period.OT.sum_e > 0) {
+            c.exceeded = true;
+            break;
+          }
         }
       },
       [&](size_t i, EnterpriseFile&, bool) {

@@ -1,6 +1,7 @@
 #include "reports/group_processing/waste_district_collect.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "calc/declaration/decl_calc.h"
@@ -13,50 +14,75 @@
 
 namespace waste_district_collect {
 
-// The waste groups of one file, each with its quarter value, in the order they are added.
-using FileGroups = std::vector<std::pair<uint16_t, WasteGroup>>;
-
-// The waste groups of the declarations of the file's latest correction of each quarter
-// value of the year. The groups are the period's rows as stored, by disposal place: the
+// Fills the share of the file's latest correction of each quarter value of the year: the
+// waste groups of its declaration, each row under its quarter value, in the order the
+// groups are added. The groups are the period's rows as stored, by disposal place: the
 // rest of a declaration, and the coefficients a declaration checks, change none of them.
-FileGroups GroupsOfFile(EnterpriseData& site, int year) {
-  FileGroups groups;
+void ShareOfFile(EnterpriseData& site, int year, WasteDistrictShare& share) {
   int32_t chosen[5];
   for (int16_t q = 1; q <= 5; ++q) chosen[q - 1] = site.find_OTP(static_cast<int16_t>(year), q, 0xFFFF);
   for (uint16_t q = 1; q <= 5; ++q) {
     if (chosen[q - 1] < 0) continue;
-    const PeriodData& period = site.OTP_v[static_cast<size_t>(chosen[q - 1])];
-    _DECL_OBJ_CALC item;
-    _DECL_CALC::WasteGroupsOf(site, static_cast<uint16_t>(period.Y), static_cast<uint16_t>(period.K), period.N,
-                              item);
-    for (WasteGroup& group : item.waste_groups) groups.emplace_back(q, std::move(group));
-    for (WasteGroup& group : item.waste_groups_89) groups.emplace_back(q, std::move(group));
+    const PeriodData& chosenPeriod = site.OTP_v[static_cast<size_t>(chosen[q - 1])];
+    std::vector<WasteGroupRows> groups, groups_89;
+    const PeriodData* period =
+        _DECL_CALC::WasteGroupsOf(site, static_cast<uint16_t>(chosenPeriod.Y), static_cast<uint16_t>(chosenPeriod.K),
+                                  chosenPeriod.N, groups, groups_89);
+    for (const auto* list : {&groups, &groups_89})
+      for (const WasteGroupRows& group : *list)
+        for (const uint32_t r : group.rows) share.add_row(group.place.M, period->OT.rows[r], q);
   }
-  return groups;
 }
+
+// The shares added already, kept for the walk's threads to fill again: the caller's
+// thread frees none of what they allocated, which would wait on their allocator.
+class SharePool {
+ public:
+  WasteDistrictShare Take() {
+    const std::lock_guard<std::mutex> held(lock_);
+    if (free_.empty()) return {};
+    WasteDistrictShare share = std::move(free_.back());
+    free_.pop_back();
+    return share;
+  }
+  void Give(WasteDistrictShare& share) {
+    share.kinds.clear();
+    share.additions.clear();
+    const std::lock_guard<std::mutex> held(lock_);
+    free_.push_back(std::move(share));
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<WasteDistrictShare> free_;
+};
 
 }  // namespace waste_district_collect
 
 bool CollectWasteDistricts(GroupJob& job, const std::vector<CString>& files_v, int year,
                            WasteDistrictSummary& summary) {
-  using waste_district_collect::FileGroups;
   summary.year = static_cast<uint16_t>(year);
   const int n = static_cast<int>(files_v.size());
-  std::vector<FileGroups> groups(files_v.size());
+  std::vector<WasteDistrictShare> shares(files_v.size());
+  waste_district_collect::SharePool pool;
   CString text;
   YearQuarterSet only;
   for (int16_t q = 1; q <= 5; ++q) only.Add(static_cast<int16_t>(year), q);
-  // The declarations are made on the walk's threads; their groups are added in file order.
+  // The declarations' shares are gathered on the walk's threads, while the file is held,
+  // and added in file order.
   const bool whole = ForEachFileCalculated(
       TitlePaths(files_v), &only,
-      [&](size_t i, EnterpriseFile& file) { groups[i] = waste_district_collect::GroupsOfFile(file.OBJ, year); },
+      [&](size_t i, EnterpriseFile& file) {
+        shares[i] = pool.Take();
+        waste_district_collect::ShareOfFile(file.OBJ, year, shares[i]);
+      },
       [&](size_t i, EnterpriseFile&, bool) {
         const bool going = job.Poll();
         text.Format("%d из %d", static_cast<int>(i), n);
         job.Progress().Count(text);
         if (!going) return false;
-        for (auto& [q, group] : groups[i]) summary.add_group(std::move(group), q);
-        FileGroups().swap(groups[i]);
+        summary.add_share(shares[i]);
+        pool.Give(shares[i]);
         return true;
       },
       &job.Unread());

@@ -158,6 +158,21 @@ TEST_F(DeclarationTest, CalcDeclarationGroupsTheWasteByPlace) {
   EXPECT_EQ(split.own_name, "Завод");
   EXPECT_EQ(split.M, "22702000001");
   EXPECT_EQ(split.RG, "52-00005-З-00001-010119");
+
+  // Municipal waste at two places: its groups in reverse order of the places, each
+  // place's other rows kept in its own group.
+  WasteRow landfillMsw = ent.OTP_v[1].OT.rows[2];
+  landfillMsw.O = 9;
+  ent.OTP_v[1].OT.rows.push_back(landfillMsw);
+  _DECL_CALC again;
+  ASSERT_TRUE(again.CalcDeclaration(ent, 2023, 5, -1, 0, false));
+  const _DECL_OBJ_CALC& both = again.items[0];
+  ASSERT_EQ(both.waste_groups.size(), 2u);
+  ASSERT_EQ(both.waste_groups_89.size(), 2u);
+  EXPECT_EQ(both.waste_groups_89[0].place.n, "Полигон");
+  EXPECT_EQ(both.waste_groups_89[1].place.n, "Завод");
+  EXPECT_EQ(both.waste_groups_89[0].block.rows.at(0).O, 9);
+  EXPECT_EQ(both.waste_groups[1].block.rows.size(), 1u);
 }
 
 // The payer's payments are set against the merged charges once, each payment against
