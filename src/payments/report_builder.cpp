@@ -57,6 +57,7 @@ void CReportBuilder::Fill_Rep_Data(_REP_FILTER request) {
 }
 
 void CReportBuilder::Make_Rep() {
+  if (cancelled) return;
   const report_builder::Steps* steps = report_builder::Find(number);
   if (!steps || !steps->writer) {
     CString text;

@@ -297,6 +297,7 @@ class CReportBuilder {
   std::vector<CString> texts_b;  // attribute change lines
   std::vector<CString> unread_files;  // files the operation could not read and left as they are
   std::vector<CString> skipped;  // the import's skipped records, "<key>: <reason>"
+  bool cancelled = false;        // the user stopped the collection: nothing is written
 
   void clear() { *this = CReportBuilder(); }
 };

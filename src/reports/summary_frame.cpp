@@ -2,6 +2,7 @@
 
 #include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
+#include "common/message_pump.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_register.h"
@@ -60,9 +61,10 @@ size_t WalkSelectedSites(CReportBuilder& builder, const _REP_FILTER& request, co
 
 bool WalkEnterprisesPrepared(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
                              const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
-                             std::vector<CString>* unread) {
+                             std::vector<CString>* unread, BulkProgress* progress) {
   ReadyRecalcForThreads();
   std::vector<CoefficientMessages> messages(keys.size());
+  if (progress) progress->Range(static_cast<int>(keys.size()));
   return ForEachEnterprisePrepared(
       keys, onlyPeriods,
       [&](size_t k, std::vector<EnterpriseData>& sites) {
@@ -70,6 +72,10 @@ bool WalkEnterprisesPrepared(const std::vector<CString>& keys, const YearQuarter
         prepare(k, sites);
       },
       [&](size_t k, const CString& key, std::vector<EnterpriseData>& sites) {
+        if (progress) {
+          progress->Position(static_cast<int>(k));
+          if (!progress->Continue()) return false;
+        }
         messages[k].Say();
         return visit(k, key, sites);
       },
@@ -121,6 +127,50 @@ void SetReportProgressMaker(ReportProgressMaker maker) { summary_frame::g_progre
 
 std::unique_ptr<BulkProgress> MakeReportProgress() {
   return summary_frame::g_progressMaker ? summary_frame::g_progressMaker() : std::make_unique<BulkProgress>();
+}
+
+namespace summary_frame {
+
+// The report window's progress with the position also shown as "k / n" of the range.
+class CountedProgress : public BulkProgress {
+ public:
+  explicit CountedProgress(BulkProgress& shown) : shown_(shown) {}
+  void Range(int n) override {
+    n_ = n;
+    shown_.Range(n);
+  }
+  void Position(int i) override {
+    shown_.Position(i);
+    CString count;
+    count.Format("%d / %d", i, n_);
+    shown_.Count(count);
+  }
+  bool Continue() override {
+    stopped_ = stopped_ || !shown_.Continue();
+    return !stopped_;
+  }
+  bool Stopped() const { return stopped_; }
+
+ private:
+  BulkProgress& shown_;
+  int n_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace summary_frame
+
+bool CollectWithProgress(CReportBuilder& builder, const _REP_FILTER& request, const ReportWalk& walk) {
+  std::unique_ptr<BulkProgress> shown = MakeReportProgress();
+  shown->Open("Сбор данных");
+  g_bKeepRunning = 1;
+  summary_frame::CountedProgress progress(*shown);
+  walk(progress);
+  g_bKeepRunning = 0;
+  shown->Close();
+  if (!progress.Stopped()) return true;
+  StartCollector(builder, request);
+  builder.cancelled = true;
+  return false;
 }
 
 void SetReportRecalc(ReportRecalc recalc) { summary_frame::g_recalc = recalc; }

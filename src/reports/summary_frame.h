@@ -50,10 +50,11 @@ size_t WalkSelectedSitesPrepared(CReportBuilder& builder, const _REP_FILTER& req
 
 // ForEachEnterprisePrepared for a collector whose `prepare` recalculates the sites'
 // periods: the calculation is made ready for the walk's threads, and the messages of its
-// checks are said on the caller's thread before each key's visit.
+// checks are said on the caller's thread before each key's visit. With a progress, the
+// walk shows its position among the keys and stops when the progress says so.
 bool WalkEnterprisesPrepared(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
                              const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
-                             std::vector<CString>* unread);
+                             std::vector<CString>* unread, BulkProgress* progress = nullptr);
 
 // The wait window a collector over the base drives, with its progress and "Отмена": the
 // report engine's host installs its maker at start-up; without one the progress shows
@@ -61,6 +62,11 @@ bool WalkEnterprisesPrepared(const std::vector<CString>& keys, const YearQuarter
 using ReportProgressMaker = std::unique_ptr<BulkProgress> (*)();
 void SetReportProgressMaker(ReportProgressMaker maker);
 std::unique_ptr<BulkProgress> MakeReportProgress();
+// Runs a collector's walk under that window: "Сбор данных", the walk's position as
+// "k / n" and "Отмена". A walk the user stopped keeps nothing: the builder is started
+// again and marked cancelled, so that no workbook is written. False then.
+using ReportWalk = std::function<void(BulkProgress& progress)>;
+bool CollectWithProgress(CReportBuilder& builder, const _REP_FILTER& request, const ReportWalk& walk);
 
 // A year's figure counts each quantity once: a quarter of the list counts unless the
 // list holds its year's whole-year period and the site holds that period too.

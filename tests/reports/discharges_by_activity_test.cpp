@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/message_pump.h"
 #include "payments/c_org.h"
 #include "reports/summary_frame.h"
 #include "summaries_fixture.h"
@@ -18,16 +17,6 @@ void NameStandIn(const EnterpriseData&, PeriodData& p) {
     for (DischargeRow& r : block->rows) r.ref_name.Format("ЗВ %d", r.C);
 }
 
-// A progress whose user presses "Отмена" at the given step.
-int g_cancelAt = -1;
-class CancellingProgress : public BulkProgress {
- public:
-  void Position(int i) override {
-    if (i == g_cancelAt) g_bKeepRunning = 0;
-  }
-  bool Continue() override { return g_bKeepRunning != 0; }
-};
-
 class DischargesByActivity : public SummaryReportsTest {
  protected:
   DischargesByActivity() {
@@ -36,8 +25,6 @@ class DischargesByActivity : public SummaryReportsTest {
   }
   ~DischargesByActivity() override {
     SetReportRecalc(nullptr);
-    SetReportProgressMaker(nullptr);
-    g_cancelAt = -1;
   }
   static std::string Period(int year, int quarter, int number, const std::string& body, int category = 2) {
     return "<OTP Y=\"" + std::to_string(year) + "\" K=\"" + std::to_string(quarter) + "\" N=\"" +
@@ -146,15 +133,16 @@ TEST_F(DischargesByActivity, NothingToListShowsTheMessage) {
 TEST_F(DischargesByActivity, CancelledWalkWritesNothing) {
   for (const char* inn : {"000274000001", "000274000002", "000274000003"})
     AddSite(inn, 1, "", Period(2019, 1, 0, Discharges({{1, 1}})));
-  SetReportProgressMaker([]() -> std::unique_ptr<BulkProgress> { return std::make_unique<CancellingProgress>(); });
-  g_cancelAt = 1;
+  RecordedProgress::Install();
+  RecordedProgress::cancelAt = 1;
   CReportBuilder b = Collect(Range(537, 2019, 1, 2019, 1));
   EXPECT_TRUE(b.rows.empty());
   EXPECT_EQ(g_bKeepRunning, 0);
   EXPECT_EQ(Written(b), nullptr);
   EXPECT_TRUE(boxes.texts.empty());
-  g_cancelAt = -1;
+  RecordedProgress::Install();
   EXPECT_EQ(Collect(Range(537, 2019, 1, 2019, 1)).rows.size(), 3u) << "a walk not stopped lists every site";
+  EXPECT_EQ(RecordedProgress::counts, (std::vector<std::string>{"0 / 3", "1 / 3", "2 / 3"}));
 }
 
 }  // namespace

@@ -405,6 +405,30 @@ TEST_F(EnterpriseBalanceTest, AnEarlierYearsDeclarationCountsByTheDayItWasMadeOr
   }
 }
 
+// The long walks over the base show "k / n" and stop at "Отмена": a stopped report keeps
+// nothing and writes no workbook.
+TEST_F(EnterpriseBalanceTest, LongWalksShowTheirCountAndStopAtCancel) {
+  DropFixtureSites();
+  std::string period = Version(2, 0, "10.05.2019", "7");
+  period.insert(period.find("</OTP>"), "<OT><E F4=\"40211001624\" O=\"4\" OS=\"2\" /></OT>");
+  for (const char* inn : {"005200000001", "005200000002", "005200000003"}) {
+    AddPayer(inn, "Завод");
+    AddSite(inn, 1, "YN=\"Завод\" M=\"22721000001\"", period);
+  }
+  for (const _REP_FILTER& request : {Range(511, 2019, 1, 2019, 4), Span(536)}) {
+    RecordedProgress::Install();
+    CReportBuilder b = Collect(request);
+    EXPECT_EQ(b.rows.size(), 3u) << request.req_no;
+    EXPECT_EQ(RecordedProgress::counts, (std::vector<std::string>{"0 / 3", "1 / 3", "2 / 3"})) << request.req_no;
+    RecordedProgress::cancelAt = 1;
+    b = Collect(request);
+    EXPECT_TRUE(b.rows.empty()) << request.req_no;
+    EXPECT_TRUE(b.cancelled) << request.req_no;
+    EXPECT_EQ(Written(b), nullptr) << request.req_no;
+    EXPECT_TRUE(boxes.texts.empty()) << request.req_no;
+  }
+}
+
 TEST_F(EnterpriseBalanceTest, TheBalanceSheet) {
   AddPayer("005200000001", "Завод");
   AddSite("005200000001", 1, "YN=\"Завод\" M=\"22721000001\"", Version(2, 0, "10.05.2019", "7"));

@@ -1,12 +1,15 @@
 // The environmental summaries by code (500 to 504): what they sum over sites, periods
 // and rows with a stand-in calculation, one run with the real one, and their sheets.
 
+#include <atomic>
+
 #include "reports/summary_frame.h"
 #include "summaries_fixture.h"
 
 namespace {
 
-int g_recalculated = 0;
+// Counted by the walk's threads, on which the stand-in runs.
+std::atomic<int> g_recalculated = 0;
 
 // Masses split 5:3:2 and charges of 10, 20 and 30 a tonne over the three categories;
 // the name is the row's own; fuel charged 2 a unit; waste placed within the limit as

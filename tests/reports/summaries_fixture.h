@@ -6,13 +6,34 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/message_pump.h"
 #include "model/enterprise_data.h"
 #include "office_cells.h"
 #include "payments/report_builder.h"
 #include "reference_books.h"
 #include "reports/sheet_header.h"
+#include "reports/summary_frame.h"
 #include "reports_fixture.h"
+
+// The report wait window as a test sees it: the counts it was shown, and "Отмена"
+// pressed at the position given (none at -1).
+class RecordedProgress : public BulkProgress {
+ public:
+  static inline std::vector<std::string> counts;
+  static inline int cancelAt = -1;
+  static void Install() {
+    counts.clear();
+    cancelAt = -1;
+    SetReportProgressMaker([]() -> std::unique_ptr<BulkProgress> { return std::make_unique<RecordedProgress>(); });
+  }
+  void Position(int i) override {
+    if (i == cancelAt) g_bKeepRunning = 0;
+  }
+  void Count(const CString& text) override { counts.push_back(text.str()); }
+  bool Continue() override { return g_bKeepRunning != 0; }
+};
 
 class SummaryReportsTest : public ReportsTest {
  protected:
@@ -29,6 +50,7 @@ class SummaryReportsTest : public ReportsTest {
     SetReportDay(Midnight(2024, 5, 17));
   }
   ~SummaryReportsTest() override {
+    SetReportProgressMaker(nullptr);
     SetReportDay(CTime());
     g_EnterpriseRegister.clear();
     ClearBooks();

@@ -18,6 +18,7 @@
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "platform/sys/io_threads.h"
 #include "reports/sheet_header.h"
 #include "reports/summaries/register_keys.h"
 #include "reports/summary_frame.h"
@@ -116,12 +117,18 @@ void CReportBuilder::Fill_Rep_526(_REP_FILTER request) {
   const Span span{request.post_from, request.post_to};
   std::unordered_set<std::string> selection;
   for (const CString& key : request.list_v) selection.insert(key.GetString());
-  for (const C_org& payer : g_Payers) {
-    if (!Admitted(selection, payer.INN)) continue;
-    ReportRow row = PaidRow(payer, span, number == 527);
-    if (std::fabs(row.amount[12]) < 0.01) continue;
-    row.text[0] = payer.INN;
-    rows.push_back(row);
+  // Each payer's payments summed on the walk's threads, its row appended in payer order.
+  std::vector<ReportRow> paid(g_Payers.size());
+  RunOnIoThreads(
+      g_Payers.size(),
+      [&](size_t i) {
+        if (Admitted(selection, g_Payers[i].INN)) paid[i] = PaidRow(g_Payers[i], span, number == 527);
+      },
+      WalkThreads());
+  for (size_t i = 0; i < g_Payers.size(); ++i) {
+    if (std::fabs(paid[i].amount[12]) < 0.01) continue;  // also a payer left out
+    paid[i].text[0] = g_Payers[i].INN;
+    rows.push_back(std::move(paid[i]));
   }
   // The rows of each key, for the accruals to join.
   std::unordered_map<std::string, std::vector<size_t>> rowsOf;

@@ -2,6 +2,7 @@
 // periods against the payments for them, kept when its largest single charge (or its
 // payment figure) lies in the requested band of roubles.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
+#include "platform/sys/io_threads.h"
 #include "reports/sheet_header.h"
 #include "reports/summaries/register_keys.h"
 #include "reports/summary_frame.h"
@@ -26,49 +28,85 @@ namespace charge_bands {
 
 int PairCode(int year, int quarter) { return year * 10 + quarter; }
 
+// What one payment adds to its row: values 1 (paid), 9 (the payment figure) and 17 to
+// 21 (by kind), and integer 5 (paid at all).
+struct PaymentWork {
+  double paid = 0, figure = 0;
+  double byKind[5] = {};
+  int32_t counted = 0;
+};
+
 // The rows by INN and KPP, with the declared pairs of each row's sites.
 class BandRows {
  public:
   explicit BandRows(std::vector<ReportRow>& rows) : rows_(rows) {}
 
-  void MergeDeclared(const ReportRow& work, const std::set<int>& pairs) {
-    const auto [row, added] = Find(work);
+  // A site's declared values (0, 10, 12 to 15 and 21) and pairs into the row of its INN
+  // and KPP, which a new row takes with the name.
+  void MergeDeclared(const CString& inn, const CString& kpp, const CString& name, const double (&values)[22],
+                     const std::vector<int>& pairs) {
+    const auto [row, added] = Find(inn, kpp, name, [&] {
+      ReportRow first;
+      first.text[0] = inn;
+      first.text[1] = name;
+      first.text[3] = kpp;
+      std::copy(std::begin(values), std::end(values), first.amount);
+      return first;
+    });
     std::set<int>& declared = pairs_[row];
     declared.insert(pairs.begin(), pairs.end());
     ReportRow& r = rows_[row];
     r.num[3] = static_cast<int32_t>(declared.size());
     if (added) return;
-    for (int v : {0, 12, 13, 14, 15, 21}) r.amount[v] += work.amount[v];
-    if (r.amount[10] < work.amount[10]) r.amount[10] = work.amount[10];
+    for (int v : {0, 12, 13, 14, 15, 21}) r.amount[v] += values[v];
+    if (r.amount[10] < values[10]) r.amount[10] = values[10];
   }
 
-  void MergePayment(const ReportRow& work) {
-    const auto [row, added] = Find(work);
-    if (added) return;
+  // The row of the INN and KPP for a payer's payments, appended, with the first
+  // payment's values, when new (`added` then).
+  std::pair<size_t, bool> PaymentRow(const CString& inn, const CString& kpp, const CString& name,
+                                     const PaymentWork& first) {
+    return Find(inn, kpp, name, [&] {
+      ReportRow row;
+      row.text[0] = inn;
+      row.text[1] = name;
+      row.text[3] = kpp;
+      row.amount[1] = first.paid;
+      row.amount[8] = first.figure;
+      for (int v = 0; v < 5; ++v) row.amount[16 + v] = first.byKind[v];
+      row.num[4] = first.counted;
+      return row;
+    });
+  }
+
+  void MergePayment(size_t row, const PaymentWork& work) {
     ReportRow& r = rows_[row];
-    r.amount[1] += work.amount[1];
-    for (int v = 16; v <= 20; ++v) r.amount[v] += work.amount[v];
-    r.num[4] += work.num[4];
-    if (work.amount[1] > r.amount[1]) r.amount[8] = r.amount[1];
+    r.amount[1] += work.paid;
+    for (int v = 0; v < 5; ++v) r.amount[16 + v] += work.byKind[v];
+    r.num[4] += work.counted;
+    if (work.paid > r.amount[1]) r.amount[8] = r.amount[1];
   }
 
  private:
-  // The row of the work row's INN and KPP, appended when new; the row takes the work
-  // row's name when it has none.
-  std::pair<size_t, bool> Find(const ReportRow& work) {
-    const std::string key = std::string(work.text[0].GetString()) + '\n' + work.text[3].GetString();
-    const auto [at, added] = index_.try_emplace(key, rows_.size());
+  // The row of the INN and KPP, the one `make` makes appended when new; the row takes
+  // the name when it has none.
+  template <typename Make>
+  std::pair<size_t, bool> Find(const CString& inn, const CString& kpp, const CString& name, Make make) {
+    key_.assign(inn.GetString()).append(1, '\n').append(kpp.GetString());
+    const auto [at, added] = index_.try_emplace(key_, rows_.size());
     if (added) {
-      rows_.push_back(work);
+      rows_.push_back(make());
+      pairs_.emplace_back();
     } else if (rows_[at->second].text[1].IsEmpty()) {
-      rows_[at->second].text[1] = work.text[1];
+      rows_[at->second].text[1] = name;
     }
     return {at->second, added};
   }
 
   std::vector<ReportRow>& rows_;
   std::unordered_map<std::string, size_t> index_;
-  std::map<size_t, std::set<int>> pairs_;
+  std::vector<std::set<int>> pairs_;  // by row
+  std::string key_;
 };
 
 // The declaration list: the range with its start moved to the third quarter of 2010.
@@ -84,47 +122,53 @@ PeriodRange DeclarationList(const _REP_FILTER& r) {
   return list;
 }
 
-// A site's declared charge over the list, with the pairs it declared.
+// A site's declared charge over the list, as the values of its row, with the pairs it
+// declared.
 struct SiteDeclared {
-  ReportRow work;
-  std::set<int> pairs;
+  double values[22] = {};
+  std::vector<int> pairs;
 };
 
-SiteDeclared DeclaredOf(EnterpriseData& site, const EnterpriseData& main, const PeriodRange& list, bool byKpp) {
+SiteDeclared DeclaredOf(EnterpriseData& site, const PeriodRange& list) {
   SiteDeclared declared;
-  ReportRow& work = declared.work;
-  work.text[0] = main.INN;
-  work.text[1] = byKpp ? site.N : main.YN;
-  work.text[3] = byKpp ? site.K : CString("+");
+  double* values = declared.values;
   for (const PeriodKey& key : list.periods) {
     // The whole year replaces its quarters, as in the other summaries.
     const int32_t found = site.find_OTP(key.year, key.quarter, 0xFFFF);
     if (found < 0 || !CountsInYear(site, list, key)) continue;
     PeriodData& period = site.OTP_v[static_cast<size_t>(found)];
     RecalcForReport(site, period);
-    declared.pairs.insert(PairCode(key.year, key.quarter));
+    declared.pairs.push_back(PairCode(key.year, key.quarter));
     const double c = PeriodLineAmount(period, false, 0, 1);
-    work.amount[0] += c;
+    values[0] += c;
     const std::pair<int, unsigned> lines[] = {{12, 1}, {13, 2}, {14, 3}, {15, 41}, {21, 42}};
-    for (const auto& [value, line] : lines) work.amount[value] += PeriodLineAmount(period, false, line, 1);
-    if (work.amount[10] <= 0 || work.amount[10] < c) work.amount[10] = c;
+    for (const auto& [value, line] : lines) values[value] += PeriodLineAmount(period, false, line, 1);
+    if (values[10] <= 0 || values[10] < c) values[10] = c;
   }
   return declared;
 }
 
-// Each enterprise's sites summed on the walk's threads, merged in key order.
+// Each enterprise's sites summed on the walk's threads, merged in key order under the
+// INN of its main site and, by KPP, each site's KPP and name, else "+" and the
+// enterprise's name.
 void CollectDeclared(BandRows& merged, const std::vector<CString>& keys, const PeriodRange& list, bool byKpp,
                      std::vector<CString>& unread) {
   const YearQuarterSet listed = PeriodsToRead(list);
+  const CString plus("+");
   std::vector<std::vector<SiteDeclared>> declared(keys.size());
   WalkEnterprisesPrepared(
       keys, &listed,
       [&](size_t k, std::vector<EnterpriseData>& sites) {
-        for (EnterpriseData& site : sites) declared[k].push_back(DeclaredOf(site, sites.front(), list, byKpp));
+        declared[k].reserve(sites.size());
+        for (EnterpriseData& site : sites) declared[k].push_back(DeclaredOf(site, list));
       },
-      [&](size_t k, const CString&, std::vector<EnterpriseData>&) {
-        const std::vector<SiteDeclared> own = std::move(declared[k]);
-        for (const SiteDeclared& site : own) merged.MergeDeclared(site.work, site.pairs);
+      [&](size_t k, const CString&, std::vector<EnterpriseData>& sites) {
+        // Freed after the walk, so that no free waits for a reading thread.
+        const std::vector<SiteDeclared>& own = declared[k];
+        const EnterpriseData& main = sites.front();
+        for (size_t i = 0; i < own.size(); ++i)
+          merged.MergeDeclared(main.INN, byKpp ? sites[i].K : plus, byKpp ? sites[i].N : main.YN, own[i].values,
+                               own[i].pairs);
         return true;
       },
       &unread);
@@ -139,39 +183,91 @@ int PaymentPair(const PaymentRecord& p) {
   return PairCode(year, quarter);
 }
 
+// A payment that counts, with the place of its period in the range.
+struct PlacedPayment {
+  size_t place;
+  size_t index;
+  int kind;
+  bool operator<(const PlacedPayment& other) const {
+    return place != other.place ? place < other.place : index < other.index;
+  }
+};
+
+// What a payment adds to the row of its KPP.
+struct KppWork {
+  const CString* kpp;
+  PaymentWork work;
+};
+
+// The range's places of each period.
+using PlacesOf = std::unordered_map<int, std::vector<size_t>>;
+
+// The payer's payments that count, each once per place of its period, in range order and
+// by stored order within a period, with what each adds to its row.
+std::vector<KppWork> PayerWorks(const C_org& payer, const PlacesOf& placesOf, const PeriodRange& range, bool byKpp,
+                                const CString& plus) {
+  static const int kValueOfKind[8] = {-1, 0, 1, 2, 3, -1, -1, 4};  // into values 17 to 21
+  std::vector<PlacedPayment> placed;
+  for (size_t i = 0; i < payer.payments.size(); ++i) {
+    const PaymentRecord& p = payer.payments[i];
+    const int kind = p.KbkPaymentKind();
+    if (kind == 0 || p.OD == 1) continue;
+    const auto places = placesOf.find(PaymentPair(p));
+    if (places == placesOf.end()) continue;
+    for (const size_t place : places->second) placed.push_back({place, i, kind});
+  }
+  std::sort(placed.begin(), placed.end());
+  std::vector<KppWork> works;
+  works.reserve(placed.size());
+  bool openingDebtTaken = false;
+  for (const PlacedPayment& at : placed) {
+    const PaymentRecord& p = payer.payments[at.index];
+    const PeriodKey& key = range.periods[at.place];
+    PaymentWork work;
+    if (at.kind >= 0 && at.kind < 8 && kValueOfKind[at.kind] >= 0)
+      work.byKind[kValueOfKind[at.kind]] = p.DP - p.DS;
+    for (const double paid : work.byKind) work.paid += paid;
+    // The opening debt is owed once, not once per payment of that quarter.
+    if (key.year == 2010 && key.quarter == 2 && !openingDebtTaken) {
+      work.paid -= payer.ZR;
+      openingDebtTaken = true;
+    }
+    if (work.paid > 0) work.counted = 1;
+    work.figure = work.paid;
+    works.push_back({byKpp ? &p.K : &plus, work});
+  }
+  return works;
+}
+
+// Each payer's payments worked out on the walk's threads, merged in payer order.
 void CollectPayments(BandRows& merged, const std::unordered_set<std::string>& selection, const PeriodRange& range,
                      bool byKpp) {
-  static const int kValueOfKind[8] = {-1, 16, 17, 18, 19, -1, -1, 20};
-  for (const C_org& payer : g_Payers) {
-    if (payer.payments.empty()) continue;
-    if (!selection.empty() && selection.count(payer.INN.GetString()) == 0) continue;
-    // Each payment once, by its period, in stored order.
-    std::unordered_map<int, std::vector<const PaymentRecord*>> byPair;
-    for (const PaymentRecord& p : payer.payments) {
-      if (p.KbkPaymentKind() == 0 || p.OD == 1) continue;
-      byPair[PaymentPair(p)].push_back(&p);
-    }
-    bool openingDebtTaken = false;
-    for (const PeriodKey& key : range.periods) {
-      const auto found = byPair.find(PairCode(key.year, key.quarter));
-      if (found == byPair.end()) continue;
-      for (const PaymentRecord* p : found->second) {
-        ReportRow work;
-        work.text[0] = payer.INN;
-        work.text[1] = payer.N;
-        work.text[3] = byKpp ? p->K : CString("+");
-        const int kind = p->KbkPaymentKind();
-        if (kind >= 0 && kind < 8 && kValueOfKind[kind] >= 0) work.amount[kValueOfKind[kind]] = p->DP - p->DS;
-        for (int v = 16; v <= 20; ++v) work.amount[1] += work.amount[v];
-        // The opening debt is owed once, not once per payment of that quarter.
-        if (key.year == 2010 && key.quarter == 2 && !openingDebtTaken) {
-          work.amount[1] -= payer.ZR;
-          openingDebtTaken = true;
-        }
-        if (work.amount[1] > 0) work.num[4] = 1;
-        work.amount[8] = work.amount[1];
-        merged.MergePayment(work);
+  PlacesOf placesOf;
+  for (size_t place = 0; place < range.periods.size(); ++place)
+    placesOf[PairCode(range.periods[place].year, range.periods[place].quarter)].push_back(place);
+  const CString plus("+");
+  std::vector<std::vector<KppWork>> works(g_Payers.size());
+  RunOnIoThreads(
+      g_Payers.size(),
+      [&](size_t i) {
+        const C_org& payer = g_Payers[i];
+        if (!selection.empty() && selection.count(payer.INN.GetString()) == 0) return;
+        works[i] = PayerWorks(payer, placesOf, range, byKpp, plus);
+      },
+      WalkThreads());
+  for (size_t i = 0; i < g_Payers.size(); ++i) {
+    const C_org& payer = g_Payers[i];
+    // The row of the last payment's KPP: without KPPs one row takes all the payer's.
+    const CString* rowKpp = nullptr;
+    size_t row = 0;
+    for (const KppWork& at : works[i]) {
+      if (rowKpp == nullptr || *rowKpp != *at.kpp) {
+        const auto [found, added] = merged.PaymentRow(payer.INN, *at.kpp, payer.N, at.work);
+        rowKpp = at.kpp;
+        row = found;
+        if (added) continue;
       }
+      merged.MergePayment(row, at.work);
     }
   }
 }

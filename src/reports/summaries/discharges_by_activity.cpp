@@ -2,9 +2,8 @@
 // pollutant, each period's first row with its object's code, name, location, INN,
 // economic activity and category, the period's total and one source.
 
-#include <memory>
+#include <vector>
 
-#include "common/message_pump.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_register.h"
 #include "office/report_sheet.h"
@@ -16,8 +15,6 @@
 
 namespace discharges_by_activity {
 
-enum Counter { kCancelled = 4 };
-
 // A key padded with two zeros shows the INN of ten digits; any other key all its digits.
 CString InnText(const CString& key) {
   return key.GetLength() == 12 && key.Left(2) == "00" ? key.Right(10) : key;
@@ -26,7 +23,8 @@ CString InnText(const CString& key) {
 bool HasDischarges(const PeriodData& period) { return !period.VD.rows.empty() || !period.LV.rows.empty(); }
 
 // The rows of a recalculated period.
-void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const CString& activity, const PeriodData& period) {
+void AddPeriodRows(std::vector<ReportRow>& rows, const EnterpriseData& site, const CString& activity,
+                   const PeriodData& period) {
   if (period.VD.rows.empty()) return;
   double total = 0;
   for (const DischargeRow& d : period.VD.rows) total += d.M;
@@ -47,7 +45,7 @@ void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const CString&
       row.amount[2] = 1.0;
       first = false;
     }
-    b.rows.push_back(row);
+    rows.push_back(std::move(row));
   }
 }
 
@@ -56,42 +54,34 @@ void AddPeriodRows(CReportBuilder& b, const EnterpriseData& site, const CString&
 void CReportBuilder::Fill_Rep_537(_REP_FILTER request) {
   using namespace discharges_by_activity;
   StartCollector(*this, request);
-  std::unique_ptr<BulkProgress> progress = MakeReportProgress();
-  progress->Open("Сбор данных");
-  g_bKeepRunning = 1;
   // Each site's periods recalculated, and its payer's activity read, on the walk's threads.
   std::vector<CString> activities(g_EnterpriseRegister.size());
-  WalkSelectedSitesPrepared(
-      *this, request,
-      [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
-        C_org payer;
-        payer.LoadStoredFields(site.INN);
-        activities[at] = payer.OKVED2014;
-        ForEachListedPeriod(
-            site, periods, [&](PeriodData& period) { if (HasDischarges(period)) RecalcForReport(site, period); },
-            ListedPeriods::EveryQuarter);
-      },
-      [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
-        const CString activity = std::move(activities[at]);
-        // One row per period's discharge: every period of the range is listed.
-        ForEachListedPeriod(
-            site, periods,
-            [&](PeriodData& period) {
-              if (HasDischarges(period)) AddPeriodRows(*this, site, activity, period);
-            },
-            ListedPeriods::EveryQuarter);
-      },
-      progress.get());
-  const bool cancelled = g_bKeepRunning == 0;
-  g_bKeepRunning = 0;
-  progress->Close();
-  if (!cancelled) return;
-  StartCollector(*this, request);
-  counters[kCancelled] = 1;
+  CollectWithProgress(*this, request, [&](BulkProgress& progress) {
+    WalkSelectedSitesPrepared(
+        *this, request,
+        [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
+          C_org payer;
+          payer.LoadStoredFields(site.INN);
+          activities[at] = payer.OKVED2014;
+          ForEachListedPeriod(
+              site, periods, [&](PeriodData& period) { if (HasDischarges(period)) RecalcForReport(site, period); },
+              ListedPeriods::EveryQuarter);
+        },
+        [&](size_t at, EnterpriseData& site, const PeriodRange& periods) {
+          const CString activity = std::move(activities[at]);
+          // One row per period's discharge: every period of the range is listed.
+          ForEachListedPeriod(
+              site, periods,
+              [&](PeriodData& period) {
+                if (HasDischarges(period)) AddPeriodRows(rows, site, activity, period);
+              },
+              ListedPeriods::EveryQuarter);
+        },
+        &progress);
+  });
 }
 
 void CReportBuilder::Make_Rep_537() {
-  if (counters[discharges_by_activity::kCancelled] != 0) return;
   if (!HasRowsToWrite(*this)) return;
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 8, 12);

@@ -95,11 +95,14 @@ void CReportBuilder::Fill_Rep_511(_REP_FILTER request) {
   using namespace masses_by_inn;
   StartCollector(*this, request);
   InnRows merged(rows);
-  WalkRecalculatedPeriods(
-      *this, request, [](const PeriodData& period) { return !period.OT.rows.empty(); },
-      [&](EnterpriseData& site, PeriodData& period) {
-        Pass(*this, merged, site, period, period.OT.rows, 5, true, AddWaste, Always<WasteRow>);
-      });
+  CollectWithProgress(*this, request, [&](BulkProgress& progress) {
+    WalkRecalculatedPeriods(
+        *this, request, [](const PeriodData& period) { return !period.OT.rows.empty(); },
+        [&](EnterpriseData& site, PeriodData& period) {
+          Pass(*this, merged, site, period, period.OT.rows, 5, true, AddWaste, Always<WasteRow>);
+        },
+        ListedPeriods::CountedInYear, &progress);
+  });
 }
 
 void CReportBuilder::Fill_Rep_512(_REP_FILTER request) {

@@ -18,16 +18,44 @@
 
 namespace processed_calculations {
 
-// "Импорт <date>" or "Создан <date>" of a period that entered the base within the range;
-// empty otherwise. An import date of 2000 or earlier counts as none.
-CString EntryText(const PeriodData& period, CTime from, CTime to) {
-  const bool imported = period.PARAM.LD.GetYear() > 2000;
-  const CTime date = imported ? period.PARAM.LD : period.DS;
-  if (date < from || date > to) return CString();
-  return CString(imported ? "Импорт " : "Создан ") + date.Format("%d.%m.%Y");
+// When a period entered the base: its import date when it has one after 2000, else its
+// creation date. The first instant of 2001 is found once, so no period asks its year.
+struct EntryDay {
+  CTime after2000 = CTime(2001, 1, 1, 0, 0, 0);
+  bool Imported(const PeriodData& period) const { return period.PARAM.LD >= after2000; }
+};
+
+// "Импорт <date>" or "Создан <date>".
+CString EntryText(bool imported, CTime day) {
+  return CString(imported ? "Импорт " : "Создан ") + day.Format("%d.%m.%Y");
 }
 
 const unsigned kLines[4] = {1, 3, 41, 42};
+
+// The rows of a key's sites: each period that entered the base within the range and
+// yields a payment, recalculated.
+void AddKeyRows(std::vector<ReportRow>& rows, const CString& key, std::vector<EnterpriseData>& sites,
+                const EntryDay& entry, CTime from, CTime to) {
+  for (EnterpriseData& site : sites)
+    for (PeriodData& period : site.OTP_v) {
+      const bool imported = entry.Imported(period);
+      const CTime day = imported ? period.PARAM.LD : period.DS;
+      if (day < from || day > to) continue;
+      RecalcForReport(site, period);
+      ReportRow row;
+      double sum = 0;
+      for (int i = 0; i < 4; ++i) sum += row.amount[i] = PeriodLineAmount(period, true, kLines[i], 1);
+      if (sum <= 0.01) continue;
+      row.text[0] = key;
+      row.text[1] = site.YN;
+      row.text[2] = site.A;
+      row.text[3].Format("%d год № %d", period.Y, period.N);
+      row.text[4] = site.K;
+      row.text[5] = EntryText(imported, day);
+      row.text[6].Format("[%ld] %s", static_cast<long>(site.___I), site.N.GetString());
+      rows.push_back(std::move(row));
+    }
+}
 
 }  // namespace processed_calculations
 
@@ -47,37 +75,24 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
   // imported within the range are read.
   YearQuarterSet dated;
   dated.SetSpan(request.post_from, request.post_to);
+  const EntryDay entry;
   // Each key's rows made on the walk's threads, appended in key order.
   std::vector<std::vector<ReportRow>> rowsOf(keys.size());
-  WalkEnterprisesPrepared(
-      keys, &dated,
-      [&](size_t k, std::vector<EnterpriseData>& sites) {
-        for (EnterpriseData& site : sites) {
-          for (PeriodData& period : site.OTP_v) {
-            ReportRow row;
-            row.text[5] = EntryText(period, request.post_from, request.post_to);
-            if (row.text[5].IsEmpty()) continue;
-            row.text[0] = keys[k];
-            row.text[4] = site.K;
-            row.text[1] = site.YN;
-            row.text[6].Format("[%ld] %s", static_cast<long>(site.___I), site.N.GetString());
-            row.text[2] = site.A;
-            row.text[3].Format("%d год № %d", period.Y, period.N);
-            RecalcForReport(site, period);
-            double sum = 0;
-            for (int i = 0; i < 4; ++i) sum += row.amount[i] = PeriodLineAmount(period, true, kLines[i], 1);
-            if (sum <= 0.01) continue;
-            rowsOf[k].push_back(std::move(row));
-          }
-        }
-      },
-      [&](size_t k, const CString&, std::vector<EnterpriseData>&) {
-        std::vector<ReportRow> own = std::move(rowsOf[k]);
-        payers += own.empty() ? 0 : 1;
-        for (ReportRow& row : own) rows.push_back(std::move(row));
-        return true;
-      },
-      &unread_files);
+  const bool whole = CollectWithProgress(*this, request, [&](BulkProgress& progress) {
+    WalkEnterprisesPrepared(
+        keys, &dated,
+        [&](size_t k, std::vector<EnterpriseData>& sites) {
+          AddKeyRows(rowsOf[k], keys[k], sites, entry, request.post_from, request.post_to);
+        },
+        [&](size_t k, const CString&, std::vector<EnterpriseData>&) {
+          std::vector<ReportRow> own = std::move(rowsOf[k]);
+          payers += own.empty() ? 0 : 1;
+          for (ReportRow& row : own) rows.push_back(std::move(row));
+          return true;
+        },
+        &unread_files, &progress);
+  });
+  if (!whole) return;
   count_text.Format("Юр.лиц: %ld", static_cast<long>(payers));
   filter_text.Format("Расчетов %ld", static_cast<long>(rows.size()));
 }
