@@ -111,14 +111,14 @@ void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<i
   for (size_t i = 0; i < slots.size() && i + 1 < fields.size(); ++i) {
     const int slot = slots[i];
     const std::string_view value = fields[i + 1];
-    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line), value.size());
+    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line));
   }
 }
 
 void BdTexts::Set(int slot, std::string_view text) {
-  at_[slot] = static_cast<uint32_t>(own_.size());
-  size_[slot] = static_cast<uint32_t>(text.size());
+  at_[slot] = static_cast<uint32_t>(own_.size() + 1);
   own_.append(text);
+  own_.push_back('\0');
 }
 
 void _PL_REC::Set(int slot, const CString& value) {
