@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
-#include <latch>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <thread>
@@ -48,24 +48,11 @@ bool ReadRecord(EnterpriseFile& file, const CString& path, EnterpriseData& recor
   return true;
 }
 
-// The records of names[begin..end) read into a list of the range's own, then, once the
-// register's places are made, moved into theirs; read is set for each that read.
-void ReadRecordsInto(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
-                     std::latch& placesMade, std::vector<EnterpriseData>& records, std::vector<char>& read) {
-  end = std::min<uint32_t>(end, static_cast<uint32_t>(names.size()));
-  if (begin >= end) return;
-  std::vector<EnterpriseData> own(end - begin);
-  EnterpriseFile file;
-  for (uint32_t i = begin; i < end; ++i) read[i] = ReadRecord(file, folder + names[i], own[i - begin]);
-  placesMade.wait();
-  for (uint32_t i = begin; i < end; ++i)
-    if (read[i]) records[i] = std::move(own[i - begin]);
-}
-
 }  // namespace enterprise_register
 
 void ReadRegisterRange(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
                        std::vector<EnterpriseData>& list, std::vector<CString>* unread) {
+  if (begin < end && begin < names.size()) list.reserve(list.size() + (std::min<size_t>(end, names.size()) - begin));
   EnterpriseFile file;
   for (uint32_t i = begin; i < end && i < names.size(); ++i) {
     EnterpriseData record;
@@ -98,37 +85,36 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
     const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
     if (view.message) view.message("Чтение данных о предприятиях. Ожидайте...");
     const CString folder = _base_patch;
-    // The register's places are made here while the workers read, and the earlier
-    // register is freed; each worker then moves its records into their places.
-    std::vector<EnterpriseData> records;
-    std::vector<char> read(names.size());
-    std::latch placesMade(1);
+    // Each worker keeps the records of its range and the names that did not read in
+    // lists of its own and waits for nothing; the earlier register is freed here
+    // meanwhile, and the lists are joined in range order once all are read.
+    std::array<std::vector<EnterpriseData>, kWorkers> lists;
+    std::array<std::vector<CString>, kWorkers> unread;
     std::vector<std::thread> workers;
-    std::vector<std::pair<uint32_t, uint32_t>> rangesLeft;
+    std::vector<int> rangesLeft;
     for (int k = 0; k < kWorkers; ++k) {
       const uint32_t begin = k == 0 ? 0 : bounds[k - 1], end = bounds[k];
       try {
-        workers.emplace_back([&, begin, end] { ReadRecordsInto(folder, names, begin, end, placesMade, records, read); });
+        workers.emplace_back([&, k, begin, end] { ReadRegisterRange(folder, names, begin, end, lists[k], &unread[k]); });
       } catch (const std::system_error&) {
-        rangesLeft.emplace_back(begin, end);  // no thread to be had: read here, so the register stays whole
+        rangesLeft.push_back(k);  // no thread to be had: read here, so the register stays whole
       }
     }
     std::vector<EnterpriseData>().swap(g_EnterpriseRegister);
-    records.resize(names.size());
-    placesMade.count_down();
-    for (const auto& [begin, end] : rangesLeft) ReadRecordsInto(folder, names, begin, end, placesMade, records, read);
+    for (const int k : rangesLeft) {
+      const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
+      ReadRegisterRange(folder, names, begin, bounds[k], lists[k], &unread[k]);
+    }
     for (std::thread& worker : workers) worker.join();
     g_RegisterUnreadFiles.clear();
-    size_t kept = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (!read[i]) {
-        g_RegisterUnreadFiles.push_back(names[i]);
-      } else {
-        if (kept != i) records[kept] = std::move(records[i]);
-        ++kept;
-      }
+    std::vector<EnterpriseData> records;
+    size_t total = 0;
+    for (const std::vector<EnterpriseData>& list : lists) total += list.size();
+    records.reserve(total);
+    for (int k = 0; k < kWorkers; ++k) {
+      std::move(lists[k].begin(), lists[k].end(), std::back_inserter(records));
+      std::move(unread[k].begin(), unread[k].end(), std::back_inserter(g_RegisterUnreadFiles));
     }
-    records.resize(kept);
     g_EnterpriseRegister = std::move(records);
   }
   g_bKeepRunning = 0;
