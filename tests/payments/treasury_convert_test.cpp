@@ -228,7 +228,10 @@ TEST(TreasuryConvert, IndexedMergeFilesAsTheScan) {
   for (const PaymentRecord& p : incoming) AddTreasuryPayment(scanned, scannedAdded, p, &scanReport, true);
   {
     TreasuryPayers payers(indexed, indexedAdded);
-    for (const PaymentRecord& p : incoming) payers.Add(p.plat_inn, [&](PaymentRecord& r) { r = p; }, &indexReport, true);
+    std::vector<uint32_t> keys;
+    for (const PaymentRecord& p : incoming) keys.push_back(payers.Expect(p.plat_inn));
+    for (size_t i = 0; i < keys.size(); ++i)
+      payers.Add(keys[i], [&](PaymentRecord& r) { r = incoming[i]; }, &indexReport, true);
   }
   ASSERT_EQ(indexed.size(), 2u);
   EXPECT_EQ(indexed[1].payments.size(), 4u);
