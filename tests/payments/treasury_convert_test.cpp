@@ -296,7 +296,8 @@ TEST_F(TreasuryPeriods, EachDocumentByItsOwnTexts) {
 }
 
 // The marks of the indexed merge against a plain set: every hash, 0 among them, found
-// once put, none other, through every growth of the table.
+// once put, none other (the hashes here differ in their 32-bit folds), through every
+// growth of the table.
 TEST(TreasuryConvert, HashMarksAsASet) {
   HashMarks marks;
   std::unordered_set<uint64_t> plain;

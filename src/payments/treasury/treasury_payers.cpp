@@ -77,19 +77,19 @@ void HashMarks::Reserve(size_t count) {
   size_t size = 16;
   while (size < 2 * count) size *= 2;
   if (size <= slots_.size()) return;
-  std::vector<uint64_t> old(size, 0);
+  std::vector<uint32_t> old(size, 0);
   old.swap(slots_);
   count_ = 0;
-  for (const uint64_t hash : old)
-    if (hash != 0) Place(hash);
+  for (const uint32_t fold : old)
+    if (fold != 0) Place(fold);
 }
 
-void HashMarks::Place(uint64_t hash) {
+void HashMarks::Place(uint32_t fold) {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (slots_[at] == hash) return;
+  for (size_t at = fold & mask;; at = (at + 1) & mask) {
+    if (slots_[at] == fold) return;
     if (slots_[at] == 0) {
-      slots_[at] = hash;
+      slots_[at] = fold;
       ++count_;
       return;
     }
@@ -97,20 +97,22 @@ void HashMarks::Place(uint64_t hash) {
 }
 
 void HashMarks::Insert(uint64_t hash) {
-  if (hash == 0) {
+  const uint32_t fold = Fold(hash);
+  if (fold == 0) {
     zero_ = true;
     return;
   }
   if (2 * (count_ + 1) > slots_.size()) Reserve(std::max(count_ + 1, slots_.size()));
-  Place(hash);
+  Place(fold);
 }
 
 bool HashMarks::Contains(uint64_t hash) const {
-  if (hash == 0) return zero_;
+  const uint32_t fold = Fold(hash);
+  if (fold == 0) return zero_;
   if (slots_.empty()) return false;
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (slots_[at] == hash) return true;
+  for (size_t at = fold & mask;; at = (at + 1) & mask) {
+    if (slots_[at] == fold) return true;
     if (slots_[at] == 0) return false;
   }
 }

@@ -26,9 +26,11 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
 // hashes of their number and date, and of their GUID, so that a document that no stored
 // one can match is filed as new without the merge's scan of the payer's documents. The
 // list is changed only through it while it lives.
-// A set of well-mixed 64-bit hashes in one open-addressed table kept at most half full,
-// so that a lookup reads one or two neighbouring slots; 0 marks an empty slot, and the
-// hash 0 is kept by a flag.
+// A set of well-mixed 64-bit hashes, kept by their 32-bit folds in one open-addressed
+// table at most half full, so that a lookup reads one or two neighbouring slots of a
+// table that stays in the cache; 0 marks an empty slot, and the fold 0 is kept by a flag.
+// A hash whose fold is kept reads as kept: for the marks that only costs a new document
+// the merge's scan, once in some billions.
 class HashMarks {
  public:
   // Room for that many marks without growing.
@@ -38,9 +40,10 @@ class HashMarks {
   size_t Size() const { return count_ + zero_; }
 
  private:
-  void Place(uint64_t hash);
+  static uint32_t Fold(uint64_t hash) { return static_cast<uint32_t>(hash ^ (hash >> 32)); }
+  void Place(uint32_t fold);
 
-  std::vector<uint64_t> slots_;
+  std::vector<uint32_t> slots_;
   size_t count_ = 0;
   bool zero_ = false;
 };
