@@ -2,7 +2,7 @@
 // The enterprise register (g_EnterpriseRegister, one record per data file of the data
 // folder with INN, N, A and the file's number) and its scan: the names are listed on the
 // calling thread, then five worker threads read the headers of five ranges at once, each
-// into lists of its own, which are joined in range order.
+// file's record into its own place of the new register.
 
 #include <array>
 #include <cstdint>
