@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
-#include <latch>
+#include <atomic>
 #include <system_error>
 #include <utility>
 #include <thread>
@@ -37,6 +37,14 @@ size_t RegisterFileCount() { return g_EnterpriseRegister.size() + g_RegisterUnre
 
 namespace enterprise_register {
 
+// The records that read, of the range from begin, moved into their places; own is emptied.
+void MoveIntoPlaces(std::vector<EnterpriseData>& own, uint32_t begin, std::vector<EnterpriseData>& records,
+                    const std::vector<char>& read) {
+  for (size_t j = 0; j < own.size(); ++j)
+    if (read[begin + j]) records[begin + j] = std::move(own[j]);
+  std::vector<EnterpriseData>().swap(own);
+}
+
 // The register record of the data file into a record as made anew; false when the file
 // does not read. The file is cleared by its next read.
 bool ReadRecord(EnterpriseFile& file, const CString& path, EnterpriseData& record) {
@@ -48,18 +56,18 @@ bool ReadRecord(EnterpriseFile& file, const CString& path, EnterpriseData& recor
   return true;
 }
 
-// The records of names[begin..end) read into a list of the range's own, then, once the
-// register's places are made, moved into theirs; read is set for each that read.
+// The records of names[begin..end) read into a list of the range's own, read set for
+// each that read; moved into their places of records at once when those are made by
+// then (placesMade), else left in the list for the caller to move.
 void ReadRecordsInto(const CString& folder, const std::vector<CString>& names, uint32_t begin, uint32_t end,
-                     std::latch& placesMade, std::vector<EnterpriseData>& records, std::vector<char>& read) {
+                     const std::atomic<bool>& placesMade, std::vector<EnterpriseData>& own,
+                     std::vector<EnterpriseData>& records, std::vector<char>& read) {
   end = std::min<uint32_t>(end, static_cast<uint32_t>(names.size()));
   if (begin >= end) return;
-  std::vector<EnterpriseData> own(end - begin);
+  own.resize(end - begin);
   EnterpriseFile file;
   for (uint32_t i = begin; i < end; ++i) read[i] = ReadRecord(file, folder + names[i], own[i - begin]);
-  placesMade.wait();
-  for (uint32_t i = begin; i < end; ++i)
-    if (read[i]) records[i] = std::move(own[i - begin]);
+  if (placesMade.load(std::memory_order_acquire)) MoveIntoPlaces(own, begin, records, read);
 }
 
 }  // namespace enterprise_register
@@ -99,25 +107,34 @@ bool ScanEnterpriseRegister(const RegisterScanView& view) {
     if (view.message) view.message("Чтение данных о предприятиях. Ожидайте...");
     const CString folder = _base_patch;
     // The register's places are made here while the workers read, and the earlier
-    // register is freed; each worker then moves its records into their places.
+    // register is freed; a worker done after that moves its records into their places
+    // itself, and none waits: the records of a worker done before are moved here once
+    // all are read.
     std::vector<EnterpriseData> records;
     std::vector<char> read(names.size());
-    std::latch placesMade(1);
+    std::array<std::vector<EnterpriseData>, kWorkers> own;
+    std::atomic<bool> placesMade{false};
     std::vector<std::thread> workers;
-    std::vector<std::pair<uint32_t, uint32_t>> rangesLeft;
+    std::vector<int> rangesLeft;
+    const auto range = [&](int k) { return std::pair<uint32_t, uint32_t>(k == 0 ? 0 : bounds[k - 1], bounds[k]); };
     for (int k = 0; k < kWorkers; ++k) {
-      const uint32_t begin = k == 0 ? 0 : bounds[k - 1], end = bounds[k];
+      const auto [begin, end] = range(k);
       try {
-        workers.emplace_back([&, begin, end] { ReadRecordsInto(folder, names, begin, end, placesMade, records, read); });
+        workers.emplace_back(
+            [&, k, begin, end] { ReadRecordsInto(folder, names, begin, end, placesMade, own[k], records, read); });
       } catch (const std::system_error&) {
-        rangesLeft.emplace_back(begin, end);  // no thread to be had: read here, so the register stays whole
+        rangesLeft.push_back(k);  // no thread to be had: read here, so the register stays whole
       }
     }
     std::vector<EnterpriseData>().swap(g_EnterpriseRegister);
     records.resize(names.size());
-    placesMade.count_down();
-    for (const auto& [begin, end] : rangesLeft) ReadRecordsInto(folder, names, begin, end, placesMade, records, read);
+    placesMade.store(true, std::memory_order_release);
+    for (const int k : rangesLeft) {
+      const auto [begin, end] = range(k);
+      ReadRecordsInto(folder, names, begin, end, placesMade, own[k], records, read);
+    }
     for (std::thread& worker : workers) worker.join();
+    for (int k = 0; k < kWorkers; ++k) MoveIntoPlaces(own[k], range(k).first, records, read);
     g_RegisterUnreadFiles.clear();
     size_t kept = 0;
     for (size_t i = 0; i < names.size(); ++i) {

@@ -57,13 +57,14 @@ CString KindChangeLine(const char* literal, const CString& key, int before, cons
 
 void Normalise(PaymentRecord& d) {
   if (d.DP == 0.0) d.DP = d._DP;
-  CString PaymentRecord::*const pairs[][2] = {
-      {&PaymentRecord::O, &PaymentRecord::_O},   {&PaymentRecord::M, &PaymentRecord::_M},
-      {&PaymentRecord::KB, &PaymentRecord::_KB}, {&PaymentRecord::OS, &PaymentRecord::_OS},
-      {&PaymentRecord::IP, &PaymentRecord::_IP}, {&PaymentRecord::KP, &PaymentRecord::_KP},
-      {&PaymentRecord::NP, &PaymentRecord::_NP}};
-  for (auto& pair : pairs)
-    if ((d.*pair[0]).IsEmpty()) d.*pair[0] = d.*pair[1];
+  CString PaymentRecord::*const own[] = {&PaymentRecord::O,  &PaymentRecord::M,  &PaymentRecord::KB,
+                                         &PaymentRecord::OS, &PaymentRecord::IP, &PaymentRecord::KP,
+                                         &PaymentRecord::NP};
+  RecordText PaymentRecord::*const image[] = {&PaymentRecord::_O,  &PaymentRecord::_M,  &PaymentRecord::_KB,
+                                              &PaymentRecord::_OS, &PaymentRecord::_IP, &PaymentRecord::_KP,
+                                              &PaymentRecord::_NP};
+  for (size_t i = 0; i < std::size(own); ++i)
+    if ((d.*own[i]).IsEmpty()) d.*own[i] = (d.*image[i]).Get();
 }
 
 }  // namespace c_org_merge_notices

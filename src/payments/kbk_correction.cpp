@@ -203,7 +203,8 @@ bool PaymentRecord::AutoClarify(uint8_t fillWithoutMatch, uint8_t generalCodes) 
 
 bool PaymentRecord::AutoClarifyFines(uint8_t fillWithoutMatch) {
   using namespace kbk_correction;
-  if (NZ.GetLength() >= 3 && NZ[2] == '-' && NZ.Mid(3, 2) != "00")
+  const CString& request = NZ;
+  if (request.GetLength() >= 3 && request[2] == '-' && request.Mid(3, 2) != "00")
     NOTE_UF.Format("%s;%s", BSP.GetString(), BIKP.GetString());
   const char* target = FineTarget(_KB, OS);
   if (!target) {

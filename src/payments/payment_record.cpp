@@ -49,13 +49,22 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
   return value;
 }
 
-// Runs of text attributes that are written in this order, each when not empty.
+// Runs of text attributes that are written in this order, each when not empty; a field
+// is a CString of the record or one of its texts that most records leave empty.
 struct TextField {
   constexpr TextField(const char* name, CString PaymentRecord::*field)
       : name(name), length(std::char_traits<char>::length(name)), field(field) {}
+  constexpr TextField(const char* name, RecordText PaymentRecord::*field)
+      : name(name), length(std::char_traits<char>::length(name)), seldom(field) {}
+  const CString& Of(const PaymentRecord& r) const { return field ? r.*field : (r.*seldom).Get(); }
+  void Set(PaymentRecord& r, const char* text) const {
+    if (field) r.*field = text;
+    else r.*seldom = text;
+  }
   const char* name;
   size_t length;  // of the name, known when the tables are compiled
-  CString PaymentRecord::*field;
+  CString PaymentRecord::*field = nullptr;
+  RecordText PaymentRecord::*seldom = nullptr;
 };
 
 constexpr TextField kRequisites[] = {
@@ -77,27 +86,28 @@ constexpr TextField kClarification[] = {
     {"U_OS", &PaymentRecord::U_OS}, {"U_IP", &PaymentRecord::U_IP}, {"U_KP", &PaymentRecord::U_KP},
     {"U_NP", &PaymentRecord::U_NP}, {"U_LS", &PaymentRecord::U_LS}};
 
+constexpr TextField kSource[] = {{"EN", &PaymentRecord::EN}, {"PID", &PaymentRecord::PID}, {"ID", &PaymentRecord::ID}};
+
+constexpr TextField kNotes[] = {{"NOTE", &PaymentRecord::NOTE}, {"NOTE_UF", &PaymentRecord::NOTE_UF}};
+
 template <size_t n>
 void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fields)[n]) {
-  for (const TextField& f : fields) AddTextIfSet(node, f.name, r.*f.field);
+  for (const TextField& f : fields) AddTextIfSet(node, f.name, f.Of(r));
 }
 
+// The record is cleared: only the texts that are there are set.
 template <size_t n>
 void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
   for (const TextField& f : fields) {
     const char* text = node.attribute_text(f.name, f.length);
-    CString& out = r.*f.field;
-    if (*text) {
-      out = text;
-    } else {
-      out.Empty();
-    }
+    if (*text) f.Set(r, text);
   }
 }
 
 // An OKTMO code that the directory finds only through a further code of a
 // municipality (match kind 4) takes the municipality's own code.
-void ReplaceSupersededCode(CString& code, bool* changed) {
+template <class Text>
+void ReplaceSupersededCode(Text& code, bool* changed) {
   if (code.GetLength() <= 8) return;
   const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(code, false);
   if (found._stat != 4 || found.M.IsEmpty() || found.M == code) return;
@@ -150,12 +160,9 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
     AddPositive(e, "p_nom", p_nom);
     unread_dates.AddIfSet(e, "p_data", p_data);
   }
-  AddTextIfSet(e, "EN", EN);
-  AddTextIfSet(e, "PID", PID);
-  AddTextIfSet(e, "ID", ID);
+  AddTexts(e, *this, kSource);
   unread_dates.AddIfSet(e, "TV", TV);
-  AddTextIfSet(e, "NOTE", NOTE);
-  AddTextIfSet(e, "NOTE_UF", NOTE_UF);
+  AddTexts(e, *this, kNotes);
 }
 
 bool PaymentRecord::ReadXml(const pugi::xml_node& node, bool* changed) {
@@ -179,7 +186,7 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
   S = XmlAttrInt16("S", node);
   ReadTexts(node, *this, kRequisites);
   DZ = Date("DZ", node, unread_dates);
-  XmlAttrStr("NU", &NU, node);
+  NU = node.attribute_text("NU");
   DU = Date("DU", node, unread_dates);
   PU = Date("PU", node, unread_dates);
   DO = Date("DO", node, unread_dates);
@@ -211,16 +218,13 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
     d_type = Int("d_type", node);
     d_data = Date("d_data", node, unread_dates);
     d_pc = Int("d_pc", node);
-    XmlAttrStr("d_ps", &d_ps, node);
+    d_ps = node.attribute_text("d_ps");
     p_nom = Int("p_nom", node);
     p_data = Date("p_data", node, unread_dates);
   }
-  XmlAttrStr("EN", &EN, node);
-  XmlAttrStr("PID", &PID, node);
-  XmlAttrStr("ID", &ID, node);
+  ReadTexts(node, *this, kSource);
   TV = Date("TV", node, unread_dates);
-  XmlAttrStr("NOTE", &NOTE, node);
-  XmlAttrStr("NOTE_UF", &NOTE_UF, node);
+  ReadTexts(node, *this, kNotes);
   return true;
 }
 
@@ -254,8 +258,22 @@ CTime PaymentRecord::GetDate(CTime* result, int markDate) const {
   return date;
 }
 
+namespace payment_record {
+
+// NormalizeOktmoOkato of a pair of the texts most records leave empty.
+int NormalizeSeldomPair(RecordText& okato, RecordText& oktmo) {
+  CString o = okato, m = oktmo;
+  const int result = NormalizeOktmoOkato(o, m);
+  okato = std::move(o);
+  oktmo = std::move(m);
+  return result;
+}
+
+}  // namespace payment_record
+
 int PaymentRecord::NormalizeCodes() {
-  return NormalizeOktmoOkato(O, M) + NormalizeOktmoOkato(_O, _M) + NormalizeOktmoOkato(U_O, U_M);
+  using payment_record::NormalizeSeldomPair;
+  return NormalizeOktmoOkato(O, M) + NormalizeSeldomPair(_O, _M) + NormalizeSeldomPair(U_O, U_M);
 }
 
 PaymentKind PaymentRecord::KbkPaymentKind() const { return U == 2 ? 0 : KbkKindFromCode(KB); }

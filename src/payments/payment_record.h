@@ -16,6 +16,7 @@
 
 #include "common/unread_dates.h"
 #include "payments/kbk_codes.h"
+#include "payments/record_text.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -37,24 +38,26 @@ struct PaymentRecord {
   double DPO = 0.0;  // amount before its last correction; 0 = never corrected
   int16_t S = 0;     // subject (region) code
   CString K;         // KPP of the payer
-  CString K_, I_;    // payer's KPP and INN as the document wrote them
-  CString BS, BIK, BSP, BIKP;  // bank requisites of the document
+  RecordText K_, I_;  // payer's KPP and INN as the document wrote them
+  CString BS;         // account of the document
+  RecordText BIK, BSP, BIKP;  // further bank requisites
   CString O, M, KB, OS;        // current OKATO, OKTMO, KBK and purpose
   CString SS;
   CString IP, KP, NP;  // recipient's INN, KPP and name
   CString NLP;         // tax period "КВ.03.2019": quarter at 4-5, year at 7-10
-  CString GUID, GUID_FK;
-  CString NZ;  // request number (kind 1)
+  CString GUID;
+  RecordText GUID_FK;
+  RecordText NZ;  // request number (kind 1)
   CTime DZ;    // request date
-  CString NU;  // notice number (kinds 2 and 3)
+  RecordText NU;  // notice number (kinds 2 and 3)
   CTime DU;    // notice date
   CTime PU;    // notice signing date
   CTime DO;    // operation date of a notice (kind 3)
   // Primary image: the requisites as first received.
-  CString _O, _M, _KB, _OS, _IP, _KP, _NP;
+  RecordText _O, _M, _KB, _OS, _IP, _KP, _NP;
   double _DP = 0.0;
   // Clarification: the requisites under which the treasury is to book the payment.
-  CString U_O, U_M, U_KB, U_OS, U_IP, U_KP, U_NP, U_LS;
+  RecordText U_O, U_M, U_KB, U_OS, U_IP, U_KP, U_NP, U_LS;
   double U_DP = 0.0;
   int16_t FN = 0;  // number of the treasury file that carried the record
   CTime FD;        // its date
@@ -66,13 +69,13 @@ struct PaymentRecord {
   CString OPI;      // key of the other payer of the attribution
   CTime d_data;     // date of the attribution's document
   int32_t d_pc = 0;
-  CString d_ps;
+  RecordText d_ps;
   CString EN;
-  CString PID, ID;
+  RecordText PID, ID;
   CTime TV;  // date of the treasury mark ("дата ФК")
   UnreadDates unread_dates;  // the dates whose texts did not read as dates
-  CString NOTE;
-  CString NOTE_UF;  // note sent to the treasury with the notice
+  RecordText NOTE;
+  RecordText NOTE_UF;  // note sent to the treasury with the notice
   // Not stored:
   uint8_t bNewDoc = 0;  // created by hand: like UR > 0 its fields stay editable
   uint16_t work = 0;    // work word of the windows

@@ -253,3 +253,23 @@ TEST(PaymentRecordTest, PaymentsOfOneDateKeepTheirOrderWhenSorted) {
   EXPECT_EQ(list.front().PN, 2);
   EXPECT_EQ(list.back().PN, 99);
 }
+
+TEST(PaymentRecordTest, SeldomTextsAreValuesOfTheirOwn) {
+  PaymentRecord a;
+  a.NZ = "52-01/0042";
+  a.U_KB.Format("%s%d", "0481120104101600012", 0);
+  PaymentRecord b = a;
+  b.NZ.Edit() += "a";
+  EXPECT_EQ(a.NZ, "52-01/0042");
+  EXPECT_EQ(b.NZ, "52-01/0042a");
+  EXPECT_EQ(b.U_KB, CString("04811201041016000120"));
+  EXPECT_FALSE(a.NZ == b.NZ);
+  b.NZ = "";
+  EXPECT_TRUE(b.NZ.IsEmpty());
+  EXPECT_EQ(b.NZ.GetLength(), 0);
+  EXPECT_STREQ(b.NZ.GetString(), "");
+  PaymentRecord moved = std::move(a);
+  EXPECT_EQ(moved.NZ, "52-01/0042");
+  a = moved;
+  EXPECT_EQ(a.U_KB, moved.U_KB);
+}

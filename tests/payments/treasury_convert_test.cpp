@@ -228,7 +228,10 @@ TEST(TreasuryConvert, IndexedMergeFilesAsTheScan) {
   for (const PaymentRecord& p : incoming) AddTreasuryPayment(scanned, scannedAdded, p, &scanReport, true);
   {
     TreasuryPayers payers(indexed, indexedAdded);
-    for (const PaymentRecord& p : incoming) payers.Add(p.plat_inn, [&](PaymentRecord& r) { r = p; }, &indexReport, true);
+    std::vector<uint32_t> keys;
+    for (const PaymentRecord& p : incoming) keys.push_back(payers.Expect(p.plat_inn));
+    for (size_t i = 0; i < keys.size(); ++i)
+      payers.Add(keys[i], [&](PaymentRecord& r) { r = incoming[i]; }, &indexReport, true);
   }
   ASSERT_EQ(indexed.size(), 2u);
   EXPECT_EQ(indexed[1].payments.size(), 4u);
@@ -293,7 +296,8 @@ TEST_F(TreasuryPeriods, EachDocumentByItsOwnTexts) {
 }
 
 // The marks of the indexed merge against a plain set: every hash, 0 among them, found
-// once put, none other, through every growth of the table.
+// once put, none other (the hashes here differ in their 32-bit folds), through every
+// growth of the table.
 TEST(TreasuryConvert, HashMarksAsASet) {
   HashMarks marks;
   std::unordered_set<uint64_t> plain;

@@ -111,14 +111,14 @@ void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<i
   for (size_t i = 0; i < slots.size() && i + 1 < fields.size(); ++i) {
     const int slot = slots[i];
     const std::string_view value = fields[i + 1];
-    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line), value.size());
+    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line));
   }
 }
 
 void BdTexts::Set(int slot, std::string_view text) {
-  at_[slot] = static_cast<uint32_t>(own_.size());
-  size_[slot] = static_cast<uint32_t>(text.size());
+  at_[slot] = static_cast<uint32_t>(own_.size() + 1);
   own_.append(text);
+  own_.push_back('\0');
 }
 
 void _PL_REC::Set(int slot, const CString& value) {
@@ -185,10 +185,10 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f, const std::shared_ptr<co
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
-  // Each document's payer key, made once for the count and the filing.
-  std::vector<CString> keys;
+  // Each document's payer key, made and numbered once for the count and the filing.
+  std::vector<uint32_t> keys;
   keys.reserve(BD_v.size());
-  for (const _BD_REC& doc : BD_v) payers.Expect(keys.emplace_back(PadPayerKey(CString(doc.s[11]))));
+  for (const _BD_REC& doc : BD_v) keys.push_back(payers.Expect(PadPayerKey(CString(doc.s[11]))));
   const bool byDate = dateFilter.GetYear() > 2000;
   bd_data::PeriodsOfTexts periods;
   // One filling for the run, of the document at hand.
@@ -213,11 +213,11 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
   };
   for (size_t i = 0; i < BD_v.size(); ++i) {
     bd = &BD_v[i];
-    const CString& key = keys[i];
+    const CString& key = payers.Key(keys[i]);
     if (!keyFilter.IsEmpty() && keyFilter != key) continue;
     if (pnFilter != 0 && pnFilter != bd->n4) continue;
     if (byDate && dateFilter != bd->d5) continue;
-    payers.Add(key, fill, rep, false);
+    payers.Add(keys[i], fill, rep, false);
   }
   BD_v.clear();
 }

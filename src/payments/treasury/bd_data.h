@@ -21,10 +21,13 @@ class CReportBuilder;
 // The text slots of a document: a record is small to keep and to fill, and a slot reads
 // as a view of its text (empty when not set). The texts stay where the file's line has
 // them, in the file's bytes, which the record holds a share of; the texts of a record
-// filled slot by slot (Set) stand in a buffer of its own.
+// filled slot by slot (Set) stand in a buffer of its own. Each text ends with a NUL
+// there, as the splitter leaves the fields, so only where it starts is kept.
 class BdTexts {
  public:
-  std::string_view operator[](int slot) const { return std::string_view(Base() + at_[slot], size_[slot]); }
+  std::string_view operator[](int slot) const {
+    return at_[slot] ? std::string_view(Base() + at_[slot] - 1) : std::string_view();
+  }
   // Not for a record that took a line.
   void Set(int slot, std::string_view text);
   // Takes the line that stands in the bytes; its fields are then set by where they stand in it.
@@ -32,10 +35,7 @@ class BdTexts {
     bytes_ = bytes;
     line_ = line;
   }
-  void SetAt(int slot, size_t at, size_t size) {
-    at_[slot] = static_cast<uint32_t>(at);
-    size_[slot] = static_cast<uint32_t>(size);
-  }
+  void SetAt(int slot, size_t at) { at_[slot] = static_cast<uint32_t>(at + 1); }
 
  private:
   const char* Base() const { return line_ ? line_ : own_.data(); }
@@ -43,8 +43,7 @@ class BdTexts {
   std::shared_ptr<const std::string> bytes_;  // the file's bytes the line stands in
   const char* line_ = nullptr;
   std::string own_;
-  uint32_t at_[50] = {};
-  uint32_t size_[50] = {};
+  uint32_t at_[50] = {};  // one past where the text starts; 0 for none
 };
 
 struct _BD_REC {

@@ -77,19 +77,19 @@ void HashMarks::Reserve(size_t count) {
   size_t size = 16;
   while (size < 2 * count) size *= 2;
   if (size <= slots_.size()) return;
-  std::vector<uint64_t> old(size, 0);
+  std::vector<uint32_t> old(size, 0);
   old.swap(slots_);
   count_ = 0;
-  for (const uint64_t hash : old)
-    if (hash != 0) Place(hash);
+  for (const uint32_t fold : old)
+    if (fold != 0) Place(fold);
 }
 
-void HashMarks::Place(uint64_t hash) {
+void HashMarks::Place(uint32_t fold) {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (slots_[at] == hash) return;
+  for (size_t at = fold & mask;; at = (at + 1) & mask) {
+    if (slots_[at] == fold) return;
     if (slots_[at] == 0) {
-      slots_[at] = hash;
+      slots_[at] = fold;
       ++count_;
       return;
     }
@@ -97,20 +97,22 @@ void HashMarks::Place(uint64_t hash) {
 }
 
 void HashMarks::Insert(uint64_t hash) {
-  if (hash == 0) {
+  const uint32_t fold = Fold(hash);
+  if (fold == 0) {
     zero_ = true;
     return;
   }
   if (2 * (count_ + 1) > slots_.size()) Reserve(std::max(count_ + 1, slots_.size()));
-  Place(hash);
+  Place(fold);
 }
 
 bool HashMarks::Contains(uint64_t hash) const {
-  if (hash == 0) return zero_;
+  const uint32_t fold = Fold(hash);
+  if (fold == 0) return zero_;
   if (slots_.empty()) return false;
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (slots_[at] == hash) return true;
+  for (size_t at = fold & mask;; at = (at + 1) & mask) {
+    if (slots_[at] == fold) return true;
     if (slots_[at] == 0) return false;
   }
 }
@@ -125,7 +127,32 @@ TreasuryPayers::TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded)
 
 TreasuryPayers::~TreasuryPayers() = default;
 
-void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
+uint32_t TreasuryPayers::Expect(const CString& key) {
+  const auto [found, isNew] = numbers_.try_emplace(key.str(), static_cast<uint32_t>(keys_.size()));
+  if (isNew) keys_.push_back({key});
+  ++keys_[found->second].coming;
+  ++expected_;
+  return found->second;
+}
+
+size_t TreasuryPayers::PayerOf(ExpectedKey& key, const std::function<void(PaymentRecord&)>& fill,
+                               bool nameFromPayment, bool& made) {
+  using namespace treasury_payers;
+  made = false;
+  if (key.payer != SIZE_MAX) return key.payer;
+  const auto [found, isNew] = byKey_.try_emplace(key.key.str(), payers_.size());
+  key.payer = found->second;
+  if (!isNew) return key.payer;
+  PaymentRecord p;
+  p.plat_inn = key.key;
+  fill(p);
+  Append(payers_, payersAdded_, treasury_payers::PayerOf(std::move(p)), nameFromPayment);
+  MarkDocuments(key.payer);
+  made = true;
+  return key.payer;
+}
+
+void TreasuryPayers::Add(uint32_t number, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
                          bool nameFromPayment) {
   using namespace treasury_payers;
   // Room for the marks of every payment expected, made once.
@@ -133,19 +160,14 @@ void TreasuryPayers::Add(const CString& key, const std::function<void(PaymentRec
     marks_.Reserve(marks_.Size() + 2 * expected_);
     expected_ = 0;
   }
-  const auto [found, isNew] = byKey_.try_emplace(key.str(), payers_.size());
-  if (isNew) {
-    PaymentRecord p;
-    p.plat_inn = key;
-    fill(p);
-    Append(payers_, payersAdded_, PayerOf(std::move(p)), nameFromPayment);
-    return MarkDocuments(payers_.size() - 1);
-  }
-  const size_t at = found->second;
+  ExpectedKey& key = keys_[number];
+  bool made = false;
+  const size_t at = PayerOf(key, fill, nameFromPayment, made);
+  if (made) return;
   C_org& payer = payers_[at];
-  MakeRoom(payer);
+  MakeRoom(payer, key.coming);
   PaymentRecord& p = payer.payments.emplace_back();
-  p.plat_inn = key;
+  p.plat_inn = key.key;
   fill(p);
   if (!Unmatched(at, p)) {
     // A stored document may take it and change: the payer's documents are marked anew.
@@ -174,9 +196,7 @@ bool TreasuryPayers::Unmatched(size_t payer, const PaymentRecord& p) const {
   return p.GUID.IsEmpty() || !marks_.Contains(GuidMark(payer, p));
 }
 
-void TreasuryPayers::MakeRoom(C_org& payer) {
+void TreasuryPayers::MakeRoom(C_org& payer, size_t coming) {
   std::vector<PaymentRecord>& list = payer.payments;
-  if (list.size() < list.capacity() || coming_.empty()) return;
-  const auto expected = coming_.find(payer.INN.str());
-  if (expected != coming_.end()) list.reserve(list.size() + expected->second);
+  if (list.size() == list.capacity()) list.reserve(list.size() + coming);
 }

@@ -26,9 +26,11 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
 // hashes of their number and date, and of their GUID, so that a document that no stored
 // one can match is filed as new without the merge's scan of the payer's documents. The
 // list is changed only through it while it lives.
-// A set of well-mixed 64-bit hashes in one open-addressed table kept at most half full,
-// so that a lookup reads one or two neighbouring slots; 0 marks an empty slot, and the
-// hash 0 is kept by a flag.
+// A set of well-mixed 64-bit hashes, kept by their 32-bit folds in one open-addressed
+// table at most half full, so that a lookup reads one or two neighbouring slots of a
+// table that stays in the cache; 0 marks an empty slot, and the fold 0 is kept by a flag.
+// A hash whose fold is kept reads as kept: for the marks that only costs a new document
+// the merge's scan, once in some billions.
 class HashMarks {
  public:
   // Room for that many marks without growing.
@@ -38,9 +40,10 @@ class HashMarks {
   size_t Size() const { return count_ + zero_; }
 
  private:
-  void Place(uint64_t hash);
+  static uint32_t Fold(uint64_t hash) { return static_cast<uint32_t>(hash ^ (hash >> 32)); }
+  void Place(uint32_t fold);
 
-  std::vector<uint64_t> slots_;
+  std::vector<uint32_t> slots_;
   size_t count_ = 0;
   bool zero_ = false;
 };
@@ -49,20 +52,28 @@ class TreasuryPayers {
  public:
   TreasuryPayers(std::vector<C_org>& payers, int32_t& payersAdded);
   ~TreasuryPayers();
-  // Files the settlement document (kind 0) that fill builds under the payer of that key
-  // (plat_inn is set to it before fill runs). The document is built in place, at the end of the
-  // payer's documents, unless a stored one may take it.
-  void Add(const CString& key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
-           bool nameFromPayment);
   // Counts a payment of that key still to come, so that a payer's list, once it has to
-  // grow, grows at once for all of them: a payment record is large to move.
-  void Expect(const CString& key) {
-    ++coming_[key.str()];
-    ++expected_;
-  }
+  // grow, grows at once for all of them: a payment record is large to move. The number
+  // it gives stands for the key in Add.
+  uint32_t Expect(const CString& key);
+  const CString& Key(uint32_t number) const { return keys_[number].key; }
+  // Files the settlement document (kind 0) that fill builds under the payer of the key
+  // that Expect numbered (plat_inn is set to it before fill runs). The document is built
+  // in place, at the end of the payer's documents, unless a stored one may take it.
+  void Add(uint32_t key, const std::function<void(PaymentRecord&)>& fill, CReportBuilder* rep,
+           bool nameFromPayment);
 
  private:
-  void MakeRoom(C_org& payer);
+  // A key met by Expect: its payments to come and the payer it is filed under, once known.
+  struct ExpectedKey {
+    CString key;
+    size_t coming = 0;
+    size_t payer = SIZE_MAX;
+  };
+
+  // The position of the key's payer; a payer of the key is appended when the list has none.
+  size_t PayerOf(ExpectedKey& key, const std::function<void(PaymentRecord&)>& fill, bool nameFromPayment, bool& made);
+  void MakeRoom(C_org& payer, size_t coming);
   // Marks the documents of the payer at that position.
   void MarkDocuments(size_t payer);
   // False when a document of the payer may match the payment.
@@ -71,7 +82,8 @@ class TreasuryPayers {
   std::vector<C_org>& payers_;
   int32_t& payersAdded_;
   std::unordered_map<std::string, size_t> byKey_;  // the first payer of each key
-  std::unordered_map<std::string, size_t> coming_;  // payments expected by key
+  std::unordered_map<std::string, uint32_t> numbers_;  // the number of each key met
+  std::vector<ExpectedKey> keys_;
   size_t expected_ = 0;  // payments expected in all
   HashMarks marks_;  // hashes of (payer, number, date) and (payer, GUID)
   std::unique_ptr<CReportBuilder> scratch_;  // what the merges without a report count into

@@ -27,6 +27,15 @@ std::string_view PutField(char* begin, char* end) {
   return std::string_view(begin, static_cast<size_t>(end - begin));
 }
 
+// How many times the byte stands in the bytes; found by memchr, as the bytes are long
+// and the byte is rare in them.
+size_t CountByte(std::string_view bytes, char byte) {
+  size_t count = 0;
+  const char* const end = bytes.data() + bytes.size();
+  for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, byte, end - at))); ++at) ++count;
+  return count;
+}
+
 // The views as texts; the fields keep their storage from the line before.
 void CopyFields(const TreasuryFieldViews& views, TreasuryFields& fields) {
   fields.resize(views.size());
@@ -78,8 +87,9 @@ void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARN
 
 void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine) {
   // Every "," stands inside a field (the bars, the line ends and the trimmed blanks are
-  // none of them), so all are turned into "." in one pass over the bytes.
-  for (char& c : bytes) c = c == ',' ? '.' : c;
+  // none of them), so all are turned into "." before the bytes are split.
+  char* const data = bytes.data();
+  for (char* at = data; (at = static_cast<char*>(std::memchr(at, ',', data + bytes.size() - at))); ++at) *at = '.';
   TreasuryFieldViews fields;
   char* at = bytes.data();
   char* const stop = at + bytes.size();
@@ -144,7 +154,7 @@ bool SplitTreasuryFile(std::string& bytes, const std::function<void(const Treasu
       accepted = fields.size() >= 4 && IsTreasuryTag(fields, "FK");
       if (accepted) {
         // One more than the line feeds left: the file has no more lines than that.
-        const size_t lines = static_cast<size_t>(1 + std::count(bytes.begin(), bytes.end(), '\n'));
+        const size_t lines = 1 + treasury_text::CountByte(bytes, '\n');
         onHeader(TreasuryFields(fields.begin(), fields.end()), lines);
       }
       return accepted;

@@ -24,8 +24,8 @@ const SlotList& AllSlots(int last) {
 // ones in the U_ fields; kind 3 the refined ones as its own and the paid in the _ fields.
 void FillRequisites(PaymentRecord& p, const _UFPP_REC& pp, const _UFPP_N_REC& ppn) {
   CString* own[] = {&p.NP, &p.IP, &p.KP, &p.O, &p.KB, &p.OS};
-  CString* refined[] = {&p.U_NP, &p.U_IP, &p.U_KP, &p.U_O, &p.U_KB, &p.U_OS};
-  CString* paid[] = {&p._NP, &p._IP, &p._KP, &p._O, &p._KB, &p._OS};
+  RecordText* refined[] = {&p.U_NP, &p.U_IP, &p.U_KP, &p.U_O, &p.U_KB, &p.U_OS};
+  RecordText* paid[] = {&p._NP, &p._IP, &p._KP, &p._O, &p._KB, &p._OS};
   const CString ppText[] = {pp.s[7], pp.s[8], pp.s[9], pp.s[10], pp.s[11], pp.s[15]};
   const CString ppnText[] = {ppn.s[2], ppn.s[3], ppn.s[4], ppn.s[5], ppn.s[7], ppn.s[11]};
   if (p.U == 2) {

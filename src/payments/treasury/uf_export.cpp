@@ -208,7 +208,7 @@ void _UF_NUMBERS::CollectFromPayer(const C_org& payer) {
     if (p.U <= 1) continue;
     if (p.DU.GetTime() != 0) {
       _UF_NUM_REC& e = uf_export::EntryOf(p.DU, nullptr);
-      e.notice_no = std::max(e.notice_no, TreasuryInt(p.NU));
+      e.notice_no = std::max(e.notice_no, TreasuryInt(p.NU.GetString()));
     }
     if (p.FD.GetTime() != 0) {
       _UF_NUM_REC& e = uf_export::EntryOf(p.FD, nullptr);

@@ -125,7 +125,7 @@ BOOL CDlg_PaymentProps::OnInitDialog() {
   text.Format("%ld", static_cast<long>(p.PN));
   SetDlgItemText(IDC_PP_NUMBER, text);
   SetDlgItemText(IDC_PP_GUID, p.GUID);
-  SetDlgItemText(IDC_PP_GUID_FK, p.GUID_FK);
+  SetDlgItemText(IDC_PP_GUID_FK, p.GUID_FK.GetString());
   SetDlgItemText(IDC_PP_NLP, p.NLP);
   ShowCurrentRequisites();
   ShowPrimaryImage();
@@ -213,12 +213,12 @@ void CDlg_PaymentProps::ShowPrimaryImage() {
   if (!p_pl) return;
   PaymentRecord& p = *p_pl;
   SetAmountText(IDC_PP_P_SUM, p._DP);
-  SetDlgItemText(IDC_PP_P_KBK, p._KB);
+  SetDlgItemText(IDC_PP_P_KBK, p._KB.GetString());
   SetDlgItemText(IDC_PP_P_KBK_NAME, dlg_payment_props::KbkName(p._KB));
-  ShowMunicipality(p._M, p._O, IDC_PP_P_OKTMO, IDC_PP_P_PLACE, IDC_PP_P_BP, IDC_PP_P_OKATO);
-  SetDlgItemText(IDC_PP_P_NAME, p._NP);
-  SetDlgItemText(IDC_PP_P_INN, p._IP);
-  SetDlgItemText(IDC_PP_P_KPP, p._KP);
+  ShowMunicipality(p._M.Edit(), p._O, IDC_PP_P_OKTMO, IDC_PP_P_PLACE, IDC_PP_P_BP, IDC_PP_P_OKATO);
+  SetDlgItemText(IDC_PP_P_NAME, p._NP.GetString());
+  SetDlgItemText(IDC_PP_P_INN, p._IP.GetString());
+  SetDlgItemText(IDC_PP_P_KPP, p._KP.GetString());
   const bool differs[] = {p._DP != p.DP, p._KB != p.KB, p._O != p.O, p._M != p.M,
                           p._NP != p.NP, p._IP != p.IP, p._KP != p.KP};
   for (int i = 0; i < 7; ++i)
@@ -230,16 +230,16 @@ void CDlg_PaymentProps::ShowRefinement() {
   PaymentRecord& p = *p_pl;
   CWnd* refine = GetDlgItem(IDC_PP_REFINE);
   GetDlgItem(IDC_PP_REFUND)->EnableWindow(FALSE);
-  SetDlgItemText(IDC_PP_U_LS, p.U_LS);
-  SetDlgItemText(IDC_PP_U_KBK, p.U_KB);
-  SetDlgItemText(IDC_PP_U_INN, p.U_IP);
-  SetDlgItemText(IDC_PP_U_KPP, p.U_KP);
+  SetDlgItemText(IDC_PP_U_LS, p.U_LS.GetString());
+  SetDlgItemText(IDC_PP_U_KBK, p.U_KB.GetString());
+  SetDlgItemText(IDC_PP_U_INN, p.U_IP.GetString());
+  SetDlgItemText(IDC_PP_U_KPP, p.U_KP.GetString());
   SetAmountText(IDC_PP_U_SUM, p.U_DP);
-  SetDlgItemText(IDC_PP_U_NAME, p.U_NP);
-  SetDlgItemText(IDC_PP_NOTE_UF, p.NOTE_UF);
+  SetDlgItemText(IDC_PP_U_NAME, p.U_NP.GetString());
+  SetDlgItemText(IDC_PP_NOTE_UF, p.NOTE_UF.GetString());
   SetDlgItemText(IDC_PP_U_KBK_NAME, dlg_payment_props::KbkName(p.U_KB));
   if (!p.U_KB.IsEmpty() && p.U_LS.IsEmpty()) SetDlgItemText(IDC_PP_U_LS, RefinementAccount(p.U_KB, _PODRINFO));
-  ShowMunicipality(p.U_M, p.U_O, IDC_PP_U_OKTMO, IDC_PP_U_PLACE, IDC_PP_U_BP, IDC_PP_U_OKATO);
+  ShowMunicipality(p.U_M.Edit(), p.U_O, IDC_PP_U_OKTMO, IDC_PP_U_PLACE, IDC_PP_U_BP, IDC_PP_U_OKATO);
   for (int id : {IDC_PP_NOTICE_TO_REQUEST, IDC_PP_CONFIRM, IDC_PP_TO_REQUEST}) GetDlgItem(id)->EnableWindow(FALSE);
   switch (p.GetClarificationState()) {
     case 0:
@@ -281,9 +281,9 @@ void CDlg_PaymentProps::ShowDocumentDates() {
   const PaymentRecord& p = *p_pl;
   Edit(IDC_PP_NOTE_UF, p.U == 1 || p.U == 2);
   ShowDate(m_DZ, IDC_PP_NZ, p.DZ);
-  SetDlgItemText(IDC_PP_NZ, p.NZ);
+  SetDlgItemText(IDC_PP_NZ, p.NZ.GetString());
   ShowDate(m_DU, IDC_PP_NU, p.DU);
-  SetDlgItemText(IDC_PP_NU, p.NU);
+  SetDlgItemText(IDC_PP_NU, p.NU.GetString());
   CWnd* mark = GetDlgItem(IDC_PP_MARK_LABEL);
   if (p.DO.GetTime() != 0) {
     mark->SetWindowText("Дата отметки ФК");
@@ -301,7 +301,7 @@ void CDlg_PaymentProps::ShowDocumentDates() {
 void CDlg_PaymentProps::ShowNoteAndFileNo() {
   if (!p_pl) return;
   const PaymentRecord& p = *p_pl;
-  SetDlgItemText(IDC_PP_NOTE, p.NOTE);
+  SetDlgItemText(IDC_PP_NOTE, p.NOTE.GetString());
   CString file;
   if (p.FN > 0) file.Format("%d", p.FN);
   SetDlgItemText(IDC_PP_FN, file);

@@ -94,7 +94,7 @@ class CDlg_PaymentProps : public CDialog {
   void OnBtnKbk();
   // Refinement and conversions.
   void OnRefineClick();
-  void StoreRefinement(int id, CString PaymentRecord::*field);
+  void StoreRefinement(int id, RecordText PaymentRecord::*field);
   void OnUKbkText();
   void OnULsText();
   void OnUInnText();

@@ -49,7 +49,7 @@ void CDlg_PaymentProps::OnRefineClick() {
   _changed = true;
 }
 
-void CDlg_PaymentProps::StoreRefinement(int id, CString PaymentRecord::*field) {
+void CDlg_PaymentProps::StoreRefinement(int id, RecordText PaymentRecord::*field) {
   if (!Acting(id)) return;
   (*p_pl).*field = ItemText(id);
   _changed = true;
