@@ -21,7 +21,8 @@ void RunEachOnItsOwnThread(size_t count, const std::function<void(size_t)>& work
 // with the slot its load filled. No load runs more than `ahead` places past the last use.
 // Each thread fills only slots of its own, of InOrderSlots(most, ahead) in all, and
 // fills a slot again only after its use: what a load leaves in a slot is replaced, and so
-// freed, on the thread that allocated it, and no thread waits on another's memory. A use
+// freed, on the thread that allocated it (what a use moves out is freed where it is
+// dropped), so that threads do not wait on each other's memory. A use
 // that returns false stops the run: no load starts after it, and those under way are
 // waited for. Returns false when a use stopped it.
 bool RunInOrderOnIoThreads(size_t count, const std::function<void(size_t, size_t)>& load,
