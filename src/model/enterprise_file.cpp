@@ -343,8 +343,8 @@ struct EnterpriseSiteFiles {
   std::vector<CString> names;
   std::vector<EnterpriseFile> files;
   std::vector<char> read;
-  // The sites given to a walk's visitor; cleared with the next read into this slot, so
-  // that the records are freed on the reading thread.
+  // The sites given to a walk's visitor; cleared with the next read into this slot, which
+  // the thread that read them makes, so that their records are freed there.
   std::vector<EnterpriseData> loaded;
 };
 
@@ -461,29 +461,29 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
                        const LoadedFileVisitor& visit, std::vector<CString>* unread,
                        const LoadedFilePrepare& prepare) {
-  const size_t ahead = kFilesAheadPerThread * WalkThreads();
-  std::vector<EnterpriseFile> files(ahead);
-  std::vector<char> read(ahead), prepared(ahead);
+  const size_t threads = WalkThreads(), ahead = kFilesAheadPerThread * threads;
+  std::vector<EnterpriseFile> files(InOrderSlots(threads, ahead));
+  std::vector<char> read(files.size()), prepared(files.size());
   return RunInOrderOnIoThreads(
       paths.size(),
-      [&](size_t i) {
-        EnterpriseFile& file = files[i % ahead];
+      [&](size_t i, size_t slot) {
+        EnterpriseFile& file = files[slot];
         if (paths[i].IsEmpty()) file.Clear();
-        read[i % ahead] = !paths[i].IsEmpty() && file.ReadForWalk(paths[i], onlyPeriods);
-        prepared[i % ahead] = read[i % ahead] && prepare && !NeedsTranslation(file);
-        if (prepared[i % ahead]) prepare(i, file);
+        read[slot] = !paths[i].IsEmpty() && file.ReadForWalk(paths[i], onlyPeriods);
+        prepared[slot] = read[slot] && prepare && !NeedsTranslation(file);
+        if (prepared[slot]) prepare(i, file);
       },
-      [&](size_t i) {
-        EnterpriseFile& file = files[i % ahead];
-        if (read[i % ahead]) {
+      [&](size_t i, size_t slot) {
+        EnterpriseFile& file = files[slot];
+        if (read[slot]) {
           file.translate_O();
-          if (prepare && !prepared[i % ahead]) prepare(i, file);
+          if (prepare && !prepared[slot]) prepare(i, file);
         } else if (unread && !paths[i].IsEmpty() && FileExists(paths[i])) {
           unread->push_back(paths[i].Mid(paths[i].ReverseFind('\\') + 1));
         }
-        return visit(i, file, read[i % ahead] != 0);
+        return visit(i, file, read[slot] != 0);
       },
-      WalkThreads(), ahead);
+      threads, ahead);
 }
 
 bool ForEachEnterpriseLoaded(const std::vector<CString>& keys, const YearQuarterSet* onlyPeriods,
@@ -499,28 +499,28 @@ bool ForEachEnterprisePrepared(const std::vector<CString>& keys, const YearQuart
                                const EnterprisePrepare& prepare, const PlacedEnterpriseVisitor& visit,
                                std::vector<CString>* unread, const std::function<void(size_t)>& alongside) {
   const std::vector<FoundSites> found = FindSitesOfKeys(keys);
-  const size_t ahead = kFilesAheadPerThread * WalkThreads();
-  std::vector<EnterpriseSiteFiles> slots(ahead);
-  std::vector<char> listed(ahead);
+  const size_t threads = WalkThreads(), ahead = kFilesAheadPerThread * threads;
+  std::vector<EnterpriseSiteFiles> slots(InOrderSlots(threads, ahead));
+  std::vector<char> listed(slots.size());
   return RunInOrderOnIoThreads(
       keys.size(),
-      [&](size_t k) {
-        EnterpriseSiteFiles& sites = slots[k % ahead];
+      [&](size_t k, size_t slot) {
+        EnterpriseSiteFiles& sites = slots[slot];
         ReadFoundSites(found[k], onlyPeriods, sites);
-        listed[k % ahead] = ListableOnAnyThread(sites);
-        if (listed[k % ahead] && ListReadSites(sites, sites.loaded, false, nullptr) > 0 && prepare)
+        listed[slot] = ListableOnAnyThread(sites);
+        if (listed[slot] && ListReadSites(sites, sites.loaded, false, nullptr) > 0 && prepare)
           prepare(k, sites.loaded);
         if (alongside) alongside(k);
       },
-      [&](size_t k) {
-        EnterpriseSiteFiles& sites = slots[k % ahead];
-        if (listed[k % ahead])
+      [&](size_t k, size_t slot) {
+        EnterpriseSiteFiles& sites = slots[slot];
+        if (listed[slot])
           TellUnreadSites(sites, unread);
         else if (ListReadSites(sites, sites.loaded, true, unread) > 0 && prepare)
           prepare(k, sites.loaded);
         return sites.loaded.empty() || visit(k, keys[k], sites.loaded);
       },
-      WalkThreads(), ahead);
+      threads, ahead);
 }
 
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {

@@ -61,8 +61,8 @@ TEST(IoThreads, WithoutThreadsEveryCallRunsOnTheCaller) {
   });
   std::vector<size_t> used;
   EXPECT_TRUE(RunInOrderOnIoThreads(
-      5, [&](size_t) { threads.insert(std::this_thread::get_id()); },
-      [&](size_t i) {
+      5, [&](size_t, size_t) { threads.insert(std::this_thread::get_id()); },
+      [&](size_t i, size_t) {
         used.push_back(i);
         return true;
       },
@@ -76,34 +76,46 @@ TEST(IoThreads, WithoutThreadsEveryCallRunsOnTheCaller) {
 }
 
 // Loads run on several threads into the caller's slots, never further ahead than the
-// slots allow; each use sees its own load, in order; a use that says stop ends the run
-// with no load started after it.
+// window allows; each use sees its own load, in order; each slot is filled by one thread
+// alone, and again only after its use; a use that says stop ends the run with no load
+// started after it.
 TEST(IoThreads, InOrderUsesSeeTheirOwnLoadsAndStopPromptly) {
-  const size_t count = 300, ahead = 4;
+  const size_t count = 300, ahead = 4, most = 4;
   for (const size_t stopAt : {count, size_t(40)}) {
     SCOPED_TRACE(stopAt);
-    std::vector<size_t> slots(ahead);
+    std::vector<size_t> slots(InOrderSlots(most, ahead));
+    std::vector<std::thread::id> filler(slots.size());
+    std::vector<char> awaitingUse(slots.size());
     std::mutex lock;
     std::vector<int> loads(count);
     std::set<std::thread::id> threads;
     std::atomic<size_t> used{0}, furthest{0};
     std::vector<size_t> seen;
+    bool refilledEarly = false, sharedSlot = false;
     const bool whole = RunInOrderOnIoThreads(
         count,
-        [&](size_t i) {
+        [&](size_t i, size_t slot) {
           furthest = std::max(furthest.load(), i - used);
-          slots[i % ahead] = i * 7;
+          slots[slot] = i * 7;
           std::this_thread::yield();
           const std::lock_guard<std::mutex> hold(lock);
           ++loads[i];
           threads.insert(std::this_thread::get_id());
+          refilledEarly = refilledEarly || awaitingUse[slot];
+          awaitingUse[slot] = 1;
+          if (filler[slot] == std::thread::id()) filler[slot] = std::this_thread::get_id();
+          sharedSlot = sharedSlot || filler[slot] != std::this_thread::get_id();
         },
-        [&](size_t i) {
-          seen.push_back(slots[i % ahead] / 7);
+        [&](size_t i, size_t slot) {
+          seen.push_back(slots[slot] / 7);
           used = i + 1;
+          const std::lock_guard<std::mutex> hold(lock);
+          awaitingUse[slot] = 0;
           return i != stopAt;
         },
-        4, ahead);
+        most, ahead);
+    EXPECT_FALSE(refilledEarly);
+    EXPECT_FALSE(sharedSlot);
     EXPECT_EQ(whole, stopAt == count);
     const size_t uses = std::min(count, stopAt + 1);
     ASSERT_EQ(seen.size(), uses);
@@ -128,7 +140,7 @@ TEST(IoThreads, TheCallerLoadsAheadWhileItsTurnIsLoading) {
   bool timedOut = false;
   const bool whole = RunInOrderOnIoThreads(
       50,
-      [&](size_t i) {
+      [&](size_t i, size_t) {
         std::unique_lock<std::mutex> held(lock);
         if (std::this_thread::get_id() == caller) {
           callerFurthest = std::max(callerFurthest, i);
@@ -141,7 +153,7 @@ TEST(IoThreads, TheCallerLoadsAheadWhileItsTurnIsLoading) {
         helperHeld = i;
         timedOut = !madeByCaller.wait_for(held, std::chrono::seconds(5), [&] { return callerFurthest > i; });
       },
-      [](size_t) { return true; }, 2, 8);
+      [](size_t, size_t) { return true; }, 2, 8);
   EXPECT_TRUE(whole);
   EXPECT_NE(helperHeld, SIZE_MAX);
   EXPECT_FALSE(timedOut);
@@ -156,11 +168,11 @@ TEST(IoThreads, IdleHelpersAreWokenAsTheUsesFreeRoom) {
   std::atomic<size_t> used{0}, furthest{0};
   const bool whole = RunInOrderOnIoThreads(
       count,
-      [&](size_t i) {
+      [&](size_t i, size_t) {
         furthest = std::max(furthest.load(), i - used);
         ++loads[i];
       },
-      [&](size_t i) {
+      [&](size_t i, size_t) {
         if (i % 50 < 20) std::this_thread::sleep_for(std::chrono::microseconds(200));
         used = i + 1;
         return loads[i].load() == 1;
@@ -180,11 +192,11 @@ TEST(IoThreads, HelpersWakeWhenTheWindowFreesRoom) {
   size_t byHelpers = 0;
   const bool whole = RunInOrderOnIoThreads(
       count,
-      [&](size_t i) {
+      [&](size_t i, size_t) {
         const std::lock_guard<std::mutex> held(lock);
         if (i >= ahead && std::this_thread::get_id() != caller) ++byHelpers;
       },
-      [](size_t) {
+      [](size_t, size_t) {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         return true;
       },

@@ -216,21 +216,21 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
     return emptyRun <= kEmptyRunEnd;
   };
   const YearQuarterSet toRead = PeriodsToRead(periods);
-  const size_t ahead = kRowsAheadPerThread * WalkThreads();
-  std::vector<RowReads> slots(ahead);
+  const size_t threads = WalkThreads(), ahead = kRowsAheadPerThread * threads;
+  std::vector<RowReads> slots(InOrderSlots(threads, ahead));
   long row = kFirstRow;
   const bool going = RunInOrderOnIoThreads(
       inns.size(),
-      [&](size_t i) {
+      [&](size_t i, size_t slot) {
         const auto found = titles.find(inns[i].GetString());
-        ReadRow(inns[i], found == titles.end() ? nullptr : &found->second, toRead, slots[i % ahead]);
+        ReadRow(inns[i], found == titles.end() ? nullptr : &found->second, toRead, slots[slot]);
       },
-      [&](size_t i) {
+      [&](size_t i, size_t slot) {
         for (; row < innRows[i]; ++row)
           if (!take(row, nullptr)) return false;
-        return take(row++, &slots[i % ahead]);
+        return take(row++, &slots[slot]);
       },
-      WalkThreads(), ahead);
+      threads, ahead);
   while (going && take(row, nullptr)) ++row;
   cells.Write(sheet);
 }

@@ -169,8 +169,8 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   // What the check takes of each file, in slots that the walk's threads fill and reuse;
   // each file's rows are copied into the key's own lists on this thread, where the key's
   // entries are made in order.
-  const size_t ahead = kFilesAheadPerThread * WalkThreads();
-  std::vector<SiteUncodedRows> slots(ahead);
+  const size_t threads = WalkThreads(), ahead = kFilesAheadPerThread * threads;
+  std::vector<SiteUncodedRows> slots(InOrderSlots(threads, ahead));
   struct KeySite {
     int32_t site;
     size_t first, count;  // its rows in keyRows
@@ -215,10 +215,10 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     return true;
   };
   RunInOrderOnIoThreads(
-      titleOf.size(), [&](size_t f) { ReadUncodedRows(DataFilePath(*titleOf[f]), slots[f % ahead]); },
-      [&](size_t f) {
+      titleOf.size(), [&](size_t f, size_t slot) { ReadUncodedRows(DataFilePath(*titleOf[f]), slots[slot]); },
+      [&](size_t f, size_t slot) {
         if (!visitKeysUpTo(keyOf[f])) return false;
-        const SiteUncodedRows& found = slots[f % ahead];
+        const SiteUncodedRows& found = slots[slot];
         if (found.read) {
           TranslateO(found);
           keySites.push_back({found.site, keyRows.size(), found.rows.size()});
@@ -229,7 +229,7 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
         }
         return true;
       },
-      WalkThreads(), ahead) &&
+      threads, ahead) &&
       visitKeysUpTo(n);
   // The former catalogue is asked once per code, after the walk.
   for (size_t j = 0; j < unmatched.size(); ++j) {
