@@ -3,6 +3,8 @@
 // a payer file and two site files, each against a bare pugixml parse of the files it reads
 // on the walk's threads in the same run (at most 3x).
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -87,7 +89,11 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
       p.PN = q;
       org.payments.push_back(p);
     }
-    org.Save();
+    // A payer file that did not save would leave the figure without its payments.
+    if (!org.Save()) {
+      std::fprintf(stderr, "could not save %s\n", org.GetFileName().GetString());
+      std::exit(1);
+    }
     paths.push_back(NativePath(org.GetFileName()));
   }
   return paths;
