@@ -1,6 +1,6 @@
 #pragma once
 // A point in time as the program keeps it: a signed 32-bit count of seconds since
-// 1 January 1970 00:00 UTC, shown and built in local time by the C library.
+// 1 January 1970 00:00 UTC, shown and built in local time by the C library's zone.
 
 #include <cstdint>
 #include <ctime>
