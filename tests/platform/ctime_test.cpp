@@ -126,4 +126,18 @@ TEST(CTime, FieldsOutOfRangeNormaliseAsTheLibraryDoes) {
         << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
   }
   EXPECT_EQ(CTime(2039, 1, 1, 0, 0, 0).GetTime(), -1);  // beyond 32 bits
+  // Beyond 32 bits the moments of file times are the library's own.
+  std::tm tm{};
+  tm.tm_year = 2100 - 1900;
+  tm.tm_mon = 6;
+  tm.tm_mday = 1;
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  EXPECT_EQ(LocalMoment(2100, 7, 1, 12, 0, 0), std::mktime(&tm));
+  std::tm own{};
+  ASSERT_TRUE(LocalBrokenDown(static_cast<int64_t>(INT32_MAX) + 86400 * 400, own));
+  const time_t later = static_cast<time_t>(INT32_MAX) + 86400 * 400;
+  std::tm lib{};
+  localtime_r(&later, &lib);
+  EXPECT_EQ(own.tm_year * 400 + own.tm_yday, lib.tm_year * 400 + lib.tm_yday);
 }

@@ -172,8 +172,9 @@ bool SteadyOffset(int64_t a, int64_t b, long& offset) {
   return true;
 }
 
-// localtime_r's broken-down time, from the zone's state where it is known.
-bool BrokenDown(int64_t t, std::tm& out) {
+}  // namespace
+
+bool LocalBrokenDown(int64_t t, std::tm& out) {
   const Zone* zone = InRange(t) ? ZoneAt(t) : nullptr;
   if (!zone) {
     const time_t seconds = static_cast<time_t>(t);
@@ -200,15 +201,11 @@ bool BrokenDown(int64_t t, std::tm& out) {
   return true;
 }
 
-// The local-time conversion of the C library (the moment of a local date and time,
-// out-of-range fields normalised, daylight saving decided by the zone). Where the offset
-// holds for thirty hours either side of the local time there is one moment that has it;
-// near a change, where a local time is missing or repeated, the library decides. The
-// zone is the one the process has at its first conversion; the program sets it once at
-// start-up.
+namespace {
+
 std::tm Local(int32_t t) {
   std::tm tm{};
-  BrokenDown(t, tm);
+  LocalBrokenDown(t, tm);
   return tm;
 }
 
@@ -219,7 +216,15 @@ int64_t LocalDays(int32_t t) {
   return DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+}  // namespace
+
+// The local-time conversion of the C library (the moment of a local date and time,
+// out-of-range fields normalised, daylight saving decided by the zone). Where the offset
+// holds for thirty hours either side of the local time there is one moment that has it;
+// near a change, where a local time is missing or repeated, the library decides. The
+// zone is the one the process has at its first conversion; the program sets it once at
+// start-up.
+time_t LocalMoment(int year, int month, int day, int hour, int minute, int second) {
   const int64_t months = static_cast<int64_t>(year) * 12 + (month - 1);
   const int64_t days = DaysFromCivil(FloorDiv(months, 12), months - FloorDiv(months, 12) * 12 + 1, 1) + day - 1;
   const int64_t local = days * 86400 + static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(minute) * 60 + second;
@@ -230,16 +235,14 @@ time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
   return CLibraryLocalTime(year, month, day, hour, minute, second, -1);
 }
 
-}  // namespace
-
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst) {
-  t_ = ToTime32(dst < 0 ? LocalTime(year, month, day, hour, minute, second)
+  t_ = ToTime32(dst < 0 ? LocalMoment(year, month, day, hour, minute, second)
                         : CLibraryLocalTime(year, month, day, hour, minute, second, dst));
 }
 
 CTime CTime::GetCurrentTime() { return CTime(ToTime32(std::time(nullptr))); }
 
-bool CTime::GetLocalTm(std::tm& out) const { return BrokenDown(t_, out); }
+bool CTime::GetLocalTm(std::tm& out) const { return LocalBrokenDown(t_, out); }
 
 int CTime::GetYear() const {
   int64_t year;
@@ -281,7 +284,7 @@ LocalTimeMs GetLocalTimeMs() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
   std::tm tm{};
-  BrokenDown(tv.tv_sec, tm);
+  LocalBrokenDown(tv.tv_sec, tm);
   LocalTimeMs out;
   out.year = tm.tm_year + 1900;
   out.month = tm.tm_mon + 1;
