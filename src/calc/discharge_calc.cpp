@@ -118,7 +118,7 @@ void CalcDischargeRow2018(PeriodData& period, DischargeBlock& block, int kind, i
     row._N = 0;
   } else {
     const WaterPollutantRef& entry = voda_v[ref];
-    row.ref_name = TextBeforeSemicolon(entry.name);
+    AssignTextBeforeSemicolon(row.ref_name, entry.name);
     if (period._B == 0) {
       if (period.Y < 2016) row._N = entry.pds;
       row._Y = entry.year;
@@ -176,7 +176,7 @@ void CalcDischargeRow2019(PeriodData& period, DischargeBlock& block, int kind, i
       SetControlPermit(period.Y, period.K, block.R, block.RN, block.RS, block.RE);
       row.P = row.V = row.P2 = row.V2 = 0;
     }
-    row.ref_name = TextBeforeSemicolon(entry.name);
+    AssignTextBeforeSemicolon(row.ref_name, entry.name);
     if (period._B == 0) row._Y = entry.year;
     // While programmes of measures run, the temporary and over-limit parts pay the plain rate.
     if (period.SRP != 0) mult.temp = mult.over = 1.0;

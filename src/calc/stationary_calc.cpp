@@ -141,7 +141,7 @@ void CalcStationaryRow2018(PeriodData& period, int index) {
     row.ref_name = "--";
     row._N = 0;
   } else {
-    row.ref_name = TextBeforeSemicolon(vozduh_v[ref].name);
+    AssignTextBeforeSemicolon(row.ref_name, vozduh_v[ref].name);
     if (period._B == 0) {
       SetRateBefore2019(row, vozduh_v[ref], period.Y);
       SetClassAndBaseYear(row, vozduh_v[ref], period.Y);
@@ -196,7 +196,7 @@ void CalcStationaryRow2019(PeriodData& period, int index) {
       SetControlPermit(period.Y, period.K, block.R, block.RN, block.RS, block.RE);
       row.P = row.V = row.P2 = row.V2 = 0;
     }
-    row.ref_name = TextBeforeSemicolon(vozduh_v[ref].name);
+    AssignTextBeforeSemicolon(row.ref_name, vozduh_v[ref].name);
     if (period._B == 0) {
       SetClassAndBaseYear(row, vozduh_v[ref], period.Y);
       if (row.C == 3749 && indexation != nullptr && indexation->rate_3749 != 0) {

@@ -281,7 +281,7 @@ void SetPaymentColours(WasteRow& row) {
 
 // ---- Before 2019 ----
 
-void SetRate2018(const PeriodData& period, const _FKKO_REC& entry, WasteRow& row) {
+void SetRate2018(const PeriodData& period, const FkkoHit& entry, WasteRow& row) {
   row.class_text = entry.kl;
   if (period._B != 0) return;
   if (period.Y < 2016) row._N = entry.n_pl;
@@ -346,7 +346,7 @@ void Pay2018(const PeriodData& period, WasteRow& row) {
 
 // The 2018 rate, indexed by the year, up to the last year of the table; a later year
 // has no rate.
-void SetRate2019(const PeriodData& period, const _FKKO_REC& entry, WasteRow& row) {
+void SetRate2019(const PeriodData& period, const FkkoHit& entry, WasteRow& row) {
   row.class_text = entry.kl;
   row._N = FindYearIndexation(period.Y) != nullptr ? entry.n_18pl : 0;
   if (period._B != 0) return;
@@ -389,28 +389,32 @@ void Pay2019(const PeriodData& period, WasteRow& row) {
 
 }  // namespace
 
-_FKKO_REC LookUpWasteCatalogue(WasteRow& row) {
+FkkoHit LookUpWasteCatalogue(WasteRow& row) {
   if (!row.F4.IsEmpty()) {
-    _FKKO_REC entry = FindFkko(row.F4, row.O);
-    row.fkko_name = entry.find_text;
-    return entry;
+    const FkkoHit hit = FindFkkoHit(row.F4, row.O);
+    if (hit.waste)
+      row.fkko_name = hit.waste->N;
+    else
+      row.fkko_name = FkkoNotFoundText(row.F4);
+    return hit;
   }
-  _FKKO_REC entry = FindFkko(row.F, row.O);
-  if (entry.find_ok) {
-    if (entry.of_L == 0) {
-      row.F4 = entry.F4;
-    } else if (entry.of_L > 1 && row.SN.IsEmpty()) {
-      row.SN = entry.of_name;
+  const FkkoHit hit = FindFkkoHit(row.F, row.O);
+  if (hit.waste) {
+    const int32_t L = hit.old ? hit.old->L : 0;
+    if (L == 0) {
+      row.F4 = hit.waste->F4;
+    } else if (L > 1 && row.SN.IsEmpty()) {
+      row.SN = hit.old->old_name;
     }
   }
-  return entry;
+  return hit;
 }
 
 void CalcWasteRow2018(PeriodData& period, CString M, int S, int index) {
   if (static_cast<size_t>(index) >= period.OT.rows.size()) return;
   WasteRow& row = period.OT.rows[index];
 
-  const _FKKO_REC entry = LookUpWasteCatalogue(row);
+  const FkkoHit entry = LookUpWasteCatalogue(row);
   SetSmallBusinessPermit(period, row);
   SetRate2018(period, entry, row);
   if (row.PI > 0) {
@@ -434,7 +438,7 @@ void CalcWasteRow2019(PeriodData& period, CString M, int S, int index) {
   if (static_cast<size_t>(index) >= period.OT.rows.size()) return;
   WasteRow& row = period.OT.rows[index];
 
-  const _FKKO_REC entry = LookUpWasteCatalogue(row);
+  const FkkoHit entry = LookUpWasteCatalogue(row);
   SetSmallBusinessPermit(period, row);
   SetRate2019(period, entry, row);
   if (row.PI > 0) {

@@ -15,7 +15,7 @@
 
 // With F4 set, names the waste by it (fkko_name); otherwise resolves F4, or the note SN,
 // from the code entered. The entry, found or not, carries the rates of the row's category.
-_FKKO_REC LookUpWasteCatalogue(WasteRow& row);
+FkkoHit LookUpWasteCatalogue(WasteRow& row);
 
 // M is the enterprise's OKTMO code and S its subject code: the own territory and the
 // subject whose landfills are searched. An index outside the rows does nothing. The

@@ -31,19 +31,26 @@ CString TrimSpaces(CString text) {
   return text;
 }
 
-CString TextBeforeSemicolon(const CString& text) {
+std::string_view NameBeforeSemicolon(std::string_view text) {
   // A semicolon inside brackets belongs to the name ("Азота диоксид (Двуокись азота;
-  // пероксид азота)"); only one outside them starts the synonyms.
-  const std::string& chars = text.str();
+  // пероксид азота)"); only one outside them starts the synonyms. Most names have none.
+  if (text.find(';') == std::string_view::npos) return text;
   int depth = 0;
-  for (size_t at = 0; at < chars.size(); ++at) {
-    const char c = chars[at];
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     if (c == '(') ++depth;
     else if (c == ')' && depth > 0) --depth;
-    else if (c == ';' && depth == 0) return at >= 1 ? CString(chars.substr(0, at)) : text;
+    else if (c == ';' && depth == 0) return at >= 1 ? text.substr(0, at) : text;
   }
   return text;
 }
+
+CString TextBeforeSemicolon(const CString& text) {
+  const std::string_view name = NameBeforeSemicolon(text.str());
+  return name.size() == text.str().size() ? text : CString(name);
+}
+
+void AssignTextBeforeSemicolon(CString& out, const CString& text) { out.str().assign(NameBeforeSemicolon(text.str())); }
 
 bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 

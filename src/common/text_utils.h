@@ -3,6 +3,7 @@
 // A blank here is the character 32 alone.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -11,6 +12,9 @@
 CString TrimSpaces(CString text);
 // The part before the first semicolon; the whole text when it has none or begins with one.
 CString TextBeforeSemicolon(const CString& text);
+std::string_view NameBeforeSemicolon(std::string_view text);
+// The same part into a text kept, reusing its buffer: the calculation names every row so.
+void AssignTextBeforeSemicolon(CString& out, const CString& text);
 // True when the texts are equal but for the case of letters.
 bool SameNoCase(const CString& a, const CString& b);
 // Tidies the blanks around punctuation of a typed name or address in place. Raises

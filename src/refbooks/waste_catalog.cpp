@@ -128,6 +128,13 @@ int IndexedWaste(const CString& code, bool oldCode) {
   return -1;
 }
 
+// The first rate row of a kind; null when there is none.
+const _FKKO_P* RateRow(int kind) {
+  for (const _FKKO_P& p : FKKO_SPR.othod_p_v)
+    if (p.ind == kind) return &p;
+  return nullptr;
+}
+
 // The result of a find in the current catalogue: a copy of the waste at that index.
 _FKKO_REC FoundWaste(size_t index) {
   _FKKO_REC r = FKKO_SPR.fkko2017_v[index];
@@ -201,20 +208,16 @@ CString _FKKO_REC::ActivityLetters() const {
 }
 
 void _FKKO_REC::ApplyRate(int kind) {
-  const std::vector<_FKKO_P>& rates = FKKO_SPR.othod_p_v;
-  for (size_t k = 0; k < rates.size(); ++k) {
-    const _FKKO_P& p = rates[k];
-    if (p.ind != kind) continue;
-    pl_i = static_cast<int32_t>(k);
-    n_pl = p.n_pl;
-    n_16pl = p.n_16pl;
-    n_17pl = p.n_17pl;
-    n_18pl = p.n_18pl;
-    year = p.year;
-    pl_name = p.name;
-    kl = RateKindClassText(kind);
-    return;
-  }
+  const _FKKO_P* p = RateRow(kind);
+  if (!p) return;
+  pl_i = static_cast<int32_t>(p - FKKO_SPR.othod_p_v.data());
+  n_pl = p->n_pl;
+  n_16pl = p->n_16pl;
+  n_17pl = p->n_17pl;
+  n_18pl = p->n_18pl;
+  year = p->year;
+  pl_name = p->name;
+  kl = RateKindClassText(kind);
 }
 
 bool _FKKO_REC::ReadFkko(const pugi::xml_node& e) {
@@ -322,24 +325,48 @@ _FKKO_REC FindFkkoOld(const CString& code) {
   return result;
 }
 
-_FKKO_REC FindFkko(const CString& code, int kind) {
-  const std::vector<_FKKO_REC>& wastes = FKKO_SPR.fkko2017_v;
-  _FKKO_REC result;
+FkkoHit FindFkkoHit(const CString& code, int kind) {
+  FkkoHit hit;
   const bool oldCode = code.GetLength() == 13;
-  int k = oldCode || code.GetLength() == 11 ? IndexedWaste(code, oldCode) : -1;
-  if (k >= 0 && oldCode) {
-    const _FKKO_OF* old = FindOldCode(wastes[k], code);
-    result = FoundWaste(k);
-    result.of_L = old->L;
-    result.of_name = old->old_name;
-  } else if (k >= 0) {
-    result = FoundWaste(k);
+  const int k = oldCode || code.GetLength() == 11 ? IndexedWaste(code, oldCode) : -1;
+  if (k >= 0) {
+    hit.waste = &FKKO_SPR.fkko2017_v[static_cast<size_t>(k)];
+    if (oldCode) hit.old = FindOldCode(*hit.waste, code);
+    hit.kl = hit.waste->kl.GetString();
+    hit.n_pl = hit.waste->n_pl;
+    hit.n_16pl = hit.waste->n_16pl;
+    hit.n_17pl = hit.waste->n_17pl;
+    hit.n_18pl = hit.waste->n_18pl;
+    hit.year = hit.waste->year;
+    hit.TKO = hit.waste->TKO;
+  }
+  if (const _FKKO_P* p = kind != 0 ? RateRow(kind) : nullptr) {
+    hit.kl = RateKindClassText(kind);
+    hit.n_pl = p->n_pl;
+    hit.n_16pl = p->n_16pl;
+    hit.n_17pl = p->n_17pl;
+    hit.n_18pl = p->n_18pl;
+    hit.year = p->year;
+  }
+  return hit;
+}
+
+CString FkkoNotFoundText(const CString& code) {
+  const _FKKO_REC old = FindFkkoOld(code);
+  return old.find_ok == 1 ? old.find_text : code + " " + kNotFound;
+}
+
+_FKKO_REC FindFkko(const CString& code, int kind) {
+  const FkkoHit hit = FindFkkoHit(code, kind);
+  _FKKO_REC result;
+  if (hit.waste) {
+    result = FoundWaste(static_cast<size_t>(hit.waste - FKKO_SPR.fkko2017_v.data()));
+    if (hit.old) {
+      result.of_L = hit.old->L;
+      result.of_name = hit.old->old_name;
+    }
   } else {
-    _FKKO_REC old = FindFkkoOld(code);
-    if (old.find_ok == 1)
-      result.find_text = old.find_text;
-    else
-      result.find_text = code + " " + kNotFound;
+    result.find_text = FkkoNotFoundText(code);
     result.find_code = code;
   }
   if (kind != 0) result.ApplyRate(kind);

@@ -114,6 +114,20 @@ bool SaveFkko();
 // copy with find_ok 1; otherwise a reset record whose find_text is the old name or
 // "<code> НЕ НАЙДЕН!". A rate kind other than 0 is applied in either case.
 _FKKO_REC FindFkko(const CString& code, int kind);
+// What FindFkko finds, without a copy: the waste (null when none), the old code through
+// which it was found (null for an 11-digit code), and the rate fields FindFkko's result
+// carries. Valid until the catalogue changes.
+struct FkkoHit {
+  const _FKKO_REC* waste = nullptr;
+  const _FKKO_OF* old = nullptr;
+  const char* kl = "";
+  double n_pl = 0.0, n_16pl = 0.0, n_17pl = 0.0, n_18pl = 0.0;
+  int32_t year = 0;
+  int16_t TKO = 0;
+};
+FkkoHit FindFkkoHit(const CString& code, int kind);
+// The find_text of FindFkko's result for a code that names no waste.
+CString FkkoNotFoundText(const CString& code);
 // The record of a 13-digit code in the old catalogue, find_ok 1; otherwise a reset
 // record with find_text "НЕ НАЙДЕН!".
 _FKKO_REC FindFkkoOld(const CString& code);

@@ -13,6 +13,12 @@ TEST(TextUtils, TrimAndSemicolon) {
   EXPECT_EQ(TextBeforeSemicolon("Азота диоксид (Двуокись азота; пероксид азота)"),
             "Азота диоксид (Двуокись азота; пероксид азота)");
   EXPECT_EQ(TextBeforeSemicolon("Сажа (углерод; копоть); Углерод черный"), "Сажа (углерод; копоть)");
+  // A kept text takes the part whole, whatever it held before.
+  CString kept = "Прежнее длинное наименование вещества";
+  AssignTextBeforeSemicolon(kept, "Сажа (углерод; копоть); Углерод черный");
+  EXPECT_EQ(kept, "Сажа (углерод; копоть)");
+  AssignTextBeforeSemicolon(kept, ";ab");
+  EXPECT_EQ(kept, ";ab");
 }
 
 TEST(TextUtils, TextTidy) {

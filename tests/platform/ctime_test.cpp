@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -28,11 +30,12 @@ long OffsetAt(time_t t) {
 
 }  // namespace
 
-// Every day the program's dates reach (the tests' zone, Europe/Moscow, changed its offset
-// twice a year until 2011 and once more in 2014): its midnight and each of its hours, except
-// the hours around a change of the offset, where the local time is missing or repeated.
+// Every day of the 32-bit range (the tests' zone, Europe/Moscow, kept summer time twice
+// over in 1919, changed its offset twice a year until 2011 and once more in 2014): its
+// midnight and each of its hours, except the hours around a change of the offset, where
+// the local time is missing or repeated.
 TEST(CTime, LocalTimesEqualTheLibraryConversion) {
-  for (int year = 1970; year <= 2038; ++year) {
+  for (int year = 1902; year <= 2038; ++year) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 31; ++day) {
         const int32_t midnight = LibraryTime(year, month, day, 0, 0, 0);
@@ -63,6 +66,48 @@ TEST(CTime, LocalDatesEqualTheLibraryConversion) {
   }
 }
 
+// The local time broken down and formatted, as the C library gives it: hour by hour over
+// the 32-bit range, and at each change of the zone the second before, of and after it.
+TEST(CTime, BrokenDownTimesEqualTheLibraryConversion) {
+  const auto expectSame = [](int64_t t) {
+    const time_t seconds = static_cast<time_t>(t);
+    std::tm lib{};
+    ASSERT_TRUE(localtime_r(&seconds, &lib));
+    std::tm own{};
+    ASSERT_TRUE(CTime(static_cast<int32_t>(t)).GetLocalTm(own));
+    const int libFields[] = {lib.tm_year, lib.tm_mon,  lib.tm_mday,  lib.tm_hour, lib.tm_min,
+                             lib.tm_sec,  lib.tm_wday, lib.tm_yday, lib.tm_isdst};
+    const int ownFields[] = {own.tm_year, own.tm_mon,  own.tm_mday,  own.tm_hour, own.tm_min,
+                             own.tm_sec,  own.tm_wday, own.tm_yday, own.tm_isdst};
+    for (int i = 0; i < 9; ++i) ASSERT_EQ(ownFields[i], libFields[i]) << t << " field " << i;
+    ASSERT_EQ(own.tm_gmtoff, lib.tm_gmtoff) << t;
+    ASSERT_STREQ(own.tm_zone, lib.tm_zone) << t;
+    char text[64];
+    const size_t n = std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S %a %j %Z", &lib);
+    ASSERT_EQ(CTime(static_cast<int32_t>(t)).Format("%d.%m.%Y %H:%M:%S %a %j %Z"), CString(text, static_cast<int>(n)))
+        << t;
+  };
+  const auto zoneAt = [](int64_t t) {
+    const time_t seconds = static_cast<time_t>(t);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    return std::make_tuple(tm.tm_gmtoff, tm.tm_isdst, std::string(tm.tm_zone));
+  };
+  int changes = 0;
+  for (int64_t t = INT32_MIN, last = t; t <= INT32_MAX; last = t, t += 3607) {
+    expectSame(t);
+    if (zoneAt(last) == zoneAt(t)) continue;
+    int64_t lo = last, hi = t;
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      (zoneAt(mid) == zoneAt(lo) ? lo : hi) = mid;
+    }
+    for (int64_t s = hi - 1; s <= hi + 1; ++s) expectSame(s);
+    ++changes;
+  }
+  EXPECT_GT(changes, 60);  // the zone's history is there to be met
+}
+
 TEST(CTime, FieldsOutOfRangeNormaliseAsTheLibraryDoes) {
   struct Case {
     int year, month, day, hour, minute, second;
@@ -81,4 +126,18 @@ TEST(CTime, FieldsOutOfRangeNormaliseAsTheLibraryDoes) {
         << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
   }
   EXPECT_EQ(CTime(2039, 1, 1, 0, 0, 0).GetTime(), -1);  // beyond 32 bits
+  // Beyond 32 bits the moments of file times are the library's own.
+  std::tm tm{};
+  tm.tm_year = 2100 - 1900;
+  tm.tm_mon = 6;
+  tm.tm_mday = 1;
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  EXPECT_EQ(LocalMoment(2100, 7, 1, 12, 0, 0), std::mktime(&tm));
+  std::tm own{};
+  ASSERT_TRUE(LocalBrokenDown(static_cast<int64_t>(INT32_MAX) + 86400 * 400, own));
+  const time_t later = static_cast<time_t>(INT32_MAX) + 86400 * 400;
+  std::tm lib{};
+  localtime_r(&later, &lib);
+  EXPECT_EQ(own.tm_year * 400 + own.tm_yday, lib.tm_year * 400 + lib.tm_yday);
 }

@@ -16,6 +16,7 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include "platform/sys/ctime.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 
@@ -39,15 +40,9 @@ struct ZipArchiveReader {
 int64_t ToFileTime(time_t seconds) { return (static_cast<int64_t>(seconds) + 11644473600LL) * 10000000LL; }
 
 int64_t DosToFileTime(uLong dosDate) {
-  std::tm tm{};
-  tm.tm_year = static_cast<int>((dosDate >> 25) & 0x7F) + 80;
-  tm.tm_mon = static_cast<int>((dosDate >> 21) & 0x0F) - 1;
-  tm.tm_mday = static_cast<int>((dosDate >> 16) & 0x1F);
-  tm.tm_hour = static_cast<int>((dosDate >> 11) & 0x1F);
-  tm.tm_min = static_cast<int>((dosDate >> 5) & 0x3F);
-  tm.tm_sec = static_cast<int>(dosDate & 0x1F) * 2;
-  tm.tm_isdst = -1;
-  return ToFileTime(mktime(&tm));
+  return ToFileTime(LocalMoment(static_cast<int>((dosDate >> 25) & 0x7F) + 1980, static_cast<int>((dosDate >> 21) & 0x0F),
+                                static_cast<int>((dosDate >> 16) & 0x1F), static_cast<int>((dosDate >> 11) & 0x1F),
+                                static_cast<int>((dosDate >> 5) & 0x3F), static_cast<int>(dosDate & 0x1F) * 2));
 }
 
 uint32_t AttributesOf(uLong external, uLong versionMadeBy) {
@@ -586,7 +581,7 @@ uint32_t ZipAddFile(ZipHandle handle, const char* name, const char* source) {
   std::tm local{};
   // Sizes are 32-bit: a source of 2 GiB or more is refused before anything is written.
   if (fstat(fileno(src), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= 0x80000000LL ||
-      !localtime_r(&st.st_mtime, &local)) {
+      !LocalBrokenDown(st.st_mtime, local)) {
     fclose(src);
     return kZipErrOpen;
   }

@@ -2,9 +2,11 @@
 
 #include <sys/time.h>
 
-#include <climits>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -49,97 +51,198 @@ void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
   y = yoe + era * 400 + (m <= 2);
 }
 
-long UtcOffsetAt(time_t t) {
-  std::tm tm{};
-  return localtime_r(&t, &tm) ? tm.tm_gmtoff : LONG_MIN;
-}
-
-// Local midnights already converted, per thread, by day. A day whose UTC offset stays
-// the same from three hours before it to three hours after it is plain: every time of
-// it is its midnight plus the seconds since. Days near a change of the offset are left
-// to the C library, which alone knows how it takes the missing and the repeated hour.
-struct LocalDay {
-  int64_t day = INT64_MIN;
-  time_t midnight = 0;
-  bool plain = false;
-};
-
-const LocalDay& LocalDayOf(int64_t day) {
-  thread_local LocalDay days[512];
-  LocalDay& entry = days[static_cast<uint64_t>(day) % 512];
-  if (entry.day == day) return entry;
-  int64_t y;
-  int m, d;
-  CivilFromDays(day, y, m, d);
-  entry.day = day;
-  entry.midnight = CLibraryLocalTime(y, m, d, 0, 0, 0, -1);
-  const long offset = UtcOffsetAt(entry.midnight);
-  entry.plain = entry.midnight != -1 && offset != LONG_MIN &&
-                UtcOffsetAt(entry.midnight - 3 * 3600) == offset &&
-                UtcOffsetAt(entry.midnight + 27 * 3600) == offset;
-  return entry;
-}
-
-// UTC offsets already found, per thread, by UTC day. A day whose offset is the same at
-// its first and at its last second keeps it throughout (a zone changes its offset a few
-// times a year at most): every time of it is local by that offset. Other days are left
-// to the C library.
-struct UtcDay {
-  int64_t day = INT64_MIN;
+// The zone's state at a moment: what localtime_r puts in tm_gmtoff, tm_isdst and tm_zone.
+struct Zone {
   long offset = 0;
-  bool plain = false;
+  int isdst = 0;
+  char name[16] = {};
 };
 
-const UtcDay& UtcDayOf(int64_t day) {
-  thread_local UtcDay days[512];
-  UtcDay& entry = days[static_cast<uint64_t>(day) % 512];
-  if (entry.day == day) return entry;
-  entry.day = day;
-  entry.offset = UtcOffsetAt(static_cast<time_t>(day * 86400));
-  entry.plain = entry.offset != LONG_MIN && UtcOffsetAt(static_cast<time_t>(day * 86400 + 86399)) == entry.offset;
-  return entry;
+bool SameZone(const Zone& a, const Zone& b) {
+  return a.offset == b.offset && a.isdst == b.isdst && std::strcmp(a.name, b.name) == 0;
 }
+
+// False where the library cannot convert the moment or names the zone too long to keep.
+bool LibraryZone(int64_t t, Zone& out) {
+  const time_t seconds = static_cast<time_t>(t);
+  std::tm tm{};
+  if (!localtime_r(&seconds, &tm)) return false;
+  const char* name = tm.tm_zone ? tm.tm_zone : "";
+  if (std::strlen(name) >= sizeof out.name) return false;
+  out.offset = tm.tm_gmtoff;
+  out.isdst = tm.tm_isdst;
+  std::strcpy(out.name, name);
+  return true;
+}
+
+// The zone over the 32-bit range, learnt from the C library once per block of 2^22
+// seconds (about seven weeks) on first use and read afterwards without its lock. A block
+// is sampled every 2^14 seconds (four and a half hours: no zone changes its offset twice
+// in so short a time) and each change is then found to the second. A block the library
+// cannot convert, or with more changes than a zone makes in seven weeks, stays with it.
+constexpr int kBlockBits = 22;
+constexpr int kSampleBits = 14;
+constexpr int kBlocks = 1 << (32 - kBlockBits);
+constexpr int kMostChanges = 4;
+
+struct ZoneBlock {
+  bool library = false;
+  Zone first;                    // at the block's first second
+  int changes = 0;
+  int64_t at[kMostChanges] = {};  // the first second of each new state
+  Zone zone[kMostChanges];
+};
+
+ZoneBlock g_blocks[kBlocks];
+std::atomic<bool> g_built[kBlocks];
+std::mutex g_building;
+
+int64_t BlockStart(int index) { return INT32_MIN + (static_cast<int64_t>(index) << kBlockBits); }
+
+void Build(ZoneBlock& block, int index) {
+  const int64_t start = BlockStart(index);
+  if (!LibraryZone(start, block.first)) {
+    block.library = true;
+    return;
+  }
+  Zone last = block.first;
+  for (int64_t k = 1; k <= (1 << (kBlockBits - kSampleBits)); ++k) {
+    int64_t lo = start + ((k - 1) << kSampleBits), hi = start + (k << kSampleBits);
+    Zone next;
+    if (!LibraryZone(hi, next)) {
+      block.library = true;
+      return;
+    }
+    if (SameZone(next, last)) continue;
+    if (hi == BlockStart(index + 1)) break;  // the next block starts with it
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      Zone z;
+      if (!LibraryZone(mid, z)) {
+        block.library = true;
+        return;
+      }
+      (SameZone(z, last) ? lo : hi) = mid;
+    }
+    if (block.changes == kMostChanges || !LibraryZone(hi, next)) {
+      block.library = true;
+      return;
+    }
+    block.at[block.changes] = hi;
+    block.zone[block.changes++] = next;
+    last = next;
+  }
+}
+
+const ZoneBlock& BlockAt(int index) {
+  if (!g_built[index].load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> lock(g_building);
+    if (!g_built[index].load(std::memory_order_relaxed)) {
+      Build(g_blocks[index], index);
+      g_built[index].store(true, std::memory_order_release);
+    }
+  }
+  return g_blocks[index];
+}
+
+bool InRange(int64_t t) { return t >= INT32_MIN && t <= INT32_MAX; }
+int BlockIndex(int64_t t) { return static_cast<int>((t - INT32_MIN) >> kBlockBits); }
+
+// The zone's state at a moment of the 32-bit range; null where the library alone knows.
+const Zone* ZoneAt(int64_t t) {
+  const ZoneBlock& block = BlockAt(BlockIndex(t));
+  if (block.library) return nullptr;
+  const Zone* zone = &block.first;
+  for (int i = 0; i < block.changes && block.at[i] <= t; ++i) zone = &block.zone[i];
+  return zone;
+}
+
+// The UTC offset that holds from a to b throughout (both in the 32-bit range); false
+// where it changes or the library alone knows.
+bool SteadyOffset(int64_t a, int64_t b, long& offset) {
+  const Zone* zone = ZoneAt(a);
+  if (!zone) return false;
+  offset = zone->offset;
+  for (int index = BlockIndex(a); index <= BlockIndex(b); ++index) {
+    const ZoneBlock& block = BlockAt(index);
+    if (block.library || block.first.offset != offset) return false;
+    for (int i = 0; i < block.changes; ++i)
+      if (block.at[i] > a && block.at[i] <= b && block.zone[i].offset != offset) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LocalBrokenDown(int64_t t, std::tm& out) {
+  const Zone* zone = InRange(t) ? ZoneAt(t) : nullptr;
+  if (!zone) {
+    const time_t seconds = static_cast<time_t>(t);
+    return localtime_r(&seconds, &out) != nullptr;
+  }
+  const int64_t local = t + zone->offset;
+  const int64_t days = FloorDiv(local, 86400);
+  const int64_t second = local - days * 86400;
+  int64_t year;
+  int month, day;
+  CivilFromDays(days, year, month, day);
+  out = std::tm{};
+  out.tm_year = static_cast<int>(year - 1900);
+  out.tm_mon = month - 1;
+  out.tm_mday = day;
+  out.tm_hour = static_cast<int>(second / 3600);
+  out.tm_min = static_cast<int>(second / 60 % 60);
+  out.tm_sec = static_cast<int>(second % 60);
+  out.tm_wday = static_cast<int>(days + 4 - FloorDiv(days + 4, 7) * 7);  // 1 January 1970 was a Thursday
+  out.tm_yday = static_cast<int>(days - DaysFromCivil(year, 1, 1));
+  out.tm_isdst = zone->isdst;
+  out.tm_gmtoff = zone->offset;
+  out.tm_zone = zone->name;
+  return true;
+}
+
+namespace {
 
 std::tm Local(int32_t t) {
   std::tm tm{};
-  CTime(t).GetLocalTm(tm);
+  LocalBrokenDown(t, tm);
   return tm;
 }
 
 // The day number of the local date of a time, as the C library gives it.
 int64_t LocalDays(int32_t t) {
-  const UtcDay& entry = UtcDayOf(FloorDiv(t, 86400));
-  if (entry.plain) return FloorDiv(t + entry.offset, 86400);
+  if (const Zone* zone = ZoneAt(t)) return FloorDiv(t + zone->offset, 86400);
   const std::tm tm = Local(t);
   return DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
+}  // namespace
+
 // The local-time conversion of the C library (the moment of a local date and time,
-// out-of-range fields normalised, daylight saving decided by the zone), taken from the
-// day's midnight where the day is plain. The zone is the one the process has at its
-// first conversion; the program sets it once at start-up.
-time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+// out-of-range fields normalised, daylight saving decided by the zone). Where the offset
+// holds for thirty hours either side of the local time there is one moment that has it;
+// near a change, where a local time is missing or repeated, the library decides. The
+// zone is the one the process has at its first conversion; the program sets it once at
+// start-up.
+time_t LocalMoment(int year, int month, int day, int hour, int minute, int second) {
   const int64_t months = static_cast<int64_t>(year) * 12 + (month - 1);
   const int64_t days = DaysFromCivil(FloorDiv(months, 12), months - FloorDiv(months, 12) * 12 + 1, 1) + day - 1;
   const int64_t local = days * 86400 + static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(minute) * 60 + second;
-  const LocalDay& entry = LocalDayOf(FloorDiv(local, 86400));
-  if (entry.plain) return entry.midnight + (local - FloorDiv(local, 86400) * 86400);
+  constexpr int64_t kReach = 30 * 3600;
+  long offset = 0;
+  if (InRange(local - kReach) && InRange(local + kReach) && SteadyOffset(local - kReach, local + kReach, offset))
+    return static_cast<time_t>(local - offset);
   return CLibraryLocalTime(year, month, day, hour, minute, second, -1);
 }
 
-}  // namespace
-
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst) {
-  t_ = ToTime32(dst < 0 ? LocalTime(year, month, day, hour, minute, second)
+  t_ = ToTime32(dst < 0 ? LocalMoment(year, month, day, hour, minute, second)
                         : CLibraryLocalTime(year, month, day, hour, minute, second, dst));
 }
 
 CTime CTime::GetCurrentTime() { return CTime(ToTime32(std::time(nullptr))); }
 
-bool CTime::GetLocalTm(std::tm& out) const {
-  const time_t t = t_;
-  return localtime_r(&t, &out) != nullptr;
-}
+bool CTime::GetLocalTm(std::tm& out) const { return LocalBrokenDown(t_, out); }
 
 int CTime::GetYear() const {
   int64_t year;
@@ -181,8 +284,7 @@ LocalTimeMs GetLocalTimeMs() {
   timeval tv{};
   gettimeofday(&tv, nullptr);
   std::tm tm{};
-  const time_t t = tv.tv_sec;
-  localtime_r(&t, &tm);
+  LocalBrokenDown(tv.tv_sec, tm);
   LocalTimeMs out;
   out.year = tm.tm_year + 1900;
   out.month = tm.tm_mon + 1;

@@ -1,6 +1,6 @@
 #pragma once
 // A point in time as the program keeps it: a signed 32-bit count of seconds since
-// 1 January 1970 00:00 UTC, shown and built in local time by the C library.
+// 1 January 1970 00:00 UTC, shown and built in local time by the C library's zone.
 
 #include <cstdint>
 #include <ctime>
@@ -40,6 +40,11 @@ class CTime {
  private:
   int32_t t_ = 0;
 };
+
+// What localtime_r and mktime (tm_isdst -1) give, without the C library's lock where the
+// zone's offset is known: every local-time conversion of the program goes through these.
+bool LocalBrokenDown(int64_t t, std::tm& out);
+time_t LocalMoment(int year, int month, int day, int hour, int minute, int second);
 
 // The count of days from 1 January 1970 to the local date of a time.
 int64_t LocalDayNumber(CTime time);
