@@ -150,7 +150,8 @@ enum class ContractFileRead { Read, Missing, Unreadable };
 
 // The fields of a contract that reading fills: all, or only those the contract reports
 // read (number, type, date, completion, subdivision and its suffixes, executor, client
-// name, sums), for a base that is only reported on and never saved.
+// name, sums; of a payment its date, number, amounts, purpose, payer and attribution),
+// for a base that is only reported on and never saved.
 enum class ContractFields { All, Reports };
 
 class _DOG_LIST {
