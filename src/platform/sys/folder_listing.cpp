@@ -8,12 +8,14 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <vector>
 
 #include "platform/text/cp1251.h"
 
 std::string DiskNameToProgram(const std::string& name) {
+  // A name of ASCII alone, as the data files' are, is the same in both.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return name;
   return cp1251::IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
 }
 
@@ -45,7 +47,7 @@ struct KeptListing {
   bool settled = false;  // the folder had not changed for two seconds when it was listed
   Clock::time_point listedAt;
   Clock::time_point usedAt;
-  std::set<ListedName, ListedOrder> names;
+  std::vector<ListedName> names;  // in ListedOrder: a large folder is sorted once, not built as a tree
 };
 
 std::mutex g_mutex;
@@ -83,13 +85,13 @@ bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   if (!dir) return false;
   kept.names.clear();
   while (const dirent* entry = readdir(dir)) {
-    const std::string disk = entry->d_name;
+    const std::string_view disk = entry->d_name;
     if (disk == "." || disk == "..") continue;
-    ListedName name = MakeListedName(disk);
+    ListedName& name = kept.names.emplace_back(MakeListedName(std::string(disk)));
     name.type = entry->d_type;
-    kept.names.insert(std::move(name));
   }
   closedir(dir);
+  std::sort(kept.names.begin(), kept.names.end(), ListedOrder());
   TakeFolderState(kept, st);
   timespec wall{};
   clock_gettime(CLOCK_REALTIME, &wall);
@@ -134,8 +136,14 @@ KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
   return nullptr;
 }
 
+// The first name of the listing whose folded name is not below the key.
+template <typename Key>
+std::vector<ListedName>::const_iterator LowerBound(const KeptListing& kept, const Key& key) {
+  return std::lower_bound(kept.names.begin(), kept.names.end(), key, ListedOrder());
+}
+
 std::string LowestSpelling(const KeptListing& kept, const std::string& folded) {
-  const auto first = kept.names.lower_bound(folded);
+  const auto first = LowerBound(kept, folded);
   return first != kept.names.end() && first->folded == folded ? first->disk : std::string();
 }
 
@@ -170,7 +178,7 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
   std::lock_guard<std::mutex> lock(g_mutex);
   const KeptListing* kept = CurrentListing(folder, false);
   if (!kept) return false;
-  for (auto it = kept->names.lower_bound(folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
+  for (auto it = LowerBound(*kept, folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
     take(*it);
   return true;
 }
@@ -186,11 +194,10 @@ void NoteListedName(const std::string& nativePath, bool created) {
   for (auto& kept : g_kept) {
     if (kept->device != st.st_dev || kept->inode != st.st_ino) continue;
     const ListedName name = MakeListedName(disk);
-    if (created) {
-      kept->names.insert(name);
-    } else {
-      kept->names.erase(name);
-    }
+    const auto at = kept->names.begin() + (LowerBound(*kept, name) - kept->names.cbegin());
+    const bool listed = at != kept->names.end() && at->folded == name.folded && at->disk == name.disk;
+    if (created && !listed) kept->names.insert(at, name);
+    if (!created && listed) kept->names.erase(at);
     // Another change may have come in the same moment: trusted only within the time left.
     TakeFolderState(*kept, st);
     kept->settled = false;
