@@ -343,9 +343,15 @@ bool _DOG_LIST::LoadContracts(const char* path, ContractFields fields) {
 
 ContractFileRead _DOG_LIST::ReadContracts(const char* path, ContractFields fields) {
   if (!append_mode) dog_v.clear();
+  std::string text;
+  // Whether the file is there is asked only of a file that does not read.
+  if (!ReadWholeFile(path, text)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
+  return ReadContractText(text, path, fields);
+}
+
+ContractFileRead _DOG_LIST::ReadContractText(const std::string& text, const char* path, ContractFields fields) {
   pugi::xml_document doc;
-  // Whether the file is there is asked only of a file that does not load.
-  if (!LoadXmlFile(doc, path)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
+  if (!LoadXmlBuffer(doc, text.data(), text.size())) return ContractFileRead::Unreadable;
   const pugi::xml_node root = doc.first_child();
   if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
   if (!ReadXml(root, fields)) return ContractFileRead::Unreadable;

@@ -172,6 +172,9 @@ class _DOG_LIST {
   // LoadContracts telling a missing file from one that is there but unreadable or
   // foreign (which no writer may replace by a fresh list).
   ContractFileRead ReadContracts(const char* path, ContractFields fields = ContractFields::All);
+  // ReadContracts of the file's text, already read from path; Unreadable for a text that
+  // is not a contract list.
+  ContractFileRead ReadContractText(const std::string& text, const char* path, ContractFields fields);
   // Writes this object to file; the refusals are shown.
   [[nodiscard]] bool SaveContracts();
 
