@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "platform/text/cp1251.h"
@@ -47,7 +48,11 @@ struct KeptListing {
   bool settled = false;  // the folder had not changed for two seconds when it was listed
   Clock::time_point listedAt;
   Clock::time_point usedAt;
-  std::vector<ListedName> names;  // in ListedOrder: a large folder is sorted once, not built as a tree
+  // The names as listed, in ListedOrder: a large folder is sorted once, not built as a tree.
+  std::vector<ListedName> names;
+  // The names the program created since, merged into names when the listing is walked:
+  // each of a run of saves costs a tree insertion, not a move of the whole listing.
+  std::set<ListedName, ListedOrder> added;
 };
 
 std::mutex g_mutex;
@@ -92,6 +97,7 @@ bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   }
   closedir(dir);
   std::sort(kept.names.begin(), kept.names.end(), ListedOrder());
+  kept.added.clear();
   TakeFolderState(kept, st);
   timespec wall{};
   clock_gettime(CLOCK_REALTIME, &wall);
@@ -136,15 +142,30 @@ KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
   return nullptr;
 }
 
-// The first name of the listing whose folded name is not below the key.
+// The first listed name not below the key, a folded name or a whole name.
 template <typename Key>
-std::vector<ListedName>::const_iterator LowerBound(const KeptListing& kept, const Key& key) {
+std::vector<ListedName>::iterator LowerBound(KeptListing& kept, const Key& key) {
   return std::lower_bound(kept.names.begin(), kept.names.end(), key, ListedOrder());
 }
 
-std::string LowestSpelling(const KeptListing& kept, const std::string& folded) {
+bool SameName(const ListedName& a, const ListedName& b) { return a.folded == b.folded && a.disk == b.disk; }
+
+// The names the program added, put among the listed ones.
+void MergeAdded(KeptListing& kept) {
+  if (kept.added.empty()) return;
+  const auto listed = static_cast<ptrdiff_t>(kept.names.size());
+  kept.names.insert(kept.names.end(), kept.added.begin(), kept.added.end());
+  std::inplace_merge(kept.names.begin(), kept.names.begin() + listed, kept.names.end(), ListedOrder());
+  kept.added.clear();
+}
+
+std::string LowestSpelling(KeptListing& kept, const std::string& folded) {
   const auto first = LowerBound(kept, folded);
-  return first != kept.names.end() && first->folded == folded ? first->disk : std::string();
+  const auto extra = kept.added.lower_bound(folded);
+  const ListedName* lowest = first != kept.names.end() && first->folded == folded ? &*first : nullptr;
+  if (extra != kept.added.end() && extra->folded == folded && (!lowest || extra->disk < lowest->disk))
+    lowest = &*extra;
+  return lowest ? lowest->disk : std::string();
 }
 
 bool EntryExists(const std::string& folder, const std::string& disk) {
@@ -176,8 +197,9 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
   using namespace folder_listing;
   const std::string folded = Folded(programPrefix);
   std::lock_guard<std::mutex> lock(g_mutex);
-  const KeptListing* kept = CurrentListing(folder, false);
+  KeptListing* kept = CurrentListing(folder, false);
   if (!kept) return false;
+  MergeAdded(*kept);
   for (auto it = LowerBound(*kept, folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
     take(*it);
   return true;
@@ -194,10 +216,10 @@ void NoteListedName(const std::string& nativePath, bool created) {
   for (auto& kept : g_kept) {
     if (kept->device != st.st_dev || kept->inode != st.st_ino) continue;
     const ListedName name = MakeListedName(disk);
-    const auto at = kept->names.begin() + (LowerBound(*kept, name) - kept->names.cbegin());
-    const bool listed = at != kept->names.end() && at->folded == name.folded && at->disk == name.disk;
-    if (created && !listed) kept->names.insert(at, name);
-    if (!created && listed) kept->names.erase(at);
+    const auto at = LowerBound(*kept, name);
+    const bool listed = at != kept->names.end() && SameName(*at, name);
+    if (created && !listed) kept->added.insert(name);
+    if (!created && kept->added.erase(name) == 0 && listed) kept->names.erase(at);
     // Another change may have come in the same moment: trusted only within the time left.
     TakeFolderState(*kept, st);
     kept->settled = false;
