@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "common/bulk_progress.h"
-#include "contract_reports/contract_folder.h"
+#include "common/global_state.h"
+#include "platform/sys/file_system.h"
 
 namespace contract_base {
 
@@ -28,18 +29,20 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
   using namespace contract_base;
   base.append_mode = 1;
   progress.Open("Чтение договоров ...");
-  const std::vector<CString> paths = ListContractFiles();
-  size_t count = 0;
+  // The files are read through their folder opened once: no path is resolved and no
+  // status asked for each; an entry that is not a readable file is passed over.
+  const FolderFiles files(_dog_patch + "????????????_dog.xml");
+  std::string text;
   bool whole = true;
-  for (const CString& path : paths) {
+  for (size_t i = 0; i < files.Count(); ++i) {
     if (!progress.Continue()) {
       whole = false;
       break;
     }
-    ReserveForeseen(base.dog_v, count, paths.size());
-    ReserveForeseen(base.fp_v, count, paths.size());
-    if (++count % 500 == 0) progress.Count(CString(std::to_string(count)));
-    base.LoadContracts(path, ContractFields::Reports);
+    ReserveForeseen(base.dog_v, i, files.Count());
+    ReserveForeseen(base.fp_v, i, files.Count());
+    if ((i + 1) % 500 == 0) progress.Count(CString(std::to_string(i + 1)));
+    if (files.Read(i, text)) base.ReadContractText(text, _dog_patch + files.Name(i), ContractFields::Reports);
   }
   progress.Close();
   if (!whole) {

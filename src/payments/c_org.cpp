@@ -168,7 +168,7 @@ bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
   payments.reserve(payments.size() + static_cast<size_t>(std::distance(stored.begin(), stored.end())));
   for (pugi::xml_node e : stored) {
     PaymentRecord& payment = payments.emplace_back();
-    const bool read = complete ? payment.ReadXml(e, changed) : payment.ReadStoredFields(e);
+    const bool read = complete ? payment.ReadNewXml(e, changed) : payment.ReadNewStoredFields(e);
     if (!read) {
       payments.pop_back();
       continue;

@@ -95,7 +95,7 @@ void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fie
   for (const TextField& f : fields) AddTextIfSet(node, f.name, f.Of(r));
 }
 
-// The record is cleared: only the texts that are there are set.
+// The record is fresh: only the texts that are there are set.
 template <size_t n>
 void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
   for (const TextField& f : fields) {
@@ -166,14 +166,23 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
 }
 
 bool PaymentRecord::ReadXml(const pugi::xml_node& node, bool* changed) {
-  if (!ReadStoredFields(node)) return false;
+  Clear();
+  return ReadNewXml(node, changed);
+}
+
+bool PaymentRecord::ReadStoredFields(const pugi::xml_node& node) {
+  Clear();
+  return ReadNewStoredFields(node);
+}
+
+bool PaymentRecord::ReadNewXml(const pugi::xml_node& node, bool* changed) {
+  if (!ReadNewStoredFields(node)) return false;
   CompleteAfterRead(changed);
   return true;
 }
 
-bool PaymentRecord::ReadStoredFields(const pugi::xml_node& element) {
+bool PaymentRecord::ReadNewStoredFields(const pugi::xml_node& element) {
   using namespace payment_record;
-  Clear();
   if (element.empty()) return false;
   // Some fifty attributes are looked up, most of them absent.
   const XmlAttrIndex node(element);

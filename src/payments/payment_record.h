@@ -103,6 +103,10 @@ struct PaymentRecord {
   // not touch them (the payer loader thread); CompleteAfterRead runs those steps.
   bool ReadStoredFields(const pugi::xml_node& node);
   void CompleteAfterRead(bool* changed);
+  // ReadXml and ReadStoredFields into a record just made, which is not made twice: the
+  // readers that read a file's records where they are kept.
+  bool ReadNewXml(const pugi::xml_node& node, bool* changed);
+  bool ReadNewStoredFields(const pugi::xml_node& node);
 
   // A request's clarification: 1 not a request, 0 none, 2 incomplete, 3 malformed,
   // 4 complete.

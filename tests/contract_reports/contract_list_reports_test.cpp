@@ -3,6 +3,8 @@
 
 #include "contract_reports/contract_list_reports.h"
 
+#include <filesystem>
+
 #include "common/codes.h"
 #include "contract_reports_test_base.h"
 #include "contracts/contract_rules.h"
@@ -177,6 +179,39 @@ TEST_F(ContractListReports, ShippedTypesCarryTheirPriceAndItIsPrintedToTheKopeck
     const std::string cell = CellOf(book->sheet, ("I" + std::to_string(row + 2)).c_str());
     EXPECT_DOUBLE_EQ(std::atof(cell.c_str()), prices[row]) << cell;
   }
+}
+
+// The base is every client file of the folder, whatever the case of its name; a folder
+// named as a file and a file that is not a contract list are passed over; a stopped read
+// leaves no base.
+TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
+  _DOG_LIST a;
+  a.dog_v = {Contract(1, CTime(2024, 3, 12, 0, 0, 0))};
+  a.fp_v.resize(1);
+  a.fp_v[0].T = CTime(2024, 3, 13, 0, 0, 0);
+  a.fp_v[0].DP = 5;
+  SaveClient(a, kA);
+  _DOG_LIST b;
+  b.dog_v = {Contract(2, CTime(2024, 3, 11, 0, 0, 0))};
+  SaveClient(b, kB);
+  std::filesystem::rename(ContractFile(kB), ContractFolder() + kB + "_DOG.XML");
+  std::filesystem::create_directory(ContractFolder() + "001111111111_dog.xml");
+  WriteBytes(ContractFolder() + "002222222222_dog.xml", "<DOG_LIST");
+
+  _DOG_LIST base;
+  BulkProgress progress;
+  ASSERT_TRUE(ReadAllContracts(base, progress));
+  ASSERT_EQ(base.dog_v.size(), 2u);
+  EXPECT_EQ(std::make_pair(base.dog_v[0].nom, base.dog_v[0].inn), std::make_pair(2, CString(kB)));
+  EXPECT_EQ(std::make_pair(base.dog_v[1].nom, base.dog_v[1].inn), std::make_pair(1, CString(kA)));
+  ASSERT_EQ(base.fp_v.size(), 1u);
+  EXPECT_EQ(base.fp_v[0].plat_inn, kA);
+  EXPECT_EQ(base.fp_v[0].DP, 5);
+
+  _DOG_LIST stopped;
+  StopAfter none(0);
+  EXPECT_FALSE(ReadAllContracts(stopped, none));
+  EXPECT_TRUE(stopped.dog_v.empty() && stopped.fp_v.empty());
 }
 
 }  // namespace

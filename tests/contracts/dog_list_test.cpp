@@ -271,7 +271,36 @@ TEST_F(DogListTest, ReportFieldsReadAsAWholeReadGivesThemAndLeaveTheRest) {
   }
   EXPECT_EQ(whole.dog_v[1].nhd, 2) << "the fixture holds what the reports leave";
   ASSERT_EQ(reported.fp_v.size(), whole.fp_v.size());
-  EXPECT_EQ(reported.fp_v[1].OD, whole.fp_v[1].OD);
+  for (size_t i = 0; i < whole.fp_v.size(); ++i) {
+    const PaymentRecord& a = whole.fp_v[i];
+    const PaymentRecord& b = reported.fp_v[i];
+    EXPECT_EQ(std::tie(b.T, b.PN, b.DP, b.DS, b.OD, b.d_nom, b.d_type, b.p_nom, b.p_data),
+              std::tie(a.T, a.PN, a.DP, a.DS, a.OD, a.d_nom, a.d_type, a.p_nom, a.p_data));
+    EXPECT_EQ(std::tie(b.OS, b.SS, b.EN, b.plat_inn), std::tie(a.OS, a.SS, a.EN, a.plat_inn));
+    EXPECT_EQ(b.d_ps.Get(), a.d_ps.Get());
+    EXPECT_TRUE(b.N.IsEmpty() && b.IP.IsEmpty() && b.OPI.IsEmpty()) << "what the reports leave is not read";
+  }
+  EXPECT_EQ(whole.fp_v[1].d_ps, "ЭК") << "the fixture holds an attribution";
+}
+
+// The older attributes OI and EI of an attribution stand for OD 1 and 2 in both reads.
+TEST_F(DogListTest, ReportReadTakesTheOlderAttributionAttributes) {
+  const std::string path = ContractFolder() + kKey + "_dog.xml";
+  WriteBytes(path, "<DOG_LIST INN=\"007701234567\"><FP><E T=\"01.02.2021\" DP=\"5\" OI=\"005012345678\" d_nom=\"3\"/>"
+                   "<E T=\"02.02.2021\" DP=\"6\" EI=\"005012345678\" p_nom=\"4\"/><E T=\"x\" DP=\"7\" d_nom=\"9\"/>"
+                   "</FP></DOG_LIST>");
+  _DOG_LIST whole, reported;
+  ASSERT_TRUE(whole.LoadContracts(path.c_str()));
+  ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
+  ASSERT_EQ(reported.fp_v.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const PaymentRecord& a = whole.fp_v[i];
+    const PaymentRecord& b = reported.fp_v[i];
+    EXPECT_EQ(std::tie(b.T, b.DP, b.OD, b.d_nom, b.p_nom), std::tie(a.T, a.DP, a.OD, a.d_nom, a.p_nom)) << i;
+  }
+  EXPECT_EQ(reported.fp_v[0].OD, 1);
+  EXPECT_EQ(reported.fp_v[1].OD, 2);
+  EXPECT_EQ(reported.fp_v[2].d_nom, 0) << "no attribution, no document";
 }
 
 TEST_F(DogListTest, PathsOnlyFromSafeKeys) {

@@ -145,6 +145,41 @@ void ReadReportedContract(const pugi::xml_node& node, _DOG_REC& dog) {
   });
 }
 
+// The attributes of a client's payment (E) that the contract reports read: the date,
+// number and amounts, the purpose and payer, and the attribution that links the payment
+// to a contract.
+enum ReportedPaymentAttr { kPayT, kPayPN, kPayDP, kPayDS, kPayOS, kPaySS, kPayEN, kPayOD, kPayOI, kPayEI,
+                           kPayDNom, kPayDType, kPayDPs, kPayPNom, kPayPData };
+const XmlAttrTable& ReportedPaymentAttrs() {
+  static const XmlAttrTable table({"T", "PN", "DP", "DS", "OS", "SS", "EN", "OD", "OI", "EI", "d_nom", "d_type",
+                                   "d_ps", "p_nom", "p_data"});
+  return table;
+}
+
+// Fills a freshly made record with the fields the contract reports read, as the full
+// reader gives them.
+void ReadReportedPayment(const pugi::xml_node& node, PaymentRecord& payment) {
+  using namespace xml_attr;
+  const XmlAttrFields attrs(node, ReportedPaymentAttrs());
+  payment.unread_dates.ReadStrictText("T", &payment.T, attrs.text(kPayT));
+  payment.PN = Int(attrs.text(kPayPN));
+  payment.DP = Double(attrs.text(kPayDP));
+  payment.DS = Double(attrs.text(kPayDS));
+  Str(attrs.text(kPayOS), &payment.OS);
+  Str(attrs.text(kPaySS), &payment.SS);
+  Str(attrs.text(kPayEN), &payment.EN);
+  // The older attributes of the attribution, OI and EI, stand for OD 1 and 2.
+  payment.OD = Int16(attrs.text(kPayOD));
+  if (*attrs.text(kPayOI)) payment.OD = 1;
+  else if (*attrs.text(kPayEI)) payment.OD = 2;
+  if (payment.OD == 0) return;
+  payment.d_nom = Int(attrs.text(kPayDNom));
+  payment.d_type = Int(attrs.text(kPayDType));
+  if (*attrs.text(kPayDPs)) payment.d_ps = attrs.text(kPayDPs);
+  payment.p_nom = Int(attrs.text(kPayPNom));
+  payment.unread_dates.ReadStrictText("p_data", &payment.p_data, attrs.text(kPayPData));
+}
+
 void WritePayDoc(pugi::xml_node parent, const _PLATA_REC& doc) {
   pugi::xml_node e = parent.append_child("PLATA");
   XmlAddAttr(e, "bn", doc.bn);
@@ -308,9 +343,15 @@ bool _DOG_LIST::LoadContracts(const char* path, ContractFields fields) {
 
 ContractFileRead _DOG_LIST::ReadContracts(const char* path, ContractFields fields) {
   if (!append_mode) dog_v.clear();
+  std::string text;
+  // Whether the file is there is asked only of a file that does not read.
+  if (!ReadWholeFile(path, text)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
+  return ReadContractText(text, path, fields);
+}
+
+ContractFileRead _DOG_LIST::ReadContractText(const std::string& text, const char* path, ContractFields fields) {
   pugi::xml_document doc;
-  // Whether the file is there is asked only of a file that does not load.
-  if (!LoadXmlFile(doc, path)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
+  if (!LoadXmlBuffer(doc, text.data(), text.size())) return ContractFileRead::Unreadable;
   const pugi::xml_node root = doc.first_child();
   if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
   if (!ReadXml(root, fields)) return ContractFileRead::Unreadable;
@@ -331,7 +372,9 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node, ContractFields fields) {
   // The records are read where they are kept, never copied there.
   for (pugi::xml_node e = node.child("FP").child("E"); e; e = e.next_sibling("E")) {
     PaymentRecord& payment = fp_v.emplace_back();
-    if (!payment.ReadXml(e, nullptr)) {
+    if (fields == ContractFields::Reports) {
+      ReadReportedPayment(e, payment);
+    } else if (!payment.ReadNewXml(e, nullptr)) {
       fp_v.pop_back();
       continue;
     }

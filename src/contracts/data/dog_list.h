@@ -150,7 +150,8 @@ enum class ContractFileRead { Read, Missing, Unreadable };
 
 // The fields of a contract that reading fills: all, or only those the contract reports
 // read (number, type, date, completion, subdivision and its suffixes, executor, client
-// name, sums), for a base that is only reported on and never saved.
+// name, sums; of a payment its date, number, amounts, purpose, payer and attribution),
+// for a base that is only reported on and never saved.
 enum class ContractFields { All, Reports };
 
 class _DOG_LIST {
@@ -171,6 +172,9 @@ class _DOG_LIST {
   // LoadContracts telling a missing file from one that is there but unreadable or
   // foreign (which no writer may replace by a fresh list).
   ContractFileRead ReadContracts(const char* path, ContractFields fields = ContractFields::All);
+  // ReadContracts of the file's text, already read from path; Unreadable for a text that
+  // is not a contract list.
+  ContractFileRead ReadContractText(const std::string& text, const char* path, ContractFields fields);
   // Writes this object to file; the refusals are shown.
   [[nodiscard]] bool SaveContracts();
 

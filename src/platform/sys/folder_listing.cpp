@@ -14,6 +14,9 @@
 #include "platform/text/cp1251.h"
 
 std::string DiskNameToProgram(const std::string& name) {
+  // A name of ASCII alone, as the data files' are, is the same in both.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return name;
   return cp1251::IsValidUtf8(name) ? cp1251::FromUtf8(name) : name;
 }
 
@@ -45,7 +48,11 @@ struct KeptListing {
   bool settled = false;  // the folder had not changed for two seconds when it was listed
   Clock::time_point listedAt;
   Clock::time_point usedAt;
-  std::set<ListedName, ListedOrder> names;
+  // The names as listed, in ListedOrder: a large folder is sorted once, not built as a tree.
+  std::vector<ListedName> names;
+  // The names the program created since, merged into names when the listing is walked:
+  // each of a run of saves costs a tree insertion, not a move of the whole listing.
+  std::set<ListedName, ListedOrder> added;
 };
 
 std::mutex g_mutex;
@@ -83,13 +90,14 @@ bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   if (!dir) return false;
   kept.names.clear();
   while (const dirent* entry = readdir(dir)) {
-    const std::string disk = entry->d_name;
+    const std::string_view disk = entry->d_name;
     if (disk == "." || disk == "..") continue;
-    ListedName name = MakeListedName(disk);
+    ListedName& name = kept.names.emplace_back(MakeListedName(std::string(disk)));
     name.type = entry->d_type;
-    kept.names.insert(std::move(name));
   }
   closedir(dir);
+  std::sort(kept.names.begin(), kept.names.end(), ListedOrder());
+  kept.added.clear();
   TakeFolderState(kept, st);
   timespec wall{};
   clock_gettime(CLOCK_REALTIME, &wall);
@@ -134,9 +142,30 @@ KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
   return nullptr;
 }
 
-std::string LowestSpelling(const KeptListing& kept, const std::string& folded) {
-  const auto first = kept.names.lower_bound(folded);
-  return first != kept.names.end() && first->folded == folded ? first->disk : std::string();
+// The first listed name not below the key, a folded name or a whole name.
+template <typename Key>
+std::vector<ListedName>::iterator LowerBound(KeptListing& kept, const Key& key) {
+  return std::lower_bound(kept.names.begin(), kept.names.end(), key, ListedOrder());
+}
+
+bool SameName(const ListedName& a, const ListedName& b) { return a.folded == b.folded && a.disk == b.disk; }
+
+// The names the program added, put among the listed ones.
+void MergeAdded(KeptListing& kept) {
+  if (kept.added.empty()) return;
+  const auto listed = static_cast<ptrdiff_t>(kept.names.size());
+  kept.names.insert(kept.names.end(), kept.added.begin(), kept.added.end());
+  std::inplace_merge(kept.names.begin(), kept.names.begin() + listed, kept.names.end(), ListedOrder());
+  kept.added.clear();
+}
+
+std::string LowestSpelling(KeptListing& kept, const std::string& folded) {
+  const auto first = LowerBound(kept, folded);
+  const auto extra = kept.added.lower_bound(folded);
+  const ListedName* lowest = first != kept.names.end() && first->folded == folded ? &*first : nullptr;
+  if (extra != kept.added.end() && extra->folded == folded && (!lowest || extra->disk < lowest->disk))
+    lowest = &*extra;
+  return lowest ? lowest->disk : std::string();
 }
 
 bool EntryExists(const std::string& folder, const std::string& disk) {
@@ -168,9 +197,10 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
   using namespace folder_listing;
   const std::string folded = Folded(programPrefix);
   std::lock_guard<std::mutex> lock(g_mutex);
-  const KeptListing* kept = CurrentListing(folder, false);
+  KeptListing* kept = CurrentListing(folder, false);
   if (!kept) return false;
-  for (auto it = kept->names.lower_bound(folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
+  MergeAdded(*kept);
+  for (auto it = LowerBound(*kept, folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
     take(*it);
   return true;
 }
@@ -186,11 +216,10 @@ void NoteListedName(const std::string& nativePath, bool created) {
   for (auto& kept : g_kept) {
     if (kept->device != st.st_dev || kept->inode != st.st_ino) continue;
     const ListedName name = MakeListedName(disk);
-    if (created) {
-      kept->names.insert(name);
-    } else {
-      kept->names.erase(name);
-    }
+    const auto at = LowerBound(*kept, name);
+    const bool listed = at != kept->names.end() && SameName(*at, name);
+    if (created && !listed) kept->added.insert(name);
+    if (!created && kept->added.erase(name) == 0 && listed) kept->names.erase(at);
     // Another change may have come in the same moment: trusted only within the time left.
     TakeFolderState(*kept, st);
     kept->settled = false;
