@@ -102,7 +102,7 @@ void ReadRow(const CString& key, const std::vector<CString>* titles, const YearQ
   reads.unread.clear();
   if (!titles) return;
   for (const CString& title : *titles) {
-    const CString path = _base_patch + title + ".xml";
+    const CString path = TitlePath(title);
     EnterpriseFile file;
     if (file.ReadForWalk(path, &periods)) reads.sites.push_back(std::move(file));
     else if (FileExists(path)) reads.unread.push_back(path);

@@ -12,6 +12,7 @@
 #include "common/global_state.h"
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
+#include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/io_threads.h"
 #include "common/shared_file.h"
@@ -36,8 +37,6 @@ _ID_NAME_ITEM Entry(int32_t i, const CString& ni, const CString& nr = CString())
   item.nr = nr;
   return item;
 }
-
-CString DataFilePath(const CString& title) { return _base_patch + title + ".xml"; }
 
 // The number a code begins with, as "%.0f": a code typed in groups gives its first one.
 CString LeadingNumber(const CString& code) {
@@ -215,7 +214,7 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
     return true;
   };
   RunInOrderOnIoThreads(
-      titleOf.size(), [&](size_t f, size_t slot) { ReadUncodedRows(DataFilePath(*titleOf[f]), slots[slot]); },
+      titleOf.size(), [&](size_t f, size_t slot) { ReadUncodedRows(TitlePath(*titleOf[f]), slots[slot]); },
       [&](size_t f, size_t slot) {
         if (!visitKeysUpTo(keyOf[f])) return false;
         const SiteUncodedRows& found = slots[slot];
@@ -224,7 +223,7 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
           keySites.push_back({found.site, keyRows.size(), found.rows.size()});
           keyRows.insert(keyRows.end(), found.rows.begin(), found.rows.end());
         } else {
-          const CString path = DataFilePath(*titleOf[f]);
+          const CString path = TitlePath(*titleOf[f]);
           if (FileExists(path)) notRead.push_back(path);
         }
         return true;
@@ -256,7 +255,7 @@ LandfillCodes CollectLandfillCodes(const std::vector<CString>& files_v, GroupJob
       count.Format("%d/%d", static_cast<int>(i), static_cast<int>(n));
       job.Progress().Count(count);
     }
-    if (!file.ReadEnterpriseXml(DataFilePath(files_v[i]), false)) {
+    if (!file.ReadEnterpriseXml(TitlePath(files_v[i]), false)) {
       codes.allRead = false;
       continue;
     }
@@ -359,7 +358,7 @@ void CleanFiles(const std::vector<CString>& files_v, GroupJob& job, WasteCodeCle
       cleanup.cancelled = true;
       break;
     }
-    const CString path = DataFilePath(files_v[i]);
+    const CString path = TitlePath(files_v[i]);
     if (MayHaveSpacedCodes(path)) saves.Clean(path);
     saves.CleanChangedAgain(false);
   }
