@@ -3,9 +3,14 @@
 // 10,000 generated site files, against the parse on the walk's threads (at most 3x); the
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
 // alone are written, against the parse with those files saved through one commit (at
-// most 6x); and form report 516 with a 2,000-row form against a parse of the site and
-// payer files it reads on the walk's threads and a read of the form's workbook file,
-// which it must read too (at most 3x).
+// most 6x); and form report 516 with a 2,000-row form (at most 3x) against a parse of the
+// site and payer files it reads on the walk's threads, plus the least work the office
+// must do for any program that fills the form: the form loaded hidden as a template, the
+// end of its used area found and column D read in one call, the totals (G to I) and the
+// notes (M) of every row put in one data-array call each, the workbook stored as the
+// shown Excel 97 file and closed. That office work is written here with the office's own
+// UNO API over the program's connection (no call of the program's office layer); its
+// share of the floor is shown beside it as office_ms.
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,19 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <osl/file.hxx>
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
@@ -24,6 +42,7 @@
 #include "common/xml_file.h"
 #include "office/excel_disp.h"
 #include "platform/office/document_viewer.h"
+#include "platform/office/office_process.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
@@ -180,6 +199,58 @@ std::string MakeForm(int rows) {
   return g_shown;
 }
 
+// The least the office must do for the form, in its own API: the form loaded hidden as a
+// template with macros off, the used area's end found and column D read in one call, the
+// three totals and the note of every row put in one call per block, as many cells as the
+// report writes, the workbook stored as an Excel 97 file into the shown folder, and closed.
+void FillFormInOffice(const std::string& form, const std::string& shown, int rows, const std::string& note) {
+  using namespace css;
+  const auto property = [](const char* name, const uno::Any& value) {
+    beans::PropertyValue p;
+    p.Name = rtl::OUString::createFromAscii(name);
+    p.Value = value;
+    return p;
+  };
+  const auto url = [](const std::string& path) {
+    rtl::OUString text;
+    osl::FileBase::getFileURLFromSystemPath(rtl::OStringToOUString(path.c_str(), RTL_TEXTENCODING_UTF8), text);
+    return text;
+  };
+  const beans::PropertyValue load[] = {
+      property("Hidden", uno::Any(true)), property("AsTemplate", uno::Any(true)), property("ReadOnly", uno::Any(true)),
+      property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
+      property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE))};
+  const uno::Reference<lang::XComponent> document = OfficeProcess::Get().Desktop()->loadComponentFromURL(
+      url(form), "_blank", 0, uno::Sequence<beans::PropertyValue>(load, 5));
+  const uno::Reference<sheet::XSpreadsheet> sheet(
+      uno::Reference<container::XIndexAccess>(
+          uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
+          uno::UNO_QUERY_THROW)->getByIndex(0),
+      uno::UNO_QUERY_THROW);
+  const uno::Reference<sheet::XSheetCellCursor> cursor = sheet->createCursor();
+  uno::Reference<sheet::XUsedAreaCursor>(cursor, uno::UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+  const sal_Int32 end =
+      uno::Reference<sheet::XCellRangeAddressable>(cursor, uno::UNO_QUERY_THROW)->getRangeAddress().EndRow;
+  const auto inns = uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(3, 4, 3, end),
+                                                          uno::UNO_QUERY_THROW)->getDataArray();
+  benchmark::DoNotOptimize(inns.getLength());
+  uno::Sequence<uno::Sequence<uno::Any>> totals(rows);
+  const uno::Any row[] = {uno::Any(13.6), uno::Any(24.0), uno::Any(88.0)};
+  for (sal_Int32 r = 0; r < rows; ++r) totals.getArray()[r] = uno::Sequence<uno::Any>(row, 3);
+  uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(6, 7, 8, 7 + rows - 1), uno::UNO_QUERY_THROW)
+      ->setDataArray(totals);
+  const uno::Any text(rtl::OStringToOUString(note.c_str(), RTL_TEXTENCODING_UTF8));
+  uno::Sequence<uno::Sequence<uno::Any>> notes(rows);
+  for (sal_Int32 r = 0; r < rows; ++r) notes.getArray()[r] = uno::Sequence<uno::Any>(&text, 1);
+  uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(12, 7, 12, 7 + rows - 1), uno::UNO_QUERY_THROW)
+      ->setDataArray(notes);
+  const beans::PropertyValue store[] = {property("FilterName", uno::Any(rtl::OUString("MS Excel 97"))),
+                                        property("Overwrite", uno::Any(true))};
+  uno::Reference<frame::XStorable>(document, uno::UNO_QUERY_THROW)
+      ->storeToURL(url(shown + "/least.xls"), uno::Sequence<beans::PropertyValue>(store, 2));
+  uno::Reference<util::XCloseable>(document, uno::UNO_QUERY_THROW)->close(true);
+}
+
 void BM_FormReport516(benchmark::State& state) {
   constexpr int kRows = 2000;
   static const std::vector<std::string> sites = MakeBase("form", kRows);
@@ -204,14 +275,17 @@ void BM_FormReport516(benchmark::State& state) {
   }
   PeriodRange periods;
   periods.BuildPeriodList(2023, 1, 2024, 4);
+  // The sites have the eight quarters of the range, not its two whole years.
+  const std::string note = "Данные за 8 из " + std::to_string(periods.periods.size()) + " кварталов";
+  const std::string shown = (Root() / "shown").string();
   for (auto _ : state) {
     std::vector<CString> errors;
+    double office = 1e9;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
-          std::string workbook;
-          benchmark::DoNotOptimize(ReadWholeFile(form.c_str(), workbook));
           ThreadedBareParse(sites);
           ThreadedBareParse(payers);
+          office = std::min(office, Seconds([&] { FillFormInOffice(form, shown, kRows, note); }));
         },
         [&] {
           errors.clear();
@@ -219,6 +293,7 @@ void BM_FormReport516(benchmark::State& state) {
           FillForm516(cp1251::FromUtf8(form).c_str(), periods, progress, errors);
         });
     ReportAgainstFloor(state, floor, figure);
+    state.counters["office_ms"] = office * 1e3;
     state.counters["limit"] = 3;
     if (errors.size() != 1) state.SkipWithError("unexpected messages");
   }
