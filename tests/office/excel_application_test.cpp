@@ -33,7 +33,7 @@ enum : DISPID {
   kWorkbooks = 0x23C, kVisible = 0x22E, kQuit = 0x12E, kAdd = 0xB5, kOpen = 0x783, kItem = 0xAA,
   kCount = 0x76, kWorksheets = 0x1EE, kClose = 0x115, kRange = 0xC5, kCells = 0xEE, kName = 0x6E,
   kValue2 = 0x56C, kText = 0x8A, kNumberFormat = 0xC1, kResize = 0x100, kInterior = 0x81,
-  kColorIndex = 0x61, kColumnWidth = 0xF2, kWrapText = 0x114,
+  kColorIndex = 0x61, kColumnWidth = 0xF2, kWrapText = 0x114, kUsedRange = 0x19C, kRows = 0x102, kColumns = 0xF1,
 };
 
 VARIANT Short(int16_t value) {
@@ -311,6 +311,34 @@ TEST(ExcelApplication, ABlockLeavesTheNumberFormatsOfItsCells) {
 }
 
 // A report written the way the report writers write one, shown, then read back from the saved file.
+// The used range's rows and columns, "rows x columns".
+std::string UsedSize(const Driver& sheet) {
+  const Driver used = Get(sheet, kUsedRange);
+  return std::to_string(Get(used, kRows).Invoke(kCount, DISPATCH_PROPERTYGET).lVal) + " x " +
+         std::to_string(Get(used, kColumns).Invoke(kCount, DISPATCH_PROPERTYGET).lVal);
+}
+
+// The used range, known from the sheet's first read, grows with every kind of write after it.
+TEST(ExcelApplication, TheUsedRangeFollowsTheWritesAfterARead) {
+  try {
+    Driver app;
+    ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+    Driver sheet = Get(Get(Get(Get(app, kWorkbooks), kAdd, {Omitted()}), kWorksheets), kItem, {Short(1)});
+    Put(Cell(sheet, "B2"), kValue2, ArgText("ИНН"));
+    EXPECT_EQ(Value(sheet, "B2"), "ИНН");
+    EXPECT_EQ(UsedSize(sheet), "2 x 2");
+    Put(Cell(sheet, "C5"), kValue2, Double(1));
+    EXPECT_EQ(UsedSize(sheet), "5 x 3");
+    Put(Get(sheet, kRange, {ArgText("D6:E7"), Omitted()}), kValue2,
+        BlockOf({{"а", nullptr}, {nullptr, "б"}}, [](int r, int c) { return r + c; }));
+    EXPECT_EQ(UsedSize(sheet), "7 x 5");
+    EXPECT_EQ(Value(sheet, "E6"), std::to_string(1.0));
+    app.Invoke(kQuit, DISPATCH_METHOD);
+  } catch (const COleDispatchException& e) {
+    FAIL() << e.m_strDescription.str();
+  }
+}
+
 TEST(ExcelApplication, WritesShowsAndReadsBackAWorkbook) {
   try {
     TempDir dir;

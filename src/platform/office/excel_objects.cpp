@@ -20,6 +20,7 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/document/XUndoManager.hpp>
 #include <com/sun/star/document/XUndoManagerSupplier.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/Locale.hpp>
@@ -99,36 +100,57 @@ struct Book {
   bool shown = false;
   bool made = false;  // a new workbook, not one of a file: its sheets start plain
 
+  // The document's interfaces that every write uses, asked of the office once: each
+  // question is a round trip.
+  void Attach(Reference<lang::XComponent> document) {
+    component = std::move(document);
+    doc.set(component, UNO_QUERY);
+    if (!doc.is()) return;
+    model.set(component, UNO_QUERY);
+    props.set(component, UNO_QUERY_THROW);
+    factory.set(component, UNO_QUERY_THROW);
+    Reference<document::XUndoManagerSupplier> supplier(component, UNO_QUERY);
+    if (supplier.is()) undo = supplier->getUndoManager();
+  }
+  const Reference<beans::XPropertySet>& Props() const { return props; }
+
   // Values are written with the document's undo and its views locked: the program's
   // writes need no undo steps, and the office repaints nothing meanwhile.
   template <class Write>
   void Locked(const Write& write) {
-    Reference<document::XUndoManagerSupplier> undo(component, uno::UNO_QUERY);
-    Reference<frame::XModel> model(component, uno::UNO_QUERY);
-    if (undo.is()) undo->getUndoManager()->lock();
+    if (undo.is()) undo->lock();
     if (model.is()) model->lockControllers();
     try {
       write();
     } catch (...) {
-      Unlock(undo, model);
+      Unlock();
       throw;
     }
-    Unlock(undo, model);
+    Unlock();
   }
+  // Writes what the sheets keep; with nothing kept the office is not called.
   void Flush() {
+    bool kept = false;
+    for (const SheetPtr& s : sheets) kept = kept || s->buffer.Keeps();
+    if (!kept) return;
     Locked([this] {
-      const Reference<lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
       for (const SheetPtr& s : sheets) {
         s->buffer.Flush();
         s->buffer.FlushBackgrounds(factory);
       }
     });
   }
-  static void Unlock(const Reference<document::XUndoManagerSupplier>& undo, const Reference<frame::XModel>& model) {
-    if (model.is()) model->unlockControllers();
-    if (undo.is()) undo->getUndoManager()->unlock();
-  }
   Reference<sheet::XSpreadsheets> Sheets() const { return doc->getSheets(); }
+
+ private:
+  void Unlock() {
+    if (model.is()) model->unlockControllers();
+    if (undo.is()) undo->unlock();
+  }
+  Reference<frame::XModel> model;
+  Reference<document::XUndoManager> undo;
+  Reference<beans::XPropertySet> props;
+  Reference<lang::XMultiServiceFactory> factory;
 };
 using BookPtr = std::shared_ptr<Book>;
 
@@ -383,8 +405,7 @@ BookPtr ExcelWorkbooks::Load(const OUString& url, bool asTemplate, bool readOnly
                              bool made) {
   auto b = std::make_shared<Book>();
   b->made = made;
-  b->component = LoadHidden(url, asTemplate, readOnly);
-  b->doc.set(b->component, UNO_QUERY);
+  b->Attach(LoadHidden(url, asTemplate, readOnly));
   if (!b->doc.is()) {
     CloseDocument(b->component);
     Fail("Это не книга Excel: " + FromOU(url));
@@ -552,10 +573,8 @@ void ExcelWorksheet::Call(DISPID id, WORD kind, const DispatchArgs& args, VARIAN
 // starts at A1.
 Area ExcelWorksheet::UsedArea() const {
   book_->Flush();
-  Reference<sheet::XSheetCellCursor> cursor = sheet_->buffer.Sheet()->createCursor();
-  Reference<sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
-  const table::CellRangeAddress end = Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
-  return Area{0, 0, int(end.EndRow) + 1, int(end.EndColumn) + 1};
+  const auto [row, column] = sheet_->buffer.UsedEnd();
+  return Area{0, 0, row + 1, column + 1};
 }
 
 // ---- ranges ----------------------------------------------------------------------
@@ -670,8 +689,7 @@ void ExcelRange::PutValue(const VARIANT& v) {
       cells[c] = CellAny(array->data[flat ? size_t(c) : size_t(r) * columns + c]);
     block.getArray()[r] = std::move(line);
   }
-  const Reference<beans::XPropertySet> document(book_->doc, UNO_QUERY_THROW);
-  book_->Locked([&] { buffer.PutBlock(area_.row, area_.column, block, document); });
+  book_->Locked([&] { buffer.PutBlock(area_.row, area_.column, block, book_->Props()); });
 }
 
 // One cell gives its value; a block a two-dimensional array from 1.

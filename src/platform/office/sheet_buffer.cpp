@@ -230,6 +230,7 @@ void SheetBuffer::PutBlock(int row, int column, const Sequence<Sequence<Any>>& b
     }
   }
   loaded_ = false;
+  usedEnd_.reset();
   fetched_.clear();
   cells_.clear();
   shown_.clear();
@@ -286,6 +287,7 @@ void SheetBuffer::Flush() {
   }
   for (const auto& [columns, block] : open)
     if (!block.rows.empty()) Write(sheet_, block);
+  usedEnd_.reset();
   if (!shown_.empty())
     for (const auto& entry : pending_) shown_.erase(entry.first);
   // The first values of a new sheet are taken over whole.
@@ -294,14 +296,23 @@ void SheetBuffer::Flush() {
   pending_.clear();
 }
 
+std::pair<int, int> SheetBuffer::UsedEnd() {
+  Flush();
+  if (!usedEnd_) {
+    Reference<sheet::XSheetCellCursor> cursor = sheet_->createCursor();
+    Reference<sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+    const table::CellRangeAddress end =
+        Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    usedEnd_.emplace(end.EndRow, end.EndColumn);
+  }
+  return *usedEnd_;
+}
+
 void SheetBuffer::Load() {
   if (loaded_) return;
   loaded_ = true;
-  Flush();
-  Reference<sheet::XSheetCellCursor> cursor = sheet_->createCursor();
-  Reference<sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
-  const table::CellRangeAddress end = Reference<sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
-  if (int64_t(end.EndRow + 1) * (end.EndColumn + 1) <= kLoadCells) Fetch({0, 0, end.EndRow + 1, end.EndColumn + 1});
+  const auto [row, column] = UsedEnd();
+  if (int64_t(row + 1) * (column + 1) <= kLoadCells) Fetch({0, 0, row + 1, column + 1});
 }
 
 void SheetBuffer::Prefetch(int row, int column, int rows, int columns) {
@@ -355,6 +366,7 @@ void SheetBuffer::PutBackground(int row, int column, int rows, int columns, sal_
 
 void SheetBuffer::FlushBackgrounds(const Reference<lang::XMultiServiceFactory>& document) {
   if (backgrounds_.empty()) return;
+  usedEnd_.reset();
   const sal_Int16 index = Reference<sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
   // A background changes no row's height: the office is spared measuring each block's rows.
   WithoutRowHeights(Reference<beans::XPropertySet>(document, UNO_QUERY_THROW), [&] {

@@ -12,6 +12,7 @@
 // that the office does not test each for a number.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,16 +44,27 @@ class SheetBuffer {
   void PutBlock(int row, int column, const css::uno::Sequence<css::uno::Sequence<css::uno::Any>>& block,
                 const css::uno::Reference<css::beans::XPropertySet>& document);
   // Wrapping or alignment was set on some cells: the office measures every row written.
-  void FormatsRows() { plain_ = false; }
+  void FormatsRows() {
+    plain_ = false;
+    usedEnd_.reset();
+  }
+  // The last row and column of the used area (from 0), after what is kept is written:
+  // asked of the office once until this buffer changes the sheet.
+  std::pair<int, int> UsedEnd();
   CellValue Get(int row, int column);
   // Reads the block at once, unless it is read already: for a range about to be read.
   void Prefetch(int row, int column, int rows, int columns);
   // The text the cell shows: a number as its format makes it.
   std::u16string Shown(int row, int column);
+  // Values or backgrounds are kept, not yet in the office.
+  bool Keeps() const { return !pending_.empty() || !backgrounds_.empty(); }
   // Writes what is kept; texts go in as texts, never as formulas.
   void Flush();
   // A format changed: the shown texts of numbers are asked again.
-  void FormatChanged() { shown_.clear(); }
+  void FormatChanged() {
+    shown_.clear();
+    usedEnd_.reset();
+  }
   // The background of a block from the cell: an RGB colour, or kNoBackground.
   static const sal_Int32 kNoBackground = -1;
   void PutBackground(int row, int column, int rows, int columns, sal_Int32 colour);
@@ -72,6 +84,7 @@ class SheetBuffer {
   bool plain_;
   std::map<Key, CellValue> pending_;  // written, not yet in the office
   bool loaded_ = false;
+  std::optional<std::pair<int, int>> usedEnd_;
   std::vector<Span> fetched_;         // the blocks read
   std::map<Key, CellValue> cells_;    // the office's contents in them
   std::map<Key, std::u16string> shown_;

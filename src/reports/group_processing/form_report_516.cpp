@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/bulk_progress.h"
 #include "common/codes.h"
@@ -180,7 +181,7 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
     innRows.push_back(row);
     inns.push_back(std::move(inn));
   }
-  std::vector<CString> seen;
+  std::unordered_set<std::string> seen;  // the INN texts of the rows read, as read
   long read = 0;
   int emptyRun = 0;
   // One row; false at its end or on "Отмена". A row with an INN comes with its reads.
@@ -198,7 +199,7 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
       Note(errors, "Ошибочный ИНН: %s в строке %ld", inn, row);
       emptyRun = 0;
     } else {
-      if (!AddUniqueString(seen, inn)) Note(errors, "Дублирование ИНН: %s в строке %ld", inn, row);
+      if (!seen.insert(inn.GetString()).second) Note(errors, "Дублирование ИНН: %s в строке %ld", inn, row);
       inn = PadInnLeft(inn);
       CompleteRow(*reads);
       CheckPayer(inn, *reads, row, errors);
