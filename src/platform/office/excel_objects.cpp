@@ -20,7 +20,6 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/document/XUndoManager.hpp>
 #include <com/sun/star/document/XUndoManagerSupplier.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/Locale.hpp>
@@ -101,7 +100,8 @@ struct Book {
   bool made = false;  // a new workbook, not one of a file: its sheets start plain
 
   // The document's interfaces that every write uses, asked of the office once: each
-  // question is a round trip.
+  // question is a round trip. The program's writes need no undo steps: the document's
+  // undo stays locked for its life.
   void Attach(Reference<lang::XComponent> document) {
     component = std::move(document);
     doc.set(component, UNO_QUERY);
@@ -109,16 +109,15 @@ struct Book {
     model.set(component, UNO_QUERY);
     props.set(component, UNO_QUERY_THROW);
     factory.set(component, UNO_QUERY_THROW);
-    Reference<document::XUndoManagerSupplier> supplier(component, UNO_QUERY);
-    if (supplier.is()) undo = supplier->getUndoManager();
+    Reference<document::XUndoManagerSupplier> undo(component, UNO_QUERY);
+    if (undo.is()) undo->getUndoManager()->lock();
   }
   const Reference<beans::XPropertySet>& Props() const { return props; }
 
-  // Values are written with the document's undo and its views locked: the program's
-  // writes need no undo steps, and the office repaints nothing meanwhile.
+  // Values are written with the document's views locked: the office repaints nothing
+  // meanwhile.
   template <class Write>
   void Locked(const Write& write) {
-    if (undo.is()) undo->lock();
     if (model.is()) model->lockControllers();
     try {
       write();
@@ -145,10 +144,8 @@ struct Book {
  private:
   void Unlock() {
     if (model.is()) model->unlockControllers();
-    if (undo.is()) undo->unlock();
   }
   Reference<frame::XModel> model;
-  Reference<document::XUndoManager> undo;
   Reference<beans::XPropertySet> props;
   Reference<lang::XMultiServiceFactory> factory;
 };

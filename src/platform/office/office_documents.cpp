@@ -39,17 +39,18 @@ beans::PropertyValue Prop(const char* name, const uno::Any& value) {
 rtl::OUString FilterFor(const uno::Reference<lang::XComponent>& document, const std::string& path) {
   std::string ext = path.substr(path.find_last_of('.') == std::string::npos ? path.size() : path.find_last_of('.') + 1);
   for (char& c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-  uno::Reference<lang::XServiceInfo> info(document, uno::UNO_QUERY);
-  const bool sheet = info.is() && info->supportsService("com.sun.star.sheet.SpreadsheetDocument");
   if (ext == "docx") return "MS Word 2007 XML";
   if (ext == "odt") return "writer8";
   if (ext == "rtf") return "Rich Text Format";
-  if (ext == "pdf") return sheet ? rtl::OUString("calc_pdf_Export") : rtl::OUString("writer_pdf_Export");
   if (ext == "xlsx") return "Calc MS Excel 2007 XML";
   if (ext == "ods") return "calc8";
   if (ext == "csv") return "Text - txt - csv (StarCalc)";
-  if (ext == "xls" || sheet) return "MS Excel 97";
-  return "MS Word 97";
+  if (ext == "xls") return "MS Excel 97";
+  // Only here does the kind of document decide; asking it is a round trip.
+  uno::Reference<lang::XServiceInfo> info(document, uno::UNO_QUERY);
+  const bool sheet = info.is() && info->supportsService("com.sun.star.sheet.SpreadsheetDocument");
+  if (ext == "pdf") return sheet ? rtl::OUString("calc_pdf_Export") : rtl::OUString("writer_pdf_Export");
+  return sheet ? rtl::OUString("MS Excel 97") : rtl::OUString("MS Word 97");
 }
 
 uno::Sequence<beans::PropertyValue> StoreArgs(const uno::Reference<lang::XComponent>& document,
