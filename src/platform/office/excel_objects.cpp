@@ -108,7 +108,6 @@ struct Book {
     if (!doc.is()) return;
     model.set(component, UNO_QUERY);
     props.set(component, UNO_QUERY_THROW);
-    factory.set(component, UNO_QUERY_THROW);
     Reference<document::XUndoManagerSupplier> undo(component, UNO_QUERY);
     if (undo.is()) undo->getUndoManager()->lock();
   }
@@ -132,6 +131,7 @@ struct Book {
     bool kept = false;
     for (const SheetPtr& s : sheets) kept = kept || s->buffer.Keeps();
     if (!kept) return;
+    if (!factory.is()) factory.set(component, UNO_QUERY_THROW);
     Locked([this] {
       for (const SheetPtr& s : sheets) {
         s->buffer.Flush();
@@ -147,7 +147,7 @@ struct Book {
   }
   Reference<frame::XModel> model;
   Reference<beans::XPropertySet> props;
-  Reference<lang::XMultiServiceFactory> factory;
+  Reference<lang::XMultiServiceFactory> factory;  // asked when first kept values are written
 };
 using BookPtr = std::shared_ptr<Book>;
 
