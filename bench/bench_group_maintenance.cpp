@@ -269,7 +269,8 @@ void BM_FormReport516(benchmark::State& state) {
   SetShownDocumentFolder((Root() / "shown").string().c_str());
   fs::create_directories(Root() / "shown");
   const std::string form = MakeForm(kRows);
-  if (form.empty()) {
+  // The floor's office calls go over the office that made the form.
+  if (form.empty() || !OfficeProcess::Get().Start()) {
     state.SkipWithError("no spreadsheet");
     return;
   }
