@@ -120,21 +120,6 @@ class DocSuffixes {
 
 void Prefetch(const void* at) { __builtin_prefetch(at); }
 
-// Fetches the bytes of [begin, end) ahead, a cache line at a time.
-void PrefetchSpan(const void* begin, const void* end) {
-  const char* last = static_cast<const char*>(end) - 1;
-  for (const char* at = static_cast<const char*>(begin); at < last; at += 64) Prefetch(at);
-  Prefetch(last);
-}
-
-// The part of a contract's first line that the index reads: from bn to the key's text.
-void PrefetchFirstLine(const std::vector<_PLATA_REC>& lines) {
-  if (!lines.empty()) PrefetchSpan(&lines.front(), &lines.front().d_inn + 1);
-}
-
-// The part of a payment that the marking reads and writes: from T to p_data_str.
-void PrefetchMarked(const PaymentRecord& payment) { PrefetchSpan(&payment, &payment.p_data_str + 1); }
-
 // A byte 0x80 where the byte of the word equals the tag, 0 elsewhere.
 uint64_t BytesEqual(uint64_t word, uint8_t tag) {
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -168,14 +153,7 @@ class PaidLines {
     std::vector<uint64_t>& hashes = room_.hashes;
     lines.clear();
     hashes.clear();
-    const _DOG_REC* const contracts = dogs.data();
-    const size_t count = dogs.size();
-    for (size_t d = 0; d < count; ++d) {
-      // The contracts and their first lines a few places on are fetched ahead: the
-      // pass is a chain of loads from contract to line.
-      if (d + 2 * kAhead < count) Prefetch(&contracts[d + 2 * kAhead]);
-      if (d + kAhead < count) PrefetchFirstLine(contracts[d + kAhead].plata_v);
-      const _DOG_REC& dog = contracts[d];
+    for (const _DOG_REC& dog : dogs) {
       const CString* suffix = nullptr;
       for (const _PLATA_REC& line : dog.plata_v) {
         if (line.bn == 0 || line.bn_pp == 0) continue;
@@ -220,12 +198,6 @@ class PaidLines {
 
   // Brings the bucket of an order nearer before its search.
   void PrefetchBucket(const Order& order) const { Prefetch(&room_.buckets[order.hash & mask_]); }
-  // Then the lines its bucket names under the order's tag, once the bucket is near.
-  void PrefetchLines(const Order& order) const {
-    const Bucket& bucket = room_.buckets[order.hash & mask_];
-    for (uint64_t found = BytesEqual(bucket.tags, TagOf(order.hash)); found != 0; found &= found - 1)
-      Prefetch(&room_.lines[bucket.lines[std::countr_zero(found) / 8]]);
-  }
 
   // The last line naming the payment's order with its net sum as the sum paid, or null.
   // A payment split over several invoices, whose lines of its order add up to it, gives
@@ -399,7 +371,7 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
   PaymentRecord* const payments = list.fp_v.data();
   const size_t count = list.fp_v.size();
   // The orders of the payments a few places on, so that their buckets are near by the
-  // time their search comes, and the lines the buckets name halfway.
+  // time their search comes.
   constexpr size_t kAhead = 8;
   std::array<PaidLines::Order, kAhead> orders;
   for (size_t i = 0; i < std::min(kAhead, count); ++i) {
@@ -412,7 +384,6 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
     PaymentRecord& payment = payments[i];
     if (payment.T < previous) inDateOrder = false;
     previous = payment.T;
-    if (i + kAhead / 2 < count) paidLines.PrefetchLines(orders[(i + kAhead / 2) % kAhead]);
     PaidLines::Order& order = orders[i % kAhead];
     if (payment.OD != 0) {
       SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
@@ -425,7 +396,6 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
     } else if (clearOthers) {
       ClearLinkTexts(payment);
     }
-    if (i + 2 * kAhead < count) PrefetchMarked(payments[i + 2 * kAhead]);
     if (i + kAhead < count) {
       order = PaidLines::OrderOf(payments[i + kAhead]);
       paidLines.PrefetchBucket(order);
