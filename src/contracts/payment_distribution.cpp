@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/number_format.h"
@@ -169,14 +170,18 @@ class PaidLines {
     while (capacity * kBucket < lines.size() * 2) capacity *= 2;
     room_.buckets.assign(capacity, Bucket{});
     mask_ = capacity - 1;
-    Bucket* buckets = room_.buckets.data();
-    for (size_t i = 0; i < hashes.size(); ++i) {
-      if (i + kAhead < hashes.size()) Prefetch(&buckets[hashes[i + kAhead] & mask_]);
-      size_t at = hashes[i] & mask_;
-      while (buckets[at].tags >> 56 != 0) at = (at + 1) & mask_;
+    // Locals, not members: the compiler cannot tell the stores into the buckets from the
+    // members' words, and would read these again after each.
+    Bucket* const buckets = room_.buckets.data();
+    const uint64_t* const hash = hashes.data();
+    const size_t entries = hashes.size(), mask = mask_;
+    for (size_t i = 0; i < entries; ++i) {
+      if (i + kAhead < entries) Prefetch(&buckets[hash[i + kAhead] & mask]);
+      size_t at = hash[i] & mask;
+      while (buckets[at].tags >> 56 != 0) at = (at + 1) & mask;
       Bucket& bucket = buckets[at];
       const int used = (std::bit_width(bucket.tags) + 7) / 8;
-      bucket.tags |= static_cast<uint64_t>(TagOf(hashes[i])) << (8 * used);
+      bucket.tags |= static_cast<uint64_t>(TagOf(hash[i])) << (8 * used);
       bucket.lines[used] = static_cast<uint32_t>(i);
     }
   }
@@ -201,16 +206,21 @@ class PaidLines {
     const double net = payment.DP - payment.DS;
     const Line* last = nullptr;
     const Line* first = nullptr;
-    int64_t orderTotal = 0;
     int orderLines = 0;
     ForOrder(payment, order, [&](const Line& line) {
       if (line.sum == net) last = &line;
       if (!first) first = &line;
-      orderTotal += Kopecks(line.sum);
       ++orderLines;
     });
-    split = !last && orderLines > 1 && orderTotal == Kopecks(net);
+    split = !last && orderLines > 1 && OrderTotal(payment, order) == Kopecks(net);
     return last ? last : split ? first : nullptr;
+  }
+
+  // The sum of the lines of the payment's order, in kopecks.
+  int64_t OrderTotal(const PaymentRecord& payment, const Order& order) const {
+    int64_t total = 0;
+    ForOrder(payment, order, [&total](const Line& line) { total += Kopecks(line.sum); });
+    return total;
   }
 
   // The lines of the payment's order, in list order.
@@ -268,11 +278,34 @@ class PaidLines {
   size_t mask_ = 0;
 };
 
-// The bytes as the whole text, in the room it has.
-void SetText(CString& text, const char* bytes, size_t size) {
+// Whether the n bytes at a and at b are the same. The texts compared are a few bytes
+// long: they are read here a word at a time, the last word ending at their end.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t at = 0; at + 8 < n; at += 8)
+      if (Word8(a + at) != Word8(b + at)) return false;
+    return Word8(a + n - 8) == Word8(b + n - 8);
+  }
+  if (n >= 4) return Word4(a) == Word4(b) && Word4(a + n - 4) == Word4(b + n - 4);
+  for (size_t at = 0; at < n; ++at)
+    if (a[at] != b[at]) return false;
+  return true;
+}
+
+// Whether the text is the head followed by the tail.
+[[gnu::always_inline]] inline bool Holds(const std::string& text, std::string_view head, std::string_view tail) {
+  return text.size() == head.size() + tail.size() && SameBytes(text.data(), head.data(), head.size()) &&
+         SameBytes(text.data() + head.size(), tail.data(), tail.size());
+}
+
+// The head and the tail as the whole text, in the room it has. A text that holds them
+// already is left as it is: a base is marked again after each change, and most of its
+// texts stay.
+[[gnu::always_inline]] inline void SetText(CString& text, std::string_view head, std::string_view tail = {}) {
   std::string& room = text.str();
-  room.clear();
-  room.append(bytes, size);
+  if (Holds(room, head, tail)) return;
+  room.assign(head);
+  room.append(tail);
 }
 
 // FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
@@ -284,14 +317,9 @@ void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contrac
   const size_t contractSize = static_cast<size_t>(end - digits);
   *end++ = '/';
   end = std::to_chars(end, end + 11, invoice).ptr;
-  SetText(payment.d_nom_str, digits, contractSize);
-  SetText(payment.p_nom_str, digits, static_cast<size_t>(end - digits));
-  if (!suffix.IsEmpty()) {
-    payment.d_nom_str.str().append(suffix.str());
-    payment.p_nom_str.str().append(suffix.str());
-  }
-  const std::string& day = days(invoiceDate).str();
-  SetText(payment.p_data_str, day.data(), day.size());
+  SetText(payment.d_nom_str, {digits, contractSize}, suffix.str());
+  SetText(payment.p_nom_str, {digits, static_cast<size_t>(end - digits)}, suffix.str());
+  SetText(payment.p_data_str, days(invoiceDate).str());
 }
 
 // Appends the text after ", " unless the list already holds it.
@@ -338,18 +366,21 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
   DocSuffixes suffixes;
   const PaidLines paidLines(list.dog_v, suffixes);
   DayTexts days(DayText);
-  std::vector<PaymentRecord>& payments = list.fp_v;
+  // The payments through a pointer and a count: the compiler cannot tell the texts'
+  // stores from the list's own words, and would read these again after each.
+  PaymentRecord* const payments = list.fp_v.data();
+  const size_t count = list.fp_v.size();
   // The orders of the payments a few places on, so that their buckets are near by the
   // time their search comes.
   constexpr size_t kAhead = 8;
   std::array<PaidLines::Order, kAhead> orders;
-  for (size_t i = 0; i < std::min(kAhead, payments.size()); ++i) {
+  for (size_t i = 0; i < std::min(kAhead, count); ++i) {
     orders[i] = PaidLines::OrderOf(payments[i]);
     paidLines.PrefetchBucket(orders[i]);
   }
   bool inDateOrder = true;
-  CTime previous = payments.front().T;
-  for (size_t i = 0; i < payments.size(); ++i) {
+  CTime previous = payments[0].T;
+  for (size_t i = 0; i < count; ++i) {
     PaymentRecord& payment = payments[i];
     if (payment.T < previous) inDateOrder = false;
     previous = payment.T;
@@ -365,12 +396,12 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
     } else if (clearOthers) {
       ClearLinkTexts(payment);
     }
-    if (i + kAhead < payments.size()) {
+    if (i + kAhead < count) {
       order = PaidLines::OrderOf(payments[i + kAhead]);
       paidLines.PrefetchBucket(order);
     }
   }
-  if (!inDateOrder) SortPaymentsByDate(payments);
+  if (!inDateOrder) SortPaymentsByDate(list.fp_v);
 }
 
 }  // namespace

@@ -345,6 +345,29 @@ TEST_F(PaymentDistributionTest, ARefillGivesTheTextsOfAClearAndAFill) {
   }
 }
 
+TEST_F(PaymentDistributionTest, ATextWrongInOneByteIsWrittenOver) {
+  // Contract numbers of one digit and of many, subdivision texts none, short and long, so
+  // that each text is short, of a word or of several; each of its bytes wrong in turn.
+  const std::string longText(20, 'ю');
+  for (const int32_t contract : {7, 1234567}) {
+    for (const char* ps : {"", "ЭК", longText.c_str()}) {
+      _DOG_LIST list = ClientFile({{Midnight(2024, 3, 1), 100.0, 11}}, {{Midnight(2024, 3, 1), 11, 100.0}});
+      list.dog_v[0].nom = contract;
+      list.dog_v[0].ps = ps;
+      RefillPaymentLinkTexts(list);
+      const std::vector<std::string> right = LinkTexts(list);
+      PaymentRecord& payment = list.fp_v[0];
+      for (CString* text : {&payment.d_nom_str, &payment.p_nom_str, &payment.p_data_str}) {
+        for (size_t at = 0; at < text->str().size(); ++at) {
+          text->str()[at] ^= 1;
+          RefillPaymentLinkTexts(list);
+          ASSERT_EQ(LinkTexts(list), right) << contract << " " << ps << " byte " << at;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PaymentDistributionTest, ManyClientsAppendedFindTheirOwnLines) {
   // Clients paying invoices with the same order number on the same date, whose keys
   // differ in the last digit only, each invoice of a date of its own at a time of day;
