@@ -86,10 +86,6 @@ bool ReadArchived(const CString& path, std::string& bytes) {
 void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine) {
-  // Every "," stands inside a field (the bars, the line ends and the trimmed blanks are
-  // none of them), so all are turned into "." before the bytes are split.
-  char* const data = bytes.data();
-  for (char* at = data; (at = static_cast<char*>(std::memchr(at, ',', data + bytes.size() - at))); ++at) *at = '.';
   TreasuryFieldViews fields;
   char* at = bytes.data();
   char* const stop = at + bytes.size();
@@ -99,6 +95,10 @@ void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFi
     char* const next = feed ? feed + 1 : stop;
     char* end = feed ? feed : stop;
     if (end != at && end[-1] == '\r') --end;
+    // Every "," stands inside a field (the bars and the trimmed blanks are none of
+    // them), so all of the line are turned into "." before it is split, while it is at hand.
+    for (char* comma = at; (comma = static_cast<char*>(std::memchr(comma, ',', static_cast<size_t>(end - comma))));)
+      *comma++ = '.';
     fields.clear();
     for (char* bar; (bar = static_cast<char*>(std::memchr(at, '|', static_cast<size_t>(end - at)))); at = bar + 1)
       fields.push_back(treasury_text::PutField(at, bar));
@@ -202,8 +202,23 @@ double TreasuryAmount(const char* text) {
 
 CTime TreasuryDate(const char* text) { return ParseDateText(text); }
 
-CString PadPayerKey(const CString& inn) {
-  return inn.GetLength() >= 12 ? inn : CString('0', 12 - inn.GetLength()) + inn;
+CTime TreasuryDates::Read(const char* text) {
+  // Only a text of ten characters can be a date; the others are TreasuryDate's to refuse.
+  if (strnlen(text, 11) != 10) return TreasuryDate(text);
+  for (size_t i = 0; i < count_; ++i)
+    if (std::memcmp(known_[i].text, text, 10) == 0) return known_[i].date;
+  Known& fresh = count_ < known_.size() ? known_[count_++] : known_[next_++ % known_.size()];
+  std::memcpy(fresh.text, text, 10);
+  fresh.date = TreasuryDate(text);
+  return fresh.date;
 }
+
+CString PadPayerKey(std::string_view inn) {
+  std::string key(inn.size() < 12 ? 12 - inn.size() : 0, '0');
+  key.append(inn);
+  return CString(std::move(key));
+}
+
+CString PadPayerKey(const CString& inn) { return PadPayerKey(std::string_view(inn.str())); }
 
 bool ReadsAsZero(const CString& text) { return TreasuryAmount(text) == 0.0; }
