@@ -42,6 +42,21 @@ TEST(TreasurySplitter, LinesAndFields) {
             (L{{"UFPP_N", "1", "2.5", "\tx", std::string("a\0b", 3), ""}}));
   EXPECT_EQ(Split("\n"), (L{{""}}));
   EXPECT_TRUE(Split("").empty());
+  // Bars at every place of a run of bytes, beside the bytes nearest to "|" and letters
+  // of the upper half, in lines of every length up to three words.
+  const std::string neighbours = "}{\xFC\xFD\xBC";
+  for (size_t length = 1; length <= 24; ++length) {
+    std::string line;
+    std::vector<std::string> fields(1);
+    for (size_t i = 0; i < length; ++i) {
+      const bool bar = (i * 5 + length) % 3 == 0;
+      const char c = bar ? '|' : neighbours[(i + length) % neighbours.size()];
+      line += c;
+      if (bar) fields.emplace_back();
+      else fields.back() += c;
+    }
+    EXPECT_EQ(Split(line), (L{fields})) << length;
+  }
 }
 
 TEST(TreasurySplitter, UnterminatedLastLinesKeepTheirCount) {

@@ -1,6 +1,7 @@
 #include "payments/treasury/treasury_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -25,6 +26,28 @@ std::string_view PutField(char* begin, char* end) {
   while (end != begin && end[-1] == ' ') --end;
   *end = '\0';
   return std::string_view(begin, static_cast<size_t>(end - begin));
+}
+
+// Hands each "|" of [from, end) to onBar in order, eight bytes at a time: a line has
+// some fifty short fields, and a search per field would cost more than the field.
+// onBar may change the bytes up to the "|" it is given.
+template <class OnBar>
+void ForEachBar(char* from, char* end, OnBar&& onBar) {
+  char* scan = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kBars = 0x7C7C7C7C7C7C7C7CULL;
+    for (; end - scan >= 8; scan += 8) {
+      uint64_t word;
+      std::memcpy(&word, scan, 8);
+      // A byte of x is 0 exactly where a "|" stands; the top bit of its byte in bars
+      // marks it, without a carry from one byte into the next.
+      const uint64_t x = word ^ kBars;
+      for (uint64_t bars = ~(((x & kLow7) + kLow7) | x | kLow7); bars != 0; bars &= bars - 1)
+        onBar(scan + (std::countr_zero(bars) >> 3));
+    }
+  }
+  for (; scan != end; ++scan)
+    if (*scan == '|') onBar(scan);
 }
 
 // How many times the byte stands in the bytes; found by memchr, as the bytes are long
@@ -100,8 +123,10 @@ void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFi
     for (char* comma = at; (comma = static_cast<char*>(std::memchr(comma, ',', static_cast<size_t>(end - comma))));)
       *comma++ = '.';
     fields.clear();
-    for (char* bar; (bar = static_cast<char*>(std::memchr(at, '|', static_cast<size_t>(end - at)))); at = bar + 1)
+    treasury_text::ForEachBar(at, end, [&](char* bar) {
       fields.push_back(treasury_text::PutField(at, bar));
+      at = bar + 1;
+    });
     fields.push_back(treasury_text::PutField(at, end));
     at = next;
     if (!onLine(fields, line)) return;
