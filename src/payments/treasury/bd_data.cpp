@@ -78,6 +78,14 @@ class PeriodsOfTexts {
   std::unordered_map<PeriodTexts, std::pair<int16_t, int16_t>, PeriodTextsHash> periods_;
 };
 
+// Asks for the record's own bytes ahead of their reading: the list of a large file
+// does not stay in the cache from one pass over it to the next.
+void PrefetchRecord(const std::vector<_BD_REC>& records, size_t at) {
+  if (at >= records.size()) return;
+  const char* bytes = reinterpret_cast<const char*>(&records[at]);
+  for (size_t k = 0; k < sizeof(_BD_REC); k += 64) __builtin_prefetch(bytes + k);
+}
+
 }  // namespace bd_data
 
 _BD_REC::_BD_REC() = default;
@@ -193,6 +201,7 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
   std::vector<uint32_t> keys;
   keys.reserve(BD_v.size());
   for (size_t i = 0; i < BD_v.size(); ++i) {
+    bd_data::PrefetchRecord(BD_v, i + 64);
     if (i + 32 < BD_v.size()) BD_v[i + 32].s.Prefetch(11);
     keys.push_back(payers.Expect(PadPayerKey(BD_v[i].s[11])));
   }
@@ -221,6 +230,7 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
   for (size_t i = 0; i < BD_v.size(); ++i) {
     // The texts of the documents a few ahead, and the marks they are checked against,
     // are asked for while this one is filed.
+    bd_data::PrefetchRecord(BD_v, i + 24);
     if (i + 12 < BD_v.size()) BD_v[i + 12].s.Prefetch();
     if (i + 6 < BD_v.size()) {
       const _BD_REC& ahead = BD_v[i + 6];
