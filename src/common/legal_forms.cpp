@@ -22,13 +22,17 @@ bool ReplaceAll(CString& text, const CString& from, const CString& to) {
 void SetContractTypesLoader(void (*loader)()) { g_contractTypesLoader = loader; }
 
 CString FormSob_ToShort(const CString& name) {
-  LoadContractTypes();
   CString text = name;
-  for (const LegalFormEntry& e : g_LegalForms) {
-    if (ReplaceAll(text, e.ni, e.nr)) return text;
-    if (ReplaceAll(text, CString(e.ni).MakeUpper(), e.nr)) return text;
-  }
+  ShortenLegalForm(text);
   return text;
+}
+
+void ShortenLegalForm(CString& name) {
+  LoadContractTypes();
+  for (const LegalFormEntry& e : g_LegalForms) {
+    if (ReplaceAll(name, e.ni, e.nr)) return;
+    if (ReplaceAll(name, CString(e.ni).MakeUpper(), e.nr)) return;
+  }
 }
 
 CString FormSob_ToFull(const CString& name) {

@@ -26,5 +26,7 @@ void SetContractTypesLoader(void (*loader)());
 // The name with the first matching written-out form (as stored, or in upper case)
 // replaced everywhere by its abbreviation.
 CString FormSob_ToShort(const CString& name);
+// The same in place: a name with nothing to shorten is left as it is, not copied.
+void ShortenLegalForm(CString& name);
 // The name with the first matching abbreviation replaced everywhere by the written-out form.
 CString FormSob_ToFull(const CString& name);

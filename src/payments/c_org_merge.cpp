@@ -168,7 +168,7 @@ namespace {
 void PrepareDoc(PaymentRecord& d) {
   if (d.S == 0) d.S = _KOEF_DEFAULT.d_okato_reg;
   d.FillPeriod();
-  d.N = FormSob_ToShort(d.N);
+  ShortenLegalForm(d.N);
 }
 
 }  // namespace

@@ -42,6 +42,21 @@ TEST(TreasurySplitter, LinesAndFields) {
             (L{{"UFPP_N", "1", "2.5", "\tx", std::string("a\0b", 3), ""}}));
   EXPECT_EQ(Split("\n"), (L{{""}}));
   EXPECT_TRUE(Split("").empty());
+  // Bars at every place of a run of bytes, beside the bytes nearest to "|" and letters
+  // of the upper half, in lines of every length up to three words.
+  const std::string neighbours = "}{\xFC\xFD\xBC";
+  for (size_t length = 1; length <= 24; ++length) {
+    std::string line;
+    std::vector<std::string> fields(1);
+    for (size_t i = 0; i < length; ++i) {
+      const bool bar = (i * 5 + length) % 3 == 0;
+      const char c = bar ? '|' : neighbours[(i + length) % neighbours.size()];
+      line += c;
+      if (bar) fields.emplace_back();
+      else fields.back() += c;
+    }
+    EXPECT_EQ(Split(line), (L{fields})) << length;
+  }
 }
 
 TEST(TreasurySplitter, UnterminatedLastLinesKeepTheirCount) {
@@ -367,6 +382,42 @@ TEST(TreasuryForms, SettlementDocumentValuesOutliveTheirData) {
   EXPECT_EQ(converted.ORG_v[1].payments.size(), 2u);
   EXPECT_EQ(converted.ORG_v[3].payments.at(0).OS, "Оплата. 2 кв");
   EXPECT_EQ(converted.ORG_v[3].payments.at(0).TV, Midnight(2021, 4, 20));
+}
+
+// The dates of a file, more distinct ones than are kept worked out and met again out of
+// order, each read as its own text would be; a text longer than 65,535 bytes reads whole.
+TEST(TreasuryForms, SettlementDocumentDatesAndLongTexts) {
+  TempDir dir;
+  std::vector<std::string> dates;
+  for (int i = 0; i < 40; ++i) {
+    CString date;
+    date.Format("%02d.%02d.%d", 1 + i * 7 % 20, 3 + i % 2, 2021 - (i % 4 == 0));
+    dates.push_back(date.str());
+  }
+  dates[5] = "31.02.2021";   // rolls over into March
+  dates[9] = "2021-03-15";   // the other order
+  dates[13] = "15.03.20x1";  // ten characters, no date
+  dates[17] = "15.3.2021";   // no date either
+  const std::string purpose(70000, 'x');
+  std::string body;
+  for (size_t i = 0; i < dates.size(); ++i)
+    body += LineWith("BDPD", 49, {{5, dates[i]}, {45, dates[(i * 3) % dates.size()]}, {30, i == 7 ? purpose : "p"}});
+  WriteBytes(dir.file("d.bd1"), kTreasuryTestHeader + body);
+  _BD_DATA data;
+  ASSERT_TRUE(data.ReadTreasuryBdFile(dir.file("d.bd1").c_str(), 0));
+  ASSERT_EQ(data.BD_v.size(), dates.size());
+  for (size_t i = 0; i < dates.size(); ++i) {
+    EXPECT_EQ(data.BD_v[i].d5, TreasuryDate(dates[i].c_str())) << i;
+    EXPECT_EQ(data.BD_v[i].d45, TreasuryDate(dates[(i * 3) % dates.size()].c_str())) << i;
+  }
+  EXPECT_EQ(data.BD_v[0].d5, Midnight(2020, 3, 1));
+  EXPECT_EQ(data.BD_v[1].d5, Midnight(2021, 4, 8));
+  EXPECT_EQ(data.BD_v[5].d5, Midnight(2021, 3, 3));
+  EXPECT_EQ(data.BD_v[9].d5, Midnight(2021, 3, 15));
+  EXPECT_EQ(data.BD_v[13].d5.GetTime(), 0);
+  EXPECT_EQ(data.BD_v[17].d5.GetTime(), 0);
+  EXPECT_EQ(data.BD_v[7].s[30], purpose);
+  EXPECT_EQ(data.BD_v[8].s[30], "p");
 }
 
 // СУФД: ZF of 33, 34, 35 fields, ZF_PP of 41, 44, 45, ZF_PL of 46 and 45.

@@ -78,20 +78,28 @@ class PeriodsOfTexts {
   std::unordered_map<PeriodTexts, std::pair<int16_t, int16_t>, PeriodTextsHash> periods_;
 };
 
+// Asks for the record's own bytes ahead of their reading: the list of a large file
+// does not stay in the cache from one pass over it to the next.
+void PrefetchRecord(const std::vector<_BD_REC>& records, size_t at) {
+  if (at >= records.size()) return;
+  const char* bytes = reinterpret_cast<const char*>(&records[at]);
+  for (size_t k = 0; k < sizeof(_BD_REC); k += 64) __builtin_prefetch(bytes + k);
+}
+
 }  // namespace bd_data
 
 _BD_REC::_BD_REC() = default;
 
-bool _BD_REC::SetTyped(int slot, const char* text) {
+bool _BD_REC::SetTyped(int slot, const char* text, TreasuryDates& dates) {
   switch (slot) {
     case 4: n4 = TreasuryInt(text); return true;
-    case 2: d2 = TreasuryDate(text); return true;
-    case 5: d5 = TreasuryDate(text); return true;
-    case 8: d8 = TreasuryDate(text); return true;
-    case 9: d9 = TreasuryDate(text); return true;
-    case 25: d25 = TreasuryDate(text); return true;
-    case 42: d42 = TreasuryDate(text); return true;
-    case 45: d45 = TreasuryDate(text); return true;
+    case 2: d2 = dates.Read(text); return true;
+    case 5: d5 = dates.Read(text); return true;
+    case 8: d8 = dates.Read(text); return true;
+    case 9: d9 = dates.Read(text); return true;
+    case 25: d25 = dates.Read(text); return true;
+    case 42: d42 = dates.Read(text); return true;
+    case 45: d45 = dates.Read(text); return true;
     case 6: a6 = TreasuryAmount(text); return true;
     case 43: a43 = TreasuryAmount(text); return true;
     case 49: a49 = TreasuryAmount(text); return true;
@@ -100,23 +108,24 @@ bool _BD_REC::SetTyped(int slot, const char* text) {
 }
 
 void _BD_REC::Set(int slot, std::string_view value) {
-  if (!SetTyped(slot, value.data())) s.Set(slot, value);
+  TreasuryDates dates;
+  if (!SetTyped(slot, value.data(), dates)) s.Set(slot, value);
 }
 
 void _BD_REC::FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots,
-                           const std::shared_ptr<const std::string>& bytes) {
+                           const std::shared_ptr<const std::string>& bytes, TreasuryDates& dates) {
   // The values stand in order in the line's bytes, where every text stays.
   const char* line = fields[1].data();
   s.TakeLine(bytes, line);
   for (size_t i = 0; i < slots.size() && i + 1 < fields.size(); ++i) {
     const int slot = slots[i];
     const std::string_view value = fields[i + 1];
-    if (!SetTyped(slot, value.data())) s.SetAt(slot, static_cast<size_t>(value.data() - line));
+    if (!SetTyped(slot, value.data(), dates)) s.SetAt(slot, static_cast<size_t>(value.data() - line), value.size());
   }
 }
 
 void BdTexts::Set(int slot, std::string_view text) {
-  at_[slot] = static_cast<uint32_t>(own_.size() + 1);
+  SetAt(slot, own_.size(), text.size());
   own_.append(text);
   own_.push_back('\0');
 }
@@ -152,21 +161,23 @@ bool _BD_DATA::ReadTreasuryBdFile(const CString& path, uint16_t fromArchive) {
   auto bytes = std::make_shared<std::string>();
   if (!ReadTreasuryBytes(path, fromArchive != 0, *bytes)) return false;
   const std::shared_ptr<const std::string> shared = bytes;
-  return SplitTreasuryFile(*bytes, header, [&](const TreasuryFieldViews& f) { ParseBdLine(f, shared); });
+  TreasuryDates dates;
+  return SplitTreasuryFile(*bytes, header, [&](const TreasuryFieldViews& f) { ParseBdLine(f, shared, dates); });
 }
 
-void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f, const std::shared_ptr<const std::string>& bytes) {
+void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f, const std::shared_ptr<const std::string>& bytes,
+                           TreasuryDates& dates) {
   if (f.empty()) return;
   const size_t n = f.size();
   CString text;
   if (IsTreasuryTag(f, "BD")) {
     if (n < 3) return;
-    const CTime date = TreasuryDate(f[2].data());
+    const CTime date = dates.Read(f[2].data());
     if (date.GetTime() != 0) file_date = date;
   } else if (IsTreasuryTag(f, "BDPD")) {
     if (n < 42) return TreasuryMessage("err BDPD size < 42");
     if (n > 51) return TreasuryMessage("err BDPD size > 51");
-    BD_v.emplace_back().FillFromLine(f, bd_data::BdpdSlots(n), bytes);
+    BD_v.emplace_back().FillFromLine(f, bd_data::BdpdSlots(n), bytes, dates);
   } else if (IsTreasuryTag(f, "BDPL")) {
     if (n > 46) {
       text.Format("Размер блока BDPL %d > 46", static_cast<int>(n));
@@ -185,10 +196,15 @@ void _BD_DATA::ParseBdLine(const TreasuryFieldViews& f, const std::shared_ptr<co
 void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32_t pnFilter, CTime dateFilter) {
   items_converted += static_cast<int32_t>(BD_v.size());
   TreasuryPayers payers(ORG_v, payers_added);
-  // Each document's payer key, made and numbered once for the count and the filing.
+  // Each document's payer key, made and numbered once for the count and the filing; the
+  // key of a document further on is asked for while this one's is read.
   std::vector<uint32_t> keys;
   keys.reserve(BD_v.size());
-  for (const _BD_REC& doc : BD_v) keys.push_back(payers.Expect(PadPayerKey(CString(doc.s[11]))));
+  for (size_t i = 0; i < BD_v.size(); ++i) {
+    bd_data::PrefetchRecord(BD_v, i + 64);
+    if (i + 32 < BD_v.size()) BD_v[i + 32].s.Prefetch(11);
+    keys.push_back(payers.Expect(PadPayerKey(BD_v[i].s[11])));
+  }
   const bool byDate = dateFilter.GetYear() > 2000;
   bd_data::PeriodsOfTexts periods;
   // One filling for the run, of the document at hand.
@@ -212,6 +228,14 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
     periods.Fill(p, {bd->s[35], bd->s[30]});
   };
   for (size_t i = 0; i < BD_v.size(); ++i) {
+    // The texts of the documents a few ahead, and the marks they are checked against,
+    // are asked for while this one is filed.
+    bd_data::PrefetchRecord(BD_v, i + 24);
+    if (i + 12 < BD_v.size()) BD_v[i + 12].s.Prefetch();
+    if (i + 6 < BD_v.size()) {
+      const _BD_REC& ahead = BD_v[i + 6];
+      payers.Prefetch(keys[i + 6], ahead.n4, ahead.d5, ahead.s[46]);
+    }
     bd = &BD_v[i];
     const CString& key = payers.Key(keys[i]);
     if (!keyFilter.IsEmpty() && keyFilter != key) continue;

@@ -4,6 +4,7 @@
 // line gives the file's date. Converted into ordinary payments (kind 0) under their
 // payers.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,11 +23,14 @@ class CReportBuilder;
 // as a view of its text (empty when not set). The texts stay where the file's line has
 // them, in the file's bytes, which the record holds a share of; the texts of a record
 // filled slot by slot (Set) stand in a buffer of its own. Each text ends with a NUL
-// there, as the splitter leaves the fields, so only where it starts is kept.
+// there, as the splitter leaves the fields; where it starts and its length are kept, so
+// that reading it does not measure it again.
 class BdTexts {
  public:
   std::string_view operator[](int slot) const {
-    return at_[slot] ? std::string_view(Base() + at_[slot] - 1) : std::string_view();
+    if (!at_[slot]) return {};
+    const char* text = Base() + at_[slot] - 1;
+    return size_[slot] != kMeasured ? std::string_view(text, size_[slot]) : std::string_view(text);
   }
   // Not for a record that took a line.
   void Set(int slot, std::string_view text);
@@ -35,7 +39,18 @@ class BdTexts {
     bytes_ = bytes;
     line_ = line;
   }
-  void SetAt(int slot, size_t at) { at_[slot] = static_cast<uint32_t>(at + 1); }
+  void SetAt(int slot, size_t at, size_t size) {
+    at_[slot] = end_ = static_cast<uint32_t>(at + 1);
+    size_[slot] = static_cast<uint16_t>(std::min<size_t>(size, kMeasured));
+  }
+  // Ask for the bytes of the texts, or of one text, ahead of their reading: a pass over
+  // many documents comes back to each line long after the split, when it has left the cache.
+  void Prefetch() const {
+    for (uint32_t at = 0; at < end_; at += 64) __builtin_prefetch(Base() + at);
+  }
+  void Prefetch(int slot) const {
+    if (at_[slot]) __builtin_prefetch(Base() + at_[slot] - 1);
+  }
 
  private:
   const char* Base() const { return line_ ? line_ : own_.data(); }
@@ -43,7 +58,12 @@ class BdTexts {
   std::shared_ptr<const std::string> bytes_;  // the file's bytes the line stands in
   const char* line_ = nullptr;
   std::string own_;
+  // The length of a text that a 16-bit length cannot hold: it is measured when read.
+  static constexpr uint16_t kMeasured = UINT16_MAX;
+
   uint32_t at_[50] = {};  // one past where the text starts; 0 for none
+  uint16_t size_[50] = {};  // the length of each text set
+  uint32_t end_ = 0;      // one past where the last text set starts
 };
 
 struct _BD_REC {
@@ -58,13 +78,14 @@ struct _BD_REC {
   void Set(int slot, std::string_view value);
   void Set(int slot, const CString& value) { Set(slot, std::string_view(value.str())); }
   // Fills the record from a BDPD line of the splitter by the slots of its form; the
-  // fields stand in bytes, which the record keeps a share of.
+  // fields stand in bytes, which the record keeps a share of. The dates are read
+  // through the file's reader of dates.
   void FillFromLine(const TreasuryFieldViews& fields, const std::vector<int>& slots,
-                    const std::shared_ptr<const std::string>& bytes);
+                    const std::shared_ptr<const std::string>& bytes, TreasuryDates& dates);
 
  private:
   // Reads a number, amount or date slot; false for a text slot.
-  bool SetTyped(int slot, const char* text);
+  bool SetTyped(int slot, const char* text, TreasuryDates& dates);
 };
 
 // One payment-document line (BDPL of settlement documents, ZF_PL of requests), slots
@@ -91,8 +112,9 @@ struct _BD_DATA {
   void clear() { *this = _BD_DATA(); }
   // The file itself (fromArchive 0) or the only entry of the ZIP archive at path.
   bool ReadTreasuryBdFile(const CString& path, uint16_t fromArchive);
-  // A line of the splitter over the file's bytes.
-  void ParseBdLine(const TreasuryFieldViews& fields, const std::shared_ptr<const std::string>& bytes);
+  // A line of the splitter over the file's bytes, its dates read through the file's reader.
+  void ParseBdLine(const TreasuryFieldViews& fields, const std::shared_ptr<const std::string>& bytes,
+                   TreasuryDates& dates);
   // Converts every document and empties BD_v; items_converted counts them all, the
   // filters (payer key exact, empty = none; number, 0 = none; date, year 2000 or
   // earlier = none) choose the ones filed.

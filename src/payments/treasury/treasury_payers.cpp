@@ -18,15 +18,19 @@ uint64_t Mix(uint64_t x) {
 
 // The two marks of a document of the payer at that position; the GUID's only when it
 // has one. Kinds and payers are kept apart by the low bit and the position.
-uint64_t NumberDateMark(size_t payer, const PaymentRecord& p) {
-  const uint64_t numberDate = static_cast<uint64_t>(static_cast<uint32_t>(p.PN)) << 32 |
-                              static_cast<uint32_t>(p.T.GetTime());
+uint64_t NumberDateMark(size_t payer, int32_t number, CTime date) {
+  const uint64_t numberDate = static_cast<uint64_t>(static_cast<uint32_t>(number)) << 32 |
+                              static_cast<uint32_t>(date.GetTime());
   return Mix((static_cast<uint64_t>(payer) << 1) ^ Mix(numberDate));
 }
 
-uint64_t GuidMark(size_t payer, const PaymentRecord& p) {
-  return Mix((static_cast<uint64_t>(payer) << 1 | 1) ^ std::hash<std::string_view>()(p.GUID.str()));
+uint64_t NumberDateMark(size_t payer, const PaymentRecord& p) { return NumberDateMark(payer, p.PN, p.T); }
+
+uint64_t GuidMark(size_t payer, std::string_view guid) {
+  return Mix((static_cast<uint64_t>(payer) << 1 | 1) ^ std::hash<std::string_view>()(guid));
 }
+
+uint64_t GuidMark(size_t payer, const PaymentRecord& p) { return GuidMark(payer, p.GUID.str()); }
 
 // The payment as a payer of its own key, to merge or to append.
 C_org PayerOf(PaymentRecord&& p) {
@@ -82,6 +86,10 @@ void HashMarks::Reserve(size_t count) {
   count_ = 0;
   for (const uint32_t fold : old)
     if (fold != 0) Place(fold);
+}
+
+void HashMarks::Prefetch(uint64_t hash) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[Fold(hash) & (slots_.size() - 1)]);
 }
 
 void HashMarks::Place(uint32_t fold) {
@@ -169,17 +177,29 @@ void TreasuryPayers::Add(uint32_t number, const std::function<void(PaymentRecord
   PaymentRecord& p = payer.payments.emplace_back();
   p.plat_inn = key.key;
   fill(p);
-  if (!Unmatched(at, p)) {
+  // The marks are worked out once, for the check and then for the filing.
+  const uint64_t numberDate = NumberDateMark(at, p);
+  const bool hasGuid = !p.GUID.IsEmpty();
+  const uint64_t guid = hasGuid ? GuidMark(at, p) : 0;
+  if (!Unmatched(p, numberDate, hasGuid, guid)) {
     // A stored document may take it and change: the payer's documents are marked anew.
     PaymentRecord taken = std::move(p);
     payer.payments.pop_back();
     MergeInto(payer, std::move(taken), rep, *scratch_, false);
     return MarkDocuments(at);
   }
-  marks_.Insert(NumberDateMark(at, p));
-  if (!p.GUID.IsEmpty()) marks_.Insert(GuidMark(at, p));
+  marks_.Insert(numberDate);
+  if (hasGuid) marks_.Insert(guid);
   payer.sinhr_new_R(rep ? rep : scratch_.get());
   scratch_->texts_a.clear();
+}
+
+void TreasuryPayers::Prefetch(uint32_t number, int32_t documentNumber, CTime date, std::string_view guid) const {
+  using namespace treasury_payers;
+  const size_t payer = keys_[number].payer;
+  if (payer == SIZE_MAX) return;
+  marks_.Prefetch(NumberDateMark(payer, documentNumber, date));
+  if (!guid.empty()) marks_.Prefetch(GuidMark(payer, guid));
 }
 
 void TreasuryPayers::MarkDocuments(size_t payer) {
@@ -190,10 +210,9 @@ void TreasuryPayers::MarkDocuments(size_t payer) {
   }
 }
 
-bool TreasuryPayers::Unmatched(size_t payer, const PaymentRecord& p) const {
-  using namespace treasury_payers;
-  if (p.U != 0 || marks_.Contains(NumberDateMark(payer, p))) return false;
-  return p.GUID.IsEmpty() || !marks_.Contains(GuidMark(payer, p));
+bool TreasuryPayers::Unmatched(const PaymentRecord& p, uint64_t numberDate, bool hasGuid, uint64_t guid) const {
+  if (p.U != 0 || marks_.Contains(numberDate)) return false;
+  return !hasGuid || !marks_.Contains(guid);
 }
 
 void TreasuryPayers::MakeRoom(C_org& payer, size_t coming) {

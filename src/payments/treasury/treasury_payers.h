@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,8 @@ class HashMarks {
   void Reserve(size_t count);
   void Insert(uint64_t hash);
   bool Contains(uint64_t hash) const;
+  // Asks for the slot a lookup of the hash starts at, ahead of the lookup.
+  void Prefetch(uint64_t hash) const;
   size_t Size() const { return count_ + zero_; }
 
  private:
@@ -57,6 +60,9 @@ class TreasuryPayers {
   // it gives stands for the key in Add.
   uint32_t Expect(const CString& key);
   const CString& Key(uint32_t number) const { return keys_[number].key; }
+  // Asks for the marks that a document of the key, of that number, date and GUID, is
+  // to be checked against, ahead of its Add: they stand all over a large table.
+  void Prefetch(uint32_t key, int32_t documentNumber, CTime date, std::string_view guid) const;
   // Files the settlement document (kind 0) that fill builds under the payer of the key
   // that Expect numbered (plat_inn is set to it before fill runs). The document is built
   // in place, at the end of the payer's documents, unless a stored one may take it.
@@ -76,8 +82,9 @@ class TreasuryPayers {
   void MakeRoom(C_org& payer, size_t coming);
   // Marks the documents of the payer at that position.
   void MarkDocuments(size_t payer);
-  // False when a document of the payer may match the payment.
-  bool Unmatched(size_t payer, const PaymentRecord& p) const;
+  // False when a document of the payer may match the payment, of these marks (the
+  // GUID's only when it has one).
+  bool Unmatched(const PaymentRecord& p, uint64_t numberDate, bool hasGuid, uint64_t guid) const;
 
   std::vector<C_org>& payers_;
   int32_t& payersAdded_;

@@ -1,6 +1,7 @@
 #include "payments/treasury/treasury_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -25,6 +26,28 @@ std::string_view PutField(char* begin, char* end) {
   while (end != begin && end[-1] == ' ') --end;
   *end = '\0';
   return std::string_view(begin, static_cast<size_t>(end - begin));
+}
+
+// Hands each "|" of [from, end) to onBar in order, eight bytes at a time: a line has
+// some fifty short fields, and a search per field would cost more than the field.
+// onBar may change the bytes up to the "|" it is given.
+template <class OnBar>
+void ForEachBar(char* from, char* end, OnBar&& onBar) {
+  char* scan = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kBars = 0x7C7C7C7C7C7C7C7CULL;
+    for (; end - scan >= 8; scan += 8) {
+      uint64_t word;
+      std::memcpy(&word, scan, 8);
+      // A byte of x is 0 exactly where a "|" stands; the top bit of its byte in bars
+      // marks it, without a carry from one byte into the next.
+      const uint64_t x = word ^ kBars;
+      for (uint64_t bars = ~(((x & kLow7) + kLow7) | x | kLow7); bars != 0; bars &= bars - 1)
+        onBar(scan + (std::countr_zero(bars) >> 3));
+    }
+  }
+  for (; scan != end; ++scan)
+    if (*scan == '|') onBar(scan);
 }
 
 // How many times the byte stands in the bytes; found by memchr, as the bytes are long
@@ -86,10 +109,6 @@ bool ReadArchived(const CString& path, std::string& bytes) {
 void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine) {
-  // Every "," stands inside a field (the bars, the line ends and the trimmed blanks are
-  // none of them), so all are turned into "." before the bytes are split.
-  char* const data = bytes.data();
-  for (char* at = data; (at = static_cast<char*>(std::memchr(at, ',', data + bytes.size() - at))); ++at) *at = '.';
   TreasuryFieldViews fields;
   char* at = bytes.data();
   char* const stop = at + bytes.size();
@@ -99,9 +118,15 @@ void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFi
     char* const next = feed ? feed + 1 : stop;
     char* end = feed ? feed : stop;
     if (end != at && end[-1] == '\r') --end;
+    // Every "," stands inside a field (the bars and the trimmed blanks are none of
+    // them), so all of the line are turned into "." before it is split, while it is at hand.
+    for (char* comma = at; (comma = static_cast<char*>(std::memchr(comma, ',', static_cast<size_t>(end - comma))));)
+      *comma++ = '.';
     fields.clear();
-    for (char* bar; (bar = static_cast<char*>(std::memchr(at, '|', static_cast<size_t>(end - at)))); at = bar + 1)
+    treasury_text::ForEachBar(at, end, [&](char* bar) {
       fields.push_back(treasury_text::PutField(at, bar));
+      at = bar + 1;
+    });
     fields.push_back(treasury_text::PutField(at, end));
     at = next;
     if (!onLine(fields, line)) return;
@@ -202,8 +227,23 @@ double TreasuryAmount(const char* text) {
 
 CTime TreasuryDate(const char* text) { return ParseDateText(text); }
 
-CString PadPayerKey(const CString& inn) {
-  return inn.GetLength() >= 12 ? inn : CString('0', 12 - inn.GetLength()) + inn;
+CTime TreasuryDates::Read(const char* text) {
+  // Only a text of ten characters can be a date; the others are TreasuryDate's to refuse.
+  if (strnlen(text, 11) != 10) return TreasuryDate(text);
+  for (size_t i = 0; i < count_; ++i)
+    if (std::memcmp(known_[i].text, text, 10) == 0) return known_[i].date;
+  Known& fresh = count_ < known_.size() ? known_[count_++] : known_[next_++ % known_.size()];
+  std::memcpy(fresh.text, text, 10);
+  fresh.date = TreasuryDate(text);
+  return fresh.date;
 }
+
+CString PadPayerKey(std::string_view inn) {
+  std::string key(inn.size() < 12 ? 12 - inn.size() : 0, '0');
+  key.append(inn);
+  return CString(std::move(key));
+}
+
+CString PadPayerKey(const CString& inn) { return PadPayerKey(std::string_view(inn.str())); }
 
 bool ReadsAsZero(const CString& text) { return TreasuryAmount(text) == 0.0; }

@@ -7,6 +7,7 @@
 // spaces trimmed at both ends. Line 0 is the "FK" header, line 1 is skipped, the rest
 // go to the parser of the file kind.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -80,7 +81,22 @@ bool IsTreasuryTag(const TreasuryFieldViews& fields, const char* tag);
 int32_t TreasuryInt(const char* text);
 double TreasuryAmount(const char* text);
 CTime TreasuryDate(const char* text);
+// TreasuryDate over the date fields of one file, each distinct text worked out once: a
+// file repeats a few dates over all its lines, and working one out asks the time zone.
+class TreasuryDates {
+ public:
+  CTime Read(const char* text);
+
+ private:
+  struct Known {
+    char text[10];
+    CTime date;
+  };
+  std::array<Known, 8> known_;
+  size_t count_ = 0, next_ = 0;  // the texts kept; the one to give way next when all are
+};
 // The text with "0" put in front up to 12 characters; a longer text is kept whole.
+CString PadPayerKey(std::string_view inn);
 CString PadPayerKey(const CString& inn);
 // Whether the text reads as the number 0 from its start (all zeros, or no number).
 bool ReadsAsZero(const CString& text);
