@@ -468,6 +468,13 @@ namespace dog_list {
 // contract is then moved once, in place, by move(to, from). The same sort over the same
 // dates puts the contracts of equal dates in the order that sorting the contracts
 // themselves gives.
+// The leading cache lines of a contract, asked for before it is moved: the cycles reach
+// the contracts in no order the memory foresees.
+void Prefetch(const _DOG_REC& dog) {
+  const char* const first = reinterpret_cast<const char*>(&dog);
+  for (size_t line = 0; line < 6; ++line) __builtin_prefetch(first + 64 * line);
+}
+
 template <typename Move>
 void PermuteByDate(std::vector<_DOG_REC>& dogs, Move move) {
   std::vector<std::pair<CTime, size_t>> order;
@@ -483,6 +490,7 @@ void PermuteByDate(std::vector<_DOG_REC>& dogs, Move move) {
     move(held, dogs[start]);
     size_t to = start;
     for (size_t from = order[to].second; from != start; from = order[to].second) {
+      Prefetch(dogs[order[from].second]);
       move(dogs[to], dogs[from]);
       placed[to] = true;
       to = from;
