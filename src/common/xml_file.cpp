@@ -48,6 +48,10 @@ bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size) {
   return doc.load_buffer(data, size, pugi::parse_default, pugi::encoding_utf8);
 }
 
+bool LoadXmlBufferInPlace(pugi::xml_document& doc, std::string& text) {
+  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+}
+
 bool LoadXmlFile(pugi::xml_document& doc, const char* path) {
   doc.reset();
   std::string data;

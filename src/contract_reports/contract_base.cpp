@@ -49,7 +49,7 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
     base.Clear();
     return false;
   }
-  SortContractsByDate(base);
+  SortReportedContractsByDate(base);
   return true;
 }
 

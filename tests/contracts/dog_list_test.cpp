@@ -10,6 +10,25 @@ namespace {
 
 const char kKey[] = "007701234567";
 
+// What a reading for the reports gives of a contract, b, against a whole reading, a:
+// the fields the reports read, nothing else.
+void ExpectReportFieldsOnly(const _DOG_REC& a, const _DOG_REC& b) {
+  EXPECT_EQ(std::tie(b.nom, b.type, b.data, b.cpl, b.pc, b.iotv, b.group, b.s1, b.s1a, b.s1r, b.s2a, b.s2r, b.s3a,
+                     b.s3r),
+            std::tie(a.nom, a.type, a.data, a.cpl, a.pc, a.iotv, a.group, a.s1, a.s1a, a.s1r, a.s2a, a.s2r, a.s3a,
+                     a.s3r));
+  EXPECT_EQ(std::tie(b.ps, b.pps, b.otv, b.org_name, b.inn), std::tie(a.ps, a.pps, a.otv, a.org_name, a.inn));
+  EXPECT_EQ(b.unread_dates.Holds("data"), a.unread_dates.Holds("data"));
+  ASSERT_EQ(b.plata_v.size(), a.plata_v.size());
+  for (size_t j = 0; j < a.plata_v.size(); ++j) {
+    EXPECT_EQ(b.plata_v[j].sf_nom, a.plata_v[j].sf_nom);
+    EXPECT_EQ(b.plata_v[j].d_ps, a.plata_v[j].d_ps);
+    EXPECT_EQ(b.plata_v[j].d_data, a.plata_v[j].d_data);
+  }
+  EXPECT_TRUE(b.kpp.IsEmpty() && b.org_bank.IsEmpty() && b.nt.IsEmpty());
+  EXPECT_EQ(b.d, 0);
+}
+
 class DogListTest : public ContractsTest {
  protected:
   std::string FixtureCopy() {
@@ -252,23 +271,7 @@ TEST_F(DogListTest, ReportFieldsReadAsAWholeReadGivesThemAndLeaveTheRest) {
   ASSERT_TRUE(whole.LoadContracts(path.c_str()));
   ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
   ASSERT_EQ(reported.dog_v.size(), whole.dog_v.size());
-  for (size_t i = 0; i < whole.dog_v.size(); ++i) {
-    const _DOG_REC& a = whole.dog_v[i];
-    const _DOG_REC& b = reported.dog_v[i];
-    EXPECT_EQ(std::tie(b.nom, b.type, b.data, b.cpl, b.pc, b.iotv, b.group, b.s1, b.s1a, b.s1r, b.s2a, b.s2r, b.s3a,
-                       b.s3r),
-              std::tie(a.nom, a.type, a.data, a.cpl, a.pc, a.iotv, a.group, a.s1, a.s1a, a.s1r, a.s2a, a.s2r, a.s3a,
-                       a.s3r));
-    EXPECT_EQ(std::tie(b.ps, b.pps, b.otv, b.org_name, b.inn), std::tie(a.ps, a.pps, a.otv, a.org_name, a.inn));
-    ASSERT_EQ(b.plata_v.size(), a.plata_v.size());
-    for (size_t j = 0; j < a.plata_v.size(); ++j) {
-      EXPECT_EQ(b.plata_v[j].sf_nom, a.plata_v[j].sf_nom);
-      EXPECT_EQ(b.plata_v[j].d_ps, a.plata_v[j].d_ps);
-      EXPECT_EQ(b.plata_v[j].d_data, a.plata_v[j].d_data);
-    }
-    EXPECT_TRUE(b.kpp.IsEmpty() && b.org_bank.IsEmpty() && b.nt.IsEmpty());
-    EXPECT_EQ(b.d, 0);
-  }
+  for (size_t i = 0; i < whole.dog_v.size(); ++i) ExpectReportFieldsOnly(whole.dog_v[i], reported.dog_v[i]);
   EXPECT_EQ(whole.dog_v[1].nhd, 2) << "the fixture holds what the reports leave";
   ASSERT_EQ(reported.fp_v.size(), whole.fp_v.size());
   for (size_t i = 0; i < whole.fp_v.size(); ++i) {
@@ -281,6 +284,35 @@ TEST_F(DogListTest, ReportFieldsReadAsAWholeReadGivesThemAndLeaveTheRest) {
     EXPECT_TRUE(b.N.IsEmpty() && b.IP.IsEmpty() && b.OPI.IsEmpty()) << "what the reports leave is not read";
   }
   EXPECT_EQ(whole.fp_v[1].d_ps, "ЭК") << "the fixture holds an attribution";
+}
+
+// Contracts stored out of date order, every one with its own values of what the reports
+// read: sorting the reports' reading moves each contract whole, as sorting a whole reading does.
+TEST_F(DogListTest, ReportReadSortsItsContractsWhole) {
+  std::string text = "<DOG_LIST INN=\"007701234567\">";
+  for (int i = 0; i < 40; ++i) {
+    CString date, dog;
+    if (i == 7) date = "31.12.2040";
+    else date.Format("%02d.%02d.2024", 1 + (i * 7) % 10, 1 + i % 3);
+    dog.Format("<DOG nom=\"%d\" type=\"%d\" data=\"%s\" cpl=\"%d\" pc=\"%d\" ps=\"П%d\" pps=\"К%d\" "
+               "otv=\"Исполнитель %d\" iotv=\"%d\" org_name=\"ООО &quot;Предприятие %d&quot;\" kpp=\"7701\" s1=\"%d.5\" "
+               "s1a=\"1\" s1r=\"2\" s2a=\"3\" s2r=\"4\" s3a=\"5\" s3r=\"%d\">"
+               "<PLATA bn=\"1\" nom=\"%d\" data=\"01.03.2024\" sum=\"10\" sf=\"1\" sf_nom=\"%d\"/></DOG>",
+               i, 1 + i % 3, date.GetString(), i % 2, i % 4, i, i, i, i, i, i, i, i, 100 + i);
+    text += dog.str();
+  }
+  text += "</DOG_LIST>";
+  const std::string path = ContractFolder() + kKey + "_dog.xml";
+  WriteBytes(path, text);
+  _DOG_LIST whole, reported;
+  ASSERT_TRUE(whole.LoadContracts(path.c_str()));
+  ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
+  ASSERT_EQ(reported.dog_v.size(), 40u);
+  ASSERT_FALSE(std::is_sorted(whole.dog_v.begin(), whole.dog_v.end(),
+                              [](const _DOG_REC& a, const _DOG_REC& b) { return a.nom < b.nom; }))
+      << "the contracts are moved";
+  for (size_t i = 0; i < whole.dog_v.size(); ++i) ExpectReportFieldsOnly(whole.dog_v[i], reported.dog_v[i]);
+  EXPECT_TRUE(reported.dog_v[0].unread_dates.Holds("data")) << "the date that did not read leads";
 }
 
 // The older attributes OI and EI of an attribution stand for OD 1 and 2 in both reads.

@@ -349,9 +349,9 @@ ContractFileRead _DOG_LIST::ReadContracts(const char* path, ContractFields field
   return ReadContractText(text, path, fields);
 }
 
-ContractFileRead _DOG_LIST::ReadContractText(const std::string& text, const char* path, ContractFields fields) {
+ContractFileRead _DOG_LIST::ReadContractText(std::string& text, const char* path, ContractFields fields) {
   pugi::xml_document doc;
-  if (!LoadXmlBuffer(doc, text.data(), text.size())) return ContractFileRead::Unreadable;
+  if (!LoadXmlBufferInPlace(doc, text)) return ContractFileRead::Unreadable;
   const pugi::xml_node root = doc.first_child();
   if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
   if (!ReadXml(root, fields)) return ContractFileRead::Unreadable;
@@ -384,7 +384,12 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node, ContractFields fields) {
     _DOG_REC& dog = dog_v.emplace_back();
     if (fields == ContractFields::Reports) ReadReportedContract(e, dog);
     else ReadContract(e, dog);
-    for (pugi::xml_node p = e.child("PLATA"); p; p = p.next_sibling("PLATA")) {
+    // The documents are counted first: growing the vector would move those read before.
+    const pugi::xml_node first = e.child("PLATA");
+    size_t docs = 0;
+    for (pugi::xml_node p = first; p; p = p.next_sibling("PLATA")) ++docs;
+    dog.plata_v.reserve(docs);
+    for (pugi::xml_node p = first; p; p = p.next_sibling("PLATA")) {
       _PLATA_REC& doc = dog.plata_v.emplace_back();
       ReadPayDoc(p, doc);
       doc.d_nom = dog.nom;
@@ -398,7 +403,9 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node, ContractFields fields) {
     dog.SetGroupFromType();
     dog.inn = INN;
   }
-  if (!append_mode && !dog_v.empty()) SortContractsByDate(*this);
+  if (append_mode || dog_v.empty()) return true;
+  if (fields == ContractFields::Reports) SortReportedContractsByDate(*this);
+  else SortContractsByDate(*this);
   return true;
 }
 
@@ -455,11 +462,21 @@ void ShowUnsavedContractFile(const char* path) {
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
+namespace dog_list {
+
 // A contract is large: the dates are sorted with the contracts' positions, and each
-// contract is then moved once, in place. The same sort over the same dates puts the
-// contracts of equal dates in the order that sorting the contracts themselves gives.
-void SortContractsByDate(_DOG_LIST& list) {
-  std::vector<_DOG_REC>& dogs = list.dog_v;
+// contract is then moved once, in place, by move(to, from). The same sort over the same
+// dates puts the contracts of equal dates in the order that sorting the contracts
+// themselves gives.
+// The leading cache lines of a contract, asked for before it is moved: the cycles reach
+// the contracts in no order the memory foresees.
+void Prefetch(const _DOG_REC& dog) {
+  const char* const first = reinterpret_cast<const char*>(&dog);
+  for (size_t line = 0; line < 6; ++line) __builtin_prefetch(first + 64 * line);
+}
+
+template <typename Move>
+void PermuteByDate(std::vector<_DOG_REC>& dogs, Move move) {
   std::vector<std::pair<CTime, size_t>> order;
   order.reserve(dogs.size());
   for (size_t i = 0; i < dogs.size(); ++i) order.emplace_back(dogs[i].data, i);
@@ -467,18 +484,56 @@ void SortContractsByDate(_DOG_LIST& list) {
   // Place i takes the contract at order[i].second: each cycle of the permutation is
   // followed once, its first contract held aside.
   std::vector<bool> placed(dogs.size());
+  _DOG_REC held;
   for (size_t start = 0; start < dogs.size(); ++start) {
     if (placed[start] || order[start].second == start) continue;
-    _DOG_REC held = std::move(dogs[start]);
+    move(held, dogs[start]);
     size_t to = start;
     for (size_t from = order[to].second; from != start; from = order[to].second) {
-      dogs[to] = std::move(dogs[from]);
+      Prefetch(dogs[order[from].second]);
+      move(dogs[to], dogs[from]);
       placed[to] = true;
       to = from;
     }
-    dogs[to] = std::move(held);
+    move(dogs[to], held);
     placed[to] = true;
   }
+}
+
+// What reading for the reports fills of a contract, moved: the rest of a record so read
+// is as made anew in both.
+void MoveReportedContract(_DOG_REC& to, _DOG_REC& from) {
+  to.plata_v = std::move(from.plata_v);
+  to.nom = from.nom;
+  to.type = from.type;
+  to.ps = std::move(from.ps);
+  to.data = from.data;
+  to.cpl = from.cpl;
+  to.pc = from.pc;
+  to.pps = std::move(from.pps);
+  to.otv = std::move(from.otv);
+  to.iotv = from.iotv;
+  to.group = from.group;
+  to.inn = std::move(from.inn);
+  to.org_name = std::move(from.org_name);
+  to.unread_dates = std::move(from.unread_dates);
+  to.s1 = from.s1;
+  to.s1a = from.s1a;
+  to.s1r = from.s1r;
+  to.s2a = from.s2a;
+  to.s2r = from.s2r;
+  to.s3a = from.s3a;
+  to.s3r = from.s3r;
+}
+
+}  // namespace dog_list
+
+void SortContractsByDate(_DOG_LIST& list) {
+  dog_list::PermuteByDate(list.dog_v, [](_DOG_REC& to, _DOG_REC& from) { to = std::move(from); });
+}
+
+void SortReportedContractsByDate(_DOG_LIST& list) {
+  dog_list::PermuteByDate(list.dog_v, dog_list::MoveReportedContract);
 }
 
 void SortPayDocsByDate(_DOG_REC& contract) {

@@ -70,29 +70,35 @@ struct ContractWord {
 
 // One contract.
 struct _DOG_REC {
-  // The documents and what names the contract lead the record (its first cache line).
+  // What the contract reports read leads the record, in its first cache lines: the
+  // documents, the numbers, date and texts that name the contract, and the sums.
   std::vector<_PLATA_REC> plata_v;
   int32_t nom = 0;   // unique within type group, subdivision and year (see dog_index)
   int32_t type = 0;  // contract type id
   CString ps;        // document-number suffix of the subdivision
+  CTime data;
+  int32_t cpl = 0;     // position of the work stage in the contract stage list
+  int32_t pc = 0;      // subdivision that concluded the contract
+  int32_t iotv = 0;    // executor's user id, beside the name otv
+  int32_t group = -1;  // not stored: group of the type, -1 when the type is unknown
+  CString pps;         // cash-receipt number suffix of the subdivision
+  CString otv;         // executor: name and id of the user
+  CString org_name;
+  CString inn;  // not stored: the client's enterprise key
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates
+  double s1 = 0.0;  // contract sum
+  double s1a = 0.0, s1r = 0.0;  // advance and settlement of stages 1 to 3
+  double s2a = 0.0, s2r = 0.0;
+  double s3a = 0.0, s3r = 0.0;
   ContractWord word;     // not stored: the connection of the document being built
   double pay_sum = 0.0;  // not stored: sum of a payment document to create after the card
-  CTime data;
   CString nt;         // note: the work under the contract
-  int32_t cpl = 0;    // position of the work stage in the contract stage list
   int32_t nhd = 0;    // 2: the client has no signed contract
   int32_t EDO = 0;    // electronic document exchange
-  int32_t pc = 0;     // subdivision that concluded the contract
-  CString pps;        // cash-receipt number suffix of the subdivision
   int32_t usl = 0;    // the contract has its own document file dfn instead of the template
   CString dfn;
-  CString otv;        // executor: name and id of the user
-  int32_t iotv = 0;
-  int32_t group = -1;  // not stored: group of the type, -1 when the type is unknown
   CString kpp;
-  CString inn;  // not stored: the client's enterprise key
   CString phone;
-  CString org_name;
   CString org_ruk_dol;      // position of the head
   CString org_ruk_name_ip;  // head's name, nominative
   CString org_ruk_name_rp;  // head's name, genitive
@@ -111,11 +117,6 @@ struct _DOG_REC {
   CTime edd;
   int16_t s = 0;  // a deadline ds is set
   CTime ds;
-  UnreadDates unread_dates;  // the dates whose texts did not read as dates
-  double s1 = 0.0;  // contract sum
-  double s1a = 0.0, s1r = 0.0;  // advance and settlement of stages 1 to 3
-  double s2a = 0.0, s2r = 0.0;
-  double s3a = 0.0, s3r = 0.0;
 
   // Every number, flag, date and sum 0, every text empty, group -1, no documents.
   void Reset();
@@ -172,9 +173,9 @@ class _DOG_LIST {
   // LoadContracts telling a missing file from one that is there but unreadable or
   // foreign (which no writer may replace by a fresh list).
   ContractFileRead ReadContracts(const char* path, ContractFields fields = ContractFields::All);
-  // ReadContracts of the file's text, already read from path; Unreadable for a text that
-  // is not a contract list.
-  ContractFileRead ReadContractText(const std::string& text, const char* path, ContractFields fields);
+  // ReadContracts of the file's text, already read from path and parsed in place (the
+  // text is left changed); Unreadable for a text that is not a contract list.
+  ContractFileRead ReadContractText(std::string& text, const char* path, ContractFields fields);
   // Writes this object to file; the refusals are shown.
   [[nodiscard]] bool SaveContracts();
 
@@ -189,6 +190,9 @@ class _DOG_LIST {
 
 // Unstable sorts in place, ascending.
 void SortContractsByDate(_DOG_LIST& list);
+// The same of a list read with ContractFields::Reports, moving only what that reading
+// fills of each contract.
+void SortReportedContractsByDate(_DOG_LIST& list);
 void SortPayDocsByDate(_DOG_REC& contract);
 void SortPayDocsByPaidDate(_DOG_REC& contract);
 
