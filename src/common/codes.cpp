@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "common/action_log.h"
@@ -44,7 +45,18 @@ bool CheckInn(const char* inn) {
   return CheckDigitHolds(PadLeft(s, 10), w10, 9);
 }
 
-CString PadInnLeft(const CString& inn) { return PadLeft(inn, 12); }
+CString PadInnLeft(const CString& inn) {
+  CString out;
+  PadInnLeft(inn, out);
+  return out;
+}
+
+void PadInnLeft(const char* inn, CString& out) {
+  const size_t length = std::strlen(inn);
+  std::string& text = out.str();
+  text.assign(length < 12 ? 12 - length : 0, '0');
+  text.append(inn, length);
+}
 
 CString InnOfKey(const CString& key) {
   if (key.GetLength() == 12) return key.Left(2) == "00" ? key.Mid(2) : key;
