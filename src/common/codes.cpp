@@ -53,9 +53,15 @@ CString PadInnLeft(const CString& inn) {
 
 void PadInnLeft(const char* inn, CString& out) {
   const size_t length = std::strlen(inn);
-  std::string& text = out.str();
-  text.assign(length < 12 ? 12 - length : 0, '0');
-  text.append(inn, length);
+  if (length >= 12) {
+    out.str().assign(inn, length);
+    return;
+  }
+  // Made apart first, as inn may be the text of out itself.
+  char padded[12];
+  std::memset(padded, '0', 12 - length);
+  std::memcpy(padded + 12 - length, inn, length);
+  out.str().assign(padded, 12);
 }
 
 CString InnOfKey(const CString& key) {
