@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "common/action_log.h"
@@ -44,7 +45,24 @@ bool CheckInn(const char* inn) {
   return CheckDigitHolds(PadLeft(s, 10), w10, 9);
 }
 
-CString PadInnLeft(const CString& inn) { return PadLeft(inn, 12); }
+CString PadInnLeft(const CString& inn) {
+  CString out;
+  PadInnLeft(inn, out);
+  return out;
+}
+
+void PadInnLeft(const char* inn, CString& out) {
+  const size_t length = std::strlen(inn);
+  if (length >= 12) {
+    out.str().assign(inn, length);
+    return;
+  }
+  // Made apart first, as inn may be the text of out itself.
+  char padded[12];
+  std::memset(padded, '0', 12 - length);
+  std::memcpy(padded + 12 - length, inn, length);
+  out.str().assign(padded, 12);
+}
 
 CString InnOfKey(const CString& key) {
   if (key.GetLength() == 12) return key.Left(2) == "00" ? key.Mid(2) : key;

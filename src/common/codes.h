@@ -18,6 +18,8 @@ extern std::vector<CString> InnSearchIgnoredInns;
 bool CheckInn(const char* inn);
 // The INN padded on the left with "0" to at least 12 characters, the enterprise key.
 CString PadInnLeft(const CString& inn);
+// The same written into out, whose room is kept: a reader of many entries pads each.
+void PadInnLeft(const char* inn, CString& out);
 // The INN that a key stands for, as forms, screens and exchange files show it: a
 // 12-character key beginning "00" gives its last 10 characters, another 12-character
 // key stays whole, any other text loses its leading zeros and is padded with "0" to 10.

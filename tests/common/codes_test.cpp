@@ -46,6 +46,24 @@ TEST(Codes, InnOfKey) {
   EXPECT_EQ(InnOfKey(""), "0000000000");
 }
 
+// Padded with "0" to 12 characters, a longer text kept whole; into a kept text too,
+// the text itself included.
+TEST(Codes, PadInnLeft) {
+  const struct {
+    const char *inn, *padded;
+  } cases[] = {{"", "000000000000"}, {"5201001236", "005201001236"}, {"520100123468", "520100123468"},
+               {"1234567890123", "1234567890123"}};
+  CString kept = "a longer text than any INN";
+  for (const auto& c : cases) {
+    EXPECT_EQ(PadInnLeft(CString(c.inn)), c.padded) << c.inn;
+    PadInnLeft(c.inn, kept);
+    EXPECT_EQ(kept, c.padded) << c.inn;
+  }
+  CString own = "77012";
+  PadInnLeft(own, own);
+  EXPECT_EQ(own, "000000077012");
+}
+
 TEST(Codes, IsAllDigits) {
   EXPECT_TRUE(IsAllDigits(""));
   EXPECT_TRUE(IsAllDigits("0123456789"));

@@ -375,6 +375,43 @@ TEST(StateRegister, EveryLayoutSavedInUtf8IsConvertedFirst) {
   }
 }
 
+// A small-business extract is judged by the values it gives: a character that cp1251
+// lacks in a document that gives no entry leaves the file read, one in an entry taken
+// names the file and refuses it, leaving the list as it was.
+TEST(StateRegister, SmallBusinessValuesWithoutCp1251Form) {
+  TempDir dir;
+  MessageRecorder messages;
+  const std::string msp = ReadBytes(FixturePath("register/msp.xml"));
+  const auto lossyBefore = [&](const char* text, const char* name) {
+    std::string bytes = msp;
+    bytes.insert(bytes.find(cp1251::ToUtf8(text)), "\xC7\xA2");  // a letter cp1251 lacks
+    WriteBytes(dir.file(name), bytes);
+    return dir.file(name);
+  };
+  const std::string unread = lossyBefore("ВИД\"", "unread.xml");
+  const std::string taken = lossyBefore("ДЕЛЬТА»\" ИННЮЛ", "taken.xml");
+
+  _EGR_FILE file;
+  ASSERT_TRUE(file.load(unread.c_str(), true, true));
+  EXPECT_EQ(file.list.size(), 2u);
+  EXPECT_TRUE(messages.texts.empty());
+
+  file.list.resize(1);
+  EXPECT_FALSE(file.load(taken.c_str(), true, true));
+  EXPECT_EQ(file.list.size(), 1u);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find(taken), std::string::npos) << messages.texts[0];
+
+  // Refused by its INN, the entry is not read, nor its name judged.
+  messages.texts.clear();
+  _EGR_FILE others;
+  others.keep = [](const _EGR_REC& entry) { return entry.inn != "005203007890"; };
+  ASSERT_TRUE(others.load(taken.c_str(), true, true));
+  ASSERT_EQ(others.list.size(), 1u);
+  EXPECT_EQ(others.list[0].inn, "770100111290");
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 // One reader over files of every layout and size in turn, as the import reads a folder:
 // each file gives the entries, loaded or not, that a reader of its own gives, whatever
 // bytes the files before it left in the reader's buffers.

@@ -46,6 +46,26 @@ TEST(CString, Editing) {
   EXPECT_EQ(s.Delete(3, 100), 3);
   EXPECT_EQ(s, "xb.");
 
+  // Replacements no longer than what they replace, made in place: hits at both ends,
+  // side by side and overlapping (taken from the left), and a pattern from the text itself.
+  const struct {
+    const char *text, *from, *to, *result;
+    int count;
+  } shorter[] = {{" ОБЛАСТЬ, Г, ОБЛАСТЬ, ", " ОБЛАСТЬ, ", " ОБЛ., ", " ОБЛ., Г, ОБЛ., ", 2},
+                 {"abab", "ab", "x", "xx", 2},
+                 {"aaa", "aa", "b", "ba", 1},
+                 {"xaay", "a", "", "xy", 2},
+                 {"abc", "abc", "xyz", "xyz", 1},
+                 {"abc", "d", "", "abc", 0}};
+  for (const auto& c : shorter) {
+    CString text(c.text);
+    EXPECT_EQ(text.Replace(c.from, c.to), c.count) << c.text;
+    EXPECT_EQ(text, c.result) << c.text;
+  }
+  CString own("abcabc");
+  EXPECT_EQ(own.Replace(own.GetString() + 3, "x"), 2);
+  EXPECT_EQ(own, "xx");
+
   CString t("  \tтекст \r\n");
   EXPECT_EQ(t.Trim(), "текст");
   CString z("000123");

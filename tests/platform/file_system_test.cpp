@@ -142,6 +142,11 @@ TEST(FileSystem, WholeFileRoundTrip) {
   }
   EXPECT_FALSE(ReadFileStart(dir.file("missing").c_str(), 10, out));
   EXPECT_EQ(out, "");
+  // Read over a longer text, the file comes back alone.
+  Put(path, "short");
+  out = big;
+  EXPECT_TRUE(ReadWholeFile(path.c_str(), out));
+  EXPECT_EQ(out, "short");
 }
 
 TEST(FileSystem, WriteKeepsPermissions) {

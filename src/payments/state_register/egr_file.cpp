@@ -1,6 +1,7 @@
 #include "payments/state_register/egr_file.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -14,32 +15,42 @@
 
 namespace egr_file {
 
-CString Attr(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
-int32_t Number(const CString& text) { return std::atoi(text); }
-CTime IsoDate(const pugi::xml_node& node, const char* name) { return ParseIsoDate(node.attribute(name).value()); }
+const char* Value(const pugi::xml_node& node, const char* name) { return node.attribute(name).value(); }
+CString Attr(const pugi::xml_node& node, const char* name) { return Value(node, name); }
+int32_t Number(const pugi::xml_node& node, const char* name) { return std::atoi(Value(node, name)); }
+CTime IsoDate(const pugi::xml_node& node, const char* name) { return ParseIsoDate(Value(node, name)); }
 
-// X, blank, Y without stray blanks.
-CString Composed(const CString& first, const CString& second) {
-  CString text = first + " " + second;
+// X, blank, Y without stray blanks, made in one piece: every kept entry composes several.
+CString Composed(const char* first, const char* second) {
+  CString text;
+  std::string& s = text.str();
+  const size_t a = std::strlen(first), b = std::strlen(second);
+  s.reserve(a + 1 + b);
+  s.append(first, a).append(1, ' ').append(second, b);
   text.Trim();
   return text;
 }
 
+CString ComposedOf(const pugi::xml_node& node, const char* first, const char* second) {
+  return Composed(Value(node, first), Value(node, second));
+}
+
 // The address parts of the current cp1251 layouts under an АдресРФ element.
 void ReadAddressParts(const pugi::xml_node& adr, _EGR_ADR& a) {
-  const pugi::xml_node region = adr.child("Регион"), city = adr.child("Город");
-  const pugi::xml_node place = adr.child("НаселПункт"), street = adr.child("Улица");
-  a.region_name = Composed(Attr(region, "НаимРегион"), Attr(region, "ТипРегион"));
-  a.city = Composed(Attr(city, "ТипГород"), Attr(city, "НаимГород"));
-  a.settlement = Composed(Attr(place, "ТипНаселПункт"), Attr(place, "НаимНаселПункт"));
-  a.street = Composed(Attr(street, "ТипУлица"), Attr(street, "НаимУлица"));
+  a.region_name = ComposedOf(adr.child("Регион"), "НаимРегион", "ТипРегион");
+  a.city = ComposedOf(adr.child("Город"), "ТипГород", "НаимГород");
+  a.settlement = ComposedOf(adr.child("НаселПункт"), "ТипНаселПункт", "НаимНаселПункт");
+  a.street = ComposedOf(adr.child("Улица"), "ТипУлица", "НаимУлица");
 }
 
 // The main code, then ";" and each additional one: a missing main code leaves a
 // leading ";".
 CString ReadOkved(const pugi::xml_node& okved) {
   CString text = Attr(okved.child("СвОКВЭДОсн"), "КодОКВЭД");
-  for (pugi::xml_node extra : okved.children("СвОКВЭДДоп")) text += ";" + Attr(extra, "КодОКВЭД");
+  for (pugi::xml_node extra : okved.children("СвОКВЭДДоп")) {
+    text += ';';
+    text += Value(extra, "КодОКВЭД");
+  }
   return text;
 }
 
@@ -50,6 +61,44 @@ void AddAddress(_EGR_REC& entry, _EGR_ADR&& a) {
 
 bool IsFileRoot(const char* name) { return CString(name).CompareNoCase("Файл") == 0; }
 
+// A name of the small-business register as its files spell it, in UTF-8.
+const char* Utf8(const char8_t* name) { return reinterpret_cast<const char*>(name); }
+
+// A text of a UTF-8 file in cp1251; false when it is no well-formed UTF-8 or holds a
+// character that cp1251 lacks. Plain ASCII, every INN and code, is taken as it is.
+bool FromUtf8Value(const char* value, std::string& out) {
+  const char* end = value;
+  while (*end != '\0' && static_cast<unsigned char>(*end) < 0x80) ++end;
+  if (*end == '\0') {
+    out.assign(value, end);
+    return true;
+  }
+  bool lossless = false;
+  return cp1251::IsUtf8Text(value, out, lossless) && lossless;
+}
+
+// The value of a UTF-8 attribute in cp1251; unmapped is set when it has no cp1251 form.
+CString Utf8Attr(const pugi::xml_node& node, const char* name, bool& unmapped) {
+  CString text;
+  if (!FromUtf8Value(Value(node, name), text.str())) unmapped = true;
+  return text;
+}
+
+// The root of a small-business extract in UTF-8: Файл whose ТипИнф is РЕЕСТРМСП.
+bool IsSmallBusinessRoot(const pugi::xml_node& root) {
+  CString name, kind;
+  return FromUtf8Value(root.name(), name.str()) && IsFileRoot(name) &&
+         FromUtf8Value(Value(root, Utf8(u8"ТипИнф")), kind.str()) && kind.CompareNoCase("РЕЕСТРМСП") == 0;
+}
+
+void TellUnmapped(const char* path) {
+  CString text;
+  text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
+              "Файл не загружен.",
+              ShownPath(path).GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
 // An extract is read whole into memory, some times its size: a bigger file is no
 // extract a workstation can take.
 constexpr std::uintmax_t kMaxFileSize = 256u << 20;
@@ -57,32 +106,47 @@ constexpr std::uintmax_t kMaxFileSize = 256u << 20;
 }  // namespace egr_file
 
 bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
+  using namespace egr_file;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
-  if (!error && size > egr_file::kMaxFileSize) {
+  if (!error && size > kMaxFileSize) {
     CString text;
     text.Format("Файл выписки реестра больше 256 МБ и не считывается:\n\n%s", ShownPath(path).GetString());
     AfxMessageBox(text);
     return false;
   }
   if (!ReadWholeFile(path, bytes)) return false;
-  // A file in UTF-8 (the small-business register, or any layout saved so by another
-  // program) is converted before any field is read, and only when every character has
-  // its cp1251 byte; else it is named and refused.
+  // A text in UTF-8 from its first letter on is parsed as it is: the small-business
+  // register, published so, has only the values of the entries taken converted, and is
+  // named and refused when one of them has no cp1251 form.
+  if (cp1251::BeginsAsUtf8(bytes)) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return false;
+    const pugi::xml_node root = doc.document_element();
+    if (!root) return false;
+    if (IsSmallBusinessRoot(root)) {
+      const size_t before = list.size();
+      read_MSP(root, takeUl, takeIp);
+      if (!unmapped) return true;
+      list.resize(before);
+      TellUnmapped(path);
+      return false;
+    }
+    // The parse has written into the bytes: they are read again for the conversion.
+    if (!ReadWholeFile(path, bytes)) return false;
+  }
+  // Any other layout saved in UTF-8 by another program is converted whole before any
+  // field is read, and only when every character has its cp1251 byte.
   bool lossless = false;
   const bool utf8 = cp1251::IsUtf8Text(bytes, converted, lossless);
   if (utf8 && !lossless) {
-    CString text;
-    text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
-                "Файл не загружен.",
-                ShownPath(path).GetString());
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    TellUnmapped(path);
     return false;
   }
-  return read_layout(utf8 ? converted : bytes, takeUl, takeIp, utf8);
+  return read_layout(utf8 ? converted : bytes, takeUl, takeIp);
 }
 
-bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp, bool fromUtf8) {
+bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp) {
   using namespace egr_file;
   pugi::xml_document doc;
   if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return false;
@@ -103,8 +167,6 @@ bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp, bool f
   const CString kind = Attr(root, "ТипИнф");
   if (kind.CompareNoCase("ЕГРЮЛ_ОТКР_СВЕД") == 0) return read_EGRUL(root);
   if (kind.CompareNoCase("ЕГРИП_ОТКР_СВЕД") == 0) return read_EGRIP(root);
-  // The small-business register is published in UTF-8 only.
-  if (fromUtf8 && kind.CompareNoCase("РЕЕСТРМСП") == 0) return read_MSP(root, takeUl, takeIp);
   return false;
 }
 
@@ -116,7 +178,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
   _EGR_REC entry;
   for (pugi::xml_node document : root.children("Документ")) {
     const pugi::xml_node ul = document.child("СвЮЛ");
-    entry.inn = PadInnLeft(Attr(ul, "ИНН"));
+    PadInnLeft(Value(ul, "ИНН"), entry.inn);
     if (keep && !keep(entry)) continue;
     _EGR_ADR a;
     entry.ogrn = Attr(ul, "ОГРН");
@@ -128,7 +190,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
     if (entry.name_short.IsEmpty()) entry.name_short = Attr(names.child("СвНаимЮЛСокр"), "НаимСокр");
     if (entry.name_short.IsEmpty()) entry.name_full = Attr(names, "НаимЮЛПолн");
     const pugi::xml_node adr = ul.child("СвАдресЮЛ").child("АдресРФ");
-    entry.region = Number(Attr(adr, "КодРегион"));
+    entry.region = Number(adr, "КодРегион");
     a.index = Attr(adr, "Индекс");
     a.house = Attr(adr, "Дом");
     a.flat = Attr(adr, "Кварт");
@@ -138,7 +200,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
     if (entry.reg_date.GetTime() == 0) entry.reg_date = IsoDate(ul, "ДатаОГРН");
     if (const pugi::xml_node stop = ul.child("СвПрекрЮЛ")) {
       entry.end_date = IsoDate(stop, "ДатаПрекрЮЛ");
-      entry.status = Number(Attr(stop.child("СпПрекрЮЛ"), "КодСпПрекрЮЛ"));
+      entry.status = Number(stop.child("СпПрекрЮЛ"), "КодСпПрекрЮЛ");
     }
     AddAddress(entry, std::move(a));
     list.push_back(std::move(entry));
@@ -153,24 +215,24 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
   _EGR_REC entry;  // made anew once taken, as in read_EGRUL
   for (pugi::xml_node document : root.children("Документ")) {
     const pugi::xml_node ip = document.child("СвИП");
-    entry.inn = PadInnLeft(Attr(ip, "ИННФЛ"));
+    PadInnLeft(Value(ip, "ИННФЛ"), entry.inn);
     if (keep && !keep(entry)) continue;
     _EGR_ADR a;
     const pugi::xml_node fio = ip.child("СвФЛ").child("ФИОРус");
     entry.name_short = Attr(fio, "Фамилия");
     for (const char* part : {"Имя", "Отчество"}) {
       if (!entry.name_short.IsEmpty()) entry.name_short += " ";
-      entry.name_short += Attr(fio, part);
+      entry.name_short += Value(fio, part);
     }
     const pugi::xml_node adr = ip.child("СвАдрМЖ").child("АдресРФ");
-    entry.region = Number(Attr(adr, "КодРегион"));
+    entry.region = Number(adr, "КодРегион");
     ReadAddressParts(adr, a);
     entry.okved = ReadOkved(ip.child("СвОКВЭД"));
     entry.reg_date = IsoDate(ip.child("СвРегИП"), "ДатаОГРНИП");
     if (entry.reg_date.GetTime() == 0) entry.reg_date = IsoDate(ip, "ДатаОГРНИП");
     if (const pugi::xml_node stop = ip.child("СвПрекращ")) {
       const pugi::xml_node status = stop.child("СвСтатус");
-      entry.status = Number(Attr(status, "КодСтатус"));
+      entry.status = Number(status, "КодСтатус");
       entry.end_date = IsoDate(status, "ДатаПрекращ");
     }
     AddAddress(entry, std::move(a));
@@ -182,9 +244,10 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
 
 bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
   using namespace egr_file;
+  unmapped = false;
   _EGR_REC entry;
-  for (pugi::xml_node document : root.children("Документ")) {
-    const int32_t kind = Number(Attr(document, "ВидСубМСП"));
+  for (pugi::xml_node document : root.children(Utf8(u8"Документ"))) {
+    const int32_t kind = Number(document, Utf8(u8"ВидСубМСП"));
     const bool read = kind == 1 && takeUl ? read_MSP_UL(document, entry)
                       : kind == 2 && takeIp ? read_MSP_IP(document, entry)
                                             : false;
@@ -200,39 +263,44 @@ namespace egr_file {
 
 // The entry of a small-business document with its INN, to be kept or refused; a refused
 // one sets only these, which the next document sets again.
-void StartMspEntry(const CString& inn, _EGR_REC& entry) {
+void StartMspEntry(const pugi::xml_node& subject, const char* name, _EGR_REC& entry, bool& unmapped) {
   entry.from_msp = 1;
-  entry.inn = PadInnLeft(inn);
+  CString inn = Utf8Attr(subject, name, unmapped);
+  PadInnLeft(inn, entry.inn);
 }
 
 void ReadMspCategory(const pugi::xml_node& document, _EGR_REC& entry) {
-  entry.msp_cat = static_cast<int16_t>(Number(Attr(document, "КатСубМСП")));
+  entry.msp_cat = static_cast<int16_t>(Number(document, Utf8(u8"КатСубМСП")));
 }
 
 // The place and the activity codes, common to both kinds of subject.
-void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
-  if (const pugi::xml_node place = document.child("СведМН")) {
+void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry, bool& unmapped) {
+  const auto composed = [&unmapped](const pugi::xml_node& node, const char* first, const char* second) {
+    return Composed(Utf8Attr(node, first, unmapped), Utf8Attr(node, second, unmapped));
+  };
+  if (const pugi::xml_node place = document.child(Utf8(u8"СведМН"))) {
     _EGR_ADR a;
-    entry.region = Number(Attr(place, "КодРегион"));
-    const pugi::xml_node region = place.child("Регион"), city = place.child("Город");
-    const pugi::xml_node settlement = place.child("НаселПункт");
-    const char* name = "Наим";
-    const char* type = "Тип";
-    a.region_name = Composed(Attr(region, name), Attr(region, type));
-    a.city = Composed(Attr(city, type), Attr(city, name));
-    a.settlement = Composed(Attr(settlement, type), Attr(settlement, name));
+    entry.region = Number(place, Utf8(u8"КодРегион"));
+    const char* name = Utf8(u8"Наим");
+    const char* type = Utf8(u8"Тип");
+    a.region_name = composed(place.child(Utf8(u8"Регион")), name, type);
+    a.city = composed(place.child(Utf8(u8"Город")), type, name);
+    a.settlement = composed(place.child(Utf8(u8"НаселПункт")), type, name);
     AddAddress(entry, std::move(a));
   }
-  if (const pugi::xml_node okved = document.child("СвОКВЭД")) {
-    std::vector<_OKVED_ITEM> items;
-    const char* code = "КодОКВЭД";
-    const CString main = Attr(okved.child("СвОКВЭДОсн"), code);
-    if (!main.IsEmpty()) items.push_back({main, CString(), 1, 0});
-    for (pugi::xml_node extra : okved.children("СвОКВЭДДоп")) {
-      const CString text = Attr(extra, code);
-      if (!text.IsEmpty()) items.push_back({text, CString(), 0, 0});
-    }
-    entry.okved = JoinOkved(items);
+  // The codes there are, the main one first, each followed by ";".
+  if (const pugi::xml_node okved = document.child(Utf8(u8"СвОКВЭД"))) {
+    const char* code = Utf8(u8"КодОКВЭД");
+    CString text;
+    const auto append = [&](const pugi::xml_node& item) {
+      const CString value = Utf8Attr(item, code, unmapped);
+      if (value.IsEmpty()) return;
+      text += value;
+      text += ';';
+    };
+    append(okved.child(Utf8(u8"СвОКВЭДОсн")));
+    for (pugi::xml_node extra : okved.children(Utf8(u8"СвОКВЭДДоп"))) append(extra);
+    entry.okved = std::move(text);
   }
 }
 
@@ -240,26 +308,30 @@ void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry) {
 
 bool _EGR_FILE::read_MSP_UL(const pugi::xml_node& document, _EGR_REC& entry) {
   using namespace egr_file;
-  const pugi::xml_node org = document.child("ОргВклМСП");
-  StartMspEntry(Attr(org, "ИННЮЛ"), entry);
+  const pugi::xml_node org = document.child(Utf8(u8"ОргВклМСП"));
+  bool inn_unmapped = false;
+  StartMspEntry(org, Utf8(u8"ИННЮЛ"), entry, inn_unmapped);
   if (keep && !keep(entry)) return false;
+  unmapped |= inn_unmapped;
   ReadMspCategory(document, entry);
-  entry.name_short = Attr(org, "НаимОргСокр");
-  if (entry.name_short.IsEmpty()) entry.name_full = Attr(org, "НаимОрг");
-  ReadMspPlaceAndOkved(document, entry);
+  entry.name_short = Utf8Attr(org, Utf8(u8"НаимОргСокр"), unmapped);
+  if (entry.name_short.IsEmpty()) entry.name_full = Utf8Attr(org, Utf8(u8"НаимОрг"), unmapped);
+  ReadMspPlaceAndOkved(document, entry, unmapped);
   return true;
 }
 
 bool _EGR_FILE::read_MSP_IP(const pugi::xml_node& document, _EGR_REC& entry) {
   using namespace egr_file;
-  const pugi::xml_node ip = document.child("ИПВклМСП");
-  StartMspEntry(Attr(ip, "ИННФЛ"), entry);
+  const pugi::xml_node ip = document.child(Utf8(u8"ИПВклМСП"));
+  bool inn_unmapped = false;
+  StartMspEntry(ip, Utf8(u8"ИННФЛ"), entry, inn_unmapped);
   if (keep && !keep(entry)) return false;
+  unmapped |= inn_unmapped;
   ReadMspCategory(document, entry);
-  if (const pugi::xml_node fio = ip.child("ФИОИП")) {
-    entry.name_firm = "ИП " + Attr(fio, "Фамилия") + " " + Attr(fio, "Имя") + " " +
-                      Attr(fio, "Отчество");
+  if (const pugi::xml_node fio = ip.child(Utf8(u8"ФИОИП"))) {
+    entry.name_firm = "ИП " + Utf8Attr(fio, Utf8(u8"Фамилия"), unmapped) + " " +
+                      Utf8Attr(fio, Utf8(u8"Имя"), unmapped) + " " + Utf8Attr(fio, Utf8(u8"Отчество"), unmapped);
   }
-  ReadMspPlaceAndOkved(document, entry);
+  ReadMspPlaceAndOkved(document, entry, unmapped);
   return true;
 }

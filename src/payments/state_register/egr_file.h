@@ -21,14 +21,17 @@ struct _EGR_FILE {
   // The bytes of the file read and their cp1251 text, kept with their room from one file
   // to the next: a run reads many files of like size.
   std::string bytes, converted;
+  // Set by read_MSP when a value of an entry taken is no UTF-8 text with a cp1251 form:
+  // load then names the file and refuses it.
+  bool unmapped = false;
 
   // True when the layout was recognised and read; the caller empties the list first.
   // A file over 256 MB is refused unread, with a message naming it.
   // The two flags decide only for the flat layout and the small-business register.
   bool load(const char* path, bool takeUl, bool takeIp);
-  // The layout of the file's bytes recognised and read; the bytes are parsed in place.
-  // fromUtf8: the bytes were converted from a UTF-8 file.
-  bool read_layout(std::string& bytes, bool takeUl, bool takeIp, bool fromUtf8);
+
+  // The layout of cp1251 bytes recognised and read; the bytes are parsed in place.
+  bool read_layout(std::string& bytes, bool takeUl, bool takeIp);
   bool read_EGRUL(const pugi::xml_node& root);
   bool read_EGRIP(const pugi::xml_node& root);
   bool read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp);

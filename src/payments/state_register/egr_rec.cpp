@@ -37,6 +37,12 @@ void _EGR_REC::make_address() {
   phone.Empty();
   if (addresses.empty()) return;
   const _EGR_ADR& a = addresses.front();
+  // Room for every part with its separators and prefixes, so the text is not regrown.
+  int room = 40;
+  for (const CString* part : {&a.index, &a.region_name, &a.district, &a.city, &a.settlement, &a.street, &a.house,
+                              &a.building, &a.flat})
+    room += part->GetLength();
+  address.str().reserve(static_cast<size_t>(room));
   if (a.index.Find("000000") < 0) AppendPart(address, "", a.index, ", ");
   for (const CString* part : {&a.region_name, &a.district, &a.city, &a.settlement, &a.street})
     AppendPart(address, "", *part, ", ");

@@ -83,12 +83,14 @@ bool AcceptableInn(const CString& inn) {
 }
 
 // Room for the records of the file just read (at most its entries) and, once that runs
-// short, for those the files still to read promise by the average of the files read: a
-// payer record is large, and growing by doubling alone would move every record kept.
+// short, for those the files still to read promise by the average of the files read, and
+// a quarter more, as files differ: a payer record is large, and each growth moves every
+// record kept.
 void ReserveForeseen(std::vector<C_org>& records, size_t read, size_t total, size_t entries) {
   if (records.capacity() - records.size() >= entries) return;
   const size_t perFile = read == 0 ? 0 : (records.size() + read - 1) / read;
-  const size_t foreseen = records.size() + std::max(entries, (total - read) * perFile + records.size() / 8);
+  const size_t promised = (total - read) * perFile;
+  const size_t foreseen = records.size() + std::max(entries, promised + promised / 4);
   records.reserve(std::max(foreseen, 2 * records.capacity()));
 }
 

@@ -655,9 +655,13 @@ bool ReadWholeFile(const char* path, std::string& out) {
 }
 
 bool ReadFileStart(const char* path, size_t size, std::string& out) {
-  out.clear();
   const int fd = OpenForReading(path);
-  return fd >= 0 && ReadOpenFile(fd, size, out);
+  if (fd < 0) {
+    out.clear();
+    return false;
+  }
+  // Read over what out holds: a reader of many files keeps its room without filling it first.
+  return ReadOpenFile(fd, size, out);
 }
 
 bool WriteWholeFile(const char* path, std::string_view data) {

@@ -229,12 +229,33 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless) {
+namespace {
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  return bytes;
+}
+
+size_t AsciiLength(std::string_view bytes) {
   size_t i = 0;
   while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
+
+bool BeginsAsUtf8At(std::string_view bytes, size_t i) { return i < bytes.size() && SequenceAt(bytes, i) != 0; }
+
+}  // namespace
+
+bool BeginsAsUtf8(std::string_view bytes) {
+  bytes = WithoutByteOrderMark(bytes);
+  return BeginsAsUtf8At(bytes, AsciiLength(bytes));
+}
+
+bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless) {
+  bytes = WithoutByteOrderMark(bytes);
+  size_t i = AsciiLength(bytes);
   // A cp1251 text fails at its first letter, before any room is made.
-  if (i == bytes.size() || SequenceAt(bytes, i) == 0) return false;
+  if (!BeginsAsUtf8At(bytes, i)) return false;
   // One pass checks, converts and judges the way back: the well-formed text comes back
   // byte for byte exactly when every character's byte stands for that character again.
   // The text goes straight into out, whose room a reader of many files keeps between

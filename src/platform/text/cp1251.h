@@ -28,6 +28,9 @@ bool IsValidUtf8(std::string_view text);
 // and lossless tells whether every character had its cp1251 byte; when they are not,
 // out holds no text of theirs (as it was, or emptied). out must not hold the bytes.
 bool IsUtf8Text(std::string_view bytes, std::string& out, bool& lossless);
+// The first test of IsUtf8Text, which a cp1251 text fails at its first letter: a
+// character beyond ASCII, and the first one well-formed UTF-8 (a byte order mark aside).
+bool BeginsAsUtf8(std::string_view bytes);
 
 // A text of the DOS code page (866) in cp1251; signs cp1251 has not, the box-drawing
 // ones among them, become "?".

@@ -112,16 +112,34 @@ int CString::Replace(char from, char to) {
 int CString::Replace(const char* from, const char* to) {
   const size_t len = from ? std::strlen(from) : 0;
   if (len == 0) return 0;
-  const std::string with = to ? to : "";
-  std::string out;
+  // Copies, as either may point into the text.
+  const std::string pattern(from, len), with = to ? to : "";
+  size_t hit = s_.find(pattern);
+  if (hit == std::string::npos) return 0;
   int n = 0;
   size_t pos = 0;
-  for (size_t hit; (hit = s_.find(from, pos)) != std::string::npos; pos = hit + len) {
+  if (with.size() <= len) {
+    // Made in place, each kept piece moved down once: what is still to be searched lies
+    // past everything written.
+    char* text = s_.data();
+    size_t out = 0;
+    for (; hit != std::string::npos; hit = s_.find(pattern, pos), ++n) {
+      std::memmove(text + out, text + pos, hit - pos);
+      out += hit - pos;
+      std::memcpy(text + out, with.data(), with.size());
+      out += with.size();
+      pos = hit + len;
+    }
+    std::memmove(text + out, text + pos, s_.size() - pos);
+    s_.resize(out + s_.size() - pos);
+    return n;
+  }
+  std::string out;
+  for (; hit != std::string::npos; hit = s_.find(pattern, pos), ++n) {
     out.append(s_, pos, hit - pos);
     out += with;
-    ++n;
+    pos = hit + len;
   }
-  if (n == 0) return 0;
   out.append(s_, pos, std::string::npos);
   s_.swap(out);
   return n;
