@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/period_amounts.h"
 #include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
@@ -80,6 +81,7 @@ YearQuarterSet QuarterSumPeriods(int year) {
 
 bool _PREDPR_KV_SUM::add_periods(EnterpriseData& site, int year, int subdivision, bool withoutErrors) {
   using namespace predpr_kv_sum;
+  const AmountsOnlyRecalc amountsOnly;
   bool counted = false;
   for (PeriodData& period : site.OTP_v) {
     if (subdivision != -1 && period.PC != subdivision) continue;
