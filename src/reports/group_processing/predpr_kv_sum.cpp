@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "calc/amounts_only_recalc.h"
@@ -210,13 +211,22 @@ bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const Y
 
 std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files_v,
                                                const std::vector<CString>& keys_v) {
-  std::unordered_map<std::string, size_t> position;
-  for (size_t k = 0; k < keys_v.size(); ++k) position.emplace(keys_v[k].GetString(), k);
-  std::vector<std::vector<CString>> titles(keys_v.size());
-  for (const CString& title : files_v) {
-    const auto found = position.find(title.Left(12).GetString());
-    if (found != position.end()) titles[found->second].push_back(title);
+  std::unordered_map<std::string_view, size_t> position;
+  position.reserve(keys_v.size());
+  for (size_t k = 0; k < keys_v.size(); ++k) position.emplace(keys_v[k].str(), k);
+  // Each title's key, found once; each key's list is then made at its size.
+  std::vector<size_t> keyOf(files_v.size(), keys_v.size());
+  std::vector<size_t> count(keys_v.size());
+  for (size_t i = 0; i < files_v.size(); ++i) {
+    const auto found = position.find(std::string_view(files_v[i].str()).substr(0, 12));
+    if (found == position.end()) continue;
+    keyOf[i] = found->second;
+    ++count[found->second];
   }
+  std::vector<std::vector<CString>> titles(keys_v.size());
+  for (size_t k = 0; k < keys_v.size(); ++k) titles[k].reserve(count[k]);
+  for (size_t i = 0; i < files_v.size(); ++i)
+    if (keyOf[i] < keys_v.size()) titles[keyOf[i]].push_back(files_v[i]);
   return titles;
 }
 
