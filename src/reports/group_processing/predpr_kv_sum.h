@@ -54,8 +54,8 @@ struct _PREDPR_KV_SUM {
   bool collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year, int subdivision,
                bool withoutErrors);
   // Adds the site's periods of year - 1 and year that the record counts (see collect),
-  // each recalculated in place for its amounts (the rows' reference names are left as
-  // read); the texts are left alone. True when a period was counted.
+  // each recalculated in place for its amounts (the rows' reference and place names are
+  // left as read); the texts are left alone. True when a period was counted.
   bool add_periods(EnterpriseData& site, int year, int subdivision, bool withoutErrors);
   // Takes the site's texts that are not empty.
   void take_texts(const EnterpriseData& site);
