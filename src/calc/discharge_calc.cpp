@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/permit_shares.h"
 #include "calc/row_colors.h"
 #include "calc/section_driver.h"
 #include "calc/year_tables.h"
 #include "common/number_format.h"
-#include "common/text_utils.h"
 #include "refbooks/ref_lookups.h"
 #include "refbooks/water_pollutants.h"
 
@@ -114,11 +114,11 @@ void CalcDischargeRow2018(PeriodData& period, DischargeBlock& block, int kind, i
 
   const int ref = IndexOfWaterSubstance(row.C);
   if (ref < 0) {
-    row.ref_name = "--";
+    SetReferenceName(row.ref_name, nullptr);
     row._N = 0;
   } else {
     const WaterPollutantRef& entry = voda_v[ref];
-    AssignTextBeforeSemicolon(row.ref_name, entry.name);
+    SetReferenceName(row.ref_name, &entry.name);
     if (period._B == 0) {
       if (period.Y < 2016) row._N = entry.pds;
       row._Y = entry.year;
@@ -160,7 +160,7 @@ void CalcDischargeRow2019(PeriodData& period, DischargeBlock& block, int kind, i
 
   const int ref = IndexOfWaterSubstance(row.C);
   if (ref < 0) {
-    row.ref_name = "--";
+    SetReferenceName(row.ref_name, nullptr);
     row._N = 0;
   } else {
     const WaterPollutantRef& entry = voda_v[ref];
@@ -176,7 +176,7 @@ void CalcDischargeRow2019(PeriodData& period, DischargeBlock& block, int kind, i
       SetControlPermit(period.Y, period.K, block.R, block.RN, block.RS, block.RE);
       row.P = row.V = row.P2 = row.V2 = 0;
     }
-    AssignTextBeforeSemicolon(row.ref_name, entry.name);
+    SetReferenceName(row.ref_name, &entry.name);
     if (period._B == 0) row._Y = entry.year;
     // While programmes of measures run, the temporary and over-limit parts pay the plain rate.
     if (period.SRP != 0) mult.temp = mult.over = 1.0;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <iterator>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/permit_shares.h"
 #include "calc/row_colors.h"
 #include "calc/section_driver.h"
 #include "calc/year_tables.h"
 #include "common/number_format.h"
-#include "common/text_utils.h"
 #include "refbooks/air_pollutants.h"
 
 namespace {
@@ -138,10 +138,10 @@ void CalcStationaryRow2018(PeriodData& period, int index) {
   const int ref = FindPollutantIndex(row.C);
   if (ref < 0) {
     row._KLOP = 0;
-    row.ref_name = "--";
+    SetReferenceName(row.ref_name, nullptr);
     row._N = 0;
   } else {
-    AssignTextBeforeSemicolon(row.ref_name, vozduh_v[ref].name);
+    SetReferenceName(row.ref_name, &vozduh_v[ref].name);
     if (period._B == 0) {
       SetRateBefore2019(row, vozduh_v[ref], period.Y);
       SetClassAndBaseYear(row, vozduh_v[ref], period.Y);
@@ -180,7 +180,7 @@ void CalcStationaryRow2019(PeriodData& period, int index) {
   const int ref = FindPollutantIndex(row.C);
   if (ref < 0) {
     row._KLOP = 0;
-    row.ref_name = "--";
+    SetReferenceName(row.ref_name, nullptr);
     row._N = 0;
   } else {
     // The rate of the year ignores the lock; a year past the table has no rate: what the
@@ -196,7 +196,7 @@ void CalcStationaryRow2019(PeriodData& period, int index) {
       SetControlPermit(period.Y, period.K, block.R, block.RN, block.RS, block.RE);
       row.P = row.V = row.P2 = row.V2 = 0;
     }
-    AssignTextBeforeSemicolon(row.ref_name, vozduh_v[ref].name);
+    SetReferenceName(row.ref_name, &vozduh_v[ref].name);
     if (period._B == 0) {
       SetClassAndBaseYear(row, vozduh_v[ref], period.Y);
       if (row.C == 3749 && indexation != nullptr && indexation->rate_3749 != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/period_recalc.h"
 #include "calc/permit_shares.h"
 #include "calc/row_colors.h"
@@ -39,7 +40,7 @@ void SetSmallBusinessPermit(PeriodData& period, WasteRow& row) {
 void SetOwnTerritory(WasteRow& row, const CString& M, int S) {
   row.PS = static_cast<int16_t>(S);
   row.place_oktmo = M;
-  row.place_name = kOwnTerritory;
+  if (RecalcFillsNames()) row.place_name = kOwnTerritory;
 }
 
 // A landfill the reference does not hold leaves the row's site fields as they are.
@@ -48,7 +49,7 @@ void SetLandfill(WasteRow& row) {
   if (landfill.found != 2) return;
   row.PS = landfill.subj;
   row.place_oktmo = landfill.M;
-  row.place_name = landfill.n;
+  if (RecalcFillsNames()) row.place_name = landfill.n;
   row.RS = static_cast<int16_t>(landfill.razm_spec);
 }
 
@@ -392,6 +393,7 @@ void Pay2019(const PeriodData& period, WasteRow& row) {
 FkkoHit LookUpWasteCatalogue(WasteRow& row) {
   if (!row.F4.IsEmpty()) {
     const FkkoHit hit = FindFkkoHit(row.F4, row.O);
+    if (!RecalcFillsNames()) return hit;
     if (hit.waste)
       row.fkko_name = hit.waste->N;
     else

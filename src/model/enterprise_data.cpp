@@ -1,6 +1,8 @@
 #include "model/enterprise_data.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/codes.h"
 #include "common/xml_value.h"
@@ -56,10 +58,10 @@ namespace {
 
 // The set's pairs and those of the versions it dates: a version counts when it was made
 // (DS) or imported (LD of its PARAM) within the set's span.
-YearQuarterSet DatedPairsToRead(const pugi::xml_node& element, const YearQuarterSet& set) {
+YearQuarterSet DatedPairsToRead(const std::vector<pugi::xml_node>& periods, const YearQuarterSet& set) {
   YearQuarterSet pairs;
   pairs.keys = set.keys;
-  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP")) {
+  for (const pugi::xml_node& otp : periods) {
     bool dated = set.InSpan(xml_attr::StrictDate(otp.attribute("DS").value()));
     for (pugi::xml_node param = otp.child("PARAM"); param && !dated; param = param.next_sibling("PARAM"))
       dated = set.InSpan(xml_attr::StrictDate(param.attribute("LD").value()));
@@ -100,19 +102,27 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, co
     XmlAttrStr("ID_WO", &ID_WO, id);
     XmlAttrStr("ID_WSO", &ID_WSO, id);
   }
-  for (pugi::xml_node inv : node.children("INV_OTH")) {
-    WasteInventoryYear year;
-    if (year.read_INV_OTH(inv)) INV_OTH.push_back(std::move(year));
-  }
-  for (pugi::xml_node inv : node.children("INV")) {
-    AirInventoryYear year;
-    if (year.read_INV(inv)) INV.push_back(std::move(year));
-  }
-  // Every LIVN element is read, so that none of a file's catchments is lost on saving.
-  for (pugi::xml_node livn : node.children("LIVN")) {
-    std::vector<StormCatchment> catchments;
-    StormCatchments::read_LIVN(catchments, livn);
-    LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
+  // One pass over the children: the inventories and catchments read as met (every LIVN
+  // element, so that none of a file's catchments is lost on saving), the periods kept.
+  std::vector<pugi::xml_node> periods;
+  size_t children = 0;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) ++children;
+  periods.reserve(children);
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (XmlSameName(name, "OTP")) {
+      periods.push_back(child);
+    } else if (XmlSameName(name, "INV_OTH")) {
+      WasteInventoryYear year;
+      if (year.read_INV_OTH(child)) INV_OTH.push_back(std::move(year));
+    } else if (XmlSameName(name, "INV")) {
+      AirInventoryYear year;
+      if (year.read_INV(child)) INV.push_back(std::move(year));
+    } else if (XmlSameName(name, "LIVN")) {
+      std::vector<StormCatchment> catchments;
+      StormCatchments::read_LIVN(catchments, child);
+      LIVN.insert(LIVN.end(), catchments.begin(), catchments.end());
+    }
   }
   const auto readPeriod = [&](PeriodData& period, const pugi::xml_node& otp) {
     if (!period.read_new_OTP(otp)) return false;
@@ -120,21 +130,19 @@ bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, co
     period.inn = INN;
     return true;
   };
-  if (!onlyPeriods) {
-    ReadChildRows(node, "OTP", OTP_v, readPeriod);
-    return true;
-  }
   // Only the few periods asked for get records: their elements are found first, so that
   // room is made once, for them alone.
-  const YearQuarterSet wanted = onlyPeriods->HasSpan() ? DatedPairsToRead(element, *onlyPeriods) : YearQuarterSet();
-  const YearQuarterSet& read = onlyPeriods->HasSpan() ? wanted : *onlyPeriods;
-  std::vector<pugi::xml_node> chosen;
-  for (pugi::xml_node otp = element.child("OTP"); otp; otp = otp.next_sibling("OTP"))
-    if (onlyPeriods->ChoosesEntries() ? EntryTaken(otp, *onlyPeriods)
-                                      : read.Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp)))
-      chosen.push_back(otp);
-  OTP_v.reserve(chosen.size());
-  for (const pugi::xml_node& otp : chosen)
+  if (onlyPeriods) {
+    const YearQuarterSet wanted = onlyPeriods->HasSpan() ? DatedPairsToRead(periods, *onlyPeriods) : YearQuarterSet();
+    const YearQuarterSet& read = onlyPeriods->HasSpan() ? wanted : *onlyPeriods;
+    const auto unwanted = [&](const pugi::xml_node& otp) {
+      return onlyPeriods->ChoosesEntries() ? !EntryTaken(otp, *onlyPeriods)
+                                           : !read.Contains(XmlAttrInt16("Y", otp), XmlAttrInt16("K", otp));
+    };
+    periods.erase(std::remove_if(periods.begin(), periods.end(), unwanted), periods.end());
+  }
+  OTP_v.reserve(periods.size());
+  for (const pugi::xml_node& otp : periods)
     if (!readPeriod(OTP_v.emplace_back(), otp)) OTP_v.pop_back();
   return true;
 }

@@ -406,10 +406,6 @@ std::vector<FoundSites> FindSitesOfKeys(const std::vector<CString>& keys) {
   return sites;
 }
 
-// Whether a file read by the walk still needs its M filled from O, which only the main
-// thread may do.
-bool NeedsTranslation(const EnterpriseFile& file) { return file.OBJ.M.IsEmpty() && !file.OBJ.O.IsEmpty(); }
-
 // A file that did not read written to the error file and named in `unread`, on the
 // main thread.
 void TellUnreadSite(const EnterpriseSiteFiles& sites, size_t i, std::vector<CString>* unread) {
@@ -446,7 +442,7 @@ int ListReadSites(EnterpriseSiteFiles& sites, std::vector<EnterpriseData>& list,
 // Whether every read site has its M, so that its list may be made on a walk's thread.
 bool ListableOnAnyThread(const EnterpriseSiteFiles& sites) {
   for (size_t i = 0; i < sites.files.size(); ++i)
-    if (sites.read[i] && NeedsTranslation(sites.files[i])) return false;
+    if (sites.read[i] && sites.files[i].NeedsTranslation()) return false;
   return true;
 }
 
@@ -470,7 +466,7 @@ bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* 
         EnterpriseFile& file = files[slot];
         if (paths[i].IsEmpty()) file.Clear();
         read[slot] = !paths[i].IsEmpty() && file.ReadForWalk(paths[i], onlyPeriods);
-        prepared[slot] = read[slot] && prepare && !NeedsTranslation(file);
+        prepared[slot] = read[slot] && prepare && !file.NeedsTranslation();
         if (prepared[slot]) prepare(i, file);
       },
       [&](size_t i, size_t slot) {

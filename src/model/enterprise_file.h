@@ -33,6 +33,8 @@ struct EnterpriseFile {
   // M from the municipality of O when M is empty; true when it was filled. An O that
   // the directory does not know is written to the error file.
   bool translate_O();
+  // Whether M is still to be filled from O, which only the main thread may do.
+  bool NeedsTranslation() const { return OBJ.M.IsEmpty() && !OBJ.O.IsEmpty(); }
   // Replaces the file read (OBJ.stamp) only while it is as read, and writes any other
   // path only as a new file; false otherwise, and ChangedElsewhere then tells a file that
   // another program changed, made or removed from a failed write.

@@ -1,6 +1,7 @@
 #include "model/enterprise_titles.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/global_state.h"
@@ -25,6 +26,14 @@ void AddTitles(const CString& pattern, std::vector<CString>& titles) {
   }
 }
 
+// The form of an enterprise file's title: 12 digits, "_" and 4 digits.
+bool IsEnterpriseTitle(std::string_view title) {
+  if (title.size() != 17 || title[12] != '_') return false;
+  for (size_t i = 0; i < title.size(); ++i)
+    if (i != 12 && (title[i] < '0' || title[i] > '9')) return false;
+  return true;
+}
+
 }  // namespace enterprise_titles
 
 std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter) {
@@ -40,15 +49,15 @@ std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter)
 
 std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
   std::vector<CString> keys;
-  std::unordered_set<std::string> seen;
+  std::unordered_set<std::string_view> seen;  // views into the titles
   seen.reserve(titles.size());
   for (const CString& title : titles) {
     // Only the form of an enterprise file, a 12-digit key, "_" and the site number: a
     // file named by a 10-digit INN would give "7707083893_0", no key at all.
-    if (title.GetLength() != 17 || title[12] != '_') continue;
-    const CString key = title.Left(12);
-    if (!IsSafePathKey(key, 12) || key.GetLength() != 12 || !IsSafePathKey(title.Mid(13), 4)) continue;
-    if (seen.insert(key.GetString()).second) keys.push_back(key);
+    const std::string_view text = title.str();
+    if (!enterprise_titles::IsEnterpriseTitle(text)) continue;
+    const std::string_view key = text.substr(0, 12);
+    if (seen.insert(key).second) keys.emplace_back(key);
   }
   return keys;
 }

@@ -1,9 +1,13 @@
 #include "reports/group_processing/predpr_kv_sum.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/period_amounts.h"
+#include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
 #include "common/period_dates.h"
 #include "common/global_state.h"
@@ -11,7 +15,7 @@
 #include "model/orderings.h"
 #include "model/enterprise_titles.h"
 #include "platform/sys/file_system.h"
-#include "reports/group_processing/calculated_walk.h"
+#include "platform/sys/io_threads.h"
 #include "reports/summary_frame.h"
 
 namespace predpr_kv_sum {
@@ -76,14 +80,10 @@ YearQuarterSet QuarterSumPeriods(int year) {
   return periods;
 }
 
-SiteQuarterAmounts CountSitePeriods(EnterpriseData& site, int year, int subdivision, bool withoutErrors) {
+bool _PREDPR_KV_SUM::add_periods(EnterpriseData& site, int year, int subdivision, bool withoutErrors) {
   using namespace predpr_kv_sum;
-  SiteQuarterAmounts counted;
-  counted.site = site.___I;
-  counted.YN = site.YN;
-  counted.T = site.T;
-  counted.A = site.A;
-  counted.YB = site.YB;
+  const AmountsOnlyRecalc amountsOnly;
+  bool counted = false;
   for (PeriodData& period : site.OTP_v) {
     if (subdivision != -1 && period.PC != subdivision) continue;
     const bool previous = period.Y == year - 1;
@@ -96,21 +96,9 @@ SiteQuarterAmounts CountSitePeriods(EnterpriseData& site, int year, int subdivis
     // The payment compared with the declared one is the recalculated one.
     RecalcPeriod(period, site.M, site.S);
     if (withoutErrors && DiffersFromDeclared(period, kErrorTolerance)) continue;
-    counted.periods.push_back({previous, q, SectionAmountsOf(period)});
-  }
-  return counted;
-}
-
-bool _PREDPR_KV_SUM::add(const SiteQuarterAmounts& counted) {
-  using namespace predpr_kv_sum;
-  TakeText(YN, counted.YN);
-  TakeText(T, counted.T);
-  TakeText(A, counted.A);
-  TakeText(YB, counted.YB);
-  for (const SiteQuarterAmounts::Counted& period : counted.periods) {
-    const PeriodSectionAmounts& a = period.amounts;
-    const int slot = period.previous ? period.quarter : 4 + period.quarter;     // total runs Y-1, then Y
-    const int section = period.previous ? 4 + period.quarter : period.quarter;  // the sections run Y, then Y-1
+    const PeriodSectionAmounts a = SectionAmountsOf(period);
+    const int slot = previous ? q : 4 + q;     // total runs Y-1, then Y
+    const int section = previous ? 4 + q : q;  // the sections run Y, then Y-1
     has_calc[slot] = 1;
     total[slot] += a.total;
     stationary[section] += a.stationary;
@@ -118,16 +106,27 @@ bool _PREDPR_KV_SUM::add(const SiteQuarterAmounts& counted) {
     discharge[section] += a.discharge;
     storm[section] += a.storm;
     waste[section] += a.waste;
+    counted = true;
   }
-  return !counted.periods.empty();
+  return counted;
+}
+
+void _PREDPR_KV_SUM::take_texts(const EnterpriseData& site) {
+  using namespace predpr_kv_sum;
+  TakeText(YN, site.YN);
+  TakeText(T, site.T);
+  TakeText(A, site.A);
+  TakeText(YB, site.YB);
 }
 
 bool _PREDPR_KV_SUM::collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year,
                              int subdivision, bool withoutErrors) {
   key = enterpriseKey;
   bool found = false;
-  for (EnterpriseFile& file : sites)
-    found = add(CountSitePeriods(file.OBJ, year, subdivision, withoutErrors)) || found;
+  for (EnterpriseFile& file : sites) {
+    take_texts(file.OBJ);
+    found = add_periods(file.OBJ, year, subdivision, withoutErrors) || found;
+  }
   return found;
 }
 
@@ -143,49 +142,91 @@ std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles
   return sites;
 }
 
+namespace predpr_kv_sum {
+
+// The keys a walk's thread may read ahead of the visits.
+constexpr size_t kKeysAheadPerThread = 32;
+
+// One key in a slot of the walk: its sites, read, calculated and, with the next read into
+// the slot, freed on the thread that read them.
+struct KeySlot {
+  std::vector<EnterpriseFile> sites;  // those that read, by site number
+  std::vector<size_t> unread;         // the places of the titles that did not
+  bool calculated = false;
+  CoefficientMessages messages;
+};
+
+void ReadKeySites(const std::vector<CString>& titles, const YearQuarterSet* onlyPeriods, KeySlot& slot) {
+  slot.sites.clear();
+  slot.unread.clear();
+  for (size_t t = 0; t < titles.size(); ++t) {
+    slot.sites.emplace_back();
+    if (slot.sites.back().ReadForWalk(TitlePath(titles[t]), onlyPeriods)) continue;
+    slot.sites.pop_back();
+    slot.unread.push_back(t);
+  }
+  SortEnterpriseFiles(slot.sites);
+}
+
+bool AnyNeedsTranslation(const std::vector<EnterpriseFile>& sites) {
+  return std::any_of(sites.begin(), sites.end(), [](const EnterpriseFile& file) { return file.NeedsTranslation(); });
+}
+
+}  // namespace predpr_kv_sum
+
 bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const YearQuarterSet* onlyPeriods,
                         const KeySitesVisitor& visit, std::vector<CString>* unread,
-                        const std::function<void(size_t file, EnterpriseFile&)>& calculate) {
-  std::vector<CString> paths;
-  std::vector<size_t> keyOf;
-  for (size_t k = 0; k < titles.size(); ++k)
-    for (const CString& title : titles[k]) {
-      paths.push_back(TitlePath(title));
-      keyOf.push_back(k);
-    }
-  std::vector<EnterpriseFile> sites;
-  std::vector<CString> notRead;
-  size_t next = 0;  // the first key not yet visited
-  const auto visitKeysUpTo = [&](size_t end) {
-    for (; next < end; ++next) {
-      SortEnterpriseFiles(sites);
-      if (!visit(next, sites)) return false;
-      if (unread) unread->insert(unread->end(), notRead.begin(), notRead.end());
-      sites.clear();
-      notRead.clear();
-    }
-    return true;
+                        const KeySitesCalculation& calculate) {
+  using namespace predpr_kv_sum;
+  if (calculate) ReadyRecalcForThreads();
+  const size_t threads = WalkThreads(), ahead = kKeysAheadPerThread * threads;
+  std::vector<KeySlot> slots(InOrderSlots(threads, ahead));
+  const auto calculateIn = [&](size_t k, KeySlot& slot) {
+    const HeldCoefficientMessages held(slot.messages);
+    calculate(k, slot.sites);
   };
-  const LoadedFileVisitor take = [&](size_t i, EnterpriseFile& file, bool read) {
-    if (!visitKeysUpTo(keyOf[i])) return false;
-    if (read) sites.push_back(std::move(file));
-    else if (FileExists(paths[i])) notRead.push_back(paths[i]);
-    return true;
-  };
-  return (calculate ? ForEachFileCalculated(paths, onlyPeriods, calculate, take)
-                    : ForEachFileLoaded(paths, onlyPeriods, take)) &&
-         visitKeysUpTo(titles.size());
+  return RunInOrderOnIoThreads(
+      titles.size(),
+      [&](size_t k, size_t s) {
+        KeySlot& slot = slots[s];
+        ReadKeySites(titles[k], onlyPeriods, slot);
+        slot.calculated = calculate && !AnyNeedsTranslation(slot.sites);
+        if (slot.calculated) calculateIn(k, slot);
+      },
+      [&](size_t k, size_t s) {
+        KeySlot& slot = slots[s];
+        for (EnterpriseFile& file : slot.sites) file.translate_O();
+        if (calculate && !slot.calculated) calculateIn(k, slot);
+        slot.messages.Say();
+        if (!visit(k, slot.sites)) return false;
+        if (unread)
+          for (const size_t t : slot.unread) {
+            const CString path = TitlePath(titles[k][t]);
+            if (FileExists(path)) unread->push_back(path);
+          }
+        return true;
+      },
+      threads, ahead);
 }
 
 std::vector<std::vector<CString>> TitlesOfKeys(const std::vector<CString>& files_v,
                                                const std::vector<CString>& keys_v) {
-  std::unordered_map<std::string, size_t> position;
-  for (size_t k = 0; k < keys_v.size(); ++k) position.emplace(keys_v[k].GetString(), k);
-  std::vector<std::vector<CString>> titles(keys_v.size());
-  for (const CString& title : files_v) {
-    const auto found = position.find(title.Left(12).GetString());
-    if (found != position.end()) titles[found->second].push_back(title);
+  std::unordered_map<std::string_view, size_t> position;
+  position.reserve(keys_v.size());
+  for (size_t k = 0; k < keys_v.size(); ++k) position.emplace(keys_v[k].str(), k);
+  // Each title's key, found once; each key's list is then made at its size.
+  std::vector<size_t> keyOf(files_v.size(), keys_v.size());
+  std::vector<size_t> count(keys_v.size());
+  for (size_t i = 0; i < files_v.size(); ++i) {
+    const auto found = position.find(std::string_view(files_v[i].str()).substr(0, 12));
+    if (found == position.end()) continue;
+    keyOf[i] = found->second;
+    ++count[found->second];
   }
+  std::vector<std::vector<CString>> titles(keys_v.size());
+  for (size_t k = 0; k < keys_v.size(); ++k) titles[k].reserve(count[k]);
+  for (size_t i = 0; i < files_v.size(); ++i)
+    if (keyOf[i] < keys_v.size()) titles[keyOf[i]].push_back(files_v[i]);
   return titles;
 }
 

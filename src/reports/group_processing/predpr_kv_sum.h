@@ -22,23 +22,6 @@ struct PeriodSectionAmounts {
 };
 PeriodSectionAmounts SectionAmountsOf(const PeriodData& period);
 
-// What an enterprise's record takes of one site: its texts and the periods it counts,
-// recalculated, in the order in which the record adds them; site is the site's number
-// (-1 before it is counted).
-struct SiteQuarterAmounts {
-  struct Counted {
-    bool previous;  // of year - 1
-    int quarter;    // the slot 0-3
-    PeriodSectionAmounts amounts;
-  };
-  int32_t site = -1;
-  CString YN, T, A, YB;
-  std::vector<Counted> periods;
-};
-// The site's periods of year - 1 and year that the record counts (see collect), each
-// recalculated in place.
-SiteQuarterAmounts CountSitePeriods(EnterpriseData& site, int year, int subdivision, bool withoutErrors);
-
 struct _PREDPR_KV_SUM {
   CString YN, T, A, YB;  // from the sites' enterprise records, when not empty
   CString key;
@@ -70,9 +53,12 @@ struct _PREDPR_KV_SUM {
   // enough), ordered by site number.
   bool collect(const CString& enterpriseKey, std::vector<EnterpriseFile>& sites, int year, int subdivision,
                bool withoutErrors);
-  // Adds a site counted already: its texts and its periods' amounts. True when a period
-  // was counted.
-  bool add(const SiteQuarterAmounts& counted);
+  // Adds the site's periods of year - 1 and year that the record counts (see collect),
+  // each recalculated in place for its amounts (the rows' reference and place names are
+  // left as read); the texts are left alone. True when a period was counted.
+  bool add_periods(EnterpriseData& site, int year, int subdivision, bool withoutErrors);
+  // Takes the site's texts that are not empty.
+  void take_texts(const EnterpriseData& site);
 };
 
 // The periods the record counts: the quarters and whole years of year - 1 and year.
@@ -95,10 +81,13 @@ std::vector<EnterpriseFile> ReadSitesOfTitles(const std::vector<CString>& titles
 // threads (with a period set, only its periods); the visitor is given each key's index
 // and sites on the caller's thread, and stops the walk by returning false (false then).
 // The paths of a key's files that are there and did not read are appended to `unread`
-// after its visit. With a calculation, it is made of each file that read before its key's
-// visit, on the walk's threads where it can be (ForEachFileCalculated); its file index
-// counts the titles key by key.
+// after its visit. With a calculation, it is made of each key's sites before its visit:
+// on the walk's thread that read them where none needs its OKTMO code from its OKATO
+// code, else on the caller's; the coefficient checks' messages are said on the caller's
+// before the visit. A key's sites stay in the walk's slot until its visit returns, and
+// are freed on the thread that read them.
 using KeySitesVisitor = std::function<bool(size_t key, std::vector<EnterpriseFile>& sites)>;
+using KeySitesCalculation = std::function<void(size_t key, std::vector<EnterpriseFile>& sites)>;
 bool ForEachKeyOfTitles(const std::vector<std::vector<CString>>& titles, const YearQuarterSet* onlyPeriods,
                         const KeySitesVisitor& visit, std::vector<CString>* unread,
-                        const std::function<void(size_t file, EnterpriseFile&)>& calculate = {});
+                        const KeySitesCalculation& calculate = {});

@@ -1,7 +1,5 @@
 #include "reports/group_processing/quarter_summaries.h"
 
-#include <algorithm>
-
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
 #include "model/enterprise_file.h"
@@ -46,37 +44,28 @@ bool CollectQuarterSums(GroupJob& job, const std::vector<CString>& files_v, cons
   // The two years' periods alone are read and recalculated, on the walk's threads.
   const YearQuarterSet periods = QuarterSumPeriods(year);
   const std::vector<std::vector<CString>> titles = TitlesOfKeys(files_v, keys_v);
-  std::vector<size_t> firstFile(n + 1);  // each key's first file index
-  for (size_t k = 0; k < n; ++k) firstFile[k + 1] = firstFile[k] + titles[k].size();
-  std::vector<SiteQuarterAmounts> counted(firstFile[n]);
-  _PREDPR_KV_SUM record;
+  // Each key's amounts, made on the walk's threads; its texts are taken at its visit.
+  std::vector<_PREDPR_KV_SUM> sums(n);
+  std::vector<char> counts(n);
   return ForEachKeyOfTitles(
       titles, &periods,
-      [&](size_t k, std::vector<EnterpriseFile>&) {
+      [&](size_t k, std::vector<EnterpriseFile>& sites) {
         if (!job.Poll()) return false;
         wait.Title(Progress("%d из %d - обработка ИНН: %s   ", k, n, keys_v[k]));
         wait.Position(static_cast<int>(k) + positionOffset);
-        record.clear();
+        if (!counts[k]) return true;
+        _PREDPR_KV_SUM& record = sums[k];
         record.key = keys_v[k];
-        // The key's sites that read, in site order, as the walk orders them.
-        std::vector<SiteQuarterAmounts*> read;
-        for (size_t i = firstFile[k]; i < firstFile[k + 1]; ++i)
-          if (counted[i].site >= 0) read.push_back(&counted[i]);
-        std::sort(read.begin(), read.end(),
-                  [](const SiteQuarterAmounts* a, const SiteQuarterAmounts* b) { return a->site < b->site; });
-        bool counts = false;
-        for (SiteQuarterAmounts* site : read) {
-          counts = record.add(*site) || counts;
-          *site = SiteQuarterAmounts();
-        }
-        if (counts) found.push_back(record);
+        for (const EnterpriseFile& site : sites) record.take_texts(site.OBJ);
+        found.push_back(std::move(record));
         return true;
       },
       &job.Unread(),
-      [&](size_t i, EnterpriseFile& file) {
-        counted[i] = CountSitePeriods(file.OBJ, year, subdivision, withoutErrors);
-        // What the record needs is taken: the file is freed on the thread that read it.
-        file = EnterpriseFile();
+      [&](size_t k, std::vector<EnterpriseFile>& sites) {
+        bool counted = false;
+        for (EnterpriseFile& site : sites)
+          counted = sums[k].add_periods(site.OBJ, year, subdivision, withoutErrors) || counted;
+        counts[k] = counted;
       });
 }
 
