@@ -3,7 +3,7 @@
 // 10,000 generated site files, against the parse on the walk's threads (at most 3x); the
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
 // alone are written, against the parse with those files saved through one commit (at
-// most 6x); and form report 516 with a 2,000-row form (at most 3x) against a parse of the
+// most 6x); both list the base first, and so does their floor, with a bare listing; and form report 516 with a 2,000-row form (at most 3x) against a parse of the
 // site and payer files it reads on the walk's threads, plus the least work the office
 // must do for any program that fills the form: the form loaded hidden as a template, the
 // end of its used area found and column D read in one call, the totals (G to I) and the
@@ -116,7 +116,10 @@ void BM_WasteCodeCheck(benchmark::State& state) {
   for (auto _ : state) {
     size_t entries = 0;
     const auto [floor, figure] = FloorAndFigure(
-        [&] { ThreadedBareParse(paths); },
+        [&] {
+          benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size());
+          ThreadedBareParse(paths);
+        },
         [&] {
           uint8_t running = 0;
           BulkProgress progress;
@@ -144,6 +147,7 @@ void BM_WasteCodeCleanup(benchmark::State& state) {
         [&] {
           // The spaced files written and saved again the same way, the saves put in
           // place by one commit as the clean-up's are.
+          benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size());
           BulkCommit saves;
           for (size_t i = 0; i < paths.size(); ++i) {
             if (i % 100 != 0) {

@@ -1,8 +1,9 @@
 // The enterprise walk of the group jobs. The listing of a base of 20,000 data files
 // (files and keys) against one bare listing of the folder, readdir and a sort, in the
 // same run (at most 1.5x); and the quarter totals of every key of 10,000 generated site files (5,000
-// enterprises of two sites, three years of quarters) against a bare pugixml parse of
-// the same files on the walk's threads in the same run (at most 3x).
+// enterprises of two sites, three years of quarters), which lists the base first, against
+// a bare listing of the folder and a bare pugixml parse of the same files on the walk's
+// threads in the same run (at most 3x).
 
 #include <filesystem>
 #include <fstream>
@@ -84,7 +85,10 @@ void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
   for (auto _ : state) {
     double sum = 0;
     const auto [floor, figure] = FloorAndFigure(
-        [&] { ThreadedBareParse(paths); },
+        [&] {
+          benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size());
+          ThreadedBareParse(paths);
+        },
         [&] {
           std::vector<CString> files, keys;
           CollectEnterpriseFiles({}, files, keys);
