@@ -81,9 +81,23 @@ void AddContractTypeToList(std::vector<ContractType>& types, int32_t id) {
 void ListPersonsAndTypes(const _DOG_LIST& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types) {
   persons.clear();
   types.clear();
+  // Neighbouring records mostly share their executor and type: an id just listed or
+  // found listed is not looked for again.
+  int32_t lastPerson = 0, lastType = 0;
+  bool anyPerson = false, anyType = false;
+  const auto addPerson = [&](int32_t id, const CString& name) {
+    if (anyPerson && id == lastPerson) return;
+    AddExecutorToList(persons, id, name);
+    lastPerson = id;
+    anyPerson = true;
+  };
   for (const _DOG_REC& dog : base.dog_v) {
-    AddExecutorToList(persons, dog.iotv, dog.otv);
-    AddContractTypeToList(types, dog.type);
-    for (const _PLATA_REC& line : dog.plata_v) AddExecutorToList(persons, line.iotv, line.otv);
+    addPerson(dog.iotv, dog.otv);
+    if (!anyType || dog.type != lastType) {
+      AddContractTypeToList(types, dog.type);
+      lastType = dog.type;
+      anyType = true;
+    }
+    for (const _PLATA_REC& line : dog.plata_v) addPerson(line.iotv, line.otv);
   }
 }

@@ -214,4 +214,34 @@ TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
   EXPECT_TRUE(stopped.dog_v.empty() && stopped.fp_v.empty());
 }
 
+// Each person once under the first name met, the contract's before its lines', also
+// where an id comes back after others; each type once, an unknown one named so.
+TEST_F(ContractListReports, PersonsAndTypesListEachIdOnceInTheOrderMet) {
+  _DOG_LIST base;
+  base.dog_v = {Contract(1, Midnight(2024, 3, 1), 1, 5), Contract(2, Midnight(2024, 3, 2), 1, 6),
+                Contract(3, Midnight(2024, 3, 3), 999, 5), Contract(4, Midnight(2024, 3, 4), 1, 7)};
+  const char* const names[] = {"Иванов", "Петров", "Иванов И.", "Сидоров"};
+  for (size_t i = 0; i < base.dog_v.size(); ++i) base.dog_v[i].otv = names[i];
+  _PLATA_REC line;
+  line.iotv = 8;
+  line.otv = "Кассир";
+  base.dog_v[0].plata_v = {line, line};
+  base.dog_v[2].plata_v = {line};
+  line.iotv = 6;
+  line.otv = "Петров П.";
+  base.dog_v[3].plata_v = {line};
+
+  std::vector<_USER_REC> persons;
+  std::vector<ContractType> types;
+  ListPersonsAndTypes(base, persons, types);
+  std::vector<std::pair<int32_t, CString>> listed;
+  for (const _USER_REC& person : persons) listed.emplace_back(person.id, person.name);
+  const std::vector<std::pair<int32_t, CString>> expected = {
+      {5, "Иванов"}, {8, "Кассир"}, {6, "Петров"}, {7, "Сидоров"}};
+  EXPECT_EQ(listed, expected);
+  ASSERT_EQ(types.size(), 2u);
+  EXPECT_EQ(types[0].i, 1);
+  EXPECT_EQ(std::make_pair(types[1].i, types[1].n), std::make_pair(999, CString("Тип договора не определен")));
+}
+
 }  // namespace
