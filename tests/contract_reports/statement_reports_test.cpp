@@ -9,8 +9,8 @@ namespace {
 
 using StatementReports = ContractReportsTest;
 
-const CTime kFirst = CTime(2024, 3, 10, 16, 45, 0);
-const CTime kSecond = CTime(2024, 3, 12, 8, 0, 0);
+CTime FirstMoment() { return CTime(2024, 3, 10, 16, 45, 0); }
+CTime SecondMoment() { return CTime(2024, 3, 12, 8, 0, 0); }
 
 PaymentRecord Paid(int32_t number, CTime date, double amount) {
   return StatementPayment(kA, date, number, amount, "Оплата по счету");
@@ -69,12 +69,12 @@ TEST_F(StatementReports, DaysOfThePickers) {
     CTime from, to;
   };
   const Case cases[] = {
-      {StatementList::NotDistributed, kFirst, kSecond, false, true, Midnight(2024, 3, 10), Midnight(2024, 3, 10)},
-      {StatementList::NotDistributed, kSecond, kFirst, false, true, Midnight(2024, 3, 12), Midnight(2024, 3, 12)},
-      {StatementList::Distributed, kFirst, kSecond, true, true, Midnight(2024, 3, 10), Midnight(2024, 3, 12)},
-      {StatementList::Distributed, kSecond, kFirst, true, false, {}, {}},
-      {StatementList::ByContracts, kSecond, kFirst, true, false, {}, {}},
-      {StatementList::Statement, kSecond, kFirst, true, true, Midnight(2024, 3, 12), Midnight(2024, 3, 10)},
+      {StatementList::NotDistributed, FirstMoment(), SecondMoment(), false, true, Midnight(2024, 3, 10), Midnight(2024, 3, 10)},
+      {StatementList::NotDistributed, SecondMoment(), FirstMoment(), false, true, Midnight(2024, 3, 12), Midnight(2024, 3, 12)},
+      {StatementList::Distributed, FirstMoment(), SecondMoment(), true, true, Midnight(2024, 3, 10), Midnight(2024, 3, 12)},
+      {StatementList::Distributed, SecondMoment(), FirstMoment(), true, false, {}, {}},
+      {StatementList::ByContracts, SecondMoment(), FirstMoment(), true, false, {}, {}},
+      {StatementList::Statement, SecondMoment(), FirstMoment(), true, true, Midnight(2024, 3, 12), Midnight(2024, 3, 10)},
   };
   for (const Case& c : cases) {
     messages.texts.clear();
@@ -107,7 +107,7 @@ TEST_F(StatementReports, ListsByDistribution) {
 TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
   _DOG_LIST base = Base();
   StopAfter all(100);
-  StatementPaymentsReport(base, StatementList::Distributed, kFirst, kSecond, true, all);
+  StatementPaymentsReport(base, StatementList::Distributed, FirstMoment(), SecondMoment(), true, all);
   const auto book = Shown();
   ASSERT_TRUE(book);
   EXPECT_EQ(RowOf(*book, 1, 8), (std::vector<std::string>{"ИНН", "№ п/п", "Дата", "Сумма", "Назначение платежа",
@@ -132,8 +132,8 @@ TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
 TEST_F(StatementReports, NothingInTheDays) {
   _DOG_LIST base = Base();
   StopAfter all(100);
-  StatementPaymentsReport(base, StatementList::NotDistributed, Midnight(2024, 4, 1), kSecond, false, all);
-  StatementPaymentsReport(base, StatementList::Statement, kSecond, kFirst, true, all);
+  StatementPaymentsReport(base, StatementList::NotDistributed, Midnight(2024, 4, 1), SecondMoment(), false, all);
+  StatementPaymentsReport(base, StatementList::Statement, SecondMoment(), FirstMoment(), true, all);
   EXPECT_EQ(messages.texts, std::vector<std::string>(2, "Данные отсутствуют."));
   EXPECT_TRUE(g_shownReports.empty());
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const CTime kNow(2023, 5, 12, 15, 30, 0);
+CTime TestNow() { return CTime(2023, 5, 12, 15, 30, 0); }
 
 class PenaltiesWindow : public WriterTest {
  protected:
@@ -22,7 +22,7 @@ class PenaltiesWindow : public WriterTest {
     dialog_ = std::make_unique<CPeniDlg>();
     dialog_->m_doc = std::move(doc);
     dialog_->m_bNewDoc = dialog_->m_bChanged = isNew;
-    dialog_->now = [] { return kNow; };
+    dialog_->now = [] { return TestNow(); };
     driver_.OnModal(IDD_PENALTIES, [&](CDialog& shown) {
       act(static_cast<CPeniDlg&>(shown));
       if (shown.GetSafeHwnd() && !shown.IsEnded()) {

@@ -12,11 +12,11 @@
 
 namespace document_merge_test {
 
-const CTime kMarch1 = Midnight(2019, 3, 1);
-const CTime kMarch2 = Midnight(2019, 3, 2);
+CTime March1() { return Midnight(2019, 3, 1); }
+CTime March2() { return Midnight(2019, 3, 2); }
 
 PaymentRecord Request(const char* guid, CTime requestDate, double amount = 500.0) {
-  PaymentRecord p = MergeDoc(1, kMarch1, 7, amount, guid);
+  PaymentRecord p = MergeDoc(1, March1(), 7, amount, guid);
   p.NZ = "12";
   p.DZ = requestDate;
   return p;
@@ -24,8 +24,8 @@ PaymentRecord Request(const char* guid, CTime requestDate, double amount = 500.0
 
 }  // namespace document_merge_test
 
-using document_merge_test::kMarch1;
-using document_merge_test::kMarch2;
+using document_merge_test::March1;
+using document_merge_test::March2;
 
 TEST_F(PaymentsTest, SettlementDocumentVerdicts) {
   struct Case {
@@ -37,11 +37,11 @@ TEST_F(PaymentsTest, SettlementDocumentVerdicts) {
     size_t count;
     double changed;
   };
-  PaymentRecord withBs = MergeDoc(0, kMarch1, 5, 1000.0, "g1");
+  PaymentRecord withBs = MergeDoc(0, March1(), 5, 1000.0, "g1");
   withBs.BS = "40101";
   PaymentRecord corrected = withBs;
   corrected.DP = 1500.0;
-  PaymentRecord redated = MergeDoc(0, kMarch2, 5, 1000.0, "g1");
+  PaymentRecord redated = MergeDoc(0, March2(), 5, 1000.0, "g1");
   const Case cases[] = {
       {"first into an empty list", {}, withBs, true, {}, 1, 0},
       {"repeat", {withBs}, withBs, false, {}, 1, 0},
@@ -53,11 +53,11 @@ TEST_F(PaymentsTest, SettlementDocumentVerdicts) {
        {"005200000001;Р;ИЗМЕНЕНО 1;тип: 0;пп № 5;от: 02.03.2019;сумма имп: 1000.000000;сумма база: 1000.000000\n"},
        1, 1},
       {"GUID-less of another date is new",
-       {MergeDoc(0, kMarch1, 5, 1000.0)}, MergeDoc(0, kMarch2, 5, 1000.0), true,
+       {MergeDoc(0, March1(), 5, 1000.0)}, MergeDoc(0, March2(), 5, 1000.0), true,
        {"005200000001;Р;НОВЫЙ;тип: 0;пп № 5;от: 02.03.2019;сумма имп: 1000.000000;сумма база: 1000.000000\n"}, 2, 0},
-      {"GUID-less repeat", {MergeDoc(0, kMarch1, 5, 1000.0)}, MergeDoc(0, kMarch1, 5, 1000.0), false, {}, 1, 0},
+      {"GUID-less repeat", {MergeDoc(0, March1(), 5, 1000.0)}, MergeDoc(0, March1(), 5, 1000.0), false, {}, 1, 0},
       {"GUID-less of another amount is new",
-       {MergeDoc(0, kMarch1, 5, 1000.0)}, MergeDoc(0, kMarch1, 5, 1000.4), true,
+       {MergeDoc(0, March1(), 5, 1000.0)}, MergeDoc(0, March1(), 5, 1000.4), true,
        {"005200000001;Р;НОВЫЙ;тип: 0;пп № 5;от: 01.03.2019;сумма имп: 1000.400000;сумма база: 1000.400000\n"}, 2, 0},
   };
   for (const Case& c : cases) {
@@ -73,13 +73,13 @@ TEST_F(PaymentsTest, SettlementDocumentVerdicts) {
   C_org payer = MergePayer({withBs});
   CReportBuilder rep;
   payer.sinhr_R(redated, &rep, 0);
-  EXPECT_EQ(payer.payments[0].T, kMarch2);
+  EXPECT_EQ(payer.payments[0].T, March2());
   EXPECT_EQ(payer.payments[0].BS, "40101");
   EXPECT_EQ(payer.payments[0].DP, 1000.0);
 }
 
 TEST_F(PaymentsTest, TreasuryDatePassStampsOnlyUnstampedDocuments) {
-  PaymentRecord stored = MergeDoc(0, kMarch1, 5, 300.0, "g");
+  PaymentRecord stored = MergeDoc(0, March1(), 5, 300.0, "g");
   stored.M = "22637000";
   stored.KB = "04811201010016000120";
   PaymentRecord imported = stored;
@@ -117,7 +117,7 @@ TEST_F(PaymentsTest, TreasuryDatePassStampsOnlyUnstampedDocuments) {
 }
 
 TEST_F(PaymentsTest, WorkbookPaymentsAreStoredOnce) {
-  PaymentRecord row = MergeDoc(102, kMarch1, 8, 250.0);
+  PaymentRecord row = MergeDoc(102, March1(), 8, 250.0);
   row.KB = "04811201010016000120";
   C_org payer = MergePayer({MergeDoc(0, Midnight(2019, 1, 1), 1, 1.0)});
   CReportBuilder rep;
@@ -133,7 +133,7 @@ TEST_F(PaymentsTest, WorkbookPaymentsAreStoredOnce) {
 
 TEST_F(PaymentsTest, RequestVerdicts) {
   using document_merge_test::Request;
-  PaymentRecord notice = MergeDoc(3, kMarch1, 7, 500.0);
+  PaymentRecord notice = MergeDoc(3, March1(), 7, 500.0);
   PaymentRecord withPurpose = Request("", Midnight(2019, 3, 3));
   withPurpose.GUID = "z9";
   withPurpose.OS = "Плата за НВОС";
@@ -178,7 +178,7 @@ TEST_F(PaymentsTest, RequestVerdicts) {
 
 TEST_F(PaymentsTest, RefundsMatchByGuidFkOrByDateNumberAndAmount) {
   auto refund = [](const char* guidFk, double deducted) {
-    PaymentRecord p = MergeDoc(4, kMarch1, 3, 20.0);
+    PaymentRecord p = MergeDoc(4, March1(), 3, 20.0);
     p.GUID_FK = guidFk;
     p.DS = deducted;
     return p;
@@ -197,7 +197,7 @@ TEST_F(PaymentsTest, RefundsMatchByGuidFkOrByDateNumberAndAmount) {
       {"same date, number, DS, other GUID_FK", {refund("other", 10.0)}, refund("fk", 10.0), 1, ";В;НОВЫЙ;"},
       {"no GUID_FK: date, number, DS", {refund("other", 10.0)}, refund("", 10.0), 0, ";В;ПРОПУСК 1;"},
       {"no GUID_FK: other DS", {refund("", 11.0)}, refund("", 10.0), 1, ";В;НОВЫЙ;"},
-      {"a settlement document does not stop it", {MergeDoc(0, kMarch1, 3, 20.0)}, refund("", 10.0), 1,
+      {"a settlement document does not stop it", {MergeDoc(0, March1(), 3, 20.0)}, refund("", 10.0), 1,
        ";В;НОВЫЙ;"},
   };
   for (const Case& c : cases) {
@@ -212,9 +212,9 @@ TEST_F(PaymentsTest, RefundsMatchByGuidFkOrByDateNumberAndAmount) {
 }
 
 TEST_F(PaymentsTest, NoticeOfARequestTakesItsPlace) {
-  PaymentRecord request = MergeDoc(1, kMarch1, 7, 500.0);
+  PaymentRecord request = MergeDoc(1, March1(), 7, 500.0);
   request.NZ = "12";
-  request.DZ = kMarch2;
+  request.DZ = March2();
   request.OS = "Назначение";
   request.NOTE = "заметка";
   PaymentRecord notice = request;
@@ -241,9 +241,9 @@ TEST_F(PaymentsTest, NoticeOfARequestTakesItsPlace) {
 }
 
 TEST_F(PaymentsTest, UnconfirmedNoticeBesideASettlementDocumentAsks) {
-  PaymentRecord notice = MergeDoc(2, kMarch1, 4, 80.0);
+  PaymentRecord notice = MergeDoc(2, March1(), 4, 80.0);
   notice.plat_inn = kMergeKey;
-  C_org payer = MergePayer({MergeDoc(0, kMarch1, 4, 80.0, "g")});
+  C_org payer = MergePayer({MergeDoc(0, March1(), 4, 80.0, "g")});
   CReportBuilder rep;
   EXPECT_FALSE(payer.sinhr_NU(notice, &rep));
   ASSERT_EQ(messages_.texts.size(), 1u);
@@ -258,12 +258,12 @@ TEST_F(PaymentsTest, UnconfirmedNoticeBesideASettlementDocumentAsks) {
 }
 
 TEST_F(PaymentsTest, NoticeReplacingASettlementDocumentKeepsItsGuid) {
-  PaymentRecord settlement = MergeDoc(0, kMarch1, 6, 90.0, "pay-guid");
+  PaymentRecord settlement = MergeDoc(0, March1(), 6, 90.0, "pay-guid");
   settlement.KB = "04811201010016000120";
   settlement.O = "22203501000";
   settlement.KV = 0;
   settlement.YR = 2018;
-  PaymentRecord notice = MergeDoc(3, kMarch1, 6, 90.0, "notice-guid");
+  PaymentRecord notice = MergeDoc(3, March1(), 6, 90.0, "notice-guid");
   notice.KB = settlement.KB;
   notice._KB = settlement.KB;
   notice._O = settlement.O;
@@ -282,9 +282,9 @@ TEST_F(PaymentsTest, NoticeReplacingASettlementDocumentKeepsItsGuid) {
 
 // An unconfirmed notice, its notice, and both again, imported into a new payer.
 TEST_F(PaymentsTest, GoldenChangeLogOfANoticeAndItsUnconfirmedNotice) {
-  PaymentRecord unconfirmed = MergeDoc(2, kMarch1, 15, 1234.56);
+  PaymentRecord unconfirmed = MergeDoc(2, March1(), 15, 1234.56);
   unconfirmed.NZ = "0001";
-  unconfirmed.DZ = kMarch2;
+  unconfirmed.DZ = March2();
   unconfirmed.KB = "04811201010016000120";
   unconfirmed.M = "22701000";
   unconfirmed.GUID_FK = "4A5B";

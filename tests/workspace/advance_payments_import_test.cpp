@@ -9,7 +9,7 @@
 
 namespace {
 
-const CTime kToday(2024, 6, 15, 10, 30, 0);
+CTime TestToday() { return CTime(2024, 6, 15, 10, 30, 0); }
 
 class AdvancePaymentsImport : public testing::Test {
  protected:
@@ -39,7 +39,7 @@ class AdvancePaymentsImport : public testing::Test {
   }
   AdvancePaymentsList Read() {
     AdvancePaymentsList list = ReadAdvanceHeader(table);
-    ReadAdvanceRows(table, "005260000001", kToday, list, [this](long r) { rows.push_back(r); });
+    ReadAdvanceRows(table, "005260000001", TestToday(), list, [this](long r) { rows.push_back(r); });
     return list;
   }
   SheetTable table;
