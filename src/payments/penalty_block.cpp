@@ -5,23 +5,10 @@
 #include "common/action_log.h"
 #include "common/number_format.h"
 #include "payments/kbk_codes.h"
+#include "platform/sys/ctime.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace penalty_block {
-
-// The number of the local calendar day of a date, so that days between two dates do
-// not depend on the time of day or on a clock change between them.
-int64_t LocalDayNumber(CTime date) {
-  int64_t y = date.GetYear();
-  const int64_t m = date.GetMonth();
-  const int64_t d = date.GetDay();
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe;
-}
 
 CString KindName(const CString& kbk) {
   switch (KbkKindFromCode(kbk)) {
@@ -63,8 +50,8 @@ void PenaltyBlock::ComputePenalty(double rate) {
     if (row.kind == kRowClosing) final_balance = row.balance;
     if (i > 0) {
       const _HIST_ITEM& previous = rows[i - 1];
-      row.days = static_cast<int32_t>(penalty_block::LocalDayNumber(row.date) -
-                                      penalty_block::LocalDayNumber(previous.date));
+      row.days = static_cast<int32_t>(LocalDayNumber(row.date) -
+                                      LocalDayNumber(previous.date));
       row.debt = previous.balance < 0 ? 0.0 : previous.balance;
     }
     row.peni = Round2(row.days * row.debt * rate * (1.0 / 30000.0));
