@@ -80,7 +80,6 @@ void Measure(benchmark::State& state, const std::function<void()>& figure) {
     ReportAgainstFloor(state, floor, time);
   }
   state.SetItemsProcessed(state.iterations() * rows * kColumns);
-  std::filesystem::remove_all(Folder());
 }
 
 void ReportWorkbook(benchmark::State& state) {
@@ -131,7 +130,6 @@ void UnoCellByCell(benchmark::State& state) {
     CloseDocument(document);
   }
   state.SetItemsProcessed(state.iterations() * rows * kColumns);
-  std::filesystem::remove_all(Folder());
 }
 
 // Cell by cell through UNO takes about a millisecond a cell: a tenth of the rows tells its rate.
@@ -141,4 +139,5 @@ BENCHMARK(UnoCellByCell)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The folder serves every benchmark of the run and goes with it.
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Folder()); }
