@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -34,7 +36,8 @@ long OffsetAt(time_t t) {
 // over in 1919, changed its offset twice a year until 2011 and once more in 2014): its
 // midnight and each of its hours, except the hours around a change of the offset, where
 // the local time is missing or repeated.
-TEST(CTime, LocalTimesEqualTheLibraryConversion) {
+namespace {
+void ExpectLocalTimesAsTheLibrary() {
   for (int year = 1902; year <= 2038; ++year) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 31; ++day) {
@@ -50,6 +53,9 @@ TEST(CTime, LocalTimesEqualTheLibraryConversion) {
     }
   }
 }
+}  // namespace
+
+TEST(CTime, LocalTimesEqualTheLibraryConversion) { ExpectLocalTimesAsTheLibrary(); }
 
 // The local date of a time, hour by hour over the 32-bit range (a step off the hour, so
 // that every minute of an hour of a change is met somewhere), as the C library gives it.
@@ -68,7 +74,9 @@ TEST(CTime, LocalDatesEqualTheLibraryConversion) {
 
 // The local time broken down and formatted, as the C library gives it: hour by hour over
 // the 32-bit range, and at each change of the zone the second before, of and after it.
-TEST(CTime, BrokenDownTimesEqualTheLibraryConversion) {
+// The count of changes met.
+namespace {
+int ExpectBrokenDownAsTheLibrary() {
   const auto expectSame = [](int64_t t) {
     const time_t seconds = static_cast<time_t>(t);
     std::tm lib{};
@@ -96,6 +104,7 @@ TEST(CTime, BrokenDownTimesEqualTheLibraryConversion) {
   int changes = 0;
   for (int64_t t = INT32_MIN, last = t; t <= INT32_MAX; last = t, t += 3607) {
     expectSame(t);
+    if (testing::Test::HasFatalFailure()) return changes;
     if (zoneAt(last) == zoneAt(t)) continue;
     int64_t lo = last, hi = t;
     while (hi - lo > 1) {
@@ -105,7 +114,31 @@ TEST(CTime, BrokenDownTimesEqualTheLibraryConversion) {
     for (int64_t s = hi - 1; s <= hi + 1; ++s) expectSame(s);
     ++changes;
   }
-  EXPECT_GT(changes, 60);  // the zone's history is there to be met
+  return changes;
+}
+}  // namespace
+
+TEST(CTime, BrokenDownTimesEqualTheLibraryConversion) {
+  EXPECT_GT(ExpectBrokenDownAsTheLibrary(), 60);  // the zone's history is there to be met
+}
+
+// Zones whose changes fall anywhere in the blocks the conversion learns them by (at
+// Berlin's of 29 March 2020 in the last hours of one), each in a run of its own, as the
+// zone is learnt once per process: the test program runs itself with the zone named.
+TEST(CTime, OtherZonesEqualTheLibraryConversion) {
+  if (const char* zone = std::getenv("VORUN_CTIME_ZONE")) {
+    setenv("TZ", zone, 1);
+    tzset();
+    ExpectLocalTimesAsTheLibrary();
+    EXPECT_GT(ExpectBrokenDownAsTheLibrary(), 60) << zone;
+    return;
+  }
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe"}) {
+    const std::string run = std::string("VORUN_CTIME_ZONE=") + zone + " '" + self +
+                            "' --gtest_filter=CTime.OtherZonesEqualTheLibraryConversion >/dev/null 2>&1";
+    EXPECT_EQ(std::system(run.c_str()), 0) << zone;
+  }
 }
 
 TEST(CTime, FieldsOutOfRangeNormaliseAsTheLibraryDoes) {

@@ -36,11 +36,12 @@ void AddColumn(std::vector<DialogItem>& items, const Column& c, const char* kbk,
   items.push_back({c.kbkId, "EDIT", "", kShown, x + 36, 124, 92, 12});
   items.push_back({c.kbkNameId, "EDIT", "", kMulti, x, 138, 128, 28});
   items.push_back({c.oktmoId, "EDIT", "", kShown, x + 36, 170, 52, 12});
-  items.push_back({-1, "STATIC", "Б/п:", SS_LEFT, x + 92, 172, 16, 8});
-  items.push_back({c.bpId, "EDIT", "", kShown, x + 108, 170, 20, 12});
   items.push_back({c.placeId, "EDIT", "", kMulti, x, 184, 128, 28});
-  items.push_back({-1, "STATIC", "окато:", SS_LEFT, x, 218, 26, 8});
-  items.push_back({c.okatoId, "EDIT", "", kShown, x + 28, 216, 62, 12});
+  // The okato and the eight digits of "Б/п:" share the line below the name.
+  items.push_back({-1, "STATIC", "окато:", SS_LEFT, x, 218, 23, 8});
+  items.push_back({c.okatoId, "EDIT", "", kShown, x + 24, 216, 49, 12});
+  items.push_back({-1, "STATIC", "Б/п:", SS_LEFT, x + 75, 218, 13, 8});
+  items.push_back({c.bpId, "EDIT", "", kShown, x + 88, 216, 40, 12});
   items.push_back({-1, "STATIC", "Получатель, ИНН/КПП", SS_LEFT, x, 232, 100, 8});
   items.push_back({c.innId, "EDIT", "", kShown, x, 242, 62, 12});
   items.push_back({-1, "STATIC", "/", SS_LEFT, x + 63, 244, 4, 8});

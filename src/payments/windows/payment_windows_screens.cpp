@@ -18,12 +18,14 @@
 namespace payment_windows_screens {
 
 const char kAir[] = "04811201010010000120";
+const char kMobile[] = "04811201020016000120";
 
 // The registry's global state while a screen is taken.
 class ScreenPayers {
  public:
   ScreenPayers() : stuff_(g_StuffReference) {
-    g_StuffReference.kbk = {{kAir, "", "Плата за выбросы стационарными объектами", 0}};
+    g_StuffReference.kbk = {{kAir, "", "Плата за выбросы стационарными объектами", 0},
+                             {kMobile, "", "Плата за выбросы передвижными объектами", 0}};
     g_StuffReference.per = {{"", "", "за _y", 1}};
     for (int mode : {0, 1}) {
       g_FpSelection[mode] = {Row(0, "007707083893", "ООО \"Северная промышленная компания\""),
@@ -163,7 +165,7 @@ PaymentRecord ScreenPayment() {
   p.KP = "526001001";
   p.NP = "Межрегиональное управление Росприроднадзора по Нижегородской области";
   p._DP = 130000;
-  p._KB = "04811201020016000120";
+  p._KB = kMobile;
   p._O = "22401000000";
   p._M = "22701000001";
   p._IP = "5260000001";

@@ -114,7 +114,6 @@ void Build(ZoneBlock& block, int index) {
       return;
     }
     if (SameZone(next, last)) continue;
-    if (hi == BlockStart(index + 1)) break;  // the next block starts with it
     while (hi - lo > 1) {
       const int64_t mid = lo + (hi - lo) / 2;
       Zone z;
