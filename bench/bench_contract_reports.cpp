@@ -1,6 +1,7 @@
 // The contract reports over a generated base of 5,000 clients (50,000 invoice lines,
 // 50,000 payments, half of them paying an invoice): the marking pass against one plain
-// pass over the same lines and payments, the lower of ten turns of each (at most 3x);
+// pass over the same lines and payments, the lower of ten turns of each, each turn on a
+// base just read (at most 3x);
 // "По дату" over 365 days against one marking pass (at most 2x); the contracts report of
 // 50,000 rows, shown, against the same cells with their looks written straight into a
 // workbook file (at most 2x).
@@ -104,16 +105,21 @@ double PlainPass(const _DOG_LIST& base) {
 }
 
 // The plain pass takes about a millisecond: the lower of two timings would be mostly the
-// machine's noise. The first turn also sorts the payments by date, which later ones
-// find done.
+// machine's noise. Each turn marks a fresh copy of the base, as a report marks the base it
+// has just read: no payment holds its link texts yet, and the payments are in the order
+// they were read, so the pass writes every text and sorts them by date.
 constexpr int kMarkingTurns = 10;
 
 void BM_MarkingPass(benchmark::State& state) {
   SetContractTypes();
-  _DOG_LIST base = Base();
+  const _DOG_LIST base = Base();
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([&] { benchmark::DoNotOptimize(PlainPass(base)); },
-                                                [&] { RefillPaymentLinkTexts(base); }, kMarkingTurns);
+    double floor = 1e9, figure = 1e9;
+    for (int turn = 0; turn < kMarkingTurns; ++turn) {
+      _DOG_LIST fresh = base;
+      floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(PlainPass(fresh)); }));
+      figure = std::min(figure, Seconds([&] { RefillPaymentLinkTexts(fresh); }));
+    }
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 3.0;
   }

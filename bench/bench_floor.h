@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks over a generated data folder share: the key of the i-th generated
-// file, timing a piece of work, the lower of several timings of floor and figure, their
+// file, timing a piece of work, the lower of two timings of floor and figure, their
 // report, a bare listing of a folder, and a main that removes the folder after the run.
 
 #include <algorithm>
@@ -46,15 +46,12 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
   return names;
 }
 
-// The lower of the timings of each over the turns, taken in turn: floor, figure, floor,
-// figure, ... Two turns serve long steps; a step of a millisecond or so takes more.
+// The lower of two timings of each, taken in turn: floor, figure, floor, figure.
 inline std::pair<double, double> FloorAndFigure(const std::function<void()>& floor,
-                                                const std::function<void()>& figure, int turns = 2) {
+                                                const std::function<void()>& figure) {
   double f = Seconds(floor), g = Seconds(figure);
-  for (int turn = 1; turn < turns; ++turn) {
-    f = std::min(f, Seconds(floor));
-    g = std::min(g, Seconds(figure));
-  }
+  f = std::min(f, Seconds(floor));
+  g = std::min(g, Seconds(figure));
   return {f, g};
 }
 
