@@ -47,20 +47,20 @@ bool CheckInn(const char* inn) {
 
 CString PadInnLeft(const CString& inn) {
   CString out;
-  PadInnLeft(inn, out);
+  PadInnLeft(inn.str(), out);
   return out;
 }
 
-void PadInnLeft(const char* inn, CString& out) {
-  const size_t length = std::strlen(inn);
+void PadInnLeft(std::string_view inn, CString& out) {
+  const size_t length = inn.size();
   if (length >= 12) {
-    out.str().assign(inn, length);
+    out.str().assign(inn);
     return;
   }
   // Made apart first, as inn may be the text of out itself.
   char padded[12];
   std::memset(padded, '0', 12 - length);
-  std::memcpy(padded + 12 - length, inn, length);
+  std::memcpy(padded + 12 - length, inn.data(), length);
   out.str().assign(padded, 12);
 }
 

@@ -2,6 +2,7 @@
 // Checks and conversions of the codes that identify enterprises (INN), the system's
 // own records (GUID texts) and exchange files (a base-36 counter).
 
+#include <string_view>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -19,7 +20,7 @@ bool CheckInn(const char* inn);
 // The INN padded on the left with "0" to at least 12 characters, the enterprise key.
 CString PadInnLeft(const CString& inn);
 // The same written into out, whose room is kept: a reader of many entries pads each.
-void PadInnLeft(const char* inn, CString& out);
+void PadInnLeft(std::string_view inn, CString& out);
 // The INN that a key stands for, as forms, screens and exchange files show it: a
 // 12-character key beginning "00" gives its last 10 characters, another 12-character
 // key stays whole, any other text loses its leading zeros and is padded with "0" to 10.

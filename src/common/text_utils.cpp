@@ -1,6 +1,7 @@
 #include "common/text_utils.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -23,14 +24,7 @@ bool IsSuspiciousInner(const CString& text, int i) {
   return before != '(' && after != ')' && after != ',' && after != '.';
 }
 
-}  // namespace
-
-CString TrimSpaces(CString text) {
-  text.TrimRight(' ');
-  text.TrimLeft(' ');
-  return text;
-}
-
+// The name before its synonyms.
 std::string_view NameBeforeSemicolon(std::string_view text) {
   // A semicolon inside brackets belongs to the name ("Азота диоксид (Двуокись азота;
   // пероксид азота)"); only one outside them starts the synonyms. Most names have none.
@@ -42,6 +36,14 @@ std::string_view NameBeforeSemicolon(std::string_view text) {
     else if (c == ')' && depth > 0) --depth;
     else if (c == ';' && depth == 0) return at >= 1 ? text.substr(0, at) : text;
   }
+  return text;
+}
+
+}  // namespace
+
+CString TrimSpaces(CString text) {
+  text.TrimRight(' ');
+  text.TrimLeft(' ');
   return text;
 }
 

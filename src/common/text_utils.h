@@ -12,7 +12,6 @@
 CString TrimSpaces(CString text);
 // The part before the first semicolon; the whole text when it has none or begins with one.
 CString TextBeforeSemicolon(const CString& text);
-std::string_view NameBeforeSemicolon(std::string_view text);
 // The same part into a text kept, reusing its buffer: the calculation names every row so.
 void AssignTextBeforeSemicolon(CString& out, const CString& text);
 // True when the texts are equal but for the case of letters.

@@ -60,7 +60,7 @@ TEST(Codes, PadInnLeft) {
     EXPECT_EQ(kept, c.padded) << c.inn;
   }
   CString own = "77012";
-  PadInnLeft(own, own);
+  PadInnLeft(own.str(), own);
   EXPECT_EQ(own, "000000077012");
 }
 

@@ -464,10 +464,6 @@ void ShowUnsavedContractFile(const char* path) {
 
 namespace dog_list {
 
-// A contract is large: the dates are sorted with the contracts' positions, and each
-// contract is then moved once, in place, by move(to, from). The same sort over the same
-// dates puts the contracts of equal dates in the order that sorting the contracts
-// themselves gives.
 // The leading cache lines of a contract, asked for before it is moved: the cycles reach
 // the contracts in no order the memory foresees.
 void Prefetch(const _DOG_REC& dog) {
@@ -475,6 +471,10 @@ void Prefetch(const _DOG_REC& dog) {
   for (size_t line = 0; line < 6; ++line) __builtin_prefetch(first + 64 * line);
 }
 
+// A contract is large: the dates are sorted with the contracts' positions, and each
+// contract is then moved once, in place, by move(to, from). The same sort over the same
+// dates puts the contracts of equal dates in the order that sorting the contracts
+// themselves gives.
 template <typename Move>
 void PermuteByDate(std::vector<_DOG_REC>& dogs, Move move) {
   std::vector<std::pair<CTime, size_t>> order;

@@ -266,7 +266,7 @@ namespace egr_file {
 void StartMspEntry(const pugi::xml_node& subject, const char* name, _EGR_REC& entry, bool& unmapped) {
   entry.from_msp = 1;
   CString inn = Utf8Attr(subject, name, unmapped);
-  PadInnLeft(inn, entry.inn);
+  PadInnLeft(inn.str(), entry.inn);
 }
 
 void ReadMspCategory(const pugi::xml_node& document, _EGR_REC& entry) {

@@ -30,8 +30,9 @@ bool AddTreasuryPayment(std::vector<C_org>& payers, int32_t& payersAdded, Paymen
 // A set of well-mixed 64-bit hashes, kept by their 32-bit folds in one open-addressed
 // table at most half full, so that a lookup reads one or two neighbouring slots of a
 // table that stays in the cache; 0 marks an empty slot, and the fold 0 is kept by a flag.
-// A hash whose fold is kept reads as kept: for the marks that only costs a new document
-// the merge's scan, once in some billions.
+// A hash whose fold is kept reads as kept: a new document then takes the merge's scan of
+// the payer's documents, which finds it new all the same; that happens to about one
+// lookup in 2^32 / (the folds kept), one in some thousands at a million marks.
 class HashMarks {
  public:
   // Room for that many marks without growing.

@@ -228,7 +228,7 @@ double TreasuryAmount(const char* text) {
 CTime TreasuryDate(const char* text) { return ParseDateText(text); }
 
 CTime TreasuryDates::Read(const char* text) {
-  // Only a text of ten characters can be a date; the others are TreasuryDate's to refuse.
+  // Only texts of ten characters are kept: a text of another length is worked out each time.
   if (strnlen(text, 11) != 10) return TreasuryDate(text);
   for (size_t i = 0; i < count_; ++i)
     if (std::memcmp(known_[i].text, text, 10) == 0) return known_[i].date;
@@ -239,11 +239,11 @@ CTime TreasuryDates::Read(const char* text) {
 }
 
 CString PadPayerKey(std::string_view inn) {
-  std::string key(inn.size() < 12 ? 12 - inn.size() : 0, '0');
-  key.append(inn);
-  return CString(std::move(key));
+  CString key;
+  PadInnLeft(inn, key);
+  return key;
 }
 
-CString PadPayerKey(const CString& inn) { return PadPayerKey(std::string_view(inn.str())); }
+CString PadPayerKey(const CString& inn) { return PadInnLeft(inn); }
 
 bool ReadsAsZero(const CString& text) { return TreasuryAmount(text) == 0.0; }

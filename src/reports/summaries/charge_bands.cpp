@@ -28,8 +28,8 @@ namespace charge_bands {
 
 int PairCode(int year, int quarter) { return year * 10 + quarter; }
 
-// What one payment adds to its row: values 1 (paid), 9 (the payment figure) and 17 to
-// 21 (by kind), and integer 5 (paid at all).
+// What one payment adds to its row: values 1 (paid), 8 (the payment figure) and 16 to
+// 20 (by kind), and integer 5 (paid at all); values counted from 0.
 struct PaymentWork {
   double paid = 0, figure = 0;
   double byKind[5] = {};
@@ -206,7 +206,7 @@ using PlacesOf = std::unordered_map<int, std::vector<size_t>>;
 // by stored order within a period, with what each adds to its row.
 std::vector<KppWork> PayerWorks(const C_org& payer, const PlacesOf& placesOf, const PeriodRange& range, bool byKpp,
                                 const CString& plus) {
-  static const int kValueOfKind[8] = {-1, 0, 1, 2, 3, -1, -1, 4};  // into values 17 to 21
+  static const int kValueOfKind[8] = {-1, 0, 1, 2, 3, -1, -1, 4};  // into values 16 to 20
   std::vector<PlacedPayment> placed;
   for (size_t i = 0; i < payer.payments.size(); ++i) {
     const PaymentRecord& p = payer.payments[i];
