@@ -112,14 +112,15 @@ void WordSession::Release() {
     WordSession* session;
     ~Drop() { session->ReleaseDrivers(); }
   } drop{this};
+  // The user's checks first: a Word that failed the job may fail the detaching too.
+  if (Options) {
+    WordDispPut276(*Options, SavedSpelling);
+    WordDispPut277(*Options, SavedGrammar);
+  }
   if (Document) {
     VARIANT none = ArgText("");
     WordDispPutTemplate(*Document, &none);
     VariantClear(&none);
-  }
-  if (Options) {
-    WordDispPut276(*Options, SavedSpelling);
-    WordDispPut277(*Options, SavedGrammar);
   }
   ReleaseDrivers();
 }

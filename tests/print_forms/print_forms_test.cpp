@@ -14,6 +14,7 @@
 #include "office/forms/print_job.h"
 #include "refbooks/waste_catalog.h"
 #include "office/forms/title_pages.h"
+#include "platform/office/office_process.h"
 #include "print_forms/form_test_support.h"
 #include "print_forms/shown_form.h"
 #include "test_support.h"
@@ -249,6 +250,30 @@ TEST(PrintJob, FailureMidFormAndMissingTemplate) {
   EXPECT_FALSE(second.empty());
   _template_patch = previous;
   g_bKeepRunning = 0;
+}
+
+// The office is lost in the middle of a job: the failure is said, and the user's checks
+// come back all the same.
+TEST(PrintJob, OfficeLostMidFormGivesTheChecksBack) {
+  Templates templates;
+  MessageRecorder messages;
+  _DECL_CALC decl = Declaration(2019, 5);
+  decl.items[0].charges.resize(1);
+  g_bKeepRunning = 1;
+  ShownForms shown;
+  RunPrintJob(decl, [&] {
+    PrintTitleForms(decl);
+    OfficeProcess::Get().Kill();
+    PrintPaymentCalcForms(decl);
+  });
+  g_bKeepRunning = 0;
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0].rfind("Печать прервана: ошибка MS Word.", 0), 0u) << messages.texts[0];
+  WordDriver app;
+  ASSERT_TRUE(app.CreateDispatch("Word.Application"));
+  WordDriver options(WordDispOptions(app));
+  EXPECT_TRUE(WordDispGet276(options));
+  EXPECT_TRUE(WordDispGet277(options));
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "office/forms/print_job.h"
 #include "office/forms/storm_water_calc.h"
 #include "office/word_cell_writers.h"
-#include "platform/ui_services.h"
 
 namespace livn_report {
 
@@ -104,12 +103,6 @@ bool PrintLivnReport(std::vector<StormCatchment>& list, const EnterpriseData& en
   } catch (const COleDispatchException& e) {
     failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
   }
-  try {
-    DeclWord(decl)->ShowApp(PrintedDocumentName("Ливневые стоки", decl));
-    DeclWord(decl)->Release();
-  } catch (const COleDispatchException&) {
-    // The document stays as far as it was written; the failure that matters is kept.
-  }
-  if (!failure.IsEmpty()) AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+  FinishPrintJob(decl, PrintedDocumentName("Ливневые стоки", decl), failure);
   return true;
 }

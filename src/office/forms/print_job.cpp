@@ -27,16 +27,21 @@ bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const cha
       failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
     }
   }
+  FinishPrintJob(decl, PrintedDocumentName(formName, decl), failure);
+  return opened;
+}
+
+void FinishPrintJob(_DECL_CALC& decl, const CString& documentName, CString failure) {
   try {
-    DeclWord(decl)->ShowApp(PrintedDocumentName(formName, decl));
+    DeclWord(decl)->ShowApp(documentName);
   } catch (const COleDispatchException& e) {
     if (failure.IsEmpty()) failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
   }
+  // Released even when the showing failed, so that the user's checks come back.
   try {
     DeclWord(decl)->Release();
   } catch (const COleDispatchException&) {
     // The drivers are gone; the failure that matters has been kept.
   }
   if (!failure.IsEmpty()) AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
-  return opened;
 }

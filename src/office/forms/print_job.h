@@ -13,6 +13,10 @@
 // the period ("Расчет платы 2024 1кв").
 bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const char* formName = "Расчет платы");
 
+// The end of a job, whatever became of it: the document shown under its name and let
+// go, then failure (when not empty, or the failure of the showing) said in a box.
+void FinishPrintJob(_DECL_CALC& decl, const CString& documentName, CString failure);
+
 // The name of a printed form of the declaration's period: the form, the year and the
 // quarter ("1кв") or "год".
 CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl);
