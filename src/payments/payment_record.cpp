@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "common/sort_moving_once.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "payments/payer_xml.h"
@@ -322,27 +323,7 @@ bool FindAmountCorrection(double imported, double stored, double* result) {
 void SortPaymentsByDate(std::vector<PaymentRecord>& payments) {
   const auto byDate = [](const PaymentRecord& a, const PaymentRecord& b) { return a.T < b.T; };
   if (std::is_sorted(payments.begin(), payments.end(), byDate)) return;
-  // The records are large: the dates with their positions are sorted, then each record
-  // moves once, along the cycles of the permutation.
-  std::vector<uint64_t> keys(payments.size());
-  for (size_t i = 0; i < payments.size(); ++i) {
-    const uint32_t date = static_cast<uint32_t>(payments[i].T.GetTime()) ^ 0x80000000u;
-    keys[i] = static_cast<uint64_t>(date) << 32 | i;
-  }
-  std::sort(keys.begin(), keys.end());
-  std::vector<uint32_t> from(payments.size());  // the position each place takes its record from
-  for (size_t i = 0; i < keys.size(); ++i) from[i] = static_cast<uint32_t>(keys[i]);
-  for (size_t start = 0; start < from.size(); ++start) {
-    if (from[start] == start) continue;
-    PaymentRecord held = std::move(payments[start]);
-    size_t place = start;
-    while (from[place] != start) {
-      const size_t next = from[place];
-      payments[place] = std::move(payments[next]);
-      from[place] = static_cast<uint32_t>(place);
-      place = next;
-    }
-    payments[place] = std::move(held);
-    from[place] = static_cast<uint32_t>(place);
-  }
+  SortMovingOnce(
+      payments, Ties::KeepOrder, [](const PaymentRecord& payment) { return payment.T.GetTime(); },
+      [](PaymentRecord& to, PaymentRecord& from) { to = std::move(from); });
 }

@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/legal_forms.h"
 #include "common/path_keys.h"
+#include "common/sort_moving_once.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "contracts/data/contract_types.h"
@@ -464,41 +465,7 @@ void ShowUnsavedContractFile(const char* path) {
 
 namespace dog_list {
 
-// The leading cache lines of a contract, asked for before it is moved: the cycles reach
-// the contracts in no order the memory foresees.
-void Prefetch(const _DOG_REC& dog) {
-  const char* const first = reinterpret_cast<const char*>(&dog);
-  for (size_t line = 0; line < 6; ++line) __builtin_prefetch(first + 64 * line);
-}
-
-// A contract is large: the dates are sorted with the contracts' positions, and each
-// contract is then moved once, in place, by move(to, from). The same sort over the same
-// dates puts the contracts of equal dates in the order that sorting the contracts
-// themselves gives.
-template <typename Move>
-void PermuteByDate(std::vector<_DOG_REC>& dogs, Move move) {
-  std::vector<std::pair<CTime, size_t>> order;
-  order.reserve(dogs.size());
-  for (size_t i = 0; i < dogs.size(); ++i) order.emplace_back(dogs[i].data, i);
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Place i takes the contract at order[i].second: each cycle of the permutation is
-  // followed once, its first contract held aside.
-  std::vector<bool> placed(dogs.size());
-  _DOG_REC held;
-  for (size_t start = 0; start < dogs.size(); ++start) {
-    if (placed[start] || order[start].second == start) continue;
-    move(held, dogs[start]);
-    size_t to = start;
-    for (size_t from = order[to].second; from != start; from = order[to].second) {
-      Prefetch(dogs[order[from].second]);
-      move(dogs[to], dogs[from]);
-      placed[to] = true;
-      to = from;
-    }
-    move(dogs[to], held);
-    placed[to] = true;
-  }
-}
+int64_t DateOf(const _DOG_REC& dog) { return dog.data.GetTime(); }
 
 // What reading for the reports fills of a contract, moved: the rest of a record so read
 // is as made anew in both.
@@ -529,11 +496,12 @@ void MoveReportedContract(_DOG_REC& to, _DOG_REC& from) {
 }  // namespace dog_list
 
 void SortContractsByDate(_DOG_LIST& list) {
-  dog_list::PermuteByDate(list.dog_v, [](_DOG_REC& to, _DOG_REC& from) { to = std::move(from); });
+  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf, [](_DOG_REC& to, _DOG_REC& from) { to = std::move(from); });
 }
 
+// The fields the reports read lead the record: only their lines are prefetched.
 void SortReportedContractsByDate(_DOG_LIST& list) {
-  dog_list::PermuteByDate(list.dog_v, dog_list::MoveReportedContract);
+  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf, dog_list::MoveReportedContract, 6 * 64);
 }
 
 void SortPayDocsByDate(_DOG_REC& contract) {

@@ -188,11 +188,12 @@ class _DOG_LIST {
   bool WritePayments(pugi::xml_node parent);
 };
 
-// Unstable sorts in place, ascending.
+// Sorts in place, ascending; contracts of one date in the order std::sort gives them.
 void SortContractsByDate(_DOG_LIST& list);
 // The same of a list read with ContractFields::Reports, moving only what that reading
 // fills of each contract.
 void SortReportedContractsByDate(_DOG_LIST& list);
+// A contract's lines, ascending; unstable.
 void SortPayDocsByDate(_DOG_REC& contract);
 void SortPayDocsByPaidDate(_DOG_REC& contract);
 
