@@ -73,8 +73,7 @@ class StatementLines {
   // How many documents the text may hold (each has a header and six keys), up to a large
   // statement's count: the guess reserves room, a longer list grows.
   size_t LikelyDocuments() const {
-    size_t lines = 0;
-    for (size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) ++lines;
+    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
     return std::min<size_t>(lines / 7 + 1, 20000);
   }
   // The number of the line just read, from 1.
@@ -92,9 +91,12 @@ class StatementLines {
     return true;
   }
   // Whether the line just read may stand in an exchange text; says why not.
-  bool Acceptable(std::string_view line) const {
+  bool Acceptable(std::string_view line) {
     if (line.size() > kMaxLineLength) return Refuse("Строка %s файла выписки длиннее 4096 символов.");
-    if (line.find('\0') != std::string_view::npos) return Refuse("Строка %s файла выписки содержит нулевой символ.");
+    // The next zero byte is looked for again only once the lines have passed it.
+    const size_t start = static_cast<size_t>(line.data() - text_.data());
+    if (zero_ < start) zero_ = text_.find('\0', start);
+    if (zero_ < start + line.size()) return Refuse("Строка %s файла выписки содержит нулевой символ.");
     return true;
   }
 
@@ -104,6 +106,7 @@ class StatementLines {
   bool InWindowsCodePage(const CString& path) {
     const CodePage page = NamedCodePage();
     if (page == CodePage::kDos) text_ = cp1251::FromCp866(text_);
+    zero_ = text_.find('\0');
     if (page != CodePage::kOther) return true;
     Say("Файл выписки не в кодировке Windows или DOS и не считывается:\n\n%s", path);
     return false;
@@ -162,6 +165,7 @@ class StatementLines {
   std::string text_;
   size_t pos_ = 0;
   int number_ = 0;
+  size_t zero_ = std::string::npos;  // the first zero byte at or after the last line checked
 };
 
 bool IsSectionHeader(std::string_view line) {
