@@ -117,13 +117,14 @@ TEST_F(StormReportTest, CancelShowsTheDocumentSoFar) {
   EXPECT_EQ(doc.HeadersWith("ООО \"Волга\"ООО \"Волга\""), 1);
 }
 
-// A template missing from the template folder is said; nothing else happens.
+// A template missing from the template folder is said with its path; nothing else
+// happens.
 TEST_F(StormReportTest, MissingTemplateIsSaid) {
   TempDir empty;
   _template_patch = CString(empty.path().c_str());
-  Report({storm_fixture::ExampleCatchment(1)});
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0].rfind("Печать прервана: ошибка MS Word.", 0), 0u);
+  const std::string path = Report({storm_fixture::ExampleCatchment(1)});
+  EXPECT_TRUE(path.empty());
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Файл шаблона отсутствует!\n" + empty.path() + "livn.dot"});
 }
 
 // A catchment whose territory has no characteristics prints nothing of its own: the

@@ -276,6 +276,25 @@ TEST(PrintJob, OfficeLostMidFormGivesTheChecksBack) {
   EXPECT_TRUE(WordDispGet277(options));
 }
 
+// A document template missing from its folder is said, with its path, before the word
+// processor is started: nothing runs and nothing is left open.
+TEST(PrintJob, MissingDocumentTemplateIsSaidBeforeWordStarts) {
+  TempDir dir;
+  const CString previous = _template_patch;
+  _template_patch = dir.path().c_str();
+  MessageRecorder messages;
+  for (const char* name : {"vorun.dot", "livn.dot"}) {
+    messages.texts.clear();
+    _DECL_CALC decl = Declaration(2019, 5);
+    bool ran = false;
+    EXPECT_FALSE(RunPrintJob(decl, [&] { ran = true; }, "Расчет платы", name)) << name;
+    EXPECT_FALSE(ran) << name;
+    EXPECT_EQ(decl.word_app, nullptr) << name;
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!\n" + dir.path() + name});
+  }
+  _template_patch = previous;
+}
+
 namespace {
 
 StationaryEmissionRow Emission(int32_t source, const char* pollutant, double payNorm) {

@@ -81,28 +81,19 @@ bool PrintLivnReport(std::vector<StormCatchment>& list, const EnterpriseData& en
                      const std::function<void(int index)>& compute) {
   using namespace livn_report;
   _DECL_CALC decl;
-  CString failure;
-  try {
-    // A template missing from its folder fails the new document, not the start.
-    if (!DeclWord(decl)->OpenDot(FormTemplatePath("livn.dot"))) return false;
+  const auto forms = [&] {
     PutHeader(decl, ent);
     std::vector<DischargeRow> summary;
-    bool stopped = false;
     for (size_t i = 0; i < list.size(); ++i) {
       PumpPendingMessages();
       // "Отмена" of the wait window: the catchments printed so far are shown.
-      if (!g_bKeepRunning) {
-        stopped = true;
-        break;
-      }
+      if (!g_bKeepRunning) return;
       compute(static_cast<int>(i));
       PrintStormWaterCalc(decl, list[i], summary);
       if (i + 1 < list.size()) DeclWord(decl)->GoToEnd();
     }
-    if (!stopped) PutSummary(decl, summary);
-  } catch (const COleDispatchException& e) {
-    failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
-  }
-  FinishPrintJob(decl, PrintedDocumentName("Ливневые стоки", decl), failure);
-  return true;
+    PutSummary(decl, summary);
+  };
+  // A word processor that cannot be started ends the report without a word.
+  return RunPrintJob(decl, forms, "Ливневые стоки", "livn.dot", "");
 }

@@ -23,6 +23,7 @@ CString LivnHeaderName(const EnterpriseData& ent, bool legal);
 // Prints the report into a new document shown to the user. compute brings catchment i
 // up to date before it is printed; between catchments the pending messages run, and a
 // cleared g_bKeepRunning ends the report there, showing what was printed. False when
-// the word processor could not be started (nothing is said then).
+// the word processor could not be started (nothing is said then), and after "Файл
+// шаблона отсутствует!" when livn.dot is missing.
 bool PrintLivnReport(std::vector<StormCatchment>& list, const EnterpriseData& ent,
                      const std::function<void(int index)>& compute);

@@ -1,6 +1,7 @@
 #include "office/forms/print_job.h"
 
 #include "office/forms/form_common.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
 CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl) {
@@ -13,24 +14,10 @@ CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl) {
   return name + period;
 }
 
-bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const char* formName) {
-  const bool opened = DeclWord(decl)->OpenDot(FormTemplatePath("vorun.dot"));
-  CString failure;
-  if (!opened) {
-    failure = "Ошибка запуска: Word.";
-  } else {
-    try {
-      forms();
-    } catch (const FormTemplateMissing& e) {
-      failure = e.m_strDescription;
-    } catch (const COleDispatchException& e) {
-      failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
-    }
-  }
-  FinishPrintJob(decl, PrintedDocumentName(formName, decl), failure);
-  return opened;
-}
+namespace {
 
+// The end of a job, whatever became of it: the document shown under its name and let
+// go, then failure (when not empty, or the failure of the showing) said in a box.
 void FinishPrintJob(_DECL_CALC& decl, const CString& documentName, CString failure) {
   try {
     DeclWord(decl)->ShowApp(documentName);
@@ -44,4 +31,26 @@ void FinishPrintJob(_DECL_CALC& decl, const CString& documentName, CString failu
     // The drivers are gone; the failure that matters has been kept.
   }
   if (!failure.IsEmpty()) AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const char* formName,
+                 const char* templateName, const char* startFailure) {
+  bool opened = false;
+  CString failure;
+  try {
+    // A missing document template is said before Word is started.
+    const CString dot = FormTemplatePath(templateName);
+    if (!FileExists(dot)) throw FormTemplateMissing(dot);
+    opened = DeclWord(decl)->OpenDot(dot);
+    if (opened) forms();
+    else failure = startFailure;
+  } catch (const FormTemplateMissing& e) {
+    failure = e.m_strDescription;
+  } catch (const COleDispatchException& e) {
+    failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
+  }
+  FinishPrintJob(decl, PrintedDocumentName(formName, decl), failure);
+  return opened;
 }
