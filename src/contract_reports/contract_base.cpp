@@ -23,6 +23,21 @@ void ReserveForeseen(std::vector<Record>& records, size_t read, size_t total) {
   records.reserve(std::max(foreseen, 2 * records.capacity()));
 }
 
+// The id met last: one met again in a row need not be looked for again.
+class LastId {
+ public:
+  bool Repeats(int32_t id) {
+    const bool same = any_ && id == last_;
+    last_ = id;
+    any_ = true;
+    return same;
+  }
+
+ private:
+  int32_t last_ = 0;
+  bool any_ = false;
+};
+
 }  // namespace contract_base
 
 bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
@@ -31,7 +46,7 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
   progress.Open("Чтение договоров ...");
   // The files are read through their folder opened once: no path is resolved and no
   // status asked for each; an entry that is not a readable file is passed over.
-  const FolderFiles files(_dog_patch + "????????????_dog.xml");
+  const FolderFiles files(_dog_patch + kContractFileNames);
   std::string text;
   bool whole = true;
   for (size_t i = 0; i < files.Count(); ++i) {
@@ -83,21 +98,13 @@ void ListPersonsAndTypes(const _DOG_LIST& base, std::vector<_USER_REC>& persons,
   types.clear();
   // Neighbouring records mostly share their executor and type: an id just listed or
   // found listed is not looked for again.
-  int32_t lastPerson = 0, lastType = 0;
-  bool anyPerson = false, anyType = false;
+  contract_base::LastId lastPerson, lastType;
   const auto addPerson = [&](int32_t id, const CString& name) {
-    if (anyPerson && id == lastPerson) return;
-    AddExecutorToList(persons, id, name);
-    lastPerson = id;
-    anyPerson = true;
+    if (!lastPerson.Repeats(id)) AddExecutorToList(persons, id, name);
   };
   for (const _DOG_REC& dog : base.dog_v) {
     addPerson(dog.iotv, dog.otv);
-    if (!anyType || dog.type != lastType) {
-      AddContractTypeToList(types, dog.type);
-      lastType = dog.type;
-      anyType = true;
-    }
+    if (!lastType.Repeats(dog.type)) AddContractTypeToList(types, dog.type);
     for (const _PLATA_REC& line : dog.plata_v) addPerson(line.iotv, line.otv);
   }
 }

@@ -2,13 +2,14 @@
 
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
 std::vector<CString> ListContractFiles() {
   std::vector<CString> paths;
   // The kind of each entry from the listing: no status call per file.
-  for (const FindEntry& entry : FindNames(_dog_patch + "????????????_dog.xml")) {
+  for (const FindEntry& entry : FindNames(_dog_patch + kContractFileNames)) {
     if (!entry.isDirectory) paths.push_back(_dog_patch + entry.name);
   }
   return paths;

@@ -62,7 +62,7 @@ BatchOutcome ApplyUserToContracts(int32_t newId, const CString& newName, int32_t
   BatchOutcome outcome;
   if (progress) progress->Step("Список договоров", 0);
   const char kHolder[] = "Смена исполнителя";
-  ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Договор: %s", kHolder, progress, outcome,
+  ForEachLockedFile(_dog_patch, kContractFileNames, "Договор: %s", kHolder, progress, outcome,
                     [&](const CString& path) {
                       if (!ReassignContracts(path, newId, newName, oldId, outcome)) outcome.failed.push_back(path);
                     });

@@ -4,6 +4,7 @@
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/locked_file_walk.h"
+#include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "refbooks/oktmo_spr.h"
@@ -81,7 +82,7 @@ void SaveIds(bool saved, std::vector<_WSO_REC>& facilities, std::vector<_WSO_REC
 
 BatchOutcome ApplySubdivisionToContracts(const SubdivisionJob& job, BulkProgress* progress) {
   BatchOutcome outcome;
-  ForEachLockedFile(_dog_patch, "????????????_dog.xml", "Обрабатывается %s", "Параметры подразделения", progress,
+  ForEachLockedFile(_dog_patch, kContractFileNames, "Обрабатывается %s", "Параметры подразделения", progress,
                     outcome, [&](const CString& path) { settings_jobs::ApplyToFile(path, job, outcome); });
   return outcome;
 }

@@ -56,11 +56,9 @@ bool RemoveDocNumber(std::vector<NumberKey>& list, const NumberKey& wanted) {
   return true;
 }
 
-const char kContractPattern[] = "????????????_dog.xml";
-
 std::vector<ContractFileStamp> StampContractFiles() {
   std::vector<ContractFileStamp> stamps;
-  for (const FindEntry& entry : FindFiles(_dog_patch + kContractPattern)) {
+  for (const FindEntry& entry : FindFiles(_dog_patch + kContractFileNames)) {
     struct stat st;
     if (entry.isDirectory || stat(NativePath(_dog_patch + entry.name).c_str(), &st) != 0) continue;
     stamps.push_back({entry.name.GetString(), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
@@ -85,7 +83,7 @@ void _DOG_INDEX::ReindexContracts(bool rebuild) {
   unread_files.clear();
   // One file at a time: the keys come in the order of the files and of their contracts
   // sorted by date, and only one file's contents are held at once.
-  for (const FindEntry& entry : FindFiles(_dog_patch + dog_index_keys::kContractPattern)) {
+  for (const FindEntry& entry : FindFiles(_dog_patch + kContractFileNames)) {
     if (entry.isDirectory) continue;
     _DOG_LIST list;
     const ContractFileRead read = list.ReadContracts(_dog_patch + entry.name);

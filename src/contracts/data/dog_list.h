@@ -204,3 +204,5 @@ void ShowUnsavedContractFile(const char* path);
 
 // The path of a client's contract file, "" when the key is not a safe enterprise key.
 CString ContractFilePath(const CString& enterpriseKey);
+// The names that every client's contract file of the contract folder matches.
+inline constexpr char kContractFileNames[] = "????????????_dog.xml";
