@@ -113,20 +113,6 @@ int PeriodRange::BuildPeriodList(int16_t fromYear, int16_t fromQuarter, int16_t 
   return static_cast<int>(periods.size());
 }
 
-namespace {
-
-// The count of days from 1 January 1970 to a date of the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int year, int month, int day) {
-  const int y = month <= 2 ? year - 1 : year;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yearOfEra = y - era * 400;
-  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return static_cast<int64_t>(era) * 146097 + dayOfEra - 719468;
-}
-
-}  // namespace
-
 // In day numbers: the period runs from its first day to its last, the start counts from
 // its own day and the end to the end of its own day, so only the local dates matter.
 double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end) {
