@@ -276,12 +276,12 @@ TEST(PrintJob, OfficeLostMidFormGivesTheChecksBack) {
   EXPECT_TRUE(WordDispGet277(options));
 }
 
-// A document template missing from its folder is said, with its path, before the word
-// processor is started: nothing runs and nothing is left open.
+// A document template missing from its folder is said, with its path as the disk has
+// it, before the word processor is started: nothing runs and nothing is left open.
 TEST(PrintJob, MissingDocumentTemplateIsSaidBeforeWordStarts) {
   TempDir dir;
   const CString previous = _template_patch;
-  _template_patch = dir.path().c_str();
+  _template_patch = (dir.path() + "base\\tmpl\\").c_str();
   MessageRecorder messages;
   for (const char* name : {"vorun.dot", "livn.dot"}) {
     messages.texts.clear();
@@ -290,7 +290,7 @@ TEST(PrintJob, MissingDocumentTemplateIsSaidBeforeWordStarts) {
     EXPECT_FALSE(RunPrintJob(decl, [&] { ran = true; }, "Расчет платы", name)) << name;
     EXPECT_FALSE(ran) << name;
     EXPECT_EQ(decl.word_app, nullptr) << name;
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!\n" + dir.path() + name});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!\n" + dir.path() + "base/tmpl/" + name});
   }
   _template_patch = previous;
 }

@@ -45,7 +45,7 @@ WordDriver& DocumentOf(_DECL_CALC& decl) { return *form_common::Driver(decl.word
 WordDriver& SelectionOf(_DECL_CALC& decl) { return *form_common::Driver(decl.word_selection); }
 
 FormTemplateMissing::FormTemplateMissing(const CString& path)
-    : COleDispatchException(("Файл шаблона отсутствует!\n" + path).str(), E_FAIL) {}
+    : COleDispatchException(("Файл шаблона отсутствует!\n" + ShownPath(path)).str(), E_FAIL) {}
 
 CString FormTemplatePath(const char* name) { return _template_patch + name; }
 
