@@ -8,11 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// The bytes of an object from its start, asked of the memory before they are read.
-inline void PrefetchBytes(const void* at, size_t bytes) {
-  const char* const first = static_cast<const char*>(at);
-  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(first + offset);
-}
+#include "common/prefetch.h"
 
 // How records of one number are ordered: as they were, or as std::sort of the records
 // themselves by that number puts them (the numbers are sorted with the same comparisons).

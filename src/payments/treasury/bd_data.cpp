@@ -81,9 +81,7 @@ class PeriodsOfTexts {
 // Asks for the record's own bytes ahead of their reading: the list of a large file
 // does not stay in the cache from one pass over it to the next.
 void PrefetchRecord(const std::vector<_BD_REC>& records, size_t at) {
-  if (at >= records.size()) return;
-  const char* bytes = reinterpret_cast<const char*>(&records[at]);
-  for (size_t k = 0; k < sizeof(_BD_REC); k += 64) __builtin_prefetch(bytes + k);
+  if (at < records.size()) PrefetchBytes(&records[at], sizeof(_BD_REC));
 }
 
 }  // namespace bd_data

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/prefetch.h"
 #include "payments/c_org.h"
 #include "payments/treasury/treasury_text.h"
 
@@ -46,7 +47,7 @@ class BdTexts {
   // Ask for the bytes of the texts, or of one text, ahead of their reading: a pass over
   // many documents comes back to each line long after the split, when it has left the cache.
   void Prefetch() const {
-    for (uint32_t at = 0; at < end_; at += 64) __builtin_prefetch(Base() + at);
+    PrefetchBytes(Base(), end_);
   }
   void Prefetch(int slot) const {
     if (at_[slot]) __builtin_prefetch(Base() + at_[slot] - 1);
