@@ -113,7 +113,6 @@ void BM_ReadAndConvertBd(benchmark::State& state) {
   _sprav_patch = VORUN_DATA "base/sprav/";
   const std::string& file = BdFile();
   size_t payers = 0;
-  if (getenv("PROBE")) for (int k=0;k<40;++k) { _BD_DATA data; data.ReadTreasuryBdFile(file.c_str(), 0); data.ConvertBdToPayments(nullptr, "", 0, CTime()); }
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure([&] { SplitAndReadFields(file); },
                                           [&] {
