@@ -70,11 +70,11 @@ class StatementLines {
     }
     return InWindowsCodePage(path);
   }
-  // How many documents the text may hold (each has a header and six keys), up to a large
-  // statement's count: the guess reserves room, a longer list grows.
+  // How many documents the text may hold, up to a large statement's count: a document's
+  // header and six keys take a hundred bytes at least. The room so reserved is touched
+  // only as records fill it; a longer list grows.
   size_t LikelyDocuments() const {
-    const size_t lines = static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n'));
-    return std::min<size_t>(lines / 7 + 1, 20000);
+    return std::min<size_t>(text_.size() / 100 + 1, 20000);
   }
   // The number of the line just read, from 1.
   int Line() const { return number_; }
