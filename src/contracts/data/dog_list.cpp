@@ -465,7 +465,8 @@ void ShowUnsavedContractFile(const char* path) {
 
 namespace dog_list {
 
-int64_t DateOf(const _DOG_REC& dog) { return dog.data.GetTime(); }
+// The date a contract is sorted by.
+const auto DateOf = [](const _DOG_REC& dog) { return dog.data.GetTime(); };
 
 // What reading for the reports fills of a contract, moved: the rest of a record so read
 // is as made anew in both.
@@ -496,12 +497,14 @@ void MoveReportedContract(_DOG_REC& to, _DOG_REC& from) {
 }  // namespace dog_list
 
 void SortContractsByDate(_DOG_LIST& list) {
-  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf, [](_DOG_REC& to, _DOG_REC& from) { to = std::move(from); });
+  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf,
+                 [](_DOG_REC& to, _DOG_REC& from) { to = std::move(from); });
 }
 
 // The fields the reports read lead the record: only their lines are prefetched.
 void SortReportedContractsByDate(_DOG_LIST& list) {
-  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf, dog_list::MoveReportedContract, 6 * 64);
+  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf,
+                 [](_DOG_REC& to, _DOG_REC& from) { dog_list::MoveReportedContract(to, from); }, 6 * 64);
 }
 
 void SortPayDocsByDate(_DOG_REC& contract) {
