@@ -25,9 +25,11 @@ void SortMovingOnce(std::vector<Record>& records, Ties ties, KeyOf keyOf, Move m
     uint32_t at;
   };
   std::vector<Key> keys(records.size());
-  for (size_t i = 0; i < records.size(); ++i) keys[i] = {static_cast<int64_t>(keyOf(records[i])), static_cast<uint32_t>(i)};
+  for (size_t i = 0; i < records.size(); ++i)
+    keys[i] = {static_cast<int64_t>(keyOf(records[i])), static_cast<uint32_t>(i)};
   if (ties == Ties::KeepOrder)
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key != b.key ? a.key < b.key : a.at < b.at; });
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.key != b.key ? a.key < b.key : a.at < b.at; });
   else
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key < b.key; });
   // Place i takes the record at from[i]; a place is marked done by pointing at itself.

@@ -48,8 +48,8 @@ bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size) {
   return doc.load_buffer(data, size, pugi::parse_default, pugi::encoding_utf8);
 }
 
-bool LoadXmlBufferInPlace(pugi::xml_document& doc, std::string& text) {
-  return doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+bool LoadXmlBufferInPlace(pugi::xml_document& doc, std::string& text, unsigned options) {
+  return doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
 }
 
 bool LoadXmlFile(pugi::xml_document& doc, const char* path) {
@@ -61,8 +61,7 @@ bool LoadXmlFile(pugi::xml_document& doc, const char* path) {
 
 bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& text, unsigned options) {
   doc.reset();
-  if (!ReadWholeFile(path, text)) return false;
-  return doc.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
+  return ReadWholeFile(path, text) && LoadXmlBufferInPlace(doc, text, options);
 }
 
 std::string XmlFileText(const pugi::xml_document& doc, const char* indent, XmlLineEnd lineEnd) {

@@ -36,7 +36,7 @@ bool LoadXmlFileInPlace(pugi::xml_document& doc, const char* path, std::string& 
 // The same for a document held in memory.
 bool LoadXmlBuffer(pugi::xml_document& doc, const void* data, size_t size);
 // The same parsed in place: doc holds pointers into text, which the parse changes.
-bool LoadXmlBufferInPlace(pugi::xml_document& doc, std::string& text);
+bool LoadXmlBufferInPlace(pugi::xml_document& doc, std::string& text, unsigned options = pugi::parse_default);
 
 // Writes doc to path; with CrLf every line end in the file (those inside texts too)
 // is CR LF, as a file saved in text mode on the original's platform; with None the

@@ -50,8 +50,7 @@ void PenaltyBlock::ComputePenalty(double rate) {
     if (row.kind == kRowClosing) final_balance = row.balance;
     if (i > 0) {
       const _HIST_ITEM& previous = rows[i - 1];
-      row.days = static_cast<int32_t>(LocalDayNumber(row.date) -
-                                      LocalDayNumber(previous.date));
+      row.days = static_cast<int32_t>(LocalDayNumber(row.date) - LocalDayNumber(previous.date));
       row.debt = previous.balance < 0 ? 0.0 : previous.balance;
     }
     row.peni = Round2(row.days * row.debt * rate * (1.0 / 30000.0));

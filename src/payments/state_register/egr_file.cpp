@@ -294,9 +294,7 @@ void ReadMspPlaceAndOkved(const pugi::xml_node& document, _EGR_REC& entry, bool&
     CString text;
     const auto append = [&](const pugi::xml_node& item) {
       const CString value = Utf8Attr(item, code, unmapped);
-      if (value.IsEmpty()) return;
-      text += value;
-      text += ';';
+      if (!value.IsEmpty()) AppendOkved(text, value);
     };
     append(okved.child(Utf8(u8"СвОКВЭДОсн")));
     for (pugi::xml_node extra : okved.children(Utf8(u8"СвОКВЭДДоп"))) append(extra);

@@ -10,8 +10,13 @@ void _EGR_sort_okved(std::vector<_OKVED_ITEM>& items) {
 
 CString JoinOkved(const std::vector<_OKVED_ITEM>& items) {
   CString text;
-  for (const _OKVED_ITEM& item : items) text += item.code + ";";
+  for (const _OKVED_ITEM& item : items) AppendOkved(text, item.code);
   return text;
+}
+
+void AppendOkved(CString& list, const CString& code) {
+  list += code;
+  list += ';';
 }
 
 namespace egr_rec {

@@ -36,6 +36,8 @@ bool OkvedMainFirst(const _OKVED_ITEM& a, const _OKVED_ITEM& b);
 void _EGR_sort_okved(std::vector<_OKVED_ITEM>& items);
 // Every code followed by ";".
 CString JoinOkved(const std::vector<_OKVED_ITEM>& items);
+// One code appended to such a list.
+void AppendOkved(CString& list, const CString& code);
 
 struct _EGR_REC {
   int32_t status = 0;  // status or termination code; 0 and 5 are operating

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/codes.h"
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/treasury_slots.h"
 
@@ -198,10 +199,12 @@ void _BD_DATA::ConvertBdToPayments(CReportBuilder* rep, CString keyFilter, int32
   // key of a document further on is asked for while this one's is read.
   std::vector<uint32_t> keys;
   keys.reserve(BD_v.size());
+  CString padded;
   for (size_t i = 0; i < BD_v.size(); ++i) {
     bd_data::PrefetchRecord(BD_v, i + 64);
     if (i + 32 < BD_v.size()) BD_v[i + 32].s.Prefetch(11);
-    keys.push_back(payers.Expect(PadPayerKey(BD_v[i].s[11])));
+    PadInnLeft(BD_v[i].s[11], padded);
+    keys.push_back(payers.Expect(padded));
   }
   const bool byDate = dateFilter.GetYear() > 2000;
   bd_data::PeriodsOfTexts periods;

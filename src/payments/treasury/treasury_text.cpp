@@ -238,12 +238,4 @@ CTime TreasuryDates::Read(const char* text) {
   return fresh.date;
 }
 
-CString PadPayerKey(std::string_view inn) {
-  CString key;
-  PadInnLeft(inn, key);
-  return key;
-}
-
-CString PadPayerKey(const CString& inn) { return PadInnLeft(inn); }
-
 bool ReadsAsZero(const CString& text) { return TreasuryAmount(text) == 0.0; }

@@ -95,9 +95,6 @@ class TreasuryDates {
   std::array<Known, 8> known_;
   size_t count_ = 0, next_ = 0;  // the texts kept; the one to give way next when all are
 };
-// The text with "0" put in front up to 12 characters; a longer text is kept whole.
-CString PadPayerKey(std::string_view inn);
-CString PadPayerKey(const CString& inn);
 // Whether the text reads as the number 0 from its start (all zeros, or no number).
 bool ReadsAsZero(const CString& text);
 // Shows a warning of the readers.

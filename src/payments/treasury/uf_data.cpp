@@ -1,6 +1,7 @@
 #include "payments/treasury/uf_data.h"
 #include "platform/sys/file_system.h"
 
+#include "common/codes.h"
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/treasury_slots.h"
 
@@ -88,7 +89,7 @@ void _UF_DATA::ConvertUfNotices(CReportBuilder* rep, CString keyFilter, int32_t 
       const _UF_REC& uf = UF_v[i];
       const _UFPP_REC& pp = UFPP_v[i];
       PaymentRecord p;
-      p.plat_inn = PadPayerKey(uf.s[20]);
+      p.plat_inn = PadInnLeft(uf.s[20]);
       p.N = uf.s[19];
       p.K = uf.s[21];
       p.BS = uf.s[23];

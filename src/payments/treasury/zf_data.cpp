@@ -1,6 +1,7 @@
 #include "payments/treasury/zf_data.h"
 #include "platform/sys/file_system.h"
 
+#include "common/codes.h"
 #include "payments/treasury/bd_data.h"
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/treasury_slots.h"
@@ -148,7 +149,7 @@ void _ZF_DATA::ConvertZfToPayments(CReportBuilder* rep) {
       const _ZF_REC& zf = ZF_v[i];
       const _ZFPP_REC& pp = ZFPP_v[i];
       PaymentRecord p;
-      p.plat_inn = PadPayerKey(pp.s[8]);
+      p.plat_inn = PadInnLeft(pp.s[8]);
       p.I_ = zf_data::ZeroMark(pp.s[8]);
       p.N = pp.s[10];
       p.KB = zf.s[26];

@@ -1,6 +1,7 @@
 #include "payments/treasury/zv_data.h"
 #include "platform/sys/file_system.h"
 
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "payments/treasury/treasury_payers.h"
 #include "payments/treasury/treasury_slots.h"
@@ -81,7 +82,7 @@ void _ZV_DATA::ConvertZvToPayments(CReportBuilder* rep) {
       const _ZVDOCOSN_REC& osn = ZVDOCOSN_v[i];
       const _ZVDOCPOL_REC& pol = ZVDOCPOL_v[i];
       PaymentRecord p;
-      p.plat_inn = PadPayerKey(pol.s[2]);
+      p.plat_inn = PadInnLeft(pol.s[2]);
       if (ReadsAsZero(p.plat_inn)) p.I_ = p.plat_inn;
       p.N = FormSob_ToShort(pol.s[1]);
       p.KB = doc.s[2];

@@ -386,7 +386,7 @@ void CDlg_SufdDocs::OnBtnImport() {
       AfxMessageBox("В фильтре указан не корректный ИНН.\n\nОперация прервана.");
       return;
     }
-    inn = PadPayerKey(inn);
+    inn = PadInnLeft(inn);
   }
   const int32_t number = dlg_sufd_docs::Number(m_Pn);
   const CTime date = _DATE_FILTER_ON ? dlg_sufd_docs::PickedDay(m_Date) : CTime();
