@@ -1,10 +1,9 @@
 // The contract reports over a generated base of 5,000 clients (50,000 invoice lines,
 // 50,000 payments, half of them paying an invoice): the marking pass against one plain
 // pass over the same lines and payments, the lower of ten turns of each, each turn on a
-// base just read (at most 3x);
-// "По дату" over 365 days against one marking pass (at most 2x); the contracts report of
-// 50,000 rows, shown, against the same cells with their looks written straight into a
-// workbook file (at most 2x).
+// base just read (at most 3x); "По дату" over 365 days against one marking pass (at most
+// 2x); the contracts report of 50,000 rows, shown, against the same cells with their
+// looks written straight into a workbook file (at most 2x).
 
 #include <filesystem>
 #include <fstream>

@@ -3,14 +3,15 @@
 // 10,000 generated site files, against the parse on the walk's threads (at most 3x); the
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
 // alone are written, against the parse with those files saved through one commit (at
-// most 6x); both list the base first, and so does their floor, with a bare listing; and form report 516 with a 2,000-row form (at most 3x) against a parse of the
-// site and payer files it reads on the walk's threads, plus the least work the office
-// must do for any program that fills the form: the form loaded hidden as a template, the
-// end of its used area found and column D read in one call, the totals (G to I) and the
-// notes (M) of every row put in one data-array call each, the workbook stored as the
-// shown Excel 97 file and closed. That office work is written here with the office's own
-// UNO API over the program's connection (no call of the program's office layer); its
-// share of the floor is shown beside it as office_ms.
+// most 6x); both list the base first, and so does their floor, with a bare listing. Form
+// report 516 with a 2,000-row form (at most 3x) against a parse of the site and payer
+// files it reads on the walk's threads, plus the least work the office must do for any
+// program that fills the form: the form loaded hidden as a template, the end of its used
+// area found and column D read in one call, the totals (G to I) and the notes (M) of
+// every row put in one data-array call each, the workbook stored as the shown Excel 97
+// file and closed. That office work is written here with the office's own UNO API over
+// the program's connection (no call of the program's office layer); its share of the
+// floor is shown beside it as office_ms.
 
 #include <filesystem>
 #include <fstream>

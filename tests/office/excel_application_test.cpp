@@ -310,7 +310,6 @@ TEST(ExcelApplication, ABlockLeavesTheNumberFormatsOfItsCells) {
   }
 }
 
-// A report written the way the report writers write one, shown, then read back from the saved file.
 // The used range's rows and columns, "rows x columns".
 std::string UsedSize(const Driver& sheet) {
   const Driver used = Get(sheet, kUsedRange);
@@ -339,6 +338,7 @@ TEST(ExcelApplication, TheUsedRangeFollowsTheWritesAfterARead) {
   }
 }
 
+// A report written the way the report writers write one, shown, then read back from the saved file.
 TEST(ExcelApplication, WritesShowsAndReadsBackAWorkbook) {
   try {
     TempDir dir;
