@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -41,14 +42,18 @@ int BindSocket(const std::string& path) {
   return fd;
 }
 
-// Waits until the process has died (a zombie until the office layer reaps it).
-void AwaitDeath(pid_t pid) {
-  for (int i = 0; i < 500; ++i) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.find(") Z") != std::string::npos) return;
+// Waits, five seconds at most, until the process is in the state or gone.
+void AwaitState(pid_t pid, char state) {
+  for (int i = 0; i < 500 && ProcessState(pid) != state && ProcessState(pid) != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+}
+
+// Stops the office's process group and waits until the office has stopped, so that
+// what follows meets an office that no longer answers.
+void StopOffice(pid_t pid) {
+  ASSERT_EQ(kill(-pid, SIGSTOP), 0);
+  AwaitState(pid, 'T');
+  ASSERT_EQ(ProcessState(pid), 'T');
 }
 
 Driver GetOrNone(const Driver& d, DISPID id, std::initializer_list<VARIANT> args = {}) {
@@ -79,6 +84,23 @@ TEST(OfficeProcess, PipeNameIsRandomAndThePipeMustBeOwn) {
   std::filesystem::remove(prefix + other);
 }
 
+// A socket no one listens on any more goes; one bound while the stale ones are looked
+// for, as another program's office starting binds its pipe, stays.
+TEST(OfficeProcess, StalePipesGoAndOneBoundMeanwhileStays) {
+  const std::string prefix = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_vorun_test_" + std::to_string(getpid());
+  close(BindSocket(prefix + "_gone"));
+  int starting = -1;
+  RemoveStaleSockets([&] {
+    const std::set<std::string> bound = BoundSockets();
+    starting = BindSocket(prefix + "_starting");
+    return bound;
+  });
+  EXPECT_FALSE(std::filesystem::exists(prefix + "_gone"));
+  EXPECT_TRUE(std::filesystem::exists(prefix + "_starting"));
+  close(starting);
+  std::filesystem::remove(prefix + "_starting");
+}
+
 // The office dies while a workbook is being filled: the caller gets an error, the next
 // workbook a fresh office, and the pipes of the dead one (and older ones) are removed.
 TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
@@ -96,7 +118,7 @@ TEST(OfficeProcess, KilledInMidFillFailsTheCallAndRestarts) {
     cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {ArgText("до сбоя")});
     first = office.Pid();
     office.Kill();
-    AwaitDeath(first);
+    AwaitState(first, 'Z');
     // The bridge may write into the dead office's pipe before its reader has seen the
     // pipe end: such a write fails, and the program goes on.
     int ends[2];
@@ -141,14 +163,14 @@ TEST(OfficeProcess, HungOfficeIsKilledOnClosingAndStopping) {
     ASSERT_NE(docs.m_lpDispatch, nullptr);
     Driver doc = GetOrNone(docs, 14, {ArgText(VORUN_OFFICE_TEMPLATES "form.dot")});
     ASSERT_NE(doc.m_lpDispatch, nullptr);
-    kill(-office.Pid(), SIGSTOP);
+    ASSERT_NO_FATAL_FAILURE(StopOffice(office.Pid()));
   }
   office.CheckAlive();
   EXPECT_FALSE(office.Running());
 
   ASSERT_TRUE(office.Start());
   const pid_t pid = office.Pid();
-  kill(-pid, SIGSTOP);
+  ASSERT_NO_FATAL_FAILURE(StopOffice(pid));
   office.Stop();
   EXPECT_FALSE(office.Running());
   EXPECT_NE(kill(-pid, 0), 0);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sys/prctl.h>
 #include <sys/random.h>
@@ -38,7 +39,8 @@ long long NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The paths of the unix sockets that some process has bound, from the kernel's table.
+}  // namespace
+
 std::set<std::string> BoundSockets() {
   std::set<std::string> paths;
   std::ifstream table("/proc/net/unix");
@@ -51,29 +53,32 @@ std::set<std::string> BoundSockets() {
   return paths;
 }
 
-// Removes the office pipes under /tmp that no process listens on any more: those of
-// an office that was killed or crashed, in this run or an earlier one.
-void RemoveStaleSockets() {
+void RemoveStaleSockets(const std::function<std::set<std::string>()>& boundSockets) {
   const std::string prefix = "OSL_PIPE_" + std::to_string(getuid()) + "_";
-  const std::set<std::string> bound = BoundSockets();
+  std::vector<std::filesystem::path> sockets;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/tmp", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && entry.is_socket(ec) && !bound.count(entry.path().string()))
-      std::filesystem::remove(entry.path(), ec);
-  }
+  for (const auto& entry : std::filesystem::directory_iterator("/tmp", ec))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.is_socket(ec)) sockets.push_back(entry.path());
+  const std::set<std::string> bound = boundSockets();
+  for (const auto& socket : sockets)
+    if (!bound.count(socket.string())) std::filesystem::remove(socket, ec);
 }
+
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const size_t name = line.rfind(") ");  // the command name may hold blanks and parentheses
+  return name == std::string::npos || name + 2 >= line.size() ? 0 : line[name + 2];
+}
+
+namespace {
 
 // The process has ended: it is a zombie (the state shows that before it can be reaped,
 // while its last threads are still exiting) or gone.
 bool ProcessEnded(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const size_t name = line.rfind(") ");  // the command name may hold blanks and parentheses
-  if (name == std::string::npos || name + 2 >= line.size()) return true;
-  const char state = line[name + 2];
-  return state == 'Z' || state == 'X';
+  const char state = ProcessState(pid);
+  return state == 0 || state == 'Z' || state == 'X';
 }
 
 // Kills the office's process group and waits, a few seconds at most, until no process
@@ -197,7 +202,7 @@ bool OfficeProcess::Launch() {
   profile_ = folder;
   pipeName_ = RandomPipeName();
   if (pipeName_.empty()) return false;
-  RemoveStaleSockets();
+  RemoveStaleSockets(BoundSockets);
   killed_ = false;
   WriteProfileSettings(profile_);
 
@@ -373,7 +378,7 @@ void OfficeProcess::RemoveFiles() {
   profile_.clear();
   if (!pipeName_.empty())
     std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipeName_, ec);
-  RemoveStaleSockets();
+  RemoveStaleSockets(BoundSockets);
   pipeName_.clear();
 }
 

@@ -5,7 +5,9 @@
 // hanging the program; an office that died is dropped and the next use starts a new one.
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <thread>
@@ -20,6 +22,16 @@ std::string RandomPipeName();
 // The office's pipe of the name is there: a socket under /tmp owned by this user, no
 // link, so a pipe another local user made first is never taken for the office's.
 bool IsOwnPipe(const std::string& name);
+// The process's state letter in the kernel's table ("T" stopped, "Z" a zombie); 0 when
+// it is gone.
+char ProcessState(pid_t pid);
+// The paths of the unix sockets that some process has bound, from the kernel's table.
+std::set<std::string> BoundSockets();
+// Removes the office pipes under /tmp that no process listens on any more: those of an
+// office that was killed or crashed, in this run or an earlier one. The pipes are listed
+// before the table of bound sockets is read, so that one bound in between (another
+// program's office starting) is not taken for stale.
+void RemoveStaleSockets(const std::function<std::set<std::string>()>& boundSockets);
 
 class OfficeProcess {
  public:
