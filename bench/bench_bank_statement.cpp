@@ -1,11 +1,12 @@
 // The bank statement work against floors of the same run: the client-bank text of
 // 20,000 documents read by its keys against reading its lines and splitting them at "="
 // (limit 2); those payments written into the contract files of their 2,000 payers
-// against loading and saving those files bare with one flush for the run (limit 1.5); 8,000 payments of one payer
-// written into its file of 8,000 against loading it, appending them and saving it bare
-// (limit 1.5); the contract base read from
-// 5,000 contract files against listing the folder (readdir and a sort) and parsing them
-// bare (limit 1.5).
+// against loading and saving those files bare with one flush for the run (limit 1.5);
+// 8,000 payments of one payer written into its file of 8,000 against loading it,
+// appending them and saving it bare (limit 1.5); the contract base read from 5,000
+// contract files against listing the folder (readdir and a sort) and parsing them bare
+// (limit 1.5). Floor and figure are taken kTurns times each, in turn, and the lowest
+// time of each kept.
 
 #include <unistd.h>
 
@@ -149,8 +150,8 @@ void Transfer(benchmark::State& state) {
   double floor = 0, figure = 0;
   for (auto _ : state) {
     // Statements of new days, so that every file takes payments and is written.
-    std::vector<std::vector<PaymentRecord>> statements{Statement(day + 1), Statement(day + 2)};
-    day += 2;
+    std::vector<std::vector<PaymentRecord>> statements;
+    for (int turn = 0; turn < kTurns; ++turn) statements.push_back(Statement(++day));
     size_t next = 0;
     const auto [f, g] = FloorAndFigure(LoadAndSaveBare, [&] {
       BulkProgress progress;
@@ -180,7 +181,7 @@ void OnePayer(benchmark::State& state) {
   const auto restore = [&] { WriteWholeFile(path, filed); };
   double floor = 1e9, figure = 1e9;
   for (auto _ : state) {
-    for (int round = 0; round < 2; ++round) {
+    for (int turn = 0; turn < kTurns; ++turn) {
       restore();
       floor = std::min(floor, Seconds([&] {
                          _DOG_LIST list;

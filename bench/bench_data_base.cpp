@@ -7,7 +7,7 @@
 // - the recalculation of every period, per row (at most 1 us);
 // - LoadEnterpriseFiles and the save of a new file in the folder of 20,000 files against
 //   one of 1,000 (within 1.5x).
-// Floor and figure are taken twice each, in turn, and the lower time of each kept.
+// Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
 
 #include <fcntl.h>
 #include <unistd.h>

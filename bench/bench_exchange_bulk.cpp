@@ -8,7 +8,7 @@
 //   same way. A first export, untimed, gives those bytes and the payers their
 //   identifiers, which every later export finds.
 // The lock's files are laid anew before each of its timings; floor and figure are taken
-// twice each, in turn, and the lower time of each kept.
+// in turn, kTurns times each, and the lowest time of each kept.
 
 #include <filesystem>
 #include <string>
@@ -112,7 +112,7 @@ void LoadAndWritePackets(const std::vector<std::string>& packets) {
 void BulkLock(benchmark::State& state, bool withIds) {
   for (auto _ : state) {
     double floor = 1e9, figure = 1e9;
-    for (int round = 0; round < 2; ++round) {
+    for (int turn = 0; turn < kTurns; ++turn) {
       LayBase(withIds);
       floor = std::min(floor, Seconds(ParseAndSaveBare));
       BulkProgress progress;

@@ -1,6 +1,6 @@
 // The import of an own exchange file of 2,000 enterprises, every section filled, read
 // quietly into an exchange data set, against its floor in the same run: a bare parse of
-// the same file. Floor and figure are taken twice each, in turn, and the lower time of
+// the same file. Floor and figure are taken kTurns times each, in turn, and the lowest time of
 // each kept.
 
 #include <cstdlib>

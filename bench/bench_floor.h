@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks over a generated data folder share: the key of the i-th generated
-// file, timing a piece of work, the lower of two timings of floor and figure, their
+// file, timing a piece of work, the lowest of a few timings of floor and figure, their
 // report, a bare listing of a folder, and a main that removes the folder after the run.
 
 #include <algorithm>
@@ -46,12 +46,19 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
   return names;
 }
 
-// The lower of two timings of each, taken in turn: floor, figure, floor, figure.
+// How many times floor and figure are each timed, in turn, the lowest time of each kept:
+// a flush of the disk or a burst of another program in one or two of the timings then
+// decides neither.
+inline constexpr int kTurns = 5;
+
+// The lowest of kTurns timings of each, taken in turn: floor, figure, floor, figure...
 inline std::pair<double, double> FloorAndFigure(const std::function<void()>& floor,
                                                 const std::function<void()>& figure) {
-  double f = Seconds(floor), g = Seconds(figure);
-  f = std::min(f, Seconds(floor));
-  g = std::min(g, Seconds(figure));
+  double f = 1e9, g = 1e9;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    f = std::min(f, Seconds(floor));
+    g = std::min(g, Seconds(figure));
+  }
   return {f, g};
 }
 

@@ -2,8 +2,8 @@
 // bytes: a generated packet of each layout (several MB: 200 organisations, each with
 // objects, payments and facts) and a folder of 500 small packets imported into one set.
 // The reference books are the test fixtures' (pollutants, catalogue, coefficients and
-// the regional directory). Floor and figure are taken twice each, in turn, and the lower
-// time of each kept.
+// the regional directory). Floor and figure are taken kTurns times each, in turn, and the
+// lowest time of each kept.
 
 #include <filesystem>
 #include <fstream>

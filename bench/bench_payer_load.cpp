@@ -1,6 +1,6 @@
 // The payer loader over 10,000 generated payer payment files, up to the list handed
 // over, against its floor in the same run: a bare pugixml parse of the same files.
-// Floor and figure are taken twice each, in turn, and the lower time of each kept.
+// Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
 
 #include <chrono>
 #include <cstdlib>

@@ -110,9 +110,11 @@ void BM_ReceiptsByRecipient(benchmark::State& state) {
         rows = builder.rows.size();
       });
     };
-    double floor = collect(20), figure = collect(2000);
-    floor = std::min(floor, collect(20));
-    figure = std::min(figure, collect(2000));
+    double floor = 1e9, figure = 1e9;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      floor = std::min(floor, collect(20));
+      figure = std::min(figure, collect(2000));
+    }
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 1.5;
     state.counters["rows"] = static_cast<double>(rows);

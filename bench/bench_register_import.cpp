@@ -3,8 +3,8 @@
 // small businesses in UTF-8) of ten regions, as the tax service publishes them for the
 // whole country: every file read and its entries filtered on the INN prefix of one
 // region, whose entries become payer records, against a bare pugixml parse of the same
-// files (limit 2). Floor and figure are taken twice each, in turn, and the lower time of
-// each kept.
+// files (limit 2). Floor and figure are taken kTurns times each, in turn, and the lowest
+// time of each kept.
 
 #include <cstdio>
 #include <cstdlib>

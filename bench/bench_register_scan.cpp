@@ -3,7 +3,7 @@
 // header bytes of a file (its first 2 KB, up to the end of the OBJ start tag) and parse
 // them closed. Two folders: files as a regional base holds them (the golden fixture with
 // 1 to 53 periods), and files of their header alone. Goal: within 1.5x of the floor.
-// Floor and figure are taken twice each, in turn, and the lower time of each kept.
+// Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
 
 #include <array>
 #include <filesystem>

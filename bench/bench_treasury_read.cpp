@@ -1,8 +1,8 @@
 // Reading and converting a settlement-documents file of 50,000 BDPD lines of 500 payers,
 // against its split in the same run: the same bytes cut into lines and fields, each field
 // taken out as a text, and each number and date field of the form read once, which is
-// the least the conversion needs of the file (limit 3). Floor and figure are taken twice
-// each, in turn, and the lower time of each kept.
+// the least the conversion needs of the file (limit 3). Floor and figure are taken kTurns
+// times each, in turn, and the lowest time of each kept.
 
 #include <benchmark/benchmark.h>
 

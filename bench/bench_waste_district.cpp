@@ -103,9 +103,11 @@ void BM_AddGroupOverABase(benchmark::State& state) {
       std::vector<WasteGroup> copy = MakeGroups(in);
       return Seconds([&] { work(copy, in.slots); });
     };
-    double floor = timed(Floor), figure = timed(Figure);
-    floor = std::min(floor, timed(Floor));
-    figure = std::min(figure, timed(Figure));
+    double floor = 1e9, figure = 1e9;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      floor = std::min(floor, timed(Floor));
+      figure = std::min(figure, timed(Figure));
+    }
     state.SetIterationTime(figure);
     state.counters["floor_ms"] = floor * 1e3;
     state.counters["figure_ms"] = figure * 1e3;
