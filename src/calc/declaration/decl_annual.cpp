@@ -1,5 +1,7 @@
 #include "calc/declaration/decl_calc.h"
 
+#include <utility>
+
 #include "payments/c_org.h"
 
 namespace {
@@ -144,7 +146,7 @@ void _DECL_CALC::SettleAnnualPayments(std::vector<_ACCRUAL_REC>& charges, const 
       for (Amount quarter : slots->q) entry.*quarter += paid.*quarter;
       matched = true;
     }
-    if (!matched) charges.push_back(paid);
+    if (!matched) charges.push_back(std::move(paid));
   }
   for (_ACCRUAL_REC& entry : charges) SetDueAmounts(entry);
 }

@@ -235,13 +235,14 @@ const PeriodData* _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, 
 
 bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                                  int kind_arg, bool recalc) {
-  _DECL_OBJ_CALC item;
-  item.kind_arg = kind_arg;
   CheckEnterpriseCode(ent);
   PeriodData* found = FindPeriod(ent, year, quarter, number);
   if (found == nullptr) return false;
   PeriodData& period = *found;
   if (recalc) RecalcPeriod(period, ent.M, ent.S);
+  // The item is made where it is kept: moving it there would move each of its many members.
+  _DECL_OBJ_CALC& item = items.emplace_back();
+  item.kind_arg = kind_arg;
 
   item.ent_K = ent.K;
   item.own_name = ent.N;
@@ -277,7 +278,6 @@ bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t qu
   n_waste_groups += static_cast<int>(item.waste_groups.size());
   n_waste_groups_89 += static_cast<int>(item.waste_groups_89.size());
   if (item.N > max_N) max_N = item.N;
-  items.push_back(std::move(item));
 
   _DECL_CALC_LINE line;
   line.name = ent.N;

@@ -1,6 +1,7 @@
 #include "calc/declaration/decl_calc.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/action_log.h"
@@ -91,7 +92,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk() {
   if (r.total > 0.005) {
     r.site_name = name;
     r.mun_name = site.N;
-    charges.push_back(r);
+    charges.push_back(std::move(r));
   }
 
   for (const CString& code : OtherCodes({&waste_groups, &waste_groups_89}, M)) {
@@ -116,7 +117,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk() {
     if (other.total > 0.005) {
       other.site_name = name;
       other.mun_name = LookUp(other.M).N;
-      charges.push_back(other);
+      charges.push_back(std::move(other));
     }
   }
 
@@ -128,7 +129,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk() {
     zero.site_no = site_no;
     zero.site_name = name;
     zero.mun_name = site.N;
-    charges.push_back(zero);
+    charges.push_back(std::move(zero));
   }
   return static_cast<int>(charges.size());
 }
@@ -164,7 +165,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
     r.VS = s.VS;
     r.decl_stac = s.decl_stac;
     r.total = r.payable = s.VS + s.VV + s.VP;
-    charges.push_back(r);
+    charges.push_back(std::move(r));
   }
 
   for (const MobileSourceRow& row : PR.rows) {
@@ -177,7 +178,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
     r.P = s.P;
     r.decl_pered = s.decl_pered;
     r.total = r.payable = s.P;
-    charges.push_back(r);
+    charges.push_back(std::move(r));
   }
 
   for (const DischargeBlock* block : {&VD, &LV}) {
@@ -198,7 +199,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
     r.decl_sbros = s.decl_sbros;
     r.total = s.SS + s.SV + s.SP;
     r.payable = r.total - r.kor;
-    charges.push_back(r);
+    charges.push_back(std::move(r));
   }
 
   // Waste of the site's municipality, then of each other municipality it went to.
@@ -217,7 +218,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
       (msw ? r.tko_s : r.OS) = over;
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
-      charges.push_back(r);
+      charges.push_back(std::move(r));
     }
     for (const CString& code : OtherCodes({&groups}, M)) {
       _ACCRUAL_REC other;
@@ -250,7 +251,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
       (msw ? r.tko_s : r.OS) = over;
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
-      charges.push_back(r);
+      charges.push_back(std::move(r));
     }
   };
   wasteRecords(waste_groups_89, true);
@@ -266,7 +267,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
     zero.site_no = site_no;
     zero.site_name = name;
     zero.mun_name = own.N;
-    charges.push_back(zero);
+    charges.push_back(std::move(zero));
   }
   spread_declared();
   return static_cast<int>(charges.size());

@@ -1,5 +1,7 @@
 #include "calc/declaration/decl_calc.h"
 
+#include <utility>
+
 #include "common/global_state.h"
 #include "refbooks/oktmo_spr.h"
 
@@ -55,7 +57,7 @@ void _DECL_OBJ_CALC::spread_declared() {
         candidate.M = place.M;
         candidate.subject = static_cast<int16_t>(place.subj);
         candidate.*kind.field = amount;
-        charges.push_back(candidate);
+        charges.push_back(std::move(candidate));
       }
     }
   }

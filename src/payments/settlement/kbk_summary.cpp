@@ -91,6 +91,8 @@ void MarkWholeYears(std::vector<EnterpriseData>& sites) {
 // cut to eight characters. A site without items gives nothing; the sites after it
 // still count.
 void DeclareSites(std::vector<EnterpriseData>& sites, int16_t year, int16_t quarter, _DECL_CALC& result) {
+  // An item a site at most: the items already made are not moved on the way.
+  result.items.reserve(result.items.size() + sites.size());
   for (EnterpriseData& site : sites) {
     PeriodData* period = LatestPeriod(site, year, quarter);
     if (period == nullptr) continue;
