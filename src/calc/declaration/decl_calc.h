@@ -25,6 +25,8 @@ extern uint8_t split_by_kbk;
 // nine characters agree (a shorter code whole).
 bool SameDeclaredOktmo(const CString& a, const CString& b);
 
+class MunicipalityLookups;
+
 // A connection object of the printed forms, which alone know its type.
 using DispatchHandle = void*;
 
@@ -84,6 +86,8 @@ struct _DECL_OBJ_CALC {
   // chooses. Returns the number of charge records (at least 1).
   int calc_charges(bool force);
   int calc_charges_one_kbk();
+  // The same through a run's lookups of the municipalities.
+  int calc_charges_one_kbk(MunicipalityLookups& places);
   int calc_charges_by_kbk();
   // Replaces the declared amounts of the split charges by the period's declared list.
   void spread_declared();

@@ -6,6 +6,7 @@
 
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "refbooks/municipality_lookups.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace {
@@ -57,8 +58,13 @@ double Total(const _ACCRUAL_REC& r) {
 }  // namespace
 
 int _DECL_OBJ_CALC::calc_charges_one_kbk() {
+  MunicipalityLookups places;
+  return calc_charges_one_kbk(places);
+}
+
+int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
   charges.clear();
-  const _OKTMO_REC site = LookUp(M);
+  const _OKTMO_REC& site = places.Find(M);
   _ACCRUAL_REC r;
   r.kbk = g_KbkGeneral;
   r.ent_k = ent_K;
@@ -106,7 +112,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk() {
         if (g.place.M != code) continue;
         for (const WasteRow& row : g.block.rows) {
           other.kbk = g_KbkGeneral;
-          SetMunicipality(other, LookUp(row.place_oktmo));
+          SetMunicipality(other, places.Find(row.place_oktmo));
           (msw ? other.tko_l : other.OL) += row.pay_bury_lim;
           (msw ? other.tko_s : other.OS) += row.pay_bury_over;
         }
@@ -116,7 +122,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk() {
     other.payable = other.total;
     if (other.total > 0.005) {
       other.site_name = name;
-      other.mun_name = LookUp(other.M).N;
+      other.mun_name = places.Find(other.M).N;
       charges.push_back(std::move(other));
     }
   }

@@ -90,7 +90,8 @@ void MarkWholeYears(std::vector<EnterpriseData>& sites) {
 // period recalculated, with its charges undivided by KBK and its OKTMO and OKATO texts
 // cut to eight characters. A site without items gives nothing; the sites after it
 // still count.
-void DeclareSites(std::vector<EnterpriseData>& sites, int16_t year, int16_t quarter, _DECL_CALC& result) {
+void DeclareSites(std::vector<EnterpriseData>& sites, int16_t year, int16_t quarter, _DECL_CALC& result,
+                  MunicipalityLookups& places) {
   // An item a site at most: the items already made are not moved on the way.
   result.items.reserve(result.items.size() + sites.size());
   for (EnterpriseData& site : sites) {
@@ -104,7 +105,7 @@ void DeclareSites(std::vector<EnterpriseData>& sites, int16_t year, int16_t quar
     // cut, charged, and their charges cut like the rest.
     for (size_t i = before; i < result.items.size(); ++i) {
       CutCodes(result.items[i]);
-      result.items[i].calc_charges_one_kbk();
+      result.items[i].calc_charges_one_kbk(places);
       CutCodes(result.items[i]);
     }
   }
@@ -149,20 +150,6 @@ struct QuarterTables {
 bool HasZeroAccrualQuarter(const YearQuarterTotals& quarters) {
   return std::any_of(quarters.begin(), quarters.end(),
                      [](const QuarterTotals& q) { return q.accruals_computed && q.accrued == 0; });
-}
-
-CString MunicipalityFormationCode(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true).head_M; }
-
-CString MunicipalityCodes::FormationCode(const CString& code) {
-  {
-    const std::shared_lock<std::shared_mutex> reading(lock_);
-    const auto at = heads_.find(code.str());
-    if (at != heads_.end()) return at->second;
-  }
-  const CString head = MunicipalityFormationCode(code);
-  const std::unique_lock<std::shared_mutex> writing(lock_);
-  heads_.try_emplace(code.str(), head);
-  return head;
 }
 
 void MunicipalityCodes::FixPayment(PaymentRecord& payment) {
@@ -420,7 +407,7 @@ YearSettlementTotals KbkSummary::SettleYearTotals(int16_t year, std::vector<Ente
   for (int16_t quarter = 1; quarter <= 5; ++quarter) {
     const int q = std::min<int>(quarter, 4) - 1;
     _DECL_CALC result;
-    DeclareSites(keySites, year, quarter, result);
+    DeclareSites(keySites, year, quarter, result, codes.Places());
     computed[q] = computed[q] || !result.items.empty();
     for (_DECL_OBJ_CALC& item : result.items)
       for (_ACCRUAL_REC& r : item.charges) tables[q].Of(r.M).accrued += r.payable;
@@ -434,7 +421,8 @@ bool KbkSummary::ComputeAccruals(int16_t year, int16_t quarter, SettlementQuarte
                                  const CString& kppFilter, int annual) {
   using namespace kbk_summary;
   _DECL_CALC result;
-  DeclareSites(sites, year, quarter, result);
+  MunicipalityLookups places;
+  DeclareSites(sites, year, quarter, result, places);
   if (!result.items.empty()) target.accruals_computed = true;
   result.with_payments = annual != 0 ? 1 : 0;
   if (annual != 0) result.CalcDeclarationAnnual();

@@ -21,6 +21,7 @@
 #include "payments/settlement/quarter_totals.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
+#include "refbooks/municipality_lookups.h"
 
 struct SettlementQuarter {
   bool accruals_computed = false;
@@ -53,8 +54,6 @@ struct SettlementYear {
 
 // Payments of the quarter's tables without "Другие платежи" (and without "ПНГ").
 double SumPayments(const SettlementQuarter& quarter);
-// The code of the formation that heads the municipality of an OKTMO code.
-CString MunicipalityFormationCode(const CString& code);
 double SumAccruals(const SettlementQuarter& quarter);
 
 // One year of a payer's settlement as the count of zero accruals reads it: the name the
@@ -68,18 +67,20 @@ struct YearSettlementTotals {
 // payers keeps one for the whole run, and the walk's threads may share it.
 class MunicipalityCodes {
  public:
-  // MunicipalityFormationCode of the code.
-  CString FormationCode(const CString& code);
+  // The code of the formation that heads the municipality of an OKTMO code.
+  CString FormationCode(const CString& code) { return places_.Find(code).head_M; }
   // The OKATO and OKTMO of the payment completed from the municipality directory.
   void FixPayment(PaymentRecord& payment);
+  // The municipalities of the codes, as the charges look them up.
+  MunicipalityLookups& Places() { return places_; }
 
  private:
   struct Fix {
     bool found = false;
     CString O, M;
   };
+  MunicipalityLookups places_;
   std::shared_mutex lock_;
-  std::unordered_map<std::string, CString> heads_;
   std::unordered_map<std::string, Fix> fixes_;
 };
 
