@@ -11,12 +11,13 @@ void UnreadDates::Keep(const char* name, CTime date, const pugi::xml_node& node)
 
 void UnreadDates::KeepText(const char* name, CTime date, const char* text) {
   if (IsDateSet(date) || *text == '\0') return;
-  for (auto& kept : texts_)
+  if (!texts_) texts_ = std::make_unique<Texts>();
+  for (auto& kept : *texts_)
     if (kept.first == name) {
       kept.second = text;
       return;
     }
-  texts_.emplace_back(name, text);
+  texts_->emplace_back(name, text);
 }
 
 bool UnreadDates::IsEmptyDateText(const char* text) {
@@ -44,7 +45,8 @@ void UnreadDates::Add(pugi::xml_node node, const char* name, CTime date) const {
 }
 
 const CString* UnreadDates::Find(const char* name) const {
-  for (const auto& kept : texts_)
+  if (!texts_) return nullptr;
+  for (const auto& kept : *texts_)
     if (kept.first == name) return &kept.second;
   return nullptr;
 }

@@ -2,8 +2,9 @@
 // Date attributes whose text reads as no date: a damaged text ("10.01.20..") or a date
 // that the 32-bit time cannot hold ("31.12.2040"). The record that read them keeps their
 // texts by attribute name, so that saving it writes them back as they were read, never
-// as the epoch.
+// as the epoch. Few records have such a text: one without takes the room of a pointer.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,15 @@ bool IsDateSet(CTime date);
 
 class UnreadDates {
  public:
+  UnreadDates() = default;
+  UnreadDates(const UnreadDates& other) { *this = other; }
+  UnreadDates(UnreadDates&&) noexcept = default;
+  UnreadDates& operator=(const UnreadDates& other) {
+    if (this != &other) texts_ = other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr;
+    return *this;
+  }
+  UnreadDates& operator=(UnreadDates&&) noexcept = default;
+
   // Keeps the attribute's text when the date read from it is none.
   void Keep(const char* name, CTime date, const pugi::xml_node& node);
   // XmlAttrDate of a date that its record writes back with Add, keeping a text that gives
@@ -55,5 +65,6 @@ class UnreadDates {
   // Whether the text is the one Add writes for no date.
   static bool IsEmptyDateText(const char* text);
   const CString* Find(const char* name) const;
-  std::vector<std::pair<std::string, CString>> texts_;
+  using Texts = std::vector<std::pair<std::string, CString>>;
+  std::unique_ptr<Texts> texts_;  // none until a text is kept
 };

@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/record_text.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -174,6 +175,13 @@ namespace xml_attr {
   }
   return *out;
 }
+[[gnu::always_inline]] inline void Str(const char* text, RecordText* out) {
+  if (*text) {
+    *out = text;
+  } else {
+    out->Empty();
+  }
+}
 [[gnu::always_inline]] inline int32_t Int(const char* text) { return *text ? xml_text::Int32(text) : 0; }
 [[gnu::always_inline]] inline int32_t Short(const char* text, uint16_t* out) {
   if (*text) return xml_text::Short(text, out);
@@ -195,6 +203,9 @@ namespace xml_attr {
 
 [[gnu::always_inline]] inline const CString& XmlAttrStr(const char* name, CString* out, const XmlAttrIndex& node) {
   return xml_attr::Str(node.attribute_text(name), out);
+}
+[[gnu::always_inline]] inline void XmlAttrStr(const char* name, RecordText* out, const XmlAttrIndex& node) {
+  xml_attr::Str(node.attribute_text(name), out);
 }
 [[gnu::always_inline]] inline int32_t XmlAttrInt(const char* name, int32_t* out, const XmlAttrIndex& node) {
   return *out = xml_attr::Int(node.attribute_text(name));

@@ -39,7 +39,8 @@ std::map<std::string, CString> ClientNames(const _DOG_LIST& base) {
 CString Counterpart(const std::map<std::string, CString>& names, const PaymentRecord& payment) {
   const auto found = names.find(payment.plat_inn.str());
   CString text = found != names.end() ? found->second : payment.SS;
-  if (!payment.EN.IsEmpty()) text += text.IsEmpty() ? payment.EN : " (" + payment.EN + ")";
+  const CString& note = payment.EN;
+  if (!note.IsEmpty()) text += text.IsEmpty() ? note : " (" + note + ")";
   return text;
 }
 

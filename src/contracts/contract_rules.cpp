@@ -153,7 +153,7 @@ bool MayChangePaymentOrder(bool isNew, int16_t role) {
 CString PayDocBasisText(const CString& text, const _DOG_REC& contract) {
   CString basis = text;
   basis.Replace("###НАЗВ_ОРГ###", contract.org_name);
-  basis.Replace("###АДР_ОРГ_Ф###", contract.org_fact_adr);
+  basis.Replace("###АДР_ОРГ_Ф###", contract.org_fact_adr.GetString());
   return basis;
 }
 

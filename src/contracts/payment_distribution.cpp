@@ -611,5 +611,6 @@ CString UndistributedText(const std::vector<UndistributedPayment>& left) {
 }
 
 void CapitalizeCharterBasis(_DOG_LIST& list) {
-  for (_DOG_REC& dog : list.dog_v) dog.org_ruk_osn.Replace("устава", "Устава");
+  for (_DOG_REC& dog : list.dog_v)
+    if (!dog.org_ruk_osn.IsEmpty()) dog.org_ruk_osn.Edit().Replace("устава", "Устава");
 }

@@ -52,20 +52,12 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
 
 // Runs of text attributes that are written in this order, each when not empty; a field
 // is a CString of the record or one of its texts that most records leave empty.
-struct TextField {
-  constexpr TextField(const char* name, CString PaymentRecord::*field)
-      : name(name), length(std::char_traits<char>::length(name)), field(field) {}
-  constexpr TextField(const char* name, RecordText PaymentRecord::*field)
-      : name(name), length(std::char_traits<char>::length(name)), seldom(field) {}
-  const CString& Of(const PaymentRecord& r) const { return field ? r.*field : (r.*seldom).Get(); }
-  void Set(PaymentRecord& r, const char* text) const {
-    if (field) r.*field = text;
-    else r.*seldom = text;
-  }
+struct TextField : RecordTextMember<PaymentRecord> {
+  template <class Text>
+  constexpr TextField(const char* name, Text PaymentRecord::*field)
+      : RecordTextMember(field), name(name), length(std::char_traits<char>::length(name)) {}
   const char* name;
   size_t length;  // of the name, known when the tables are compiled
-  CString PaymentRecord::*field = nullptr;
-  RecordText PaymentRecord::*seldom = nullptr;
 };
 
 constexpr TextField kRequisites[] = {

@@ -16,7 +16,7 @@
 
 #include "common/unread_dates.h"
 #include "payments/kbk_codes.h"
-#include "payments/record_text.h"
+#include "common/record_text.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
@@ -66,11 +66,11 @@ struct PaymentRecord {
   int16_t KV = 0;   // quarter 1-4 of the payment period; 0 = not determined
   int16_t YR = 0;   // year of the payment period; 0 = not determined
   int16_t PDZ = 0;  // the payment repays the debt of the charge
-  CString OPI;      // key of the other payer of the attribution
+  RecordText OPI;   // key of the other payer of the attribution
   CTime d_data;     // date of the attribution's document
   int32_t d_pc = 0;
   RecordText d_ps;
-  CString EN;
+  RecordText EN;
   RecordText PID, ID;
   CTime TV;  // date of the treasury mark ("дата ФК")
   UnreadDates unread_dates;  // the dates whose texts did not read as dates

@@ -319,9 +319,10 @@ CString _DOG_REC::DocFileName() const {
 }
 
 bool _DOG_REC::HasOwnFileName() const {
-  const int stem = dfn.GetLength() - 4;
-  bool own = stem > 0 && dfn.Mid(stem) == ".doc";
-  for (int i = 0; own && i < stem; ++i) own = IsDigit(dfn[i]) || dfn[i] == '_';
+  const CString& name = dfn;
+  const int stem = name.GetLength() - 4;
+  bool own = stem > 0 && name.Mid(stem) == ".doc";
+  for (int i = 0; own && i < stem; ++i) own = IsDigit(name[i]) || name[i] == '_';
   return own;
 }
 

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/record_text.h"
 #include "common/unread_dates.h"
 #include "payments/payment_record.h"
 #include "platform/sys/ctime.h"
@@ -48,7 +49,7 @@ struct _PLATA_REC {
   CTime d_data;
   // Not stored: working values of the contract reports.
   double rep_sum = 0.0;
-  CString rep_text;
+  RecordText rep_text;
 
   // Clears the stored fields and the contract's texts and date (sht becomes 1); the
   // contract's numbers and the report fields stay.
@@ -92,28 +93,30 @@ struct _DOG_REC {
   double s3a = 0.0, s3r = 0.0;
   ContractWord word;     // not stored: the connection of the document being built
   double pay_sum = 0.0;  // not stored: sum of a payment document to create after the card
-  CString nt;         // note: the work under the contract
+  // The note, the contract's own file and the client's requisites: texts the reports
+  // leave out, each a pointer until it is set.
+  RecordText nt;      // note: the work under the contract
   int32_t nhd = 0;    // 2: the client has no signed contract
   int32_t EDO = 0;    // electronic document exchange
   int32_t usl = 0;    // the contract has its own document file dfn instead of the template
-  CString dfn;
-  CString kpp;
-  CString phone;
-  CString org_ruk_dol;      // position of the head
-  CString org_ruk_name_ip;  // head's name, nominative
-  CString org_ruk_name_rp;  // head's name, genitive
-  CString org_ruk_osn;      // basis on which the head acts, genitive
-  CString org_fact_adr;
-  CString org_ur_adr;
-  CString org_rsh;  // settlement account
-  CString org_ksh;  // correspondent account
-  CString org_bik;
-  CString org_bank;
+  RecordText dfn;
+  RecordText kpp;
+  RecordText phone;
+  RecordText org_ruk_dol;      // position of the head
+  RecordText org_ruk_name_ip;  // head's name, nominative
+  RecordText org_ruk_name_rp;  // head's name, genitive
+  RecordText org_ruk_osn;      // basis on which the head acts, genitive
+  RecordText org_fact_adr;
+  RecordText org_ur_adr;
+  RecordText org_rsh;  // settlement account
+  RecordText org_ksh;  // correspondent account
+  RecordText org_bik;
+  RecordText org_bank;
   int16_t d = 0;  // a power of attorney dn of dd is issued
-  CString dn;
+  RecordText dn;
   CTime dd;
   int16_t ed = 0;  // an electronic-signature power of attorney edn of edd is issued
-  CString edn;
+  RecordText edn;
   CTime edd;
   int16_t s = 0;  // a deadline ds is set
   CTime ds;

@@ -178,7 +178,7 @@ void CDlg_ClientPayments::FillList() {
 void CDlg_ClientPayments::RefreshRow(int row, const PaymentRecord& pay) {
   if (row < 0 || row >= m_List.GetItemCount()) return;
   m_List.SetItemText(row, 0, PaymentSumText(pay, false));
-  m_List.SetItemText(row, 3, pay.OPI);
+  m_List.SetItemText(row, 3, pay.OPI.GetString());
   m_List.SetItemText(row, 4, pay.d_nom_str);
   m_List.SetItemText(row, 5, pay.p_nom_str);
   m_List.SetItemText(row, 6, pay.p_data_str);
@@ -207,11 +207,11 @@ void CDlg_ClientPayments::ShowAssignment() {
     for (int id : kAssignmentRow) ShowControl(id, false);
     return;
   }
-  m_Note.SetWindowText(pay->EN);
+  m_Note.SetWindowText(pay->EN.GetString());
   const bool shown = Checked(IDC_CPM_ASSIGNED);
   for (int id : kAssignmentRow) ShowControl(id, shown);
   if (shown) {
-    m_Inn.SetWindowText(pay->OPI);
+    m_Inn.SetWindowText(pay->OPI.GetString());
     SetDlgItemText(IDC_CPM_CONTRACT, ContractText(*pay));
     m_ContractDate.SetTime(pay->d_data);
     SetDlgItemText(IDC_CPM_BILL, BillText(*pay));
@@ -273,7 +273,9 @@ void CDlg_ClientPayments::OnChangeVozvrat() {
 void CDlg_ClientPayments::OnChangeNote() {
   PaymentRecord* pay = Current();
   if (!pay || CWnd::GetFocus() != &m_Note) return;
-  m_Note.GetWindowText(pay->EN);
+  CString note;
+  m_Note.GetWindowText(note);
+  pay->EN = std::move(note);
   b_changed = true;
 }
 

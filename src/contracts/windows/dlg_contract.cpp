@@ -111,7 +111,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
 // The text edits and the fields they write; a limit above 0 is the longest text taken.
 struct TextField {
   int id;
-  CString _DOG_REC::*field;
+  RecordTextMember<_DOG_REC> field;
   int limit;
 };
 const TextField kTexts[] = {
@@ -266,7 +266,7 @@ void CDlg_Contract::ShowContract() {
     m_Nom.SetReadOnly(TRUE);
   }
   m_Stage.SetCurSel(dog.cpl);
-  for (const TextField& text : kTexts) SetDlgItemText(text.id, dog.*text.field);
+  for (const TextField& text : kTexts) SetDlgItemText(text.id, text.field.Of(dog));
   CString pc;
   pc.Format("%ld", static_cast<long>(dog.pc));
   SetDlgItemText(IDC_DC_PC, pc);
@@ -386,7 +386,7 @@ void CDlg_Contract::OnTextChanged(UINT id) {
     if (text.id != static_cast<int>(id)) continue;
     CString typed;
     GetDlgItemText(text.id, typed);
-    p_DOG->*text.field = typed;
+    text.field.Set(*p_DOG, typed);
     b_changed = 1;
   }
 }
@@ -442,7 +442,7 @@ void CDlg_Contract::OnChkEcp() {
     p_DOG->edd = dlg_contract::Today();
     m_EcpDate.SetTime(p_DOG->edd);
     p_DOG->edn = FormatDocNumber(p_DOG->type, p_DOG->nom, p_DOG->ps) + "-ЭЦП";
-    SetDlgItemText(IDC_DC_ECP_NO, p_DOG->edn);
+    SetDlgItemText(IDC_DC_ECP_NO, p_DOG->edn.GetString());
   }
   b_changed = 1;
   UpdateEcpProxyControls();
@@ -477,8 +477,8 @@ void CDlg_Contract::OnBtnFindBank() {
     return;
   }
   if (!FillBankFromDirectory(*p_DOG)) return;
-  SetDlgItemText(IDC_DC_BANK, p_DOG->org_bank);
-  SetDlgItemText(IDC_DC_KSH, p_DOG->org_ksh);
+  SetDlgItemText(IDC_DC_BANK, p_DOG->org_bank.GetString());
+  SetDlgItemText(IDC_DC_KSH, p_DOG->org_ksh.GetString());
   b_changed = 1;
 }
 
@@ -495,24 +495,24 @@ void CDlg_Contract::OnCopyButton(UINT id) {
       break;
     case IDC_DC_COPY_HEAD:
       dog.org_ruk_name_ip = dog.org_ruk_name_rp = FormatInitials(p_SITE->YR, 0);
-      SetDlgItemText(IDC_DC_NAME_IP, dog.org_ruk_name_ip);
-      SetDlgItemText(IDC_DC_NAME_RP, dog.org_ruk_name_rp);
+      SetDlgItemText(IDC_DC_NAME_IP, dog.org_ruk_name_ip.GetString());
+      SetDlgItemText(IDC_DC_NAME_RP, dog.org_ruk_name_rp.GetString());
       break;
     case IDC_DC_COPY_PHONE:
       dog.phone = p_SITE->T;
-      SetDlgItemText(IDC_DC_PHONE, dog.phone);
+      SetDlgItemText(IDC_DC_PHONE, dog.phone.GetString());
       break;
     case IDC_DC_COPY_KPP:
       dog.kpp = p_SITE->K;
-      SetDlgItemText(IDC_DC_KPP, dog.kpp);
+      SetDlgItemText(IDC_DC_KPP, dog.kpp.GetString());
       break;
     case IDC_DC_COPY_FACT:
       dog.org_fact_adr = p_SITE->A;
-      SetDlgItemText(IDC_DC_FACT_ADR, dog.org_fact_adr);
+      SetDlgItemText(IDC_DC_FACT_ADR, dog.org_fact_adr.GetString());
       break;
     case IDC_DC_COPY_UR:
       dog.org_ur_adr = p_SITE->YA;
-      SetDlgItemText(IDC_DC_UR_ADR, dog.org_ur_adr);
+      SetDlgItemText(IDC_DC_UR_ADR, dog.org_ur_adr.GetString());
       break;
     default:
       return;
@@ -525,7 +525,7 @@ void CDlg_Contract::OnBtnPickPosition() {
   const int chosen = ChooseFromList(this, dolgn_v);
   if (chosen < 0) return;
   p_DOG->org_ruk_dol = dolgn_v[static_cast<size_t>(chosen)].nr;
-  SetDlgItemText(IDC_DC_POSITION, p_DOG->org_ruk_dol);
+  SetDlgItemText(IDC_DC_POSITION, p_DOG->org_ruk_dol.GetString());
   b_changed = 1;
 }
 
@@ -534,7 +534,7 @@ void CDlg_Contract::OnBtnPickBasis() {
   const int chosen = ChooseFromList(this, deistv_v);
   if (chosen < 0) return;
   p_DOG->org_ruk_osn = deistv_v[static_cast<size_t>(chosen)].nr;
-  SetDlgItemText(IDC_DC_BASIS, p_DOG->org_ruk_osn);
+  SetDlgItemText(IDC_DC_BASIS, p_DOG->org_ruk_osn.GetString());
   b_changed = 1;
 }
 

@@ -61,10 +61,12 @@ void SynchroniseContract(_DOG_REC& existing, const _DOG_REC& imported) {
   existing.iotv = imported.iotv;
   existing.usl = imported.usl;
   existing.dfn = imported.dfn;
-  for (auto text : {&_DOG_REC::kpp, &_DOG_REC::inn, &_DOG_REC::phone, &_DOG_REC::org_name, &_DOG_REC::org_ruk_dol,
-                    &_DOG_REC::org_ruk_name_ip, &_DOG_REC::org_ruk_name_rp, &_DOG_REC::org_ruk_osn,
-                    &_DOG_REC::org_fact_adr, &_DOG_REC::org_ur_adr, &_DOG_REC::org_rsh, &_DOG_REC::org_ksh,
-                    &_DOG_REC::org_bik, &_DOG_REC::org_bank})
+  for (auto text : {&_DOG_REC::inn, &_DOG_REC::org_name})
+    TakeIf(!(imported.*text).IsEmpty(), existing.*text, imported.*text);
+  for (auto text : {&_DOG_REC::kpp, &_DOG_REC::phone, &_DOG_REC::org_ruk_dol, &_DOG_REC::org_ruk_name_ip,
+                    &_DOG_REC::org_ruk_name_rp, &_DOG_REC::org_ruk_osn, &_DOG_REC::org_fact_adr,
+                    &_DOG_REC::org_ur_adr, &_DOG_REC::org_rsh, &_DOG_REC::org_ksh, &_DOG_REC::org_bik,
+                    &_DOG_REC::org_bank})
     TakeIf(!(imported.*text).IsEmpty(), existing.*text, imported.*text);
   for (auto sum : {&_DOG_REC::s1, &_DOG_REC::s1a, &_DOG_REC::s1r, &_DOG_REC::s2a, &_DOG_REC::s2r, &_DOG_REC::s3a,
                    &_DOG_REC::s3r})

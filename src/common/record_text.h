@@ -1,10 +1,11 @@
 #pragma once
-// A text of a payment record that most records leave empty (the primary image, the
-// clarification, the request and notice numbers, the notes): an empty one takes the
-// room of a pointer and nothing on the heap, a set one is a CString of its own there.
-// A record carries some thirty of them, so that a record is half the size it would be
-// with a CString for each, and a list of records is built, moved and freed that much
-// faster. It reads as the CString it holds; an edit in place goes through Edit.
+// A text of a record that most records leave empty, or that the record's readers for
+// reports leave out (a payment's primary image, clarification, request and notice
+// numbers and notes; a contract's client requisites): an empty one takes the room of a
+// pointer and nothing on the heap, a set one is a CString of its own there. A record
+// with many of them is half the size it would be with a CString for each, and a list of
+// records is built, moved and freed that much faster. It reads as the CString it holds;
+// an edit in place goes through Edit.
 
 #include <cstdarg>
 #include <memory>
@@ -73,4 +74,23 @@ class RecordText {
   }
 
   std::unique_ptr<CString> text_;
+};
+
+// A text member of a record, a CString or a RecordText, for the tables of fields that
+// readers, writers and windows walk through: it is read and set alike for both.
+template <class Record>
+class RecordTextMember {
+ public:
+  constexpr RecordTextMember(CString Record::*text) : text_(text) {}
+  constexpr RecordTextMember(RecordText Record::*seldom) : seldom_(seldom) {}
+  const CString& Of(const Record& record) const { return text_ ? record.*text_ : (record.*seldom_).Get(); }
+  template <class Text>
+  void Set(Record& record, Text&& text) const {
+    if (text_) record.*text_ = std::forward<Text>(text);
+    else record.*seldom_ = std::forward<Text>(text);
+  }
+
+ private:
+  CString Record::*text_ = nullptr;
+  RecordText Record::*seldom_ = nullptr;
 };
