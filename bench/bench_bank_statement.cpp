@@ -251,7 +251,7 @@ void ContractBase(benchmark::State& state) {
   double floor = 0, figure = 0;
   for (auto _ : state) {
     const auto [f, g] = FloorAndFigure(ParseBare, [&] {
-      _DOG_LIST base;
+      ContractReportBase base;
       BulkProgress progress;
       ReadAllContracts(base, progress);
       std::vector<_USER_REC> persons;

@@ -56,8 +56,8 @@ CTime DayOfYear(int i) {
 
 // Each client: ten contracts of one invoice each and ten payments, the even ones paying
 // their invoice.
-_DOG_LIST Base() {
-  _DOG_LIST base;
+ContractReportBase Base() {
+  ContractReportBase base;
   for (int c = 0; c < kClients; ++c) {
     const CString key = Key(c);
     for (int n = 0; n < kLinesPerClient; ++n) {
@@ -75,7 +75,7 @@ _DOG_LIST Base() {
       line.data = dog.data;
       line.sum = 1000.0 + n;
       line.d_inn = key;
-      PaymentRecord payment;
+      ReportedPayment payment;
       payment.plat_inn = key;
       payment.PN = i + 1;
       payment.T = DayOfYear(i + 3);
@@ -95,11 +95,11 @@ _DOG_LIST Base() {
   return base;
 }
 
-double PlainPass(const _DOG_LIST& base) {
+double PlainPass(const ContractReportBase& base) {
   double sum = 0.0;
   for (const _DOG_REC& dog : base.dog_v)
     for (const _PLATA_REC& line : dog.plata_v) sum += line.sum_bn + line.nom_pp;
-  for (const PaymentRecord& payment : base.fp_v) sum += payment.DP - payment.DS + payment.PN;
+  for (const ReportedPayment& payment : base.fp_v) sum += payment.DP - payment.DS + payment.PN;
   return sum;
 }
 
@@ -111,13 +111,13 @@ constexpr int kMarkingTurns = 10;
 
 void BM_MarkingPass(benchmark::State& state) {
   SetContractTypes();
-  const _DOG_LIST base = Base();
+  const ContractReportBase base = Base();
   for (auto _ : state) {
     double floor = 1e9, figure = 1e9;
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
-      _DOG_LIST fresh = base;
+      ContractReportBase fresh = base;
       floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(PlainPass(fresh)); }));
-      figure = std::min(figure, Seconds([&] { RefillPaymentLinkTexts(fresh); }));
+      figure = std::min(figure, Seconds([&] { FillPaymentLinkTexts(fresh); }));
     }
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 3.0;
@@ -127,12 +127,12 @@ BENCHMARK(BM_MarkingPass)->UseManualTime()->Iterations(3)->Unit(benchmark::kMill
 
 void BM_ByDate(benchmark::State& state) {
   SetContractTypes();
-  _DOG_LIST base = Base();
+  ContractReportBase base = Base();
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { RefillPaymentLinkTexts(base); },
+        [&] { FillPaymentLinkTexts(base); },
         [&] {
-          RefillPaymentLinkTexts(base);
+          FillPaymentLinkTexts(base);
           const auto totals = TotalsByDay(base);
           double sum = 0.0;
           for (int d = 0; d < 365; ++d) {
@@ -150,7 +150,7 @@ BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMilliseco
 // The contracts report's cells with their looks: its heading, then a row of each contract
 // filled; columns A to P are in the text format (kTextColumns).
 const std::vector<size_t> kTextColumns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-FloorRows FloorOf(const _DOG_LIST& base) {
+FloorRows FloorOf(const ContractReportBase& base) {
   FloorRows rows(1);
   for (const char* heading :
        {"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора", "Ответственный", "Номенклатура", "Сумма"})
@@ -170,7 +170,7 @@ void BM_ContractsReport(benchmark::State& state) {
   fs::create_directories(folder);
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder(folder.c_str());
-  const _DOG_LIST base = Base();
+  const ContractReportBase base = Base();
   const FloorRows cells = FloorOf(base);
   ContractReportFilter all{DayOfYear(0), DayOfYear(364), static_cast<int16_t>(kAllEntries), kAllEntries, -1};
   for (auto _ : state) {

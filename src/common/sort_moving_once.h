@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/prefetch.h"
@@ -56,4 +57,15 @@ void SortMovingOnce(std::vector<Record>& records, Ties ties, KeyOf keyOf, Move m
     move(records[place], held);
     from[place] = static_cast<uint32_t>(place);
   }
+}
+
+// Records by their time T, earliest first, records of one time keeping their order; a
+// list in that order already is left untouched.
+template <typename Record>
+void SortByTimeKeepingOrder(std::vector<Record>& records) {
+  const auto byTime = [](const Record& a, const Record& b) { return a.T < b.T; };
+  if (std::is_sorted(records.begin(), records.end(), byTime)) return;
+  SortMovingOnce(
+      records, Ties::KeepOrder, [](const Record& record) { return record.T.GetTime(); },
+      [](Record& to, Record& from) { to = std::move(from); });
 }

@@ -152,7 +152,7 @@ void _YEAR_OTV_GROUP::SumTypeRows(_YEAR_TYPE_ROW& total) const {
   for (const _YEAR_TYPE_ROW& row : rows) total.AddAllSums(row);
 }
 
-std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const _DOG_LIST& base, int16_t year, int16_t userId, int32_t typeId,
+std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
                                                  int32_t subdivision) {
   std::vector<_YEAR_OTV_GROUP> groups;
   for (const _DOG_REC& dog : base.dog_v) {
@@ -175,7 +175,7 @@ std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const _DOG_LIST& base, int16_t 
   return groups;
 }
 
-void MakeAnnualReport(const _DOG_LIST& base, int16_t year, int16_t userId, int32_t typeId, int32_t subdivision) {
+void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId, int32_t subdivision) {
   const std::vector<_YEAR_OTV_GROUP> groups = CollectAnnualGroups(base, year, userId, typeId, subdivision);
   const long end = BlocksEnd(groups);
   ReportSheet sheet(end, kColumns);

@@ -50,7 +50,7 @@ void CountPaid(const _PLATA_REC& line, ClosedLines& result) {
 // filter's person; false when the user stopped it. The second pass of a report shows
 // its progress on the bar.
 template <class Visit>
-bool Pass(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress, bool onBar,
+bool Pass(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress, bool onBar,
           Visit visit) {
   const auto& contracts = base.dog_v;
   if (onBar) {
@@ -133,7 +133,7 @@ void WriteRows(ReportSheet& sheet, long first, const std::vector<_PLATA_REC>& li
 
 }  // namespace
 
-bool SelectClosedLines(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress,
+bool SelectClosedLines(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress,
                        ClosedLines& result) {
   const bool first = Pass(base, filter, progress, false, [&](const _DOG_REC& dog, const _PLATA_REC& line) {
     if (!ClosedIn(line, filter) || !filter.HoldsDay(line.data)) return;
@@ -151,7 +151,7 @@ bool SelectClosedLines(const _DOG_LIST& base, const ContractReportFilter& filter
   });
 }
 
-bool SelectPaidLines(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress,
+bool SelectPaidLines(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress,
                      ClosedLines& result) {
   const bool done = Pass(base, filter, progress, false, [&](const _DOG_REC& dog, const _PLATA_REC& line) {
     if (!Dated(PaymentDate(line)) || !filter.HoldsDay(PaymentDate(line))) return;
@@ -164,7 +164,7 @@ bool SelectPaidLines(const _DOG_LIST& base, const ContractReportFilter& filter, 
   return done;
 }
 
-void ClosedSumsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
+void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ClosedLines result;
   progress.Open(ContractReportFrame::ItemsTitle(base.dog_v.size()));
   const bool collected = SelectClosedLines(base, filter, progress, result);
@@ -187,7 +187,7 @@ void ClosedSumsReport(const _DOG_LIST& base, const ContractReportFilter& filter,
   sheet.Show(OutputName("Закрытые суммы", "", "", CTime::GetCurrentTime()));
 }
 
-void PaymentsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
+void PaymentsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ClosedLines result;
   progress.Open(ContractReportFrame::ItemsTitle(base.dog_v.size()));
   const bool collected = SelectPaidLines(base, filter, progress, result);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contract_reports/contract_report_filter.h"
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 
 class BulkProgress;
 
@@ -24,13 +24,13 @@ struct ClosedLines {
 
 // The lines closed in the period: paid, covered by a dated act, and the later of the
 // payment and the act within the period; false when the user stopped it.
-bool SelectClosedLines(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress,
+bool SelectClosedLines(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress,
                        ClosedLines& result);
 // The lines whose payment day lies in the period, by payment-order date; false when the
 // user stopped it.
-bool SelectPaidLines(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress,
+bool SelectPaidLines(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress,
                      ClosedLines& result);
 
 // The workbooks; nothing when the user stops the collection.
-void ClosedSumsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);
-void PaymentsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);
+void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);
+void PaymentsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);

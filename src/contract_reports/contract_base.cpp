@@ -40,9 +40,8 @@ class LastId {
 
 }  // namespace contract_base
 
-bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
+bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress) {
   using namespace contract_base;
-  base.append_mode = 1;
   progress.Open("Чтение договоров ...");
   // The files are read through their folder opened once: no path is resolved and no
   // status asked for each; an entry that is not a readable file is passed over.
@@ -57,14 +56,14 @@ bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress) {
     ReserveForeseen(base.dog_v, i, files.Count());
     ReserveForeseen(base.fp_v, i, files.Count());
     if ((i + 1) % 500 == 0) progress.Count(CString(std::to_string(i + 1)));
-    if (files.Read(i, text)) base.ReadContractText(text, _dog_patch + files.Name(i), ContractFields::Reports);
+    if (files.Read(i, text)) base.AppendContractText(text);
   }
   progress.Close();
   if (!whole) {
     base.Clear();
     return false;
   }
-  SortReportedContractsByDate(base);
+  SortReportedContractsByDate(base.dog_v);
   return true;
 }
 
@@ -93,7 +92,7 @@ void AddContractTypeToList(std::vector<ContractType>& types, int32_t id) {
   types.push_back(unknown);
 }
 
-void ListPersonsAndTypes(const _DOG_LIST& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types) {
+void ListPersonsAndTypes(const ContractReportBase& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types) {
   persons.clear();
   types.clear();
   // Neighbouring records mostly share their executor and type: an id just listed or

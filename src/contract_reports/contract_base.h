@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contracts/data/contract_types.h"
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 #include "model/user_spr.h"
 
 class BulkProgress;
@@ -15,15 +15,14 @@ class BulkProgress;
 // The id of the filter entries that stand for every person and every type.
 inline constexpr int32_t kAllEntries = 3000;
 
-// Reads every contract file into the base in append mode, of each contract the fields
-// the reports read, a file that does not read adding nothing; the contracts are sorted
-// by date. False, with the base emptied, when
-// the progress was cancelled.
-bool ReadAllContracts(_DOG_LIST& base, BulkProgress& progress);
+// Appends every contract file to the base, a file that does not read adding nothing;
+// the contracts are sorted by date. False, with the base emptied, when the progress was
+// cancelled.
+bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress);
 
 // The persons of the base, each id once under the first name met in contract-date order
 // (the contract's, then its lines'), and the types its contracts name, each id once.
-void ListPersonsAndTypes(const _DOG_LIST& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types);
+void ListPersonsAndTypes(const ContractReportBase& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types);
 // Adds the person unless one with the id is listed.
 void AddExecutorToList(std::vector<_USER_REC>& persons, int32_t id, const CString& name);
 // Adds the contract type of the id, as "Тип договора не определен" when the reference

@@ -26,7 +26,7 @@ void WriteContractRow(ReportSheet& sheet, long row, const _DOG_REC& dog) {
 
 }  // namespace
 
-std::vector<const _DOG_REC*> SelectContracts(const _DOG_LIST& base, const ContractReportFilter& filter) {
+std::vector<const _DOG_REC*> SelectContracts(const ContractReportBase& base, const ContractReportFilter& filter) {
   std::vector<const _DOG_REC*> selected;
   for (const _DOG_REC& dog : base.dog_v) {
     if (filter.HoldsSubdivision(dog.pc) && filter.HoldsDay(dog.data) && filter.HoldsPerson(dog.iotv) &&
@@ -36,7 +36,7 @@ std::vector<const _DOG_REC*> SelectContracts(const _DOG_LIST& base, const Contra
   return selected;
 }
 
-void ContractsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
+void ContractsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   const std::vector<const _DOG_REC*> selected = SelectContracts(base, filter);
   if (selected.empty()) {
     AfxMessageBox("Данные отсутсвуют!");
@@ -50,7 +50,7 @@ void ContractsReport(const _DOG_LIST& base, const ContractReportFilter& filter, 
               [&](ReportSheet& sheet, long row, size_t i) { WriteContractRow(sheet, row, *selected[i]); });
 }
 
-std::vector<CString> KeysWithoutContract(const _DOG_LIST& base, const std::vector<CString>& keys) {
+std::vector<CString> KeysWithoutContract(const ContractReportBase& base, const std::vector<CString>& keys) {
   std::unordered_set<std::string> clients;
   for (const _DOG_REC& dog : base.dog_v) clients.insert(dog.inn.GetString());
   std::vector<CString> without;

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "contract_reports/contract_report_filter.h"
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 
 class BulkProgress;
 
 // The contracts of the base, in its order, of the subdivision, dated within the period,
 // of the person and of the type.
-std::vector<const _DOG_REC*> SelectContracts(const _DOG_LIST& base, const ContractReportFilter& filter);
+std::vector<const _DOG_REC*> SelectContracts(const ContractReportBase& base, const ContractReportFilter& filter);
 // "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
-void ContractsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);
+void ContractsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);
 
 // The enterprise keys of the titles that no contract of the base carries as its client's
 // INN, in the titles' order.
-std::vector<CString> KeysWithoutContract(const _DOG_LIST& base, const std::vector<CString>& keys);
+std::vector<CString> KeysWithoutContract(const ContractReportBase& base, const std::vector<CString>& keys);
 // The workbook of those keys; the header alone when there are none.
 void NoContractReport(const std::vector<CString>& keys, BulkProgress& progress);

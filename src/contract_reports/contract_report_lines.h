@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 
 // "-" and the suffix of the contract type when the type is known and has one; "".
 CString TypeSuffix(int32_t type);
@@ -28,7 +28,7 @@ inline _PLATA_REC ContractLine(const _DOG_REC& dog, const _PLATA_REC& line) {
 // takesLine(line) takes, each with its contract's number, type, date and client (the
 // INN, and the name in rep_text).
 template <class TakesContract, class TakesLine>
-std::vector<_PLATA_REC> CollectLines(const _DOG_LIST& base, TakesContract takesContract, TakesLine takesLine) {
+std::vector<_PLATA_REC> CollectLines(const ContractReportBase& base, TakesContract takesContract, TakesLine takesLine) {
   std::vector<_PLATA_REC> lines;
   for (const _DOG_REC& dog : base.dog_v) {
     if (!takesContract(dog)) continue;

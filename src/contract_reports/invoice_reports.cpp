@@ -11,7 +11,7 @@
 namespace {
 
 template <class Test>
-std::vector<_PLATA_REC> SelectLines(const _DOG_LIST& base, const ContractReportFilter& filter, Test takes) {
+std::vector<_PLATA_REC> SelectLines(const ContractReportBase& base, const ContractReportFilter& filter, Test takes) {
   return CollectLines(
       base, [&](const _DOG_REC& dog) { return filter.HoldsSubdivision(dog.pc) && filter.HoldsType(dog.type); },
       [&](const _PLATA_REC& line) { return filter.HoldsDay(line.data) && filter.HoldsPerson(line.iotv) && takes(line); });
@@ -53,7 +53,7 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool amo
   sheet.Text(row, 11, line.rep_text);
 }
 
-void LineReport(const _DOG_LIST& base, const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
+void LineReport(const ContractReportBase& base, const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
                 bool amountsAsText, BulkProgress& progress) {
   if (lines.empty()) {
     AfxMessageBox("Данные отсутсвуют!");
@@ -69,21 +69,21 @@ void LineReport(const _DOG_LIST& base, const std::vector<_PLATA_REC>& lines, Con
 
 }  // namespace
 
-std::vector<_PLATA_REC> SelectUnpaidCashless(const _DOG_LIST& base, const ContractReportFilter& filter) {
+std::vector<_PLATA_REC> SelectUnpaidCashless(const ContractReportBase& base, const ContractReportFilter& filter) {
   return SelectLines(base, filter, Unsettled);
 }
 
-std::vector<_PLATA_REC> SelectWithoutActs(const _DOG_LIST& base, const ContractReportFilter& filter) {
+std::vector<_PLATA_REC> SelectWithoutActs(const ContractReportBase& base, const ContractReportFilter& filter) {
   return SelectLines(base, filter, [](const _PLATA_REC& line) { return line.act == 0; });
 }
 
-void CashlessUnpaidReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
+void CashlessUnpaidReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ContractReportFrame frame;
   frame.book = "Безнал без оплаты";
   LineReport(base, SelectUnpaidCashless(base, filter), frame, true, progress);
 }
 
-void WithoutActsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress) {
+void WithoutActsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ContractReportFrame frame;
   frame.book = "Без актов";
   frame.textColumn = 10;  // the INN column only

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "contract_reports/contract_report_filter.h"
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 
 class BulkProgress;
 
 // The lines, in base order, that the filter and the report's test take, each carrying
 // its contract's number, type, date and client (INN, and the name in rep_text). The
 // person is the line's.
-std::vector<_PLATA_REC> SelectUnpaidCashless(const _DOG_LIST& base, const ContractReportFilter& filter);
-std::vector<_PLATA_REC> SelectWithoutActs(const _DOG_LIST& base, const ContractReportFilter& filter);
+std::vector<_PLATA_REC> SelectUnpaidCashless(const ContractReportBase& base, const ContractReportFilter& filter);
+std::vector<_PLATA_REC> SelectWithoutActs(const ContractReportBase& base, const ContractReportFilter& filter);
 
 // "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
-void CashlessUnpaidReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);
-void WithoutActsReport(const _DOG_LIST& base, const ContractReportFilter& filter, BulkProgress& progress);
+void CashlessUnpaidReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);
+void WithoutActsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);

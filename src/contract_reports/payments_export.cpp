@@ -29,7 +29,7 @@ void WriteExportRow(ReportSheet& sheet, long row, const _PLATA_REC& line) {
 
 }  // namespace
 
-std::vector<_PLATA_REC> SelectPaymentsFor1C(const _DOG_LIST& base, const ContractReportFilter& filter, bool cash,
+std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash,
                                             bool cashless) {
   std::vector<_PLATA_REC> lines = CollectLines(
       base, [&](const _DOG_REC& dog) { return filter.HoldsSubdivision(dog.pc) && dog.inn != kPlaceholderKey; },
@@ -39,7 +39,7 @@ std::vector<_PLATA_REC> SelectPaymentsFor1C(const _DOG_LIST& base, const Contrac
   return lines;
 }
 
-void ExportPaymentsTo1C(const _DOG_LIST& base, const ContractReportFilter& filter, bool cash, bool cashless,
+void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash, bool cashless,
                         BulkProgress& progress) {
   const std::vector<_PLATA_REC> lines = SelectPaymentsFor1C(base, filter, cash, cashless);
   if (lines.empty()) {

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "contract_reports/contract_report_filter.h"
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 
 class BulkProgress;
 
 // The lines of the subdivision and period of the kinds asked for, by date, each with its
 // contract's number, type, date and client (rep_text the name). The placeholder client
 // of twelve ones gives none.
-std::vector<_PLATA_REC> SelectPaymentsFor1C(const _DOG_LIST& base, const ContractReportFilter& filter, bool cash,
+std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash,
                                             bool cashless);
 // "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
-void ExportPaymentsTo1C(const _DOG_LIST& base, const ContractReportFilter& filter, bool cash, bool cashless,
+void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash, bool cashless,
                         BulkProgress& progress);

@@ -16,8 +16,8 @@
 
 namespace {
 
-PaymentRecord PaidInvoice(const _DOG_REC& dog, const _PLATA_REC& line) {
-  PaymentRecord payment;
+ReportedPayment PaidInvoice(const _DOG_REC& dog, const _PLATA_REC& line) {
+  ReportedPayment payment;
   payment.plat_inn = dog.inn;
   payment.PN = line.nom_pp;
   payment.T = line.data_pp;
@@ -27,7 +27,7 @@ PaymentRecord PaidInvoice(const _DOG_REC& dog, const _PLATA_REC& line) {
 }
 
 // The client names of the base by their keys: the name of the client's last contract.
-std::map<std::string, CString> ClientNames(const _DOG_LIST& base) {
+std::map<std::string, CString> ClientNames(const ContractReportBase& base) {
   std::map<std::string, CString> names;
   for (const _DOG_REC& dog : base.dog_v)
     if (!dog.org_name.IsEmpty()) names[dog.inn.str()] = dog.org_name;
@@ -36,7 +36,7 @@ std::map<std::string, CString> ClientNames(const _DOG_LIST& base) {
 
 // The counterpart of a payment: the client whose file holds it, else the payer as the
 // statement names it; the payment's own further text after it.
-CString Counterpart(const std::map<std::string, CString>& names, const PaymentRecord& payment) {
+CString Counterpart(const std::map<std::string, CString>& names, const ReportedPayment& payment) {
   const auto found = names.find(payment.plat_inn.str());
   CString text = found != names.end() ? found->second : payment.SS;
   const CString& note = payment.EN;
@@ -44,7 +44,7 @@ CString Counterpart(const std::map<std::string, CString>& names, const PaymentRe
   return text;
 }
 
-void WriteRow(ReportSheet& sheet, long row, const PaymentRecord& payment, const CString* counterpart) {
+void WriteRow(ReportSheet& sheet, long row, const ReportedPayment& payment, const CString* counterpart) {
   sheet.Text(row, 1, payment.plat_inn);
   sheet.Integer(row, 2, payment.PN);
   sheet.Text(row, 3, payment.T.Format("%d.%m.%Y"));
@@ -78,18 +78,18 @@ bool StatementDays(CTime first, CTime second, bool rangeShown, bool checkOrder, 
   return true;
 }
 
-std::vector<PaymentRecord> SelectStatementPayments(_DOG_LIST& base, StatementList list, CTime from, CTime to) {
+std::vector<ReportedPayment> SelectStatementPayments(ContractReportBase& base, StatementList list, CTime from, CTime to) {
   ContractReportFilter days;
   days.from = from;
   days.to = to;
-  std::vector<PaymentRecord> payments;
+  std::vector<ReportedPayment> payments;
   if (list == StatementList::ByContracts) {
     for (const _DOG_REC& dog : base.dog_v)
       for (const _PLATA_REC& line : dog.plata_v)
         if (line.bn != 0 && line.bn_pp != 0 && days.HoldsDay(line.data_pp)) payments.push_back(PaidInvoice(dog, line));
   } else {
     if (list != StatementList::Statement) FillPaymentLinkTexts(base);
-    for (const PaymentRecord& payment : base.fp_v) {
+    for (const ReportedPayment& payment : base.fp_v) {
       if (!days.HoldsDay(payment.T)) continue;
       const bool distributed = !payment.d_nom_str.IsEmpty();
       if ((list == StatementList::NotDistributed && distributed) || (list == StatementList::Distributed && !distributed))
@@ -98,16 +98,16 @@ std::vector<PaymentRecord> SelectStatementPayments(_DOG_LIST& base, StatementLis
     }
   }
   std::stable_sort(payments.begin(), payments.end(),
-                   [](const PaymentRecord& a, const PaymentRecord& b) { return a.T < b.T; });
+                   [](const ReportedPayment& a, const ReportedPayment& b) { return a.T < b.T; });
   return payments;
 }
 
-void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, CTime second, bool rangeShown,
+void StatementPaymentsReport(ContractReportBase& base, StatementList list, CTime first, CTime second, bool rangeShown,
                              BulkProgress& progress) {
   CTime from, to;
   if (!StatementDays(first, second, rangeShown, list != StatementList::Statement, from, to)) return;
   progress.Open("Обработка договоров");
-  const std::vector<PaymentRecord> payments = SelectStatementPayments(base, list, from, to);
+  const std::vector<ReportedPayment> payments = SelectStatementPayments(base, list, from, to);
   if (payments.empty()) {
     AfxMessageBox("Данные отсутствуют.");
     progress.Close();
@@ -128,13 +128,13 @@ void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, C
   progress.Close();
 }
 
-std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked) {
+std::map<int64_t, DayTotals> TotalsByDay(const ContractReportBase& marked) {
   std::map<int64_t, DayTotals> days;
   // The totals of a time's calendar day, looked up once for each time met.
   const auto totalsOf = [&days](CTime time) { return &days[DayOf(time).GetTime()]; };
   TimeMemo<DayTotals*, decltype(totalsOf)> totals(totalsOf);
   const auto of = [&totals](CTime time) -> DayTotals& { return *totals(time); };
-  for (const PaymentRecord& payment : marked.fp_v) {
+  for (const ReportedPayment& payment : marked.fp_v) {
     DayTotals& day = of(payment.T);
     const double amount = payment.DP - payment.DS;
     day.bank += amount;
@@ -151,14 +151,14 @@ std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked) {
   return days;
 }
 
-DayTotals ComputeDayTotals(_DOG_LIST& base, CTime day) {
+DayTotals ComputeDayTotals(ContractReportBase& base, CTime day) {
   FillPaymentLinkTexts(base);
   const std::map<int64_t, DayTotals> days = TotalsByDay(base);
   const auto found = days.find(DayOf(day).GetTime());
   return found != days.end() ? found->second : DayTotals();
 }
 
-void ShowDayTotals(_DOG_LIST& base, CTime day) {
+void ShowDayTotals(ContractReportBase& base, CTime day) {
   const DayTotals t = ComputeDayTotals(base, day);
   // Amounts with two decimals: a balanced day's differences, a rounding apart from 0, show 0,00.
   CString text;
@@ -186,7 +186,7 @@ void WriteTotalsRow(ReportSheet& sheet, long row, CTime day, const DayTotals& t)
 
 }  // namespace
 
-void DayTotalsReport(_DOG_LIST& base, CTime first, CTime second, bool rangeShown, BulkProgress& progress) {
+void DayTotalsReport(ContractReportBase& base, CTime first, CTime second, bool rangeShown, BulkProgress& progress) {
   CTime from, to;
   if (!StatementDays(first, second, rangeShown, true, from, to)) return;
   progress.Open("Обработка договоров");

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 #include "payments/payment_record.h"
 
 class BulkProgress;
@@ -23,10 +23,10 @@ bool StatementDays(CTime first, CTime second, bool rangeShown, bool checkOrder, 
 // The payments of the list dated within the days, in date order; the invoice lines of
 // "По договорам" as payments (the client, the order's number, date and amount, the
 // basis as the purpose). The lists by distribution mark the base's payments first.
-std::vector<PaymentRecord> SelectStatementPayments(_DOG_LIST& base, StatementList list, CTime from, CTime to);
+std::vector<ReportedPayment> SelectStatementPayments(ContractReportBase& base, StatementList list, CTime from, CTime to);
 
 // The list's workbook; "Данные отсутствуют." when it has no payment.
-void StatementPaymentsReport(_DOG_LIST& base, StatementList list, CTime first, CTime second, bool rangeShown,
+void StatementPaymentsReport(ContractReportBase& base, StatementList list, CTime first, CTime second, bool rangeShown,
                              BulkProgress& progress);
 
 // One day of the account against the contracts: the payments of the day, distributed
@@ -40,12 +40,12 @@ struct DayTotals {
 };
 
 // The totals of every day of a marked base, by the day's local midnight.
-std::map<int64_t, DayTotals> TotalsByDay(const _DOG_LIST& marked);
+std::map<int64_t, DayTotals> TotalsByDay(const ContractReportBase& marked);
 // Marks the base's payments and gives the totals of the day.
-DayTotals ComputeDayTotals(_DOG_LIST& base, CTime day);
+DayTotals ComputeDayTotals(ContractReportBase& base, CTime day);
 
 // "Итог дня": the day's totals in a message.
-void ShowDayTotals(_DOG_LIST& base, CTime day);
+void ShowDayTotals(ContractReportBase& base, CTime day);
 // "По дату": a row of totals for every calendar day of the range; a cancel keeps the
 // days done.
-void DayTotalsReport(_DOG_LIST& base, CTime first, CTime second, bool rangeShown, BulkProgress& progress);
+void DayTotalsReport(ContractReportBase& base, CTime first, CTime second, bool rangeShown, BulkProgress& progress);

@@ -15,6 +15,7 @@
 
 #include "common/number_format.h"
 #include "common/time_memo.h"
+#include "contracts/data/contract_report_base.h"
 #include "contracts/data/dog_list.h"
 #include "contracts/document_text.h"
 
@@ -191,7 +192,8 @@ class PaidLines {
     ShortKey key;
     uint64_t hash;
   };
-  static Order OrderOf(const PaymentRecord& payment) {
+  template <typename Payment>
+  static Order OrderOf(const Payment& payment) {
     const ShortKey words = ShortKeyOf(payment.plat_inn.str());
     return Order{words, OrderHash(payment.PN, payment.T, payment.plat_inn.str(), words)};
   }
@@ -202,7 +204,8 @@ class PaidLines {
   // The last line naming the payment's order with its net sum as the sum paid, or null.
   // A payment split over several invoices, whose lines of its order add up to it, gives
   // the first of them, with split set.
-  const Line* LastPaidBy(const PaymentRecord& payment, const Order& order, bool& split) const {
+  template <typename Payment>
+  const Line* LastPaidBy(const Payment& payment, const Order& order, bool& split) const {
     const double net = payment.DP - payment.DS;
     const Line* last = nullptr;
     const Line* first = nullptr;
@@ -217,14 +220,16 @@ class PaidLines {
   }
 
   // The sum of the lines of the payment's order, in kopecks.
-  int64_t OrderTotal(const PaymentRecord& payment, const Order& order) const {
+  template <typename Payment>
+  int64_t OrderTotal(const Payment& payment, const Order& order) const {
     int64_t total = 0;
     ForOrder(payment, order, [&total](const Line& line) { total += Kopecks(line.sum); });
     return total;
   }
 
   // The lines of the payment's order, in list order.
-  std::vector<const Line*> OrderLines(const PaymentRecord& payment, const Order& order) const {
+  template <typename Payment>
+  std::vector<const Line*> OrderLines(const Payment& payment, const Order& order) const {
     std::vector<const Line*> lines;
     ForOrder(payment, order, [&lines](const Line& line) { lines.push_back(&line); });
     return lines;
@@ -244,8 +249,8 @@ class PaidLines {
   static uint8_t TagOf(uint64_t hash) { return static_cast<uint8_t>((hash >> 57) + 1); }
 
   // Calls take for each line that names the payment's order: number, date and key.
-  template <typename Take>
-  void ForOrder(const PaymentRecord& payment, const Order& order, Take&& take) const {
+  template <typename Payment, typename Take>
+  void ForOrder(const Payment& payment, const Order& order, Take&& take) const {
     const std::string& key = payment.plat_inn.str();
     const uint8_t tag = TagOf(order.hash);
     for (size_t at = order.hash & mask_;; at = (at + 1) & mask_) {
@@ -310,7 +315,8 @@ class PaidLines {
 
 // FormatDocNumber of the contract, the contract and invoice numbers with the suffix,
 // and the invoice's date, written into the payment's own texts.
-void SetLinkTexts(PaymentRecord& payment, const CString& suffix, int32_t contract, int32_t invoice,
+template <typename Payment>
+void SetLinkTexts(Payment& payment, const CString& suffix, int32_t contract, int32_t invoice,
                   CTime invoiceDate, DayTexts& days) {
   char digits[24];
   char* end = std::to_chars(digits, digits + 11, contract).ptr;
@@ -335,7 +341,8 @@ void AppendOnce(CString& list, const CString& text) {
 
 // The texts of a payment split over several invoices: each contract, invoice and date
 // once, in the order of the lines.
-void SetSplitLinkTexts(PaymentRecord& payment, const std::vector<const PaidLines::Line*>& lines, DayTexts& days) {
+template <typename Payment>
+void SetSplitLinkTexts(Payment& payment, const std::vector<const PaidLines::Line*>& lines, DayTexts& days) {
   CString contracts, invoices, dates;
   for (const PaidLines::Line* line : lines) {
     SetLinkTexts(payment, *line->suffix, line->contract, line->invoice, line->invoiceDate, days);
@@ -353,7 +360,8 @@ void ClearText(CString& text) {
   if (!text.IsEmpty()) text.Empty();
 }
 
-void ClearLinkTexts(PaymentRecord& payment) {
+template <typename Payment>
+void ClearLinkTexts(Payment& payment) {
   ClearText(payment.d_nom_str);
   ClearText(payment.p_nom_str);
   ClearText(payment.p_data_str);
@@ -361,14 +369,15 @@ void ClearLinkTexts(PaymentRecord& payment) {
 
 // The texts of each payment that carries its own link or that a paid line names; with
 // clearOthers, the other payments' texts are emptied in the same walk.
-void MarkPayments(_DOG_LIST& list, bool clearOthers) {
+template <typename List>
+void MarkPayments(List& list, bool clearOthers) {
   if (list.fp_v.empty()) return;
   DocSuffixes suffixes;
   const PaidLines paidLines(list.dog_v, suffixes);
   DayTexts days(DayText);
   // The payments through a pointer and a count: the compiler cannot tell the texts'
   // stores from the list's own words, and would read these again after each.
-  PaymentRecord* const payments = list.fp_v.data();
+  auto* const payments = list.fp_v.data();
   const size_t count = list.fp_v.size();
   // The orders of the payments a few places on, so that their buckets are near by the
   // time their search comes.
@@ -381,7 +390,7 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
   bool inDateOrder = true;
   CTime previous = payments[0].T;
   for (size_t i = 0; i < count; ++i) {
-    PaymentRecord& payment = payments[i];
+    auto& payment = payments[i];
     if (payment.T < previous) inDateOrder = false;
     previous = payment.T;
     PaidLines::Order& order = orders[i % kAhead];
@@ -407,6 +416,8 @@ void MarkPayments(_DOG_LIST& list, bool clearOthers) {
 }  // namespace
 
 void FillPaymentLinkTexts(_DOG_LIST& list) { MarkPayments(list, false); }
+
+void FillPaymentLinkTexts(ContractReportBase& base) { MarkPayments(base, false); }
 
 void RefillPaymentLinkTexts(_DOG_LIST& list) { MarkPayments(list, true); }
 

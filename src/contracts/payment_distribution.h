@@ -10,6 +10,7 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+class ContractReportBase;
 class _DOG_LIST;
 
 // Fills d_nom_str, p_nom_str and p_data_str of the payments that a paid invoice of the
@@ -17,6 +18,8 @@ class _DOG_LIST;
 // own link (OD), and sorts the payments by date. Other payments keep their texts; a list
 // without payments is left as it is. Works on one file or on many appended into one list.
 void FillPaymentLinkTexts(_DOG_LIST& list);
+// The same of the contract reports' base.
+void FillPaymentLinkTexts(ContractReportBase& base);
 // ClearPaymentLinkTexts and then FillPaymentLinkTexts, in one walk over the payments.
 void RefillPaymentLinkTexts(_DOG_LIST& list);
 // Empties the three link texts of every payment.

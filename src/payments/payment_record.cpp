@@ -312,10 +312,4 @@ bool FindAmountCorrection(double imported, double stored, double* result) {
   return true;
 }
 
-void SortPaymentsByDate(std::vector<PaymentRecord>& payments) {
-  const auto byDate = [](const PaymentRecord& a, const PaymentRecord& b) { return a.T < b.T; };
-  if (std::is_sorted(payments.begin(), payments.end(), byDate)) return;
-  SortMovingOnce(
-      payments, Ties::KeepOrder, [](const PaymentRecord& payment) { return payment.T.GetTime(); },
-      [](PaymentRecord& to, PaymentRecord& from) { to = std::move(from); });
-}
+void SortPaymentsByDate(std::vector<PaymentRecord>& payments) { SortByTimeKeepingOrder(payments); }

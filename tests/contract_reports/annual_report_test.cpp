@@ -34,7 +34,7 @@ _PLATA_REC Acted(_PLATA_REC line, CTime date) {
   return line;
 }
 
-void Add(_DOG_LIST& base, _DOG_REC dog, std::vector<_PLATA_REC> lines = {}) {
+void Add(ContractReportBase& base, _DOG_REC dog, std::vector<_PLATA_REC> lines = {}) {
   for (_PLATA_REC& line : lines) line.d_type = dog.type;
   dog.plata_v = std::move(lines);
   base.dog_v.push_back(dog);
@@ -42,8 +42,8 @@ void Add(_DOG_LIST& base, _DOG_REC dog, std::vector<_PLATA_REC> lines = {}) {
 
 // Person 5 with a contract of type 1 and its lines, a lineless contract of type 2; a
 // contract of person 6, who has no line; person 8 of the same name with one line.
-_DOG_LIST Base() {
-  _DOG_LIST base;
+ContractReportBase Base() {
+  ContractReportBase base;
   Add(base, Contract(1, Day(2024, 3, 1), 1, 5),
       {
           Paid(Line(1, Day(2024, 11, 10), 100.0), Day(2025, 2, 5), 100.0),  // invoiced November, paid next year

@@ -42,8 +42,8 @@ std::vector<int32_t> Numbers(const std::vector<_PLATA_REC>& lines) {
   return numbers;
 }
 
-_DOG_LIST Base(std::vector<_PLATA_REC> lines, int32_t type = 1) {
-  _DOG_LIST base;
+ContractReportBase Base(std::vector<_PLATA_REC> lines, int32_t type = 1) {
+  ContractReportBase base;
   _DOG_REC dog = Contract(4, Mar(1), type);
   dog.org_name = "ООО Ромашка";
   dog.plata_v = std::move(lines);
@@ -52,7 +52,7 @@ _DOG_LIST Base(std::vector<_PLATA_REC> lines, int32_t type = 1) {
 }
 
 // Lines of March 2024 against the period 10 to 20 March.
-_DOG_LIST Mixed() {
+ContractReportBase Mixed() {
   _PLATA_REC noActDate = Line(0, 9, Mar(14), 9.0);
   noActDate.act = 1;
   _PLATA_REC orderlessButDated = Line(1, 11, Mar(12), 11.0, Mar(13));
@@ -100,7 +100,7 @@ TEST_F(ClosedReports, ClosedLinesAndTotals) {
 }
 
 TEST_F(ClosedReports, FiltersTakeEqualIds) {
-  _DOG_LIST base = Base({Line(0, 1, Mar(12), 1.0, Mar(12))});
+  ContractReportBase base = Base({Line(0, 1, Mar(12), 1.0, Mar(12))});
   _PLATA_REC nobody = Line(0, 2, Mar(12), 2.0, Mar(12));
   nobody.iotv = -1;
   base.dog_v[0].plata_v.push_back(nobody);
@@ -131,7 +131,7 @@ TEST_F(ClosedReports, FiltersTakeEqualIds) {
 
 TEST_F(ClosedReports, EmptyClosedWorkbook) {
   StopAfter all(100);
-  ClosedSumsReport(_DOG_LIST{}, ContractReportsTest::March(), all);
+  ClosedSumsReport(ContractReportBase{}, ContractReportsTest::March(), all);
   const auto book = Shown();
   ASSERT_TRUE(book);
   EXPECT_EQ(RowOf(*book, 1, 2), (std::vector<std::string>{"Период:", "10.03.2024 -- 20.03.2024"}));
@@ -175,8 +175,8 @@ TEST_F(ClosedReports, ClosedWorkbookRows) {
 }
 
 TEST_F(ClosedReports, PaymentsWorkbook) {
-  _DOG_LIST base = Mixed();
-  _DOG_LIST unknown = Base({Line(1, 12, Mar(2), 5.0, None(), Mar(19), 5.0)}, 77);
+  ContractReportBase base = Mixed();
+  ContractReportBase unknown = Base({Line(1, 12, Mar(2), 5.0, None(), Mar(19), 5.0)}, 77);
   unknown.dog_v[0].org_name = "=1+2";
   base.dog_v.push_back(unknown.dog_v[0]);
   ContractReportFilter filter = ContractReportsTest::March();

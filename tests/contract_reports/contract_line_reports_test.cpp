@@ -35,8 +35,8 @@ std::vector<int32_t> Numbers(const std::vector<_PLATA_REC>& lines) {
 }
 
 // One client's contract of type 1 (suffix "Д") of 1 March 2024 with the lines.
-_DOG_LIST Base(std::vector<_PLATA_REC> lines, const char* key = kA, int32_t type = 1) {
-  _DOG_LIST base;
+ContractReportBase Base(std::vector<_PLATA_REC> lines, const char* key = kA, int32_t type = 1) {
+  ContractReportBase base;
   _DOG_REC dog = Contract(4, Midnight(2024, 3, 1), type);
   dog.inn = key;
   dog.org_name = "ООО Ромашка";
@@ -49,7 +49,7 @@ TEST_F(ContractLineReports, UnsettledAndActLessLines) {
   _PLATA_REC acted = Line(1, 9, Midnight(2024, 3, 12), 50.0);
   acted.act = 1;
   acted.act_data = Midnight(2024, 3, 13);
-  const _DOG_LIST base = Base({
+  const ContractReportBase base = Base({
       Line(0, 1, Midnight(2024, 3, 10), 0.0),             // cash of no amount
       Line(0, 2, Midnight(2024, 3, 10), 10.0),            // cash received
       Line(1, 3, Midnight(2024, 3, 11), 100.0, 100.0),    // paid in full
@@ -83,8 +83,8 @@ TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
   _PLATA_REC acted = Line(1, 9, Midnight(2024, 3, 12), 50.0, 40.0);
   acted.act = 1;
   acted.act_data = Midnight(2024, 3, 13);
-  _DOG_LIST base = Base({Line(0, 1, Midnight(2024, 3, 10), 0.0), Line(1, 6, Midnight(2024, 3, 11), 100.5), acted});
-  _DOG_LIST unknown = Base({Line(1, 2, Midnight(2024, 3, 15), 7.0)}, "000000000042", 77);
+  ContractReportBase base = Base({Line(0, 1, Midnight(2024, 3, 10), 0.0), Line(1, 6, Midnight(2024, 3, 11), 100.5), acted});
+  ContractReportBase unknown = Base({Line(1, 2, Midnight(2024, 3, 15), 7.0)}, "000000000042", 77);
   base.dog_v.push_back(unknown.dog_v[0]);
   StopAfter all(100);
   CashlessUnpaidReport(base, March(), all);
@@ -112,7 +112,7 @@ TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
 TEST_F(ContractLineReports, ActLessWorkbookWritesNumbersAndStopsOnCancel) {
   std::vector<_PLATA_REC> lines;
   for (int i = 1; i <= 5; ++i) lines.push_back(Line(1, i, Midnight(2024, 3, 11), 100.25, 100.25));
-  const _DOG_LIST base = Base(lines, "000000000042");
+  const ContractReportBase base = Base(lines, "000000000042");
   StopAfter three(3);
   WithoutActsReport(base, March(), three);
   const auto book = Shown();
@@ -127,11 +127,11 @@ TEST_F(ContractLineReports, ActLessWorkbookWritesNumbersAndStopsOnCancel) {
 }
 
 TEST_F(ContractLineReports, ExportSelection) {
-  _DOG_LIST base = Base({Line(1, 3, Midnight(2024, 3, 20), 30.0), Line(0, 1, CTime(2024, 3, 10, 8, 0, 0), 10.0),
+  ContractReportBase base = Base({Line(1, 3, Midnight(2024, 3, 20), 30.0), Line(0, 1, CTime(2024, 3, 10, 8, 0, 0), 10.0),
                          Line(0, 2, Midnight(2024, 3, 9), 20.0)});
   base.dog_v.push_back(Base({Line(0, 7, Midnight(2024, 3, 12), 5.0)}, "111111111111").dog_v[0]);
   base.dog_v.push_back(Base({Line(0, 8, Midnight(2024, 3, 13), 6.0)}, "771111111123").dog_v[0]);
-  _DOG_LIST other = Base({Line(1, 9, Midnight(2024, 3, 14), 9.0)});
+  ContractReportBase other = Base({Line(1, 9, Midnight(2024, 3, 14), 9.0)});
   other.dog_v[0].pc = 2;
   base.dog_v.push_back(other.dog_v[0]);
   struct Case {
@@ -154,7 +154,7 @@ TEST_F(ContractLineReports, ExportSelection) {
 }
 
 TEST_F(ContractLineReports, ExportWorkbook) {
-  _DOG_LIST base = Base({Line(0, 1, Midnight(2024, 3, 10), 10.5), Line(1, 3, Midnight(2024, 3, 11), 30.0),
+  ContractReportBase base = Base({Line(0, 1, Midnight(2024, 3, 10), 10.5), Line(1, 3, Midnight(2024, 3, 11), 30.0),
                          Line(1, 4, Midnight(2024, 3, 12), 40.0)},
                         "000000000042");
   base.dog_v[0].org_name = "Общество с ограниченной ответственностью Ромашка";

@@ -16,14 +16,14 @@ namespace {
 
 using ContractListReports = ContractReportsTest;
 
-std::vector<int32_t> Numbers(const _DOG_LIST& base, const ContractReportFilter& filter) {
+std::vector<int32_t> Numbers(const ContractReportBase& base, const ContractReportFilter& filter) {
   std::vector<int32_t> numbers;
   for (const _DOG_REC* dog : SelectContracts(base, filter)) numbers.push_back(dog->nom);
   return numbers;
 }
 
 TEST_F(ContractListReports, SelectionByDaySubdivisionPersonAndType) {
-  _DOG_LIST base;
+  ContractReportBase base;
   base.dog_v = {Contract(1, Midnight(2024, 3, 9)),          Contract(2, Midnight(2024, 3, 10)),
                 Contract(3, CTime(2024, 3, 20, 18, 0, 0)),  Contract(4, Midnight(2024, 3, 21)),
                 Contract(5, CTime()),                       Contract(6, Midnight(2024, 3, 15), 2, -1, 3),
@@ -55,7 +55,7 @@ TEST_F(ContractListReports, SelectionByDaySubdivisionPersonAndType) {
 }
 
 TEST_F(ContractListReports, ContractsWorkbook) {
-  _DOG_LIST base;
+  ContractReportBase base;
   base.dog_v = {Contract(4, Midnight(2024, 3, 12)), Contract(9, Midnight(2024, 3, 14), 77)};
   _DOG_REC& known = base.dog_v[0];
   known.cpl = 2;
@@ -83,7 +83,7 @@ TEST_F(ContractListReports, ContractsWorkbook) {
 }
 
 TEST_F(ContractListReports, NothingSelectedOrCancelled) {
-  _DOG_LIST base;
+  ContractReportBase base;
   StopAfter all(100);
   ContractsReport(base, March(), all);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
@@ -103,7 +103,7 @@ TEST_F(ContractListReports, KeysWithoutAContractOfAnyKind) {
   for (const char* name : {"007707083893_0001.xml", "007707083893_0002.xml", "005260000001_0001.xml",
                            "000000000042_0001.xml", "005260000003.txt"})
     WriteBytes(program.file(std::string("base/Data/") + name), "<x/>");
-  _DOG_LIST base;
+  ContractReportBase base;
   base.dog_v = {Contract(1, CTime(), 99, -1, 7), Contract(2, Midnight(2024, 3, 1))};
   base.dog_v[0].inn = kB;
   base.dog_v[1].inn = "42";  // a file INN without its zeros counts for no enterprise
@@ -137,7 +137,7 @@ TEST_F(ContractListReports, KeysWithoutAContractOfAnyKind) {
 
 TEST_F(ContractListReports, NoSpreadsheet) {
   OfficeProcess::SetMissing(true);
-  _DOG_LIST base;
+  ContractReportBase base;
   base.dog_v = {Contract(1, Midnight(2024, 3, 12))};
   StopAfter all(100);
   ContractsReport(base, March(), all);
@@ -156,7 +156,7 @@ TEST_F(ContractListReports, ShippedTypesCarryTheirPriceAndItIsPrintedToTheKopeck
   dogovor_type_v.clear();
   LoadContractTypes();
   ASSERT_FALSE(dogovor_type_v.empty());
-  _DOG_LIST base;
+  ContractReportBase base;
   std::vector<double> prices;
   for (const auto& type : dogovor_type_v) {
     // The price typed into the first sum the type's card shows; the card keeps it.
@@ -198,7 +198,7 @@ TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
   std::filesystem::create_directory(ContractFolder() + "001111111111_dog.xml");
   WriteBytes(ContractFolder() + "002222222222_dog.xml", "<DOG_LIST");
 
-  _DOG_LIST base;
+  ContractReportBase base;
   BulkProgress progress;
   ASSERT_TRUE(ReadAllContracts(base, progress));
   ASSERT_EQ(base.dog_v.size(), 2u);
@@ -208,7 +208,7 @@ TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
   EXPECT_EQ(base.fp_v[0].plat_inn, kA);
   EXPECT_EQ(base.fp_v[0].DP, 5);
 
-  _DOG_LIST stopped;
+  ContractReportBase stopped;
   StopAfter none(0);
   EXPECT_FALSE(ReadAllContracts(stopped, none));
   EXPECT_TRUE(stopped.dog_v.empty() && stopped.fp_v.empty());
@@ -217,7 +217,7 @@ TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
 // Each person once under the first name met, the contract's before its lines', also
 // where an id comes back after others; each type once, an unknown one named so.
 TEST_F(ContractListReports, PersonsAndTypesListEachIdOnceInTheOrderMet) {
-  _DOG_LIST base;
+  ContractReportBase base;
   base.dog_v = {Contract(1, Midnight(2024, 3, 1), 1, 5), Contract(2, Midnight(2024, 3, 2), 1, 6),
                 Contract(3, Midnight(2024, 3, 3), 999, 5), Contract(4, Midnight(2024, 3, 4), 1, 7)};
   const char* const names[] = {"Иванов", "Петров", "Иванов И.", "Сидоров"};

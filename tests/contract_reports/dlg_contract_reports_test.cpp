@@ -268,8 +268,7 @@ TEST_F(ContractReportsWindowTest, CancelWhileReadingCloses) {
   CDlg_ContractReports window(nullptr, &user);
   EXPECT_EQ(window.DoModal(), IDCANCEL);
   EXPECT_TRUE(driver.unhandledModals.empty());  // ended before it was shown
-  EXPECT_TRUE(window._dog_base_v.dog_v.empty());
-  EXPECT_EQ(window._dog_base_v.append_mode, 0);
+  EXPECT_TRUE(window._dog_base_v.dog_v.empty() && window._dog_base_v.fp_v.empty());
 }
 
 TEST_F(ContractReportsWindowTest, StatementLoadShowsPathAndCount) {

@@ -56,9 +56,11 @@ class StatementFilesTest : public ContractsTest {
   std::vector<EnterpriseData> savedRegister_;
 };
 
-inline PaymentRecord StatementPayment(const char* key, CTime date, int32_t number, double amount,
-                                      const char* purpose = "Оплата по счету") {
-  PaymentRecord payment;
+// A payment of the statement, as a payer file's record or as the reports' base holds it.
+template <typename Payment = PaymentRecord>
+Payment StatementPayment(const char* key, CTime date, int32_t number, double amount,
+                         const char* purpose = "Оплата по счету") {
+  Payment payment;
   payment.plat_inn = key;
   payment.T = date;
   payment.PN = number;

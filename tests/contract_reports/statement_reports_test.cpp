@@ -12,8 +12,8 @@ using StatementReports = ContractReportsTest;
 CTime FirstMoment() { return CTime(2024, 3, 10, 16, 45, 0); }
 CTime SecondMoment() { return CTime(2024, 3, 12, 8, 0, 0); }
 
-PaymentRecord Paid(int32_t number, CTime date, double amount) {
-  return StatementPayment(kA, date, number, amount, "Оплата по счету");
+ReportedPayment Paid(int32_t number, CTime date, double amount) {
+  return StatementPayment<ReportedPayment>(kA, date, number, amount, "Оплата по счету");
 }
 
 // An invoice of the client paid by the order of the number, date and amount.
@@ -32,16 +32,16 @@ _PLATA_REC PaidInvoice(int32_t nom, int32_t order, CTime date, double amount, in
   return line;
 }
 
-std::vector<int32_t> Orders(const std::vector<PaymentRecord>& payments) {
+std::vector<int32_t> Orders(const std::vector<ReportedPayment>& payments) {
   std::vector<int32_t> numbers;
-  for (const PaymentRecord& payment : payments) numbers.push_back(payment.PN);
+  for (const ReportedPayment& payment : payments) numbers.push_back(payment.PN);
   return numbers;
 }
 
 // Payments of 10 to 13 March: 1 paid an invoice, 2 carries its own link, 3 is a kopeck
 // off the invoice of its order, 4 and 5 are outside 10 to 12 March.
-_DOG_LIST Base() {
-  _DOG_LIST base;
+ContractReportBase Base() {
+  ContractReportBase base;
   _DOG_REC dog = Contract(4, Midnight(2024, 3, 1));
   dog.org_name = "ООО Ромашка";
   dog.plata_v = {PaidInvoice(1, 1, Midnight(2024, 3, 11), 100.0), PaidInvoice(3, 3, Midnight(2024, 3, 10), 50.0),
@@ -50,7 +50,7 @@ _DOG_LIST Base() {
   unpaid.bn_pp = 0;
   dog.plata_v.push_back(unpaid);
   base.dog_v.push_back(dog);
-  PaymentRecord own = Paid(2, Midnight(2024, 3, 12), 20.0);
+  ReportedPayment own = Paid(2, Midnight(2024, 3, 12), 20.0);
   own.OD = 1;
   own.d_type = 1;
   own.d_nom = 4;
@@ -90,7 +90,7 @@ TEST_F(StatementReports, DaysOfThePickers) {
 
 TEST_F(StatementReports, ListsByDistribution) {
   const CTime from = Midnight(2024, 3, 10), to = Midnight(2024, 3, 12);
-  _DOG_LIST base = Base();
+  ContractReportBase base = Base();
   EXPECT_EQ(Orders(SelectStatementPayments(base, StatementList::Statement, from, to)),
             (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(Orders(SelectStatementPayments(base, StatementList::NotDistributed, from, to)),
@@ -98,14 +98,14 @@ TEST_F(StatementReports, ListsByDistribution) {
   EXPECT_EQ(Orders(SelectStatementPayments(base, StatementList::Distributed, from, to)),
             (std::vector<int32_t>{1, 2}));
   // The paid cashless invoices by their payment's day, whatever their own date.
-  const std::vector<PaymentRecord> invoices = SelectStatementPayments(base, StatementList::ByContracts, from, to);
+  const std::vector<ReportedPayment> invoices = SelectStatementPayments(base, StatementList::ByContracts, from, to);
   EXPECT_EQ(Orders(invoices), (std::vector<int32_t>{3, 1}));
   EXPECT_EQ(invoices[1].OS, "Расчет платы");
   EXPECT_EQ(invoices[1].plat_inn, kA);
 }
 
 TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
-  _DOG_LIST base = Base();
+  ContractReportBase base = Base();
   StopAfter all(100);
   StatementPaymentsReport(base, StatementList::Distributed, FirstMoment(), SecondMoment(), true, all);
   const auto book = Shown();
@@ -130,7 +130,7 @@ TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
 }
 
 TEST_F(StatementReports, NothingInTheDays) {
-  _DOG_LIST base = Base();
+  ContractReportBase base = Base();
   StopAfter all(100);
   StatementPaymentsReport(base, StatementList::NotDistributed, Midnight(2024, 4, 1), SecondMoment(), false, all);
   StatementPaymentsReport(base, StatementList::Statement, SecondMoment(), FirstMoment(), true, all);
@@ -141,8 +141,8 @@ TEST_F(StatementReports, NothingInTheDays) {
 // Payments of 10 and 11 March, one of each distributed, and the invoice lines: a cash
 // invoice of 11 March paid otherwise, a cashless one invoiced in February recording a
 // payment of 11 March that the base does not hold.
-_DOG_LIST DaysBase() {
-  _DOG_LIST base = Base();
+ContractReportBase DaysBase() {
+  ContractReportBase base = Base();
   base.fp_v = {Paid(1, Midnight(2024, 3, 11), 100.0), Paid(3, Midnight(2024, 3, 10), 50.01),
                Paid(7, Midnight(2024, 3, 11), 30.0)};
   _PLATA_REC cash = PaidInvoice(8, 12, Midnight(2024, 3, 20), 15.0, 0);
@@ -155,7 +155,7 @@ _DOG_LIST DaysBase() {
 }
 
 TEST_F(StatementReports, TotalsOfADay) {
-  _DOG_LIST base = DaysBase();
+  ContractReportBase base = DaysBase();
   const DayTotals day = ComputeDayTotals(base, CTime(2024, 3, 11, 15, 0, 0));
   EXPECT_DOUBLE_EQ(day.bank, 130.0);
   EXPECT_DOUBLE_EQ(day.notDistributed, 30.0);
@@ -174,7 +174,7 @@ TEST_F(StatementReports, TotalsOfADay) {
 
 TEST_F(StatementReports, ByDateOverTheSpringClockChange) {
   // Moscow moved its clocks on 28 March 2010; the pickers hold 23:30.
-  _DOG_LIST base;
+  ContractReportBase base;
   base.fp_v = {Paid(1, Midnight(2010, 3, 28), 10.0)};
   StopAfter all(100);
   DayTotalsReport(base, CTime(2010, 3, 27, 23, 30, 0), CTime(2010, 3, 30, 23, 30, 0), true, all);
@@ -192,7 +192,7 @@ TEST_F(StatementReports, ByDateOverTheSpringClockChange) {
 }
 
 TEST_F(StatementReports, ByDateOneDayUnlessTheRangeIsShownAndACancelKeepsTheDaysDone) {
-  _DOG_LIST base = DaysBase();
+  ContractReportBase base = DaysBase();
   StopAfter all(100);
   DayTotalsReport(base, Midnight(2024, 3, 11), Midnight(2024, 3, 20), false, all);
   auto book = Shown();

@@ -1,4 +1,5 @@
 #include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 
 #include <algorithm>
 #include <tuple>
@@ -35,6 +36,13 @@ class DogListTest : public ContractsTest {
     const std::string path = ContractFolder() + kKey + "_dog.xml";
     WriteBytes(path, ReadBytes(FixturePath(std::string("contracts/") + kKey + "_dog.xml")));
     return path;
+  }
+  // The file read as the contract reports' base reads it, its contracts sorted by date.
+  static bool ReadReported(const std::string& path, ContractReportBase& base) {
+    std::string text = ReadBytes(path);
+    if (!base.AppendContractText(text)) return false;
+    SortReportedContractsByDate(base.dog_v);
+    return true;
   }
   // The list saved into its own file and read back into a fresh list.
   std::string SaveAndRead(_DOG_LIST& list, _DOG_LIST& back) {
@@ -267,21 +275,21 @@ TEST_F(DogListTest, AppendModeCollectsTheContractsOfManyFiles) {
 
 TEST_F(DogListTest, ReportFieldsReadAsAWholeReadGivesThemAndLeaveTheRest) {
   const std::string path = FixtureCopy();
-  _DOG_LIST whole, reported;
+  _DOG_LIST whole;
+  ContractReportBase reported;
   ASSERT_TRUE(whole.LoadContracts(path.c_str()));
-  ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
+  ASSERT_TRUE(ReadReported(path, reported));
   ASSERT_EQ(reported.dog_v.size(), whole.dog_v.size());
   for (size_t i = 0; i < whole.dog_v.size(); ++i) ExpectReportFieldsOnly(whole.dog_v[i], reported.dog_v[i]);
   EXPECT_EQ(whole.dog_v[1].nhd, 2) << "the fixture holds what the reports leave";
   ASSERT_EQ(reported.fp_v.size(), whole.fp_v.size());
   for (size_t i = 0; i < whole.fp_v.size(); ++i) {
     const PaymentRecord& a = whole.fp_v[i];
-    const PaymentRecord& b = reported.fp_v[i];
+    const ReportedPayment& b = reported.fp_v[i];
     EXPECT_EQ(std::tie(b.T, b.PN, b.DP, b.DS, b.OD, b.d_nom, b.d_type, b.p_nom, b.p_data),
               std::tie(a.T, a.PN, a.DP, a.DS, a.OD, a.d_nom, a.d_type, a.p_nom, a.p_data));
     EXPECT_EQ(std::tie(b.OS, b.SS, b.EN, b.plat_inn), std::tie(a.OS, a.SS, a.EN, a.plat_inn));
     EXPECT_EQ(b.d_ps.Get(), a.d_ps.Get());
-    EXPECT_TRUE(b.N.IsEmpty() && b.IP.IsEmpty() && b.OPI.IsEmpty()) << "what the reports leave is not read";
   }
   EXPECT_EQ(whole.fp_v[1].d_ps, "ЭК") << "the fixture holds an attribution";
 }
@@ -304,9 +312,10 @@ TEST_F(DogListTest, ReportReadSortsItsContractsWhole) {
   text += "</DOG_LIST>";
   const std::string path = ContractFolder() + kKey + "_dog.xml";
   WriteBytes(path, text);
-  _DOG_LIST whole, reported;
+  _DOG_LIST whole;
+  ContractReportBase reported;
   ASSERT_TRUE(whole.LoadContracts(path.c_str()));
-  ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
+  ASSERT_TRUE(ReadReported(path, reported));
   ASSERT_EQ(reported.dog_v.size(), 40u);
   ASSERT_FALSE(std::is_sorted(whole.dog_v.begin(), whole.dog_v.end(),
                               [](const _DOG_REC& a, const _DOG_REC& b) { return a.nom < b.nom; }))
@@ -321,13 +330,14 @@ TEST_F(DogListTest, ReportReadTakesTheOlderAttributionAttributes) {
   WriteBytes(path, "<DOG_LIST INN=\"007701234567\"><FP><E T=\"01.02.2021\" DP=\"5\" OI=\"005012345678\" d_nom=\"3\"/>"
                    "<E T=\"02.02.2021\" DP=\"6\" EI=\"005012345678\" p_nom=\"4\"/><E T=\"x\" DP=\"7\" d_nom=\"9\"/>"
                    "</FP></DOG_LIST>");
-  _DOG_LIST whole, reported;
+  _DOG_LIST whole;
+  ContractReportBase reported;
   ASSERT_TRUE(whole.LoadContracts(path.c_str()));
-  ASSERT_TRUE(reported.LoadContracts(path.c_str(), ContractFields::Reports));
+  ASSERT_TRUE(ReadReported(path, reported));
   ASSERT_EQ(reported.fp_v.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     const PaymentRecord& a = whole.fp_v[i];
-    const PaymentRecord& b = reported.fp_v[i];
+    const ReportedPayment& b = reported.fp_v[i];
     EXPECT_EQ(std::tie(b.T, b.DP, b.OD, b.d_nom, b.p_nom), std::tie(a.T, a.DP, a.OD, a.d_nom, a.p_nom)) << i;
   }
   EXPECT_EQ(reported.fp_v[0].OD, 1);

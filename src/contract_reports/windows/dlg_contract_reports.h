@@ -11,7 +11,7 @@
 #include "contract_reports/contract_report_filter.h"
 #include "contract_reports/statement_reports.h"
 #include "contracts/data/contract_types.h"
-#include "contracts/data/dog_list.h"
+#include "contracts/data/contract_report_base.h"
 #include "model/user_spr.h"
 #include "payments/payment_record.h"
 #include "platform/win/button.h"
@@ -85,7 +85,7 @@ class CDlg_ContractReports : public CDialog {
   // user stopped the reading, which leaves the base empty.
   bool ReadBase();
 
-  _DOG_LIST _dog_base_v;
+  ContractReportBase _dog_base_v;
   std::vector<_USER_REC> _isp_v;
   std::vector<ContractType> _dtype_v;
   CString m_statementFile;

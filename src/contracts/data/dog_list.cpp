@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "common/codes.h"
@@ -144,41 +145,6 @@ void ReadReportedContract(const pugi::xml_node& node, _DOG_REC& dog) {
       default: *sums[at - kRepS1] = Double(text); break;
     }
   });
-}
-
-// The attributes of a client's payment (E) that the contract reports read: the date,
-// number and amounts, the purpose and payer, and the attribution that links the payment
-// to a contract.
-enum ReportedPaymentAttr { kPayT, kPayPN, kPayDP, kPayDS, kPayOS, kPaySS, kPayEN, kPayOD, kPayOI, kPayEI,
-                           kPayDNom, kPayDType, kPayDPs, kPayPNom, kPayPData };
-const XmlAttrTable& ReportedPaymentAttrs() {
-  static const XmlAttrTable table({"T", "PN", "DP", "DS", "OS", "SS", "EN", "OD", "OI", "EI", "d_nom", "d_type",
-                                   "d_ps", "p_nom", "p_data"});
-  return table;
-}
-
-// Fills a freshly made record with the fields the contract reports read, as the full
-// reader gives them.
-void ReadReportedPayment(const pugi::xml_node& node, PaymentRecord& payment) {
-  using namespace xml_attr;
-  const XmlAttrFields attrs(node, ReportedPaymentAttrs());
-  payment.unread_dates.ReadStrictText("T", &payment.T, attrs.text(kPayT));
-  payment.PN = Int(attrs.text(kPayPN));
-  payment.DP = Double(attrs.text(kPayDP));
-  payment.DS = Double(attrs.text(kPayDS));
-  Str(attrs.text(kPayOS), &payment.OS);
-  Str(attrs.text(kPaySS), &payment.SS);
-  Str(attrs.text(kPayEN), &payment.EN);
-  // The older attributes of the attribution, OI and EI, stand for OD 1 and 2.
-  payment.OD = Int16(attrs.text(kPayOD));
-  if (*attrs.text(kPayOI)) payment.OD = 1;
-  else if (*attrs.text(kPayEI)) payment.OD = 2;
-  if (payment.OD == 0) return;
-  payment.d_nom = Int(attrs.text(kPayDNom));
-  payment.d_type = Int(attrs.text(kPayDType));
-  if (*attrs.text(kPayDPs)) payment.d_ps = attrs.text(kPayDPs);
-  payment.p_nom = Int(attrs.text(kPayPNom));
-  payment.unread_dates.ReadStrictText("p_data", &payment.p_data, attrs.text(kPayPData));
 }
 
 void WritePayDoc(pugi::xml_node parent, const _PLATA_REC& doc) {
@@ -339,51 +305,31 @@ void _DOG_LIST::Clear() {
   fp_v.clear();
 }
 
-bool _DOG_LIST::LoadContracts(const char* path, ContractFields fields) {
-  return ReadContracts(path, fields) == ContractFileRead::Read;
-}
+bool _DOG_LIST::LoadContracts(const char* path) { return ReadContracts(path) == ContractFileRead::Read; }
 
-ContractFileRead _DOG_LIST::ReadContracts(const char* path, ContractFields fields) {
+ContractFileRead _DOG_LIST::ReadContracts(const char* path) {
   if (!append_mode) dog_v.clear();
   std::string text;
   // Whether the file is there is asked only of a file that does not read.
   if (!ReadWholeFile(path, text)) return FileExists(path) ? ContractFileRead::Unreadable : ContractFileRead::Missing;
-  return ReadContractText(text, path, fields);
-}
-
-ContractFileRead _DOG_LIST::ReadContractText(std::string& text, const char* path, ContractFields fields) {
   pugi::xml_document doc;
   if (!LoadXmlBufferInPlace(doc, text)) return ContractFileRead::Unreadable;
-  const pugi::xml_node root = doc.first_child();
-  if (!root || CString(root.name()) != "DOG_LIST") return ContractFileRead::Unreadable;
-  if (!ReadXml(root, fields)) return ContractFileRead::Unreadable;
+  const pugi::xml_node root = ContractListOf(doc);
+  if (!root || !ReadXml(root)) return ContractFileRead::Unreadable;
   file = path;
   return ContractFileRead::Read;
 }
 
-bool _DOG_LIST::ReadXml(const pugi::xml_node& node, ContractFields fields) {
+pugi::xml_node ContractListOf(const pugi::xml_document& doc) {
+  const pugi::xml_node root = doc.first_child();
+  return root && std::strcmp(root.name(), "DOG_LIST") == 0 ? root : pugi::xml_node();
+}
+
+void ReadContractsOf(const pugi::xml_node& list, const CString& inn, ContractFields fields,
+                     std::vector<_DOG_REC>& dogs) {
   using namespace dog_list;
-  if (!append_mode) {
-    dog_v.clear();
-    fp_v.clear();
-    file.Empty();
-    INN.Empty();
-  }
-  if (node.empty()) return false;
-  XmlAttrStr("INN", &INN, node);
-  // The records are read where they are kept, never copied there.
-  for (pugi::xml_node e = node.child("FP").child("E"); e; e = e.next_sibling("E")) {
-    PaymentRecord& payment = fp_v.emplace_back();
-    if (fields == ContractFields::Reports) {
-      ReadReportedPayment(e, payment);
-    } else if (!payment.ReadNewXml(e, nullptr)) {
-      fp_v.pop_back();
-      continue;
-    }
-    payment.plat_inn = INN;
-  }
-  for (pugi::xml_node e = node.child("DOG"); e; e = e.next_sibling("DOG")) {
-    _DOG_REC& dog = dog_v.emplace_back();
+  for (pugi::xml_node e = list.child("DOG"); e; e = e.next_sibling("DOG")) {
+    _DOG_REC& dog = dogs.emplace_back();
     if (fields == ContractFields::Reports) ReadReportedContract(e, dog);
     else ReadContract(e, dog);
     // The documents are counted first: growing the vector would move those read before.
@@ -400,14 +346,33 @@ bool _DOG_LIST::ReadXml(const pugi::xml_node& node, ContractFields fields) {
       doc.d_ps = dog.ps;
       doc.d_pps = dog.pps;
       doc.d_data = dog.data;
-      doc.d_inn = INN;
+      doc.d_inn = inn;
     }
     dog.SetGroupFromType();
-    dog.inn = INN;
+    dog.inn = inn;
   }
-  if (append_mode || dog_v.empty()) return true;
-  if (fields == ContractFields::Reports) SortReportedContractsByDate(*this);
-  else SortContractsByDate(*this);
+}
+
+bool _DOG_LIST::ReadXml(const pugi::xml_node& node) {
+  if (!append_mode) {
+    dog_v.clear();
+    fp_v.clear();
+    file.Empty();
+    INN.Empty();
+  }
+  if (node.empty()) return false;
+  XmlAttrStr("INN", &INN, node);
+  // The records are read where they are kept, never copied there.
+  for (pugi::xml_node e = node.child("FP").child("E"); e; e = e.next_sibling("E")) {
+    PaymentRecord& payment = fp_v.emplace_back();
+    if (!payment.ReadNewXml(e, nullptr)) {
+      fp_v.pop_back();
+      continue;
+    }
+    payment.plat_inn = INN;
+  }
+  ReadContractsOf(node, INN, ContractFields::All, dog_v);
+  if (!append_mode && !dog_v.empty()) SortContractsByDate(*this);
   return true;
 }
 
@@ -503,8 +468,8 @@ void SortContractsByDate(_DOG_LIST& list) {
 }
 
 // The fields the reports read lead the record: only their lines are prefetched.
-void SortReportedContractsByDate(_DOG_LIST& list) {
-  SortMovingOnce(list.dog_v, Ties::AsSortingTheRecords, dog_list::DateOf,
+void SortReportedContractsByDate(std::vector<_DOG_REC>& dogs) {
+  SortMovingOnce(dogs, Ties::AsSortingTheRecords, dog_list::DateOf,
                  [](_DOG_REC& to, _DOG_REC& from) { dog_list::MoveReportedContract(to, from); }, 6 * 64);
 }
 

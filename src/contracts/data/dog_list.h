@@ -154,8 +154,7 @@ enum class ContractFileRead { Read, Missing, Unreadable };
 
 // The fields of a contract that reading fills: all, or only those the contract reports
 // read (number, type, date, completion, subdivision and its suffixes, executor, client
-// name, sums; of a payment its date, number, amounts, purpose, payer and attribution),
-// for a base that is only reported on and never saved.
+// name, sums), for a base that is only reported on and never saved.
 enum class ContractFields { All, Reports };
 
 class _DOG_LIST {
@@ -172,18 +171,15 @@ class _DOG_LIST {
 
   // Reads the file into this object; false, without a message, for a missing, unreadable
   // or foreign file.
-  bool LoadContracts(const char* path, ContractFields fields = ContractFields::All);
+  bool LoadContracts(const char* path);
   // LoadContracts telling a missing file from one that is there but unreadable or
   // foreign (which no writer may replace by a fresh list).
-  ContractFileRead ReadContracts(const char* path, ContractFields fields = ContractFields::All);
-  // ReadContracts of the file's text, already read from path and parsed in place (the
-  // text is left changed); Unreadable for a text that is not a contract list.
-  ContractFileRead ReadContractText(std::string& text, const char* path, ContractFields fields);
+  ContractFileRead ReadContracts(const char* path);
   // Writes this object to file; the refusals are shown.
   [[nodiscard]] bool SaveContracts();
 
   // Fills this object from a DOG_LIST element.
-  bool ReadXml(const pugi::xml_node& node, ContractFields fields = ContractFields::All);
+  bool ReadXml(const pugi::xml_node& node);
   // Appends a DOG_LIST element with the contracts of subdivision filter (-1: all). The
   // export form leaves the payments out and adds the attributes for outside readers.
   bool WriteXml(pugi::xml_node parent, int32_t filter, bool exportMode);
@@ -191,11 +187,18 @@ class _DOG_LIST {
   bool WritePayments(pugi::xml_node parent);
 };
 
+// The root DOG_LIST of a contract file parsed into doc; null when the document is none.
+pugi::xml_node ContractListOf(const pugi::xml_document& doc);
+// Appends the contracts (DOG) of a DOG_LIST element to dogs, in the file's order, each
+// with its documents and the client's key inn.
+void ReadContractsOf(const pugi::xml_node& list, const CString& inn, ContractFields fields,
+                     std::vector<_DOG_REC>& dogs);
+
 // Sorts in place, ascending; contracts of one date in the order std::sort gives them.
 void SortContractsByDate(_DOG_LIST& list);
-// The same of a list read with ContractFields::Reports, moving only what that reading
+// The same of contracts read with ContractFields::Reports, moving only what that reading
 // fills of each contract.
-void SortReportedContractsByDate(_DOG_LIST& list);
+void SortReportedContractsByDate(std::vector<_DOG_REC>& dogs);
 // A contract's lines, ascending; unstable.
 void SortPayDocsByDate(_DOG_REC& contract);
 void SortPayDocsByPaidDate(_DOG_REC& contract);
