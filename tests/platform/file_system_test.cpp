@@ -440,6 +440,17 @@ TEST(FileSystem, FolderFilesListAndReadAsFindFilesAndReadWholeFile) {
   EXPECT_EQ(Names(folder + "*.xml"), names);
   EXPECT_EQ(readable, (std::vector<std::string>{"A.XML", "b.xml", "e.xml", "link.xml", "Отчёт.xml", "Счёт.xml"}));
 
+  // Read through one text that keeps its room from file to file: a file longer than the
+  // room, and shorter ones after it, read whole all the same.
+  std::string kept(300, 'x');
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < files.Count(); ++i) {
+      std::string expected;
+      EXPECT_EQ(files.Read(i, kept), ReadWholeFile((folder + files.Name(i).str()).c_str(), expected));
+      EXPECT_EQ(kept, expected) << files.Name(i).str() << " in pass " << pass;
+    }
+  }
+
   EXPECT_EQ(FolderFiles((dir.path() + "none\\*.xml").c_str()).Count(), 0u);
 }
 

@@ -536,11 +536,16 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder)
 }
 
 // Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
-bool ReadOpenFile(int fd, size_t size, std::string& out) {
-  // The room to read into: the file's size when the whole file is wanted.
+// The room to read into: the file's size when the whole file is wanted, unless the caller
+// has room of its own to read into first.
+bool ReadOpenFile(int fd, size_t size, std::string& out, size_t room = 0) {
+  // Room below this is not worth a read that may not hold the file.
+  constexpr size_t kLeastRoom = 256;
   struct stat st;
   size_t expected = size;
-  if (size == std::string::npos) expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  if (size == std::string::npos && room >= kLeastRoom) expected = room - 1;
+  else if (size == std::string::npos)
+    expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
   const bool ok = ReadInto(fd, size, expected, out);
   close(fd);
   if (!ok) out.clear();
@@ -955,9 +960,12 @@ FolderFiles::~FolderFiles() {
 }
 
 bool FolderFiles::Read(size_t i, std::string& out) const {
+  // The room out kept from the files before is read into without asking this file's
+  // size: a file of that room or less takes a read and the read that finds its end.
+  const size_t room = out.capacity();
   out.clear();
   const int fd = openat(folder_, names_[i].disk.c_str(), O_RDONLY | O_CLOEXEC);
-  return fd >= 0 && ReadOpenFile(fd, std::string::npos, out);
+  return fd >= 0 && ReadOpenFile(fd, std::string::npos, out, room);
 }
 
 bool WildcardMatch(const char* pattern, const char* name) {
