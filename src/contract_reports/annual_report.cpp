@@ -152,8 +152,8 @@ void _YEAR_OTV_GROUP::SumTypeRows(_YEAR_TYPE_ROW& total) const {
   for (const _YEAR_TYPE_ROW& row : rows) total.AddAllSums(row);
 }
 
-std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
-                                                 int32_t subdivision) {
+std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base, int16_t year, int16_t userId,
+                                                 int32_t typeId, int32_t subdivision) {
   std::vector<_YEAR_OTV_GROUP> groups;
   for (const _DOG_REC& dog : base.dog_v) {
     if (subdivision != -1 && dog.pc != subdivision) continue;
@@ -175,7 +175,8 @@ std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base,
   return groups;
 }
 
-void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId, int32_t subdivision) {
+void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
+                      int32_t subdivision) {
   const std::vector<_YEAR_OTV_GROUP> groups = CollectAnnualGroups(base, year, userId, typeId, subdivision);
   const long end = BlocksEnd(groups);
   ReportSheet sheet(end, kColumns);

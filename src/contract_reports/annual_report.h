@@ -57,8 +57,9 @@ struct _YEAR_OTV_GROUP {
 // The person blocks of the year: the lines of the filter's person, type (3000 every one,
 // -1 none) and subdivision (-1 every one) dated in the year, then the persons' contracts
 // of the year of every type and subdivision.
-std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
-                                                 int32_t subdivision);
+std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base, int16_t year, int16_t userId,
+                                                 int32_t typeId, int32_t subdivision);
 
 // The workbook of the year.
-void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId, int32_t subdivision);
+void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
+                      int32_t subdivision);

@@ -92,7 +92,8 @@ void AddContractTypeToList(std::vector<ContractType>& types, int32_t id) {
   types.push_back(unknown);
 }
 
-void ListPersonsAndTypes(const ContractReportBase& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types) {
+void ListPersonsAndTypes(const ContractReportBase& base, std::vector<_USER_REC>& persons,
+                         std::vector<ContractType>& types) {
   persons.clear();
   types.clear();
   // Neighbouring records mostly share their executor and type: an id just listed or

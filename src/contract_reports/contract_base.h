@@ -22,7 +22,8 @@ bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress);
 
 // The persons of the base, each id once under the first name met in contract-date order
 // (the contract's, then its lines'), and the types its contracts name, each id once.
-void ListPersonsAndTypes(const ContractReportBase& base, std::vector<_USER_REC>& persons, std::vector<ContractType>& types);
+void ListPersonsAndTypes(const ContractReportBase& base, std::vector<_USER_REC>& persons,
+                         std::vector<ContractType>& types);
 // Adds the person unless one with the id is listed.
 void AddExecutorToList(std::vector<_USER_REC>& persons, int32_t id, const CString& name);
 // Adds the contract type of the id, as "Тип договора не определен" when the reference

@@ -29,8 +29,8 @@ void WriteExportRow(ReportSheet& sheet, long row, const _PLATA_REC& line) {
 
 }  // namespace
 
-std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash,
-                                            bool cashless) {
+std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter,
+                                            bool cash, bool cashless) {
   std::vector<_PLATA_REC> lines = CollectLines(
       base, [&](const _DOG_REC& dog) { return filter.HoldsSubdivision(dog.pc) && dog.inn != kPlaceholderKey; },
       [&](const _PLATA_REC& line) { return filter.HoldsDay(line.data) && (line.bn != 0 ? cashless : cash); });

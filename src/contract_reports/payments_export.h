@@ -12,8 +12,8 @@ class BulkProgress;
 // The lines of the subdivision and period of the kinds asked for, by date, each with its
 // contract's number, type, date and client (rep_text the name). The placeholder client
 // of twelve ones gives none.
-std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash,
-                                            bool cashless);
+std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter,
+                                            bool cash, bool cashless);
 // "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
 void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash, bool cashless,

@@ -78,7 +78,8 @@ bool StatementDays(CTime first, CTime second, bool rangeShown, bool checkOrder, 
   return true;
 }
 
-std::vector<ReportedPayment> SelectStatementPayments(ContractReportBase& base, StatementList list, CTime from, CTime to) {
+std::vector<ReportedPayment> SelectStatementPayments(ContractReportBase& base, StatementList list, CTime from,
+                                                     CTime to) {
   ContractReportFilter days;
   days.from = from;
   days.to = to;

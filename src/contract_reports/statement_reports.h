@@ -23,7 +23,8 @@ bool StatementDays(CTime first, CTime second, bool rangeShown, bool checkOrder, 
 // The payments of the list dated within the days, in date order; the invoice lines of
 // "По договорам" as payments (the client, the order's number, date and amount, the
 // basis as the purpose). The lists by distribution mark the base's payments first.
-std::vector<ReportedPayment> SelectStatementPayments(ContractReportBase& base, StatementList list, CTime from, CTime to);
+std::vector<ReportedPayment> SelectStatementPayments(ContractReportBase& base, StatementList list, CTime from,
+                                                     CTime to);
 
 // The list's workbook; "Данные отсутствуют." when it has no payment.
 void StatementPaymentsReport(ContractReportBase& base, StatementList list, CTime first, CTime second, bool rangeShown,

@@ -83,7 +83,8 @@ TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
   _PLATA_REC acted = Line(1, 9, Midnight(2024, 3, 12), 50.0, 40.0);
   acted.act = 1;
   acted.act_data = Midnight(2024, 3, 13);
-  ContractReportBase base = Base({Line(0, 1, Midnight(2024, 3, 10), 0.0), Line(1, 6, Midnight(2024, 3, 11), 100.5), acted});
+  ContractReportBase base =
+      Base({Line(0, 1, Midnight(2024, 3, 10), 0.0), Line(1, 6, Midnight(2024, 3, 11), 100.5), acted});
   ContractReportBase unknown = Base({Line(1, 2, Midnight(2024, 3, 15), 7.0)}, "000000000042", 77);
   base.dog_v.push_back(unknown.dog_v[0]);
   StopAfter all(100);
@@ -127,8 +128,9 @@ TEST_F(ContractLineReports, ActLessWorkbookWritesNumbersAndStopsOnCancel) {
 }
 
 TEST_F(ContractLineReports, ExportSelection) {
-  ContractReportBase base = Base({Line(1, 3, Midnight(2024, 3, 20), 30.0), Line(0, 1, CTime(2024, 3, 10, 8, 0, 0), 10.0),
-                         Line(0, 2, Midnight(2024, 3, 9), 20.0)});
+  ContractReportBase base = Base({Line(1, 3, Midnight(2024, 3, 20), 30.0),
+                                  Line(0, 1, CTime(2024, 3, 10, 8, 0, 0), 10.0),
+                                  Line(0, 2, Midnight(2024, 3, 9), 20.0)});
   base.dog_v.push_back(Base({Line(0, 7, Midnight(2024, 3, 12), 5.0)}, "111111111111").dog_v[0]);
   base.dog_v.push_back(Base({Line(0, 8, Midnight(2024, 3, 13), 6.0)}, "771111111123").dog_v[0]);
   ContractReportBase other = Base({Line(1, 9, Midnight(2024, 3, 14), 9.0)});
@@ -154,9 +156,10 @@ TEST_F(ContractLineReports, ExportSelection) {
 }
 
 TEST_F(ContractLineReports, ExportWorkbook) {
-  ContractReportBase base = Base({Line(0, 1, Midnight(2024, 3, 10), 10.5), Line(1, 3, Midnight(2024, 3, 11), 30.0),
-                         Line(1, 4, Midnight(2024, 3, 12), 40.0)},
-                        "000000000042");
+  ContractReportBase base = Base(
+      {Line(0, 1, Midnight(2024, 3, 10), 10.5), Line(1, 3, Midnight(2024, 3, 11), 30.0),
+       Line(1, 4, Midnight(2024, 3, 12), 40.0)},
+      "000000000042");
   base.dog_v[0].org_name = "Общество с ограниченной ответственностью Ромашка";
   base.dog_v.push_back(Base({Line(1, 2, Midnight(2024, 3, 11), 20.0)}, "770708389312", 3).dog_v[0]);
   StopAfter three(3);
