@@ -89,7 +89,7 @@ void SplitLines(const std::string& path) {
 void TextReader(benchmark::State& state) {
   std::filesystem::create_directories(Root());
   const std::string path = (Root() / "statement.txt").string();
-  WriteWholeFile(path.c_str(), StatementText(4));
+  if (!WriteWholeFile(path.c_str(), StatementText(4))) std::abort();
   const std::vector<CString> own;
   double floor = 0, figure = 0;
   for (auto _ : state) {
@@ -118,8 +118,9 @@ void GeneratePayers() {
     list.INN = key;
     list.file = ContractFilePath(key);
     list.dog_v.resize(2);
-    list.SaveContracts();
-    WriteWholeFile(_base_patch + key + "_0000.xml", "<VORUN/>");  // no placeholder is made
+    if (!list.SaveContracts()) std::abort();
+    // No placeholder is made.
+    if (!WriteWholeFile(_base_patch + key + "_0000.xml", "<VORUN/>")) std::abort();
   }
 }
 
@@ -129,7 +130,7 @@ void LoadAndSaveBare() {
   for (const CString& path : ListContractFiles()) {
     _DOG_LIST list;
     list.LoadContracts(path);
-    list.SaveContracts();
+    if (!list.SaveContracts()) std::abort();
   }
   if (!flush.Commit()) std::abort();
 }
@@ -137,7 +138,7 @@ void LoadAndSaveBare() {
 // The statement of the day as the text reader gives it.
 std::vector<PaymentRecord> Statement(int day, int documents = kDocuments, int payers = kPayers) {
   const std::string path = (Root() / "statement.txt").string();
-  WriteWholeFile(path.c_str(), StatementText(day, documents, payers));
+  if (!WriteWholeFile(path.c_str(), StatementText(day, documents, payers))) std::abort();
   CString version;
   std::vector<PaymentRecord> statement;
   ReadBankStatement1C(path.c_str(), {}, version, statement);
@@ -171,14 +172,16 @@ void OnePayer(benchmark::State& state) {
   CreateFolderTree(_dog_patch);
   CreateFolderTree(_base_patch);
   const CString key = PadInnLeft(PayerInn(0));
-  WriteWholeFile(_base_patch + key + "_0000.xml", "<VORUN/>");
+  if (!WriteWholeFile(_base_patch + key + "_0000.xml", "<VORUN/>")) std::abort();
   BulkProgress quiet;
   LoadStatementToContracts(Statement(1, kOnePayerDocuments, 1), quiet);
   const CString path = ContractFilePath(key);
   std::string filed;
   ReadWholeFile(path, filed);
   const std::vector<PaymentRecord> statement = Statement(2, kOnePayerDocuments, 1);
-  const auto restore = [&] { WriteWholeFile(path, filed); };
+  const auto restore = [&] {
+    if (!WriteWholeFile(path, filed)) std::abort();
+  };
   double floor = 1e9, figure = 1e9;
   for (auto _ : state) {
     for (int turn = 0; turn < kTurns; ++turn) {
@@ -187,7 +190,7 @@ void OnePayer(benchmark::State& state) {
                          _DOG_LIST list;
                          list.LoadContracts(path);
                          list.fp_v.insert(list.fp_v.end(), statement.begin(), statement.end());
-                         list.SaveContracts();
+                         if (!list.SaveContracts()) std::abort();
                        }));
       restore();
       figure = std::min(figure, Seconds([&] {
@@ -207,9 +210,10 @@ void GenerateContracts() {
   CreateFolderTree(_dog_patch);
   CreateFolderTree(_sprav_patch);
   // The contract types of an installation, which every contract's group is looked up in.
-  WriteWholeFile((Root() / "base/sprav/dogtype.xml").c_str(),
-                 "<SPRAV><DOGTYPE><TAB i=\"1\" group=\"1\" n=\"Расчет\"/><TAB i=\"2\" group=\"1\" n=\"Проект\"/>"
-                 "<TAB i=\"3\" group=\"2\" n=\"Инвентаризация\"/></DOGTYPE></SPRAV>");
+  if (!WriteWholeFile((Root() / "base/sprav/dogtype.xml").c_str(),
+                      "<SPRAV><DOGTYPE><TAB i=\"1\" group=\"1\" n=\"Расчет\"/><TAB i=\"2\" group=\"1\" "
+                      "n=\"Проект\"/><TAB i=\"3\" group=\"2\" n=\"Инвентаризация\"/></DOGTYPE></SPRAV>"))
+    std::abort();
   for (int i = 0; i < kContractFiles; ++i) {
     _DOG_LIST list;
     list.INN = Key(i);
@@ -234,7 +238,7 @@ void GenerateContracts() {
     payment.DP = 1500;
     payment.OS = "Оплата по счету";
     list.fp_v.assign(3, payment);
-    list.SaveContracts();
+    if (!list.SaveContracts()) std::abort();
   }
 }
 

@@ -47,7 +47,7 @@ void Generate() {
       contract.org_fact_adr = "603000, г. Нижний Новгород, ул. Большая Покровская, д. 1";
       list.dog_v.push_back(contract);
     }
-    list.SaveContracts();
+    if (!list.SaveContracts()) std::abort();
   }
 }
 

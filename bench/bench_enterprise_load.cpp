@@ -1,6 +1,7 @@
 // Loading enterprise data files as the register scan does (header only) against loading
 // them in full, over a base of 10,000 generated files.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ const std::vector<CString>& Base() {
   for (int i = 0; i < kFiles; ++i) {
     file.OBJ.INN.Format("%012d", 100000 + i);
     file.path = _base_patch + file.OBJ.INN + "_0001.xml";
-    file.SaveEnterpriseFile();
+    if (!file.SaveEnterpriseFile()) std::abort();
     paths.push_back(file.path);
   }
   return paths;

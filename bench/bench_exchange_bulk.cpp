@@ -10,6 +10,7 @@
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // in turn, kTurns times each, and the lowest time of each kept.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ void LayBase(bool withIds = false) {
     file.OBJ.___I = 1;
     if (withIds) file.OBJ.make_IDs();
     file.path = _base_patch + file.EnterpriseFileName();
-    file.SaveEnterpriseFile();
+    if (!file.SaveEnterpriseFile()) std::abort();
     Keys().push_back(file.OBJ.INN);
   }
 }

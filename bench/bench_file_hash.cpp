@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ const std::string& BigFile() {
       c = static_cast<char>(x >> 24);
     }
     const std::string file = std::string(P_tmpdir) + "/bench_file_hash.bin";
-    WriteWholeFile(file.c_str(), bytes);
+    if (!WriteWholeFile(file.c_str(), bytes)) std::abort();
     return file;
   }();
   return path;

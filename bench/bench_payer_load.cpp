@@ -72,7 +72,7 @@ void MakeFolder() {
   C_org payer = SamplePayer();
   for (int i = 0; i < kFiles; ++i) {
     payer.INN.Format("%012d", 520000000 + i);
-    payer.Save();
+    if (!payer.Save()) std::abort();
   }
 }
 

@@ -95,18 +95,6 @@ _REP_FILTER Request(int16_t number) {
   return request;
 }
 
-std::string Quoted(const CString& text) {
-  std::string cell;
-  for (const char* c = text.GetString(); *c; ++c) {
-    if (*c == '"') cell += '"';
-    cell += *c;
-  }
-  std::string quoted(1, '"');
-  quoted += cp1251::ToUtf8(cell);
-  quoted += '"';
-  return quoted;
-}
-
 // The name the workbook shows for the first listed economic activity, "-" without one.
 CString ActivityName(const CString& codes) {
   static const std::unordered_map<std::string, CString> names = [] {

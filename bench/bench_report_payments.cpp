@@ -59,7 +59,7 @@ void GeneratePayers() {
   for (int i = 0; i < kPayers; ++i) {
     C_org payer;
     char key[16];
-    snprintf(key, sizeof key, "%012d", 5200000000 + i);
+    snprintf(key, sizeof key, "%012lld", 5200000000LL + i);
     payer.INN = key;
     payer.payments.resize(kPaymentsPerPayer);
     for (int k = 0; k < kPaymentsPerPayer; ++k) {

@@ -94,12 +94,12 @@ void Generate(int sites, int firstYear, int years, int paymentsPerQuarter) {
     for (int y = firstYear; y < firstYear + years; ++y)
       for (int16_t q = 1; q <= 4; ++q) file.OBJ.OTP_v.push_back(MobilePeriod(static_cast<int16_t>(y), q));
     file.path = _base_patch + file.EnterpriseFileName();
-    file.SaveEnterpriseFile();
+    if (!file.SaveEnterpriseFile()) std::abort();
   }
   for (int y = firstYear; y < firstYear + years; ++y)
     for (int16_t q = 1; q <= 4; ++q)
       for (int i = 0; i < paymentsPerQuarter; ++i) org.payments.push_back(Payment(100, static_cast<int16_t>(y), q, number++));
-  org.Save();
+  if (!org.Save()) std::abort();
 }
 
 EnterprisePaymentData Act(int16_t fromYear, int16_t toYear) {

@@ -63,7 +63,7 @@ const std::vector<CString>& DroppedFiles() {
     fs::create_directories(kRoot / "in");
     for (int i = 0; i < kFiles; ++i) {
       const std::string path = (kRoot / "in" / ("f" + std::to_string(i) + extensions[i % 3])).string();
-      WriteWholeFile(path.c_str(), FileText(i));
+      if (!WriteWholeFile(path.c_str(), FileText(i))) std::abort();
       paths.push_back(path.c_str());
     }
     return paths;
