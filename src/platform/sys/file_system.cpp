@@ -961,8 +961,10 @@ FolderFiles::~FolderFiles() {
 
 bool FolderFiles::Read(size_t i, std::string& out) const {
   // The room out kept from the files before is read into without asking this file's
-  // size: a file of that room or less takes a read and the read that finds its end.
-  const size_t room = out.capacity();
+  // size: a file of that room or less takes a read and the read that finds its end. The
+  // room is what a file twice the last one's size needs at most, so that one large file
+  // does not have the room of every file after it cleared for its size.
+  const size_t room = std::min(out.capacity(), 2 * out.size() + 4096);
   out.clear();
   const int fd = openat(folder_, names_[i].disk.c_str(), O_RDONLY | O_CLOEXEC);
   return fd >= 0 && ReadOpenFile(fd, std::string::npos, out, room);
