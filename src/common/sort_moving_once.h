@@ -28,9 +28,10 @@ void SortMovingOnce(std::vector<Record>& records, Ties ties, KeyOf keyOf, Move m
   std::vector<Key> keys(records.size());
   for (size_t i = 0; i < records.size(); ++i)
     keys[i] = {static_cast<int64_t>(keyOf(records[i])), static_cast<uint32_t>(i)};
+  // The keys are made in the records' order: a stable sort keeps it among equal numbers,
+  // and merges the runs of a list of few numbers faster than a sort that breaks each tie.
   if (ties == Ties::KeepOrder)
-    std::sort(keys.begin(), keys.end(),
-              [](const Key& a, const Key& b) { return a.key != b.key ? a.key < b.key : a.at < b.at; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key < b.key; });
   else
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key < b.key; });
   // Place i takes the record at from[i]; a place is marked done by pointing at itself.
