@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "common/period_dates.h"
 #include "common/xml_value.h"
@@ -62,11 +63,12 @@ class YearsNamed {
 // purpose ("... 03.04.19"); the date itself when the purpose is another; 0 when the
 // clarification ends with no date.
 CTime WorkingDate(const CString& purpose, CTime date) {
-  CString text = purpose;
-  text.TrimRight(' ');
-  text.MakeLower();
-  if (text.Find("уточнение невыясненного платежа") < 0) return date;
-  CString written = text.Right(8);
+  // Read in place: every payment without a stated period asks for its working date.
+  std::string_view text = purpose.str();
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!cp1251::ContainsNoCase(text, "уточнение невыясненного платежа")) return date;
+  CString written(text.substr(text.size() - 8));
+  written.MakeLower();
   written.Insert(6, "20");
   return ParseDateText(written);
 }

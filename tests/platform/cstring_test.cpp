@@ -11,6 +11,12 @@ TEST(CString, CyrillicCase) {
   s.MakeLower();
   EXPECT_EQ(s, "ёлка ёж");
   EXPECT_EQ(CString("Ёж").CompareNoCase("ёЖ"), 0);
+  // A part in lower case found in any case, anywhere, and only whole.
+  EXPECT_TRUE(cp1251::ContainsNoCase("Старый ЁЖ", "ёж"));
+  EXPECT_TRUE(cp1251::ContainsNoCase("ёж", "ёж"));
+  EXPECT_TRUE(cp1251::ContainsNoCase("ЁЖ", ""));
+  EXPECT_FALSE(cp1251::ContainsNoCase("Ё", "ёж"));
+  EXPECT_FALSE(cp1251::ContainsNoCase("ежик", "ёж"));
 }
 
 TEST(CString, Pieces) {

@@ -129,6 +129,17 @@ int CompareNoCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+bool ContainsNoCase(std::string_view text, std::string_view lowerPart) {
+  const auto& lower = Tables().lower;
+  for (size_t i = 0; i + lowerPart.size() <= text.size(); ++i) {
+    size_t k = 0;
+    while (k < lowerPart.size() && lower[static_cast<unsigned char>(text[i + k])] == static_cast<unsigned char>(lowerPart[k]))
+      ++k;
+    if (k == lowerPart.size()) return true;
+  }
+  return false;
+}
+
 char32_t ToUnicode(unsigned char c) {
   if (c < 0x80) return c;
   if (c >= 0xC0) return 0x0410 + (c - 0xC0);

@@ -13,6 +13,9 @@ char ToLower(char c);
 bool IsAlpha(char c);
 // Compares as the platform's case-insensitive comparison does: both sides lower-cased.
 int CompareNoCase(std::string_view a, std::string_view b);
+// Whether the text holds the part, given in lower case, in any case: looked for in place,
+// without a lower-cased copy of the text.
+bool ContainsNoCase(std::string_view text, std::string_view lowerPart);
 
 // Characters that cp1251 cannot hold become "?".
 std::string FromUtf16(std::u16string_view text);
