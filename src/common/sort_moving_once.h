@@ -28,12 +28,13 @@ void SortMovingOnce(std::vector<Record>& records, Ties ties, KeyOf keyOf, Move m
   std::vector<Key> keys(records.size());
   for (size_t i = 0; i < records.size(); ++i)
     keys[i] = {static_cast<int64_t>(keyOf(records[i])), static_cast<uint32_t>(i)};
+  const auto byKey = [](const Key& a, const Key& b) { return a.key < b.key; };
   // The keys are made in the records' order: a stable sort keeps it among equal numbers,
   // and merges the runs of a list of few numbers faster than a sort that breaks each tie.
   if (ties == Ties::KeepOrder)
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key < b.key; });
+    std::stable_sort(keys.begin(), keys.end(), byKey);
   else
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.key < b.key; });
+    std::sort(keys.begin(), keys.end(), byKey);
   // Place i takes the record at from[i]; a place is marked done by pointing at itself.
   std::vector<uint32_t> from(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) from[i] = keys[i].at;

@@ -131,10 +131,12 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 
 bool ContainsNoCase(std::string_view text, std::string_view lowerPart) {
   const auto& lower = Tables().lower;
+  const auto same = [&lower](char c, char lowerC) {
+    return lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(lowerC);
+  };
   for (size_t i = 0; i + lowerPart.size() <= text.size(); ++i) {
     size_t k = 0;
-    while (k < lowerPart.size() && lower[static_cast<unsigned char>(text[i + k])] == static_cast<unsigned char>(lowerPart[k]))
-      ++k;
+    while (k < lowerPart.size() && same(text[i + k], lowerPart[k])) ++k;
     if (k == lowerPart.size()) return true;
   }
   return false;
