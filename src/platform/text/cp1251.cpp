@@ -134,12 +134,8 @@ bool ContainsNoCase(std::string_view text, std::string_view lowerPart) {
   const auto same = [&lower](char c, char lowerC) {
     return lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(lowerC);
   };
-  for (size_t i = 0; i + lowerPart.size() <= text.size(); ++i) {
-    size_t k = 0;
-    while (k < lowerPart.size() && same(text[i + k], lowerPart[k])) ++k;
-    if (k == lowerPart.size()) return true;
-  }
-  return false;
+  return lowerPart.empty() ||
+         std::search(text.begin(), text.end(), lowerPart.begin(), lowerPart.end(), same) != text.end();
 }
 
 char32_t ToUnicode(unsigned char c) {
