@@ -130,6 +130,8 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view lowerPart) {
+  // The case table is read here rather than through ToLower, which is not inlined into
+  // the search: the payment statistics run it over every payment's purpose.
   const auto& lower = Tables().lower;
   const auto same = [&lower](char c, char lowerC) {
     return lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(lowerC);
