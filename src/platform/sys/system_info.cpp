@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 bool CreateGuid(std::array<uint8_t, 16>& out) {
   size_t got = 0;
@@ -35,6 +37,55 @@ CString GetLocalHostName() {
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return CString("localhost");
   return CString(name);
+}
+
+namespace {
+
+// The start of a small file of the system, read as named: a missing one is not looked
+// for in another case.
+std::string SystemFileStart(const char* path, size_t size) {
+  std::string text(size, '\0');
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string();
+  const ssize_t n = read(fd, text.data(), size);
+  close(fd);
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
+// Its first line, without the line end.
+CString FirstLine(const char* path) {
+  const std::string text = SystemFileStart(path, 256);
+  return CString(text.substr(0, text.find('\n')).c_str());
+}
+
+}  // namespace
+
+CString GetMachineIdentity() {
+  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    const CString id = FirstLine(path);
+    if (!id.IsEmpty()) return id;
+  }
+  return GetLocalHostName();
+}
+
+CString GetBootIdentity() { return FirstLine("/proc/sys/kernel/random/boot_id"); }
+
+long long ProcessStartTicks(int pid) {
+  if (pid <= 0) return -1;
+  const std::string stat = SystemFileStart(("/proc/" + std::to_string(pid) + "/stat").c_str(), 1024);
+  // "pid (name) state ppid ...": the name may hold spaces and parentheses, the fields
+  // after its last ")" do not; the start is the 22nd field.
+  const size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) return -1;
+  const char state = stat[nameEnd + 2];
+  if (state == 'Z' || state == 'X') return -1;
+  const char* field = stat.c_str() + nameEnd + 2;
+  for (int n = 3; n < 22 && field; ++n) {
+    field = std::strchr(field, ' ');
+    if (field) ++field;
+  }
+  return field ? std::atoll(field) : -1;
 }
 
 namespace {

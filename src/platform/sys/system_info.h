@@ -15,6 +15,15 @@ CString GuidToString(const std::array<uint8_t, 16>& guid);
 // The machine's host name; "localhost" when it cannot be had.
 CString GetLocalHostName();
 
+// An identity of this machine that no other machine has: its machine id
+// (/etc/machine-id), else its host name.
+CString GetMachineIdentity();
+// The identity of this boot of the machine; empty when it cannot be had.
+CString GetBootIdentity();
+// When the process of the id started, in clock ticks since the boot; -1 when no such
+// process runs (an ended process not yet reaped by its parent included).
+long long ProcessStartTicks(int pid);
+
 // The first character of the decimal separator of the user's numeric locale, named by
 // LC_ALL, LC_NUMERIC or LANG as the C library takes them; false when it cannot be asked:
 // no locale named, "C" or "POSIX", or a locale that is not installed.
