@@ -422,6 +422,11 @@ class Worker {
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // A file that did not read while the workers ran.
+  static void ReadFault(const CString& what) {
+    std::fprintf(stderr, "not read while the workers ran: %s\n", what.GetString());
+    g_shared->readFaults++;
+  }
   std::string Version() { return std::to_string((static_cast<long>(serial_) << 20) | ++sequence_); }
 
   // A save marked for the supervisor, which prefers to kill inside one.
@@ -458,7 +463,7 @@ class Worker {
     const int i = Pick(kEnterprises);
     EnterpriseFile site;
     if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.empty()) {
-      g_shared->readFaults++;
+      ReadFault(EnterprisePath(i));
       return false;
     }
     const std::string version = Version();
@@ -522,7 +527,7 @@ class Worker {
         journal_.Line(Join({"C", "P", std::to_string(i), version}));
         return true;
       }
-      if (result == PayerChange::kUnreadable) g_shared->readFaults++;
+      if (result == PayerChange::kUnreadable) ReadFault(g_Payers[i].GetFileName());
       if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
     }
   }
@@ -617,7 +622,7 @@ class Worker {
     const int i = Pick(kEnterprises);
     C_ARCH archive;
     if (!archive._load(EnterpriseKey(i), 1) || archive._GROUP_v.size() != 1) {
-      g_shared->readFaults++;
+      ReadFault("the archive of " + EnterpriseKey(i));
       return false;
     }
     return AddDocumentTo(archive._GROUP_v[0], i);
@@ -852,7 +857,7 @@ class Worker {
     C_ARCH stale, fresh;
     if (!stale._load(EnterpriseKey(i), 1) || !fresh._load(EnterpriseKey(i), 1) || stale._GROUP_v.size() != 1 ||
         fresh._GROUP_v.size() != 1) {
-      g_shared->readFaults++;
+      ReadFault("the archive of " + EnterpriseKey(i));
       return false;
     }
     C_ARCH_GROUP& group = fresh._GROUP_v[0];
@@ -912,7 +917,7 @@ class Worker {
         LockHad(start);
         break;
       }
-      if (result == PayerChange::kUnreadable) g_shared->readFaults++;
+      if (result == PayerChange::kUnreadable) ReadFault(g_Payers[i].GetFileName());
       if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
     }
     _REP_FILTER request;
@@ -944,7 +949,7 @@ class Worker {
     const int i = Pick(kHeldSites);
     EnterpriseFile site;
     if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.size() < 2) {
-      g_shared->readFaults++;
+      ReadFault(EnterprisePath(i));
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
@@ -990,7 +995,7 @@ class Worker {
     const int slot = static_cast<int>(&slot_ - g_shared->slots);
     RevenuePlan plan;
     if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
-      g_shared->readFaults++;
+      ReadFault(RevenuePlan::FilePath());
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
@@ -1015,7 +1020,7 @@ class Worker {
   bool ImportOverDamagedSite() {
     EnterpriseFile source;
     if (!source.ReadEnterpriseXml(ImportSource().c_str(), false)) {
-      g_shared->readFaults++;
+      ReadFault(ImportSource().c_str());
       return false;
     }
     SiteImport import;
@@ -1059,7 +1064,7 @@ class Worker {
   // program's change to the file as it is then.
   bool EditLandfills() {
     if (!OKTMO_SPR._loadSubjRf() || !OKTMO_SPR._loadOktmoSpr(kLandfillSubject)) {
-      g_shared->readFaults++;
+      ReadFault("the landfills of region 52");
       return false;
     }
     _SUBJ& subject = *OKTMO_SPR.GetSubject(kLandfillSubject);

@@ -1,5 +1,6 @@
 #include "common/file_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "common/lock_record.h"
 #include "common/lock_refresher.h"
@@ -26,11 +28,13 @@
 #include "platform/ui_services.h"
 
 // The lock file is made only while its maker holds the lock's gate, and a lock file left
-// behind is moved aside only by the taker that holds its marker: both are claims, folders
-// made with mkdir, which is exclusive on every client of a share (a FUSE client of SMB
-// creates files without asking the server for exclusivity), each holding its maker's
-// record in "holder". A claim lives for a moment; one whose maker ended in it is judged
-// as a lock file is, and taken over the same way.
+// behind is moved aside only by the taker that holds its marker: both are claims, names
+// made exclusively, each holding its maker's record. A marker is a folder made with mkdir,
+// which is exclusive on every client of a share; so is a gate on a FUSE client of SMB,
+// which creates files without asking the server for exclusivity, and elsewhere a gate is a
+// file made with O_EXCL, which the server refuses while either is there. A claim lives for
+// a moment; one whose maker ended in it is judged as a lock file is, and taken over the
+// same way.
 namespace file_lock {
 
 using Clock = std::chrono::steady_clock;
@@ -45,9 +49,7 @@ const off_t kLockedByte = off_t{1} << 30;
 // How deep a takeover follows the takeovers of a taker that ended in one.
 const int kTakeoverDepth = 2;
 // The lock file's gate is its name with "~"; a takeover's marker is the name of what it
-// takes over with "~" and that one's token. A claim's record, and what a takeover moved
-// into its marker:
-const char kClaimRecord[] = "/holder";
+// takes over with "~" and that one's token. What a takeover moved into its marker:
 const char kClaimMoved[] = "/old";
 
 int64_t SteadyMs() {
@@ -158,48 +160,86 @@ class SeenLockFiles {
 };
 SeenLockFiles g_seen;
 
-// Makes the claim folder with its maker's record; false (errno set) when it could not be
-// made, EEXIST when another has it. The stamp is the server's time at the making.
+// Makes a claim folder with its maker's record as the name of an empty file in it; false
+// (errno set) when it could not be made, EEXIST when another has it. The stamp is the
+// server's time at the making.
 bool MakeClaim(const std::string& claim, struct stat* stamp) {
   if (mkdir(claim.c_str(), 0777) != 0) return false;
-  const std::string record = claim + kClaimRecord;
+  // The kept listing of the lock's folder follows its claims, which would else make it
+  // list a large folder anew at each lock.
+  NoteListedName(claim, true);
+  std::string record = claim + "/" + NewClaimName();
   const int file = open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   // A claim without its record is judged by its folder's time.
-  const bool written = file >= 0 && WriteText(file, NewLockRecord("", false));
-  if (file >= 0) close(file);
-  if (stamp && !FreshStat((written ? record : claim).c_str(), *stamp)) {
+  if (file < 0) record = claim;
+  else close(file);
+  if (stamp && !FreshStat(record.c_str(), *stamp)) {
     errno = EIO;
     return false;
   }
   return true;
 }
 
-// The record of a claim; one whose maker ended before writing it reads empty, with the
-// folder's time.
+// What a claim holds: a claim folder the name of its record (empty when its maker ended
+// before making it), with the state of the record or of the folder; a gate that is a file
+// its lock file's bytes.
 Found ReadClaim(const std::string& claim, std::string& bytes, struct stat& st) {
-  const Found found = ReadRecordFile(claim + kClaimRecord, bytes, st);
-  if (found != Found::kGone) return found;
-  if (!FreshStat(claim.c_str(), st, false)) return errno == ENOENT ? Found::kGone : Found::kFailed;
-  if (!S_ISDIR(st.st_mode)) return Found::kPlanted;
   bytes.clear();
-  return Found::kRead;
+  DIR* folder = opendir(claim.c_str());
+  if (!folder) {
+    if (errno != ENOTDIR) return errno == ENOENT ? Found::kGone : Found::kFailed;
+    return ReadRecordFile(claim, bytes, st);
+  }
+  while (const dirent* entry = readdir(folder))
+    if (LockRecord::ParseClaimName(entry->d_name).complete) bytes = entry->d_name;
+  closedir(folder);
+  if (FreshStat((bytes.empty() ? claim : claim + "/" + bytes).c_str(), st, false)) return Found::kRead;
+  return errno == ENOENT ? Found::kGone : Found::kFailed;
 }
 
 // Removes a claim with what it holds: its record, and what a takeover moved into it (a
 // lock file, or a claim with its own).
 void RemoveClaim(const std::string& claim, int depth = 0) {
-  DeleteClosedFile(claim + kClaimRecord);
+  DIR* folder = opendir(claim.c_str());
+  if (!folder) {
+    if (DeleteClosedFile(claim)) NoteListedName(claim, false);
+    return;
+  }
+  std::vector<std::string> records;
+  while (const dirent* entry = readdir(folder))
+    if (LockRecord::ParseClaimName(entry->d_name).complete) records.push_back(claim + "/" + entry->d_name);
+  closedir(folder);
+  for (const std::string& record : records) DeleteClosedFile(record);
   const std::string moved = claim + kClaimMoved;
   struct stat st;
   if (lstat(moved.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) DeleteClosedFile(moved);
     else if (depth < kTakeoverDepth + 1) RemoveClaim(moved, depth + 1);
   }
-  DeleteClosedFolder(claim);
+  if (DeleteClosedFolder(claim)) NoteListedName(claim, false);
 }
 
+// What was found under the name: a lock file's bytes, or what a claim holds.
 Found ReadObject(const std::string& path, bool claim, std::string& bytes, struct stat& st) {
   return claim ? ReadClaim(path, bytes, st) : g_seen.ReadAnew(path, bytes, st);
+}
+
+// The record in what was found: a claim's record name, or a lock file's bytes.
+LockRecord RecordIn(const std::string& bytes) {
+  const LockRecord named = LockRecord::ParseClaimName(bytes);
+  return named.complete ? named : LockRecord::Parse(bytes);
+}
+
+// Gives the file the new name only where none is; false (errno EEXIST) where one is.
+bool RenameToFree(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  struct stat st;
+  if (lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(from.c_str(), to.c_str()) == 0;
 }
 
 // Whether a byte-range lock on the file is held: at the locked byte, which a holder of an
@@ -263,7 +303,7 @@ Judged MoveAside(const std::string& path, bool claim, const std::string& token, 
   struct stat st;
   const Found found = ReadObject(path, claim, bytes, st);
   if (found != Found::kRead) return found == Found::kGone ? Judged::kGone : FromFound(found);
-  if (LockToken(LockRecord::Parse(bytes), bytes, st) != token) return Judged::kAgain;
+  if (LockToken(RecordIn(bytes), bytes, st) != token) return Judged::kAgain;
   const int64_t lease = LockLeaseMs(), age = ElapsedMs(st.st_mtim, stamp.st_mtim);
   if (!ended && age < lease) {
     nextLeaseCheck = SteadyMs() + std::clamp<int64_t>(lease - age, 20, 1000);
@@ -273,13 +313,13 @@ Judged MoveAside(const std::string& path, bool claim, const std::string& token, 
   // again later.
   const std::string moved = marker + kClaimMoved;
   if (rename(path.c_str(), moved.c_str()) != 0) return errno == ENOENT ? Judged::kAgain : Judged::kHeld;
-  if (!claim) NoteListedName(path, false);
-  if (ReadObject(moved, claim, bytes, st) == Found::kRead && LockToken(LockRecord::Parse(bytes), bytes, st) != token) {
+  NoteListedName(path, false);
+  if (ReadObject(moved, claim, bytes, st) == Found::kRead && LockToken(RecordIn(bytes), bytes, st) != token) {
     // Its holder deleted it and another took the name in the moment between: that one goes
     // back under its name, unless the name is taken again.
     struct stat named;
     keep = lstat(path.c_str(), &named) == 0 || rename(moved.c_str(), path.c_str()) != 0;
-    if (!keep && !claim) NoteListedName(path, true);
+    if (!keep) NoteListedName(path, true);
     return Judged::kHeld;
   }
   return Judged::kGone;
@@ -313,7 +353,7 @@ Judged Judge(const std::string& path, bool claim, int depth, int64_t& nextLeaseC
   struct stat st;
   const Found found = claim ? ReadClaim(path, bytes, st) : g_seen.Read(path, bytes, st);
   if (found != Found::kRead) return FromFound(found);
-  const LockRecord record = LockRecord::Parse(bytes);
+  const LockRecord record = RecordIn(bytes);
   bool ended = record.released;
   if (!ended && record.OfThisMachine()) {
     if (record.HolderRuns()) return Judged::kHeld;
@@ -390,59 +430,86 @@ void FileLock::Aim(const char* lockPathText) {
 }
 
 FileLock::Attempt FileLock::TryOnce(const char* holder) {
-  using namespace file_lock;
-  const std::string gate = m_lockPath + "~";
-  bool taken = false;
-  // One look at the name: a lock file there is judged without the gate, a free name is
-  // taken inside it.
-  const auto look = [&]() -> Judged {
-    struct stat st;
-    if (FreshStat(m_lockPath.c_str(), st, false)) return Judge(m_lockPath, false, 0, m_nextLeaseCheck);
-    if (errno != ENOENT) return Refusal(errno, m_lockPath);
-    if (!MakeClaim(gate, nullptr)) return errno == EEXIST ? Judge(gate, true, 0, m_nextLeaseCheck) : Refusal(errno, gate);
-    if ((taken = TakeFree(holder, gate))) return Judged::kGone;
-    return errno == EEXIST ? Judged::kAgain : Refusal(errno, m_lockPath);
-  };
   // A name taken again each time it was free is another's.
   Attempt last = Attempt::kHeld;
-  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    const Judged judged = look();
-    if (taken) return Attempt::kTaken;
-    switch (judged) {
-      case Judged::kGone:
-      case Judged::kAgain: last = Attempt::kHeld; break;
-      case Judged::kHeld: return Attempt::kHeld;
-      case Judged::kRefused: return Attempt::kRefused;
-      case Judged::kFailed: last = Attempt::kFailed; break;
-    }
+  for (int attempt = 0; attempt < file_lock::kLockAttempts; ++attempt) {
+    const Attempt now = LookOnce(holder);
+    if (now != Attempt::kAgain && now != Attempt::kFailed) return now;
+    last = now == Attempt::kFailed ? Attempt::kFailed : Attempt::kHeld;
   }
   return last;
 }
 
-bool FileLock::TakeFree(const char* holder, const std::string& gate) {
-  // Looked for again inside the gate: one made since the look before is another's, and a
-  // share's client may create a file that is there without asking the server.
-  struct stat st;
-  const bool free = !FreshStat(m_lockPath.c_str(), st, false) && errno == ENOENT;
-  const int file =
-      free ? open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)
-           : -1;
-  const int error = free ? errno : EEXIST;
-  if (file >= 0) {
-    m_record = NewLockRecord(holder, LocksReachOtherMachines(file_lock::FolderOf(m_lockPath).c_str()));
-    // The lock holds even when its text cannot be written.
-    file_lock::WriteText(file, m_record);
-    file_lock::LockByteRange(file);
-    // The folder's kept listing follows the lock file, so that the next lookup in a busy
-    // folder need not list it anew.
-    NoteListedName(m_lockPath, true);
-    m_file = file;
-    RefreshWhileHeld(this, m_lockPath, m_record);
+namespace file_lock {
+
+FileLock::Attempt AttemptOf(Judged judged) {
+  switch (judged) {
+    case Judged::kHeld: return FileLock::Attempt::kHeld;
+    case Judged::kRefused: return FileLock::Attempt::kRefused;
+    case Judged::kFailed: return FileLock::Attempt::kFailed;
+    default: return FileLock::Attempt::kAgain;
   }
-  // The gate opens once the lock file is whole.
-  file_lock::RemoveClaim(gate);
-  errno = error;
-  return file >= 0;
+}
+
+}  // namespace file_lock
+
+FileLock::Attempt FileLock::LookOnce(const char* holder) {
+  using namespace file_lock;
+  // A lock file there is judged without the gate, a free name is taken inside it.
+  struct stat st;
+  if (FreshStat(m_lockPath.c_str(), st, false)) return AttemptOf(Judge(m_lockPath, false, 0, m_nextLeaseCheck));
+  if (errno != ENOENT) return AttemptOf(Refusal(errno, m_lockPath));
+  return TakeFree(holder);
+}
+
+FileLock::Attempt FileLock::TakeFree(const char* holder) {
+  using namespace file_lock;
+  const std::string gate = m_lockPath + "~";
+  const std::string folder = FolderOf(m_lockPath);
+  // Where exclusive creates of files reach the server, the gate is the lock file to be: made
+  // exclusively, written whole, and given the lock file's name where none is. Elsewhere it
+  // is a claim folder, inside which the lock file is made.
+  const bool gateFile = CreatesExclusively(folder.c_str());
+  int file = gateFile ? open(gate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)
+                      : -1;
+  if (gateFile ? file < 0 : !MakeClaim(gate, nullptr))
+    return AttemptOf(errno == EEXIST ? Judge(gate, true, 0, m_nextLeaseCheck) : Refusal(errno, gate));
+  m_record = NewLockRecord(holder, LocksReachOtherMachines(folder.c_str()));
+  int error = 0;
+  if (gateFile) {
+    // The byte-range lock is there before the name: a taker finds it held at once. The
+    // gate, which lives for a moment, is not noted in the kept listing: the lock file is.
+    LockByteRange(file);
+    if (!(WriteText(file, m_record) && RenameToFree(gate, m_lockPath))) {
+      error = errno;
+      close(file);
+      file = -1;
+      DeleteClosedFile(gate);
+    }
+  } else {
+    // Looked for again inside the gate: one made since the look before is another's, and
+    // a share's client creates a file that is there without asking the server.
+    struct stat st;
+    error = !FreshStat(m_lockPath.c_str(), st, false) && errno == ENOENT ? 0 : EEXIST;
+    if (!error) {
+      file = open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+      if (file < 0) error = errno;
+    }
+    if (file >= 0) {
+      LockByteRange(file);
+      // The lock holds even when its text cannot be written.
+      WriteText(file, m_record);
+    }
+    // The gate opens once the lock file is whole.
+    RemoveClaim(gate);
+  }
+  if (file < 0) return error == EEXIST ? Attempt::kAgain : AttemptOf(Refusal(error, m_lockPath));
+  // The folder's kept listing follows the lock file, so that the next lookup in a busy
+  // folder need not list it anew.
+  NoteListedName(m_lockPath, true);
+  m_file = file;
+  RefreshWhileHeld(this, m_lockPath, m_record);
+  return Attempt::kTaken;
 }
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {

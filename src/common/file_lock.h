@@ -1,9 +1,10 @@
 #pragma once
 // The lock file of a file that several users share on one data tree: the file
 // F + "_lock" beside it. The lock file itself is the lock: it is made only where none is,
-// exclusively among all who take it (inside a gate, a folder made with mkdir), holds the
-// holder's text and who holds it (user, machine, process, the moment taken), and is
-// deleted at release; another holder, in this program or another, is refused while it is
+// exclusively among all who take it (through its gate, F + "_lock~": a file made with
+// O_EXCL that becomes the lock file, or on a client that creates files without asking the
+// server for exclusivity, a folder made with mkdir), holds the holder's text and who holds
+// it (user, machine, process, the moment taken), and is deleted at release; another holder, in this program or another, is refused while it is
 // there. One left by a holder of this machine whose program has ended is taken over at
 // once; a byte-range lock on it tells the same of a holder elsewhere where the file
 // system passes such locks between machines. Otherwise the holder refreshes the file
@@ -52,17 +53,18 @@ class FileLock {
   // then, tried again for a moment while another program reads it.
   void Unlock();
 
- private:
   // How one attempt ended: taken; held by another; refused by the folder (or a planted
-  // file); failed for a moment, to be tried again.
-  enum class Attempt { kTaken, kHeld, kRefused, kFailed };
+  // file); failed for a moment, to be tried again; changed meanwhile, to be looked at
+  // again at once.
+  enum class Attempt { kTaken, kHeld, kRefused, kFailed, kAgain };
 
+ private:
   // Closes a held lock and aims at the lock file named.
   void Aim(const char* lockPath);
   Attempt TryOnce(const char* holder);
-  // Makes the lock file, its gate held, and opens the gate; false with errno when it could
-  // not be made.
-  bool TakeFree(const char* holder, const std::string& gate);
+  Attempt LookOnce(const char* holder);
+  // Takes the lock where no lock file is: makes its gate, and the lock file within it.
+  Attempt TakeFree(const char* holder);
   void Close();
 
   int m_file = -1;

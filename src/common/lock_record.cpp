@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,8 @@ namespace lock_record {
 
 const char kTag[] = "VORUN-LOCK";
 const size_t kFields = 10;
+const char kClaimTag[] = "holder";
+const size_t kClaimFields = 6;
 
 // A text as a field of the record line: no separator, no line end.
 std::string Field(const char* text) {
@@ -27,17 +30,40 @@ std::string Field(const char* text) {
   return field;
 }
 
+// An identity as a field that a file name can hold on any share too: letters, digits,
+// ".", "-" and "_".
+std::string NameField(const char* text) {
+  std::string field(text ? text : "");
+  for (char& c : field)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') c = '_';
+  return field;
+}
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == separator) fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+// The token names claim folders: only a short hexadecimal one is taken.
+bool IsToken(const std::string& token) {
+  return !token.empty() && token.size() <= 32 && token.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 // The machine that the records of this program name: its own identity, or the one the
 // environment gives for processes of one machine that stand for workstations of their own.
 std::string Machine() {
   const char* stand = std::getenv("VORUN_LOCK_MACHINE");
-  if (stand && *stand) return Field(stand);
-  static const std::string own = Field(GetMachineIdentity());
+  if (stand && *stand) return NameField(stand);
+  static const std::string own = NameField(GetMachineIdentity());
   return own;
 }
 
 const std::string& Boot() {
-  static const std::string boot = Field(GetBootIdentity());
+  static const std::string boot = NameField(GetBootIdentity());
   return boot;
 }
 
@@ -88,16 +114,11 @@ LockRecord LockRecord::Parse(const std::string& bytes) {
   if (lineEnd == std::string::npos || bytes.back() != '\n') return record;
   const std::string line = bytes.substr(lineEnd + 1, bytes.size() - lineEnd - 2);
   if (line.find('\n') != std::string::npos) return record;
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == ';') fields.emplace_back();
-    else fields.back() += c;
-  }
-  if (fields.size() != kFields || fields[0] != kTag || (fields[1] != "held" && fields[1] != "free")) return record;
-  // The token names claim folders: only a short hexadecimal one is taken.
-  const std::string& token = fields[2];
-  if (token.empty() || token.size() > 32 || token.find_first_not_of("0123456789abcdef") != std::string::npos)
+  const std::vector<std::string> fields = Split(line, ';');
+  if (fields.size() != kFields || fields[0] != kTag || (fields[1] != "held" && fields[1] != "free") ||
+      !IsToken(fields[2]))
     return record;
+  const std::string& token = fields[2];
   record.complete = true;
   record.released = fields[1] == "free";
   record.token = token;
@@ -106,6 +127,20 @@ LockRecord LockRecord::Parse(const std::string& bytes) {
   record.pid = std::atoll(fields[5].c_str());
   record.start = std::atoll(fields[6].c_str());
   record.locksPassed = fields[7] == "1";
+  return record;
+}
+
+LockRecord LockRecord::ParseClaimName(const std::string& name) {
+  using namespace lock_record;
+  LockRecord record;
+  const std::vector<std::string> fields = Split(name, ',');
+  if (fields.size() != kClaimFields || fields[0] != kClaimTag || !IsToken(fields[1])) return record;
+  record.complete = true;
+  record.token = fields[1];
+  record.machine = fields[2];
+  record.boot = fields[3];
+  record.pid = std::atoll(fields[4].c_str());
+  record.start = std::atoll(fields[5].c_str());
   return record;
 }
 
@@ -129,6 +164,12 @@ std::string NewLockRecord(const char* holder, bool locksPassed) {
   std::snprintf(line, sizeof line, "%s;held;%s;%s;%s;%d;%lld;%d;%s;%s\n", kTag, NewToken().c_str(), Machine().c_str(),
                 Boot().c_str(), static_cast<int>(getpid()), OwnStart(), locksPassed ? 1 : 0, taken, User().c_str());
   return text + "\n" + line;
+}
+
+std::string NewClaimName() {
+  using namespace lock_record;
+  return std::string(kClaimTag) + "," + NewToken() + "," + Machine() + "," + Boot() + "," +
+         std::to_string(getpid()) + "," + std::to_string(OwnStart());
 }
 
 std::string ReleasedLockRecord(std::string record) {

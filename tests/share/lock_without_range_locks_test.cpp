@@ -13,6 +13,7 @@
 #include <memory>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,6 +111,43 @@ class LocalRangeLocks : public ::testing::Test {
   ShareMountedAt share_;
 };
 
+// Rounds of four workstations that take one lock at the same moment, each round's lock
+// file laid first by `lay` (or none): exactly one has it, and once they let it go no lock
+// file, gate or marker is left.
+void ExpectOneWinnerEachRound(const std::string& shared, const std::function<void(int round)>& lay) {
+  const std::string lockFile = shared + "_lock";
+  for (int round = 0; round < 12; ++round) {
+    lay(round);
+    std::vector<std::unique_ptr<Workstation>> takers;
+    for (int k = 0; k < 4; ++k)
+      takers.push_back(std::make_unique<Workstation>("ws-" + std::to_string(k), shared, "taker " + std::to_string(k)));
+    for (auto& taker : takers) taker->Take();
+    int winners = 0;
+    for (auto& taker : takers) winners += taker->Took() ? 1 : 0;
+    EXPECT_EQ(winners, 1) << "round " << round;
+    for (auto& taker : takers) taker->Release();
+    EXPECT_FALSE(FileExists(lockFile.c_str())) << "round " << round;
+    EXPECT_TRUE(FindFiles((lockFile + "~*").c_str()).empty()) << "round " << round;
+  }
+}
+
+// A lock file left behind a minute ago, by this program (of a machine that byte-range
+// locks did not reach) or, on odd rounds, by an older one that wrote only the holder's text.
+void LayStaleLock(const std::string& lockFile, int round) {
+  WriteBytes(lockFile, round % 2 ? "Сидорова (ws-9)"
+                                 : "Сидорова (ws-9)\nVORUN-LOCK;held;0123456789abcdef;ws-9;boot;4242;1;0;"
+                                   "20240101000000;sidorova\n");
+  const struct timespec old[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, lockFile.c_str(), old, 0), 0);
+}
+
+// A local disk, where the lock's gate is a file made exclusively that becomes the lock file.
+class LocalDiskLocks : public ::testing::Test {
+ protected:
+  TempDir dir;
+  const std::string shared = dir.file("005200000001_fpl.xml");
+};
+
 }  // namespace
 
 // A lock held on one workstation is refused on the other, and a second holder in one
@@ -133,20 +171,18 @@ TEST_F(LocalRangeLocks, TwoHoldersAtOnceAreRefused) {
   EXPECT_TRUE(second.TryLock(shared.c_str(), "second"));
 }
 
-// Several workstations take a free lock at the same moment: exactly one has it.
+// Several workstations take a free lock at the same moment, or one left behind: exactly
+// one has it, on the share and on a local disk.
 TEST_F(LocalRangeLocks, TakersOfAFreeLockAtOnceOneWins) {
-  for (int round = 0; round < 12; ++round) {
-    std::vector<std::unique_ptr<Workstation>> takers;
-    for (int k = 0; k < 4; ++k)
-      takers.push_back(std::make_unique<Workstation>("ws-" + std::to_string(k), shared, "taker " + std::to_string(k)));
-    for (auto& taker : takers) taker->Take();
-    int winners = 0;
-    for (auto& taker : takers) winners += taker->Took() ? 1 : 0;
-    EXPECT_EQ(winners, 1) << "round " << round;
-    for (auto& taker : takers) taker->Release();
-    EXPECT_FALSE(FileExists(lockFile.c_str())) << "round " << round;
-  }
-  EXPECT_TRUE(FindFiles((lockFile + "~*").c_str()).empty());
+  ExpectOneWinnerEachRound(shared, [](int) {});
+}
+
+TEST_F(LocalDiskLocks, TakersOfAFreeLockAtOnceOneWins) {
+  ExpectOneWinnerEachRound(shared, [](int) {});
+}
+
+TEST_F(LocalDiskLocks, TakersOfOneStaleLockOneWins) {
+  ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(shared + "_lock", round); });
 }
 
 // A workstation killed while it holds the lock: its lock file, no longer refreshed, is
@@ -189,28 +225,8 @@ TEST_F(LocalRangeLocks, ALiveHolderKeepsItsLockPastTheLease) {
   EXPECT_TRUE(mine.TryLock(shared.c_str(), "Петрова"));
 }
 
-// Several workstations find one lock file left behind a lease ago, by this program or by
-// an older one that wrote only the holder's text: exactly one of them takes it over.
 TEST_F(LocalRangeLocks, TwoTakersOfOneStaleLockOneWins) {
-  const std::string left[] = {
-      "Сидорова (ws-9)\nVORUN-LOCK;held;0123456789abcdef;ws-9;boot;4242;1;0;20240101000000;sidorova\n",
-      "Сидорова (ws-9)",
-  };
-  for (int round = 0; round < 12; ++round) {
-    WriteBytes(lockFile, left[round % 2]);
-    const struct timespec old[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, lockFile.c_str(), old, 0), 0);
-    std::vector<std::unique_ptr<Workstation>> takers;
-    for (int k = 0; k < 4; ++k)
-      takers.push_back(std::make_unique<Workstation>("ws-" + std::to_string(k), shared, "taker " + std::to_string(k)));
-    for (auto& taker : takers) taker->Take();
-    int winners = 0;
-    for (auto& taker : takers) winners += taker->Took() ? 1 : 0;
-    EXPECT_EQ(winners, 1) << "round " << round;
-    for (auto& taker : takers) taker->Release();
-    EXPECT_FALSE(FileExists(lockFile.c_str())) << "round " << round;
-    EXPECT_TRUE(FindFiles((lockFile + "~*").c_str()).empty()) << "round " << round;
-  }
+  ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(lockFile, round); });
 }
 
 // A lock file that its holder on another workstation deletes just as this program opens

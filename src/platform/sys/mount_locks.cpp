@@ -76,13 +76,15 @@ const Mount* Covering(const std::vector<Mount>& mounts, const Mount* over, const
   return over;
 }
 
+bool Fuse(const std::string& type) { return type == "fuse" || type.rfind("fuse.", 0) == 0; }
+
 // The type and option of a mount that keeps byte-range locks to its client, or empty: a
 // FUSE client (those over SFTP, over SMB through libsmbclient and of the desktop's virtual
 // file system take no lock to the server), an SMB mount with "nobrl", an NFS mount that
 // keeps its locks local.
 std::string LocalLocks(const FolderFileSystem& system) {
   const std::string& type = system.type;
-  if (type == "fuse" || type.rfind("fuse.", 0) == 0) return type;
+  if (Fuse(type)) return type;
   if ((type == "cifs" || type == "smb3") && HasOption(system.options, "nobrl")) return type + " nobrl";
   if (type == "nfs" || type == "nfs4") {
     for (const char* option : {"nolock", "local_lock=posix", "local_lock=all"})
@@ -92,7 +94,7 @@ std::string LocalLocks(const FolderFileSystem& system) {
 }
 
 bool Networked(const std::string& type) {
-  if (type == "fuse" || type.rfind("fuse.", 0) == 0) return true;
+  if (Fuse(type)) return true;
   for (const char* network : {"cifs", "smb3", "smbfs", "nfs", "nfs4", "9p", "ceph", "afs", "glusterfs", "lustre",
                               "ncpfs", "coda", "davfs"})
     if (type == network) return true;
@@ -144,3 +146,8 @@ bool LocksReachOtherMachines(const char* folder) {
 }
 
 bool FolderOnShare(const char* folder) { return Networked(OwnFileSystemOf(folder).type); }
+
+bool CreatesExclusively(const char* folder) {
+  const std::string type = OwnFileSystemOf(folder).type;
+  return !type.empty() && !Fuse(type);
+}

@@ -30,3 +30,8 @@ std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folde
 bool LocksReachOtherMachines(const char* folder);
 // Whether it lies on a file server's share: a network file system or a FUSE client.
 bool FolderOnShare(const char* folder);
+// Whether an exclusive create of a file in it (O_CREAT|O_EXCL) is exclusive among all the
+// machines that mount it: not for a FUSE client (smbnetfs creates a file that is there
+// without a word), nor where the file system is not known; an exclusive mkdir is
+// exclusive everywhere.
+bool CreatesExclusively(const char* folder);
