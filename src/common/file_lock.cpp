@@ -480,7 +480,9 @@ FileLock::Attempt FileLock::TakeFree(const char* holder) {
     // The byte-range lock is there before the name: a taker finds it held at once. The
     // gate, which lives for a moment, is not noted in the kept listing: the lock file is.
     LockByteRange(file);
-    if (!(WriteText(file, m_record) && RenameToFree(gate, m_lockPath))) {
+    // The lock holds even when its text cannot be written.
+    WriteText(file, m_record);
+    if (!RenameToFree(gate, m_lockPath)) {
       error = errno;
       close(file);
       file = -1;

@@ -57,16 +57,18 @@ class Refresher {
 
   Refresher() { pthread_atfork(&BeforeFork, &AfterForkInParent, &AfterForkInChild); }
 
-  // A forked process has none of its parent's locks and no refresh thread.
+  // A forked process has none of its parent's locks and no refresh thread. The thread that
+  // forked holds the mutex across the fork, and is the child's only thread; the condition
+  // may have had the parent's refresh thread waiting on it.
   static void BeforeFork() { Get().mutex_.lock(); }
   static void AfterForkInParent() { Get().mutex_.unlock(); }
   static void AfterForkInChild() {
     Refresher& r = Get();
-    new (&r.mutex_) std::mutex;
-    new (&r.wake_) std::condition_variable;
     r.held_.clear();
     r.running_ = false;
     r.sleepsUntil_ = Clock::time_point::min();
+    new (&r.wake_) std::condition_variable;
+    r.mutex_.unlock();
   }
 
   void Run() {
