@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -269,23 +271,54 @@ TEST_F(ObjectsWindow, TransferCancelledOrRefusedSavesNothing) {
   }
 }
 
-TEST_F(ObjectsWindow, AFailedTransferSaveReloadsTheObjects) {
-  boxes.answers = {IDYES, IDYES, IDOK};
-  driver.OnModal(IDD_MOVE_CALC, [](CDialog& shown) {
-    auto& move = static_cast<CDlg_MoveCalc&>(shown);
-    D::Click(&move, IDC_MOVE_DO);
-    // The receiver cannot be written.
-    move.site_files_v[static_cast<size_t>(move.dst_pos)].path = _base_patch + "missing\\x.xml";
-    D::Click(&move, IDOK);
-  });
-  Run([](CDlg_Doc_list& w) {
-    D::Click(&w, IDC_DOC_MOVE_CALC);
-    EXPECT_EQ(w.m_Calcs.GetItemCount(), 3);
-    D::Click(&w, IDOK);
-  });
-  EXPECT_EQ(boxes.texts.back(),
-            "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.");
-  EXPECT_EQ(OnDisk(1).OTP_v.size(), 3u);
+// A move is whole or not at all: when the receiver or the source cannot be written, or
+// another workstation changed the source since the window read it, both files stay as
+// stored, the window shows them again and says why.
+TEST_F(ObjectsWindow, AMoveRefusedForEitherFileLeavesBothAsStored) {
+  // The source's file grows past what may be written, the receiver's does not.
+  tree.WriteSite(kSitesInn, 1, "", "45000000001", "ООО \"Заря\"", std::string(60000, 'a').c_str(),
+                 {Period(2023, 5, 0), Period(2024, 1, 0), Period(2024, 1, 1)});
+  const CString source = _base_patch + MakeNumberedXmlName(kSitesInn, 1);
+  const CString missing = _base_patch + "missing\\x.xml";
+  const std::string reread = "\n\nОбъекты перечитаны с диска.";
+  std::optional<FileSizeLimit> limit;
+  const struct {
+    const char* name;
+    std::function<void(CDlg_MoveCalc&)> spoil;
+    std::string said;
+  } cases[] = {
+      {"receiver not written",
+       [&](CDlg_MoveCalc& move) { move.site_files_v[static_cast<size_t>(move.dst_pos)].path = missing; },
+       "Ошибка записи файла! Перенос расчета не выполнен.\n" + ShownPath(missing).str() + reread},
+      {"source not written", [&](CDlg_MoveCalc&) { limit.emplace(30000); },
+       "Ошибка записи файла! Перенос расчета не выполнен.\n" + ShownPath(source).str() + reread},
+      {"source changed elsewhere",
+       [&](CDlg_MoveCalc&) {
+         tree.ChangeElsewhere(kSitesInn, 1, [](EnterpriseData& site) { site.R = "Иванов"; });
+       },
+       "Файл предприятия изменен на другом рабочем месте: " + ShownPath(source).str() +
+           "\nПеренос расчета не выполнен." + reread},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.texts.clear();
+    boxes.answers = {IDOK};
+    driver.OnModal(IDD_MOVE_CALC, [&](CDialog& shown) {
+      auto& move = static_cast<CDlg_MoveCalc&>(shown);
+      D::Click(&move, IDC_MOVE_DO);  // to site 2, which has none
+      c.spoil(move);
+      D::Click(&move, IDOK);
+    });
+    Run([&](CDlg_Doc_list& w) {
+      D::Click(&w, IDC_DOC_MOVE_CALC);
+      limit.reset();
+      EXPECT_EQ(w.m_Calcs.GetItemCount(), 3);
+      D::Click(&w, IDOK);
+    });
+    EXPECT_EQ(boxes.texts.back(), c.said);
+    EXPECT_EQ(OnDisk(1).OTP_v.size(), 3u);
+    EXPECT_TRUE(OnDisk(2).OTP_v.empty());
+  }
 }
 
 TEST_F(ObjectsWindow, AddingAnImportedReportChecksItsCountAndSave) {

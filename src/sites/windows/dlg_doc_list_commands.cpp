@@ -130,16 +130,13 @@ void CDlg_Doc_list::OnBtnMoveCalc() {
   if (move.DoModal() != IDOK || move.dst_pos < 0 || move.dst_pos >= static_cast<int>(move.site_files_v.size()))
     return;
   site_files_v = move.site_files_v;
-  if (!SaveTransfer(site_files_v, move.dst_pos, i)) {
-    // What is on disk holds; the window shows it again.
-    const char* failed = "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.";
-    const EnterpriseFile& receiver = site_files_v[static_cast<size_t>(move.dst_pos)];
-    AfxMessageBox(receiver.ChangedElsewhere() ? receiver.SaveFailureText(failed)
-                                              : site_files_v[static_cast<size_t>(i)].SaveFailureText(failed));
-    LoadEnterpriseFiles(_INN, site_files_v);
-  }
+  CString failure;
+  const bool saved = SaveTransfer(site_files_v, move.dst_pos, i, failure);
+  // A move refused leaves what is on disk, which the window shows again.
+  if (!saved) LoadEnterpriseFiles(_INN, site_files_v);
   fill_obj_list();
   ReselectObject();
+  if (!saved) AfxMessageBox(failure + "\n\nОбъекты перечитаны с диска.");
 }
 
 void CDlg_Doc_list::OnBtnDelEmptyObj() {
