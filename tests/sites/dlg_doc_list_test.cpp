@@ -22,6 +22,8 @@ namespace {
 
 using D = WinTestDriver;
 
+constexpr int32_t kAsideClock = 1700000000;
+
 PeriodData Period(int year, int quarter, int number) {
   PeriodData period;
   period.Y = static_cast<int16_t>(year);
@@ -46,10 +48,10 @@ class ObjectsWindow : public ::testing::Test {
     tree.WriteSite(kSitesInn, 1, "", "45000000001", "ООО \"Заря\"", "",
                    {Period(2023, 5, 0), Period(2024, 1, 0), Period(2024, 1, 1)});
     tree.WriteSite(kSitesInn, 2, "", "45000000001", "Цех", "");
-    GetSitesServices().removeSiteFile = [this](const CString& inn, int32_t site) {
-      removed.push_back(site);
-      const CString path = _base_patch + MakeNumberedXmlName(inn, site);
-      return ShellFileOp().Move(path, SetAsideName(path, CTime(1700000000))) == 0;
+    GetSitesServices().removeSiteFile = [this](const CString& inn, int32_t site, const SiteAsideCheck& may) {
+      const SiteAside result = SetSiteFileAside(_base_patch + MakeNumberedXmlName(inn, site), CTime(kAsideClock), may);
+      if (result == SiteAside::done) removed.push_back(site);
+      return result;
     };
   }
 
@@ -162,7 +164,9 @@ TEST_F(ObjectsWindow, DeletesTheSelectedCalculationWithItsLogLine) {
 
 TEST_F(ObjectsWindow, AnObjectLeavesTheListOnlyOnceItsFileMoved) {
   boxes.answers = {IDYES, IDYES};
-  GetSitesServices().removeSiteFile = [](const CString&, int32_t) { return false; };
+  GetSitesServices().removeSiteFile = [](const CString&, int32_t, const SiteAsideCheck&) {
+    return SiteAside::moveFailed;
+  };
   Run([](CDlg_Doc_list& w) { D::Click(&w, IDC_DOC_DEL_OBJ); });
   EXPECT_EQ(left, 3u);
   EXPECT_EQ(boxes.texts[0], "Удалить объект?\n\nПлощадка № 1\nРег № -1\nОКТМО 45000000001\nНазвание ООО \"Заря\"");
@@ -182,6 +186,55 @@ TEST_F(ObjectsWindow, EmptyObjectsGoExceptTheLastOne) {
   EXPECT_EQ(left, 1u);
   EXPECT_EQ(tree.DataFiles().size(), 3u);
   EXPECT_TRUE(FileExists(_base_patch + "007707083893_0001.xml"));
+}
+
+// Another workstation adds a calculation to an empty object, and sets another aside,
+// while the window is open: each is judged as its file is now, and what was spared said.
+TEST_F(ObjectsWindow, EmptyObjectsAreJudgedAsTheirFilesAreNow) {
+  tree.WriteSite(kSitesInn, 3, "", "", "В");
+  tree.WriteSite(kSitesInn, 5, "", "", "Г");
+  boxes.answers = {IDYES, IDOK};
+  Run([this](CDlg_Doc_list& w) {
+    tree.ChangeElsewhere(kSitesInn, 2, [](EnterpriseData& site) { site.OTP_v.push_back(Period(2024, 2, 0)); });
+    const CString third = _base_patch + MakeNumberedXmlName(kSitesInn, 3);
+    ASSERT_TRUE(MoveFileTo(third, third + "_1"));
+    D::Click(&w, IDC_DOC_DEL_EMPTY);
+    ASSERT_EQ(w.m_Objects.GetItemCount(), 3);
+    EXPECT_EQ(w.m_Objects.GetItemText(1, 1), "2");
+    D::ClickListItem(&w, IDC_DOC_OBJECTS, 1, 1);
+    EXPECT_EQ(w.m_Calcs.GetItemCount(), 1);
+    D::Click(&w, IDOK);
+  });
+  EXPECT_EQ(removed, std::vector<int>{5});
+  EXPECT_EQ(boxes.texts.back(),
+            "Удалено 1 объектов\n\nПлощадка № 3: файл удален на другом рабочем месте.\n"
+            "Площадка № 2: расчеты добавлены на другом рабочем месте, объект оставлен.");
+  EXPECT_EQ(Periods(OnDisk(2)), std::vector<std::string>{"2024/2/0"});
+  EXPECT_TRUE(FileExists(_base_patch + ("007707083893_0005.xml_" + std::to_string(kAsideClock)).c_str()));
+}
+
+// "Удалить объект" sets aside the file the window shows: one changed elsewhere since is
+// refused and shown as it is now, and goes at the next request.
+TEST_F(ObjectsWindow, AnObjectChangedElsewhereIsShownAgainBeforeItGoes) {
+  boxes.answers = {IDYES, IDOK, IDYES};
+  const CString path = _base_patch + MakeNumberedXmlName(kSitesInn, 1);
+  Run([&](CDlg_Doc_list& w) {
+    tree.ChangeElsewhere(kSitesInn, 1, [](EnterpriseData& site) { site.A = "ул. Новая, 5"; });
+    D::Click(&w, IDC_DOC_DEL_OBJ);
+    ASSERT_EQ(w.m_Objects.GetItemCount(), 3);
+    EXPECT_EQ(w.m_Objects.GetItemText(0, 5), "ул. Новая, 5");
+    EXPECT_TRUE(FileExists(path));
+    D::Click(&w, IDC_DOC_DEL_OBJ);
+    EXPECT_EQ(w.m_Objects.GetItemCount(), 2);
+    D::Click(&w, IDOK);
+  });
+  ASSERT_EQ(boxes.texts.size(), 3u);
+  EXPECT_EQ(boxes.texts[1], "Файл предприятия изменен на другом рабочем месте: " + ShownPath(path).str() +
+                                "\nОбъект не удален.");
+  EXPECT_EQ(removed, std::vector<int>{1});
+  EnterpriseFile aside;
+  ASSERT_TRUE(aside.ReadEnterpriseXml(path + "_" + std::to_string(kAsideClock).c_str(), false));
+  EXPECT_EQ(aside.OBJ.A, "ул. Новая, 5");
 }
 
 TEST_F(ObjectsWindow, APeriodGoesFromEveryObjectWithAllItsNumbers) {
