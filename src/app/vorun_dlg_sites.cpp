@@ -116,8 +116,8 @@ bool InstallSitesServices() {
   services.rebuildRegister = [] {
     if (p_MainDlg) p_MainDlg->_predprBase_REINDEX();
   };
-  services.removeSiteFile = [](const CString& inn, int32_t site) {
-    return p_MainDlg && p_MainDlg->_DeleteSiteFile(inn, site);
+  services.removeSiteFile = [](const CString& inn, int32_t site, const SiteAsideCheck& may) {
+    return p_MainDlg ? p_MainDlg->_DeleteSiteFile(inn, site, may) : SiteAside::moveFailed;
   };
   services.mergeSite = MergeSite;
   services.mergeContract = MergeContract;

@@ -513,22 +513,32 @@ TEST_F(OpenEnterprise, ANewSiteWhoseSaveFailsStaysOutOfTheRegister) {
   });
 }
 
-TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileMoved) {
+// A site's file goes only when the check accepts it as read again under its lock; its
+// register record goes with the file, also with one already gone.
+TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileGoes) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     ASSERT_EQ(g_EnterpriseRegister.size(), 2u);
     g_EnterpriseRegister[1].INN = "7707083893";  // stored without leading zeros
-    EXPECT_TRUE(main._DeleteSiteFile(kInn, 2));
+    int32_t judged = 0;
+    const auto keep = [&judged](const EnterpriseFile& fresh) {
+      judged = fresh.OBJ.___I;
+      return false;
+    };
+    EXPECT_EQ(main._DeleteSiteFile(kInn, 2, keep), SiteAside::refused);
+    EXPECT_EQ(judged, 2);
+    EXPECT_TRUE(FileExists(SitePath(tree, 2).c_str()));
+    EXPECT_EQ(g_EnterpriseRegister.size(), 2u);
+    const auto any = [](const EnterpriseFile&) { return true; };
+    EXPECT_EQ(main._DeleteSiteFile(kInn, 2, any), SiteAside::done);
     EXPECT_FALSE(FileExists(SitePath(tree, 2).c_str()));
     EXPECT_TRUE(FileExists(SitePath(tree, 1).c_str()));
     ASSERT_EQ(g_EnterpriseRegister.size(), 1u);
     EXPECT_EQ(g_EnterpriseRegister[0].___I, 1);
-    // A file that cannot be moved (gone since the scan) keeps its record.
     ASSERT_TRUE(DeleteFileAt(SitePath(tree, 1).c_str()));
-    EXPECT_FALSE(main._DeleteSiteFile(kInn, 1));
-    EXPECT_EQ(g_EnterpriseRegister.size(), 1u);
+    EXPECT_EQ(main._DeleteSiteFile(kInn, 1, any), SiteAside::gone);
+    EXPECT_TRUE(g_EnterpriseRegister.empty());
   });
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0].rfind("Не удалось переместить файл промплощадки:", 0), 0u);
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(OpenEnterprise, ThePeriodsPageRecalculatesTheSectionPagesItNames) {
