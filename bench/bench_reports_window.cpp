@@ -101,6 +101,8 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
 
 void BM_CountOfEnteredReports(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("count", 5000, 2, false);
+  // The periods counted are recalculated, with the books the program loads at start-up.
+  LoadStartupBooks(StartupBookSteps());
   EnteredReportsFilter filter;
   filter.date_from = CTime(2024, 3, 1, 0, 0, 0);
   filter.date_to = CTime(2024, 3, 31, 0, 0, 0);

@@ -143,7 +143,9 @@ TEST_F(ReportsWindow, EscapeClosesTheWindow) {
 TEST_F(ReportsWindow, TheCountGoesIntoAWorkbook) {
   g_Users.users[0].id = kAllUsersId;
   AddSite("005260000001", 1,
-          "<OTP Y=\"2024\" K=\"1\" N=\"1\"><PARAM UID=\"3000\" LD=\"05.03.2024\" SI=\"75\"/><ST SL=\"100\"/></OTP>"
+          // 40 t of diesel compute 100.00.
+          "<OTP Y=\"2024\" K=\"1\" N=\"1\"><PARAM UID=\"3000\" LD=\"05.03.2024\" SI=\"75\"/>"
+          "<PR><E C=\"2\" M=\"40\"/></PR></OTP>"
           "<OTP Y=\"2024\" K=\"2\"><PARAM UID=\"8\" LD=\"06.03.2024\"/></OTP>",
           "YN=\"ООО Заря\"");
   Run([&](CDlg_Reports& w) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/period_amounts.h"
+#include "calc/period_recalc.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
@@ -49,11 +51,15 @@ YearQuarterSet CountedPeriods(const EnteredReportsFilter& filter) {
   return periods;
 }
 
-// The site is read for the count alone: its periods move into the entries.
+// The site is read for the count alone: its periods move into the entries. Each is
+// recalculated first, so that its sums are those the periods page shows: a file holds
+// none of the mobile and waste sums, and none at all for a period never saved here.
 void AddPeriods(const YearQuarterSet& counted, const EnteredReportsFilter& filter, EnterpriseData& site,
                 std::vector<ReportPeriodEntry>& entries) {
+  const AmountsOnlyRecalc amountsOnly;
   for (PeriodData& period : site.OTP_v) {
     if (!counted.TakesEntry(EntryOf(period))) continue;
+    RecalcPeriod(period, site.M, site.S);
     const double balance = PeriodBalance(period);
     if (filter.accrual_only && std::fabs(balance) <= kAccrualError) continue;
     ReportPeriodEntry entry;
