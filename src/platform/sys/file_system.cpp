@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cctype>
 #include <chrono>
 #include <climits>
 #include <exception>
@@ -163,17 +161,6 @@ bool CopyContents(int from, int to) {
   }
 }
 
-// The machine's part of a temporary file's name: its host name in letters, digits and "-".
-const std::string& TempHostPart() {
-  static const std::string host = [] {
-    std::string name = GetLocalHostName().GetString();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '-';
-    return name.substr(0, 40);
-  }();
-  return host;
-}
-
 constexpr char kTempPrefix[] = ".~vorun";
 
 // Parses the run of digits at p into *value; the character after them, or null for none.
@@ -185,20 +172,23 @@ const char* Digits(const char* p, long* value) {
   return p == start ? nullptr : p;
 }
 
-// A temporary file is another program's work while that program runs. Only this
-// machine's programs can be asked whether they run, so only their files are judged:
-// another workstation's file is left, whatever its clock says of its age.
-bool LeftByEndedProgram(int folder, const char* name) {
-  const pid_t pid = LocalTempFileProgram(name);
-  if (pid <= 0 || pid == getpid()) return false;
-  if (kill(pid, 0) == 0 || errno != ESRCH) return false;
-  struct stat st;
-  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+// The program of a temporary name made under the machine identity given; 0 for another.
+long TempFileProgram(const char* name, const std::string& identity) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  if (std::strncmp(name, kTempPrefix, prefix) != 0 || std::strncmp(name + prefix, identity.c_str(), identity.size()) != 0 ||
+      name[prefix + identity.size()] != '_')
+    return 0;
+  long pid = 0, counter = 0;
+  const char* p = Digits(name + prefix + identity.size() + 1, &pid);
+  if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
+  return std::strcmp(p, ".tmp") == 0 ? pid : 0;
 }
 
 // Removes, once per run and folder, the temporary files that programs of this machine
-// which ended on the way (killed) left in a folder this program writes into.
+// which ended on the way (killed) left in a folder this program writes into. A temporary
+// file is another program's work while that program runs; only the programs of this
+// machine's identity can be asked whether they run, so another workstation's file is
+// left, whatever its clock says of its age.
 void RemoveLeftTemps(const std::string& folder) {
   static std::mutex mutex;
   static std::unordered_set<std::string> done;
@@ -208,8 +198,13 @@ void RemoveLeftTemps(const std::string& folder) {
   }
   DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
   if (!listing) return;
+  const std::string identity = MachineIdentity();
   while (const dirent* entry = readdir(listing)) {
-    if (!LeftByEndedProgram(dirfd(listing), entry->d_name)) continue;
+    struct stat st;
+    if (!LocalProgramEnded(TempFileProgram(entry->d_name, identity)) ||
+        fstatat(dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)))
+      continue;
     if (unlinkat(dirfd(listing), entry->d_name, 0) == 0) NoteListedName(folder + entry->d_name, false);
   }
   closedir(listing);
@@ -583,21 +578,11 @@ bool Match(const char* p, const char* n) {
 
 std::string TempFilePath(const std::string& folder) {
   static std::atomic<unsigned> counter{0};
-  return folder + kTempPrefix + TempHostPart() + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
+  return folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
          ".tmp";
 }
 
-int LocalTempFileProgram(const char* name) {
-  const std::string& host = TempHostPart();
-  const size_t prefix = sizeof kTempPrefix - 1;
-  if (std::strncmp(name, kTempPrefix, prefix) != 0 || std::strncmp(name + prefix, host.c_str(), host.size()) != 0 ||
-      name[prefix + host.size()] != '_')
-    return 0;
-  long pid = 0, counter = 0;
-  const char* p = Digits(name + prefix + host.size() + 1, &pid);
-  if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
-  return std::strcmp(p, ".tmp") == 0 ? static_cast<pid_t>(pid) : 0;
-}
+int LocalTempFileProgram(const char* name) { return static_cast<int>(TempFileProgram(name, MachineIdentity())); }
 
 CString ShownPath(const char* path) {
   const std::string native = NativePath(path);

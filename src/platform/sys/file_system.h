@@ -43,10 +43,10 @@ bool ReadFileStart(const char* path, size_t size, std::string& out);
 [[nodiscard]] bool WriteNewFile(const char* path, std::string_view data);
 
 // The temporary files of the program's writes, in the target's folder (with its closing
-// slash): ".~vorun<host>_<pid>_<n>.tmp", never taken for a file of the tree. The host is
-// the machine's name in letters, digits and "-", so that only the programs of this machine
-// judge a file left over: those a killed program left are removed at the next write into
-// their folder, and another workstation's are never touched.
+// slash): ".~vorun<machine>_<pid>_<n>.tmp", never taken for a file of the tree. The
+// machine is its MachineIdentity (system_info.h), so that only the programs of this
+// machine judge a file left over: those a killed program left are removed at the next
+// write into their folder, and another workstation's are never touched.
 std::string TempFilePath(const std::string& folder);
 // The program that made a temporary file of this machine, by the file's name; 0 for
 // any other name.
