@@ -754,9 +754,15 @@ TEST(FileSystemLeftTemps, RemovedOnlyWhenTheirProgramOnThisMachineEnded) {
       ASSERT_EQ(utimes(dir.file(name).c_str(), old), 0);
     }
   }
+  // The folder of a lock of new names goes with its holder's entry; a running one's stays.
+  const std::string leftFolder = LocalTempName(ended, "9"), keptFolder = LocalTempName(running, "10");
+  WriteBytes(dir.file(leftFolder + "/" + leftFolder), "");
+  WriteBytes(dir.file(keptFolder + "/" + keptFolder), "");
   ASSERT_TRUE(WriteWholeFile(dir.file("data.xml").c_str(), "x"));
   for (const std::string& name : left) EXPECT_FALSE(FileExists(dir.file(name).c_str())) << name;
   for (const std::string& name : kept) EXPECT_TRUE(FileExists(dir.file(name).c_str())) << name;
+  EXPECT_FALSE(DirectoryExists(dir.file(leftFolder).c_str()));
+  EXPECT_TRUE(DirectoryExists(dir.file(keptFolder).c_str()));
 }
 
 // Writes a line into a file of the process's own in /proc.
