@@ -284,7 +284,8 @@ TEST_F(ObjectsWindow, AFailedTransferSaveReloadsTheObjects) {
     D::Click(&w, IDOK);
   });
   EXPECT_EQ(boxes.texts.back(),
-            "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.");
+            "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.\n\n" +
+                ShownPath(_base_patch + "missing\\x.xml").str());
   EXPECT_EQ(OnDisk(1).OTP_v.size(), 3u);
 }
 
@@ -328,7 +329,8 @@ TEST_F(ObjectsWindow, AFailedAddStaysOpenWithoutTheLoadMark) {
       },
       &imported);
   EXPECT_EQ(result, -5);
-  EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла! Расчет в объект не добавлен.");
+  EXPECT_EQ(boxes.texts.back(),
+            "Ошибка записи файла! Расчет в объект не добавлен.\n\n" + ShownPath(_base_patch + "missing\\x.xml").str());
   EXPECT_TRUE(imported.OBJ.OTP_v[0].PARAM._loadMark.IsEmpty());
 }
 

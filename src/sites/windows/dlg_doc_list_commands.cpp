@@ -3,6 +3,7 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/shared_file.h"
 #include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 #include "platform/win/progress_ctrl.h"
@@ -133,9 +134,10 @@ void CDlg_Doc_list::OnBtnMoveCalc() {
   if (!SaveTransfer(site_files_v, move.dst_pos, i)) {
     // What is on disk holds; the window shows it again.
     const char* failed = "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.";
+    // The receiver is saved first: the source is the one that failed only after it.
     const EnterpriseFile& receiver = site_files_v[static_cast<size_t>(move.dst_pos)];
-    AfxMessageBox(receiver.ChangedElsewhere() ? receiver.SaveFailureText(failed)
-                                              : site_files_v[static_cast<size_t>(i)].SaveFailureText(failed));
+    const EnterpriseFile& unsaved = receiver.lastSave == SharedSave::kSaved ? site_files_v[static_cast<size_t>(i)] : receiver;
+    AfxMessageBox(unsaved.SaveFailureText(NamedFailureText(failed, unsaved.path)));
     LoadEnterpriseFiles(_INN, site_files_v);
   }
   fill_obj_list();
@@ -214,7 +216,7 @@ void CDlg_Doc_list::OnBtnAddToObj() {
   AddCalculation(object, period, same);
   if (!file.SaveEnterpriseFile()) {
     object.OTP_v = before;
-    AfxMessageBox(file.SaveFailureText("Ошибка записи файла! Расчет в объект не добавлен."));
+    AfxMessageBox(file.SaveFailureText(NamedFailureText("Ошибка записи файла! Расчет в объект не добавлен.", file.path)));
     return;
   }
   period.PARAM._loadMark = file.path;
