@@ -151,6 +151,8 @@ CString ChangedElsewhereText(const char* what, const char* path) {
   return text;
 }
 
+CString NamedFailureText(const char* text, const char* path) { return CString(text) + "\n\n" + ShownPath(path); }
+
 SharedBulkSaves::SharedBulkSaves() : outer_(shared_file::g_bulkSaves) { shared_file::g_bulkSaves = this; }
 
 SharedBulkSaves::~SharedBulkSaves() { shared_file::g_bulkSaves = outer_; }

@@ -71,6 +71,8 @@ SharedTogether SaveSharedFilesTogether(const std::vector<SharedFileWrite>& files
 
 // "<what> изменен на другом рабочем месте: <path as on disk>".
 CString ChangedElsewhereText(const char* what, const char* path);
+// "<text>\n\n<path as on disk>": a failure that names its file.
+CString NamedFailureText(const char* text, const char* path);
 
 // A group job's saves of shared files, put in place a batch at a time. While one lives,
 // SaveSharedFile of its thread keeps the bytes; Commit takes the lock of each file

@@ -342,7 +342,7 @@ TEST_F(OpenEnterprise, AFailedSaveKeepsTheEnterpriseOpenAndAFailedLoadOpensNothi
     g_bDataChanged = 1;
     boxes.AnswerTo(kAskSave, IDYES);
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!\n\n" + ShownPath(g_CurEnterpriseFile.path).str());
     EXPECT_EQ(main.p_USER->open_site, "007707083893_0001.xml");
     EXPECT_EQ(g_bDataChanged, 1);
     EXPECT_TRUE(main.m_Pages.IsWindowVisible());
@@ -507,7 +507,7 @@ TEST_F(OpenEnterprise, ANewSiteWhoseSaveFailsStaysOutOfTheRegister) {
     boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDNO);
     driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(7); });
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!\n\n" + ShownPath(target.c_str()).str());
     EXPECT_EQ(g_EnterpriseRegister.size(), registered);
     EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
   });

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,35 +44,79 @@ int Refuse(int error) {
   return -1;
 }
 
+// Whether two paths of one call lie in different folders, as on two file systems.
+bool Across(const char* from, const char* to) {
+  const std::string a(from), b(to);
+  return g_refusals.acrossFileSystems && a.substr(0, a.rfind('/') + 1) != b.substr(0, b.rfind('/') + 1);
+}
+
+// Counts a step of the program's changes; true at the step to be killed in.
+bool KillingStep() {
+  static int steps = 0;
+  return g_refusals.killAtStep > 0 && ++steps == g_refusals.killAtStep;
+}
+
+void Step() {
+  if (KillingStep()) raise(SIGKILL);
+}
+
 }  // namespace
 
 extern "C" {
 
 int link(const char* from, const char* to) noexcept {
+  Step();
   if (g_refusals.hardLinks) return Refuse(EPERM);
+  if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("link")(from, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+  Step();
   if (g_refusals.hardLinks && flags != 0) return Refuse(EINVAL);
+  if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
                                                                                    flags);
 }
 
 int rename(const char* from, const char* to) noexcept {
+  Step();
+  if (const int wait = g_refusals.renameMilliseconds) usleep(static_cast<useconds_t>(wait) * 1000);
   if (g_refusals.renameOverOpen && OpenHere(to)) return Refuse(EBUSY);
+  if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("rename")(from, to);
 }
 
 int unlink(const char* path) noexcept {
+  Step();
   if (g_refusals.deleteOpen && OpenHere(path)) return Refuse(EBUSY);
   return Next<int (*)(const char*)>("unlink")(path);
 }
 
 int fsync(int fd) {
+  Step();
   struct stat st;
   if (g_refusals.folderFlush && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return Refuse(EIO);
   return Next<int (*)(int)>("fsync")(fd);
+}
+
+ssize_t write(int fd, const void* data, size_t size) {
+  static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+  if (KillingStep()) {
+    if (size > 4096) next(fd, data, size / 2);
+    raise(SIGKILL);
+  }
+  return next(fd, data, size);
+}
+
+int mkdir(const char* path, mode_t mode) noexcept {
+  Step();
+  return Next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+int rmdir(const char* path) noexcept {
+  Step();
+  return Next<int (*)(const char*)>("rmdir")(path);
 }
 
 }  // extern "C"

@@ -1,8 +1,8 @@
 #pragma once
 // A file system that refuses what an office's file server refuses and a local disk allows.
-// This test program defines link, renameat2, rename, unlink and fsync itself, in front of
-// the C library's: while a refusal is switched on, the call fails as it fails on a share,
-// otherwise it goes to the library.
+// This test program defines link, renameat2, rename, unlink, fsync, write, mkdir and rmdir
+// itself, in front of the C library's: while a refusal is switched on, the call fails as it
+// fails on a share, otherwise it goes to the library.
 
 #include <atomic>
 
@@ -11,6 +11,12 @@ struct ShareRefusals {
   std::atomic<bool> renameOverOpen{false};   // rename over a file open here: EBUSY
   std::atomic<bool> deleteOpen{false};       // unlink of a file open here: EBUSY
   std::atomic<bool> folderFlush{false};      // fsync of a folder: EIO
+  std::atomic<bool> acrossFileSystems{false};  // rename or link between two folders: EXDEV
+  std::atomic<int> renameMilliseconds{0};      // a rename waits this long first, as over a slow link
+  // The program is killed (SIGKILL) at this step of its changes to the disk (a write, a
+  // flush, a rename, a link, a delete, a folder made or removed), counted from 1; 0 for
+  // never. A write of more than 4 KiB killed gets half its bytes written first.
+  std::atomic<int> killAtStep{0};
 };
 extern ShareRefusals g_refusals;
 

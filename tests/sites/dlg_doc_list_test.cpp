@@ -414,7 +414,8 @@ TEST_F(ObjectsWindow, AFailedAddStaysOpenWithoutTheLoadMark) {
       },
       &imported);
   EXPECT_EQ(result, -5);
-  EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла! Расчет в объект не добавлен.");
+  EXPECT_EQ(boxes.texts.back(),
+            "Ошибка записи файла! Расчет в объект не добавлен.\n\n" + ShownPath(_base_patch + "missing\\x.xml").str());
   EXPECT_TRUE(imported.OBJ.OTP_v[0].PARAM._loadMark.IsEmpty());
 }
 

@@ -6,11 +6,15 @@
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/resource.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 bool CreateGuid(std::array<uint8_t, 16>& out) {
   size_t got = 0;
@@ -35,6 +39,66 @@ CString GetLocalHostName() {
   char name[256] = {};
   if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return CString("localhost");
   return CString(name);
+}
+
+namespace {
+
+// The first line of a small system file; empty when it cannot be read.
+std::string FirstLineOf(const char* path) {
+  FILE* file = std::fopen(path, "re");
+  if (!file) return std::string();
+  char line[128] = {};
+  const bool read = std::fgets(line, sizeof line, file) != nullptr;
+  std::fclose(file);
+  std::string text = read ? line : "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+// What no other installation shares: the machine id (where none is kept, the id of this
+// boot), with the PID namespace, within which alone process ids can be asked.
+std::string InstallationText() {
+  std::string text = FirstLineOf("/etc/machine-id");
+  if (text.empty()) text = FirstLineOf("/var/lib/dbus/machine-id");
+  if (text.empty()) text = FirstLineOf("/proc/sys/kernel/random/boot_id");
+  char space[64] = {};
+  const ssize_t length = readlink("/proc/self/ns/pid", space, sizeof space - 1);
+  text += '\n';
+  if (length > 0) text.append(space, static_cast<size_t>(length));
+  return text;
+}
+
+std::string MachineIdentityNow() {
+  std::string identity = GetLocalHostName().GetString();
+  for (char& c : identity) {
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                      c == '-' || c == '_';
+    if (!kept) c = '-';
+  }
+  uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+  for (const char c : InstallationText()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  char digits[20];
+  std::snprintf(digits, sizeof digits, "@%016llx", static_cast<unsigned long long>(hash));
+  return identity + digits;
+}
+
+}  // namespace
+
+std::string MachineIdentity() {
+  static std::mutex mutex;
+  static pid_t owner = 0;
+  static std::string identity;
+  std::lock_guard<std::mutex> hold(mutex);
+  if (owner != getpid()) {
+    identity = MachineIdentityNow();
+    owner = getpid();
+  }
+  return identity;
+}
+
+bool LocalProgramEnded(long pid) {
+  if (pid <= 0 || pid == getpid()) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 namespace {

@@ -254,7 +254,7 @@ void CDlg_Doc_list::OnBtnAddToObj() {
   AddCalculation(object, period, same);
   if (!file.SaveEnterpriseFile()) {
     object.OTP_v = before;
-    AfxMessageBox(file.SaveFailureText("Ошибка записи файла! Расчет в объект не добавлен."));
+    AfxMessageBox(file.SaveFailureText(NamedFailureText("Ошибка записи файла! Расчет в объект не добавлен.", file.path)));
     return;
   }
   period.PARAM._loadMark = file.path;
