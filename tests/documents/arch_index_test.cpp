@@ -281,6 +281,25 @@ TEST(ArchIndex, GroupNumbersAreNeverIssuedTwice) {
   EXPECT_EQ(a._GROUP_v.size(), 2u);
 }
 
+// A group number at the top of the range, kept by a damaged or hand-made index or held
+// by a folder's name beyond 32 bits: no group is made, none with a number below it.
+TEST(ArchIndex, NoGroupNumberPastTheLargest) {
+  for (const bool inFolderName : {false, true}) {
+    ArchiveFolder folder;
+    MessageRecorder messages;
+    const std::string org = folder.archive() + kOrg + "/";
+    if (inFolderName) std::filesystem::create_directories(org + "4294967297_1");
+    else WriteBytes(org + "index_arh.xml", std::string("<ARCHD INN=\"") + kOrg + "\" LG=\"2147483647\" />");
+    C_ARCH a;
+    a._load(kOrg, 1);
+    C_ARCH_GROUP g;
+    EXPECT_EQ(a.add_GROUP(g), -1) << inFolderName;
+    EXPECT_TRUE(a._GROUP_v.empty());
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Нет свободного номера для новой группы документов:\n" +
+                                                        ShownPath(a.GetIndexPath()).str()});
+  }
+}
+
 // The organisation's index takes from each save only the field its program changed.
 TEST(ArchIndex, NameAndAddressOfTwoLoadedCopiesAreBothKept) {
   ArchiveFolder folder(true);

@@ -304,6 +304,19 @@ TEST_F(DocumentListTest, AFailedChangeLeavesMemoryAndFileAndSaysSo) {
   EXPECT_EQ(messages_.texts.size(), 1u);
 }
 
+// The program loaded the list keeping id 5 of a deleted document; a program of the
+// previous version then saved the list whole without it: a new document takes 6.
+TEST_F(DocumentListTest, AnIdAnOlderProgramsSaveLeftOutIsNotGivenAgain) {
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\" LAST_I=\"5\"><DOC I=\"2\" T=\"20\" /></DOC_LIST>");
+  DocumentList list = Loaded();
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"2\" T=\"20\" /></DOC_LIST>");
+  EnterprisePaymentData task;
+  task.T_I = 5;
+  task.T_Y = 2024;
+  ASSERT_TRUE(list.AddDocument(task));
+  EXPECT_EQ(Loaded().records.at(1).I, 6);
+}
+
 TEST_F(DocumentListTest, NoIdPastTheLargest) {
   WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"2147483647\" /></DOC_LIST>");
   DocumentList list = Loaded();

@@ -334,7 +334,7 @@ int32_t C_ARCH::HighestGroupId(const C_ARCH& stored) {
   // A group folder is named by its number, an underscore and its creation time.
   int32_t highest = std::max(stored._LAST_G_ID, _LAST_G_ID);
   for (const FindEntry& entry : FindFiles(GetFolder() + "*"))
-    if (entry.isDirectory) highest = std::max(highest, static_cast<int32_t>(std::atol(entry.name.GetString())));
+    if (entry.isDirectory) highest = std::max(highest, xml_text::Int32(entry.name.GetString()));
   for (const C_ARCH_GROUP& other : _GROUP_v) highest = std::max(highest, other._G_ID);
   return highest;
 }
@@ -366,7 +366,11 @@ int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
 
 bool C_ARCH::CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& stored) {
   const CTime now = CTime::GetCurrentTime();
-  g._G_ID = HighestGroupId(stored) + 1;
+  g._G_ID = NextIssuedNumber(HighestGroupId(stored));
+  if (g._G_ID == 0) {
+    AfxMessageBox("Нет свободного номера для новой группы документов:\n" + ShownPath(path));
+    return false;
+  }
   g._G_FOLDER.Format("%s%ld_%ld\\", GetFolder().GetString(), static_cast<long>(g._G_ID),
                      static_cast<long>(now.GetTime()));
   g._G_CREATED = now;
