@@ -158,7 +158,7 @@ FloorRows FloorOf(const ContractReportBase& base) {
   for (const _DOG_REC& dog : base.dog_v) {
     rows.push_back({FloorText(std::to_string(dog.nom)), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
                     FloorText(dog.inn.str()), FloorText(cp1251::ToUtf8(dog.org_name.GetString())), FloorText("Тип"),
-                    FloorText(""), FloorNumber(1), FloorNumber(static_cast<int>(dog.s1))});
+                    FloorText(""), FloorNumber(1), FloorMoney(static_cast<int>(dog.s1))});
     for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
   }
   return rows;
@@ -175,7 +175,7 @@ void BM_ContractsReport(benchmark::State& state) {
   ContractReportFilter all{DayOfYear(0), DayOfYear(364), static_cast<int16_t>(kAllEntries), kAllEntries, -1};
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns, {8}); },
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);

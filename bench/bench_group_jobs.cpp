@@ -22,6 +22,7 @@
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/number_format.h"
 #include "office/report_sheet.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
@@ -164,10 +165,11 @@ std::vector<_PREDPR_KV_SUM> Records() {
   return records;
 }
 
-// The cells of the accrual sheet with their looks: the keys as texts, the totals as
-// numbers, a quarter without a calculation filled; the columns of keys (A) and L are in
-// the text format (kTextColumns).
+// The cells of the accrual sheet with their looks: the INNs as texts, the totals as
+// amounts, a quarter without a calculation filled; the columns of keys (A) and L are in
+// the text format (kTextColumns), those of the quarters (B to I) in the money format.
 const std::vector<size_t> kTextColumns = {0, 11};
+const std::vector<size_t> kMoneyColumns = {1, 2, 3, 4, 5, 6, 7, 8};
 FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   const char* const quarters[] = {"1 кв", "2 кв", "3 кв", "4 кв"};
   FloorRows rows(6 + records.size(), std::vector<FloorCell>(12));
@@ -185,10 +187,10 @@ FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   for (size_t i = 0; i < records.size(); ++i) {
     const _PREDPR_KV_SUM& record = records[i];
     std::vector<FloorCell>& row = rows[6 + i];
-    row[0] = FloorText(record.key.GetString());
+    row[0] = FloorText(std::string(record.key.GetString()).substr(2));
     row[9] = FloorText(cp1251::ToUtf8(record.YN.GetString()));
     for (int k = 0; k < 8; ++k)
-      row[size_t(1 + k)] = record.has_calc[k] ? FloorNumber(record.total[k]) : Looking({}, 0xFFFF00, false);
+      row[size_t(1 + k)] = record.has_calc[k] ? FloorMoney(Round2(record.total[k])) : Looking({}, 0xFFFF00, false);
   }
   return rows;
 }
@@ -202,7 +204,7 @@ void BM_AccrualWorkbook(benchmark::State& state) {
   const FloorRows cells = FloorOf(records);
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns, kMoneyColumns); },
         [&] {
           BulkProgress progress;
           uint8_t running = 0;
@@ -211,7 +213,7 @@ void BM_AccrualWorkbook(benchmark::State& state) {
             GroupJob job(running, progress, "", 0);
             FillAccrualSheet(job, records, 2024, sheet);
           }
-          sheet.Show();
+          sheet.Show("Начислено");
         });
     ReportAgainstFloor(state, floor, figure);
     state.counters["limit"] = 1.5;

@@ -90,7 +90,7 @@ void ReportWorkbook(benchmark::State& state) {
       for (int c = 1; c <= kColumns; ++c)
         if (c % 2) sheet.Text(r, c, "Оксид углерода");
         else sheet.Number(r, c, (r - 1) * 0.5 + c - 1);
-    sheet.Show();
+    sheet.Show("Отчет");
   });
   state.counters["limit"] = 2;
 }

@@ -16,6 +16,7 @@
 #include "bench_floor.h"
 #include "workbook_floor.h"
 #include "common/global_state.h"
+#include "common/number_format.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/stuff_reference.h"
@@ -114,7 +115,7 @@ FloorRows FloorOf(const CReportBuilder& b, bool activities) {
     for (int c = 0; c < (activities ? 4 : 6); ++c) row.push_back(FloorText(cp1251::ToUtf8(r.text[c].GetString())));
     if (activities)
       for (FloorCell cell : {FloorText(cp1251::ToUtf8(ActivityName(r.text[3]).GetString())), FloorNumber(r.num[1]),
-                             FloorNumber(r.amount[0]), FloorText(r.num[5] ? "да" : "НЕТ")})
+                             FloorMoney(Round2(r.amount[0])), FloorText(r.num[5] ? "да" : "НЕТ")})
         row.push_back(std::move(cell));
     rows.push_back(std::move(row));
   }
@@ -131,7 +132,9 @@ void PayerList(benchmark::State& state, int16_t number) {
   const FloorRows cells = FloorOf(collected, number == 136);
   for (auto _ : state) {
     // The workbook of the collected rows; the collection is timed beside it.
-    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); },
+    // The sums of 136 in the money column G.
+    const std::vector<size_t> money = number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{};
+    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, {}, money); },
                                                 [&] {
                                                   CReportBuilder b = collected;
                                                   b.Make_Rep();

@@ -180,6 +180,7 @@ void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t user
   const std::vector<_YEAR_OTV_GROUP> groups = CollectAnnualGroups(base, year, userId, typeId, subdivision);
   const long end = BlocksEnd(groups);
   ReportSheet sheet(end, kColumns);
+  for (int month = 1; month <= 12; ++month) sheet.MoneyColumns(SumColumn(month));
   CString title;
   title.Format("Отчетный год: %d", static_cast<int>(year));
   sheet.Text(1, 1, title);

@@ -52,6 +52,7 @@ void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilt
                             ContractReportFrame::ItemsTitle(lines.size()), "Выгрузка в 1С"};
   frame.colour = 0;
   frame.countRows = false;
+  frame.money = {7};
   progress.Open(frame.title);
   progress.Count(CString(std::to_string(count)));
   progress.Range(count);

@@ -277,8 +277,9 @@ class CReportBuilder {
   void _530_Make_Rep();
 
   // The waste movement workbook of the rows under the title, left open and visible in
-  // the spreadsheet; detailed adds the OKTMO and address columns. Make_RepOthod is the
-  // sites window's name for it.
+  // the spreadsheet, naming the enterprise of the key in filter_text and the name in
+  // note_text when they are given; detailed adds the OKTMO and address columns.
+  // Make_RepOthod is the sites window's name for it.
   void WriteWasteMovement(bool detailed);
   void Make_RepOthod(bool detailed);
 

@@ -157,7 +157,7 @@ TEST_F(ReportEngine, TheSummariesOfTheDataFilesShowTheirWorkbooks) {
     const char* cell;
     const char* text;
   };
-  const Case cases[] = {{510, "A9", "12"}, {502, "A9", "12"}, {535, "A11", "005260000001"}};
+  const Case cases[] = {{510, "A9", "12"}, {502, "A9", "12"}, {535, "A11", "5260000001"}};
   RunMainWindow(driver, [&](CVorunDlg& main) {
     g_EnterpriseRegister = {file.OBJ};
     for (const Case& c : cases) {

@@ -12,7 +12,10 @@ TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortNam
   _DOG_REC dog = Contract();
   for (int32_t type : {1, 2}) {
     dog.type = type;
-    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
+    const std::string path = ShownOne([&] { dog.PrintAddAgreement(); });
+    EXPECT_EQ(FileName(path), std::string("Дополнительное соглашение к договору 5260000001 № ") +
+                                  (type == 1 ? "15-ПДВ2" : "15-2") + " от 05.03.2020");
+    ShownForm form(path);
     const std::string body = form.BodyText();
     EXPECT_NE(body.find(type == 1 ? "к договору № 15-ПДВ2 от \"05\" марта 2020 г." : "к договору № 15-2 от \"05\" марта 2020 г."),
               std::string::npos)
@@ -38,7 +41,9 @@ TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {
   dog.dn = "77";
   dog.dd = CTime(2020, 4, 6, 0, 0, 0);
   for (const char* head : {"Петрова Петра Петровича", ""}) {
-    ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorney(head); }));
+    const std::string path = ShownOne([&] { dog.PrintPowerOfAttorney(head); });
+    EXPECT_EQ(FileName(path), "Доверенность 5260000001");
+    ShownForm form(path);
     const std::string body = form.BodyText();
     EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001) в лице Генерального "
                         "директора " +
@@ -61,7 +66,9 @@ TEST_F(AgreementAttorneyTest, ElectronicSignatureWithAndWithoutThePayerFile) {
   dog.edn = "12";
   dog.edd = CTime(2021, 2, 1, 0, 0, 0);
   {
-    ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); }));
+    const std::string path = ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); });
+    EXPECT_EQ(FileName(path), "Доверенность ЭЦП 5260000001 № 12 от 01.02.2021");
+    ShownForm form(path);
     const std::string body = form.BodyText();
     EXPECT_NE(body.find("ДОВЕРЕННОСТЬ № 12\n\"01\" февраля 2021 г.\n"), std::string::npos) << body;
     EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001, КПП 526001001, ОГРН )"),

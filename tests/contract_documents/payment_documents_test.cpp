@@ -19,7 +19,9 @@ TEST_F(PaymentDocumentsTest, InvoiceCellsAndItsQuantity) {
   dog.plata_v[0].sht = 0;
   dog.plata_v[1].sht = 4;
   {
-    ShownForm form(ShownOne([&] { dog.PrintInvoice(0); }));
+    const std::string path = ShownOne([&] { dog.PrintInvoice(0); });
+    EXPECT_EQ(FileName(path), "Счет 5260000001 № 15-3-ПДВ от 05.03.2021");
+    ShownForm form(path);
     EXPECT_EQ(form.Cell(3, 0, 1, 2), "15/3-ПДВ");
     EXPECT_EQ(form.Cell(3, 0, 1, 3), "от \"05\" марта 2021 г.");
     EXPECT_EQ(form.Cell(4, 0, 1, 2), dog.org_name.GetString());
@@ -65,7 +67,10 @@ TEST_F(PaymentDocumentsTest, CashReceiptOrderCells) {
   const std::string date = "\"05\" марта 2021 г.";
   const std::string name = dog.org_name.GetString();
   for (const auto& c : cases) {
-    ShownForm form(ShownOne([&] { dog.PrintCashReceiptOrder(c.index); }));
+    const std::string path = ShownOne([&] { dog.PrintCashReceiptOrder(c.index); });
+    EXPECT_EQ(FileName(path),
+              "Приходный кассовый ордер 5260000001 № " + std::string(c.index == 0 ? "12-К" : "13") + " от 05.03.2021");
+    ShownForm form(path);
     const std::string words = c.index == 0 ? "Две тысячи семьсот пятьдесят рублей 05 копеек" : "Восемьдесят рублей 00 копеек";
     const struct {
       int row, column;
@@ -117,7 +122,11 @@ TEST_F(PaymentDocumentsTest, ActDateInTheActOnlyAndTheRaisedQuantity) {
   dog.plata_v[0].act_data = CTime(2021, 3, 5, 0, 0, 0);
   const std::string blank = "\"    \"                 20__ г.";
   for (int index : {0, 1}) {
-    ShownForm form(ShownOne([&] { dog.PrintActWithProtocol(index); }));
+    const std::string path = ShownOne([&] { dog.PrintActWithProtocol(index); });
+    // Dated when its act is.
+    EXPECT_EQ(FileName(path), index == 0 ? "Акт с протоколом 5260000001 № 15-1-ПДВ2 от 05.03.2021"
+                                         : "Акт с протоколом 5260000001 № 15-2-ПДВ2");
+    ShownForm form(path);
     const std::string actDate = index == 0 ? "\"05\" марта 2021 г." : blank;
     EXPECT_EQ(form.Cell(1, 0, 1, 2), "15-ПДВ2");
     EXPECT_EQ(form.Cell(1, 0, 1, 4), "\"05\" марта 2020 г.");

@@ -80,6 +80,10 @@ TEST_F(ContractListReports, ContractsWorkbook) {
   // The text columns are formatted as columns: no row past the report's last.
   for (const char* name : {"D4", "P65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
   EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 3);
+  // The sum is an amount, though the columns round it are texts.
+  const XlsxSheet cells(g_shownReports[0]);
+  EXPECT_TRUE(MoneyCells(cells, "I", 2, 3));
+  EXPECT_EQ(cells.At("I4").format, "0.00");
 }
 
 TEST_F(ContractListReports, NothingSelectedOrCancelled) {

@@ -84,6 +84,7 @@ TEST_F(ContractCardTest, UnchangedOkEndsAsCancelButAStageButtonLeavesItsSum) {
 TEST_F(ContractCardTest, TheDateOfAnExistingContractStaysInItsYear) {
   _DOG_REC dog = Contract(4, 1, Midnight(2024, 3, 1));
   const int result = RunCard(dog, false, [&](CDlg_Contract& card) {
+    EXPECT_EQ(D::Text(&card, IDC_DC_INN), "7701234567") << "the client's INN, not its key";
     EXPECT_FALSE(card.GetDlgItem(IDC_DC_DATE)->IsWindowEnabled());
     D::PressKey(&card, VK_F12);
     EXPECT_TRUE(card.GetDlgItem(IDC_DC_ADMIN)->IsWindowVisible());

@@ -213,7 +213,7 @@ TEST_F(EnteredReports, TheCountWorkbookCells) {
   const std::pair<const char*, const char*> expected[] = {
       {"A1", "Период:"}, {"B1", "01.03.2024 -- 31.03.2024"}, {"A2", "Исполнитель:"}, {"B2", "Петров"},
       {"G8", "Сумма"}, {"H8", "Сальдо"}, {"E9", "Корр. №"}, {"K9", "Предприятие"},
-      {"A10", "005260000001"}, {"B10", "22701000"}, {"C10", "2024"}, {"D10", "1"}, {"E10", "2"}, {"F10", "1"},
+      {"A10", "5260000001"}, {"B10", "22701000"}, {"C10", "2024"}, {"D10", "1"}, {"E10", "2"}, {"F10", "1"},
       {"G10", "150.50"}, {"H10", "0.50"}, {"I10", "05.03.2024"}, {"J10", "Петров"}, {"K10", "ООО Заря"},
       // Its three errors: the dated one with its user, the others marked.
       {"B11", "10.01.2024"}, {"C11", "Иванов"}, {"D11", "Не указан тер. орган"},
@@ -223,13 +223,15 @@ TEST_F(EnteredReports, TheCountWorkbookCells) {
       // Two INNs, three periods, one balance beyond a rouble.
       {"A3", "Предприятий:"}, {"B3", "2"}, {"A4", "Отч.периодов:"}, {"B4", "3"}, {"A5", "С ошибками:"}, {"B5", "1"}};
   for (const auto& [cell, text] : expected) EXPECT_EQ(cells[cell], text) << cell;
+  // The sums and balances are amounts, the other figures texts.
   EXPECT_TRUE(cells.numbers.empty());
+  EXPECT_EQ(cells.amounts, (std::vector<std::string>{"G10", "H10", "G14", "H14", "G15", "H15"}));
   EXPECT_EQ(CountSheetRows(entries, true), 15);
 
   // Without error rows the entries follow each other.
   CaughtCells plain;
   WriteCountCells(plain, CountLayout::Workbook, entries, header, g_Users.users, false, nullptr);
-  EXPECT_EQ(plain["A11"], "005260000001");
+  EXPECT_EQ(plain["A11"], "5260000001");
   EXPECT_EQ(plain["F11"], "2");
   EXPECT_EQ(CountSheetRows(entries, false), 12);
 
@@ -240,6 +242,7 @@ TEST_F(EnteredReports, TheCountWorkbookCells) {
       {"E9", "Пл."}, {"F9", "САЛЬДО"}, {"G9", "Исполнитель"}, {"H9", "Предприятие"}, {"I9", ""}, {"G8", ""},
       {"E10", "1"}, {"F10", "0.50"}, {"G10", "Петров"}, {"H10", "ООО Заря"}, {"I10", ""}, {"B5", "1"}};
   for (const auto& [cell, text] : twinCells) EXPECT_EQ(twin[cell], text) << cell;
+  EXPECT_EQ(twin.amounts, (std::vector<std::string>{"F10", "F11", "F12"}));
 
   // Stopped at the first poll: the heads stay, no row and no totals.
   StopAfter stop(0);

@@ -5,11 +5,14 @@
 #include "common/legal_forms.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
+#include "office/output_name.h"
 
 void _DOG_REC::PrintAddAgreement() {
   using namespace contract_template;
   if (!FindType(*this, "Ошибка позиционирования в списке типов договоров!")) return;
-  BuildDocument(*this, "dog_rs_ds.dot", [this](WordSession& word) {
+  BuildDocument(*this, "dog_rs_ds.dot",
+                OutputName("Дополнительное соглашение к договору", inn, FormatDocNumber(type, nom, ps), data),
+                [this](WordSession& word) {
     const Tag tags[] = {
         {"###ДОГ_Н_Д###", ContractReference(*this)},
         {"###ТЕК_ДАТА###", FormatDateInWords(CTime::GetCurrentTime())},

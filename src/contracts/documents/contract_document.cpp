@@ -7,6 +7,7 @@
 #include "common/global_state.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
+#include "office/output_name.h"
 #include "office/word_cell_writers.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/shell.h"
@@ -73,7 +74,7 @@ void _DOG_REC::PrintContract() {
   const CString number = FormatDocNumber(type, nom, ps);
   const CString date = FormatDateInWords(data);
   BuildDocument(
-      *this, kind->tmpl_dog,
+      *this, kind->tmpl_dog, OutputName("Договор", inn, number, data),
       [&](WordSession& word) {
         FillCells(word, *this, number, date);
         FillTags(word, *this, number, date);

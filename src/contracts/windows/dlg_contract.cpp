@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "common/number_format.h"
 #include "contracts/client_payments.h"
@@ -235,7 +236,7 @@ void CDlg_Contract::ShowContract() {
   const int k = FindContractType(dog.type);
   if (k < 0) AfxMessageBox("Не определен тип договора!");
   m_Type.SetCurSel(k);
-  SetDlgItemText(IDC_DC_INN, m_strInn);
+  SetDlgItemText(IDC_DC_INN, ShownInn(m_strInn));
   CheckDlgButton(IDC_DC_PROXY, dog.d ? BST_CHECKED : BST_UNCHECKED);
   if (dog.d) m_ProxyDate.SetTime(dog.dd);
   CheckDlgButton(IDC_DC_ECP, dog.ed ? BST_CHECKED : BST_UNCHECKED);

@@ -376,7 +376,7 @@ void CDlg_Registry::OnPayerCell(NMHDR* header, LRESULT* result) {
   CString text;
   switch (item.iSubItem) {
     case 0: text.Format("%u", static_cast<unsigned>(entry.index)); break;
-    case 1: text = entry.key; break;
+    case 1: text = ShownInn(entry.key); break;
     case 2: text = entry.name; break;
     case 3: text = dlg_registry::HolderName(entry.extra); break;
     default: break;

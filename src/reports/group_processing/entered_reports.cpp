@@ -8,8 +8,8 @@
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/global_state.h"
-#include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
 #include "platform/sys/io_threads.h"
@@ -29,10 +29,6 @@ CString Number(long value) {
   CString text;
   text.Format("%ld", value);
   return text;
-}
-
-CString Money(double value) {
-  return FormatMoneyDot(value);
 }
 
 CString EntryDateText(const PeriodData& period) {
@@ -91,21 +87,21 @@ void WriteEntryRow(CellTarget& cells, CountLayout layout, const ReportPeriodEntr
                    const std::vector<_USER_REC>& users, long row) {
   const PeriodData& period = entry.period;
   const CString enterer = UserNameOf(users, period.PARAM.UID);
-  cells.Text(row, 1, entry.inn);
+  cells.Text(row, 1, ShownInn(entry.inn));
   cells.Text(row, 2, entry.m_code);
   cells.Text(row, 3, Number(period.Y));
   cells.Text(row, 4, Number(period.K));
   if (layout == CountLayout::Calc) {
     cells.Text(row, 5, Number(entry.site));
-    cells.Text(row, 6, Money(entry.balance));
+    cells.Money(row, 6, entry.balance);
     cells.Text(row, 7, enterer);
     cells.Text(row, 8, entry.name);
     return;
   }
   cells.Text(row, 5, Number(period.N));
   cells.Text(row, 6, Number(entry.site));
-  cells.Text(row, 7, Money(PeriodLineAmount(period, false, 0, 1)));
-  cells.Text(row, 8, Money(entry.balance));
+  cells.Money(row, 7, PeriodLineAmount(period, false, 0, 1));
+  cells.Money(row, 8, entry.balance);
   cells.Text(row, 9, EntryDateText(period));
   cells.Text(row, 10, enterer);
   cells.Text(row, 11, entry.name);
