@@ -11,13 +11,18 @@ void UnreadDates::Keep(const char* name, CTime date, const pugi::xml_node& node)
 
 void UnreadDates::KeepText(const char* name, CTime date, const char* text) {
   if (IsDateSet(date) || *text == '\0') return;
+  Store(name, date, text);
+}
+
+void UnreadDates::Store(const char* name, CTime date, const char* text) {
   if (!texts_) texts_ = std::make_unique<Texts>();
-  for (auto& kept : *texts_)
-    if (kept.first == name) {
-      kept.second = text;
+  for (Kept& kept : *texts_)
+    if (kept.name == name) {
+      kept.text = text;
+      kept.read = date.GetTime();
       return;
     }
-  texts_->emplace_back(name, text);
+  texts_->push_back({name, text, date.GetTime()});
 }
 
 bool UnreadDates::IsEmptyDateText(const char* text) {
@@ -32,21 +37,36 @@ void UnreadDates::ReadStrict(const char* name, CTime* out, const pugi::xml_node&
 }
 
 
+void UnreadDates::ReadStrictExact(const char* name, CTime* out, const pugi::xml_node& node) {
+  const char* text = node.attribute(name).value();
+  *out = xml_attr::StrictDate(text);
+  if (*text && (!IsDateSet(*out) || XmlDateText(*out) != text)) Store(name, *out, text);
+}
+
+const CString* UnreadDates::Standing(const char* name, CTime date) const {
+  const Kept* kept = Find(name);
+  return kept && (!IsDateSet(date) || date.GetTime() == kept->read) ? &kept->text : nullptr;
+}
+
 void UnreadDates::AddIfSet(pugi::xml_node node, const char* name, CTime date) const {
   if (IsDateSet(date) || Find(name)) Add(node, name, date);
 }
 
 void UnreadDates::Add(pugi::xml_node node, const char* name, CTime date) const {
-  const CString* text = IsDateSet(date) ? nullptr : Find(name);
-  if (text)
+  if (const CString* text = Standing(name, date))
     XmlAddAttr(node, name, text->GetString());
   else
     XmlAddDate(node, name, IsDateSet(date) ? date : CTime(0));
 }
 
-const CString* UnreadDates::Find(const char* name) const {
+CString UnreadDates::Shown(const char* name, CTime date) const {
+  const CString* text = Standing(name, date);
+  return text ? *text : date.Format("%d.%m.%Y");
+}
+
+const UnreadDates::Kept* UnreadDates::Find(const char* name) const {
   if (!texts_) return nullptr;
-  for (const auto& kept : *texts_)
-    if (kept.first == name) return &kept.second;
+  for (const Kept& kept : *texts_)
+    if (kept.name == name) return &kept;
   return nullptr;
 }
