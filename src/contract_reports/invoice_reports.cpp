@@ -56,7 +56,7 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool amo
 void LineReport(const ContractReportBase& base, const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
                 bool amountsAsText, BulkProgress& progress) {
   if (lines.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox("Данные отсутствуют!");
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();

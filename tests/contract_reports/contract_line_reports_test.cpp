@@ -75,7 +75,7 @@ TEST_F(ContractLineReports, UnsettledAndActLessLines) {
   std::swap(other.from, other.to);
   StopAfter all(100);
   CashlessUnpaidReport(base, other, all);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!"});
   EXPECT_TRUE(g_shownReports.empty());
 }
 

@@ -86,7 +86,7 @@ TEST_F(ContractListReports, NothingSelectedOrCancelled) {
   ContractReportBase base;
   StopAfter all(100);
   ContractsReport(base, March(), all);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!"});
   EXPECT_TRUE(g_shownReports.empty());
 
   for (int i = 0; i < 12; ++i) base.dog_v.push_back(Contract(i + 1, Midnight(2024, 3, 12)));
