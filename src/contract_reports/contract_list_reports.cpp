@@ -39,7 +39,7 @@ std::vector<const _DOG_REC*> SelectContracts(const ContractReportBase& base, con
 void ContractsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   const std::vector<const _DOG_REC*> selected = SelectContracts(base, filter);
   if (selected.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox(NothingSelectedText(base, filter));
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();

@@ -46,10 +46,11 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line) {
   sheet.Text(row, 11, line.rep_text);
 }
 
-void LineReport(const ContractReportBase& base, const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
+void LineReport(const ContractReportBase& base, const ContractReportFilter& filter,
+                const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
                 BulkProgress& progress) {
   if (lines.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox(NothingSelectedText(base, filter));
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();
@@ -73,7 +74,7 @@ std::vector<_PLATA_REC> SelectWithoutActs(const ContractReportBase& base, const 
 void CashlessUnpaidReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ContractReportFrame frame;
   frame.book = "Безнал без оплаты";
-  LineReport(base, SelectUnpaidCashless(base, filter), frame, progress);
+  LineReport(base, filter, SelectUnpaidCashless(base, filter), frame, progress);
 }
 
 void WithoutActsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
@@ -81,5 +82,5 @@ void WithoutActsReport(const ContractReportBase& base, const ContractReportFilte
   frame.book = "Без актов";
   frame.textColumn = 10;  // the INN column only
   frame.textColumns = 1;
-  LineReport(base, SelectWithoutActs(base, filter), frame, progress);
+  LineReport(base, filter, SelectWithoutActs(base, filter), frame, progress);
 }

@@ -43,7 +43,7 @@ void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilt
                         BulkProgress& progress) {
   const std::vector<_PLATA_REC> lines = SelectPaymentsFor1C(base, filter, cash, cashless);
   if (lines.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox(NothingSelectedText(base, filter, FilterParts::SubdivisionAndPeriod));
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();

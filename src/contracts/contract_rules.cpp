@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <utility>
 
 #include "common/codes.h"
 #include "common/file_utils.h"
@@ -64,11 +63,14 @@ StageScheme ApplyStageScheme(_DOG_REC& dog) {
   return scheme;
 }
 
-bool ReadContractSum(CString text, double& sum) {
+const char* ReadContractSum(CString text, double& sum) {
   double typed = 0.0;
-  if (!ReadTypedSum(std::move(text), typed)) return false;
-  sum = std::max(typed, 0.0);
-  return true;
+  if (!ReadTypedSum(text, typed)) return kRefusedAmount;
+  // The sign alone counts: the sum typed before it is kept while a negative one is typed.
+  text.TrimLeft(" \xA0");
+  if (typed < 0.0 || text.Left(1) == "-") return "Сумма не может быть отрицательной! Возвращается прежнее.";
+  sum = typed;
+  return nullptr;
 }
 
 _DOG_REC NewContractRecord(const _DOG_REC* current, const _USER_REC& user, const PodrInfo& subdivision,

@@ -546,21 +546,50 @@ bool PayNamedInvoices(_DOG_LIST& list, const PaymentRecord& payment, CTime fromD
   return true;
 }
 
-// Why a free payment of the run found no invoice: the invoices its purpose names are
-// more than it, or no invoice has its amount.
-UndistributedPayment Undistributed(_DOG_LIST& list, const PaymentRecord& payment) {
-  UndistributedPayment left{payment.PN, payment.T, Net(payment), 0.0, CString()};
-  int64_t named = 0;
-  for (const auto& [dog, line] : OpenNamedInvoices(list, payment.OS)) {
-    named += Kopecks(line->sum);
-    if (!left.invoice.IsEmpty()) continue;
-    left.invoice.Format("%ld/%ld%s", static_cast<long>(dog->nom), static_cast<long>(line->nom),
-                        FormatDocSuffix(dog->type, dog->ps).GetString());
-  }
-  if (named > Kopecks(left.amount))
-    left.shortBy = static_cast<double>(named - Kopecks(left.amount)) / 100.0;
+CString InvoiceText(const _DOG_REC& dog, const _PLATA_REC& line) {
+  CString text;
+  text.Format("%ld/%ld%s", static_cast<long>(dog.nom), static_cast<long>(line.nom),
+              FormatDocSuffix(dog.type, dog.ps).GetString());
+  return text;
+}
+
+// Why the invoice may not take the payment for its date: "счет 1/2 от <day> выставлен ...";
+// empty when it may.
+CString TimeRefusal(const PaymentRecord& payment, const _DOG_REC& dog, const _PLATA_REC& invoice, CTime fromDay,
+                    double maxDays) {
+  if (InTime(payment, invoice, fromDay, maxDays)) return CString();
+  const CTime issued = DayOf(invoice.data);
+  CString why;
+  if (issued > DayOf(payment.T))
+    why = "позже платежа";
+  else if (issued < fromDay)
+    why.Format("до %s («Обрабатывать платежи с»)", fromDay.Format("%d.%m.%Y").GetString());
   else
-    left.invoice.Empty();
+    why.Format("более чем за %g дн. до платежа", maxDays);
+  return "счет " + InvoiceText(dog, invoice) + " от " + issued.Format("%d.%m.%Y") + " выставлен " + why;
+}
+
+// Why a free payment of the run found no invoice: the invoices its purpose names are
+// more than it; or the named invoices of its amount (one, or several that add up to it),
+// else an invoice of its amount, were passed over for their date; or no invoice has it.
+UndistributedPayment Undistributed(_DOG_LIST& list, const PaymentRecord& payment, CTime fromDay, double maxDays) {
+  UndistributedPayment left{payment.PN, payment.T, Net(payment), 0.0, CString(), CString()};
+  const int64_t net = Kopecks(left.amount);
+  const std::vector<std::pair<_DOG_REC*, _PLATA_REC*>> named = OpenNamedInvoices(list, payment.OS);
+  int64_t total = 0;
+  for (const auto& f : named) total += Kopecks(f.second->sum);
+  const bool together = named.size() > 1 && total == net;
+  for (const auto& [dog, line] : named)
+    if (left.passedOver.IsEmpty() && (together || Kopecks(line->sum) == net))
+      left.passedOver = TimeRefusal(payment, *dog, *line, fromDay, maxDays);
+  for (const _DOG_REC& dog : list.dog_v)
+    for (const _PLATA_REC& line : dog.plata_v)
+      if (left.passedOver.IsEmpty() && named.empty() && Open(line) && Kopecks(line.sum) == net)
+        left.passedOver = TimeRefusal(payment, dog, line, fromDay, maxDays);
+  if (left.passedOver.IsEmpty() && total > net) {
+    left.invoice = InvoiceText(*named.front().first, *named.front().second);
+    left.shortBy = static_cast<double>(total - net) / 100.0;
+  }
   return left;
 }
 
@@ -593,7 +622,7 @@ PaymentDistribution DistributePayments(_DOG_LIST& list, CTime fromDay, double ma
   }
   for (const PaymentRecord& payment : list.fp_v)
     if (DayOf(payment.T) >= fromDay && Net(payment) > 0.0 && Unlinked(list, payment))
-      result.left.push_back(Undistributed(list, payment));
+      result.left.push_back(Undistributed(list, payment, fromDay, maxDays));
   return result;
 }
 
@@ -607,7 +636,9 @@ CString UndistributedText(const std::vector<UndistributedPayment>& left) {
     CString line;
     line.Format("\nп/п № %ld от %s на %s: ", static_cast<long>(payment.PN), payment.T.Format("%d.%m.%Y").GetString(),
                 FormatMoney(payment.amount).GetString());
-    if (payment.shortBy > 0.0)
+    if (!payment.passedOver.IsEmpty())
+      line += payment.passedOver;
+    else if (payment.shortBy > 0.0)
       line += "до суммы счета " + payment.invoice + " не хватает " + FormatMoney(payment.shortBy);
     else
       line += "нет счета на эту сумму";

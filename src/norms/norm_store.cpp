@@ -203,7 +203,7 @@ void _NORM_OBJ::_writeXML(pugi::xml_node parent) const {
   AddText(node, "K", K);
   AddText(node, "T", T);
   AddText(node, "L", L);
-  AddPositive(node, "S", static_cast<int32_t>(S));
+  if (!unread_dates.AddKept(node, "S", S)) AddPositive(node, "S", static_cast<int32_t>(S));
   AddPositive(node, "R", R);
   unread_dates.AddIfSet(node, "DI", DI);
   AddPositive(node, "UI", UI);
@@ -231,7 +231,7 @@ bool _NORM_OBJ::_readXML(const pugi::xml_node& element) {
   XmlAttrStr("K", &K, node);
   XmlAttrStr("T", &T, node);
   XmlAttrStr("L", &L, node);
-  S = XmlAttrInt16("S", node);
+  S = unread_dates.ReadInt16("S", node.attribute_text("S"));
   XmlAttrInt("R", &R, node);
   unread_dates.ReadStrict("DI", &DI, node);
   XmlAttrInt("UI", &UI, node);

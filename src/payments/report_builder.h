@@ -204,7 +204,7 @@ class CReportBuilder {
   // discharges per pollutant (510), the masses per INN of waste (511), stationary
   // sources (512) and discharges (513), the waste charged with the coefficient 0.3
   // (519) and the waste handed over with transfer of ownership (520). Each writer
-  // shows its workbook, or "Данные отсутсвуют!" without rows.
+  // shows its workbook, or "Данные отсутствуют!" without rows.
   void Fill_Rep_510(_REP_FILTER request);
   void Make_Rep_510();
   void Fill_Rep_511(_REP_FILTER request);

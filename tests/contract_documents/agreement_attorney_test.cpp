@@ -1,6 +1,7 @@
 // The additional agreement and the two powers of attorney.
 
 #include "contract_documents_test.h"
+#include "refbooks/podr_info.h"
 
 namespace {
 
@@ -32,6 +33,36 @@ TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortNam
   dog.type = 9;
   Shown([&] { dog.PrintAddAgreement(); }, 0);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в списке типов договоров!"});
+}
+
+// The client's representative without a name leaves the agreement's opening without its
+// clause, without a basis without the basis, without a position with the name alone;
+// read back as printed.
+TEST_F(AgreementAttorneyTest, AnEmptyRepresentativesClauseIsLeftOut) {
+  _DOG_REC dog = Contract();
+  dog.org_name = "ООО \"Волга\"";
+  const struct {
+    const char *position, *name, *basis, *opening;
+  } cases[] = {
+      {"", "", "", "ООО \"Волга\" и ООО"},
+      {"Генерального директора", "", "Устава", "ООО \"Волга\" и ООО"},
+      {"Генерального директора", "Иванова Ивана Ивановича", "",
+       "ООО \"Волга\", в лице Генерального директора Иванова Ивана Ивановича, и ООО"},
+      {"", "Иванова Ивана Ивановича", "Устава",
+       "ООО \"Волга\", в лице Иванова Ивана Ивановича, действующего на основании Устава, и ООО"},
+  };
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  for (const auto& c : cases) {
+    dog.org_ruk_dol = c.position;
+    dog.org_ruk_name_rp = c.name;
+    dog.org_ruk_osn = c.basis;
+    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
+    const std::string printed = form.PrintedText();
+    EXPECT_NE(printed.find(c.opening), std::string::npos) << c.opening << "\n" << printed;
+    EXPECT_EQ(printed.find(" ,"), std::string::npos) << printed;
+  }
+  _PODRINFO = saved;
 }
 
 TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {

@@ -227,7 +227,9 @@ TEST_F(ClosedReports, PersonWithoutLinesAndCancel) {
   StopAfter none(0);
   PaymentsReport(Mixed(), ContractReportsTest::March(), none);
   EXPECT_TRUE(g_shownReports.empty());
-  EXPECT_TRUE(messages.texts.empty());
+  // The sheet of the person without lines came with the word of the filter.
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nНет договоров и документов выбранного "
+                                                     "исполнителя (поле «Исп.»)."});
 }
 
 }  // namespace closed_reports_test

@@ -75,7 +75,7 @@ TEST_F(ContractLineReports, UnsettledAndActLessLines) {
   std::swap(other.from, other.to);
   StopAfter all(100);
   CashlessUnpaidReport(base, other, all);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nЗа период с 20.03.2024 по 10.03.2024 данных нет."});
   EXPECT_TRUE(g_shownReports.empty());
 }
 

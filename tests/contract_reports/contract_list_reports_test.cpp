@@ -54,6 +54,40 @@ TEST_F(ContractListReports, SelectionByDaySubdivisionPersonAndType) {
   for (const Case& c : cases) EXPECT_EQ(Numbers(base, c.filter), c.numbers) << c.what;
 }
 
+// A report that the filter leaves nothing says which part of it did: the subdivision
+// (with those the base holds), the type, the person, else the period.
+TEST_F(ContractListReports, NothingSelectedSaysWhichFilterLeftNothing) {
+  ContractReportBase base;
+  base.dog_v = {Contract(1, Midnight(2024, 3, 12)), Contract(2, Midnight(2024, 3, 14), 1, 5, 4)};
+  auto with = [](auto change) {
+    ContractReportFilter filter = March();
+    change(filter);
+    return filter;
+  };
+  const struct {
+    ContractReportFilter filter;
+    const char* reason;
+  } cases[] = {
+      {with([](ContractReportFilter& f) { f.subdivision = 1; }),
+       "Нет договоров подразделения 1 (поле «Подразделение»). Подразделения договоров базы: 0 (не указано), 4."},
+      {with([](ContractReportFilter& f) { f.type = -1; }), "Не выбран тип договора (поле «Договор»)."},
+      {with([](ContractReportFilter& f) { f.type = 77; f.subdivision = 4; }),
+       "Нет договоров типа «Тип договора не определен» подразделения 4."},
+      {with([](ContractReportFilter& f) { f.person = -1; }), "Не выбран исполнитель (поле «Исп.»)."},
+      {with([](ContractReportFilter& f) { f.person = 9; }),
+       "Нет договоров и документов выбранного исполнителя (поле «Исп.»)."},
+      {with([](ContractReportFilter& f) { f.from = f.to = Midnight(2024, 4, 1); }),
+       "За период с 01.04.2024 по 01.04.2024 данных нет."},
+  };
+  for (const auto& c : cases) {
+    messages.texts.clear();
+    StopAfter all(100);
+    ContractsReport(base, c.filter, all);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{std::string("Данные отсутствуют!\n\n") + c.reason});
+    EXPECT_TRUE(g_shownReports.empty());
+  }
+}
+
 TEST_F(ContractListReports, ContractsWorkbook) {
   ContractReportBase base;
   base.dog_v = {Contract(4, Midnight(2024, 3, 12)), Contract(9, Midnight(2024, 3, 14), 77)};
@@ -90,7 +124,7 @@ TEST_F(ContractListReports, NothingSelectedOrCancelled) {
   ContractReportBase base;
   StopAfter all(100);
   ContractsReport(base, March(), all);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nВ базе нет договоров."});
   EXPECT_TRUE(g_shownReports.empty());
 
   for (int i = 0; i < 12; ++i) base.dog_v.push_back(Contract(i + 1, Midnight(2024, 3, 12)));

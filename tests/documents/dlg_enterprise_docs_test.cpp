@@ -475,6 +475,38 @@ TEST_F(EnterpriseDocs, AFailedSaveIsSaidAndLeavesTheDocumentAndItsFile) {
   EXPECT_FALSE(std::filesystem::exists(Folder() + std::string(kPayerKey) + "_1_050319_20_0.odt"));
 }
 
+// A document the list file does not take (it does not read) keeps its window with what
+// was typed; once the file reads again the same OK stores it. So does a changed one.
+TEST_F(EnterpriseDocs, ADocumentTheListDoesNotTakeKeepsItsWindow) {
+  SavePayer({});
+  SaveList({Doc(1, 21)});
+  const std::string unread = "Список документов не прочитан:\n" + std::string(ShownPath(ListPath().c_str()));
+  for (bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new" : "properties");
+    const std::string whole = ReadBytes(ListPath());
+    messages_.texts.clear();
+    driver_.OnModal(IDD_RECONCILIATION_ACT_KBK, [&](CDialog& shown) {
+      D::Retype(&shown, IDC_RK_NUMBER, "17/2023");
+      WriteBytes(ListPath(), whole.substr(0, whole.size() / 2));
+      D::Click(&shown, IDOK);
+      EXPECT_EQ(messages_.texts, std::vector<std::string>{unread});
+      ASSERT_FALSE(shown.IsEnded());
+      EXPECT_EQ(D::Text(&shown, IDC_RK_NUMBER), "17/2023");
+      WriteBytes(ListPath(), whole);
+      D::Click(&shown, IDOK);
+      EXPECT_TRUE(shown.IsEnded());
+    });
+    Run([&](CDlg_EnterpriseDocs& d) {
+      D::ClickListItem(&d, IDC_ED_LIST, 0, 1);
+      D::Click(&d, isNew ? IDC_ED_NEW_KBK_ACT : IDC_ED_PROPERTIES);
+      EXPECT_EQ(d.m_Docs.GetItemText(isNew ? 1 : 0, 1), "17/2023");
+    });
+    const DocumentList saved = Saved();
+    ASSERT_EQ(saved.records.size(), 2u);
+    EXPECT_EQ(saved.records[isNew ? 1 : 0].EI, "17/2023");
+  }
+}
+
 TEST_F(EnterpriseDocs, NoNewDocumentPastTheLargestId) {
   SaveList({Doc(2147483647, 20)});
   Run([&](CDlg_EnterpriseDocs& d) { D::Click(&d, IDC_ED_NEW_ACT); });

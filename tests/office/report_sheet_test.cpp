@@ -436,6 +436,19 @@ TEST(ReportSheet, AFailedWorkbookLeavesNoDescriptorOpen) {
     std::string error;
     EXPECT_FALSE(file.Close(error));
   }
+  // A sheet name the format refuses, and a workbook given no sheet at all.
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(dir.path() + "/refused.xlsx");
+    file.AddSheet("Итоги [2024]");
+    file.Number(0, 0, 1.0, 0);
+    std::string error;
+    EXPECT_FALSE(file.Close(error));
+  }
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(dir.path() + "/none.xlsx");
+    std::string error;
+    EXPECT_TRUE(file.Close(error)) << error;
+  }
   // A workbook that is saved releases the files of its empty sheets too.
   for (int i = 0; i < 20; ++i) {
     WorkbookFile file(dir.path() + "/good.xlsx");

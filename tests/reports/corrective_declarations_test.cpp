@@ -85,7 +85,7 @@ TEST_F(CorrectiveDeclarations, NoChangedPeriodNoWorkbook) {
   CReportBuilder b = Collect(Range(525, 2019, 1, 2019, 4));
   EXPECT_TRUE(b.rows.empty());
   EXPECT_EQ(Written(b), nullptr);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
 }
 
 }  // namespace

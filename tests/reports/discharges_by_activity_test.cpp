@@ -127,7 +127,7 @@ TEST_F(DischargesByActivity, NothingToListShowsTheMessage) {
     CReportBuilder b = Collect(Range(537, c.year, c.kv, c.year2, c.kv2));
     EXPECT_TRUE(b.rows.empty()) << c.what;
     EXPECT_EQ(Written(b), nullptr) << c.what;
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"}) << c.what;
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"}) << c.what;
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(ImpactContribution, AFirstQuarterOfTheWholeYearGivesNoRows) {
   AddSite("000524000001", 1, "", Period(5, 1, 1, 1, 1));
   CReportBuilder b = Collect(Range(524, 2019, 5, 2019, 5));
   EXPECT_EQ(Written(b), nullptr);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
 }
 
 }  // namespace

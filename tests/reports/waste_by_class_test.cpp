@@ -130,7 +130,7 @@ TEST_F(WasteByClass, NoRowsAndTooManyRows) {
   EXPECT_EQ(Written(none), nullptr);
   CReportBuilder outsideTheRange = Collect(Range(530, 2030, 1, 2030, 4));
   EXPECT_EQ(Written(outsideTheRange), nullptr);
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные отсутсвуют!", "Данные отсутсвуют!"}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные отсутствуют!", "Данные отсутствуют!"}));
   boxes.texts.clear();
 
   CReportBuilder many;

@@ -104,7 +104,7 @@ TEST_F(WastePlaced, TheSheetOfTheDistrict) {
   boxes.texts.clear();
   CReportBuilder none = Collect(District(508, "226030"));
   EXPECT_EQ(Written(none), nullptr);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(ObjectsWindow, WithoutFilesOrInnTheWindowCloses) {
   objects._INN = "000000000009";
   EXPECT_EQ(objects.DoModal(), 0);
   EXPECT_EQ(boxes.texts,
-            (std::vector<std::string>{"CDlg_Doc_list::OnInitDialog() !_INN", "Объекты предприятия отсутсвуют!"}));
+            (std::vector<std::string>{"CDlg_Doc_list::OnInitDialog() !_INN", "Объекты предприятия отсутствуют!"}));
 }
 
 TEST_F(ObjectsWindow, ImportedReportsShowTheirMessagesAndLoadMark) {

@@ -110,11 +110,13 @@ OfficeRequisites OwnRequisites() {
 }
 
 CString OfficeRequisites::Requisites() const {
-  CString text = Supplier();
-  if (!account.IsEmpty()) text += (text.IsEmpty() ? "р/с " : ", р/с ") + account;
-  if (!bank.IsEmpty()) text += " в " + bank;
-  if (!bik.IsEmpty()) text += ", БИК " + bik;
-  if (!correspondent.IsEmpty()) text += ", к/с " + correspondent;
+  CString payment = account.IsEmpty() ? CString() : "р/с " + account;
+  if (!bank.IsEmpty()) payment += (payment.IsEmpty() ? "" : " в ") + bank;
+  CString bankCodes = bik.IsEmpty() ? CString() : "БИК " + bik;
+  if (!correspondent.IsEmpty()) bankCodes += (bankCodes.IsEmpty() ? "к/с " : ", к/с ") + correspondent;
+  CString text;
+  for (const CString& part : {name, Codes(), address, phone.IsEmpty() ? CString() : "тел. " + phone, payment, bankCodes})
+    if (!part.IsEmpty()) text += (text.IsEmpty() ? "" : "\r") + part;
   return text;
 }
 

@@ -81,8 +81,9 @@ struct OfficeRequisites {
   CString Codes() const;
   // The name with its codes, address and telephone, as a supplier is printed.
   CString Supplier() const;
-  // The supplier with its account, bank, BIC and correspondent account, as a contract's
-  // requisites print it.
+  // As a contract's requisites print it, a line each ("\r" between): the name, the codes,
+  // the address, the telephone, the account in its bank, the BIC and the correspondent
+  // account; lines of what is not set left out. So no line breaks inside a number.
   CString Requisites() const;
 };
 OfficeRequisites OwnRequisites();

@@ -400,8 +400,8 @@ void CDlg_Contract::OnSumChanged(UINT id) {
   CString text;
   GetDlgItemText(static_cast<int>(id), text);
   double typed = 0.0;
-  if (!ReadContractSum(text, typed)) {
-    m_refused.Refuse(static_cast<int>(id), kRefusedAmount, FormatMoney(ContractSum(*p_DOG, index)));
+  if (const char* refusal = ReadContractSum(text, typed)) {
+    m_refused.Refuse(static_cast<int>(id), refusal, FormatMoney(ContractSum(*p_DOG, index)));
     return;
   }
   m_refused.Accept(static_cast<int>(id));

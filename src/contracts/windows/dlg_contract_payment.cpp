@@ -357,8 +357,8 @@ void CDlg_ContractPayment::OnChangeSum() {
   CString text;
   m_Sum.GetWindowText(text);
   double typed = 0.0;
-  if (!ReadContractSum(text, typed)) {
-    m_refused.Refuse(IDC_CP_SUM, kRefusedAmount, FormatMoney(p_PLATA->sum));
+  if (const char* refusal = ReadContractSum(text, typed)) {
+    m_refused.Refuse(IDC_CP_SUM, refusal, FormatMoney(p_PLATA->sum));
     return;
   }
   m_refused.Accept(IDC_CP_SUM);

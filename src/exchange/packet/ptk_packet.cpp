@@ -1,5 +1,6 @@
 #include "exchange/packet/ptk_packet.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "common/global_state.h"
@@ -57,6 +58,21 @@ void AddRootAttributes(const _PTK_PACKET& packet, pugi::xml_node root) {
   XmlAddAttr(root, "INN", packet.INN);
   XmlAddAttr(root, "KPP", packet.KPP);
   XmlAddAttr(root, "OGRN", packet.OGRN);
+}
+
+// The export time as the writer above puts it ("2015-04-20T10:15:00Z", the local time
+// with a "Z" behind it), else a date as other programs write it (dd.mm.yyyy or
+// yyyy-mm-dd); 0 when it is neither.
+CTime ExportTime(const char* text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, end = 0;
+  if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &end) == 6 &&
+      end == 19 && (text[end] == '\0' || std::strcmp(text + end, "Z") == 0)) {
+    if (ParseIsoDate(text).GetTime() == 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
+      return CTime(0);
+    return CTime(year, month, day, hour, minute, second);
+  }
+  return ParseDateText(text);
 }
 
 // Versions whose texts are UTF-8; "1.1" and "1.2" carry cp1251.
@@ -150,7 +166,7 @@ int32_t _PTK_PACKET::ReadPtkPacket(const pugi::xml_node& root) {
 int32_t _PTK_PACKET::ReadPtkHeader(const pugi::xml_node& root) {
   clear();
   if (!root || CString(root.name()).CompareNoCase(ptk_packet::kRootName) != 0) return 0;
-  XmlAttrDate("ExpDate", &ExpDate, root);
+  ExpDate = ptk_packet::ExportTime(root.attribute("ExpDate").value());
   XmlAttrStr("Program", &Program, root);
   XmlAttrStr("Version", &Version, root);
   int32_t count = 0;

@@ -63,8 +63,11 @@ void WorkbookFile::AddSheet(std::string_view name) {
   const std::string utf8 = cp1251::ToUtf8(name);
   const int valid = workbook_validate_sheet_name(book_, utf8.c_str());
   Check(valid);
-  if (valid != LXW_NO_ERROR) return;
-  sheet_ = workbook_add_worksheet(book_, utf8.c_str());
+  if (valid == LXW_NO_ERROR) StartSheet(utf8.c_str());
+}
+
+void WorkbookFile::StartSheet(const char* utf8Name) {
+  sheet_ = workbook_add_worksheet(book_, utf8Name);
   sheetHasCells_ = false;
   lookedColumns_.clear();
   longNumbers_.push_back(false);
@@ -178,6 +181,9 @@ void WorkbookFile::ShortenNumbers() {
 
 bool WorkbookFile::Close(std::string& error) {
   if (book_) {
+    // Without a sheet of its own (none asked for, or every name refused) the library adds
+    // one, empty, whose file would stay open: it is added here and given its cell.
+    if (longNumbers_.empty()) StartSheet(nullptr);
     FinishSheet();
     Check(workbook_close(std::exchange(book_, nullptr)));
     sheet_ = nullptr;

@@ -59,6 +59,8 @@ class WorkbookFile {
   // The result of a cell's write: a cell written counts for the sheet.
   void Written(int result);
   void FinishSheet();
+  // A new sheet of the name (UTF-8; null: the library's default) takes the cells that follow.
+  void StartSheet(const char* utf8Name);
 
   std::string target_, temp_;
   lxw_workbook* book_ = nullptr;

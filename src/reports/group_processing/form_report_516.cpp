@@ -191,7 +191,10 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
     CString inn = FormInnText(table.At("D", row));
     bool progress = true;
     if (inn.GetLength() <= kNoInnLength) {
-      if (++emptyRun == 1) {
+      // An empty row only counts towards the end of the form; a row with something else
+      // in it is named.
+      ++emptyRun;
+      if (!table.RowBlank(row)) {
         CString line;
         line.Format("Нет ИНН в строке %ld", row);
         errors.push_back(line);
