@@ -334,6 +334,25 @@ TEST_F(ContractListCommandsTest, ExportInformationAndArchive) {
   EXPECT_NE(std::string(driver.shellOpened[0].GetString()).find("Xml_rep"), std::string::npos);
 }
 
+// A second export of the client on the same day (another workstation's, whose list has
+// a contract more) keeps the first file and takes the next name, which its message gives.
+TEST_F(ContractListCommandsTest, SecondExportOfTheDayKeepsTheFirst) {
+  SetShellOpenRoot(program.path().c_str());
+  Save(kClient, {Contract(1, 6, Midnight(2024, 1, 10))});
+  RunList(kClient, [&](CDlg_ContractList& w) { D::Click(&w, IDC_CL_EXPORT); });
+  Save(kClient, {Contract(1, 6, Midnight(2024, 1, 10)), Contract(2, 6, Midnight(2024, 1, 11))});
+  RunList(kClient, [&](CDlg_ContractList& w) { D::Click(&w, IDC_CL_EXPORT); });
+  SetShellOpenRoot("");
+  const std::string stem =
+      program.file("base/Data/Xml_rep/dog_list_") + kClient + "_" + CTime::GetCurrentTime().Format("%d.%m.%Y").GetString();
+  const std::string first = ReadBytes(stem + ".xml"), second = ReadBytes(stem + "_2.xml");
+  EXPECT_NE(first.find("nom=\"1\""), std::string::npos);
+  EXPECT_EQ(first.find("nom=\"2\""), std::string::npos);
+  EXPECT_NE(second.find("nom=\"2\""), std::string::npos);
+  ASSERT_FALSE(messages.texts.empty());
+  EXPECT_NE(messages.texts.back().find(stem + "_2.xml"), std::string::npos) << messages.texts.back();
+}
+
 TEST_F(ContractListCommandsTest, ExportOfAClientWithoutContracts) {
   RunList("5", [&](CDlg_ContractList& w) {
     w.dog_list.INN.Empty();

@@ -48,6 +48,7 @@ int Refuse(int error) {
 extern "C" {
 
 int link(const char* from, const char* to) noexcept {
+  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
   if (g_refusals.hardLinks) return Refuse(EPERM);
   return Next<int (*)(const char*, const char*)>("link")(from, to);
 }
@@ -59,6 +60,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 }
 
 int rename(const char* from, const char* to) noexcept {
+  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
   if (g_refusals.renameOverOpen && OpenHere(to)) return Refuse(EBUSY);
   return Next<int (*)(const char*, const char*)>("rename")(from, to);
 }

@@ -11,6 +11,7 @@
 
 #include "common/codes.h"
 #include "common/counter_file.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "documents/settlement/demand_letters.h"
@@ -76,16 +77,8 @@ CString TakeLetterName(const CString& folder, const CString& key, const CString&
   CString base;
   base.Format("%s_%s_%.2d%.2d%.2d", InnOfKey(key).GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
               now.GetSecond());
-  for (int n = 1; n < 1000; ++n) {
-    CString name = base;
-    if (n > 1) name.AppendFormat("_%d", n);
-    name += ".doc";
-    if (!IsBareFileName(name)) return CString();
-    const CString path = folder + "/" + name;
-    if (WriteNewFile(path, "")) return path;
-    if (!FileExists(path)) return CString();
-  }
-  return CString();
+  if (!IsBareFileName(base)) return CString();
+  return WriteUnderFreeName([&](int n) { return folder + "/" + NumberedName(base, n, ".doc"); }, "");
 }
 
 bool LetterWritten(const CString& path) {

@@ -85,9 +85,10 @@ struct _VORUN_XML_EXPORT {
 
   // Writes the own exchange file (root EXP_VORUN) of the blocks whose options are set
   // into "Xml_rep\\" of the data folder, named `name` or, when empty, by the time and
-  // the subdivision. Items without complete identifiers get them, saved to their data
-  // file first. False, silently, when the file could not be written; else true, after
-  // the final message unless quiet.
+  // the subdivision, as a new file: a name already taken gives "<name>_2.xml" and so on.
+  // Items without complete identifiers get them, saved to their data file first. False,
+  // silently, when the file could not be written; else true, after the final message
+  // (naming the file written) unless quiet.
   bool _export(CString name, bool quiet);
   // Appends the blocks of an exchange file's root to the lists; false, adding nothing,
   // for no root or an element that does not read.
