@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 #include "platform/sys/file_system.h"
 
 namespace free_name {
@@ -34,4 +36,11 @@ CString NumberedName(const CString& stem, int n, const char* ext) {
   CString name = stem;
   if (n > 1) name.AppendFormat("_%d", n);
   return name + ext;
+}
+
+bool KeptWhenSaved(const CString& path) {
+  std::string start;
+  if (ReadFileStart(path, 1, start) && !start.empty()) return true;
+  DeleteFileAt(path);
+  return false;
 }

@@ -20,3 +20,8 @@ CString PlaceUnderFreeName(const FreeNames& names, const std::function<bool(cons
 CString WriteUnderFreeName(const FreeNames& names, std::string_view bytes);
 // "<stem><ext>" for n = 1, else "<stem>_<n><ext>".
 CString NumberedName(const CString& stem, int n, const char* ext);
+
+// A writer that saves over a file of its own name (the office) takes the name by the
+// empty file WriteNewFile(path, "") makes. Afterwards: whether the file holds what was
+// saved; one the save left empty is removed, so that its name is free again.
+bool KeptWhenSaved(const CString& path);

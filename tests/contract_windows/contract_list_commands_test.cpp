@@ -264,16 +264,12 @@ TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {
   Save(kClient, {dog, foreign});
   WriteBytes(OwnFile("2022_9_4.doc"), "own");
   WriteBytes(program.file("x"), "outside");
-  // While every backup name of the next seconds is taken by a folder, the move fails.
+  // Every backup name of the next seconds is taken (as by the backups of another
+  // workstation): the file takes the next name of its second and replaces none.
   const long now = static_cast<long>(std::time(nullptr));
   for (long t = now; t < now + 30; ++t) WriteBytes(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()), "");
   RunList(kClient, [&](CDlg_ContractList& w) {
     D::ClickListItem(&w, IDC_CL_CONTRACTS, 0, 2);
-    messages.answers = {IDYES};
-    D::Click(&w, IDC_CL_TERMS);
-    EXPECT_TRUE(w.IsDlgButtonChecked(IDC_CL_TERMS));
-    EXPECT_EQ(w.dog_list.dog_v[0].usl, 1);
-    for (long t = now; t < now + 30; ++t) std::filesystem::remove_all(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc").c_str()));
     messages.answers = {IDYES};
     D::Click(&w, IDC_CL_TERMS);
     EXPECT_FALSE(w.IsDlgButtonChecked(IDC_CL_TERMS));
@@ -286,8 +282,9 @@ TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {
   });
   EXPECT_FALSE(FileExists(OwnFile("2022_9_4.doc").c_str()));
   int aside = 0;
-  for (const FindEntry& entry : FindFiles(_dog_patch + "_*2022_9_4.doc")) aside += ReadBytes(OwnFile(entry.name.GetString())) == "own";
+  for (const FindEntry& entry : FindFiles(_dog_patch + "_*_2_2022_9_4.doc")) aside += ReadBytes(OwnFile(entry.name.GetString())) == "own";
   EXPECT_EQ(aside, 1);
+  for (long t = now; t < now + 30; ++t) EXPECT_TRUE(FileExists(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()).c_str()));
   EXPECT_EQ(ReadBytes(program.file("x")), "outside");
   const _DOG_LIST saved = Read(kClient);
   EXPECT_EQ(saved.dog_v[0].usl, 0);

@@ -81,11 +81,6 @@ CString TakeLetterName(const CString& folder, const CString& key, const CString&
   return WriteUnderFreeName([&](int n) { return folder + "/" + NumberedName(base, n, ".doc"); }, "");
 }
 
-bool LetterWritten(const CString& path) {
-  std::string start;
-  return ReadFileStart(path, 1, start) && !start.empty();
-}
-
 CString FailureText(const std::vector<CString>& failed, const char* what) {
   CString text;
   if (failed.empty()) return text;
@@ -261,8 +256,7 @@ void CReportBuilder::WriteDemandLetters() {
         doc.batch_path = path;
         PrintDemand(doc, templatePath, path, 3, false);
       }
-      if (path.IsEmpty() || !LetterWritten(path)) {
-        if (!path.IsEmpty()) DeleteFileAt(path);
+      if (path.IsEmpty() || !KeptWhenSaved(path)) {
         failed.push_back(key + " № " + doc.EI);
         continue;
       }
