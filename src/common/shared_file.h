@@ -39,6 +39,10 @@ enum class SharedSave {
 // the thread the bytes wait for its commit and kSaved is returned.
 [[nodiscard]] SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& read);
 
+// Deletes the file the stamp names while it still holds the bytes read; a file put in
+// its place since (by another workstation) is kept. Whether it was deleted.
+bool DeleteFileAsRead(const FileStamp& read);
+
 // "<what> изменен на другом рабочем месте: <path as on disk>".
 CString ChangedElsewhereText(const char* what, const char* path);
 

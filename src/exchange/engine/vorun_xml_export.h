@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/shared_file.h"
 #include "contracts/data/dog_list.h"
 #include "model/enterprise_file.h"
 #include "norms/norm_store.h"
@@ -69,11 +70,19 @@ struct _VORUN_XML_EXPORT {
   // nothing, to importErrors.
   bool quietImport = false;
   std::vector<CString> importErrors;  // texts naming the files a silent import could not read
+  // The files the set's periods were read from, each as it was read: an import removes
+  // its sources only while they are so (RemoveSourceAsRead).
+  std::vector<FileStamp> sources;
 
   _VORUN_XML_EXPORT() { _clear(); }
 
   // Empties texts, options and lists and sets every check; dogID and pCalc stay.
   void _clear();
+  // Keeps the file's bytes as read, in place of an earlier read of that file.
+  void KeepSource(const FileStamp& read);
+  // Deletes a file the set was read from while it is still the file read; a file
+  // another workstation put in its place since is kept and said. Whether it went.
+  bool RemoveSourceAsRead(const CString& path) const;
 
   // Reads the file into the lists by its kind (the extension, or an XML file's root
   // name, compared ignoring case); the allow flags choose the kinds taken, a "response"
