@@ -185,11 +185,14 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
 OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside) {
   if (!dog.HasOwnFileName()) return OwnFileAside::BadName;
   if (!FileExists(_dog_patch + dog.dfn)) return OwnFileAside::Absent;
-  CString stamp;
-  stamp.Format("%s_%ld", _dog_patch.GetString(), static_cast<long>(std::time(nullptr)));
-  // A backup of the same second keeps its name: this one takes "_2_" ... after the time.
+  // A backup of the same second keeps its name: this one takes the next second's.
+  const long now = static_cast<long>(std::time(nullptr));
   const CString backup = PlaceUnderFreeName(
-      [&](int n) { return (n == 1 ? stamp : NumberedName(stamp, n, "_")) + dog.dfn; },
+      [&](int n) {
+        CString name;
+        name.Format("%s_%ld%s", _dog_patch.GetString(), now + n - 1, dog.dfn.GetString());
+        return name;
+      },
       [&](const CString& to) { return MoveFileNoReplace(_dog_patch + dog.dfn, to); });
   if (backup.IsEmpty()) return OwnFileAside::Failed;
   if (aside) *aside = backup;

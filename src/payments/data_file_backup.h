@@ -1,9 +1,8 @@
 #pragma once
 // The dated copy that the treasury documents window keeps of every treasury file it
 // imports, in the treasury source folder:
-// "<prefix>_<year>_<month><day><hour><minute><second>_<file name>", or, when another copy
-// of that second has the name, "<prefix>_<year>_<month><day><hour><minute><second>_2_<file name>"
-// and so on.
+// "<prefix>_<year>_<month><day><hour><minute><second>_<file name>", a later second's
+// while another copy has that name.
 
 #include "platform/sys/ctime.h"
 

@@ -264,8 +264,8 @@ TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {
   Save(kClient, {dog, foreign});
   WriteBytes(OwnFile("2022_9_4.doc"), "own");
   WriteBytes(program.file("x"), "outside");
-  // Every backup name of the next seconds is taken (as by the backups of another
-  // workstation): the file takes the next name of its second and replaces none.
+  // The backup names of the next seconds are taken (as by the backups of another
+  // workstation): the file takes a later second's name and replaces none.
   const long now = static_cast<long>(std::time(nullptr));
   for (long t = now; t < now + 30; ++t) WriteBytes(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()), "");
   RunList(kClient, [&](CDlg_ContractList& w) {
@@ -282,9 +282,10 @@ TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {
   });
   EXPECT_FALSE(FileExists(OwnFile("2022_9_4.doc").c_str()));
   int aside = 0;
-  for (const FindEntry& entry : FindFiles(_dog_patch + "_*_2_2022_9_4.doc")) aside += ReadBytes(OwnFile(entry.name.GetString())) == "own";
+  for (const FindEntry& entry : FindFiles(_dog_patch + "_*2022_9_4.doc")) aside += ReadBytes(OwnFile(entry.name.GetString())) == "own";
   EXPECT_EQ(aside, 1);
-  for (long t = now; t < now + 30; ++t) EXPECT_TRUE(FileExists(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()).c_str()));
+  for (long t = now; t < now + 30; ++t)
+    EXPECT_TRUE(FileExists(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()).c_str()));
   EXPECT_EQ(ReadBytes(program.file("x")), "outside");
   const _DOG_LIST saved = Read(kClient);
   EXPECT_EQ(saved.dog_v[0].usl, 0);
@@ -340,8 +341,8 @@ TEST_F(ContractListCommandsTest, SecondExportOfTheDayKeepsTheFirst) {
   Save(kClient, {Contract(1, 6, Midnight(2024, 1, 10)), Contract(2, 6, Midnight(2024, 1, 11))});
   RunList(kClient, [&](CDlg_ContractList& w) { D::Click(&w, IDC_CL_EXPORT); });
   SetShellOpenRoot("");
-  const std::string stem =
-      program.file("base/Data/Xml_rep/dog_list_") + kClient + "_" + CTime::GetCurrentTime().Format("%d.%m.%Y").GetString();
+  const std::string day = CTime::GetCurrentTime().Format("%d.%m.%Y").GetString();
+  const std::string stem = program.file("base/Data/Xml_rep/dog_list_") + kClient + "_" + day;
   const std::string first = ReadBytes(stem + ".xml"), second = ReadBytes(stem + "_2.xml");
   EXPECT_NE(first.find("nom=\"1\""), std::string::npos);
   EXPECT_EQ(first.find("nom=\"2\""), std::string::npos);

@@ -337,9 +337,11 @@ TEST(ArchIndex, TwoDropsOfANewYearFillOneGroupPerKind) {
   ASSERT_TRUE(stored._load(kOrg, 1));
   std::vector<std::string> groups;
   for (const C_ARCH_GROUP& g : stored._GROUP_v)
-    groups.push_back(std::to_string(g._G_TYPE) + " " + g._G_NAME.GetString() + ": " + std::to_string(g._G_DOC_v.size()));
+    groups.push_back(std::to_string(g._G_TYPE) + " " + g._G_NAME.GetString() + ": " +
+                     std::to_string(g._G_DOC_v.size()));
   std::sort(groups.begin(), groups.end());
-  EXPECT_EQ(groups, (std::vector<std::string>{"1000 Выписка ФК. 2025 год.: 2", "1001 Расчетные документы ФК. 2025 год.: 2",
+  EXPECT_EQ(groups, (std::vector<std::string>{"1000 Выписка ФК. 2025 год.: 2",
+                                              "1001 Расчетные документы ФК. 2025 год.: 2",
                                               "1002 Уведомления (зачеты) ФК. 2025 год.: 2"}));
   EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }

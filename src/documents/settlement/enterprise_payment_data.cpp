@@ -116,11 +116,16 @@ bool EnterprisePaymentData::RetireDocFile(CString* retired) {
   if (folder.IsEmpty() || !IsBareFileName(F)) return true;
   const CString path = folder + F;
   if (!FileExists(path)) return true;
-  CString stamp;
-  stamp.Format("%s_%ld", path.GetString(), static_cast<long>(CTime::GetCurrentTime().GetTime()));
-  // A file set aside in the same second (on another workstation too) keeps its name.
-  const CString aside = PlaceUnderFreeName([&](int n) { return NumberedName(stamp, n, ""); },
-                                           [&](const CString& to) { return MoveFileNoReplace(path, to); });
+  // A file set aside in the same second (on another workstation too) keeps its name: this
+  // one takes the next second's.
+  const long now = static_cast<long>(CTime::GetCurrentTime().GetTime());
+  const CString aside = PlaceUnderFreeName(
+      [&](int n) {
+        CString name;
+        name.Format("%s_%ld", path.GetString(), now + n - 1);
+        return name;
+      },
+      [&](const CString& to) { return MoveFileNoReplace(path, to); });
   if (aside.IsEmpty()) return false;
   if (retired) *retired = aside;
   F.Empty();

@@ -108,9 +108,9 @@ class EnterprisePaymentData {
   CString DocFileName() const;
   // The document's own file beside the list; empty when the key is no safe key.
   CString DocFilePath() const;
-  // Moves the own file F aside under "F_<seconds>" ("F_<seconds>_2" ... while that is
-  // taken; its path into *retired when given) and empties F; false (F kept) when the move
-  // fails. True without a move when F is empty or the file is missing.
+  // Moves the own file F aside under "F_<seconds>" (a later second's while that is taken;
+  // its path into *retired when given) and empties F; false (F kept) when the move fails.
+  // True without a move when F is empty or the file is missing.
   bool RetireDocFile(CString* retired = nullptr);
   // Undoes RetireDocFile: the file set aside at retired goes back under the name F had.
   bool PutBackDocFile(const CString& retired, const CString& name);

@@ -225,8 +225,8 @@ bool WriteLkDeclaration(LkDeclData& data, CString* written) {
   const CString stem = fileName.Left(fileName.GetLength() - 4);
   // The first of "<stem>.xml", "<stem>_2.xml" ... that is free.
   const CString folder = _base_patch + "Xml_rep\\";
-  const CString path =
-      WriteUnderFreeName([&](int n) { return folder + NumberedName(stem, n, ".xml"); }, XmlFileText(doc, "", XmlLineEnd::CrLf));
+  const CString path = WriteUnderFreeName([&](int n) { return folder + NumberedName(stem, n, ".xml"); },
+                                          XmlFileText(doc, "", XmlLineEnd::CrLf));
   if (written) *written = path.IsEmpty() ? path : path.Mid(folder.GetLength());
   return !path.IsEmpty();
 }
