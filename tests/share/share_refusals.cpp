@@ -38,6 +38,14 @@ bool OpenHere(const char* path) {
   return open;
 }
 
+// The path a call names by a folder descriptor and a name in it.
+std::string PathAt(int folder, const char* name) {
+  if (folder == AT_FDCWD || name[0] == '/') return name;
+  char target[4096];
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), target, sizeof target - 1);
+  return n < 0 ? std::string(name) : std::string(target, static_cast<size_t>(n)) + "/" + name;
+}
+
 int Refuse(int error) {
   errno = error;
   return -1;
@@ -54,6 +62,7 @@ int link(const char* from, const char* to) noexcept {
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+  if (g_refusals.madeFirst) g_refusals.madeFirst(PathAt(toFolder, to).c_str());
   if (g_refusals.hardLinks && flags != 0) return Refuse(EINVAL);
   return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
                                                                                    flags);

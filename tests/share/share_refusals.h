@@ -13,8 +13,8 @@ struct ShareRefusals {
   std::atomic<bool> deleteOpen{false};       // unlink of a file open here: EBUSY
   std::atomic<bool> folderFlush{false};      // fsync of a folder: EIO
   // Another client that makes a file of the name this program is about to put a file in
-  // place under (by a rename or a link), as two workstations do in one moment: called
-  // with the target before the call goes on. Set from the test's thread alone.
+  // place under (by rename, renameat2 or link), as two workstations do in one moment:
+  // called with the target before the call goes on. Set from the test's thread alone.
   std::function<void(const char* target)> madeFirst;
 };
 extern ShareRefusals g_refusals;
