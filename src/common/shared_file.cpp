@@ -73,6 +73,12 @@ FileStamp StampOf(const char* path, std::string_view bytes) {
   return stamp;
 }
 
+bool DeleteFileAsRead(const FileStamp& read) {
+  std::string bytes;
+  return !read.path.IsEmpty() && ReadWholeFile(read.path, bytes) && StampOf(read.path, bytes) == read &&
+         DeleteFileAt(read.path);
+}
+
 bool FileStamp::IsOf(const char* named) const {
   return !path.IsEmpty() && (path == named || NativePath(path) == NativePath(named));
 }

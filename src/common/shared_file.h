@@ -68,6 +68,9 @@ struct SharedTogether {
 // when one cannot be, those written before it get back the bytes they held (a file made
 // new is removed). Messages come after the locks are released.
 SharedTogether SaveSharedFilesTogether(const std::vector<SharedFileWrite>& files);
+// Deletes the file the stamp names while it still holds the bytes read; a file put in
+// its place since (by another workstation) is kept. Whether it was deleted.
+bool DeleteFileAsRead(const FileStamp& read);
 
 // "<what> изменен на другом рабочем месте: <path as on disk>".
 CString ChangedElsewhereText(const char* what, const char* path);

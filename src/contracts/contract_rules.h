@@ -91,8 +91,9 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
                             CTime contractDate, const char* holder);
 
 // Moves the contract's own document file (dfn in the contract folder) to its backup
-// name, "%s_%ld" of the contract folder and the time in seconds before dfn. A dfn not
-// of the form of DocFileName is never taken as a path.
+// name, "%s_%ld" of the contract folder and the time in seconds before dfn (a later
+// second's while a backup has that name). A dfn not of the form of DocFileName is never
+// taken as a path.
 enum class OwnFileAside { Moved, Absent, Failed, BadName };
 // The backup's path goes to aside when the file was moved.
 OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside = nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/shared_file.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/windows/dlg_document.h"
 #include "documents/settlement/windows/dlg_enterprise_docs.h"
@@ -319,6 +320,32 @@ TEST_F(EnterpriseDocs, ImportCopiesAFileOfADocumentKindUnderTheBaseName) {
   }
   EXPECT_EQ(ReadBytes(Folder(key) + target), "письмо");
   EXPECT_FALSE(std::filesystem::exists(Folder(key) + target + ".part")) << "no partial copy is left";
+}
+
+// Another workstation imported its file as the same document's own file after this
+// window read the list: that file stays, this import is refused and said, and the
+// former file keeps its place.
+TEST_F(EnterpriseDocs, ImportOverAnotherWorkstationsImportIsRefused) {
+  const char key[] = "000000004567";
+  EnterprisePaymentData doc = Doc(2, 21);
+  doc.D = CTime(2022, 6, 15, 0, 0, 0);
+  doc.U = 1;
+  doc.F = "old.doc";
+  SaveList({doc}, key);
+  WriteBytes(Folder(key) + "old.doc", "старый");
+  const std::string target = Folder(key) + "000000004567_2_150622_21_0.odt";
+  WriteBytes(target, "другое рабочее место");
+  WriteBytes(program_.file("letter.odt"), "письмо");
+  driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
+  Run([&](CDlg_EnterpriseDocs& d) {
+    D::Click(&d, IDC_ED_IMPORT);
+    EXPECT_EQ(D::Text(&d, IDC_ED_FILE), "old.doc");
+  }, key);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{ChangedElsewhereText("Файл документа", target.c_str()).str()});
+  EXPECT_EQ(ReadBytes(target), "другое рабочее место");
+  EXPECT_EQ(ReadBytes(Folder(key) + "old.doc"), "старый");
+  EXPECT_EQ(Saved(key).records.at(0).F, "old.doc");
+  EXPECT_TRUE(FindFiles((Folder(key) + "*.part").c_str()).empty());
 }
 
 // Another workstation changes the list while the window is open: what it added stays

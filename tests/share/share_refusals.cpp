@@ -39,6 +39,14 @@ bool OpenHere(const char* path) {
   return open;
 }
 
+// The path a call names by a folder descriptor and a name in it.
+std::string PathAt(int folder, const char* name) {
+  if (folder == AT_FDCWD || name[0] == '/') return name;
+  char target[4096];
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), target, sizeof target - 1);
+  return n < 0 ? std::string(name) : std::string(target, static_cast<size_t>(n)) + "/" + name;
+}
+
 int Refuse(int error) {
   errno = error;
   return -1;
@@ -66,6 +74,7 @@ extern "C" {
 
 int link(const char* from, const char* to) noexcept {
   Step();
+  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
   if (g_refusals.hardLinks) return Refuse(EPERM);
   if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("link")(from, to);
@@ -73,6 +82,7 @@ int link(const char* from, const char* to) noexcept {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
   Step();
+  if (g_refusals.madeFirst) g_refusals.madeFirst(PathAt(toFolder, to).c_str());
   if (g_refusals.hardLinks && flags != 0) return Refuse(EINVAL);
   if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
@@ -82,6 +92,7 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 int rename(const char* from, const char* to) noexcept {
   Step();
   if (const int wait = g_refusals.renameMilliseconds) usleep(static_cast<useconds_t>(wait) * 1000);
+  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
   if (g_refusals.renameOverOpen && OpenHere(to)) return Refuse(EBUSY);
   if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("rename")(from, to);

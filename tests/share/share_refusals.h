@@ -5,6 +5,7 @@
 // fails on a share, otherwise it goes to the library.
 
 #include <atomic>
+#include <functional>
 
 struct ShareRefusals {
   std::atomic<bool> hardLinks{false};        // link: EPERM; renameat2 with a flag: EINVAL
@@ -17,6 +18,10 @@ struct ShareRefusals {
   // flush, a rename, a link, a delete, a folder made or removed), counted from 1; 0 for
   // never. A write of more than 4 KiB killed gets half its bytes written first.
   std::atomic<int> killAtStep{0};
+  // Another client that makes a file of the name this program is about to put a file in
+  // place under (by rename, renameat2 or link), as two workstations do in one moment:
+  // called with the target before the call goes on. Set from the test's thread alone.
+  std::function<void(const char* target)> madeFirst;
 };
 extern ShareRefusals g_refusals;
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/codes.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
@@ -67,7 +68,10 @@ void _DOG_REC::PrintContract() {
   const ContractType* kind = FindType(*this, "Ошибка позиционирования в векторе!");
   if (!kind || !HasTemplate(kind->tmpl_dog, "Для выбранного типа договора не указано имя файла-шаблона")) return;
   const CString own = _dog_patch + OwnFileName(*this);
-  if (usl && FileExists(own)) {
+  // The own file made at the first print takes its name by being made, empty, and the
+  // office saves over it: one there already (another workstation's too) is opened.
+  const bool keep = usl && WriteNewFile(own, "");
+  if (usl && !keep && FileExists(own)) {
     ShellOpenInside(_dog_patch, own);
     return;
   }
@@ -79,5 +83,7 @@ void _DOG_REC::PrintContract() {
         FillCells(word, *this, number, date);
         FillTags(word, *this, number, date);
       },
-      usl ? own : CString());
+      keep ? own : CString());
+  // A save that failed (said) leaves no empty own file behind.
+  if (keep) KeptWhenSaved(own);
 }

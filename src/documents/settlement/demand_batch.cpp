@@ -12,6 +12,7 @@
 
 #include "common/codes.h"
 #include "common/counter_file.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/xml_value.h"
@@ -78,21 +79,8 @@ CString TakeLetterName(const CString& folder, const CString& key, const CString&
   CString base;
   base.Format("%s_%s_%.2d%.2d%.2d", InnOfKey(key).GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
               now.GetSecond());
-  for (int n = 1; n < 1000; ++n) {
-    CString name = base;
-    if (n > 1) name.AppendFormat("_%d", n);
-    name += ".doc";
-    if (!IsBareFileName(name)) return CString();
-    const CString path = folder + "/" + name;
-    if (WriteNewFile(path, "")) return path;
-    if (!FileExists(path)) return CString();
-  }
-  return CString();
-}
-
-bool LetterWritten(const CString& path) {
-  std::string start;
-  return ReadFileStart(path, 1, start) && !start.empty();
+  if (!IsBareFileName(base)) return CString();
+  return WriteUnderFreeName([&](int n) { return folder + "/" + NumberedName(base, n, ".doc"); }, "");
 }
 
 CString FailureText(const std::vector<CString>& failed, const char* what) {
@@ -283,8 +271,7 @@ void CReportBuilder::WriteDemandLetters() {
         doc.batch_path = path;
         PrintDemand(doc, templatePath, path, 3, false);
       }
-      if (path.IsEmpty() || !LetterWritten(path)) {
-        if (!path.IsEmpty()) DeleteFileAt(path);
+      if (path.IsEmpty() || !KeptWhenSaved(path)) {
         failed.push_back(key + " № " + doc.EI);
         continue;
       }

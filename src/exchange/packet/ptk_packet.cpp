@@ -109,22 +109,37 @@ CString JoinLegalAddress(const CString& index, const CString& address, const CSt
 
 CString _PTK_ORG_INFO::_ret_ADDR_JUR() const { return JoinLegalAddress(ADDJ_INDEX, ADDR_JUR, ADDJ_STREET); }
 
-CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now) {
-  const int code = ptk_packet::ProgramRegionCode();
-  const CString word = ptk_packet::FileNameWord(packet);
+PtkPacketName::PtkPacketName(const _PTK_PACKET& packet)
+    : code_(ptk_packet::ProgramRegionCode()), word_(ptk_packet::FileNameWord(packet)), year_(packet.YEAR),
+      period_(packet.RPT_PERIOD) {}
+
+CString PtkPacketName::At(CTime now) const {
   const CString saved = now.Format("%d-%m-%Y_%H-%M-%S");
   CString name;
-  if (packet.RPT_PERIOD > 4)
-    name.Format("%.2d_рсч_%s_%d_год_%s.xml", code, word.GetString(), packet.YEAR,
-                saved.GetString());
+  if (period_ > 4)
+    name.Format("%.2d_рсч_%s_%d_год_%s.xml", code_, word_.GetString(), year_, saved.GetString());
   else
-    name.Format("%.2d_рсч_%s_%d_%d_квартал_%s.xml", code, word.GetString(), packet.YEAR,
-                packet.RPT_PERIOD, saved.GetString());
+    name.Format("%.2d_рсч_%s_%d_%d_квартал_%s.xml", code_, word_.GetString(), year_, period_, saved.GetString());
   return name;
 }
 
+CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now) { return PtkPacketName(packet).At(now); }
+
 CString PtkPacketFileName(const _PTK_PACKET& packet) {
   return PtkPacketFileNameAt(packet, CTime::GetCurrentTime());
+}
+
+std::string _PTK_PACKET::PacketText() {
+  ConvertPtkPacketText(CP_1251, CP_UTF8);
+  pugi::xml_document doc;
+  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+  declaration.append_attribute("version").set_value("1.0");
+  declaration.append_attribute("encoding").set_value("UTF-8");
+  pugi::xml_node root = doc.append_child(ptk_packet::kRootName);
+  ptk_packet::AddRootAttributes(*this, root);
+  for (const _PTK_ORG_INFO& org : _ORG_INFO_v) org.put_ORG_INFO_node(root);
+  for (const _PTK_ORG_INFO& org : _ADD_ORG_INFO_v) org.put_ORG_INFO_node(root);
+  return XmlFileText(doc);
 }
 
 bool _PTK_PACKET::WritePtkPacket() {
@@ -136,17 +151,7 @@ bool _PTK_PACKET::WritePtkPacket() {
   // the save's concern.
   CreateFolder(_base_patch);
   CreateFolder(_base_patch + "Xml_rep\\");
-
-  ConvertPtkPacketText(CP_1251, CP_UTF8);
-  pugi::xml_document doc;
-  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-  declaration.append_attribute("version").set_value("1.0");
-  declaration.append_attribute("encoding").set_value("UTF-8");
-  pugi::xml_node root = doc.append_child(ptk_packet::kRootName);
-  ptk_packet::AddRootAttributes(*this, root);
-  for (const _PTK_ORG_INFO& org : _ORG_INFO_v) org.put_ORG_INFO_node(root);
-  for (const _PTK_ORG_INFO& org : _ADD_ORG_INFO_v) org.put_ORG_INFO_node(root);
-  return SaveXmlFile(doc, FileName);
+  return WriteNewFile(FileName, PacketText());
 }
 
 int32_t _PTK_PACKET::ReadPtkPacket(const char* path) {
