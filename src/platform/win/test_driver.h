@@ -82,8 +82,8 @@ class WinTestDriver : public UiHooks {
   // below 0): the press, the release and the context-menu request, as the user makes them.
   // Id 0 is the window's own background.
   static void RightClick(CWnd* window, int id, int x = -1, int y = -1);
-  // A key pressed and released where the window's focus is (Shift held when asked).
-  static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false);
+  // A key pressed and released where the window's focus is (Shift, Ctrl held when asked).
+  static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false, bool ctrl = false);
   // The same key as the window system delivers it to the window's screen window: a window
   // that a modal window shuts out never gets it.
   static void PressKeyFromScreen(CWnd* window, unsigned virtualKey);

@@ -113,7 +113,10 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
   widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   SendMessage(WM_CREATE, 0, 0);
   ReportSize();
+  // A child made without WS_VISIBLE stays hidden when its parent shows, as on the platform:
+  // an editor made on a hidden page does not come up with the page.
   if (style & WS_VISIBLE) widget->show();
+  else if (widget->parentWidget()) widget->hide();
   return TRUE;
 }
 
@@ -492,6 +495,11 @@ CWnd* CWnd::GetFocus() {
   QWidget* focus = QApplication::focusWidget();
   CWnd* wnd = WndOfWidgetOrAncestor(focus);
   return wnd && wnd->GetWidget()->window() == focus->window() ? wnd : nullptr;
+}
+
+void CWnd::PassFocusOn(bool previous) {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* window = focus ? dynamic_cast<WindowWidget*>(focus->window()) : nullptr) window->MoveFocusByTab(!previous);
 }
 
 CWnd* CWnd::GetActiveWindow() { return WndOfWidget(QApplication::activeWindow()); }

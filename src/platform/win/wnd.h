@@ -107,6 +107,9 @@ class CWnd {
   BOOL IsWindowEnabled() const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // The keyboard focus moves on from the control that has it to the next control of its
+  // window that Tab reaches (the one before with previous), as Tab itself moves it.
+  static void PassFocusOn(bool previous);
   static CWnd* GetActiveWindow();
   CWnd* SetActiveWindow();
   void SetForegroundWindow() { SetActiveWindow(); }
