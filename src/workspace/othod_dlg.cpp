@@ -577,8 +577,7 @@ void COthodDlg::OnOperations() {
   if (!menu.LoadMenu(IDR_OT_OPERATIONS)) return;
   CMenu* popup = menu.GetSubMenu(0);
   WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
+  const POINT point = MenuPointOf(this, IDC_OT_OPERATIONS);
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
@@ -587,8 +586,7 @@ void COthodDlg::OnRowMenu() {
   if (!menu.LoadMenu(g_CurEnterpriseFile.OBJ.S == 52 ? IDR_OT_ROW_52 : IDR_OT_ROW)) return;
   CMenu* popup = menu.GetSubMenu(0);
   WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
+  const POINT point = MenuPointOf(this, IDC_OT_ROW_MENU);
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 

@@ -354,7 +354,10 @@ UINT WinTestDriver::TakeMenuCommand(CMenu& menu) {
   return id;
 }
 
-UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) { return TakeMenuCommand(menu); }
+UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*, POINT at) {
+  menuPoints.push_back(at);
+  return TakeMenuCommand(menu);
+}
 
 void WinTestDriver::OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) {
   // Without a scripted command the test acts on the open menu itself.

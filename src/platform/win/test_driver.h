@@ -49,6 +49,7 @@ class WinTestDriver : public UiHooks {
   std::vector<CString> refusedFiles;  // answers an open dialog's filter does not list
   std::vector<CString> shellOpened;
   std::vector<std::vector<CString>> menusShown;  // the texts of each popup menu's items ("" for a separator)
+  std::vector<POINT> menuPoints;  // the screen point each popup menu was asked for
 
   // Acting on a window's controls by id.
   // The modeless dialog of the template created last, while its window exists.
@@ -104,7 +105,7 @@ class WinTestDriver : public UiHooks {
   // The window system activates the closed dialog's owner from its queue.
   void OnModalClosed() override { Pump(); }
   void OnModeless(CDialog& dialog) override;
-  UINT OnPopupMenu(CMenu& menu, CWnd* owner) override;
+  UINT OnPopupMenu(CMenu& menu, CWnd* owner, POINT at) override;
   void OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) override;
   bool OnFileDialog(const FileDialogRequest& request, CString& path) override;
   bool OnFolderDialog(const CString& title, CString& path) override;
