@@ -173,17 +173,12 @@ void PassKeyboardOn(QWidget* leaving) {
   if (QWidget* next = WindowOnTop(leaving)) next->activateWindow();
 }
 
-bool g_focusByTab = false;
-
-void SendFocusMessages(QWidget* widget, bool gained, Qt::FocusReason reason) {
+void SendFocusMessages(QWidget* widget, bool gained) {
   CWnd* wnd = WndOfWidget(widget);
   if (!wnd) return;
   CWnd* other = CWnd::GetFocus();
   if (gained) {
-    const bool outer = g_focusByTab;
-    g_focusByTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     wnd->SendMessage(WM_SETFOCUS, 0, 0);
-    g_focusByTab = outer;
   } else {
     wnd->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other == wnd ? nullptr : other), 0);
   }
@@ -244,8 +239,8 @@ class WindowEvents : public QObject {
         return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
       case QEvent::FocusOut:
-        if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::PopupFocusReason)
-          SendFocusMessages(widget, event->type() == QEvent::FocusIn, reason);
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+          SendFocusMessages(widget, event->type() == QEvent::FocusIn);
         return false;
       case QEvent::Resize:
         if (CWnd* wnd = WndOfWidget(widget)) wnd->ReportSize();
@@ -291,8 +286,6 @@ class WindowEvents : public QObject {
 };
 
 }  // namespace
-
-bool FocusCameByTabKey() { return g_focusByTab; }
 
 QWidget* WindowOnTop(const QWidget* except) {
   QWidget* modal = QApplication::activeModalWidget();

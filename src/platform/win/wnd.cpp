@@ -525,6 +525,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
   DWORD style = (current & ~remove) | add;
   if ((style ^ current) & WS_DISABLED) EnableWindow(!(style & WS_DISABLED));
   if ((style ^ current) & WS_VISIBLE) ShowWindow(style & WS_VISIBLE ? SW_SHOW : SW_HIDE);
+  // Without WS_TABSTOP Tab passes the control by; a click still gives it the focus.
+  if ((style ^ current) & WS_TABSTOP) widget_->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
   style_ = style;
   return TRUE;
 }

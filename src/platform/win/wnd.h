@@ -239,6 +239,3 @@ class CWnd {
 // True while the handle names a window that exists.
 BOOL IsWindow(HWND hwnd);
 
-// While a window is told it has the focus (WM_SETFOCUS): whether the focus came with the
-// Tab key or Shift+Tab, the keyboard's way through the window's controls.
-bool FocusCameByTabKey();
