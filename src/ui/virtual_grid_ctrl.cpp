@@ -787,12 +787,13 @@ void CVirtualGridCtrl::OnKeyDown(UINT key) {
     SetEditMode(TRUE);
     if (editing_) return;
   }
-  if (!(keyOptions_ & GRID_KEYS_CURSOR)) return;
   bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
+  // Tab is the grid's whatever its key options: it must never keep the keyboard.
   if (key == VK_TAB) {
     TabFrom(shift, ctrl);
     return;
   }
+  if (!(keyOptions_ & GRID_KEYS_CURSOR)) return;
   int kind = -1;
   switch (key) {
     case VK_PRIOR: kind = kPageUp; break;
