@@ -135,6 +135,17 @@ registry=$(window "^Реестр предприятий$") || fail "Space on \"R
 focused "$registry" || fail "the registry did not take the keyboard"
 xdotool type --delay 30 5260000019
 key Return
+# While the payer list still loads, the search says so: the box is answered and Enter
+# pressed again, for up to ten seconds.
+i=0
+while box=$(window_within 1 '^Vorun$'); do
+  focused "$box" || fail "the registry's box did not take the keyboard"
+  key Return
+  closed "$box" || fail "Enter did not answer the registry's box"
+  i=$((i + 1))
+  [ $i -gt 10 ] && fail "the registry found no payer by its INN"
+  key Return
+done
 key $(i=0; while [ $i -lt 68 ]; do printf 'Tab '; i=$((i + 1)); done)
 key Return
 props=$(window "^Свойства платежа") || fail "Enter on the chosen payment opened nothing"
