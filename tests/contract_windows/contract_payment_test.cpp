@@ -81,6 +81,24 @@ TEST_F(ContractPaymentTest, ANegativeSumIsRefused) {
   EXPECT_EQ(doc.sum, 1500.5);
 }
 
+// Enter in an edit presses OK; in the basis it makes a new line and the window stays.
+TEST_F(ContractPaymentTest, EnterInAnEditConfirmsAndInTheBasisMakesANewLine) {
+  _DOG_REC contract = Contract(17, 1, Midnight(2024, 2, 1));
+  _PLATA_REC doc = Fresh(1);
+  const int result = RunPayment(doc, contract, true, [&](CDlg_ContractPayment& w) {
+    D::Type(&w, IDC_CP_BASIS, "Услуги");
+    D::PressKey(&w, VK_RETURN);
+    EXPECT_FALSE(w.IsEnded());
+    D::Retype(&w, IDC_CP_SUM, "1500,5");
+    messages.AnswerTo("Записать сведения о платеже?", IDYES);
+    D::PressKey(&w, VK_RETURN);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(doc.sum, 1500.5);
+  EXPECT_EQ(doc.osn.Find("Услуги"), 0);
+  EXPECT_GT(doc.osn.GetLength(), 6);
+}
+
 TEST_F(ContractPaymentTest, CashReceiptsAreNumberedByTheService) {
   _DOG_REC contract = Contract(17, 1, Midnight(2024, 2, 1));
   contract.plata_v = {PayDoc(1, 2, Midnight(2024, 2, 2))};

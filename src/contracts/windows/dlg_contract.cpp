@@ -13,6 +13,7 @@
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
+#include "platform/win/edit.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/classifiers.h"
 
@@ -551,7 +552,8 @@ void CDlg_Contract::OnBtnPickExecutor() {
 }
 
 BOOL CDlg_Contract::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return FALSE;
+  // Enter is the focused control's, but in an edit it presses the default button.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && !IsEnterInEdit(msg)) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) ToggleAdminMode();
   return CDialog::PreTranslateMessage(msg);
 }

@@ -288,6 +288,12 @@ BOOL CDlg_Registry::PreTranslateMessage(MSG* msg) {
     RefreshPaymentControls();
     return TRUE;
   }
+  // Enter in the search's INN or name field searches, as "Найти!" does.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+      (GetFocus() == &m_Inn || GetFocus() == GetDlgItem(IDC_REG_NAME))) {
+    if (m_btnFind.IsWindowEnabled()) OnFind();
+    return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 
