@@ -113,8 +113,7 @@ void BM_CountOfEnteredReports(benchmark::State& state) {
     std::vector<CString> unread;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] { CollectEnteredReports(filter, progress, entries, unread); });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     if (entries.size() != paths.size()) state.SkipWithError("wrong entry count");
   }
 }
@@ -132,8 +131,7 @@ void BM_ZeroAccrualsOfEveryKey(benchmark::State& state) {
     std::vector<ZeroAccrualPayer> kept;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] { CollectZeroAccruals(keys, 2024, job, kept); });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     if (kept.size() != keys.size()) state.SkipWithError("wrong payer count");
   }
 }
