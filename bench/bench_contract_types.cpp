@@ -61,8 +61,7 @@ bool HoldsType(const pugi::xml_document& doc, int32_t type) {
 // file beside it, which is flushed and renamed over it on as many threads as the
 // renumbering's commit flushes on, and their folder flushed once.
 void ParseAllAndWriteHolders(int32_t type) {
-  std::string folder = _dog_patch.GetString();
-  std::replace(folder.begin(), folder.end(), '\\', '/');
+  const std::string folder = FloorPath(_dog_patch.str());
   std::vector<std::string> paths;
   for (const std::string& name : ListedNames(folder))
     if (name.size() == 20 && name.ends_with("_dog.xml")) paths.push_back(folder + name);

@@ -12,7 +12,6 @@
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // in turn, kTurns times each, and the lowest time of each kept.
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -47,6 +46,12 @@ std::vector<CString>& Keys() {
   return keys;
 }
 
+// The data file of each key, as the file system names it.
+std::vector<std::string>& DataPaths() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
 // The program's folders under the root and the data files of every key, unlocked; with
 // withIds each file has its identifiers, as once any run has given them.
 void LayBase(bool withIds = false) {
@@ -55,6 +60,7 @@ void LayBase(bool withIds = false) {
   for (const CString& folder : {_base_patch, _pl_fact_patch}) CreateFolderTree(folder);
   g_bBatchMode = 1;
   Keys().clear();
+  DataPaths().clear();
   EnterpriseFile file;
   file.OBJ = SampleSite();
   for (int i = 0; i < kEnterprises; ++i) {
@@ -66,33 +72,24 @@ void LayBase(bool withIds = false) {
     file.path = _base_patch + file.EnterpriseFileName();
     if (!file.SaveEnterpriseFile()) std::abort();
     Keys().push_back(file.OBJ.INN);
+    DataPaths().push_back(FloorPath(file.path.str()));
   }
-}
-
-CString DataFile(const CString& key) { return _base_patch + key + "_0001.xml"; }
-
-std::string NativeFolder(const CString& folder) {
-  std::string native = folder.GetString();
-  std::replace(native.begin(), native.end(), '\\', '/');
-  return native;
 }
 
 // Parses each file in place and writes it back over itself, the saves put in place by
 // one flush each on the commit's threads and one of the folder.
 void ParseAndSaveBare() {
-  const std::string folder = NativeFolder(_base_patch);
   std::vector<std::string> written;
   FloorBytes bytes;
   std::string saved;
-  for (const CString& key : Keys()) {
-    const std::string path = NativeFolder(DataFile(key));
+  for (const std::string& path : DataPaths()) {
     pugi::xml_document doc;
     FloorParse(path, bytes, doc);
     FloorXmlText(doc, saved);
     FloorWriteBeside(path, saved);
     written.push_back(path);
   }
-  FloorPutInPlace(written, folder, BulkCommit::kFlushThreads);
+  FloorPutInPlace(written, FloorPath(_base_patch.str()), BulkCommit::kFlushThreads);
 }
 
 // The packets of one export: the bytes of each file of its folder.
@@ -108,7 +105,7 @@ std::vector<std::string> PacketBytes(const CString& folder) {
 // A new folder beside the data files at each call, as each export makes its own.
 std::string NewFloorFolder() {
   static int made = 0;
-  const std::string folder = NativeFolder(_base_patch) + "floor" + std::to_string(++made) + "/";
+  const std::string folder = FloorPath(_base_patch.str()) + "floor" + std::to_string(++made) + "/";
   std::filesystem::create_directories(folder);
   return folder;
 }
@@ -120,7 +117,7 @@ void ParseAndWritePackets(const std::vector<std::string>& packets) {
   const std::string folder = NewFloorFolder();
   std::vector<std::string> written;
   for (size_t i = 0; i < Keys().size(); ++i) {
-    BareParse(NativeFolder(DataFile(Keys()[i])));
+    BareParse(DataPaths()[i]);
     written.push_back(folder + Keys()[i].GetString() + ".xml");
     FloorWriteBeside(written.back(), packets[i % packets.size()]);
   }

@@ -10,10 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include "common/global_state.h"
-#include "platform/sys/file_system.h"
 #include "exchange/engine/vorun_xml_export.h"
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "parse_floor.h"
 #include "sample_site.h"
 
@@ -73,7 +73,7 @@ const CString& ExchangeFile() {
 
 void BM_ImportQuiet(benchmark::State& state) {
   const CString& path = ExchangeFile();
-  const std::string native = NativePath(path);
+  const std::string native = FloorPath(path.str());
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
         [&] { BareParse(native); },

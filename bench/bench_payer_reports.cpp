@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -144,9 +145,7 @@ std::vector<std::string> WritePayerFiles(int count) {
       payer.payments.push_back(payment);
     }
     if (!payer.Save()) std::abort();
-    std::string path = payer.GetFileName().str();
-    std::replace(path.begin(), path.end(), '\\', '/');
-    paths.push_back(path);
+    paths.push_back(FloorPath(payer.GetFileName().str()));
   }
   return paths;
 }

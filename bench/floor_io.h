@@ -87,6 +87,12 @@ inline void FloorOnThreads(size_t count, const std::function<void(size_t)>& work
   for (std::thread& helper : helpers) helper.join();
 }
 
+// A path the program writes with backslashes, as the file system names it.
+inline std::string FloorPath(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
 inline std::string FloorTempOf(const std::string& path) { return path + ".floor"; }
 
 // The text written into the temporary file beside the path (not yet flushed).
