@@ -179,7 +179,8 @@ void AppendNewPayments(pugi::xml_node list, const std::vector<PaymentRecord>& st
   pugi::xml_node fp = list.child("FP");
   if (!fp) fp = list.append_child("FP");
   std::unordered_set<std::string> filed;
-  for (const pugi::xml_node e : fp.children("E")) filed.insert(Filed(e.attribute("T").value(), e.attribute("PN").value()));
+  for (const pugi::xml_node e : fp.children("E"))
+    filed.insert(Filed(e.attribute("T").value(), e.attribute("PN").value()));
   char date[11] = {}, number[16], amount[32];
   for (const uint32_t i : places) {
     const PaymentRecord& p = statement[i];

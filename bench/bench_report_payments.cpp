@@ -173,7 +173,8 @@ FloorRows FloorOf(const CReportBuilder& b) {
     for (const PaymentRecord& p : table.payments) {
       std::vector<FloorCell> row = {FloorMoney(p.DP - p.DS), FloorText(p.T.Format("%d.%m.%Y").str()),
                                     FloorNumber(p.PN)};
-      for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K}) row.push_back(Looking(FloorText(text->str()), -1, true));
+      for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K})
+        row.push_back(Looking(FloorText(text->str()), -1, true));
       for (const CString* text : {&p.N, &p.OS}) row.push_back(FloorText(text->str()));
       rows.push_back(std::move(row));
     }
@@ -227,11 +228,11 @@ void DetailWorkbook(benchmark::State& state) {
   const FloorRows cells = FloorOf(report);
   double byCell = 0;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, kDetailColumns); },
-                                                [&] {
-                                                  CReportBuilder b = report;
-                                                  b.Make_Rep();
-                                                });
+    const auto [floor, figure] =
+        FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, kDetailColumns); }, [&] {
+          CReportBuilder b = report;
+          b.Make_Rep();
+        });
     ReportAgainstFloor(state, floor, figure, 2);
     byCell += Seconds([&] { CellByCell(report); });
   }

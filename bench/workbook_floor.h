@@ -10,7 +10,6 @@
 #include <cmath>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,8 +50,8 @@ namespace workbook_floor {
 inline void EscapeEscapes(std::string& text) {
   for (size_t at = text.find("_x"); at != std::string::npos; at = text.find("_x", at + 1)) {
     size_t digits = 0;
-    while (digits < 4 && at + 2 + digits < text.size() && std::isxdigit(static_cast<unsigned char>(text[at + 2 + digits])))
-      ++digits;
+    const auto hex = [&](size_t i) { return i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); };
+    while (digits < 4 && hex(at + 2 + digits)) ++digits;
     if (digits == 0 || at + 2 + digits >= text.size() || text[at + 2 + digits] != '_') continue;
     text.insert(at, "_x005F");
     at += 6;

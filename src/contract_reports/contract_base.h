@@ -16,8 +16,8 @@ class BulkProgress;
 inline constexpr int32_t kAllEntries = 3000;
 
 // Appends every contract file to the base, a file that does not read adding nothing;
-// the contracts and the payments are then ordered by date (OrderByDate). False, with the base emptied, when the progress was
-// cancelled.
+// the contracts and the payments are then ordered by date (OrderByDate). False, with the
+// base emptied, when the progress was cancelled.
 bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress);
 
 // The persons of the base, each id once under the first name met in contract-date order
