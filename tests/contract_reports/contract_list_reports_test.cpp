@@ -252,6 +252,30 @@ TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
   EXPECT_TRUE(stopped.dog_v.empty() && stopped.fp_v.empty());
 }
 
+// The base holds the payments of every file by date, as every report over it takes them;
+// payments of one date keep their order, file after file.
+TEST_F(ContractListReports, TheBaseHoldsThePaymentsByDateOneDateInFileOrder) {
+  const auto payment = [](CTime date, double amount) {
+    PaymentRecord p;
+    p.T = date;
+    p.DP = amount;
+    return p;
+  };
+  _DOG_LIST a;
+  a.fp_v = {payment(Midnight(2024, 3, 13), 1), payment(Midnight(2024, 3, 11), 2)};
+  SaveClient(a, kA);
+  _DOG_LIST b;  // listed first: its key is the lower
+  b.fp_v = {payment(Midnight(2024, 3, 11), 3), payment(Midnight(2024, 3, 12), 4)};
+  SaveClient(b, kB);
+
+  ContractReportBase base;
+  BulkProgress progress;
+  ASSERT_TRUE(ReadAllContracts(base, progress));
+  std::vector<double> amounts;
+  for (const ReportedPayment& p : base.fp_v) amounts.push_back(p.DP);
+  EXPECT_EQ(amounts, (std::vector<double>{3, 2, 4, 1}));
+}
+
 // Each person once under the first name met, the contract's before its lines', also
 // where an id comes back after others; each type once, an unknown one named so.
 TEST_F(ContractListReports, PersonsAndTypesListEachIdOnceInTheOrderMet) {
