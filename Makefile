@@ -20,7 +20,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build configure deps bench screens soak check-asan check-tsan clean
+.PHONY: run test build configure deps bench bench-table bench-build screens soak check-asan check-tsan clean
 
 run: build
 	cd $(BUILD)/bin && ./vorun
@@ -34,10 +34,17 @@ build: configure
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_OPTIONS)
 
-bench: deps
+bench: bench-build
+	for b in $(BUILD)-bench/bin/bench_*; do $$b; done
+
+# Three runs of every bench, one program after another, and the table of their figures,
+# floors and goals, with the load average at each program's start (BENCH_CORES pins them).
+bench-table: bench-build
+	tools/bench_table.py --build $(BUILD)-bench --runs 3 $(if $(BENCH_CORES),--cores $(BENCH_CORES))
+
+bench-build: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORUN_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
-	for b in $(BUILD)-bench/bin/bench_*; do $$b; done
 
 # A picture of every window that exists so far and of every shipped template, drawn
 # without a display; then every template filled with long values as the program fills

@@ -1,28 +1,36 @@
-// The bank statement work against floors of the same run: the client-bank text of
-// 20,000 documents read by its keys against reading its lines and splitting them at "="
-// (limit 2); those payments written into the contract files of their 2,000 payers
-// against loading and saving those files bare with one flush for the run (limit 1.5);
-// 8,000 payments of one payer written into its file of 8,000 against loading it,
-// appending them and saving it bare (limit 1.5); the contract base read from 5,000
-// contract files against listing the folder (readdir and a sort) and parsing them bare
-// (limit 1.5). Floor and figure are taken kTurns times each, in turn, and the lowest
-// time of each kept.
+// The bank statement work against floors of the same run, none of which calls the
+// program: the client-bank text of 20,000 documents read by its keys against reading its
+// bytes and cutting its lines at "=", each value taken out (goal 2); those payments
+// written into the contract files of their 2,000 payers against the least any program
+// must do for it (goal 1.5): the files listed by readdir, each parsed in place, its
+// statement payments not yet filed appended as the writer writes them, written one
+// element a line into a temporary file beside it, then flushed and renamed on as many
+// threads as the program's commit and the folder flushed once; 8,000 payments of one
+// payer written into its file of 8,000 against the same for that file (goal 1.5); the
+// contract base read from 5,000 contract files against listing the folder (readdir and
+// a sort) and parsing them bare (goal 1.5). Floor and figure are taken kTurns times
+// each, in turn, and the lowest time of each kept.
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "floor_io.h"
+#include "floor_text.h"
 #include "parse_floor.h"
 #include "common/bulk_progress.h"
 #include "common/codes.h"
 #include "common/global_state.h"
-#include "common/xml_file.h"
 #include "contract_reports/bank_statement.h"
 #include "contract_reports/contract_base.h"
 #include "contract_reports/contract_folder.h"
@@ -73,17 +81,44 @@ std::string StatementText(int day, int documents = kDocuments, int payers = kPay
   return text + "КонецФайла\r\n";
 }
 
-void SplitLines(const std::string& path) {
-  std::string text;
-  ReadWholeFile(path.c_str(), text);
-  CString key, value;
+// The least a reader of the statement's documents must do: its bytes cut into lines at
+// "=", and of each document the values the statement gives a payment taken out: the
+// number, amount and day read, the payer's INN and name and the purpose kept as texts.
+struct FloorDocument {
+  int number = 0;
+  double amount = 0;
+  int64_t day = 0;
+  std::string inn, payer, purpose;
+};
+
+size_t ReadDocuments(const std::string& path) {
+  FloorBytes bytes;
+  if (!FloorRead(path, bytes)) std::abort();
+  const std::string_view text = bytes.view();
+  std::vector<FloorDocument> documents;
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    SplitKeyValue(CString(std::string_view(text).substr(start, end - start)), key, value);
-    benchmark::DoNotOptimize(value.GetLength());
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
     start = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
+    if (key == "СекцияДокумент") {
+      documents.emplace_back();
+      continue;
+    }
+    if (documents.empty()) continue;
+    FloorDocument& document = documents.back();
+    if (key == "Номер") std::from_chars(value.data(), value.data() + value.size(), document.number);
+    else if (key == "Сумма") std::from_chars(value.data(), value.data() + value.size(), document.amount);
+    else if (key == "ПлательщикИНН") document.inn.assign(value);
+    else if (key == "Плательщик1") document.payer.assign(value);
+    else if (key == "НазначениеПлатежа") document.purpose.assign(value);
+    else if (key == "ДатаПоступило") document.day = FloorDayOfText(value);
   }
+  return documents.size();
 }
 
 void TextReader(benchmark::State& state) {
@@ -93,7 +128,7 @@ void TextReader(benchmark::State& state) {
   const std::vector<CString> own;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure([&] { SplitLines(path); },
+    const auto [f, g] = FloorAndFigure([&] { if (ReadDocuments(path) != kDocuments) std::abort(); },
                                        [&] {
                                          CString version;
                                          std::vector<PaymentRecord> statement;
@@ -103,8 +138,7 @@ void TextReader(benchmark::State& state) {
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 2.0;
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 2.0);
 }
 
 void GeneratePayers() {
@@ -124,16 +158,68 @@ void GeneratePayers() {
   }
 }
 
-// Every file loaded and saved, put in place with one flush for the run.
-void LoadAndSaveBare() {
-  BulkCommit flush;
-  for (const CString& path : ListContractFiles()) {
-    _DOG_LIST list;
-    list.LoadContracts(path);
-    if (!list.SaveContracts()) std::abort();
-  }
-  if (!flush.Commit()) std::abort();
+// The least a transfer of statement payments into contract files must do, in pugixml and
+// POSIX calls alone: the payments grouped by payer; each contract file of the folder
+// parsed in place, the payments of its payer that it does not hold yet (by date and
+// number) appended as the writer writes a statement's payment (T, DP, PN, OS, SS), the
+// file written one element a line into a temporary file beside it; then the files
+// flushed and renamed on as many threads as the program's commit, and the folder flushed.
+namespace transfer_floor {
+
+// The text of a date and number, as the file holds them.
+std::string Filed(std::string_view date, std::string_view number) {
+  std::string key(date);
+  key += ' ';
+  key += number;
+  return key;
 }
+
+void AppendNewPayments(pugi::xml_node list, const std::vector<PaymentRecord>& statement,
+                       const std::vector<uint32_t>& places) {
+  pugi::xml_node fp = list.child("FP");
+  if (!fp) fp = list.append_child("FP");
+  std::unordered_set<std::string> filed;
+  for (const pugi::xml_node e : fp.children("E"))
+    filed.insert(Filed(e.attribute("T").value(), e.attribute("PN").value()));
+  char date[11] = {}, number[16], amount[32];
+  for (const uint32_t i : places) {
+    const PaymentRecord& p = statement[i];
+    FloorDateText(p.T.GetTime(), date);
+    *std::to_chars(number, number + sizeof number - 1, p.PN).ptr = '\0';
+    if (!filed.insert(Filed(date, p.PN > 0 ? number : "")).second) continue;
+    *std::to_chars(amount, amount + sizeof amount - 1, p.DP, std::chars_format::general, 14).ptr = '\0';
+    pugi::xml_node e = fp.append_child("E");
+    e.append_attribute("T").set_value(date);
+    e.append_attribute("DP").set_value(amount);
+    if (p.PN > 0) e.append_attribute("PN").set_value(number);
+    if (!p.OS.IsEmpty()) e.append_attribute("OS").set_value(p.OS.GetString());
+    if (!p.SS.IsEmpty()) e.append_attribute("SS").set_value(p.SS.GetString());
+  }
+}
+
+void Transfer(const std::vector<PaymentRecord>& statement, size_t flushThreads) {
+  std::unordered_map<std::string_view, std::vector<uint32_t>> payers;
+  for (size_t i = 0; i < statement.size(); ++i) payers[statement[i].plat_inn.str()].push_back(static_cast<uint32_t>(i));
+  const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
+  std::vector<std::string> written;
+  FloorBytes bytes;
+  std::string saved;
+  for (const std::string& name : ListedNames(folder)) {
+    if (name.size() != 20 || !name.ends_with("_dog.xml")) continue;
+    const auto payer = payers.find(std::string_view(name).substr(0, 12));
+    if (payer == payers.end()) continue;
+    const std::string path = folder + name;
+    pugi::xml_document doc;
+    FloorParse(path, bytes, doc);
+    AppendNewPayments(doc.child("DOG_LIST"), statement, payer->second);
+    FloorXmlText(doc, saved);
+    FloorWriteBeside(path, saved);
+    written.push_back(path);
+  }
+  FloorPutInPlace(written, folder, flushThreads);
+}
+
+}  // namespace transfer_floor
 
 // The statement of the day as the text reader gives it.
 std::vector<PaymentRecord> Statement(int day, int documents = kDocuments, int payers = kPayers) {
@@ -150,19 +236,21 @@ void Transfer(benchmark::State& state) {
   int day = 1;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    // Statements of new days, so that every file takes payments and is written.
+    // Statements of new days for floor and figure alike, so that every file takes
+    // payments and is written, and both meet files of the same size.
     std::vector<std::vector<PaymentRecord>> statements;
-    for (int turn = 0; turn < kTurns; ++turn) statements.push_back(Statement(++day));
+    for (int turn = 0; turn < 2 * kTurns; ++turn) statements.push_back(Statement(++day));
     size_t next = 0;
-    const auto [f, g] = FloorAndFigure(LoadAndSaveBare, [&] {
-      BulkProgress progress;
-      if (LoadStatementToContracts(statements[next++], progress) != kDocuments) state.SkipWithError("wrong count");
-    });
+    const auto [f, g] = FloorAndFigure(
+        [&] { transfer_floor::Transfer(statements[next++], BulkCommit::kFlushThreads); },
+        [&] {
+          BulkProgress progress;
+          if (LoadStatementToContracts(statements[next++], progress) != kDocuments) state.SkipWithError("wrong count");
+        });
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 1.5;
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
 }
 
 // The payer's file holding the payments of one statement, ready to take another.
@@ -186,12 +274,7 @@ void OnePayer(benchmark::State& state) {
   for (auto _ : state) {
     for (int turn = 0; turn < kTurns; ++turn) {
       restore();
-      floor = std::min(floor, Seconds([&] {
-                         _DOG_LIST list;
-                         list.LoadContracts(path);
-                         list.fp_v.insert(list.fp_v.end(), statement.begin(), statement.end());
-                         if (!list.SaveContracts()) std::abort();
-                       }));
+      floor = std::min(floor, Seconds([&] { transfer_floor::Transfer(statement, 1); }));
       restore();
       figure = std::min(figure, Seconds([&] {
                           BulkProgress progress;
@@ -200,8 +283,7 @@ void OnePayer(benchmark::State& state) {
                         }));
     }
   }
-  ReportAgainstFloor(state, floor, figure);
-  state.counters["limit"] = 1.5;
+  ReportAgainstFloor(state, floor, figure, 1.5);
 }
 
 void GenerateContracts() {
@@ -233,11 +315,15 @@ void GenerateContracts() {
       contract.plata_v.assign(2, line);
       list.dog_v.push_back(contract);
     }
-    PaymentRecord payment;
-    payment.T = CTime(2024, 3, 4, 0, 0, 0);
-    payment.DP = 1500;
-    payment.OS = "Оплата по счету";
-    list.fp_v.assign(3, payment);
+    // Payments over the year, file after file in no order of their dates, as the base's
+    // read must order them.
+    for (int k = 0; k < 3; ++k) {
+      PaymentRecord payment;
+      payment.T = CTime(2024, 1 + (i + 4 * k) % 12, 1 + (7 * i + k) % 28, 0, 0, 0);
+      payment.DP = 1500;
+      payment.OS = "Оплата по счету";
+      list.fp_v.push_back(payment);
+    }
     if (!list.SaveContracts()) std::abort();
   }
 }
@@ -266,8 +352,7 @@ void ContractBase(benchmark::State& state) {
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 1.5;
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Forty calculation workbooks of seven sheets imported quietly, through the Excel
 // route, against the floor of opening each workbook and reading every sheet's used
-// area in one office call. The ratio of the two is the figure to watch.
+// area in one office call, in the office's own API (goal 1.5).
 
 #include <filesystem>
 #include <string>
@@ -18,6 +18,7 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 
 #include "bench_floor.h"
+#include "office_floor.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
@@ -119,7 +120,7 @@ const std::vector<std::string>& Books() {
 // The floor: each workbook opened and every sheet's used area read in one call.
 void OpenAndReadUsedAreas(const std::vector<std::string>& books) {
   for (const std::string& path : books) {
-    uno::Reference<lang::XComponent> book = LoadHidden(NativeFileUrl(path), false, true);
+    uno::Reference<lang::XComponent> book = FloorLoadHidden(path, false, true);
     uno::Reference<container::XIndexAccess> list(
         uno::Reference<sheet::XSpreadsheetDocument>(book, uno::UNO_QUERY_THROW)->getSheets(), uno::UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < list->getCount(); ++i) {
@@ -132,7 +133,7 @@ void OpenAndReadUsedAreas(const std::vector<std::string>& books) {
                                                  uno::UNO_QUERY_THROW);
       benchmark::DoNotOptimize(used->getDataArray().getLength());
     }
-    CloseDocument(book);
+    FloorClose(book);
   }
 }
 
@@ -151,10 +152,7 @@ void BM_QuietWorkbookImport(benchmark::State& state) {
                                             items = set.zERA_v.size();
                                           });
     if (items != size_t(kBooks)) std::abort();
-    state.SetIterationTime(figure);
-    state.counters["floor_ms"] = floor * 1e3;
-    state.counters["figure_ms"] = figure * 1e3;
-    state.counters["ratio"] = figure / floor;
+    ReportAgainstFloor(state, floor, figure, 1.5);
   }
 }
 

@@ -1,17 +1,24 @@
 // The contract reports over a generated base of 5,000 clients (50,000 invoice lines,
-// 50,000 payments, half of them paying an invoice): the marking pass against one plain
-// pass over the same lines and payments, the lower of ten turns of each, each turn on a
-// base just read (at most 3x); "По дату" over 365 days against one marking pass (at most
-// 2x); the contracts report of 50,000 rows, shown, against the same cells with their
-// looks written straight into a workbook file (at most 2x).
+// 50,000 payments, half of them paying an invoice), ordered by date as its read leaves
+// it: the marking pass against one plain pass over the same lines and payments, the
+// lowest of 30 turns of each, each turn on a copy of the base just read (goal 3); "По
+// дату" over 365 days against the least that report must do (goal 2): the paid invoice
+// lines indexed by the order they name, each payment looked up in it, and the day totals
+// added up by day number; the contracts report of 50,000 rows, shown, against the same
+// cells with their looks written straight into a workbook file (goal 2).
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "floor_text.h"
 #include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
@@ -24,7 +31,6 @@
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
-#include "platform/text/cp1251.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +98,8 @@ ContractReportBase Base() {
       base.fp_v.push_back(payment);
     }
   }
+  // Ordered as the read of the contract folder leaves a base.
+  base.OrderByDate();
   return base;
 }
 
@@ -103,53 +111,156 @@ double PlainPass(const ContractReportBase& base) {
   return sum;
 }
 
-// The plain pass takes about a millisecond: the lower of two timings would be mostly the
-// machine's noise. Each turn marks a fresh copy of the base, as a report marks the base it
-// has just read: no payment holds its link texts yet, and the payments are in the order
-// they were read, so the pass writes every text and sorts them by date.
-constexpr int kMarkingTurns = 10;
+// The plain pass takes about a millisecond: the lowest of a few timings would be mostly
+// the machine's noise. Each turn marks a fresh copy of the base, as a report marks the
+// base it has just read: no payment holds its link texts yet, so the pass writes every
+// text.
+constexpr int kMarkingTurns = 30;
 
 void BM_MarkingPass(benchmark::State& state) {
   SetContractTypes();
   const ContractReportBase base = Base();
+  double floor = 1e9, figure = 1e9;
   for (auto _ : state) {
-    double floor = 1e9, figure = 1e9;
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
       ContractReportBase fresh = base;
       floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(PlainPass(fresh)); }));
       figure = std::min(figure, Seconds([&] { FillPaymentLinkTexts(fresh); }));
     }
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3.0;
   }
+  ReportAgainstFloor(state, floor, figure, 3.0);
 }
-BENCHMARK(BM_MarkingPass)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkingPass)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The least "По дату" must do: which payments pay an invoice (a paid line of the same
+// client names the payment's number, date and net amount, or the payment carries its own
+// link), and for each day of the range the bank's, the undistributed, the distributed,
+// the invoices' and the cash sums, each day found by its number.
+struct DayFloor {
+  double bank = 0, notDistributed = 0, distributed = 0, byInvoices = 0, cash = 0;
+};
+
+// The paid invoice lines by the order they name (the client's key, the order's number
+// and date, and the sum paid), copied out of the lines as they are read, then placed in
+// an open table of one cache line an order; a slot is asked for a few orders ahead of its
+// use, in filling the table as in each payment's search.
+class PaidOrders {
+ public:
+  void Add(std::string_view key, int32_t number, int64_t date, double sum) {
+    orders_.push_back({Hash(key, number, date, sum), number, true, date, sum, std::string(key)});
+  }
+  void Index() {
+    slots_.assign(std::bit_ceil(2 * orders_.size() + 2), Order{});
+    mask_ = slots_.size() - 1;
+    for (size_t i = 0; i < orders_.size(); ++i) {
+      if (i + kAhead < orders_.size()) Prefetch(orders_[i + kAhead].hash);
+      size_t at = orders_[i].hash & mask_;
+      while (slots_[at].used) at = (at + 1) & mask_;
+      slots_[at] = std::move(orders_[i]);
+    }
+  }
+  uint64_t HashOf(const ReportedPayment& p) const { return Hash(p.plat_inn.str(), p.PN, p.T.GetTime(), p.DP - p.DS); }
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+  bool Has(uint64_t hash, const ReportedPayment& p) const {
+    for (size_t at = hash & mask_; slots_[at].used; at = (at + 1) & mask_) {
+      const Order& o = slots_[at];
+      if (o.hash == hash && o.number == p.PN && o.date == p.T.GetTime() && o.sum == p.DP - p.DS &&
+          o.key == p.plat_inn.str())
+        return true;
+    }
+    return false;
+  }
+
+  static constexpr size_t kAhead = 8;
+
+ private:
+  struct alignas(64) Order {
+    uint64_t hash = 0;
+    int32_t number = 0;
+    bool used = false;
+    int64_t date = 0;
+    double sum = 0;
+    std::string key;
+  };
+  static uint64_t Hash(std::string_view key, int32_t number, int64_t date, double sum) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (const char c : key) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001B3ull;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(date) * 0xC2B2AE3D27D4EB4Full;
+    h ^= std::bit_cast<uint64_t>(sum) * 0x165667B19E3779F9ull;
+    return h ^ h >> 29;
+  }
+
+  std::vector<Order> orders_, slots_;
+  size_t mask_ = 0;
+};
+
+double ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
+  PaidOrders paid;
+  std::vector<DayFloor> totals(static_cast<size_t>(days));
+  const auto dayOf = [&](CTime time) -> DayFloor* {
+    const int64_t at = FloorLocalDay(time.GetTime()) - firstDay;
+    return at >= 0 && at < days ? &totals[static_cast<size_t>(at)] : nullptr;
+  };
+  for (const _DOG_REC& dog : base.dog_v)
+    for (const _PLATA_REC& line : dog.plata_v) {
+      if (line.bn == 0) {
+        if (DayFloor* day = dayOf(line.data)) day->cash += line.sum;
+      } else if (line.bn_pp != 0) {
+        paid.Add(line.d_inn.str(), line.nom_pp, line.data_pp.GetTime(), line.sum_bn);
+        if (DayFloor* day = dayOf(line.data_pp)) day->byInvoices += line.sum_bn;
+      }
+    }
+  paid.Index();
+  const std::vector<ReportedPayment>& payments = base.fp_v;
+  std::vector<uint64_t> hashes(std::min(payments.size(), PaidOrders::kAhead));
+  for (size_t i = 0; i < hashes.size(); ++i) paid.Prefetch(hashes[i] = paid.HashOf(payments[i]));
+  for (size_t i = 0; i < payments.size(); ++i) {
+    const ReportedPayment& payment = payments[i];
+    const uint64_t hash = hashes[i % PaidOrders::kAhead];
+    if (i + PaidOrders::kAhead < payments.size())
+      paid.Prefetch(hashes[i % PaidOrders::kAhead] = paid.HashOf(payments[i + PaidOrders::kAhead]));
+    const double net = payment.DP - payment.DS;
+    const bool distributed = payment.OD != 0 || paid.Has(hash, payment);
+    if (DayFloor* day = dayOf(payment.T)) {
+      day->bank += net;
+      (distributed ? day->distributed : day->notDistributed) += net;
+    }
+  }
+  double sum = 0;
+  for (const DayFloor& day : totals) sum += day.bank;
+  return sum;
+}
 
 void BM_ByDate(benchmark::State& state) {
   SetContractTypes();
-  ContractReportBase base = Base();
+  const ContractReportBase base = Base();
+  const int64_t firstDay = FloorLocalDay(DayOfYear(0).GetTime());
+  double floor = 1e9, figure = 1e9;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure(
-        [&] { FillPaymentLinkTexts(base); },
-        [&] {
-          FillPaymentLinkTexts(base);
-          const auto totals = TotalsByDay(base);
-          double sum = 0.0;
-          for (int d = 0; d < 365; ++d) {
-            const auto found = totals.find(DayOfYear(d).GetTime());
-            if (found != totals.end()) sum += found->second.bank;
-          }
-          benchmark::DoNotOptimize(sum);
-        });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 2.0;
+    for (int turn = 0; turn < kMarkingTurns; ++turn) {
+      ContractReportBase fresh = base;
+      floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(ByDateFloor(fresh, firstDay, 365)); }));
+      figure = std::min(figure, Seconds([&] {
+                          FillPaymentLinkTexts(fresh);
+                          const auto totals = TotalsByDay(fresh);
+                          double sum = 0.0;
+                          for (int d = 0; d < 365; ++d) {
+                            const auto found = totals.find(DayOfYear(d).GetTime());
+                            if (found != totals.end()) sum += found->second.bank;
+                          }
+                          benchmark::DoNotOptimize(sum);
+                        }));
+    }
   }
+  ReportAgainstFloor(state, floor, figure, 2.0);
 }
-BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The contracts report's cells with their looks: its heading, then a row of each contract
-// filled; columns A to P are in the text format (kTextColumns).
-const std::vector<size_t> kTextColumns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+// filled; columns A to P are in the text format but for the sums in I, in the money
+// format.
+const FloorColumns kColumns = {{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}, {8}};
 FloorRows FloorOf(const ContractReportBase& base) {
   FloorRows rows(1);
   for (const char* heading :
@@ -157,8 +268,8 @@ FloorRows FloorOf(const ContractReportBase& base) {
     rows[0].push_back(FloorText(heading));
   for (const _DOG_REC& dog : base.dog_v) {
     rows.push_back({FloorText(std::to_string(dog.nom)), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
-                    FloorText(dog.inn.str()), FloorText(cp1251::ToUtf8(dog.org_name.GetString())), FloorText("Тип"),
-                    FloorText(""), FloorNumber(1), FloorNumber(static_cast<int>(dog.s1))});
+                    FloorText(dog.inn.str()), FloorText(dog.org_name.str()), FloorText("Тип"), FloorText(""),
+                    FloorNumber(dog.type), FloorMoney(dog.s1)});
     for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
   }
   return rows;
@@ -175,13 +286,12 @@ void BM_ContractsReport(benchmark::State& state) {
   ContractReportFilter all{DayOfYear(0), DayOfYear(364), static_cast<int16_t>(kAllEntries), kAllEntries, -1};
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kColumns); },
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);
         });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 2;
+    ReportAgainstFloor(state, floor, figure, 2);
   }
 }
 BENCHMARK(BM_ContractsReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

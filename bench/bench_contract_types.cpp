@@ -1,10 +1,7 @@
 // A contract type's new number carried into 5,000 contract files of three contracts
 // each, a tenth of them holding the type, each file under its lock, against a bare
 // listing and parse of every file on the scan's threads and a durable write of the files
-// that hold the type (limit 1.5).
-
-#include <fcntl.h>
-#include <unistd.h>
+// that hold the type (goal 1.5).
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,12 +13,12 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "common/global_state.h"
 #include "contracts/contract_type_renumber.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
-#include "platform/sys/io_threads.h"
 
 namespace {
 
@@ -58,59 +55,37 @@ bool HoldsType(const pugi::xml_document& doc, int32_t type) {
   return false;
 }
 
-std::string TempOf(const std::string& path) { return path + ".tmp"; }
-
-void WriteTemp(const std::string& path, const std::string& text) {
-  const int fd = open(TempOf(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || close(fd) != 0)
-    std::abort();
-}
-
-// The written temporary file flushed and renamed over the file. The replaced file is held
-// open over the rename, so that its blocks are freed after the folder is let go, not
-// while the other renames wait for it.
-void FlushAndRename(const std::string& path) {
-  const std::string temp = TempOf(path);
-  const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || fsync(fd) != 0 || close(fd) != 0) std::abort();
-  const int replaced = open(path.c_str(), O_PATH | O_CLOEXEC);
-  if (rename(temp.c_str(), path.c_str()) != 0) std::abort();
-  close(replaced);
-}
-
 // The floor: the contract files listed bare and parsed on as many threads as the scan,
 // then the files that hold the type written back durably as any program must (their
 // texts as they are, so that the figure still finds the type): each into a temporary
 // file beside it, which is flushed and renamed over it on as many threads as the
 // renumbering's commit flushes on, and their folder flushed once.
 void ParseAllAndWriteHolders(int32_t type) {
-  std::string folder = _dog_patch.GetString();
-  std::replace(folder.begin(), folder.end(), '\\', '/');
+  const std::string folder = FloorPath(_dog_patch.str());
   std::vector<std::string> paths;
   for (const std::string& name : ListedNames(folder))
     if (name.size() == 20 && name.ends_with("_dog.xml")) paths.push_back(folder + name);
   std::vector<std::string> texts(paths.size());
   std::vector<char> holds(paths.size(), 0);
-  RunOnIoThreads(
+  FloorOnThreads(
       paths.size(),
       [&](size_t i) {
-        ReadWholeFile(paths[i].c_str(), texts[i]);
+        thread_local FloorBytes bytes;
+        if (!FloorRead(paths[i], bytes)) std::abort();
+        texts[i].assign(bytes.view());
         pugi::xml_document doc;
-        doc.load_buffer(texts[i].data(), texts[i].size());
+        doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
         holds[i] = HoldsType(doc, type);
       },
       kRenumberScanThreads);
   std::vector<std::string> holders;
   for (size_t i = 0; i < paths.size(); ++i) {
     if (!holds[i]) continue;
-    WriteTemp(paths[i], texts[i]);
+    FloorWriteBeside(paths[i], texts[i]);
     holders.push_back(paths[i]);
   }
   if (holders.size() != kFiles / 10) std::abort();
-  RunOnIoThreads(holders.size(), [&](size_t k) { FlushAndRename(holders[k]); }, BulkCommit::kFlushThreads);
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0 || fsync(dir) != 0) std::abort();
-  close(dir);
+  FloorPutInPlace(holders, folder, BulkCommit::kFlushThreads);
 }
 
 void Renumbering(benchmark::State& state) {
@@ -126,8 +101,7 @@ void Renumbering(benchmark::State& state) {
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 1.5;
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
 }
 
 }  // namespace

@@ -47,12 +47,12 @@ fs::path Root() { return BenchFolder("vorun_bench_data_base"); }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
 std::string SmallFolder() { return (Root() / "small").string() + "/"; }
 
-void Report(benchmark::State& state, double floorSeconds, double figureSeconds, double count, double limit) {
+void Report(benchmark::State& state, double floorSeconds, double figureSeconds, double count, double goal) {
   state.SetIterationTime(figureSeconds);
   state.counters["floor_us"] = floorSeconds / count * 1e6;
   state.counters["figure_us"] = figureSeconds / count * 1e6;
   state.counters["ratio"] = figureSeconds / floorSeconds;
-  state.counters["limit"] = limit;
+  state.counters["goal"] = goal;
 }
 
 struct Base {

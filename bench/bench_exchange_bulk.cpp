@@ -1,11 +1,13 @@
 // The bulk operations of the data-exchange window over 1,000 generated enterprises of
-// one site each, every figure beside its floor:
+// one site each, every figure beside a floor that calls nothing of the program:
 // - the bulk lock of the four quarters of 2023 (every file rewritten), of files without
-//   and with their identifiers, against a bare pugixml parse of each file and its save
-//   over itself through the temporary file, the saves put in place by one commit;
+//   and with their identifiers, against a bare parse in place of each file and its text
+//   written one element a line into a temporary file beside it, flushed and renamed on as
+//   many threads as the program's commit, the folder flushed once (goal 2);
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
-//   against a full load of each enterprise and the writing of its packet's bytes the
-//   same way. A first export, untimed, gives those bytes and the payers their
+//   against a bare parse of each enterprise's file and its packet's bytes written into a
+//   new file of the export's folder, flushed and named in turn, the folder flushed once
+//   (goal 3). A first export, untimed, gives those bytes and the payers their
 //   identifiers, which every later export finds.
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // in turn, kTurns times each, and the lowest time of each kept.
@@ -19,16 +21,16 @@
 #include <pugixml.hpp>
 
 #include "common/global_state.h"
-#include "common/xml_file.h"
 #include "common/message_pump.h"
 #include "exchange/bulk/packet_export.h"
 #include "exchange/bulk/period_bulk_lock.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
-#include "platform/sys/folder_flushes.h"
 
 #include "bench_floor.h"
+#include "floor_io.h"
+#include "parse_floor.h"
 #include "sample_site.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +46,12 @@ std::vector<CString>& Keys() {
   return keys;
 }
 
+// The data file of each key, as the file system names it.
+std::vector<std::string>& DataPaths() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
 // The program's folders under the root and the data files of every key, unlocked; with
 // withIds each file has its identifiers, as once any run has given them.
 void LayBase(bool withIds = false) {
@@ -52,6 +60,7 @@ void LayBase(bool withIds = false) {
   for (const CString& folder : {_base_patch, _pl_fact_patch}) CreateFolderTree(folder);
   g_bBatchMode = 1;
   Keys().clear();
+  DataPaths().clear();
   EnterpriseFile file;
   file.OBJ = SampleSite();
   for (int i = 0; i < kEnterprises; ++i) {
@@ -63,29 +72,24 @@ void LayBase(bool withIds = false) {
     file.path = _base_patch + file.EnterpriseFileName();
     if (!file.SaveEnterpriseFile()) std::abort();
     Keys().push_back(file.OBJ.INN);
+    DataPaths().push_back(FloorPath(file.path.str()));
   }
 }
 
-CString DataFile(const CString& key) { return _base_patch + key + "_0001.xml"; }
-
-// A new folder beside the data files at each call, as each export makes its own.
-CString NewFloorFolder() {
-  static int made = 0;
-  CString folder;
-  folder.Format("%sfloor%d\\", _base_patch.GetString(), ++made);
-  CreateFolder(folder);
-  return folder;
-}
-
-// Parses each file bare and saves it over itself, the saves put in place by one commit.
+// Parses each file in place and writes it back over itself, the saves put in place by
+// one flush each on the commit's threads and one of the folder.
 void ParseAndSaveBare() {
-  BulkCommit saves;
-  for (const CString& key : Keys()) {
+  std::vector<std::string> written;
+  FloorBytes bytes;
+  std::string saved;
+  for (const std::string& path : DataPaths()) {
     pugi::xml_document doc;
-    if (!doc.load_file(NativePath(DataFile(key)).c_str())) std::abort();
-    if (!SaveXmlFile(doc, DataFile(key))) std::abort();
+    FloorParse(path, bytes, doc);
+    FloorXmlText(doc, saved);
+    FloorWriteBeside(path, saved);
+    written.push_back(path);
   }
-  if (!saves.Commit()) std::abort();
+  FloorPutInPlace(written, FloorPath(_base_patch.str()), BulkCommit::kFlushThreads);
 }
 
 // The packets of one export: the bytes of each file of its folder.
@@ -98,16 +102,26 @@ std::vector<std::string> PacketBytes(const CString& folder) {
   return packets;
 }
 
-// Loads each enterprise whole and writes one packet's bytes into a folder of its own,
-// flushed once at the end, as the export does.
-void LoadAndWritePackets(const std::vector<std::string>& packets) {
-  const CString folder = NewFloorFolder();
-  FolderFlushes flushes;
+// A new folder beside the data files at each call, as each export makes its own.
+std::string NewFloorFolder() {
+  static int made = 0;
+  const std::string folder = FloorPath(_base_patch.str()) + "floor" + std::to_string(++made) + "/";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Parses each enterprise's file bare and writes one packet's bytes into a new file of a
+// folder of its own, each flushed and named in turn as the export writes them, the folder
+// flushed once at the end.
+void ParseAndWritePackets(const std::vector<std::string>& packets) {
+  const std::string folder = NewFloorFolder();
+  std::vector<std::string> written;
   for (size_t i = 0; i < Keys().size(); ++i) {
-    EnterpriseFile file;
-    if (!file.ReadEnterpriseXml(DataFile(Keys()[i]), false)) std::abort();
-    if (!WriteWholeFile(folder + Keys()[i] + ".xml", packets[i % packets.size()])) std::abort();
+    BareParse(DataPaths()[i]);
+    written.push_back(folder + Keys()[i].GetString() + ".xml");
+    FloorWriteBeside(written.back(), packets[i % packets.size()]);
   }
+  FloorPutInPlace(written, folder, 1);
 }
 
 void BulkLock(benchmark::State& state, bool withIds) {
@@ -119,7 +133,7 @@ void BulkLock(benchmark::State& state, bool withIds) {
       BulkProgress progress;
       figure = std::min(figure, Seconds([&] { LockPeriods(Keys(), {2023, 1, 2023, 4}, 1, progress); }));
     }
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 2);
   }
 }
 
@@ -133,8 +147,8 @@ void BM_PacketExport(benchmark::State& state) {
   if (packets.size() != Keys().size()) std::abort();
   for (auto _ : state) {
     const auto [floor, figure] =
-        FloorAndFigure([&] { LoadAndWritePackets(packets); }, [&] { ExportPackets("", 2023, 1, progress); });
-    ReportAgainstFloor(state, floor, figure);
+        FloorAndFigure([&] { ParseAndWritePackets(packets); }, [&] { ExportPackets("", 2023, 1, progress); });
+    ReportAgainstFloor(state, floor, figure, 3);
   }
 }
 

@@ -1,7 +1,7 @@
 // The import of an own exchange file of 2,000 enterprises, every section filled, read
 // quietly into an exchange data set, against its floor in the same run: a bare parse of
-// the same file. Floor and figure are taken kTurns times each, in turn, and the lowest time of
-// each kept.
+// the same file (goal 4). Floor and figure are taken kTurns times each, in turn, and the
+// lowest time of each kept.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,10 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include "common/global_state.h"
-#include "common/xml_file.h"
 #include "exchange/engine/vorun_xml_export.h"
 
 #include "bench_floor.h"
+#include "floor_io.h"
+#include "parse_floor.h"
 #include "sample_site.h"
 
 namespace fs = std::filesystem;
@@ -72,18 +73,16 @@ const CString& ExchangeFile() {
 
 void BM_ImportQuiet(benchmark::State& state) {
   const CString& path = ExchangeFile();
+  const std::string native = FloorPath(path.str());
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          pugi::xml_document doc;
-          if (!LoadXmlFile(doc, path)) std::abort();
-        },
+        [&] { BareParse(native); },
         [&] {
           _VORUN_XML_EXPORT set;
           set._import(path, 1, 1, 1, 1, true);
           if (set.zERA_v.size() != kEnterprises) std::abort();
         });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 4);
   }
 }
 

@@ -62,12 +62,14 @@ inline std::pair<double, double> FloorAndFigure(const std::function<void()>& flo
   return {f, g};
 }
 
-// The figure as the iteration's time, with the floor and their ratio beside it.
-inline void ReportAgainstFloor(benchmark::State& state, double floor, double figure) {
+// The figure as the iteration's time, with the floor, their ratio and the ratio's goal
+// beside it, in the bench's line (tools/bench_table.py collects them).
+inline void ReportAgainstFloor(benchmark::State& state, double floor, double figure, double goal) {
   state.SetIterationTime(figure);
   state.counters["floor_ms"] = floor * 1e3;
   state.counters["figure_ms"] = figure * 1e3;
   state.counters["ratio"] = figure / floor;
+  state.counters["goal"] = goal;
 }
 
 // A folder of the run's own under the temporary folder, so that runs of one bench at the

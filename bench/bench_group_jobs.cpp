@@ -18,17 +18,16 @@
 #include "bench_floor.h"
 #include "parse_floor.h"
 #include "workbook_floor.h"
-#include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/number_format.h"
 #include "office/report_sheet.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
 #include "platform/sys/file_system.h"
-#include "platform/text/cp1251.h"
 #include "refbooks/startup_loading.h"
 #include "reports/group_processing/group_job.h"
 #include "reports/group_processing/oth_polyhon_sum.h"
@@ -99,8 +98,7 @@ void BM_LandfillCollection(benchmark::State& state) {
                                                   CollectLandfillWaste(job, files, 2024, 2, found);
                                                   lines = found.size();
                                                 });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 5.5;
+    ReportAgainstFloor(state, floor, figure, 5.5);
     if (lines != 2) state.SkipWithError("wrong line count");
   }
 }
@@ -122,8 +120,7 @@ void BM_DistrictCollection(benchmark::State& state) {
                                                   CollectWasteDistricts(job, files, 2024, summary);
                                                   districts = summary.rows.size();
                                                 });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     if (districts == 0) state.SkipWithError("no district");
   }
 }
@@ -143,8 +140,7 @@ void BM_WastePermitCount(benchmark::State& state) {
                                                   GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
                                                   count = CountWastePermits(job, files, 2024);
                                                 });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     if (count.active != static_cast<int>(files.size())) state.SkipWithError("wrong permit count");
   }
 }
@@ -165,9 +161,9 @@ std::vector<_PREDPR_KV_SUM> Records() {
 }
 
 // The cells of the accrual sheet with their looks: the keys as texts, the totals as
-// numbers, a quarter without a calculation filled; the columns of keys (A) and L are in
-// the text format (kTextColumns).
-const std::vector<size_t> kTextColumns = {0, 11};
+// amounts of money, a quarter without a calculation filled; the columns of keys (A) and
+// L are in the text format, those of the quarters (B to I) in the money format.
+const FloorColumns kColumns = {{0, 11}, {1, 2, 3, 4, 5, 6, 7, 8}};
 FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   const char* const quarters[] = {"1 кв", "2 кв", "3 кв", "4 кв"};
   FloorRows rows(6 + records.size(), std::vector<FloorCell>(12));
@@ -185,10 +181,10 @@ FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   for (size_t i = 0; i < records.size(); ++i) {
     const _PREDPR_KV_SUM& record = records[i];
     std::vector<FloorCell>& row = rows[6 + i];
-    row[0] = FloorText(record.key.GetString());
-    row[9] = FloorText(cp1251::ToUtf8(record.YN.GetString()));
+    row[0] = FloorText(record.key.str());
+    row[9] = FloorText(record.YN.str());
     for (int k = 0; k < 8; ++k)
-      row[size_t(1 + k)] = record.has_calc[k] ? FloorNumber(record.total[k]) : Looking({}, 0xFFFF00, false);
+      row[size_t(1 + k)] = record.has_calc[k] ? FloorMoney(record.total[k]) : Looking({}, 0xFFFF00, false);
   }
   return rows;
 }
@@ -202,7 +198,7 @@ void BM_AccrualWorkbook(benchmark::State& state) {
   const FloorRows cells = FloorOf(records);
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kTextColumns); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kColumns); },
         [&] {
           BulkProgress progress;
           uint8_t running = 0;
@@ -211,10 +207,9 @@ void BM_AccrualWorkbook(benchmark::State& state) {
             GroupJob job(running, progress, "", 0);
             FillAccrualSheet(job, records, 2024, sheet);
           }
-          sheet.Show();
+          sheet.Show("Начислено");
         });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 1.5;
+    ReportAgainstFloor(state, floor, figure, 1.5);
   }
 }
 BENCHMARK(BM_AccrualWorkbook)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,18 @@
 // The maintenance walks of the group-processing window and its form report, each against
-// a bare pugixml parse of the files it reads, in the same run: the waste-code check over
-// 10,000 generated site files, against the parse on the walk's threads (at most 3x); the
+// a floor of the same run that calls nothing of the program: the waste-code check over
+// 10,000 generated site files, against a bare parse on the walk's threads (goal 3); the
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
-// alone are written, against the parse with those files saved through one commit (at
-// most 6x); both list the base first, and so does their floor, with a bare listing. Form
-// report 516 with a 2,000-row form (at most 3x) against a parse of the site and payer
-// files it reads on the walk's threads, plus the least work the office must do for any
-// program that fills the form: the form loaded hidden as a template, the end of its used
-// area found and column D read in one call, the totals (G to I) and the notes (M) of
-// every row put in one data-array call each, the workbook stored as the shown Excel 97
-// file and closed. That office work is written here with the office's own UNO API over
-// the program's connection (no call of the program's office layer); its share of the
-// floor is shown beside it as office_ms.
+// alone are written, against a bare parse of the others and, for those, the parse in
+// place, the code's spaces taken out and the file written one element a line into a
+// temporary file beside it, flushed and renamed on as many threads as the program's
+// commit, the folder flushed once (goal 6); both list the base first, and so does their
+// floor, with a bare listing. Form report 516 with a 2,000-row form (goal 3) against a
+// parse of the site and payer files it reads on the walk's threads, plus the least work
+// the office must do for any program that fills the form: the form loaded hidden as a
+// template, the end of its used area found and column D read in one call, the totals (G
+// to I) and the notes (M) of every row put in one data-array call each, the workbook
+// stored as the shown Excel 97 file and closed; its share of the floor is shown beside it
+// as office_ms.
 
 #include <filesystem>
 #include <fstream>
@@ -19,33 +20,27 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/document/MacroExecMode.hpp>
-#include <com/sun/star/document/UpdateDocMode.hpp>
-#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
-#include <osl/file.hxx>
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "floor_io.h"
+#include "office_floor.h"
 #include "parse_floor.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/period_dates.h"
-#include "common/xml_file.h"
 #include "office/excel_disp.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
 #include "platform/sys/bulk_commit.h"
-#include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 #include "refbooks/startup_loading.h"
 #include "reports/group_processing/form_report_516.h"
@@ -129,8 +124,7 @@ void BM_WasteCodeCheck(benchmark::State& state) {
           CollectEnterpriseFiles({}, files, keys);
           entries = CheckWasteCodes(files, keys, job).size();
         });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     // The spaced current codes, one per period of every hundredth file; the former code
     // of the other waste row is mapped.
     if (entries != paths.size() / 100 * 12) state.SkipWithError("wrong count of entries");
@@ -138,46 +132,67 @@ void BM_WasteCodeCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The least a clean-up must do: the listing; every file parsed, those with a spaced
+// code (here every hundredth) in place, their code's spaces taken out and the file
+// written one element a line into a temporary file beside it; then those flushed and
+// renamed on as many threads as the program's commit, and the folder flushed once.
+void CleanUpBare(const std::vector<std::string>& paths) {
+  const std::string folder = _base_patch.GetString();
+  benchmark::DoNotOptimize(ListedNames(folder).size());
+  std::vector<std::string> written;
+  FloorBytes bytes;
+  std::string saved, code;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (i % 100 != 0) {
+      BareParse(paths[i]);
+      continue;
+    }
+    pugi::xml_document doc;
+    FloorParse(paths[i], bytes, doc);
+    for (pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP"))
+      for (pugi::xml_node row : period.child("OT").children("E")) {
+        pugi::xml_attribute current = row.attribute("F4");
+        code = current.value();
+        std::erase(code, ' ');
+        current.set_value(code.c_str());
+      }
+    FloorXmlText(doc, saved);
+    FloorWriteBeside(paths[i], saved);
+    written.push_back(paths[i]);
+  }
+  FloorPutInPlace(written, folder, BulkCommit::kFlushThreads);
+}
+
 void BM_WasteCodeCleanup(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("cleanup", 10000);
   _base_patch = (Root() / "cleanup").string().append("/").c_str();
   LoadBooks();
+  // The spaced codes again, as the last run left them corrected.
+  const auto spaceCodes = [&] {
+    for (size_t i = 0; i < paths.size(); i += 100)
+      std::ofstream(paths[i], std::ios::binary) << SiteText(KeyOf(static_cast<int>(i)), true);
+  };
+  double floor = 1e9, figure = 1e9;
+  long corrected = 0;
   for (auto _ : state) {
-    long corrected = 0;
-    const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          // The spaced files written and saved again the same way, the saves put in
-          // place by one commit as the clean-up's are.
-          benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size());
-          BulkCommit saves;
-          for (size_t i = 0; i < paths.size(); ++i) {
-            if (i % 100 != 0) {
-              BareParse(paths[i]);
-              continue;
-            }
-            std::ofstream(paths[i], std::ios::binary) << SiteText(KeyOf(static_cast<int>(i)), true);
-            pugi::xml_document doc;
-            if (!LoadXmlFile(doc, paths[i].c_str()) || !SaveXmlFile(doc, paths[i].c_str())) std::abort();
-          }
-          if (!saves.Commit()) std::abort();
-        },
-        [&] {
-          // The spaced codes again, as the last run left them corrected.
-          for (size_t i = 0; i < paths.size(); i += 100)
-            std::ofstream(paths[i], std::ios::binary) << SiteText(KeyOf(static_cast<int>(i)), true);
-          uint8_t running = 0;
-          BulkProgress progress;
-          GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
-          std::vector<CString> files, keys;
-          CollectEnterpriseFiles({}, files, keys);
-          corrected = CleanWasteCodes(files, job).corrected;
-        });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 6;
-    if (corrected != static_cast<long>(paths.size() / 100)) state.SkipWithError("wrong count of corrected files");
+    for (int turn = 0; turn < kTurns; ++turn) {
+      spaceCodes();
+      floor = std::min(floor, Seconds([&] { CleanUpBare(paths); }));
+      spaceCodes();
+      figure = std::min(figure, Seconds([&] {
+                          uint8_t running = 0;
+                          BulkProgress progress;
+                          GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
+                          std::vector<CString> files, keys;
+                          CollectEnterpriseFiles({}, files, keys);
+                          corrected = CleanWasteCodes(files, job).corrected;
+                        }));
+      if (corrected != static_cast<long>(paths.size() / 100)) state.SkipWithError("wrong count of corrected files");
+    }
   }
+  ReportAgainstFloor(state, floor, figure, 6);
 }
-BENCHMARK(BM_WasteCodeCleanup)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WasteCodeCleanup)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::string g_shown;
 void KeepShown(const char* path) { g_shown = path; }
@@ -210,23 +225,7 @@ std::string MakeForm(int rows) {
 // report writes, the workbook stored as an Excel 97 file into the shown folder, and closed.
 void FillFormInOffice(const std::string& form, const std::string& shown, int rows, const std::string& note) {
   using namespace css;
-  const auto property = [](const char* name, const uno::Any& value) {
-    beans::PropertyValue p;
-    p.Name = rtl::OUString::createFromAscii(name);
-    p.Value = value;
-    return p;
-  };
-  const auto url = [](const std::string& path) {
-    rtl::OUString text;
-    osl::FileBase::getFileURLFromSystemPath(rtl::OStringToOUString(path.c_str(), RTL_TEXTENCODING_UTF8), text);
-    return text;
-  };
-  const beans::PropertyValue load[] = {
-      property("Hidden", uno::Any(true)), property("AsTemplate", uno::Any(true)), property("ReadOnly", uno::Any(true)),
-      property("MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)),
-      property("UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE))};
-  const uno::Reference<lang::XComponent> document = OfficeProcess::Get().Desktop()->loadComponentFromURL(
-      url(form), "_blank", 0, uno::Sequence<beans::PropertyValue>(load, 5));
+  const uno::Reference<lang::XComponent> document = FloorLoadHidden(form, true, true);
   const uno::Reference<sheet::XSpreadsheet> sheet(
       uno::Reference<container::XIndexAccess>(
           uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
@@ -244,16 +243,13 @@ void FillFormInOffice(const std::string& form, const std::string& shown, int row
   for (sal_Int32 r = 0; r < rows; ++r) totals.getArray()[r] = uno::Sequence<uno::Any>(row, 3);
   uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(6, 7, 8, 7 + rows - 1), uno::UNO_QUERY_THROW)
       ->setDataArray(totals);
-  const uno::Any text(rtl::OStringToOUString(note.c_str(), RTL_TEXTENCODING_UTF8));
+  const uno::Any text(rtl::OStringToOUString(note.c_str(), RTL_TEXTENCODING_MS_1251));
   uno::Sequence<uno::Sequence<uno::Any>> notes(rows);
   for (sal_Int32 r = 0; r < rows; ++r) notes.getArray()[r] = uno::Sequence<uno::Any>(&text, 1);
   uno::Reference<sheet::XCellRangeData>(sheet->getCellRangeByPosition(12, 7, 12, 7 + rows - 1), uno::UNO_QUERY_THROW)
       ->setDataArray(notes);
-  const beans::PropertyValue store[] = {property("FilterName", uno::Any(rtl::OUString("MS Excel 97"))),
-                                        property("Overwrite", uno::Any(true))};
-  uno::Reference<frame::XStorable>(document, uno::UNO_QUERY_THROW)
-      ->storeToURL(url(shown + "/least.xls"), uno::Sequence<beans::PropertyValue>(store, 2));
-  uno::Reference<util::XCloseable>(document, uno::UNO_QUERY_THROW)->close(true);
+  FloorStore(document, shown + "/least.xls", "MS Excel 97");
+  FloorClose(document);
 }
 
 void BM_FormReport516(benchmark::State& state) {
@@ -298,9 +294,8 @@ void BM_FormReport516(benchmark::State& state) {
           BulkProgress progress;
           FillForm516(cp1251::FromUtf8(form).c_str(), periods, progress, errors);
         });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 3);
     state.counters["office_ms"] = office * 1e3;
-    state.counters["limit"] = 3;
     if (errors.size() != 1) state.SkipWithError("unexpected messages");
   }
 }

@@ -69,8 +69,7 @@ void BM_ListingOfTheBase(benchmark::State& state) {
     const auto [floor, figure] = FloorAndFigure(
         [&] { benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size()); },
         [&] { benchmark::DoNotOptimize(CollectEnterpriseFiles({}, files, keys)); });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 1.5;
+    ReportAgainstFloor(state, floor, figure, 1.5);
     if (keys.size() != paths.size() / 2) state.SkipWithError("wrong key count");
   }
 }
@@ -100,8 +99,7 @@ void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
           for (const _PREDPR_KV_SUM& totals : found) sum += totals.total[7];
         });
     benchmark::DoNotOptimize(sum);
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
   }
 }
 BENCHMARK(BM_QuarterTotalsOfEveryKey)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

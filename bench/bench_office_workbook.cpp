@@ -1,14 +1,15 @@
 // A report workbook of 20 columns written cell by cell, as the report writers write
-// one, and shown: by the report sheet writer, which writes the file itself (at most 2x),
-// and through the Excel stand-in, whose sheets keep the values and write them in range
-// calls, both against the same cells written straight into a workbook file; beside them
-// one UNO call per cell.
+// one, and shown by the report sheet writer, which writes the file itself, against the
+// same cells written straight into a workbook file (goal 2); beside it the same cells
+// through the Excel stand-in, whose sheets keep the values and write them in range calls
+// through the office, with the direct file's time beside it, and one UNO call per cell.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -70,46 +71,51 @@ FloorRows FloorCells(int rows) {
   return cells;
 }
 
-void Measure(benchmark::State& state, const std::function<void()>& figure) {
-  const int rows = int(state.range(0));
+// The direct file's time, the lowest of kTurns, taken in turn with the figure's.
+std::pair<double, double> DirectAndFigure(int rows, const std::function<void()>& figure) {
   SetDocumentViewer(Ignore);
   SetShownDocumentFolder(Folder().c_str());
   const FloorRows cells = FloorCells(rows);
-  for (auto _ : state) {
-    const auto [floor, time] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure);
-    ReportAgainstFloor(state, floor, time);
-  }
-  state.SetItemsProcessed(state.iterations() * rows * kColumns);
+  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure);
 }
 
 void ReportWorkbook(benchmark::State& state) {
   const int rows = int(state.range(0));
-  Measure(state, [rows] {
-    ReportSheet sheet(rows, kColumns);
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= kColumns; ++c)
-        if (c % 2) sheet.Text(r, c, "Оксид углерода");
-        else sheet.Number(r, c, (r - 1) * 0.5 + c - 1);
-    sheet.Show();
-  });
-  state.counters["limit"] = 2;
+  for (auto _ : state) {
+    const auto [floor, figure] = DirectAndFigure(rows, [rows] {
+      ReportSheet sheet(rows, kColumns);
+      for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= kColumns; ++c)
+          if (c % 2) sheet.Text(r, c, "Оксид углерода");
+          else sheet.Number(r, c, (r - 1) * 0.5 + c - 1);
+      sheet.Show("Отчет");
+    });
+    ReportAgainstFloor(state, floor, figure, 2);
+  }
+  state.SetItemsProcessed(state.iterations() * rows * kColumns);
 }
 
+// The office's work has no floor here: the direct file is what the office is spared.
 void StandIn(benchmark::State& state) {
   const int rows = int(state.range(0));
   if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
-  Measure(state, [rows] {
-    COleDispatchDriver app;
-    app.CreateDispatch("Excel.Application");
-    COleDispatchDriver sheet = Get(Get(Get(Get(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < kColumns; ++c) {
-        COleDispatchDriver cell = Get(sheet, 0xC5, {ArgText(CellName(r, c).c_str())});
-        cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {CellValue(r, c)});
-      }
-    app.Invoke(0x22E, DISPATCH_PROPERTYPUT, {ArgBool(true)});
-    app.Invoke(0x12E, DISPATCH_METHOD);
-  });
+  for (auto _ : state) {
+    const auto [direct, figure] = DirectAndFigure(rows, [rows] {
+      COleDispatchDriver app;
+      app.CreateDispatch("Excel.Application");
+      COleDispatchDriver sheet = Get(Get(Get(Get(app, 0x23C), 0xB5), 0x1EE), 0xAA, {ArgLong(1)});
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+          COleDispatchDriver cell = Get(sheet, 0xC5, {ArgText(CellName(r, c).c_str())});
+          cell.Invoke(0x56C, DISPATCH_PROPERTYPUT, {CellValue(r, c)});
+        }
+      app.Invoke(0x22E, DISPATCH_PROPERTYPUT, {ArgBool(true)});
+      app.Invoke(0x12E, DISPATCH_METHOD);
+    });
+    state.SetIterationTime(figure);
+    state.counters["direct_file_ms"] = direct * 1e3;
+  }
+  state.SetItemsProcessed(state.iterations() * rows * kColumns);
 }
 
 void UnoCellByCell(benchmark::State& state) {

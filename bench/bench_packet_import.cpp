@@ -1,17 +1,16 @@
 // The declaration packet import against its floor, a bare pugixml parse of the same
-// bytes: a generated packet of each layout (several MB: 200 organisations, each with
-// objects, payments and facts) and a folder of 500 small packets imported into one set.
+// bytes (goal 4): a generated packet of each layout (several MB: 200 organisations, each
+// with objects, payments and facts) and a folder of 500 small packets imported into one
+// set.
 // The reference books are the test fixtures' (pollutants, catalogue, coefficients and
 // the regional directory). Floor and figure are taken kTurns times each, in turn, and the
 // lowest time of each kept.
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -23,6 +22,7 @@
 #include "refbooks/water_pollutants.h"
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 
 namespace fs = std::filesystem;
 
@@ -120,21 +120,12 @@ std::vector<std::string> Files(const char* name) {
   return files;
 }
 
-void BareParse(const std::vector<std::string>& files) {
-  for (const std::string& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_buffer(data.data(), data.size()));
-  }
-}
-
 void ImportAgainstFloor(benchmark::State& state, const char* name) {
   Prepare();
   const std::vector<std::string> files = Files(name);
   size_t items = 0;
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure([&] { BareParse(files); },
+    auto [floor, figure] = FloorAndFigure([&] { for (const std::string& file : files) BareParse(file); },
                                           [&] {
                                             _VORUN_XML_EXPORT set;
                                             for (const std::string& file : files)
@@ -142,7 +133,7 @@ void ImportAgainstFloor(benchmark::State& state, const char* name) {
                                             items = set.zERA_v.size();
                                           });
     if (items == 0) std::abort();
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 4);
     state.counters["items"] = static_cast<double>(items);
   }
 }

@@ -1,5 +1,6 @@
 // The payer loader over 10,000 generated payer payment files, up to the list handed
-// over, against its floor in the same run: a bare pugixml parse of the same files.
+// over, against its floor in the same run: the folder listed bare and each file parsed
+// bare on one thread, as the loader reads them on one (goal 4).
 // Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
 
 #include <chrono>
@@ -9,13 +10,12 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include "common/global_state.h"
 #include "payments/payer_list.h"
-#include "platform/sys/file_system.h"
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 
 namespace fs = std::filesystem;
 
@@ -83,17 +83,16 @@ void LoadPayers() {
 }
 
 void ParseBare() {
-  for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
-    pugi::xml_document doc;
-    benchmark::DoNotOptimize(doc.load_file(NativePath(_pl_fact_patch + file.name).c_str()));
-  }
+  const std::string folder = Folder().string() + "/";
+  for (const std::string& name : ListedNames(folder))
+    if (name.ends_with(".xml")) BareParse(folder + name);
 }
 
 void BM_PayerLoader(benchmark::State& state) {
   MakeFolder();
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(ParseBare, LoadPayers);
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 4);
   }
 }
 

@@ -2,8 +2,9 @@
 // 20,000 generated payers of 10 payments: with 2,000 recipients at most 1.5x the same
 // payers naming 20, in the same run (rows are found through an index, so their number
 // does not multiply the work). The discharges by activity (537) over 10,000 generated
-// site files (as bench_data_base makes them) for 2016: at most 2x a bare pugixml parse
-// of the same files on the walk's threads in the same run.
+// site files (as bench_data_base makes them) for 2016, each key with its payer's file
+// (a dozen payments and its activities, written by the payer file's writer): at most 2x
+// a bare parse of the site and payer files on the walk's threads in the same run.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -115,20 +117,48 @@ void BM_ReceiptsByRecipient(benchmark::State& state) {
       floor = std::min(floor, collect(20));
       figure = std::min(figure, collect(2000));
     }
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 1.5;
+    ReportAgainstFloor(state, floor, figure, 1.5);
     state.counters["rows"] = static_cast<double>(rows);
   }
   g_Payers.clear();
 }
 
-// The site files, with the register over them and the shipped books.
+// A payer file of each key: a dozen payments of the usual kind, and activities of
+// 50 kinds, as the payer's registry card gives them; the paths of the files.
+std::vector<std::string> WritePayerFiles(int count) {
+  _pl_fact_patch = ((Root() / "payers").string() + "/").c_str();
+  fs::create_directories(Root() / "payers");
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) {
+    C_org payer;
+    payer.INN = Key(i);
+    payer.N.Format("ООО \"Предприятие %d\"", i);
+    payer.OKVED2014.Format("%02d.%02d;20.14;", 10 + i % 50, i % 7);
+    for (int j = 0; j < 12; ++j) {
+      PaymentRecord payment;
+      payment.KB = "04811201010016000120";
+      payment.M = "22701000001";
+      payment.DP = 100 + j;
+      payment.PN = j + 1;
+      payment.T = CTime(2016, 1 + j, 10, 0, 0, 0);
+      payment.OS = "Плата за НВОС";
+      payer.payments.push_back(payment);
+    }
+    if (!payer.Save()) std::abort();
+    paths.push_back(FloorPath(payer.GetFileName().str()));
+  }
+  return paths;
+}
+
+// The site and payer files, with the register over them and the shipped books.
 const std::vector<std::string>& TheBase() {
   static std::vector<std::string> paths;
   if (!paths.empty()) return paths;
   const std::string folder = (Root() / "data").string() + "/";
   fs::create_directories(folder);
   paths = WriteRegisteredFiles(folder, kSiteFiles);
+  const std::vector<std::string> payers = WritePayerFiles(kSiteFiles);
+  paths.insert(paths.end(), payers.begin(), payers.end());
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
   RegisterReports();

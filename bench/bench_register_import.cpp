@@ -3,7 +3,7 @@
 // small businesses in UTF-8) of ten regions, as the tax service publishes them for the
 // whole country: every file read and its entries filtered on the INN prefix of one
 // region, whose entries become payer records, against a bare pugixml parse of the same
-// files (limit 2). Floor and figure are taken kTurns times each, in turn, and the lowest
+// files (goal 2). Floor and figure are taken kTurns times each, in turn, and the lowest
 // time of each kept.
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "platform/text/cp1251.h"
 
 #include "bench_floor.h"
+#include "parse_floor.h"
 
 namespace fs = std::filesystem;
 
@@ -96,10 +97,7 @@ std::vector<CString>& Files() {
 }
 
 void ParseBare() {
-  for (const CString& file : Files()) {
-    pugi::xml_document doc;
-    if (!doc.load_file(file.GetString())) std::abort();
-  }
+  for (const CString& file : Files()) BareParse(file.str());
 }
 
 void RegisterImport(benchmark::State& state) {
@@ -112,10 +110,9 @@ void RegisterImport(benchmark::State& state) {
       const RegisterImportResult result = ReadRegisterFiles(Files(), filter, CTime(1700000000), nullptr);
       records = result.records.size();
     });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 2.0);
   }
   state.counters["records"] = static_cast<double>(records);
-  state.counters["limit"] = 2.0;
 }
 BENCHMARK(RegisterImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

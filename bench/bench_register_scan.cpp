@@ -23,6 +23,7 @@
 #include "platform/sys/file_system.h"
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "generated_base.h"
 
 namespace fs = std::filesystem;
@@ -80,21 +81,23 @@ void PrepareFolders() {
   MakeFolder("headers", true);
 }
 
-// The floor: the folder's names by readdir and a sort, then each of five threads reads the header bytes of its
-// range's files and parses them.
-void HeaderBytesScan(const CString& folder) {
-  std::vector<CString> names;
-  for (const std::string& name : ListedNames(folder.GetString()))
-    if (name.size() == 21 && name.ends_with(".xml")) names.push_back(name.c_str());
-  const std::array<uint32_t, 5> bounds = SplitRegisterBounds(static_cast<uint32_t>(names.size()));
+// The floor: the folder's names by readdir and a sort, then each of five threads, over
+// the same fifths of the list as the scan's, reads the header bytes of its range's files
+// and parses them.
+void HeaderBytesScan(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : ListedNames(folder))
+    if (name.size() == 21 && name.ends_with(".xml")) names.push_back(name);
+  const size_t fifth = names.size() / 5;
   std::vector<std::thread> workers;
-  for (int k = 0; k < 5; ++k) {
-    const uint32_t begin = k == 0 ? 0 : bounds[k - 1];
-    workers.emplace_back([&, begin, k] {
+  for (size_t k = 0; k < 5; ++k) {
+    workers.emplace_back([&, k] {
+      FloorBytes bytes;
       std::string data;
-      for (uint32_t i = begin; i < bounds[k]; ++i) {
-        ReadFileStart(folder + names[i], 2048, data);
-        data.resize(data.find('>', data.find("<OBJ")) + 1);
+      for (size_t i = k * fifth; i < (k == 4 ? names.size() : (k + 1) * fifth); ++i) {
+        if (!FloorRead(folder + names[i], bytes, 2048)) std::abort();
+        const std::string_view text = bytes.view();
+        data.assign(text.substr(0, text.find('>', text.find("<OBJ")) + 1));
         data += "</OBJ></VORUN>";
         pugi::xml_document doc;
         benchmark::DoNotOptimize(doc.load_buffer_inplace(data.data(), data.size()));
@@ -109,14 +112,9 @@ void ScanAgainstFloor(benchmark::State& state, const char* name) {
   const CString folder = Folder(name).c_str();
   for (auto _ : state) {
     _base_patch = folder;
-    auto [floor, figure] =
-        FloorAndFigure([&] { HeaderBytesScan(folder); }, [] { ScanEnterpriseRegister({}); });
+    auto [floor, figure] = FloorAndFigure([&] { HeaderBytesScan(Folder(name)); }, [] { ScanEnterpriseRegister({}); });
     if (g_EnterpriseRegister.size() != static_cast<size_t>(kFiles)) std::abort();
-    state.SetIterationTime(figure);
-    state.counters["floor_ms"] = floor * 1e3;
-    state.counters["figure_ms"] = figure * 1e3;
-    state.counters["ratio"] = figure / floor;
-    state.counters["limit"] = 1.5;
+    ReportAgainstFloor(state, floor, figure, 1.5);
   }
 }
 

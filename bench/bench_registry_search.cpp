@@ -1,10 +1,17 @@
 // "Найти!" of the payer registry over 20,000 payers, of which the name finds 10,000:
 // the request collected, the payers selected, the list shown, the first payer chosen
-// and its payments listed, against the selection alone on the same request.
+// and its payments listed, against the least any search must do (goal 1.5): the typed
+// text sought in any case in each payer's name and addresses, and the payers found
+// listed with their keys and names.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "bench_floor.h"
+#include "floor_text.h"
 #include "payments/payer_list.h"
 #include "payments/selection/payer_protocol.h"
 #include "payments/stuff_reference.h"
@@ -19,14 +26,10 @@ const int kPayers = 20000;
 // The main window's part of the search and of the choice of a payer.
 class SearchHost : public IdleWorkspaceHost {
  public:
-  void _findFP_ByINN(const _REP_FILTER& request) override {
-    last = request;
-    FindRegistryPayers(request);
-  }
+  void _findFP_ByINN(const _REP_FILTER& request) override { FindRegistryPayers(request); }
   void _getFP_plVector(int16_t distance, int32_t payer, int32_t payment, int32_t action) override {
     RunPayerOperation(distance, payer, payment, action);
   }
-  _REP_FILTER last;
 };
 
 void Prepare() {
@@ -48,6 +51,22 @@ void Prepare() {
   g_bPayersLoaded = 1;
 }
 
+struct Found {
+  size_t index;
+  std::string key, name;
+};
+
+size_t SearchNames(std::string_view lowerText) {
+  std::vector<Found> found;
+  for (size_t i = 0; i < g_Payers.size(); ++i) {
+    const C_org& payer = g_Payers[i];
+    if (FloorContainsNoCase(payer.N.str(), lowerText) || FloorContainsNoCase(payer.A.str(), lowerText) ||
+        FloorContainsNoCase(payer._A.str(), lowerText))
+      found.push_back({i, payer.INN.str(), payer.N.str()});
+  }
+  return found.size();
+}
+
 void BM_RegistrySearch(benchmark::State& state) {
   Prepare();
   WinTestDriver driver;
@@ -59,17 +78,12 @@ void BM_RegistrySearch(benchmark::State& state) {
   driver.OnModal(IDD_REGISTRY_WINDOW, [&](CDialog& shown) {
     shown.SetDlgItemText(IDC_REG_NAME, "завод");
     for (auto _ : state) {
-      std::vector<SelectionEntry> list;
-      const auto [floor, figure] = FloorAndFigure([&] { SelectPayersForReport(host.last, list, 1); },
+      const auto [floor, figure] = FloorAndFigure([&] { found = SearchNames("завод"); },
                                                   [&] { WinTestDriver::Click(&shown, IDC_REG_FIND); });
-      found = list.size();
-      ReportAgainstFloor(state, floor, figure);
+      ReportAgainstFloor(state, floor, figure, 1.5);
     }
     shown.EndDialog(IDCANCEL);
   });
-  // The request of the first search gives the floor its request.
-  host.last.SetDefaultFlags();
-  host.last.name = "завод";
   registry.DoModal();
   g_WorkspaceHost = nullptr;
   state.counters["found"] = static_cast<double>(found);

@@ -93,9 +93,8 @@ void Matching(benchmark::State& state) {
                                                   builder.Fill_Rep_Data(request);
                                                   benchmark::DoNotOptimize(builder.rows.size());
                                                 });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 3);
   }
-  state.counters["limit"] = 3;
 }
 
 std::vector<CString> AllKeys() {
@@ -126,9 +125,8 @@ void UnchangedKeys(benchmark::State& state) {
           builder.Fill_Rep_Data(request);
           benchmark::DoNotOptimize(builder.counters[0]);
         });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 2);
   }
-  state.counters["limit"] = 2;
 }
 
 BENCHMARK(Matching)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

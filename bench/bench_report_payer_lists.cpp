@@ -1,8 +1,9 @@
 // The registry's payer lists over a generated payer list of 20,000 selected payers with
-// 100 payments each: reports 135 (contacts) and 136 (economic activities), collector and
-// workbook, against the same cells written straight into a workbook file; and "Обновить" of the revenue plan (report 17 and its facts
-// taken over) on 60 districts against a walk that compares each payment's OKTMO code
-// with the 60 stripped codes made once.
+// 100 payments each: the workbooks of reports 135 (contacts) and 136 (economic
+// activities) against the same cells written straight into a workbook file (goal 2),
+// their collectors timed beside; and "Обновить" of the revenue plan (report 17 and its
+// facts taken over) on 60 districts against a walk that compares each payment's OKTMO
+// code with the 60 stripped codes made once (goal 1.5).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "bench_floor.h"
 #include "workbook_floor.h"
 #include "common/global_state.h"
+#include "common/number_format.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/stuff_reference.h"
@@ -23,7 +25,6 @@
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
-#include "platform/text/cp1251.h"
 #include "refbooks/classifiers.h"
 #include "reports/register_reports.h"
 #include "reports/revenue_plan.h"
@@ -111,9 +112,9 @@ FloorRows FloorOf(const CReportBuilder& b, bool activities) {
   FloorRows rows;
   for (const ReportRow& r : b.rows) {
     std::vector<FloorCell> row;
-    for (int c = 0; c < (activities ? 4 : 6); ++c) row.push_back(FloorText(cp1251::ToUtf8(r.text[c].GetString())));
+    for (int c = 0; c < (activities ? 4 : 6); ++c) row.push_back(FloorText(r.text[c].str()));
     if (activities)
-      for (FloorCell cell : {FloorText(cp1251::ToUtf8(ActivityName(r.text[3]).GetString())), FloorNumber(r.num[1]),
+      for (FloorCell cell : {FloorText(ActivityName(r.text[3]).str()), FloorNumber(r.num[1]),
                              FloorNumber(r.amount[0]), FloorText(r.num[5] ? "да" : "НЕТ")})
         row.push_back(std::move(cell));
     rows.push_back(std::move(row));
@@ -131,18 +132,19 @@ void PayerList(benchmark::State& state, int16_t number) {
   const FloorRows cells = FloorOf(collected, number == 136);
   for (auto _ : state) {
     // The workbook of the collected rows; the collection is timed beside it.
-    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); },
+    // The sums of 136 in the money column G.
+    const std::vector<size_t> money = number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{};
+    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, {}, money); },
                                                 [&] {
                                                   CReportBuilder b = collected;
                                                   b.Make_Rep();
                                                 });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 2);
     state.counters["collector_ms"] = Seconds([&] {
       CReportBuilder b;
       b.Fill_Rep_Data(Request(number));
     }) * 1e3;
   }
-  state.counters["limit"] = 2;
 }
 
 void Contacts(benchmark::State& state) { PayerList(state, 135); }
@@ -183,9 +185,8 @@ void PlanRefresh(benchmark::State& state) {
                                                   plan.ApplyReportFacts(b);
                                                   for (PlanDistrict& d : plan.districts) d.Recalc(2024, 100);
                                                 });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 1.5);
   }
-  state.counters["limit"] = 1.5;
 }
 
 BENCHMARK(Contacts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();

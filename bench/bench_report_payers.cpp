@@ -2,8 +2,8 @@
 // each, a third of them without a stated period: the collectors of reports 147
 // (yearly sums by calendar year) and 140 (payers by category, the period assumed)
 // against a floor walk in the same run that adds each payment's DP - DS into a hash
-// map by payer and calendar year of T (limit 2), and report 145, whose period rule
-// reads the purpose text (limit 4).
+// map by payer and calendar year of T (goal 2), and report 145, whose period rule
+// reads the purpose text (goal 4).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "bench_floor.h"
+#include "floor_text.h"
 #include "common/global_state.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -80,16 +81,19 @@ _REP_FILTER Request(int16_t number) {
   return request;
 }
 
-// Each payment's DP - DS into a hash map by payer and the calendar year of T.
+// Each payment's DP - DS into a hash map by payer and the calendar year of T, the year by
+// the local day's number.
 double FloorWalk() {
   std::unordered_map<uint64_t, double> sums;
   for (size_t i = 0; i < g_Payers.size(); ++i)
-    for (const PaymentRecord& p : g_Payers[i].payments)
-      sums[static_cast<uint64_t>(i) << 16 | static_cast<uint64_t>(p.T.GetYear())] += p.DP - p.DS;
+    for (const PaymentRecord& p : g_Payers[i].payments) {
+      const int year = FloorDateOf(FloorLocalDay(p.T.GetTime())).year;
+      sums[static_cast<uint64_t>(i) << 16 | static_cast<uint64_t>(year)] += p.DP - p.DS;
+    }
   return static_cast<double>(sums.size());
 }
 
-void Collector(benchmark::State& state, int16_t number, double limit) {
+void Collector(benchmark::State& state, int16_t number, double goal) {
   GeneratePayers();
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure([] { benchmark::DoNotOptimize(FloorWalk()); },
@@ -98,9 +102,8 @@ void Collector(benchmark::State& state, int16_t number, double limit) {
                                                   builder.Fill_Rep_Data(Request(number));
                                                   benchmark::DoNotOptimize(builder.rows.size());
                                                 });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, goal);
   }
-  state.counters["limit"] = limit;
 }
 
 void YearlySums147(benchmark::State& state) { Collector(state, 147, 2); }

@@ -1,12 +1,15 @@
 // The payment reports over a generated payer list of 20,000 payers with 100 payments
-// each: the collectors of reports 120 (by district) and 131 (by code and month) against
-// a floor walk over the same payments in the same run (the sums by district and the
-// distinct payer keys in hash tables), and the detailed workbook of
-// report 121 with 20,000 payments against the same cells written straight into a
-// workbook file; beside it the same sheet written cell by cell through the office.
+// each: the collectors of reports 120 (by district, goal 2) and 131 (by code and month,
+// goal 2), each against a floor walk of its own job over the same payments in the same
+// run: 120's the sums by district and the distinct payer keys in hash tables, 131's each
+// payment of the year into its code's months; and the detailed workbook of report 121 with
+// 20,000 payments against the same cells written straight into a workbook file (goal 2);
+// beside it the same sheet written cell by cell through the office.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <unordered_set>
 
 #include "bench_floor.h"
+#include "floor_text.h"
 #include "workbook_floor.h"
 #include "common/global_state.h"
 #include "office/excel_disp.h"
@@ -27,7 +31,6 @@
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
 #include "platform/office/uno_text.h"
-#include "platform/text/cp1251.h"
 #include "reports/register_reports.h"
 
 namespace {
@@ -90,7 +93,7 @@ _REP_FILTER Request(int16_t number) {
 // Each payment's DP - DS into a hash map by district and its payer key into a hash set,
 // both keyed by views of the payments' own texts: nothing is allocated for a payment
 // whose district and key are there already.
-double FloorWalk() {
+double DistrictFloor() {
   std::unordered_map<std::string_view, double> districts;
   std::unordered_set<std::string_view> keys;
   for (const C_org& payer : g_Payers)
@@ -102,25 +105,38 @@ double FloorWalk() {
   return static_cast<double>(districts.size() + keys.size());
 }
 
-void Collector(benchmark::State& state, int16_t number) {
-  GeneratePayers();
-  double floor = 0, figure = 0;
-  for (auto _ : state) {
-    floor += Seconds([] { benchmark::DoNotOptimize(FloorWalk()); });
-    figure += Seconds([number] {
-      CReportBuilder builder;
-      builder.Fill_Rep_Data(Request(number));
-      benchmark::DoNotOptimize(builder.groups.size() + builder.rows.size());
-    });
-  }
-  state.counters["floor_ms"] = floor / state.iterations() * 1e3;
-  state.counters["figure_ms"] = figure / state.iterations() * 1e3;
-  state.counters["ratio"] = figure / floor;
-  state.counters["limit"] = 2;
+// Each payment of 2019 not attributed to another payer: its DP - DS into its month (found
+// among the year's month starts, made once) of its code, in a hash map keyed by views of
+// the payments' own codes.
+double CodeMonthFloor() {
+  std::array<int64_t, 13> starts;
+  for (int m = 0; m < 13; ++m) starts[m] = FloorDaysOf(2019 + m / 12, m % 12 + 1, 1) * 86400 - FloorZoneOffset();
+  std::unordered_map<std::string_view, std::array<double, 12>> codes;
+  for (const C_org& payer : g_Payers)
+    for (const PaymentRecord& p : payer.payments) {
+      const int64_t t = p.T.GetTime();
+      if (p.OD == 1 || t < starts[0] || t >= starts[12]) continue;
+      const size_t month = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), t) - starts.begin() - 1);
+      codes[p.KB.str()][month] += p.DP - p.DS;
+    }
+  return static_cast<double>(codes.size());
 }
 
-void DistrictCollector(benchmark::State& state) { Collector(state, 120); }
-void CodeMonthCollector(benchmark::State& state) { Collector(state, 131); }
+void Collector(benchmark::State& state, int16_t number, double (*floorWalk)()) {
+  GeneratePayers();
+  for (auto _ : state) {
+    const auto [floor, figure] = FloorAndFigure([floorWalk] { benchmark::DoNotOptimize(floorWalk()); },
+                                                [number] {
+                                                  CReportBuilder builder;
+                                                  builder.Fill_Rep_Data(Request(number));
+                                                  benchmark::DoNotOptimize(builder.groups.size() + builder.rows.size());
+                                                });
+    ReportAgainstFloor(state, floor, figure, 2);
+  }
+}
+
+void DistrictCollector(benchmark::State& state) { Collector(state, 120, DistrictFloor); }
+void CodeMonthCollector(benchmark::State& state) { Collector(state, 131, CodeMonthFloor); }
 
 // A detailed report 121 of 20,000 payments in ten districts.
 CReportBuilder DetailedReport() {
@@ -148,15 +164,18 @@ CReportBuilder DetailedReport() {
   return b;
 }
 
-// The detail cells of the payments as the workbook holds them.
+// The detail cells of the payments as the workbook holds them: the amounts in a money
+// column, the codes, the period, the INN and the KPP in the text format.
+const FloorColumns kDetailColumns = {{}, {0}};
 FloorRows FloorOf(const CReportBuilder& b) {
   FloorRows rows;
   for (const KbkGroupTable& table : b.groups)
     for (const PaymentRecord& p : table.payments) {
-      std::vector<FloorCell> row = {FloorNumber(p.DP - p.DS), FloorText(p.T.Format("%d.%m.%Y").GetString()),
+      std::vector<FloorCell> row = {FloorMoney(p.DP - p.DS), FloorText(p.T.Format("%d.%m.%Y").str()),
                                     FloorNumber(p.PN)};
-      for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K, &p.N, &p.OS})
-        row.push_back(FloorText(cp1251::ToUtf8(text->GetString())));
+      for (const CString* text : {&p.M, &p.KB, &p.SS, &p.plat_inn, &p.K})
+        row.push_back(Looking(FloorText(text->str()), -1, true));
+      for (const CString* text : {&p.N, &p.OS}) row.push_back(FloorText(text->str()));
       rows.push_back(std::move(row));
     }
   return rows;
@@ -209,20 +228,19 @@ void DetailWorkbook(benchmark::State& state) {
   const FloorRows cells = FloorOf(report);
   double byCell = 0;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); },
-                                                [&] {
-                                                  CReportBuilder b = report;
-                                                  b.Make_Rep();
-                                                });
-    ReportAgainstFloor(state, floor, figure);
+    const auto [floor, figure] =
+        FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, kDetailColumns); }, [&] {
+          CReportBuilder b = report;
+          b.Make_Rep();
+        });
+    ReportAgainstFloor(state, floor, figure, 2);
     byCell += Seconds([&] { CellByCell(report); });
   }
   state.counters["cell_by_cell_ms"] = byCell / state.iterations() * 1e3;
-  state.counters["limit"] = 2;
 }
 
-BENCHMARK(DistrictCollector)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CodeMonthCollector)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DistrictCollector)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(CodeMonthCollector)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DetailWorkbook)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -82,7 +82,7 @@ const std::vector<std::string>& TheBase() {
   fs::remove_all(Root());
   const std::string folder = (Root() / "data").string() + "/";
   fs::create_directories(folder);
-  const GeneratedTexts generated = MakeGeneratedTexts(folder, DateAfterItsEnd);
+  const GeneratedTexts generated = MakeGeneratedTexts(folder, [](PeriodData& period, int) { DateAfterItsEnd(period); });
   g_EnterpriseRegister.clear();
   for (int i = 0; i < kFiles; ++i) {
     paths.push_back(folder + SiteFileName(i).GetString());
@@ -129,7 +129,7 @@ double RowsSum(const CReportBuilder& builder) {
   return sum;
 }
 
-void BM_Report(benchmark::State& state, int16_t number, double limit) {
+void BM_Report(benchmark::State& state, int16_t number, double goal) {
   const std::vector<std::string>& paths = TheBase();
   _REP_FILTER request;
   request.req_no = number;
@@ -140,11 +140,11 @@ void BM_Report(benchmark::State& state, int16_t number, double limit) {
   request.post_from = CTime(2016, 1, 1, 0, 0, 0);
   request.post_to = CTime(2016, 12, 31, 0, 0, 0);
   if (number != 536) {
-    MeasureReport(state, paths, request, limit);
+    MeasureReport(state, paths, request, goal);
     return;
   }
   const double expected = ProcessedSum(request);
-  MeasureReport(state, paths, request, limit, [&](const CReportBuilder& builder) {
+  MeasureReport(state, paths, request, goal, [&](const CReportBuilder& builder) {
     return expected > 0 && std::fabs(RowsSum(builder) - expected) <= 1e-9 * expected;
   });
   state.counters["sum"] = expected;

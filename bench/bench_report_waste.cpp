@@ -58,8 +58,7 @@ void BM_MergeByInnCodeAndClass(benchmark::State& state) {
   const std::vector<ReportRow> work = WorkRows();
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure([&] { Floor(work); }, [&] { Figure(work); });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
   }
 }
 BENCHMARK(BM_MergeByInnCodeAndClass)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "parse_floor.h"
 #include "platform/sys/io_threads.h"
 #include "common/bulk_progress.h"
@@ -50,13 +51,6 @@ std::string SiteText(const CString& key, int site) {
   return text + "</OBJ>\n</VORUN>\n";
 }
 
-std::string NativePath(const CString& path) {
-  std::string native = path.GetString();
-  for (char& c : native)
-    if (c == '\\') c = '/';
-  return native;
-}
-
 // The data files of `keys` keys, `sites` each, and with payers their payment files with
 // a payment a quarter; the paths of every file made.
 std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool payers) {
@@ -64,7 +58,7 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
   _sprav_patch = VORUN_DATA "base/sprav/";
   CreateFolderTree(_base_patch);
   CreateFolderTree(_pl_fact_patch);
-  const std::string folder = NativePath(_base_patch);
+  const std::string folder = FloorPath(_base_patch.str());
   std::vector<std::string> paths;
   for (int k = 0; k < keys; ++k) {
     const CString key = Key(k);
@@ -94,13 +88,15 @@ std::vector<std::string> MakeBase(const char* name, int keys, int sites, bool pa
       std::fprintf(stderr, "could not save %s\n", org.GetFileName().GetString());
       std::exit(1);
     }
-    paths.push_back(NativePath(org.GetFileName()));
+    paths.push_back(FloorPath(org.GetFileName().str()));
   }
   return paths;
 }
 
 void BM_CountOfEnteredReports(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("count", 5000, 2, false);
+  // The periods counted are recalculated, with the books the program loads at start-up.
+  LoadStartupBooks(StartupBookSteps());
   EnteredReportsFilter filter;
   filter.date_from = CTime(2024, 3, 1, 0, 0, 0);
   filter.date_to = CTime(2024, 3, 31, 0, 0, 0);
@@ -111,8 +107,7 @@ void BM_CountOfEnteredReports(benchmark::State& state) {
     std::vector<CString> unread;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] { CollectEnteredReports(filter, progress, entries, unread); });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     if (entries.size() != paths.size()) state.SkipWithError("wrong entry count");
   }
 }
@@ -130,8 +125,7 @@ void BM_ZeroAccrualsOfEveryKey(benchmark::State& state) {
     std::vector<ZeroAccrualPayer> kept;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] { CollectZeroAccruals(keys, 2024, job, kept); });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = 3;
+    ReportAgainstFloor(state, floor, figure, 3);
     if (kept.size() != keys.size()) state.SkipWithError("wrong payer count");
   }
 }

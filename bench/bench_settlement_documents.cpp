@@ -1,7 +1,8 @@
 // The settlement documents: the four history collections of a reconciliation act for a
-// payer of 5 sites over 10 years against one whole-range collection on a fresh summary
-// (limit 1.5), and an older-form act of about 400 rows against the same document written
-// directly as flat text, opened by the office once and saved as the document shown (limit 3).
+// payer of 5 sites over 10 years against one whole-range collection on a fresh summary,
+// the program's own (goal 1.5), and an older-form act of about 400 rows against the same
+// document written directly as flat text, opened by the office once and saved as the
+// document shown (goal 3).
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "floor_text.h"
+#include "office_floor.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
-#include "common/number_format.h"
 #include "documents/settlement/document_tags.h"
 #include "documents/settlement/enterprise_payment_data.h"
 #include "documents/settlement/older_form_act.h"
@@ -26,9 +28,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
 #include "platform/office/office_process.h"
-#include "platform/office/uno_text.h"
 #include "platform/sys/file_system.h"
-#include "platform/text/cp1251.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/fuels.h"
 
@@ -133,8 +133,7 @@ void ActCollections(benchmark::State& state) {
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 1.5;
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -176,20 +175,19 @@ bool WriteDocumentDirectly(int rows) {
   std::string text = ReadAll(std::string(VORUN_DEFAULT_BASE) + "tmpl/rpn_t20.fodt");
   const std::string emptyRow = EmptyRow(text);
   if (emptyRow.empty()) return false;
-  const std::string line = cp1251::ToUtf8("Исполнено ПП №1 от 01.02.2019");
-  const std::string amount = cp1251::ToUtf8(FormatMoney(100.0).GetString());
+  const std::string line = FloorUtf8("Исполнено ПП №1 от 01.02.2019");
+  const std::string amount = FloorUtf8("100,00");
   std::string table;
   for (int r = 1; r <= rows; ++r) table += FilledRow(emptyRow, {std::to_string(r), line, "", amount});
   ReplaceAll(text, emptyRow, table + emptyRow);
   for (const char* tag : {"#INNSTR#", "#PERIOD#", "#PER_ST#", "#PER_END#", "#ORGNAME_P#", "#ORGNAME#", "#ORGADR#",
                           "#DOCDATA#", "#SALDO_NOTE#", "#NOTE_1#", "#NOTE_2#", "#ISPNAME#"})
-    ReplaceAll(text, tag, cp1251::ToUtf8("ООО Ромашка"));
+    ReplaceAll(text, tag, FloorUtf8("ООО Ромашка"));
   const std::filesystem::path flat = Root() / "direct.fodt";
   std::ofstream(flat, std::ios::binary) << text;
-  OfficeProcess::Call call;
-  const auto document = LoadHidden(NativeFileUrl(flat.string()), true, false);
-  StoreCopy(document, (Root() / "direct.doc").string());
-  CloseDocument(document);
+  const auto document = FloorLoadHidden(flat.string(), true, false);
+  FloorStore(document, (Root() / "direct.doc").string(), "MS Word 97");
+  FloorClose(document);
   return true;
 }
 
@@ -214,8 +212,7 @@ void OlderActRows(benchmark::State& state) {
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations());
-  state.counters["limit"] = 3.0;
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 3.0);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // 2,000 dropped statement, settlement-document and notice files of two years archived
-// into the institution's archive, against reading each file with its reader and copying
-// it bare, the copies flushed together on many threads as the archive's are. The archive
-// must stay within twice the floor.
+// into the institution's archive, against the least any archiving must do (goal 2):
+// each file's bytes read and its date taken from its header line, a copy written into a
+// temporary file of the copies' folder, the copies flushed and renamed together on as
+// many threads as the archive's commit, and their folder flushed once.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_floor.h"
+#include "floor_io.h"
+#include "floor_text.h"
 #include "common/global_state.h"
-#include "documents/archive/c_arch.h"
 #include "documents/archive/treasury_drop.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
@@ -62,7 +66,9 @@ const std::vector<CString>& DroppedFiles() {
     const char* extensions[] = {".vt1", ".bd1", ".uf1"};
     fs::create_directories(kRoot / "in");
     for (int i = 0; i < kFiles; ++i) {
-      const std::string path = (kRoot / "in" / ("f" + std::to_string(i) + extensions[i % 3])).string();
+      std::string path = (kRoot / "in" / "f").string();
+      path += std::to_string(i);
+      path += extensions[i % 3];
       if (!WriteWholeFile(path.c_str(), FileText(i))) std::abort();
       paths.push_back(path.c_str());
     }
@@ -76,33 +82,47 @@ class Silent : public TreasuryDropProgress {
   void Step(const CString&) override {}
 };
 
+// The day of a treasury file: the date field of its first header line (VT, BD or UF),
+// -1 when it has none.
+int64_t FileDay(std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const int field = line.starts_with("VT|") || line.starts_with("UF|") ? 3 : line.starts_with("BD|") ? 2 : 0;
+    if (field == 0) continue;
+    for (int f = 0; f < field; ++f) line.remove_prefix(std::min(line.size(), line.find('|') + 1));
+    return FloorDayOfText(line.substr(0, line.find('|')));
+  }
+  return -1;
+}
+
+void CopyBare(const std::vector<CString>& files, const fs::path& copies) {
+  fs::create_directories(copies);
+  FloorBytes bytes;
+  std::vector<std::string> written;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!FloorRead(files[i].str(), bytes)) std::abort();
+    benchmark::DoNotOptimize(FileDay(bytes.view()));
+    written.push_back((copies / std::to_string(i)).string());
+    FloorWriteBeside(written.back(), bytes.view());
+  }
+  FloorPutInPlace(written, copies.string() + "/", BulkCommit::kFlushThreads);
+}
+
 void BM_ArchiveDroppedFiles(benchmark::State& state) {
   const std::vector<CString>& files = DroppedFiles();
   int run = 0;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          const fs::path copies = kRoot / ("copies" + std::to_string(run++));
-          fs::create_directories(copies);
-          const int32_t types[] = {ARCH_TYPE_STATEMENTS, ARCH_TYPE_SETTLEMENT_DOCS, ARCH_TYPE_NOTICES};
-          BulkCommit flush;
-          for (size_t i = 0; i < files.size(); ++i) {
-            CTime date;
-            ReadTreasuryFileDate(types[i % 3], files[i], date);
-            std::string bytes;
-            if (!ReadWholeFile(files[i], bytes) ||
-                !WriteWholeFile((copies / std::to_string(i)).string().c_str(), bytes))
-              std::abort();
-          }
-          if (!flush.Commit()) std::abort();
-        },
+        [&] { CopyBare(files, kRoot / ("copies" + std::to_string(run++))); },
         [&] {
           _archive_patch = (kRoot / ("archive" + std::to_string(run++))).string().c_str() + CString("/");
           Silent silent;
           const TreasuryDropCounts counts = ArchiveTreasuryFiles(SortTreasuryFiles(files), "7701234567", 1, false, silent);
           if (counts.archived[0] + counts.archived[1] + counts.archived[2] != kFiles) std::abort();
         });
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 2);
   }
 }
 BENCHMARK(BM_ArchiveDroppedFiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,14 +1,13 @@
 // Reading and converting a settlement-documents file of 50,000 BDPD lines of 500 payers,
 // against its split in the same run: the same bytes cut into lines and fields, each field
 // taken out as a text, and each number and date field of the form read once, which is
-// the least the conversion needs of the file (limit 3). Floor and figure are taken kTurns
+// the least the conversion needs of the file (goal 3). Floor and figure are taken kTurns
 // times each, in turn, and the lowest time of each kept.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,8 @@
 #include "platform/sys/file_system.h"
 
 #include "bench_floor.h"
+#include "floor_io.h"
+#include "floor_text.h"
 
 namespace {
 
@@ -58,38 +59,18 @@ const std::string& BdFile() {
 
 // A "dd.mm.yyyy" field as the moment of its local midnight, by its day number and the
 // zone's offset (none of the program's own date reading); 0 for any other text.
-double DateSeconds(const std::string& text, long offset) {
-  if (text.size() != 10) return 0;
-  const auto number = [&](size_t at, size_t count) {
-    int value = 0;
-    for (size_t k = at; k < at + count; ++k) {
-      if (text[k] < '0' || text[k] > '9') return -1;
-      value = value * 10 + (text[k] - '0');
-    }
-    return value;
-  };
-  const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
-  if (day < 1 || month < 1 || year < 0) return 0;
-  // Days from 1 January 1970 of the proleptic Gregorian calendar.
-  const int y = year - (month <= 2), era = y / 400, yoe = y - era * 400;
-  const int doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const long days = era * 146097L + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-  return static_cast<double>(days * 86400 - offset);
+double DateSeconds(const std::string& text) {
+  const int64_t days = FloorDayOfText(text);
+  return days < 0 ? 0 : static_cast<double>(days * 86400 - FloorZoneOffset());
 }
 
 // The floor: the bytes, cut into lines and fields, each number and date field of the
 // 51-field form read once.
 void SplitAndReadFields(const std::string& file) {
-  static const long offset = [] {
-    const time_t now = time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_gmtoff;
-  }();
-  std::string bytes;
-  if (!ReadWholeFile(file.c_str(), bytes)) std::abort();
+  FloorBytes bytes;
+  if (!FloorRead(file, bytes)) std::abort();
   double sum = 0;
-  std::string_view rest(bytes);
+  std::string_view rest = bytes.view();
   std::string value;
   while (!rest.empty()) {
     const size_t end = rest.find('\n');
@@ -102,7 +83,7 @@ void SplitAndReadFields(const std::string& file) {
       if (f == 4) sum += std::strtol(value.c_str(), nullptr, 10);
       if (f == 6 || f == 43 || f == 49) sum += std::strtod(value.c_str(), nullptr);
       if (f == 2 || f == 5 || f == 8 || f == 9 || f == 25 || f == 42 || f == 45)
-        sum += DateSeconds(value, offset);
+        sum += DateSeconds(value);
     }
   }
   benchmark::DoNotOptimize(sum);
@@ -122,9 +103,8 @@ void BM_ReadAndConvertBd(benchmark::State& state) {
                                             payers = data.ORG_v.size();
                                           });
     if (payers != kPayers) std::abort();
-    ReportAgainstFloor(state, floor, figure);
+    ReportAgainstFloor(state, floor, figure, 3.0);
   }
-  state.counters["limit"] = 3.0;
 }
 BENCHMARK(BM_ReadAndConvertBd)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // The district summary of the year's waste as group processing feeds it: every waste
 // group of every declaration of a generated base (10,000 files, five slots each, places
 // in 60 districts, 400 waste kinds), against a floor that adds the same masses into one
-// hash map by district and kind. Both are handed each group by value, as group
+// hash map by district and kind (goal 2). Both are handed each group by value, as group
 // processing hands it over.
 
 #include <array>
@@ -78,7 +78,7 @@ void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots) 
   std::unordered_map<std::string, std::array<double, 5>> sums;
   for (size_t i = 0; i < groups.size(); ++i) {
     const WasteGroup group = std::move(groups[i]);
-    const std::string district = group.place.M.Left(5).str();
+    const std::string district = group.place.M.str().substr(0, 5);
     for (const WasteRow& row : group.block.rows) {
       std::string key = district;
       key += row.F.str();
@@ -108,11 +108,7 @@ void BM_AddGroupOverABase(benchmark::State& state) {
       floor = std::min(floor, timed(Floor));
       figure = std::min(figure, timed(Figure));
     }
-    state.SetIterationTime(figure);
-    state.counters["floor_ms"] = floor * 1e3;
-    state.counters["figure_ms"] = figure * 1e3;
-    state.counters["ratio"] = figure / floor;
-    state.counters["limit"] = 2;
+    ReportAgainstFloor(state, floor, figure, 2);
   }
 }
 BENCHMARK(BM_AddGroupOverABase)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

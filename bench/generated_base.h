@@ -43,10 +43,12 @@ struct GeneratedTexts {
   std::vector<size_t> headerBytes;  // up to the end of the OBJ start tag
 };
 
+// A change of each period of the text of n periods, given the period and n.
+using PeriodAdjust = std::function<void(PeriodData&, int)>;
+
 // The texts, saved once through the given folder (ending in "/"), which becomes the data
 // folder; each period changed by `adjust` when one is given.
-inline GeneratedTexts MakeGeneratedTexts(const std::string& folder,
-                                         const std::function<void(PeriodData&)>& adjust = {}) {
+inline GeneratedTexts MakeGeneratedTexts(const std::string& folder, const PeriodAdjust& adjust = {}) {
   g_VersionText = "5.02.36";
   g_bBatchMode = 1;
   EnterpriseFile golden;
@@ -59,7 +61,7 @@ inline GeneratedTexts MakeGeneratedTexts(const std::string& folder,
     file.OBJ.INN = "999999999999";
     file.OBJ.OTP_v = GeneratedPeriods(goldenPeriods, n);
     if (adjust)
-      for (PeriodData& period : file.OBJ.OTP_v) adjust(period);
+      for (PeriodData& period : file.OBJ.OTP_v) adjust(period, n);
     file.path = _base_patch + "999999999999_0001.xml";
     std::remove(file.path.GetString());  // each text is saved as a new file
     if (!file.SaveEnterpriseFile()) std::abort();
@@ -82,8 +84,9 @@ inline std::string GeneratedText(const GeneratedTexts& generated, int i) {
 
 // The first count generated files written into the folder, each listed in
 // the register as site 1 of its key; their paths.
-inline std::vector<std::string> WriteRegisteredFiles(const std::string& folder, int count) {
-  const GeneratedTexts generated = MakeGeneratedTexts(folder);
+inline std::vector<std::string> WriteRegisteredFiles(const std::string& folder, int count,
+                                                     const PeriodAdjust& adjust = {}) {
+  const GeneratedTexts generated = MakeGeneratedTexts(folder, adjust);
   std::vector<std::string> paths;
   g_EnterpriseRegister.clear();
   for (int i = 0; i < count; ++i) {

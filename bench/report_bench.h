@@ -13,10 +13,10 @@
 #include "payments/report_builder.h"
 
 // Runs the request's collection against a bare parse of the paths on the walk's threads
-// and reports the ratio, its limit and the rows collected. A check, when given, is handed
+// and reports the ratio, its goal and the rows collected. A check, when given, is handed
 // each collection and fails the run when it returns false.
 inline void MeasureReport(benchmark::State& state, const std::vector<std::string>& paths,
-                          const _REP_FILTER& request, double limit,
+                          const _REP_FILTER& request, double goal,
                           const std::function<bool(const CReportBuilder&)>& check = {}) {
   size_t rows = 0;
   bool right = true;
@@ -29,8 +29,7 @@ inline void MeasureReport(benchmark::State& state, const std::vector<std::string
           rows = builder.rows.size();
           if (check && !check(builder)) right = false;
         });
-    ReportAgainstFloor(state, floor, figure);
-    state.counters["limit"] = limit;
+    ReportAgainstFloor(state, floor, figure, goal);
     state.counters["rows"] = static_cast<double>(rows);
   }
   if (!right) state.SkipWithError("wrong figures");

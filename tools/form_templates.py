@@ -99,7 +99,8 @@ class Doc:
         self.parts.append(xml)
 
     def table(self, widths, rows, cell_style="grid", table_style=None):
-        """A table: widths in cm; rows of cells, each a text or (xml,) or (text, style)."""
+        """A table: widths in cm; rows of cells, each a text or (xml,) or (text, style), or
+        (text, style, columns) for a cell over that many columns."""
         self.names += 1
         attr = ' table:style-name="%s"' % table_style if table_style else ""
         out = ['<table:table table:name="T%d"%s>' % (self.names, attr)]
@@ -108,15 +109,19 @@ class Doc:
         for row in rows:
             out.append("<table:table-row>")
             for cell in row:
-                style = cell_style
-                if isinstance(cell, tuple) and len(cell) == 2:
+                style, span = cell_style, 1
+                if isinstance(cell, tuple) and len(cell) == 3:
+                    cell, style, span = cell
+                elif isinstance(cell, tuple) and len(cell) == 2:
                     cell, style = cell
                 if isinstance(cell, tuple):
                     body = cell[0]
                 else:
                     body = para(cell)
-                out.append('<table:table-cell table:style-name="%s" office:value-type="string">%s</table:table-cell>'
-                           % (style, body))
+                spanned = ' table:number-columns-spanned="%d"' % span if span > 1 else ""
+                out.append('<table:table-cell table:style-name="%s" office:value-type="string"%s>%s</table:table-cell>'
+                           % (style, spanned, body))
+                out.extend(["<table:covered-table-cell/>"] * (span - 1))
             out.append("</table:table-row>")
         out.append("</table:table>")
         return ("".join(out),)
@@ -166,8 +171,10 @@ def signature(doc):
 
 
 def framed(doc, rows, widths=(6.0, 11.5)):
-    """The frame of a form: a label column beside the nested tables."""
-    return doc.table(list(widths), [[(l, "free"), (t, "free")] for l, t in rows], cell_style="free")
+    """The frame of a form: a label column beside the nested tables; a row without a label
+    (None) gives its nested table the frame's whole width."""
+    return doc.table(list(widths), [[(l, "free"), (t, "free")] if l is not None else [(t, "free", 2)]
+                                    for l, t in rows], cell_style="free")
 
 
 # ---- base document and title pages ----------------------------------------------------
@@ -343,7 +350,7 @@ def cplat_31():
         else:
             nested = boxes(doc, [], 12)
         rows.append((label, nested))
-    rows.append(("", signature(doc)))
+    rows.append((None, signature(doc)))  # the whole width: the signer's name on one line
     assert len(rows) == 94
     doc.add(framed(doc, rows, (9.0, 8.5))[0])
     doc.para()
@@ -1071,12 +1078,47 @@ def rows_table(doc, rows, widths, style="free"):
     doc.para()
 
 
-def signatures(doc, executor="Исполнитель"):
-    """Signatures: headings, the office's head (position, line, name) and the client's head
-    in column 5 of row 2, the dates in row 3."""
-    rows_table(doc, [[executor, "", "", "Заказчик", ""],
-                     ["###ИСП_РУК_Д###", "_____________", "###ИСП_РУК###", "_____________", ""],
-                     ["", "М.П.", "", "", "М.П."]], [3.5, 2.7, 3.3, 3.0, 5.0])
+# The signatures' grid: the office's line or date, its head, a gap, the client's line, and
+# the client's head over two columns, the second of which holds its seal under the date.
+SIGN_GRID = [3.5, 5.6, 0.2, 2.6, 3.2, 2.4]
+
+
+def signatures(doc, executor="Исполнитель", client=""):
+    """Signatures, each row its own run of cells over the grid, as the documents address
+    them by their place in the row. Row 1: the parties, the office's head's position under
+    its heading. Row 2: the office's line and head (cells 1, 2), the client's line and head
+    (cells 4, 5; the documents write the head into cell 5 unless the template names it).
+    Row 3: the dates in cells 1 and 4, the seals beside them. Each name has room for one line."""
+    def row(cells):
+        out = ["<table:table-row>"]
+        for first, last, paragraphs in cells:
+            span = last - first + 1
+            body = "".join(para(p) for p in paragraphs)
+            out.append('<table:table-cell table:style-name="free" office:value-type="string"%s>%s</table:table-cell>'
+                       % (' table:number-columns-spanned="%d"' % span if span > 1 else "", body))
+            out.extend(["<table:covered-table-cell/>"] * (span - 1))
+        out.append("</table:table-row>")
+        return "".join(out)
+
+    rows = [[(1, 3, [executor, "###ИСП_РУК_Д###"]), (4, 6, ["Заказчик"])],
+            [(1, 1, ["_____________"]), (2, 2, ["###ИСП_РУК###"]), (3, 3, [""]), (4, 4, ["_____________"]),
+             (5, 6, [client])],
+            [(1, 1, [""]), (2, 2, ["М.П."]), (3, 3, [""]), (4, 5, [""]), (6, 6, ["М.П."])]]
+    doc.names += 1
+    xml = ['<table:table table:name="T%d">' % doc.names]
+    xml += ['<table:table-column table:style-name="%s"/>' % doc.column_style(w) for w in SIGN_GRID]
+    xml += [row(cells) for cells in rows]
+    xml.append("</table:table>")
+    doc.add("".join(xml))
+    doc.para()
+
+
+# The office's requisites as a contract prints them, a line each: name, codes, address,
+# telephone, account and bank.
+def office_requisites(doc):
+    doc.para("Реквизиты Исполнителя", "bold")
+    doc.para("###ИСП_РЕКВ###")
+    doc.para()
 
 
 def contract(name):
@@ -1098,9 +1140,7 @@ def contract(name):
                      ["Этап 3: аванс", "###СУМ_3А###"], ["Этап 3: расчет", "###СУМ_3Р###"]],
                [5.0, 12.5], "grid")
     doc.para()
-    doc.para("Реквизиты Исполнителя", "bold")
-    doc.para("###ИСП_РЕКВ###")
-    doc.para()
+    office_requisites(doc)
     doc.para("Реквизиты Заказчика", "bold")
     rows_table(doc, [["Наименование", ""], ["Юридический адрес", ""], ["Фактический адрес", ""],
                      ["Телефон", ""]], [4.0, 13.5], "grid")
@@ -1120,7 +1160,9 @@ def add_agreement():
     doc.para("###НАЗВ_ОРГ###, в лице ###ОРГ_РУК_Д### ###РУК_Р_П###, действующего на основании "
              "###ОРГ_РУК_О###, и ###ИСП_НАЗВ### (Исполнитель) заключили настоящее соглашение.")
     doc.para()
-    doc.para("Заказчик: ###НАЗВ_ОРГ###")
+    office_requisites(doc)
+    doc.para("Реквизиты Заказчика", "bold")
+    doc.para("###НАЗВ_ОРГ###")
     doc.para("Юридический адрес: ###АДР_ОРГ_Ю###")
     doc.para("Фактический адрес: ###АДР_ОРГ_Ф###")
     doc.para("Телефон: ###ТЕЛ_ОРГ###")
@@ -1128,7 +1170,7 @@ def add_agreement():
     doc.para("Р/с ###ОРГ_РС### К/с ###ОРГ_КС###")
     doc.para("Банк ###ОРГ_БАНК### БИК ###ОРГ_БИК###")
     doc.para()
-    doc.para("От Заказчика ____________________ ###РУК_И_П###")
+    signatures(doc, client="###РУК_И_П###")
     doc.write("dog_rs_ds")
 
 
@@ -1325,7 +1367,7 @@ def act_with_protocol():
     line(doc, ["действующего на основании", ""], [5.0, 12.5])
     line(doc, ["Стоимость работ:", "", "руб.", ""], [3.5, 3.0, 1.0, 10.0])
     line(doc, [""], [17.5])
-    doc.para("Исполнитель: ###ИСП_НАЗВ###")
+    office_requisites(doc)
     signatures(doc)
     doc.para()
     doc.para("АКТ СДАЧИ-ПРИЕМКИ РАБОТ", "bold")
@@ -1334,7 +1376,7 @@ def act_with_protocol():
     rows_table(doc, [["Заказчик:", ""], ["Основание:", ""]], [3.0, 14.5])
     item_table(doc)
     line(doc, ["Всего оказано услуг на сумму:", ""], [5.5, 12.0])
-    doc.para("Исполнитель: ###ИСП_НАЗВ###")
+    office_requisites(doc)
     signatures(doc)
     doc.write("act_prot")
 
@@ -1359,7 +1401,7 @@ def act_or_protocol(name, act):
         line(doc, price, price_widths)
         doc.para("за выполнение работ:")
         line(doc, [""], [17.5])
-    doc.para("Исполнитель: ###ИСП_НАЗВ###")
+    office_requisites(doc)
     signatures(doc)
     doc.write(name)
 

@@ -4,11 +4,13 @@
 Each template is copied with the cells the program fills holding long values of the kind
 it writes there (long substance and waste names, amounts of nine digits and kopecks,
 masses and rates as long as the program prints them at full size, coefficients of four
-decimals); tags become nothing. LibreOffice makes Word templates of the copies, as the
+decimals, the longest names of signers, telephones); the office's own tags take its long
+name, head and requisites (a line each), the others become nothing. LibreOffice makes Word templates of the copies, as the
 build does for the program, and lays those out as PDF; poppler reads the words back with
 their places. A form the program inserts into its own document takes that document's styles, as it does
 there. Every word read must be a whole word of the copy: a piece of one
-("Ответственны", "20390,4") is a split, named with the piece on the next line.
+("Ответственны", "20390,4") is a split, named with the piece on the next line. A hyphen is
+a place to break but inside a signer's name or a telephone.
 Usage: tools/template_splits.py [--pictures DIR] [TEMPLATE_DIR]
 (--pictures: a PNG of the first page of every filled copy, to look at.)
 """
@@ -73,7 +75,22 @@ ORG = "Общество с ограниченной ответственност
 NAME = "«Нижегородский машиностроительный завод имени В. В. Константинопольского»"
 ADDRESS = "603000, Нижегородская обл., г. Нижний Новгород, ул. Большая Покровская, д. 100, корп. 2"
 SIGNER = "Константинопольская-Щедрина Е. В."
+PHONE = "8 (831) 000-00-00"
+# Words that a break at their hyphen splits all the same.
+WHOLE = {w for text in (SIGNER, PHONE) for w in text.split() if "-" in w}
+DATE_BLANK = '"    "                 20__ г.'
 PERMIT = [(3, 1, {2: "31.12.2026", 4: "52-00-01-2020-000123В", 6: "01.01.2020 - 31.12.2026"})]
+
+
+def signatures(table):
+    """The signature table of a contract document: the client's head, the dates."""
+    return [(table, 2, {5: SIGNER}), (table, 3, {1: DATE_BLANK, 4: DATE_BLANK})]
+
+
+def contract_fill():
+    client = [(3, 1, {2: ORG + " " + NAME}), (8, 1, {2: ORG + " " + NAME}), (8, 2, {2: ADDRESS}),
+              (8, 3, {2: ADDRESS}), (8, 4, {2: PHONE})]
+    return client + signatures(10)
 
 
 def object_head():
@@ -194,6 +211,25 @@ FILLS = {
     "cplat_31": [(("nested", 1, 94), 1, {3: SIGNER})],
     "cplat_3": [(("nested", 1, 72), 1, {1: SIGNER})],
     "cplat_pos": [(1, 3, {4: "22-0152-001"}), (1, 4, {4: NAME})],
+    "dog": contract_fill(),
+    "dog_": contract_fill(),
+    "act": [(3, 1, {2: ORG + " " + NAME})] + signatures(8),
+    "prot": [(3, 1, {2: ORG + " " + NAME})] + signatures(8),
+    "act_prot": [(3, 1, {2: ORG + " " + NAME}), (11, 1, {2: ORG + " " + NAME})] + signatures(8) + signatures(14),
+}
+
+# The tags the program fills with the office's own texts, by their longest values; a value
+# of several lines takes the paragraph of its tag, a line each. The client's head and
+# telephone in the tags of the additional agreement.
+TAG_VALUES = {
+    "###ИСП_НАЗВ###": ORG + " " + NAME,
+    "###ИСП_РУК_Д###": "Генеральный директор",
+    "###ИСП_РУК###": SIGNER,
+    "###ИСП_РЕКВ###": "\n".join([ORG + " " + NAME, "ИНН 5260123456 КПП 526001001", ADDRESS, "тел. " + PHONE,
+                                   "р/с 40702810000000000001 в Волго-Вятский банк ПАО Сбербанк",
+                                   "БИК 042202603, к/с 30101810900000000603"]),
+    "###РУК_И_П###": SIGNER,
+    "###ТЕЛ_ОРГ###": PHONE,
 }
 
 # The forms that the program inserts into a document of its own ("vorun", "livn"): there
@@ -261,14 +297,33 @@ def fill(src, dst, name):
         table = find_table(root, where)
         for column, text in cells.items():
             set_cell(table, row, column, text)
+    fill_tags(root)
+    tree.write(dst, encoding="utf-8", xml_declaration=True)
+    return expected_words(root)
+
+
+def fill_tags(root):
+    """Tags take their values; a paragraph that is a tag of several lines becomes a
+    paragraph a line."""
+    parents = {child: parent for parent in root.iter() for child in parent}
+    for p in list(root.iter(q("text:p"))):
+        lines = TAG_VALUES.get(p.text or "", "").split("\n")
+        if len(p) or len(lines) < 2:
+            continue
+        parent = parents[p]
+        at = list(parent).index(p)
+        for k, text in enumerate(lines[1:], 1):
+            copy = ET.Element(p.tag, p.attrib)
+            copy.text = text
+            parent.insert(at + k, copy)
+        p.text = lines[0]
+    value = lambda m: TAG_VALUES.get(m.group(0), "")
     for p in root.iter(q("text:p")):
         for node in [p] + list(p.iter()):
             if node.text:
-                node.text = TAG.sub("", node.text)
+                node.text = TAG.sub(value, node.text)
             if node.tail:
-                node.tail = TAG.sub("", node.tail)
-    tree.write(dst, encoding="utf-8", xml_declaration=True)
-    return expected_words(root)
+                node.tail = TAG.sub(value, node.tail)
 
 
 def expected_words(root):
@@ -318,8 +373,14 @@ def splits(pages, expected):
     for words in pages:
         tails = set()
         for w in words:
-            # A hyphen is a place to break.
-            if id(w) in tails or w[4].endswith("-"):
+            # A hyphen is a place to break, but in a word to keep whole.
+            if id(w) in tails:
+                continue
+            if w[4].endswith("-"):
+                tail = continuation(w, words, WHOLE, exact=True)
+                if tail is not None:
+                    tails.add(id(tail))
+                    found.append("%s/%s" % (w[4], tail[4]))
                 continue
             if w[4] in whole:
                 # Two pieces that are words themselves ("сверх" and "лимит,") but do not

@@ -2,13 +2,11 @@
 // the about box, the history window and the enterprise search, with example users,
 // enterprises and entries in a data tree of their own.
 
-#include <filesystem>
 
 #include "app/about_dlg.h"
 #include "app/dlg_enterprise_search.h"
 #include "app/dlg_history.h"
 #include "app/vorun_dlg.h"
-#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/user_password.h"
@@ -24,10 +22,8 @@ const char kScreenKey[] = "ScreensOnlyKey-0123456789abcdefghijklmnopqrs";
 // The program's folders in a temporary tree while the screen is taken.
 class ScreenTree {
  public:
-  ScreenTree() : folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_screens_tree/") {
-    DeleteTree(folder_);
-    CreateFolderTree(folder_);
-    SetDefaultFolders(folder_);
+  ScreenTree() {
+    SetDefaultFolders(folder_.Path().c_str());
     CreateFolderTree(_base_patch);
     // The screens load no reference books: their notices would wait for an answer.
     g_bBatchMode = 1;
@@ -38,11 +34,10 @@ class ScreenTree {
     g_SiteList.clear();
     g_CurEnterpriseFile.Clear();
     g_CurPeriodIndex = -1;
-    DeleteTree(folder_);
   }
 
  private:
-  CString folder_;
+  ScreenFolder folder_{"vorun_screens_tree"};
 };
 
 // An example site with a period of the first quarter of 2024.
@@ -161,9 +156,8 @@ HistoryRecord ExampleEntry(int day, int code, double before, double after, const
 }
 
 // The kinds of actions, from a reference folder of the screen's own.
-bool WriteExampleActionKinds() {
-  _sprav_patch = CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_screens_sprav/";
-  CreateFolderTree(_sprav_patch);
+bool WriteExampleActionKinds(const ScreenFolder& folder) {
+  _sprav_patch = folder.Path().c_str();
   const CString path = _sprav_patch + "history.xml";
   return ExampleFileWritten(
       WriteWholeFile(path,
@@ -175,7 +169,8 @@ bool WriteExampleActionKinds() {
 }
 
 void TakeHistory(ScreenShot& shot) {
-  if (!WriteExampleActionKinds()) return;
+  const ScreenFolder books("vorun_screens_sprav");
+  if (!WriteExampleActionKinds(books)) return;
   g_Users.users.clear();
   g_Users.AppendBuiltInUser("Иванова Н.П.", 12);
   g_CurEnterpriseFile.history = {ExampleEntry(1, 2, 0, 15230.4, ""), ExampleEntry(2, 5, 15230.4, 15230.4, ""),
@@ -190,7 +185,6 @@ void TakeHistory(ScreenShot& shot) {
   shot.TakeModal(history);
   g_CurPeriodIndex = -1;
   g_CurEnterpriseFile.Clear();
-  DeleteTree(_sprav_patch);
   _sprav_patch.Empty();
 }
 

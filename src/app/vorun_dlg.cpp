@@ -353,7 +353,7 @@ void CVorunDlg::OnBtnRegistry() {
 
 void CVorunDlg::OnBtnMenu() {
   if (!CommandAllowed(IDC_BTN_MENU)) return;
-  TrackMenuAtCursor(this, IDR_MAIN_MENU);
+  TrackMenuAtButton(this, IDR_MAIN_MENU, IDC_BTN_MENU);
 }
 
 void CVorunDlg::OnMenuCommand(UINT id) {

@@ -133,9 +133,10 @@ class CVorunDlg : public CDialog {
   int32_t CheckContractNumber(ContractKey& request, ContractNumberLock& numbers);
   int32_t CheckInvoiceNumber(NumberKey& request, ContractNumberLock& numbers);
   int32_t CheckReceiptNumber(NumberKey& request, ContractNumberLock& numbers);
-  // Sets the site's data file aside (renamed with the time) and drops its register
-  // record; false, with a message, when the file could not be moved.
-  bool _DeleteSiteFile(const CString& inn, int32_t site);
+  // Sets the site's data file aside (renamed with the time) when `may` accepts it as
+  // read again under its lock, and drops its register record once the file is gone; a
+  // file that could not be moved is said.
+  SiteAside _DeleteSiteFile(const CString& inn, int32_t site, const SiteAsideCheck& may);
   // The report and payer requests of every window (each refuses while the payer list
   // is still loading).
   void _REP_req(_REP_FILTER request);

@@ -5,6 +5,7 @@
 
 #include "app/vorun_dlg.h"
 #include "common/global_state.h"
+#include "common/shared_file.h"
 #include "platform/ui_services.h"
 #include "platform/win/dc.h"
 #include "platform/win/gdi_objects.h"
@@ -84,7 +85,8 @@ bool CVorunDlg::_SaveData() {
   PeriodData* period = CurrentPeriod(record, g_CurPeriodIndex);
   if (period && period->_B == 0) period->DI = CTime::GetCurrentTime();
   if (!g_CurEnterpriseFile.SaveEnterpriseFile()) {
-    AfxMessageBox(g_CurEnterpriseFile.SaveFailureText("Ошибка записи файла!"));
+    AfxMessageBox(
+        g_CurEnterpriseFile.SaveFailureText(NamedFailureText("Ошибка записи файла!", g_CurEnterpriseFile.path)));
     return false;
   }
   g_bDataChanged = 0;

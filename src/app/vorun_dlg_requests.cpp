@@ -94,7 +94,7 @@ void CVorunDlg::_findFP_ByINN(_REP_FILTER request) {
     std::vector<SelectionEntry>& found = g_FpSelection[2];
     SelectPayersForReport(request, found, 0);
     if (found.empty()) {
-      AfxMessageBox("Данные отсутсвуют!");
+      AfxMessageBox("Данные отсутствуют!");
       return;
     }
     std::vector<C_org> payers;

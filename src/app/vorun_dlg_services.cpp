@@ -119,19 +119,17 @@ void CVorunDlg::_FindByContract(int32_t number) {
   if (m_pSearchDlg) m_pSearchDlg->FillList();
 }
 
-bool CVorunDlg::_DeleteSiteFile(const CString& inn, int32_t site) {
-  if (!IsSafePathKey(inn) || !IsSafeSiteNumber(site)) return false;
+SiteAside CVorunDlg::_DeleteSiteFile(const CString& inn, int32_t site, const SiteAsideCheck& may) {
+  if (!IsSafePathKey(inn) || !IsSafeSiteNumber(site)) return SiteAside::moveFailed;
   const CString path = _base_patch + MakeNumberedXmlName(inn, site);
   g_NewSiteFile.path = path;
-  CString target;
-  target.Format("%s_%ld", path.GetString(), static_cast<long>(CTime::GetCurrentTime().GetTime()));
-  if (ShellFileOp().Move(path, target) != 0) {
-    // The register keeps the record of a file that is still there.
+  const SiteAside result = SetSiteFileAside(path, CTime::GetCurrentTime(), may);
+  if (result == SiteAside::moveFailed) {
     CString text;
     text.Format("Не удалось переместить файл промплощадки:\n%s", ShownPath(path).GetString());
     AfxMessageBox(text);
-    return false;
   }
-  RemoveRegisterRecord(inn, site);
-  return true;
+  // The register keeps the record of a file that is still there.
+  if (result == SiteAside::done || result == SiteAside::gone) RemoveRegisterRecord(inn, site);
+  return result;
 }

@@ -10,6 +10,7 @@
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_file.h"
 #include "documents/archive/dlg_doc_archive.h"
 #include "exchange/bulk/exchange_file_import.h"
 #include "exchange/windows/dlg_exchange_xml.h"
@@ -116,8 +117,8 @@ bool InstallSitesServices() {
   services.rebuildRegister = [] {
     if (p_MainDlg) p_MainDlg->_predprBase_REINDEX();
   };
-  services.removeSiteFile = [](const CString& inn, int32_t site) {
-    return p_MainDlg && p_MainDlg->_DeleteSiteFile(inn, site);
+  services.removeSiteFile = [](const CString& inn, int32_t site, const SiteAsideCheck& may) {
+    return p_MainDlg ? p_MainDlg->_DeleteSiteFile(inn, site, may) : SiteAside::moveFailed;
   };
   services.mergeSite = MergeSite;
   services.mergeContract = MergeContract;
@@ -339,7 +340,7 @@ bool CVorunDlg::_NewSite(const CString& inn, int number) {
     return false;
   }
   if (!saved) {
-    AfxMessageBox("Ошибка записи файла!");
+    AfxMessageBox(NamedFailureText("Ошибка записи файла!", g_NewSiteFile.path));
     g_NewSiteFile.Clear();
     return false;
   }

@@ -22,6 +22,26 @@ bool ReadLines(const std::string& text, const std::function<bool(const std::stri
 
 }  // namespace
 
+std::vector<std::string_view> CounterFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (size_t semicolon; (semicolon = line.find(';')) != std::string_view::npos; line.remove_prefix(semicolon + 1))
+    fields.push_back(line.substr(0, semicolon));
+  fields.push_back(line);
+  return fields;
+}
+
+bool ReadCounterNumber(std::string_view text, int32_t largest, int32_t& value) {
+  if (text.empty()) return false;
+  int64_t number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+    if (number > largest) return false;
+  }
+  value = static_cast<int32_t>(number);
+  return true;
+}
+
 bool CounterFileLock::Lock(const CString& path, const char* holder,
                            const std::function<bool(const std::string& line)>& readLine) {
   Unlock();

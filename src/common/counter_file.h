@@ -5,11 +5,20 @@
 // that no two programs issue the same number and a program that dies leaves no number
 // to be issued again.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/file_lock.h"
 #include "platform/text/cstring.h"
+
+// The fields of a counter file's line, between its ";".
+std::vector<std::string_view> CounterFields(std::string_view line);
+// A number of a counter file's line: digits only, at most largest; false for any other
+// text, a number beyond 32 bits among them, which the line then does not read as.
+bool ReadCounterNumber(std::string_view text, int32_t largest, int32_t& value);
 
 class CounterFileLock {
  public:

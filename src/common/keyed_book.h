@@ -2,9 +2,11 @@
 // A reference book that several workstations edit: an XML file whose elements are named
 // among their siblings by a key attribute (a code or a number). A save applies to the
 // file as it is now, under its lock, only what this program changed since it read the
-// file (elements added, deleted, and the attributes it changed), found by their keys;
-// what another workstation changed meanwhile stays.
+// file (elements added, deleted, and the attributes it changed), each to the element it
+// was read as; what another workstation changed meanwhile stays, and a change to an
+// element another workstation deleted is refused and said.
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,22 +17,35 @@
 #include "platform/text/cstring.h"
 
 // A number that the file issues to the elements added to it: one more than the highest
-// that the parent's elements hold or that its attribute `last` keeps. A deleted element's
-// number stays kept there, so that no later element is given it.
+// that the parent's elements hold, that its attribute `last` keeps or that this program
+// read there. A deleted element's number stays kept there, so that no later element is
+// given it; past `largest` no number is issued.
 struct KeyedBookNumbering {
   const char* element = nullptr;  // the numbered elements' name; none when null
   const char* number = nullptr;   // their attribute holding the number
   const char* last = nullptr;     // the parent's attribute keeping the highest issued
+  int largest = INT_MAX;          // the largest number an element holds
 };
 
 struct KeyedBookFormat {
   // The attributes that name an element among its like siblings, the first the element
-  // has counting ("inn+o": both together). An element with none of them is named by its
-  // place among the siblings of its name, as one with a key held twice is among those.
+  // has with a value counting ("inn+o": both together); one with none of them is named
+  // by being the only one of its kind. An element whose name another sibling has too is
+  // found by all its stored fields.
   std::vector<std::string> keys;
   const char* indent = "";
   XmlLineEnd lineEnd = XmlLineEnd::CrLf;
   KeyedBookNumbering numbering;
+};
+
+// The records of this program's save that were not applied, each named; said together.
+struct RefusedRecords {
+  std::vector<CString> gone;        // changed here, deleted on another workstation
+  std::vector<CString> changed;     // changed here; the record as read is no longer there
+  std::vector<CString> unnumbered;  // added here; the file has no number left for them
+  size_t Count() const { return gone.size() + changed.size() + unnumbered.size(); }
+  // One message for each kind, the file's path last.
+  void Say(const char* path) const;
 };
 
 enum class KeyedSave {
@@ -43,6 +58,7 @@ enum class KeyedSave {
 struct KeyedSaveResult {
   KeyedSave result = KeyedSave::kFailed;
   std::vector<int> issued;  // the numbers given to the elements added, in their order
+  size_t refused = 0;       // this program's records not applied (said)
   bool Done() const { return result == KeyedSave::kSaved || result == KeyedSave::kUnchanged; }
 };
 
@@ -60,8 +76,8 @@ class KeyedBook {
   void RememberAsRead(const char* path, const pugi::xml_document& written);
   // Applies the changes of `written` since the file was read to the file as it is now.
   // A file this program never read, or one gone since, is written whole. What was
-  // applied becomes what was read. A held lock says "Занят: …"; a file there that does
-  // not read is named and left as it is.
+  // applied, or said as refused, becomes what was read. A held lock says "Занят: …"; a
+  // file there that does not read is named and left as it is.
   KeyedSaveResult Save(const char* path, const pugi::xml_document& written);
 
  private:

@@ -58,8 +58,7 @@ bool IsToken(const std::string& token) {
 std::string Machine() {
   const char* stand = std::getenv("VORUN_LOCK_MACHINE");
   if (stand && *stand) return NameField(stand);
-  static const std::string own = NameField(GetMachineIdentity());
-  return own;
+  return NameField(MachineIdentity().c_str());
 }
 
 const std::string& Boot() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <unordered_map>
 
 #include "common/file_lock.h"
@@ -30,12 +31,14 @@ bool LockFileOf(FileLock& lock, const char* path, int waitMs, bool tell) {
 
 // Whether the file at path is still the one read: for a stamp of that file, the same
 // bytes (a file gone or unreadable is not); otherwise, that there is no file. A folder at
-// its name is no change, only a file that cannot be written.
-SharedSave CheckAsRead(const char* path, const FileStamp& read) {
+// its name is no change, only a file that cannot be written. The bytes found go to *held.
+SharedSave CheckAsRead(const char* path, const FileStamp& read, std::string* held = nullptr) {
   if (DirectoryExists(path)) return SharedSave::kFailed;
   if (!read.IsOf(path)) return FileExists(path) ? SharedSave::kChanged : SharedSave::kSaved;
   std::string bytes;
-  return ReadWholeFile(path, bytes) && StampOf(path, bytes) == read ? SharedSave::kSaved : SharedSave::kChanged;
+  const bool same = ReadWholeFile(path, bytes) && StampOf(path, bytes) == read;
+  if (held) *held = std::move(bytes);
+  return same ? SharedSave::kSaved : SharedSave::kChanged;
 }
 
 // Writes the bytes over the file read, or as a new file for a stamp of none; under the
@@ -48,6 +51,18 @@ SharedSave PutInPlace(const char* path, std::string_view bytes, FileStamp& read)
   return SharedSave::kSaved;
 }
 
+// Gives a file written under its lock the bytes it held before, or removes a file that
+// was made new.
+bool PutBack(const char* path, const FileStamp& read, const std::string& former) {
+  return read.IsOf(path) ? WriteWholeFile(path, former) : DeleteFileAt(path);
+}
+
+// Says who holds the file's lock, once the locks a save gave up with are released.
+void SayHolder(const char* path) {
+  FileLock probe;
+  if (LockFileOf(probe, path, 0, true)) probe.Unlock();
+}
+
 }  // namespace shared_file
 
 FileStamp StampOf(const char* path, std::string_view bytes) {
@@ -56,6 +71,12 @@ FileStamp StampOf(const char* path, std::string_view bytes) {
   stamp.size = bytes.size();
   stamp.hash = std::hash<std::string_view>()(bytes);
   return stamp;
+}
+
+bool DeleteFileAsRead(const FileStamp& read) {
+  std::string bytes;
+  return !read.path.IsEmpty() && ReadWholeFile(read.path, bytes) && StampOf(read.path, bytes) == read &&
+         DeleteFileAt(read.path);
 }
 
 bool FileStamp::IsOf(const char* named) const {
@@ -76,11 +97,67 @@ SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& r
   return result;
 }
 
+bool LockSharedFile(FileLock& lock, const char* path) {
+  return shared_file::LockFileOf(lock, path, shared_file::kSaveLockWaitMs, true);
+}
+
+SharedTogether SaveSharedFilesTogether(const std::vector<SharedFileWrite>& files) {
+  using namespace shared_file;
+  SharedTogether outcome;
+  const auto refuse = [&outcome](size_t i, SharedSave result) {
+    outcome.result = result;
+    outcome.refused = i;
+  };
+  std::vector<size_t> order(files.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(),
+            [&files](size_t a, size_t b) { return NativePath(files[a].path) < NativePath(files[b].path); });
+  std::vector<std::unique_ptr<FileLock>> locks;
+  std::vector<std::string> former(files.size());
+  bool held = false;
+  for (size_t i : order) {
+    locks.push_back(std::make_unique<FileLock>());
+    if (!LockFileOf(*locks.back(), files[i].path, kSaveLockWaitMs, false)) {
+      held = locks.back()->HeldByOther();
+      refuse(i, SharedSave::kFailed);
+      break;
+    }
+    const SharedSave check = CheckAsRead(files[i].path, *files[i].read, &former[i]);
+    if (check != SharedSave::kSaved) {
+      refuse(i, check);
+      break;
+    }
+  }
+  if (outcome.result == SharedSave::kSaved) {
+    std::vector<FileStamp> written;
+    for (size_t i = 0; i < files.size() && outcome.result == SharedSave::kSaved; ++i) {
+      FileStamp stamp = *files[i].read;
+      const SharedSave put = PutInPlace(files[i].path, files[i].bytes, stamp);
+      if (put == SharedSave::kSaved) written.push_back(std::move(stamp));
+      else refuse(i, put);
+    }
+    const bool whole = outcome.result == SharedSave::kSaved;
+    for (size_t i = 0; i < written.size(); ++i) {
+      if (!whole && PutBack(files[i].path, *files[i].read, former[i])) continue;
+      if (!whole) {
+        outcome.restored = false;
+        outcome.left = i;
+      }
+      *files[i].read = written[i];  // the file holds the bytes written
+    }
+  }
+  for (const std::unique_ptr<FileLock>& lock : locks) lock->Unlock();
+  if (held) SayHolder(files[outcome.refused].path);
+  return outcome;
+}
+
 CString ChangedElsewhereText(const char* what, const char* path) {
   CString text;
   text.Format("%s изменен на другом рабочем месте: %s", what, ShownPath(path).GetString());
   return text;
 }
+
+CString NamedFailureText(const char* text, const char* path) { return CString(text) + "\n\n" + ShownPath(path); }
 
 SharedBulkSaves::SharedBulkSaves() : outer_(shared_file::g_bulkSaves) { shared_file::g_bulkSaves = this; }
 

@@ -12,6 +12,8 @@
 
 #include "platform/text/cstring.h"
 
+class FileLock;
+
 // The file as a program read it: its name then, and the size and hash of its bytes. A
 // stamp of no file (path empty), or of a file of another name, saves only a new file.
 struct FileStamp {
@@ -39,8 +41,41 @@ enum class SharedSave {
 // the thread the bytes wait for its commit and kSaved is returned.
 [[nodiscard]] SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& read);
 
+// Takes the lock that the saves of the file take (F + "_lock"), waited for as a save
+// waits, for a change of the file that a save alone does not make (a move of it, a save
+// of two files together); "Занят: ..." when another keeps it.
+[[nodiscard]] bool LockSharedFile(FileLock& lock, const char* path);
+
+// One file of SaveSharedFilesTogether: the bytes to write and the stamp of the file read,
+// which becomes the stamp of the bytes once all are saved.
+struct SharedFileWrite {
+  CString path;
+  std::string bytes;
+  FileStamp* read;
+};
+// What SaveSharedFilesTogether did: kSaved when every file is saved; otherwise the
+// refusal of the file refused first, and every file as it was, unless `restored` is false:
+// a file written before the refused one could not get its former bytes back (`left`).
+struct SharedTogether {
+  SharedSave result = SharedSave::kSaved;
+  size_t refused = 0;
+  bool restored = true;
+  size_t left = 0;
+};
+// Saves the files whole or not at all: under the locks of all of them (taken in the
+// order of their names, so that two programs saving the same files never hold one each)
+// every file must still be the file read; they are then written in the order given, and
+// when one cannot be, those written before it get back the bytes they held (a file made
+// new is removed). Messages come after the locks are released.
+SharedTogether SaveSharedFilesTogether(const std::vector<SharedFileWrite>& files);
+// Deletes the file the stamp names while it still holds the bytes read; a file put in
+// its place since (by another workstation) is kept. Whether it was deleted.
+bool DeleteFileAsRead(const FileStamp& read);
+
 // "<what> изменен на другом рабочем месте: <path as on disk>".
 CString ChangedElsewhereText(const char* what, const char* path);
+// "<text>\n\n<path as on disk>": a failure that names its file.
+CString NamedFailureText(const char* text, const char* path);
 
 // A group job's saves of shared files, put in place a batch at a time. While one lives,
 // SaveSharedFile of its thread keeps the bytes; Commit takes the lock of each file

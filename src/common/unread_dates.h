@@ -1,12 +1,14 @@
 #pragma once
 // Date attributes whose text reads as no date: a damaged text ("10.01.20..") or a date
-// that the 32-bit time cannot hold ("31.12.2040"). The record that read them keeps their
-// texts by attribute name, so that saving it writes them back as they were read, never
-// as the epoch. Few records have such a text: one without takes the room of a pointer.
+// that the 32-bit time cannot hold ("31.12.2040"); and 16-bit numbers whose text the field
+// does not hold ("45678"). The record that read them keeps their texts by attribute name,
+// so that saving it writes them back as they were read, never as the epoch or as the
+// number the field made of them. Few records have such a text: one without takes the room
+// of a pointer.
 
 #include <memory>
+#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -45,6 +47,9 @@ class UnreadDates {
   }
   // XmlAttrDateStrict of the attribute, keeping a text that gives no date.
   void ReadStrict(const char* name, CTime* out, const pugi::xml_node& node);
+  // The same, keeping also a text that the date read from it is written back as another
+  // ("31.02.2024" read as 2 March, "01-01-1970"), for a record that shows what it holds.
+  void ReadStrictExact(const char* name, CTime* out, const pugi::xml_node& node);
   [[gnu::always_inline]] void ReadStrict(const char* name, CTime* out, const XmlAttrIndex& node) {
     ReadStrictText(name, out, node.attribute_text(name));
   }
@@ -55,16 +60,35 @@ class UnreadDates {
   }
   // Whether a text was kept for the name.
   bool Holds(const char* name) const { return Find(name) != nullptr; }
-  // The date when it is one, else the text kept for the name, else nothing.
+  // The text kept for the name while the date is none or still the one read with it, else
+  // the date when it is one, else nothing.
   void AddIfSet(pugi::xml_node node, const char* name, CTime date) const;
-  // The date when it is one, else the kept text, else the empty date "01.01.1970".
+  // The same, with the empty date "01.01.1970" in place of nothing.
   void Add(pugi::xml_node node, const char* name, CTime date) const;
+  // What Add writes for the date ("%d.%m.%Y" of the date, or the kept text).
+  CString Shown(const char* name, CTime date) const;
+
+  // The 16-bit number of the attribute's text, keeping a text that is not the number's own
+  // digits ("45678", which 16 bits hold as -19858; "052"; "-5", which is not written back).
+  int16_t ReadInt16(const char* name, const char* text);
+  // Writes the text kept for the number of the name while the number is still the one
+  // read from it; false, writing nothing, otherwise.
+  bool AddKept(pugi::xml_node node, const char* name, int64_t number) const;
 
  private:
   void KeepText(const char* name, CTime date, const char* text);
+  // Keeps the text with the value read from it, whatever that is.
+  void Store(const char* name, int64_t read, const char* text);
+  // The text kept for the name that stands for the date, or null.
+  const CString* Standing(const char* name, CTime date) const;
   // Whether the text is the one Add writes for no date.
   static bool IsEmptyDateText(const char* text);
-  const CString* Find(const char* name) const;
-  using Texts = std::vector<std::pair<std::string, CString>>;
+  struct Kept {
+    std::string name;
+    CString text;
+    int64_t read;  // the date (its time value) or the number read from the text
+  };
+  const Kept* Find(const char* name) const;
+  using Texts = std::vector<Kept>;
   std::unique_ptr<Texts> texts_;  // none until a text is kept
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contract_reports/contract_base.h"
+#include "contract_reports/contract_report_filter.h"
 #include "contracts/data/contract_types.h"
 #include "office/output_name.h"
 #include "office/report_sheet.h"
@@ -177,9 +178,11 @@ std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base,
 
 void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
                       int32_t subdivision) {
+  SayWhenNoContractSelected(base, {CTime(), CTime(), userId, typeId, subdivision});
   const std::vector<_YEAR_OTV_GROUP> groups = CollectAnnualGroups(base, year, userId, typeId, subdivision);
   const long end = BlocksEnd(groups);
   ReportSheet sheet(end, kColumns);
+  for (int month = 1; month <= 12; ++month) sheet.MoneyColumns(SumColumn(month));
   CString title;
   title.Format("Отчетный год: %d", static_cast<int>(year));
   sheet.Text(1, 1, title);

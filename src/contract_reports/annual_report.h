@@ -60,6 +60,7 @@ struct _YEAR_OTV_GROUP {
 std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base, int16_t year, int16_t userId,
                                                  int32_t typeId, int32_t subdivision);
 
-// The workbook of the year.
+// The workbook of the year, after saying what the filter left nothing of when no
+// contract passes the person, the type and the subdivision.
 void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
                       int32_t subdivision);

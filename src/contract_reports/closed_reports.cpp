@@ -89,6 +89,12 @@ void WriteTotal(ReportSheet& sheet, long row, double amount, const char* label, 
   sheet.Text(row, 5, "платежей");
 }
 
+// The amounts: closed, cash, cashless, and the invoice's; the counts beside them whole.
+void MoneyColumns(ReportSheet& sheet) {
+  sheet.MoneyColumns(1, 3);
+  sheet.MoneyColumns(6);
+}
+
 void WriteColumnHeaders(ReportSheet& sheet, long row, bool withType) {
   sheet.Texts(row, 1, {"Закрыто", "Нал, р", "Бн, р", "ДатаПрих", "Док.", "Счет", "Выставлен", "Акт от", "Отв.",
                        "Договор", "ИНН", "Контрагент"});
@@ -165,6 +171,7 @@ bool SelectPaidLines(const ContractReportBase& base, const ContractReportFilter&
 }
 
 void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
+  SayWhenNoContractSelected(base, filter);
   ClosedLines result;
   progress.Open(ContractReportFrame::ItemsTitle(base.dog_v.size()));
   const bool collected = SelectClosedLines(base, filter, progress, result);
@@ -172,6 +179,7 @@ void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter
   if (!collected) return;
   const long title = 20 + static_cast<long>(result.lines.size());
   ReportSheet sheet(title + static_cast<long>(result.before.size()), 12);
+  MoneyColumns(sheet);
   WriteHeader(sheet, filter, result);
   WriteTotal(sheet, 4, result.closed + result.closedBefore, "закрыто всего");
   sheet.Text(6, 1, "ПЛАТЕЖИ В ТЕЧЕНИИ ПЕРИОДА:");
@@ -188,6 +196,7 @@ void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter
 }
 
 void PaymentsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
+  SayWhenNoContractSelected(base, filter);
   ClosedLines result;
   progress.Open(ContractReportFrame::ItemsTitle(base.dog_v.size()));
   const bool collected = SelectPaidLines(base, filter, progress, result);
@@ -195,6 +204,7 @@ void PaymentsReport(const ContractReportBase& base, const ContractReportFilter& 
   if (!collected) return;
   if (dogovor_type_v.empty()) LoadContractTypes();
   ReportSheet sheet(10 + static_cast<long>(result.lines.size()), 13);
+  MoneyColumns(sheet);
   WriteHeader(sheet, filter, result);
   sheet.Text(5, 1, "ОПЛАТЫ В ТЕЧЕНИИ ПЕРИОДА:");
   WriteTotal(sheet, 6, result.cash, "нал", &result.cashCount);

@@ -31,6 +31,7 @@ bool SelectClosedLines(const ContractReportBase& base, const ContractReportFilte
 bool SelectPaidLines(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress,
                      ClosedLines& result);
 
-// The workbooks; nothing when the user stops the collection.
+// The workbooks, after saying what the filter left nothing of when no contract passes
+// the subdivision, the type and the person; nothing when the user stops the collection.
 void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);
 void PaymentsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);

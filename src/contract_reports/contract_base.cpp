@@ -63,7 +63,7 @@ bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress) {
     base.Clear();
     return false;
   }
-  SortReportedContractsByDate(base.dog_v);
+  base.OrderByDate();
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The contract reports' base: every client's contract file of the contract folder read
-// into one list (contracts sorted by date, with their lines; the files' payments, file
-// after file), and the responsible persons and contract types it names.
+// into one list (contracts sorted by date, with their lines; the files' payments sorted
+// by date), and the responsible persons and contract types it names.
 
 #include <cstdint>
 #include <vector>
@@ -16,8 +16,8 @@ class BulkProgress;
 inline constexpr int32_t kAllEntries = 3000;
 
 // Appends every contract file to the base, a file that does not read adding nothing;
-// the contracts are sorted by date. False, with the base emptied, when the progress was
-// cancelled.
+// the contracts and the payments are then ordered by date (OrderByDate). False, with the
+// base emptied, when the progress was cancelled.
 bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress);
 
 // The persons of the base, each id once under the first name met in contract-date order

@@ -21,7 +21,7 @@ void WriteContractRow(ReportSheet& sheet, long row, const _DOG_REC& dog) {
   sheet.Text(row, 6, type >= 0 ? dogovor_type_v[type].n : CString("Тип договора не определен"));
   sheet.Text(row, 7, dog.otv);
   sheet.Integer(row, 8, type >= 0 ? dogovor_type_v[type].group : -1);
-  sheet.Money(row, 9, ContractSumTotal(dog));
+  sheet.Number(row, 9, ContractSumTotal(dog));
 }
 
 }  // namespace
@@ -39,13 +39,17 @@ std::vector<const _DOG_REC*> SelectContracts(const ContractReportBase& base, con
 void ContractsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   const std::vector<const _DOG_REC*> selected = SelectContracts(base, filter);
   if (selected.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox(NothingSelectedText(base, filter));
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();
   const ContractReportFrame frame{{"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора",
                                    "Ответственный", "Номенклатура", "Сумма"},
-                                  ContractReportFrame::ItemsTitle(selected.size()), "Договоры"};
+                                  ContractReportFrame::ItemsTitle(selected.size()),
+                                  "Договоры",
+                                  1,
+                                  16,
+                                  {9}};
   frame.Write(selected.size(), progress,
               [&](ReportSheet& sheet, long row, size_t i) { WriteContractRow(sheet, row, *selected[i]); });
 }

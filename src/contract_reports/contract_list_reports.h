@@ -13,7 +13,7 @@ class BulkProgress;
 // The contracts of the base, in its order, of the subdivision, dated within the period,
 // of the person and of the type.
 std::vector<const _DOG_REC*> SelectContracts(const ContractReportBase& base, const ContractReportFilter& filter);
-// "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
+// What the filter left nothing of, when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
 void ContractsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+class ContractReportBase;
 
 struct ContractReportFilter {
   CTime from, to;
@@ -21,3 +24,16 @@ struct ContractReportFilter {
   bool HoldsType(int32_t id) const;
   bool HoldsSubdivision(int32_t pc) const { return subdivision == -1 || pc == subdivision; }
 };
+
+// Which parts of the filter a report applies besides the subdivision and the period.
+enum class FilterParts { All, SubdivisionAndPeriod };
+
+// What a report says when its filter leaves it nothing: "Данные отсутствуют!" and the
+// first of the subdivision, the contract type and the responsible person (of the
+// contract or of one of its documents) that no contract of the base passes, with the
+// subdivisions the base holds; else that the period holds nothing.
+CString NothingSelectedText(const ContractReportBase& base, const ContractReportFilter& filter,
+                            FilterParts parts = FilterParts::All);
+// The same, shown, when no contract passes the subdivision, the type and the person: the
+// reports of totals say it before their sheet of zeros.
+void SayWhenNoContractSelected(const ContractReportBase& base, const ContractReportFilter& filter);

@@ -13,9 +13,10 @@
 struct ContractReportFrame {
   std::vector<const char*> header;
   CString title;          // the wait window's text
-  const char* book = "Отчет";  // the workbook is named after it, with the day
+  const char* book = "";  // what the workbook holds: it is named after it, with the day
   int textColumn = 1;     // the columns formatted as text
   int textColumns = 16;
+  std::vector<int> money = {};  // the columns of amounts, each a number with two decimals
   long colour = 36;       // the palette index of the rows' fill; 0: none
   bool countRows = true;  // the wait window counts the rows every 500
 
@@ -27,6 +28,7 @@ struct ContractReportFrame {
     const int columns = static_cast<int>(header.size());
     ReportSheet sheet(static_cast<long>(count) + 1, columns);
     sheet.TextColumns(textColumn, textColumns);
+    for (int column : money) sheet.MoneyColumns(column);
     for (int column = 1; column <= columns; ++column) sheet.Text(1, column, header[column - 1]);
     long written = 0;
     for (size_t i = 0; i < count && progress.Continue(); ++i) {

@@ -1,7 +1,6 @@
 #include "contract_reports/invoice_reports.h"
 
 #include "common/codes.h"
-#include "common/number_format.h"
 #include "contract_reports/contract_report_frame.h"
 #include "contract_reports/contract_report_lines.h"
 #include "contracts/data/contract_types.h"
@@ -24,27 +23,21 @@ bool Unsettled(const _PLATA_REC& line) {
 
 CString Day(CTime time) { return time.Format("%d.%m.%Y"); }
 
-// The row of a line; the amounts as texts or as numbers.
-void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool amountsAsText) {
+// The row of a line.
+void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line) {
   CString contract;
   contract.Format("%s от %s", FormatDocNumber(line.d_type, line.d_nom, line.d_ps).GetString(),
                   Day(line.d_data).GetString());
   const bool cash = line.bn == 0;
   const bool paid = cash || line.bn_pp != 0;
-  auto amount = [&](int column, double value) {
-    if (amountsAsText)
-      sheet.Text(row, column, FormatMoney(value));
-    else
-      sheet.Number(row, column, value);
-  };
   sheet.Text(row, 1, contract);
   sheet.Text(row, 2, cash ? "касса" : "безнал.");
   sheet.Text(row, 3, LineDocumentNumber(line));
   sheet.Text(row, 4, Day(line.data));
-  amount(5, line.sum);
+  sheet.Number(row, 5, line.sum);
   sheet.Text(row, 6, paid ? Day(cash ? line.data : line.data_pp) : CString());
   if (paid)
-    amount(7, cash ? line.sum : line.sum_bn);
+    sheet.Number(row, 7, cash ? line.sum : line.sum_bn);
   else
     sheet.Text(row, 7, "");
   sheet.Text(row, 8, line.act != 0 ? Day(line.act_data) : CString());
@@ -53,18 +46,19 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool amo
   sheet.Text(row, 11, line.rep_text);
 }
 
-void LineReport(const ContractReportBase& base, const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
-                bool amountsAsText, BulkProgress& progress) {
+void LineReport(const ContractReportBase& base, const ContractReportFilter& filter,
+                const std::vector<_PLATA_REC>& lines, ContractReportFrame frame,
+                BulkProgress& progress) {
   if (lines.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox(NothingSelectedText(base, filter));
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();
   frame.header = {"Договор", "Тип",        "№ пл.док.", "Выставлен", "Сумма", "Оплачен",
                   "Сумма",   "Акт",        "Ответственный", "ИНН", "Контрагент"};
   frame.title = ContractReportFrame::ItemsTitle(base.dog_v.size());
-  frame.Write(lines.size(), progress,
-              [&](ReportSheet& sheet, long row, size_t i) { WriteLineRow(sheet, row, lines[i], amountsAsText); });
+  frame.money = {5, 7};
+  frame.Write(lines.size(), progress, [&](ReportSheet& sheet, long row, size_t i) { WriteLineRow(sheet, row, lines[i]); });
 }
 
 }  // namespace
@@ -80,7 +74,7 @@ std::vector<_PLATA_REC> SelectWithoutActs(const ContractReportBase& base, const 
 void CashlessUnpaidReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
   ContractReportFrame frame;
   frame.book = "Безнал без оплаты";
-  LineReport(base, SelectUnpaidCashless(base, filter), frame, true, progress);
+  LineReport(base, filter, SelectUnpaidCashless(base, filter), frame, progress);
 }
 
 void WithoutActsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
@@ -88,5 +82,5 @@ void WithoutActsReport(const ContractReportBase& base, const ContractReportFilte
   frame.book = "Без актов";
   frame.textColumn = 10;  // the INN column only
   frame.textColumns = 1;
-  LineReport(base, SelectWithoutActs(base, filter), frame, false, progress);
+  LineReport(base, filter, SelectWithoutActs(base, filter), frame, progress);
 }

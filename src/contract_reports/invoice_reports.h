@@ -15,7 +15,7 @@ class BulkProgress;
 std::vector<_PLATA_REC> SelectUnpaidCashless(const ContractReportBase& base, const ContractReportFilter& filter);
 std::vector<_PLATA_REC> SelectWithoutActs(const ContractReportBase& base, const ContractReportFilter& filter);
 
-// "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
+// What the filter left nothing of, when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
 void CashlessUnpaidReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);
 void WithoutActsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress);

@@ -43,7 +43,7 @@ void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilt
                         BulkProgress& progress) {
   const std::vector<_PLATA_REC> lines = SelectPaymentsFor1C(base, filter, cash, cashless);
   if (lines.empty()) {
-    AfxMessageBox("Данные отсутсвуют!");
+    AfxMessageBox(NothingSelectedText(base, filter, FilterParts::SubdivisionAndPeriod));
     return;
   }
   if (dogovor_type_v.empty()) LoadContractTypes();
@@ -52,6 +52,7 @@ void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilt
                             ContractReportFrame::ItemsTitle(lines.size()), "Выгрузка в 1С"};
   frame.colour = 0;
   frame.countRows = false;
+  frame.money = {7};
   progress.Open(frame.title);
   progress.Count(CString(std::to_string(count)));
   progress.Range(count);

@@ -14,7 +14,7 @@ class BulkProgress;
 // of twelve ones gives none.
 std::vector<_PLATA_REC> SelectPaymentsFor1C(const ContractReportBase& base, const ContractReportFilter& filter,
                                             bool cash, bool cashless);
-// "Данные отсутсвуют!" when nothing is selected; otherwise the workbook, with the rows
+// What the filter left nothing of, when nothing is selected; otherwise the workbook, with the rows
 // written before a cancel.
 void ExportPaymentsTo1C(const ContractReportBase& base, const ContractReportFilter& filter, bool cash, bool cashless,
                         BulkProgress& progress);

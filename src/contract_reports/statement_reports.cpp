@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "common/time_memo.h"
@@ -45,10 +46,10 @@ CString Counterpart(const std::map<std::string, CString>& names, const ReportedP
 }
 
 void WriteRow(ReportSheet& sheet, long row, const ReportedPayment& payment, const CString* counterpart) {
-  sheet.Text(row, 1, payment.plat_inn);
+  sheet.Text(row, 1, ShownInn(payment.plat_inn));
   sheet.Integer(row, 2, payment.PN);
   sheet.Text(row, 3, payment.T.Format("%d.%m.%Y"));
-  sheet.Text(row, 4, FormatMoney(payment.DP - payment.DS));
+  sheet.Number(row, 4, payment.DP - payment.DS);
   sheet.Text(row, 5, payment.OS);
   if (!counterpart) return;
   sheet.Text(row, 6, payment.d_nom_str);
@@ -118,6 +119,7 @@ void StatementPaymentsReport(ContractReportBase& base, StatementList list, CTime
   const int columns = withLinks ? 8 : 5;
   ReportSheet sheet(static_cast<long>(payments.size()) + 1, columns);
   sheet.TextColumns(1, 3);
+  sheet.MoneyColumns(4);
   WriteHeader(sheet, columns);
   const std::map<std::string, CString> names = withLinks ? ClientNames(base) : std::map<std::string, CString>();
   for (size_t i = 0; i < payments.size(); ++i) {
@@ -182,7 +184,7 @@ void WriteTotalsRow(ReportSheet& sheet, long row, CTime day, const DayTotals& t)
   sheet.Text(row, 1, day.Format("%d.%m.%Y"));
   const double values[] = {t.bank,       t.notDistributed, t.distributed, t.byInvoices,
                            t.bank - t.distributed - t.notDistributed, t.byInvoices - t.distributed, t.cash};
-  for (int i = 0; i < 7; ++i) sheet.Text(row, i + 2, FormatMoney(values[i]));
+  for (int i = 0; i < 7; ++i) sheet.Number(row, i + 2, values[i]);
 }
 
 }  // namespace
@@ -196,7 +198,8 @@ void DayTotalsReport(ContractReportBase& base, CTime first, CTime second, bool r
   std::vector<CTime> days;
   for (CTime day = from; day <= to; day = NextDay(day)) days.push_back(day);
   ReportSheet sheet(static_cast<long>(days.size()) + 1, 8);
-  sheet.TextColumns(1, 3);
+  sheet.TextColumns(1, 1);
+  sheet.MoneyColumns(2, 7);
   sheet.Texts(1, 1, {"Дата", "Банк", "Не разнесено", "Разнесено", "По счетам", "ОШИБКА ВЫПИСКИ", "ОШИБКА СЧЕТОВ",
                      "Касса"});
   for (size_t i = 0; i < days.size() && progress.Continue(); ++i) {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <utility>
 
 #include "common/codes.h"
-#include "common/file_utils.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "contracts/client_payments.h"
 #include "contracts/data/contract_types.h"
@@ -64,11 +63,14 @@ StageScheme ApplyStageScheme(_DOG_REC& dog) {
   return scheme;
 }
 
-bool ReadContractSum(CString text, double& sum) {
+const char* ReadContractSum(CString text, double& sum) {
   double typed = 0.0;
-  if (!ReadTypedSum(std::move(text), typed)) return false;
-  sum = std::max(typed, 0.0);
-  return true;
+  if (!ReadTypedSum(text, typed)) return kRefusedAmount;
+  // The sign alone counts: the sum typed before it is kept while a negative one is typed.
+  text.TrimLeft(" \xA0");
+  if (typed < 0.0 || text.Left(1) == "-") return "Сумма не может быть отрицательной! Возвращается прежнее.";
+  sum = typed;
+  return nullptr;
 }
 
 _DOG_REC NewContractRecord(const _DOG_REC* current, const _USER_REC& user, const PodrInfo& subdivision,
@@ -185,9 +187,16 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
 OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside) {
   if (!dog.HasOwnFileName()) return OwnFileAside::BadName;
   if (!FileExists(_dog_patch + dog.dfn)) return OwnFileAside::Absent;
-  CString backup;
-  backup.Format("%s_%ld%s", _dog_patch.GetString(), static_cast<long>(std::time(nullptr)), dog.dfn.GetString());
-  if (ShellFileOp().Move(_dog_patch + dog.dfn, backup) != 0) return OwnFileAside::Failed;
+  // A backup of the same second keeps its name: this one takes the next second's.
+  const long now = static_cast<long>(std::time(nullptr));
+  const CString backup = PlaceUnderFreeName(
+      [&](int n) {
+        CString name;
+        name.Format("%s_%ld%s", _dog_patch.GetString(), now + n - 1, dog.dfn.GetString());
+        return name;
+      },
+      [&](const CString& to) { return MoveFileNoReplace(_dog_patch + dog.dfn, to); });
+  if (backup.IsEmpty()) return OwnFileAside::Failed;
   if (aside) *aside = backup;
   return OwnFileAside::Moved;
 }
@@ -200,9 +209,10 @@ OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source) {
     case OwnFileAside::Moved:
     case OwnFileAside::Absent: break;
   }
+  // Only into a free name: a file put there since it was moved aside stays.
   const CString target = _dog_patch + dog.dfn;
-  if (ShellFileOp().Copy(source, target) == 0) return OwnFileImport::Copied;
-  if (!aside.IsEmpty()) ShellFileOp().Move(aside, target);
+  if (CopyFileTo(source, target, true)) return OwnFileImport::Copied;
+  if (!aside.IsEmpty()) MoveFileNoReplace(aside, target);
   return OwnFileImport::CopyFailed;
 }
 

@@ -31,9 +31,9 @@ StageScheme StageSchemeOf(int32_t oe, bool typeFound);
 // The scheme of the contract's type, its unused sums set to 0.
 StageScheme ApplyStageScheme(_DOG_REC& dog);
 
-// A typed sum as ReadTypedSum reads it; a negative value gives 0. False, with sum
-// unchanged, for a text that is no number.
-bool ReadContractSum(CString text, double& sum);
+// A typed sum as ReadTypedSum reads it, into sum: null when it is one, else what the window
+// says, sum unchanged: a text that is no number, or a negative sum (a sign alone too).
+const char* ReadContractSum(CString text, double& sum);
 
 // A new contract of the user: the client's requisites of the current contract (when
 // there is one), the subdivision's numbers and suffixes, type 1, dated now.
@@ -91,8 +91,9 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
                             CTime contractDate, const char* holder);
 
 // Moves the contract's own document file (dfn in the contract folder) to its backup
-// name, "%s_%ld" of the contract folder and the time in seconds before dfn. A dfn not
-// of the form of DocFileName is never taken as a path.
+// name, "%s_%ld" of the contract folder and the time in seconds before dfn (a later
+// second's while a backup has that name). A dfn not of the form of DocFileName is never
+// taken as a path.
 enum class OwnFileAside { Moved, Absent, Failed, BadName };
 // The backup's path goes to aside when the file was moved.
 OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside = nullptr);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/prefetch.h"
 #include "common/time_memo.h"
 #include "contracts/data/contract_report_base.h"
 #include "contracts/data/dog_list.h"
@@ -119,7 +120,13 @@ class DocSuffixes {
   std::array<const Entry*, kRecent> recent_{};
 };
 
-void Prefetch(const void* at) { __builtin_prefetch(at); }
+// Asks the memory for the line of `at`. The empty statement that takes the address keeps
+// the request: the compiler drops a prefetch whose address it reads from memory for
+// nothing else.
+void Prefetch(const void* at) {
+  __builtin_prefetch(at);
+  asm volatile("" : : "r"(at));
+}
 
 // A byte 0x80 where the byte of the word equals the tag, 0 elsewhere.
 uint64_t BytesEqual(uint64_t word, uint8_t tag) {
@@ -154,7 +161,15 @@ class PaidLines {
     std::vector<uint64_t>& hashes = room_.hashes;
     lines.clear();
     hashes.clear();
-    for (const _DOG_REC& dog : dogs) {
+    for (size_t d = 0; d < dogs.size(); ++d) {
+      // A contract's documents lie apart from it: the first one of the contract kAhead
+      // places on is asked for, from its start to the end of its key.
+      if (d + kAhead < dogs.size() && !dogs[d + kAhead].plata_v.empty()) {
+        const _PLATA_REC& ahead = dogs[d + kAhead].plata_v.front();
+        Prefetch(&ahead);
+        Prefetch(reinterpret_cast<const char*>(&ahead.d_inn + 1) - 1);
+      }
+      const _DOG_REC& dog = dogs[d];
       const CString* suffix = nullptr;
       for (const _PLATA_REC& line : dog.plata_v) {
         if (line.bn == 0 || line.bn_pp == 0) continue;
@@ -200,6 +215,14 @@ class PaidLines {
 
   // Brings the bucket of an order nearer before its search.
   void PrefetchBucket(const Order& order) const { Prefetch(&room_.buckets[order.hash & mask_]); }
+  // Then, its bucket near, the first line of the bucket that the order's tag may name:
+  // the payments of a base come by date, and reach the lines in no order the memory
+  // foresees.
+  void PrefetchLine(const Order& order) const {
+    const Bucket& bucket = room_.buckets[order.hash & mask_];
+    if (const uint64_t found = BytesEqual(bucket.tags, TagOf(order.hash)))
+      Prefetch(&room_.lines[bucket.lines[std::countr_zero(found) / 8]]);
+  }
 
   // The last line naming the payment's order with its net sum as the sum paid, or null.
   // A payment split over several invoices, whose lines of its order add up to it, gives
@@ -379,21 +402,22 @@ void MarkPayments(List& list, bool clearOthers) {
   // stores from the list's own words, and would read these again after each.
   auto* const payments = list.fp_v.data();
   const size_t count = list.fp_v.size();
-  // The orders of the payments a few places on, so that their buckets are near by the
-  // time their search comes.
-  constexpr size_t kAhead = 8;
-  std::array<PaidLines::Order, kAhead> orders;
-  for (size_t i = 0; i < std::min(kAhead, count); ++i) {
+  // The orders of the payments a few places on: a payment's bucket is fetched kBucketAhead
+  // places before its search, and the line the bucket names kLineAhead places before it.
+  constexpr size_t kBucketAhead = 16, kLineAhead = 8;
+  std::array<PaidLines::Order, kBucketAhead> orders;
+  for (size_t i = 0; i < std::min(kBucketAhead, count); ++i) {
     orders[i] = PaidLines::OrderOf(payments[i]);
     paidLines.PrefetchBucket(orders[i]);
   }
+  for (size_t i = 0; i < std::min(kLineAhead, count); ++i) paidLines.PrefetchLine(orders[i]);
   bool inDateOrder = true;
   CTime previous = payments[0].T;
   for (size_t i = 0; i < count; ++i) {
     auto& payment = payments[i];
     if (payment.T < previous) inDateOrder = false;
     previous = payment.T;
-    PaidLines::Order& order = orders[i % kAhead];
+    PaidLines::Order& order = orders[i % kBucketAhead];
     if (payment.OD != 0) {
       SetLinkTexts(payment, suffixes(payment.d_type, payment.d_ps), payment.d_nom, payment.p_nom, payment.p_data,
                    days);
@@ -405,9 +429,15 @@ void MarkPayments(List& list, bool clearOthers) {
     } else if (clearOthers) {
       ClearLinkTexts(payment);
     }
-    if (i + kAhead < count) {
-      order = PaidLines::OrderOf(payments[i + kAhead]);
+    if (i + kBucketAhead < count) {
+      order = PaidLines::OrderOf(payments[i + kBucketAhead]);
       paidLines.PrefetchBucket(order);
+    }
+    if (i + kLineAhead < count) {
+      paidLines.PrefetchLine(orders[(i + kLineAhead) % kBucketAhead]);
+      // The link texts, which lie past what the order reads of the record.
+      PrefetchBytes(&payments[i + kLineAhead].d_nom_str,
+                    sizeof payment.d_nom_str + sizeof payment.p_nom_str + sizeof payment.p_data_str);
     }
   }
   if (!inDateOrder) SortPaymentsByDate(list.fp_v);
@@ -546,21 +576,50 @@ bool PayNamedInvoices(_DOG_LIST& list, const PaymentRecord& payment, CTime fromD
   return true;
 }
 
-// Why a free payment of the run found no invoice: the invoices its purpose names are
-// more than it, or no invoice has its amount.
-UndistributedPayment Undistributed(_DOG_LIST& list, const PaymentRecord& payment) {
-  UndistributedPayment left{payment.PN, payment.T, Net(payment), 0.0, CString()};
-  int64_t named = 0;
-  for (const auto& [dog, line] : OpenNamedInvoices(list, payment.OS)) {
-    named += Kopecks(line->sum);
-    if (!left.invoice.IsEmpty()) continue;
-    left.invoice.Format("%ld/%ld%s", static_cast<long>(dog->nom), static_cast<long>(line->nom),
-                        FormatDocSuffix(dog->type, dog->ps).GetString());
-  }
-  if (named > Kopecks(left.amount))
-    left.shortBy = static_cast<double>(named - Kopecks(left.amount)) / 100.0;
+CString InvoiceText(const _DOG_REC& dog, const _PLATA_REC& line) {
+  CString text;
+  text.Format("%ld/%ld%s", static_cast<long>(dog.nom), static_cast<long>(line.nom),
+              FormatDocSuffix(dog.type, dog.ps).GetString());
+  return text;
+}
+
+// Why the invoice may not take the payment for its date: "счет 1/2 от <day> выставлен ...";
+// empty when it may.
+CString TimeRefusal(const PaymentRecord& payment, const _DOG_REC& dog, const _PLATA_REC& invoice, CTime fromDay,
+                    double maxDays) {
+  if (InTime(payment, invoice, fromDay, maxDays)) return CString();
+  const CTime issued = DayOf(invoice.data);
+  CString why;
+  if (issued > DayOf(payment.T))
+    why = "позже платежа";
+  else if (issued < fromDay)
+    why.Format("до %s («Обрабатывать платежи с»)", fromDay.Format("%d.%m.%Y").GetString());
   else
-    left.invoice.Empty();
+    why.Format("более чем за %g дн. до платежа", maxDays);
+  return "счет " + InvoiceText(dog, invoice) + " от " + issued.Format("%d.%m.%Y") + " выставлен " + why;
+}
+
+// Why a free payment of the run found no invoice: the invoices its purpose names are
+// more than it; or the named invoices of its amount (one, or several that add up to it),
+// else an invoice of its amount, were passed over for their date; or no invoice has it.
+UndistributedPayment Undistributed(_DOG_LIST& list, const PaymentRecord& payment, CTime fromDay, double maxDays) {
+  UndistributedPayment left{payment.PN, payment.T, Net(payment), 0.0, CString(), CString()};
+  const int64_t net = Kopecks(left.amount);
+  const std::vector<std::pair<_DOG_REC*, _PLATA_REC*>> named = OpenNamedInvoices(list, payment.OS);
+  int64_t total = 0;
+  for (const auto& f : named) total += Kopecks(f.second->sum);
+  const bool together = named.size() > 1 && total == net;
+  for (const auto& [dog, line] : named)
+    if (left.passedOver.IsEmpty() && (together || Kopecks(line->sum) == net))
+      left.passedOver = TimeRefusal(payment, *dog, *line, fromDay, maxDays);
+  for (const _DOG_REC& dog : list.dog_v)
+    for (const _PLATA_REC& line : dog.plata_v)
+      if (left.passedOver.IsEmpty() && named.empty() && Open(line) && Kopecks(line.sum) == net)
+        left.passedOver = TimeRefusal(payment, dog, line, fromDay, maxDays);
+  if (left.passedOver.IsEmpty() && total > net) {
+    left.invoice = InvoiceText(*named.front().first, *named.front().second);
+    left.shortBy = static_cast<double>(total - net) / 100.0;
+  }
   return left;
 }
 
@@ -593,7 +652,7 @@ PaymentDistribution DistributePayments(_DOG_LIST& list, CTime fromDay, double ma
   }
   for (const PaymentRecord& payment : list.fp_v)
     if (DayOf(payment.T) >= fromDay && Net(payment) > 0.0 && Unlinked(list, payment))
-      result.left.push_back(Undistributed(list, payment));
+      result.left.push_back(Undistributed(list, payment, fromDay, maxDays));
   return result;
 }
 
@@ -607,7 +666,9 @@ CString UndistributedText(const std::vector<UndistributedPayment>& left) {
     CString line;
     line.Format("\nп/п № %ld от %s на %s: ", static_cast<long>(payment.PN), payment.T.Format("%d.%m.%Y").GetString(),
                 FormatMoney(payment.amount).GetString());
-    if (payment.shortBy > 0.0)
+    if (!payment.passedOver.IsEmpty())
+      line += payment.passedOver;
+    else if (payment.shortBy > 0.0)
       line += "до суммы счета " + payment.invoice + " не хватает " + FormatMoney(payment.shortBy);
     else
       line += "нет счета на эту сумму";

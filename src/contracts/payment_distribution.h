@@ -26,13 +26,15 @@ void RefillPaymentLinkTexts(_DOG_LIST& list);
 void ClearPaymentLinkTexts(_DOG_LIST& list);
 
 // A payment of the run that paid no invoice: its order, the amount and, when the
-// invoices its purpose names come to more, by how much it is short of them.
+// invoices its purpose names come to more, by how much it is short of them; else, when
+// invoices of its amount were passed over for their date, why.
 struct UndistributedPayment {
   int32_t PN = 0;
   CTime T;
   double amount = 0.0;
   double shortBy = 0.0;
-  CString invoice;  // the first invoice named, when short
+  CString invoice;     // the first invoice named, when short
+  CString passedOver;  // "счет 1/2 от 05.02.2024 выставлен до ...", when one was
 };
 
 struct PaymentDistribution {

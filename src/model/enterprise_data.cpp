@@ -47,7 +47,7 @@ void EnterpriseData::read_OBJ_header(const XmlAttrIndex& node) {
   CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
   const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
   for (int i = 0; i < 13; ++i) XmlAttrStr(names[i], texts[i], node);
-  S = XmlAttrInt16("S", node);
+  S = unread_dates.ReadInt16("S", node.attribute_text("S"));
   // A missing or empty RG keeps -1 (none); any other reads as the other 32-bit numbers.
   if (*node.attribute_text("RG")) XmlAttrInt("RG", &RG, node);
   XmlAttrStr("O", &O, node);
@@ -159,7 +159,7 @@ bool EnterpriseData::write_OBJ(pugi::xml_node* parent, int16_t fromY, int16_t fr
   const CString* texts[] = {&YN, &YA, &YR, &YRD, &YB, &ISR, &N, &A, &R, &B, &T, &K, &INN};
   const char* names[] = {"YN", "YA", "YR", "YRD", "YB", "ISR", "N", "A", "R", "B", "T", "K", "INN"};
   for (int i = 0; i < 13; ++i) AddIfText(obj, names[i], *texts[i]);
-  if (S) XmlAddAttr(obj, "S", S);
+  if (!unread_dates.AddKept(obj, "S", S) && S) XmlAddAttr(obj, "S", S);
   if (RG >= 0) XmlAddAttr(obj, "RG", RG);
   AddIfText(obj, "O", O);
   AddIfText(obj, "M", M);

@@ -43,7 +43,7 @@ struct EnterpriseData {
   CString NP;  // certificate of state registration
   CTime DP;    // its date
   CTime DV;    // put into operation
-  UnreadDates unread_dates;  // DP and DV when their text did not read as a date
+  UnreadDates unread_dates;  // DP and DV when their text did not read as a date, and S
   int16_t KT = 0;  // category of the object
   CString KO;      // code of the object
   std::vector<WasteInventoryYear> INV_OTH;

@@ -280,19 +280,61 @@ bool EnterpriseFile::translate_O() {
   return false;
 }
 
-bool EnterpriseFile::SaveEnterpriseFile() {
-  lastSave = SharedSave::kFailed;
-  if (path.IsEmpty()) return false;
-  CreateFolder(_base_patch);
+namespace {
+
+// The bytes a save writes; false when the file has no path or its record cannot be written.
+bool EnterpriseFileBytes(EnterpriseFile& file, std::string& bytes) {
+  if (file.path.IsEmpty()) return false;
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("VORUN");
   root.append_attribute("V").set_value(g_VersionText.GetString());
-  if (!OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
-  lastSave = SaveSharedFile(path, XmlFileText(doc), OBJ.stamp);
-  if (lastSave == SharedSave::kSaved) return true;
-  if (lastSave == SharedSave::kFailed) LogEnterpriseSaveFailure(path);
-  else WriteErrorLog(0, 0, "CLIENT_EDITION " + SaveFailureText(""));
-  return false;
+  if (!file.OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
+  bytes = XmlFileText(doc);
+  return true;
+}
+
+// Writes a refused save of the file to the error file.
+void LogRefusedEnterpriseSave(const EnterpriseFile& file) {
+  if (file.lastSave == SharedSave::kFailed) LogEnterpriseSaveFailure(file.path);
+  else if (file.lastSave == SharedSave::kChanged) WriteErrorLog(0, 0, "CLIENT_EDITION " + file.SaveFailureText(""));
+}
+
+}  // namespace
+
+bool EnterpriseFile::SaveEnterpriseFile() {
+  lastSave = SharedSave::kFailed;
+  std::string bytes;
+  if (!EnterpriseFileBytes(*this, bytes)) return false;
+  CreateFolder(_base_patch);
+  lastSave = SaveSharedFile(path, bytes, OBJ.stamp);
+  LogRefusedEnterpriseSave(*this);
+  return lastSave == SharedSave::kSaved;
+}
+
+SharedTogether SaveEnterpriseFilesTogether(const std::vector<EnterpriseFile*>& files) {
+  SharedTogether outcome;
+  std::vector<SharedFileWrite> writes;
+  for (EnterpriseFile* file : files) file->lastSave = SharedSave::kFailed;
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::string bytes;
+    if (!EnterpriseFileBytes(*files[i], bytes)) {
+      outcome.result = SharedSave::kFailed;
+      outcome.refused = i;
+      return outcome;
+    }
+    writes.push_back({files[i]->path, std::move(bytes), &files[i]->OBJ.stamp});
+  }
+  CreateFolder(_base_patch);
+  outcome = SaveSharedFilesTogether(writes);
+  if (outcome.result == SharedSave::kSaved) {
+    for (EnterpriseFile* file : files) file->lastSave = SharedSave::kSaved;
+    return outcome;
+  }
+  EnterpriseFile& refused = *files[outcome.refused];
+  refused.lastSave = outcome.result;
+  LogRefusedEnterpriseSave(refused);
+  if (!outcome.restored) files[outcome.left]->lastSave = SharedSave::kSaved;
+  return outcome;
 }
 
 CString EnterpriseFile::SaveFailureText(const char* failedText) const {

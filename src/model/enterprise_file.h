@@ -71,6 +71,11 @@ struct EnterpriseFile {
   bool delete_log_entries(const std::vector<HistoryRecord>& entries, size_t* missing);
 };
 
+// Saves the files whole or not at all (SaveSharedFilesTogether): each only while it is
+// still the file read. The file refused has lastSave of its refusal, and a file left
+// written after it kSaved; the others were not changed.
+SharedTogether SaveEnterpriseFilesTogether(const std::vector<EnterpriseFile*>& files);
+
 // The site number of a data file, as its reader sets ___I: the digits among the four
 // characters before ".xml".
 int32_t SiteNumberOfPath(const CString& filePath);

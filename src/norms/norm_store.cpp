@@ -203,7 +203,7 @@ void _NORM_OBJ::_writeXML(pugi::xml_node parent) const {
   AddText(node, "K", K);
   AddText(node, "T", T);
   AddText(node, "L", L);
-  AddPositive(node, "S", static_cast<int32_t>(S));
+  if (!unread_dates.AddKept(node, "S", S)) AddPositive(node, "S", static_cast<int32_t>(S));
   AddPositive(node, "R", R);
   unread_dates.AddIfSet(node, "DI", DI);
   AddPositive(node, "UI", UI);
@@ -231,7 +231,7 @@ bool _NORM_OBJ::_readXML(const pugi::xml_node& element) {
   XmlAttrStr("K", &K, node);
   XmlAttrStr("T", &T, node);
   XmlAttrStr("L", &L, node);
-  S = XmlAttrInt16("S", node);
+  S = unread_dates.ReadInt16("S", node.attribute_text("S"));
   XmlAttrInt("R", &R, node);
   unread_dates.ReadStrict("DI", &DI, node);
   XmlAttrInt("UI", &UI, node);
@@ -441,14 +441,17 @@ bool _NORM_STORE::MergeNorms() {
 
 namespace norm_store {
 
-// The number the proposal comes to against the stored file and the store of the window.
+// The number the proposal comes to against the stored file and the store of the window;
+// -1 when it is taken and no number is left past the highest.
 int32_t RegNumberFor(int32_t regNum, const _NORM_STORE& stored, const _NORM_STORE& own) {
   const bool none = regNum < 0;
   const int32_t proposal = none ? 0 : regNum;
   const int32_t highest = std::max(HighestRegNumber(stored), HighestRegNumber(own));
   const bool taken =
       stored._findObjByRegN(proposal) >= 0 || own._findObjByRegN(proposal) >= 0 || (none && highest >= 0);
-  return taken ? highest + 1 : proposal;
+  if (!taken) return proposal;
+  const int32_t next = NextIssuedNumber(highest);
+  return next == 0 ? -1 : next;
 }
 
 // One attempt at the number in a fresh read; kChanged when another program saved the
@@ -467,6 +470,12 @@ SharedSave IssueOnce(_NORM_STORE& own, int32_t& regNum) {
     stored.A = own.A;
   }
   const int32_t number = RegNumberFor(regNum, stored, own);
+  if (number < 0) {
+    CString text;
+    text.Format("Нет свободного регистрационного номера объекта: %s", ShownPath(stored._getFileName()).GetString());
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return SharedSave::kFailed;
+  }
   if (number > stored._LAST_R) {
     const bool ownIsStored = own._read == stored._read;
     stored._LAST_R = number;

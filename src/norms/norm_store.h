@@ -105,7 +105,7 @@ struct _NORM_OBJ {
   double SO = 0, SV = 0;
   CString RC, RI;  // registration code (empty: not registered) and inspector
   CTime RD;
-  UnreadDates unread_dates;  // DI and RD when their texts did not read as dates
+  UnreadDates unread_dates;  // DI and RD when their texts did not read as dates, and S
   _VESH_BLOCK _STR;
   _VESH_BLOCK STR;
   std::vector<_PNOOLR_OBJ> PNOOLR_OBJ_v;

@@ -10,6 +10,7 @@
 
 #include "common/number_format.h"
 #include "office/sheet_table.h"
+#include "platform/office/document_viewer.h"
 #include "platform/office/ole_dispatch_driver.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
@@ -103,6 +104,7 @@ IDispatch* CalcSession::MakePropertyValue(const char* name, VARIANT value) {
 
 void CalcSession::Open(bool hidden, const CString& path) {
   Empty(document);
+  moneyFormat_ = -2;
   VARIANT url = ArgText(path == kNewSpreadsheet ? path : MakeFileUrl(path));
   VARIANT frame = ArgText("_blank");
   VARIANT flags = ArgLong(0);
@@ -133,6 +135,13 @@ void CalcSession::SetVisible(bool visible) {
   AutoWrap(DISPATCH_METHOD, &window, Object(frame), u"getContainerWindow");
   AutoWrap(DISPATCH_METHOD, nullptr, Object(window), u"setVisible", {ArgLong(visible ? 1 : 0)});
   for (VARIANT* v : {&controller, &frame, &window}) VariantClear(v);
+}
+
+void CalcSession::Show(const CString& name) {
+  // The name is for this document alone, also when the office refuses to show it.
+  NameNextShownDocument(name);
+  SetVisible(true);
+  NameNextShownDocument("");
 }
 
 int CalcSession::GetSheetCount() {
@@ -335,6 +344,38 @@ void CalcSession::SetValue(const CString& name, double value) {
   number.vt = VT_R8;
   number.dblVal = CellNumber(value);
   AutoWrap(DISPATCH_METHOD, nullptr, Object(cell), u"setValue", {number});
+}
+
+void CalcSession::SetMoney(const CString& name, double value) {
+  SetValue(name, Round2(value));
+  const LONG key = MoneyFormat();
+  if (key >= 0) AutoWrap(DISPATCH_PROPERTYPUT, nullptr, Object(cell), u"NumberFormat", {ArgLong(key)});
+}
+
+// The format code in English notation, as the workbooks written without the office have it.
+LONG CalcSession::MoneyFormat() {
+  if (moneyFormat_ != -2) return moneyFormat_;
+  moneyFormat_ = -1;
+  VARIANT formats, locale, key;
+  for (VARIANT* v : {&formats, &locale, &key}) VariantInit(v);
+  VARIANT type = ArgText("com.sun.star.lang.Locale");
+  AutoWrap(DISPATCH_METHOD, &locale, serviceManager, u"Bridge_GetStruct", {type});
+  VariantClear(&type);
+  VARIANT language = ArgText("en"), country = ArgText("US");
+  AutoWrap(DISPATCH_PROPERTYPUT, nullptr, Object(locale), u"Language", {language});
+  AutoWrap(DISPATCH_PROPERTYPUT, nullptr, Object(locale), u"Country", {country});
+  VariantClear(&language);
+  VariantClear(&country);
+  AutoWrap(DISPATCH_METHOD, &formats, Object(document), u"getNumberFormats");
+  VARIANT code = ArgText("0.00");
+  AutoWrap(DISPATCH_METHOD, &key, Object(formats), u"queryKey", {ArgBool(false), locale, code});
+  if (key.vt == VT_I4 && key.lVal < 0) {
+    VariantClear(&key);
+    AutoWrap(DISPATCH_METHOD, &key, Object(formats), u"addNew", {locale, code});
+  }
+  if (key.vt == VT_I4) moneyFormat_ = key.lVal;
+  for (VARIANT* v : {&formats, &locale, &key, &code}) VariantClear(v);
+  return moneyFormat_;
 }
 
 void CalcSession::Close() { AutoWrap(DISPATCH_METHOD, nullptr, Object(document), u"close", {ArgLong(1)}); }

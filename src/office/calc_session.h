@@ -25,6 +25,8 @@ class CalcSession {
   // "private:factory/scalc" makes a new spreadsheet; any other path is a file.
   void Open(bool hidden, const CString& path);
   void SetVisible(bool visible);
+  // Shows the document under the name, what it holds as OutputName makes it.
+  void Show(const CString& name);
   // -1 when the count cannot be had.
   int GetSheetCount();
   void GetSheet(int index);  // from 0
@@ -39,6 +41,8 @@ class CalcSession {
   void ReadUsedArea(int index, SheetTable& table, const SheetLimits& limits);
   void SetString(const CString& name, const CString& text);
   void SetValue(const CString& name, double value);
+  // An amount of money: rounded to kopecks, in the number format "0.00".
+  void SetMoney(const CString& name, double value);
   void Close();
   void ReleaseAll();
   void Terminate();
@@ -60,8 +64,12 @@ class CalcSession {
   void ReadUsedValues(SheetTable& table, const SheetLimits& limits);
   CString ShownAt(int row, int column);
   void ReadShownTexts(int index, SheetTable& table);
+  // The document's key of the number format "0.00", asked once per document; -1 when
+  // the office gives none.
+  LONG MoneyFormat();
 
   IDispatch* keptDesktop_ = nullptr;  // reaches the desktop for Terminate after ReleaseAll
+  LONG moneyFormat_ = -2;              // -2: not asked yet of the open document
 };
 
 // The file URL of a path for loadComponentFromURL: "file://localhost" and the path

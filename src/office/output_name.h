@@ -11,7 +11,11 @@ class COleDispatchDriver;
 
 // "<form> <INN of the payer key> № <number> от <dd.mm.yyyy>", each part after the form
 // only when it is known: "Акт сверки 5260000001 № 15-А от 12.05.2026", "Отчет от 17.12.2026".
+// The name is one file's on any file system of the shared tree: a "/" or "\\" of the
+// form or the number ("с 2019/1 по 2019/4", "15/3") becomes "-", and the characters a
+// Windows share refuses (":*?\"<>|") are left out.
 CString OutputName(const char* form, const CString& payerKey = CString(), const CString& number = CString(),
-                   CTime date = CTime());// Makes the spreadsheet visible: the workbook it shows is named so, else after what it
+                   CTime date = CTime());
+// Makes the spreadsheet visible: the workbook it shows is named so, else after what it
 // is, "Отчет" and the day.
 void ShowWorkbook(COleDispatchDriver& application, const CString& name);

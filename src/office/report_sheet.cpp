@@ -41,6 +41,8 @@ void ReportSheet::Integer(long row, int column, int32_t value) {
 }
 
 void ReportSheet::Number(long row, int column, double value) {
+  if (column >= 1 && column < static_cast<int>(moneyColumns_.size()) && moneyColumns_[size_t(column)])
+    return Money(row, column, value);
   if (Cell* cell = At(row, column)) {
     cell->kind = Cell::kNumber;
     cell->number = CellNumber(value);
@@ -48,11 +50,18 @@ void ReportSheet::Number(long row, int column, double value) {
 }
 
 // A value that is no number stays so: the workbook leaves its cell empty and logs it,
-// where rounding would show 0.
-void ReportSheet::Money(long row, int column, double value) {
+// where rounding would show 0. A difference that rounds to nothing is 0, never "-0".
+void ReportSheet::Money(long row, int column, double value, double unit) {
   if (Cell* cell = At(row, column)) {
     cell->kind = Cell::kMoney;
-    cell->number = std::isfinite(value) ? Round2(value) : value;
+    cell->number = std::isfinite(value) ? Round2(value * unit) / unit + 0.0 : value;
+  }
+}
+
+void ReportSheet::MoneyColumns(int column, int columns) {
+  for (int c = std::max(column, 1); c < column + columns && c <= columns_; ++c) {
+    if (moneyColumns_.size() <= size_t(c)) moneyColumns_.resize(size_t(c) + 1);
+    moneyColumns_[size_t(c)] = true;
   }
 }
 
@@ -160,9 +169,12 @@ void ReportSheet::WriteInto(WorkbookFile& file) const {
     rows = std::max(rows, std::min(f.row + f.rows - 1, kMaxRows));
   }
   for (int c : textColumns_) columns = std::max(columns, c);
-  // The look of a column's cells that are not written.
+  // The look of a column's cells that are not written: an amount typed into a money
+  // column is one too, whatever text format the column was given.
   std::vector<uint8_t> below(size_t(columns), 0);
   for (int c : textColumns_) below[size_t(c - 1)] = WorkbookFile::Look(0, true);
+  for (size_t c = 1; c < moneyColumns_.size(); ++c)
+    if (moneyColumns_[c]) below[c - 1] = WorkbookFile::Look(0, false, true);
   const std::vector<double> widths = Widths();
   for (int c = 0; c < columns; ++c) {
     const auto set = std::find_if(widths_.rbegin(), widths_.rend(), [c](const auto& w) { return w.first == c + 1; });
@@ -173,9 +185,13 @@ void ReportSheet::WriteInto(WorkbookFile& file) const {
   for (long r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       uint8_t look = looks.empty() ? 0 : looks[size_t(r) * size_t(columns) + size_t(c)];
-      if (below[size_t(c)]) look = WorkbookFile::Look(look & 0x3F, true);
+      // A block's own format comes before its column's.
+      if ((look & 0xC0) == 0) look = static_cast<uint8_t>(look | below[size_t(c)]);
       const Cell* cell = r < rows_ && c < columns_ ? &cells_[size_t(r) * size_t(columns_) + size_t(c)] : nullptr;
-      if (cell && cell->kind == Cell::kMoney) look = WorkbookFile::Look(look & 0x3F, look & 0x40, true);
+      // An amount is a number in the money format, also in a column of texts; a whole
+      // number or a heading in a money column is none.
+      if (cell && cell->kind == Cell::kMoney) look = WorkbookFile::Look(look & 0x3F, false, true);
+      else if (cell && cell->kind != Cell::kEmpty) look = static_cast<uint8_t>(look & ~0x80);
       if (cell && (cell->kind == Cell::kNumber || cell->kind == Cell::kMoney))
         file.Number(uint32_t(r), c, cell->number, look);
       else if (cell && cell->kind == Cell::kText)

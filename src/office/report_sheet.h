@@ -25,10 +25,11 @@ class ReportSheet {
   long Rows() const { return rows_; }
   void Text(long row, int column, const CString& text);
   void Integer(long row, int column, int32_t value);
-  // Twelve significant digits (CellNumber).
+  // Twelve significant digits (CellNumber); in a money column an amount, as Money.
   void Number(long row, int column, double value);
-  // An amount of money, in roubles and kopecks, shown with its two decimals.
-  void Money(long row, int column, double value);
+  // An amount of money, rounded to kopecks and shown with its two decimals; an amount
+  // of roubles given in thousands (unit 1000) keeps its kopecks.
+  void Money(long row, int column, double value, double unit = 1);
   // Texts into the row from the column on.
   void Texts(long row, int column, std::initializer_list<const char*> texts);
   // The interior colour (an index of the spreadsheet's palette) of the block of rows by
@@ -40,19 +41,23 @@ class ReportSheet {
   // has it, a blank one too (a key typed into it keeps its leading zeros), without a
   // blank cell written for it.
   void TextColumns(int column, int columns);
+  // The columns from the column on hold amounts of money: each number written into them
+  // by Number is written as Money. Whole numbers (Integer) stay as they are. Declared
+  // before the numbers are written.
+  void MoneyColumns(int column, int columns = 1);
   // The width of the column in characters of the standard font. A column given none is
   // as wide as its longest number, or its longest text that has a value to its right,
   // up to kWidestColumn.
   void ColumnWidth(int column, double characters) { widths_.push_back({column, characters}); }
   void Name(const CString& name) { name_ = name; }
-  // The workbook is shown under the book name (OutputName), else under the first
-  // sheet's name, else "Отчет", with the day it was made. False, after a message, on a
-  // machine without an office to open it ("Ошибка запуска: Excel.") and when it could be
-  // written nowhere (the file and why).
-  bool Show(const CString& book = CString()) { return ShowSheets({this}, book); }
+  // The workbook is shown under the book name, what it holds as OutputName makes it
+  // (empty: the first sheet's name, else "Отчет", with the day it was made). False,
+  // after a message, on a machine without an office to open it ("Ошибка запуска:
+  // Excel.") and when it could be written nowhere (the file and why).
+  bool Show(const CString& book) { return ShowSheets({this}, book); }
   // The sheets in one new workbook, the i-th into its i-th worksheet; worksheets are
   // added after the last while the workbook has fewer.
-  static bool ShowSheets(std::initializer_list<ReportSheet*> sheets, const CString& book = CString());
+  static bool ShowSheets(std::initializer_list<ReportSheet*> sheets, const CString& book);
 
   // The rows a worksheet holds; false, after a message, for more.
   static constexpr long kMaxRows = 1048576;
@@ -98,5 +103,6 @@ class ReportSheet {
   std::vector<Format> formats_;
   std::vector<std::pair<int, double>> widths_;
   std::vector<int> textColumns_;
+  std::vector<bool> moneyColumns_;  // by column from 1
   CString name_;
 };

@@ -246,6 +246,15 @@ void SheetTable::SetText(const char* column, long row, const CString& text) {
 
 long SheetTable::RowCount() const { return cells_.empty() ? 0 : cells_.rbegin()->first.first + 1; }
 
+bool SheetTable::RowBlank(long row) const {
+  const int at = int(row) - 1;
+  for (auto c = cells_.lower_bound({at, 0}); c != cells_.end() && c->first.first == at; ++c) {
+    CString shown = c->second.shown;
+    if (c->second.kind == SheetCell::kNumber || !shown.Trim().IsEmpty()) return false;
+  }
+  return true;
+}
+
 CString ClippedSheetText(const SheetLimits& limits) {
   CString text;
   text.Format("Лист больше формы: прочитаны только первые %ld строк и %d столбцов.", limits.rows, limits.columns);

@@ -46,6 +46,8 @@ class SheetTable {
   // The text a cell shows, the cell made when there is none yet.
   void SetShownAt(int row, int column, const CString& shown) { cells_[{row, column}].shown = shown; }
   long RowCount() const;
+  // Whether no cell of the row (from 1) holds a number or shows more than blanks.
+  bool RowBlank(long row) const;
   // The sheet went beyond the limits it was read with: only their part was read.
   bool Clipped() const { return clipped_; }
   void SetClipped() { clipped_ = true; }

@@ -16,8 +16,9 @@ class WordSession {
   bool Open(CString templatePath);
   // The insertion point to the end of the document, behind a section break that starts a new page.
   void GoToEnd();
-  // Shows Word's document, named after its form when a name is given.
-  void ShowApp(const char* documentName = "");
+  // Shows Word's document under the name, what it is as OutputName makes it ("": the
+  // template's name).
+  void ShowApp(const char* documentName);
 
   // The printed calculation's connection: a hidden Word on the base template with the
   // spelling and grammar checks while typing switched off; false (without a message)

@@ -14,6 +14,22 @@ namespace c_org_merge_notices {
 
 enum Keep : unsigned { kKeepOS = 1, kKeepNOTE = 2, kKeepNZ = 4 };
 
+// An INN of zeros only is how a notice file writes none.
+bool NoInn(const CString& inn) { return inn.IsEmpty() || inn.SpanIncluding("0") == inn; }
+
+// The primary image is the payment as first received: a notice that takes the place of a
+// stored document keeps what the document held there (a request's paid purpose, which
+// this program's notices do not carry back), and fills only what it held nothing of.
+void KeepPrimaryImage(PaymentRecord& merged, const PaymentRecord& stored) {
+  RecordText PaymentRecord::*const image[] = {&PaymentRecord::_O,  &PaymentRecord::_M,  &PaymentRecord::_KB,
+                                              &PaymentRecord::_OS, &PaymentRecord::_IP, &PaymentRecord::_KP,
+                                              &PaymentRecord::_NP};
+  for (RecordText PaymentRecord::*field : image)
+    if (!(stored.*field).IsEmpty()) merged.*field = (stored.*field).Get();
+    else if (field == &PaymentRecord::_IP && NoInn(merged._IP)) merged._IP = CString();
+  if (stored._DP != 0.0) merged._DP = stored._DP;
+}
+
 // The stored document takes every field of the imported one, then each kept field
 // that is now empty takes back its value (NZ together with DZ). What a notice file
 // does not carry, or this program's own notices leave out (the payment's GUID, the
@@ -22,6 +38,7 @@ enum Keep : unsigned { kKeepOS = 1, kKeepNOTE = 2, kKeepNZ = 4 };
 void Overwrite(PaymentRecord& s, const PaymentRecord& d, unsigned keep) {
   const PaymentRecord old = s;
   s = d;
+  KeepPrimaryImage(s, old);
   if ((keep & kKeepOS) && s.OS.IsEmpty()) s.OS = old.OS;
   if ((keep & kKeepNOTE) && s.NOTE.IsEmpty()) s.NOTE = old.NOTE;
   if ((keep & kKeepNZ) && s.NZ.IsEmpty()) {
@@ -188,6 +205,7 @@ int C_org::sinhr_U(PaymentRecord d, CReportBuilder* rep) {
         if (s.OS.IsEmpty()) s.OS = notice.OS;
         if (notice.OS.IsEmpty()) notice.OS = s.OS;
         if (kept == s.DP) notice.DP = kept;
+        mn::KeepPrimaryImage(notice, s);
         rep->amounts[kNoticesChanged] += 1;
         const int before = s.U;
         s = notice;

@@ -120,7 +120,7 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
   AddAmount(e, "DPO", DPO);
   AddAmount(e, "DS", DS);
   AddPositive(e, "PN", PN);
-  AddPositive(e, "S", S);
+  if (!unread_dates.AddKept(e, "S", S)) AddPositive(e, "S", S);
   AddTexts(e, *this, kRequisites);
   unread_dates.AddIfSet(e, "DZ", DZ);
   AddTextIfSet(e, "NU", NU);
@@ -185,7 +185,7 @@ bool PaymentRecord::ReadNewStoredFields(const pugi::xml_node& element) {
   DPO = Amount("DPO", node);
   DS = Amount("DS", node);
   PN = Int("PN", node);
-  S = XmlAttrInt16("S", node);
+  S = unread_dates.ReadInt16("S", node.attribute_text("S"));
   ReadTexts(node, *this, kRequisites);
   DZ = Date("DZ", node, unread_dates);
   NU = node.attribute_text("NU");

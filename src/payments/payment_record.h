@@ -73,7 +73,7 @@ struct PaymentRecord {
   RecordText EN;
   RecordText PID, ID;
   CTime TV;  // date of the treasury mark ("дата ФК")
-  UnreadDates unread_dates;  // the dates whose texts did not read as dates
+  UnreadDates unread_dates;  // the dates whose texts did not read as dates, and S
   RecordText NOTE;
   RecordText NOTE_UF;  // note sent to the treasury with the notice
   // Not stored:

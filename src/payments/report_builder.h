@@ -204,7 +204,7 @@ class CReportBuilder {
   // discharges per pollutant (510), the masses per INN of waste (511), stationary
   // sources (512) and discharges (513), the waste charged with the coefficient 0.3
   // (519) and the waste handed over with transfer of ownership (520). Each writer
-  // shows its workbook, or "Данные отсутсвуют!" without rows.
+  // shows its workbook, or "Данные отсутствуют!" without rows.
   void Fill_Rep_510(_REP_FILTER request);
   void Make_Rep_510();
   void Fill_Rep_511(_REP_FILTER request);
@@ -277,8 +277,9 @@ class CReportBuilder {
   void _530_Make_Rep();
 
   // The waste movement workbook of the rows under the title, left open and visible in
-  // the spreadsheet; detailed adds the OKTMO and address columns. Make_RepOthod is the
-  // sites window's name for it.
+  // the spreadsheet, naming the enterprise of the key in filter_text and the name in
+  // note_text when they are given; detailed adds the OKTMO and address columns.
+  // Make_RepOthod is the sites window's name for it.
   void WriteWasteMovement(bool detailed);
   void Make_RepOthod(bool detailed);
 

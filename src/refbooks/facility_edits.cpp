@@ -64,7 +64,9 @@ uint16_t AddSubjectLandfill(_SUBJ& subject, const _WSO_REC& landfill) {
     subject.polyhon_v = before.polyhon;
     return 0;
   }
-  return issued.empty() ? landfill.i : static_cast<uint16_t>(issued.back());
+  if (!issued.empty()) return static_cast<uint16_t>(issued.back());
+  // A file written whole keeps the landfill's own number; one refused is not in the list.
+  return subject.FindPolyhonIndex(landfill.i) >= 0 ? landfill.i : 0;
 }
 
 void SaveSubjectLandfills(_SUBJ& subject, const std::vector<_WSO_REC>& before) {

@@ -40,7 +40,8 @@ FacilityLists KeepFacilities(const _SUBJ& subject);
 // what the files hold.
 void SaveSubjectFacilities(_SUBJ& subject, const FacilityLists& before);
 // Adds the landfill to the subject's file, which gives it its number; the number, or 0
-// when it was not written (the list then is as before).
+// when it was not written (the list then is as before, or as the file holds it when the
+// file had no number left for it).
 uint16_t AddSubjectLandfill(_SUBJ& subject, const _WSO_REC& landfill);
 // The same for the landfills alone.
 void SaveSubjectLandfills(_SUBJ& subject, const std::vector<_WSO_REC>& before);

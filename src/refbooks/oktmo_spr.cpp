@@ -84,7 +84,8 @@ struct FacilityKind {
   KeyedBook& book;
 };
 
-KeyedBook g_polyhonBook({{"NAME", "i", "GN"}, "", XmlLineEnd::CrLf, {"E", "i", "LAST_I"}});
+// A landfill's number is written as a 16-bit signed number.
+KeyedBook g_polyhonBook({{"NAME", "i", "GN"}, "", XmlLineEnd::CrLf, {"E", "i", "LAST_I", INT16_MAX}});
 KeyedBook g_torgBook({{"NAME", "inn+o", "F4"}, "", XmlLineEnd::CrLf, {}});
 
 const FacilityKind kPolyhon{"p%d.xml", "polyhon", &_SUBJ::polyhon_v, &_SUBJ::polyhon_file,
@@ -131,7 +132,9 @@ void LoadFacilities(_SUBJ& subject, const FacilityKind& kind) {
   const BookFileState state = ReadFacilities(path, kind, subject.S, list, last);
   subject.*kind.list = std::move(list);
   subject.*kind.state = state;
-  if (&kind == &kPolyhon) subject.polyhon_last = last;
+  // A number this program knows was issued stays known when a save of the whole file
+  // by an older program left it out.
+  if (&kind == &kPolyhon) subject.polyhon_last = std::max(subject.polyhon_last, last);
   if (state != BookFileState::Read) return;
   // The writers fill empty codes in the records: what was read is written from a copy.
   std::vector<_WSO_REC> copy = subject.*kind.list;
@@ -141,7 +144,8 @@ void LoadFacilities(_SUBJ& subject, const FacilityKind& kind) {
 }
 
 // Applies this program's changes of one facility list to its file, under its lock, and
-// reads the list again as the file holds it; false when they were not written.
+// reads the list again as the file holds it (also when a change was refused, so that
+// the list shows the file); false when they were not written.
 bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* issued) {
   std::vector<_WSO_REC>& list = subject.*kind.list;
   BookFileState& state = subject.*kind.state;
@@ -166,7 +170,7 @@ bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* 
   }
   if (!saved.Done()) return false;
   if (issued) *issued = saved.issued;
-  if (saved.result == KeyedSave::kSaved)
+  if (saved.result == KeyedSave::kSaved || saved.refused > 0)
     LoadFacilities(subject, kind);
   else
     state = BookFileState::Read;

@@ -64,7 +64,7 @@ void CReportBuilder::WriteEnterpriseList() {
     sheet.Text(6 + i, 1, InnOfKey(rows[static_cast<size_t>(i)].text[0]));
     for (int c = 1; c < 6; ++c) sheet.Text(6 + i, 1 + c, rows[static_cast<size_t>(i)].text[c]);
   }
-  sheet.Show();
+  sheet.Show(ReportBookName("Контакты предприятий"));
 }
 
 void CReportBuilder::CollectPayersByOkved(_REP_FILTER request) {
@@ -93,6 +93,7 @@ void CReportBuilder::WritePayersByOkved() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 5, 8);
   WritePayerListFrame(sheet, *this, {"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма", "Действующее"});
+  sheet.MoneyColumns(7);
   const auto names = payer_lists::OkvedNames();
   for (long i = 0; i < n; ++i) {
     const ReportRow& r = rows[static_cast<size_t>(i)];
@@ -104,5 +105,5 @@ void CReportBuilder::WritePayersByOkved() {
     sheet.Number(6 + i, 7, r.amount[0]);
     sheet.Text(6 + i, 8, r.num[5] != 0 ? "да" : "НЕТ");
   }
-  sheet.Show();
+  sheet.Show(ReportBookName("Предприятия по ОКВЭД"));
 }

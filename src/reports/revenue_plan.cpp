@@ -1,8 +1,11 @@
 #include "reports/revenue_plan.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "common/global_state.h"
+#include "common/keyed_book.h"
 #include "common/locked_xml_change.h"
 #include "common/number_format.h"
 #include "common/xml_file.h"
@@ -38,101 +41,119 @@ void WriteYear(pugi::xml_node parent, const PlanYear& y) {
   for (int q = 0; q < 4; ++q) XmlAddDouble(node, facts[q], y.FK[q]);
 }
 
-// A district row as the file's order names it: its code and how many rows of that code
-// come before it (a plan may hold one code twice).
-struct RowKey {
-  CString M;
-  int ordinal = 0;
-};
-
-// The row of the key, or null.
-template <class Rows>
-auto FindRow(Rows& districts, const RowKey& key) -> decltype(districts.data()) {
-  int ordinal = 0;
-  for (auto& district : districts)
-    if (district.M == key.M && ordinal++ == key.ordinal) return &district;
-  return nullptr;
-}
-
-std::vector<RowKey> RowKeys(const std::vector<PlanDistrict>& districts) {
-  std::vector<RowKey> keys;
-  for (size_t i = 0; i < districts.size(); ++i) {
-    RowKey key{districts[i].M, 0};
-    for (size_t k = 0; k < i; ++k) key.ordinal += districts[k].M == key.M;
-    keys.push_back(key);
-  }
-  return keys;
-}
-
 // The stored figures of a year: 0 the annual plan, 1 to 4 the quarters' plans, 5 to 8
 // the quarters' facts.
 constexpr int kFigures = 9;
 double& Figure(PlanYear& y, int f) { return f == 0 ? y.YA : f <= 4 ? y.K[f - 1] : y.FK[f - 5]; }
+double FigureOf(const PlanYear& y, int f) { return Figure(const_cast<PlanYear&>(y), f); }
 
-// One change this program made to the plan, by key: a row added or gone, one figure of
-// a row's year, the percentage.
-struct PlanEdit {
-  enum Kind { kPercent, kDropRow, kAddRow, kFigure } kind;
-  RowKey row;
-  int32_t Y = 0;
-  int figure = 0;
-  double value = 0;
-};
+// The same stored fields: the code and every year with its figures.
+bool SameRow(const PlanDistrict& a, const PlanDistrict& b) {
+  if (a.M != b.M || a.years.size() != b.years.size()) return false;
+  for (size_t k = 0; k < a.years.size(); ++k) {
+    if (a.years[k].Y != b.years[k].Y) return false;
+    for (int f = 0; f < kFigures; ++f)
+      if (FigureOf(a.years[k], f) != FigureOf(b.years[k], f)) return false;
+  }
+  return true;
+}
 
-// What turns the plan as read into the plan as it is now, drops first (the later rows
-// of a code before the earlier), then additions, then figures.
-std::vector<PlanEdit> EditsSince(double readPercent, const std::vector<PlanDistrict>& readRows, double percent,
-                                 const std::vector<PlanDistrict>& rows) {
-  std::vector<PlanEdit> edits;
-  if (percent != readPercent) edits.push_back({PlanEdit::kPercent, {}, 0, 0, percent});
-  const std::vector<RowKey> readKeys = RowKeys(readRows), keys = RowKeys(rows);
-  for (size_t i = readKeys.size(); i-- > 0;)
-    if (!FindRow(rows, readKeys[i])) edits.push_back({PlanEdit::kDropRow, readKeys[i]});
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const PlanDistrict* before = FindRow(readRows, keys[i]);
-    if (!before) edits.push_back({PlanEdit::kAddRow, keys[i]});
-    for (PlanYear year : rows[i].years) {
-      const PlanYear* readYear = before ? before->FindYear(year.Y) : nullptr;
-      PlanYear was = readYear ? *readYear : PlanYear();
-      for (int f = 0; f < kFigures; ++f)
-        if (Figure(year, f) != Figure(was, f)) edits.push_back({PlanEdit::kFigure, keys[i], year.Y, f, Figure(year, f)});
+size_t CountOf(const std::vector<PlanDistrict>& rows, const CString& code) {
+  return static_cast<size_t>(
+      std::count_if(rows.begin(), rows.end(), [&](const PlanDistrict& d) { return d.M == code; }));
+}
+
+CString Describe(const PlanDistrict& row) { return row.name.IsEmpty() ? row.M : row.M + " " + row.name; }
+
+// This program's rows applied to the rows as stored now. A row as read is found again by
+// its code where one row of the code was read and at most one is stored, else by all its
+// stored fields; a row added here goes to the end, or into the one stored row of its
+// code that another workstation added meanwhile.
+struct PlanMerge {
+  const std::vector<PlanDistrict>& read;
+  std::vector<PlanDistrict>& stored;
+  RefusedRecords refused;
+  std::vector<int> at;       // the stored row of each row as read, or -1
+  std::vector<bool> byCode;  // whether the code alone names the row as read
+  std::vector<bool> taken;   // the stored rows found
+
+  PlanMerge(const std::vector<PlanDistrict>& readRows, std::vector<PlanDistrict>& storedRows)
+      : read(readRows), stored(storedRows), at(readRows.size(), -1), byCode(readRows.size()),
+        taken(storedRows.size(), false) {
+    for (size_t i = 0; i < read.size(); ++i) {
+      byCode[i] = CountOf(read, read[i].M) == 1 && CountOf(stored, read[i].M) <= 1;
+      at[i] = Take([&](const PlanDistrict& d) { return d.M == read[i].M && (byCode[i] || SameRow(d, read[i])); });
     }
   }
-  return edits;
-}
 
-// The row of the key in the plan, added (after the rows of its code) when it is not there.
-PlanDistrict& RowOf(std::vector<PlanDistrict>& districts, const RowKey& key) {
-  while (!FindRow(districts, key)) districts.emplace_back().M = key.M;
-  return *FindRow(districts, key);
-}
+  template <class Fits>
+  int Take(const Fits& fits) {
+    for (size_t s = 0; s < stored.size(); ++s)
+      if (!taken[s] && fits(stored[s])) {
+        taken[s] = true;
+        return static_cast<int>(s);
+      }
+    return -1;
+  }
 
-void ApplyEdits(RevenuePlan& plan, const std::vector<PlanEdit>& edits) {
-  for (const PlanEdit& edit : edits) {
-    switch (edit.kind) {
-      case PlanEdit::kPercent:
-        plan.PR_PLAN = edit.value;
-        break;
-      case PlanEdit::kDropRow:
-        if (PlanDistrict* row = FindRow(plan.districts, edit.row))
-          plan.districts.erase(plan.districts.begin() + (row - plan.districts.data()));
-        break;
-      case PlanEdit::kAddRow:
-        RowOf(plan.districts, edit.row);
-        break;
-      case PlanEdit::kFigure: {
-        PlanDistrict& row = RowOf(plan.districts, edit.row);
-        PlanYear* year = row.FindYear(edit.Y);
-        if (!year) {
-          year = &row.years.emplace_back();
-          year->Y = edit.Y;
+  // The codes and figures in which the row differs from the row as read, into the target.
+  static void TakeChanges(const PlanDistrict& was, const PlanDistrict& row, PlanDistrict& target) {
+    if (row.M != was.M) target.M = row.M;
+    const PlanYear none;
+    for (const PlanYear& year : row.years) {
+      const PlanYear* before = was.FindYear(year.Y);
+      for (int f = 0; f < kFigures; ++f) {
+        if (FigureOf(year, f) == FigureOf(before ? *before : none, f)) continue;
+        PlanYear* y = target.FindYear(year.Y);
+        if (!y) {
+          y = &target.years.emplace_back();
+          y->Y = year.Y;
         }
-        Figure(*year, edit.figure) = edit.value;
-        break;
+        Figure(*y, f) = FigureOf(year, f);
       }
     }
   }
-}
+
+  void Apply(const std::vector<PlanDistrict>& rows) {
+    std::vector<bool> kept(read.size(), false);
+    std::vector<PlanDistrict> added;
+    for (const PlanDistrict& row : rows) {
+      const size_t i = static_cast<size_t>(row.read);
+      if (row.read < 0 || i >= read.size() || kept[i]) {
+        Add(row, added);
+        continue;
+      }
+      kept[i] = true;
+      if (SameRow(read[i], row)) continue;
+      if (at[i] >= 0) TakeChanges(read[i], row, stored[static_cast<size_t>(at[i])]);
+      else (byCode[i] ? refused.gone : refused.changed).push_back(Describe(row));
+    }
+    std::vector<bool> dropped(stored.size(), false);
+    for (size_t i = 0; i < read.size(); ++i) {
+      if (kept[i]) continue;
+      if (at[i] >= 0) dropped[static_cast<size_t>(at[i])] = true;
+      else if (!byCode[i]) refused.changed.push_back(Describe(read[i]));
+    }
+    std::vector<PlanDistrict> rowsNow;
+    for (size_t s = 0; s < stored.size(); ++s)
+      if (!dropped[s]) rowsNow.push_back(std::move(stored[s]));
+    for (PlanDistrict& row : added) rowsNow.push_back(std::move(row));
+    stored = std::move(rowsNow);
+  }
+
+  void Add(const PlanDistrict& row, std::vector<PlanDistrict>& added) {
+    const int same = CountOf(read, row.M) == 0 && CountOf(stored, row.M) == 1
+                         ? Take([&](const PlanDistrict& d) { return d.M == row.M; })
+                         : -1;
+    if (same < 0) {
+      added.push_back(row);
+      return;
+    }
+    PlanDistrict none;
+    none.M = row.M;
+    TakeChanges(none, row, stored[static_cast<size_t>(same)]);
+  }
+};
 
 }  // namespace revenue_plan
 
@@ -254,6 +275,7 @@ void RevenuePlan::Write(pugi::xml_document& doc) const {
 
 void RevenuePlan::RememberAsRead() {
   readPercent_ = PR_PLAN;
+  for (size_t i = 0; i < districts.size(); ++i) districts[i].read = static_cast<int>(i);
   readDistricts_ = districts;
   changed = false;
 }
@@ -270,14 +292,17 @@ bool RevenuePlan::Save() {
   using namespace revenue_plan;
   const CString path = FilePath();
   RevenuePlan stored;
+  RefusedRecords refused;
   const bool saved =
       ChangeXmlUnderLock(path, XmlLineEnd::None, "Ошибка сохранения справочника!", [&](pugi::xml_document& doc) {
         if (doc.first_child() && !doc.child("REP143")) return "Файл не прочитан: " + ShownPath(path);
         // Without a file every row this program holds is its own.
         const bool none = !stored.Read(doc.child("REP143"));
         const std::vector<PlanDistrict> noRows;
-        ApplyEdits(stored, none ? EditsSince(0, noRows, PR_PLAN, districts)
-                                : EditsSince(readPercent_, readDistricts_, PR_PLAN, districts));
+        if (PR_PLAN != (none ? 0 : readPercent_)) stored.PR_PLAN = PR_PLAN;
+        PlanMerge merge(none ? noRows : readDistricts_, stored.districts);
+        merge.Apply(districts);
+        refused = std::move(merge.refused);
         doc.reset();
         stored.Write(doc);
         return CString();
@@ -286,6 +311,7 @@ bool RevenuePlan::Save() {
   PR_PLAN = stored.PR_PLAN;
   districts = std::move(stored.districts);
   RememberAsRead();
+  refused.Say(path);
   return true;
 }
 

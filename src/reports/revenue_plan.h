@@ -42,6 +42,7 @@ struct PlanDistrict {
   CString M;
   std::vector<PlanYear> years;
   CString name;  // shown, looked up from the municipality reference; never stored
+  int read = -1;  // its place in the plan as last read or saved; -1 for one added since
 
   // The first record of the year, or null.
   PlanYear* FindYear(int year);
@@ -76,11 +77,13 @@ class RevenuePlan {
   // changes are measured against.
   bool Load();
   // Applies what this program changed since it read or saved the plan (rows added or
-  // removed, figures, the percentage; rows found by code) to the file as it is then,
-  // under its lock, and writes it; without a file the whole plan is written. The plan is
-  // then the file as saved. A held lock ("Занят: ..."), a file that does not read and a
-  // failed write ("Ошибка сохранения справочника!") are said, leave the plan marked
-  // changed and give false.
+  // removed, codes, figures, the percentage) to the file as it is then, under its lock,
+  // and writes it; without a file the whole plan is written. A row is found again by its
+  // code where the code names one row, else by all its stored fields; a change of a row
+  // no longer there is refused and said, the others saved. The plan is then the file as
+  // saved. A held lock ("Занят: ..."), a file that does not read and a failed write
+  // ("Ошибка сохранения справочника!") are said, leave the plan marked changed and give
+  // false.
   [[nodiscard]] bool Save();
 
   // The first district of the code, or null.

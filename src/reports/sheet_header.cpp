@@ -1,5 +1,6 @@
 #include "reports/sheet_header.h"
 
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 
 namespace sheet_header {
@@ -20,6 +21,11 @@ LocalTimeMs ReportNowMs() {
   out.second = day.GetSecond();
   out.dayOfWeek = day.GetDayOfWeek() - 1;
   return out;
+}
+
+CString ReportBookName(const CString& report, const CString& period) {
+  const CString what = report.IsEmpty() ? CString("Отчет") : report;
+  return OutputName(period.IsEmpty() ? what : what + " " + period, "", "", ReportNow());
 }
 
 CString ReportDateText() { return ReportNow().Format("%d.%m.%Y"); }

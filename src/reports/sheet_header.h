@@ -13,6 +13,11 @@ void WriteSheetStamp(ReportSheet& sheet, const char* label, const CString& capti
 void WritePaymentTitle(ReportSheet& sheet, const CString& caption, const CString& selection,
                        const CString& condition);
 
+// The name of a report's workbook: what it holds, with its period where it has one,
+// and the day it was made, as OutputName makes it ("Начисление по районам с 2019-1 по
+// 2019-4 от 17.12.2026").
+CString ReportBookName(const CString& report, const CString& period = CString());
+
 // Today as the sheets show it, "%d.%m.%Y"; the day that SetReportDay fixed, while it is
 // not 0.
 CString ReportDateText();

@@ -230,7 +230,7 @@ void WritePayerListFrame(ReportSheet& sheet, const CReportBuilder& builder,
 
 bool HasRowsToWrite(const CReportBuilder& builder) {
   if (!builder.rows.empty()) return true;
-  AfxMessageBox("Данные отсутсвуют!");
+  AfxMessageBox("Данные отсутствуют!");
   return false;
 }
 

@@ -147,7 +147,7 @@ CString PayerTelephones(const C_org& payer);
 void WritePayerListFrame(ReportSheet& sheet, const CReportBuilder& builder,
                          std::initializer_list<const char*> headings);
 
-// False, after "Данные отсутсвуют!", when the builder holds no rows.
+// False, after "Данные отсутствуют!", when the builder holds no rows.
 bool HasRowsToWrite(const CReportBuilder& builder);
 
 // The title rows from row 1: "СВОДНЫЙ ОТЧЕТ:" with the title, "Сформирован:" with

@@ -1,6 +1,7 @@
 // Report 220: every task of one task type that the selected payers carry, with its
 // dates, the days left to its deadline and the payer's name, address and telephone.
 
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/c_org.h"
 #include "payments/list_sorts.h"
@@ -87,7 +88,7 @@ void CReportBuilder::WriteTaskList() {
                      "Предприятие", "Адрес", "Телефон"});
   long line = 8;
   for (const ReportRow& row : rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     sheet.Text(line, 2, DateText(row.amount[0], false));
     sheet.Text(line, 3, DateText(row.amount[1], true));
     if (row.num[0] == kNoDays)
@@ -110,5 +111,5 @@ void CReportBuilder::WriteTaskList() {
   sheet.Colour(5, 1, 1, 7, 37);
   sheet.Colour(7, 1, 1, 11, 37);
   sheet.TextFormat(7, 1, last - 6, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Задачи", title));
 }

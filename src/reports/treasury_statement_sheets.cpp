@@ -4,6 +4,7 @@
 
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
+#include "reports/sheet_header.h"
 
 namespace treasury_statement_sheets {
 
@@ -12,16 +13,17 @@ constexpr long kHeaderRows = 8;
 
 struct Variant {
   const char* title;
+  const char* book;  // what the workbook's name says it holds
   const char* totals;
   const char* headings[3];  // N, O, P
   int shaded;               // heading columns coloured
   bool payer;               // N and O hold the payer's INN and KPP, P the date
 };
 
-constexpr Variant kMissing = {"Отчет: Отсутствующие исходные данные", "Данные УФК",
+constexpr Variant kMissing = {"Отчет: Отсутствующие исходные данные", "Отсутствующие исходные данные", "Данные УФК",
                               {"INN плательщика", "KPP плательщика", "DATE_OTCH"}, 16, true};
 // The fourth letter of "OKTМO" is the Cyrillic Em, as the treasury's own sheets have it.
-constexpr Variant kStatement = {"Отчет: Выписка ФК", "Данные ФК", {"DATE_OTCH", "", ""}, 14, false};
+constexpr Variant kStatement = {"Отчет: Выписка ФК", "Выписка ФК", "Данные ФК", {"DATE_OTCH", "", ""}, 14, false};
 
 CString Day(const CTime& t) { return t.Format("%d.%m.%Y"); }
 
@@ -31,6 +33,7 @@ void Write(const CReportBuilder& b, const Variant& v) {
   const long n = static_cast<long>(records.size());
   ReportSheet sheet(n + kHeaderRows, kColumns);
   sheet.Name("Отсутствуют");
+  sheet.MoneyColumns(3, 8);
   for (long row = 1; row <= kHeaderRows; ++row)
     for (int column = 1; column <= kColumns; ++column) sheet.Text(row, column, "");
   sheet.Text(1, 1, v.title);
@@ -74,7 +77,7 @@ void Write(const CReportBuilder& b, const Variant& v) {
   sheet.Colour(8, 1, 1, v.shaded, 37);
   sheet.TextFormat(8, 1, n + 1, 2);
   sheet.TextFormat(8, 12, n + 1, 5);
-  sheet.Show();
+  sheet.Show(ReportBookName(v.book, b.count_text));
 }
 
 }  // namespace treasury_statement_sheets

@@ -3,12 +3,8 @@
 // has a catchment.
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "app/vorun_dlg.h"
-#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
@@ -42,28 +38,23 @@ class QuietBoxes : public UiServices {
 // alone: screens drawn at the same time by another build must not share it.
 class DemoTree {
  public:
-  DemoTree() : folder_(NewTempFolder()) {
-    CopyTree(VORUN_DATA_TREE, folder_);
-    CopyTree(VORUN_DEMO_TREE, folder_);
-    SetDefaultFolders(folder_);
+  DemoTree() {
+    const char* folder = folder_.Path().c_str();
+    CopyTree(VORUN_DATA_TREE, folder);
+    CopyTree(VORUN_DEMO_TREE, folder);
+    SetDefaultFolders(folder);
     LoadFolderSettings();
     CreateProgramFolders();
-  }
-  static CString NewTempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "vorun_demo_screens_XXXXXX").string();
-    if (!mkdtemp(name.data())) std::perror("mkdtemp");
-    return CString(name + "/");
   }
   ~DemoTree() {
     g_EnterpriseRegister.clear();
     g_SiteList.clear();
     g_CurEnterpriseFile.Clear();
     g_CurPeriodIndex = -1;
-    DeleteTree(folder_);
   }
 
  private:
-  CString folder_;
+  ScreenFolder folder_{"vorun_demo_screens"};
 };
 
 void OpenExample(CVorunDlg& main, const char* inn) {

@@ -9,12 +9,13 @@
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
+#include "sites/site_file_aside.h"
 
 namespace site_change {
 
 constexpr int kInnLength = 12;
 
-// Moves the file to its set-aside name; true on success.
+// Moves the contract file to its set-aside name; true on success.
 bool SetFileAside(const CString& path, CTime now) { return ShellFileOp().Move(path, SetAsideName(path, now)) == 0; }
 
 // The contract's numbers leave the index before its merge, which issues them anew.
@@ -73,18 +74,29 @@ void MergeContracts(const CString& oldInn, const CString& newInn, const SitesSer
 
 }  // namespace site_change
 
-SiteChange ChangeOneSite(EnterpriseFile& file, const CString& oldPath, bool keepOld, CTime now) {
-  const EnterpriseData& site = file.OBJ;
-  if (site.___I < 0 || site.___I > 9999 || site.INN.GetLength() != site_change::kInnLength ||
-      !IsSafePathKey(site.INN, site_change::kInnLength))
+SiteChange ChangeOneSite(const CString& oldPath, const CString& inn, int32_t number, bool keepOld, CTime now) {
+  if (number < 0 || number > 9999 || inn.GetLength() != site_change::kInnLength ||
+      !IsSafePathKey(inn, site_change::kInnLength))
     return SiteChange::badValue;
+  // The site as stored now, with what another workstation saved since the window read it;
+  // held so that no save changes it before it is set aside.
+  HeldSiteFile held;
+  switch (held.Hold(oldPath)) {
+    case SiteAside::busy: return SiteChange::busy;
+    case SiteAside::gone: return SiteChange::gone;
+    case SiteAside::unreadable: return SiteChange::unreadable;
+    default: break;
+  }
+  EnterpriseFile& file = held.file;
+  file.OBJ.INN = inn;
+  file.OBJ.___I = number;
   const CString path = _base_patch + file.EnterpriseFileName();
   if (FileExists(path)) return SiteChange::exists;
   file.path = path;
   // Made only as a new file: another workstation may make the same one meanwhile.
   if (!file.SaveEnterpriseFile()) return file.ChangedElsewhere() ? SiteChange::exists : SiteChange::writeFailed;
   if (!FileExists(path)) return SiteChange::writeFailed;
-  if (!keepOld && !site_change::SetFileAside(oldPath, now)) return SiteChange::moveFailed;
+  if (!keepOld && !held.SetAside(now)) return SiteChange::moveFailed;
   return SiteChange::done;
 }
 
@@ -94,13 +106,17 @@ EnterpriseChangeReport ChangeEnterpriseInn(const CString& oldInn, const CString&
   std::vector<EnterpriseFile> sites;
   LoadEnterpriseFiles(oldInn, sites);
   for (EnterpriseFile& site : sites) {
+    const FileStamp read = site.OBJ.stamp;
     site.OBJ.INN = newInn;
     if (!services.mergeSite || !services.mergeSite(site.OBJ)) {
       ++report.sitesFailed;
       continue;
     }
     ++report.sitesMerged;
-    if (site_change::SetFileAside(site.path, services.now())) ++report.filesSetAside;
+    // What another workstation saved in the old file after it was read stays there.
+    const SiteAside aside = SetSiteFileAside(site.path, services.now(), UnchangedSince(read));
+    if (aside == SiteAside::done) ++report.filesSetAside;
+    else if (aside == SiteAside::refused) report.keptChanged.push_back(site.path);
   }
   site_change::MergeContracts(oldInn, newInn, services, report);
   return report;

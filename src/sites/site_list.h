@@ -16,6 +16,7 @@
 #include "payments/c_org.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
+#include "sites/site_file_aside.h"
 
 // The sites of the enterprise, ascending by site number; empty while none is chosen.
 extern std::vector<EnterpriseData> g_SiteList;
@@ -48,9 +49,9 @@ CString SetAsideName(const CString& path, CTime now);
 struct SitesServices {
   // The main window's rebuild of the enterprise register.
   std::function<void()> rebuildRegister;
-  // The main window's removal of a site: its file set aside, its register line gone;
-  // false when the file could not be moved.
-  std::function<bool(const CString& inn, int32_t site)> removeSiteFile;
+  // The main window's removal of a site: its file set aside when `may` accepts the file
+  // as read again under its lock (SetSiteFileAside), its register line gone with the file.
+  std::function<SiteAside(const CString& inn, int32_t site, const SiteAsideCheck& may)> removeSiteFile;
   // The site-merge window ("Импорт промплощадки") on a site; true when it ended with OK.
   std::function<bool(EnterpriseData& site)> mergeSite;
   // The objects of negative impact window in its registration mode for the object, with

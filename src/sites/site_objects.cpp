@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/period_amounts.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
 double CalcCharge(const PeriodData& period) {
@@ -66,7 +67,19 @@ void MoveCalculation(std::vector<EnterpriseFile>& objects, int source, int perio
   AddCalculation(objects.at(static_cast<size_t>(receiver)).OBJ, moved, replaced);
 }
 
-bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source) {
-  return objects.at(static_cast<size_t>(receiver)).SaveEnterpriseFile() &&
-         objects.at(static_cast<size_t>(source)).SaveEnterpriseFile();
+bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source, CString& failure) {
+  const std::vector<EnterpriseFile*> files = {&objects.at(static_cast<size_t>(receiver)),
+                                              &objects.at(static_cast<size_t>(source))};
+  const SharedTogether saved = SaveEnterpriseFilesTogether(files);
+  if (saved.result == SharedSave::kSaved) return true;
+  const EnterpriseFile& refused = *files[saved.refused];
+  if (!saved.restored)
+    failure.Format(
+        "Ошибка записи файла! Перенос расчета не выполнен полностью, расчет остался в обоих объектах:\n%s\n%s",
+        ShownPath(files[saved.left]->path).GetString(), ShownPath(refused.path).GetString());
+  else if (refused.ChangedElsewhere())
+    failure = refused.SaveFailureText("") + "\nПеренос расчета не выполнен.";
+  else
+    failure = "Ошибка записи файла! Перенос расчета не выполнен.\n" + ShownPath(refused.path);
+  return false;
 }

@@ -28,5 +28,6 @@ void NotesToErrors(PeriodData& period);
 void AddCalculation(EnterpriseData& object, const PeriodData& period, int replaced);
 // The calculation moved from one object to another (its replaced period, -1 for none).
 void MoveCalculation(std::vector<EnterpriseFile>& objects, int source, int period, int receiver, int replaced);
-// Saves the receiver, then the source; false as soon as one fails.
-[[nodiscard]] bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source);
+// Saves the receiver and the source of a move together, whole or not at all: false with
+// what was refused in *failure, both files then as they were (unless it says otherwise).
+[[nodiscard]] bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source, CString& failure);

@@ -155,8 +155,9 @@ LRESULT CGridEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN: {
       UINT key = static_cast<UINT>(wParam);
       if (key == VK_TAB) {
+        // Shift is not looked at: the edit goes on to the next cell, or past the last one.
         grid_->SetEditMode(FALSE);
-        grid_->MoveFocus(grid_->GetCursorCell(grid_->GetFocusCell(), CVirtualGridCtrl::kNext), true, true);
+        grid_->TabFrom(false, GetKeyState(VK_CONTROL) < 0);
       } else if (key == VK_ESCAPE) {
         // Escape drops the edit: the cell keeps its value, and a text the grid's owner
         // would refuse is never offered to it.

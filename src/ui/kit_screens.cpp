@@ -124,6 +124,32 @@ void TakeFlatButtons(ScreenShot& shot) {
   shot.Take(&page);
 }
 
+// Icon buttons as the windows set them up, the keyboard on the second: OK and Cancel that
+// show only their bitmaps, and a row of gradient icons.
+void TakeFocusedIconButton(ScreenShot& shot) {
+  CWnd page;
+  page.Create("IconPage", "", WS_VISIBLE, CRect(0, 0, 250, 84), nullptr, 0);
+  CThemeButton ok, cancel, icons[3];
+  ok.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(8, 8, 68, 38), &page, IDOK);
+  cancel.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(76, 8, 136, 38), &page, IDCANCEL);
+  for (CThemeButton* b : {&ok, &cancel}) b->PreSubclassWindow();
+  SetOkCancelBitmaps(ok, cancel);
+  const UINT bitmaps[] = {192, 193, 318};
+  for (int i = 0; i < 3; ++i) {
+    icons[i].Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(8 + i * 40, 46, 42 + i * 40, 76), &page,
+                    static_cast<UINT>(300 + i));
+    icons[i].PreSubclassWindow();
+    icons[i].SetStyle(CThemeButton::stylePush);
+    icons[i].m_bGradient = 1;
+    icons[i].SetLook(CThemeButton::lookBitmap);
+    icons[i].SetBitmap(bitmaps[i], RGB(255, 255, 255));
+  }
+  page.SetActiveWindow();
+  WinTestDriver::Pump();
+  cancel.SetFocus();
+  shot.Take(&page);
+}
+
 // The "Операции" menu of the waste-limits page, with a submenu and a grayed item, once
 // without a strip and once with a stretched strip bitmap drawn here.
 void TakeBitmapMenu(ScreenShot& shot, int stripWidth) {
@@ -165,5 +191,6 @@ void TakeBitmapMenu(ScreenShot& shot, int stripWidth) {
 
 REGISTER_SCREEN("kit_controls", kit_screens::TakeKitPage);
 REGISTER_SCREEN("kit_flat_buttons", kit_screens::TakeFlatButtons);
+REGISTER_SCREEN("focused_icon_button", kit_screens::TakeFocusedIconButton);
 REGISTER_SCREEN("bitmap_menu", [](ScreenShot& shot) { kit_screens::TakeBitmapMenu(shot, 0); });
 REGISTER_SCREEN("bitmap_menu_strip", [](ScreenShot& shot) { kit_screens::TakeBitmapMenu(shot, 24); });

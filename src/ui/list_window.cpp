@@ -106,7 +106,10 @@ void ListWindow::OnSelectRow(NMHDR* header, LRESULT* result) {
 }
 
 BOOL ListWindow::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_list) OnOK();
+  if (IsRowOpening(msg, m_list)) {
+    OnOK();
+    if (msg->message == WM_KEYDOWN) return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -156,8 +156,12 @@ BOOL CPageTabCtrl::SelectPage(int index) {
   return TRUE;
 }
 
+void CPageTabCtrl::PreSubclassWindow() {
+  ModifyStyle(WS_TABSTOP, 0);
+  CTabCtrl::PreSubclassWindow();
+}
+
 void CPageTabCtrl::OnSelChanging(NMHDR*, LRESULT* result) {
-  m_choosingByKeys = GetFocus() == this;
   int current = GetCurSel();
   if (current >= 0 && current < static_cast<int>(m_pages.size())) {
     OnPageHiding(current, m_pageIds[static_cast<size_t>(current)]);
@@ -175,8 +179,7 @@ void CPageTabCtrl::OnSelChange(NMHDR*, LRESULT* result) {
     if (CWnd* page = GetPage(current)) {
       LayoutPage(current);
       page->ShowWindow(SW_SHOW);
-      // Chosen with the arrow keys, the focus stays on the tabs for the next one.
-      if (!m_choosingByKeys) FocusPage(current);
+      FocusPage(current);
     }
     OnPageShown(current, m_pageIds[static_cast<size_t>(current)]);
   }
@@ -216,8 +219,7 @@ void CPageTabCtrl::OnDestroy() {
 
 void CPageTabCtrl::OnSetFocus(CWnd* oldWnd) {
   CTabCtrl::OnSetFocus(oldWnd);
-  // Reached with Tab, the tabs keep the focus, so that the keyboard can choose them.
-  if (FocusCameByTabKey()) return;
+  // The tabs hold no focus: a click on them gives it to the page.
   int current = GetCurSel();
   if (current >= 0 && current < static_cast<int>(m_pages.size())) FocusPage(current);
 }

@@ -41,6 +41,9 @@ class CPageTabCtrl : public CTabCtrl {
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // The tabs are left out of the Tab order: the keyboard chooses pages with Ctrl+Tab,
+  // Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp from any control of the window.
+  void PreSubclassWindow() override;
 
  protected:
   void OnDestroy();
@@ -65,6 +68,4 @@ class CPageTabCtrl : public CTabCtrl {
   std::vector<PageEntry> m_pages;
   std::vector<CWnd*> m_focus;
   std::vector<DWORD> m_pageIds;
-  // The user chooses a tab while the tabs have the focus: with the keys, not a click.
-  bool m_choosingByKeys = false;
 };

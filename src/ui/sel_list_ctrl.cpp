@@ -60,23 +60,27 @@ void CSelListCtrl::OnDoubleClick(NMHDR* header, LRESULT* result) {
   LVHITTESTINFO hit;
   hit.pt = reinterpret_cast<const NMITEMACTIVATE*>(header)->ptAction;
   SubItemHitTest(&hit);
-  if (hit.iItem < 0 || !m_bCellActions) return;
+  if (hit.iItem >= 0) ActOnCell(hit.iItem, hit.iSubItem);
+}
+
+bool CSelListCtrl::ActOnCell(int row, int column) {
+  if (!m_bCellActions) return false;
   // The row acted on is the row the list shows chosen, and its parent's: a click whose
   // notification was lost must not leave the double click on the row chosen before.
-  if (hit.iItem != m_nSelected || GetSelected() != hit.iItem) {
-    SelectItem(hit.iItem);
-    if (!m_hWnd || m_nSelected != hit.iItem) return;
+  if (row != m_nSelected || GetSelected() != row) {
+    SelectItem(row);
+    if (!m_hWnd || m_nSelected != row) return true;
   }
   if (GetFocus() != this) SetFocus();
-  if (!m_pfnColumnAction) return;
-  int action = m_pfnColumnAction(hit.iSubItem);
+  const int action = m_pfnColumnAction ? m_pfnColumnAction(column) : 2;
   if (action == 0) {
-    BeginEdit(hit.iItem, hit.iSubItem);
+    BeginEdit(row, column);
   } else if (action == 1) {
-    m_notify.row = hit.iItem;
-    m_notify.column = hit.iSubItem;
+    m_notify.row = row;
+    m_notify.column = column;
     NotifyParent(&m_notify.hdr, SLN_CELLACTION);
   }
+  return action == 0 || action == 1;
 }
 
 void CSelListCtrl::BeginEdit(int row, int column) {
@@ -138,6 +142,11 @@ BOOL CSelListCtrl::PreTranslateMessage(MSG* msg) {
       default:
         break;
     }
+  } else if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == this) {
+    // Enter on the chosen row does what a double click on its first cell does; where that
+    // is nothing, the key goes on to the dialog.
+    const int row = GetSelected();
+    if (row >= 0 && ActOnCell(row, 0)) return TRUE;
   } else if (msg->message == WM_KEYUP && msg->hwnd == this) {
     // The list's own key-up handling: the layer hands key messages of its controls to
     // PreTranslateMessage, after the list has moved its selection on the key press.

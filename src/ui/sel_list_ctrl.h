@@ -30,6 +30,7 @@ class CSelListCtrl : public CListCtrl {
   BOOL PreTranslateMessage(MSG* msg) override;
 
   // What a double click on a cell of the column does: 0 edits it, 1 sends SLN_CELLACTION.
+  // Enter on the chosen row does what a double click on its first cell does.
   int (*m_pfnColumnAction)(int column) = nullptr;
   BYTE m_bCellActions = 0;
 
@@ -45,6 +46,9 @@ class CSelListCtrl : public CListCtrl {
 
  private:
   void SelectHit(const NMHDR* header);
+  // A double click's action on the cell (Enter's on the chosen row); false when the
+  // column's answer is to do nothing.
+  bool ActOnCell(int row, int column);
   void BeginEdit(int row, int column);
   void EndEdit();
 

@@ -231,6 +231,14 @@ void CThemeButton::DrawItem(LPDRAWITEMSTRUCT item) {
     }
   }
   DrawCaption(dc, rect, edge, pressed, disabled);
+  // The keyboard's place: a dotted frame inside the button's frame (at the edge of an
+  // unframed one), so that Space and Enter press the button the user sees marked.
+  if (item->itemState & ODS_FOCUS) {
+    CRect mark = rect;
+    const int inset = plain_ || Unframed() || link_ || (flat_ && !hover_ && !checked_ && !m_bGradient) ? 1 : 3;
+    mark.DeflateRect(inset, inset);
+    dc->DrawFocusRect(&mark);
+  }
 }
 
 BEGIN_MESSAGE_MAP(CThemeButton, CButton)

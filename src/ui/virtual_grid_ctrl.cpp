@@ -101,6 +101,8 @@ void CVirtualGridCtrl::ColumnsChanged() {
 }
 
 void CVirtualGridCtrl::RowsChanged() {
+  // An edit goes with its row: once the row is gone, its editor closes, offering nothing.
+  if (editing_ && editCell_.row >= rows_.count) HideEdit();
   UpdateScrollRange();
   UpdateVisibleArea();
   UpdateFocus();
@@ -785,11 +787,15 @@ void CVirtualGridCtrl::OnKeyDown(UINT key) {
     SetEditMode(TRUE);
     if (editing_) return;
   }
-  if (!(keyOptions_ & GRID_KEYS_CURSOR)) return;
   bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
+  // Tab is the grid's whatever its key options: it must never keep the keyboard.
+  if (key == VK_TAB) {
+    TabFrom(shift, ctrl);
+    return;
+  }
+  if (!(keyOptions_ & GRID_KEYS_CURSOR)) return;
   int kind = -1;
   switch (key) {
-    case VK_TAB: if (keyOptions_ & GRID_KEYS_TAB) kind = shift ? kPrevious : kNext; break;
     case VK_PRIOR: kind = kPageUp; break;
     case VK_NEXT: kind = kPageDown; break;
     case VK_HOME: kind = ctrl ? kTop : kHome; break;
@@ -801,6 +807,17 @@ void CVirtualGridCtrl::OnKeyDown(UINT key) {
     default: break;
   }
   if (kind >= 0) MoveFocus(GetCursorCell(focus_, kind), true, true);
+}
+
+void CVirtualGridCtrl::TabFrom(bool previous, bool out) {
+  if (!out && (keyOptions_ & GRID_KEYS_TAB)) {
+    GridCell cell = GetCursorCell(focus_, previous ? kPrevious : kNext);
+    if (!(cell == focus_)) {
+      MoveFocus(cell, true, true);
+      return;
+    }
+  }
+  PassFocusOn(previous);
 }
 
 void CVirtualGridCtrl::OnChar(UINT ch) {

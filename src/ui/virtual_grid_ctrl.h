@@ -117,6 +117,10 @@ class CVirtualGridCtrl : public CWnd {
   virtual GridCell GetCursorCell(GridCell cell, int kind);
   virtual bool CellAcceptsCursor(GridCell cell);
   void MakeCellVisible(GridCell cell);
+  // Tab's step from the focus cell to the next cell (the previous one), or on to the
+  // window's next (previous) control from the last (first) cell and, with out, from any
+  // cell (Ctrl+Tab): the grid never keeps the keyboard.
+  void TabFrom(bool previous, bool out);
 
   // Geometry, in client pixels.
   CRect GetHeaderRect() const;

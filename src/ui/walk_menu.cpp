@@ -23,13 +23,26 @@ void WalkMenu(CWnd* target, CMenu* menu) {
   }
 }
 
-bool TrackMenuAtCursor(CWnd* target, unsigned menuId) {
+POINT MenuPointOf(const CWnd* window, int buttonId) {
+  POINT point{};
+  const CWnd* button = window->GetDlgItem(buttonId);
+  if (!button) {
+    GetCursorPos(&point);
+    return point;
+  }
+  CRect r;
+  button->GetWindowRect(&r);
+  point.x = r.left;
+  point.y = r.bottom;
+  return point;
+}
+
+bool TrackMenuAtButton(CWnd* target, unsigned menuId, int buttonId) {
   CMenu menu;
   if (!menu.LoadMenu(menuId)) return false;
   CMenu* popup = menu.GetSubMenu(0);
   WalkMenu(target, popup);
-  POINT point{};
-  GetCursorPos(&point);
+  const POINT point = MenuPointOf(target, buttonId);
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, target);
   return true;
 }

@@ -197,8 +197,10 @@ void CDlg_EnterpriseInfo::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlg_EnterpriseInfo::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_Tasks && m_Tasks.GetSelected() >= 0)
+  if (IsRowOpening(msg, m_Tasks) && m_Tasks.GetSelected() >= 0) {
     PostMessage(dlg_enterprise_info::WM_TASK_PROPERTIES, 0, 0);
+    if (msg->message == WM_KEYDOWN) return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -294,7 +294,7 @@ void CFuelGridDlg::OnDelete() {
 
 void CFuelGridDlg::OnOperations() {
   if (!Editable()) return;
-  TrackMenuAtCursor(this, IDR_FUEL_MENU);
+  TrackMenuAtButton(this, IDR_FUEL_MENU, IDC_FG_OPERATIONS);
 }
 
 void CFuelGridDlg::OnSave() {

@@ -14,7 +14,6 @@
 #include "platform/win/data_exchange.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/file_dialog.h"
-#include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/waste_catalog.h"
@@ -573,23 +572,11 @@ void COthodDlg::OnDelete() {
 }
 
 void COthodDlg::OnOperations() {
-  CMenu menu;
-  if (!menu.LoadMenu(IDR_OT_OPERATIONS)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  TrackMenuAtButton(this, IDR_OT_OPERATIONS, IDC_OT_OPERATIONS);
 }
 
 void COthodDlg::OnRowMenu() {
-  CMenu menu;
-  if (!menu.LoadMenu(g_CurEnterpriseFile.OBJ.S == 52 ? IDR_OT_ROW_52 : IDR_OT_ROW)) return;
-  CMenu* popup = menu.GetSubMenu(0);
-  WalkMenu(this, popup);
-  POINT point{};
-  GetCursorPos(&point);
-  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+  TrackMenuAtButton(this, g_CurEnterpriseFile.OBJ.S == 52 ? IDR_OT_ROW_52 : IDR_OT_ROW, IDC_OT_ROW_MENU);
 }
 
 void COthodDlg::OnDeleteAll() {

@@ -10,6 +10,7 @@
 #include "platform/win/menu.h"
 #include "platform/win/resources.h"
 #include "ui/bmp_menu.h"
+#include "ui/walk_menu.h"
 #include "ui/ref_book_host_dlg.h"
 
 namespace pnoolr_limit_dlg {
@@ -358,8 +359,7 @@ void C_Pnoolr_Limit_dlg::OnBtnOperations() {
   if (!popup) return;
   CBmpMenu bmp(0, FALSE, nullptr, TRUE);
   bmp.Attach(popup->Detach());
-  POINT point{};
-  GetCursorPos(&point);
+  const POINT point = MenuPointOf(this, IDC_LIM_OPERATIONS);
   bmp.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 

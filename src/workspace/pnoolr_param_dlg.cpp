@@ -6,6 +6,7 @@
 #include "common/codes.h"
 #include "common/global_state.h"
 #include "common/period_dates.h"
+#include "common/shared_file.h"
 #include "common/text_utils.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
@@ -324,7 +325,9 @@ void C_Pnoolr_Param_dlg::OnBtnAddObject() {
   }
   _PNOOLR_REC& permit = *p_curPNOOLR;
   if (permit._new && !p_GLOB_NORM->SaveNorms()) {
-    AfxMessageBox(p_GLOB_NORM->SaveFailureText("Ошибка записи файла нормативов!"), MB_OK | MB_ICONERROR);
+    AfxMessageBox(p_GLOB_NORM->SaveFailureText(
+                      NamedFailureText("Ошибка записи файла нормативов!", p_GLOB_NORM->_getFileName())),
+                  MB_OK | MB_ICONERROR);
     return;
   }
   std::vector<_NORM_OBJ>& objects = *p_OBJ_v;

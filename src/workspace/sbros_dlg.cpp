@@ -662,7 +662,7 @@ void CSbrosDlg::OnDelete() {
 
 void CSbrosDlg::OnOperations() {
   if (!Editable()) return;
-  TrackMenuAtCursor(this, IDR_SBROS_MENU);
+  TrackMenuAtButton(this, IDR_SBROS_MENU, IDC_SB_OPERATIONS);
 }
 
 void CSbrosDlg::OnSave() {

@@ -29,6 +29,8 @@ bool Selected(const _DOG_REC& contract, const SubdivisionJob& job) {
 }
 
 // The contracts of one file; the document names are file names inside the contract folder.
+// A document moves to its new name only where no file is: the name may be another
+// client's contract document of the same number in the new subdivision.
 void ApplyToFile(const CString& path, const SubdivisionJob& job, BatchOutcome& outcome) {
   _DOG_LIST list;
   if (!list.LoadContracts(path)) {
@@ -46,9 +48,10 @@ void ApplyToFile(const CString& path, const SubdivisionJob& job, BatchOutcome& o
     const CString newName = ContractDocumentName(contract);
     if (newName == oldName) {
       contract.dfn = newName;
-    } else if (MoveFileTo(_dog_patch + oldName, _dog_patch + newName)) {
+    } else if (MoveFileNoReplace(_dog_patch + oldName, _dog_patch + newName)) {
       contract.dfn = newName;
     } else {
+      // A document of the new name (another contract's) is kept: this one stays as it was.
       outcome.failed.push_back(oldName + " -> " + newName);
     }
   }

@@ -645,7 +645,7 @@ void CStacDlg::OnBtnSave() {
 // ---- the operations menu ---------------------------------------------------------
 
 void CStacDlg::OnBtnOperations() {
-  TrackMenuAtCursor(this, IDR_STAC_OPERATIONS);
+  TrackMenuAtButton(this, IDR_STAC_OPERATIONS, IDC_STAC_OPERATIONS);
 }
 
 void CStacDlg::OnDeleteAll() {

@@ -104,6 +104,13 @@ TEST(MainCommands, RightsOverRolesAndNobody) {
       }
     }
     main.p_USER = nullptr;
+    // "m" opens its menu under the button.
+    CRect button;
+    main.GetDlgItem(IDC_BTN_MENU)->GetWindowRect(&button);
+    for (const POINT& at : driver.menuPoints) {
+      EXPECT_EQ(at.x, button.left);
+      EXPECT_EQ(at.y, button.bottom);
+    }
   });
   CloseDebugWindow();
   EXPECT_TRUE(driver.menusShown.size() >= 5u);

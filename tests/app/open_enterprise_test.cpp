@@ -342,7 +342,7 @@ TEST_F(OpenEnterprise, AFailedSaveKeepsTheEnterpriseOpenAndAFailedLoadOpensNothi
     g_bDataChanged = 1;
     boxes.AnswerTo(kAskSave, IDYES);
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!\n\n" + ShownPath(g_CurEnterpriseFile.path).str());
     EXPECT_EQ(main.p_USER->open_site, "007707083893_0001.xml");
     EXPECT_EQ(g_bDataChanged, 1);
     EXPECT_TRUE(main.m_Pages.IsWindowVisible());
@@ -507,28 +507,38 @@ TEST_F(OpenEnterprise, ANewSiteWhoseSaveFailsStaysOutOfTheRegister) {
     boxes.AnswerTo("Введенный ИНН не КОРРЕКТЕН!\n\nОтменить операцию?", IDNO);
     driver.OnModal(IDD_NUMBER, [](CDialog& ask) { ask.EndDialog(7); });
     D::Click(&main, IDC_SITES);
-    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!");
+    EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла!\n\n" + ShownPath(target.c_str()).str());
     EXPECT_EQ(g_EnterpriseRegister.size(), registered);
     EXPECT_TRUE(main.p_USER->open_site.IsEmpty());
   });
 }
 
-TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileMoved) {
+// A site's file goes only when the check accepts it as read again under its lock; its
+// register record goes with the file, also with one already gone.
+TEST_F(OpenEnterprise, RemovingASiteFileDropsItsRecordOnlyWhenTheFileGoes) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     ASSERT_EQ(g_EnterpriseRegister.size(), 2u);
     g_EnterpriseRegister[1].INN = "7707083893";  // stored without leading zeros
-    EXPECT_TRUE(main._DeleteSiteFile(kInn, 2));
+    int32_t judged = 0;
+    const auto keep = [&judged](const EnterpriseFile& fresh) {
+      judged = fresh.OBJ.___I;
+      return false;
+    };
+    EXPECT_EQ(main._DeleteSiteFile(kInn, 2, keep), SiteAside::refused);
+    EXPECT_EQ(judged, 2);
+    EXPECT_TRUE(FileExists(SitePath(tree, 2).c_str()));
+    EXPECT_EQ(g_EnterpriseRegister.size(), 2u);
+    const auto any = [](const EnterpriseFile&) { return true; };
+    EXPECT_EQ(main._DeleteSiteFile(kInn, 2, any), SiteAside::done);
     EXPECT_FALSE(FileExists(SitePath(tree, 2).c_str()));
     EXPECT_TRUE(FileExists(SitePath(tree, 1).c_str()));
     ASSERT_EQ(g_EnterpriseRegister.size(), 1u);
     EXPECT_EQ(g_EnterpriseRegister[0].___I, 1);
-    // A file that cannot be moved (gone since the scan) keeps its record.
     ASSERT_TRUE(DeleteFileAt(SitePath(tree, 1).c_str()));
-    EXPECT_FALSE(main._DeleteSiteFile(kInn, 1));
-    EXPECT_EQ(g_EnterpriseRegister.size(), 1u);
+    EXPECT_EQ(main._DeleteSiteFile(kInn, 1, any), SiteAside::gone);
+    EXPECT_TRUE(g_EnterpriseRegister.empty());
   });
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0].rfind("Не удалось переместить файл промплощадки:", 0), 0u);
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(OpenEnterprise, ThePeriodsPageRecalculatesTheSectionPagesItNames) {

@@ -199,7 +199,7 @@ TEST_F(PayerRequests, APayerHeldByAnotherIsOnlyViewed) {
 TEST_F(PayerRequests, EmptyExportAndAssignmentMessages) {
   RunMainWindow(driver, [&](CVorunDlg& main) {
     main._findFP_ByINN(Request(0, 1, "999"));
-    EXPECT_EQ(boxes.texts.back(), "Данные отсутсвуют!");
+    EXPECT_EQ(boxes.texts.back(), "Данные отсутствуют!");
     EXPECT_FALSE(DirectoryExists(_base_patch + "Xml_rep\\"));
     main._findFP_ByINN(Request(0, 7, "999"));
     EXPECT_EQ(boxes.texts.back(), "_findFP_ByINN: Тип запроса не определен!");

@@ -157,7 +157,7 @@ TEST_F(ReportEngine, TheSummariesOfTheDataFilesShowTheirWorkbooks) {
     const char* cell;
     const char* text;
   };
-  const Case cases[] = {{510, "A9", "12"}, {502, "A9", "12"}, {535, "A11", "005260000001"}};
+  const Case cases[] = {{510, "A9", "12"}, {502, "A9", "12"}, {535, "A11", "5260000001"}};
   RunMainWindow(driver, [&](CVorunDlg& main) {
     g_EnterpriseRegister = {file.OBJ};
     for (const Case& c : cases) {
@@ -185,9 +185,9 @@ TEST_F(ReportEngine, TheTaskReportsAndTheEmptySummariesAnswerTheRequest) {
   const Case cases[] = {{220, {}, 1},
                         {230, {"Обработано предприятий: 0\n - добавлено документов: 0"}, 0},
                         {231, {"Данные отсутствуют!"}, 0},
-                        {500, {"Данные отсутсвуют!"}, 0},
-                        {504, {"Данные отсутсвуют!"}, 0},
-                        {508, {"Данные отсутсвуют!"}, 0}};
+                        {500, {"Данные отсутствуют!"}, 0},
+                        {504, {"Данные отсутствуют!"}, 0},
+                        {508, {"Данные отсутствуют!"}, 0}};
   RunMainWindow(driver, [&](CVorunDlg& main) {
     _USER_REC user;
     user.rol = 3;

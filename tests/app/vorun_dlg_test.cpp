@@ -209,13 +209,14 @@ TEST(MainWindowExit, QuestionsWithAndWithoutChangesAndAFailedSave) {
       EXPECT_FALSE(main.IsEnded());
       EXPECT_TRUE(boxes.texts.empty());
       g_CurEnterpriseFile.OBJ.INN = "005200000001";
-      g_CurEnterpriseFile.path = tree.dir.file(c.saveFails ? "missing/005200000001_0001.xml" : "005200000001_0001.xml").c_str();
+      const std::string path = tree.dir.file(c.saveFails ? "missing/005200000001_0001.xml" : "005200000001_0001.xml");
+      g_CurEnterpriseFile.path = path.c_str();
       g_bDataChanged = c.changed;
       boxes.AnswerTo(c.question, c.answer);
       main.SendMessage(WM_CLOSE);
       EXPECT_EQ(main.IsEnded(), c.ends);
       std::vector<std::string> shown{c.question};
-      if (c.saveFails) shown.push_back("Ошибка записи файла!");
+      if (c.saveFails) shown.push_back("Ошибка записи файла!\n\n" + ShownPath(path.c_str()).str());
       EXPECT_EQ(boxes.texts, shown);
       const bool saved = c.changed && c.answer == IDYES && !c.saveFails;
       EXPECT_EQ(FileExists(tree.dir.file("005200000001_0001.xml").c_str()), saved);

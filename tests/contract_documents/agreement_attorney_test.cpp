@@ -1,6 +1,7 @@
 // The additional agreement and the two powers of attorney.
 
 #include "contract_documents_test.h"
+#include "refbooks/podr_info.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortNam
   _DOG_REC dog = Contract();
   for (int32_t type : {1, 2}) {
     dog.type = type;
-    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
+    const std::string path = ShownOne([&] { dog.PrintAddAgreement(); });
+    EXPECT_EQ(FileName(path), std::string("Дополнительное соглашение к договору 5260000001 № ") +
+                                  (type == 1 ? "15-ПДВ2" : "15-2") + " от 05.03.2020");
+    ShownForm form(path);
     const std::string body = form.BodyText();
     EXPECT_NE(body.find(type == 1 ? "к договору № 15-ПДВ2 от \"05\" марта 2020 г." : "к договору № 15-2 от \"05\" марта 2020 г."),
               std::string::npos)
@@ -31,6 +35,36 @@ TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortNam
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в списке типов договоров!"});
 }
 
+// The client's representative without a name leaves the agreement's opening without its
+// clause, without a basis without the basis, without a position with the name alone;
+// read back as printed.
+TEST_F(AgreementAttorneyTest, AnEmptyRepresentativesClauseIsLeftOut) {
+  _DOG_REC dog = Contract();
+  dog.org_name = "ООО \"Волга\"";
+  const struct {
+    const char *position, *name, *basis, *opening;
+  } cases[] = {
+      {"", "", "", "ООО \"Волга\" и ООО"},
+      {"Генерального директора", "", "Устава", "ООО \"Волга\" и ООО"},
+      {"Генерального директора", "Иванова Ивана Ивановича", "",
+       "ООО \"Волга\", в лице Генерального директора Иванова Ивана Ивановича, и ООО"},
+      {"", "Иванова Ивана Ивановича", "Устава",
+       "ООО \"Волга\", в лице Иванова Ивана Ивановича, действующего на основании Устава, и ООО"},
+  };
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  for (const auto& c : cases) {
+    dog.org_ruk_dol = c.position;
+    dog.org_ruk_name_rp = c.name;
+    dog.org_ruk_osn = c.basis;
+    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
+    const std::string printed = form.PrintedText();
+    EXPECT_NE(printed.find(c.opening), std::string::npos) << c.opening << "\n" << printed;
+    EXPECT_EQ(printed.find(" ,"), std::string::npos) << printed;
+  }
+  _PODRINFO = saved;
+}
+
 TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {
   _DOG_REC dog = Contract();
   dog.org_name = "ООО \"Волга\"";
@@ -38,7 +72,9 @@ TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {
   dog.dn = "77";
   dog.dd = CTime(2020, 4, 6, 0, 0, 0);
   for (const char* head : {"Петрова Петра Петровича", ""}) {
-    ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorney(head); }));
+    const std::string path = ShownOne([&] { dog.PrintPowerOfAttorney(head); });
+    EXPECT_EQ(FileName(path), "Доверенность 5260000001");
+    ShownForm form(path);
     const std::string body = form.BodyText();
     EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001) в лице Генерального "
                         "директора " +
@@ -61,7 +97,9 @@ TEST_F(AgreementAttorneyTest, ElectronicSignatureWithAndWithoutThePayerFile) {
   dog.edn = "12";
   dog.edd = CTime(2021, 2, 1, 0, 0, 0);
   {
-    ShownForm form(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); }));
+    const std::string path = ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); });
+    EXPECT_EQ(FileName(path), "Доверенность ЭЦП 5260000001 № 12 от 01.02.2021");
+    ShownForm form(path);
     const std::string body = form.BodyText();
     EXPECT_NE(body.find("ДОВЕРЕННОСТЬ № 12\n\"01\" февраля 2021 г.\n"), std::string::npos) << body;
     EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001, КПП 526001001, ОГРН )"),

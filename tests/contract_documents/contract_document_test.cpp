@@ -16,7 +16,10 @@ TEST_F(ContractDocumentTest, CellsAndTags) {
   dog.s1 = 1000;
   dog.s1a = 500;
   dog.s2r = 250.5;
-  ShownForm form(ShownOne([&] { dog.PrintContract(); }));
+  const std::string path = ShownOne([&] { dog.PrintContract(); });
+  // Named after what it is, never after its template.
+  EXPECT_EQ(FileName(path), "Договор 5260000001 № 15-ПДВ2 от 05.03.2020");
+  ShownForm form(path);
   EXPECT_EQ(form.Cell(1, 0, 1, 2), "15-ПДВ2");
   EXPECT_EQ(form.Cell(2, 0, 1, 2), "\"05\" марта 2020 г.");
   EXPECT_EQ(form.Cell(3, 0, 1, 2), dog.org_name.GetString());

@@ -18,6 +18,7 @@
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/ctime.h"
+#include "platform/text/cp1251.h"
 #include "print_forms/shown_form.h"
 #include "test_support.h"
 
@@ -106,6 +107,15 @@ class ContractDocumentsTest : public testing::Test {
   std::string ShownOne(const std::function<void()>& print) {
     const std::vector<std::string> paths = Shown(print);
     return paths.empty() ? std::string() : paths[0];
+  }
+
+  // The name (cp1251) a shown document has for the user, without its extension and the
+  // counter " (2)" that a name taken before it gets.
+  static std::string FileName(const std::string& path) {
+    std::string name = cp1251::FromUtf8(path.substr(path.find_last_of('/') + 1));
+    name = name.substr(0, name.find_last_of('.'));
+    if (!name.empty() && name.back() == ')') name = name.substr(0, name.rfind(" ("));
+    return name;
   }
 
   static CString Money(const char* whole, const char* cents) {

@@ -19,7 +19,9 @@ TEST_F(PaymentDocumentsTest, InvoiceCellsAndItsQuantity) {
   dog.plata_v[0].sht = 0;
   dog.plata_v[1].sht = 4;
   {
-    ShownForm form(ShownOne([&] { dog.PrintInvoice(0); }));
+    const std::string path = ShownOne([&] { dog.PrintInvoice(0); });
+    EXPECT_EQ(FileName(path), "Счет 5260000001 № 15-3-ПДВ от 05.03.2021");
+    ShownForm form(path);
     EXPECT_EQ(form.Cell(3, 0, 1, 2), "15/3-ПДВ");
     EXPECT_EQ(form.Cell(3, 0, 1, 3), "от \"05\" марта 2021 г.");
     EXPECT_EQ(form.Cell(4, 0, 1, 2), dog.org_name.GetString());
@@ -65,7 +67,10 @@ TEST_F(PaymentDocumentsTest, CashReceiptOrderCells) {
   const std::string date = "\"05\" марта 2021 г.";
   const std::string name = dog.org_name.GetString();
   for (const auto& c : cases) {
-    ShownForm form(ShownOne([&] { dog.PrintCashReceiptOrder(c.index); }));
+    const std::string path = ShownOne([&] { dog.PrintCashReceiptOrder(c.index); });
+    EXPECT_EQ(FileName(path),
+              "Приходный кассовый ордер 5260000001 № " + std::string(c.index == 0 ? "12-К" : "13") + " от 05.03.2021");
+    ShownForm form(path);
     const std::string words = c.index == 0 ? "Две тысячи семьсот пятьдесят рублей 05 копеек" : "Восемьдесят рублей 00 копеек";
     const struct {
       int row, column;
@@ -117,7 +122,11 @@ TEST_F(PaymentDocumentsTest, ActDateInTheActOnlyAndTheRaisedQuantity) {
   dog.plata_v[0].act_data = CTime(2021, 3, 5, 0, 0, 0);
   const std::string blank = "\"    \"                 20__ г.";
   for (int index : {0, 1}) {
-    ShownForm form(ShownOne([&] { dog.PrintActWithProtocol(index); }));
+    const std::string path = ShownOne([&] { dog.PrintActWithProtocol(index); });
+    // Dated when its act is.
+    EXPECT_EQ(FileName(path), index == 0 ? "Акт с протоколом 5260000001 № 15-1-ПДВ2 от 05.03.2021"
+                                         : "Акт с протоколом 5260000001 № 15-2-ПДВ2");
+    ShownForm form(path);
     const std::string actDate = index == 0 ? "\"05\" марта 2021 г." : blank;
     EXPECT_EQ(form.Cell(1, 0, 1, 2), "15-ПДВ2");
     EXPECT_EQ(form.Cell(1, 0, 1, 4), "\"05\" марта 2020 г.");
@@ -183,47 +192,46 @@ TEST_F(PaymentDocumentsTest, OfficeRequisitesFillPayeeAndSeller) {
   _PODRINFO = saved;
 }
 
-// The contract, the act, the protocol, the act with protocol and the cash receipt order
-// name the office, its head and its requisites from the settings, printed through the
-// office and read back.
+// The contract, the additional agreement, the act, the protocol and the act with protocol
+// name the office, its head and its requisites (codes, address, telephone, account) from
+// the settings, and the cash receipt order names the office; read back as printed, each
+// telephone and each name of a signature stands whole on its line.
 TEST_F(PaymentDocumentsTest, OfficeNameHeadAndRequisitesOnItsPapers) {
   const PodrInfo saved = _PODRINFO;
-  _PODRINFO.ubp_name = "ООО Эколог";
+  _PODRINFO.ubp_name = "ООО «Нижегородский экологический консалтинговый центр»";
   _PODRINFO.inn_ubp = "5260123456";
   _PODRINFO.kpp_ubp = "526001001";
+  _PODRINFO.adr = "603000, г. Нижний Новгород, ул. Большая Покровская, д. 100, оф. 12";
+  _PODRINFO.tel = "8 (831) 000-00-00";
   _PODRINFO.orfk_name = "ПАО Банк";
   _PODRINFO.bik_ubp = "042202603";
   _PODRINFO.rschet_ubp = "40702810000000000001";
   _PODRINFO.kschet_ubp = "30101810900000000603";
-  _PODRINFO.ubp_ruk_dol = "Директор";
-  _PODRINFO.ubp_ruk = "Петров П.П.";
+  _PODRINFO.ubp_ruk_dol = "Генеральный директор";
+  _PODRINFO.ubp_ruk = "Константинопольская-Щедрина Е. В.";
   _DOG_REC dog = Contract();
+  dog.org_ruk_name_ip = "Константинопольский-Щедрин И. И.";
   dog.plata_v = {PayDoc(1, 1, 100), PayDoc(0, 2, 80)};
-  {
-    ShownForm contract(ShownOne([&] { dog.PrintContract(); }));
-    const std::string body = contract.BodyText();
-    EXPECT_NE(body.find("с одной стороны, и ООО Эколог, именуемое в дальнейшем «Исполнитель», с другой стороны"),
-              std::string::npos)
-        << body;
-    EXPECT_NE(body.find("ООО Эколог, ИНН 5260123456 КПП 526001001, р/с 40702810000000000001 в ПАО Банк, "
-                        "БИК 042202603, к/с 30101810900000000603"),
-              std::string::npos)
-        << body;
-    EXPECT_EQ(body.find('#'), std::string::npos) << body;
-    EXPECT_EQ(contract.Cell(10, 0, 2, 1), "Директор");
-    EXPECT_EQ(contract.Cell(10, 0, 2, 3), "Петров П.П.");
-  }
-  const std::vector<std::function<void()>> prints = {[&] { dog.PrintAct(0); }, [&] { dog.PrintProtocol(0); },
-                                                     [&] { dog.PrintActWithProtocol(0); }};
-  for (const auto& print : prints) {
-    ShownForm form(ShownOne(print));
-    const std::string body = form.BodyText();
-    EXPECT_NE(body.find("Исполнитель: ООО Эколог\n"), std::string::npos) << body;
-    EXPECT_EQ(body.find("###"), std::string::npos) << body;
+  const struct {
+    const char* what;
+    std::function<void()> print;
+  } papers[] = {{"contract", [&] { dog.PrintContract(); }},       {"agreement", [&] { dog.PrintAddAgreement(); }},
+                {"act", [&] { dog.PrintAct(0); }},                {"protocol", [&] { dog.PrintProtocol(0); }},
+                {"act with protocol", [&] { dog.PrintActWithProtocol(0); }}};
+  for (const auto& paper : papers) {
+    ShownForm form(ShownOne(paper.print));
+    const std::string printed = form.PrintedText();
+    for (const char* line : {"ООО «Нижегородский экологический консалтинговый центр»", "ИНН 5260123456 КПП 526001001",
+                             "603000, г. Нижний Новгород, ул. Большая Покровская, д. 100, оф. 12",
+                             "тел. 8 (831) 000-00-00", "р/с 40702810000000000001 в ПАО Банк",
+                             "БИК 042202603, к/с 30101810900000000603", "Генеральный директор",
+                             "Константинопольская-Щедрина Е. В.", "Константинопольский-Щедрин И. И."})
+      EXPECT_NE(printed.find(line), std::string::npos) << paper.what << ": " << line << "\n" << printed;
+    EXPECT_EQ(printed.find('#'), std::string::npos) << paper.what << "\n" << printed;
   }
   ShownForm order(ShownOne([&] { dog.PrintCashReceiptOrder(1); }));
-  EXPECT_EQ(order.Cell(1, 0, 4, 1), "Организация: ООО Эколог");  // the order
-  EXPECT_EQ(order.Cell(1, 0, 2, 4), "ООО Эколог");                // its receipt
+  EXPECT_EQ(order.Cell(1, 0, 4, 1), "Организация: ООО «Нижегородский экологический консалтинговый центр»");
+  EXPECT_EQ(order.Cell(1, 0, 2, 4), "ООО «Нижегородский экологический консалтинговый центр»");
   _PODRINFO = saved;
 }
 

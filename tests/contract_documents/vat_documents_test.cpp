@@ -23,7 +23,9 @@ TEST_F(VatDocumentsTest, VatInvoiceCellsByTheKindOfPayment) {
   const char* paidBy[] = {"№ ______ от _______________", "№ 555 от \"20\" марта 2021 г.",
                           "№ 7 от \"05\" марта 2021 г."};
   for (int index = 0; index < 3; ++index) {
-    ShownForm form(ShownOne([&] { dog.PrintVatInvoice(index); }));
+    const std::string path = ShownOne([&] { dog.PrintVatInvoice(index); });
+    EXPECT_EQ(FileName(path), "Счет-фактура 5260000001 № 41 от 02.04.2021");
+    ShownForm form(path);
     EXPECT_EQ(form.Cell(1, 0, 1, 2), "41");
     EXPECT_EQ(form.Cell(1, 0, 1, 4), "\"02\" апреля 2021 г.");
     EXPECT_EQ(form.Cell(2, 0, 5, 2), std::string(dog.org_name.GetString()) + ", " + dog.org_ur_adr.GetString());
@@ -55,6 +57,9 @@ TEST_F(VatDocumentsTest, ActAndProtocolSwapTheirTextAndPriceTables) {
       3);
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_NE(shown[0], shown[2]);
+  EXPECT_EQ(FileName(shown[0]), "Акт 5260000001 № 15-1-ПДВ2");
+  EXPECT_EQ(FileName(shown[1]), "Протокол 5260000001 № 15-1-ПДВ2 от 05.03.2021");
+  EXPECT_EQ(FileName(shown[2]), "Акт 5260000001 № 15-1-ПДВ2");
   for (size_t k = 0; k < shown.size(); ++k) {
     const bool act = k != 1;
     ShownForm form(shown[k]);

@@ -174,6 +174,12 @@ TEST_F(AnnualReport, PersonBlocks) {
   // Person 8 from row 29; the stripes end at row 39, where a next block would begin.
   EXPECT_EQ(RowOf(*book, 29, 1), std::vector<std::string>{"Иванов И.И."});
   EXPECT_EQ(CellOf(book->sheet, "P33"), "4");
+  // Each month's sums are amounts, its counts beside them whole numbers.
+  const XlsxSheet cells(g_shownReports[0]);
+  EXPECT_TRUE(MoneyCells(cells, "BDFHJLNPRTVX", 5, 9));
+  EXPECT_EQ(cells.At("G4").format, "General");
+  EXPECT_EQ(ShownFileName(g_shownReports[0]),
+            "Годовой отчет по договорам от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   struct Fill {
     const char* cell;
     long colour;

@@ -172,6 +172,11 @@ TEST_F(ClosedReports, ClosedWorkbookRows) {
   EXPECT_EQ(RowOf(*book, 25, 5), (std::vector<std::string>{"30", "30", "", "01.03.2024", "ПКО 3"}));
   EXPECT_EQ(RowOf(*book, 26, 5), (std::vector<std::string>{"40", "", "40", "12.03.2024", "пп 46"}));
   EXPECT_EQ(CellOf(book->sheet, "A27"), "");
+  const XlsxSheet cells(g_shownReports[0]);
+  for (int row : {4, 7, 8, 9, 12}) EXPECT_TRUE(MoneyCells(cells, "A", row, row)) << row;
+  EXPECT_TRUE(MoneyCells(cells, "ABCF", 17, 20));
+  EXPECT_TRUE(MoneyCells(cells, "ABC", 25, 26));
+  EXPECT_EQ(cells.At("D8").format, "General") << "a count";
 }
 
 TEST_F(ClosedReports, PaymentsWorkbook) {
@@ -198,6 +203,11 @@ TEST_F(ClosedReports, PaymentsWorkbook) {
                                                             "", "Иванов И.И.", "4-- от 01.03.2024", kA + 2, "=1+2",
                                                             "Тип договора не определен"}));
   EXPECT_EQ(CellOf(book->sheet, "A19"), "");
+  const XlsxSheet cells(g_shownReports[0]);
+  EXPECT_TRUE(MoneyCells(cells, "A", 6, 7));
+  EXPECT_TRUE(MoneyCells(cells, "ABCF", 11, 18));
+  EXPECT_EQ(ShownFileName(g_shownReports[0]),
+            "Оплаты по договорам от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(ClosedReports, PersonWithoutLinesAndCancel) {
@@ -217,7 +227,9 @@ TEST_F(ClosedReports, PersonWithoutLinesAndCancel) {
   StopAfter none(0);
   PaymentsReport(Mixed(), ContractReportsTest::March(), none);
   EXPECT_TRUE(g_shownReports.empty());
-  EXPECT_TRUE(messages.texts.empty());
+  // The sheet of the person without lines came with the word of the filter.
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nНет договоров и документов выбранного "
+                                                     "исполнителя (поле «Исп.»)."});
 }
 
 }  // namespace closed_reports_test

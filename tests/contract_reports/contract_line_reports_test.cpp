@@ -75,11 +75,12 @@ TEST_F(ContractLineReports, UnsettledAndActLessLines) {
   std::swap(other.from, other.to);
   StopAfter all(100);
   CashlessUnpaidReport(base, other, all);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nЗа период с 20.03.2024 по 10.03.2024 данных нет."});
   EXPECT_TRUE(g_shownReports.empty());
 }
 
-TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
+// The amounts are numbers a recipient can add, as in the list without acts.
+TEST_F(ContractLineReports, UnpaidWorkbookWritesAmounts) {
   _PLATA_REC acted = Line(1, 9, Midnight(2024, 3, 12), 50.0, 40.0);
   acted.act = 1;
   acted.act_data = Midnight(2024, 3, 13);
@@ -95,15 +96,20 @@ TEST_F(ContractLineReports, UnpaidWorkbookWritesTexts) {
                                                            "Оплачен", "Сумма", "Акт", "Ответственный", "ИНН",
                                                            "Контрагент"}));
   const std::string contract = "4-Д от 01.03.2024";
-  EXPECT_EQ(RowOf(*book, 2, 11), (std::vector<std::string>{contract, "касса", "1", "10.03.2024", "0,00", "10.03.2024",
-                                                           "0,00", "", "Иванов И.И.", kA + 2, "ООО Ромашка"}));
-  EXPECT_EQ(RowOf(*book, 3, 11), (std::vector<std::string>{contract, "безнал.", "4/6-Д", "11.03.2024", "100,50", "",
+  EXPECT_EQ(RowOf(*book, 2, 11), (std::vector<std::string>{contract, "касса", "1", "10.03.2024", "0", "10.03.2024",
+                                                           "0", "", "Иванов И.И.", kA + 2, "ООО Ромашка"}));
+  EXPECT_EQ(RowOf(*book, 3, 11), (std::vector<std::string>{contract, "безнал.", "4/6-Д", "11.03.2024", "100.5", "",
                                                            "", "", "Иванов И.И.", kA + 2, "ООО Ромашка"}));
-  EXPECT_EQ(RowOf(*book, 4, 11), (std::vector<std::string>{contract, "безнал.", "4/9-Д", "12.03.2024", "50,00",
-                                                           "25.03.2024", "40,00", "13.03.2024", "Иванов И.И.", kA + 2,
+  EXPECT_EQ(RowOf(*book, 4, 11), (std::vector<std::string>{contract, "безнал.", "4/9-Д", "12.03.2024", "50",
+                                                           "25.03.2024", "40", "13.03.2024", "Иванов И.И.", kA + 2,
                                                            "ООО Ромашка"}));
-  EXPECT_EQ(RowOf(*book, 5, 11), (std::vector<std::string>{"4-- от 01.03.2024", "безнал.", "4/2", "15.03.2024", "7,00",
+  EXPECT_EQ(RowOf(*book, 5, 11), (std::vector<std::string>{"4-- от 01.03.2024", "безнал.", "4/2", "15.03.2024", "7",
                                                            "", "", "", "Иванов И.И.", "0000000042", "ООО Ромашка"}));
+  const XlsxSheet cells(g_shownReports[0]);
+  EXPECT_TRUE(MoneyCells(cells, "EG", 2, 5));
+  EXPECT_EQ(cells.At("E6").format, "0.00") << "an amount typed below is one too";
+  EXPECT_EQ(ShownFileName(g_shownReports[0]),
+            "Безнал без оплаты от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   EXPECT_EQ(ColourOf(book->sheet, "K5"), 36);
   // The text columns are formatted as columns: no row past the report's last.
   for (const char* name : {"J6", "P65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
@@ -125,6 +131,9 @@ TEST_F(ContractLineReports, ActLessWorkbookWritesNumbersAndStopsOnCancel) {
   EXPECT_NE(FormatOf(book->sheet, "E2"), "@");
   EXPECT_EQ(CellOf(book->sheet, "C4"), "4/3-Д");
   EXPECT_EQ(CellOf(book->sheet, "C5"), "");
+  EXPECT_TRUE(MoneyCells(XlsxSheet(g_shownReports[0]), "EG", 2, 4));
+  EXPECT_EQ(ShownFileName(g_shownReports[0]),
+            "Без актов от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(ContractLineReports, ExportSelection) {
@@ -177,6 +186,10 @@ TEST_F(ContractLineReports, ExportWorkbook) {
             (std::vector<std::string>{"770708389312", "ООО Ромашка", "4", "2", "11.03.2024", "4/2", "20"}));
   EXPECT_EQ(CellOf(book->sheet, "A5"), "");
   EXPECT_NE(ColourOf(book->sheet, "A2"), 36);
+  // The accounting program takes the amounts as numbers.
+  EXPECT_TRUE(MoneyCells(XlsxSheet(g_shownReports[0]), "G", 2, 4));
+  EXPECT_EQ(ShownFileName(g_shownReports[0]),
+            "Выгрузка в 1С от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 }  // namespace

@@ -54,6 +54,40 @@ TEST_F(ContractListReports, SelectionByDaySubdivisionPersonAndType) {
   for (const Case& c : cases) EXPECT_EQ(Numbers(base, c.filter), c.numbers) << c.what;
 }
 
+// A report that the filter leaves nothing says which part of it did: the subdivision
+// (with those the base holds), the type, the person, else the period.
+TEST_F(ContractListReports, NothingSelectedSaysWhichFilterLeftNothing) {
+  ContractReportBase base;
+  base.dog_v = {Contract(1, Midnight(2024, 3, 12)), Contract(2, Midnight(2024, 3, 14), 1, 5, 4)};
+  auto with = [](auto change) {
+    ContractReportFilter filter = March();
+    change(filter);
+    return filter;
+  };
+  const struct {
+    ContractReportFilter filter;
+    const char* reason;
+  } cases[] = {
+      {with([](ContractReportFilter& f) { f.subdivision = 1; }),
+       "Нет договоров подразделения 1 (поле «Подразделение»). Подразделения договоров базы: 0 (не указано), 4."},
+      {with([](ContractReportFilter& f) { f.type = -1; }), "Не выбран тип договора (поле «Договор»)."},
+      {with([](ContractReportFilter& f) { f.type = 77; f.subdivision = 4; }),
+       "Нет договоров типа «Тип договора не определен» подразделения 4."},
+      {with([](ContractReportFilter& f) { f.person = -1; }), "Не выбран исполнитель (поле «Исп.»)."},
+      {with([](ContractReportFilter& f) { f.person = 9; }),
+       "Нет договоров и документов выбранного исполнителя (поле «Исп.»)."},
+      {with([](ContractReportFilter& f) { f.from = f.to = Midnight(2024, 4, 1); }),
+       "За период с 01.04.2024 по 01.04.2024 данных нет."},
+  };
+  for (const auto& c : cases) {
+    messages.texts.clear();
+    StopAfter all(100);
+    ContractsReport(base, c.filter, all);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{std::string("Данные отсутствуют!\n\n") + c.reason});
+    EXPECT_TRUE(g_shownReports.empty());
+  }
+}
+
 TEST_F(ContractListReports, ContractsWorkbook) {
   ContractReportBase base;
   base.dog_v = {Contract(4, Midnight(2024, 3, 12)), Contract(9, Midnight(2024, 3, 14), 77)};
@@ -80,13 +114,17 @@ TEST_F(ContractListReports, ContractsWorkbook) {
   // The text columns are formatted as columns: no row past the report's last.
   for (const char* name : {"D4", "P65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
   EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 3);
+  // The sum is an amount, though the columns round it are texts.
+  const XlsxSheet cells(g_shownReports[0]);
+  EXPECT_TRUE(MoneyCells(cells, "I", 2, 3));
+  EXPECT_EQ(cells.At("I4").format, "0.00");
 }
 
 TEST_F(ContractListReports, NothingSelectedOrCancelled) {
   ContractReportBase base;
   StopAfter all(100);
   ContractsReport(base, March(), all);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nВ базе нет договоров."});
   EXPECT_TRUE(g_shownReports.empty());
 
   for (int i = 0; i < 12; ++i) base.dog_v.push_back(Contract(i + 1, Midnight(2024, 3, 12)));
@@ -212,6 +250,30 @@ TEST_F(ContractListReports, TheBaseReadsEachClientFileAndPassesOverTheRest) {
   StopAfter none(0);
   EXPECT_FALSE(ReadAllContracts(stopped, none));
   EXPECT_TRUE(stopped.dog_v.empty() && stopped.fp_v.empty());
+}
+
+// The base holds the payments of every file by date, as every report over it takes them;
+// payments of one date keep their order, file after file.
+TEST_F(ContractListReports, TheBaseHoldsThePaymentsByDateOneDateInFileOrder) {
+  const auto payment = [](CTime date, double amount) {
+    PaymentRecord p;
+    p.T = date;
+    p.DP = amount;
+    return p;
+  };
+  _DOG_LIST a;
+  a.fp_v = {payment(Midnight(2024, 3, 13), 1), payment(Midnight(2024, 3, 11), 2)};
+  SaveClient(a, kA);
+  _DOG_LIST b;  // listed first: its key is the lower
+  b.fp_v = {payment(Midnight(2024, 3, 11), 3), payment(Midnight(2024, 3, 12), 4)};
+  SaveClient(b, kB);
+
+  ContractReportBase base;
+  BulkProgress progress;
+  ASSERT_TRUE(ReadAllContracts(base, progress));
+  std::vector<double> amounts;
+  for (const ReportedPayment& p : base.fp_v) amounts.push_back(p.DP);
+  EXPECT_EQ(amounts, (std::vector<double>{3, 2, 4, 1}));
 }
 
 // Each person once under the first name met, the contract's before its lines', also

@@ -14,6 +14,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
 #include "statement_files_test_base.h"
+#include "xlsx_cells.h"
 
 inline std::vector<std::string> g_shownReports;
 inline void RecordShownReport(const char* path) { g_shownReports.push_back(path); }

@@ -112,8 +112,8 @@ TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
   ASSERT_TRUE(book);
   EXPECT_EQ(RowOf(*book, 1, 8), (std::vector<std::string>{"ИНН", "№ п/п", "Дата", "Сумма", "Назначение платежа",
                                                           "Договор", "Счет", "Контрагент"}));
-  // The counterpart is the client whose contract the payment paid.
-  EXPECT_EQ(RowOf(*book, 2, 8), (std::vector<std::string>{kA, "1", "11.03.2024", "100,00", "Оплата по счету",
+  // The counterpart is the client whose contract the payment paid; the payer's INN, not its key.
+  EXPECT_EQ(RowOf(*book, 2, 8), (std::vector<std::string>{kA + 2, "1", "11.03.2024", "100", "Оплата по счету",
                                                           base.fp_v[2].d_nom_str.str(), base.fp_v[2].p_nom_str.str(),
                                                           "ООО Ромашка"}));
   EXPECT_EQ(CellOf(book->sheet, "H3"), "ООО Ромашка");
@@ -127,6 +127,9 @@ TEST_F(StatementReports, WorkbookRowsBelowTheHeader) {
   for (const char* name : {"A4", "C65000"}) EXPECT_EQ(FormatOf(book->sheet, name), "@") << name;
   EXPECT_NE(FormatOf(book->sheet, "D4"), "@");
   EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 3);
+  EXPECT_TRUE(MoneyCells(XlsxSheet(g_shownReports[0]), "D", 2, 3));
+  EXPECT_EQ(ShownFileName(g_shownReports[0]), "Распределенные платежи выписки от " +
+                                                  std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(StatementReports, NothingInTheDays) {
@@ -185,7 +188,8 @@ TEST_F(StatementReports, ByDateOverTheSpringClockChange) {
   for (int row = 2; row <= 5; ++row)
     EXPECT_EQ(CellOf(book->sheet, ("A" + std::to_string(row)).c_str()), CTime(2010, 3, 25 + row, 0, 0, 0).Format("%d.%m.%Y").str());
   EXPECT_EQ(RowOf(*book, 3, 8),
-            (std::vector<std::string>{"28.03.2010", "10,00", "10,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+            (std::vector<std::string>{"28.03.2010", "10", "10", "0", "0", "0", "0", "0"}));
+  EXPECT_TRUE(MoneyCells(XlsxSheet(g_shownReports[0]), "BCDEFGH", 2, 5));
   EXPECT_EQ(CellOf(book->sheet, "A6"), "");
   EXPECT_EQ(FormatOf(book->sheet, "A6"), "@");
   EXPECT_EQ(LastRowOf(SheetXmlOf(g_shownReports[0])), 5);
@@ -197,8 +201,10 @@ TEST_F(StatementReports, ByDateOneDayUnlessTheRangeIsShownAndACancelKeepsTheDays
   DayTotalsReport(base, Midnight(2024, 3, 11), Midnight(2024, 3, 20), false, all);
   auto book = Shown();
   ASSERT_TRUE(book);
-  EXPECT_EQ(RowOf(*book, 2, 8), (std::vector<std::string>{"11.03.2024", "130,00", "30,00", "100,00", "125,00", "0,00",
-                                                          "25,00", "15,00"}));
+  EXPECT_EQ(RowOf(*book, 2, 8),
+            (std::vector<std::string>{"11.03.2024", "130", "30", "100", "125", "0", "25", "15"}));
+  EXPECT_EQ(ShownFileName(g_shownReports[0]),
+            "Итоги выписки по дням от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   EXPECT_EQ(CellOf(book->sheet, "A3"), "");
   book.reset();
 

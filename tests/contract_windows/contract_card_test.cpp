@@ -72,9 +72,14 @@ TEST_F(ContractCardTest, UnchangedOkEndsAsCancelButAStageButtonLeavesItsSum) {
   RunCard(dog, false, [&](CDlg_Contract& card) {
     D::Retype(&card, IDC_DC_S1A, "7,25");
     EXPECT_EQ(dog.s1a, 7.25);
-    D::Retype(&card, IDC_DC_S1R, "-3");
-    EXPECT_EQ(dog.s1r, 0.0);
-    EXPECT_EQ(D::Text(&card, IDC_DC_TOTAL), "7,25");
+    // A negative sum is refused at OK, the sum as it was put back.
+    D::Retype(&card, IDC_DC_S1R, "40");
+    D::Retype(&card, IDC_DC_S1R, "-500");
+    EXPECT_EQ(dog.s1r, 40.0);
+    EXPECT_EQ(D::Text(&card, IDC_DC_TOTAL), "47,25");
+    D::Click(&card, IDOK);
+    EXPECT_EQ(messages.texts.back(), "Сумма не может быть отрицательной! Возвращается прежнее.");
+    EXPECT_EQ(D::Text(&card, IDC_DC_S1R), "40,00");
     messages.AnswerTo("Данные изменены!\n\nВыйти без сохранения?", IDYES);
     D::Click(&card, IDCANCEL);
   });
@@ -84,6 +89,7 @@ TEST_F(ContractCardTest, UnchangedOkEndsAsCancelButAStageButtonLeavesItsSum) {
 TEST_F(ContractCardTest, TheDateOfAnExistingContractStaysInItsYear) {
   _DOG_REC dog = Contract(4, 1, Midnight(2024, 3, 1));
   const int result = RunCard(dog, false, [&](CDlg_Contract& card) {
+    EXPECT_EQ(D::Text(&card, IDC_DC_INN), "7701234567") << "the client's INN, not its key";
     EXPECT_FALSE(card.GetDlgItem(IDC_DC_DATE)->IsWindowEnabled());
     D::PressKey(&card, VK_F12);
     EXPECT_TRUE(card.GetDlgItem(IDC_DC_ADMIN)->IsWindowVisible());

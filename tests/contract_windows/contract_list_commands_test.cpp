@@ -264,16 +264,12 @@ TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {
   Save(kClient, {dog, foreign});
   WriteBytes(OwnFile("2022_9_4.doc"), "own");
   WriteBytes(program.file("x"), "outside");
-  // While every backup name of the next seconds is taken by a folder, the move fails.
+  // The backup names of the next seconds are taken (as by the backups of another
+  // workstation): the file takes a later second's name and replaces none.
   const long now = static_cast<long>(std::time(nullptr));
   for (long t = now; t < now + 30; ++t) WriteBytes(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()), "");
   RunList(kClient, [&](CDlg_ContractList& w) {
     D::ClickListItem(&w, IDC_CL_CONTRACTS, 0, 2);
-    messages.answers = {IDYES};
-    D::Click(&w, IDC_CL_TERMS);
-    EXPECT_TRUE(w.IsDlgButtonChecked(IDC_CL_TERMS));
-    EXPECT_EQ(w.dog_list.dog_v[0].usl, 1);
-    for (long t = now; t < now + 30; ++t) std::filesystem::remove_all(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc").c_str()));
     messages.answers = {IDYES};
     D::Click(&w, IDC_CL_TERMS);
     EXPECT_FALSE(w.IsDlgButtonChecked(IDC_CL_TERMS));
@@ -288,6 +284,8 @@ TEST_F(ContractListCommandsTest, ClearingTheOwnFileSetsItAside) {
   int aside = 0;
   for (const FindEntry& entry : FindFiles(_dog_patch + "_*2022_9_4.doc")) aside += ReadBytes(OwnFile(entry.name.GetString())) == "own";
   EXPECT_EQ(aside, 1);
+  for (long t = now; t < now + 30; ++t)
+    EXPECT_TRUE(FileExists(OwnFile(("_" + std::to_string(t) + "2022_9_4.doc/f").c_str()).c_str()));
   EXPECT_EQ(ReadBytes(program.file("x")), "outside");
   const _DOG_LIST saved = Read(kClient);
   EXPECT_EQ(saved.dog_v[0].usl, 0);
@@ -332,6 +330,25 @@ TEST_F(ContractListCommandsTest, ExportInformationAndArchive) {
   EXPECT_NE(exported.find("nom=\"1\""), std::string::npos);
   ASSERT_EQ(driver.shellOpened.size(), 1u);
   EXPECT_NE(std::string(driver.shellOpened[0].GetString()).find("Xml_rep"), std::string::npos);
+}
+
+// A second export of the client on the same day (another workstation's, whose list has
+// a contract more) keeps the first file and takes the next name, which its message gives.
+TEST_F(ContractListCommandsTest, SecondExportOfTheDayKeepsTheFirst) {
+  SetShellOpenRoot(program.path().c_str());
+  Save(kClient, {Contract(1, 6, Midnight(2024, 1, 10))});
+  RunList(kClient, [&](CDlg_ContractList& w) { D::Click(&w, IDC_CL_EXPORT); });
+  Save(kClient, {Contract(1, 6, Midnight(2024, 1, 10)), Contract(2, 6, Midnight(2024, 1, 11))});
+  RunList(kClient, [&](CDlg_ContractList& w) { D::Click(&w, IDC_CL_EXPORT); });
+  SetShellOpenRoot("");
+  const std::string day = CTime::GetCurrentTime().Format("%d.%m.%Y").GetString();
+  const std::string stem = program.file("base/Data/Xml_rep/dog_list_") + kClient + "_" + day;
+  const std::string first = ReadBytes(stem + ".xml"), second = ReadBytes(stem + "_2.xml");
+  EXPECT_NE(first.find("nom=\"1\""), std::string::npos);
+  EXPECT_EQ(first.find("nom=\"2\""), std::string::npos);
+  EXPECT_NE(second.find("nom=\"2\""), std::string::npos);
+  ASSERT_FALSE(messages.texts.empty());
+  EXPECT_NE(messages.texts.back().find(stem + "_2.xml"), std::string::npos) << messages.texts.back();
 }
 
 TEST_F(ContractListCommandsTest, ExportOfAClientWithoutContracts) {

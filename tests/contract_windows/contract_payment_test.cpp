@@ -62,6 +62,43 @@ TEST_F(ContractPaymentTest, BankTransferDocumentsTakeTheirNumberInTheContract) {
   EXPECT_EQ(RunPayment(doc, contract, true, [](CDlg_ContractPayment& w) { D::Click(&w, IDOK); }), IDCANCEL);
 }
 
+// A negative sum is refused at OK and the sum typed before it is put back; the document
+// then stores that sum.
+TEST_F(ContractPaymentTest, ANegativeSumIsRefused) {
+  _DOG_REC contract = Contract(17, 1, Midnight(2024, 2, 1));
+  _PLATA_REC doc = Fresh(1);
+  EXPECT_EQ(RunPayment(doc, contract, true,
+                       [&](CDlg_ContractPayment& w) {
+                         D::Retype(&w, IDC_CP_SUM, "1500,5");
+                         D::Retype(&w, IDC_CP_SUM, "-300");
+                         D::Click(&w, IDOK);
+                         EXPECT_EQ(messages.texts.back(), "Сумма не может быть отрицательной! Возвращается прежнее.");
+                         EXPECT_EQ(D::Text(&w, IDC_CP_SUM), "1500,50");
+                         messages.AnswerTo("Записать сведения о платеже?", IDYES);
+                         D::Click(&w, IDOK);
+                       }),
+            IDOK);
+  EXPECT_EQ(doc.sum, 1500.5);
+}
+
+// Enter in an edit presses OK; in the basis it makes a new line and the window stays.
+TEST_F(ContractPaymentTest, EnterInAnEditConfirmsAndInTheBasisMakesANewLine) {
+  _DOG_REC contract = Contract(17, 1, Midnight(2024, 2, 1));
+  _PLATA_REC doc = Fresh(1);
+  const int result = RunPayment(doc, contract, true, [&](CDlg_ContractPayment& w) {
+    D::Type(&w, IDC_CP_BASIS, "Услуги");
+    D::PressKey(&w, VK_RETURN);
+    EXPECT_FALSE(w.IsEnded());
+    D::Retype(&w, IDC_CP_SUM, "1500,5");
+    messages.AnswerTo("Записать сведения о платеже?", IDYES);
+    D::PressKey(&w, VK_RETURN);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(doc.sum, 1500.5);
+  EXPECT_EQ(doc.osn.Find("Услуги"), 0);
+  EXPECT_GT(doc.osn.GetLength(), 6);
+}
+
 TEST_F(ContractPaymentTest, CashReceiptsAreNumberedByTheService) {
   _DOG_REC contract = Contract(17, 1, Midnight(2024, 2, 1));
   contract.plata_v = {PayDoc(1, 2, Midnight(2024, 2, 2))};

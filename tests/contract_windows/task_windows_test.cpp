@@ -116,6 +116,42 @@ TEST_F(TaskWindows, ADoubleClickChoosesInChoosingModeOnly) {
   }
 }
 
+// A creation date stored as no day the clock holds, or as a day that does not exist, is
+// listed and shown as it stands; a listed type's date keeps the picker otherwise.
+TEST_F(TaskWindows, AStoredDateIsShownAsItStands) {
+  AddType("0000001_2040", 1, "Поздняя", "15.03.2040");
+  AddType("0000002_2024", 2, "Несуществующий день", "31.02.2024");
+  AddType("0000003_2021", 3, "Обычная", "05.04.2021");
+  CDlg_TaskTypes window;
+  driver.OnModal(IDD_TASK_TYPES, [&](CDialog& shown) {
+    ASSERT_EQ(List(shown).GetItemCount(), 3);
+    std::vector<std::string> dates;
+    for (int row = 0; row < 3; ++row) dates.push_back(List(shown).GetItemText(row, 2).GetString());
+    EXPECT_EQ(dates, (std::vector<std::string>{"15.03.2040", "05.04.2021", "31.02.2024"}));
+    D::Click(&shown, IDOK);
+  });
+  window.DoModal();
+  std::vector<TaskType> types;
+  LoadTaskTypes(types);
+  const char* shownDates[] = {"15.03.2040", "05.04.2021", "31.02.2024"};
+  for (int k = 0; k < 3; ++k) {
+    CDlg_TaskProps props;
+    props.p_type_v = &types;
+    props.cur_type = k;
+    const bool asText = k != 1;
+    driver.OnModal(IDD_TASK_PROPS, [&](CDialog& shown) {
+      EXPECT_EQ(shown.GetDlgItem(IDC_TP_CREATED_TEXT)->IsWindowVisible(), asText) << k;
+      EXPECT_EQ(shown.GetDlgItem(IDC_TP_CREATED)->IsWindowVisible(), !asText) << k;
+      if (asText) {
+        EXPECT_EQ(D::Text(&shown, IDC_TP_CREATED_TEXT), shownDates[k]);
+      }
+      D::Click(&shown, IDCANCEL);
+    });
+    props.DoModal();
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
 // Another workstation enters a type: "Новый" is refused with both messages and opens
 // nothing; afterwards "Новый" makes the type and leaves no lock file behind.
 TEST_F(TaskWindows, NewTypesAreEnteredOneWorkstationAtATime) {

@@ -66,18 +66,19 @@ TEST_F(ContractRulesTest, StageSchemesShowZeroAndKeepSums) {
 }
 
 TEST_F(ContractRulesTest, TypedSums) {
-  // A text that is no number keeps the old value, 99.
+  // A text that is no number, or a negative sum, keeps the old value, 99.
   const struct {
     const char* text;
     bool taken;
     double value;
-  } cases[] = {{"7,25", true, 7.25},       {"-3", true, 0.0},         {"abc", false, 99.0},
+  } cases[] = {{"7,25", true, 7.25},       {"-3", false, 99.0},       {"abc", false, 99.0},
                {"  12.5 руб", false, 99.0}, {"", true, 0.0},           {"1 500,50", true, 1500.5},
                {"12x000", false, 99.0},     {"1\xA0" "000", true, 1000.0}, {"1,5,0", false, 99.0},
-               {"1e3", false, 99.0},        {"2-5", false, 99.0}};
+               {"1e3", false, 99.0},        {"2-5", false, 99.0},
+               {"-", false, 99.0},          {" -0", false, 99.0}};
   for (const auto& c : cases) {
     double sum = 99.0;
-    EXPECT_EQ(ReadContractSum(c.text, sum), c.taken) << c.text;
+    EXPECT_EQ(ReadContractSum(c.text, sum) == nullptr, c.taken) << c.text;
     EXPECT_EQ(sum, c.value) << c.text;
   }
 }

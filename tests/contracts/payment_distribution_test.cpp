@@ -146,6 +146,27 @@ TEST_F(PaymentDistributionTest, PaymentsPayTheInvoicesTheirPurposesName) {
             "\nп/п № 16 от 04.03.2024 на 100,00: нет счета на эту сумму");
 }
 
+// A payment whose invoices exist and add up, left only for their date, says which
+// invoice and why, named by its purpose or found by its amount.
+TEST_F(PaymentDistributionTest, APaymentLeftForTheInvoicesDateSaysSo) {
+  const CTime paid = Midnight(2024, 3, 4);
+  _DOG_LIST list = ClientFile({{Midnight(2024, 2, 20), 60.0}, {Midnight(2024, 2, 21), 40.0},
+                               {Midnight(2024, 3, 2), 75.0}, {Midnight(2024, 3, 10), 80.0},
+                               {Midnight(2024, 3, 3), 90.0}},
+                              {{paid, 21, 100.0, 0.0, 0, "Оплата по счетам 7/1-ДЭК, 7/2-ДЭК"},
+                               {paid, 22, 80.0, 0.0, 0, "Оплата"},
+                               {Midnight(2024, 3, 20), 23, 75.0, 0.0, 0, "Оплата по сч. 7/3"},
+                               {paid, 24, 90.0, 0.0, 0, "Оплата"}});
+  const PaymentDistribution result = DistributePayments(list, Midnight(2024, 3, 1), 10.0);
+  EXPECT_EQ(result.paid, 1);  // the invoice of 90,00 only
+  EXPECT_EQ(UndistributedText(result.left),
+            "Не разнесено платежей: 3"
+            "\nп/п № 21 от 04.03.2024 на 100,00: счет 7/1-ДЭК от 20.02.2024 выставлен до 01.03.2024 "
+            "(«Обрабатывать платежи с»)"
+            "\nп/п № 22 от 04.03.2024 на 80,00: счет 7/4-ДЭК от 10.03.2024 выставлен позже платежа"
+            "\nп/п № 23 от 20.03.2024 на 75,00: счет 7/3-ДЭК от 02.03.2024 выставлен более чем за 10 дн. до платежа");
+}
+
 TEST_F(PaymentDistributionTest, PaidInvoiceNamesItsOrderAndPaymentStaysAsItCame) {
   _DOG_LIST list = ClientFile({{Midnight(2024, 3, 1), 100.0}}, {{Midnight(2024, 3, 4), 11, 150.0, 50.0}});
   const PaymentRecord before = list.fp_v[0];

@@ -125,19 +125,30 @@ TEST_F(TaskTypes, AChangedCreationDateKeepsTheFolder) {
   EXPECT_EQ(fresh.Year(), 2023);
 }
 
-// A creation date that reads as none (past 2038, or damaged) is written back as it was
-// read when the type is saved again, never as "01.01.1970".
+// A creation date that reads as none (past 2038, or damaged), or as another day than it
+// names, is shown as it stands and written back as it was read when the type is saved
+// again, never as "01.01.1970" or as the day it was taken for.
 TEST_F(TaskTypes, ACreationDateThatReadsAsNoneIsWrittenBackAsRead) {
-  for (const char* date : {"31.12.2040", "10.01.20..", "1.1.2019"}) {
+  for (const char* date : {"31.12.2040", "15.03.2040", "10.01.20..", "1.1.2019", "31.02.2024", "01-01-1970"}) {
     SCOPED_TRACE(date);
     WriteBytes(TaskFolder() + "0000004_2024/task.xml", TaskXml("4", "Отчет", date));
     TaskType type;
     ASSERT_TRUE(ReadTaskFile(type, 4, 2024));
+    EXPECT_EQ(type.DateText(), date);
     type.N = "Отчет за год";
     ASSERT_TRUE(WriteTaskFile(type));
     EXPECT_EQ(ReadBytes(TaskFolder() + "0000004_2024/task.xml"),
               std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<TASK I=\"4\" N=\"Отчет за год\" DS=\"") +
                   date + "\" />\r\n");
   }
+  // A date written as it reads shows and writes as the date; a date changed is written.
+  WriteBytes(TaskFolder() + "0000004_2024/task.xml", TaskXml("4", "Отчет", "31.02.2024"));
+  TaskType type;
+  ASSERT_TRUE(ReadTaskFile(type, 4, 2024));
+  type.DS = CTime(2024, 3, 5, 0, 0, 0);
+  EXPECT_EQ(type.DateText(), "05.03.2024");
+  ASSERT_TRUE(WriteTaskFile(type));
+  ASSERT_TRUE(ReadTaskFile(type, 4, 2024));
+  EXPECT_EQ(type.DateText(), "05.03.2024");
   EXPECT_TRUE(messages.texts.empty());
 }

@@ -126,6 +126,42 @@ xdotool type --delay 50 demo
 key Return
 [ -z "$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null)" ] || fail "Enter in the password field did not log in"
 
+# The regulator's day from the keyboard. Five Tabs from the INN field reach "R"; in the
+# registry Enter in "по началу ИНН" finds the payer, 68 Tabs reach its payments, where
+# Enter opens the chosen one (the last, of 06.05.2024); six Tabs reach its note, and Enter
+# there presses OK. Escape closes the registry, and five Shift+Tabs go back to the INN field.
+key Tab Tab Tab Tab Tab space
+registry=$(window "^Реестр предприятий$") || fail "Space on \"R\" did not open the registry"
+focused "$registry" || fail "the registry did not take the keyboard"
+xdotool type --delay 30 5260000019
+key Return
+# While the payer list still loads, the search says so: the box is answered and Enter
+# pressed again, for up to ten seconds.
+i=0
+while box=$(window_within 1 '^Vorun$'); do
+  focused "$box" || fail "the registry's box did not take the keyboard"
+  key Return
+  closed "$box" || fail "Enter did not answer the registry's box"
+  i=$((i + 1))
+  [ $i -gt 10 ] && fail "the registry found no payer by its INN"
+  key Return
+done
+key $(i=0; while [ $i -lt 68 ]; do printf 'Tab '; i=$((i + 1)); done)
+key Return
+props=$(window "^Свойства платежа") || fail "Enter on the chosen payment opened nothing"
+focused "$props" || fail "the payment's properties did not take the keyboard"
+key Tab Tab Tab Tab Tab Tab
+xdotool type --delay 30 kbdnote
+key Return
+closed "$props" || fail "Enter in the note did not press OK"
+focused "$registry" || fail "the keyboard did not go back to the registry after the properties"
+key Escape
+gone "^Реестр предприятий$" || fail "Escape did not close the registry"
+focused "$main" || fail "the keyboard did not go back to the main window after the registry"
+grep -a kbdnote "$work/bin/base/FactPl/005260000019_fpl.xml" | grep -q 'T="06.05.2024"' ||
+  fail "the note typed after Enter on the chosen payment is not on it"
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+
 # The sites window of the enterprise in the INN field: Tab to "Промплощадки", Space.
 key Tab
 key space
@@ -279,6 +315,16 @@ focused "$list" || fail "the substance list did not take the keyboard"
 key Return
 closed "$list" || fail "Enter did not take the substance"
 focused "$main" || fail "the keyboard did not go back to the main window after the substance list"
+
+# The grid lets the keyboard go: from its row Ctrl+Shift+Tab goes to the sums line, and four
+# Shift+Tabs back (past "Сохранить", the inventory and the operations) reach "−", whose
+# Space asks to delete the row; Escape answers "Нет".
+key ctrl+shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+question=$(window_within 3 '^Vorun$') || fail "Tab did not reach \"−\" from the stationary grid (no question)"
+focused "$question" || fail "the delete question did not take the keyboard"
+key Escape
+closed "$question" || fail "Escape did not answer the delete question"
+focused "$main" || fail "the keyboard did not go back to the main window after the delete question"
 
 # Twice Ctrl+PageUp back to the periods page, where the focus is again on "Добавить":
 # 22 Tabs on, "Сумма платежа" computes the payment of the new period into a document, and

@@ -115,6 +115,23 @@ TEST(ArchDocs, RefusalsAndTheirMessages) {
                                                       "Исходный файл не найден!\n" + folder.dir.file("missing.txt")}));
 }
 
+// A group whose stored document holds the largest id, as a damaged or hand-made index
+// may: no document is added under a number below it.
+TEST(ArchDocs, NoDocumentIdPastTheLargest) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  StoreRawEntry(g, "a.txt");
+  g._G_DOC_v.back()._D_ID = INT32_MAX;
+  ASSERT_TRUE(g._save());
+  WriteBytes(folder.dir.file("b.txt"), "b");
+  EXPECT_FALSE(AddFile(g, folder.dir.file("b.txt")));
+  EXPECT_EQ(g._G_DOC_v.size(), 1u);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Нет свободного номера для нового документа группы:\n" +
+                                                      ShownPath(g.IndexPath()).str()});
+}
+
 // An index whose lock file cannot be made (a folder at its name) is said at once and
 // the group stays as stored.
 TEST(ArchDocs, AnIndexWhoseLockCannotBeMadeIsSaid) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "documents/archive/c_arch.h"
+#include "documents/archive/treasury_drop.h"
 #include "platform/sys/file_system.h"
 
 namespace {
@@ -281,6 +283,25 @@ TEST(ArchIndex, GroupNumbersAreNeverIssuedTwice) {
   EXPECT_EQ(a._GROUP_v.size(), 2u);
 }
 
+// A group number at the top of the range, kept by a damaged or hand-made index or held
+// by a folder's name beyond 32 bits: no group is made, none with a number below it.
+TEST(ArchIndex, NoGroupNumberPastTheLargest) {
+  for (const bool inFolderName : {false, true}) {
+    ArchiveFolder folder;
+    MessageRecorder messages;
+    const std::string org = folder.archive() + kOrg + "/";
+    if (inFolderName) std::filesystem::create_directories(org + "4294967297_1");
+    else WriteBytes(org + "index_arh.xml", std::string("<ARCHD INN=\"") + kOrg + "\" LG=\"2147483647\" />");
+    C_ARCH a;
+    a._load(kOrg, 1);
+    C_ARCH_GROUP g;
+    EXPECT_EQ(a.add_GROUP(g), -1) << inFolderName;
+    EXPECT_TRUE(a._GROUP_v.empty());
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Нет свободного номера для новой группы документов:\n" +
+                                                        ShownPath(a.GetIndexPath()).str()});
+  }
+}
+
 // The organisation's index takes from each save only the field its program changed.
 TEST(ArchIndex, NameAndAddressOfTwoLoadedCopiesAreBothKept) {
   ArchiveFolder folder(true);
@@ -304,4 +325,42 @@ TEST(ArchIndex, NameAndAddressOfTwoLoadedCopiesAreBothKept) {
   EXPECT_EQ(ReadBytes(folder.archive() + kOrg + "/index_arh.xml"), "<ARCHD INN=") << "not written over unread";
   EXPECT_EQ(messages.texts,
             (std::vector<std::string>{"Файл не прочитан:\n" + ShownPath((folder.archive() + kOrg + "/index_arh.xml").c_str()).str()}));
+}
+
+// Two workstations loaded the archive before either dropped treasury files of a new
+// year: each kind still has one group of that year, which holds both drops.
+TEST(ArchIndex, TwoDropsOfANewYearFillOneGroupPerKind) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  struct : TreasuryDropProgress {
+    void Step(const CString&) override {}
+  } progress;
+  C_ARCH a, b;
+  a._load(kOrg, 1);
+  b._load(kOrg, 1);
+  const auto drop = [&](C_ARCH& archive, const std::string& tag) {
+    const std::string in = folder.dir.file("in" + tag + "/");
+    WriteBytes(in + "s.vt1", StatementText("14.05.2025", {"S" + tag}));
+    WriteBytes(in + "d.bd1", SettlementDocsText("14.05.2025", {{"D" + tag, "7701234567"}}));
+    WriteBytes(in + "n.uf1", NoticesText("14.05.2025", {{"N" + tag, "7707083893"}}));
+    TreasuryDropLists lists;
+    lists.statements = {CString((in + "s.vt1").c_str())};
+    lists.settlements = {CString((in + "d.bd1").c_str())};
+    lists.notices = {CString((in + "n.uf1").c_str())};
+    const TreasuryDropCounts counts = ArchiveTreasuryFiles(lists, archive, false, progress);
+    EXPECT_EQ(std::vector<int>(counts.archived, counts.archived + 3), (std::vector<int>{1, 1, 1})) << tag;
+  };
+  drop(a, "A");
+  drop(b, "B");
+  C_ARCH stored;
+  ASSERT_TRUE(stored._load(kOrg, 1));
+  std::vector<std::string> groups;
+  for (const C_ARCH_GROUP& g : stored._GROUP_v)
+    groups.push_back(std::to_string(g._G_TYPE) + " " + g._G_NAME.GetString() + ": " +
+                     std::to_string(g._G_DOC_v.size()));
+  std::sort(groups.begin(), groups.end());
+  EXPECT_EQ(groups, (std::vector<std::string>{"1000 Выписка ФК. 2025 год.: 2",
+                                              "1001 Расчетные документы ФК. 2025 год.: 2",
+                                              "1002 Уведомления (зачеты) ФК. 2025 год.: 2"}));
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }

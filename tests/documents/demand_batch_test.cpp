@@ -149,6 +149,40 @@ TEST_F(DemandBatch, NumbersOfTwoWorkstationsWithDifferentListsAreNeverTheSame) {
   EXPECT_TRUE(Docs("005200000005").records.empty());
 }
 
+// A number of the task that reached a payer's list without the counter file (typed by
+// hand, or given by the version before it), where the start-up list shows that payer
+// without the task or not at all: no number is issued again.
+TEST_F(DemandBatch, ANumberOnlyAListHoldsIsNotIssuedAgain) {
+  SaveDocs("005200000001", {TypeDocument("7", 0)});
+  SaveDocs("005200000002", {TypeDocument("9", 0)});
+  AddPayer("005200000001", 0);
+  AddPayer("005200000003", 1);
+  EXPECT_EQ(Run(Request(230, 0)), "Обработано предприятий: 1\n - добавлено документов: 1");
+  EXPECT_EQ(Docs("005200000003").records.at(0).EI, "10");
+}
+
+// A counter line of a number beyond 32 bits or a year beyond 16 bits does not read: no
+// number is issued below the one the file holds. At the top of the range, in the counter
+// or in a list, no number is issued at all.
+TEST_F(DemandBatch, NoNumberCutToItsLowBitsNorPastTheLargest) {
+  const std::string counter = NativePath((_ex_data_patch + "demand_numbers.txt").GetString());
+  AddPayer("005200000003", 1);
+  for (const char* line : {"12;2023;4294967297\r\n", "12;67559;40\r\n"}) {
+    WriteBytes(counter, line);
+    EXPECT_EQ(Run(Request(230, 0)), "Обработано предприятий: 0\n - добавлено документов: 0\n"
+                                    " - нумерация требований занята или не прочитана, документы не добавлены")
+        << line;
+  }
+  const std::string refused = "Обработано предприятий: 1\n - добавлено документов: 0\n - не добавлено документов: 1\n"
+                              "   005200000003: нет свободного номера требования";
+  WriteBytes(counter, "12;2023;2147483647\r\n");
+  EXPECT_EQ(Run(Request(230, 0)), refused);
+  DeleteFileAt(counter.c_str());
+  SaveDocs("005200000001", {TypeDocument("4294967297", 0)});
+  EXPECT_EQ(Run(Request(230, 0)), refused);
+  EXPECT_TRUE(Docs("005200000003").records.empty());
+}
+
 TEST_F(DemandBatch, OneDocumentForAPayerWithTwoTasksOfTheTypeAndNoneTheSecondTime) {
   AddPayer("005200000001", 2, "ул. Юридическая, 1", "ул. 5");
   _REP_FILTER request = Request(230, 0);

@@ -155,9 +155,38 @@ TEST_F(DemandTest, HandEnteredDemandPrintsNoTask) {
   EXPECT_EQ(shown.FootersWith("0/0/0/"), 0);
 }
 
+// An itemised demand of a document without a number is refused, never printed as "№ 0"
+// with an empty "Документ ()." and a footer of "0"; a batch's is not saved, silently.
+TEST_F(DemandTest, AnItemisedDemandWithoutANumberIsRefused) {
+  SetUpPayer({Payment(kMobile, 50, 2019, 1)});
+  for (const char* number : {"", " ", "0"}) {
+    EnterprisePaymentData doc = Collected();
+    doc.T_Y = 0;
+    doc.T_I = 0;
+    doc.EI = number;
+    messages_.texts.clear();
+    PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 2, false);
+    EXPECT_TRUE(g_shownForms.empty()) << number;
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{"Требование без номера не формируется.\n\nУкажите номер "
+                                                        "документа («Документ №»)."})
+        << number;
+    const CString path = program_.file("batch.doc").c_str();
+    messages_.texts.clear();
+    PrintDemand(doc, _template_patch + "rpn_t41.dot", path, 3, false);
+    EXPECT_FALSE(FileExists(path)) << number;
+    EXPECT_TRUE(messages_.texts.empty()) << number;
+  }
+  // The letter (type 1) prints without a number.
+  EnterprisePaymentData doc = Collected();
+  doc.EI.Empty();
+  PrintDemand(doc, _template_patch + "rpn_t4.dot", "", 1, false);
+  EXPECT_EQ(g_shownForms.size(), 1u);
+}
+
 TEST_F(DemandTest, BatchDemandIsSavedAndNeverShown) {
   SetUpPayer({Payment(kMobile, 50, 2019, 1)});
   EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+  doc.EI = "7";
   const CString path = program_.file("batch.doc").c_str();
   PrintDemand(doc, _template_patch + "rpn_t41.dot", path, 3, false);
   EXPECT_TRUE(g_shownForms.empty());

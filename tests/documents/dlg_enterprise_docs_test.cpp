@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/shared_file.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/windows/dlg_document.h"
 #include "documents/settlement/windows/dlg_enterprise_docs.h"
@@ -321,6 +322,32 @@ TEST_F(EnterpriseDocs, ImportCopiesAFileOfADocumentKindUnderTheBaseName) {
   EXPECT_FALSE(std::filesystem::exists(Folder(key) + target + ".part")) << "no partial copy is left";
 }
 
+// Another workstation imported its file as the same document's own file after this
+// window read the list: that file stays, this import is refused and said, and the
+// former file keeps its place.
+TEST_F(EnterpriseDocs, ImportOverAnotherWorkstationsImportIsRefused) {
+  const char key[] = "000000004567";
+  EnterprisePaymentData doc = Doc(2, 21);
+  doc.D = CTime(2022, 6, 15, 0, 0, 0);
+  doc.U = 1;
+  doc.F = "old.doc";
+  SaveList({doc}, key);
+  WriteBytes(Folder(key) + "old.doc", "старый");
+  const std::string target = Folder(key) + "000000004567_2_150622_21_0.odt";
+  WriteBytes(target, "другое рабочее место");
+  WriteBytes(program_.file("letter.odt"), "письмо");
+  driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
+  Run([&](CDlg_EnterpriseDocs& d) {
+    D::Click(&d, IDC_ED_IMPORT);
+    EXPECT_EQ(D::Text(&d, IDC_ED_FILE), "old.doc");
+  }, key);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{ChangedElsewhereText("Файл документа", target.c_str()).str()});
+  EXPECT_EQ(ReadBytes(target), "другое рабочее место");
+  EXPECT_EQ(ReadBytes(Folder(key) + "old.doc"), "старый");
+  EXPECT_EQ(Saved(key).records.at(0).F, "old.doc");
+  EXPECT_TRUE(FindFiles((Folder(key) + "*.part").c_str()).empty());
+}
+
 // Another workstation changes the list while the window is open: what it added stays
 // through this window's new document, properties and deletion, and a document it
 // deleted is said to be gone.
@@ -473,6 +500,38 @@ TEST_F(EnterpriseDocs, AFailedSaveIsSaidAndLeavesTheDocumentAndItsFile) {
   EXPECT_EQ(ReadBytes(real), stored);
   EXPECT_EQ(ReadBytes(Folder() + "act1.doc"), "акт");
   EXPECT_FALSE(std::filesystem::exists(Folder() + std::string(kPayerKey) + "_1_050319_20_0.odt"));
+}
+
+// A document the list file does not take (it does not read) keeps its window with what
+// was typed; once the file reads again the same OK stores it. So does a changed one.
+TEST_F(EnterpriseDocs, ADocumentTheListDoesNotTakeKeepsItsWindow) {
+  SavePayer({});
+  SaveList({Doc(1, 21)});
+  const std::string unread = "Список документов не прочитан:\n" + std::string(ShownPath(ListPath().c_str()));
+  for (bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new" : "properties");
+    const std::string whole = ReadBytes(ListPath());
+    messages_.texts.clear();
+    driver_.OnModal(IDD_RECONCILIATION_ACT_KBK, [&](CDialog& shown) {
+      D::Retype(&shown, IDC_RK_NUMBER, "17/2023");
+      WriteBytes(ListPath(), whole.substr(0, whole.size() / 2));
+      D::Click(&shown, IDOK);
+      EXPECT_EQ(messages_.texts, std::vector<std::string>{unread});
+      ASSERT_FALSE(shown.IsEnded());
+      EXPECT_EQ(D::Text(&shown, IDC_RK_NUMBER), "17/2023");
+      WriteBytes(ListPath(), whole);
+      D::Click(&shown, IDOK);
+      EXPECT_TRUE(shown.IsEnded());
+    });
+    Run([&](CDlg_EnterpriseDocs& d) {
+      D::ClickListItem(&d, IDC_ED_LIST, 0, 1);
+      D::Click(&d, isNew ? IDC_ED_NEW_KBK_ACT : IDC_ED_PROPERTIES);
+      EXPECT_EQ(d.m_Docs.GetItemText(isNew ? 1 : 0, 1), "17/2023");
+    });
+    const DocumentList saved = Saved();
+    ASSERT_EQ(saved.records.size(), 2u);
+    EXPECT_EQ(saved.records[isNew ? 1 : 0].EI, "17/2023");
+  }
 }
 
 TEST_F(EnterpriseDocs, NoNewDocumentPastTheLargestId) {

@@ -304,6 +304,19 @@ TEST_F(DocumentListTest, AFailedChangeLeavesMemoryAndFileAndSaysSo) {
   EXPECT_EQ(messages_.texts.size(), 1u);
 }
 
+// The program loaded the list keeping id 5 of a deleted document; a program of the
+// previous version then saved the list whole without it: a new document takes 6.
+TEST_F(DocumentListTest, AnIdAnOlderProgramsSaveLeftOutIsNotGivenAgain) {
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\" LAST_I=\"5\"><DOC I=\"2\" T=\"20\" /></DOC_LIST>");
+  DocumentList list = Loaded();
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"2\" T=\"20\" /></DOC_LIST>");
+  EnterprisePaymentData task;
+  task.T_I = 5;
+  task.T_Y = 2024;
+  ASSERT_TRUE(list.AddDocument(task));
+  EXPECT_EQ(Loaded().records.at(1).I, 6);
+}
+
 TEST_F(DocumentListTest, NoIdPastTheLargest) {
   WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"2147483647\" /></DOC_LIST>");
   DocumentList list = Loaded();
@@ -338,22 +351,20 @@ TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {
   EXPECT_TRUE(r.RetireDocFile());  // no file yet: nothing to move
   EXPECT_EQ(r.F, "claim.doc");
   WriteBytes(folder + "claim.doc", "old");
-  // A folder in the way of every name the move could take makes it fail.
+  // The names of the next seconds are taken (as by another workstation's files set aside
+  // then): the file takes a later second's name and replaces none.
   const int32_t now = CTime::GetCurrentTime().GetTime();
   for (int32_t t = now; t < now + 5; ++t)
     std::filesystem::create_directories(folder + "claim.doc_" + std::to_string(t) + "/x");
-  EXPECT_FALSE(r.RetireDocFile());
-  EXPECT_EQ(r.F, "claim.doc");
-  for (int32_t t = now; t < now + 5; ++t) std::filesystem::remove_all(folder + "claim.doc_" + std::to_string(t));
-
-  const int32_t before = CTime::GetCurrentTime().GetTime();
   EXPECT_TRUE(r.RetireDocFile());
   EXPECT_EQ(r.F, "");
   EXPECT_FALSE(std::filesystem::exists(folder + "claim.doc"));
   bool moved = false;
-  for (int32_t t = before; t <= before + 2; ++t)
+  for (int32_t t = now + 5; t <= now + 60; ++t)
     moved = moved || ReadBytes(folder + "claim.doc_" + std::to_string(t)) == "old";
   EXPECT_TRUE(moved);
+  for (int32_t t = now; t < now + 5; ++t)
+    EXPECT_TRUE(std::filesystem::exists(folder + "claim.doc_" + std::to_string(t) + "/x"));
 }
 
 TEST_F(DocumentListTest, TypesAndTheirKinds) {

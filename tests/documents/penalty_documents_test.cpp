@@ -54,7 +54,7 @@ class PenaltyDocumentsTest : public WriterTest {
     doc_.FillPenaltyCalculation();
     for (size_t i = 0; i < doc_.penalty_rows.size(); ++i) EXPECT_FALSE(doc_.AppendPenaltyDemand(static_cast<int>(i)));
     WordFillPageCount(word);
-    word.ShowApp();
+    word.ShowApp("");
     word.Close("", false);
     return ShownForm(Shown());
   }

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include <pugixml.hpp>
+
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/windows/peni_dlg.h"
 #include "documents/settlement_writers_test.h"
@@ -13,6 +19,26 @@
 namespace {
 
 CTime TestNow() { return CTime(2023, 5, 12, 15, 30, 0); }
+
+// An amount as the window prints it, in kopecks.
+double AsPrinted(double amount) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", amount);
+  return std::atof(text);
+}
+
+// What the payer's file says was paid for the year's quarters: DP less DS of each record.
+double NetPaidInFile(int year, int fromQuarter, int toQuarter) {
+  pugi::xml_document file;
+  EXPECT_TRUE(file.load_file(NativePath(_pl_fact_patch + kPayerKey + "_fpl.xml").c_str()));
+  double paid = 0;
+  for (pugi::xml_node e : file.document_element().children("E")) {
+    const int quarter = e.attribute("KV").as_int();
+    if (e.attribute("YR").as_int() == year && quarter >= fromQuarter && quarter <= toQuarter)
+      paid += e.attribute("DP").as_double() - e.attribute("DS").as_double();
+  }
+  return paid;
+}
 
 class PenaltiesWindow : public WriterTest {
  protected:
@@ -137,6 +163,47 @@ TEST_F(PenaltiesWindow, SmallBusinessHidesTheAdvancesFromTheDebitListOnly) {
     EXPECT_EQ(d.m_Detail.GetItemCount(), 2);
   });
   EXPECT_EQ(dialog_->m_doc.MSP, 1);
+}
+
+// A payment of 1000,50 split into 0,10 and 1000,40 and a refund of 300 credit what the
+// file says was paid; the advances are lines in kopecks, and the arrears add them up.
+TEST_F(PenaltiesWindow, SplitsAndRefundsCreditWhatWasPaid) {
+  PaymentRecord paid = Payment(kStac, 1000.50, 2022, 1);
+  paid.T = CTime(2022, 4, 15, 0, 0, 0);
+  paid.ID = "{A1}";
+  paid.DS = 1000.40;
+  PaymentRecord part = paid;
+  part.DP = 1000.40;
+  part.DS = 0;
+  part.PID = paid.ID;
+  part.ID = "{A2}";
+  PaymentRecord refund = Payment(kStac, 0, 2022, 1);
+  refund.U = 4;
+  refund.DS = 300;
+  refund.T = CTime(2022, 6, 1, 0, 0, 0);
+  // The payments of 2021 are the basis of the advances of 2022: a quarter of 4875,98.
+  SavePayer({Payment(kStac, 4875.98, 2021, 1), paid, part, refund});
+  const double advance = AsPrinted(NetPaidInFile(2021, 1, 4) / 4);
+  const double credited = NetPaidInFile(2022, 1, 3);
+  Run(Existing(), [&](CPeniDlg& d) {
+    ASSERT_EQ(d.m_Debit.GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.m_Debit.GetItemText(i, 3), FormatMoney(advance)) << i;
+    std::vector<std::string> credits;
+    double creditSum = 0;
+    for (int i = 0; i < d.m_Credit.GetItemCount(); ++i) credits.push_back(d.m_Credit.GetItemText(i, 3).str());
+    for (const _HIST_ITEM& line : d.m_doc.credit_lines) creditSum += line.amount;
+    std::sort(credits.begin(), credits.end());
+    std::vector<std::string> expected = {Money(-300), Money(0.10), Money(1000.40)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(credits, expected);
+    EXPECT_NEAR(creditSum, credited, 1e-9);
+    EXPECT_EQ(d.m_Years.GetItemText(d.m_Years.GetItemCount() - 1, 3), FormatMoney(credited));
+    ASSERT_EQ(d.m_Rows.GetItemCount(), 1);
+    EXPECT_EQ(d.m_Rows.GetItemText(0, 6), FormatMoney(3 * advance - credited));
+    // At 7,5 %: 42 days on 218,49 from 20.04, 49 on 518,49 after the refund, 92 on
+    // 1737,48 and 72 on 2956,47 to the end of the year; nothing before the first advance.
+    EXPECT_EQ(d.m_Rows.GetItemText(0, 5), FormatMoney(2.29 + 6.35 + 39.96 + 53.22));
+  });
 }
 
 TEST_F(PenaltiesWindow, OnlyThePeriodAndTheRateRecompute) {

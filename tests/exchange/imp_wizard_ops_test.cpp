@@ -304,6 +304,7 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
   const std::string source = dir.path() + "in/report.xml";
   WriteBytes(source, "<RASCH/>");
   _VORUN_XML_EXPORT set;
+  set.KeepSource(StampOf(source.c_str(), "<RASCH/>"));  // as the loading read it
   set.baseOBJ_v = {WriteBase(kWizardInn, 1, {Period(2021, 4, 1)})};
   set.baseOBJ_v[0].OBJ.N = "";
   set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 10, source)}),
@@ -344,6 +345,25 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
     EXPECT_EQ(item.OBJ.bImported, 1);
     EXPECT_EQ(item.OBJ.bSinhr, 0);
   }
+}
+
+// Another workstation put a new version of the source in its place after the wizard
+// read it: the import copies and keeps it, and says so instead of deleting it.
+TEST_F(WizardOps, ASourceReplacedSinceItWasReadIsNotDeleted) {
+  const std::string source = dir.path() + "in/report.xml";
+  WriteBytes(source, "<RASCH/>");
+  _VORUN_XML_EXPORT set;
+  set.KeepSource(StampOf(source.c_str(), "<RASCH/>"));
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 2, 20, source)})};
+  MakeNewSite(set, 0);
+  WriteBytes(source, "<RASCH NPR=\"182\"/>");
+  WizardImportOptions options;
+  options.clock = FixedTick;
+  const WizardImportResult result = ImportObjects(set, AllRows(set), -1, options, nullptr);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_EQ(ReadBytes(source), "<RASCH NPR=\"182\"/>");
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{ChangedElsewhereText("Файл загрузки", source.c_str()).str() +
+                                                  "\nФайл не удален."});
 }
 
 // A file whose details differ from the linked enterprise's card is shown and asked about
@@ -441,6 +461,8 @@ TEST_F(WizardOps, SourceStillUsedIsKept) {
   WriteBytes(shared, "s");
   WriteBytes(own, "o");
   _VORUN_XML_EXPORT set;
+  set.KeepSource(StampOf(shared.c_str(), "s"));
+  set.KeepSource(StampOf(own.c_str(), "o"));
   set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 1, shared), Period(2022, 2, 1, own)}),
                 Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 3, 2, shared)})};
   MakeNewSite(set, 0);

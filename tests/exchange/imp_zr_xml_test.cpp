@@ -107,6 +107,8 @@ class ImpZrXml : public ::testing::Test {
     _VORUN_XML_EXPORT org;
     org.INN = object.OBJ.INN;
     org.zERA_v.push_back(object);
+    // The source as the loading read it.
+    org.KeepSource(StampOf(source, ReadBytes(NativePath(source))));
     return {org};
   }
 
@@ -149,6 +151,21 @@ TEST_F(ImpZrXml, AFolderOfThreeFilesOfTwoInnsGivesTwoSetsInTheOrderTakenFromTheE
   CancelAt cancel(2);
   EXPECT_FALSE(LoadCalcXmlFiles(orgs, files, ImpZrXmlChecks{}, &cancel));
   EXPECT_TRUE(orgs.empty());
+}
+
+// What the loading read is what the removal may delete: the sets keep their files as
+// read, by the calculation files' reader and by the import dispatcher alike.
+TEST_F(ImpZrXml, TheSetsKeepTheirFilesAsRead) {
+  const std::string a = Write("a.xml", Rasch(kInnA, Object("Цех"))), b = Write("b.xml", Rasch(kInnB, Object("Склад")));
+  std::vector<_VORUN_XML_EXPORT> orgs;
+  ASSERT_TRUE(LoadCalcXmlFiles(orgs, {a.c_str(), b.c_str()}, ImpZrXmlChecks{}, nullptr));
+  ASSERT_EQ(orgs.size(), 2u);
+  EXPECT_TRUE(orgs[1].RemoveSourceAsRead(a.c_str()));
+  EXPECT_FALSE(FileExists(a.c_str()));
+  _VORUN_XML_EXPORT set;
+  ASSERT_EQ(set._import(b.c_str(), 1, 1, 1, 1, true), ImportResult::Taken);
+  EXPECT_TRUE(set.RemoveSourceAsRead(b.c_str()));
+  EXPECT_FALSE(FileExists(b.c_str()));
 }
 
 TEST_F(ImpZrXml, ACriticalNoteBlocksEveryReportOfTheOrganisation) {
@@ -223,11 +240,12 @@ TEST_F(ImpZrXml, ErrorsListNotesThenErrorsEachNumberedFromOne) {
 TEST_F(ImpZrXml, ReReadingTakesOnlyAFileOfOneObject) {
   const CString one = Write("one.xml", Rasch(kInnA, Object("Котельная"))).c_str();
   const CString two = Write("two.xml", Rasch(kInnA, Object("Цех") + Object("Склад"))).c_str();
+  _VORUN_XML_EXPORT org;
   _ZERA_ITEM object;
   object.OBJ.N = "Старое";
-  EXPECT_FALSE(ReloadObjectFromFile(object, 0, two));
+  EXPECT_FALSE(ReloadObjectFromFile(org, object, 0, two));
   EXPECT_EQ(object.OBJ.N, "Старое");
-  ASSERT_TRUE(ReloadObjectFromFile(object, 0, one));
+  ASSERT_TRUE(ReloadObjectFromFile(org, object, 0, one));
   EXPECT_EQ(object.OBJ.N, "Котельная");
   EXPECT_EQ(object.OBJ.OTP_v.at(0).PARAM._srcFile, one);
 }
@@ -393,6 +411,25 @@ TEST_F(ImpZrXml, RemovalDeletesASourceOnlyWhenNoReportLeftCarriesIt) {
   EXPECT_EQ(NoteCodes(orgs[0].zERA_v[0].OBJ.OTP_v.at(0)), std::vector<int>{16});
   EXPECT_TRUE(FileExists(shared));
   EXPECT_FALSE(FileExists(own));
+}
+
+// Another workstation put a new version of the source in its place after this window
+// read it: the new file stays and is named; an untouched source of the same run goes.
+TEST_F(ImpZrXml, RemovalKeepsASourceReplacedSinceItWasRead) {
+  const CString base = WriteBase("005260000001", 1, {Period(2023, 4, 0)});
+  const CString replaced = Write("replaced.xml", "<RASCH/>").c_str();
+  const CString untouched = Write("untouched.xml", "<RASCH/>").c_str();
+  std::vector<_VORUN_XML_EXPORT> orgs = Imported(base, replaced, 0);
+  std::vector<_VORUN_XML_EXPORT> second = Imported(base, untouched, 0);
+  second[0].INN = "005260000002";
+  orgs.push_back(second[0]);
+  Write("replaced.xml", "<RASCH NPR=\"182\"/>");
+  RemoveImported(orgs);
+  EXPECT_TRUE(orgs.empty());
+  EXPECT_EQ(ReadBytes(NativePath(replaced)), "<RASCH NPR=\"182\"/>");
+  EXPECT_FALSE(FileExists(untouched));
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{ChangedElsewhereText("Файл загрузки", replaced).str() +
+                                                  "\nФайл не удален."});
 }
 
 TEST_F(ImpZrXml, TheErrorReportGivesAnEntryPerReportErrorsBeforeNotes) {

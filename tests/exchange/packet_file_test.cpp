@@ -65,6 +65,28 @@ TEST_F(PacketFileTest, VersionDecidesWhetherTextsAreConverted) {
   EXPECT_EQ(bom._ORG_INFO_v[0].SNAME, "ООО \"Лес\"");
 }
 
+// The export time reads in the form this program writes it, time of day included, as
+// well as in the date forms of other programs; a time that is none reads as no date.
+TEST_F(PacketFileTest, TheExportTimeReadsAsTheWriterPutsIt) {
+  const struct {
+    const char* text;
+    CTime time;
+  } cases[] = {{"2015-04-20T10:15:07Z", CTime(2015, 4, 20, 10, 15, 7)},
+               {"2019-03-01T00:00:00", Midnight(2019, 3, 1)},
+               {"20.04.2015", Midnight(2015, 4, 20)},
+               {"2015-04-20", Midnight(2015, 4, 20)},
+               {"2015-04-20T25:00:00Z", CTime(0)},
+               {"2015-04-20T10:15:07+03:00", CTime(0)},
+               {"1989-04-20T10:15:07Z", CTime(0)}};
+  for (const auto& c : cases) {
+    WriteBytes(dir.file("time.xml"), std::string("<DATA_PACKET_NI Version=\"1.8\" ExpDate=\"") + c.text +
+                                         "\"><ORG_INFO/></DATA_PACKET_NI>");
+    _PTK_PACKET packet;
+    packet.ReadPtkPacket(dir.file("time.xml").c_str());
+    EXPECT_EQ(packet.ExpDate, c.time) << c.text;
+  }
+}
+
 TEST_F(PacketFileTest, UnusableFilesReadNoOrganisation) {
   _PTK_PACKET packet;
   EXPECT_EQ(packet.ReadPtkPacket(PtkFixture("packet_no_org.xml").c_str()), 0);

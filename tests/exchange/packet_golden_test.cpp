@@ -254,7 +254,6 @@ void FillGolden(_PTK_PACKET& packet) {
 // take differently from what the writers put out.
 void ApplyReadingAsymmetries(_PTK_PACKET& packet) {
   packet.Version = "1.8";
-  packet.ExpDate = CTime(0);  // the full time stamp is no 10-character date
   packet.YEAR = packet.RPT_PERIOD = 0;
   packet.CALC_TYPE = packet.NUMB_COR_RPT = packet.INN = packet.KPP = packet.OGRN = "";
   for (_PTK_ORG_INFO& org : packet._ADD_ORG_INFO_v) packet._ORG_INFO_v.push_back(org);

@@ -2,6 +2,8 @@
 // the time it runs, the three lists, marks and search, "Ошибки", "Открыть", the report
 // without errors, and a transfer through a site merge stand-in with its pass and removal.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
@@ -14,6 +16,7 @@
 #include "office_cells.h"
 #include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
 #include "sites/site_list.h"
 #include "test_support.h"
@@ -268,8 +271,11 @@ TEST_F(ImpZrXmlWindow, TheReportHandsTheUserAWorkbookOfTheErrorsAndNotes) {
   ASSERT_FALSE(g_shownReport.empty());
   ShownWorkbook book(g_shownReport);
   const std::pair<const char*, const char*> cells[] = {
-      {"A9", "ИНН"},     {"A10", "005260000001"}, {"C10", "2023"},  {"D10", "4"},
+      {"A9", "ИНН"},     {"A10", "5260000001"},   {"C10", "2023"},  {"D10", "4"},
       {"C11", "ОШИБКА:"}, {"D11", "первая"},      {"D13", "третья"}, {"D14", "Ошибка в ИНН: 0052"},
       {"A15", ""},       {"B4", "1"}};
   for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(book.sheet, cell), text) << cell;
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(g_shownReport).filename().string()),
+            "Количество отчетов от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx")
+      << "no days of the reports window";
 }

@@ -206,27 +206,35 @@ TEST_F(WizardWindowTest, ErrorsAndDetails) {
   EXPECT_TRUE(driver.Leftovers().IsEmpty()) << driver.Leftovers().GetString();
 }
 
-// Changed properties come back to the object, which is linked again with the questions.
+// Changed properties come back to the object, which is linked again with the questions;
+// a double click opens them, and so does Enter on the chosen object.
 TEST_F(WizardWindowTest, PropertiesChangeTheObjectAndLinkItAgain) {
-  CDlg_ImpWizard wizard;
-  wizard._expCl.baseOBJ_v = {WriteBase(kWizardInn, 1, {Period(2022, 1, 5)})};
-  wizard._expCl.zERA_v = {Object(kWizardInn, kSourceWorkbook, -1, {Period(2022, 2, 5)})};
-  LinkByHand(wizard._expCl, 0, 0, false);
-  driver.OnModal(IDD_OBJ_PROP, [](CDialog& shown) {
-    auto& props = static_cast<CDlg_ObjProp&>(shown);
-    props.OBJ_imp.N = "Котельная № 7";
-    props.OBJ_imp.M = "45000000000";
-    props.b_changed = 1;
-    shown.EndDialog(IDOK);
-  });
-  boxes.AnswerTo("ОКТМО объектов различаются! \n \n\nПродолжить?", IDYES);
-  Run(wizard, [](CDlg_ImpWizard& shown) {
-    D::ClickListItem(&shown, IDC_IW_OBJECTS, 0, 2, true);
-    EXPECT_EQ(D::Text(&shown, IDC_IW_NAME), "Котельная № 7");
-    EXPECT_EQ(Cell(shown.m_ImpObj, 0, 3), "45000000000");
-    EXPECT_EQ(Cell(shown.m_ImpObj, 0, 6), "1");
-  });
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"ОКТМО объектов различаются! \n \n\nПродолжить?"});
+  const auto base = WriteBase(kWizardInn, 1, {Period(2022, 1, 5)});
+  for (bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter);
+    boxes.texts.clear();
+    CDlg_ImpWizard wizard;
+    wizard._expCl.baseOBJ_v = {base};
+    wizard._expCl.zERA_v = {Object(kWizardInn, kSourceWorkbook, -1, {Period(2022, 2, 5)})};
+    LinkByHand(wizard._expCl, 0, 0, false);
+    driver.OnModal(IDD_OBJ_PROP, [](CDialog& shown) {
+      auto& props = static_cast<CDlg_ObjProp&>(shown);
+      props.OBJ_imp.N = "Котельная № 7";
+      props.OBJ_imp.M = "45000000000";
+      props.b_changed = 1;
+      shown.EndDialog(IDOK);
+    });
+    boxes.AnswerTo("ОКТМО объектов различаются! \n \n\nПродолжить?", IDYES);
+    Run(wizard, [byEnter](CDlg_ImpWizard& shown) {
+      D::ClickListItem(&shown, IDC_IW_OBJECTS, 0, 2, !byEnter);
+      if (byEnter) D::PressKey(&shown, VK_RETURN);
+      EXPECT_EQ(D::Text(&shown, IDC_IW_NAME), "Котельная № 7");
+      EXPECT_EQ(Cell(shown.m_ImpObj, 0, 3), "45000000000");
+      EXPECT_EQ(Cell(shown.m_ImpObj, 0, 6), "1");
+    });
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"ОКТМО объектов различаются! \n \n\nПродолжить?"});
+  }
+  EXPECT_TRUE(driver.Leftovers().IsEmpty()) << driver.Leftovers().GetString();
 }
 
 // The single-object mode: the source controls are off and the objects are linked at

@@ -2,17 +2,31 @@
 // the days, their balances, and the cells of the workbook written from them.
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "calc/period_recalc.h"
 #include "common/bulk_progress.h"
+#include "model/enterprise_file.h"
+#include "refbooks/air_pollutants.h"
+#include "refbooks/fuels.h"
+#include "refbooks/waste_catalog.h"
+#include "workspace/period_cells.h"
 #include "platform/sys/file_system.h"
 #include "reports/group_processing/entered_reports.h"
 #include "reports_window_fixture.h"
 
 namespace entered_reports_test {
+
+// The rate of the fuel as topl.xml gives it.
+double FuelRate(int16_t code) {
+  for (const FuelRef& fuel : topl_v)
+    if (fuel.ind == code) return fuel.norm_pl;
+  return 0;
+}
 
 // A stop after the given number of polls.
 class StopAfter : public BulkProgress {
@@ -84,24 +98,58 @@ TEST_F(EnteredReports, WhoEnteredThePeriodAndWhen) {
 }
 
 TEST_F(EnteredReports, TheBalanceAndTheErrorsOfTheAccrual) {
-  // Computed 100 in each; declared 0 with LF ZeRa, 99.8, 125, 96, 75.
+  // Computed from 40 t of diesel in each, 100 at the rate of topl.xml; declared 0 with LF
+  // ZeRa, 99.8, 125, 96, 75, nothing from a calculation file, and 90.
+  const double computed = 40 * FuelRate(2);
+  ASSERT_DOUBLE_EQ(computed, 100);
+  const std::string fuel = "<PR><E C=\"2\" M=\"40\"/></PR></OTP>";
   AddSite("005260000001", 1,
-          "<OTP Y=\"2001\" K=\"1\"><PARAM LF=\"ZeRa\"/><ST SL=\"100\"/></OTP>"
-          "<OTP Y=\"2002\" K=\"1\"><PARAM SI=\"99.8\"/><ST SL=\"100\"/></OTP>"
-          "<OTP Y=\"2003\" K=\"1\"><PARAM SI=\"125\"/><ST SL=\"100\"/></OTP>"
-          "<OTP Y=\"2004\" K=\"1\"><PARAM SI=\"96\"/><ST SL=\"100\"/></OTP>"
-          "<OTP Y=\"2005\" K=\"1\"><PARAM SI=\"75\"/><ST SL=\"100\"/></OTP>"
-          "<OTP Y=\"2006\" K=\"1\"><PARAM LF=\"rasch_1.xml\"/><ST SL=\"100\"/></OTP>"
-          "<OTP Y=\"2007\" K=\"1\"><PARAM SI=\"90\"/><ST SL=\"100\"/></OTP>");
+          "<OTP Y=\"2016\" K=\"1\"><PARAM LF=\"ZeRa\"/>" + fuel + "<OTP Y=\"2017\" K=\"1\"><PARAM SI=\"99.8\"/>" + fuel +
+              "<OTP Y=\"2018\" K=\"1\"><PARAM SI=\"125\"/>" + fuel + "<OTP Y=\"2019\" K=\"1\"><PARAM SI=\"96\"/>" + fuel +
+              "<OTP Y=\"2020\" K=\"1\"><PARAM SI=\"75\"/>" + fuel + "<OTP Y=\"2021\" K=\"1\"><PARAM LF=\"rasch_1.xml\"/>" +
+              fuel + "<OTP Y=\"2022\" K=\"1\"><PARAM SI=\"90\"/>" + fuel);
   EnteredReportsFilter filter = March2024(-1);
   filter.all_users = true;
   const std::vector<ReportPeriodEntry> entries = Collect(filter);
   ASSERT_EQ(entries.size(), 7u);
-  const double balances[] = {0, 0, -25, 4, 25, 100, 10};
+  const double balances[] = {0, 0, computed - 125, computed - 96, computed - 75, computed, computed - 90};
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_NEAR(entries[i].balance, balances[i], 1e-9) << i;
   // Only beyond 10 roubles, largest first.
   filter.accrual_only = true;
-  EXPECT_EQ(Years(Collect(filter)), (std::vector<int>{2006, 2005, 2003}));
+  EXPECT_EQ(Years(Collect(filter)), (std::vector<int>{2021, 2020, 2018}));
+}
+
+// "Сумма расчета" of a period that holds no sums, as a period typed in and never saved
+// by this program: what the periods page shows, the stationary, mobile and waste rows
+// at the rates of the reference books.
+TEST_F(EnteredReports, TheSumOfTheCalculationIsThePeriodsPages) {
+  AddSite("005260000001", 1,
+          "<OTP Y=\"2023\" K=\"5\"><ST><E NI=\"1\" C=\"301\" M=\"2\"/></ST><PR><E C=\"1\" M=\"10\"/></PR>"
+          "<OT><E F4=\"40211001624\" O=\"4\" OS=\"1.5\" S_Z=\"1.5\"/></OT></OTP>");
+  // From the files: none of it within a permit, at 2023's factor 1.26 and multiplier 25;
+  // the fuel at its rate alone.
+  double air = 0;
+  for (const PollutantRef& entry : vozduh_v)
+    if (entry.cod == 301) air = entry.p_18pdv;
+  const double waste = FindFkko("40211001624", 4).n_18pl;
+  ASSERT_GT(air * waste, 0);
+  const double expected = 2 * air * 1.26 * 25 + 10 * FuelRate(1) + 1.5 * waste * 1.26 * 25;
+  EnteredReportsFilter filter = March2024(-1);
+  filter.all_users = true;
+  const std::vector<ReportPeriodEntry> entries = Collect(filter);
+  ASSERT_EQ(entries.size(), 1u);
+  CaughtCells cells;
+  ASSERT_TRUE(WriteCountCells(cells, CountLayout::Workbook, entries, {}, g_Users.users, false, nullptr));
+  EXPECT_NEAR(std::atof(cells["G10"].c_str()), expected, 0.015);
+
+  // The periods page's "К оплате" of the same period.
+  EnterpriseFile file;
+  ASSERT_TRUE(file.ReadEnterpriseXml(_base_patch + "005260000001_0001.xml", false));
+  PeriodData& period = file.OBJ.OTP_v.at(0);
+  RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+  CString payable = PeriodRowCells(period, 0)[kColPayable];
+  payable.Replace(",", ".");
+  EXPECT_EQ(cells["G10"], payable.str());
 }
 
 TEST_F(EnteredReports, AStopLeavesNoEntries) {
@@ -165,7 +213,7 @@ TEST_F(EnteredReports, TheCountWorkbookCells) {
   const std::pair<const char*, const char*> expected[] = {
       {"A1", "Период:"}, {"B1", "01.03.2024 -- 31.03.2024"}, {"A2", "Исполнитель:"}, {"B2", "Петров"},
       {"G8", "Сумма"}, {"H8", "Сальдо"}, {"E9", "Корр. №"}, {"K9", "Предприятие"},
-      {"A10", "005260000001"}, {"B10", "22701000"}, {"C10", "2024"}, {"D10", "1"}, {"E10", "2"}, {"F10", "1"},
+      {"A10", "5260000001"}, {"B10", "22701000"}, {"C10", "2024"}, {"D10", "1"}, {"E10", "2"}, {"F10", "1"},
       {"G10", "150.50"}, {"H10", "0.50"}, {"I10", "05.03.2024"}, {"J10", "Петров"}, {"K10", "ООО Заря"},
       // Its three errors: the dated one with its user, the others marked.
       {"B11", "10.01.2024"}, {"C11", "Иванов"}, {"D11", "Не указан тер. орган"},
@@ -175,13 +223,15 @@ TEST_F(EnteredReports, TheCountWorkbookCells) {
       // Two INNs, three periods, one balance beyond a rouble.
       {"A3", "Предприятий:"}, {"B3", "2"}, {"A4", "Отч.периодов:"}, {"B4", "3"}, {"A5", "С ошибками:"}, {"B5", "1"}};
   for (const auto& [cell, text] : expected) EXPECT_EQ(cells[cell], text) << cell;
+  // The sums and balances are amounts, the other figures texts.
   EXPECT_TRUE(cells.numbers.empty());
+  EXPECT_EQ(cells.amounts, (std::vector<std::string>{"G10", "H10", "G14", "H14", "G15", "H15"}));
   EXPECT_EQ(CountSheetRows(entries, true), 15);
 
   // Without error rows the entries follow each other.
   CaughtCells plain;
   WriteCountCells(plain, CountLayout::Workbook, entries, header, g_Users.users, false, nullptr);
-  EXPECT_EQ(plain["A11"], "005260000001");
+  EXPECT_EQ(plain["A11"], "5260000001");
   EXPECT_EQ(plain["F11"], "2");
   EXPECT_EQ(CountSheetRows(entries, false), 12);
 
@@ -192,6 +242,7 @@ TEST_F(EnteredReports, TheCountWorkbookCells) {
       {"E9", "Пл."}, {"F9", "САЛЬДО"}, {"G9", "Исполнитель"}, {"H9", "Предприятие"}, {"I9", ""}, {"G8", ""},
       {"E10", "1"}, {"F10", "0.50"}, {"G10", "Петров"}, {"H10", "ООО Заря"}, {"I10", ""}, {"B5", "1"}};
   for (const auto& [cell, text] : twinCells) EXPECT_EQ(twin[cell], text) << cell;
+  EXPECT_EQ(twin.amounts, (std::vector<std::string>{"F10", "F11", "F12"}));
 
   // Stopped at the first poll: the heads stay, no row and no totals.
   StopAfter stop(0);

@@ -2,6 +2,7 @@
 // chosen in the file dialog, filled with the totals by INN and read back from the
 // workbook the spreadsheet shows; the problems met in the error list at the end.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -170,14 +171,16 @@ TEST_F(FormReport, TotalsByInnIntoTheForm) {
   const std::vector<std::string> errors = Run(form, 2021, 2, 2021, 4);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Заполнить отчет?\nПериод: с 2021/2 по 2021/4"});
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        std::string("Нет в реестре или не действует ИНН: ") + kKeyA,
+                        std::string("Нет в реестре или не действует ИНН: ") + kInnA,
                         std::string("Дублирование ИНН: ") + kInnA + " в строке 9",
-                        std::string("Нет в реестре или не действует ИНН: ") + kKeyA,
-                        std::string("Не действует ИНН: ") + kKeyB + ", статус 3 в строке 10",
+                        std::string("Нет в реестре или не действует ИНН: ") + kInnA,
+                        std::string("Не действует ИНН: ") + kInnB + ", статус 3 в строке 10",
                         "Нет ИНН в строке 11",
                     }));
   EXPECT_EQ(ReadBytes(form), formBytes) << "the form file is never written";
   ASSERT_EQ(g_shown.size(), 1u);
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(g_shown[0]).filename().string()),
+            "Отчет 516 с 2021-2 по 2021-4 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xls");
   ShownWorkbook shown(g_shown[0]);
   COleDispatchDriver& sheet = shown.sheet;
   for (const char* row : {"8", "9"}) {
@@ -212,8 +215,7 @@ TEST_F(FormReport, APayerFileThatDoesNotReadIsNamedOnce) {
   const std::vector<std::string> errors =
       Run(MakeForm({{"D5", "ИНН"}, {"D8", kInnA}, {"D9", "77 0708 3893"}}), 2024, 1, 2024, 1);
   EXPECT_EQ(errors, (std::vector<std::string>{"Файл не прочитан: " + std::string(ShownPath(path)),
-                                              std::string("Дублирование ИНН: ") + kInnA + " в строке 9",
-                                              "Нет ИНН в строке 10"}));
+                                              std::string("Дублирование ИНН: ") + kInnA + " в строке 9"}));
   ASSERT_EQ(g_shown.size(), 1u);
   ShownWorkbook shown(g_shown[0]);
   EXPECT_EQ(CellOf(shown.sheet, "G8"), "3");
@@ -227,19 +229,21 @@ TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {
     std::vector<std::string> errors;
     const char* filled;  // the cell that gets G's total, or null
   } cases[] = {
-      // Rows 8 to 10 without INN, row 11 is read.
-      {{{"D5", "ИНН"}, {"D11", kInnA}}, {"Нет ИНН в строке 8", "Нет ИНН в строке 12"}, "G11"},
-      // Rows 8 to 11 without INN end the form.
-      {{{"D5", "ИНН"}, {"D12", kInnA}}, {"Нет ИНН в строке 8"}, nullptr},
+      // Empty rows 8 to 10 are passed over, row 11 is read; so is the empty row after it.
+      {{{"D5", "ИНН"}, {"D11", kInnA}}, {}, "G11"},
+      // Rows 8 to 11 without INN end the form; those with something in them are named.
+      {{{"D5", "ИНН"}, {"C8", "ООО \"Лес\""}, {"D9", "-"}, {"D12", kInnA}},
+       {"Нет ИНН в строке 8", "Нет ИНН в строке 9"},
+       nullptr},
       // A number that lost the zero of region 01 is the same INN as its text.
       {{{"D5", "ИНН"}, {"D8", "#105012349"}, {"D9", kInnB}},
-       {std::string("Нет в реестре или не действует ИНН: ") + kKeyB,
+       {std::string("Нет в реестре или не действует ИНН: ") + kInnB,
         std::string("Дублирование ИНН: ") + kInnB + " в строке 9",
-        std::string("Нет в реестре или не действует ИНН: ") + kKeyB, "Нет ИНН в строке 10"},
+        std::string("Нет в реестре или не действует ИНН: ") + kInnB},
        nullptr},
       // A wrong check digit.
       {{{"D5", "ИНН"}, {"D8", "7707083894"}, {"D9", kInnA}},
-       {"Ошибочный ИНН: 7707083894 в строке 8", "Нет ИНН в строке 10"},
+       {"Ошибочный ИНН: 7707083894 в строке 8"},
        "G9"},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/win/test_driver.h"
 #include "reports/group_processing/windows/group_wk_dlg.h"
+#include "xlsx_cells.h"
 
 inline std::string g_groupShownBook;
 inline int g_groupShownBooks = 0;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "group_fixture.h"
@@ -169,9 +170,9 @@ TEST_F(Maintenance, WasteCodeCheckListsBothKinds) {
   std::vector<std::tuple<int, std::string, std::string>> items;
   for (const _ID_NAME_ITEM& item : listed.items) items.emplace_back(item.i, item.ni.str(), item.nr.str());
   const std::vector<std::tuple<int, std::string, std::string>> expected = {
-      {0, "НЕ ФККО: \"40211001624\"", "ИНН 007707083893 ПП 1 2024/1"},
-      {0, "НЕ ФККО: \"171 001 01 01 004\"", "ИНН 007707083893 ПП 2 2023/4"},
-      {0, "НЕ ФККО: \"\"", "ИНН 005260000001 ПП 1 2024/2"},
+      {0, "НЕ ФККО: \"40211001624\"", "ИНН 7707083893 ПП 1 2024/1"},
+      {0, "НЕ ФККО: \"171 001 01 01 004\"", "ИНН 7707083893 ПП 2 2023/4"},
+      {0, "НЕ ФККО: \"\"", "ИНН 5260000001 ПП 1 2024/2"},
       {0, std::string(kUnmapped) + " Нет в ФККО 2014", "отходы пробки"},
   };
   // The keys come in the order of the listing.
@@ -250,7 +251,7 @@ TEST_F(Maintenance, WasteCodeCheckThreadedAsOnOneThread) {
           if (row.F4.GetLength() == 11 || row.F == "1710010101004") continue;
           CString place;
           place.Format("%s %ld %d/%d", row.F.GetString(), static_cast<long>(site.OBJ.___I), period.Y, period.K);
-          expected.push_back(keys[k].str() + " " + place.str());
+          expected.push_back(InnOfKey(keys[k]).str() + " " + place.str());
         }
   std::vector<std::string> listed;
   for (size_t i = 0; i + 1 < threaded.first.size(); ++i) {

@@ -557,7 +557,7 @@ TEST_F(GroupWindow, ErrorListAndPayerImport) {
   Run([&](CGroupWKdlg& w) {
     Press(&w, IDC_GW_SHOW_ERRORS);
     Press(&w, IDC_GW_IMPORT_PAYERS);
-    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Ошибки отсутсвуют.", "Данные отсутствуют."}));
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Ошибки отсутствуют.", "Данные отсутствуют."}));
     w.errors_v = {"первая", "вторая", "третья"};
     w.payers_v.resize(2);
     Press(&w, IDC_GW_SHOW_ERRORS);

@@ -45,10 +45,10 @@ class MigrationList : public GroupJobs {
 TEST_F(MigrationList, QuarterBeforeAcrossTheYearAndBeforeTheWholeYear) {
   Run(2024, 0, [&](CGroupWKdlg& w) {
     Press(&w, IDC_GW_MIGRATION);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"ИНН|2023 4кв|2024 1кв", "003000000001|2|3"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"ИНН|2023 4кв|2024 1кв", "3000000001|2|3"}));
     WinTestDriver::Choose(&w, IDC_GW_KV_FROM, 4);
     Press(&w, IDC_GW_MIGRATION);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"ИНН|2024 4кв|2024 5кв", "003000000001|1|2"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"ИНН|2024 4кв|2024 5кв", "3000000001|1|2"}));
     // Without a quarter: the check's message, and the header alone.
     w.m_KvFrom.SetCurSel(-1);
     Press(&w, IDC_GW_MIGRATION);

@@ -19,10 +19,10 @@
 namespace permit_counts_test {
 
 // A waste block of 2024 with the permit's dates; over: the row's mass is far over its limit.
-std::string WastePeriod(int quarter, const char* start, const char* end, bool over = false) {
+std::string WastePeriod(int quarter, const char* start, const char* end, bool over = false, int number = 0) {
   std::string permit = std::string("R=\"1\" RN=\"O-1\"") + (*start ? std::string(" RS=\"") + start + "\"" : "") +
                        (*end ? std::string(" RE=\"") + end + "\"" : "");
-  return "<OTP Y=\"2024\" K=\"" + std::to_string(quarter) + "\" N=\"0\"><OT " + permit +
+  return "<OTP Y=\"2024\" K=\"" + std::to_string(quarter) + "\" N=\"" + std::to_string(number) + "\"><OT " + permit +
          "><E F4=\"40211001624\" O=\"4\" OS=\"10\" S_Z=\"6\" LR=\"" + (over ? "1" : "100") + "\" /></OT></OTP>";
 }
 
@@ -31,12 +31,15 @@ class PermitCounts : public GroupJobs {
   PermitCounts() {
     // 1: two matching quarters under a permit from 2023 to 2025, one over its limit;
     // 2: a permit one day short of quarter 2; 3: a permit without an end;
-    // 4: the whole year covered, without a quarter of its own.
+    // 4: the whole year covered, without a quarter of its own; 5: a quarter over its limit
+    // and its correction within it.
     AddSite("001000000001", 1,
             WastePeriod(2, "01.06.2023", "31.12.2025", true) + WastePeriod(3, "01.06.2023", "31.12.2025"));
     AddSite("001000000002", 1, WastePeriod(2, "02.04.2024", "31.12.2025"));
     AddSite("001000000003", 1, WastePeriod(2, "01.01.2024", ""));
     AddSite("001000000004", 1, WastePeriod(5, "", "31.12.2024"));
+    AddSite("001000000005", 1,
+            WastePeriod(2, "01.01.2024", "31.12.2024", true) + WastePeriod(2, "01.01.2024", "31.12.2024", false, 1));
   }
 };
 
@@ -53,7 +56,7 @@ TEST_F(PermitCounts, WastePermitsInForceForAWholePeriod) {
     Press(&w, IDC_GW_PNOOLR);
     EXPECT_EQ(g_bKeepRunning, 0);
   });
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Год: 2024\n\nДействующих разрешений: 2\nПревышений: 1"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Год: 2024\n\nДействующих разрешений: 3\nПревышений: 1"});
   EXPECT_NE(ActionLog().find(";34;Отчет: ПНООЛР 2024 год. Групповые обработки\n"), std::string::npos);
   // A stop after the first file keeps its counts; the count field showed 0.
   StopAfter progress(1);

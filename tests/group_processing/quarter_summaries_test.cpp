@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codes.h"
+#include "common/number_format.h"
 #include "group_jobs_fixture.h"
 #include "office/report_sheet.h"
 #include "reports/group_processing/group_job.h"
@@ -22,9 +24,10 @@ const long kYellow = 6;
 long Colour(COleDispatchDriver& sheet, char column, long row) {
   return ColourOf(sheet, ReportSheet::CellName(row, column - 'A' + 1));
 }
-std::string Number(double value) {
+// An amount as the sheet holds it: to the kopeck.
+std::string Money(double value) {
   char text[32];
-  snprintf(text, sizeof text, "%g", value);
+  snprintf(text, sizeof text, "%g", Round2(value));
   return text;
 }
 
@@ -45,10 +48,10 @@ class QuarterSummaries : public GroupJobs {
     sums.collect(key, 2024, subdivision, false);
     return sums;
   }
-  // The row of the key in column A from row 7, 0 when none.
+  // The row of the key's INN in column A from row 7, 0 when none.
   static long RowOf(COleDispatchDriver& sheet, const char* key) {
     for (long row = 7; row < 12; ++row)
-      if (Cell(sheet, 'A', row) == key) return row;
+      if (Cell(sheet, 'A', row) == InnOfKey(key).str()) return row;
     return 0;
   }
 };
@@ -80,20 +83,26 @@ TEST_F(QuarterSummaries, AccrualsOfEachEnterpriseWithTheirCounters) {
   EXPECT_EQ(FormatOf(s, "A7"), "@");
   EXPECT_EQ(FormatOf(s, "L100"), "@");
   EXPECT_EQ(Cell(s, 'J', ra), "ООО Заря");
-  EXPECT_EQ(Cell(s, 'E', ra), Number(a.total[3]));
-  EXPECT_EQ(Cell(s, 'G', ra), Number(a.total[5]));
+  EXPECT_EQ(Cell(s, 'E', ra), Money(a.total[3]));
+  EXPECT_EQ(Cell(s, 'G', ra), Money(a.total[5]));
   for (char column : {'B', 'C', 'D', 'F', 'H', 'I'}) {
     EXPECT_EQ(Cell(s, column, ra), "") << column;
     EXPECT_EQ(Colour(s, column, ra), kYellow) << column;
   }
   EXPECT_EQ(Colour(s, 'E', ra), -4142);
   // The whole year goes with the fourth quarter of 2024.
-  EXPECT_EQ(Cell(s, 'I', rb), Number(b.total[7]));
+  EXPECT_EQ(Cell(s, 'I', rb), Money(b.total[7]));
   // Calculations, new ones and lost ones: A in E, G (new) and F, H (lost); B in I (new).
   const char* expected[3] = {"00010101", "00010101", "00001010"};
   for (int r = 0; r < 3; ++r)
     for (int k = 0; k < 8; ++k)
       EXPECT_EQ(Cell(s, static_cast<char>('B' + k), 3 + r), std::string(1, expected[r][k])) << r << " " << k;
+  // The accruals are amounts a recipient can add, the counters above them whole numbers.
+  const XlsxSheet cells(g_groupShownBook);
+  EXPECT_TRUE(MoneyCells(cells, "EGI", 7, 8));
+  EXPECT_EQ(cells.At("E3").format, "General");
+  EXPECT_EQ(ShownFileName(g_groupShownBook),
+            "Начислено 2024 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(QuarterSummaries, SubdivisionFilterAndNoCountedPeriod) {
@@ -103,9 +112,9 @@ TEST_F(QuarterSummaries, SubdivisionFilterAndNoCountedPeriod) {
     ASSERT_EQ(g_groupShownBooks, 1);
     {
       ShownWorkbook book(g_groupShownBook);
-      EXPECT_EQ(Cell(book.sheet, 'A', 7), kA);
+      EXPECT_EQ(Cell(book.sheet, 'A', 7), kA + 2) << "the INN of the key";
       EXPECT_EQ(Cell(book.sheet, 'E', 7), "");
-      EXPECT_EQ(Cell(book.sheet, 'G', 7), Number(Sums(kA, 3).total[5]));
+      EXPECT_EQ(Cell(book.sheet, 'G', 7), Money(Sums(kA, 3).total[5]));
       EXPECT_EQ(Cell(book.sheet, 'A', 8), "");
     }
     WinTestDriver::Retype(&w, IDC_GW_SUBDIVISION, "7");
@@ -135,7 +144,7 @@ TEST_F(QuarterSummaries, CountersAcrossTheYearAndAStopInTheRowPass) {
       FillAccrualSheet(job, {a, b}, 2024, sheet);
     }
     g_groupShownBooks = 0;
-    ASSERT_TRUE(sheet.Show());
+    ASSERT_TRUE(sheet.Show(""));
     ASSERT_EQ(g_groupShownBooks, 1);
     ShownWorkbook book(g_groupShownBook);
     COleDispatchDriver& s = book.sheet;
@@ -146,7 +155,7 @@ TEST_F(QuarterSummaries, CountersAcrossTheYearAndAStopInTheRowPass) {
       for (int r = 3; r <= 5; ++r) EXPECT_EQ(Cell(s, 'D', r), "") << r;
       continue;
     }
-    EXPECT_EQ(Cell(s, 'A', 8), kB);
+    EXPECT_EQ(Cell(s, 'A', 8), kB + 2);
     // The key columns are text as columns, down below the last row, which is the file's last.
     for (const char* name : {"A9", "A65000", "L7", "L65000"}) EXPECT_EQ(FormatOf(s, name), "@") << name;
     EXPECT_NE(FormatOf(s, "B9"), "@");
@@ -183,13 +192,16 @@ TEST_F(QuarterSummaries, SectionsOfTheBaseIn64Cells) {
   EXPECT_EQ(Cell(s, 'B', 4), "0");
   for (int k = 0; k < 8; ++k) {
     const char column = static_cast<char>('B' + k);
-    EXPECT_EQ(Cell(s, column, 4), Number(a.total[k] + b.total[k])) << column;
+    EXPECT_EQ(Cell(s, column, 4), Money(a.total[k] + b.total[k])) << column;
     // The sections run the year, then the year before.
     const int entry = (k + 4) % 8;
-    EXPECT_EQ(Cell(s, column, 5), Number(a.stationary[entry] + b.stationary[entry])) << column;
-    EXPECT_EQ(Cell(s, column, 7), Number(a.discharge[entry] + b.discharge[entry])) << column;
+    EXPECT_EQ(Cell(s, column, 5), Money(a.stationary[entry] + b.stationary[entry])) << column;
+    EXPECT_EQ(Cell(s, column, 7), Money(a.discharge[entry] + b.discharge[entry])) << column;
   }
-  EXPECT_EQ(Cell(s, 'G', 7), Number(a.discharge[1]));
+  EXPECT_EQ(Cell(s, 'G', 7), Money(a.discharge[1]));
+  EXPECT_TRUE(MoneyCells(XlsxSheet(g_groupShownBook), "BCDEFGHI", 4, 9));
+  EXPECT_EQ(ShownFileName(g_groupShownBook),
+            "По разделам 2024 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   EXPECT_NE(ActionLog().find(";34;Отчет: По разделам 2024 год. Групповые обработки\n"), std::string::npos);
 }
 

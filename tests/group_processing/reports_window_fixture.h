@@ -14,6 +14,7 @@
 #include "refbooks/classifiers.h"
 #include "reports/group_processing/report_cells.h"
 #include "workspace/workspace_host.h"
+#include "xlsx_cells.h"
 
 namespace reports_window_fixture {
 
@@ -32,6 +33,13 @@ class CaughtCells : public CellTarget {
     cells[Name(row, column)] = number;
     numbers.push_back(Name(row, column));
   }
+  // An amount shows its kopecks, "%.2f".
+  void Money(long row, int column, double value) override {
+    char number[32];
+    snprintf(number, sizeof number, "%.2f", value);
+    cells[Name(row, column)] = number;
+    amounts.push_back(Name(row, column));
+  }
   // "" for a cell never written.
   std::string operator[](const std::string& name) const {
     const auto found = cells.find(name);
@@ -41,6 +49,7 @@ class CaughtCells : public CellTarget {
 
   std::map<std::string, std::string> cells;
   std::vector<std::string> numbers;  // the cells written as numbers
+  std::vector<std::string> amounts;  // the cells written as amounts of money
 
  private:
   static std::string Name(long row, int column) {

@@ -143,7 +143,9 @@ TEST_F(ReportsWindow, EscapeClosesTheWindow) {
 TEST_F(ReportsWindow, TheCountGoesIntoAWorkbook) {
   g_Users.users[0].id = kAllUsersId;
   AddSite("005260000001", 1,
-          "<OTP Y=\"2024\" K=\"1\" N=\"1\"><PARAM UID=\"3000\" LD=\"05.03.2024\" SI=\"75\"/><ST SL=\"100\"/></OTP>"
+          // 40 t of diesel compute 100.00.
+          "<OTP Y=\"2024\" K=\"1\" N=\"1\"><PARAM UID=\"3000\" LD=\"05.03.2024\" SI=\"75\"/>"
+          "<PR><E C=\"2\" M=\"40\"/></PR></OTP>"
           "<OTP Y=\"2024\" K=\"2\"><PARAM UID=\"8\" LD=\"06.03.2024\"/></OTP>",
           "YN=\"ООО Заря\"");
   Run([&](CDlg_Reports& w) {
@@ -154,11 +156,15 @@ TEST_F(ReportsWindow, TheCountGoesIntoAWorkbook) {
     ASSERT_EQ(g_shown.size(), 1u);
     ShownWorkbook book(g_shown[0]);
     const std::pair<const char*, const char*> cells[] = {
-        {"B1", "01.03.2024 -- 31.03.2024"}, {"B2", "Иванов"}, {"A10", "005260000001"}, {"D10", "1"},
-        {"E10", "1"}, {"G10", "100.00"}, {"H10", "25.00"}, {"I10", "05.03.2024"}, {"J10", "Иванов"},
+        {"B1", "01.03.2024 -- 31.03.2024"}, {"B2", "Иванов"}, {"A10", "5260000001"}, {"D10", "1"},
+        {"E10", "1"}, {"G10", "100"}, {"H10", "25"}, {"I10", "05.03.2024"}, {"J10", "Иванов"},
         {"K10", "ООО Заря"}, {"A11", ""}, {"B4", "1"}, {"B5", "1"}};
     for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(book.sheet, cell), text) << cell;
     EXPECT_EQ(FormatOf(book.sheet, "A10"), "@");
+    // The sum and the balance are amounts a recipient can add; the other cells texts.
+    EXPECT_TRUE(MoneyCells(XlsxSheet(g_shown[0]), "GH", 10, 10));
+    EXPECT_EQ(ShownFileName(g_shown[0]), "Количество отчетов с 01.03.2024 по 31.03.2024 от " +
+                                            std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
     // A start after the end finds no dated report.
     Days(w, 31, 1);
     D::Choose(&w, IDC_REP_INSPECTOR, 3);
@@ -205,8 +211,11 @@ TEST_F(ReportsWindow, TheOfficeSuiteTwinOnTheFirstSheet) {
   ShownWorkbook book(g_shown[0]);
   const std::pair<const char*, const char*> cells[] = {
       {"A1", "Период:"}, {"B1", ""}, {"B2", ""}, {"F9", "САЛЬДО"}, {"H9", "Предприятие"}, {"I9", ""},
-      {"E10", "3"}, {"F10", "-12.50"}, {"C11", "ОШИБКА:"}, {"D11", "Ошибка КБК"}, {"B4", "1"}};
+      {"E10", "3"}, {"F10", "-12.5"}, {"C11", "ОШИБКА:"}, {"D11", "Ошибка КБК"}, {"B4", "1"}};
   for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(book.sheet, cell), text) << cell;
+  // The balance is an amount with its kopecks; the document is named after what it holds.
+  EXPECT_EQ(FormatOf(book.sheet, "F10"), "0.00");
+  EXPECT_EQ(ShownFileName(g_shown[0]).rfind("Количество отчетов ", 0), 0u) << ShownFileName(g_shown[0]);
 }
 
 TEST_F(ReportsWindow, WithoutAnyOfficeTheCountSaysSo) {
@@ -300,11 +309,16 @@ TEST_F(ReportsWindow, TheDocumentsOfTheInspectorTypeAndDays) {
     const std::pair<const char*, const char*> cells[] = {
         {"B1", "с 01.03.2024 по 31.03.2024"}, {"B2", "Требование старое"}, {"B3", "2"},
         {"A4", "Выставлено:"}, {"B4", "190.5"}, {"A5", "Исполнено:"}, {"B5", "40"},
-        {"J9", "Недоимка"}, {"A10", "005260000001"}, {"B10", "ООО Заря"}, {"C10", "Петров"},
+        {"J9", "Недоимка"}, {"A10", "5260000001"}, {"B10", "ООО Заря"}, {"C10", "Петров"},
         {"D10", "Требование старое"}, {"E10", "05.03.2024"}, {"F10", "12"}, {"G10", "Отправлен клиенту"},
         {"H10", "2023"}, {"I10", "4"}, {"J10", "150.5"}, {"C11", "Иванов"}, {"G11", ""}, {"J11", "40"}};
     for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(claims.sheet, cell), text) << cell;
     EXPECT_EQ(FormatOf(claims.sheet, "P12"), "@");
+    const XlsxSheet shown(g_shown[0]);
+    EXPECT_TRUE(MoneyCells(shown, "B", 4, 5));
+    EXPECT_TRUE(MoneyCells(shown, "J", 10, 11));
+    EXPECT_EQ(ShownFileName(g_shown[0]), "Документы с 01.03.2024 по 31.03.2024 от " +
+                                             std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   }
   ShownWorkbook acts(g_shown[1]);
   const std::pair<const char*, const char*> cells[] = {
@@ -348,6 +362,9 @@ TEST_F(ReportsWindow, TheDocumentsInTheOfficeSuite) {
         {"B2", "Требование старое"}, {"B3", "2"}, {"B4", "190.5"}, {"B5", "40"}, {"J9", "Недоимка"},
         {"H10", "2023"}, {"J10", "150.5"}, {"J11", "40"}};
     for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(claims.sheet, cell), text) << cell;
+    for (const char* amount : {"B4", "J10"}) EXPECT_EQ(FormatOf(claims.sheet, amount), "0.00") << amount;
+    EXPECT_EQ(ShownFileName(g_shown[0]), "Документы с 01.03.2024 по 31.03.2024 от " +
+                                             std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".ods");
   }
   // Other types: no claim heads and no totals in the twin.
   ShownWorkbook acts(g_shown[1]);

@@ -1,10 +1,12 @@
 // "Отходы по полигонам" and "Отходы по районам": the waste of the base by municipality
 // within and beyond the permits' limits, and by the district of the disposal place.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "calc/waste_district_summary.h"
 #include "common/file_utils.h"
@@ -32,11 +34,11 @@ class LandfillWaste : public GroupJobs {
  protected:
   LandfillWaste() {
     // Quarter 3 half covered by the permit: 2.5 of 4 within; a class outside 1 to 7 and
-    // masses of 0 or less. Its correction, without a permit, counts too.
+    // masses of 0 or less. It corrects the version before it, which counts no more.
     AddSiteIn("004000000001", 1, "22701000001",
-              Period(3, 0, "R=\"1\" RS=\"01.01.2024\" RE=\"15.08.2024\"",
-                     Row(4, 4, 6, 1) + Row(9, 2) + Row(1, 0, 5) + Row(2, -1, 5)) +
-                  Period(3, 1, "R=\"0\"", Row(1, 3, 10)));
+              Period(3, 0, "R=\"0\"", Row(1, 3, 10)) +
+                  Period(3, 1, "R=\"1\" RS=\"01.01.2024\" RE=\"15.08.2024\"",
+                         Row(4, 4, 6, 1) + Row(9, 2) + Row(1, 0, 5) + Row(2, -1, 5)));
     // The second site of the enterprise, in another municipality.
     AddSiteIn("004000000001", 2, "22601000001", Period(3, 0, "R=\"0\"", Row(5, 1)));
     // Another enterprise of the first municipality; its whole year counts only for 5.
@@ -73,9 +75,9 @@ TEST_F(LandfillWaste, WithinAndBeyondTheLimitByMunicipality) {
     EXPECT_EQ(Cell(s, 'A', 7 + 2 * i), OKTMO_SPR.FindMunicipality(codes[i], false).N.GetString()) << i;
     EXPECT_EQ(Cell(s, 'A', 8 + 2 * i), codes[i]) << i;
   }
-  // The first: class 4 within 2.5 and beyond 1.5; the correction's class 1 all beyond;
-  // the other enterprise's class 3 beyond; class 9 and the empty masses nothing.
-  const std::string first[14] = {"0", "3", "0", "0", "0", "2", "2.5", "1.5", "0", "0", "0", "0", "0", "0"};
+  // The first: class 4 within 2.5 and beyond 1.5; the other enterprise's class 3 beyond;
+  // the replaced version's class 1, class 9 and the empty masses nothing.
+  const std::string first[14] = {"0", "0", "0", "0", "0", "2", "2.5", "1.5", "0", "0", "0", "0", "0", "0"};
   for (int c = 0; c < 14; ++c) EXPECT_EQ(Cell(s, static_cast<char>('B' + c), 8), first[c]) << c;
   EXPECT_EQ(Cell(s, 'K', 10), "1");
   EXPECT_EQ(Cell(s, 'O', 12), "1");
@@ -110,6 +112,43 @@ TEST_F(LandfillWaste, WholeYearOnlyAndNoToTheQuestion) {
   std::vector<_OTH_POLYHON_SUM> lines;
   EXPECT_FALSE(CollectLandfillWaste(job, {"004000000001_0001", "004000000002_0001"}, 2024, 3, lines));
   EXPECT_EQ(lines.size(), 1u);
+}
+
+// The masses beyond the limit by class of a site file without permits, as its latest
+// version of the period holds them: the file read here, not through the program.
+std::map<int, double> LatestMassesInFile(const char* title, int year, int quarter) {
+  pugi::xml_document file;
+  EXPECT_TRUE(file.load_file(NativePath(_base_patch + title + ".xml").c_str()));
+  pugi::xml_node latest;
+  for (pugi::xml_node period : file.document_element().child("OBJ").children("OTP")) {
+    if (period.attribute("Y").as_int() != year || period.attribute("K").as_int() != quarter) continue;
+    if (!latest || period.attribute("N").as_int() > latest.attribute("N").as_int()) latest = period;
+  }
+  std::map<int, double> masses;
+  for (pugi::xml_node row : latest.child("OT").children("E"))
+    if (row.attribute("S_Z").as_double() > 0) masses[row.attribute("O").as_int()] += row.attribute("S_Z").as_double();
+  return masses;
+}
+
+// A period corrected twice, its versions stored out of their order: only the last counts.
+TEST_F(LandfillWaste, TheLatestVersionReplacesTheOthers) {
+  const char title[] = "004000000005_0001";
+  AddSiteIn("004000000005", 1, "22901000001",
+            Period(3, 2, "R=\"0\"", Row(4, 5) + Row(5, 0.25)) + Period(3, 0, "R=\"0\"", Row(4, 2) + Row(1, 1)) +
+                Period(3, 1, "R=\"0\"", Row(4, 3)));
+  StopAfter progress(100);
+  uint8_t running = 0;
+  GroupJob job(running, progress, "Выборка данных..", 0, GroupJobFlags::KeepRunningOnly);
+  std::vector<_OTH_POLYHON_SUM> lines;
+  ASSERT_TRUE(CollectLandfillWaste(job, {title}, 2024, 3, lines));
+  ASSERT_EQ(lines.size(), 1u);
+  const std::map<int, double> expected = LatestMassesInFile(title, 2024, 3);
+  EXPECT_EQ(expected.size(), 2u);
+  for (int code = 1; code <= 7; ++code) {
+    const auto mass = expected.find(code);
+    EXPECT_DOUBLE_EQ(lines[0].beyond(code), mass == expected.end() ? 0 : mass->second) << code;
+    EXPECT_DOUBLE_EQ(lines[0].within(code), 0) << code;
+  }
 }
 
 std::string Waste(int year, int quarter, int number, const char* code, int category, double mass,

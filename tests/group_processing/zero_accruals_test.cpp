@@ -110,11 +110,11 @@ TEST_F(ZeroAccruals, TheQuartersOfTheKeptPayers) {
       {"A1", "Отчет:"}, {"B1", "Нулевые начисления."}, {"A2", "Год:"}, {"B2", "2024"}, {"A3", "Предприятий:"},
       {"B3", "3 из 40"}, {"A5", "Количество:"}, {"B5", "3"}, {"C5", "0"}, {"D5", "2"}, {"E5", "0"}, {"F5", "1"},
       {"A6", "ИНН"}, {"B6", "Предприятие"}, {"C6", "1 кв"}, {"F6", "4 кв"},
-      {"A7", "005260000001"}, {"B7", "ООО Заря"}, {"C7", "ошибка ?"}, {"D7", "0"}, {"E7", "-20"}, {"F7", "---"},
-      {"A8", "005260000004"}, {"C8", "---"}, {"D8", "0"}, {"E8", "---"}, {"F8", "---"},
-      {"A9", "005260000005"}, {"C9", "---"}, {"E9", "---"}, {"F9", "0"}, {"A10", ""}};
+      {"A7", "5260000001"}, {"B7", "ООО Заря"}, {"C7", "ошибка ?"}, {"D7", "0.00"}, {"E7", "-20.00"}, {"F7", "---"},
+      {"A8", "5260000004"}, {"C8", "---"}, {"D8", "0.00"}, {"E8", "---"}, {"F8", "---"},
+      {"A9", "5260000005"}, {"C9", "---"}, {"E9", "---"}, {"F9", "0.00"}, {"A10", ""}};
   for (const auto& [cell, text] : expected) EXPECT_EQ(cells[cell], text) << cell;
-  EXPECT_EQ(cells.numbers, (std::vector<std::string>{"D7", "E7", "D8", "F9"}));
+  EXPECT_EQ(cells.amounts, (std::vector<std::string>{"D7", "E7", "D8", "F9"}));
 }
 
 TEST_F(ZeroAccruals, AStopInTheRowsLeavesTheFixedCells) {
@@ -325,12 +325,15 @@ TEST_F(ZeroAccrualsJob, AZeroQuarterOfTheBaseGoesIntoTheWorkbook) {
   ASSERT_EQ(reports_window_fixture::g_shown.size(), 1u);
   ShownWorkbook book(reports_window_fixture::g_shown[0]);
   const std::pair<const char*, const char*> cells[] = {
-      {"B2", "2024"}, {"B3", "1 из 2"}, {"B5", "1"}, {"D5", "1"}, {"E5", "0"}, {"A7", "005260000002"},
+      {"B2", "2024"}, {"B3", "1 из 2"}, {"B5", "1"}, {"D5", "1"}, {"E5", "0"}, {"A7", "5260000002"},
       {"B7", "ООО Восход"}, {"C7", "---"}, {"D7", "0"}, {"F7", "---"}, {"A8", ""}};
   for (const auto& [cell, text] : cells) EXPECT_EQ(CellOf(book.sheet, cell), text) << cell;
   EXPECT_GT(std::stod(CellOf(book.sheet, "E7")), 0);
   EXPECT_EQ(ColourOf(book.sheet, "F6"), 36);
   EXPECT_EQ(FormatOf(book.sheet, "A7"), "@");
+  EXPECT_TRUE(MoneyCells(XlsxSheet(reports_window_fixture::g_shown[0]), "DE", 7, 7));
+  EXPECT_EQ(ShownFileName(reports_window_fixture::g_shown[0]),
+            "Нулевые начисления 2024 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 }  // namespace zero_accruals_test

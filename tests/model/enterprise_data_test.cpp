@@ -52,6 +52,23 @@ TEST(EnterpriseDataTest, ReadingRules) {
   EXPECT_EQ(record.OTP_v[1].KT, 0);
   EXPECT_EQ(record.OTP_v[2].KT, 3);
 
+  // A subject code that is not its own number's digits is written back as read; one the
+  // program sets, as the number.
+  for (const char* code : {"45678", "-5", "052", "52"}) {
+    ParsedElement site((std::string("<OBJ S=\"") + code + "\"/>").c_str());
+    EnterpriseData read;
+    ASSERT_TRUE(read.read_OBJ(site.node(), false));
+    pugi::xml_document doc;
+    pugi::xml_node parent = doc.append_child("VORUN");
+    ASSERT_TRUE(read.write_OBJ(&parent, 0, 0, 0, 0, false, CTime()));
+    EXPECT_STREQ(parent.child("OBJ").attribute("S").value(), code);
+    read.S = 33;
+    pugi::xml_document changed;
+    parent = changed.append_child("VORUN");
+    ASSERT_TRUE(read.write_OBJ(&parent, 0, 0, 0, 0, false, CTime()));
+    EXPECT_STREQ(parent.child("OBJ").attribute("S").value(), "33");
+  }
+
   // A registration number beyond 32 bits clamps as every 32-bit reader does.
   struct Case {
     const char* text;

@@ -152,6 +152,16 @@ TEST_F(NormFileTest, ValueFormsOfTheReader) {
     rec._readXML(doc.first_child());
     EXPECT_EQ(rec.DT.GetTime(), d.value.GetTime()) << d.date;
   }
+  // A subject code that is not its own number's digits is written back as read.
+  for (const char* code : {"45678", "-5", "77"}) {
+    pugi::xml_document doc;
+    doc.append_child("OBJ").append_attribute("S").set_value(code);
+    _NORM_OBJ obj;
+    obj._readXML(doc.first_child());
+    pugi::xml_document out;
+    obj._writeXML(out);
+    EXPECT_STREQ(out.child("OBJ").attribute("S").value(), code);
+  }
   pugi::xml_document noInn;
   noInn.append_child("NORM");
   _NORM_STORE store;

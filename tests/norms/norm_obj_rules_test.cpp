@@ -116,6 +116,20 @@ TEST_F(NewNormObjectTest, TheLastObjectDeletedKeepsItsNumber) {
   EXPECT_EQ(Issue(empty), 4);
 }
 
+// An object of the largest number, as a damaged or hand-made file holds it: a taken
+// proposal gets no number below it, a free one stays free to take.
+TEST_F(NewNormObjectTest, NoNumberPastTheLargest) {
+  Save({3, INT32_MAX});
+  const std::string stored = ReadBytes(File());
+  _NORM_STORE store = Opened();
+  int32_t proposal = 3;
+  EXPECT_FALSE(NewNormObject(store, EnterpriseData(), proposal, nullptr));
+  EXPECT_EQ(ReadBytes(File()), stored);
+  const std::string said = "Нет свободного регистрационного номера объекта: " + ShownPath(File().c_str()).str();
+  EXPECT_EQ(boxes_.texts, std::vector<std::string>{said});
+  EXPECT_EQ(Issue(store, 5), 5);
+}
+
 // A file that does not read gives no number and stays as it is.
 TEST_F(NewNormObjectTest, AnUnreadableFileGivesNoNumber) {
   WriteBytes(File(), "<NORM");

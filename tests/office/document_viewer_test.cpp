@@ -59,6 +59,8 @@ TEST(DocumentViewer, AShownDocumentTakesTheNameOfItsFormOnce) {
   EXPECT_EQ(ShownDocumentPath("vorun", "doc"), shown.file("vorun.doc"));
   NameNextShownDocument("Отходы 1/2");  // one file's name, whatever the form's
   EXPECT_EQ(ShownDocumentPath("vorun", "doc"), shown.path() + cp1251::ToUtf8("Отходы 1 2.doc"));
+  EXPECT_EQ(ShownDocumentPath("../Отчет\\1", "xlsx"), shown.path() + cp1251::ToUtf8(".. Отчет 1.xlsx"))
+      << "a title made of data stays in the folder too";
   SetShownDocumentFolder("");
 }
 

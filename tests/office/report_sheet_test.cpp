@@ -22,6 +22,7 @@
 #include "platform/text/cp1251.h"
 #include "shown_documents.h"
 #include "test_support.h"
+#include "xlsx_cells.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(ReportSheet, SheetsBeyondTheNewWorkbooksThreeAreAddedAfterTheLast) {
   first.Number(2, 2, 3.0);
   fourth.Name("Детально");
   fourth.Integer(3, 2, 7);
-  EXPECT_TRUE(ReportSheet::ShowSheets({&first, &second, &third, &fourth}));
+  EXPECT_TRUE(ReportSheet::ShowSheets({&first, &second, &third, &fourth}, ""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 1u);
@@ -79,7 +80,7 @@ TEST(ReportSheet, TextsThatLookLikeTheFormatsEscapesReadBackAsTyped) {
                          "_x41_",   "_x0041",    "__x0041__",     "_x_"};
   ReportSheet sheet(static_cast<int>(std::size(texts)), 1);
   for (size_t i = 0; i < std::size(texts); ++i) sheet.Text(static_cast<int>(i) + 1, 1, texts[i]);
-  EXPECT_TRUE(sheet.Show());
+  EXPECT_TRUE(sheet.Show(""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 1u);
@@ -119,7 +120,7 @@ TEST(ReportSheet, AReportThatCannotBeSavedInTheUsersFolderIsSaidInRussian) {
     TempRoot root(dir.path());
     ReportSheet sheet(1, 1);
     sheet.Number(1, 1, 2.5);
-    EXPECT_TRUE(ReportSheet::ShowSheets({&sheet}));
+    EXPECT_TRUE(ReportSheet::ShowSheets({&sheet}, ""));
     ASSERT_EQ(g_shown.size(), 1u);
     // In a folder of the user's own, readable by nobody else.
     const std::string own = (std::filesystem::path(dir.path()) / ("vorun-" + std::to_string(getuid()))).string() + "/";
@@ -145,7 +146,7 @@ TEST(ReportSheet, AReportThatCannotBeSavedInTheUsersFolderIsSaidInRussian) {
     TempRoot root("/sys");
     ReportSheet sheet(1, 1);
     boxes.texts.clear();
-    EXPECT_FALSE(ReportSheet::ShowSheets({&sheet}));
+    EXPECT_FALSE(ReportSheet::ShowSheets({&sheet}, ""));
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0].rfind("Не удалось сохранить отчет: /sys/", 0), 0u) << boxes.texts[0];
     EXPECT_EQ(boxes.texts[0].find("Error"), std::string::npos) << boxes.texts[0];
@@ -168,7 +169,7 @@ TEST(ReportSheet, WorkbooksAreNamedAfterWhatTheyHold) {
   byItsSheet.Name("Итоги");
   EXPECT_TRUE(named.Show(OutputName("Закрытые суммы", "", "", CTime(2026, 5, 12, 0, 0, 0))));
   EXPECT_TRUE(again.Show(OutputName("Закрытые суммы", "", "", CTime(2026, 5, 12, 0, 0, 0))));
-  EXPECT_TRUE(byItsSheet.Show());
+  EXPECT_TRUE(byItsSheet.Show(""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 3u);
@@ -177,6 +178,53 @@ TEST(ReportSheet, WorkbooksAreNamedAfterWhatTheyHold) {
   EXPECT_EQ(name(g_shown[1]), "Закрытые суммы от 12.05.2026 (2).xlsx");
   EXPECT_EQ(name(g_shown[2]),
             std::string("Итоги от ") + CTime::GetCurrentTime().Format("%d.%m.%Y").GetString() + ".xlsx");
+}
+
+// A name made of data is one file's name on any share: separators become "-", the
+// characters a Windows share refuses go; the counter of a taken name stays after it.
+TEST(OutputName, OneFilesNameWhateverItsPartsHold) {
+  const CTime day(2026, 5, 12, 0, 0, 0);
+  EXPECT_EQ(OutputName("Начисление с 2019/1 по 2019/4", "", "", day), "Начисление с 2019-1 по 2019-4 от 12.05.2026");
+  EXPECT_EQ(OutputName("Сальдо за период: \"A\" <B>|*?", "005260000001", "15/3\\А", day),
+            "Сальдо за период A B 5260000001 № 15-3-А от 12.05.2026");
+  EXPECT_EQ(OutputName("Отчет"), "Отчет");
+}
+
+// The kinds of a money column: its numbers are amounts to the kopeck in "0.00", its
+// whole numbers, headings and texts are not, and a blank cell below takes the format;
+// an amount is one also in a text column, and thousands of roubles keep their kopecks.
+TEST(ReportSheet, AmountsAreNumbersWithTwoDecimalsAndTheirColumnsOnesKind) {
+  TempDir dir;
+  g_shown.clear();
+  DocumentViewer previous = SetDocumentViewer(RecordShown);
+  SetShownDocumentFolder(dir.path().c_str());
+  ReportSheet sheet(4, 3);
+  sheet.TextColumns(1, 1);
+  sheet.MoneyColumns(2);
+  sheet.Text(1, 2, "Сумма");
+  sheet.Number(2, 2, 2999.996);
+  sheet.Integer(3, 2, 5);
+  sheet.Money(2, 1, 1234.565);
+  sheet.Text(3, 1, "007");
+  sheet.Money(2, 3, 12345.6789 * 0.001, 1000);
+  sheet.Money(3, 3, -0.001);
+  sheet.Number(4, 3, 0.125);
+  EXPECT_TRUE(sheet.Show(""));
+  SetShownDocumentFolder("");
+  SetDocumentViewer(previous);
+  ASSERT_EQ(g_shown.size(), 1u);
+  const XlsxSheet cells(g_shown[0]);
+  EXPECT_TRUE(IsMoney(cells, "B2", 3000));
+  EXPECT_TRUE(IsMoney(cells, "A2", 1234.57)) << "not in the column's text format";
+  EXPECT_TRUE(IsMoney(cells, "C2", 12.34568));
+  EXPECT_TRUE(IsMoney(cells, "C3", 0));
+  EXPECT_FALSE(std::signbit(cells.At("C3").value)) << "no \"-0,00\"";
+  const struct {
+    const char* cell;
+    const char* format;
+  } formats[] = {{"B1", "General"}, {"B3", "General"}, {"B9", "0.00"}, {"A3", "@"}, {"A9", "@"}, {"C4", "General"}};
+  for (const auto& f : formats) EXPECT_EQ(cells.At(f.cell).format, f.format) << f.cell;
+  EXPECT_EQ(cells.At("C4").value, 0.125) << "a number outside the money columns as it is";
 }
 
 }  // namespace
@@ -196,7 +244,7 @@ TEST(ReportSheet, ColoursTextFormatsAndWidthsReachTheCellsTheyCover) {
   sheet.Number(2, 2, 1.5);
   sheet.Text(3, 3, "Итого\nза год");
   sheet.ColumnWidth(2, 30);
-  EXPECT_TRUE(sheet.Show());
+  EXPECT_TRUE(sheet.Show(""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 1u);
@@ -223,7 +271,7 @@ TEST(ReportSheet, ASheetBeyondSixtyFiveThousandRowsKeepsItsLastRow) {
   SetShownDocumentFolder(dir.path().c_str());
   ReportSheet sheet(70000, 1);
   sheet.Integer(70000, 1, 70000);
-  EXPECT_TRUE(sheet.Show());
+  EXPECT_TRUE(sheet.Show(""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 1u);
@@ -269,7 +317,7 @@ TEST(ReportSheet, ColumnsShowTheirFiguresAndOnlyTheRowsOfTheReportAreWritten) {
   sheet.Text(4, 5, "y");
   sheet.ColumnWidth(5, 30);
   sheet.TextColumns(1, 1);
-  EXPECT_TRUE(sheet.Show());
+  EXPECT_TRUE(sheet.Show(""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 1u);
@@ -319,7 +367,7 @@ TEST(ReportSheet, OnlyASheetWithANumberPrintedLongerIsWrittenAgain) {
   plain.Text(1, 2, "Итого");
   longer.Number(1, 1, 99620.85);
   longer.Money(1, 2, 1250.5);
-  EXPECT_TRUE(ReportSheet::ShowSheets({&plain, &longer}));
+  EXPECT_TRUE(ReportSheet::ShowSheets({&plain, &longer}, ""));
   SetShownDocumentFolder("");
   SetDocumentViewer(previous);
   ASSERT_EQ(g_shown.size(), 1u);
@@ -353,7 +401,7 @@ TEST(ReportSheet, ANonFiniteNumberIsAnEmptyCellAndLogged) {
   sheet.Number(1, 1, std::nan(""));
   sheet.Money(1, 2, 1.0 / 0.0);
   sheet.Number(1, 3, 2.5);
-  EXPECT_TRUE(sheet.Show());
+  EXPECT_TRUE(sheet.Show(""));
   SetShownDocumentFolder("");
   SetOfficeFailureLog(previousLog);
   SetDocumentViewer(previous);
@@ -387,6 +435,19 @@ TEST(ReportSheet, AFailedWorkbookLeavesNoDescriptorOpen) {
     file.Number(2000000, 0, 1.0, 0);  // past the last row
     std::string error;
     EXPECT_FALSE(file.Close(error));
+  }
+  // A sheet name the format refuses, and a workbook given no sheet at all.
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(dir.path() + "/refused.xlsx");
+    file.AddSheet("Итоги [2024]");
+    file.Number(0, 0, 1.0, 0);
+    std::string error;
+    EXPECT_FALSE(file.Close(error));
+  }
+  for (int i = 0; i < 20; ++i) {
+    WorkbookFile file(dir.path() + "/none.xlsx");
+    std::string error;
+    EXPECT_TRUE(file.Close(error)) << error;
   }
   // A workbook that is saved releases the files of its empty sheets too.
   for (int i = 0; i < 20; ++i) {

@@ -92,7 +92,7 @@ TEST(WordSession, NeverOpenedAndMissingTemplate) {
   MessageRecorder messages;
   WordSession s;
   s.GoToEnd();
-  s.ShowApp();
+  s.ShowApp("");
   s.Close("", false);
   EXPECT_FALSE(s.Open("/nonexistent/x.dot"));
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл шаблона отсутствует!"});
@@ -102,7 +102,7 @@ TEST(WordSession, NeverOpenedAndMissingTemplate) {
   // After Word could not be started the session holds an Application driver without an object.
   s.Application = new WordDriver;
   s.GoToEnd();
-  s.ShowApp();
+  s.ShowApp("");
   s.Close("", true);
   EXPECT_EQ(s.Application, nullptr);
 }
@@ -233,7 +233,7 @@ TEST(WordSession, FillsFormsAndSavesThem) {
     VARIANT* o = &g_OptionalArg;
     WordDispInsertFile(*s.Selection, VORUN_OFFICE_TEMPLATES "summary.dot", o, o, o, o);
   }
-  s.ShowApp();
+  s.ShowApp("");
   ASSERT_EQ(g_shown.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(g_shown[0]));
   std::filesystem::remove(g_shown[0]);

@@ -264,6 +264,29 @@ TEST_F(RegistryPayments, PropertiesOfAPaymentStoredAfterOk) {
   EXPECT_EQ(driver.Leftovers(), "");
 }
 
+// The regulator's day from the keyboard: Enter in "по началу ИНН" searches, Enter on the
+// chosen payment opens its properties and on the chosen payer its card, as double clicks do.
+TEST_F(RegistryPayments, EnterSearchesAndOpensThePaymentAndThePayer) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    D::Type(&registry, IDC_REG_INN, "77070");
+    D::PressKey(&registry, VK_RETURN);
+    ASSERT_EQ(ListRows(registry, IDC_REG_PAYER_LIST), 1);
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      D::Type(&shown, IDC_PP_NOTE, "Сверено");
+      D::Click(&shown, IDOK);
+    });
+    D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);
+    D::PressKey(&registry, VK_RETURN);
+    driver.OnModal(IDD_ENTERPRISE_INFO, [](CDialog& shown) { D::Click(&shown, IDCANCEL); });
+    D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 0, 1);
+    D::PressKey(&registry, VK_RETURN);
+    EXPECT_EQ(g_Payers[0].holder, -1);
+  });
+  EXPECT_EQ(Stored(kAlpha).payments[0].NOTE, "Сверено");
+  EXPECT_EQ(driver.modalTemplates, (std::vector<UINT>{IDD_REGISTRY_WINDOW, IDD_PAYMENT_PROPS, IDD_ENTERPRISE_INFO}));
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
 TEST_F(RegistryPayments, SplitThroughTheRegistry) {
   RunRegistry([&](CDlg_Registry& registry) {
     Choose(registry, 0);

@@ -31,6 +31,7 @@ TEST_F(RegistryTest, PresetInnSearchesAtOnceAndServesThatPayerAlone) {
         EXPECT_EQ(host.searches[0].req_no, 0);
         EXPECT_FALSE(registry.GetDlgItem(IDC_REG_FIND)->IsWindowEnabled());
         EXPECT_EQ(D::Text(&registry, IDC_REG_FOUND), "1");
+        EXPECT_EQ(Cell(registry, IDC_REG_PAYER_LIST, 0, 1), "7707083893") << "the INN, not the key";
         EXPECT_EQ(D::Text(&registry, IDC_REG_TOTAL), "3");
         EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 8);
         EXPECT_EQ(D::Text(&registry, IDC_REG_PAY_COUNT), "8");

@@ -65,10 +65,12 @@ TEST_F(PaymentsTest, TreasuryFileBackupIsNamedByItsTime) {
   WriteBytes(source, "request");
   BackupDataFileAt(when, "ZF", source.c_str());
   EXPECT_EQ(ReadBytes(program_.file("base/kaznsrc/ZF_2022_1128093005_REQ.zf2")), "request");
-  // A second import within the second replaces the copy.
+  // Another file of the name imported within the second (here, or on another
+  // workstation) keeps the first copy and takes the next second's name.
   WriteBytes(source, "again");
   BackupDataFileAt(when, "ZF", source.c_str());
-  EXPECT_EQ(ReadBytes(program_.file("base/kaznsrc/ZF_2022_1128093005_REQ.zf2")), "again");
+  EXPECT_EQ(ReadBytes(program_.file("base/kaznsrc/ZF_2022_1128093005_REQ.zf2")), "request");
+  EXPECT_EQ(ReadBytes(program_.file("base/kaznsrc/ZF_2022_1128093006_REQ.zf2")), "again");
   // The same file imported again later adds no copy.
   when.minute = 45;
   BackupDataFileAt(when, "ZF", source.c_str());

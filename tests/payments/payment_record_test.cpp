@@ -92,6 +92,21 @@ TEST_F(PaymentsTest, ReadingFillsTheOlderAttributionAndTheRegion) {
   EXPECT_TRUE(empty.N.IsEmpty());
 }
 
+// A region code that is not its own number's digits (beyond 16 bits, signed, with a
+// leading zero) is written back as it was read, save after save, never left out and then
+// taken for the installation's region; a code the program sets is written as the number.
+TEST_F(PaymentsTest, ARegionCodeTheFieldDoesNotHoldIsWrittenBackAsRead) {
+  for (const char* code : {"45678", "-5", "052"}) {
+    const std::string element = std::string("<E T=\"05.03.2017\" DP=\"10\" S=\"") + code + "\" />\n";
+    PaymentRecord first = Read(element.c_str());
+    PaymentRecord second = Read(Written(first).c_str());
+    EXPECT_EQ(Written(second), element) << code;
+    EXPECT_EQ(second.S, first.S) << code;
+    second.S = 33;
+    EXPECT_EQ(Written(second), "<E T=\"05.03.2017\" DP=\"10\" S=\"33\" />\n") << code;
+  }
+}
+
 TEST_F(PaymentsTest, DatesAndAmountsReadInTheirStoredForms) {
   const struct {
     const char* text;

@@ -528,3 +528,57 @@ TEST_F(TreasuryWriter, TwoNoticesMatchTheHandWrittenFile) {
   const std::string header = empty.FileText();
   EXPECT_EQ(header.substr(header.size() - 10), "SECURE|0||");
 }
+
+// A request sent as this program's notice and confirmed by the treasury: the notice that
+// comes back carries no paid purpose and writes the missing paid INN as zeros. Taking
+// the request's place, it keeps the request's primary image: the purpose, no INN, the
+// payer's name as first received.
+TEST_F(TreasuryWriter, AConfirmedNoticeKeepsTheRequestsPrimaryImage) {
+  PaymentRecord request;
+  request.U = 1;
+  request.plat_inn = "007701234567";
+  request.PN = 17;
+  request.T = Midnight(2021, 2, 10);
+  request.NZ = "Z1";
+  request.DZ = Midnight(2021, 3, 1);
+  request.NU = "3";
+  request.DU = Midnight(2021, 3, 5);
+  request.KB = request._KB = "04811201010016000120";
+  request.M = request._M = "45000000";
+  request.OS = request._OS = "Плата за НВОС по счету 12";
+  request.NP = _PODRINFO.ubp_name;
+  request._NP = "ООО Вектор";
+  request.DP = request._DP = 1234.5;
+  request.U_KB = "04811201041016000120";
+  request.U_M = "45380000";
+  request.U_DP = 1234.5;
+  _UF_EXPORT ex;
+  ASSERT_TRUE(ex.InitHeader());
+  ex.AddPayment(request);
+  ex.notices[0].uf.d35 = Midnight(2021, 3, 9);  // the treasury's confirmation
+  TempDir dir;
+  const std::string path = dir.file("40012511.uf3");
+  ASSERT_TRUE(ex.WriteFile(path.c_str()));
+  _UF_DATA back;
+  CReportBuilder rep;
+  ASSERT_TRUE(back.ReadTreasuryUfFile(path.c_str(), 0));
+  back.ConvertUfNotices(&rep, "", 0, CTime());
+  ASSERT_EQ(back.ORG_v.size(), 1u);
+  ASSERT_EQ(back.ORG_v[0].payments.size(), 1u);
+  const PaymentRecord notice = back.ORG_v[0].payments[0];
+  ASSERT_EQ(notice.U, 3);
+  ASSERT_EQ(notice._IP, "0000000000");
+  C_org payer;
+  payer.INN = request.plat_inn;
+  payer.payments = {request};
+  EXPECT_EQ(payer.sinhr_U(notice, &rep), 2);
+  ASSERT_EQ(payer.payments.size(), 1u);
+  const PaymentRecord& confirmed = payer.payments[0];
+  EXPECT_EQ(confirmed.U, 3);
+  EXPECT_EQ(confirmed.KB, "04811201041016000120");
+  EXPECT_EQ(confirmed._OS, "Плата за НВОС по счету 12");
+  EXPECT_EQ(confirmed._IP, "");
+  EXPECT_EQ(confirmed._NP, "ООО Вектор");
+  EXPECT_EQ(confirmed._KB, "04811201010016000120");
+  EXPECT_EQ(confirmed._DP, 1234.5);
+}

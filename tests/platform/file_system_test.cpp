@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -751,7 +754,80 @@ TEST(FileSystemLeftTemps, RemovedOnlyWhenTheirProgramOnThisMachineEnded) {
       ASSERT_EQ(utimes(dir.file(name).c_str(), old), 0);
     }
   }
+  // The folder of a lock of new names goes with its holder's entry; a running one's stays.
+  const std::string leftFolder = LocalTempName(ended, "9"), keptFolder = LocalTempName(running, "10");
+  WriteBytes(dir.file(leftFolder + "/" + leftFolder), "");
+  WriteBytes(dir.file(keptFolder + "/" + keptFolder), "");
   ASSERT_TRUE(WriteWholeFile(dir.file("data.xml").c_str(), "x"));
   for (const std::string& name : left) EXPECT_FALSE(FileExists(dir.file(name).c_str())) << name;
   for (const std::string& name : kept) EXPECT_TRUE(FileExists(dir.file(name).c_str())) << name;
+  EXPECT_FALSE(DirectoryExists(dir.file(leftFolder).c_str()));
+  EXPECT_TRUE(DirectoryExists(dir.file(keptFolder).c_str()));
+}
+
+// Writes a line into a file of the process's own in /proc.
+bool WriteProcFile(const char* path, const std::string& text) {
+  const int fd = open(path, O_WRONLY | O_CLOEXEC);
+  const bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) close(fd);
+  return written;
+}
+
+// Starts `work` in a child process on a machine of the given host name, as an unprivileged
+// user's namespaces make it: a host name of its own and, with ownProcesses, process ids of
+// its own, among which none of this machine's programs is seen. The child ends with what
+// `work` gives, or 77 where the system makes no such namespaces.
+pid_t StartOnHost(const char* host, bool ownProcesses, const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+  if (unshare(CLONE_NEWUSER | CLONE_NEWUTS | (ownProcesses ? CLONE_NEWPID : 0)) != 0 ||
+      !WriteProcFile("/proc/self/setgroups", "deny") || !WriteProcFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+      !WriteProcFile("/proc/self/gid_map", gid + " " + gid + " 1") || sethostname(host, std::strlen(host)) != 0)
+    _exit(77);
+  if (!ownProcesses) _exit(work());
+  const pid_t inner = fork();  // the first process of the new process ids
+  if (inner == 0) _exit(work());
+  int status = 0;
+  _exit(inner > 0 && waitpid(inner, &status, 0) == inner && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+}
+
+int ExitCode(pid_t child) {
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two workstations of names that differ only in what a file name cannot keep, or of one
+// name, on a shared folder: while the first saves through its temporary file, the other
+// writes into the folder. The other cannot ask the first's program whether it runs, so it
+// leaves the file, and the first's save is made.
+TEST(FileSystemLeftTemps, AnotherWorkstationsFileIsLeftWhateverItsName) {
+  const std::pair<const char*, const char*> hosts[] = {{"ws_1", "ws.1"}, {"buhgalter", "buhgalter"}};
+  for (const auto& [saving, writing] : hosts) {
+    TempDir dir;
+    const std::string target = dir.file("data.xml");
+    int opened[2], go[2];
+    ASSERT_EQ(pipe(opened), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t saver = StartOnHost(saving, false, [&] {
+      FileReplacement replacement;
+      FILE* file = replacement.Open(target.c_str());
+      char step = 1;
+      if (!file || write(opened[1], &step, 1) != 1 || read(go[0], &step, 1) != 1) return 2;
+      return std::fputs("saved", file) >= 0 && replacement.Commit() ? 0 : 1;
+    });
+    char step = 0;
+    close(opened[1]);
+    if (read(opened[0], &step, 1) != 1) {
+      close(go[1]);
+      ASSERT_EQ(ExitCode(saver), 77);
+      GTEST_SKIP() << "no namespaces of an unprivileged user here";
+    }
+    const pid_t other = StartOnHost(writing, true, [&] { return WriteWholeFile(dir.file("other.xml").c_str(), "x") ? 0 : 1; });
+    EXPECT_EQ(ExitCode(other), 0) << writing;
+    EXPECT_EQ(write(go[1], &step, 1), 1);
+    EXPECT_EQ(ExitCode(saver), 0) << saving << " beside " << writing;
+    EXPECT_EQ(ReadBytes(target), "saved") << saving << " beside " << writing;
+    for (const int fd : {opened[0], go[0], go[1]}) close(fd);
+  }
 }

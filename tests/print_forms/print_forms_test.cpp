@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -663,6 +665,58 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   EXPECT_EQ(doc.Cell(1, 72, 1, 1), "Сидоров С. С.");
   EXPECT_EQ(doc.Boxes(1, 72, 1, 3, 10), "15 03 2020");
   g_bKeepRunning = 0;
+}
+
+namespace {
+
+// A number as a form prints it, in the locale's form or in boxes.
+double PrintedNumber(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return std::atof(text.c_str());
+}
+
+}  // namespace
+
+// The objects' "Итого" of the summary page is the payment that line 010 of the OKTMO
+// page holds: the mobile sources, which the declaration from 2019 has no place for, are
+// in neither.
+TEST(PaymentCalc2019, TheSummaryTotalIsLine010) {
+  Templates templates;
+  MessageRecorder messages;
+  EnterpriseData site;
+  site.INN = "005260000001";
+  site.N = "Котельная";
+  site.M = "22701000001";
+  site.S = 52;
+  PeriodData period;
+  period.Y = 2023;
+  period.K = 5;
+  period.KT = 2;
+  StationaryEmissionRow air;
+  air.C = 301;
+  air.M = 1;
+  air.pay_norm = 67929;
+  period.ST.rows = {air};
+  period.ST.SL = air.pay_norm;
+  MobileSourceRow fuel;
+  fuel.C = 1;
+  fuel.M = 10;
+  fuel.amount = 200.76;
+  period.PRB.rows = {fuel};
+  period.PRB.S = fuel.amount;
+  site.OTP_v = {period};
+  _DECL_CALC decl;
+  decl.form_text_1 = kDate.c_str();
+  ASSERT_TRUE(decl.CalcDeclaration(site, 2023, 5, -1, 0, false));
+  decl.calc_charges(false);
+  g_bKeepRunning = 1;
+  const std::string path = Print(decl, [&] { PrintPaymentCalc2019(decl, decl.items[0].charges); });
+  g_bKeepRunning = 0;
+  ShownForm doc(path);
+  EXPECT_EQ(doc.Cell(1, 1, 3, 1), "Итого");
+  const double total = PrintedNumber(doc.Cell(1, 1, 3, 2));
+  EXPECT_DOUBLE_EQ(total, 67929);
+  EXPECT_DOUBLE_EQ(PrintedNumber(doc.Boxes(2, 2, 1, 1, 12)), total);
 }
 
 // A full yearly report of a legal entity: its 10-digit INN from the padded key, the

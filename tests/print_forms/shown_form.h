@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -257,6 +258,22 @@ class ShownForm {
     }
     CloseDocument(document);
     return one;
+  }
+  // The document as its recipient reads it: laid out by the office as PDF and read back
+  // by poppler's pdftotext, line by line as printed (cp1251; blanks run between columns).
+  std::string PrintedText() {
+    const std::string pdf = (std::filesystem::path(path_).parent_path() / "printed_text.pdf").string();
+    css::uno::Reference<css::lang::XComponent> document = LoadHidden(NativeFileUrl(path_), false, true);
+    StoreCopy(document, pdf);
+    CloseDocument(document);
+    std::string text;
+    if (FILE* out = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+      pclose(out);
+    }
+    std::filesystem::remove(pdf);
+    return cp1251::FromUtf8(text);
   }
   int Pages() { return static_cast<int>(WordDispCall118(doc_, 2, &g_OptionalArg)); }
   int NestedCount(int table) {

@@ -280,10 +280,10 @@ TEST_F(WaterPageTest, CardFieldRules) {
     D::Type(&shown, 1068, "7");
     EXPECT_EQ(D::Text(&shown, 1068), "20167");
     EXPECT_TRUE(messages_.texts.empty()) << messages_.texts[0];
-    D::PressKey(&shown, VK_RETURN);
+    // Escape does not close the card; Enter in an edit presses OK, which refuses the year.
     D::PressKey(&shown, VK_ESCAPE);
     EXPECT_FALSE(shown.IsEnded());
-    D::Click(&shown, IDOK);
+    D::PressKey(&shown, VK_RETURN);
     EXPECT_FALSE(shown.IsEnded());
     EXPECT_EQ(D::Text(&shown, 1068), "2016");
     D::Click(&shown, IDOK);

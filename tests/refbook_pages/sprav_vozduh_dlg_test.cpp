@@ -285,11 +285,10 @@ TEST_F(AirPageTest, CardFieldLimitsAndCodes) {
     D::Retype(&shown, 1063, "45");
     EXPECT_EQ(D::Text(&shown, 1063), "4");
     EXPECT_EQ(card.rec.kl, 4);
-    // Enter and Escape do not close the card.
-    D::PressKey(&shown, VK_RETURN);
+    // Escape does not close the card; Enter in an edit presses OK, which refuses the code.
     D::PressKey(&shown, VK_ESCAPE);
     EXPECT_FALSE(shown.IsEnded());
-    D::Click(&shown, IDOK);
+    D::PressKey(&shown, VK_RETURN);
     EXPECT_FALSE(shown.IsEnded());
     D::Click(&shown, IDCANCEL);
   });

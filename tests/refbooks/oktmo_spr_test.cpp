@@ -290,6 +290,40 @@ TEST_F(OktmoSprTest, LandfillNumbersAreNeverIssuedTwice) {
   EXPECT_EQ(Subject(52).FindPolyhonByNo(324).n, "Первый");
 }
 
+// The program read the file keeping 324, the number of a deleted landfill; a program of
+// the previous version then saves the file whole without it. The number stays issued:
+// a save puts it back, and a new landfill takes the next one.
+TEST_F(OktmoSprTest, ANumberAnOlderProgramsSaveLeftOutIsNotIssuedAgain) {
+  std::string kept = FixtureText("p52.xml");
+  kept.replace(kept.find("NAME=\"polyhon\""), 14, "NAME=\"polyhon\" LAST_I=\"324\"");
+  WriteFile("p52.xml", kept);
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  _SUBJ& s = Subject(52);
+  WriteFile("p52.xml", FixtureText("p52.xml"));
+  const FacilityLists before = KeepFacilities(s);
+  s.polyhon_v[static_cast<size_t>(s.FindPolyhonIndex(55))].n = "Изменен здесь";
+  SaveSubjectFacilities(s, before);
+  EXPECT_NE(ReadFile("p52.xml").find("LAST_I=\"324\""), std::string::npos);
+  WriteFile("p52.xml", FixtureText("p52.xml"));
+  EXPECT_EQ(AddSubjectLandfill(s, NewLandfill(s, "Новый")), 325);
+  EXPECT_TRUE(messages_.texts.empty());
+}
+
+// A kept number at the top of the range, as a damaged or hand-made file holds it: no
+// landfill is added, and none takes a number below.
+TEST_F(OktmoSprTest, NoLandfillNumberPastTheLargest) {
+  std::string top = FixtureText("p52.xml");
+  top.replace(top.find("NAME=\"polyhon\""), 14, "NAME=\"polyhon\" LAST_I=\"2147483647\"");
+  WriteFile("p52.xml", top);
+  ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));
+  _SUBJ& s = Subject(52);
+  EXPECT_EQ(AddSubjectLandfill(s, NewLandfill(s, "Новый")), 0);
+  EXPECT_EQ(ReadFile("p52.xml"), top);
+  EXPECT_EQ(s.polyhon_v.size(), 4u);
+  EXPECT_EQ(messages_.texts, std::vector<std::string>{"Нет свободного номера для новой записи: n=\"Новый\"\n\n" +
+                                                       ShownPath(dir_.file("p52.xml").c_str()).str()});
+}
+
 // Another workstation holds the landfills' file: nothing is added, and the page is told.
 TEST_F(OktmoSprTest, ALandfillFileHeldElsewhereIsLeftAsItIs) {
   ASSERT_TRUE(OKTMO_SPR._loadOktmoSpr(52));

@@ -65,7 +65,7 @@ TEST_F(CorrectiveDeclarations, CorrectionsAgainstThePrimary) {
   const char* cells[][2] = {
       {"A1", "СВОДНЫЙ ОТЧЕТ:"}, {"C1", "Корректирующие отчеты"}, {"C3", "с 2019/1 по 2019/4"},
       {"A4", "Предприятий:"}, {"C4", "2 из 2"}, {"A9", "Всего"}, {"H9", "1"}, {"A10", "ИНН"}, {"J10", "Адрес"},
-      {"A11", "000525000001"}, {"B11", "1"}, {"C11", "2019"}, {"D11", "1"}, {"E11", "10"}, {"F11", "20"},
+      {"A11", "0525000001"}, {"B11", "1"}, {"C11", "2019"}, {"D11", "1"}, {"E11", "10"}, {"F11", "20"},
       {"G11", "1"}, {"H11", "10"}, {"I11", "Первый"}, {"J11", "ул. Первая"}, {"D12", "3"}, {"G12", "2"},
       {"H12", "-9"}, {"A13", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
@@ -73,6 +73,11 @@ TEST_F(CorrectiveDeclarations, CorrectionsAgainstThePrimary) {
   EXPECT_EQ(ColourOf(book->sheet, "K10"), -4142);
   EXPECT_EQ(FormatOf(book->sheet, "A12"), "@");
   EXPECT_NE(FormatOf(book->sheet, "A9"), "@");
+  const XlsxSheet shown = ShownCells();
+  EXPECT_TRUE(MoneyCells(shown, "EFH", 11, 12));
+  EXPECT_TRUE(IsMoney(shown, "H9", 1));
+  EXPECT_EQ(shown.At("G11").format, "General") << "the correction's number";
+  EXPECT_EQ(ShownName(), "Корректирующие отчеты с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 TEST_F(CorrectiveDeclarations, NoChangedPeriodNoWorkbook) {
@@ -80,7 +85,7 @@ TEST_F(CorrectiveDeclarations, NoChangedPeriodNoWorkbook) {
   CReportBuilder b = Collect(Range(525, 2019, 1, 2019, 4));
   EXPECT_TRUE(b.rows.empty());
   EXPECT_EQ(Written(b), nullptr);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(DischargesByActivity, ThePeriodsRows) {
   EXPECT_EQ(ColourOf(book->sheet, "A6"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "L6"), 37);
   for (const char* cell : {"A7", "D13"}) EXPECT_EQ(FormatOf(book->sheet, cell), "@") << cell;
+  EXPECT_EQ(ShownName(), "Раздел СБРОСЫ, по ОКВЭД 2019 год от 17.05.2024.xlsx");
 }
 
 TEST_F(DischargesByActivity, NothingToListShowsTheMessage) {
@@ -126,7 +127,7 @@ TEST_F(DischargesByActivity, NothingToListShowsTheMessage) {
     CReportBuilder b = Collect(Range(537, c.year, c.kv, c.year2, c.kv2));
     EXPECT_TRUE(b.rows.empty()) << c.what;
     EXPECT_EQ(Written(b), nullptr) << c.what;
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"}) << c.what;
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"}) << c.what;
   }
 }
 

@@ -116,6 +116,11 @@ TEST_F(ImpactByActivity, FourSheetsInOrder) {
                {4, "C1", "Раздел ОТХОДЫ"}, {4, "E7", "Масса, Т"}, {4, "D8", "Образовано, т"}, {4, "J8", "Сверх лим."},
                {4, "A9", ""}};
   for (const auto& c : cells) EXPECT_EQ(book->Text(c.sheet, c.cell), c.text) << c.sheet << " " << c.cell;
+  // The charges are amounts, the masses before them are not.
+  const XlsxSheet stationary = ShownCells(1);
+  EXPECT_TRUE(MoneyCells(stationary, "HIJK", 9, 11));
+  EXPECT_EQ(stationary.At("D11").format, "General");
+  EXPECT_EQ(ShownName(), "НВОС по ОКВЭД с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ImpactContribution, ThresholdSharesAndTotals) {
   const char* cells[][2] = {
       {"A1", "СВОДНЫЙ ОТЧЕТ:"}, {"C1", "ПНВОС, вклад Объектов от 0.1%"}, {"A4", "Предприятий:"}, {"C4", "3 из 3"},
       {"F8", "Стационарные"}, {"L8", "Отходы. Собственные"}, {"A9", "Всего"}, {"F9", "1000"}, {"L9", "2001"},
-      {"A10", "ИНН"}, {"E10", "ОКВЭД"}, {"M10", "%"}, {"A11", "000524000001"}, {"B11", "Первое [1]"},
+      {"A10", "ИНН"}, {"E10", "ОКВЭД"}, {"M10", "%"}, {"A11", "0524000001"}, {"B11", "Первое [1]"},
       {"C11", "ул. Первая [22701000]"}, {"F11", "999"}, {"L11", "1"}, {"M11", "0"}, {"B12", "Второе [2]"},
       {"C12", " []"}, {"J12", "4"}, {"K12", "100"}, {"D13", ""}, {"A14", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
@@ -59,6 +59,7 @@ TEST_F(ImpactContribution, ThresholdSharesAndTotals) {
                                                   {"M8", 40}, {"M10", 37}, {"F11", -4142}};
   for (const auto& [name, colour] : colours) EXPECT_EQ(ColourOf(book->sheet, name), colour) << name;
   EXPECT_EQ(FormatOf(book->sheet, "A13"), "@");
+  EXPECT_EQ(ShownName(), "ПНВОС, вклад объектов от 0.1% с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 TEST_F(ImpactContribution, UnlistedCandidatesCountInTheTotals) {
@@ -74,7 +75,7 @@ TEST_F(ImpactContribution, AFirstQuarterOfTheWholeYearGivesNoRows) {
   AddSite("000524000001", 1, "", Period(5, 1, 1, 1, 1));
   CReportBuilder b = Collect(Range(524, 2019, 5, 2019, 5));
   EXPECT_EQ(Written(b), nullptr);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TEST_F(PayerLists, ContactsOfTheSelection) {
   EXPECT_TRUE(book.IsText('E', 6)) << "an e-mail beginning with = stays text";
   EXPECT_EQ(book.Text('E', 6), "=info@alfa.ru");
   EXPECT_EQ(book.Text('A', 10), "");
+  EXPECT_EQ(ShownName(), "Контакты предприятий от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(PayerLists, DetailLeavesOutPayersWithoutEmailButCountsThem) {
@@ -132,6 +133,9 @@ TEST_F(PayerLists, EconomicActivitiesPaymentsAndState) {
   EXPECT_EQ(book.Text('E', 8), "Производство органических химических веществ");
   const char* operating[] = {"да", "НЕТ", "да", "да"};  // S 5, 3, 0, 0
   for (int r = 0; r < 4; ++r) EXPECT_EQ(book.Text('H', 6 + r), operating[r]) << r;
+  EXPECT_TRUE(MoneyCells(ShownCells(), "G", 6, 9));
+  EXPECT_EQ(ShownCells().At("F6").format, "General") << "a count";
+  EXPECT_EQ(ShownName(), "Предприятия по ОКВЭД от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 // A list long enough to be collected in several runs of rows keeps the selection's order,

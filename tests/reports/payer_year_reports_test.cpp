@@ -100,6 +100,10 @@ TEST_F(ThreeYearReports, Workbook) {
   EXPECT_EQ(book.Format('E', 8), "@");
   EXPECT_EQ(book.Colour('A', 7), kBlue);
   EXPECT_EQ(book.Colour('J', 7), kBlue);
+  const XlsxSheet cells = ShownCells();
+  EXPECT_TRUE(MoneyCells(cells, "ABC", 8, 8));
+  EXPECT_EQ(cells.At("A7").format, "General") << "a year";
+  EXPECT_EQ(ShownName(), "ПНВОС за 3 года (ФК) 2017-2019 от " + Today() + ".xlsx");
 }
 
 TEST_F(ThreeYearReports, WithoutAKbkEveryKindCountsAsПНВОС) {
@@ -197,6 +201,8 @@ TEST_F(RecipientReport, RowsByRecipient) {
     EXPECT_EQ(book.Format('G', row), "@");
     for (char column : {'A', 'C', 'E'}) EXPECT_EQ(book.Colour(column, row), kTurquoise) << column << row;
   }
+  EXPECT_TRUE(MoneyCells(ShownCells(), "ABCDEF", 8, 9));
+  EXPECT_EQ(ShownName(), "Поступления ФК по ОКТМО 2017-2019 от " + Today() + ".xlsx");
 }
 
 TEST_F(RecipientReport, AKbkFilterTakesOnlyItsCode) {

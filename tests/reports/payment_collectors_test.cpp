@@ -121,6 +121,18 @@ TEST_F(PaymentCollectors, PayersAreCountedByTheKeyOfTheirPayments) {
   EXPECT_DOUBLE_EQ(b.amounts[2], 2);
 }
 
+TEST_F(PaymentCollectors, APayerGoingBackAndForthBetweenDistrictsCountsOnceInEach) {
+  C_org& d = AddPayer("005260000004", "Склад");
+  Pay(d, kStationary, "22637101001", 1, Midnight(2019, 6, 1));
+  Pay(d, kStationary, "22607101001", 2, Midnight(2019, 6, 2));
+  Pay(d, kStationary, "22637101001", 4, Midnight(2019, 6, 3));
+  const CReportBuilder b = Collect(Request(120));
+  EXPECT_EQ(Districts(b), (std::vector<District>{{"22607", "Богородский район", 4, 3, 162},
+                                                 {"22637", "Кстовский район", 3, 2, 35},
+                                                 {"2260", "", 1, 1, 7}}));
+  EXPECT_DOUBLE_EQ(b.amounts[2], 4);
+}
+
 TEST_F(PaymentCollectors, TheDetailNamesEachPaymentsPeriod) {
   _REP_FILTER request = Request(120);
   request.detail = 1;

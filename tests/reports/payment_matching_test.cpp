@@ -69,10 +69,14 @@ TEST_F(PaymentMatching, BothSidesListWhetherTheOtherHalfExists) {
   EXPECT_DOUBLE_EQ(book.Number('C', 5), 1);
   EXPECT_EQ(book.Text('F', 10), "Сопоставлен");
   EXPECT_EQ(book.Colour('F', 10), 0x99CCFF);
-  EXPECT_EQ(book.Text('A', 11), kA) << "keys keep their zeros";
-  EXPECT_EQ(book.Text('B', 12), kC);
+  EXPECT_EQ(book.Text('A', 11), kA + 2) << "the INN of the key";
+  EXPECT_EQ(book.Format('A', 11), "@");
+  EXPECT_EQ(book.Text('B', 12), kC + 2);
   EXPECT_DOUBLE_EQ(book.Number('D', 12), 6);
   EXPECT_EQ(book.Text('F', 12), "НЕТ");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "C", 11, 12));
+  EXPECT_EQ(ShownCells().At("C5").format, "General") << "a count";
+  EXPECT_EQ(ShownName(), "РАЗНЕСЕНИЕ ПЛАТЕЖЕЙ от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(PaymentMatching, ReceivedPaymentAttributesTheUnattributedOneAndMirrorsItAgain) {
@@ -161,9 +165,14 @@ TEST_F(PaymentMatching, PurposesNamingAnotherPayerSuggestIt) {
     SavedBook book(g_shownBooks[0]);
     EXPECT_EQ(book.Text('C', 4), "1 из 4");
     EXPECT_EQ(book.Text('G', 6), "Основание");
-    EXPECT_EQ(book.Text('E', 7), kD);
+    EXPECT_EQ(book.Text('A', 7), kA + 2);
+    EXPECT_EQ(book.Text('E', 7), kD + 2);
     EXPECT_EQ(book.Format('E', 7), "@");
     EXPECT_DOUBLE_EQ(book.Number('B', 7), 20);
+    EXPECT_TRUE(IsMoney(XlsxSheet(g_shownBooks[0]), "B7", 20));
+    // One payer's: named with its INN.
+    EXPECT_EQ(ShownFileName(g_shownBooks[0]), "РАЗНЕСЕНИЕ ПЛАТЕЖЕЙ " + std::string(kA + 2) + " от " +
+                                                  std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   }
   SavedBook book(g_shownBooks[1]);
   EXPECT_EQ(book.Text('C', 4), "0 из 0");

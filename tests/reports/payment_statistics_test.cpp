@@ -113,6 +113,8 @@ TEST_F(PaymentStatistics, PayersByCategoryWorkbook) {
     EXPECT_FALSE(book.IsText(column, 7)) << column;
     EXPECT_DOUBLE_EQ(book.Number(column, 7), counts[i]) << column;
   }
+  EXPECT_EQ(ShownCells().At("A7").format, "General") << "counts of payers";
+  EXPECT_EQ(ShownName(), "Плательщики по категориям 2019 от " + Today() + ".xlsx");
 }
 
 TEST_F(PaymentStatistics, PayersByCategoryWithoutSelection) {
@@ -208,6 +210,11 @@ TEST_F(ReceiptsByKbk, Workbook) {
   EXPECT_DOUBLE_EQ(book.Number('G', 8), 0);
   EXPECT_EQ(book.Text('A', 10), kWaste) << "a code netting 0 keeps its row";
   EXPECT_EQ(book.Text('A', 11), "");
+  // Thousands of roubles with two decimals, their kopecks kept.
+  const XlsxSheet cells = ShownCells();
+  for (const char* amount : {"C7", "D7", "G7", "G8"}) EXPECT_EQ(cells.At(amount).format, "0.00") << amount;
+  EXPECT_EQ(cells.At("F7").format, "General");
+  EXPECT_EQ(ShownName(), "Прогноз по КБК (Периоды) 2019 от " + Today() + ".xlsx");
 }
 
 TEST_F(ReceiptsByKbk, WithoutTheReferenceNamesStayEmpty) {

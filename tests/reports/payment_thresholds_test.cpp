@@ -183,6 +183,9 @@ TEST_F(PaymentThresholds, YearlySumsWorkbooks) {
       EXPECT_DOUBLE_EQ(book.Number('I', 7), 5);
       EXPECT_EQ(book.Text('J', 7), "Завод");
     }
+    EXPECT_TRUE(MoneyCells(ShownCells(), number == 147 ? "BCDEFGH" : "BCDEFGHI", 7, 7)) << number;
+    EXPECT_EQ(ShownName(), std::string(number == 147 ? "ПНВОС календарный" : "ПНВОС отчетный") + " с 2020 по 2020 от " +
+                               Today() + ".xlsx");
   }
 }
 
@@ -313,6 +316,12 @@ TEST_F(PaymentThresholds, DecreaseWorkbooks) {
       EXPECT_EQ(book.Text('R', 6), "Предприятие");
       EXPECT_EQ(book.Text('R', 7), "Завод");
     }
+    // The sums are amounts, the percentages beside them are not.
+    const XlsxSheet cells = ShownCells();
+    EXPECT_TRUE(MoneyCells(cells, number == 144 ? "BCEFHIKLNO" : "BCEFHIKLNOQ", 7, 7)) << number;
+    EXPECT_EQ(cells.At("G7").format, "General") << number;
+    EXPECT_EQ(ShownName(), number == 144 ? "Снижение платежей по кварталам 2018-1 кв и 2019-1 кв от " + Today() + ".xlsx"
+                                         : "Снижение платежей отчетных лет 2018г. и 2019г. от " + Today() + ".xlsx");
   }
 }
 

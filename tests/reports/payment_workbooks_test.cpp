@@ -60,6 +60,11 @@ TEST_F(PaymentWorkbooks, DistrictsWithoutDetail) {
   EXPECT_EQ(book.Text('D', 12), "22637");
   EXPECT_EQ(book.Text('A', 13), "");
   EXPECT_EQ(book.Text('A', 14), "") << "no detail without the request's detail";
+  const XlsxSheet cells = ShownCells();
+  EXPECT_TRUE(IsMoney(cells, "C5", 130));
+  EXPECT_EQ(cells.At("C6").format, "General") << "a count";
+  EXPECT_TRUE(MoneyCells(cells, "A", 11, 12));
+  EXPECT_EQ(ShownName(), "Платежи по районам от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(PaymentWorkbooks, DetailBelowTheDistricts) {
@@ -83,7 +88,7 @@ TEST_F(PaymentWorkbooks, DetailBelowTheDistricts) {
   EXPECT_EQ(book.Text('D', 16), "22607101001");
   EXPECT_EQ(book.Text('E', 16), kStationary);
   EXPECT_EQ(book.Text('F', 16), "не определен");
-  EXPECT_EQ(book.Text('G', 16), "005260000001");
+  EXPECT_EQ(book.Text('G', 16), "5260000001") << "the INN of the payer's key";
   EXPECT_TRUE(book.IsText('G', 16));
   EXPECT_EQ(book.Text('H', 16), "526001001");
   EXPECT_TRUE(book.IsText('H', 16));
@@ -94,6 +99,7 @@ TEST_F(PaymentWorkbooks, DetailBelowTheDistricts) {
   EXPECT_EQ(book.Text('D', 19), "22637101001");
   EXPECT_EQ(book.Format('D', 19), "@");
   EXPECT_EQ(book.Text('A', 20), "");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "A", 16, 19));
 }
 
 TEST_F(PaymentWorkbooks, KindColumnsAndTheirDetail) {
@@ -127,6 +133,12 @@ TEST_F(PaymentWorkbooks, KindColumnsAndTheirDetail) {
   EXPECT_NE(book.Format('H', 16), "@");
   EXPECT_EQ(book.Text('H', 16), "Завод");
   EXPECT_EQ(book.Text('A', 20), "");
+  const XlsxSheet cells = ShownCells();
+  EXPECT_TRUE(MoneyCells(cells, "ABCDEFG", 11, 12));
+  EXPECT_TRUE(MoneyCells(cells, "A", 16, 19));
+  EXPECT_EQ(cells.At("H11").format, "General") << "a count";
+  EXPECT_EQ(ShownName(),
+            "Платежи ПНВОС по районам от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   EXPECT_TRUE(b.groups.empty()) << "the writer empties the builder";
   EXPECT_EQ(b.title, "");
 }
@@ -187,6 +199,9 @@ TEST_F(PaymentWorkbooks, CodesByMonth) {
   EXPECT_DOUBLE_EQ(book.Number('G', 7), 30);
   EXPECT_DOUBLE_EQ(book.Number('N', 8), 40);
   EXPECT_EQ(book.Format('A', 9), "@");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "CDEFGHIJKLMN", 7, 8));
+  EXPECT_EQ(ShownName(), "Поступления по КБК по месяцам 2019 год от " +
+                             std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 
   // Without rows the header alone.
   g_shownBooks.clear();
@@ -246,11 +261,15 @@ TEST_F(PaymentWorkbooks, AccrualsByKindOfAHandFilledBuilder) {
   EXPECT_TRUE(book.IsText('F', 2));
   EXPECT_EQ(book.Text('F', 2), "22401");
   EXPECT_TRUE(book.IsText('M', 8));
-  EXPECT_EQ(book.Text('M', 8), "005260000001");
+  EXPECT_EQ(book.Text('M', 8), "5260000001");
   EXPECT_EQ(book.Text('N', 8), "Завод");
   EXPECT_DOUBLE_EQ(book.Number('G', 8), 7.5);
   EXPECT_EQ(book.Colour('C', 9), kNone);
   EXPECT_EQ(book.Colour('C', 8), 0xCCFFCC);
+  EXPECT_TRUE(MoneyCells(ShownCells(), "ABCDEFGHIJKL", 8, 8));
+  EXPECT_EQ(ShownName(), "Оплачено и начислено по видам платежа 2019 от " +
+                             std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + " (2).xlsx")
+      << "the second of its name";
 }
 
 }  // namespace

@@ -106,13 +106,15 @@ TEST_F(PermitAccruals, TheSheetByPermitEnd) {
   const char* cells[][2] = {
       {"A1", "Отчет:"}, {"C1", "Начисление по ПНООЛР за 2018 год"}, {"C2", "17.05.2024"}, {"B4", "Разрешение"},
       {"G4", "II кв"}, {"A5", "ИНН"}, {"O5", "Адрес"}, {"P5", "ОКТМО"},
-      {"A6", "000522000003"}, {"B6", "Б/Д"}, {"A7", "000522000002"}, {"P7", "227"},
-      {"A8", "000522000001"}, {"B8", "0012"}, {"C8", "03/15/2018"}, {"D8", "12/31/2023"}, {"E8", "2"},
+      {"A6", "0522000003"}, {"B6", "Б/Д"}, {"A7", "0522000002"}, {"P7", "227"},
+      {"A8", "0522000001"}, {"B8", "0012"}, {"C8", "03/15/2018"}, {"D8", "12/31/2023"}, {"E8", "2"},
       {"F8", "2"}, {"M8", "4"}, {"N8", "Первое"}, {"O8", "ул. Первая"}, {"P8", "22701"}, {"A9", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(FormatOf(book->sheet, "B8"), "@");
   EXPECT_EQ(ColourOf(book->sheet, "P5"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "C8"), 35);
+  EXPECT_TRUE(MoneyCells(ShownCells(), "EFGHIJKLM", 6, 8));
+  EXPECT_EQ(ShownName(), "Начисление по ПНООЛР за 2018 год от 17.05.2024.xlsx");
 
   CReportBuilder none = Collect(Range(531, 2030, 1, 2030, 4));
   ASSERT_TRUE(none.rows.empty());

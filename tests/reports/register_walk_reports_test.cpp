@@ -57,6 +57,10 @@ TEST_F(AccrualsByDistrictTest, LinesAddUpByTheirDistrictOfTheOwnRegion) {
   EXPECT_EQ(Cell(*book, "C7"), Cell(*book, "C10"));
   EXPECT_EQ(ColourOf(book->sheet, "C8"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "D8"), -4142);
+  const XlsxSheet shown = ShownCells();
+  EXPECT_TRUE(MoneyCells(shown, "C", 9, 10));
+  EXPECT_TRUE(MoneyCells(shown, "C", 7, 7));
+  EXPECT_EQ(ShownName(), "Начисление по районам с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 void Throwing(const EnterpriseData&, PeriodData&) { throw std::runtime_error("recalc"); }
@@ -193,6 +197,7 @@ TEST_F(AccrualsByDistrictTest, ContactsComeFromTheFirstSiteWithATelephone) {
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(ColourOf(book->sheet, "H5"), 37);
   EXPECT_EQ(FormatOf(book->sheet, "B9"), "@");
+  EXPECT_EQ(ShownName(), "Контакты предприятий от 17.05.2024.xlsx");
 }
 
 TEST_F(AccrualsByDistrictTest, WithoutKeysTheContactSheetHasItsHeadingsOnly) {
@@ -250,13 +255,15 @@ TEST_F(ProcessedCalculationsTest, TheImportDateDecidesElseTheCreationDate) {
   ASSERT_NE(book, nullptr);
   const char* cells[][2] = {{"A1", "Отчет:"},       {"C1", "Обработано"},  {"A3", "Выборка"},
                             {"C3", "Юр.лиц: 2"},    {"E3", "Расчетов 5"},  {"C6", "04811201010016000120"},
-                            {"K6", "Расчет"},       {"L6", ""},            {"A7", "005200000001"},
+                            {"K6", "Расчет"},       {"L6", ""},            {"A7", "5200000001"},
                             {"B7", "526001001"},    {"H7", "Завод"},       {"I7", "[1] Цех"},
                             {"J7", "ул. 1"},        {"L7", "Импорт 30.06.2022"}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(Cell(*book, "G7"), Cell(*book, "C7"));
   EXPECT_EQ(ColourOf(book->sheet, "K6"), 37);
   EXPECT_EQ(FormatOf(book->sheet, "B11"), "@");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "CDEFG", 7, 11));
+  EXPECT_EQ(ShownName(), "Обработано от 17.05.2024.xlsx");
 
   // The request's list keeps one key.
   _REP_FILTER one = June();
@@ -441,6 +448,7 @@ TEST_F(EnterpriseBalanceTest, TheBalanceSheet) {
                             {"A6", "Сумма"}, {"B6", "0"}, {"E6", "0"}, {"U6", "0"},
                             {"A7", "ИНН"}, {"B7", "Исп."}, {"U7", "Сальдо"}, {"V7", "Предприятие"}, {"A8", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
+  EXPECT_EQ(ShownName(), "Календарное сальдо от 17.05.2024.xlsx");
 
   CReportBuilder b;
   b.number = 526;
@@ -455,10 +463,13 @@ TEST_F(EnterpriseBalanceTest, TheBalanceSheet) {
   b.rows = {row, row};
   book = Written(b);
   ASSERT_NE(book, nullptr);
-  const char* rows[][2] = {{"A8", "5200000001"}, {"B8", "130"}, {"C8", "50.004"}, {"D8", "2"}, {"E8", "80"},
-                           {"F8", "100"},          {"G8", "40.004"}, {"I8", "60"},  {"V8", "Завод"}, {"B6", "260"},
-                           {"C6", "100.008"},      {"E6", "159.992"}};
+  // Amounts to the kopeck; the totals add them as shown.
+  const char* rows[][2] = {{"A8", "5200000001"}, {"B8", "130"}, {"C8", "50"}, {"D8", "2"}, {"E8", "80"},
+                           {"F8", "100"},          {"G8", "40"}, {"I8", "60"},  {"V8", "Завод"}, {"B6", "260"},
+                           {"C6", "100"},          {"E6", "160"}};
   for (const auto& [name, text] : rows) EXPECT_EQ(Cell(*book, name), text) << name;
+  EXPECT_TRUE(MoneyCells(ShownCells(), "BCDEFGHIJKLMNOPQRSTU", 8, 9));
+  EXPECT_TRUE(MoneyCells(ShownCells(), "BCDEFGHIJKLMNOPQRSTU", 6, 6));
   EXPECT_EQ(FormatOf(book->sheet, "A9"), "@");
   EXPECT_EQ(ColourOf(book->sheet, "C9"), 35);
   EXPECT_EQ(ColourOf(book->sheet, "F9"), -4142);
@@ -593,6 +604,12 @@ TEST_F(ChargeBandsTest, TheSheetsExpectedFigures) {
                             {"J12", "0"},                 {"N12", "300"},  {"O12", "300"},   {"P12", "0"},
                             {"Q12", "100"},               {"E12", "0"},    {"A9", "Всего"},  {"F9", "Стац."}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
+  // The amounts to the kopeck and their totals; the shares are none.
+  const XlsxSheet shown = ShownCells();
+  EXPECT_TRUE(MoneyCells(shown, "CDEFGHIJLNOPQ", 11, 12));
+  EXPECT_TRUE(MoneyCells(shown, "CDENOP", 9, 9));
+  EXPECT_EQ(shown.At("K9").format, "General");
+  EXPECT_EQ(ShownName(), "СБРОСЫ за период от 17.05.2024.xlsx");
 }
 
 }  // namespace

@@ -235,41 +235,38 @@ TEST_F(Rep515Test, WithoutErrorsAPeriodFarOffItsDeclarationIsLeftOut) {
   }
 }
 
-TEST_F(Rep515Test, AFileThatCannotBeMadeIsNamedAndNothingIsOverwritten) {
+// The same report made again at the same moment (by another workstation, or by a link
+// or a folder in the way) takes the next free names and replaces nothing; a file that
+// cannot be made at all is named.
+TEST_F(Rep515Test, TakenNamesGiveTheNextAndAFileThatCannotBeMadeIsNamed) {
   AddSite(kFirst, 1, "N=\"Объект\"", Stationary(2019, 1, 1));
   CreateFolderTree(_base_patch + "Xml_rep\\");
   const std::string outside = ReportFolder() + "outside.txt";
   WriteBytes(outside, "kept");
   const CString folder = _base_patch + "Xml_rep\\";
-  struct Case {
-    std::string planted;
-    bool link;
-    std::string message;
-  };
-  const Case cases[] = {
-      {FirstName(), true,
-       "Не удалось создать файл отчета:\n" + (folder + FirstName().c_str()).str() + "\n\nФайлы отчетов не созданы."},
-      {SecondName(), false,
-       "Не удалось создать файл отчета:\n" + (folder + SecondName().c_str()).str() +
-           "\n\nСохранен в Папке отчетов только файл:\n" + (folder + FirstName().c_str()).str()},
-  };
-  for (const Case& c : cases) {
-    boxes.texts.clear();
-    if (c.link) {
-      ASSERT_EQ(symlink(outside.c_str(), (ReportFolder() + c.planted).c_str()), 0);
-    } else {
-      ASSERT_TRUE(CreateFolder((folder + c.planted.c_str())));
-    }
+  const auto path = [&](const std::string& name) { return (folder + name.c_str()).str(); };
+  const std::string first2 = "_rep515_1_20240517_90507_0000_2.csv", second2 = "_rep515_2_20240517_90507_0000_2.csv";
+  Run(Request(2019, 1, 2019, 1));
+  const std::string first = First(), second = Second();
+  ASSERT_EQ(symlink(outside.c_str(), (ReportFolder() + first2).c_str()), 0);
+  Run(Request(2019, 1, 2019, 1));
+  EXPECT_EQ(First(), first);
+  EXPECT_EQ(Second(), second);
+  EXPECT_EQ(ReadBytes(outside), "kept");
+  EXPECT_EQ(ReadBytes(ReportFolder() + "_rep515_1_20240517_90507_0000_3.csv"), first);
+  EXPECT_EQ(ReadBytes(ReportFolder() + second2), second);
+  EXPECT_EQ(boxes.texts.back(), "Выгрузка отчетов завершена. Файлы сохранены в Папке отчетов: \n" +
+                                    path("_rep515_1_20240517_90507_0000_3.csv") + "\n" + path(second2));
+
+  boxes.texts.clear();
+  {
+    FileSizeLimit full(first.size() / 2);
     Run(Request(2019, 1, 2019, 1));
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{c.message});
-    EXPECT_EQ(ReadBytes(outside), "kept");
-    if (c.link) {
-      EXPECT_FALSE(FileExists(folder + SecondName().c_str()));
-      unlink((ReportFolder() + c.planted).c_str());
-    } else {
-      EXPECT_EQ(DataLines(First()).size(), 1u);
-    }
   }
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Не удалось создать файл отчета:\n" +
+                                                  path("_rep515_1_20240517_90507_0000_4.csv") +
+                                                  "\n\nФайлы отчетов не созданы."});
+  EXPECT_FALSE(FileExists(folder + "_rep515_1_20240517_90507_0000_4.csv"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "reports/register_reports.h"
 #include "test_support.h"
+#include "xlsx_cells.h"
 
 inline constexpr char kStationary[] = "04811201010016000120";
 inline constexpr char kWaste[] = "04811201041016000120";
@@ -125,6 +126,9 @@ class ReportsTest : public testing::Test {
     EXPECT_EQ(g_shownBooks.size(), 1u);
     return g_shownBooks.empty() ? std::string() : g_shownBooks.back();
   }
+  // The cells of the last workbook shown, as a recipient reads them, and its name.
+  static XlsxSheet ShownCells(int sheet = 1) { return XlsxSheet(g_shownBooks.at(g_shownBooks.size() - 1), sheet); }
+  static std::string ShownName() { return g_shownBooks.empty() ? std::string() : ShownFileName(g_shownBooks.back()); }
   // The request run as the report engine runs it; the text of the last box.
   std::string Run(const _REP_FILTER& request) {
     CReportBuilder b;

@@ -203,6 +203,14 @@ TEST_F(RequestReports, ListWorkbookHeaderAndTextColumns) {
   EXPECT_EQ(book.Format('C', 7), "@");
   EXPECT_EQ(book.Format('E', 14), "@");
   EXPECT_EQ(book.Text('B', 14), "Основание");
+  // The payment's sums are amounts a recipient can add, among the texts of its block.
+  const XlsxSheet cells = ShownCells();
+  EXPECT_TRUE(IsMoney(cells, "C4", 100));
+  EXPECT_TRUE(IsMoney(cells, "E7", 100));
+  EXPECT_TRUE(MoneyCells(cells, "CDE", 9, 9));
+  EXPECT_EQ(cells.At("B9").text, "Сумма");
+  EXPECT_EQ(ShownName(), "Запросы от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + " (2).xlsx")
+      << "the second of the name";
 }
 
 TEST_F(RequestReports, OktmoQuartersByPrefix) {

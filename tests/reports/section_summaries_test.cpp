@@ -177,6 +177,11 @@ TEST_F(SectionSummaries, WasteRowsGoByTheirCatalogueEntry) {
   const std::pair<const char*, long> colours[] = {{"F7", 36}, {"F10", 36}, {"G9", 35}, {"H10", 35}, {"I7", 36},
                                                   {"J9", 35}, {"K10", 35}, {"F8", 37}, {"E9", -4142}, {"G7", -4142}};
   for (const auto& [name, colour] : colours) EXPECT_EQ(ColourOf(book->sheet, name), colour) << name;
+  const XlsxSheet shown = ShownCells();
+  EXPECT_TRUE(MoneyCells(shown, "IJK", 9, 10));
+  EXPECT_TRUE(MoneyCells(shown, "G", 5, 5));
+  EXPECT_EQ(shown.At("H10").format, "General") << "a mass";
+  EXPECT_EQ(ShownName(), "Раздел ОТХОДЫ с 2021-3 по 2021-3 от 17.05.2024.xlsx");
 }
 
 TEST_F(SectionSummaries, ThePollutantSheetsOfTheThreeSections) {
@@ -199,7 +204,7 @@ TEST_F(SectionSummaries, ThePollutantSheetsOfTheThreeSections) {
     ASSERT_NE(book, nullptr) << c.number;
     const char* cells[][2] = {{"A1", "СВОДНЫЙ ОТЧЕТ:"}, {"C1", c.title}, {"C2", "17.05.2024"},
                               {"C3", "с 2021/3 по 2021/3"}, {"C4", "2 из 2"}, {"C5", "ИНН"},
-                              {"D5", "000520000002"}, {"F5", "Сумма"}, {"G5", "180"}, {"E8", c.permitted},
+                              {"D5", "0520000002"}, {"F5", "Сумма"}, {"G5", "180"}, {"E8", c.permitted},
                               {"F8", c.temporary}, {"I8", c.permitted}, {"J8", c.temporary}, {"A9", "301"},
                               {"B9", "Азот"}, {"C9", "2"}, {"D9", "4"}, {"H9", "240"}, {"A10", "330"},
                               {"K10", "60"}, {"A11", ""}};
@@ -209,6 +214,11 @@ TEST_F(SectionSummaries, ThePollutantSheetsOfTheThreeSections) {
         {"D7", 36}, {"D10", 36}, {"D11", -4142}, {"E9", 35}, {"G10", 35}, {"H7", 36}, {"H10", 36},
         {"I9", 35}, {"K10", 35}, {"A8", 37},     {"D8", 37}, {"K8", 37},  {"E7", -4142}, {"A9", -4142}};
     for (const auto& [name, colour] : colours) EXPECT_EQ(ColourOf(book->sheet, name), colour) << c.number << name;
+    const XlsxSheet shown = ShownCells();
+    EXPECT_TRUE(MoneyCells(shown, "HIJK", 9, 10)) << c.number;
+    EXPECT_TRUE(MoneyCells(shown, "G", 5, 5)) << c.number;
+    EXPECT_EQ(shown.At("D9").format, "General") << c.number << ": a mass";
+    EXPECT_EQ(ShownName(), std::string(c.title) + " с 2021-3 по 2021-3 от 17.05.2024.xlsx");
   }
 }
 
@@ -218,7 +228,7 @@ TEST_F(SectionSummaries, TheMobileSheetKeepsTheOrderMet) {
   ASSERT_EQ(b.rows.size(), 2u);
   auto book = Written(b);
   ASSERT_NE(book, nullptr);
-  const char* cells[][2] = {{"C1", "Раздел ПЕРЕДВИЖНЫЕ"}, {"A5", "Крупнейший:"}, {"C5", "000520000001"},
+  const char* cells[][2] = {{"C1", "Раздел ПЕРЕДВИЖНЫЕ"}, {"A5", "Крупнейший:"}, {"C5", "0520000001"},
                             {"E5", "6"},  {"D7", "Масса"},  {"E7", "Начислено, руб."}, {"D8", "Всего"},
                             {"E8", "Всего"}, {"A9", "9"}, {"B9", "Топливо 9"}, {"E9", "2"}, {"A10", "2"},
                             {"D10", "3"}, {"F8", ""}};
@@ -227,6 +237,9 @@ TEST_F(SectionSummaries, TheMobileSheetKeepsTheOrderMet) {
   EXPECT_EQ(ColourOf(book->sheet, "E8"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "F8"), -4142);
   EXPECT_EQ(ColourOf(book->sheet, "D9"), -4142);
+  EXPECT_TRUE(MoneyCells(ShownCells(), "E", 9, 10));
+  EXPECT_TRUE(MoneyCells(ShownCells(), "E", 5, 5));
+  EXPECT_EQ(ShownName(), "Раздел ПЕРЕДВИЖНЫЕ с 2021-3 по 2021-3 от 17.05.2024.xlsx");
 }
 
 // The real calculation: the charges of the stationary rows are its own, and add up.

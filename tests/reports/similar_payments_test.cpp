@@ -153,6 +153,8 @@ TEST_F(SimilarPayments, Workbook) {
   EXPECT_EQ(kinds, (std::set<std::string>{"[7] З", "[8] З", "[9]", "[10]"}));
   for (char column : {'A', 'F', 'G'}) EXPECT_EQ(book.Format(column, 9), "@") << column;
   EXPECT_EQ(book.Text('A', 10), "");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "DE", 6, 9));
+  EXPECT_EQ(ShownName(), "Похожие платежи 2019 от " + Today() + ".xlsx");
 }
 
 }  // namespace

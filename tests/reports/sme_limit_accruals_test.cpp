@@ -96,7 +96,7 @@ TEST_F(SmeLimitAccruals, QuartersMergedByInn) {
   const char* cells[][2] = {
       {"A1", "Отчет:"}, {"C1", "Начисление по лимиту МСП за 2018 год"}, {"C2", "17.05.2024"}, {"B4", "Лимит"},
       {"E4", "I кв"}, {"K4", "IV кв"}, {"A5", "ИНН"}, {"M5", "Всего"}, {"N5", "Предприятие"},
-      {"A6", "000521000001"}, {"B6", "12"}, {"C6", "01.01.2018"}, {"D6", "31.12.2018"}, {"E6", "22"},
+      {"A6", "0521000001"}, {"B6", "12"}, {"C6", "01.01.2018"}, {"D6", "31.12.2018"}, {"E6", "22"},
       {"F6", "2"}, {"G6", "22"}, {"L6", "8"}, {"M6", "141"}, {"N6", "ООО Первое"}, {"M7", "0"}, {"A8", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(ColourOf(book->sheet, "N5"), 37);
@@ -105,6 +105,8 @@ TEST_F(SmeLimitAccruals, QuartersMergedByInn) {
   EXPECT_EQ(FormatOf(book->sheet, "A7"), "@");
   EXPECT_EQ(FormatOf(book->sheet, "B1"), "@");
   EXPECT_NE(FormatOf(book->sheet, "E6"), "@");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "EFGHIJKLM", 6, 7));
+  EXPECT_EQ(ShownName(), "Начисление по лимиту МСП за 2018 год от 17.05.2024.xlsx");
 }
 
 TEST_F(SmeLimitAccruals, WithoutRowsTheHeaderOnly) {

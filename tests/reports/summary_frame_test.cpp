@@ -19,7 +19,7 @@ TEST_F(SummaryReportsTest, ARefusedRangeEndsWithoutDataAndStartsNoOffice) {
       CReportBuilder b = Collect(Range(number, c.year, c.kv, c.year2, c.kv2));
       EXPECT_TRUE(b.rows.empty()) << number << " " << c.year << "/" << c.kv;
       EXPECT_EQ(Written(b), nullptr);
-      EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"}) << number;
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"}) << number;
     }
 }
 

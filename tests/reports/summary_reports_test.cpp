@@ -40,7 +40,7 @@ TEST_F(SummaryReportsTest, TheDischargeSheetListsTheCodesInOrder) {
   ASSERT_NE(book, nullptr);
   EXPECT_EQ(Cell(*book, "C1"), "Раздел СБРОС");
   EXPECT_EQ(Cell(*book, "A5"), "Крупнейший:");
-  EXPECT_EQ(Cell(*book, "D5"), "000500000001") << "4 t of one row";
+  EXPECT_EQ(Cell(*book, "D5"), "0500000001") << "4 t of one row, the INN of its key";
   EXPECT_EQ(FormatOf(book->sheet, "D5"), "@");
   EXPECT_NEAR(std::stod(Cell(*book, "G5")), largest, largest * 1e-5);
   EXPECT_EQ(Cell(*book, "D7"), "Масса, Т");
@@ -63,6 +63,12 @@ TEST_F(SummaryReportsTest, TheDischargeSheetListsTheCodesInOrder) {
   EXPECT_EQ(ColourOf(book->sheet, "K11"), 35);
   EXPECT_EQ(ColourOf(book->sheet, "A12"), -4142);
   EXPECT_EQ(Cell(*book, "A12"), "");
+  // The charges are amounts, the masses beside them are not.
+  const XlsxSheet cells = ShownCells();
+  EXPECT_TRUE(MoneyCells(cells, "HIJK", 9, 11));
+  EXPECT_TRUE(MoneyCells(cells, "G", 5, 5));
+  EXPECT_EQ(cells.At("D9").format, "General");
+  EXPECT_EQ(ShownName(), "Раздел СБРОС с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 TEST_F(SummaryReportsTest, ACorrectionAboveTheChargeIsNegativeAndNeverTheLargest) {
@@ -186,6 +192,7 @@ TEST_F(SummaryReportsTest, TheWasteMassSheet) {
                             {"F9", "4"}, {"G9", "Завод"}, {"C6", "Пл.№"}, {"G6", "0г 0кв."}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(ColourOf(book->sheet, "G8"), -4142);
+  EXPECT_EQ(ShownName(), "Раздел ОТХОДЫ, массы по ИНН от 17.05.2024.xlsx");
 }
 
 }  // namespace

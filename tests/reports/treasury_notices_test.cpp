@@ -208,6 +208,28 @@ TEST_F(TreasuryNotices, NoticeNumbersAreSharedByThePrograms) {
   EXPECT_EQ(FileText(counter + ".real"), "02.04.2024;3;0\r\n");
 }
 
+// A counter at the top of the range, as a damaged or hand-made file holds it, gives no
+// number below it: the payment stays unprepared and the run says why. A counter line
+// with a number beyond 32 bits makes the counter file one that does not read.
+TEST_F(TreasuryNotices, NoNoticeNumberPastTheLargestNorOneCutToItsLowBits) {
+  Clarified(g_Payers[0], Midnight(2024, 3, 5));
+  SavePayers();
+  ASSERT_TRUE(WriteWholeFile(NoticeNumbersPath(), "02.04.2024;2147483647;0\r\n"));
+  EXPECT_EQ(Run(Range(11)), "Подготовка уведомлений завершена.\n\nНет свободного номера уведомления на 02.04.2024: "
+                            "уведомления без номера не подготовлены.\n\n - количество: 0");
+  EXPECT_EQ(Stored(kA).payments[0].U, 1);
+  EXPECT_EQ(FileText(NoticeNumbersPath()), "02.04.2024;2147483647;0\r\n");
+  for (const char* line : {"02.04.2024;4294967297;0", "02.04.2024;1;4294967297"}) {
+    _UF_NUMBERS::Clear();
+    ASSERT_TRUE(WriteWholeFile(NoticeNumbersPath(), line));
+    boxes.texts.clear();
+    Run(Range(11));
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts.front(), "Файл не прочитан: " + ShownPath(NoticeNumbersPath()).str()) << line;
+    EXPECT_EQ(Stored(kA).payments[0].U, 1) << line;
+  }
+}
+
 TEST_F(TreasuryNotices, PreparationKeepsAGivenNumber) {
   Clarified(g_Payers[0], Midnight(2024, 3, 5)).NU = "77";
   Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 5));  // not clarified

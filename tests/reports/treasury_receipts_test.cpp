@@ -62,7 +62,7 @@ TEST_F(TreasuryReceipts, WhichPaymentsAreTaken) {
   Credited(1, Midnight(2022, 3, 5), kForeign).U = 2;          // 11: a clarification of another code
   EXPECT_EQ(Taken(Request()), (std::vector<int32_t>{1, 2, 5, 6, 9, 11}));
   const CReportBuilder b = Collected(Request());
-  EXPECT_EQ(b.groups[0].payments[4].EN, "Отнесение платежа от ИНН 005260000099");
+  EXPECT_EQ(b.groups[0].payments[4].EN, "Отнесение платежа от ИНН 5260000099") << "the INN, not the key";
   EXPECT_EQ(b.groups[1].amount3, 1.0);
   EXPECT_EQ(payer_.payments[8].EN, "прежнее") << "the payer list keeps its notes";
   EXPECT_EQ(b.counters[1], 6);
@@ -154,6 +154,13 @@ TEST_F(TreasuryReceipts, DetailedWorkbook) {
   for (int row = 16; row <= 18; ++row) EXPECT_EQ(book.Text('J', row), "") << row;  // not the owner's key
   for (int row = 14; row <= 18; ++row)
     for (char column = 'G'; column <= 'K'; ++column) EXPECT_EQ(book.Format(column, row), "@") << column << row;
+  const XlsxSheet cells = ShownCells();
+  EXPECT_TRUE(MoneyCells(cells, "C", 4, 5));
+  EXPECT_TRUE(MoneyCells(cells, "CDE", 11, 12));
+  EXPECT_TRUE(MoneyCells(cells, "AB", 16, 18));
+  for (const char* count : {"C6", "C7", "E16"}) EXPECT_EQ(cells.At(count).format, "General") << count;
+  EXPECT_EQ(ShownName(), "Поступления ФК дата ФК 01.03.2022 - 31.03.2022 от " +
+                             std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 TEST_F(TreasuryReceipts, NothingTakenShowsNoWorkbook) {

@@ -79,6 +79,11 @@ TEST_F(StatementSheets, OperationsTotalsAndTheTwoLayouts) {
     EXPECT_EQ(book.Text('N', 9), "05.04.2024");
     EXPECT_EQ(book.Text('O', 9), "");
     EXPECT_EQ(book.Format('P', 11), "@");
+    const XlsxSheet cells(g_shownBooks[0]);
+    EXPECT_TRUE(MoneyCells(cells, "CDEF", 5, 5));
+    EXPECT_TRUE(MoneyCells(cells, "HIJ", 9, 11));
+    EXPECT_EQ(cells.At("C9").format, "General") << "the document's number";
+    EXPECT_EQ(ShownFileName(g_shownBooks[0]), "Выписка ФК 05.04.2024 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   }
   SavedBook book(g_shownBooks[1]);
   EXPECT_EQ(book.SheetName(), "Отсутствуют");
@@ -91,6 +96,7 @@ TEST_F(StatementSheets, OperationsTotalsAndTheTwoLayouts) {
   EXPECT_EQ(book.Text('N', 9), "005260000001");
   EXPECT_EQ(book.Text('O', 9), "026001001");
   EXPECT_EQ(book.Text('P', 9), "05.04.2024");
+  EXPECT_EQ(ShownFileName(g_shownBooks[1]), "Отсутствующие исходные данные 05.04.2024 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
 }  // namespace

@@ -59,12 +59,14 @@ TEST_F(SummaryReportsTest, TheReducedChargeSheet) {
   ASSERT_NE(book, nullptr);
   const char* cells[][2] = {{"C1", "ОТХОДЫ с коэф. 0.3"}, {"A5", ""}, {"A8", "ИНН"}, {"B8", "С 0.3, руб"},
                             {"C8", "Без 0.3, руб"}, {"D8", "Разница, руб"}, {"E8", "Предприятие"},
-                            {"A9", "000520000001"}, {"B9", "30"}, {"C9", "100"}, {"D9", "70"}, {"E9", "Завод"},
+                            {"A9", "0520000001"}, {"B9", "30"}, {"C9", "100"}, {"D9", "70"}, {"E9", "Завод"},
                             {"C10", "333.33"}, {"D10", "233.33"}, {"F9", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(ColourOf(book->sheet, "E8"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "F8"), -4142);
   EXPECT_EQ(FormatOf(book->sheet, "A10"), "@");
+  EXPECT_TRUE(MoneyCells(ShownCells(), "BCD", 9, 10));
+  EXPECT_EQ(ShownName(), "ОТХОДЫ с коэф. 0.3 с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 TEST_F(SummaryReportsTest, WasteHandedOverByClass) {
@@ -99,9 +101,12 @@ TEST_F(SummaryReportsTest, TheHandedOverSheet) {
   ASSERT_NE(book, nullptr);
   // 4 t of class IV and 0.5 t of class V at the first site, 1 t of class IV at the second.
   const char* cells[][2] = {{"C1", "ОТХОДЫ, передача права"}, {"B8", "IV кл, т."}, {"C8", "V кл, т."},
-                            {"D8", "Всего"}, {"A9", "007707083893"}, {"B9", "5"}, {"C9", "0.5"}, {"D9", "5.5"},
+                            {"D8", "Всего"}, {"A9", "7707083893"}, {"B9", "5"}, {"C9", "0.5"}, {"D9", "5.5"},
                             {"E9", "ООО Второй"}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
+  // Masses, no amounts.
+  EXPECT_EQ(ShownCells().At("B9").format, "General");
+  EXPECT_EQ(ShownName(), "ОТХОДЫ, передача права с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 TEST_F(SummaryReportsTest, StormWaterOfTheSitesWithAVolume) {
@@ -118,13 +123,14 @@ TEST_F(SummaryReportsTest, StormWaterOfTheSitesWithAVolume) {
   const char* cells[][2] = {
       {"C1", "535. Данные расчета ливневки"}, {"C3", "Примечание"}, {"A4", "Предприятий:"}, {"C4", "2 из 4"},
       {"A9", "Всего"}, {"E9", "90"}, {"F9", "6"}, {"G9", "3.5"}, {"H9", "1.5"}, {"A10", "ИНН"}, {"E10", "Объм, м3"},
-      {"A11", "007707083893"}, {"B11", "[1] Цех"}, {"C11", "ул. Первая, 1 [52401000001]"}, {"D11", ""},
-      {"E11", "80"}, {"A12", "000500000001"}, {"D12", "=1+2"}, {"E12", "10"}, {"A13", ""}};
+      {"A11", "7707083893"}, {"B11", "[1] Цех"}, {"C11", "ул. Первая, 1 [52401000001]"}, {"D11", ""},
+      {"E11", "80"}, {"A12", "0500000001"}, {"D12", "=1+2"}, {"E12", "10"}, {"A13", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(FormatOf(book->sheet, "A12"), "@");
   EXPECT_EQ(ColourOf(book->sheet, "H8"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "H10"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "I10"), -4142);
+  EXPECT_EQ(ShownName(), "Данные расчета ливневки от 17.05.2024.xlsx");
 }
 
 TEST_F(SummaryReportsTest, TwoStormWaterSitesOfOneInnAreTwoRows) {

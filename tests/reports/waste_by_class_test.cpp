@@ -102,7 +102,7 @@ TEST_F(WasteByClass, TheSheetLargestFirst) {
       {"A8", "ФККО"}, {"M8", "Сверх лимит"}, {"O8", "Название"},
       // Largest circulation first: 100, then the two of 4 in either order.
       {"A9", kKnown}, {"B9", "4"}, {"D9", "100"}, {"E9", "100"}, {"F9", "0"}, {"J9", "3"}, {"K9", "1001"},
-      {"L9", "1001"}, {"M9", "0"}, {"N9", "000530000002"}, {"O9", "Второе"}, {"A12", ""}};
+      {"L9", "1001"}, {"M9", "0"}, {"N9", "0530000002"}, {"O9", "Второе"}, {"A12", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
   EXPECT_EQ(Cell(*book, "C9").rfind("спецодежда", 0), 0u);
   const long unknownRow = Cell(*book, "A10") == kUnknown ? 10 : 11;
@@ -120,6 +120,8 @@ TEST_F(WasteByClass, TheSheetLargestFirst) {
   EXPECT_EQ(ColourOf(book->sheet, "D8"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "E9"), -4142);
   EXPECT_EQ(ColourOf(book->sheet, "D12"), -4142);
+  EXPECT_TRUE(MoneyCells(ShownCells(), "KLM", 9, 11));
+  EXPECT_EQ(ShownName(), "Движение отходов 4 класса опасности с 2019-1 по 2019-4 от 17.05.2024.xlsx");
 }
 
 TEST_F(WasteByClass, NoRowsAndTooManyRows) {
@@ -128,7 +130,7 @@ TEST_F(WasteByClass, NoRowsAndTooManyRows) {
   EXPECT_EQ(Written(none), nullptr);
   CReportBuilder outsideTheRange = Collect(Range(530, 2030, 1, 2030, 4));
   EXPECT_EQ(Written(outsideTheRange), nullptr);
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные отсутсвуют!", "Данные отсутсвуют!"}));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Данные отсутствуют!", "Данные отсутствуют!"}));
   boxes.texts.clear();
 
   CReportBuilder many;

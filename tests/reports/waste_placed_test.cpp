@@ -93,9 +93,10 @@ TEST_F(WastePlaced, TheSheetOfTheDistrict) {
   const char* cells[][2] = {{"A1", "РАЗМЕЩЕНО в районе:"}, {"D1", "22603. Арзамасский район"}, {"A2", "Сформирован:"},
                             {"C2", "17.05.2024"}, {"C3", "Год 2019 квартал 1"}, {"A4", "Объекты:"}, {"C4", "2 из 5"},
                             {"A5", "Всего, т.:"}, {"C5", "8.5"}, {"A8", "ИНН"}, {"D8", "Масса, т"},
-                            {"A9", "000520000001"}, {"B9", "Арзамас-1"}, {"C9", "ул. Первая"}, {"D9", "2.5"},
-                            {"A10", "000520000002"}, {"D10", "6"}, {"A11", ""}};
+                            {"A9", "0520000001"}, {"B9", "Арзамас-1"}, {"C9", "ул. Первая"}, {"D9", "2.5"},
+                            {"A10", "0520000002"}, {"D10", "6"}, {"A11", ""}};
   for (const auto& [name, text] : cells) EXPECT_EQ(Cell(*book, name), text) << name;
+  EXPECT_EQ(ShownName(), "Размещено отходов в районе 22603. Арзамасский район, Год 2019 квартал 1 от 17.05.2024.xlsx");
   EXPECT_EQ(FormatOf(book->sheet, "A10"), "@");
   EXPECT_EQ(ColourOf(book->sheet, "K8"), 37);
   EXPECT_EQ(ColourOf(book->sheet, "A9"), -4142);
@@ -103,7 +104,7 @@ TEST_F(WastePlaced, TheSheetOfTheDistrict) {
   boxes.texts.clear();
   CReportBuilder none = Collect(District(508, "226030"));
   EXPECT_EQ(Written(none), nullptr);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Данные отсутствуют!"});
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST_F(SettlementTest, QuarterSharesOfThePaymentsUpTo2016) {
   SettlementYear year;
   year.year = 2016;
   SettlementQuarter& fifth = year.quarters[4];
-  PaymentRecord older = Payment(kStac, 600, 2015, 4, "22701000999");  // the older code
+  PaymentRecord older = Payment(kStac, 900, 2015, 4, "22701000999");  // the older code
+  older.DS = 300;                                                      // refunded: 600 paid
   fifth.AddPayment(older);
   PaymentRecord current = Payment(kStac, 200, 2015, 4, "22701000002");
   fifth.AddPayment(current);

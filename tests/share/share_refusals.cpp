@@ -3,14 +3,14 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <sys/mman.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +47,14 @@ bool OpenHere(const char* path) {
   return open;
 }
 
+// The path a call names by a folder descriptor and a name in it.
+std::string PathAt(int folder, const char* name) {
+  if (folder == AT_FDCWD || name[0] == '/') return name;
+  char target[4096];
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), target, sizeof target - 1);
+  return n < 0 ? std::string(name) : std::string(target, static_cast<size_t>(n)) + "/" + name;
+}
+
 int Refuse(int error) {
   errno = error;
   return -1;
@@ -73,27 +81,54 @@ bool IsLockCommand(int command) {
          command == F_SETLKW || command == F_GETLK;
 }
 
+// Whether two paths of one call lie in different folders, as on two file systems.
+bool Across(const char* from, const char* to) {
+  const std::string a(from), b(to);
+  return g_refusals.acrossFileSystems && a.substr(0, a.rfind('/') + 1) != b.substr(0, b.rfind('/') + 1);
+}
+
+// Counts a step of the program's changes; true at the step to be killed in.
+bool KillingStep() {
+  static int steps = 0;
+  return g_refusals.killAtStep > 0 && ++steps == g_refusals.killAtStep;
+}
+
+void Step() {
+  if (KillingStep()) raise(SIGKILL);
+}
+
 }  // namespace
 
 extern "C" {
 
 int link(const char* from, const char* to) noexcept {
+  Step();
+  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
   if (g_refusals.hardLinks) return Refuse(EPERM);
+  if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("link")(from, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+  Step();
+  if (g_refusals.madeFirst) g_refusals.madeFirst(PathAt(toFolder, to).c_str());
   if (g_refusals.hardLinks && flags != 0) return Refuse(EINVAL);
+  if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
                                                                                    flags);
 }
 
 int rename(const char* from, const char* to) noexcept {
+  Step();
+  if (const int wait = g_refusals.renameMilliseconds) usleep(static_cast<useconds_t>(wait) * 1000);
+  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
   if (g_refusals.renameOverOpen && OpenHere(to)) return Refuse(EBUSY);
+  if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("rename")(from, to);
 }
 
 int unlink(const char* path) noexcept {
+  Step();
   if (g_refusals.deleteOpen && OpenHere(path)) return Refuse(EBUSY);
   return Next<int (*)(const char*)>("unlink")(path);
 }
@@ -137,9 +172,29 @@ int fcntl(int fd, int command, ...) {
 }
 
 int fsync(int fd) {
+  Step();
   struct stat st;
   if (g_refusals.folderFlush && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return Refuse(EIO);
   return Next<int (*)(int)>("fsync")(fd);
+}
+
+ssize_t write(int fd, const void* data, size_t size) {
+  static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+  if (KillingStep()) {
+    if (size > 4096) next(fd, data, size / 2);
+    raise(SIGKILL);
+  }
+  return next(fd, data, size);
+}
+
+int mkdir(const char* path, mode_t mode) noexcept {
+  Step();
+  return Next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+int rmdir(const char* path) noexcept {
+  Step();
+  return Next<int (*)(const char*)>("rmdir")(path);
 }
 
 }  // extern "C"

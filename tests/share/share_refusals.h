@@ -1,10 +1,11 @@
 #pragma once
 // A file system that refuses what an office's file server refuses and a local disk allows.
-// This test program defines link, renameat2, rename, unlink, fsync, open and fcntl itself,
-// in front of the C library's: while a refusal is switched on, the call fails as it fails
-// on a share, otherwise it goes to the library.
+// This test program defines link, renameat2, rename, unlink, fsync, write, mkdir, rmdir,
+// open and fcntl itself, in front of the C library's: while a refusal is switched on, the
+// call fails as it fails on a share, otherwise it goes to the library.
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 struct ShareRefusals {
@@ -25,6 +26,16 @@ struct ShareRefusals {
   // Appends that the client cannot make: an open with O_APPEND fails with EIO; counted.
   std::atomic<bool> appends{false};
   std::atomic<int> appendOpens{0};
+  std::atomic<bool> acrossFileSystems{false};  // rename or link between two folders: EXDEV
+  std::atomic<int> renameMilliseconds{0};      // a rename waits this long first, as over a slow link
+  // The program is killed (SIGKILL) at this step of its changes to the disk (a write, a
+  // flush, a rename, a link, a delete, a folder made or removed), counted from 1; 0 for
+  // never. A write of more than 4 KiB killed gets half its bytes written first.
+  std::atomic<int> killAtStep{0};
+  // Another client that makes a file of the name this program is about to put a file in
+  // place under (by rename, renameat2 or link), as two workstations do in one moment:
+  // called with the target before the call goes on. Set from the test's thread alone.
+  std::function<void(const char* target)> madeFirst;
 };
 extern ShareRefusals g_refusals;
 

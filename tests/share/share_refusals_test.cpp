@@ -1,9 +1,12 @@
 // Saves, new names and lock files on a file system that refuses what a file server's
 // share refuses: hard links, a rename over a file that another client has open, the
-// delete of an open file and, on the way, a folder's flush.
+// delete of an open file and, on the way, a folder's flush; and new files of writers
+// killed on the way, there and across file systems.
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,10 +26,10 @@
 
 namespace {
 
-// The temporary files of the program's writes left in the folder.
-std::vector<std::string> TempFilesIn(const TempDir& dir) {
+// The files of the program's own left in the folder: temporary files, locks of new names.
+std::vector<std::string> TempFilesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const FindEntry& entry : FindFiles((dir.path() + ".~vorun*").c_str())) names.push_back(entry.name.GetString());
+  for (const FindEntry& entry : FindFiles((folder + ".~vorun*").c_str())) names.push_back(entry.name.GetString());
   return names;
 }
 
@@ -63,6 +66,21 @@ class Reader {
   std::thread thread_;
 };
 
+// Renames made slow while it lives.
+class SlowRenames {
+ public:
+  explicit SlowRenames(int milliseconds) { g_refusals.renameMilliseconds = milliseconds; }
+  ~SlowRenames() { g_refusals.renameMilliseconds = 0; }
+};
+
+// Whether the file holds the data whole; else how much of it.
+testing::AssertionResult HoldsWhole(const std::string& path, const std::string& data) {
+  const std::string held = ReadBytes(path);
+  if (held == data) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << path << " holds " << held.size() << " bytes, not the " << data.size()
+                                     << " written";
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -92,7 +110,7 @@ TEST(ShareWithoutHardLinks, NewFilesTakeOnlyFreeNames) {
 
   EXPECT_FALSE(CopyFileTo(dir.file("stays.txt").c_str(), dir.file("taken.txt").c_str(), true));
   EXPECT_EQ(ReadBytes(dir.file("taken.txt")), "kept");
-  EXPECT_TRUE(TempFilesIn(dir).empty());
+  EXPECT_TRUE(TempFilesIn(dir.path()).empty());
 }
 
 // A rename over a file that another client holds open for a read is tried again until
@@ -111,7 +129,7 @@ TEST(ShareRenameOverOpenFile, WaitsForTheReaderThenReplaces) {
     }
     EXPECT_GE(SecondsSince(start), 0.25) << name;
     EXPECT_EQ(ReadBytes(path), "new") << name;
-    EXPECT_TRUE(TempFilesIn(dir).empty()) << name;
+    EXPECT_TRUE(TempFilesIn(dir.path()).empty()) << name;
   }
 }
 
@@ -129,7 +147,7 @@ TEST(ShareRenameOverOpenFile, HeldLongerFailsAndKeepsTheFile) {
   EXPECT_GE(waited, 0.9);
   EXPECT_LT(waited, 2.0);
   EXPECT_EQ(ReadBytes(path), "old");
-  EXPECT_TRUE(TempFilesIn(dir).empty());
+  EXPECT_TRUE(TempFilesIn(dir.path()).empty());
 }
 
 // Where an open file cannot be deleted, the lock file is closed first and deleted then;
@@ -172,4 +190,137 @@ TEST(FolderFlushRefused, RenamedFileCountsAsWritten) {
   TempDir dir;
   EXPECT_TRUE(WriteNewFile(dir.file("new.txt").c_str(), "one"));
   EXPECT_EQ(ReadBytes(dir.file("new.txt")), "one");
+}
+
+// A writer of a new file killed at each of its steps in turn, until one runs through, where
+// links are refused and across file systems: the new name holds the whole file or nothing,
+// the moved file is never lost, and later writes of that name and of another in the folder
+// are made whole and leave nothing of the killed writer behind.
+TEST(ShareKilledWriter, NewFileIsWholeOrAbsentAtEveryStep) {
+  std::string data(256 * 1024, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>('a' + i % 23);
+  const struct {
+    const char* name;
+    bool move, linksRefused, across;
+  } cases[] = {
+      {"WriteNewFile, links refused", false, true, false},
+      {"MoveFileNoReplace, links refused", true, true, false},
+      {"MoveFileNoReplace across file systems", true, false, true},
+      {"MoveFileNoReplace across file systems, links refused", true, true, true},
+  };
+  for (const auto& c : cases) {
+    bool ranThrough = false;
+    for (int step = 1; !ranThrough && step < 100; ++step) {
+      SCOPED_TRACE(std::string(c.name) + ", killed at step " + std::to_string(step));
+      TempDir dir;
+      const std::string folder = dir.file("b/");
+      const std::string source = dir.file(c.across ? "a/moved.xml" : "b/moved.xml"), target = folder + "new.xml";
+      WriteBytes(source, data);
+      ASSERT_TRUE(CreateFolderTree(folder.c_str()));
+      const pid_t writer = fork();
+      ASSERT_GE(writer, 0);
+      if (writer == 0) {
+        g_refusals.hardLinks = c.linksRefused;
+        g_refusals.acrossFileSystems = c.across;
+        g_refusals.killAtStep = step;
+        _exit(c.move ? !MoveFileNoReplace(source.c_str(), target.c_str()) : !WriteNewFile(target.c_str(), data));
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      ranThrough = !WIFSIGNALED(status);
+      if (ranThrough) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+      }
+      const bool made = FileExists(target.c_str());
+      if (made) {
+        EXPECT_TRUE(HoldsWhole(target, data));
+      } else if (c.move) {
+        EXPECT_TRUE(HoldsWhole(source, data));
+      }
+
+      Refusing refusing(c.linksRefused ? g_refusals.hardLinks : g_refusals.acrossFileSystems);
+      if (!made) {
+        EXPECT_TRUE(WriteNewFile(target.c_str(), data));
+      }
+      EXPECT_FALSE(WriteNewFile(target.c_str(), "other"));
+      EXPECT_TRUE(WriteNewFile((folder + "later.xml").c_str(), "later"));
+      EXPECT_TRUE(HoldsWhole(target, data));
+      EXPECT_EQ(TempFilesIn(folder), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(ranThrough) << c.name;
+  }
+}
+
+// Where links are refused, a new name is taken under the folder's lock of new names: a
+// lock another workstation holds is waited for and then refused, with the name left free;
+// one older than its lease by the server's clock (its holder killed on another machine),
+// or left empty by a holder killed as it let go, is taken away.
+TEST(ShareWithoutHardLinks, TheLockOfNewNamesIsWaitedForOrTakenAwayWhenLeft) {
+  const struct {
+    const char* name;
+    bool holder;
+    int age;
+    bool taken;
+  } cases[] = {
+      {"held by another workstation", true, 0, false},
+      {"left by another workstation", true, 120, true},
+      {"left empty", false, 0, true},
+  };
+  Refusing refusing(g_refusals.hardLinks);
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string lock = dir.file(".~vorun-new.lock/");
+    ASSERT_TRUE(CreateFolder(lock.c_str()));
+    if (c.holder) {
+      const std::string holder = lock + ".~vorunws-7@0123456789abcdef_4242_0.tmp";
+      WriteBytes(holder, "");
+      const timeval then[2] = {{time(nullptr) - c.age, 0}, {time(nullptr) - c.age, 0}};
+      ASSERT_EQ(utimes(holder.c_str(), then), 0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteNewFile(dir.file("new.xml").c_str(), "new"), c.taken) << c.name;
+    EXPECT_EQ(FileExists(dir.file("new.xml").c_str()), c.taken) << c.name;
+    if (!c.taken) {
+      EXPECT_GE(SecondsSince(start), 1.9) << c.name;
+    }
+    // The other's lock stays as it is; nothing of this writer's is left.
+    EXPECT_EQ(TempFilesIn(dir.path()), c.taken ? std::vector<std::string>{} : std::vector<std::string>{".~vorun-new.lock"})
+        << c.name;
+  }
+}
+
+// Two programs that make the same new name at once where links are refused, over a link
+// slow enough that both find the name free before either renames: one makes it, whole,
+// the other is refused, in every round.
+TEST(ShareWithoutHardLinks, OfTwoWritersOfOneNewNameOneMakesIt) {
+  Refusing refusing(g_refusals.hardLinks);
+  SlowRenames slow(20);
+  for (int round = 0; round < 10; ++round) {
+    TempDir dir;
+    const std::string target = dir.file("new.xml");
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t writers[2];
+    for (int i = 0; i < 2; ++i) {
+      writers[i] = fork();
+      ASSERT_GE(writers[i], 0);
+      if (writers[i] == 0) {
+        char go;
+        close(start[1]);
+        const bool read = ::read(start[0], &go, 1) == 0;  // the parent closes the pipe
+        _exit(read && WriteNewFile(target.c_str(), std::string(100000, static_cast<char>('a' + i))) ? 0 : 1);
+      }
+    }
+    close(start[0]);
+    close(start[1]);
+    int made = 0;
+    for (const pid_t writer : writers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      made += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    EXPECT_EQ(made, 1) << "round " << round;
+    const std::string held = ReadBytes(target);
+    EXPECT_TRUE(held == std::string(100000, 'a') || held == std::string(100000, 'b')) << held.size();
+  }
 }

@@ -147,16 +147,46 @@ TEST_F(ChangeSite, SettingFilesAsideNeedsRoleOneOrThree) {
 }
 
 TEST_F(ChangeSite, AFailedWriteKeepsTheOldFile) {
-  EnterpriseFile file;
-  ASSERT_TRUE(file.ReadEnterpriseXml(g_SiteList[0].path, false));
-  file.OBJ.___I = 3;
   SiteChange result;
   {
     FileSizeLimit full(16);
-    result = ChangeOneSite(file, g_SiteList[0].path, false, CTime(kClock));
+    result = ChangeOneSite(g_SiteList[0].path, kSitesInn, 3, false, CTime(kClock));
   }
   EXPECT_EQ(result, SiteChange::writeFailed);
   EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0001.xml", "007707083893_0002.xml"}));
+}
+
+// Another workstation corrects the site while the window is open: the new file is the
+// site as stored then, with its correction, under the new number.
+TEST_F(ChangeSite, TheNewFileIsTheSiteAsStoredNow) {
+  EXPECT_EQ(Run(0,
+                [this](CDialog& w) {
+                  tree.ChangeElsewhere(kSitesInn, 1, [](EnterpriseData& site) { site.A = "ул. Новая, 5"; });
+                  D::Retype(&w, IDC_CHANGE_NUMBER, "3");
+                  D::Click(&w, IDOK);
+                }),
+            IDOK);
+  for (const std::string& name : {std::string("007707083893_0003.xml"), Aside("007707083893_0001.xml")}) {
+    EnterpriseFile file;
+    ASSERT_TRUE(file.ReadEnterpriseXml(_base_patch + name.c_str(), false)) << name;
+    EXPECT_EQ(file.OBJ.A, "ул. Новая, 5") << name;
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The site set aside or renumbered elsewhere while the window is open: nothing is written.
+TEST_F(ChangeSite, ASiteGoneElsewhereIsSaidAndNotMadeAgain) {
+  const CString path = _base_patch + "007707083893_0001.xml";
+  Run(0, [&](CDialog& w) {
+    ASSERT_TRUE(MoveFileTo(path, _base_patch + "007707083893_0007.xml"));
+    D::Retype(&w, IDC_CHANGE_NUMBER, "3");
+    D::Click(&w, IDOK);
+    EXPECT_TRUE(w.IsWindowVisible());
+    w.EndDialog(-5);
+  });
+  EXPECT_EQ(boxes.texts,
+            std::vector<std::string>{"Файл предприятия удален на другом рабочем месте: " + ShownPath(path).str()});
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0002.xml", "007707083893_0007.xml"}));
 }
 
 // The whole-enterprise change with merge hooks that write the merged site or contract
@@ -234,6 +264,25 @@ TEST_F(ChangeEnterprise, AFailedMergeKeepsItsFileInPlace) {
   EXPECT_TRUE(FileExists(ContractFilePath(kSitesInn)));
   ASSERT_EQ(boxes.texts.size(), 2u);
   EXPECT_EQ(boxes.texts[0], "NO");
+}
+
+// A site that another workstation changes while its merge window is open is merged as
+// read and stays in place with the change, which the report names.
+TEST_F(ChangeEnterprise, ASiteChangedDuringItsMergeStaysInPlace) {
+  const auto merge = GetSitesServices().mergeSite;
+  GetSitesServices().mergeSite = [&](EnterpriseData& site) {
+    if (site.___I == 2) tree.ChangeElsewhere(kSitesInn, 2, [](EnterpriseData& other) { other.A = "ул. Новая, 5"; });
+    return merge(site);
+  };
+  EXPECT_EQ(RunWholeEnterprise(kOtherInn), IDOK);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"), "007707083893_0002.xml",
+                                                         "500100732259_0001.xml", "500100732259_0002.xml"}));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("файлов отложено: 1."), std::string::npos) << boxes.texts[0];
+  EXPECT_NE(boxes.texts[0].find("Изменены на другом рабочем месте и оставлены на месте:\n" +
+                                ShownPath(_base_patch + "007707083893_0002.xml").str()),
+            std::string::npos)
+      << boxes.texts[0];
 }
 
 TEST_F(ChangeEnterprise, AnUnreadableContractFileOfTheNewInnTakesNoPayments) {

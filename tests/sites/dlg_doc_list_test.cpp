@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -19,6 +21,8 @@
 namespace {
 
 using D = WinTestDriver;
+
+constexpr int32_t kAsideClock = 1700000000;
 
 PeriodData Period(int year, int quarter, int number) {
   PeriodData period;
@@ -44,10 +48,10 @@ class ObjectsWindow : public ::testing::Test {
     tree.WriteSite(kSitesInn, 1, "", "45000000001", "ООО \"Заря\"", "",
                    {Period(2023, 5, 0), Period(2024, 1, 0), Period(2024, 1, 1)});
     tree.WriteSite(kSitesInn, 2, "", "45000000001", "Цех", "");
-    GetSitesServices().removeSiteFile = [this](const CString& inn, int32_t site) {
-      removed.push_back(site);
-      const CString path = _base_patch + MakeNumberedXmlName(inn, site);
-      return ShellFileOp().Move(path, SetAsideName(path, CTime(1700000000))) == 0;
+    GetSitesServices().removeSiteFile = [this](const CString& inn, int32_t site, const SiteAsideCheck& may) {
+      const SiteAside result = SetSiteFileAside(_base_patch + MakeNumberedXmlName(inn, site), CTime(kAsideClock), may);
+      if (result == SiteAside::done) removed.push_back(site);
+      return result;
     };
   }
 
@@ -103,7 +107,7 @@ TEST_F(ObjectsWindow, WithoutFilesOrInnTheWindowCloses) {
   objects._INN = "000000000009";
   EXPECT_EQ(objects.DoModal(), 0);
   EXPECT_EQ(boxes.texts,
-            (std::vector<std::string>{"CDlg_Doc_list::OnInitDialog() !_INN", "Объекты предприятия отсутсвуют!"}));
+            (std::vector<std::string>{"CDlg_Doc_list::OnInitDialog() !_INN", "Объекты предприятия отсутствуют!"}));
 }
 
 TEST_F(ObjectsWindow, ImportedReportsShowTheirMessagesAndLoadMark) {
@@ -160,7 +164,9 @@ TEST_F(ObjectsWindow, DeletesTheSelectedCalculationWithItsLogLine) {
 
 TEST_F(ObjectsWindow, AnObjectLeavesTheListOnlyOnceItsFileMoved) {
   boxes.answers = {IDYES, IDYES};
-  GetSitesServices().removeSiteFile = [](const CString&, int32_t) { return false; };
+  GetSitesServices().removeSiteFile = [](const CString&, int32_t, const SiteAsideCheck&) {
+    return SiteAside::moveFailed;
+  };
   Run([](CDlg_Doc_list& w) { D::Click(&w, IDC_DOC_DEL_OBJ); });
   EXPECT_EQ(left, 3u);
   EXPECT_EQ(boxes.texts[0], "Удалить объект?\n\nПлощадка № 1\nРег № -1\nОКТМО 45000000001\nНазвание ООО \"Заря\"");
@@ -180,6 +186,55 @@ TEST_F(ObjectsWindow, EmptyObjectsGoExceptTheLastOne) {
   EXPECT_EQ(left, 1u);
   EXPECT_EQ(tree.DataFiles().size(), 3u);
   EXPECT_TRUE(FileExists(_base_patch + "007707083893_0001.xml"));
+}
+
+// Another workstation adds a calculation to an empty object, and sets another aside,
+// while the window is open: each is judged as its file is now, and what was spared said.
+TEST_F(ObjectsWindow, EmptyObjectsAreJudgedAsTheirFilesAreNow) {
+  tree.WriteSite(kSitesInn, 3, "", "", "В");
+  tree.WriteSite(kSitesInn, 5, "", "", "Г");
+  boxes.answers = {IDYES, IDOK};
+  Run([this](CDlg_Doc_list& w) {
+    tree.ChangeElsewhere(kSitesInn, 2, [](EnterpriseData& site) { site.OTP_v.push_back(Period(2024, 2, 0)); });
+    const CString third = _base_patch + MakeNumberedXmlName(kSitesInn, 3);
+    ASSERT_TRUE(MoveFileTo(third, third + "_1"));
+    D::Click(&w, IDC_DOC_DEL_EMPTY);
+    ASSERT_EQ(w.m_Objects.GetItemCount(), 3);
+    EXPECT_EQ(w.m_Objects.GetItemText(1, 1), "2");
+    D::ClickListItem(&w, IDC_DOC_OBJECTS, 1, 1);
+    EXPECT_EQ(w.m_Calcs.GetItemCount(), 1);
+    D::Click(&w, IDOK);
+  });
+  EXPECT_EQ(removed, std::vector<int>{5});
+  EXPECT_EQ(boxes.texts.back(),
+            "Удалено 1 объектов\n\nПлощадка № 3: файл удален на другом рабочем месте.\n"
+            "Площадка № 2: расчеты добавлены на другом рабочем месте, объект оставлен.");
+  EXPECT_EQ(Periods(OnDisk(2)), std::vector<std::string>{"2024/2/0"});
+  EXPECT_TRUE(FileExists(_base_patch + ("007707083893_0005.xml_" + std::to_string(kAsideClock)).c_str()));
+}
+
+// "Удалить объект" sets aside the file the window shows: one changed elsewhere since is
+// refused and shown as it is now, and goes at the next request.
+TEST_F(ObjectsWindow, AnObjectChangedElsewhereIsShownAgainBeforeItGoes) {
+  boxes.answers = {IDYES, IDOK, IDYES};
+  const CString path = _base_patch + MakeNumberedXmlName(kSitesInn, 1);
+  Run([&](CDlg_Doc_list& w) {
+    tree.ChangeElsewhere(kSitesInn, 1, [](EnterpriseData& site) { site.A = "ул. Новая, 5"; });
+    D::Click(&w, IDC_DOC_DEL_OBJ);
+    ASSERT_EQ(w.m_Objects.GetItemCount(), 3);
+    EXPECT_EQ(w.m_Objects.GetItemText(0, 5), "ул. Новая, 5");
+    EXPECT_TRUE(FileExists(path));
+    D::Click(&w, IDC_DOC_DEL_OBJ);
+    EXPECT_EQ(w.m_Objects.GetItemCount(), 2);
+    D::Click(&w, IDOK);
+  });
+  ASSERT_EQ(boxes.texts.size(), 3u);
+  EXPECT_EQ(boxes.texts[1], "Файл предприятия изменен на другом рабочем месте: " + ShownPath(path).str() +
+                                "\nОбъект не удален.");
+  EXPECT_EQ(removed, std::vector<int>{1});
+  EnterpriseFile aside;
+  ASSERT_TRUE(aside.ReadEnterpriseXml(path + "_" + std::to_string(kAsideClock).c_str(), false));
+  EXPECT_EQ(aside.OBJ.A, "ул. Новая, 5");
 }
 
 TEST_F(ObjectsWindow, APeriodGoesFromEveryObjectWithAllItsNumbers) {
@@ -269,23 +324,54 @@ TEST_F(ObjectsWindow, TransferCancelledOrRefusedSavesNothing) {
   }
 }
 
-TEST_F(ObjectsWindow, AFailedTransferSaveReloadsTheObjects) {
-  boxes.answers = {IDYES, IDYES, IDOK};
-  driver.OnModal(IDD_MOVE_CALC, [](CDialog& shown) {
-    auto& move = static_cast<CDlg_MoveCalc&>(shown);
-    D::Click(&move, IDC_MOVE_DO);
-    // The receiver cannot be written.
-    move.site_files_v[static_cast<size_t>(move.dst_pos)].path = _base_patch + "missing\\x.xml";
-    D::Click(&move, IDOK);
-  });
-  Run([](CDlg_Doc_list& w) {
-    D::Click(&w, IDC_DOC_MOVE_CALC);
-    EXPECT_EQ(w.m_Calcs.GetItemCount(), 3);
-    D::Click(&w, IDOK);
-  });
-  EXPECT_EQ(boxes.texts.back(),
-            "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.");
-  EXPECT_EQ(OnDisk(1).OTP_v.size(), 3u);
+// A move is whole or not at all: when the receiver or the source cannot be written, or
+// another workstation changed the source since the window read it, both files stay as
+// stored, the window shows them again and says why.
+TEST_F(ObjectsWindow, AMoveRefusedForEitherFileLeavesBothAsStored) {
+  // The source's file grows past what may be written, the receiver's does not.
+  tree.WriteSite(kSitesInn, 1, "", "45000000001", "ООО \"Заря\"", std::string(60000, 'a').c_str(),
+                 {Period(2023, 5, 0), Period(2024, 1, 0), Period(2024, 1, 1)});
+  const CString source = _base_patch + MakeNumberedXmlName(kSitesInn, 1);
+  const CString missing = _base_patch + "missing\\x.xml";
+  const std::string reread = "\n\nОбъекты перечитаны с диска.";
+  std::optional<FileSizeLimit> limit;
+  const struct {
+    const char* name;
+    std::function<void(CDlg_MoveCalc&)> spoil;
+    std::string said;
+  } cases[] = {
+      {"receiver not written",
+       [&](CDlg_MoveCalc& move) { move.site_files_v[static_cast<size_t>(move.dst_pos)].path = missing; },
+       "Ошибка записи файла! Перенос расчета не выполнен.\n" + ShownPath(missing).str() + reread},
+      {"source not written", [&](CDlg_MoveCalc&) { limit.emplace(30000); },
+       "Ошибка записи файла! Перенос расчета не выполнен.\n" + ShownPath(source).str() + reread},
+      {"source changed elsewhere",
+       [&](CDlg_MoveCalc&) {
+         tree.ChangeElsewhere(kSitesInn, 1, [](EnterpriseData& site) { site.R = "Иванов"; });
+       },
+       "Файл предприятия изменен на другом рабочем месте: " + ShownPath(source).str() +
+           "\nПеренос расчета не выполнен." + reread},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.texts.clear();
+    boxes.answers = {IDOK};
+    driver.OnModal(IDD_MOVE_CALC, [&](CDialog& shown) {
+      auto& move = static_cast<CDlg_MoveCalc&>(shown);
+      D::Click(&move, IDC_MOVE_DO);  // to site 2, which has none
+      c.spoil(move);
+      D::Click(&move, IDOK);
+    });
+    Run([&](CDlg_Doc_list& w) {
+      D::Click(&w, IDC_DOC_MOVE_CALC);
+      limit.reset();
+      EXPECT_EQ(w.m_Calcs.GetItemCount(), 3);
+      D::Click(&w, IDOK);
+    });
+    EXPECT_EQ(boxes.texts.back(), c.said);
+    EXPECT_EQ(OnDisk(1).OTP_v.size(), 3u);
+    EXPECT_TRUE(OnDisk(2).OTP_v.empty());
+  }
 }
 
 TEST_F(ObjectsWindow, AddingAnImportedReportChecksItsCountAndSave) {
@@ -328,7 +414,8 @@ TEST_F(ObjectsWindow, AFailedAddStaysOpenWithoutTheLoadMark) {
       },
       &imported);
   EXPECT_EQ(result, -5);
-  EXPECT_EQ(boxes.texts.back(), "Ошибка записи файла! Расчет в объект не добавлен.");
+  EXPECT_EQ(boxes.texts.back(),
+            "Ошибка записи файла! Расчет в объект не добавлен.\n\n" + ShownPath(_base_patch + "missing\\x.xml").str());
   EXPECT_TRUE(imported.OBJ.OTP_v[0].PARAM._loadMark.IsEmpty());
 }
 

@@ -290,7 +290,7 @@ TEST_F(SitesWindow, HiddenNormArchiveAndDocumentsOpenTheirWindowsOnTheFirstSite)
 TEST_F(SitesWindow, ChargesWithNoSiteLeftClosesTheWindow) {
   for (const std::string& name : tree.DataFiles()) std::remove(tree.DataPath(name.c_str()).c_str());
   EXPECT_EQ(Run([](CDlg_Sites& sites) { D::Click(&sites, IDC_SITES_CHARGES); }), -1);
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Объекты предприятия отсутсвуют!"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Объекты предприятия отсутствуют!"});
   EXPECT_TRUE(g_SiteList.empty());
 }
 

@@ -47,6 +47,13 @@ void SitesTree::WriteSite(const char* inn, int number, const char* kpp, const ch
   EXPECT_TRUE(file.SaveEnterpriseFile());
 }
 
+void SitesTree::ChangeElsewhere(const char* inn, int number, const std::function<void(EnterpriseData&)>& change) {
+  EnterpriseFile other;
+  ASSERT_TRUE(other.ReadEnterpriseXml(_base_patch + MakeNumberedXmlName(inn, number), false));
+  change(other.OBJ);
+  EXPECT_TRUE(other.SaveEnterpriseFile());
+}
+
 std::vector<std::string> SitesTree::DataFiles() const {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "base/Data/"))

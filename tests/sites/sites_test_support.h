@@ -2,6 +2,7 @@
 // A data tree of its own for each test of the sites windows, with a fixture enterprise,
 // and a workspace host that stands in for the main window.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class SitesTree {
   // A site data file of the INN with its KPP, OKTMO, name and address.
   void WriteSite(const char* inn, int number, const char* kpp, const char* oktmo, const char* name,
                  const char* address = "", const std::vector<PeriodData>& periods = {});
+  // Another workstation's change of a site file: its own read, the change and its save.
+  void ChangeElsewhere(const char* inn, int number, const std::function<void(EnterpriseData&)>& change);
   // The data folder's file names, sorted.
   std::vector<std::string> DataFiles() const;
   std::string DataPath(const char* name) const { return dir.path() + "base/Data/" + name; }

@@ -213,8 +213,12 @@ TEST_F(SitesWasteReports, EnterpriseWorkbookReadBack) {
     const std::string format = FormatOf(shown.sheet, name);
     EXPECT_TRUE(format == "0.00" || format == "0,00") << name << " " << format;
   }
+  // The enterprise in its sheet and in its name.
+  EXPECT_EQ(cell("A3"), "Предприятие:");
+  EXPECT_EQ(cell("C3"), "ИНН 7707083893 ООО \"Заря\"");
   EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(g_shownBook).filename().string()),
-            "Движение отходов за 2016 год от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
+            "Движение отходов за 2016 год 7707083893 от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) +
+                ".xlsx");
 }
 
 TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {
@@ -227,6 +231,10 @@ TEST_F(SitesWasteReports, SiteWorkbookTakesTheSelectedSiteMerged) {
   ShownWorkbook shown(g_shownBook);
   const auto cell = [&shown](const char* name) { return CellOf(shown.sheet, name); };
   EXPECT_EQ(cell("C1"), "Объект № 2. Движение отходов за 2016 год");
+  EXPECT_EQ(cell("C3"), "ИНН 7707083893 ООО \"Заря\"");
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(g_shownBook).filename().string()),
+            "Объект № 2. Движение отходов за 2016 год 7707083893 от " +
+                std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
   EXPECT_EQ(cell("C6"), "7");
   EXPECT_EQ(cell("Q5"), "");
   EXPECT_EQ(cell("A7"), "");

@@ -136,22 +136,24 @@ TEST_F(TabHostTest, ThePageGetsBackTheFocusItHadWhenItWasLeft) {
   EXPECT_EQ(CWnd::GetFocus(), host.pages[0].GetDlgItem(IDC_SECOND));
 }
 
-// Tab and Shift+Tab reach the tabs, where the arrow keys choose a page as a click does and
-// the focus stays for the next; a click still hands the focus to the page.
-TEST_F(TabHostTest, TheKeyboardReachesTheTabsAndChoosesWithTheArrows) {
+// The tabs are out of the Tab order: Tab and Shift+Tab go round the page's controls, and
+// Ctrl+PageDown and Ctrl+Tab choose the next page as a click does, its focus on its control.
+TEST_F(TabHostTest, TheKeyboardPassesTheTabsByAndChoosesPagesWithThePageKeys) {
   host.pages[0].GetDlgItem(IDC_FIRST)->SetFocus();
-  D::PressKey(&host, VK_TAB, true);
-  ASSERT_EQ(CWnd::GetFocus(), &host.tabs);
-  D::PressKey(&host, VK_RIGHT);
-  D::PressKey(&host, VK_RIGHT);
+  for (bool back : {true, false, false}) {
+    D::PressKey(&host, VK_TAB, back);
+    EXPECT_NE(CWnd::GetFocus(), &host.tabs);
+    EXPECT_EQ(CWnd::GetFocus()->GetParent(), &host.pages[0]);
+  }
+  D::PressKey(&host, VK_NEXT, false, true);
+  D::PressKey(&host, VK_TAB, false, true);
   EXPECT_EQ(host.Shown(), 2);
-  EXPECT_EQ(CWnd::GetFocus(), &host.tabs);
+  EXPECT_EQ(CWnd::GetFocus(), host.pages[2].GetDlgItem(IDC_FIRST));
   EXPECT_EQ(host.notes, (std::vector<HostDlg::Note>{{PTN_PAGEHIDING, 0}, {PTN_PAGESHOWN, 1}, {PTN_PAGEHIDING, 1},
                                                     {PTN_PAGESHOWN, 2}}));
-  D::PressKey(&host, VK_TAB);
-  EXPECT_EQ(CWnd::GetFocus(), host.pages[2].GetDlgItem(IDC_FIRST));
+  // A click gives the page back the control it had.
   D::ClickTab(&host, IDC_TABS, 0);
-  EXPECT_EQ(CWnd::GetFocus(), host.pages[0].GetDlgItem(IDC_FIRST));
+  EXPECT_EQ(CWnd::GetFocus(), host.pages[0].GetDlgItem(IDC_SECOND));
 }
 
 TEST_F(TabHostTest, EnterAndEscapeInAPageCloseNeitherPageNorHost) {

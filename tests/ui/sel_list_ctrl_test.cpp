@@ -137,6 +137,32 @@ TEST_F(SelListTest, AnEditEndsByItsKeyAndReportsOnlyAChangedText) {
   EXPECT_FALSE(list.IsEditing());
 }
 
+int ActOnEveryColumn(int) { return 1; }
+int ActOnNone(int) { return 2; }
+
+// Enter on the chosen row does what a double click on its first cell does, and is then the
+// list's; where a double click does nothing, Enter is left to the dialog.
+TEST_F(SelListTest, EnterOnTheChosenRowActsAsADoubleClick) {
+  struct Case {
+    BYTE cellActions;
+    int (*action)(int);
+    bool taken;
+  };
+  for (Case c : {Case{1, &ActOnEveryColumn, true}, Case{1, &EditSecondColumnActOnFirst, true},
+                 Case{1, &ActOnNone, false}, Case{0, &ActOnEveryColumn, false}}) {
+    SCOPED_TRACE(c.taken);
+    list.m_bCellActions = c.cellActions;
+    list.m_pfnColumnAction = c.action;
+    D::ClickListItem(&parent, kId, 2, 1);
+    parent.notes.clear();
+    MSG enter{&list, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_EQ(list.PreTranslateMessage(&enter), c.taken ? TRUE : FALSE);
+    const std::vector<Note> expected = c.taken ? std::vector<Note>{{SLN_CELLACTION, 2, 0}} : std::vector<Note>{};
+    EXPECT_EQ(parent.notes, expected);
+    EXPECT_FALSE(list.IsEditing());
+  }
+}
+
 TEST_F(SelListTest, WithoutCellActionsADoubleClickOnlyEndsAnEdit) {
   list.m_pfnColumnAction = &EditSecondColumnActOnFirst;
   D::ClickListItem(&parent, kId, 2, 1, true);

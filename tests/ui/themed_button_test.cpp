@@ -139,6 +139,38 @@ TEST_F(KitTest, APressedButtonShiftsItsBitmapAndDrawsItsFramePushed) {
   EXPECT_EQ(pressed.dc.GetPixel(0, 0), GetSysColor(COLOR_3DSHADOW));
 }
 
+// Every style marks the keyboard's focus with a dotted frame inside its edge (3 pixels in
+// where a frame is drawn, 1 where none is), and only there.
+TEST_F(KitTest, AFocusedButtonShowsItsFocusFrame) {
+  const struct {
+    UINT style;
+    BYTE gradient;
+    int inset;
+  } cases[] = {{CThemeButton::stylePush, 1, 3}, {CThemeButton::stylePush, 0, 3}, {CThemeButton::styleFlat, 0, 1},
+               {CThemeButton::stylePlain, 0, 1}, {CThemeButton::styleLink, 0, 1}, {CThemeButton::styleCheckBox, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    CThemeButton b;
+    Make(b, 1, 0);
+    b.SetStyle(c.style);
+    b.SetLook(CThemeButton::lookBitmap);
+    b.m_bGradient = c.gradient;
+    b.SetBitmap(192, RGB(255, 255, 255));
+    Painted rest(b, 0), focused(b, ODS_FOCUS);
+    int changed = 0, outside = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 60; ++x) {
+        if (rest.dc.GetPixel(x, y) == focused.dc.GetPixel(x, y)) continue;
+        ++changed;
+        const bool onFrame = ((x == c.inset || x == 59 - c.inset) && y >= c.inset && y <= 23 - c.inset) ||
+                             ((y == c.inset || y == 23 - c.inset) && x >= c.inset && x <= 59 - c.inset);
+        outside += !onFrame;
+      }
+    EXPECT_GT(changed, 50);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST_F(KitTest, ADisabledButtonEmbossesItsBitmap) {
   CThemeButton b;
   Make(b, 1, 0);

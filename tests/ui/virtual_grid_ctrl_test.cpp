@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/win/tab_ctrl.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 #include "ui/grid_edit.h"
@@ -196,6 +197,83 @@ TEST_F(GridTest, TabInTheEditorAppliesHidesAndMovesOn) {
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.GetFocusCell(), (GridCell{2, 0}));
   EXPECT_EQ(page.codes, (std::vector<int>{GRID_SETEDITTEXT, GRID_EDITCLOSEUP}));
+}
+
+// The grid lets the keyboard go: Tab at its last cell and Shift+Tab at its first pass the
+// focus on to the controls beside it, and so does Ctrl+Tab (Ctrl+Shift+Tab) from any cell,
+// also out of an open editor; the focus cell stays where it was.
+TEST(GridFocus, TabPassesTheFocusOnAtTheGridsEnds) {
+  WinTestDriver driver;
+  Page host;
+  host.Create("Page", "", WS_VISIBLE, CRect(0, 0, 420, 300), nullptr, 0);
+  host.rows.assign(3, std::vector<CString>(3, "1"));
+  CEdit before, after;
+  before.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 0, 100, 20), &host, 1001);
+  CVirtualGridCtrl grid;
+  grid.Create(CRect(0, 30, 400, 200), &host, 1047);
+  for (int c = 0; c < 3; ++c) grid.AddColumn("", 70, 0);
+  grid.GetHeader()->SynchronizeSections();
+  grid.SetAllowEdit(TRUE);
+  grid.SetFixedCount(1);
+  grid.SetRowCount(3);
+  after.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 210, 100, 230), &host, 1002);
+  // Ctrl+Tab in the grid is the grid's, not the tab control's.
+  CTabCtrl tabs;
+  tabs.Create(WS_VISIBLE, CRect(0, 240, 300, 290), &host, 1003);
+  for (const char* title : {"1. Стационарные", "2. Передвижные"}) tabs.InsertItem(tabs.GetItemCount(), title);
+  host.SetActiveWindow();
+  WinTestDriver::Pump();
+  const struct {
+    GridCell from;
+    bool shift, ctrl, editing;
+    CWnd* focus;
+    GridCell cell;
+  } cases[] = {
+      {{1, 2}, false, false, false, &grid, {2, 2}}, {{2, 2}, false, false, false, &after, {2, 2}},
+      {{1, 0}, true, false, false, &before, {1, 0}}, {{2, 0}, true, false, false, &grid, {1, 0}},
+      {{1, 1}, false, true, false, &after, {1, 1}}, {{2, 1}, true, true, false, &before, {2, 1}},
+      {{2, 2}, false, false, true, &after, {2, 2}}, {{1, 1}, false, true, true, &after, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.column << "," << c.from.row << " shift " << c.shift << " ctrl " << c.ctrl
+                                    << " editing " << c.editing);
+    grid.SetFocus();
+    grid.SetFocusCell(c.from);
+    if (c.editing) WinTestDriver::PressKey(&host, VK_F2);
+    ASSERT_EQ(grid.IsEditing(), c.editing);
+    WinTestDriver::PressKey(&host, VK_TAB, c.shift, c.ctrl);
+    EXPECT_EQ(CWnd::GetFocus(), c.focus);
+    EXPECT_EQ(grid.GetFocusCell(), c.cell);
+    EXPECT_FALSE(grid.IsEditing());
+  }
+  EXPECT_EQ(tabs.GetCurSel(), 0);
+}
+
+// An edit goes with its row: the rows cut below it close the editor without offering its
+// text, and an editor made while its page was hidden does not come up with the page.
+TEST_F(GridTest, AnEditorGoesWithItsRowAndItsPage) {
+  grid.SetFocusCell(GridCell{2, 5});
+  Press(VK_F2);
+  ASSERT_TRUE(grid.IsEditing());
+  page.codes.clear();
+  grid.SetRowCount(3);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_FALSE(grid.GetEdit()->IsWindowVisible());
+  EXPECT_EQ(std::count(page.codes.begin(), page.codes.end(), GRID_SETEDITTEXT), 0);
+
+  CWnd hidden;
+  hidden.Create("Page", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 250), &page, 2000);
+  CVirtualGridCtrl other;
+  other.Create(CRect(0, 0, 400, 200), &hidden, 1048);
+  for (int c = 0; c < 3; ++c) other.AddColumn("", 70, 0);
+  other.GetHeader()->SynchronizeSections();
+  other.SetAllowEdit(TRUE);
+  hidden.ShowWindow(SW_HIDE);
+  other.SetRowCount(3);  // the window is active: the editor is made, hidden
+  ASSERT_NE(other.GetEdit(), nullptr);
+  hidden.ShowWindow(SW_SHOW);
+  EXPECT_FALSE(other.GetEdit()->IsWindowVisible());
+  EXPECT_FALSE(other.IsEditing());
 }
 
 TEST_F(GridTest, AClickBelowTheRowsClearsTheHighlightButKeepsTheCell) {

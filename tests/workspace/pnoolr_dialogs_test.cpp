@@ -470,7 +470,9 @@ TEST_F(PermitDialogTest, AddingRefusals) {
     D::Click(&d, IDCANCEL);
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Не включенные в разрешение объекты отсутствуют!",
-                                                   "Объекты отсутствуют!", "Ошибка записи файла нормативов!"}));
+                                                   "Объекты отсутствуют!",
+                                                   "Ошибка записи файла нормативов!\n\n" +
+                                                       ShownPath(store._getFileName()).str()}));
   EXPECT_EQ(driver.modalTemplates, std::vector<UINT>{IDD_PNOOLR_PARAM});
 }
 

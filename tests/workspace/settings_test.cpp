@@ -202,15 +202,39 @@ TEST_F(SettingsTest, SubdivisionJobRenamesTheDocuments) {
   EXPECT_FALSE(FileExists(_dog_patch + "2019_4_1_2.doc"));
   EXPECT_EQ(Contract("005260000002").pc, 0);
 
+  // Three contracts of one number move into one subdivision: the first takes the name,
+  // the second keeps its document under its name, the third's has gone.
   job.selector = -1;
   job.cod = 6;
-  std::remove(NativePath(_dog_patch + "2019_4_1_3.doc").c_str());  // a document that has gone
+  std::remove(NativePath(_dog_patch + "2019_4_1_3.doc").c_str());
+  WriteBytes(NativePath(_dog_patch + "2019_4_1.doc"), "второй");
   const BatchOutcome outcome = ApplySubdivisionToContracts(job, nullptr);
-  EXPECT_EQ(Contract("005260000002").dfn, "2019_4_1_6.doc");
-  EXPECT_TRUE(FileExists(_dog_patch + "2019_4_1_6.doc"));
+  EXPECT_EQ(Contract("005260000001").dfn, "2019_4_1_6.doc");
+  EXPECT_EQ(ReadBytes(NativePath(_dog_patch + "2019_4_1_6.doc")), "документ");
+  EXPECT_EQ(Contract("005260000002").pc, 6);
+  EXPECT_EQ(Contract("005260000002").dfn, "2019_4_1.doc");
+  EXPECT_EQ(ReadBytes(NativePath(_dog_patch + "2019_4_1.doc")), "второй");
   EXPECT_EQ(Contract("005260000003").pc, 6);
   EXPECT_EQ(Contract("005260000003").dfn, "2019_4_1_3.doc");  // keeps the name of the file it had
-  EXPECT_EQ(outcome.failed, (std::vector<CString>{"2019_4_1_3.doc -> 2019_4_1_6.doc"}));
+  EXPECT_EQ(outcome.failed,
+            (std::vector<CString>{"2019_4_1.doc -> 2019_4_1_6.doc", "2019_4_1_3.doc -> 2019_4_1_6.doc"}));
+}
+
+// Another client's contract of the same number in the new subdivision (written by
+// another workstation) keeps its document; the moved contract keeps its own.
+TEST_F(SettingsTest, SubdivisionJobKeepsTheDocumentOfTheNewName) {
+  WriteContract("005260000001", 2019, 4, 1, 2);
+  WriteContract("005260000002", 2019, 4, 1, 5);
+  WriteBytes(NativePath(_dog_patch + "2019_4_1_5.doc"), "чужой документ");
+  SubdivisionJob job;
+  job.selector = 2;
+  job.cod = 5;
+  const BatchOutcome outcome = ApplySubdivisionToContracts(job, nullptr);
+  EXPECT_EQ(ReadBytes(NativePath(_dog_patch + "2019_4_1_5.doc")), "чужой документ");
+  EXPECT_EQ(ReadBytes(NativePath(_dog_patch + "2019_4_1_2.doc")), "документ");
+  EXPECT_EQ(Contract("005260000001").pc, 5);
+  EXPECT_EQ(Contract("005260000001").dfn, "2019_4_1_2.doc");
+  EXPECT_EQ(outcome.failed, (std::vector<CString>{"2019_4_1_2.doc -> 2019_4_1_5.doc"}));
 }
 
 // A contract file cut in half is left byte for byte and named.

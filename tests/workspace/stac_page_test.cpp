@@ -469,6 +469,21 @@ TEST_F(StacPageTest, FillFromPdvAsksHowAndWithoutRowsSaysSo) {
                                   "Объединить источники", "", "Загрузить данные XLS", "Загрузить XLS КСВ"}));
 }
 
+// The operations menu pressed by Space opens under its button, not at the mouse pointer.
+TEST_F(StacPageTest, TheOperationsMenuOpensAtItsButton) {
+  OnPage([&](CStacDlg& page) {
+    driver.ChooseNextMenuCommand(0);
+    page.GetDlgItem(IDC_STAC_OPERATIONS)->SetFocus();
+    D::PressKey(&page, VK_SPACE);
+    D::Pump();
+    CRect button;
+    page.GetDlgItem(IDC_STAC_OPERATIONS)->GetWindowRect(&button);
+    ASSERT_EQ(driver.menuPoints.size(), 1u);
+    EXPECT_EQ(driver.menuPoints[0].x, button.left);
+    EXPECT_EQ(driver.menuPoints[0].y, button.bottom);
+  });
+}
+
 TEST_F(StacPageTest, ClearValuesKeepsRowsSourcesAndStatedAmounts) {
   Section().rows[0].H_P = 1;
   Section().rows[0].S_P = 1250;

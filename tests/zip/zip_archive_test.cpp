@@ -38,8 +38,10 @@ void WriteNamedZip(const std::string& path, const std::vector<std::pair<std::str
 
 // Names of outside archives in the program's cp1251, whatever code page wrote them: DOS
 // names with "№" and short ones, which may be well-formed UTF-8 of other characters by
-// chance, UTF-8 with or without the flag and the program's own older cp1251. A name is
-// converted before it is cleaned: an overlong form of "../" never becomes one.
+// chance, UTF-8 with or without the flag and the program's own older cp1251, with its
+// dashes and quotation marks and names that read as DOS names too; a DOS name of the
+// letters р-я only reads as cp1251. A name is converted before it is cleaned: an overlong
+// form of "../" never becomes one.
 TEST(ZipArchive, EntryNamesOfEveryCodePageAndNoOverlongStepsUp) {
   const struct {
     std::string raw;
@@ -52,6 +54,11 @@ TEST(ZipArchive, EntryNamesOfEveryCodePageAndNoOverlongStepsUp) {
       {"\xD0\x81\xD0\xB6.doc", true, "Ёж.doc"},
       {"\xD0\x81\xD0\xB6.doc", false, "Ёж.doc"},
       {"\xCE\xF2\xF7\xE5\xF2.doc", false, "Отчет.doc"},
+      {"\xE0\xEA\xF2 \x96 \xF1\xE2\xE5\xF0\xEA\xE8.doc", false, "акт – сверки.doc"},
+      {"\xEE\xF2\xF7\xE5\xF2 \x84\xF1\xEE\xE2\xEC\xE5\xF1\xF2\xED\xEE\x93.xls", false, "отчет „совместно“.xls"},
+      {"\xA8\xE6.doc", false, "Ёж.doc"},
+      {"\xE2\xE3\xE0.doc", false, "вга.doc"},
+      {"\xE1\xEB\xE0.txt", false, "бла.txt"},
       {"\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "??????" "a.txt"},
       {"x/\xC0\xAE\xC0\xAE\xC0\xAF" "a.txt", true, "x/??????" "a.txt"},
       {"x/\xC0\xAE\xC0\xAE/a.txt", true, "x/????" "/a.txt"},

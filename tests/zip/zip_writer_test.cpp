@@ -124,18 +124,20 @@ TEST(ZipWriter, OurReaderTakesNamesTimesAndPieces) {
 }
 
 // Names beyond ASCII are written in UTF-8 with its flag (bit 11): minizip and our reader
-// take them back as they were, "Ё" included.
+// take them back as they were, "Ё" included, and whole when the UTF-8 is longer than the
+// name kept in cp1251.
 TEST(ZipWriter, NamesAreWrittenInUtf8WithItsFlag) {
   TempDir dir;
   WriteBytes(dir.file("src.txt"), "x");
-  for (const std::string name : {"Ёж.doc", "Приказ №5.doc", "ёлка\\сверка.pdf", "plain.txt"}) {
+  const std::string longName = std::string(150, '\xFF') + ".doc";  // "яя...я.doc", 304 bytes in UTF-8
+  for (const std::string name : {"Ёж.doc", "Приказ №5.doc", "ёлка\\сверка.pdf", "plain.txt", longName.c_str()}) {
     const std::string zip = dir.file("names.zip");
     ASSERT_EQ(MakeArchive(zip, name, dir.file("src.txt")), kZipOk) << name;
     unzFile uf = unzOpen64(zip.c_str());
     ASSERT_NE(uf, nullptr);
     ASSERT_EQ(unzGoToFirstFile(uf), UNZ_OK);
     unz_file_info64 fi{};
-    char stored[260];
+    char stored[1024];
     unzGetCurrentFileInfo64(uf, &fi, stored, sizeof stored, nullptr, 0, nullptr, 0);
     std::string slashed = name;
     for (char& c : slashed)

@@ -137,8 +137,10 @@ void _DECL_CALC::SettleAnnualPayments(std::vector<_ACCRUAL_REC>& charges, const 
 
     _ACCRUAL_REC paid;
     paid.parent_oktmo = paid.M = payment.M;
-    paid.*slots->year = payment.DP;
-    if (payment.KV >= 1 && payment.KV <= 3) paid.*slots->q[payment.KV - 1] = payment.DP;
+    // What was paid, net of what was split off or refunded.
+    const double amount = payment.DP - payment.DS;
+    paid.*slots->year = amount;
+    if (payment.KV >= 1 && payment.KV <= 3) paid.*slots->q[payment.KV - 1] = amount;
     bool matched = false;
     for (_ACCRUAL_REC& entry : charges) {
       if (!SameParent(entry.parent_oktmo, payment.M) || !TakesPaymentOfKind(entry, kind)) continue;

@@ -7,6 +7,7 @@
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
 #include "common/action_log.h"
+#include "common/number_format.h"
 #include "refbooks/oktmo_spr.h"
 
 uint8_t split_by_kbk = 1;
@@ -30,6 +31,14 @@ void CheckEnterpriseCode(EnterpriseData& ent) {
   }
   const CString tail = ent.M.GetLength() > 9 ? ent.M.Right(9) : ent.M;
   if (std::atof(tail) == 0.0) TraceBadCode(ent);
+}
+
+// The object's payment in the declaration, net of corrections and rounded: from 2019 the
+// declaration has no place for mobile sources, so that its objects add up to what its
+// calculation pages by municipality hold.
+double DeclaredObjectAmount(const PeriodData& period) {
+  const double amount = PeriodLineAmount(period, false, 0, 1);
+  return Round2(period.Y > 2018 ? amount - PeriodLineAmount(period, false, 2, 1) : amount);
 }
 
 // The period of that year and quarter with the number, or with the highest number.
@@ -282,7 +291,7 @@ bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t qu
   _DECL_CALC_LINE line;
   line.name = ent.N;
   line.KT = period.KT;
-  line.total = PeriodLineAmount(period, true, 0, 1);
+  line.total = DeclaredObjectAmount(period);
   line.M = ent.M;
   line.KO = ent.KO;
   line.HVA = period.PARAM.HVA;

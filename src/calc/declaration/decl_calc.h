@@ -34,7 +34,7 @@ using DispatchHandle = void*;
 struct _DECL_CALC_LINE {
   CString name;
   int16_t KT = 0;
-  double total = 0;  // computed amount, net of corrections, rounded
+  double total = 0;  // the object's payment, net of corrections, rounded (from 2019 no mobile sources)
   CString M;
   CString KO;
   int16_t HVA = 0, AST = 0, APNG = 0, AVSB = 0, AVOT = 0, ATKO = 0;

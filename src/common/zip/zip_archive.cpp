@@ -104,18 +104,30 @@ void ReadUnixTimes(const unsigned char* extra, int size, ZipEntryInfo& info) {
   }
 }
 
-// Whether every byte beyond ASCII is a Russian letter of the DOS code page (cp866), or its
-// "№", and none an upper-case letter of cp1251: a DOS-encoded name, as older archivers
-// write.
+// Whether a byte beyond ASCII is in a Russian name of the DOS code page (cp866): a letter
+// or "№".
+bool InDosName(unsigned char b) { return b <= 0xAF || (b >= 0xE0 && b <= 0xF1) || b == 0xFC; }
+
+// Whether a byte beyond ASCII is in a Russian name of cp1251: a letter, "Ё", "ё", "№",
+// a dash, quotation marks or "…".
+bool InCp1251Name(unsigned char b) {
+  static constexpr unsigned char kSigns[] = {0x84, 0x85, 0x91, 0x92, 0x93, 0x94, 0x96, 0x97, 0xA8, 0xAB, 0xB8, 0xB9, 0xBB};
+  return b >= 0xC0 || std::find(std::begin(kSigns), std::end(kSigns), b) != std::end(kSigns);
+}
+
+// Whether an unflagged name reads as a DOS name and not as the cp1251 older versions of
+// the program wrote: every byte beyond ASCII is of a DOS name, and one at least shows in
+// cp1251 a sign no name holds. A name that reads in both (a DOS name of the letters р-я
+// only, a cp1251 "Ёж") is taken as written.
 bool LooksLikeCp866(const std::string& name) {
-  bool dosOnly = false;
+  bool notCp1251 = false;
   for (const char c : name) {
     const unsigned char b = static_cast<unsigned char>(c);
     if (b < 0x80) continue;
-    if (b <= 0xAF) dosOnly = true;
-    else if ((b < 0xE0 || b > 0xF7) && b != 0xFC) return false;
+    if (!InDosName(b)) return false;
+    notCp1251 = notCp1251 || !InCp1251Name(b);
   }
-  return dosOnly;
+  return notCp1251;
 }
 
 // An entry name in the program's cp1251: UTF-8 when flagged so (bit 11), or when its
@@ -373,11 +385,18 @@ uint32_t ZipGetEntryInfo(ZipHandle handle, int index, ZipEntryInfo* info) {
   if (!GoToEntry(r, index)) return kZipErrRead;
   unz_file_info64 fi{};
   ZipEntryInfo out;
-  if (unzGetCurrentFileInfo64(r.file, &fi, out.name, sizeof out.name, nullptr, 0, nullptr, 0) != UNZ_OK)
+  // The whole name as stored, which may be longer in UTF-8 than the name kept in cp1251.
+  std::string raw(sizeof out.name, '\0');
+  if (unzGetCurrentFileInfo64(r.file, &fi, raw.data(), raw.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
     return kZipErrCorrupt;
-  out.name[sizeof out.name - 1] = 0;
-  // Converted first, then cleaned: the steps up are those of the name as read.
-  const std::string name = EntryNameToProgram(out.name, fi.flag);
+  if (fi.size_filename >= raw.size()) {
+    raw.assign(fi.size_filename + 1, '\0');
+    if (unzGetCurrentFileInfo64(r.file, &fi, raw.data(), raw.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+      return kZipErrCorrupt;
+  }
+  raw.resize(strnlen(raw.data(), fi.size_filename));
+  // Converted first, then cut and cleaned: the steps up are those of the name as read.
+  const std::string name = EntryNameToProgram(raw, fi.flag);
   snprintf(out.name, sizeof out.name, "%s", name.c_str());
   CleanZipEntryName(out.name);
   out.index = index;

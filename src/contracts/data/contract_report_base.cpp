@@ -65,4 +65,9 @@ bool ContractReportBase::AppendContractText(std::string& text) {
   return true;
 }
 
+void ContractReportBase::OrderByDate() {
+  SortReportedContractsByDate(dog_v);
+  SortPaymentsByDate(fp_v);
+}
+
 void SortPaymentsByDate(std::vector<ReportedPayment>& payments) { SortByTimeKeepingOrder(payments); }

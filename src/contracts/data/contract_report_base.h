@@ -37,9 +37,14 @@ struct ReportedPayment {
 class ContractReportBase {
  public:
   std::vector<_DOG_REC> dog_v;        // read with ContractFields::Reports
-  std::vector<ReportedPayment> fp_v;  // the files' payments, file after file
+  std::vector<ReportedPayment> fp_v;  // the files' payments, by date once read
 
   void Clear();
+  // The contracts and the payments by date, as a read of the contract folder leaves
+  // them: each payment is moved into its place once, when the base is read, and every
+  // report over the base finds them ordered. Payments of one date keep their order, file
+  // after file.
+  void OrderByDate();
   // Appends the contracts, unsorted, and the payments of a contract file's text, parsed
   // in place (the text is left changed); false, adding nothing, for a text that is not
   // a contract list.

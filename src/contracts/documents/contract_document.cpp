@@ -4,9 +4,11 @@
 #include <iterator>
 
 #include "common/codes.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
+#include "office/output_name.h"
 #include "office/word_cell_writers.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/shell.h"
@@ -66,17 +68,22 @@ void _DOG_REC::PrintContract() {
   const ContractType* kind = FindType(*this, "Ошибка позиционирования в векторе!");
   if (!kind || !HasTemplate(kind->tmpl_dog, "Для выбранного типа договора не указано имя файла-шаблона")) return;
   const CString own = _dog_patch + OwnFileName(*this);
-  if (usl && FileExists(own)) {
+  // The own file made at the first print takes its name by being made, empty, and the
+  // office saves over it: one there already (another workstation's too) is opened.
+  const bool keep = usl && WriteNewFile(own, "");
+  if (usl && !keep && FileExists(own)) {
     ShellOpenInside(_dog_patch, own);
     return;
   }
   const CString number = FormatDocNumber(type, nom, ps);
   const CString date = FormatDateInWords(data);
   BuildDocument(
-      *this, kind->tmpl_dog,
+      *this, kind->tmpl_dog, OutputName("Договор", inn, number, data),
       [&](WordSession& word) {
         FillCells(word, *this, number, date);
         FillTags(word, *this, number, date);
       },
-      usl ? own : CString());
+      keep ? own : CString());
+  // A save that failed (said) leaves no empty own file behind.
+  if (keep) KeptWhenSaved(own);
 }

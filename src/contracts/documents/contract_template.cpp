@@ -52,8 +52,8 @@ CString WordFailure(const COleDispatchException& e) { return "Печать пр�
 
 }  // namespace
 
-bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::function<void(WordSession&)>& fill,
-                   const CString& saveName) {
+bool BuildDocument(_DOG_REC& dog, const CString& templateName, const CString& documentName,
+                   const std::function<void(WordSession&)>& fill, const CString& saveName) {
   WordSession& word = Session(dog);
   CString failure;
   bool opened = false;
@@ -68,7 +68,7 @@ bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::functi
   }
   if (opened || !failure.IsEmpty()) {
     try {
-      word.ShowApp();
+      word.ShowApp(documentName);
     } catch (const COleDispatchException& e) {
       if (failure.IsEmpty()) failure = WordFailure(e);
     }
@@ -85,15 +85,22 @@ bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::functi
 }
 
 void BuildPaymentDocument(_DOG_REC& dog, int index, CString ContractType::*templateField, const char* noTemplate,
-                          const std::function<void(WordSession&, _PLATA_REC&)>& fill) {
+                          PaymentDocumentName name, const std::function<void(WordSession&, _PLATA_REC&)>& fill) {
   if (index < 0 || index >= static_cast<int>(dog.plata_v.size())) {
     AfxMessageBox("Ошибка позиционирования в векторе");
     return;
   }
   const ContractType* kind = FindType(dog, "Ошибка позиционирования в списке типов договоров!");
   if (!kind || !HasTemplate(kind->*templateField, noTemplate)) return;
-  BuildDocument(dog, kind->*templateField,
-                [&](WordSession& word) { fill(word, dog.plata_v[static_cast<size_t>(index)]); });
+  _PLATA_REC& doc = dog.plata_v[static_cast<size_t>(index)];
+  BuildDocument(dog, kind->*templateField, name(dog, doc), [&](WordSession& word) { fill(word, doc); });
+}
+
+CString InvoiceNumber(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  CString number;
+  number.Format("%ld/%ld%s", static_cast<long>(dog.nom), static_cast<long>(doc.nom),
+                FormatDocSuffix(dog.type, dog.ps).GetString());
+  return number;
 }
 
 OfficeRequisites OwnRequisites() {
@@ -103,11 +110,13 @@ OfficeRequisites OwnRequisites() {
 }
 
 CString OfficeRequisites::Requisites() const {
-  CString text = Supplier();
-  if (!account.IsEmpty()) text += (text.IsEmpty() ? "р/с " : ", р/с ") + account;
-  if (!bank.IsEmpty()) text += " в " + bank;
-  if (!bik.IsEmpty()) text += ", БИК " + bik;
-  if (!correspondent.IsEmpty()) text += ", к/с " + correspondent;
+  CString payment = account.IsEmpty() ? CString() : "р/с " + account;
+  if (!bank.IsEmpty()) payment += (payment.IsEmpty() ? "" : " в ") + bank;
+  CString bankCodes = bik.IsEmpty() ? CString() : "БИК " + bik;
+  if (!correspondent.IsEmpty()) bankCodes += (bankCodes.IsEmpty() ? "к/с " : ", к/с ") + correspondent;
+  CString text;
+  for (const CString& part : {name, Codes(), address, phone.IsEmpty() ? CString() : "тел. " + phone, payment, bankCodes})
+    if (!part.IsEmpty()) text += (text.IsEmpty() ? "" : "\r") + part;
   return text;
 }
 

@@ -26,18 +26,27 @@ bool HasTemplate(const CString& name, const char* missing, unsigned boxType = MB
 
 // Builds one document: the template (a bare file name of the template folder; another
 // name is taken for a missing file) opened through the contract's connection, filled,
-// shown, and closed with the word processor left running; saved under saveName when it
-// is not empty and filling went through. A call that the word processor refuses ends
-// the filling: what was written stays, the document is shown and let go, the failure is
-// shown. False when no document was started.
-bool BuildDocument(_DOG_REC& dog, const CString& templateName, const std::function<void(WordSession&)>& fill,
-                   const CString& saveName = CString());
+// shown under its name (what it is, as OutputName makes it), and closed with the word
+// processor left running; saved under saveName when it is not empty and filling went
+// through. A call that the word processor refuses ends the filling: what was written
+// stays, the document is shown and let go, the failure is shown. False when no
+// document was started.
+bool BuildDocument(_DOG_REC& dog, const CString& templateName, const CString& documentName,
+                   const std::function<void(WordSession&)>& fill, const CString& saveName = CString());
+
+// The name of a document of a payment document: its kind, the client's INN, its number
+// and its date.
+using PaymentDocumentName = CString (*)(const _DOG_REC& dog, const _PLATA_REC& doc);
 
 // Builds a document of the payment document at the index from the template that the
 // type's field names: an index outside the payment documents, an unknown type and an
 // empty template name stop it with their messages before anything is started.
 void BuildPaymentDocument(_DOG_REC& dog, int index, CString ContractType::*templateField, const char* noTemplate,
-                          const std::function<void(WordSession&, _PLATA_REC&)>& fill);
+                          PaymentDocumentName name, const std::function<void(WordSession&, _PLATA_REC&)>& fill);
+
+// The number of an invoice of the contract as its documents print it: the contract's
+// number, "/", the invoice's and the type's suffix ("15/3-А").
+CString InvoiceNumber(const _DOG_REC& dog, const _PLATA_REC& doc);
 
 // The document's tables, from 1.
 class Tables {
@@ -72,8 +81,9 @@ struct OfficeRequisites {
   CString Codes() const;
   // The name with its codes, address and telephone, as a supplier is printed.
   CString Supplier() const;
-  // The supplier with its account, bank, BIC and correspondent account, as a contract's
-  // requisites print it.
+  // As a contract's requisites print it, a line each ("\r" between): the name, the codes,
+  // the address, the telephone, the account in its bank, the BIC and the correspondent
+  // account; lines of what is not set left out. So no line breaks inside a number.
   CString Requisites() const;
 };
 OfficeRequisites OwnRequisites();

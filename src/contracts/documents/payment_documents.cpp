@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
+#include "office/output_name.h"
 
 namespace payment_documents {
 
@@ -43,12 +44,25 @@ void PutItemRows(WordDriver table, _PLATA_REC& doc) {
   PutCell(table, amount, 5, 3, 9);
 }
 
+CString InvoiceName(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  return OutputName("Счет", dog.inn, InvoiceNumber(dog, doc), doc.data);
+}
+
+CString CashReceiptName(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  return OutputName("Приходный кассовый ордер", dog.inn, doc.CashNumberText(), doc.data);
+}
+
+// Dated when the act is issued.
+CString ActWithProtocolName(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  return OutputName("Акт с протоколом", dog.inn, InvoiceNumber(dog, doc), doc.act ? doc.act_data : CTime());
+}
+
 }  // namespace payment_documents
 
 void _DOG_REC::PrintInvoice(int index) {
   using namespace payment_documents;
   BuildPaymentDocument(*this, index, &ContractType::tmpl_ch, "Для выбранного типа договора не указано имя файла-шаблона",
-                       [this](WordSession& word, _PLATA_REC& doc) {
+                       InvoiceName, [this](WordSession& word, _PLATA_REC& doc) {
                          Tables tables(word);
                          // The payee and the supplier: the office itself.
                          const OfficeRequisites own = OwnRequisites();
@@ -60,11 +74,8 @@ void _DOG_REC::PrintInvoice(int index) {
                          PutCell(payee, own.account, 3, 3);
                          PutCell(payee, own.name, 1, 4);
                          PutRow1(tables[2], own.Supplier(), 2);
-                         CString number;
-                         number.Format("%ld/%ld%s", static_cast<long>(nom), static_cast<long>(doc.nom),
-                                       FormatDocSuffix(type, ps).GetString());
                          WordDriver title = tables[3];
-                         PutRow1(title, number, 2);
+                         PutRow1(title, InvoiceNumber(*this, doc), 2);
                          PutRow1(title, "от " + FormatDateInWords(doc.data), 3);
                          PutRow1(tables[4], org_name, 2);
                          WordDriver codes = tables[5];
@@ -78,7 +89,7 @@ void _DOG_REC::PrintInvoice(int index) {
 
 void _DOG_REC::PrintCashReceiptOrder(int index) {
   using namespace payment_documents;
-  BuildPaymentDocument(*this, index, &ContractType::tmpl_pko, "Не указано имя файла-шаблона",
+  BuildPaymentDocument(*this, index, &ContractType::tmpl_pko, "Не указано имя файла-шаблона", CashReceiptName,
                        [this](WordSession& word, _PLATA_REC& doc) {
                          Tables tables(word);
                          WordDriver form = tables[1];
@@ -110,7 +121,7 @@ void _DOG_REC::PrintCashReceiptOrder(int index) {
 void _DOG_REC::PrintActWithProtocol(int index) {
   using namespace payment_documents;
   BuildPaymentDocument(*this, index, &ContractType::tmpl_act_prot,
-                       "Для выбранного типа договора не указано имя файла-шаблона",
+                       "Для выбранного типа договора не указано имя файла-шаблона", ActWithProtocolName,
                        [this](WordSession& word, _PLATA_REC& doc) {
                          Tables tables(word);
                          // The protocol: tables 1 to 8, its dates left to fill by hand.

@@ -6,13 +6,14 @@
 #include "common/legal_forms.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
+#include "office/output_name.h"
 #include "payments/c_org.h"
 
 void _DOG_REC::PrintPowerOfAttorney(const CString& headName) {
   using namespace contract_template;
   const ContractType* kind = FindType(*this, "Ошибка позиционирования в списке типов договоров!");
   if (!kind || !HasTemplate(kind->tmpl_dov, "Для выбранного типа договора не указано имя файла-шаблона")) return;
-  BuildDocument(*this, kind->tmpl_dov, [&](WordSession& word) {
+  BuildDocument(*this, kind->tmpl_dov, OutputName("Доверенность", inn), [&](WordSession& word) {
     const Tag tags[] = {
         {"###ОРГ_Н_П###", FormSob_ToFull(org_name)},
         {"###ОРГ_ИНН###", InnText(inn)},
@@ -36,7 +37,7 @@ void _DOG_REC::PrintPowerOfAttorneyEcp() {
   const ContractType* kind = FindType(*this, "Ошибка позиционирования в списке типов договоров!", warning);
   if (!kind || !HasTemplate(kind->tmpl_dov_ecp, "Для выбранного типа договора не указано имя файла-шаблона 1", warning))
     return;
-  BuildDocument(*this, kind->tmpl_dov_ecp, [&](WordSession& word) {
+  BuildDocument(*this, kind->tmpl_dov_ecp, OutputName("Доверенность ЭЦП", inn, edn, edd), [&](WordSession& word) {
     // The payer file's KPP completes the contract, which keeps it.
     if (kpp.IsEmpty()) kpp = payer.KPP;
     const Tag tags[] = {

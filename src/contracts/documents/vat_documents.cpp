@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
+#include "office/output_name.h"
 
 namespace vat_documents {
 
@@ -36,12 +37,27 @@ void FillActOrProtocol(WordSession& word, const _DOG_REC& dog, const _PLATA_REC&
   PutSignatures(tables[8], dog, kSignatureDateBlank);
 }
 
+CString VatInvoiceName(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  CString number;
+  number.Format("%ld", static_cast<long>(doc.sf_nom));
+  return OutputName("Счет-фактура", dog.inn, number, doc.sf_data);
+}
+
+// The act and the protocol of the invoice: the act dated when it is issued.
+CString ActName(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  return OutputName("Акт", dog.inn, InvoiceNumber(dog, doc), doc.act ? doc.act_data : CTime());
+}
+
+CString ProtocolName(const _DOG_REC& dog, const _PLATA_REC& doc) {
+  return OutputName("Протокол", dog.inn, InvoiceNumber(dog, doc), doc.data);
+}
+
 }  // namespace vat_documents
 
 void _DOG_REC::PrintVatInvoice(int index) {
   using namespace vat_documents;
   BuildPaymentDocument(
-      *this, index, &ContractType::tmpl_sf, "Для выбранного типа договора не указано имя файла-шаблона",
+      *this, index, &ContractType::tmpl_sf, "Для выбранного типа договора не указано имя файла-шаблона", VatInvoiceName,
       [this](WordSession& word, _PLATA_REC& doc) {
         Tables tables(word);
         CString number, codes, buyer, quantity;
@@ -83,13 +99,13 @@ void _DOG_REC::PrintVatInvoice(int index) {
 void _DOG_REC::PrintAct(int index) {
   using namespace vat_documents;
   BuildPaymentDocument(*this, index, &ContractType::tmpl_act, "Для выбранного типа договора не указано имя файла-шаблона",
-                       [this](WordSession& word, _PLATA_REC& doc) { FillActOrProtocol(word, *this, doc, true); });
+                       ActName, [this](WordSession& word, _PLATA_REC& doc) { FillActOrProtocol(word, *this, doc, true); });
 }
 
 void _DOG_REC::PrintProtocol(int index) {
   using namespace vat_documents;
   BuildPaymentDocument(*this, index, &ContractType::tmpl_prot, "Для выбранного типа договора не указано имя файла-шаблона",
-                       [this](WordSession& word, _PLATA_REC& doc) {
+                       ProtocolName, [this](WordSession& word, _PLATA_REC& doc) {
                          FillActOrProtocol(word, *this, doc, false);
                        });
 }

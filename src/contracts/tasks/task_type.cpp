@@ -31,7 +31,7 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year) {
   TaskType read;
   XmlAttrInt("I", &read.I, root);
   XmlAttrStr("N", &read.N, root);
-  read.unread_dates.ReadStrict("DS", &read.DS, root);
+  read.unread_dates.ReadStrictExact("DS", &read.DS, root);
   read.folderYear = year;
   type = read;
   return true;

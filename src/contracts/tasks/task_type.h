@@ -16,8 +16,12 @@ struct TaskType {
   // Year of the folder the type was read from (in memory only; 0 for a new type). The
   // folder names the type for good: a creation date changed later moves nothing.
   int16_t folderYear = 0;
-  // A creation date whose text reads as none (damaged, or past 2038) is written back as read.
+  // A creation date whose text reads as none (damaged, or past 2038), or as a date written
+  // otherwise ("31.02.2024", "01-01-1970"), is shown and written back as read.
   UnreadDates unread_dates = {};
+
+  // The creation date as the type shows it: the text read, or the date "%d.%m.%Y".
+  CString DateText() const { return unread_dates.Shown("DS", DS); }
 
   // The year that identifies the type with its number: its folder's, or for a new type
   // the year of its creation date (0 without one).

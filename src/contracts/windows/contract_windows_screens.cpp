@@ -2,9 +2,7 @@
 // in three stages and the payment document window of a paid invoice, in a data tree of
 // their own.
 
-#include <filesystem>
 
-#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/payment_distribution.h"
@@ -26,10 +24,8 @@ const char kInn[] = "005260000001";
 // is taken.
 class ScreenContracts {
  public:
-  ScreenContracts() : folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_contract_screens/") {
-    DeleteTree(folder_);
-    CreateFolderTree(folder_);
-    SetDefaultFolders(folder_);
+  ScreenContracts() {
+    SetDefaultFolders(folder_.Path().c_str());
     CreateFolderTree(_dog_patch);
     ContractType services;
     services.n = "Разработка проекта нормативов образования отходов и лимитов на их размещение";
@@ -59,12 +55,11 @@ class ScreenContracts {
   ~ScreenContracts() {
     dogovor_type_v.clear();
     dog_etap_v.clear();
-    DeleteTree(folder_);
   }
   _USER_REC user_;
 
  private:
-  CString folder_;
+  ScreenFolder folder_{"vorun_contract_screens"};
 };
 
 _DOG_REC Contract(int32_t nom, int32_t type, CTime date) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "common/number_format.h"
 #include "contracts/client_payments.h"
@@ -12,6 +13,7 @@
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
+#include "platform/win/edit.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/classifiers.h"
 
@@ -235,7 +237,7 @@ void CDlg_Contract::ShowContract() {
   const int k = FindContractType(dog.type);
   if (k < 0) AfxMessageBox("Не определен тип договора!");
   m_Type.SetCurSel(k);
-  SetDlgItemText(IDC_DC_INN, m_strInn);
+  SetDlgItemText(IDC_DC_INN, ShownInn(m_strInn));
   CheckDlgButton(IDC_DC_PROXY, dog.d ? BST_CHECKED : BST_UNCHECKED);
   if (dog.d) m_ProxyDate.SetTime(dog.dd);
   CheckDlgButton(IDC_DC_ECP, dog.ed ? BST_CHECKED : BST_UNCHECKED);
@@ -399,8 +401,8 @@ void CDlg_Contract::OnSumChanged(UINT id) {
   CString text;
   GetDlgItemText(static_cast<int>(id), text);
   double typed = 0.0;
-  if (!ReadContractSum(text, typed)) {
-    m_refused.Refuse(static_cast<int>(id), kRefusedAmount, FormatMoney(ContractSum(*p_DOG, index)));
+  if (const char* refusal = ReadContractSum(text, typed)) {
+    m_refused.Refuse(static_cast<int>(id), refusal, FormatMoney(ContractSum(*p_DOG, index)));
     return;
   }
   m_refused.Accept(static_cast<int>(id));
@@ -550,7 +552,8 @@ void CDlg_Contract::OnBtnPickExecutor() {
 }
 
 BOOL CDlg_Contract::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return FALSE;
+  // Enter is the focused control's, but in an edit it presses the default button.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && !IsEnterInEdit(msg)) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) ToggleAdminMode();
   return CDialog::PreTranslateMessage(msg);
 }

@@ -11,6 +11,7 @@
 #include "model/user_spr.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
+#include "platform/win/edit.h"
 #include "platform/win/dialog_template.h"
 
 namespace dlg_contract_payment {
@@ -357,8 +358,8 @@ void CDlg_ContractPayment::OnChangeSum() {
   CString text;
   m_Sum.GetWindowText(text);
   double typed = 0.0;
-  if (!ReadContractSum(text, typed)) {
-    m_refused.Refuse(IDC_CP_SUM, kRefusedAmount, FormatMoney(p_PLATA->sum));
+  if (const char* refusal = ReadContractSum(text, typed)) {
+    m_refused.Refuse(IDC_CP_SUM, refusal, FormatMoney(p_PLATA->sum));
     return;
   }
   m_refused.Accept(IDC_CP_SUM);
@@ -397,7 +398,8 @@ void CDlg_ContractPayment::OnActDateChanged(NMHDR*, LRESULT*) {
 }
 
 BOOL CDlg_ContractPayment::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return FALSE;
+  // Enter is the focused control's, but in an edit it presses the default button.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && !IsEnterInEdit(msg)) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12 && p_USER && p_USER->rol == ROLE_ADMIN) ToggleAdminMode();
   return CDialog::PreTranslateMessage(msg);
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "contracts/contract_type_renumber.h"
@@ -209,7 +208,9 @@ void CDlg_ContractType::OnOpenTemplate(UINT id) {
       AfxMessageBox(kNoTemplate);
       return;
     }
-    if (ShellFileOp().Copy(base, path) != 0) {
+    // Made only where no file is: a template another workstation made meanwhile is the
+    // one opened.
+    if (!CopyFileTo(base, path, true) && !FileExists(path)) {
       AfxMessageBox("Ошибка создания шаблона документа!");
       return;
     }

@@ -25,6 +25,7 @@ const bool registered = RegisterDialogTemplate(DialogTemplate{
         {IDC_TP_NUMBER, "EDIT", "", kEdit | ES_NUMBER, 22, 8, 50, 12},
         {-1, "STATIC", "Дата создания", SS_LEFT, 150, 10, 60, 8},
         {IDC_TP_CREATED, "SysDateTimePick32", "", kDate, 213, 8, 80, 12},
+        {IDC_TP_CREATED_TEXT, "EDIT", "", ES_AUTOHSCROLL | ES_READONLY | WS_BORDER, 213, 8, 80, 12, 0, true},
         {-1, "STATIC", "Название", SS_LEFT, 7, 26, 60, 8},
         {IDC_TP_NAME, "EDIT", "", kEdit, 7, 36, 286, 12},
         {-1, "BUTTON", "Документ - требование", BS_GROUPBOX, 7, 56, 286, 88},
@@ -76,6 +77,7 @@ void CDlg_TaskProps::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_TP_NAME, m_Name);
   DDX_Control(dx, IDC_TP_FIRST_NO, m_FirstNo);
   DDX_Control(dx, IDC_TP_CREATED, m_Created);
+  DDX_Control(dx, IDC_TP_CREATED_TEXT, m_CreatedText);
   DDX_Control(dx, IDC_TP_DEMAND_DATE, m_DemandDate);
   DDX_Control(dx, IDC_TP_YEAR, m_Year);
   DDX_Control(dx, IDC_TP_QUARTER, m_Quarter);
@@ -122,6 +124,15 @@ BOOL CDlg_TaskProps::OnInitDialog() {
   m_Number.SetWindowText(text);
   m_Name.SetWindowText(type.N);
   m_Created.SetTime(type.DS);
+  // A stored date that the picker would show as another day, or not at all, is shown as
+  // it stands; a listed type's date is not changed here.
+  const CString stored = type.DateText();
+  CTime shown;
+  m_Created.GetTime(shown);
+  const bool asText = shown.Format("%d.%m.%Y") != stored;
+  m_CreatedText.SetWindowText(stored);
+  m_CreatedText.ShowWindow(asText ? SW_SHOW : SW_HIDE);
+  m_Created.ShowWindow(asText ? SW_HIDE : SW_SHOW);
   return TRUE;
 }
 

@@ -19,6 +19,7 @@ enum : int {
   IDC_TP_NUMBER = 1466, IDC_TP_CREATED = 1468, IDC_TP_NAME = 1467, IDC_TP_DEMAND_DATE = 1470,
   IDC_TP_FIRST_NO = 1469, IDC_TP_YEAR = 1027, IDC_TP_QUARTER = 1035, IDC_TP_STAGE = 1243,
   IDC_TP_ENTERPRISES = 1566, IDC_TP_ENTER_DOCS = 1567, IDC_TP_BUILD = 1568, IDC_TP_FOLDER = 1569,
+  IDC_TP_CREATED_TEXT = 1471,  // in the picker's place: a stored date the picker cannot show
 };
 
 class CDlg_TaskProps : public CDialog {
@@ -33,7 +34,7 @@ class CDlg_TaskProps : public CDialog {
   CTime demand_date;
   int32_t first_no = 0;
 
-  CEdit m_Number, m_Name, m_FirstNo;
+  CEdit m_Number, m_Name, m_FirstNo, m_CreatedText;
   CDateTimeCtrl m_Created, m_DemandDate;
   CComboBox m_Year, m_Quarter, m_Stage;
   CThemeButton m_btnOK, m_btnCancel;

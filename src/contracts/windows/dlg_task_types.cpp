@@ -82,7 +82,7 @@ void CDlg_TaskTypes::FillList(int row) {
     m_List.InsertItem(at, text);
     text.Format("%ld", static_cast<long>(type_v[k].I));
     m_List.SetItemText(at, 1, text);
-    m_List.SetItemText(at, 2, type_v[k].DS.Format("%d.%m.%Y"));
+    m_List.SetItemText(at, 2, type_v[k].DateText());
     m_List.SetItemText(at, 3, type_v[k].N);
   }
   const int count = m_List.GetItemCount();

@@ -1,5 +1,8 @@
 // The task types window over three types, the properties of a new type with the
-// document stages, and the task window of an enterprise's completed task with a deadline.
+// document stages and of a listed type whose stored date no picker shows, and the task
+// window of an enterprise's completed task with a deadline.
+
+#include <pugixml.hpp>
 
 #include "contracts/windows/dlg_task_props.h"
 #include "contracts/windows/dlg_task_types.h"
@@ -40,6 +43,17 @@ void TakeTaskProps(ScreenShot& shot) {
   doc_etap_v = savedStages;
 }
 
+void TakeStoredDateProps(ScreenShot& shot) {
+  std::vector<TaskType> types = SampleTypes();
+  pugi::xml_document stored;
+  stored.load_string("<TASK DS=\"31.02.2024\"/>");
+  types[1].unread_dates.ReadStrictExact("DS", &types[1].DS, stored.child("TASK"));
+  CDlg_TaskProps window;
+  window.p_type_v = &types;
+  window.cur_type = 1;
+  shot.TakeModal(window);
+}
+
 void TakeTaskWindow(ScreenShot& shot) {
   TaskRecord task;
   task.IT = 1;
@@ -64,4 +78,5 @@ void TakeTaskWindow(ScreenShot& shot) {
 
 REGISTER_SCREEN("task_types", task_windows_screens::TakeTaskTypes);
 REGISTER_SCREEN("task_props", task_windows_screens::TakeTaskProps);
+REGISTER_SCREEN("task_props_stored_date", task_windows_screens::TakeStoredDateProps);
 REGISTER_SCREEN("task_window", task_windows_screens::TakeTaskWindow);

@@ -1,8 +1,6 @@
 // The group window's pictures: an ordinary group with documents and an access list, and
 // a statement group with its totals. The statements are written into a scratch archive.
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "common/global_state.h"
@@ -19,24 +17,20 @@ namespace archive_screens {
 class ScratchArchive {
  public:
   ScratchArchive() : saved_(_archive_patch) {
-    char pattern[] = "/tmp/vorun_screens_XXXXXX";
-    folder_ = mkdtemp(pattern) ? pattern : "/tmp";
-    _archive_patch = (folder_ + "/").c_str();
+    _archive_patch = folder_.Path().c_str();
   }
   ~ScratchArchive() {
     _archive_patch = saved_;
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
   }
   // The path of the file written, empty when it could not be.
   std::string File(const std::string& name, const std::string& text) const {
-    const std::string path = folder_ + "/" + name;
+    const std::string path = folder_.Path() + name;
     return ExampleFileWritten(WriteWholeFile(path.c_str(), text), path.c_str()) ? path : std::string();
   }
 
  private:
   CString saved_;
-  std::string folder_;
+  ScreenFolder folder_{"vorun_archive_screens"};
 };
 
 // The group types of the pictures, in place of arh_gdoc.xml.

@@ -253,10 +253,12 @@ bool C_ARCH::_load(const CString& key, int32_t user) {
   return true;
 }
 
-void C_ARCH::_loadGroups() {
-  _GROUP_v.clear();
+void C_ARCH::_loadGroups() { _GROUP_v = ReadGroups(); }
+
+std::vector<C_ARCH_GROUP> C_ARCH::ReadGroups() {
+  std::vector<C_ARCH_GROUP> groups;
   const CString folder = GetFolder();
-  if (folder.IsEmpty()) return;
+  if (folder.IsEmpty()) return groups;
   std::vector<CString> paths;
   WalkDirectory(folder, c_arch::kGroupIndex, paths, true);
   for (const CString& path : paths) {
@@ -265,8 +267,20 @@ void C_ARCH::_loadGroups() {
     if (!group._load(path)) continue;
     group._G_INN = _INN;
     group._G_USER_ID = _USER_ID;
-    _GROUP_v.push_back(group);
+    groups.push_back(group);
   }
+  return groups;
+}
+
+int C_ARCH::StoredGroupOf(int32_t type, int16_t year) {
+  for (C_ARCH_GROUP& stored : ReadGroups()) {
+    if (stored._G_TYPE != type || stored._G_YEAR != year) continue;
+    for (size_t i = 0; i < _GROUP_v.size(); ++i)
+      if (_GROUP_v[i]._G_FOLDER == stored._G_FOLDER) return static_cast<int>(i);
+    _GROUP_v.push_back(std::move(stored));
+    return static_cast<int>(_GROUP_v.size()) - 1;
+  }
+  return -1;
 }
 
 bool C_ARCH::ReadXml(const pugi::xml_node& node) {
@@ -334,12 +348,16 @@ int32_t C_ARCH::HighestGroupId(const C_ARCH& stored) {
   // A group folder is named by its number, an underscore and its creation time.
   int32_t highest = std::max(stored._LAST_G_ID, _LAST_G_ID);
   for (const FindEntry& entry : FindFiles(GetFolder() + "*"))
-    if (entry.isDirectory) highest = std::max(highest, static_cast<int32_t>(std::atol(entry.name.GetString())));
+    if (entry.isDirectory) highest = std::max(highest, xml_text::Int32(entry.name.GetString()));
   for (const C_ARCH_GROUP& other : _GROUP_v) highest = std::max(highest, other._G_ID);
   return highest;
 }
 
-int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
+int C_ARCH::add_GROUP(C_ARCH_GROUP& g) { return AddGroup(g, false); }
+
+int C_ARCH::GroupOfKind(C_ARCH_GROUP& g) { return AddGroup(g, true); }
+
+int C_ARCH::AddGroup(C_ARCH_GROUP& g, bool onePerKind) {
   if (GetFolder().IsEmpty()) return -1;
   CreateFolder(_archive_patch);
   if (g._G_INN.IsEmpty()) {
@@ -357,16 +375,26 @@ int C_ARCH::add_GROUP(C_ARCH_GROUP& g) {
       }
     }
   }
-  // The number is issued under the index's lock, past every number ever issued.
-  if (!UnderIndexLock([&](const CString& path, C_ARCH& stored) { return CreateLockedGroup(g, path, stored); }))
+  // The number is issued under the index's lock, past every number ever issued; one
+  // group of a kind and year is looked for under the same lock.
+  int stored = -1;
+  if (!UnderIndexLock([&](const CString& path, C_ARCH& index) {
+        if (onePerKind && (stored = StoredGroupOf(g._G_TYPE, g._G_YEAR)) >= 0) return true;
+        return CreateLockedGroup(g, path, index);
+      }))
     return -1;
+  if (stored >= 0) return stored;
   _GROUP_v.push_back(g);
   return static_cast<int>(_GROUP_v.size()) - 1;
 }
 
 bool C_ARCH::CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& stored) {
   const CTime now = CTime::GetCurrentTime();
-  g._G_ID = HighestGroupId(stored) + 1;
+  g._G_ID = NextIssuedNumber(HighestGroupId(stored));
+  if (g._G_ID == 0) {
+    AfxMessageBox("Нет свободного номера для новой группы документов:\n" + ShownPath(path));
+    return false;
+  }
   g._G_FOLDER.Format("%s%ld_%ld\\", GetFolder().GetString(), static_cast<long>(g._G_ID),
                      static_cast<long>(now.GetTime()));
   g._G_CREATED = now;

@@ -157,6 +157,11 @@ class C_ARCH {
   // Creates the group's folder and index under the organisation index's lock, numbered
   // past every number the index and the folders hold; the index of the new group, or -1.
   int add_GROUP(C_ARCH_GROUP& g);
+  // The first group of g's type and year that the group folders hold, looked for in a
+  // fresh read under the index's lock, so that two programs never make one kind and
+  // year twice; made from g as add_GROUP makes it only when there is none. Its index in
+  // _GROUP_v (listed there when this program had not yet listed it), or -1.
+  int GroupOfKind(C_ARCH_GROUP& g);
   // Deletes the group's folder and removes the group, refused while another holds the
   // group's lock; the index keeps the group's number before the folder goes. A failed
   // delete keeps it listed.
@@ -172,8 +177,15 @@ class C_ARCH {
   // Runs work on the index read again under its lock; false when the lock is not
   // taken, the index does not read or work fails.
   bool UnderIndexLock(const std::function<bool(const CString& path, C_ARCH& stored)>& work);
+  // add_GROUP, or with onePerKind GroupOfKind.
+  int AddGroup(C_ARCH_GROUP& g, bool onePerKind);
   // Numbers, creates and saves the group and keeps its number in the index.
   bool CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& stored);
+  // The groups the folders below the organisation folder hold now, in folder order.
+  std::vector<C_ARCH_GROUP> ReadGroups();
+  // The index in _GROUP_v of the first stored group of the type and year, listed when
+  // it is not; -1 when the folders hold none.
+  int StoredGroupOf(int32_t type, int16_t year);
   // The highest group number that stored's index or a group folder holds.
   int32_t HighestGroupId(const C_ARCH& stored);
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/codes.h"
 #include "common/file_lock.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
@@ -358,7 +359,11 @@ bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {
   const CTime now = CTime::GetCurrentTime();
   int32_t highest = 0;
   for (const C_ARCH_DOC& held : _G_DOC_v) highest = std::max(highest, held._D_ID);
-  d._D_ID = highest + 1;
+  d._D_ID = NextIssuedNumber(highest);
+  if (d._D_ID == 0) {
+    ShowText("Нет свободного номера для нового документа группы:\n%s", ShownPath(IndexPath()));
+    return false;
+  }
   if (!FileExists(d._D_SRC_PATH)) {
     ShowText("Исходный файл не найден!\n%s", d._D_SRC_PATH);
     return false;

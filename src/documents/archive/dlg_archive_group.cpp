@@ -802,7 +802,10 @@ void CDlgArchiveGroup::ShowSyncResult(CReportBuilder builder) {
 // ---- keys, OK and Cancel ----
 
 BOOL CDlgArchiveGroup::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_Docs) OnBtnView();
+  if (IsRowOpening(msg, m_Docs)) {
+    OnBtnView();
+    if (msg->message == WM_KEYDOWN) return TRUE;
+  }
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) ToggleDeleteButton();
   return CDialog::PreTranslateMessage(msg);

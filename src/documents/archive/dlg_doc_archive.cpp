@@ -205,10 +205,10 @@ void CDlg_DocArchive::ViewDoc(int group, int doc) {
 }
 
 BOOL CDlg_DocArchive::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK) {
-    if (msg->hwnd == &m_Groups) OnBtnOpen();
-    if (msg->hwnd == &m_Docs) ViewDoc(group_index, doc_index);
-  }
+  const bool group = IsRowOpening(msg, m_Groups), doc = IsRowOpening(msg, m_Docs);
+  if (group) OnBtnOpen();
+  if (doc) ViewDoc(group_index, doc_index);
+  if ((group || doc) && msg->message == WM_KEYDOWN) return TRUE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return FALSE;
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12) ToggleDeleteButton();
   return CDialog::PreTranslateMessage(msg);

@@ -21,17 +21,14 @@ const DropKind kKinds[3] = {
     {ARCH_TYPE_NOTICES, "Уведомления (зачеты) ФК. %d год.", "Невозможно создать группу: Уведомления ФК. %d год."},
 };
 
-// The group of the kind and year, made when missing; -1 (said) when it cannot be.
+// The group of the kind and year as the archive's folders hold it now, made when
+// missing; -1 (said) when it cannot be.
 int GroupOf(C_ARCH& archive, const DropKind& kind, int year) {
-  const int16_t year16 = static_cast<int16_t>(year);
-  int index = archive.find_GROUP(kind.type, year16);
-  if (index >= 0) return index;
   C_ARCH_GROUP group;
   group._G_TYPE = kind.type;
-  group._G_YEAR = year16;
+  group._G_YEAR = static_cast<int16_t>(year);
   group._G_NAME.Format(kind.group, year);
-  archive.add_GROUP(group);
-  index = archive.find_GROUP(kind.type, year16);
+  const int index = archive.GroupOfKind(group);
   if (index < 0) {
     CString text;
     text.Format(kind.failure, year);
@@ -40,25 +37,30 @@ int GroupOf(C_ARCH& archive, const DropKind& kind, int year) {
   return index;
 }
 
-// The files of one kind that go into one group, with the dates read from them.
+// The files of one kind and year that go into one group.
 struct GroupFiles {
   int group;
   int kind;
+  int year;
   std::vector<C_ARCH_DOC> docs;
 };
 
-// Reads each file's date and puts it with the group of its kind and year; a file without
-// a date, or whose group cannot be made, is left out.
+// Reads each file's date and puts it with the group of its kind and year, each group
+// looked for once; a file without a date, or whose group cannot be made, is left out.
 std::vector<GroupFiles> FilesByGroup(C_ARCH& archive, const std::vector<CString>* const files[3]) {
   std::vector<GroupFiles> groups;
   for (int k = 0; k < 3; ++k)
     for (const CString& path : *files[k]) {
       CTime date;
       if (!ReadTreasuryFileDate(kKinds[k].type, path, date) || date.GetTime() == 0) continue;
-      const int index = GroupOf(archive, kKinds[k], date.GetYear());
-      if (index < 0) continue;
-      auto at = std::find_if(groups.begin(), groups.end(), [&](const GroupFiles& g) { return g.group == index; });
-      if (at == groups.end()) at = groups.insert(groups.end(), GroupFiles{index, k, {}});
+      const int year = date.GetYear();
+      auto at = std::find_if(groups.begin(), groups.end(),
+                             [&](const GroupFiles& g) { return g.kind == k && g.year == year; });
+      if (at == groups.end()) {
+        const int index = GroupOf(archive, kKinds[k], year);
+        if (index < 0) continue;
+        at = groups.insert(groups.end(), GroupFiles{index, k, year, {}});
+      }
       C_ARCH_DOC doc;
       doc._D_SRC_PATH = path;
       doc._D_DATE = date;
@@ -93,10 +95,15 @@ TreasuryDropLists SortTreasuryFiles(const std::vector<CString>& paths) {
 
 TreasuryDropCounts ArchiveTreasuryFiles(const TreasuryDropLists& lists, const CString& key, int32_t user,
                                         bool deleteSources, TreasuryDropProgress& progress) {
-  using namespace treasury_drop;
   C_ARCH archive;
   // A key from the settings names the archive's folder only when it is a key.
   if (IsSafePathKey(key)) archive._load(key, user);
+  return ArchiveTreasuryFiles(lists, archive, deleteSources, progress);
+}
+
+TreasuryDropCounts ArchiveTreasuryFiles(const TreasuryDropLists& lists, C_ARCH& archive, bool deleteSources,
+                                        TreasuryDropProgress& progress) {
+  using namespace treasury_drop;
   const std::vector<CString>* const files[3] = {&lists.statements, &lists.settlements, &lists.notices};
   TreasuryDropCounts counts;
   for (int k = 0; k < 3; ++k) counts.found[k] = static_cast<int>(files[k]->size());

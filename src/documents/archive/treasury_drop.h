@@ -2,12 +2,15 @@
 // Treasury files dropped on the treasury documents window go into the document archive
 // of the own budget institution: statements, settlement documents and notices, each
 // into the group of its kind and year, made when missing. Requests are sorted out and
-// not archived.
+// not archived. The group of a kind and year is looked for in the archive as stored at
+// that moment, so that drops on two workstations fill one group.
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/text/cstring.h"
+
+class C_ARCH;
 
 // The dropped files by kind, by the first three characters of the extension.
 struct TreasuryDropLists {
@@ -38,5 +41,8 @@ class TreasuryDropProgress {
 // archive: no group can then be made, and each file says so.
 TreasuryDropCounts ArchiveTreasuryFiles(const TreasuryDropLists& lists, const CString& key, int32_t user,
                                         bool deleteSources, TreasuryDropProgress& progress);
+// The same into an archive this program loaded (C_ARCH::_load) earlier.
+TreasuryDropCounts ArchiveTreasuryFiles(const TreasuryDropLists& lists, C_ARCH& archive, bool deleteSources,
+                                        TreasuryDropProgress& progress);
 // "Выписка ФК:\n- обработано: ..." with the six counts.
 CString TreasuryDropSummary(const TreasuryDropCounts& counts);

@@ -1,18 +1,21 @@
 #include "documents/settlement/demand_batch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/codes.h"
 #include "common/counter_file.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/xml_value.h"
 #include "documents/settlement/demand_letters.h"
 #include "documents/settlement/document_list.h"
 #include "payments/c_org.h"
@@ -76,21 +79,8 @@ CString TakeLetterName(const CString& folder, const CString& key, const CString&
   CString base;
   base.Format("%s_%s_%.2d%.2d%.2d", InnOfKey(key).GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
               now.GetSecond());
-  for (int n = 1; n < 1000; ++n) {
-    CString name = base;
-    if (n > 1) name.AppendFormat("_%d", n);
-    name += ".doc";
-    if (!IsBareFileName(name)) return CString();
-    const CString path = folder + "/" + name;
-    if (WriteNewFile(path, "")) return path;
-    if (!FileExists(path)) return CString();
-  }
-  return CString();
-}
-
-bool LetterWritten(const CString& path) {
-  std::string start;
-  return ReadFileStart(path, 1, start) && !start.empty();
+  if (!IsBareFileName(base)) return CString();
+  return WriteUnderFreeName([&](int n) { return folder + "/" + NumberedName(base, n, ".doc"); }, "");
 }
 
 CString FailureText(const std::vector<CString>& failed, const char* what) {
@@ -134,18 +124,32 @@ class DemandCounter {
  private:
   // One line "<task>;<year>;<highest number>" of the counter file; false for a damaged one.
   bool ReadLine(const std::string& line) {
-    long task = 0, number = 0;
-    int year = 0;
-    char tail = 0;
-    if (std::sscanf(line.c_str(), "%ld;%d;%ld%c", &task, &year, &number, &tail) != 3 || number < 0) return false;
-    int32_t& highest = highest_[{static_cast<int32_t>(task), static_cast<int16_t>(year)}];
-    highest = std::max(highest, static_cast<int32_t>(number));
+    const std::vector<std::string_view> fields = CounterFields(line);
+    int32_t task = 0, year = 0, number = 0;
+    if (fields.size() != 3 || !ReadCounterNumber(fields[0], INT32_MAX, task) ||
+        !ReadCounterNumber(fields[1], INT16_MAX, year) || !ReadCounterNumber(fields[2], INT32_MAX, number))
+      return false;
+    int32_t& highest = highest_[{task, static_cast<int16_t>(year)}];
+    highest = std::max(highest, number);
     return true;
   }
 
   CounterFileLock counter_;
   std::map<std::pair<int32_t, int16_t>, int32_t> highest_;
 };
+
+// The highest number of the task and year that a payer's document list holds now, of
+// every payer whose folder the exchange folder has: a number that reached a list without
+// the counter file (typed, or given by an older version) counts too.
+int32_t HighestListed(int32_t task, int16_t year) {
+  int32_t highest = 0;
+  for (const FindEntry& entry : FindNames(_ex_data_patch + "*")) {
+    if (!entry.isDirectory || !IsSafePathKey(entry.name)) continue;
+    for (const EnterprisePaymentData& doc : LoadedList(entry.name).records)
+      if (doc.T_I == task && doc.T_Y == year) highest = std::max(highest, xml_text::Int32(doc.EI.GetString()));
+  }
+  return highest;
+}
 
 // Stage 1 for the document in its stored list, as the file holds it now; false when the
 // list could not be changed (the stage in memory then stays 0).
@@ -182,18 +186,17 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
     return;
   }
   std::vector<CString> failures;
-  int32_t highest = numbers.Highest(model.T_I, model.T_Y);
-  ForEachTypeTask(request, [&](const C_org& payer) {
-    for (const EnterprisePaymentData& doc : LoadedList(payer.INN).records)
-      if (doc.T_I == model.T_I && doc.T_Y == model.T_Y)
-        highest = std::max(highest, static_cast<int32_t>(std::atol(doc.EI.GetString())));
-  });
+  const int32_t highest = std::max(numbers.Highest(model.T_I, model.T_Y), HighestListed(model.T_I, model.T_Y));
   const int32_t start = request.subst_code;  // the number the window asks to start from
-  int32_t next = highest < start ? start : highest + 1;
+  int32_t next = highest < start ? start : NextIssuedNumber(highest);
   bool reserved = true;
   ForEachTypeTask(request, [&](const C_org& payer) {
     if (!reserved) return;
     ++counters[0];
+    if (next == 0) {
+      failures.push_back(payer.INN + ": нет свободного номера требования");
+      return;
+    }
     DocumentList list = LoadedList(payer.INN);
     EnterprisePaymentData doc = model;
     doc.EI.Format("%ld", static_cast<long>(next));
@@ -212,7 +215,7 @@ void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
       return;
     }
     ++counters[1];
-    ++next;
+    next = NextIssuedNumber(next);
   });
   count_text = FailureText(failures, "не добавлено документов");
 }
@@ -268,8 +271,7 @@ void CReportBuilder::WriteDemandLetters() {
         doc.batch_path = path;
         PrintDemand(doc, templatePath, path, 3, false);
       }
-      if (path.IsEmpty() || !LetterWritten(path)) {
-        if (!path.IsEmpty()) DeleteFileAt(path);
+      if (path.IsEmpty() || !KeptWhenSaved(path)) {
         failed.push_back(key + " № " + doc.EI);
         continue;
       }

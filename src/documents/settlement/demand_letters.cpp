@@ -33,6 +33,14 @@ void LeaveOutTheTask(TagFinder& tags, const EnterprisePaymentData& doc) {
   tags.Replace("#TN#/#TY#/#T4Y#/", "");
 }
 
+// Whether the document has a number a demand can carry: not empty, nor zeros only.
+bool Numbered(const EnterprisePaymentData& doc) {
+  CString number = doc.EI;
+  number.Trim();
+  number.TrimLeft('0');
+  return !number.IsEmpty();
+}
+
 void FillNumberTags(TagFinder& tags, const DemandNumbers& n) {
   const CString* values[] = {&n.TN, &n.TY, &n.T4Y, &n.DN, &n.D4N, &n.D_NOM};
   for (int i = 0; i < 6; ++i) tags.Replace(kNumberTags[i], *values[i]);
@@ -157,6 +165,14 @@ void PrintDemand(EnterprisePaymentData& doc, const CString& templatePath, const 
                  bool save) {
   if (type < 1 || type > 3) {
     AfxMessageBox("Тип требования не определен!", MB_OK);
+    return;
+  }
+  // The itemised demand carries the document's number in its title and its footer: a
+  // document without one is refused rather than sent as "№ 0"; a batch lists it among
+  // the documents not made.
+  if (type != 1 && !demand_letters::Numbered(doc)) {
+    if (type == 2)
+      AfxMessageBox("Требование без номера не формируется.\n\nУкажите номер документа («Документ №»).", MB_OK);
     return;
   }
   if (!CheckDocumentPeriod(doc)) return;

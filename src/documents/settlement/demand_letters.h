@@ -7,6 +7,8 @@
 
 class EnterprisePaymentData;
 
+// The itemised demands (types 2 and 3) of a document without a number are refused, type 2
+// with the message, type 3 silently.
 void PrintDemand(EnterprisePaymentData& doc, const CString& templatePath, const CString& outputPath, int type,
                  bool save);
 // Each fills the open demand; false when its template holds no table.

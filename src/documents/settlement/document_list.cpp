@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/action_log.h"
+#include "common/codes.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
@@ -339,6 +340,9 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
     return Fail("Список документов не прочитан:\n" + ShownPath(path), failure);
   }
   stored.key = key;
+  // The highest id this program knows was given stays given when an older program's save
+  // of the whole list left it out.
+  stored.issued = std::max(stored.issued, issued);
   if (!change(stored)) {
     lock.Unlock();
     return false;
@@ -389,8 +393,7 @@ bool DocumentList::AddDocument(EnterprisePaymentData record, CString* failure) {
 }
 
 int32_t DocumentList::NextDocId() const {
-  const int32_t highest = std::max(issued, document_list::LargestId(records));
-  return highest == INT32_MAX ? 0 : highest + 1;
+  return NextIssuedNumber(std::max(issued, document_list::LargestId(records)));
 }
 
 int32_t DocumentList::IssueDocId() {

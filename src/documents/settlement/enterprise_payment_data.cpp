@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "common/file_utils.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_file.h"
 #include "documents/settlement/doc_types.h"
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
@@ -115,9 +116,17 @@ bool EnterprisePaymentData::RetireDocFile(CString* retired) {
   if (folder.IsEmpty() || !IsBareFileName(F)) return true;
   const CString path = folder + F;
   if (!FileExists(path)) return true;
-  CString aside;
-  aside.Format("%s_%ld", path.GetString(), static_cast<long>(CTime::GetCurrentTime().GetTime()));
-  if (ShellFileOp().Move(path, aside) != 0) return false;
+  // A file set aside in the same second (on another workstation too) keeps its name: this
+  // one takes the next second's.
+  const long now = static_cast<long>(CTime::GetCurrentTime().GetTime());
+  const CString aside = PlaceUnderFreeName(
+      [&](int n) {
+        CString name;
+        name.Format("%s_%ld", path.GetString(), now + n - 1);
+        return name;
+      },
+      [&](const CString& to) { return MoveFileNoReplace(path, to); });
+  if (aside.IsEmpty()) return false;
   if (retired) *retired = aside;
   F.Empty();
   return true;
@@ -151,9 +160,12 @@ bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& 
   if (folder.IsEmpty()) return CopyFailed(CString());
   CreateFolder(_ex_data_patch);
   CreateFolder(folder);
-  // The copy lands beside the target first, so that a failed copy leaves the former file in place.
-  const CString target = folder + name, part = target + ".part";
-  if (ShellFileOp().Copy(source, part) != 0 || !FileExists(part)) return CopyFailed(part);
+  // The copy lands beside the target first, under a name of its own, so that a failed copy
+  // leaves the former file in place and two imports never share it.
+  const CString target = folder + name;
+  const CString part = PlaceUnderFreeName([&](int n) { return NumberedName(target, n, ".part"); },
+                                          [&](const CString& to) { return CopyFileTo(source, to, true); });
+  if (part.IsEmpty()) return CopyFailed(part);
   const CString former = F;
   CString aside;
   if (!RetireDocFile(&aside)) {
@@ -161,11 +173,15 @@ bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& 
     AfxMessageBox("Невозможно удалить старый файл документа!", MB_OK);
     return false;
   }
-  if (ShellFileOp().Move(part, target) != 0) {
+  // A file another workstation put under the name meanwhile stays.
+  if (!MoveFileNoReplace(part, target)) {
     // The former file goes back in its place, still named by F.
     PutBackDocFile(aside, former);
     F = former;
-    return CopyFailed(part);
+    DeleteFileAt(part);
+    if (!FileExists(target)) return CopyFailed(CString());
+    AfxMessageBox(ChangedElsewhereText("Файл документа", target), MB_OK);
+    return false;
   }
   F = name;
   if (retired) *retired = aside;

@@ -108,16 +108,17 @@ class EnterprisePaymentData {
   CString DocFileName() const;
   // The document's own file beside the list; empty when the key is no safe key.
   CString DocFilePath() const;
-  // Moves the own file F aside under "F_<seconds>" (its path into *retired when given)
-  // and empties F; false (F kept) when the move fails. True without a move when F is
-  // empty or the file is missing.
+  // Moves the own file F aside under "F_<seconds>" (a later second's while that is taken;
+  // its path into *retired when given) and empties F; false (F kept) when the move fails.
+  // True without a move when F is empty or the file is missing.
   bool RetireDocFile(CString* retired = nullptr);
   // Undoes RetireDocFile: the file set aside at retired goes back under the name F had.
   bool PutBackDocFile(const CString& retired, const CString& name);
   // Copies the file with the extension ext into the payer's folder as the document's own
   // file "<base name>.<ext>", the former one set aside (its path into *retired, empty when
   // there was none). False with a message and F and the former file kept when ext is not
-  // a document's, the copy fails or the former file cannot be set aside.
+  // a document's, the copy fails, the former file cannot be set aside or another
+  // workstation put a file under the name meanwhile (that file stays).
   bool ImportDocFile(const CString& source, const CString& ext, CString* retired = nullptr);
   // Undoes ImportDocFile after the list that was to name the new file was not saved.
   void UndoImportDocFile(const CString& retired, const CString& formerName);

@@ -1,6 +1,7 @@
 // The penalty timeline of a settlement document: the accruals due in the penalty
 // period, the payments of their quarters, and the penalty rows per OKTMO and KBK.
 
+#include "common/number_format.h"
 #include "common/period_dates.h"
 #include "documents/settlement/enterprise_payment_data.h"
 #include "payments/kbk_codes.h"
@@ -20,7 +21,8 @@ bool SameRow(const _HIST_ITEM& a, const _HIST_ITEM& b) {
 }
 
 // The advance lines of quarters 1 to 3 (due on the 20th of the month after the quarter)
-// and the year lines (due on March 1 of the next year) of one year settlement.
+// and the year lines (due on March 1 of the next year) of one year settlement. Every
+// amount is kept as it is shown, in kopecks, so that a balance is the sum of its lines.
 void CollectYear(const SettlementYear& settlement, int16_t byDeclaration, std::vector<_HIST_ITEM>& advances,
                  std::vector<_HIST_ITEM>& yearLines) {
   std::vector<_HIST_ITEM> basis, declared;
@@ -30,6 +32,7 @@ void CollectYear(const SettlementYear& settlement, int16_t byDeclaration, std::v
     for (const _HIST_ITEM& line : basis) {
       if (!Accrues(line)) continue;
       _HIST_ITEM advance = line;
+      advance.amount = Round2(line.amount);
       advance.quarter = static_cast<uint16_t>(q);
       advance.date = CTime(y, 3 * q + 1, 20, 0, 0, 0);
       advance.note.Format("Аванс за %d кв %d года", q, y);
@@ -41,6 +44,7 @@ void CollectYear(const SettlementYear& settlement, int16_t byDeclaration, std::v
   for (const _HIST_ITEM& line : declared) {
     if (!Accrues(line)) continue;
     _HIST_ITEM rest = line;
+    rest.amount = Round2(line.amount);
     rest.quarter = 4;
     rest.date = CTime(y + 1, 3, 1, 0, 0, 0);
     rest.kind = kRowAccrual;
@@ -52,14 +56,15 @@ bool InPeriod(const CTime& date, const CTime& from, const CTime& to) {
   return date.GetTime() >= from.GetTime() && date.GetTime() <= to.GetTime();
 }
 
-// A payment as a timeline line, or false when it counts for no period from 2003.
+// A payment as a timeline line, or false when it counts for no period from 2003. It
+// credits what was paid net of what was split off or refunded, as the settlement does.
 bool PaymentLine(const PaymentRecord& payment, _HIST_ITEM& line) {
   if (payment.KbkPaymentKind() == 0) return false;
   uint16_t year = static_cast<uint16_t>(payment.YR), quarter = static_cast<uint16_t>(payment.KV);
   if (year == 0 || quarter == 0) payment.GetPeriod(year, quarter);
   if (year < 2003) return false;
   line = _HIST_ITEM();
-  line.amount = payment.DP;
+  line.amount = Round2(payment.DP - payment.DS);
   line.oktmo = TimelineOktmo(payment.M);
   line.kbk = payment.KB;
   line.year = year;
@@ -98,7 +103,7 @@ void EnterprisePaymentData::BuildPenaltyTimeline() {
   for (_HIST_ITEM& rest : yearLines) {
     for (const _HIST_ITEM& advance : advances) {
       if (!SameRow(rest, advance)) continue;
-      rest.amount -= advance.amount;
+      rest.amount = Round2(rest.amount - advance.amount);
       CString part;
       part.Format(" - %.2f", advance.amount);
       rest.note += part;

@@ -1,5 +1,6 @@
 // Printing a settlement document: its kept own file, or the writer of its type.
 
+#include "common/free_name.h"
 #include "documents/settlement/demand_letters.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/enterprise_payment_data.h"
@@ -25,13 +26,21 @@ void EnterprisePaymentData::PrintDocument() {
   // The own file lies in the payer's folder: DocFileName takes F only as a bare name.
   const CString documentPath = DocFilePath();
   bool save = false;
-  if (U != 0) {
+  if (U != 0 && !documentPath.IsEmpty()) {
     const bool ownName = F.IsEmpty() || DocFileName() == F;
-    if (ownName && !documentPath.IsEmpty() && FileExists(documentPath)) {
+    // The own file made at the first print takes its name by being made, empty, and the
+    // office saves over it: a file another workstation made meanwhile is opened instead,
+    // never replaced.
+    if (ownName && FileExists(documentPath)) {
       ShellExecute(nullptr, nullptr, documentPath, nullptr, nullptr, SW_SHOWNORMAL);
       return;
     }
-    save = !documentPath.IsEmpty();
+    CreateFolder(DocFolderOfKey(key));
+    save = WriteNewFile(documentPath, "");
+    if (!save && FileExists(documentPath)) {
+      ShellExecute(nullptr, nullptr, documentPath, nullptr, nullptr, SW_SHOWNORMAL);
+      return;
+    }
   }
   switch (T) {
     case 2: WriteQuarterClaim(*this, templatePath, documentPath, save); break;
@@ -41,4 +50,6 @@ void EnterprisePaymentData::PrintDocument() {
     case 50: PrintPenaltyDocuments(templatePath, documentPath, save); break;
     default: AfxMessageBox("Для данного типа документа не определен порядок формирования!", MB_OK); break;
   }
+  // A save that failed (the office said why) leaves no empty own file behind.
+  if (save) KeptWhenSaved(documentPath);
 }

@@ -1,5 +1,6 @@
 #include "exchange/bulk/packet_export.h"
 
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "exchange/packet/ptk_packet.h"
@@ -8,15 +9,18 @@
 
 namespace packet_export {
 
-// The packet's name in the folder at the clock's time; while a file of that name is
-// there, the next second's.
-CString FreePacketPath(const _PTK_PACKET& packet, const CString& folder, const BulkClock& clock) {
-  CString path = folder + PtkPacketFileNameAt(packet, clock.now());
-  while (FileExists(path)) {
-    clock.WaitNextSecond();
-    path = folder + PtkPacketFileNameAt(packet, clock.now());
-  }
-  return path;
+// Writes the packet as a new file of the folder named at the clock's time; while a file
+// of that name is there (also one another workstation made in the same second), under
+// the next second's name. The path written, empty when none was.
+CString WriteUnderFreePacketName(_PTK_PACKET& packet, const CString& folder, const BulkClock& clock) {
+  const PtkPacketName name(packet);
+  const std::string bytes = packet.PacketText();
+  return WriteUnderFreeName(
+      [&](int n) {
+        if (n > 1) clock.WaitNextSecond();
+        return folder + name.At(clock.now());
+      },
+      bytes);
 }
 
 }  // namespace packet_export
@@ -46,8 +50,7 @@ PacketExportResult ExportPackets(const CString& inn, int16_t year, int16_t quart
     packet.clear();
     ++result.tried;
     if (!packet.BuildPtkPacket(keys[i], year, quarter, -1, -1)) continue;
-    packet.FileName = packet_export::FreePacketPath(packet, result.folder, clock);
-    const bool saved = packet.WritePtkPacket();
+    const bool saved = !packet_export::WriteUnderFreePacketName(packet, result.folder, clock).IsEmpty();
     packet.clear();
     if (saved) ++result.exported;
   }

@@ -14,7 +14,8 @@ struct PacketExportResult {
 
 // The packets of the enterprise `inn`, or of every enterprise of the base when it is
 // empty, for the year and quarter (5: the whole year), the latest correction of each
-// site. Two packets that would bear one name (same short name within one second) do
-// not replace each other: the later waits for the next second and is named anew.
+// site. Each packet takes its name by being made: two that would bear one name (same
+// short name within one second, on one workstation or two) do not replace each other,
+// the later waits for the next second and is named anew.
 PacketExportResult ExportPackets(const CString& inn, int16_t year, int16_t quarter, BulkProgress& progress,
                                  const BulkClock& clock = {});

@@ -90,13 +90,17 @@ bool _RASCH_DOC::save() {
     AfxMessageBox("ОШИБКА СОХРАНЕНИЯ ФАЙЛА!", MB_OK);
     return false;
   }
+  return Build() && SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
+}
+
+bool _RASCH_DOC::Build() {
   doc.reset();
   root = doc.append_child("RASCH");
   RaschAddText(root, "NPR", NPR);
   HEADER.write(root);
-  if (!TL.write(root)) {
-    AfxMessageBox("Ошибка выгрузки узла TL", MB_OK);
-    return false;
-  }
-  return SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
+  if (TL.write(root)) return true;
+  AfxMessageBox("Ошибка выгрузки узла TL", MB_OK);
+  return false;
 }
+
+std::string _RASCH_DOC::FileText() const { return XmlFileText(doc, "", XmlLineEnd::CrLf); }

@@ -5,6 +5,7 @@
 // declaration fills and saves it; the import of calculation files reads it.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -104,6 +105,11 @@ struct _RASCH_DOC {
   // message, for an empty path or a payer without objects (no file is written then),
   // and false without one when the file cannot be written.
   bool save();
+  // Builds the tree anew from the records; false after the message for a payer without
+  // objects.
+  bool Build();
+  // The bytes save writes of the tree built.
+  std::string FileText() const;
   // Reads the file at filePath (any encoding the parser detects; texts kept as bytes).
   // False, without a message, when it cannot be parsed, its root is not RASCH (in any
   // case) or it lacks HEADER, TL, PPOLZ or KEZ; the path is remembered once the root

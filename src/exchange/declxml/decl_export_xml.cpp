@@ -1,6 +1,7 @@
 #include "exchange/declxml/decl_export_xml.h"
 
 #include "common/codes.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "common/xml_value.h"
@@ -106,17 +107,7 @@ bool write_rasch_xml(_DECL_CALC& decl, CTime date) {
     return false;
   }
   const _DECL_OBJ_CALC& first = decl.items[0];
-  // Names differ by the second: a name already taken waits for the next one.
-  CTime stamp = TimeStamp(date);
-  CString name = FileName(first, decl.max_N, stamp);
-  while (FileExists(decl.form_text_3 + name + ".xml")) {
-    Sleep(1001);
-    stamp = TimeStamp(date);
-    name = FileName(first, decl.max_N, stamp);
-  }
-
   rasch.NPR = "182";
-  FillHeader(rasch.HEADER, name, stamp, first.Y);
   FillTitle(rasch.TL, first, decl.max_N);
   FillPayer(rasch.TL.PPOLZ, first, date);
   // The object sums take the first charge record for a whole section: the charges
@@ -131,8 +122,21 @@ bool write_rasch_xml(_DECL_CALC& decl, CTime date) {
     rasch.TL.PPOLZ.OBJ_v.push_back(std::move(obj));
   }
   split_by_kbk = splitSetting;
-  rasch.path = decl.form_text_3 + name + ".xml";
-  if (!rasch.save()) {
+  // The file's name, which its header repeats, differs by the second: a name already
+  // taken (also by another workstation in the same second) waits for the next one.
+  std::string bytes;
+  rasch.path = PlaceUnderFreeName(
+      [&](int n) {
+        if (n > 1) Sleep(1001);
+        const CTime stamp = TimeStamp(date);
+        const CString name = FileName(first, decl.max_N, stamp);
+        FillHeader(rasch.HEADER, name, stamp, first.Y);
+        if (!rasch.Build()) return CString();
+        bytes = rasch.FileText();
+        return decl.form_text_3 + name + ".xml";
+      },
+      [&](const CString& path) { return WriteNewFile(path, bytes); });
+  if (rasch.path.IsEmpty()) {
     rasch.clear();
     return false;
   }

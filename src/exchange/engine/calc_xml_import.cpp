@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "common/message_pump.h"
 #include "common/period_dates.h"
 #include "exchange/calcxml/rasch_doc.h"
 #include "exchange/engine/vorun_xml_export.h"
 #include "payments/kbk_codes.h"
+#include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "refbooks/classifiers.h"
 #include "refbooks/coef_ref.h"
@@ -324,8 +326,12 @@ void CheckFileValues(PeriodData& period, const _RASCH_DOC& file, const _RASCH_OB
 
 bool _VORUN_XML_EXPORT::_importRASCH(CString path) {
   using namespace calc_xml_import;
+  // The file as it was before the reading, for the removal of the sources.
+  std::string bytes;
+  const bool read = ReadWholeFile(path, bytes);
   _RASCH_DOC file;
-  if (!file.load(path)) return false;
+  if (!read || !file.load(path)) return false;
+  KeepSource(StampOf(path, bytes));
   _ZERA_ITEM record;
   PeriodData period;
   for (const _RASCH_OBJ& object : file.TL.PPOLZ.OBJ_v) {

@@ -62,10 +62,13 @@ ImportResult RunReader(ExchangeFileKind kind, _VORUN_XML_EXPORT& set, pugi::xml_
 
 ImportResult ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowExp, int allowRasch, int allowPtk,
                          bool quiet) {
-  // Parsed in place: the document's texts stay in the file's bytes, which outlive it here.
+  // Parsed in place: the document's texts stay in the file's bytes, which outlive it here;
+  // the file as read is kept first, for the removal of the sources.
   std::string text;
   pugi::xml_document doc;
-  if (!LoadXmlFileInPlace(doc, path, text)) {
+  const bool read = ReadWholeFile(path, text);
+  const FileStamp stamp = StampOf(path, text);
+  if (!read || !LoadXmlBufferInPlace(doc, text)) {
     Tell(quiet, "Ошибка чтения файла:\n%s", path);
     return ImportResult::Unreadable;
   }
@@ -82,10 +85,22 @@ ImportResult ReadXmlFile(_VORUN_XML_EXPORT& set, const CString& path, int allowE
   };
   for (const auto& route : routes) {
     if (strcasecmp(root.name(), route.root) != 0) continue;
-    return route.allowed ? RunReader(route.kind, set, root, path, quiet) : ImportResult::Ignored;
+    if (!route.allowed) return ImportResult::Ignored;
+    const ImportResult result = RunReader(route.kind, set, root, path, quiet);
+    if (result == ImportResult::Taken) set.KeepSource(stamp);
+    return result;
   }
   Tell(quiet, "Файл не содержит данных для импорта:\n%s", path);
   return ImportResult::OtherRoot;
+}
+
+// The workbook through its reader, the file as it was before the reading kept.
+ImportResult ReadWorkbookFile(_VORUN_XML_EXPORT& set, const CString& path, bool quiet) {
+  std::string bytes;
+  const bool read = ReadWholeFile(path, bytes);
+  const ImportResult result = RunReader(ExchangeFileKind::Workbook, set, pugi::xml_node(), path, quiet);
+  if (read && result == ImportResult::Taken) set.KeepSource(StampOf(path, bytes));
+  return result;
 }
 
 }  // namespace exchange_import
@@ -116,7 +131,7 @@ ImportResult _VORUN_XML_EXPORT::_import(CString path, int allowXls, int allowExp
     wait->Show("Импорт данных");
   }
   const ImportResult result = xml ? ReadXmlFile(*this, path, allowExp, allowRasch, allowPtk, quiet)
-                                  : RunReader(ExchangeFileKind::Workbook, *this, pugi::xml_node(), path, quiet);
+                                  : ReadWorkbookFile(*this, path, quiet);
   if (wait) wait->Close();
   quietImport = false;
   return result;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "exchange/engine/vorun_xml_export.h"
@@ -29,15 +30,16 @@ CString SubdivisionText() {
   return text;
 }
 
-CString ExportPath(const CString& name) {
-  CString path;
+// The file's path without ".xml": the name given, else the time and the subdivision.
+CString ExportStem(const CString& name) {
+  CString stem;
   if (!name.IsEmpty()) {
-    path.Format("%sXml_rep\\%s.xml", _base_patch.GetString(), name.GetString());
+    stem.Format("%sXml_rep\\%s", _base_patch.GetString(), name.GetString());
   } else {
-    path.Format("%sXml_rep\\exp_%s_%s.xml", _base_patch.GetString(),
+    stem.Format("%sXml_rep\\exp_%s_%s", _base_patch.GetString(),
                 CTime::GetCurrentTime().Format("%Y%m%d_%H%M%S").GetString(), SubdivisionText().GetString());
   }
-  return path;
+  return stem;
 }
 
 // The enterprises of the block, in the file's order. Each reads from its own element
@@ -136,8 +138,11 @@ bool _VORUN_XML_EXPORT::_export(CString name, bool quiet) {
     pugi::xml_node block = root.append_child("BLOC_NORM");
     for (_NORM_STORE& store : NORM_v) store._writeXML(block);
   }
-  const CString path = ExportPath(name);
-  if (!SaveXmlFile(doc, path)) return false;
+  // A name another export took (the same one of the day, or of the same second on another
+  // workstation) gives "<name>_2.xml" and so on: no export replaces another.
+  const CString stem = ExportStem(name);
+  const CString path = WriteUnderFreeName([&](int n) { return NumberedName(stem, n, ".xml"); }, XmlFileText(doc));
+  if (path.IsEmpty()) return false;
   if (!quiet) {
     CString text;
     text.Format("Экспорт данных завершен.\n\nФайл:\n%s\n\nID = %d\nNID = %d", ShownPath(path).GetString(), complete, given);

@@ -1,5 +1,8 @@
 #include "exchange/engine/vorun_xml_export.h"
 
+#include "platform/sys/file_system.h"
+#include "platform/ui_services.h"
+
 void _VORUN_XML_EXPORT::_clear() {
   V.Empty();
   INN.Empty();
@@ -15,7 +18,27 @@ void _VORUN_XML_EXPORT::_clear() {
   DOG_v.clear();
   PODR.Reset();
   importErrors.clear();
+  sources.clear();
   for (uint8_t& check : chk) check = 1;
+}
+
+void _VORUN_XML_EXPORT::KeepSource(const FileStamp& read) {
+  for (FileStamp& kept : sources)
+    if (kept.IsOf(read.path)) {
+      kept = read;
+      return;
+    }
+  sources.push_back(read);
+}
+
+bool _VORUN_XML_EXPORT::RemoveSourceAsRead(const CString& path) const {
+  for (const FileStamp& read : sources) {
+    if (!read.IsOf(path)) continue;
+    if (DeleteFileAsRead(read)) return true;
+    if (FileExists(path)) AfxMessageBox(ChangedElsewhereText("Файл загрузки", path) + "\nФайл не удален.", MB_OK);
+    return false;
+  }
+  return false;
 }
 
 // Walks the source from its last item: an item joins every group of its INN; an INN
@@ -37,4 +60,6 @@ void SplitByINN(std::vector<_VORUN_XML_EXPORT>& groups, _VORUN_XML_EXPORT& sourc
     groups.push_back(std::move(group));
   }
   source.zERA_v.clear();
+  for (_VORUN_XML_EXPORT& group : groups)
+    for (const FileStamp& read : source.sources) group.KeepSource(read);
 }

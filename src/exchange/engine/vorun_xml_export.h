@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/shared_file.h"
 #include "contracts/data/dog_list.h"
 #include "model/enterprise_file.h"
 #include "norms/norm_store.h"
@@ -69,11 +70,19 @@ struct _VORUN_XML_EXPORT {
   // nothing, to importErrors.
   bool quietImport = false;
   std::vector<CString> importErrors;  // texts naming the files a silent import could not read
+  // The files the set's periods were read from, each as it was read: an import removes
+  // its sources only while they are so (RemoveSourceAsRead).
+  std::vector<FileStamp> sources;
 
   _VORUN_XML_EXPORT() { _clear(); }
 
   // Empties texts, options and lists and sets every check; dogID and pCalc stay.
   void _clear();
+  // Keeps the file's bytes as read, in place of an earlier read of that file.
+  void KeepSource(const FileStamp& read);
+  // Deletes a file the set was read from while it is still the file read; a file
+  // another workstation put in its place since is kept and said. Whether it went.
+  bool RemoveSourceAsRead(const CString& path) const;
 
   // Reads the file into the lists by its kind (the extension, or an XML file's root
   // name, compared ignoring case); the allow flags choose the kinds taken, a "response"
@@ -85,9 +94,10 @@ struct _VORUN_XML_EXPORT {
 
   // Writes the own exchange file (root EXP_VORUN) of the blocks whose options are set
   // into "Xml_rep\\" of the data folder, named `name` or, when empty, by the time and
-  // the subdivision. Items without complete identifiers get them, saved to their data
-  // file first. False, silently, when the file could not be written; else true, after
-  // the final message unless quiet.
+  // the subdivision, as a new file: a name already taken gives "<name>_2.xml" and so on.
+  // Items without complete identifiers get them, saved to their data file first. False,
+  // silently, when the file could not be written; else true, after the final message
+  // (naming the file written) unless quiet.
   bool _export(CString name, bool quiet);
   // Appends the blocks of an exchange file's root to the lists; false, adding nothing,
   // for no root or an element that does not read.

@@ -128,11 +128,12 @@ bool OrgMatchesFilter(const _VORUN_XML_EXPORT& org, const CString& filter) {
   return text.Find(wanted) >= 0;
 }
 
-bool ReloadObjectFromFile(_ZERA_ITEM& object, int period, const CString& path) {
+bool ReloadObjectFromFile(_VORUN_XML_EXPORT& org, _ZERA_ITEM& object, int period, const CString& path) {
   _VORUN_XML_EXPORT fresh;
   fresh._importRASCH(path);
   if (fresh.zERA_v.size() != 1) return false;
   object.OBJ = fresh.zERA_v.front().OBJ;
+  for (const FileStamp& read : fresh.sources) org.KeepSource(read);
   std::vector<PeriodData>& periods = object.OBJ.OTP_v;
   if (period >= 0 && static_cast<size_t>(period) < periods.size()) periods[static_cast<size_t>(period)].PARAM._srcFile = path;
   return true;

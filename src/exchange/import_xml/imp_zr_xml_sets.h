@@ -45,10 +45,11 @@ void CheckCritical(std::vector<_VORUN_XML_EXPORT>& orgs);
 // True when the filter is empty or occurs in "<name>#<INN>", both upper-case.
 bool OrgMatchesFilter(const _VORUN_XML_EXPORT& org, const CString& filter);
 
-// Re-reads the object from its source file, all checks on: its data replaced by the
-// file's single object, the period at `period` keeping the path as its source. False,
-// changing nothing, when the file does not hold exactly one object.
-bool ReloadObjectFromFile(_ZERA_ITEM& object, int period, const CString& path);
+// Re-reads the object of the organisation's set from its source file, all checks on: its
+// data replaced by the file's single object, the period at `period` keeping the path as
+// its source, the set the file as read again. False, changing nothing, when the file does
+// not hold exactly one object.
+bool ReloadObjectFromFile(_VORUN_XML_EXPORT& org, _ZERA_ITEM& object, int period, const CString& path);
 
 // The entries of "Ошибки": the notes as "ОШИБКА: <text>" numbered from 1, then the
 // errors numbered from 1 again.

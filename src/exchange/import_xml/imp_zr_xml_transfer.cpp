@@ -189,7 +189,7 @@ void RemoveImported(std::vector<_VORUN_XML_EXPORT>& orgs) {
       if (periods.empty()) objects.erase(objects.begin() + static_cast<long>(j));
       if (keep) continue;
       for (const CString& source : sources)
-        if (!imp_zr_xml_transfer::StillCarried(orgs, source)) DeleteFileAt(source);
+        if (!imp_zr_xml_transfer::StillCarried(orgs, source)) orgs[i].RemoveSourceAsRead(source);
     }
     if (objects.empty()) orgs.erase(orgs.begin() + static_cast<long>(i));
   }

@@ -52,5 +52,7 @@ bool PostImport(std::vector<_VORUN_XML_EXPORT>& orgs, bool remove, int32_t userI
 
 // Drops the reports that reached the base (their base file still loads) and the objects
 // and organisations left empty, then deletes the source files that no report left in
-// the window still carries; an organisation with a noted report keeps its files.
+// the window still carries, each only while it is the file read (one another
+// workstation put in its place is kept and said); an organisation with a noted report
+// keeps its files.
 void RemoveImported(std::vector<_VORUN_XML_EXPORT>& orgs);

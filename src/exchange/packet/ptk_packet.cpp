@@ -1,5 +1,6 @@
 #include "exchange/packet/ptk_packet.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "common/global_state.h"
@@ -59,6 +60,21 @@ void AddRootAttributes(const _PTK_PACKET& packet, pugi::xml_node root) {
   XmlAddAttr(root, "OGRN", packet.OGRN);
 }
 
+// The export time as the writer above puts it ("2015-04-20T10:15:00Z", the local time
+// with a "Z" behind it), else a date as other programs write it (dd.mm.yyyy or
+// yyyy-mm-dd); 0 when it is neither.
+CTime ExportTime(const char* text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, end = 0;
+  if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &end) == 6 &&
+      end == 19 && (text[end] == '\0' || std::strcmp(text + end, "Z") == 0)) {
+    if (ParseIsoDate(text).GetTime() == 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
+      return CTime(0);
+    return CTime(year, month, day, hour, minute, second);
+  }
+  return ParseDateText(text);
+}
+
 // Versions whose texts are UTF-8; "1.1" and "1.2" carry cp1251.
 bool CarriesUtf8(const CString& version) {
   static const char* const kVersions[] = {"1.0", "1.3", "1.4", "1.5", "1.6", "1.7", "1.8"};
@@ -93,22 +109,37 @@ CString JoinLegalAddress(const CString& index, const CString& address, const CSt
 
 CString _PTK_ORG_INFO::_ret_ADDR_JUR() const { return JoinLegalAddress(ADDJ_INDEX, ADDR_JUR, ADDJ_STREET); }
 
-CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now) {
-  const int code = ptk_packet::ProgramRegionCode();
-  const CString word = ptk_packet::FileNameWord(packet);
+PtkPacketName::PtkPacketName(const _PTK_PACKET& packet)
+    : code_(ptk_packet::ProgramRegionCode()), word_(ptk_packet::FileNameWord(packet)), year_(packet.YEAR),
+      period_(packet.RPT_PERIOD) {}
+
+CString PtkPacketName::At(CTime now) const {
   const CString saved = now.Format("%d-%m-%Y_%H-%M-%S");
   CString name;
-  if (packet.RPT_PERIOD > 4)
-    name.Format("%.2d_рсч_%s_%d_год_%s.xml", code, word.GetString(), packet.YEAR,
-                saved.GetString());
+  if (period_ > 4)
+    name.Format("%.2d_рсч_%s_%d_год_%s.xml", code_, word_.GetString(), year_, saved.GetString());
   else
-    name.Format("%.2d_рсч_%s_%d_%d_квартал_%s.xml", code, word.GetString(), packet.YEAR,
-                packet.RPT_PERIOD, saved.GetString());
+    name.Format("%.2d_рсч_%s_%d_%d_квартал_%s.xml", code_, word_.GetString(), year_, period_, saved.GetString());
   return name;
 }
 
+CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now) { return PtkPacketName(packet).At(now); }
+
 CString PtkPacketFileName(const _PTK_PACKET& packet) {
   return PtkPacketFileNameAt(packet, CTime::GetCurrentTime());
+}
+
+std::string _PTK_PACKET::PacketText() {
+  ConvertPtkPacketText(CP_1251, CP_UTF8);
+  pugi::xml_document doc;
+  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+  declaration.append_attribute("version").set_value("1.0");
+  declaration.append_attribute("encoding").set_value("UTF-8");
+  pugi::xml_node root = doc.append_child(ptk_packet::kRootName);
+  ptk_packet::AddRootAttributes(*this, root);
+  for (const _PTK_ORG_INFO& org : _ORG_INFO_v) org.put_ORG_INFO_node(root);
+  for (const _PTK_ORG_INFO& org : _ADD_ORG_INFO_v) org.put_ORG_INFO_node(root);
+  return XmlFileText(doc);
 }
 
 bool _PTK_PACKET::WritePtkPacket() {
@@ -120,17 +151,7 @@ bool _PTK_PACKET::WritePtkPacket() {
   // the save's concern.
   CreateFolder(_base_patch);
   CreateFolder(_base_patch + "Xml_rep\\");
-
-  ConvertPtkPacketText(CP_1251, CP_UTF8);
-  pugi::xml_document doc;
-  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-  declaration.append_attribute("version").set_value("1.0");
-  declaration.append_attribute("encoding").set_value("UTF-8");
-  pugi::xml_node root = doc.append_child(ptk_packet::kRootName);
-  ptk_packet::AddRootAttributes(*this, root);
-  for (const _PTK_ORG_INFO& org : _ORG_INFO_v) org.put_ORG_INFO_node(root);
-  for (const _PTK_ORG_INFO& org : _ADD_ORG_INFO_v) org.put_ORG_INFO_node(root);
-  return SaveXmlFile(doc, FileName);
+  return WriteNewFile(FileName, PacketText());
 }
 
 int32_t _PTK_PACKET::ReadPtkPacket(const char* path) {
@@ -150,7 +171,7 @@ int32_t _PTK_PACKET::ReadPtkPacket(const pugi::xml_node& root) {
 int32_t _PTK_PACKET::ReadPtkHeader(const pugi::xml_node& root) {
   clear();
   if (!root || CString(root.name()).CompareNoCase(ptk_packet::kRootName) != 0) return 0;
-  XmlAttrDate("ExpDate", &ExpDate, root);
+  ExpDate = ptk_packet::ExportTime(root.attribute("ExpDate").value());
   XmlAttrStr("Program", &Program, root);
   XmlAttrStr("Version", &Version, root);
   int32_t count = 0;

@@ -6,6 +6,7 @@
 // reading when the packet's version carries UTF-8.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -86,7 +87,10 @@ struct _PTK_PACKET {
   // packet, also when a site given identifiers could not keep them in its file.
   bool BuildPtkPacket(CString key, int16_t year, int16_t quarter, int16_t number,
                       int32_t site);
-  // Writes the packet to FileName; the texts are left in UTF-8 afterwards.
+  // The packet file's bytes; the texts are left in UTF-8 afterwards.
+  std::string PacketText();
+  // Writes the packet as a new file FileName, never over a file that is there; the
+  // texts are left in UTF-8 afterwards.
   bool WritePtkPacket();
   // Resets the packet and reads the file; the number of organisations read, 0 when the
   // file is unusable.
@@ -111,3 +115,15 @@ CString JoinLegalAddress(const CString& index, const CString& address, const CSt
 CString PtkPacketFileName(const _PTK_PACKET& packet);
 // The same at a given local time.
 CString PtkPacketFileNameAt(const _PTK_PACKET& packet, CTime now);
+// The packet file's names at any time, from the packet as it is when made (its texts in
+// the program's code page).
+class PtkPacketName {
+ public:
+  explicit PtkPacketName(const _PTK_PACKET& packet);
+  CString At(CTime now) const;
+
+ private:
+  int code_;
+  CString word_;
+  int32_t year_, period_;
+};

@@ -1,6 +1,7 @@
 #include "exchange/personal_account/lk_declaration_writer.h"
 
 #include "common/codes.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/xml_file.h"
@@ -139,20 +140,6 @@ bool FileNameKeysSafe(const LkDeclData& data) {
          data.region_oktmo.GetLength() >= 2;
 }
 
-// Writes the bytes as a new file of the folder named by the stem and ".xml", the first of
-// "<stem>.xml", "<stem>_2.xml" ... that is free; the name written, empty when none was.
-CString WriteUnderFreeName(const CString& folder, const CString& stem, const std::string& bytes) {
-  constexpr int kMostNames = 1000;
-  for (int n = 1; n < kMostNames; ++n) {
-    CString name = stem;
-    if (n > 1) name.AppendFormat("_%d", n);
-    name += ".xml";
-    if (WriteNewFile(folder + name, bytes)) return name;
-    if (!FileExists(folder + name)) return CString();
-  }
-  return CString();
-}
-
 }  // namespace lk_writer
 
 void ConvertLkDeclTexts(LkDeclData& data, unsigned from, unsigned to) {
@@ -236,8 +223,10 @@ bool WriteLkDeclaration(LkDeclData& data, CString* written) {
   lk_writer::AddServiceRequest(data, root);
   const CString fileName = LkExportFileName(data);
   const CString stem = fileName.Left(fileName.GetLength() - 4);
-  const CString name = lk_writer::WriteUnderFreeName(_base_patch + "Xml_rep\\", stem,
-                                                     XmlFileText(doc, "", XmlLineEnd::CrLf));
-  if (written) *written = name;
-  return !name.IsEmpty();
+  // The first of "<stem>.xml", "<stem>_2.xml" ... that is free.
+  const CString folder = _base_patch + "Xml_rep\\";
+  const CString path = WriteUnderFreeName([&](int n) { return folder + NumberedName(stem, n, ".xml"); },
+                                          XmlFileText(doc, "", XmlLineEnd::CrLf));
+  if (written) *written = path.IsEmpty() ? path : path.Mid(folder.GetLength());
+  return !path.IsEmpty();
 }

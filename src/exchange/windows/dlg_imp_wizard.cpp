@@ -274,7 +274,10 @@ void CDlg_ImpWizard::SetupLists() {
 }
 
 BOOL CDlg_ImpWizard::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_LBUTTONDBLCLK && msg->hwnd == &m_ImpObj) OnBtnObjProps();
+  if (IsRowOpening(msg, m_ImpObj)) {
+    OnBtnObjProps();
+    if (msg->message == WM_KEYDOWN) return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 

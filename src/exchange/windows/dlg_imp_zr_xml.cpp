@@ -411,7 +411,8 @@ void CDlg_ImpZrXML::OnBtnReloadFile() {
   {
     dlg_imp_zr_xml::WaitWindow wait(path.Mid(std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1));
     _ZERA_ITEM& object = *SelectedObject();
-    read = ReloadObjectFromFile(object, RowIndex(m_Reports, _sel_Otp_row, object.OBJ.OTP_v.size()), path);
+    read = ReloadObjectFromFile(*SelectedOrg(), object, RowIndex(m_Reports, _sel_Otp_row, object.OBJ.OTP_v.size()),
+                                path);
   }
   if (!read) AfxMessageBox("CDlg_ImpZrXML::OnBtnReloadFile()\n\nНесколько объектов не обрабатывается!");
   FillReportList();

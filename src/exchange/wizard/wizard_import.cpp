@@ -241,14 +241,15 @@ void SaveChanged(_VORUN_XML_EXPORT& set, const WizardImportOptions& options, Wiz
   }
 }
 
-// A source goes only when no object still to be imported has a period read from it.
+// A source goes only when no object still to be imported has a period read from it, and
+// only while it is the file read.
 void DeleteLoaded(const _VORUN_XML_EXPORT& set, const std::vector<CString>& loaded) {
   std::set<std::string> used;
   for (const _ZERA_ITEM& item : set.zERA_v)
     if (!item.OBJ.bImported)
       for (const PeriodData& period : item.OBJ.OTP_v) used.insert(period.PARAM._srcFile.str());
   for (const CString& path : loaded)
-    if (!used.count(path.str())) DeleteFileAt(path);
+    if (!used.count(path.str())) set.RemoveSourceAsRead(path);
 }
 
 enum class Pass { kCompleted, kCancelled, kBadRow };

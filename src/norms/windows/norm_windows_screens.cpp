@@ -2,7 +2,6 @@
 // report window and the technical report object window over an example norms store,
 // for a user of role "Нормирование".
 
-#include <filesystem>
 #include <utility>
 
 #include "common/global_state.h"
@@ -10,7 +9,6 @@
 #include "norms/windows/norm_obj_dlg.h"
 #include "norms/windows/norm_objlist_dlg.h"
 #include "norms/windows/pnoolr_to_dlg.h"
-#include "common/file_utils.h"
 #include "platform/sys/file_system.h"
 #include "platform/win/screen_registry.h"
 #include "refbooks/waste_catalog.h"
@@ -124,14 +122,9 @@ _NORM_STORE ExampleStore() {
 // The user above, and a norm folder of its own, while a picture is taken.
 class ExampleSetting {
  public:
-  ExampleSetting()
-      : previousHost_(g_WorkspaceHost),
-        previousFolder_(_norm_patch),
-        folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_screens_norms/") {
+  ExampleSetting() : previousHost_(g_WorkspaceHost), previousFolder_(_norm_patch) {
     g_WorkspaceHost = &host_;
-    DeleteTree(folder_);
-    CreateFolderTree(folder_);
-    _norm_patch = folder_;
+    _norm_patch = folder_.Path().c_str();
     std::swap(savedCatalog_, FKKO_SPR);
     const struct {
       const char* code;
@@ -149,7 +142,6 @@ class ExampleSetting {
     std::swap(savedCatalog_, FKKO_SPR);
     g_WorkspaceHost = previousHost_;
     _norm_patch = previousFolder_;
-    DeleteTree(folder_);
   }
 
  private:
@@ -157,7 +149,7 @@ class ExampleSetting {
   FkkoCatalog savedCatalog_;
   WorkspaceHost* previousHost_;
   CString previousFolder_;
-  CString folder_;
+  ScreenFolder folder_{"vorun_screens_norms"};
 };
 
 void TakeObjectList(ScreenShot& shot) {

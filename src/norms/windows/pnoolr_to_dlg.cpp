@@ -9,6 +9,7 @@
 #include "norms/teho_grid.h"
 #include "platform/ui_services.h"
 #include "platform/win/data_exchange.h"
+#include "platform/win/edit.h"
 #include "platform/win/dialog_template.h"
 #include "refbooks/region_old_ref.h"
 #include "ui/ref_book_host_dlg.h"
@@ -307,7 +308,8 @@ void CPnoolrToDlg::SetupGrid() {
 }
 
 BOOL CPnoolrToDlg::PreTranslateMessage(MSG* msg) {
-  if (pnoolr_to_dlg::IsKey(msg, VK_RETURN) || pnoolr_to_dlg::IsKey(msg, VK_ESCAPE)) return FALSE;
+  // Enter in an edit presses the default button; elsewhere Enter and Escape are the controls'.
+  if ((pnoolr_to_dlg::IsKey(msg, VK_RETURN) && !IsEnterInEdit(msg)) || pnoolr_to_dlg::IsKey(msg, VK_ESCAPE)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -85,7 +85,8 @@ CString CheckPaymentProps(const PaymentRecord& p, bool& unknownKind) {
   switch (p.U) {
     case 0:
       if (p.DP > 0) return "";
-      return p.UR != 0 ? "6.. Необходимо указать сумму!" : kNoAmount;
+      // A signed amount typed below zero is a sum typed, and refused as such.
+      return p.UR != 0 && p.DP < 0 ? "Сумма должна быть больше нуля!" : kNoAmount;
     case 1:
     case 2:
     case 3:

@@ -24,7 +24,7 @@ bool SettlementYear::BuildPenaltyTimeline(std::vector<_HIST_ITEM>& quarter_rows,
     for (const KbkGroupTable& table : previousDeclaration.tables) {
       for (const PaymentRecord& p : table.payments) {
         _HIST_ITEM row;
-        row.amount = p.DP * 0.25;
+        row.amount = (p.DP - p.DS) * 0.25;  // what was paid, net of splits and refunds
         // Keyed like the declaration rows and the payment lines, by the budget formation
         // (an older code finds its successor's), so that the payments meet these advances.
         row.oktmo = TimelineOktmo(p.M);

@@ -220,9 +220,13 @@ void _UF_NUMBERS::CollectFromPayer(const C_org& payer) {
 CString _UF_NUMBERS::NextNoticeNumber(CTime date, int32_t minimum) {
   bool created = false;
   _UF_NUM_REC& e = uf_export::EntryOf(date, &created);
-  if (created) e.notice_no = minimum < 1 ? 1 : minimum;
-  else if (minimum > e.notice_no) e.notice_no = minimum;
-  else ++e.notice_no;
+  if (created || minimum > e.notice_no) {
+    e.notice_no = std::max(minimum, 1);
+  } else {
+    const int32_t next = NextIssuedNumber(e.notice_no);
+    if (next == 0) return CString();
+    e.notice_no = next;
+  }
   CString text;
   text.Format("%ld", static_cast<long>(e.notice_no));
   return text;
@@ -254,12 +258,15 @@ namespace uf_export {
 
 // Raises the registry by a line of the counter file; false for a damaged line.
 bool RaiseByCounter(const std::string& line) {
+  const std::vector<std::string_view> fields = CounterFields(line);
   int day = 0, month = 0, year = 0, notice = 0, file = 0;
   char tail = 0;
-  if (std::sscanf(line.c_str(), "%2d.%2d.%4d;%d;%d%c", &day, &month, &year, &notice, &file, &tail) != 5)
+  if (fields.size() != 3 ||
+      std::sscanf(std::string(fields[0]).c_str(), "%2d.%2d.%4d%c", &day, &month, &year, &tail) != 3 ||
+      !ReadCounterNumber(fields[1], INT32_MAX, notice) || !ReadCounterNumber(fields[2], 1295, file))
     return false;
   const CTime date(year, month, day, 0, 0, 0);
-  if (!IsDateSet(date) || notice < 0 || file < 0 || file > 1295) return false;
+  if (!IsDateSet(date)) return false;
   _UF_NUM_REC& e = EntryOf(date, nullptr);
   e.notice_no = std::max(e.notice_no, static_cast<int32_t>(notice));
   e.file_no = std::max(e.file_no, static_cast<int16_t>(file));

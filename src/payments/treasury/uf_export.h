@@ -48,7 +48,8 @@ class _UF_NUMBERS {
   // Raises the numbers of the dates by the payer's notices (kinds above 1): NU on DU,
   // FN on FD.
   static void CollectFromPayer(const C_org& payer);
-  // The next notice number of the date, at least the minimum (1 when below 1), "%ld".
+  // The next notice number of the date, at least the minimum (1 when below 1), "%ld";
+  // empty when the date has had the largest number a notice number holds.
   static CString NextNoticeNumber(CTime date, int32_t minimum);
   // The next file number of the date, or -1 once it has had 1295.
   static int16_t NextFileNumber(CTime date);

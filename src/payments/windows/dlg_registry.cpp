@@ -288,6 +288,12 @@ BOOL CDlg_Registry::PreTranslateMessage(MSG* msg) {
     RefreshPaymentControls();
     return TRUE;
   }
+  // Enter in the search's INN or name field searches, as "Найти!" does.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+      (GetFocus() == &m_Inn || GetFocus() == GetDlgItem(IDC_REG_NAME))) {
+    if (m_btnFind.IsWindowEnabled()) OnFind();
+    return TRUE;
+  }
   return CDialog::PreTranslateMessage(msg);
 }
 
@@ -376,7 +382,7 @@ void CDlg_Registry::OnPayerCell(NMHDR* header, LRESULT* result) {
   CString text;
   switch (item.iSubItem) {
     case 0: text.Format("%u", static_cast<unsigned>(entry.index)); break;
-    case 1: text = entry.key; break;
+    case 1: text = ShownInn(entry.key); break;
     case 2: text = entry.name; break;
     case 3: text = dlg_registry::HolderName(entry.extra); break;
     default: break;

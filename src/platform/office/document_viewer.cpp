@@ -83,17 +83,16 @@ DocumentViewer SetDocumentViewer(DocumentViewer viewer) {
 
 void SetShownDocumentFolder(const char* folder) { g_showFolder = folder ? folder : ""; }
 
-void NameNextShownDocument(const char* name) {
-  g_nextName = name ? name : "";
-  // The name is one file's, in the shown folder.
-  for (char separator : {'/', '\\'}) g_nextName.Replace(separator, ' ');
-}
+void NameNextShownDocument(const char* name) { g_nextName = name ? name : ""; }
 
 std::string ShownDocumentPath(const char* title, const char* extension) {
   std::string folder = ShowFolder();
   if (folder.back() != '/') folder += '/';
-  const std::string name = cp1251::ToUtf8(g_nextName.IsEmpty() ? title : g_nextName.GetString());
+  CString given = g_nextName.IsEmpty() ? CString(title) : g_nextName;
   g_nextName.Empty();
+  // The name is one file's, in the shown folder, whatever the data it was made of holds.
+  for (char separator : {'/', '\\'}) given.Replace(separator, ' ');
+  const std::string name = cp1251::ToUtf8(given.GetString());
   // The name is taken by making the file, so two programs showing at once never pick
   // the same one; the office then saves over the empty file.
   std::string path = folder + name + "." + extension;

@@ -63,9 +63,13 @@ void WorkbookFile::AddSheet(std::string_view name) {
   const std::string utf8 = cp1251::ToUtf8(name);
   const int valid = workbook_validate_sheet_name(book_, utf8.c_str());
   Check(valid);
-  if (valid != LXW_NO_ERROR) return;
-  sheet_ = workbook_add_worksheet(book_, utf8.c_str());
+  if (valid == LXW_NO_ERROR) StartSheet(utf8.c_str());
+}
+
+void WorkbookFile::StartSheet(const char* utf8Name) {
+  sheet_ = workbook_add_worksheet(book_, utf8Name);
   sheetHasCells_ = false;
+  lookedColumns_.clear();
   longNumbers_.push_back(false);
   if (!sheet_) Check(LXW_ERROR_MEMORY_MALLOC_FAILED);
 }
@@ -94,13 +98,22 @@ void EscapeEscapes(std::string& text) {
 // writes failed, would keep its file open after the workbook. It gets one empty cell.
 void WorkbookFile::FinishSheet() {
   if (!sheet_ || sheetHasCells_) return;
-  if (!plain_) plain_ = workbook_add_format(book_);
-  Written(worksheet_write_blank(sheet_, 0, 0, plain_));
+  Written(worksheet_write_blank(sheet_, 0, 0, Plain()));
 }
 
 void WorkbookFile::Written(int result) {
   Check(result);
   if (result == LXW_NO_ERROR) sheetHasCells_ = true;
+}
+
+lxw_format* WorkbookFile::Plain() {
+  if (!plain_) plain_ = workbook_add_format(book_);
+  return plain_;
+}
+
+lxw_format* WorkbookFile::CellFormat(uint8_t look, int column) {
+  const bool looked = std::find(lookedColumns_.begin(), lookedColumns_.end(), column) != lookedColumns_.end();
+  return look == 0 && looked ? Plain() : Format(look);
 }
 
 lxw_format* WorkbookFile::Format(uint8_t look) {
@@ -119,6 +132,7 @@ lxw_format* WorkbookFile::Format(uint8_t look) {
 }
 
 void WorkbookFile::ColumnWidth(int column, double characters, uint8_t look) {
+  if (sheet_ && look) lookedColumns_.push_back(column);
   if (sheet_)
     Check(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), characters > 0 ? characters : LXW_DEF_COL_WIDTH,
                                Format(look)));
@@ -131,7 +145,7 @@ void WorkbookFile::Text(uint32_t row, int column, std::string_view cp1251, uint8
   if (cp1251.size() > kCellCharacters) cp1251 = cp1251.substr(0, kCellCharacters);
   utf8_ = cp1251::ToUtf8(cp1251);
   workbook_file::EscapeEscapes(utf8_);
-  Written(worksheet_write_string(sheet_, row, lxw_col_t(column), utf8_.c_str(), Format(look)));
+  Written(worksheet_write_string(sheet_, row, lxw_col_t(column), utf8_.c_str(), CellFormat(look, column)));
 }
 
 void WorkbookFile::Number(uint32_t row, int column, double value, uint8_t look) {
@@ -143,7 +157,7 @@ void WorkbookFile::Number(uint32_t row, int column, double value, uint8_t look) 
     LogOfficeFailure(text.c_str());
     return Blank(row, column, look);
   }
-  Written(worksheet_write_number(sheet_, row, lxw_col_t(column), value, Format(look)));
+  Written(worksheet_write_number(sheet_, row, lxw_col_t(column), value, CellFormat(look, column)));
   if (!longNumbers_.back() && PrintedLonger(value)) longNumbers_.back() = true;
 }
 
@@ -167,6 +181,9 @@ void WorkbookFile::ShortenNumbers() {
 
 bool WorkbookFile::Close(std::string& error) {
   if (book_) {
+    // Without a sheet of its own (none asked for, or every name refused) the library adds
+    // one, empty, whose file would stay open: it is added here and given its cell.
+    if (longNumbers_.empty()) StartSheet(nullptr);
     FinishSheet();
     Check(workbook_close(std::exchange(book_, nullptr)));
     sheet_ = nullptr;

@@ -38,7 +38,8 @@ class WorkbookFile {
   // The next sheet, named so (cp1251); the cells that follow go into it.
   void AddSheet(std::string_view name);
   // Rows and columns from 0; a row's cells come after those of the rows above it.
-  // The column's width (0: the standard one) and the look of its cells that are not written.
+  // The column's width (0: the standard one) and the look of its cells that are not
+  // written. A cell written into it has its own look, the plain one too.
   void ColumnWidth(int column, double characters, uint8_t look = 0);
   void Text(uint32_t row, int column, std::string_view cp1251, uint8_t look);
   void Number(uint32_t row, int column, double value, uint8_t look);
@@ -49,18 +50,25 @@ class WorkbookFile {
  private:
   static const uint8_t kColourBits = 0x3F, kTextFormat = 0x40, kMoneyFormat = 0x80;
   lxw_format* Format(uint8_t look);
+  // The format of a cell of the look in the column: the plain one where the column has
+  // a look of its own, which the library would give the cell in place of none.
+  lxw_format* CellFormat(uint8_t look, int column);
+  lxw_format* Plain();
   void Check(int result);
   void ShortenNumbers();
   // The result of a cell's write: a cell written counts for the sheet.
   void Written(int result);
   void FinishSheet();
+  // A new sheet of the name (UTF-8; null: the library's default) takes the cells that follow.
+  void StartSheet(const char* utf8Name);
 
   std::string target_, temp_;
   lxw_workbook* book_ = nullptr;
   lxw_worksheet* sheet_ = nullptr;
   lxw_format* formats_[256] = {};
-  lxw_format* plain_ = nullptr;  // the look of the cell an empty sheet gets
+  lxw_format* plain_ = nullptr;  // no look: of the cell an empty sheet gets, of a cell in a column with one
   bool sheetHasCells_ = false;
+  std::vector<int> lookedColumns_;  // the current sheet's columns with a look
   // By sheet: it holds a number that the library prints longer than its shortest text.
   std::vector<bool> longNumbers_;
   int error_ = 0;  // the first step that failed

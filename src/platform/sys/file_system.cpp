@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cctype>
 #include <chrono>
 #include <climits>
 #include <exception>
@@ -165,17 +163,6 @@ bool CopyContents(int from, int to) {
   }
 }
 
-// The machine's part of a temporary file's name: its host name in letters, digits and "-".
-const std::string& TempHostPart() {
-  static const std::string host = [] {
-    std::string name = GetLocalHostName().GetString();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '-';
-    return name.substr(0, 40);
-  }();
-  return host;
-}
-
 constexpr char kTempPrefix[] = ".~vorun";
 
 // Parses the run of digits at p into *value; the character after them, or null for none.
@@ -187,20 +174,32 @@ const char* Digits(const char* p, long* value) {
   return p == start ? nullptr : p;
 }
 
-// A temporary file is another program's work while that program runs. Only this
-// machine's programs can be asked whether they run, so only their files are judged:
-// another workstation's file is left, whatever its clock says of its age.
-bool LeftByEndedProgram(int folder, const char* name) {
-  const pid_t pid = LocalTempFileProgram(name);
-  if (pid <= 0 || pid == getpid()) return false;
-  if (kill(pid, 0) == 0 || errno != ESRCH) return false;
-  struct stat st;
-  if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+// The program of a temporary name made under the machine identity given; 0 for another.
+long TempFileProgram(const char* name, const std::string& identity) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  if (std::strncmp(name, kTempPrefix, prefix) != 0 || std::strncmp(name + prefix, identity.c_str(), identity.size()) != 0 ||
+      name[prefix + identity.size()] != '_')
+    return 0;
+  long pid = 0, counter = 0;
+  const char* p = Digits(name + prefix + identity.size() + 1, &pid);
+  if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
+  return std::strcmp(p, ".tmp") == 0 ? pid : 0;
 }
 
-// Removes, once per run and folder, the temporary files that programs of this machine
-// which ended on the way (killed) left in a folder this program writes into.
+// Removes a temporary folder (of a lock of new names) with the entries it holds.
+void RemoveTempFolderAt(int folder, const char* name) {
+  const int sub = OpenSubfolder(folder, name);
+  if (sub < 0) return;
+  for (const std::string& entry : ListFolderAt(sub)) unlinkat(sub, entry.c_str(), 0);
+  close(sub);
+  unlinkat(folder, name, AT_REMOVEDIR);
+}
+
+// Removes, once per run and folder, the temporary files (and folders) that programs of this
+// machine which ended on the way (killed) left in a folder this program writes into. A
+// temporary file is another program's work while that program runs; only the programs of
+// this machine's identity can be asked whether they run, so another workstation's file is
+// left, whatever its clock says of its age.
 void RemoveLeftTemps(const std::string& folder) {
   static std::mutex mutex;
   static std::unordered_set<std::string> done;
@@ -210,9 +209,16 @@ void RemoveLeftTemps(const std::string& folder) {
   }
   DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
   if (!listing) return;
+  const std::string identity = MachineIdentity();
   while (const dirent* entry = readdir(listing)) {
-    if (!LeftByEndedProgram(dirfd(listing), entry->d_name)) continue;
-    if (unlinkat(dirfd(listing), entry->d_name, 0) == 0) NoteListedName(folder + entry->d_name, false);
+    struct stat st;
+    if (!LocalProgramEnded(TempFileProgram(entry->d_name, identity)) ||
+        fstatat(dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+      continue;
+    if (S_ISDIR(st.st_mode)) RemoveTempFolderAt(dirfd(listing), entry->d_name);
+    else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) continue;
+    else if (unlinkat(dirfd(listing), entry->d_name, 0) != 0) continue;
+    NoteListedName(folder + entry->d_name, false);
   }
   closedir(listing);
 }
@@ -273,37 +279,119 @@ bool RenameOver(const std::string& from, const std::string& to) {
 // A file system that makes no hard links, as a file server's share.
 bool LinksRefused(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
 
-// Copies a regular file into a new file created exclusively at the target, flushed, with
-// the source's permissions and times; false, and nothing made, when the name is taken or
-// the copy failed. On a file system without hard links this is the only way to a free
-// name that never replaces a file; a program killed in the middle leaves the new file
-// short.
-bool CopyIntoNew(const std::string& from, const std::string& to) {
-  const int src = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (src < 0) return false;
-  struct stat st;
-  const int dst = fstat(src, &st) == 0 && S_ISREG(st.st_mode)
-                      ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
-                      : -1;
-  if (dst < 0) {
-    close(src);
-    return false;
+// The lock of a folder's new names where the file system neither renames without replacing
+// nor makes hard links: the folder ".~vorun-new.lock", which holds one entry named as its
+// holder's temporary files are (machine identity, process, count). It comes into place by
+// the rename of a folder made beforehand with that entry, which a lock in place refuses, so
+// no lock is ever seen without its holder, and a lock is taken away by deleting the entry
+// of the holder judged, then the folder if empty: a lock taken anew meanwhile holds an entry
+// of another name and stays. Held only while a name is found free and renamed to; one whose
+// program ended on this machine, or older than kNewNameLease by the server's clock (its
+// holder killed on another machine), is taken away.
+class NewNameLock {
+ public:
+  explicit NewNameLock(const std::string& folder);
+  ~NewNameLock();
+  NewNameLock(const NewNameLock&) = delete;
+  NewNameLock& operator=(const NewNameLock&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  bool TakeAwayLeft(const struct stat& now);
+
+  std::string lock_, own_, holder_;  // the lock, the folder made for it, the holder's name
+  bool held_ = false;
+};
+
+constexpr char kNewNameLockName[] = ".~vorun-new.lock";
+constexpr auto kNewNameWait = std::chrono::seconds(2);
+constexpr time_t kNewNameLease = 30;
+
+NewNameLock::NewNameLock(const std::string& folder) : lock_(folder + kNewNameLockName) {
+  if (!CreateTempEntry(folder, own_, [](const std::string& path) { return mkdir(path.c_str(), 0777) == 0; })) {
+    own_.clear();
+    return;
   }
-  const timespec times[2] = {st.st_atim, st.st_mtim};
-  bool ok = CopyContents(src, dst) && fchmod(dst, st.st_mode & 07777) == 0 && futimens(dst, times) == 0 &&
-            fsync(dst) == 0;
-  ok = close(dst) == 0 && ok;
-  close(src);
-  if (!ok) DeleteClosedFile(to);
-  return ok;
+  holder_ = own_.substr(folder.size());
+  const std::string entry = own_ + "/" + holder_;
+  const int made = open(entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  struct stat now;  // the holder's entry, just made: the server's time now
+  if (made < 0 || fstat(made, &now) != 0) {
+    if (made >= 0) close(made);
+    return;
+  }
+  close(made);
+  const auto until = std::chrono::steady_clock::now() + kNewNameWait;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    if (rename(own_.c_str(), lock_.c_str()) == 0) {
+      held_ = true;
+      return;
+    }
+    const int error = errno;
+    // A folder in place refuses the rename (a server may say so as a denied access).
+    if (error != EEXIST && error != ENOTEMPTY && error != EACCES && error != EBUSY) return;
+    const bool again = TakeAwayLeft(now);
+    if (std::chrono::steady_clock::now() >= until) {
+      LogFileFault("still held after two seconds:", lock_, error);
+      errno = error;
+      return;
+    }
+    if (again) continue;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(2 * pause, std::chrono::milliseconds(50));
+  }
 }
 
-// Gives a file a second name where no name is: a hard link fails when the name is taken,
-// so an existing file is never replaced; where links are refused the file is copied into
-// a file created exclusively under that name.
-bool LinkToFree(const std::string& from, const std::string& to) {
-  if (link(from.c_str(), to.c_str()) == 0) return true;
-  return LinksRefused(errno) && CopyIntoNew(from, to);
+NewNameLock::~NewNameLock() {
+  const int error = errno;
+  const std::string& folder = held_ ? lock_ : own_;
+  if (!folder.empty()) {
+    DeleteClosedFile(folder + "/" + holder_);
+    DeleteClosedFolder(folder);
+  }
+  errno = error;
+}
+
+// Takes away the lock in place when its holder left it, or when it is a folder left empty by
+// a holder killed while it let the lock go; true when the lock may be tried again.
+bool NewNameLock::TakeAwayLeft(const struct stat& now) {
+  const int folder = open(lock_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return errno == ENOENT;
+  const std::vector<std::string> holders = ListFolderAt(folder);
+  struct stat held;
+  const bool left = holders.size() == 1 && fstatat(folder, holders[0].c_str(), &held, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    (LocalProgramEnded(TempFileProgram(holders[0].c_str(), MachineIdentity())) ||
+                     now.st_mtime - held.st_mtime > kNewNameLease);
+  if (left) unlinkat(folder, holders[0].c_str(), 0);
+  close(folder);
+  return (left || holders.empty()) && rmdir(lock_.c_str()) == 0;
+}
+
+// Gives the whole file `from` the free name `to` and takes its old name away, never
+// replacing a file: by a rename that refuses a taken name; on a file system without that
+// rename, by a hard link; where links are refused too (a file server's share), by a
+// rename under the folder's lock of new names once the name is found free, as every
+// program makes new names there. False (errno set) leaves `to` as it was and `from` where
+// it was; so a file under a new name is always whole.
+bool PlaceNew(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (link(from.c_str(), to.c_str()) == 0) {
+    if (unlink(from.c_str()) == 0) return true;
+    const int error = errno;
+    unlink(to.c_str());
+    errno = error;
+    return false;
+  }
+  if (!LinksRefused(errno)) return false;
+  NewNameLock lock(FolderOf(to));
+  if (!lock.Held()) return false;
+  if (Exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return RenameOver(from, to);
 }
 
 // Flushes the folder of a file just put in place (or leaves that to the thread's bulk
@@ -321,10 +409,13 @@ void FlushFolderOf(const std::string& target) {
 // with keepExisting only to a free name. A temporary file not written whole, or one that
 // cannot be put in place, is removed.
 bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
-  const bool placed = written && (keepExisting ? LinkToFree(temp, target) : RenameOver(temp, target));
-  // After a link or a copy to the free name the temporary file is not needed.
-  if (!placed || keepExisting) DeleteClosedFile(temp);
-  if (!placed) return false;
+  const bool placed = written && (keepExisting ? PlaceNew(temp, target) : RenameOver(temp, target));
+  if (!placed) {
+    const int error = errno;
+    DeleteClosedFile(temp);
+    errno = error;
+    return false;
+  }
   NoteListedName(target, true);
   FlushFolderOf(target);
   return true;
@@ -587,21 +678,11 @@ bool Match(const char* p, const char* n) {
 
 std::string TempFilePath(const std::string& folder) {
   static std::atomic<unsigned> counter{0};
-  return folder + kTempPrefix + TempHostPart() + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
+  return folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
          ".tmp";
 }
 
-int LocalTempFileProgram(const char* name) {
-  const std::string& host = TempHostPart();
-  const size_t prefix = sizeof kTempPrefix - 1;
-  if (std::strncmp(name, kTempPrefix, prefix) != 0 || std::strncmp(name + prefix, host.c_str(), host.size()) != 0 ||
-      name[prefix + host.size()] != '_')
-    return 0;
-  long pid = 0, counter = 0;
-  const char* p = Digits(name + prefix + host.size() + 1, &pid);
-  if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
-  return std::strcmp(p, ".tmp") == 0 ? static_cast<pid_t>(pid) : 0;
-}
+int LocalTempFileProgram(const char* name) { return static_cast<int>(TempFileProgram(name, MachineIdentity())); }
 
 CString ShownPath(const char* path) {
   const std::string native = NativePath(path);
@@ -883,12 +964,11 @@ bool MoveFileNoReplace(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
   if (!IsRegularFile(source) || IsLink(source)) return false;
-  bool moved = renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
-  if (!moved && (errno == EINVAL || errno == ENOSYS || errno == EXDEV)) {
-    // A file system without the flag, or another one: the file gets its new name only
-    // where no name is, and loses the old one after; a failed step undoes the new name.
-    const bool across = errno == EXDEV;
-    moved = across ? CopyIntoNew(source, target) : LinkToFree(source, target);
+  bool moved = PlaceNew(source, target);
+  if (!moved && errno == EXDEV) {
+    // Another file system: a whole copy takes the free name, then the file loses its old
+    // one; a source that cannot be deleted takes the copy away again.
+    moved = CopyNative(source, target, true);
     if (moved && !DeleteClosedFile(source)) {
       DeleteClosedFile(target);
       moved = false;

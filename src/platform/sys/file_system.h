@@ -38,15 +38,16 @@ bool ReadFileStart(const char* path, size_t size, std::string& out);
 // is. In a bulk run of the thread (bulk_commit.h) the temporary file waits for its commit.
 [[nodiscard]] bool WriteWholeFile(const char* path, std::string_view data);
 // Writes a new file the same way, but only under a free name: an existing file (or a
-// file made meanwhile) is kept and false returned. On a file system without hard links
-// (a file server's share) the file is created exclusively and written in place.
+// file made meanwhile) is kept and false returned. The whole temporary file takes the
+// name, so the file is whole or absent under it, on a file system without hard links (a
+// file server's share) too.
 [[nodiscard]] bool WriteNewFile(const char* path, std::string_view data);
 
 // The temporary files of the program's writes, in the target's folder (with its closing
-// slash): ".~vorun<host>_<pid>_<n>.tmp", never taken for a file of the tree. The host is
-// the machine's name in letters, digits and "-", so that only the programs of this machine
-// judge a file left over: those a killed program left are removed at the next write into
-// their folder, and another workstation's are never touched.
+// slash): ".~vorun<machine>_<pid>_<n>.tmp", never taken for a file of the tree. The
+// machine is its MachineIdentity (system_info.h), so that only the programs of this
+// machine judge a file left over: those a killed program left are removed at the next
+// write into their folder, and another workstation's are never touched.
 std::string TempFilePath(const std::string& folder);
 // The program that made a temporary file of this machine, by the file's name; 0 for
 // any other name.
@@ -87,7 +88,8 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists);
 // Symbolic links move as links.
 bool MoveFileTo(const char* from, const char* to);
 // Moves a file only when nothing is at the target: an existing target is left as it
-// is and false returned (across file systems and on one without hard links too).
+// is and false returned (across file systems and on one without hard links too). Across
+// file systems a whole copy takes the name, and the source is deleted after it.
 bool MoveFileNoReplace(const char* from, const char* to);
 // Copies a folder with everything below it into the target folder (created as needed).
 // Symbolic links inside it are copied as links: what they point to is never read.

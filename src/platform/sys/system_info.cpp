@@ -7,11 +7,16 @@
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/resource.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <string>
 
 bool CreateGuid(std::array<uint8_t, 16>& out) {
@@ -41,8 +46,7 @@ CString GetLocalHostName() {
 
 namespace {
 
-// The start of a small file of the system, read as named: a missing one is not looked
-// for in another case.
+// The start of a small file of the system, read as named.
 std::string SystemFileStart(const char* path, size_t size) {
   std::string text(size, '\0');
   const int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -53,23 +57,61 @@ std::string SystemFileStart(const char* path, size_t size) {
   return text;
 }
 
-// Its first line, without the line end.
-CString FirstLine(const char* path) {
-  const std::string text = SystemFileStart(path, 256);
-  return CString(text.substr(0, text.find('\n')).c_str());
+// The first line of a small system file, without its line end; empty when it cannot be read.
+std::string FirstLineOf(const char* path) {
+  std::string text = SystemFileStart(path, 256);
+  text.resize(std::min(text.find('\n'), text.size()));
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return text;
+}
+
+// What no other installation shares: the machine id (where none is kept, the id of this
+// boot), with the PID namespace, within which alone process ids can be asked.
+std::string InstallationText() {
+  std::string text = FirstLineOf("/etc/machine-id");
+  if (text.empty()) text = FirstLineOf("/var/lib/dbus/machine-id");
+  if (text.empty()) text = FirstLineOf("/proc/sys/kernel/random/boot_id");
+  char space[64] = {};
+  const ssize_t length = readlink("/proc/self/ns/pid", space, sizeof space - 1);
+  text += '\n';
+  if (length > 0) text.append(space, static_cast<size_t>(length));
+  return text;
+}
+
+std::string MachineIdentityNow() {
+  std::string identity = GetLocalHostName().GetString();
+  for (char& c : identity) {
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                      c == '-' || c == '_';
+    if (!kept) c = '-';
+  }
+  uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+  for (const char c : InstallationText()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  char digits[20];
+  std::snprintf(digits, sizeof digits, "@%016llx", static_cast<unsigned long long>(hash));
+  return identity + digits;
 }
 
 }  // namespace
 
-CString GetMachineIdentity() {
-  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    const CString id = FirstLine(path);
-    if (!id.IsEmpty()) return id;
+std::string MachineIdentity() {
+  static std::mutex mutex;
+  static pid_t owner = 0;
+  static std::string identity;
+  std::lock_guard<std::mutex> hold(mutex);
+  if (owner != getpid()) {
+    identity = MachineIdentityNow();
+    owner = getpid();
   }
-  return GetLocalHostName();
+  return identity;
 }
 
-CString GetBootIdentity() { return FirstLine("/proc/sys/kernel/random/boot_id"); }
+bool LocalProgramEnded(long pid) {
+  if (pid <= 0 || pid == getpid()) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+CString GetBootIdentity() { return CString(FirstLineOf("/proc/sys/kernel/random/boot_id").c_str()); }
 
 long long ProcessStartTicks(int pid) {
   if (pid <= 0) return -1;

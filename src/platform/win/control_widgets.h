@@ -31,6 +31,9 @@ class WindowWidget : public QWidget {
   using QWidget::QWidget;
   int frame = 0;
   WindowScroll scroll[2];  // SB_HORZ, SB_VERT
+  // The focus's step from the window's focus widget to the next (or previous) control, as
+  // Tab takes it.
+  void MoveFocusByTab(bool next) { focusNextPrevChild(next); }
 };
 
 // The rows of a report list view; in owner-data mode only their number, the texts being

@@ -73,3 +73,9 @@ void CEdit::SetMargins(UINT left, UINT right) {
   if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
     edit->setTextMargins(static_cast<int>(left), 0, static_cast<int>(right), 0);
 }
+
+bool IsEnterInEdit(const MSG* msg) {
+  if (msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN) return false;
+  CWnd* focus = CWnd::GetFocus();
+  return focus && focus->GetWindowClass().CompareNoCase("EDIT") == 0;
+}

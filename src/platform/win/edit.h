@@ -18,3 +18,7 @@ class CEdit : public CWnd {
   // The room kept free at the left and right of a single-line text, in pixels.
   void SetMargins(UINT left, UINT right);
 };
+
+// Enter pressed in an edit, which a dialog takes for its default button (a multi-line edit
+// of ES_WANTRETURN keeps it for a new line, as CDialog decides).
+bool IsEnterInEdit(const MSG* msg);

@@ -302,3 +302,9 @@ COLORREF CListCtrl::GetTextColor() const {
   ListViewWidget* view = View();
   return view && view->Model()->ownTextColor ? view->Model()->textColor : GetSysColor(COLOR_WINDOWTEXT);
 }
+
+bool IsRowOpening(const MSG* msg, const CListCtrl& list) {
+  if (msg->hwnd != &list) return false;
+  if (msg->message == WM_LBUTTONDBLCLK) return true;
+  return msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && list.GetNextItem(-1, LVNI_SELECTED) >= 0;
+}

@@ -127,3 +127,8 @@ class CListCtrl : public CWnd {
  private:
   ListViewWidget* View() const;
 };
+
+// What opens a list's row, as the window's double click on the list does: the double
+// click itself, or Enter pressed on the list while a row is chosen. A window that acts on
+// Enter here takes the key, so that the dialog does not press its default button too.
+bool IsRowOpening(const MSG* msg, const CListCtrl& list);

@@ -184,7 +184,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*) {
   if (!m_hMenu || !IsWindow(owner)) return FALSE;
   UINT chosen = 0;
   if (UiHooks* hooks = GetUiHooks()) {
-    chosen = hooks->OnPopupMenu(*this, owner);
+    chosen = hooks->OnPopupMenu(*this, owner, POINT{x, y});
   } else {
     QMenu menu(owner->GetWidget());
     FillQMenu(&menu, *m_hMenu);

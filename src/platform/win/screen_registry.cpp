@@ -10,9 +10,12 @@
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
+#include "platform/sys/file_system.h"
 #include "platform/win/dialog.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/test_driver.h"
@@ -234,6 +237,16 @@ bool ScreenShot::TakeModal(CDialog& dialog, const std::function<void(CDialog&)>&
   });
   dialog.DoModal();
   return saved;
+}
+
+ScreenFolder::ScreenFolder(const char* name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
+  if (mkdtemp(pattern.data())) path_ = pattern + "/";
+  else std::perror("screens: mkdtemp");
+}
+
+ScreenFolder::~ScreenFolder() {
+  if (!path_.empty()) DeleteFolderTree(path_.c_str());
 }
 
 bool ExampleFileWritten(bool written, const char* path) {

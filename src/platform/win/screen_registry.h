@@ -38,6 +38,22 @@ class ScreenShot {
   std::string folder_;
 };
 
+// A folder of a screen's own for the example files it writes: made fresh in the system's
+// temporary folder under a name no other run takes, removed with all it holds when the
+// screen is done. Its path ends with "/"; empty when it could not be made (said on
+// stderr), and then the screen's example files fail.
+class ScreenFolder {
+ public:
+  explicit ScreenFolder(const char* name);
+  ~ScreenFolder();
+  ScreenFolder(const ScreenFolder&) = delete;
+  ScreenFolder& operator=(const ScreenFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // For the example files a screen writes before its picture: `written`, and when false
 // names the file on stderr, so that the screen stops without a picture and counts as failed.
 bool ExampleFileWritten(bool written, const char* path);

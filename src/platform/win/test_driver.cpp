@@ -233,11 +233,14 @@ void WinTestDriver::RightClick(CWnd* window, int id, int x, int y) {
   QApplication::sendEvent(target, &menu);
 }
 
-void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift) {
+void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift, bool ctrl) {
   Qt::Key key = QtKeyOf(virtualKey);
   QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
   if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
-  QKeyEvent press(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier, text);
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  if (ctrl) modifiers |= Qt::ControlModifier;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   PressAndRelease(window, press, release);
 }
@@ -351,7 +354,10 @@ UINT WinTestDriver::TakeMenuCommand(CMenu& menu) {
   return id;
 }
 
-UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*) { return TakeMenuCommand(menu); }
+UINT WinTestDriver::OnPopupMenu(CMenu& menu, CWnd*, POINT at) {
+  menuPoints.push_back(at);
+  return TakeMenuCommand(menu);
+}
 
 void WinTestDriver::OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) {
   // Without a scripted command the test acts on the open menu itself.

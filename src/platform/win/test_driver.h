@@ -49,6 +49,7 @@ class WinTestDriver : public UiHooks {
   std::vector<CString> refusedFiles;  // answers an open dialog's filter does not list
   std::vector<CString> shellOpened;
   std::vector<std::vector<CString>> menusShown;  // the texts of each popup menu's items ("" for a separator)
+  std::vector<POINT> menuPoints;  // the screen point each popup menu was asked for
 
   // Acting on a window's controls by id.
   // The modeless dialog of the template created last, while its window exists.
@@ -82,8 +83,8 @@ class WinTestDriver : public UiHooks {
   // below 0): the press, the release and the context-menu request, as the user makes them.
   // Id 0 is the window's own background.
   static void RightClick(CWnd* window, int id, int x = -1, int y = -1);
-  // A key pressed and released where the window's focus is (Shift held when asked).
-  static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false);
+  // A key pressed and released where the window's focus is (Shift, Ctrl held when asked).
+  static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false, bool ctrl = false);
   // The same key as the window system delivers it to the window's screen window: a window
   // that a modal window shuts out never gets it.
   static void PressKeyFromScreen(CWnd* window, unsigned virtualKey);
@@ -104,7 +105,7 @@ class WinTestDriver : public UiHooks {
   // The window system activates the closed dialog's owner from its queue.
   void OnModalClosed() override { Pump(); }
   void OnModeless(CDialog& dialog) override;
-  UINT OnPopupMenu(CMenu& menu, CWnd* owner) override;
+  UINT OnPopupMenu(CMenu& menu, CWnd* owner, POINT at) override;
   void OnMenuWindow(CMenu& menu, std::function<void(UINT)> choose) override;
   bool OnFileDialog(const FileDialogRequest& request, CString& path) override;
   bool OnFolderDialog(const CString& title, CString& path) override;

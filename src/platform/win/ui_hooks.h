@@ -30,8 +30,8 @@ class UiHooks {
   virtual void OnModalClosed() {}
   // A modeless dialog has been created and initialised (it may not be shown yet).
   virtual void OnModeless(CDialog&) {}
-  // The chosen command, or 0 for none.
-  virtual UINT OnPopupMenu(CMenu& menu, CWnd* owner) = 0;
+  // The menu asked for at the screen point; the chosen command, or 0 for none.
+  virtual UINT OnPopupMenu(CMenu& menu, CWnd* owner, POINT at) = 0;
   // A menu drawn in a window of its own is open and runs its loop; choose(id) picks the
   // command as a click on its item would, choose(0) closes it unchosen.
   virtual void OnMenuWindow(CMenu&, std::function<void(UINT)>) {}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/win/control_widgets.h"
+#include "platform/win/custom_wnd.h"
 #include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/shell.h"
@@ -88,13 +89,21 @@ bool IsMouseTransparent(const CWnd& wnd) {
   return kind.CompareNoCase("BUTTON") == 0 && (wnd.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
+// A control that takes Tab itself (a grid moving between its cells) is left with Ctrl+Tab.
+bool TakesTabItself(QWidget* widget) {
+  CWnd* wnd = WndOfWidget(widget);
+  return wnd && (wnd->SendMessage(WM_GETDLGCODE, VK_TAB, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS));
+}
+
 // Ctrl+Tab and Ctrl+PageDown choose the next tab, Ctrl+Shift+Tab and Ctrl+PageUp the
 // previous one: of the tab control that holds the focus, else of the window's first
-// shown tab control.
+// shown tab control. Ctrl+Tab in a control that takes Tab itself is that control's.
 bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   if (event->type() != QEvent::KeyPress || !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
     return false;
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && TakesTabItself(widget)) return false;
   int step = 0;
   switch (event->key()) {
     case Qt::Key_Tab: step = modifiers & Qt::ShiftModifier ? -1 : 1; break;
@@ -164,17 +173,12 @@ void PassKeyboardOn(QWidget* leaving) {
   if (QWidget* next = WindowOnTop(leaving)) next->activateWindow();
 }
 
-bool g_focusByTab = false;
-
-void SendFocusMessages(QWidget* widget, bool gained, Qt::FocusReason reason) {
+void SendFocusMessages(QWidget* widget, bool gained) {
   CWnd* wnd = WndOfWidget(widget);
   if (!wnd) return;
   CWnd* other = CWnd::GetFocus();
   if (gained) {
-    const bool outer = g_focusByTab;
-    g_focusByTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     wnd->SendMessage(WM_SETFOCUS, 0, 0);
-    g_focusByTab = outer;
   } else {
     wnd->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other == wnd ? nullptr : other), 0);
   }
@@ -235,8 +239,8 @@ class WindowEvents : public QObject {
         return TranslateDoubleClick(widget, static_cast<QMouseEvent*>(event));
       case QEvent::FocusIn:
       case QEvent::FocusOut:
-        if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::PopupFocusReason)
-          SendFocusMessages(widget, event->type() == QEvent::FocusIn, reason);
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+          SendFocusMessages(widget, event->type() == QEvent::FocusIn);
         return false;
       case QEvent::Resize:
         if (CWnd* wnd = WndOfWidget(widget)) wnd->ReportSize();
@@ -282,8 +286,6 @@ class WindowEvents : public QObject {
 };
 
 }  // namespace
-
-bool FocusCameByTabKey() { return g_focusByTab; }
 
 QWidget* WindowOnTop(const QWidget* except) {
   QWidget* modal = QApplication::activeModalWidget();

@@ -113,7 +113,10 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
   widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   SendMessage(WM_CREATE, 0, 0);
   ReportSize();
+  // A child made without WS_VISIBLE stays hidden when its parent shows, as on the platform:
+  // an editor made on a hidden page does not come up with the page.
   if (style & WS_VISIBLE) widget->show();
+  else if (widget->parentWidget()) widget->hide();
   return TRUE;
 }
 
@@ -494,6 +497,11 @@ CWnd* CWnd::GetFocus() {
   return wnd && wnd->GetWidget()->window() == focus->window() ? wnd : nullptr;
 }
 
+void CWnd::PassFocusOn(bool previous) {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* window = focus ? dynamic_cast<WindowWidget*>(focus->window()) : nullptr) window->MoveFocusByTab(!previous);
+}
+
 CWnd* CWnd::GetActiveWindow() { return WndOfWidget(QApplication::activeWindow()); }
 
 CWnd* CWnd::SetActiveWindow() {
@@ -517,6 +525,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
   DWORD style = (current & ~remove) | add;
   if ((style ^ current) & WS_DISABLED) EnableWindow(!(style & WS_DISABLED));
   if ((style ^ current) & WS_VISIBLE) ShowWindow(style & WS_VISIBLE ? SW_SHOW : SW_HIDE);
+  // Without WS_TABSTOP Tab passes the control by; a click still gives it the focus.
+  if ((style ^ current) & WS_TABSTOP) widget_->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
   style_ = style;
   return TRUE;
 }

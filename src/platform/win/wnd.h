@@ -107,6 +107,9 @@ class CWnd {
   BOOL IsWindowEnabled() const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // The keyboard focus moves on from the control that has it to the next control of its
+  // window that Tab reaches (the one before with previous), as Tab itself moves it.
+  static void PassFocusOn(bool previous);
   static CWnd* GetActiveWindow();
   CWnd* SetActiveWindow();
   void SetForegroundWindow() { SetActiveWindow(); }
@@ -236,6 +239,3 @@ class CWnd {
 // True while the handle names a window that exists.
 BOOL IsWindow(HWND hwnd);
 
-// While a window is told it has the focus (WM_SETFOCUS): whether the focus came with the
-// Tab key or Shift+Tab, the keyboard's way through the window's controls.
-bool FocusCameByTabKey();

@@ -7,7 +7,8 @@
 CPollutantCardDlg::CPollutantCardDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 
 BOOL CPollutantCardDlg::PreTranslateMessage(MSG* msg) {
-  if (IsKey(msg, VK_RETURN) || IsKey(msg, VK_ESCAPE)) return FALSE;
+  // Enter in an edit presses the default button; elsewhere Enter and Escape are the controls'.
+  if ((IsKey(msg, VK_RETURN) && !IsEnterInEdit(msg)) || IsKey(msg, VK_ESCAPE)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }
 

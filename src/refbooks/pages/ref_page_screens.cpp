@@ -2,8 +2,6 @@
 // pollutant and storm-water books that these and the reference-book window's pictures
 // show, replacing the tables while the pictures are taken.
 
-#include <cstdlib>
-#include <string>
 
 #include "common/global_state.h"
 #include "model/discharge_block.h"
@@ -83,15 +81,10 @@ class ExampleBooks {
     territory.otrasl_v = {industry};
     livn_v = {territory, LivnTerr{2, "Селитебная зона", {}}};
     // The storm-water page reads its book when it opens: a copy in a folder of its own.
-    char folder[] = "/tmp/vorun-screens-XXXXXX";
-    if (mkdtemp(folder)) {
-      folder_ = std::string(folder) + "/";
-      _sprav_patch = folder_.c_str();
-      SaveVodaLivn();
-    }
+    _sprav_patch = folder_.Path().c_str();
+    SaveVodaLivn();
   }
   ~ExampleBooks() {
-    if (!folder_.empty()) DeleteFolderTree(folder_.c_str());
     vozduh_v = air_;
     voda_v = water_;
     klimat_v = klimat_;
@@ -107,7 +100,7 @@ class ExampleBooks {
   std::vector<LivnFon> fon_;
   std::vector<LivnTerr> livn_;
   CString sprav_;
-  std::string folder_;
+  ScreenFolder folder_{"vorun_ref_screens"};
 };
 
 void TakeAirPicker(ScreenShot& shot) {

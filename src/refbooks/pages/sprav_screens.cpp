@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -58,27 +57,20 @@ _FKKO_REC Waste(const char* code, const char* name, int16_t hazardClass, int16_t
 class ExampleSubjectFile {
  public:
   ExampleSubjectFile() : saved_(_sprav_patch) {
-    std::string name = (std::filesystem::temp_directory_path() / "vorun_sprav_screens_XXXXXX").string();
-    if (!mkdtemp(name.data())) std::perror("mkdtemp");
-    folder_ = name;
-    _sprav_patch = CString(name + "/");
+    _sprav_patch = folder_.Path().c_str();
     const CString path = _sprav_patch + "subj_rf.xml";
     written = ExampleFileWritten(
         WriteWholeFile(path, "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<SPRAV>\n<TAB NAME=\"subj_rf\">\n"
                              "<E N=\"Нижегородская область\" S=\"52\" P=\"22\" />\n</TAB>\n</SPRAV>\n"),
         path);
   }
-  ~ExampleSubjectFile() {
-    _sprav_patch = saved_;
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
-  }
+  ~ExampleSubjectFile() { _sprav_patch = saved_; }
 
   bool written = false;  // the example file is on disk
 
  private:
   CString saved_;
-  std::string folder_;
+  ScreenFolder folder_{"vorun_sprav_screens"};
 };
 
 void FillExampleBooks() {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <set>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/period_amounts.h"
+#include "calc/period_recalc.h"
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/global_state.h"
-#include "common/number_format.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
 #include "platform/sys/io_threads.h"
@@ -29,10 +31,6 @@ CString Number(long value) {
   return text;
 }
 
-CString Money(double value) {
-  return FormatMoneyDot(value);
-}
-
 CString EntryDateText(const PeriodData& period) {
   const CTime date = PeriodEntryDate(period);
   return date.GetTime() > 0 ? date.Format("%d.%m.%Y") : CString("-");
@@ -49,11 +47,15 @@ YearQuarterSet CountedPeriods(const EnteredReportsFilter& filter) {
   return periods;
 }
 
-// The site is read for the count alone: its periods move into the entries.
+// The site is read for the count alone: its periods move into the entries. Each is
+// recalculated first, so that its sums are those the periods page shows: a file holds
+// none of the mobile and waste sums, and none at all for a period never saved here.
 void AddPeriods(const YearQuarterSet& counted, const EnteredReportsFilter& filter, EnterpriseData& site,
                 std::vector<ReportPeriodEntry>& entries) {
+  const AmountsOnlyRecalc amountsOnly;
   for (PeriodData& period : site.OTP_v) {
     if (!counted.TakesEntry(EntryOf(period))) continue;
+    RecalcPeriod(period, site.M, site.S);
     const double balance = PeriodBalance(period);
     if (filter.accrual_only && std::fabs(balance) <= kAccrualError) continue;
     ReportPeriodEntry entry;
@@ -85,21 +87,21 @@ void WriteEntryRow(CellTarget& cells, CountLayout layout, const ReportPeriodEntr
                    const std::vector<_USER_REC>& users, long row) {
   const PeriodData& period = entry.period;
   const CString enterer = UserNameOf(users, period.PARAM.UID);
-  cells.Text(row, 1, entry.inn);
+  cells.Text(row, 1, ShownInn(entry.inn));
   cells.Text(row, 2, entry.m_code);
   cells.Text(row, 3, Number(period.Y));
   cells.Text(row, 4, Number(period.K));
   if (layout == CountLayout::Calc) {
     cells.Text(row, 5, Number(entry.site));
-    cells.Text(row, 6, Money(entry.balance));
+    cells.Money(row, 6, entry.balance);
     cells.Text(row, 7, enterer);
     cells.Text(row, 8, entry.name);
     return;
   }
   cells.Text(row, 5, Number(period.N));
   cells.Text(row, 6, Number(entry.site));
-  cells.Text(row, 7, Money(PeriodLineAmount(period, false, 0, 1)));
-  cells.Text(row, 8, Money(entry.balance));
+  cells.Money(row, 7, PeriodLineAmount(period, false, 0, 1));
+  cells.Money(row, 8, entry.balance);
   cells.Text(row, 9, EntryDateText(period));
   cells.Text(row, 10, enterer);
   cells.Text(row, 11, entry.name);

@@ -30,9 +30,9 @@ CTime PeriodEntryDate(const PeriodData& period);
 // that came from no declaration (LF empty or "zera").
 double PeriodBalance(const PeriodData& period);
 
-// Walks the enterprise data files of the data folder and fills entries, and unread with
-// the names of the files that are there and did not read; polls the progress every 100
-// files. False, with entries empty, when the user stopped it.
+// Walks the enterprise data files of the data folder and fills entries, each period
+// recalculated, and unread with the names of the files that are there and did not read;
+// polls the progress every 100 files. False, with entries empty, when the user stopped it.
 bool CollectEnteredReports(const EnteredReportsFilter& filter, BulkProgress& progress,
                            std::vector<ReportPeriodEntry>& entries, std::vector<CString>& unread);
 

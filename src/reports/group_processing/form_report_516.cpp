@@ -13,6 +13,7 @@
 #include "model/enterprise_titles.h"
 #include "model/orderings.h"
 #include "office/excel_disp.h"
+#include "office/output_name.h"
 #include "office/sheet_blocks.h"
 #include "office/sheet_table.h"
 #include "payments/c_org.h"
@@ -127,11 +128,11 @@ void CheckPayer(const CString& key, const RowReads& reads, long row, std::vector
     if (!path.IsEmpty() && FileExists(path)) {
       AddUniqueString(errors, "Файл не прочитан: " + ShownPath(path));
     } else {
-      text.Format("Нет в реестре или не действует ИНН: %s", key.GetString());
+      text.Format("Нет в реестре или не действует ИНН: %s", ShownInn(key).GetString());
       errors.push_back(text);
     }
   } else if (payer.S != 0 && payer.S != 5) {
-    text.Format("Не действует ИНН: %s, статус %d в строке %ld", key.GetString(), payer.S, row);
+    text.Format("Не действует ИНН: %s, статус %d в строке %ld", ShownInn(key).GetString(), payer.S, row);
     errors.push_back(text);
   }
 }
@@ -190,7 +191,10 @@ void FillRows(ExcelDriver& sheet, const SheetTable& table, const PeriodRange& pe
     CString inn = FormInnText(table.At("D", row));
     bool progress = true;
     if (inn.GetLength() <= kNoInnLength) {
-      if (++emptyRun == 1) {
+      // An empty row only counts towards the end of the form; a row with something else
+      // in it is named.
+      ++emptyRun;
+      if (!table.RowBlank(row)) {
         CString line;
         line.Format("Нет ИНН в строке %ld", row);
         errors.push_back(line);
@@ -266,7 +270,7 @@ bool FillOpenedForm(ExcelDriver& application, const CString& formPath, const Per
 
 }  // namespace form_report_516
 
-void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgress& wait,
+void FillForm516(const CString& formPath, const PeriodRange& periods, const CString& book, BulkProgress& wait,
                  std::vector<CString>& errors) {
   using namespace form_report_516;
   ExcelDriver application;
@@ -284,13 +288,13 @@ void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgre
     wait.Close();
     AfxMessageBox("Форма не заполнена: " + failure.m_strDescription);
     try {
-      ExcelDispVisible(application, 1);
+      ShowWorkbook(application, book);
     } catch (const COleDispatchException&) {
     }
     return;
   }
   g_bKeepRunning = 0;
-  ExcelDispVisible(application, 1);
+  ShowWorkbook(application, book);
   ExcelDispUserControl(application, 1);
   wait.Close();
 }

@@ -19,7 +19,8 @@ struct SheetCell;
 // spaces and with "," as ".".
 CString FormInnText(const SheetCell& cell);
 
-// Fills the form. The problems met go to errors in the order met; "Отмена" of the wait
-// window ends the reading with the workbook shown as far as it was written.
-void FillForm516(const CString& formPath, const PeriodRange& periods, BulkProgress& wait,
+// Fills the form, shown under the book name. The problems met go to errors in the order
+// met; "Отмена" of the wait window ends the reading with the workbook shown as far as it
+// was written.
+void FillForm516(const CString& formPath, const PeriodRange& periods, const CString& book, BulkProgress& wait,
                  std::vector<CString>& errors);

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/text_utils.h"
 #include "model/enterprise_file.h"
@@ -180,7 +181,7 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
   const auto visitKey = [&](size_t i) {
     if (!job.Poll()) return false;
     CString text;
-    text.Format("ИНН: %s", keys_v[i].GetString());
+    text.Format("ИНН: %s", ShownInn(keys_v[i]).GetString());
     job.Progress().Title(text);
     text.Format("%d / %d", static_cast<int>(i), static_cast<int>(n));
     job.Progress().Count(text);
@@ -198,7 +199,8 @@ std::vector<_ID_NAME_ITEM> CheckWasteCodes(const std::vector<CString>& files_v, 
         }
         CString code, place;
         code.Format("НЕ ФККО: \"%s\"", row.F.GetString());
-        place.Format("ИНН %s ПП %ld %d/%d", keys_v[i].GetString(), static_cast<long>(site.site), row.Y, row.K);
+        place.Format("ИНН %s ПП %ld %d/%d", ShownInn(keys_v[i]).GetString(), static_cast<long>(site.site), row.Y,
+                     row.K);
         entries.push_back(Entry(0, code, place));
       }
     keySites.clear();

@@ -1,6 +1,7 @@
 #include "reports/group_processing/migration_list.h"
 
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "model/enterprise_file.h"
 #include "model/enterprise_titles.h"
@@ -62,7 +63,7 @@ void FillMigrationSheet(const std::vector<MigrationRow>& rows, int year, int qua
   sheet.Text(1, 3, migration_list::PeriodText(year, quarter));
   long r = 2;
   for (const MigrationRow& row : rows) {
-    sheet.Text(r, 1, row.inn);
+    sheet.Text(r, 1, ShownInn(row.inn));
     sheet.Integer(r, 2, row.before);
     sheet.Integer(r, 3, row.selected);
     ++r;

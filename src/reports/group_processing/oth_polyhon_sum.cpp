@@ -42,22 +42,22 @@ bool CollectLandfillWaste(GroupJob& job, const std::vector<CString>& files_v, in
     job.Progress().Position(static_cast<int>(i));
     if (!read) return true;
     const CString& M = file.OBJ.M;
-    for (const PeriodData& period : file.OBJ.OTP_v) {
-      if (period.Y != year || period.K != quarter) continue;
-      const WasteBlock& ot = period.OT;
-      const double share = PeriodCoverShare(year, quarter, static_cast<uint16_t>(ot.R), ot.RS, ot.RE);
-      for (const WasteRow& row : ot.rows) {
-        if (row.S_Z <= 0) continue;
-        auto found = lineOf.find(M.str());
-        if (found == lineOf.end()) {
-          _OTH_POLYHON_SUM line;
-          line.M = M;
-          line.name = OKTMO_SPR.FindMunicipality(M, false).N;
-          found = lineOf.emplace(M.str(), lines.size()).first;
-          lines.push_back(line);
-        }
-        AddRow(row, share, lines[found->second]);
+    // The period's latest version: a correction replaces the versions before it.
+    const int32_t latest = file.OBJ.find_OTP(static_cast<int16_t>(year), static_cast<int16_t>(quarter), 0xFFFF);
+    if (latest < 0) return true;
+    const WasteBlock& ot = file.OBJ.OTP_v[static_cast<size_t>(latest)].OT;
+    const double share = PeriodCoverShare(year, quarter, static_cast<uint16_t>(ot.R), ot.RS, ot.RE);
+    for (const WasteRow& row : ot.rows) {
+      if (row.S_Z <= 0) continue;
+      auto found = lineOf.find(M.str());
+      if (found == lineOf.end()) {
+        _OTH_POLYHON_SUM line;
+        line.M = M;
+        line.name = OKTMO_SPR.FindMunicipality(M, false).N;
+        found = lineOf.emplace(M.str(), lines.size()).first;
+        lines.push_back(line);
       }
+      AddRow(row, share, lines[found->second]);
     }
     return true;
   }, &job.Unread());

@@ -22,8 +22,8 @@ struct _OTH_POLYHON_SUM {
   double within(int classCode) const { return amounts[2 * (classCode - 1) + 1]; }
 };
 
-// The site files of files_v, each polled; lines in the order their codes first came.
-// False when the job was stopped.
+// The site files of files_v, each polled, each with the latest version of its period;
+// lines in the order their codes first came. False when the job was stopped.
 bool CollectLandfillWaste(GroupJob& job, const std::vector<CString>& files_v, int year, int quarter,
                           std::vector<_OTH_POLYHON_SUM>& lines);
 

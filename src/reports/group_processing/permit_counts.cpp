@@ -14,6 +14,7 @@
 #include "platform/sys/file_system.h"
 #include "reports/group_processing/calculated_walk.h"
 #include "reports/group_processing/group_job.h"
+#include "reports/summary_frame.h"
 
 namespace permit_counts {
 
@@ -97,6 +98,8 @@ WastePermitCount CountWastePermits(GroupJob& job, const std::vector<CString>& fi
         for (PeriodData& period : site.OTP_v) {
           if (!WholePeriodPermit(period, year)) continue;
           c.permit = true;
+          // What a correction replaced went over no more.
+          if (!IsLatestVersion(site, period)) continue;
           // The waste totals are not stored: the period's waste is recalculated for the
           // test, until one period of the file went over.
           RecalcPeriodWaste(period, site.M, site.S);

@@ -1,6 +1,7 @@
 #include "reports/group_processing/quarter_summaries.h"
 
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/period_dates.h"
 #include "model/enterprise_file.h"
 #include "office/report_sheet.h"
@@ -80,13 +81,15 @@ void FillAccrualSheet(GroupJob& job, const std::vector<_PREDPR_KV_SUM>& found, i
   sheet.Texts(6, 10, {"Предприятие"});
   sheet.TextColumns(1, 1);
   sheet.TextColumns(12, 1);
+  // The quarters' accruals; the counts above them are whole numbers.
+  sheet.MoneyColumns(2, 8);
   int calculations[8] = {}, added[8] = {}, lost[8] = {};
   for (size_t i = 0; i < found.size(); ++i) {
     if (!job.Poll()) return;
     const _PREDPR_KV_SUM& record = found[i];
     job.Progress().Title(Progress("%d из %d - заполнение ИНН № %s ", i, found.size(), record.key));
     const long row = 7 + static_cast<long>(i);
-    sheet.Text(row, 1, record.key);
+    sheet.Text(row, 1, ShownInn(record.key));
     sheet.Text(row, 10, record.YN);
     for (int k = 0; k < 8; ++k) {
       const bool before = k > 0 && record.has_calc[k - 1] == 1;
@@ -119,6 +122,7 @@ void FillSectionSheet(const std::vector<_PREDPR_KV_SUM>& found, int year, Report
       totals.waste[k] += record.waste[k];
     }
   YearHeadings(sheet, year, 3);
+  sheet.MoneyColumns(2, 8);
   const char* const labels[] = {"Начислено платы:", "Стационарные источники:", "Передвижные источники:",
                                 "Организованный сброс:", "Ливневка:", "Отходы:"};
   const double* const sections[] = {totals.stationary, totals.mobile, totals.discharge, totals.storm, totals.waste};

@@ -8,12 +8,18 @@ void SheetCells::Text(long row, int column, const CString& text) { sheet_.Text(r
 
 void SheetCells::Number(long row, int column, double value) { sheet_.Number(row, column, value); }
 
+void SheetCells::Money(long row, int column, double value) { sheet_.Money(row, column, value); }
+
 void CalcCells::Text(long row, int column, const CString& text) {
   calc_.SetString(ReportSheet::CellName(row, column), text);
 }
 
 void CalcCells::Number(long row, int column, double value) {
   calc_.SetValue(ReportSheet::CellName(row, column), value);
+}
+
+void CalcCells::Money(long row, int column, double value) {
+  calc_.SetMoney(ReportSheet::CellName(row, column), value);
 }
 
 bool SpreadsheetStarts() {

@@ -13,6 +13,8 @@ class CellTarget {
   virtual ~CellTarget() = default;
   virtual void Text(long row, int column, const CString& text) = 0;
   virtual void Number(long row, int column, double value) = 0;
+  // An amount of money: rounded to kopecks and shown with two decimals.
+  virtual void Money(long row, int column, double value) = 0;
 };
 
 class SheetCells : public CellTarget {
@@ -20,6 +22,7 @@ class SheetCells : public CellTarget {
   explicit SheetCells(ReportSheet& sheet) : sheet_(sheet) {}
   void Text(long row, int column, const CString& text) override;
   void Number(long row, int column, double value) override;
+  void Money(long row, int column, double value) override;
 
  private:
   ReportSheet& sheet_;
@@ -30,6 +33,7 @@ class CalcCells : public CellTarget {
   explicit CalcCells(CalcSession& calc) : calc_(calc) {}
   void Text(long row, int column, const CString& text) override;
   void Number(long row, int column, double value) override;
+  void Money(long row, int column, double value) override;
 
  private:
   CalcSession& calc_;

@@ -1,6 +1,7 @@
 #include "reports/group_processing/zero_accruals.h"
 
 #include "common/bulk_progress.h"
+#include "common/codes.h"
 #include "common/legal_forms.h"
 #include "common/period_dates.h"
 #include "model/enterprise_file.h"
@@ -108,12 +109,12 @@ bool WriteZeroAccrualCells(CellTarget& cells, const std::vector<ZeroAccrualPayer
   for (int q = 0; q < 4; ++q) cells.Text(5, 3 + q, Number(zeros[q]));
   for (size_t i = 0; i < payers.size(); ++i) {
     const long row = kFirstRow + static_cast<long>(i);
-    cells.Text(row, 1, payers[i].key);
+    cells.Text(row, 1, ShownInn(payers[i].key));
     cells.Text(row, 2, payers[i].name);
     for (int q = 0; q < 4; ++q) {
       const QuarterCell& cell = rows[i * 4 + static_cast<size_t>(q)];
       if (cell.isNumber)
-        cells.Number(row, 3 + q, cell.amount);
+        cells.Money(row, 3 + q, cell.amount);
       else
         cells.Text(row, 3 + q, cell.text);
     }

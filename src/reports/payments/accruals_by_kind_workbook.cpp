@@ -3,6 +3,7 @@
 // of totals. No collector of the program fills such a builder; the writer shows what
 // one holds.
 
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "reports/sheet_header.h"
@@ -19,6 +20,7 @@ void CReportBuilder::WriteAccrualsByPaymentKind() {
   using accruals_by_kind::ColumnOf;
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 7, 14);
+  sheet.MoneyColumns(1, 12);
   WriteSheetStamp(sheet, "Период:", title, count_text);
   if (!filter_text.IsEmpty()) {
     sheet.Text(2, 5, "OKATO:");
@@ -32,7 +34,7 @@ void CReportBuilder::WriteAccrualsByPaymentKind() {
   long line = 8;
   for (const ReportRow& row : rows) {
     for (int k = 0; k < 12; ++k) sheet.Number(line, ColumnOf(k), row.amount[k]);
-    sheet.Text(line, 13, row.text[0]);
+    sheet.Text(line, 13, ShownInn(row.text[0]));
     sheet.Text(line, 14, row.text[1]);
     ++line;
   }
@@ -44,5 +46,5 @@ void CReportBuilder::WriteAccrualsByPaymentKind() {
   sheet.Colour(7, 1, 1, 14, 37);
   sheet.TextFormat(2, 6, 1, 1);
   sheet.TextFormat(7, 13, n + 1, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Оплачено и начислено по видам платежа", title));
 }

@@ -196,6 +196,7 @@ void CReportBuilder::Make_Rep_526() {
   using namespace enterprise_balance;
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 7, 22);
+  sheet.MoneyColumns(2, 20);
   sheet.Text(1, 1, "Отчет:");
   sheet.Text(1, 3, title);
   sheet.Text(2, 1, "Сформирован:");
@@ -210,6 +211,7 @@ void CReportBuilder::Make_Rep_526() {
     const int column = 2 + 4 * g;
     sheet.Text(5, column, groups[g]);
     sheet.Texts(7, column, {"Исп.", "Начисл.", "Изм.", "Сальдо"});
+    // The totals add the amounts as the rows show them.
     double totals[3] = {};
     long line = 8;
     for (const ReportRow& row : rows) {
@@ -217,9 +219,9 @@ void CReportBuilder::Make_Rep_526() {
       GroupValues(row, g - 1, v);
       for (int k = 0; k < 3; ++k) {
         sheet.Number(line, column + k, v[k]);
-        totals[k] += v[k];
+        totals[k] += Round2(v[k]);
       }
-      sheet.Number(line, column + 3, Round2(v[0] - v[1]));
+      sheet.Number(line, column + 3, Round2(v[0]) - Round2(v[1]));
       ++line;
     }
     for (int k = 0; k < 3; ++k) sheet.Number(6, column + k, totals[k]);
@@ -236,5 +238,5 @@ void CReportBuilder::Make_Rep_526() {
   for (int column : {2, 10, 18}) sheet.Colour(5, column, n + 3, 4, 35);
   sheet.Colour(7, 1, 1, 22, 37);
   sheet.Colour(5, 2, 1, 21, 37);
-  sheet.Show();
+  sheet.Show(ReportBookName(title));
 }

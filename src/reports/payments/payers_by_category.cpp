@@ -76,5 +76,7 @@ void CReportBuilder::Make_Rep_140() {
     sheet.Number(7, column + 1, amounts[2 * g]);
     sheet.Number(7, column + 2, amounts[2 * g + 1]);
   }
-  sheet.Show();
+  CString year;
+  year.Format("%d", static_cast<int>(counters[0]));
+  sheet.Show(ReportBookName("Плательщики по категориям", year));
 }

@@ -110,6 +110,9 @@ void Write(const CReportBuilder& b, Periods periods) {
 
   const long n = static_cast<long>(b.rows.size());
   ReportSheet sheet(n + 6, columns);
+  // The two periods' sums of each group; the percentage after them is no amount.
+  for (int g = 0; g < 5; ++g) sheet.MoneyColumns(2 + 3 * g, 2);
+  if (undetermined) sheet.MoneyColumns(17);
   WritePaymentTitle(sheet, b.title, b.count_text, b.filter_text);
   const char* kinds[] = {"Всего", "Стационарные", "Передвижные", "Сбросы", "Отходы"};
   const char* percents[] = {"%", "%.", "%", "%", "%"};
@@ -156,7 +159,9 @@ void Write(const CReportBuilder& b, Periods periods) {
       sheet.Text(at, 17, row.text[1]);
     }
   }
-  sheet.Show();
+  const char* books[] = {"Снижение платежей по кварталам", "Снижение платежей отчетных лет",
+                         "Снижение платежей календарных лет"};
+  sheet.Show(ReportBookName(books[static_cast<int>(periods)], first + " и " + second));
 }
 
 }  // namespace payment_decrease

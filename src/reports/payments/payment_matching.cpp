@@ -3,12 +3,14 @@
 // files (133), and the attributions that one payer's purposes suggest (134).
 
 #include "common/codes.h"
+#include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/payer_file_change.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/settlement/payment_attribution.h"
 #include "platform/ui_services.h"
+#include "reports/sheet_header.h"
 
 namespace payment_matching {
 
@@ -30,6 +32,12 @@ void StartSheet(ReportSheet& sheet, CReportBuilder& b, long rows, int columns) {
   sheet.Text(3, 3, "Все");
   sheet.Text(4, 1, "Выборка:");
   sheet.Text(4, 3, b.count_text);
+}
+
+// What the workbook holds: the report's title without its label "Отчет: ".
+CString BookOf(const CString& title) {
+  const CString label = "Отчет: ";
+  return title.Left(label.GetLength()) == label ? title.Mid(label.GetLength()) : title;
 }
 
 bool SameRecord(const PaymentRecord& a, const PaymentRecord& b) {
@@ -136,22 +144,23 @@ void CReportBuilder::_132_Fill_Rep_Data(_REP_FILTER request) {
 void CReportBuilder::_132_Make_Rep() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 10, 6);
+  sheet.MoneyColumns(3);
   payment_matching::StartSheet(sheet, *this, n + 10, 6);
   sheet.Text(5, 1, "Не сопоставлено:");
-  sheet.Number(5, 3, counters[2]);
+  sheet.Integer(5, 3, counters[2]);
   sheet.Texts(10, 1, {"ИНН плательщика", "ИНН получателя", "Сумма", "№ ПП", "Дата ПП", "Сопоставлен"});
   for (long i = 0; i < n; ++i) {
     const ReportRow& r = rows[static_cast<size_t>(i)];
-    sheet.Text(11 + i, 1, r.text[0]);
-    sheet.Text(11 + i, 2, r.text[1]);
+    sheet.Text(11 + i, 1, ShownInn(r.text[0]));
+    sheet.Text(11 + i, 2, ShownInn(r.text[1]));
     sheet.Number(11 + i, 3, r.amount[0]);
-    sheet.Number(11 + i, 4, r.num[1]);
+    sheet.Integer(11 + i, 4, r.num[1]);
     sheet.Text(11 + i, 5, r.text[3]);
     sheet.Text(11 + i, 6, r.text[2]);
   }
   sheet.TextFormat(10, 1, n + 1, 2);
   sheet.Colour(10, 1, 1, 6, 37);
-  sheet.Show();
+  sheet.Show(ReportBookName(payment_matching::BookOf(title)));
 }
 
 void CReportBuilder::_133_Fill_Rep_Data(_REP_FILTER request) {
@@ -186,6 +195,7 @@ void CReportBuilder::_133_Make_Rep() {
 void CReportBuilder::_134_Fill_Rep_Data(_REP_FILTER request) {
   payment_matching::Begin(*this, request);
   const PayerKeyIndex index;
+  filter_text = request.inn;  // the payer the workbook is named after
   const int32_t examined = index.Find(request.inn);
   if (examined < 0) return;
   for (const PaymentRecord& p : g_Payers[static_cast<size_t>(examined)].payments) {
@@ -212,16 +222,17 @@ void CReportBuilder::_134_Fill_Rep_Data(_REP_FILTER request) {
 void CReportBuilder::_134_Make_Rep() {
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 6, 7);
+  sheet.MoneyColumns(2);
   payment_matching::StartSheet(sheet, *this, n + 6, 7);
   sheet.Texts(6, 1, {"ИНН плательщика", "Сумма", "№ ПП", "Дата ПП", "ИНН получателя", "Название получателя",
                      "Основание"});
   for (long i = 0; i < n; ++i) {
     const ReportRow& r = rows[static_cast<size_t>(i)];
-    sheet.Text(7 + i, 1, r.text[0]);
+    sheet.Text(7 + i, 1, ShownInn(r.text[0]));
     sheet.Number(7 + i, 2, r.amount[0]);
-    sheet.Number(7 + i, 3, r.num[1]);
+    sheet.Integer(7 + i, 3, r.num[1]);
     sheet.Text(7 + i, 4, r.text[3]);
-    sheet.Text(7 + i, 5, r.text[1]);
+    sheet.Text(7 + i, 5, ShownInn(r.text[1]));
     sheet.Text(7 + i, 6, r.text[4]);
     sheet.Text(7 + i, 7, r.text[6]);
   }
@@ -230,5 +241,5 @@ void CReportBuilder::_134_Make_Rep() {
     sheet.TextFormat(7, 5, n, 1);
   }
   sheet.Colour(6, 1, 1, 7, 37);
-  sheet.Show();
+  sheet.Show(OutputName(payment_matching::BookOf(title), filter_text, "", ReportNow()));
 }

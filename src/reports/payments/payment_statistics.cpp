@@ -54,6 +54,12 @@ void WriteThreeYearStamp(ReportSheet& sheet, const CReportBuilder& builder) {
   sheet.Text(4, 3, PaymentKindTitle(builder.note_text));
 }
 
+CString ThreeYearsText(int year) {
+  CString text;
+  text.Format("%d-%d", year - 2, year);
+  return text;
+}
+
 bool HasSelectionToWrite(const CReportBuilder& builder) {
   if (!builder.count_text.IsEmpty()) return true;
   AfxMessageBox("Данные отсутствуют!");

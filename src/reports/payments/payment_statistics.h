@@ -25,6 +25,8 @@ class ReportSheet;
 // Rows 1 to 4 of the three-year sheets: the stamp, "ОКТМО:" with the builder's OKTMO
 // filter in E2 and F2 when it has one, "КБК" with the kind's name.
 void WriteThreeYearStamp(ReportSheet& sheet, const CReportBuilder& builder);
+// "2017-2019": the three years that end with the year, as the sheets' names give them.
+CString ThreeYearsText(int year);
 // False, after "Данные отсутствуют!", when no payer was selected: the collector made no
 // selection summary.
 bool HasSelectionToWrite(const CReportBuilder& builder);

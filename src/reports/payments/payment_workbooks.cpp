@@ -1,6 +1,7 @@
 // The workbooks of the payments by district (reports 120 and 121, and 122 and 123
 // with columns by payment kind) and by budget code and month (report 131).
 
+#include "common/codes.h"
 #include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
@@ -18,10 +19,9 @@ void WriteDistrictHeader(ReportSheet& sheet, const CReportBuilder& b, std::initi
   sheet.Text(4, 1, "КБК:");
   sheet.Text(4, 3, b.filter_text);
   const char* totals[] = {"Сумма:", "Платежей:", "Плательщиков:"};
-  for (int i = 0; i < 3; ++i) {
-    sheet.Text(5 + i, 1, totals[i]);
-    sheet.Number(5 + i, 3, b.amounts[i]);
-  }
+  for (int i = 0; i < 3; ++i) sheet.Text(5 + i, 1, totals[i]);
+  sheet.Money(5, 3, b.amounts[0]);
+  for (int i = 1; i < 3; ++i) sheet.Integer(5 + i, 3, static_cast<int32_t>(b.amounts[i]));
   sheet.Text(9, 1, "По районам:");
   sheet.Texts(10, 1, headings);
   sheet.Colour(10, 1, 1, static_cast<int>(headings.size()), kShade);
@@ -57,7 +57,7 @@ void WriteDetail(ReportSheet& sheet, const CReportBuilder& b, long first, bool w
       sheet.Text(row, 4, p.M);
       sheet.Text(row, 5, p.KB);
       sheet.Text(row, 6, p.SS);
-      sheet.Text(row, 7, p.plat_inn);
+      sheet.Text(row, 7, ShownInn(p.plat_inn));
       int column = 8;
       if (withKpp) sheet.Text(row, column++, p.K);
       sheet.Text(row, column++, p.N);
@@ -80,6 +80,8 @@ void CReportBuilder::_120_Make_Rep() {
   const long detailRow = n + 12;
   const long rows = detailed ? detailRow + static_cast<long>(pw::PaymentCount(*this)) + 1 : n + 10;
   ReportSheet sheet(rows, detailed ? 10 : 5);
+  // The districts' sums and the detail's payments.
+  sheet.MoneyColumns(1);
   pw::WriteDistrictHeader(sheet, *this, {"Сумма", "Платежей", "Плательщиков", "Октмо", "Район"});
   long row = pw::kDistrictRow;
   for (const KbkGroupTable& table : groups) {
@@ -91,7 +93,7 @@ void CReportBuilder::_120_Make_Rep() {
     ++row;
   }
   if (detailed) pw::WriteDetail(sheet, *this, detailRow, true);
-  sheet.Show();
+  sheet.Show(ReportBookName("Платежи по районам"));
 }
 
 void CReportBuilder::WritePaymentsByDistrictAndKind() {
@@ -104,6 +106,8 @@ void CReportBuilder::WritePaymentsByDistrictAndKind() {
   const long payments = static_cast<long>(pw::PaymentCount(*this));
   const bool detailed = number == 122 && payments > 0;
   ReportSheet sheet(detailed ? n + payments + 13 : n + 10, 11);
+  // The sums of the districts by kind; the detail's payments in the first column.
+  sheet.MoneyColumns(1, 7);
   pw::WriteDistrictHeader(sheet, *this, {"Сумма", "КБК2011", "стац.", "передв.", "сбросы", "отходы", "прочие",
                                          "Платежей", "Плательщиков", "ОКТМО", "Район"});
   long row = pw::kDistrictRow;
@@ -118,7 +122,7 @@ void CReportBuilder::WritePaymentsByDistrictAndKind() {
     ++row;
   }
   if (detailed) pw::WriteDetail(sheet, *this, n + 12, false);
-  sheet.Show();
+  sheet.Show(ReportBookName("Платежи ПНВОС по районам"));
   title.Empty();
   count_text.Empty();
   filter_text.Empty();
@@ -141,6 +145,7 @@ void CReportBuilder::_131_Make_Rep() {
   }
   sheet.Colour(6, 1, 1, 15, payment_workbooks::kShade);
   sheet.TextFormat(7, 1, n + 1, 1);
+  sheet.MoneyColumns(3, 12);
   long line = 7;
   for (const ReportRow& row : rows) {
     sheet.Text(line, 1, row.text[4]);

@@ -77,6 +77,7 @@ void Write(const CReportBuilder& b, bool reportingYear) {
 
   const long n = static_cast<long>(b.rows.size());
   ReportSheet sheet(n + 6, 17);
+  sheet.MoneyColumns(2, reportingYear ? 8 : 7);
   WritePaymentTitle(sheet, b.title, b.count_text, b.filter_text);
   sheet.Text(5, 3, "Год");
   sheet.Texts(6, 1, {"ИНН", "Всего"});
@@ -107,7 +108,9 @@ void Write(const CReportBuilder& b, bool reportingYear) {
       sheet.Text(at, 9, row.text[1]);
     }
   }
-  sheet.Show();
+  CString span;
+  span.Format("с %d по %d", static_cast<int>(b.counters[0]), static_cast<int>(b.counters[2]));
+  sheet.Show(ReportBookName(reportingYear ? "ПНВОС отчетный" : "ПНВОС календарный", span));
 }
 
 }  // namespace payments_above_threshold

@@ -33,28 +33,36 @@ CString KbkName(const CString& kbk) { return g_StuffReference.FindStuffKbk(kbk).
 
 // Distinct payer keys, of the whole report and of each district. The payments of one
 // payer come together and carry its key, so a key is looked up once per run of equal
-// keys and a district skips the key it took last; the pairs of district and key are
-// counted once all are known.
+// keys, and a district counts a key unless it took that key last: while no key comes
+// back after others, that count is exact. Once one does, the pairs of district and key,
+// kept all along, are counted once all are known.
 class DistinctPayers {
  public:
   // The number of the key, the same for equal keys; every key numbered counts for the
   // report.
   int32_t Id(const CString& key) {
-    if (lastId_ < 0 || last_ != key.GetString()) {
-      last_ = key.GetString();
-      lastId_ = ids_.emplace(last_, static_cast<int32_t>(ids_.size())).first->second;
+    if (lastId_ < 0 || last_ != key.str()) {
+      last_ = key.str();
+      const auto [at, added] = ids_.emplace(last_, static_cast<int32_t>(ids_.size()));
+      if (!added) revisited_ = true;
+      lastId_ = at->second;
     }
     return lastId_;
   }
   void AddToDistrict(size_t district, int32_t id) {
-    if (district >= lastInDistrict_.size()) lastInDistrict_.resize(district + 1, -1);
+    if (district >= lastInDistrict_.size()) {
+      lastInDistrict_.resize(district + 1, -1);
+      counts_.resize(district + 1, 0);
+    }
     if (lastInDistrict_[district] == id) return;
     lastInDistrict_[district] = id;
+    ++counts_[district];
     pairs_.push_back(static_cast<uint64_t>(district) << 32 | static_cast<uint32_t>(id));
   }
   int32_t ReportCount() const { return static_cast<int32_t>(ids_.size()); }
   // The number of distinct keys of each district.
   std::vector<int32_t> DistrictCounts() {
+    if (!revisited_) return counts_;
     std::sort(pairs_.begin(), pairs_.end());
     pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
     std::vector<int32_t> counts(lastInDistrict_.size(), 0);
@@ -65,9 +73,62 @@ class DistinctPayers {
  private:
   std::string last_;
   int32_t lastId_ = -1;
+  bool revisited_ = false;  // a key came back after others
   std::unordered_map<std::string, int32_t> ids_;
   std::vector<int32_t> lastInDistrict_;
+  std::vector<int32_t> counts_;
   std::vector<uint64_t> pairs_;
+};
+
+// A district's key, the first five characters of an OKTMO code (all of a shorter one),
+// as one word: its bytes above its length, the top bit set so that no key is 0.
+uint64_t DistrictKey(const CString& oktmo) {
+  const std::string& code = oktmo.str();
+  const size_t length = std::min<size_t>(code.size(), 5);
+  uint64_t key = 1ull << 63 | length;
+  for (size_t i = 0; i < length; ++i) key |= static_cast<uint64_t>(static_cast<uint8_t>(code[i])) << (8 * (i + 1));
+  return key;
+}
+
+// The positions of the district tables by their keys: an open table of words, searched
+// for every payment counted.
+class DistrictIndex {
+ public:
+  // The position of the district, or -1.
+  long Find(uint64_t key) const {
+    for (size_t at = Slot(key);; at = (at + 1) & mask_) {
+      if (keys_[at] == key) return static_cast<long>(positions_[at]);
+      if (keys_[at] == 0) return -1;
+    }
+  }
+  void Add(uint64_t key, size_t position) {
+    if (2 * (used_ + 1) > keys_.size()) Grow();
+    Place(key, static_cast<uint32_t>(position));
+    ++used_;
+  }
+
+ private:
+  size_t Slot(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask_; }
+  void Place(uint64_t key, uint32_t position) {
+    size_t at = Slot(key);
+    while (keys_[at] != 0) at = (at + 1) & mask_;
+    keys_[at] = key;
+    positions_[at] = position;
+  }
+  void Grow() {
+    std::vector<uint64_t> keys = std::move(keys_);
+    std::vector<uint32_t> positions = std::move(positions_);
+    keys_.assign(2 * keys.size(), 0);
+    positions_.assign(keys_.size(), 0);
+    mask_ = keys_.size() - 1;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] != 0) Place(keys[i], positions[i]);
+  }
+
+  std::vector<uint64_t> keys_ = std::vector<uint64_t>(64, 0);
+  std::vector<uint32_t> positions_ = std::vector<uint32_t>(64, 0);
+  size_t mask_ = 63;
+  size_t used_ = 0;
 };
 
 // The positions of keyed entries in their list, for the first entry of a key.
@@ -153,19 +214,19 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
   if (!pd::SelectPayers(*this, request, selected)) return;
 
   pd::DistinctPayers payers;
-  pd::KeyIndex districts;
+  pd::DistrictIndex districts;
   for (const SelectionEntry& entry : selected) {
     for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
       if (!pd::PassesFilters(p, request, pnvos)) continue;
       const int32_t payer = payers.Id(p.plat_inn);
       if (!request.oktmo.IsEmpty() && p.M.Left(request.oktmo.GetLength()) != request.oktmo) continue;
-      const std::string key = p.M.Left(5).GetString();
+      const uint64_t key = pd::DistrictKey(p.M);
       long position = districts.Find(key);
       if (position < 0) {
         position = static_cast<long>(groups.size());
         districts.Add(key, groups.size());
         groups.emplace_back();
-        groups.back().oktmo = key.c_str();
+        groups.back().oktmo = p.M.Left(5);
       }
       KbkGroupTable& table = groups[static_cast<size_t>(position)];
       table.word1 += 1;

@@ -86,15 +86,18 @@ void CReportBuilder::Make_Rep_141() {
   sheet.Colour(6, 1, 1, 15, 37);
   sheet.Colour(5, 3, 1, 3, 15);
   sheet.TextFormat(7, 1, n + 1, 1);
-  // The off-period receipts in thousands, spread over the three years of column F.
+  // Thousands of roubles, to the kopeck; the off-period receipts spread over the three
+  // years of column F.
   const double perYearInThousands = 1.0 / 3000;
   for (long k = 0; k < n; ++k) {
     const ReportRow& row = rows.at(static_cast<size_t>(k));
     sheet.Text(7 + k, 1, row.text[4]);
     sheet.Text(7 + k, 2, row.text[1]);
-    for (int i = 0; i < 3; ++i) sheet.Number(7 + k, 3 + i, row.amount[i] * 0.001);
+    for (int i = 0; i < 3; ++i) sheet.Money(7 + k, 3 + i, row.amount[i] * 0.001, 1000);
     sheet.Integer(7 + k, 6, 3);
-    sheet.Number(7 + k, 7, row.amount[receipts_by_kbk::kOffPeriod] * perYearInThousands);
+    sheet.Money(7 + k, 7, row.amount[receipts_by_kbk::kOffPeriod] * perYearInThousands, 1000);
   }
-  sheet.Show();
+  CString year;
+  year.Format("%d", static_cast<int>(counters[0]));
+  sheet.Show(ReportBookName(number == 102 ? "Прогноз по КБК (Периоды)" : "Прогноз по КБК (ФК)", year));
 }

@@ -10,6 +10,7 @@
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
 #include "reports/payments/payment_statistics.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 void CReportBuilder::Fill_Rep_541(_REP_FILTER request) {
@@ -34,6 +35,8 @@ void CReportBuilder::Make_Rep_541() {
   if (!HasSelectionToWrite(*this)) return;
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 7, 10);
+  // Each year's receipts and returns; the years above them are whole numbers.
+  sheet.MoneyColumns(1, 6);
   WriteThreeYearStamp(sheet, *this);
   for (int i = 0; i < 3; ++i) {
     sheet.Integer(7, 1 + 2 * i, counters[2] - 2 + i);
@@ -53,5 +56,5 @@ void CReportBuilder::Make_Rep_541() {
     for (auto [column, colour] : {std::pair{7, 35L}, {1, 34L}, {3, 34L}, {5, 34L}}) sheet.Colour(8, column, n, 1, colour);
   sheet.Colour(7, 1, 1, 8, 37);
   if (n > 0) sheet.TextFormat(8, 7, n, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Поступления ФК по ОКТМО", ThreeYearsText(counters[2])));
 }

@@ -83,6 +83,10 @@ void ApplyMode(const PaymentRecord& p, const _REP_FILTER& request, bool& counted
   }
 }
 
+// The cells of a payment's eight rows that hold amounts (the row's amount of the
+// column beside its text): the payment's in E of the first, the three sums of the third.
+bool IsAmountCell(size_t line, int column) { return (line == 0 && column == 4) || (line == 2 && column >= 2); }
+
 // The eight rows of a payment taken: current, clarified and first requisites.
 void AppendBlock(CReportBuilder& b, const C_org& payer, const PaymentRecord& p) {
   const size_t first = b.rows.size();
@@ -104,6 +108,9 @@ void AppendBlock(CReportBuilder& b, const C_org& payer, const PaymentRecord& p) 
                                {"Основание", p.OS, "", ""}};
   for (int line = 0; line < 6; ++line)
     for (int c = 0; c < 4; ++c) r[2 + line].text[1 + c] = lines[line][c];
+  r[0].amount[4] = p.DP;
+  const double sums[] = {p.DP, p.U_DP, p._DP};
+  for (int c = 0; c < 3; ++c) r[2].amount[2 + c] = sums[c];
   if (!p.U_O.IsEmpty() && p.U_O != p._O) r[4].text[0] = "корр.";
 }
 
@@ -144,13 +151,19 @@ void CReportBuilder::Make_RequestList() {
     for (int column = 1; column <= 10; ++column) sheet.Text(row, column, "");
   WriteSheetStamp(sheet, "Отчет:", title, count_text);
   sheet.Text(4, 1, "Сумма:");
-  sheet.Number(4, 3, amounts[0]);
+  sheet.Money(4, 3, amounts[0]);
   sheet.Texts(6, 1, {"ИНН", "Запрос от", "Запрос №", "Пл.Пор.", "Сумма"});
-  for (long i = 0; i < n; ++i)
-    for (int c = 0; c < 5; ++c) sheet.Text(7 + i, 1 + c, rows[static_cast<size_t>(i)].text[c]);
+  for (long i = 0; i < n; ++i) {
+    const ReportRow& row = rows[static_cast<size_t>(i)];
+    for (int c = 0; c < 5; ++c)
+      if (request_reports::IsAmountCell(static_cast<size_t>(i) % 8, c))
+        sheet.Money(7 + i, 1 + c, row.amount[c]);
+      else
+        sheet.Text(7 + i, 1 + c, row.text[c]);
+  }
   sheet.Colour(6, 1, 1, 5, 37);
   if (n > 0) sheet.TextFormat(7, 1, n, 5);
-  sheet.Show();
+  sheet.Show(ReportBookName(title));
 }
 
 void CReportBuilder::Fill_OktmoQuarters(_REP_FILTER request) {

@@ -94,6 +94,7 @@ void CReportBuilder::Make_Rep_142() {
   sheet.Texts(5, 1, {"ИНН", "№ ПП", "Дата ПП", "Сумма", "Итог", "ОКТМО", "КБК", "Тип"});
   sheet.Colour(5, 1, 1, 8, 37);
   for (int column : {1, 6, 7}) sheet.TextFormat(1, column, n + 5, 1);
+  sheet.MoneyColumns(4, 2);
   for (long r = 0; r < n; ++r) {
     const ReportRow& row = rows.at(static_cast<size_t>(r));
     const long at = 6 + r;
@@ -108,5 +109,5 @@ void CReportBuilder::Make_Rep_142() {
     kind.Format(similar_payments::KindFormat(static_cast<int16_t>(row.num[1])), static_cast<long>(row.num[2]));
     sheet.Text(at, 8, kind);
   }
-  sheet.Show();
+  sheet.Show(ReportBookName("Похожие платежи", title));
 }

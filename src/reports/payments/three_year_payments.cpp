@@ -10,6 +10,7 @@
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
 #include "reports/payments/payment_statistics.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 namespace three_year_payments {
@@ -65,6 +66,7 @@ void CReportBuilder::Make_Rep_538_540() {
   if (!HasSelectionToWrite(*this)) return;
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 7, 10);
+  sheet.MoneyColumns(1, 3);
   WriteThreeYearStamp(sheet, *this);
   for (int i = 0; i < 3; ++i) sheet.Integer(7, 1 + i, counters[2] - 2 + i);
   sheet.Texts(7, 4, {"Кат.", "ИНН", "Название", "Адрес"});
@@ -79,5 +81,6 @@ void CReportBuilder::Make_Rep_538_540() {
   if (n > 0) sheet.Colour(8, 5, n, 1, 35);
   sheet.Colour(7, 1, 1, 10, 37);
   if (n > 0) sheet.TextFormat(8, 5, n, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName(number == 540 ? "ПНВОС за 3 года (ФК)" : "ПНВОС за 3 года (Периоды)",
+                            ThreeYearsText(counters[2])));
 }

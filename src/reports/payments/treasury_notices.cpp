@@ -77,11 +77,14 @@ bool NeedsPayer(const C_org& listed, Wanted wanted) {
 class IssuedNumbers {
  public:
   IssuedNumbers(NoticeNumberLock& lock, CTime date) : lock_(lock), date_(date) {}
+  // The next number of the date; empty, and noted as exhausted, when none is left.
   CString Issue(int32_t minimum) {
     const CString number = _UF_NUMBERS::NextNoticeNumber(date_, minimum);
-    issued_.push_back(TreasuryInt(number));
+    if (number.IsEmpty()) exhausted_ = true;
+    else issued_.push_back(TreasuryInt(number));
     return number;
   }
+  bool Exhausted() const { return exhausted_; }
   bool Reserve() { return issued_.empty() || lock_.Reserve(); }
   void GiveBack() {
     for (auto n = issued_.rbegin(); n != issued_.rend(); ++n) _UF_NUMBERS::GiveBackNotice(date_, *n);
@@ -94,6 +97,7 @@ class IssuedNumbers {
   NoticeNumberLock& lock_;
   CTime date_;
   std::vector<int32_t> issued_;
+  bool exhausted_ = false;
 };
 
 // The walk of reports 10 and 11: each payer with a payment that the step changes is
@@ -335,11 +339,15 @@ void CReportBuilder::Fill_PrepNotices(_REP_FILTER request) {
       [&](PaymentRecord& p) {
         if (!tn::ToPrepare(p, request)) return false;
         if (p.NU.IsEmpty()) p.NU = numbers.Issue(request.subst_code);
+        if (p.NU.IsEmpty()) return false;
         p.DU = request.post_from;
         p.U = 2;
         return true;
       },
       1, &numbers);
+  if (numbers.Exhausted())
+    count_text.AppendFormat("\n\nНет свободного номера уведомления на %s: уведомления без номера не подготовлены.",
+                            request.post_from.Format("%d.%m.%Y").GetString());
   count_text = "Подготовка уведомлений завершена." + count_text;
 }
 

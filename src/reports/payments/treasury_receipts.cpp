@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
@@ -85,7 +86,7 @@ void CReportBuilder::Fill_Rep_528(_REP_FILTER request) {
     for (PaymentRecord p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
       if (!Taken(p, request, pnvosOnly)) continue;
       counted = true;
-      if (p.OD == 2) p.EN.Format("Отнесение платежа от ИНН %s", p.OPI.GetString());
+      if (p.OD == 2) p.EN.Format("Отнесение платежа от ИНН %s", ShownInn(p.OPI).GetString());
       if (request.detail && p.KbkPaymentKind() != 0) p.SS = PeriodText(p);
       amounts[kTreasuryTotal] += TreasurySum(p);
       amounts[kBaseTotal] += BaseSum(p);
@@ -119,6 +120,9 @@ void CReportBuilder::Make_Rep_528() {
   const bool detailed = counters[kDetail] != 0;
   const long r = n + 12;  // "Детально:"
   ReportSheet sheet(detailed ? r + paymentCount + 1 : n + 10, detailed ? 14 : 10);
+  // The sums of the totals and of the codes in C to E, of the detail's payments in A and
+  // B; the counts and payment numbers among them are whole numbers.
+  sheet.MoneyColumns(1, 5);
   WriteSheetStamp(sheet, "Период:", title, count_text);
   const char* labels[] = {"Сумма ФК:", "Сумма База:", "Платежей:", "Плательщиков:"};
   for (int i = 0; i < 4; ++i) sheet.Text(4 + i, 1, labels[i]);
@@ -160,5 +164,5 @@ void CReportBuilder::Make_Rep_528() {
         ++row;
       }
   }
-  sheet.Show();
+  sheet.Show(ReportBookName("Поступления ФК", title));
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "calc/declaration/decl_calc.h"
+#include "common/number_format.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
 #include "office/report_sheet.h"
@@ -93,8 +94,10 @@ void CReportBuilder::Make_Rep_517() {
   accruals_by_district::SortByDistrictCode(rows);
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 8, 12);
+  sheet.MoneyColumns(3);
+  // The total adds the amounts as the rows show them.
   double total = 0;
-  for (const ReportRow& row : rows) total += row.amount[0];
+  for (const ReportRow& row : rows) total += Round2(row.amount[0]);
   sheet.Text(1, 1, "СВОДНЫЙ ОТЧЕТ:");
   sheet.Text(1, 3, "Начисления по районам, руб.");
   sheet.Text(2, 1, "Сформирован:");
@@ -111,5 +114,5 @@ void CReportBuilder::Make_Rep_517() {
     ++line;
   }
   sheet.Colour(8, 1, 1, 3, 37);
-  sheet.Show();
+  sheet.Show(ReportBookName("Начисление по районам", title));
 }

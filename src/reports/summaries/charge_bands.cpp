@@ -335,6 +335,10 @@ void CReportBuilder::Make_Rep_514() {
   const long r = static_cast<long>(rows.size());
   const int n = counters[0];
   ReportSheet sheet(r + 10, 18);
+  // The amounts; the shares in K and M are none.
+  sheet.MoneyColumns(3, 8);
+  sheet.MoneyColumns(12);
+  sheet.MoneyColumns(14, 4);
   sheet.Text(1, 1, "СВОДНЫЙ ОТЧЕТ:");
   sheet.Text(1, 3, TitleOf(counters[4]));
   sheet.Text(2, 1, "Сформирован:");
@@ -384,11 +388,12 @@ void CReportBuilder::Make_Rep_514() {
     sheet.Number(line, 16, shownDifference);
     sheet.Number(line, 17, std::max(v[10], v[8]));
     sheet.Text(line, 18, row.text[1]);
-    sums[0] += v[0];
-    sums[1] += v[1];
-    sums[2] += balance;
+    // The totals add the amounts as the rows show them.
+    sums[0] += Round2(v[0]);
+    sums[1] += Round2(v[1]);
+    sums[2] += Round2(balance);
     sums[3] += expected;
-    sums[4] += expectedPaid;
+    sums[4] += Round2(expectedPaid);
     expectedBalance += shownDifference;
     shareSums[0] += dataShare;
     shareSums[1] += paidShare;
@@ -411,5 +416,7 @@ void CReportBuilder::Make_Rep_514() {
   sheet.Colour(8, 1, 1, 17, 37);
   sheet.Colour(10, 1, 1, 17, 37);
   sheet.TextFormat(10, 1, r + 1, 2);
-  sheet.Show();
+  CString kind = TitleOf(counters[4]);
+  kind.TrimRight('.');
+  sheet.Show(ReportBookName(kind, title));
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_register.h"
 #include "office/report_sheet.h"
 #include "payments/list_sorts.h"
 #include "payments/report_builder.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 namespace code_summary {
@@ -93,11 +95,12 @@ bool WritePollutantSheet(CReportBuilder& b, const char* title, const char* const
   SortReportRowsByFirstNumber(b.rows);
   const long n = static_cast<long>(b.rows.size());
   ReportSheet sheet(n + 8, 11);
+  sheet.MoneyColumns(8, 4);
   WriteSummaryTitle(sheet, title, b);
   sheet.Texts(5, 1, {"Крупнейший:", "", "ИНН"});
-  sheet.Text(5, 4, b.filter_text);
+  sheet.Text(5, 4, ShownInn(b.filter_text));
   sheet.Text(5, 6, "Сумма");
-  sheet.Number(5, 7, b.amounts[0]);
+  sheet.Money(5, 7, b.amounts[0]);
   sheet.Text(7, 4, "Масса, Т");
   sheet.Text(7, 8, "Начислено, руб.");
   sheet.Texts(8, 1, {"Код", "Наименование", "Объектов", "Всего"});
@@ -117,6 +120,6 @@ bool WritePollutantSheet(CReportBuilder& b, const char* title, const char* const
   sheet.Colour(9, 9, n, 3, 35);
   sheet.Colour(8, 1, 1, 11, 37);
   sheet.TextFormat(5, 4, 1, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName(title, b.title));
   return true;
 }

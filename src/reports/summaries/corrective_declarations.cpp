@@ -2,9 +2,11 @@
 // correction against the primary declaration, with the signed difference and its total.
 
 #include "calc/period_amounts.h"
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 namespace {
@@ -50,13 +52,15 @@ void CReportBuilder::_525_Make_Rep() {
   const long n = static_cast<long>(rows.size()) + 10;
   if (!ReportSheet::Holds(n)) return;
   ReportSheet sheet(n, 13);
+  // The primary and corrected payments and their balance; the numbers among them whole.
+  sheet.MoneyColumns(5, 4);
   WriteSummaryTitle(sheet, "Корректирующие отчеты", *this, "Предприятий:");
   sheet.Text(9, 1, "Всего");
   sheet.Number(9, 8, amounts[0]);
   sheet.Texts(10, 1, {"ИНН", "ПП №", "Год", "Кв.", "Первичный", "Корр.", "Корр. №", "Сальдо", "Объект", "Адрес"});
   long line = 11;
   for (const ReportRow& row : rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     for (int k = 0; k < 3; ++k) sheet.Integer(line, 2 + k, row.num[k]);
     sheet.Number(line, 5, row.amount[0]);
     sheet.Number(line, 6, row.amount[1]);
@@ -69,5 +73,5 @@ void CReportBuilder::_525_Make_Rep() {
   sheet.Colour(8, 1, 1, 10, 37);
   sheet.Colour(10, 1, 1, 10, 37);
   sheet.TextFormat(10, 1, n - 9, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Корректирующие отчеты", title));
 }

@@ -107,5 +107,5 @@ void CReportBuilder::Make_Rep_537() {
   sheet.Colour(6, 1, 1, 12, 37);
   sheet.TextFormat(7, 4, n + 1, 1);
   sheet.TextFormat(7, 1, n + 1, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Раздел СБРОСЫ, по ОКВЭД", title));
 }

@@ -129,6 +129,7 @@ void FillSheet(ReportSheet& sheet, const KindSheet& kind, const CReportBuilder& 
   const long n = static_cast<long>(rows.size()) + 8;
   const int columns = 3 + static_cast<int>(kind.headings.size());
   sheet.Name(kind.name);
+  sheet.MoneyColumns(kind.chargeColumn, columns - kind.chargeColumn + 1);
   sheet.Text(1, 1, kind.title);
   sheet.Text(1, 3, kind.section);
   sheet.Text(2, 1, "Сформирован:");
@@ -202,5 +203,5 @@ void CReportBuilder::_523_Make_Rep() {
     sheets[k] = owned.back().get();
     FillSheet(*sheets[k], kSheets[k], *this);
   }
-  ReportSheet::ShowSheets({sheets[0], sheets[1], sheets[2], sheets[3]});
+  ReportSheet::ShowSheets({sheets[0], sheets[1], sheets[2], sheets[3]}, ReportBookName("НВОС по ОКВЭД", title));
 }

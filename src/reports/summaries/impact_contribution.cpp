@@ -2,9 +2,11 @@
 // generated reach 0.1 percent of the selection's total of that category, with their
 // masses and, where they reach it, their shares.
 
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 namespace {
@@ -74,7 +76,7 @@ void CReportBuilder::_524_Make_Rep() {
   }
   long line = 11;
   for (const ReportRow& row : rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     CString object, place;
     object.Format("%s [%ld]", row.text[1].GetString(), static_cast<long>(row.num[0]));
     place.Format("%s [%s]", row.text[2].GetString(), row.text[5].GetString());
@@ -91,5 +93,5 @@ void CReportBuilder::_524_Make_Rep() {
   for (int k = 0; k < kCategories; ++k) sheet.Colour(8, 6 + 2 * k, 1, 2, colours[k]);
   sheet.Colour(10, 1, 1, 13, 37);
   sheet.TextFormat(10, 1, n - 9, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("ПНВОС, вклад объектов от 0.1%", title));
 }

@@ -8,6 +8,7 @@
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "refbooks/ref_lookups.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 namespace masses_by_inn {
@@ -86,7 +87,9 @@ void WriteMasses(CReportBuilder& b, const char* title, const CString& substance,
   sheet.Colour(8, 1, 1, 6, 37);
   sheet.TextFormat(5, 4, 1, 1);
   if (n > 0) sheet.TextFormat(9, 1, n, 1);
-  sheet.Show();
+  CString book = title;
+  book.TrimRight('.');
+  sheet.Show(ReportBookName(book, b.title));
 }
 
 }  // namespace masses_by_inn

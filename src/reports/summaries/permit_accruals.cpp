@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
 #include "payments/list_sorts.h"
@@ -27,6 +28,7 @@ void WritePermitQuarters(const CReportBuilder& b, const char* permitHeading,
   if (!ReportSheet::Holds(n)) return;
   const int columns = 13 + static_cast<int>(lastHeadings.size());
   ReportSheet sheet(n, columns);
+  sheet.MoneyColumns(5, 9);
   sheet.Text(1, 1, "Отчет:");
   sheet.Text(1, 3, b.title);
   sheet.Text(2, 1, "Сформирован:");
@@ -54,7 +56,7 @@ void WritePermitQuarters(const CReportBuilder& b, const char* permitHeading,
     sheet.Colour(4, column, 1, width, 35);
     if (n > 5) sheet.Colour(6, column, n - 5, width, 35);
   }
-  sheet.Show();
+  sheet.Show(ReportBookName(b.title));
 }
 
 namespace {
@@ -130,7 +132,7 @@ void CReportBuilder::_522_Make_Rep() {
   SortReportRowsByPermitEnd(rows);
   WritePermitQuarters(*this, "Разрешение", {"Предприятие", "Адрес", "ОКТМО"},
                       [](ReportSheet& sheet, long line, const ReportRow& row) {
-                        sheet.Text(line, 1, row.text[0]);
+                        sheet.Text(line, 1, ShownInn(row.text[0]));
                         sheet.Text(line, 2, row.text[6]);
                         sheet.Text(line, 3, CTime(row.ref[0]).Format("%m/%d/%Y"));
                         sheet.Text(line, 4, CTime(row.ref[1]).Format("%m/%d/%Y"));

@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
+#include "common/codes.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -100,6 +101,7 @@ void CReportBuilder::_536_Fill_Rep_Data(_REP_FILTER request) {
 void CReportBuilder::_536_Make_Rep() {
   const long n = static_cast<long>(rows.size()) + 7;
   ReportSheet sheet(n, 22);
+  sheet.MoneyColumns(3, 5);
   sheet.Text(1, 1, "Отчет:");
   sheet.Text(1, 3, title);
   sheet.Text(2, 1, "Сформирован:");
@@ -112,14 +114,15 @@ void CReportBuilder::_536_Make_Rep() {
                      "04811201042016000120", "Итого", "Юридическое лицо", "Объект", "Адрес", "Расчет"});
   long line = 7;
   for (const ReportRow& row : rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     sheet.Text(line, 2, row.text[4]);
+    // The total adds the amounts as the row shows them.
     double sum = 0;
     for (int k = 0; k < 4; ++k) {
-      sheet.Number(line, 3 + k, Round2(row.amount[k]));
-      sum += row.amount[k];
+      sheet.Number(line, 3 + k, row.amount[k]);
+      sum += Round2(row.amount[k]);
     }
-    sheet.Number(line, 7, Round2(sum));
+    sheet.Number(line, 7, sum);
     for (const auto& [column, text] : {std::pair{8, 1}, {9, 6}, {10, 2}, {11, 3}, {12, 5}})
       sheet.Text(line, column, row.text[text]);
     ++line;
@@ -127,5 +130,5 @@ void CReportBuilder::_536_Make_Rep() {
   sheet.TextFormat(7, 1, n - 6, 2);
   sheet.TextFormat(6, 3, 1, 4);
   sheet.Colour(6, 1, 1, 11, 37);
-  sheet.Show();
+  sheet.Show(ReportBookName(title));
 }

@@ -5,6 +5,7 @@
 
 #include "calc/period_amounts.h"
 #include "common/codes.h"
+#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
 #include "common/text_utils.h"
@@ -216,6 +217,20 @@ unsigned _REP515_SITE::make_lines() {
   return static_cast<unsigned>(lines.size());
 }
 
+namespace rep515_csv {
+
+// Writes the text as a new file at the path, or, when another program took that name,
+// at "<name>_2.csv" and so on; path becomes the one written, or the last one tried.
+bool WriteNew(CString& path, const std::string& text) {
+  const CString stem = path.Left(path.GetLength() - 4);
+  CString tried = path;
+  const CString written = WriteUnderFreeName([&](int n) { return tried = NumberedName(stem, n, ".csv"); }, text);
+  path = written.IsEmpty() ? tried : written;
+  return !written.IsEmpty();
+}
+
+}  // namespace rep515_csv
+
 bool _REP515_CSV::open_files() {
   const LocalTimeMs now = ReportNowMs();
   const CString folder = _base_patch + "Xml_rep\\";
@@ -232,7 +247,7 @@ void _REP515_CSV::write_files() {
     sites[k].make_lines();
     all.insert(all.end(), sites[k].lines.begin(), sites[k].lines.end());
   }
-  written1 = WriteNewFile(path1, rep515_csv::Lines(all).str());
+  written1 = rep515_csv::WriteNew(path1, rep515_csv::Lines(all).str());
   if (!written1) return;
   std::vector<CString> leaders;
   rep515_csv::AddLeaders(sites, [](const _REP515_SITE& s) { return s.air_total; }, 10, leaders);
@@ -245,7 +260,7 @@ void _REP515_CSV::write_files() {
     site.make_lines();
     lines.insert(lines.end(), site.lines.begin(), site.lines.end());
   }
-  written2 = WriteNewFile(path2, rep515_csv::Lines(lines).str());
+  written2 = rep515_csv::WriteNew(path2, rep515_csv::Lines(lines).str());
 }
 
 unsigned _REP515_CSV::find_site(int32_t index) const {
@@ -289,6 +304,8 @@ void CReportBuilder::_515_Fill_Rep_Data(_REP_FILTER request) {
     return true;
   }, &unread_files);
   csv.write_files();
+  count_text = csv.path1;
+  filter_text = csv.path2;
   counters[1] = csv.written1 ? 1 : 0;
   counters[2] = csv.written2 ? 1 : 0;
 }

@@ -51,8 +51,9 @@ struct _REP515_CSV {
   // folder cannot be had.
   bool open_files();
   // Writes the first file with every site and the second with the leaders, each whole
-  // and only under a free name; written1 and written2 tell what was made. The second is
-  // not tried when the first failed.
+  // and only under a free name (a path another program took gets "_2" before ".csv",
+  // and the path names the file written); written1 and written2 tell what was made.
+  // The second is not tried when the first failed.
   void write_files();
   // The position of the first site with the index; 0 when there is none.
   unsigned find_site(int32_t index) const;

@@ -1,5 +1,6 @@
 // The waste movement workbook of the sites window's waste reports.
 
+#include "common/codes.h"
 #include "office/output_name.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
@@ -11,11 +12,16 @@ namespace rep_othod {
 constexpr int kFirstLine = 6;
 constexpr int kColumns = 18;
 
-void WriteHeadings(ReportSheet& sheet, const CString& title, bool detailed) {
+// The enterprise, when the builder names one: its key and name.
+void WriteHeadings(ReportSheet& sheet, const CReportBuilder& b, bool detailed) {
   sheet.Text(1, 1, "Отчет:");
-  sheet.Text(1, 3, title);
+  sheet.Text(1, 3, b.title);
   sheet.Text(2, 1, "Сформирован:");
   sheet.Text(2, 3, CTime::GetCurrentTime().Format("%d.%m.%Y"));
+  if (!b.filter_text.IsEmpty()) {
+    sheet.Text(3, 1, "Предприятие:");
+    sheet.Text(3, 3, NoticeInnText(b.filter_text) + " " + b.note_text);
+  }
   sheet.Text(4, 3, "За год:");
   sheet.Text(4, 5, "Собственные отходы");
   sheet.Text(4, 9, "С передачей права");
@@ -61,11 +67,11 @@ void CReportBuilder::WriteWasteMovement(bool detailed) {
   const long lastRow = rep_othod::kFirstLine - 1 + static_cast<long>(rows.size());
   if (!ReportSheet::Holds(lastRow)) return;
   ReportSheet sheet(lastRow, rep_othod::kColumns);
-  rep_othod::WriteHeadings(sheet, title, detailed);
+  rep_othod::WriteHeadings(sheet, *this, detailed);
   long row = rep_othod::kFirstLine;
   for (const ReportRow& line : rows) rep_othod::WriteLine(sheet, row++, line, detailed);
   rep_othod::Format(sheet, lastRow, detailed);
-  sheet.Show(OutputName(title, "", "", CTime::GetCurrentTime()));
+  sheet.Show(OutputName(title, filter_text, "", CTime::GetCurrentTime()));
 }
 
 void CReportBuilder::Make_RepOthod(bool detailed) { WriteWasteMovement(detailed); }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
 #include "refbooks/waste_catalog.h"
+#include "reports/sheet_header.h"
 #include "reports/summaries/code_summary.h"
 #include "reports/summary_frame.h"
 
@@ -114,9 +116,10 @@ void CReportBuilder::WriteMobileSummary() {
   if (!HasRowsToWrite(*this)) return;
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 8, 5);
+  sheet.MoneyColumns(5);
   WriteSummaryTitle(sheet, "Раздел ПЕРЕДВИЖНЫЕ", *this);
   sheet.Text(5, 1, "Крупнейший:");
-  sheet.Text(5, 3, filter_text);
+  sheet.Text(5, 3, ShownInn(filter_text));
   sheet.Number(5, 5, amounts[0]);
   sheet.Texts(7, 4, {"Масса", "Начислено, руб."});
   sheet.Texts(8, 1, {"Код", "Наименование", "Объектов", "Всего", "Всего"});
@@ -131,7 +134,7 @@ void CReportBuilder::WriteMobileSummary() {
   }
   sheet.Colour(8, 1, 1, 5, 37);
   sheet.TextFormat(5, 3, 1, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Раздел ПЕРЕДВИЖНЫЕ", title));
 }
 
 void CReportBuilder::WriteWasteSummary() {
@@ -140,11 +143,12 @@ void CReportBuilder::WriteWasteSummary() {
   std::sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) { return a.text[3] < b.text[3]; });
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 8, 11);
+  sheet.MoneyColumns(9, 3);
   WriteSummaryTitle(sheet, "Раздел ОТХОДЫ", *this);
   sheet.Texts(5, 1, {"Крупнейший:", "", "ИНН"});
-  sheet.Text(5, 4, filter_text);
+  sheet.Text(5, 4, ShownInn(filter_text));
   sheet.Text(5, 6, "Сумма");
-  sheet.Number(5, 7, amounts[0]);
+  sheet.Money(5, 7, amounts[0]);
   sheet.Text(7, 6, "Масса, Т");
   sheet.Text(7, 9, "Начислено, руб.");
   sheet.Texts(8, 1, {"ФККО", "Кл. опасности", "Наименование", "Объектов", "Образовано, т", "Размещено", "Лимит",
@@ -166,5 +170,5 @@ void CReportBuilder::WriteWasteSummary() {
   sheet.Colour(8, 1, 1, 11, 37);
   sheet.TextFormat(5, 4, 1, 1);
   sheet.TextFormat(9, 1, n, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Раздел ОТХОДЫ", title));
 }

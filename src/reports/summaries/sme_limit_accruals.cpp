@@ -3,6 +3,7 @@
 
 #include "reports/summaries/sme_limit_accruals.h"
 
+#include "common/codes.h"
 #include "common/period_dates.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
@@ -43,7 +44,7 @@ void CReportBuilder::_521_Fill_Rep_Data(_REP_FILTER request) {
 
 void CReportBuilder::_521_Make_Rep() {
   WritePermitQuarters(*this, "Лимит", {"Предприятие"}, [](ReportSheet& sheet, long line, const ReportRow& row) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     sheet.Text(line, 2, row.text[6]);
     sheet.Text(line, 3, row.text[4]);
     sheet.Text(line, 4, row.text[5]);

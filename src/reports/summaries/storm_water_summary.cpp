@@ -1,9 +1,11 @@
 // Report 535: per selected site, the storm-water volume and the three areas of its
 // catchments, for the sites whose volume is above 0, with their totals.
 
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 void CReportBuilder::_535_Fill_Rep_Data(_REP_FILTER request) {
@@ -43,7 +45,7 @@ void CReportBuilder::_535_Make_Rep() {
     CString site, address;
     site.Format("[%ld] %s", static_cast<long>(row.num[0]), row.text[1].GetString());
     address.Format("%s [%s]", row.text[2].GetString(), row.text[5].GetString());
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     sheet.Text(line, 2, site);
     sheet.Text(line, 3, address);
     sheet.Text(line, 4, row.text[6]);
@@ -53,5 +55,5 @@ void CReportBuilder::_535_Make_Rep() {
   sheet.Colour(8, 1, 1, 8, 37);
   sheet.Colour(10, 1, 1, 8, 37);
   sheet.TextFormat(10, 1, n - 9, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Данные расчета ливневки"));
 }

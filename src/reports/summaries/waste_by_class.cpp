@@ -114,6 +114,7 @@ void CReportBuilder::_530_Make_Rep() {
   SortReportRowsByAmountDesc(rows);
   const long n = static_cast<long>(rows.size());
   ReportSheet sheet(n + 8, 15);
+  sheet.MoneyColumns(11, 3);
   sheet.Text(1, 1, "ОТЧЕТ 530:");
   sheet.Text(1, 3, filter_text);
   sheet.Text(2, 1, "Сформирован:");
@@ -136,7 +137,7 @@ void CReportBuilder::_530_Make_Rep() {
     sheet.Number(line, 11, row.amount[6] + row.amount[7]);
     sheet.Number(line, 12, row.amount[6]);
     sheet.Number(line, 13, row.amount[7]);
-    sheet.Text(line, 14, row.text[0]);
+    sheet.Text(line, 14, ShownInn(row.text[0]));
     sheet.Text(line, 15, row.text[1]);
     ++line;
   }
@@ -144,5 +145,5 @@ void CReportBuilder::_530_Make_Rep() {
   sheet.Colour(8, 1, 1, 15, 37);
   sheet.TextFormat(9, 1, n, 1);
   sheet.TextFormat(9, 14, n, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName(filter_text, title));
 }

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "model/enterprise_data.h"
 #include "office/report_sheet.h"
 #include "payments/report_builder.h"
+#include "reports/sheet_header.h"
 #include "reports/summary_frame.h"
 
 namespace waste_charge_reports {
@@ -34,17 +36,19 @@ void CollectWaste(CReportBuilder& b, const _REP_FILTER& request, int values, Acc
 
 // The sheet of both: the title, the headers A8 to E8, a row per INN with its numbers in
 // B to D and the name in E.
+// The numbers are amounts of money in the one report, masses in the other.
 template <typename Numbers>
 void WriteWaste(const CReportBuilder& b, const char* title, std::initializer_list<const char*> headers,
-                Numbers numbers) {
+                bool money, Numbers numbers) {
   if (!HasRowsToWrite(b)) return;
   const long n = static_cast<long>(b.rows.size());
   ReportSheet sheet(n + 8, 11);
+  if (money) sheet.MoneyColumns(2, 3);
   WriteSummaryTitle(sheet, title, b);
   sheet.Texts(8, 1, headers);
   long line = 9;
   for (const ReportRow& row : b.rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     double shown[3];
     numbers(row, shown);
     for (int k = 0; k < 3; ++k) sheet.Number(line, 2 + k, shown[k]);
@@ -53,7 +57,7 @@ void WriteWaste(const CReportBuilder& b, const char* title, std::initializer_lis
   }
   sheet.Colour(8, 1, 1, 5, 37);
   if (n > 0) sheet.TextFormat(9, 1, n, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName(title, b.title));
 }
 
 }  // namespace waste_charge_reports
@@ -67,7 +71,7 @@ void CReportBuilder::Fill_Rep_519(_REP_FILTER request) {
 
 void CReportBuilder::Make_Rep_519() {
   waste_charge_reports::WriteWaste(*this, "ОТХОДЫ с коэф. 0.3",
-                                   {"ИНН", "С 0.3, руб", "Без 0.3, руб", "Разница, руб", "Предприятие"},
+                                   {"ИНН", "С 0.3, руб", "Без 0.3, руб", "Разница, руб", "Предприятие"}, true,
                                    [](const ReportRow& row, double shown[3]) {
                                      shown[0] = row.amount[0];
                                      shown[1] = Round2(row.amount[0] * 3.3333333333333335);
@@ -84,7 +88,7 @@ void CReportBuilder::Fill_Rep_520(_REP_FILTER request) {
 
 void CReportBuilder::Make_Rep_520() {
   waste_charge_reports::WriteWaste(*this, "ОТХОДЫ, передача права", {"ИНН", "IV кл, т.", "V кл, т.", "Всего", "Предприятие"},
-                                   [](const ReportRow& row, double shown[3]) {
+                                   false, [](const ReportRow& row, double shown[3]) {
                                      shown[0] = row.amount[0];
                                      shown[1] = row.amount[1];
                                      shown[2] = row.amount[1] + row.amount[0];

@@ -2,6 +2,7 @@
 // one district in the request's period (the landfill's district where the row names a
 // known landfill, else the site's own), with the mass left to place per site.
 
+#include "common/codes.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_register.h"
 #include "office/report_sheet.h"
@@ -79,7 +80,7 @@ void Write(CReportBuilder& b) {
   sheet.Texts(8, 1, {"ИНН", "Объект", "Адрес", "Масса, т"});
   long line = 9;
   for (const ReportRow& row : b.rows) {
-    sheet.Text(line, 1, row.text[0]);
+    sheet.Text(line, 1, ShownInn(row.text[0]));
     sheet.Text(line, 2, row.text[1]);
     sheet.Text(line, 3, row.text[2]);
     sheet.Number(line, 4, row.amount[0]);
@@ -87,7 +88,7 @@ void Write(CReportBuilder& b) {
   }
   sheet.Colour(8, 1, 1, 11, 37);
   sheet.TextFormat(9, 1, n, 1);
-  sheet.Show();
+  sheet.Show(ReportBookName("Размещено отходов в районе", b.filter_text + ", " + b.title));
 }
 
 }  // namespace waste_placed

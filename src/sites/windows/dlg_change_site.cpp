@@ -49,6 +49,8 @@ CString ReportText(const EnterpriseChangeReport& report) {
       "перенесено: %d.\nФайл договоров %s.",
       report.sitesMerged, report.sitesFailed, report.filesSetAside, report.contractsMerged, report.contractsFailed,
       report.contractFileSetAside ? "отложен" : "оставлен на месте");
+  if (!report.keptChanged.empty()) text += "\nИзменены на другом рабочем месте и оставлены на месте:";
+  for (const CString& path : report.keptChanged) text += "\n" + ShownPath(path);
   return text;
 }
 
@@ -135,7 +137,8 @@ void CDlg_ChangeSite::OnOK() {
 }
 
 void CDlg_ChangeSite::ChangeOneSiteFile() {
-  switch (ChangeOneSite(m_file, m_site.path, m_Copy.GetCheck() == BST_CHECKED, GetSitesServices().now())) {
+  switch (ChangeOneSite(m_site.path, m_file.OBJ.INN, m_file.OBJ.___I, m_Copy.GetCheck() == BST_CHECKED,
+                        GetSitesServices().now())) {
     case SiteChange::badValue:
       AfxMessageBox(dlg_change_site::kBadValue);
       return;
@@ -144,6 +147,14 @@ void CDlg_ChangeSite::ChangeOneSiteFile() {
       return;
     case SiteChange::writeFailed:
       AfxMessageBox("Ошибка записи файла! Промплощадка не изменена.");
+      return;
+    case SiteChange::gone:
+      AfxMessageBox("Файл предприятия удален на другом рабочем месте: " + ShownPath(m_site.path));
+      return;
+    case SiteChange::unreadable:
+      AfxMessageBox("Файл не прочитан: " + ShownPath(m_site.path));
+      return;
+    case SiteChange::busy:
       return;
     case SiteChange::moveFailed: {
       CString text;

@@ -102,7 +102,7 @@ BOOL CDlg_Doc_list::OnInitDialog() {
     return TRUE;
   }
   if (LoadEnterpriseFiles(_INN, site_files_v) == 0) {
-    AfxMessageBox("Объекты предприятия отсутсвуют!");
+    AfxMessageBox("Объекты предприятия отсутствуют!");
     EndDialog(0);
     return TRUE;
   }

@@ -10,6 +10,7 @@
 #include "model/enterprise_file.h"
 #include "platform/win/dialog.h"
 #include "platform/win/edit.h"
+#include "sites/site_file_aside.h"
 #include "ui/label_ctrl.h"
 #include "ui/sel_list_ctrl.h"
 #include "ui/themed_button.h"
@@ -69,7 +70,9 @@ class CDlg_Doc_list : public CDialog {
   int SelectedCalc(int object);
   int SelectedImported();
   void ReselectObject();
-  // Sets the object's file aside through the main window, then drops it from the list.
-  bool RemoveObject(int index);
+  // Sets the object's file aside through the main window while `may` accepts it as read
+  // again under its lock; a file set aside or gone leaves the list, and one kept by the
+  // check is shown as it was read then.
+  SiteAside RemoveObject(int index, const SiteAsideCheck& may);
   void FillCalcRow(CSelListCtrl& list, int row, const PeriodData& period, bool imported);
 };

@@ -3,6 +3,8 @@
 #include "common/action_log.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/shared_file.h"
+#include "platform/sys/file_system.h"
 #include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 #include "platform/win/progress_ctrl.h"
@@ -59,6 +61,28 @@ class BulkWait {
   CWaitDlg wait_;
 };
 
+// Why "Удалить объект" kept the object (or found it gone); empty when it went or the
+// refusal was said already.
+CString ObjectKeptText(SiteAside result, const CString& path) {
+  switch (result) {
+    case SiteAside::refused: return ChangedElsewhereText("Файл предприятия", path) + "\nОбъект не удален.";
+    case SiteAside::gone: return "Файл предприятия удален на другом рабочем месте: " + ShownPath(path);
+    case SiteAside::unreadable: return "Файл не прочитан: " + ShownPath(path) + "\nОбъект не удален.";
+    default: return CString();
+  }
+}
+
+// The line of "Удалить объекты без расчетов" for an empty object that did not go.
+CString SparedText(SiteAside result, int32_t site) {
+  const char* why = "файл не перемещен, объект оставлен.";
+  if (result == SiteAside::refused) why = "расчеты добавлены на другом рабочем месте, объект оставлен.";
+  else if (result == SiteAside::gone) why = "файл удален на другом рабочем месте.";
+  else if (result == SiteAside::unreadable) why = "файл не прочитан, объект оставлен.";
+  CString text;
+  text.Format("Площадка № %ld: %s", static_cast<long>(site), why);
+  return text;
+}
+
 }  // namespace dlg_doc_list_commands
 
 using dlg_doc_list_commands::CheckRights;
@@ -68,12 +92,20 @@ void CDlg_Doc_list::ReselectObject() {
   if (_sel_Obj_row >= 0 && _sel_Obj_row < m_Objects.GetItemCount()) m_Objects.SelectItem(_sel_Obj_row);
 }
 
-bool CDlg_Doc_list::RemoveObject(int index) {
-  const EnterpriseData& object = site_files_v[static_cast<size_t>(index)].OBJ;
+SiteAside CDlg_Doc_list::RemoveObject(int index, const SiteAsideCheck& may) {
+  EnterpriseFile& object = site_files_v[static_cast<size_t>(index)];
   const SitesServices& services = GetSitesServices();
-  if (!services.removeSiteFile || !services.removeSiteFile(object.INN, object.___I)) return false;
-  site_files_v.erase(site_files_v.begin() + index);
-  return true;
+  if (!services.removeSiteFile) return SiteAside::moveFailed;
+  EnterpriseFile kept;
+  const SiteAside result =
+      services.removeSiteFile(object.OBJ.INN, object.OBJ.___I, [&may, &kept](const EnterpriseFile& fresh) {
+        if (may(fresh)) return true;
+        kept = fresh;
+        return false;
+      });
+  if (result == SiteAside::done || result == SiteAside::gone) site_files_v.erase(site_files_v.begin() + index);
+  else if (result == SiteAside::refused) object = std::move(kept);
+  return result;
 }
 
 void CDlg_Doc_list::OnBtnDelCalc() {
@@ -110,9 +142,13 @@ void CDlg_Doc_list::OnBtnDelObj() {
               static_cast<long>(object.RG), object.M.GetString(), object.N.GetString());
   if (!Confirmed(text)) return;
   text.Format("удаление %s ПП %ld", object.INN.GetString(), static_cast<long>(object.___I));
-  dlg_doc_list_commands::Log(text);
-  RemoveObject(i);
+  const CString path = site_files_v[static_cast<size_t>(i)].path;
+  // The object as the window shows it goes, not a file another workstation changed since.
+  const SiteAside result = RemoveObject(i, UnchangedSince(object.stamp));
+  if (result == SiteAside::done) dlg_doc_list_commands::Log(text);
   fill_obj_list();
+  const CString refusal = dlg_doc_list_commands::ObjectKeptText(result, path);
+  if (!refusal.IsEmpty()) AfxMessageBox(refusal);
 }
 
 void CDlg_Doc_list::OnBtnMoveCalc() {
@@ -130,16 +166,13 @@ void CDlg_Doc_list::OnBtnMoveCalc() {
   if (move.DoModal() != IDOK || move.dst_pos < 0 || move.dst_pos >= static_cast<int>(move.site_files_v.size()))
     return;
   site_files_v = move.site_files_v;
-  if (!SaveTransfer(site_files_v, move.dst_pos, i)) {
-    // What is on disk holds; the window shows it again.
-    const char* failed = "Ошибка записи файла! Перенос расчета не выполнен полностью, объекты перечитаны с диска.";
-    const EnterpriseFile& receiver = site_files_v[static_cast<size_t>(move.dst_pos)];
-    AfxMessageBox(receiver.ChangedElsewhere() ? receiver.SaveFailureText(failed)
-                                              : site_files_v[static_cast<size_t>(i)].SaveFailureText(failed));
-    LoadEnterpriseFiles(_INN, site_files_v);
-  }
+  CString failure;
+  const bool saved = SaveTransfer(site_files_v, move.dst_pos, i, failure);
+  // A move refused leaves what is on disk, which the window shows again.
+  if (!saved) LoadEnterpriseFiles(_INN, site_files_v);
   fill_obj_list();
   ReselectObject();
+  if (!saved) AfxMessageBox(failure + "\n\nОбъекты перечитаны с диска.");
 }
 
 void CDlg_Doc_list::OnBtnDelEmptyObj() {
@@ -148,19 +181,26 @@ void CDlg_Doc_list::OnBtnDelEmptyObj() {
   if (!Confirmed("Удалить объекты для которых отсутствуют расчеты платы?\n\n*единственная площадка удалена не будет. "))
     return;
   int removed = 0;
+  CString spared;
   {
     dlg_doc_list_commands::BulkWait wait(n);
     CString count;
     for (int k = n - 1; k >= 0; --k) {
       count.Format("удалено %d из %d", removed, n);
       if (!wait.Step(count, n - k)) break;
-      if (site_files_v.size() > 1 && site_files_v[static_cast<size_t>(k)].OBJ.OTP_v.empty() && RemoveObject(k))
-        ++removed;
+      const EnterpriseData& object = site_files_v[static_cast<size_t>(k)].OBJ;
+      if (site_files_v.size() < 2 || !object.OTP_v.empty()) continue;
+      const int32_t number = object.___I;
+      // Judged again on the file as it is now: calculations added elsewhere keep it.
+      const SiteAside result = RemoveObject(k, [](const EnterpriseFile& fresh) { return fresh.OBJ.OTP_v.empty(); });
+      if (result == SiteAside::done) ++removed;
+      else spared += "\n" + dlg_doc_list_commands::SparedText(result, number);
     }
     fill_obj_list();
   }
   CString text;
   text.Format("Удалено %d объектов", removed);
+  if (!spared.IsEmpty()) text += "\n" + spared;
   AfxMessageBox(text);
 }
 
@@ -214,7 +254,7 @@ void CDlg_Doc_list::OnBtnAddToObj() {
   AddCalculation(object, period, same);
   if (!file.SaveEnterpriseFile()) {
     object.OTP_v = before;
-    AfxMessageBox(file.SaveFailureText("Ошибка записи файла! Расчет в объект не добавлен."));
+    AfxMessageBox(file.SaveFailureText(NamedFailureText("Ошибка записи файла! Расчет в объект не добавлен.", file.path)));
     return;
   }
   period.PARAM._loadMark = file.path;

@@ -284,8 +284,11 @@ void CDlg_Sites::OnBtnXmlLk() {
   if (!text.IsEmpty()) AfxMessageBox(text, MB_OK);
 }
 
+// The workbook names the enterprise of the sites.
 void CDlg_Sites::WriteWasteWorkbook(const CString& title, bool detailed, CReportBuilder& builder) {
   builder.title = title;
+  builder.filter_text = g_SiteList.front().INN;
+  builder.note_text = g_SiteList.front().YN;
   builder.Make_RepOthod(detailed);
   builder.clear();
 }

@@ -1,9 +1,7 @@
 // The sites window over an enterprise of three sites and the site-change window, in a
 // data tree of their own.
 
-#include <filesystem>
 
-#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
@@ -24,21 +22,18 @@ const char kInn[] = "005260000001";
 // The program's folders in a temporary tree while the screen is taken.
 class ScreenTree {
  public:
-  ScreenTree() : folder_(CString(std::filesystem::temp_directory_path().c_str()) + "/vorun_sites_screens/") {
-    DeleteTree(folder_);
-    CreateFolderTree(folder_);
-    SetDefaultFolders(folder_);
+  ScreenTree() {
+    SetDefaultFolders(folder_.Path().c_str());
     CreateFolderTree(_base_patch);
     g_bBatchMode = 1;
   }
   ~ScreenTree() {
     g_bBatchMode = 0;
     g_SiteList.clear();
-    DeleteTree(folder_);
   }
 
  private:
-  CString folder_;
+  ScreenFolder folder_{"vorun_sites_screens"};
 };
 
 PeriodData Period(int year, int quarter, int number) {

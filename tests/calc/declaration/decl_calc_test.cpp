@@ -176,13 +176,14 @@ TEST_F(DeclarationTest, CalcDeclarationGroupsTheWasteByPlace) {
 }
 
 // The payer's payments are set against the merged charges once, each payment against
-// the entry of its own kind.
+// the entry of its own kind, with what was paid net of what was split off.
 TEST_F(DeclarationTest, AnnualStepSettlesPaymentsOnce) {
   TempDir dir;
   const CString saved = _pl_fact_patch;
   _pl_fact_patch = dir.path().c_str();
   ASSERT_TRUE(WriteWholeFile(dir.file("005200000001_fpl.xml").c_str(),
-                             "<FP><E DP=\"150\" M=\"22701000001\" KB=\"04811201010016000120\" KV=\"2\" YR=\"2023\"/>"
+                             "<FP><E DP=\"250\" DS=\"100\" M=\"22701000001\" KB=\"04811201010016000120\" KV=\"2\""
+                             " YR=\"2023\"/>"
                              "<E DP=\"5\" M=\"22701000001\" KB=\"04811201041016000120\" KV=\"4\" YR=\"2023\"/>"
                              "<E DP=\"7\" M=\"22701000001\" KB=\"04811201020016000120\" YR=\"2023\"/>"
                              "<E DP=\"9\" M=\"22701000001\" KB=\"04811201010016000120\" YR=\"2022\"/>"

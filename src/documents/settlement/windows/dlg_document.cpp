@@ -186,7 +186,7 @@ void CDlg_Document::_fillOktmoList(int selection) {
   dlg_document::SelectRow(m_Oktmo, selection);
 }
 
-void CDlg_Document::OnOK() { EndDialog(IDOK); }
+void CDlg_Document::OnOK() { CloseStored(); }
 
 void CDlg_Document::OnCancel() {
   if (MayClose("Данные изменены.\n\nВыйти без сохранения?")) EndDialog(IDCANCEL);

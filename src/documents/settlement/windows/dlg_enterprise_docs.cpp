@@ -240,19 +240,25 @@ void CDlg_EnterpriseDocs::NewDocument(int32_t type) {
   doc.C = p_USER->id;
   doc.O = p_USER->name;
   window->m_bChanged = window->m_bNewDoc = true;
-  if (window->DoModal() != IDOK || !window->m_bChanged) return;
-  // The id is given by the list as the file holds it, never one given before, so that
-  // a document another workstation added or deleted meanwhile keeps its own.
-  EnterprisePaymentData added = window->m_doc;
-  const bool saved = m_list.ChangeStoredList([&](DocumentList& stored) {
-    added.I = stored.IssueDocId();
-    if (added.I == 0) {
-      AfxMessageBox(kNoFreeDocId, MB_OK);
-      return false;
-    }
-    stored.records.push_back(added);
-    return true;
-  });
+  // The document is stored while its window is open: one the list does not take keeps
+  // the window, with what was typed. The id is given by the list as the file holds it,
+  // never one given before, so that a document another workstation added or deleted
+  // meanwhile keeps its own.
+  bool saved = false;
+  window->m_store = [&](const EnterprisePaymentData& typed) {
+    EnterprisePaymentData added = typed;
+    saved = m_list.ChangeStoredList([&](DocumentList& stored) {
+      added.I = stored.IssueDocId();
+      if (added.I == 0) {
+        AfxMessageBox(kNoFreeDocId, MB_OK);
+        return false;
+      }
+      stored.records.push_back(added);
+      return true;
+    });
+    return saved;
+  };
+  window->DoModal();
   if (saved) _fillList(-1);
 }
 
@@ -281,12 +287,16 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
   }
   const int row = m_Docs.GetSelected();
   window->m_doc = *doc;
-  if (window->DoModal() != IDOK || !window->m_bChanged) return;
   // Only what the window changed is stored: a stage or an own file that another
-  // workstation set meanwhile stays.
+  // workstation set meanwhile stays. A change the list does not take keeps the window;
+  // one of a document removed meanwhile closes it, and is said.
   const EnterprisePaymentData shown = *doc;
-  bool gone = false;
-  const bool saved = m_list.ChangeShownDocument(shown, m_nSelected, window->m_doc, gone);
+  bool saved = false, gone = false;
+  window->m_store = [&](const EnterprisePaymentData& changed) {
+    saved = m_list.ChangeShownDocument(shown, m_nSelected, changed, gone);
+    return saved || gone;
+  };
+  window->DoModal();
   if (saved) _fillList(row);
   if (gone) DocumentGone();
 }

@@ -1,9 +1,6 @@
 // The pictures of the document card and the enterprise documents window, over document
 // types, stages and a document list of their own in a scratch folder.
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "common/global_state.h"
 #include "documents/settlement/doc_types.h"
@@ -21,10 +18,8 @@ constexpr char kKey[] = "005200000001";
 class ScratchDocuments {
  public:
   ScratchDocuments() : types_(doc_type_v), stages_(doc_etap_v), ext_(_ex_data_patch), payers_(_pl_fact_patch) {
-    char pattern[] = "/tmp/vorun_doc_screens_XXXXXX";
-    folder_ = mkdtemp(pattern) ? pattern : "/tmp";
-    _ex_data_patch = (folder_ + "/").c_str();
-    _pl_fact_patch = (folder_ + "/").c_str();
+    _ex_data_patch = folder_.Path().c_str();
+    _pl_fact_patch = folder_.Path().c_str();
     doc_type_v.clear();
     const struct {
       int32_t code;
@@ -46,15 +41,13 @@ class ScratchDocuments {
     doc_etap_v = stages_;
     _ex_data_patch = ext_;
     _pl_fact_patch = payers_;
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
   }
 
  private:
   std::vector<DocType> types_;
   std::vector<_SPR_ITEM> stages_;
   CString ext_, payers_;
-  std::string folder_;
+  ScreenFolder folder_{"vorun_doc_screens"};
 };
 
 void TakeCard(ScreenShot& shot) {

@@ -318,7 +318,7 @@ bool RateReads(const CString& text) {
 bool CPeniDlg::RateRead() { return CheckNumberFields(*this, {{IDC_PN_RATE, "Ставка ЦБ", &peni_dlg::RateReads}}); }
 
 void CPeniDlg::OnOK() {
-  if (RateRead()) CSettlementDlg::OnOK();
+  if (RateRead()) CloseStored();
 }
 
 void CPeniDlg::OnBtnMakeDocument() {

@@ -44,6 +44,11 @@ void CSettlementDlg::SaveAndClose() {
     AfxMessageBox("Не корректный диапозон документа!", MB_OK);
     return;
   }
+  CloseStored();
+}
+
+void CSettlementDlg::CloseStored() {
+  if (m_bChanged && m_store && !m_store(m_doc)) return;
   EndDialog(IDOK);
 }
 

@@ -5,6 +5,7 @@
 // executor picker, the organisation and address taken from the payer, the act period
 // check, and the keys (Escape kept from closing, F12 for the template buttons).
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ class CSettlementDlg : public CDialog {
   EnterprisePaymentData m_doc;  // the working copy
   bool m_bChanged = false;
   bool m_bNewDoc = false;
+  // Stores the changed document while the window is still open: false (the failure said)
+  // keeps the window with what was typed. None: the window just closes with OK.
+  std::function<bool(const EnterprisePaymentData&)> m_store;
 
   BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -33,8 +37,10 @@ class CSettlementDlg : public CDialog {
   // With changes, the question; Yes clears the flag. True when the window may close.
   bool MayClose(const char* question);
   // "Сохранить": nothing changed closes as cancelled; a changed document closes with
-  // IDOK only with a valid act period.
+  // IDOK only with a valid act period, once stored.
   void SaveAndClose();
+  // Closes with IDOK once a changed document is stored.
+  void CloseStored();
   // The users' list; the chosen one becomes the executor shown in the edit.
   void PickExecutor(int editId);
   // The payer's name or address, else the first open base's; stored and shown when

@@ -2,9 +2,6 @@
 // KBK and its claim letter, a penalty calculation, over a payer file with payments of
 // two kinds written into a scratch folder.
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "common/global_state.h"
 #include "documents/settlement/windows/dlg_claim_letter.h"
@@ -24,10 +21,8 @@ constexpr char kKey[] = "005200000001";
 class ScratchPayer {
  public:
   ScratchPayer() : saved_(_pl_fact_patch), savedBase_(_base_patch) {
-    char pattern[] = "/tmp/vorun_screens_XXXXXX";
-    folder_ = mkdtemp(pattern) ? pattern : "/tmp";
-    _pl_fact_patch = (folder_ + "/").c_str();
-    _base_patch = (folder_ + "/").c_str();
+    _pl_fact_patch = folder_.Path().c_str();
+    _base_patch = folder_.Path().c_str();
     C_org org;
     org.INN = kKey;
     org.N = "Общество с ограниченной ответственностью \"Ромашка\"";
@@ -58,15 +53,13 @@ class ScratchPayer {
   ~ScratchPayer() {
     _pl_fact_patch = saved_;
     _base_patch = savedBase_;
-    std::error_code error;
-    std::filesystem::remove_all(folder_, error);
   }
 
   bool written = false;  // the example file is on disk
 
  private:
   CString saved_, savedBase_;
-  std::string folder_;
+  ScreenFolder folder_{"vorun_settlement_screens"};
 };
 
 void Fill(EnterprisePaymentData& doc, int32_t type) {

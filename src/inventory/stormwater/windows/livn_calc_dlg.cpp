@@ -41,7 +41,7 @@ std::vector<DialogItem> CalcItems() {
       {IDC_LC_UF, "BUTTON", "Учет фоновых веществ", kBox, 4, 56, 120, 10},
       {IDC_LC_WARN_UF, "STATIC", "- рекомендуется учитывать", SS_LEFT, 126, 56, 152, 10},
       {IDC_LC_US, "BUTTON", "Учет специфических веществ", kBox, 4, 68, 120, 10},
-      {IDC_LC_WARN_US, "STATIC", "- отсутсвие подтвердить замерами!", SS_LEFT, 126, 68, 152, 10},
+      {IDC_LC_WARN_US, "STATIC", "- отсутствие подтвердить замерами!", SS_LEFT, 126, 68, 152, 10},
       {IDC_LC_UL, "BUTTON", "Отводится через канализацию, %", kBox, 4, 80, 132, 10},
       {IDC_LC_PL, "EDIT", "", kNumber, 138, 79, 30, 12},
       {IDC_LC_WARN_UL, "STATIC", "- необходим договор на прием ливневых вод!", SS_LEFT, 126, 92, 152, 10},

@@ -466,7 +466,7 @@ void CLivnDlg::OnDelete() {
 
 void CLivnDlg::OnOperations() {
   if (!Editable()) return;
-  TrackMenuAtCursor(this, IDR_LIVN_MENU);
+  TrackMenuAtButton(this, IDR_LIVN_MENU, IDC_LV_OPERATIONS);
 }
 
 void CLivnDlg::OnSave() {

@@ -2,8 +2,6 @@
 // the area and the concentration dialogs, and the section page, over example books
 // written to a folder of their own while a screen is taken.
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "calc/permit_shares.h"
 #include "common/global_state.h"
@@ -68,9 +66,7 @@ class ExampleBooks {
     housing.otrasl_v = {LivnOtrasl{12, "Жилая застройка", {{9, 200, 500, 0}}}};
     livn_v = {industrial, housing, LivnTerr{3, "Земли", {LivnOtrasl{1, "Земли сельскохозяйственного назначения", {}}}}};
     voda_v = {Water(2, "Азот аммонийный"), Water(7, "Нефтепродукты (нефть)"), Water(9, "Взвешенные вещества")};
-    char name[] = "/tmp/vorun_storm_screens_XXXXXX";
-    if (mkdtemp(name)) folder_ = name;
-    _sprav_patch = CString((folder_ + "/").c_str());
+    _sprav_patch = folder_.Path().c_str();
     SaveVodaLivn();
   }
   ~ExampleBooks() {
@@ -79,7 +75,6 @@ class ExampleBooks {
     livn_v = livn_;
     voda_v = voda_;
     _sprav_patch = sprav_;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
     g_bBatchMode = 0;
   }
 
@@ -89,7 +84,7 @@ class ExampleBooks {
   std::vector<LivnTerr> livn_;
   std::vector<WaterPollutantRef> voda_;
   CString sprav_;
-  std::string folder_;
+  ScreenFolder folder_{"vorun_storm_screens"};
 };
 
 StormCatchment ExampleCatchment(int16_t number, int16_t use, int16_t characteristic, double area) {

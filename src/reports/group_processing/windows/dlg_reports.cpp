@@ -175,7 +175,7 @@ void CDlg_Reports::WriteCountWorkbook(std::vector<ReportPeriodEntry>& entries) {
   sheet.TextFormat(1, 1, sheet.Rows(), 11);
   SheetCells cells(sheet);
   WriteCountCells(cells, CountLayout::Workbook, entries, CountHeader(), g_Users.users, errorRows, &wait);
-  sheet.Show(OutputName("Количество отчетов", "", "", CTime::GetCurrentTime()));
+  sheet.Show(CountBookName());
   wait.Close();
   g_bKeepRunning = 0;
   entries.clear();
@@ -194,7 +194,14 @@ void CDlg_Reports::WriteCountCalc(const std::vector<ReportPeriodEntry>& entries)
   WriteCountCells(cells, CountLayout::Calc, entries, CountHeader(), g_Users.users, err_list && !accrual_only, nullptr);
   wait.Close();
   g_bKeepRunning = 0;
-  calc->SetVisible(true);
+  calc->Show(CountBookName());
+}
+
+// The days of the count when the window's settings gave them; the imports' reports of
+// their files have none.
+CString CDlg_Reports::CountBookName() const {
+  const CString count = "Количество отчетов";
+  return OutputName(settings_read_ ? count + " " + DocPeriod() : count, "", "", CTime::GetCurrentTime());
 }
 
 CountSheetHeader CDlg_Reports::CountHeader() const {
@@ -271,7 +278,7 @@ void CDlg_Reports::WriteDocCalc(const std::vector<ListedDocument>& docs, int32_t
   WriteDocCells(cells, DocLayout::Calc, docs, type, DocPeriod(), DocTypeText(), g_Users.users);
   wait.Close();
   g_bKeepRunning = 0;
-  calc->SetVisible(true);
+  calc->Show(OutputName("Документы " + DocPeriod(), "", "", CTime::GetCurrentTime()));
 }
 
 void RunReportsWindow(CWnd* parent) {

@@ -85,6 +85,7 @@ class CDlg_Reports : public CDialog {
   CountSheetHeader CountHeader() const;
   // "с %s по %s" of the days, and the text of the chosen type.
   CString DocPeriod() const;
+  CString CountBookName() const;
   CString DocTypeText() const;
 
   bool settings_read_ = false;

@@ -499,7 +499,7 @@ void CGroupWKdlg::ShowRaionText() {
 
 void CGroupWKdlg::OnShowErrors() {
   if (errors_v.empty()) {
-    AfxMessageBox("Ошибки отсутсвуют.");
+    AfxMessageBox("Ошибки отсутствуют.");
     return;
   }
   ListWindow list(this);

@@ -8,6 +8,7 @@
 #include "common/period_dates.h"
 #include "common/unread_files.h"
 #include "model/user_spr.h"
+#include "office/output_name.h"
 #include "platform/ui_services.h"
 #include "platform/win/file_dialog.h"
 #include "refbooks/coef_ref.h"
@@ -53,7 +54,8 @@ void CGroupWKdlg::OnBtnRep516() {
   if (AfxMessageBox("Заполнить отчет?\nПериод: " + PeriodCaption(req), MB_YESNO) != IDYES) return;
   {
     WaitProgress wait;
-    FillForm516(choice.GetPathName(), periods, wait, errors_v);
+    FillForm516(choice.GetPathName(), periods,
+                OutputName("Отчет 516 " + PeriodCaption(req), "", "", CTime::GetCurrentTime()), wait, errors_v);
   }
   // The window has no control for the error list: a run that met problems shows it.
   if (!errors_v.empty()) OnShowErrors();

@@ -1,5 +1,6 @@
 #include "reports/group_processing/windows/report_documents.h"
 
+#include "common/codes.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
 #include "contracts/data/contract_types.h"
@@ -69,7 +70,7 @@ void WriteDocCells(CellTarget& cells, DocLayout layout, const std::vector<Listed
   for (long i = 0; i < n; ++i) {
     const long row = i + 10;
     const EnterprisePaymentData& doc = *docs[static_cast<size_t>(i)].doc;
-    cells.Text(row, 1, docs[static_cast<size_t>(i)].inn);
+    cells.Text(row, 1, ShownInn(docs[static_cast<size_t>(i)].inn));
     cells.Text(row, 2, doc.N);
     cells.Text(row, 3, UserNameOf(users, doc.C));
     cells.Text(row, 4, report_documents::TypeName(doc.T));
@@ -81,13 +82,13 @@ void WriteDocCells(CellTarget& cells, DocLayout layout, const std::vector<Listed
     const double arrears = QuarterClaimTotal(doc);
     cells.Number(row, 8, doc.Y);
     cells.Number(row, 9, doc.K);
-    cells.Number(row, 10, arrears);
+    cells.Money(row, 10, arrears);
     issued += arrears;
     if (doc.ET == kExecutedStage) executed += arrears;
   }
   if (!claims) return;
   cells.Text(4, 1, "Выставлено:");
-  cells.Number(4, 2, issued);
+  cells.Money(4, 2, issued);
   cells.Text(5, 1, "Исполнено:");
-  cells.Number(5, 2, executed);
+  cells.Money(5, 2, executed);
 }

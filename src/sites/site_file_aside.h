@@ -1,0 +1,47 @@
+#pragma once
+// A site data file set aside: moved to "<path>_<seconds>", never over another file, and
+// only while it is the file judged. The file is read again under the lock its saves take
+// and judged on that read, so a change saved elsewhere before is seen, and a save made
+// elsewhere after finds the file gone and is refused.
+
+#include <functional>
+
+#include "common/file_lock.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/ctime.h"
+#include "platform/text/cstring.h"
+
+enum class SiteAside {
+  done,
+  refused,     // the judgement of the file read under the lock kept it
+  gone,        // no file is there any more
+  unreadable,  // the file is there and does not read
+  busy,        // its lock is held elsewhere ("Занят: ..." said)
+  moveFailed,  // it could not be moved
+};
+
+// A site file read again under its lock, which is held until the object goes.
+class HeldSiteFile {
+ public:
+  HeldSiteFile() = default;
+  ~HeldSiteFile() { lock_.Unlock(); }
+  HeldSiteFile(const HeldSiteFile&) = delete;
+  HeldSiteFile& operator=(const HeldSiteFile&) = delete;
+  // Takes the lock and reads the file: done, gone, unreadable or busy.
+  SiteAside Hold(const CString& path);
+  // Moves the held file to its set-aside name; false when it could not be moved.
+  bool SetAside(CTime now);
+
+  EnterpriseFile file;  // as read under the lock
+
+ private:
+  FileLock lock_;
+  CString path_;
+};
+
+// Whether the file as read under its lock may be set aside.
+using SiteAsideCheck = std::function<bool(const EnterpriseFile& fresh)>;
+// The check of a file judged as it was read: it may go only while it is still that file.
+SiteAsideCheck UnchangedSince(const FileStamp& read);
+// Holds the file and sets it aside when `may` accepts that read.
+SiteAside SetSiteFileAside(const CString& path, CTime now, const SiteAsideCheck& may);
