@@ -247,15 +247,21 @@ bool RenameToFree(const std::string& from, const std::string& to) {
 // be opened for writing or the file system takes no such lock.
 enum class Range { kFree, kHeld, kUnknown };
 
-Range ByteRangeOf(const std::string& path) {
-  const int file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (file < 0) return Range::kUnknown;
+// A write lock of the locked byte, to be asked or taken.
+struct flock LockedByte() {
   struct flock lock;
   std::memset(&lock, 0, sizeof lock);
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   lock.l_start = kLockedByte;
   lock.l_len = 1;
+  return lock;
+}
+
+Range ByteRangeOf(const std::string& path) {
+  const int file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return Range::kUnknown;
+  struct flock lock = LockedByte();
   const bool asked = fcntl(file, F_OFD_GETLK, &lock) == 0;
   close(file);
   if (!asked) return Range::kUnknown;
@@ -265,12 +271,7 @@ Range ByteRangeOf(const std::string& path) {
 // A byte-range lock owned by this descriptor (not by the process), so that a second
 // descriptor of the same program is refused as another program would be.
 void LockByteRange(int file) {
-  struct flock lock;
-  std::memset(&lock, 0, sizeof lock);
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = kLockedByte;
-  lock.l_len = 1;
+  struct flock lock = LockedByte();
   fcntl(file, F_OFD_SETLK, &lock);
 }
 
