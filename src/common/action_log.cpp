@@ -16,6 +16,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/fresh_stat.h"
 #include "platform/sys/mount_locks.h"
 
 DebugTraceList* p_DebugDlg = nullptr;
@@ -68,7 +69,9 @@ bool WriteAtEndUnderLock(const std::string& path, const char* text, size_t lengt
   if (!lock.WaitLockNamed((path + "_lock").c_str(), LockHolderText(), 5000, false)) return false;
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   struct stat st;
-  const bool written = file >= 0 && fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
+  // The end as the server has it: a share's client keeps a size from before another
+  // workstation's line.
+  const bool written = file >= 0 && FreshStatOpen(file, st) && S_ISREG(st.st_mode) &&
                        pwrite(file, text, length, st.st_size) == static_cast<ssize_t>(length);
   if (file >= 0) close(file);
   lock.Unlock();
