@@ -88,7 +88,7 @@ std::string MachineIdentityNow() {
   uint64_t hash = 14695981039346656037ULL;  // FNV-1a
   for (const char c : InstallationText()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   char digits[20];
-  std::snprintf(digits, sizeof digits, "@%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(digits, sizeof digits, "-%016llx", static_cast<unsigned long long>(hash));
   return identity + digits;
 }
 
