@@ -16,7 +16,7 @@ PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
            qt6-base-dev fonts-dejavu-core fonts-dejavu-extra tango-icon-theme \
            libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-dev fonts-liberation2 \
            qt6-translations-l10n xdg-utils xvfb xdotool poppler-utils \
-           libxlsxwriter-dev fonts-crosextra-carlito python3
+           libxlsxwriter-dev fonts-crosextra-carlito python3 qt6-base-private-dev samba smbnetfs
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

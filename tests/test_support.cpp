@@ -66,6 +66,11 @@ std::string ReadBytes(const std::string& path) {
   return bytes.str();
 }
 
+std::string HolderInLockFile(const std::string& lockPath) {
+  const std::string bytes = ReadBytes(lockPath);
+  return bytes.substr(0, bytes.find('\n'));
+}
+
 void WriteBytes(const std::string& path, const std::string& bytes) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder);

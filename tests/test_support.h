@@ -26,6 +26,13 @@ class MessageRecorder : public UiServices {
   // The next box with exactly this text (cp1251) gets the answer.
   void AnswerTo(const std::string& text, int answer) { byText.emplace_back(text, answer); }
   void PumpMessages() override { ++pumps; }
+  // A lock's wait pumps too, counted apart.
+  void BeginLockWait() override { ++lockWaits; }
+  void PumpWhileLockAwaited() override {
+    ++pumps;
+    ++lockPumps;
+  }
+  void EndLockWait() override { --lockWaits; }
   // Colours are not the recorder's business: the services it replaced give them.
   COLORREF SysColor(int index) override { return previous_->SysColor(index); }
 
@@ -33,6 +40,8 @@ class MessageRecorder : public UiServices {
   std::deque<int> answers;                         // for any box, in order
   std::vector<std::pair<std::string, int>> byText;  // answers by text not yet given
   int pumps = 0;
+  int lockPumps = 0;
+  int lockWaits = 0;  // begun and not ended
 
  private:
   UiServices* previous_;
@@ -58,6 +67,8 @@ std::string FixturePath(const std::string& name);
 // its folders made first.
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The holder's text that a lock file holds: its first line.
+std::string HolderInLockFile(const std::string& lockPath);
 
 // While it lives, no file the process writes grows beyond the given size: a disk that
 // fills up in the middle of a write. The signal of the limit is ignored meanwhile.

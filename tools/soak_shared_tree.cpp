@@ -8,14 +8,17 @@
 // compared with the workers' journals.
 //
 //   soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--tree2 DIR2]
-//                    [--journals JDIR] [--fixtures DIR]
+//                    [--journals JDIR] [--logs LDIR] [--fixtures DIR]
 //
 // DIR2 is a second path to DIR (another mount of the same share, or a link to it), which
-// the odd-numbered workers use; the journals go to JDIR (default DIR/journal/), which can
-// lie outside a share.
+// the odd-numbered workers use as a second workstation: their lock files name a machine
+// of their own. The journals go to JDIR (default DIR/journal/), the programs' error files
+// to LDIR (default JDIR/logs/ with --journals, else the tree's own), both of which can lie
+// outside a share. The lease of the lock files is the programs' (VORUN_LOCK_LEASE_MS).
 //
-// The last line gives the faults found: torn=0 lost=0 stuck=0 duplicate=0 register=0.
-// The exit code is 0 only when all of them are 0.
+// Then come the operations of each worker slot and its waits for locks. The last line
+// gives the faults found: torn=0 lost=0 stuck=0 duplicate=0 register=0. The exit code is
+// 0 only when all of them are 0.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -76,8 +79,10 @@ constexpr int kPayers = 200;
 constexpr int kSharedPayers = 20;
 constexpr int kContracts = 20;
 constexpr int kMaxWorkers = 32;
-// A lock that stays refused this long counts as stuck.
-constexpr auto kStuckAfter = std::chrono::seconds(10);
+// A lock that stays refused this long past the lease counts as stuck.
+std::chrono::milliseconds StuckAfter() { return std::chrono::milliseconds(LockLeaseMs()) + std::chrono::seconds(10); }
+// The machine that the workers of the second workstation name in their lock files.
+const char* const kSecondWorkstation = "soak-second-workstation";
 
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
@@ -104,6 +109,7 @@ struct Options {
   std::string tree;
   std::string tree2;     // empty: every worker on tree
   std::string journals;  // empty: DIR/journal/
+  std::string logs;      // empty: JDIR/logs/ with --journals, else the tree's
   std::string fixtures;
 };
 
@@ -112,6 +118,11 @@ struct Slot {
   std::atomic<int> pid;
   std::atomic<int> serial;
   std::atomic<int> inSave;
+  // Of the workers that ran in the slot: operations done, retries while another held a
+  // lock, and the longest time from an operation's first attempt to its lock.
+  std::atomic<long> ops;
+  std::atomic<long> lockWaits;
+  std::atomic<long> longestWaitMs;
 };
 struct Shared {
   std::atomic<int> stop;
@@ -120,9 +131,10 @@ struct Shared {
   std::atomic<long> scanFaults;  // a register scan that missed a data file
   std::atomic<long> lockWaits;   // lock attempts refused while another held it
   std::atomic<long> takeovers;   // locks taken over a lock file left behind
-  std::atomic<long> stuckLocks;  // locks refused longer than kStuckAfter
+  std::atomic<long> stuckLocks;  // locks refused longer than StuckAfter()
   std::atomic<long> messages;    // message boxes other than "Занят"
-  std::atomic<long> duplicateNumbers;  // a notice number whose file was there already
+  std::atomic<long> duplicateNumbers;  // a notice number whose file another worker wrote
+  std::atomic<long> failedNotices;     // a notice file that could not be written
   std::atomic<long> staleGone;  // a document list's stale window found its document gone
   std::atomic<long> refusedSaves;      // site saves refused: the file changed since it was read
   Slot slots[kMaxWorkers];
@@ -131,6 +143,7 @@ Shared* g_shared = nullptr;
 
 std::string g_root;      // DIR (or DIR2 in a worker that uses it) with its closing "/"
 std::string g_journals;  // JDIR or DIR/journal/
+std::string g_logs;      // LDIR, or empty for the tree's own
 std::string g_work;      // DIR/work/: the sources of archived documents
 std::string g_notices;   // DIR/tree/notices/: one file per notice number issued
 
@@ -169,12 +182,14 @@ std::string g_tree2;  // DIR2 with its closing "/", or empty
 
 std::string WithSlash(const std::string& folder) { return folder + (folder.back() == '/' ? "" : "/"); }
 
-// Points the process at the tree through the given path (DIR or DIR2).
+// Points the process at the tree through the given path (DIR or DIR2), its error files
+// kept apart when so asked.
 void UseTree(const std::string& root) {
   g_root = root;
   g_work = root + "work/";
   g_notices = root + "tree/notices/";
   SetDefaultFolders((root + "tree/").c_str());
+  if (!g_logs.empty()) g_LogFolder = g_logs.c_str();
 }
 
 uint64_t NameHash(std::vector<std::string> names) {
@@ -272,9 +287,9 @@ bool PrepareTree(const Options& options) {
     DeleteFileAt((g_journals + journal.name.GetString()).c_str());
   const std::string program = g_root + "tree/";
   if (!CreateFolderTree(program.c_str()) || !CreateFolderTree(g_journals.c_str()) ||
-      !CreateFolderTree(g_work.c_str()))
+      !CreateFolderTree(g_work.c_str()) || (!g_logs.empty() && !CreateFolderTree(g_logs.c_str())))
     return false;
-  SetDefaultFolders(program.c_str());
+  UseTree(g_root);
   for (const CString& folder : {_base_patch, _sprav_patch, _dog_patch, _pl_fact_patch, _archive_patch})
     CreateFolderTree(folder);
   const std::string fixtures = options.fixtures;
@@ -399,12 +414,19 @@ class Worker {
                         : kind == kHistory        ? ChangeHistory()
                         : kind == kRefBook        ? EditLandfills()
                                                   : ScanRegister();
-      if (done) g_shared->ops[kind]++;
+      if (!done) continue;
+      g_shared->ops[kind]++;
+      slot_.ops++;
     }
   }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // A file that did not read while the workers ran.
+  static void ReadFault(const CString& what) {
+    std::fprintf(stderr, "not read while the workers ran: %s\n", what.GetString());
+    g_shared->readFaults++;
+  }
   std::string Version() { return std::to_string((static_cast<long>(serial_) << 20) | ++sequence_); }
 
   // A save marked for the supervisor, which prefers to kill inside one.
@@ -420,7 +442,8 @@ class Worker {
   // attempts since start have taken too long.
   bool WaitToRetry(std::chrono::steady_clock::time_point start) {
     g_shared->lockWaits++;
-    if (std::chrono::steady_clock::now() - start > kStuckAfter) {
+    slot_.lockWaits++;
+    if (std::chrono::steady_clock::now() - start > StuckAfter()) {
       g_shared->stuckLocks++;
       return false;
     }
@@ -428,11 +451,19 @@ class Worker {
     return true;
   }
 
+  // An operation's lock had at last, its attempts begun at start.
+  void LockHad(std::chrono::steady_clock::time_point start) {
+    const long waited = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    for (long longest = slot_.longestWaitMs; waited > longest && !slot_.longestWaitMs.compare_exchange_weak(longest, waited);) {
+    }
+  }
+
   bool ChangeEnterprise() {
     const int i = Pick(kEnterprises);
     EnterpriseFile site;
     if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.empty()) {
-      g_shared->readFaults++;
+      ReadFault(EnterprisePath(i));
       return false;
     }
     const std::string version = Version();
@@ -491,11 +522,12 @@ class Worker {
       const PayerChange result = ChangePayerFile(key, merge, "soak", false);
       slot_.inSave = 0;
       if (result == PayerChange::kSaved) {
+        LockHad(start);
         if (leftBehind) g_shared->takeovers++;
         journal_.Line(Join({"C", "P", std::to_string(i), version}));
         return true;
       }
-      if (result == PayerChange::kUnreadable) g_shared->readFaults++;
+      if (result == PayerChange::kUnreadable) ReadFault(g_Payers[i].GetFileName());
       if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
     }
   }
@@ -506,7 +538,10 @@ class Worker {
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
       int32_t granted = action;
-      if (TakePayer(0, i, granted) && granted == action) return true;
+      if (TakePayer(0, i, granted) && granted == action) {
+        LockHad(start);
+        return true;
+      }
       if (!WaitToRetry(start)) return false;
     }
   }
@@ -575,6 +610,7 @@ class Worker {
       contract.nt.Format("soak %s", version.c_str());
       journal_.Line(Join({"B", "D", std::to_string(i), version}));
       if (Saving([&] { return ImportContract(contract, false, "soak") == IDOK; })) {
+        LockHad(start);
         journal_.Line(Join({"C", "D", std::to_string(i), version, std::to_string(contract.nom)}));
         return true;
       }
@@ -586,7 +622,7 @@ class Worker {
     const int i = Pick(kEnterprises);
     C_ARCH archive;
     if (!archive._load(EnterpriseKey(i), 1) || archive._GROUP_v.size() != 1) {
-      g_shared->readFaults++;
+      ReadFault("the archive of " + EnterpriseKey(i));
       return false;
     }
     return AddDocumentTo(archive._GROUP_v[0], i);
@@ -796,10 +832,16 @@ class Worker {
     bool written = false;
     if (Saving([&] { return numbers.Reserve(); })) {
       journal_.Line(Join({"B", "U", number.GetString(), number.GetString()}));
-      written = Saving([&] { return WriteNewFile(NoticePath(std::atol(number)).c_str(), number.GetString()); });
-      if (!written) {
+      // The file names its writer, so that a number another worker took shows.
+      const std::string path = NoticePath(std::atol(number)), mark = std::to_string(serial_);
+      written = Saving([&] { return WriteNewFile(path.c_str(), std::string(number.GetString()) + " " + mark); });
+      std::string found;
+      if (!written && ReadWholeFile(path.c_str(), found) && found.substr(found.find(' ') + 1) != mark) {
         std::fprintf(stderr, "notice number %s taken twice\n", number.GetString());
         g_shared->duplicateNumbers++;
+      } else if (!written) {
+        std::fprintf(stderr, "notice file %s not written\n", path.c_str());
+        g_shared->failedNotices++;
       }
     }
     numbers.Unlock();
@@ -815,7 +857,7 @@ class Worker {
     C_ARCH stale, fresh;
     if (!stale._load(EnterpriseKey(i), 1) || !fresh._load(EnterpriseKey(i), 1) || stale._GROUP_v.size() != 1 ||
         fresh._GROUP_v.size() != 1) {
-      g_shared->readFaults++;
+      ReadFault("the archive of " + EnterpriseKey(i));
       return false;
     }
     C_ARCH_GROUP& group = fresh._GROUP_v[0];
@@ -871,8 +913,11 @@ class Worker {
     for (;;) {
       const PayerChange result = ChangePayerFile(PayerKey(i), prepare, "soak", false);
       slot_.inSave = 0;
-      if (result == PayerChange::kSaved) break;
-      if (result == PayerChange::kUnreadable) g_shared->readFaults++;
+      if (result == PayerChange::kSaved) {
+        LockHad(start);
+        break;
+      }
+      if (result == PayerChange::kUnreadable) ReadFault(g_Payers[i].GetFileName());
       if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
     }
     _REP_FILTER request;
@@ -904,7 +949,7 @@ class Worker {
     const int i = Pick(kHeldSites);
     EnterpriseFile site;
     if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.size() < 2) {
-      g_shared->readFaults++;
+      ReadFault(EnterprisePath(i));
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
@@ -950,7 +995,7 @@ class Worker {
     const int slot = static_cast<int>(&slot_ - g_shared->slots);
     RevenuePlan plan;
     if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
-      g_shared->readFaults++;
+      ReadFault(RevenuePlan::FilePath());
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
@@ -975,7 +1020,7 @@ class Worker {
   bool ImportOverDamagedSite() {
     EnterpriseFile source;
     if (!source.ReadEnterpriseXml(ImportSource().c_str(), false)) {
-      g_shared->readFaults++;
+      ReadFault(ImportSource().c_str());
       return false;
     }
     SiteImport import;
@@ -1019,7 +1064,7 @@ class Worker {
   // program's change to the file as it is then.
   bool EditLandfills() {
     if (!OKTMO_SPR._loadSubjRf() || !OKTMO_SPR._loadOktmoSpr(kLandfillSubject)) {
-      g_shared->readFaults++;
+      ReadFault("the landfills of region 52");
       return false;
     }
     _SUBJ& subject = *OKTMO_SPR.GetSubject(kLandfillSubject);
@@ -1088,7 +1133,10 @@ void StartWorker(int slot, Run& run) {
   g_shared->slots[slot].serial = serial;
   const pid_t pid = fork();
   if (pid == 0) {
-    if (slot % 2 == 1 && !g_tree2.empty()) UseTree(g_tree2);
+    if (slot % 2 == 1 && !g_tree2.empty()) {
+      UseTree(g_tree2);
+      setenv("VORUN_LOCK_MACHINE", kSecondWorkstation, 1);
+    }
     QuietServices quiet;
     SetUiServices(&quiet);
     Worker(slot, serial).Run();
@@ -1183,7 +1231,7 @@ Journals ReadJournals(const Run& run) {
 
 struct Faults {
   long torn = 0, lost = 0, stuck = 0, duplicate = 0, registerMismatch = 0;
-  long staleTemps = 0, leftLocks = 0;
+  long staleTemps = 0, leftLocks = 0, leftMarkers = 0;  // markers: the lock gates and takeover markers left
   long unindexed = 0;  // stored files of killed drops that no index names
 };
 
@@ -1642,13 +1690,37 @@ void CheckDamagedSite(Faults& f) {
   }
 }
 
-// Temporary files only of killed workers; lock files only free ones.
+// Temporary files only of killed workers; lock files, and gates of lock files that killed
+// workers were making, only free ones or ones free once their lease is over. Takeover
+// markers of killed workers are counted.
 void CheckLeftovers(const Run& run, Faults& f) {
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(g_root + "tree/")) {
-    if (!entry.is_regular_file()) continue;
+  // Listed first: taking the locks over makes and removes folders beside them.
+  std::vector<std::filesystem::directory_entry> entries;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(g_root + "tree/", error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    entries.push_back(*it);
+  const auto free = [&](const CString& lockPath) {
+    ++f.leftLocks;
+    FileLock lock;
+    if (lock.WaitLockNamed(lockPath, "check", static_cast<int>(StuckAfter().count()), false))
+      lock.Unlock();
+    else
+      ++f.stuck;
+  };
+  for (const auto& entry : entries) {
     const CString path = entry.path().c_str();
     const CString name = entry.path().filename().c_str();
-    if (name.Left(7) == ".~vorun" && name.Right(4) == ".tmp") {
+    if (path.Find("_lock~") >= 0 && name.Find("_lock~") < 0) continue;  // within a gate or a marker
+    const bool folder = entry.is_directory(error);
+    const CString gated = path.Left(path.GetLength() - 1);
+    if (folder && name.Right(6) == "_lock~") {
+      if (!FileExists(gated)) free(gated);
+    } else if (folder && name.Find("_lock~") >= 0) {
+      ++f.leftMarkers;
+    } else if (folder) {
+      continue;
+    } else if (name.Left(7) == ".~vorun" && name.Right(4) == ".tmp") {
       const int pid = LocalTempFileProgram(name);
       if (run.killedPids.count(pid)) {
         ++f.staleTemps;
@@ -1657,12 +1729,8 @@ void CheckLeftovers(const Run& run, Faults& f) {
         ++f.torn;
       }
     } else if (name.Right(5) == "_lock" || name.Left(6) == "_lock_") {
-      ++f.leftLocks;
-      FileLock lock;
-      if (lock.TryLockNamed(path, "check"))
-        lock.Unlock();
-      else
-        ++f.stuck;
+      // One left by a killed worker of the other workstation is free once its lease is over.
+      free(path);
     }
   }
 }
@@ -1691,6 +1759,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (name == "--tree") options.tree = value;
     else if (name == "--tree2") options.tree2 = value;
     else if (name == "--journals") options.journals = value;
+    else if (name == "--logs") options.logs = value;
     else if (name == "--fixtures") options.fixtures = value;
     else return false;
   }
@@ -1711,9 +1780,11 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--tree2 DIR2] "
-                 "[--journals JDIR] [--fixtures DIR]\n");
+                 "[--journals JDIR] [--logs LDIR] [--fixtures DIR]\n");
     return 2;
   }
+  if (!options.logs.empty()) g_logs = WithSlash(options.logs);
+  else if (!options.journals.empty()) g_logs = WithSlash(options.journals) + "logs/";
   UseTree(WithSlash(options.tree));
   if (!options.tree2.empty()) g_tree2 = WithSlash(options.tree2);
   g_journals = options.journals.empty() ? g_root + "journal/" : WithSlash(options.journals);
@@ -1759,11 +1830,19 @@ int main(int argc, char** argv) {
     std::printf(" %s=%ld", kKindNames[k], g_shared->ops[k].load());
     total += g_shared->ops[k];
   }
-  std::printf("\nkills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld stale_temps=%ld "
-              "messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld\n",
+  std::printf("\n");
+  for (int slot = 0; slot < options.workers; ++slot) {
+    const Slot& s = g_shared->slots[slot];
+    std::printf("worker %d (%s): operations=%ld lock_waits=%ld longest_lock_wait_ms=%ld\n", slot,
+                slot % 2 == 1 && !g_tree2.empty() ? "second workstation, DIR2" : "first workstation, DIR", s.ops.load(),
+                s.lockWaits.load(), s.longestWaitMs.load());
+  }
+  std::printf("kills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld left_markers=%ld "
+              "stale_temps=%ld messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld "
+              "failed_notices=%ld lease_ms=%d\n",
               run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
-              f.leftLocks, f.staleTemps, g_shared->messages.load(), f.unindexed, g_shared->staleGone.load(),
-              g_shared->refusedSaves.load());
+              f.leftLocks, f.leftMarkers, f.staleTemps, g_shared->messages.load(), f.unindexed,
+              g_shared->staleGone.load(), g_shared->refusedSaves.load(), g_shared->failedNotices.load(), LockLeaseMs());
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

@@ -4,13 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 
+#include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/fresh_stat.h"
+#include "platform/sys/mount_locks.h"
 
 DebugTraceList* p_DebugDlg = nullptr;
 
@@ -36,14 +43,56 @@ uint32_t TickCount() {
   return static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
 }
 
+// The folders whose file system has refused an open for appending (a FUSE client of a
+// share that cannot append fails it, and stalls for seconds each time).
+class RefusingAppends {
+ public:
+  bool Holds(const std::string& folder) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return folders_.count(folder) != 0;
+  }
+  void Add(const std::string& folder) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    folders_.insert(folder);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<std::string> folders_;
+};
+RefusingAppends g_refusingAppends;
+
+// Writes the text at the file's end, as found under the file's lock, without asking the
+// file system to append.
+bool WriteAtEndUnderLock(const std::string& path, const char* text, size_t length) {
+  FileLock lock;
+  if (!lock.WaitLockNamed((path + "_lock").c_str(), LockHolderText(), 5000, false)) return false;
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  struct stat st;
+  // The end as the server has it: a share's client keeps a size from before another
+  // workstation's line.
+  const bool written = file >= 0 && FreshStatOpen(file, st) && S_ISREG(st.st_mode) &&
+                       pwrite(file, text, length, st.st_size) == static_cast<ssize_t>(length);
+  if (file >= 0) close(file);
+  lock.Unlock();
+  return written;
+}
+
 }  // namespace
 
 bool AppendToFile(const char* path, const char* text) {
-  const int file = open(NativePath(path).c_str(),
-                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (file < 0) return false;
-  struct stat st;
+  const std::string native = NativePath(path);
+  const std::string folder = native.substr(0, native.rfind('/') + 1);
   const size_t length = std::strlen(text);
+  // On a share, or where appending was refused, the end is found under the file's lock.
+  if (FolderOnShare(folder.c_str()) || g_refusingAppends.Holds(folder)) return WriteAtEndUnderLock(native, text, length);
+  const int file = open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (file < 0) {
+    if (errno != EIO && errno != EOPNOTSUPP && errno != EINVAL) return false;
+    g_refusingAppends.Add(folder);
+    return WriteAtEndUnderLock(native, text, length);
+  }
+  struct stat st;
   const bool written = fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
                        write(file, text, length) == static_cast<ssize_t>(length);
   close(file);

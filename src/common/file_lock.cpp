@@ -1,5 +1,6 @@
 #include "common/file_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,84 +9,403 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
+#include "common/lock_record.h"
+#include "common/lock_refresher.h"
+#include "platform/sys/delete_closed_file.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/folder_listing.h"
+#include "platform/sys/fresh_stat.h"
+#include "platform/sys/mount_locks.h"
 #include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 
-namespace {
+// The lock file is made only while its maker holds the lock's gate, and a lock file left
+// behind is moved aside only by the taker that holds its marker: both are claims, names
+// made exclusively, each holding its maker's record. A marker is a folder made with mkdir,
+// which is exclusive on every client of a share; so is a gate on a FUSE client of SMB,
+// which creates files without asking the server for exclusivity, and elsewhere a gate is a
+// file made with O_EXCL, which the server refuses while either is there. A claim lives for
+// a moment; one whose maker ended in it is judged as a lock file is, and taken over the
+// same way.
+namespace file_lock {
 
-const int kHolderTextLength = 100;
-// Attempts when the holder deletes the lock file while we open it.
-const int kLockAttempts = 3;
+using Clock = std::chrono::steady_clock;
 
-// Opens the lock file itself, never what a symbolic link of that name points to, and
-// only a regular file (a planted pipe or device neither blocks nor is written); -1
-// otherwise. The file's state goes to *opened.
-int OpenLockFile(const std::string& path, int flags, struct stat* opened) {
-  const int file =
-      open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (file < 0) return -1;
-  if (fstat(file, opened) != 0 || !S_ISREG(opened->st_mode)) {
-    close(file);
-    return -1;
-  }
-  return file;
+const size_t kHolderTextLength = 100;
+// Attempts of one lock while its file goes away under it or is taken over.
+const int kLockAttempts = 4;
+// The byte that the byte-range lock covers: past any holder text, so that a file server,
+// which refuses the reads and writes of a locked range, leaves the text readable and the
+// refresh writable.
+const off_t kLockedByte = off_t{1} << 30;
+// How deep a takeover follows the takeovers of a taker that ended in one.
+const int kTakeoverDepth = 2;
+// The lock file's gate is its name with "~"; a takeover's marker is the name of what it
+// takes over with "~" and that one's token. What a takeover moved into its marker:
+const char kClaimMoved[] = "/old";
+
+int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// A write lock of the whole file, owned by this descriptor (not by the process), so a
-// second descriptor of the same program is refused as another program would be.
-bool LockWholeFile(int file) {
+int64_t ElapsedMs(const struct timespec& from, const struct timespec& to) {
+  return (static_cast<int64_t>(to.tv_sec) - from.tv_sec) * 1000 + (to.tv_nsec - from.tv_nsec) / 1000000;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+bool WriteText(int file, const std::string& text) {
+  return write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether a create that failed so is a refusal of the folder itself (no right, no room,
+// no such folder), which no wait mends.
+bool FolderRefuses(int error, const std::string& path) {
+  switch (error) {
+    case EACCES: case EPERM: case EROFS: case ENOTDIR: case ENAMETOOLONG: case ELOOP: case EISDIR:
+    case ENOSPC: case EDQUOT:
+      return true;
+    case ENOENT: {
+      struct stat folder;
+      return stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode);
+    }
+    default: return false;
+  }
+}
+
+// ---- Lock files and claims as found ----
+
+enum class Found { kRead, kGone, kPlanted, kFailed };
+
+// Reads a record file itself, never what a symbolic link of that name points to, and only
+// a regular file (a planted pipe or device neither blocks nor is read); its time as the
+// server has it, not as a share's client kept it from before a refresh.
+Found ReadRecordFile(const std::string& path, std::string& bytes, struct stat& st) {
+  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) {
+    if (errno == ENOENT) return Found::kGone;
+    if (errno == ELOOP || errno == ENOTDIR) return Found::kPlanted;
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? Found::kGone : Found::kFailed;
+    return S_ISREG(st.st_mode) ? Found::kFailed : Found::kPlanted;
+  }
+  // A share's client answers for a file deleted since it was opened that it is gone.
+  Found found;
+  if (!FreshStatOpen(file, st)) found = errno == ENOENT ? Found::kGone : Found::kFailed;
+  else if (!S_ISREG(st.st_mode)) found = Found::kPlanted;
+  else {
+    bytes.assign(1024, '\0');
+    const ssize_t n = read(file, bytes.data(), bytes.size());
+    found = n >= 0 ? Found::kRead : Found::kFailed;
+    bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  }
+  close(file);
+  return found;
+}
+
+// The lock files as last read, so that a program waiting for one does not open it at each
+// look: a file server refuses to delete a file that another has open, and a holder's
+// release would wait on the waiters. One unchanged (its state as the server has it, by
+// name, without opening it) is not read again.
+class SeenLockFiles {
+ public:
+  Found Read(const std::string& path, std::string& bytes, struct stat& st) {
+    struct stat now;
+    if (FreshStat(path.c_str(), now, false) && S_ISREG(now.st_mode)) {
+      std::lock_guard<std::mutex> hold(mutex_);
+      const auto found = seen_.find(path);
+      if (found != seen_.end() && Same(found->second.st, now)) {
+        bytes = found->second.bytes;
+        st = now;
+        return Found::kRead;
+      }
+    }
+    return ReadAnew(path, bytes, st);
+  }
+
+  // Read in any case, and kept.
+  Found ReadAnew(const std::string& path, std::string& bytes, struct stat& st) {
+    const Found found = ReadRecordFile(path, bytes, st);
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (seen_.size() >= 256) seen_.clear();
+    if (found == Found::kRead) seen_[path] = {st, bytes};
+    else seen_.erase(path);
+    return found;
+  }
+
+ private:
+  struct Seen {
+    struct stat st;
+    std::string bytes;
+  };
+  static bool Same(const struct stat& a, const struct stat& b) {
+    return SameFile(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Seen> seen_;
+};
+SeenLockFiles g_seen;
+
+// Makes a claim folder with its maker's record as the name of an empty file in it; false
+// (errno set) when it could not be made, EEXIST when another has it. The stamp is the
+// server's time at the making.
+bool MakeClaim(const std::string& claim, struct stat* stamp) {
+  if (mkdir(claim.c_str(), 0777) != 0) return false;
+  // The kept listing of the lock's folder follows its claims, which would else make it
+  // list a large folder anew at each lock.
+  NoteListedName(claim, true);
+  std::string record = claim + "/" + NewClaimName();
+  const int file = open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // A claim without its record is judged by its folder's time.
+  if (file < 0) record = claim;
+  else close(file);
+  if (stamp && !FreshStat(record.c_str(), *stamp)) {
+    errno = EIO;
+    return false;
+  }
+  return true;
+}
+
+// What a claim holds: a claim folder the name of its record (empty when its maker ended
+// before making it), with the state of the record or of the folder; a gate that is a file
+// its lock file's bytes.
+Found ReadClaim(const std::string& claim, std::string& bytes, struct stat& st) {
+  bytes.clear();
+  DIR* folder = opendir(claim.c_str());
+  if (!folder) {
+    if (errno != ENOTDIR) return errno == ENOENT ? Found::kGone : Found::kFailed;
+    return ReadRecordFile(claim, bytes, st);
+  }
+  while (const dirent* entry = readdir(folder))
+    if (LockRecord::ParseClaimName(entry->d_name).complete) bytes = entry->d_name;
+  closedir(folder);
+  if (FreshStat((bytes.empty() ? claim : claim + "/" + bytes).c_str(), st, false)) return Found::kRead;
+  return errno == ENOENT ? Found::kGone : Found::kFailed;
+}
+
+// Removes a claim with what it holds: its record, and what a takeover moved into it (a
+// lock file, or a claim with its own).
+void RemoveClaim(const std::string& claim, int depth = 0) {
+  DIR* folder = opendir(claim.c_str());
+  if (!folder) {
+    if (DeleteClosedFile(claim)) NoteListedName(claim, false);
+    return;
+  }
+  std::vector<std::string> records;
+  while (const dirent* entry = readdir(folder))
+    if (LockRecord::ParseClaimName(entry->d_name).complete) records.push_back(claim + "/" + entry->d_name);
+  closedir(folder);
+  for (const std::string& record : records) DeleteClosedFile(record);
+  const std::string moved = claim + kClaimMoved;
+  struct stat st;
+  if (lstat(moved.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) DeleteClosedFile(moved);
+    else if (depth < kTakeoverDepth + 1) RemoveClaim(moved, depth + 1);
+  }
+  if (DeleteClosedFolder(claim)) NoteListedName(claim, false);
+}
+
+// What was found under the name: a lock file's bytes, or what a claim holds.
+Found ReadObject(const std::string& path, bool claim, std::string& bytes, struct stat& st) {
+  return claim ? ReadClaim(path, bytes, st) : g_seen.ReadAnew(path, bytes, st);
+}
+
+// The record in what was found: a claim's record name, or a lock file's bytes.
+LockRecord RecordIn(const std::string& bytes) {
+  const LockRecord named = LockRecord::ParseClaimName(bytes);
+  return named.complete ? named : LockRecord::Parse(bytes);
+}
+
+// Gives the file the new name only where none is; false (errno EEXIST) where one is.
+bool RenameToFree(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  struct stat st;
+  if (lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Whether a byte-range lock on the file is held: at the locked byte, which a holder of an
+// older program covers too with its lock of the whole file. Unknown where the file cannot
+// be opened for writing or the file system takes no such lock.
+enum class Range { kFree, kHeld, kUnknown };
+
+// A write lock of the locked byte, to be asked or taken.
+struct flock LockedByte() {
   struct flock lock;
   std::memset(&lock, 0, sizeof lock);
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  return fcntl(file, F_OFD_SETLK, &lock) == 0;
+  lock.l_start = kLockedByte;
+  lock.l_len = 1;
+  return lock;
 }
 
-// True when the path still names the opened file: a holder that unlocked meanwhile has
-// deleted it, and a lock on the deleted file guards nothing. Its state now goes to *named.
-bool StillNamed(const struct stat& opened, const std::string& path, struct stat* named) {
-  return lstat(path.c_str(), named) == 0 && opened.st_dev == named->st_dev && opened.st_ino == named->st_ino;
-}
-
-// The holder's text in place of what the file holds (size bytes, as taken under the lock).
-bool WriteHolder(int file, off_t size, const char* holder) {
-  const size_t length = std::strlen(holder);
-  return (size == 0 || ftruncate(file, 0) == 0) && write(file, holder, length) == static_cast<ssize_t>(length);
-}
-
-// Shows who holds the lock: "Занят: " with the first characters of the lock file.
-void ShowHolder(const std::string& path) {
-  struct stat opened;
-  const int file = OpenLockFile(path, O_RDONLY, &opened);
-  if (file < 0) return;
-  char holder[kHolderTextLength + 1] = {};
-  const ssize_t length = read(file, holder, kHolderTextLength);
+Range ByteRangeOf(const std::string& path) {
+  const int file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return Range::kUnknown;
+  struct flock lock = LockedByte();
+  const bool asked = fcntl(file, F_OFD_GETLK, &lock) == 0;
   close(file);
-  if (length < 0) holder[0] = '\0';
+  if (!asked) return Range::kUnknown;
+  return lock.l_type == F_UNLCK ? Range::kFree : Range::kHeld;
+}
+
+// A byte-range lock owned by this descriptor (not by the process), so that a second
+// descriptor of the same program is refused as another program would be.
+void LockByteRange(int file) {
+  struct flock lock = LockedByte();
+  fcntl(file, F_OFD_SETLK, &lock);
+}
+
+// ---- Judging and taking over ----
+
+// What a lock file or a claim found under its name comes to: the name is free now (to be
+// made); held by another; a planted file or a folder that refuses; a file server's
+// failure of the moment; changed meanwhile, to be judged again at once.
+enum class Judged { kGone, kHeld, kRefused, kFailed, kAgain };
+
+// A create that failed so: refused by the folder, or a failure of the moment.
+Judged Refusal(int error, const std::string& path) {
+  return FolderRefuses(error, path) ? Judged::kRefused : Judged::kFailed;
+}
+
+Judged FromFound(Found found) {
+  return found == Found::kGone ? Judged::kAgain : found == Found::kPlanted ? Judged::kRefused : Judged::kFailed;
+}
+
+Judged Judge(const std::string& path, bool claim, int depth, int64_t& nextLeaseCheck);
+
+// Moves what was judged (a lock file, or a claim) into the marker made for its takeover,
+// stamped by the file server at `stamp`, to be removed with it: only while it is still
+// what was judged, and for a holder not known to have ended, only once the server's clock
+// shows it unrefreshed for the lease. keep is set where another's lock, moved in a
+// moment between, could not be put back: the marker then stays.
+Judged MoveAside(const std::string& path, bool claim, const std::string& token, bool ended,
+                 const struct stat& stamp, const std::string& marker, int64_t& nextLeaseCheck, bool& keep) {
+  std::string bytes;
+  struct stat st;
+  const Found found = ReadObject(path, claim, bytes, st);
+  if (found != Found::kRead) return found == Found::kGone ? Judged::kGone : FromFound(found);
+  if (LockToken(RecordIn(bytes), bytes, st) != token) return Judged::kAgain;
+  const int64_t lease = LockLeaseMs(), age = ElapsedMs(st.st_mtim, stamp.st_mtim);
+  if (!ended && age < lease) {
+    nextLeaseCheck = SteadyMs() + std::clamp<int64_t>(lease - age, 20, 1000);
+    return Judged::kHeld;
+  }
+  // A file server refuses to rename a file that another program has open: it is tried
+  // again later.
+  const std::string moved = marker + kClaimMoved;
+  if (rename(path.c_str(), moved.c_str()) != 0) return errno == ENOENT ? Judged::kAgain : Judged::kHeld;
+  NoteListedName(path, false);
+  if (ReadObject(moved, claim, bytes, st) == Found::kRead && LockToken(RecordIn(bytes), bytes, st) != token) {
+    // Its holder deleted it and another took the name in the moment between: that one goes
+    // back under its name, unless the name is taken again.
+    struct stat named;
+    keep = lstat(path.c_str(), &named) == 0 || rename(moved.c_str(), path.c_str()) != 0;
+    if (!keep) NoteListedName(path, true);
+    return Judged::kHeld;
+  }
+  return Judged::kGone;
+}
+
+// Takes over what lies under the name and holds the token: only the taker that made its
+// marker (the name with "~" and the token) moves it aside; once the marker is gone, a late
+// taker finds the token no longer under the name.
+Judged TakeOver(const std::string& path, bool claim, const std::string& token, bool ended, int depth,
+                int64_t& nextLeaseCheck) {
+  if (depth >= kTakeoverDepth) return Judged::kHeld;
+  const std::string marker = path + "~" + token;
+  struct stat stamp;
+  if (!MakeClaim(marker, &stamp)) {
+    if (errno != EEXIST) return Refusal(errno, marker);
+    // Another takes it over now, or one that did ended in it.
+    const Judged marked = Judge(marker, true, depth + 1, nextLeaseCheck);
+    return marked == Judged::kGone ? Judged::kAgain : marked == Judged::kRefused ? Judged::kRefused : Judged::kHeld;
+  }
+  bool keep = false;
+  const Judged judged = MoveAside(path, claim, token, ended, stamp, marker, nextLeaseCheck, keep);
+  if (!keep) RemoveClaim(marker);
+  return judged;
+}
+
+// Judges a lock file (or a claim) under the name: held, or left by a holder that has ended
+// (then taken over at once), or by one that may have (then taken over once the lease is
+// over).
+Judged Judge(const std::string& path, bool claim, int depth, int64_t& nextLeaseCheck) {
+  std::string bytes;
+  struct stat st;
+  const Found found = claim ? ReadClaim(path, bytes, st) : g_seen.Read(path, bytes, st);
+  if (found != Found::kRead) return FromFound(found);
+  const LockRecord record = RecordIn(bytes);
+  bool ended = record.released;
+  if (!ended && record.OfThisMachine()) {
+    if (record.HolderRuns()) return Judged::kHeld;
+    ended = true;
+  } else if (!ended && !claim) {
+    // A byte-range lock held says the holder lives; a free one says it has ended only where
+    // both its holder's file system and this one pass such locks between machines (where
+    // this one does not, a lock seen is of this machine's programs, whose records tell). An
+    // empty file is one its maker has not written yet.
+    const bool passed = LocksReachOtherMachines(FolderOf(path).c_str());
+    const Range range = passed || !record.complete ? ByteRangeOf(path) : Range::kUnknown;
+    if (range == Range::kHeld) return Judged::kHeld;
+    ended = range == Range::kFree && passed && (record.complete ? record.locksPassed : !bytes.empty());
+  }
+  if (!ended && SteadyMs() < nextLeaseCheck) return Judged::kHeld;
+  return TakeOver(path, claim, LockToken(record, bytes, st), ended, depth, nextLeaseCheck);
+}
+
+// Shows who holds the lock: "Занят: " with the first characters of the holder's text.
+void ShowHolder(const std::string& path) {
+  std::string bytes;
+  struct stat st;
+  if (ReadRecordFile(path, bytes, st) != Found::kRead) return;
   CString text;
-  text.Format("Занят: %s", holder);
+  text.Format("Занят: %s", bytes.substr(0, std::min(bytes.find('\n'), kHolderTextLength)).c_str());
   AfxMessageBox(text);
 }
 
-}  // namespace
+}  // namespace file_lock
+
+int LockLeaseMs() {
+  const char* text = std::getenv("VORUN_LOCK_LEASE_MS");
+  const int lease = text ? std::atoi(text) : 0;
+  return lease >= 50 ? lease : 30000;
+}
 
 FileLock::~FileLock() { Close(); }
 
 void FileLock::Close() {
   if (m_file < 0) return;
+  StopRefreshing(this);
+  const std::string released = ReleasedLockRecord(m_record);
+  if (pwrite(m_file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
+    std::fprintf(stderr, "vorun: cannot release the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
   close(m_file);
   m_file = -1;
 }
 
 bool FileLock::Lock(const char* path, const char* holder) {
   if (TryLock(path, holder)) return true;
-  ShowHolder(m_lockPath);
+  file_lock::ShowHolder(m_lockPath);
   return false;
 }
 
@@ -103,69 +423,168 @@ bool FileLock::TryLock(const char* path, const char* holder) {
   return TryLockNamed(lockPath, holder);
 }
 
-bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
+void FileLock::Aim(const char* lockPathText) {
   Close();
-  m_heldByOther = m_cannotCreate = false;
-  m_lockPath = NativePath(lockPathText);
-  const std::string& lockPath = m_lockPath;
-  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    // Never truncated before the lock is ours: the text may be another holder's.
-    struct stat opened, named;
-    const int file = OpenLockFile(lockPath, O_RDWR | O_CREAT, &opened);
-    if (file < 0) {
-      m_cannotCreate = true;
-      break;
-    }
-    // The folder's kept listing follows the lock file, so that the next lookup in a busy
-    // folder need not list it anew.
-    NoteListedName(lockPath, true);
-    if (!LockWholeFile(file)) {
-      close(file);
-      m_heldByOther = true;
-      break;
-    }
-    if (!StillNamed(opened, lockPath, &named)) {
-      close(file);
-      continue;
-    }
-    // A lock file left by a program that ended without unlocking is taken over here.
-    // The lock holds even when its text cannot be written.
-    WriteHolder(file, named.st_size, holder ? holder : "");
-    m_file = file;
-    return true;
-  }
-  return false;
+  std::string path = NativePath(lockPathText);
+  if (path != m_lockPath) m_nextLeaseCheck = 0;
+  m_lockPath = std::move(path);
 }
 
-bool FileLock::WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  for (;;) {
-    if (TryLockNamed(lockPath, holder)) return true;
-    if (m_cannotCreate || std::chrono::steady_clock::now() >= until) break;
-    UiPumpMessages();
+FileLock::Attempt FileLock::TryOnce(const char* holder) {
+  // A name taken again each time it was free is another's.
+  Attempt last = Attempt::kHeld;
+  for (int attempt = 0; attempt < file_lock::kLockAttempts; ++attempt) {
+    const Attempt now = LookOnce(holder);
+    if (now != Attempt::kAgain && now != Attempt::kFailed) return now;
+    last = now == Attempt::kFailed ? Attempt::kFailed : Attempt::kHeld;
+  }
+  return last;
+}
+
+namespace file_lock {
+
+FileLock::Attempt AttemptOf(Judged judged) {
+  switch (judged) {
+    case Judged::kHeld: return FileLock::Attempt::kHeld;
+    case Judged::kRefused: return FileLock::Attempt::kRefused;
+    case Judged::kFailed: return FileLock::Attempt::kFailed;
+    default: return FileLock::Attempt::kAgain;
+  }
+}
+
+}  // namespace file_lock
+
+FileLock::Attempt FileLock::LookOnce(const char* holder) {
+  using namespace file_lock;
+  // A lock file there is judged without the gate, a free name is taken inside it.
+  struct stat st;
+  if (FreshStat(m_lockPath.c_str(), st, false)) return AttemptOf(Judge(m_lockPath, false, 0, m_nextLeaseCheck));
+  if (errno != ENOENT) return AttemptOf(Refusal(errno, m_lockPath));
+  return TakeFree(holder);
+}
+
+FileLock::Attempt FileLock::TakeFree(const char* holder) {
+  using namespace file_lock;
+  const std::string gate = m_lockPath + "~";
+  const std::string folder = FolderOf(m_lockPath);
+  // Where exclusive creates of files reach the server, the gate is the lock file to be: made
+  // exclusively, written whole, and given the lock file's name where none is. Elsewhere it
+  // is a claim folder, inside which the lock file is made.
+  const bool gateFile = CreatesExclusively(folder.c_str());
+  int file = gateFile ? open(gate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)
+                      : -1;
+  if (gateFile ? file < 0 : !MakeClaim(gate, nullptr))
+    return AttemptOf(errno == EEXIST ? Judge(gate, true, 0, m_nextLeaseCheck) : Refusal(errno, gate));
+  m_record = NewLockRecord(holder, LocksReachOtherMachines(folder.c_str()));
+  int error = 0;
+  if (gateFile) {
+    // The byte-range lock is there before the name: a taker finds it held at once. The
+    // gate, which lives for a moment, is not noted in the kept listing: the lock file is.
+    LockByteRange(file);
+    // The lock holds even when its text cannot be written.
+    WriteText(file, m_record);
+    if (!RenameToFree(gate, m_lockPath)) {
+      error = errno;
+      close(file);
+      file = -1;
+      DeleteClosedFile(gate);
+    }
+  } else {
+    // Looked for again inside the gate: one made since the look before is another's, and
+    // a share's client creates a file that is there without asking the server.
+    struct stat st;
+    error = !FreshStat(m_lockPath.c_str(), st, false) && errno == ENOENT ? 0 : EEXIST;
+    if (!error) {
+      file = open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+      if (file < 0) error = errno;
+    }
+    if (file >= 0) {
+      LockByteRange(file);
+      // The lock holds even when its text cannot be written.
+      WriteText(file, m_record);
+    }
+    // The gate opens once the lock file is whole.
+    RemoveClaim(gate);
+  }
+  if (file < 0) return error == EEXIST ? Attempt::kAgain : AttemptOf(Refusal(error, m_lockPath));
+  // The folder's kept listing follows the lock file, so that the next lookup in a busy
+  // folder need not list it anew.
+  NoteListedName(m_lockPath, true);
+  m_file = file;
+  RefreshWhileHeld(this, m_lockPath, m_record);
+  return Attempt::kTaken;
+}
+
+bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
+  Aim(lockPathText);
+  const Attempt attempt = TryOnce(holder);
+  m_heldByOther = attempt == Attempt::kHeld;
+  m_cannotCreate = attempt == Attempt::kRefused || attempt == Attempt::kFailed;
+  return attempt == Attempt::kTaken;
+}
+
+bool FileLock::WaitLockNamed(const char* lockPathText, const char* holder, int milliseconds, bool tell) {
+  const auto until = file_lock::Clock::now() + std::chrono::milliseconds(milliseconds);
+  Aim(lockPathText);
+  bool waited = false;
+  Attempt attempt;
+  while ((attempt = TryOnce(holder)) != Attempt::kTaken && attempt != Attempt::kRefused &&
+         file_lock::Clock::now() < until) {
+    if (!waited) UiBeginLockWait();
+    waited = true;
+    UiPumpWhileLockAwaited();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  if (tell && m_heldByOther) ShowHolder(m_lockPath);
-  return false;
+  if (waited) UiEndLockWait();
+  m_heldByOther = attempt == Attempt::kHeld;
+  m_cannotCreate = attempt == Attempt::kRefused || attempt == Attempt::kFailed;
+  if (tell && m_heldByOther) file_lock::ShowHolder(m_lockPath);
+  return attempt == Attempt::kTaken;
 }
 
 void FileLock::Unlock() {
   if (m_file < 0) return;
-  // Deleted while still locked, so nobody can take a lock file that is about to go.
-  if (unlink(m_lockPath.c_str()) == 0) {
-    NoteListedName(m_lockPath, false);
-    Close();
+  StopRefreshing(this);
+  struct stat own, named;
+  const bool known = fstat(m_file, &own) == 0;
+  // Deleted while still held, so nobody takes a lock file that is about to go; never the
+  // file of another that took the name over a lease this program failed to keep.
+  if (!known || lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) {
+    close(m_file);
+    m_file = -1;
     return;
   }
-  // A file server refuses to delete a file that is open, ours too: there the lock file is
-  // deleted once closed, which the server refuses again while another program has it
-  // open, so a lock file that another takes meanwhile stays with it.
-  const int refused = errno;
-  Close();
-  if (refused == ENOENT) return;
-  if (unlink(m_lockPath.c_str()) == 0) NoteListedName(m_lockPath, false);
-  else if (errno != ENOENT)
-    std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
+  if (unlink(m_lockPath.c_str()) == 0) {
+    NoteListedName(m_lockPath, false);
+    close(m_file);
+    m_file = -1;
+    return;
+  }
+  // A file server refuses to delete a file that is open: ours, until it is closed, and
+  // for a moment one that another program reads to see who holds it.
+  close(m_file);
+  m_file = -1;
+  const auto until = file_lock::Clock::now() + std::chrono::seconds(1);
+  for (;;) {
+    if (lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) return;
+    if (unlink(m_lockPath.c_str()) == 0) {
+      NoteListedName(m_lockPath, false);
+      return;
+    }
+    if (file_lock::Clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
+  // Left released, so that the next lock takes it over at once.
+  const int file = open(m_lockPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return;
+  std::string now(m_record.size() + 1, '\0');
+  const std::string released = ReleasedLockRecord(m_record);
+  if (pread(file, now.data(), now.size(), 0) == static_cast<ssize_t>(m_record.size()) &&
+      now.compare(0, m_record.size(), m_record) == 0 &&
+      pwrite(file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
+    std::fprintf(stderr, "vorun: cannot release the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
+  close(file);
 }
 
 size_t LocksPerCommit() {

@@ -1,8 +1,17 @@
 #pragma once
 // The lock file of a file that several users share on one data tree: the file
-// F + "_lock" beside it, held open and locked by the holder's program and holding the
-// holder's text. Another holder, in this program or another, is refused while it is held.
+// F + "_lock" beside it. The lock file itself is the lock: it is made only where none is,
+// exclusively among all who take it (through its gate, F + "_lock~": a file made with
+// O_EXCL that becomes the lock file, or on a client that creates files without asking the
+// server for exclusivity, a folder made with mkdir), holds the holder's text and who holds
+// it (user, machine, process, the moment taken), and is deleted at release; another holder, in this program or another, is refused while it is
+// there. One left by a holder of this machine whose program has ended is taken over at
+// once; a byte-range lock on it tells the same of a holder elsewhere where the file
+// system passes such locks between machines. Otherwise the holder refreshes the file
+// while it holds it, and one left unrefreshed for the lease (judged by the file server's
+// times) is taken over; a takeover is exclusive too.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/text/cstring.h"
@@ -10,7 +19,8 @@
 class FileLock {
  public:
   FileLock() = default;
-  // Closes a held lock file without deleting it; the next Lock takes it over.
+  // Closes a held lock file without deleting it, marked released; the next Lock takes it
+  // over.
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -26,29 +36,49 @@ class FileLock {
   bool TryLock(const char* path, const char* holder);
   // TryLock of a lock file named in full, for files whose lock has a name of its own.
   bool TryLockNamed(const char* lockPath, const char* holder);
-  // TryLockNamed retried for up to the given time while another holds the lock, the
-  // window messages pumped meanwhile; then, when tell, "Занят: " and the holder's text.
-  // A lock file that cannot be made ends the wait at once and is the caller's to say.
+  // TryLockNamed retried for up to the given time while another holds the lock or its
+  // file cannot be had for a moment (a file server that has just deleted it), painting
+  // and timers handled meanwhile, the user's input left for after the wait; then, when
+  // tell, "Занят: " and the holder's text. A folder that refuses the lock file ends the
+  // wait at once and is the caller's to say.
   bool WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell);
   // Whether the last refused attempt found another holder (not a lock file that could
   // not be made).
   bool HeldByOther() const { return m_heldByOther; }
   // Whether the last refused attempt could not make the lock file (no right to create
-  // files in its folder, a folder or a link at its name).
+  // files in its folder, a folder or a link at its name, a file server that kept failing).
   bool CannotCreate() const { return m_cannotCreate; }
   // Deletes the lock file and releases it; nothing when no lock is held. Where the file
   // system refuses to delete an open file (a file server), it is closed first and deleted
-  // then, unless another program has it open by then.
+  // then, tried again for a moment while another program reads it.
   void Unlock();
 
+  // How one attempt ended: taken; held by another; refused by the folder (or a planted
+  // file); failed for a moment, to be tried again; changed meanwhile, to be looked at
+  // again at once.
+  enum class Attempt { kTaken, kHeld, kRefused, kFailed, kAgain };
+
  private:
+  // Closes a held lock and aims at the lock file named.
+  void Aim(const char* lockPath);
+  Attempt TryOnce(const char* holder);
+  Attempt LookOnce(const char* holder);
+  // Takes the lock where no lock file is: makes its gate, and the lock file within it.
+  Attempt TakeFree(const char* holder);
   void Close();
 
   int m_file = -1;
   bool m_heldByOther = false;
   bool m_cannotCreate = false;
   std::string m_lockPath;  // as found on disk when the lock was taken
+  std::string m_record;    // what the held lock file holds
+  int64_t m_nextLeaseCheck = 0;  // steady milliseconds before which a lease is not judged again
 };
+
+// The lease of a lock file whose holder's byte-range lock other machines do not see: a
+// lock file that its holder has not refreshed for this long is taken over. Thirty seconds;
+// the environment variable VORUN_LOCK_LEASE_MS sets another.
+int LockLeaseMs();
 
 // The locks a bulk run of one thread keeps until the commit that puts its files in
 // place: each holds its lock file open, so a batch takes at most half the files the

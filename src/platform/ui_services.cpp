@@ -41,4 +41,10 @@ int AfxMessageBox(const char* text, unsigned type) { return UiMessageBox(text, n
 
 void UiPumpMessages() { g_services->PumpMessages(); }
 
+void UiBeginLockWait() { g_services->BeginLockWait(); }
+
+void UiPumpWhileLockAwaited() { g_services->PumpWhileLockAwaited(); }
+
+void UiEndLockWait() { g_services->EndLockWait(); }
+
 COLORREF GetSysColor(int index) { return g_services->SysColor(index); }

@@ -35,6 +35,12 @@ class UiServices {
   virtual int MessageBox(const char* text, const char* caption, unsigned type) = 0;
   // Handles the pending window messages and returns.
   virtual void PumpMessages() = 0;
+  // While a lock is awaited, between Begin and End (which may nest): the wait cursor,
+  // and of the pending messages only painting and timers handled, the user's input left
+  // queued for after the wait, so that no click enters a handler that is still waiting.
+  virtual void BeginLockWait() {}
+  virtual void PumpWhileLockAwaited() { PumpMessages(); }
+  virtual void EndLockWait() {}
   // The platform's system colour; without a user interface the window background is white.
   virtual COLORREF SysColor(int index) { return index == COLOR_WINDOW ? 0xFFFFFF : 0; }
 };
@@ -46,4 +52,7 @@ UiServices* SetUiServices(UiServices* services);
 int AfxMessageBox(const char* text, unsigned type = MB_OK);
 int UiMessageBox(const char* text, const char* caption, unsigned type);
 void UiPumpMessages();
+void UiBeginLockWait();
+void UiPumpWhileLockAwaited();
+void UiEndLockWait();
 COLORREF GetSysColor(int index);

@@ -31,7 +31,7 @@ TEST(FileLock, SecondHolderInSameProgramIsRefused) {
   ASSERT_EQ(messages.texts.size(), 2u);
   EXPECT_EQ(messages.texts[0], "Занят: Сведения о предприятии");
   EXPECT_EQ(messages.texts[1], "Занят: Сведения о предприятии");
-  EXPECT_EQ(ReadBytes(shared + "_lock"), "Сведения о предприятии");
+  EXPECT_EQ(HolderInLockFile(shared + "_lock"), "Сведения о предприятии");
   // The quiet attempt is refused alike, without the message.
   EXPECT_FALSE(third.TryLock(shared.c_str(), "Третий"));
   EXPECT_EQ(messages.texts.size(), 2u);
@@ -39,7 +39,7 @@ TEST(FileLock, SecondHolderInSameProgramIsRefused) {
   first.Unlock();
   EXPECT_FALSE(fs::exists(shared + "_lock"));
   EXPECT_TRUE(second.Lock(shared.c_str(), "Другой"));
-  EXPECT_EQ(ReadBytes(shared + "_lock"), "Другой");
+  EXPECT_EQ(HolderInLockFile(shared + "_lock"), "Другой");
   second.Unlock();
 }
 
@@ -95,7 +95,7 @@ TEST(FileLock, LockFileOfKilledProgramIsTakenOver) {
   close(ready[1]);
   ASSERT_TRUE(fs::exists(shared + "_lock"));
   EXPECT_TRUE(lock.Lock(shared.c_str(), "Эта программа"));
-  EXPECT_EQ(ReadBytes(shared + "_lock"), "Эта программа");
+  EXPECT_EQ(HolderInLockFile(shared + "_lock"), "Эта программа");
   lock.Unlock();
 }
 
@@ -125,12 +125,12 @@ TEST(FileLock, PlantedLinksPipesAndFoldersAreRefused) {
   }
   FileLock holder;
   EXPECT_TRUE(holder.Lock(shared.c_str(), "Сведения о предприятии"));
-  EXPECT_EQ(ReadBytes(lock), "Сведения о предприятии");
+  EXPECT_EQ(HolderInLockFile(lock), "Сведения о предприятии");
 }
 
 // A lock file that cannot be made (a folder at its name, no right to create files in
 // the folder) ends the wait at once and is said; a held one is waited for with the
-// window messages pumped.
+// painting pumped, the user's input left for after the wait.
 TEST(FileLock, ALockFileThatCannotBeMadeIsSaidAndAHeldOneWaitedForPainting) {
   TempDir dir;
   const std::string shared = dir.file("list.xml");
@@ -160,7 +160,9 @@ TEST(FileLock, ALockFileThatCannotBeMadeIsSaidAndAHeldOneWaitedForPainting) {
   ASSERT_TRUE(held.TryLock(shared.c_str(), "Иванова (vm)"));
   EXPECT_FALSE(waiting.WaitLockNamed((shared + "_lock").c_str(), "Петрова", 100, true));
   EXPECT_FALSE(waiting.CannotCreate());
-  EXPECT_GT(messages.pumps, 0);
+  EXPECT_GT(messages.lockPumps, 0);
+  EXPECT_EQ(messages.lockPumps, messages.pumps) << "the input was handled during the wait";
+  EXPECT_EQ(messages.lockWaits, 0) << "the wait cursor stays";
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Занят: Иванова (vm)"});
 }
 

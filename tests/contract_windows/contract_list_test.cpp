@@ -32,7 +32,7 @@ TEST_F(ContractListTest, ClientWithoutFileCreatesItAtTheFirstSave) {
     EXPECT_EQ(static_cast<CListCtrl*>(w.GetDlgItem(IDC_CL_CONTRACTS))->GetItemCount(), 0);
     EXPECT_EQ(static_cast<CListCtrl*>(w.GetDlgItem(IDC_CL_PAYDOCS))->GetItemCount(), 0);
     // Locked while no file exists, so that no other program creates it meanwhile.
-    EXPECT_EQ(ReadBytes(lockPath), "Иванов");
+    EXPECT_EQ(HolderInLockFile(lockPath), "Иванов");
     EXPECT_FALSE(FileExists(FilePath(kClient).c_str()));
     NewContract(w);
     EXPECT_EQ(static_cast<CListCtrl*>(w.GetDlgItem(IDC_CL_CONTRACTS))->GetItemCount(), 1);
@@ -56,7 +56,7 @@ TEST_F(ContractListTest, SecondCopyFindsTheFileTaken) {
   bool shown = false;
   EXPECT_EQ(RunList(kClient, [&](CDlg_ContractList&) { shown = true; }), IDCANCEL);
   EXPECT_EQ(messages.texts.back(), "Занят: Петров");
-  EXPECT_EQ(ReadBytes(FilePath(kClient) + "_lock"), "Петров");
+  EXPECT_EQ(HolderInLockFile(FilePath(kClient) + "_lock"), "Петров");
   first.Unlock();
   EXPECT_EQ(RunList("12/../1", [](CDlg_ContractList&) {}), IDCANCEL);
   EXPECT_EQ(messages.texts.back(), "Ошибка в ИНН: 12/../1");

@@ -351,7 +351,7 @@ TEST_F(ContractRulesTest, OpeningAContractFileLocksItWhetherOrNotItExists) {
     EXPECT_TRUE(list.dog_v.empty());
     EXPECT_EQ(list.file, path);
     EXPECT_EQ(list.INN, kClient);
-    EXPECT_EQ(ReadBytes(lockPath), "Иванов");
+    EXPECT_EQ(HolderInLockFile(lockPath), "Иванов");
     // A second program finds it taken, the file not yet made.
     _DOG_LIST second;
     FileLock secondLock;

@@ -486,7 +486,7 @@ TEST_F(RegistryPayments, ASelectedPayerIsShownAsItsFileIsNow) {
     EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), before + 1);
 
     driver.OnModal(IDD_PAYMENT_PROPS, [&](CDialog& shown) {
-      EXPECT_EQ(ReadBytes(NativePath(g_Payers[0].GetLockFileName())), "Иванова (vm)");
+      EXPECT_EQ(HolderInLockFile(NativePath(g_Payers[0].GetLockFileName())), "Иванова (vm)");
       D::Click(&shown, IDCANCEL);
     });
     D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1, true);

@@ -8,35 +8,55 @@
 
 #include "test_support.h"
 
-// The mount that holds a folder decides: the innermost one, the later of two at one
-// point, a mount point written with the escapes of the mounts file; only the file systems
-// known to keep byte-range locks to their client are named.
+// The mount that really holds a folder decides: the one made at the deepest folder of
+// its path over the mount that holds the folder above, the later of two at one point, a
+// mount point written with the escapes of the table; only the file systems known to keep
+// byte-range locks to their client are named.
 TEST(MountLocks, NamesOnlyFileSystemsThatKeepLocksToTheClient) {
   TempDir dir;
   const std::string tree = dir.file("data tree");
   ASSERT_EQ(mkdir(tree.c_str(), 0777), 0);
+  ASSERT_EQ(mkdir((tree + "/base").c_str(), 0777), 0);
+  std::string above = dir.path();
+  if (above.back() == '/') above.pop_back();
   std::string point = tree;
   for (size_t at = point.find(' '); at != std::string::npos; at = point.find(' ', at)) point.replace(at, 1, "\\040");
-  const std::string root = "/dev/sda1 / ext4 rw,relatime 0 0\n";
+  const std::string root = "20 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
+  const auto line = [](const char* id, const char* parent, const std::string& at, const char* type,
+                       const char* options) {
+    return std::string(id) + " " + parent + " 0:55 / " + at + " rw,nosuid - " + type + " src " + options + "\n";
+  };
   struct Case {
-    std::string mount;  // the line of the tree's own mount
+    std::string mounts;  // the lines after the root's
     std::string named;
   } cases[] = {
       {"", ""},
-      {"srv:/share " + point + " fuse.sshfs rw,nosuid,user_id=0 0 0\n", "fuse.sshfs"},
-      {"smbnetfs " + point + " fuse.smbnetfs rw 0 0\n", "fuse.smbnetfs"},
-      {"//srv/share " + point + " cifs rw,vers=3.1.1,nobrl,uid=0 0 0\n", "cifs nobrl"},
-      {"//srv/share " + point + " cifs rw,vers=3.1.1,uid=0 0 0\n", ""},
-      {"srv:/share " + point + " nfs rw,vers=3,nolock,local_lock=all 0 0\n", "nfs nolock"},
-      {"srv:/share " + point + " nfs4 rw,vers=4.2,local_lock=none 0 0\n", ""},
+      {line("30", "20", point, "fuse.sshfs", "rw,user_id=0"), "fuse.sshfs"},
+      {line("30", "20", point, "fuse.smbnetfs", "rw"), "fuse.smbnetfs"},
+      {line("30", "20", point, "fuse", "rw"), "fuse"},
+      {line("30", "20", point, "cifs", "rw,vers=3.1.1,nobrl,uid=0"), "cifs nobrl"},
+      {line("30", "20", point, "cifs", "rw,vers=3.1.1,uid=0"), ""},
+      {line("30", "20", point, "nfs", "rw,vers=3,nolock,local_lock=all"), "nfs nolock"},
+      {line("30", "20", point, "nfs4", "rw,vers=4.2,local_lock=none"), ""},
       // A local file system mounted later over the share covers it.
-      {"srv:/share " + point + " fuse.sshfs rw 0 0\n/dev/sdb1 " + point + " ext4 rw 0 0\n", ""},
+      {line("30", "20", point, "fuse.sshfs", "rw") + line("31", "30", point, "ext4", "rw"), ""},
       // A share mounted on a folder beside the tree whose name begins as its name does.
-      {"srv:/share " + point + "2 fuse.sshfs rw 0 0\n", ""},
+      {line("30", "20", point + "2", "fuse.sshfs", "rw"), ""},
+      // A share mounted above the tree holds it.
+      {line("30", "20", above, "fuse.sshfs", "rw"), "fuse.sshfs"},
+      // A share mounted later over a folder above an earlier mount at the tree: the earlier
+      // one lies under the share now, the tree is the share's.
+      {line("30", "20", point, "ext4", "rw") + line("31", "20", above, "fuse.smbnetfs", "rw"), "fuse.smbnetfs"},
+      // A mount of a subfolder of the share holds only that subfolder.
+      {line("30", "20", point, "fuse.smbnetfs", "rw") + line("31", "30", point + "/base", "ext4", "rw"),
+       "fuse.smbnetfs"},
   };
-  for (const Case& c : cases) EXPECT_EQ(LocalLocksFileSystem(root + c.mount, (tree + "/").c_str()), c.named) << c.mount;
-  // A share mounted above the tree holds it too; a folder that does not exist is not judged.
-  const std::string above = "srv:/share / fuse.sshfs rw 0 0\n";
-  EXPECT_EQ(LocalLocksFileSystem(above, tree.c_str()), "fuse.sshfs");
-  EXPECT_EQ(LocalLocksFileSystem(above, (tree + "/missing").c_str()), "");
+  for (const Case& c : cases)
+    EXPECT_EQ(LocalLocksFileSystem(root + c.mounts, (tree + "/").c_str()), c.named) << c.mounts;
+  EXPECT_EQ(LocalLocksFileSystem(root + line("30", "20", point, "fuse.smbnetfs", "rw") +
+                                     line("31", "30", point + "/base", "ext4", "rw"),
+                                 (tree + "/base").c_str()),
+            "");
+  // A folder that does not exist is not judged.
+  EXPECT_EQ(LocalLocksFileSystem(root + line("30", "20", point, "fuse.sshfs", "rw"), (tree + "/missing").c_str()), "");
 }

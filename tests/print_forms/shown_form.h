@@ -309,13 +309,22 @@ class ShownForm {
   }
 
  private:
+  // A table and its nested ones are taken once: each look of the office at the document's
+  // tables walks all of them, and the form is only read.
   WordDriver Table(int table, int nested) {
-    WordDriver tables(WordDispGet6(doc_));
-    WordDriver t(WordDispItem(tables, table));
-    if (nested == 0) return t;
-    auto inner = nested_.find(table);
-    if (inner == nested_.end()) inner = nested_.emplace(table, WordDriver(WordDispGet107(t))).first;
-    return WordDriver(WordDispItem(inner->second, nested));
+    auto outer = tables_.find(table);
+    if (outer == tables_.end()) {
+      WordDriver tables(WordDispGet6(doc_));
+      outer = tables_.emplace(table, WordDriver(WordDispItem(tables, table))).first;
+    }
+    if (nested == 0) return outer->second;
+    auto inner = nested_.find({table, nested});
+    if (inner == nested_.end()) {
+      auto all = nestedLists_.find(table);
+      if (all == nestedLists_.end()) all = nestedLists_.emplace(table, WordDriver(WordDispGet107(outer->second))).first;
+      inner = nested_.emplace(std::make_pair(table, nested), WordDriver(WordDispItem(all->second, nested))).first;
+    }
+    return inner->second;
   }
   // A text's paragraphs and the cells of its tables.
   static std::string TextWithTables(const css::uno::Reference<css::text::XText>& text) {
@@ -341,5 +350,7 @@ class ShownForm {
   std::string path_;
   WordDriver app_;
   WordDriver doc_;
-  std::map<int, WordDriver> nested_;  // the nested tables of a table, taken once
+  std::map<int, WordDriver> tables_;                       // the tables by number
+  std::map<int, WordDriver> nestedLists_;                  // the nested tables of a table
+  std::map<std::pair<int, int>, WordDriver> nested_;       // a nested table by both numbers
 };

@@ -3,18 +3,26 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdarg>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
 
 ShareRefusals g_refusals;
 
 namespace {
+
+std::mutex g_tableMutex;
+std::string g_mountTable;  // empty: the system's own
 
 template <class F>
 F Next(const char* name) {
@@ -50,6 +58,27 @@ std::string PathAt(int folder, const char* name) {
 int Refuse(int error) {
   errno = error;
   return -1;
+}
+
+bool EndsWith(const char* text, const char* end) {
+  const size_t length = std::strlen(text), endLength = std::strlen(end);
+  return length >= endLength && std::strcmp(text + length - endLength, end) == 0;
+}
+
+// A descriptor reading the text, as a file of /proc would.
+int TextFile(const std::string& text) {
+  const int fd = memfd_create("mountinfo", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || lseek(fd, 0, SEEK_SET) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool IsLockCommand(int command) {
+  return command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK || command == F_SETLK ||
+         command == F_SETLKW || command == F_GETLK;
 }
 
 // Whether two paths of one call lie in different folders, as on two file systems.
@@ -104,6 +133,44 @@ int unlink(const char* path) noexcept {
   return Next<int (*)(const char*)>("unlink")(path);
 }
 
+int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  if (std::strcmp(path, "/proc/self/mountinfo") == 0) {
+    std::lock_guard<std::mutex> hold(g_tableMutex);
+    if (!g_mountTable.empty()) return TextFile(g_mountTable);
+  }
+  if (g_refusals.appends && (flags & O_APPEND)) {
+    ++g_refusals.appendOpens;
+    return Refuse(EIO);
+  }
+  if (g_refusals.sharedCreates) flags &= ~O_EXCL;
+  struct stat st;
+  if (g_refusals.vanishingLocks > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") && lstat(path, &st) == 0) {
+    --g_refusals.vanishingLocks;
+    Next<int (*)(const char*)>("unlink")(path);
+    return Refuse(ENOENT);
+  }
+  return Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+}
+
+int fcntl(int fd, int command, ...) {
+  va_list args;
+  va_start(args, command);
+  void* argument = va_arg(args, void*);
+  va_end(args);
+  if (g_refusals.localLocks && IsLockCommand(command)) {
+    if (command == F_OFD_GETLK || command == F_GETLK) static_cast<struct flock*>(argument)->l_type = F_UNLCK;
+    return 0;
+  }
+  return Next<int (*)(int, int, ...)>("fcntl")(fd, command, argument);
+}
+
 int fsync(int fd) {
   Step();
   struct stat st;
@@ -131,3 +198,15 @@ int rmdir(const char* path) noexcept {
 }
 
 }  // extern "C"
+
+ShareMountedAt::ShareMountedAt(const std::string& folder) {
+  char real[PATH_MAX];
+  const std::string point = realpath(folder.c_str(), real) ? real : folder;
+  std::lock_guard<std::mutex> hold(g_tableMutex);
+  g_mountTable = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n2 1 0:50 / " + point + " rw,nosuid,nodev - fuse.smbnetfs smbnetfs rw\n";
+}
+
+ShareMountedAt::~ShareMountedAt() {
+  std::lock_guard<std::mutex> hold(g_tableMutex);
+  g_mountTable.clear();
+}

@@ -1,17 +1,31 @@
 #pragma once
 // A file system that refuses what an office's file server refuses and a local disk allows.
-// This test program defines link, renameat2, rename, unlink, fsync, write, mkdir and rmdir
-// itself, in front of the C library's: while a refusal is switched on, the call fails as it
-// fails on a share, otherwise it goes to the library.
+// This test program defines link, renameat2, rename, unlink, fsync, write, mkdir, rmdir,
+// open and fcntl itself, in front of the C library's: while a refusal is switched on, the
+// call fails as it fails on a share, otherwise it goes to the library.
 
 #include <atomic>
 #include <functional>
+#include <string>
 
 struct ShareRefusals {
   std::atomic<bool> hardLinks{false};        // link: EPERM; renameat2 with a flag: EINVAL
   std::atomic<bool> renameOverOpen{false};   // rename over a file open here: EBUSY
   std::atomic<bool> deleteOpen{false};       // unlink of a file open here: EBUSY
   std::atomic<bool> folderFlush{false};      // fsync of a folder: EIO
+  // Byte-range locks kept by each client to itself (a FUSE client of a share): every lock
+  // is granted and none is seen, as by two processes on two mounts.
+  std::atomic<bool> localLocks{false};
+  // Lock files ("…_lock") that another workstation deletes as they are opened: while
+  // above 0, an open of an existing one other than an exclusive create deletes it and
+  // fails with ENOENT, as a share answers for a moment, and counts down.
+  std::atomic<int> vanishingLocks{0};
+  // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
+  // create of an existing file opens it.
+  std::atomic<bool> sharedCreates{false};
+  // Appends that the client cannot make: an open with O_APPEND fails with EIO; counted.
+  std::atomic<bool> appends{false};
+  std::atomic<int> appendOpens{0};
   std::atomic<bool> acrossFileSystems{false};  // rename or link between two folders: EXDEV
   std::atomic<int> renameMilliseconds{0};      // a rename waits this long first, as over a slow link
   // The program is killed (SIGKILL) at this step of its changes to the disk (a write, a
@@ -24,6 +38,14 @@ struct ShareRefusals {
   std::function<void(const char* target)> madeFirst;
 };
 extern ShareRefusals g_refusals;
+
+// While it lives, /proc/self/mountinfo reads as a table in which the folder is the mount
+// point of a FUSE client of a share.
+class ShareMountedAt {
+ public:
+  explicit ShareMountedAt(const std::string& folder);
+  ~ShareMountedAt();
+};
 
 // Switches a refusal on while it lives.
 class Refusing {

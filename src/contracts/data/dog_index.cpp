@@ -11,6 +11,7 @@
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/fresh_stat.h"
 #include "platform/ui_services.h"
 
 _DOG_INDEX dog_index;
@@ -60,7 +61,8 @@ std::vector<ContractFileStamp> StampContractFiles() {
   std::vector<ContractFileStamp> stamps;
   for (const FindEntry& entry : FindFiles(_dog_patch + kContractFileNames)) {
     struct stat st;
-    if (entry.isDirectory || stat(NativePath(_dog_patch + entry.name).c_str(), &st) != 0) continue;
+    // As the server has it: a share's client would give what it kept of another's change.
+    if (entry.isDirectory || !FreshStat(NativePath(_dog_patch + entry.name).c_str(), st)) continue;
     stamps.push_back({entry.name.GetString(), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
                       static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
   }

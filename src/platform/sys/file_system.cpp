@@ -21,8 +21,10 @@
 #include <unordered_set>
 
 #include "platform/sys/bulk_commit.h"
+#include "platform/sys/delete_closed_file.h"
 #include "platform/sys/folder_flushes.h"
 #include "platform/sys/folder_listing.h"
+#include "platform/sys/fresh_stat.h"
 #include "platform/sys/io_threads.h"
 #include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
@@ -345,8 +347,8 @@ NewNameLock::~NewNameLock() {
   const int error = errno;
   const std::string& folder = held_ ? lock_ : own_;
   if (!folder.empty()) {
-    unlink((folder + "/" + holder_).c_str());
-    rmdir(folder.c_str());
+    DeleteClosedFile(folder + "/" + holder_);
+    DeleteClosedFolder(folder);
   }
   errno = error;
 }
@@ -410,7 +412,7 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool written
   const bool placed = written && (keepExisting ? PlaceNew(temp, target) : RenameOver(temp, target));
   if (!placed) {
     const int error = errno;
-    unlink(temp.c_str());
+    DeleteClosedFile(temp);
     errno = error;
     return false;
   }
@@ -434,7 +436,7 @@ bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std:
     return false;
   bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && (!flush || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
-  if (!ok) unlink(temp.c_str());
+  if (!ok) DeleteClosedFile(temp);
   return ok;
 }
 
@@ -462,7 +464,7 @@ bool FlushAndPlace(const std::string& temp, const std::string& target) {
     ok = RenameOver(temp, target);
     if (replaced >= 0) close(replaced);
   }
-  if (!ok) unlink(temp.c_str());
+  if (!ok) DeleteClosedFile(temp);
   return ok;
 }
 
@@ -632,11 +634,13 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder)
 bool ReadOpenFile(int fd, size_t size, std::string& out, size_t room = 0) {
   // Room below this is not worth a read that may not hold the file.
   constexpr size_t kLeastRoom = 256;
+  // The size as the server has it: a share's client reads only to the end it kept, which
+  // is short of the file that another workstation saved a moment before.
   struct stat st;
+  const bool known = FreshStatOpen(fd, st);
   size_t expected = size;
   if (size == std::string::npos && room >= kLeastRoom) expected = room - 1;
-  else if (size == std::string::npos)
-    expected = fstat(fd, &st) == 0 ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  else if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
   const bool ok = ReadInto(fd, size, expected, out);
   close(fd);
   if (!ok) out.clear();
@@ -785,7 +789,7 @@ bool BulkCommit::Holds(const std::string& named) const {
 
 void BulkCommit::Discard() {
   for (const Pending& file : pending_) {
-    unlink(file.temp.c_str());
+    DeleteClosedFile(file.temp);
     NoteListedName(file.temp, false);
   }
   pending_.clear();
@@ -799,7 +803,7 @@ bool BulkCommit::Commit() {
   std::unordered_set<std::string> later;
   for (size_t i = files.size(); i-- > 0;) {
     if (later.insert(files[i].target).second) continue;
-    unlink(files[i].temp.c_str());
+    DeleteClosedFile(files[i].temp);
     NoteListedName(files[i].temp, false);
     files[i].temp.clear();
   }
@@ -860,7 +864,7 @@ bool WriteNewFile(const char* path, std::string_view data) {
 
 FileReplacement::~FileReplacement() {
   if (file_) fclose(file_);
-  if (!temp_.empty()) unlink(temp_.c_str());
+  if (!temp_.empty()) DeleteClosedFile(temp_);
 }
 
 FILE* FileReplacement::Open(const char* path) {
@@ -951,8 +955,8 @@ bool MoveFileTo(const char* from, const char* to) {
     return DeleteTreeNative(source);
   }
   if (!CopyNative(source, target, false)) return false;
-  if (unlink(source.c_str()) == 0) return true;
-  unlink(target.c_str());
+  if (DeleteClosedFile(source)) return true;
+  DeleteClosedFile(target);
   return false;
 }
 
@@ -965,8 +969,8 @@ bool MoveFileNoReplace(const char* from, const char* to) {
     // Another file system: a whole copy takes the free name, then the file loses its old
     // one; a source that cannot be deleted takes the copy away again.
     moved = CopyNative(source, target, true);
-    if (moved && unlink(source.c_str()) != 0) {
-      unlink(target.c_str());
+    if (moved && !DeleteClosedFile(source)) {
+      DeleteClosedFile(target);
       moved = false;
     }
   }

@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/sys/fresh_stat.h"
 #include "platform/text/cp1251.h"
 
 std::string DiskNameToProgram(const std::string& name) {
@@ -126,8 +127,9 @@ KeptListing& SlotFor(const std::string& folder) {
 // The folder's listing, listed anew when it is not to be trusted (or when asked); none
 // when the folder cannot be listed. Called with the mutex held.
 KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
+  // The folder's state as its server has it: a share's client would give what it kept.
   struct stat st;
-  if (stat(StatPath(folder), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (!FreshStat(StatPath(folder), st) || !S_ISDIR(st.st_mode)) {
     Forget(folder);
     return nullptr;
   }
@@ -212,7 +214,7 @@ void NoteListedName(const std::string& nativePath, bool created) {
   const std::string disk = nativePath.substr(folder.size());
   struct stat st;
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (g_kept.empty() || stat(StatPath(folder), &st) != 0) return;
+  if (g_kept.empty() || !FreshStat(StatPath(folder), st)) return;
   for (auto& kept : g_kept) {
     if (kept->device != st.st_dev || kept->inode != st.st_ino) continue;
     const ListedName name = MakeListedName(disk);

@@ -2,14 +2,17 @@
 
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/sys/file_system.h"
 
 namespace {
 
-// A field of a mounts line with its octal escapes ("\040" for a space) undone.
+// A field of a mount table line with its octal escapes ("\040" for a space) undone.
 std::string Unescaped(const std::string& field) {
   std::string out;
   for (size_t i = 0; i < field.size(); ++i) {
@@ -24,12 +27,6 @@ std::string Unescaped(const std::string& field) {
   return out;
 }
 
-// Whether the real path lies at or below the mount point.
-bool Below(const std::string& path, const std::string& point) {
-  return path.compare(0, point.size(), point) == 0 &&
-         (path.size() == point.size() || point.back() == '/' || path[point.size()] == '/');
-}
-
 bool HasOption(const std::string& options, const std::string& wanted) {
   std::istringstream list(options);
   std::string option;
@@ -38,38 +35,119 @@ bool HasOption(const std::string& options, const std::string& wanted) {
   return false;
 }
 
-// The type and option of a mount that keeps byte-range locks to its client, or empty: the
-// FUSE clients over SFTP, over SMB through libsmbclient and of the desktop's virtual file
-// system take no lock to the server, nor does an SMB mount with "nobrl" or an NFS mount
-// that keeps its locks local.
-std::string LocalLocks(const std::string& type, const std::string& options) {
-  if (type == "fuse.sshfs" || type == "fuse.smbnetfs" || type == "fuse.gvfsd-fuse") return type;
-  if ((type == "cifs" || type == "smb3") && HasOption(options, "nobrl")) return type + " nobrl";
+struct Mount {
+  std::string id, parent, point;
+  FolderFileSystem system;
+};
+
+// The lines of /proc/self/mountinfo: "id parent major:minor root point options
+// [optional fields] - type source super-options".
+std::vector<Mount> ReadTable(const std::string& mountinfo) {
+  std::vector<Mount> mounts;
+  std::istringstream lines(mountinfo);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    Mount m;
+    std::string device, root, options, field, source, super;
+    if (!(fields >> m.id >> m.parent >> device >> root >> m.point >> options)) continue;
+    while (fields >> field && field != "-") {
+    }
+    if (field != "-" || !(fields >> m.system.type >> source)) continue;
+    fields >> super;
+    m.point = Unescaped(m.point);
+    m.system.options = options + "," + super;
+    mounts.push_back(m);
+  }
+  return mounts;
+}
+
+// The mount over `over` at the point, followed up the mounts made over it in turn; `over`
+// itself when none was made there.
+const Mount* Covering(const std::vector<Mount>& mounts, const Mount* over, const std::string& point) {
+  for (bool found = true; found;) {
+    found = false;
+    for (const Mount& m : mounts)
+      if (m.parent == over->id && m.point == point && &m != over) {
+        over = &m;
+        found = true;
+      }
+  }
+  return over;
+}
+
+bool Fuse(const std::string& type) { return type == "fuse" || type.rfind("fuse.", 0) == 0; }
+
+// The type and option of a mount that keeps byte-range locks to its client, or empty: a
+// FUSE client (those over SFTP, over SMB through libsmbclient and of the desktop's virtual
+// file system take no lock to the server), an SMB mount with "nobrl", an NFS mount that
+// keeps its locks local.
+std::string LocalLocks(const FolderFileSystem& system) {
+  const std::string& type = system.type;
+  if (Fuse(type)) return type;
+  if ((type == "cifs" || type == "smb3") && HasOption(system.options, "nobrl")) return type + " nobrl";
   if (type == "nfs" || type == "nfs4") {
     for (const char* option : {"nolock", "local_lock=posix", "local_lock=all"})
-      if (HasOption(options, option)) return type + " " + option;
+      if (HasOption(system.options, option)) return type + " " + option;
   }
   return std::string();
 }
 
+bool Networked(const std::string& type) {
+  if (Fuse(type)) return true;
+  for (const char* network : {"cifs", "smb3", "smbfs", "nfs", "nfs4", "9p", "ceph", "afs", "glusterfs", "lustre",
+                              "ncpfs", "coda", "davfs"})
+    if (type == network) return true;
+  return false;
+}
+
+// The file system of a folder as this program's mounts give it, each folder read once.
+FolderFileSystem OwnFileSystemOf(const char* folder) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, FolderFileSystem> judged;
+  std::lock_guard<std::mutex> hold(mutex);
+  const auto found = judged.find(folder);
+  if (found != judged.end()) return found->second;
+  std::string mountinfo;
+  if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return FolderFileSystem();
+  const FolderFileSystem system = FileSystemOf(mountinfo, folder);
+  if (!system.type.empty()) judged.emplace(folder, system);
+  return system;
+}
+
 }  // namespace
 
-std::string LocalLocksFileSystem(const std::string& mounts, const char* folder) {
+FolderFileSystem FileSystemOf(const std::string& mountinfo, const char* folder) {
   char real[PATH_MAX];
-  if (!realpath(NativePath(folder).c_str(), real)) return std::string();
-  // The innermost mount holds the folder; of two at one point the later covers the other.
-  std::string point, type, options;
-  std::istringstream lines(mounts);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string device, mounted, kind, flags;
-    if (!(fields >> device >> mounted >> kind >> flags)) continue;
-    mounted = Unescaped(mounted);
-    if (!Below(real, mounted) || mounted.size() < point.size()) continue;
-    point = mounted;
-    type = kind;
-    options = flags;
+  if (!realpath(NativePath(folder).c_str(), real)) return FolderFileSystem();
+  const std::vector<Mount> mounts = ReadTable(mountinfo);
+  // The root: the mount at "/" whose parent lies outside the table (or is itself).
+  std::unordered_set<std::string> ids;
+  for (const Mount& m : mounts) ids.insert(m.id);
+  const Mount* holder = nullptr;
+  for (const Mount& m : mounts)
+    if (!holder && m.point == "/" && (m.parent == m.id || !ids.count(m.parent))) holder = &m;
+  if (!holder) return FolderFileSystem();
+  holder = Covering(mounts, holder, "/");
+  const std::string path = real;
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    holder = Covering(mounts, holder, path.substr(0, end));
+    if (end == std::string::npos) return holder->system;
   }
-  return LocalLocks(type, options);
+}
+
+std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folder) {
+  return LocalLocks(FileSystemOf(mountinfo, folder));
+}
+
+bool LocksReachOtherMachines(const char* folder) {
+  const FolderFileSystem system = OwnFileSystemOf(folder);
+  return !system.type.empty() && LocalLocks(system).empty();
+}
+
+bool FolderOnShare(const char* folder) { return Networked(OwnFileSystemOf(folder).type); }
+
+bool CreatesExclusively(const char* folder) {
+  const std::string type = OwnFileSystemOf(folder).type;
+  return !type.empty() && !Fuse(type);
 }

@@ -1,12 +1,37 @@
 #pragma once
-// Whether the file system of a folder passes byte-range locks between the machines that
-// mount it. The lock files of the shared data tree are guarded by such locks: where each
-// client keeps them to itself, several workstations take one lock at once.
+// The file system that holds a folder, from the mount that really covers it: whether it
+// passes byte-range locks between the machines that mount it, and whether it is a file
+// server's share. The lock files of the shared data tree hold on any file system that
+// gives exclusive create and rename; where byte-range locks stay on each client, a
+// holder that dies is known only by its lock file no longer being refreshed.
 
 #include <string>
 
+struct FolderFileSystem {
+  std::string type;     // "ext4", "cifs", "fuse.smbnetfs"; empty when no mount holds the folder
+  std::string options;  // the mount's options and its file system's, comma-separated
+};
+
+// The file system of the mount that holds the folder, as the mount table (the text of
+// /proc/self/mountinfo) gives it: from the root mount down the folder's path, at each
+// step the mount made there over the one that holds the step before, the last of them
+// where one was mounted over another. Empty for a folder that does not exist.
+FolderFileSystem FileSystemOf(const std::string& mountinfo, const char* folder);
+
 // The file system under the folder (its type, with the mount option that keeps the locks
-// local: "fuse.sshfs", "cifs nobrl") when it is one known not to pass byte-range locks
-// between its clients; empty for any other, and for a folder that does not exist.
-// mounts is the text of /proc/self/mounts.
-std::string LocalLocksFileSystem(const std::string& mounts, const char* folder);
+// local: "fuse.sshfs", "cifs nobrl") when it keeps byte-range locks to its client; empty
+// for any other, and for a folder that does not exist.
+std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folder);
+
+// For this program's own mounts, each folder judged once. Whether the byte-range locks
+// taken on its files are seen by the programs of other machines (a local disk, an SMB
+// mount of the kernel without "nobrl", NFS with its lock service); false where that is
+// not known.
+bool LocksReachOtherMachines(const char* folder);
+// Whether it lies on a file server's share: a network file system or a FUSE client.
+bool FolderOnShare(const char* folder);
+// Whether an exclusive create of a file in it (O_CREAT|O_EXCL) is exclusive among all the
+// machines that mount it: not for a FUSE client (smbnetfs creates a file that is there
+// without a word), nor where the file system is not known; an exclusive mkdir is
+// exclusive everywhere.
+bool CreatesExclusively(const char* folder);

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -9,12 +10,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 bool CreateGuid(std::array<uint8_t, 16>& out) {
   size_t got = 0;
@@ -43,15 +46,22 @@ CString GetLocalHostName() {
 
 namespace {
 
-// The first line of a small system file; empty when it cannot be read.
+// The start of a small file of the system, read as named.
+std::string SystemFileStart(const char* path, size_t size) {
+  std::string text(size, '\0');
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string();
+  const ssize_t n = read(fd, text.data(), size);
+  close(fd);
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
+// The first line of a small system file, without its line end; empty when it cannot be read.
 std::string FirstLineOf(const char* path) {
-  FILE* file = std::fopen(path, "re");
-  if (!file) return std::string();
-  char line[128] = {};
-  const bool read = std::fgets(line, sizeof line, file) != nullptr;
-  std::fclose(file);
-  std::string text = read ? line : "";
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  std::string text = SystemFileStart(path, 256);
+  text.resize(std::min(text.find('\n'), text.size()));
+  if (!text.empty() && text.back() == '\r') text.pop_back();
   return text;
 }
 
@@ -78,7 +88,7 @@ std::string MachineIdentityNow() {
   uint64_t hash = 14695981039346656037ULL;  // FNV-1a
   for (const char c : InstallationText()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   char digits[20];
-  std::snprintf(digits, sizeof digits, "@%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(digits, sizeof digits, "-%016llx", static_cast<unsigned long long>(hash));
   return identity + digits;
 }
 
@@ -99,6 +109,25 @@ std::string MachineIdentity() {
 bool LocalProgramEnded(long pid) {
   if (pid <= 0 || pid == getpid()) return false;
   return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+CString GetBootIdentity() { return CString(FirstLineOf("/proc/sys/kernel/random/boot_id").c_str()); }
+
+long long ProcessStartTicks(int pid) {
+  if (pid <= 0) return -1;
+  const std::string stat = SystemFileStart(("/proc/" + std::to_string(pid) + "/stat").c_str(), 1024);
+  // "pid (name) state ppid ...": the name may hold spaces and parentheses, the fields
+  // after its last ")" do not; the start is the 22nd field.
+  const size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos || nameEnd + 2 >= stat.size()) return -1;
+  const char state = stat[nameEnd + 2];
+  if (state == 'Z' || state == 'X') return -1;
+  const char* field = stat.c_str() + nameEnd + 2;
+  for (int n = 3; n < 22 && field; ++n) {
+    field = std::strchr(field, ' ');
+    if (field) ++field;
+  }
+  return field ? std::atoll(field) : -1;
 }
 
 namespace {

@@ -17,15 +17,21 @@ CString GuidToString(const std::array<uint8_t, 16>& guid);
 CString GetLocalHostName();
 
 // This machine's identity among the workstations that share a data tree, safe in a file
-// name: its host name (each character but a letter, a digit, ".", "-" and "_" made "-"),
-// "@" and 16 hexadecimal digits of the installation's machine id and the process's PID
-// namespace. Two machines of one name have two identities, and the programs of one identity
-// see each other's process ids, so LocalProgramEnded can judge theirs. Asked anew in a child
-// process, which may have been given namespaces of its own.
+// name on every share: its host name (each character but a letter, a digit, ".", "-" and
+// "_" made "-"), "-" and 16 hexadecimal digits of the installation's machine id and the
+// process's PID namespace (no "@", which a FUSE client of SMB lists as "%40"). Two machines
+// of one name have two identities, and the programs of one identity see each other's
+// process ids, so LocalProgramEnded can judge theirs. Asked anew in a child process, which
+// may have been given namespaces of its own.
 std::string MachineIdentity();
 // Whether the program of that process id under this machine's identity has ended: no such
 // process runs. False for this program and for ids that name no program.
 bool LocalProgramEnded(long pid);
+// The identity of this boot of the machine; empty when it cannot be had.
+CString GetBootIdentity();
+// When the process of the id started, in clock ticks since the boot; -1 when no such
+// process runs (an ended process not yet reaped by its parent included).
+long long ProcessStartTicks(int pid);
 
 // The first character of the decimal separator of the user's numeric locale, named by
 // LC_ALL, LC_NUMERIC or LANG as the C library takes them; false when it cannot be asked:

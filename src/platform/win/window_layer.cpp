@@ -98,6 +98,19 @@ class QtUiServices : public UiServices {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 
+  void BeginLockWait() override {
+    if (lockWaits_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+
+  void PumpWhileLockAwaited() override {
+    BringBusyWindowsBack();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+  void EndLockWait() override {
+    if (lockWaits_ > 0 && --lockWaits_ == 0) QApplication::restoreOverrideCursor();
+  }
+
   // The colours of the scheme that the program's layouts were drawn for.
   COLORREF SysColor(int index) override {
     switch (index) {
@@ -117,6 +130,8 @@ class QtUiServices : public UiServices {
 }
 
  private:
+  int lockWaits_ = 0;  // the lock waits begun and not ended
+
   // Cancel, else No, else the only button; a box of several buttons without either has none.
   template <typename Choice>
   static QPushButton* EscapeButton(const std::vector<Choice>& choices, const std::vector<QPushButton*>& buttons) {

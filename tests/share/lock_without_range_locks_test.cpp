@@ -1,0 +1,273 @@
+// Lock files on a share whose clients keep byte-range locks to themselves and create files
+// without asking the server for exclusivity (a FUSE client such as smbnetfs), as two
+// workstations mounting it see them: each process's range locks are granted and seen by
+// no other, and an exclusive create of a file that is there opens it.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/action_log.h"
+#include "common/file_lock.h"
+#include "common/global_state.h"
+#include "platform/sys/file_system.h"
+#include "share_refusals.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int kTestLeaseMs = 1000;
+
+// Another workstation: a child process that stands for a machine of its own, takes the
+// lock when told and holds it until it is told to let it go or is killed.
+class Workstation {
+ public:
+  Workstation(const std::string& machine, const std::string& shared, const std::string& holder) {
+    if (pipe(go_) != 0 || pipe(done_) != 0) return;
+    pid_ = fork();
+    if (pid_ != 0) return;
+    setenv("VORUN_LOCK_MACHINE", machine.c_str(), 1);
+    char c = 0;
+    FileLock lock;
+    const char took = read(go_[0], &c, 1) == 1 && lock.TryLock(shared.c_str(), holder.c_str()) ? '1' : '0';
+    if (write(done_[1], &took, 1) != 1) _exit(1);
+    if (read(go_[0], &c, 1) == 1) lock.Unlock();
+    if (write(done_[1], &c, 1) != 1) _exit(1);
+    _exit(0);
+  }
+  ~Workstation() {
+    if (pid_ > 0) Kill();
+    for (int fd : {go_[0], go_[1], done_[0], done_[1]}) close(fd);
+  }
+
+  // Tells it to take the lock (all the workstations told first, then asked).
+  void Take() { Say(); }
+  bool Took() {
+    char took = 0;
+    return read(done_[0], &took, 1) == 1 && took == '1';
+  }
+  void Release() {
+    Say();
+    char c = 0;
+    ASSERT_EQ(read(done_[0], &c, 1), 1);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  void Say() { ASSERT_EQ(write(go_[1], "g", 1), 1); }
+
+  int go_[2] = {-1, -1}, done_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+int64_t RealMs(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
+
+int64_t RealNowMs() {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return RealMs(now);
+}
+
+// The folder as a share's mount point whose byte-range locks stay with each process and
+// whose creates are not exclusive, and a short lease.
+class LocalRangeLocks : public ::testing::Test {
+ protected:
+  LocalRangeLocks() : share_(dir.path()) {
+    setenv("VORUN_LOCK_LEASE_MS", std::to_string(kTestLeaseMs).c_str(), 1);
+    g_refusals.localLocks = true;
+    g_refusals.sharedCreates = true;
+  }
+  ~LocalRangeLocks() override {
+    g_refusals.localLocks = false;
+    g_refusals.sharedCreates = false;
+    unsetenv("VORUN_LOCK_LEASE_MS");
+  }
+
+  TempDir dir;
+  const std::string shared = dir.file("005200000001_fpl.xml");
+  const std::string lockFile = shared + "_lock";
+
+ private:
+  ShareMountedAt share_;
+};
+
+// Rounds of four workstations that take one lock at the same moment, each round's lock
+// file laid first by `lay` (or none): exactly one has it, and once they let it go no lock
+// file, gate or marker is left.
+void ExpectOneWinnerEachRound(const std::string& shared, const std::function<void(int round)>& lay) {
+  const std::string lockFile = shared + "_lock";
+  for (int round = 0; round < 12; ++round) {
+    lay(round);
+    std::vector<std::unique_ptr<Workstation>> takers;
+    for (int k = 0; k < 4; ++k)
+      takers.push_back(std::make_unique<Workstation>("ws-" + std::to_string(k), shared, "taker " + std::to_string(k)));
+    for (auto& taker : takers) taker->Take();
+    int winners = 0;
+    for (auto& taker : takers) winners += taker->Took() ? 1 : 0;
+    EXPECT_EQ(winners, 1) << "round " << round;
+    for (auto& taker : takers) taker->Release();
+    EXPECT_FALSE(FileExists(lockFile.c_str())) << "round " << round;
+    EXPECT_TRUE(FindFiles((lockFile + "~*").c_str()).empty()) << "round " << round;
+  }
+}
+
+// A lock file left behind a minute ago, by this program (of a machine that byte-range
+// locks did not reach) or, on odd rounds, by an older one that wrote only the holder's text.
+void LayStaleLock(const std::string& lockFile, int round) {
+  WriteBytes(lockFile, round % 2 ? "Сидорова (ws-9)"
+                                 : "Сидорова (ws-9)\nVORUN-LOCK;held;0123456789abcdef;ws-9;boot;4242;1;0;"
+                                   "20240101000000;sidorova\n");
+  const struct timespec old[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, lockFile.c_str(), old, 0), 0);
+}
+
+// A local disk, where the lock's gate is a file made exclusively that becomes the lock file.
+class LocalDiskLocks : public ::testing::Test {
+ protected:
+  TempDir dir;
+  const std::string shared = dir.file("005200000001_fpl.xml");
+};
+
+}  // namespace
+
+// A lock held on one workstation is refused on the other, and a second holder in one
+// program is refused too.
+TEST_F(LocalRangeLocks, TwoHoldersAtOnceAreRefused) {
+  Workstation other("ws-2", shared, "Иванова (ws-2)");
+  other.Take();
+  ASSERT_TRUE(other.Took());
+  MessageRecorder messages;
+  FileLock mine;
+  EXPECT_FALSE(mine.Lock(shared.c_str(), "Петрова"));
+  EXPECT_TRUE(mine.HeldByOther());
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Занят: Иванова (ws-2)"});
+  other.Release();
+  EXPECT_FALSE(FileExists(lockFile.c_str()));
+
+  FileLock first, second;
+  ASSERT_TRUE(first.TryLock(shared.c_str(), "first"));
+  EXPECT_FALSE(second.TryLock(shared.c_str(), "second"));
+  first.Unlock();
+  EXPECT_TRUE(second.TryLock(shared.c_str(), "second"));
+}
+
+// Several workstations take a free lock at the same moment, or one left behind: exactly
+// one has it, on the share and on a local disk.
+TEST_F(LocalRangeLocks, TakersOfAFreeLockAtOnceOneWins) {
+  ExpectOneWinnerEachRound(shared, [](int) {});
+}
+
+TEST_F(LocalDiskLocks, TakersOfAFreeLockAtOnceOneWins) {
+  ExpectOneWinnerEachRound(shared, [](int) {});
+}
+
+TEST_F(LocalDiskLocks, TakersOfOneStaleLockOneWins) {
+  ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(shared + "_lock", round); });
+}
+
+// A workstation killed while it holds the lock: its lock file, no longer refreshed, is
+// taken over once the share's clock shows it a lease old, and not before.
+TEST_F(LocalRangeLocks, AKilledHoldersLockIsTakenOverAfterTheLeaseAndNotBefore) {
+  Workstation other("ws-2", shared, "Иванова (ws-2)");
+  other.Take();
+  ASSERT_TRUE(other.Took());
+  other.Kill();
+  struct stat st;
+  ASSERT_EQ(stat(lockFile.c_str(), &st), 0);
+  const int64_t refreshed = RealMs(st.st_mtim);
+  FileLock mine;
+  int refused = 0;
+  while (!mine.TryLock(shared.c_str(), "Петрова")) {
+    ++refused;
+    ASSERT_LT(RealNowMs() - refreshed, kTestLeaseMs + 5000) << "never taken over";
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // The file's times are the coarse clock's, a tick behind.
+  EXPECT_GE(RealNowMs() - refreshed, kTestLeaseMs - 10);
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(HolderInLockFile(lockFile), "Петрова");
+  EXPECT_TRUE(FindFiles((lockFile + "~*").c_str()).empty()) << "the takeover's marker is left";
+}
+
+// A workstation that holds the lock for several leases keeps it: its lock file is
+// refreshed meanwhile.
+TEST_F(LocalRangeLocks, ALiveHolderKeepsItsLockPastTheLease) {
+  Workstation other("ws-2", shared, "Иванова (ws-2)");
+  other.Take();
+  ASSERT_TRUE(other.Took());
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kTestLeaseMs);
+  FileLock mine;
+  while (std::chrono::steady_clock::now() < until) {
+    ASSERT_FALSE(mine.TryLock(shared.c_str(), "Петрова")) << "taken from a live holder";
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  other.Release();
+  EXPECT_TRUE(mine.TryLock(shared.c_str(), "Петрова"));
+}
+
+TEST_F(LocalRangeLocks, TwoTakersOfOneStaleLockOneWins) {
+  ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(lockFile, round); });
+}
+
+// A lock file that its holder on another workstation deletes just as this program opens
+// it to see who holds it: the lock is tried again within the wait and taken.
+TEST(LockFileGoneWhileOpened, IsTriedAgainWithinTheWait) {
+  TempDir dir;
+  const std::string shared = dir.file("list.xml");
+  FileLock other;
+  ASSERT_TRUE(other.TryLock(shared.c_str(), "Иванова"));
+  g_refusals.vanishingLocks = 1;
+  MessageRecorder messages;
+  FileLock waiting;
+  EXPECT_TRUE(waiting.LockAfterWait(shared.c_str(), "Петрова"));
+  g_refusals.vanishingLocks = 0;
+  EXPECT_TRUE(messages.texts.empty());
+  // The holder's own release leaves the lock that took the name since.
+  other.Unlock();
+  EXPECT_EQ(HolderInLockFile(shared + "_lock"), "Петрова");
+  waiting.Unlock();
+  EXPECT_FALSE(FileExists((shared + "_lock").c_str()));
+}
+
+// A client that cannot append: the action log is written at the file's end under its
+// lock, without asking to append where a share is detected, and after one refusal
+// elsewhere.
+TEST(ActionLogWithoutAppends, EveryLineIsWritten) {
+  Refusing refusing(g_refusals.appends);
+  const CString data = _base_patch;
+  for (const bool onShare : {true, false}) {
+    TempDir dir;
+    std::unique_ptr<ShareMountedAt> share;
+    if (onShare) share = std::make_unique<ShareMountedAt>(dir.path());
+    _base_patch = dir.path().c_str();
+    ASSERT_TRUE(CreateFolderTree(_base_patch + "log\\"));
+    g_refusals.appendOpens = 0;
+    WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 0), 3, "host", 23, "first");
+    WriteActionLogAt(CTime(2024, 1, 9, 10, 6, 0), 3, "host", 23, "second");
+    EXPECT_EQ(ReadBytes(dir.file("log/rvk_3_202401.dat")), "202401091005;3;host;23;first\n202401091006;3;host;23;second\n")
+        << onShare;
+    EXPECT_EQ(g_refusals.appendOpens, onShare ? 0 : 1);
+    EXPECT_FALSE(FileExists(dir.file("log/rvk_3_202401.dat_lock").c_str()));
+  }
+  _base_patch = data;
+}
