@@ -107,8 +107,9 @@ int OpenForReading(const char* path) {
 }
 
 // Reads up to limit bytes of an open file into out, straight into its room; expected is
-// the size to expect, and a file that is longer is read on to its end or the limit.
-bool ReadInto(int fd, size_t limit, size_t expected, std::string& out) {
+// the size to expect, and a file that is longer is read on to its end or the limit; end
+// is its size as the server gave it (npos when not known).
+bool ReadInto(int fd, size_t limit, size_t expected, std::string& out, size_t end) {
   size_t filled = 0;
   out.resize(std::min(limit, expected + 1));  // one more, so the end shows at once
   while (filled < limit) {
@@ -118,6 +119,9 @@ bool ReadInto(int fd, size_t limit, size_t expected, std::string& out) {
     if (n < 0) return false;
     if (n == 0) break;
     filled += static_cast<size_t>(n);
+    // A read short of its room at the end the server gave is the end: no read is made to
+    // find nothing after it.
+    if (filled == end && filled < out.size()) break;
   }
   out.resize(filled);
   return true;
@@ -641,7 +645,7 @@ bool ReadOpenFile(int fd, size_t size, std::string& out, size_t room = 0) {
   size_t expected = size;
   if (size == std::string::npos && room >= kLeastRoom) expected = room - 1;
   else if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
-  const bool ok = ReadInto(fd, size, expected, out);
+  const bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
   close(fd);
   if (!ok) out.clear();
   return ok;
