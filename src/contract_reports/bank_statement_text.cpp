@@ -189,7 +189,12 @@ const DocumentKeyName kDocumentKeys[] = {
     {"Плательщик", DocumentKey::kPayer},       {"НазначениеПлатежа", DocumentKey::kPurpose},
     {"ДатаПоступило", DocumentKey::kReceived}, {"ДатаСписано", DocumentKey::kWrittenOff}};
 
+// Keys written as the format writes them, the usual case, are told by their bytes before
+// any is compared case-blind.
 DocumentKey FindDocumentKey(std::string_view key) {
+  for (const DocumentKeyName& entry : kDocumentKeys) {
+    if (key == entry.name) return entry.key;
+  }
   for (const DocumentKeyName& entry : kDocumentKeys) {
     if (MatchesNoCase(key, entry.name)) return entry.key;
   }
@@ -408,15 +413,19 @@ bool ReadStatementAmount(CString value, double& amount) {
   using namespace bank_statement_text;
   value.Replace(',', '.');
   amount = AtofDecimal(value);
-  const char* p = value.GetString();
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-  if (*p == '+') ++p;
-  double exact = 0;
-  const auto [end, error] = std::from_chars(p, value.GetString() + value.GetLength(), exact);
-  // Only a number too large overflows; one too small is the 0 that AtofDecimal gives.
-  const bool overflow = error == std::errc::result_out_of_range && std::string_view(p, end - p).find("e-") ==
-                                                                         std::string_view::npos &&
-                        std::string_view(p, end - p).find("E-") == std::string_view::npos;
+  // A number beyond the double range reads as 0: only then is it read again to tell one
+  // too large, which overflows, from one too small, which is the 0 it reads as.
+  bool overflow = false;
+  if (amount == 0) {
+    const char* p = value.GetString();
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    if (*p == '+') ++p;
+    double exact = 0;
+    const auto [end, error] = std::from_chars(p, value.GetString() + value.GetLength(), exact);
+    const std::string_view number(p, static_cast<size_t>(end - p));
+    overflow = error == std::errc::result_out_of_range && number.find("e-") == std::string_view::npos &&
+               number.find("E-") == std::string_view::npos;
+  }
   if (overflow || !std::isfinite(amount) || std::fabs(amount) >= kMaxAmount) {
     Say("Недопустимая сумма платежа: %s", value);
     return false;

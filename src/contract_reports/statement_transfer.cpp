@@ -6,12 +6,15 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "common/bulk_progress.h"
 #include "common/codes.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/xml_file.h"
+#include "common/xml_value.h"
 #include "contract_reports/contract_folder.h"
 #include "contracts/data/dog_list.h"
 #include "exchange/engine/site_import.h"
@@ -125,9 +128,9 @@ void DropRepeats(const std::vector<PaymentRecord>& statement, std::vector<PayerG
 }
 
 // The date and number that SameStatementPayment compares first, as one key.
-int64_t DateAndNumber(const PaymentRecord& payment) {
-  return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(payment.T.GetTime())) << 32 |
-                              static_cast<uint32_t>(payment.PN));
+int64_t DateAndNumber(CTime date, int32_t number) {
+  return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(date.GetTime())) << 32 |
+                              static_cast<uint32_t>(number));
 }
 
 // The contract files saved since the last commit, each with its lock and the payments it
@@ -161,46 +164,109 @@ int Commit(Filled& filled, Unwritten& unwritten) {
   return added;
 }
 
-// The client's new payments into its contract file, while its lock is held; the
-// payments appended, or -1 when the file is not saved.
-int FillLockedFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, const CString& path,
-                   _DOG_LIST& list, Unwritten& unwritten) {
-  list.Clear();
-  const ContractFileRead read = list.ReadContracts(path);
-  if (read == ContractFileRead::Unreadable) {
-    unwritten.Add("%s: файл договоров не читается", group.inn);
-    return -1;
+// A filed payment as the match needs it: its element, date and number; its purpose is
+// read only when date and number are the statement payment's.
+struct FiledPayment {
+  pugi::xml_node e;
+  CTime T;
+  int32_t PN;
+};
+
+bool SamePurpose(const CString& filed, const CString& statement) {
+  return PurposeKey(filed).CompareNoCase(PurposeKey(statement)) == 0;
+}
+
+// The first filed payment that is the statement payment, or null.
+FiledPayment* FirstFiledAs(std::vector<FiledPayment>& filed, const std::unordered_multimap<int64_t, size_t>& index,
+                           const PaymentRecord& payment) {
+  size_t first = filed.size();
+  for (auto [it, end] = index.equal_range(DateAndNumber(payment.T, payment.PN)); it != end; ++it) {
+    const FiledPayment& f = filed[it->second];
+    if (it->second < first && f.T == payment.T && f.PN == payment.PN &&
+        SamePurpose(CString(f.e.attribute("OS").value()), payment.OS))
+      first = it->second;
   }
-  if (read == ContractFileRead::Missing) {
-    list.Clear();
-    list.file = path;
-    list.INN = group.inn;
-  }
-  // The filed payments by date and number; the payments appended here are not matched.
-  std::unordered_multimap<int64_t, size_t> filed;
-  filed.reserve(list.fp_v.size());
-  for (size_t j = 0; j < list.fp_v.size(); ++j) filed.emplace(DateAndNumber(list.fp_v[j]), j);
-  list.fp_v.reserve(list.fp_v.size() + group.payments.size());
+  return first < filed.size() ? &filed[first] : nullptr;
+}
+
+// The filed payment takes the statement's payer text: its element written anew in its
+// place, as the payment writer writes it.
+void TakePayerText(pugi::xml_node fp, FiledPayment& filed, const CString& payer) {
+  PaymentRecord record;
+  record.ReadNewXml(filed.e, nullptr);
+  record.SS = payer;
+  record.AppendXml(fp);
+  const pugi::xml_node written = fp.insert_move_before(fp.last_child(), filed.e);
+  fp.remove_child(filed.e);
+  filed.e = written;
+}
+
+// The client's new payments appended to the payment list of its file's document, and the
+// filed ones matched without a payer text given the statement's; the payments appended,
+// or -1 when nothing changed.
+int FillDocument(const std::vector<PaymentRecord>& statement, const PayerGroup& group, pugi::xml_node list) {
+  pugi::xml_node fp = list.child("FP");
+  std::vector<FiledPayment> filed;
+  for (pugi::xml_node e = fp.child("E"); e; e = e.next_sibling("E"))
+    filed.push_back({e, xml_attr::StrictDate(e.attribute("T").value()), xml_attr::Int(e.attribute("PN").value())});
+  // By date and number; the payments appended here are not matched.
+  std::unordered_multimap<int64_t, size_t> index;
+  index.reserve(filed.size());
+  for (size_t j = 0; j < filed.size(); ++j)
+    index.emplace(DateAndNumber(filed[j].T, filed[j].PN), j);
   bool changed = false;
   int added = 0;
   for (const uint32_t i : group.payments) {
     const PaymentRecord& payment = statement[i];
-    // The first filed payment that is this one.
-    size_t first = list.fp_v.size();
-    for (auto [it, end] = filed.equal_range(DateAndNumber(payment)); it != end; ++it)
-      if (it->second < first && SameStatementPayment(list.fp_v[it->second], payment)) first = it->second;
-    PaymentRecord* match = first < list.fp_v.size() ? &list.fp_v[first] : nullptr;
+    FiledPayment* match = FirstFiledAs(filed, index, payment);
     if (!match) {
-      list.fp_v.push_back(payment);
+      if (!fp) fp = list.prepend_child("FP");
+      payment.AppendXml(fp);
       ++added;
       changed = true;
-    } else if (match->SS.IsEmpty()) {
-      match->SS = payment.SS;
+    } else if (!*match->e.attribute("SS").value() && !payment.SS.IsEmpty()) {
+      TakePayerText(fp, *match, payment.SS);
       changed = true;
     }
   }
-  if (!changed) return -1;
-  if (!list.SaveContracts()) {
+  return changed ? added : -1;
+}
+
+// Saves the file's document; one that names another INN than its file is saved by the
+// list's writer, which corrects the INN and says so.
+bool SaveContractDocument(const pugi::xml_document& doc, const CString& path, const CString& inn, _DOG_LIST& list) {
+  const pugi::xml_node root = ContractListOf(doc);
+  if (inn == root.attribute("INN").value()) return SaveXmlFile(doc, path);
+  list.Clear();
+  list.ReadXml(root);
+  list.file = path;
+  return list.SaveContracts();
+}
+
+// The client's new payments into its contract file, while its lock is held; the
+// payments appended, or -1 when the file is not saved. The file is changed in its
+// document: what it holds besides stays as it is.
+int FillLockedFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, const CString& path,
+                   _DOG_LIST& list, Unwritten& unwritten) {
+  std::string text;
+  pugi::xml_document doc;
+  pugi::xml_node root;
+  if (ReadWholeFile(path, text)) {
+    if (LoadXmlBufferInPlace(doc, text)) root = ContractListOf(doc);
+    if (!root) {
+      unwritten.Add("%s: файл договоров не читается", group.inn);
+      return -1;
+    }
+  } else if (FileExists(path)) {
+    unwritten.Add("%s: файл договоров не читается", group.inn);
+    return -1;
+  } else {
+    root = doc.append_child("DOG_LIST");
+    XmlAddAttr(root, "INN", group.inn.GetString());
+  }
+  const int added = FillDocument(statement, group, root);
+  if (added < 0) return -1;
+  if (!SaveContractDocument(doc, path, group.inn, list)) {
     unwritten.Add("%s: файл договоров не записан", group.inn);
     return -1;
   }
@@ -223,7 +289,7 @@ void FillClientFile(const std::vector<PaymentRecord>& statement, const PayerGrou
     filled.locks.pop_back();
     return;
   }
-  filled.files.push_back({list.file.str(), group.inn, added});
+  filled.files.push_back({path.str(), group.inn, added});
 }
 
 // The files are put in place together, every few hundred and at the end, also when the
@@ -283,9 +349,7 @@ void AddPlaceholderEnterprises(const std::vector<PayerGroup>& groups, BulkProgre
 }  // namespace statement_transfer
 
 bool SameStatementPayment(const PaymentRecord& filed, const PaymentRecord& statement) {
-  using statement_transfer::PurposeKey;
-  return filed.T == statement.T && filed.PN == statement.PN &&
-         PurposeKey(filed.OS).CompareNoCase(PurposeKey(statement.OS)) == 0;
+  return filed.T == statement.T && filed.PN == statement.PN && statement_transfer::SamePurpose(filed.OS, statement.OS);
 }
 
 int LoadStatementToContracts(const std::vector<PaymentRecord>& statement, BulkProgress& progress) {

@@ -111,6 +111,15 @@ void ReplaceSupersededCode(Text& code, bool* changed) {
 }  // namespace payment_record
 
 void PaymentRecord::WriteXml(pugi::xml_node parent) {
+  if (!parent) return;
+  if (U == 102) {
+    U = 0;
+    UR = 1;
+  }
+  AppendXml(parent);
+}
+
+void PaymentRecord::AppendXml(pugi::xml_node parent) const {
   using namespace payment_record;
   if (!parent) return;
   pugi::xml_node e = parent.append_child("E");
@@ -133,12 +142,8 @@ void PaymentRecord::WriteXml(pugi::xml_node parent) {
   AddAmount(e, "U_DP", U_DP);
   AddPositive(e, "FN", FN);
   unread_dates.AddIfSet(e, "FD", FD);
-  if (U == 102) {
-    U = 0;
-    UR = 1;
-  }
-  AddPositive(e, "U", U);
-  AddPositive(e, "UR", UR);
+  AddPositive(e, "U", U == 102 ? 0 : U);
+  AddPositive(e, "UR", U == 102 ? 1 : UR);
   AddNonZero(e, "KV", KV);
   AddNonZero(e, "YR", YR);
   AddNonZero(e, "PDZ", PDZ);

@@ -94,6 +94,8 @@ struct PaymentRecord {
   // Appends one E with the attributes in the file's order; a kind 102 record becomes
   // kind 0 with UR 1, in memory too. Nothing for a null node.
   void WriteXml(pugi::xml_node parent);
+  // The same E, the record left as it is (a kind 102 record is written as kind 0 with UR 1).
+  void AppendXml(pugi::xml_node parent) const;
   // Clears the record and reads an E; false for an empty node. A missing or 0 S takes
   // the region of the installation, and an OKTMO code that the municipality directory
   // knows only as a further code of a municipality takes that municipality's code

@@ -86,6 +86,33 @@ TEST_F(StatementTransferTest, ExistingFileKeepsItsContractsAndTakesNewPaymentsOn
   EXPECT_FALSE(FileExists(DataFile(kA, 0).c_str()));
 }
 
+TEST_F(StatementTransferTest, OnlyThePaymentsOfTheFileChange) {
+  // A file as another version wrote it: an attribute this one does not know, contracts
+  // out of date order. The new payment is appended; the rest stays as read.
+  const std::string head =
+      "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<DOG_LIST INN=\"007707083893\">\n<FP>\n"
+      "<E T=\"04.03.2024\" DP=\"100\" PN=\"11\" OS=\"Оплата по счету\" SS=\"ООО Плательщик\" X=\"1\" />\n";
+  const std::string tail =
+      "</FP>\n<DOG nom=\"2\" type=\"1\" data=\"10.02.2024\" Y=\"2\" />\n<DOG nom=\"1\" type=\"1\" "
+      "data=\"10.01.2024\" />\n</DOG_LIST>\n";
+  WriteBytes(ContractFile(kA), head + tail);
+  EXPECT_EQ(Transfer(statement), 2);
+  const std::string saved = ReadBytes(ContractFile(kA));
+  EXPECT_TRUE(saved.starts_with(head)) << saved;
+  EXPECT_TRUE(saved.ends_with(tail)) << saved;
+  const _DOG_LIST a = Client(kA);
+  ASSERT_EQ(a.fp_v.size(), 2u);
+  EXPECT_EQ(a.fp_v[1].PN, 13);
+
+  // A file that names another INN is corrected, and the correction said.
+  WriteBytes(ContractFile(kB), "<DOG_LIST INN=\"005260000002\"/>");
+  messages.texts.clear();
+  EXPECT_EQ(Transfer(statement), 1);
+  EXPECT_NE(messages.texts[0].find("Не корректный ИНН в данных файла договора"), std::string::npos);
+  EXPECT_EQ(Client(kB).INN, kB);
+  EXPECT_EQ(Client(kB).fp_v.size(), 1u);
+}
+
 TEST_F(StatementTransferTest, ManyPaymentsOfOnePayerAmongOthersKeepStatementOrder) {
   // The file holds every tenth number of the day, its purpose in capitals, no payer text.
   const CTime day = Midnight(2024, 3, 4);

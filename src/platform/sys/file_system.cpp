@@ -107,8 +107,9 @@ int OpenForReading(const char* path) {
 }
 
 // Reads up to limit bytes of an open file into out, straight into its room; expected is
-// the size to expect, and a file that is longer is read on to its end or the limit.
-bool ReadInto(int fd, size_t limit, size_t expected, std::string& out) {
+// the size to expect, and a file that is longer is read on to its end or the limit; end
+// is its size as the server gave it (npos when not known).
+bool ReadInto(int fd, size_t limit, size_t expected, std::string& out, size_t end) {
   size_t filled = 0;
   out.resize(std::min(limit, expected + 1));  // one more, so the end shows at once
   while (filled < limit) {
@@ -118,6 +119,9 @@ bool ReadInto(int fd, size_t limit, size_t expected, std::string& out) {
     if (n < 0) return false;
     if (n == 0) break;
     filled += static_cast<size_t>(n);
+    // A read short of its room at the end the server gave is the end: no read is made to
+    // find nothing after it.
+    if (filled == end && filled < out.size()) break;
   }
   out.resize(filled);
   return true;
@@ -422,12 +426,11 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool written
 }
 
 // Fills a temporary file beside the target with the given permissions (or the default
-// ones), flushed to disk when `flush`; false when it could not be written whole. A target
-// that is a symbolic link is refused: the link stays and nothing is written where it
-// points.
+// ones), flushed to disk when `flush`; false when it could not be written whole. The
+// caller has refused a target that is a symbolic link: the link stays and nothing is
+// written where it points.
 bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int)>& fill,
                bool flush, std::string& temp) {
-  if (IsLink(target)) return false;
   int fd = -1;
   if (!CreateTempEntry(FolderOf(target), temp, [&](const std::string& path) {
         fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -440,9 +443,9 @@ bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std:
   return ok;
 }
 
-// Fills a flushed temporary file, renames it over the target and flushes the folder (or
-// leaves that to the thread's bulk run), so the target is either the old file or the
-// complete new one.
+// Fills a flushed temporary file, renames it over the target (not a symbolic link) and
+// flushes the folder (or leaves that to the thread's bulk run), so the target is either
+// the old file or the complete new one.
 bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
                         const std::function<bool(int)>& fill, bool keepExisting = false) {
   std::string temp;
@@ -472,7 +475,7 @@ bool FlushAndPlace(const std::string& temp, const std::string& target) {
 // permissions and modification time. With keepExisting only a free name is taken.
 bool CopyOpenFile(int src, const std::string& to, bool keepExisting = false) {
   struct stat st;
-  if (fstat(src, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (fstat(src, &st) != 0 || !S_ISREG(st.st_mode) || IsLink(to)) return false;
   return ReplaceThroughTemp(
       to, st.st_mode & 07777,
       [&](int fd) {
@@ -641,7 +644,7 @@ bool ReadOpenFile(int fd, size_t size, std::string& out, size_t room = 0) {
   size_t expected = size;
   if (size == std::string::npos && room >= kLeastRoom) expected = room - 1;
   else if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
-  const bool ok = ReadInto(fd, size, expected, out);
+  const bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
   close(fd);
   if (!ok) out.clear();
   return ok;
@@ -757,9 +760,13 @@ bool ReadFileStart(const char* path, size_t size, std::string& out) {
 bool WriteWholeFile(const char* path, std::string_view data) {
   const std::string target = NativePath(path);
   if (target.empty()) return false;
+  // One look at the target: a symbolic link is refused, a file's permissions are kept.
   std::optional<mode_t> mode;
   struct stat st;
-  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  if (lstat(target.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) return false;
+    mode = st.st_mode & 07777;
+  }
   const auto fill = [&](int fd) { return WriteAll(fd, data.data(), data.size()); };
   BulkCommit* bulk = g_bulkCommit;
   if (!bulk) return ReplaceThroughTemp(target, mode, fill);
@@ -857,7 +864,7 @@ bool FolderFlushes::Flush() {
 
 bool WriteNewFile(const char* path, std::string_view data) {
   const std::string target = NativePath(path);
-  if (target.empty() || Exists(target)) return false;
+  if (target.empty() || Exists(target) || IsLink(target)) return false;
   return ReplaceThroughTemp(target, std::nullopt, [&](int fd) { return WriteAll(fd, data.data(), data.size()); },
                             true);
 }
