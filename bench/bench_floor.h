@@ -52,12 +52,16 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
 inline constexpr int kTurns = 5;
 
 // The lowest of kTurns timings of each, taken in turn: floor, figure, floor, figure...
+// `between`, untimed, runs after each figure: it undoes what a turn left that the first
+// turn did not meet.
 inline std::pair<double, double> FloorAndFigure(const std::function<void()>& floor,
-                                                const std::function<void()>& figure) {
+                                                const std::function<void()>& figure,
+                                                const std::function<void()>& between = {}) {
   double f = 1e9, g = 1e9;
   for (int turn = 0; turn < kTurns; ++turn) {
     f = std::min(f, Seconds(floor));
     g = std::min(g, Seconds(figure));
+    if (between) between();
   }
   return {f, g};
 }

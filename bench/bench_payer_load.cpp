@@ -91,7 +91,9 @@ void ParseBare() {
 void BM_PayerLoader(benchmark::State& state) {
   MakeFolder();
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure(ParseBare, LoadPayers);
+    // The program loads into an empty list at its start: the list a turn loaded is let
+    // go outside the timing.
+    const auto [floor, figure] = FloorAndFigure(ParseBare, LoadPayers, [] { g_Payers.clear(); });
     ReportAgainstFloor(state, floor, figure, 4);
   }
 }

@@ -77,13 +77,24 @@ void C_org::CompleteAfterLoad() {
   for (PaymentRecord& payment : payments) payment.CompleteAfterRead(nullptr);
 }
 
+bool C_org::LoadStoredFields(const CString& key, std::string& bytes) {
+  clear();
+  INN = key;
+  const CString path = GetFileName();
+  return !path.IsEmpty() && ReadFileBytes(key, path, bytes, false);
+}
+
 bool C_org::LoadFile(const CString& key, bool complete) {
   clear();
   INN = key;
   const CString path = GetFileName();
-  if (path.IsEmpty()) return false;
+  std::string bytes;
+  return !path.IsEmpty() && ReadWholeFile(path, bytes) && ReadFileBytes(key, path, bytes, complete);
+}
+
+bool C_org::ReadFileBytes(const CString& key, const CString& path, std::string& bytes, bool complete) {
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return false;
+  if (!LoadXmlBufferInPlace(doc, bytes)) return false;
   const pugi::xml_node root = doc.child("FP");
   if (!root) return false;
   // Replaced OKTMO codes stay in memory; they reach the file with the next save.

@@ -84,6 +84,9 @@ class C_org {
   // for the payer loader thread; CompleteAfterLoad runs them on the user-interface
   // thread.
   bool LoadStoredFields(const CString& key);
+  // LoadStoredFields of the file's bytes as the caller read them (a folder's bulk
+  // read); they are parsed in place, so they are spent.
+  bool LoadStoredFields(const CString& key, std::string& bytes);
   void CompleteAfterLoad();
   // Writes the whole file (the folder is created when missing) through a temporary
   // file, so a failed save leaves the old file; clears the modified flag once written. A payer not
@@ -190,6 +193,8 @@ class C_org {
   bool MergeAttributes(C_org& imported, CReportBuilder* rep, uint16_t merge_mode);
   void AddDocLine(CReportBuilder* rep, const char* literal, const PaymentRecord& d, double base) const;
   bool LoadFile(const CString& key, bool complete);
+  // The payer of the key from the bytes of its file at path, parsed in place.
+  bool ReadFileBytes(const CString& key, const CString& path, std::string& bytes, bool complete);
   // Whether the file may be written: read by this payer, missing, or readable.
   bool MayWriteFile(const CString& path) const;
   bool ReadFp(const pugi::xml_node& node, bool* changed, bool complete);

@@ -57,12 +57,19 @@ unsigned LoadPayersThread() {
   std::vector<C_org> loaded;
   std::vector<CString> unread;
   std::unordered_set<std::string> keys;
-  for (const FindEntry& file : FindFiles(_pl_fact_patch + "*.xml")) {
+  // The listed files are read through their folder into one room: no path of a key is
+  // resolved and no file asked for its size. A folder of such a name does not read.
+  const FolderFiles files(_pl_fact_patch + "*.xml");
+  std::string bytes;
+  for (size_t i = 0; i < files.Count(); ++i) {
     if (g_stop.load(std::memory_order_relaxed)) return 0;
-    if (file.isDirectory || file.name.GetLength() != kFileNameLength) continue;
+    const CString& name = files.Name(i);
+    if (name.GetLength() != kFileNameLength) continue;
     C_org payer;
-    if (!payer.LoadStoredFields(file.name.Left(kKeyLength))) {
+    const CString key = name.Left(kKeyLength);
+    if (!files.Read(i, bytes) || !payer.LoadStoredFields(key, bytes)) {
       // A name of another key's form reads nothing; a payer file that is there does.
+      payer.INN = key;
       const CString path = payer.GetFileName();
       if (!path.IsEmpty() && FileExists(path)) unread.push_back(path);
       continue;
@@ -70,7 +77,7 @@ unsigned LoadPayersThread() {
     // The payer stands under the key of its file's name, whatever INN the file holds;
     // two names of one key (differing in letter case) would save over each other.
     if (!keys.insert(payer.INN.str()).second) {
-      LeaveOut(2, "уже загружен из другого файла", file.name, payer.INN);
+      LeaveOut(2, "уже загружен из другого файла", name, payer.INN);
       continue;
     }
     loaded.push_back(std::move(payer));

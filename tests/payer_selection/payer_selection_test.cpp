@@ -87,6 +87,7 @@ EnterpriseFile SavedSiteFile(int key, int site, int i, int periods) {
 TEST_F(PayerSelectionTest, FiltersOfTheRequest) {
   C_org& a = AddPayer("000052000011");
   a.N = "Завод";
+  a.A = "г Бор";
   a.PS = 1;
   a.payments = {Payment("04811201010016000120", 150.0)};
   C_org& b = AddPayer("520000000123");
@@ -95,6 +96,7 @@ TEST_F(PayerSelectionTest, FiltersOfTheRequest) {
   c.N = "Фабрика";
   c.payments = {Payment("18211201010016000120", 50.0)};
   C_org& d = AddPayer("000000530011");
+  d._A = "г ДЗЕРЖИНСК";
   d.RD = Midnight(2015, 1, 1);
   d.OKVED2014 = "20.1;35.11";
 
@@ -110,6 +112,9 @@ TEST_F(PayerSelectionTest, FiltersOfTheRequest) {
       {"twelve characters as the key", [](_REP_FILTER& r) { r.inn = "000000530011"; }, {"000000530011"}},
       {"name text in lower case", [](_REP_FILTER& r) { r.name = "фабр"; }, {"005211110000"}},
       {"name text with capitals selects nobody", [](_REP_FILTER& r) { r.name = "Фабр"; }, {}},
+      {"name text in an address, in any case", [](_REP_FILTER& r) { r.name = "дзерж"; }, {"000000530011"}},
+      {"name text over the name and the address", [](_REP_FILTER& r) { r.name = "завод#г б"; }, {"000052000011"}},
+      {"name text over an empty name", [](_REP_FILTER& r) { r.name = "##г д"; }, {"000000530011"}},
       {"individuals only", [](_REP_FILTER& r) { r.ul = 0; }, {}},
       {"legal entities only", [](_REP_FILTER& r) { r.ip = 0; }, {"000052000011", "005211110000", "000000530011"}},
       {"with payments", [](_REP_FILTER& r) { r.payers = 1; }, {"000052000011", "005211110000"}},

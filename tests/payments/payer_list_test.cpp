@@ -67,6 +67,8 @@ TEST_F(PayerListTest, LoaderTakesThePayerFilesItCanKeep) {
   WriteBytes(PayerFile("005200000005"), PayerText("../x"));
   WriteBytes(PayerFile("005200000006"), PayerText("005200000001"));
   WriteBytes(PayerFolder() + "abcdefghijkl_fpl.xml", PayerText("005200000008"));
+  // A folder of a payer file's name is no payer and no unread file.
+  std::filesystem::create_directory(PayerFolder() + "005200000007_fpl.xml");
   StartPayerLoader();
   WaitForPayers();
   EXPECT_EQ(Keys(), (std::vector<std::string>{"005200000001", "005200000004", "005200000005", "005200000006"}));

@@ -1,10 +1,12 @@
 #include "payments/selection/payer_selection.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/bulk_progress.h"
@@ -19,6 +21,7 @@
 #include "payments/payer_list.h"
 #include "payments/stuff_reference.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 
 namespace payer_selection {
 
@@ -38,9 +41,32 @@ bool StartsWith(const CString& text, const CString& prefix) {
   return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()) == prefix;
 }
 
-CString LowerCase(CString text) {
-  text.MakeLower();
-  return text;
+// The lower-case letter of each byte, by the code page.
+const std::array<char, 256>& LowerLetters() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> letters;
+    for (int c = 0; c < 256; ++c) letters[static_cast<size_t>(c)] = cp1251::ToLower(static_cast<char>(c));
+    return letters;
+  }();
+  return table;
+}
+
+// Whether the text, in lower case, holds the part.
+bool LowerHolds(std::string_view text, std::string_view part) {
+  const std::array<char, 256>& lower = LowerLetters();
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), [&lower](char a, char b) {
+           return lower[static_cast<unsigned char>(a)] == b;
+         }) != text.end();
+}
+
+// Whether "N#A#_A" of the payer, in lower case, holds the name text (taken as it is).
+// A text without "#" is found within one of the three or not at all, so only a text with
+// one has them joined, into room kept from the payer before.
+bool NameHolds(const C_org& payer, const std::string& name, std::string& joined) {
+  if (name.find('#') == std::string::npos)
+    return LowerHolds(payer.N.str(), name) || LowerHolds(payer.A.str(), name) || LowerHolds(payer._A.str(), name);
+  joined = payer.N.str() + '#' + payer.A.str() + '#' + payer._A.str();
+  return LowerHolds(joined, name);
 }
 
 // A date range: unset "to" filters nothing; "to" before "from" asks for no date.
@@ -183,17 +209,14 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
   std::optional<ps::RegisterKeys> registerKeys;
   if (registerTest) registerKeys.emplace();
   const bool contractTest = (r.status & 12u) != 0;
+  std::string joined;
 
   for (size_t i = 0; i < g_Payers.size(); ++i) {
     const C_org& payer = g_Payers[i];
     const CString& key = payer.INN;
     if (!keyList.empty() && !keyList.count(key.GetString())) continue;
     if (!r.inn.IsEmpty() && !ps::StartsWith(innAsNumber ? ps::WithoutLeadingZeros(key) : key, r.inn)) continue;
-    if (!r.name.IsEmpty()) {
-      CString text;
-      text.Format("%s#%s#%s", payer.N.GetString(), payer.A.GetString(), payer._A.GetString());
-      if (ps::LowerCase(text).Find(r.name) < 0) continue;
-    }
+    if (!r.name.IsEmpty() && !ps::NameHolds(payer, r.name.str(), joined)) continue;
     if (registerTest) {
       const bool inRegister = registerKeys->Has(key);
       if ((r.in_base && !inRegister) || (r.not_in_base && inRegister)) continue;
@@ -217,13 +240,12 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
       const bool has = dog_index.HasContracts(key);
       if ((has && (r.status & 8u)) || (!has && (r.status & 4u))) continue;
     }
-    SelectionEntry entry;
+    SelectionEntry& entry = list.emplace_back();
     entry.index = static_cast<int32_t>(i);
     entry.key = key;
     if (withNames) entry.name = payer.GetName();
     entry.site = -1;
     entry.extra = payer.holder;
-    list.push_back(entry);
   }
 }
 
