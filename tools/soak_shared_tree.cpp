@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "common/file_lock.h"
+#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "contracts/data/dog_index.h"
@@ -70,6 +71,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/podr_info.h"
 #include "reports/revenue_plan.h"
+#include "sites/site_file_aside.h"
 
 namespace {
 
@@ -87,12 +89,15 @@ const char* const kSecondWorkstation = "soak-second-workstation";
 enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
   kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
-  kHistory, kRefBook, kKinds
+  kHistory, kRefBook, kLandfillDelete, kLandfillStale, kPlanRowDelete, kPlanRowStale, kEmptySite, kSiteCalc,
+  kRemoveEmpty, kFreshDrop, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
                                         "archive_marks", "demand_lists", "notice_export", "stale_doc_list",
-                                        "held_site", "bulk_lock", "revenue_plan", "site_import", "history", "refbook"};
+                                        "held_site", "bulk_lock", "revenue_plan", "site_import", "history", "refbook",
+                                        "landfill_delete", "landfill_stale", "plan_row_delete", "plan_row_stale",
+                                        "empty_site", "site_calc", "remove_empty", "fresh_drop"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -137,6 +142,8 @@ struct Shared {
   std::atomic<long> failedNotices;     // a notice file that could not be written
   std::atomic<long> staleGone;  // a document list's stale window found its document gone
   std::atomic<long> refusedSaves;      // site saves refused: the file changed since it was read
+  std::atomic<long> refusedDeleted;    // stale edits refused: the record was deleted elsewhere
+  std::atomic<long> sparedSites;       // sites the removal kept: calculated since the window's load
   Slot slots[kMaxWorkers];
 };
 Shared* g_shared = nullptr;
@@ -147,11 +154,17 @@ std::string g_logs;      // LDIR, or empty for the tree's own
 std::string g_work;      // DIR/work/: the sources of archived documents
 std::string g_notices;   // DIR/tree/notices/: one file per notice number issued
 
-// Message boxes answer at once; the holder of a refused lock is not news.
+bool StartsWith(const char* text, const char* start) { return std::strncmp(text, start, std::strlen(start)) == 0; }
+
+// Message boxes answer at once; the holder of a refused lock is not news, nor is a stale
+// edit refused, which is counted.
 class QuietServices : public UiServices {
  public:
   int MessageBox(const char* text, const char*, unsigned type) override {
-    if (std::strncmp(text, "Занят", std::strlen("Занят")) != 0) {
+    if (StartsWith(text, "Запись удалена на другом рабочем месте") ||
+        StartsWith(text, "Записи удалены на другом рабочем месте")) {
+      g_shared->refusedDeleted++;
+    } else if (!StartsWith(text, "Занят")) {
       g_shared->messages++;
       std::fprintf(stderr, "message: %s\n", text);
     }
@@ -259,6 +272,18 @@ CString DamagedSitePath() { return _base_patch + kDamagedKey + "_0001.xml"; }
 std::string DamagedCopy() { return g_work + "damaged_0001.xml"; }
 std::string ImportSource() { return g_work + "import_0001.xml"; }
 
+// The enterprise whose objects window removes the objects without calculations: its site
+// 1 keeps its calculations, the sites of the pool (2 to 9) are made without, calculated,
+// cleared and removed.
+const char* const kPoolKey = "007700007777";
+constexpr int kFirstPoolSite = 2;
+constexpr int kPoolSites = 8;
+CString PoolSitePath(int site) { return _base_patch + MakeNumberedXmlName(kPoolKey, site); }
+// The year planned in the shared plan rows.
+constexpr int16_t kSharedYear = 2024;
+// The shared rows of the revenue plan: "228<version>", the per-slot districts "227...".
+const char* const kSharedRowPrefix = "228";
+
 bool PrepareDamagedSite(EnterpriseFile site) {
   site.OBJ.INN = kDamagedKey;
   site.OBJ.___I = 1;
@@ -354,6 +379,10 @@ bool PrepareTree(const Options& options) {
     if (archive.add_GROUP(group) < 0) return false;
     setup.Line(Join({"C", "A", std::to_string(i), std::to_string(NameHash({}))}));
   }
+  site.OBJ.INN = kPoolKey;
+  site.OBJ.___I = 1;
+  site.path = PoolSitePath(1);
+  if (!site.SaveEnterpriseFile()) return false;
   if (!PrepareNoticeExport() || !PrepareDamagedSite(site)) return false;
   C_ARCH drops;
   drops._INN = kDropKey;
@@ -402,7 +431,7 @@ class Worker {
                         : kind == kDocList        ? ChangeDocumentList()
                         : kind == kDemand         ? IssueDemands()
                         : kind == kNotice         ? IssueNoticeNumber()
-                        : kind == kDrop           ? DropTreasuryFiles()
+                        : kind == kDrop           ? DropTreasuryFiles(&Worker::KnownKindAndYear)
                         : kind == kArchiveMarks   ? MarkThenAddFromStaleCopy()
                         : kind == kDemandLists    ? IssueDemandsFromOwnList()
                         : kind == kNoticeExport   ? PrepareThenExportNotices()
@@ -413,6 +442,14 @@ class Worker {
                         : kind == kSiteImport     ? ImportOverDamagedSite()
                         : kind == kHistory        ? ChangeHistory()
                         : kind == kRefBook        ? EditLandfills()
+                        : kind == kLandfillDelete ? DeleteSharedLandfill()
+                        : kind == kLandfillStale  ? EditLandfillsFromStaleCopy()
+                        : kind == kPlanRowDelete  ? DeleteSharedPlanRow()
+                        : kind == kPlanRowStale   ? EditPlanRowFromStaleCopy()
+                        : kind == kEmptySite      ? MakeSiteWithoutCalculations()
+                        : kind == kSiteCalc       ? ChangeSiteCalculations()
+                        : kind == kRemoveEmpty    ? RemoveObjectsWithoutCalculations()
+                        : kind == kFreshDrop      ? DropTreasuryFiles(&Worker::FreshKindAndYear)
                                                   : ScanRegister();
       if (!done) continue;
       g_shared->ops[kind]++;
@@ -669,9 +706,22 @@ class Worker {
            Fields("UFPP", 18, {{2, "pp"}}) + Fields("UFPP_N", 12, {});
   }
 
-  // Treasury files dropped on the treasury window, as it archives them. "T" lines name
-  // the drop by its version; the closing one holds how many it archived.
-  bool DropTreasuryFiles() {
+  // A kind (statement, settlement documents, notices) and a year of the groups made beforehand.
+  std::pair<int, int> KnownKindAndYear() { return {Pick(3), kDropYears[Pick(2)]}; }
+  // A kind and year that no group has at first: they change every few seconds, the same
+  // for every worker, so that drops on several workstations make that group at once. The
+  // years are those of the dates the files can hold (2000 to 2037) but the two made
+  // beforehand, each kind of each taken for six seconds: ten minutes and more in all.
+  std::pair<int, int> FreshKindAndYear() {
+    const int fresh = static_cast<int>(std::time(nullptr) / 6 % 108);
+    const int year = 2000 + fresh / 3;
+    return {fresh % 3, year >= kDropYears[0] ? year + 2 : year};
+  }
+
+  // Treasury files of the kinds and years picked dropped on the treasury window, as it
+  // archives them. "T" lines name the drop by its version; the closing one holds how
+  // many it archived.
+  bool DropTreasuryFiles(std::pair<int, int> (Worker::*pick)()) {
     const std::string version = Version();
     const std::string folder = g_work + "drop" + version + "/";
     if (!CreateFolderTree(folder.c_str())) return false;
@@ -679,10 +729,10 @@ class Worker {
     const int count = 2 + Pick(10);
     std::vector<CString> paths;
     for (int n = 0; n < count; ++n) {
-      const int kind = Pick(3);
+      const auto [kind, year] = (this->*pick)();
       const std::string name = "t" + version + "_" + std::to_string(n);
       const std::string path = folder + name + extensions[kind];
-      if (!WriteWholeFile(path.c_str(), TreasuryText(kind, kDropYears[Pick(2)], name))) return false;
+      if (!WriteWholeFile(path.c_str(), TreasuryText(kind, year, name))) return false;
       paths.push_back(path.c_str());
     }
     class Quiet : public TreasuryDropProgress {
@@ -994,10 +1044,7 @@ class Worker {
   bool SavePlanOfOwnDistrict() {
     const int slot = static_cast<int>(&slot_ - g_shared->slots);
     RevenuePlan plan;
-    if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
-      ReadFault(RevenuePlan::FilePath());
-      return false;
-    }
+    if (!LoadPlan(plan)) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
     const std::string version = Version();
     PlanDistrict* district = plan.FindDistrict(PlanDistrictCode(slot));
@@ -1063,18 +1110,14 @@ class Worker {
   // given a new address, the save's version ("FC" lines). Each save applies only this
   // program's change to the file as it is then.
   bool EditLandfills() {
-    if (!OKTMO_SPR._loadSubjRf() || !OKTMO_SPR._loadOktmoSpr(kLandfillSubject)) {
-      ReadFault("the landfills of region 52");
-      return false;
-    }
-    _SUBJ& subject = *OKTMO_SPR.GetSubject(kLandfillSubject);
+    _SUBJ* held = HeldLandfills();
+    if (!held) return false;
+    _SUBJ& subject = *held;
     const std::string version = Version();
-    const std::string prefix = "w" + std::to_string(serial_) + "n";
-    std::vector<size_t> own;
-    for (size_t k = 0; k < subject.polyhon_v.size(); ++k)
-      if (std::string(subject.polyhon_v[k].n.GetString()).rfind(prefix, 0) == 0) own.push_back(k);
+    const std::string prefix = OwnLandfillPrefix();
+    const std::vector<size_t> own = LandfillsTagged(subject, prefix);
     if (own.empty() || Pick(3) == 0) return AddLandfill(subject, prefix + version);
-    const size_t pick = own[static_cast<size_t>(Pick(static_cast<int>(own.size())))];
+    const size_t pick = PickOf(own);
     const std::string tag = subject.polyhon_v[pick].n.GetString();
     const std::vector<_WSO_REC> before = subject.polyhon_v;
     subject.polyhon_v[pick].a = version.c_str();
@@ -1084,6 +1127,161 @@ class Worker {
       return false;
     }
     journal_.Line(Join({"C", "FC", tag, version}));
+    return true;
+  }
+
+  // Region 52 as this program holds it: read at its first edit, and again from the file
+  // after each save of its own.
+  static _SUBJ* HeldLandfills() {
+    if (!OKTMO_SPR._loadSubjRf() || !OKTMO_SPR._loadOktmoSpr(kLandfillSubject)) {
+      ReadFault("the landfills of region 52");
+      return nullptr;
+    }
+    return OKTMO_SPR.GetSubject(kLandfillSubject);
+  }
+  std::string OwnLandfillPrefix() const { return "w" + std::to_string(serial_) + "n"; }
+  // The places of the landfills whose tag begins with the prefix.
+  static std::vector<size_t> LandfillsTagged(const _SUBJ& subject, const std::string& prefix) {
+    std::vector<size_t> tagged;
+    for (size_t k = 0; k < subject.polyhon_v.size(); ++k)
+      if (std::string(subject.polyhon_v[k].n.GetString()).rfind(prefix, 0) == 0) tagged.push_back(k);
+    return tagged;
+  }
+  static const _WSO_REC* LandfillOf(const _SUBJ& subject, const std::string& tag) {
+    for (const _WSO_REC& landfill : subject.polyhon_v)
+      if (landfill.n == tag.c_str()) return &landfill;
+    return nullptr;
+  }
+  size_t PickOf(const std::vector<size_t>& places) { return places[static_cast<size_t>(Pick(static_cast<int>(places.size())))]; }
+
+  // The landfill page deleting, from its lists as held, one of the landfills every worker
+  // shares (tags "s<version>"), or adding one when it holds none. "FD" lines journal the
+  // delete, closed once the file no longer holds it.
+  bool DeleteSharedLandfill() {
+    _SUBJ* subject = HeldLandfills();
+    if (!subject) return false;
+    const std::vector<size_t> shared = LandfillsTagged(*subject, "s");
+    if (shared.empty()) return AddLandfill(*subject, "s" + Version());
+    const size_t pick = PickOf(shared);
+    const std::string tag = subject->polyhon_v[pick].n.GetString();
+    const std::vector<_WSO_REC> before = subject->polyhon_v;
+    subject->polyhon_v.erase(subject->polyhon_v.begin() + static_cast<long>(pick));
+    journal_.Line(Join({"B", "FD", tag, "0"}));
+    Saving([&] {
+      SaveSubjectLandfills(*subject, before);
+      return true;
+    });
+    if (LandfillOf(*subject, tag)) return false;
+    journal_.Line(Join({"C", "FD", tag, "0"}));
+    return true;
+  }
+
+  // The landfill page left open since its last save: one shared landfill and one of this
+  // program's own given the save's version as their address ("FE" and "FC" lines), saved
+  // as the page saves both facility lists. The program refuses the shared one when
+  // another deleted it meanwhile ("Запись удалена на другом рабочем месте") and saves the
+  // own one.
+  bool EditLandfillsFromStaleCopy() {
+    _SUBJ* subject = HeldLandfills();
+    if (!subject) return false;
+    const std::vector<size_t> own = LandfillsTagged(*subject, OwnLandfillPrefix());
+    const std::vector<size_t> shared = LandfillsTagged(*subject, "s");
+    if (own.empty()) return AddLandfill(*subject, OwnLandfillPrefix() + Version());
+    if (shared.empty()) return false;
+    const FacilityLists before = KeepFacilities(*subject);
+    _WSO_REC& mine = subject->polyhon_v[PickOf(own)];
+    _WSO_REC& theirs = subject->polyhon_v[PickOf(shared)];
+    const std::string ownTag = mine.n.GetString(), sharedTag = theirs.n.GetString(), version = Version();
+    mine.a = theirs.a = version.c_str();
+    journal_.Line(Join({"B", "FE", sharedTag, version}));
+    journal_.Line(Join({"B", "FC", ownTag, version}));
+    Saving([&] {
+      SaveSubjectFacilities(*subject, before);
+      return true;
+    });
+    const _WSO_REC* edited = LandfillOf(*subject, sharedTag);
+    if (edited && edited->a == version.c_str()) journal_.Line(Join({"C", "FE", sharedTag, version}));
+    edited = LandfillOf(*subject, ownTag);
+    if (!edited || edited->a != version.c_str()) return false;
+    journal_.Line(Join({"C", "FC", ownTag, version}));
+    return true;
+  }
+
+  // ---- The shared rows of the revenue plan ----
+
+  // The plan as stored now; false after a read fault when the file is there and does not read.
+  static bool LoadPlan(RevenuePlan& plan) {
+    if (plan.Load() || !FileExists(RevenuePlan::FilePath())) return true;
+    ReadFault(RevenuePlan::FilePath());
+    return false;
+  }
+  static std::vector<size_t> SharedPlanRows(const RevenuePlan& plan) {
+    std::vector<size_t> rows;
+    for (size_t k = 0; k < plan.districts.size(); ++k)
+      if (plan.districts[k].M.Left(3) == kSharedRowPrefix) rows.push_back(k);
+    return rows;
+  }
+  // A shared row added to the plan, its year planned at 1 ("VA" lines).
+  void AddPlanRow(RevenuePlan& plan, const std::string& code) {
+    PlanDistrict& row = plan.districts.emplace_back();
+    row.M = code.c_str();
+    row.SetYearPlan(kSharedYear, 1);
+    plan.changed = true;
+    journal_.Line(Join({"B", "VA", code, "0"}));
+  }
+
+  // Report 143's plan window deleting one of the shared rows of the plan as read now, or
+  // adding one when there is none. "VD" lines journal the delete, closed once the plan
+  // saved no longer holds it.
+  bool DeleteSharedPlanRow() {
+    RevenuePlan plan;
+    if (!LoadPlan(plan)) return false;
+    const std::vector<size_t> rows = SharedPlanRows(plan);
+    if (rows.empty()) return AddSharedPlanRow(plan);
+    const size_t pick = PickOf(rows);
+    const std::string code = plan.districts[pick].M.GetString();
+    plan.districts.erase(plan.districts.begin() + static_cast<long>(pick));
+    plan.changed = true;
+    journal_.Line(Join({"B", "VD", code, "0"}));
+    if (!Saving([&] { return plan.Save(); }) || plan.FindDistrict(code.c_str())) return false;
+    journal_.Line(Join({"C", "VD", code, "0"}));
+    return true;
+  }
+
+  bool AddSharedPlanRow(RevenuePlan& plan) {
+    const std::string code = kSharedRowPrefix + Version();
+    AddPlanRow(plan, code);
+    if (!Saving([&] { return plan.Save(); }) || !plan.FindDistrict(code.c_str())) return false;
+    journal_.Line(Join({"C", "VA", code, "0"}));
+    return true;
+  }
+
+  // The plan window left open since its last save: one shared row given the save's
+  // version as its plan of the year ("VE" lines) and a shared row added, saved together.
+  // The program refuses the edit of a row another deleted meanwhile and saves the added one.
+  bool EditPlanRowFromStaleCopy() {
+    if (!stalePlanRead_) {
+      stalePlanRead_ = LoadPlan(stalePlan_);
+      return false;
+    }
+    const std::vector<size_t> rows = SharedPlanRows(stalePlan_);
+    if (rows.empty()) {
+      stalePlanRead_ = false;
+      return false;
+    }
+    PlanDistrict& row = stalePlan_.districts[PickOf(rows)];
+    const std::string code = row.M.GetString(), version = Version(), added = kSharedRowPrefix + Version();
+    row.SetYearPlan(kSharedYear, std::stod(version));
+    journal_.Line(Join({"B", "VE", code, version}));
+    AddPlanRow(stalePlan_, added);
+    // A save not made leaves the copy changed: the window reads the plan again.
+    stalePlanRead_ = Saving([&] { return stalePlan_.Save(); });
+    if (!stalePlanRead_) return false;
+    const PlanDistrict* edited = stalePlan_.FindDistrict(code.c_str());
+    const PlanYear* year = edited ? edited->FindYear(kSharedYear) : nullptr;
+    if (year && year->YA == std::stod(version)) journal_.Line(Join({"C", "VE", code, version}));
+    if (!stalePlan_.FindDistrict(added.c_str())) return false;
+    journal_.Line(Join({"C", "VA", added, "0"}));
     return true;
   }
 
@@ -1102,15 +1300,114 @@ class Worker {
     return true;
   }
 
+  // ---- The objects window of the pool's enterprise ----
+
+  // A new site without calculations at a number of the pool that no file has, written
+  // as a new site is: only as a new file ("SN" lines).
+  bool MakeSiteWithoutCalculations() {
+    const int number = kFirstPoolSite + Pick(kPoolSites);
+    if (FileExists(PoolSitePath(number))) return false;
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(PoolSitePath(1), false)) {
+      ReadFault(PoolSitePath(1));
+      return false;
+    }
+    site.OBJ.___I = number;
+    site.OBJ.OTP_v.clear();
+    site.path = PoolSitePath(number);
+    const std::string version = Version();
+    journal_.Line(Join({"B", "SN", std::to_string(number), version}));
+    if (!Saving([&] { return site.SaveEnterpriseFile(); })) return false;
+    journal_.Line(Join({"C", "SN", std::to_string(number), version}));
+    return true;
+  }
+
+  // The first calculation of site 1, which the pool's calculations copy.
+  static bool PoolCalculation(PeriodData& calculation) {
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(PoolSitePath(1), false) || site.OBJ.OTP_v.empty()) {
+      ReadFault(PoolSitePath(1));
+      return false;
+    }
+    calculation = site.OBJ.OTP_v[0];
+    return true;
+  }
+
+  // What a site window does to a site of the pool it opened a while ago: a calculation
+  // (site 1's first) tagged by its UID added to a site without ("S" lines, the site as their
+  // version), or the calculations of one with them deleted ("SX" lines), so that it can
+  // be removed again. A save the program refuses (the file changed or set aside since it
+  // was read) changes nothing.
+  bool ChangeSiteCalculations() {
+    const CString path = PoolSitePath(kFirstPoolSite + Pick(kPoolSites));
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(path, false)) return false;  // not made, or just set aside
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
+    const std::string number = std::to_string(site.OBJ.___I);
+    std::vector<std::string> tags;
+    if (site.OBJ.OTP_v.empty()) {
+      PeriodData calculation;
+      if (!PoolCalculation(calculation)) return false;
+      calculation.UID = std::stoi(Version());
+      site.OBJ.OTP_v.push_back(calculation);
+      tags.push_back(std::to_string(calculation.UID));
+      journal_.Line(Join({"B", "S", tags[0], number}));
+    } else {
+      for (const PeriodData& calculation : site.OBJ.OTP_v) tags.push_back(std::to_string(calculation.UID));
+      site.OBJ.OTP_v.clear();
+      for (const std::string& tag : tags) journal_.Line(Join({"B", "SX", tag, "0"}));
+    }
+    const bool added = tags.size() == 1 && site.OBJ.OTP_v.size() == 1;
+    if (!Saving([&] { return site.SaveEnterpriseFile(); })) {
+      if (site.ChangedElsewhere()) g_shared->refusedSaves++;
+      return false;
+    }
+    for (const std::string& tag : tags) journal_.Line(Join({"C", added ? "S" : "SX", tag, added ? number : "0"}));
+    return true;
+  }
+
+  // "Удалить объекты без расчетов" of the objects window on its load of the enterprise's
+  // sites, open a while: from the last, each site of the load without calculations
+  // (never the only one) set aside as the window sets it aside, judged again in the file
+  // read under its lock, so that one calculated since is spared.
+  bool RemoveObjectsWithoutCalculations() {
+    std::vector<EnterpriseFile> window;
+    LoadEnterpriseFiles(kPoolKey, window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + Pick(30)));
+    int removed = 0;
+    for (int k = static_cast<int>(window.size()) - 1; k >= 0; --k) {
+      if (window.size() < 2 || !window[static_cast<size_t>(k)].OBJ.OTP_v.empty()) continue;
+      const std::string number = std::to_string(window[static_cast<size_t>(k)].OBJ.___I), version = Version();
+      journal_.Line(Join({"B", "SR", number, version}));
+      SiteAside result = SiteAside::busy;
+      Saving([&] {
+        result = SetSiteFileAside(window[static_cast<size_t>(k)].path, CTime::GetCurrentTime(), WithoutCalculations());
+        return true;
+      });
+      if (result == SiteAside::done || result == SiteAside::gone) window.erase(window.begin() + k);
+      if (result == SiteAside::done) {
+        journal_.Line(Join({"C", "SR", number, version}));
+        ++removed;
+      }
+      if (result == SiteAside::refused) g_shared->sparedSites++;
+    }
+    return removed > 0;
+  }
+
   bool ScanRegister() {
     if (!ScanEnterpriseRegister({})) return false;
-    if (g_EnterpriseRegister.size() != kEnterprises) g_shared->scanFaults++;
+    // The pool's sites come and go while the scan reads; the other files stay.
+    const auto others = std::count_if(g_EnterpriseRegister.begin(), g_EnterpriseRegister.end(),
+                                      [](const EnterpriseData& record) { return record.INN != kPoolKey; });
+    if (others != kEnterprises) g_shared->scanFaults++;
     return true;
   }
 
   Slot& slot_;
   int serial_;
   CString failure_;  // the last refusal of a document list
+  RevenuePlan stalePlan_;  // the plan window left open, as read at its last save
+  bool stalePlanRead_ = false;
   long sequence_ = 0;
   std::mt19937 random_;
   Journal journal_;
@@ -1233,6 +1530,9 @@ struct Faults {
   long torn = 0, lost = 0, stuck = 0, duplicate = 0, registerMismatch = 0;
   long staleTemps = 0, leftLocks = 0, leftMarkers = 0;  // markers: the lock gates and takeover markers left
   long unindexed = 0;  // stored files of killed drops that no index names
+  // Of lost and duplicate: records back after their delete, calculations only in a site
+  // file set aside or in two live ones, and second groups of one kind and year.
+  long landfillsBack = 0, planRowsBack = 0, calculationsAside = 0, calculationsTwice = 0, secondGroups = 0;
 };
 
 bool Allowed(const Journals& j, const std::string& file, const std::string& version) {
@@ -1281,8 +1581,10 @@ void CheckHeldSites(const Journals& j, Faults& f) {
   }
 }
 
-// Every landfill a worker added is in the file once, no two landfills share a number, and
-// each one changed holds its last committed address (or a later one of a killed save).
+// Every landfill a worker added is in the file once, or not at all once its delete was
+// journalled (tags are never added twice, so one there is back), no two landfills share
+// a number, each own one changed holds its last committed address (or a later one of a
+// killed save) and each shared one edited from a stale copy one of its edits.
 void CheckLandfills(const Journals& j, Faults& f) {
   const std::string path = LandfillBookPath();
   pugi::xml_document doc;
@@ -1303,12 +1605,21 @@ void CheckLandfills(const Journals& j, Faults& f) {
     address[tag] = e.attribute("a").value();
   }
   for (const auto& [file, versions] : j.committed) {
-    const std::string tag = file.substr(file.find(' ') + 1);
-    if (file.rfind("FA ", 0) == 0 && count[tag] != 1) {
+    const std::string kind = file.substr(0, file.find(' ')), tag = file.substr(file.find(' ') + 1);
+    const bool deleted = j.committed.count("FD " + tag), deleting = Allowed(j, "FD " + tag, "0");
+    if (kind == "FD" && count[tag] > 0) {
+      std::fprintf(stderr, "landfill %s back after its delete\n", tag.c_str());
+      ++f.lost;
+      ++f.landfillsBack;
+    } else if (kind == "FA" && !deleted && count[tag] != 1 && !(deleting && count[tag] == 0)) {
       std::fprintf(stderr, "landfill %s is there %d times\n", tag.c_str(), count[tag]);
       ++f.lost;
     }
-    if (file.rfind("FC ", 0) != 0) continue;
+    if (kind == "FE" && count[tag] > 0 && !Allowed(j, file, address[tag])) {
+      std::fprintf(stderr, "landfill %s lost its stale edit (holds \"%s\")\n", tag.c_str(), address[tag].c_str());
+      ++f.lost;
+    }
+    if (kind != "FC") continue;
     long last = 0;
     for (const std::string& version : versions) last = std::max(last, std::stol(version));
     const std::string& now = address[tag];
@@ -1410,16 +1721,26 @@ std::string DropOfName(const std::string& name) {
   return name.size() > 1 && name[0] == 't' && cut != std::string::npos ? name.substr(1, cut - 1) : std::string();
 }
 
-// The archive of the drops: each group's index reads and names only whole stored files
-// of one entry, the file's own; every finished drop has as many files indexed as it
-// archived. A stored file that no index names is left only by a killed drop, between its
+// The archive of the drops: it holds the groups made beforehand and no kind and year
+// twice; each group's index reads and names only whole stored files of one entry, the
+// file's own; every finished drop has as many files indexed as it archived. A stored file that no index names is left only by a killed drop, between its
 // flush and its index: it is counted, not a fault, unless its drop finished.
 void CheckDrops(const Journals& j, Faults& f) {
   C_ARCH archive;
-  if (!archive._load(kDropKey, 1) || archive._GROUP_v.size() != 6) {
+  if (!archive._load(kDropKey, 1)) {
     ++f.torn;
     return;
   }
+  std::map<std::pair<int32_t, int>, int> groups;  // (kind, year) -> groups
+  for (const C_ARCH_GROUP& group : archive._GROUP_v)
+    if (++groups[{group._G_TYPE, group._G_YEAR}] == 2) {
+      std::fprintf(stderr, "a second group of kind %d and year %d\n", group._G_TYPE, group._G_YEAR);
+      ++f.duplicate;
+      ++f.secondGroups;
+    }
+  for (int32_t type : {ARCH_TYPE_STATEMENTS, ARCH_TYPE_SETTLEMENT_DOCS, ARCH_TYPE_NOTICES})
+    for (int year : kDropYears)
+      if (!groups.count({type, year})) ++f.torn;
   std::map<std::string, int> indexed;  // drop version -> files
   for (const C_ARCH_GROUP& group : archive._GROUP_v) {
     std::set<std::string> named;
@@ -1678,6 +1999,69 @@ void CheckRevenuePlan(const Journals& j, Faults& f) {
   }
 }
 
+// The shared rows of the plan: each one added is there once, or not at all once its
+// delete was journalled (codes are never added twice, so one there is back), and each
+// one edited from a stale copy holds one of its edits.
+void CheckPlanRows(const Journals& j, Faults& f) {
+  RevenuePlan plan;
+  if (!plan.Load() && FileExists(RevenuePlan::FilePath())) return;  // counted torn with the plan
+  std::map<std::string, int> count;
+  std::map<std::string, std::string> planned;  // code -> the plan of the year
+  for (const PlanDistrict& row : plan.districts) {
+    const std::string code = row.M.GetString();
+    ++count[code];
+    if (const PlanYear* year = row.FindYear(kSharedYear)) planned[code] = std::to_string(static_cast<long>(year->YA));
+  }
+  for (const auto& [file, versions] : j.committed) {
+    const std::string kind = file.substr(0, file.find(' ')), code = file.substr(file.find(' ') + 1);
+    if (kind == "VD" && count[code] > 0) {
+      std::fprintf(stderr, "plan row %s back after its delete\n", code.c_str());
+      ++f.lost;
+      ++f.planRowsBack;
+    } else if (kind == "VA" && count[code] != 1 && !(count[code] == 0 && Allowed(j, "VD " + code, "0"))) {
+      std::fprintf(stderr, "plan row %s is there %d times\n", code.c_str(), count[code]);
+      ++(count[code] > 1 ? f.duplicate : f.lost);
+    } else if (kind == "VE" && count[code] > 0 && !Allowed(j, file, planned[code])) {
+      std::fprintf(stderr, "plan row %s lost its stale edit (plans %s)\n", code.c_str(), planned[code].c_str());
+      ++f.lost;
+    }
+  }
+}
+
+// The pool's calculations: each one added and not deleted is in one live site file, not
+// only in a file set aside nor in two; none deleted is back (tags are never added twice).
+void CheckPoolSites(const Journals& j, Faults& f) {
+  std::map<std::string, int> live, aside;  // tag -> files
+  for (const FindEntry& entry : FindFiles(_base_patch + kPoolKey + "_*")) {
+    if (entry.isDirectory || entry.name.Find("_lock") >= 0 || entry.name.Left(7) == ".~vorun") continue;
+    EnterpriseFile site;
+    if (!site.ReadEnterpriseXml(_base_patch + entry.name, false)) {
+      std::fprintf(stderr, "site file %s does not read\n", entry.name.GetString());
+      ++f.torn;
+      continue;
+    }
+    std::map<std::string, int>& files = entry.name.Right(4) == ".xml" ? live : aside;
+    for (const PeriodData& calculation : site.OBJ.OTP_v) ++files[std::to_string(calculation.UID)];
+  }
+  for (const auto& [file, versions] : j.committed) {
+    const std::string kind = file.substr(0, file.find(' ')), tag = file.substr(file.find(' ') + 1);
+    if (kind == "SX" && live[tag] > 0) {
+      std::fprintf(stderr, "calculation %s back after its delete\n", tag.c_str());
+      ++f.lost;
+    }
+    if (kind != "S" || Allowed(j, "SX " + tag, "0")) continue;
+    if (live[tag] == 0) {
+      std::fprintf(stderr, "calculation %s %s\n", tag.c_str(), aside[tag] ? "only in a site file set aside" : "lost");
+      ++f.lost;
+      if (aside[tag]) ++f.calculationsAside;
+    } else if (live[tag] > 1) {
+      std::fprintf(stderr, "calculation %s in %d site files\n", tag.c_str(), live[tag]);
+      ++f.duplicate;
+      ++f.calculationsTwice;
+    }
+  }
+}
+
 // The damaged site file as it was made, and no other file of its enterprise.
 void CheckDamagedSite(Faults& f) {
   std::string now, made;
@@ -1737,13 +2121,14 @@ void CheckLeftovers(const Run& run, Faults& f) {
 
 // The register of a fresh scan against each data file read on its own.
 void CheckRegister(Faults& f) {
-  if (!ScanEnterpriseRegister({}) || g_EnterpriseRegister.size() != kEnterprises) {
+  const size_t poolSites = FindFiles(_base_patch + kPoolKey + "_????.xml").size();
+  if (!ScanEnterpriseRegister({}) || g_EnterpriseRegister.size() != kEnterprises + poolSites) {
     ++f.registerMismatch;
     return;
   }
   for (const EnterpriseData& record : g_EnterpriseRegister) {
     EnterpriseFile site;
-    const CString path = _base_patch + record.INN + "_0001.xml";
+    const CString path = _base_patch + MakeNumberedXmlName(record.INN, record.___I);
     if (!site.ReadEnterpriseXml(path, true) || site.OBJ.N != record.N || site.OBJ.A != record.A ||
         site.OBJ.___I != record.___I)
       ++f.registerMismatch;
@@ -1820,6 +2205,8 @@ int main(int argc, char** argv) {
   CheckDamagedSite(f);
   CheckRegister(f);
   CheckLandfills(journals, f);
+  CheckPlanRows(journals, f);
+  CheckPoolSites(journals, f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
   f.registerMismatch += g_shared->scanFaults;
@@ -1839,10 +2226,14 @@ int main(int argc, char** argv) {
   }
   std::printf("kills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld left_markers=%ld "
               "stale_temps=%ld messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld "
-              "failed_notices=%ld lease_ms=%d\n",
+              "failed_notices=%ld refused_deleted=%ld spared_sites=%ld lease_ms=%d\n",
               run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
               f.leftLocks, f.leftMarkers, f.staleTemps, g_shared->messages.load(), f.unindexed,
-              g_shared->staleGone.load(), g_shared->refusedSaves.load(), g_shared->failedNotices.load(), LockLeaseMs());
+              g_shared->staleGone.load(), g_shared->refusedSaves.load(), g_shared->failedNotices.load(), g_shared->refusedDeleted.load(),
+              g_shared->sparedSites.load(), LockLeaseMs());
+  std::printf("landfills_back=%ld plan_rows_back=%ld calculations_set_aside=%ld calculations_held_twice=%ld "
+              "second_groups=%ld\n",
+              f.landfillsBack, f.planRowsBack, f.calculationsAside, f.calculationsTwice, f.secondGroups);
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

@@ -35,6 +35,10 @@ SiteAsideCheck UnchangedSince(const FileStamp& read) {
   };
 }
 
+SiteAsideCheck WithoutCalculations() {
+  return [](const EnterpriseFile& fresh) { return fresh.OBJ.OTP_v.empty(); };
+}
+
 SiteAside SetSiteFileAside(const CString& path, CTime now, const SiteAsideCheck& may) {
   HeldSiteFile held;
   const SiteAside read = held.Hold(path);

@@ -43,5 +43,7 @@ class HeldSiteFile {
 using SiteAsideCheck = std::function<bool(const EnterpriseFile& fresh)>;
 // The check of a file judged as it was read: it may go only while it is still that file.
 SiteAsideCheck UnchangedSince(const FileStamp& read);
+// The check of the removal of objects without calculations: the file as read has none.
+SiteAsideCheck WithoutCalculations();
 // Holds the file and sets it aside when `may` accepts that read.
 SiteAside SetSiteFileAside(const CString& path, CTime now, const SiteAsideCheck& may);

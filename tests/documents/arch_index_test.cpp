@@ -8,6 +8,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "archive_test_support.h"
@@ -363,4 +364,50 @@ TEST(ArchIndex, TwoDropsOfANewYearFillOneGroupPerKind) {
                                               "1001 Расчетные документы ФК. 2025 год.: 2",
                                               "1002 Уведомления (зачеты) ФК. 2025 год.: 2"}));
   EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+}
+
+// Another workstation makes the group of a kind and year while this one waits for the
+// index's lock, after this one listed the archive: under the lock the group is found, not
+// made a second time.
+TEST(ArchIndex, AGroupMadeElsewhereWhileTheLockWaitedIsFoundUnderIt) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  a._load(kOrg, 1);
+  ASSERT_TRUE(a._save());
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    FileLock lock;
+    const bool locked = lock.LockAfterWait(a.GetIndexPath(), "other");
+    if (write(held[1], "x", 1) != 1 || !locked) _exit(1);
+    usleep(200000);
+    C_ARCH_GROUP g;
+    g._G_INN = kOrg;
+    g._G_TYPE = ARCH_TYPE_STATEMENTS;
+    g._G_YEAR = 2025;
+    g._G_ID = 7;
+    g._G_FOLDER = a.GetFolder() + "7_1\\";
+    const bool made = CreateFolder(g._G_FOLDER) && g._save();
+    usleep(100000);
+    lock.Unlock();
+    _exit(made ? 0 : 1);
+  }
+  char byte;
+  ASSERT_EQ(read(held[0], &byte, 1), 1);
+  C_ARCH_GROUP g;
+  g._G_TYPE = ARCH_TYPE_STATEMENTS;
+  g._G_YEAR = 2025;
+  const int index = a.GroupOfKind(g);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(a._GROUP_v[static_cast<size_t>(index)]._G_ID, 7);
+  C_ARCH stored;
+  ASSERT_TRUE(stored._load(kOrg, 1));
+  EXPECT_EQ(stored._GROUP_v.size(), 1u);
+  close(held[0]);
+  close(held[1]);
 }

@@ -558,6 +558,22 @@ TEST(FileSystem, KeptFolderNamesFollowChanges) {
   EXPECT_EQ(Names(data + "1_*"), std::vector<std::string>{"1_100"});
 }
 
+// A kept listing takes the folder's state after the program's own change, and with it
+// what another program changed there just before; listed anew, the folder shows it.
+TEST(FileSystem, AFolderListedAnewShowsWhatAnotherProgramChangedBeforeTheProgramsOwnChange) {
+  TempDir dir;
+  const std::string data = dir.file("Data/");
+  ASSERT_TRUE(CreateFolder(data.c_str()));
+  Put(data + "a.xml", "a");
+  AgeFolder(data);
+  EXPECT_EQ(Names(data + "*"), std::vector<std::string>{"a.xml"});
+  PutOutside(data + "b.xml");
+  ASSERT_EQ(mkdir((data + "c").c_str(), 0755), 0);
+  Put(data + "a.xml", "own");
+  ListFolderAnew(dir.file("Data\\").c_str());
+  EXPECT_EQ(Names(data + "*"), (std::vector<std::string>{"a.xml", "b.xml", "c"}));
+}
+
 TEST(FileSystem, FoldersAndFiles) {
   TempDir dir;
   EXPECT_TRUE(CreateFolder(dir.file("one").c_str()));

@@ -334,6 +334,9 @@ bool C_ARCH::UnderIndexLock(const std::function<bool(const CString& path, C_ARCH
   CreateFolder(folder);
   FileLock lock;
   if (!lock.LockAfterWait(path, c_arch::kHolder)) return false;
+  // The groups another program made before the lock was taken are looked for in the
+  // folder as it is now, not as listed before this program's lock file came.
+  ListFolderAnew(folder);
   C_ARCH stored;
   const bool done = ReadStoredIndex(path, stored) && work(path, stored);
   lock.Unlock();

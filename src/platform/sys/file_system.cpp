@@ -698,6 +698,8 @@ CString ShownPath(const char* path) {
   return CString(std::move(shown));
 }
 
+void ListFolderAnew(const char* folder) { ForgetListedNames(NativePath(folder)); }
+
 std::string NativePath(const char* path) {
   if (!path) return std::string();
   std::string program(path);

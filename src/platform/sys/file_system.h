@@ -21,6 +21,9 @@ std::string NativePath(const char* path);
 // the code page cannot spell keeps the program's spelling.
 CString ShownPath(const char* path);
 
+// The folder's names are listed anew at the next lookup there (see ForgetListedNames).
+void ListFolderAnew(const char* folder);
+
 bool FileExists(const char* path);       // a regular file
 bool DirectoryExists(const char* path);  // a folder
 

@@ -207,6 +207,16 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
   return true;
 }
 
+void ForgetListedNames(const std::string& nativeFolder) {
+  using namespace folder_listing;
+  struct stat st;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (g_kept.empty() || !FreshStat(StatPath(nativeFolder), st)) return;
+  std::erase_if(g_kept, [&](const std::unique_ptr<KeptListing>& kept) {
+    return kept->device == st.st_dev && kept->inode == st.st_ino;
+  });
+}
+
 void NoteListedName(const std::string& nativePath, bool created) {
   using namespace folder_listing;
   const size_t slash = nativePath.rfind('/');

@@ -38,3 +38,8 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
 // The program itself created or removed the entry at this native path: a kept listing of
 // its folder follows the change.
 void NoteListedName(const std::string& nativePath, bool created);
+// The folder (a native path) is listed anew at its next lookup. Following the program's
+// own change, a kept listing takes the folder's state after it, which hides what another
+// program changed there just before: a read under a lock that must see every name made
+// before the lock was taken asks for a new listing.
+void ForgetListedNames(const std::string& nativeFolder);

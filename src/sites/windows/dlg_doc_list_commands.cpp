@@ -192,7 +192,7 @@ void CDlg_Doc_list::OnBtnDelEmptyObj() {
       if (site_files_v.size() < 2 || !object.OTP_v.empty()) continue;
       const int32_t number = object.___I;
       // Judged again on the file as it is now: calculations added elsewhere keep it.
-      const SiteAside result = RemoveObject(k, [](const EnterpriseFile& fresh) { return fresh.OBJ.OTP_v.empty(); });
+      const SiteAside result = RemoveObject(k, WithoutCalculations());
       if (result == SiteAside::done) ++removed;
       else spared += "\n" + dlg_doc_list_commands::SparedText(result, number);
     }
