@@ -71,6 +71,25 @@ TEST_F(TaskTypes, WritesTheTypeIntoItsFolder) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+// A new task under a number another workstation has just taken keeps the other's file
+// and says so; the number that is free is made.
+TEST_F(TaskTypes, ANewTaskKeepsOneAnotherWorkstationMadeUnderItsNumber) {
+  WriteBytes(TaskFolder() + "0000004_2024/task.xml", TaskXml("4", "Чужая задача", "10.01.2024"));
+  TaskType type;
+  type.I = 4;
+  type.N = "Своя задача";
+  type.DS = CTime(2024, 2, 1, 0, 0, 0);
+  EXPECT_FALSE(WriteNewTaskFile(type));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Задача с таким номером уже существует!"});
+  EXPECT_EQ(ReadBytes(TaskFolder() + "0000004_2024/task.xml"), TaskXml("4", "Чужая задача", "10.01.2024"));
+
+  type.I = 5;
+  EXPECT_TRUE(WriteNewTaskFile(type));
+  TaskType read;
+  ASSERT_TRUE(ReadTaskFile(read, 5, 2024));
+  EXPECT_EQ(read.N, "Своя задача");
+}
+
 TEST_F(TaskTypes, AFailedWriteIsTold) {
   WriteBytes(TaskFolder() + "0000002_2020", "a file where the folder should be");
   TaskType type;

@@ -37,15 +37,33 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year) {
   return true;
 }
 
-bool WriteTaskFile(const TaskType& type) {
-  const CString folder = TaskFolder(type.I, type.Year());
+namespace {
+
+// The task file's text as the task's folder holds it.
+std::string TaskFileText(const TaskType& type) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("TASK");
   XmlAddAttr(root, "I", type.I);
   XmlAddAttr(root, "N", type.N.GetString());
   type.unread_dates.Add(root, "DS", type.DS);
-  if (CreateFolderTree(folder) && SaveXmlFile(doc, folder + "task.xml", "", XmlLineEnd::CrLf)) return true;
+  return XmlFileText(doc, "", XmlLineEnd::CrLf);
+}
+
+}  // namespace
+
+bool WriteTaskFile(const TaskType& type) {
+  const CString folder = TaskFolder(type.I, type.Year());
+  if (CreateFolderTree(folder) && WriteWholeFile(folder + "task.xml", TaskFileText(type))) return true;
   AfxMessageBox("Ошибка сохранения задачи!");
+  return false;
+}
+
+bool WriteNewTaskFile(const TaskType& type) {
+  const CString folder = TaskFolder(type.I, type.Year());
+  const CString path = folder + "task.xml";
+  if (CreateFolderTree(folder) && WriteNewFile(path, TaskFileText(type))) return true;
+  // A task another workstation made under this number is kept.
+  AfxMessageBox(FileExists(path) ? "Задача с таким номером уже существует!" : "Ошибка сохранения задачи!");
   return false;
 }
 

@@ -34,6 +34,9 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year);
 // Writes the type's task.xml (CR LF lines) into the folder of its number and Year(),
 // making its folders as needed; a failure shows "Ошибка сохранения задачи!".
 [[nodiscard]] bool WriteTaskFile(const TaskType& type);
+// The same for a new task: made only where no task file is, so that a task another
+// workstation made under the number is kept and said.
+[[nodiscard]] bool WriteNewTaskFile(const TaskType& type);
 // A listed type's new name, set in a fresh read of its task.xml under the file's lock, so
 // what another workstation saved there stays; the type then is as stored. A held lock,
 // an unreadable file or a failed save is said, and false leaves the file as it was.

@@ -191,7 +191,7 @@ void CDlg_TaskProps::OnOK() {
         AfxMessageBox("Задача с таким номером уже существует!");
         return;
       }
-    if (!WriteTaskFile(type)) return;
+    if (!WriteNewTaskFile(type)) return;
     p_type_v->push_back(type);
   } else {
     if (!SaveTaskName(type)) return;

@@ -137,6 +137,9 @@ void CDlg_TaskTypes::OnBtnNew() {
     AfxMessageBox(text);
     return;
   }
+  // The numbers are those of the task folders as they are now: a listing kept from before
+  // this program's lock file hides a task another workstation just made.
+  ListFolderAnew(_task_patch);
   LoadTaskTypes(type_v);
   FillList(-1);
   if (RunProps(true, -1)) FillList(-1);
