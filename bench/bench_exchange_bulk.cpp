@@ -27,6 +27,7 @@
 #include "model/enterprise_file.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
+#include "refbooks/startup_loading.h"
 
 #include "bench_floor.h"
 #include "floor_io.h"
@@ -52,11 +53,16 @@ std::vector<std::string>& DataPaths() {
   return paths;
 }
 
-// The program's folders under the root and the data files of every key, unlocked; with
-// withIds each file has its identifiers, as once any run has given them.
+// The program's folders under the root, with the shipped reference books loaded as at
+// start-up, and the data files of every key, unlocked; with withIds each file has its
+// identifiers, as once any run has given them.
 void LayBase(bool withIds = false) {
   fs::remove_all(Root() / "base");
   SetDefaultFolders((Root().string() + "/").c_str());
+  _sprav_patch = VORUN_DATA "base/sprav/";
+  static bool booksLoaded = false;
+  if (!booksLoaded) LoadStartupBooks(StartupBookSteps());
+  booksLoaded = true;
   for (const CString& folder : {_base_patch, _pl_fact_patch}) CreateFolderTree(folder);
   g_bBatchMode = 1;
   Keys().clear();

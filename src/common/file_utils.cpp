@@ -50,7 +50,7 @@ bool MoveToTrash(const char* path) {
   base = base.Mid(base.ReverseFind('/') + 1);
   CString name = base;
   for (int n = 2; FileExists(trash + "info/" + name + ".trashinfo") ||
-                  FileExists(trash + "files/" + name) || DirectoryExists(trash + "files/" + name);
+                  FileOrFolderExists(trash + "files/" + name);
        ++n)
     name.Format("%s.%d", base.GetString(), n);
 

@@ -33,10 +33,15 @@ bool LockFileOf(FileLock& lock, const char* path, int waitMs, bool tell) {
 // bytes (a file gone or unreadable is not); otherwise, that there is no file. A folder at
 // its name is no change, only a file that cannot be written. The bytes found go to *held.
 SharedSave CheckAsRead(const char* path, const FileStamp& read, std::string* held = nullptr) {
-  if (DirectoryExists(path)) return SharedSave::kFailed;
-  if (!read.IsOf(path)) return FileExists(path) ? SharedSave::kChanged : SharedSave::kSaved;
+  if (!read.IsOf(path)) {
+    if (DirectoryExists(path)) return SharedSave::kFailed;
+    return FileExists(path) ? SharedSave::kChanged : SharedSave::kSaved;
+  }
+  // A name that reads is no folder: the folder is looked for only when it does not.
   std::string bytes;
-  const bool same = ReadWholeFile(path, bytes) && StampOf(path, bytes) == read;
+  const bool readable = ReadWholeFile(path, bytes);
+  if (!readable && DirectoryExists(path)) return SharedSave::kFailed;
+  const bool same = readable && StampOf(path, bytes) == read;
   if (held) *held = std::move(bytes);
   return same ? SharedSave::kSaved : SharedSave::kChanged;
 }

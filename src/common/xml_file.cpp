@@ -1,8 +1,11 @@
 #include "common/xml_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/sys/file_system.h"
@@ -80,11 +83,68 @@ bool SaveXmlFile(const pugi::xml_document& doc, const char* path, const char* in
   return WriteWholeFile(path, XmlFileText(doc, indent, lineEnd));
 }
 
+namespace xml_file {
+
+// The %.14g text of a normal value (or zero) whose shortest text that reads back as it
+// has at most 14 digits: rounding such a value to 14 digits gives those digits, so the
+// text is laid out from them (%g's choice of form, a three-digit exponent), which costs a
+// fraction of rounding to 14 digits. False for any other value, out then of no use.
+bool ShortG14(double value, char* out) {
+  if (value != 0 && !(std::fabs(value) >= std::numeric_limits<double>::min())) return false;
+  char shortest[32];
+  const char* const end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+  const char* at = shortest;
+  if (*at == '-') *out++ = *at++;
+  char digits[20];
+  int count = 0;
+  for (; at < end && *at != 'e'; ++at)
+    if (*at != '.') {
+      if (count == 14) return false;
+      digits[count++] = *at;
+    }
+  // The exponent after "e", its sign always written.
+  const bool below = at + 1 < end && at[1] == '-';
+  int exponent = 0;
+  std::from_chars(at + 2, end, exponent);
+  if (below) exponent = -exponent;
+  if (exponent < -4 || exponent >= 14) {
+    *out++ = digits[0];
+    if (count > 1) *out++ = '.';
+    out = std::copy(digits + 1, digits + count, out);
+    // A double's power of ten has three digits at most.
+    const int power = std::abs(exponent);
+    *out++ = 'e';
+    *out++ = below ? '-' : '+';
+    *out++ = static_cast<char>('0' + power / 100);
+    *out++ = static_cast<char>('0' + power / 10 % 10);
+    *out++ = static_cast<char>('0' + power % 10);
+    *out = '\0';
+    return true;
+  }
+  if (exponent < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -exponent - 1, '0');
+    out = std::copy(digits, digits + count, out);
+  } else {
+    for (int i = 0; i <= exponent; ++i) *out++ = i < count ? digits[i] : '0';
+    if (count > exponent + 1) {
+      *out++ = '.';
+      out = std::copy(digits + exponent + 1, digits + count, out);
+    }
+  }
+  *out = '\0';
+  return true;
+}
+
+}  // namespace xml_file
+
 bool XmlSetDouble(pugi::xml_attribute attr, double value) {
   // "inf" and "nan" would read back as 0: they are written as 0.
   if (!std::isfinite(value)) value = 0;
-  // The shortest form of %.14g, without the cost of the printf machinery.
   char printed[64];
+  if (xml_file::ShortG14(value, printed)) return attr.set_value(printed);
+  // The shortest form of %.14g, without the cost of the printf machinery.
   char* end = std::to_chars(printed, printed + sizeof printed - 1, value, std::chars_format::general, 14).ptr;
   *end = '\0';
   return attr.set_value(ThreeDigitExponent(printed).c_str());

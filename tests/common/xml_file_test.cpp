@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/exponent_form.h"
 #include "test_support.h"
 
 namespace {
@@ -84,6 +90,34 @@ TEST(XmlFile, DoublesAreWrittenWith14Digits) {
   for (const Case& c : cases) {
     EXPECT_TRUE(XmlSetDouble(attr, c.value));
     EXPECT_STREQ(attr.value(), c.expected);
+  }
+}
+
+// Every double reads as printf's "%.14g" with a three-digit exponent gives it: the
+// values whose shortest text has 14 digits or fewer (laid out from it) and the others
+// (rounded), at the edges of the fixed and exponent forms, subnormal, of money and of
+// random bits.
+TEST(XmlFile, DoublesAreWrittenAsPrintfWrites) {
+  std::vector<double> values = {0.0, -0.0, 1e14, 99999999999999.0, 100000000000000.0, 1e13, 0.0001, 0.00012345,
+                                0.00001, 9.99999999999995e-5, 1.5e-300, 5e-324, 2.2250738585072014e-308,
+                                1.7976931348623157e308, 12345678901234.5, 1234567890123.45, 0.30000000000000004,
+                                -1e100, 123.0, 1e21, 0.1, 2.5, 1e-310};
+  std::mt19937_64 random(131);
+  for (int i = 0; i < 30000; ++i) {
+    uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any)) values.push_back(any);
+    values.push_back(static_cast<double>(static_cast<int64_t>(random() % 100000000000)) / 100);
+    values.push_back(static_cast<double>(random() % 1000000) * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+  }
+  pugi::xml_document doc;
+  pugi::xml_attribute attr = doc.append_child("E").append_attribute("P");
+  for (double value : values) {
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.14g", value);
+    ASSERT_TRUE(XmlSetDouble(attr, value));
+    ASSERT_EQ(std::string(attr.value()), ThreeDigitExponent(printed)) << printed;
   }
 }
 

@@ -339,6 +339,12 @@ TEST_F(EnterpriseFileTest, ACopyReplacesOnlyTheFileItRead) {
   EXPECT_FALSE(a.SaveEnterpriseFile());
   EXPECT_TRUE(a.ChangedElsewhere());
   EXPECT_FALSE(fs::exists(path));
+
+  // A folder put at the name since is a file that cannot be written, and stays.
+  fs::create_directory(path);
+  EXPECT_FALSE(a.SaveEnterpriseFile());
+  EXPECT_FALSE(a.ChangedElsewhere());
+  EXPECT_TRUE(fs::is_directory(path));
 }
 
 // A file object that read no file of its path (a new site, a site under a changed INN, a

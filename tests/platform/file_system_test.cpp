@@ -110,6 +110,14 @@ TEST(FileSystem, NativePathFindsNamesWithoutCase) {
   EXPECT_TRUE(FileExists((dir.path() + "BASE\\data\\x.XML").c_str()));
   EXPECT_FALSE(FileExists((dir.path() + "base\\Data").c_str()));
   EXPECT_TRUE(DirectoryExists((dir.path() + "BASE\\DATA").c_str()));
+  // A file or a folder in any spelling; a pipe, a missing name and a link to nothing are
+  // neither.
+  ASSERT_EQ(mkfifo(dir.file("base/Data/pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("nothing", dir.file("base/Data/dangling").c_str()), 0);
+  for (const char* name : {"BASE\\data\\x.XML", "base\\DATA", "base\\data\\данные"})
+    EXPECT_TRUE(FileOrFolderExists((dir.path() + name).c_str())) << name;
+  for (const char* name : {"base\\Data\\pipe", "base\\Data\\y.xml", "base\\Data\\dangling"})
+    EXPECT_FALSE(FileOrFolderExists((dir.path() + name).c_str())) << name;
   EXPECT_EQ(NativePath(nullptr), "");
   // A name on disk in bytes that are no UTF-8 text is shown as the program spells it.
   WriteBytes(dir.path() + "base/Data/\xEA\xED\xE8\xE3\xE0.xls", "x");

@@ -277,7 +277,7 @@ bool C_ARCH_GROUP::del_DOC(const CString& shownFile) {
 bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
   C_ARCH_GROUP stored;
   if (!stored._load(index)) {
-    if (FileExists(index) || DirectoryExists(index))
+    if (FileOrFolderExists(index))
       c_arch_docs::ShowText("Файл не прочитан:\n%s", ShownPath(index));
     else
       c_arch_docs::ShowText("Группа документов удалена на другом рабочем месте:\n%s", ShownPath(_G_FOLDER));
@@ -373,7 +373,7 @@ bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {
   if (d._D_NAME.IsEmpty()) d._D_NAME = d._D_SRC_NAME;
   d._D_FILE.Format("%ld%ld", static_cast<long>(d._D_ID), static_cast<long>(now.GetTime()));
   const CString target = _G_FOLDER + d._D_FILE;
-  if (FileExists(target) || DirectoryExists(target)) {
+  if (FileOrFolderExists(target)) {
     if (showMessages) ShowText("Такой файл уже существует в папке архива!\n%s", target);
     return false;
   }

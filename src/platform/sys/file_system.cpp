@@ -745,6 +745,11 @@ bool FileExists(const char* path) { return IsRegularFile(NativePath(path)); }
 
 bool DirectoryExists(const char* path) { return IsDirectory(NativePath(path)); }
 
+bool FileOrFolderExists(const char* path) {
+  struct stat st;
+  return stat(NativePath(path).c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+}
+
 bool ReadWholeFile(const char* path, std::string& out) {
   return ReadFileStart(path, std::string::npos, out);
 }

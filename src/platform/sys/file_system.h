@@ -26,6 +26,8 @@ void ListFolderAnew(const char* folder);
 
 bool FileExists(const char* path);       // a regular file
 bool DirectoryExists(const char* path);  // a folder
+// A regular file or a folder, the name resolved once.
+bool FileOrFolderExists(const char* path);
 
 // Reads the whole file into out (cleared first); false when it cannot be read.
 bool ReadWholeFile(const char* path, std::string& out);
