@@ -55,6 +55,15 @@ class EnterpriseDocs : public WriterTest {
     doc.D = CTime(2019, 3, 5, 0, 0, 0);
     return doc;
   }
+  // Document 2 of type 21 of 15.06.2022 whose own file "old.doc" is in the payer's folder.
+  void LayDocumentWithOwnFile(const char* key) {
+    EnterprisePaymentData doc = Doc(2, 21);
+    doc.D = CTime(2022, 6, 15, 0, 0, 0);
+    doc.U = 1;
+    doc.F = "old.doc";
+    SaveList({doc}, key);
+    WriteBytes(Folder(key) + "old.doc", "старый");
+  }
   void Run(const std::function<void(CDlg_EnterpriseDocs&)>& act, const char* key = kPayerKey, bool loggedIn = true) {
     CDlg_EnterpriseDocs dialog;
     dialog.m_list.key = key;
@@ -289,12 +298,7 @@ TEST_F(EnterpriseDocs, TheOwnFileBoxAsksAndNamesOrRetiresTheFile) {
 
 TEST_F(EnterpriseDocs, ImportCopiesAFileOfADocumentKindUnderTheBaseName) {
   const char key[] = "000000004567";
-  EnterprisePaymentData doc = Doc(2, 21);
-  doc.D = CTime(2022, 6, 15, 0, 0, 0);
-  doc.U = 1;
-  doc.F = "old.doc";
-  SaveList({doc}, key);
-  WriteBytes(Folder(key) + "old.doc", "старый");
+  LayDocumentWithOwnFile(key);
   WriteBytes(program_.file("letter.odt"), "письмо");
   WriteBytes(program_.file("notes.txt"), "заметки");
   const std::string target = "000000004567_2_150622_21_0.odt";
@@ -327,12 +331,7 @@ TEST_F(EnterpriseDocs, ImportCopiesAFileOfADocumentKindUnderTheBaseName) {
 // former file keeps its place.
 TEST_F(EnterpriseDocs, ImportOverAnotherWorkstationsImportIsRefused) {
   const char key[] = "000000004567";
-  EnterprisePaymentData doc = Doc(2, 21);
-  doc.D = CTime(2022, 6, 15, 0, 0, 0);
-  doc.U = 1;
-  doc.F = "old.doc";
-  SaveList({doc}, key);
-  WriteBytes(Folder(key) + "old.doc", "старый");
+  LayDocumentWithOwnFile(key);
   const std::string target = Folder(key) + "000000004567_2_150622_21_0.odt";
   WriteBytes(target, "другое рабочее место");
   WriteBytes(program_.file("letter.odt"), "письмо");

@@ -422,28 +422,20 @@ TEST(ReportSheet, AFailedWorkbookLeavesNoDescriptorOpen) {
   const std::string target = dir.path() + "/taken.xlsx";
   std::filesystem::create_directory(target);  // a folder in the way: the rename fails
   const size_t before = OpenDescriptors();
-  for (int i = 0; i < 20; ++i) {
-    WorkbookFile file(target);
-    file.AddSheet("Лист1");
-    file.Number(0, 0, 1.0, 0);
-    std::string error;
-    EXPECT_FALSE(file.Close(error));
-  }
-  for (int i = 0; i < 20; ++i) {
-    WorkbookFile file(dir.path() + "/bad.xlsx");
-    file.AddSheet("Лист1");
-    file.Number(2000000, 0, 1.0, 0);  // past the last row
-    std::string error;
-    EXPECT_FALSE(file.Close(error));
-  }
+  // Twenty workbooks of one sheet with one number, each of which fails to be written.
+  const auto fail = [](const std::string& path, const char* sheet, int row) {
+    for (int i = 0; i < 20; ++i) {
+      WorkbookFile file(path);
+      file.AddSheet(sheet);
+      file.Number(row, 0, 1.0, 0);
+      std::string error;
+      EXPECT_FALSE(file.Close(error)) << path;
+    }
+  };
+  fail(target, "Лист1", 0);
+  fail(dir.path() + "/bad.xlsx", "Лист1", 2000000);  // past the last row
   // A sheet name the format refuses, and a workbook given no sheet at all.
-  for (int i = 0; i < 20; ++i) {
-    WorkbookFile file(dir.path() + "/refused.xlsx");
-    file.AddSheet("Итоги [2024]");
-    file.Number(0, 0, 1.0, 0);
-    std::string error;
-    EXPECT_FALSE(file.Close(error));
-  }
+  fail(dir.path() + "/refused.xlsx", "Итоги [2024]", 0);
   for (int i = 0; i < 20; ++i) {
     WorkbookFile file(dir.path() + "/none.xlsx");
     std::string error;
