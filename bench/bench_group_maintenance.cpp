@@ -292,7 +292,7 @@ void BM_FormReport516(benchmark::State& state) {
         [&] {
           errors.clear();
           BulkProgress progress;
-          FillForm516(cp1251::FromUtf8(form).c_str(), periods, progress, errors);
+          FillForm516(cp1251::FromUtf8(form).c_str(), periods, "Отчет 516", progress, errors);
         });
     ReportAgainstFloor(state, floor, figure, 3);
     state.counters["office_ms"] = office * 1e3;

@@ -133,8 +133,8 @@ void PayerList(benchmark::State& state, int16_t number) {
   for (auto _ : state) {
     // The workbook of the collected rows; the collection is timed beside it.
     // The sums of 136 in the money column G.
-    const std::vector<size_t> money = number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{};
-    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, {}, money); },
+    const FloorColumns columns{{}, number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{}};
+    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, columns); },
                                                 [&] {
                                                   CReportBuilder b = collected;
                                                   b.Make_Rep();
