@@ -249,6 +249,27 @@ TEST(LockFileGoneWhileOpened, IsTriedAgainWithinTheWait) {
   EXPECT_FALSE(FileExists((shared + "_lock").c_str()));
 }
 
+// A file that another workstation is putting in place, missing for a moment to a share's
+// client, is read once it is there; on a local disk a missing file is missing at once.
+TEST(FileGoneForAMoment, IsReadOnAShare) {
+  std::string bytes;
+  TempDir shared;
+  const std::string file = shared.file("index_arh.xml");
+  WriteBytes(file, "<ARCHD/>");
+  {
+    ShareMountedAt share(shared.path());
+    g_refusals.vanishingReads = 4;  // each look opens the name twice
+    EXPECT_TRUE(ReadWholeFile(file.c_str(), bytes));
+    EXPECT_EQ(bytes, "<ARCHD/>");
+    EXPECT_FALSE(ReadWholeFile(shared.file("missing.xml").c_str(), bytes));
+  }
+  TempDir local;
+  WriteBytes(local.file("index_arh.xml"), "<ARCHD/>");
+  g_refusals.vanishingReads = 2;
+  EXPECT_FALSE(ReadWholeFile(local.file("index_arh.xml").c_str(), bytes)) << "a local disk";
+  g_refusals.vanishingReads = 0;
+}
+
 // A client that cannot append: the action log is written at the file's end under its
 // lock, without asking to append where a share is detected, and after one refusal
 // elsewhere.

@@ -151,6 +151,11 @@ int open(const char* path, int flags, ...) {
   }
   if (g_refusals.sharedCreates) flags &= ~O_EXCL;
   struct stat st;
+  if (g_refusals.vanishingReads > 0 && (flags & O_ACCMODE) == O_RDONLY && !EndsWith(path, "_lock") &&
+      lstat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+    --g_refusals.vanishingReads;
+    return Refuse(ENOENT);
+  }
   if (g_refusals.vanishingLocks > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") && lstat(path, &st) == 0) {
     --g_refusals.vanishingLocks;
     Next<int (*)(const char*)>("unlink")(path);

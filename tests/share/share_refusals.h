@@ -20,6 +20,9 @@ struct ShareRefusals {
   // above 0, an open of an existing one other than an exclusive create deletes it and
   // fails with ENOENT, as a share answers for a moment, and counts down.
   std::atomic<int> vanishingLocks{0};
+  // Files another workstation is putting in place: while above 0, an open for reading of
+  // an existing file other than a lock file fails with ENOENT, and counts down.
+  std::atomic<int> vanishingReads{0};
   // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
   // create of an existing file opens it.
   std::atomic<bool> sharedCreates{false};

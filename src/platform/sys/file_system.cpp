@@ -26,6 +26,7 @@
 #include "platform/sys/folder_listing.h"
 #include "platform/sys/fresh_stat.h"
 #include "platform/sys/io_threads.h"
+#include "platform/sys/mount_locks.h"
 #include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
 
@@ -99,11 +100,27 @@ bool IsWrittenAsIs(const char* path) {
 }
 
 // A file opened for reading: by its path as written, else as looked up without case.
-int OpenForReading(const char* path) {
-  if (!path) return -1;
+int OpenOnceForReading(const char* path) {
   const int fd = IsWrittenAsIs(path) ? open(path, O_RDONLY | O_CLOEXEC)
                                      : open(WrittenPath(path).c_str(), O_RDONLY | O_CLOEXEC);
   return fd >= 0 ? fd : open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// A share's client may answer "no such file" for a moment while another workstation puts
+// its new copy of the file in place: there the open is tried again for some tens of
+// milliseconds before the file counts as missing.
+int OpenForReading(const char* path) {
+  if (!path) return -1;
+  for (int attempt = 0;; ++attempt) {
+    const int fd = OpenOnceForReading(path);
+    if (fd >= 0 || errno != ENOENT || attempt == 3) return fd;
+    const std::string native = NativePath(path);
+    if (!FolderOnShare(native.substr(0, native.rfind('/') + 1).c_str())) {
+      errno = ENOENT;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 << attempt));
+  }
 }
 
 // Reads up to limit bytes of an open file into out, straight into its room; expected is
