@@ -765,10 +765,12 @@ TEST(FileSystemLeftTemps, RemovedOnlyWhenTheirProgramOnThisMachineEnded) {
   waitpid(child, nullptr, 0);
   const std::string ended = std::to_string(child), running = std::to_string(getpid());
   EXPECT_EQ(LocalTempFileProgram(LocalTempName(ended, "3").c_str()), child);
-  const std::vector<std::string> left = {LocalTempName(ended, "3"), LocalTempName(ended, "4")};
+  const std::vector<std::string> left = {LocalTempName(ended, "3"), LocalTempName(ended, "4"),
+                                         LocalTempName(ended, "11~list_2.xml")};
   const std::vector<std::string> kept = {LocalTempName(running, "5"), LocalTempName("1", "6"),
                                          ".~vorunanother-workstation_" + ended + "_7.tmp",
-                                         ".~vorun" + ended + "_8.tmp", LocalTempName(ended, "x")};
+                                         ".~vorun" + ended + "_8.tmp", LocalTempName(ended, "x"),
+                                         LocalTempName(ended, "x~list.xml")};
   TempDir dir;
   const timeval old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
   for (const std::vector<std::string>* names : {&left, &kept}) {

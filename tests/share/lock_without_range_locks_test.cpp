@@ -270,6 +270,40 @@ TEST(FileGoneForAMoment, IsReadOnAShare) {
   g_refusals.vanishingReads = 0;
 }
 
+// An SMB client that renames only to free names replaces a file by removing it and then
+// renaming the new copy in: while the copy, named for the file it replaces, lies beside
+// it, the file is listed and its read waits for it; a file with no copy under way is
+// missing at once, and on a local disk the same state is what it is.
+TEST(FileBeingPlaced, IsListedAndReadOnAShare) {
+  for (const bool onShare : {true, false}) {
+    TempDir dir;
+    std::unique_ptr<ShareMountedAt> share;
+    if (onShare) share = std::make_unique<ShareMountedAt>(dir.path());
+    const std::string file = dir.file("index_arh.xml");
+    const std::string copy = TempFilePath(dir.path() + "/", "index_arh.xml");
+    WriteBytes(copy, "<ARCHD N=\"2\"/>");
+    WriteBytes(dir.file("other.xml"), "<X/>");
+    std::vector<std::string> listed;
+    for (const FindEntry& entry : FindNames(dir.file("*.xml").c_str())) listed.push_back(entry.name.GetString());
+    const std::vector<std::string> expected = onShare ? std::vector<std::string>{"index_arh.xml", "other.xml"}
+                                                      : std::vector<std::string>{"other.xml"};
+    EXPECT_EQ(listed, expected);
+    std::thread placer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      rename(copy.c_str(), file.c_str());
+    });
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(file.c_str(), bytes), onShare) << onShare;
+    placer.join();
+    if (onShare) {
+      EXPECT_EQ(bytes, "<ARCHD N=\"2\"/>");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ReadWholeFile(dir.file("missing.xml").c_str(), bytes));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300)) << "no copy under way";
+  }
+}
+
 // A client that cannot append: the action log is written at the file's end under its
 // lock, without asking to append where a share is detected, and after one refusal
 // elsewhere.

@@ -87,7 +87,7 @@ std::string TempBeside(const std::string& target) {
   const size_t cut = target.find_last_of('/');
   const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string temp = TempFilePath(folder);
+    const std::string temp = TempFilePath(folder, target.substr(folder.size()));
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       close(fd);

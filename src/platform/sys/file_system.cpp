@@ -106,23 +106,6 @@ int OpenOnceForReading(const char* path) {
   return fd >= 0 ? fd : open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-// A share's client may answer "no such file" for a moment while another workstation puts
-// its new copy of the file in place: there the open is tried again for some tens of
-// milliseconds before the file counts as missing.
-int OpenForReading(const char* path) {
-  if (!path) return -1;
-  for (int attempt = 0;; ++attempt) {
-    const int fd = OpenOnceForReading(path);
-    if (fd >= 0 || errno != ENOENT || attempt == 3) return fd;
-    const std::string native = NativePath(path);
-    if (!FolderOnShare(native.substr(0, native.rfind('/') + 1).c_str())) {
-      errno = ENOENT;
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5 << attempt));
-  }
-}
-
 // Reads up to limit bytes of an open file into out, straight into its room; expected is
 // the size to expect, and a file that is longer is read on to its end or the limit; end
 // is its size as the server gave it (npos when not known).
@@ -149,6 +132,9 @@ std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+// The last name of a native path.
+std::string NameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // Makes the folder and every missing folder above it.
 void MakeFolders(const std::string& path) {
@@ -195,6 +181,25 @@ const char* Digits(const char* p, long* value) {
   return p == start ? nullptr : p;
 }
 
+// Where a temporary name names the file it is to replace: just after its counter, behind
+// "~" (".~vorun<machine>_<pid>_<n>~<name>.tmp"); null for a temporary name without one.
+const char* ReplacedPart(const char* name) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  if (std::strncmp(name, kTempPrefix, prefix) != 0) return nullptr;
+  for (const char* tilde = std::strchr(name + prefix, '~'); tilde; tilde = std::strchr(tilde + 1, '~')) {
+    // "_<digits>_<digits>" just before it
+    const char* p = tilde;
+    for (int run = 0; run < 2; ++run) {
+      const char* digits = p;
+      while (digits > name + prefix && digits[-1] >= '0' && digits[-1] <= '9') --digits;
+      if (digits == p || digits == name + prefix || digits[-1] != '_') break;
+      p = digits - 1;
+      if (run == 1) return tilde + 1;
+    }
+  }
+  return nullptr;
+}
+
 // The program of a temporary name made under the machine identity given; 0 for another.
 long TempFileProgram(const char* name, const std::string& identity) {
   const size_t prefix = sizeof kTempPrefix - 1;
@@ -204,7 +209,69 @@ long TempFileProgram(const char* name, const std::string& identity) {
   long pid = 0, counter = 0;
   const char* p = Digits(name + prefix + identity.size() + 1, &pid);
   if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
-  return std::strcmp(p, ".tmp") == 0 ? pid : 0;
+  if (*p == '~') p = ReplacedPart(name) == p + 1 ? p + std::strlen(p) - 4 : nullptr;
+  return p && std::strcmp(p, ".tmp") == 0 ? pid : 0;
+}
+
+// Whether the folder of the native path holds a temporary file made to replace the file
+// there: a new copy under way, on its way into the file's place.
+bool ReplacementUnderWay(const std::string& native) {
+  const std::string folder = FolderOf(native);
+  const std::string wanted = NameIn(native) + ".tmp";
+  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+  if (!listing) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(listing)) {
+    const char* replaced = ReplacedPart(entry->d_name);
+    if (replaced && wanted == replaced) {
+      found = true;
+      break;
+    }
+  }
+  closedir(listing);
+  return found;
+}
+
+// Whether a file found missing at the native path is to be looked for again, once this
+// has paused. A share's client may answer "no such file" for a moment while another
+// workstation puts the file in place, and an SMB client that renames only to free names
+// removes the old file a moment before it renames the new copy in: on a share the file is
+// looked for three times within some tens of milliseconds, then for up to kPlacingWait
+// while a temporary file to replace it lies in its folder. Elsewhere a missing file is
+// missing at once.
+constexpr auto kPlacingWait = std::chrono::seconds(3);
+bool LookAgain(const std::string& native, int attempt, std::chrono::steady_clock::time_point until) {
+  if (attempt < 3 ? !FolderOnShare(FolderOf(native).c_str())
+                  : std::chrono::steady_clock::now() >= until || !ReplacementUnderWay(native))
+    return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(attempt < 3 ? 5 << attempt : 20));
+  return true;
+}
+
+// Tries `once` (a call that fails with errno set) until it succeeds, or fails otherwise
+// than for a missing file, or a file missing at native() is not to be looked for again.
+template <class Once, class Native>
+bool TryWhilePlaced(Once once, Native native) {
+  const auto until = std::chrono::steady_clock::now() + kPlacingWait;
+  for (int attempt = 0;; ++attempt) {
+    if (once()) return true;
+    const int error = errno;
+    if (error != ENOENT || !LookAgain(native(), attempt, until)) {
+      errno = error;
+      return false;
+    }
+  }
+}
+
+int OpenForReading(const char* path) {
+  int fd = -1;
+  if (path) TryWhilePlaced([&] { return (fd = OpenOnceForReading(path)) >= 0; }, [&] { return NativePath(path); });
+  return fd;
+}
+
+// stat of a file of a listing, looked for again where a share answers that it is missing.
+bool StatListed(const std::string& native, struct stat& st) {
+  return TryWhilePlaced([&] { return stat(native.c_str(), &st) == 0; }, [&] { return native; });
 }
 
 // Removes a temporary folder (of a lock of new names) with the entries it holds.
@@ -247,10 +314,10 @@ void RemoveLeftTemps(const std::string& folder) {
 // Makes a new, uniquely named entry in the folder through `make`, which fails with EEXIST
 // for a name already taken; false when none can be made.
 bool CreateTempEntry(const std::string& folder, std::string& tempPath,
-                     const std::function<bool(const std::string&)>& make) {
+                     const std::function<bool(const std::string&)>& make, const std::string& forName = "") {
   RemoveLeftTemps(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = TempFilePath(folder);
+    tempPath = TempFilePath(folder, forName);
     if (make(tempPath)) return true;
     if (errno != EEXIST) return false;
   }
@@ -449,10 +516,13 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool written
 bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std::function<bool(int)>& fill,
                bool flush, std::string& temp) {
   int fd = -1;
-  if (!CreateTempEntry(FolderOf(target), temp, [&](const std::string& path) {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return fd >= 0;
-      }))
+  if (!CreateTempEntry(
+          FolderOf(target), temp,
+          [&](const std::string& path) {
+            fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+          },
+          NameIn(target)))
     return false;
   bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && (!flush || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
@@ -519,9 +589,9 @@ bool CopyLinkAt(int folder, const std::string& name, const std::string& target) 
   if (n < 0 || n == static_cast<ssize_t>(sizeof text)) return false;
   const std::string linkText(text, static_cast<size_t>(n));
   std::string temp;
-  if (!CreateTempEntry(FolderOf(target), temp, [&](const std::string& path) {
-        return symlink(linkText.c_str(), path.c_str()) == 0;
-      }))
+  if (!CreateTempEntry(
+          FolderOf(target), temp, [&](const std::string& path) { return symlink(linkText.c_str(), path.c_str()) == 0; },
+          NameIn(target)))
     return false;
   if (RenameOver(temp, target)) return true;
   unlink(temp.c_str());
@@ -696,10 +766,20 @@ bool Match(const char* p, const char* n) {
 
 }  // namespace
 
-std::string TempFilePath(const std::string& folder) {
+std::string TempFilePath(const std::string& folder, const std::string& forName) {
   static std::atomic<unsigned> counter{0};
-  return folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
-         ".tmp";
+  std::string path = folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(getpid()) + "_" +
+                     std::to_string(counter++);
+  // A name too long to stand in another is left out: 255 bytes are the most a name holds.
+  if (!forName.empty() && forName.size() <= 160) path += "~" + forName;
+  return path + ".tmp";
+}
+
+std::string ReplacedFileName(const char* name) {
+  const char* replaced = ReplacedPart(name);
+  const size_t size = replaced ? std::strlen(replaced) : 0;
+  if (size <= 4 || std::strcmp(replaced + size - 4, ".tmp") != 0) return std::string();
+  return std::string(replaced, size - 4);
 }
 
 int LocalTempFileProgram(const char* name) { return static_cast<int>(TempFileProgram(name, MachineIdentity())); }
@@ -904,10 +984,13 @@ FILE* FileReplacement::Open(const char* path) {
   target_ = NativePath(path);
   if (target_.empty() || IsLink(target_)) return nullptr;
   int fd = -1;
-  if (!CreateTempEntry(FolderOf(target_), temp_, [&](const std::string& temp) {
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return fd >= 0;
-      })) {
+  if (!CreateTempEntry(
+          FolderOf(target_), temp_,
+          [&](const std::string& temp) {
+            fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+          },
+          NameIn(target_))) {
     temp_.clear();
     return nullptr;
   }
@@ -1025,7 +1108,7 @@ std::vector<FindEntry> FindFiles(const char* pattern) {
   for (MatchedName& listed : listing) {
     const std::string full = Join(folder, listed.disk);
     struct stat st;
-    if (stat(full.c_str(), &st) != 0) continue;
+    if (!StatListed(full, st)) continue;
     struct stat own;
     FindEntry entry;
     entry.name = CString(std::move(listed.program));
@@ -1066,6 +1149,7 @@ FolderFiles::FolderFiles(const char* pattern) {
   std::vector<MatchedName> listed = MatchingNames(pattern, folder);
   folder_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) return;
+  path_ = folder;
   names_.reserve(listed.size());
   for (MatchedName& name : listed) names_.push_back({CString(std::move(name.program)), std::move(name.disk)});
 }
@@ -1081,7 +1165,10 @@ bool FolderFiles::Read(size_t i, std::string& out) const {
   // does not have the room of every file after it cleared for its size.
   const size_t room = std::min(out.capacity(), 2 * out.size() + 4096);
   out.clear();
-  const int fd = openat(folder_, names_[i].disk.c_str(), O_RDONLY | O_CLOEXEC);
+  const char* name = names_[i].disk.c_str();
+  int fd = -1;
+  TryWhilePlaced([&] { return (fd = openat(folder_, name, O_RDONLY | O_CLOEXEC)) >= 0; },
+                 [&] { return Join(path_, name); });
   return fd >= 0 && ReadOpenFile(fd, std::string::npos, out, room);
 }
 

@@ -29,7 +29,11 @@ bool DirectoryExists(const char* path);  // a folder
 // A regular file or a folder, the name resolved once.
 bool FileOrFolderExists(const char* path);
 
-// Reads the whole file into out (cleared first); false when it cannot be read.
+// Reads the whole file into out (cleared first); false when it cannot be read. On a share
+// a file found missing is looked for again for some tens of milliseconds (its client may
+// answer so for a moment after another workstation put the file in place), and for up to
+// three seconds while a temporary file to replace it lies beside it (a client that renames
+// only to free names removes the old file a moment before it renames the new copy in).
 bool ReadWholeFile(const char* path, std::string& out);
 // Reads at most size bytes from the start of the file into out (cleared first; fewer for
 // a shorter file); false when it cannot be read.
@@ -49,11 +53,17 @@ bool ReadFileStart(const char* path, size_t size, std::string& out);
 [[nodiscard]] bool WriteNewFile(const char* path, std::string_view data);
 
 // The temporary files of the program's writes, in the target's folder (with its closing
-// slash): ".~vorun<machine>_<pid>_<n>.tmp", never taken for a file of the tree. The
-// machine is its MachineIdentity (system_info.h), so that only the programs of this
-// machine judge a file left over: those a killed program left are removed at the next
-// write into their folder, and another workstation's are never touched.
-std::string TempFilePath(const std::string& folder);
+// slash): ".~vorun<machine>_<pid>_<n>.tmp", never taken for a file of the tree; one made
+// to take the place of a file names it, ".~vorun<machine>_<pid>_<n>~<name>.tmp", so that a
+// reader on a share finds the file's new copy under way while the share's client has
+// removed the old one (see ReadWholeFile). The machine is its MachineIdentity
+// (system_info.h), so that only the programs of this machine judge a file left over:
+// those a killed program left are removed at the next write into their folder, and
+// another workstation's are never touched.
+std::string TempFilePath(const std::string& folder, const std::string& forName = "");
+// The name of the file that a temporary file of that name is to replace; empty for any
+// other name.
+std::string ReplacedFileName(const char* name);
 // The program that made a temporary file of this machine, by the file's name; 0 for
 // any other name.
 int LocalTempFileProgram(const char* name);
@@ -127,7 +137,8 @@ bool WildcardMatch(const char* pattern, const char* name);
 // the status of each (so a link to nothing is listed too) and read through their folder
 // opened once: a walk that reads every file of a large folder resolves no path and asks
 // for no status per file. An entry that cannot be read as a file (a folder, a link to
-// nothing, one gone since the listing) reads false.
+// nothing, one gone since the listing) reads false; on a share one missing for a moment
+// is looked for again, as by ReadWholeFile.
 class FolderFiles {
  public:
   explicit FolderFiles(const char* pattern);
@@ -145,5 +156,6 @@ class FolderFiles {
     std::string disk;
   };
   int folder_ = -1;
+  std::string path_;  // the folder's native path
   std::vector<Entry> names_;
 };

@@ -11,7 +11,9 @@
 #include <set>
 #include <vector>
 
+#include "platform/sys/file_system.h"
 #include "platform/sys/fresh_stat.h"
+#include "platform/sys/mount_locks.h"
 #include "platform/text/cp1251.h"
 
 std::string DiskNameToProgram(const std::string& name) {
@@ -85,6 +87,27 @@ void TakeFolderState(KeptListing& kept, const struct stat& st) {
   kept.modified = st.st_mtim;
 }
 
+bool SameName(const ListedName& a, const ListedName& b) { return a.folded == b.folded && a.disk == b.disk; }
+
+// On a share, whose SMB client may remove a file a moment before it renames the file's
+// new copy in, a file whose temporary replacement lies in the folder is listed as there.
+// Called with the names in order.
+void ListFilesBeingPlaced(KeptListing& kept) {
+  std::vector<ListedName> placed;
+  for (const ListedName& name : kept.names) {
+    const std::string target = ReplacedFileName(name.disk.c_str());
+    if (!target.empty() && !std::binary_search(kept.names.begin(), kept.names.end(), MakeListedName(target), ListedOrder()))
+      placed.push_back(MakeListedName(target));
+  }
+  if (placed.empty() || !FolderOnShare(StatPath(kept.folder))) return;
+  for (ListedName& name : placed) {
+    name.type = DT_REG;
+    kept.names.push_back(std::move(name));
+  }
+  std::sort(kept.names.begin(), kept.names.end(), ListedOrder());
+  kept.names.erase(std::unique(kept.names.begin(), kept.names.end(), SameName), kept.names.end());
+}
+
 // Reads the folder's names into the listing; false when it cannot be listed.
 bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   DIR* dir = opendir(StatPath(kept.folder));
@@ -98,6 +121,7 @@ bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   }
   closedir(dir);
   std::sort(kept.names.begin(), kept.names.end(), ListedOrder());
+  ListFilesBeingPlaced(kept);
   kept.added.clear();
   TakeFolderState(kept, st);
   timespec wall{};
@@ -149,8 +173,6 @@ template <typename Key>
 std::vector<ListedName>::iterator LowerBound(KeptListing& kept, const Key& key) {
   return std::lower_bound(kept.names.begin(), kept.names.end(), key, ListedOrder());
 }
-
-bool SameName(const ListedName& a, const ListedName& b) { return a.folded == b.folded && a.disk == b.disk; }
 
 // The names the program added, put among the listed ones.
 void MergeAdded(KeptListing& kept) {
