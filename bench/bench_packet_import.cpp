@@ -1,16 +1,21 @@
-// The declaration packet import against its floor, a bare pugixml parse of the same
-// bytes (goal 4): a generated packet of each layout (several MB: 200 organisations, each
-// with objects, payments and facts) and a folder of 500 small packets imported into one
-// set.
+// The declaration packet import against its floor, the least any import of the same
+// bytes must do (goal 4): a generated packet of each layout (several MB: 200
+// organisations, each with objects, payments and facts) and a folder of 500 small packets
+// imported into one set.
 // The reference books are the test fixtures' (pollutants, catalogue, coefficients and
 // the regional directory). Floor and figure are taken kTurns times each, in turn, and the
 // lowest time of each kept.
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -22,7 +27,7 @@
 #include "refbooks/water_pollutants.h"
 
 #include "bench_floor.h"
-#include "parse_floor.h"
+#include "floor_io.h"
 
 namespace fs = std::filesystem;
 
@@ -113,6 +118,45 @@ void Prepare() {
     Write(Root() / "small" / (std::to_string(i) + ".xml"), Classic(1, 1, 3));
 }
 
+// The least work of an import of the file: its bytes parsed in place, each value held in
+// its element (a packet is mostly value elements, and no reader needs a text node of its
+// own), and every value taken once, a number read into a double and any other text
+// copied out, as an import must take the values into its records. Less than any import
+// does: no value's name is looked at, no text converted from UTF-8.
+void ParseAndTakeValues(const std::string& path) {
+  thread_local FloorBytes bytes;
+  thread_local std::string text;
+  pugi::xml_document doc;
+  if (!FloorRead(path, bytes) ||
+      !doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+                               pugi::encoding_utf8))
+    std::abort();
+  double sum = 0;
+  size_t copied = 0;
+  for (pugi::xml_node node = doc.first_child(); node;) {
+    const char* value = node.child_value();
+    if (*value) {
+      const char* end = value + std::strlen(value);
+      double number;
+      const auto read = std::from_chars(value, end, number);
+      if (read.ec == std::errc() && read.ptr == end) {
+        sum += number;
+      } else {
+        text.assign(value, end);
+        copied += text.size();
+      }
+    }
+    if (const pugi::xml_node child = node.first_child()) {
+      node = child;
+      continue;
+    }
+    while (node && !node.next_sibling()) node = node.parent();
+    if (node) node = node.next_sibling();
+  }
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(copied);
+}
+
 std::vector<std::string> Files(const char* name) {
   if (fs::is_regular_file(Root() / name)) return {(Root() / name).string()};
   std::vector<std::string> files;
@@ -125,7 +169,7 @@ void ImportAgainstFloor(benchmark::State& state, const char* name) {
   const std::vector<std::string> files = Files(name);
   size_t items = 0;
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure([&] { for (const std::string& file : files) BareParse(file); },
+    auto [floor, figure] = FloorAndFigure([&] { for (const std::string& file : files) ParseAndTakeValues(file); },
                                           [&] {
                                             _VORUN_XML_EXPORT set;
                                             for (const std::string& file : files)

@@ -283,11 +283,14 @@ CString ChildText(const Node& parent, const char* name, int utf8) {
 }  // namespace
 
 namespace xml_text {
+// Trimmed where it lies, so the text is copied once, converted or not.
 CString ChildText(const char* text, int utf8) {
-  CString trimmed = text;
-  trimmed.Trim(' ');
-  if (utf8 == 1) return ConvertCodePage(trimmed, CP_UTF8, CP_1251);
-  return trimmed;
+  while (*text == ' ') ++text;
+  const char* end = text + std::strlen(text);
+  while (end > text && end[-1] == ' ') --end;
+  const std::string_view trimmed(text, static_cast<size_t>(end - text));
+  if (utf8 == 1) return CString(cp1251::FromUtf8(trimmed));
+  return CString(trimmed);
 }
 double ChildDouble(const char* text) { return ReadDecimalText(text, true); }
 CTime IsoDate(const char* text) { return ParseIsoDate(text); }

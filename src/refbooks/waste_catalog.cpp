@@ -352,6 +352,8 @@ FkkoHit FindFkkoHit(const CString& code, int kind) {
 }
 
 CString FkkoNotFoundText(const CString& code) {
+  // Only a 13-digit code can be an old one: no old record is made for any other.
+  if (code.GetLength() != 13) return code + " " + kNotFound;
   const _FKKO_REC old = FindFkkoOld(code);
   return old.find_ok == 1 ? old.find_text : code + " " + kNotFound;
 }

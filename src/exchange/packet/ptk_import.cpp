@@ -222,8 +222,7 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
     return false;
   }
   if (header.Version == "1.0" && header.ExpDate.GetTime() != 0 && header.ExpDate.GetYear() > 2018) {
-    ReadPtkPacketOnvos(header, root);
-    const OnvosImport done = ImportPtkPacketOnvos(set, header, path);
+    const OnvosImport done = ImportPtkPacketOnvos(set, header, root, path);
     if (done == OnvosImport::Imported) return true;
     // A bad INN or year stops the file: the classic reading would meet the same data.
     if (done == OnvosImport::Stopped) return false;

@@ -115,11 +115,14 @@ namespace {
 thread_local LookupMemo* g_memo = nullptr;  // the outermost memo open on this thread
 
 // The entry of the key in the memo's table, looked up the first time it is asked for.
+// The key is copied only then: the keys are built in room of their own kept by the
+// thread, so a key asked for again costs no allocation.
 template <typename Value, typename Find>
-const Value& Remembered(std::unordered_map<std::string, Value>& table, std::string key, Find find) {
-  const auto [at, added] = table.try_emplace(std::move(key));
-  if (added) at->second = find();
-  return at->second;
+const Value& Remembered(std::unordered_map<std::string, Value>& table, const std::string& key, Find find) {
+  const auto found = table.find(key);
+  if (found != table.end()) return found->second;
+  Value value = find();
+  return table.emplace(key, std::move(value)).first->second;
 }
 }  // namespace
 
@@ -131,12 +134,13 @@ LookupMemo::~LookupMemo() {
 }
 
 void CompleteSiteCodes(EnterpriseData& obj) {
-  std::string key = obj.O.str();
+  thread_local std::string key;
+  key = obj.O.str();
   key += '\x01';
   key += obj.M.str();
   key += '\x01';
   key += std::to_string(obj.S);
-  const LookupMemo::Codes& codes = Remembered(g_memo->completed, std::move(key), [&obj] {
+  const LookupMemo::Codes& codes = Remembered(g_memo->completed, key, [&obj] {
     obj.set_S_from_M();
     return LookupMemo::Codes{obj.O, obj.M, obj.S};
   });
@@ -151,9 +155,11 @@ bool KnownMunicipality(const CString& oktmo) {
 }
 
 namespace {
-// The memo's key of a pollutant lookup: its kind, the code, the rate's exact bits and the name.
-std::string PollutantKey(const CString& kind, int32_t code, double rate, const CString& name) {
-  std::string key = kind.str();
+// The memo's key of a pollutant lookup: its kind, the code, the rate's exact bits and the
+// name, in the thread's room for it.
+const std::string& PollutantKey(const CString& kind, int32_t code, double rate, const CString& name) {
+  thread_local std::string key;
+  key = kind.str();
   key += '\x01';
   key.append(reinterpret_cast<const char*>(&code), sizeof code);
   key.append(reinterpret_cast<const char*>(&rate), sizeof rate);

@@ -10,10 +10,12 @@ namespace ptk_text_convert {
 
 class Converter {
  public:
-  Converter(unsigned from, unsigned to) : from_(from), to_(to) {}
+  Converter(unsigned from, unsigned to)
+      : from_(from), to_(to), known_((from == CP_1251 || from == CP_UTF8) && (to == CP_1251 || to == CP_UTF8)) {}
 
+  // A text of ASCII characters alone is the same in both code pages: it is left as it is.
   void operator()(CString& text) const {
-    if (!text.IsEmpty()) text = ConvertCodePage(text, from_, to_);
+    if (!text.IsEmpty() && !(known_ && IsAscii(text))) text = ConvertCodePage(text, from_, to_);
   }
   template <typename... Texts>
   void All(Texts&... texts) const {
@@ -21,7 +23,15 @@ class Converter {
   }
 
  private:
+  static bool IsAscii(const CString& text) {
+    // A NUL ends the text that is converted, so a text holding one is converted too.
+    for (const char c : text.str())
+      if (static_cast<unsigned char>(c) - 1u >= 0x7Fu) return false;
+    return true;
+  }
+
   unsigned from_, to_;
+  bool known_;
 };
 
 void ConvertTotalCalc(item_PTK_TOTAL_CALC& calc, const Converter& convert) {

@@ -143,12 +143,13 @@ class FieldTable {
       size_t slot = key.hash >> (32 - kSlotBits);
       while (slots_[slot].field >= 0) slot = (slot + 1) & (kSlots - 1);
       slots_[slot] = {key.hash, key.length, static_cast<int>(i)};
+      Group(fields_[i]);
     }
   }
 
   // runs holds one ChildRun per list field, by its number; none without list fields.
   void Read(Row& row, const pugi::xml_node& element, ChildRun* runs = nullptr) const {
-    for (const Field& field : fields_) Clear(row, field, runs);
+    Clear(row, runs);
     uint64_t taken = 0;  // one bit per field; the tables hold at most 64
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
       const int found = Find(child.name());
@@ -204,18 +205,26 @@ class FieldTable {
       if (a[i] != b[i]) return false;
     return true;
   }
-  // The value of a field without its child, as the named lookups give it.
-  static void Clear(Row& row, const Field& field, ChildRun* runs) {
+  // The fields by kind, so that clearing a row takes no test per field.
+  void Group(const Field& field) {
     if (field.list >= 0)
-      runs[field.list] = ChildRun();
+      lists_.push_back(field.list);
     else if (field.text)
-      (row.*field.text).Empty();
+      texts_.push_back(field.text);
     else if (field.integer)
-      row.*field.integer = 0;
+      integers_.push_back(field.integer);
     else if (field.shortInt)
-      row.*field.shortInt = 0;
+      shorts_.push_back(field.shortInt);
     else
-      row.*field.real = 0;
+      reals_.push_back(field.real);
+  }
+  // Every field's value without its child, as the named lookups give it.
+  void Clear(Row& row, ChildRun* runs) const {
+    for (const int list : lists_) runs[list] = ChildRun();
+    for (CString Row::*text : texts_) (row.*text).Empty();
+    for (int32_t Row::*integer : integers_) row.*integer = 0;
+    for (int16_t Row::*shortInt : shorts_) row.*shortInt = 0;
+    for (double Row::*real : reals_) row.*real = 0;
   }
   static void Set(Row& row, const Field& field, const char* value) {
     if (field.text)
@@ -229,6 +238,11 @@ class FieldTable {
   }
 
   std::vector<Field> fields_;
+  std::vector<int> lists_;
+  std::vector<CString Row::*> texts_;
+  std::vector<int32_t Row::*> integers_;
+  std::vector<int16_t Row::*> shorts_;
+  std::vector<double Row::*> reals_;
   Slot slots_[kSlots];
 };
 

@@ -32,11 +32,13 @@ int32_t ReadPtkPacketOnvos(PtkHeaderInfo& header, const pugi::xml_node& root, bo
 // What the ONVOS import did with a packet: refused leaves it to the classic layout.
 enum class OnvosImport { Imported, Refused, Stopped };
 
-// Every ONVOS of every organisation as an item of zERA_v with a period per calculation.
-// A packet whose organisations hold no ONVOS is refused; one with an organisation whose
-// INN fails the check, or a calculation of an impossible year, imports nothing, after
-// its message.
-OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const CString& path);
+// Every ONVOS of every organisation under the packet's root as an item of zERA_v with a
+// period per calculation; the header holds the root's attributes (its organisations are
+// not used). A packet whose organisations hold no ONVOS is refused; one with an
+// organisation whose INN fails the check, or a calculation of an impossible year,
+// imports nothing, after its message.
+OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const pugi::xml_node& root,
+                                 const CString& path);
 
 // The hazard class of a waste of class 5 by its rate: 6 below 10.0, 7 from 30.0, else 5.
 int16_t OnvosWasteClassFromRate(double rate);

@@ -8,6 +8,7 @@
 #include "calc/period_recalc.h"
 #include "platform/sys/file_system.h"
 #include "common/codes.h"
+#include "common/xml_value.h"
 #include "exchange/packet/onvos/ptk_header_info.h"
 #include "exchange/packet/ptk_import.h"
 #include "exchange/packet/ptk_import_frame.h"
@@ -209,29 +210,38 @@ EnterpriseFile ObjectItem(const EnterpriseFile& organisation, const item_PTK_ONV
 
 }  // namespace ptk_onvos_import
 
-OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const CString& path) {
+OnvosImport ImportPtkPacketOnvos(_VORUN_XML_EXPORT& set, PtkHeaderInfo& header, const pugi::xml_node& root,
+                                 const CString& path) {
   using namespace ptk_onvos_import;
   const ptk_frame::LookupMemo memo;
+  const auto organisations = root.children("ORG_INFO");
   bool anyObject = false;
-  for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) anyObject = anyObject || !org._ONVOS_v.empty();
+  for (const pugi::xml_node org : organisations) anyObject = anyObject || org.child("ONVOS");
   // A classic packet of version 1.0 carries no ONVOS elements, whatever its date.
   if (!anyObject) return OnvosImport::Refused;
-  for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) {
-    if (IsValidPacketInn(PadInnLeft(org.INN))) continue;
+  // The packet goes in whole or not at all: the INNs and the report years are checked in
+  // the elements before any organisation is read.
+  for (const pugi::xml_node org : organisations) {
+    const CString inn = XmlChildText(org, "INN", 1);
+    if (IsValidPacketInn(PadInnLeft(inn))) continue;
     CString text;
-    text.Format("Файл: %s ИНН: %s Ошибочный ИНН организации: %s", ShownPath(path).GetString(), org.INN.GetString(),
-                org.SNAME.GetString());
+    text.Format("Файл: %s ИНН: %s Ошибочный ИНН организации: %s", ShownPath(path).GetString(), inn.GetString(),
+                XmlChildText(org, "SNAME", 1).GetString());
     ptk_frame::Trace(text);
     ptk_frame::Tell(text);
-    header._ORG_INFO_v.clear();
     return OnvosImport::Stopped;
   }
-  for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v)
-    for (const item_PTK_ONVOS& onvos : org._ONVOS_v)
-      for (const item_PTK_CALC_PAYMENT_ONVOS& calc : onvos._CALC_PAYMENT_v)
-        if (!ptk_frame::CheckReportYear(path, calc.YEAR)) return OnvosImport::Stopped;
+  for (const pugi::xml_node org : organisations)
+    for (const pugi::xml_node onvos : org.children("ONVOS"))
+      for (const pugi::xml_node calc : onvos.children("CALC_PAYMENT"))
+        if (!ptk_frame::CheckReportYear(path, static_cast<int16_t>(XmlChildInt(calc, "YEAR"))))
+          return OnvosImport::Stopped;
   if (header.ExpDate.GetTime() == 0) header.ExpDate = CTime::GetCurrentTime();
-  for (const _PTK_ORG_INFO_ONVOS& org : header._ORG_INFO_v) {
+  // Each organisation is read just before it is imported and dropped after, so the next
+  // one is read into the memory it leaves.
+  for (const pugi::xml_node element : organisations) {
+    _PTK_ORG_INFO_ONVOS org;
+    org.get_node(element);
     const EnterpriseFile organisation = OrganisationItem(org);
     for (const item_PTK_ONVOS& onvos : org._ONVOS_v)
       set.zERA_v.push_back(ObjectItem(organisation, onvos, path, header.ExpDate));
