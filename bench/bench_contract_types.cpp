@@ -1,9 +1,8 @@
 // A contract type's new number carried into 5,000 contract files of three contracts
 // each, a tenth of them holding the type, each file under its lock, against a bare
-// listing and parse of every file on the scan's threads and a durable write of the files
-// that hold the type (goal 1.5).
+// listing and parse of every file on the scan's threads and, for the files that hold the
+// type, the new number set in their documents and a durable write of them (goal 1.5).
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "bench_floor.h"
 #include "floor_io.h"
+#include "parse_floor.h"
 #include "common/global_state.h"
 #include "contracts/contract_type_renumber.h"
 #include "contracts/data/dog_list.h"
@@ -48,39 +48,43 @@ void Generate() {
   }
 }
 
-// Whether the parsed contract file holds a contract of the type.
-bool HoldsType(const pugi::xml_document& doc, int32_t type) {
-  for (const pugi::xml_node contract : doc.child("DOG_LIST").children("DOG"))
-    if (contract.attribute("type").as_int() == type) return true;
-  return false;
+// Gives the parsed contract file's contracts of the type the new number; false when it
+// holds none.
+bool RenumberDocument(pugi::xml_document& doc, int32_t from, int32_t to) {
+  bool changed = false;
+  for (pugi::xml_node contract : doc.child("DOG_LIST").children("DOG")) {
+    pugi::xml_attribute type = contract.attribute("type");
+    if (type.as_int() != from) continue;
+    type.set_value(to);
+    changed = true;
+  }
+  return changed;
 }
 
-// The floor: the contract files listed bare and parsed on as many threads as the scan,
-// then the files that hold the type written back durably as any program must (their
-// texts as they are, so that the figure still finds the type): each into a temporary
-// file beside it, which is flushed and renamed over it on as many threads as the
-// renumbering's commit flushes on, and their folder flushed once.
-void ParseAllAndWriteHolders(int32_t type) {
+// The floor: the contract files listed bare and parsed in place on as many threads as the
+// scan; those that hold the type get the new number in their contracts and are written
+// back durably as any program must: each one element a line into a temporary file beside
+// it, which is flushed and renamed over it on as many threads as the renumbering's commit
+// flushes on, and their folder flushed once.
+void RenumberBare(int32_t from, int32_t to) {
   const std::string folder = FloorPath(_dog_patch.str());
   std::vector<std::string> paths;
   for (const std::string& name : ListedNames(folder))
     if (name.size() == 20 && name.ends_with("_dog.xml")) paths.push_back(folder + name);
   std::vector<std::string> texts(paths.size());
-  std::vector<char> holds(paths.size(), 0);
   FloorOnThreads(
       paths.size(),
       [&](size_t i) {
         thread_local FloorBytes bytes;
         if (!FloorRead(paths[i], bytes)) std::abort();
-        texts[i].assign(bytes.view());
         pugi::xml_document doc;
         doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
-        holds[i] = HoldsType(doc, type);
+        if (RenumberDocument(doc, from, to)) FloorXmlText(doc, texts[i]);
       },
       kRenumberScanThreads);
   std::vector<std::string> holders;
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!holds[i]) continue;
+    if (texts[i].empty()) continue;
     FloorWriteBeside(paths[i], texts[i]);
     holders.push_back(paths[i]);
   }
@@ -88,15 +92,16 @@ void ParseAllAndWriteHolders(int32_t type) {
   FloorPutInPlace(holders, folder, BulkCommit::kFlushThreads);
 }
 
+// In each turn the floor gives the type the new number and the figure gives it back the
+// old one: both rewrite the same files.
 void Renumbering(benchmark::State& state) {
   Generate();
-  int32_t from = 7, to = 8;
+  constexpr int32_t kFrom = 7, kTo = 8;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure([&] { ParseAllAndWriteHolders(from); }, [&] {
-      const TypeRenumbering result = RenumberContractType(from, to, "bench", nullptr);
+    const auto [f, g] = FloorAndFigure([&] { RenumberBare(kFrom, kTo); }, [&] {
+      const TypeRenumbering result = RenumberContractType(kTo, kFrom, "bench", nullptr);
       if (result.changed != kFiles / 10) state.SkipWithError("wrong count");
-      std::swap(from, to);
     });
     floor += f;
     figure += g;

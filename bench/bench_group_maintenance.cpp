@@ -296,7 +296,9 @@ void BM_FormReport516(benchmark::State& state) {
         });
     ReportAgainstFloor(state, floor, figure, 3);
     state.counters["office_ms"] = office * 1e3;
-    if (errors.size() != 1) state.SkipWithError("unexpected messages");
+    // Every row's payer has its file and its sites; the empty rows after the form's last
+    // are passed over unnamed: the report has nothing to say.
+    if (!errors.empty()) state.SkipWithError("unexpected messages");
   }
 }
 BENCHMARK(BM_FormReport516)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
