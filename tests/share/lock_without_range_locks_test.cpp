@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <cstdlib>
@@ -268,6 +269,26 @@ TEST(FileGoneForAMoment, IsReadOnAShare) {
   g_refusals.vanishingReads = 2;
   EXPECT_FALSE(ReadWholeFile(local.file("index_arh.xml").c_str(), bytes)) << "a local disk";
   g_refusals.vanishingReads = 0;
+}
+
+// A client that fails every call for a moment (EIO): on a share the read is made again
+// until it succeeds; on a local disk the error stands.
+TEST(ClientFailingForAMoment, ReadIsMadeAgainOnAShare) {
+  std::string bytes;
+  TempDir shared;
+  WriteBytes(shared.file("list_dog.xml"), "<DOG/>");
+  {
+    ShareMountedAt share(shared.path());
+    g_refusals.failingReads = 6;
+    EXPECT_TRUE(ReadWholeFile(shared.file("list_dog.xml").c_str(), bytes));
+    EXPECT_EQ(bytes, "<DOG/>");
+  }
+  TempDir local;
+  WriteBytes(local.file("list_dog.xml"), "<DOG/>");
+  g_refusals.failingReads = 2;  // the name as written, then as looked up
+  EXPECT_FALSE(ReadWholeFile(local.file("list_dog.xml").c_str(), bytes)) << "a local disk";
+  EXPECT_EQ(errno, EIO);
+  g_refusals.failingReads = 0;
 }
 
 // An SMB client that renames only to free names replaces a file by removing it and then

@@ -156,6 +156,11 @@ int open(const char* path, int flags, ...) {
     --g_refusals.vanishingReads;
     return Refuse(ENOENT);
   }
+  if (g_refusals.failingReads > 0 && (flags & O_ACCMODE) == O_RDONLY && !EndsWith(path, "_lock") &&
+      lstat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+    --g_refusals.failingReads;
+    return Refuse(EIO);
+  }
   if (g_refusals.vanishingLocks > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") && lstat(path, &st) == 0) {
     --g_refusals.vanishingLocks;
     Next<int (*)(const char*)>("unlink")(path);

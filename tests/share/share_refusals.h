@@ -23,6 +23,9 @@ struct ShareRefusals {
   // Files another workstation is putting in place: while above 0, an open for reading of
   // an existing file other than a lock file fails with ENOENT, and counts down.
   std::atomic<int> vanishingReads{0};
+  // A client that fails its calls for a moment: while above 0, an open for reading of an
+  // existing file other than a lock file fails with EIO, and counts down.
+  std::atomic<int> failingReads{0};
   // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
   // create of an existing file opens it.
   std::atomic<bool> sharedCreates{false};

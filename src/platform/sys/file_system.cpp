@@ -213,17 +213,18 @@ long TempFileProgram(const char* name, const std::string& identity) {
   return p && std::strcmp(p, ".tmp") == 0 ? pid : 0;
 }
 
-// Whether the folder of the native path holds a temporary file made to replace the file
-// there: a new copy under way, on its way into the file's place.
-bool ReplacementUnderWay(const std::string& native) {
-  const std::string folder = FolderOf(native);
-  const std::string wanted = NameIn(native) + ".tmp";
+// Whether the folder of the native path, listed now, holds the file, which its client
+// then failed to find for a moment, or a temporary file made to replace it: a new copy on
+// its way into the file's place.
+bool ListedOrUnderWay(const std::string& native) {
+  const std::string folder = FolderOf(native), name = NameIn(native);
+  const std::string copy = name + ".tmp";
   DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
   if (!listing) return false;
   bool found = false;
   while (const dirent* entry = readdir(listing)) {
     const char* replaced = ReplacedPart(entry->d_name);
-    if (replaced && wanted == replaced) {
+    if (name == entry->d_name || (replaced && copy == replaced)) {
       found = true;
       break;
     }
@@ -232,41 +233,36 @@ bool ReplacementUnderWay(const std::string& native) {
   return found;
 }
 
-// Whether a file found missing at the native path is to be looked for again, once this
-// has paused. A share's client may answer "no such file" for a moment while another
+// Whether a call on the file at the native path that failed with the error is to be made
+// again, once this has paused. A share's client may fail a call with EIO for a moment
+// (AgainAfterClientFault), or answer "no such file" for a moment while another
 // workstation puts the file in place, and an SMB client that renames only to free names
-// removes the old file a moment before it renames the new copy in: on a share the file is
-// looked for three times within some tens of milliseconds, then for up to kPlacingWait
-// while a temporary file to replace it lies in its folder. Elsewhere a missing file is
-// missing at once.
-constexpr auto kPlacingWait = std::chrono::seconds(3);
-bool LookAgain(const std::string& native, int attempt, std::chrono::steady_clock::time_point until) {
-  if (attempt < 3 ? !FolderOnShare(FolderOf(native).c_str())
-                  : std::chrono::steady_clock::now() >= until || !ReplacementUnderWay(native))
+// removes the old file a moment before it renames the new copy in: on a share a missing
+// file is looked for three times within some tens of milliseconds, then while its folder
+// lists it or a temporary file to replace it. Elsewhere a missing file is missing at once.
+bool LookAgain(const std::string& native, int error, int attempt, std::chrono::steady_clock::time_point until) {
+  const std::string folder = FolderOf(native);
+  if (error != ENOENT) return AgainAfterClientFault(folder.c_str(), error, attempt, until);
+  if (attempt < 3 ? !FolderOnShare(folder.c_str())
+                  : std::chrono::steady_clock::now() >= until || !ListedOrUnderWay(native))
     return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(attempt < 3 ? 5 << attempt : 20));
   return true;
 }
 
-// Tries `once` (a call that fails with errno set) until it succeeds, or fails otherwise
-// than for a missing file, or a file missing at native() is not to be looked for again.
+// Tries `once` (a call that fails with errno set) until it succeeds, or fails for good
+// (LookAgain of the path native() gives).
 template <class Once, class Native>
 bool TryWhilePlaced(Once once, Native native) {
-  const auto until = std::chrono::steady_clock::now() + kPlacingWait;
+  const auto until = std::chrono::steady_clock::now() + kClientFaultWait;
   for (int attempt = 0;; ++attempt) {
     if (once()) return true;
     const int error = errno;
-    if (error != ENOENT || !LookAgain(native(), attempt, until)) {
+    if (!LookAgain(native(), error, attempt, until)) {
       errno = error;
       return false;
     }
   }
-}
-
-int OpenForReading(const char* path) {
-  int fd = -1;
-  if (path) TryWhilePlaced([&] { return (fd = OpenOnceForReading(path)) >= 0; }, [&] { return NativePath(path); });
-  return fd;
 }
 
 // stat of a file of a listing, looked for again where a share answers that it is missing.
@@ -732,8 +728,10 @@ bool ReadOpenFile(int fd, size_t size, std::string& out, size_t room = 0) {
   if (size == std::string::npos && room >= kLeastRoom) expected = room - 1;
   else if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
   const bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
+  const int error = errno;
   close(fd);
   if (!ok) out.clear();
+  errno = error;
   return ok;
 }
 
@@ -852,13 +850,14 @@ bool ReadWholeFile(const char* path, std::string& out) {
 }
 
 bool ReadFileStart(const char* path, size_t size, std::string& out) {
-  const int fd = OpenForReading(path);
-  if (fd < 0) {
-    out.clear();
-    return false;
-  }
   // Read over what out holds: a reader of many files keeps its room without filling it first.
-  return ReadOpenFile(fd, size, out);
+  const auto read = [&] {
+    const int fd = OpenOnceForReading(path);
+    return fd >= 0 && ReadOpenFile(fd, size, out);
+  };
+  if (path && TryWhilePlaced(read, [&] { return NativePath(path); })) return true;
+  out.clear();
+  return false;
 }
 
 bool WriteWholeFile(const char* path, std::string_view data) {
@@ -1166,10 +1165,11 @@ bool FolderFiles::Read(size_t i, std::string& out) const {
   const size_t room = std::min(out.capacity(), 2 * out.size() + 4096);
   out.clear();
   const char* name = names_[i].disk.c_str();
-  int fd = -1;
-  TryWhilePlaced([&] { return (fd = openat(folder_, name, O_RDONLY | O_CLOEXEC)) >= 0; },
-                 [&] { return Join(path_, name); });
-  return fd >= 0 && ReadOpenFile(fd, std::string::npos, out, room);
+  const auto read = [&] {
+    const int fd = openat(folder_, name, O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && ReadOpenFile(fd, std::string::npos, out, room);
+  };
+  return TryWhilePlaced(read, [&] { return Join(path_, name); });
 }
 
 bool WildcardMatch(const char* pattern, const char* name) {

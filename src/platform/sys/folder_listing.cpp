@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -113,13 +114,21 @@ bool ListInto(KeptListing& kept, const struct stat& st, Clock::time_point now) {
   DIR* dir = opendir(StatPath(kept.folder));
   if (!dir) return false;
   kept.names.clear();
+  errno = 0;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view disk = entry->d_name;
     if (disk == "." || disk == "..") continue;
     ListedName& name = kept.names.emplace_back(MakeListedName(std::string(disk)));
     name.type = entry->d_type;
   }
+  // A listing broken off by its client is no listing.
+  const int error = errno;
   closedir(dir);
+  if (error != 0) {
+    kept.names.clear();
+    errno = error;
+    return false;
+  }
   std::sort(kept.names.begin(), kept.names.end(), ListedOrder());
   ListFilesBeingPlaced(kept);
   kept.added.clear();
@@ -151,21 +160,26 @@ KeptListing& SlotFor(const std::string& folder) {
 // The folder's listing, listed anew when it is not to be trusted (or when asked); none
 // when the folder cannot be listed. Called with the mutex held.
 KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
-  // The folder's state as its server has it: a share's client would give what it kept.
-  struct stat st;
-  if (!FreshStat(StatPath(folder), st) || !S_ISDIR(st.st_mode)) {
+  const Clock::time_point until = Clock::now() + kClientFaultWait;
+  for (int attempt = 0;; ++attempt) {
+    // The folder's state as its server has it: a share's client would give what it kept.
+    struct stat st;
+    const bool stated = FreshStat(StatPath(folder), st);
+    if (stated && !S_ISDIR(st.st_mode)) {
+      errno = ENOTDIR;
+    } else if (stated) {
+      const Clock::time_point now = Clock::now();
+      KeptListing& kept = SlotFor(folder);
+      kept.usedAt = now;
+      const bool listed = kept.listedAt != Clock::time_point();
+      if (listed && !listAnew && SameFolderState(kept, st) && (kept.settled || now - kept.listedAt < kTrusted))
+        return &kept;
+      if (ListInto(kept, st, now)) return &kept;
+    }
+    const int error = errno;
     Forget(folder);
-    return nullptr;
+    if (!AgainAfterClientFault(StatPath(folder), error, attempt, until)) return nullptr;
   }
-  const Clock::time_point now = Clock::now();
-  KeptListing& kept = SlotFor(folder);
-  kept.usedAt = now;
-  const bool listed = kept.listedAt != Clock::time_point();
-  if (listed && !listAnew && SameFolderState(kept, st) && (kept.settled || now - kept.listedAt < kTrusted))
-    return &kept;
-  if (ListInto(kept, st, now)) return &kept;
-  Forget(folder);
-  return nullptr;
 }
 
 // The first listed name not below the key, a folded name or a whole name.

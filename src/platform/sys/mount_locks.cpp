@@ -1,9 +1,12 @@
 #include "platform/sys/mount_locks.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -146,6 +149,12 @@ bool LocksReachOtherMachines(const char* folder) {
 }
 
 bool FolderOnShare(const char* folder) { return Networked(OwnFileSystemOf(folder).type); }
+
+bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until) {
+  if (error != EIO || std::chrono::steady_clock::now() >= until || !FolderOnShare(folder)) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(5 << std::min(attempt, 4)));
+  return true;
+}
 
 bool CreatesExclusively(const char* folder) {
   const std::string type = OwnFileSystemOf(folder).type;

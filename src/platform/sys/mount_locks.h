@@ -5,6 +5,7 @@
 // gives exclusive create and rename; where byte-range locks stay on each client, a
 // holder that dies is known only by its lock file no longer being refreshed.
 
+#include <chrono>
 #include <string>
 
 struct FolderFileSystem {
@@ -30,6 +31,13 @@ std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folde
 bool LocksReachOtherMachines(const char* folder);
 // Whether it lies on a file server's share: a network file system or a FUSE client.
 bool FolderOnShare(const char* folder);
+// A share's client may fail any call with EIO for a moment (smbnetfs fails every call on
+// its mount for a second or more after one of its requests went wrong): whether a call on
+// the folder that failed with the error is to be made again, once this has paused; false
+// for another error, off a share, or once `until` has passed.
+bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until);
+// How long a call is made again for AgainAfterClientFault.
+constexpr std::chrono::seconds kClientFaultWait{5};
 // Whether an exclusive create of a file in it (O_CREAT|O_EXCL) is exclusive among all the
 // machines that mount it: not for a FUSE client (smbnetfs creates a file that is there
 // without a word), nor where the file system is not known; an exclusive mkdir is
