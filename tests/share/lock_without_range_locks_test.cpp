@@ -24,6 +24,9 @@
 #include "common/action_log.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "contracts/data/contract_types.h"
+#include "contracts/data/dog_index.h"
+#include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "share_refusals.h"
 #include "test_support.h"
@@ -289,6 +292,46 @@ TEST(ClientFailingForAMoment, ReadIsMadeAgainOnAShare) {
   EXPECT_FALSE(ReadWholeFile(local.file("list_dog.xml").c_str(), bytes)) << "a local disk";
   EXPECT_EQ(errno, EIO);
   g_refusals.failingReads = 0;
+}
+
+// A contract folder that its client fails to list: on a local disk no number is issued
+// from an index that holds none of the folder's contracts, and that is said; on a share
+// the listing is made again and the next number issued.
+TEST(ContractFolderNotListed, IssuesNoNumberFromIt) {
+  for (const bool onShare : {false, true}) {
+    TempDir program;
+    SetDefaultFolders(program.path().c_str());
+    WriteBytes(program.file("base/sprav/dogtype.xml"), ReadBytes(FixturePath("contracts/dogtype.xml")));
+    ASSERT_TRUE(CreateFolderTree(_dog_patch));
+    std::unique_ptr<ShareMountedAt> share;
+    if (onShare) share = std::make_unique<ShareMountedAt>(program.path());
+    _DOG_LIST list;
+    list.INN = "007701234567";
+    list.file = ContractFilePath(list.INN);
+    _DOG_REC dog;
+    dog.nom = 1;
+    dog.type = 1;
+    dog.pc = 1;
+    dog.data = CTime(2024, 5, 1, 0, 0, 0);
+    list.dog_v = {dog};
+    ASSERT_TRUE(list.SaveContracts());
+    dog_index.ReindexContracts(true);  // as at start-up
+    MessageRecorder messages;
+    g_refusals.failingFolder = program.file("base/Dogovor");
+    g_refusals.failingFolderStats = onShare ? 3 : 1000;
+    {
+      ContractNumberLock numbers;
+      ContractKey request{0, 1, 1, 1, 2024, "007709876543"};
+      EXPECT_EQ(RequestContractNumber(request, numbers, "Иванов"), onShare ? 2 : -1) << onShare;
+    }
+    g_refusals.failingFolderStats = 0;
+    if (!onShare) {
+      ASSERT_FALSE(messages.texts.empty());
+      EXPECT_EQ(messages.texts.back(), "Номер не выдан: не прочитана папка договоров " + ShownPath(_dog_patch));
+    }
+    dog_index = _DOG_INDEX();
+    dogovor_type_v.clear();
+  }
 }
 
 // An SMB client that renames only to free names replaces a file by removing it and then

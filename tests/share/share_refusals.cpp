@@ -181,6 +181,18 @@ int fcntl(int fd, int command, ...) {
   return Next<int (*)(int, int, ...)>("fcntl")(fd, command, argument);
 }
 
+int statx(int folder, const char* path, int flags, unsigned mask, struct statx* out) noexcept {
+  if (g_refusals.failingFolderStats > 0 && !g_refusals.failingFolder.empty()) {
+    std::string named = PathAt(folder, path);
+    while (named.size() > 1 && named.back() == '/') named.pop_back();
+    if (named == g_refusals.failingFolder) {
+      --g_refusals.failingFolderStats;
+      return Refuse(EIO);
+    }
+  }
+  return Next<int (*)(int, const char*, int, unsigned, struct statx*)>("statx")(folder, path, flags, mask, out);
+}
+
 int fsync(int fd) {
   Step();
   struct stat st;

@@ -1,7 +1,7 @@
 #pragma once
 // A file system that refuses what an office's file server refuses and a local disk allows.
 // This test program defines link, renameat2, rename, unlink, fsync, write, mkdir, rmdir,
-// open and fcntl itself, in front of the C library's: while a refusal is switched on, the
+// open, statx and fcntl itself, in front of the C library's: while a refusal is switched on, the
 // call fails as it fails on a share, otherwise it goes to the library.
 
 #include <atomic>
@@ -26,6 +26,11 @@ struct ShareRefusals {
   // A client that fails its calls for a moment: while above 0, an open for reading of an
   // existing file other than a lock file fails with EIO, and counts down.
   std::atomic<int> failingReads{0};
+  // A folder whose state the client fails to give for a moment: while above 0, a statx of
+  // a folder named failingFolder fails with EIO, and counts down. Set from the test's
+  // thread alone.
+  std::string failingFolder;
+  std::atomic<int> failingFolderStats{0};
   // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
   // create of an existing file opens it.
   std::atomic<bool> sharedCreates{false};

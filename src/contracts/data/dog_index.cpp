@@ -85,7 +85,7 @@ void _DOG_INDEX::ReindexContracts(bool rebuild) {
   unread_files.clear();
   // One file at a time: the keys come in the order of the files and of their contracts
   // sorted by date, and only one file's contents are held at once.
-  for (const FindEntry& entry : FindFiles(_dog_patch + kContractFileNames)) {
+  for (const FindEntry& entry : FindFiles(_dog_patch + kContractFileNames, &folder_listed)) {
     if (entry.isDirectory) continue;
     _DOG_LIST list;
     const ContractFileRead read = list.ReadContracts(_dog_patch + entry.name);
@@ -127,12 +127,15 @@ void ContractNumberLock::Unlock() {
 
 namespace dog_index_keys {
 
+CString NotListedRefusal() { return "Номер не выдан: не прочитана папка договоров " + ShownPath(_dog_patch); }
+
 template <class Key>
 int32_t Request(Key& request, ContractNumberLock& numbers, const char* holder,
                 int32_t (_DOG_INDEX::*issue)(Key&, CString*)) {
   if (!numbers.Lock(holder)) return -1;
   CString refusal;
-  const int32_t number = (dog_index.*issue)(request, &refusal);
+  const int32_t number =
+      dog_index.folder_listed ? (dog_index.*issue)(request, &refusal) : (refusal = NotListedRefusal(), -1);
   if (number < 0) {
     numbers.Unlock();
     AfxMessageBox(refusal);

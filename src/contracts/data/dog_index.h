@@ -94,6 +94,9 @@ class _DOG_INDEX {
   std::vector<NumberKey> sf_v;     // VAT invoice numbers
   std::vector<ContractFileStamp> files_seen;
   std::vector<CString> unread_files;  // the contract files the last reindex could not read
+  // Whether the last reindex could list the contract folder: an index of a folder that
+  // did not list holds none of its contracts, and no number is issued from it.
+  bool folder_listed = true;
 };
 
 // The numbering shared by the programs on one data tree: the lock file "dog_index_lock"

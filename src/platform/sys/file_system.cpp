@@ -680,10 +680,11 @@ struct MatchedName {
 };
 
 // The names of the pattern's folder (set to its native path) that its last component
-// matches, in listing order: by name without case, then by bytes. The kept listing is
+// matches (wasListed, where given, false when the folder cannot be listed), in listing
+// order: by name without case, then by bytes. The kept listing is
 // ordered by the folded names already, so only names that fold alike are ordered again,
 // by their program names, then by their names on disk.
-std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder) {
+std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder, bool* wasListed = nullptr) {
   const std::string written(pattern);
   const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
   folder = NativePath(written.substr(0, cut).c_str());
@@ -695,7 +696,7 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder)
   std::vector<size_t> runStarts;  // where names that fold alike follow each other
   const std::string* lastFolded = nullptr;
   bool inRun = false;
-  ForEachListedName(folder, prefix, [&](const ListedName& listed) {
+  const bool anyListed = ForEachListedName(folder, prefix, [&](const ListedName& listed) {
     if (!WildcardMatch(mask.c_str(), listed.program.c_str())) return;
     const bool alike = lastFolded && *lastFolded == listed.folded;
     if (alike && !inRun) runStarts.push_back(names.size() - 1);
@@ -703,6 +704,7 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder)
     lastFolded = &listed.folded;  // the kept listing stays while it is held
     names.push_back({listed.disk, listed.program, listed.type});
   });
+  if (wasListed) *wasListed = anyListed;
   for (const size_t start : runStarts) {
     size_t end = start + 1;
     while (end < names.size() && cp1251::CompareNoCase(names[end].program, names[start].program) == 0) ++end;
@@ -1098,11 +1100,12 @@ bool CopyTree(const char* from, const char* to) { return CopyTreeNative(NativePa
 
 bool DeleteFolderTree(const char* path) { return DeleteTreeNative(NativePath(path)); }
 
-std::vector<FindEntry> FindFiles(const char* pattern) {
+std::vector<FindEntry> FindFiles(const char* pattern, bool* listed) {
   std::vector<FindEntry> entries;
+  if (listed) *listed = false;
   if (!pattern) return entries;
   std::string folder;
-  std::vector<MatchedName> listing = MatchingNames(pattern, folder);
+  std::vector<MatchedName> listing = MatchingNames(pattern, folder, listed);
   entries.reserve(listing.size());
   for (MatchedName& listed : listing) {
     const std::string full = Join(folder, listed.disk);

@@ -124,8 +124,9 @@ struct FindEntry {
 
 // Entries of the pattern's folder whose names match its last component ("*.xml",
 // "??_*.xml"; "*" and "?" as the platform matches them, case-insensitively), in name
-// order; "." and ".." are not listed. A folder that cannot be listed gives none.
-std::vector<FindEntry> FindFiles(const char* pattern);
+// order; "." and ".." are not listed. A folder that cannot be listed gives none, and
+// listed, where given, tells it from an empty one.
+std::vector<FindEntry> FindFiles(const char* pattern, bool* listed = nullptr);
 // The entries of FindFiles with only what the listing itself gives: the name and
 // whether it is a folder (a symbolic link, or an entry the listing gives no type of,
 // takes a status call); size and time are left 0.
