@@ -32,8 +32,9 @@ bool FileOrFolderExists(const char* path);
 // Reads the whole file into out (cleared first); false when it cannot be read. On a share
 // a file found missing is looked for again for some tens of milliseconds (its client may
 // answer so for a moment after another workstation put the file in place), and for up to
-// three seconds while a temporary file to replace it lies beside it (a client that renames
-// only to free names removes the old file a moment before it renames the new copy in).
+// five seconds while its folder lists it or a temporary file to replace it (a client that
+// renames only to free names removes the old file a moment before it renames the new copy
+// in); a read its client fails for a moment (EIO) is made again as long.
 bool ReadWholeFile(const char* path, std::string& out);
 // Reads at most size bytes from the start of the file into out (cleared first; fewer for
 // a shorter file); false when it cannot be read.
