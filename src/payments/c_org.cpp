@@ -189,10 +189,11 @@ bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
   return true;
 }
 
-CString C_org::GetName() const {
+const CString& C_org::GetName() const {
+  static const CString none;
   if (!N.IsEmpty()) return N;
   if (!payments.empty()) return payments[0].N;
-  return CString();
+  return none;
 }
 
 bool C_org::update_attr(CString& stored, CString& imported, CTime importedChangeDate) {

@@ -54,6 +54,9 @@ class C_org {
   int16_t K1 = 0, K2 = 0, K3 = 0, K4 = 0;  // objects of categories I to IV
   int16_t PS = 0;  // business category 0 to 4
   int16_t NC = 0;
+  // Beside the fields the payer selection tests, so that a selection reads them together.
+  int32_t holder = -1;  // who holds the payer of the list: -1 none, 0 a window, 1 the attribution, ...
+  int16_t holder_distance = -1;  // which window took it (holder 0): the protocol's distance
   CString OKVED2014;
   CString KPP, OGRN, OKPO, OKOPF;
   CTime RD, LD;  // registration and liquidation dates
@@ -61,8 +64,6 @@ class C_org {
   CTime DS;      // date of the last change of the attributes
   UnreadDates unread_dates;  // RD, LD and DS when their texts did not read as dates
   double ZR = 0.0;  // opening debt
-  int32_t holder = -1;  // who holds the payer of the list: -1 none, 0 a window, 1 the attribution, ...
-  int16_t holder_distance = -1;  // which window took it (holder 0): the protocol's distance
   int32_t work1 = 0, work2 = 0;  // working values of the windows; kept by clear()
   uint8_t msp_mark = 0;  // a record of the small-business register; never stored
   std::vector<PaymentRecord> payments;  // E, in file order
@@ -98,7 +99,7 @@ class C_org {
   // Reads FP into the fields and appends its tasks and payments; false for an empty node.
   bool ReadXml(const pugi::xml_node& node, bool* changed);
   // N; else the N of the first payment; else empty.
-  CString GetName() const;
+  const CString& GetName() const;
   // Takes the imported text when it differs, is not empty and the stored text is
   // empty or not newer (DS not later than the imported change date). Both texts are
   // trimmed of blanks in place. True when the stored text changed.

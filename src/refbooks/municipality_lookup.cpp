@@ -158,11 +158,12 @@ const _RAION* _SUBJ::FindRaion(const CString& code) const {
 
 // ---- Subjects ----
 
+// A code without a subject's prefix names no subject: the book is not read for it.
 uint16_t _OKTMO_SPR::SubjCodeFromCode(const CString& code) {
-  _loadSubjRf();
   if (code.GetLength() < 2) return 0;
   const int prefix = std::atoi(code.Left(2));
   if (prefix == 0) return 0;
+  _loadSubjRf();
   for (const _SUBJ& s : *this)
     if (s.P == prefix) return static_cast<uint16_t>(s.S);
   return 0;

@@ -61,11 +61,11 @@ bool LowerHolds(std::string_view text, std::string_view part) {
 
 // Whether "N#A#_A" of the payer, in lower case, holds the name text (taken as it is).
 // A text without "#" is found within one of the three or not at all, so only a text with
-// one has them joined, into room kept from the payer before.
-bool NameHolds(const C_org& payer, const std::string& name, std::string& joined) {
-  if (name.find('#') == std::string::npos)
+// one (`across`) has them joined, into room kept from the payer before.
+bool NameHolds(const C_org& payer, const std::string& name, bool across, std::string& joined) {
+  if (!across)
     return LowerHolds(payer.N.str(), name) || LowerHolds(payer.A.str(), name) || LowerHolds(payer._A.str(), name);
-  joined = payer.N.str() + '#' + payer.A.str() + '#' + payer._A.str();
+  joined.assign(payer.N.str()).append(1, '#').append(payer.A.str()).append(1, '#').append(payer._A.str());
   return LowerHolds(joined, name);
 }
 
@@ -197,6 +197,39 @@ bool PassesTask(const _REP_FILTER& r, const C_org& payer) {
   return true;
 }
 
+// Which of the request's tests can turn a payer away; the others pass every payer and
+// are not asked of each.
+struct ActiveTests {
+  explicit ActiveTests(const _REP_FILTER& r)
+      : payments(r.payers != 0 || r.nonpayers != 0),
+        status((r.status & 3u) != 3u),
+        registered(r.reg_to.GetTime() != 0),
+        deregistered(r.dereg_to.GetTime() != 0),
+        control(!(r.ctrl_fed && r.ctrl_reg && r.ctrl_none)),
+        okved(!r.okved.IsEmpty()),
+        okopf(r.okopf != 0),
+        documents(!r.kbk.IsEmpty() || !r.zapros.IsEmpty() || r.pay_from != 0.0 || r.pay_to != 0.0 ||
+                  !(r.d_rasch && r.d_zapros && r.d_uved && r.d_utoch)),
+        task(r.tasks != 0) {}
+  bool payments, status, registered, deregistered, control, okved, okopf, documents, task;
+};
+
+// Whether the payer passes the tests after the key and the name, in the panel's order.
+bool PassesTests(const _REP_FILTER& r, const ActiveTests& active, const C_org& payer) {
+  if (active.payments && !PassesPayments(r, payer)) return false;
+  if (active.status && !((payer.IsActive() && (r.status & 1u)) || (!payer.IsActive() && (r.status & 2u))))
+    return false;
+  if (active.registered && !InDateRange(payer.RD, r.reg_from, r.reg_to)) return false;
+  if (active.deregistered && !InDateRange(payer.LD, r.dereg_from, r.dereg_to)) return false;
+  if (r.noncommerc && payer.NC == 0) return false;
+  if (!PassesCategories(r, payer)) return false;
+  if (active.control && !PassesControl(r, payer)) return false;
+  if (active.okved && !PassesOkved(r, payer)) return false;
+  if (active.okopf && !PassesOkopf(r, payer)) return false;
+  if (active.documents && !PassesDocuments(r, payer)) return false;
+  return !active.task || PassesTask(r, payer);
+}
+
 }  // namespace payer_selection
 
 void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& list, int16_t withNames) {
@@ -209,6 +242,9 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
   std::optional<ps::RegisterKeys> registerKeys;
   if (registerTest) registerKeys.emplace();
   const bool contractTest = (r.status & 12u) != 0;
+  const bool nameAcross = r.name.Find('#') >= 0;
+  const ps::ActiveTests active(r);
+  static const CString unnamed;
   std::string joined;
 
   for (size_t i = 0; i < g_Payers.size(); ++i) {
@@ -216,7 +252,7 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
     const CString& key = payer.INN;
     if (!keyList.empty() && !keyList.count(key.GetString())) continue;
     if (!r.inn.IsEmpty() && !ps::StartsWith(innAsNumber ? ps::WithoutLeadingZeros(key) : key, r.inn)) continue;
-    if (!r.name.IsEmpty() && !ps::NameHolds(payer, r.name.str(), joined)) continue;
+    if (!r.name.IsEmpty() && !ps::NameHolds(payer, r.name.str(), nameAcross, joined)) continue;
     if (registerTest) {
       const bool inRegister = registerKeys->Has(key);
       if ((r.in_base && !inRegister) || (r.not_in_base && inRegister)) continue;
@@ -225,27 +261,12 @@ void SelectPayersForReport(_REP_FILTER request, std::vector<SelectionEntry>& lis
       const bool individual = IsInn12(key);
       if ((!r.ul && !individual) || (!r.ip && individual)) continue;
     }
-    if (!ps::PassesPayments(r, payer)) continue;
-    if (!((payer.IsActive() && (r.status & 1u)) || (!payer.IsActive() && (r.status & 2u)))) continue;
-    if (!ps::InDateRange(payer.RD, r.reg_from, r.reg_to)) continue;
-    if (!ps::InDateRange(payer.LD, r.dereg_from, r.dereg_to)) continue;
-    if (r.noncommerc && payer.NC == 0) continue;
-    if (!ps::PassesCategories(r, payer)) continue;
-    if (!ps::PassesControl(r, payer)) continue;
-    if (!ps::PassesOkved(r, payer)) continue;
-    if (!ps::PassesOkopf(r, payer)) continue;
-    if (!ps::PassesDocuments(r, payer)) continue;
-    if (!ps::PassesTask(r, payer)) continue;
+    if (!ps::PassesTests(r, active, payer)) continue;
     if (contractTest) {
       const bool has = dog_index.HasContracts(key);
       if ((has && (r.status & 8u)) || (!has && (r.status & 4u))) continue;
     }
-    SelectionEntry& entry = list.emplace_back();
-    entry.index = static_cast<int32_t>(i);
-    entry.key = key;
-    if (withNames) entry.name = payer.GetName();
-    entry.site = -1;
-    entry.extra = payer.holder;
+    list.emplace_back(static_cast<int32_t>(i), key, withNames ? payer.GetName() : unnamed, -1, payer.holder);
   }
 }
 

@@ -111,6 +111,9 @@ FolderFileSystem OwnFileSystemOf(const char* folder) {
   std::lock_guard<std::mutex> hold(mutex);
   const auto found = judged.find(folder);
   if (found != judged.end()) return found->second;
+  // A folder that is not there has no file system: the table is not read for it.
+  char real[PATH_MAX];
+  if (!realpath(NativePath(folder).c_str(), real)) return FolderFileSystem();
   std::string mountinfo;
   if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return FolderFileSystem();
   const FolderFileSystem system = FileSystemOf(mountinfo, folder);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,35 @@
 #include "platform/win/wnd.h"
 
 // ---- list view -------------------------------------------------------------------
+
+namespace {
+
+// The heading row of a list. A heading's size comes from its text and the font alone (a
+// list shows no sort arrow or image there), so it is kept while they stay: a new row
+// count, which resets the model and with it the header, changes no heading.
+class ListHeader : public QHeaderView {
+ public:
+  explicit ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  QSize sectionSizeFromContents(int section) const override {
+    const QString text = model() ? model()->headerData(section, Qt::Horizontal).toString() : QString();
+    const auto kept = sizes_.constFind(text);
+    if (kept != sizes_.constEnd()) return *kept;
+    const QSize size = QHeaderView::sectionSizeFromContents(section);
+    sizes_.insert(text, size);
+    return size;
+  }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizes_.clear();
+    QHeaderView::changeEvent(event);
+  }
+
+ private:
+  mutable QHash<QString, QSize> sizes_;
+};
+
+}  // namespace
 
 int ListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
@@ -179,6 +209,7 @@ void ListModel::RefreshRows(int first, int last) {
 ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent), model_(new ListModel(this)) {
   model_->ownerData = style & LVS_OWNERDATA;
   setModel(model_);
+  setHorizontalHeader(new ListHeader(this));
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
