@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/enterprise_data.h"
@@ -39,6 +41,11 @@ struct EnterpriseFile {
   // path only as a new file; false otherwise, and ChangedElsewhere then tells a file that
   // another program changed, made or removed from a failed write.
   [[nodiscard]] bool SaveEnterpriseFile();
+  // The bytes SaveEnterpriseFile would write, made of this object alone, so on any thread;
+  // false when the file has no path or its record cannot be written.
+  [[nodiscard]] bool EnterpriseFileBytes(std::string& bytes);
+  // SaveEnterpriseFile with the bytes EnterpriseFileBytes made of this object as it is.
+  [[nodiscard]] bool SaveEnterpriseFileBytes(std::string_view bytes);
   bool ChangedElsewhere() const { return lastSave == SharedSave::kChanged; }
   // The message of a save that returned false: "Файл предприятия изменен на другом
   // рабочем месте: <path>" when ChangedElsewhere, else the text given.
