@@ -500,8 +500,9 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
                        const LoadedFileVisitor& visit, std::vector<CString>* unread,
-                       const LoadedFilePrepare& prepare) {
-  const size_t threads = WalkThreads(), ahead = kFilesAheadPerThread * threads;
+                       const LoadedFilePrepare& prepare, size_t ahead) {
+  const size_t threads = WalkThreads();
+  if (ahead == 0) ahead = kFilesAheadPerThread * threads;
   std::vector<EnterpriseFile> files(InOrderSlots(threads, ahead));
   std::vector<char> read(files.size()), prepared(files.size());
   return RunInOrderOnIoThreads(

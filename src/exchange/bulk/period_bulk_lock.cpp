@@ -63,6 +63,10 @@ struct Prepared {
   CoefficientMessages messages;
 };
 
+// The walk reads this many files ahead of the saves, a commit's worth: the files of the
+// next commit are read, locked and written out while one is put in place.
+constexpr size_t kFilesAhead = 256;
+
 // A file read again this often after another program changed it between its read and
 // its commit is left as that program saved it and named as not saved.
 constexpr int kReadsOfOneFile = 5;
@@ -191,7 +195,8 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
         const HeldCoefficientMessages held(made.messages);
         made.counts = LockRead(file, from, to, userId, clock);
         if (made.counts.Saved()) made.bytesMade = file.EnterpriseFileBytes(made.bytes);
-      });
+      },
+      kFilesAhead);
   saves.LockChangedAgain(lockFile, true);
   return counts;
 }
